@@ -1,0 +1,20 @@
+// Reading settings and climate files is dominated by number scanning and formatting.
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <benchmark/benchmark.h>
+
+static void BM_FormatReal(benchmark::State& state) {
+    double v = 1234.5678;
+    for (auto _ : state) benchmark::DoNotOptimize(rt::FormatReal(v, 10, 2));
+}
+BENCHMARK(BM_FormatReal);
+
+static void BM_ScanLeadingNumber(benchmark::State& state) {
+    const std::string line = "     25.73  : Maximum air temperature";
+    for (auto _ : state) {
+        double v;
+        benchmark::DoNotOptimize(rt::ScanReal(line, v));
+    }
+}
+BENCHMARK(BM_ScanLeadingNumber);

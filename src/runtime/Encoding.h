@@ -1,0 +1,15 @@
+#pragma once
+// Files are Windows-1252 on disk; the program holds UTF-8. A file that is already valid UTF-8 is kept as is.
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+bool IsValidUtf8(std::string_view bytes);
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters that Windows-1252 cannot hold become "?".
+std::string Utf8ToCp1252(std::string_view text);
+// Disk bytes to program text: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+std::string DecodeFileText(std::string_view bytes);
+
+} // namespace rt

@@ -1,0 +1,232 @@
+#include "runtime/Files.h"
+
+#include "runtime/Encoding.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+namespace {
+
+// The entry of `folder` named `name` without regard to case: the exact spelling first, then any other.
+std::string FindEntry(const std::string& folder, const std::string& name) {
+    std::error_code ec;
+    fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
+    if (fs::exists(dir / name, ec)) return name;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (SameText(entry, name)) return entry;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string FindFile(const std::string& path) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) return path;
+    // Walk the components so that a folder spelled in another case is found too.
+    fs::path p(path);
+    fs::path current = p.is_absolute() ? p.root_path() : fs::path();
+    for (const auto& part : p.relative_path()) {
+        std::string name = part.string();
+        if (name.empty() || name == "." || name == "..") {
+            current /= part;
+            continue;
+        }
+        std::string found = FindEntry(current.empty() ? std::string() : current.string(), name);
+        if (found.empty()) return {};
+        current /= found;
+    }
+    if (!fs::is_regular_file(current, ec)) return {};
+    return current.string();
+}
+
+std::string PathForWriting(const std::string& path) {
+    std::string existing = FindFile(path);
+    if (!existing.empty() && ExtractFilePath(existing) == ExtractFilePath(path)) return existing;
+    if (!existing.empty()) {
+        // Same folder spelled differently: keep the caller's folder, reuse the existing file's name.
+        return ExtractFilePath(path) + ExtractFileName(existing);
+    }
+    return path;
+}
+
+bool FileExists(const std::string& path) {
+    std::string found = FindFile(path);
+    if (found.empty()) return false;
+    std::FILE* f = std::fopen(found.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool DirectoryExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+void EraseFile(const std::string& path) {
+    std::string found = FindFile(path);
+    std::error_code ec;
+    if (found.empty() || !fs::remove(found, ec) || ec) throw InOutError(path, 0, "cannot erase the file");
+}
+
+bool EraseIfExists(const std::string& path) {
+    std::string found = FindFile(path);
+    if (found.empty()) return false;
+    std::error_code ec;
+    return fs::remove(found, ec) && !ec;
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+    std::string src = FindFile(from);
+    if (src.empty()) throw InOutError(from, 0, "cannot rename: the file does not exist");
+    std::error_code ec;
+    std::string target = PathForWriting(to);
+    fs::rename(src, target, ec);
+    if (ec) throw InOutError(from, 0, "cannot rename to \"" + to + "\": " + ec.message());
+}
+
+void CopyFile(const std::string& from, const std::string& to) {
+    std::string src = FindFile(from);
+    if (src.empty()) throw InOutError(from, 0, "cannot copy: the file does not exist");
+    std::error_code ec;
+    fs::copy_file(src, PathForWriting(to), fs::copy_options::overwrite_existing, ec);
+    if (ec) throw InOutError(to, 0, "cannot copy \"" + from + "\": " + ec.message());
+}
+
+void CreateDirectories(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) throw InOutError(path, 0, "cannot create the folder: " + ec.message());
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::string found = FindFile(path);
+    if (found.empty()) throw InOutError(path, 0, "file not found");
+    std::ifstream in(found, std::ios::binary);
+    if (!in) throw InOutError(path, 0, "cannot open the file for reading");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) throw InOutError(path, 0, "read error");
+    return DecodeFileText(bytes.str());
+}
+
+std::string ExtractFilePath(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string ExtractFileName(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+    std::string name = ExtractFileName(path);
+    size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& ext) {
+    std::string folder = ExtractFilePath(path);
+    std::string name = ExtractFileName(path);
+    size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return folder + name + ext;
+}
+
+std::string IncludeTrailingSeparator(const std::string& folder) {
+    if (folder.empty() || folder.back() == '/') return folder;
+    return folder + "/";
+}
+
+namespace {
+
+bool WildMatch(std::string_view name, std::string_view mask) {
+    // Iterative '*' / '?' matching; case is ignored by the caller.
+    size_t n = 0, m = 0, starM = std::string::npos, starN = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && (mask[m] == '?' || mask[m] == name[n])) {
+            ++n;
+            ++m;
+        } else if (m < mask.size() && mask[m] == '*') {
+            starM = m++;
+            starN = n;
+        } else if (starM != std::string::npos) {
+            m = starM + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*') ++m;
+    return m == mask.size();
+}
+
+} // namespace
+
+bool MatchesMask(const std::string& name, const std::string& masks) {
+    std::string upperName = UpperCase(name);
+    std::string all = UpperCase(masks);
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find(';', start);
+        if (end == std::string::npos) end = all.size();
+        std::string mask = Trim(std::string_view(all).substr(start, end - start));
+        if (!mask.empty()) {
+            // "*.*" means every file, also those without an extension.
+            if (mask == "*.*" || WildMatch(upperName, mask)) return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+namespace {
+std::vector<std::string> ListEntries(const std::string& folder, bool directories, const std::string& masks) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        bool isDir = it->is_directory(typeEc);
+        if (directories != isDir) continue;
+        std::string name = it->path().filename().string();
+        if (!directories && !MatchesMask(name, masks)) continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        std::string ua = UpperCase(a), ub = UpperCase(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    return names;
+}
+} // namespace
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& masks) {
+    return ListEntries(folder, false, masks);
+}
+
+std::vector<std::string> ListDirectories(const std::string& folder) { return ListEntries(folder, true, ""); }
+
+std::string ExecutablePath() {
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+std::string ExecutableFolder() { return ExtractFilePath(ExecutablePath()); }
+
+} // namespace rt

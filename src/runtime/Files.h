@@ -1,0 +1,46 @@
+#pragma once
+// Files and folders. The same file is spelled with different letter case by different parts of the
+// program, so every open for reading and every existence test looks the name up without regard to case.
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// The path of an existing file whose name matches `path` without regard to case (the folder part is also
+// matched component by component); empty when there is none.
+std::string FindFile(const std::string& path);
+// The path to write `path` to: an existing file whose name differs only in case is replaced, so the
+// folder never holds two spellings of one file.
+std::string PathForWriting(const std::string& path);
+// True when the file can be opened for reading.
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// Raise InOutError when the file cannot be erased / renamed. Erasing a missing file is an error.
+void EraseFile(const std::string& path);
+void RenameFile(const std::string& from, const std::string& to);
+// Erase when present; reports whether a file was erased.
+bool EraseIfExists(const std::string& path);
+void CopyFile(const std::string& from, const std::string& to);
+void CreateDirectories(const std::string& path);
+
+// Whole file as program text (decoded), and writing program text as Windows-1252 with the given content.
+std::string ReadWholeFile(const std::string& path);
+
+// Folder and name helpers. Folder texts end with "/".
+std::string ExtractFilePath(const std::string& path); // up to and including the last "/"
+std::string ExtractFileName(const std::string& path);
+std::string ExtractFileExt(const std::string& path);  // with the dot, "" when none
+std::string ChangeFileExt(const std::string& path, const std::string& ext); // ext with the dot
+std::string IncludeTrailingSeparator(const std::string& folder);
+
+// Files of a folder whose names match one of the ";"-separated masks ("*.CXT;*.TXT"), without regard
+// to case, sorted by name without regard to case. Names only.
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& masks);
+std::vector<std::string> ListDirectories(const std::string& folder);
+bool MatchesMask(const std::string& name, const std::string& masks);
+
+// The running executable's full path and its folder (ending with "/").
+std::string ExecutablePath();
+std::string ExecutableFolder();
+
+} // namespace rt

@@ -1,0 +1,20 @@
+#include "runtime/InOutError.h"
+
+namespace rt {
+
+namespace {
+std::string Describe(const std::string& file, int line, const std::string& what) {
+    std::string text = file.empty() ? std::string("file") : "\"" + file + "\"";
+    if (line > 0) text += ", line " + std::to_string(line);
+    return text + ": " + what;
+}
+} // namespace
+
+InOutError::InOutError(std::string fileName, int line, std::string what)
+    : std::runtime_error(Describe(fileName, line, what)), fileName_(std::move(fileName)), line_(line),
+      what_(std::move(what)) {}
+
+ConvertError::ConvertError(const std::string& text)
+    : std::runtime_error("'" + text + "' is not a valid number"), text_(text) {}
+
+} // namespace rt

@@ -1,0 +1,143 @@
+#include "runtime/Numbers.h"
+
+#include "runtime/InOutError.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace rt {
+
+long long Round(double x) { return static_cast<long long>(std::nearbyint(x)); }
+long long Trunc(double x) { return static_cast<long long>(x); }
+double Int(double x) { return std::trunc(x); }
+double Frac(double x) { return x - std::trunc(x); }
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Strip(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+template <typename T> bool ParseWhole(std::string_view text, T& value) {
+    std::string_view s = Strip(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '+' || s.front() == '-')) return false;
+    }
+    if (s.empty()) return false;
+    T parsed{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(parsed)) return false;
+    }
+    value = negative ? -parsed : parsed;
+    return true;
+}
+
+} // namespace
+
+bool TryStrToFloat(std::string_view text, double& value) { return ParseWhole(text, value); }
+
+bool TryStrToInt(std::string_view text, int& value) {
+    // Parse as wider so that "-2147483648" is accepted and overflow is refused.
+    long long wide = 0;
+    if (!ParseWhole(text, wide)) return false;
+    if (wide < INT32_MIN || wide > INT32_MAX) return false;
+    value = static_cast<int>(wide);
+    return true;
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+    double v;
+    if (TryStrToFloat(text, v)) return v;
+    return std::nullopt;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int v;
+    if (TryStrToInt(text, v)) return v;
+    return std::nullopt;
+}
+
+double StrToFloat(std::string_view text) {
+    double v;
+    if (!TryStrToFloat(text, v)) throw ConvertError(std::string(text));
+    return v;
+}
+
+int StrToInt(std::string_view text) {
+    int v;
+    if (!TryStrToInt(text, v)) throw ConvertError(std::string(text));
+    return v;
+}
+
+std::string FormatReal(double value, int width, int decimals) {
+    if (decimals < 0) decimals = 0;
+    char buf[512];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    std::string s = ec == std::errc() ? std::string(buf, end) : std::string("NaN");
+    // A value that rounds to zero is written without a minus sign, as the formats have always shown it.
+    if (!s.empty() && s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    return PadLeft(s, width);
+}
+
+std::string FormatInt(long long value, int width) { return PadLeft(std::to_string(value), width); }
+
+std::string FloatToStr(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("NaN");
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+std::string PadLeft(std::string_view text, int width) {
+    std::string s(text);
+    if (width > 0 && static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
+    return s;
+}
+
+std::string PadRight(std::string_view text, int width) {
+    std::string s(text);
+    if (width > 0 && static_cast<int>(s.size()) < width) s.append(width - s.size(), ' ');
+    return s;
+}
+
+std::string Trim(std::string_view text) { return std::string(Strip(text)); }
+
+std::string TrimLeft(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    return std::string(s);
+}
+
+std::string TrimRight(std::string_view s) {
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool SameText(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
+
+} // namespace rt

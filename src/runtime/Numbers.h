@@ -1,0 +1,48 @@
+#pragma once
+// Number rules of the file formats: Pascal-style rounding and truncation, and conversions between
+// text and numbers that always use "." whatever the locale.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Halves go to the even neighbour: Round(0.5) = 0, Round(1.5) = 2, Round(-2.5) = -2.
+long long Round(double x);
+// Towards zero, as an integer.
+long long Trunc(double x);
+// Towards zero, kept as a real.
+double Int(double x);
+// x - Int(x), with the sign of x.
+double Frac(double x);
+
+// Text to number. Blanks around the number are ignored, a leading "+" and exponents are accepted,
+// anything else after the number is a failure. The Try forms report failure; the others raise ConvertError.
+bool TryStrToFloat(std::string_view text, double& value);
+bool TryStrToInt(std::string_view text, int& value);
+std::optional<double> ParseReal(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
+double StrToFloat(std::string_view text);
+int StrToInt(std::string_view text);
+
+// Pascal's x:width:decimals - fixed notation, right-aligned in width; a wider number is written whole.
+std::string FormatReal(double value, int width, int decimals);
+// Pascal's i:width.
+std::string FormatInt(long long value, int width = 0);
+// Shortest text that reads back as the same real ("0.1", "12.5", "-3").
+std::string FloatToStr(double value);
+std::string IntToStr(long long value);
+
+// Right-align (or left-align) text in a width; longer text is kept whole.
+std::string PadLeft(std::string_view text, int width);
+std::string PadRight(std::string_view text, int width);
+// Blanks (spaces, tabs, line ends) removed at both ends / left / right.
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+// ASCII case folding, enough for file names and keywords.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);
+
+} // namespace rt

@@ -1,0 +1,216 @@
+#include "runtime/TextFile.h"
+
+#include "runtime/Encoding.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Characters that may directly follow a number read by Pascal's Read without it being an error.
+bool EndsNumber(char c) { return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'); }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) lines.push_back(std::move(current));
+    return lines;
+}
+
+} // namespace
+
+size_t ScanReal(std::string_view text, double& value) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    size_t start = i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) return 0;
+    double parsed = 0;
+    auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
+    if (ec != std::errc() || !std::isfinite(parsed)) return 0;
+    size_t stop = static_cast<size_t>(end - text.data());
+    if (stop < text.size() && !EndsNumber(text[stop])) return 0;
+    (void)start;
+    value = negative ? -parsed : parsed;
+    return stop;
+}
+
+size_t ScanInt(std::string_view text, int& value) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long parsed = 0;
+    auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
+    if (ec != std::errc()) return 0;
+    size_t stop = static_cast<size_t>(end - text.data());
+    if (stop < text.size() && !EndsNumber(text[stop])) return 0;
+    if (negative) parsed = -parsed;
+    if (parsed < INT32_MIN || parsed > INT32_MAX) return 0;
+    value = static_cast<int>(parsed);
+    return stop;
+}
+
+std::vector<double> ScanReals(std::string_view text) {
+    std::vector<double> values;
+    for (;;) {
+        double v;
+        size_t n = ScanReal(text, v);
+        if (n == 0) break;
+        values.push_back(v);
+        text.remove_prefix(n);
+    }
+    return values;
+}
+
+void TextReader::Open(const std::string& path) {
+    path_ = path;
+    lines_ = SplitLines(ReadWholeFile(path)); // raises InOutError naming the file
+    next_ = 0;
+    open_ = true;
+}
+
+void TextReader::Close() {
+    lines_.clear();
+    next_ = 0;
+    open_ = false;
+}
+
+bool TextReader::Eof() const { return !open_ || next_ >= lines_.size(); }
+
+void TextReader::Fail(const std::string& what) const { throw InOutError(path_, LineNumber(), what); }
+
+void TextReader::RequireLine(const char* what) const {
+    if (!open_) throw InOutError(path_, 0, "file not open");
+    if (next_ >= lines_.size()) Fail(std::string("unexpected end of file, expected ") + what);
+}
+
+std::string TextReader::ReadLine() {
+    RequireLine("a line");
+    return lines_[next_++];
+}
+
+void TextReader::SkipLine() { ReadLine(); }
+
+void TextReader::SkipLines(int count) {
+    for (int i = 0; i < count; ++i) SkipLine();
+}
+
+double TextReader::ReadReal() {
+    RequireLine("a number");
+    double v = 0;
+    if (ScanReal(lines_[next_], v) == 0) Fail("a number was expected");
+    ++next_;
+    return v;
+}
+
+int TextReader::ReadInt() {
+    RequireLine("a whole number");
+    int v = 0;
+    if (ScanInt(lines_[next_], v) == 0) Fail("a whole number was expected");
+    ++next_;
+    return v;
+}
+
+std::vector<double> TextReader::ReadReals(int count) {
+    RequireLine("numbers");
+    std::string_view rest = lines_[next_];
+    std::vector<double> values;
+    for (int k = 0; k < count; ++k) {
+        double v = 0;
+        size_t n = ScanReal(rest, v);
+        if (n == 0) Fail(std::to_string(count) + " numbers were expected, found " + std::to_string(k));
+        values.push_back(v);
+        rest.remove_prefix(n);
+    }
+    ++next_;
+    return values;
+}
+
+std::vector<int> TextReader::ReadInts(int count) {
+    RequireLine("whole numbers");
+    std::string_view rest = lines_[next_];
+    std::vector<int> values;
+    for (int k = 0; k < count; ++k) {
+        int v = 0;
+        size_t n = ScanInt(rest, v);
+        if (n == 0) Fail(std::to_string(count) + " whole numbers were expected, found " + std::to_string(k));
+        values.push_back(v);
+        rest.remove_prefix(n);
+    }
+    ++next_;
+    return values;
+}
+
+std::string TextReader::PeekLine() const { return next_ < lines_.size() ? lines_[next_] : std::string(); }
+
+TextWriter::~TextWriter() {
+    if (file_) std::fclose(file_);
+}
+
+void TextWriter::Open(const std::string& path, Mode mode) {
+    if (file_) Close();
+    path_ = path;
+    std::string target = PathForWriting(path);
+    file_ = std::fopen(target.c_str(), mode == Mode::Append ? "ab" : "wb");
+    if (!file_) throw InOutError(path, 0, mode == Mode::Append ? "cannot open the file for appending"
+                                                               : "cannot create the file");
+}
+
+void TextWriter::Close() {
+    if (!file_) return;
+    bool failed = std::ferror(file_) != 0;
+    failed = std::fclose(file_) != 0 || failed;
+    file_ = nullptr;
+    if (failed) throw InOutError(path_, 0, "write error");
+}
+
+TextWriter& TextWriter::Write(std::string_view text) {
+    if (!file_) throw InOutError(path_, 0, "file not open for writing");
+    std::string bytes = Utf8ToCp1252(text);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+        throw InOutError(path_, 0, "write error");
+    return *this;
+}
+
+TextWriter& TextWriter::WriteLn(std::string_view text) {
+    Write(text);
+    return Write("\r\n");
+}
+
+TextWriter& TextWriter::Write(double value, int width, int decimals) {
+    return Write(FormatReal(value, width, decimals));
+}
+
+TextWriter& TextWriter::Write(long long value, int width) { return Write(FormatInt(value, width)); }
+
+void TextWriter::Flush() {
+    if (file_) std::fflush(file_);
+}
+
+} // namespace rt

@@ -1,0 +1,89 @@
+#pragma once
+// Text files as the file formats expect them: line-based reading with Pascal's Readln rules and
+// writing with CRLF line ends. Text is Windows-1252 on disk and UTF-8 in the program.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+// Reads a whole file at open; accepts CRLF, LF and CR line ends. Every failure raises InOutError naming
+// the file and the 1-based line.
+class TextReader {
+public:
+    TextReader() = default;
+    explicit TextReader(const std::string& path) { Open(path); }
+    // The name is looked up without regard to case.
+    void Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return open_; }
+
+    // True when no line is left.
+    bool Eof() const;
+    // The next whole line, without its line end (Readln(f, s)); past the end raises.
+    std::string ReadLine();
+    // Readln(f) - skip one line.
+    void SkipLine();
+    void SkipLines(int count);
+    // The leading number of the next line; the rest of the line is skipped (Readln(f, x)).
+    // An empty line or text that does not start with a number raises.
+    double ReadReal();
+    int ReadInt();
+    // Several numbers from one line (Readln(f, a, b, c)); the rest of the line is skipped.
+    std::vector<double> ReadReals(int count);
+    std::vector<int> ReadInts(int count);
+    // The next line without consuming it; empty when at the end.
+    std::string PeekLine() const;
+
+    // 1-based number of the line that the next read takes.
+    int LineNumber() const { return static_cast<int>(next_) + 1; }
+    const std::string& FileName() const { return path_; }
+
+    [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    std::string path_;
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+    bool open_ = false;
+    void RequireLine(const char* what) const;
+};
+
+// Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.
+// Returns the number of characters consumed (0 when no number starts here).
+size_t ScanReal(std::string_view text, double& value);
+size_t ScanInt(std::string_view text, int& value);
+// Every leading number of a line, in order, until something that is not a number.
+std::vector<double> ScanReals(std::string_view text);
+
+// Writes program text as Windows-1252 with CRLF line ends; every failure raises InOutError naming the file.
+class TextWriter {
+public:
+    enum class Mode { Rewrite, Append };
+    TextWriter() = default;
+    explicit TextWriter(const std::string& path, Mode mode = Mode::Rewrite) { Open(path, mode); }
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    // Rewrite creates or empties the file (replacing a file whose name differs only in case); Append
+    // adds to an existing file. The file is created at once so that a bad name fails here.
+    void Open(const std::string& path, Mode mode = Mode::Rewrite);
+    void Close();
+    bool IsOpen() const { return file_ != nullptr; }
+
+    TextWriter& Write(std::string_view text);
+    TextWriter& WriteLn(std::string_view text = {});
+    TextWriter& Write(double value, int width, int decimals);
+    TextWriter& Write(long long value, int width);
+    TextWriter& Write(int value, int width) { return Write(static_cast<long long>(value), width); }
+    const std::string& FileName() const { return path_; }
+    void Flush();
+
+private:
+    std::string path_;
+    std::FILE* file_ = nullptr;
+};
+
+} // namespace rt

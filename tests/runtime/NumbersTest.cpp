@@ -1,0 +1,82 @@
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+TEST(Round, HalvesGoToTheEvenNeighbour) {
+    struct Case {
+        double x;
+        long long expected;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {14.5, 14}, {-0.5, 0}, {3.5, 4},
+                 {2.4999, 2}, {2.5001, 3}, {-1.5, -2}, {1234567.5, 1234568}};
+    for (const auto& c : cases) EXPECT_EQ(Round(c.x), c.expected) << c.x;
+}
+
+TEST(Round, TruncIntFracFollowPascal) {
+    EXPECT_EQ(Trunc(2.9), 2);
+    EXPECT_EQ(Trunc(-2.9), -2);
+    EXPECT_DOUBLE_EQ(Int(-3.75), -3.0);
+    EXPECT_DOUBLE_EQ(Frac(-3.75), -0.75);
+    EXPECT_DOUBLE_EQ(Frac(3.25), 0.25);
+}
+
+TEST(FormatReal, RightAlignsWithWidthAndDecimals) {
+    struct Case {
+        double v;
+        int w, d;
+        const char* expected;
+    } cases[] = {
+        {12.5, 8, 2, "   12.50"}, {-3.14159, 9, 3, "   -3.142"}, {0.01, 8, 4, "  0.0100"},
+        {7, 6, 0, "     7"},     {123456.789, 6, 1, "123456.8"},  // wider than its field: written whole
+        {-0.04, 6, 1, "   0.0"},  {1.25, 5, 1, "  1.2"},          // binary 1.25 is exact: half to even
+        {2.675, 6, 2, "  2.67"},                                  // 2.675 is below the half in binary
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatReal(c.v, c.w, c.d), c.expected) << c.v;
+}
+
+TEST(FormatInt, RightAlignsAndKeepsWideNumbersWhole) {
+    EXPECT_EQ(FormatInt(42, 6), "    42");
+    EXPECT_EQ(FormatInt(-9, 6), "    -9");
+    EXPECT_EQ(FormatInt(1234567, 3), "1234567");
+    EXPECT_EQ(FormatInt(5), "5");
+}
+
+TEST(Conversion, AcceptsDotSignAndExponentOnly) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {{"12.5", true, 12.5}, {" +3 ", true, 3},  {"-1e3", true, -1000}, {"2.5E-2", true, 0.025},
+                 {"7.", true, 7},      {".5", true, 0.5},  {"12,5", false, 0},    {"abc", false, 0},
+                 {"", false, 0},       {"1.2.3", false, 0}, {"+-1", false, 0},     {"nan", false, 0},
+                 {"inf", false, 0},    {"3 4", false, 0}};
+    for (const auto& c : cases) {
+        double v = -99;
+        EXPECT_EQ(TryStrToFloat(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+            EXPECT_DOUBLE_EQ(StrToFloat(c.text), c.value);
+        } else {
+            EXPECT_THROW(StrToFloat(c.text), ConvertError) << c.text;
+            EXPECT_FALSE(ParseReal(c.text).has_value());
+        }
+    }
+}
+
+TEST(Conversion, IntegersRefuseFractionsAndOverflow) {
+    EXPECT_EQ(StrToInt(" -12 "), -12);
+    EXPECT_EQ(StrToInt("+7"), 7);
+    EXPECT_FALSE(ParseInt("6.5").has_value());
+    EXPECT_FALSE(ParseInt("99999999999").has_value());
+    EXPECT_THROW(StrToInt("x1"), ConvertError);
+}
+
+TEST(Text, TrimPadAndCase) {
+    EXPECT_EQ(Trim("  a b \t"), "a b");
+    EXPECT_EQ(PadLeft("ab", 4), "  ab");
+    EXPECT_EQ(PadRight("ab", 4), "ab  ");
+    EXPECT_EQ(PadLeft("abcdef", 3), "abcdef");
+    EXPECT_TRUE(SameText("Temperature.par", "TEMPERATURE.PAR"));
+}

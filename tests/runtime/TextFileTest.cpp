@@ -1,0 +1,165 @@
+#include "runtime/Encoding.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace rt;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        path_ = fs::temp_directory_path() /
+                ("selvanor-rt-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string Folder() const { return path_.string() + "/"; }
+    void WriteBytes(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    std::string ReadBytes(const std::string& name) const {
+        std::ifstream in(path_ / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    fs::path path_;
+};
+
+} // namespace
+
+TEST(TextReader, LeadingNumberOfALineSkipsTheRest) {
+    TempFolder dir;
+    dir.WriteBytes("a.txt", " 12.5 : text\r\n7.\n  -3 : int\r     8     9.5 x\r\nlast");
+    TextReader r(dir / "a.txt");
+    EXPECT_DOUBLE_EQ(r.ReadReal(), 12.5);
+    EXPECT_DOUBLE_EQ(r.ReadReal(), 7.0);
+    EXPECT_EQ(r.ReadInt(), -3);
+    auto v = r.ReadReals(2);
+    EXPECT_DOUBLE_EQ(v[0], 8);
+    EXPECT_DOUBLE_EQ(v[1], 9.5);
+    EXPECT_FALSE(r.Eof());
+    EXPECT_EQ(r.ReadLine(), "last");
+    EXPECT_TRUE(r.Eof());
+    EXPECT_THROW(r.ReadLine(), InOutError);
+}
+
+TEST(TextReader, TextWhereANumberBelongsRaisesNamingFileAndLine) {
+    TempFolder dir;
+    struct Case {
+        const char* line;
+        bool asInt;
+    } cases[] = {{"", false}, {"abc", false}, {"   : 5", false}, {"12abc", false}, {"6.5", true}, {"", true}};
+    for (const auto& c : cases) {
+        dir.WriteBytes("bad.par", std::string("first line\r\n") + c.line + "\r\n");
+        TextReader r(dir / "bad.par");
+        r.SkipLine();
+        try {
+            if (c.asInt)
+                r.ReadInt();
+            else
+                r.ReadReal();
+            ADD_FAILURE() << "no error for '" << c.line << "'";
+        } catch (const InOutError& e) {
+            EXPECT_EQ(e.Line(), 2) << c.line;
+            EXPECT_NE(std::string(e.what()).find("bad.par"), std::string::npos);
+        }
+    }
+}
+
+TEST(TextReader, MissingFileRaisesNamingIt) {
+    TempFolder dir;
+    try {
+        TextReader r(dir / "Nowhere.CRO");
+        FAIL();
+    } catch (const InOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("Nowhere.CRO"), std::string::npos);
+        EXPECT_EQ(e.Line(), 0);
+    }
+}
+
+TEST(TextWriter, WritesCrlfAndWindows1252) {
+    TempFolder dir;
+    {
+        TextWriter w(dir / "out.txt");
+        w.Write(12.5, 8, 2).WriteLn(" : Temperature (°C)");
+        w.Write(-9, 6).WriteLn(" : élevé");
+        w.Close();
+    }
+    EXPECT_EQ(dir.ReadBytes("out.txt"), "   12.50 : Temperature (\xB0"
+                                        "C)\r\n    -9 : \xE9lev\xE9\r\n");
+    TextReader r(dir / "out.txt");
+    EXPECT_EQ(r.ReadLine(), "   12.50 : Temperature (°C)");
+    EXPECT_EQ(r.ReadLine(), "    -9 : élevé");
+}
+
+TEST(TextWriter, AppendAddsAndRewriteEmpties) {
+    TempFolder dir;
+    TextWriter(dir / "log.txt").WriteLn("one");
+    TextWriter(dir / "log.txt", TextWriter::Mode::Append).WriteLn("two");
+    EXPECT_EQ(dir.ReadBytes("log.txt"), "one\r\ntwo\r\n");
+    TextWriter(dir / "log.txt").WriteLn("three");
+    EXPECT_EQ(dir.ReadBytes("log.txt"), "three\r\n");
+    EXPECT_THROW(TextWriter(dir / "no/such/folder/x.txt"), InOutError);
+}
+
+TEST(Encoding, Utf8FilesStayUtf8AndCp1252IsConverted) {
+    EXPECT_EQ(DecodeFileText("\xC2\xB0"), "°"); // valid UTF-8 kept
+    EXPECT_EQ(DecodeFileText("\xB0"), "°");     // lone 0xB0 is Windows-1252
+    EXPECT_EQ(Cp1252ToUtf8("\x80\xE9"), "€é");
+    EXPECT_EQ(Utf8ToCp1252("€é°"), "\x80\xE9\xB0");
+    EXPECT_EQ(Utf8ToCp1252("漢"), "?");
+    EXPECT_FALSE(IsValidUtf8("\xC0\x80")); // overlong
+}
+
+TEST(Files, NamesAreMatchedWithoutRegardToCase) {
+    TempFolder dir;
+    dir.WriteBytes("Temperature.PAR", "1\r\n");
+    EXPECT_TRUE(FileExists(dir / "Temperature.par"));
+    EXPECT_EQ(ExtractFileName(FindFile(dir / "temperature.par")), "Temperature.PAR");
+    TextReader r(dir / "TEMPERATURE.par");
+    EXPECT_EQ(r.ReadInt(), 1);
+    // A write under another spelling replaces the file instead of adding a second one.
+    TextWriter(dir / "temperature.par").WriteLn("2");
+    EXPECT_EQ(ListFiles(dir.Folder(), "*.*").size(), 1u);
+    EXPECT_EQ(dir.ReadBytes("Temperature.PAR"), "2\r\n");
+    EraseFile(dir / "TEMPERATURE.PAR");
+    EXPECT_FALSE(FileExists(dir / "Temperature.PAR"));
+    EXPECT_THROW(EraseFile(dir / "Temperature.PAR"), InOutError);
+}
+
+TEST(Files, MasksListSortedWithoutRegardToCase) {
+    TempFolder dir;
+    for (const char* name : {"b.CXT", "a.txt", "C.Txt", "d.csv", "notxt"}) dir.WriteBytes(name, "");
+    std::vector<std::string> expected{"a.txt", "b.CXT", "C.Txt"};
+    EXPECT_EQ(ListFiles(dir.Folder(), "*.CXT;*.TXT"), expected);
+    EXPECT_TRUE(MatchesMask("x.sol", "*.SOL"));
+    EXPECT_FALSE(MatchesMask("x.sol2", "*.SOL"));
+    RenameFile(dir / "d.csv", dir / "e.txt");
+    EXPECT_EQ(ListFiles(dir.Folder(), "*.txt").size(), 3u);
+}
+
+TEST(Files, PathPieces) {
+    EXPECT_EQ(ExtractFilePath("/a/b/c.CRO"), "/a/b/");
+    EXPECT_EQ(ExtractFileName("/a/b/c.CRO"), "c.CRO");
+    EXPECT_EQ(ExtractFileExt("/a/b.x/c.CRO"), ".CRO");
+    EXPECT_EQ(ExtractFileExt("/a/b.x/c"), "");
+    EXPECT_EQ(ChangeFileExt("/a/p.PRM", ".PP1"), "/a/p.PP1");
+    EXPECT_EQ(IncludeTrailingSeparator("/a"), "/a/");
+    EXPECT_FALSE(ExecutableFolder().empty());
+    EXPECT_EQ(ExecutableFolder().back(), '/');
+}
