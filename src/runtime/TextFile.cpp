@@ -8,6 +8,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <exception>
 
 namespace rt {
 
@@ -170,16 +172,37 @@ std::vector<int> TextReader::ReadInts(int count) {
 std::string TextReader::PeekLine() const { return next_ < lines_.size() ? lines_[next_] : std::string(); }
 
 TextWriter::~TextWriter() {
-    if (file_) std::fclose(file_);
+    if (!file_) return;
+    if (!temporary_.empty() && std::uncaught_exceptions() > uncaught_) {
+        // Unwinding from a failure: the old file stays as it was.
+        std::fclose(file_);
+        std::remove(temporary_.c_str());
+        return;
+    }
+    try {
+        Close();
+    } catch (const InOutError&) {
+        // A destructor cannot report; callers that care call Close().
+    }
 }
 
 void TextWriter::Open(const std::string& path, Mode mode) {
     if (file_) Close();
     path_ = path;
-    std::string target = PathForWriting(path);
-    file_ = std::fopen(target.c_str(), mode == Mode::Append ? "ab" : "wb");
-    if (!file_) throw InOutError(path, 0, mode == Mode::Append ? "cannot open the file for appending"
-                                                               : "cannot create the file");
+    target_ = PathForWriting(path);
+    temporary_.clear();
+    uncaught_ = std::uncaught_exceptions();
+    if (mode == Mode::Replace) {
+        temporary_ = target_ + ".tmp~";
+        file_ = std::fopen(temporary_.c_str(), "wb");
+    } else {
+        file_ = std::fopen(target_.c_str(), mode == Mode::Append ? "ab" : "wb");
+    }
+    if (!file_) {
+        temporary_.clear();
+        throw InOutError(path, 0, mode == Mode::Append ? "cannot open the file for appending"
+                                                       : "cannot create the file");
+    }
 }
 
 void TextWriter::Close() {
@@ -187,6 +210,15 @@ void TextWriter::Close() {
     bool failed = std::ferror(file_) != 0;
     failed = std::fclose(file_) != 0 || failed;
     file_ = nullptr;
+    std::string temporary = std::move(temporary_);
+    temporary_.clear();
+    if (!temporary.empty()) {
+        if (failed || std::rename(temporary.c_str(), target_.c_str()) != 0) {
+            std::remove(temporary.c_str());
+            throw InOutError(path_, 0, failed ? "write error" : "cannot replace the file");
+        }
+        return;
+    }
     if (failed) throw InOutError(path_, 0, "write error");
 }
 

@@ -60,15 +60,18 @@ std::vector<double> ScanReals(std::string_view text);
 // Writes program text as Windows-1252 with CRLF line ends; every failure raises InOutError naming the file.
 class TextWriter {
 public:
-    enum class Mode { Rewrite, Append };
+    // Rewrite: create or empty the file at once. Append: add to an existing file.
+    // Replace: write into a temporary file beside it and put it in place of the file only at Close, so a
+    // failed write never leaves a half file (an exception that unwinds past the writer discards it).
+    enum class Mode { Rewrite, Append, Replace };
     TextWriter() = default;
     explicit TextWriter(const std::string& path, Mode mode = Mode::Rewrite) { Open(path, mode); }
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    // Rewrite creates or empties the file (replacing a file whose name differs only in case); Append
-    // adds to an existing file. The file is created at once so that a bad name fails here.
+    // A file whose name differs only in case is the same file. The file (or the temporary one) is opened
+    // at once so that a bad name fails here.
     void Open(const std::string& path, Mode mode = Mode::Rewrite);
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
@@ -83,7 +86,10 @@ public:
 
 private:
     std::string path_;
+    std::string target_;    // the file that a Replace puts in place
+    std::string temporary_; // non-empty while a Replace is open
     std::FILE* file_ = nullptr;
+    int uncaught_ = 0;
 };
 
 } // namespace rt

@@ -163,3 +163,24 @@ TEST(Files, PathPieces) {
     EXPECT_FALSE(ExecutableFolder().empty());
     EXPECT_EQ(ExecutableFolder().back(), '/');
 }
+
+TEST(TextWriter, ReplacePutsTheNewFileInPlaceOnlyWhenComplete) {
+    TempFolder dir;
+    dir.WriteBytes("Soil.PAR", "old\r\n");
+    try {
+        TextWriter w(dir / "soil.par", TextWriter::Mode::Replace);
+        w.WriteLn("half");
+        throw std::runtime_error("failed half way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(dir.ReadBytes("Soil.PAR"), "old\r\n");
+    {
+        TextWriter w(dir / "soil.par", TextWriter::Mode::Replace);
+        w.WriteLn("new");
+        EXPECT_EQ(dir.ReadBytes("Soil.PAR"), "old\r\n"); // not yet in place
+        w.Close();
+    }
+    EXPECT_EQ(dir.ReadBytes("Soil.PAR"), "new\r\n");
+    std::vector<std::string> only{"Soil.PAR"};
+    EXPECT_EQ(ListFiles(dir.Folder(), "*"), only); // no temporary left behind
+}

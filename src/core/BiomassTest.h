@@ -1,0 +1,154 @@
+#pragma once
+// The trial season: a reduced crop season without water stress (transpiration is the potential one at an
+// ETo of 5 mm/day, so its results are relative measures independent of rain and ETo), and what is built
+// on it: the biomass of a soil fertility stress relative to the unstressed season, the effects of a soil
+// salinity stress level, and the calibration of both stresses as a quadratic function of the relative
+// biomass (fertility) or of the biomass reduction (salinity).
+//
+// Only the air temperature of the cycle enters. With a temperature file in use ("(None)" otherwise) day i
+// of the cycle is line i of SIMUL "TCrop.SIM", which the caller writes for the crop's cycle first; else
+// every day has the default temperatures passed in. A calibration reads that file once and runs all of
+// its trial seasons on the same temperatures.
+//
+// Stage lengths are in days from the first day of the cycle (L...) and in growing degree-days
+// (GDD...; -9 for calendar-day crops). Biomass of a trial season is in g/m2 (100 g/m2 = 1 ton/ha).
+#include <array>
+#include <span>
+#include <vector>
+
+#include "core/Global.h"
+
+// Minimum and maximum air temperature (degC) of each day of a crop cycle; element i - 1 is day i.
+struct CycleTemperatures {
+    std::vector<double> Tmin;
+    std::vector<double> Tmax;
+};
+
+// The first NrDays days of SIMUL "TCrop.SIM" when a temperature file is in use, else NrDays days of the
+// default temperatures. A missing or short file raises rt::InOutError naming it.
+CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault);
+
+// Everything a trial season needs, in the order of SimulateBiomassTest's arguments.
+struct TrialSeasonInput {
+    int DaysToCCini = 0; // 0 = canopy from the seedlings, -9 = canopy starts full
+    int GDDaysToCCini = 0;
+    int L0 = 0, L12 = 0, L12SF = 0, L123 = 0, L1234 = 0, Lflow = 0;
+    int GDDL0 = -9, GDDL12 = -9, GDDL12SF = -9, GDDL123 = -9, GDDL1234 = -9;
+    int WPy = 100;   // % of WP during yield formation
+    int tHI = -9;    // days of the harvest-index build-up, -9 when not applicable
+    int tSwitch = 0; // days of yield formation over which WP moves to its yield-formation value
+    double CCo = 0.0, CCx = 0.0, CGC = 0.0, GDDCGC = -9.0, CDC = 0.0, GDDCDC = -9.0;
+    double KcTrx = 0.0;
+    double KcDecline = 0.0;       // %/day
+    double CCeffectProcent = 0.0; // % effect of the late-season canopy on soil evaporation
+    double WP = 0.0;              // g/m2
+    double CO2 = 369.41;          // ppm
+    double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0;
+    double GDtranspLow = -9.0; // degC-day needed for full transpiration
+    double r = 1.0;            // days per degree-day between full canopy under stress and senescence
+    double SumKcTr = 0.0;      // sum of Tpot/ETo over the unstressed cycle
+    int S = 0;                 // stress level, %
+    int CGCReduction = 0, CCxReduction = 0, WPReduction = 0, StomatalReduction = 0; // %
+    int W = 0;                 // relative weed cover at canopy closure, %
+    int WeedChange = 0;        // change of the weed cover in mid-season, %
+    double CCDecline = 0.0;    // decline of the canopy in the season
+    double WeedShape = -0.01;  // shape factor of canopy expansion with weeds
+    bool CalendarDays = true;
+    bool GradualWP = false; // true: WPReduction grows with the season's transpiration; false: stomatal
+};
+
+// One trial season on the given cycle temperatures (at least L1234 days). Sets the development delay to 0
+// and reads the kind of `Crop`.
+double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& temperatures);
+
+// The same, reading the cycle temperatures itself.
+double SimulateBiomassTest(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L12SF, int L123, int L1234,
+                           int Lflow, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123, int GDDL1234, int WPy,
+                           int tHI, int tSwitch, double CCo, double CCx, double CGC, double GDDCGC, double CDC,
+                           double GDDCDC, double KcTrx, double KcDecline, double CCeffectProcent, double WP,
+                           double CO2, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
+                           double GDtranspLow, double r, double SumKcTr, int S, int CGCReduction,
+                           int CCxReduction, int WPReduction, int StomatalReduction, int W, int WeedChange,
+                           double CCDecline, double WeedShape, bool CalendarDays, bool GradualWP);
+
+// Biomass of the trial season under soil fertility stress S (effects E, weeds W) over that of the season
+// without stress and weeds, both at the reference CO2. A season that produces no biomass even without
+// stress has nothing to compare with and gives 1.
+double RelativeBiomassFertility(int DaysToCCini, int GDDaysToCCini, int L0, double CCo, double CGC, double CCx,
+                                double CDC, double GDDCGC, double GDDCDC, double dHIdt, int L12, int L12SF,
+                                int L123, int L1234, int Lflow, int GDDL0, int GDDL12SF, int GDDL12,
+                                int GDDL123, int GDDL1234, int HIo, int WPy, double KcTrx, double KcDecline,
+                                double CCeffectProcent, double Tbase, double Tupper, double TminDefault,
+                                double TmaxDefault, double GDtranspLow, double WPStar, double WeedShape,
+                                bool CalendarDays, const rep_EffectStress& E, int S, int W, int WeedChange,
+                                bool FloweringDeterminancy, bool GradualWP);
+
+// Effects of the salinity stress level L (%) with the canopy distortion D (%) on CGC, CCx, the canopy
+// decline and the stomata. Reductions stay within 0..100 %.
+void SalinityStressEffects(int L, int D, bool FloweringDeterminancy, double CCo, double CCx, double CGC,
+                           double GDDCGC, int L12, int Lflow, int LflowLen, int L123, int GDDL12, int GDDLflow,
+                           int GDDLflowLen, int GDDL123, bool CalendarDays, rep_EffectStress& E);
+
+// Least squares of S = c0 + c1 y + c2 y^2 over the pairs (S[k], y[k]). False (and c0 = c1 = c2 = -9) when
+// the data do not determine a quadratic: all y equal, fewer than three distinct y, or mismatched lengths.
+bool QuadraticFit(std::span<const double> S, std::span<const double> y, double& c0, double& c1, double& c2);
+
+// Trial seasons at the fertility stress levels 0, 10, .., 70 % and the fit of the level against the
+// relative biomass RB (%). RB receives the relative biomass at 10 .. 70 % (left as it was when the fit
+// fails; the coefficients are then -9). FertilityCalibrationStress is part of the crop's fertility block
+// but the effects of a level depend only on the shape factors.
+void MatchFertilityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
+                                   int Lflow, int LflowLen, int GDDL0, int GDDL12, int GDDL123, int GDDL1234,
+                                   int WPy, int HIo, double CCo, double CCx, double CGC, double GDDCGC,
+                                   double CDC, double GDDCDC, double KcTrx, double KcDecline,
+                                   double CCeffectProcent, double Tbase, double Tupper, double TminDefault,
+                                   double TmaxDefault, double GDtranspLow, double WPStar, double dHIdt,
+                                   double CO2, int CropDay1, bool FloweringDeterminancy,
+                                   int FertilityCalibrationStress, double ShapeCGC, double ShapeCCx,
+                                   double ShapeWP, double ShapeDecline, int CropKind, bool CalendarDays,
+                                   double& c0, double& c1, double& c2, std::array<double, 7>& RB);
+
+// Trial seasons at the salinity stress levels 0, 10, .., 90 % and the fit of the level against the
+// biomass reduction (%). Reduction receives the reductions at 10 .. 90 % (left as it was when the fit
+// fails; the coefficients are then -9).
+void MatchSalinityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
+                                  int Lflow, int LflowLen, int GDDLflow, int GDDLflowLen, int GDDL0,
+                                  int GDDL12, int GDDL123, int GDDL1234, int WPy, int HIo, double CCo,
+                                  double CCx, double CGC, double GDDCGC, double CDC, double GDDCDC,
+                                  double KcTrx, double KcDecline, double CCeffectProcent, double Tbase,
+                                  double Tupper, double TminDefault, double TmaxDefault, double GDtranspLow,
+                                  double WPStar, double dHIdt, double CO2, int CropDay1,
+                                  bool FloweringDeterminancy, int CropKind, bool CalendarDays, int D,
+                                  double& c0, double& c1, double& c2, std::array<double, 9>& Reduction);
+
+// ---- Shared with the other trial-season computations ----
+
+// The clock of a trial season's canopy: the day d of the canopy curve and the degree-day sum Sc of the
+// curve for day i of the cycle. A crop that starts from an initial canopy (DaysToCCini not 0) is on its
+// curve from day 1, shifted to that canopy and stretched after full canopy so that it still reaches
+// senescence at L123; a crop from seed starts its canopy after emergence.
+class TrialCanopyClock {
+public:
+    TrialCanopyClock(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0,
+                     int GDDL12, int GDDL123, int GDDL1234, bool CalendarDays);
+    // Moves to day i (1, 2, ...) whose growing degrees are GD.
+    void Advance(int i, double GD);
+    bool Started() const { return started_; }
+    // The canopy started on the current day: it is CCo, not yet a point of the curve.
+    bool StartsToday() const { return startsToday_; }
+    int Day() const { return d_; }
+    double CurveGDD() const { return Sc_; }
+
+private:
+    int DaysToCCini_, GDDaysToCCini_, L0_, L12_, L123_, L1234_, GDDL0_, GDDL12_, GDDL123_, GDDL1234_;
+    bool CalendarDays_;
+    int shift_ = 0, shiftGDD_ = 0;
+    double F_ = 1.0, FG_ = 1.0;
+    double SumGDD_ = 0.0, G_ = 0.0, Sc_ = 0.0;
+    bool started_ = false, startsToday_ = false;
+    int d_ = 0;
+};
+
+// Length of the harvest-index build-up (tHI, -9 when not applicable) and the days over which WP moves to
+// its yield-formation value (tSwitch) for a fruit/grain or root/tuber crop.
+void HITiming(int CropKind, int HIo, double dHIdt, bool FloweringDeterminancy, int& tHI, int& tSwitch);

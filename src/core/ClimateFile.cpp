@@ -1,0 +1,432 @@
+#include "core/ClimateFile.h"
+
+#include "core/DayNumbers.h"
+#include "core/InitialConditions.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string& MonthNameOf(int month) {
+    static const std::string none;
+    if (month < 1 || month > 12) return none;
+    return Language == 1 ? MonthNamesFR[month - 1] : MonthNamesEN[month - 1];
+}
+
+int MonthLength(int month, int year) {
+    if (month == 2 && IsLeapYear(year)) return 29;
+    return DaysInMonth[std::clamp(month, 1, 12) - 1];
+}
+
+// " 1 January 2001" style text of a series' first or last day; the year is left out (the blank before
+// it stays) for a series not linked to a year.
+std::string SeriesDateText(int day, int month, int year, bool withYear) {
+    std::string text = rt::FormatInt(day, 2) + " " + MonthNameOf(month) + " ";
+    if (withYear) text += rt::FormatInt(year, 4);
+    return text;
+}
+
+bool IsNone(const std::string& name) {
+    return name == NoFileName;
+}
+
+bool CoversWholeAnyYear(const rep_clim& r) {
+    return ::CoversAnyYear(r.PeriodStartYear, r.PeriodStartDay, r.PeriodStartMonth, r.PeriodEndDay,
+                           r.PeriodEndMonth);
+}
+
+void TakePeriodOf(const rep_clim& series) {
+    ClimRecord.PeriodStartYear = series.PeriodStartYear;
+    ClimRecord.PeriodStartDayNumber = series.PeriodStartDayNumber;
+    ClimRecord.PeriodEndDayNumber = series.PeriodEndDayNumber;
+    ClimRecord.PeriodStartText = series.PeriodStartText;
+    ClimRecord.PeriodEndText = series.PeriodEndText;
+}
+
+// Places a series that is not linked to a year (moved) in the years of a dated one (fixed).
+void MoveIntoYearsOf(rep_clim& moved, const rep_clim& fixed) {
+    int year = fixed.PeriodStartYear;
+    int start = DateToDayNumber(moved.PeriodStartDay, moved.PeriodStartMonth, year);
+    if (start < fixed.PeriodStartDayNumber && fixed.PeriodStartYear < fixed.PeriodEndYear) {
+        ++year;
+        start = DateToDayNumber(moved.PeriodStartDay, moved.PeriodStartMonth, year);
+    }
+    bool wholeYear = CoversWholeAnyYear(moved);
+    moved.PeriodStartYear = year;
+    moved.PeriodStartDayNumber = start;
+    // The texts show the year of the moved copy only once the data set carries it.
+    ClimRecord.PeriodStartYear = year;
+    moved.PeriodStartText = DayNumberToText(start);
+    moved.PeriodEndYear = wholeYear ? fixed.PeriodEndYear : year;
+    moved.PeriodEndDayNumber = DateToDayNumber(moved.PeriodEndDay, moved.PeriodEndMonth, moved.PeriodEndYear);
+    moved.PeriodEndText = DayNumberToText(moved.PeriodEndDayNumber);
+}
+
+// The common period of two series into ClimRecord; false when they do not overlap.
+bool FormOverlap(rep_clim A, rep_clim B) {
+    if (A.PeriodStartYear == 1901 && B.PeriodStartYear != 1901)
+        MoveIntoYearsOf(A, B);
+    else if (B.PeriodStartYear == 1901 && A.PeriodStartYear != 1901)
+        MoveIntoYearsOf(B, A);
+    const rep_clim& first = B.PeriodStartDayNumber > A.PeriodStartDayNumber ? B : A;
+    ClimRecord.PeriodStartYear = first.PeriodStartYear;
+    ClimRecord.PeriodStartDayNumber = first.PeriodStartDayNumber;
+    ClimRecord.PeriodStartText = first.PeriodStartText;
+    const rep_clim& last = B.PeriodEndDayNumber < A.PeriodEndDayNumber ? B : A;
+    ClimRecord.PeriodEndDayNumber = last.PeriodEndDayNumber;
+    ClimRecord.PeriodEndText = last.PeriodEndText;
+    return ClimRecord.PeriodEndDayNumber >= ClimRecord.PeriodStartDayNumber;
+}
+
+void NoOverlap(const char* description) {
+    ClimDataSetName = NoFileName;
+    ClimDataSetDescription = description;
+    ClimRecord.RecordCount = 0;
+    ClimRecord.PeriodStartYear = 1901;
+}
+
+bool IsInsideClimate(int day) {
+    return day >= ClimRecord.PeriodStartDayNumber && day <= ClimRecord.PeriodEndDayNumber;
+}
+
+int YearOf(int dayNr) {
+    int d, m, y;
+    DayNumberToDate(dayNr, d, m, y);
+    return y;
+}
+
+} // namespace
+
+void LoadClimateFile(const std::string& FullName, std::string& Description, std::string& TemperatureName,
+                     std::string& EToName, std::string& RainName, std::string& CO2Name) {
+    rt::TextReader f(FullName);
+    Description = f.ReadLine();
+    f.SkipLine(); // version
+    TemperatureName = f.ReadLine();
+    EToName = f.ReadLine();
+    RainName = f.ReadLine();
+    CO2Name = f.ReadLine();
+    f.Close();
+}
+
+void SaveClimateFile(const std::string& FullName, const std::string& Description,
+                     const std::string& TemperatureName, const std::string& EToName,
+                     const std::string& RainName, const std::string& CO2Name) {
+    rt::TextWriter f(FullName);
+    f.WriteLn(Description);
+    f.WriteLn(" 7.1   : Selvanor Version (August 2023)");
+    f.WriteLn(TemperatureName);
+    f.WriteLn(EToName);
+    f.WriteLn(RainName);
+    f.WriteLn(CO2Name);
+    f.Close();
+}
+
+void LoadClimateHeader(const std::string& FullName, std::string& Description, rep_clim& Record) {
+    rt::TextReader f(FullName);
+    Description = f.ReadLine();
+    switch (f.ReadInt()) {
+    case 1:
+        Record.SeriesKind = SeriesDaily;
+        break;
+    case 2:
+        Record.SeriesKind = SeriesDecadal;
+        break;
+    default:
+        Record.SeriesKind = SeriesMonthly;
+        break;
+    }
+    int dayLine = f.LineNumber();
+    Record.PeriodStartDay = f.ReadInt();
+    if (Record.PeriodStartDay < 1 || Record.PeriodStartDay > 31)
+        throw rt::InOutError(FullName, dayLine, "the first day of the records must lie between 1 and 31");
+    int monthLine = f.LineNumber();
+    Record.PeriodStartMonth = f.ReadInt();
+    if (Record.PeriodStartMonth < 1 || Record.PeriodStartMonth > 12)
+        throw rt::InOutError(FullName, monthLine, "the first month of the records must lie between 1 and 12");
+    Record.PeriodStartYear = f.ReadInt();
+    // Records start on line 9. Empty lines after the last record are left-overs of editing, not records.
+    std::vector<std::string> records;
+    for (int line = 6; line <= 8 && !f.Eof(); ++line)
+        f.SkipLine();
+    while (!f.Eof())
+        records.push_back(f.ReadLine());
+    while (!records.empty() && rt::Trim(records.back()).empty())
+        records.pop_back();
+    Record.RecordCount = static_cast<int>(records.size());
+    f.Close();
+    CompleteClimRecord(Record);
+}
+
+void CompleteClimRecord(rep_clim& Record) {
+    rep_clim& r = Record;
+    r.PeriodStartDayNumber = DateToDayNumber(r.PeriodStartDay, r.PeriodStartMonth, r.PeriodStartYear);
+    switch (r.SeriesKind) {
+    case SeriesDaily:
+        r.PeriodEndDayNumber = r.PeriodStartDayNumber + r.RecordCount - 1;
+        DayNumberToDate(r.PeriodEndDayNumber, r.PeriodEndDay, r.PeriodEndMonth, r.PeriodEndYear);
+        break;
+    case SeriesDecadal: {
+        int k = static_cast<int>(rt::Round((r.PeriodStartDay + 9) / 10.0)) + r.RecordCount - 1;
+        r.PeriodEndMonth = r.PeriodStartMonth;
+        r.PeriodEndYear = r.PeriodStartYear;
+        while (k > 3) {
+            k -= 3;
+            if (++r.PeriodEndMonth > 12) {
+                r.PeriodEndMonth = 1;
+                ++r.PeriodEndYear;
+            }
+        }
+        // No records: the period ends on the day before the first decade.
+        while (k < 1) {
+            k += 3;
+            if (--r.PeriodEndMonth < 1) {
+                r.PeriodEndMonth = 12;
+                --r.PeriodEndYear;
+            }
+        }
+        r.PeriodEndDay = k == 1 ? 10 : k == 2 ? 20 : MonthLength(r.PeriodEndMonth, r.PeriodEndYear);
+        r.PeriodEndDayNumber = DateToDayNumber(r.PeriodEndDay, r.PeriodEndMonth, r.PeriodEndYear);
+        break;
+    }
+    case SeriesMonthly:
+        r.PeriodEndYear = r.PeriodStartYear;
+        r.PeriodEndMonth = r.PeriodStartMonth + r.RecordCount - 1;
+        while (r.PeriodEndMonth > 12) {
+            ++r.PeriodEndYear;
+            r.PeriodEndMonth -= 12;
+        }
+        while (r.PeriodEndMonth < 1) {
+            --r.PeriodEndYear;
+            r.PeriodEndMonth += 12;
+        }
+        r.PeriodEndDay = MonthLength(r.PeriodEndMonth, r.PeriodEndYear);
+        r.PeriodEndDayNumber = DateToDayNumber(r.PeriodEndDay, r.PeriodEndMonth, r.PeriodEndYear);
+        break;
+    default:
+        break;
+    }
+    bool withYear = r.PeriodStartYear != 1901;
+    r.PeriodStartText = SeriesDateText(r.PeriodStartDay, r.PeriodStartMonth, r.PeriodStartYear, withYear);
+    r.PeriodEndText = SeriesDateText(r.PeriodEndDay, r.PeriodEndMonth, r.PeriodEndYear, withYear);
+}
+
+bool CoversAnyYear(int StartYear, int StartDay, int StartMonth, int EndDay, int EndMonth) {
+    return StartYear == 1901 && StartDay == 1 && StartMonth == 1 && EndDay == 31 && EndMonth == 12;
+}
+
+void CombineClimateRecords() {
+    ClimRecord.RecordCount = 999;
+    bool noOverlap = false;
+    if (IsNone(EToFile) && IsNone(RainFile)) {
+        ClimDataSetName = NoFileName;
+        ClimDataSetDescription = "Specify Climatic data when Running Selvanor";
+        ClimRecord.SeriesKind = SeriesDaily;
+        ClimRecord.PeriodStartText = "any date";
+        ClimRecord.PeriodEndText = "any date";
+        ClimRecord.PeriodStartYear = 1901;
+    } else {
+        ClimDataSetName = "EToRainTempFile";
+        ClimDataSetDescription = "Read ETo/RAIN/TEMP data set";
+        if (IsNone(EToFile)) {
+            TakePeriodOf(RainRecord);
+            if (CoversWholeAnyYear(RainRecord)) ClimRecord.RecordCount = 365;
+        } else if (IsNone(RainFile)) {
+            TakePeriodOf(EToRecord);
+            if (CoversWholeAnyYear(EToRecord)) ClimRecord.RecordCount = 365;
+        } else {
+            if (EToRecord.PeriodStartYear == 1901 && RainRecord.PeriodStartYear == 1901 &&
+                CoversWholeAnyYear(EToRecord) && CoversWholeAnyYear(RainRecord))
+                ClimRecord.RecordCount = 365;
+            if (!FormOverlap(EToRecord, RainRecord)) {
+                NoOverlap("ETo data set <--NO OVERLAP--> RAIN data set");
+                noOverlap = true;
+            }
+        }
+    }
+    // ETo and rain without a common period make a data set that cannot be read, whatever the
+    // temperature series covers.
+    if (IsNone(TemperatureFile) || noOverlap) return;
+    const rep_clim& t = TemperatureRecord;
+    int temperatureDays = t.PeriodEndDayNumber - t.PeriodStartDayNumber + 1;
+    if (!IsNone(ClimDataSetName)) {
+        DayNumberToDate(ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodStartDay,
+                        ClimRecord.PeriodStartMonth, ClimRecord.PeriodStartYear);
+        DayNumberToDate(ClimRecord.PeriodEndDayNumber, ClimRecord.PeriodEndDay, ClimRecord.PeriodEndMonth,
+                        ClimRecord.PeriodEndYear);
+        if (ClimRecord.PeriodStartYear == 1901 && t.PeriodStartYear == 1901 &&
+            ClimRecord.RecordCount == 365 && CoversWholeAnyYear(t))
+            ClimRecord.RecordCount = 365;
+        else
+            ClimRecord.RecordCount = temperatureDays;
+        if (!FormOverlap(ClimRecord, t)) NoOverlap("Clim data <--NO OVERLAP--> TEMPERATURE data");
+    } else {
+        ClimDataSetName = "EToRainTempFile";
+        ClimDataSetDescription = "Read ETo/RAIN/TEMP data set";
+        TakePeriodOf(t);
+        ClimRecord.RecordCount = t.PeriodStartYear == 1901 && CoversWholeAnyYear(t) ? 365 : temperatureDays;
+    }
+}
+
+void LoadCO2Description(const std::string& FullName, std::string& Description) {
+    LoadFileDescription(FullName, Description);
+    if (rt::SameText(CO2File, "MaunaLoa.CO2"))
+        Description = LangText("Default atmospheric CO2 concentration from 1902 to 2099",
+                               "Concentration atmosphérique de CO2 par défaut de 1902 à 2099");
+}
+
+void LoadFileDescription(const std::string& FullName, std::string& Description) {
+    rt::TextReader f(FullName);
+    Description = f.ReadLine();
+    f.Close();
+}
+
+double MeanCO2OfPeriod(int FirstDay, int LastDay) {
+    int firstYear = YearOf(FirstDay);
+    int lastYear = YearOf(LastDay);
+    if (firstYear == 1901 || lastYear == 1901) return ReferenceCO2;
+
+    std::vector<std::pair<long long, double>> table; // year, ppm
+    rt::TextReader f(CO2FileFull);
+    f.SkipLines(3);
+    while (!f.Eof()) {
+        int line = f.LineNumber();
+        std::string text = f.ReadLine();
+        if (rt::Trim(text).empty()) continue;
+        double year = 0, ppm = 0;
+        try {
+            SplitLineIntoTwoValues(text, year, ppm);
+        } catch (const rt::ConvertError& e) {
+            throw rt::InOutError(CO2FileFull, line, "\"" + e.Text() + "\" is not a number");
+        }
+        if (rt::ScanReals(text).size() < 2)
+            throw rt::InOutError(CO2FileFull, line, "a year and its CO2 concentration were expected");
+        table.emplace_back(rt::Round(year), ppm);
+    }
+    f.Close();
+    if (table.empty()) throw rt::InOutError(CO2FileFull, 0, "the file holds no CO2 concentration");
+
+    auto concentration = [&](int year) {
+        if (year <= table.front().first) return table.front().second;
+        size_t k = 1;
+        while (k < table.size() && table[k].first < year)
+            ++k;
+        if (k == table.size()) return table.back().second;
+        auto [y0, c0] = table[k - 1];
+        auto [y1, c1] = table[k];
+        // Two lines for one year: the later one holds.
+        if (y1 <= y0) return c1;
+        return c0 + (year - y0) * (c1 - c0) / static_cast<double>(y1 - y0);
+    };
+    double first = concentration(firstYear);
+    double last = lastYear > firstYear ? concentration(lastYear) : first;
+    return (first + last) / 2;
+}
+
+void ComputeMaturityDay(int FirstDay, int& MaturityDay, std::string& Text) {
+    MaturityDay = std::max(FirstDay + Crop.DaysToMaturity - 1, FirstDay);
+    int d, m, y;
+    DayNumberToDate(MaturityDay, d, m, y);
+    Text = rt::FormatInt(d, 2) + " " + MonthNameOf(m) + "  ";
+}
+
+void FitSimStartToClimate(int Day, int& SimFirstDay) {
+    SimFirstDay = Day;
+    if (!IsNone(ClimDataSetName) && !IsInsideClimate(Day)) {
+        Simulation.PeriodFollowsCrop = false;
+        SimFirstDay = ClimRecord.PeriodStartDayNumber;
+    }
+}
+
+void MoveCropToClimateYear(int& FirstDay, int& MaturityDay) {
+    int d, m, y;
+    DayNumberToDate(FirstDay, d, m, y);
+    int year = IsNone(ClimDataSetName) ? 1901 : ClimRecord.PeriodStartYear;
+    FirstDay = DateToDayNumber(d, m, year);
+    std::string text;
+    ComputeMaturityDay(FirstDay, MaturityDay, text);
+}
+
+void ExtendClimRecordToYearEnd(int Day) {
+    ClimRecord.PeriodEndDay = 31;
+    ClimRecord.PeriodEndMonth = 12;
+    ClimRecord.PeriodEndYear = YearOf(Day);
+    ClimRecord.PeriodEndDayNumber = DateToDayNumber(31, 12, ClimRecord.PeriodEndYear);
+}
+
+void FitSimPeriodToCrop() {
+    rep_sim& s = Simulation;
+    int previousFirstDay = s.FirstSimDay;
+    bool withClimate = !IsNone(ClimDataSetName);
+    if (!s.PeriodFollowsCrop) {
+        if (Crop.FirstCropDay < s.FirstSimDay) s.FirstSimDay = Crop.FirstCropDay;
+        s.LastSimDay = Crop.LastCropDay;
+        // A period that starts inside the climate data, on its first or last day included, is kept.
+        if (withClimate && !IsInsideClimate(s.FirstSimDay)) {
+            s.FirstSimDay = ClimRecord.PeriodStartDayNumber;
+            s.LastSimDay = ClimRecord.PeriodStartDayNumber + 30;
+        }
+    } else {
+        FitSimStartToClimate(Crop.FirstCropDay, s.FirstSimDay);
+        s.LastSimDay = s.FirstSimDay == Crop.FirstCropDay ? Crop.LastCropDay : s.FirstSimDay + 30;
+        if (withClimate) {
+            if (s.LastSimDay > ClimRecord.PeriodEndDayNumber) s.LastSimDay = ClimRecord.PeriodEndDayNumber;
+            if (s.LastSimDay < ClimRecord.PeriodStartDayNumber)
+                s.LastSimDay = ClimRecord.PeriodStartDayNumber;
+        }
+    }
+    if (!ProgramSettings.GroundwaterConstant && s.FirstSimDay != previousFirstDay) {
+        std::string file = IsNone(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
+        GetGwtForDay(file, s.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+        if (s.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+    }
+}
+
+void FitOnsetWindowToClimate() {
+    if (IsNone(ClimDataSetName)) {
+        Onset.WindowFirstDay = 1;
+        Onset.WindowLastDay = Onset.WindowLength;
+        return;
+    }
+    Onset.WindowFirstDay =
+        std::max(DateToDayNumber(1, 1, Simulation.OnsetYear), ClimRecord.PeriodStartDayNumber);
+    Onset.WindowLastDay = Onset.WindowFirstDay + Onset.WindowLength - 1;
+    if (Onset.WindowLastDay > ClimRecord.PeriodEndDayNumber) {
+        Onset.WindowLastDay = ClimRecord.PeriodEndDayNumber;
+        Onset.WindowLength = Onset.WindowLastDay - Onset.WindowFirstDay + 1;
+    }
+}
+
+void SetSoilWaterToFieldCapacity() {
+    rep_IniSWC& p = Simulation.InitialProfile;
+    p.GivenAtDepths = false;
+    if (GroundWaterDepth < 0) {
+        p.PointCount = std::clamp(SoilProfile.HorizonCount, 0, MaxHorizons);
+        for (int i = 0; i < MaxIniSWCPoints; ++i) {
+            bool used = i < p.PointCount;
+            p.PointDepth[i] = used ? SoilHorizons[i].Thickness : -9.9;
+            p.PointWaterContent[i] = used ? SoilHorizons[i].FC : -9.9;
+            p.PointECe[i] = used ? 0.0 : -9.9;
+        }
+    } else {
+        p.PointCount = std::clamp(NrCompartments, 0, MaxCompartments);
+        for (int i = 0; i < p.PointCount; ++i) {
+            p.PointDepth[i] = SoilCompartments[i].Thickness;
+            p.PointWaterContent[i] = SoilCompartments[i].FCAdjusted;
+            p.PointECe[i] = 0.0;
+        }
+    }
+    for (int i = 0; i < std::clamp(NrCompartments, 0, MaxCompartments); ++i) {
+        rep_Compartment& comp = SoilCompartments[i];
+        comp.WaterContent = comp.FCAdjusted / 100;
+        Simulation.CompartmentThetaStart[i] = comp.WaterContent;
+        comp.SaltDissolved.fill(0.0);
+        comp.SaltDeposited.fill(0.0);
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The climate file (".CLI") that names the temperature, ETo, rain and CO2 files; the period of each
+// series and of the climate data set as a whole; the CO2 of a period; and the routines that keep the
+// crop cycle, the simulation period and the onset window inside the climate data.
+//
+// Calling order when a climate is chosen or a project run is loaded: LoadClimateFile; LoadClimateHeader
+// for each series that is given (the caller fills the record of a missing one); LoadCO2Description;
+// CombineClimateRecords and FitOnsetWindowToClimate; and when the crop or climate changed,
+// MoveCropToClimateYear, ExtendClimRecordToYearEnd for a whole any-year climate, and FitSimPeriodToCrop.
+#include "core/Global.h"
+
+#include <string>
+
+inline constexpr double ReferenceCO2 = 369.41; // ppm, at which the crop's CO2 response is neutral
+
+void LoadClimateFile(const std::string& FullName, std::string& Description, std::string& TemperatureName,
+                     std::string& EToName, std::string& RainName, std::string& CO2Name);
+void SaveClimateFile(const std::string& FullName, const std::string& Description,
+                     const std::string& TemperatureName, const std::string& EToName,
+                     const std::string& RainName, const std::string& CO2Name);
+
+// Reads the header of a temperature, ETo or rain series into Record and counts its records (empty
+// lines at the end of the file are not records), then completes the record. A first day outside
+// 1..31 or a first month outside 1..12 raises rt::InOutError naming the file and the line.
+void LoadClimateHeader(const std::string& FullName, std::string& Description, rep_clim& Record);
+
+// Derives the last day, both day numbers and both texts of a series from its kind, its first day and
+// its number of records.
+void CompleteClimRecord(rep_clim& Record);
+
+// The period of the climate data set (ClimRecord, ClimDataSetName, ClimDataSetDescription) from the
+// ETo, rain and temperature series in use. When ETo and rain do not overlap, that outcome stands even
+// with a temperature series.
+void CombineClimateRecords();
+
+// True for data that cover a whole year not linked to a year (1 January to 31 December 1901).
+bool CoversAnyYear(int StartYear, int StartDay, int StartMonth, int EndDay, int EndMonth);
+
+void LoadCO2Description(const std::string& FullName, std::string& Description);
+// Line 1 of a text file.
+void LoadFileDescription(const std::string& FullName, std::string& Description);
+
+// Mean CO2 concentration (ppm) of a period from the table of CO2FileFull: the mean of the values of its
+// first and last year, interpolated between the years of the table and held at the table's ends.
+// A period not linked to a year gives ReferenceCO2 without opening the file.
+double MeanCO2OfPeriod(int FirstDay, int LastDay);
+
+// Maturity day of a crop that starts on FirstDay, and its day and month as text.
+void ComputeMaturityDay(int FirstDay, int& MaturityDay, std::string& Text);
+// FirstDay, or the first day of the climate data when Day lies outside them (which unlinks the
+// simulation period from the crop).
+void FitSimStartToClimate(int Day, int& SimFirstDay);
+// Moves the crop's first day into the first year of the climate data and gives its maturity day.
+void MoveCropToClimateYear(int& FirstDay, int& MaturityDay);
+// Ends the climate data on 31 December of the year of Day, so that a whole any-year climate repeats
+// into a crop cycle that ends in a later year.
+void ExtendClimRecordToYearEnd(int Day);
+// Fits the simulation period to the crop and keeps it inside the climate data; with a groundwater table
+// that varies, a new first day reads its groundwater again.
+void FitSimPeriodToCrop();
+// Keeps the onset search window of the calendar inside the climate data.
+void FitOnsetWindowToClimate();
+// Puts the initial soil water at the field capacity of the compartments (raised above a water table),
+// without salt.
+void SetSoilWaterToFieldCapacity();

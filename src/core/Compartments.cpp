@@ -1,0 +1,332 @@
+#include "core/Compartments.h"
+
+#include "core/InitialConditions.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Compartment sums and horizon bottoms are built by adding thicknesses, so a middle "exactly at" a
+// horizon's bottom can land a rounding error below or above it.
+constexpr double DepthTolerance = 1e-10;
+
+int ClampHorizonCount(int count) {
+    return std::clamp(count, 1, MaxHorizons);
+}
+int ClampCompartmentCount(int count) {
+    return std::clamp(count, 0, MaxCompartments);
+}
+
+const rep_SoilHorizon& HorizonOf(const rep_Compartment& compartment) {
+    return SoilHorizons[std::clamp(compartment.HorizonNr, 1, MaxHorizons) - 1];
+}
+
+double GravelFactor(const rep_SoilHorizon& horizon) {
+    return 1.0 - horizon.GravelVolume / 100.0;
+}
+
+double TotalSalt(const rep_Compartment& compartment) {
+    const int cells = std::clamp(HorizonOf(compartment).SaltCellCountPlusOne, 0, MaxSaltCells);
+    double total = 0.0;
+    for (int k = 0; k < cells; ++k)
+        total += compartment.SaltDissolved[k] + compartment.SaltDeposited[k];
+    return total;
+}
+
+// Concentration (g/l) of a salt amount (g/m2) in a water volume (mm = l/m2), capped at the solubility.
+double CappedConcentration(double salt, double volume) {
+    const double solubility = ProgramSettings.SaltSolubility;
+    if (volume <= 0.0) return salt > 0.0 ? solubility : 0.0;
+    return std::min(salt / volume, solubility);
+}
+
+void AssignToHorizons(int compartmentCount, int horizonCount, const HorizonArray& horizons,
+                      CompartmentArray& compartments) {
+    compartmentCount = ClampCompartmentCount(compartmentCount);
+    horizonCount = ClampHorizonCount(horizonCount);
+    int h = 0;
+    double bottom = horizons[0].Thickness;
+    double top = 0.0;
+    for (int i = 0; i < compartmentCount; ++i) {
+        const double middle = top + compartments[i].Thickness / 2.0;
+        while (h < horizonCount - 1 && middle > bottom + DepthTolerance) {
+            ++h;
+            bottom += horizons[h].Thickness;
+        }
+        compartments[i].HorizonNr = h + 1;
+        top += compartments[i].Thickness;
+    }
+    for (int i = compartmentCount; i < MaxCompartments; ++i)
+        compartments[i].Thickness = -9.9;
+}
+
+double CompartmentsDepth() {
+    double depth = 0.0;
+    for (int i = 0; i < ClampCompartmentCount(NrCompartments); ++i)
+        depth += SoilCompartments[i].Thickness;
+    return depth;
+}
+
+} // namespace
+
+void DivideProfileIntoCompartments() {
+    double profileDepth = 0.0;
+    for (int h = 0; h < ClampHorizonCount(SoilProfile.HorizonCount); ++h)
+        profileDepth += SoilHorizons[h].Thickness;
+    const double standard = ProgramSettings.DefaultCompartmentThickness;
+    int count = 0;
+    double covered = 0.0;
+    while (count < MaxCompartments && std::fabs(profileDepth - covered) >= 0.0001) {
+        const double left = profileDepth - covered;
+        // A default thickness of 0 or less would add empty compartments: take the rest at once.
+        const double thickness = (standard <= 0.0 || left < standard) ? left : standard;
+        SoilCompartments[count].Thickness = thickness;
+        covered += thickness;
+        ++count;
+    }
+    if (count == 0) { // no profile to cover: keep one compartment so that the count stays in 1..12
+        SoilCompartments[0].Thickness = standard > 0.0 ? standard : 0.1;
+        count = 1;
+    }
+    NrCompartments = count;
+}
+
+void AssignCompartmentsToHorizons(int compartmentCount, int horizonCount, CompartmentArray& compartments) {
+    AssignToHorizons(compartmentCount, horizonCount, SoilHorizons, compartments);
+}
+
+void InitialiseCompartmentsAtFC(int compartmentCount, int horizonCount, HorizonArray& horizons,
+                                double& totalWater, CompartmentArray& compartments) {
+    compartmentCount = ClampCompartmentCount(compartmentCount);
+    horizonCount = ClampHorizonCount(horizonCount);
+    AssignToHorizons(compartmentCount, horizonCount, horizons, compartments);
+    for (int h = 0; h < horizonCount; ++h)
+        horizons[h].HorizonWater = 0.0;
+    for (int i = 0; i < compartmentCount; ++i) {
+        rep_Compartment& c = compartments[i];
+        rep_SoilHorizon& horizon = horizons[c.HorizonNr - 1];
+        c.WaterContent = horizon.FC / 100.0;
+        c.FCAdjusted = horizon.FC;
+        c.AnaerobicDays = 0;
+        c.SaltDissolved.fill(0.0);
+        c.SaltDeposited.fill(0.0);
+        Simulation.CompartmentThetaStart[i] = c.WaterContent;
+        Simulation.CompartmentECeStart[i] = 0.0;
+        horizon.HorizonWater += c.WaterContent * 1000.0 * c.Thickness;
+    }
+    totalWater = 0.0;
+    for (int h = 0; h < horizonCount; ++h)
+        totalWater += horizons[h].HorizonWater;
+    SetInitialConditionsToNone();
+    Simulation.DaysAnaerobic = 0;
+}
+
+void TransferProfileToNewCompartments(int oldCount, const CompartmentValues& oldThickness,
+                                      const CompartmentValues& oldWaterContent,
+                                      const CompartmentValues& oldECe) {
+    const int horizonCount = ClampHorizonCount(SoilProfile.HorizonCount);
+    const int count = ClampCompartmentCount(NrCompartments);
+    double horizonsDepth = 0.0;
+    for (int h = 0; h < horizonCount; ++h)
+        horizonsDepth += SoilHorizons[h].Thickness;
+    const double compartmentsDepth = CompartmentsDepth();
+    if (compartmentsDepth > horizonsDepth)
+        SoilHorizons[horizonCount - 1].Thickness += compartmentsDepth - horizonsDepth;
+    AssignCompartmentsToHorizons(count, horizonCount, SoilCompartments);
+
+    if (Simulation.ResetProfileAtStart) {
+        const rep_IniSWC& ini = Simulation.InitialProfile;
+        if (ini.GivenAtDepths)
+            InterpolateDepthsOverCompartments(ini.PointCount, ini.PointDepth, ini.PointWaterContent,
+                                              SoilCompartments, count, ini.PointECe);
+        else
+            SpreadLayersOverCompartments(ini.PointCount, ini.PointDepth, ini.PointWaterContent,
+                                         SoilCompartments, count, ini.PointECe);
+    } else {
+        SpreadLayersOverCompartments(ClampCompartmentCount(oldCount), oldThickness, oldWaterContent,
+                                     SoilCompartments, count, oldECe);
+    }
+
+    for (int h = 0; h < horizonCount; ++h)
+        SoilHorizons[h].HorizonWater = 0.0;
+    double total = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const rep_Compartment& c = SoilCompartments[i];
+        rep_SoilHorizon& horizon = SoilHorizons[c.HorizonNr - 1];
+        const double water = 1000.0 * c.WaterContent * c.Thickness * GravelFactor(horizon);
+        horizon.HorizonWater += water;
+        total += water;
+        Simulation.CompartmentThetaStart[i] = c.WaterContent;
+        Simulation.CompartmentECeStart[i] = CompartmentECe(c);
+    }
+    WaterTotals.TotalStart = total;
+}
+
+void ExtendCompartmentsToDepth(double depth) {
+    const int oldCount = ClampCompartmentCount(NrCompartments);
+    CompartmentValues oldThickness{}, oldWaterContent{}, oldECe{};
+    for (int i = 0; i < oldCount; ++i) {
+        oldThickness[i] = SoilCompartments[i].Thickness;
+        oldWaterContent[i] = SoilCompartments[i].WaterContent * 100.0;
+        oldECe[i] = CompartmentECe(SoilCompartments[i]);
+    }
+
+    const double standard = ProgramSettings.DefaultCompartmentThickness;
+    int count = oldCount;
+    double covered = CompartmentsDepth();
+    while (count < MaxCompartments && covered + 0.00001 < depth) {
+        const double left = depth - covered;
+        const double thickness = (standard <= 0.0 || left < standard) ? left : standard;
+        SoilCompartments[count].Thickness = thickness;
+        covered += thickness;
+        ++count;
+    }
+    NrCompartments = count;
+
+    if (covered + 0.00001 < depth) {
+        // Twelve compartments growing downwards, in steps of 0.05 m. The lengths are kept as whole
+        // numbers of 0.05 m so that the total lands on the depth instead of drifting around it.
+        const double x = (depth / 0.1 - 12.0) / 78.0;
+        std::array<long long, MaxCompartments> steps{};
+        long long total = 0;
+        for (int i = 0; i < MaxCompartments; ++i) {
+            steps[i] = rt::Round(20.0 * ((i + 1) * x + 1.0) * 0.1);
+            total += steps[i];
+        }
+        while (steps[MaxCompartments - 1] > 1 && total * 0.05 - 0.04999999 >= depth) {
+            --steps[MaxCompartments - 1];
+            --total;
+        }
+        while (total * 0.05 < depth) {
+            ++steps[MaxCompartments - 1];
+            ++total;
+        }
+        // The total the steps stand for: the depth itself when it is a whole number of steps.
+        const double target = std::fabs(total * 0.05 - depth) < 1e-9 ? depth : total * 0.05;
+        double upper = 0.0;
+        for (int i = 0; i < MaxCompartments - 1; ++i) {
+            SoilCompartments[i].Thickness = steps[i] * 0.05;
+            upper += SoilCompartments[i].Thickness;
+        }
+        SoilCompartments[MaxCompartments - 1].Thickness = target - upper;
+        NrCompartments = MaxCompartments;
+    }
+    TransferProfileToNewCompartments(oldCount, oldThickness, oldWaterContent, oldECe);
+}
+
+void SetHorizonSaltCells(rep_SoilHorizon& horizon) {
+    if (horizon.Ksat <= 112.0)
+        horizon.SaltCellCountPlusOne = MaxSaltCells;
+    else
+        horizon.SaltCellCountPlusOne =
+            static_cast<int>(std::clamp<long long>(rt::Round(1000.0 / horizon.Ksat + 1.6), 2, MaxSaltCells));
+    horizon.SaltCellCount = horizon.SaltCellCountPlusOne - 1;
+    horizon.MacroporeLimit = static_cast<int>(rt::Round(horizon.FC));
+    const double cells = horizon.SaltCellCount;
+    horizon.CellVolumeLimit = cells / (cells + 2.0) * horizon.SAT / 100.0;
+    horizon.CellVolumeStep = horizon.CellVolumeLimit / cells;
+    horizon.SaltMobility.fill(-9.9);
+    DetermineSaltMobility(horizon, ProgramSettings.SaltDiffusion, horizon.MacroporeLimit,
+                          horizon.SaltMobility);
+}
+
+int CountActiveSaltCells(const rep_Compartment& compartment) {
+    const rep_SoilHorizon& horizon = HorizonOf(compartment);
+    const int all = std::clamp(horizon.SaltCellCountPlusOne, 0, MaxSaltCells);
+    const double theta = compartment.WaterContent;
+    if (theta > horizon.CellVolumeLimit) return all;
+    if (horizon.CellVolumeStep <= 0.0) return theta > 0.0 ? all : 0;
+    // The step is the limit divided by the count, so n x step can fall a rounding error short of the
+    // water content it stands for.
+    int n = 0;
+    while (n < all && n * horizon.CellVolumeStep < theta - 1e-12)
+        ++n;
+    return n;
+}
+
+void DetermineSaltMobility(const rep_SoilHorizon& horizon, int saltDiffusion, int macroporeLimit,
+                           std::array<double, MaxSaltCells>& mobility) {
+    const int all = std::clamp(horizon.SaltCellCountPlusOne, 1, MaxSaltCells);
+    const double limit = horizon.CellVolumeLimit * 100.0;
+    int mobile = all;
+    if (limit > 0.0 && macroporeLimit <= limit)
+        mobile = std::max(1, static_cast<int>(rt::Round(macroporeLimit / limit * horizon.SaltCellCount)));
+    mobile = std::min(mobile, all);
+
+    const double d = saltDiffusion / 100.0;
+    double a, b;
+    if (d < 0.5) {
+        a = 2.0 * d;
+        b = std::pow(10.0, 10.0 * (0.5 - d));
+    } else {
+        a = 2.0 * (1.0 - d);
+        b = std::pow(10.0, 10.0 * (d - 0.5));
+    }
+    for (int i = 1; i <= mobile - 1; ++i) {
+        const double x = static_cast<double>(i) / (mobile - 1);
+        double m;
+        if (d <= 0.0)
+            m = 0.0;
+        else if (d < 0.5)
+            m = (a * std::pow(b, x) - a) / (a * b - a);
+        else if (d == 0.5)
+            m = x;
+        else if (d < 1.0)
+            m = 1.0 - (a * std::pow(b, 1.0 - x) - a) / (a * b - a);
+        else
+            m = 1.0;
+        mobility[i - 1] = m;
+    }
+    for (int i = mobile; i <= all; ++i)
+        mobility[i - 1] = 1.0;
+}
+
+double CompartmentECe(const rep_Compartment& compartment) {
+    const rep_SoilHorizon& horizon = HorizonOf(compartment);
+    const double volume = horizon.SAT * 10.0 * compartment.Thickness * GravelFactor(horizon);
+    return CappedConcentration(TotalSalt(compartment), volume) / 0.64;
+}
+
+double CompartmentECsw(const rep_Compartment& compartment, bool atFieldCapacity) {
+    const rep_SoilHorizon& horizon = HorizonOf(compartment);
+    const double water = atFieldCapacity ? horizon.FC * 10.0 : 1000.0 * compartment.WaterContent;
+    const double volume = water * compartment.Thickness * GravelFactor(horizon);
+    return CappedConcentration(TotalSalt(compartment), volume) / 0.64;
+}
+
+void LimitSaltToSolubility(double& dissolved, double& deposited, double volume) {
+    const double capacity = ProgramSettings.SaltSolubility * volume;
+    dissolved += deposited;
+    if (dissolved > capacity) {
+        deposited = dissolved - capacity;
+        dissolved = capacity;
+    } else {
+        deposited = 0.0;
+    }
+}
+
+void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
+    const rep_SoilHorizon& horizon = HorizonOf(compartment);
+    const double total = 0.64 * ECe * horizon.SAT * 10.0 * compartment.Thickness;
+    const int active = CountActiveSaltCells(compartment);
+    compartment.SaltDissolved.fill(0.0);
+    compartment.SaltDeposited.fill(0.0);
+    if (active == 0) return;
+
+    double mobilitySum = 0.0;
+    for (int k = 0; k < active; ++k)
+        mobilitySum += horizon.SaltMobility[k];
+    const double cellVolume = horizon.CellVolumeStep * 1000.0 * compartment.Thickness * GravelFactor(horizon);
+    for (int k = 0; k < active; ++k) {
+        double share;
+        if (mobilitySum > 0.0)
+            share = horizon.SaltMobility[k] / mobilitySum;
+        else // no mobile cell among the active ones: the salt sits in the wettest active cell
+            share = (k == active - 1) ? 1.0 : 0.0;
+        const double volume = (k + 1 == horizon.SaltCellCountPlusOne) ? 2.0 * cellVolume : cellVolume;
+        compartment.SaltDissolved[k] = total * share;
+        LimitSaltToSolubility(compartment.SaltDissolved[k], compartment.SaltDeposited[k], volume);
+    }
+}

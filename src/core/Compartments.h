@@ -1,0 +1,67 @@
+#pragma once
+// Soil compartments and their salt cells: dividing the profile into compartments, rebuilding and
+// extending them while carrying the soil water and salt over, and the salt-cell routines (active cells,
+// mobility, EC from salt and salt from EC, solubility limit).
+//
+// Arrays follow Global.h: compartment i is element [i - 1], salt cell k is element [k - 1]. Routines
+// that name no horizons read the shared SoilHorizons through the compartment's HorizonNr.
+#include "core/Global.h"
+
+#include <array>
+
+using CompartmentArray = std::array<rep_Compartment, MaxCompartments>;
+using HorizonArray = std::array<rep_SoilHorizon, MaxHorizons>;
+using CompartmentValues = std::array<double, MaxCompartments>;
+
+// Covers the soil profile with compartments of the default thickness (the last one takes the rest),
+// at most MaxCompartments of them; sets NrCompartments. A profile deeper than twelve default
+// compartments is covered only to that depth.
+void DivideProfileIntoCompartments();
+
+// Gives every compartment the number of the horizon in which its middle lies (a middle exactly at a
+// horizon's bottom belongs to that horizon; compartments below the last horizon belong to it).
+// Compartments beyond the count get thickness -9.9.
+void AssignCompartmentsToHorizons(int compartmentCount, int horizonCount, CompartmentArray& compartments);
+
+// Puts every compartment at the field capacity of its horizon without salt, recomputes the water of
+// each horizon and returns their sum in totalWater; the start values of Simulation follow, the initial
+// conditions become "none" and the anaerobic day count is cleared.
+void InitialiseCompartmentsAtFC(int compartmentCount, int horizonCount, HorizonArray& horizons,
+                                double& totalWater, CompartmentArray& compartments);
+
+// Carries the soil water and salt over to the compartments now in SoilCompartments/NrCompartments:
+// from the initial conditions of Simulation when ResetProfileAtStart is set, else from the old
+// compartments given as layers (thickness m, water content vol %, ECe dS/m). The last horizon is
+// thickened when the compartments reach below it.
+void TransferProfileToNewCompartments(int oldCount, const CompartmentValues& oldThickness,
+                                      const CompartmentValues& oldWaterContent,
+                                      const CompartmentValues& oldECe);
+
+// Adds compartments (thicker ones when twelve of the default thickness fall short) until they cover
+// depth (m), then carries the water and salt over.
+void ExtendCompartmentsToDepth(double depth);
+
+// Salt-cell geometry of a horizon from its Ksat, FC and SAT, with the mobilities of the salt diffusion
+// setting of ProgramSettings. Cells beyond the horizon's count get mobility -9.9.
+void SetHorizonSaltCells(rep_SoilHorizon& horizon);
+
+// Number of salt cells that hold water (0 for a dry compartment, all cells above the cell volume limit).
+int CountActiveSaltCells(const rep_Compartment& compartment);
+
+// Mobility of the salt of each cell of the horizon for a diffusion capacity (%) and macropore limit
+// (vol %). Sets cells 1 .. SaltCellCountPlusOne.
+void DetermineSaltMobility(const rep_SoilHorizon& horizon, int saltDiffusion, int macroporeLimit,
+                           std::array<double, MaxSaltCells>& mobility);
+
+// ECe (dS/m): all salt over the water at saturation, at most the solubility.
+double CompartmentECe(const rep_Compartment& compartment);
+// EC of the soil water (dS/m) at field capacity or at the actual water content; deposited salt counts as
+// dissolved. A compartment without water but with salt is at the solubility limit.
+double CompartmentECsw(const rep_Compartment& compartment, bool atFieldCapacity);
+
+// Dissolves deposited salt into the dissolved salt and deposits what a volume (mm) cannot hold.
+void LimitSaltToSolubility(double& dissolved, double& deposited, double volume);
+
+// Replaces the salt of a compartment by the salt of an ECe (dS/m), shared over the active cells by
+// mobility. A dry compartment gets no salt.
+void SetCompartmentSalinity(rep_Compartment& compartment, double ECe);

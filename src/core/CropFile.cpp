@@ -1,0 +1,729 @@
+// Writing and reading the crop file, its perennial calendar and the generic default crop.
+#include "core/CropFile.h"
+
+#include "core/SoilFile.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Every value line has its number right-aligned in a field, then blanks up to column 15 and ": ". The
+// blanks are fixed by the field's width, so a number wider than its field pushes the text on.
+std::string Gap(int width) {
+    return std::string(static_cast<size_t>(15 - width), ' ') + ": ";
+}
+
+void IntLine(rt::TextWriter& f, int value, const std::string& text, int width = 6) {
+    f.Write(value, width);
+    f.WriteLn(Gap(width) + text);
+}
+
+void RealLine(rt::TextWriter& f, double value, int width, int decimals, const std::string& text) {
+    f.Write(value, width, decimals);
+    f.WriteLn(Gap(width) + text);
+}
+
+bool IsNotApplicable(double value) {
+    return rt::Round(value) == -9;
+}
+
+// The word for the start of the cycle in the explanations of the day and degree-day lines.
+std::string StartWord(int plantingMethod) {
+    switch (plantingMethod) {
+    case PlantingTransplanted:
+        return "transplanting";
+    case PlantingRegrowth:
+        return "regrowth";
+    default:
+        return "sowing";
+    }
+}
+
+std::string EmergenceText(int plantingMethod) {
+    switch (plantingMethod) {
+    case PlantingTransplanted:
+        return "from transplanting to recovered transplant";
+    case PlantingRegrowth:
+        return "from regrowth to recovering";
+    default:
+        return "from sowing to emergence";
+    }
+}
+
+std::string MaturityText(int plantingMethod) {
+    switch (plantingMethod) {
+    case PlantingTransplanted:
+        return "from transplanting to maturity";
+    case PlantingRegrowth:
+        return "from regrowth to maturity";
+    default:
+        return "from sowing to maturity (length of crop cycle)";
+    }
+}
+
+bool LeafyOrForage(int kind) {
+    return kind == CropKindLeafy || kind == CropKindForage;
+}
+
+// ---- reading helpers: each names the value that failed ----
+
+int ReadIntValue(rt::TextReader& f, const char* name) {
+    if (f.Eof()) f.Fail(std::string("unexpected end of file, expected ") + name);
+    int value = 0;
+    if (rt::ScanInt(f.PeekLine(), value) == 0) f.Fail(std::string(name) + ": a whole number was expected");
+    f.SkipLine();
+    return value;
+}
+
+double ReadRealValue(rt::TextReader& f, const char* name) {
+    if (f.Eof()) f.Fail(std::string("unexpected end of file, expected ") + name);
+    double value = 0;
+    if (rt::ScanReal(f.PeekLine(), value) == 0) f.Fail(std::string(name) + ": a number was expected");
+    f.SkipLine();
+    return value;
+}
+
+void SkipValueLine(rt::TextReader& f, const char* name) {
+    if (f.Eof()) f.Fail(std::string("unexpected end of file, expected ") + name);
+    f.SkipLine();
+}
+
+void SetProfileRootLimit() {
+    SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
+}
+
+void WriteCropLines(rt::TextWriter& f) {
+    const rep_Crop& c = Crop;
+    const int kind = c.CropKind;
+    const int planting = c.PlantingMethod;
+    const bool forage = kind == CropKindForage;
+    const bool rootTuber = kind == CropKindRootTuber;
+
+    f.WriteLn(CropDescription);
+    f.Write(CropFileVersion, 8, 1);
+    f.WriteLn(Gap(8) + "Selvanor Version (August 2023)");
+    IntLine(f, 1, "File not protected");
+
+    // 4-7: kind, planting, cycle mode, p adjustment
+    static const char* const kindTexts[] = {"leafy vegetable crop", "fruit/grain producing crop",
+                                            "root/tuber crop", "forage crop"};
+    IntLine(f, kind + 1, kindTexts[std::clamp(kind, 0, 3)]);
+    switch (planting) {
+    case PlantingTransplanted:
+        IntLine(f, 0, forage ? "Crop is transplanted in 1st year" : "Crop is transplanted");
+        break;
+    case PlantingRegrowth:
+        IntLine(f, -9, "Crop is regrowth");
+        break;
+    default:
+        IntLine(f, 1, forage ? "Crop is sown in 1st year" : "Crop is sown");
+        break;
+    }
+    if (c.CalendarDaysMode)
+        IntLine(f, 1, "Determination of crop cycle : by calendar days");
+    else
+        IntLine(f, 0, "Determination of crop cycle : by growing degree-days");
+    if (c.PAdjustedToETo)
+        IntLine(f, 1, "Soil water depletion factors (p) are adjusted by ETo");
+    else
+        IntLine(f, 0, "No adjustment by ETo of soil water depletion factors (p)");
+
+    // 8-10: temperatures and cycle length in degree-days
+    RealLine(f, c.Tbase, 8, 1, "Base temperature (°C) below which crop development does not progress");
+    RealLine(f, c.Tupper, 8, 1,
+             "Upper temperature (°C) above which crop development no longer increases with an increase in "
+             "temperature");
+    IntLine(f, c.GDDToMaturity, "Total length of crop cycle in growing degree-days");
+
+    // 11-19: water stress
+    RealLine(f, c.PExpansionUpper, 9, 2,
+             "Soil water depletion factor for canopy expansion (p-exp) - Upper threshold");
+    RealLine(f, c.PExpansionLower, 9, 2,
+             "Soil water depletion factor for canopy expansion (p-exp) - Lower threshold");
+    RealLine(f, c.ExpansionStressShape, 8, 1,
+             "Shape factor for water stress coefficient for canopy expansion (0.0 = straight line)");
+    RealLine(f, c.PStomataUpper, 9, 2,
+             "Soil water depletion fraction for stomatal control (p - sto) - Upper threshold");
+    RealLine(f, c.StomataStressShape, 8, 1,
+             "Shape factor for water stress coefficient for stomatal control (0.0 = straight line)");
+    RealLine(f, c.PSenescenceUpper, 9, 2,
+             "Soil water depletion factor for canopy senescence (p - sen) - Upper threshold");
+    RealLine(f, c.SenescenceStressShape, 8, 1,
+             "Shape factor for water stress coefficient for canopy senescence (0.0 = straight line)");
+    IntLine(f, c.DormantEToSum,
+            "Sum(ETo) during dormant period to be exceeded before crop is permanently wilted");
+    if (IsNotApplicable(c.PPollinationUpper))
+        RealLine(f, c.PPollinationUpper, 9, 2,
+                 "Soil water depletion factor for pollination - Not Applicable");
+    else
+        RealLine(f, c.PPollinationUpper, 9, 2,
+                 "Soil water depletion factor for pollination (p - pol) - Upper threshold");
+    IntLine(f, c.AnaerobicPoint,
+            "Vol% for Anaerobiotic point (* (SAT - [vol%]) at which deficient aeration occurs *)");
+
+    // 21-26: soil fertility stress
+    IntLine(f, c.FertilityCalibrationStress,
+            "Considered soil fertility stress for calibration of stress response (%)");
+    auto shapeLine = [&f](double shape, const std::string& what) {
+        if (shape > 24.9)
+            RealLine(f, shape, 9, 2, "Response of " + what + " is not considered");
+        else
+            RealLine(f, shape, 9, 2,
+                     "Shape factor for the response of " + what + " to soil fertility stress");
+    };
+    shapeLine(c.FertilityShapeCGC, "canopy expansion");
+    shapeLine(c.FertilityShapeCCx, "maximum canopy cover");
+    shapeLine(c.FertilityShapeWP, "crop Water Productivity");
+    shapeLine(c.FertilityShapeDecline, "decline of canopy cover");
+    f.WriteLn("    -9         : dummy - Parameter no Longer required");
+
+    // 27-29: temperature stress
+    if (c.PollinationColdLimit == -9)
+        IntLine(f, c.PollinationColdLimit,
+                "Cold (air temperature) stress affecting pollination - not considered");
+    else
+        IntLine(f, c.PollinationColdLimit,
+                "Minimum air temperature below which pollination starts to fail (cold stress) (°C)");
+    if (c.PollinationHeatLimit == -9)
+        IntLine(f, c.PollinationHeatLimit,
+                "Heat (air temperature) stress affecting pollination - not considered");
+    else
+        IntLine(f, c.PollinationHeatLimit,
+                "Maximum air temperature above which pollination starts to fail (heat stress) (°C)");
+    if (IsNotApplicable(c.TranspirationGDDMin))
+        RealLine(f, c.TranspirationGDDMin, 8, 1,
+                 "Cold (air temperature) stress on crop transpiration not considered");
+    else
+        RealLine(f, c.TranspirationGDDMin, 8, 1,
+                 "Minimum growing degrees required for full crop transpiration (°C - day)");
+
+    // 30-34: salinity stress
+    IntLine(f, c.ECeLower,
+            "Electrical Conductivity of soil saturation extract at which crop starts to be affected by soil "
+            "salinity (dS/m)");
+    IntLine(f, c.ECeUpper,
+            "Electrical Conductivity of soil saturation extract at which crop can no longer grow (dS/m)");
+    f.WriteLn("    -9         : Dummy - no longer applicable");
+    IntLine(f, c.SalinityCCDistortion,
+            "Calibrated distortion (%) of CC due to salinity stress (Range: 0 (none) to +100 (very strong))");
+    IntLine(f, c.StomataECswResponse,
+            "Calibrated response (%) of stomata stress to ECsw (Range: 0 (none) to +200 (extreme))");
+
+    // 35-42: transpiration and roots
+    RealLine(f, c.KcTrx, 9, 2, "Crop coefficient when canopy is complete but prior to senescence (KcTr,x)");
+    RealLine(f, c.KcAgeingDecline, 10, 3,
+             "Decline of crop coefficient (%/day) as a result of ageing, nitrogen deficiency, etc.");
+    RealLine(f, c.Zmin, 9, 2, "Minimum effective rooting depth (m)");
+    RealLine(f, c.Zmax, 9, 2, "Maximum effective rooting depth (m)");
+    IntLine(f, c.RootExpansionShape, "Shape factor describing root zone expansion");
+    RealLine(f, c.ExtractionTopQuarter, 10, 3,
+             "Maximum root water extraction (m3water/m3soil.day) in top quarter of root zone");
+    RealLine(f, c.ExtractionBottomQuarter, 10, 3,
+             "Maximum root water extraction (m3water/m3soil.day) in bottom quarter of root zone");
+    IntLine(f, c.LateCanopyEvapEffect,
+            "Effect of canopy cover in reducing soil evaporation in late season stage");
+
+    // 43-51: canopy
+    RealLine(f, c.SeedlingCover, 9, 2,
+             "Soil surface covered by an individual seedling at 90 % emergence (cm2)");
+    RealLine(f, c.RegrowthPlantCover, 9, 2, "Canopy size of individual plant (re-growth) at 1st day (cm2)");
+    IntLine(f, c.PlantsPerHa, "Number of plants per hectare", 9);
+    RealLine(f, c.CGC, 12, 5,
+             "Canopy growth coefficient (CGC): Increase in canopy cover (fraction soil cover per day)");
+    if (c.SelfThinningYears == -9)
+        IntLine(f, c.SelfThinningYears,
+                "Number of years at which CCx declines to 90 % of its value due to self-thinning - Not "
+                "Applicable");
+    else
+        IntLine(f, c.SelfThinningYears,
+                "Number of years at which CCx declines to 90 % of its value due to self-thinning - for "
+                "Perennials");
+    if (IsNotApplicable(c.SelfThinningShape))
+        RealLine(f, c.SelfThinningShape, 9, 2,
+                 "Shape factor of the decline of CCx over the years due to self-thinning - Not Applicable");
+    else
+        RealLine(f, c.SelfThinningShape, 9, 2,
+                 "Shape factor of the decline of CCx over the years due to self-thinning - for Perennials");
+    f.WriteLn("    -9         : dummy - Parameter no Longer required");
+    RealLine(f, c.CCx, 9, 2, "Maximum canopy cover (CCx) in fraction soil cover");
+    RealLine(f, c.CDC, 12, 5,
+             "Canopy decline coefficient (CDC): Decrease in canopy cover (in fraction per day)");
+
+    // 52-60: timing in calendar days
+    const std::string from = "from " + StartWord(planting) + " to ";
+    IntLine(f, c.DaysToEmergence, "Calendar Days: " + EmergenceText(planting));
+    IntLine(f, c.DaysToMaxRootDepth, "Calendar Days: " + from + "maximum rooting depth");
+    IntLine(f, c.DaysToSenescenceStart, "Calendar Days: " + from + "start senescence");
+    IntLine(f, c.DaysToMaturity, "Calendar Days: " + MaturityText(planting));
+    IntLine(f, c.DaysToFloweringStart,
+            "Calendar Days: " + from + (rootTuber ? "start of yield formation" : "flowering"));
+    IntLine(f, c.FloweringDays, "Length of the flowering stage (days)");
+    if (c.FloweringDeterminancy)
+        IntLine(f, 1, "Crop determinancy linked with flowering");
+    else
+        IntLine(f, 0, "Crop determinancy unlinked with flowering");
+    if (LeafyOrForage(kind))
+        IntLine(f, -9, "parameter NO LONGER required");
+    else if (c.PotentialFruitExcess == -9)
+        IntLine(f, -9, "Excess of potential fruits - Not Applicable");
+    else
+        IntLine(f, c.PotentialFruitExcess, "Excess of potential fruits (%)");
+    if (c.HIBuildUpDays == -9)
+        IntLine(f, -9, "Building up of Harvest Index - Not Applicable");
+    else if (LeafyOrForage(kind))
+        IntLine(f, c.HIBuildUpDays, "Building up of Harvest Index starting at sowing/transplanting (days)");
+    else if (rootTuber)
+        IntLine(f, c.HIBuildUpDays, "Building up of Harvest Index starting at root/tuber enlargement (days)");
+    else
+        IntLine(f, c.HIBuildUpDays, "Building up of Harvest Index starting at flowering (days)");
+
+    // 61-68: water productivity and harvest index
+    RealLine(f, c.WPStar, 8, 1, "Water Productivity normalized for ETo and CO2 (WP*) (gram/m2)");
+    IntLine(f, c.WPYieldFormation,
+            "Water Productivity normalized for ETo and CO2 during yield formation (as % WP*)");
+    IntLine(f, c.CO2SinkStrength,
+            "Sink strength (%) quatifying biomass response to elevated atmospheric CO2 concentration");
+    IntLine(f, c.HIo, "Reference Harvest Index (HIo) (%)");
+    IntLine(f, c.HIIncreaseBeforeFlowering,
+            rootTuber ? "Possible increase (%) of HI due to water stress before start of yield formation"
+                      : "Possible increase (%) of HI due to water stress before flowering");
+    if (IsNotApplicable(c.HIRestrictedGrowthCoeff))
+        RealLine(f, c.HIRestrictedGrowthCoeff, 8, 1,
+                 "No impact on HI of restricted vegetative growth during yield formation ");
+    else
+        RealLine(f, c.HIRestrictedGrowthCoeff, 8, 1,
+                 "Coefficient describing positive impact on HI of restricted vegetative growth during yield "
+                 "formation");
+    if (IsNotApplicable(c.HIStomatalClosureCoeff))
+        RealLine(f, c.HIStomatalClosureCoeff, 8, 1,
+                 "No effect on HI of stomatal closure during yield formation");
+    else
+        RealLine(f, c.HIStomatalClosureCoeff, 8, 1,
+                 "Coefficient describing negative impact on HI of stomatal closure during yield formation");
+    IntLine(f, c.HIAllowableIncrease, "Allowable maximum increase (%) of specified HI");
+
+    // 69-77: timing in growing degree-days
+    IntLine(f, c.GDDToEmergence, "GDDays: " + EmergenceText(planting));
+    IntLine(f, c.GDDToMaxRootDepth, "GDDays: " + from + "maximum rooting depth");
+    IntLine(f, c.GDDToSenescenceStart, "GDDays: " + from + "start senescence");
+    IntLine(f, c.GDDToMaturity, "GDDays: " + MaturityText(planting));
+    if (!rootTuber)
+        IntLine(f, c.GDDToFloweringStart, "GDDays: " + from + "flowering");
+    else if (planting == PlantingTransplanted || planting == PlantingRegrowth)
+        IntLine(f, c.GDDToFloweringStart, "GDDays: " + from + "start yield formation");
+    else
+        IntLine(f, c.GDDToFloweringStart, "GDDays: from sowing to start tuber formation");
+    IntLine(f, c.GDDFlowering, "Length of the flowering stage (growing degree days)");
+    RealLine(f, c.CGCPerGDD, 13, 6,
+             "CGC for GGDays: Increase in canopy cover (in fraction soil cover per growing-degree day)");
+    RealLine(f, c.CDCPerGDD, 13, 6,
+             "CDC for GGDays: Decrease in canopy cover (in fraction per growing-degree day)");
+    IntLine(f, c.GDDHIBuildUp, "GDDays: building-up of Harvest Index during yield formation");
+
+    // 78-84: dry matter, first year of a perennial, assimilate transfer
+    IntLine(f, c.FreshYieldDryMatter, "dry matter content (%) of fresh yield");
+    if (forage)
+        RealLine(f, c.FirstYearZmin, 9, 2,
+                 "Minimum effective rooting depth (m) in first year (for perennials)");
+    else
+        RealLine(f, c.FirstYearZmin, 9, 2,
+                 "Minimum effective rooting depth (m) in first year - required only in case of regrowth");
+    if (forage)
+        IntLine(f, c.FirstYearSown ? 1 : 0,
+                c.FirstYearSown ? "Crop is sown in 1st year (for perennials)"
+                                : "Crop is transplanted in 1st year (for perennials)");
+    else
+        IntLine(f, c.FirstYearSown ? 1 : 0,
+                c.FirstYearSown ? "Crop is sown in 1st year - required only in case of regrowth"
+                                : "Crop is transplanted in 1st year - required only in case of regrowth");
+    const rep_AssimilateTransfer& t = c.AssimilateTransfer;
+    if (t.Considered)
+        IntLine(f, 1, "Transfer of assimilates from above ground parts to root system is considered");
+    else
+        IntLine(f, 0, "Transfer of assimilates from above ground parts to root system is NOT considered");
+    IntLine(f, t.Considered ? t.StorageDays : 0,
+            "Number of days at end of season during which assimilates are stored in root system");
+    IntLine(f, t.Considered ? t.StoredPercent : 0,
+            "Percentage of assimilates transferred to root system at last day of season");
+    IntLine(f, t.Considered ? t.MobilizedPercent : 0,
+            "Percentage of stored assimilates transferred to above ground parts in next season");
+}
+
+// The calendar section of a forage crop, after the three heading lines.
+void ReadPerennialCalendar(rt::TextReader& f) {
+    rep_PerennialPeriod& p = PerennialPeriod;
+    const int restartCode = ReadIntValue(f, "restart of growth criterion");
+    p.GenerateRestart = restartCode == 12 || restartCode == 13;
+    if (p.GenerateRestart) p.RestartCriterion = restartCode == 12 ? 1 : 2;
+    p.RestartDay = ReadIntValue(f, "first day of growth");
+    p.RestartMonth = ReadIntValue(f, "first month of growth");
+    p.RestartWindow = ReadIntValue(f, "length of the restart window");
+    p.RestartThreshold = ReadRealValue(f, "threshold of the restart criterion");
+    p.RestartSuccessiveDays = ReadIntValue(f, "successive days of the restart criterion");
+    p.RestartOccurrences = std::min(ReadIntValue(f, "occurrences of the restart criterion"), 3);
+    const int endCode = ReadIntValue(f, "end of growth criterion");
+    p.GenerateEnd = endCode == 62 || endCode == 63;
+    if (p.GenerateEnd) p.EndCriterion = endCode == 62 ? 1 : 2;
+    p.EndDay = ReadIntValue(f, "last day of growth");
+    p.EndMonth = ReadIntValue(f, "last month of growth");
+    p.EndYearsToAdd = ReadIntValue(f, "years to add");
+    p.EndWindow = ReadIntValue(f, "length of the end window");
+    p.EndThreshold = ReadRealValue(f, "threshold of the end criterion");
+    p.EndSuccessiveDays = ReadIntValue(f, "successive days of the end criterion");
+    p.EndOccurrences = std::min(ReadIntValue(f, "occurrences of the end criterion"), 3);
+}
+
+} // namespace
+
+void SetCropCycleLengths() {
+    CropCycleLengths.DaysSenescenceToMaturity = Crop.DaysToMaturity - Crop.DaysToSenescenceStart;
+    CropCycleLengths.DaysToMaturity = Crop.DaysToMaturity;
+    if (Crop.CalendarDaysMode) {
+        CropCycleLengths.GDDSenescenceToMaturity = -9;
+        CropCycleLengths.GDDToMaturity = -9;
+    } else {
+        CropCycleLengths.GDDSenescenceToMaturity = Crop.GDDToMaturity - Crop.GDDToSenescenceStart;
+        CropCycleLengths.GDDToMaturity = Crop.GDDToMaturity;
+    }
+}
+
+void WriteCropFile(const std::string& FileName) {
+    rt::TextWriter f(FileName);
+    WriteCropLines(f);
+    f.Close();
+    SetProfileRootLimit();
+    SetCropCycleLengths();
+}
+
+void AppendPerennialCalendar(const std::string& FileName, bool RestartGenerated, bool EndGenerated,
+                             int RestartCode, int RestartDay, int RestartMonth, int RestartWindow,
+                             int RestartSuccessiveDays, int RestartOccurrences, int EndCode, int EndDay,
+                             int EndMonth, int EndYearsToAdd, int EndWindow, int EndSuccessiveDays,
+                             int EndOccurrences, double RestartThreshold, double EndThreshold) {
+    const bool restartGenerated = RestartGenerated && (RestartCode == 12 || RestartCode == 13);
+    const bool endGenerated = EndGenerated && (EndCode == 62 || EndCode == 63);
+
+    rt::TextWriter f(FileName, rt::TextWriter::Mode::Append);
+    f.WriteLn();
+    f.WriteLn(" Internal crop calendar");
+    f.WriteLn(" ========================================================");
+
+    if (restartGenerated) {
+        IntLine(f, RestartCode,
+                RestartCode == 12 ? "The Restart of growth is generated by average air temperature"
+                                  : "The Restart of growth is generated by Growing-degree days");
+        IntLine(f, RestartDay, "First Day for the time window (Restart of growth)");
+        IntLine(f, RestartMonth, "First Month for the time window (Restart of growth)");
+        IntLine(f, RestartWindow, "Length (days) of the time window (Restart of growth)");
+        RealLine(f, RestartThreshold, 8, 1,
+                 RestartCode == 12 ? "Threshold for the Restart criterion: Average air temperature (°C)"
+                                   : "Threshold for the Restart criterion: Growing-degree days");
+        IntLine(f, RestartSuccessiveDays, "Number of successive days for the Restart criterion");
+        IntLine(f, std::min(RestartOccurrences, 3),
+                "Number of occurrences before the Restart criterion applies");
+    } else {
+        IntLine(f, 0, "The Restart of growth is fixed on a specific date");
+        IntLine(f, RestartDay, "First Day of growth");
+        IntLine(f, RestartMonth, "First Month of growth");
+        IntLine(f, RestartWindow, "Length (days) for the time window (Restart of growth): Not Applicable");
+        RealLine(f, RestartThreshold, 8, 1, "Threshold for the Restart criterion: Not Applicable");
+        IntLine(f, RestartSuccessiveDays,
+                "Number of successive days for the Restart criterion: Not Applicable");
+        IntLine(f, RestartOccurrences,
+                "Number of occurrences before the Restart criterion applies: Not Applicable");
+    }
+
+    if (endGenerated) {
+        IntLine(f, EndCode,
+                EndCode == 62 ? "The End of growth is generated by average air temperature"
+                              : "The End of growth is generated by Growing-degree days");
+        IntLine(f, EndDay, "Last Day for the time window (End of growth)");
+        IntLine(f, EndMonth, "Last Month for the time window (End of growth)");
+        IntLine(f, EndYearsToAdd, "Number of years to add to the Onset year");
+        IntLine(f, EndWindow, "Length (days) of the time window (End of growth)");
+        RealLine(f, EndThreshold, 8, 1,
+                 EndCode == 62 ? "Threshold for the End criterion: average air temperature (°C)"
+                               : "Threshold for the End criterion: Growing-degree days");
+        IntLine(f, EndSuccessiveDays, "Number of successive days for the End criterion");
+        IntLine(f, std::min(EndOccurrences, 3), "Number of occurrences before the End criterion applies");
+    } else {
+        IntLine(f, 0, "The End of growth is fixed on a specific date");
+        IntLine(f, EndDay, "Last Day of growth");
+        IntLine(f, EndMonth, "Last Month of growth");
+        IntLine(f, EndYearsToAdd, "Number of years to add to the Restart year");
+        IntLine(f, EndWindow, "Length (days) for the time window (End of growth): Not Applicable");
+        RealLine(f, EndThreshold, 8, 1, "Threshold for the End criterion: Not Applicable");
+        IntLine(f, EndSuccessiveDays, "Number of successive days for the End criterion: Not Applicable");
+        IntLine(f, EndOccurrences, "Number of occurrences before the End criterion applies: Not Applicable");
+    }
+    f.Close();
+}
+
+void ReadCropFile(const std::string& FileName) {
+    rt::TextReader f(FileName);
+    rep_Crop& c = Crop;
+
+    // 1-3: description, version, protection
+    if (f.Eof()) f.Fail("unexpected end of file, expected the crop description");
+    CropDescription = f.ReadLine();
+    const long long version = rt::Round(10 * ReadRealValue(f, "version"));
+    SkipValueLine(f, "protection");
+
+    // 4-7. A crop kind or p-adjustment code outside its range would otherwise leave the value of the
+    // crop read before, so the file is refused.
+    const int kindCode = ReadIntValue(f, "crop kind");
+    if (kindCode < 1 || kindCode > 4)
+        throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
+                             "crop kind: " + std::to_string(kindCode) + " is outside 1..4");
+    c.CropKind = kindCode - 1;
+    const int plantingCode = ReadIntValue(f, "planting method");
+    c.PlantingMethod = plantingCode == -9  ? PlantingRegrowth
+                       : plantingCode == 0 ? PlantingTransplanted
+                                           : PlantingSown;
+    c.CalendarDaysMode = ReadIntValue(f, "mode of the crop cycle") != 0;
+    const int adjustCode = ReadIntValue(f, "adjustment of p to ETo");
+    if (adjustCode != 0 && adjustCode != 1)
+        throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
+                             "adjustment of p to ETo: " + std::to_string(adjustCode) + " is neither 0 nor 1");
+    c.PAdjustedToETo = adjustCode == 1;
+
+    // 8-25
+    c.Tbase = ReadRealValue(f, "base temperature");
+    c.Tupper = ReadRealValue(f, "upper temperature");
+    c.GDDToMaturity = ReadIntValue(f, "degree-days of the crop cycle");
+    c.PExpansionUpper = ReadRealValue(f, "p-exp upper threshold");
+    c.PExpansionLower = ReadRealValue(f, "p-exp lower threshold");
+    c.ExpansionStressShape = ReadRealValue(f, "shape of the expansion stress");
+    c.PStomataUpper = ReadRealValue(f, "p-sto upper threshold");
+    c.StomataStressShape = ReadRealValue(f, "shape of the stomatal stress");
+    c.PSenescenceUpper = ReadRealValue(f, "p-sen upper threshold");
+    c.SenescenceStressShape = ReadRealValue(f, "shape of the senescence stress");
+    c.DormantEToSum = ReadIntValue(f, "Sum(ETo) of the dormant period");
+    c.PPollinationUpper = ReadRealValue(f, "p-pol upper threshold");
+    c.AnaerobicPoint = ReadIntValue(f, "anaerobiotic point");
+    c.FertilityCalibrationStress = ReadIntValue(f, "soil fertility stress of the calibration");
+    c.FertilityShapeCGC = ReadRealValue(f, "fertility response shape of canopy expansion");
+    c.FertilityShapeCCx = ReadRealValue(f, "fertility response shape of maximum canopy cover");
+    c.FertilityShapeWP = ReadRealValue(f, "fertility response shape of water productivity");
+    c.FertilityShapeDecline = ReadRealValue(f, "fertility response shape of canopy decline");
+    if (version >= 40) SkipValueLine(f, "a line no longer used");
+    c.FertilityResponseOn = c.FertilityShapeCGC <= 24.9 || c.FertilityShapeCCx <= 24.9 ||
+                            c.FertilityShapeWP <= 24.9 || c.FertilityShapeDecline <= 24.9;
+
+    // 27-34
+    c.PollinationColdLimit = ReadIntValue(f, "cold limit of pollination");
+    c.PollinationHeatLimit = ReadIntValue(f, "heat limit of pollination");
+    c.TranspirationGDDMin = ReadRealValue(f, "minimum growing degrees for full transpiration");
+    if (version < 32) {
+        c.ECeLower = 2;
+        c.ECeUpper = 15;
+    } else {
+        c.ECeLower = ReadIntValue(f, "lower ECe threshold");
+        c.ECeUpper = ReadIntValue(f, "upper ECe threshold");
+        SkipValueLine(f, "a line no longer used");
+    }
+    if (version < 51) {
+        c.SalinityCCDistortion = 25;
+        c.StomataECswResponse = 100;
+    } else {
+        c.SalinityCCDistortion = ReadIntValue(f, "canopy distortion by salinity");
+        c.StomataECswResponse = ReadIntValue(f, "stomatal response to ECsw");
+    }
+
+    // 35-45
+    c.KcTrx = ReadRealValue(f, "KcTr,x");
+    c.KcAgeingDecline = ReadRealValue(f, "decline of the crop coefficient");
+    c.Zmin = ReadRealValue(f, "minimum rooting depth");
+    c.Zmax = ReadRealValue(f, "maximum rooting depth");
+    if (c.Zmin > c.Zmax) c.Zmin = c.Zmax;
+    c.RootExpansionShape = ReadIntValue(f, "shape of root zone expansion");
+    c.ExtractionTopQuarter = ReadRealValue(f, "root extraction in the top quarter");
+    c.ExtractionBottomQuarter = ReadRealValue(f, "root extraction in the bottom quarter");
+    RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
+                            c.ExtractionBottomQuarter);
+    c.LateCanopyEvapEffect = ReadIntValue(f, "canopy effect on late-season evaporation");
+    c.SeedlingCover = ReadRealValue(f, "seedling cover");
+    if (version < 50)
+        c.RegrowthPlantCover = c.SeedlingCover;
+    else
+        c.RegrowthPlantCover = ReadRealValue(f, "plant cover at regrowth");
+    c.PlantsPerHa = ReadIntValue(f, "plants per hectare");
+    c.CCo = (c.PlantsPerHa / 10000.0) * (c.SeedlingCover / 10000.0);
+    c.RegrowthCCo = (c.PlantsPerHa / 10000.0) * (c.RegrowthPlantCover / 10000.0);
+
+    // 46-59
+    c.CGC = ReadRealValue(f, "CGC");
+    c.SelfThinningYears = ReadIntValue(f, "years of self-thinning");
+    c.SelfThinningShape = ReadRealValue(f, "shape of self-thinning");
+    SkipValueLine(f, "a line no longer used");
+    c.CCx = ReadRealValue(f, "CCx");
+    c.CDC = ReadRealValue(f, "CDC");
+    c.DaysToEmergence = ReadIntValue(f, "days to emergence");
+    c.DaysToMaxRootDepth = ReadIntValue(f, "days to maximum rooting depth");
+    c.DaysToSenescenceStart = ReadIntValue(f, "days to senescence");
+    c.DaysToMaturity = ReadIntValue(f, "days to maturity");
+    c.DaysToFloweringStart = ReadIntValue(f, "days to flowering");
+    c.FloweringDays = ReadIntValue(f, "length of flowering");
+    if (LeafyOrForage(c.CropKind)) {
+        c.DaysToFloweringStart = 0;
+        c.FloweringDays = 0;
+    }
+    c.FloweringDeterminancy = ReadIntValue(f, "determinancy") == 1;
+    if (LeafyOrForage(c.CropKind)) {
+        SkipValueLine(f, "a line no longer used");
+        c.PotentialFruitExcess = -9;
+    } else {
+        c.PotentialFruitExcess = ReadIntValue(f, "excess of potential fruits");
+    }
+
+    // 60-68
+    c.HIBuildUpDays = ReadIntValue(f, "days of HI build-up");
+    c.WPStar = ReadRealValue(f, "WP*");
+    c.WPYieldFormation = ReadIntValue(f, "WP in yield formation");
+    if (version < 32)
+        c.CO2SinkStrength = 50;
+    else
+        c.CO2SinkStrength = ReadIntValue(f, "sink strength");
+    c.HIo = ReadIntValue(f, "HIo");
+    c.HIIncreaseBeforeFlowering = ReadIntValue(f, "HI increase before flowering");
+    c.HIRestrictedGrowthCoeff = ReadRealValue(f, "HI coefficient of restricted growth");
+    c.HIStomatalClosureCoeff = ReadRealValue(f, "HI coefficient of stomatal closure");
+    c.HIAllowableIncrease = ReadIntValue(f, "allowable HI increase");
+    if (version == 30 && LeafyOrForage(c.CropKind) && c.HIo == -9) c.HIo = 85;
+
+    // 69-77
+    c.GDDToEmergence = ReadIntValue(f, "degree-days to emergence");
+    c.GDDToMaxRootDepth = ReadIntValue(f, "degree-days to maximum rooting depth");
+    c.GDDToSenescenceStart = ReadIntValue(f, "degree-days to senescence");
+    c.GDDToMaturity = ReadIntValue(f, "degree-days to maturity");
+    c.GDDToFloweringStart = ReadIntValue(f, "degree-days to flowering");
+    c.GDDFlowering = ReadIntValue(f, "degree-days of flowering");
+    c.CGCPerGDD = ReadRealValue(f, "CGC per degree-day");
+    c.CDCPerGDD = ReadRealValue(f, "CDC per degree-day");
+    c.GDDHIBuildUp = ReadIntValue(f, "degree-days of HI build-up");
+    if (!c.CalendarDaysMode && LeafyOrForage(c.CropKind)) {
+        c.GDDToFloweringStart = 0;
+        c.GDDFlowering = 0;
+    }
+
+    // 78-84
+    rep_AssimilateTransfer& t = c.AssimilateTransfer;
+    if (version < 62) {
+        c.FreshYieldDryMatter = -9;
+        c.FirstYearZmin = c.Zmin;
+        c.FirstYearSown = c.PlantingMethod == PlantingSown;
+        t = rep_AssimilateTransfer{};
+    } else {
+        c.FreshYieldDryMatter = ReadIntValue(f, "dry matter of the fresh yield");
+        c.FirstYearZmin = ReadRealValue(f, "minimum rooting depth in the first year");
+        c.FirstYearSown = ReadIntValue(f, "planting in the first year") == 1;
+        t.Considered = ReadIntValue(f, "transfer of assimilates") == 1;
+        t.StorageDays = ReadIntValue(f, "days of assimilate storage");
+        t.StoredPercent = ReadIntValue(f, "assimilates transferred to the roots");
+        t.MobilizedPercent = ReadIntValue(f, "assimilates moved to the canopy");
+    }
+
+    if (c.CropKind == CropKindForage) {
+        SkipValueLine(f, "the empty line before the internal calendar");
+        SkipValueLine(f, "the heading of the internal calendar");
+        SkipValueLine(f, "the ruler of the internal calendar");
+        ReadPerennialCalendar(f);
+    }
+    f.Close();
+
+    SetProfileRootLimit();
+    SetCropCycleLengths();
+}
+
+void WriteDefaultCrop() {
+    rep_Crop& c = Crop;
+    CropDescription = LangText("a generic crop", "culture générique");
+    c.CropKind = CropKindFruitGrain;
+    c.PlantingMethod = PlantingSown;
+    c.FirstYearSown = true;
+    c.CalendarDaysMode = true;
+    c.PAdjustedToETo = true;
+    c.Tbase = 5.5;
+    c.Tupper = 30.0;
+    c.PExpansionUpper = 0.25;
+    c.PExpansionLower = 0.60;
+    c.PStomataUpper = 0.50;
+    c.PSenescenceUpper = 0.85;
+    c.PPollinationUpper = 0.90;
+    c.ExpansionStressShape = 3.0;
+    c.StomataStressShape = 3.0;
+    c.SenescenceStressShape = 3.0;
+    c.DormantEToSum = 50;
+    c.AnaerobicPoint = 5;
+    c.FertilityCalibrationStress = 50;
+    c.FertilityShapeCGC = 2.16;
+    c.FertilityShapeCCx = 0.79;
+    c.FertilityShapeWP = 1.67;
+    c.FertilityShapeDecline = 1.67;
+    c.FertilityResponseOn = true;
+    c.ECeLower = 2;
+    c.ECeUpper = 12;
+    c.SalinityCCDistortion = 25;
+    c.StomataECswResponse = 100;
+    c.PollinationColdLimit = 8;
+    c.PollinationHeatLimit = 40;
+    c.TranspirationGDDMin = 11.1;
+    c.KcTrx = 1.10;
+    c.KcAgeingDecline = 0.150;
+    c.Zmin = 0.30;
+    c.Zmax = 1.00;
+    c.FirstYearZmin = 0.30;
+    c.RootExpansionShape = 15;
+    c.ExtractionTopQuarter = 0.048;
+    c.ExtractionBottomQuarter = 0.012;
+    RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
+                            c.ExtractionBottomQuarter);
+    c.LateCanopyEvapEffect = 50;
+    c.SeedlingCover = 6.5;
+    c.RegrowthPlantCover = 6.5;
+    c.PlantsPerHa = 185000;
+    // 18.5 plants/m2 of 6.5 cm2 each: 0.012025.
+    c.CCo = (c.PlantsPerHa / 10000.0) * (c.SeedlingCover / 10000.0);
+    c.RegrowthCCo = (c.PlantsPerHa / 10000.0) * (c.RegrowthPlantCover / 10000.0);
+    c.CGC = 0.15;
+    c.CCx = 0.80;
+    c.CDC = 0.1275;
+    c.SelfThinningYears = -9;
+    c.SelfThinningShape = -9.0;
+    c.DaysToEmergence = 5;
+    c.DaysToMaxRootDepth = 100;
+    c.DaysToSenescenceStart = 110;
+    c.DaysToMaturity = 125;
+    c.DaysToFloweringStart = 70;
+    c.FloweringDays = 10;
+    c.HIBuildUpDays = 50;
+    c.FloweringDeterminancy = true;
+    c.PotentialFruitExcess = 50;
+    c.WPStar = 17.0;
+    c.WPYieldFormation = 100;
+    c.CO2SinkStrength = 100;
+    c.HIo = 50;
+    c.HIIncreaseBeforeFlowering = 5;
+    c.HIRestrictedGrowthCoeff = 10.0;
+    c.HIStomatalClosureCoeff = 8.0;
+    c.HIAllowableIncrease = 15;
+    c.FreshYieldDryMatter = 25;
+    c.GDDSeedlingToRegrowthCC = -9;
+    c.GDDToEmergence = -9;
+    c.GDDToCCx = -9;
+    c.GDDToCCxFertility = -9;
+    c.GDDToFloweringStart = -9;
+    c.GDDFlowering = -9;
+    c.GDDToSenescenceStart = -9;
+    c.GDDToMaturity = -9;
+    c.GDDToMaxRootDepth = -9;
+    c.GDDHIBuildUp = -9;
+    c.CGCPerGDD = -9.0;
+    c.CDCPerGDD = -9.0;
+    c.AssimilateTransfer = rep_AssimilateTransfer{};
+    WriteCropFile(SimulPath + "DEFAULT.CRO");
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The crop file (".CRO"): writing and reading the current crop, the internal calendar of a perennial
+// crop, the built-in generic crop, and the crop values derived from the stored ones (root extraction at
+// the ends of the root zone, canopy timings and stage lengths).
+//
+// The routines work on the program-wide `Crop`, `CropDescription`, `PerennialPeriod`,
+// `CropCycleLengths` and `SoilProfile` (Global.h).
+#include "core/Global.h"
+
+#include <array>
+#include <string>
+
+// The version written on line 2 of every crop file.
+inline constexpr double CropFileVersion = 7.1;
+
+// Writes `Crop` and `CropDescription` to FileName (created or replaced), then sets the profile's
+// rooting limit for the crop and `CropCycleLengths`. Failures raise rt::InOutError.
+void WriteCropFile(const std::string& FileName);
+
+// Appends the internal calendar of a perennial crop to a crop file just written by WriteCropFile.
+// A side is written as generated only when its flag is set and its code is a criterion code (restart
+// 12 air temperature, 13 degree-days; end 62 air temperature, 63 degree-days); otherwise it is written
+// as a fixed date. Occurrences above 3 are written as 3 on a generated side.
+void AppendPerennialCalendar(const std::string& FileName, bool RestartGenerated, bool EndGenerated,
+                             int RestartCode, int RestartDay, int RestartMonth, int RestartWindow,
+                             int RestartSuccessiveDays, int RestartOccurrences, int EndCode, int EndDay,
+                             int EndMonth, int EndYearsToAdd, int EndWindow, int EndSuccessiveDays,
+                             int EndOccurrences, double RestartThreshold, double EndThreshold);
+
+// Reads a crop file of the current or of an older version into `Crop` and `CropDescription` (and for
+// a forage crop its calendar into `PerennialPeriod`), derives the values that follow directly from the
+// stored ones (fertility response switch, extraction at the ends of the root zone, CCo) and sets the
+// profile's rooting limit and `CropCycleLengths`. A missing or malformed file, or a code outside its range,
+// raises rt::InOutError naming the file and the line. The timings still need DeriveCropTimings.
+void ReadCropFile(const std::string& FileName);
+
+// `CropCycleLengths` from the current crop.
+void SetCropCycleLengths();
+
+// Root water extraction at the top and at the bottom of the root zone from the maxima of its top and
+// bottom quarter, so that the linear profile between the two ends gives those quarter means.
+void RootExtractionTopBottom(double& Top, double& Bottom, double TopQuarter, double BottomQuarter);
+
+// Days (or degree-days, with a CGC per degree-day) a regrowing crop needs to grow from the cover of its
+// seedlings to the cover of its plants on the first day. 0 when the crop does not start by regrowth or
+// its plants are not larger than a seedling; -9 when that cover is at or beyond full canopy, or cannot
+// be reached (no plants, no seedling cover, no growth).
+int DaysToInitialCanopy(int PlantingMethod, int PlantsPerHa, double CGC, double CCx,
+                        double RegrowthPlantCover, double SeedlingCover);
+
+// The four stage lengths (initial, development, mid-season, late; days) from the days to emergence L0,
+// to full canopy L12, to senescence L123 and the cycle length. With CGCGiven false the CGC is first
+// derived from L0 and L12 (at most 0.40 per day, L12 then recomputed). Without canopy growth (CCo not
+// below CCx, full canopy not after emergence) L12 and the first two stages become 0 and CGC -9.
+// DaysToCCini is the seedling-to-regrowth time of a regrowth crop (-9 = starts at full canopy).
+void DeriveStageLengths(int L0, int TotalLength, bool CGCGiven, double& CGC, int& L12,
+                        std::array<int, 4>& Stages, int& L123, int PlantingMethod, int DaysToCCini,
+                        double CDC, double CCo, double CCx);
+
+// Derives the dependent values of `Crop` after it was read, created or changed: the daily increase of
+// the harvest index, the times to the initial and to full canopy (also under the soil fertility stress
+// of `FieldManagement`, which may adjust `Simulation.FertilityEffects`), the degree-day twins (all -9
+// in calendar-day mode) and the stage lengths. Resets the crop sums of `SeasonTotals` and
+// `Simulation.LimitSoilEvaporation`.
+//
+// `Crop.DerivedDayCounts` holds, in days from sowing: the ends of the four stages (cumulative stage
+// lengths), then the days to full canopy and to senescence as the stage derivation left them.
+void DeriveCropTimings();
+
+// Fills `Crop` with the generic crop ("a generic crop") and writes it to SimulPath + "DEFAULT.CRO".
+void WriteDefaultCrop();
+
+// Canopy cover at the start of a crop whose canopy starts from an initial cover: the cover of the
+// canopy curve DaysToCCini days (GDDaysToCCini degree-days) after emergence under soil fertility stress
+// (CGCred, CCxred in %, dec the season decline, r the days per degree-day ratio), from the moment of
+// full canopy (L12SF) when DaysToCCini is -9. fCCx scales CCo and CCx (for weeds or self-thinning; 1 for
+// none), and the decline coefficients with (fCCx x CCx + 2.29) / (CCx + 2.29). A crop that starts from
+// its seedlings (DaysToCCini 0) has CCo x fCCx.
+double CanopyCoverFertilityStress(int DaysToCCini, int GDDaysToCCini, int L0, int L12SF, int L123, int L1234,
+                                  int GDDL0, int GDDL12SF, int GDDL123, int GDDL1234, double CCo, double CCx,
+                                  double CGC, double GDDCGC, double CDC, double GDDCDC, double r, double fCCx,
+                                  int CGCred, int CCxred, double dec, bool CalendarDays);

@@ -1,0 +1,434 @@
+#include "core/CropResponse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/ClimateFile.h"
+#include "core/Global.h"
+#include "core/RootZone.h"
+#include "core/TempProcessing.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+double Clip01(double x) {
+    return std::clamp(x, 0.0, 1.0);
+}
+
+// The decline branch shared by the canopy curves: CCx0 declining with CDC over time t.
+double DeclineCurve(double CCx0, double CDC, double t) {
+    return CCx0 * (1.0 - 0.05 * (std::exp(t * 3.33 * CDC / (CCx0 + 2.29)) - 1.0));
+}
+
+bool IsLeafyOrForage(int kind) {
+    return kind == CropKindLeafy || kind == CropKindForage;
+}
+
+double LogisticHI(int HIo, double k, double t) {
+    return HIo / (1.0 + (HIo - 1.0) * std::exp(-k * t));
+}
+
+} // namespace
+
+double CanopyGrowthCurve(int t, double CCo, double CGC, double CCx) {
+    return CanopyGrowthCurveGDD(static_cast<double>(t), CCo, CGC, CCx);
+}
+
+double CanopyGrowthCurveGDD(double t, double CCo, double CGC, double CCx) {
+    double CC = CCo * std::exp(CGC * t);
+    if (CC > CCx / 2.0) CC = CCx - 0.25 * (CCx / CCo) * CCx * std::exp(-CGC * t);
+    return CC;
+}
+
+int DaysToCanopyCover(int L0, double CCtarget, double CCo, double CCx, double CGC) {
+    if (CCo > CCtarget || CCo >= CCx) return L0;
+    // A canopy that never grows cannot reach a target above its start.
+    if (CCo <= 0.0 || CGC <= 0.0) return -9;
+    if (CCtarget > 0.98 * CCx) CCtarget = 0.98 * CCx;
+    double t;
+    if (CCtarget <= CCx / 2.0)
+        t = std::log(CCtarget / CCo) / CGC;
+    else
+        t = std::log(0.25 * CCx * CCx / CCo / (CCx - CCtarget)) / CGC;
+    return static_cast<int>(rt::Round(t)) + L0;
+}
+
+double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, double CCx, double CGC,
+                         double CDC, int CGCred, int CCxred) {
+    const int t = Dayi - Simulation.DevelopmentDelay;
+    if (t < 1 || t > L1234 || CCo <= 0.0 || t <= L0) return 0.0;
+    const double CGCa = CGC * (1.0 - CGCred / 100.0);
+    const double CCxa = CCx * (1.0 - CCxred / 100.0);
+    double CC;
+    if (t < L123) {
+        CC = CanopyGrowthCurve(t - L0, CCo, CGCa, CCxa);
+    } else {
+        if (CCx < 0.001) return 0.0;
+        const double CCxA = CanopyGrowthCurve(L123 - L0, CCo, CGCa, CCxa);
+        if (CCxA < 0.001) return 0.0;
+        const double CDCa = CDC * (CCxA + 2.29) / (CCx + 2.29);
+        CC = DeclineCurve(CCxA, CDCa, t - L123);
+    }
+    return Clip01(CC);
+}
+
+double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, double CCo, double CCx,
+                        double GDDCGC, double GDDCDC, int CGCred, int CCxred) {
+    if (SumGDD <= 0.0 || rt::Round(SumGDD) > GDDL1234 || CCo <= 0.0 || SumGDD <= GDDL0) return 0.0;
+    const double CGCa = GDDCGC * (1.0 - CGCred / 100.0);
+    const double CCxa = CCx * (1.0 - CCxred / 100.0);
+    double CC;
+    if (SumGDD < GDDL123) {
+        CC = CanopyGrowthCurveGDD(SumGDD - GDDL0, CCo, CGCa, CCxa);
+    } else {
+        if (CCx < 0.001) return 0.0;
+        const double CCxA = CanopyGrowthCurveGDD(GDDL123 - GDDL0, CCo, CGCa, CCxa);
+        if (CCxA < 0.001) return 0.0;
+        const double CDCa = GDDCDC * (CCxA + 2.29) / (CCx + 2.29);
+        CC = DeclineCurve(CCxA, CDCa, SumGDD - GDDL123);
+    }
+    return Clip01(CC);
+}
+
+double CanopyCoverNoWaterStress(int Dayi, int L0, int L123, int L1234, int GDDL0, int GDDL123, int GDDL1234,
+                                double CCo, double CCx, double CGC, double CDC, double GDDCGC, double GDDCDC,
+                                double SumGDD, bool CalendarDays, int CGCred, int CCxred) {
+    if (CalendarDays) return CanopyCoverByDays(Dayi, L0, L123, L1234, CCo, CCx, CGC, CDC, CGCred, CCxred);
+    return CanopyCoverByGDD(GDDL0, GDDL123, GDDL1234, SumGDD, CCo, CCx, GDDCGC, GDDCDC, CGCred, CCxred);
+}
+
+double CanopyCoverWithDecline(int Dayi, int L0, int L12SF, int L123, int L1234, int GDDL0, int GDDL12SF,
+                              int GDDL123, int GDDL1234, double CCo, double CCx, double CGC, double GDDCGC,
+                              double CDC, double GDDCDC, double SumGDD, double r, int CGCred, int CCxred,
+                              double dec, bool CalendarDays) {
+    double CC = CanopyCoverNoWaterStress(Dayi, L0, L123, L1234, GDDL0, GDDL123, GDDL1234, CCo, CCx, CGC, CDC,
+                                         GDDCGC, GDDCDC, SumGDD, CalendarDays, CGCred, CCxred);
+    if (!(L12SF < Dayi && dec > 0.000001 && L123 > L12SF)) return CC;
+
+    const bool gddDeclineStarted = GDDL12SF < SumGDD && GDDL123 > GDDL12SF;
+    // The quadratic loss of cover since full canopy, at the time of the day.
+    auto declineSoFar = [&]() {
+        if (CalendarDays) return (dec / 100.0) * (Dayi - L12SF) * (Dayi - L12SF) / (L123 - L12SF);
+        return r * (dec / 100.0) * (SumGDD - GDDL12SF) * (SumGDD - GDDL12SF) / (GDDL123 - GDDL12SF);
+    };
+
+    if (Dayi < L123) {
+        if (CalendarDays || gddDeclineStarted) CC -= declineSoFar();
+        return std::max(CC, 0.0);
+    }
+
+    const double CGCa = (CalendarDays ? CGC : GDDCGC) * (1.0 - CGCred / 100.0);
+    const double CCxa = CCx * (1.0 - CCxred / 100.0);
+    const double CCxA = CalendarDays ? CanopyGrowthCurve(L123 - L0, CCo, CGCa, CCxa)
+                                     : CanopyGrowthCurveGDD(GDDL123 - GDDL0, CCo, CGCa, CCxa);
+    const double Upper = (CalendarDays || gddDeclineStarted) ? CCxA - declineSoFar() : CCxA;
+    double CCxE;
+    if (Upper < 0.0)
+        CCxE = 0.0;
+    else if (CalendarDays)
+        CCxE = CCxA - (dec / 100.0) * (L123 - L12SF);
+    else
+        CCxE = CCxA - r * (dec / 100.0) * (GDDL123 - GDDL12SF);
+    if (CCxE < 0.001) return 0.0;
+
+    const double CDCE = (CalendarDays ? CDC : GDDCDC) * (CCxE + 2.29) / (CCx + 2.29);
+    const int n = DaysCanopyDecline(CCxE, CDCE);
+    const double t = CalendarDays ? static_cast<double>(Dayi - L123) : SumGDD - GDDL123;
+    const bool declining = CalendarDays ? Dayi < L123 + n : SumGDD < GDDL123 + n;
+    if (declining)
+        CC = std::min(DeclineCurve(CCxE, CDCE, t), Upper);
+    else
+        CC = 0.0;
+    return std::max(CC, 0.0);
+}
+
+int DaysCanopyDecline(double CCx, double CDC) {
+    if (CCx <= 0.0) return 0;
+    if (CDC <= 0.0) return -9;
+    return static_cast<int>(rt::Round(std::log(21.0) * (CCx + 2.29) / (3.33 * CDC) + 0.5));
+}
+
+double SumKcTrOverCycle(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0,
+                        int GDDL12, int GDDL123, int GDDL1234, double CCo, double CCx, double CGC,
+                        double GDDCGC, double CDC, double GDDCDC, double KcTop, double KcDeclAgeing,
+                        double CCeffectProcent, double Tbase, double Tupper, double TDayMin, double TDayMax,
+                        double GDtranspLow, double CO2, bool CalendarDays) {
+    Simulation.DevelopmentDelay = 0;
+    const bool withTemperatureFile = TemperatureFile != NoFileName;
+    rt::TextReader tcrop;
+    if (withTemperatureFile) tcrop.Open(SimulPath + "TCrop.SIM");
+
+    // Where the canopy curve starts: a regrowing crop starts from its initial canopy (or from full
+    // canopy when that initial canopy is out of reach) and its curve is shifted and stretched after
+    // full canopy so that it still ends at maturity.
+    int shift = 0;
+    int shiftGDD = 0;
+    double SumGDD = 0.0;
+    bool started = false;
+    if (DaysToCCini == -9) {
+        shift = L12 - L0;
+        shiftGDD = GDDL12 - GDDL0;
+        SumGDD = GDDL12;
+        started = true;
+    } else if (DaysToCCini != 0) {
+        shift = DaysToCCini;
+        shiftGDD = GDDaysToCCini;
+        SumGDD = GDDL0 + GDDaysToCCini;
+        started = true;
+    }
+    double F = 1.0;
+    double FG = 1.0;
+    if (DaysToCCini != 0) {
+        if (shift + L0 + L123 - L12 > 0) F = static_cast<double>(L123 - L12) / (shift + L0 + L123 - L12);
+        if (!CalendarDays && shiftGDD + GDDL0 + GDDL123 - GDDL12 > 0)
+            FG = static_cast<double>(GDDL123 - GDDL12) / (shiftGDD + GDDL0 + GDDL123 - GDDL12);
+    }
+
+    double sum = 0.0;
+    double G = 0.0; // plain degree-day sum from day 1
+    for (int i = 1; i <= L1234; ++i) {
+        double Tmin = TDayMin;
+        double Tmax = TDayMax;
+        if (withTemperatureFile) {
+            const auto values = tcrop.ReadReals(2);
+            Tmin = values[0];
+            Tmax = values[1];
+        }
+        const double GD = DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper, Tmin, Tmax);
+        if (!CalendarDays) {
+            SumGDD += GD;
+            G += GD;
+        }
+
+        int d = i;
+        double Sc = G;
+        double CC;
+        if (!started) {
+            CC = 0.0;
+            if (CalendarDays ? i == L0 + 1 : SumGDD > GDDL0) {
+                started = true;
+                CC = CCo;
+            }
+        } else {
+            if (DaysToCCini != 0) {
+                d = std::min(shift + i + L0, L1234);
+                if (d > L12)
+                    d = (i <= L123) ? static_cast<int>(rt::Round((shift + i + L0 - L12) * F)) + L12 : i;
+            }
+            if (!CalendarDays && GDDaysToCCini != 0) {
+                Sc = std::min(SumGDD, static_cast<double>(GDDL1234));
+                if (Sc > GDDL12)
+                    Sc = (G <= GDDL123)
+                             ? static_cast<double>(rt::Round((shiftGDD + G + GDDL0 - GDDL12) * FG) + GDDL12)
+                             : G;
+            }
+            CC = CanopyCoverNoWaterStress(d, L0, L123, L1234, GDDL0, GDDL123, GDDL1234, CCo, CCx, CGC, CDC,
+                                          GDDCGC, GDDCDC, Sc, CalendarDays, 0, 0);
+        }
+
+        if (CC > 0.0001) {
+            const double CCxReached = (d < L12) ? CC : CCx;
+            double Tpot = 0.0;
+            double Epot = 0.0;
+            DeterminePotentialET(d, L0, L12, L123, L1234, 0, CC, 5.0, KcTop, KcDeclAgeing, CCx, CCxReached,
+                                 CCeffectProcent, CO2, GD, GDtranspLow, Tpot, Epot);
+            sum += Tpot / 5.0;
+        }
+    }
+    return sum;
+}
+
+double StressCoefficient(double x, double pUpper, double pLower, double shape) {
+    if (pLower - pUpper < 0.0001) pUpper = pLower - 0.0001;
+    const double w = (x - pUpper) / (pLower - pUpper);
+    if (w <= 0.0) return 1.0;
+    if (w >= 1.0) return 0.0;
+    const double s = (rt::Round(10.0 * shape) == 0) ? 0.01 : shape;
+    return Clip01(1.0 - (std::exp(w * s) - 1.0) / (std::exp(s) - 1.0));
+}
+
+double LogisticStressCurve(double A, double B, double X) {
+    const double w = (X - A) / (B - A);
+    return 0.02 / (0.02 + 0.98 * std::exp(-std::log(2401.0) * w)) - 0.02 * (1.0 - w);
+}
+
+double TemperatureStressCoefficient(double A, double B, double X) {
+    if (rt::Round(A) == -9 || rt::Round(B) == -9 || A == B) return 1.0;
+    const double d = (A < B) ? 1.0 : -1.0;
+    if (d * X <= d * A) return 0.0;
+    if (d * X >= d * B) return 1.0;
+    return Clip01(LogisticStressCurve(A, B, X));
+}
+
+double SalinityStressCoefficient(bool Considered, int ECn, int ECx, double ECe, double shape) {
+    if (!Considered) return 1.0;
+    if (ECe <= ECn) return 1.0;
+    if (ECe >= ECx) return 0.0;
+    double Ks;
+    const long long shape10 = rt::Round(10.0 * shape);
+    if (shape10 == 0)
+        Ks = 1.0 - (ECe - ECn) / (ECx - ECn);
+    else if (shape10 == 990)
+        Ks = TemperatureStressCoefficient(ECx, ECn, ECe);
+    else
+        Ks = StressCoefficient(ECe, ECn, ECx, shape);
+    return Clip01(Ks);
+}
+
+double StomatalSalinityCoefficient(bool Considered, int ECn, int ECx, int ResponseECsw, double ECe,
+                                   double ECsw, double ECswFC, double KsSalt, double a, double b, double c,
+                                   double Ks) {
+    if (ResponseECsw <= 0 || KsSalt <= 0.0 || !Considered) return Ks;
+    const double ECswRel = ECsw - (ECswFC - ECe) + (ResponseECsw - 100) * KsSalt;
+    if (ECswRel <= ECn) return Ks;
+    if (ECswRel >= ECx) return 0.0;
+    const double SS = (1.0 - SalinityStressCoefficient(Considered, ECn, ECx, ECswRel, 3.0)) * 100.0;
+    const double closure = a * SS * SS + b * SS + c;
+    const double Kssto = std::max(1.0 - closure / 100.0, 0.0);
+    return std::min(Kssto, Ks);
+}
+
+double EvapReductionCoefficient(double W, double f) {
+    if (W <= 0.00001) return 0.0;
+    if (W >= 0.99999) return 1.0;
+    // A decline factor of 0 is the straight line that the curve tends to.
+    if (std::abs(f) < 1e-6) return W;
+    return (std::exp(f * W) - 1.0) / (std::exp(f) - 1.0);
+}
+
+double HIBuildUpRate(int HIo, double dHIdt) {
+    // Without a daily increase there is no logistic phase to fit (and the search would never end).
+    if (HIo <= 1 || dHIdt <= 0.0) return -9.0;
+    const double T = HIo / dHIdt;
+    double k = 0.001;
+    double HIT;
+    do {
+        k += 0.001;
+        HIT = LogisticHI(HIo, k, T);
+    } while (0.98 * HIo >= HIT);
+    if (HIT >= HIo) k -= 0.001;
+    return k;
+}
+
+void LinearHIBuildUpStart(int HIo, int& tSwitch, double& dHIdtLinear, double dHIdt, double k) {
+    const long long tmax = (dHIdt > 0.0) ? rt::Round(HIo / dHIdt) : 0;
+    if (tmax <= 0) {
+        // No build-up time: the switch is at the start and the whole HI comes at once.
+        tSwitch = 0;
+        dHIdtLinear = HIo;
+        return;
+    }
+    double HIprev = 1.0;
+    long long t = 0;
+    for (;;) {
+        ++t;
+        const double HIt = LogisticHI(HIo, k, static_cast<double>(t));
+        const double projection = HIt + (HIt - HIprev) * static_cast<double>(tmax - t);
+        HIprev = HIt;
+        if (projection > HIo || t >= tmax) break;
+    }
+    tSwitch = static_cast<int>(t - 1);
+    const double HIs = (tSwitch <= 0) ? 0.0 : LogisticHI(HIo, k, tSwitch);
+    dHIdtLinear = (HIo - HIs) / static_cast<double>(tmax - tSwitch);
+}
+
+double HIBuildUpOnDay(int Day, int start, int HIo, int& HIfinal, int& percent, int PlantingMethod,
+                      int ThresholdCCPercent, double CCxReached, double CCi, double dHIdt) {
+    const int t = Day - Simulation.DevelopmentDelay - start;
+    percent = 0;
+    if (t <= 0) return 0.0;
+    const int kind = Crop.CropKind;
+    if (IsLeafyOrForage(kind) && PlantingMethod == PlantingRegrowth) dHIdt = 100.0;
+
+    double HI;
+    if (dHIdt > 99.0 || dHIdt <= 0.0) {
+        // Immediate harvest index: no build-up phase.
+        HI = HIo;
+        percent = 100;
+    } else {
+        const double k = HIBuildUpRate(HIo, dHIdt);
+        int tSwitch = 0;
+        double dHIdtLinear = 0.0;
+        LinearHIBuildUpStart(HIo, tSwitch, dHIdtLinear, dHIdt, k);
+        if (t < tSwitch) {
+            percent = static_cast<int>(rt::Round(100.0 * t / tSwitch));
+            HI = LogisticHI(HIo, k, t);
+        } else {
+            percent = 100;
+            if (kind == CropKindFruitGrain) {
+                HI = LogisticHI(HIo, k, tSwitch) + dHIdtLinear * (t - tSwitch);
+            } else {
+                HI = LogisticHI(HIo, k, t);
+                if (HI >= 0.9799 * HIo) HI = HIo;
+            }
+        }
+    }
+    HI = std::min(HI, static_cast<double>(HIo));
+    if (HI <= 1.4) HI = 0.0;
+    if (HIo - HI < 0.4) HI = HIo;
+
+    const bool buildingUp = dHIdt > 0.0 && dHIdt <= 99.0 && t <= rt::Round(HIo / dHIdt);
+    if (HIfinal == HIo && buildingUp && CCi <= ThresholdCCPercent / 100.0 && CCxReached > 0.0 &&
+        CCi < CCxReached && !IsLeafyOrForage(kind))
+        HIfinal = static_cast<int>(rt::Round(HI));
+    return std::min(HI, static_cast<double>(HIfinal));
+}
+
+double HIFactorBeforeFlowering(double HIinc, double ratio, double range) {
+    const double pi = 3.14159265358979323846;
+    const double Rmin = 1.0 - range;
+    const double Rmid = Rmin + (2.0 / 3.0) * (1.0 - Rmin);
+    if (ratio <= Rmin) return 1.0;
+    if (ratio <= Rmid)
+        return 1.0 + (1.0 + std::sin((1.5 - (ratio - Rmin) / (Rmid - Rmin)) * pi)) * HIinc / 200.0;
+    if (ratio <= 1.0)
+        return 1.0 + (1.0 + std::sin((0.5 + (ratio - Rmid) / (1.0 - Rmid)) * pi)) * HIinc / 200.0;
+    return 1.0;
+}
+
+double HIIncreaseRange(int n) {
+    if (n <= 0) return 0.0;
+    return std::min(1.0, std::log(static_cast<double>(n)) / 0.0562 / 100.0);
+}
+
+double CO2WaterProductivityFactor(int SinkStrength, double CO2, double WPstar) {
+    double fType;
+    if (WPstar >= 40.0)
+        fType = 0.0;
+    else if (WPstar <= 20.0)
+        fType = 1.0;
+    else
+        fType = (40.0 - WPstar) / 20.0;
+    const double fSink = Clip01(SinkStrength / 100.0);
+
+    double F1 = 1.0;
+    if (CO2 <= 550.0) {
+        double fW;
+        if (CO2 <= ReferenceCO2)
+            fW = 0.0;
+        else if (CO2 >= 550.0)
+            fW = 1.0;
+        else
+            fW = 1.0 - (550.0 - CO2) / 180.59;
+        F1 = (CO2 / ReferenceCO2) / (1.0 + (CO2 - ReferenceCO2) * ((1.0 - fW) * 0.000138 +
+                                                       fW * (0.000138 * fSink + 0.001165 * (1.0 - fSink))));
+    }
+    double F2 = 1.0;
+    if (CO2 > ReferenceCO2) {
+        const double s = -4.61824 - 3.43831 * fSink - 5.32587 * fSink * fSink;
+        if (CO2 >= 2000.0)
+            F2 = 1.58;
+        else
+            F2 = 1.0 + 0.58 * (std::exp(s * (CO2 - ReferenceCO2) / 1630.59) - 1.0) / (std::exp(s) - 1.0);
+    }
+    double F;
+    if (CO2 <= ReferenceCO2)
+        F = F1;
+    else if (CO2 <= 550.0 && F1 < F2)
+        F = F1;
+    else
+        F = F2;
+    return 1.0 + fType * (F - 1.0);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Crop response functions: canopy growth and decline, water, temperature and salinity stress
+// coefficients, harvest-index build-up and the CO2 effect on water productivity. Everything here is a
+// pure function of its arguments, apart from the development delay of the simulation (subtracted from
+// the crop day by the day-based curves) and, where documented, the kind of the current crop.
+//
+// Canopy covers are fractions, times are whole days or growing degree-days (degree-C day), HI is in %.
+
+// ---- Canopy growth curve ----
+
+// Exponential growth from CCo until CCx/2 is passed, then the mirrored curve that approaches CCx.
+double CanopyGrowthCurve(int t, double CCo, double CGC, double CCx);
+double CanopyGrowthCurveGDD(double t, double CCo, double CGC, double CCx);
+
+// The inverse of the growth curve: L0 + the days to grow from CCo to CCtarget (at most 0.98 x CCx).
+// L0 itself when the canopy starts at or above the target. -9 when the canopy can never grow
+// (CCo <= 0 or CGC <= 0) while the target lies above CCo.
+int DaysToCanopyCover(int L0, double CCtarget, double CCo, double CCx, double CGC);
+
+// ---- Canopy without water stress ----
+
+// Cover of crop day Dayi (the development delay is subtracted) with reductions of CGC and CCx in %.
+double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, double CCx, double CGC,
+                         double CDC, int CGCred, int CCxred);
+// The same against the degree-day sum since the start of the crop (no delay is subtracted).
+double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, double CCo, double CCx,
+                        double GDDCGC, double GDDCDC, int CGCred, int CCxred);
+// One of the two above, by the cycle mode of the crop.
+double CanopyCoverNoWaterStress(int Dayi, int L0, int L123, int L1234, int GDDL0, int GDDL123,
+                                int GDDL1234, double CCo, double CCx, double CGC, double CDC, double GDDCGC,
+                                double GDDCDC, double SumGDD, bool CalendarDays, int CGCred, int CCxred);
+
+// Cover under soil fertility stress: besides the reduced CGC and CCx, the maximum cover declines
+// gradually (dec, % per day) from full canopy (L12SF) on. r converts the decline per day to a decline per
+// degree-day for degree-day crops (1 for calendar-day crops).
+double CanopyCoverWithDecline(int Dayi, int L0, int L12SF, int L123, int L1234, int GDDL0, int GDDL12SF,
+                              int GDDL123, int GDDL1234, double CCo, double CCx, double CGC, double GDDCGC,
+                              double CDC, double GDDCDC, double SumGDD, double r, int CGCred, int CCxred,
+                              double dec, bool CalendarDays);
+
+// Time (days, or degree-days for a CDC per degree-day) for the decline curve to bring CCx to zero.
+// 0 without canopy, -9 when the canopy does not decline (CDC <= 0).
+int DaysCanopyDecline(double CCx, double CDC);
+
+// Relative transpiration of a whole crop cycle without stress: the sum over the days of the cycle of
+// Tpot/ETo for an ETo of 5 mm/day. Sets the development delay to 0. With a temperature file in use the
+// day temperatures come from SIMUL "TCrop.SIM", which must hold the cycle.
+double SumKcTrOverCycle(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0,
+                        int GDDL12, int GDDL123, int GDDL1234, double CCo, double CCx, double CGC,
+                        double GDDCGC, double CDC, double GDDCDC, double KcTop, double KcDeclAgeing,
+                        double CCeffectProcent, double Tbase, double Tupper, double TDayMin, double TDayMax,
+                        double GDtranspLow, double CO2, bool CalendarDays);
+
+// ---- Stress coefficients ----
+
+// 1 at or above the upper threshold, 0 at or below the lower one (x is a depletion: it grows from pUpper
+// to pLower); shape 0 (|shape| < 0.05) is a straight line.
+double StressCoefficient(double x, double pUpper, double pLower, double shape);
+// 0 at X = A, 0.98 at X = B.
+double LogisticStressCurve(double A, double B, double X);
+// A is the bound of full stress, B the bound of no stress; -9 for either means "not considered" (1).
+double TemperatureStressCoefficient(double A, double B, double X);
+// ECn, ECx: the crop's ECe thresholds (dS/m); shape 0 linear, 99 logistic, else convex/concave.
+double SalinityStressCoefficient(bool Considered, int ECn, int ECx, double ECe, double shape);
+// Stomatal closure by the salinity of the soil water, never above the given Ks. a, b, c: coefficients
+// of the closure (%) against the salinity stress (%).
+double StomatalSalinityCoefficient(bool Considered, int ECn, int ECx, int ResponseECsw, double ECe,
+                                   double ECsw, double ECswFC, double KsSalt, double a, double b, double c,
+                                   double Ks);
+// Reduction of soil evaporation in stage II for the relative water content W of the evaporating layer.
+double EvapReductionCoefficient(double W, double f);
+
+// ---- Harvest index ----
+
+// Rate k (per day) of the logistic HI build-up that reaches 98 % of HIo in HIo/dHIdt days.
+// -9 when there is no logistic build-up (HIo <= 1, or no daily increase).
+double HIBuildUpRate(int HIo, double dHIdt);
+// Day from which the build-up of a fruit/grain crop continues linearly, and that linear rate.
+// Without build-up time (HIo/dHIdt below half a day, or no daily increase) the switch is at day 0 and the
+// whole HIo comes in one day.
+void LinearHIBuildUpStart(int HIo, int& tSwitch, double& dHIdtLinear, double dHIdt, double k);
+// HI (%) of crop day Day for a build-up starting at day start. percent: share of the logistic phase
+// done. HIfinal is lowered when the canopy dies early (a crop without daily increase gets HIo at once).
+// Reads the kind of the current crop and the development delay.
+double HIBuildUpOnDay(int Day, int start, int HIo, int& HIfinal, int& percent, int PlantingMethod,
+                      int ThresholdCCPercent, double CCxReached, double CCi, double dHIdt);
+// HI multiplier for water stress before flowering: ratio is the relative biomass, range the width of
+// the band of ratios in which the HI can rise (see HIIncreaseRange).
+double HIFactorBeforeFlowering(double HIinc, double ratio, double range);
+double HIIncreaseRange(int n);
+
+// ---- CO2 ----
+
+// Factor on WP* for the CO2 concentration; 1 at the reference 369.41 ppm.
+double CO2WaterProductivityFactor(int SinkStrength, double CO2, double WPstar);

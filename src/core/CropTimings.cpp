@@ -1,0 +1,213 @@
+// Values of the crop derived from its stored parameters: root extraction at the ends of the root zone,
+// the time to the initial canopy of a regrowing crop, the stage lengths and the canopy timings.
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/Fertility.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool LeafyOrForage(int kind) {
+    return kind == CropKindLeafy || kind == CropKindForage;
+}
+
+// The crop sums of the season: biomass, yield, and the biomass without some of the stresses.
+constexpr int FirstCropSeasonSum = 13;
+constexpr int LastCropSeasonSum = 17;
+
+} // namespace
+
+void RootExtractionTopBottom(double& Top, double& Bottom, double TopQuarter, double BottomQuarter) {
+    if (TopQuarter == BottomQuarter) {
+        Top = TopQuarter;
+        Bottom = BottomQuarter;
+        return;
+    }
+    const double a = std::max(TopQuarter, BottomQuarter);
+    const double b = std::min(TopQuarter, BottomQuarter);
+    const double x = 3.0 * b / (a - b);
+    double larger = 0.0;
+    double smaller = 0.0;
+    if (x < 0.5) {
+        larger = 8.0 / 7.0 * a;
+        smaller = 0.0;
+    } else {
+        larger = (x + 3.5) * a / (x + 3.0);
+        smaller = (x - 0.5) * b / x;
+    }
+    if (TopQuarter > BottomQuarter) {
+        Top = larger;
+        Bottom = smaller;
+    } else {
+        Top = smaller;
+        Bottom = larger;
+    }
+}
+
+int DaysToInitialCanopy(int PlantingMethod, int PlantsPerHa, double CGC, double CCx,
+                        double RegrowthPlantCover, double SeedlingCover) {
+    if (PlantingMethod != PlantingRegrowth || RegrowthPlantCover <= SeedlingCover) return 0;
+    const double c1 = (PlantsPerHa / 10000.0) * (SeedlingCover / 10000.0);
+    const double c2 = (PlantsPerHa / 10000.0) * (RegrowthPlantCover / 10000.0);
+    if (0.98 * CCx <= c2) return -9;
+    // Without seedlings or without growth the plants' cover is never reached from the seedlings' one.
+    if (c1 <= 0.0 || CGC <= 0.0) return -9;
+    return DaysToCanopyCover(0, c2, c1, CCx, CGC);
+}
+
+void DeriveStageLengths(int L0, int TotalLength, bool CGCGiven, double& CGC, int& L12,
+                        std::array<int, 4>& Stages, int& L123, int PlantingMethod, int DaysToCCini,
+                        double CDC, double CCo, double CCx) {
+    if (L123 < L12) L123 = L12;
+
+    if (CCo < CCx && L12 > L0) {
+        // A canopy that starts from nothing cannot give a CGC; the given one is kept then.
+        if (!CGCGiven && CCo > 0.0) {
+            CGC = std::log(0.25 * CCx / CCo / 0.02) / (L12 - L0);
+            if (CGC > 0.40) {
+                CGC = 0.40;
+                L12 = DaysToCanopyCover(L0, 0.98 * CCx, CCo, CCx, CGC);
+                if (L123 < L12) L123 = L12;
+            }
+        }
+        // -9 (no growth) or a cover of 0.10 that comes only after full canopy: the whole growth is stage 1.
+        int toCover10 = DaysToCanopyCover(L0, 0.10, CCo, CCx, CGC);
+        if (toCover10 < 0 || toCover10 > L12) toCover10 = L12;
+        Stages[0] = toCover10;
+        Stages[1] = L12 - toCover10;
+    } else {
+        L12 = 0;
+        Stages[0] = 0;
+        Stages[1] = 0;
+        CGC = -9.0;
+    }
+
+    if (PlantingMethod == PlantingRegrowth) {
+        if (DaysToCCini == -9) {
+            Stages[0] = 0;
+            Stages[1] = 0;
+        } else {
+            const int shift = DaysToCCini + L0;
+            Stages[0] = std::max(0, Stages[0] - shift);
+            Stages[1] = std::max(0, L12 - shift - Stages[0]);
+        }
+    }
+
+    Stages[2] = L123 - L12;
+    Stages[3] = DaysCanopyDecline(CCx, CDC);
+
+    if (Stages[0] > TotalLength) {
+        Stages[0] = TotalLength;
+        Stages[1] = 0;
+        Stages[2] = 0;
+        Stages[3] = 0;
+    } else if (Stages[0] + Stages[1] > TotalLength) {
+        Stages[1] = TotalLength - Stages[0];
+        Stages[2] = 0;
+        Stages[3] = 0;
+    } else if (Stages[0] + Stages[1] + Stages[2] > TotalLength) {
+        Stages[2] = TotalLength - Stages[0] - Stages[1];
+        Stages[3] = 0;
+    } else if (Stages[0] + Stages[1] + Stages[2] + Stages[3] > TotalLength) {
+        Stages[3] = TotalLength - Stages[0] - Stages[1] - Stages[2];
+    }
+}
+
+void DeriveCropTimings() {
+    rep_Crop& c = Crop;
+
+    // Daily increase of the harvest index (% per day).
+    if (LeafyOrForage(c.CropKind)) {
+        if (c.HIBuildUpDays <= 0) {
+            c.HIDailyIncrease = 100.0;
+        } else {
+            int days = c.HIBuildUpDays;
+            if (days > c.DaysToMaturity && c.DaysToMaturity > 0) days = c.DaysToMaturity;
+            c.HIDailyIncrease = std::min(100.0, static_cast<double>(c.HIo) / days);
+        }
+    } else {
+        c.HIDailyIncrease = c.HIBuildUpDays <= 0 ? -9.0 : static_cast<double>(c.HIo) / c.HIBuildUpDays;
+    }
+
+    rep_EffectStress& effects = Simulation.FertilityEffects;
+    c.DaysSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx,
+                                                     c.RegrowthPlantCover, c.SeedlingCover);
+    if (c.CalendarDaysMode) {
+        c.DaysToCCx = DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGC);
+        if (FieldManagement.FertilityStress > 0)
+            FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart,
+                                          FieldManagement.FertilityStress, effects.CCxReduction,
+                                          effects.CGCReduction, c.DaysToCCxFertility, c.FloweringDeterminancy,
+                                          c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+        else
+            c.DaysToCCxFertility = c.DaysToCCx;
+
+        c.GDDSeedlingToRegrowthCC = -9;
+        c.GDDToEmergence = -9;
+        c.GDDToCCx = -9;
+        c.GDDToCCxFertility = -9;
+        c.GDDToFloweringStart = -9;
+        c.GDDFlowering = -9;
+        c.GDDToSenescenceStart = -9;
+        c.GDDToMaturity = -9;
+        c.GDDToMaxRootDepth = -9;
+        c.GDDHIBuildUp = -9;
+        c.CGCPerGDD = -9.0;
+        c.CDCPerGDD = -9.0;
+    } else {
+        // The day values of a degree-day crop come from the conversion for its sowing day; here the
+        // degree-day twins follow from the degree-day coefficients.
+        c.GDDSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
+                                                        c.RegrowthPlantCover, c.SeedlingCover);
+        c.GDDToCCx = DaysToCanopyCover(c.GDDToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGCPerGDD);
+        if (FieldManagement.FertilityStress > 0) {
+            FullCanopyDaysFertilityStress(c.GDDToEmergence, c.GDDToCCx, c.GDDToSenescenceStart,
+                                          FieldManagement.FertilityStress, effects.CCxReduction,
+                                          effects.CGCReduction, c.GDDToCCxFertility, c.FloweringDeterminancy,
+                                          c.GDDFlowering, c.GDDToFloweringStart, c.CCx, c.CGCPerGDD, c.CCo);
+            FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart,
+                                          FieldManagement.FertilityStress, effects.CCxReduction,
+                                          effects.CGCReduction, c.DaysToCCxFertility, c.FloweringDeterminancy,
+                                          c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+        } else {
+            c.GDDToCCxFertility = c.GDDToCCx;
+            c.DaysToCCxFertility = c.DaysToCCx;
+        }
+    }
+
+    DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, true, c.CGC, c.DaysToCCx, c.StageLengths,
+                       c.DaysToSenescenceStart, c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo,
+                       c.CCx);
+    int end = 0;
+    for (int i = 0; i < 4; ++i) {
+        end += c.StageLengths[i];
+        c.DerivedDayCounts[i] = end;
+    }
+    c.DerivedDayCounts[4] = c.DaysToCCx;
+    c.DerivedDayCounts[5] = c.DaysToSenescenceStart;
+
+    for (int n = FirstCropSeasonSum; n <= LastCropSeasonSum; ++n)
+        SeasonTotals.Sums[n - 1] = 0.0;
+    Simulation.LimitSoilEvaporation = false;
+}
+
+double CanopyCoverFertilityStress(int DaysToCCini, int GDDaysToCCini, int L0, int L12SF, int L123, int L1234,
+                                  int GDDL0, int GDDL12SF, int GDDL123, int GDDL1234, double CCo, double CCx,
+                                  double CGC, double GDDCGC, double CDC, double GDDCDC, double r, double fCCx,
+                                  int CGCred, int CCxred, double dec, bool CalendarDays) {
+    if (DaysToCCini == 0) return CCo * fCCx;
+
+    // Out of reach (-9): the crop starts at full canopy.
+    const int dayi = DaysToCCini == -9 ? L12SF : L0 + DaysToCCini;
+    double sumGDD = -9.0;
+    if (!CalendarDays) sumGDD = DaysToCCini == -9 ? GDDL12SF : GDDL0 + GDDaysToCCini;
+
+    const double declineScale = (fCCx * CCx + 2.29) / (CCx + 2.29);
+    const double cdc = CDC > 0.0 ? CDC * declineScale : CDC;
+    const double gddCdc = GDDCDC > 0.0 ? GDDCDC * declineScale : GDDCDC;
+    return CanopyCoverWithDecline(dayi, L0, L12SF, L123, L1234, GDDL0, GDDL12SF, GDDL123, GDDL1234,
+                                  CCo * fCCx, CCx * fCCx, CGC, GDDCGC, cdc, gddCdc, sumGDD, r, CGCred, CCxred,
+                                  dec, CalendarDays);
+}

@@ -1,0 +1,151 @@
+#include "core/DayNumbers.h"
+
+#include "core/Global.h"
+#include "runtime/Numbers.h"
+#include "ui/Controls.h"
+
+#include <stdexcept>
+
+const std::array<double, 12> ElapsedDays = {0,      31,     59.25,  90.25,  120.25, 151.25,
+                                            181.25, 212.25, 243.25, 273.25, 304.25, 334.25};
+
+namespace {
+
+constexpr int DateTextLength = 17;
+
+size_t Utf8Length(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Pads with blanks or cuts to exactly `length` characters (not bytes: month names carry accents).
+std::string FitToLength(std::string s, size_t length) {
+    size_t chars = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (chars == length) return s.substr(0, i);
+            ++chars;
+        }
+    }
+    s.append(length - Utf8Length(s), ' ');
+    return s;
+}
+
+} // namespace
+
+bool IsLeapYear(int Year) {
+    return Year % 4 == 0;
+}
+
+int DateToDayNumber(int Day, int Month, int Year) {
+    if (Month < 1 || Month > 12) throw std::out_of_range("month " + std::to_string(Month) + " outside 1..12");
+    return static_cast<int>(rt::Trunc((Year - 1901) * 365.25 + ElapsedDays[Month - 1] + Day + 0.05));
+}
+
+void DateToDayNumber(int Day, int Month, int Year, int& DayNr) {
+    DayNr = DateToDayNumber(Day, Month, Year);
+}
+
+void DayNumberToDate(int DayNr, int& Day, int& Month, int& Year) {
+    const long long yearIndex = rt::Trunc((DayNr - 0.05) / 365.25);
+    Year = static_cast<int>(yearIndex) + 1901;
+    const double rest = DayNr - yearIndex * 365.25;
+    Month = 1;
+    while (Month < 12 && rest > ElapsedDays[Month])
+        ++Month;
+    Day = static_cast<int>(rt::Round(rest - ElapsedDays[Month - 1] + 0.25 + 0.06));
+}
+
+std::string DayNumberToText(int DayNr) {
+    if (ClimDataSetName == NoFileName)
+        while (DayNr > 365)
+            DayNr -= 365;
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    std::string text = std::to_string(day) + " " + MonthName(month) + " ";
+    if (ClimRecord.PeriodStartYear != 1901) text += std::to_string(year);
+    return FitToLength(text, DateTextLength);
+}
+
+void DayNumberToText(int DayNr, std::string& Text) {
+    Text = DayNumberToText(DayNr);
+}
+
+void DateControlsToDayNumber(ui::ComboBox& DayBox, ui::ComboBox& MonthBox, ui::Edit& YearEdit, int& DayNr) {
+    const int year = rt::StrToInt(rt::Trim(YearEdit.Text()));
+    DayNr = DateToDayNumber(DayBox.ItemIndex() + 1, MonthBox.ItemIndex() + 1, year);
+    int day = 0, month = 0;
+    int normalisedYear = 0;
+    DayNumberToDate(DayNr, day, month, normalisedYear);
+    DayBox.SetItemIndex(day - 1);
+    MonthBox.SetItemIndex(month - 1);
+    YearEdit.SetText(rt::FormatInt(normalisedYear, 6));
+}
+
+std::array<std::string, 12> MonthAbbreviations(int Language) {
+    if (Language == 1)
+        return {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun", "Jul", "Aoû", "Sep", "Oct", "Nov", "Déc"};
+    return {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+}
+
+void MonthAbbreviations(int Language, std::array<std::string, 12>& Names) {
+    Names = MonthAbbreviations(Language);
+}
+
+const std::string& MonthName(int Month) {
+    if (Month < 1 || Month > 12) throw std::out_of_range("month " + std::to_string(Month) + " outside 1..12");
+    return Language == 1 ? MonthNamesFR[Month - 1] : MonthNamesEN[Month - 1];
+}
+
+void CropStageName(int DayNr, int& Stage, std::string& Text, double CC) {
+    const int d = DayNr - Simulation.DevelopmentDelay - Crop.FirstCropDay;
+    if (d < 0) {
+        Stage = 0;
+        Text = LangText("before cropping period", "avant la période de culture");
+        return;
+    }
+    if (d < Crop.DaysToEmergence) {
+        Stage = 1;
+        switch (Crop.PlantingMethod) {
+        case PlantingTransplanted:
+            Text = LangText("transplant recovering", "récupération de la culture repiquée");
+            break;
+        case PlantingRegrowth:
+            Text = LangText("recovering", "repousse");
+            break;
+        default:
+            Text = LangText("sown --> emergence", "semis -> émergence");
+            break;
+        }
+        return;
+    }
+    Stage = 2;
+    Text = LangText("vegetative development", "développement végétatif");
+    const bool reachedFlowering = d >= Crop.DaysToFloweringStart;
+    if (Crop.CropKind == CropKindFruitGrain && reachedFlowering) {
+        if (d >= Crop.DaysToFloweringStart + Crop.FloweringDays) {
+            Stage = 4;
+            Text = LangText("yield formation", "formation de rendement");
+        } else {
+            Stage = 3;
+            Text = LangText("flowering", "floraison");
+        }
+    }
+    if (Crop.CropKind == CropKindRootTuber && reachedFlowering) {
+        Stage = 4;
+        Text = LangText("yield formation", "formation de rendement");
+    }
+    if (d > Crop.DaysToEmergence && CC <= 0) {
+        Stage = -9;
+        Text.clear();
+    }
+    int cycle = 0;
+    for (int length : Crop.StageLengths)
+        cycle += length;
+    if (d >= cycle) {
+        Stage = 0;
+        Text = LangText("after cropping period", "après la période de culture");
+    }
+}

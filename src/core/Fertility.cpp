@@ -1,0 +1,191 @@
+#include "core/Fertility.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "runtime/Numbers.h"
+
+namespace {
+
+int RoundInt(double x) {
+    return static_cast<int>(rt::Round(x));
+}
+
+// End of the stand: the year in which self-thinning has removed the whole canopy.
+double SelfThinningEnd(int N90, double s) {
+    return 1.0 + (N90 - 1) * std::pow(10.0, s);
+}
+
+} // namespace
+
+void FertilityStressEffects(double ShapeCGC, double ShapeCCx, double ShapeWP, double ShapeDecline, int S,
+                            rep_EffectStress& Effects) {
+    const double x = S / 100.0;
+    const double KsCGC = StressCoefficient(x, 0.0, 1.0, ShapeCGC);
+    const double KsCCx = StressCoefficient(x, 0.0, 1.0, ShapeCCx);
+    const double KsWP = StressCoefficient(x, 0.0, 1.0, ShapeWP);
+    const double KsDecline = StressCoefficient(x, 0.0, 1.0, ShapeDecline);
+    Effects.CGCReduction = RoundInt((1.0 - KsCGC) * 100.0);
+    Effects.CCxReduction = RoundInt((1.0 - KsCCx) * 100.0);
+    Effects.WPReduction = RoundInt((1.0 - KsWP) * 100.0);
+    Effects.CCDecline = 1.0 - KsDecline;
+    Effects.StomatalReduction = 0;
+}
+
+void FertilityStressEffects(const rep_Crop& crop, int S, rep_EffectStress& Effects) {
+    FertilityStressEffects(crop.FertilityShapeCGC, crop.FertilityShapeCCx, crop.FertilityShapeWP,
+                           crop.FertilityShapeDecline, S, Effects);
+}
+
+void FullCanopyDaysFertilityStress(int L0, int L12, int L123, int S, int& CCxReduction, int& CGCReduction,
+                                   int& L12SF, bool FloweringDeterminancy, int LflowLen, int Lflow,
+                                   double CCx, double CGC, double CCo) {
+    if (S == 0 || (CCxReduction == 0 && CGCReduction == 0)) {
+        L12SF = L12;
+        return;
+    }
+    auto daysToFullCanopy = [&]() {
+        const double CCxSF = CCx * (1.0 - CCxReduction / 100.0);
+        return DaysToCanopyCover(L0, 0.98 * CCxSF, CCo, CCxSF, CGC * (1.0 - CGCReduction / 100.0));
+    };
+    const int tmax = FloweringDeterminancy ? Lflow + RoundInt(LflowLen / 2.0) : L123;
+    L12SF = daysToFullCanopy();
+    // A canopy that cannot grow at all (-9) never fits, just as a canopy that is too slow.
+    auto tooLate = [&]() { return L12SF > tmax || L12SF < 0; };
+    while (tooLate() && CGCReduction > 0) {
+        --CGCReduction;
+        L12SF = daysToFullCanopy();
+    }
+    while (tooLate() && CCx * (1.0 - CCxReduction / 100.0) > 0.1 && CCxReduction <= 50) {
+        ++CCxReduction;
+        L12SF = daysToFullCanopy();
+    }
+}
+
+double WeedCCxFactor(int W, double CCx, double s) {
+    if (W <= 0 || CCx >= 0.9999 || CCx <= 0.001) return 1.0;
+    if (W == 100) return 1.0 / CCx;
+    // A shape of 0 is the straight line the curve tends to.
+    const double share =
+        (std::abs(s) < 1e-6) ? W / 100.0 : (std::exp(W * s / 100.0) - 1.0) / (std::exp(s) - 1.0);
+    const double f = 1.0 - share * (1.0 - 1.0 / CCx);
+    return std::min(f, 1.0 / CCx);
+}
+
+double WeedStressOnCanopy(int W, int Year, int R, int& WeedCover, double fST, double s, double CCx) {
+    WeedCover = W;
+    if (W <= 0) return 1.0;
+    double f = WeedCCxFactor(W, CCx, s);
+    if (!(Crop.CropKind == CropKindForage && Year > 1 && fST < 0.995)) return f;
+
+    double smin =
+        10.0 - 20.0 * ((std::exp(3.0 * fST) - 1.0) / (std::exp(3.0) - 1.0) + (R / 100.0) * (R / 100.0));
+    if (rt::Round(10.0 * smin) == 0) smin = 0.1;
+    if (s < smin) s = smin;
+
+    const double CCxST = fST * CCx; // the crop's own maximum cover after self-thinning
+    const double CCxT100 = WeedCCxFactor(W, CCx, s) * CCx;
+    const double f0 = (fST > 0.005) ? WeedCCxFactor(RoundInt(W * fST), CCxST, s) : 1.0;
+    const double CCxT0 = CCxST * f0;
+    double CCxTR = CCxT0 + (CCxT100 - CCxT0) * R / 100.0;
+    CCxTR = std::max(CCxTR, CCxST * (1.0 - W / 100.0));
+    if (fST > 0.005) {
+        f = CCxTR / CCxST;
+        if (rt::Round(1000.0 * f) > rt::Round(1000.0 / CCxST)) f = 1.0 / CCxST;
+    }
+
+    double cover = W + R * (1.0 - fST) * CCx;
+    if (fST > 0.005 && CCxTR > 0.0) {
+        cover = std::max(cover, 100.0 * (CCxTR - CCxST) / CCxTR);
+        cover = std::min(cover, 100.0 * (1.0 - CCxST * (1.0 - W / 100.0) / CCxTR));
+    }
+    WeedCover = std::min(RoundInt(cover), 100);
+    return f;
+}
+
+double WeedCoverOnDay(int Day, int W, int R, bool CalendarDays, int GDDL123, int GDDL12SF, int L123,
+                      int L12SF, int Change, double fST, double SumGDD) {
+    if (W <= 0 || Change == 0) return W;
+    if (fST < 0.999) Change = (fST < 0.005) ? 0 : RoundInt(Change * std::pow(fST, 1.0 + R / 100.0));
+
+    double cover;
+    if (CalendarDays) {
+        if (Day <= L12SF)
+            cover = W;
+        else if (Day >= L123)
+            cover = W * (1.0 + Change / 100.0);
+        else
+            cover = W * (1.0 + (Change / 100.0) * (Day - L12SF) / static_cast<double>(L123 - L12SF));
+    } else {
+        if (SumGDD <= GDDL12SF)
+            cover = W;
+        else if (SumGDD >= GDDL123)
+            cover = W * (1.0 + Change / 100.0);
+        else
+            cover = W * (1.0 + (Change / 100.0) * (SumGDD - GDDL12SF) / (GDDL123 - GDDL12SF));
+    }
+    if (fST < 0.999) {
+        if (fST > 0.0 && fST < 1.0 && cover > 98.0) cover = 98.0;
+        if (fST <= 0.0) cover = 100.0;
+    }
+    // A decrease of more than 100 % leaves no weeds, not a negative cover.
+    return std::max(cover, 0.0);
+}
+
+double SelfThinningCCxFactor(int Year, int N90, double s) {
+    if (Year < 2 || N90 < 2 || rt::Round(100.0 * s) == 0) return 1.0;
+    if (Year >= SelfThinningEnd(N90, s)) return 0.0;
+    const double f = 0.9 + 0.1 * (1.0 - std::pow((Year - 1.0) / (N90 - 1.0), 1.0 / s));
+    return std::max(f, 0.0);
+}
+
+double SelfThinningLinearFactor(int Year, int N90, double s) {
+    if (Year < 1 || N90 < 2 || rt::Round(100.0 * s) == 0) return 1.0;
+    const double Nend = SelfThinningEnd(N90, s);
+    if (Year >= Nend || Nend <= 1.0) return 0.0;
+    return std::max(1.0 - (Year - 1.0) / (Nend - 1.0), 0.0);
+}
+
+void AdjustCropToCultivationYear(int Year, bool FirstYearSown, bool CalendarDays, int PlantsPerHa, double CGC,
+                                 double GDDCGC, double CCx, double SeedlingCover, double FirstYearZmin,
+                                 double Zmax, int& PlantingMethod, double& Zmin, double& RegrowthPlantCover,
+                                 double& CCo, int& DaysToCCini, int& GDDaysToCCini) {
+    if (Year == 1) {
+        PlantingMethod = FirstYearSown ? PlantingSown : PlantingTransplanted;
+        Zmin = FirstYearZmin;
+    } else {
+        PlantingMethod = PlantingRegrowth;
+        Zmin = Zmax;
+        if (rt::Round(100.0 * SeedlingCover) > rt::Round(100.0 * RegrowthPlantCover))
+            RegrowthPlantCover = 10.0 * SeedlingCover;
+        // A plant can never cover more than its share of a full canopy.
+        if (PlantsPerHa > 0)
+            RegrowthPlantCover = std::min(RegrowthPlantCover, CCx * 1.0e4 / (PlantsPerHa / 1.0e4));
+    }
+    CCo = (PlantsPerHa / 1.0e4) * (SeedlingCover / 1.0e4);
+    DaysToCCini =
+        DaysToInitialCanopy(PlantingMethod, PlantsPerHa, CGC, CCx, RegrowthPlantCover, SeedlingCover);
+    GDDaysToCCini = CalendarDays ? -9
+                                 : DaysToInitialCanopy(PlantingMethod, PlantsPerHa, GDDCGC, CCx,
+                                                       RegrowthPlantCover, SeedlingCover);
+}
+
+void AdjustCropToCultivationYear(int Year, rep_Crop& crop) {
+    AdjustCropToCultivationYear(Year, crop.FirstYearSown, crop.CalendarDaysMode, crop.PlantsPerHa, crop.CGC,
+                                crop.CGCPerGDD, crop.CCx, crop.SeedlingCover, crop.FirstYearZmin, crop.Zmax,
+                                crop.PlantingMethod, crop.Zmin, crop.RegrowthPlantCover, crop.CCo,
+                                crop.DaysSeedlingToRegrowthCC, crop.GDDSeedlingToRegrowthCC);
+    crop.RegrowthCCo = (crop.PlantsPerHa / 1.0e4) * (crop.RegrowthPlantCover / 1.0e4);
+}
+
+double EstimateGravelVolume(int GravelMass, double SAT) {
+    const double m = GravelMass;
+    if (m <= 0.0) return 0.0;
+    const double BD = 2.65 * (1.0 - SAT / 100.0);
+    // Fine earth without weight (SAT 100 %): any gravel short of 100 % mass has no volume to speak of.
+    if (BD <= 0.0) return (m >= 100.0) ? 100.0 : 0.0;
+    const double rho = 100.0 / ((100.0 - m) / BD + m / 2.65);
+    return m * rho / 2.65;
+}

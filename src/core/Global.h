@@ -1,0 +1,587 @@
+#pragma once
+// The program-wide model state. Every module reads and assigns these variables directly; they live as
+// long as the program runs. Record types are all declared here, in one place, because the routines that
+// fill and use them depend on each other in cycles.
+//
+// Storage rules kept throughout:
+// - "byte" and "shortint" values are held in `int` and kept in their documented range by their writers.
+// - Arrays that the file formats number from 1 are std::array numbered from 0: element [i - 1] belongs
+//   to item i (compartment i, horizon i, salt cell i, output file i ...).
+// - -9 (integers) and -9.0 / -9.9 (reals) mean "not applicable" or "undefined".
+// - Folder variables end with "/".
+//
+// Several windows know some fields under other names; those names are listed in the comment of the
+// field ("also known as") so that a search for them lands here. Use the field's own name in code.
+#include <array>
+#include <string>
+
+// ---------------------------------------------------------------------------------------------------
+// Fixed maxima
+// ---------------------------------------------------------------------------------------------------
+inline constexpr int MaxCompartments = 12; // soil compartments in use at most
+inline constexpr int MaxHorizons = 5;      // soil horizons of a profile at most
+inline constexpr int MaxSaltCells = 11;    // salt cells of a compartment at most
+inline constexpr int MaxIniSWCPoints = 12; // depths or layers of the initial soil water at most
+inline constexpr int MaxIrriEvents = 5;    // off-season irrigation events on each side of the season
+inline constexpr int NrOutputFiles = 14;   // flags of OutputFilesSelected
+inline constexpr int NrSeasonTotals = 20;  // running sums of SeasonTotals
+inline constexpr int MaxHorizonNameLength = 25;
+
+// The file name that means "no file of this kind is used".
+inline constexpr const char* NoFileName = "(None)";
+
+// ---------------------------------------------------------------------------------------------------
+// Program parameters (settings files and a project's program-parameter file)
+// ---------------------------------------------------------------------------------------------------
+struct rep_param {
+    int EvapDeclineFactor = 0;       // decline factor of stage-II soil evaporation
+    double KeX = 0.0;                // Ke(x): soil evaporation coefficient of a wet, unshaded surface
+    int CCThresholdHI = 0;           // % cover: green canopy below which HI no longer increases
+    int RootStartDepthPercent = 0;   // % of Zmin: starting depth of the root-expansion curve
+    double MaxRootExpansion = 5.0;   // cm/day; always 5.0
+    int RootStressShape = 0;         // shape of the effect of water stress on root expansion
+    int GerminationSWC = 0;          // % TAW: top-soil water required for germination
+    double PAdjustFactorETo = 0.0;   // factor of the adjustment of p by ETo
+    int AerationDays = 0;            // days after which deficient aeration is fully effective
+    double SenescenceExponent = 0.0; // exponent of the senescence factor on photosynthesis
+    int PSenDecrease = 0;            // % of p(sen): decrease once early senescence is triggered
+    int TopSoilThickness = 0;        // cm: top soil in which depletion is determined
+    int EvapDepth = 0;               // cm: depth affected by soil evaporation
+    double CNDepth = 0.0;            // m: depth for the mean soil water of the curve-number adjustment
+    bool CNAdjustedToAMC = false;    // curve number adjusted to the antecedent moisture class
+    double DefaultTmin = 0.0;        // degC, used when no temperature file is given
+    double DefaultTmax = 0.0;        // degC
+    int GDDMethod = 1;               // 1..3: default method of growing degree-days
+    int NetIrriDepletion = 0;        // % RAW: allowable depletion for the net irrigation requirement
+    double DefaultCompartmentThickness = 0.0; // m: thickness of a new compartment
+    int DefaultCropFirstDay = 0;              // day number: first day of the cropping period of a new crop
+    double DefaultTbase = 0.0;                // degC: base temperature of a newly created crop
+    double DefaultTupper = 0.0;               // degC: upper temperature of a newly created crop
+    int WettedSurfaceSeason = 0;              // % soil surface wetted by irrigation in the season
+    int WettedSurfaceOffSeason = 0;           // % soil surface wetted by off-season irrigation
+    int EffectiveRainMethod = 0;              // 0 100 % effective, 1 USDA-SCS procedure, 2 fixed percentage
+    int EffectiveRainPercent = 0;             // % effective rain for method 2
+    int ShowersPerDecade = 0;                 // showers in a 10-day period, for the runoff estimate
+    int EvapReductionParam = 0;               // reduction of soil evaporation (10-day or monthly rain)
+    int SaltDiffusion = 0;                    // % capacity for salt diffusion in micropores
+    int SaltSolubility = 0;                   // g/l
+    bool GroundwaterConstant = false; // no dated groundwater observations; set by the groundwater readers
+    int CRShapeFactor = 0;            // effect of the water content gradient on capillary rise
+    int InitialAbstraction = 5;       // % of S, curve-number method; always 5
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Simulation record
+// ---------------------------------------------------------------------------------------------------
+// Initial soil water and salinity as given by the user. Also known as IniSWC (AtDepths, NrPoints,
+// Depth, WaterContent, ECe, AtFieldCapacity).
+struct rep_IniSWC {
+    bool GivenAtDepths = false; // true: values at depths (interpolated); false: values per soil layer
+    int PointCount = 0;         // number of depths or layers, at most MaxIniSWCPoints
+    std::array<double, MaxIniSWCPoints> PointDepth{};        // m: depth of a point or thickness of a layer
+    std::array<double, MaxIniSWCPoints> PointWaterContent{}; // vol %
+    std::array<double, MaxIniSWCPoints> PointECe{};          // dS/m
+    bool ProfileAtFC = true; // no initial conditions file: the profile is at field capacity
+
+    rep_IniSWC() {
+        PointDepth.fill(-9.9);
+        PointWaterContent.fill(-9.9);
+        PointECe.fill(-9.9);
+    }
+};
+
+// Biomass stored by a perennial crop for its next season.
+struct rep_storage {
+    double StoredBiomass = 0.0; // ton/ha
+    std::string StoredCropFile; // full path of the crop file the stored biomass belongs to
+    int StoredYear = 0;         // year of cultivation in which the biomass was stored
+};
+
+// Effects of soil fertility stress (and of salinity) on the crop.
+struct rep_EffectStress {
+    int CGCReduction = 0;      // % reduction of the canopy growth coefficient
+    int CCxReduction = 0;      // % reduction of the maximum canopy cover
+    int WPReduction = 0;       // % reduction of the water productivity
+    double CCDecline = 0.0;    // decline of the canopy in the course of the season
+    int StomatalReduction = 0; // % reduction of stomatal conductance by soil salinity
+};
+
+struct rep_sim {
+    int FirstSimDay = 0;       // day number
+    int LastSimDay = 0;        // day number
+    rep_IniSWC InitialProfile; // also known as IniSWC
+    // m3/m3 at the start of the simulation; also known as IniCompartmentWater
+    std::array<double, MaxCompartments> CompartmentThetaStart{};
+    // dS/m at the start of the simulation; also known as IniCompartmentECe
+    std::array<double, MaxCompartments> CompartmentECeStart{};
+    double BundWaterStart = 0.0;     // mm; also known as IniSurfaceWater
+    double BundWaterECStart = 0.0;   // dS/m; also known as IniSurfaceWaterEC
+    double StartCanopyCover = -9.0;  // %; -9 = the crop's own; also known as CCini
+    double StartBiomass = 0.0;       // ton/ha; also known as Bini
+    double StartRootingDepth = -9.0; // m; -9 = the crop's own; also known as Zrini
+    bool PeriodFollowsCrop = true;   // also known as LinkCropToSimPeriod
+    bool ResetProfileAtStart = true; // RESET / KEEP; also known as ResetIniSWC
+    int RunDaysStep = 10;            // days
+    bool LimitSoilEvaporation = false;
+    double SurfaceREWLeft = 0.0; // mm
+    int StageTwoStartWC = 0;     // %; -9 = undefined
+    double EvapLayerDepth = 0.0; // m
+    int ReachableHI = 0;         // %; also known as HighestHIReached
+    int DevelopmentDelay = 0;    // days; also known as GerminationDelayDays, GerminationDelay
+    bool GerminationDone = false;
+    double SumEToDormant = 0.0;  // mm
+    double SumGDD = 0.0;         // degC-day since germination
+    double SumGDDFromDay1 = 0.0; // degC-day since the first day of the crop cycle
+    float RootZoneFactor = 0.0f; // held in single precision
+    bool IsMultipleRun = false;
+    int RunCount = 1;
+    bool AnyRunKeepsProfile = false;
+    double KeepProfileMaxRootDepth = -9.0; // m; -9 = none
+    double IrriECwSeason = 0.0;            // dS/m; also known as IrriECwInSeason
+    int DaysAnaerobic = 0;                 // days
+    rep_EffectStress FertilityEffects;
+    bool SalinityConsidered = false; // also known as SalinityStressConsidered
+    bool SeedlingFlag = false;
+    bool TopSoilDecides = false;
+    int CuttingEstimatorDays = 40; // days; also known as LengthCuttingInterval
+    int CultivationYear = 1;       // years; also known as YearOfCultivation
+    int RunWeedCover = 0;          // %
+    rep_storage Storage;
+    int OnsetYear = 0;        // year; 1901 = not linked to a year; also known as YearStartCropCycle
+    int CropDay1Selected = 0; // day number
+    // True while the crop windows draw their canopy and coefficient plots (read by the potential
+    // evapotranspiration of a day).
+    bool CanopyPlotActive = false;
+};
+
+// Onset settings of the calendar.
+struct rep_Onset {
+    bool OnsetGenerated = false;     // also known as GenerateOn
+    bool OnsetByTemperature = false; // also known as GenerateTempOn
+    int Criterion = 1;               // rain criterion code, set by the calendar's criterion reader
+    int AirTCriterion = 3;           // temperature criterion code, idem
+    int WindowFirstDay = 0;          // day number; also known as StartSearchDayNr
+    int WindowLastDay = 0;           // day number; also known as StopSearchDayNr
+    int WindowLength = 60;           // days; also known as LengthSearchPeriod
+    int Spare = 0;                   // read by nothing
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Crop
+// ---------------------------------------------------------------------------------------------------
+inline constexpr int CropKindLeafy = 0;
+inline constexpr int CropKindFruitGrain = 1;
+inline constexpr int CropKindRootTuber = 2;
+inline constexpr int CropKindForage = 3;
+
+inline constexpr int PlantingSown = 0;
+inline constexpr int PlantingTransplanted = 1;
+inline constexpr int PlantingRegrowth = 2;
+
+// Transfer of assimilates between the canopy and the root system of a perennial crop.
+struct rep_AssimilateTransfer {
+    bool Considered = false;  // transfer to the root system considered
+    int StorageDays = 0;      // days at the end of the season during which assimilates are stored
+    int StoredPercent = 0;    // % transferred to the root system on the last day of the season
+    int MobilizedPercent = 0; // % of the stored assimilates moved to the canopy in the next season
+};
+
+struct rep_Crop {
+    int CropKind = CropKindFruitGrain; // CropKindLeafy .. CropKindForage
+    bool CalendarDaysMode = true;      // false: stages in growing degree-days
+    int PlantingMethod = PlantingSown; // PlantingSown, PlantingTransplanted, PlantingRegrowth
+    bool PAdjustedToETo = false;
+    double PStomataUpper = 0.0;
+    double PStomataWorking = 0.0;
+    double ExpansionStressShape = 0.0;
+    double StomataStressShape = 0.0;
+    double SenescenceStressShape = 0.0;
+    double PExpansionUpper = 0.0;
+    double PExpansionLower = 0.0;
+    double PExpansionWorking = 0.0;
+    double PSenescenceUpper = 0.0;
+    double PSenescenceWorking = 0.0;
+    double PPollinationUpper = -9.0;    // -9 = not applicable
+    int DormantEToSum = 0;              // mm
+    int AnaerobicPoint = 0;             // vol %
+    int FertilityCalibrationStress = 0; // %
+    double FertilityShapeCGC = 0.0;     // above 24.9 = response not considered
+    double FertilityShapeCCx = 0.0;
+    double FertilityShapeWP = 0.0;
+    double FertilityShapeDecline = 0.0;
+    bool FertilityResponseOn = false;
+    int ECeLower = 0;                  // dS/m
+    int ECeUpper = 0;                  // dS/m
+    int SalinityCCDistortion = 0;      // % 0..100
+    int StomataECswResponse = 0;       // % 0..200
+    double ExtractionTopQuarter = 0.0; // m3/m3.day
+    double ExtractionBottomQuarter = 0.0;
+    double ExtractionTop = 0.0;
+    double ExtractionBottom = 0.0;
+    double KcTrx = 0.0;
+    double KcAgeingDecline = 0.0;      // %/day
+    int LateCanopyEvapEffect = 0;      // %
+    int FirstCropDay = 0;              // day number
+    int LastCropDay = 0;               // day number (maturity)
+    std::array<int, 4> StageLengths{}; // days: initial, development, mid-season, late
+    double Zmin = 0.0;                 // m
+    double Zmax = 0.0;                 // m
+    int RootExpansionShape = 0;
+    double Tbase = 0.0;                // degC
+    double Tupper = 0.0;               // degC
+    int PollinationColdLimit = -9;     // degC; -9 = not considered
+    int PollinationHeatLimit = -9;     // degC; -9 = not considered
+    double TranspirationGDDMin = -9.0; // degC-day; -9 = not considered
+    double SeedlingCover = 0.0;        // cm2
+    double RegrowthPlantCover = 0.0;   // cm2
+    int PlantsPerHa = 0;
+    double CCo = 0.0;                      // fraction
+    double RegrowthCCo = 0.0;              // fraction
+    double CGC = 0.0;                      // fraction/day
+    double CGCPerGDD = -9.0;               // fraction/degC-day; -9 in calendar-day mode
+    double CCx = 0.0;                      // fraction
+    double CDC = 0.0;                      // fraction/day
+    double CDCPerGDD = -9.0;               // fraction/degC-day; -9 in calendar-day mode
+    std::array<int, 6> DerivedDayCounts{}; // days: stage boundaries kept by the stage derivation
+    int DaysSeedlingToRegrowthCC = 0;      // days; -9 when out of reach
+    int DaysToEmergence = 0;
+    int DaysToCCx = 0;
+    int DaysToCCxFertility = 0;
+    int DaysToFloweringStart = 0;
+    int FloweringDays = 0;
+    int DaysToSenescenceStart = 0;
+    int DaysToMaturity = 0;
+    int DaysToMaxRootDepth = 0;
+    int HIBuildUpDays = -9;           // -9 = not applicable
+    int GDDSeedlingToRegrowthCC = -9; // degC-day; -9 in calendar-day mode
+    int GDDToEmergence = -9;
+    int GDDToCCx = -9;
+    int GDDToCCxFertility = -9;
+    int GDDToFloweringStart = -9;
+    int GDDFlowering = -9;
+    int GDDToSenescenceStart = -9;
+    int GDDToMaturity = -9;
+    int GDDToMaxRootDepth = -9;
+    int GDDHIBuildUp = -9;
+    double WPStar = 0.0;                   // g/m2
+    int WPYieldFormation = 100;            // % of WP*
+    int CO2SinkStrength = 0;               // %
+    int HIo = 0;                           // %
+    double HIDailyIncrease = -9.0;         // %/day; -9 = none
+    int HIIncreaseBeforeFlowering = 0;     // %
+    double HIRestrictedGrowthCoeff = -9.0; // -9 = no effect
+    double HIStomatalClosureCoeff = -9.0;  // -9 = no effect
+    int HIAllowableIncrease = 0;           // %
+    bool FloweringDeterminancy = true;
+    int PotentialFruitExcess = -9; // %; -9 = not applicable
+    int FreshYieldDryMatter = -9;  // %; -9 = not given
+    double FirstYearZmin = 0.0;    // m
+    bool FirstYearSown = true;
+    int SelfThinningYears = -9;      // years; -9 = not applicable
+    double SelfThinningShape = -9.0; // -9 = not applicable
+    rep_AssimilateTransfer AssimilateTransfer;
+};
+
+// Cycle lengths of the current crop; the degree-day pair is -9 in calendar-day mode.
+struct rep_CycleLengths {
+    int DaysSenescenceToMaturity = 0; // DaysToMaturity - DaysToSenescenceStart
+    int DaysToMaturity = 0;
+    int GDDSenescenceToMaturity = -9; // GDDToMaturity - GDDToSenescenceStart
+    int GDDToMaturity = -9;
+};
+
+// Internal calendar of a perennial (forage) crop.
+struct rep_PerennialPeriod {
+    bool GenerateRestart = false;   // also known as GenerateOnset
+    int RestartCriterion = 0;       // 1 mean air temperature, 2 growing degree-days; also OnsetCriterion
+    int RestartDay = 1;             // also known as OnsetFirstDay
+    int RestartMonth = 1;           // also known as OnsetFirstMonth
+    int OnsetStartSearchDayNr = 0;  // day number, set by the growing-period window
+    int OnsetStopSearchDayNr = 0;   // day number, set by the growing-period window
+    int RestartWindow = 0;          // days; also known as OnsetLengthSearchPeriod
+    double RestartThreshold = -9.9; // degC or degC-day; also known as OnsetThresholdValue
+    int RestartSuccessiveDays = 0;  // days; also known as OnsetPeriodValue
+    int RestartOccurrences = 1;     // at most 3; also known as OnsetOccurrence
+    bool GenerateEnd = false;
+    int EndCriterion = 0;         // 1 mean air temperature, 2 growing degree-days
+    int EndDay = 31;              // also known as EndLastDay
+    int EndMonth = 12;            // also known as EndLastMonth
+    int EndYearsToAdd = 0;        // years; also known as ExtraYears
+    int EndStartSearchDayNr = 0;  // day number, set by the growing-period window
+    int EndStopSearchDayNr = 0;   // day number, set by the growing-period window
+    int EndWindow = 0;            // days; also known as EndLengthSearchPeriod
+    double EndThreshold = -9.9;   // degC or degC-day; also known as EndThresholdValue
+    int EndSuccessiveDays = 0;    // days; also known as EndPeriodValue
+    int EndOccurrences = 1;       // at most 3; also known as EndOccurrence
+    int GeneratedDayNrOnset = -9; // day number set by the growing-period window
+    int GeneratedDayNrEnd = -9;   // day number set by the growing-period window
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Soil
+// ---------------------------------------------------------------------------------------------------
+struct rep_SoilProfile {
+    int REW = 0;                  // mm: readily evaporable water of the top layer
+    int HorizonCount = 0;         // 1..MaxHorizons; also known as NrSoilLayers
+    int CurveNumber = 0;          // also known as CN
+    float ProfileRootLimit = 0.f; // m, single precision; also known as RootMax
+};
+
+// A default-constructed horizon is an unused one (the values every horizon beyond HorizonCount holds).
+struct rep_SoilHorizon {
+    std::string HorizonName;    // at most MaxHorizonNameLength characters; also known as Description
+    double Thickness = -9.9;    // m
+    double SAT = -9.9;          // vol %
+    double FC = -9.9;           // vol %
+    double WP = -9.9;           // vol %
+    double Tau = -9.9;          // drainage coefficient 0..1
+    double Ksat = -9.9;         // mm/day
+    int Penetrability = -9;     // %
+    int GravelMass = -9;        // %
+    double GravelVolume = -9.0; // %; also known as GravelVol
+    double HorizonWater = -9.9; // mm
+    int MacroporeLimit = -9;    // vol %
+    std::array<double, MaxSaltCells> SaltMobility{}; // fraction, per salt cell
+    int SaltCellCount = 0;
+    int SaltCellCountPlusOne = 0;  // cells of a compartment (2..11)
+    double CellVolumeLimit = -9.9; // m3/m3
+    double CellVolumeStep = -9.9;  // m3/m3
+    int SoilClass = -9;            // 1 sandy, 2 loamy, 3 sandy clayey, 4 silty clayey; -9 unused
+    double CRa = -9.0;
+    double CRb = -9.0;
+
+    rep_SoilHorizon() { SaltMobility.fill(-9.9); }
+};
+
+struct rep_Compartment {
+    double Thickness = 0.0;                           // m
+    double WaterContent = 0.0;                        // m3/m3; also known as Theta
+    double DrainFlux = 0.0;                           // mm
+    int HorizonNr = 1;                                // 1..MaxHorizons; also known as Layer
+    double RootExtractionMax = 0.0;                   // m3/m3 per day
+    double FCAdjusted = 0.0;                          // vol %; also known as FCadj
+    int AnaerobicDays = 0;                            // days
+    double DepthWeight = 0.0;                         // fraction
+    std::array<double, MaxSaltCells> SaltDissolved{}; // g/m2 per salt cell
+    std::array<double, MaxSaltCells> SaltDeposited{}; // g/m2 per salt cell
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Field management and irrigation events
+// ---------------------------------------------------------------------------------------------------
+// A default-constructed record is "no specific field management".
+struct rep_FieldManagement {
+    int MulchCoverSeason = 0;      // %
+    int MulchCoverBefore = 0;      // %
+    int MulchCoverAfter = 0;       // %
+    int OffSeasonMulchEffect = 50; // %
+    int MulchEffect = 50;          // %
+    int FertilityStress = 0;       // %
+    double BundHeight = 0.0;       // m
+    bool RunoffNotAffected = true;
+    int CNChange = 0;         // %
+    int WeedCoverClosure = 0; // %
+    int WeedCoverChange = 0;  // %
+    double WeedShape = -0.01;
+    int WeedReplacement = 100; // %
+    bool CuttingsOn = false;
+    int CCAfterCutting = 30;      // %
+    int CuttingWindowStart = 1;   // day of the growth cycle
+    int CuttingWindowLength = -9; // days; -9 = the whole growth cycle
+    bool CuttingsGenerated = false;
+    int CuttingCriterion = 0; // 0 n/a, 1 days, 2 degree-days, 3 biomass, 4 dry yield, 5 fresh yield
+    bool FinalHarvestAtMaturity = false;
+    int CuttingListDay1 = -9; // day number; -9 = start of the growing cycle
+};
+
+// An event with day 0 is unused.
+struct rep_IrriEvent {
+    int EventDay = 0;
+    int EventDepth = 0; // mm
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Climate records
+// ---------------------------------------------------------------------------------------------------
+inline constexpr int SeriesDaily = 0;
+inline constexpr int SeriesDecadal = 1;
+inline constexpr int SeriesMonthly = 2;
+
+struct rep_clim {
+    int SeriesKind = SeriesDaily; // 0 daily, 1 10-daily, 2 monthly
+    int PeriodStartDay = 1;
+    int PeriodStartMonth = 1;
+    int PeriodStartYear = 1901; // 1901 = not linked to a year
+    int PeriodEndDay = 31;
+    int PeriodEndMonth = 12;
+    int PeriodEndYear = 1901;
+    int PeriodStartDayNumber = 1;
+    int PeriodEndDayNumber = 365;
+    std::string PeriodStartText = "any date";
+    std::string PeriodEndText = "any date";
+    int RecordCount = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Root zone and balances
+// ---------------------------------------------------------------------------------------------------
+struct rep_RootZoneWater { // mm
+    double Wr = 0.0;
+    double WrFC = 0.0;
+    double WrWP = 0.0;
+    double WrSAT = 0.0;
+    double WrExp = 0.0;
+    double WrSto = 0.0;
+    double WrSen = 0.0;
+    double WrTop = 0.0;
+    double WrTopFC = 0.0;
+    double WrTopWP = 0.0;
+    double WrTopSto = 0.0;
+};
+
+// All four are -9 when the root zone is shallower than the crop's minimum rooting depth.
+struct rep_RootZoneSalt {
+    double ECe = 0.0;    // dS/m of the root zone
+    double ECsw = 0.0;   // dS/m of the soil water
+    double ECswFC = 0.0; // dS/m of the soil water at field capacity
+    double KsSalt = 1.0; // salinity stress coefficient, 1 = no stress
+};
+
+// Water (mm) or salt (ton/ha) of the profile in the day's balance.
+struct rep_BalanceTotals {
+    double TotalStart = 0.0;   // at the start of the day
+    double TotalEnd = 0.0;     // at the end of the day
+    double BalanceError = 0.0; // error of the day's balance
+};
+
+// Running season sums; Sums[n - 1] holds sum number n:
+//  1 DayEx, 2 DayTrx, 3 rain, 4 irrigation, 5 infiltration, 6 runoff, 7 drainage, 8 soil evaporation,
+//  9 transpiration, 10 DayTrW, 11 soil evaporation in the cropping period, 12 capillary rise,
+// 13 biomass, 14 dry yield, 15 potential biomass under fertility stress, 16 reference biomass,
+// 17 biomass without weeds, 18 salt in, 19 salt out, 20 salt up (the last three in ton/ha).
+struct rep_SeasonTotals {
+    std::array<double, NrSeasonTotals> Sums{};
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Settings, dialog values and display choices
+// ---------------------------------------------------------------------------------------------------
+extern int Language; // 1 French, any other value English
+extern rep_param ProgramSettings;
+extern int FieldWidth, FieldDecimals;      // format of the field a range check acts on
+extern double MinimumReal, MaximumReal;    // limits of the field a real range check acts on
+extern int MinimumInt, MaximumInt;         // limits of the field an integer range check acts on
+extern bool DialogAccepted;                // set by a small dialog's accepting button
+extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialog edits
+extern int ClimDataKind;                   // 0 ETo, 1 rain, 2 temperature, 3 CO2, 4 climate totals
+extern int PlotParameterNr;                // 0..49, row of the plot parameter table
+extern int ParameterScale;                 // axis maximum of the parameter plot
+extern int PlotParameterMode;
+extern int TranspirationScale; // 1..20
+extern std::array<bool, NrOutputFiles> OutputFilesSelected;
+extern std::string OutputFilePrefix;
+extern int IniPercentTAW; // % of TAW
+
+// Month names and lengths; February always has 28 days here (IsLeapYear adds the leap day).
+extern const std::array<std::string, 12> MonthNamesEN;
+extern const std::array<std::string, 12> MonthNamesFR;
+extern const std::array<int, 12> DaysInMonth;
+
+// Folders, each ending with "/". Set by the start window from the program's folder.
+extern std::string ProgramPath, DataPath, OutputPath, SimulPath, ObsPath, ImportPath;
+
+// ---------------------------------------------------------------------------------------------------
+// Current files: name (or "(None)"), full path (or "(None)") and description (line 1 of the file)
+// ---------------------------------------------------------------------------------------------------
+extern std::string SoilFile, SoilFileFull, SoilDescription;
+extern std::string CalendarFile, CalendarFileFull, CalendarDescription;
+extern std::string CropFile, CropFileFull, CropDescription;
+extern std::string ClimFile, ClimFileFull, ClimDescription;
+extern std::string ClimDataSetName, ClimDataSetDescription;
+extern std::string EToFile, EToFileFull, EToDescription;
+extern std::string RainFile, RainFileFull, RainDescription;
+extern std::string TemperatureFile, TemperatureFileFull, TemperatureDescription;
+extern std::string CO2File, CO2FileFull, CO2Description;
+extern std::string IrrigationFile, IrrigationFileFull, IrrigationDescription;
+extern std::string ManagementFile, ManagementFileFull, ManagementDescription;
+extern std::string SWCIniFile, SWCIniFileFull, SWCIniDescription;
+extern std::string ProjectFile, ProjectFileFull, ProjectDescription;
+extern std::string MultipleProjectFile, MultipleProjectFileFull, MultipleProjectDescription;
+extern std::string OffSeasonFile, OffSeasonFileFull, OffSeasonDescription;
+extern std::string GroundWaterFile, GroundWaterFileFull, GroundWaterDescription;
+extern std::string ObservationsFile, ObservationsFileFull, ObservationsDescription;
+extern std::string ProgramParametersFileFull;
+
+// ---------------------------------------------------------------------------------------------------
+// Model state
+// ---------------------------------------------------------------------------------------------------
+extern rep_sim Simulation;
+extern rep_clim ClimRecord, EToRecord, RainRecord, TemperatureRecord;
+extern rep_Crop Crop;
+extern rep_CycleLengths CropCycleLengths;
+extern rep_PerennialPeriod PerennialPeriod;
+extern rep_SoilProfile SoilProfile;
+extern std::array<rep_SoilHorizon, MaxHorizons> SoilHorizons;
+extern std::array<rep_Compartment, MaxCompartments> SoilCompartments;
+extern int NrCompartments; // 1..MaxCompartments; elements beyond it keep their last values
+extern rep_FieldManagement FieldManagement;
+extern int IrrigationMode;   // 0 rainfed, 1 schedule, 2 generation, 3 net requirement
+extern int IrrigationMethod; // 0 basin, 1 border, 2 drip, 3 furrow, 4 sprinkler
+extern int IrriTimeCriterion, IrriDepthCriterion;
+extern int IrrigationDay1; // day number; -9 = first day of the growing period
+extern std::array<rep_IrriEvent, MaxIrriEvents> IrriBeforeSeason, IrriAfterSeason;
+extern double IrriECwBeforeSeason, IrriECwAfterSeason; // dS/m
+extern int GroundWaterDepth;                           // cm; negative = no groundwater
+extern double GroundWaterEC;                           // dS/m
+extern rep_Onset Onset;
+extern rep_BalanceTotals WaterTotals, SaltTotals;
+extern rep_SeasonTotals SeasonTotals;
+extern rep_RootZoneWater RootZoneWater;
+extern rep_RootZoneSalt RootZoneSalt;
+extern bool PreviousDayValid;
+
+// ---------------------------------------------------------------------------------------------------
+// Values of the simulation day
+// ---------------------------------------------------------------------------------------------------
+extern double DayETo, DayRain, DayIrrigation;                            // mm
+extern double DayTmin, DayTmax;                                          // degC
+extern double DayRunoff, DayInfiltration, DayDrainage, DayCapillaryRise; // mm
+extern double DayEx, DayE, DayTrx, DayTr;                                // mm
+extern double SurfaceWater;                                              // mm
+extern double SurfaceWaterEC;                                            // dS/m
+extern int SubmergedDays;
+extern double RootingDepth;                                        // m
+extern double CanopyCover, CanopyCoverPrev, CanopyCoverMaxReached; // fraction
+extern double DayExtraSalt;                                        // g/m2
+extern double DayTrW;                                              // mm
+extern double DrainageEC;                                          // dS/m
+extern double DaySaltInflow;                                       // ton/ha
+extern double SurfaceWaterAtDayStart;                              // mm
+extern bool EvapSurfaceFlag;
+extern double RunCO2; // ppm, CO2 of the run
+
+// ---------------------------------------------------------------------------------------------------
+// Shared message texts
+// ---------------------------------------------------------------------------------------------------
+inline constexpr const char* SErrorEN = "ERROR:";
+inline constexpr const char* SErrorFR = "ERREUR:";
+inline constexpr const char* SValueRangeEN = "Value smaller than Minimum or larger than Maximum";
+inline constexpr const char* SValueRangeFR = "Valeur inférieure au minimum ou supérieur au maximum";
+inline constexpr const char* SNoClimFileEN = "CANNOT find Climatic File";
+inline constexpr const char* SNoClimFileFR = "Impossible de trouver le fichier climatique";
+inline constexpr const char* SMissingDataEN = "Missing DATA";
+inline constexpr const char* SMissingDataFR = "Données manquantes";
+inline constexpr const char* SLastRecordEN = "Data for at least one record should be left";
+inline constexpr const char* SLastRecordFR = "Les données pour au moins un enregistrement doivent rester";
+inline constexpr const char* SGDDRangeEN = "Degree-days exceed range of temperature file";
+inline constexpr const char* SGDDRangeFR = "Degrés-jours dépassent la gamme du fichier de température";
+
+// The text of the current language: French when Language = 1, else English.
+inline const char* LangText(const char* en, const char* fr) {
+    return Language == 1 ? fr : en;
+}
+
+// Gives every variable above its initial value (the fixed values known without reading a file), so
+// that each test starts from the same state. The folders are left as they are: the start window (or a
+// test's program folder) sets them.
+void ResetSharedState();

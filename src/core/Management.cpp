@@ -1,0 +1,331 @@
+#include "core/Management.h"
+
+#include "core/Fertility.h"
+#include "core/InitialConditions.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const VersionLine = "     7.1       : Selvanor Version (August 2023)";
+
+void WriteInt(rt::TextWriter& f, int value, const char* text) {
+    f.Write(value, 6);
+    f.WriteLn(text);
+}
+
+void WriteReal(rt::TextWriter& f, double value, int width, int decimals, const char* text) {
+    f.Write(value, width, decimals);
+    f.WriteLn(text);
+}
+
+void ClearOffSeasonEvents() {
+    IrriBeforeSeason.fill(rep_IrriEvent{});
+    IrriAfterSeason.fill(rep_IrriEvent{});
+}
+
+int CountEvents(const std::array<rep_IrriEvent, MaxIrriEvents>& events) {
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [](const rep_IrriEvent& e) { return e.EventDay > 0; }));
+}
+
+// An event count of the off-season file, which must fit the five places of its side of the season.
+int ReadEventCount(rt::TextReader& f) {
+    int line = f.LineNumber();
+    int count = f.ReadInt();
+    if (count < 0 || count > MaxIrriEvents)
+        throw rt::InOutError(f.FileName(), line,
+                             "the number of off-season irrigation events must lie between 0 and " +
+                                 std::to_string(MaxIrriEvents) + ", found " + std::to_string(count));
+    return count;
+}
+
+rep_IrriEvent ReadEvent(rt::TextReader& f) {
+    int line = f.LineNumber();
+    std::string text = f.ReadLine();
+    double day = 0, depth = 0;
+    try {
+        SplitLineIntoTwoValues(text, day, depth);
+    } catch (const rt::ConvertError& e) {
+        throw rt::InOutError(f.FileName(), line, "\"" + e.Text() + "\" is not a number");
+    }
+    if (rt::ScanReals(text).size() < 2)
+        throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
+    return {static_cast<int>(rt::Round(day)), static_cast<int>(rt::Round(depth))};
+}
+
+} // namespace
+
+void SetFieldManagementToNone() {
+    ManagementDescription = LangText("No specific field management", "Pas de gestion du champ spécifique");
+    rep_FieldManagement none;
+    none.MulchCoverBefore = FieldManagement.MulchCoverBefore;
+    none.MulchCoverAfter = FieldManagement.MulchCoverAfter;
+    none.OffSeasonMulchEffect = FieldManagement.OffSeasonMulchEffect;
+    FieldManagement = none;
+    FertilityStressEffects(Crop, 0, Simulation.FertilityEffects);
+    Simulation.BundWaterStart = 0.0;
+    Simulation.BundWaterECStart = 0.0;
+}
+
+void SaveFieldManagement(const std::string& FileName) {
+    const rep_FieldManagement& m = FieldManagement;
+    rt::TextWriter f(FileName);
+    f.WriteLn(ManagementDescription);
+    f.WriteLn(VersionLine);
+    WriteInt(f, m.MulchCoverSeason,
+             "         : percentage (%) of ground surface covered by mulches IN growing period");
+    WriteInt(f, m.MulchEffect, "         : effect (%) of mulches on reduction of soil evaporation");
+    WriteInt(f, m.FertilityStress,
+             m.FertilityStress == 0
+                 ? "         : Non-limiting soil fertility"
+                 : "         : Degree of soil fertility stress (%) - Effect is crop specific");
+    WriteReal(f, m.BundHeight, 9, 2, "      : height (m) of soil bunds");
+    WriteInt(f, m.RunoffNotAffected ? 0 : 1,
+             m.RunoffNotAffected
+                 ? "         : surface runoff NOT affected by field surface practices"
+                 : "         : surface runoff affected or completely prevented by field surface practices");
+    WriteInt(f, m.CNChange,
+             m.CNChange == 0 ? "         : N/A (surface runoff is not affected or completely prevented)"
+                             : "         : percent increase/decrease of soil profile CN value");
+    WriteInt(f, m.WeedCoverClosure, "         : relative cover of weeds at canopy closure (%)");
+    WriteInt(f, m.WeedCoverChange,
+             m.WeedCoverChange >= 0 ? "         : increase of relative cover of weeds in mid-season (+%)"
+                                    : "         : decrease of relative cover of weeds in mid-season (-%)");
+    WriteReal(f, m.WeedShape, 9, 2,
+              "      : shape factor of the CC expansion function in a weed infested field");
+    WriteInt(f, m.WeedReplacement,
+             "         : replacement (%) by weeds of the self-thinned part of the CC - only for perennials");
+    WriteInt(f, m.CuttingsOn ? 1 : 0,
+             m.CuttingsOn ? "         : Multiple cuttings are considered"
+                          : "         : Multiple cuttings are not considered");
+    WriteInt(f, m.CCAfterCutting,
+             m.CuttingsOn ? "         : Canopy cover (%) after cutting"
+                          : "         : Canopy cover (%) after cutting - not considered");
+    WriteInt(f, -9, "         : parameter no longer considered");
+    WriteInt(f, m.CuttingWindowStart,
+             "         : First day of window for multiple cuttings (1 = start of growth cycle)");
+    WriteInt(f, m.CuttingWindowLength,
+             "         : Number of days in window for multiple cuttings (-9 = total growth cycle)");
+    if (m.CuttingsGenerated)
+        WriteInt(f, 1, "         : Multiple cuttings are generated by a time criterion");
+    else if (m.CuttingsOn)
+        WriteInt(f, 0, "         : Multiple cuttings schedule is specified");
+    else
+        WriteInt(f, -9, "         : Timing of multiple cuttings: Not Applicable");
+    static const char* const criterionTexts[] = {
+        "         : Time criterion: Not Applicable",
+        "         : Time criterion: Interval in days",
+        "         : Time criterion: Interval in Growing Degree Days",
+        "         : Time criterion: Mass (ton/ha) dry above ground biomass",
+        "         : Time criterion: Mass (ton/ha) dry crop yield",
+        "         : Time criterion: Mass (ton/ha) fresh crop yield",
+    };
+    int criterion = m.CuttingCriterion >= 0 && m.CuttingCriterion <= 5 ? m.CuttingCriterion : 0;
+    WriteInt(f, criterion, criterionTexts[criterion]);
+    WriteInt(f, m.FinalHarvestAtMaturity ? 1 : 0,
+             m.FinalHarvestAtMaturity ? "         : final harvest at crop maturity is considered"
+                                      : "         : final harvest at crop maturity is not considered");
+    WriteInt(f, m.CuttingListDay1,
+             m.CuttingListDay1 == -9 ? "         : Start of the growing cycle is Day 1 in list of cuttings"
+                                     : "         : dayNr for Day 1 of list of cuttings");
+    f.Close();
+}
+
+void LoadFieldManagement(const std::string& FileName) {
+    rep_FieldManagement& m = FieldManagement;
+    rt::TextReader f(FileName);
+    ManagementDescription = f.ReadLine();
+    long long version = rt::Round(10 * f.ReadReal());
+    m.MulchCoverSeason = f.ReadInt();
+    m.MulchEffect = f.ReadInt();
+    m.FertilityStress = f.ReadInt();
+    FertilityStressEffects(Crop, m.FertilityStress, Simulation.FertilityEffects);
+    m.BundHeight = f.ReadReal();
+    Simulation.BundWaterStart = 0.0;
+    Simulation.BundWaterECStart = 0.0;
+    m.RunoffNotAffected = f.ReadInt() != 1;
+    if (version < 50) {
+        m.CNChange = 0;
+        m.WeedCoverClosure = 0;
+        m.WeedCoverChange = 0;
+        m.WeedShape = -0.01;
+    } else {
+        m.CNChange = f.ReadInt();
+        m.WeedCoverClosure = f.ReadInt();
+        m.WeedCoverChange = version < 51 ? 0 : f.ReadInt();
+        m.WeedShape = f.ReadReal();
+    }
+    if (version < 70) {
+        m.WeedReplacement = 100;
+        m.CuttingsOn = false;
+        m.CCAfterCutting = 30;
+        m.CuttingWindowStart = 1;
+        m.CuttingWindowLength = -9;
+        m.CuttingsGenerated = false;
+        m.CuttingCriterion = 0;
+        m.FinalHarvestAtMaturity = false;
+        m.CuttingListDay1 = -9;
+    } else {
+        m.WeedReplacement = f.ReadInt();
+        m.CuttingsOn = f.ReadInt() != 0;
+        m.CCAfterCutting = f.ReadInt();
+        f.SkipLine(); // no longer used
+        m.CuttingWindowStart = f.ReadInt();
+        m.CuttingWindowLength = f.ReadInt();
+        m.CuttingsGenerated = f.ReadInt() == 1;
+        int criterion = f.ReadInt();
+        m.CuttingCriterion = criterion >= 0 && criterion <= 5 ? criterion : 0;
+        m.FinalHarvestAtMaturity = f.ReadInt() == 1;
+        m.CuttingListDay1 = f.ReadInt();
+    }
+    f.Close();
+}
+
+void SetIrrigationToNone() {
+    IrrigationMode = 0;
+    IrrigationDescription = LangText("Rainfed cropping", "Culture pluviale");
+    IrrigationMethod = 4;
+    Simulation.IrriECwSeason = 0.0;
+    IrriTimeCriterion = 2;
+    IrriDepthCriterion = 0;
+    IrrigationDay1 = -9;
+    ClearOffSeasonEvents();
+    IrriECwBeforeSeason = 0.0;
+    IrriECwAfterSeason = 0.0;
+}
+
+void LoadIrrigationHeader(const std::string& FileName) {
+    rt::TextReader f(FileName);
+    IrrigationDescription = f.ReadLine();
+    long long version = rt::Round(10 * f.ReadReal());
+    switch (f.ReadInt()) {
+    case 1:
+        IrrigationMethod = 4;
+        break; // sprinkler
+    case 2:
+        IrrigationMethod = 0;
+        break; // basin
+    case 3:
+        IrrigationMethod = 1;
+        break; // border
+    case 4:
+        IrrigationMethod = 3;
+        break; // furrow
+    default:
+        IrrigationMethod = 2;
+        break; // drip
+    }
+    ProgramSettings.WettedSurfaceSeason = f.ReadInt();
+    int mode = f.ReadInt();
+    IrrigationMode = mode >= 0 && mode <= 2 ? mode : 3;
+    IrrigationDay1 = -9;
+    switch (IrrigationMode) {
+    case 1:
+        if (version >= 70) IrrigationDay1 = f.ReadInt();
+        break;
+    case 2: {
+        switch (f.ReadInt()) {
+        case 1:
+            IrriTimeCriterion = 0;
+            break;
+        case 2:
+            IrriTimeCriterion = 1;
+            break;
+        case 3:
+            IrriTimeCriterion = 2;
+            break;
+        case 4:
+            IrriTimeCriterion = 3;
+            break;
+        default:
+            IrriTimeCriterion = 2;
+            break;
+        }
+        IrriDepthCriterion = f.ReadInt() == 1 ? 0 : 1;
+        break;
+    }
+    case 3:
+        ProgramSettings.NetIrriDepletion = f.ReadInt();
+        break;
+    default:
+        break;
+    }
+    f.Close();
+}
+
+void SetOffSeasonToNone() {
+    OffSeasonDescription =
+        LangText("No specific off-season conditions", "Pas de conditions spécifiques hors saison");
+    FieldManagement.MulchCoverBefore = 0;
+    FieldManagement.MulchCoverAfter = 0;
+    FieldManagement.OffSeasonMulchEffect = 50;
+    ProgramSettings.WettedSurfaceOffSeason = 100;
+    IrriECwBeforeSeason = 0.0;
+    IrriECwAfterSeason = 0.0;
+    ClearOffSeasonEvents();
+}
+
+void SaveOffSeasonFile(const std::string& FileName) {
+    int before = CountEvents(IrriBeforeSeason);
+    int after = CountEvents(IrriAfterSeason);
+    rt::TextWriter f(FileName);
+    f.WriteLn(OffSeasonDescription);
+    f.WriteLn(VersionLine);
+    WriteInt(f, FieldManagement.MulchCoverBefore,
+             "         : percentage (%) of ground surface covered by mulches BEFORE growing period");
+    WriteInt(f, FieldManagement.MulchCoverAfter,
+             "         : percentage (%) of ground surface covered by mulches AFTER growing period");
+    WriteInt(f, FieldManagement.OffSeasonMulchEffect,
+             "         : effect (%) of mulches on reduction of soil evaporation");
+    WriteInt(f, before, "         : number of irrigation events BEFORE growing period");
+    WriteReal(f, IrriECwBeforeSeason, 8, 1,
+              "       : quality of irrigation water BEFORE growing period (dS/m)");
+    WriteInt(f, after, "         : number of irrigation events AFTER growing period");
+    WriteReal(f, IrriECwAfterSeason, 8, 1,
+              "       : quality of irrigation water AFTER growing period (dS/m)");
+    WriteInt(f, ProgramSettings.WettedSurfaceOffSeason,
+             "         : percentage (%) of soil surface wetted by off-season irrigation");
+    if (before + after > 0) {
+        f.WriteLn();
+        f.WriteLn("   Day    Depth(mm)    When         ");
+        f.WriteLn("   =================================");
+        for (const rep_IrriEvent& e : IrriBeforeSeason)
+            if (e.EventDay > 0) {
+                f.Write(e.EventDay, 6).Write(e.EventDepth, 10);
+                f.WriteLn("       before season");
+            }
+        for (const rep_IrriEvent& e : IrriAfterSeason)
+            if (e.EventDay > 0) {
+                f.Write(e.EventDay, 6).Write(e.EventDepth, 10);
+                f.WriteLn("       after season");
+            }
+    }
+    f.Close();
+}
+
+void LoadOffSeasonFile(const std::string& FileName) {
+    rt::TextReader f(FileName);
+    OffSeasonDescription = f.ReadLine();
+    long long version = rt::Round(10 * f.ReadReal());
+    FieldManagement.MulchCoverBefore = f.ReadInt();
+    FieldManagement.MulchCoverAfter = f.ReadInt();
+    FieldManagement.OffSeasonMulchEffect = f.ReadInt();
+    ClearOffSeasonEvents();
+    int before = ReadEventCount(f);
+    IrriECwBeforeSeason = version < 32 ? 0.0 : f.ReadReal();
+    int after = ReadEventCount(f);
+    IrriECwAfterSeason = version < 32 ? 0.0 : f.ReadReal();
+    ProgramSettings.WettedSurfaceOffSeason = f.ReadInt();
+    if (before + after > 0) {
+        f.SkipLines(3); // empty line, heading, ruler
+        for (int i = 0; i < before; ++i)
+            IrriBeforeSeason[i] = ReadEvent(f);
+        for (int i = 0; i < after; ++i)
+            IrriAfterSeason[i] = ReadEvent(f);
+    }
+    f.Close();
+}

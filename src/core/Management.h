@@ -1,0 +1,34 @@
+#pragma once
+// What the farmer does: the field management file (".MAN"), the header of the irrigation file
+// (".IRR") and the off-season file (".OFF"), and the "no file" state of each kind.
+#include "core/Global.h"
+
+#include <string>
+
+// No specific field management: every in-season field its no-file value, no fertility stress, no water
+// between the bunds at the start. The off-season mulch fields belong to the off-season file and are
+// left as they are. The caller sets ManagementFile and ManagementFileFull.
+void SetFieldManagementToNone();
+
+// Writes FieldManagement with ManagementDescription as line 1 (version 7.1). The list of cuttings that
+// the field management editor appends is not written here.
+void SaveFieldManagement(const std::string& FileName);
+// Reads a ".MAN" file of any version into ManagementDescription and FieldManagement and derives the
+// fertility stress effects for the current crop; lines that an older version lacks get fixed values.
+// Reading stops before the list of cuttings.
+void LoadFieldManagement(const std::string& FileName);
+
+// Rainfed cropping: no irrigation in the season, no off-season events, fresh water.
+void SetIrrigationToNone();
+// Reads lines 1 to 7 of a ".IRR" file: description, method, wetted surface, mode and the settings of
+// the mode. The events and generation rules that follow are read by their own readers.
+void LoadIrrigationHeader(const std::string& FileName);
+
+// No specific off-season conditions.
+void SetOffSeasonToNone();
+// Writes the off-season mulches and the irrigation events (those with a day above 0) with
+// OffSeasonDescription as line 1 (version 7.1).
+void SaveOffSeasonFile(const std::string& FileName);
+// Reads a ".OFF" file of any version. More than 5 events on either side of the season, or a negative
+// count, raises rt::InOutError naming the file and the line.
+void LoadOffSeasonFile(const std::string& FileName);

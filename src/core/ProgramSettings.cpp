@@ -1,0 +1,214 @@
+#include "core/ProgramSettings.h"
+
+#include "core/Global.h"
+#include "core/ValidatedInput.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double FixedMaxRootExpansion = 5.0;
+constexpr int FixedInitialAbstraction = 5;
+
+int LimitedGDDMethod(int method) {
+    return std::clamp(method, 1, 3);
+}
+
+// Methods 0..2 are known; another value leaves the current method in force.
+int KnownEffectiveRainMethod(int method, int current) {
+    return (method >= 0 && method <= 2) ? method : current;
+}
+
+void ReadCropSettings(rt::TextReader& f, rep_param& p) {
+    p.EvapDeclineFactor = f.ReadInt();
+    p.KeX = f.ReadReal();
+    p.CCThresholdHI = f.ReadInt();
+    p.RootStartDepthPercent = f.ReadInt();
+    f.ReadReal(); // the maximum root expansion is fixed
+    p.MaxRootExpansion = FixedMaxRootExpansion;
+    p.RootStressShape = f.ReadInt();
+    p.GerminationSWC = f.ReadInt();
+    p.PAdjustFactorETo = f.ReadReal();
+    p.AerationDays = f.ReadInt();
+    p.SenescenceExponent = f.ReadReal();
+    p.PSenDecrease = f.ReadInt();
+    p.TopSoilThickness = f.ReadInt();
+}
+
+rt::TextReader OpenSettingsFile(const char* name) {
+    return rt::TextReader(SimulPath + name);
+}
+
+} // namespace
+
+void ReadGeneralPAR() {
+    rt::TextReader f = OpenSettingsFile("General.PAR");
+    rep_param p = ProgramSettings;
+    f.SkipLine();
+    p.NetIrriDepletion = f.ReadInt();
+    const int compartments = f.ReadInt();
+    p.DefaultCompartmentThickness = f.ReadReal();
+    p.DefaultCropFirstDay = f.ReadInt();
+    p.DefaultTbase = f.ReadReal();
+    p.DefaultTupper = f.ReadReal();
+    p.WettedSurfaceSeason = f.ReadInt();
+    p.WettedSurfaceOffSeason = f.ReadInt();
+    ProgramSettings = p;
+    NrCompartments = std::clamp(compartments, 1, MaxCompartments);
+}
+
+void ReadSoilPAR() {
+    rt::TextReader f = OpenSettingsFile("Soil.PAR");
+    rep_param p = ProgramSettings;
+    p.CNDepth = f.ReadReal();
+    p.CNAdjustedToAMC = f.ReadInt() == 1;
+    p.SaltDiffusion = f.ReadInt();
+    p.SaltSolubility = f.ReadInt();
+    p.CRShapeFactor = f.ReadInt();
+    f.ReadInt(); // the initial abstraction is fixed
+    p.InitialAbstraction = FixedInitialAbstraction;
+    ProgramSettings = p;
+}
+
+void ReadRainfallPAR() {
+    rt::TextReader f = OpenSettingsFile("Rainfall.PAR");
+    rep_param p = ProgramSettings;
+    f.SkipLine();
+    p.EffectiveRainMethod = KnownEffectiveRainMethod(f.ReadInt(), p.EffectiveRainMethod);
+    p.EffectiveRainPercent = f.ReadInt();
+    p.ShowersPerDecade = f.ReadInt();
+    p.EvapReductionParam = f.ReadInt();
+    ProgramSettings = p;
+}
+
+void ReadCropPAR() {
+    rt::TextReader f = OpenSettingsFile("Crop.PAR");
+    rep_param p = ProgramSettings;
+    ReadCropSettings(f, p);
+    ProgramSettings = p;
+}
+
+void ReadFieldPAR() {
+    rt::TextReader f = OpenSettingsFile("Field.PAR");
+    const int evapDepth = f.ReadInt();
+    ProgramSettings.EvapDepth = evapDepth;
+}
+
+void ReadTemperaturePAR() {
+    rt::TextReader f = OpenSettingsFile("Temperature.PAR");
+    rep_param p = ProgramSettings;
+    f.SkipLine();
+    p.DefaultTmin = f.ReadReal();
+    p.DefaultTmax = f.ReadReal();
+    p.GDDMethod = LimitedGDDMethod(f.ReadInt());
+    ProgramSettings = p;
+}
+
+std::string GetSettingsFileName(const std::string& ProjectFileName) {
+    const size_t cut = ProjectFileName.size() >= 3 ? ProjectFileName.size() - 3 : 0;
+    const std::string extension = ProjectFileName.substr(cut);
+    return ProjectFileName.substr(0, cut) + (rt::SameText(extension, "PRO") ? "PP1" : "PPn");
+}
+
+void GetSettingsFileName(const std::string& ProjectFileName, std::string& SettingsFileName) {
+    SettingsFileName = GetSettingsFileName(ProjectFileName);
+}
+
+void SaveProgramSettings(const std::string& FileName) {
+    rep_param& p = ProgramSettings;
+    p.MaxRootExpansion = FixedMaxRootExpansion;
+    rt::TextWriter f(FileName);
+    auto integer = [&f](int value, const char* text) { f.Write(value, 7).WriteLn(text); };
+    auto real = [&f](double value, int width, int decimals, const char* text) {
+        f.Write(value, width, decimals).WriteLn(text);
+    };
+    integer(p.EvapDeclineFactor, "         : Evaporation decline factor for stage II");
+    real(p.KeX, 10, 2,
+         "      : Ke(x) Soil evaporation coefficient for fully wet and non-shaded soil surface");
+    integer(p.CCThresholdHI,
+            "         : Threshold for green CC below which HI can no longer increase (% cover)");
+    integer(p.RootStartDepthPercent, "         : Starting depth of root zone expansion curve (% of Zmin)");
+    real(p.MaxRootExpansion, 10, 2, "      : Maximum allowable root zone expansion (fixed at 5 cm/day)");
+    integer(p.RootStressShape, "         : Shape factor for effect water stress on root zone expansion");
+    integer(p.GerminationSWC, "         : Required soil water content in top soil for germination (% TAW)");
+    real(p.PAdjustFactorETo, 9, 1,
+         "       : Adjustment factor for ZEM-adjustment soil water depletion (p) by ETo");
+    integer(p.AerationDays, "         : Number of days after which deficient aeration is fully effective");
+    real(p.SenescenceExponent, 10, 2,
+         "      : Exponent of senescence factor adjusting drop in photosynthetic activity of dying crop");
+    integer(p.PSenDecrease,
+            "         : Decrease of p(sen) once early canopy senescence is triggered (% of p(sen))");
+    integer(p.TopSoilThickness,
+            "         : Thickness top soil (cm) in which soil water depletion has to be determined");
+    integer(p.EvapDepth,
+            "         : Depth [cm] of soil profile affected by water extraction by soil evaporation");
+    real(p.CNDepth, 10, 2,
+         "      : Considered depth (m) of soil profile for calculation of mean soil water content for CN "
+         "adjustment");
+    f.WriteLn(p.CNAdjustedToAMC ? "      1         : CN is adjusted to Antecedent Moisture Class"
+                                : "      0         : CN is not adjusted to Antecedent Moisture Class");
+    integer(p.SaltDiffusion,
+            "         : Salt diffusion factor (capacity for salt diffusion in micro pores) [%]");
+    integer(p.SaltSolubility, "         : Salt solubility [g/liter]");
+    integer(p.CRShapeFactor,
+            "         : Shape factor for effect of soil water content gradient on capillary rise");
+    real(p.DefaultTmin, 9, 1,
+         "       : Default minimum temperature (°C) if no temperature file is specified");
+    real(p.DefaultTmax, 9, 1,
+         "       : Default maximum temperature (°C) if no temperature file is specified");
+    integer(p.GDDMethod, "         : Default method for the calculation of growing degree days");
+    switch (p.EffectiveRainMethod) {
+    case 0:
+        f.WriteLn(
+            "      0         : 10-day or monthly rainfall is 100% effective (when input is 10-day/monthly "
+            "rainfall)");
+        break;
+    case 1:
+        f.WriteLn("      1         : Daily rainfall is estimated by USDA-SCS procedure (when input is "
+                  "10-day/monthly rainfall)");
+        break;
+    default:
+        f.WriteLn("      2         : Daily rainfall is a fixed percentage (when input is 10-day/monthly "
+                  "rainfall)");
+        break;
+    }
+    integer(p.EffectiveRainPercent,
+            "         : Percentage of effective rainfall (when input is 10-day/monthly rainfall)");
+    integer(p.ShowersPerDecade,
+            "         : Number of showers in a decade for run-off estimate (when input is 10-day/monthly "
+            "rainfall)");
+    integer(p.EvapReductionParam,
+            "         : Parameter for reduction of soil evaporation (when input is 10-day/monthly rainfall)");
+    f.Close();
+}
+
+void LoadProgramSettings(const std::string& FileName) {
+    if (!FileExists(FileName)) {
+        ReadSoilPAR();
+        ReadRainfallPAR();
+        ReadCropPAR();
+        ReadFieldPAR();
+        ReadTemperaturePAR();
+        return;
+    }
+    rt::TextReader f(FileName);
+    rep_param p = ProgramSettings;
+    ReadCropSettings(f, p); // lines 1-12
+    p.EvapDepth = f.ReadInt();
+    p.CNDepth = f.ReadReal();
+    p.CNAdjustedToAMC = f.ReadInt() == 1;
+    p.SaltDiffusion = f.ReadInt();
+    p.SaltSolubility = f.ReadInt();
+    p.CRShapeFactor = f.ReadInt();
+    p.InitialAbstraction = FixedInitialAbstraction;
+    p.DefaultTmin = f.ReadReal();
+    p.DefaultTmax = f.ReadReal();
+    p.GDDMethod = LimitedGDDMethod(f.ReadInt());
+    p.EffectiveRainMethod = KnownEffectiveRainMethod(f.ReadInt(), p.EffectiveRainMethod);
+    p.EffectiveRainPercent = f.ReadInt();
+    p.ShowersPerDecade = f.ReadInt();
+    p.EvapReductionParam = f.ReadInt();
+    ProgramSettings = p;
+}

@@ -1,0 +1,356 @@
+#include "core/SettingsFiles.h"
+
+#include <algorithm>
+
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+const char* const DefaultsFileName = "Default.par";
+
+std::string Int(long long value, int width) {
+    return rt::FormatInt(value, width);
+}
+std::string Real(double value, int width, int decimals) {
+    return rt::FormatReal(value, width, decimals);
+}
+
+// The sections of "Default.par", each read from a reader standing on the section's first value.
+
+void ReadCropSection(rt::TextReader& f, rep_param& s) {
+    s.EvapDeclineFactor = f.ReadInt();
+    s.KeX = f.ReadReal();
+    s.CCThresholdHI = f.ReadInt();
+    s.RootStartDepthPercent = f.ReadInt();
+    f.ReadReal(); // the line must hold a number, but the expansion rate is fixed
+    s.MaxRootExpansion = 5.0;
+    s.RootStressShape = f.ReadInt();
+    s.GerminationSWC = f.ReadInt();
+    s.PAdjustFactorETo = f.ReadReal();
+    s.AerationDays = f.ReadInt();
+    s.SenescenceExponent = f.ReadReal();
+    s.PSenDecrease = f.ReadInt();
+    s.TopSoilThickness = f.ReadInt();
+}
+
+void ReadFieldSection(rt::TextReader& f, rep_param& s) {
+    s.EvapDepth = f.ReadInt();
+}
+
+void ReadSoilSection(rt::TextReader& f, rep_param& s) {
+    s.CNDepth = f.ReadReal();
+    s.CNAdjustedToAMC = f.ReadInt() == 1;
+    s.SaltDiffusion = f.ReadInt();
+    s.SaltSolubility = f.ReadInt();
+    s.CRShapeFactor = f.ReadInt();
+    f.ReadInt(); // the initial abstraction is fixed
+    s.InitialAbstraction = 5;
+}
+
+void ReadTemperatureSection(rt::TextReader& f, rep_param& s) {
+    s.DefaultTmin = f.ReadReal();
+    s.DefaultTmax = f.ReadReal();
+    // Kept within the methods that exist, as the reader of "Temperature.PAR" does: the dialog shows the
+    // method as an item of a three-item list.
+    s.GDDMethod = std::clamp(f.ReadInt(), 1, 3);
+}
+
+void ReadRainfallSection(rt::TextReader& f, rep_param& s) {
+    int method = f.ReadInt();
+    if (method >= 0 && method <= 2) s.EffectiveRainMethod = method;
+    s.EffectiveRainPercent = f.ReadInt();
+    s.ShowersPerDecade = f.ReadInt();
+    s.EvapReductionParam = f.ReadInt();
+}
+
+// Opens "Default.par" and stands on line `firstLine`.
+rt::TextReader OpenDefaultsAt(int firstLine) {
+    rt::TextReader f(SimulPath + DefaultsFileName);
+    f.SkipLines(firstLine - 1);
+    return f;
+}
+
+void LoadDefaultsSection(int firstLine, void (*readSection)(rt::TextReader&, rep_param&)) {
+    rep_param s = ProgramSettings;
+    rt::TextReader f = OpenDefaultsAt(firstLine);
+    readSection(f, s);
+    ProgramSettings = s;
+}
+
+} // namespace
+
+void ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines) {
+    const std::string temporary = path + ".tmp";
+    try {
+        rt::TextWriter f(temporary);
+        for (const std::string& line : lines)
+            f.WriteLn(line);
+        f.Close();
+        rt::RenameFile(temporary, path);
+    } catch (const rt::InOutError& e) {
+        rt::EraseIfExists(temporary);
+        // Report the file the caller asked for, not the temporary one.
+        throw rt::InOutError(path, e.Line(), e.What());
+    }
+}
+
+// ---- "Default.par" -------------------------------------------------------------------------------
+
+// Each loader reads into a copy, so a file that fails half-way changes nothing.
+void LoadDefaultProgramSettings(rep_param& settings) {
+    rep_param s = settings;
+    rt::TextReader f = OpenDefaultsAt(3);
+    ReadCropSection(f, s);
+    f.SkipLine();
+    ReadFieldSection(f, s);
+    f.SkipLine();
+    ReadSoilSection(f, s);
+    f.SkipLine();
+    ReadTemperatureSection(f, s);
+    f.SkipLine();
+    ReadRainfallSection(f, s);
+    settings = s;
+}
+
+void LoadCropDefaults() {
+    LoadDefaultsSection(3, ReadCropSection);
+}
+void LoadFieldDefaults() {
+    LoadDefaultsSection(16, ReadFieldSection);
+}
+void LoadSoilDefaults() {
+    LoadDefaultsSection(18, ReadSoilSection);
+}
+void ResetTemperatureSettings() {
+    LoadDefaultsSection(25, ReadTemperatureSection);
+}
+void ResetRainfallSettings() {
+    LoadDefaultsSection(29, ReadRainfallSection);
+}
+
+// ---- Writers of the files behind ProgramSettings -------------------------------------------------
+
+void SaveCropPAR() {
+    rep_param& s = ProgramSettings;
+    s.MaxRootExpansion = 5.0;
+    ReplaceFileWithLines(
+        SimulPath + "Crop.PAR",
+        {
+            Int(s.EvapDeclineFactor, 4) + "       : Evaporation decline factor for stage II",
+            Real(s.KeX, 7, 2) +
+                "    : Ke(x) Soil evaporation coefficient for fully wet and non-shaded soil surface",
+            Int(s.CCThresholdHI, 4) +
+                "       : Threshold for green CC below which HI can no longer increase (% cover)",
+            Int(s.RootStartDepthPercent, 4) +
+                "       : Starting depth of root zone expansion curve (% of Zmin)",
+            Real(s.MaxRootExpansion, 7, 2) +
+                "    : Maximum allowable root zone expansion (fixed at 5 cm/day)",
+            Int(s.RootStressShape, 4) +
+                "       : Shape factor for effect of water stress on root zone expansion",
+            Int(s.GerminationSWC, 4) +
+                "       : Required soil water content in top soil for germination (% TAW)",
+            Real(s.PAdjustFactorETo, 6, 1) +
+                "     : Adjustment factor for the ZEM-adjustment by ETo of the soil "
+                "water depletion thresholds (p) ",
+            Int(s.AerationDays, 4) +
+                "       : Number of days at which the deficient aeration conditions in the "
+                "root zone are fully effective",
+            Real(s.SenescenceExponent, 7, 2) + "    : Exponent of senescence factor adjusting the drop in "
+                                               "photosynthetic activity of a crop loosing its green canopy",
+            Int(s.PSenDecrease, 4) +
+                "       : Decrease of p(sen) once early canopy senescence is triggered (% of p(sen))",
+            Int(s.TopSoilThickness, 4) +
+                "       : Thickness top soil (cm) in which soil water depletion has to be determined",
+        });
+}
+
+void SaveFieldSettings() {
+    ReplaceFileWithLines(
+        SimulPath + "Field.PAR",
+        {Int(ProgramSettings.EvapDepth, 4) +
+         "     : depth [cm] of soil profile affected by water extraction by soil evaporation"});
+}
+
+void SaveSoilSettings() {
+    rep_param& s = ProgramSettings;
+    s.InitialAbstraction = 5;
+    ReplaceFileWithLines(
+        SimulPath + "Soil.PAR",
+        {
+            Real(s.CNDepth, 9, 2) +
+                "   : considered depth (m) of soil profile for calculation of mean soil water "
+                "content for CN adjustment",
+            s.CNAdjustedToAMC ? "     1      : CN is adjusted to Antecedent Moisture Class"
+                              : "     0      : CN is not adjusted to Antecedent Moisture Class",
+            Int(s.SaltDiffusion, 6) +
+                "      : salt diffusion factor (capacity for salt diffusion in micro pores) [%]",
+            Int(s.SaltSolubility, 6) + "      : salt solubility [g/liter]",
+            Int(s.CRShapeFactor, 6) +
+                "      : shape factor for effect of soil water content gradient on capillary rise",
+            Int(s.InitialAbstraction, 6) +
+                "      : initial abstraction (% of S) for estimation of surface runoff: fixed at 5",
+        });
+}
+
+void WriteTemperatureSettings() {
+    const rep_param& s = ProgramSettings;
+    ReplaceFileWithLines(
+        SimulPath + "Temperature.par",
+        {
+            "-----value----------XXXXXXXXXXXXXXX PARAMETER XXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+            Real(s.DefaultTmin, 6, 1) +
+                "              Default minimum temperature (°C) if no temperature file is specified",
+            Real(s.DefaultTmax, 6, 1) +
+                "              Default maximum temperature (°C) if no temperature file is specified",
+            Int(s.GDDMethod, 4) + "                Default method for the calculation of growing degree days",
+        });
+}
+
+void WriteRainfallSettings() {
+    const rep_param& s = ProgramSettings;
+    std::string procedure;
+    switch (s.EffectiveRainMethod) {
+    case 0:
+        procedure = "   0   : Procedure for effective rainfall (100 % effective rainfall)";
+        break;
+    case 1:
+        procedure = "   1   : Procedure for effective rainfall (USDA-SCS method)";
+        break;
+    default:
+        procedure = "   2   : Procedure for effective rainfall (fraction of 10-day or monthly rainfall)";
+        break;
+    }
+    ReplaceFileWithLines(
+        SimulPath + "Rainfall.PAR",
+        {
+            " Program parameters for processing 10-day or monthly rainfall data",
+            procedure,
+            Int(s.EffectiveRainPercent, 4) +
+                "   : Effective rainfall as a percentage of 10-day or monthly rainfall (IF Procedure = 2)",
+            Int(s.ShowersPerDecade, 4) +
+                "   : Number of showers in 10-day period (for estimating surface runoff)",
+            Int(s.EvapReductionParam, 4) + "   : n-th root (for estimating reduction in soil evaporation )",
+        });
+}
+
+// ---- "Onset.PAR" and "EndSeason.PAR" -------------------------------------------------------------
+
+void ReadOnsetPAR(int& cumulRain, int& rainSuccessive, int& rainSuccessiveDays, int& decadeRain,
+                  int& tminDays, int& tmeanDays, int& gddDays, int& percentETo, double& tmin, double& tmean,
+                  double& gddSuccessive, double& cumulGDD) {
+    // Read completely before any output changes, so a bad file leaves the caller's values alone.
+    rt::TextReader f(SimulPath + "Onset.PAR");
+    const int line1 = f.ReadInt(), line2 = f.ReadInt(), line3 = f.ReadInt(), line4 = f.ReadInt();
+    const int line5 = f.ReadInt();
+    const double line6 = f.ReadReal();
+    const int line7 = f.ReadInt();
+    const double line8 = f.ReadReal();
+    const int line9 = f.ReadInt();
+    const double line10 = f.ReadReal();
+    const int line11 = f.ReadInt();
+    const double line12 = f.ReadReal();
+    cumulRain = line1;
+    rainSuccessive = line2;
+    rainSuccessiveDays = line3;
+    decadeRain = line4;
+    percentETo = line5;
+    tmin = line6;
+    tminDays = line7;
+    tmean = line8;
+    tmeanDays = line9;
+    gddSuccessive = line10;
+    gddDays = line11;
+    cumulGDD = line12;
+}
+
+void WriteOnsetPAR(int cumulRain, int rainSuccessive, int rainSuccessiveDays, int decadeRain, int tminDays,
+                   int tmeanDays, int gddDays, int percentETo, double tmin, double tmean,
+                   double gddSuccessive, double cumulGDD) {
+    ReplaceFileWithLines(
+        SimulPath + "Onset.PAR",
+        {
+            Int(cumulRain, 6) + "     : Cumulative rainfall (mm) to be reached since start time window",
+            Int(rainSuccessive, 6) +
+                "     : Total rain (mm) to be reached in a specified number of successive days",
+            Int(rainSuccessiveDays, 6) + "     : Length of period (successive days) in which the specified "
+                                         "total rain has to be reached",
+            Int(decadeRain, 6) + "     : Rainfall (mm) to be reached in a decade",
+            Int(percentETo, 6) + "     : Percentage of ETo that Rain has to exceed in the decade",
+            Real(tmin, 8, 1) +
+                "   : Daily minimum air temperature (°C) to be reached in each of the days of a "
+                "specified period",
+            Int(tminDays, 6) +
+                "     : Length of period (successive days) in which the specified daily minimum air "
+                "temperature is reached",
+            Real(tmean, 8, 1) +
+                "   : Daily average air temperature (°C) to be reached in each of the days of a "
+                "specified period",
+            Int(tmeanDays, 6) +
+                "     : Length of period (successive days) in which the specified daily average "
+                "air temperature is reached",
+            Real(gddSuccessive, 8, 1) +
+                "   : Total growing degree days (°C) to be reached in a specified number of successive days",
+            Int(gddDays, 6) + "     : Length of period (successive days) in which the specified total GDD "
+                              "has to be reached",
+            Real(cumulGDD, 8, 1) +
+                "   : Cumulative growing degree days (°C) to be reached since start time window",
+        });
+}
+
+void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd) {
+    rt::TextReader f(SimulPath + "EndSeason.PAR");
+    const double line1 = f.ReadReal();
+    const int line2 = f.ReadInt();
+    const double line3 = f.ReadReal();
+    const int line4 = f.ReadInt();
+    tmean = line1;
+    tmeanDays = line2;
+    gdd = line3;
+    gddDays = line4;
+}
+
+void WriteEndSeasonPAR(int tmeanDays, int gddDays, double tmean, double gdd) {
+    ReplaceFileWithLines(
+        SimulPath + "EndSeason.PAR",
+        {
+            Real(tmean, 8, 1) +
+                "   : Daily average air temperature (°C) not reached in each of the days of a "
+                "specified period",
+            Int(tmeanDays, 6) + "     : Length of period (successive days) in which the daily average air "
+                                "temperature is less than the specified value",
+            Real(gdd, 8, 1) +
+                "   : Total growing degree days (°C) not reached in a specified number of successive days",
+            Int(gddDays, 6) + "     : Length of period (successive days) in which the total GDD is less than "
+                              "the specified value",
+        });
+}
+
+// ---- "Planting.PAR" ------------------------------------------------------------------------------
+
+void LoadPlantingPAR(double& sowingRate, double& seedMass, int& germination, double& rowSpacing,
+                     double& plantSpacing) {
+    rt::TextReader f(SimulPath + "Planting.PAR");
+    const double line1 = f.ReadReal(), line2 = f.ReadReal();
+    const int line3 = f.ReadInt();
+    const double line4 = f.ReadReal(), line5 = f.ReadReal();
+    sowingRate = line1;
+    seedMass = line2;
+    germination = line3;
+    rowSpacing = line4;
+    plantSpacing = line5;
+}
+
+void SavePlantingPAR(double sowingRate, double seedMass, int germination, double rowSpacing,
+                     double plantSpacing) {
+    ReplaceFileWithLines(SimulPath + "Planting.PAR",
+                         {
+                             Real(sowingRate, 10, 2) + "         : sowing density (kg seed per hectare)",
+                             Real(seedMass, 10, 2) + "         : 1000 seed mass (gram)",
+                             Int(germination, 7) + "            : germination rate (percent)",
+                             Real(rowSpacing, 10, 2) + "         : row spacing (meter)",
+                             Real(plantSpacing, 10, 2) + "         : plant spacing in row (meter)",
+                         });
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The settings files of the SIMUL folder that the settings dialogs edit: their writers, the readers of the
+// files that do not feed ProgramSettings ("Onset.PAR", "EndSeason.PAR", "Planting.PAR"), and the readers of
+// the sections of the shipped defaults file "Default.par" that the dialogs' Reset buttons use.
+//
+// The readers of "Soil.PAR", "Crop.PAR", "Field.PAR", "Rainfall.PAR", "Temperature.PAR" and "General.PAR"
+// into ProgramSettings live in core/ProgramSettings.h.
+//
+// Every writer builds the whole file first and replaces the old one only when the new one is complete, so
+// a failed write never leaves a half file behind. Every failure raises rt::InOutError naming the file.
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+
+// Writes `lines` (program text, one entry a line) to `path` through a temporary file in the same folder
+// that then replaces the old file; an existing file whose name differs only in case is the one replaced.
+void ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines);
+
+// ---- "Default.par": the defaults of every settings section, one value a line -----------------------
+// Lines 3-14 crop, 16 field, 18-23 soil, 25-27 temperature, 29-32 rainfall; the other lines are headings.
+
+// All sections into `settings`; the fields without a line in the file keep their values.
+void LoadDefaultProgramSettings(rep_param& settings);
+// One section each, read straight into ProgramSettings.
+void LoadCropDefaults();
+void LoadFieldDefaults();
+void LoadSoilDefaults();
+void ResetTemperatureSettings();
+void ResetRainfallSettings();
+
+// ---- Writers of the files read back by core/ProgramSettings.h, from ProgramSettings ----------------
+// "Crop.PAR"; sets MaxRootExpansion to 5.0 first.
+void SaveCropPAR();
+// "Field.PAR".
+void SaveFieldSettings();
+// "Soil.PAR"; sets InitialAbstraction to 5 first.
+void SaveSoilSettings();
+// "Temperature.par".
+void WriteTemperatureSettings();
+// "Rainfall.PAR".
+void WriteRainfallSettings();
+
+// ---- Thresholds of the onset and end-of-season criteria ---------------------------------------------
+// The argument order is that of the callers, not the line order of the file: the eight integers first,
+// then the four reals.
+void ReadOnsetPAR(int& cumulRain, int& rainSuccessive, int& rainSuccessiveDays, int& decadeRain,
+                  int& tminDays, int& tmeanDays, int& gddDays, int& percentETo, double& tmin, double& tmean,
+                  double& gddSuccessive, double& cumulGDD);
+void WriteOnsetPAR(int cumulRain, int rainSuccessive, int rainSuccessiveDays, int decadeRain, int tminDays,
+                   int tmeanDays, int gddDays, int percentETo, double tmin, double tmean,
+                   double gddSuccessive, double cumulGDD);
+void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd);
+void WriteEndSeasonPAR(int tmeanDays, int gddDays, double tmean, double gdd);
+
+// ---- Inputs of the plant density estimator ("Planting.PAR") ------------------------------------------
+// Sowing rate kg seed/ha, 1000-seed mass g, germination %, row and plant spacing m.
+void LoadPlantingPAR(double& sowingRate, double& seedMass, int& germination, double& rowSpacing,
+                     double& plantSpacing);
+void SavePlantingPAR(double sowingRate, double seedMass, int germination, double rowSpacing,
+                     double plantSpacing);

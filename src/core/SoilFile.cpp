@@ -1,0 +1,296 @@
+#include "core/SoilFile.h"
+
+#include "core/Fertility.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr const char* VersionLine = "        7.1                 : Selvanor Version (August 2023)";
+
+int ClampHorizonCount(int count) {
+    return std::clamp(count, 1, MaxHorizons);
+}
+
+// The numbers and the name of one horizon line, read the way the file's version wrote them.
+class HorizonLineReader {
+public:
+    HorizonLineReader(const std::string& file, int lineNr, std::string line, int horizonNr)
+        : file_(file), lineNr_(lineNr), line_(std::move(line)), horizonNr_(horizonNr) {}
+
+    double Real(const char* what) {
+        double value = 0.0;
+        const size_t used = rt::ScanReal(std::string_view(line_).substr(pos_), value);
+        if (used == 0) Fail(what);
+        pos_ += used;
+        return value;
+    }
+    int Int(const char* what) {
+        int value = 0;
+        const size_t used = rt::ScanInt(std::string_view(line_).substr(pos_), value);
+        if (used == 0) Fail(what);
+        pos_ += used;
+        return value;
+    }
+    // Three separating characters, then at most 25 characters up to the end of the line.
+    std::string Name() {
+        pos_ += 3;
+        if (pos_ >= line_.size()) return {};
+        return line_.substr(pos_, MaxHorizonNameLength);
+    }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw rt::InOutError(file_, lineNr_, "horizon " + std::to_string(horizonNr_) + ": " + what);
+    }
+
+private:
+    const std::string& file_;
+    int lineNr_;
+    std::string line_;
+    int horizonNr_;
+    size_t pos_ = 0;
+};
+
+void SetProfileRootLimit() {
+    SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
+}
+
+} // namespace
+
+void SaveSoilProfile(const std::string& fileName) {
+    const int count = SoilProfile.HorizonCount;
+    if (count < 1 || count > MaxHorizons)
+        throw rt::InOutError(fileName, 0,
+                             "number of soil horizons must be 1 to 5, not " + std::to_string(count));
+    rt::TextWriter f(fileName);
+    f.WriteLn(SoilDescription);
+    f.WriteLn(VersionLine);
+    f.Write(SoilProfile.CurveNumber, 9).WriteLn("                   : CN (Curve Number)");
+    f.Write(SoilProfile.REW, 9).WriteLn("                   : Readily evaporable water from top layer (mm)");
+    f.Write(count, 9).WriteLn("                   : number of soil horizons");
+    f.Write(-9, 9).WriteLn("                   : variable no longer applicable");
+    f.WriteLn("  Thickness  Sat   FC    WP     Ksat   Penetrability  Gravel  CRa       CRb           desc");
+    f.WriteLn("  ---(m)-   ----(vol %)-----  (mm/day)      (%)        (%)    ----------------------------");
+    for (int h = 0; h < count; ++h) {
+        const rep_SoilHorizon& s = SoilHorizons[h];
+        f.Write(s.Thickness, 8, 2).Write(s.SAT, 8, 1).Write(s.FC, 6, 1).Write(s.WP, 6, 1).Write(s.Ksat, 8, 1);
+        f.Write(s.Penetrability, 11).Write(s.GravelMass, 10).Write(s.CRa, 14, 6).Write(s.CRb, 10, 6);
+        f.Write("   ").WriteLn(rt::PadLeft(s.HorizonName, 15));
+    }
+    f.Close();
+    SetProfileRootLimit();
+}
+
+void LoadSoilProfile(const std::string& fileName) {
+    rt::TextReader f(fileName);
+    const std::string& file = f.FileName();
+    SoilDescription = f.ReadLine();
+    const long long version = rt::Round(10.0 * f.ReadReal());
+    SoilProfile.CurveNumber = f.ReadInt();
+    SoilProfile.REW = f.ReadInt();
+    Simulation.BundWaterStart = 0.0;
+    Simulation.BundWaterECStart = 0.0;
+    const int countLine = f.LineNumber();
+    const int count = f.ReadInt();
+    if (count < 1 || count > MaxHorizons)
+        throw rt::InOutError(file, countLine,
+                             "number of soil horizons must be 1 to 5, not " + std::to_string(count));
+    f.SkipLines(3);
+
+    for (int h = 0; h < count; ++h) {
+        const int lineNr = f.LineNumber();
+        HorizonLineReader line(file, lineNr, f.ReadLine(), h + 1);
+        rep_SoilHorizon& s = SoilHorizons[h];
+        s.Thickness = line.Real("thickness expected");
+        s.SAT = line.Real("SAT expected");
+        s.FC = line.Real("FC expected");
+        s.WP = line.Real("WP expected");
+        s.Ksat = line.Real("Ksat expected");
+        if (version < 40) {
+            s.Penetrability = 100;
+            s.GravelMass = 0;
+            s.GravelVolume = 0.0;
+        } else if (version < 60) {
+            s.CRa = line.Real("CRa expected");
+            s.CRb = line.Real("CRb expected");
+            s.Penetrability = 100;
+            s.GravelMass = 0;
+            s.GravelVolume = 0.0;
+        } else {
+            s.Penetrability = line.Int("penetrability expected");
+            s.GravelMass = line.Int("gravel mass expected");
+            s.CRa = line.Real("CRa expected");
+            s.CRb = line.Real("CRb expected");
+            s.GravelVolume = EstimateGravelVolume(s.GravelMass, s.SAT);
+        }
+        s.HorizonName = line.Name();
+        // A thickness of 0 or less would leave the compartments nothing to cover and divide by zero later.
+        if (!(s.Thickness > 0.0)) line.Fail("thickness must be above 0 m");
+    }
+
+    for (int h = 0; h < count; ++h) {
+        rep_SoilHorizon& s = SoilHorizons[h];
+        s.Tau = EstimateTau(s.Ksat);
+        SetHorizonSaltCells(s);
+        s.SoilClass = DetermineSoilClass(s.SAT, s.FC, s.WP, s.Ksat);
+        if (version < 40) EstimateCapillaryRiseParameters(s.SoilClass, s.Ksat, s.CRa, s.CRb);
+    }
+    SoilProfile.HorizonCount = count;
+    DivideProfileIntoCompartments();
+    f.Close();
+    SetProfileRootLimit();
+}
+
+void FinishSoilProfile() {
+    for (int h = ClampHorizonCount(SoilProfile.HorizonCount); h < MaxHorizons; ++h)
+        ResetSoilHorizon(SoilHorizons[h]);
+    Simulation.ResetProfileAtStart = true;
+    InitialiseCompartmentsAtFC(NrCompartments, SoilProfile.HorizonCount, SoilHorizons, WaterTotals.TotalStart,
+                               SoilCompartments);
+}
+
+void ResetSoilHorizon(rep_SoilHorizon& horizon) {
+    horizon.HorizonName.clear();
+    horizon.Thickness = -9.9;
+    horizon.SAT = -9.9;
+    horizon.FC = -9.9;
+    horizon.WP = -9.9;
+    horizon.Tau = -9.9;
+    horizon.Ksat = -9.9;
+    horizon.Penetrability = -9;
+    horizon.GravelMass = -9;
+    horizon.GravelVolume = -9.0;
+    horizon.HorizonWater = -9.9;
+    horizon.MacroporeLimit = -9;
+    horizon.SaltMobility.fill(-9.9);
+    horizon.CellVolumeLimit = -9.9;
+    horizon.CellVolumeStep = -9.9;
+    horizon.SoilClass = -9;
+    horizon.CRa = -9.0;
+    horizon.CRb = -9.0;
+}
+
+int EstimateCN(double Ksat) {
+    if (Ksat > 864.0) return 46;
+    if (Ksat >= 347.0) return 61;
+    if (Ksat >= 36.0) return 72;
+    return 77;
+}
+
+void CNforAMC(int CN, int& CNdry, int& CNwet) {
+    const double cn = CN;
+    const double dry = 1.4e-14 + 0.507 * cn - 0.00374 * cn * cn + 0.0000867 * cn * cn * cn;
+    const double wet = 5.6e-14 + 2.33 * cn - 0.0209 * cn * cn + 0.000076 * cn * cn * cn;
+    CNdry = static_cast<int>(std::clamp<long long>(rt::Round(dry), 1, 100));
+    CNwet = static_cast<int>(std::clamp<long long>(rt::Round(wet), 1, 100));
+    if (CNwet < CN) CNwet = CN;
+}
+
+int EstimateREW(double WP, double FC) {
+    return static_cast<int>(std::clamp<long long>(rt::Round((FC - WP / 2.0) * 10.0 * 0.04), 0, 15));
+}
+
+double EstimateTau(double Ksat) {
+    // Ksat below 0 has no meaning; it drains as little as a Ksat of 0 instead of giving a NaN.
+    if (Ksat <= 0.0) return 0.0;
+    return static_cast<double>(std::clamp<long long>(rt::Round(8.66 * std::pow(Ksat, 0.35)), 0, 100)) / 100.0;
+}
+
+int DetermineSoilClass(double SAT, double FC, double WP, double Ksat) {
+    if (SAT > 55.0) return 4;
+    if (WP >= 20.0) return (SAT < 49.0 || FC < 40.0) ? 3 : 4;
+    if (FC < 23.0) return 1;
+    if (WP > 16.0 && Ksat < 100.0) return 3;
+    if (WP < 6.0 && FC < 28.0 && Ksat > 750.0) return 1;
+    return 2;
+}
+
+void EstimateCapillaryRiseParameters(int soilClass, double Ksat, double& a, double& b) {
+    if (rt::Round(1000.0 * Ksat) <= 0) {
+        a = -9.0;
+        b = -9.0;
+        return;
+    }
+    const double lnK = std::log(Ksat);
+    switch (soilClass) {
+    case 1:
+        a = -0.3112 - Ksat / 100000.0;
+        b = -1.4936 + 0.2416 * lnK;
+        break;
+    case 2:
+        a = -0.4986 + 9.0 * Ksat / 100000.0;
+        b = -2.1320 + 0.4778 * lnK;
+        break;
+    case 3:
+        a = -0.5677 - 4.0 * Ksat / 100000.0;
+        b = -3.7189 + 0.5922 * lnK;
+        break;
+    default:
+        a = -0.6366 + 8.0 * Ksat / 10000.0;
+        b = -1.9165 + 0.7063 * lnK;
+        break;
+    }
+}
+
+int HydrologicSoilGroup(double Ksat) {
+    if (Ksat > 864.0) return 1;
+    if (Ksat >= 347.0) return 2;
+    if (Ksat >= 36.0) return 3;
+    return 4;
+}
+
+void RestrictedRootingDepth(int horizonCount, const HorizonArray& horizons, double& Z, double Zmax) {
+    const int count = ClampHorizonCount(horizonCount);
+    double top = 0.0;
+    double rest = Zmax;
+    double bottom = horizons[0].Thickness;
+    for (int h = 0;; ++h) {
+        const double penetrability = horizons[h].Penetrability / 100.0;
+        const double reached = top + rest * penetrability;
+        if (h == count - 1 || horizons[h].Penetrability <= 0 ||
+            rt::Round(10000.0 * reached) <= rt::Round(10000.0 * bottom)) {
+            Z = reached;
+            return;
+        }
+        rest -= horizons[h].Thickness / penetrability;
+        top = bottom;
+        bottom += horizons[h + 1].Thickness;
+    }
+}
+
+float MaxRootDepthInProfile(int horizonCount, const HorizonArray& horizons, double Zmax) {
+    const int count = ClampHorizonCount(horizonCount);
+    double result = Zmax;
+    double top = 0.0;
+    for (int h = 0; h < count && result > 0.0; ++h) {
+        if (horizons[h].Penetrability < 100 && rt::Round(1000.0 * Zmax) > rt::Round(1000.0 * top))
+            result = -9.0;
+        top += horizons[h].Thickness;
+    }
+    if (result < 0.0) RestrictedRootingDepth(count, horizons, result, Zmax);
+    return static_cast<float>(result);
+}
+
+void WriteDefaultSoil() {
+    SoilDescription = LangText("deep loamy soil profile", "sol limoneux profond");
+    SoilProfile.CurveNumber = 61;
+    SoilProfile.REW = 9;
+    SoilProfile.HorizonCount = 1;
+    rep_SoilHorizon& s = SoilHorizons[0];
+    s.Thickness = 4.00;
+    s.SAT = 50.0;
+    s.FC = 30.0;
+    s.WP = 10.0;
+    s.Ksat = 500.0;
+    s.Penetrability = 100;
+    s.GravelMass = 0;
+    s.GravelVolume = 0.0;
+    s.HorizonName = LangText("Loamy soil horizon", "Horizon limoneux");
+    s.SoilClass = DetermineSoilClass(s.SAT, s.FC, s.WP, s.Ksat);
+    EstimateCapillaryRiseParameters(s.SoilClass, s.Ksat, s.CRa, s.CRb);
+    SaveSoilProfile(SimulPath + "DEFAULT.SOL");
+}

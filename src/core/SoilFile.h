@@ -1,0 +1,47 @@
+#pragma once
+// The soil profile file (".SOL"), the soil values derived from texture, the rooting depth a profile
+// allows and the default soil "DEFAULT.SOL".
+#include "core/Compartments.h"
+#include "core/Global.h"
+
+#include <string>
+
+// Writes SoilDescription, SoilProfile and SoilHorizons in the current layout (version 7.1) and sets the
+// profile's rooting limit for the current crop. A horizon count outside 1..5 raises rt::InOutError.
+void SaveSoilProfile(const std::string& fileName);
+
+// Reads a soil profile file of any version into SoilDescription, SoilProfile and SoilHorizons with the
+// derived values of every horizon, divides the profile into compartments and sets the rooting limit.
+// A malformed file, a horizon count outside 1..5 or a horizon thickness of 0 or less raises
+// rt::InOutError naming the file and line.
+void LoadSoilProfile(const std::string& fileName);
+
+// After a soil is loaded or created: clears the unused horizons, resets the profile at every start and
+// puts the compartments at field capacity.
+void FinishSoilProfile();
+
+// Gives a horizon the values of an unused one.
+void ResetSoilHorizon(rep_SoilHorizon& horizon);
+
+// Curve number from Ksat (mm/day).
+int EstimateCN(double Ksat);
+// Curve numbers for dry and wet antecedent moisture from the curve number of normal conditions.
+void CNforAMC(int CN, int& CNdry, int& CNwet);
+// Readily evaporable water (mm) from WP and FC (vol %).
+int EstimateREW(double WP, double FC);
+// Drainage coefficient (0..1) from Ksat (mm/day).
+double EstimateTau(double Ksat);
+// 1 sandy, 2 loamy, 3 sandy clayey, 4 silty clayey.
+int DetermineSoilClass(double SAT, double FC, double WP, double Ksat);
+// Parameters a and b of capillary rise; both -9.0 when Ksat is 0.
+void EstimateCapillaryRiseParameters(int soilClass, double Ksat, double& a, double& b);
+// 1..4 for the hydrologic groups A..D.
+int HydrologicSoilGroup(double Ksat);
+
+// Depth Z (m) that roots reach when they would reach Zmax in an unrestricted profile.
+void RestrictedRootingDepth(int horizonCount, const HorizonArray& horizons, double& Z, double Zmax);
+// Deepest rooting (m) that the profile allows a crop of maximum rooting depth Zmax.
+float MaxRootDepthInProfile(int horizonCount, const HorizonArray& horizons, double Zmax);
+
+// Sets the built-in deep loamy soil and writes it to SimulPath + "DEFAULT.SOL".
+void WriteDefaultSoil();

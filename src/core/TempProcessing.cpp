@@ -1,0 +1,387 @@
+#include "core/TempProcessing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ClimProcessing.h"
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/InitialConditions.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+#include "ui/Application.h"
+
+namespace {
+
+constexpr int HeaderLines = 8;
+// A whole-year series that has not given the degrees asked for in this many years never will.
+constexpr int MaxYearsOfAccumulation = 100;
+
+bool NoTemperatureFile() { return TemperatureFile == NoFileName; }
+
+bool TemperatureCoversAnyYear() {
+    const rep_clim& r = TemperatureRecord;
+    return CoversAnyYear(r.PeriodStartYear, r.PeriodStartDay, r.PeriodStartMonth, r.PeriodEndDay, r.PeriodEndMonth);
+}
+
+bool DayInTemperatureData(int Day) {
+    return rt::FileExists(TemperatureFileFull) && TemperatureRecord.PeriodStartDayNumber <= Day &&
+           Day < TemperatureRecord.PeriodEndDayNumber;
+}
+
+// The temperatures of successive days from a start day on: daily series are read record by record (from
+// the first record again when the file ends), 10-day and monthly series through their daily tables.
+class TemperatureDays {
+public:
+    explicit TemperatureDays(int FirstDay) : day_(FirstDay) {
+        if (TemperatureRecord.SeriesKind == SeriesDaily) {
+            file_.Open(TemperatureFileFull);
+            file_.SkipLines(HeaderLines);
+            const int skip = FirstDay - TemperatureRecord.PeriodStartDayNumber;
+            for (int i = 0; i < skip; ++i) ReadRecord();
+        } else {
+            Fill();
+        }
+    }
+
+    // The temperatures of the current day; then the next day becomes current.
+    void Next(double& Tmin, double& Tmax) {
+        if (TemperatureRecord.SeriesKind == SeriesDaily) {
+            ReadRecord(&Tmin, &Tmax);
+        } else {
+            if (day_ > tmin_[30].DayNr) Fill();
+            Tmin = ValueOfDay(tmin_);
+            Tmax = ValueOfDay(tmax_);
+        }
+        ++day_;
+    }
+
+private:
+    int day_;
+    rt::TextReader file_;
+    rep_SimulationEventsDbl tmin_{};
+    rep_SimulationEventsDbl tmax_{};
+
+    void ReadRecord(double* Tmin = nullptr, double* Tmax = nullptr) {
+        std::string line = file_.Eof() ? std::string() : file_.ReadLine();
+        if (rt::Trim(line).empty()) {
+            // End of the records (blank lines at the end are not records): start again at the first.
+            file_.Open(TemperatureFileFull);
+            file_.SkipLines(HeaderLines);
+            line = file_.ReadLine();
+        }
+        double a = 0.0;
+        double b = 0.0;
+        SplitLineIntoTwoValues(line, a, b);
+        if (Tmin) *Tmin = a;
+        if (Tmax) *Tmax = b;
+    }
+
+    void Fill() {
+        if (TemperatureRecord.SeriesKind == SeriesDecadal)
+            SpreadDecadeTemperature(day_, tmin_, tmax_);
+        else
+            SpreadMonthTemperature(day_, tmin_, tmax_);
+    }
+
+    double ValueOfDay(const rep_SimulationEventsDbl& table) const {
+        for (const rep_DayEventDbl& e : table)
+            if (e.DayNr == day_) return e.Param;
+        return 0.0;
+    }
+};
+
+bool KnownSeriesKind() {
+    const int k = TemperatureRecord.SeriesKind;
+    return k == SeriesDaily || k == SeriesDecadal || k == SeriesMonthly;
+}
+
+int RoundInt(double x) { return static_cast<int>(rt::Round(x)); }
+
+} // namespace
+
+double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin, double Tmax) {
+    double Tavg;
+    if (Method == 1) {
+        Tavg = (Tmin + Tmax) / 2.0;
+        if (Tavg > Tupper) Tavg = Tupper;
+        if (Tavg < Tbase) Tavg = Tbase;
+    } else if (Method == 2) {
+        const double TmaxC = (Tmax < Tbase) ? Tbase : (Tmax > Tupper ? Tupper : Tmax);
+        const double TminC = (Tmin < Tbase) ? Tbase : (Tmin > Tupper ? Tupper : Tmin);
+        Tavg = (TmaxC + TminC) / 2.0;
+    } else {
+        const double TmaxC = (Tmax < Tbase) ? Tbase : (Tmax > Tupper ? Tupper : Tmax);
+        const double TminC = (Tmin > Tupper) ? Tupper : Tmin;
+        Tavg = (TmaxC + TminC) / 2.0;
+        if (Tavg < Tbase) Tavg = Tbase;
+    }
+    return std::max(Tavg - Tbase, 0.0);
+}
+
+int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault, double TmaxDefault) {
+    if (NrDays <= 0) return 0;
+    const int method = ProgramSettings.GDDMethod;
+    if (NoTemperatureFile())
+        return RoundInt(NrDays * DailyGrowingDegrees(method, Tbase, Tupper, TminDefault, TmaxDefault));
+    if (!KnownSeriesKind()) return 0;
+    const bool anyYear = TemperatureCoversAnyYear();
+    int day = FromDay;
+    if (anyYear) MoveDayTo1901(day);
+    if (!DayInTemperatureData(day)) return -9;
+
+    TemperatureDays days(day);
+    double sum = 0.0;
+    int remaining = NrDays;
+    for (;;) {
+        double Tmin, Tmax;
+        days.Next(Tmin, Tmax);
+        sum += DailyGrowingDegrees(method, Tbase, Tupper, Tmin, Tmax);
+        if (--remaining == 0) break;
+        ++day;
+        if (!anyYear && day >= TemperatureRecord.PeriodEndDayNumber) break;
+    }
+    return remaining > 0 ? -9 : RoundInt(sum);
+}
+
+int DaysToAccumulateGDD(int GDDTotal, int FromDay, double Tbase, double Tupper, double TminDefault,
+                        double TmaxDefault) {
+    if (GDDTotal <= 0) return 0;
+    const int method = ProgramSettings.GDDMethod;
+    if (NoTemperatureFile()) {
+        const double G = DailyGrowingDegrees(method, Tbase, Tupper, TminDefault, TmaxDefault);
+        if (G == 0.0) return -9;
+        return RoundInt(GDDTotal / G);
+    }
+    if (!KnownSeriesKind()) return -9;
+    const bool anyYear = TemperatureCoversAnyYear();
+    int day = FromDay;
+    if (anyYear) MoveDayTo1901(day);
+    if (!DayInTemperatureData(day)) return -9;
+
+    TemperatureDays days(day);
+    double remaining = GDDTotal;
+    int count = 0;
+    for (;;) {
+        double Tmin, Tmax;
+        days.Next(Tmin, Tmax);
+        remaining -= DailyGrowingDegrees(method, Tbase, Tupper, Tmin, Tmax);
+        ++count;
+        if (remaining <= 0.0) break;
+        ++day;
+        if (!anyYear && day >= TemperatureRecord.PeriodEndDayNumber) break;
+        if (anyYear && count >= 365 * MaxYearsOfAccumulation) break;
+    }
+    return remaining > 0.0 ? -9 : count;
+}
+
+double GDDRemainingInData(int FromDay, double Tbase, double Tupper, double TminDefault, double TmaxDefault) {
+    const int method = ProgramSettings.GDDMethod;
+    if (NoTemperatureFile())
+        return DailyGrowingDegrees(method, Tbase, Tupper, TminDefault, TmaxDefault) > 0.0 ? 100000.0 : 0.0;
+    int day = TemperatureCoversAnyYear() ? TemperatureRecord.PeriodStartDayNumber : FromDay;
+    if (!KnownSeriesKind() || !DayInTemperatureData(day)) return 0.0;
+
+    TemperatureDays days(day);
+    double sum = 0.0;
+    for (; day < TemperatureRecord.PeriodEndDayNumber; ++day) {
+        double Tmin, Tmax;
+        days.Next(Tmin, Tmax);
+        sum += DailyGrowingDegrees(method, Tbase, Tupper, Tmin, Tmax);
+    }
+    return sum;
+}
+
+int GDDAndDaysOfPeriod(int KnownGDD, int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
+                       double TmaxDefault) {
+    if (KnownGDD >= 1 &&
+        DaysToAccumulateGDD(KnownGDD, FromDay, Tbase, Tupper, TminDefault, TmaxDefault) == NrDays)
+        return KnownGDD;
+    return SumGDDOverDays(NrDays, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
+}
+
+void MoveDayTo1901(int& Day) {
+    int d, m, y;
+    DayNumberToDate(Day, d, m, y);
+    Day = DateToDayNumber(d, m, 1901);
+}
+
+int ShiftDayToTemperatureYear(int Day, bool Always) {
+    const int year = TemperatureRecord.PeriodStartYear;
+    if (year != 1901 && !Always) return Day;
+    int d, m, y;
+    DayNumberToDate(Day, d, m, y);
+    return DateToDayNumber(d, m, year);
+}
+
+void CDCForDeclinePeriod(int Day, int DaysToSenescence, int GDDToSenescence, int GDDToMaturity, double CCx,
+                         double CDCGDD, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
+                         double& CDCDays) {
+    // Without canopy there is nothing to decline.
+    if (CCx <= 0.0) {
+        CDCDays = -9.0;
+        return;
+    }
+    const int n = DaysCanopyDecline(CCx, CDCGDD);
+    int D;
+    double CCend;
+    if (GDDToMaturity < GDDToSenescence + n) {
+        D = GDDToMaturity - GDDToSenescence;
+        if (D <= 0) D = 5;
+        CCend = CCx * (1.0 - 0.05 * (std::exp(D * 3.33 * CDCGDD / (CCx + 2.29)) - 1.0));
+    } else {
+        D = n;
+        CCend = 0.0;
+    }
+    const int Days = DaysToAccumulateGDD(D, Day + DaysToSenescence, Tbase, Tupper, TminDefault, TmaxDefault);
+    if (Days < 1)
+        CDCDays = -9.0;
+    else
+        CDCDays = std::log((1.0 - CCend / CCx) / 0.05 + 1.0) * (CCx + 2.29) / Days / 3.33;
+}
+
+void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
+    const double Tbase = crop.Tbase;
+    const double Tupper = crop.Tupper;
+    const double Tmin = ProgramSettings.DefaultTmin;
+    const double Tmax = ProgramSettings.DefaultTmax;
+    auto days = [&](int GDD, int from) { return DaysToAccumulateGDD(GDD, from, Tbase, Tupper, Tmin, Tmax); };
+    Success = true;
+
+    const int DaysToCCini = crop.DaysSeedlingToRegrowthCC;
+    if (DaysToCCini == 0) {
+        crop.DaysToEmergence = days(crop.GDDToEmergence, Day);
+        crop.DaysToCCx = days(crop.GDDToCCx, Day);
+    } else if (DaysToCCini > 0) {
+        const int growth = days(crop.GDDToCCx - crop.GDDToEmergence - crop.GDDSeedlingToRegrowthCC, Day);
+        crop.DaysToCCx = (growth == -9) ? -9 : growth + crop.DaysToEmergence + DaysToCCini;
+    }
+    if (crop.CropKind != CropKindForage) {
+        crop.DaysToSenescenceStart = days(crop.GDDToSenescenceStart, Day);
+        crop.DaysToMaturity = days(crop.GDDToMaturity, Day);
+    }
+    crop.DaysToMaxRootDepth = days(crop.GDDToMaxRootDepth, Day);
+
+    const bool leafyOrForage = crop.CropKind == CropKindLeafy || crop.CropKind == CropKindForage;
+    if (leafyOrForage) {
+        crop.HIBuildUpDays = days(crop.GDDHIBuildUp, Day);
+    } else {
+        crop.DaysToFloweringStart = days(crop.GDDToFloweringStart, Day);
+        if (crop.DaysToFloweringStart == -9) {
+            crop.FloweringDays = -9;
+            crop.HIBuildUpDays = -9;
+            Success = false;
+        } else {
+            const int flowering = Day + crop.DaysToFloweringStart;
+            crop.FloweringDays = (crop.CropKind == CropKindFruitGrain) ? days(crop.GDDFlowering, flowering) : 0;
+            crop.HIBuildUpDays = days(crop.GDDHIBuildUp, flowering);
+            if (crop.FloweringDays == -9 || crop.HIBuildUpDays == -9) Success = false;
+        }
+    }
+    if (crop.DaysToEmergence == -9 || crop.DaysToCCx == -9 || crop.DaysToSenescenceStart == -9 ||
+        crop.DaysToMaturity == -9 || crop.DaysToMaxRootDepth == -9)
+        Success = false;
+    if (!Success) return;
+
+    if (crop.DaysToCCx > 0) crop.CGC = crop.CGCPerGDD * crop.GDDToCCx / crop.DaysToCCx;
+    CDCForDeclinePeriod(Day, crop.DaysToSenescenceStart, crop.GDDToSenescenceStart, crop.GDDToMaturity, crop.CCx,
+                        crop.CDCPerGDD, Tbase, Tupper, Tmin, Tmax, crop.CDC);
+    DeriveStageLengths(crop.DaysToEmergence, crop.DaysToMaturity, true, crop.CGC, crop.DaysToCCx, crop.StageLengths,
+                       crop.DaysToSenescenceStart, crop.PlantingMethod, crop.DaysSeedlingToRegrowthCC, crop.CDC,
+                       crop.CCo, crop.CCx);
+    int end = 0;
+    for (int i = 0; i < 4; ++i) {
+        end += crop.StageLengths[i];
+        crop.DerivedDayCounts[i] = end;
+    }
+    crop.DerivedDayCounts[4] = crop.DaysToCCx;
+    crop.DerivedDayCounts[5] = crop.DaysToSenescenceStart;
+
+    if (!leafyOrForage) {
+        // A build-up that takes no whole day has no daily increase.
+        crop.HIDailyIncrease = (crop.HIBuildUpDays > 0) ? static_cast<double>(crop.HIo) / crop.HIBuildUpDays : -9.0;
+    } else {
+        const int buildUp = std::min(crop.HIBuildUpDays, crop.DaysToMaturity);
+        double increase = 100.0;
+        if (crop.HIBuildUpDays > 0 && buildUp > 0) increase = static_cast<double>(crop.HIo) / buildUp;
+        if (crop.HIBuildUpDays <= 0 || buildUp <= 0 || increase > 100.0) {
+            increase = 100.0;
+            crop.HIBuildUpDays = 0;
+        }
+        crop.HIDailyIncrease = increase;
+    }
+}
+
+void UpdateCropDaysFromGDD(int Day) {
+    rep_Crop& c = Crop;
+    if (c.CalendarDaysMode) return;
+    if (c.CCo > 0.0 && c.CCx > 0.0 && c.CGCPerGDD > 0.0) {
+        c.GDDToCCx = RoundInt(std::log((0.25 * c.CCx * c.CCx / c.CCo) / (c.CCx - 0.98 * c.CCx)) / c.CGCPerGDD) +
+                     c.GDDToEmergence;
+        c.GDDToCCx = std::min(c.GDDToCCx, c.GDDToMaturity);
+    }
+    bool success = true;
+    ConvertCropStagesGDDToDays(Day, c, success);
+}
+
+void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, double Tbase, double Tupper,
+                     int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence, bool CalendarDays) {
+    Days = NrDays;
+    if (!CalendarDays) {
+        GDDCycle = SumGDDOverDays(NrDays, FromDay, Tbase, Tupper, ProgramSettings.DefaultTmin,
+                                  ProgramSettings.DefaultTmax);
+        GDDToSenescence = GDDCycle - Lengths.GDDSenescenceToMaturity;
+        if (GDDToSenescence >= GDDCycle) {
+            GDDToSenescence = GDDCycle;
+            DaysToSenescence = NrDays;
+        } else {
+            DaysToSenescence = DaysToAccumulateGDD(GDDToSenescence, FromDay, Tbase, Tupper,
+                                                   ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+        }
+    } else {
+        GDDCycle = -9;
+        GDDToSenescence = -9;
+        DaysToSenescence = std::min(NrDays - Lengths.DaysSenescenceToMaturity, NrDays);
+    }
+}
+
+bool WriteTCropFile(int FirstDay, int LastDay) {
+    const std::string tcrop = SimulPath + "TCrop.SIM";
+    if (!rt::FileExists(TemperatureFileFull)) {
+        rt::EraseIfExists(tcrop);
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + LangText(SNoClimFileEN, SNoClimFileFR));
+        return false;
+    }
+    int day = FirstDay;
+    if (TemperatureCoversAnyYear()) MoveDayTo1901(day);
+    TemperatureDays days(day);
+    rt::TextWriter out(tcrop);
+    for (int d = FirstDay; d == FirstDay || d <= LastDay; ++d) {
+        double Tmin, Tmax;
+        days.Next(Tmin, Tmax);
+        out.Write(Tmin, 10, 4).Write(Tmax, 10, 4).WriteLn();
+    }
+    out.Close();
+    return true;
+}
+
+void CheckGDDForCropCycle(int GDDRequired, const std::string& FromText, const std::string& ToText,
+                          int FirstDayOfCycle, double GDDAvailable) {
+    int d, m, y;
+    DayNumberToDate(FirstDayOfCycle, d, m, y);
+    std::string text = "ERROR:\rTemperature file\rfrom : " + FromText + "  to : " + ToText + "\r";
+    if (GDDAvailable > 0.0)
+        text += "Available growing degree-days from first day of crop cycle = " +
+                rt::Trim(rt::FormatReal(GDDAvailable, 10, 1));
+    else
+        text += "is out of range with crop cycle";
+    text += "\r\r";
+    if (GDDAvailable > 0.0)
+        text += "do not cover required growing degree days (= " + rt::IntToStr(GDDRequired) + ") for crop cycle";
+    text += "\rFirst day crop cycle = " + rt::IntToStr(d) + " " + MonthNamesEN[m - 1] + " ";
+    if (y != 1901) text += rt::FormatInt(y, 4);
+    ui::ShowMessage(text);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Growing degree-days: the degrees of one day, sums over days and their inverse, the degrees left in
+// the temperature data, the conversion of a crop timed in degree-days into calendar days from a sowing
+// day, and the crop-cycle temperature file "TCrop.SIM".
+//
+// Temperatures come from the current temperature series (TemperatureFile, TemperatureRecord), daily or
+// spread from 10-day or monthly records; without a temperature file ("(None)") every day has the default
+// minimum and maximum temperature passed in by the caller. A series covering a whole year not linked to
+// a year (1901) repeats every year. Sums and day counts that the data cannot give are -9.
+#include <string>
+
+#include "core/Global.h"
+
+// Degrees of a day (never negative) by method 1, 2 or 3 (any other value: method 3).
+double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin, double Tmax);
+
+// Degree-days (rounded) of NrDays days from FromDay on; -9 when the data do not hold them.
+int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault, double TmaxDefault);
+// Days from FromDay (that day included) needed to accumulate GDDTotal degree-days; -9 when the data end
+// (or a whole-year series gives no degrees) before that.
+int DaysToAccumulateGDD(int GDDTotal, int FromDay, double Tbase, double Tupper, double TminDefault,
+                        double TmaxDefault);
+// Degree-days available from FromDay to the end of the data (100000 for default temperatures that give
+// degrees, 0 outside the data).
+double GDDRemainingInData(int FromDay, double Tbase, double Tupper, double TminDefault, double TmaxDefault);
+// KnownGDD when it matches the NrDays days from FromDay, else the degree-days of those days.
+int GDDAndDaysOfPeriod(int KnownGDD, int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
+                       double TmaxDefault);
+
+// The same day and month in the year 1901.
+void MoveDayTo1901(int& Day);
+// Day moved into the first year of the temperature data: always into 1901 for data not linked to a
+// year; into their first year only when Always is true.
+int ShiftDayToTemperatureYear(int Day, bool Always);
+
+// CDC per day for a crop sown on Day that declines with CDCGDD per degree-day from its senescence on.
+// CDCDays is -9 when the data cannot give the days of the decline.
+void CDCForDeclinePeriod(int Day, int DaysToSenescence, int GDDToSenescence, int GDDToMaturity, double CCx,
+                         double CDCGDD, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
+                         double& CDCDays);
+
+// The stage lengths in days of a crop timed in degree-days and sown on Day (uses the crop's Tbase and
+// Tupper and the default temperatures of ProgramSettings), with its CGC and CDC per day, its daily
+// increase of the harvest index and its stage table. Success is false (and the stages that could not be
+// converted -9) when the data do not hold the cycle.
+void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success);
+// For a degree-day `Crop`: its degree-days to full canopy from its coefficients, then the conversion
+// for sowing day Day.
+void UpdateCropDaysFromGDD(int Day);
+
+// Degree-days of a cycle of NrDays days from FromDay and of its part up to senescence (with the days
+// to senescence). Calendar-day crops get -9 degree-days.
+void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, double Tbase, double Tupper,
+                     int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence, bool CalendarDays);
+
+// Writes the minimum and maximum temperature of every day FirstDay..LastDay to SIMUL "TCrop.SIM".
+// Without the temperature file it shows the error, removes an old "TCrop.SIM" (which would otherwise be
+// read as if it held this cycle) and returns false.
+bool WriteTCropFile(int FirstDay, int LastDay);
+
+// Shows the message that the temperature data do not cover the degree-days of a crop cycle.
+void CheckGDDForCropCycle(int GDDRequired, const std::string& FromText, const std::string& ToText,
+                          int FirstDayOfCycle, double GDDAvailable);

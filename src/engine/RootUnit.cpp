@@ -1,0 +1,135 @@
+#include "engine/RootUnit.h"
+
+#include "core/CropResponse.h"
+#include "core/Global.h"
+#include "core/SoilFile.h"
+#include "runtime/Numbers.h"
+
+#include <cmath>
+
+double RootShapeFraction(int s, double t, double tmax, double t0) {
+    // Callers take the linear branch when tmax <= t0; keep the curve finite for any other caller.
+    if (tmax - t0 <= 0) return 1.0;
+    double ratio = (t - t0) / (tmax - t0);
+    if (ratio <= 0) return 0.0;
+    // A shape of 0 would divide by zero; treat it as the straight line.
+    if (s <= 0) return ratio;
+    return std::pow(ratio, 10.0 / s);
+}
+
+double RootDepthByDays(int day, int L0, int Lx, int DaysToMaturity, double Zmin, double Zmax, int s) {
+    int t = day - Simulation.DevelopmentDelay;
+    if (t < 1 || t > DaysToMaturity) return 0.0;
+    if (t >= Lx || Zmin >= Zmax) return Zmax;
+    double Zini = ProgramSettings.RootStartDepthPercent / 100.0 * Zmin;
+    double t0 = static_cast<double>(rt::Round(L0 / 2.0));
+    double Z;
+    if (Lx <= t0)
+        Z = Zini + (Zmax - Zini) * t / Lx;
+    else if (t <= t0)
+        Z = Zini;
+    else
+        Z = Zini + (Zmax - Zini) * RootShapeFraction(s, t, Lx, t0);
+    return Z > Zmin ? Z : Zmin;
+}
+
+double RootDepthByGDD(int day, int DaysToMaturity, int GDDL0, int GDDLx, double SumGDD, double Zmin,
+                      double Zmax, int s) {
+    int t = day - Simulation.DevelopmentDelay;
+    if (t < 1 || t > DaysToMaturity) return 0.0;
+    if (GDDLx <= SumGDD || Zmin >= Zmax) return Zmax;
+    double Zini = ProgramSettings.RootStartDepthPercent / 100.0 * Zmin;
+    double t0 = GDDL0 / 2.0;
+    double Z;
+    if (GDDLx <= t0)
+        Z = Zini + (Zmax - Zini) * SumGDD / GDDLx;
+    else if (SumGDD <= t0)
+        Z = Zini;
+    else
+        Z = Zini + (Zmax - Zini) * RootShapeFraction(s, SumGDD, GDDLx, t0);
+    return Z > Zmin ? Z : Zmin;
+}
+
+double RootingDepthOnDay(int day, int L0, int Lx, int DaysToMaturity, int GDDL0, int GDDLx, int GDDMaturity,
+                         double SumGDD, double Zmin, double Zmax, int s, bool CalendarDays) {
+    (void)GDDMaturity; // the cycle is bounded in days in both modes
+    double Z = CalendarDays ? RootDepthByDays(day, L0, Lx, DaysToMaturity, Zmin, Zmax, s)
+                            : RootDepthByGDD(day, DaysToMaturity, GDDL0, GDDLx, SumGDD, Zmin, Zmax, s);
+    Simulation.RootZoneFactor = 1.0f;
+    if (rt::Round(1000 * Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit))
+        RestrictedRootingDepth(SoilProfile.HorizonCount, SoilHorizons, Z, Zmax);
+    return Z;
+}
+
+namespace {
+
+// The compartment holding the root front at depth Zfront: the first whose bottom reaches it, or the last.
+int FrontCompartment(double Zfront) {
+    double bottom = 0;
+    for (int i = 0; i < NrCompartments; ++i) {
+        bottom += SoilCompartments[i].Thickness;
+        if (bottom >= Zfront) return i;
+    }
+    return NrCompartments - 1;
+}
+
+// Reduction of the deepening by a root front in dry soil.
+double DryFrontFactor(double Zfront) {
+    double p = Crop.PStomataUpper + (1 - Crop.PStomataUpper) / 2;
+    const rep_Compartment& c = SoilCompartments[FrontCompartment(Zfront)];
+    const rep_SoilHorizon& h = SoilHorizons[c.HorizonNr - 1];
+    double FC = h.FC / 100, WP = h.WP / 100;
+    double thetaStar = FC - p * (FC - WP);
+    if (c.WaterContent >= thetaStar) return 1.0;
+    if (c.WaterContent <= WP || FC - WP <= 0) return 0.0;
+    return StressCoefficient((FC - c.WaterContent) / (FC - WP), p, 1.0, Crop.StomataStressShape);
+}
+
+} // namespace
+
+double AdjustRootingDepth(int day, int L0, int Lx, double CCprev, double CCwithoutWaterStress, double Trx,
+                          double Tr, double KsExpansion, double KsSenescence, int DaysToMaturity, int GDDL0,
+                          int GDDLx, int GDDMaturity, double SumGDDPrev, double SumGDD, double Zmin,
+                          double Zmax, double Zprev, int s, bool CalendarDays) {
+    (void)KsExpansion;
+    (void)KsSenescence;
+    auto depthOn = [&](int d, double sum) {
+        return RootingDepthOnDay(d, L0, Lx, DaysToMaturity, GDDL0, GDDLx, GDDMaturity, sum, Zmin, Zmax, s,
+                                 CalendarDays);
+    };
+    if (rt::Round(Zprev) == -9) return depthOn(day, SumGDD);
+
+    // The depth the roots would reach if the profile did not hold them back.
+    float savedLimit = SoilProfile.ProfileRootLimit;
+    if (SoilProfile.ProfileRootLimit < Zmax) SoilProfile.ProfileRootLimit = static_cast<float>(Zmax);
+    double Zfree = depthOn(day, SumGDD);
+    SoilProfile.ProfileRootLimit = savedLimit;
+
+    double dZ = depthOn(day, SumGDD) - depthOn(day - 1, SumGDDPrev);
+
+    int S = ProgramSettings.RootStressShape;
+    if (Trx > 0 && Tr < Trx && S != -9) {
+        double ratio = Tr / Trx;
+        if (S >= 0)
+            dZ *= ratio;
+        else
+            dZ *= (std::exp(S * ratio) - 1) / (std::exp(static_cast<double>(S)) - 1);
+    }
+    if (dZ > 0.001) dZ *= DryFrontFactor(Zprev + dZ);
+    if (CCprev <= 0 && CCwithoutWaterStress > 50) dZ = 0;
+    if (!Simulation.GerminationDone) dZ = 0;
+
+    double Z = Zprev + dZ;
+    if (rt::Round(1000 * Z) < rt::Round(1000 * Zfree)) {
+        double Stop = Crop.ExtractionTop, Sbot = Crop.ExtractionBottom;
+        // Without extraction at the bottom, or without a root zone, nothing can be raised there.
+        double factor = 1.0;
+        if (Sbot > 0 && Z > 0) factor = (2 * (Zfree / Z) * (Stop + Sbot) / 2 - Stop) / Sbot;
+        double TrxSum = SeasonTotals.Sums[1], TrSum = SeasonTotals.Sums[8];
+        if (TrxSum > 0) factor *= TrSum / TrxSum;
+        Simulation.RootZoneFactor = static_cast<float>(factor < 1 ? 1.0 : factor);
+    } else {
+        Simulation.RootZoneFactor = 1.0f;
+    }
+    return Z;
+}

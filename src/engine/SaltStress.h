@@ -1,0 +1,15 @@
+#pragma once
+// What holds the crop back before the canopy of the day is computed: the salinity of the root zone and
+// the germination of a sown crop in a dry topsoil.
+#include "core/Global.h"
+
+// Mean ECe, ECsw and ECsw at field capacity of the root zone down to Z (m), weighted by the share of each
+// compartment in it, and the salinity stress coefficient of that ECe. All four are -9 when Z is above the
+// crop's minimum rooting depth.
+void RootZoneSalinity(double& ECe, double& ECsw, double& ECswFC, double& KsSalt, double Z);
+
+void ResetStressEffects(rep_EffectStress& effects);
+
+// Delays the crop calendar by a day while the topsoil down to Zmin is drier than the germination level,
+// else marks the crop as germinated (a seedling when sown).
+void CheckGermination();

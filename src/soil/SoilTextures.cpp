@@ -1,0 +1,211 @@
+#include "soil/SoilTextures.h"
+
+#include <array>
+#include <vector>
+
+#include "core/Global.h"
+#include "core/SettingsFiles.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+constexpr int NameWidth = 25;
+// A line shorter than this cannot hold a class and ends the part of the table that is kept.
+constexpr int MinimumRowLength = 10;
+
+// The built-in classes, and one more record that holds a user row while it is copied.
+std::array<rep_SoilTexture, NrBuiltInSoilTextures + 1> SoilTextures;
+
+// Names hold UTF-8 ("très", "imperméable"), and widths count characters, as the file's single-byte code
+// page does.
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+int CharCount(const std::string& text) {
+    int n = 0;
+    for (char c : text)
+        if (!IsContinuationByte(c)) ++n;
+    return n;
+}
+
+// Up to `count` characters of `text` from byte `pos`; `pos` moves past them.
+std::string TakeChars(const std::string& text, size_t& pos, int count) {
+    size_t start = pos;
+    for (int taken = 0; taken < count && pos < text.size(); ++taken) {
+        ++pos;
+        while (pos < text.size() && IsContinuationByte(text[pos]))
+            ++pos;
+    }
+    return text.substr(start, pos - start);
+}
+
+std::string PadName(const std::string& name) {
+    int n = CharCount(name);
+    return n >= NameWidth ? name : name + std::string(NameWidth - n, ' ');
+}
+
+std::string TablePath() {
+    return SimulPath + "SOILS.DIR";
+}
+std::string StalePath() {
+    return SimulPath + "OldSOILS.DIR";
+}
+
+int CountSoilTexturesIn(const std::string& path) {
+    if (!rt::FileExists(path)) return SoilTexturesFixedLines;
+    int n = 0;
+    {
+        rt::TextReader f(path);
+        while (!f.Eof() && CharCount(f.ReadLine()) >= MinimumRowLength)
+            ++n;
+    }
+    if (n < SoilTexturesFixedLines) return SoilTexturesFixedLines;
+
+    rt::TextReader f(path);
+    f.SkipLines(SoilTexturesFixedLines);
+    int k = SoilTexturesFixedLines;
+    bool valid = true;
+    while (n > k && valid && !f.Eof()) {
+        std::string line = f.ReadLine();
+        if (CharCount(line) < MinimumRowLength)
+            valid = false;
+        else
+            ParseSoilTextureLine(line, k, valid);
+    }
+    return k;
+}
+
+// The user rows among the first `n` lines of a table, read as class lines and laid out again.
+std::vector<std::string> ReadUserRows(const std::string& path, int n) {
+    std::vector<std::string> rows;
+    if (n <= SoilTexturesFixedLines) return rows;
+    rep_SoilTexture& row = SoilTextures[NrBuiltInSoilTextures];
+    rt::TextReader f(path);
+    f.SkipLines(SoilTexturesFixedLines);
+    for (int i = SoilTexturesFixedLines; i < n && !f.Eof(); ++i) {
+        const std::string line = f.ReadLine();
+        size_t pos = 0;
+        std::array<double*, 4> fields{&row.SAT, &row.FC, &row.PWP, &row.Ksat};
+        for (double* field : fields) {
+            size_t used = rt::ScanReal(std::string_view(line).substr(pos), *field);
+            // The row was validated by the count, so this only guards against the two scans disagreeing.
+            if (used == 0) f.Fail("a soil textural class row holds fewer than four numbers");
+            pos += used;
+        }
+        std::string separator = TakeChars(line, pos, 2);
+        row.NameEN = TakeChars(line, pos, NameWidth);
+        rows.push_back(SoilTextureLine(row.SAT, row.FC, row.PWP, row.Ksat, separator, row.NameEN));
+    }
+    return rows;
+}
+
+} // namespace
+
+void FillDefaultSoilTextures() {
+    struct Class {
+        const char* en;
+        const char* fr;
+        double sat, fc, pwp, ksat;
+    };
+    static const Class classes[NrBuiltInSoilTextures] = {
+        {"sand", "sable", 36.0, 13.0, 6.0, 3000.0},
+        {"loamy sand", "sable limoneux", 38.0, 16.0, 8.0, 2200.0},
+        {"sandy loam", "limon sableux", 41.0, 22.0, 10.0, 1200.0},
+        {"loam", "limon", 46.0, 31.0, 15.0, 500.0},
+        {"silt loam", "limon fin", 46.0, 33.0, 13.0, 575.0},
+        {"silt", "limon très fin", 43.0, 33.0, 9.0, 500.0},
+        {"sandy clay loam", "limon argilo-sableux", 47.0, 32.0, 20.0, 225.0},
+        {"clay loam", "limon argileux", 50.0, 39.0, 23.0, 125.0},
+        {"silty clay loam", "limon argileux fin", 52.0, 44.0, 23.0, 150.0},
+        {"sandy clay", "argile sableuse", 50.0, 39.0, 27.0, 35.0},
+        {"silty clay", "argile limoneuse", 54.0, 50.0, 32.0, 100.0},
+        {"clay", "argile", 55.0, 54.0, 39.0, 35.0},
+        {"impermeable", "imperméable", 0.5, 0.3, 0.1, 0.0},
+    };
+    for (int i = 0; i < NrBuiltInSoilTextures; ++i) {
+        const Class& c = classes[i];
+        SoilTextures[i] = {c.sat, c.fc, c.pwp, c.ksat, PadName(c.en), PadName(c.fr)};
+    }
+}
+
+const rep_SoilTexture& BuiltInSoilTexture(int index) {
+    return SoilTextures.at(static_cast<size_t>(index));
+}
+
+std::string SoilTextureLine(double sat, double fc, double pwp, double ksat, const std::string& separator,
+                            const std::string& name) {
+    return rt::FormatReal(sat, 4, 1) + rt::FormatReal(fc, 6, 1) + rt::FormatReal(pwp, 6, 1) +
+           rt::FormatReal(ksat, 9, 1) + separator + name;
+}
+
+void ParseSoilTextureLine(const std::string& line, int& validRows, bool& valid) {
+    size_t pos = 0;
+    for (int number = 0; number < 4; ++number) {
+        while (pos < line.size() && line[pos] == ' ')
+            ++pos;
+        if (pos >= line.size()) {
+            valid = false;
+            return;
+        }
+        size_t end = line.find(' ', pos);
+        if (end == std::string::npos) end = line.size();
+        const std::string token = line.substr(pos, end - pos);
+        pos = end;
+        double value = -9.0;
+        bool hasControl = false;
+        for (char c : token)
+            if (static_cast<unsigned char>(c) < ' ') hasControl = true;
+        if (!hasControl) {
+            if (auto parsed = rt::ParseReal(token)) value = *parsed;
+        }
+        if (rt::Round(value) == -9) {
+            valid = false;
+            return;
+        }
+    }
+    ++validRows;
+}
+
+void CountSoilTextures(int& n) {
+    n = CountSoilTexturesIn(TablePath());
+}
+
+void LoadSoilTextures() {
+    FillDefaultSoilTextures();
+    int n = 0;
+    CountSoilTextures(n);
+    std::vector<std::string> userRows = ReadUserRows(TablePath(), n);
+
+    // A rebuild that was interrupted between moving the table aside and copying the rows back left them
+    // only in the old file.
+    const bool staleExists = rt::FileExists(StalePath());
+    if (staleExists && userRows.empty()) {
+        try {
+            userRows = ReadUserRows(StalePath(), CountSoilTexturesIn(StalePath()));
+        } catch (const rt::InOutError&) {
+            userRows.clear(); // an unreadable leftover must not stop the start
+        }
+    }
+
+    std::vector<std::string> lines{SoilTexturesHeader1, SoilTexturesHeader2};
+    for (int i = 0; i < NrBuiltInSoilTextures; ++i) {
+        const rep_SoilTexture& c = SoilTextures[i];
+        lines.push_back(
+            SoilTextureLine(c.SAT, c.FC, c.PWP, c.Ksat, "  ", Language == 1 ? c.NameFR : c.NameEN));
+    }
+    lines.insert(lines.end(), userRows.begin(), userRows.end());
+    ReplaceFileWithLines(TablePath(), lines);
+
+    if (staleExists) {
+        try {
+            rt::EraseIfExists(StalePath());
+        } catch (const rt::InOutError&) {
+            // Its rows are safe in the new table and nothing renames onto it any more, so a file that
+            // cannot be erased is only clutter.
+        }
+    }
+}

@@ -1,0 +1,506 @@
+#include "ui/Controls.h"
+
+#include "ui/Forms.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+int CodePoints(std::string_view text) {
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Splits UTF-8 text into its characters.
+std::vector<std::string> Characters(std::string_view text) {
+    std::vector<std::string> chars;
+    for (size_t i = 0; i < text.size();) {
+        size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+            ++n;
+        chars.emplace_back(text.substr(i, n));
+        i += n;
+    }
+    return chars;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------- Control
+
+Control::Control(Control* parent, std::string name)
+    : Name(std::move(name)), parent_(parent), form_(parent ? parent->form_ : nullptr) {
+    if (parent) parent->children_.push_back(this);
+}
+
+Control::~Control() {
+    if (form_ && form_ != this) form_->ControlDestroyed(this);
+    if (parent_) std::erase(parent_->children_, this);
+    for (Control* child : children_)
+        child->parent_ = nullptr;
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
+void Control::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    CaptionChanged();
+}
+
+void Control::SetFocus() {
+    if (!form_ || !TakesFocus()) return;
+    ++form_->focusRequests_;
+    form_->MoveFocus(this);
+}
+
+bool Control::Focused() const {
+    return form_ && form_->focused_ == this;
+}
+
+bool Control::CanUserAct() const {
+    if (!form_ || !form_->Showing()) return false;
+    Form* top = App().TopModal();
+    if (top && top != form_) return false;
+    for (const Control* c = this; c; c = c->parent_) {
+        if (!c->Visible || !c->Enabled) return false;
+        if (auto* sheet = dynamic_cast<const TabSheet*>(c))
+            if (!sheet->TabVisible || sheet->Owner().ActivePage() != sheet) return false;
+    }
+    return true;
+}
+
+bool Control::Act(const std::function<bool()>& action) {
+    if (!CanUserAct()) return false;
+    bool delivered = false;
+    App().Guard([&] { delivered = action(); });
+    App().Guard([] {
+        if (Form* top = App().TopModal()) top->CloseModalIfRequested();
+    });
+    return delivered;
+}
+
+bool Control::TakeFocusByUser() {
+    return !TakesFocus() || form_->MoveFocus(this);
+}
+
+void Control::ClickAction() {
+    Fire(OnClick, *this);
+}
+
+void Control::KeyAction(int key) {
+    if (key == VK_RETURN) form_->PressDefaultButton();
+    if (key == VK_ESCAPE) form_->PressCancelButton();
+}
+
+bool Control::Click() {
+    return Act([this] {
+        if (!TakeFocusByUser()) return false;
+        ClickAction();
+        return true;
+    });
+}
+
+bool Control::DoubleClick() {
+    return Act([this] {
+        if (!TakeFocusByUser()) return false;
+        ClickAction();
+        Fire(OnDblClick, *this);
+        return true;
+    });
+}
+
+bool Control::ClickAt(int x, int y) {
+    return Act([&] {
+        if (!TakeFocusByUser()) return false;
+        if (OnMouseDown) OnMouseDown(*this, x, y);
+        if (OnMouseUp) OnMouseUp(*this, x, y);
+        ClickAction();
+        return true;
+    });
+}
+
+bool Control::TypeText(std::string_view) {
+    return false;
+}
+
+bool Control::Leave() {
+    return Act([this] { return Focused() && form_->MoveFocus(nullptr); });
+}
+
+// A character through the form's preview and the control's own OnKeyPress; 0 when dropped.
+static char DeliverKeyPress(Control& control, char c) {
+    Form* form = control.OwnerForm();
+    if (form && form->KeyPreview && form->OnKeyPress) form->OnKeyPress(*form, c);
+    if (c && control.OnKeyPress) control.OnKeyPress(control, c);
+    return c;
+}
+
+bool Control::PressKey(int key) {
+    return Act([&] {
+        if (!TakesFocus() || !TakeFocusByUser()) return false;
+        if (form_->KeyPreview && form_->OnKeyDown) form_->OnKeyDown(*form_, key);
+        if (key && OnKeyDown) OnKeyDown(*this, key);
+        if (!key) return true;
+        if (key == VK_RETURN || key == VK_ESCAPE || key == VK_BACK) {
+            if (!DeliverKeyPress(*this, static_cast<char>(key))) return true;
+        }
+        KeyAction(key);
+        return true;
+    });
+}
+
+// ------------------------------------------------------------------------------------------------ Label
+
+Label::Label(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    TabStop = false;
+    AdjustSize();
+}
+
+void Label::AdjustSize() {
+    Driver& driver = App().CurrentDriver();
+    int lines = 1 + static_cast<int>(std::count(Caption().begin(), Caption().end(), '\n'));
+    if (!WordWrap) Width = driver.TextWidth(Font, Caption());
+    Height = lines * driver.TextHeight(Font);
+}
+
+void Label::CaptionChanged() {
+    if (AutoSize) AdjustSize();
+}
+
+// ------------------------------------------------------------------------------------------------- Edits
+
+CustomEdit::CustomEdit(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 121, 21);
+    Color = clWindow;
+}
+
+void CustomEdit::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    SelStart = CodePoints(text_);
+    SelLength = 0;
+    Fire(OnChange, *this);
+}
+
+void CustomEdit::SelectAll() {
+    SelStart = 0;
+    SelLength = CodePoints(text_);
+}
+
+bool CustomEdit::TypeText(std::string_view text) {
+    return Act([&] {
+        if (!TakeFocusByUser() || ReadOnly) return false;
+        SelectAll();
+        bool replaced = false;
+        for (std::string ch : Characters(text)) {
+            if (ch.size() == 1) {
+                char c = DeliverKeyPress(*this, ch[0]);
+                if (!c) continue;
+                ch = std::string(1, c);
+            }
+            std::string next = replaced ? text_ + ch : ch;
+            if (MaxLength > 0 && CodePoints(next) > MaxLength) continue;
+            replaced = true;
+            SetText(std::move(next));
+        }
+        if (text.empty()) SetText({});
+        return true;
+    });
+}
+
+std::vector<std::string> Memo::Lines() const {
+    std::vector<std::string> lines;
+    if (text_.empty()) return lines;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text_.find('\n', start);
+        lines.push_back(text_.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+void Memo::SetLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\n" : "") + lines[i];
+    SetText(std::move(text));
+}
+
+void Memo::AddLine(const std::string& line) {
+    SetText(text_.empty() ? line : text_ + "\n" + line);
+}
+
+void Memo::KeyAction(int key) {
+    if (key == VK_RETURN && WantReturns && !ReadOnly)
+        SetText(text_ + "\n");
+    else
+        CustomEdit::KeyAction(key);
+}
+
+// ----------------------------------------------------------------------------------------------- Buttons
+
+Button::Button(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 75, 25);
+}
+
+void Button::Press() {
+    if (GroupIndex != 0) {
+        if (!Down) {
+            Down = true;
+            if (Parent())
+                for (Control* c : Parent()->Controls())
+                    if (auto* b = dynamic_cast<Button*>(c); b && b != this && b->GroupIndex == GroupIndex)
+                        b->Down = false;
+        } else if (AllowAllUp) {
+            Down = false;
+        }
+    }
+    if (ModalResult != mrNone && OwnerForm()) OwnerForm()->ModalResult = ModalResult;
+    Fire(OnClick, *this);
+}
+
+CheckBox::CheckBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 97, 17);
+}
+
+void CheckBox::SetChecked(bool checked) {
+    if (checked == checked_) return;
+    checked_ = checked;
+    Fire(OnClick, *this);
+}
+
+RadioButton::RadioButton(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 113, 17);
+    TabStop = false;
+}
+
+void RadioButton::SetChecked(bool checked) {
+    if (checked == checked_) return;
+    checked_ = checked;
+    TabStop = checked;
+    if (!checked) return;
+    if (Parent())
+        for (Control* c : Parent()->Controls())
+            if (auto* r = dynamic_cast<RadioButton*>(c); r && r != this) {
+                r->checked_ = false;
+                r->TabStop = false;
+            }
+    Fire(OnClick, *this);
+}
+
+// ----------------------------------------------------------------------------------------------- Lists
+
+int ItemsControl::ItemIndex() const {
+    return itemIndex_ >= 0 && itemIndex_ < static_cast<int>(Items.size()) ? itemIndex_ : -1;
+}
+
+void ItemsControl::SetItemIndex(int index) {
+    itemIndex_ = index >= 0 && index < static_cast<int>(Items.size()) ? index : -1;
+    IndexChanged();
+}
+
+bool ItemsControl::Pick(int index) {
+    return Act([&] {
+        if (index < 0 || index >= static_cast<int>(Items.size())) return false;
+        if (!TakeFocusByUser()) return false;
+        bool changed = ItemIndex() != index;
+        itemIndex_ = index;
+        IndexChanged();
+        Picked(changed);
+        return true;
+    });
+}
+
+RadioGroup::RadioGroup(Control* parent, std::string name) : ItemsControl(parent, std::move(name)) {
+    SetBounds(0, 0, 185, 105);
+}
+
+void RadioGroup::Picked(bool changed) {
+    if (changed) Fire(OnClick, *this);
+}
+
+ComboBox::ComboBox(Control* parent, std::string name) : ItemsControl(parent, std::move(name)) {
+    SetBounds(0, 0, 145, 21);
+    Color = clWindow;
+}
+
+std::string ComboBox::Text() const {
+    if (ItemIndex() >= 0) return Items[ItemIndex()];
+    return Style == csDropDown ? text_ : std::string();
+}
+
+void ComboBox::SetText(std::string text) {
+    auto it = std::find(Items.begin(), Items.end(), text);
+    itemIndex_ = it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
+    text_ = itemIndex_ < 0 && Style == csDropDown ? std::move(text) : std::string();
+}
+
+bool ComboBox::TypeText(std::string_view text) {
+    return Act([&] {
+        if (Style != csDropDown || !TakeFocusByUser()) return false;
+        bool replaced = false;
+        for (std::string ch : Characters(text)) {
+            if (ch.size() == 1) {
+                char c = DeliverKeyPress(*this, ch[0]);
+                if (!c) continue;
+                ch = std::string(1, c);
+            }
+            text_ = replaced ? Text() + ch : ch;
+            itemIndex_ = -1;
+            replaced = true;
+            Fire(OnChange, *this);
+        }
+        return true;
+    });
+}
+
+void ComboBox::Picked(bool) {
+    Fire(OnClick, *this);
+    Fire(OnChange, *this);
+}
+
+ListBox::ListBox(Control* parent, std::string name) : ItemsControl(parent, std::move(name)) {
+    SetBounds(0, 0, 121, 97);
+    Color = clWindow;
+}
+
+void ListBox::Picked(bool) {
+    Fire(OnClick, *this);
+}
+
+// ------------------------------------------------------------------------------------ Containers, shapes
+
+GroupBox::GroupBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 185, 105);
+}
+
+Panel::Panel(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 185, 41);
+}
+
+Bevel::Bevel(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 50, 50);
+}
+
+Shape::Shape(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 65, 65);
+}
+
+SpinButton::SpinButton(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 20, 25);
+}
+
+bool SpinButton::ClickUp() {
+    return Act([this] {
+        Fire(OnUpClick, *this);
+        return true;
+    });
+}
+
+bool SpinButton::ClickDown() {
+    return Act([this] {
+        Fire(OnDownClick, *this);
+        return true;
+    });
+}
+
+// ------------------------------------------------------------------------------------------------- Pages
+
+PageControl::PageControl(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 289, 193);
+}
+
+int PageControl::PageCount() const {
+    return static_cast<int>(std::count_if(Controls().begin(), Controls().end(),
+                                          [](Control* c) { return dynamic_cast<TabSheet*>(c) != nullptr; }));
+}
+
+TabSheet& PageControl::Pages(int index) const {
+    int i = 0;
+    for (Control* c : Controls())
+        if (auto* sheet = dynamic_cast<TabSheet*>(c); sheet && i++ == index) return *sheet;
+    throw std::out_of_range("page " + std::to_string(index) + " of " + Name);
+}
+
+int PageControl::ActivePageIndex() const {
+    return active_ ? active_->PageIndex() : -1;
+}
+
+void PageControl::SetActivePage(TabSheet* page) {
+    if (page && page->Parent() != this) throw std::invalid_argument(page->Name + " is not a page of " + Name);
+    active_ = page;
+}
+
+void PageControl::SetActivePageIndex(int index) {
+    SetActivePage(index < 0 ? nullptr : &Pages(index));
+}
+
+bool PageControl::SelectTab(int index) {
+    return Act([&] {
+        if (index < 0 || index >= PageCount() || !Pages(index).TabVisible) return false;
+        if (!TakeFocusByUser()) return false;
+        TabSheet* page = &Pages(index);
+        if (page == active_) return true;
+        bool allow = true;
+        if (OnChanging) OnChanging(*this, allow);
+        if (!allow) return false;
+        active_ = page;
+        Fire(OnChange, *this);
+        return true;
+    });
+}
+
+TabSheet::TabSheet(PageControl* parent, std::string name) : Control(parent, std::move(name)) {
+    TabStop = false;
+    if (!parent->active_) parent->active_ = this;
+}
+
+TabSheet::~TabSheet() {
+    if (Parent() && Owner().active_ == this) Owner().active_ = nullptr;
+}
+
+PageControl& TabSheet::Owner() const {
+    return static_cast<PageControl&>(*Parent());
+}
+
+int TabSheet::PageIndex() const {
+    for (int i = 0; i < Owner().PageCount(); ++i)
+        if (&Owner().Pages(i) == this) return i;
+    return -1;
+}
+
+// ------------------------------------------------------------------------------------------ Image, gauge
+
+Image::Image(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 105, 105);
+    TabStop = false;
+}
+
+Gauge::Gauge(Control* parent, std::string name) : Control(parent, std::move(name)) {
+    SetBounds(0, 0, 100, 100);
+    TabStop = false;
+}
+
+void Gauge::SetProgress(int value) {
+    progress_ = std::clamp(value, MinValue, std::max(MinValue, MaxValue));
+}
+
+int Gauge::PercentDone() const {
+    long long range = static_cast<long long>(MaxValue) - MinValue;
+    if (range <= 0) return 0;
+    return static_cast<int>((static_cast<long long>(progress_) - MinValue) * 100 / range);
+}
+
+} // namespace ui

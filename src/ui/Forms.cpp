@@ -1,0 +1,224 @@
+#include "ui/Forms.h"
+
+#include <stdexcept>
+
+namespace ui {
+
+Form::Form(std::string name) : Control(nullptr, std::move(name)) {
+    form_ = this;
+    SetBounds(0, 0, 640, 480);
+    App().Register(this);
+}
+
+Form::~Form() {
+    App().Unregister(this);
+}
+
+void Form::ControlDestroyed(Control* control) {
+    if (focused_ == control) focused_ = nullptr;
+    if (exiting_ == control) exiting_ = nullptr;
+}
+
+void Form::SetActiveControl(Control* control) {
+    if (control) {
+        control->SetFocus();
+    } else {
+        ++focusRequests_;
+        MoveFocus(nullptr);
+    }
+}
+
+bool Form::MoveFocus(Control* target) {
+    Control* old = focused_;
+    if (old == target) return true;
+    // A control whose exit is running is not exited again when that exit moves the focus.
+    if (old && old != exiting_) {
+        int dialogs = App().DialogCount();
+        int requests = focusRequests_;
+        Control* outer = exiting_;
+        exiting_ = old;
+        try {
+            Fire(old->OnExit, *old);
+        } catch (...) {
+            exiting_ = outer;
+            throw;
+        }
+        exiting_ = outer;
+        if (App().DialogCount() != dialogs || focusRequests_ != requests || focused_ != old) return false;
+    }
+    focused_ = target;
+    if (target) {
+        Fire(target->OnEnter, *target);
+        target->FocusGained();
+    }
+    return true;
+}
+
+namespace {
+
+Control* FirstFocusable(const Control& parent) {
+    for (Control* c : parent.Controls()) {
+        if (c->TakesFocus() && c->TabStop && c->CanUserAct()) return c;
+        if (Control* inner = FirstFocusable(*c)) return inner;
+    }
+    return nullptr;
+}
+
+template <class Match> Button* FindButton(const Control& parent, Match match) {
+    for (Control* c : parent.Controls()) {
+        if (auto* b = dynamic_cast<Button*>(c); b && match(*b) && b->CanUserAct()) return b;
+        if (Button* inner = FindButton(*c, match)) return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Form::FocusFirst() {
+    if (focused_ && focused_->CanUserAct()) return;
+    focused_ = nullptr;
+    if (Control* first = FirstFocusable(*this)) MoveFocus(first);
+}
+
+void Form::BecomeShowing() {
+    showing_ = true;
+    App().Shown(this);
+}
+
+void Form::StopShowing() {
+    showing_ = false;
+    App().Hidden(this);
+}
+
+void Form::RunActivate() {
+    if (activating_ || !showing_) return;
+    activating_ = true;
+    App().Guard([this] { Fire(OnActivate, *this); });
+    activating_ = false;
+}
+
+void Form::Show() {
+    if (showing_) {
+        if (App().ActiveForm() != this) {
+            App().Shown(this);
+            RunActivate();
+        }
+        return;
+    }
+    modal_ = false;
+    BecomeShowing();
+    App().Guard([this] { Fire(OnShow, *this); });
+    App().Guard([this] { FocusFirst(); });
+    RunActivate();
+}
+
+void Form::Hide() {
+    if (!showing_) return;
+    if (modal_ && ModalResult == mrNone) ModalResult = mrCancel;
+    App().Guard([this] { Fire(OnHide, *this); });
+    StopShowing();
+}
+
+int Form::ShowModal() {
+    if (showing_) throw std::logic_error("Cannot make a visible window modal: " + Name);
+    ++App().dialogCount_;
+    ModalResult = mrNone;
+    modal_ = true;
+    BecomeShowing();
+    try {
+        App().Guard([this] { Fire(OnShow, *this); });
+        App().Guard([this] { FocusFirst(); });
+        RunActivate();
+        App().Guard([this] { CloseModalIfRequested(); });
+        if (showing_) App().CurrentDriver().RunModal(*this);
+    } catch (...) {
+        if (showing_) StopShowing();
+        modal_ = false;
+        throw;
+    }
+    if (showing_) {
+        // The driver gave up on the form: it leaves as by the close box, without asking.
+        if (ModalResult == mrNone) ModalResult = mrCancel;
+        StopShowing();
+    }
+    modal_ = false;
+    return ModalResult;
+}
+
+bool Form::CloseQueryAndClose() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(*this, canClose);
+    if (!canClose) return false;
+    TCloseAction action = caHide;
+    if (OnClose) OnClose(*this, action);
+    return action != caNone;
+}
+
+void Form::CloseModalIfRequested() {
+    if (!modal_ || !showing_ || ModalResult == mrNone) return;
+    bool close = false;
+    try {
+        close = CloseQueryAndClose();
+    } catch (...) {
+        ModalResult = mrNone;
+        throw;
+    }
+    if (!close) {
+        ModalResult = mrNone;
+        return;
+    }
+    App().Guard([this] { Fire(OnHide, *this); });
+    StopShowing();
+}
+
+void Form::Close() {
+    if (!showing_) return;
+    if (modal_) {
+        ModalResult = mrCancel;
+        return;
+    }
+    if (!CloseQueryAndClose()) return;
+    Hide();
+    if (App().MainForm == this) App().Terminate();
+}
+
+bool Form::CloseByUser() {
+    closingByUser_ = true;
+    bool acted = Act([this] {
+        if (modal_) {
+            ModalResult = mrCancel;
+            CloseModalIfRequested();
+        } else {
+            Close();
+        }
+        return true;
+    });
+    closingByUser_ = false;
+    return acted && !showing_;
+}
+
+void Form::PressDefaultButton() {
+    if (auto* focusedButton = dynamic_cast<Button*>(focused_)) {
+        focusedButton->Press();
+        return;
+    }
+    if (Button* b = FindButton(*this, [](const Button& b) { return b.Default; })) b->Press();
+}
+
+void Form::PressCancelButton() {
+    if (Button* b = FindButton(*this, [](const Button& b) { return b.Cancel; })) b->Press();
+}
+
+static Control* FindIn(const Control& parent, const std::string& name) {
+    for (Control* c : parent.Controls()) {
+        if (c->Name == name) return c;
+        if (Control* inner = FindIn(*c, name)) return inner;
+    }
+    return nullptr;
+}
+
+Control* Form::FindControl(const std::string& name) const {
+    return FindIn(*this, name);
+}
+
+} // namespace ui

@@ -1,0 +1,92 @@
+#pragma once
+// Forms: windows shown modelessly (Show) or modally (ShowModal), with the activation and close events
+// the windows rely on.
+//
+// Events of a showing, in order: OnShow, the first focus (ActiveControl, or the first control in
+// creation order that takes the focus; its OnEnter), OnActivate. OnShow runs once per showing. OnActivate
+// runs again whenever the form becomes the active form once more: after a modal form or a message box
+// opened from it closes, and after another form shown over it is hidden. (It is not run again for a
+// dialog opened by its own OnActivate, which would never end.)
+//
+// Closing: OnCloseQuery (may refuse), then OnClose with caHide (caNone refuses). For a modal form these
+// run when the input being handled is over and the form's ModalResult is set; Close() on a modal form
+// only sets ModalResult to mrCancel. A non-modal form closes within Close(). ClosingByUser() tells,
+// inside these handlers, a close by the close box (CloseByUser) from one by code.
+//
+// A form is shown and hidden with Show, ShowModal, Hide and Close; its Visible field is not used.
+#include "ui/Controls.h"
+
+#include <string>
+
+namespace ui {
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+class Form : public Control {
+public:
+    explicit Form(std::string name);
+    ~Form() override;
+    ControlType Type() const override { return ControlType::Form; }
+
+    TFormBorderStyle BorderStyle = bsSizeable;
+    TPosition Position = poDesigned;
+    TWindowState WindowState = wsNormal;
+    // Keys pressed in any control reach the form's OnKeyDown / OnKeyPress first (sender: the form).
+    bool KeyPreview = false;
+    // Set by a button's ModalResult or by code; a modal form closes when it is set after an input.
+    int ModalResult = mrNone;
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    std::function<void(Control& sender, TCloseAction& action)> OnClose;
+    std::function<void(Control& sender, bool& canClose)> OnCloseQuery;
+
+    bool Showing() const { return showing_; }
+    bool Modal() const { return modal_; }
+    bool ClosingByUser() const { return closingByUser_; }
+    Control* ActiveControl() const { return focused_; }
+    // From code, as SetFocus; nullptr removes the focus.
+    void SetActiveControl(Control* control);
+
+    void Show();
+    void Hide();
+    // Shows the form modally through the application's driver and returns its ModalResult. Nests.
+    int ShowModal();
+    void Close();
+    // User: the close box of the window.
+    bool CloseByUser();
+
+    // The control of that name among all the form's controls, nullptr when none.
+    Control* FindControl(const std::string& name) const;
+    int ClientWidth() const { return Width; }
+    int ClientHeight() const { return Height; }
+
+private:
+    friend class Control;
+    friend class Application;
+    bool showing_ = false;
+    bool modal_ = false;
+    bool closingByUser_ = false;
+    bool activating_ = false;
+    Control* focused_ = nullptr;
+    Control* exiting_ = nullptr;
+    int focusRequests_ = 0;
+
+    // Moves the focus as a person does; false when the exit of the focused control refused it.
+    bool MoveFocus(Control* target);
+    void FocusFirst();
+    void BecomeShowing();
+    void StopShowing();
+    void RunActivate();
+    bool CloseQueryAndClose(); // true when the form may close
+    void CloseModalIfRequested();
+    void PressDefaultButton();
+    void PressCancelButton();
+    void ControlDestroyed(Control* control);
+};
+
+} // namespace ui

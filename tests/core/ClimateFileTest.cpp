@@ -1,0 +1,541 @@
+#include "core/ClimateFile.h"
+
+#include "core/Compartments.h"
+#include "core/DayNumbers.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CrLf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+int DN(int d, int m, int y) {
+    return DateToDayNumber(d, m, y);
+}
+
+class ClimateFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        std::random_device rd;
+        folder_ = fs::temp_directory_path() / ("climatefile-" + std::to_string(rd()));
+        fs::create_directories(folder_);
+        ProgramPath = folder_.string() + "/";
+        ProgramSettings.GroundwaterConstant = true;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string WriteText(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name), std::ios::binary) << text;
+        return Path(name);
+    }
+    std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
+        return WriteText(name, CrLf(lines));
+    }
+    std::string Bytes(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder_;
+};
+
+// ---- Climate file ----
+
+const std::vector<std::string> GoldenClimate = {"Tunis 2001-2003", " 7.1   : Selvanor Version (August 2023)",
+                                                "Tunis.Tnx",       "Tunis.ETo",
+                                                "Tunis.PLU",       "MaunaLoa.CO2"};
+
+TEST_F(ClimateFiles, WritesAndReadsTheGoldenClimateFile) {
+    SaveClimateFile(Path("golden.CLI"), "Tunis 2001-2003", "Tunis.Tnx", "Tunis.ETo", "Tunis.PLU",
+                    "MaunaLoa.CO2");
+    EXPECT_EQ(Bytes("golden.CLI"), CrLf(GoldenClimate));
+
+    std::string description, temperature, eto, rain, co2;
+    LoadClimateFile(
+        Write("read.CLI", {"Dry site", " 6.0  : old", "(None)", "Dry.ETo", "Dry Rain.PLU", "Own.CO2"}),
+        description, temperature, eto, rain, co2);
+    EXPECT_EQ(description, "Dry site");
+    EXPECT_EQ(temperature, "(None)");
+    EXPECT_EQ(eto, "Dry.ETo");
+    EXPECT_EQ(rain, "Dry Rain.PLU"); // a whole line, blanks included
+    EXPECT_EQ(co2, "Own.CO2");
+}
+
+// ---- Series header ----
+
+std::vector<std::string> SeriesHeader(const char* kind, const char* day, const char* month,
+                                      const char* year) {
+    return {"Series description",     kind, day, month, year, "", "  Average ETo (mm/day)",
+            "======================="};
+}
+
+TEST_F(ClimateFiles, ReadsASeriesHeaderAndCountsItsRecords) {
+    std::vector<std::string> lines =
+        SeriesHeader("     1  : Daily records", "    30  : First day", "    12", "  2003  : First year");
+    for (int i = 0; i < 5; ++i)
+        lines.push_back("       4.5");
+    // Empty lines after the last record are not records.
+    std::string text = CrLf(lines) + "\r\n  \r\n";
+    rep_clim record;
+    std::string description;
+    LoadClimateHeader(WriteText("s.ETo", text), description, record);
+    EXPECT_EQ(description, "Series description");
+    EXPECT_EQ(record.SeriesKind, SeriesDaily);
+    EXPECT_EQ(record.RecordCount, 5);
+    EXPECT_EQ(record.PeriodStartDayNumber, DN(30, 12, 2003));
+    EXPECT_EQ(record.PeriodEndDayNumber, DN(3, 1, 2004));
+    EXPECT_EQ(record.PeriodEndText, " 3 January 2004");
+
+    // A header without records.
+    LoadClimateHeader(Write("h.ETo", SeriesHeader("1", "1", "1", "2003")), description, record);
+    EXPECT_EQ(record.RecordCount, 0);
+
+    struct Case {
+        const char* code;
+        int kind;
+    };
+    for (Case c : {Case{"2", SeriesDecadal}, Case{"3", SeriesMonthly}, Case{"0", SeriesMonthly},
+                   Case{"4", SeriesMonthly}}) {
+        LoadClimateHeader(Write("k.ETo", SeriesHeader(c.code, "1", "1", "2003")), description, record);
+        EXPECT_EQ(record.SeriesKind, c.kind) << c.code;
+    }
+}
+
+TEST_F(ClimateFiles, RefusesAHeaderWithoutAValidFirstDate) {
+    std::string description;
+    rep_clim record;
+    try {
+        LoadClimateHeader(Write("bad.PLU", SeriesHeader("1", "1", "13", "2003")), description, record);
+        FAIL() << "no error";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.FileName(), testing::HasSubstr("bad.PLU"));
+        EXPECT_EQ(e.Line(), 4);
+    }
+    EXPECT_THROW(
+        LoadClimateHeader(Write("bad.PLU", SeriesHeader("1", "0", "1", "2003")), description, record),
+        rt::InOutError);
+    EXPECT_THROW(
+        LoadClimateHeader(Write("bad.PLU", SeriesHeader("1", "1", "May", "2003")), description, record),
+        rt::InOutError);
+}
+
+TEST_F(ClimateFiles, CompletesTheRecordOfEachKindOfSeries) {
+    struct Case {
+        int kind, day, month, year, count;
+        int endDay, endMonth, endYear;
+        const char *startText, *endText;
+    };
+    const Case cases[] = {
+        {SeriesDaily, 1, 1, 1901, 365, 31, 12, 1901, " 1 January ", "31 December "},
+        {SeriesDaily, 15, 12, 2003, 20, 3, 1, 2004, "15 December 2003", " 3 January 2004"},
+        {SeriesDaily, 20, 2, 2004, 10, 29, 2, 2004, "20 February 2004", "29 February 2004"},
+        {SeriesDecadal, 21, 11, 2000, 5, 10, 1, 2001, "21 November 2000", "10 January 2001"},
+        {SeriesDecadal, 11, 2, 2004, 2, 29, 2, 2004, "11 February 2004", "29 February 2004"},
+        {SeriesDecadal, 11, 2, 2003, 2, 28, 2, 2003, "11 February 2003", "28 February 2003"},
+        {SeriesDecadal, 1, 1, 1901, 36, 31, 12, 1901, " 1 January ", "31 December "},
+        {SeriesDecadal, 1, 4, 2002, 2, 20, 4, 2002, " 1 April 2002", "20 April 2002"},
+        {SeriesMonthly, 1, 3, 1999, 14, 30, 4, 2000, " 1 March 1999", "30 April 2000"},
+        {SeriesMonthly, 1, 1, 2004, 2, 29, 2, 2004, " 1 January 2004", "29 February 2004"},
+        {SeriesMonthly, 1, 11, 2001, 27, 31, 1, 2004, " 1 November 2001", "31 January 2004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.startText) + " + " + std::to_string(c.count));
+        rep_clim r;
+        r.SeriesKind = c.kind;
+        r.PeriodStartDay = c.day;
+        r.PeriodStartMonth = c.month;
+        r.PeriodStartYear = c.year;
+        r.RecordCount = c.count;
+        CompleteClimRecord(r);
+        EXPECT_EQ(r.PeriodStartDayNumber, DN(c.day, c.month, c.year));
+        EXPECT_EQ(r.PeriodEndDay, c.endDay);
+        EXPECT_EQ(r.PeriodEndMonth, c.endMonth);
+        EXPECT_EQ(r.PeriodEndYear, c.endYear);
+        EXPECT_EQ(r.PeriodEndDayNumber, DN(c.endDay, c.endMonth, c.endYear));
+        EXPECT_EQ(r.PeriodStartText, c.startText);
+        EXPECT_EQ(r.PeriodEndText, c.endText);
+    }
+}
+
+TEST_F(ClimateFiles, SeriesTextsFollowTheLanguage) {
+    Language = 1;
+    rep_clim r;
+    r.SeriesKind = SeriesMonthly;
+    r.PeriodStartDay = 1;
+    r.PeriodStartMonth = 2;
+    r.PeriodStartYear = 2003;
+    r.RecordCount = 1;
+    CompleteClimRecord(r);
+    EXPECT_EQ(r.PeriodStartText, " 1 Février 2003");
+    EXPECT_EQ(r.PeriodEndText, "28 Février 2003");
+}
+
+// ---- Combining the series ----
+
+rep_clim Daily(int d1, int m1, int y1, int d2, int m2, int y2) {
+    rep_clim r;
+    r.SeriesKind = SeriesDaily;
+    r.PeriodStartDay = d1;
+    r.PeriodStartMonth = m1;
+    r.PeriodStartYear = y1;
+    r.RecordCount = DN(d2, m2, y2) - DN(d1, m1, y1) + 1;
+    CompleteClimRecord(r);
+    return r;
+}
+
+rep_clim AnyYear(int d1, int m1, int d2, int m2) {
+    return Daily(d1, m1, 1901, d2, m2, 1901);
+}
+
+TEST_F(ClimateFiles, CombinesThePeriodsOfTheSeries) {
+    const rep_clim none;
+    const rep_clim wholeAnyYear = AnyYear(1, 1, 31, 12);
+    struct Case {
+        const char* what;
+        rep_clim eto, rain, temperature;
+        bool hasEto, hasRain, hasTemperature;
+        const char* name;
+        const char* description;
+        int start, end; // day numbers, checked when the data set has a name
+        int recordCount;
+        int startYear;
+    };
+    const Case cases[] = {
+        {"whole any-year ETo, rain over two years: moved to the rain's second year", wholeAnyYear,
+         Daily(1, 3, 2001, 30, 6, 2002), none, true, true, false, "EToRainTempFile",
+         "Read ETo/RAIN/TEMP data set", DN(1, 1, 2002), DN(30, 6, 2002), 999, 2002},
+        {"part-year any-year ETo, rain of one year", AnyYear(1, 4, 30, 9), Daily(1, 6, 2001, 31, 12, 2001),
+         none, true, true, false, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 6, 2001),
+         DN(30, 9, 2001), 999, 2001},
+        {"part-year any-year ETo, rain of two years", AnyYear(1, 4, 30, 9), Daily(1, 6, 2001, 31, 12, 2002),
+         none, true, true, false, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 4, 2002),
+         DN(30, 9, 2002), 999, 2002},
+        {"any-year rain against dated ETo", Daily(1, 3, 2003, 31, 10, 2003), AnyYear(1, 1, 31, 5), none, true,
+         true, false, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 3, 2003), DN(31, 5, 2003), 999,
+         2003},
+        {"ETo and rain of different years", Daily(1, 1, 2001, 31, 12, 2001), Daily(1, 1, 2003, 31, 12, 2003),
+         none, true, true, false, "(None)", "ETo data set <--NO OVERLAP--> RAIN data set", 0, 0, 0, 1901},
+        {"ETo and rain that do not overlap stay so with a temperature series",
+         Daily(1, 1, 2001, 31, 12, 2001), Daily(1, 1, 2003, 31, 12, 2003), Daily(1, 1, 2001, 31, 12, 2003),
+         true, true, true, "(None)", "ETo data set <--NO OVERLAP--> RAIN data set", 0, 0, 0, 1901},
+        {"temperature only", none, none, Daily(1, 1, 2005, 31, 12, 2005), false, false, true,
+         "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 1, 2005), DN(31, 12, 2005), 365, 2005},
+        {"whole any-year temperature only", none, none, wholeAnyYear, false, false, true, "EToRainTempFile",
+         "Read ETo/RAIN/TEMP data set", 1, 365, 365, 1901},
+        {"whole any-year ETo only", wholeAnyYear, none, none, true, false, false, "EToRainTempFile",
+         "Read ETo/RAIN/TEMP data set", 1, 365, 365, 1901},
+        {"part-year rain only", none, AnyYear(1, 3, 30, 4), none, false, true, false, "EToRainTempFile",
+         "Read ETo/RAIN/TEMP data set", DN(1, 3, 1901), DN(30, 4, 1901), 999, 1901},
+        {"everything any-year and whole", wholeAnyYear, wholeAnyYear, wholeAnyYear, true, true, true,
+         "EToRainTempFile", "Read ETo/RAIN/TEMP data set", 1, 365, 365, 1901},
+        {"temperature cuts the ETo-rain period", Daily(1, 1, 2001, 31, 12, 2002),
+         Daily(1, 1, 2001, 31, 12, 2002), Daily(1, 3, 2002, 31, 3, 2003), true, true, true, "EToRainTempFile",
+         "Read ETo/RAIN/TEMP data set", DN(1, 3, 2002), DN(31, 12, 2002),
+         DN(31, 3, 2003) - DN(1, 3, 2002) + 1, 2002},
+        {"whole any-year temperature against ETo over two years", Daily(1, 3, 2003, 28, 2, 2004), none,
+         wholeAnyYear, true, false, true, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 1, 2004),
+         DN(28, 2, 2004), 365, 2004},
+        {"temperature of another year", Daily(1, 1, 2001, 31, 12, 2001), Daily(1, 1, 2001, 31, 12, 2001),
+         Daily(1, 1, 2005, 31, 12, 2005), true, true, true, "(None)",
+         "Clim data <--NO OVERLAP--> TEMPERATURE data", 0, 0, 0, 1901},
+        {"no series", none, none, none, false, false, false, "(None)",
+         "Specify Climatic data when Running Selvanor", 0, 0, 999, 1901},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClimRecord = rep_clim{};
+        ClimRecord.PeriodStartYear = 1999; // left over from an earlier climate
+        EToRecord = c.eto;
+        RainRecord = c.rain;
+        TemperatureRecord = c.temperature;
+        EToFile = c.hasEto ? "x.ETo" : "(None)";
+        RainFile = c.hasRain ? "x.PLU" : "(None)";
+        TemperatureFile = c.hasTemperature ? "x.Tnx" : "(None)";
+        CombineClimateRecords();
+        EXPECT_EQ(ClimDataSetName, c.name);
+        EXPECT_EQ(ClimDataSetDescription, c.description);
+        EXPECT_EQ(ClimRecord.RecordCount, c.recordCount);
+        EXPECT_EQ(ClimRecord.PeriodStartYear, c.startYear);
+        if (ClimDataSetName != "(None)") {
+            EXPECT_EQ(ClimRecord.PeriodStartDayNumber, c.start);
+            EXPECT_EQ(ClimRecord.PeriodEndDayNumber, c.end);
+        }
+    }
+}
+
+TEST_F(ClimateFiles, TheTextsOfAMovedSeriesShowItsNewYear) {
+    EToFile = "x.ETo";
+    RainFile = "x.PLU";
+    EToRecord = AnyYear(1, 1, 31, 12);
+    RainRecord = Daily(1, 3, 2001, 30, 6, 2002);
+    CombineClimateRecords();
+    EXPECT_EQ(rt::Trim(ClimRecord.PeriodStartText), "1 January 2002");
+    EXPECT_EQ(ClimRecord.PeriodEndText, "30 June 2002");
+
+    ClimRecord = rep_clim{};
+    EToFile = "(None)";
+    RainFile = "(None)";
+    CombineClimateRecords();
+    EXPECT_EQ(ClimRecord.PeriodStartText, "any date");
+    EXPECT_EQ(ClimRecord.PeriodEndText, "any date");
+    EXPECT_TRUE(CoversAnyYear(1901, 1, 1, 31, 12));
+    EXPECT_FALSE(CoversAnyYear(2001, 1, 1, 31, 12));
+    EXPECT_FALSE(CoversAnyYear(1901, 1, 1, 30, 12));
+}
+
+// ---- CO2 ----
+
+TEST_F(ClimateFiles, MeanCO2OfAPeriod) {
+    CO2FileFull = Write("test.CO2", {"Test table", "", "Year     CO2 (ppm by volume)", "  2000  369.70",
+                                     "  2001  371.30", "  2003  375.00", ""});
+    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 7, 2000), DN(30, 6, 2001)), 370.5, 1e-9);
+    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 1995), DN(30, 6, 1995)), 369.7, 1e-9);   // before the table
+    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 2002), DN(30, 6, 2002)), 373.15, 1e-9);  // between two lines
+    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 2010), DN(30, 6, 2011)), 375.0, 1e-9);   // after the table
+    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 2000), DN(30, 6, 2010)), 372.35, 1e-9);  // ends apart
+    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 1999), DN(30, 6, 2002)), 371.425, 1e-9); // one end outside
+
+    CO2FileFull = Path("missing.CO2"); // a period not linked to a year does not open the file
+    EXPECT_EQ(MeanCO2OfPeriod(DN(1, 3, 1901), DN(30, 6, 1901)), 369.41);
+    EXPECT_EQ(MeanCO2OfPeriod(DN(1, 12, 1901), DN(30, 1, 1902)), 369.41);
+    EXPECT_THROW(MeanCO2OfPeriod(DN(1, 3, 2001), DN(30, 6, 2001)), rt::InOutError);
+}
+
+TEST_F(ClimateFiles, MeanCO2WithTwoLinesOfOneYear) {
+    CO2FileFull = Write("dup.CO2", {"Duplicates", "", "", "  2000  369.70", "  2001  371.00",
+                                    "  2001  372.00", "  2003  376.00"});
+    for (int year : {2000, 2001, 2002, 2003, 2004}) {
+        double ppm = MeanCO2OfPeriod(DN(1, 1, year), DN(31, 12, year));
+        EXPECT_TRUE(std::isfinite(ppm)) << year;
+        EXPECT_GE(ppm, 369.7) << year;
+        EXPECT_LE(ppm, 376.0) << year;
+    }
+    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 1, 2002), DN(31, 12, 2002)), 374.0, 1e-9);
+    CO2FileFull = Write("same.CO2", {"One year twice", "", "", "  2005  380.00", "  2005  381.00"});
+    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 1, 2006), DN(31, 12, 2006)), 381.0, 1e-9);
+    CO2FileFull = Write("empty.CO2", {"Nothing", "", ""});
+    EXPECT_THROW(MeanCO2OfPeriod(DN(1, 1, 2006), DN(31, 12, 2006)), rt::InOutError);
+}
+
+TEST_F(ClimateFiles, CO2Descriptions) {
+    std::string description;
+    CO2File = "MaunaLoa.CO2";
+    LoadCO2Description(Write("MaunaLoa.CO2", {"Measured at the observatory", "", ""}), description);
+    EXPECT_EQ(description, "Default atmospheric CO2 concentration from 1902 to 2099");
+    CO2File = "Own.CO2";
+    LoadCO2Description(Write("Own.CO2", {"Own scenario", "", ""}), description);
+    EXPECT_EQ(description, "Own scenario");
+    LoadFileDescription(Write("any.OBS", {"Field data of 2004", "more"}), description);
+    EXPECT_EQ(description, "Field data of 2004");
+}
+
+// ---- Crop, simulation period and onset window inside the climate ----
+
+class ClimateFitting : public ClimateFiles {
+protected:
+    void SetUp() override {
+        ClimateFiles::SetUp();
+        ClimDataSetName = "EToRainTempFile";
+        ClimRecord.PeriodStartYear = 2010;
+        ClimRecord.PeriodStartDayNumber = DN(1, 3, 2010);
+        ClimRecord.PeriodEndDayNumber = DN(31, 10, 2010);
+    }
+};
+
+TEST_F(ClimateFitting, MaturityDayAndMovingTheCropIntoTheClimateYear) {
+    Crop.DaysToMaturity = 120;
+    int first = DN(15, 4, 2003), maturity = 0;
+    MoveCropToClimateYear(first, maturity);
+    EXPECT_EQ(first, DN(15, 4, 2010));
+    EXPECT_EQ(maturity, DN(12, 8, 2010));
+
+    std::string text;
+    ComputeMaturityDay(DN(1, 1, 2010), maturity, text);
+    EXPECT_EQ(text, "30 April  ");
+    Crop.DaysToMaturity = 0;
+    ComputeMaturityDay(DN(5, 6, 2010), maturity, text);
+    EXPECT_EQ(maturity, DN(5, 6, 2010));
+    EXPECT_EQ(text, " 5 June  ");
+
+    ClimDataSetName = "(None)";
+    first = DN(15, 4, 2003);
+    MoveCropToClimateYear(first, maturity);
+    EXPECT_EQ(first, DN(15, 4, 1901));
+}
+
+TEST_F(ClimateFitting, SimulationStartInsideTheClimateIsKept) {
+    struct Case {
+        int day;
+        int expected;
+        bool follows;
+    };
+    const Case cases[] = {
+        {DN(1, 3, 2010), DN(1, 3, 2010), true},     // first day of the data
+        {DN(31, 10, 2010), DN(31, 10, 2010), true}, // last day of the data
+        {DN(28, 2, 2010), DN(1, 3, 2010), false},
+        {DN(1, 11, 2010), DN(1, 3, 2010), false},
+    };
+    for (const Case& c : cases) {
+        Simulation.PeriodFollowsCrop = true;
+        int first = 0;
+        FitSimStartToClimate(c.day, first);
+        EXPECT_EQ(first, c.expected);
+        EXPECT_EQ(Simulation.PeriodFollowsCrop, c.follows);
+    }
+    ClimDataSetName = "(None)";
+    int first = 0;
+    FitSimStartToClimate(5, first);
+    EXPECT_EQ(first, 5);
+}
+
+TEST_F(ClimateFitting, FitsTheSimulationPeriodToTheCrop) {
+    struct Case {
+        const char* what;
+        bool follows;
+        int simFirst, cropFirst, cropLast;
+        int expectedFirst, expectedLast;
+        bool expectedFollows;
+    };
+    const int start = DN(1, 3, 2010), end = DN(31, 10, 2010);
+    const Case cases[] = {
+        {"own period starting on the first day of the data", false, start, DN(1, 4, 2010), DN(1, 8, 2010),
+         start, DN(1, 8, 2010), false},
+        {"own period moved back to the crop's start", false, DN(1, 5, 2010), DN(1, 4, 2010), DN(1, 8, 2010),
+         DN(1, 4, 2010), DN(1, 8, 2010), false},
+        {"own period before the data", false, DN(1, 1, 2010), DN(1, 4, 2010), DN(1, 8, 2010), start,
+         start + 30, false},
+        {"crop inside the data", true, 0, DN(1, 4, 2010), DN(1, 8, 2010), DN(1, 4, 2010), DN(1, 8, 2010),
+         true},
+        {"crop maturing after the data", true, 0, DN(1, 9, 2010), DN(1, 1, 2011), DN(1, 9, 2010), end, true},
+        {"crop starting before the data", true, 0, DN(1, 1, 2010), DN(1, 5, 2010), start, start + 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Simulation.PeriodFollowsCrop = c.follows;
+        Simulation.FirstSimDay = c.simFirst;
+        Crop.FirstCropDay = c.cropFirst;
+        Crop.LastCropDay = c.cropLast;
+        FitSimPeriodToCrop();
+        EXPECT_EQ(Simulation.FirstSimDay, c.expectedFirst);
+        EXPECT_EQ(Simulation.LastSimDay, c.expectedLast);
+        EXPECT_EQ(Simulation.PeriodFollowsCrop, c.expectedFollows);
+    }
+}
+
+TEST_F(ClimateFitting, ANewFirstDayReadsAVariableGroundwaterTableAgain) {
+    // Groundwater edited without a file name lies in the program folder's work file.
+    Write("GroundWater.Svn", {"variable", "     7.1", "     2", "     1", "     1", "  2010", "", "heading",
+                              "====", "     1      2.00          1.0", "   365      0.40          4.0"});
+    ProgramSettings.GroundwaterConstant = false;
+    GroundWaterFile = "(None)";
+    rep_SoilHorizon& h = SoilHorizons[0];
+    h.Thickness = 1.2;
+    h.SAT = 50;
+    h.FC = 30;
+    SoilProfile.HorizonCount = 1;
+    NrCompartments = 12;
+    for (rep_Compartment& comp : SoilCompartments) {
+        comp.Thickness = 0.1;
+        comp.HorizonNr = 1;
+        comp.SaltDissolved[0] = 3;
+    }
+    Simulation.InitialProfile.ProfileAtFC = true;
+    Simulation.PeriodFollowsCrop = true;
+    Simulation.FirstSimDay = DN(1, 1, 2010);
+    Crop.FirstCropDay = DN(1, 4, 2010);
+    Crop.LastCropDay = DN(1, 8, 2010);
+    FitSimPeriodToCrop();
+
+    // 1 April is day 91: 2.00 - 1.60 x 90 / 364 m.
+    EXPECT_EQ(GroundWaterDepth, static_cast<int>(rt::Round(100 * (2.0 - 1.6 * 90 / 364.0))));
+    EXPECT_NEAR(GroundWaterEC, 1.0 + 3.0 * 90 / 364.0, 1e-9);
+    // Table at 1.60 m, capillary zone 2 m: the middle at 1.15 m lies 1.55 m up from the zone's top.
+    EXPECT_NEAR(SoilCompartments[11].FCAdjusted, 30 + 20 * 1.55 * 1.55 / 4, 1e-9);
+    EXPECT_NEAR(SoilCompartments[0].FCAdjusted, 30 + 20 * 0.45 * 0.45 / 4, 1e-9);
+    const rep_IniSWC& p = Simulation.InitialProfile;
+    EXPECT_EQ(p.PointCount, 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(p.PointWaterContent[i], SoilCompartments[i].FCAdjusted);
+        EXPECT_DOUBLE_EQ(SoilCompartments[i].WaterContent, SoilCompartments[i].FCAdjusted / 100);
+        EXPECT_DOUBLE_EQ(Simulation.CompartmentThetaStart[i], SoilCompartments[i].WaterContent);
+        EXPECT_EQ(SoilCompartments[i].SaltDissolved[0], 0.0);
+    }
+}
+
+TEST_F(ClimateFitting, SoilWaterAtFieldCapacityWithoutGroundwater) {
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.4;
+    SoilHorizons[0].FC = 32;
+    SoilHorizons[1].Thickness = 0.8;
+    SoilHorizons[1].FC = 21;
+    NrCompartments = 3;
+    for (int i = 0; i < 3; ++i) {
+        SoilCompartments[i].Thickness = 0.4;
+        SoilCompartments[i].FCAdjusted = i == 0 ? 32 : 21;
+        SoilCompartments[i].SaltDeposited[1] = 2;
+    }
+    Simulation.InitialProfile.GivenAtDepths = true;
+    GroundWaterDepth = -9;
+    SetSoilWaterToFieldCapacity();
+    const rep_IniSWC& p = Simulation.InitialProfile;
+    EXPECT_FALSE(p.GivenAtDepths);
+    ASSERT_EQ(p.PointCount, 2);
+    EXPECT_EQ(p.PointDepth[1], 0.8);
+    EXPECT_EQ(p.PointWaterContent[1], 21);
+    EXPECT_EQ(p.PointECe[1], 0.0);
+    EXPECT_EQ(p.PointDepth[2], -9.9);
+    EXPECT_DOUBLE_EQ(SoilCompartments[0].WaterContent, 0.32);
+    EXPECT_DOUBLE_EQ(Simulation.CompartmentThetaStart[2], 0.21);
+    EXPECT_EQ(SoilCompartments[2].SaltDeposited[1], 0.0);
+}
+
+TEST_F(ClimateFitting, OnsetWindowInsideTheClimate) {
+    Simulation.OnsetYear = 2010;
+    ClimRecord.PeriodEndDayNumber = DN(1, 3, 2010) + 60;
+    Onset.WindowLength = 100;
+    FitOnsetWindowToClimate();
+    EXPECT_EQ(Onset.WindowFirstDay, DN(1, 3, 2010));
+    EXPECT_EQ(Onset.WindowLastDay, DN(1, 3, 2010) + 60);
+    EXPECT_EQ(Onset.WindowLength, 61);
+
+    Simulation.OnsetYear = 2011; // the window starts on 1 January of the onset year when that is later
+    ClimRecord.PeriodEndDayNumber = DN(31, 12, 2011);
+    Onset.WindowLength = 30;
+    FitOnsetWindowToClimate();
+    EXPECT_EQ(Onset.WindowFirstDay, DN(1, 1, 2011));
+    EXPECT_EQ(Onset.WindowLastDay, DN(30, 1, 2011));
+
+    ClimDataSetName = "(None)";
+    FitOnsetWindowToClimate();
+    EXPECT_EQ(Onset.WindowFirstDay, 1);
+    EXPECT_EQ(Onset.WindowLastDay, 30);
+
+    ClimDataSetName = "EToRainTempFile";
+    ExtendClimRecordToYearEnd(DN(5, 3, 2012));
+    EXPECT_EQ(ClimRecord.PeriodEndDay, 31);
+    EXPECT_EQ(ClimRecord.PeriodEndMonth, 12);
+    EXPECT_EQ(ClimRecord.PeriodEndYear, 2012);
+    EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DN(31, 12, 2012));
+}
+
+} // namespace

@@ -1,0 +1,811 @@
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "runtime/Encoding.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fruit crop timed in degree-days, with a distinct value on every line of its file where the line's
+// range allows it.
+const char* const GoldenCropText = R"(Maïs grain, a crop with a distinct value on every line
+     7.1       : Selvanor Version (August 2023)
+     1         : File not protected
+     2         : fruit/grain producing crop
+     1         : Crop is sown
+     0         : Determination of crop cycle : by growing degree-days
+     1         : Soil water depletion factors (p) are adjusted by ETo
+     7.5       : Base temperature (°C) below which crop development does not progress
+    31.5       : Upper temperature (°C) above which crop development no longer increases with an increase in temperature
+  1850         : Total length of crop cycle in growing degree-days
+     0.21      : Soil water depletion factor for canopy expansion (p-exp) - Upper threshold
+     0.62      : Soil water depletion factor for canopy expansion (p-exp) - Lower threshold
+     2.7       : Shape factor for water stress coefficient for canopy expansion (0.0 = straight line)
+     0.57      : Soil water depletion fraction for stomatal control (p - sto) - Upper threshold
+     4.3       : Shape factor for water stress coefficient for stomatal control (0.0 = straight line)
+     0.78      : Soil water depletion factor for canopy senescence (p - sen) - Upper threshold
+     1.9       : Shape factor for water stress coefficient for canopy senescence (0.0 = straight line)
+    61         : Sum(ETo) during dormant period to be exceeded before crop is permanently wilted
+     0.88      : Soil water depletion factor for pollination (p - pol) - Upper threshold
+     7         : Vol% for Anaerobiotic point (* (SAT - [vol%]) at which deficient aeration occurs *)
+    48         : Considered soil fertility stress for calibration of stress response (%)
+     2.34      : Shape factor for the response of canopy expansion to soil fertility stress
+    25.00      : Response of maximum canopy cover is not considered
+     1.12      : Shape factor for the response of crop Water Productivity to soil fertility stress
+     0.93      : Shape factor for the response of decline of canopy cover to soil fertility stress
+    -9         : dummy - Parameter no Longer required
+     9         : Minimum air temperature below which pollination starts to fail (cold stress) (°C)
+    -9         : Heat (air temperature) stress affecting pollination - not considered
+    12.6       : Minimum growing degrees required for full crop transpiration (°C - day)
+     3         : Electrical Conductivity of soil saturation extract at which crop starts to be affected by soil salinity (dS/m)
+    14         : Electrical Conductivity of soil saturation extract at which crop can no longer grow (dS/m)
+    -9         : Dummy - no longer applicable
+    27         : Calibrated distortion (%) of CC due to salinity stress (Range: 0 (none) to +100 (very strong))
+   113         : Calibrated response (%) of stomata stress to ECsw (Range: 0 (none) to +200 (extreme))
+     1.07      : Crop coefficient when canopy is complete but prior to senescence (KcTr,x)
+     0.275     : Decline of crop coefficient (%/day) as a result of ageing, nitrogen deficiency, etc.
+     0.35      : Minimum effective rooting depth (m)
+     1.45      : Maximum effective rooting depth (m)
+    13         : Shape factor describing root zone expansion
+     0.044     : Maximum root water extraction (m3water/m3soil.day) in top quarter of root zone
+     0.016     : Maximum root water extraction (m3water/m3soil.day) in bottom quarter of root zone
+    55         : Effect of canopy cover in reducing soil evaporation in late season stage
+     5.25      : Soil surface covered by an individual seedling at 90 % emergence (cm2)
+     8.75      : Canopy size of individual plant (re-growth) at 1st day (cm2)
+   123456      : Number of plants per hectare
+     0.12345   : Canopy growth coefficient (CGC): Increase in canopy cover (fraction soil cover per day)
+    -9         : Number of years at which CCx declines to 90 % of its value due to self-thinning - Not Applicable
+     2.25      : Shape factor of the decline of CCx over the years due to self-thinning - for Perennials
+    -9         : dummy - Parameter no Longer required
+     0.87      : Maximum canopy cover (CCx) in fraction soil cover
+     0.10375   : Canopy decline coefficient (CDC): Decrease in canopy cover (in fraction per day)
+     6         : Calendar Days: from sowing to emergence
+    88         : Calendar Days: from sowing to maximum rooting depth
+   104         : Calendar Days: from sowing to start senescence
+   131         : Calendar Days: from sowing to maturity (length of crop cycle)
+    67         : Calendar Days: from sowing to flowering
+    12         : Length of the flowering stage (days)
+     0         : Crop determinancy unlinked with flowering
+    45         : Excess of potential fruits (%)
+    52         : Building up of Harvest Index starting at flowering (days)
+    18.3       : Water Productivity normalized for ETo and CO2 (WP*) (gram/m2)
+    95         : Water Productivity normalized for ETo and CO2 during yield formation (as % WP*)
+    80         : Sink strength (%) quatifying biomass response to elevated atmospheric CO2 concentration
+    47         : Reference Harvest Index (HIo) (%)
+     4         : Possible increase (%) of HI due to water stress before flowering
+    -9.0       : No impact on HI of restricted vegetative growth during yield formation 
+     6.5       : Coefficient describing negative impact on HI of stomatal closure during yield formation
+    16         : Allowable maximum increase (%) of specified HI
+    83         : GDDays: from sowing to emergence
+  1210         : GDDays: from sowing to maximum rooting depth
+  1420         : GDDays: from sowing to start senescence
+  1850         : GDDays: from sowing to maturity (length of crop cycle)
+   905         : GDDays: from sowing to flowering
+   160         : Length of the flowering stage (growing degree days)
+     0.011234  : CGC for GGDays: Increase in canopy cover (in fraction soil cover per growing-degree day)
+     0.008765  : CDC for GGDays: Decrease in canopy cover (in fraction per growing-degree day)
+   690         : GDDays: building-up of Harvest Index during yield formation
+    22         : dry matter content (%) of fresh yield
+     0.25      : Minimum effective rooting depth (m) in first year - required only in case of regrowth
+     0         : Crop is transplanted in 1st year - required only in case of regrowth
+     1         : Transfer of assimilates from above ground parts to root system is considered
+    11         : Number of days at end of season during which assimilates are stored in root system
+    34         : Percentage of assimilates transferred to root system at last day of season
+    58         : Percentage of stored assimilates transferred to above ground parts in next season
+)";
+
+// The crop of the golden file.
+void SetGoldenCrop() {
+    CropDescription = "Maïs grain, a crop with a distinct value on every line";
+    rep_Crop& c = Crop;
+    c.CropKind = CropKindFruitGrain;
+    c.PlantingMethod = PlantingSown;
+    c.CalendarDaysMode = false;
+    c.PAdjustedToETo = true;
+    c.Tbase = 7.5;
+    c.Tupper = 31.5;
+    c.PExpansionUpper = 0.21;
+    c.PExpansionLower = 0.62;
+    c.ExpansionStressShape = 2.7;
+    c.PStomataUpper = 0.57;
+    c.StomataStressShape = 4.3;
+    c.PSenescenceUpper = 0.78;
+    c.SenescenceStressShape = 1.9;
+    c.DormantEToSum = 61;
+    c.PPollinationUpper = 0.88;
+    c.AnaerobicPoint = 7;
+    c.FertilityCalibrationStress = 48;
+    c.FertilityShapeCGC = 2.34;
+    c.FertilityShapeCCx = 25.0;
+    c.FertilityShapeWP = 1.12;
+    c.FertilityShapeDecline = 0.93;
+    c.PollinationColdLimit = 9;
+    c.PollinationHeatLimit = -9;
+    c.TranspirationGDDMin = 12.6;
+    c.ECeLower = 3;
+    c.ECeUpper = 14;
+    c.SalinityCCDistortion = 27;
+    c.StomataECswResponse = 113;
+    c.KcTrx = 1.07;
+    c.KcAgeingDecline = 0.275;
+    c.Zmin = 0.35;
+    c.Zmax = 1.45;
+    c.RootExpansionShape = 13;
+    c.ExtractionTopQuarter = 0.044;
+    c.ExtractionBottomQuarter = 0.016;
+    c.LateCanopyEvapEffect = 55;
+    c.SeedlingCover = 5.25;
+    c.RegrowthPlantCover = 8.75;
+    c.PlantsPerHa = 123456;
+    c.CGC = 0.12345;
+    c.SelfThinningYears = -9;
+    c.SelfThinningShape = 2.25;
+    c.CCx = 0.87;
+    c.CDC = 0.10375;
+    c.DaysToEmergence = 6;
+    c.DaysToMaxRootDepth = 88;
+    c.DaysToSenescenceStart = 104;
+    c.DaysToMaturity = 131;
+    c.DaysToFloweringStart = 67;
+    c.FloweringDays = 12;
+    c.FloweringDeterminancy = false;
+    c.PotentialFruitExcess = 45;
+    c.HIBuildUpDays = 52;
+    c.WPStar = 18.3;
+    c.WPYieldFormation = 95;
+    c.CO2SinkStrength = 80;
+    c.HIo = 47;
+    c.HIIncreaseBeforeFlowering = 4;
+    c.HIRestrictedGrowthCoeff = -9.0;
+    c.HIStomatalClosureCoeff = 6.5;
+    c.HIAllowableIncrease = 16;
+    c.GDDToEmergence = 83;
+    c.GDDToMaxRootDepth = 1210;
+    c.GDDToSenescenceStart = 1420;
+    c.GDDToMaturity = 1850;
+    c.GDDToFloweringStart = 905;
+    c.GDDFlowering = 160;
+    c.CGCPerGDD = 0.011234;
+    c.CDCPerGDD = 0.008765;
+    c.GDDHIBuildUp = 690;
+    c.FreshYieldDryMatter = 22;
+    c.FirstYearZmin = 0.25;
+    c.FirstYearSown = false;
+    c.AssimilateTransfer = {true, 11, 34, 58};
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// What the disk holds for program text: Windows-1252 with CRLF line ends.
+std::string DiskBytes(const std::string& text) {
+    std::string crlf;
+    for (char ch : text) {
+        if (ch == '\n') crlf += '\r';
+        crlf += ch;
+    }
+    return rt::Utf8ToCp1252(crlf);
+}
+
+std::string RawFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class CropFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        folder_ = fs::temp_directory_path() /
+                  ("selvanor-crop-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "SIMUL");
+        SimulPath = (folder_ / "SIMUL").string() + "/";
+        DataPath = folder_.string() + "/";
+        // One deep horizon that does not restrict the roots.
+        SoilProfile.HorizonCount = 1;
+        SoilHorizons[0].Thickness = 4.0;
+        SoilHorizons[0].Penetrability = 100;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // Writes program text as a file on disk.
+    std::string Put(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name), std::ios::binary) << DiskBytes(text);
+        return Path(name);
+    }
+
+    // The lines of a written file, decoded.
+    std::vector<std::string> LinesOf(const std::string& path) const {
+        std::string text = rt::ReadWholeFile(path);
+        std::string lf;
+        for (char ch : text)
+            if (ch != '\r') lf += ch;
+        return SplitLines(lf);
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(CropFileTest, WriterProducesTheGoldenFileByteForByte) {
+    SetGoldenCrop();
+    WriteCropFile(Path("golden.CRO"));
+    const std::string written = RawFile(Path("golden.CRO"));
+    const std::string expected = DiskBytes(GoldenCropText);
+    EXPECT_EQ(written, expected);
+    // The degree sign is the single Windows-1252 byte on disk.
+    EXPECT_NE(written.find("Base temperature (\xB0"
+                           "C)"),
+              std::string::npos);
+
+    EXPECT_EQ(CropCycleLengths.DaysSenescenceToMaturity, 27);
+    EXPECT_EQ(CropCycleLengths.DaysToMaturity, 131);
+    EXPECT_EQ(CropCycleLengths.GDDSenescenceToMaturity, 430);
+    EXPECT_EQ(CropCycleLengths.GDDToMaturity, 1850);
+    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, 1.45f);
+}
+
+TEST_F(CropFileTest, ReaderTakesEveryValueOfTheGoldenFile) {
+    Crop.CropKind = CropKindLeafy; // values of a previous crop must not survive
+    ReadCropFile(Put("golden.CRO", GoldenCropText));
+    const rep_Crop& c = Crop;
+    EXPECT_EQ(CropDescription, "Maïs grain, a crop with a distinct value on every line");
+    EXPECT_EQ(c.CropKind, CropKindFruitGrain);
+    EXPECT_EQ(c.PlantingMethod, PlantingSown);
+    EXPECT_FALSE(c.CalendarDaysMode);
+    EXPECT_TRUE(c.PAdjustedToETo);
+    EXPECT_DOUBLE_EQ(c.Tbase, 7.5);
+    EXPECT_DOUBLE_EQ(c.Tupper, 31.5);
+    EXPECT_DOUBLE_EQ(c.PExpansionUpper, 0.21);
+    EXPECT_DOUBLE_EQ(c.PExpansionLower, 0.62);
+    EXPECT_DOUBLE_EQ(c.ExpansionStressShape, 2.7);
+    EXPECT_DOUBLE_EQ(c.PStomataUpper, 0.57);
+    EXPECT_DOUBLE_EQ(c.StomataStressShape, 4.3);
+    EXPECT_DOUBLE_EQ(c.PSenescenceUpper, 0.78);
+    EXPECT_DOUBLE_EQ(c.SenescenceStressShape, 1.9);
+    EXPECT_EQ(c.DormantEToSum, 61);
+    EXPECT_DOUBLE_EQ(c.PPollinationUpper, 0.88);
+    EXPECT_EQ(c.AnaerobicPoint, 7);
+    EXPECT_EQ(c.FertilityCalibrationStress, 48);
+    EXPECT_DOUBLE_EQ(c.FertilityShapeCGC, 2.34);
+    EXPECT_DOUBLE_EQ(c.FertilityShapeCCx, 25.0);
+    EXPECT_DOUBLE_EQ(c.FertilityShapeWP, 1.12);
+    EXPECT_DOUBLE_EQ(c.FertilityShapeDecline, 0.93);
+    EXPECT_TRUE(c.FertilityResponseOn);
+    EXPECT_EQ(c.PollinationColdLimit, 9);
+    EXPECT_EQ(c.PollinationHeatLimit, -9);
+    EXPECT_DOUBLE_EQ(c.TranspirationGDDMin, 12.6);
+    EXPECT_EQ(c.ECeLower, 3);
+    EXPECT_EQ(c.ECeUpper, 14);
+    EXPECT_EQ(c.SalinityCCDistortion, 27);
+    EXPECT_EQ(c.StomataECswResponse, 113);
+    EXPECT_DOUBLE_EQ(c.KcTrx, 1.07);
+    EXPECT_DOUBLE_EQ(c.KcAgeingDecline, 0.275);
+    EXPECT_DOUBLE_EQ(c.Zmin, 0.35);
+    EXPECT_DOUBLE_EQ(c.Zmax, 1.45);
+    EXPECT_EQ(c.RootExpansionShape, 13);
+    EXPECT_DOUBLE_EQ(c.ExtractionTopQuarter, 0.044);
+    EXPECT_DOUBLE_EQ(c.ExtractionBottomQuarter, 0.016);
+    // x = 3 x 0.016 / 0.028: the ends of the linear profile whose quarters average 0.044 and 0.016.
+    EXPECT_NEAR(c.ExtractionTop - (c.ExtractionTop - c.ExtractionBottom) / 8, 0.044, 1e-12);
+    EXPECT_NEAR(c.ExtractionBottom + (c.ExtractionTop - c.ExtractionBottom) / 8, 0.016, 1e-12);
+    EXPECT_EQ(c.LateCanopyEvapEffect, 55);
+    EXPECT_DOUBLE_EQ(c.SeedlingCover, 5.25);
+    EXPECT_DOUBLE_EQ(c.RegrowthPlantCover, 8.75);
+    EXPECT_EQ(c.PlantsPerHa, 123456);
+    EXPECT_NEAR(c.CCo, 12.3456 * 5.25 / 10000, 1e-15);
+    EXPECT_NEAR(c.RegrowthCCo, 12.3456 * 8.75 / 10000, 1e-15);
+    EXPECT_DOUBLE_EQ(c.CGC, 0.12345);
+    EXPECT_EQ(c.SelfThinningYears, -9);
+    EXPECT_DOUBLE_EQ(c.SelfThinningShape, 2.25);
+    EXPECT_DOUBLE_EQ(c.CCx, 0.87);
+    EXPECT_DOUBLE_EQ(c.CDC, 0.10375);
+    EXPECT_EQ(c.DaysToEmergence, 6);
+    EXPECT_EQ(c.DaysToMaxRootDepth, 88);
+    EXPECT_EQ(c.DaysToSenescenceStart, 104);
+    EXPECT_EQ(c.DaysToMaturity, 131);
+    EXPECT_EQ(c.DaysToFloweringStart, 67);
+    EXPECT_EQ(c.FloweringDays, 12);
+    EXPECT_FALSE(c.FloweringDeterminancy);
+    EXPECT_EQ(c.PotentialFruitExcess, 45);
+    EXPECT_EQ(c.HIBuildUpDays, 52);
+    EXPECT_DOUBLE_EQ(c.WPStar, 18.3);
+    EXPECT_EQ(c.WPYieldFormation, 95);
+    EXPECT_EQ(c.CO2SinkStrength, 80);
+    EXPECT_EQ(c.HIo, 47);
+    EXPECT_EQ(c.HIIncreaseBeforeFlowering, 4);
+    EXPECT_DOUBLE_EQ(c.HIRestrictedGrowthCoeff, -9.0);
+    EXPECT_DOUBLE_EQ(c.HIStomatalClosureCoeff, 6.5);
+    EXPECT_EQ(c.HIAllowableIncrease, 16);
+    EXPECT_EQ(c.GDDToEmergence, 83);
+    EXPECT_EQ(c.GDDToMaxRootDepth, 1210);
+    EXPECT_EQ(c.GDDToSenescenceStart, 1420);
+    EXPECT_EQ(c.GDDToMaturity, 1850);
+    EXPECT_EQ(c.GDDToFloweringStart, 905);
+    EXPECT_EQ(c.GDDFlowering, 160);
+    EXPECT_DOUBLE_EQ(c.CGCPerGDD, 0.011234);
+    EXPECT_DOUBLE_EQ(c.CDCPerGDD, 0.008765);
+    EXPECT_EQ(c.GDDHIBuildUp, 690);
+    EXPECT_EQ(c.FreshYieldDryMatter, 22);
+    EXPECT_DOUBLE_EQ(c.FirstYearZmin, 0.25);
+    EXPECT_FALSE(c.FirstYearSown);
+    EXPECT_TRUE(c.AssimilateTransfer.Considered);
+    EXPECT_EQ(c.AssimilateTransfer.StorageDays, 11);
+    EXPECT_EQ(c.AssimilateTransfer.StoredPercent, 34);
+    EXPECT_EQ(c.AssimilateTransfer.MobilizedPercent, 58);
+
+    EXPECT_EQ(CropCycleLengths.GDDSenescenceToMaturity, 430);
+    EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, 1.45f);
+}
+
+TEST_F(CropFileTest, ReadingWhatWasWrittenGivesTheSameFileAgain) {
+    SetGoldenCrop();
+    Crop.CropKind = CropKindRootTuber;
+    Crop.PlantingMethod = PlantingRegrowth;
+    Crop.CalendarDaysMode = true;
+    WriteCropFile(Path("first.CRO"));
+    ReadCropFile(Path("first.CRO"));
+    WriteCropFile(Path("second.CRO"));
+    EXPECT_EQ(RawFile(Path("first.CRO")), RawFile(Path("second.CRO")));
+    EXPECT_EQ(Crop.PlantingMethod, PlantingRegrowth);
+    EXPECT_EQ(CropCycleLengths.GDDToMaturity, -9);
+    EXPECT_EQ(CropCycleLengths.GDDSenescenceToMaturity, -9);
+}
+
+// Texts that depend on the kind of crop and its planting.
+TEST_F(CropFileTest, ExplanationsFollowKindAndPlanting) {
+    struct Case {
+        int kind;
+        int planting;
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {CropKindLeafy, PlantingSown, 4, "leafy vegetable crop"},
+        {CropKindRootTuber, PlantingSown, 4, "root/tuber crop"},
+        {CropKindForage, PlantingSown, 4, "forage crop"},
+        {CropKindForage, PlantingSown, 5, "Crop is sown in 1st year"},
+        {CropKindForage, PlantingTransplanted, 5, "Crop is transplanted in 1st year"},
+        {CropKindFruitGrain, PlantingTransplanted, 5, "Crop is transplanted"},
+        {CropKindLeafy, PlantingRegrowth, 5, "Crop is regrowth"},
+        {CropKindFruitGrain, PlantingTransplanted, 52,
+         "Calendar Days: from transplanting to recovered transplant"},
+        {CropKindFruitGrain, PlantingRegrowth, 52, "Calendar Days: from regrowth to recovering"},
+        {CropKindFruitGrain, PlantingTransplanted, 53,
+         "Calendar Days: from transplanting to maximum rooting depth"},
+        {CropKindFruitGrain, PlantingRegrowth, 54, "Calendar Days: from regrowth to start senescence"},
+        {CropKindFruitGrain, PlantingTransplanted, 55, "Calendar Days: from transplanting to maturity"},
+        {CropKindFruitGrain, PlantingRegrowth, 55, "Calendar Days: from regrowth to maturity"},
+        {CropKindRootTuber, PlantingSown, 56, "Calendar Days: from sowing to start of yield formation"},
+        {CropKindRootTuber, PlantingRegrowth, 56, "Calendar Days: from regrowth to start of yield formation"},
+        {CropKindFruitGrain, PlantingTransplanted, 56, "Calendar Days: from transplanting to flowering"},
+        {CropKindLeafy, PlantingSown, 59, "parameter NO LONGER required"},
+        {CropKindForage, PlantingSown, 59, "parameter NO LONGER required"},
+        {CropKindLeafy, PlantingSown, 60,
+         "Building up of Harvest Index starting at sowing/transplanting (days)"},
+        {CropKindRootTuber, PlantingSown, 60,
+         "Building up of Harvest Index starting at root/tuber enlargement (days)"},
+        {CropKindRootTuber, PlantingSown, 65,
+         "Possible increase (%) of HI due to water stress before start of yield formation"},
+        {CropKindFruitGrain, PlantingRegrowth, 69, "GDDays: from regrowth to recovering"},
+        {CropKindFruitGrain, PlantingTransplanted, 71, "GDDays: from transplanting to start senescence"},
+        {CropKindFruitGrain, PlantingRegrowth, 72, "GDDays: from regrowth to maturity"},
+        {CropKindRootTuber, PlantingSown, 73, "GDDays: from sowing to start tuber formation"},
+        {CropKindRootTuber, PlantingTransplanted, 73, "GDDays: from transplanting to start yield formation"},
+        {CropKindRootTuber, PlantingRegrowth, 73, "GDDays: from regrowth to start yield formation"},
+        {CropKindFruitGrain, PlantingTransplanted, 73, "GDDays: from transplanting to flowering"},
+        {CropKindForage, PlantingSown, 79,
+         "Minimum effective rooting depth (m) in first year (for perennials)"},
+        {CropKindForage, PlantingSown, 80, "Crop is transplanted in 1st year (for perennials)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("line " + std::to_string(k.line) + ": " + k.text);
+        SetGoldenCrop();
+        Crop.CropKind = k.kind;
+        Crop.PlantingMethod = k.planting;
+        WriteCropFile(Path("texts.CRO"));
+        const std::vector<std::string> lines = LinesOf(Path("texts.CRO"));
+        ASSERT_EQ(lines.size(), 84u);
+        EXPECT_EQ(lines[k.line - 1].substr(17), k.text);
+    }
+}
+
+// Texts (and written values) that depend on a value being "not applicable" or beyond a limit.
+TEST_F(CropFileTest, ExplanationsFollowTheValues) {
+    struct Case {
+        std::function<void()> change;
+        int line;
+        const char* start; // the number field and gap, when it matters
+        const char* text;
+    };
+    const Case cases[] = {
+        {[] { Crop.CalendarDaysMode = true; }, 6, "     1", "Determination of crop cycle : by calendar days"},
+        {[] { Crop.PAdjustedToETo = false; }, 7, "     0",
+         "No adjustment by ETo of soil water depletion factors (p)"},
+        {[] { Crop.PPollinationUpper = -9; }, 19, "    -9.00",
+         "Soil water depletion factor for pollination - Not Applicable"},
+        {[] { Crop.FertilityShapeCGC = 24.91; }, 22, "    24.91",
+         "Response of canopy expansion is not considered"},
+        {[] { Crop.FertilityShapeCCx = 24.9; }, 23, "    24.90",
+         "Shape factor for the response of maximum canopy cover to soil fertility stress"},
+        {[] { Crop.FertilityShapeWP = 30; }, 24, nullptr,
+         "Response of crop Water Productivity is not considered"},
+        {[] { Crop.FertilityShapeDecline = 30; }, 25, nullptr,
+         "Response of decline of canopy cover is not considered"},
+        {[] { Crop.PollinationColdLimit = -9; }, 27, nullptr,
+         "Cold (air temperature) stress affecting pollination - not considered"},
+        {[] { Crop.PollinationHeatLimit = 38; }, 28, nullptr,
+         "Maximum air temperature above which pollination starts to fail (heat stress) (°C)"},
+        {[] { Crop.TranspirationGDDMin = -9.2; }, 29, nullptr,
+         "Cold (air temperature) stress on crop transpiration not considered"},
+        {[] { Crop.SelfThinningYears = 5; }, 47, "     5",
+         "Number of years at which CCx declines to 90 % of its value due to self-thinning - for Perennials"},
+        {[] { Crop.SelfThinningShape = -9; }, 48, nullptr,
+         "Shape factor of the decline of CCx over the years due to self-thinning - Not Applicable"},
+        {[] { Crop.FloweringDeterminancy = true; }, 58, "     1", "Crop determinancy linked with flowering"},
+        {[] { Crop.PotentialFruitExcess = -9; }, 59, "    -9", "Excess of potential fruits - Not Applicable"},
+        {[] { Crop.CropKind = CropKindLeafy; }, 59, "    -9", "parameter NO LONGER required"},
+        {[] { Crop.HIBuildUpDays = -9; }, 60, nullptr, "Building up of Harvest Index - Not Applicable"},
+        {[] { Crop.HIRestrictedGrowthCoeff = 3; }, 66, nullptr,
+         "Coefficient describing positive impact on HI of restricted vegetative growth during yield "
+         "formation"},
+        {[] { Crop.HIStomatalClosureCoeff = -9; }, 67, nullptr,
+         "No effect on HI of stomatal closure during yield formation"},
+        {[] { Crop.FirstYearSown = true; }, 80, "     1",
+         "Crop is sown in 1st year - required only in case of regrowth"},
+        {[] { Crop.AssimilateTransfer.Considered = false; }, 81, "     0",
+         "Transfer of assimilates from above ground parts to root system is NOT considered"},
+        // Without transfer its days and percentages are written as 0.
+        {[] { Crop.AssimilateTransfer.Considered = false; }, 82, "     0",
+         "Number of days at end of season during which assimilates are stored in root system"},
+        {[] { Crop.AssimilateTransfer.Considered = false; }, 84, "     0",
+         "Percentage of stored assimilates transferred to above ground parts in next season"},
+        // A number wider than its field is written whole and pushes the text on.
+        {[] { Crop.PlantsPerHa = 1234567890; }, 45, "1234567890", "Number of plants per hectare"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("line " + std::to_string(k.line) + ": " + k.text);
+        SetGoldenCrop();
+        k.change();
+        WriteCropFile(Path("texts.CRO"));
+        const std::string line = LinesOf(Path("texts.CRO"))[k.line - 1];
+        const size_t colon = line.find(": ");
+        ASSERT_NE(colon, std::string::npos);
+        EXPECT_EQ(line.substr(colon + 2), k.text);
+        if (k.start) {
+            EXPECT_EQ(line.substr(0, std::string(k.start).size()), k.start);
+        }
+    }
+}
+
+TEST_F(CropFileTest, LeafyCropHasNoFloweringAndNoFruitExcess) {
+    std::vector<std::string> lines = SplitLines(GoldenCropText);
+    lines[3] = "     1         : leafy vegetable crop";
+    ReadCropFile(Put("leafy.CRO", JoinLines(lines)));
+    EXPECT_EQ(Crop.CropKind, CropKindLeafy);
+    EXPECT_EQ(Crop.PotentialFruitExcess, -9);
+    EXPECT_EQ(Crop.DaysToFloweringStart, 0);
+    EXPECT_EQ(Crop.FloweringDays, 0);
+    EXPECT_EQ(Crop.GDDToFloweringStart, 0); // degree-day crop
+    EXPECT_EQ(Crop.GDDFlowering, 0);
+    EXPECT_EQ(Crop.HIBuildUpDays, 52);
+}
+
+TEST_F(CropFileTest, MinimumRootingDepthBelowTheMaximumIsCut) {
+    std::vector<std::string> lines = SplitLines(GoldenCropText);
+    lines[36] = "     1.20      : Minimum effective rooting depth (m)";
+    lines[37] = "     1.00      : Maximum effective rooting depth (m)";
+    ReadCropFile(Put("roots.CRO", JoinLines(lines)));
+    EXPECT_DOUBLE_EQ(Crop.Zmin, 1.0);
+    EXPECT_DOUBLE_EQ(Crop.Zmax, 1.0);
+}
+
+// Older files lack some lines; the values of the lines that remain must still land in their fields.
+TEST_F(CropFileTest, ReadsEveryOlderVersion) {
+    struct Case {
+        const char* version;
+        std::set<int> absent;
+        int eceLower, eceUpper, distortion, stomata;
+        double regrowthCover;
+        int sinkStrength, dryMatter;
+        double firstYearZmin;
+        bool firstYearSown, transfer;
+    };
+    const std::set<int> newest = {78, 79, 80, 81, 82, 83, 84};
+    auto with = [&newest](std::set<int> lines) {
+        lines.insert(newest.begin(), newest.end());
+        return lines;
+    };
+    const Case cases[] = {
+        {"3.1", with({26, 30, 31, 32, 33, 34, 44, 63}), 2, 15, 25, 100, 5.25, 50, -9, 0.35, true, false},
+        {"3.2", with({26, 33, 34, 44}), 3, 14, 25, 100, 5.25, 80, -9, 0.35, true, false},
+        {"4.0", with({33, 34, 44}), 3, 14, 25, 100, 5.25, 80, -9, 0.35, true, false},
+        {"5.0", with({33, 34}), 3, 14, 25, 100, 8.75, 80, -9, 0.35, true, false},
+        {"5.1", with({}), 3, 14, 27, 113, 8.75, 80, -9, 0.35, true, false},
+        {"6.1", with({}), 3, 14, 27, 113, 8.75, 80, -9, 0.35, true, false},
+        {"6.2", {}, 3, 14, 27, 113, 8.75, 80, 22, 0.25, false, true},
+        {"7.0", {}, 3, 14, 27, 113, 8.75, 80, 22, 0.25, false, true},
+    };
+    const std::vector<std::string> golden = SplitLines(GoldenCropText);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("version ") + k.version);
+        std::vector<std::string> lines;
+        for (int n = 1; n <= static_cast<int>(golden.size()); ++n)
+            if (!k.absent.count(n)) lines.push_back(golden[n - 1]);
+        lines[1] = std::string("     ") + k.version + "       : an older version";
+
+        ResetSharedState();
+        ReadCropFile(Put("old.CRO", JoinLines(lines)));
+        const rep_Crop& c = Crop;
+        EXPECT_EQ(c.ECeLower, k.eceLower);
+        EXPECT_EQ(c.ECeUpper, k.eceUpper);
+        EXPECT_EQ(c.SalinityCCDistortion, k.distortion);
+        EXPECT_EQ(c.StomataECswResponse, k.stomata);
+        EXPECT_DOUBLE_EQ(c.RegrowthPlantCover, k.regrowthCover);
+        EXPECT_EQ(c.CO2SinkStrength, k.sinkStrength);
+        EXPECT_EQ(c.FreshYieldDryMatter, k.dryMatter);
+        EXPECT_DOUBLE_EQ(c.FirstYearZmin, k.firstYearZmin);
+        EXPECT_EQ(c.FirstYearSown, k.firstYearSown);
+        EXPECT_EQ(c.AssimilateTransfer.Considered, k.transfer);
+        if (!k.transfer) {
+            EXPECT_EQ(c.AssimilateTransfer.StorageDays, 0);
+        }
+        // Values around and after the absent lines.
+        EXPECT_DOUBLE_EQ(c.FertilityShapeDecline, 0.93);
+        EXPECT_EQ(c.PollinationColdLimit, 9);
+        EXPECT_DOUBLE_EQ(c.TranspirationGDDMin, 12.6);
+        EXPECT_DOUBLE_EQ(c.KcTrx, 1.07);
+        EXPECT_DOUBLE_EQ(c.SeedlingCover, 5.25);
+        EXPECT_EQ(c.PlantsPerHa, 123456);
+        EXPECT_DOUBLE_EQ(c.CGC, 0.12345);
+        EXPECT_EQ(c.WPYieldFormation, 95);
+        EXPECT_EQ(c.HIo, 47);
+        EXPECT_EQ(c.HIAllowableIncrease, 16);
+        EXPECT_EQ(c.GDDHIBuildUp, 690);
+    }
+}
+
+TEST_F(CropFileTest, LeafyCropOfVersion30WithoutHarvestIndexGets85) {
+    std::vector<std::string> lines;
+    const std::set<int> absent = {26, 30, 31, 32, 33, 34, 44, 63, 78, 79, 80, 81, 82, 83, 84};
+    const std::vector<std::string> golden = SplitLines(GoldenCropText);
+    for (int n = 1; n <= static_cast<int>(golden.size()); ++n)
+        if (!absent.count(n)) lines.push_back(golden[n - 1]);
+    lines[3] = "     1         : leafy vegetable crop";
+    // Line 64 of the full layout is the 56th line here.
+    ASSERT_EQ(lines[55].substr(0, 6), "    47");
+    lines[55] = "    -9         : Reference Harvest Index (HIo) (%)";
+
+    for (const char* version : {"3.0", "3.1"}) {
+        lines[1] = std::string("     ") + version + "       : an older version";
+        ReadCropFile(Put("v30.CRO", JoinLines(lines)));
+        EXPECT_EQ(Crop.HIo, std::string(version) == "3.0" ? 85 : -9) << version;
+        EXPECT_EQ(Crop.CO2SinkStrength, 50);
+        EXPECT_EQ(Crop.ECeUpper, 15);
+    }
+}
+
+TEST_F(CropFileTest, ForageCropCarriesItsInternalCalendar) {
+    SetGoldenCrop();
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(Path("forage.CRO"));
+    // Restart by degree-days with 5 occurrences (written as 3); end on a fixed date (written as given).
+    AppendPerennialCalendar(Path("forage.CRO"), true, false, 13, 15, 3, 40, 4, 5, 0, 30, 11, 1, 20, -9, 5,
+                            95.0, -9.0);
+    const std::vector<std::string> lines = LinesOf(Path("forage.CRO"));
+    ASSERT_EQ(lines.size(), 84u + 18u);
+    const std::vector<std::string> calendar(lines.begin() + 84, lines.end());
+    const std::vector<std::string> expected = SplitLines(R"(
+ Internal crop calendar
+ ========================================================
+    13         : The Restart of growth is generated by Growing-degree days
+    15         : First Day for the time window (Restart of growth)
+     3         : First Month for the time window (Restart of growth)
+    40         : Length (days) of the time window (Restart of growth)
+    95.0       : Threshold for the Restart criterion: Growing-degree days
+     4         : Number of successive days for the Restart criterion
+     3         : Number of occurrences before the Restart criterion applies
+     0         : The End of growth is fixed on a specific date
+    30         : Last Day of growth
+    11         : Last Month of growth
+     1         : Number of years to add to the Restart year
+    20         : Length (days) for the time window (End of growth): Not Applicable
+    -9.0       : Threshold for the End criterion: Not Applicable
+    -9         : Number of successive days for the End criterion: Not Applicable
+     5         : Number of occurrences before the End criterion applies: Not Applicable
+)");
+    EXPECT_EQ(calendar, expected);
+
+    PerennialPeriod = rep_PerennialPeriod{};
+    ReadCropFile(Path("forage.CRO"));
+    const rep_PerennialPeriod& p = PerennialPeriod;
+    EXPECT_TRUE(p.GenerateRestart);
+    EXPECT_EQ(p.RestartCriterion, 2);
+    EXPECT_EQ(p.RestartDay, 15);
+    EXPECT_EQ(p.RestartMonth, 3);
+    EXPECT_EQ(p.RestartWindow, 40);
+    EXPECT_DOUBLE_EQ(p.RestartThreshold, 95.0);
+    EXPECT_EQ(p.RestartSuccessiveDays, 4);
+    EXPECT_EQ(p.RestartOccurrences, 3);
+    EXPECT_FALSE(p.GenerateEnd);
+    EXPECT_EQ(p.EndDay, 30);
+    EXPECT_EQ(p.EndMonth, 11);
+    EXPECT_EQ(p.EndYearsToAdd, 1);
+    EXPECT_EQ(p.EndWindow, 20);
+    EXPECT_DOUBLE_EQ(p.EndThreshold, -9.0);
+    EXPECT_EQ(p.EndSuccessiveDays, -9);
+    EXPECT_EQ(p.EndOccurrences, 3);
+}
+
+TEST_F(CropFileTest, CalendarWithTemperatureCriteriaAndUnknownCodes) {
+    SetGoldenCrop();
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(Path("forage.CRO"));
+    // A restart code that is no criterion is written as a fixed date; the end by air temperature.
+    AppendPerennialCalendar(Path("forage.CRO"), true, true, 99, 1, 4, 30, 3, 2, 62, 15, 10, 0, 25, 6, 1, 8.0,
+                            10.5);
+    const std::vector<std::string> lines = LinesOf(Path("forage.CRO"));
+    ASSERT_EQ(lines.size(), 102u);
+    EXPECT_EQ(lines[87], "     0         : The Restart of growth is fixed on a specific date");
+    EXPECT_EQ(lines[94], "    62         : The End of growth is generated by average air temperature");
+    EXPECT_EQ(lines[97], "     0         : Number of years to add to the Onset year");
+    EXPECT_EQ(lines[99], "    10.5       : Threshold for the End criterion: average air temperature (°C)");
+
+    ReadCropFile(Path("forage.CRO"));
+    EXPECT_FALSE(PerennialPeriod.GenerateRestart);
+    EXPECT_TRUE(PerennialPeriod.GenerateEnd);
+    EXPECT_EQ(PerennialPeriod.EndCriterion, 1);
+    EXPECT_DOUBLE_EQ(PerennialPeriod.EndThreshold, 10.5);
+
+    AppendPerennialCalendar(Path("air.CRO"), true, false, 12, 1, 4, 30, 3, 2, 0, 15, 10, 0, 25, 6, 1, 8.0,
+                            10.5);
+    const std::vector<std::string> air = LinesOf(Path("air.CRO"));
+    ASSERT_EQ(air.size(), 18u);
+    EXPECT_EQ(air[3], "    12         : The Restart of growth is generated by average air temperature");
+    EXPECT_EQ(air[7], "     8.0       : Threshold for the Restart criterion: Average air temperature (°C)");
+}
+
+TEST_F(CropFileTest, MalformedFilesRaiseAnErrorNamingFileAndLine) {
+    struct Case {
+        int line; // 1-based line to change
+        const char* replacement;
+        int errorLine;
+        const char* what;
+    };
+    const Case cases[] = {
+        {46, "  fast         : Canopy growth coefficient", 46, "CGC"},
+        {45, "", 45, "plants per hectare"},
+        {4, "     5         : an unknown kind", 4, "crop kind"},
+        {4, "     0         : an unknown kind", 4, "crop kind"},
+        {7, "     2         : neither", 7, "adjustment of p"},
+        {2, "  seven       : version", 2, "version"},
+        {52, "   6.5         : days as a real", 52, "days to emergence"},
+    };
+    const std::vector<std::string> golden = SplitLines(GoldenCropText);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.replacement);
+        std::vector<std::string> lines = golden;
+        lines[k.line - 1] = k.replacement;
+        const std::string path = Put("bad.CRO", JoinLines(lines));
+        try {
+            ReadCropFile(path);
+            ADD_FAILURE() << "no error raised";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), k.errorLine);
+            EXPECT_NE(e.FileName().find("bad.CRO"), std::string::npos);
+            EXPECT_NE(e.What().find(k.what), std::string::npos) << e.What();
+        }
+    }
+}
+
+TEST_F(CropFileTest, TruncatedOrMissingFilesRaise) {
+    std::vector<std::string> lines = SplitLines(GoldenCropText);
+    lines.resize(60);
+    try {
+        ReadCropFile(Put("short.CRO", JoinLines(lines)));
+        ADD_FAILURE() << "no error raised";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 61);
+        EXPECT_NE(e.What().find("end of file"), std::string::npos) << e.What();
+    }
+
+    // A forage crop without its calendar.
+    lines = SplitLines(GoldenCropText);
+    lines[3] = "     4         : forage crop";
+    EXPECT_THROW(ReadCropFile(Put("nocalendar.CRO", JoinLines(lines))), rt::InOutError);
+
+    EXPECT_THROW(ReadCropFile(Path("absent.CRO")), rt::InOutError);
+}
+
+TEST_F(CropFileTest, DefaultCropIsTheGenericCrop) {
+    WriteDefaultCrop();
+    EXPECT_EQ(CropDescription, "a generic crop");
+    // 185 000 plants/ha of 6.50 cm2 each.
+    EXPECT_NEAR(Crop.CCo, 0.012025, 1e-12);
+    EXPECT_NEAR(Crop.RegrowthCCo, 0.012025, 1e-12);
+
+    const std::vector<std::string> lines = LinesOf(SimulPath + "DEFAULT.CRO");
+    ASSERT_EQ(lines.size(), 84u);
+    EXPECT_EQ(lines[0], "a generic crop");
+    EXPECT_EQ(lines[3], "     2         : fruit/grain producing crop");
+    EXPECT_EQ(lines[5], "     1         : Determination of crop cycle : by calendar days");
+    EXPECT_EQ(lines[6], "     1         : Soil water depletion factors (p) are adjusted by ETo");
+    EXPECT_EQ(lines[9], "    -9         : Total length of crop cycle in growing degree-days");
+    EXPECT_EQ(lines[44], "   185000      : Number of plants per hectare");
+    EXPECT_EQ(
+        lines[50],
+        "     0.12750   : Canopy decline coefficient (CDC): Decrease in canopy cover (in fraction per day)");
+
+    rep_Crop written = Crop;
+    Crop = rep_Crop{};
+    ReadCropFile(SimulPath + "DEFAULT.CRO");
+    const rep_Crop& c = Crop;
+    EXPECT_EQ(c.CropKind, CropKindFruitGrain);
+    EXPECT_EQ(c.PlantingMethod, PlantingSown);
+    EXPECT_TRUE(c.FirstYearSown);
+    EXPECT_TRUE(c.CalendarDaysMode);
+    EXPECT_DOUBLE_EQ(c.Tbase, 5.5);
+    EXPECT_DOUBLE_EQ(c.PPollinationUpper, 0.90);
+    EXPECT_DOUBLE_EQ(c.FertilityShapeCGC, 2.16);
+    EXPECT_TRUE(c.FertilityResponseOn);
+    EXPECT_EQ(c.ECeUpper, 12);
+    EXPECT_DOUBLE_EQ(c.TranspirationGDDMin, 11.1);
+    EXPECT_DOUBLE_EQ(c.KcAgeingDecline, 0.150);
+    EXPECT_DOUBLE_EQ(c.FirstYearZmin, 0.30);
+    EXPECT_DOUBLE_EQ(c.ExtractionTop, written.ExtractionTop);
+    EXPECT_NEAR(c.ExtractionTop, 0.054, 1e-12);
+    EXPECT_NEAR(c.ExtractionBottom, 0.006, 1e-12);
+    EXPECT_NEAR(c.CCo, 0.012025, 1e-12);
+    EXPECT_DOUBLE_EQ(c.CDC, 0.1275);
+    EXPECT_EQ(c.SelfThinningYears, -9);
+    EXPECT_DOUBLE_EQ(c.SelfThinningShape, -9.0);
+    EXPECT_EQ(c.DaysToFloweringStart, 70);
+    EXPECT_EQ(c.HIBuildUpDays, 50);
+    EXPECT_EQ(c.PotentialFruitExcess, 50);
+    EXPECT_DOUBLE_EQ(c.HIRestrictedGrowthCoeff, 10.0);
+    EXPECT_DOUBLE_EQ(c.HIStomatalClosureCoeff, 8.0);
+    EXPECT_EQ(c.FreshYieldDryMatter, 25);
+    EXPECT_EQ(c.GDDToEmergence, -9);
+    EXPECT_DOUBLE_EQ(c.CGCPerGDD, -9.0);
+    EXPECT_FALSE(c.AssimilateTransfer.Considered);
+    EXPECT_EQ(CropCycleLengths.DaysSenescenceToMaturity, 15);
+    EXPECT_EQ(CropCycleLengths.GDDToMaturity, -9);
+}
+
+TEST_F(CropFileTest, DefaultCropDescriptionFollowsTheLanguage) {
+    Language = 1;
+    WriteDefaultCrop();
+    EXPECT_EQ(CropDescription, "culture générique");
+    ReadCropFile(SimulPath + "default.cro"); // found whatever the case of the name
+    EXPECT_EQ(CropDescription, "culture générique");
+}
+
+} // namespace

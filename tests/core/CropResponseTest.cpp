@@ -1,0 +1,303 @@
+#include "core/CropResponse.h"
+
+#include "core/Global.h"
+#include "runtime/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class CropResponse : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        TemperatureFile = NoFileName;
+        TemperatureFileFull = NoFileName;
+        ProgramSettings.GDDMethod = 1;
+        ProgramSettings.KeX = 1.1;
+        ProgramSettings.SenescenceExponent = 1.0;
+        Simulation.DevelopmentDelay = 0;
+    }
+};
+
+constexpr double CCo = 0.05, CCx = 0.8, CGC = 0.12, CDC = 0.1;
+
+} // namespace
+
+TEST_F(CropResponse, GrowthCurveStartsAtCCoAndSwitchesBranchesContinuouslyAtHalfCCx) {
+    EXPECT_DOUBLE_EQ(CanopyGrowthCurve(0, CCo, CGC, CCx), CCo);
+    // Time at which the exponential branch reaches CCx/2.
+    const double tHalf = std::log(CCx / 2.0 / CCo) / CGC;
+    EXPECT_NEAR(CanopyGrowthCurveGDD(tHalf - 1e-9, CCo, CGC, CCx), CCx / 2.0, 1e-6);
+    EXPECT_NEAR(CanopyGrowthCurveGDD(tHalf + 1e-9, CCo, CGC, CCx), CCx / 2.0, 1e-6);
+    // The second branch approaches CCx without reaching it.
+    const double late = CanopyGrowthCurve(200, CCo, CGC, CCx);
+    EXPECT_LT(late, CCx);
+    EXPECT_NEAR(late, CCx, 1e-6);
+}
+
+TEST_F(CropResponse, DaysToCanopyCoverInvertsTheGrowthCurveWithinADay) {
+    const int L0 = 7;
+    for (double target = 0.06; target <= 0.98 * CCx; target += 0.02) {
+        const int days = DaysToCanopyCover(L0, target, CCo, CCx, CGC);
+        const double t = days - L0;
+        EXPECT_LE(CanopyGrowthCurveGDD(t - 0.5, CCo, CGC, CCx), target + 1e-9) << target;
+        EXPECT_GE(CanopyGrowthCurveGDD(t + 0.5, CCo, CGC, CCx), target - 1e-9) << target;
+    }
+    // A target above 98 % of CCx is lowered to it.
+    EXPECT_EQ(DaysToCanopyCover(L0, CCx, CCo, CCx, CGC), DaysToCanopyCover(L0, 0.98 * CCx, CCo, CCx, CGC));
+    // Already there: the start day.
+    EXPECT_EQ(DaysToCanopyCover(L0, 0.04, CCo, CCx, CGC), L0);
+    EXPECT_EQ(DaysToCanopyCover(L0, 0.5, 0.9, CCx, CGC), L0);
+    // A canopy that cannot grow never reaches the target (and does not divide by zero).
+    EXPECT_EQ(DaysToCanopyCover(L0, 0.5, CCo, CCx, 0.0), -9);
+    EXPECT_EQ(DaysToCanopyCover(L0, 0.5, 0.0, CCx, CGC), -9);
+}
+
+TEST_F(CropResponse, DeclineCurveReachesZeroAtDaysCanopyDecline) {
+    EXPECT_EQ(DaysCanopyDecline(0.9, 0.1), 30);
+    EXPECT_EQ(DaysCanopyDecline(0.0, 0.1), 0);
+    EXPECT_EQ(DaysCanopyDecline(0.9, 0.0), -9);
+
+    const int L0 = 5, L123 = 60, L1234 = 400;
+    const int n = DaysCanopyDecline(CCx, CDC);
+    const double atSenescence = CanopyCoverByDays(L123, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0);
+    EXPECT_GT(atSenescence, 0.7);
+    EXPECT_GT(CanopyCoverByDays(L123 + n - 2, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);
+    EXPECT_LT(CanopyCoverByDays(L123 + n, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.005);
+}
+
+TEST_F(CropResponse, CanopyByDaysHonoursStartEndDelayAndReductions) {
+    const int L0 = 5, L123 = 60, L1234 = 90;
+    EXPECT_EQ(CanopyCoverByDays(L0, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);
+    EXPECT_EQ(CanopyCoverByDays(L1234 + 1, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(CanopyCoverByDays(L0 + 10, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0),
+                     CanopyGrowthCurve(10, CCo, CGC, CCx));
+    // Reductions of CGC and CCx act on the growth curve.
+    EXPECT_DOUBLE_EQ(CanopyCoverByDays(L0 + 40, L0, L123, L1234, CCo, CCx, CGC, CDC, 20, 50),
+                     CanopyGrowthCurve(40, CCo, 0.8 * CGC, 0.5 * CCx));
+    // A delayed germination shifts the whole curve.
+    const double undelayed = CanopyCoverByDays(L0 + 10, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0);
+    Simulation.DevelopmentDelay = 3;
+    EXPECT_DOUBLE_EQ(CanopyCoverByDays(L0 + 13, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0), undelayed);
+}
+
+TEST_F(CropResponse, DegreeDayTwinsAgreeWithTheDayCurvesForOneDegreeDayPerDay) {
+    const int L0 = 5, L12SF = 30, L123 = 60, L1234 = 90;
+    for (int day = 0; day <= L1234 + 2; ++day) {
+        EXPECT_DOUBLE_EQ(CanopyCoverByGDD(L0, L123, L1234, day, CCo, CCx, CGC, CDC, 10, 5),
+                         CanopyCoverByDays(day, L0, L123, L1234, CCo, CCx, CGC, CDC, 10, 5))
+            << day;
+        EXPECT_NEAR(CanopyCoverWithDecline(day, L0, L12SF, L123, L1234, L0, L12SF, L123, L1234, CCo, CCx, CGC,
+                                           CGC, CDC, CDC, day, 1.0, 10, 5, 0.3, false),
+                    CanopyCoverWithDecline(day, L0, L12SF, L123, L1234, L0, L12SF, L123, L1234, CCo, CCx, CGC,
+                                           CGC, CDC, CDC, day, 1.0, 10, 5, 0.3, true),
+                    1e-12)
+            << day;
+    }
+}
+
+TEST_F(CropResponse, CanopyWithDeclineLosesCoverQuadraticallyFromFullCanopy) {
+    const int L0 = 5, L12SF = 30, L123 = 60, L1234 = 90;
+    const double dec = 0.5; // % per day
+    auto withDecline = [&](int day, double d) {
+        return CanopyCoverWithDecline(day, L0, L12SF, L123, L1234, -9, -9, -9, -9, CCo, CCx, CGC, -9, CDC, -9, -9,
+                                      1.0, 0, 0, d, true);
+    };
+    auto plain = [&](int day) { return CanopyCoverByDays(day, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0); };
+    // No decline, or before full canopy: the plain curve.
+    EXPECT_DOUBLE_EQ(withDecline(45, 0.0), plain(45));
+    EXPECT_DOUBLE_EQ(withDecline(L12SF, dec), plain(L12SF));
+    // Between full canopy and senescence: 0.005 x 15^2 / 30 below the plain curve.
+    EXPECT_NEAR(withDecline(45, dec), plain(45) - 0.005 * 225.0 / 30.0, 1e-12);
+    // From senescence on the decline starts from the reduced maximum and joins the curve above it.
+    const double CCxA = CanopyGrowthCurve(L123 - L0, CCo, CGC, CCx);
+    const double CCxE = CCxA - 0.005 * (L123 - L12SF);
+    EXPECT_NEAR(withDecline(L123, dec), CCxE, 1e-12);
+    EXPECT_NEAR(withDecline(L123 - 1, dec), CCxE, 0.01);
+    double previous = 1.0;
+    for (int day = L123; day <= L1234; ++day) {
+        const double cc = withDecline(day, dec);
+        EXPECT_LE(cc, previous);
+        EXPECT_GE(cc, 0.0);
+        previous = cc;
+    }
+}
+
+TEST_F(CropResponse, StressCoefficientEndsThresholdsAndShapes) {
+    EXPECT_EQ(StressCoefficient(0.2, 0.3, 0.7, 3.0), 1.0);
+    EXPECT_EQ(StressCoefficient(0.8, 0.3, 0.7, 3.0), 0.0);
+    EXPECT_NEAR(StressCoefficient(0.5, 0.0, 1.0, 3.0), 0.8175745, 1e-7);
+    // Equal thresholds behave as thresholds 0.0001 apart.
+    EXPECT_DOUBLE_EQ(StressCoefficient(0.49995, 0.5, 0.5, 3.0), StressCoefficient(0.49995, 0.4999, 0.5, 3.0));
+    // Shapes that round to 0 are (nearly) a straight line; 0.06 is not.
+    EXPECT_EQ(rt::Round(1e6 * StressCoefficient(0.5, 0.0, 1.0, 0.04)), rt::Round(1e6 * StressCoefficient(0.5, 0.0, 1.0, 0.0)));
+    EXPECT_NEAR(StressCoefficient(0.5, 0.0, 1.0, 0.04), 0.50125, 1e-5);
+    EXPECT_NEAR(StressCoefficient(0.5, 0.0, 1.0, 0.06), 0.50750, 1e-5);
+}
+
+TEST_F(CropResponse, TemperatureStressFollowsTheLogisticBetweenItsBounds) {
+    EXPECT_NEAR(LogisticStressCurve(5.0, 10.0, 5.0), 0.0, 1e-12);
+    EXPECT_NEAR(LogisticStressCurve(5.0, 10.0, 10.0), 0.98, 1e-12);
+    struct {
+        double A, B, X, Ks;
+    } cases[] = {
+        {-9.0, 10.0, 0.0, 1.0}, {5.0, -9.0, 0.0, 1.0}, {7.0, 7.0, 0.0, 1.0}, // not considered
+        {5.0, 10.0, 4.0, 0.0},  {5.0, 10.0, 11.0, 1.0}, {5.0, 10.0, 7.5, 0.49}, // cold
+        {45.0, 40.0, 46.0, 0.0}, {45.0, 40.0, 39.0, 1.0}, {45.0, 40.0, 42.5, 0.49}, // heat
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(TemperatureStressCoefficient(c.A, c.B, c.X), c.Ks, 1e-12) << c.A << " " << c.B << " " << c.X;
+}
+
+TEST_F(CropResponse, SalinityCoefficientsByShape) {
+    EXPECT_EQ(SalinityStressCoefficient(false, 2, 12, 20.0, 3.0), 1.0);
+    EXPECT_EQ(SalinityStressCoefficient(true, 2, 12, 2.0, 3.0), 1.0);
+    EXPECT_EQ(SalinityStressCoefficient(true, 2, 12, 12.0, 3.0), 0.0);
+    EXPECT_NEAR(SalinityStressCoefficient(true, 2, 12, 7.0, 0.0), 0.5, 1e-12);
+    EXPECT_NEAR(SalinityStressCoefficient(true, 2, 12, 7.0, 99.0), 0.49, 1e-12);
+    EXPECT_NEAR(SalinityStressCoefficient(true, 2, 12, 7.0, 3.0), 0.8175745, 1e-7);
+
+    // Stomatal closure: ECswRel = ECsw - (ECswFC - ECe) + (response - 100) x Ks salt.
+    EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 0, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.9);
+    EXPECT_EQ(StomatalSalinityCoefficient(false, 2, 12, 100, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.9);
+    EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 2.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.9); // at ECn
+    EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 12.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.0);
+    // ECswRel 7: SS = 18.24 %, closure = SS with a = 0, b = 1, c = 0.
+    EXPECT_NEAR(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.8175745, 1e-7);
+    EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.5), 0.5);
+    // A response of 150 % raises the felt salinity by 50 x Ks salt.
+    EXPECT_NEAR(StomatalSalinityCoefficient(true, 2, 12, 150, 4.0, 5.0, 4.0, 0.04, 0, 1, 0, 0.9), 0.8175745, 1e-7);
+}
+
+TEST_F(CropResponse, EvapReductionCoefficient) {
+    EXPECT_EQ(EvapReductionCoefficient(0.000005, 4.0), 0.0);
+    EXPECT_EQ(EvapReductionCoefficient(0.999995, 4.0), 1.0);
+    EXPECT_NEAR(EvapReductionCoefficient(0.5, 4.0), 0.1192029, 1e-7);
+    // A decline factor of 0 is the straight line, not a division by zero.
+    EXPECT_NEAR(EvapReductionCoefficient(0.3, 0.0), 0.3, 1e-12);
+}
+
+TEST_F(CropResponse, HIBuildUpRateIsTheFirstRateReaching98PercentAndEndsWithoutIncrease) {
+    const double k = HIBuildUpRate(50, 1.0);
+    auto HIat = [](double rate) { return 50.0 / (1.0 + 49.0 * std::exp(-rate * 50.0)); };
+    EXPECT_GT(HIat(k), 0.98 * 50);
+    EXPECT_LE(HIat(k - 0.001), 0.98 * 50 + 1e-9);
+    EXPECT_NEAR(k, 0.156, 1e-9);
+    EXPECT_EQ(HIBuildUpRate(1, 1.0), -9.0);
+    // No daily increase: no logistic phase, and the search ends.
+    EXPECT_EQ(HIBuildUpRate(50, 0.0), -9.0);
+    EXPECT_EQ(HIBuildUpRate(50, -9.0), -9.0);
+}
+
+TEST_F(CropResponse, LinearBuildUpReachesHIoExactlyAtTheEndOfTheBuildUp) {
+    const double k = HIBuildUpRate(50, 1.0);
+    int tSwitch = -1;
+    double rate = 0.0;
+    LinearHIBuildUpStart(50, tSwitch, rate, 1.0, k);
+    ASSERT_GT(tSwitch, 0);
+    ASSERT_LT(tSwitch, 50);
+    const double HIs = 50.0 / (1.0 + 49.0 * std::exp(-k * tSwitch));
+    EXPECT_NEAR(HIs + rate * (50 - tSwitch), 50.0, 1e-9);
+
+    // No build-up time: the switch at day 0 and the whole HI in one day (no division by zero).
+    for (double dHIdt : {0.0, -9.0, 200.0}) {
+        LinearHIBuildUpStart(50, tSwitch, rate, dHIdt, 0.5);
+        EXPECT_EQ(tSwitch, 0) << dHIdt;
+        EXPECT_EQ(rate, 50.0) << dHIdt;
+    }
+}
+
+TEST_F(CropResponse, HIBuildUpOnDayRisesToHIoAndLowersTheFinalHIWhenTheCanopyDies) {
+    Crop.CropKind = CropKindFruitGrain;
+    int HIfinal = 50, percent = -1;
+    EXPECT_EQ(HIBuildUpOnDay(70, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 1.0), 0.0);
+    EXPECT_EQ(percent, 0);
+    // HI of 1.4 % or less counts as 0 (day 1 of the logistic phase gives 1.16 %).
+    EXPECT_EQ(HIBuildUpOnDay(71, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 1.0), 0.0);
+    double previous = 0.0;
+    for (int t = 1; t <= 60; ++t) {
+        const double HI = HIBuildUpOnDay(70 + t, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 1.0);
+        EXPECT_GE(HI, previous) << t;
+        EXPECT_LE(HI, 50.0) << t;
+        if (HI > 0.0 && HI < 50.0) {
+            EXPECT_GE(50.0 - HI, 0.4) << t; // within 0.4 % it is HIo
+        }
+        previous = HI;
+    }
+    EXPECT_EQ(previous, 50.0);
+    EXPECT_EQ(percent, 100);
+    EXPECT_EQ(HIfinal, 50);
+
+    // Immediate harvest index: a fast build-up, a regrowing leafy crop, and a crop without daily increase.
+    EXPECT_EQ(HIBuildUpOnDay(71, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, 120.0), 50.0);
+    EXPECT_EQ(HIBuildUpOnDay(71, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.8, -9.0), 50.0);
+    EXPECT_EQ(percent, 100);
+    Crop.CropKind = CropKindLeafy;
+    EXPECT_EQ(HIBuildUpOnDay(71, 70, 50, HIfinal, percent, PlantingRegrowth, 10, 0.8, 0.8, 1.0), 50.0);
+
+    // The canopy falls below the threshold during the build-up: the final HI is fixed at the day's HI.
+    Crop.CropKind = CropKindFruitGrain;
+    const double HI20 = HIBuildUpOnDay(90, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.05, 1.0);
+    EXPECT_EQ(HIfinal, rt::Round(HI20));
+    EXPECT_LE(HIBuildUpOnDay(120, 70, 50, HIfinal, percent, PlantingSown, 10, 0.8, 0.05, 1.0), HIfinal);
+}
+
+TEST_F(CropResponse, HIFactorBeforeFloweringPeaksAtTwoThirdsOfTheRange) {
+    const double range = 0.3; // Rmin 0.7, Rmid 0.9
+    EXPECT_EQ(HIFactorBeforeFlowering(10.0, 0.6, range), 1.0);
+    EXPECT_NEAR(HIFactorBeforeFlowering(10.0, 0.7 + 1e-9, range), 1.0, 1e-6);
+    EXPECT_NEAR(HIFactorBeforeFlowering(10.0, 0.9, range), 1.1, 1e-12);
+    EXPECT_NEAR(HIFactorBeforeFlowering(10.0, 1.0, range), 1.0, 1e-12);
+    EXPECT_EQ(HIFactorBeforeFlowering(10.0, 1.2, range), 1.0);
+    EXPECT_NEAR(HIFactorBeforeFlowering(10.0, 0.8, range), 1.05, 1e-12);
+
+    EXPECT_EQ(HIIncreaseRange(0), 0.0);
+    EXPECT_EQ(HIIncreaseRange(1), 0.0);
+    EXPECT_NEAR(HIIncreaseRange(5), 0.2863769, 1e-7);
+    EXPECT_NEAR(HIIncreaseRange(100), 0.8194253, 1e-7);
+    EXPECT_EQ(HIIncreaseRange(300), 1.0);
+}
+
+TEST_F(CropResponse, CO2FactorAtReferenceAndAboveIt) {
+    EXPECT_DOUBLE_EQ(CO2WaterProductivityFactor(100, 369.41, 20.0), 1.0);
+    EXPECT_DOUBLE_EQ(CO2WaterProductivityFactor(100, 550.0, 40.0), 1.0); // WP* >= 40: no response
+    EXPECT_NEAR(CO2WaterProductivityFactor(100, 550.0, 20.0), 1.4482505, 1e-7);
+    // Near the crossing of the two curves the larger F2 is taken (F1 is not below it).
+    EXPECT_NEAR(CO2WaterProductivityFactor(50, 450.0, 30.0), 1.0915294, 1e-7);
+    EXPECT_DOUBLE_EQ(CO2WaterProductivityFactor(100, 2500.0, 15.0), 1.58);
+    EXPECT_NEAR(CO2WaterProductivityFactor(0, 300.0, 20.0), 300.0 / 369.41 / (1.0 - 69.41 * 0.000138), 1e-12);
+}
+
+TEST_F(CropResponse, SumKcTrOverCycleIsTheSameForADayCropAndItsDegreeDayTwin) {
+    // Default temperatures of 12 and 28 degC give 10 degree-days a day above a base of 10.
+    const double CGCd = 0.12, CDCd = 0.1;
+    const double dayCrop = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, CGCd, -9, CDCd, -9, 1.1,
+                                            0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
+    const double gddCrop = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, 50, 400, 800, 1100, CCo, CCx, CGCd, CGCd / 10.0,
+                                            CDCd, CDCd / 10.0, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41,
+                                            false);
+    EXPECT_GT(dayCrop, 40.0);
+    EXPECT_LT(dayCrop, 110 * 1.1);
+    EXPECT_NEAR(gddCrop, dayCrop, 1e-9);
+    EXPECT_EQ(Simulation.DevelopmentDelay, 0);
+
+    // 550 ppm lowers every day's KcTr by 5 % (no ageing decline here).
+    const double highCO2 = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, CGCd, -9, CDCd, -9, 1.1,
+                                            0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 550.0, true);
+    EXPECT_NEAR(highCO2, 0.95 * dayCrop, 1e-9);
+}
+
+TEST_F(CropResponse, SumKcTrOverCycleOfARegrowingCropStartsWithACanopy) {
+    // A regrowing crop transpires from day 1; a sown one only after emergence.
+    const double sown = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1, -9, 1.1, 0.0,
+                                         50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
+    const double regrowth = SumKcTrOverCycle(10, -9, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1, -9,
+                                             1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
+    const double fromFullCanopy = SumKcTrOverCycle(-9, -9, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1,
+                                                   -9, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
+    EXPECT_GT(regrowth, sown);
+    EXPECT_GT(fromFullCanopy, regrowth);
+}

@@ -1,0 +1,343 @@
+#include "core/ProgramSettings.h"
+#include "core/Global.h"
+#include "runtime/Encoding.h"
+#include "runtime/InOutError.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh SIMUL folder per test, holding settings files with a distinct value on every line so that a
+// value read into the wrong field shows.
+class SettingsFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        folder = fs::temp_directory_path() / ("selvanor-settings-" + std::to_string(::getpid()) + "-" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SimulPath = folder.string() + "/";
+        Write("General.PAR", "General settings\r\n"
+                             "    37   : allowable depletion\r\n"
+                             "     9   : compartments\r\n"
+                             "  0.13   : thickness\r\n"
+                             "   123   : first day\r\n"
+                             "   6.5   : Tbase\r\n"
+                             "  31.5   : Tupper\r\n"
+                             "    85   : wetted in season\r\n"
+                             "    45   : wetted off season\r\n");
+        Write("Soil.PAR", "  0.27\r\n     1\r\n    21\r\n   101\r\n    17\r\n     9\r\n");
+        Write("Rainfall.PAR", "Rainfall settings\r\n     2\r\n    73\r\n     3\r\n     6\r\n");
+        Write("Crop.PAR", "4\r\n1.15\r\n12\r\n71\r\n3.5\r\n-6\r\n22\r\n1.3\r\n14\r\n0.99\r\n11\r\n35\r\n");
+        Write("Field.PAR", "    18 : depth\r\n");
+        Write("temperature.par", "Temperature settings\r\n   7.5\r\n  29.5\r\n     2\r\n");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    std::string ReadBytes(const std::string& name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path folder;
+};
+
+} // namespace
+
+TEST_F(SettingsFiles, EachReaderPutsEveryLineIntoItsField) {
+    ReadGeneralPAR();
+    ReadSoilPAR();
+    ReadRainfallPAR();
+    ReadCropPAR();
+    ReadFieldPAR();
+    ReadTemperaturePAR(); // found whatever the letter case of the name on disk
+    const rep_param& p = ProgramSettings;
+    EXPECT_EQ(p.NetIrriDepletion, 37);
+    EXPECT_EQ(NrCompartments, 9);
+    EXPECT_DOUBLE_EQ(p.DefaultCompartmentThickness, 0.13);
+    EXPECT_EQ(p.DefaultCropFirstDay, 123);
+    EXPECT_DOUBLE_EQ(p.DefaultTbase, 6.5);
+    EXPECT_DOUBLE_EQ(p.DefaultTupper, 31.5);
+    EXPECT_EQ(p.WettedSurfaceSeason, 85);
+    EXPECT_EQ(p.WettedSurfaceOffSeason, 45);
+
+    EXPECT_DOUBLE_EQ(p.CNDepth, 0.27);
+    EXPECT_TRUE(p.CNAdjustedToAMC);
+    EXPECT_EQ(p.SaltDiffusion, 21);
+    EXPECT_EQ(p.SaltSolubility, 101);
+    EXPECT_EQ(p.CRShapeFactor, 17);
+
+    EXPECT_EQ(p.EffectiveRainMethod, 2);
+    EXPECT_EQ(p.EffectiveRainPercent, 73);
+    EXPECT_EQ(p.ShowersPerDecade, 3);
+    EXPECT_EQ(p.EvapReductionParam, 6);
+
+    EXPECT_EQ(p.EvapDeclineFactor, 4);
+    EXPECT_DOUBLE_EQ(p.KeX, 1.15);
+    EXPECT_EQ(p.CCThresholdHI, 12);
+    EXPECT_EQ(p.RootStartDepthPercent, 71);
+    EXPECT_EQ(p.RootStressShape, -6);
+    EXPECT_EQ(p.GerminationSWC, 22);
+    EXPECT_DOUBLE_EQ(p.PAdjustFactorETo, 1.3);
+    EXPECT_EQ(p.AerationDays, 14);
+    EXPECT_DOUBLE_EQ(p.SenescenceExponent, 0.99);
+    EXPECT_EQ(p.PSenDecrease, 11);
+    EXPECT_EQ(p.TopSoilThickness, 35);
+
+    EXPECT_EQ(p.EvapDepth, 18);
+
+    EXPECT_DOUBLE_EQ(p.DefaultTmin, 7.5);
+    EXPECT_DOUBLE_EQ(p.DefaultTmax, 29.5);
+    EXPECT_EQ(p.GDDMethod, 2);
+}
+
+TEST_F(SettingsFiles, FixedValuesAndLimitsOverrideTheFile) {
+    ReadCropPAR();
+    EXPECT_DOUBLE_EQ(ProgramSettings.MaxRootExpansion, 5.0); // file holds 3.5
+    ProgramSettings.InitialAbstraction = 0;
+    ReadSoilPAR();
+    EXPECT_EQ(ProgramSettings.InitialAbstraction, 5); // file holds 9
+    Write("Soil.PAR", "  0.27\r\n     0\r\n    21\r\n   101\r\n    17\r\n     9\r\n");
+    ReadSoilPAR();
+    EXPECT_FALSE(ProgramSettings.CNAdjustedToAMC);
+
+    struct {
+        const char* method;
+        int expected;
+    } gdd[] = {{"0", 1}, {"1", 1}, {"3", 3}, {"7", 3}, {"-2", 1}};
+    for (const auto& c : gdd) {
+        Write("temperature.par", std::string("T\r\n 7.5\r\n 29.5\r\n") + c.method + "\r\n");
+        ReadTemperaturePAR();
+        EXPECT_EQ(ProgramSettings.GDDMethod, c.expected) << c.method;
+    }
+
+    ProgramSettings.EffectiveRainMethod = 1;
+    Write("Rainfall.PAR", "R\r\n     5\r\n    73\r\n     3\r\n     6\r\n");
+    ReadRainfallPAR();
+    EXPECT_EQ(ProgramSettings.EffectiveRainMethod, 1); // 5 is no method: the old one stays
+    Write("Rainfall.PAR", "R\r\n     0\r\n    73\r\n     3\r\n     6\r\n");
+    ReadRainfallPAR();
+    EXPECT_EQ(ProgramSettings.EffectiveRainMethod, 0);
+}
+
+TEST_F(SettingsFiles, CompartmentCountStaysWithinTheArray) {
+    for (auto [count, expected] : {std::pair{15, 12}, std::pair{12, 12}, std::pair{1, 1}, std::pair{0, 1}}) {
+        Write("General.PAR",
+              "G\r\n37\r\n" + std::to_string(count) + "\r\n0.1\r\n1\r\n5\r\n30\r\n100\r\n100\r\n");
+        ReadGeneralPAR();
+        EXPECT_EQ(NrCompartments, expected) << count;
+    }
+}
+
+TEST_F(SettingsFiles, ABrokenFileNamesFileAndLineAndChangesNothing) {
+    ReadCropPAR();
+    const rep_param before = ProgramSettings;
+    Write("Crop.PAR", "4\r\n1.15\r\n12\r\nseventy\r\n3.5\r\n");
+    try {
+        ReadCropPAR();
+        FAIL() << "no error raised";
+    } catch (const rt::InOutError& e) {
+        EXPECT_NE(e.FileName().find("Crop.PAR"), std::string::npos);
+        EXPECT_EQ(e.Line(), 4);
+    }
+    Write("Field.PAR", "");
+    EXPECT_THROW(ReadFieldPAR(), rt::InOutError);
+    Write("General.PAR", "G\r\n37\r\n9\r\n");
+    const int compartments = NrCompartments;
+    EXPECT_THROW(ReadGeneralPAR(), rt::InOutError);
+    EXPECT_EQ(NrCompartments, compartments);
+    EXPECT_EQ(ProgramSettings.KeX, before.KeX);
+    EXPECT_EQ(ProgramSettings.EvapDepth, before.EvapDepth);
+    EXPECT_EQ(ProgramSettings.NetIrriDepletion, before.NetIrriDepletion);
+    fs::remove(folder / "Rainfall.PAR");
+    EXPECT_THROW(ReadRainfallPAR(), rt::InOutError);
+}
+
+TEST(ProgramParameterFileName, FollowsTheKindOfProject) {
+    struct {
+        const char* project;
+        const char* expected;
+    } cases[] = {
+        {"/data/Wheat.PRO", "/data/Wheat.PP1"}, {"/data/Wheat.pro", "/data/Wheat.PP1"},
+        {"/data/Wheat.Pro", "/data/Wheat.PP1"}, {"/data/Wheat.PRM", "/data/Wheat.PPn"},
+        {"/data/Wheat.prm", "/data/Wheat.PPn"}, {"PR", "PPn"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetSettingsFileName(c.project), c.expected) << c.project;
+    std::string out;
+    GetSettingsFileName("A.PRO", out);
+    EXPECT_EQ(out, "A.PP1");
+}
+
+namespace {
+
+void SetDistinctProgramSettings() {
+    rep_param& p = ProgramSettings;
+    p.EvapDeclineFactor = 4;
+    p.KeX = 1.12;
+    p.CCThresholdHI = 12;
+    p.RootStartDepthPercent = 71;
+    p.MaxRootExpansion = 3.0;
+    p.RootStressShape = -6;
+    p.GerminationSWC = 22;
+    p.PAdjustFactorETo = 1.3;
+    p.AerationDays = 14;
+    p.SenescenceExponent = 0.99;
+    p.PSenDecrease = 11;
+    p.TopSoilThickness = 35;
+    p.EvapDepth = 18;
+    p.CNDepth = 0.27;
+    p.CNAdjustedToAMC = true;
+    p.SaltDiffusion = 21;
+    p.SaltSolubility = 101;
+    p.CRShapeFactor = 17;
+    p.DefaultTmin = 7.5;
+    p.DefaultTmax = 29.5;
+    p.GDDMethod = 2;
+    p.EffectiveRainMethod = 1;
+    p.EffectiveRainPercent = 73;
+    p.ShowersPerDecade = 3;
+    p.EvapReductionParam = 6;
+}
+
+} // namespace
+
+TEST_F(SettingsFiles, ProgramParameterFileIsWrittenLineByLine) {
+    SetDistinctProgramSettings();
+    SaveProgramSettings(SimulPath + "Test.PP1");
+    EXPECT_DOUBLE_EQ(ProgramSettings.MaxRootExpansion, 5.0);
+    const std::vector<std::string> expected = {
+        "      4         : Evaporation decline factor for stage II",
+        "      1.12      : Ke(x) Soil evaporation coefficient for fully wet and non-shaded soil surface",
+        "     12         : Threshold for green CC below which HI can no longer increase (% cover)",
+        "     71         : Starting depth of root zone expansion curve (% of Zmin)",
+        "      5.00      : Maximum allowable root zone expansion (fixed at 5 cm/day)",
+        "     -6         : Shape factor for effect water stress on root zone expansion",
+        "     22         : Required soil water content in top soil for germination (% TAW)",
+        "      1.3       : Adjustment factor for ZEM-adjustment soil water depletion (p) by ETo",
+        "     14         : Number of days after which deficient aeration is fully effective",
+        "      0.99      : Exponent of senescence factor adjusting drop in photosynthetic activity of dying "
+        "crop",
+        "     11         : Decrease of p(sen) once early canopy senescence is triggered (% of p(sen))",
+        "     35         : Thickness top soil (cm) in which soil water depletion has to be determined",
+        "     18         : Depth [cm] of soil profile affected by water extraction by soil evaporation",
+        "      0.27      : Considered depth (m) of soil profile for calculation of mean soil water content "
+        "for CN "
+        "adjustment",
+        "      1         : CN is adjusted to Antecedent Moisture Class",
+        "     21         : Salt diffusion factor (capacity for salt diffusion in micro pores) [%]",
+        "    101         : Salt solubility [g/liter]",
+        "     17         : Shape factor for effect of soil water content gradient on capillary rise",
+        "      7.5       : Default minimum temperature (°C) if no temperature file is specified",
+        "     29.5       : Default maximum temperature (°C) if no temperature file is specified",
+        "      2         : Default method for the calculation of growing degree days",
+        "      1         : Daily rainfall is estimated by USDA-SCS procedure (when input is 10-day/monthly "
+        "rainfall)",
+        "     73         : Percentage of effective rainfall (when input is 10-day/monthly rainfall)",
+        "      3         : Number of showers in a decade for run-off estimate (when input is 10-day/monthly "
+        "rainfall)",
+        "      6         : Parameter for reduction of soil evaporation (when input is 10-day/monthly "
+        "rainfall)",
+    };
+    std::string text;
+    for (const std::string& line : expected)
+        text += line + "\r\n";
+    EXPECT_EQ(ReadBytes("Test.PP1"), rt::Utf8ToCp1252(text)); // the degree sign is one byte on disk
+}
+
+TEST_F(SettingsFiles, ProgramParameterFileRoundTripsEveryField) {
+    SetDistinctProgramSettings();
+    ProgramSettings.NetIrriDepletion = 44; // not in the file: must survive the load
+    SaveProgramSettings(SimulPath + "Test.PPn");
+    const rep_param written = ProgramSettings;
+    ProgramSettings = rep_param{};
+    ProgramSettings.NetIrriDepletion = 44;
+    LoadProgramSettings(SimulPath + "Test.PPn");
+    const rep_param& p = ProgramSettings;
+    EXPECT_EQ(p.EvapDeclineFactor, written.EvapDeclineFactor);
+    EXPECT_DOUBLE_EQ(p.KeX, written.KeX);
+    EXPECT_EQ(p.CCThresholdHI, written.CCThresholdHI);
+    EXPECT_EQ(p.RootStartDepthPercent, written.RootStartDepthPercent);
+    EXPECT_DOUBLE_EQ(p.MaxRootExpansion, 5.0);
+    EXPECT_EQ(p.RootStressShape, written.RootStressShape);
+    EXPECT_EQ(p.GerminationSWC, written.GerminationSWC);
+    EXPECT_DOUBLE_EQ(p.PAdjustFactorETo, written.PAdjustFactorETo);
+    EXPECT_EQ(p.AerationDays, written.AerationDays);
+    EXPECT_DOUBLE_EQ(p.SenescenceExponent, written.SenescenceExponent);
+    EXPECT_EQ(p.PSenDecrease, written.PSenDecrease);
+    EXPECT_EQ(p.TopSoilThickness, written.TopSoilThickness);
+    EXPECT_EQ(p.EvapDepth, written.EvapDepth);
+    EXPECT_DOUBLE_EQ(p.CNDepth, written.CNDepth);
+    EXPECT_EQ(p.CNAdjustedToAMC, written.CNAdjustedToAMC);
+    EXPECT_EQ(p.SaltDiffusion, written.SaltDiffusion);
+    EXPECT_EQ(p.SaltSolubility, written.SaltSolubility);
+    EXPECT_EQ(p.CRShapeFactor, written.CRShapeFactor);
+    EXPECT_EQ(p.InitialAbstraction, 5);
+    EXPECT_DOUBLE_EQ(p.DefaultTmin, written.DefaultTmin);
+    EXPECT_DOUBLE_EQ(p.DefaultTmax, written.DefaultTmax);
+    EXPECT_EQ(p.GDDMethod, written.GDDMethod);
+    EXPECT_EQ(p.EffectiveRainMethod, written.EffectiveRainMethod);
+    EXPECT_EQ(p.EffectiveRainPercent, written.EffectiveRainPercent);
+    EXPECT_EQ(p.ShowersPerDecade, written.ShowersPerDecade);
+    EXPECT_EQ(p.EvapReductionParam, written.EvapReductionParam);
+    EXPECT_EQ(p.NetIrriDepletion, 44);
+}
+
+TEST_F(SettingsFiles, HandWrittenProgramParameterFileIsReadWithItsLimits) {
+    // Lines: 3.0 root expansion, CN not adjusted, method 0 for degree days, rain method 9.
+    Write("Hand.PP1",
+          "      3   : decline\r\n   1.10\r\n  5\r\n 70\r\n   3.00\r\n -7\r\n 20\r\n 1.0\r\n  3\r\n"
+          "   1.00\r\n 12\r\n 10\r\n 15\r\n   0.30\r\n      0  : CN not adjusted\r\n 20\r\n"
+          "100\r\n 16\r\n  8.0\r\n 28.0\r\n  0\r\n  9\r\n 70\r\n  2\r\n  5\r\n");
+    ProgramSettings.EffectiveRainMethod = 2;
+    ProgramSettings.CNAdjustedToAMC = true;
+    LoadProgramSettings(SimulPath + "hand.pp1");
+    const rep_param& p = ProgramSettings;
+    EXPECT_EQ(p.EvapDeclineFactor, 3);
+    EXPECT_DOUBLE_EQ(p.MaxRootExpansion, 5.0);
+    EXPECT_EQ(p.RootStressShape, -7);
+    EXPECT_FALSE(p.CNAdjustedToAMC);
+    EXPECT_EQ(p.CRShapeFactor, 16);
+    EXPECT_DOUBLE_EQ(p.DefaultTmin, 8.0);
+    EXPECT_EQ(p.GDDMethod, 1);
+    EXPECT_EQ(p.EffectiveRainMethod, 2);
+    EXPECT_EQ(p.EffectiveRainPercent, 70);
+    EXPECT_EQ(p.EvapReductionParam, 5);
+}
+
+TEST_F(SettingsFiles, ShortProgramParameterFileRaisesAndChangesNothing) {
+    Write("Short.PP1", "      3\r\n   1.10\r\n  5\r\n");
+    ProgramSettings.KeX = 0.5;
+    EXPECT_THROW(LoadProgramSettings(SimulPath + "Short.PP1"), rt::InOutError);
+    EXPECT_DOUBLE_EQ(ProgramSettings.KeX, 0.5);
+    EXPECT_EQ(ProgramSettings.EvapDeclineFactor, 0);
+}
+
+TEST_F(SettingsFiles, WithoutProgramParameterFileTheSettingsFilesButGeneralAreRead) {
+    NrCompartments = 4;
+    ProgramSettings.NetIrriDepletion = 50;
+    ProgramSettings.DefaultCompartmentThickness = 0.2;
+    LoadProgramSettings(SimulPath + "Missing.PP1");
+    EXPECT_EQ(ProgramSettings.EvapDepth, 18);
+    EXPECT_EQ(ProgramSettings.GDDMethod, 2);
+    EXPECT_EQ(ProgramSettings.EffectiveRainPercent, 73);
+    EXPECT_EQ(ProgramSettings.SaltSolubility, 101);
+    EXPECT_EQ(ProgramSettings.TopSoilThickness, 35);
+    EXPECT_EQ(NrCompartments, 4);
+    EXPECT_EQ(ProgramSettings.NetIrriDepletion, 50);
+    EXPECT_DOUBLE_EQ(ProgramSettings.DefaultCompartmentThickness, 0.2);
+}

@@ -1,0 +1,252 @@
+#include "core/ValidatedInput.h"
+#include "core/Global.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "ui/Ui.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records every message box and answers OK.
+class RecordingDriver : public ui::Driver {
+public:
+    void RunModal(ui::Form&) override { ADD_FAILURE() << "no modal form expected"; }
+    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
+        messages.push_back(box.Text);
+        return ui::mrOk;
+    }
+    std::vector<std::string> messages;
+};
+
+class FieldForm : public ui::Form {
+public:
+    FieldForm() : ui::Form("FieldForm") {}
+    ui::Edit Other{this, "Other"};
+    ui::Edit Field{this, "Field"};
+};
+
+class ValidatedInput : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        previous = ui::App().SetDriver(&driver);
+        form.Show();
+        form.Other.SetFocus();
+    }
+    void TearDown() override {
+        ui::App().HideAll();
+        ui::App().SetDriver(previous);
+    }
+    std::string LastMessage() const { return driver.messages.empty() ? "" : driver.messages.back(); }
+
+    RecordingDriver driver;
+    ui::Driver* previous = nullptr;
+    FieldForm form;
+};
+
+} // namespace
+
+TEST_F(ValidatedInput, RealRangeReplacesTheViolatedLimitAndFormatsTheField) {
+    struct {
+        int language;
+        double value, minimum, maximum;
+        double corrected;
+        const char* field;
+        const char* message; // empty: in range, no message and no focus
+    } cases[] = {
+        {0, 0.005, 0.01, 10.0, 0.01, "  0.01", "ERROR:\nvalue is smaller than Minimum (=  0.0100)"},
+        {0, 12.3, 0.01, 10.0, 10.0, " 10.00", "ERROR:\nvalue is larger than Maximum (= 10.0000)"},
+        {0, 10.0, 0.01, 10.0, 10.0, " 10.00", ""},
+        {0, 0.01, 0.01, 10.0, 0.01, "  0.01", ""},
+        {0, 3.14159, 0.01, 10.0, 3.14159, "  3.14", ""},
+        {1, -1.0, 0.0, 10.0, 0.0, "  0.00", "ERREUR:\nla valeur est plus petite que le minimum (=  0.0000)"},
+        {1, 11.0, 0.0, 10.0, 10.0, " 10.00", "ERREUR:\nla valeur est plus grande que le maximum (= 10.0000)"},
+        // Minimum above maximum: "above maximum" is tested first.
+        {0, 7.0, 10.0, 5.0, 5.0, "  5.00", "ERROR:\nvalue is larger than Maximum (=  5.0000)"},
+        {0, 3.0, 10.0, 5.0, 10.0, " 10.00", "ERROR:\nvalue is smaller than Minimum (= 10.0000)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Language = c.language;
+        driver.messages.clear();
+        form.Other.SetFocus();
+        double value = c.value;
+        CheckRealRange(value, 6, 2, c.minimum, c.maximum, form.Field);
+        EXPECT_DOUBLE_EQ(value, c.corrected);
+        EXPECT_EQ(form.Field.Text(), c.field);
+        if (*c.message) {
+            ASSERT_EQ(driver.messages.size(), 1u);
+            EXPECT_EQ(driver.messages[0], c.message);
+            EXPECT_TRUE(form.Field.Focused());
+        } else {
+            EXPECT_TRUE(driver.messages.empty());
+            EXPECT_TRUE(form.Other.Focused());
+        }
+    }
+}
+
+TEST_F(ValidatedInput, IntegerAndByteRangesUseTheWidthForValueAndLimit) {
+    int value = 15;
+    CheckIntegerRange(value, 1, 12, form.Field, 3);
+    EXPECT_EQ(value, 12);
+    EXPECT_EQ(LastMessage(), "ERROR:\nvalue is larger than Maximum (=   12)");
+    EXPECT_EQ(form.Field.Text(), " 12");
+    EXPECT_TRUE(form.Field.Focused());
+
+    value = 0;
+    CheckIntegerRange(value, 1, 12, form.Field, 3);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(LastMessage(), "ERROR:\nvalue is smaller than Minimum (=    1)");
+    EXPECT_EQ(form.Field.Text(), "  1");
+
+    driver.messages.clear();
+    form.Other.SetFocus();
+    value = 7;
+    CheckIntegerRange(value, 1, 12, form.Field, 3);
+    EXPECT_EQ(form.Field.Text(), "  7");
+    EXPECT_TRUE(driver.messages.empty());
+    EXPECT_TRUE(form.Other.Focused());
+
+    Language = 1;
+    value = -5;
+    CheckByteRange(value, 0, 100, form.Field, 4);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(LastMessage(), "ERREUR:\nla valeur est plus petite que le minimum (=     0)");
+    EXPECT_EQ(form.Field.Text(), "   0");
+}
+
+TEST_F(ValidatedInput, TextThatIsNotANumberIsCheckedAsTheCallersFallback) {
+    // As the editors do: a failed conversion takes the field's fixed value, which is then checked.
+    form.Field.SetText("abc");
+    double value = 0;
+    if (!rt::TryStrToFloat(rt::Trim(form.Field.Text()), value)) value = 50.0;
+    CheckRealRange(value, 8, 1, 0.0, 40.0, form.Field);
+    EXPECT_DOUBLE_EQ(value, 40.0);
+    EXPECT_EQ(form.Field.Text(), "    40.0");
+    EXPECT_EQ(LastMessage(), "ERROR:\nvalue is larger than Maximum (=    40.000)");
+}
+
+namespace {
+
+class NewFileNames : public ValidatedInput {
+protected:
+    void SetUp() override {
+        ValidatedInput::SetUp();
+        folder = fs::temp_directory_path() / ("selvanor-names-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / "Maize.CRO", std::ios::binary) << "maize\r\n";
+        dir = folder.string() + "/";
+    }
+    void TearDown() override {
+        fs::remove_all(folder);
+        ValidatedInput::TearDown();
+    }
+    int FileCount() const {
+        int n = 0;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(folder))
+            ++n;
+        return n;
+    }
+    fs::path folder;
+    std::string dir;
+};
+
+} // namespace
+
+TEST_F(NewFileNames, AcceptedNamesLoseTheirBlanksAndNothingIsWritten) {
+    std::string name = " my  new crop ";
+    EXPECT_TRUE(ValidNewFileName(dir, name, " CRO", false));
+    EXPECT_EQ(name, "mynewcrop");
+    EXPECT_TRUE(driver.messages.empty());
+    EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(NewFileNames, RefusedNamesAreReportedAndTouchNothing) {
+    struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"   ", "ERROR:\nFileName is not yet specified"},
+        {"Maize", "ERROR:\nFilename exists already"},
+        {"maize", "ERROR:\nFilename exists already"}, // names match without regard to case
+        {"../Maize", "ERROR:\nillegal filename"},
+        {"..", "ERROR:\nillegal filename"},
+        {"sub/crop", "ERROR:\nillegal filename"},
+        {"sub\\crop", "ERROR:\nillegal filename"},
+        {"a*b", "ERROR:\nillegal filename"},
+        {"what?", "ERROR:\nillegal filename"},
+        {"a:b", "ERROR:\nillegal filename"},
+        {"con", "ERROR:\nillegal filename"},
+        {"COM1", "ERROR:\nillegal filename"},
+        {"Lpt9", "ERROR:\nillegal filename"},
+        {"nul.old", "ERROR:\nillegal filename"},
+    };
+    for (const auto& c : cases) {
+        driver.messages.clear();
+        std::string name = c.name;
+        EXPECT_FALSE(ValidNewFileName(dir, name, "CRO", false)) << c.name;
+        EXPECT_EQ(LastMessage(), c.message) << c.name;
+    }
+    std::string name = "crop";
+    EXPECT_FALSE(ValidNewFileName(dir + "missing/", name, "CRO", false));
+    EXPECT_EQ(LastMessage(), "ERROR:\nillegal filename");
+    std::string longName(300, 'a');
+    EXPECT_FALSE(ValidNewFileName(dir, longName, "CRO", false));
+    EXPECT_EQ(FileCount(), 1);
+    std::ifstream in(folder / "Maize.CRO", std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "maize\r\n");
+}
+
+TEST_F(NewFileNames, AnExistingFileMayBeAllowedAndIsNotEmptied) {
+    std::string name = "Maize";
+    EXPECT_TRUE(ValidNewFileName(dir, name, "CRO", true));
+    std::ifstream in(folder / "Maize.CRO", std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "maize\r\n");
+}
+
+TEST_F(NewFileNames, MessagesFollowTheLanguage) {
+    Language = 1;
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {{"", "ERREUR:\nLe nom de fichier n'est pas encore spécifié"},
+                 {"Maize", "ERREUR:\nLe nom de fichier existe déjà"},
+                 {"a|b", "ERREUR:\nnom de fichier illégal"}};
+    for (const auto& c : cases) {
+        std::string name = c.name;
+        EXPECT_FALSE(ValidNewFileName(dir, name, "CRO", false));
+        EXPECT_EQ(LastMessage(), c.message);
+    }
+}
+
+TEST_F(NewFileNames, FileExistsAndFileVersion) {
+    EXPECT_TRUE(FileExists(dir + "Maize.CRO"));
+    EXPECT_TRUE(FileExists(dir + "MAIZE.cro"));
+    EXPECT_FALSE(FileExists(dir + "Wheat.CRO"));
+
+    std::ofstream(folder / "Soil.SOL", std::ios::binary)
+        << "a soil\r\n        7.1                 : Selvanor Version (August 2023)\r\n";
+    const double version = ReadFileVersion(dir + "Soil.SOL");
+    EXPECT_DOUBLE_EQ(version, 7.1);
+    EXPECT_EQ(rt::Round(10 * version), 71);
+    EXPECT_THROW(ReadFileVersion(dir + "Missing.SOL"), rt::InOutError);
+    std::ofstream(folder / "Bad.SOL", std::ios::binary) << "a soil\r\nno version\r\n";
+    try {
+        ReadFileVersion(dir + "Bad.SOL");
+        FAIL() << "no error raised";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 2);
+    }
+    std::ofstream(folder / "Short.SOL", std::ios::binary) << "only a description\r\n";
+    EXPECT_THROW(ReadFileVersion(dir + "Short.SOL"), rt::InOutError);
+}

@@ -1,0 +1,142 @@
+#include "engine/RootUnit.h"
+#include "core/Global.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// One deep, unrestricted horizon in four compartments of 0.5 m at field capacity; a crop with roots from
+// 0.3 to 1.0 m reached on day 50 of a 100-day cycle, emerging on day 10.
+class RootingDepth : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        ProgramSettings.RootStartDepthPercent = 70;
+        ProgramSettings.RootStressShape = -6;
+        SoilProfile.HorizonCount = 1;
+        SoilProfile.ProfileRootLimit = 2.0f;
+        SoilHorizons[0].Thickness = 2.0;
+        SoilHorizons[0].Penetrability = 100;
+        SoilHorizons[0].FC = 30;
+        SoilHorizons[0].WP = 10;
+        SoilHorizons[0].SAT = 45;
+        NrCompartments = 4;
+        for (int i = 0; i < 4; ++i) {
+            SoilCompartments[i].Thickness = 0.5;
+            SoilCompartments[i].HorizonNr = 1;
+            SoilCompartments[i].WaterContent = 0.30;
+        }
+        Crop.PStomataUpper = 0.5;
+        Crop.StomataStressShape = 3;
+        Crop.ExtractionTop = 0.04;
+        Crop.ExtractionBottom = 0.01;
+        Simulation.DevelopmentDelay = 0;
+        Simulation.GerminationDone = true;
+    }
+    static double Unstressed(int day, double Zmin = 0.3, double Zmax = 1.0) {
+        return RootingDepthOnDay(day, 10, 50, 100, -9, -9, -9, 0, Zmin, Zmax, 15, true);
+    }
+    static double Adjusted(int day, double Zprev, double Trx, double Tr, double CCprev = 50) {
+        return AdjustRootingDepth(day, 10, 50, CCprev, 60, Trx, Tr, 1, 1, 100, -9, -9, -9, 0, 0, 0.3, 1.0,
+                                  Zprev, 15, true);
+    }
+};
+
+TEST_F(RootingDepth, FollowsTheExpansionCurveInCalendarDays) {
+    struct Case {
+        int day;
+        double expected;
+    } cases[] = {
+        {0, 0.0}, // before the cycle
+        {3, 0.3}, // start depth 0.21 m lies above Zmin
+        {5, 0.3}, // up to half the days to emergence
+        {20, 0.21 + 0.79 * std::pow(15.0 / 45.0, 10.0 / 15.0)},
+        {50, 1.0},  // maximum rooting reached
+        {100, 1.0}, // maturity
+        {101, 0.0}, // after the cycle
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Unstressed(c.day), c.expected, 1e-9) << "day " << c.day;
+    EXPECT_FLOAT_EQ(Simulation.RootZoneFactor, 1.0f);
+}
+
+TEST_F(RootingDepth, DevelopmentDelayShiftsTheCurve) {
+    double onTime = Unstressed(20);
+    Simulation.DevelopmentDelay = 4;
+    EXPECT_NEAR(Unstressed(24), onTime, 1e-12);
+}
+
+TEST_F(RootingDepth, EqualZminAndZmaxGiveZmaxThroughoutTheCycle) {
+    for (int day : {1, 2, 30, 100})
+        EXPECT_DOUBLE_EQ(Unstressed(day, 0.8, 0.8), 0.8);
+}
+
+TEST_F(RootingDepth, DegreeDayCurveUsesTheUnroundedHalfOfEmergence) {
+    // 150 degree-days to emergence: t0 = 75; 600 to maximum rooting.
+    double Z = RootingDepthOnDay(20, 10, 50, 100, 150, 600, 1500, 300, 0.3, 1.0, 15, false);
+    EXPECT_NEAR(Z, 0.21 + 0.79 * std::pow((300 - 75.0) / (600 - 75.0), 10.0 / 15.0), 1e-9);
+    EXPECT_DOUBLE_EQ(RootingDepthOnDay(20, 10, 50, 100, 150, 600, 1500, 600, 0.3, 1.0, 15, false), 1.0);
+    EXPECT_DOUBLE_EQ(RootingDepthOnDay(101, 10, 50, 100, 150, 600, 1500, 600, 0.3, 1.0, 15, false), 0.0);
+}
+
+TEST_F(RootingDepth, RestrictiveHorizonLimitsTheDepth) {
+    // Top 0.6 m normal, below it roots deepen at half speed.
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.6;
+    SoilHorizons[1] = SoilHorizons[0];
+    SoilHorizons[1].Thickness = 1.4;
+    SoilHorizons[1].Penetrability = 50;
+    SoilProfile.ProfileRootLimit = 0.8f;
+    double Z = Unstressed(60);
+    EXPECT_LT(Z, 1.0);
+    EXPECT_GT(Z, 0.6);
+}
+
+TEST_F(RootingDepth, WaterStressSlowsDeepening) {
+    double Z19 = Unstressed(19), Z20 = Unstressed(20);
+    double free = Z20 - Z19;
+    // Full transpiration: the deepening of the unstressed curve.
+    EXPECT_NEAR(Adjusted(20, Z19, 5, 5), Z19 + free, 1e-12);
+    // Half the transpiration with a convex stress shape.
+    double half = Adjusted(20, Z19, 5, 2.5);
+    EXPECT_NEAR(half - Z19, free * (std::exp(-6 * 0.5) - 1) / (std::exp(-6.0) - 1), 1e-12);
+    // A straight stress shape and no transpiration at all: no deepening.
+    ProgramSettings.RootStressShape = 0;
+    EXPECT_DOUBLE_EQ(Adjusted(20, Z19, 5, 0), Z19);
+    // Stress not considered.
+    ProgramSettings.RootStressShape = -9;
+    EXPECT_NEAR(Adjusted(20, Z19, 5, 0), Z19 + free, 1e-12);
+}
+
+TEST_F(RootingDepth, RootsStopWithoutGerminationOrCanopyAndInDrySoil) {
+    double Z19 = Unstressed(19);
+    Simulation.GerminationDone = false;
+    EXPECT_DOUBLE_EQ(Adjusted(20, Z19, 5, 5), Z19);
+    Simulation.GerminationDone = true;
+    EXPECT_DOUBLE_EQ(Adjusted(20, Z19, 5, 5, 0), Z19); // canopy lost while the unstressed one is above 50 %
+    for (int i = 0; i < 4; ++i)
+        SoilCompartments[i].WaterContent = 0.10; // front at wilting point
+    EXPECT_DOUBLE_EQ(Adjusted(20, Z19, 5, 5), Z19);
+}
+
+TEST_F(RootingDepth, NoPreviousDepthGivesTheUnstressedDepth) {
+    EXPECT_DOUBLE_EQ(Adjusted(20, -9, 5, 0), Unstressed(20));
+}
+
+TEST_F(RootingDepth, RootZoneFactorRaisesBottomExtractionOfAHeldBackRootZone) {
+    double Z19 = Unstressed(19);
+    double Zfree = Unstressed(20);
+    ProgramSettings.RootStressShape = 0;
+    double Z = Adjusted(20, Z19, 5, 0);
+    double expected = (2 * (Zfree / Z) * (0.04 + 0.01) / 2 - 0.04) / 0.01;
+    EXPECT_NEAR(Simulation.RootZoneFactor, expected, 1e-5);
+    EXPECT_GT(Simulation.RootZoneFactor, 1.0f);
+    // Without extraction at the bottom the factor stays defined.
+    Crop.ExtractionBottom = 0;
+    Adjusted(20, Z19, 5, 0);
+    EXPECT_FLOAT_EQ(Simulation.RootZoneFactor, 1.0f);
+}
+
+} // namespace

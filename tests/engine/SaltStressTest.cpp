@@ -1,0 +1,104 @@
+#include "core/Compartments.h"
+#include "core/Global.h"
+#include "engine/SaltStress.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Four compartments of 0.5 m in one loam horizon; a crop rooting from 0.3 m, salt tolerant to 2 dS/m
+// and dead at 12 dS/m.
+class RootZoneSalt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        ProgramSettings.SaltDiffusion = 20;
+        ProgramSettings.SaltSolubility = 100;
+        ProgramSettings.GerminationSWC = 20;
+        SoilProfile.HorizonCount = 1;
+        rep_SoilHorizon& h = SoilHorizons[0];
+        h.Thickness = 2.0;
+        h.SAT = 46;
+        h.FC = 31;
+        h.WP = 15;
+        h.Ksat = 500;
+        h.GravelVolume = 0;
+        h.GravelMass = 0;
+        h.Penetrability = 100;
+        h.MacroporeLimit = 0;
+        SetHorizonSaltCells(h);
+        NrCompartments = 4;
+        for (int i = 0; i < 4; ++i) {
+            SoilCompartments[i].Thickness = 0.5;
+            SoilCompartments[i].HorizonNr = 1;
+            SoilCompartments[i].WaterContent = 0.31;
+            SoilCompartments[i].FCAdjusted = 31;
+        }
+        Crop.Zmin = 0.3;
+        Crop.ECeLower = 2;
+        Crop.ECeUpper = 12;
+    }
+    rep_RootZoneSalt Measure(double Z) {
+        rep_RootZoneSalt s;
+        RootZoneSalinity(s.ECe, s.ECsw, s.ECswFC, s.KsSalt, Z);
+        return s;
+    }
+};
+
+TEST_F(RootZoneSalt, ShallowerThanZminIsUndefined) {
+    rep_RootZoneSalt s = Measure(0.2);
+    EXPECT_EQ(s.ECe, -9);
+    EXPECT_EQ(s.ECsw, -9);
+    EXPECT_EQ(s.ECswFC, -9);
+    EXPECT_EQ(s.KsSalt, -9);
+}
+
+TEST_F(RootZoneSalt, SalinityIsWeightedByTheShareOfEachCompartment) {
+    for (int i = 0; i < 4; ++i) SetCompartmentSalinity(SoilCompartments[i], i < 1 ? 4.0 : 8.0);
+    double top = CompartmentECe(SoilCompartments[0]), below = CompartmentECe(SoilCompartments[1]);
+    ASSERT_NEAR(top, 4.0, 0.05);
+    ASSERT_NEAR(below, 8.0, 0.05);
+    rep_RootZoneSalt s = Measure(0.75);
+    EXPECT_NEAR(s.ECe, (0.5 * top + 0.25 * below) / 0.75, 1e-9);
+    EXPECT_NEAR(s.KsSalt, 1 - (s.ECe - 2) / 10, 1e-9); // straight response between the thresholds
+    // At field capacity the soil water and its FC value agree.
+    EXPECT_NEAR(s.ECsw, s.ECswFC, 1e-9);
+}
+
+TEST_F(RootZoneSalt, ThresholdsNotGivenMeanNoSalinityStress) {
+    for (int i = 0; i < 4; ++i) SetCompartmentSalinity(SoilCompartments[i], 10.0);
+    struct Case {
+        int lower, upper;
+    } cases[] = {{-9, 12}, {2, -9}, {12, 12}, {12, 2}};
+    for (const auto& c : cases) {
+        Crop.ECeLower = c.lower;
+        Crop.ECeUpper = c.upper;
+        EXPECT_DOUBLE_EQ(Measure(1.0).KsSalt, 1.0) << c.lower << " " << c.upper;
+    }
+}
+
+TEST_F(RootZoneSalt, DryTopsoilDelaysGerminationDayByDay) {
+    Crop.PlantingMethod = PlantingSown;
+    Simulation.GerminationDone = false;
+    Simulation.SumGDD = 35;
+    for (int i = 0; i < 4; ++i) SoilCompartments[i].WaterContent = 0.16; // below WP + 20 % of TAW
+    CheckGermination();
+    CheckGermination();
+    EXPECT_EQ(Simulation.DevelopmentDelay, 2);
+    EXPECT_FALSE(Simulation.GerminationDone);
+    EXPECT_EQ(Simulation.SumGDD, 0);
+    for (int i = 0; i < 4; ++i) SoilCompartments[i].WaterContent = 0.20;
+    CheckGermination();
+    EXPECT_EQ(Simulation.DevelopmentDelay, 2);
+    EXPECT_TRUE(Simulation.GerminationDone);
+    EXPECT_TRUE(Simulation.SeedlingFlag);
+}
+
+TEST_F(RootZoneSalt, TransplantedCropIsNoSeedling) {
+    Crop.PlantingMethod = PlantingTransplanted;
+    CheckGermination();
+    EXPECT_TRUE(Simulation.GerminationDone);
+    EXPECT_FALSE(Simulation.SeedlingFlag);
+}
+
+} // namespace

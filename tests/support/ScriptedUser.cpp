@@ -1,0 +1,122 @@
+#include "support/ScriptedUser.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace test {
+
+namespace {
+
+std::string Describe(const testing::Matcher<const std::string&>& m) {
+    std::ostringstream os;
+    m.DescribeTo(&os);
+    return os.str();
+}
+
+bool IsQuestion(unsigned buttons) {
+    return buttons != ui::mbOK && buttons != 0;
+}
+
+// The answer of a user who just closes the box.
+int Dismissal(unsigned buttons) {
+    if (buttons & ui::mbCancel) return ui::mrCancel;
+    if (buttons & ui::mbNo) return ui::mrNo;
+    return ui::mrOk;
+}
+
+// Windows left showing by a test must not be the active windows of the next one.
+class HideFormsAfterEachTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { ui::App().HideAll(); }
+};
+
+[[maybe_unused]] const bool listenerInstalled = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new HideFormsAfterEachTest);
+    return true;
+}();
+
+} // namespace
+
+ScriptedUser::ScriptedUser() : previous_(ui::App().SetDriver(this)) {}
+
+ScriptedUser::~ScriptedUser() {
+    ui::App().SetDriver(previous_);
+    ui::App().HideAll();
+    for (const Expectation& e : expected_)
+        ADD_FAILURE() << "expected a message that " << Describe(e.Text);
+    if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " queued answer(s) never asked for";
+    for (const auto& [name, scripts] : scripts_)
+        if (!scripts.empty()) ADD_FAILURE() << "window \"" << name << "\" was never shown modally";
+}
+
+void ScriptedUser::Show(ui::Form& form) {
+    form.Show();
+}
+
+void ScriptedUser::OnModal(const std::string& formName, Script script) {
+    scripts_[formName].push_back(std::move(script));
+}
+
+void ScriptedUser::ExpectMessage(testing::Matcher<const std::string&> text, int answer) {
+    expected_.push_back({std::move(text), answer});
+}
+
+void ScriptedUser::Answer(int modalResult) {
+    answers_.push_back(modalResult);
+}
+
+std::vector<std::string> ScriptedUser::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const ShownMessage& m : messages_)
+        texts.push_back(m.Text);
+    return texts;
+}
+
+void ScriptedUser::RunModal(ui::Form& form) {
+    modalForms_.push_back(form.Name);
+    auto it = scripts_.find(form.Name);
+    if (it == scripts_.end() || it->second.empty()) {
+        ADD_FAILURE() << "unexpected modal window \"" << form.Name << "\"";
+        form.CloseByUser();
+        return;
+    }
+    Script script = std::move(it->second.front());
+    it->second.pop_front();
+    script(form);
+    if (form.Showing()) ADD_FAILURE() << "the script for \"" << form.Name << "\" left it open";
+}
+
+int ScriptedUser::ShowMessageBox(const ui::MessageBoxRequest& box) {
+    ShownMessage shown{box.Text, box.Type, box.Buttons, box.Plain, ui::mrNone};
+    bool question = IsQuestion(box.Buttons);
+    int answer = ui::mrNone;
+    bool failed = false;
+    if (!expected_.empty()) {
+        Expectation expectation = std::move(expected_.front());
+        expected_.pop_front();
+        if (expectation.Text.Matches(box.Text)) {
+            answer = expectation.Answer;
+        } else {
+            ADD_FAILURE() << "message \"" << box.Text << "\" shown where one that "
+                          << Describe(expectation.Text) << " was expected";
+            failed = true;
+        }
+    } else if (!(question && !answers_.empty()) && !allowMessages_) {
+        ADD_FAILURE() << "unexpected message \"" << box.Text << "\"";
+        failed = true;
+    }
+    if (answer == ui::mrNone && question) {
+        if (!answers_.empty()) {
+            answer = answers_.front();
+            answers_.pop_front();
+        } else if (!failed) {
+            ADD_FAILURE() << "nobody answered the question \"" << box.Text << "\"";
+        }
+    }
+    if (answer == ui::mrNone) answer = Dismissal(box.Buttons);
+    shown.Answer = answer;
+    messages_.push_back(shown);
+    return answer;
+}
+
+} // namespace test

@@ -1,0 +1,203 @@
+// Modal forms, activation, closing, and exceptions escaping handlers.
+#include "EventLog.h"
+#include "runtime/InOutError.h"
+#include "support/ScriptedUser.h"
+
+#include <stdexcept>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+struct Dialog : ui::Form {
+    explicit Dialog(std::string name) : Form(std::move(name)) {
+        OKButton.ModalResult = ui::mrOk;
+        CancelButton.ModalResult = ui::mrCancel;
+        CancelButton.Cancel = true;
+    }
+    ui::Edit Edit1{this, "Edit1"};
+    ui::Button OKButton{this, "OKButton"};
+    ui::Button CancelButton{this, "CancelButton"};
+    ui::Button OpenButton{this, "OpenButton"};
+};
+
+class Forms : public testing::Test {
+protected:
+    Forms() {
+        for (Dialog* d : {&main, &a, &b}) {
+            d->OnShow = log.Note("show");
+            d->OnActivate = log.Note("activate");
+            d->OnClose = [this](ui::Control& s, ui::TCloseAction&) { log.Add("close " + s.Name); };
+            d->OKButton.OnClick = [this, d](ui::Control&) { log.Add("ok " + d->Name); };
+        }
+    }
+    test::ScriptedUser user;
+    Dialog main{"MainForm"}, a{"A"}, b{"B"};
+    uitest::EventLog log;
+};
+
+TEST_F(Forms, AButtonsModalResultClosesTheFormAfterItsOnClick) {
+    user.OnModal("A", [](ui::Form& f) { static_cast<Dialog&>(f).OKButton.Click(); });
+    EXPECT_EQ(a.ShowModal(), ui::mrOk);
+    EXPECT_FALSE(a.Showing());
+    EXPECT_THAT(log.Take(), ElementsAre("show A", "activate A", "ok A", "close A"));
+}
+
+TEST_F(Forms, AnOnClickThatClearsModalResultKeepsTheFormOpen) {
+    a.OKButton.OnClick = [this](ui::Control&) {
+        if (a.Edit1.Text().empty()) a.ModalResult = ui::mrNone;
+    };
+    user.OnModal("A", [this](ui::Form&) {
+        a.OKButton.Click();
+        EXPECT_TRUE(a.Showing());
+        a.Edit1.TypeText("5");
+        a.OKButton.Click();
+        EXPECT_FALSE(a.Showing());
+    });
+    EXPECT_EQ(a.ShowModal(), ui::mrOk);
+}
+
+TEST_F(Forms, ShowModalNestsAndReactivatesTheOpener) {
+    int resultOfB = -1;
+    a.OpenButton.OnClick = [&](ui::Control&) { resultOfB = b.ShowModal(); };
+    user.OnModal("A", [&](ui::Form&) {
+        a.OpenButton.Click();
+        a.OKButton.Click();
+    });
+    user.OnModal("B", [&](ui::Form&) {
+        EXPECT_EQ(ui::App().TopModal(), &b);
+        EXPECT_FALSE(a.CancelButton.Click()) << "a form behind a modal form takes no input";
+        b.Edit1.PressKey(ui::VK_ESCAPE);
+    });
+    EXPECT_EQ(a.ShowModal(), ui::mrOk);
+    EXPECT_EQ(resultOfB, ui::mrCancel);
+    EXPECT_THAT(user.ModalForms(), ElementsAre("A", "B"));
+    EXPECT_THAT(log.Take(), ElementsAre("show A", "activate A", "show B", "activate B", "close B",
+                                        "activate A", "ok A", "close A"));
+}
+
+TEST_F(Forms, OnShowRunsOncePerShowingAndOnActivateAgainAfterEachDialogItOpened) {
+    struct Case {
+        const char* opens;
+        std::function<void()> open;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"show MainForm", "activate MainForm"}},
+        {"a message",
+         [] { ui::ShowMessage("Hello"); },
+         {"show MainForm", "activate MainForm", "activate MainForm"}},
+        {"a question",
+         [] { EXPECT_EQ(ui::MessageDlg("Save?", ui::mtConfirmation, ui::mbYesNo), ui::mrYes); },
+         {"show MainForm", "activate MainForm", "activate MainForm"}},
+        {"a modal form",
+         [this] {
+             user.OnModal("A", [](ui::Form& f) { f.CloseByUser(); });
+             a.ShowModal();
+         },
+         {"show MainForm", "activate MainForm", "show A", "activate A", "close A", "activate MainForm"}},
+    };
+    user.AllowMessages();
+    user.Answer(ui::mrYes);
+    for (const Case& c : cases) {
+        main.OpenButton.OnClick = [&](ui::Control&) { c.open(); };
+        user.Show(main);
+        main.OpenButton.Click();
+        main.Hide();
+        EXPECT_EQ(log.Take(), c.events) << c.opens;
+    }
+}
+
+TEST_F(Forms, AMessageFromOnActivateDoesNotActivateTheFormAgain) {
+    user.ExpectMessage("Welcome");
+    main.OnActivate = [&](ui::Control& s) {
+        log.Add("activate " + s.Name);
+        if (log.Entries.size() < 5) ui::ShowMessage("Welcome");
+    };
+    user.Show(main);
+    EXPECT_THAT(log.Take(), ElementsAre("show MainForm", "activate MainForm"));
+}
+
+TEST_F(Forms, OnCloseQueryAndOnCloseCanVetoAClose) {
+    struct Case {
+        bool canClose;
+        ui::TCloseAction action;
+        bool closes;
+    };
+    for (Case c :
+         {Case{true, ui::caHide, true}, Case{false, ui::caHide, false}, Case{true, ui::caNone, false}}) {
+        a.OnCloseQuery = [&](ui::Control&, bool& canClose) { canClose = c.canClose; };
+        a.OnClose = [&](ui::Control&, ui::TCloseAction& action) { action = c.action; };
+        user.OnModal("A", [&](ui::Form&) {
+            EXPECT_EQ(a.CloseByUser(), c.closes);
+            EXPECT_EQ(a.ModalResult, c.closes ? ui::mrCancel : ui::mrNone);
+            a.OnCloseQuery = nullptr;
+            a.OnClose = nullptr;
+            a.OKButton.Click();
+        });
+        EXPECT_EQ(a.ShowModal(), c.closes ? ui::mrCancel : ui::mrOk);
+
+        // The same for a modeless form, closed from code.
+        a.OnCloseQuery = [&](ui::Control&, bool& canClose) { canClose = c.canClose; };
+        a.OnClose = [&](ui::Control&, ui::TCloseAction& action) { action = c.action; };
+        user.Show(a);
+        a.Close();
+        EXPECT_EQ(a.Showing(), !c.closes);
+        a.Hide();
+    }
+}
+
+TEST_F(Forms, AHandlerTellsTheCloseBoxFromClose) {
+    std::vector<bool> byUser;
+    a.OnClose = [&](ui::Control&, ui::TCloseAction&) { byUser.push_back(a.ClosingByUser()); };
+    a.OpenButton.OnClick = [&](ui::Control&) {
+        a.Close();
+        log.Add("after Close");
+    };
+    user.OnModal("A", [&](ui::Form&) { a.CloseByUser(); });
+    user.OnModal("A", [&](ui::Form&) { a.OpenButton.Click(); });
+    user.OnModal("A", [&](ui::Form&) { a.OKButton.Click(); });
+    EXPECT_EQ(a.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(a.ShowModal(), ui::mrCancel);
+    EXPECT_EQ(a.ShowModal(), ui::mrOk);
+    EXPECT_THAT(byUser, ElementsAre(true, false, false));
+    EXPECT_THAT(log.Entries, testing::Contains("after Close")) << "Close() in a handler lets it finish";
+}
+
+TEST_F(Forms, AnExceptionEscapingAHandlerIsShownAndEndsOnlyThatHandler) {
+    struct Case {
+        std::function<void()> fail;
+        testing::Matcher<const std::string&> message;
+    };
+    const Case cases[] = {
+        {[] { throw std::runtime_error("boom"); }, "boom"},
+        {[] { throw rt::InOutError("SIMUL/Crop.PAR", 12, "number expected"); },
+         AllOf(HasSubstr("Crop.PAR"), HasSubstr("12"), HasSubstr("number expected"))},
+        {[] { throw 42; }, "Unknown error"},
+    };
+    user.Show(main);
+    log.Take();
+    for (const Case& c : cases) {
+        user.ExpectMessage(c.message);
+        main.OpenButton.OnClick = [&](ui::Control&) {
+            log.Add("before");
+            c.fail();
+            log.Add("after");
+        };
+        EXPECT_FALSE(main.OpenButton.Click());
+        EXPECT_TRUE(main.OKButton.Click()) << "the next event is handled normally";
+        EXPECT_THAT(log.Take(), ElementsAre("before", "activate MainForm", "ok MainForm"));
+        EXPECT_EQ(user.Messages().back().Type, ui::mtError);
+    }
+}
+
+TEST_F(Forms, ModalResultSetWhileShowingClosesAtOnce) {
+    a.OnShow = [&](ui::Control&) { a.ModalResult = ui::mrAbort; };
+    EXPECT_EQ(a.ShowModal(), ui::mrAbort);
+    EXPECT_THAT(user.ModalForms(), IsEmpty()) << "the user never saw it";
+}
+
+} // namespace
