@@ -49,10 +49,10 @@ struct TrialSeasonInput {
     double SumKcTr = 0.0;      // sum of Tpot/ETo over the unstressed cycle
     int S = 0;                 // stress level, %
     int CGCReduction = 0, CCxReduction = 0, WPReduction = 0, StomatalReduction = 0; // %
-    int W = 0;                 // relative weed cover at canopy closure, %
-    int WeedChange = 0;        // change of the weed cover in mid-season, %
-    double CCDecline = 0.0;    // decline of the canopy in the season
-    double WeedShape = -0.01;  // shape factor of canopy expansion with weeds
+    int W = 0;                // relative weed cover at canopy closure, %
+    int WeedChange = 0;       // change of the weed cover in mid-season, %
+    double CCDecline = 0.0;   // decline of the canopy in the season
+    double WeedShape = -0.01; // shape factor of canopy expansion with weeds
     bool CalendarDays = true;
     bool GradualWP = false; // true: WPReduction grows with the season's transpiration; false: stomatal
 };
@@ -62,32 +62,34 @@ struct TrialSeasonInput {
 double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& temperatures);
 
 // The same, reading the cycle temperatures itself.
-double SimulateBiomassTest(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L12SF, int L123, int L1234,
-                           int Lflow, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123, int GDDL1234, int WPy,
-                           int tHI, int tSwitch, double CCo, double CCx, double CGC, double GDDCGC, double CDC,
-                           double GDDCDC, double KcTrx, double KcDecline, double CCeffectProcent, double WP,
-                           double CO2, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                           double GDtranspLow, double r, double SumKcTr, int S, int CGCReduction,
-                           int CCxReduction, int WPReduction, int StomatalReduction, int W, int WeedChange,
-                           double CCDecline, double WeedShape, bool CalendarDays, bool GradualWP);
+double SimulateBiomassTest(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L12SF, int L123,
+                           int L1234, int Lflow, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123,
+                           int GDDL1234, int WPy, int tHI, int tSwitch, double CCo, double CCx, double CGC,
+                           double GDDCGC, double CDC, double GDDCDC, double KcTrx, double KcDecline,
+                           double CCeffectProcent, double WP, double CO2, double Tbase, double Tupper,
+                           double TminDefault, double TmaxDefault, double GDtranspLow, double r,
+                           double SumKcTr, int S, int CGCReduction, int CCxReduction, int WPReduction,
+                           int StomatalReduction, int W, int WeedChange, double CCDecline, double WeedShape,
+                           bool CalendarDays, bool GradualWP);
 
 // Biomass of the trial season under soil fertility stress S (effects E, weeds W) over that of the season
 // without stress and weeds, both at the reference CO2. A season that produces no biomass even without
 // stress has nothing to compare with and gives 1.
-double RelativeBiomassFertility(int DaysToCCini, int GDDaysToCCini, int L0, double CCo, double CGC, double CCx,
-                                double CDC, double GDDCGC, double GDDCDC, double dHIdt, int L12, int L12SF,
-                                int L123, int L1234, int Lflow, int GDDL0, int GDDL12SF, int GDDL12,
-                                int GDDL123, int GDDL1234, int HIo, int WPy, double KcTrx, double KcDecline,
-                                double CCeffectProcent, double Tbase, double Tupper, double TminDefault,
-                                double TmaxDefault, double GDtranspLow, double WPStar, double WeedShape,
-                                bool CalendarDays, const rep_EffectStress& E, int S, int W, int WeedChange,
-                                bool FloweringDeterminancy, bool GradualWP);
+double RelativeBiomassFertility(int DaysToCCini, int GDDaysToCCini, int L0, double CCo, double CGC,
+                                double CCx, double CDC, double GDDCGC, double GDDCDC, double dHIdt, int L12,
+                                int L12SF, int L123, int L1234, int Lflow, int GDDL0, int GDDL12SF,
+                                int GDDL12, int GDDL123, int GDDL1234, int HIo, int WPy, double KcTrx,
+                                double KcDecline, double CCeffectProcent, double Tbase, double Tupper,
+                                double TminDefault, double TmaxDefault, double GDtranspLow, double WPStar,
+                                double WeedShape, bool CalendarDays, const rep_EffectStress& E, int S, int W,
+                                int WeedChange, bool FloweringDeterminancy, bool GradualWP);
 
 // Effects of the salinity stress level L (%) with the canopy distortion D (%) on CGC, CCx, the canopy
 // decline and the stomata. Reductions stay within 0..100 %.
 void SalinityStressEffects(int L, int D, bool FloweringDeterminancy, double CCo, double CCx, double CGC,
-                           double GDDCGC, int L12, int Lflow, int LflowLen, int L123, int GDDL12, int GDDLflow,
-                           int GDDLflowLen, int GDDL123, bool CalendarDays, rep_EffectStress& E);
+                           double GDDCGC, int L12, int Lflow, int LflowLen, int L123, int GDDL12,
+                           int GDDLflow, int GDDLflowLen, int GDDL123, bool CalendarDays,
+                           rep_EffectStress& E);
 
 // Least squares of S = c0 + c1 y + c2 y^2 over the pairs (S[k], y[k]). False (and c0 = c1 = c2 = -9) when
 // the data do not determine a quadratic: all y equal, fewer than three distinct y, or mismatched lengths.

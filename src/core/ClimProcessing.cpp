@@ -18,7 +18,9 @@ int MonthLength(int Month, int Year) {
     return (Month == 2 && IsLeapYear(Year)) ? 29 : DaysInMonth[Month - 1];
 }
 
-int DecadeOfDay(int DayOfMonth) { return DayOfMonth > 20 ? 3 : (DayOfMonth > 10 ? 2 : 1); }
+int DecadeOfDay(int DayOfMonth) {
+    return DayOfMonth > 20 ? 3 : (DayOfMonth > 10 ? 2 : 1);
+}
 
 // The period that holds a day: its decade (1..3, or 0 for a month), month, year, first day and length.
 struct Period {
@@ -79,12 +81,14 @@ std::vector<double> ReadValues(const std::string& file, int count) {
     f.SkipLines(HeaderLines);
     std::vector<double> values;
     values.reserve(count);
-    for (int i = 0; i < count; ++i) values.push_back(f.ReadReal());
+    for (int i = 0; i < count; ++i)
+        values.push_back(f.ReadReal());
     return values;
 }
 
 // The first `count` records of a temperature series (minimum and maximum on one line).
-void ReadTemperatures(const std::string& file, int count, std::vector<double>& Tmin, std::vector<double>& Tmax) {
+void ReadTemperatures(const std::string& file, int count, std::vector<double>& Tmin,
+                      std::vector<double>& Tmax) {
     rt::TextReader f(file);
     f.SkipLines(HeaderLines);
     Tmin.clear();
@@ -191,7 +195,8 @@ std::array<double, 31> MonthProfile(double C1, double C2, double C3, int t0, int
     const double c = (11.0 * C1 - 7.0 * C2 + 2.0 * C3) / 180.0;
     auto F = [&](int t) { return ((a * t + b) * t + c) * t; };
     std::array<double, 31> v{};
-    for (int i = 1; i <= n && i <= 31; ++i) v[i - 1] = F(t0 + i) - F(t0 + i - 1);
+    for (int i = 1; i <= n && i <= 31; ++i)
+        v[i - 1] = F(t0 + i) - F(t0 + i - 1);
     return v;
 }
 
@@ -240,7 +245,8 @@ void SpreadDecadeRain(int Day, rep_SimulationEventsDbl& Table) {
     const int k = RecordOfPeriod(RainRecord, RainFileFull, p);
     const std::vector<double> r = ReadValues(RainFileFull, k);
     std::array<double, 11> v{};
-    for (int i = 0; i < p.Length; ++i) v[i] = r[k - 1] / p.Length;
+    for (int i = 0; i < p.Length; ++i)
+        v[i] = r[k - 1] / p.Length;
     FillTable(Table, p, v, true);
 }
 
@@ -253,7 +259,8 @@ void SpreadMonthRain(int Day, rep_SimulationEventsDbl& Table) {
     FillTable(Table, p, MonthRainProfile(c.C1, c.C2, c.C3, p.Length), true);
 }
 
-void SpreadDecadeTemperature(int Day, rep_SimulationEventsDbl& TminTable, rep_SimulationEventsDbl& TmaxTable) {
+void SpreadDecadeTemperature(int Day, rep_SimulationEventsDbl& TminTable,
+                             rep_SimulationEventsDbl& TmaxTable) {
     const Period p = DecadeOf(Day);
     const int n = TemperatureRecord.RecordCount;
     const int k = RecordOfPeriod(TemperatureRecord, TemperatureFileFull, p);

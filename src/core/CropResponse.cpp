@@ -412,8 +412,9 @@ double CO2WaterProductivityFactor(int SinkStrength, double CO2, double WPstar) {
             fW = 1.0;
         else
             fW = 1.0 - (550.0 - CO2) / 180.59;
-        F1 = (CO2 / ReferenceCO2) / (1.0 + (CO2 - ReferenceCO2) * ((1.0 - fW) * 0.000138 +
-                                                       fW * (0.000138 * fSink + 0.001165 * (1.0 - fSink))));
+        F1 = (CO2 / ReferenceCO2) /
+             (1.0 + (CO2 - ReferenceCO2) *
+                        ((1.0 - fW) * 0.000138 + fW * (0.000138 * fSink + 0.001165 * (1.0 - fSink))));
     }
     double F2 = 1.0;
     if (CO2 > ReferenceCO2) {

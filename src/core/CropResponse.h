@@ -26,9 +26,9 @@ double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, doub
 double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, double CCo, double CCx,
                         double GDDCGC, double GDDCDC, int CGCred, int CCxred);
 // One of the two above, by the cycle mode of the crop.
-double CanopyCoverNoWaterStress(int Dayi, int L0, int L123, int L1234, int GDDL0, int GDDL123,
-                                int GDDL1234, double CCo, double CCx, double CGC, double CDC, double GDDCGC,
-                                double GDDCDC, double SumGDD, bool CalendarDays, int CGCred, int CCxred);
+double CanopyCoverNoWaterStress(int Dayi, int L0, int L123, int L1234, int GDDL0, int GDDL123, int GDDL1234,
+                                double CCo, double CCx, double CGC, double CDC, double GDDCGC, double GDDCDC,
+                                double SumGDD, bool CalendarDays, int CGCred, int CCxred);
 
 // Cover under soil fertility stress: besides the reduced CGC and CCx, the maximum cover declines
 // gradually (dec, % per day) from full canopy (L12SF) on. r converts the decline per day to a decline per

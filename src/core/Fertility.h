@@ -17,8 +17,8 @@ void FertilityStressEffects(const rep_Crop& crop, int S, rep_EffectStress& Effec
 // mid-flowering (determinancy linked with flowering) or after the start of senescence, the CGC reduction
 // is lowered first and then the CCx reduction raised (up to 51 %) until it fits.
 void FullCanopyDaysFertilityStress(int L0, int L12, int L123, int S, int& CCxReduction, int& CGCReduction,
-                                   int& L12SF, bool FloweringDeterminancy, int LflowLen, int Lflow, double CCx,
-                                   double CGC, double CCo);
+                                   int& L12SF, bool FloweringDeterminancy, int LflowLen, int Lflow,
+                                   double CCx, double CGC, double CCo);
 
 // ---- Weeds ----
 

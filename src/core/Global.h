@@ -280,6 +280,10 @@ struct rep_Crop {
     int SelfThinningYears = -9;      // years; -9 = not applicable
     double SelfThinningShape = -9.0; // -9 = not applicable
     rep_AssimilateTransfer AssimilateTransfer;
+    // Working fields of the canopy of a run, kept between days (fractions).
+    double CCxAdjusted = 0.0; // the maximum the decline starts from; follows the canopy while it expands
+    double CCxReached = 0.0;  // largest canopy cover of the season so far
+    double CCoAdjusted = 0.0; // the cover from which exponential expansion restarts
 };
 
 // Cycle lengths of the current crop; the degree-day pair is -9 in calendar-day mode.

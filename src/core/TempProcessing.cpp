@@ -20,11 +20,14 @@ constexpr int HeaderLines = 8;
 // A whole-year series that has not given the degrees asked for in this many years never will.
 constexpr int MaxYearsOfAccumulation = 100;
 
-bool NoTemperatureFile() { return TemperatureFile == NoFileName; }
+bool NoTemperatureFile() {
+    return TemperatureFile == NoFileName;
+}
 
 bool TemperatureCoversAnyYear() {
     const rep_clim& r = TemperatureRecord;
-    return CoversAnyYear(r.PeriodStartYear, r.PeriodStartDay, r.PeriodStartMonth, r.PeriodEndDay, r.PeriodEndMonth);
+    return CoversAnyYear(r.PeriodStartYear, r.PeriodStartDay, r.PeriodStartMonth, r.PeriodEndDay,
+                         r.PeriodEndMonth);
 }
 
 bool DayInTemperatureData(int Day) {
@@ -41,7 +44,8 @@ public:
             file_.Open(TemperatureFileFull);
             file_.SkipLines(HeaderLines);
             const int skip = FirstDay - TemperatureRecord.PeriodStartDayNumber;
-            for (int i = 0; i < skip; ++i) ReadRecord();
+            for (int i = 0; i < skip; ++i)
+                ReadRecord();
         } else {
             Fill();
         }
@@ -99,7 +103,9 @@ bool KnownSeriesKind() {
     return k == SeriesDaily || k == SeriesDecadal || k == SeriesMonthly;
 }
 
-int RoundInt(double x) { return static_cast<int>(rt::Round(x)); }
+int RoundInt(double x) {
+    return static_cast<int>(rt::Round(x));
+}
 
 } // namespace
 
@@ -122,7 +128,8 @@ double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin,
     return std::max(Tavg - Tbase, 0.0);
 }
 
-int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault, double TmaxDefault) {
+int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
+                   double TmaxDefault) {
     if (NrDays <= 0) return 0;
     const int method = ProgramSettings.GDDMethod;
     if (NoTemperatureFile())
@@ -276,7 +283,8 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
             Success = false;
         } else {
             const int flowering = Day + crop.DaysToFloweringStart;
-            crop.FloweringDays = (crop.CropKind == CropKindFruitGrain) ? days(crop.GDDFlowering, flowering) : 0;
+            crop.FloweringDays =
+                (crop.CropKind == CropKindFruitGrain) ? days(crop.GDDFlowering, flowering) : 0;
             crop.HIBuildUpDays = days(crop.GDDHIBuildUp, flowering);
             if (crop.FloweringDays == -9 || crop.HIBuildUpDays == -9) Success = false;
         }
@@ -287,11 +295,11 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
     if (!Success) return;
 
     if (crop.DaysToCCx > 0) crop.CGC = crop.CGCPerGDD * crop.GDDToCCx / crop.DaysToCCx;
-    CDCForDeclinePeriod(Day, crop.DaysToSenescenceStart, crop.GDDToSenescenceStart, crop.GDDToMaturity, crop.CCx,
-                        crop.CDCPerGDD, Tbase, Tupper, Tmin, Tmax, crop.CDC);
-    DeriveStageLengths(crop.DaysToEmergence, crop.DaysToMaturity, true, crop.CGC, crop.DaysToCCx, crop.StageLengths,
-                       crop.DaysToSenescenceStart, crop.PlantingMethod, crop.DaysSeedlingToRegrowthCC, crop.CDC,
-                       crop.CCo, crop.CCx);
+    CDCForDeclinePeriod(Day, crop.DaysToSenescenceStart, crop.GDDToSenescenceStart, crop.GDDToMaturity,
+                        crop.CCx, crop.CDCPerGDD, Tbase, Tupper, Tmin, Tmax, crop.CDC);
+    DeriveStageLengths(crop.DaysToEmergence, crop.DaysToMaturity, true, crop.CGC, crop.DaysToCCx,
+                       crop.StageLengths, crop.DaysToSenescenceStart, crop.PlantingMethod,
+                       crop.DaysSeedlingToRegrowthCC, crop.CDC, crop.CCo, crop.CCx);
     int end = 0;
     for (int i = 0; i < 4; ++i) {
         end += crop.StageLengths[i];
@@ -302,7 +310,8 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
 
     if (!leafyOrForage) {
         // A build-up that takes no whole day has no daily increase.
-        crop.HIDailyIncrease = (crop.HIBuildUpDays > 0) ? static_cast<double>(crop.HIo) / crop.HIBuildUpDays : -9.0;
+        crop.HIDailyIncrease =
+            (crop.HIBuildUpDays > 0) ? static_cast<double>(crop.HIo) / crop.HIBuildUpDays : -9.0;
     } else {
         const int buildUp = std::min(crop.HIBuildUpDays, crop.DaysToMaturity);
         double increase = 100.0;
@@ -319,8 +328,9 @@ void UpdateCropDaysFromGDD(int Day) {
     rep_Crop& c = Crop;
     if (c.CalendarDaysMode) return;
     if (c.CCo > 0.0 && c.CCx > 0.0 && c.CGCPerGDD > 0.0) {
-        c.GDDToCCx = RoundInt(std::log((0.25 * c.CCx * c.CCx / c.CCo) / (c.CCx - 0.98 * c.CCx)) / c.CGCPerGDD) +
-                     c.GDDToEmergence;
+        c.GDDToCCx =
+            RoundInt(std::log((0.25 * c.CCx * c.CCx / c.CCo) / (c.CCx - 0.98 * c.CCx)) / c.CGCPerGDD) +
+            c.GDDToEmergence;
         c.GDDToCCx = std::min(c.GDDToCCx, c.GDDToMaturity);
     }
     bool success = true;
@@ -328,7 +338,8 @@ void UpdateCropDaysFromGDD(int Day) {
 }
 
 void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, double Tbase, double Tupper,
-                     int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence, bool CalendarDays) {
+                     int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence,
+                     bool CalendarDays) {
     Days = NrDays;
     if (!CalendarDays) {
         GDDCycle = SumGDDOverDays(NrDays, FromDay, Tbase, Tupper, ProgramSettings.DefaultTmin,
@@ -352,7 +363,8 @@ bool WriteTCropFile(int FirstDay, int LastDay) {
     const std::string tcrop = SimulPath + "TCrop.SIM";
     if (!rt::FileExists(TemperatureFileFull)) {
         rt::EraseIfExists(tcrop);
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + LangText(SNoClimFileEN, SNoClimFileFR));
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
+                        LangText(SNoClimFileEN, SNoClimFileFR));
         return false;
     }
     int day = FirstDay;
@@ -380,7 +392,8 @@ void CheckGDDForCropCycle(int GDDRequired, const std::string& FromText, const st
         text += "is out of range with crop cycle";
     text += "\r\r";
     if (GDDAvailable > 0.0)
-        text += "do not cover required growing degree days (= " + rt::IntToStr(GDDRequired) + ") for crop cycle";
+        text +=
+            "do not cover required growing degree days (= " + rt::IntToStr(GDDRequired) + ") for crop cycle";
     text += "\rFirst day crop cycle = " + rt::IntToStr(d) + " " + MonthNamesEN[m - 1] + " ";
     if (y != 1901) text += rt::FormatInt(y, 4);
     ui::ShowMessage(text);

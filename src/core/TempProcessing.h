@@ -15,7 +15,8 @@
 double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin, double Tmax);
 
 // Degree-days (rounded) of NrDays days from FromDay on; -9 when the data do not hold them.
-int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault, double TmaxDefault);
+int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
+                   double TmaxDefault);
 // Days from FromDay (that day included) needed to accumulate GDDTotal degree-days; -9 when the data end
 // (or a whole-year series gives no degrees) before that.
 int DaysToAccumulateGDD(int GDDTotal, int FromDay, double Tbase, double Tupper, double TminDefault,
@@ -51,7 +52,8 @@ void UpdateCropDaysFromGDD(int Day);
 // Degree-days of a cycle of NrDays days from FromDay and of its part up to senescence (with the days
 // to senescence). Calendar-day crops get -9 degree-days.
 void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, double Tbase, double Tupper,
-                     int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence, bool CalendarDays);
+                     int& GDDCycle, int& GDDToSenescence, int& Days, int& DaysToSenescence,
+                     bool CalendarDays);
 
 // Writes the minimum and maximum temperature of every day FirstDay..LastDay to SIMUL "TCrop.SIM".
 // Without the temperature file it shows the error, removes an old "TCrop.SIM" (which would otherwise be

@@ -20,8 +20,8 @@ void ComputeCapillaryRise(double& rise, double& salt) {
     int i = NrCompartments - 1;
     const rep_Compartment& last = SoilCompartments[i];
     const rep_SoilHorizon& lastHorizon = HorizonOf(last);
-    double maxRise =
-        CapillaryRiseAtDepth(lastHorizon.CRa, lastHorizon.CRb, lastHorizon.Ksat, Zb - last.Thickness / 2.0, Zgw);
+    double maxRise = CapillaryRiseAtDepth(lastHorizon.CRa, lastHorizon.CRb, lastHorizon.Ksat,
+                                          Zb - last.Thickness / 2.0, Zgw);
 
     // Horizons below the compartments may conduct less.
     int h = last.HorizonNr;
@@ -36,7 +36,8 @@ void ComputeCapillaryRise(double& rise, double& salt) {
     }
 
     const int shape = ProgramSettings.CRShapeFactor;
-    while (rt::Round(maxRise * 1000.0) > 0 && i >= 0 && rt::Round(SoilCompartments[i].DrainFlux * 1000.0) == 0) {
+    while (rt::Round(maxRise * 1000.0) > 0 && i >= 0 &&
+           rt::Round(SoilCompartments[i].DrainFlux * 1000.0) == 0) {
         rep_Compartment& c = SoilCompartments[i];
         const double theta = c.WaterContent;
         const double wp = WpOf(c);
@@ -80,7 +81,8 @@ void ComputeCapillaryRise(double& rise, double& salt) {
         if (i >= 0) {
             const rep_Compartment& next = SoilCompartments[i];
             const rep_SoilHorizon& hz = HorizonOf(next);
-            maxRise = std::min(maxRise, CapillaryRiseAtDepth(hz.CRa, hz.CRb, hz.Ksat, Zb - next.Thickness / 2.0, Zgw));
+            maxRise = std::min(maxRise,
+                               CapillaryRiseAtDepth(hz.CRa, hz.CRb, hz.Ksat, Zb - next.Thickness / 2.0, Zgw));
         }
     }
 }

@@ -81,8 +81,7 @@ void PrepareStage1Evaporation() {
     if (SurfaceWater > 1e-7)
         Simulation.SurfaceREWLeft = SoilProfile.REW;
     else
-        Simulation.SurfaceREWLeft =
-            std::min<double>(DayRain + DayIrrigation - DayRunoff, SoilProfile.REW);
+        Simulation.SurfaceREWLeft = std::min<double>(DayRain + DayIrrigation - DayRunoff, SoilProfile.REW);
     Simulation.StageTwoStartWC = -9;
     Simulation.EvapLayerDepth = ResetLayerDepth;
 }

@@ -60,8 +60,8 @@ double TopsoilWetness(double Z) {
 }
 
 void ComputeRunoff(double CNDepth) {
-    const int CN2 = static_cast<int>(
-        rt::Round(SoilProfile.CurveNumber * (100.0 + FieldManagement.CNChange) / 100.0));
+    const int CN2 =
+        static_cast<int>(rt::Round(SoilProfile.CurveNumber * (100.0 + FieldManagement.CNChange) / 100.0));
     const bool daily = DailyRainSeries();
     int CN;
     double P;
@@ -87,7 +87,8 @@ void ComputeRunoff(double CNDepth) {
     const double S = 254.0 * (100.0 / CN - 1.0);
     const double Ia = ProgramSettings.InitialAbstraction / 100.0 * S;
     double runoff = 0.0;
-    if (P - Ia > 0.0) runoff = (P - Ia) * (P - Ia) / (P + (1.0 - ProgramSettings.InitialAbstraction / 100.0) * S);
+    if (P - Ia > 0.0)
+        runoff = (P - Ia) * (P - Ia) / (P + (1.0 - ProgramSettings.InitialAbstraction / 100.0) * S);
     if (!daily && runoff > 0.0) {
         if (runoff >= P)
             runoff = DayRain;

@@ -30,8 +30,8 @@ double Solubility() {
 
 } // namespace
 
-void MixSaltCells(double& saltA, double& saltB, double& depositA, double& depositB, double volumeB, double volumeA,
-                  double mobility) {
+void MixSaltCells(double& saltA, double& saltB, double& depositA, double& depositB, double volumeB,
+                  double volumeA, double mobility) {
     LimitSaltToSolubility(saltA, depositA, volumeA);
     LimitSaltToSolubility(saltB, depositB, volumeB);
     if (volumeA <= 0.0 || volumeB <= 0.0) return; // a cell without water has no concentration to share
@@ -85,7 +85,6 @@ void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
         saltOut = 0.0;
         if (perTheta <= 0.0) { // holds nothing: the salt goes on with the water
             saltOut = saltIn;
-            saltIn = saltOut;
             waterIn = c.DrainFlux;
             continue;
         }
@@ -100,8 +99,8 @@ void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
         const double lastCellWater = thetaMax > sat ? (thetaMax - UL) * perTheta : (sat - UL) * perTheta;
         for (int j = 1; j <= n - 1; ++j) {
             const double volumeNext = j < hz.SaltCellCount ? normalVolume : lastCellWater;
-            MixSaltCells(Dissolved(c, j), Dissolved(c, j + 1), Deposited(c, j), Deposited(c, j + 1), volumeNext,
-                         normalVolume, hz.SaltMobility[j - 1]);
+            MixSaltCells(Dissolved(c, j), Dissolved(c, j + 1), Deposited(c, j), Deposited(c, j + 1),
+                         volumeNext, normalVolume, hz.SaltMobility[j - 1]);
         }
 
         // Leaching: the draining water empties the wettest cells first.
@@ -180,7 +179,8 @@ void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
         for (; i < NrCompartments && cumulative < Z; ++i) {
             rep_Compartment& c = SoilCompartments[i];
             cumulative += c.Thickness;
-            const double p = cumulative > Z && c.Thickness > 0.0 ? (c.Thickness - (cumulative - Z)) / c.Thickness : 1.0;
+            const double p =
+                cumulative > Z && c.Thickness > 0.0 ? (c.Thickness - (cumulative - Z)) / c.Thickness : 1.0;
             const int n = CountActiveSaltCells(c);
             const double Vn = n >= 1 ? CellVolume(c, n) : 0.0;
             if (Vn <= 0.0) continue; // a dry compartment passes the water on unchanged

@@ -56,8 +56,8 @@ void SetRootExtractionMax(double Z) {
         return;
     }
     const double bottomRate = bottom * static_cast<double>(Simulation.RootZoneFactor);
-    double c = 0.0;          // depth of the top of compartment i
-    double rateAbove = top;  // rate at the top of compartment i
+    double c = 0.0;         // depth of the top of compartment i
+    double rateAbove = top; // rate at the top of compartment i
     int i = 0;
     for (; i < NrCompartments && c < Z; ++i) {
         rep_Compartment& comp = SoilCompartments[i];
@@ -216,8 +216,8 @@ void TranspirePonded(const SalinityCalibration& calibration) {
     double Ka = 1.0;
     if (Crop.AnaerobicPoint > 0)
         Ka = fullDays > 0 ? std::clamp(1.0 - static_cast<double>(SubmergedDays) / fullDays, 0.0, 1.0) : 0.0;
-    const double Ks =
-        SalinityStressCoefficient(Simulation.SalinityConsidered, Crop.ECeLower, Crop.ECeUpper, SurfaceWaterEC, 0.0);
+    const double Ks = SalinityStressCoefficient(Simulation.SalinityConsidered, Crop.ECeLower, Crop.ECeUpper,
+                                                SurfaceWaterEC, 0.0);
     const double T = Ks * Ka * DayTrx;
     if (T < SurfaceWater) {
         const double salt = 0.64 * SurfaceWater * SurfaceWaterEC; // stays in the water left

@@ -149,6 +149,18 @@ private:
 
 Application& App();
 
+// The hourglass for as long as it lives (a long computation in a handler).
+class BusyCursor {
+public:
+    BusyCursor() : previous_(App().Cursor()) { App().SetCursor(crHourGlass); }
+    ~BusyCursor() { App().SetCursor(previous_); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    TCursor previous_;
+};
+
 // Plain message box with an OK button.
 void ShowMessage(const std::string& text);
 // Message box of a kind with the given buttons; returns the modal result of the button chosen.

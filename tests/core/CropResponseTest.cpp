@@ -103,8 +103,8 @@ TEST_F(CropResponse, CanopyWithDeclineLosesCoverQuadraticallyFromFullCanopy) {
     const int L0 = 5, L12SF = 30, L123 = 60, L1234 = 90;
     const double dec = 0.5; // % per day
     auto withDecline = [&](int day, double d) {
-        return CanopyCoverWithDecline(day, L0, L12SF, L123, L1234, -9, -9, -9, -9, CCo, CCx, CGC, -9, CDC, -9, -9,
-                                      1.0, 0, 0, d, true);
+        return CanopyCoverWithDecline(day, L0, L12SF, L123, L1234, -9, -9, -9, -9, CCo, CCx, CGC, -9, CDC, -9,
+                                      -9, 1.0, 0, 0, d, true);
     };
     auto plain = [&](int day) { return CanopyCoverByDays(day, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0); };
     // No decline, or before full canopy: the plain curve.
@@ -133,7 +133,8 @@ TEST_F(CropResponse, StressCoefficientEndsThresholdsAndShapes) {
     // Equal thresholds behave as thresholds 0.0001 apart.
     EXPECT_DOUBLE_EQ(StressCoefficient(0.49995, 0.5, 0.5, 3.0), StressCoefficient(0.49995, 0.4999, 0.5, 3.0));
     // Shapes that round to 0 are (nearly) a straight line; 0.06 is not.
-    EXPECT_EQ(rt::Round(1e6 * StressCoefficient(0.5, 0.0, 1.0, 0.04)), rt::Round(1e6 * StressCoefficient(0.5, 0.0, 1.0, 0.0)));
+    EXPECT_EQ(rt::Round(1e6 * StressCoefficient(0.5, 0.0, 1.0, 0.04)),
+              rt::Round(1e6 * StressCoefficient(0.5, 0.0, 1.0, 0.0)));
     EXPECT_NEAR(StressCoefficient(0.5, 0.0, 1.0, 0.04), 0.50125, 1e-5);
     EXPECT_NEAR(StressCoefficient(0.5, 0.0, 1.0, 0.06), 0.50750, 1e-5);
 }
@@ -144,12 +145,13 @@ TEST_F(CropResponse, TemperatureStressFollowsTheLogisticBetweenItsBounds) {
     struct {
         double A, B, X, Ks;
     } cases[] = {
-        {-9.0, 10.0, 0.0, 1.0}, {5.0, -9.0, 0.0, 1.0}, {7.0, 7.0, 0.0, 1.0}, // not considered
-        {5.0, 10.0, 4.0, 0.0},  {5.0, 10.0, 11.0, 1.0}, {5.0, 10.0, 7.5, 0.49}, // cold
+        {-9.0, 10.0, 0.0, 1.0},  {5.0, -9.0, 0.0, 1.0},   {7.0, 7.0, 0.0, 1.0},     // not considered
+        {5.0, 10.0, 4.0, 0.0},   {5.0, 10.0, 11.0, 1.0},  {5.0, 10.0, 7.5, 0.49},   // cold
         {45.0, 40.0, 46.0, 0.0}, {45.0, 40.0, 39.0, 1.0}, {45.0, 40.0, 42.5, 0.49}, // heat
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(TemperatureStressCoefficient(c.A, c.B, c.X), c.Ks, 1e-12) << c.A << " " << c.B << " " << c.X;
+        EXPECT_NEAR(TemperatureStressCoefficient(c.A, c.B, c.X), c.Ks, 1e-12)
+            << c.A << " " << c.B << " " << c.X;
 }
 
 TEST_F(CropResponse, SalinityCoefficientsByShape) {
@@ -166,10 +168,12 @@ TEST_F(CropResponse, SalinityCoefficientsByShape) {
     EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 2.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.9); // at ECn
     EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 12.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.0);
     // ECswRel 7: SS = 18.24 %, closure = SS with a = 0, b = 1, c = 0.
-    EXPECT_NEAR(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.8175745, 1e-7);
+    EXPECT_NEAR(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.8175745,
+                1e-7);
     EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.5), 0.5);
     // A response of 150 % raises the felt salinity by 50 x Ks salt.
-    EXPECT_NEAR(StomatalSalinityCoefficient(true, 2, 12, 150, 4.0, 5.0, 4.0, 0.04, 0, 1, 0, 0.9), 0.8175745, 1e-7);
+    EXPECT_NEAR(StomatalSalinityCoefficient(true, 2, 12, 150, 4.0, 5.0, 4.0, 0.04, 0, 1, 0, 0.9), 0.8175745,
+                1e-7);
 }
 
 TEST_F(CropResponse, EvapReductionCoefficient) {
@@ -274,30 +278,31 @@ TEST_F(CropResponse, CO2FactorAtReferenceAndAboveIt) {
 TEST_F(CropResponse, SumKcTrOverCycleIsTheSameForADayCropAndItsDegreeDayTwin) {
     // Default temperatures of 12 and 28 degC give 10 degree-days a day above a base of 10.
     const double CGCd = 0.12, CDCd = 0.1;
-    const double dayCrop = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, CGCd, -9, CDCd, -9, 1.1,
-                                            0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
-    const double gddCrop = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, 50, 400, 800, 1100, CCo, CCx, CGCd, CGCd / 10.0,
-                                            CDCd, CDCd / 10.0, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41,
-                                            false);
+    const double dayCrop = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, CGCd, -9, CDCd,
+                                            -9, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
+    const double gddCrop =
+        SumKcTrOverCycle(0, 0, 5, 40, 80, 110, 50, 400, 800, 1100, CCo, CCx, CGCd, CGCd / 10.0, CDCd,
+                         CDCd / 10.0, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, false);
     EXPECT_GT(dayCrop, 40.0);
     EXPECT_LT(dayCrop, 110 * 1.1);
     EXPECT_NEAR(gddCrop, dayCrop, 1e-9);
     EXPECT_EQ(Simulation.DevelopmentDelay, 0);
 
     // 550 ppm lowers every day's KcTr by 5 % (no ageing decline here).
-    const double highCO2 = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, CGCd, -9, CDCd, -9, 1.1,
-                                            0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 550.0, true);
+    const double highCO2 = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, CGCd, -9, CDCd,
+                                            -9, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 550.0, true);
     EXPECT_NEAR(highCO2, 0.95 * dayCrop, 1e-9);
 }
 
 TEST_F(CropResponse, SumKcTrOverCycleOfARegrowingCropStartsWithACanopy) {
     // A regrowing crop transpires from day 1; a sown one only after emergence.
-    const double sown = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1, -9, 1.1, 0.0,
-                                         50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
-    const double regrowth = SumKcTrOverCycle(10, -9, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1, -9,
-                                             1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
-    const double fromFullCanopy = SumKcTrOverCycle(-9, -9, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1,
-                                                   -9, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
+    const double sown = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1, -9,
+                                         1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
+    const double regrowth = SumKcTrOverCycle(10, -9, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1,
+                                             -9, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
+    const double fromFullCanopy =
+        SumKcTrOverCycle(-9, -9, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1, -9, 1.1, 0.0, 50,
+                         10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
     EXPECT_GT(regrowth, sown);
     EXPECT_GT(fromFullCanopy, regrowth);
 }

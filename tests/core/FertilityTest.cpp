@@ -37,7 +37,8 @@ TEST_F(Fertility, StressEffectsFromTheFourShapes) {
     EXPECT_NEAR(e.CCDecline, 1.0 - 0.8175745, 1e-7); // a fraction, not multiplied by 100
 
     // A shape above 24.9 (response not considered) gives practically no reduction.
-    Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = Crop.FertilityShapeDecline = 25.0;
+    Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = Crop.FertilityShapeDecline =
+        25.0;
     FertilityStressEffects(Crop, 50, e);
     EXPECT_EQ(e.CGCReduction, 0);
     EXPECT_EQ(e.WPReduction, 0);
@@ -105,9 +106,11 @@ TEST_F(Fertility, WeedCoverChangesLinearlyFromFullCanopyToSenescence) {
         double cover;
     } cases[] = {{10, 20.0}, {40, 20.0}, {60, 25.0}, {80, 30.0}, {100, 30.0}};
     for (const auto& c : cases) {
-        EXPECT_NEAR(WeedCoverOnDay(c.day, W, 100, true, -9, -9, L123, L12SF, 50, 1.0, -9.0), c.cover, 1e-12) << c.day;
+        EXPECT_NEAR(WeedCoverOnDay(c.day, W, 100, true, -9, -9, L123, L12SF, 50, 1.0, -9.0), c.cover, 1e-12)
+            << c.day;
         // The degree-day form with the same numbers as degree-days.
-        EXPECT_NEAR(WeedCoverOnDay(0, W, 100, false, L123, L12SF, -9, -9, 50, 1.0, c.day), c.cover, 1e-12) << c.day;
+        EXPECT_NEAR(WeedCoverOnDay(0, W, 100, false, L123, L12SF, -9, -9, 50, 1.0, c.day), c.cover, 1e-12)
+            << c.day;
     }
     EXPECT_EQ(WeedCoverOnDay(60, 0, 100, true, -9, -9, L123, L12SF, 50, 1.0, -9.0), 0.0);
     EXPECT_EQ(WeedCoverOnDay(60, W, 100, true, -9, -9, L123, L12SF, 0, 1.0, -9.0), 20.0);

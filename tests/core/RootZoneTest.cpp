@@ -76,47 +76,57 @@ TEST_F(RootZone, RootZoneWaterCountsThePartOfACompartmentAboveTheRoots) {
 TEST_F(RootZone, PotentialTranspirationAndEvaporationOfADay) {
     double Trx = -1.0, Ex = -1.0;
     // Before emergence without canopy: evaporation only.
-    DeterminePotentialET(3, 5, 40, 80, 120, 0, 0.0, 5.0, 1.1, 0.15, 0.8, 0.0, 50, 369.41, 15.0, 10.0, Trx, Ex);
+    DeterminePotentialET(3, 5, 40, 80, 120, 0, 0.0, 5.0, 1.1, 0.15, 0.8, 0.0, 50, 369.41, 15.0, 10.0, Trx,
+                         Ex);
     EXPECT_EQ(Trx, 0.0);
     EXPECT_NEAR(Ex, 5.5, 1e-12);
 
     // Mid-season: CC* = 1.72 x 0.5 - 0.25 + 0.3 x 0.125 = 0.6475.
-    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx, Ex);
+    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
+                         Ex);
     EXPECT_NEAR(Trx, 0.6475 * 1.1 * 5.0, 1e-12);
     EXPECT_NEAR(Ex, 0.3525 * 1.1 * 5.0, 1e-12);
     // 550 ppm CO2 lowers KcTr by 5 %.
     double TrxCO2 = 0.0;
-    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 550.0, 15.0, 10.0, TrxCO2, Ex);
+    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 550.0, 15.0, 10.0, TrxCO2,
+                         Ex);
     EXPECT_NEAR(TrxCO2, 0.95 * Trx, 1e-12);
     // Cold: 5 of the 10 degree-days needed for full transpiration.
-    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 5.0, 10.0, TrxCO2, Ex);
+    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 5.0, 10.0, TrxCO2,
+                         Ex);
     EXPECT_NEAR(TrxCO2, 0.49 * Trx, 1e-12);
     // Ageing: 15 days past L12 + 5 lower KcTr by 15 x 0.15 % x CCxReached.
-    DeterminePotentialET(60, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx, Ex);
+    DeterminePotentialET(60, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
+                         Ex);
     EXPECT_NEAR(Trx, 0.6475 * (1.1 - 15 * 0.0015 * 0.5) * 5.0, 1e-12);
     // A cutting restarts the ageing.
-    DeterminePotentialET(60, 5, 40, 80, 120, 20, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx, Ex);
+    DeterminePotentialET(60, 5, 40, 80, 120, 20, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
+                         Ex);
     EXPECT_NEAR(Trx, 0.6475 * 1.1 * 5.0, 1e-12);
 }
 
 TEST_F(RootZone, LateSeasonEvaporationAndSenescence) {
     double Trx = 0.0, Ex = 0.0;
     // Day 100, after senescence: CC 0.3 below half of CCx 0.8, so the full late-season effect (m = 1).
-    DeterminePotentialET(100, 5, 40, 80, 120, 0, 0.3, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx, Ex);
+    DeterminePotentialET(100, 5, 40, 80, 120, 0, 0.3, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
+                         Ex);
     const double ccs = 0.516 - 0.09 + 0.0081;
     EXPECT_NEAR(Ex, (1.0 - ccs) * 5.5 * (1.0 - 0.8 * 0.5), 1e-12);
     EXPECT_NEAR(Trx, ccs * (1.1 - 55 * 0.0015 * 0.5) * 5.0 * (0.3 / 0.5), 1e-12);
 
     // Limited soil evaporation: at most Kex x ETo x (1 - CCxReached x effect).
     Simulation.LimitSoilEvaporation = true;
-    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.1, 5.0, 1.1, 0.15, 0.8, 0.9, 50, 369.41, 15.0, 10.0, Trx, Ex);
+    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.1, 5.0, 1.1, 0.15, 0.8, 0.9, 50, 369.41, 15.0, 10.0, Trx,
+                         Ex);
     EXPECT_NEAR(Ex, 5.5 * (1.0 - 0.45), 1e-12);
     // The development delay shifts the crop age.
     Simulation.LimitSoilEvaporation = false;
     Simulation.DevelopmentDelay = 5;
-    DeterminePotentialET(123, 5, 40, 80, 120, 0, 0.3, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx, Ex);
+    DeterminePotentialET(123, 5, 40, 80, 120, 0, 0.3, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
+                         Ex);
     EXPECT_GT(Trx, 0.0);
-    DeterminePotentialET(126, 5, 40, 80, 120, 0, 0.3, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx, Ex);
+    DeterminePotentialET(126, 5, 40, 80, 120, 0, 0.3, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
+                         Ex);
     EXPECT_EQ(Trx, 0.0);
 }
 
@@ -124,7 +134,8 @@ TEST_F(RootZone, ResetSeasonTotalsKeepsTheProfileWaterWithoutGravel) {
     SeasonTotals.Sums.fill(3.0);
     SoilHorizons[0].GravelVolume = 20.0;
     ResetSeasonTotals(SeasonTotals);
-    for (double s : SeasonTotals.Sums) EXPECT_EQ(s, 0.0);
+    for (double s : SeasonTotals.Sums)
+        EXPECT_EQ(s, 0.0);
     EXPECT_NEAR(WaterTotals.TotalStart, 4 * 25.0, 1e-9);
 }
 
@@ -149,7 +160,7 @@ TEST_F(RootZone, CapillaryRiseFromAWaterTable) {
     EXPECT_NEAR(CapillaryRiseAtDepth(a, b, 500.0, 0.5, 1.5), 0.0082340, 1e-7);
     EXPECT_NEAR(CapillaryRiseAtDepth(a, b, 500.0, 0.5, 1.0), 0.0763712, 1e-7);
     EXPECT_EQ(CapillaryRiseAtDepth(a, b, 500.0, 0.99999, 1.0), 99.0); // capped
-    EXPECT_EQ(CapillaryRiseAtDepth(0.0, b, 500.0, 0.5, 1.5), 0.0);   // no relation, no rise
+    EXPECT_EQ(CapillaryRiseAtDepth(0.0, b, 500.0, 0.5, 1.5), 0.0);    // no relation, no rise
 }
 
 TEST_F(RootZone, GroundwaterInterpolatedBetweenObservations) {

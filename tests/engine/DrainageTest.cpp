@@ -37,7 +37,8 @@ TEST_F(Drainage, ThetaForDrainageRateInvertsDrainageRate) {
         for (double x : {0.05, 0.3, 0.7, 1.0}) {
             const double theta = fc + x * (sat - fc);
             const double rate = DrainageRate(h, theta, fc);
-            EXPECT_NEAR(ThetaForDrainageRate(h, rate, fc), theta, 1e-12) << "horizon " << h << " at " << theta;
+            EXPECT_NEAR(ThetaForDrainageRate(h, rate, fc), theta, 1e-12)
+                << "horizon " << h << " at " << theta;
         }
         EXPECT_EQ(ThetaForDrainageRate(h, 0.0, 0.33), 0.33);
         // Above saturation the rate is that of saturation, and a rate never takes the content below FCadj.
@@ -114,17 +115,23 @@ TEST_F(Drainage, ConservesWaterCompartmentByCompartment) {
         ResetEngineState();
         RandomProfile(rng, false);
         std::vector<double> water(NrCompartments), theta(NrCompartments);
+        bool aboveSaturation = false;
         for (int i = 0; i < NrCompartments; ++i) {
             water[i] = WaterOf(i);
             theta[i] = Theta(i);
+            aboveSaturation |= theta[i] > SoilHorizons[SoilCompartments[i].HorizonNr - 1].SAT / 100.0;
         }
         DrainCompartments();
         double inflow = -SurfaceWater; // what went up to the surface left compartment 1 upward
         for (int i = 0; i < NrCompartments; ++i) {
             const rep_Compartment& c = SoilCompartments[i];
             const rep_SoilHorizon& hz = SoilHorizons[c.HorizonNr - 1];
-            EXPECT_NEAR(water[i] + inflow, WaterOf(i) + c.DrainFlux, 1e-8) << "trial " << trial << " comp " << i;
-            EXPECT_GE(c.DrainFlux, -1e-9) << "trial " << trial << " comp " << i;
+            EXPECT_NEAR(water[i] + inflow, WaterOf(i) + c.DrainFlux, 1e-8)
+                << "trial " << trial << " comp " << i;
+            // Water above saturation at the start may be pushed up through a boundary (a flux below 0).
+            if (!aboveSaturation) {
+                EXPECT_GE(c.DrainFlux, -1e-9) << "trial " << trial << " comp " << i;
+            }
             EXPECT_LE(c.DrainFlux, hz.Ksat + 1e-9) << "trial " << trial << " comp " << i;
             EXPECT_LE(Theta(i), std::max(theta[i], hz.SAT / 100.0) + 1e-12) << "trial " << trial;
             EXPECT_GE(Theta(i), std::min(theta[i], c.FCAdjusted / 100.0) - 1e-12) << "trial " << trial;
@@ -132,6 +139,9 @@ TEST_F(Drainage, ConservesWaterCompartmentByCompartment) {
         }
         EXPECT_NEAR(DayDrainage, SoilCompartments[NrCompartments - 1].DrainFlux, 1e-12);
         EXPECT_GE(SurfaceWater, 0.0);
+        if (!aboveSaturation) {
+            EXPECT_EQ(SurfaceWater, 0.0) << "trial " << trial;
+        }
     }
 }
 

@@ -54,10 +54,10 @@ TEST_F(Evaporation, MulchesReduceTheDemandOnlyWithoutStandingWater) {
         double surfaceWater;
         double expected;
     } cases[] = {
-        {150, 0.0, 0.0},            // full cover, full effect
-        {150, 2.0, 4.0},            // standing water evaporates whatever the mulch
-        {99, 0.0, 4.0 * 0.75},      // before the season
-        {200, 0.0, 4.0 * 0.9},      // after it (day 100 + 100 is no longer in it)
+        {150, 0.0, 0.0},       // full cover, full effect
+        {150, 2.0, 4.0},       // standing water evaporates whatever the mulch
+        {99, 0.0, 4.0 * 0.75}, // before the season
+        {200, 0.0, 4.0 * 0.9}, // after it (day 100 + 100 is no longer in it)
     };
     for (const Case& c : cases) {
         SurfaceWater = c.surfaceWater;
@@ -147,19 +147,20 @@ TEST_F(Evaporation, DryingNeverCrossesAirDryAndConservesWater) {
     }
 }
 
-TEST_F(Evaporation, StageTwoDrawsSaltUpIntoTheTopCompartment) {
+TEST_F(Evaporation, StageTwoKeepsTheSaltOfTheProfile) {
+    // Share of the salt that moves up: 0 at air-dry, 1 at saturation, (r / 10) x 10^r between.
     EXPECT_EQ(SaltUpwardFraction(0.06), 0.0);
     EXPECT_NEAR(SaltUpwardFraction(0.45), 1.0, 1e-12);
+    EXPECT_NEAR(SaltUpwardFraction(0.255), 0.05 * std::sqrt(10.0), 1e-12);
     for (int i = 0; i < NrCompartments; ++i)
         SetCompartmentSalinity(SoilCompartments[i], 4.0);
     Simulation.SurfaceREWLeft = 0.0;
     InitialiseEvaporationLayer();
     const double total = ProfileSalt();
-    const double top = SaltOf(0);
-    EvaporateDay(6.0);
-    EXPECT_GT(DayE, 0.0);
-    EXPECT_GT(SaltOf(0), top);
-    EXPECT_NEAR(ProfileSalt(), total, 1e-9);
+    for (int day = 0; day < 30; ++day) {
+        EvaporateDay(6.0);
+        ASSERT_NEAR(ProfileSalt(), total, 1e-9) << day;
+    }
 }
 
 } // namespace

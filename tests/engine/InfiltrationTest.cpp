@@ -29,9 +29,9 @@ TEST_F(Runoff, CurveNumberMethodOnDailyRain) {
         double rain;
         double expected;
     } cases[] = {
-        {80, 0, 50.0, 19.873833}, // S = 63.5 mm, Ia = 3.175 mm
-        {100, 0, 12.0, 12.0},     // S = 0: every drop runs off
-        {80, 0, 3.0, 0.0},        // below the initial abstraction
+        {80, 0, 50.0, 19.873833},  // S = 63.5 mm, Ia = 3.175 mm
+        {100, 0, 12.0, 12.0},      // S = 0: every drop runs off
+        {80, 0, 3.0, 0.0},         // below the initial abstraction
         {64, 25, 50.0, 19.873833}, // the field's change of the curve number: 64 x 1.25 = 80
     };
     for (const Case& c : cases) {
@@ -282,7 +282,9 @@ TEST(SurfaceToSoil, ConservesWaterOverRandomDays) {
             ASSERT_GE(Theta(i), 0.0);
         ASSERT_GE(DayRunoff, -1e-12);
         ASSERT_GE(SurfaceWater, -1e-12);
-        if (FieldManagement.BundHeight >= 0.01) ASSERT_LE(SurfaceWater, FieldManagement.BundHeight * 1000.0 + 1e-9);
+        if (FieldManagement.BundHeight >= 0.01) {
+            ASSERT_LE(SurfaceWater, FieldManagement.BundHeight * 1000.0 + 1e-9);
+        }
     }
 }
 

@@ -90,7 +90,9 @@ TEST_F(SaltCells, MixingMovesTowardsTheCommonConcentration) {
     struct Case {
         double mobility;
         double expectedA;
-    } cases[] = {{0.0, 6.4}, {1.0, 0.64 * (1.0 * 10.0 + 2.0 * 20.0) / 30.0 * 10.0}, {0.5, 6.4 + 0.5 * (0.64 * 50.0 / 3.0 - 6.4)}};
+    } cases[] = {{0.0, 6.4},
+                 {1.0, 0.64 * (1.0 * 10.0 + 2.0 * 20.0) / 30.0 * 10.0},
+                 {0.5, 6.4 + 0.5 * (0.64 * 50.0 / 3.0 - 6.4)}};
     for (const Case& c : cases) {
         double saltA = 6.4, saltB = 25.6, depositA = 0.0, depositB = 0.0; // EC 1 in 10 mm, EC 2 in 20 mm
         MixSaltCells(saltA, saltB, depositA, depositB, 20.0, 10.0, c.mobility);

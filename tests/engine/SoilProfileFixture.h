@@ -15,7 +15,7 @@
 namespace enginetest {
 
 struct HorizonSpec {
-    double thickness; // m
+    double thickness;   // m
     double SAT, FC, WP; // vol %
     double Ksat;        // mm/day
     double tau;
@@ -74,7 +74,8 @@ inline void SetHorizons(const std::vector<HorizonSpec>& specs) {
         hz.GravelVolume = specs[h].gravel;
         hz.GravelMass = 0;
         hz.Penetrability = 100;
-        EstimateCapillaryRiseParameters(DetermineSoilClass(hz.SAT, hz.FC, hz.WP, hz.Ksat), hz.Ksat, hz.CRa, hz.CRb);
+        EstimateCapillaryRiseParameters(DetermineSoilClass(hz.SAT, hz.FC, hz.WP, hz.Ksat), hz.Ksat, hz.CRa,
+                                        hz.CRb);
         SetHorizonSaltCells(hz);
     }
 }

@@ -27,44 +27,36 @@ protected:
         Crop.ECeUpper = 12;
         Simulation.RootZoneFactor = 1.0f;
     }
-    static double Extract(double Trx) {
+    static double Extract(double Trx, const SalinityCalibration& calibration = {}) {
         double Tr = -1.0;
-        ExtractRootWater(Tr, Trx, SalinityCalibration{});
+        ExtractRootWater(Tr, Trx, calibration);
         return Tr;
     }
 };
 
 TEST_F(Transpiration, EachCompartmentGivesByItsWaterContent) {
-    // Water content of the top compartment (the others are at wilting point), and what it gives:
-    // 0.02 x 250 mm at or above the stomatal threshold, less on the way down, nothing at wilting point.
+    // Water content of the top compartment (the others are at wilting point) and what it gives:
+    // 0.02 x 250 mm at or above the stomatal threshold, less below it, nothing at wilting point.
+    const double halfway = 1.0 - (std::exp(1.5) - 1.0) / (std::exp(3.0) - 1.0); // shape 3, halfway down
     struct Case {
         double theta;
         int reduction;
         double expected;
     } cases[] = {
         {0.30, 0, 5.0},
-        {0.21, 0, 5.0},
-        {0.21, 20, 4.0}, // stomata partly closed by salinity
+        {0.22, 0, 5.0},
+        {0.22, 20, 4.0}, // stomata partly closed by salinity
+        {0.165, 0, 5.0 * halfway},
         {0.12, 0, 0.0},
         {0.10, 0, 0.0},
     };
     for (const Case& c : cases) {
         SetCompartments({0.25, 0.25, 0.25, 0.25}, {1, 1, 1, 1}, {c.theta, 0.12, 0.12, 0.12});
-        Simulation.TopSoilDecides = false;
         Simulation.FertilityEffects.StomatalReduction = c.reduction;
-        // A demand that root-zone stress cannot cut: the top soil decides and is wet enough.
-        ProgramSettings.TopSoilThickness = 25;
-        SetRootExtractionMax(RootingDepth);
-        double Tr = 0.0;
-        RootZoneShares(RootingDepth);
-        Tr = Extract(100.0);
-        const double top = Theta(0);
-        if (c.expected > 0.0) {
-            EXPECT_NEAR(Tr, c.expected * (c.theta >= 0.21 ? 1.0 : 0.0) + 0.0, 1e-9) << c.theta;
-        } else {
-            EXPECT_EQ(Tr, 0.0) << c.theta;
-            EXPECT_EQ(top, c.theta) << c.theta;
-        }
+        const double Tr = Extract(100.0); // a demand far above what the roots can take
+        EXPECT_NEAR(Tr, c.expected, 1e-9) << c.theta;
+        EXPECT_NEAR(WaterOf(0), 250.0 * c.theta - c.expected, 1e-9) << c.theta;
+        EXPECT_DOUBLE_EQ(Theta(1), 0.12);
     }
 }
 
@@ -102,22 +94,18 @@ TEST_F(Transpiration, NetRequirementTranspiresThePotentialAndCountsTheTopUpAsIrr
 
 TEST_F(Transpiration, NeverDrivesAGravellyCompartmentBelowZero) {
     HorizonSpec stony = Loam;
-    stony.gravel = 90.0;
+    stony.gravel = 90.0; // 7.5 mm of water in a compartment at field capacity
     SetHorizons({stony});
-    IrrigationMode = 3; // no water stress: the full rate from every compartment
-    Crop.ExtractionTop = Crop.ExtractionBottom = 0.06;
-    SetCompartments({0.25, 0.25, 0.25, 0.25}, {1, 1, 1, 1}, {0.01, 0.01, 0.01, 0.01});
-    ProgramSettings.NetIrriDepletion = 0; // the top-up leaves the profile alone...
-    SoilHorizons[0].FC = 1.0;             // ...when it is already above its target
+    Crop.ExtractionTop = Crop.ExtractionBottom = 0.06; // 15 mm a day over the whole compartment
+    SetCompartments({0.25, 0.25, 0.25, 0.25}, {1, 1, 1, 1}, {0.30, 0.30, 0.30, 0.30});
     const double before = ProfileWater();
     const double Tr = Extract(100.0);
     for (int i = 0; i < 4; ++i)
-        EXPECT_GE(Theta(i), 0.0) << i;
-    EXPECT_NEAR(Tr, before, 1e-9); // all that there was, no more
+        EXPECT_NEAR(Theta(i), 0.0, 1e-12) << i;
+    EXPECT_NEAR(Tr, before, 1e-9); // all there was, and no more
 }
 
 TEST_F(Transpiration, PondedWaterGoesFirstAndIsNeverCreated) {
-    FieldManagement.BundHeight = 0.1;
     struct Case {
         double surface;
         double expectedSurface;
@@ -132,16 +120,19 @@ TEST_F(Transpiration, PondedWaterGoesFirstAndIsNeverCreated) {
         SurfaceWater = c.surface;
         SurfaceWaterEC = 1.0;
         DayTrx = 4.0;
-        const double before = ProfileWater() + SurfaceWater;
         TranspirePonded(SalinityCalibration{});
         EXPECT_NEAR(SurfaceWater, c.expectedSurface, 1e-12) << c.surface;
         EXPECT_NEAR(DayTr, 4.0, 1e-9) << c.surface;
-        EXPECT_GE(DayTr, 0.0);
-        EXPECT_NEAR(ProfileWater() + SurfaceWater + DayTr, before, 1e-9) << c.surface;
-        EXPECT_NEAR(1200.0 - 1000.0 * 0.0 - ProfileWater() + 0.0, c.expectedFromSoil - 1200.0 + 300.0 + 900.0, 1e-9)
-            << c.surface;
+        EXPECT_NEAR(300.0 - ProfileWater(), c.expectedFromSoil, 1e-9) << c.surface;
         EXPECT_EQ(SubmergedDays, 1);
     }
+    // Salt of the standing water stays in what is left.
+    SetUp();
+    SurfaceWater = 10.0;
+    SurfaceWaterEC = 1.0;
+    DayTrx = 4.0;
+    TranspirePonded(SalinityCalibration{});
+    EXPECT_NEAR(SurfaceWaterEC, 10.0 / 6.0, 1e-12);
 }
 
 TEST_F(Transpiration, AerationStressAfterTheDaysToFullEffect) {
@@ -172,9 +163,7 @@ TEST_F(Transpiration, RandomRootZonesLoseExactlyWhatIsTranspired) {
     std::mt19937 rng(42);
     std::uniform_real_distribution<double> u(0.0, 1.0);
     for (int trial = 0; trial < 300; ++trial) {
-        ResetEngineState();
-        RandomProfile(rng);
-        SetUp(); // crop and settings
+        SetUp();
         RandomProfile(rng);
         RootingDepth = 0.1 + 1.5 * u(rng);
         Crop.ExtractionTop = 0.01 + 0.05 * u(rng);
@@ -186,7 +175,7 @@ TEST_F(Transpiration, RandomRootZonesLoseExactlyWhatIsTranspired) {
         Simulation.FertilityEffects.StomatalReduction = u(rng) < 0.3 ? 20 : 0;
         const double before = ProfileWater();
         const double Trx = 10.0 * u(rng);
-        const double Tr = Extract(Trx);
+        const double Tr = Extract(Trx, {0.0, 1.0, 0.0});
         ASSERT_NEAR(ProfileWater(), before - Tr, 1e-9) << "trial " << trial;
         ASSERT_GE(Tr, 0.0);
         ASSERT_LE(Tr, Trx + 1e-12);

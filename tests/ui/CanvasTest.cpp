@@ -1,4 +1,5 @@
 // The canvas display list, pictures and gauges.
+#include "runtime/InOutError.h"
 #include "support/ScriptedUser.h"
 
 #include <algorithm>
@@ -124,6 +125,15 @@ TEST_F(Canvas, CopyingAPictureTakesWhatItHoldsAtThatMoment) {
 
     w.Copy.Picture = w.Chart.Picture;
     EXPECT_EQ(w.Copy.Picture.Ops.size(), 3u);
+}
+
+TEST_F(Canvas, AMissingPictureFileIsAnInputOutputErrorNamingIt) {
+    try {
+        w.Chart.Picture.LoadFromFile("/nonexistent/ImageZEM.bmp");
+        ADD_FAILURE() << "no error";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.FileName(), "/nonexistent/ImageZEM.bmp");
+    }
 }
 
 TEST(Gauge, ProgressStaysInItsRangeAndGivesThePercentage) {

@@ -1,0 +1,597 @@
+#include "core/BiomassTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/CropResponse.h"
+#include "core/Fertility.h"
+#include "core/RootZone.h"
+#include "core/TempProcessing.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+constexpr double TrialETo = 5.0;        // mm/day
+constexpr double ReferenceCO2 = 369.41; // ppm
+constexpr double NoBiomass = 0.00001;   // g/m2: an unstressed season at or below this produced nothing
+constexpr int FertilityLevels = 8;      // 0, 10, .., 70 %
+constexpr int SalinityLevels = 10;      // 0, 10, .., 90 %
+
+int RoundInt(double x) {
+    return static_cast<int>(rt::Round(x));
+}
+
+// Growth coefficient with which a canopy from CCo reaches 0.98 x CCxS at time t.
+double GrowthCoefficientToReach(double CCxS, double CCo, double t) {
+    return std::log(0.25 * CCxS * CCxS / CCo / (CCxS - 0.98 * CCxS)) / t;
+}
+
+// The stress levels of a calibration share their crop and their temperatures; only the level's effects,
+// its days to full canopy and the days-per-degree-day ratio change from one level to the next.
+TrialSeasonInput CalibrationBase(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
+                                 int Lflow, int GDDL0, int GDDL12, int GDDL123, int GDDL1234, int WPy,
+                                 double CCo, double CCx, double CGC, double GDDCGC, double CDC, double GDDCDC,
+                                 double KcTrx, double KcDecline, double CCeffectProcent, double Tbase,
+                                 double Tupper, double TminDefault, double TmaxDefault, double GDtranspLow,
+                                 double WPStar, double CO2, bool CalendarDays) {
+    TrialSeasonInput in;
+    in.DaysToCCini = DaysToCCini;
+    in.GDDaysToCCini = GDDaysToCCini;
+    in.L0 = L0;
+    in.L12 = L12;
+    in.L12SF = L12;
+    in.L123 = L123;
+    in.L1234 = L1234;
+    in.Lflow = Lflow;
+    in.GDDL0 = GDDL0;
+    in.GDDL12 = GDDL12;
+    in.GDDL12SF = GDDL12;
+    in.GDDL123 = GDDL123;
+    in.GDDL1234 = GDDL1234;
+    in.WPy = WPy;
+    in.CCo = CCo;
+    in.CCx = CCx;
+    in.CGC = CGC;
+    in.GDDCGC = GDDCGC;
+    in.CDC = CDC;
+    in.GDDCDC = GDDCDC;
+    in.KcTrx = KcTrx;
+    in.KcDecline = KcDecline;
+    in.CCeffectProcent = CCeffectProcent;
+    in.WP = WPStar;
+    in.CO2 = CO2;
+    in.Tbase = Tbase;
+    in.Tupper = Tupper;
+    in.TminDefault = TminDefault;
+    in.TmaxDefault = TmaxDefault;
+    in.GDtranspLow = GDtranspLow;
+    in.W = 0;
+    in.WeedChange = 0;
+    in.WeedShape = -0.01;
+    in.CalendarDays = CalendarDays;
+    return in;
+}
+
+void ApplyEffects(TrialSeasonInput& in, const rep_EffectStress& E) {
+    in.CGCReduction = E.CGCReduction;
+    in.CCxReduction = E.CCxReduction;
+    in.WPReduction = E.WPReduction;
+    in.StomatalReduction = E.StomatalReduction;
+    in.CCDecline = E.CCDecline;
+}
+
+} // namespace
+
+CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault) {
+    CycleTemperatures t;
+    const int n = std::max(NrDays, 0);
+    if (TemperatureFile == NoFileName) {
+        t.Tmin.assign(n, TminDefault);
+        t.Tmax.assign(n, TmaxDefault);
+        return t;
+    }
+    rt::TextReader tcrop(SimulPath + "TCrop.SIM");
+    t.Tmin.reserve(n);
+    t.Tmax.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const auto values = tcrop.ReadReals(2);
+        t.Tmin.push_back(values[0]);
+        t.Tmax.push_back(values[1]);
+    }
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Canopy clock
+// ---------------------------------------------------------------------------------------------------
+TrialCanopyClock::TrialCanopyClock(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
+                                   int GDDL0, int GDDL12, int GDDL123, int GDDL1234, bool CalendarDays)
+    : DaysToCCini_(DaysToCCini), GDDaysToCCini_(GDDaysToCCini), L0_(L0), L12_(L12), L123_(L123),
+      L1234_(L1234), GDDL0_(GDDL0), GDDL12_(GDDL12), GDDL123_(GDDL123), GDDL1234_(GDDL1234),
+      CalendarDays_(CalendarDays) {
+    if (DaysToCCini == -9) {
+        shift_ = L12 - L0;
+        shiftGDD_ = GDDL12 - GDDL0;
+        SumGDD_ = GDDL12;
+        started_ = true;
+    } else if (DaysToCCini != 0) {
+        shift_ = DaysToCCini;
+        shiftGDD_ = GDDaysToCCini;
+        SumGDD_ = GDDL0 + GDDaysToCCini;
+        started_ = true;
+    }
+    if (DaysToCCini != 0) {
+        // A crop whose stretch has no length (full canopy at senescence) is not stretched.
+        if (shift_ + L0 + L123 - L12 > 0) F_ = static_cast<double>(L123 - L12) / (shift_ + L0 + L123 - L12);
+        if (!CalendarDays && shiftGDD_ + GDDL0 + GDDL123 - GDDL12 > 0)
+            FG_ = static_cast<double>(GDDL123 - GDDL12) / (shiftGDD_ + GDDL0 + GDDL123 - GDDL12);
+    }
+}
+
+void TrialCanopyClock::Advance(int i, double GD) {
+    if (!CalendarDays_) {
+        SumGDD_ += GD;
+        G_ += GD;
+    }
+    d_ = i;
+    Sc_ = G_;
+    startsToday_ = false;
+    if (!started_) {
+        if (CalendarDays_ ? i == L0_ + 1 : SumGDD_ > GDDL0_) {
+            started_ = true;
+            startsToday_ = true;
+        }
+        return;
+    }
+    if (DaysToCCini_ != 0) {
+        d_ = std::min(shift_ + i + L0_, L1234_);
+        if (d_ > L12_) d_ = (i <= L123_) ? RoundInt((shift_ + i + L0_ - L12_) * F_) + L12_ : i;
+    }
+    if (!CalendarDays_ && GDDaysToCCini_ != 0) {
+        Sc_ = std::min(SumGDD_, static_cast<double>(GDDL1234_));
+        if (Sc_ > GDDL12_)
+            Sc_ = (G_ <= GDDL123_)
+                      ? static_cast<double>(RoundInt((shiftGDD_ + G_ + GDDL0_ - GDDL12_) * FG_) + GDDL12_)
+                      : G_;
+    }
+}
+
+void HITiming(int CropKind, int HIo, double dHIdt, bool FloweringDeterminancy, int& tHI, int& tSwitch) {
+    tHI = -9;
+    tSwitch = 0;
+    if (CropKind != CropKindFruitGrain && CropKind != CropKindRootTuber) return;
+    // Without a daily increase the build-up has no length: WP switches at once.
+    if (dHIdt <= 0.0) return;
+    tHI = RoundInt(HIo / dHIdt);
+    if (FloweringDeterminancy) {
+        // Without a logistic phase (HIo of 1 % or less) there is nothing to switch from.
+        const double k = HIBuildUpRate(HIo, dHIdt);
+        double dHIdtLinear = 0.0;
+        if (k > 0.0) LinearHIBuildUpStart(HIo, tSwitch, dHIdtLinear, dHIdt, k);
+    } else {
+        tSwitch = RoundInt(tHI / 3.0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Trial season
+// ---------------------------------------------------------------------------------------------------
+double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& temperatures) {
+    if (in.L1234 > static_cast<int>(std::min(temperatures.Tmin.size(), temperatures.Tmax.size())))
+        throw std::out_of_range("trial season longer than its cycle temperatures");
+    // Weeds widen the canopy of crop and weeds together, unless the soil is too poor for it.
+    double CCo = in.CCo;
+    double CCx = in.CCx;
+    double CDC = in.CDC;
+    double GDDCDC = in.GDDCDC;
+    if (in.W >= 1) {
+        const double f = (in.S >= 1) ? 1.0 : WeedCCxFactor(in.W, in.CCx, in.WeedShape);
+        CCo = f * in.CCo;
+        CCx = f * in.CCx;
+        const double scale = (2.29 + f * in.CCx) / (2.29 + in.CCx);
+        CDC = in.CDC * scale;
+        GDDCDC = in.GDDCDC * scale;
+    }
+    const double T = (1.0 - in.S / 100.0) * in.SumKcTr;
+
+    Simulation.DevelopmentDelay = 0;
+    const int kind = Crop.CropKind;
+    TrialCanopyClock clock(in.DaysToCCini, in.GDDaysToCCini, in.L0, in.L12, in.L123, in.L1234, in.GDDL0,
+                           in.GDDL12, in.GDDL123, in.GDDL1234, in.CalendarDays);
+
+    double B = 0.0;
+    double R = 0.0;
+    double Cmax = 0.0;
+    for (int i = 1; i <= in.L1234; ++i) {
+        const double GD = DailyGrowingDegrees(ProgramSettings.GDDMethod, in.Tbase, in.Tupper,
+                                              temperatures.Tmin[i - 1], temperatures.Tmax[i - 1]);
+        clock.Advance(i, GD);
+        const int d = clock.Day();
+        const double Sc = clock.CurveGDD();
+        double CC = 0.0;
+        if (clock.StartsToday())
+            CC = CCo;
+        else if (clock.Started())
+            CC =
+                CanopyCoverWithDecline(d, in.L0, in.L12SF, in.L123, in.L1234, in.GDDL0, in.GDDL12SF,
+                                       in.GDDL123, in.GDDL1234, CCo, CCx, in.CGC, in.GDDCGC, CDC, GDDCDC, Sc,
+                                       in.r, in.CGCReduction, in.CCxReduction, in.CCDecline, in.CalendarDays);
+
+        Cmax = std::max(Cmax, CC);
+        if (d >= in.L12SF) Cmax = (1.0 - in.CCxReduction / 100.0) * CCx;
+
+        double Tr = 0.0;
+        if (CC > 0.0001) {
+            double Ex = 0.0;
+            DeterminePotentialET(d, in.L0, in.L12, in.L123, in.L1234, 0, CC, TrialETo, in.KcTrx, in.KcDecline,
+                                 CCx, Cmax, in.CCeffectProcent, in.CO2, GD, in.GDtranspLow, Tr, Ex);
+            R += Tr / TrialETo;
+            if (in.W >= 1) {
+                const double Wd =
+                    (in.WeedChange != 0)
+                        ? WeedCoverOnDay(d, in.W, FieldManagement.WeedReplacement, in.CalendarDays,
+                                         in.GDDL123, in.GDDL12SF, in.L123, in.L12SF, in.WeedChange, 1.0, Sc)
+                        : in.W;
+                const double CCstar = std::clamp(1.72 * CC - CC * CC + 0.3 * CC * CC * CC, 0.0, 1.0);
+                const double Cc = (1.0 - Wd / 100.0) * CC;
+                Tr = (Cc <= 0.0001 || CCstar <= 0.0001) ? 0.0 : Tr * (CCstar - CC + Cc) / CCstar;
+            }
+        }
+
+        double WPd = in.WP;
+        if ((kind == CropKindFruitGrain || kind == CropKindRootTuber) && in.WPy < 100 && i > in.Lflow) {
+            double x = 1.0;
+            if (in.tHI > 0 && in.tSwitch > 0)
+                x = std::min(static_cast<double>(i - in.Lflow) / in.tSwitch, 1.0);
+            WPd = in.WP * (1.0 - (1.0 - in.WPy / 100.0) * x);
+        }
+
+        if (in.GradualWP) {
+            if (in.WPReduction > 0 && R > 0.0 && T > 0.0) {
+                const double reduction = in.WPReduction / 100.0;
+                WPd *= (R >= T) ? 1.0 - reduction : 1.0 - reduction * (R / T) * (R / T);
+            }
+            B += Tr / TrialETo * WPd;
+        } else {
+            B += (1.0 - in.StomatalReduction / 100.0) * WPd * Tr / TrialETo;
+        }
+    }
+    return B;
+}
+
+double SimulateBiomassTest(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L12SF, int L123,
+                           int L1234, int Lflow, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123,
+                           int GDDL1234, int WPy, int tHI, int tSwitch, double CCo, double CCx, double CGC,
+                           double GDDCGC, double CDC, double GDDCDC, double KcTrx, double KcDecline,
+                           double CCeffectProcent, double WP, double CO2, double Tbase, double Tupper,
+                           double TminDefault, double TmaxDefault, double GDtranspLow, double r,
+                           double SumKcTr, int S, int CGCReduction, int CCxReduction, int WPReduction,
+                           int StomatalReduction, int W, int WeedChange, double CCDecline, double WeedShape,
+                           bool CalendarDays, bool GradualWP) {
+    const TrialSeasonInput in{DaysToCCini,
+                              GDDaysToCCini,
+                              L0,
+                              L12,
+                              L12SF,
+                              L123,
+                              L1234,
+                              Lflow,
+                              GDDL0,
+                              GDDL12,
+                              GDDL12SF,
+                              GDDL123,
+                              GDDL1234,
+                              WPy,
+                              tHI,
+                              tSwitch,
+                              CCo,
+                              CCx,
+                              CGC,
+                              GDDCGC,
+                              CDC,
+                              GDDCDC,
+                              KcTrx,
+                              KcDecline,
+                              CCeffectProcent,
+                              WP,
+                              CO2,
+                              Tbase,
+                              Tupper,
+                              TminDefault,
+                              TmaxDefault,
+                              GDtranspLow,
+                              r,
+                              SumKcTr,
+                              S,
+                              CGCReduction,
+                              CCxReduction,
+                              WPReduction,
+                              StomatalReduction,
+                              W,
+                              WeedChange,
+                              CCDecline,
+                              WeedShape,
+                              CalendarDays,
+                              GradualWP};
+    Simulation.DevelopmentDelay = 0;
+    return SimulateBiomassTest(in, ReadCycleTemperatures(L1234, TminDefault, TmaxDefault));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Relative biomass under soil fertility stress
+// ---------------------------------------------------------------------------------------------------
+double RelativeBiomassFertility(int DaysToCCini, int GDDaysToCCini, int L0, double CCo, double CGC,
+                                double CCx, double CDC, double GDDCGC, double GDDCDC, double dHIdt, int L12,
+                                int L12SF, int L123, int L1234, int Lflow, int GDDL0, int GDDL12SF,
+                                int GDDL12, int GDDL123, int GDDL1234, int HIo, int WPy, double KcTrx,
+                                double KcDecline, double CCeffectProcent, double Tbase, double Tupper,
+                                double TminDefault, double TmaxDefault, double GDtranspLow, double WPStar,
+                                double WeedShape, bool CalendarDays, const rep_EffectStress& E, int S, int W,
+                                int WeedChange, bool FloweringDeterminancy, bool GradualWP) {
+    const double SumKcTr =
+        SumKcTrOverCycle(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234,
+                         CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent, Tbase, Tupper,
+                         TminDefault, TmaxDefault, GDtranspLow, ReferenceCO2, CalendarDays);
+    double r = 1.0;
+    if (!CalendarDays && S >= 1 && GDDL123 > GDDL12SF)
+        r = static_cast<double>(L123 - L12SF) / (GDDL123 - GDDL12SF);
+    int tHI, tSwitch;
+    HITiming(Crop.CropKind, HIo, dHIdt, FloweringDeterminancy, tHI, tSwitch);
+
+    TrialSeasonInput in = CalibrationBase(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, Lflow, GDDL0,
+                                          GDDL12, GDDL123, GDDL1234, WPy, CCo, CCx, CGC, GDDCGC, CDC, GDDCDC,
+                                          KcTrx, KcDecline, CCeffectProcent, Tbase, Tupper, TminDefault,
+                                          TmaxDefault, GDtranspLow, WPStar, ReferenceCO2, CalendarDays);
+    in.tHI = tHI;
+    in.tSwitch = tSwitch;
+    in.SumKcTr = SumKcTr;
+    in.GradualWP = GradualWP;
+
+    const CycleTemperatures temperatures = ReadCycleTemperatures(L1234, TminDefault, TmaxDefault);
+    const double B0 = SimulateBiomassTest(in, temperatures);
+
+    in.L12SF = L12SF;
+    in.GDDL12SF = GDDL12SF;
+    in.r = r;
+    in.S = S;
+    ApplyEffects(in, E);
+    in.W = W;
+    in.WeedChange = WeedChange;
+    in.WeedShape = WeedShape;
+    const double B1 = SimulateBiomassTest(in, temperatures);
+
+    return (B0 > NoBiomass) ? B1 / B0 : 1.0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Salinity stress effects
+// ---------------------------------------------------------------------------------------------------
+void SalinityStressEffects(int L, int D, bool FloweringDeterminancy, double CCo, double CCx, double CGC,
+                           double GDDCGC, int L12, int Lflow, int LflowLen, int L123, int GDDL12,
+                           int GDDLflow, int GDDLflowLen, int GDDL123, bool CalendarDays,
+                           rep_EffectStress& E) {
+    E.CCxReduction = L;
+    E.WPReduction = 0;
+
+    const double m =
+        (L < 10) ? (CalendarDays ? std::pow(1.5, L) / std::pow(1.5, 10) : std::exp(L) / std::exp(10.0)) : 1.0;
+    // Start of the decline (days) from A towards Bt as the distortion grows.
+    double A = L12;
+    double Bt = L12;
+
+    // A canopy that does not grow (no CCo, no CGC) has no growth rate to reduce.
+    const double growth = CalendarDays ? CGC : GDDCGC;
+    E.CGCReduction = 0;
+    if (!(CCo > 0.98 * CCx || CCo >= CCx || L == 0 || CCo <= 0.0 || growth <= 0.0)) {
+        const double tF = std::log(0.25 * CCx * CCx / CCo / (CCx - 0.98 * CCx)) / growth;
+        const double CCxS = 0.9 * CCx * (1.0 - L / 100.0);
+        if (CalendarDays) Bt = tF;
+        if (tF > 0.0 && CCxS - 0.98 * CCxS >= 0.0001) {
+            const double g1 = GrowthCoefficientToReach(CCxS, CCo, tF);
+            double tM;
+            if (CalendarDays) {
+                tM = L12 + (L123 - L12) / 2.0;
+                if (FloweringDeterminancy)
+                    tM = std::min(tM, static_cast<double>(Lflow + RoundInt(LflowLen / 2.0)));
+                A = tM;
+            } else {
+                tM = GDDL12 + (GDDL123 - GDDL12) / 2.0;
+                if (FloweringDeterminancy)
+                    tM = std::min(tM, static_cast<double>(GDDLflow + RoundInt(GDDLflowLen / 2.0)));
+            }
+            const double g2 = (tM > tF) ? GrowthCoefficientToReach(CCxS, CCo, tM) : g1;
+            const double reduced = g1 - m * (g1 - g2) * D / 100.0;
+            // A level so high that the reduced canopy lies below the growth of CCo itself would give a
+            // reduction beyond 100 % (or a negative one); a % reduction stays within its range.
+            E.CGCReduction = std::clamp(RoundInt((growth - reduced) * 100.0 / growth), 0, 100);
+        }
+    }
+
+    if (L == 0) {
+        E.CCDecline = 0.0;
+    } else {
+        const double CCxD = 0.98 * CCx * (1.0 - L / 100.0);
+        const double tD = A - (A - Bt) * D / 100.0;
+        E.CCDecline = 0.001;
+        if (L123 > tD && D > 0) {
+            const double mD = (L < 10) ? std::pow(1.5, L) / std::pow(1.5, 10) : 1.0;
+            const double CCend = std::max(CCxD - mD * (D * 0.5 / 100.0) * (CCxD - CCo), CCo);
+            const double decline = std::min((CCxD - CCend) * 100.0 / (L123 - tD), 1.0);
+            if (decline > 0.0) E.CCDecline = decline;
+        }
+    }
+    E.StomatalReduction = L;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Quadratic fit
+// ---------------------------------------------------------------------------------------------------
+bool QuadraticFit(std::span<const double> S, std::span<const double> y, double& c0, double& c1, double& c2) {
+    c0 = c1 = c2 = -9.0;
+    const size_t n = S.size();
+    if (n == 0 || y.size() != n) return false;
+    double Smean = 0.0, ymean = 0.0, qmean = 0.0;
+    for (size_t k = 0; k < n; ++k) {
+        Smean += S[k];
+        ymean += y[k];
+        qmean += y[k] * y[k];
+    }
+    Smean /= n;
+    ymean /= n;
+    qmean /= n;
+    double Sys = 0.0, Sqs = 0.0, Syy = 0.0, Sqq = 0.0, Syq = 0.0;
+    for (size_t k = 0; k < n; ++k) {
+        const double dy = y[k] - ymean;
+        const double dq = y[k] * y[k] - qmean;
+        const double dS = S[k] - Smean;
+        Sys += dy * dS;
+        Sqs += dq * dS;
+        Syy += dy * dy;
+        Sqq += dq * dq;
+        Syq += dy * dq;
+    }
+    if (rt::Round(1000.0 * Syq) == 0) return false;
+    // y and y^2 on one straight line (two distinct responses only) leave the quadratic undetermined.
+    const double denominator = Syq - Syy * Sqq / Syq;
+    if (std::abs(denominator) <= 1e-9 * std::max(std::abs(Syq), std::abs(Syy * Sqq / Syq)) || Syy <= 0.0)
+        return false;
+    const double b2 = (Sys - Sqs * Syy / Syq) / denominator;
+    const double b1 = (Sys - b2 * Syq) / Syy;
+    const double b0 = Smean - b1 * ymean - b2 * qmean;
+    if (!std::isfinite(b0) || !std::isfinite(b1) || !std::isfinite(b2)) return false;
+    c0 = b0;
+    c1 = b1;
+    c2 = b2;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Calibrations
+// ---------------------------------------------------------------------------------------------------
+void MatchFertilityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
+                                   int Lflow, int LflowLen, int GDDL0, int GDDL12, int GDDL123, int GDDL1234,
+                                   int WPy, int HIo, double CCo, double CCx, double CGC, double GDDCGC,
+                                   double CDC, double GDDCDC, double KcTrx, double KcDecline,
+                                   double CCeffectProcent, double Tbase, double Tupper, double TminDefault,
+                                   double TmaxDefault, double GDtranspLow, double WPStar, double dHIdt,
+                                   double CO2, int CropDay1, bool FloweringDeterminancy,
+                                   int /*FertilityCalibrationStress*/, double ShapeCGC, double ShapeCCx,
+                                   double ShapeWP, double ShapeDecline, int CropKind, bool CalendarDays,
+                                   double& c0, double& c1, double& c2, std::array<double, 7>& RB) {
+    Simulation.DevelopmentDelay = 0;
+    const double SumKcTr =
+        SumKcTrOverCycle(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234,
+                         CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent, Tbase, Tupper,
+                         TminDefault, TmaxDefault, GDtranspLow, CO2, CalendarDays);
+    TrialSeasonInput in =
+        CalibrationBase(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, Lflow, GDDL0, GDDL12, GDDL123,
+                        GDDL1234, WPy, CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent,
+                        Tbase, Tupper, TminDefault, TmaxDefault, GDtranspLow, WPStar, CO2, CalendarDays);
+    HITiming(CropKind, HIo, dHIdt, FloweringDeterminancy, in.tHI, in.tSwitch);
+    in.SumKcTr = SumKcTr;
+    in.GradualWP = true;
+    const CycleTemperatures temperatures = ReadCycleTemperatures(L1234, TminDefault, TmaxDefault);
+
+    std::array<double, FertilityLevels> level{};
+    std::array<double, FertilityLevels> relative{};
+    double B0 = 0.0;
+    for (int k = 0; k < FertilityLevels; ++k) {
+        const int S = 10 * k;
+        rep_EffectStress E;
+        FertilityStressEffects(ShapeCGC, ShapeCCx, ShapeWP, ShapeDecline, S, E);
+        in.r = 1.0;
+        if (E.CGCReduction == 0 && E.CCxReduction == 0) {
+            in.L12SF = L12;
+            in.GDDL12SF = GDDL12;
+        } else {
+            FullCanopyDaysFertilityStress(L0, L12, L123, S, E.CCxReduction, E.CGCReduction, in.L12SF,
+                                          FloweringDeterminancy, LflowLen, Lflow, CCx, CGC, CCo);
+            in.GDDL12SF = GDDL12;
+            if (!CalendarDays) {
+                in.GDDL12SF = SumGDDOverDays(in.L12SF, CropDay1, Tbase, Tupper, TminDefault, TmaxDefault);
+                if (in.GDDL12SF < GDDL123)
+                    in.r = static_cast<double>(L123 - in.L12SF) / (GDDL123 - in.GDDL12SF);
+            }
+        }
+        in.S = S;
+        ApplyEffects(in, E);
+        const double B = SimulateBiomassTest(in, temperatures);
+        level[k] = S;
+        if (k == 0) {
+            B0 = B;
+            relative[k] = 100.0;
+        } else {
+            relative[k] = (B0 > NoBiomass) ? 100.0 * B / B0 : 100.0;
+        }
+    }
+
+    if (QuadraticFit(level, relative, c0, c1, c2))
+        for (int k = 1; k < FertilityLevels; ++k)
+            RB[k - 1] = relative[k];
+}
+
+void MatchSalinityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
+                                  int Lflow, int LflowLen, int GDDLflow, int GDDLflowLen, int GDDL0,
+                                  int GDDL12, int GDDL123, int GDDL1234, int WPy, int HIo, double CCo,
+                                  double CCx, double CGC, double GDDCGC, double CDC, double GDDCDC,
+                                  double KcTrx, double KcDecline, double CCeffectProcent, double Tbase,
+                                  double Tupper, double TminDefault, double TmaxDefault, double GDtranspLow,
+                                  double WPStar, double dHIdt, double CO2, int CropDay1,
+                                  bool FloweringDeterminancy, int CropKind, bool CalendarDays, int D,
+                                  double& c0, double& c1, double& c2, std::array<double, 9>& Reduction) {
+    Simulation.DevelopmentDelay = 0;
+    const double SumKcTr =
+        SumKcTrOverCycle(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234,
+                         CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent, Tbase, Tupper,
+                         TminDefault, TmaxDefault, GDtranspLow, CO2, CalendarDays);
+    TrialSeasonInput in =
+        CalibrationBase(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, Lflow, GDDL0, GDDL12, GDDL123,
+                        GDDL1234, WPy, CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent,
+                        Tbase, Tupper, TminDefault, TmaxDefault, GDtranspLow, WPStar, CO2, CalendarDays);
+    HITiming(CropKind, HIo, dHIdt, FloweringDeterminancy, in.tHI, in.tSwitch);
+    in.SumKcTr = SumKcTr;
+    in.GradualWP = false;
+    const CycleTemperatures temperatures = ReadCycleTemperatures(L1234, TminDefault, TmaxDefault);
+
+    std::array<double, SalinityLevels> level{};
+    std::array<double, SalinityLevels> reduction{};
+    double B0 = 0.0;
+    for (int k = 0; k < SalinityLevels; ++k) {
+        const int L = 10 * k;
+        rep_EffectStress E;
+        SalinityStressEffects(L, D, FloweringDeterminancy, CCo, CCx, CGC, GDDCGC, L12, Lflow, LflowLen, L123,
+                              GDDL12, GDDLflow, GDDLflowLen, GDDL123, CalendarDays, E);
+        in.r = 1.0;
+        if (E.CCxReduction == 0 && E.CGCReduction == 0) {
+            in.L12SF = L12;
+            in.GDDL12SF = GDDL12;
+        } else {
+            const double CCxE = CCx * (1.0 - E.CCxReduction / 100.0);
+            in.L12SF = DaysToCanopyCover(L0, 0.98 * CCxE, CCo, CCxE, CGC * (1.0 - E.CGCReduction / 100.0));
+            // A canopy that cannot grow to its reduced maximum is not full before senescence.
+            if (in.L12SF < 0) in.L12SF = L123;
+            in.GDDL12SF = GDDL12;
+            if (!CalendarDays) {
+                in.GDDL12SF = SumGDDOverDays(in.L12SF, CropDay1, Tbase, Tupper, TminDefault, TmaxDefault);
+                if (GDDL123 > in.GDDL12SF)
+                    in.r = static_cast<double>(L123 - in.L12SF) / (GDDL123 - in.GDDL12SF);
+            }
+        }
+        in.S = L;
+        ApplyEffects(in, E);
+        const double B = SimulateBiomassTest(in, temperatures);
+        level[k] = L;
+        if (k == 0) {
+            B0 = B;
+            reduction[k] = 0.0;
+        } else {
+            reduction[k] = (B0 > NoBiomass) ? 100.0 - 100.0 * B / B0 : 0.0;
+        }
+    }
+
+    if (QuadraticFit(level, reduction, c0, c1, c2))
+        for (int k = 1; k < SalinityLevels; ++k)
+            Reduction[k - 1] = reduction[k];
+}

@@ -1,0 +1,102 @@
+#include "core/TrialSeason.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/BiomassTest.h"
+#include "core/CropResponse.h"
+#include "core/Global.h"
+#include "core/RootZone.h"
+#include "core/TempProcessing.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+namespace {
+constexpr double TrialETo = 5.0; // mm/day
+}
+
+double FloweringFraction(int n, int LflowLen) {
+    if (n <= 0 || LflowLen <= 0) return 0.0;
+    const double x = 100.0 * n / LflowLen;
+    if (x > 100.0) return 1.0;
+    return std::max(0.00558 * std::pow(x, 0.63) - 0.000969 * x - 0.00383, 0.0);
+}
+
+double FloweringFractionOfPeriodDay(int n, int LflowLen) {
+    if (LflowLen <= 1) return 1.0;
+    const double F1 = FloweringFraction(n, LflowLen);
+    const double F0 = FloweringFraction(n - 1, LflowLen);
+    if (std::abs(F1 - F0) < 1e-7) return 0.0;
+    return (F1 + F0) / 2.0 * 100.0 / LflowLen;
+}
+
+void TrialStorageBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0,
+                         int GDDL12, int GDDL123, int GDDL1234, double CCo, double CCx, double CGC,
+                         double GDDCGC, double CDC, double GDDCDC, double KcTrx, double KcDecline,
+                         double CCeffectProcent, double WP, double CO2, double Tbase, double Tupper,
+                         double TminDefault, double TmaxDefault, double GDtranspLow, double r,
+                         bool CalendarDays, int n, int P, double& Produced, double& Stored) {
+    const CycleTemperatures temperatures = ReadCycleTemperatures(L1234, TminDefault, TmaxDefault);
+    Simulation.DevelopmentDelay = 0;
+    Produced = 0.0;
+    Stored = 0.0;
+    const int i0 = L1234 - n + 1;
+    TrialCanopyClock clock(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234,
+                           CalendarDays);
+    double Cmax = 0.0;
+    for (int i = 1; i <= L1234; ++i) {
+        const double GD = DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper,
+                                              temperatures.Tmin[i - 1], temperatures.Tmax[i - 1]);
+        clock.Advance(i, GD);
+        const int d = clock.Day();
+        double CC = 0.0;
+        if (clock.StartsToday())
+            CC = CCo;
+        else if (clock.Started())
+            CC = CanopyCoverWithDecline(d, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
+                                        CGC, GDDCGC, CDC, GDDCDC, clock.CurveGDD(), r, 0, 0, 0.0,
+                                        CalendarDays);
+        Cmax = std::max(Cmax, CC);
+
+        double Tr = 0.0;
+        if (CC > 0.0001) {
+            double Ex = 0.0;
+            DeterminePotentialET(d, L0, L12, L123, L1234, 0, CC, TrialETo, KcTrx, KcDecline, CCx, Cmax,
+                                 CCeffectProcent, CO2, GD, GDtranspLow, Tr, Ex);
+        }
+        if (i >= i0) {
+            const double biomass = Tr / TrialETo * WP;
+            const double x = static_cast<double>(i - i0 + 1) / n;
+            Produced += biomass;
+            Stored += (1.0 - StressCoefficient(x, 0.0, 1.0, -5.0)) * biomass * P * 0.01;
+        }
+    }
+}
+
+void TrialPollinationHI(int FirstDay, int Days, int HIo, double TminDefault, double TmaxDefault, int Tcold,
+                        int Theat, int FruitExcess, double& HI, bool& ColdStress, bool& HeatStress) {
+    rt::TextReader tcrop;
+    if (TemperatureFile != NoFileName) {
+        tcrop.Open(SimulPath + "TCrop.SIM");
+        tcrop.SkipLines(FirstDay - 1);
+    }
+    HI = 0.0;
+    ColdStress = false;
+    HeatStress = false;
+    for (int d = 1; d <= Days; ++d) {
+        double Tmin = TminDefault;
+        double Tmax = TmaxDefault;
+        if (tcrop.IsOpen()) {
+            const auto values = tcrop.ReadReals(2);
+            Tmin = values[0];
+            Tmax = values[1];
+        }
+        const double F = FloweringFractionOfPeriodDay(d, Days);
+        const double Kcold = TemperatureStressCoefficient(Tcold - 5.0, Tcold, Tmin);
+        const double Kheat = TemperatureStressCoefficient(Theat + 5.0, Theat, Tmax);
+        if (rt::Round(10000.0 * Kcold) < 10000) ColdStress = true;
+        if (rt::Round(10000.0 * Kheat) < 10000) HeatStress = true;
+        const double K = std::min({1.0, Kcold, Kheat});
+        HI = std::min(HI + (1.0 + FruitExcess / 100.0) * K * F * HIo, static_cast<double>(HIo));
+    }
+}

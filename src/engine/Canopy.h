@@ -1,0 +1,34 @@
+#pragma once
+// Green canopy cover of a day while the crop is alive: expansion along the crop's growth curve, slowed by
+// water stress in the root zone; senescence; early senescence under a dry root zone, down to a dormant
+// remnant; and the depletion thresholds of the day adjusted for the evaporative demand.
+//
+// The two variants work on the calendar-day and the degree-day clock of the crop. Both read the root-zone
+// water of the day (`RootZoneWater`, filled just before) and the crop's working fields, and write the
+// canopy of the day and the run's canopy state.
+#include "core/Global.h"
+#include "engine/DailyBudget.h"
+
+// The threshold p adjusted for the day's ETo (mm): p + 0.04 (5 - ETo) log10(10 - 9p) x the program's
+// adjustment factor. Not clipped.
+double PAdjustedForETo(double p, double ETo);
+
+// Stomatal closure threshold of the day: the crop's upper p, adjusted for ETo (clipped to 0..1) when the
+// crop asks for it.
+double AdjustThresholdForETo(double ETo);
+// Upper and lower threshold of canopy expansion of the day.
+void AdjustExpansionThresholdsForETo(double ETo, double& pUpper, double& pLower);
+// Threshold of canopy senescence of the day; with earlySenescence set and time above 0.0001 it is lowered
+// by the program's decrease once early senescence is under way. Adjusted values stay below 1 (0.98).
+double AdjustSenescenceThresholdForETo(double ETo, bool earlySenescence, double time);
+
+// Canopy of the day for a crop whose cycle is in calendar days (CanopyCover is written), and its twin on
+// the degree-day clock. The other run values of the day come from `day`.
+void DevelopCanopyByDays(double& CanopyCover, double RunCCo, double RunCCx, const rep_BudgetDay& day,
+                         rep_CanopyRunState& state);
+void DevelopCanopyByGDD(double& CanopyCover, double RunCCo, double RunCCx, const rep_BudgetDay& day,
+                        rep_CanopyRunState& state);
+
+// Time on the growth curve from C0 towards Cx at rate g at which the cover equals C; -9 when the curve
+// never gets there (no start cover, or C not below Cx on its upper branch).
+double TimeToReachCanopy(double C, double C0, double Cx, double g);

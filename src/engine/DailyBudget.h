@@ -1,0 +1,54 @@
+#pragma once
+// The daily soil water and salt budget: strings the processes of one day together in their fixed order
+// and keeps the water and salt balance of the day and the season sums. Window-less, keeps no state of its
+// own between days: what lasts lives in the shared state and in the run values the day loop hands in.
+#include "core/Global.h"
+#include "engine/Simul.h"
+
+// Run values of one day, handed in by the day loop. The budget reads them; only IrriTimeValue is written
+// back (the generation rule sets it to 1 on a day it irrigates).
+struct rep_BudgetDay {
+    int CurrentDayNr = 0;
+    int IrriTimeValue = -999; // -999: no generation rule applies today
+    int IrriDepthValue = 0;
+    int CanopyDay = 0;    // crop age in days: 0 on the first day of the cycle
+    int DaysSinceCut = 0; // days
+    int LastCutDay = 0;   // days
+    int DaysWithCanopy = -9;
+    int TransplantShiftDays = 0;
+    int TransplantShiftGDD = 0;
+    double DayGDD = 0.0; // degC-day
+    double SavedCGC = 0.0;
+    double SavedGDDCGC = 0.0;
+    double RunCO2 = 369.41; // ppm
+    double RunCCx = 0.0;
+    double RunCCo = 0.0;
+    double RunCDC = 0.0;
+    double RunCDCGDD = 0.0;
+    double CanopyGDD = -9.0; // crop age in degree-days; -9 in calendar-day mode
+    SalinityCalibration Calibration;
+    double MeanSaltStress = 0.0; // %
+    double TransplantTimeFactor = 1.0;
+    double TransplantTimeFactorGDD = 1.0;
+    double AssimilateTransfer = 0.0; // the day's amount of assimilates moved for a forage crop
+    int DayFertilityStress = 0;      // %
+    bool StoringAssimilates = false;
+    bool MobilisingAssimilates = false;
+};
+
+// Canopy state of the run that the budget updates day after day; the day loop keeps it between days.
+struct rep_CanopyRunState {
+    double StressLeafExpansion = -9.0; // %; -9 undefined, -33 the canopy expands no more
+    double StressSenescence = -9.0;    // %; -9 undefined
+    double EarlySenescenceTime = 0.0;  // days (degree-days) since early senescence began; 0 none
+    bool NoMoreCrop = false;           // the canopy has died; stays set for the run
+    double DayCGC = 0.0;               // CGC of the day after fertility and water stress (calendar days)
+};
+
+// Advances the soil water, the soil salts and the canopy by one day.
+void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy);
+
+// Water and salt of the profile: mode 0 at the start of the day (also clears the day's fluxes), mode 1
+// at the end (balance errors of the day and the season sums). dayNr chooses the irrigation water EC and
+// whether the day lies in the cropping period.
+void TallyWaterAndSalt(int mode, int dayNr);

@@ -1,0 +1,363 @@
+#include "core/TempProcessing.h"
+
+#include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/Files.h"
+#include "ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records every message box and answers OK.
+class RecordingDriver : public ui::Driver {
+public:
+    void RunModal(ui::Form&) override { ADD_FAILURE() << "no modal form expected"; }
+    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
+        messages.push_back(box.Text);
+        return ui::mrOk;
+    }
+    std::vector<std::string> messages;
+};
+
+constexpr double Tbase = 10.0, Tupper = 30.0;
+
+class TempProcessing : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        std::random_device rd;
+        folder_ = fs::temp_directory_path() / ("tempprocessing-" + std::to_string(rd()));
+        fs::create_directories(folder_);
+        SimulPath = folder_.string() + "/";
+        ProgramSettings.GDDMethod = 1;
+        ProgramSettings.DefaultTmin = 12.0;
+        ProgramSettings.DefaultTmax = 28.0;
+        TemperatureFile = NoFileName;
+        TemperatureFileFull = NoFileName;
+        previous_ = ui::App().SetDriver(&driver_);
+    }
+    void TearDown() override {
+        ui::App().SetDriver(previous_);
+        fs::remove_all(folder_);
+    }
+
+    // Degree-days of record i (0-based) of the test series: 8, 9, 10, 11, 12, 8, ...
+    static int GddOfRecord(int i) { return 8 + i % 5; }
+
+    // A daily series of n records from the given date whose days give GddOfRecord degree-days each
+    // (Tmin at the base temperature, Tmax 2 x GDD above it).
+    void DailySeries(int n, int day, int month, int year) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < n; ++i)
+            lines.push_back("  10.0  " + std::to_string(10 + 2 * GddOfRecord(i)) + ".0");
+        WriteSeries(lines, SeriesDaily, day, month, year);
+        const int first = DateToDayNumber(day, month, year);
+        TemperatureRecord.PeriodStartDayNumber = first;
+        TemperatureRecord.PeriodEndDayNumber = first + n - 1;
+        int d, m, y;
+        DayNumberToDate(first + n - 1, d, m, y);
+        TemperatureRecord.PeriodEndDay = d;
+        TemperatureRecord.PeriodEndMonth = m;
+        TemperatureRecord.PeriodEndYear = y;
+    }
+
+    void WriteSeries(const std::vector<std::string>& records, int kind, int day, int month, int year) {
+        TemperatureFile = "test.TMP";
+        TemperatureFileFull = (folder_ / TemperatureFile).string();
+        std::ofstream f(TemperatureFileFull, std::ios::binary);
+        f << "test temperatures\r\n";
+        for (int i = 2; i <= 8; ++i)
+            f << "header " << i << "\r\n";
+        for (const std::string& r : records)
+            f << r << "\r\n";
+        TemperatureRecord.SeriesKind = kind;
+        TemperatureRecord.PeriodStartDay = day;
+        TemperatureRecord.PeriodStartMonth = month;
+        TemperatureRecord.PeriodStartYear = year;
+        TemperatureRecord.RecordCount = static_cast<int>(records.size());
+    }
+
+    int Sum(int n, int from) { return SumGDDOverDays(n, from, Tbase, Tupper, 12.0, 28.0); }
+    int Days(int gdd, int from) { return DaysToAccumulateGDD(gdd, from, Tbase, Tupper, 12.0, 28.0); }
+
+    fs::path folder_;
+    RecordingDriver driver_;
+    ui::Driver* previous_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(TempProcessing, DailyGrowingDegreesByMethod) {
+    struct {
+        int method;
+        double Tmin, Tmax, gdd;
+    } cases[] = {
+        {1, 5.0, 35.0, 10.0}, {2, 5.0, 35.0, 10.0}, {3, 5.0, 35.0, 7.5}, {7, 5.0, 35.0, 7.5},
+        {1, 2.0, 8.0, 0.0},   {2, 2.0, 8.0, 0.0},   {3, 2.0, 8.0, 0.0},  {1, 32.0, 40.0, 20.0},
+        {2, 8.0, 20.0, 5.0},  {3, 8.0, 20.0, 4.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(DailyGrowingDegrees(c.method, Tbase, Tupper, c.Tmin, c.Tmax), c.gdd)
+            << c.method << " " << c.Tmin << " " << c.Tmax;
+}
+
+TEST_F(TempProcessing, DefaultTemperaturesWithoutATemperatureFile) {
+    EXPECT_EQ(Sum(15, 40000), 150);
+    EXPECT_EQ(Sum(0, 40000), 0);
+    EXPECT_EQ(Days(155, 40000), 16);
+    EXPECT_EQ(Days(145, 40000), 14);
+    EXPECT_EQ(Days(0, 40000), 0);
+    EXPECT_EQ(DaysToAccumulateGDD(100, 40000, Tbase, Tupper, 2.0, 8.0), -9);
+    EXPECT_EQ(GDDRemainingInData(40000, Tbase, Tupper, 12.0, 28.0), 100000.0);
+    EXPECT_EQ(GDDRemainingInData(40000, Tbase, Tupper, 2.0, 8.0), 0.0);
+    EXPECT_EQ(GDDAndDaysOfPeriod(155, 16, 40000, Tbase, Tupper, 12.0, 28.0), 155);
+    EXPECT_EQ(GDDAndDaysOfPeriod(155, 17, 40000, Tbase, Tupper, 12.0, 28.0), 170);
+    EXPECT_EQ(GDDAndDaysOfPeriod(0, 17, 40000, Tbase, Tupper, 12.0, 28.0), 170);
+}
+
+TEST_F(TempProcessing, DegreeDaysAndDaysAreInverseOverADailySeries) {
+    DailySeries(120, 1, 3, 2010);
+    const int from = DateToDayNumber(4, 3, 2010);
+    for (int target = 1; target <= 600; target += 7) {
+        const int days = Days(target, from);
+        ASSERT_GT(days, 0) << target;
+        EXPECT_GE(Sum(days, from), target) << target;     // reached on the day returned
+        EXPECT_LT(Sum(days - 1, from), target) << target; // and not the day before
+    }
+    // Records 3, 4, 5 give 11, 12 and 8 degree-days.
+    EXPECT_EQ(Sum(3, from), 31);
+    EXPECT_EQ(Days(23, from), 2);
+    EXPECT_EQ(Days(24, from), 3);
+}
+
+TEST_F(TempProcessing, SeriesThatEndBeforeTheTargetGiveMinusNine) {
+    DailySeries(30, 1, 3, 2010);
+    const int last = TemperatureRecord.PeriodEndDayNumber;
+    EXPECT_EQ(Sum(1, last), -9); // the last day is never a start day
+    EXPECT_EQ(Sum(2, last - 2), GddOfRecord(27) + GddOfRecord(28));
+    EXPECT_EQ(Sum(3, last - 2), -9);                    // nor is it summed
+    EXPECT_EQ(Sum(3, DateToDayNumber(1, 2, 2010)), -9); // before the data
+    EXPECT_EQ(Days(10000, last - 5), -9);
+    // The degrees left from a day run up to the day before the last.
+    double expected = 0.0;
+    for (int i = 20; i < 29; ++i)
+        expected += GddOfRecord(i);
+    EXPECT_EQ(GDDRemainingInData(DateToDayNumber(21, 3, 2010), Tbase, Tupper, 12.0, 28.0), expected);
+    EXPECT_EQ(GDDRemainingInData(last, Tbase, Tupper, 12.0, 28.0), 0.0);
+    // Without the file: nothing available.
+    fs::remove(TemperatureFileFull);
+    EXPECT_EQ(Sum(3, last - 10), -9);
+    EXPECT_EQ(GDDRemainingInData(last - 10, Tbase, Tupper, 12.0, 28.0), 0.0);
+}
+
+TEST_F(TempProcessing, ASeriesNotLinkedToAYearWrapsOverTheYearEnd) {
+    DailySeries(365, 1, 1, 1901);
+    // 400 days from 1 December 2010: 1-31 December 1901, the whole year again, then 4 days.
+    int expected = 0;
+    for (int i = 334; i < 365; ++i)
+        expected += GddOfRecord(i);
+    for (int i = 0; i < 365; ++i)
+        expected += GddOfRecord(i);
+    for (int i = 0; i < 4; ++i)
+        expected += GddOfRecord(i);
+    EXPECT_EQ(Sum(400, DateToDayNumber(1, 12, 2010)), expected);
+    EXPECT_EQ(Days(expected, DateToDayNumber(1, 12, 2010)), 400);
+    // The degrees available always count the whole series.
+    double year = 0.0;
+    for (int i = 0; i < 364; ++i)
+        year += GddOfRecord(i);
+    EXPECT_EQ(GDDRemainingInData(DateToDayNumber(1, 6, 2010), Tbase, Tupper, 12.0, 28.0), year);
+}
+
+TEST_F(TempProcessing, AColdWholeYearSeriesNeverReachesTheTarget) {
+    std::vector<std::string> lines(365, "  2.0  8.0");
+    WriteSeries(lines, SeriesDaily, 1, 1, 1901);
+    TemperatureRecord.PeriodStartDayNumber = 1;
+    TemperatureRecord.PeriodEndDayNumber = 365;
+    TemperatureRecord.PeriodEndDay = 31;
+    TemperatureRecord.PeriodEndMonth = 12;
+    TemperatureRecord.PeriodEndYear = 1901;
+    EXPECT_EQ(Days(100, 40), -9);
+}
+
+TEST_F(TempProcessing, TenDaySeriesAreSpreadToDays) {
+    // Nine decades from 1 January 2010 of 10 and 30 degC: 10 degree-days every day.
+    WriteSeries(std::vector<std::string>(9, "10.0 30.0"), SeriesDecadal, 1, 1, 2010);
+    TemperatureRecord.PeriodStartDayNumber = DateToDayNumber(1, 1, 2010);
+    TemperatureRecord.PeriodEndDayNumber = DateToDayNumber(31, 3, 2010);
+    TemperatureRecord.PeriodEndDay = 31;
+    TemperatureRecord.PeriodEndMonth = 3;
+    TemperatureRecord.PeriodEndYear = 2010;
+    EXPECT_EQ(Sum(45, DateToDayNumber(5, 1, 2010)), 450);
+    EXPECT_EQ(Days(25, DateToDayNumber(5, 1, 2010)), 3);
+}
+
+TEST_F(TempProcessing, ShiftDayToTemperatureYear) {
+    const int day = DateToDayNumber(15, 6, 2015);
+    TemperatureRecord.PeriodStartYear = 1901;
+    EXPECT_EQ(ShiftDayToTemperatureYear(day, false), DateToDayNumber(15, 6, 1901));
+    TemperatureRecord.PeriodStartYear = 2003;
+    EXPECT_EQ(ShiftDayToTemperatureYear(day, false), day);
+    EXPECT_EQ(ShiftDayToTemperatureYear(day, true), DateToDayNumber(15, 6, 2003));
+    int d = day;
+    MoveDayTo1901(d);
+    EXPECT_EQ(d, DateToDayNumber(15, 6, 1901));
+}
+
+TEST_F(TempProcessing, DeclineCoefficientPerDayBringsTheCanopyToItsEndCover) {
+    double CDCDays = 0.0;
+    // Maturity long after the decline: 10 degree-days a day, the canopy reaches 0 in about n / 10 days.
+    const int n = DaysCanopyDecline(0.8, 0.01);
+    CDCForDeclinePeriod(40000, 80, 800, 800 + n + 100, 0.8, 0.01, Tbase, Tupper, 12.0, 28.0, CDCDays);
+    const int days = static_cast<int>(std::lround(n / 10.0));
+    EXPECT_NEAR(CDCDays, std::log(21.0) * 3.09 / days / 3.33, 1e-12);
+    EXPECT_NEAR(DaysCanopyDecline(0.8, CDCDays), days, 1);
+
+    // Maturity 100 degree-days (10 days) after senescence: the same end cover after 10 days.
+    CDCForDeclinePeriod(40000, 80, 800, 900, 0.8, 0.01, Tbase, Tupper, 12.0, 28.0, CDCDays);
+    const double CCend = 0.8 * (1.0 - 0.05 * (std::exp(100 * 3.33 * 0.01 / 3.09) - 1.0));
+    EXPECT_NEAR(0.8 * (1.0 - 0.05 * (std::exp(10 * 3.33 * CDCDays / 3.09) - 1.0)), CCend, 1e-12);
+
+    // No degree-days: no days to decline in.
+    CDCForDeclinePeriod(40000, 80, 800, 900, 0.8, 0.01, Tbase, Tupper, 2.0, 8.0, CDCDays);
+    EXPECT_EQ(CDCDays, -9.0);
+}
+
+TEST_F(TempProcessing, CropStagesInDegreeDaysBecomeDays) {
+    rep_Crop c;
+    c.CropKind = CropKindFruitGrain;
+    c.CalendarDaysMode = false;
+    c.PlantingMethod = PlantingSown;
+    c.Tbase = Tbase;
+    c.Tupper = Tupper;
+    c.DaysSeedlingToRegrowthCC = 0;
+    c.GDDToEmergence = 50;
+    c.GDDToCCx = 400;
+    c.GDDToSenescenceStart = 800;
+    c.GDDToMaturity = 1100;
+    c.GDDToMaxRootDepth = 600;
+    c.GDDToFloweringStart = 700;
+    c.GDDFlowering = 100;
+    c.GDDHIBuildUp = 400;
+    c.HIo = 50;
+    c.CCo = 0.05;
+    c.CCx = 0.8;
+    c.CGCPerGDD = 0.012;
+    c.CDCPerGDD = 0.01;
+    bool success = false;
+    ConvertCropStagesGDDToDays(40000, c, success); // default temperatures: 10 degree-days a day
+    EXPECT_TRUE(success);
+    EXPECT_EQ(c.DaysToEmergence, 5);
+    EXPECT_EQ(c.DaysToCCx, 40);
+    EXPECT_EQ(c.DaysToSenescenceStart, 80);
+    EXPECT_EQ(c.DaysToMaturity, 110);
+    EXPECT_EQ(c.DaysToMaxRootDepth, 60);
+    EXPECT_EQ(c.DaysToFloweringStart, 70);
+    EXPECT_EQ(c.FloweringDays, 10);
+    EXPECT_EQ(c.HIBuildUpDays, 40);
+    EXPECT_DOUBLE_EQ(c.HIDailyIncrease, 1.25);
+    EXPECT_DOUBLE_EQ(c.CGC, 0.12);
+    // The canopy dies 283 degree-days (28 days) after senescence, before maturity.
+    EXPECT_EQ(c.DerivedDayCounts[2], 80);
+    EXPECT_EQ(c.StageLengths[3], DaysCanopyDecline(c.CCx, c.CDC));
+    EXPECT_EQ(c.StageLengths[3], 28);
+
+    // A build-up of less than a day: no daily increase (rather than a division by zero).
+    c.GDDHIBuildUp = 0;
+    ConvertCropStagesGDDToDays(40000, c, success);
+    EXPECT_EQ(c.HIDailyIncrease, -9.0);
+
+    // A leafy crop whose build-up outlasts the crop uses the days to maturity.
+    c.CropKind = CropKindLeafy;
+    c.GDDHIBuildUp = 1500;
+    ConvertCropStagesGDDToDays(40000, c, success);
+    EXPECT_DOUBLE_EQ(c.HIDailyIncrease, 50.0 / 110.0);
+    EXPECT_EQ(c.HIBuildUpDays, 150);
+
+    // Temperature data that end too early: failure, and the stages beyond the data are -9.
+    DailySeries(90, 1, 3, 2010);
+    c.CropKind = CropKindFruitGrain;
+    ConvertCropStagesGDDToDays(DateToDayNumber(1, 3, 2010), c, success);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(c.DaysToMaturity, -9);
+}
+
+TEST_F(TempProcessing, CycleDegreeDaysFromADay) {
+    rep_CycleLengths lengths;
+    lengths.DaysSenescenceToMaturity = 30;
+    lengths.GDDSenescenceToMaturity = 300;
+    int gdd = 0, gddSen = 0, days = 0, daysSen = 0;
+    CycleGDDFromDay(lengths, 110, 40000, Tbase, Tupper, gdd, gddSen, days, daysSen, false);
+    EXPECT_EQ(gdd, 1100);
+    EXPECT_EQ(gddSen, 800);
+    EXPECT_EQ(days, 110);
+    EXPECT_EQ(daysSen, 80);
+    CycleGDDFromDay(lengths, 110, 40000, Tbase, Tupper, gdd, gddSen, days, daysSen, true);
+    EXPECT_EQ(gdd, -9);
+    EXPECT_EQ(gddSen, -9);
+    EXPECT_EQ(daysSen, 80);
+}
+
+TEST_F(TempProcessing, TCropFileHoldsOneLinePerDay) {
+    DailySeries(10, 1, 3, 2010);
+    const int first = DateToDayNumber(3, 3, 2010);
+    EXPECT_TRUE(WriteTCropFile(first, first + 4));
+    const std::string text = rt::ReadWholeFile(SimulPath + "TCrop.SIM");
+    std::string expected;
+    for (int i = 2; i < 7; ++i) {
+        const std::string tmax = std::to_string(10 + 2 * GddOfRecord(i)) + ".0000";
+        expected += "   10.0000" + std::string(10 - tmax.size(), ' ') + tmax + "\r\n";
+    }
+    EXPECT_EQ(text, expected);
+    EXPECT_TRUE(driver_.messages.empty());
+}
+
+TEST_F(TempProcessing, TCropFileWithoutTemperatureFileRemovesTheOldOne) {
+    std::ofstream(SimulPath + "TCrop.SIM") << "   10.0000   20.0000\r\n";
+    TemperatureFile = "gone.TMP";
+    TemperatureFileFull = SimulPath + "gone.TMP";
+    EXPECT_FALSE(WriteTCropFile(40000, 40010));
+    EXPECT_FALSE(rt::FileExists(SimulPath + "TCrop.SIM"));
+    ASSERT_EQ(driver_.messages.size(), 1u);
+    EXPECT_EQ(driver_.messages[0], "ERROR:\nCANNOT find Climatic File");
+}
+
+TEST_F(TempProcessing, MessageWhenTheDataDoNotCoverTheCycle) {
+    CheckGDDForCropCycle(1500, "1 January 2010", "31 March 2010", DateToDayNumber(5, 3, 2010), 812.34);
+    CheckGDDForCropCycle(1500, "1 January", "31 December", DateToDayNumber(5, 3, 1901), 0.0);
+    ASSERT_EQ(driver_.messages.size(), 2u);
+    EXPECT_EQ(driver_.messages[0], "ERROR:\rTemperature file\rfrom : 1 January 2010  to : 31 March 2010\r"
+                                   "Available growing degree-days from first day of crop cycle = 812.3\r\r"
+                                   "do not cover required growing degree days (= 1500) for crop cycle\r"
+                                   "First day crop cycle = 5 March 2010");
+    EXPECT_EQ(driver_.messages[1], "ERROR:\rTemperature file\rfrom : 1 January  to : 31 December\r"
+                                   "is out of range with crop cycle\r\r\rFirst day crop cycle = 5 March ");
+}
+
+TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {
+    const double withDefaults =
+        SumKcTrOverCycle(0, 0, 5, 40, 80, 110, 50, 400, 800, 1100, 0.05, 0.8, 0.12, 0.012, 0.1, 0.01, 1.1,
+                         0.0, 50, Tbase, Tupper, 12.0, 28.0, -9.0, 369.41, false);
+    // The same 10 degree-days a day from a temperature file, through "TCrop.SIM".
+    WriteSeries(std::vector<std::string>(200, "12.0 28.0"), SeriesDaily, 1, 1, 2010);
+    TemperatureRecord.PeriodStartDayNumber = DateToDayNumber(1, 1, 2010);
+    TemperatureRecord.PeriodEndDayNumber = TemperatureRecord.PeriodStartDayNumber + 199;
+    ASSERT_TRUE(
+        WriteTCropFile(TemperatureRecord.PeriodStartDayNumber, TemperatureRecord.PeriodStartDayNumber + 109));
+    const double fromFile =
+        SumKcTrOverCycle(0, 0, 5, 40, 80, 110, 50, 400, 800, 1100, 0.05, 0.8, 0.12, 0.012, 0.1, 0.01, 1.1,
+                         0.0, 50, Tbase, Tupper, 0.0, 0.0, -9.0, 369.41, false);
+    EXPECT_NEAR(fromFile, withDefaults, 1e-9);
+    EXPECT_GT(fromFile, 40.0);
+}
