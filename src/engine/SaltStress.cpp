@@ -1,8 +1,14 @@
 #include "engine/SaltStress.h"
 
+#include "core/BiomassTest.h"
 #include "core/Compartments.h"
 #include "core/CropResponse.h"
+#include "core/Fertility.h"
 #include "core/RootZone.h"
+#include "core/TempProcessing.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
 
 void RootZoneSalinity(double& ECe, double& ECsw, double& ECswFC, double& KsSalt, double Z) {
     ECe = ECsw = ECswFC = 0;
@@ -30,6 +36,58 @@ void RootZoneSalinity(double& ECe, double& ECsw, double& ECswFC, double& KsSalt,
 
 void ResetStressEffects(rep_EffectStress& effects) {
     effects = rep_EffectStress{};
+}
+
+void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double MeanSaltStress, int CanopyDay,
+                         int DayFertilityStress, double a, double b, double c) {
+    double S = 0;
+    if (Simulation.SalinityConsidered) {
+        RootZoneSalinity(RootZoneSalt.ECe, RootZoneSalt.ECsw, RootZoneSalt.ECswFC, RootZoneSalt.KsSalt,
+                         RootingDepth);
+        S = (DaysWithCanopy * MeanSaltStress + (1 - RootZoneSalt.KsSalt) * 100) / (DaysWithCanopy + 1);
+    }
+
+    bool outsideCycle = CanopyDay < Crop.DaysToEmergence || CanopyDay > Crop.LastCropDay - Crop.FirstCropDay;
+    if (outsideCycle || !Simulation.GerminationDone || (DayFertilityStress == 0 && S <= 0.1)) {
+        ResetStressEffects(effects);
+        Crop.DaysToCCxFertility = Crop.DaysToCCx;
+        if (!Crop.CalendarDaysMode) Crop.GDDToCCxFertility = Crop.GDDToCCx;
+        return;
+    }
+
+    rep_EffectStress fertility;
+    if (DayFertilityStress != 0) FertilityStressEffects(Crop, DayFertilityStress, fertility);
+
+    rep_EffectStress salinity;
+    long long level = rt::Round(a + b * S + c * S * S);
+    if (level >= 0 && S > 0.1 && Simulation.SalinityConsidered) {
+        int L = (level > 100 || S >= 99.9) ? 100 : static_cast<int>(level);
+        SalinityStressEffects(L, Crop.SalinityCCDistortion, Crop.FloweringDeterminancy, Crop.CCo, Crop.CCx,
+                              Crop.CGC, Crop.CGCPerGDD, Crop.DaysToCCx, Crop.DaysToFloweringStart,
+                              Crop.FloweringDays, Crop.DaysToSenescenceStart, Crop.GDDToCCx,
+                              Crop.GDDToFloweringStart, Crop.GDDFlowering, Crop.GDDToSenescenceStart,
+                              Crop.CalendarDaysMode, salinity);
+    }
+
+    effects.WPReduction = fertility.WPReduction;
+    effects.StomatalReduction = salinity.StomatalReduction;
+    effects.CGCReduction = std::max(fertility.CGCReduction, salinity.CGCReduction);
+    effects.CCxReduction = std::max(fertility.CCxReduction, salinity.CCxReduction);
+    effects.CCDecline = std::max(fertility.CCDecline, salinity.CCDecline);
+
+    FullCanopyDaysFertilityStress(Crop.DaysToEmergence, Crop.DaysToCCx, Crop.DaysToSenescenceStart,
+                                  DayFertilityStress, effects.CCxReduction, effects.CGCReduction,
+                                  Crop.DaysToCCxFertility, Crop.FloweringDeterminancy, Crop.FloweringDays,
+                                  Crop.DaysToFloweringStart, Crop.CCx, Crop.CGC, Crop.CCo);
+
+    if (!Crop.CalendarDaysMode) {
+        if (FieldManagement.FertilityStress != 0 || S != 0)
+            Crop.GDDToCCxFertility =
+                SumGDDOverDays(Crop.DaysToCCxFertility, Crop.FirstCropDay, Crop.Tbase, Crop.Tupper,
+                               ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+        else
+            Crop.GDDToCCxFertility = Crop.GDDToCCx;
+    }
 }
 
 void CheckGermination() {

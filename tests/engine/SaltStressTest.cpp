@@ -1,6 +1,9 @@
 #include "core/Compartments.h"
+#include "core/CropFile.h"
+#include "core/Fertility.h"
 #include "core/Global.h"
 #include "engine/SaltStress.h"
+#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +11,7 @@ namespace {
 
 // Four compartments of 0.5 m in one loam horizon; a crop rooting from 0.3 m, salt tolerant to 2 dS/m
 // and dead at 12 dS/m.
-class RootZoneSalt : public ::testing::Test {
+class SaltyRootZone : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetSharedState();
@@ -45,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(RootZoneSalt, ShallowerThanZminIsUndefined) {
+TEST_F(SaltyRootZone, ShallowerThanZminIsUndefined) {
     rep_RootZoneSalt s = Measure(0.2);
     EXPECT_EQ(s.ECe, -9);
     EXPECT_EQ(s.ECsw, -9);
@@ -53,7 +56,7 @@ TEST_F(RootZoneSalt, ShallowerThanZminIsUndefined) {
     EXPECT_EQ(s.KsSalt, -9);
 }
 
-TEST_F(RootZoneSalt, SalinityIsWeightedByTheShareOfEachCompartment) {
+TEST_F(SaltyRootZone, SalinityIsWeightedByTheShareOfEachCompartment) {
     for (int i = 0; i < 4; ++i) SetCompartmentSalinity(SoilCompartments[i], i < 1 ? 4.0 : 8.0);
     double top = CompartmentECe(SoilCompartments[0]), below = CompartmentECe(SoilCompartments[1]);
     ASSERT_NEAR(top, 4.0, 0.05);
@@ -65,7 +68,7 @@ TEST_F(RootZoneSalt, SalinityIsWeightedByTheShareOfEachCompartment) {
     EXPECT_NEAR(s.ECsw, s.ECswFC, 1e-9);
 }
 
-TEST_F(RootZoneSalt, ThresholdsNotGivenMeanNoSalinityStress) {
+TEST_F(SaltyRootZone, ThresholdsNotGivenMeanNoSalinityStress) {
     for (int i = 0; i < 4; ++i) SetCompartmentSalinity(SoilCompartments[i], 10.0);
     struct Case {
         int lower, upper;
@@ -77,7 +80,7 @@ TEST_F(RootZoneSalt, ThresholdsNotGivenMeanNoSalinityStress) {
     }
 }
 
-TEST_F(RootZoneSalt, DryTopsoilDelaysGerminationDayByDay) {
+TEST_F(SaltyRootZone, DryTopsoilDelaysGerminationDayByDay) {
     Crop.PlantingMethod = PlantingSown;
     Simulation.GerminationDone = false;
     Simulation.SumGDD = 35;
@@ -94,11 +97,89 @@ TEST_F(RootZoneSalt, DryTopsoilDelaysGerminationDayByDay) {
     EXPECT_TRUE(Simulation.SeedlingFlag);
 }
 
-TEST_F(RootZoneSalt, TransplantedCropIsNoSeedling) {
+TEST_F(SaltyRootZone, TransplantedCropIsNoSeedling) {
     Crop.PlantingMethod = PlantingTransplanted;
     CheckGermination();
     EXPECT_TRUE(Simulation.GerminationDone);
     EXPECT_FALSE(Simulation.SeedlingFlag);
+}
+
+} // namespace
+
+namespace {
+
+// The generic crop on a profile whose salinity is set per test; a season of 60 days with canopy.
+class SalinityEffects : public SaltyRootZone {
+protected:
+    void SetUp() override {
+        SaltyRootZone::SetUp();
+        WriteDefaultCrop();
+        Crop.FirstCropDay = 1000;
+        Crop.LastCropDay = 1000 + Crop.DaysToMaturity;
+        Crop.DaysToCCxFertility = -1;
+        Simulation.GerminationDone = true;
+        Simulation.SalinityConsidered = true;
+        RootingDepth = 1.0;
+    }
+    void Salinity(double ECe) {
+        for (int i = 0; i < 4; ++i) SetCompartmentSalinity(SoilCompartments[i], ECe);
+    }
+    rep_EffectStress Apply(int canopyDay, int fertility, double a, double b, double c) {
+        rep_EffectStress e;
+        e.CGCReduction = e.CCxReduction = e.WPReduction = e.StomatalReduction = 77; // must be overwritten
+        ApplySalinityStress(e, 60, 0, canopyDay, fertility, a, b, c);
+        return e;
+    }
+    test::ProgramFolder folder;
+};
+
+void ExpectNoEffects(const rep_EffectStress& e) {
+    EXPECT_EQ(e.CGCReduction, 0);
+    EXPECT_EQ(e.CCxReduction, 0);
+    EXPECT_EQ(e.WPReduction, 0);
+    EXPECT_EQ(e.StomatalReduction, 0);
+    EXPECT_EQ(e.CCDecline, 0);
+}
+
+TEST_F(SalinityEffects, NoFertilityStressAndFreshSoilLeaveTheCropUnaffected) {
+    Salinity(1.0); // below the crop's lower threshold
+    ExpectNoEffects(Apply(40, 0, 0, 1, 0));
+    EXPECT_EQ(Crop.DaysToCCxFertility, Crop.DaysToCCx);
+    EXPECT_DOUBLE_EQ(RootZoneSalt.KsSalt, 1.0);
+}
+
+TEST_F(SalinityEffects, WithoutCalibrationSalinityHasNoEffect) {
+    Salinity(8.0);
+    ExpectNoEffects(Apply(40, 0, -9, -9, -9));
+    EXPECT_LT(RootZoneSalt.KsSalt, 1.0); // the soil is saline all the same
+}
+
+TEST_F(SalinityEffects, SalineRootZoneReducesCanopyAndStomata) {
+    Salinity(8.0);
+    rep_EffectStress e = Apply(40, 0, 0, 1, 0); // level = mean stress
+    EXPECT_GT(e.CCxReduction, 0);
+    EXPECT_GE(e.StomatalReduction, 0);
+    EXPECT_EQ(e.WPReduction, 0); // water productivity only follows soil fertility
+    rep_EffectStress worse = (Salinity(11.0), Apply(40, 0, 0, 1, 0));
+    EXPECT_GE(worse.CCxReduction, e.CCxReduction);
+}
+
+TEST_F(SalinityEffects, FertilityStressGivesItsOwnEffects) {
+    Salinity(1.0);
+    rep_EffectStress expected;
+    FertilityStressEffects(Crop, 40, expected);
+    rep_EffectStress e = Apply(40, 40, -9, -9, -9);
+    EXPECT_EQ(e.WPReduction, expected.WPReduction);
+    EXPECT_DOUBLE_EQ(e.CCDecline, expected.CCDecline);
+    EXPECT_GT(e.WPReduction, 0);
+}
+
+TEST_F(SalinityEffects, NothingActsOutsideTheCropCycleOrBeforeGermination) {
+    Salinity(8.0);
+    ExpectNoEffects(Apply(Crop.DaysToEmergence - 1, 40, 0, 1, 0));
+    ExpectNoEffects(Apply(Crop.LastCropDay - Crop.FirstCropDay + 1, 40, 0, 1, 0));
+    Simulation.GerminationDone = false;
+    ExpectNoEffects(Apply(40, 40, 0, 1, 0));
 }
 
 } // namespace

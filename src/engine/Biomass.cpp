@@ -1,0 +1,336 @@
+#include "engine/Biomass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/CropResponse.h"
+#include "core/Fertility.h"
+#include "core/RootZone.h"
+#include "core/TempProcessing.h"
+#include "core/TrialSeason.h"
+#include "engine/Canopy.h"
+#include "runtime/Numbers.h"
+
+namespace {
+
+constexpr long long ReferenceCO2x100 = 36941; // 369.41 ppm
+
+int RoundInt(double x) {
+    return static_cast<int>(rt::Round(x));
+}
+
+bool YieldFromFlowersOrTubers(int kind) {
+    return kind == CropKindFruitGrain || kind == CropKindRootTuber;
+}
+
+// Days of the harvest-index build-up, 0 when there is none.
+int HIBuildUpDays(int HIo, double dHIdt) {
+    if (dHIdt > 99.0 || dHIdt <= 0.0) return 0;
+    return RoundInt(HIo / dHIdt);
+}
+
+// Relative depletion of the root zone (or of the top soil when it decides), 0 for a zone without
+// available water.
+double RelativeDepletion() {
+    SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
+    const rep_RootZoneWater& w = RootZoneWater;
+    const double FC = Simulation.TopSoilDecides ? w.WrTopFC : w.WrFC;
+    const double WP = Simulation.TopSoilDecides ? w.WrTopWP : w.WrWP;
+    const double Wr = Simulation.TopSoilDecides ? w.WrTop : w.Wr;
+    return (FC - WP > 0.0) ? (FC - Wr) / (FC - WP) : 0.0;
+}
+
+// A fertility calibration whose fit failed leaves -9 for its three coefficients.
+bool FertilityFitFailed(const rep_BiomassRunState& run) {
+    return std::all_of(run.FertilityStressCoefficients.begin(), run.FertilityStressCoefficients.end(),
+                       [](double c) { return rt::Round(c) == -9; });
+}
+
+// The biomass ratio under the field's fertility stress; a failed calibration means no known response.
+double FertilityRatio(const rep_BiomassRunState& run) {
+    return FertilityFitFailed(run) ? 1.0 : run.FertilityBiomassRatio;
+}
+
+int FertilityStressOfDay(int DayNr, const rep_BiomassRunState& run, const rep_SeasonTotals& Totals) {
+    const int fieldStress = FieldManagement.FertilityStress;
+    if (fieldStress <= 0 || !Crop.FertilityResponseOn || FertilityFitFailed(run)) return 0;
+    const double reference = Totals.Sums[15];
+    if (reference <= 0.001) return fieldStress;
+    const double RB = 100.0 * (2.0 * run.FertilityBiomassRatio - Totals.Sums[16] / reference);
+    int stress;
+    if (RB >= 100.0) {
+        stress = 0;
+    } else if (RB <= 0.0) {
+        stress = 80;
+    } else {
+        const auto& c = run.FertilityStressCoefficients;
+        stress = RoundInt(c[1] * RB + c[0] + c[2] * RB * RB);
+        if (stress < 0) stress = fieldStress;
+        if (stress > 80) stress = 80;
+    }
+    stress = std::min(stress, fieldStress);
+    if (Crop.CropKind == CropKindFruitGrain && Crop.FloweringDeterminancy) {
+        const int midFlowering = Simulation.DevelopmentDelay + Crop.FirstCropDay + Crop.DaysToFloweringStart +
+                                 RoundInt(Crop.FloweringDays / 2.0);
+        if (DayNr > midFlowering) stress = std::min(std::max(stress, run.PrevFertilityStress), fieldStress);
+    }
+    return stress;
+}
+
+} // namespace
+
+double FloweringFractionOfDay(int DayNr) {
+    const int n = DayNr - (Simulation.DevelopmentDelay + Crop.FirstCropDay + Crop.DaysToFloweringStart);
+    return FloweringFractionOfPeriodDay(n, Crop.FloweringDays);
+}
+
+double FreshYield(double DryYield, int DryMatterPercent) {
+    if (DryMatterPercent <= 0) return -9.0;
+    return DryYield / (DryMatterPercent / 100.0);
+}
+
+void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double& ReferenceBiomass,
+                             double CanopyGDD, double CO2, double DayGDD) {
+    const rep_Crop& c = Crop;
+    const int delay = Simulation.DevelopmentDelay;
+    double CCref = CanopyCoverNoWaterStress(CanopyDay + delay + 1, c.DaysToEmergence, c.DaysToSenescenceStart,
+                                            c.DaysToMaturity, c.GDDToEmergence, c.GDDToSenescenceStart,
+                                            c.GDDToMaturity, c.CCo, c.CCx, c.CGC, c.CDC, c.CGCPerGDD,
+                                            c.CDCPerGDD, CanopyGDD, c.CalendarDaysMode, 0, 0);
+    CCref = std::max(CCref, 0.0);
+    ReferenceCCxReached = std::max(ReferenceCCxReached, CCref);
+
+    int time = CanopyDay;
+    if (!c.CalendarDaysMode)
+        time = DaysToAccumulateGDD(RoundInt(CanopyGDD), c.FirstCropDay, c.Tbase, c.Tupper,
+                                   ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax) +
+               delay;
+
+    double TrRef = 0.0;
+    double ExRef = 0.0;
+    DeterminePotentialET(time, c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaturity, 0,
+                         CCref, DayETo, c.KcTrx, c.KcAgeingDecline, ReferenceCCxReached, ReferenceCCxReached,
+                         c.LateCanopyEvapEffect, CO2, DayGDD, c.TranspirationGDDMin, TrRef, ExRef);
+
+    double WPref = c.WPStar / 100.0;
+    if (YieldFromFlowersOrTubers(c.CropKind) && c.WPYieldFormation < 100 && c.HIDailyIncrease > 0.0 &&
+        CanopyDay >= c.DaysToFloweringStart) {
+        const int tmax = RoundInt(c.HIo / c.HIDailyIncrease);
+        const int t = CanopyDay - c.DaysToFloweringStart;
+        const double f = (tmax > 0 && t < tmax / 3.0) ? t / (tmax / 3.0) : 1.0;
+        WPref *= 1.0 - (1.0 - c.WPYieldFormation / 100.0) * f;
+    }
+    if (rt::Round(100.0 * CO2) != ReferenceCO2x100)
+        WPref *= CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar);
+    if (DayETo > 0.0) ReferenceBiomass += WPref * TrRef / DayETo;
+}
+
+void ComputeBiomassAndYield(int DayNr, int CanopyDay, int /*DaysSinceCut*/, double ETo, double Tmin,
+                            double Tmax, double CO2, double Tr, double CC, double CanopyGDD,
+                            rep_BiomassRunState& run, rep_SeasonTotals& Totals, double& BinSoFar,
+                            double& DayWP) {
+    const rep_Crop& c = Crop;
+    double& biomass = Totals.Sums[12];
+    double& dryYield = Totals.Sums[13];
+    double& potentialBiomass = Totals.Sums[14];
+    double& referenceBiomass = Totals.Sums[15];
+    double& biomassWithoutWeeds = Totals.Sums[16];
+    const int kind = c.CropKind;
+    const int Lflow = c.DaysToFloweringStart;
+    const int startOfYieldFormation = Simulation.DevelopmentDelay + c.FirstCropDay + Lflow;
+
+    BinSoFar = -9.0;
+
+    // 2. Harvest index of the day.
+    int percentLagPhase = 0;
+    if ((kind == CropKindLeafy || kind == CropKindForage) && c.PlantingMethod == PlantingRegrowth) {
+        run.DayHI = c.HIo;
+    } else {
+        run.DayHI = HIBuildUpOnDay(DayNr - c.FirstCropDay, Lflow, c.HIo, Simulation.ReachableHI,
+                                   percentLagPhase, c.PlantingMethod, ProgramSettings.CCThresholdHI,
+                                   c.CCxReached, CC, c.HIDailyIncrease);
+    }
+
+    // 3. Water productivity of the day.
+    DayWP = c.WPStar / 100.0;
+    if (ETo > 0.0) {
+        const int tmax = HIBuildUpDays(c.HIo, c.HIDailyIncrease);
+        if (YieldFromFlowersOrTubers(kind) && run.DayHI > 0.0 && tmax > 0) {
+            double f;
+            if (c.FloweringDeterminancy) {
+                f = percentLagPhase / 100.0;
+            } else {
+                const int t = DayNr - startOfYieldFormation;
+                f = (t < tmax / 3.0) ? t / (tmax / 3.0) : 1.0;
+            }
+            DayWP *= 1.0 - (1.0 - c.WPYieldFormation / 100.0) * f;
+        }
+        if (rt::Round(100.0 * CO2) != ReferenceCO2x100)
+            DayWP *= CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar);
+
+        // 4. Soil fertility on WP: the reduction grows with the season's transpiration up to the reference
+        // of the stressed field. Without any reference transpiration (a fully stressed field) that
+        // reference is reached from the start.
+        const int WPReduction = Simulation.FertilityEffects.WPReduction;
+        if (WPReduction > 0) {
+            const double reference = run.ReferenceSumKcTrSF;
+            if (reference <= 0.0 || run.SumTrRelative / reference >= 1.0) {
+                DayWP *= 1.0 - WPReduction / 100.0;
+            } else {
+                run.SumTrRelative += Tr / ETo;
+                if (run.SumTrRelative > 0.0) {
+                    const double share = run.SumTrRelative / reference;
+                    DayWP *= 1.0 - (WPReduction / 100.0) * share * share;
+                }
+            }
+        } else {
+            run.SumTrRelative += Tr / ETo;
+        }
+
+        // 5. Weeds take their share of the transpiration.
+        if (Simulation.RunWeedCover > 0 && rt::Round(10000.0 * CC) > 0) {
+            if (FieldManagement.WeedCoverChange != 0) {
+                const double fST = (kind == CropKindForage)
+                                       ? SelfThinningCCxFactor(Simulation.CultivationYear,
+                                                               c.SelfThinningYears, c.SelfThinningShape)
+                                       : 1.0;
+                run.WeedRelativeCover = WeedCoverOnDay(
+                    CanopyDay, Simulation.RunWeedCover, FieldManagement.WeedReplacement, c.CalendarDaysMode,
+                    c.GDDToSenescenceStart, c.GDDToCCxFertility, c.DaysToSenescenceStart,
+                    c.DaysToCCxFertility, FieldManagement.WeedCoverChange, fST, CanopyGDD);
+            } else {
+                run.WeedRelativeCover = Simulation.RunWeedCover;
+            }
+            run.DayCCw = CC * (1.0 - run.WeedRelativeCover / 100.0);
+            const double CCstar = std::clamp(1.72 * CC - CC * CC + 0.3 * CC * CC * CC, 0.0, 1.0);
+            const double CCwStar = (run.DayCCw > 0.0001) ? CCstar - CC + run.DayCCw : 0.0;
+            DayTrW = (CCstar > 0.0001) ? CCwStar / CCstar * Tr : 0.0;
+        } else {
+            run.WeedRelativeCover = 0.0;
+            run.DayCCw = CC;
+            DayTrW = Tr;
+        }
+        biomass += DayTrW / ETo * DayWP;
+
+        // 6. Assimilates moved between the roots and the shoots of a forage crop.
+        if (run.MobilisingAssimilates) {
+            run.DayBin = run.AssimilateTransferFraction * DayWP * DayTrW / ETo;
+            run.DayBin = std::max(std::min(run.DayBin, run.SeasonBin - run.SeasonBinSoFar), 0.0);
+            run.SeasonBinSoFar += run.DayBin;
+            if (rt::Round(1000.0 * run.SeasonBinSoFar) >= rt::Round(1000.0 * run.SeasonBin))
+                run.MobilisingAssimilates = false;
+        }
+        if (run.StoringAssimilates) {
+            run.DayBout = run.AssimilateTransferFraction * DayWP * DayTrW / ETo;
+            Simulation.Storage.StoredBiomass += run.DayBout;
+        }
+        if (kind == CropKindForage) BinSoFar = run.SeasonBinSoFar;
+
+        // 7 - 9.
+        biomass += run.DayBin - run.DayBout;
+        biomassWithoutWeeds += Tr / ETo * DayWP + run.DayBin - run.DayBout;
+        referenceBiomass += run.DayBin - run.DayBout;
+    }
+    // 10.
+    potentialBiomass = FertilityRatio(run) * referenceBiomass;
+
+    // Harvest index and yield.
+    const int tYield =
+        (c.FloweringDeterminancy) ? RoundInt(c.FloweringDays / 2.0) : c.DaysToSenescenceStart - Lflow;
+    if (YieldFromFlowersOrTubers(kind)) {
+        if (DayNr > startOfYieldFormation) {
+            // 11. Water stress before flowering, once.
+            if (run.PreFloweringHIFactor < -0.1) {
+                if (potentialBiomass < 0.0001) {
+                    run.PreFloweringHIFactor = 1.0;
+                } else {
+                    const double ratio = std::min(biomass / potentialBiomass, 1.0);
+                    run.PreFloweringHIFactor = HIFactorBeforeFlowering(
+                        c.HIIncreaseBeforeFlowering, ratio, HIIncreaseRange(c.HIIncreaseBeforeFlowering));
+                }
+                if (CC <= 0.01)
+                    run.PreFloweringHIFactor = (c.CCxReached > 0.0 && CC < c.CCxReached) ? 0.0 : 1.0;
+            }
+
+            // 12.
+            const double Dr = RelativeDepletion();
+
+            // 13. Pollination.
+            if (kind == CropKindFruitGrain) {
+                if (DayNr <= startOfYieldFormation + c.FloweringDays &&
+                    100.0 * CC > ProgramSettings.CCThresholdHI) {
+                    const double F = FloweringFractionOfDay(DayNr);
+                    const double Kspol = StressCoefficient(Dr, c.PPollinationUpper, 1.0, 0.0);
+                    const double Kscold = TemperatureStressCoefficient(c.PollinationColdLimit - 5.0,
+                                                                       c.PollinationColdLimit, Tmin);
+                    const double Ksheat = TemperatureStressCoefficient(c.PollinationHeatLimit + 5.0,
+                                                                       c.PollinationHeatLimit, Tmax);
+                    const double Ks = std::min({Kspol, Kscold, Ksheat});
+                    run.PollinationHI =
+                        std::min(run.PollinationHI + (1.0 + c.PotentialFruitExcess / 100.0) * Ks * F * c.HIo,
+                                 static_cast<double>(c.HIo));
+                }
+            } else {
+                run.PollinationHI = c.HIo;
+            }
+
+            // 14.
+            const int tHI = HIBuildUpDays(c.HIo, c.HIDailyIncrease);
+            const int t = DayNr - startOfYieldFormation;
+            const double a = c.HIRestrictedGrowthCoeff;
+            const double b = c.HIStomatalClosureCoeff;
+            // A coefficient of 0 would divide by zero; it is taken as "no effect", as -9 is.
+            const bool aApplies = rt::Round(a) != -9 && a != 0.0;
+            const bool bApplies = rt::Round(b) != -9 && b != 0.0;
+
+            // 15. Restricted vegetative growth raises the HI.
+            if (run.PreFloweringHIFactor > 0.99 && t <= tYield && tYield > 0 && aApplies && CC > 0.001) {
+                double pUpper, pLower;
+                AdjustExpansionThresholdsForETo(ETo, pUpper, pLower);
+                const double Ksexp = StressCoefficient(Dr, pUpper, pLower, c.ExpansionStressShape);
+                run.SumVegetativeGrowthFactor += (1.0 + (1.0 - Ksexp) / a) / tYield;
+                run.VegetativeGrowthFactor = run.SumVegetativeGrowthFactor * tYield / t;
+            }
+            // 16. Stomatal closure lowers it.
+            if (run.PreFloweringHIFactor > 0.99 && t <= tHI && tHI > 0 && bApplies && CC > 0.001) {
+                const double Kssto =
+                    StressCoefficient(Dr, AdjustThresholdForETo(ETo), 1.0, c.StomataStressShape);
+                const double daily = (Kssto > 0.001) ? std::pow(Kssto, 0.1) * (1.0 - (1.0 - Kssto) / b) : 0.0;
+                run.SumStomatalClosureFactor += daily / tHI;
+                run.StomatalClosureFactor = run.SumStomatalClosureFactor * tHI / t;
+            }
+
+            // 17.
+            if (tHI == 0 && tYield == 0) {
+                run.YieldFormationHIFactor = 1.0;
+            } else if (tHI == 0) {
+                run.YieldFormationHIFactor = run.VegetativeGrowthFactor;
+            } else if (tYield == 0) {
+                run.YieldFormationHIFactor = run.StomatalClosureFactor;
+            } else {
+                if (tYield <= tHI)
+                    run.YieldFormationHIFactor = (tYield * run.VegetativeGrowthFactor + (tHI - tYield)) /
+                                                 tHI * run.StomatalClosureFactor;
+                else
+                    run.YieldFormationHIFactor = (tHI * run.StomatalClosureFactor + (tYield - tHI)) / tYield *
+                                                 run.VegetativeGrowthFactor;
+                if (rt::Round(b) == -9) run.YieldFormationHIFactor = run.VegetativeGrowthFactor;
+                if (rt::Round(a) == -9) run.YieldFormationHIFactor = run.StomatalClosureFactor;
+            }
+
+            // 18, 19.
+            const double HIadj = std::min(run.PreFloweringHIFactor * run.YieldFormationHIFactor,
+                                          1.0 + c.HIAllowableIncrease / 100.0);
+            dryYield = biomass * HIadj * std::min(run.DayHI, run.PollinationHI) / 100.0;
+        }
+    } else if (DayNr >= startOfYieldFormation && rt::Round(100.0 * ETo) > 0) {
+        // Leafy vegetables and forage: the harvestable part of each day's growth.
+        dryYield += (DayTrW / ETo * DayWP + run.DayBin - run.DayBout) * run.DayHI / 100.0;
+    }
+
+    // 20, 21. Soil fertility stress for the following days.
+    const int stress = FertilityStressOfDay(DayNr, run, Totals);
+    run.DayFertilityStress = stress;
+    run.PrevFertilityStress = stress;
+    run.ReferenceSumKcTrSF = run.ReferenceSumKcTr * (1.0 - stress / 100.0);
+}

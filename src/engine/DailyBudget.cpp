@@ -1,0 +1,184 @@
+// One day of the soil water and salt budget: the processes in their fixed order, and the tally of water
+// and salt that checks the day's balance and adds to the season sums.
+#include "engine/DailyBudget.h"
+
+#include "core/InitialConditions.h"
+#include "core/RootZone.h"
+#include "core/TempProcessing.h"
+#include "engine/Canopy.h"
+#include "engine/CompartmentWater.h"
+#include "engine/SaltStress.h"
+#include "runtime/Numbers.h"
+
+#include <cmath>
+
+namespace {
+
+// Season sum number n (1..20).
+double& SeasonSum(int n) {
+    return SeasonTotals.Sums[n - 1];
+}
+
+// Salt of water (ton/ha) for an amount (mm) at an EC (dS/m).
+double SaltOfWater(double mm, double EC) {
+    return 0.64 * mm * EC / 100.0;
+}
+
+// Crop age in days for the potential evapotranspiration of the day.
+int CropAgeForET(const rep_BudgetDay& day) {
+    if (Crop.CalendarDaysMode) return day.CanopyDay;
+    const int days = DaysToAccumulateGDD(static_cast<int>(rt::Round(day.CanopyGDD)), Crop.FirstCropDay, Crop.Tbase,
+                                         Crop.Tupper, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+    return days + Simulation.DevelopmentDelay;
+}
+
+void Evaporate() {
+    if (DayEx <= 0.0) return;
+    if (SurfaceWater > 0.0) EvaporateSurfaceWater();
+    if (std::abs(DayEx - DayE) > 1e-7 && Simulation.SurfaceREWLeft > 0.0) EvaporateStage1();
+    if (std::abs(DayEx - DayE) > 1e-7) EvaporateStage2();
+}
+
+} // namespace
+
+void TallyWaterAndSalt(int mode, int dayNr) {
+    if (mode == 0) {
+        double water = 0.0;
+        double salt = 0.0;
+        for (int i = 0; i < NrCompartments; ++i) {
+            water += simul::CompartmentWater(SoilCompartments[i]);
+            salt += simul::CompartmentSalt(SoilCompartments[i]) / 100.0;
+        }
+        WaterTotals.TotalStart = water;
+        SaltTotals.TotalStart = salt;
+        SurfaceWaterAtDayStart = SurfaceWater;
+        DayDrainage = DayRunoff = DayTr = DayInfiltration = DayCapillaryRise = 0.0;
+        DayExtraSalt = SubDrain = SurfaceWaterInflowEC = DrainageEC = 0.0;
+        WaterAddedBelowTable = SaltAddedBelowTable = 0.0;
+        return;
+    }
+
+    DayInfiltration = InfiltratedRain + InfiltratedIrrigation + InfiltratedSurfaceWater;
+    for (int h = 0; h < SoilProfile.HorizonCount && h < MaxHorizons; ++h)
+        SoilHorizons[h].HorizonWater = 0.0;
+    WaterTotals.TotalEnd = 0.0;
+    SaltTotals.TotalEnd = 0.0;
+    const double ECw = IrrigationWaterEC(dayNr);
+    for (int i = 0; i < NrCompartments; ++i) {
+        const rep_Compartment& c = SoilCompartments[i];
+        const double water = simul::CompartmentWater(c);
+        WaterTotals.TotalEnd += water;
+        SoilHorizons[c.HorizonNr - 1].HorizonWater += water;
+        SaltTotals.TotalEnd += simul::CompartmentSalt(c) / 100.0;
+    }
+
+    WaterTotals.BalanceError =
+        (WaterTotals.TotalStart + SurfaceWaterAtDayStart) -
+        (WaterTotals.TotalEnd + DayDrainage + DayRunoff + DayE + DayTr + SurfaceWater - DayRain - DayIrrigation -
+         DayCapillaryRise - WaterAddedBelowTable);
+
+    const double saltIn = SaltOfWater(InfiltratedIrrigation, ECw) +
+                          SaltOfWater(InfiltratedSurfaceWater, SurfaceWaterInflowEC);
+    const double saltOut = SaltOfWater(DayDrainage, DrainageEC);
+    const double saltUp = DayExtraSalt / 100.0;
+    SaltTotals.BalanceError =
+        SaltTotals.TotalStart - SaltTotals.TotalEnd + saltIn - saltOut + saltUp + SaltAddedBelowTable;
+
+    SeasonSum(1) += DayEx;
+    SeasonSum(2) += DayTrx;
+    SeasonSum(3) += DayRain;
+    SeasonSum(4) += DayIrrigation;
+    SeasonSum(5) += DayInfiltration;
+    SeasonSum(6) += DayRunoff;
+    SeasonSum(7) += DayDrainage;
+    SeasonSum(8) += DayE;
+    SeasonSum(9) += DayTr;
+    SeasonSum(10) += DayTrW;
+    SeasonSum(12) += DayCapillaryRise;
+    const int cropDay = dayNr - Simulation.DevelopmentDelay;
+    if (cropDay >= Crop.FirstCropDay && cropDay <= Crop.LastCropDay) {
+        // Once the crop has made biomass, evaporation counts only while it still has a canopy.
+        if (SeasonSum(13) <= 0.0 || CanopyCover > 0.0) SeasonSum(11) += DayE;
+    }
+    SeasonSum(18) += saltIn;
+    SeasonSum(19) += saltOut;
+    SeasonSum(20) += saltUp;
+}
+
+void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
+    const int dayNr = day.CurrentDayNr;
+    const double Zgw = GroundWaterDepth / 100.0;
+
+    TallyWaterAndSalt(0, dayNr);
+
+    // Groundwater, drainage and what reaches the soil surface.
+    GroundwaterWithinCompartments(SoilCompartments, GroundwaterInProfile, Zgw);
+    AdjustFCToGroundwater(SoilCompartments, Zgw);
+    DrainCompartments();
+    if (FieldManagement.BundHeight < 0.001) {
+        SubmergedDays = 0;
+        if (FieldManagement.RunoffNotAffected && DayRain > 0.1) ComputeRunoff(ProgramSettings.CNDepth);
+    }
+    if (!DailyRainSeries()) ComputeEffectiveRain();
+    if (IrrigationMode == 2 && DayIrrigation == 0.0 && day.IrriTimeValue != -999)
+        GenerateIrrigation(day.IrriTimeValue, day.IrriDepthValue);
+    if (simul::HasBunds())
+        UpdateSurfaceWater(dayNr);
+    else
+        LimitInfiltration();
+    InfiltrateWater();
+    ComputeCapillaryRise(DayCapillaryRise, DayExtraSalt);
+    MoveSalts(InfiltratedRain, InfiltratedIrrigation, InfiltratedSurfaceWater, dayNr);
+
+    // The crop: germination, salinity stress and the canopy of the day.
+    if (!Simulation.GerminationDone && Crop.FirstCropDay <= dayNr) CheckGermination();
+    if (!canopy.NoMoreCrop) {
+        ApplySalinityStress(Simulation.FertilityEffects, day.DaysWithCanopy, day.MeanSaltStress, day.CanopyDay,
+                            day.DayFertilityStress, day.Calibration.a, day.Calibration.b, day.Calibration.c);
+    }
+    if (!canopy.NoMoreCrop) {
+        SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
+        if (Crop.CalendarDaysMode)
+            DevelopCanopyByDays(CanopyCover, day.RunCCo, day.RunCCx, day, canopy);
+        else
+            DevelopCanopyByGDD(CanopyCover, day.RunCCo, day.RunCCx, day, canopy);
+    }
+
+    // Evaporative demand of the day.
+    double potentialEvaporation = 0.0;
+    DeterminePotentialET(CropAgeForET(day), Crop.DaysToEmergence, Crop.DaysToCCx, Crop.DaysToSenescenceStart,
+                         Crop.DaysToMaturity, day.LastCutDay, CanopyCover, DayETo, Crop.KcTrx,
+                         Crop.KcAgeingDecline, Crop.CCxAdjusted, Crop.CCxReached, Crop.LateCanopyEvapEffect,
+                         day.RunCO2, day.DayGDD, Crop.TranspirationGDDMin, DayTrx, potentialEvaporation);
+    DayEx = potentialEvaporation;
+    Crop.PStomataWorking = AdjustThresholdForETo(DayETo);
+
+    // Soil evaporation. With 10-day or monthly rain the demand is scaled while it is met; the maximum
+    // evaporation reported is the unscaled one.
+    if (!PreviousDayValid) InitialiseEvaporationLayer();
+    if (DayRain > 0.0 || (DayIrrigation > 0.0 && IrrigationMode != 3)) PrepareStage1Evaporation();
+    ReduceEvaporationDemand(dayNr, DayEx, Simulation.SurfaceREWLeft, potentialEvaporation);
+    const bool scaled = !DailyRainSeries() && ProgramSettings.EvapReductionParam > 0;
+    const double f =
+        scaled ? std::pow((SoilProfile.REW + 1.0) / 20.0, 1.0 / ProgramSettings.EvapReductionParam) : 1.0;
+    if (scaled) DayEx *= f;
+    DayE = 0.0;
+    Evaporate();
+    if (scaled) DayEx /= f;
+
+    // Transpiration.
+    if (!canopy.NoMoreCrop && RootingDepth > 0.0001) {
+        if (SurfaceWater > 0.0 && (Crop.AnaerobicPoint == 0 || SubmergedDays < ProgramSettings.AerationDays))
+            TranspirePonded(day.Calibration);
+        else
+            ExtractRootWater(DayTr, DayTrx, day.Calibration);
+    }
+    if (SurfaceWater <= 0.0) SubmergedDays = 0;
+    HoldCanopy();
+
+    // The water table and the salt cells at the end of the day.
+    if (GroundwaterInProfile) FillBelowWaterTable(Zgw);
+    GatherSalts();
+
+    TallyWaterAndSalt(1, dayNr);
+}
