@@ -145,6 +145,35 @@ TEST_F(TrialSeason, GradualWPReductionReachesItsFullValueOnceTheTranspirationThr
     EXPECT_DOUBLE_EQ(Biomass(in), B0);
 }
 
+TEST_F(TrialSeason, DegreeDayCropWithSteadyTemperaturesMatchesItsCalendarTwin) {
+    TrialSeasonInput days = Season();
+    days.SumKcTr = SumKcTr(days);
+    // 15 degree-days every day: (12 + 28) / 2 - 5.
+    TrialSeasonInput gdd = days;
+    gdd.CalendarDays = false;
+    gdd.GDDL0 = 75;
+    gdd.GDDL12 = gdd.GDDL12SF = 600;
+    gdd.GDDL123 = 1200;
+    gdd.GDDL1234 = 1650;
+    gdd.GDDCGC = days.CGC / 15.0;
+    gdd.GDDCDC = days.CDC / 15.0;
+    const double calendar = Biomass(days);
+    EXPECT_NEAR(Biomass(gdd), calendar, 0.01 * calendar);
+    // Under stress too, with the days-per-degree-day ratio of the stressed full canopy.
+    for (TrialSeasonInput* in : {&days, &gdd}) {
+        in->S = 40;
+        in->CGCReduction = 20;
+        in->CCxReduction = 15;
+        in->CCDecline = 0.2;
+        in->L12SF = 50;
+        in->GDDL12SF = 750;
+    }
+    gdd.r = (80.0 - 50.0) / (1200.0 - 750.0);
+    const double stressed = Biomass(days);
+    EXPECT_LT(stressed, calendar);
+    EXPECT_NEAR(Biomass(gdd), stressed, 0.01 * stressed);
+}
+
 TEST_F(TrialSeason, YieldFormationLowersWPAfterFloweringForFruitCrops) {
     TrialSeasonInput in = Season();
     in.SumKcTr = SumKcTr(in);

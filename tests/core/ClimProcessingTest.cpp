@@ -3,49 +3,36 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 class ClimProcessing : public testing::Test {
 protected:
-    void SetUp() override {
-        ResetSharedState();
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("climprocessing-" + std::to_string(rd()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // A series file: 8 header lines, then one record per line; sets the record of the series.
     std::string Series(const std::string& name, const std::vector<std::string>& records, int kind, int day,
                        int month, int year, rep_clim& record) {
-        const std::string path = (folder_ / name).string();
-        std::ofstream f(path, std::ios::binary);
-        f << "test series\r\n";
+        std::string text = "test series\n";
         for (int i = 2; i <= 8; ++i)
-            f << "header line " << i << "\r\n";
+            text += "header line " + std::to_string(i) + "\n";
         for (const std::string& r : records)
-            f << r << "\r\n";
+            text += r + "\n";
+        folder_.Write(name, text);
         record.SeriesKind = kind;
         record.PeriodStartDay = day;
         record.PeriodStartMonth = month;
         record.PeriodStartYear = year;
         record.RecordCount = static_cast<int>(records.size());
-        return path;
+        return folder_.Path(name);
     }
 
-    fs::path folder_;
+    test::ProgramFolder folder_;
 };
 
 double Mean(const std::array<double, 11>& v, int n) {

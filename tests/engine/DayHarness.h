@@ -18,6 +18,8 @@ struct DayInput {
     double irrigation = 0.0; // mm
     int groundwaterCm = -9;  // depth of the water table (cm); negative: none
     double groundwaterEC = 0.0;
+    int irriTimeValue = -999; // generation rule of the day (-999: none)
+    int irriDepthValue = 0;
 };
 
 // What one simulated day left.

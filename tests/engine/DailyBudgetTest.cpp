@@ -1,0 +1,251 @@
+#include "DayHarness.h"
+
+#include "core/Compartments.h"
+#include "core/Global.h"
+#include "core/SoilFile.h"
+#include "engine/DailyBudget.h"
+#include "engine/Simul.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+using enginetest::DayHarness;
+using enginetest::DayInput;
+using enginetest::DayRecord;
+
+constexpr int Sowing = 42000; // day number of the first crop day
+
+// The default soil with its single horizon replaced by a topsoil of the given Ksat above a clay.
+void SlowSoil(double topKsat) {
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.4;
+    SoilHorizons[0].Ksat = topKsat;
+    SoilHorizons[1] = SoilHorizons[0];
+    SoilHorizons[1].HorizonName = "clay";
+    SoilHorizons[1].Thickness = 1.6;
+    SoilHorizons[1].SAT = 52.0;
+    SoilHorizons[1].FC = 42.0;
+    SoilHorizons[1].WP = 26.0;
+    SoilHorizons[1].Ksat = 15.0;
+    for (int h = 0; h < 2; ++h) {
+        rep_SoilHorizon& hz = SoilHorizons[h];
+        hz.Tau = EstimateTau(hz.Ksat);
+        hz.SoilClass = DetermineSoilClass(hz.SAT, hz.FC, hz.WP, hz.Ksat);
+        EstimateCapillaryRiseParameters(hz.SoilClass, hz.Ksat, hz.CRa, hz.CRb);
+    }
+    SaveSoilProfile(SimulPath + "SLOW.SOL");
+    LoadSoilProfile(SimulPath + "SLOW.SOL");
+    FinishSoilProfile();
+}
+
+void Salinise(double ECe) {
+    for (int i = 0; i < NrCompartments; ++i)
+        SetCompartmentSalinity(SoilCompartments[i], ECe);
+}
+
+class DailyBudgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSharedState();
+        SimulPath = folder_.Path("SIMUL/");
+        DataPath = folder_.Path("DATA/");
+        DayHarness::LoadDefaults(Sowing);
+    }
+
+    test::ProgramFolder folder_;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// The day's water and salt balance closes in every situation the budget meets.
+// ---------------------------------------------------------------------------------------------------
+
+struct Scenario {
+    std::string name;
+    int days;
+    std::function<void()> setup; // after the defaults, before the run starts
+    std::function<DayInput(int)> input;
+    // A check that the scenario really reached the situation it is named after.
+    std::function<bool(const std::vector<DayRecord>&)> reached;
+};
+
+double Sum(const std::vector<DayRecord>& days, double DayRecord::*field) {
+    double total = 0.0;
+    for (const DayRecord& d : days)
+        total += d.*field;
+    return total;
+}
+
+bool Any(const std::vector<DayRecord>& days, const std::function<bool(const DayRecord&)>& p) {
+    for (const DayRecord& d : days)
+        if (p(d)) return true;
+    return false;
+}
+
+class BalanceTest : public DailyBudgetTest, public ::testing::WithParamInterface<int> {};
+
+std::vector<Scenario> Scenarios() {
+    return {
+        {"RainOnly", 140, [] {},
+         [](int i) {
+             DayInput d;
+             d.ETo = 3.0 + (i % 5);
+             d.rain = i % 4 == 0 ? 5.0 + (i % 23) : 0.0;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::Tr) > 10.0; }},
+        {"IrrigationAboveKsat", 60, [] { SlowSoil(25.0); },
+         [](int i) {
+             DayInput d;
+             d.irrigation = i % 10 == 3 ? 80.0 : 0.0;
+             d.rain = i % 10 == 3 ? 12.0 : 0.0;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::runoff) > 50.0; }},
+        {"BundsPondingAndOverflow", 60,
+         [] {
+             SlowSoil(10.0);
+             FieldManagement.BundHeight = 0.10;
+             SurfaceWater = 20.0;
+             SurfaceWaterEC = 1.5;
+         },
+         [](int i) {
+             DayInput d;
+             d.rain = i == 5 ? 150.0 : (i % 6 == 0 ? 20.0 : 0.0);
+             d.irrigation = i % 15 == 7 ? 60.0 : 0.0;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) {
+             return Any(days, [](const DayRecord& d) { return d.surfaceWater > 5.0; }) &&
+                    Sum(days, &DayRecord::runoff) > 10.0;
+         }},
+        {"ShallowGroundwater", 120,
+         [] { Salinise(1.0); },
+         [](int i) {
+             DayInput d;
+             d.ETo = 6.0;
+             // The table rises from 1.5 m to 0.35 m (filling the profile from below), then sinks again.
+             d.groundwaterCm = i < 60 ? std::max(35, 150 - 2 * i) : 35 + 2 * (i - 60);
+             d.groundwaterEC = 3.0;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::capillaryRise) > 5.0; }},
+        {"TenDayRain", 90,
+         [] {
+             RainRecord.SeriesKind = SeriesDecadal;
+             ProgramSettings.EvapReductionParam = 5;
+         },
+         [](int i) {
+             DayInput d;
+             d.rain = (i / 10) % 2 == 0 ? 4.0 : 0.8;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::infiltration) > 100.0; }},
+        {"GeneratedIrrigation", 100,
+         [] {
+             IrrigationMode = 2;
+             IrriTimeCriterion = 2;
+             IrriDepthCriterion = 2;
+         },
+         [](int) {
+             DayInput d;
+             d.ETo = 6.0;
+             d.irriTimeValue = 50; // % of the readily available water
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::irrigation) > 20.0; }},
+        {"NetRequirement", 120, [] { IrrigationMode = 3; },
+         [](int) {
+             DayInput d;
+             d.ETo = 5.5;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::irrigation) > 50.0; }},
+        {"SalineIrrigation", 120,
+         [] {
+             Salinise(2.0);
+             Simulation.IrriECwSeason = 4.0;
+             IrriECwBeforeSeason = 1.0;
+         },
+         [](int i) {
+             DayInput d;
+             d.ETo = 5.0;
+             d.irrigation = i % 7 == 0 ? 45.0 : 0.0;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) {
+             return Sum(days, &DayRecord::saltIn) > 0.5 && Sum(days, &DayRecord::saltOut) > 0.0;
+         }},
+        {"LongDrySpell", 150, [] {},
+         [](int) {
+             DayInput d;
+             d.ETo = 6.5;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) { return days.back().E < 0.5 * days.back().Ex; }},
+        {"NoCrop", 100,
+         [] {
+             Crop.FirstCropDay = Sowing + 400;
+             Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+             Salinise(3.0);
+         },
+         [](int i) {
+             DayInput d;
+             d.rain = i % 9 == 0 ? 30.0 : 0.0;
+             d.irrigation = i % 13 == 0 ? 25.0 : 0.0;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) {
+             return Sum(days, &DayRecord::Tr) == 0.0 && Sum(days, &DayRecord::E) > 50.0;
+         }},
+    };
+}
+
+TEST_P(BalanceTest, WaterAndSaltCloseEveryDayAndSeasonSumsAddUp) {
+    const Scenario s = Scenarios()[GetParam()];
+    SCOPED_TRACE(s.name);
+    s.setup();
+    DayHarness harness(Sowing);
+    harness.Run(s.days, s.input);
+    const std::vector<DayRecord>& days = harness.Days();
+
+    for (const DayRecord& d : days) {
+        ASSERT_LT(std::abs(d.waterError), 1e-6) << "water, day " << d.dayNr - Sowing;
+        ASSERT_LT(std::abs(d.saltError), 1e-9) << "salt, day " << d.dayNr - Sowing;
+    }
+    EXPECT_TRUE(s.reached(days)) << "the scenario never reached its situation";
+    if (std::getenv("DUMPDAYS"))
+        for (const DayRecord& d : days)
+            printf("%3d cd=%3d cc=%.4f Z=%.3f Trx=%.2f Tr=%.2f Ex=%.2f E=%.2f I=%.2f CR=%.3f Dr=%.2f RO=%.2f SW=%.1f SI=%.4f SO=%.4f sle=%.0f ss=%.0f nmc=%d\n", d.dayNr - Sowing, d.canopyDay, d.canopy, d.rootingDepth, d.Trx, d.Tr, d.Ex, d.E, d.irrigation, d.capillaryRise, d.drainage, d.runoff, d.surfaceWater, d.saltIn, d.saltOut, d.state.StressLeafExpansion, d.state.StressSenescence, d.state.NoMoreCrop);
+
+    // Every season sum the tally keeps is the sum of its daily values.
+    const rep_SeasonTotals& t = days.back().totals;
+    const struct {
+        int n;
+        double DayRecord::*field;
+    } sums[] = {{1, &DayRecord::Ex},           {2, &DayRecord::Trx},     {3, &DayRecord::rain},
+                {4, &DayRecord::irrigation},   {5, &DayRecord::infiltration}, {6, &DayRecord::runoff},
+                {7, &DayRecord::drainage},     {8, &DayRecord::E},       {9, &DayRecord::Tr},
+                {10, &DayRecord::TrW},         {12, &DayRecord::capillaryRise}, {18, &DayRecord::saltIn},
+                {19, &DayRecord::saltOut},     {20, &DayRecord::saltUp}};
+    for (const auto& sum : sums)
+        EXPECT_NEAR(t.Sums[sum.n - 1], Sum(days, sum.field), 1e-9 * (1.0 + std::abs(t.Sums[sum.n - 1])))
+            << "season sum " << sum.n;
+    double cropEvaporation = 0.0;
+    for (const DayRecord& d : days)
+        if (d.inCropPeriod) cropEvaporation += d.E;
+    EXPECT_NEAR(t.Sums[10], cropEvaporation, 1e-9 * (1.0 + cropEvaporation));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, BalanceTest, ::testing::Range(0, static_cast<int>(Scenarios().size())),
+                         [](const ::testing::TestParamInfo<int>& info) { return Scenarios()[info.param].name; });
+
+} // namespace
