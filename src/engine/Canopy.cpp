@@ -123,11 +123,11 @@ double FertilityLimitedCCx(const DayClock& c, const rep_BudgetDay& day, double C
         limit = CCxSF;
     } else if (c.now < c.L123) {
         limit = CanopyCoverWithDecline(day.CanopyDay + Simulation.DevelopmentDelay + 1, Crop.DaysToEmergence,
-                                       Crop.DaysToCCxFertility, Crop.DaysToSenescenceStart, Crop.DaysToMaturity,
-                                       Crop.GDDToEmergence, Crop.GDDToCCxFertility, Crop.GDDToSenescenceStart,
-                                       Crop.GDDToMaturity, day.RunCCo, day.RunCCx, Crop.CGC, Crop.CGCPerGDD,
-                                       day.RunCDC, day.RunCDCGDD, c.sumGDD, c.r, fx.CGCReduction,
-                                       fx.CCxReduction, fx.CCDecline, Crop.CalendarDaysMode);
+                                       Crop.DaysToCCxFertility, Crop.DaysToSenescenceStart,
+                                       Crop.DaysToMaturity, Crop.GDDToEmergence, Crop.GDDToCCxFertility,
+                                       Crop.GDDToSenescenceStart, Crop.GDDToMaturity, day.RunCCo, day.RunCCx,
+                                       Crop.CGC, Crop.CGCPerGDD, day.RunCDC, day.RunCDCGDD, c.sumGDD, c.r,
+                                       fx.CGCReduction, fx.CCxReduction, fx.CCDecline, Crop.CalendarDaysMode);
     } else {
         limit = CCxSF - c.r * (fx.CCDecline / 100.0) * (c.L123 - c.L12SF);
     }
@@ -332,8 +332,9 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
                         canopy = std::min(CCxA, CCxSFdecl);
                     } else {
                         const int n = DaysCanopyDecline(CCxA, CDCadj);
-                        if (c.L123 + n > c.L123 + elapsed) {
-                            canopy = CCxA * (1.0 - 0.05 * (std::exp(elapsed * 3.33 * CDCadj / (CCxA + 2.29)) - 1.0));
+                        if (n > elapsed) {
+                            canopy = CCxA *
+                                     (1.0 - 0.05 * (std::exp(elapsed * 3.33 * CDCadj / (CCxA + 2.29)) - 1.0));
                             canopy = std::min(canopy, CCxSFdecl);
                         } else {
                             canopy = 0.0;
@@ -362,12 +363,17 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
                 CCsen = D;
             } else {
                 const double overflowRate = gdd ? CDCw : day.RunCDC;
-                if (state.EarlySenescenceTime * overflowRate * 3.33 / (M + 2.29) > 100.0 || prev >= 1.05 * M) {
+                if (state.EarlySenescenceTime * overflowRate * 3.33 / (M + 2.29) > 100.0 ||
+                    prev >= 1.05 * M) {
                     CCsen = D;
                 } else {
                     const double rate = 3.33 * CDCw / (M + 2.29);
-                    const double tSen = std::log(1.0 + (1.0 - prev / M) / 0.05) / rate;
-                    CCsen = M * (1.0 - 0.05 * (std::exp((tSen + c.step) * rate) - 1.0));
+                    if (rate > 0.0) {
+                        const double tSen = std::log(1.0 + (1.0 - prev / M) / 0.05) / rate;
+                        CCsen = M * (1.0 - 0.05 * (std::exp((tSen + c.step) * rate) - 1.0));
+                    } else {
+                        CCsen = prev; // a crop without decline does not senesce
+                    }
                 }
                 CCsen = std::max(CCsen, 0.0);
                 const double limit = Crop.DormantEToSum;

@@ -27,8 +27,9 @@ double SaltOfWater(double mm, double EC) {
 // Crop age in days for the potential evapotranspiration of the day.
 int CropAgeForET(const rep_BudgetDay& day) {
     if (Crop.CalendarDaysMode) return day.CanopyDay;
-    const int days = DaysToAccumulateGDD(static_cast<int>(rt::Round(day.CanopyGDD)), Crop.FirstCropDay, Crop.Tbase,
-                                         Crop.Tupper, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+    const int days =
+        DaysToAccumulateGDD(static_cast<int>(rt::Round(day.CanopyGDD)), Crop.FirstCropDay, Crop.Tbase,
+                            Crop.Tupper, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
     return days + Simulation.DevelopmentDelay;
 }
 
@@ -72,13 +73,12 @@ void TallyWaterAndSalt(int mode, int dayNr) {
         SaltTotals.TotalEnd += simul::CompartmentSalt(c) / 100.0;
     }
 
-    WaterTotals.BalanceError =
-        (WaterTotals.TotalStart + SurfaceWaterAtDayStart) -
-        (WaterTotals.TotalEnd + DayDrainage + DayRunoff + DayE + DayTr + SurfaceWater - DayRain - DayIrrigation -
-         DayCapillaryRise - WaterAddedBelowTable);
+    WaterTotals.BalanceError = (WaterTotals.TotalStart + SurfaceWaterAtDayStart) -
+                               (WaterTotals.TotalEnd + DayDrainage + DayRunoff + DayE + DayTr + SurfaceWater -
+                                DayRain - DayIrrigation - DayCapillaryRise - WaterAddedBelowTable);
 
-    const double saltIn = SaltOfWater(InfiltratedIrrigation, ECw) +
-                          SaltOfWater(InfiltratedSurfaceWater, SurfaceWaterInflowEC);
+    const double saltIn =
+        SaltOfWater(InfiltratedIrrigation, ECw) + SaltOfWater(InfiltratedSurfaceWater, SurfaceWaterInflowEC);
     const double saltOut = SaltOfWater(DayDrainage, DrainageEC);
     const double saltUp = DayExtraSalt / 100.0;
     SaltTotals.BalanceError =
@@ -133,8 +133,9 @@ void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
     // The crop: germination, salinity stress and the canopy of the day.
     if (!Simulation.GerminationDone && Crop.FirstCropDay <= dayNr) CheckGermination();
     if (!canopy.NoMoreCrop) {
-        ApplySalinityStress(Simulation.FertilityEffects, day.DaysWithCanopy, day.MeanSaltStress, day.CanopyDay,
-                            day.DayFertilityStress, day.Calibration.a, day.Calibration.b, day.Calibration.c);
+        ApplySalinityStress(Simulation.FertilityEffects, day.DaysWithCanopy, day.MeanSaltStress,
+                            day.CanopyDay, day.DayFertilityStress, day.Calibration.a, day.Calibration.b,
+                            day.Calibration.c);
     }
     if (!canopy.NoMoreCrop) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);

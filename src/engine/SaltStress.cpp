@@ -44,7 +44,10 @@ void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double M
     if (Simulation.SalinityConsidered) {
         RootZoneSalinity(RootZoneSalt.ECe, RootZoneSalt.ECsw, RootZoneSalt.ECswFC, RootZoneSalt.KsSalt,
                          RootingDepth);
-        S = (DaysWithCanopy * MeanSaltStress + (1 - RootZoneSalt.KsSalt) * 100) / (DaysWithCanopy + 1);
+        // Before the first day with canopy the day count is -9: no days of stress lie behind the crop yet,
+        // so today's stress is the mean (a count of -9 would give a mean over -8 days).
+        int days = DaysWithCanopy > 0 ? DaysWithCanopy : 0;
+        S = (days * MeanSaltStress + (1 - RootZoneSalt.KsSalt) * 100) / (days + 1);
     }
 
     bool outsideCycle = CanopyDay < Crop.DaysToEmergence || CanopyDay > Crop.LastCropDay - Crop.FirstCropDay;

@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -127,8 +125,7 @@ std::vector<Scenario> Scenarios() {
              return Any(days, [](const DayRecord& d) { return d.surfaceWater > 5.0; }) &&
                     Sum(days, &DayRecord::runoff) > 10.0;
          }},
-        {"ShallowGroundwater", 120,
-         [] { Salinise(1.0); },
+        {"ShallowGroundwater", 120, [] { Salinise(1.0); },
          [](int i) {
              DayInput d;
              d.ETo = 6.0;
@@ -222,20 +219,26 @@ TEST_P(BalanceTest, WaterAndSaltCloseEveryDayAndSeasonSumsAddUp) {
         ASSERT_LT(std::abs(d.saltError), 1e-9) << "salt, day " << d.dayNr - Sowing;
     }
     EXPECT_TRUE(s.reached(days)) << "the scenario never reached its situation";
-    if (std::getenv("DUMPDAYS"))
-        for (const DayRecord& d : days)
-            printf("%3d cd=%3d cc=%.4f Z=%.3f Trx=%.2f Tr=%.2f Ex=%.2f E=%.2f I=%.2f CR=%.3f Dr=%.2f RO=%.2f SW=%.1f SI=%.4f SO=%.4f sle=%.0f ss=%.0f nmc=%d\n", d.dayNr - Sowing, d.canopyDay, d.canopy, d.rootingDepth, d.Trx, d.Tr, d.Ex, d.E, d.irrigation, d.capillaryRise, d.drainage, d.runoff, d.surfaceWater, d.saltIn, d.saltOut, d.state.StressLeafExpansion, d.state.StressSenescence, d.state.NoMoreCrop);
 
     // Every season sum the tally keeps is the sum of its daily values.
     const rep_SeasonTotals& t = days.back().totals;
     const struct {
         int n;
         double DayRecord::*field;
-    } sums[] = {{1, &DayRecord::Ex},           {2, &DayRecord::Trx},     {3, &DayRecord::rain},
-                {4, &DayRecord::irrigation},   {5, &DayRecord::infiltration}, {6, &DayRecord::runoff},
-                {7, &DayRecord::drainage},     {8, &DayRecord::E},       {9, &DayRecord::Tr},
-                {10, &DayRecord::TrW},         {12, &DayRecord::capillaryRise}, {18, &DayRecord::saltIn},
-                {19, &DayRecord::saltOut},     {20, &DayRecord::saltUp}};
+    } sums[] = {{1, &DayRecord::Ex},
+                {2, &DayRecord::Trx},
+                {3, &DayRecord::rain},
+                {4, &DayRecord::irrigation},
+                {5, &DayRecord::infiltration},
+                {6, &DayRecord::runoff},
+                {7, &DayRecord::drainage},
+                {8, &DayRecord::E},
+                {9, &DayRecord::Tr},
+                {10, &DayRecord::TrW},
+                {12, &DayRecord::capillaryRise},
+                {18, &DayRecord::saltIn},
+                {19, &DayRecord::saltOut},
+                {20, &DayRecord::saltUp}};
     for (const auto& sum : sums)
         EXPECT_NEAR(t.Sums[sum.n - 1], Sum(days, sum.field), 1e-9 * (1.0 + std::abs(t.Sums[sum.n - 1])))
             << "season sum " << sum.n;
@@ -246,6 +249,8 @@ TEST_P(BalanceTest, WaterAndSaltCloseEveryDayAndSeasonSumsAddUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, BalanceTest, ::testing::Range(0, static_cast<int>(Scenarios().size())),
-                         [](const ::testing::TestParamInfo<int>& info) { return Scenarios()[info.param].name; });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return Scenarios()[info.param].name;
+                         });
 
 } // namespace

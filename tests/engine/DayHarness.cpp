@@ -32,7 +32,8 @@ void DayHarness::LoadDefaults(int firstCropDay) {
 
 DayHarness::DayHarness(int firstSimDay) : dayNr_(firstSimDay) {
     Simulation.FirstSimDay = firstSimDay;
-    Simulation.SalinityConsidered = Crop.ECeLower != -9 && Crop.ECeUpper != -9 && Crop.ECeLower < Crop.ECeUpper;
+    Simulation.SalinityConsidered =
+        Crop.ECeLower != -9 && Crop.ECeUpper != -9 && Crop.ECeLower < Crop.ECeUpper;
     Simulation.GerminationDone = false;
     Simulation.SeedlingFlag = false;
     Simulation.DevelopmentDelay = 0;
@@ -92,21 +93,22 @@ const DayRecord& DayHarness::Step(const DayInput& input) {
     const bool inCycle = Crop.CalendarDaysMode ? dayNr_ - day1 + 1 < Crop.DaysToMaturity
                                                : Crop.GDDToMaturity > Simulation.SumGDD;
     if (inCycle) {
-        if (dayNr_ - Simulation.DevelopmentDelay < day1 || dayNr_ - Simulation.DevelopmentDelay > Crop.LastCropDay) {
+        if (dayNr_ - Simulation.DevelopmentDelay < day1 ||
+            dayNr_ - Simulation.DevelopmentDelay > Crop.LastCropDay) {
             RootingDepth = 0.0;
         } else {
-            const double unstressed =
-                CanopyCoverNoWaterStress(run_.CanopyDay + Simulation.DevelopmentDelay + 1, Crop.DaysToEmergence,
-                                         Crop.DaysToSenescenceStart, Crop.DaysToMaturity, Crop.GDDToEmergence,
-                                         Crop.GDDToSenescenceStart, Crop.GDDToMaturity, run_.RunCCo, run_.RunCCx,
-                                         Crop.CGC, run_.RunCDC, Crop.CGCPerGDD, run_.RunCDCGDD,
-                                         Simulation.SumGDD, Crop.CalendarDaysMode, 0, 0);
-            RootingDepth = AdjustRootingDepth(
-                dayNr_ - day1 + 1, Crop.DaysToEmergence, Crop.DaysToMaxRootDepth, 100.0 * CanopyCoverPrev / CCxTotal_,
-                100.0 * unstressed / CCxTotal_, DayTrx, DayTr, canopy_.StressLeafExpansion, canopy_.StressSenescence,
-                Crop.DaysToMaturity, Crop.GDDToEmergence, Crop.GDDToMaxRootDepth, Crop.GDDToMaturity, sumGDDPrev_,
-                Simulation.SumGDD, Crop.Zmin, Crop.Zmax, rootingDepthPrev_, Crop.RootExpansionShape,
-                Crop.CalendarDaysMode);
+            const double unstressed = CanopyCoverNoWaterStress(
+                run_.CanopyDay + Simulation.DevelopmentDelay + 1, Crop.DaysToEmergence,
+                Crop.DaysToSenescenceStart, Crop.DaysToMaturity, Crop.GDDToEmergence,
+                Crop.GDDToSenescenceStart, Crop.GDDToMaturity, run_.RunCCo, run_.RunCCx, Crop.CGC,
+                run_.RunCDC, Crop.CGCPerGDD, run_.RunCDCGDD, Simulation.SumGDD, Crop.CalendarDaysMode, 0, 0);
+            RootingDepth =
+                AdjustRootingDepth(dayNr_ - day1 + 1, Crop.DaysToEmergence, Crop.DaysToMaxRootDepth,
+                                   100.0 * CanopyCoverPrev / CCxTotal_, 100.0 * unstressed / CCxTotal_,
+                                   DayTrx, DayTr, canopy_.StressLeafExpansion, canopy_.StressSenescence,
+                                   Crop.DaysToMaturity, Crop.GDDToEmergence, Crop.GDDToMaxRootDepth,
+                                   Crop.GDDToMaturity, sumGDDPrev_, Simulation.SumGDD, Crop.Zmin, Crop.Zmax,
+                                   rootingDepthPrev_, Crop.RootExpansionShape, Crop.CalendarDaysMode);
             rootingDepthPrev_ = RootingDepth;
         }
     } else if (rootingDepthPrev_ > 0.0) {
@@ -142,7 +144,8 @@ const DayRecord& DayHarness::Step(const DayInput& input) {
     r.canopy = CanopyCover;
     r.canopyPrev = CanopyCoverPrev;
     r.rootingDepth = RootingDepth;
-    r.inCropPeriod = dayNr_ - Simulation.DevelopmentDelay >= day1 && dayNr_ - Simulation.DevelopmentDelay <= Crop.LastCropDay;
+    r.inCropPeriod = dayNr_ - Simulation.DevelopmentDelay >= day1 &&
+                     dayNr_ - Simulation.DevelopmentDelay <= Crop.LastCropDay;
     r.state = canopy_;
     r.totals = SeasonTotals;
 

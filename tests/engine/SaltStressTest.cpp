@@ -183,3 +183,16 @@ TEST_F(SalinityEffects, NothingActsOutsideTheCropCycleOrBeforeGermination) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SalinityEffects, FirstDayWithCanopyTakesTodaysStressAsTheMean) {
+    Salinity(8.0);
+    rep_EffectStress before, first;
+    ApplySalinityStress(before, -9, 0, 40, 0, 0, 1, 0); // no day with canopy behind the crop yet
+    ApplySalinityStress(first, 0, 0, 40, 0, 0, 1, 0);
+    EXPECT_GT(before.CCxReduction, 0);
+    EXPECT_EQ(before.CCxReduction, first.CCxReduction);
+}
+
+} // namespace
