@@ -31,48 +31,42 @@ bool IsNotApplicable(double value) {
     return rt::Round(value) == -9;
 }
 
-// The word for the start of the cycle in the explanations of the day and degree-day lines.
-std::string StartWord(int plantingMethod) {
+// The explanation that fits how the cycle starts: by sowing, by transplanting or by regrowth.
+std::string ForPlanting(int plantingMethod, const char* sown, const char* transplanted,
+                        const char* regrowth) {
     switch (plantingMethod) {
     case PlantingTransplanted:
-        return "transplanting";
+        return transplanted;
     case PlantingRegrowth:
-        return "regrowth";
+        return regrowth;
     default:
-        return "sowing";
+        return sown;
     }
+}
+
+// The word for the start of the cycle in the explanations of the day and degree-day lines.
+std::string StartWord(int plantingMethod) {
+    return ForPlanting(plantingMethod, "sowing", "transplanting", "regrowth");
 }
 
 std::string EmergenceText(int plantingMethod) {
-    switch (plantingMethod) {
-    case PlantingTransplanted:
-        return "from transplanting to recovered transplant";
-    case PlantingRegrowth:
-        return "from regrowth to recovering";
-    default:
-        return "from sowing to emergence";
-    }
+    return ForPlanting(plantingMethod, "from sowing to emergence",
+                       "from transplanting to recovered transplant", "from regrowth to recovering");
 }
 
 std::string MaturityText(int plantingMethod) {
-    switch (plantingMethod) {
-    case PlantingTransplanted:
-        return "from transplanting to maturity";
-    case PlantingRegrowth:
-        return "from regrowth to maturity";
-    default:
-        return "from sowing to maturity (length of crop cycle)";
-    }
-}
-
-bool LeafyOrForage(int kind) {
-    return kind == CropKindLeafy || kind == CropKindForage;
+    return ForPlanting(plantingMethod, "from sowing to maturity (length of crop cycle)",
+                       "from transplanting to maturity", "from regrowth to maturity");
 }
 
 // ---- reading helpers: each names the value that failed ----
 
-int ReadIntValue(rt::TextReader& f, const char* name) {
+void RequireValueLine(rt::TextReader& f, const char* name) {
     if (f.Eof()) f.Fail(std::string("unexpected end of file, expected ") + name);
+}
+
+int ReadIntValue(rt::TextReader& f, const char* name) {
+    RequireValueLine(f, name);
     int value = 0;
     if (rt::ScanInt(f.PeekLine(), value) == 0) f.Fail(std::string(name) + ": a whole number was expected");
     f.SkipLine();
@@ -80,7 +74,7 @@ int ReadIntValue(rt::TextReader& f, const char* name) {
 }
 
 double ReadRealValue(rt::TextReader& f, const char* name) {
-    if (f.Eof()) f.Fail(std::string("unexpected end of file, expected ") + name);
+    RequireValueLine(f, name);
     double value = 0;
     if (rt::ScanReal(f.PeekLine(), value) == 0) f.Fail(std::string(name) + ": a number was expected");
     f.SkipLine();
@@ -88,7 +82,7 @@ double ReadRealValue(rt::TextReader& f, const char* name) {
 }
 
 void SkipValueLine(rt::TextReader& f, const char* name) {
-    if (f.Eof()) f.Fail(std::string("unexpected end of file, expected ") + name);
+    RequireValueLine(f, name);
     f.SkipLine();
 }
 
@@ -379,6 +373,30 @@ void ReadPerennialCalendar(rt::TextReader& f) {
 
 } // namespace
 
+bool LeafyOrForage(int kind) {
+    return kind == CropKindLeafy || kind == CropKindForage;
+}
+
+void SetInitialCanopyCovers(rep_Crop& c) {
+    c.CCo = (c.PlantsPerHa / 10000.0) * (c.SeedlingCover / 10000.0);
+    c.RegrowthCCo = (c.PlantsPerHa / 10000.0) * (c.RegrowthPlantCover / 10000.0);
+}
+
+void ClearDegreeDayValues(rep_Crop& c) {
+    c.GDDSeedlingToRegrowthCC = -9;
+    c.GDDToEmergence = -9;
+    c.GDDToCCx = -9;
+    c.GDDToCCxFertility = -9;
+    c.GDDToFloweringStart = -9;
+    c.GDDFlowering = -9;
+    c.GDDToSenescenceStart = -9;
+    c.GDDToMaturity = -9;
+    c.GDDToMaxRootDepth = -9;
+    c.GDDHIBuildUp = -9;
+    c.CGCPerGDD = -9.0;
+    c.CDCPerGDD = -9.0;
+}
+
 void SetCropCycleLengths() {
     CropCycleLengths.DaysSenescenceToMaturity = Crop.DaysToMaturity - Crop.DaysToSenescenceStart;
     CropCycleLengths.DaysToMaturity = Crop.DaysToMaturity;
@@ -552,8 +570,7 @@ void ReadCropFile(const std::string& FileName) {
     else
         c.RegrowthPlantCover = ReadRealValue(f, "plant cover at regrowth");
     c.PlantsPerHa = ReadIntValue(f, "plants per hectare");
-    c.CCo = (c.PlantsPerHa / 10000.0) * (c.SeedlingCover / 10000.0);
-    c.RegrowthCCo = (c.PlantsPerHa / 10000.0) * (c.RegrowthPlantCover / 10000.0);
+    SetInitialCanopyCovers(c);
 
     // 46-59
     c.CGC = ReadRealValue(f, "CGC");
@@ -687,8 +704,7 @@ void WriteDefaultCrop() {
     c.RegrowthPlantCover = 6.5;
     c.PlantsPerHa = 185000;
     // 18.5 plants/m2 of 6.5 cm2 each: 0.012025.
-    c.CCo = (c.PlantsPerHa / 10000.0) * (c.SeedlingCover / 10000.0);
-    c.RegrowthCCo = (c.PlantsPerHa / 10000.0) * (c.RegrowthPlantCover / 10000.0);
+    SetInitialCanopyCovers(c);
     c.CGC = 0.15;
     c.CCx = 0.80;
     c.CDC = 0.1275;
@@ -712,18 +728,7 @@ void WriteDefaultCrop() {
     c.HIStomatalClosureCoeff = 8.0;
     c.HIAllowableIncrease = 15;
     c.FreshYieldDryMatter = 25;
-    c.GDDSeedlingToRegrowthCC = -9;
-    c.GDDToEmergence = -9;
-    c.GDDToCCx = -9;
-    c.GDDToCCxFertility = -9;
-    c.GDDToFloweringStart = -9;
-    c.GDDFlowering = -9;
-    c.GDDToSenescenceStart = -9;
-    c.GDDToMaturity = -9;
-    c.GDDToMaxRootDepth = -9;
-    c.GDDHIBuildUp = -9;
-    c.CGCPerGDD = -9.0;
-    c.CDCPerGDD = -9.0;
+    ClearDegreeDayValues(c);
     c.AssimilateTransfer = rep_AssimilateTransfer{};
     WriteCropFile(SimulPath + "DEFAULT.CRO");
 }

@@ -67,6 +67,14 @@ void DeriveStageLengths(int L0, int TotalLength, bool CGCGiven, double& CGC, int
 // lengths), then the days to full canopy and to senescence as the stage derivation left them.
 void DeriveCropTimings();
 
+// Leafy vegetables and forage crops have no flowering and no fruits.
+bool LeafyOrForage(int kind);
+// The canopy covers at 90 % emergence (CCo) and at the start of regrowth (RegrowthCCo), in fraction of
+// the soil surface, from the number of plants and the cover of a seedling or of a plant at regrowth.
+void SetInitialCanopyCovers(rep_Crop& c);
+// A crop whose cycle runs by calendar days has no degree-day values: every one is -9.
+void ClearDegreeDayValues(rep_Crop& c);
+
 // Fills `Crop` with the generic crop ("a generic crop") and writes it to SimulPath + "DEFAULT.CRO".
 void WriteDefaultCrop();
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool LeafyOrForage(int kind) {
-    return kind == CropKindLeafy || kind == CropKindForage;
-}
-
 // The crop sums of the season: biomass, yield, and the biomass without some of the stresses.
 constexpr int FirstCropSeasonSum = 13;
 constexpr int LastCropSeasonSum = 17;
@@ -144,18 +140,7 @@ void DeriveCropTimings() {
         else
             c.DaysToCCxFertility = c.DaysToCCx;
 
-        c.GDDSeedlingToRegrowthCC = -9;
-        c.GDDToEmergence = -9;
-        c.GDDToCCx = -9;
-        c.GDDToCCxFertility = -9;
-        c.GDDToFloweringStart = -9;
-        c.GDDFlowering = -9;
-        c.GDDToSenescenceStart = -9;
-        c.GDDToMaturity = -9;
-        c.GDDToMaxRootDepth = -9;
-        c.GDDHIBuildUp = -9;
-        c.CGCPerGDD = -9.0;
-        c.CDCPerGDD = -9.0;
+        ClearDegreeDayValues(c);
     } else {
         // The day values of a degree-day crop come from the conversion for its sowing day; here the
         // degree-day twins follow from the degree-day coefficients.

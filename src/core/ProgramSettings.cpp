@@ -12,21 +12,27 @@ namespace {
 constexpr double FixedMaxRootExpansion = 5.0;
 constexpr int FixedInitialAbstraction = 5;
 
-int LimitedGDDMethod(int method) {
-    return std::clamp(method, 1, 3);
+rt::TextReader OpenSettingsFile(const char* name) {
+    return rt::TextReader(SimulPath + name);
 }
 
-// Methods 0..2 are known; another value leaves the current method in force.
-int KnownEffectiveRainMethod(int method, int current) {
-    return (method >= 0 && method <= 2) ? method : current;
+// Reads a settings file of the SIMUL folder into a copy that becomes ProgramSettings only once the whole
+// file is read.
+void ReadSettingsFile(const char* name, void (*read)(rt::TextReader&, rep_param&)) {
+    rt::TextReader f = OpenSettingsFile(name);
+    rep_param p = ProgramSettings;
+    read(f, p);
+    ProgramSettings = p;
 }
+
+} // namespace
 
 void ReadCropSettings(rt::TextReader& f, rep_param& p) {
     p.EvapDeclineFactor = f.ReadInt();
     p.KeX = f.ReadReal();
     p.CCThresholdHI = f.ReadInt();
     p.RootStartDepthPercent = f.ReadInt();
-    f.ReadReal(); // the maximum root expansion is fixed
+    f.ReadReal(); // the line must hold a number, but the maximum root expansion is fixed
     p.MaxRootExpansion = FixedMaxRootExpansion;
     p.RootStressShape = f.ReadInt();
     p.GerminationSWC = f.ReadInt();
@@ -37,11 +43,33 @@ void ReadCropSettings(rt::TextReader& f, rep_param& p) {
     p.TopSoilThickness = f.ReadInt();
 }
 
-rt::TextReader OpenSettingsFile(const char* name) {
-    return rt::TextReader(SimulPath + name);
+void ReadFieldSettings(rt::TextReader& f, rep_param& p) {
+    p.EvapDepth = f.ReadInt();
 }
 
-} // namespace
+void ReadSoilSettings(rt::TextReader& f, rep_param& p) {
+    p.CNDepth = f.ReadReal();
+    p.CNAdjustedToAMC = f.ReadInt() == 1;
+    p.SaltDiffusion = f.ReadInt();
+    p.SaltSolubility = f.ReadInt();
+    p.CRShapeFactor = f.ReadInt();
+    p.InitialAbstraction = FixedInitialAbstraction;
+}
+
+void ReadTemperatureSettings(rt::TextReader& f, rep_param& p) {
+    p.DefaultTmin = f.ReadReal();
+    p.DefaultTmax = f.ReadReal();
+    // The settings dialog shows the method as an item of a three-item list.
+    p.GDDMethod = std::clamp(f.ReadInt(), 1, 3);
+}
+
+void ReadRainfallSettings(rt::TextReader& f, rep_param& p) {
+    const int method = f.ReadInt();
+    if (method >= 0 && method <= 2) p.EffectiveRainMethod = method;
+    p.EffectiveRainPercent = f.ReadInt();
+    p.ShowersPerDecade = f.ReadInt();
+    p.EvapReductionParam = f.ReadInt();
+}
 
 void ReadGeneralPAR() {
     rt::TextReader f = OpenSettingsFile("General.PAR");
@@ -60,50 +88,32 @@ void ReadGeneralPAR() {
 }
 
 void ReadSoilPAR() {
-    rt::TextReader f = OpenSettingsFile("Soil.PAR");
-    rep_param p = ProgramSettings;
-    p.CNDepth = f.ReadReal();
-    p.CNAdjustedToAMC = f.ReadInt() == 1;
-    p.SaltDiffusion = f.ReadInt();
-    p.SaltSolubility = f.ReadInt();
-    p.CRShapeFactor = f.ReadInt();
-    f.ReadInt(); // the initial abstraction is fixed
-    p.InitialAbstraction = FixedInitialAbstraction;
-    ProgramSettings = p;
+    ReadSettingsFile("Soil.PAR", [](rt::TextReader& f, rep_param& p) {
+        ReadSoilSettings(f, p);
+        f.ReadInt(); // the initial abstraction: the line must hold a number, but the value is fixed
+    });
 }
 
 void ReadRainfallPAR() {
-    rt::TextReader f = OpenSettingsFile("Rainfall.PAR");
-    rep_param p = ProgramSettings;
-    f.SkipLine();
-    p.EffectiveRainMethod = KnownEffectiveRainMethod(f.ReadInt(), p.EffectiveRainMethod);
-    p.EffectiveRainPercent = f.ReadInt();
-    p.ShowersPerDecade = f.ReadInt();
-    p.EvapReductionParam = f.ReadInt();
-    ProgramSettings = p;
+    ReadSettingsFile("Rainfall.PAR", [](rt::TextReader& f, rep_param& p) {
+        f.SkipLine();
+        ReadRainfallSettings(f, p);
+    });
 }
 
 void ReadCropPAR() {
-    rt::TextReader f = OpenSettingsFile("Crop.PAR");
-    rep_param p = ProgramSettings;
-    ReadCropSettings(f, p);
-    ProgramSettings = p;
+    ReadSettingsFile("Crop.PAR", ReadCropSettings);
 }
 
 void ReadFieldPAR() {
-    rt::TextReader f = OpenSettingsFile("Field.PAR");
-    const int evapDepth = f.ReadInt();
-    ProgramSettings.EvapDepth = evapDepth;
+    ReadSettingsFile("Field.PAR", ReadFieldSettings);
 }
 
 void ReadTemperaturePAR() {
-    rt::TextReader f = OpenSettingsFile("Temperature.PAR");
-    rep_param p = ProgramSettings;
-    f.SkipLine();
-    p.DefaultTmin = f.ReadReal();
-    p.DefaultTmax = f.ReadReal();
-    p.GDDMethod = LimitedGDDMethod(f.ReadInt());
-    ProgramSettings = p;
+    ReadSettingsFile("Temperature.PAR", [](rt::TextReader& f, rep_param& p) {
+        f.SkipLine();
+        ReadTemperatureSettings(f, p);
+    });
 }
 
 std::string GetSettingsFileName(const std::string& ProjectFileName) {
@@ -195,20 +205,11 @@ void LoadProgramSettings(const std::string& FileName) {
     }
     rt::TextReader f(FileName);
     rep_param p = ProgramSettings;
+    // The blocks follow each other without headings, and without the line of the initial abstraction.
     ReadCropSettings(f, p); // lines 1-12
-    p.EvapDepth = f.ReadInt();
-    p.CNDepth = f.ReadReal();
-    p.CNAdjustedToAMC = f.ReadInt() == 1;
-    p.SaltDiffusion = f.ReadInt();
-    p.SaltSolubility = f.ReadInt();
-    p.CRShapeFactor = f.ReadInt();
-    p.InitialAbstraction = FixedInitialAbstraction;
-    p.DefaultTmin = f.ReadReal();
-    p.DefaultTmax = f.ReadReal();
-    p.GDDMethod = LimitedGDDMethod(f.ReadInt());
-    p.EffectiveRainMethod = KnownEffectiveRainMethod(f.ReadInt(), p.EffectiveRainMethod);
-    p.EffectiveRainPercent = f.ReadInt();
-    p.ShowersPerDecade = f.ReadInt();
-    p.EvapReductionParam = f.ReadInt();
+    ReadFieldSettings(f, p);
+    ReadSoilSettings(f, p);
+    ReadTemperatureSettings(f, p);
+    ReadRainfallSettings(f, p);
     ProgramSettings = p;
 }

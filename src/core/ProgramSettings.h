@@ -7,6 +7,12 @@
 // NrCompartments) keep their values.
 #include <string>
 
+#include "core/Global.h"
+
+namespace rt {
+class TextReader;
+}
+
 // "General.PAR": net irrigation depletion, NrCompartments (kept within 1..MaxCompartments), default
 // compartment thickness, default first crop day, default Tbase and Tupper, wetted surfaces.
 void ReadGeneralPAR();
@@ -22,6 +28,22 @@ void ReadCropPAR();
 void ReadFieldPAR();
 // "Temperature.PAR": default Tmin and Tmax, and the degree-day method kept within 1..3.
 void ReadTemperaturePAR();
+
+// The settings of one file, read from a reader standing on their first value into `p`. Each settings file
+// holds one of these blocks (after its heading where it has one), and so do the sections of the shipped
+// defaults file and the program-parameter file.
+// The twelve crop settings; the maximum root expansion is always 5.0.
+void ReadCropSettings(rt::TextReader& f, rep_param& p);
+// The depth affected by soil evaporation.
+void ReadFieldSettings(rt::TextReader& f, rep_param& p);
+// The five soil settings from curve-number depth to capillary-rise shape; the initial abstraction is always
+// 5 (its line, which only "Soil.PAR" and the defaults file hold, is the caller's to read).
+void ReadSoilSettings(rt::TextReader& f, rep_param& p);
+// Default Tmin and Tmax, and the degree-day method kept within 1..3.
+void ReadTemperatureSettings(rt::TextReader& f, rep_param& p);
+// Effective-rain method (a value outside 0..2 keeps the one in `p`), percentage, showers, evaporation
+// reduction.
+void ReadRainfallSettings(rt::TextReader& f, rep_param& p);
 
 // The program-parameter file that belongs to a project file: its three-letter extension replaced by
 // "PP1" for a ".PRO" (in any letter case) and by "PPn" otherwise.

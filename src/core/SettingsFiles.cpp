@@ -1,9 +1,6 @@
 #include "core/SettingsFiles.h"
 
-#include <algorithm>
-
-#include "runtime/Files.h"
-#include "runtime/InOutError.h"
+#include "core/ProgramSettings.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -18,52 +15,10 @@ std::string Real(double value, int width, int decimals) {
     return rt::FormatReal(value, width, decimals);
 }
 
-// The sections of "Default.par", each read from a reader standing on the section's first value.
-
-void ReadCropSection(rt::TextReader& f, rep_param& s) {
-    s.EvapDeclineFactor = f.ReadInt();
-    s.KeX = f.ReadReal();
-    s.CCThresholdHI = f.ReadInt();
-    s.RootStartDepthPercent = f.ReadInt();
-    f.ReadReal(); // the line must hold a number, but the expansion rate is fixed
-    s.MaxRootExpansion = 5.0;
-    s.RootStressShape = f.ReadInt();
-    s.GerminationSWC = f.ReadInt();
-    s.PAdjustFactorETo = f.ReadReal();
-    s.AerationDays = f.ReadInt();
-    s.SenescenceExponent = f.ReadReal();
-    s.PSenDecrease = f.ReadInt();
-    s.TopSoilThickness = f.ReadInt();
-}
-
-void ReadFieldSection(rt::TextReader& f, rep_param& s) {
-    s.EvapDepth = f.ReadInt();
-}
-
+// The soil section of "Default.par" ends with the line of the initial abstraction, whose value is fixed.
 void ReadSoilSection(rt::TextReader& f, rep_param& s) {
-    s.CNDepth = f.ReadReal();
-    s.CNAdjustedToAMC = f.ReadInt() == 1;
-    s.SaltDiffusion = f.ReadInt();
-    s.SaltSolubility = f.ReadInt();
-    s.CRShapeFactor = f.ReadInt();
-    f.ReadInt(); // the initial abstraction is fixed
-    s.InitialAbstraction = 5;
-}
-
-void ReadTemperatureSection(rt::TextReader& f, rep_param& s) {
-    s.DefaultTmin = f.ReadReal();
-    s.DefaultTmax = f.ReadReal();
-    // Kept within the methods that exist, as the reader of "Temperature.PAR" does: the dialog shows the
-    // method as an item of a three-item list.
-    s.GDDMethod = std::clamp(f.ReadInt(), 1, 3);
-}
-
-void ReadRainfallSection(rt::TextReader& f, rep_param& s) {
-    int method = f.ReadInt();
-    if (method >= 0 && method <= 2) s.EffectiveRainMethod = method;
-    s.EffectiveRainPercent = f.ReadInt();
-    s.ShowersPerDecade = f.ReadInt();
-    s.EvapReductionParam = f.ReadInt();
+    ReadSoilSettings(f, s);
+    f.ReadInt();
 }
 
 // Opens "Default.par" and stands on line `firstLine`.
@@ -83,18 +38,10 @@ void LoadDefaultsSection(int firstLine, void (*readSection)(rt::TextReader&, rep
 } // namespace
 
 void ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines) {
-    const std::string temporary = path + ".tmp";
-    try {
-        rt::TextWriter f(temporary);
-        for (const std::string& line : lines)
-            f.WriteLn(line);
-        f.Close();
-        rt::RenameFile(temporary, path);
-    } catch (const rt::InOutError& e) {
-        rt::EraseIfExists(temporary);
-        // Report the file the caller asked for, not the temporary one.
-        throw rt::InOutError(path, e.Line(), e.What());
-    }
+    rt::TextWriter f(path, rt::TextWriter::Mode::Replace);
+    for (const std::string& line : lines)
+        f.WriteLn(line);
+    f.Close();
 }
 
 // ---- "Default.par" -------------------------------------------------------------------------------
@@ -103,32 +50,32 @@ void ReplaceFileWithLines(const std::string& path, const std::vector<std::string
 void LoadDefaultProgramSettings(rep_param& settings) {
     rep_param s = settings;
     rt::TextReader f = OpenDefaultsAt(3);
-    ReadCropSection(f, s);
+    ReadCropSettings(f, s);
     f.SkipLine();
-    ReadFieldSection(f, s);
+    ReadFieldSettings(f, s);
     f.SkipLine();
     ReadSoilSection(f, s);
     f.SkipLine();
-    ReadTemperatureSection(f, s);
+    ReadTemperatureSettings(f, s);
     f.SkipLine();
-    ReadRainfallSection(f, s);
+    ReadRainfallSettings(f, s);
     settings = s;
 }
 
 void LoadCropDefaults() {
-    LoadDefaultsSection(3, ReadCropSection);
+    LoadDefaultsSection(3, ReadCropSettings);
 }
 void LoadFieldDefaults() {
-    LoadDefaultsSection(16, ReadFieldSection);
+    LoadDefaultsSection(16, ReadFieldSettings);
 }
 void LoadSoilDefaults() {
     LoadDefaultsSection(18, ReadSoilSection);
 }
 void ResetTemperatureSettings() {
-    LoadDefaultsSection(25, ReadTemperatureSection);
+    LoadDefaultsSection(25, ReadTemperatureSettings);
 }
 void ResetRainfallSettings() {
-    LoadDefaultsSection(29, ReadRainfallSection);
+    LoadDefaultsSection(29, ReadRainfallSettings);
 }
 
 // ---- Writers of the files behind ProgramSettings -------------------------------------------------

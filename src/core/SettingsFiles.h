@@ -13,8 +13,8 @@
 
 #include "core/Global.h"
 
-// Writes `lines` (program text, one entry a line) to `path` through a temporary file in the same folder
-// that then replaces the old file; an existing file whose name differs only in case is the one replaced.
+// Writes `lines` (program text, one entry a line) in place of `path` only once all are written (the
+// runtime's replacing writer); an existing file whose name differs only in case is the one replaced.
 void ReplaceFileWithLines(const std::string& path, const std::vector<std::string>& lines);
 
 // ---- "Default.par": the defaults of every settings section, one value a line -----------------------

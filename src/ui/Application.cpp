@@ -9,14 +9,14 @@
 
 namespace ui {
 
-namespace {
-
 int CodePoints(std::string_view text) {
     int n = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
+
+namespace {
 
 // Without a driver there is nobody to answer: a window that asks anything is a fault of the caller.
 class NoUser : public Driver {

@@ -149,6 +149,9 @@ private:
 
 Application& App();
 
+// The number of characters of UTF-8 text (what widths and maximum lengths count).
+int CodePoints(std::string_view text);
+
 // The hourglass for as long as it lives (a long computation in a handler).
 class BusyCursor {
 public:

@@ -9,13 +9,6 @@ namespace ui {
 
 namespace {
 
-int CodePoints(std::string_view text) {
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 // Splits UTF-8 text into its characters.
 std::vector<std::string> Characters(std::string_view text) {
     std::vector<std::string> chars;
@@ -145,6 +138,19 @@ static char DeliverKeyPress(Control& control, char c) {
     return c;
 }
 
+// Typed text reaches the control one character at a time: a single-byte one passes DeliverKeyPress,
+// which may change or drop it; `take` gets each character that is left, in order.
+template <class Take> static void DeliverTypedText(Control& control, std::string_view text, Take take) {
+    for (std::string ch : Characters(text)) {
+        if (ch.size() == 1) {
+            char c = DeliverKeyPress(control, ch[0]);
+            if (!c) continue;
+            ch = std::string(1, c);
+        }
+        take(ch);
+    }
+}
+
 bool Control::PressKey(int key) {
     return Act([&] {
         if (!TakesFocus() || !TakeFocusByUser()) return false;
@@ -202,17 +208,12 @@ bool CustomEdit::TypeText(std::string_view text) {
         if (!TakeFocusByUser() || ReadOnly) return false;
         SelectAll();
         bool replaced = false;
-        for (std::string ch : Characters(text)) {
-            if (ch.size() == 1) {
-                char c = DeliverKeyPress(*this, ch[0]);
-                if (!c) continue;
-                ch = std::string(1, c);
-            }
+        DeliverTypedText(*this, text, [&](const std::string& ch) {
             std::string next = replaced ? text_ + ch : ch;
-            if (MaxLength > 0 && CodePoints(next) > MaxLength) continue;
+            if (MaxLength > 0 && CodePoints(next) > MaxLength) return;
             replaced = true;
             SetText(std::move(next));
-        }
+        });
         if (text.empty()) SetText({});
         return true;
     });
@@ -351,17 +352,12 @@ bool ComboBox::TypeText(std::string_view text) {
     return Act([&] {
         if (Style != csDropDown || !TakeFocusByUser()) return false;
         bool replaced = false;
-        for (std::string ch : Characters(text)) {
-            if (ch.size() == 1) {
-                char c = DeliverKeyPress(*this, ch[0]);
-                if (!c) continue;
-                ch = std::string(1, c);
-            }
+        DeliverTypedText(*this, text, [&](const std::string& ch) {
             text_ = replaced ? Text() + ch : ch;
             itemIndex_ = -1;
             replaced = true;
             Fire(OnChange, *this);
-        }
+        });
         return true;
     });
 }

@@ -4,21 +4,18 @@
 #include "core/DayNumbers.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string CrLf(const std::vector<std::string>& lines) {
     std::string text;
@@ -33,19 +30,11 @@ int DN(int d, int m, int y) {
 
 class ClimateFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetSharedState();
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("climatefile-" + std::to_string(rd()));
-        fs::create_directories(folder_);
-        ProgramPath = folder_.string() + "/";
-        ProgramSettings.GroundwaterConstant = true;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { ProgramSettings.GroundwaterConstant = true; }
 
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.Path(name); }
     std::string WriteText(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name), std::ios::binary) << text;
+        folder_.Write(name, text);
         return Path(name);
     }
     std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
@@ -56,7 +45,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder_;
+    test::ProgramFolder folder_;
 };
 
 // ---- Climate file ----

@@ -3,10 +3,10 @@
 #include "runtime/Encoding.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -15,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A fruit crop timed in degree-days, with a distinct value on every line of its file where the line's
 // range allows it.
@@ -220,26 +218,17 @@ std::string RawFile(const std::string& path) {
 class CropFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        folder_ = fs::temp_directory_path() /
-                  ("selvanor-crop-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_ / "SIMUL");
-        SimulPath = (folder_ / "SIMUL").string() + "/";
-        DataPath = folder_.string() + "/";
         // One deep horizon that does not restrict the roots.
         SoilProfile.HorizonCount = 1;
         SoilHorizons[0].Thickness = 4.0;
         SoilHorizons[0].Penetrability = 100;
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.Path(name); }
 
     // Writes program text as a file on disk.
     std::string Put(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name), std::ios::binary) << DiskBytes(text);
+        folder_.Write(name, text);
         return Path(name);
     }
 
@@ -252,7 +241,7 @@ protected:
         return SplitLines(lf);
     }
 
-    fs::path folder_;
+    test::ProgramFolder folder_;
 };
 
 TEST_F(CropFileTest, WriterProducesTheGoldenFileByteForByte) {

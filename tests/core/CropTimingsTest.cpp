@@ -1,15 +1,13 @@
 #include "core/CropFile.h"
 #include "core/Global.h"
+#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The generic crop: 185 000 plants/ha of 6.5 cm2 give CCo 0.012025; with CGC 0.15 and CCx 0.80 the
 // canopy reaches 0.10 after Round(ln(0.10/0.012025)/0.15) = Round(14.12) = 14 days and 98 % of CCx after
@@ -20,21 +18,13 @@ constexpr double GenericCCo = 0.012025;
 class CropTimingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        folder_ = fs::temp_directory_path() /
-                  ("selvanor-timings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        SimulPath = folder_.string() + "/";
         SoilProfile.HorizonCount = 1;
         SoilHorizons[0].Thickness = 4.0;
         SoilHorizons[0].Penetrability = 100;
         WriteDefaultCrop();
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    fs::path folder_;
+    test::ProgramFolder folder_;
 };
 
 TEST(RootExtraction, EndsOfTheRootZoneGiveTheQuarterMeans) {

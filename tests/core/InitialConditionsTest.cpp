@@ -3,38 +3,29 @@
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
 #include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class InitialConditions : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("iniconditions-" + std::to_string(rd()));
-        fs::create_directories(folder_);
         ProgramSettings.SaltDiffusion = 20;
         ProgramSettings.SaltSolubility = 100;
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
         std::string text;
         for (const std::string& line : lines)
-            text += line + "\r\n";
-        std::ofstream((folder_ / name).string(), std::ios::binary) << text;
-        return (folder_ / name).string();
+            text += line + "\n";
+        folder_.Write(name, text);
+        return folder_.Path(name);
     }
 
     // A horizon with its salt cells, as a loaded soil profile has it.
@@ -59,7 +50,7 @@ protected:
         }
     }
 
-    fs::path folder_;
+    test::ProgramFolder folder_;
 };
 
 IniSWCValues Values(std::initializer_list<double> list) {

@@ -2,20 +2,17 @@
 
 #include "core/Fertility.h"
 #include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string CrLf(const std::vector<std::string>& lines) {
     std::string text;
@@ -27,21 +24,16 @@ std::string CrLf(const std::vector<std::string>& lines) {
 class ManagementFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("management-" + std::to_string(rd()));
-        fs::create_directories(folder_);
         Crop.FertilityShapeCGC = 2.16;
         Crop.FertilityShapeCCx = 0.79;
         Crop.FertilityShapeWP = 1.67;
         Crop.FertilityShapeDecline = 1.67;
         Crop.FertilityResponseOn = true;
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.Path(name); }
     std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
-        std::ofstream(Path(name), std::ios::binary) << CrLf(lines);
+        folder_.Write(name, CrLf(lines));
         return Path(name);
     }
     std::string Bytes(const std::string& name) const {
@@ -49,7 +41,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder_;
+    test::ProgramFolder folder_;
 };
 
 const std::string Version71 = "     7.1       : Selvanor Version (August 2023)";

@@ -2,16 +2,13 @@
 #include "core/Global.h"
 #include "runtime/Encoding.h"
 #include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,12 +17,8 @@ namespace {
 class SettingsFiles : public testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        folder = fs::temp_directory_path() / ("selvanor-settings-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        SimulPath = folder.string() + "/";
+        // Replaced by one spelled in other case, which the reader must still find.
+        folder.Remove("SIMUL/Temperature.par");
         Write("General.PAR", "General settings\r\n"
                              "    37   : allowable depletion\r\n"
                              "     9   : compartments\r\n"
@@ -41,19 +34,16 @@ protected:
         Write("Field.PAR", "    18 : depth\r\n");
         Write("temperature.par", "Temperature settings\r\n   7.5\r\n  29.5\r\n     2\r\n");
     }
-    void TearDown() override { fs::remove_all(folder); }
 
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(folder / name, std::ios::binary) << text;
-    }
+    void Write(const std::string& name, const std::string& text) { folder.Write("SIMUL/" + name, text); }
     std::string ReadBytes(const std::string& name) {
-        std::ifstream in(folder / name, std::ios::binary);
+        std::ifstream in(folder.Path("SIMUL/" + name), std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
 
-    fs::path folder;
+    test::ProgramFolder folder;
 };
 
 } // namespace
@@ -163,7 +153,7 @@ TEST_F(SettingsFiles, ABrokenFileNamesFileAndLineAndChangesNothing) {
     EXPECT_EQ(ProgramSettings.KeX, before.KeX);
     EXPECT_EQ(ProgramSettings.EvapDepth, before.EvapDepth);
     EXPECT_EQ(ProgramSettings.NetIrriDepletion, before.NetIrriDepletion);
-    fs::remove(folder / "Rainfall.PAR");
+    folder.Remove("SIMUL/Rainfall.PAR");
     EXPECT_THROW(ReadRainfallPAR(), rt::InOutError);
 }
 

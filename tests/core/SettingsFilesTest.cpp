@@ -1,7 +1,6 @@
 #include "core/SettingsFiles.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/TextFile.h"
+#include "support/ProgramFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -80,20 +80,14 @@ std::vector<double> AllFields(const rep_param& p) {
 
 class SettingsFilesTest : public ::testing::Test {
 protected:
-    fs::path dir;
+    test::ProgramFolder folder;
+    fs::path dir = folder.Path("SIMUL");
 
+    // The settings files are what these tests write and read: the SIMUL folder starts without them.
     void SetUp() override {
-        ResetSharedState();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("selvanor-settings-") + info->name() + "-" + std::to_string(getpid());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = fs::temp_directory_path() / name;
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        SimulPath = dir.string() + "/";
+        fs::create_directory(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     void Put(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
@@ -340,7 +334,7 @@ TEST_F(SettingsFilesTest, BadOrMissingFilesRaiseNamingFileAndLineAndChangeNothin
 
 TEST_F(SettingsFilesTest, AFailedWriteKeepsTheOldFileAndNamesIt) {
     Put("Crop.PAR", "previous content\r\n");
-    fs::create_directory(dir / "Crop.PAR.tmp"); // the temporary file cannot be created
+    fs::create_directory(dir / "Crop.PAR.tmp~"); // the temporary file cannot be created
     try {
         SaveCropPAR();
         FAIL() << "no error for a write that cannot happen";

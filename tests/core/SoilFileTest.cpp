@@ -1,20 +1,17 @@
 #include "core/SoilFile.h"
 
 #include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Join(const std::vector<std::string>& lines) {
     std::string text;
@@ -26,21 +23,15 @@ std::string Join(const std::vector<std::string>& lines) {
 class SoilFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("soilfile-" + std::to_string(rd()));
-        fs::create_directories(folder_);
-        SimulPath = folder_.string() + "/";
         ProgramSettings.DefaultCompartmentThickness = 0.1;
         ProgramSettings.SaltDiffusion = 20;
         ProgramSettings.SaltSolubility = 100;
         Crop.Zmax = 1.0;
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.Path(name); }
     std::string WriteFixture(const std::string& name, const std::vector<std::string>& lines) const {
-        std::ofstream(Path(name), std::ios::binary) << Join(lines);
+        folder_.Write(name, Join(lines));
         return Path(name);
     }
     std::string ReadBytes(const std::string& name) const {
@@ -48,7 +39,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder_;
+    test::ProgramFolder folder_;
 };
 
 const std::string VersionLine = "        7.1                 : Selvanor Version (August 2023)";
@@ -288,7 +279,7 @@ TEST_F(SoilFileTest, DefaultSoilIsWrittenInTheChosenLanguage) {
     WriteDefaultSoil();
     const std::string horizon =
         "    4.00    50.0  30.0  10.0   500.0        100         0     -0.453600  0.837340   ";
-    EXPECT_EQ(ReadBytes("DEFAULT.SOL"),
+    EXPECT_EQ(ReadBytes("SIMUL/DEFAULT.SOL"),
               Join({"deep loamy soil profile", VersionLine, "       61                   : CN (Curve Number)",
                     "        9                   : Readily evaporable water from top layer (mm)",
                     "        1                   : number of soil horizons",
@@ -297,7 +288,7 @@ TEST_F(SoilFileTest, DefaultSoilIsWrittenInTheChosenLanguage) {
     EXPECT_EQ(SoilHorizons[0].SoilClass, 2);
 
     SoilHorizons[0] = rep_SoilHorizon{};
-    LoadSoilProfile(Path("DEFAULT.SOL"));
+    LoadSoilProfile(Path("SIMUL/DEFAULT.SOL"));
     const rep_SoilHorizon& s = SoilHorizons[0];
     EXPECT_EQ(SoilProfile.HorizonCount, 1);
     EXPECT_EQ(s.HorizonName, "Loamy soil horizon");
@@ -313,7 +304,7 @@ TEST_F(SoilFileTest, DefaultSoilIsWrittenInTheChosenLanguage) {
 
     Language = 1;
     WriteDefaultSoil();
-    const std::string text = ReadBytes("DEFAULT.SOL");
+    const std::string text = ReadBytes("SIMUL/DEFAULT.SOL");
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "sol limoneux profond");
     EXPECT_THAT(text, ::testing::EndsWith(horizon + "Horizon limoneux\r\n"));
 }

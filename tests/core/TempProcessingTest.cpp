@@ -4,18 +4,14 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "runtime/Files.h"
+#include "support/ProgramFolder.h"
 #include "ui/Application.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -35,11 +31,6 @@ constexpr double Tbase = 10.0, Tupper = 30.0;
 class TempProcessing : public testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() / ("tempprocessing-" + std::to_string(rd()));
-        fs::create_directories(folder_);
-        SimulPath = folder_.string() + "/";
         ProgramSettings.GDDMethod = 1;
         ProgramSettings.DefaultTmin = 12.0;
         ProgramSettings.DefaultTmax = 28.0;
@@ -47,10 +38,7 @@ protected:
         TemperatureFileFull = NoFileName;
         previous_ = ui::App().SetDriver(&driver_);
     }
-    void TearDown() override {
-        ui::App().SetDriver(previous_);
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { ui::App().SetDriver(previous_); }
 
     // Degree-days of record i (0-based) of the test series: 8, 9, 10, 11, 12, 8, ...
     static int GddOfRecord(int i) { return 8 + i % 5; }
@@ -74,13 +62,13 @@ protected:
 
     void WriteSeries(const std::vector<std::string>& records, int kind, int day, int month, int year) {
         TemperatureFile = "test.TMP";
-        TemperatureFileFull = (folder_ / TemperatureFile).string();
-        std::ofstream f(TemperatureFileFull, std::ios::binary);
-        f << "test temperatures\r\n";
+        TemperatureFileFull = folder_.Path(TemperatureFile);
+        std::string text = "test temperatures\n";
         for (int i = 2; i <= 8; ++i)
-            f << "header " << i << "\r\n";
+            text += "header " + std::to_string(i) + "\n";
         for (const std::string& r : records)
-            f << r << "\r\n";
+            text += r + "\n";
+        folder_.Write(TemperatureFile, text);
         TemperatureRecord.SeriesKind = kind;
         TemperatureRecord.PeriodStartDay = day;
         TemperatureRecord.PeriodStartMonth = month;
@@ -91,7 +79,7 @@ protected:
     int Sum(int n, int from) { return SumGDDOverDays(n, from, Tbase, Tupper, 12.0, 28.0); }
     int Days(int gdd, int from) { return DaysToAccumulateGDD(gdd, from, Tbase, Tupper, 12.0, 28.0); }
 
-    fs::path folder_;
+    test::ProgramFolder folder_;
     RecordingDriver driver_;
     ui::Driver* previous_ = nullptr;
 };
@@ -156,7 +144,7 @@ TEST_F(TempProcessing, SeriesThatEndBeforeTheTargetGiveMinusNine) {
     EXPECT_EQ(GDDRemainingInData(DateToDayNumber(21, 3, 2010), Tbase, Tupper, 12.0, 28.0), expected);
     EXPECT_EQ(GDDRemainingInData(last, Tbase, Tupper, 12.0, 28.0), 0.0);
     // Without the file: nothing available.
-    fs::remove(TemperatureFileFull);
+    folder_.Remove(TemperatureFile);
     EXPECT_EQ(Sum(3, last - 10), -9);
     EXPECT_EQ(GDDRemainingInData(last - 10, Tbase, Tupper, 12.0, 28.0), 0.0);
 }
@@ -324,7 +312,7 @@ TEST_F(TempProcessing, TCropFileHoldsOneLinePerDay) {
 }
 
 TEST_F(TempProcessing, TCropFileWithoutTemperatureFileRemovesTheOldOne) {
-    std::ofstream(SimulPath + "TCrop.SIM") << "   10.0000   20.0000\r\n";
+    folder_.Write("SIMUL/TCrop.SIM", "   10.0000   20.0000\n");
     TemperatureFile = "gone.TMP";
     TemperatureFileFull = SimulPath + "gone.TMP";
     EXPECT_FALSE(WriteTCropFile(40000, 40010));

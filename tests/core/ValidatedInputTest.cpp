@@ -2,13 +2,12 @@
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -139,24 +138,16 @@ class NewFileNames : public ValidatedInput {
 protected:
     void SetUp() override {
         ValidatedInput::SetUp();
-        folder = fs::temp_directory_path() / ("selvanor-names-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        std::ofstream(folder / "Maize.CRO", std::ios::binary) << "maize\r\n";
-        dir = folder.string() + "/";
-    }
-    void TearDown() override {
-        fs::remove_all(folder);
-        ValidatedInput::TearDown();
+        folder.Write("DATA/Maize.CRO", "maize\n");
     }
     int FileCount() const {
         int n = 0;
-        for ([[maybe_unused]] auto& e : fs::directory_iterator(folder))
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))
             ++n;
         return n;
     }
-    fs::path folder;
-    std::string dir;
+    test::ProgramFolder folder;
+    const std::string dir = folder.Path("DATA/");
 };
 
 } // namespace
@@ -201,17 +192,13 @@ TEST_F(NewFileNames, RefusedNamesAreReportedAndTouchNothing) {
     std::string longName(300, 'a');
     EXPECT_FALSE(ValidNewFileName(dir, longName, "CRO", false));
     EXPECT_EQ(FileCount(), 1);
-    std::ifstream in(folder / "Maize.CRO", std::ios::binary);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(content, "maize\r\n");
+    EXPECT_EQ(folder.Read("DATA/Maize.CRO"), "maize\r\n");
 }
 
 TEST_F(NewFileNames, AnExistingFileMayBeAllowedAndIsNotEmptied) {
     std::string name = "Maize";
     EXPECT_TRUE(ValidNewFileName(dir, name, "CRO", true));
-    std::ifstream in(folder / "Maize.CRO", std::ios::binary);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(content, "maize\r\n");
+    EXPECT_EQ(folder.Read("DATA/Maize.CRO"), "maize\r\n");
 }
 
 TEST_F(NewFileNames, MessagesFollowTheLanguage) {
@@ -234,19 +221,19 @@ TEST_F(NewFileNames, FileExistsAndFileVersion) {
     EXPECT_TRUE(FileExists(dir + "MAIZE.cro"));
     EXPECT_FALSE(FileExists(dir + "Wheat.CRO"));
 
-    std::ofstream(folder / "Soil.SOL", std::ios::binary)
-        << "a soil\r\n        7.1                 : Selvanor Version (August 2023)\r\n";
+    folder.Write("DATA/Soil.SOL",
+                 "a soil\r\n        7.1                 : Selvanor Version (August 2023)\r\n");
     const double version = ReadFileVersion(dir + "Soil.SOL");
     EXPECT_DOUBLE_EQ(version, 7.1);
     EXPECT_EQ(rt::Round(10 * version), 71);
     EXPECT_THROW(ReadFileVersion(dir + "Missing.SOL"), rt::InOutError);
-    std::ofstream(folder / "Bad.SOL", std::ios::binary) << "a soil\r\nno version\r\n";
+    folder.Write("DATA/Bad.SOL", "a soil\r\nno version\r\n");
     try {
         ReadFileVersion(dir + "Bad.SOL");
         FAIL() << "no error raised";
     } catch (const rt::InOutError& e) {
         EXPECT_EQ(e.Line(), 2);
     }
-    std::ofstream(folder / "Short.SOL", std::ios::binary) << "only a description\r\n";
+    folder.Write("DATA/Short.SOL", "only a description\r\n");
     EXPECT_THROW(ReadFileVersion(dir + "Short.SOL"), rt::InOutError);
 }

@@ -1,7 +1,6 @@
 #include "soil/SoilTextures.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "support/ProgramFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,20 +37,8 @@ std::string Join(const std::vector<std::string>& lines) {
 
 class SoilTexturesTest : public ::testing::Test {
 protected:
-    fs::path dir;
-
-    void SetUp() override {
-        ResetSharedState();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("selvanor-soils-") + info->name() + "-" + std::to_string(getpid());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = fs::temp_directory_path() / name;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        SimulPath = dir.string() + "/";
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    test::ProgramFolder folder;
+    fs::path dir = folder.Path("SIMUL");
 
     void Put(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
@@ -192,7 +180,7 @@ TEST_F(SoilTexturesTest, AFailedRebuildLeavesTheTableAsItWas) {
     std::vector<std::string> table = StandardTable();
     table.push_back(UserRow1);
     Put("SOILS.DIR", Join(table));
-    fs::create_directory(dir / "SOILS.DIR.tmp"); // the new table cannot be written
+    fs::create_directory(dir / "SOILS.DIR.tmp~"); // the new table cannot be written
     Language = 1;
     EXPECT_ANY_THROW(LoadSoilTextures());
     EXPECT_EQ(Bytes("SOILS.DIR"), Join(table));

@@ -1,0 +1,533 @@
+#include "core/ClimateTotals.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/TempProcessing.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+#include "ui/Controls.h"
+
+namespace {
+
+constexpr int HeaderLines = 8;
+constexpr int SeriesETo = 0;
+constexpr int SeriesRain = 1;
+constexpr int SeriesTemperature = 2;
+constexpr int KindRainAndETo = 4;
+// Axis limits stop growing here, so that an absurd value in a file cannot overflow them.
+constexpr int AxisLimit = INT_MAX / 2;
+
+int DaysInMonth(int Month, int Year) {
+    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return Month == 2 && IsLeapYear(Year) ? 29 : days[Month - 1];
+}
+
+// One record of a series with the period it covers.
+struct SeriesEntry {
+    double V1 = 0.0; // ETo, rain or Tmin
+    double V2 = 0.0; // Tmax
+    int Month = 1;
+    int Year = 1901;
+    int Days = 1;
+    bool EndsMonth = false;
+    bool EndsYear = false;
+};
+
+struct SeriesSource {
+    const std::string& File;
+    const rep_clim& Record;
+    bool Temperature;
+};
+
+SeriesSource SeriesOf(int Kind) {
+    switch (Kind) {
+    case SeriesETo:
+        return {EToFileFull, EToRecord, false};
+    case SeriesRain:
+        return {RainFileFull, RainRecord, false};
+    default:
+        return {TemperatureFileFull, TemperatureRecord, true};
+    }
+}
+
+// Every record of the series file, dated from the first day of its record on. Empty lines at the end of
+// the file are not records.
+std::vector<SeriesEntry> ReadSeries(const SeriesSource& s) {
+    const rep_clim& rec = s.Record;
+    if (rec.PeriodStartMonth < 1 || rec.PeriodStartMonth > 12)
+        throw rt::InOutError(s.File, 4, "the first month of the series is not 1..12");
+
+    rt::TextReader f(s.File);
+    f.SkipLines(HeaderLines);
+    std::vector<std::pair<int, std::string>> lines;
+    while (!f.Eof()) {
+        const int lineNr = f.LineNumber();
+        lines.emplace_back(lineNr, f.ReadLine());
+    }
+    while (!lines.empty() && rt::Trim(lines.back().second).empty())
+        lines.pop_back();
+
+    std::vector<SeriesEntry> entries;
+    entries.reserve(lines.size());
+    int day = rec.PeriodStartDay;
+    int month = rec.PeriodStartMonth;
+    int year = rec.PeriodStartYear;
+    int dayNr = DateToDayNumber(day, month, year);
+    if (rec.SeriesKind == SeriesDaily) DayNumberToDate(dayNr, day, month, year);
+    int decade = day > 20 ? 3 : (day > 10 ? 2 : 1);
+
+    for (const auto& [lineNr, text] : lines) {
+        SeriesEntry e;
+        const std::vector<double> values = rt::ScanReals(text);
+        if (values.size() < (s.Temperature ? 2u : 1u))
+            throw rt::InOutError(s.File, lineNr,
+                                 s.Temperature ? "a minimum and a maximum temperature were expected"
+                                               : "a number was expected");
+        e.V1 = values[0];
+        if (s.Temperature) e.V2 = values[1];
+        e.Month = month;
+        e.Year = year;
+        switch (rec.SeriesKind) {
+        case SeriesDaily: {
+            int nextDay = 0, nextMonth = 0, nextYear = 0;
+            DayNumberToDate(++dayNr, nextDay, nextMonth, nextYear);
+            e.Days = 1;
+            e.EndsMonth = nextMonth != month;
+            month = nextMonth;
+            year = nextYear;
+            break;
+        }
+        case SeriesDecadal:
+            e.Days = decade < 3 ? 10 : DaysInMonth(month, year) - 20;
+            e.EndsMonth = decade == 3;
+            ++decade;
+            break;
+        default: // monthly
+            e.Days = DaysInMonth(month, year);
+            e.EndsMonth = true;
+            break;
+        }
+        e.EndsYear = e.EndsMonth && e.Month == 12;
+        if (rec.SeriesKind != SeriesDaily && e.EndsMonth) {
+            decade = 1;
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+        }
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+void PeriodOfSeries(const rep_clim& rec, int& FirstYear, int& LastYear, int& NrYears,
+                    bool& FirstYearIncomplete, bool& LastYearIncomplete) {
+    FirstYear = rec.PeriodStartYear;
+    LastYear = rec.PeriodEndYear;
+    NrYears = LastYear - FirstYear + 1;
+    FirstYearIncomplete = rec.PeriodStartDayNumber != DateToDayNumber(1, 1, FirstYear);
+    LastYearIncomplete = rec.PeriodEndDayNumber != DateToDayNumber(31, 12, LastYear);
+}
+
+void ClearImage(ui::TCanvas& c) {
+    c.Pen = ui::TPen{ui::clNavy, 1, ui::psSolid};
+    c.Brush = ui::TBrush{ui::clSilver, ui::bsSolid};
+    // The fill first: it starts the picture afresh, so a chart redrawn many times does not pile up.
+    c.FillRect(ui::Rect(0, 0, c.Width(), c.Height()));
+    c.Rectangle(0, 0, c.Width(), c.Height());
+}
+
+int Round(double x) {
+    return static_cast<int>(rt::Round(x));
+}
+
+// Top of a bar of `value` on an axis from AxisMin to AxisMax; with a negative AxisMin the zero line lies
+// at three quarters of the height.
+int BarTop(double value, int AxisMin, int AxisMax, int H) {
+    if (AxisMin == 0) return Round((1.0 - value / AxisMax) * H);
+    if (value >= 0.0) return Round((1.0 - value / AxisMax) * 0.75 * H);
+    return Round((value / AxisMin * 0.25 + 0.75) * H);
+}
+
+int BarBottom(int AxisMin, int H) {
+    return AxisMin == 0 ? H : Round(3.0 * H / 4.0);
+}
+
+void RaiseAxis(int& Axis, int Step, double Value) {
+    while (Axis < Value && Axis < AxisLimit)
+        Axis += Step;
+}
+
+// Totals of ETo, rain and degree-days: steps of 100 up to 200, of 200 up to 1000, then of 500.
+void RaiseTotalsAxis(int& Axis, double Value) {
+    while (Axis < Value && Axis < AxisLimit)
+        Axis += Axis <= 100 ? 100 : (Axis < 1000 ? 200 : 500);
+}
+
+double MaxOf(const MonthlyValues& v) {
+    return *std::max_element(v.begin(), v.end());
+}
+double MinOf(const MonthlyValues& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
+std::string MonthlyLine(const std::string& Label, const MonthlyValues& v, int NrYears,
+                        const std::string& Unit) {
+    std::string line = Label;
+    for (double x : v)
+        line += rt::FormatReal(x, 10, 1);
+    return line + rt::FormatInt(NrYears, 8) + Unit;
+}
+
+} // namespace
+
+void WriteClimateTotals(ui::Image& Image, bool TemperatureMeans, bool WriteFile, int& AxisMax, int& AxisMin,
+                        int& FirstYear, int& LastYear, int& NrYears, bool& FirstYearIncomplete,
+                        bool& LastYearIncomplete) {
+    ui::TCanvas& canvas = Image.Canvas;
+    const int kind = ClimDataKind;
+    const bool temperature = kind == SeriesTemperature;
+    const bool means = temperature && TemperatureMeans;
+    AxisMax = means ? 4 : 100;
+    AxisMin = 0;
+    FirstYear = LastYear = NrYears = 0;
+    FirstYearIncomplete = LastYearIncomplete = false;
+    if (!WriteFile) ClearImage(canvas);
+    if (kind != SeriesETo && kind != SeriesRain && kind != SeriesTemperature) return;
+
+    const SeriesSource series = SeriesOf(kind);
+    PeriodOfSeries(series.Record, FirstYear, LastYear, NrYears, FirstYearIncomplete, LastYearIncomplete);
+    const std::vector<SeriesEntry> entries = ReadSeries(series);
+
+    rt::TextWriter out;
+    if (WriteFile) {
+        const char* name = kind == SeriesETo    ? "TotalETo.OUT"
+                           : kind == SeriesRain ? "TotalRain.OUT"
+                           : means              ? "TotalTmp.OUT"
+                                                : "TotalGDD.OUT";
+        out.Open(SimulPath + name, rt::TextWriter::Mode::Replace);
+    }
+    const int W = canvas.Width();
+    const int H = canvas.Height();
+
+    const int passes = WriteFile ? 1 : 2;
+    for (int pass = 1; pass <= passes; ++pass) {
+        const bool drawing = !WriteFile && pass == 2;
+        double sum1 = 0.0; // ETo, rain, degree-days or Tmin
+        double sum2 = 0.0; // Tmax
+        int days = 0;
+        int records = 0;
+        int yearIndex = 0;
+        int lastX = 0;
+        auto endYear = [&](int year) {
+            double value = sum1;
+            double tmax = 0.0;
+            if (means) {
+                value = sum1 / days;
+                tmax = sum2 / days;
+            }
+            ++yearIndex;
+            if (WriteFile) {
+                std::string line = rt::FormatInt(year, 8) + rt::FormatReal(value, 10, 1);
+                if (means) line += rt::FormatReal(tmax, 10, 1);
+                out.WriteLn(line);
+            } else if (!drawing) {
+                if (means) {
+                    RaiseAxis(AxisMax, 4, tmax);
+                    RaiseAxis(AxisMax, 4, value);
+                } else {
+                    RaiseTotalsAxis(AxisMax, value);
+                }
+            } else if (NrYears > 0) {
+                const int x = Round(static_cast<double>(yearIndex) * W / NrYears);
+                canvas.Pen = ui::TPen{ui::clNavy, 1, ui::psSolid};
+                canvas.Brush = ui::TBrush{ui::clBlue, ui::bsSolid};
+                canvas.Rectangle(lastX, BarTop(means ? tmax : value, 0, AxisMax, H), x, H);
+                if (means) {
+                    canvas.Pen = ui::TPen{ui::clBlue, 1, ui::psSolid};
+                    canvas.Brush = ui::TBrush{ui::clNavy, ui::bsSolid};
+                    canvas.Rectangle(lastX, BarTop(value, 0, AxisMax, H), x, H);
+                }
+                lastX = x;
+            }
+            sum1 = sum2 = 0.0;
+            days = records = 0;
+        };
+
+        for (const SeriesEntry& e : entries) {
+            switch (kind) {
+            case SeriesETo:
+                sum1 += e.V1 * e.Days;
+                break;
+            case SeriesRain:
+                sum1 += e.V1;
+                break;
+            default:
+                if (means) {
+                    sum1 += e.V1 * e.Days;
+                    sum2 += e.V2 * e.Days;
+                } else {
+                    sum1 +=
+                        DailyGrowingDegrees(ProgramSettings.GDDMethod, Crop.Tbase, Crop.Tupper, e.V1, e.V2) *
+                        e.Days;
+                }
+                break;
+            }
+            days += e.Days;
+            ++records;
+            if (e.EndsYear) endYear(e.Year);
+        }
+        // A file that ends within a year closes that year; an empty year (no records) has no line.
+        if (records > 0) endYear(entries.back().Year);
+    }
+    if (WriteFile) out.Close();
+}
+
+void MonthlyClimateMeans(int Series, bool GDDNotStress, bool TemperatureMeans, bool PerDay,
+                         double GDFullTranspiration, double Tupper, double Tbase, MonthlyValues& A,
+                         MonthlyValues& B, std::array<int, 12>& YearCounts, int& NrYears,
+                         bool& FirstYearIncomplete, bool& LastYearIncomplete) {
+    const SeriesSource series = SeriesOf(Series);
+    const rep_clim& rec = series.Record;
+    int firstYear = 0, lastYear = 0;
+    PeriodOfSeries(rec, firstYear, lastYear, NrYears, FirstYearIncomplete, LastYearIncomplete);
+    for (int m = 1; m <= 12; ++m) {
+        YearCounts[m - 1] = NrYears;
+        if (NrYears > 1 && (m < rec.PeriodStartMonth || m > rec.PeriodEndMonth)) --YearCounts[m - 1];
+    }
+
+    const std::vector<SeriesEntry> entries = ReadSeries(series);
+    const bool temperature = Series == SeriesTemperature;
+    const bool means = temperature && TemperatureMeans;
+    const bool monthSums = !means && GDDNotStress && PerDay; // degree-days per month
+
+    double sumA = 0.0;
+    double sumB = 0.0;
+    int n = 0;
+    auto endMonth = [&](int month) {
+        const int years = YearCounts[month - 1];
+        // A month that no year covers stays 0 rather than dividing by no years.
+        if (years > 0) {
+            if (Series == SeriesRain) {
+                B[month - 1] += sumB / years;
+            } else {
+                if (Series == SeriesETo || means) {
+                    double a = sumA;
+                    if (PerDay || ClimDataKind == KindRainAndETo || temperature) a /= n;
+                    if (ClimDataKind == KindRainAndETo) a *= 30.0;
+                    A[month - 1] += a / years;
+                }
+                if (temperature) {
+                    double b = sumB;
+                    if (means || !monthSums) b /= n;
+                    B[month - 1] += b / years;
+                }
+            }
+        }
+        sumA = sumB = 0.0;
+        n = 0;
+    };
+
+    for (const SeriesEntry& e : entries) {
+        if (Series == SeriesRain) {
+            sumB += e.V1;
+        } else if (Series == SeriesETo) {
+            sumA += !PerDay && ClimDataKind == SeriesETo ? e.V1 * e.Days : e.V1;
+        } else if (means) {
+            sumA += e.V2;
+            sumB += e.V1;
+        } else {
+            double g = DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper, e.V1, e.V2);
+            if (!GDDNotStress) {
+                g = std::clamp((1.0 - TemperatureStressCoefficient(0.0, GDFullTranspiration, g)) * 100.0, 0.0,
+                               100.0);
+            } else if (PerDay) {
+                g *= e.Days;
+            }
+            sumB += g;
+        }
+        ++n;
+        if (e.EndsMonth) endMonth(e.Month);
+    }
+    if (n > 0) endMonth(entries.back().Month);
+}
+
+void PlotMonthlyClimate(ui::Image& Image, bool GDDNotStress, bool TemperatureMeans, bool& LastYearIncomplete,
+                        bool& FirstYearIncomplete, int& NrYears, int& AxisMin, int& AxisMax, int FirstMonth,
+                        const std::string& FileName, double GDFullTranspiration, double Tupper, double Tbase,
+                        bool WriteLine, bool PerDay) {
+    MonthlyValues A{};
+    MonthlyValues B{};
+    std::array<int, 12> yearCounts{};
+    LastYearIncomplete = FirstYearIncomplete = false;
+    NrYears = 0;
+    AxisMax = 40;
+    AxisMin = 0;
+    const int kind = ClimDataKind;
+    const bool means = kind == SeriesTemperature && TemperatureMeans;
+
+    bool anyRead = false;
+    auto readSeries = [&](int series) {
+        int years = 0;
+        bool first = false, last = false;
+        MonthlyClimateMeans(series, GDDNotStress, TemperatureMeans, PerDay, GDFullTranspiration, Tupper,
+                            Tbase, A, B, yearCounts, years, first, last);
+        if (!anyRead) {
+            NrYears = years;
+            FirstYearIncomplete = first;
+            LastYearIncomplete = last;
+        } else {
+            FirstYearIncomplete = FirstYearIncomplete || first;
+            LastYearIncomplete = LastYearIncomplete || last;
+            if (years != NrYears) NrYears = -9;
+        }
+        anyRead = true;
+    };
+    const bool withRain = kind == SeriesRain || (kind == KindRainAndETo && RainFile != NoFileName);
+    const bool withETo = kind == SeriesETo || (kind == KindRainAndETo && EToFile != NoFileName);
+    switch (kind) {
+    case SeriesETo:
+    case SeriesRain:
+    case SeriesTemperature:
+        readSeries(kind);
+        break;
+    case KindRainAndETo:
+        if (withRain) readSeries(SeriesRain);
+        if (withETo) readSeries(SeriesETo);
+        break;
+    default:
+        break;
+    }
+
+    if (WriteLine) {
+        if (!rt::FileExists(FileName))
+            throw rt::InOutError(FileName, 0, "the file to append the monthly means to does not exist");
+        rt::TextWriter out(FileName, rt::TextWriter::Mode::Append);
+        if (withRain) out.WriteLn(MonthlyLine("Rain", B, NrYears, "     mm/month"));
+        if (withETo)
+            out.WriteLn(MonthlyLine("ETo ", A, NrYears,
+                                    PerDay && kind == SeriesETo ? "     mm/day" : "     mm/month"));
+        if (kind == SeriesTemperature) {
+            if (TemperatureMeans) {
+                out.WriteLn(MonthlyLine("Tmin", B, NrYears, "       °C"));
+                out.WriteLn(MonthlyLine("Tmax", A, NrYears, "       °C"));
+            } else {
+                out.WriteLn(MonthlyLine("GDD ", B, NrYears, "     GDD/month"));
+            }
+        }
+        out.Close();
+        return;
+    }
+
+    // Axes
+    switch (kind) {
+    case SeriesRain:
+        RaiseAxis(AxisMax, 40, MaxOf(B));
+        break;
+    case KindRainAndETo:
+        RaiseAxis(AxisMax, 40, std::max(MaxOf(B), MaxOf(A)));
+        break;
+    case SeriesETo:
+        if (PerDay) {
+            AxisMax = 4;
+            RaiseAxis(AxisMax, 4, MaxOf(A));
+        } else {
+            RaiseAxis(AxisMax, 40, MaxOf(A));
+        }
+        break;
+    case SeriesTemperature:
+        if (means)
+            while (AxisMin > MinOf(B) && AxisMin > -AxisLimit)
+                AxisMin -= 5;
+        if (AxisMin == 0) {
+            if (means) {
+                AxisMax = 20;
+                while (AxisMax < MaxOf(A) && AxisMax < AxisLimit)
+                    AxisMax += AxisMax < 40 ? 20 : 4;
+            } else {
+                const int step = PerDay ? 100 : 20;
+                AxisMax = step;
+                RaiseAxis(AxisMax, step, MaxOf(B));
+            }
+        } else {
+            // The zero line stays at three quarters of the height.
+            AxisMin = -5;
+            AxisMax = 15;
+            while (AxisMax < MaxOf(A) && AxisMax < AxisLimit) {
+                AxisMax += 15;
+                AxisMin -= 5;
+            }
+            while (AxisMin > MinOf(B) && AxisMax < AxisLimit) {
+                AxisMax += 15;
+                AxisMin -= 5;
+            }
+        }
+        if (!TemperatureMeans && !GDDNotStress) {
+            AxisMax = 100;
+            AxisMin = 0;
+        }
+        break;
+    default:
+        break;
+    }
+
+    // Drawing
+    ui::TCanvas& canvas = Image.Canvas;
+    ClearImage(canvas);
+    canvas.Brush = ui::TBrush{ui::clBlue, ui::bsSolid};
+    const int W = canvas.Width();
+    const int H = canvas.Height();
+    const int start = ((FirstMonth - 1) % 12 + 12) % 12; // a month outside 1..12 wraps round
+    auto monthAt = [start](int i) { return (start + i - 1) % 12; };
+    auto drawBars = [&](const MonthlyValues& v) {
+        for (int i = 1; i <= 12; ++i) {
+            const int x1 = Round((i - 1) * W / 12.0);
+            const int x2 = Round(i * W / 12.0);
+            canvas.Rectangle(x1, BarTop(v[monthAt(i)], AxisMin, AxisMax, H), x2, BarBottom(AxisMin, H));
+        }
+    };
+
+    if (kind == SeriesRain || kind == KindRainAndETo)
+        drawBars(B);
+    else if (kind == SeriesETo)
+        drawBars(A); // ETo is held in A whatever the temperature switch says
+    else if (kind == SeriesTemperature)
+        drawBars(means ? A : B);
+
+    if (kind == KindRainAndETo && withETo) {
+        // A month without ETo data interrupts the line rather than pulling it down to zero.
+        const bool partlyCovered =
+            NrYears == 1 || (NrYears == 2 && (FirstYearIncomplete || LastYearIncomplete));
+        auto drawLine = [&](ui::TColor colour, int width, double factor) {
+            canvas.Pen = ui::TPen{colour, width, ui::psSolid};
+            bool penDown = false;
+            for (int i = 1; i <= 12; ++i) {
+                const double value = A[monthAt(i)];
+                if (value == 0.0 && partlyCovered) {
+                    penDown = false;
+                    continue;
+                }
+                const int x = Round(((i - 1) / 12.0 + 1.0 / 24.0) * W);
+                const int y = BarTop(value * factor, AxisMin, AxisMax, H);
+                if (penDown)
+                    canvas.LineTo(x, y);
+                else
+                    canvas.MoveTo(x, y);
+                penDown = true;
+            }
+        };
+        drawLine(ui::clLime, 4, 1.0);
+        drawLine(ui::clGray, 2, 0.5);
+    }
+    if (means) {
+        canvas.Pen = ui::TPen{ui::clBlue, 1, ui::psSolid};
+        canvas.Brush = ui::TBrush{ui::clNavy, ui::bsSolid};
+        drawBars(B);
+    }
+}

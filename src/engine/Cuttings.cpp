@@ -1,0 +1,309 @@
+#include "engine/Cuttings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/BiomassTest.h"
+#include "core/CropResponse.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+rep_CutRule CurrentCutRule, NextCutRule;
+
+namespace {
+
+rt::TextReader CuttingsList;
+bool FirstRuleRead = false; // the next read of generation rules is the first one of the file
+
+bool IsNone(const std::string& name) {
+    return rt::SameText(rt::Trim(name), NoFileName);
+}
+
+// The next line that holds something, or false at the end of the list. Blank lines left after the last
+// entry are not entries.
+bool NextEntryLine(std::string& line, int& lineNr) {
+    while (!CuttingsList.Eof()) {
+        lineNr = CuttingsList.LineNumber();
+        line = CuttingsList.ReadLine();
+        if (!rt::Trim(line).empty()) return true;
+    }
+    return false;
+}
+
+[[noreturn]] void EntryError(int lineNr, const std::string& what) {
+    throw rt::InOutError(CuttingsList.FileName(), lineNr, what);
+}
+
+// A rule's first day and the value of the time criterion; false at the end of the list.
+bool ReadRule(rep_CutRule& rule) {
+    std::string line;
+    int lineNr = 0;
+    if (!NextEntryLine(line, lineNr)) return false;
+    std::string_view rest = line;
+    int from = 0;
+    size_t n = rt::ScanInt(rest, from);
+    if (n == 0) EntryError(lineNr, "the first day of a cutting rule was expected");
+    rest.remove_prefix(n);
+    rule.FromDay = from;
+    const int criterion = FieldManagement.CuttingCriterion;
+    if (criterion == 1) {
+        int days = 0;
+        if (rt::ScanInt(rest, days) == 0)
+            EntryError(lineNr, "the interval in days of a cutting rule was expected");
+        rule.IntervalDays = days;
+    } else if (criterion >= 2 && criterion <= 5) {
+        double value = 0.0;
+        if (rt::ScanReal(rest, value) == 0) EntryError(lineNr, "the value of a cutting rule was expected");
+        if (criterion == 2)
+            rule.IntervalGDD = value;
+        else
+            rule.Threshold = value;
+    }
+    return true;
+}
+
+bool WindowLimited() {
+    return FieldManagement.CuttingWindowLength != -9;
+}
+
+int WindowLastDay() {
+    return FieldManagement.CuttingWindowStart + FieldManagement.CuttingWindowLength - 1;
+}
+
+void ReadNextScheduledCutting() {
+    const int day1 = FieldManagement.CuttingListDay1;
+    while (true) {
+        std::string line;
+        int lineNr = 0;
+        if (!NextEntryLine(line, lineNr)) {
+            CurrentCutRule.Ended = true;
+            return;
+        }
+        int day = 0;
+        if (rt::ScanInt(line, day) == 0) EntryError(lineNr, "the day of a cutting was expected");
+        CurrentCutRule.FromDay = day;
+        CurrentCutRule.Ended = false;
+        // A list anchored on a fixed day passes over the days before the crop's first day.
+        if (day1 == -9 || day1 + day - 1 >= Crop.FirstCropDay) return;
+    }
+}
+
+void ReadNextGenerationRule() {
+    if (FirstRuleRead) {
+        FirstRuleRead = false;
+        if (!ReadRule(CurrentCutRule)) {
+            // No rule at all: nothing is ever cut.
+            CurrentCutRule.ToDay = 0;
+            CurrentCutRule.FromDay = 1;
+            CurrentCutRule.Ended = true;
+            return;
+        }
+        CurrentCutRule.FromDay = std::max(CurrentCutRule.FromDay, FieldManagement.CuttingWindowStart);
+    } else {
+        CurrentCutRule.FromDay = NextCutRule.FromDay;
+        CurrentCutRule.IntervalDays = NextCutRule.IntervalDays;
+        CurrentCutRule.IntervalGDD = NextCutRule.IntervalGDD;
+        CurrentCutRule.Threshold = NextCutRule.Threshold;
+    }
+    while (true) {
+        if (!ReadRule(NextCutRule)) {
+            CurrentCutRule.ToDay = Crop.DaysToMaturity;
+            if (WindowLimited()) CurrentCutRule.ToDay = std::min(CurrentCutRule.ToDay, WindowLastDay());
+            CurrentCutRule.Ended = true;
+            return;
+        }
+        NextCutRule.FromDay = std::max(NextCutRule.FromDay, FieldManagement.CuttingWindowStart);
+        if (NextCutRule.FromDay > CurrentCutRule.FromDay) {
+            CurrentCutRule.ToDay = NextCutRule.FromDay - 1;
+            CurrentCutRule.Ended = false;
+            if (WindowLimited() && WindowLastDay() < CurrentCutRule.ToDay) {
+                CurrentCutRule.ToDay = WindowLastDay();
+                CurrentCutRule.Ended = true;
+            }
+            return;
+        }
+        // A rule that starts on the same day (or earlier) takes the place of the one in force.
+        CurrentCutRule.FromDay = NextCutRule.FromDay;
+        CurrentCutRule.IntervalDays = NextCutRule.IntervalDays;
+        CurrentCutRule.IntervalGDD = NextCutRule.IntervalGDD;
+        CurrentCutRule.Threshold = NextCutRule.Threshold;
+    }
+}
+
+} // namespace
+
+std::string CuttingsFileInUse() {
+    return IsNone(ManagementFile) ? SimulPath + "Cuttings.Svn" : ManagementFileFull;
+}
+
+void OpenCuttingsFile() {
+    CuttingsList.Close();
+    CuttingsList.Open(CuttingsFileInUse());
+    CuttingsList.SkipLines(2);                               // description and version
+    if (!IsNone(ManagementFile)) CuttingsList.SkipLines(10); // the practices before the cuttings settings
+    CuttingsList.SkipLines(12);                              // cuttings settings and the list header
+    FirstRuleRead = true;
+    ReadNextCuttingRule();
+}
+
+void ReadNextCuttingRule() {
+    if (!CuttingsList.IsOpen()) {
+        CurrentCutRule.Ended = true;
+        return;
+    }
+    if (FieldManagement.CuttingsGenerated)
+        ReadNextGenerationRule();
+    else
+        ReadNextScheduledCutting();
+}
+
+void CloseCuttingsFile() {
+    CuttingsList.Close();
+    FirstRuleRead = false;
+}
+
+bool CuttingFallsToday(int DayNr, double DayGDD, double Biomass, double DryYield,
+                       rep_CuttingCounters& Counters, int& DAPcut) {
+    bool cut = false;
+    DAPcut = DayNr - Crop.FirstCropDay + 1;
+    Counters.DaysSinceCut += 1;
+    Counters.GDDSinceCut += DayGDD;
+    if (!FieldManagement.CuttingsGenerated) {
+        const int listDay =
+            FieldManagement.CuttingListDay1 == -9 ? DAPcut : DayNr - FieldManagement.CuttingListDay1 + 1;
+        if (listDay >= CurrentCutRule.FromDay && !CurrentCutRule.Ended) {
+            cut = true;
+            ReadNextCuttingRule();
+        }
+        return cut;
+    }
+    if (DAPcut > CurrentCutRule.ToDay && !CurrentCutRule.Ended) ReadNextCuttingRule();
+    if (DAPcut < CurrentCutRule.FromDay || DAPcut > CurrentCutRule.ToDay) return false;
+    switch (FieldManagement.CuttingCriterion) {
+    case 1:
+        return Counters.DaysSinceCut >= CurrentCutRule.IntervalDays;
+    case 2:
+        return Counters.GDDSinceCut >= CurrentCutRule.IntervalGDD;
+    case 3:
+        return Biomass - Counters.BiomassAtLastCut >= CurrentCutRule.Threshold;
+    case 4:
+        return DryYield - Counters.YieldAtLastCut >= CurrentCutRule.Threshold;
+    case 5:
+        // Fresh yield needs the dry matter content of the fresh yield; a crop without it is not cut.
+        if (Crop.FreshYieldDryMatter <= 0) return false;
+        return (DryYield - Counters.YieldAtLastCut) / (Crop.FreshYieldDryMatter / 100.0) >=
+               CurrentCutRule.Threshold;
+    default:
+        return false;
+    }
+}
+
+void RemobiliseAssimilates(int DayNr, bool NoMoreCrop, bool CutYesterday, double RunCCx,
+                           rep_BiomassRunState& run) {
+    run.DayBin = 0.0;
+    run.DayBout = 0.0;
+    run.AssimilateTransferFraction = 0.0;
+    if (Crop.CropKind != CropKindForage) return;
+    if (NoMoreCrop) {
+        run.StoringAssimilates = false;
+        run.MobilisingAssimilates = false;
+        return;
+    }
+    const rep_AssimilateTransfer& transfer = Crop.AssimilateTransfer;
+    const int t = DayNr - Simulation.DevelopmentDelay - Crop.FirstCropDay + 1;
+    const int storageStart = Crop.DaysToMaturity - transfer.StorageDays;
+    if (t == storageStart + 1) {
+        run.StoringAssimilates = true;
+        if (run.MobilisingAssimilates) {
+            // Remobilisation ends with what has been moved so far.
+            run.SeasonBin = run.SeasonBinSoFar;
+            run.MobilisingAssimilates = false;
+        }
+    }
+    const double CCxRun = (1.0 - Simulation.FertilityEffects.CCxReduction / 100.0) * RunCCx;
+    double F = 0.0;
+    if (run.MobilisingAssimilates) {
+        if (run.SeasonBin > run.SeasonBinSoFar && run.SeasonBin > 0.0) {
+            const double r = (run.SeasonBin - run.SeasonBinSoFar) / run.SeasonBin;
+            F = (std::exp(-5.0 * r) - 1.0) / (std::exp(-5.0) - 1.0);
+            // Near full canopy the shoots draw less on the stores.
+            if (CCxRun > 0.0 && CanopyCover > 0.9 * CCxRun) F *= (CCxRun - CanopyCover) / (0.1 * CCxRun);
+            F = std::max(F, 0.0);
+        }
+    }
+    if (run.StoringAssimilates && transfer.StorageDays > 0) {
+        const double CCcut = FieldManagement.CCAfterCutting / 100.0;
+        double R = 1.0;
+        if (CutYesterday)
+            R = 0.0;
+        else if (CCcut < CanopyCover && CanopyCover < CCxRun)
+            R = (CanopyCover - CCcut) / (CCxRun - CCcut);
+        const double s = t - storageStart;
+        const double n = transfer.StorageDays;
+        F = (1.0 - StressCoefficient(s / n, 0.0, 1.0, -5.0)) * (transfer.StoredPercent / 100.0) * R;
+    }
+    run.AssimilateTransferFraction = std::clamp(F, 0.0, 1.0);
+}
+
+double BiomassRatioOfFertilityStress(const std::array<double, 3>& c, int S) {
+    auto stress = [&](int RB) { return c[0] + c[1] * RB + c[2] * RB * RB; };
+    int RB = 99;
+    double B = stress(RB);
+    while (true) {
+        if (B >= 99.99) {
+            B = 100.0;
+            break;
+        }
+        if (B >= S || RB == 0) break;
+        --RB;
+        B = stress(RB);
+    }
+    const double Bprev = stress(RB + 1);
+    double result = std::abs(B - Bprev) < 0.001 ? RB + 1 : RB + 1 - (S - Bprev) / (B - Bprev);
+    // A fit that does not reach the stress within 0..100 % would extrapolate beyond what biomass can be.
+    result = std::clamp(result, 0.0, 100.0);
+    return result / 100.0;
+}
+
+void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, double& FertilityBiomassRatio,
+                            SalinityCalibration& SalinityStressCoefficients) {
+    const rep_Crop& c = Crop;
+    FertilityBiomassRatio = 1.0;
+    FertilityStressCoefficients = {-9.0, -9.0, -9.0};
+    if (c.FertilityResponseOn) {
+        std::array<double, 7> RB{};
+        MatchFertilityStressToBiomass(
+            c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
+            c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart, c.FloweringDays,
+            c.GDDToEmergence, c.GDDToCCx, c.GDDToSenescenceStart, c.GDDToMaturity, c.WPYieldFormation, c.HIo,
+            c.CCo, c.CCx, c.CGC, c.CGCPerGDD, c.CDC, c.CDCPerGDD, c.KcTrx, c.KcAgeingDecline,
+            c.LateCanopyEvapEffect, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+            ProgramSettings.DefaultTmax, c.TranspirationGDDMin, c.WPStar, c.HIDailyIncrease, RunCO2,
+            c.FirstCropDay, c.FloweringDeterminancy, c.FertilityCalibrationStress, c.FertilityShapeCGC,
+            c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline, c.CropKind, c.CalendarDaysMode,
+            FertilityStressCoefficients[0], FertilityStressCoefficients[1], FertilityStressCoefficients[2],
+            RB);
+        const bool fitted = FertilityStressCoefficients[0] != -9.0 ||
+                            FertilityStressCoefficients[1] != -9.0 || FertilityStressCoefficients[2] != -9.0;
+        // Without a fit there is no relation to read the field's stress from.
+        if (FieldManagement.FertilityStress > 0 && fitted)
+            FertilityBiomassRatio =
+                BiomassRatioOfFertilityStress(FertilityStressCoefficients, FieldManagement.FertilityStress);
+    }
+    SalinityStressCoefficients = SalinityCalibration{};
+    if (Simulation.SalinityConsidered) {
+        std::array<double, 9> reduction{};
+        MatchSalinityStressToBiomass(
+            c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
+            c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart, c.FloweringDays,
+            c.GDDToFloweringStart, c.GDDFlowering, c.GDDToEmergence, c.GDDToCCx, c.GDDToSenescenceStart,
+            c.GDDToMaturity, c.WPYieldFormation, c.HIo, c.CCo, c.CCx, c.CGC, c.CGCPerGDD, c.CDC, c.CDCPerGDD,
+            c.KcTrx, c.KcAgeingDecline, c.LateCanopyEvapEffect, c.Tbase, c.Tupper,
+            ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, c.TranspirationGDDMin, c.WPStar,
+            c.HIDailyIncrease, RunCO2, c.FirstCropDay, c.FloweringDeterminancy, c.CropKind,
+            c.CalendarDaysMode, c.SalinityCCDistortion, SalinityStressCoefficients.a,
+            SalinityStressCoefficients.b, SalinityStressCoefficients.c, reduction);
+    }
+}

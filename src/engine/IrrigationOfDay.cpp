@@ -1,0 +1,294 @@
+#include "engine/IrrigationOfDay.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "engine/CompartmentWater.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+bool OldScheduleFormat = true;
+bool ScheduleEnded = false;
+rep_IrriRule CurrentIrriRule, NextIrriRule;
+int IrriTimeValue = -999;
+int IrriDepthValue = -999;
+int DaysSinceIrrigation = 1;
+
+namespace {
+
+constexpr int ModeSchedule = 1;
+constexpr int ModeGeneration = 2;
+
+// The open irrigation file, read one entry ahead of the day.
+rt::TextReader scheduleFile;
+
+// The event of the schedule that waits for its day.
+struct PendingEvent {
+    int Day = 0;
+    int Depth = 0;
+    double ECw = 0.0;
+    bool HasECw = false;
+} pending;
+
+// Water salinity of the two rules held (a file of an old version has none).
+struct RuleSalinity {
+    double ECw = 0.0;
+    bool HasECw = false;
+} currentRuleECw, nextRuleECw;
+// NextIrriRule holds a rule read from the file that has not become current yet.
+bool nextRuleHeld = false;
+
+bool ScheduleOrRules() {
+    return IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration;
+}
+
+std::string IrrigationTableFile() {
+    return IrrigationFile != NoFileName ? IrrigationFileFull : ProgramPath + "IrriSchedule.Svn";
+}
+
+// Day number of day 1 of the schedule.
+int ScheduleDay1() {
+    return IrrigationDay1 == -9 ? Crop.FirstCropDay : IrrigationDay1;
+}
+
+int CycleLength() {
+    return Crop.LastCropDay - Crop.FirstCropDay + 1;
+}
+
+// True when a further entry follows; blank lines (left-overs at the end of an edited file) are no entries.
+bool MoreEntries() {
+    while (!scheduleFile.Eof() && rt::Trim(scheduleFile.PeekLine()).empty())
+        scheduleFile.SkipLine();
+    return !scheduleFile.Eof();
+}
+
+// Pieces of a line separated by characters of code 32 or less.
+std::vector<std::string_view> Pieces(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32)
+            ++i;
+        const size_t start = i;
+        while (i < text.size() && static_cast<unsigned char>(text[i]) > 32)
+            ++i;
+        if (i > start) pieces.push_back(text.substr(start, i - start));
+    }
+    return pieces;
+}
+
+double NumberOf(std::string_view piece, int line) {
+    double v = 0.0;
+    if (!rt::TryStrToFloat(piece, v))
+        throw rt::InOutError(scheduleFile.FileName(), line, "\"" + std::string(piece) + "\" is not a number");
+    return v;
+}
+
+// Day or depth of an event, rounded (halves to even).
+int WholeNumberOf(std::string_view piece, int line) {
+    const double v = NumberOf(piece, line);
+    if (std::fabs(v) > 1e9)
+        throw rt::InOutError(scheduleFile.FileName(), line, "\"" + std::string(piece) + "\" is out of range");
+    return static_cast<int>(rt::Round(v));
+}
+
+// The next event of a schedule: day and depth, and the water salinity when the format carries one.
+void ReadEvent() {
+    const int line = scheduleFile.LineNumber();
+    const std::string text = scheduleFile.ReadLine();
+    const std::vector<std::string_view> p = Pieces(text);
+    if (p.size() < 2)
+        throw rt::InOutError(scheduleFile.FileName(), line,
+                             "an irrigation event needs its day and its depth (mm)");
+    pending.Day = WholeNumberOf(p[0], line);
+    pending.Depth = WholeNumberOf(p[1], line);
+    pending.HasECw = !OldScheduleFormat && p.size() >= 3;
+    if (pending.HasECw) pending.ECw = NumberOf(p[2], line);
+}
+
+// The next generation rule: first day, time value and depth value as whole numbers, then the water
+// salinity when the format carries one; the rest of the line is not read.
+void ReadRule(rep_IrriRule& rule, RuleSalinity& salinity) {
+    const int line = scheduleFile.LineNumber();
+    const std::string text = scheduleFile.ReadLine();
+    std::string_view rest = text;
+    int values[3] = {0, 0, 0};
+    for (int& v : values) {
+        const size_t n = rt::ScanInt(rest, v);
+        if (n == 0)
+            throw rt::InOutError(
+                scheduleFile.FileName(), line,
+                "a generation rule needs its first day, time value and depth value as whole numbers");
+        rest.remove_prefix(n);
+    }
+    rule.FirstDay = values[0];
+    rule.TimeValue = values[1];
+    rule.DepthValue = values[2];
+    salinity.HasECw = false;
+    if (!OldScheduleFormat) {
+        double ecw = 0.0;
+        if (rt::ScanReal(rest, ecw) > 0) salinity = {ecw, true};
+    }
+}
+
+void TakeRuleSalinity(const RuleSalinity& salinity) {
+    if (salinity.HasECw) Simulation.IrriECwSeason = salinity.ECw;
+}
+
+// The current rule lasts to the day before the next rule, the last one to the end of the crop cycle.
+void EndCurrentRule() {
+    if (MoreEntries()) {
+        ReadRule(NextIrriRule, nextRuleECw);
+        nextRuleHeld = true;
+        CurrentIrriRule.LastDay = NextIrriRule.FirstDay - 1;
+    } else {
+        nextRuleHeld = false;
+        CurrentIrriRule.LastDay = CycleLength();
+    }
+}
+
+} // namespace
+
+void OpenIrrigationSchedule(int CurrentDayNr) {
+    OldScheduleFormat = true;
+    if (!ScheduleOrRules()) return;
+    scheduleFile.Close();
+    ScheduleEnded = false;
+    pending = PendingEvent{};
+    nextRuleHeld = false;
+
+    scheduleFile.Open(IrrigationTableFile());
+    scheduleFile.SkipLine();
+    OldScheduleFormat = rt::Round(10.0 * scheduleFile.ReadReal()) < 32;
+    scheduleFile.SkipLines(6);
+
+    if (IrrigationMode == ModeSchedule) {
+        // Events are applied only inside the crop cycle: one dated before it (a fixed day 1 of the
+        // schedule) would stay pending for ever and hold back all the events after it.
+        const int R = std::max(CurrentDayNr, Crop.FirstCropDay) - ScheduleDay1() + 1;
+        for (;;) {
+            if (!MoreEntries()) {
+                ScheduleEnded = true;
+                break;
+            }
+            ReadEvent();
+            if (pending.Day >= R) break;
+        }
+    } else {
+        scheduleFile.SkipLines(2);
+        if (!MoreEntries())
+            throw rt::InOutError(scheduleFile.FileName(), scheduleFile.LineNumber(),
+                                 "the file holds no generation rule");
+        ReadRule(CurrentIrriRule, currentRuleECw);
+        TakeRuleSalinity(currentRuleECw);
+        EndCurrentRule();
+    }
+}
+
+void CloseIrrigationSchedule() {
+    if (ScheduleOrRules()) scheduleFile.Close();
+}
+
+int IrrigationOutOfSeason(int D) {
+    const std::array<rep_IrriEvent, MaxIrriEvents>* events = nullptr;
+    int R = 0;
+    if (D < Crop.FirstCropDay) {
+        events = &IrriBeforeSeason;
+        R = D - Simulation.FirstSimDay + 1;
+    } else if (D > Crop.LastCropDay) {
+        events = &IrriAfterSeason;
+        R = D - Crop.LastCropDay;
+    } else {
+        return 0;
+    }
+    if (R < 1) return 0;
+    for (const rep_IrriEvent& e : *events) {
+        if (e.EventDay == 0 || e.EventDay > R) break;
+        if (e.EventDay == R) return e.EventDepth;
+    }
+    return 0;
+}
+
+int IrrigationOnScheduleDay(int D) {
+    if (ScheduleEnded) return 0;
+    const int R = D - ScheduleDay1() + 1;
+    if (R != pending.Day) return 0;
+    const int depth = pending.Depth;
+    if (pending.HasECw) Simulation.IrriECwSeason = pending.ECw;
+    if (MoreEntries())
+        ReadEvent();
+    else
+        ScheduleEnded = true;
+    return depth;
+}
+
+void GetIrrigationOfDay(int CurrentDayNr, bool TypedEnabled, const std::string& TypedText) {
+    const int D = CurrentDayNr;
+    IrriTimeValue = -999;
+    IrriDepthValue = -999;
+    const bool inCycle = D >= Crop.FirstCropDay && D <= Crop.LastCropDay;
+    if (!inCycle)
+        DayIrrigation = IrrigationOutOfSeason(D);
+    else if (IrrigationMode == ModeSchedule)
+        DayIrrigation = IrrigationOnScheduleDay(D);
+    else
+        DayIrrigation = 0.0;
+    if (DayIrrigation == 0.0 && TypedEnabled) DayIrrigation = rt::StrToFloat(rt::Trim(TypedText));
+
+    if (IrrigationMode != ModeGeneration || !inCycle) return;
+    // A run that starts late in the cycle passes over the rules of the days it did not simulate.
+    const int C = D - Crop.FirstCropDay + 1;
+    while (C > CurrentIrriRule.LastDay && nextRuleHeld) {
+        CurrentIrriRule = NextIrriRule;
+        currentRuleECw = nextRuleECw;
+        TakeRuleSalinity(currentRuleECw);
+        EndCurrentRule();
+    }
+    IrriDepthValue = CurrentIrriRule.DepthValue;
+    switch (IrriTimeCriterion) {
+    case 0: // fixed intervals
+        IrriTimeValue = CurrentIrriRule.TimeValue <= DaysSinceIrrigation ? 1 : 0;
+        if (IrriTimeValue == 1 && IrriDepthCriterion == 1) DayIrrigation = IrriDepthValue;
+        break;
+    case 1: // allowable depletion (mm)
+    case 2: // allowable fraction of RAW (%)
+        IrriTimeValue = CurrentIrriRule.TimeValue;
+        break;
+    case 3: { // minimum level of the water between the bunds (mm)
+        const int level = CurrentIrriRule.TimeValue;
+        const double bund = FieldManagement.BundHeight;
+        if (bund >= 0.01 && IrriDepthCriterion == 1 && level < 1000.0 * bund &&
+            level >= rt::Round(SurfaceWater))
+            DayIrrigation = IrriDepthValue;
+        else
+            DayIrrigation = 0.0;
+        IrriTimeValue = -999;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void FillRootZoneToThreshold(double& WaterAdded) {
+    WaterAdded = 0.0;
+    const double depletion = ProgramSettings.NetIrriDepletion / 100.0;
+    const int count = std::clamp(NrCompartments, 0, MaxCompartments);
+    double bottom = 0.0;
+    for (int i = 0; i < count; ++i) {
+        rep_Compartment& c = SoilCompartments[i];
+        const double fc = simul::FcOf(c);
+        const double threshold = fc - depletion * Crop.PStomataUpper * (fc - simul::WpOf(c));
+        if (c.WaterContent < threshold) {
+            WaterAdded += (threshold - c.WaterContent) * simul::MmPerTheta(c);
+            c.WaterContent = threshold;
+        }
+        bottom += c.Thickness;
+        // Summed thicknesses carry rounding: a bottom a hair short of the rooting depth reaches it.
+        if (bottom >= RootingDepth - 1e-9) break;
+    }
+}

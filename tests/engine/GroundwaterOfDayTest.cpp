@@ -1,0 +1,348 @@
+#include "engine/GroundwaterOfDay.h"
+
+#include "core/ClimateFile.h"
+#include "core/Compartments.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "engine/ClimateWorkFiles.h"
+#include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+int DN(int d, int m, int y) {
+    return DateToDayNumber(d, m, y);
+}
+
+// A variable groundwater file starting on the given date, with observation lines as written.
+std::string GwtFile(int day, int month, int year, const std::vector<std::string>& observations) {
+    std::string text = "Groundwater of the test field\n"
+                       "     7.1   : Selvanor Version (August 2023)\n"
+                       "     2     : variable groundwater table\n";
+    text += "    " + std::to_string(day) + "     : first day of observations\n";
+    text += "    " + std::to_string(month) + "     : first month of observations\n";
+    text += "  " + std::to_string(year) +
+            "     : first year of observations (1901 if not linked to a specific year)\n";
+    text += "\n   Day    Depth (m)    ECw (dS/m)\n====================================\n";
+    for (const std::string& line : observations)
+        text += line + "\n";
+    return text;
+}
+
+class GroundwaterOfDay : public ::testing::Test {
+protected:
+    test::ProgramFolder folder;
+
+    void SetUp() override {
+        SoilProfile.HorizonCount = 1;
+        rep_SoilHorizon& h = SoilHorizons[0];
+        h.Thickness = 2.0;
+        h.SAT = 46;
+        h.FC = 31;
+        h.WP = 15;
+        h.Ksat = 500;
+        h.GravelVolume = 0;
+        h.GravelMass = 0;
+        ProgramSettings.SaltDiffusion = 20;
+        ProgramSettings.SaltSolubility = 100;
+        SetHorizonSaltCells(h);
+        NrCompartments = 8;
+        for (int i = 0; i < NrCompartments; ++i) {
+            SoilCompartments[i] = rep_Compartment{};
+            SoilCompartments[i].Thickness = 0.25;
+            SoilCompartments[i].HorizonNr = 1;
+            SoilCompartments[i].WaterContent = 0.20;
+            SoilCompartments[i].FCAdjusted = 31;
+        }
+        GroundWaterFile = "Field.GWT";
+        GroundWaterFileFull = folder.Path("DATA/Field.GWT");
+        ProgramSettings.GroundwaterConstant = false;
+    }
+
+    void UseTable(const std::string& text) { folder.Write("DATA/Field.GWT", text); }
+
+    // The groundwater step of the day loop from the first day of the simulation to Day.
+    void RunTo(int Day) {
+        ReadGroundwaterOfDay(Simulation.FirstSimDay, interval);
+        for (int D = Simulation.FirstSimDay; D <= Day; ++D) {
+            if (D > interval.Day2) ReadGroundwaterOfDay(D, interval);
+            InterpolateGroundwater(D, interval, GroundWaterDepth, GroundWaterEC);
+        }
+    }
+
+    rep_GwtInterval interval;
+};
+
+TEST_F(GroundwaterOfDay, TableLinkedToAYearIsInterpolatedDayByDayAndHeldBeyondItsObservations) {
+    UseTable(GwtFile(1, 1, 2005,
+                     {"    10      1.50          2.0", "    20      1.00          4.0",
+                      "    30      1.01          1.0", "    32      1.26          0.0"}));
+    Simulation.FirstSimDay = DN(1, 1, 2005);
+    Simulation.LastSimDay = DN(31, 3, 2005);
+    struct Case {
+        int day; // of January 2005 (> 31 runs into February)
+        int depth;
+        double ec;
+    } cases[] = {
+        {1, 150, 2.0},
+        {9, 150, 2.0},
+        {10, 150, 2.0},
+        {15, 125, 3.0},
+        {20, 100, 4.0},
+        {25, 100, 2.5},
+        // 12.5 cm above 101 rounds to the even 12.
+        {31, 113, 0.5},
+        {32, 126, 0.0},
+        {60, 126, 0.0},
+    };
+    for (const Case& c : cases) {
+        GroundWaterDepth = -9;
+        RunTo(DN(1, 1, 2005) + c.day - 1);
+        EXPECT_EQ(GroundWaterDepth, c.depth) << "day " << c.day;
+        EXPECT_NEAR(GroundWaterEC, c.ec, 1e-9) << "day " << c.day;
+    }
+    // After the last observation the interval reaches to the end of the simulation period.
+    EXPECT_EQ(interval.Day2, Simulation.LastSimDay);
+}
+
+TEST_F(GroundwaterOfDay, TableOf1901RepeatsEveryYearAcrossTheTurnOfTheYear) {
+    // 1 March (day 1) at 2.00 m and 1 September (day 185) at 1.00 m, in any year.
+    UseTable(GwtFile(1, 3, 1901, {"     1      2.00          1.0", "   185      1.00          3.0"}));
+    Simulation.FirstSimDay = DN(1, 1, 2005);
+    Simulation.LastSimDay = DN(31, 12, 2006);
+
+    ReadGroundwaterOfDay(DN(1, 1, 2005), interval);
+    EXPECT_EQ(interval.Day1, DN(1, 9, 2004));
+    EXPECT_EQ(interval.Depth1, 100);
+    EXPECT_EQ(interval.Day2, DN(1, 3, 2005));
+    EXPECT_EQ(interval.Depth2, 200);
+
+    ReadGroundwaterOfDay(DN(1, 10, 2005), interval);
+    EXPECT_EQ(interval.Day1, DN(1, 9, 2005));
+    EXPECT_EQ(interval.Day2, DN(1, 3, 2006));
+    EXPECT_DOUBLE_EQ(interval.EC2, 1.0);
+
+    // Day by day through the turn of the year: 1 January lies 122 of the 181 days from 1 September.
+    RunTo(DN(1, 1, 2006));
+    EXPECT_EQ(GroundWaterDepth, 100 + 67); // Round(100 x 122 / 181) = 67
+    EXPECT_NEAR(GroundWaterEC, 3.0 - 2.0 * 122 / 181, 1e-9);
+    RunTo(DN(1, 5, 2006));
+    EXPECT_EQ(interval.Day1, DN(1, 3, 2006));
+    EXPECT_EQ(interval.Day2, DN(1, 9, 2006));
+}
+
+TEST_F(GroundwaterOfDay, SameObservationsLinkedToAYearHoldTheFirstBeforeIt) {
+    UseTable(GwtFile(1, 3, 2005, {"     1      2.00          1.0", "   185      1.00          3.0"}));
+    Simulation.FirstSimDay = DN(1, 1, 2005);
+    Simulation.LastSimDay = DN(31, 12, 2005);
+    ReadGroundwaterOfDay(Simulation.FirstSimDay, interval);
+    EXPECT_EQ(interval.Day1, Simulation.FirstSimDay);
+    EXPECT_EQ(interval.Depth1, 200);
+    EXPECT_EQ(interval.Day2, DN(1, 3, 2005));
+    RunTo(DN(1, 10, 2005));
+    EXPECT_EQ(GroundWaterDepth, 100);
+    EXPECT_EQ(interval.Day2, Simulation.LastSimDay);
+}
+
+TEST_F(GroundwaterOfDay, SingleObservationIsConstantOverTheSimulationPeriod) {
+    UseTable(GwtFile(1, 6, 2005, {"    40      0.80          5.5"}));
+    Simulation.FirstSimDay = DN(1, 1, 2005);
+    Simulation.LastSimDay = DN(31, 12, 2005);
+    for (int day : {DN(1, 1, 2005), DN(15, 8, 2005), DN(31, 12, 2005)}) {
+        RunTo(day);
+        EXPECT_EQ(GroundWaterDepth, 80);
+        EXPECT_DOUBLE_EQ(GroundWaterEC, 5.5);
+    }
+    EXPECT_EQ(interval.Day1, Simulation.FirstSimDay);
+    EXPECT_EQ(interval.Day2, Simulation.LastSimDay);
+}
+
+TEST_F(GroundwaterOfDay, FieldCapacityIsRefittedOnlyWhenTheDepthChanges) {
+    rep_GwtInterval steady{DN(1, 1, 2005), DN(11, 1, 2005), 120, 120, 1.0, 2.0};
+    GroundWaterDepth = 120;
+    for (int i = 0; i < NrCompartments; ++i)
+        SoilCompartments[i].FCAdjusted = 99.0; // a marker the refit would overwrite
+    InterpolateGroundwater(DN(5, 1, 2005), steady, GroundWaterDepth, GroundWaterEC);
+    EXPECT_EQ(GroundWaterDepth, 120);
+    EXPECT_NEAR(GroundWaterEC, 1.4, 1e-9);
+    for (int i = 0; i < NrCompartments; ++i)
+        EXPECT_EQ(SoilCompartments[i].FCAdjusted, 99.0) << i;
+
+    rep_GwtInterval rising{DN(1, 1, 2005), DN(11, 1, 2005), 120, 20, 1.0, 1.0};
+    InterpolateGroundwater(DN(6, 1, 2005), rising, GroundWaterDepth, GroundWaterEC);
+    EXPECT_EQ(GroundWaterDepth, 70);
+    std::array<rep_Compartment, MaxCompartments> expected = SoilCompartments;
+    AdjustFCToGroundwater(expected, 0.70);
+    for (int i = 0; i < NrCompartments; ++i)
+        EXPECT_DOUBLE_EQ(SoilCompartments[i].FCAdjusted, expected[i].FCAdjusted) << i;
+    // Compartments below the table are at saturation, those well above it at field capacity.
+    EXPECT_DOUBLE_EQ(SoilCompartments[NrCompartments - 1].FCAdjusted, 46.0);
+}
+
+TEST_F(GroundwaterOfDay, CompartmentsWhoseMiddleIsAtOrBelowTheTableAreSaturatedWithGroundwater) {
+    GroundWaterDepth = 50; // middles at 0.125, 0.375, 0.625 ...
+    GroundWaterEC = 4.0;
+    SaturateBelowWaterTable();
+    EXPECT_DOUBLE_EQ(SoilCompartments[1].WaterContent, 0.20);
+    EXPECT_DOUBLE_EQ(SoilCompartments[1].SaltDissolved[0], 0.0);
+    for (int i = 2; i < NrCompartments; ++i) {
+        EXPECT_DOUBLE_EQ(SoilCompartments[i].WaterContent, 0.46) << i;
+        EXPECT_NEAR(CompartmentECe(SoilCompartments[i]), 4.0, 1e-6) << i;
+    }
+    // A table at or above a middle reaches that compartment.
+    GroundWaterDepth = 38;
+    SaturateBelowWaterTable();
+    EXPECT_DOUBLE_EQ(SoilCompartments[1].WaterContent, 0.20);
+    GroundWaterDepth = 37;
+    SaturateBelowWaterTable();
+    EXPECT_DOUBLE_EQ(SoilCompartments[1].WaterContent, 0.46);
+    GroundWaterDepth = 0;
+    SaturateBelowWaterTable();
+    EXPECT_DOUBLE_EQ(SoilCompartments[0].WaterContent, 0.46);
+}
+
+TEST_F(GroundwaterOfDay, NoTableLeavesTheCompartmentsAlone) {
+    GroundWaterDepth = -9;
+    SaturateBelowWaterTable();
+    for (int i = 0; i < NrCompartments; ++i)
+        EXPECT_DOUBLE_EQ(SoilCompartments[i].WaterContent, 0.20) << i;
+}
+
+TEST_F(GroundwaterOfDay, GroundwaterWithoutAFileIsReadFromTheWorkFile) {
+    GroundWaterFile = "(None)";
+    GroundWaterFileFull = "(None)";
+    folder.Write("GroundWater.Svn", GwtFile(1, 1, 2005, {"     1      3.00          0.5"}));
+    Simulation.FirstSimDay = DN(1, 1, 2005);
+    Simulation.LastSimDay = DN(10, 1, 2005);
+    RunTo(DN(5, 1, 2005));
+    EXPECT_EQ(GroundWaterDepth, 300);
+    EXPECT_EQ(GroundwaterDepthText(), "3.00");
+    EXPECT_EQ(GroundwaterECText(), "0.50");
+}
+
+TEST_F(GroundwaterOfDay, BadFilesRaiseAnErrorNamingTheFileAndLine) {
+    Simulation.FirstSimDay = DN(1, 1, 2005);
+    Simulation.LastSimDay = DN(10, 1, 2005);
+    EXPECT_THROW(ReadGroundwaterOfDay(Simulation.FirstSimDay, interval), rt::InOutError); // missing
+
+    UseTable(GwtFile(1, 1, 2005, {}));
+    EXPECT_THROW(ReadGroundwaterOfDay(Simulation.FirstSimDay, interval), rt::InOutError);
+
+    struct Case {
+        const char* line;
+        int lineNr;
+    } cases[] = {{"     1      3.00", 11}, {"     1      deep          0.5", 11}};
+    for (const Case& c : cases) {
+        UseTable(GwtFile(1, 1, 2005, {"     1      1.00          0.5", c.line}));
+        try {
+            ReadGroundwaterOfDay(Simulation.FirstSimDay, interval);
+            ADD_FAILURE() << c.line;
+        } catch (const rt::InOutError& e) {
+            EXPECT_NE(e.FileName().find("Field.GWT"), std::string::npos);
+            EXPECT_EQ(e.Line(), c.lineNr) << c.line;
+        }
+    }
+}
+
+// ---- Crop calendar shift ----
+
+class CropCalendarShift : public ::testing::Test {
+protected:
+    test::ProgramFolder folder;
+
+    void SetUp() override {
+        WriteDefaultCrop();
+        Crop.CalendarDaysMode = true;
+        Crop.PlantingMethod = PlantingSown;
+        Crop.FirstCropDay = DN(1, 4, 2005);
+        DeriveCropTimings();
+        SetCropCycleLengths();
+        Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+        Simulation.FirstSimDay = DN(1, 3, 2005);
+        Simulation.LastSimDay = Crop.LastCropDay;
+        Simulation.DevelopmentDelay = 6;
+        Simulation.GerminationDone = true;
+        ClimFile = ClimDataSetName = TemperatureFile = RainFile = "(None)";
+    }
+
+    // A daily ETo series of 2005 and 2006 in use.
+    void UseEToSeries() {
+        std::string text = "Daily ETo\n     1  : Daily records\n     1  : First day\n     1  : First month\n"
+                           "  2005  : First year\n\n  Average ETo (mm/day)\n=======================\n";
+        for (int d = 0; d < 730; ++d)
+            text += "   4.0\n";
+        folder.Write("DATA/Site.ETo", text);
+        EToFile = "Site.ETo";
+        EToFileFull = folder.Path("DATA/Site.ETo");
+        std::string description;
+        LoadClimateHeader(EToFileFull, description, EToRecord);
+    }
+
+    int nextRunFirstDay = 0;
+};
+
+int LineCount(const std::string& text) {
+    int n = 0;
+    for (char ch : text)
+        n += ch == '\n';
+    return n;
+}
+
+TEST_F(CropCalendarShift, SownCropMovesWithItsGerminationAndLengthensThePeriodThatEndedWithIt) {
+    UseEToSeries();
+    WriteClimateDataFiles(Simulation.FirstSimDay, Simulation.LastSimDay);
+    const int oldLast = Crop.LastCropDay;
+    const int maturity = Crop.DaysToMaturity;
+    const auto stages = Crop.StageLengths;
+    const int G = Crop.FirstCropDay + 6;
+
+    ShiftCropCalendar(G, nextRunFirstDay);
+
+    EXPECT_EQ(Crop.FirstCropDay, G);
+    EXPECT_EQ(Crop.LastCropDay, oldLast + 6);
+    EXPECT_EQ(Crop.DaysToMaturity, maturity);
+    EXPECT_EQ(Crop.StageLengths, stages);
+    EXPECT_EQ(Simulation.LastSimDay, oldLast + 6);
+    EXPECT_EQ(nextRunFirstDay, oldLast + 7);
+    EXPECT_EQ(Simulation.DevelopmentDelay, 0);
+    // The ETo work file now covers the lengthened period.
+    EXPECT_EQ(LineCount(folder.Read("SIMUL/EToData.SIM")),
+              Simulation.LastSimDay - Simulation.FirstSimDay + 1);
+    CloseClimateDataFiles();
+}
+
+TEST_F(CropCalendarShift, PeriodEndingAfterTheShiftedCropIsKept) {
+    Simulation.LastSimDay = Crop.LastCropDay + 30;
+    const int last = Simulation.LastSimDay;
+    nextRunFirstDay = 12345;
+    ShiftCropCalendar(Crop.FirstCropDay + 6, nextRunFirstDay);
+    EXPECT_EQ(Simulation.LastSimDay, last);
+    EXPECT_EQ(nextRunFirstDay, -9);
+    EXPECT_EQ(Simulation.DevelopmentDelay, 0);
+}
+
+TEST_F(CropCalendarShift, ForageCropKeepsItsLastDayAndShortensItsCycle) {
+    Crop.CropKind = CropKindForage;
+    DeriveCropTimings();
+    SetCropCycleLengths();
+    const int oldLast = Crop.LastCropDay;
+    const int maturity = Crop.DaysToMaturity;
+    const int lateSeason = CropCycleLengths.DaysSenescenceToMaturity;
+
+    ShiftCropCalendar(Crop.FirstCropDay + 6, nextRunFirstDay);
+
+    EXPECT_EQ(Crop.LastCropDay, oldLast);
+    EXPECT_EQ(Crop.DaysToMaturity, maturity - 6);
+    EXPECT_EQ(Crop.DaysToSenescenceStart, maturity - 6 - lateSeason);
+    EXPECT_EQ(Simulation.LastSimDay, oldLast);
+    EXPECT_EQ(nextRunFirstDay, -9);
+}
+
+} // namespace

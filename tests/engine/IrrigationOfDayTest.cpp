@@ -1,0 +1,339 @@
+#include "engine/IrrigationOfDay.h"
+
+#include "core/Global.h"
+#include "core/Management.h"
+#include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+// Crop cycle of days 100..150 (51 days) inside a simulation period of days 90..170.
+constexpr int FirstSim = 90, LastSim = 170, Day1 = 100, LastCrop = 150;
+
+class IrrigationOfDay : public testing::Test {
+protected:
+    void SetUp() override {
+        Simulation.FirstSimDay = FirstSim;
+        Simulation.LastSimDay = LastSim;
+        Crop.FirstCropDay = Day1;
+        Crop.LastCropDay = LastCrop;
+        IrrigationFile = NoFileName;
+        IrrigationFileFull = NoFileName;
+    }
+    void TearDown() override { CloseIrrigationSchedule(); }
+
+    // A schedule file (mode 1) in DATA, its header read as a run loads it.
+    void Schedule(const std::vector<std::string>& events, const std::string& version = "7.1", int day1 = -9) {
+        std::string text = "schedule for the test\n   " + version + "   : Selvanor Version (August 2023)\n" +
+                           "   1     : Sprinkler irrigation\n" +
+                           " 100     : Percentage of soil surface wetted by irrigation\n" +
+                           "   1     : Irrigation schedule\n" + Padded(day1, 8) +
+                           " : Day 1 is first day of growing period\n" +
+                           "   Day    Depth (mm)   ECw (dS/m)\n" + std::string(36, '=') + "\n";
+        for (const std::string& e : events)
+            text += e + "\n";
+        Use("DATA/Test.IRR", text);
+    }
+    // A rules file (mode 2); time criterion code 1..4 and depth criterion code 1..2 of the file.
+    void Rules(int timeCode, int depthCode, const std::vector<std::string>& rules,
+               const std::string& version = "7.1") {
+        std::string text = "rules for the test\n   " + version + "   : Selvanor Version (August 2023)\n" +
+                           "   1     : Sprinkler irrigation\n" +
+                           " 100     : Percentage of soil surface wetted by irrigation\n" +
+                           "   2     : Generate irrigation schedule\n" + "   " + std::to_string(timeCode) +
+                           "     : Time criterion\n" + "   " + std::to_string(depthCode) +
+                           "     : Depth criterion\n\n" +
+                           "  From day    Interval (days)    Application depth (mm)    ECw (dS/m)\n" +
+                           std::string(73, '=') + "\n";
+        for (const std::string& r : rules)
+            text += r + "\n";
+        Use("DATA/Test.IRR", text);
+    }
+    void Use(const std::string& rel, const std::string& text) {
+        folder_.Write(rel, text);
+        IrrigationFile = "Test.IRR";
+        IrrigationFileFull = folder_.Path(rel);
+        LoadIrrigationHeader(IrrigationFileFull);
+    }
+    static std::string Padded(int v, int width) {
+        std::string s = std::to_string(v);
+        return std::string(width - s.size(), ' ') + s;
+    }
+
+    // Runs the days from..to as the day loop does (days since irrigation included) and gives the days
+    // with irrigation and their depth.
+    std::map<int, double> Run(int from, int to, bool typedEnabled = false, const std::string& typed = "0") {
+        std::map<int, double> irrigated;
+        DaysSinceIrrigation = 1;
+        OpenIrrigationSchedule(from);
+        for (int d = from; d <= to; ++d) {
+            GetIrrigationOfDay(d, typedEnabled, typed);
+            if (DayIrrigation > 0.0) irrigated[d] = DayIrrigation;
+            if (IrriTimeValue == 1) DaysSinceIrrigation = 0;
+            DaysSinceIrrigation = (d + 1 == Day1) ? 1 : DaysSinceIrrigation + 1;
+        }
+        return irrigated;
+    }
+
+    test::ProgramFolder folder_;
+};
+
+TEST_F(IrrigationOfDay, RainfedAppliesOffSeasonEventsAndTypedAmountsOnly) {
+    IrrigationMode = 0;
+    // Days 3 and 10 before the crop; the list ends at the 0, so the event after it never applies.
+    IrriBeforeSeason = {{{3, 20}, {10, 30}, {0, 0}, {5, 99}, {0, 0}}};
+    IrriAfterSeason = {{{1, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    // No irrigation file is opened in this mode: there is none to open.
+    const auto irrigated = Run(FirstSim, LastSim);
+    EXPECT_EQ(irrigated, (std::map<int, double>{{FirstSim + 2, 20}, {FirstSim + 9, 30}, {LastCrop + 1, 15}}));
+    EXPECT_EQ(IrrigationOutOfSeason(Day1 + 5), 0);
+
+    // A typed amount applies on every day without an event while the field is enabled.
+    const auto typed = Run(FirstSim, LastSim, true, " 7.5 ");
+    EXPECT_EQ(typed.size(), static_cast<size_t>(LastSim - FirstSim + 1));
+    EXPECT_EQ(typed.at(FirstSim + 2), 20.0);
+    EXPECT_EQ(typed.at(Day1 + 10), 7.5);
+    EXPECT_THROW(GetIrrigationOfDay(Day1, true, "seven"), rt::ConvertError);
+}
+
+TEST_F(IrrigationOfDay, ScheduleIsReadOneEventAheadFromTheDayTheRunStarts) {
+    IrrigationMode = 1;
+    // Events on the crop's first and last day and in between, with their water salinity.
+    Schedule({"     1        10          0.5", "     5        20          1.0",
+              "    19        30          1.5", "    20        40          2.0",
+              "    30        50          2.5", "    51        60          3.0"});
+    ASSERT_EQ(IrrigationMode, 1);
+    ASSERT_EQ(IrrigationDay1, -9);
+
+    Simulation.IrriECwSeason = 0.0;
+    auto irrigated = Run(FirstSim, LastSim);
+    EXPECT_EQ(
+        irrigated,
+        (std::map<int, double>{
+            {Day1, 10}, {Day1 + 4, 20}, {Day1 + 18, 30}, {Day1 + 19, 40}, {Day1 + 29, 50}, {LastCrop, 60}}));
+    EXPECT_TRUE(ScheduleEnded);
+    EXPECT_EQ(Simulation.IrriECwSeason, 3.0);
+
+    // A run that starts on day 20 of the cycle skips the events of days 1 to 19 and keeps day 20; the
+    // water salinity changes only on the day of an event.
+    Simulation.IrriECwSeason = 0.0;
+    DaysSinceIrrigation = 1;
+    OpenIrrigationSchedule(Day1 + 19);
+    EXPECT_EQ(Simulation.IrriECwSeason, 0.0);
+    GetIrrigationOfDay(Day1 + 19, false, "0");
+    EXPECT_EQ(DayIrrigation, 40.0);
+    EXPECT_EQ(Simulation.IrriECwSeason, 2.0);
+    GetIrrigationOfDay(Day1 + 20, true, "5");
+    EXPECT_EQ(DayIrrigation, 5.0); // no event: the typed amount
+    EXPECT_EQ(Simulation.IrriECwSeason, 2.0);
+    for (int d = Day1 + 21; d < Day1 + 29; ++d)
+        GetIrrigationOfDay(d, false, "0");
+    GetIrrigationOfDay(Day1 + 29, true, "5");
+    EXPECT_EQ(DayIrrigation, 50.0); // the event wins over the typed amount
+}
+
+TEST_F(IrrigationOfDay, ScheduleWithAFixedDayOneAndOutOfOrderEvents) {
+    IrrigationMode = 1;
+    // Day 1 of the schedule is day 95: event 6 falls on the crop's first day; event 3 falls before the
+    // crop, is not applied and does not hold back the later events. Two events of day 20: only the
+    // first applies, and nothing after it.
+    Schedule({"     3        11          0.0", "     6        12          0.0",
+              "    20        13          0.0", "    20        14          0.0",
+              "    30        15          0.0"},
+             "7.1", 95);
+    ASSERT_EQ(IrrigationDay1, 95);
+    const auto irrigated = Run(FirstSim, LastSim);
+    EXPECT_EQ(irrigated, (std::map<int, double>{{100, 12}, {114, 13}}));
+    EXPECT_FALSE(ScheduleEnded);
+}
+
+TEST_F(IrrigationOfDay, ScheduleOfVersion31CarriesNoSalinity) {
+    IrrigationMode = 1;
+    Schedule({"    1    25", "    2    30   4.0"}, "3.1");
+    Simulation.IrriECwSeason = 1.2;
+    const auto irrigated = Run(Day1, Day1 + 2);
+    EXPECT_TRUE(OldScheduleFormat);
+    EXPECT_EQ(irrigated, (std::map<int, double>{{Day1, 25}, {Day1 + 1, 30}}));
+    EXPECT_EQ(Simulation.IrriECwSeason, 1.2);
+}
+
+TEST_F(IrrigationOfDay, MalformedScheduleLinesNameTheFileAndTheLine) {
+    IrrigationMode = 1;
+    struct Case {
+        std::vector<std::string> events;
+        int badLine;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {{"    10    abc    0.0"}, 9, "abc"},                         // text for the depth, found on opening
+        {{"    10    40    0.0", "    12"}, 10, "day and its depth"}, // read ahead on the day of event 1
+        {{"    10    40    0.0", "    20    30    x.5"}, 10, "x.5"},
+    };
+    for (const Case& c : cases) {
+        Schedule(c.events);
+        try {
+            Run(Day1, LastCrop);
+            ADD_FAILURE() << "accepted line " << c.badLine;
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), HasSubstr("Test.IRR"));
+            EXPECT_EQ(e.Line(), c.badLine);
+            EXPECT_THAT(e.What(), HasSubstr(c.what));
+        }
+    }
+    // A rule whose values are not whole numbers.
+    IrrigationMode = 2;
+    Rules(1, 2,
+          {"       1              7                  30                   0.0", "      10    seven    30"});
+    try {
+        Run(Day1, LastCrop);
+        ADD_FAILURE() << "malformed rule accepted";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 12);
+        EXPECT_THAT(e.What(), HasSubstr("whole numbers"));
+    }
+}
+
+TEST_F(IrrigationOfDay, MissingIrrigationFileFailsWhenTheRunOpensIt) {
+    IrrigationMode = 1;
+    IrrigationFile = NoFileName; // then the unsaved schedule in the program folder, absent here
+    EXPECT_THROW(OpenIrrigationSchedule(FirstSim), rt::InOutError);
+    folder_.Write("IrriSchedule.Svn",
+                  "Irrigation Schedule\n   7.1\n1\n100\n1\n-9\nhead\n===\n   2   35   0.0\n");
+    EXPECT_EQ(Run(Day1, Day1 + 3), (std::map<int, double>{{Day1 + 1, 35}}));
+}
+
+TEST_F(IrrigationOfDay, FixedIntervalWithFixedDepthIrrigatesEverySeventhDay) {
+    IrrigationMode = 2;
+    Rules(1, 2, {"       1              7                  30                   0.0"});
+    ASSERT_EQ(IrriTimeCriterion, 0);
+    ASSERT_EQ(IrriDepthCriterion, 1);
+    const auto irrigated = Run(FirstSim, LastSim);
+    std::map<int, double> expected;
+    for (int d = Day1 + 6; d <= LastCrop; d += 7)
+        expected[d] = 30;
+    EXPECT_EQ(irrigated, expected);
+    EXPECT_EQ(CurrentIrriRule.LastDay, 51); // one rule: the whole cycle
+}
+
+TEST_F(IrrigationOfDay, RulesFollowEachOtherAndTakeTheirWaterSalinity) {
+    IrrigationMode = 2;
+    Rules(1, 1,
+          {"       1             10                   0                   0.5",
+           "      11              5                  10                   1.5",
+           "      21              2                 -20                   2.5",
+           "      41              3                   5                   3.5"});
+    ASSERT_EQ(IrriDepthCriterion, 0);
+    Simulation.IrriECwSeason = 0.0;
+    DaysSinceIrrigation = 1;
+    OpenIrrigationSchedule(FirstSim);
+    EXPECT_EQ(Simulation.IrriECwSeason, 0.5);
+    EXPECT_EQ(CurrentIrriRule.LastDay, 10);
+    struct Step {
+        int cropDay, daysSince, time, depth;
+        double ecw;
+    };
+    // Back to field capacity: the engine computes the depth, so no irrigation is decided here.
+    for (const Step& s : {Step{1, 1, 0, 0, 0.5}, Step{10, 10, 1, 0, 0.5}, Step{11, 4, 0, 10, 1.5},
+                          Step{12, 5, 1, 10, 1.5}, Step{21, 1, 0, -20, 2.5}, Step{51, 3, 1, 5, 3.5}}) {
+        DaysSinceIrrigation = s.daysSince;
+        GetIrrigationOfDay(Day1 + s.cropDay - 1, false, "0");
+        EXPECT_EQ(IrriTimeValue, s.time) << s.cropDay;
+        EXPECT_EQ(IrriDepthValue, s.depth) << s.cropDay;
+        EXPECT_EQ(DayIrrigation, 0.0) << s.cropDay;
+        EXPECT_EQ(Simulation.IrriECwSeason, s.ecw) << s.cropDay;
+    }
+    // Outside the cycle no rule applies.
+    GetIrrigationOfDay(LastCrop + 1, false, "0");
+    EXPECT_EQ(IrriTimeValue, -999);
+    EXPECT_EQ(IrriDepthValue, -999);
+
+    // A run that starts on day 45 of the cycle passes over the first three rules at once.
+    DaysSinceIrrigation = 1;
+    OpenIrrigationSchedule(Day1 + 44);
+    GetIrrigationOfDay(Day1 + 44, false, "0");
+    EXPECT_EQ(IrriDepthValue, 5);
+    EXPECT_EQ(Simulation.IrriECwSeason, 3.5);
+}
+
+TEST_F(IrrigationOfDay, DepletionCriteriaAreHandedToTheBudget) {
+    for (int timeCode : {2, 3}) {
+        IrrigationMode = 2;
+        Rules(timeCode, 2, {"       1             40                  25                   0.0"});
+        DaysSinceIrrigation = 1;
+        OpenIrrigationSchedule(Day1);
+        GetIrrigationOfDay(Day1 + 3, false, "0");
+        EXPECT_EQ(IrriTimeValue, 40);
+        EXPECT_EQ(IrriDepthValue, 25);
+        EXPECT_EQ(DayIrrigation, 0.0);
+        CloseIrrigationSchedule();
+    }
+}
+
+TEST_F(IrrigationOfDay, MinimumSurfaceWaterLevelNeedsBundsAndAFixedDepth) {
+    IrrigationMode = 2;
+    struct Case {
+        double bund;
+        int depthCode;
+        double ponded;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {0.25, 2, 0.0, 50}, {0.25, 2, 20.0, 50}, {0.25, 2, 20.4, 50}, // ponded water rounded to 20
+        {0.25, 2, 20.6, 0}, {0.25, 2, 35.0, 0},  {0.005, 2, 0.0, 0},  // bunds below 1 cm: none
+        {0.25, 1, 0.0, 0},                                            // back to field capacity: none
+        {0.015, 2, 0.0, 0},                                           // level not below the bunds
+    };
+    for (const Case& c : cases) {
+        Rules(4, c.depthCode, {"       1             20                  50                   0.0"});
+        FieldManagement.BundHeight = c.bund;
+        SurfaceWater = c.ponded;
+        DaysSinceIrrigation = 1;
+        OpenIrrigationSchedule(Day1);
+        GetIrrigationOfDay(Day1 + 2, false, "0");
+        EXPECT_EQ(DayIrrigation, c.expected) << c.bund << " " << c.depthCode << " " << c.ponded;
+        EXPECT_EQ(IrriTimeValue, -999);
+        CloseIrrigationSchedule();
+    }
+}
+
+TEST_F(IrrigationOfDay, NetRequirementFillsTheRootZoneUpToTheThreshold) {
+    SoilHorizons[0].FC = 30.0;
+    SoilHorizons[0].WP = 10.0;
+    SoilHorizons[0].GravelVolume = 0.0;
+    NrCompartments = 4;
+    const double contents[4] = {0.20, 0.28, 0.22, 0.10};
+    for (int i = 0; i < 4; ++i) {
+        SoilCompartments[i].Thickness = 0.1;
+        SoilCompartments[i].HorizonNr = 1;
+        SoilCompartments[i].WaterContent = contents[i];
+    }
+    Crop.PStomataUpper = 0.5;
+    ProgramSettings.NetIrriDepletion = 50; // threshold 0.30 - 0.5 x 0.5 x 0.20 = 0.25
+    RootingDepth = 0.3;
+    double added = 0.0;
+    FillRootZoneToThreshold(added);
+    EXPECT_NEAR(added, 5.0 + 3.0, 1e-9);
+    EXPECT_NEAR(SoilCompartments[0].WaterContent, 0.25, 1e-12);
+    EXPECT_EQ(SoilCompartments[1].WaterContent, 0.28);
+    EXPECT_NEAR(SoilCompartments[2].WaterContent, 0.25, 1e-12);
+    EXPECT_EQ(SoilCompartments[3].WaterContent, 0.10); // below the roots
+
+    // Gravel holds no water: the millimetres added are those the compartments received.
+    SoilHorizons[0].GravelVolume = 20.0;
+    SoilCompartments[0].WaterContent = 0.20;
+    RootingDepth = 0.05;
+    FillRootZoneToThreshold(added);
+    EXPECT_NEAR(added, 0.05 * 100.0 * 0.8, 1e-9);
+    EXPECT_EQ(SoilCompartments[2].WaterContent, 0.25);
+}
+
+} // namespace
