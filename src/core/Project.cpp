@@ -1,0 +1,551 @@
+#include "core/Project.h"
+
+#include "core/ClimateFile.h"
+#include "core/Compartments.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Fertility.h"
+#include "core/InitialConditions.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/SoilFile.h"
+#include "core/TempProcessing.h"
+#include "core/ValidatedInput.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const std::array<const char*, ProjectFileEntries> EntryHeadings = {
+    "-- 1. Climate (CLI) file",
+    "   1.1 Temperature (Tnx or TMP) file",
+    "   1.2 Reference ET (ETo) file",
+    "   1.3 Rain (PLU) file",
+    "   1.4 Atmospheric CO2 concentration (CO2) file",
+    "-- 2. Calendar (CAL) file",
+    "-- 3. Crop (CRO) file",
+    "-- 4. Irrigation management (IRR) file",
+    "-- 5. Field management (MAN) file",
+    "-- 6. Soil profile (SOL) file",
+    "-- 7. Groundwater table (GWT) file",
+    "-- 8. Initial conditions (SW0) file",
+    "-- 9. Off-season conditions (OFF) file",
+    "-- 10. Field data (OBS) file",
+};
+
+const char* const KeepSWCFolderText = "Keep soil water profile of previous run";
+
+bool IsNone(const std::string& name) {
+    return name == NoFileName;
+}
+
+// A project names its files by name only; the folder comes from its own line.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos;
+}
+
+struct RunEntry {
+    std::string Name;   // trimmed
+    std::string Folder; // trimmed, with "/" separators
+    int NameLine = 0;
+    bool IsFile() const { return !IsNone(Name) && Name != KeepSWCName; }
+    std::string Full() const { return Folder + Name; }
+};
+
+struct RunBlock {
+    int YearNr = 1;
+    int FirstSimDay = 0, LastSimDay = 0, FirstCropDay = 0, LastCropDay = 0;
+    std::array<RunEntry, ProjectFileEntries> Entries;
+    const RunEntry& operator[](ProjectEntry e) const { return Entries[e]; }
+};
+
+std::string ReadFolderLine(rt::TextReader& f) {
+    std::string folder = rt::Trim(f.ReadLine());
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    return folder;
+}
+
+// Reads the block at the reader's position.
+RunBlock ReadBlock(rt::TextReader& f) {
+    RunBlock b;
+    b.YearNr = f.ReadInt();
+    b.FirstSimDay = f.ReadInt();
+    b.LastSimDay = f.ReadInt();
+    b.FirstCropDay = f.ReadInt();
+    b.LastCropDay = f.ReadInt();
+    for (RunEntry& e : b.Entries) {
+        f.SkipLine(); // heading
+        e.NameLine = f.LineNumber();
+        e.Name = rt::Trim(f.ReadLine());
+        std::string folder = ReadFolderLine(f);
+        if (e.IsFile()) e.Folder = folder;
+    }
+    return b;
+}
+
+// Opens a project, reads its version (Round(10 x V)) and moves to the block of run RunNr.
+long long OpenAtRun(rt::TextReader& f, const std::string& FileName, int RunNr) {
+    f.Open(FileName);
+    f.SkipLine();
+    const long long version = rt::Round(10.0 * f.ReadReal());
+    if (RunNr < 1)
+        throw rt::InOutError(f.FileName(), 0, "run number " + std::to_string(RunNr) + " is below 1");
+    for (long long skip = static_cast<long long>(RunNr - 1) * ProjectRunLines; skip > 0 && !f.Eof(); --skip)
+        f.SkipLine();
+    if (f.Eof())
+        throw rt::InOutError(f.FileName(), f.LineNumber(),
+                             "the project holds no run " + std::to_string(RunNr));
+    return version;
+}
+
+void RequirePlainName(const std::string& project, const RunEntry& e) {
+    if (e.IsFile() && !IsPlainFileName(e.Name))
+        throw rt::InOutError(project, e.NameLine,
+                             "\"" + e.Name +
+                                 "\" is not a plain file name; a project names its files without "
+                                 "a folder");
+}
+
+void DefaultSeriesRecord(rep_clim& record) {
+    record = rep_clim{};
+}
+
+// A temperature, ETo or rain series of the run: its header when a file is named, else the text that
+// asks for the data.
+void LoadSeries(const RunEntry& e, std::string& file, std::string& full, std::string& description,
+                rep_clim& record, const std::string& noFileText) {
+    file = e.Name;
+    if (IsNone(e.Name)) {
+        full = NoFileName;
+        description = noFileText;
+        DefaultSeriesRecord(record);
+    } else {
+        full = e.Full();
+        LoadClimateHeader(full, description, record);
+    }
+}
+
+double CompartmentsDepth() {
+    double depth = 0.0;
+    for (int i = 0; i < std::clamp(NrCompartments, 1, MaxCompartments); ++i)
+        depth += SoilCompartments[i].Thickness;
+    return depth;
+}
+
+long long Millimetres(double metres) {
+    return rt::Round(1000.0 * metres);
+}
+
+void LoadRunCrop(const RunEntry& e) {
+    CropFile = e.Name;
+    CropFileFull = e.Full();
+    ReadCropFile(CropFileFull);
+    rep_Crop& c = Crop;
+    if (c.CropKind == CropKindForage) {
+        AdjustCropToCultivationYear(Simulation.CultivationYear, c);
+        // The season of a perennial crop is the one the project gives, not the cycle of the crop file.
+        c.DaysToMaturity = std::max(c.LastCropDay - c.FirstCropDay + 1, 1);
+        CycleGDDFromDay(CropCycleLengths, c.DaysToMaturity, c.FirstCropDay, c.Tbase, c.Tupper,
+                        c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
+                        c.CalendarDaysMode);
+    }
+    UpdateCropDaysFromGDD(c.FirstCropDay);
+    DeriveCropTimings();
+    if (IsNone(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
+    if (!IsNone(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+        ExtendClimRecordToYearEnd(c.LastCropDay);
+    FitSimPeriodToCrop();
+}
+
+void SpreadInitialProfile() {
+    const rep_IniSWC& p = Simulation.InitialProfile;
+    if (p.GivenAtDepths)
+        InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
+                                          NrCompartments, p.PointECe);
+    else
+        SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
+                                     NrCompartments, p.PointECe);
+}
+
+// The run's soil and its initial soil water, unless the run keeps what the previous run left.
+void LoadRunSoilWater(const RunEntry& ini) {
+    if (ini.Name == KeepSWCName) {
+        SWCIniFile = KeepSWCName;
+        SWCIniFileFull = NoFileName;
+        SWCIniDescription = KeepSWCFolderText;
+        return;
+    }
+    LoadSoilProfile(SoilFileFull);
+    FinishSoilProfile();
+    FitCompartmentsToRootingDepth();
+    SWCIniFile = ini.Name;
+    if (IsNone(ini.Name)) {
+        SWCIniFileFull = NoFileName;
+        SWCIniDescription =
+            LangText("Soil water profile at Field Capacity", "Profil du sol à la capacité au champ");
+        return;
+    }
+    SWCIniFileFull = ini.Full();
+    LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
+    SpreadInitialProfile();
+    if (Simulation.ResetProfileAtStart) {
+        for (int i = 0; i < std::clamp(NrCompartments, 1, MaxCompartments); ++i) {
+            Simulation.CompartmentThetaStart[i] = SoilCompartments[i].WaterContent;
+            Simulation.CompartmentECeStart[i] = CompartmentECe(SoilCompartments[i]);
+        }
+        if (FieldManagement.BundHeight >= 0.01) {
+            Simulation.BundWaterStart = SurfaceWater;
+            Simulation.BundWaterECStart = SurfaceWaterEC;
+        }
+    }
+}
+
+// Files of a run that loading it opens: every named file, but not the soil of a run that keeps the
+// previous soil water, nor the groundwater of a project older than groundwater files.
+void RequireRunFiles(const std::string& project, int RunNr, const RunBlock& b, long long version) {
+    const bool keep = b[EntryInitialConditions].Name == KeepSWCName;
+    for (int k = 0; k < ProjectFileEntries; ++k) {
+        const RunEntry& e = b.Entries[k];
+        RequirePlainName(project, e);
+        if (!e.IsFile()) continue;
+        if (k == EntrySoil && keep) continue;
+        if (k == EntryGroundwater && version < 40) continue;
+        if (!FileExists(e.Full()))
+            throw rt::InOutError(e.Full(), 0,
+                                 "file named in run " + std::to_string(RunNr) + " of project \"" + project +
+                                     "\" (line " + std::to_string(e.NameLine) + ") does not exist");
+    }
+}
+
+// Zmin and Zmax of a crop file of any version, without loading the crop.
+double CropFileZmax(const std::string& fileName) {
+    rt::TextReader f(fileName);
+    f.SkipLine();
+    const long long version = rt::Round(10.0 * f.ReadReal());
+    f.SkipLines(version <= 31 ? 29 : version <= 50 ? 32 : 34);
+    f.ReadReal(); // Zmin
+    const double zmax = f.ReadReal();
+    f.Close();
+    return zmax;
+}
+
+} // namespace
+
+std::string FolderOfFile(const std::string& FileName, const std::string& FileFull) {
+    const std::string name = rt::Trim(FileName);
+    const std::string full = rt::Trim(FileFull);
+    if (IsNone(name)) return FileFull;
+    if (full.size() < name.size()) return std::string();
+    return full.substr(0, full.size() - name.size());
+}
+
+void WriteProjectRun(const std::string& FileName, int RunNr, int YearNr) {
+    if (RunNr < 1) throw rt::InOutError(FileName, 0, "run number " + std::to_string(RunNr) + " is below 1");
+    rt::TextWriter f(FileName, RunNr == 1 ? rt::TextWriter::Mode::Replace : rt::TextWriter::Mode::Append);
+    if (RunNr == 1) {
+        f.WriteLn(ProjectDescription);
+        f.WriteLn(ProjectVersionLine);
+    }
+    f.Write(YearNr, 7);
+    f.WriteLn(YearNr == 1 ? "         : Year number of cultivation (Seeding/planting year)"
+                          : "         : Year number of cultivation (Non-seeding/planting year)");
+    auto dayLine = [&f](int day, const char* text) {
+        f.Write(day, 7);
+        f.WriteLn(std::string(text) + DayNumberToText(day));
+    };
+    dayLine(Simulation.FirstSimDay, "         : First day of simulation period - ");
+    dayLine(Simulation.LastSimDay, "         : Last day of simulation period - ");
+    dayLine(Crop.FirstCropDay, "         : First day of cropping period - ");
+    dayLine(Crop.LastCropDay, "         : Last day of cropping period - ");
+
+    const std::array<std::pair<const std::string*, const std::string*>, ProjectFileEntries> files = {{
+        {&ClimFile, &ClimFileFull},
+        {&TemperatureFile, &TemperatureFileFull},
+        {&EToFile, &EToFileFull},
+        {&RainFile, &RainFileFull},
+        {&CO2File, &CO2FileFull},
+        {&CalendarFile, &CalendarFileFull},
+        {&CropFile, &CropFileFull},
+        {&IrrigationFile, &IrrigationFileFull},
+        {&ManagementFile, &ManagementFileFull},
+        {&SoilFile, &SoilFileFull},
+        {&GroundWaterFile, &GroundWaterFileFull},
+        {&SWCIniFile, &SWCIniFileFull},
+        {&OffSeasonFile, &OffSeasonFileFull},
+        {&ObservationsFile, &ObservationsFileFull},
+    }};
+    for (int k = 0; k < ProjectFileEntries; ++k) {
+        const std::string& name = *files[k].first;
+        f.WriteLn(EntryHeadings[k]);
+        f.WriteLn("   " + name);
+        if (k == EntryInitialConditions && rt::Trim(name) == KeepSWCName)
+            f.WriteLn(std::string("   ") + KeepSWCFolderText);
+        else
+            f.WriteLn("   " + FolderOfFile(name, *files[k].second));
+    }
+    f.Close();
+}
+
+void LoadProjectRun(const std::string& FileName, int RunNr) {
+    rt::TextReader f;
+    const long long version = OpenAtRun(f, FileName, RunNr);
+    const RunBlock b = ReadBlock(f);
+    f.Close();
+    RequireRunFiles(FileName, RunNr, b, version);
+
+    Simulation.CultivationYear = b.YearNr;
+    Crop.FirstCropDay = b.FirstCropDay;
+    Crop.LastCropDay = b.LastCropDay;
+
+    // Climate and its series.
+    const RunEntry& cli = b[EntryClimate];
+    ClimFile = cli.Name;
+    if (IsNone(cli.Name)) {
+        ClimFileFull = NoFileName;
+        ClimDescription = LangText("Specify climatic data when Running Selvanor",
+                                   "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+    } else {
+        ClimFileFull = cli.Full();
+        LoadFileDescription(ClimFileFull, ClimDescription);
+    }
+    LoadSeries(b[EntryTemperature], TemperatureFile, TemperatureFileFull, TemperatureDescription,
+               TemperatureRecord, DefaultTemperatureDescription());
+    LoadSeries(
+        b[EntryETo], EToFile, EToFileFull, EToDescription, EToRecord,
+        LangText("Specify ETo data when Running Selvanor", "Spécifier ETo lors de l'exécution d'Selvanor"));
+    LoadSeries(b[EntryRain], RainFile, RainFileFull, RainDescription, RainRecord,
+               LangText("Specify Rain data when Running Selvanor",
+                        "Préciser les précipitations lors de l'exécution d'Selvanor"));
+    const RunEntry& co2 = b[EntryCO2];
+    CO2File = co2.Name;
+    if (IsNone(co2.Name)) {
+        CO2FileFull = NoFileName;
+        CO2Description.clear();
+    } else {
+        CO2FileFull = co2.Full();
+        LoadCO2Description(CO2FileFull, CO2Description);
+    }
+    CombineClimateRecords();
+    FitOnsetWindowToClimate();
+
+    const RunEntry& cal = b[EntryCalendar];
+    CalendarFile = cal.Name;
+    if (IsNone(cal.Name)) {
+        CalendarFileFull = NoFileName;
+        CalendarDescription = LangText("No calendar for the Seeding/Planting year",
+                                       "Pas de calendrier pour l'année de Semis/Plantation");
+    } else {
+        CalendarFileFull = cal.Full();
+        LoadFileDescription(CalendarFileFull, CalendarDescription);
+        Simulation.PeriodFollowsCrop = true;
+    }
+
+    LoadRunCrop(b[EntryCrop]);
+
+    const RunEntry& irr = b[EntryIrrigation];
+    IrrigationFile = irr.Name;
+    if (IsNone(irr.Name)) {
+        IrrigationFileFull = NoFileName;
+        SetIrrigationToNone();
+    } else {
+        IrrigationFileFull = irr.Full();
+        LoadIrrigationHeader(IrrigationFileFull);
+    }
+
+    // A run without a field management file has none: the practices of the previous run would
+    // otherwise act under the text "No specific field management".
+    const RunEntry& man = b[EntryManagement];
+    ManagementFile = man.Name;
+    if (IsNone(man.Name)) {
+        ManagementFileFull = NoFileName;
+        SetFieldManagementToNone();
+    } else {
+        ManagementFileFull = man.Full();
+        LoadFieldManagement(ManagementFileFull);
+    }
+    // The days to full canopy under the soil fertility stress of this run's field management.
+    DeriveCropTimings();
+
+    const RunEntry& sol = b[EntrySoil];
+    SoilFile = sol.Name;
+    SoilFileFull = sol.Full();
+    const RunEntry& gwt = b[EntryGroundwater];
+    GroundWaterFile = gwt.Name;
+    if (IsNone(gwt.Name)) {
+        GroundWaterFileFull = NoFileName;
+        GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
+    } else {
+        GroundWaterFileFull = gwt.Full();
+    }
+    Simulation.FirstSimDay = b.FirstSimDay;
+    Simulation.LastSimDay = b.LastSimDay;
+    if (b.FirstSimDay != Crop.FirstCropDay || b.LastSimDay != Crop.LastCropDay)
+        Simulation.PeriodFollowsCrop = false;
+
+    LoadRunSoilWater(b[EntryInitialConditions]);
+
+    if (version >= 40 && !IsNone(GroundWaterFile)) {
+        GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    } else {
+        GroundWaterDepth = -9;
+        GroundWaterEC = -9.0;
+        ProgramSettings.GroundwaterConstant = true;
+    }
+    AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+    if (Simulation.InitialProfile.ProfileAtFC && SWCIniFile != KeepSWCName) SetSoilWaterToFieldCapacity();
+
+    // As with field management: no off-season file means no off-season mulches or irrigation.
+    const RunEntry& off = b[EntryOffSeason];
+    OffSeasonFile = off.Name;
+    if (IsNone(off.Name)) {
+        OffSeasonFileFull = NoFileName;
+        SetOffSeasonToNone();
+    } else {
+        OffSeasonFileFull = off.Full();
+        LoadOffSeasonFile(OffSeasonFileFull);
+    }
+
+    const RunEntry& obs = b[EntryObservations];
+    ObservationsFile = obs.Name;
+    if (IsNone(obs.Name)) {
+        ObservationsFileFull = NoFileName;
+        ObservationsDescription = LangText("No field observations", "Pas des données de terrain");
+    } else {
+        ObservationsFileFull = obs.Full();
+        LoadFileDescription(ObservationsFileFull, ObservationsDescription);
+    }
+}
+
+void ReadFileDescription(const std::string& FileName, std::string& Description) {
+    rt::TextReader f(FileName);
+    Description = rt::Trim(f.ReadLine());
+    f.Close();
+}
+
+void StoreProjectBaseName(const std::string& FileName) {
+    const std::string name = rt::Trim(FileName);
+    OutputFilePrefix = name.substr(0, name.size() > 4 ? name.size() - 4 : 0);
+}
+
+void CountProjectRuns(const std::string& FileName, int& Count) {
+    rt::TextReader f(FileName);
+    long long lines = 0;
+    while (!f.Eof()) {
+        f.SkipLine();
+        ++lines;
+    }
+    f.Close();
+    const long long further = lines - 2 - ProjectRunLines;
+    Count = 1 + static_cast<int>(further > 0 ? further / ProjectRunLines : 0);
+}
+
+int CountProjectRuns(const std::string& FileName) {
+    int count = 1;
+    CountProjectRuns(FileName, count);
+    return count;
+}
+
+void CheckProjectRunFiles(const std::string& FileName, int RunNr, bool& AllPresent,
+                          std::array<bool, ProjectFileEntries>& Present) {
+    rt::TextReader f;
+    OpenAtRun(f, FileName, RunNr);
+    const RunBlock b = ReadBlock(f);
+    f.Close();
+    AllPresent = true;
+    Present.fill(true);
+    for (int k = 0; k < ProjectFileEntries; ++k) {
+        const RunEntry& e = b.Entries[k];
+        if (!e.IsFile()) continue;
+        if (!IsPlainFileName(e.Name) || !FileExists(e.Full())) {
+            Present[k] = false;
+            AllPresent = false;
+        }
+    }
+}
+
+void CheckKeepSWCRuns(const std::string& FileName, int NrRuns, bool& AnyKeep, double& MaxRootDepth) {
+    bool anyKeep = false;
+    double maxRootDepth = -9.0;
+    std::vector<RunBlock> runs;
+    if (NrRuns >= 1) {
+        rt::TextReader f;
+        OpenAtRun(f, FileName, 1);
+        for (int r = 1; r <= NrRuns; ++r) {
+            if (r > 1 && f.Eof())
+                throw rt::InOutError(f.FileName(), f.LineNumber(),
+                                     "the project holds no run " + std::to_string(r));
+            runs.push_back(ReadBlock(f));
+        }
+        f.Close();
+    }
+    for (const RunBlock& b : runs)
+        if (b[EntryInitialConditions].Name == KeepSWCName) anyKeep = true;
+
+    if (anyKeep) {
+        // Reading run 1's soil goes through the shared soil state; put it back as it was afterwards,
+        // with the compartments and their water, whatever happens.
+        struct SoilState {
+            std::string Description = SoilDescription;
+            rep_SoilProfile Profile = SoilProfile;
+            std::array<rep_SoilHorizon, MaxHorizons> Horizons = SoilHorizons;
+            std::array<rep_Compartment, MaxCompartments> Compartments = SoilCompartments;
+            int Count = NrCompartments;
+            rep_sim Sim = Simulation;
+            ~SoilState() {
+                SoilDescription = Description;
+                SoilProfile = Profile;
+                SoilHorizons = Horizons;
+                SoilCompartments = Compartments;
+                NrCompartments = Count;
+                Simulation = Sim;
+            }
+        };
+        std::vector<double> limits;
+        {
+            SoilState saved;
+            const RunEntry& soil = runs[0][EntrySoil];
+            RequirePlainName(FileName, soil);
+            LoadSoilProfile(soil.Full());
+            for (const RunBlock& b : runs) {
+                RequirePlainName(FileName, b[EntryCrop]);
+                const double zmax = CropFileZmax(b[EntryCrop].Full());
+                limits.push_back(MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, zmax));
+            }
+        }
+        for (double z : limits)
+            maxRootDepth = std::max(maxRootDepth, z);
+    }
+    AnyKeep = anyKeep;
+    MaxRootDepth = maxRootDepth;
+}
+
+bool FitCompartmentsToRootingDepth() {
+    const long long depth = Millimetres(CompartmentsDepth());
+    if (Simulation.AnyRunKeepsProfile && Millimetres(Simulation.KeepProfileMaxRootDepth) > depth) {
+        ExtendCompartmentsToDepth(Simulation.KeepProfileMaxRootDepth);
+        return true;
+    }
+    const double limit = SoilProfile.ProfileRootLimit;
+    if (Millimetres(Crop.Zmax) > depth && Millimetres(Crop.Zmax) == Millimetres(limit)) {
+        ExtendCompartmentsToDepth(Crop.Zmax);
+        return true;
+    }
+    if (Millimetres(limit) > depth) {
+        ExtendCompartmentsToDepth(limit);
+        return true;
+    }
+    return false;
+}
+
+void PrepareProjectForRun() {
+    if (Simulation.IsMultipleRun && !IsNone(MultipleProjectFile)) LoadProjectRun(MultipleProjectFileFull, 1);
+    if (FitCompartmentsToRootingDepth() && !Simulation.AnyRunKeepsProfile) {
+        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+    }
+}

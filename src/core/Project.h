@@ -1,0 +1,86 @@
+#pragma once
+// Project files: a single-run project (".PRO") or a multiple-run project (".PRM"). After a description
+// line and a version line, every run is a block of 47 lines: the year of cultivation, the simulation and
+// cropping periods, and 14 file entries of three lines each (a heading, the file name, its folder), in
+// the order climate, temperature, ETo, rain, CO2, calendar, crop, irrigation, field management, soil,
+// groundwater, initial conditions, off-season, field data. "(None)" names no file; the initial
+// conditions may be "KeepSWC" (keep the soil water that the previous run left).
+//
+// A file name in a project is a plain name: a name holding a folder separator, "." or ".." is refused,
+// so that a project can only name files inside the folders it gives. Folder lines written by the
+// Windows program end with "\"; every "\" of a folder line is read as "/".
+#include "core/Global.h"
+
+#include <array>
+#include <string>
+
+inline constexpr int ProjectRunLines = 47; // lines of one run block
+inline constexpr int ProjectFileEntries = 14;
+inline constexpr const char* ProjectVersionLine = "      7.1       : Selvanor Version (August 2023)";
+inline constexpr const char* KeepSWCName = "KeepSWC";
+
+// The file entries of a run block in their order; Present[k] of CheckProjectRunFiles is entry k.
+enum ProjectEntry {
+    EntryClimate,
+    EntryTemperature,
+    EntryETo,
+    EntryRain,
+    EntryCO2,
+    EntryCalendar,
+    EntryCrop,
+    EntryIrrigation,
+    EntryManagement,
+    EntrySoil,
+    EntryGroundwater,
+    EntryInitialConditions,
+    EntryOffSeason,
+    EntryObservations
+};
+
+// The folder of a current file as a project stores it: the full path without the name (ending with the
+// separator); "(None)" gives the full path as it is.
+std::string FolderOfFile(const std::string& FileName, const std::string& FileFull);
+
+// Writes one run block from the shared state. Run 1 creates the file (replacing an old one only once it
+// is complete) with ProjectDescription and the version line; any later run is appended. A run number
+// below 1 raises rt::InOutError.
+void WriteProjectRun(const std::string& FileName, int RunNr, int YearNr);
+
+// Loads run RunNr of a project into the shared state: periods, every file of the run and the state that
+// follows from them (climate records, crop timings, soil and compartments, initial soil water,
+// groundwater of the first day). A run that the file does not hold, a malformed block or a file named in
+// the run that does not exist raises rt::InOutError before the shared state is touched; the error names
+// the missing file.
+void LoadProjectRun(const std::string& FileName, int RunNr);
+
+// The trimmed first line of a file.
+void ReadFileDescription(const std::string& FileName, std::string& Description);
+
+// OutputFilePrefix := the trimmed project file name without its dot and extension (4 characters).
+void StoreProjectBaseName(const std::string& FileName);
+
+// 1 + the complete 47-line blocks after the first; a partial block at the end is not counted.
+void CountProjectRuns(const std::string& FileName, int& Count);
+int CountProjectRuns(const std::string& FileName);
+
+// Whether every file named in run RunNr exists ("(None)" and "KeepSWC" are not looked for). A name that
+// is not a plain file name counts as missing. A run the file does not hold raises rt::InOutError.
+void CheckProjectRunFiles(const std::string& FileName, int RunNr, bool& AllPresent,
+                          std::array<bool, ProjectFileEntries>& Present);
+
+// Whether some run among the first NrRuns keeps the soil water of the previous run, and then the deepest
+// rooting (m) that the soil of run 1 allows the crops of all those runs (-9.0 when no run keeps it). The
+// shared soil state is left exactly as it was, also when a file cannot be read.
+void CheckKeepSWCRuns(const std::string& FileName, int NrRuns, bool& AnyKeep, double& MaxRootDepth);
+
+// Extends the compartments to the deepest rooting the run needs: the deepest rooting over the runs of a
+// project whose runs keep the soil water, else the crop's maximum rooting depth when the profile allows
+// it, else the profile's limit. Depths are compared in whole millimetres. Returns whether the
+// compartments were extended.
+bool FitCompartmentsToRootingDepth();
+
+// What the main window does before it opens the run window: run 1 of a multiple-run project is loaded
+// again, and the compartments are fitted to the rooting depth; after an extension in a project whose
+// runs do not keep the soil water, field capacity follows the groundwater and a profile at field
+// capacity is set to it again.
+void PrepareProjectForRun();

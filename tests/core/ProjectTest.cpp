@@ -1,0 +1,716 @@
+#include "core/Project.h"
+
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/SoilFile.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string CrLf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+double CompartmentsDepthOf() {
+    double depth = 0;
+    for (int i = 0; i < NrCompartments; ++i)
+        depth += SoilCompartments[i].Thickness;
+    return depth;
+}
+
+const char* const Headings[ProjectFileEntries] = {
+    "-- 1. Climate (CLI) file",
+    "   1.1 Temperature (Tnx or TMP) file",
+    "   1.2 Reference ET (ETo) file",
+    "   1.3 Rain (PLU) file",
+    "   1.4 Atmospheric CO2 concentration (CO2) file",
+    "-- 2. Calendar (CAL) file",
+    "-- 3. Crop (CRO) file",
+    "-- 4. Irrigation management (IRR) file",
+    "-- 5. Field management (MAN) file",
+    "-- 6. Soil profile (SOL) file",
+    "-- 7. Groundwater table (GWT) file",
+    "-- 8. Initial conditions (SW0) file",
+    "-- 9. Off-season conditions (OFF) file",
+    "-- 10. Field data (OBS) file",
+};
+
+// One run as a project holds it: name and folder of every entry ("(None)" folders for no file).
+struct RunSpec {
+    int year = 1;
+    int sim1 = 0, sim2 = 0, crop1 = 0, crop2 = 0;
+    std::array<std::pair<std::string, std::string>, ProjectFileEntries> files;
+};
+
+std::vector<std::string> BlockLines(const RunSpec& r) {
+    auto day = [](int d, const char* text) { return rt::FormatInt(d, 7) + text + DayNumberToText(d); };
+    std::vector<std::string> lines = {
+        rt::FormatInt(r.year, 7) +
+            (r.year == 1 ? "         : Year number of cultivation (Seeding/planting year)"
+                         : "         : Year number of cultivation (Non-seeding/planting year)"),
+        day(r.sim1, "         : First day of simulation period - "),
+        day(r.sim2, "         : Last day of simulation period - "),
+        day(r.crop1, "         : First day of cropping period - "),
+        day(r.crop2, "         : Last day of cropping period - "),
+    };
+    for (int k = 0; k < ProjectFileEntries; ++k) {
+        lines.push_back(Headings[k]);
+        lines.push_back("   " + r.files[k].first);
+        lines.push_back("   " + r.files[k].second);
+    }
+    return lines;
+}
+
+std::vector<std::string> ProjectLines(const std::string& description, const std::string& version,
+                                      const std::vector<RunSpec>& runs) {
+    std::vector<std::string> lines = {description, version};
+    for (const RunSpec& r : runs) {
+        std::vector<std::string> block = BlockLines(r);
+        lines.insert(lines.end(), block.begin(), block.end());
+    }
+    return lines;
+}
+
+// A daily series of two years from 1 January 2014.
+std::vector<std::string> DailySeries(const std::string& description, const std::string& value) {
+    std::vector<std::string> lines = {description,
+                                      "     1  : Daily records",
+                                      "     1  : First day of record",
+                                      "     1  : First month of record",
+                                      "  2014  : First year of record",
+                                      "",
+                                      "  Value",
+                                      "======================================="};
+    for (int i = 0; i < 730; ++i)
+        lines.push_back(value);
+    return lines;
+}
+
+class ProjectFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadInitialSettings();
+        MakeEnvironment();
+        LoadInitialSettings(); // the writers above changed the shared state
+        Language = 0;
+    }
+
+    std::string Write(const std::string& rel, const std::vector<std::string>& lines) const {
+        folder_.Write(rel, CrLf(lines));
+        return folder_.Path(rel);
+    }
+
+    // Every file kind once, with a value that shows where it went. Climate series lie in a folder of
+    // their own, the CO2 series is the shipped one in SIMUL.
+    void MakeEnvironment() {
+        climateFolder_ = DataPath + "climate/";
+        Write("DATA/climate/Tunis.Tnx", DailySeries("Tunis temperature", "   12.0   28.0"));
+        Write("DATA/climate/Tunis.ETo", DailySeries("Tunis ETo", "   4.5"));
+        Write("DATA/climate/Tunis.PLU", DailySeries("Tunis rain", "   1.2"));
+        SaveClimateFile(climateFolder_ + "Tunis.CLI", "Tunis 2014-2015", "Tunis.Tnx", "Tunis.ETo",
+                        "Tunis.PLU", "MaunaLoa.CO2");
+        Write("DATA/Spring.CAL", {"Sowing in spring", "   7.1"});
+
+        CropDescription = "Maize of the plain";
+        Crop.Zmax = 1.40;
+        WriteCropFile(DataPath + "Maize.CRO");
+        CropDescription = "Barley of the hills";
+        Crop.Zmax = 1.80;
+        WriteCropFile(DataPath + "Barley.CRO");
+
+        SoilDescription = "Clay loam of the valley";
+        SoilProfile.HorizonCount = 1;
+        SoilHorizons[0].Thickness = 2.00;
+        SaveSoilProfile(DataPath + "ClayLoam.SOL");
+        SoilDescription = "Sand of the dunes";
+        SaveSoilProfile(DataPath + "Sand.SOL");
+
+        Write("DATA/Drip.IRR", {"Drip schedule", "   7.1   : version", "   5     : drip", "  30     : wetted",
+                                "   1     : schedule", "   41640 : Reference DayNr for Day 1",
+                                "   Day    Depth (mm)   ECw (dS/m)"});
+        ManagementDescription = "Bunded field";
+        FieldManagement.BundHeight = 0.25;
+        FieldManagement.MulchCoverSeason = 40;
+        SaveFieldManagement(DataPath + "Bunds.MAN");
+        Write("DATA/Shallow.GWT", {"Shallow table", "     7.1   : version", "     1     : constant", "",
+                                   "   Day    Depth (m)    ECw (dS/m)",
+                                   "====================================", "     1     1.50          2.0"});
+        Write("DATA/Wet.SW0",
+              {"Wet layer", "    7.1   : version", "   -9.00  : canopy cover", "    0.000 : biomass",
+               "   -9.00  : rooting depth", "   35.0   : water layer (mm)",
+               "    1.75  : EC of the water layer", "    0     : per layer", "    1     : number of layers",
+               "", "  Thickness  Water  ECe",
+               "==========", "         2.00                30.00                  2.00"});
+        OffSeasonDescription = "Pre-irrigation";
+        IrriBeforeSeason[0] = {10, 40};
+        SaveOffSeasonFile(DataPath + "PreIrri.OFF");
+        Write("OBS/Trial.OBS", {"Field trial 2014", "   7.1"});
+    }
+
+    // The run that names every kind of file.
+    RunSpec FullRun() const {
+        RunSpec r;
+        r.sim1 = DateToDayNumber(1, 3, 2014);
+        r.sim2 = DateToDayNumber(30, 9, 2014);
+        r.crop1 = DateToDayNumber(15, 4, 2014);
+        r.crop2 = DateToDayNumber(31, 8, 2014);
+        r.files = {{{"Tunis.CLI", climateFolder_},
+                    {"Tunis.Tnx", climateFolder_},
+                    {"Tunis.ETo", climateFolder_},
+                    {"Tunis.PLU", climateFolder_},
+                    {"MaunaLoa.CO2", SimulPath},
+                    {"Spring.CAL", DataPath},
+                    {"Maize.CRO", DataPath},
+                    {"Drip.IRR", DataPath},
+                    {"Bunds.MAN", DataPath},
+                    {"ClayLoam.SOL", DataPath},
+                    {"Shallow.GWT", DataPath},
+                    {"Wet.SW0", DataPath},
+                    {"PreIrri.OFF", DataPath},
+                    {"Trial.OBS", ObsPath}}};
+        return r;
+    }
+
+    // A run without any optional file: only a crop and a soil.
+    RunSpec BareRun(int year, const std::string& crop, const std::string& soil) const {
+        RunSpec r = FullRun();
+        r.year = year;
+        for (auto& f : r.files)
+            f = {"(None)", "(None)"};
+        r.files[EntryCrop] = {crop, DataPath};
+        r.files[EntrySoil] = {soil, DataPath};
+        return r;
+    }
+
+    test::ProgramFolder folder_;
+    std::string climateFolder_;
+};
+
+const std::string Version71 = "      7.1       : Selvanor Version (August 2023)";
+
+TEST_F(ProjectFiles, WritesTheRunBlockLineByLine) {
+    ClimDataSetName = "EToRainTempFile";
+    ClimRecord.PeriodStartYear = 2014;
+    ProjectDescription = "Maize after barley";
+    Simulation.FirstSimDay = 41333;
+    Simulation.LastSimDay = 41546;
+    Crop.FirstCropDay = 41378;
+    Crop.LastCropDay = 41516;
+    ASSERT_EQ(DateToDayNumber(1, 3, 2014), 41333);
+    ASSERT_EQ(DateToDayNumber(31, 8, 2014), 41516);
+    ClimFile = "Tunis.CLI";
+    ClimFileFull = "/srv/climate/Tunis.CLI";
+    TemperatureFile = "Tunis.Tnx";
+    TemperatureFileFull = "/srv/climate/Tunis.Tnx";
+    EToFile = "Tunis.ETo";
+    EToFileFull = "/srv/eto/Tunis.ETo";
+    RainFile = "Tunis.PLU";
+    RainFileFull = "/srv/rain/Tunis.PLU";
+    CO2File = "MaunaLoa.CO2";
+    CO2FileFull = "/opt/sel/SIMUL/MaunaLoa.CO2";
+    CalendarFile = "(None)";
+    CalendarFileFull = "(None)";
+    CropFile = "Maize.CRO";
+    CropFileFull = "/data/crops/Maize.CRO";
+    IrrigationFile = "Drip.IRR";
+    IrrigationFileFull = "/data/irri/Drip.IRR";
+    ManagementFile = "Bunds.MAN";
+    ManagementFileFull = "/data/man/Bunds.MAN";
+    SoilFile = "ClayLoam.SOL";
+    SoilFileFull = "/data/soil/ClayLoam.SOL";
+    GroundWaterFile = "Shallow.GWT";
+    GroundWaterFileFull = "/data/gwt/Shallow.GWT";
+    SWCIniFile = "Wet.SW0";
+    SWCIniFileFull = "/data/sw0/Wet.SW0";
+    OffSeasonFile = "PreIrri.OFF";
+    OffSeasonFileFull = "/data/off/PreIrri.OFF";
+    ObservationsFile = "Trial.OBS";
+    ObservationsFileFull = "/obs/Trial.OBS";
+    const std::string file = folder_.Path("DATA/Golden.PRM");
+    WriteProjectRun(file, 1, 1);
+
+    // The second run keeps the soil water and lies in the second year of cultivation.
+    SWCIniFile = "KeepSWC";
+    ObservationsFile = "(None)";
+    ObservationsFileFull = "(None)";
+    Simulation.FirstSimDay = 41700;
+    WriteProjectRun(file, 2, 2);
+
+    const std::vector<std::string> expected = {
+        "Maize after barley",
+        "      7.1       : Selvanor Version (August 2023)",
+        "      1         : Year number of cultivation (Seeding/planting year)",
+        "  41333         : First day of simulation period - 1 March 2014     ",
+        "  41546         : Last day of simulation period - 30 September 2014",
+        "  41378         : First day of cropping period - 15 April 2014    ",
+        "  41516         : Last day of cropping period - 31 August 2014   ",
+        "-- 1. Climate (CLI) file",
+        "   Tunis.CLI",
+        "   /srv/climate/",
+        "   1.1 Temperature (Tnx or TMP) file",
+        "   Tunis.Tnx",
+        "   /srv/climate/",
+        "   1.2 Reference ET (ETo) file",
+        "   Tunis.ETo",
+        "   /srv/eto/",
+        "   1.3 Rain (PLU) file",
+        "   Tunis.PLU",
+        "   /srv/rain/",
+        "   1.4 Atmospheric CO2 concentration (CO2) file",
+        "   MaunaLoa.CO2",
+        "   /opt/sel/SIMUL/",
+        "-- 2. Calendar (CAL) file",
+        "   (None)",
+        "   (None)",
+        "-- 3. Crop (CRO) file",
+        "   Maize.CRO",
+        "   /data/crops/",
+        "-- 4. Irrigation management (IRR) file",
+        "   Drip.IRR",
+        "   /data/irri/",
+        "-- 5. Field management (MAN) file",
+        "   Bunds.MAN",
+        "   /data/man/",
+        "-- 6. Soil profile (SOL) file",
+        "   ClayLoam.SOL",
+        "   /data/soil/",
+        "-- 7. Groundwater table (GWT) file",
+        "   Shallow.GWT",
+        "   /data/gwt/",
+        "-- 8. Initial conditions (SW0) file",
+        "   Wet.SW0",
+        "   /data/sw0/",
+        "-- 9. Off-season conditions (OFF) file",
+        "   PreIrri.OFF",
+        "   /data/off/",
+        "-- 10. Field data (OBS) file",
+        "   Trial.OBS",
+        "   /obs/",
+    };
+    const std::vector<std::string> lines = SplitLines(folder_.Read("DATA/Golden.PRM"));
+    ASSERT_EQ(lines.size(), 2u + 2 * ProjectRunLines);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+    EXPECT_EQ(lines[49], "      2         : Year number of cultivation (Non-seeding/planting year)");
+    EXPECT_EQ(lines[50].substr(0, 7), "  41700");
+    EXPECT_EQ(lines[88], "   KeepSWC");
+    EXPECT_EQ(lines[89], "   Keep soil water profile of previous run");
+    EXPECT_EQ(lines[94], "   (None)");
+    EXPECT_EQ(lines[95], "   (None)");
+    EXPECT_NE(folder_.Read("DATA/Golden.PRM").find("\r\n"), std::string::npos);
+
+    // Run 1 starts the file again.
+    WriteProjectRun(file, 1, 1);
+    EXPECT_EQ(CountProjectRuns(file), 1);
+    EXPECT_THROW(WriteProjectRun(file, 0, 1), rt::InOutError);
+}
+
+TEST_F(ProjectFiles, FolderOfFileDropsTheNameOrKeepsNone) {
+    EXPECT_EQ(FolderOfFile("Maize.CRO", "/data/Maize.CRO"), "/data/");
+    EXPECT_EQ(FolderOfFile(" Maize.CRO ", " /data/Maize.CRO "), "/data/");
+    EXPECT_EQ(FolderOfFile("(None)", "(None)"), "(None)");
+    EXPECT_EQ(FolderOfFile("LongName.CRO", "x"), ""); // never cut before the start
+}
+
+TEST_F(ProjectFiles, LoadsEveryFileOfARunAndWritesItBackUnchanged) {
+    const std::string file = Write("DATA/Maize.PRO", ProjectLines("Maize in Tunis", Version71, {FullRun()}));
+    LoadProjectRun(file, 1);
+
+    EXPECT_EQ(Simulation.CultivationYear, 1);
+    EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 3, 2014));
+    EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(30, 9, 2014));
+    EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(15, 4, 2014));
+    EXPECT_EQ(Crop.LastCropDay, DateToDayNumber(31, 8, 2014));
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop); // the periods differ
+
+    EXPECT_EQ(ClimFile, "Tunis.CLI");
+    EXPECT_EQ(ClimFileFull, climateFolder_ + "Tunis.CLI");
+    EXPECT_EQ(ClimDescription, "Tunis 2014-2015");
+    EXPECT_EQ(TemperatureDescription, "Tunis temperature");
+    EXPECT_EQ(EToDescription, "Tunis ETo");
+    EXPECT_EQ(RainDescription, "Tunis rain");
+    EXPECT_EQ(EToRecord.PeriodStartYear, 2014);
+    EXPECT_EQ(RainRecord.RecordCount, 730);
+    EXPECT_EQ(ClimDataSetName, "EToRainTempFile");
+    EXPECT_EQ(ClimRecord.PeriodStartDayNumber, DateToDayNumber(1, 1, 2014));
+    EXPECT_EQ(CO2FileFull, SimulPath + "MaunaLoa.CO2");
+    EXPECT_EQ(CO2Description, "Default atmospheric CO2 concentration from 1902 to 2099");
+    EXPECT_EQ(CalendarDescription, "Sowing in spring");
+
+    EXPECT_EQ(CropFileFull, DataPath + "Maize.CRO");
+    EXPECT_EQ(CropDescription, "Maize of the plain");
+    EXPECT_DOUBLE_EQ(Crop.Zmax, 1.40);
+    EXPECT_EQ(IrrigationDescription, "Drip schedule");
+    EXPECT_EQ(IrrigationMode, 1);
+    EXPECT_EQ(IrrigationDay1, 41640);
+    EXPECT_EQ(ManagementDescription, "Bunded field");
+    EXPECT_DOUBLE_EQ(FieldManagement.BundHeight, 0.25);
+    EXPECT_EQ(FieldManagement.MulchCoverSeason, 40);
+
+    EXPECT_EQ(SoilFileFull, DataPath + "ClayLoam.SOL");
+    EXPECT_EQ(SoilDescription, "Clay loam of the valley");
+    EXPECT_DOUBLE_EQ(SoilHorizons[0].Thickness, 2.00);
+    // Twelve compartments of 0.10 m fall short of the crop's 1.40 m, which the profile allows.
+    EXPECT_EQ(rt::Round(1000 * CompartmentsDepthOf()), 1400);
+
+    EXPECT_EQ(GroundWaterFileFull, DataPath + "Shallow.GWT");
+    EXPECT_EQ(GroundWaterDepth, 150);
+    EXPECT_DOUBLE_EQ(GroundWaterEC, 2.0);
+
+    EXPECT_EQ(SWCIniFile, "Wet.SW0");
+    EXPECT_EQ(SWCIniDescription, "Wet layer");
+    EXPECT_FALSE(Simulation.InitialProfile.ProfileAtFC);
+    EXPECT_DOUBLE_EQ(SoilCompartments[0].WaterContent, 0.30);
+    EXPECT_DOUBLE_EQ(Simulation.CompartmentThetaStart[NrCompartments - 1], 0.30);
+    EXPECT_NEAR(Simulation.CompartmentECeStart[0], 2.0, 0.01);
+    EXPECT_DOUBLE_EQ(SurfaceWater, 35.0);
+    EXPECT_DOUBLE_EQ(Simulation.BundWaterStart, 35.0); // bunds of 0.25 m hold it
+    EXPECT_DOUBLE_EQ(Simulation.BundWaterECStart, 1.75);
+
+    EXPECT_EQ(OffSeasonDescription, "Pre-irrigation");
+    EXPECT_EQ(IrriBeforeSeason[0].EventDay, 10);
+    EXPECT_EQ(IrriBeforeSeason[0].EventDepth, 40);
+    EXPECT_EQ(ObservationsFileFull, ObsPath + "Trial.OBS");
+    EXPECT_EQ(ObservationsDescription, "Field trial 2014");
+
+    // What was loaded is what the writer puts back (the date texts now follow the loaded climate).
+    ProjectDescription = "Maize in Tunis";
+    WriteProjectRun(folder_.Path("DATA/Again.PRO"), 1, 1);
+    EXPECT_EQ(SplitLines(folder_.Read("DATA/Again.PRO")),
+              ProjectLines("Maize in Tunis", Version71, {FullRun()}));
+}
+
+TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {
+    RunSpec run1 = FullRun();
+    RunSpec run2 = BareRun(2, "Barley.CRO", "Sand.SOL");
+    run2.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
+    run2.crop1 = DateToDayNumber(1, 11, 2014);
+    run2.crop2 = DateToDayNumber(20, 3, 2015);
+    RunSpec run3 = BareRun(3, "Barley.CRO", "Sand.SOL");
+    run3.crop1 = run3.sim1 = DateToDayNumber(5, 4, 2015);
+    run3.crop2 = run3.sim2 = DateToDayNumber(25, 8, 2015);
+    const std::vector<std::string> text = ProjectLines("Rotation", Version71, {run1, run2, run3});
+    ASSERT_EQ(text[96], BlockLines(run3)[0]); // run 3 starts at line 97
+    const std::string file = Write("DATA/Rotation.PRM", text);
+    EXPECT_EQ(CountProjectRuns(file), 3);
+
+    LoadProjectRun(file, 1);
+    EXPECT_DOUBLE_EQ(FieldManagement.BundHeight, 0.25);
+    SoilCompartments[3].WaterContent = 0.123; // what run 1 left in the soil
+    const int compartments = NrCompartments;
+
+    // Run 2 keeps the soil water: profile, compartments and water stay, the soil name is stored.
+    LoadProjectRun(file, 2);
+    EXPECT_EQ(Simulation.CultivationYear, 2);
+    // Without climate data the crop is placed in the year 1901.
+    EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(1, 11, 1901));
+    EXPECT_EQ(CropDescription, "Barley of the hills");
+    EXPECT_EQ(SoilFile, "Sand.SOL");
+    EXPECT_EQ(SoilDescription, "Clay loam of the valley");
+    EXPECT_EQ(NrCompartments, compartments);
+    EXPECT_DOUBLE_EQ(SoilCompartments[3].WaterContent, 0.123);
+    EXPECT_EQ(SWCIniFile, "KeepSWC");
+    EXPECT_EQ(SWCIniDescription, "Keep soil water profile of previous run");
+
+    // Run 3 names no optional file: every kind is reset, field management and off-season included.
+    LoadProjectRun(file, 3);
+    EXPECT_EQ(Simulation.CultivationYear, 3);
+    EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(5, 4, 2015));
+    EXPECT_EQ(Simulation.LastSimDay, DateToDayNumber(25, 8, 2015));
+    EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(5, 4, 1901));
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+    EXPECT_EQ(SoilDescription, "Sand of the dunes");
+    EXPECT_EQ(ClimFileFull, "(None)");
+    EXPECT_EQ(ClimDescription, "Specify climatic data when Running Selvanor");
+    EXPECT_EQ(EToDescription, "Specify ETo data when Running Selvanor");
+    EXPECT_EQ(RainDescription, "Specify Rain data when Running Selvanor");
+    EXPECT_EQ(TemperatureDescription, DefaultTemperatureDescription());
+    EXPECT_EQ(EToRecord.RecordCount, 0);
+    EXPECT_EQ(ClimDataSetName, "(None)");
+    EXPECT_EQ(CalendarDescription, "No calendar for the Seeding/Planting year");
+    EXPECT_EQ(IrrigationMode, 0);
+    EXPECT_EQ(IrrigationDescription, "Rainfed cropping");
+    EXPECT_EQ(ManagementDescription, "No specific field management");
+    EXPECT_DOUBLE_EQ(FieldManagement.BundHeight, 0.0);
+    EXPECT_EQ(FieldManagement.MulchCoverSeason, 0);
+    EXPECT_EQ(OffSeasonDescription, "No specific off-season conditions");
+    EXPECT_EQ(IrriBeforeSeason[0].EventDay, 0);
+    EXPECT_EQ(GroundWaterFileFull, "(None)");
+    EXPECT_EQ(GroundWaterDescription, "no shallow groundwater table");
+    EXPECT_EQ(GroundWaterDepth, -9);
+    EXPECT_EQ(SWCIniDescription, "Soil water profile at Field Capacity");
+    EXPECT_TRUE(Simulation.InitialProfile.ProfileAtFC);
+    EXPECT_EQ(ObservationsDescription, "No field observations");
+    // Barley roots to 1.80 m in a profile of 2.00 m.
+    EXPECT_EQ(rt::Round(1000 * CompartmentsDepthOf()), 1800);
+}
+
+TEST_F(ProjectFiles, FrenchTextsForRunsWithoutFiles) {
+    const std::string file =
+        Write("DATA/Bare.PRO", ProjectLines("x", Version71, {BareRun(1, "Maize.CRO", "Sand.SOL")}));
+    Language = 1;
+    LoadProjectRun(file, 1);
+    EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+    EXPECT_EQ(SWCIniDescription, "Profil du sol à la capacité au champ");
+    EXPECT_EQ(GroundWaterDescription, "pas de nappe peu profonde");
+    EXPECT_EQ(ObservationsDescription, "Pas des données de terrain");
+    EXPECT_THAT(TemperatureDescription, testing::StartsWith("Données de température par défaut: Tmin = "));
+}
+
+TEST_F(ProjectFiles, AProjectOlderThanGroundwaterFilesHasNoGroundwater) {
+    RunSpec run = FullRun();
+    for (const char* version : {"      3.1       : old version", "      4.0       : version 4.0"}) {
+        const std::string file = Write("DATA/Old.PRO", ProjectLines("old", version, {run}));
+        GroundWaterDepth = 77;
+        LoadProjectRun(file, 1);
+        EXPECT_EQ(GroundWaterFile, "Shallow.GWT");
+        if (std::string(version).find("3.1") != std::string::npos) {
+            EXPECT_EQ(GroundWaterDepth, -9);
+            EXPECT_DOUBLE_EQ(GroundWaterEC, -9.0);
+            EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
+        } else {
+            EXPECT_EQ(GroundWaterDepth, 150);
+        }
+    }
+    // A version-3 project is not stopped by a groundwater file that is not there, since it is not read.
+    folder_.Remove("DATA/Shallow.GWT");
+    const std::string file = Write("DATA/Old.PRO", ProjectLines("old", "   3.1", {run}));
+    EXPECT_NO_THROW(LoadProjectRun(file, 1));
+}
+
+TEST_F(ProjectFiles, WindowsFolderLinesAreRead) {
+    RunSpec run = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
+    std::string windowsFolder = DataPath;
+    std::replace(windowsFolder.begin(), windowsFolder.end(), '/', '\\');
+    run.files[EntryCrop].second = windowsFolder;
+    run.files[EntrySoil].second = windowsFolder;
+    LoadProjectRun(Write("DATA/Win.PRO", ProjectLines("win", Version71, {run})), 1);
+    EXPECT_EQ(CropFileFull, DataPath + "Maize.CRO");
+    EXPECT_EQ(CropDescription, "Maize of the plain");
+}
+
+TEST_F(ProjectFiles, BadRunsAndMissingFilesFailBeforeTheStateChanges) {
+    RunSpec run = FullRun();
+    run.files[EntryCrop] = {"Missing.CRO", DataPath};
+    const std::string file = Write("DATA/Broken.PRM", ProjectLines("broken", Version71, {FullRun(), run}));
+    try {
+        LoadProjectRun(file, 2);
+        FAIL() << "a missing crop file was accepted";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.FileName(), testing::EndsWith("Missing.CRO"));
+        EXPECT_THAT(e.What(), testing::HasSubstr("run 2"));
+    }
+    EXPECT_EQ(CropFile, "DEFAULT.CRO");
+    EXPECT_EQ(ClimFile, "(None)");
+
+    for (int runNr : {0, -1, 3, 1000}) {
+        try {
+            LoadProjectRun(file, runNr);
+            ADD_FAILURE() << "run " << runNr << " was accepted";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), testing::HasSubstr("Broken.PRM"));
+        }
+    }
+    EXPECT_EQ(Simulation.CultivationYear, 1);
+    EXPECT_EQ(CropFile, "DEFAULT.CRO");
+
+    // A block cut short and a project that is not there.
+    std::vector<std::string> cut = ProjectLines("cut", Version71, {FullRun(), FullRun()});
+    cut.resize(cut.size() - 10);
+    EXPECT_THROW(LoadProjectRun(Write("DATA/Cut.PRM", cut), 2), rt::InOutError);
+    EXPECT_THROW(LoadProjectRun(DataPath + "Nowhere.PRO", 1), rt::InOutError);
+}
+
+TEST_F(ProjectFiles, ANameWithAFolderIsRefused) {
+    folder_.Write("Escape.CRO", folder_.Read("DATA/Maize.CRO"));
+    for (const char* name : {"../Escape.CRO", "..\\Escape.CRO", ".."}) {
+        RunSpec run = BareRun(1, name, "Sand.SOL");
+        const std::string file = Write("DATA/Escape.PRO", ProjectLines("escape", Version71, {run}));
+        try {
+            LoadProjectRun(file, 1);
+            ADD_FAILURE() << name << " was accepted";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.FileName(), testing::HasSubstr("Escape.PRO"));
+            EXPECT_EQ(e.Line(), 2 + 5 + 3 * EntryCrop + 2);
+        }
+        bool all = true;
+        std::array<bool, ProjectFileEntries> present{};
+        CheckProjectRunFiles(file, 1, all, present);
+        EXPECT_FALSE(all);
+        EXPECT_FALSE(present[EntryCrop]);
+    }
+    EXPECT_EQ(CropFile, "DEFAULT.CRO");
+}
+
+TEST_F(ProjectFiles, CheckProjectRunFilesFlagsEachMissingFile) {
+    RunSpec run2 = FullRun();
+    run2.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
+    run2.files[EntryCalendar] = {"(None)", "(None)"};
+    run2.files[EntryObservations] = {"Gone.OBS", ObsPath};
+    run2.files[EntryETo] = {"Tunis.ETo", DataPath}; // the ETo series is in another folder
+    const std::string file = Write("DATA/Check.PRM", ProjectLines("check", Version71, {FullRun(), run2}));
+
+    bool all = false;
+    std::array<bool, ProjectFileEntries> present{};
+    CheckProjectRunFiles(file, 1, all, present);
+    EXPECT_TRUE(all);
+    EXPECT_THAT(present, testing::Each(true));
+
+    CheckProjectRunFiles(file, 2, all, present);
+    EXPECT_FALSE(all);
+    for (int k = 0; k < ProjectFileEntries; ++k)
+        EXPECT_EQ(present[k], k != EntryObservations && k != EntryETo) << "entry " << k;
+    EXPECT_THROW(CheckProjectRunFiles(file, 3, all, present), rt::InOutError);
+}
+
+TEST_F(ProjectFiles, CountsOnlyCompleteRuns) {
+    const std::vector<std::string> two = ProjectLines("p", Version71, {FullRun(), FullRun()});
+    std::vector<std::string> twoAndAHalf = ProjectLines("p", Version71, {FullRun(), FullRun(), FullRun()});
+    twoAndAHalf.resize(twoAndAHalf.size() - 20);
+    const std::vector<std::string> one = ProjectLines("p", Version71, {FullRun()});
+    std::vector<std::string> partFirst = one;
+    partFirst.resize(20);
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int runs;
+    } cases[] = {{"one", one, 1},
+                 {"two", two, 2},
+                 {"two and a half", twoAndAHalf, 2},
+                 {"a partial first", partFirst, 1}};
+    for (const Case& c : cases) {
+        int count = -1;
+        CountProjectRuns(Write("DATA/Count.PRM", c.lines), count);
+        EXPECT_EQ(count, c.runs) << c.name;
+    }
+}
+
+TEST_F(ProjectFiles, KeepSWCRunsGiveTheDeepestRootingOfTheirCrops) {
+    // Run 1's soil is 2.00 m deep; barley roots to 1.80 m, maize to 1.40 m.
+    RunSpec run1 = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
+    RunSpec run2 = BareRun(2, "Barley.CRO", "Sand.SOL");
+    const std::string plain = Write("DATA/Plain.PRM", ProjectLines("p", Version71, {run1, run2}));
+    run2.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
+    const std::string keep = Write("DATA/Keep.PRM", ProjectLines("k", Version71, {run1, run2}));
+
+    SoilCompartments[2].WaterContent = 0.217;
+    const std::string description = SoilDescription;
+    const int compartments = NrCompartments;
+    const double limit = SoilProfile.ProfileRootLimit;
+
+    bool any = true;
+    double depth = 0;
+    CheckKeepSWCRuns(plain, 2, any, depth);
+    EXPECT_FALSE(any);
+    EXPECT_DOUBLE_EQ(depth, -9.0);
+
+    CheckKeepSWCRuns(keep, 2, Simulation.AnyRunKeepsProfile, Simulation.KeepProfileMaxRootDepth);
+    EXPECT_TRUE(Simulation.AnyRunKeepsProfile);
+    EXPECT_EQ(rt::Round(1000 * Simulation.KeepProfileMaxRootDepth), 1800);
+    // Only the first run is looked at: no keep.
+    CheckKeepSWCRuns(keep, 1, any, depth);
+    EXPECT_FALSE(any);
+
+    // The current soil is left as it was, water included.
+    EXPECT_EQ(SoilDescription, description);
+    EXPECT_EQ(NrCompartments, compartments);
+    EXPECT_DOUBLE_EQ(SoilCompartments[2].WaterContent, 0.217);
+    EXPECT_EQ(SoilProfile.ProfileRootLimit, limit);
+
+    // Also when a crop of the project is missing.
+    folder_.Remove("DATA/Barley.CRO");
+    EXPECT_THROW(CheckKeepSWCRuns(keep, 2, any, depth), rt::InOutError);
+    EXPECT_EQ(SoilDescription, description);
+    EXPECT_DOUBLE_EQ(SoilCompartments[2].WaterContent, 0.217);
+}
+
+TEST_F(ProjectFiles, KeepSWCReadsTheRootingDepthOfOlderCropFiles) {
+    // Only the lines the scan reads: description, version, the skipped lines, Zmin and Zmax.
+    struct Case {
+        const char* version;
+        int skipped;
+        double zmax;
+    } cases[] = {
+        {"3.1", 29, 1.10}, {"4.0", 32, 1.20}, {"5.0", 32, 1.30}, {"6.0", 34, 1.60}, {"7.1", 34, 1.70}};
+    for (const Case& c : cases) {
+        std::vector<std::string> crop = {"old crop", std::string("   ") + c.version + "   : version"};
+        for (int i = 0; i < c.skipped; ++i)
+            crop.push_back("   -5.55   : filler");
+        crop.push_back("    0.30   : Zmin");
+        crop.push_back("    " + rt::FormatReal(c.zmax, 4, 2) + "   : Zmax");
+        crop.push_back("    9.99   : after");
+        Write("DATA/Old.CRO", crop);
+        RunSpec run1 = BareRun(1, "Old.CRO", "ClayLoam.SOL");
+        RunSpec run2 = run1;
+        run2.files[EntryInitialConditions] = {"KeepSWC", "-"};
+        bool any = false;
+        double depth = 0;
+        CheckKeepSWCRuns(Write("DATA/Old.PRM", ProjectLines("o", Version71, {run1, run2})), 2, any, depth);
+        EXPECT_TRUE(any);
+        EXPECT_EQ(rt::Round(100 * depth), rt::Round(100 * c.zmax)) << "version " << c.version;
+    }
+}
+
+TEST_F(ProjectFiles, SmallProjectRoutines) {
+    StoreProjectBaseName("  Rotation.PRM ");
+    EXPECT_EQ(OutputFilePrefix, "Rotation");
+    StoreProjectBaseName(".PR");
+    EXPECT_EQ(OutputFilePrefix, "");
+
+    std::string description;
+    ReadFileDescription(Write("DATA/d.txt", {"   padded description  ", "rest"}), description);
+    EXPECT_EQ(description, "padded description");
+    EXPECT_THROW(ReadFileDescription(DataPath + "none.txt", description), rt::InOutError);
+}
+
+TEST_F(ProjectFiles, PreparingARunReloadsRunOneAndFitsTheCompartments) {
+    RunSpec run1 = BareRun(1, "Barley.CRO", "ClayLoam.SOL");
+    RunSpec run2 = BareRun(2, "Maize.CRO", "Sand.SOL");
+    MultipleProjectFile = "Two.PRM";
+    MultipleProjectFileFull = Write("DATA/Two.PRM", ProjectLines("two", Version71, {run1, run2}));
+    Simulation.IsMultipleRun = true;
+    Simulation.RunCount = 2;
+    LoadProjectRun(MultipleProjectFileFull, 2);
+    EXPECT_EQ(CropDescription, "Maize of the plain");
+
+    PrepareProjectForRun();
+    EXPECT_EQ(Simulation.CultivationYear, 1);
+    EXPECT_EQ(CropDescription, "Barley of the hills");
+    EXPECT_EQ(rt::Round(1000 * CompartmentsDepthOf()), 1800);
+
+    // A project whose runs keep the soil water goes to the deepest rooting of all its runs.
+    Simulation.AnyRunKeepsProfile = true;
+    Simulation.KeepProfileMaxRootDepth = 1.95;
+    EXPECT_TRUE(FitCompartmentsToRootingDepth());
+    EXPECT_EQ(rt::Round(1000 * CompartmentsDepthOf()), 1950);
+    EXPECT_FALSE(FitCompartmentsToRootingDepth());
+}
+
+} // namespace
