@@ -1,0 +1,430 @@
+#include "project/ProjectWorkFiles.h"
+
+#include "core/DayNumbers.h"
+#include "core/ProgramSettings.h"
+#include "core/Project.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DayLines = 5;
+constexpr int EntryLines = 3 * ProjectFileEntries; // 42
+constexpr int HeaderLines = 2;
+
+const std::array<const char*, EntryCrop + 1> ClimateCalendarCropHeadings = {
+    "-- 1. Climate (CLI) file",
+    "   1.1 Temperature (Tnx or TMP) file",
+    "   1.2 Reference ET (ETo) file",
+    "   1.3 Rain (PLU) file",
+    "   1.4 Atmospheric CO2 concentration (CO2) file",
+    "-- 2. Calendar (CAL) file",
+    "-- 3. Crop (CRO) file",
+};
+const char* const InitialConditionsHeading = "-- 8. Initial conditions (SW0) file";
+const char* const KeepSWCNameLine = "   KeepSWC";
+const char* const KeepSWCFolderLine = "   Keep soil water profile of previous run";
+
+// Block line (1-based) of the name line of file entry k; the folder line follows it.
+constexpr int NameLineOfEntry(int k) {
+    return 7 + 3 * k;
+}
+
+std::vector<std::string> ReadAllLines(const std::string& fileName) {
+    rt::TextReader f(fileName);
+    std::vector<std::string> lines;
+    while (!f.Eof())
+        lines.push_back(f.ReadLine());
+    f.Close();
+    return lines;
+}
+
+// The complete run blocks of a project's lines.
+int CompleteBlocks(const std::vector<std::string>& lines) {
+    const long long body = static_cast<long long>(lines.size()) - HeaderLines;
+    return body > 0 ? static_cast<int>(body / ProjectRunLines) : 0;
+}
+
+const std::string& BlockLine(const std::vector<std::string>& lines, int run, int blockLine) {
+    return lines[static_cast<size_t>(HeaderLines) + static_cast<size_t>(run - 1) * ProjectRunLines +
+                 static_cast<size_t>(blockLine - 1)];
+}
+
+void CopyLines(rt::TextReader& from, rt::TextWriter& to, int count) {
+    for (int i = 0; i < count; ++i)
+        to.WriteLn(from.ReadLine());
+}
+
+std::string SimulFile(const char* name) {
+    return SimulPath + name;
+}
+
+} // namespace
+
+void WriteRunDayLines(rt::TextWriter& f, const RunDayNumbers& Run) {
+    f.Write(Run.YearNr, 7);
+    f.WriteLn(Run.YearNr == 1 ? "         : Year number of cultivation (Seeding/planting year)"
+                              : "         : Year number of cultivation (Non-seeding/planting year)");
+    auto dayLine = [&f](int day, const char* text) {
+        f.Write(day, 7);
+        f.WriteLn(std::string(text) + DayNumberToText(day));
+    };
+    dayLine(Run.FirstSimDay, "         : First day of simulation period - ");
+    dayLine(Run.LastSimDay, "         : Last day of simulation period - ");
+    dayLine(Run.FirstCropDay, "         : First day of cropping period - ");
+    dayLine(Run.LastCropDay, "         : Last day of cropping period - ");
+}
+
+RunDayNumbers ReadRunDayLines(rt::TextReader& f) {
+    RunDayNumbers r;
+    r.YearNr = f.ReadInt();
+    r.FirstSimDay = f.ReadInt();
+    r.LastSimDay = f.ReadInt();
+    r.FirstCropDay = f.ReadInt();
+    r.LastCropDay = f.ReadInt();
+    return r;
+}
+
+void WriteDayNumbersFile(const std::string& FileName, const std::vector<RunDayNumbers>& Runs) {
+    rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
+    for (const RunDayNumbers& r : Runs)
+        WriteRunDayLines(f, r);
+    f.Close();
+}
+
+std::vector<RunDayNumbers> ReadDayNumbersFile(const std::string& FileName, int NrRuns) {
+    rt::TextReader f(FileName);
+    std::vector<RunDayNumbers> runs;
+    for (int r = 1; r <= NrRuns; ++r)
+        runs.push_back(ReadRunDayLines(f));
+    f.Close();
+    return runs;
+}
+
+std::vector<RunDayNumbers> ReadProjectDayNumbers(const std::string& FileName, int NrRuns) {
+    rt::TextReader f(FileName);
+    f.SkipLines(HeaderLines);
+    std::vector<RunDayNumbers> runs;
+    for (int r = 1; r <= NrRuns; ++r) {
+        runs.push_back(ReadRunDayLines(f));
+        if (r < NrRuns) f.SkipLines(EntryLines);
+    }
+    f.Close();
+    return runs;
+}
+
+bool FileEntryDiffers(const std::string& NameLine, const std::string& FolderLine,
+                      const std::string& CurrentFull) {
+    const std::string name = rt::Trim(NameLine);
+    std::string entryFull = NoFileName;
+    if (name != NoFileName) {
+        std::string folder = rt::Trim(FolderLine);
+        std::replace(folder.begin(), folder.end(), '\\', '/');
+        entryFull = folder + name;
+    }
+    return rt::Trim(entryFull) != rt::Trim(CurrentFull);
+}
+
+void ProjectWork::BackupProject() {
+    SavedProjectFile = ProjectFile;
+    SavedMultipleProjectFile = MultipleProjectFile;
+    SavedProjectFileFull = ProjectFileFull;
+    SavedMultipleProjectFileFull = MultipleProjectFileFull;
+    SavedProjectDescription = ProjectDescription;
+    SavedMultipleProjectDescription = MultipleProjectDescription;
+    if (!SingleRunProject) {
+        SavedNrRuns = Simulation.RunCount;
+        CopyAFileFull = SimulFile(CopyAFileName);
+        CopyProjectWithDescription(MultipleProjectFileFull, CopyAFileFull);
+    }
+    SavedProgramSettings = ProgramSettings;
+}
+
+void ProjectWork::ExtractDayNumbers() {
+    DayNumbersFileFull = SimulFile(DayNumbersFileName);
+    // A single-run project holds one run whatever the run counter says.
+    const int runs = SingleRunProject ? 1 : Simulation.RunCount;
+    rt::TextReader f(SingleRunProject ? ProjectFileFull : MultipleProjectFileFull);
+    f.SkipLines(HeaderLines);
+    rt::TextWriter out(DayNumbersFileFull, rt::TextWriter::Mode::Replace);
+    for (int r = 1; r <= runs; ++r) {
+        CopyLines(f, out, DayLines);
+        if (r < runs) f.SkipLines(EntryLines);
+    }
+    out.Close();
+}
+
+void ProjectWork::CopyProjectWithDescription(const std::string& Source, const std::string& Target) const {
+    rt::TextReader src(Source); // read whole: the target may be the source
+    src.SkipLine();
+    rt::TextWriter dst(Target, rt::TextWriter::Mode::Replace);
+    dst.WriteLn(SavedMultipleProjectDescription);
+    while (!src.Eof())
+        dst.WriteLn(src.ReadLine());
+    dst.Close();
+}
+
+void ProjectWork::StoreEditedProject(const std::string& Source, const std::string& Target) const {
+    rt::TextReader src(Source);
+    src.SkipLines(HeaderLines);
+    // The user's project is replaced only by a complete copy.
+    rt::TextWriter dst(Target, rt::TextWriter::Mode::Replace);
+    dst.WriteLn(SavedMultipleProjectDescription);
+    dst.WriteLn(EditedProjectVersionLine);
+    while (!src.Eof())
+        dst.WriteLn(src.ReadLine());
+    dst.Close();
+}
+
+bool ProjectWork::SameFileInAllRuns(int Entry) const {
+    if (Entry < 0 || Entry >= ProjectFileEntries)
+        throw rt::InOutError(CopyAFileFull, 0, "file entry " + std::to_string(Entry) + " does not exist");
+    const std::vector<std::string> lines = ReadAllLines(CopyAFileFull);
+    const int runs = CompleteBlocks(lines);
+    auto entryText = [&](int run) {
+        return rt::Trim(BlockLine(lines, run, NameLineOfEntry(Entry) + 1)) +
+               rt::Trim(BlockLine(lines, run, NameLineOfEntry(Entry)));
+    };
+    if (runs < 2) return true;
+    const std::string first = entryText(1);
+    for (int r = 2; r <= runs; ++r)
+        if (entryText(r) != first) return false;
+    return true;
+}
+
+bool ProjectWork::FindKeepSWCRun() const {
+    const std::vector<std::string> lines = ReadAllLines(CopyAFileFull);
+    const int runs = CompleteBlocks(lines);
+    for (int r = 1; r <= runs; ++r)
+        if (rt::Trim(BlockLine(lines, r, NameLineOfEntry(EntryInitialConditions))) == KeepSWCName)
+            return true;
+    return false;
+}
+
+void ProjectWork::RewriteRunsApplyToAll(const std::vector<RunDayNumbers>& GridRuns) {
+    if (SingleRunProject) return;
+    const int runs = Simulation.RunCount;
+    if (static_cast<long long>(GridRuns.size()) < runs)
+        throw rt::InOutError(CopyAFileFull, 0,
+                             "the period grids hold " + std::to_string(GridRuns.size()) +
+                                 " runs, the project " + std::to_string(runs));
+    if (ShownRun < 1 || ShownRun > runs)
+        throw rt::InOutError(CopyAFileFull, 0,
+                             "run " + std::to_string(ShownRun) + " is not a run of the project");
+
+    const std::string runNrFile = SimulFile(RunNrFileName);
+    const std::string copyBFile = SimulFile(CopyBFileName);
+    WriteProjectRun(runNrFile, 1, 1);
+
+    // The name and folder lines of the shown run for the kinds that go into every run.
+    std::array<std::array<std::string, 2>, ApplyToAllKinds> kept;
+    {
+        rt::TextReader f(runNrFile);
+        f.SkipLines(HeaderLines + DayLines + 3 * FirstApplyToAllEntry);
+        for (int i = 0; i < ApplyToAllKinds; ++i) {
+            f.SkipLine();
+            std::string name = f.ReadLine();
+            std::string folder = f.ReadLine();
+            if (ApplyToAll[i]) kept[i] = {name, folder};
+        }
+    }
+
+    {
+        rt::TextReader shown(runNrFile);
+        shown.SkipLines(HeaderLines);
+        rt::TextReader copyA(CopyAFileFull);
+        // CopyB is complete or absent: a failure below leaves CopyA as it was.
+        rt::TextWriter copyB(copyBFile, rt::TextWriter::Mode::Replace);
+        CopyLines(copyA, copyB, HeaderLines);
+        for (int r = 1; r <= runs; ++r) {
+            WriteRunDayLines(copyB, GridRuns[static_cast<size_t>(r - 1)]);
+            copyA.SkipLines(DayLines);
+            if (r == 1) shown.SkipLines(DayLines);
+            for (int k = 0; k < ProjectFileEntries; ++k) {
+                for (int line = 0; line < 3; ++line) {
+                    if (r == ShownRun) {
+                        copyB.WriteLn(shown.ReadLine());
+                        copyA.SkipLine();
+                    } else if (k >= FirstApplyToAllEntry && line > 0 &&
+                               ApplyToAll[k - FirstApplyToAllEntry]) {
+                        copyB.WriteLn(kept[k - FirstApplyToAllEntry][line - 1]);
+                        copyA.SkipLine();
+                    } else {
+                        copyB.WriteLn(copyA.ReadLine());
+                    }
+                }
+            }
+        }
+        copyB.Close();
+    }
+    CopyProjectWithDescription(copyBFile, CopyAFileFull);
+    rt::EraseFile(runNrFile);
+    rt::EraseFile(copyBFile);
+}
+
+bool ProjectWork::MergeDayNumbersIntoProject(bool KeepChecked, int NewNrRuns) {
+    KeepSWCInUse = KeepChecked;
+    const int newRuns = NewNrRuns;
+    const int oldRuns = Simulation.RunCount;
+    if (newRuns < 1)
+        throw rt::InOutError(DayNumbersFileFull, 0,
+                             "a project needs at least 1 run, not " + std::to_string(newRuns));
+    if (oldRuns < 1)
+        throw rt::InOutError(CopyAFileFull, 0,
+                             "the project holds no run to take the files of added runs from");
+
+    // The 42 entry lines of an added run: climate, calendar and crop of the shared state, the other
+    // files of the last run.
+    std::vector<std::string> added;
+    {
+        const std::array<std::pair<const std::string*, const std::string*>, EntryCrop + 1> files = {{
+            {&ClimFile, &ClimFileFull},
+            {&TemperatureFile, &TemperatureFileFull},
+            {&EToFile, &EToFileFull},
+            {&RainFile, &RainFileFull},
+            {&CO2File, &CO2FileFull},
+            {&CalendarFile, &CalendarFileFull},
+            {&CropFile, &CropFileFull},
+        }};
+        for (int k = 0; k <= EntryCrop; ++k) {
+            added.push_back(ClimateCalendarCropHeadings[k]);
+            added.push_back("   " + *files[k].first);
+            added.push_back("   " + FolderOfFile(*files[k].first, *files[k].second));
+        }
+        rt::TextReader f(CopyAFileFull);
+        f.SkipLines(HeaderLines);
+        for (int r = 1; r < oldRuns; ++r)
+            f.SkipLines(ProjectRunLines);
+        f.SkipLines(DayLines + 3 * FirstApplyToAllEntry);
+        for (int i = 0; i < 3 * ApplyToAllKinds; ++i)
+            added.push_back(f.ReadLine());
+        if (KeepSWCInUse) {
+            const size_t ini = 3 * EntryInitialConditions;
+            added[ini] = InitialConditionsHeading;
+            added[ini + 1] = KeepSWCNameLine;
+            added[ini + 2] = KeepSWCFolderLine;
+        }
+    }
+    auto writeAdded = [&](rt::TextWriter& to, int from, int through) { // template lines, 1-based
+        for (int i = from; i <= through; ++i)
+            to.WriteLn(added[static_cast<size_t>(i - 1)]);
+    };
+
+    const std::string copyBFile = SimulFile(CopyBFileName);
+    {
+        rt::TextReader days(DayNumbersFileFull);
+        rt::TextReader copyA(CopyAFileFull);
+        rt::TextWriter copyB(copyBFile, rt::TextWriter::Mode::Replace);
+        CopyLines(copyA, copyB, HeaderLines);
+        bool keepReplaced = false;
+        std::string run1IniName, run1IniFolder;
+        for (int r = 1; r <= newRuns; ++r) {
+            CopyLines(days, copyB, DayLines);
+            if (r <= oldRuns) {
+                copyA.SkipLines(DayLines);
+                writeAdded(copyB, 1, 3 * (EntryCrop + 1));
+                copyA.SkipLines(3 * (EntryCrop + 1));
+                CopyLines(copyA, copyB, 3 * (EntryInitialConditions - FirstApplyToAllEntry) + 1);
+                if (r == 1) {
+                    run1IniName = copyA.ReadLine();
+                    run1IniFolder = copyA.ReadLine();
+                    copyB.WriteLn(run1IniName);
+                    copyB.WriteLn(run1IniFolder);
+                } else if (KeepSWCInUse) {
+                    copyB.WriteLn(KeepSWCNameLine);
+                    copyB.WriteLn(KeepSWCFolderLine);
+                    copyA.SkipLines(2);
+                } else {
+                    const std::string name = copyA.ReadLine();
+                    if (rt::Trim(name) == KeepSWCName) {
+                        copyB.WriteLn(run1IniName);
+                        copyB.WriteLn(run1IniFolder);
+                        copyA.SkipLine();
+                        keepReplaced = true;
+                    } else {
+                        copyB.WriteLn(name);
+                        copyB.WriteLn(copyA.ReadLine());
+                    }
+                }
+                CopyLines(copyA, copyB, 3 * (ProjectFileEntries - EntryInitialConditions - 1));
+            } else {
+                writeAdded(copyB, 1, 34);
+                if (keepReplaced) {
+                    copyB.WriteLn(run1IniName);
+                    copyB.WriteLn(run1IniFolder);
+                } else {
+                    writeAdded(copyB, 35, 36);
+                }
+                writeAdded(copyB, 37, EntryLines);
+            }
+        }
+        copyB.Close();
+    }
+    CopyProjectWithDescription(copyBFile, CopyAFileFull);
+    rt::EraseFile(copyBFile);
+
+    if (newRuns == oldRuns) return false;
+    Simulation.RunCount = newRuns;
+    return true;
+}
+
+void ProjectWork::ProjectRunChanged(bool& Changed) const {
+    rt::TextReader f(ProjectFileFull);
+    f.SkipLines(HeaderLines);
+    const RunDayNumbers days = ReadRunDayLines(f);
+    if (days.YearNr != Simulation.CultivationYear || days.FirstSimDay != Simulation.FirstSimDay ||
+        days.LastSimDay != Simulation.LastSimDay || days.FirstCropDay != Crop.FirstCropDay ||
+        days.LastCropDay != Crop.LastCropDay)
+        Changed = true;
+    const std::array<const std::string*, ProjectFileEntries> current = {
+        &ClimFileFull,        &TemperatureFileFull, &EToFileFull,        &RainFileFull,        &CO2FileFull,
+        &CalendarFileFull,    &CropFileFull,        &IrrigationFileFull, &ManagementFileFull,  &SoilFileFull,
+        &GroundWaterFileFull, &SWCIniFileFull,      &OffSeasonFileFull,  &ObservationsFileFull};
+    for (int k = 0; k < ProjectFileEntries && !Changed; ++k) {
+        f.SkipLine();
+        const std::string name = f.ReadLine();
+        const std::string folder = f.ReadLine();
+        if (FileEntryDiffers(name, folder, *current[k])) Changed = true;
+    }
+    f.Close();
+}
+
+void ProjectWork::ProjectCopyChanged(bool& Changed) const {
+    if (Changed) return;
+    rt::TextReader project(MultipleProjectFileFull);
+    rt::TextReader copy(CopyAFileFull);
+    project.SkipLines(HeaderLines);
+    copy.SkipLines(HeaderLines);
+    auto ended = [&] { return project.Eof() || copy.Eof(); };
+    while (!Changed && !ended()) {
+        for (int line = 1; line <= DayLines && !Changed && !ended(); ++line)
+            if (project.ReadInt() != copy.ReadInt()) Changed = true;
+        for (int line = 1; line <= EntryLines && !Changed && !ended(); ++line)
+            if (rt::Trim(project.ReadLine()) != rt::Trim(copy.ReadLine())) Changed = true;
+    }
+}
+
+void ProjectWork::RestoreProject() const {
+    ProjectFile = SavedProjectFile;
+    MultipleProjectFile = SavedMultipleProjectFile;
+    ProjectFileFull = SavedProjectFileFull;
+    MultipleProjectFileFull = SavedMultipleProjectFileFull;
+    ProjectDescription = SavedProjectDescription;
+    MultipleProjectDescription = SavedMultipleProjectDescription;
+    if (!SingleRunProject) {
+        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
+        LoadProjectRun(MultipleProjectFileFull, 1);
+    } else {
+        LoadProjectRun(ProjectFileFull, 1);
+    }
+    LoadProgramSettings(ProgramParametersFileFull);
+}
+
+void ProjectWork::EraseWorkFiles() const {
+    if (!SingleRunProject && !CopyAFileFull.empty()) rt::EraseIfExists(CopyAFileFull);
+    rt::EraseIfExists(DayNumbersFileFull.empty() ? SimulFile(DayNumbersFileName) : DayNumbersFileFull);
+}

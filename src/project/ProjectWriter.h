@@ -1,0 +1,47 @@
+#pragma once
+// Writing the project that the composer window has put together: one run block per run with the
+// periods of the composer's run calendar, the program settings file beside the project, and run 1 of
+// the new project loaded back into the shared state. The composer shows the save-as dialog, which sets
+// the project's name, full name and description, before it asks for the writing.
+#include <string>
+#include <vector>
+
+inline constexpr int ProjectTypeSuccessiveYears = 0; // ".PRM"
+inline constexpr int ProjectTypeSingleRun = 2;       // ".PRO"
+
+// A file chosen in the composer: its name and full name.
+struct ComposedFile {
+    std::string Name;
+    std::string Full;
+};
+
+// The simulation and cropping periods of a run, as the composer's period grids hold them.
+struct ComposedRunPeriods {
+    int FirstSimDay = 0;
+    int LastSimDay = 0;
+    int FirstCropDay = 0;
+    int LastCropDay = 0;
+};
+
+struct ComposedProject {
+    int ProjectType = ProjectTypeSingleRun;
+    int NrRuns = 0;
+    int YearNrFirstRun = 1;
+    int Lifetime = 1;
+    int CropKind = 0;
+    // "KEEP final conditions of previous run": every run after the first keeps the soil water.
+    bool KeepSWC = false;
+    ComposedFile Irrigation, Management, Soil, GroundWater, SWCIni, OffSeason, Calendar, Observations, Crop;
+    std::vector<ComposedRunPeriods> Runs; // run r at index r - 1
+};
+
+// Why a project cannot be made; ComposeCheck::Ok when it can. The climate file is the shared one.
+enum class ComposeCheck { Ok, NoRuns, NoClimate };
+ComposeCheck CheckComposedProject(const ComposedProject& Project);
+// The message of a failed check in the current language (empty for Ok).
+std::string ComposeCheckMessage(ComposeCheck Check);
+
+// Writes the project and its program settings and loads its run 1. The project file replaces an old one
+// only once every run block is written; a failure raises rt::InOutError and leaves an old project of that
+// name as it was. Fewer run periods than runs raise rt::InOutError before anything is written.
+void WriteComposedProject(const ComposedProject& Project);
