@@ -117,7 +117,7 @@ void LoadClimateFile(const std::string& FullName, std::string& Description, std:
 void SaveClimateFile(const std::string& FullName, const std::string& Description,
                      const std::string& TemperatureName, const std::string& EToName,
                      const std::string& RainName, const std::string& CO2Name) {
-    rt::TextWriter f(FullName);
+    rt::TextWriter f(FullName, rt::TextWriter::Mode::Replace);
     f.WriteLn(Description);
     f.WriteLn(" 7.1   : Selvanor Version (August 2023)");
     f.WriteLn(TemperatureName);

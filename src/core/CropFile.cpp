@@ -410,7 +410,7 @@ void SetCropCycleLengths() {
 }
 
 void WriteCropFile(const std::string& FileName) {
-    rt::TextWriter f(FileName);
+    rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
     WriteCropLines(f);
     f.Close();
     SetProfileRootLimit();

@@ -73,7 +73,7 @@ void SetFieldManagementToNone() {
 
 void SaveFieldManagement(const std::string& FileName) {
     const rep_FieldManagement& m = FieldManagement;
-    rt::TextWriter f(FileName);
+    rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
     f.WriteLn(ManagementDescription);
     f.WriteLn(VersionLine);
     WriteInt(f, m.MulchCoverSeason,
@@ -272,7 +272,7 @@ void SetOffSeasonToNone() {
 void SaveOffSeasonFile(const std::string& FileName) {
     int before = CountEvents(IrriBeforeSeason);
     int after = CountEvents(IrriAfterSeason);
-    rt::TextWriter f(FileName);
+    rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
     f.WriteLn(OffSeasonDescription);
     f.WriteLn(VersionLine);
     WriteInt(f, FieldManagement.MulchCoverBefore,

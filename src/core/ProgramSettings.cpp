@@ -129,7 +129,7 @@ void GetSettingsFileName(const std::string& ProjectFileName, std::string& Settin
 void SaveProgramSettings(const std::string& FileName) {
     rep_param& p = ProgramSettings;
     p.MaxRootExpansion = FixedMaxRootExpansion;
-    rt::TextWriter f(FileName);
+    rt::TextWriter f(FileName, rt::TextWriter::Mode::Replace);
     auto integer = [&f](int value, const char* text) { f.Write(value, 7).WriteLn(text); };
     auto real = [&f](double value, int width, int decimals, const char* text) {
         f.Write(value, width, decimals).WriteLn(text);

@@ -66,7 +66,7 @@ void SaveSoilProfile(const std::string& fileName) {
     if (count < 1 || count > MaxHorizons)
         throw rt::InOutError(fileName, 0,
                              "number of soil horizons must be 1 to 5, not " + std::to_string(count));
-    rt::TextWriter f(fileName);
+    rt::TextWriter f(fileName, rt::TextWriter::Mode::Replace);
     f.WriteLn(SoilDescription);
     f.WriteLn(VersionLine);
     f.Write(SoilProfile.CurveNumber, 9).WriteLn("                   : CN (Curve Number)");

@@ -1,0 +1,286 @@
+#include "management/CuttingsFile.h"
+
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+const char* const VersionLine = "     7.1       : Selvanor Version (August 2023)";
+const char* const WorkFileName = "Cuttings.Svn";
+
+constexpr int LinesBeforeManEntries = 24;
+constexpr int LinesBeforeSvnEntries = 14;
+constexpr int MaxCountedEntries = 100;
+
+bool IsNoFile(const std::string& name) {
+    return rt::SameText(rt::Trim(name), NoFileName);
+}
+
+std::string WorkFile() {
+    return SimulPath + WorkFileName;
+}
+
+void WriteSetting(rt::TextWriter& f, int value, const char* text) {
+    f.Write(value, 6).Write("         : ").WriteLn(text);
+}
+
+const char* CriterionText(int Criterion) {
+    switch (Criterion) {
+    case 1:
+        return "Time criterion: Interval in days";
+    case 2:
+        return "Time criterion: Interval in Growing Degree Days";
+    case 3:
+        return "Time criterion: Mass (ton/ha) dry above ground biomass";
+    case 4:
+        return "Time criterion: Mass (ton/ha) dry crop yield";
+    case 5:
+        return "Time criterion: Mass (ton/ha) fresh crop yield";
+    default:
+        return "Time criterion: Not Applicable";
+    }
+}
+
+const char* RulesHeader(int Criterion) {
+    switch (Criterion) {
+    case 2:
+        return " From Day       Interval (GDDays)";
+    case 3:
+        return " From Day    Dry Biomass (ton/ha)";
+    case 4:
+        return " From Day    Dry Yield (ton/ha)";
+    case 5:
+        return " From Day    Fresh Yield (ton/ha)";
+    default:
+        return " From Day         Interval (days)";
+    }
+}
+
+// The column header, the ruler and the entries of the list of the mode.
+void WriteList(rt::TextWriter& f, const std::vector<int>& Days, const std::vector<rep_CuttingsRule>& Rules) {
+    const rep_FieldManagement& m = FieldManagement;
+    if (!m.CuttingsGenerated) {
+        f.WriteLn(" Harvest Day");
+        f.WriteLn(std::string(14, '='));
+        for (int day : Days)
+            f.Write(day, 6).WriteLn();
+        return;
+    }
+    f.WriteLn(RulesHeader(m.CuttingCriterion));
+    f.WriteLn(std::string(33, '='));
+    const int decimals = m.CuttingCriterion >= 3 && m.CuttingCriterion <= 5 ? 3 : 0;
+    for (const rep_CuttingsRule& r : Rules) {
+        f.Write(r.FromDay, 6);
+        f.Write(r.Value, 20, decimals).WriteLn();
+    }
+}
+
+[[noreturn]] void CellFailure(const std::string& FileName, const char* Grid, size_t Row, const char* Column,
+                              const std::string& Text) {
+    throw rt::InOutError(FileName, 0,
+                         std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column + " \"" +
+                             rt::Trim(Text) + "\" is not a number");
+}
+
+int WholeCell(const std::string& Text, const std::string& FileName, const char* Grid, size_t Row,
+              const char* Column) {
+    int v = 0;
+    if (!rt::TryStrToInt(rt::Trim(Text), v)) CellFailure(FileName, Grid, Row, Column, Text);
+    return v;
+}
+
+// The file that holds the current list, positioned on its first entry; false when there is no list to
+// read (a ".MAN" file of a version before 7.0 or one that ends before its list, a missing work file).
+bool OpenList(rt::TextReader& f) {
+    if (IsNoFile(ManagementFile)) {
+        if (!rt::FileExists(WorkFile())) return false;
+        f.Open(WorkFile());
+        for (int i = 0; i < LinesBeforeSvnEntries && !f.Eof(); ++i)
+            f.SkipLine();
+        return true;
+    }
+    f.Open(ManagementFileFull);
+    f.SkipLine();
+    if (rt::Round(10.0 * f.ReadReal()) < 70) return false;
+    for (int i = 2; i < LinesBeforeManEntries && !f.Eof(); ++i)
+        f.SkipLine();
+    return true;
+}
+
+// The remaining lines, without the empty lines that trail the last entry; Line receives the number of the
+// first of them.
+std::vector<std::string> EntryLines(rt::TextReader& f, int& Line) {
+    Line = f.LineNumber();
+    std::vector<std::string> lines;
+    while (!f.Eof())
+        lines.push_back(f.ReadLine());
+    while (!lines.empty() && rt::Trim(lines.back()).empty())
+        lines.pop_back();
+    return lines;
+}
+
+int DayOf(const std::string& Text, const std::string& FileName, int Line) {
+    int day = 0;
+    if (rt::ScanInt(Text, day) == 0)
+        throw rt::InOutError(FileName, Line, "a harvest day (a whole number) was expected");
+    return day;
+}
+
+rep_CuttingsRule RuleOf(const std::string& Text, const std::string& FileName, int Line) {
+    std::string_view rest = Text;
+    rep_CuttingsRule rule;
+    const size_t n = rt::ScanInt(rest, rule.FromDay);
+    if (n == 0 || rt::ScanReal(rest.substr(n), rule.Value) == 0)
+        throw rt::InOutError(FileName, Line,
+                             "a cutting rule needs its first day (a whole number) and its value");
+    return rule;
+}
+
+} // namespace
+
+std::vector<int> CuttingsScheduleFromCells(const std::vector<CuttingsScheduleCells>& Rows,
+                                           const std::string& FileName) {
+    std::vector<int> days;
+    for (size_t i = 0; i < Rows.size() && !rt::Trim(Rows[i].Date).empty(); ++i)
+        days.push_back(WholeCell(Rows[i].Day, FileName, "harvest", i, "day"));
+    return days;
+}
+
+std::vector<rep_CuttingsRule> CuttingsRulesFromCells(const std::vector<CuttingsRuleCells>& Rows,
+                                                     const std::string& FileName) {
+    std::vector<rep_CuttingsRule> rules;
+    for (size_t i = 0; i < Rows.size() && !rt::Trim(Rows[i].FromDay).empty(); ++i) {
+        rep_CuttingsRule rule;
+        rule.FromDay = WholeCell(Rows[i].FromDay, FileName, "cutting rule", i, "first day");
+        if (!rt::TryStrToFloat(rt::Trim(Rows[i].Value), rule.Value))
+            CellFailure(FileName, "cutting rule", i, "value", Rows[i].Value);
+        rules.push_back(rule);
+    }
+    return rules;
+}
+
+void SaveCuttingsList(const std::vector<int>& Days, const std::vector<rep_CuttingsRule>& Rules) {
+    rep_FieldManagement& m = FieldManagement;
+    if (m.CuttingsGenerated)
+        m.CuttingListDay1 = -9;
+    else
+        m.CuttingCriterion = 0;
+    rt::TextWriter f(WorkFile(), rt::TextWriter::Mode::Replace);
+    f.WriteLn(m.CuttingsGenerated ? "Generation of multiple cuttings" : "Schedule of multiple cuttings");
+    f.WriteLn(VersionLine);
+    WriteSetting(f, 1, "Multiple cuttings are considered");
+    WriteSetting(f, m.CCAfterCutting, "Canopy cover (%) after cutting");
+    WriteSetting(f, -9, "parameter no longer considered");
+    WriteSetting(f, m.CuttingWindowStart,
+                 "First day of window for multiple cuttings (1 = start of growth cycle)");
+    WriteSetting(f, m.CuttingWindowLength,
+                 "Number of days in window for multiple cuttings (-9 = total growth cycle)");
+    if (m.CuttingsGenerated) {
+        WriteSetting(f, 1, "Multiple cuttings are generated by a time criterion");
+        const int criterion = m.CuttingCriterion >= 1 && m.CuttingCriterion <= 5 ? m.CuttingCriterion : 0;
+        WriteSetting(f, criterion, CriterionText(criterion));
+    } else {
+        WriteSetting(f, 0, "Multiple cuttings schedule is specified");
+        WriteSetting(f, 0, CriterionText(0));
+    }
+    WriteSetting(f, m.FinalHarvestAtMaturity ? 1 : 0,
+                 m.FinalHarvestAtMaturity ? "Final harvest at crop maturity is considered"
+                                          : "Final harvest at crop maturity is not considered");
+    WriteSetting(f, m.CuttingListDay1,
+                 m.CuttingListDay1 == -9 ? "Start of the growing cycle is Day 1 in list of cuttings"
+                                         : "dayNr for Day 1 of list of cuttings");
+    f.WriteLn();
+    WriteList(f, Days, Rules);
+    f.Close();
+}
+
+void AppendCuttingsList(const std::string& FullName, const std::vector<int>& Days,
+                        const std::vector<rep_CuttingsRule>& Rules) {
+    if (!FieldManagement.CuttingsOn) return;
+    // The section goes onto a copy that replaces the file once complete: a failed write leaves the file
+    // as SaveFieldManagement wrote it.
+    const std::string copy = FullName + ".app~";
+    rt::CopyFile(FullName, copy);
+    try {
+        rt::TextWriter f(copy, rt::TextWriter::Mode::Append);
+        f.WriteLn();
+        WriteList(f, Days, Rules);
+        f.Close();
+        rt::RenameFile(copy, FullName);
+    } catch (...) {
+        rt::EraseIfExists(copy);
+        throw;
+    }
+}
+
+int CountCuttingsEntries(bool Generated) {
+    rt::TextReader f;
+    if (IsNoFile(ManagementFile)) {
+        if (!rt::FileExists(WorkFile())) return 0;
+        f.Open(WorkFile());
+        f.SkipLines(7);
+        const int flag = f.ReadInt();
+        if ((flag == 1) != Generated || (flag != 0 && flag != 1)) return 0;
+        for (int i = 8; i < LinesBeforeSvnEntries && !f.Eof(); ++i)
+            f.SkipLine();
+    } else if (!OpenList(f)) {
+        return 0;
+    }
+    int line = 0;
+    return std::min(static_cast<int>(EntryLines(f, line).size()), MaxCountedEntries);
+}
+
+std::vector<int> ReadCuttingsDays(int MaxEntries) {
+    rt::TextReader f;
+    std::vector<int> days;
+    if (!OpenList(f)) return days;
+    int line = 0;
+    for (const std::string& text : EntryLines(f, line)) {
+        if (static_cast<int>(days.size()) >= MaxEntries) break;
+        if (!rt::Trim(text).empty()) days.push_back(DayOf(text, f.FileName(), line));
+        ++line;
+    }
+    return days;
+}
+
+std::vector<rep_CuttingsRule> ReadCuttingsRules(int MaxEntries) {
+    rt::TextReader f;
+    std::vector<rep_CuttingsRule> rules;
+    if (!OpenList(f)) return rules;
+    int line = 0;
+    for (const std::string& text : EntryLines(f, line)) {
+        if (static_cast<int>(rules.size()) >= MaxEntries) break;
+        if (!rt::Trim(text).empty()) rules.push_back(RuleOf(text, f.FileName(), line));
+        ++line;
+    }
+    return rules;
+}
+
+bool CuttingsListChanged(const std::string& FullName, bool Generated, const std::vector<int>& Days,
+                         const std::vector<rep_CuttingsRule>& Rules) {
+    rt::TextReader f(FullName);
+    f.SkipLine();
+    if (rt::Round(10.0 * f.ReadReal()) < 70) return true;
+    for (int i = 2; i < LinesBeforeManEntries && !f.Eof(); ++i)
+        f.SkipLine();
+    int line = 0;
+    const std::vector<std::string> lines = EntryLines(f, line);
+    const size_t count = Generated ? Rules.size() : Days.size();
+    if (lines.size() != count) return true;
+    for (size_t i = 0; i < count; ++i) {
+        const std::vector<double> v = rt::ScanReals(lines[i]);
+        if (v.empty()) return true;
+        if (!Generated) {
+            if (rt::Round(v[0]) != Days[i]) return true;
+        } else if (v.size() < 2 || rt::Round(v[0]) != Rules[i].FromDay ||
+                   rt::Round(1000.0 * v[1]) != rt::Round(1000.0 * Rules[i].Value)) {
+            return true;
+        }
+    }
+    return false;
+}

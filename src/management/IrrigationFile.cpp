@@ -1,0 +1,332 @@
+#include "management/IrrigationFile.h"
+
+#include "core/DayNumbers.h"
+#include "core/InitialConditions.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <string_view>
+
+namespace {
+
+const char* const VersionLine = "   7.1   : Selvanor Version (August 2023)";
+const char* const RulesWorkFileVersionLine = "   7.0   : Selvanor Version (June 2021)";
+
+constexpr int ModeRainfed = 0;
+constexpr int ModeSchedule = 1;
+constexpr int ModeGeneration = 2;
+constexpr int ModeNetRequirement = 3; // any other mode of the shared state is read as this one
+
+constexpr int LinesBeforeEvents = 8;
+constexpr int LinesBeforeRules = 10;
+
+// Method line of the file, by IrrigationMethod (the file codes differ from the order in memory).
+const char* MethodLine(int Method) {
+    switch (Method) {
+    case 0:
+        return "   2     : Surface irrigation: Basin";
+    case 1:
+        return "   3     : Surface irrigation: Border";
+    case 2:
+        return "   5     : Drip irrigation";
+    case 3:
+        return "   4     : Surface irrigation: Furrow";
+    default:
+        return "   1     : Sprinkler irrigation";
+    }
+}
+
+const char* TimeCriterionLine(int Criterion) {
+    switch (Criterion) {
+    case 0:
+        return "   1     : Time criterion = fixed intervals";
+    case 1:
+        return "   2     : Time criterion = allowable depletion amount";
+    case 3:
+        return "   4     : Time criterion = minimum level of surface water layer between soil bunds";
+    default:
+        return "   3     : Time criterion = allowable fraction of RAW";
+    }
+}
+
+const char* TimeHeader(int Criterion) {
+    switch (Criterion) {
+    case 0:
+        return "Interval (days)    ";
+    case 1:
+        return "Depletion (mm)     ";
+    case 3:
+        return "Minimum depth (mm) ";
+    default:
+        return "Depleted RAW (%)   ";
+    }
+}
+
+// The ".IRR" file pads the depth header to 26 characters; the rules work file never did.
+std::string DepthHeader(int Criterion, bool Padded) {
+    std::string text = Criterion == 0 ? "Back to FC (+/- mm)" : "Application depth (mm)";
+    return Padded ? rt::PadRight(text, 26) : text;
+}
+
+// Number of characters of UTF-8 text (the file holds one byte for each).
+size_t CharacterCount(std::string_view text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Text cut or padded with blanks to a number of characters.
+std::string FitToCharacters(const std::string& text, size_t count) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == count) return text.substr(0, i);
+    }
+    return text + std::string(count - CharacterCount(text), ' ');
+}
+
+// "1 January 2014   ": day, month name of the language in use and year, 17 characters.
+std::string FixedDateText(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    const std::string& month = Language == 1 ? MonthNamesFR[m - 1] : MonthNamesEN[m - 1];
+    return FitToCharacters(std::to_string(d) + " " + rt::Trim(month) + " " + rt::FormatInt(y, 4), 17);
+}
+
+void WriteCommonLines(rt::TextWriter& f, const char* Version) {
+    f.WriteLn(IrrigationDescription);
+    f.WriteLn(Version);
+    if (IrrigationMode == ModeNetRequirement) {
+        f.WriteLn("   1     : irrigation method - not considered");
+        f.WriteLn(" 100     : soil surface wetted by irrigation - not considered");
+    } else {
+        f.WriteLn(MethodLine(IrrigationMethod));
+        f.Write(ProgramSettings.WettedSurfaceSeason, 4)
+            .WriteLn("     : Percentage of soil surface wetted by irrigation");
+    }
+}
+
+void WriteGenerationLines(rt::TextWriter& f, const std::vector<rep_IrriGenerationRule>& Rules,
+                          bool PaddedHeader) {
+    f.WriteLn("   2     : Generate irrigation schedule");
+    f.WriteLn(TimeCriterionLine(IrriTimeCriterion));
+    f.WriteLn(IrriDepthCriterion == 0 ? "   1     : Depth criterion = back to FC"
+                                      : "   2     : Fixed application depth");
+    f.WriteLn();
+    f.WriteLn(std::string("  From day    ") + TimeHeader(IrriTimeCriterion) +
+              DepthHeader(IrriDepthCriterion, PaddedHeader) + "ECw (dS/m)");
+    f.WriteLn(std::string(73, '='));
+    for (const rep_IrriGenerationRule& r : Rules) {
+        f.Write(r.FromDay, 8).Write(r.TimeValue, 15).Write(r.DepthValue, 20);
+        f.Write(r.ECw, 22, 1).WriteLn();
+    }
+}
+
+[[noreturn]] void CellFailure(const std::string& FileName, const char* Grid, size_t Row, const char* Column,
+                              const std::string& Text) {
+    throw rt::InOutError(FileName, 0,
+                         std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column + " \"" +
+                             rt::Trim(Text) + "\" is not " +
+                             (std::string_view(Column) == "ECw" ? "a number" : "a whole number"));
+}
+
+int WholeCell(const std::string& Text, const std::string& FileName, const char* Grid, size_t Row,
+              const char* Column) {
+    int v = 0;
+    if (!rt::TryStrToInt(rt::Trim(Text), v)) CellFailure(FileName, Grid, Row, Column, Text);
+    return v;
+}
+
+double RealCell(const std::string& Text, const std::string& FileName, const char* Grid, size_t Row) {
+    double v = 0.0;
+    if (!rt::TryStrToFloat(rt::Trim(Text), v)) CellFailure(FileName, Grid, Row, "ECw", Text);
+    return v;
+}
+
+bool Empty(const std::string& Text) {
+    return rt::Trim(Text).empty();
+}
+
+// Opens a table file: description and version read, positioned on the first table line.
+bool OpenTable(rt::TextReader& f, int LinesBefore) {
+    f.SkipLine();
+    const bool old = rt::Round(10.0 * f.ReadReal()) < 32;
+    f.SkipLines(LinesBefore - 2);
+    return old;
+}
+
+std::vector<std::string_view> Pieces(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32)
+            ++i;
+        const size_t start = i;
+        while (i < text.size() && static_cast<unsigned char>(text[i]) > 32)
+            ++i;
+        if (i > start) pieces.push_back(text.substr(start, i - start));
+    }
+    return pieces;
+}
+
+} // namespace
+
+std::string IrrigationFileInUse() {
+    return IrrigationFile != NoFileName ? IrrigationFileFull : ProgramPath + "IrriSchedule.Svn";
+}
+
+std::vector<rep_IrriScheduleEvent> IrrigationEventsFromCells(const std::vector<IrriScheduleCells>& Rows,
+                                                             const std::string& FileName) {
+    std::vector<rep_IrriScheduleEvent> events;
+    for (size_t i = 0; i < Rows.size() && !Empty(Rows[i].Date); ++i) {
+        const IrriScheduleCells& r = Rows[i];
+        events.push_back({WholeCell(r.Day, FileName, "event", i, "day"),
+                          WholeCell(r.Depth, FileName, "event", i, "depth"),
+                          RealCell(r.ECw, FileName, "event", i)});
+    }
+    return events;
+}
+
+std::vector<rep_IrriGenerationRule> IrrigationRulesFromCells(const std::vector<IrriRuleCells>& Rows,
+                                                             const std::string& FileName) {
+    std::vector<rep_IrriGenerationRule> rules;
+    rep_IrriGenerationRule previous{0, -9, -9, -9.0};
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        const IrriRuleCells& r = Rows[i];
+        if (Empty(r.FromDay)) continue;
+        rep_IrriGenerationRule rule = previous;
+        rule.FromDay = WholeCell(r.FromDay, FileName, "rule", i, "from day");
+        if (!Empty(r.TimeValue)) rule.TimeValue = WholeCell(r.TimeValue, FileName, "rule", i, "time value");
+        if (!Empty(r.DepthValue))
+            rule.DepthValue = WholeCell(r.DepthValue, FileName, "rule", i, "depth value");
+        if (!Empty(r.ECw)) rule.ECw = RealCell(r.ECw, FileName, "rule", i);
+        rules.push_back(rule);
+        previous = rule;
+    }
+    return rules;
+}
+
+void SaveIrrigationFile(const std::string& FullName, const rep_IrriEditorSettings& Edits,
+                        const std::vector<rep_IrriScheduleEvent>& Events,
+                        const std::vector<rep_IrriGenerationRule>& Rules) {
+    IrrigationMethod = Edits.Method;
+    ProgramSettings.WettedSurfaceSeason = Edits.WettedSurface;
+    switch (IrrigationMode) {
+    case ModeSchedule:
+        IrrigationDay1 = Edits.Day1;
+        break;
+    case ModeGeneration:
+        IrrigationDay1 = -9;
+        IrriTimeCriterion = Edits.TimeCriterion;
+        IrriDepthCriterion = Edits.DepthCriterion;
+        break;
+    case ModeRainfed:
+        IrrigationDay1 = -9;
+        return; // a rainfed irrigation is held without a file
+    default:
+        IrrigationDay1 = -9;
+        ProgramSettings.NetIrriDepletion = Edits.AllowableDepletion;
+        break;
+    }
+
+    rt::TextWriter f(FullName, rt::TextWriter::Mode::Replace);
+    WriteCommonLines(f, VersionLine);
+    switch (IrrigationMode) {
+    case ModeSchedule:
+        f.WriteLn("   1     : Irrigation schedule");
+        f.Write(IrrigationDay1, 8);
+        if (IrrigationDay1 == -9)
+            f.WriteLn(" : Day 1 is first day of growing period");
+        else
+            f.WriteLn(" : Reference DayNr for Day 1 (= " + FixedDateText(IrrigationDay1) + ")");
+        f.WriteLn("   Day    Depth (mm)   ECw (dS/m)");
+        f.WriteLn(std::string(36, '='));
+        for (const rep_IrriScheduleEvent& e : Events) {
+            f.Write(e.Day, 6).Write(e.Depth, 10);
+            f.Write(e.ECw, 13, 1).WriteLn();
+        }
+        break;
+    case ModeGeneration:
+        WriteGenerationLines(f, Rules, true);
+        break;
+    default:
+        f.WriteLn("   3     : Determination of Net Irrigation requirement");
+        f.Write(ProgramSettings.NetIrriDepletion, 4).WriteLn("     : Allowable depletion of RAW (%)");
+        break;
+    }
+    f.Close();
+}
+
+void SaveGenerationRules(const std::string& FullName, const std::vector<rep_IrriGenerationRule>& Rules) {
+    rt::TextWriter f(FullName, rt::TextWriter::Mode::Replace);
+    f.WriteLn(IrrigationDescription);
+    f.WriteLn(RulesWorkFileVersionLine);
+    f.WriteLn(MethodLine(IrrigationMethod));
+    f.Write(ProgramSettings.WettedSurfaceSeason, 4)
+        .WriteLn("     : Percentage of soil surface wetted by irrigation");
+    WriteGenerationLines(f, Rules, false);
+    f.Close();
+}
+
+std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileName, double ECwOfOldFiles) {
+    rt::TextReader f(FileName);
+    const bool old = OpenTable(f, LinesBeforeEvents);
+    std::vector<rep_IrriScheduleEvent> events;
+    while (!f.Eof()) {
+        const int line = f.LineNumber();
+        const std::string text = f.ReadLine();
+        if (rt::Trim(text).empty()) continue;
+        double day = 0.0, depth = 0.0, ecw = ECwOfOldFiles;
+        try {
+            if (old)
+                SplitLineIntoTwoValues(text, day, depth);
+            else
+                SplitLineIntoThreeValues(text, day, depth, ecw);
+        } catch (const rt::ConvertError& e) {
+            throw rt::InOutError(FileName, line, "\"" + e.Text() + "\" is not a number");
+        }
+        if (Pieces(text).size() < 2)
+            throw rt::InOutError(FileName, line, "an irrigation event needs its day and its depth (mm)");
+        events.push_back({static_cast<int>(rt::Round(day)), static_cast<int>(rt::Round(depth)), ecw});
+    }
+    return events;
+}
+
+std::vector<rep_IrriGenerationRule> LoadIrrigationRules(const std::string& FileName, double ECwOfOldFiles) {
+    rt::TextReader f(FileName);
+    const bool old = OpenTable(f, LinesBeforeRules);
+    std::vector<rep_IrriGenerationRule> rules;
+    while (!f.Eof()) {
+        const int line = f.LineNumber();
+        const std::string text = f.ReadLine();
+        if (rt::Trim(text).empty()) continue;
+        std::string_view rest = text;
+        int values[3] = {0, 0, 0};
+        for (int& v : values) {
+            const size_t n = rt::ScanInt(rest, v);
+            if (n == 0)
+                throw rt::InOutError(FileName, line,
+                                     "a generation rule needs its from day, time value and depth value as "
+                                     "whole numbers");
+            rest.remove_prefix(n);
+        }
+        double ecw = ECwOfOldFiles;
+        if (!old) rt::ScanReal(rest, ecw);
+        rules.push_back({values[0], values[1], values[2], ecw});
+    }
+    return rules;
+}
+
+bool IrrigationWorkFileFits(int Mode, int TimeCriterion, int DepthCriterion) {
+    const std::string name = ProgramPath + "IrriSchedule.Svn";
+    if (!rt::FileExists(name)) return false;
+    rt::TextReader f(name);
+    f.SkipLines(4);
+    const int mode = f.ReadInt();
+    if (mode != Mode) return false;
+    if (Mode == ModeSchedule) return true;
+    if (Mode != ModeGeneration) return false;
+    return f.ReadInt() == TimeCriterion + 1 && f.ReadInt() == DepthCriterion + 1;
+}

@@ -1,0 +1,162 @@
+#include "groundwater/GroundwaterFile.h"
+
+#include "core/DayNumbers.h"
+#include "core/InitialConditions.h"
+#include "engine/GroundwaterOfDay.h"
+#include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+MATCHER_P3(Observation, day, depth, ecw, "") {
+    return arg.Day == day && arg.Depth == depth && arg.ECw == ecw;
+}
+
+constexpr const char* Version = "     7.1   : Selvanor Version (August 2023)";
+
+TEST(GroundwaterFile, ConstantAndAbsentTablesAreWrittenLineForLineAndReadBack) {
+    test::ProgramFolder folder;
+    GroundWaterDescription = "Shallow saline table";
+    GroundWaterDepth = 150;
+    GroundWaterEC = 2.0;
+    SaveGroundWaterFile(folder.Path("DATA/Fixed.GWT"), GwtConstant, 1, {});
+    EXPECT_EQ(folder.Read("DATA/Fixed.GWT"),
+              Lines({"Shallow saline table", Version,
+                     "     1     : groundwater table at fixed depth and with constant salinity", "",
+                     "   Day    Depth (m)    ECw (dS/m)",
+                     "====================================", "     1      1.50          2.0"}));
+
+    GroundWaterDescription = "no table";
+    SaveGroundWaterFile(folder.Path("DATA/None.GWT"), GwtNoTable, 1, {});
+    EXPECT_EQ(folder.Read("DATA/None.GWT"),
+              Lines({"no table", Version, "     0     : no groundwater table"}));
+
+    int depth = 0;
+    double ec = 0.0;
+    GetGwtForDay(folder.Path("DATA/Fixed.GWT"), DateToDayNumber(3, 7, 2010), depth, ec);
+    EXPECT_EQ(depth, 150);
+    EXPECT_DOUBLE_EQ(ec, 2.0);
+    EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
+    EXPECT_EQ(GroundWaterDescription, "Shallow saline table");
+    GetGwtForDay(folder.Path("DATA/None.GWT"), 1, depth, ec);
+    EXPECT_EQ(depth, -9);
+    EXPECT_DOUBLE_EQ(ec, -9.0);
+}
+
+TEST(GroundwaterFile, VariableTableIsWrittenLineForLineAndReadBack) {
+    test::ProgramFolder folder;
+    GroundWaterDescription = "Rising in spring";
+    const int first = DateToDayNumber(1, 3, 2005);
+    SaveGroundWaterFile(folder.Path("DATA/Spring.GWT"), GwtVariable, first, {{1, 1.25, 0.5}, {31, 2.0, 1.5}});
+    EXPECT_EQ(folder.Read("DATA/Spring.GWT"),
+              Lines({"Rising in spring", Version, "     2     : variable groundwater table",
+                     "     1     : first day of observations", "     3     : first month of observations",
+                     "  2005     : first year of observations (1901 if not linked to a specific year)", "",
+                     "   Day    Depth (m)    ECw (dS/m)", "====================================",
+                     "     1      1.25          0.5", "    31      2.00          1.5"}));
+
+    int kind = -1, firstDay = 0, rows = 0;
+    LoadGwtHeader(folder.Path("DATA/Spring.GWT"), kind, firstDay, rows);
+    EXPECT_EQ(kind, GwtVariable);
+    EXPECT_EQ(firstDay, first);
+    EXPECT_EQ(rows, 2);
+    std::vector<rep_GwtObservation> observations;
+    LoadGwtObservations(folder.Path("DATA/Spring.GWT"), firstDay, observations);
+    EXPECT_THAT(observations, ElementsAre(Observation(1, 1.25, 0.5), Observation(31, 2.0, 1.5)));
+
+    int depth = 0;
+    double ec = 0.0;
+    GetGwtForDay(folder.Path("DATA/Spring.GWT"), first + 30, depth, ec);
+    EXPECT_EQ(depth, 200);
+    EXPECT_DOUBLE_EQ(ec, 1.5);
+    EXPECT_FALSE(ProgramSettings.GroundwaterConstant);
+}
+
+TEST(GroundwaterFile, WorkFileOfTheProgramFolderIsTheOneInUseWithoutAFile) {
+    test::ProgramFolder folder;
+    GroundWaterFile = NoFileName;
+    ASSERT_EQ(GroundwaterFileInUse(), ProgramPath + "GroundWater.Svn");
+    GroundWaterDescription = "edited without a name";
+    SaveGroundWaterFile(GroundwaterFileInUse(), GwtVariable, 1, {{200, 0.8, 4.0}});
+    int depth = 0;
+    double ec = 0.0;
+    GetGwtForDay(GroundwaterFileInUse(), DateToDayNumber(10, 5, 2012), depth, ec);
+    EXPECT_EQ(depth, 80); // a single observation holds every day
+    EXPECT_DOUBLE_EQ(ec, 4.0);
+    EXPECT_TRUE(folder.Exists("GroundWater.Svn"));
+}
+
+TEST(GroundwaterFile, VariableTableWithoutObservationsIsRefusedBeforeTheFileIsTouched) {
+    test::ProgramFolder folder;
+    folder.Write("DATA/Keep.GWT", "as it was\n");
+    EXPECT_THROW(SaveGroundWaterFile(folder.Path("DATA/Keep.GWT"), GwtVariable, 1, {}), rt::InOutError);
+    EXPECT_EQ(folder.Read("DATA/Keep.GWT"), "as it was\r\n");
+}
+
+TEST(GroundwaterFile, TableRowsAreCountedAndBadLinesNamed) {
+    test::ProgramFolder folder;
+    const std::string head = "t\n 7.1\n     5\n    15\n     6\n  1901\n\nheading\n=====\n";
+    std::string many = head;
+    for (int d = 1; d <= 120; ++d)
+        many += "  " + std::to_string(d) + "  1.00  0.5\n";
+    folder.Write("DATA/Many.GWT", many);
+    folder.Write("DATA/Empty.GWT", head + "\n");
+    folder.Write("DATA/Bad.GWT", head + "     1  1.00  0.5\n     5  1.00\n");
+    folder.Write("DATA/BadDate.GWT",
+                 "t\n 7.1\n     2\n    15\n    13\n  1901\n\nheading\n=====\n  1  1.0  0.5\n");
+
+    int kind = 0, firstDay = 0, rows = 0;
+    LoadGwtHeader(folder.Path("DATA/Many.GWT"), kind, firstDay, rows);
+    EXPECT_EQ(kind, GwtVariable); // any code of 2 or more
+    EXPECT_EQ(firstDay, DateToDayNumber(15, 6, 1901));
+    EXPECT_EQ(rows, 100);
+    LoadGwtHeader(folder.Path("DATA/Empty.GWT"), kind, firstDay, rows);
+    EXPECT_EQ(rows, 20);
+
+    std::vector<rep_GwtObservation> observations;
+    try {
+        LoadGwtObservations(folder.Path("DATA/Bad.GWT"), firstDay, observations);
+        FAIL() << "an observation without its salinity was read";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.FileName(), HasSubstr("Bad.GWT"));
+        EXPECT_EQ(e.Line(), 11);
+    }
+    try {
+        LoadGwtHeader(folder.Path("DATA/BadDate.GWT"), kind, firstDay, rows);
+        FAIL() << "month 13 was read";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 4);
+    }
+}
+
+TEST(GroundwaterFile, TableCellsBecomeObservationsOrNameTheBadCell) {
+    const std::vector<GwtObservationCells> rows = {
+        {"1 March", "  2.5", " 1.25 ", "0.5"}, {"9 March", "9", "0.125", "3.0"}, {"", "12", "1", "1"}};
+    EXPECT_THAT(GwtObservationsFromCells(rows, "g"),
+                ElementsAre(Observation(2, 1.25, 0.5), Observation(9, 0.125, 3.0)));
+    try {
+        GwtObservationsFromCells({{"1 March", "1", "deep", "0.5"}}, "DATA/Cells.GWT");
+        FAIL() << "a depth that is not a number was converted";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.FileName(), "DATA/Cells.GWT");
+        EXPECT_THAT(e.What(), HasSubstr("observation row 1: the depth \"deep\""));
+    }
+}
+
+} // namespace
