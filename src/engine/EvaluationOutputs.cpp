@@ -1,0 +1,353 @@
+#include "engine/EvaluationOutputs.h"
+
+#include "core/DayNumbers.h"
+#include "engine/OutputFiles.h"
+#include "engine/SeasonOutputs.h"
+#include "results/Evaluation.h"
+#include "results/OutputDescriptions.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+double ObsSoilDepth = 0.0;
+int ObsDay1Nr = 0;
+int ObsNextLine = -9;
+int ObsNextDayNr = 0;
+
+namespace {
+
+using rt::TextReader;
+using rt::TextWriter;
+
+// The field observation file, held open between observation days.
+TextReader ObsDataFile;
+
+constexpr int FirstObservationLine = 11;
+
+std::string EvalInfoFileName() {
+    return SimulPath + "EvalInfo.OUT";
+}
+std::string EvalStatFileName() {
+    return SimulPath + "EvalStat.OUT";
+}
+
+bool SeveralRuns() {
+    return Simulation.IsMultipleRun && Simulation.RunCount > 1;
+}
+
+// Reads the day of the observation at the reader's line into the cursor, or ends the cursor at the end of
+// the file (and closes it).
+void ReadNextObservationDay() {
+    if (ObsDataFile.Eof()) {
+        ObsNextLine = -9;
+        ObsDataFile.Close();
+        return;
+    }
+    ObsNextDayNr = ObsDay1Nr + ObsDataFile.ReadInt() - 1;
+}
+
+void AdvanceObservation() {
+    ++ObsNextLine;
+    ReadNextObservationDay();
+}
+
+void OpenObservations() {
+    ObsDataFile.Open(ObservationsFileFull);
+    ObsDataFile.SkipLines(2);
+    ObsSoilDepth = ObsDataFile.ReadReal();
+    const int dayLine = ObsDataFile.LineNumber();
+    int day = ObsDataFile.ReadInt();
+    int month = ObsDataFile.ReadInt();
+    int year = ObsDataFile.ReadInt();
+    if (day < 1 || day > 31)
+        throw rt::InOutError(ObservationsFileFull, dayLine, "the first day of the observations is not a day");
+    if (month < 1 || month > 12)
+        throw rt::InOutError(ObservationsFileFull, dayLine + 1,
+                             "the first month of the observations is not a month");
+    ObsDay1Nr = DateToDayNumber(day, month, year);
+    ObsDataFile.SkipLines(4);
+
+    ObsNextLine = -9;
+    if (!ObsDataFile.Eof()) {
+        ObsNextLine = FirstObservationLine;
+        ReadNextObservationDay();
+    }
+    while (ObsNextLine != -9 && ObsNextDayNr < Simulation.FirstSimDay)
+        AdvanceObservation();
+    if (ObsNextLine == -9) ObsDataFile.Close();
+}
+
+void WriteEvaluationDataHeader(TextWriter& out) {
+    WriteTimeStampLine(out);
+    out.WriteLn(LangText("Evaluation of simulation results - Data",
+                         "Evaluation des résultats de la simulation - Données"));
+    out.Write(LangText("                                                                                     "
+                       "for soil depth: ",
+                       "                                                                          pour la "
+                       "profondeur du sol: "));
+    out.Write(rt::Trim(rt::FormatReal(ObsSoilDepth, 5, 2))).WriteLn(" m");
+    out.WriteLn(LangText("   Day Month  Year   DAP Stage   CCsim   CCobs   CCstd    Bsim      Bobs      Bstd "
+                         "  SWCsim  SWCobs   SWstd",
+                         "  Jour  Mois Année   DAP Stage   CCsim   CCobs   CCstd    Bsim      Bobs      Bstd "
+                         "  SWCsim  SWCobs   SWstd"));
+    out.WriteLn("                                   %       %       %     ton/ha    ton/ha    ton/ha    mm   "
+                "    mm      mm");
+}
+
+// Copies the lines of an open source to an open target; an empty source gives one empty line.
+void CopyLines(TextReader& source, TextWriter& target) {
+    do {
+        target.WriteLn(source.Eof() ? std::string() : source.ReadLine());
+    } while (!source.Eof());
+}
+
+void EraseSource(const std::string& name, bool mustExist) {
+    if (mustExist)
+        rt::EraseFile(name);
+    else
+        rt::EraseIfExists(name);
+}
+
+// The evaluation data of runs 1..RunCount, assembled into one file of the output folder. The file is
+// written complete before it replaces an earlier one, and the work files are erased only then.
+void WriteEvaluationDataFile(int RunCount) {
+    bool fr = Language == 1;
+    std::string target = OutputFileName("EvalData.OUT");
+    std::vector<std::string> copied;
+    {
+        TextWriter out(target, TextWriter::Mode::Replace);
+        WriteTimeStampLine(out);
+        out.WriteLn(fr ? "Évaluation des résultats de la simulation - Données"
+                       : "Evaluation of simulation results - Data");
+        for (int i = 1; i <= RunCount; ++i) {
+            std::string runText = EvaluationRunText(i);
+            if (SeveralRuns()) {
+                out.WriteLn();
+                out.Write(fr ? "** Numéro de simulation: " : "** Run number: ").WriteLn(runText);
+            }
+            std::string source = EvaluationDataFileName(runText);
+            if (rt::FileExists(source)) {
+                TextReader in(source);
+                for (int k = 0; k < 2 && !in.Eof(); ++k)
+                    in.SkipLine();
+                CopyLines(in, out);
+                copied.push_back(source);
+            } else {
+                out.WriteLn(fr ? "  Pas de fichier des données de terrain" : "  No field observation file");
+                out.WriteLn();
+            }
+        }
+        WriteDailyLegend(out, OutputKindEvalData);
+        out.Close();
+    }
+    for (const std::string& source : copied)
+        rt::EraseFile(source);
+}
+
+} // namespace
+
+bool ObservationsInUse() {
+    return !rt::SameText(rt::Trim(ObservationsFile), NoFileName);
+}
+
+std::string EvaluationRunText(int RunNr) {
+    return SeveralRuns() ? rt::FormatInt(RunNr, 3) : std::string();
+}
+
+void OpenEvaluationFiles(int RunNumber, TextWriter& OutEvalData, TextWriter& OutEvalInfo) {
+    OutEvalInfo.Open(EvalInfoFileName(),
+                     RunNumber == 1 ? TextWriter::Mode::Rewrite : TextWriter::Mode::Append);
+    OutEvalInfo.Write(RunNumber, 3).Write(Simulation.FirstSimDay, 12).Write(Simulation.LastSimDay, 12);
+    OutEvalInfo.WriteLn();
+
+    if (!ObservationsInUse()) return;
+    OpenObservations();
+    OutEvalData.Open(EvaluationDataFileName(EvaluationRunText(RunNumber)));
+    WriteEvaluationDataHeader(OutEvalData);
+}
+
+void WriteEvaluationDataLine(int CurrentDayNr, int DAP, int StageCode, TextWriter& OutEvalData) {
+    if (!ObservationsInUse()) return;
+    double ccObs = -9.0, ccStd = -9.0, bObs = -9.0, bStd = -9.0, swcObs = -9.0, swcStd = -9.0;
+    if (ObsNextLine != -9 && ObsNextDayNr == CurrentDayNr) {
+        // The viewers of a stopped run may have had the file closed: find the line again from the start.
+        ObsDataFile.Open(ObservationsFileFull);
+        ObsDataFile.SkipLines(ObsNextLine - 1);
+        int line = ObsDataFile.LineNumber();
+        std::vector<double> values = ObsDataFile.ReadReals(7);
+        if (values.size() < 7)
+            throw rt::InOutError(ObservationsFileFull, line, "an observation needs 7 numbers");
+        ccObs = values[1];
+        ccStd = values[2];
+        bObs = values[3];
+        bStd = values[4];
+        swcObs = values[5];
+        swcStd = values[6];
+        AdvanceObservation();
+        // An observation whose day is not after this one would hold the cursor on a day that has passed and
+        // keep every later observation from being evaluated.
+        while (ObsNextLine != -9 && ObsNextDayNr <= CurrentDayNr)
+            AdvanceObservation();
+    }
+    OutEvalData.Write(DailyLineStart(CurrentDayNr, DAP, StageCode));
+    OutEvalData.Write(100.0 * CanopyCover, 8, 1).Write(ccObs, 8, 1).Write(ccStd, 8, 1);
+    OutEvalData.Write(SeasonTotals.Sums[12], 10, 3).Write(bObs, 10, 3).Write(bStd, 10, 3);
+    OutEvalData.Write(SoilWaterToDepth(ObsSoilDepth), 8, 1).Write(swcObs, 8, 1).Write(swcStd, 8, 1);
+    OutEvalData.WriteLn();
+}
+
+void CloseEvaluationFiles(TextWriter& OutEvalData, TextWriter& OutEvalInfo) {
+    if (ObservationsInUse()) {
+        OutEvalData.Close();
+        ObsDataFile.Close();
+    }
+    OutEvalInfo.Close();
+}
+
+void ReopenEvaluationFiles(int RunNumber, TextWriter& OutEvalData, TextWriter& OutEvalInfo) {
+    if (ObservationsInUse()) {
+        OutEvalData.Open(EvaluationDataFileName(EvaluationRunText(RunNumber)), TextWriter::Mode::Append);
+        if (ObsNextLine != -9) ObsDataFile.Open(ObservationsFileFull);
+    }
+    OutEvalInfo.Open(EvalInfoFileName(), TextWriter::Mode::Append);
+}
+
+double SoilWaterToDepth(double Depth) {
+    double sum = 0.0, z = 0.0;
+    for (int i = 0; i < NrCompartments; ++i) {
+        double t = SoilCompartments[i].Thickness;
+        z += t;
+        double f = 0.0;
+        if (z <= Depth)
+            f = 1.0;
+        else if (t > 0.0 && Depth - (z - t) > 0.0)
+            f = (Depth - (z - t)) / t;
+        sum += f * 10.0 * (100.0 * SoilCompartments[i].WaterContent) * t;
+        if (rt::Round(100.0 * z) >= rt::Round(100.0 * Depth)) break;
+    }
+    return sum;
+}
+
+void EraseEvaluationDataFiles(int RunCount) {
+    for (int i = 1; i <= RunCount; ++i)
+        rt::EraseIfExists(EvaluationDataFileName(EvaluationRunText(i)));
+    EraseEvalInfoFile();
+}
+
+void EraseEvalInfoFile() {
+    rt::EraseIfExists(EvalInfoFileName());
+}
+
+void WriteEvalStatHeader() {
+    TextWriter out(EvalStatFileName());
+    WriteTimeStampLine(out);
+    out.WriteLn(LangText("Evaluation of simulation results - Statistics",
+                         "Evaluation des résultats de la simulation - Statistiques"));
+    out.WriteLn();
+    out.Close();
+}
+
+std::string OutputFileName(const std::string& WorkFileName) {
+    std::string prefix = rt::Trim(OutputFilePrefix);
+    if (prefix.find_first_of("/\\") != std::string::npos || prefix.find("..") != std::string::npos)
+        throw rt::InOutError(OutputPath + prefix + WorkFileName, 0,
+                             "the common name of the output files \"" + prefix +
+                                 "\" may not hold a folder separator or \"..\"");
+    return OutputPath + prefix + WorkFileName;
+}
+
+void CopyOutputFileWithLegend(int Kind, const std::string& SourceName, const std::string& TargetName,
+                              bool Selected) {
+    if (!Selected) {
+        EraseSource(SourceName, false);
+        return;
+    }
+    TextReader in(SourceName);
+    if (Kind == OutputKindEvalData) {
+        for (int k = 0; k < 2 && !in.Eof(); ++k)
+            in.SkipLine();
+        TextWriter out(TargetName, TextWriter::Mode::Append);
+        CopyLines(in, out);
+        out.Close();
+    } else {
+        // A failed copy leaves the file saved earlier under this name as it was.
+        TextWriter out(TargetName, TextWriter::Mode::Replace);
+        CopyLines(in, out);
+        if (Kind != OutputKindNone) WriteDailyLegend(out, Kind);
+        out.Close();
+    }
+    in.Close();
+    EraseSource(SourceName, true);
+}
+
+void TransferOutputFiles(int RunCount) {
+    auto flag = [](int n) { return OutputFilesSelected[n - 1]; };
+    // A common name part that cannot be used stops the transfer before anything is copied or erased.
+    OutputFileName("Run.OUT");
+
+    if (flag(11)) {
+        struct DailyFile {
+            const char* Name;
+            int Kind;
+            int Flag;
+        };
+        static const DailyFile files[] = {
+            {"CompWC.OUT", OutputKindCompWC, 7},   {"CompEC.OUT", OutputKindCompEC, 8},
+            {"Prof.OUT", OutputKindProf, 5},       {"Wabal.OUT", OutputKindWabal, 4},
+            {"Crop.OUT", OutputKindCrop, 3},       {"Inet.OUT", OutputKindInet, 9},
+            {"Salt.OUT", OutputKindSalt, 6},       {"Clim.OUT", OutputKindClim, 2},
+            {"Harvest.OUT", OutputKindHarvest, 10}};
+        for (const DailyFile& f : files)
+            CopyOutputFileWithLegend(f.Kind, SimulPath + f.Name, OutputFileName(f.Name), flag(f.Flag));
+    } else {
+        EraseDailyOutputFiles();
+    }
+
+    if (flag(1)) {
+        std::string target = OutputFileName("Run.OUT");
+        CopyOutputFileWithLegend(OutputKindNone, SimulPath + "Run.OUT", target, true);
+        DescribeSeasonalOutputs(target);
+    } else {
+        EraseRunFile();
+    }
+
+    bool statisticsCopied = false;
+    if (flag(14)) {
+        if (flag(13)) {
+            CopyOutputFileWithLegend(OutputKindNone, EvalStatFileName(), OutputFileName("EvalStat.OUT"),
+                                     true);
+            statisticsCopied = true;
+        }
+        if (flag(12))
+            WriteEvaluationDataFile(RunCount);
+        else
+            EraseEvaluationDataFiles(RunCount);
+        EraseEvalInfoFile();
+    } else {
+        EraseEvaluationDataFiles(RunCount);
+    }
+    // The statistics are written whenever they are selected, also when the evaluation files as a group are
+    // not kept: such a file is a work file like the others.
+    if (!statisticsCopied) rt::EraseIfExists(EvalStatFileName());
+}
+
+void FinishOutputFiles(bool SaveOutputs, int RunCount) {
+    if (SaveOutputs) {
+        OutputFileName("Run.OUT");
+        if (OutputFilesSelected[12]) {
+            WriteEvalStatHeader();
+            if (SeveralRuns()) {
+                for (int r = 1; r <= RunCount; ++r)
+                    WriteEvaluationStatistics(rt::FormatInt(r, 3), r);
+            } else {
+                WriteEvaluationStatistics("", 1);
+            }
+        }
+        TransferOutputFiles(RunCount);
+    } else {
+        EraseDailyOutputFiles();
+        EraseRunFile();
+        EraseEvaluationDataFiles(RunCount);
+        rt::EraseIfExists(EvalStatFileName());
+    }
+}

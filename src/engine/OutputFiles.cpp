@@ -1,0 +1,352 @@
+#include "engine/OutputFiles.h"
+
+#include "core/Compartments.h"
+#include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/RootZone.h"
+#include "engine/Biomass.h"
+#include "results/OutputDescriptions.h"
+#include "runtime/Clock.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+
+namespace {
+
+using rt::FormatInt;
+using rt::FormatReal;
+
+std::string L(const char* en, const char* fr) {
+    return LangText(en, fr);
+}
+
+std::string ColumnHeadStart() {
+    return L("   Day Month  Year   DAP Stage", "  Jour  Mois Année   DAP Stage");
+}
+
+// A ratio in % written as a real without decimals; 100 when there is no demand.
+double PercentOf(double part, double whole) {
+    return whole > 0.0 ? 100.0 * part / whole : 100.0;
+}
+
+// Depth of the water table (m); -9.90 without one.
+double WaterTableDepth() {
+    return GroundWaterDepth < 0 ? -9.9 : GroundWaterDepth / 100.0;
+}
+
+// Cold stress coefficient on transpiration of the day: the same curve the potential transpiration uses,
+// full stress at 0 degree-days and none from the crop's degree-days for full transpiration.
+double TranspirationColdStress(double DayGDD) {
+    if (CanopyCover <= 1e-7) return 1.0;
+    return TemperatureStressCoefficient(0.0, Crop.TranspirationGDDMin, DayGDD);
+}
+
+std::string CompartmentCentresLine() {
+    std::string line = L("                 at depth (m):", "          à la profondeur (m):");
+    double centre = 0.0;
+    for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i) {
+        const double thickness = SoilCompartments[i].Thickness;
+        centre =
+            i == 0 ? thickness / 2.0 : centre + SoilCompartments[i - 1].Thickness / 2.0 + thickness / 2.0;
+        line += FormatReal(centre, i == 0 ? 10 : 12, 2);
+    }
+    return line;
+}
+
+std::string ProfileDepthText() {
+    return rt::Trim(FormatReal(CompartmentsDepth(), 10, 2));
+}
+
+std::string ProfRunLineEnd() {
+    std::string Zx;
+    if (CropZmaxFitsProfile())
+        Zx = rt::Trim(FormatReal(Crop.Zmax, 10, 2)) + " m)";
+    else
+        Zx = rt::Trim(FormatReal(SoilProfile.ProfileRootLimit, 10, 2)) +
+             L(" m) - maximum in profile with restricted layers",
+               " m) - maximum dans le profil avec des couches restreintes");
+    return L("   -- Water content in soil profile (WCTot layer: 0.00 - ",
+             "   -- Teneur en eau dans le profil du sol (couche WCTot: 0.00 - ") +
+           ProfileDepthText() + " m)" +
+           L(" and root zone (Wr with Zx = ", " et la zone racine (Wr avec Zx = ") + Zx;
+}
+
+std::string SaltRunLineEnd() {
+    return L("   -- Salt balance for soil profile (Total layer: 0.00 - ",
+             "   -- bilan de sel pour le profil du sol (couche totale: 0.00 - ") +
+           ProfileDepthText() + " m)" +
+           L(" and soil salinity in root zone (Z)", " et la salinité dans la zone racinaire (Z)");
+}
+
+const char* const CompWCHeads = "   WC1(vol%)   WC2(vol%)   WC3(vol%)   WC4(vol%)   WC5(vol%)   WC6(vol%)   "
+                                "WC7(vol%)   WC8(vol%)   WC9(vol%)  WC10(vol%)  WC11(vol%)  WC12(vol%)";
+const char* const CompECHeads =
+    "      ECe1        ECe2        ECe3        ECe4        ECe5        ECe6        "
+    "ECe7        ECe8        ECe9       ECe10       ECe11       ECe12";
+
+struct FileHeader {
+    const char* TitleEn;
+    const char* TitleFr;
+    const char* Heads; // the column headings after the leading columns
+    const char* Units; // null: no units line
+};
+
+const FileHeader Headers[8] = {
+    {"Soil Water Content (WC) at various depths (at center of compartments)",
+     "Teneur en eau du sol (WC) à diverses profondeurs (au centre des compartiments)", CompWCHeads, nullptr},
+    {"Electrical conductivity of the saturated soil-paste extract (ECe in dS/m) at various depths (at center "
+     "of compartments)",
+     "Conductivité électrique de l'extrait de saturation du sol (ECe en dS/m) à différentes profondeurs (au "
+     "centre des compartiments)",
+     CompECHeads, nullptr},
+    {"Soil Water content in soil profile (WC) and root zone (Wr)",
+     "Teneur en eau du sol dans le profil du sol (WC) et la zone racinaire (Wr)",
+     "     WCTot   Wr(Zx)      Z       Wr    Wr(SAT)    Wr(FC)   Wr(exp)   Wr(sto)   Wr(sen)   Wr(PWP)",
+     "                                     mm       mm       m       mm        mm        mm        mm        "
+     "mm  "
+     "      mm        mm"},
+    {"Soil Water balance", "Bilan d'eau du sol",
+     "     WCTot    Rain     Irri   Surf   Infilt   RO    Drain       CR    Zgwt"
+     "       Ex       E     E/Ex    Trx       Tr  Tr/Trx    ETx      ET   ET/ETx",
+     "                                      mm      mm       mm     mm     mm     mm       mm       mm      "
+     "m "
+     "       mm       mm     %       mm       mm    %        mm      mm      %"},
+    {"Crop development and production", "Développement et production de la culture",
+     "    GD       Z     StExp  StSto  StSen StSalt StWeed   CC      CCw     StTr  Kc(Tr)     Trx      Tr    "
+     "   "
+     "TrW  Tr/Trx   WP"
+     "    Biomass     HI    Y(dry)  Y(fresh)  Brelative   WPet      Bin     Bout",
+     "                                °C-day     m       %      %      %      %      %      %       %       "
+     "%    "
+     "   -        mm       mm       mm    %     g/m2"
+     "    ton/ha      %    ton/ha   ton/ha       %      kg/m3   ton/ha   ton/ha"},
+    {"Net Irrigation Requirement", "Besoin net en eau d'irrigation",
+     "        E        Trx        ET      Rain      Inet",
+     "                                      mm        mm        mm        mm        mm"},
+    {"Soil salinity in soil profile and root zone",
+     "Salinité du sol dans le profil du sol et la zone racinaire",
+     "   SaltIn    SaltOut   SaltUp    SaltTot    SaltZ     Z       ECe    ECsw   StSalt  Zgwt    ECgw",
+     "                                 ton/ha    ton/ha    ton/ha    ton/ha    ton/ha     m      dS/m    "
+     "dS/m    "
+     "  %     m      dS/m"},
+    {"Climate input data", "Données d'entrée du climat",
+     "     Rain       ETo      Tmin      Tavg      Tmax      CO2",
+     "                                    mm        mm        °C        °C        °C       ppm"},
+};
+
+enum FileIndex { CompWC, CompEC, Prof, Wabal, CropOut, Inet, Salt, Clim };
+
+rt::TextWriter& FileOf(rep_DailyOutputFiles& f, int index) {
+    rt::TextWriter* files[8] = {&f.OutCompWC, &f.OutCompEC, &f.OutProf, &f.OutWabal,
+                                &f.OutCrop,   &f.OutInet,   &f.OutSalt, &f.OutClim};
+    return *files[index];
+}
+
+void WriteHeaderBlock(rt::TextWriter& file, int index, int RunNumber, const std::string& RunText,
+                      const std::string& TimeStamp) {
+    const std::string path = SimulPath + DailyOutputFileNames[index];
+    const FileHeader& h = Headers[index];
+    if (RunNumber == 1) {
+        file.Open(path, rt::TextWriter::Mode::Rewrite);
+        file.WriteLn(TimeStamp);
+        file.WriteLn(L(h.TitleEn, h.TitleFr));
+    } else {
+        file.Open(path, rt::TextWriter::Mode::Append);
+    }
+    file.WriteLn();
+    std::string runLine = L("** Run number:", "** Numéro de simulation:") + RunText;
+    if (index == Prof) runLine += ProfRunLineEnd();
+    if (index == Salt) runLine += SaltRunLineEnd();
+    file.WriteLn(runLine);
+    if (index == CompWC || index == CompEC) file.WriteLn(CompartmentCentresLine());
+    file.WriteLn(ColumnHeadStart() + h.Heads);
+    if (h.Units != nullptr) file.WriteLn(h.Units);
+}
+
+void WriteCompWC(rt::TextWriter& f, const std::string& start) {
+    std::string line = start;
+    for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i)
+        line += FormatReal(100.0 * SoilCompartments[i].WaterContent, i == 0 ? 11 : 12, 1);
+    f.WriteLn(line);
+}
+
+void WriteCompEC(rt::TextWriter& f, const std::string& start) {
+    std::string line = start;
+    for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i)
+        line += FormatReal(CompartmentECe(SoilCompartments[i]), i == 0 ? 11 : 12, 1);
+    f.WriteLn(line);
+}
+
+void WriteProf(rt::TextWriter& f, const std::string& start) {
+    std::string line = start + FormatReal(WaterTotals.TotalEnd, 10, 1);
+    rep_RootZoneWater& r = RootZoneWater;
+    if (RootingDepth > 0.0)
+        SumRootZoneWater(Simulation.TopSoilDecides, MaxEffectiveRootDepth());
+    else
+        r.Wr = -9.9;
+    line += FormatReal(r.Wr, 9, 1) + FormatReal(RootingDepth, 8, 2);
+    if (RootingDepth > 0.0) {
+        SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
+    } else {
+        r.Wr = r.WrFC = r.WrWP = r.WrSAT = -9.9;
+        r.WrExp = r.WrSto = r.WrSen = -9.9;
+    }
+    line += FormatReal(r.Wr, 9, 1) + FormatReal(r.WrSAT, 10, 1) + FormatReal(r.WrFC, 10, 1) +
+            FormatReal(r.WrExp, 10, 1) + FormatReal(r.WrSto, 10, 1) + FormatReal(r.WrSen, 10, 1) +
+            FormatReal(r.WrWP, 10, 1);
+    f.WriteLn(line);
+}
+
+void WriteWabal(rt::TextWriter& f, const std::string& start) {
+    std::string line = start;
+    line += FormatReal(WaterTotals.TotalEnd, 11, 1) + FormatReal(DayRain, 8, 1) +
+            FormatReal(DayIrrigation, 9, 1) + FormatReal(SurfaceWater, 7, 1) +
+            FormatReal(DayInfiltration, 7, 1) + FormatReal(DayRunoff, 7, 1) + FormatReal(DayDrainage, 9, 1) +
+            FormatReal(DayCapillaryRise, 9, 1) + FormatReal(WaterTableDepth(), 8, 2);
+    line += FormatReal(DayEx, 9, 1) + FormatReal(DayE, 9, 1) + FormatReal(PercentOf(DayE, DayEx), 6, 0) +
+            FormatReal(DayTrx, 9, 1) + FormatReal(DayTr, 9, 1) + FormatReal(PercentOf(DayTr, DayTrx), 6, 0) +
+            FormatReal(DayEx + DayTrx, 9, 1) + FormatReal(DayE + DayTr, 8, 1) +
+            FormatReal(PercentOf(DayE + DayTr, DayEx + DayTrx), 7, 0);
+    f.WriteLn(line);
+}
+
+void WriteCrop(rt::TextWriter& f, const std::string& start, const rep_OutputDay& d) {
+    const auto& sums = SeasonTotals.Sums;
+    const double biomass = sums[12];
+    const double yield = sums[13];
+    const double referenceBiomass = sums[15];
+    const bool green = rt::Round(1000.0 * CanopyCover) > 0;
+
+    std::string line = start + FormatReal(d.DayGDD, 8, 1) + FormatReal(RootingDepth, 8, 2);
+    line += FormatInt(d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : -9, 7);
+    line += FormatInt(rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : -9, 7);
+    line += FormatReal(d.StressSenescence, 7, 0);
+    line += FormatInt(RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : -9, 7);
+    line += FormatInt(CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : -9, 7);
+    line += FormatReal(100.0 * CanopyCover, 8, 1) + FormatReal(100.0 * d.DayCCw, 8, 1);
+
+    const double Ks = TranspirationColdStress(d.DayGDD);
+    const long long coldStress = Ks < 1.0 ? rt::Round(100.0 * (1.0 - Ks)) : 0;
+    line += FormatInt(coldStress, 7);
+    // Below 100 % cold stress Ks is at least 0.005, so the division is safe.
+    const double KcTr = (DayETo > 0.0 && DayTrx > 0.0 && coldStress < 100) ? DayTrx / (DayETo * Ks) : -9.0;
+    line += FormatReal(KcTr, 9, 2);
+    line += FormatReal(DayTrx, 9, 1) + FormatReal(DayTr, 9, 1) + FormatReal(DayTrW, 9, 1) +
+            FormatReal(PercentOf(DayTr, DayTrx), 6, 0) + FormatReal(100.0 * d.DayWP, 8, 1);
+
+    line += FormatReal(biomass, 10, 3);
+    line += FormatReal(biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : -9.9, 8, 1);
+    line += FormatReal(yield, 9, 3);
+    line +=
+        FormatReal(Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : -9.0, 9, 3);
+    long long relative = -9;
+    if (rt::Round(1000.0 * biomass) > 0 && rt::Round(1000.0 * referenceBiomass) > 0 && green) {
+        relative = rt::Round(100.0 * biomass / referenceBiomass);
+        if (relative > 100) relative = 100;
+    }
+    line += FormatInt(relative, 9);
+    const double water = sums[8] + sums[10]; // transpiration and soil evaporation of the cropping period
+    line += FormatReal(water > 0.0 && yield > 0.0 ? 1000.0 * yield / (10.0 * water) : 0.0, 10, 2);
+    line += FormatReal(d.DayBin, 9, 3) + FormatReal(d.DayBout, 9, 3);
+    f.WriteLn(line);
+}
+
+void WriteInet(rt::TextWriter& f, const std::string& start, int dayNr) {
+    const bool inCycle = Crop.FirstCropDay <= dayNr && dayNr <= Crop.LastCropDay;
+    f.WriteLn(start + FormatReal(DayE, 11, 1) + FormatReal(DayTrx, 10, 1) + FormatReal(DayE + DayTrx, 10, 1) +
+              FormatReal(DayRain, 10, 1) + FormatReal(inCycle ? DayIrrigation : 0.0, 10, 1));
+}
+
+void WriteSalt(rt::TextWriter& f, const std::string& start) {
+    rep_RootZoneSalt& s = RootZoneSalt;
+    if (RootingDepth <= 0.0) {
+        s.ECe = -9.0;
+        s.ECsw = -9.0;
+        s.KsSalt = 1.0;
+    }
+    // A root zone too shallow for a salinity value (-9) has no salt content or stress to show either.
+    const bool known = RootingDepth > 0.0 && s.ECe >= 0.0;
+    std::string line = start + FormatReal(DaySaltInflow, 10, 3) +
+                       FormatReal(DayDrainage * DrainageEC * 0.64 / 100.0, 10, 3) +
+                       FormatReal(DayExtraSalt / 100.0, 10, 3) + FormatReal(SaltTotals.TotalEnd, 10, 3);
+    line += FormatReal(known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : -9.0, 10, 3);
+    line += FormatReal(RootingDepth, 8, 2) + FormatReal(s.ECe, 8, 2) + FormatReal(s.ECsw, 8, 2);
+    line += FormatReal(s.KsSalt >= 0.0 ? 100.0 * (1.0 - s.KsSalt) : -9.0, 7, 0);
+    line += FormatReal(WaterTableDepth(), 8, 2) + FormatReal(GroundWaterEC, 8, 2);
+    f.WriteLn(line);
+}
+
+void WriteClim(rt::TextWriter& f, const std::string& start) {
+    f.WriteLn(start + FormatReal(DayRain, 10, 1) + FormatReal(DayETo, 10, 1) + FormatReal(DayTmin, 10, 1) +
+              FormatReal((DayTmin + DayTmax) / 2.0, 10, 1) + FormatReal(DayTmax, 10, 1) +
+              FormatReal(RunCO2, 10, 2));
+}
+
+} // namespace
+
+std::string OutputRunText(int RunNumber) {
+    if (Simulation.IsMultipleRun && Simulation.RunCount > 1) return FormatInt(RunNumber, 3);
+    return "  1";
+}
+
+std::string OutputTimeStampLine(const std::string& DateText, const std::string& TimeText) {
+    return L("Selvanor 7.1 (August 2023) - Output created on (date) : ",
+             "Selvanor 7.1 (Août 2023) - Fichier de sortie créé le (date) : ") +
+           DateText + L("   at (time) : ", "   à (temps) : ") + TimeText;
+}
+
+std::string OutputTimeStampLine() {
+    return OutputTimeStampLine(rt::CurrentDateText(), rt::CurrentTimeText());
+}
+
+void WriteTimeStampLine(rt::TextWriter& File) {
+    File.WriteLn(OutputTimeStampLine());
+}
+
+std::string DailyLineStart(int DayNr, int DAP, int StageCode) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    if (ClimRecord.PeriodStartYear == 1901) year -= 1900;
+    return FormatInt(day, 6) + FormatInt(month, 6) + FormatInt(year, 6) +
+           FormatInt(StageCode == 0 ? -9 : DAP, 6) + FormatInt(StageCode, 5);
+}
+
+void OpenDailyOutputFiles(rep_DailyOutputFiles& Files, int RunNumber) {
+    const bool severalRuns = Simulation.IsMultipleRun && Simulation.RunCount > 1;
+    Files.OutputRunCount = severalRuns ? RunNumber : 1;
+    Files.RunText = OutputRunText(RunNumber);
+    const std::string stamp = RunNumber == 1 ? OutputTimeStampLine() : std::string();
+    for (int i = 0; i < 8; ++i)
+        WriteHeaderBlock(FileOf(Files, i), i, RunNumber, Files.RunText, stamp);
+}
+
+void WriteDailyOutput(const rep_OutputDay& Day, rep_DailyOutputFiles& Files) {
+    const std::string start = DailyLineStart(Day.CurrentDayNr, Day.DAP, Day.StageCode);
+    WriteCompWC(Files.OutCompWC, start);
+    WriteCompEC(Files.OutCompEC, start);
+    WriteProf(Files.OutProf, start);
+    WriteWabal(Files.OutWabal, start);
+    WriteCrop(Files.OutCrop, start, Day);
+    if (IrrigationMode == 3) WriteInet(Files.OutInet, start, Day.CurrentDayNr);
+    WriteSalt(Files.OutSalt, start);
+    WriteClim(Files.OutClim, start);
+}
+
+void CloseOutputFiles(rep_DailyOutputFiles& Files) {
+    for (int i = 0; i < 8; ++i)
+        FileOf(Files, i).Close();
+}
+
+void ReopenOutputFiles(rep_DailyOutputFiles& Files) {
+    for (int i = 0; i < 8; ++i) {
+        rt::TextWriter& file = FileOf(Files, i);
+        const std::string name =
+            file.FileName().empty() ? SimulPath + DailyOutputFileNames[i] : file.FileName();
+        file.Open(name, rt::TextWriter::Mode::Append);
+    }
+}
+
+void EraseDailyOutputFiles() {
+    for (const char* name : DailyOutputFileNames)
+        rt::EraseFile(SimulPath + name);
+    rt::EraseFile(SimulPath + "Harvest.OUT");
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Output work files that summarise a run rather than its days, in the SIMUL folder: "Run.OUT" with one
+// line of seasonal results per run of the project, and "Harvest.OUT" with, per run, the biomass and yield
+// of every cutting of a forage crop and a closing line of season totals. The run window writes them,
+// reads them back for its plots and lists, and copies or erases them when it closes.
+//
+// Window-less: the run window redraws its harvest display after the lines it asks for here. Each file is
+// opened and closed around every write. Years of a period not linked to a year (1901) are written 9999.
+#include <string>
+
+#include "core/Global.h"
+
+// Values of a run that the day loop gathers for its seasonal line (reset at the start of every run).
+struct rep_RunSeasonValues {
+    double RunSumETo = 0.0;  // mm
+    double RunSumGDD = 0.0;  // degC-day
+    int DaysWithCanopy = -9; // days with green canopy; -9 before the first one
+    // Season means over the days with canopy, %.
+    double MeanSaltStress = 0.0;
+    double MeanColdStress = 0.0; // cold stress on transpiration
+    double MeanExpStress = 0.0;  // water stress on canopy expansion
+    double MeanStoStress = 0.0;  // water stress on the stomata
+    double MeanWeedStress = 0.0;
+    double SeasonBin = 0.0; // ton/ha brought into the season from the storage organs
+};
+
+// The cutting number of the closing line of a run in "Harvest.OUT".
+inline constexpr int HarvestClosingNr = 9999;
+
+// Creates SIMUL "Run.OUT" with its header (time stamp, title, column headers and units) and closes it.
+void CreateRunFile();
+
+// Appends the line of the run that has just ended (RunNumber) to "Run.OUT": the season totals of
+// `SeasonTotals`, the salt left in the profile, the run's values and the yields. "Run.OUT" must exist.
+void WriteSeasonalLine(int RunNumber, const rep_RunSeasonValues& Run);
+
+// Erases SIMUL "Run.OUT" (nothing happens when it is not there).
+void EraseRunFile();
+
+// The header block of a run in SIMUL "Harvest.OUT": run 1 creates the file with the time stamp and title,
+// a later run appends; then an empty line, the run line "** Run number:" + RunText, the column headers and
+// line 0 with the crop's first day and the season biomass and yields so far.
+void WriteHarvestHeader(int RunNumber, const std::string& RunText);
+
+// Appends one line to "Harvest.OUT": a cutting (Nr 1, 2, ...) with the biomass and yield since the previous
+// cutting and of the season so far, or the closing line of the run (Nr = HarvestClosingNr) with the season
+// totals. DayNr: the day of the line; DAP: days after the crop's first day.
+void WriteHarvestLine(int Nr, int DayNr, int DAP, int DaysSinceCut, double BiomassAtLastCut,
+                      double YieldAtLastCut);

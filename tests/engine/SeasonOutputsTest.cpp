@@ -1,0 +1,271 @@
+#include "engine/SeasonOutputs.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::vector<std::string> Tokens(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> tokens;
+    for (std::string t; in >> t;)
+        tokens.push_back(t);
+    return tokens;
+}
+
+const char* const TimeStampStart = "Selvanor 7.1 (August 2023) - Output created on (date) : ";
+
+class SeasonOutputs : public ::testing::Test {
+protected:
+    test::ProgramFolder folder;
+
+    // A season with a distinct value in every total, a run from 1 April to 30 September 2005.
+    void SetUp() override {
+        Simulation.FirstSimDay = DateToDayNumber(1, 4, 2005);
+        Simulation.LastSimDay = DateToDayNumber(30, 9, 2005);
+        Crop.FirstCropDay = DateToDayNumber(1, 4, 2005);
+        const double sums[NrSeasonTotals] = {200.0, 400.0, 321.4, 150.6, 420.2, 51.3,  88.8,
+                                             121.0, 300.0, 280.4, 60.0,  12.7,  8.123, 3.456,
+                                             9.0,   10.0,  8.5,   1.234, 0.567, 0.089};
+        for (int i = 0; i < NrSeasonTotals; ++i)
+            SeasonTotals.Sums[i] = sums[i];
+        SaltTotals.TotalEnd = 12.3456;
+        RunCO2 = 379.5;
+        FieldManagement.FertilityStress = 25;
+        CanopyCover = 0.35;
+        Crop.FreshYieldDryMatter = 25;
+        Simulation.Storage.StoredBiomass = 0.5;
+        run.RunSumETo = 612.7;
+        run.RunSumGDD = 1834.2;
+        run.DaysWithCanopy = 140;
+        run.MeanSaltStress = 12.4;
+        run.MeanWeedStress = 3.2;
+        run.MeanColdStress = 1.6;
+        run.MeanExpStress = 20.7;
+        run.MeanStoStress = 8.2;
+        run.SeasonBin = 0.25;
+    }
+
+    rep_RunSeasonValues run;
+
+    std::vector<std::string> RunFile() const { return Lines(folder.Read("SIMUL/Run.OUT")); }
+    std::vector<std::string> HarvestFile() const { return Lines(folder.Read("SIMUL/Harvest.OUT")); }
+};
+
+TEST_F(SeasonOutputs, RunFileHeaderInBothLanguages) {
+    CreateRunFile();
+    std::vector<std::string> lines = RunFile();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].rfind(TimeStampStart, 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "Simulation run");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(
+        lines[3],
+        "    RunNr     Day1   Month1    Year1     Rain      ETo       GD     CO2"
+        "      Irri   Infilt   Runoff    Drain   Upflow        E     E/Ex       Tr      TrW   Tr/Trx"
+        "    SaltIn   SaltOut    SaltUp  SaltProf"
+        "     Cycle   SaltStr  FertStr  WeedStr  TempStr   ExpStr   StoStr"
+        "  BioMass  Brelative   HI    Y(dry)  Y(fresh)    WPet      Bin     Bout     DayN   MonthN    YearN");
+    EXPECT_EQ(lines[4],
+              "                                           mm       mm    °C.day    ppm"
+              "        mm       mm       mm       mm       mm       mm        %       mm       mm        %"
+              "    ton/ha    ton/ha    ton/ha    ton/ha"
+              "      days       %        %        %        %        %        %  "
+              "  ton/ha        %       %    ton/ha   ton/ha    kg/m3   ton/ha   ton/ha");
+
+    Language = 1;
+    CreateRunFile();
+    lines = RunFile();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].rfind("Selvanor 7.1 (Août 2023) - Fichier de sortie créé le (date) : ", 0), 0u);
+    EXPECT_EQ(lines[1], "Simulation");
+    EXPECT_EQ(lines[3].substr(0, 72),
+              "    RunNr    Jour1    Mois1   Année1     Rain      ETo       GD     CO2");
+    const std::string last = "    JourN    MoisN   AnnéeN";
+    EXPECT_EQ(lines[3].substr(lines[3].size() - last.size()), last);
+    // The degree sign is one byte of the file's character set.
+    EXPECT_NE(folder.Read("SIMUL/Run.OUT").find("°C.day"), std::string::npos);
+}
+
+TEST_F(SeasonOutputs, SeasonalLineOfAHandSetRun) {
+    CreateRunFile();
+    WriteSeasonalLine(2, run);
+    std::vector<std::string> lines = RunFile();
+    ASSERT_EQ(lines.size(), 6u);
+    // E/Ex is 60.5 % before rounding and rounds to the even 60.
+    EXPECT_EQ(lines[5],
+              "        2        1        4     2005      321      613     1834   379.50      151      420"
+              "       51       89       13      121       60      300      280       75     1.234     0.567"
+              "     0.089    12.346      140       12       25        3        2       21        8     8.123"
+              "       81     42.5    3.456   13.824     0.96    0.250    0.500       30        9     2005");
+}
+
+TEST_F(SeasonOutputs, SeasonalLineSentinels) {
+    // Token positions: 0 RunNr, 1-3 first date, 14 E/Ex, 17 Tr/Trx, 22 Cycle, 29 BioMass, 30 Brelative, 31
+    // HI, 33 Y(fresh), 34 WPet, 37-39 last date.
+    struct Case {
+        const char* what;
+        std::function<void(rep_RunSeasonValues&)> set;
+        int token;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"period not linked to a year: first year",
+         [](rep_RunSeasonValues&) {
+             Simulation.FirstSimDay = DateToDayNumber(1, 11, 1901);
+             Simulation.LastSimDay = DateToDayNumber(28, 2, 1902);
+         },
+         3, "9999"},
+        {"period not linked to a year: last year also across the year end",
+         [](rep_RunSeasonValues&) {
+             Simulation.FirstSimDay = DateToDayNumber(1, 11, 1901);
+             Simulation.LastSimDay = DateToDayNumber(28, 2, 1902);
+         },
+         39, "9999"},
+        {"canopy died by the last day", [](rep_RunSeasonValues&) { CanopyCover = 0.0004; }, 31, "-9.9"},
+        {"no day with green canopy", [](rep_RunSeasonValues& r) { r.DaysWithCanopy = -9; }, 22, "-9"},
+        {"dry matter not given", [](rep_RunSeasonValues&) { Crop.FreshYieldDryMatter = -9; }, 33, "-9.900"},
+        {"dry matter of 0", [](rep_RunSeasonValues&) { Crop.FreshYieldDryMatter = 0; }, 33, "-9.900"},
+        {"no evaporation demand", [](rep_RunSeasonValues&) { SeasonTotals.Sums[0] = 0.0; }, 14, "-9"},
+        {"no transpiration demand", [](rep_RunSeasonValues&) { SeasonTotals.Sums[1] = 0.0; }, 17, "-9"},
+        {"relative biomass at most 100", [](rep_RunSeasonValues&) { SeasonTotals.Sums[15] = 7.0; }, 30,
+         "100"},
+        {"no reference biomass", [](rep_RunSeasonValues&) { SeasonTotals.Sums[15] = 0.0; }, 30, "-9"},
+        {"no yield: no water productivity", [](rep_RunSeasonValues&) { SeasonTotals.Sums[13] = 0.0; }, 34,
+         "0.00"},
+        {"no water used: no water productivity",
+         [](rep_RunSeasonValues&) {
+             SeasonTotals.Sums[8] = 0.0;
+             SeasonTotals.Sums[10] = 0.0;
+         },
+         34, "0.00"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        rep_RunSeasonValues values = run;
+        c.set(values);
+        CreateRunFile();
+        WriteSeasonalLine(1, values);
+        std::vector<std::string> tokens = Tokens(RunFile().back());
+        ASSERT_EQ(tokens.size(), 40u) << c.what;
+        EXPECT_EQ(tokens[c.token], c.expected) << c.what;
+    }
+}
+
+TEST_F(SeasonOutputs, RunFileOfThreeRunsHoldsOneHeaderAndALinePerRun) {
+    CreateRunFile();
+    for (int r = 1; r <= 3; ++r)
+        WriteSeasonalLine(r, run);
+    std::vector<std::string> lines = RunFile();
+    ASSERT_EQ(lines.size(), 8u);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(Tokens(lines[4 + r])[0], std::to_string(r));
+    // A repeat of the project starts the file again.
+    CreateRunFile();
+    EXPECT_EQ(RunFile().size(), 5u);
+}
+
+TEST_F(SeasonOutputs, AppendingNeedsTheRunFile) {
+    EXPECT_THROW(WriteSeasonalLine(1, run), rt::InOutError);
+    EXPECT_THROW(WriteHarvestHeader(2, "  2"), rt::InOutError);
+    EXPECT_THROW(WriteHarvestLine(1, Simulation.FirstSimDay, 1, 1, 0.0, 0.0), rt::InOutError);
+    EXPECT_FALSE(folder.Exists("SIMUL/Run.OUT"));
+    EXPECT_FALSE(folder.Exists("SIMUL/Harvest.OUT"));
+    CreateRunFile();
+    EraseRunFile();
+    EXPECT_FALSE(folder.Exists("SIMUL/Run.OUT"));
+    EraseRunFile(); // nothing left to erase is no failure
+}
+
+TEST_F(SeasonOutputs, HarvestFileOfTwoRunsWithCuttings) {
+    SeasonTotals = rep_SeasonTotals{};
+    WriteHarvestHeader(1, "  1");
+    SeasonTotals.Sums[12] = 2.5;
+    SeasonTotals.Sums[13] = 1.25;
+    WriteHarvestLine(1, DateToDayNumber(15, 5, 2005), 45, 45, 0.0, 0.0);
+    SeasonTotals.Sums[12] = 4.0;
+    SeasonTotals.Sums[13] = 2.0;
+    WriteHarvestLine(2, DateToDayNumber(14, 6, 2005), 75, 30, 2.5, 1.25);
+    WriteHarvestLine(HarvestClosingNr, DateToDayNumber(1, 10, 2005), 184, 109, 4.0, 2.0);
+
+    SeasonTotals.Sums[12] = 0.0;
+    SeasonTotals.Sums[13] = 0.0;
+    WriteHarvestHeader(2, "  2");
+
+    std::vector<std::string> lines = HarvestFile();
+    const std::vector<std::string> expected = {
+        "Biomass and Yield at Multiple cuttings",
+        "",
+        "** Run number:  1",
+        "    Nr   Day  Month Year   DAP Interval  Biomass    Sum(B)   Dry-Yield  Sum(Y) Fresh-Yield  Sum(Y)",
+        "                                 days     ton/ha    ton/ha    ton/ha    ton/ha    ton/ha    ton/ha",
+        "     0     1     4  2005                             0.000               0.000               0.000",
+        "     1    15     5  2005    45    45       2.500     2.500     1.250     1.250     5.000     5.000",
+        "     2    14     6  2005    75    30       1.500     4.000     0.750     2.000     3.000     8.000",
+        "  9999     1    10  2005                             4.000               2.000               8.000",
+        "",
+        "** Run number:  2",
+        "    Nr   Day  Month Year   DAP Interval  Biomass    Sum(B)   Dry-Yield  Sum(Y) Fresh-Yield  Sum(Y)",
+        "                                 days     ton/ha    ton/ha    ton/ha    ton/ha    ton/ha    ton/ha",
+        "     0     1     4  2005                             0.000               0.000               0.000",
+    };
+    ASSERT_EQ(lines.size(), expected.size() + 1);
+    EXPECT_EQ(lines[0].rfind(TimeStampStart, 0), 0u);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i + 1], expected[i]) << "line " << i + 2;
+}
+
+TEST_F(SeasonOutputs, HarvestLinesWithoutDryMatterOrYear) {
+    Crop.FreshYieldDryMatter = -9;
+    Crop.FirstCropDay = DateToDayNumber(10, 3, 1901);
+    Language = 1;
+    SeasonTotals = rep_SeasonTotals{};
+    WriteHarvestHeader(1, "  1");
+    SeasonTotals.Sums[12] = 3.0;
+    SeasonTotals.Sums[13] = 1.5;
+    WriteHarvestLine(1, DateToDayNumber(20, 5, 1901), 72, 72, 0.0, 0.0);
+    WriteHarvestLine(HarvestClosingNr, DateToDayNumber(5, 1, 1902), 302, 230, 3.0, 1.5);
+    std::vector<std::string> lines = HarvestFile();
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[1], "Biomass et rendement aux récoltes multiples");
+    EXPECT_EQ(lines[3], "** Run number:  1"); // English in both languages
+    EXPECT_EQ(lines[6], "     0    10     3  9999                             0.000               0.000");
+    EXPECT_EQ(lines[7], "     1    20     5  9999    72    72       3.000     3.000     1.500     1.500");
+    // The year follows the crop's first year, also for a day of the next calendar year.
+    EXPECT_EQ(lines[8], "  9999     5     1  9999                             3.000               1.500");
+}
+
+TEST_F(SeasonOutputs, HarvestLinesWithADryMatterOfZeroStayFinite) {
+    Crop.FreshYieldDryMatter = 0;
+    WriteHarvestHeader(1, "  1");
+    SeasonTotals.Sums[12] = 3.0;
+    SeasonTotals.Sums[13] = 1.5;
+    WriteHarvestLine(1, DateToDayNumber(20, 5, 2005), 50, 50, 0.0, 0.0);
+    std::vector<std::string> tokens = Tokens(HarvestFile().back());
+    ASSERT_EQ(tokens.size(), 12u);
+    EXPECT_EQ(tokens[10], "-9.000");
+    EXPECT_EQ(tokens[11], "-9.000");
+}
+
+} // namespace
