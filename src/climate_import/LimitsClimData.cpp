@@ -1,0 +1,275 @@
+#include "climate_import/LimitsClimData.h"
+
+#include "climate_import/GlobalEToCalc.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<double, 4> KPaPerUnit{0.1, 6.89476, 101.325, 0.133322}; // mbar, psi, atm, mmHg
+constexpr std::array<double, 4> MJPerUnit{0.0864, 0.01, 2.45, 0.041868};     // W/m2, J/cm2, mm, cal/cm2
+
+bool InRange(int Code, int Low, int High) {
+    return Code >= Low && Code <= High;
+}
+
+bool TemperatureCelsius(int Code) {
+    return InRange(Code, 101, 103) || Code == 210 || Code == 231 || Code == 232;
+}
+
+bool TemperatureFahrenheit(int Code) {
+    return InRange(Code, 111, 113) || Code == 211 || Code == 233 || Code == 234;
+}
+
+double Fahrenheit(int Celsius) {
+    return Celsius * 9.0 / 5.0 + 32.0;
+}
+
+bool RadiationCode(int Code) {
+    return InRange(Code, 421, 425) || InRange(Code, 431, 435);
+}
+
+void StepWithin(int& Value, bool Up, int Low, int High) {
+    Value = Up ? std::min(Value + 1, High) : std::max(Value - 1, Low);
+}
+
+} // namespace
+
+bool CodeHasLimits(int Code) {
+    return TemperatureCelsius(Code) || TemperatureFahrenheit(Code) || InRange(Code, 201, 203) ||
+           InRange(Code, 221, 225) || InRange(Code, 301, 304) || Code == 401 || Code == 402 ||
+           RadiationCode(Code) || Code == 501 || Code == 601 || Code == 602;
+}
+
+void ParameterLimits(int Code, const rep_ClimLimits& Limits, bool ClearSkyFromAltitude, double& Upper,
+                     double& Lower, int RecordKind, int J, double Latitude, int Altitude, double AsPlusBs) {
+    if (!CodeHasLimits(Code)) return;
+    if (TemperatureCelsius(Code)) {
+        Lower = Limits.TminLimit;
+        Upper = Limits.TmaxLimit;
+    } else if (TemperatureFahrenheit(Code)) {
+        Lower = Fahrenheit(Limits.TminLimit);
+        Upper = Fahrenheit(Limits.TmaxLimit);
+    } else if (InRange(Code, 201, 203)) {
+        Lower = Limits.RHminLimit;
+        Upper = 100.0;
+    } else if (InRange(Code, 221, 225)) {
+        Lower = SaturationVapourPressure(Limits.TminLimit) * Limits.RHminLimit / 100.0;
+        Upper = SaturationVapourPressure(Limits.TmaxLimit);
+        if (Code != 221) {
+            Lower = VapourPressureInUnit(Lower, Code - 222);
+            Upper = VapourPressureInUnit(Upper, Code - 222);
+        }
+    } else if (InRange(Code, 301, 304)) {
+        Lower = 0.0;
+        Upper = Code == 301 ? Limits.UmaxLimit : WindSpeedInUnit(Limits.UmaxLimit, Code - 302);
+    } else if (Code == 401 || RadiationCode(Code)) {
+        double Ra = 0.0, N = 0.0;
+        CalculateRaAndDaylength(J, Latitude, Ra, N);
+        Lower = 0.0;
+        if (Code == 401) {
+            Upper = SunshineBound(N, Limits.Deviation);
+        } else {
+            Upper = RadiationBound(ClearSkyRadiation(Ra, Altitude, AsPlusBs, ClearSkyFromAltitude),
+                                   Limits.Deviation);
+            const int unit = Code % 10; // 1 MJ/m2.day, 2..5 the other units
+            if (unit != 1) Upper = RadiationInUnit(Upper, unit - 2);
+        }
+    } else if (Code == 402) {
+        Lower = 0.0;
+        Upper = 1.0;
+    } else if (Code == 501) {
+        Lower = 0.0;
+        Upper = Limits.EToMaxLimit;
+    } else { // 601, 602
+        Lower = 0.0;
+        Upper = RainBound(Limits, RecordKind);
+        if (Code == 602) Upper = RainInInch(Upper);
+    }
+}
+
+bool ColumnLimits(int Code, const rep_ClimLimits& Limits, bool ClearSkyFromAltitude, int RecordKind,
+                  double Latitude, int Altitude, double AsPlusBs, double& Upper, double& Lower) {
+    if (!CodeHasLimits(Code)) return false;
+    if (Code == 401 || RadiationCode(Code)) {
+        double highest = -9.0;
+        for (int J = 1; J <= 365; ++J) {
+            double up = -9.0, low = 0.0;
+            ParameterLimits(Code, Limits, ClearSkyFromAltitude, up, low, RecordKind, J, Latitude, Altitude,
+                            AsPlusBs);
+            if (up > highest) highest = up;
+        }
+        Upper = highest;
+        Lower = 0.0;
+    } else {
+        ParameterLimits(Code, Limits, ClearSkyFromAltitude, Upper, Lower, RecordKind, 180, Latitude, Altitude,
+                        AsPlusBs);
+    }
+    return true;
+}
+
+std::string LimitText(double Value, int Decimals) {
+    return rt::FormatReal(Value, std::min(Decimals + 5, 7), Decimals);
+}
+
+RangeVerdict ColumnRangeVerdict(int Code, double DataMin, double DataMax, double Upper, double Lower,
+                                int Decimals) {
+    if (Code == 999) return RangeVerdict::NotRelevant;
+    const double upper = rt::StrToFloat(LimitText(Upper, Decimals));
+    const double lower = rt::StrToFloat(LimitText(Lower, Decimals));
+    if (DataMax > upper || DataMin < lower) return RangeVerdict::ExceedsLimits;
+    return RangeVerdict::WithinLimits;
+}
+
+const char* RangeVerdictText(RangeVerdict Verdict) {
+    switch (Verdict) {
+    case RangeVerdict::NotRelevant:
+        return "not relevant";
+    case RangeVerdict::WithinLimits:
+        return "within program limits";
+    default:
+        return "Range of climatic data exceeds limits";
+    }
+}
+
+double VapourPressureInUnit(double kPa, int Item) {
+    return kPa / KPaPerUnit.at(Item);
+}
+
+double WindSpeedInUnit(double MetresPerSecond, int Item) {
+    switch (Item) {
+    case 0:
+        return MetresPerSecond * 86.4; // km/day
+    case 1:
+        return MetresPerSecond / 0.5144; // knot
+    default:
+        return MetresPerSecond / 0.3048; // ft/sec
+    }
+}
+
+double RadiationInUnit(double MJ, int Item) {
+    return MJ / MJPerUnit.at(Item);
+}
+
+double RainInInch(double mm) {
+    return mm * 0.03937;
+}
+
+void UnitItemsOfColumns(const int* Codes, int NrColumns, int& ItemE, int& ItemU, int& ItemR) {
+    ItemE = 0;
+    ItemU = 0;
+    ItemR = 2;
+    for (int c = 0; c < NrColumns; ++c) {
+        const int code = Codes[c];
+        if (InRange(code, 223, 225))
+            ItemE = code - 222;
+        else if (code == 303 || code == 304)
+            ItemU = code - 302;
+        else if (code == 422 || code == 423 || code == 425)
+            ItemR = code - 422;
+    }
+}
+
+std::string LatitudeText(double Latitude, int Language) {
+    const double a = std::fabs(Latitude);
+    long long degrees = rt::Trunc(a);
+    // Minutes to the nearest one: 50.8 is 50° 48', though 0.8·60 falls just short of 48 in binary.
+    long long minutes = rt::Round(rt::Frac(a) * 60.0);
+    if (minutes == 60) {
+        ++degrees;
+        minutes = 0;
+    }
+    const char* side =
+        Latitude < 0.0 ? (Language == 1 ? " Sud " : " South ") : (Language == 1 ? " Nord " : " North ");
+    return rt::IntToStr(degrees) + "° " + rt::IntToStr(minutes) + side;
+}
+
+std::string AltitudeCorrectionText(int Altitude, int Language) {
+    return std::string(Language == 1 ? "correction pour altitude (" : "correction for altitude (") +
+           rt::IntToStr(Altitude) + " m)";
+}
+
+std::string DayOfYearText(int J, int Language) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(J, day, month, year);
+    const auto& names = Language == 1 ? MonthNamesFR : MonthNamesEN;
+    return rt::IntToStr(day) + " " + names[month - 1];
+}
+
+double SunshineBound(double N, int Deviation) {
+    return std::min((1.0 + Deviation / 100.0) * N, 24.0);
+}
+
+double RadiationBound(double Rso, int Deviation) {
+    return (1.0 + Deviation / 100.0) * Rso;
+}
+
+void ExtremeRaDays(double Latitude, int& DayLowest, int& DayHighest) {
+    double lowest = 0.0, highest = 0.0;
+    for (int J = 1; J <= 365; ++J) {
+        double Ra = 0.0, N = 0.0;
+        CalculateRaAndDaylength(J, Latitude, Ra, N);
+        if (J == 1 || Ra < lowest) {
+            lowest = Ra;
+            DayLowest = J;
+        }
+        if (J == 1 || Ra > highest) {
+            highest = Ra;
+            DayHighest = J;
+        }
+    }
+}
+
+void SpinTminLimit(rep_ClimLimits& Limits, bool Up) {
+    StepWithin(Limits.TminLimit, Up, -60, 45);
+    if (Up && Limits.TminLimit > Limits.TmaxLimit - 5) Limits.TmaxLimit = Limits.TminLimit + 5;
+}
+
+void SpinTmaxLimit(rep_ClimLimits& Limits, bool Up) {
+    StepWithin(Limits.TmaxLimit, Up, -40, 60);
+    if (!Up && Limits.TmaxLimit < Limits.TminLimit + 5) Limits.TminLimit = Limits.TmaxLimit - 5;
+}
+
+void SpinRHminLimit(rep_ClimLimits& Limits, bool Up) {
+    StepWithin(Limits.RHminLimit, Up, 1, 90);
+}
+
+void SpinUmaxLimit(rep_ClimLimits& Limits, bool Up) {
+    StepWithin(Limits.UmaxLimit, Up, 1, 15);
+}
+
+void SpinDeviation(rep_ClimLimits& Limits, bool Up) {
+    StepWithin(Limits.Deviation, Up, 0, 25);
+}
+
+void SpinEToMaxLimit(rep_ClimLimits& Limits, bool Up) {
+    StepWithin(Limits.EToMaxLimit, Up, 1, 20);
+}
+
+int RainStepItem(int RecordKind) {
+    return RecordKind == 0 ? 0 : (RecordKind == 1 ? 2 : 3);
+}
+
+int RainBound(const rep_ClimLimits& Limits, int RecordKind) {
+    return RecordKind == 0 ? Limits.RainMaxDay
+                           : (RecordKind == 1 ? Limits.RainMaxDecade : Limits.RainMaxMonth);
+}
+
+void SpinRainLimit(rep_ClimLimits& Limits, int RecordKind, int StepItem, bool Up) {
+    const int step = RainSteps.at(std::clamp(StepItem, 0, static_cast<int>(RainSteps.size()) - 1));
+    int& bound =
+        RecordKind == 0 ? Limits.RainMaxDay : (RecordKind == 1 ? Limits.RainMaxDecade : Limits.RainMaxMonth);
+    const int maximum = RecordKind == 0 ? 2000 : (RecordKind == 1 ? 5000 : 30000);
+    bound = Up ? std::min(bound + step, maximum) : std::max(bound - step, 1);
+    if (Up) {
+        Limits.RainMaxDecade = std::max(Limits.RainMaxDecade, Limits.RainMaxDay);
+        Limits.RainMaxMonth = std::max(Limits.RainMaxMonth, Limits.RainMaxDecade);
+    } else {
+        Limits.RainMaxDecade = std::min(Limits.RainMaxDecade, Limits.RainMaxMonth);
+        Limits.RainMaxDay = std::min(Limits.RainMaxDay, Limits.RainMaxDecade);
+    }
+}
