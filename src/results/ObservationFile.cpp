@@ -1,0 +1,245 @@
+#include "results/ObservationFile.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "core/DayNumbers.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+#include "ui/Grid.h"
+
+int ObsDay1Stored = 1;
+int ObsDay1 = 1;
+double ObsDepthStored = 1.0;
+double ObsDepth = 1.0;
+
+namespace {
+
+constexpr int MaxLineLength = 255;
+constexpr double NotMeasured = -9.0;
+constexpr int ValueCount = 6;
+
+// Layout of a data line: the day number, then the six values in the order of the grid columns 3-8.
+constexpr int FileDayWidth = 6;
+constexpr int FileWidths[ValueCount] = {10, 8, 14, 9, 15, 9};
+constexpr int Decimals[ValueCount] = {1, 1, 3, 3, 1, 1};
+// Change test precision: CC and SWC to the tenth, biomass to the thousandth.
+constexpr double Precision[ValueCount] = {10.0, 10.0, 1000.0, 1000.0, 10.0, 10.0};
+
+struct ObservationLine {
+    int DayNr = 0;
+    double Values[ValueCount] = {NotMeasured, NotMeasured, NotMeasured,
+                                 NotMeasured, NotMeasured, NotMeasured};
+};
+
+bool EmptyCell(const std::string& text) {
+    return rt::Trim(text).empty();
+}
+
+// True when nothing but blank lines follows; the lines are consumed.
+bool OnlyBlankLinesLeft(rt::TextReader& file) {
+    while (!file.Eof())
+        if (!EmptyCell(file.ReadLine())) return false;
+    return true;
+}
+
+// Lines 4-6: the first day of observations.
+int ReadFirstDay(rt::TextReader& file) {
+    const int dayLine = file.LineNumber();
+    const int day = file.ReadInt();
+    const int month = file.ReadInt();
+    const int year = file.ReadInt();
+    if (day < 1 || day > 31) throw rt::InOutError(file.FileName(), dayLine, "the first day is not a day");
+    if (month < 1 || month > 12)
+        throw rt::InOutError(file.FileName(), dayLine + 1, "the first month is not a month");
+    return DateToDayNumber(day, month, year);
+}
+
+// One data line of the file; a missing value counts as not measured, a line without a day number or
+// with text where a number belongs is refused.
+ObservationLine ReadObservationLine(const rt::TextReader& file, int lineNr, std::string line) {
+    if (line.size() > MaxLineLength) line.resize(MaxLineLength);
+    double dayNr = 0.0;
+    double v[ValueCount] = {NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured, NotMeasured};
+    int tokens = 0;
+    try {
+        tokens = SplitObservationLine(line, dayNr, v[0], v[1], v[2], v[3], v[4], v[5]);
+    } catch (const rt::ConvertError& e) {
+        throw rt::InOutError(file.FileName(), lineNr, "\"" + e.Text() + "\" is not a number");
+    }
+    if (tokens == 0) throw rt::InOutError(file.FileName(), lineNr, "an observation line needs a day number");
+    if (!(std::fabs(dayNr) < 1.0e6))
+        throw rt::InOutError(file.FileName(), lineNr, "the day number is out of range");
+    ObservationLine result;
+    result.DayNr = static_cast<int>(rt::Round(dayNr));
+    for (int i = 0; i < ValueCount; ++i)
+        result.Values[i] = v[i];
+    return result;
+}
+
+// The value of a grid cell; false when the cell holds text that is not a number.
+bool CellValue(const std::string& cell, double& value) {
+    if (EmptyCell(cell)) {
+        value = NotMeasured;
+        return true;
+    }
+    return rt::TryStrToFloat(rt::Trim(cell), value);
+}
+
+// Rounded (halves to even) as a real, so that an absurd value in a file compares without overflowing an
+// integer.
+double AtPrecision(double value, double precision) {
+    return std::nearbyint(precision * value);
+}
+
+// Rows 1, 2 ... of the grid up to the first without a date.
+int FilledRows(const ui::StringGrid& Grid) {
+    int rows = 0;
+    while (rows + 1 < Grid.RowCount() && !EmptyCell(Grid.Cells(ObsColDate, rows + 1)))
+        ++rows;
+    return rows;
+}
+
+} // namespace
+
+std::string ObservationDateText(int DayNr, const std::array<std::string, 12>& MonthNames) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    std::string text = std::to_string(day) + " " + MonthNames.at(month - 1) + " ";
+    if (year != 1901) text += rt::FormatInt(year, 4);
+    return text;
+}
+
+void SaveObservationsFile(const std::string& FileName, const ui::StringGrid& Grid) {
+    // Every row is read before the file is touched, so that a cell without its number leaves the file as
+    // it was.
+    std::vector<ObservationLine> lines;
+    const int rows = FilledRows(Grid);
+    for (int row = 1; row <= rows; ++row) {
+        ObservationLine line;
+        const std::string& dayCell = Grid.Cells(ObsColDayNr, row);
+        if (!rt::TryStrToInt(rt::Trim(dayCell), line.DayNr))
+            throw rt::InOutError(FileName, 0,
+                                 "row " + std::to_string(row) + ": the day number \"" + rt::Trim(dayCell) +
+                                     "\" is not a whole number");
+        for (int i = 0; i < ValueCount; ++i) {
+            const std::string& cell = Grid.Cells(ObsColCCMean + i, row);
+            if (!CellValue(cell, line.Values[i]))
+                throw rt::InOutError(FileName, 0,
+                                     "row " + std::to_string(row) + ", column " +
+                                         std::to_string(ObsColCCMean + i) + ": \"" + rt::Trim(cell) +
+                                         "\" is not a number");
+        }
+        lines.push_back(line);
+    }
+
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(ObsDay1Stored, day, month, year);
+    rt::TextWriter out(FileName, rt::TextWriter::Mode::Replace);
+    out.WriteLn(ObservationsDescription);
+    out.WriteLn("     7.1   : Selvanor Version (August 2023)");
+    out.Write(ObsDepthStored, 9, 2).WriteLn("  : depth of sampled soil profile");
+    out.Write(day, 6).WriteLn("     : first day of observations");
+    out.Write(month, 6).WriteLn("     : first month of observations");
+    out.Write(year, 6).WriteLn("     : first year of observations (1901 if not linked to a specific year)");
+    out.WriteLn();
+    out.WriteLn("   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)");
+    out.WriteLn("            Mean     Std         Mean       Std           Mean      Std");
+    out.WriteLn(std::string(77, '='));
+    for (const ObservationLine& line : lines) {
+        out.Write(line.DayNr, FileDayWidth);
+        for (int i = 0; i < ValueCount; ++i)
+            out.Write(line.Values[i], FileWidths[i], Decimals[i]);
+        out.WriteLn();
+    }
+    out.Close();
+}
+
+void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount) {
+    rt::TextReader file(ObservationsFileFull);
+    file.SkipLines(2);
+    Depth = file.ReadReal();
+    Day1 = ReadFirstDay(file);
+    file.SkipLines(ObservationHeaderLines - 6);
+    // Blank lines after the last observation (a text editor leaves them easily) are not rows.
+    int count = 0, lines = 0;
+    while (!file.Eof()) {
+        ++lines;
+        if (!EmptyCell(file.ReadLine())) count = lines;
+    }
+    if (count == 0) count = EmptyObservationRows;
+    RowCount = count > MaxObservationRows ? MaxObservationRows : count;
+}
+
+int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean, double& CCStd, double& BMean,
+                         double& BStd, double& SWCMean, double& SWCStd) {
+    double* targets[7] = {&DayNr, &CCMean, &CCStd, &BMean, &BStd, &SWCMean, &SWCStd};
+    int taken = 0;
+    size_t pos = 0;
+    while (taken < 7 && pos < Line.size()) {
+        while (pos < Line.size() && static_cast<unsigned char>(Line[pos]) <= 32)
+            ++pos;
+        const size_t start = pos;
+        while (pos < Line.size() && static_cast<unsigned char>(Line[pos]) > 32)
+            ++pos;
+        if (pos == start) break;
+        *targets[taken++] = rt::StrToFloat(std::string_view(Line).substr(start, pos - start));
+    }
+    return taken;
+}
+
+void LoadObservationsIntoGrid(ui::StringGrid& Grid, int& Day1, const std::array<std::string, 12>& MonthNames,
+                              int BiomassWidth) {
+    const int widths[ValueCount] = {9, 9, BiomassWidth, BiomassWidth, 9, 9};
+    rt::TextReader file(ObservationsFileFull);
+    file.SkipLines(3);
+    Day1 = ReadFirstDay(file);
+    file.SkipLines(ObservationHeaderLines - 6);
+    for (int row = 1; row <= MaxObservationRows && row < Grid.RowCount() && !file.Eof(); ++row) {
+        const int lineNr = file.LineNumber();
+        const std::string text = file.ReadLine();
+        if (EmptyCell(text) && OnlyBlankLinesLeft(file)) break;
+        const ObservationLine line = ReadObservationLine(file, lineNr, text);
+        Grid.Cells(ObsColDate, row) = ObservationDateText(Day1 + line.DayNr - 1, MonthNames);
+        Grid.Cells(ObsColDayNr, row) = rt::FormatInt(line.DayNr, 10);
+        for (int i = 0; i < ValueCount; ++i)
+            Grid.Cells(ObsColCCMean + i, row) = line.Values[i] == NotMeasured
+                                                    ? std::string()
+                                                    : rt::FormatReal(line.Values[i], widths[i], Decimals[i]);
+    }
+}
+
+bool ObservationsGridChanged(const std::string& DescriptionText, const ui::StringGrid& Grid) {
+    if (rt::Trim(DescriptionText) != rt::Trim(ObservationsDescription)) return true;
+    if (ObsDay1 != ObsDay1Stored) return true;
+    if (AtPrecision(ObsDepthStored, 100.0) != AtPrecision(ObsDepth, 100.0)) return true;
+
+    rt::TextReader file(ObservationsFileFull);
+    file.SkipLines(ObservationHeaderLines);
+    std::vector<ObservationLine> lines;
+    while (!file.Eof()) {
+        const int lineNr = file.LineNumber();
+        lines.push_back(ReadObservationLine(file, lineNr, file.ReadLine()));
+    }
+    if (FilledRows(Grid) != static_cast<int>(lines.size())) return true;
+
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const int row = static_cast<int>(k) + 1;
+        int dayNr = 0;
+        if (!rt::TryStrToInt(rt::Trim(Grid.Cells(ObsColDayNr, row)), dayNr) || dayNr != lines[k].DayNr)
+            return true;
+        for (int i = 0; i < ValueCount; ++i) {
+            double value = 0.0;
+            if (!CellValue(Grid.Cells(ObsColCCMean + i, row), value)) return true;
+            if (AtPrecision(value, Precision[i]) != AtPrecision(lines[k].Values[i], Precision[i]))
+                return true;
+        }
+    }
+    return false;
+}
+
+void ObservationsGridChanged(const std::string& DescriptionText, const ui::StringGrid& Grid, bool& Changed) {
+    Changed = ObservationsGridChanged(DescriptionText, Grid);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The field observation file (".OBS" in the observations folder): the field measurements of one
+// experiment, for up to 100 observation days the mean and standard deviation of green canopy cover (%),
+// dry above-ground biomass (ton/ha) and the soil water content (mm) of a sampled soil depth.
+//
+// Layout: line 1 the description, line 2 the version, line 3 the sampled depth (m), lines 4-6 day, month
+// and year of the first day of observations (year 1901: not linked to a specific year), line 7 empty,
+// lines 8-10 the column heads and a ruler, then one line per observation day: its day number (day 1 is
+// the first day of observations) and the six values, -9 for a value that was not measured.
+//
+// The readers and the writer work on the grid of the window that shows the observations (the field data
+// editor, the field data display, the evaluation window). Its columns: 0 the row number, 1 the date,
+// 2 the day number, 3-8 CC mean and std, B mean and std, SWC mean and std; row 0 holds the headings.
+// A value that was not measured is an empty cell. Window-less: the grid is handed in.
+#include <array>
+#include <string>
+
+#include "core/Global.h"
+
+namespace ui {
+class StringGrid;
+}
+
+// Header values of the file being edited: the stored ones are those of the file on disk (or the defaults
+// of a new file) and are what SaveObservationsFile writes; ObsDay1 and ObsDepth are being edited. The
+// field data editor sets them at each activation.
+extern int ObsDay1Stored;     // first day of observations (day number)
+extern int ObsDay1;           // first day of observations as edited
+extern double ObsDepthStored; // sampled soil depth (m)
+extern double ObsDepth;       // sampled soil depth as edited (m)
+
+// Grid columns.
+inline constexpr int ObsColNr = 0;
+inline constexpr int ObsColDate = 1;
+inline constexpr int ObsColDayNr = 2;
+inline constexpr int ObsColCCMean = 3;
+inline constexpr int ObsColCCStd = 4;
+inline constexpr int ObsColBMean = 5;
+inline constexpr int ObsColBStd = 6;
+inline constexpr int ObsColSWCMean = 7;
+inline constexpr int ObsColSWCStd = 8;
+
+inline constexpr int MaxObservationRows = 100;    // rows a window loads and the editor keeps
+inline constexpr int EmptyObservationRows = 9;    // rows offered for a file without observations
+inline constexpr int ObservationHeaderLines = 10; // the data lines start on line 11
+
+// The date of day DayNr: the day of the month without leading blanks, a blank, the month name, a blank
+// and the year; for a day of 1901 (not linked to a year) the text ends with the blank after the month.
+// The files and the editor use the English names in both languages.
+std::string ObservationDateText(int DayNr, const std::array<std::string, 12>& MonthNames = MonthNamesEN);
+
+// Creates or replaces the file FileName from `ObservationsDescription`, `ObsDay1Stored`, `ObsDepthStored`
+// and the rows of Grid from row 1 on, up to the first row whose date cell is empty: the day number is the
+// integer of column 2, a value cell that is empty is written as -9. A cell that does not hold its number
+// raises rt::InOutError naming the row and column; the file on disk is then left as it was.
+void SaveObservationsFile(const std::string& FileName, const ui::StringGrid& Grid);
+
+// Reads the header of `ObservationsFileFull`: the sampled depth (m), the first day of observations (day
+// number) and the number of rows a grid must offer: the number of data lines, 9 when there are none and
+// at most 100. A missing or malformed file raises rt::InOutError naming it.
+void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount);
+
+// Splits a data line into its numbers: a run of characters above the blank is one token, at most seven
+// are taken (day number, CC mean, CC std, B mean, B std, SWC mean, SWC std). Values without a token keep
+// what they held. Returns the number of tokens taken; a token that is not a number raises
+// rt::ConvertError. Callers round the day number (halves to even).
+int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean, double& CCStd, double& BMean,
+                         double& BStd, double& SWCMean, double& SWCStd);
+
+// Reads the rows of `ObservationsFileFull` into rows 1, 2 ... of Grid (at most 100, and no further than
+// the rows the grid has) and sets Day1 to the file's first day of observations. Column 1 gets the date
+// text (with MonthNames), column 2 the day number right-aligned in 10 characters, columns 3-8 the values
+// with widths 9, 9, BiomassWidth, BiomassWidth, 9, 9 and 1, 1, 3, 3, 1, 1 decimals; a value of -9 leaves
+// its cell empty. A value missing from a short line counts as not measured. The editor passes
+// ObsDay1Stored; a missing or malformed file raises rt::InOutError naming the file and line.
+void LoadObservationsIntoGrid(ui::StringGrid& Grid, int& Day1,
+                              const std::array<std::string, 12>& MonthNames = MonthNamesEN,
+                              int BiomassWidth = 10);
+
+// Whether the editor's description (DescriptionText), first day (ObsDay1), depth (ObsDepth) or rows differ
+// from the stored values and the file `ObservationsFileFull`. Depths are compared to the centimetre, CC
+// and SWC values to the tenth, biomass values to the thousandth; an empty cell counts as -9. The file is
+// read only when the description, first day and depth are unchanged; a cell that does not hold a number
+// counts as a change.
+bool ObservationsGridChanged(const std::string& DescriptionText, const ui::StringGrid& Grid);
+void ObservationsGridChanged(const std::string& DescriptionText, const ui::StringGrid& Grid, bool& Changed);

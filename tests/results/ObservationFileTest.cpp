@@ -1,0 +1,332 @@
+#include "results/ObservationFile.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* Heads =
+    "\n"
+    "   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)\n"
+    "            Mean     Std         Mean       Std           Mean      Std\n"
+    "=============================================================================\n";
+
+// A file as the program writes it, every data field a distinct value.
+const std::string Golden =
+    "Maize trial, plot 3\n"
+    "     7.1   : Selvanor Version (August 2023)\n"
+    "     1.20  : depth of sampled soil profile\n"
+    "    15     : first day of observations\n"
+    "     4     : first month of observations\n"
+    "  2014     : first year of observations (1901 if not linked to a specific year)\n" +
+    std::string(Heads) +
+    "     1      12.5     1.5         0.125    0.011          210.4      5.2\n"
+    "    12      -9.0    -9.0         2.350    0.125           -9.0     -9.0\n"
+    "    40      85.0    -9.0        14.000   -9.000          188.8     12.7\n";
+
+// A grid laid out as the windows have it: 9 columns, row 0 the headings.
+struct GridWindow : ui::Form {
+    ui::StringGrid Grid{this, "ObservationsGrid"};
+    explicit GridWindow(int rows) : Form("ObsWindow") {
+        Grid.SetColCount(9);
+        Grid.SetRowCount(rows + 1);
+        for (int r = 1; r <= rows; ++r)
+            Grid.Cells(0, r) = rt::FormatInt(r, 4);
+    }
+    void Row(int r, int dayNr, std::vector<std::string> values) {
+        Grid.Cells(ObsColDate, r) = ObservationDateText(ObsDay1Stored + dayNr - 1);
+        Grid.Cells(ObsColDayNr, r) = rt::FormatInt(dayNr, 10);
+        for (int i = 0; i < 6; ++i)
+            Grid.Cells(ObsColCCMean + i, r) = values[i];
+    }
+    std::vector<std::string> Cells(int r) const {
+        std::vector<std::string> cells;
+        for (int c = 1; c <= 8; ++c)
+            cells.push_back(Grid.Cells(c, r));
+        return cells;
+    }
+};
+
+class ObservationFile : public ::testing::Test {
+protected:
+    test::ProgramFolder folder;
+
+    void Use(const std::string& name, const std::string& text) {
+        folder.Write("OBS/" + name, text);
+        ObservationsFile = name;
+        ObservationsFileFull = ObsPath + name;
+    }
+    std::string DataLines(int count) {
+        std::string lines;
+        for (int i = 1; i <= count; ++i)
+            lines += rt::FormatInt(i, 6) + rt::FormatReal(i % 100, 10, 1) +
+                     "    -9.0        -9.000   -9.000           -9.0     -9.0\n";
+        return lines;
+    }
+};
+
+TEST_F(ObservationFile, WriterWritesTheGoldenFileByteForByte) {
+    ObservationsDescription = "Maize trial, plot 3";
+    ObsDay1Stored = DateToDayNumber(15, 4, 2014);
+    ObsDepthStored = 1.2;
+    GridWindow w(9);
+    w.Row(1, 1, {"     12.5", "      1.5", "     0.125", "     0.011", "    210.4", "      5.2"});
+    w.Row(2, 12, {"", "", "     2.350", "     0.125", "", ""}); // only biomass measured
+    w.Row(3, 40, {"85", "", "14", "", "188.8", "12.7"});
+    w.Grid.Cells(ObsColDayNr, 4) = "99"; // no date: the rows end before it
+
+    SaveObservationsFile(ObsPath + "Trial.OBS", w.Grid);
+    std::string expected;
+    for (char c : Golden)
+        expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(folder.Read("OBS/Trial.OBS"), expected);
+}
+
+TEST_F(ObservationFile, WriterRefusesACellWithoutItsNumberAndKeepsTheFile) {
+    Use("Trial.OBS", Golden);
+    const std::string before = folder.Read("OBS/Trial.OBS");
+    ObsDay1Stored = 100;
+    struct Case {
+        int col;
+        const char* text;
+        const char* named;
+    };
+    for (const Case& c : {Case{ObsColDayNr, "12.5", "row 2"}, Case{ObsColBStd, "abc", "column 6"}}) {
+        GridWindow w(3);
+        w.Row(1, 1, {"10", "", "", "", "", ""});
+        w.Row(2, 5, {"20", "", "", "", "", ""});
+        w.Grid.Cells(c.col, 2) = c.text;
+        try {
+            SaveObservationsFile(ObservationsFileFull, w.Grid);
+            FAIL() << c.text;
+        } catch (const rt::InOutError& e) {
+            EXPECT_NE(e.FileName().find("Trial.OBS"), std::string::npos);
+            EXPECT_NE(e.What().find(c.named), std::string::npos) << e.What();
+        }
+        EXPECT_EQ(folder.Read("OBS/Trial.OBS"), before);
+    }
+}
+
+TEST_F(ObservationFile, HeaderGivesDepthFirstDayAndRowsToOffer) {
+    struct Case {
+        int dataLines;
+        int rows;
+    };
+    for (const Case& c : {Case{0, 9}, Case{3, 3}, Case{100, 100}, Case{150, 100}}) {
+        std::string header = Golden.substr(0, Golden.find("=\n") + 2);
+        Use("Rows.OBS", header + DataLines(c.dataLines));
+        double depth = 0;
+        int day1 = 0, rows = 0;
+        ReadObservationsHeader(depth, day1, rows);
+        EXPECT_DOUBLE_EQ(depth, 1.2);
+        EXPECT_EQ(day1, DateToDayNumber(15, 4, 2014));
+        EXPECT_EQ(rows, c.rows) << c.dataLines;
+    }
+}
+
+TEST_F(ObservationFile, LoadingFillsTheGridInItsFormatsWithEmptyCellsForMissingValues) {
+    Use("Trial.OBS", Golden);
+    ObsDay1Stored = 0;
+    GridWindow w(9);
+    LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
+    EXPECT_EQ(ObsDay1Stored, DateToDayNumber(15, 4, 2014));
+    using V = std::vector<std::string>;
+    EXPECT_EQ(w.Cells(1), (V{"15 April 2014", "         1", "     12.5", "      1.5", "     0.125",
+                             "     0.011", "    210.4", "      5.2"}));
+    EXPECT_EQ(w.Cells(2), (V{"26 April 2014", "        12", "", "", "     2.350", "     0.125", "", ""}));
+    EXPECT_EQ(w.Cells(3),
+              (V{"24 May 2014", "        40", "     85.0", "", "    14.000", "", "    188.8", "     12.7"}));
+    EXPECT_EQ(w.Cells(4), V(8, ""));
+
+    // The evaluation window: dates in the chosen language, biomass 9 wide.
+    GridWindow e(9);
+    int evalDay1 = 0;
+    LoadObservationsIntoGrid(e.Grid, evalDay1, MonthNamesFR, 9);
+    EXPECT_EQ(e.Grid.Cells(ObsColDate, 1), "15 Avril 2014");
+    EXPECT_EQ(e.Grid.Cells(ObsColBMean, 1), "    0.125");
+}
+
+TEST_F(ObservationFile, ReadersTakeOlderVersionsYearlessFilesShortLinesAndAtMostAHundredRows) {
+    // Written by hand with an older version number, not linked to a year, tab separated, the last line
+    // short: what it lacks is not measured.
+    Use("Old.obs", "old plot\n"
+                   "     6.0   : version\n"
+                   "  0.60\n"
+                   "  5\n"
+                   "  3\n"
+                   "  1901\n" +
+                       std::string(Heads) +
+                       "1\t40.0\t-9\t1.5\t-9\t-9\t-9\n"
+                       "  8   55.5\n");
+    double depth = 0;
+    int day1 = 0, rows = 0;
+    ReadObservationsHeader(depth, day1, rows);
+    EXPECT_DOUBLE_EQ(depth, 0.6);
+    EXPECT_EQ(rows, 2);
+    GridWindow w(rows);
+    LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
+    EXPECT_EQ(w.Cells(1), (std::vector<std::string>{"5 March ", "         1", "     40.0", "", "     1.500",
+                                                    "", "", ""}));
+    EXPECT_EQ(w.Cells(2),
+              (std::vector<std::string>{"12 March ", "         8", "     55.5", "", "", "", "", ""}));
+
+    // 150 data lines: the header offers 100 rows and only 100 are loaded.
+    Use("Long.OBS", Golden.substr(0, Golden.find("=\n") + 2) + DataLines(150));
+    ReadObservationsHeader(depth, day1, rows);
+    GridWindow big(rows + 5);
+    LoadObservationsIntoGrid(big.Grid, ObsDay1Stored);
+    EXPECT_EQ(rt::Trim(big.Grid.Cells(ObsColDayNr, 100)), "100");
+    EXPECT_EQ(big.Grid.Cells(ObsColDayNr, 101), "");
+}
+
+TEST_F(ObservationFile, MalformedFilesNameFileAndLine) {
+    const std::string header = Golden.substr(0, Golden.find("=\n") + 2);
+    struct Case {
+        std::string text;
+        int line;
+        bool headerToo; // the header reader fails as well
+    };
+    std::string badMonth = Golden;
+    badMonth.replace(badMonth.find("     4     : first month"), 6, "    13");
+    for (const Case& c : {Case{header + "     1      12.5     x.5\n", 11, false},
+                          Case{header + "     1      12.5\n\n     5      20.0\n", 12, false},
+                          Case{badMonth, 5, true}, Case{"description\n 7.1\n  1.0\n", 4, true}}) {
+        Use("Bad.OBS", c.text);
+        GridWindow w(9);
+        try {
+            LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
+            FAIL() << c.text;
+        } catch (const rt::InOutError& e) {
+            EXPECT_NE(e.FileName().find("Bad.OBS"), std::string::npos);
+            EXPECT_EQ(e.Line(), c.line) << c.text;
+        }
+        double depth = 0;
+        int day1 = 0, rows = 0;
+        if (c.headerToo)
+            EXPECT_THROW(ReadObservationsHeader(depth, day1, rows), rt::InOutError);
+        else
+            EXPECT_NO_THROW(ReadObservationsHeader(depth, day1, rows));
+    }
+    ObservationsFileFull = ObsPath + "Missing.OBS";
+    double depth = 0;
+    int day1 = 0, rows = 0;
+    EXPECT_THROW(ReadObservationsHeader(depth, day1, rows), rt::InOutError);
+}
+
+TEST_F(ObservationFile, BlankLinesAfterTheLastObservationAreNoRows) {
+    const std::string header = Golden.substr(0, Golden.find("=\n") + 2);
+    Use("Edited.OBS", header + "     1      12.5\n     5      20.0\n\n   \n");
+    double depth = 0;
+    int day1 = 0, rows = 0;
+    ReadObservationsHeader(depth, day1, rows);
+    EXPECT_EQ(rows, 2);
+    GridWindow w(9);
+    LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
+    EXPECT_EQ(w.Grid.Cells(ObsColDayNr, 2), "         5");
+    EXPECT_EQ(w.Grid.Cells(ObsColDayNr, 3), "");
+}
+
+TEST(ObservationLines, SplitTakesAtMostSevenTokensAndKeepsWhatIsMissing) {
+    double v[7] = {0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(SplitObservationLine("  2.5  1.0 2 3\t4 5 6 7 8", v[0], v[1], v[2], v[3], v[4], v[5], v[6]), 7);
+    EXPECT_DOUBLE_EQ(v[0], 2.5);
+    EXPECT_DOUBLE_EQ(v[6], 6.0);
+    EXPECT_EQ(rt::Round(v[0]), 2); // callers round halves to even
+
+    EXPECT_EQ(SplitObservationLine(" 9  -9.0", v[0], v[1], v[2], v[3], v[4], v[5], v[6]), 2);
+    EXPECT_DOUBLE_EQ(v[1], -9.0);
+    EXPECT_DOUBLE_EQ(v[2], 2.0); // kept from the line before
+    EXPECT_EQ(SplitObservationLine("   ", v[0], v[1], v[2], v[3], v[4], v[5], v[6]), 0);
+    EXPECT_THROW(SplitObservationLine("1 2,5", v[0], v[1], v[2], v[3], v[4], v[5], v[6]), rt::ConvertError);
+}
+
+TEST(ObservationLines, DateTextLeavesOutTheYearOf1901) {
+    EXPECT_EQ(ObservationDateText(DateToDayNumber(5, 3, 1901)), "5 March ");
+    EXPECT_EQ(ObservationDateText(DateToDayNumber(31, 12, 2023)), "31 December 2023");
+    Language = 1; // the file's dates stay English
+    EXPECT_EQ(ObservationDateText(DateToDayNumber(1, 2, 2020)), "1 February 2020");
+    EXPECT_EQ(ObservationDateText(DateToDayNumber(1, 2, 2020), MonthNamesFR), "1 Février 2020");
+}
+
+TEST_F(ObservationFile, ChangeTestAfterSavingAndLoadingFindsNothingThenEachKindOfEdit) {
+    Use("Trial.OBS", Golden);
+    ObservationsDescription = "Maize trial, plot 3";
+    double depth = 0;
+    int rows = 0;
+    ReadObservationsHeader(depth, ObsDay1Stored, rows);
+    ObsDepthStored = depth;
+    GridWindow w(rows);
+    LoadObservationsIntoGrid(w.Grid, ObsDay1Stored);
+    ObsDay1 = ObsDay1Stored;
+    ObsDepth = ObsDepthStored;
+    EXPECT_FALSE(ObservationsGridChanged(" Maize trial, plot 3 ", w.Grid));
+
+    // Saved and read back at once: still no change (0.125 survives with its three decimals).
+    SaveObservationsFile(ObservationsFileFull, w.Grid);
+    EXPECT_FALSE(ObservationsGridChanged("Maize trial, plot 3", w.Grid));
+
+    EXPECT_TRUE(ObservationsGridChanged("Maize trial, plot 4", w.Grid));
+    ObsDepth = 1.204;
+    EXPECT_FALSE(ObservationsGridChanged("Maize trial, plot 3", w.Grid));
+    ObsDepth = 1.21;
+    EXPECT_TRUE(ObservationsGridChanged("Maize trial, plot 3", w.Grid));
+    ObsDepth = ObsDepthStored;
+    ObsDay1 = ObsDay1Stored + 1;
+    EXPECT_TRUE(ObservationsGridChanged("Maize trial, plot 3", w.Grid));
+    ObsDay1 = ObsDay1Stored;
+
+    struct Edit {
+        int col, row;
+        const char* text;
+        bool changed;
+    };
+    for (const Edit& e : {Edit{ObsColCCMean, 1, "    12.54", false}, Edit{ObsColCCMean, 1, "12.6", true},
+                          Edit{ObsColBStd, 2, "0.1254", false}, Edit{ObsColBStd, 2, "0.126", true},
+                          Edit{ObsColCCStd, 2, "-9.0", false}, Edit{ObsColCCStd, 2, "0", true},
+                          Edit{ObsColSWCMean, 3, "", true}, Edit{ObsColDayNr, 3, "41", true},
+                          Edit{ObsColDayNr, 3, "forty", true}, Edit{ObsColDate, 3, "", true}}) {
+        const std::string before = w.Grid.Cells(e.col, e.row);
+        w.Grid.Cells(e.col, e.row) = e.text;
+        EXPECT_EQ(ObservationsGridChanged("Maize trial, plot 3", w.Grid), e.changed)
+            << e.col << "/" << e.row << " " << e.text;
+        w.Grid.Cells(e.col, e.row) = before;
+    }
+
+    // A row added in the grid is a change; so is the bool form's answer.
+    w.Grid.SetRowCount(w.Grid.RowCount() + 1);
+    w.Row(rows + 1, 50, {"1", "", "", "", "", ""});
+    bool changed = false;
+    ObservationsGridChanged("Maize trial, plot 3", w.Grid, changed);
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(ObservationFile, EmptyCcCellsAreWrittenAsMinusNineAndLoadEmptyAgain) {
+    ObservationsDescription = "cc empty";
+    ObsDay1Stored = DateToDayNumber(1, 1, 1901);
+    ObsDepthStored = 0.5;
+    GridWindow w(9);
+    w.Row(1, 3, {"", "", "1.000", "", "150.0", ""});
+    Use("Empty.OBS", "");
+    SaveObservationsFile(ObservationsFileFull, w.Grid);
+    const std::string text = folder.Read("OBS/Empty.OBS");
+    EXPECT_NE(text.find("\r\n     3      -9.0    -9.0         1.000   -9.000          150.0     -9.0\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\n  1901     : first year"), std::string::npos);
+
+    GridWindow back(9);
+    LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
+    EXPECT_EQ(back.Cells(1), (std::vector<std::string>{"3 January ", "         3", "", "", "     1.000", "",
+                                                       "    150.0", ""}));
+}
+
+} // namespace
