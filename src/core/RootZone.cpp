@@ -143,7 +143,9 @@ void GroundwaterWithinCompartments(const std::array<rep_Compartment, MaxCompartm
     double bottom = 0.0;
     for (int i = 0; i < NrCompartments; ++i) {
         bottom += Compartments[i].Thickness;
-        if (bottom - Compartments[i].Thickness / 2.0 >= Zgw) {
+        // Depths are sums of thicknesses in binary: a middle exactly at the table must not be missed by
+        // the last bit (6 x 0.20 m puts the sixth middle at 1.0999...).
+        if (bottom - Compartments[i].Thickness / 2.0 >= Zgw - 1e-9) {
             WaterTableInProfile = true;
             return;
         }
