@@ -1,0 +1,43 @@
+#pragma once
+// The confirm dialog: one yes/no or yes/no/cancel question, shared by every editor ("Save changes" /
+// "to Crop File ?") and by the main window ("Exit Selvanor ?").
+//
+// Calling it:
+//   ConfirmForm->LabelQuestion.SetCaption(...);   // first line (may be empty)
+//   ConfirmForm->LabelFileType.SetCaption(...);   // second line (may be empty)
+//   ConfirmForm->BitBtnCancel.Enabled = threeWay; // false: a yes/no question
+//   ConfirmForm->ShowModal();
+//   CheckBoxCancel checked: cancelled (Cancel, Escape or the close box); else CheckBoxYes tells yes / no.
+#include "ui/Ui.h"
+
+class TConfirmForm : public ui::Form {
+public:
+    TConfirmForm();
+
+    // Hidden: the caller's two lines of the question.
+    ui::Label LabelQuestion{this, "LabelQuestion"};
+    ui::Label LabelFileType{this, "LabelFileType"};
+    // The visible, centred lines; the hidden spacer's left edge and width give the left edge of the text
+    // column and the right margin.
+    ui::Label StaticTextLine1{this, "StaticTextLine1"};
+    ui::Label StaticTextLine2{this, "StaticTextLine2"};
+    ui::Label StaticTextExtra{this, "StaticTextExtra"};
+    ui::Button BitBtnYes{this, "BitBtnYes"};
+    ui::Button BitBtnNo{this, "BitBtnNo"};
+    ui::Button BitBtnCancel{this, "BitBtnCancel"};
+    // Hidden: the answer read back by the caller.
+    ui::CheckBox CheckBoxYes{this, "CheckBoxYes"};
+    ui::CheckBox CheckBoxCancel{this, "CheckBoxCancel"};
+
+    void FormActivate(ui::Control& sender);
+    void BitBtnYesClick(ui::Control& sender);
+    void BitBtnNoClick(ui::Control& sender);
+    void BitBtnCancelClick(ui::Control& sender);
+
+private:
+    bool newShowing_ = false;
+    void SetCaptions();
+    void ArrangeQuestion();
+};
+
+extern TConfirmForm* ConfirmForm; // created by CreateShellDialogs()

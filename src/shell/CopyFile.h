@@ -1,0 +1,44 @@
+#pragma once
+// The save-as dialog: asks for a new file name and description for the file kind of the calling editor,
+// checks the name and makes it the current file of that kind. It writes nothing: the caller writes the
+// file under the new full path.
+//
+// Calling it:
+//   DialogAccepted = false;
+//   CopyMenu->EditOldName.SetText(CropFile);
+//   CopyMenu->EditExt.SetText("CRO");              // SOL CRO CLI MAN IRR SW0 OFF PRO PRM GWT CAL OBS
+//   CopyMenu->EditDescription.SetText(CropDescription);
+//   CopyMenu->ShowModal();
+//   if (DialogAccepted) { write CropFileFull; DialogAccepted = false; }
+#include "ui/Ui.h"
+
+class TCopyMenu : public ui::Form {
+public:
+    TCopyMenu();
+
+    ui::Label LabelFileName{this, "LabelFileName"};
+    ui::Edit EditOldName{this, "EditOldName"};
+    ui::Label LabelSaveAs{this, "LabelSaveAs"};
+    ui::Label LabelFileNameNew{this, "LabelFileNameNew"};
+    ui::Edit EditNewName{this, "EditNewName"};
+    ui::Label LabelDot{this, "LabelDot"};
+    ui::Edit EditExt{this, "EditExt"};
+    ui::Label LabelDescription{this, "LabelDescription"};
+    ui::Edit EditDescription{this, "EditDescription"};
+    ui::Edit EditFullName{this, "EditFullName"}; // hidden, unused
+    ui::Button CopyButton{this, "CopyButton"};
+    ui::Button CancelButton{this, "CancelButton"};
+
+    void FormActivate(ui::Control& sender);
+    void EditNewNameClick(ui::Control& sender);
+    void CopyButtonClick(ui::Control& sender);
+    void CancelButtonClick(ui::Control& sender);
+    void FormClose(ui::Control& sender, ui::TCloseAction& action);
+
+private:
+    bool newShowing_ = false;
+    bool unanswered_ = false; // from the activation until Save or Cancel has done its work
+    void SetCaptions();
+};
+
+extern TCopyMenu* CopyMenu; // created by CreateShellDialogs()

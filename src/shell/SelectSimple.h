@@ -1,0 +1,60 @@
+#pragma once
+// The simple file selection dialog: lists the files of one kind with their descriptions and hands the
+// chosen name back. It loads nothing; the caller reads the choice and loads the file itself.
+//
+// Calling it:
+//   SelectSimpleMenu->FileExtEdit.SetText("PLU");     // CLI CAL CRO IRR MAN SOL GWT SW0 OFF OBS PLU ETo TMP
+//   CO2 SelectSimpleMenu->SelectedFile.SetText(RainFile); // "(None)" for none
+//   SelectSimpleMenu->LabelFleFull.SetCaption(RainFileFull);
+//   SelectSimpleMenu->LabelDescription.SetCaption(RainDescription);
+//   SelectSimpleMenu->SetCaption("   Select rain file"); SelectSimpleMenu->OkButton.SetCaption(...);
+//   Shape1Undo, Shape2Undo and NoClimateText (with what "no file" means) made visible; UndoClimateButton
+//   visible only when a file is chosen.
+//   DialogAccepted = false; SelectSimpleMenu->ShowModal();
+//   if (DialogAccepted): rt::Trim(SelectedFile.Text()) is the choice, LabelFleFull and LabelDescription
+//   its full path and description.
+#include "ui/Ui.h"
+
+#include <string>
+
+class TSelectSimpleMenu : public ui::Form {
+public:
+    TSelectSimpleMenu();
+
+    ui::Label LabelSelect1{this, "LabelSelect1"};
+    ui::FileListBox FileListBox1{this, "FileListBox1"}; // hidden: the folder's files of the kind
+    ui::StringGrid StringGrid1{this, "StringGrid1"};
+    ui::Label LabelDo{this, "LabelDo"};
+    ui::Label LabelFile{this, "LabelFile"};
+    ui::Edit SelectedFile{this, "SelectedFile"};
+    ui::Shape NoFileInfoShape{this, "NoFileInfoShape"};
+    ui::Label NoFileInfoLabel{this, "NoFileInfoLabel"};
+    ui::Button UndoClimateButton{this, "UndoClimateButton"};
+    ui::Shape Shape1Undo{this, "Shape1Undo"};
+    ui::Shape Shape2Undo{this, "Shape2Undo"};
+    ui::Label NoClimateText{this, "NoClimateText"};
+    ui::Button OkButton{this, "OkButton"};
+    ui::Button CancelButton{this, "CancelButton"};
+    // Hidden: the kind, and the full path and description of the chosen file.
+    ui::Edit FileExtEdit{this, "FileExtEdit"};
+    ui::Label LabelFleFull{this, "LabelFleFull"};
+    ui::Label LabelDescription{this, "LabelDescription"};
+
+    void FormActivate(ui::Control& sender);
+    void StringGrid1Click(ui::Control& sender);
+    void StringGrid1DblClick(ui::Control& sender);
+    void OkButtonClick(ui::Control& sender);
+    void CancelButtonClick(ui::Control& sender);
+    void UndoClimateButtonClick(ui::Control& sender);
+
+private:
+    bool newShowing_ = false;
+    std::string selectedName_; // the trimmed text of SelectedFile while the dialog is open
+    bool listFilled_ = false;  // clicks on the list are ignored while it is being filled
+    void SetCaptions();
+    void FillList();
+    void ShowNoFileInfo();
+    void TakeRow(int row);
+};
+
+extern TSelectSimpleMenu* SelectSimpleMenu; // created by CreateShellDialogs()

@@ -1,0 +1,16 @@
+#include "shell/ShellForms.h"
+
+#include "shell/AboutNew.h"
+#include "shell/ConfirmUnit.h"
+#include "shell/CopyFile.h"
+#include "shell/SelectSimple.h"
+#include "shell/SetPath.h"
+
+// The windows are never destroyed: they live as long as the program, as the windows that use them.
+void CreateShellDialogs() {
+    if (!ConfirmForm) ConfirmForm = new TConfirmForm;
+    if (!CopyMenu) CopyMenu = new TCopyMenu;
+    if (!SelectSimpleMenu) SelectSimpleMenu = new TSelectSimpleMenu;
+    if (!PathMenu) PathMenu = new TPathMenu;
+    if (!FormAbout) FormAbout = new TFormAbout;
+}
