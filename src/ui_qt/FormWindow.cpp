@@ -1,0 +1,289 @@
+#include "ui_qt/FormWindow.h"
+
+#include "ui_qt/Painting.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace ui_qt::detail {
+
+// ------------------------------------------------------------------------------------------ PaintedWidget
+
+void MouseHooks::Released(QMouseEvent* event, const QWidget& widget) {
+    QPoint at = event->position().toPoint();
+    if (Clicked && event->button() == Qt::LeftButton && widget.rect().contains(at)) Clicked(at.x(), at.y());
+}
+
+void MouseHooks::DoubleClick(QMouseEvent* event) {
+    if (DoubleClicked && event->button() == Qt::LeftButton) DoubleClicked();
+}
+
+void PaintedWidget::paintEvent(QPaintEvent*) {
+    if (!Paint) return;
+    QPainter painter(this);
+    Paint(painter);
+}
+
+// ------------------------------------------------------------------------------------------------ Mirror
+
+Mirror::Mirror(QtDriver& driver, ui::Control& control, Mirror* parent)
+    : driver_(driver), control_(control), parent_(parent) {}
+
+Mirror::~Mirror() = default;
+
+QRect Mirror::Bounds() const {
+    return QRect(control_.Left, control_.Top, std::max(0, control_.Width), std::max(0, control_.Height));
+}
+
+void Mirror::SetWidget(QWidget* widget) {
+    widget_ = widget;
+    widget_->setObjectName(ToQString(control_.Name));
+}
+
+void Mirror::Dispatch(const std::function<void()>& input) {
+    driver_.Dispatch(input);
+}
+
+bool Mirror::Syncing() const {
+    return driver_.Synchronising();
+}
+
+void Mirror::ApplyTextColor(const QColor& color) {
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget_->setPalette(palette);
+}
+
+void Mirror::Sync() {
+    QRect bounds = Bounds();
+    if (widget_->geometry() != bounds) widget_->setGeometry(bounds);
+    // WA_ForceDisabled is the widget's own state; isEnabled() also reflects its parents.
+    if (widget_->testAttribute(Qt::WA_ForceDisabled) == control_.Enabled)
+        widget_->setEnabled(control_.Enabled);
+    QString tip = control_.ShowHint ? ToQString(control_.Hint) : QString();
+    if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+    if (!font_ || *font_ != control_.Font) {
+        font_ = control_.Font;
+        widget_->setFont(ToQFont(control_.Font));
+        ApplyTextColor(ToQColor(control_.Font.Color));
+    }
+    if (!color_ || *color_ != control_.Color) {
+        color_ = control_.Color;
+        ApplyColor(ToQColor(control_.Color));
+    }
+    SyncOwn();
+    bool visible = VisibleInModel();
+    if (widget_->isHidden() == visible) widget_->setVisible(visible);
+}
+
+void Mirror::Detach() {
+    if (!widget_) return;
+    auto detach = [](QObject* object) {
+        object->blockSignals(true);
+        if (auto* hooks = dynamic_cast<MouseHooks*>(object)) {
+            hooks->Clicked = nullptr;
+            hooks->DoubleClicked = nullptr;
+        }
+        if (auto* painted = dynamic_cast<PaintedWidget*>(object)) painted->Paint = nullptr;
+    };
+    detach(widget_);
+    for (QObject* child : widget_->findChildren<QObject*>())
+        detach(child);
+}
+
+// -------------------------------------------------------------------------------------------- FormWindow
+
+FormWindow::FormWindow(QtDriver& driver, ui::Form& form) : QDialog(nullptr), driver_(driver), form_(form) {
+    setObjectName(ToQString(form.Name));
+    setAutoFillBackground(true);
+    setModal(false);
+    Rebuild();
+}
+
+FormWindow::~FormWindow() {
+    for (auto& mirror : mirrors_)
+        mirror->Detach();
+}
+
+void FormWindow::Retire() {
+    for (auto& mirror : mirrors_)
+        mirror->Detach();
+    blockSignals(true);
+    retired_ = true;
+    hide();
+}
+
+std::vector<std::pair<const ui::Control*, ui::ControlType>> FormWindow::CurrentShape() const {
+    std::vector<std::pair<const ui::Control*, ui::ControlType>> shape;
+    std::function<void(const ui::Control&)> walk = [&](const ui::Control& parent) {
+        for (const ui::Control* c : parent.Controls()) {
+            shape.emplace_back(c, c->Type());
+            walk(*c);
+        }
+    };
+    walk(form_);
+    return shape;
+}
+
+bool FormWindow::Matches() const {
+    return CurrentShape() == shape_;
+}
+
+void FormWindow::Rebuild() {
+    for (auto& mirror : mirrors_)
+        mirror->Detach();
+    // Deferred: the input being handled may have come from one of these widgets.
+    for (QWidget* w : topWidgets_) {
+        w->hide();
+        w->deleteLater();
+    }
+    topWidgets_.clear();
+    mirrors_.clear();
+    byControl_.clear();
+    byWidget_.clear();
+    focus_ = nullptr;
+    focusSynced_ = false;
+    Build(form_, nullptr, this);
+    for (auto& mirror : mirrors_)
+        mirror->Built();
+    shape_ = CurrentShape();
+}
+
+void FormWindow::Build(ui::Control& parent, Mirror* parentMirror, QWidget* host) {
+    for (ui::Control* control : parent.Controls()) {
+        std::unique_ptr<Mirror> mirror = MakeMirror(driver_, *control, parentMirror, host);
+        Mirror* raw = mirror.get();
+        byControl_[control] = raw;
+        byWidget_[raw->Widget()] = raw;
+        if (!parentMirror) topWidgets_.push_back(raw->Widget());
+        mirrors_.push_back(std::move(mirror));
+        Build(*control, raw, raw->ChildHost());
+    }
+}
+
+void FormWindow::PrepareShowing() {
+    // A form shown again while it shows only comes to the front, where the person left it.
+    if (!isHidden()) return;
+    setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    bool dialog = form_.Modal() || form_.BorderStyle == ui::bsDialog;
+    setWindowFlags(dialog ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          : Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                Qt::WindowMinimizeButtonHint);
+    size_.reset();
+    Sync();
+    if (form_.Position == ui::poDesigned) {
+        move(form_.Left, form_.Top);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(0, 0), size());
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+void FormWindow::Sync() {
+    if (!Matches()) Rebuild();
+    QString title = ToQString(form_.Caption());
+    if (windowTitle() != title) setWindowTitle(title);
+    QSize size(std::max(1, form_.Width), std::max(1, form_.Height));
+    if (!size_ || *size_ != size) {
+        size_ = size;
+        if (form_.BorderStyle == ui::bsSizeable || form_.BorderStyle == ui::bsSizeToolWin) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            resize(size);
+        } else {
+            setFixedSize(size);
+        }
+    }
+    if (!color_ || *color_ != form_.Color) {
+        color_ = form_.Color;
+        QPalette p = palette();
+        p.setColor(QPalette::Window, ToQColor(form_.Color));
+        setPalette(p);
+    }
+    if (testAttribute(Qt::WA_ForceDisabled) == form_.Enabled) setEnabled(form_.Enabled);
+    for (auto& mirror : mirrors_)
+        mirror->Sync();
+    SyncFocus();
+}
+
+void FormWindow::SyncFocus() {
+    const ui::Control* focus = form_.ActiveControl();
+    if (focusSynced_ && focus == focus_) return;
+    focus_ = focus;
+    focusSynced_ = true;
+    if (QWidget* w = WidgetOf(focus); w && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::Flush() {
+    for (auto& mirror : mirrors_)
+        mirror->Flush();
+}
+
+QWidget* FormWindow::WidgetOf(const ui::Control* control) const {
+    if (control == &form_) return const_cast<FormWindow*>(this);
+    auto it = byControl_.find(control);
+    return it == byControl_.end() ? nullptr : it->second->Widget();
+}
+
+ui::Control* FormWindow::ControlOf(const QWidget* widget) const {
+    for (const QWidget* w = widget; w && w != this; w = w->parentWidget()) {
+        auto it = byWidget_.find(w);
+        if (it != byWidget_.end()) return &it->second->Control();
+    }
+    return nullptr;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The model decides; the window follows when the form stops showing.
+    event->ignore();
+    if (retired_) return;
+    driver_.Dispatch([this] { form_.CloseByUser(); });
+}
+
+void FormWindow::reject() {
+    if (retired_) return;
+    driver_.Dispatch([this] { form_.CloseByUser(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    int key = 0;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = ui::VK_RETURN;
+        break;
+    case Qt::Key_Escape:
+        key = ui::VK_ESCAPE;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (retired_) return;
+    ui::Control* target = form_.ActiveControl();
+    if (!target) target = ControlOf(focusWidget());
+    if (target) {
+        driver_.Dispatch([target, key] { target->PressKey(key); });
+        return;
+    }
+    // Nothing has the focus: Enter and Escape still reach the default and cancel buttons.
+    for (auto& mirror : mirrors_) {
+        auto* button = dynamic_cast<ui::Button*>(&mirror->Control());
+        if (button && (key == ui::VK_RETURN ? button->Default : button->Cancel) && button->CanUserAct()) {
+            driver_.Dispatch([button] { button->Click(); });
+            return;
+        }
+    }
+}
+
+} // namespace ui_qt::detail

@@ -1,0 +1,373 @@
+#include "ui_qt/QtDriver.h"
+
+#include "runtime/InOutError.h"
+#include "ui_qt/FormWindow.h"
+#include "ui_qt/Painting.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace ui_qt {
+
+namespace detail {
+
+// Tab out of a control is the person leaving it: the control's OnExit runs (and may take the focus
+// back). Leaving a memo also passes on what was typed in it.
+class FocusWatcher : public QObject {
+public:
+    explicit FocusWatcher(QtDriver& driver) : driver_(driver) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut || driver_.Synchronising() || !watched->isWidgetType())
+            return false;
+        Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (!tab && reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        FormWindow* window = driver_.FindWindow(widget);
+        if (!window) return false;
+        ui::Control* control = window->ControlOf(widget);
+        if (!control) return false;
+        const ui::Form* form = &window->Form();
+        // After the focus change is complete, not in the middle of it.
+        QTimer::singleShot(0, window, [this, window, form, control, tab] {
+            if (driver_.FindWindow(window) != window || !window->WidgetOf(control)) return;
+            driver_.Dispatch([window, form, control, tab] {
+                if (tab && form->ActiveControl() == control && !control->Leave()) window->RefreshFocus();
+            });
+        });
+        return false;
+    }
+
+private:
+    QtDriver& driver_;
+};
+
+} // namespace detail
+
+using detail::FormWindow;
+
+QtDriver::QtDriver() {
+    if (!QApplication::instance()) throw std::logic_error("the Qt front end needs a QApplication");
+    // Windows are hidden, not closed, when their forms stop showing; the program decides when it ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    clock_ = [] { return std::chrono::steady_clock::now(); };
+    focusWatcher_ = std::make_unique<detail::FocusWatcher>(*this);
+    QApplication::instance()->installEventFilter(focusWatcher_.get());
+    previous_ = ui::App().SetDriver(this);
+}
+
+QtDriver::~QtDriver() {
+    if (QApplication::instance()) QApplication::instance()->removeEventFilter(focusWatcher_.get());
+    ui::App().HideAll();
+    ui::App().SetDriver(previous_);
+    if (overrideCursor_) QApplication::restoreOverrideCursor();
+    windows_.clear();
+}
+
+// ------------------------------------------------------------------------------------------- Windows
+
+FormWindow& QtDriver::Window(ui::Form& form) {
+    auto it = windows_.find(&form);
+    if (it != windows_.end() && it->second->Matches()) return *it->second;
+    if (it == windows_.end())
+        it = windows_.emplace(&form, std::make_unique<FormWindow>(*this, form)).first;
+    else
+        it->second->Rebuild();
+    SyncWindow(*it->second);
+    return *it->second;
+}
+
+void QtDriver::BringToFront(FormWindow& window) {
+    // Without a screen there is no stacking to change (and the platform says so on every call).
+    static const bool screenless = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                                   QGuiApplication::platformName() == QLatin1String("minimal");
+    if (!screenless) window.raise();
+    window.activateWindow();
+}
+
+FormWindow* QtDriver::FindWindow(const QWidget* widget) const {
+    if (!widget) return nullptr;
+    const QWidget* top = widget->window();
+    for (const auto& [form, window] : windows_)
+        if (window.get() == top) return window.get();
+    return nullptr;
+}
+
+void QtDriver::DropWindowsOfDestroyedForms() {
+    const auto& forms = ui::App().Forms();
+    for (auto it = windows_.begin(); it != windows_.end();) {
+        if (std::find(forms.begin(), forms.end(), it->first) != forms.end()) {
+            ++it;
+            continue;
+        }
+        // Deferred: an input of that window may be on its way out of the call stack.
+        FormWindow* window = it->second.release();
+        window->Retire();
+        window->deleteLater();
+        it = windows_.erase(it);
+    }
+}
+
+void QtDriver::SyncWindow(FormWindow& window) {
+    bool was = syncing_;
+    syncing_ = true;
+    try {
+        window.Sync();
+    } catch (...) {
+        syncing_ = was;
+        throw;
+    }
+    syncing_ = was;
+}
+
+void QtDriver::Synchronise() {
+    if (syncing_) return;
+    syncing_ = true;
+    try {
+        DropWindowsOfDestroyedForms();
+        for (ui::Form* form : ui::App().Forms()) {
+            if (form->Showing()) {
+                FormWindow& window = Window(*form);
+                window.Sync();
+                if (window.isHidden()) window.show();
+            } else if (auto it = windows_.find(form); it != windows_.end() && !it->second->isHidden()) {
+                it->second->hide();
+            }
+        }
+        ui::Form* active = ui::App().ActiveForm();
+        if (active != activeShown_) {
+            activeShown_ = active;
+            if (active) {
+                BringToFront(Window(*active));
+            }
+        }
+    } catch (const std::exception& e) {
+        qWarning("Selvanor: a window could not be brought up to date: %s", e.what());
+    }
+    syncing_ = false;
+}
+
+void QtDriver::FlushTypedText() {
+    for (auto& [form, window] : windows_)
+        window->Flush();
+}
+
+void QtDriver::Dispatch(const std::function<void()>& input) {
+    if (syncing_) return;
+    ui::App().Guard([&] {
+        FlushTypedText();
+        input();
+    });
+    Synchronise();
+    EndMainLoopIfDone();
+}
+
+void QtDriver::EndMainLoopIfDone() {
+    if (!mainLoop_) return;
+    const auto& forms = ui::App().Forms();
+    bool showing = std::any_of(forms.begin(), forms.end(), [](const ui::Form* f) { return f->Showing(); });
+    if (ui::App().Terminated() || !showing) mainLoop_->quit();
+}
+
+QWidget* QtDriver::WindowOf(ui::Form& form) {
+    return &Window(form);
+}
+
+QWidget* QtDriver::WidgetOf(ui::Control& control) {
+    ui::Form* form = control.OwnerForm();
+    if (!form) return nullptr;
+    return Window(*form).WidgetOf(&control);
+}
+
+QImage QtDriver::Render(ui::Form& form) {
+    FormWindow& window = Window(form);
+    SyncWindow(window);
+    return window.grab().toImage();
+}
+
+void QtDriver::SavePng(ui::Form& form, const std::string& path) {
+    if (!Render(form).save(ToQString(path), "PNG")) throw rt::InOutError(path, 0, "cannot write the picture");
+}
+
+// ------------------------------------------------------------------------------------------ ui::Driver
+
+void QtDriver::FormShown(ui::Form& form) {
+    bool was = syncing_;
+    syncing_ = true;
+    DropWindowsOfDestroyedForms();
+    FormWindow& window = Window(form);
+    window.PrepareShowing();
+    window.show();
+    BringToFront(window);
+    activeShown_ = &form;
+    syncing_ = was;
+}
+
+void QtDriver::FormHidden(ui::Form& form) {
+    if (auto it = windows_.find(&form); it != windows_.end()) {
+        bool was = syncing_;
+        syncing_ = true;
+        it->second->hide();
+        syncing_ = was;
+    }
+    for (const ModalLoop& loop : modalLoops_)
+        if (loop.Form == &form) loop.Loop->quit();
+    EndMainLoopIfDone();
+}
+
+void QtDriver::RunModal(ui::Form& form) {
+    if (!form.Showing()) return;
+    Synchronise();
+    QEventLoop loop;
+    modalLoops_.push_back({&form, &loop});
+    if (form.Showing()) loop.exec(QEventLoop::DialogExec);
+    std::erase_if(modalLoops_, [&](const ModalLoop& l) { return l.Loop == &loop; });
+}
+
+int QtDriver::ShowMessageBox(const ui::MessageBoxRequest& request) {
+    Synchronise();
+    QString text = ToQString(request.Text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title = ToQString(ui::App().Title);
+    if (!request.Plain) {
+        switch (request.Type) {
+        case ui::mtWarning:
+            icon = QMessageBox::Warning;
+            title = QStringLiteral("Warning");
+            break;
+        case ui::mtError:
+            icon = QMessageBox::Critical;
+            title = QStringLiteral("Error");
+            break;
+        case ui::mtInformation:
+            icon = QMessageBox::Information;
+            title = QStringLiteral("Information");
+            break;
+        case ui::mtConfirmation:
+            icon = QMessageBox::Question;
+            title = QStringLiteral("Confirm");
+            break;
+        case ui::mtCustom:
+            break;
+        }
+    }
+    QWidget* parent = nullptr;
+    if (ui::Form* active = ui::App().ActiveForm())
+        if (auto it = windows_.find(active); it != windows_.end() && !it->second->isHidden())
+            parent = it->second.get();
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+
+    struct Choice {
+        unsigned Flag;
+        QMessageBox::StandardButton Standard;
+        int Result;
+    };
+    static const Choice choices[] = {
+        {ui::mbYes, QMessageBox::Yes, ui::mrYes},
+        {ui::mbNo, QMessageBox::No, ui::mrNo},
+        {ui::mbOK, QMessageBox::Ok, ui::mrOk},
+        {ui::mbCancel, QMessageBox::Cancel, ui::mrCancel},
+        {ui::mbAbort, QMessageBox::Abort, ui::mrAbort},
+        {ui::mbRetry, QMessageBox::Retry, ui::mrRetry},
+        {ui::mbIgnore, QMessageBox::Ignore, ui::mrIgnore},
+        {ui::mbAll, QMessageBox::NoButton, ui::mrAll},
+        {ui::mbNoToAll, QMessageBox::NoToAll, ui::mrNoToAll},
+        {ui::mbYesToAll, QMessageBox::YesToAll, ui::mrYesToAll},
+        {ui::mbHelp, QMessageBox::Help, ui::mrNone},
+    };
+    unsigned buttons = request.Plain || request.Buttons == 0 ? unsigned(ui::mbOK) : request.Buttons;
+    std::map<QAbstractButton*, int> results;
+    std::map<unsigned, QAbstractButton*> byFlag;
+    for (const Choice& c : choices) {
+        if (!(buttons & c.Flag)) continue;
+        QAbstractButton* b = c.Standard == QMessageBox::NoButton
+                                 ? box.addButton(QStringLiteral("All"), QMessageBox::AcceptRole)
+                                 : box.addButton(c.Standard);
+        results[b] = c.Result;
+        byFlag[c.Flag] = b;
+    }
+    // Enter takes OK, else Yes; Escape and the close box take Cancel, else No, else OK.
+    for (unsigned flag : {unsigned(ui::mbOK), unsigned(ui::mbYes)})
+        if (auto it = byFlag.find(flag); it != byFlag.end()) {
+            if (auto* push = qobject_cast<QPushButton*>(it->second)) box.setDefaultButton(push);
+            break;
+        }
+    int escapeResult = ui::mrCancel;
+    for (unsigned flag : {unsigned(ui::mbCancel), unsigned(ui::mbNo), unsigned(ui::mbOK)})
+        if (auto it = byFlag.find(flag); it != byFlag.end()) {
+            box.setEscapeButton(it->second);
+            escapeResult = results[it->second];
+            break;
+        }
+
+    box.exec();
+    auto it = results.find(box.clickedButton());
+    return it == results.end() ? escapeResult : it->second;
+}
+
+int QtDriver::TextWidth(const ui::TFont& font, std::string_view text) {
+    QFontMetrics metrics(ToQFont(font));
+    int widest = 0;
+    for (const QString& line :
+         ToQString(std::string(text)).split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+int QtDriver::TextHeight(const ui::TFont& font) {
+    return QFontMetrics(ToQFont(font)).height();
+}
+
+void QtDriver::ProcessMessages() {
+    auto now = clock_();
+    if (lastRepaint_ != std::chrono::steady_clock::time_point{} &&
+        now - lastRepaint_ < std::chrono::milliseconds(33))
+        return;
+    lastRepaint_ = now;
+    Synchronise();
+    // Input too: a long run offers a button to stop it.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtDriver::CursorChanged(ui::TCursor cursor) {
+    if (cursor == ui::crHourGlass && !overrideCursor_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        overrideCursor_ = true;
+    } else if (cursor == ui::crDefault && overrideCursor_) {
+        QApplication::restoreOverrideCursor();
+        overrideCursor_ = false;
+    }
+}
+
+// ------------------------------------------------------------------------------------------------ Run
+
+int QtDriver::Run(ui::Form& mainForm) {
+    ui::App().MainForm = &mainForm;
+    Dispatch([&mainForm] { mainForm.Show(); });
+    QEventLoop loop;
+    mainLoop_ = &loop;
+    const auto& forms = ui::App().Forms();
+    bool showing = std::any_of(forms.begin(), forms.end(), [](const ui::Form* f) { return f->Showing(); });
+    if (showing && !ui::App().Terminated()) loop.exec();
+    mainLoop_ = nullptr;
+    ui::App().HideAll();
+    Synchronise();
+    return 0;
+}
+
+} // namespace ui_qt

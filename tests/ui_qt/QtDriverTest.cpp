@@ -1,0 +1,613 @@
+// The Qt front end, offscreen: the widget tree mirrors a form, Qt input reaches the form's handlers
+// through the user actions, drawings are painted, modal forms and message boxes return their results.
+#include "ui_qt/QtDriver.h"
+#include "runtime/InOutError.h"
+#include "support/ProgramFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using testing::ElementsAre;
+
+namespace {
+
+// One QApplication for the whole run, without a screen.
+class QtEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "test_ui_qt";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] testing::Environment* const qtEnvironment =
+    testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// A window with a few controls of each kind.
+struct Demo : ui::Form {
+    Demo() : Form("Demo") {
+        SetCaption("Demo window");
+        SetBounds(0, 0, 640, 460);
+        NameLabel.SetCaption("&Name:");
+        NameLabel.Left = 10;
+        NameLabel.Top = 14;
+        NameEdit.SetBounds(80, 10, 150, 21);
+        Notes.SetBounds(250, 10, 180, 60);
+        Irrigated.SetBounds(10, 40, 120, 17);
+        Irrigated.SetCaption("Irrigated");
+        Hidden.SetBounds(10, 60, 120, 17);
+        Hidden.Visible = false;
+        Options.SetBounds(10, 80, 220, 60);
+        Sandy.SetBounds(8, 8, 100, 17);
+        Sandy.SetCaption("Sandy");
+        Clayey.SetBounds(8, 30, 100, 17);
+        Clayey.SetCaption("Clayey");
+        Units.SetBounds(240, 80, 190, 60);
+        Units.SetCaption("Units");
+        Units.Items = {"mm", "inch"};
+        Units.SetItemIndex(0);
+        Crops.SetBounds(10, 150, 150, 21);
+        Crops.Style = ui::csDropDownList;
+        Crops.Items = {"Maize", "Wheat", "Cotton"};
+        Crops.SetItemIndex(1);
+        Files.SetBounds(170, 150, 120, 70);
+        Files.Items = {"A.CRO", "B.CRO", "C.CRO"};
+        Frame.SetBounds(300, 150, 130, 70);
+        Frame.SetCaption("Soil");
+        Depth.SetCaption("Depth");
+        Depth.Left = 10;
+        Depth.Top = 24;
+        Line.SetBounds(10, 228, 420, 4);
+        Line.Shape = ui::bsTopLine;
+        Spot.SetBounds(440, 10, 40, 40);
+        Spot.ShapeType = ui::stEllipse;
+        Spot.Brush.Color = ui::clRed;
+        Spin.SetBounds(484, 10, 20, 26);
+        Pages.SetBounds(10, 236, 300, 120);
+        First.SetCaption("First");
+        Second.SetCaption("Second");
+        FirstEdit.SetBounds(8, 8, 100, 21);
+        SecondEdit.SetBounds(8, 8, 100, 21);
+        Grid.SetBounds(320, 236, 300, 120);
+        Grid.SetColCount(3);
+        Grid.SetRowCount(3);
+        Grid.Options |= ui::goEditing;
+        Grid.Cells(0, 0) = "Day";
+        Grid.Cells(1, 0) = "Rain";
+        Grid.Cells(1, 1) = "12.5";
+        Chart.SetBounds(440, 60, 190, 100);
+        Progress.SetBounds(440, 170, 190, 20);
+        Progress.ForeColor = ui::clNavy;
+        Progress.SetProgress(50);
+        Ok.SetBounds(10, 420, 75, 25);
+        Ok.SetCaption("OK");
+        Ok.Default = true;
+        Disabled.SetBounds(100, 420, 75, 25);
+        Disabled.SetCaption("Disabled");
+        Disabled.Enabled = false;
+        Left.SetBounds(200, 420, 25, 25);
+        Left.SetCaption("L");
+        Left.GroupIndex = 1;
+        Left.Down = true;
+        Right.SetBounds(230, 420, 25, 25);
+        Right.SetCaption("R");
+        Right.GroupIndex = 1;
+    }
+    ui::Label NameLabel{this, "NameLabel"};
+    ui::Edit NameEdit{this, "NameEdit"};
+    ui::Memo Notes{this, "Notes"};
+    ui::CheckBox Irrigated{this, "Irrigated"};
+    ui::CheckBox Hidden{this, "Hidden"};
+    ui::Panel Options{this, "Options"};
+    ui::RadioButton Sandy{&Options, "Sandy"};
+    ui::RadioButton Clayey{&Options, "Clayey"};
+    ui::RadioGroup Units{this, "Units"};
+    ui::ComboBox Crops{this, "Crops"};
+    ui::ListBox Files{this, "Files"};
+    ui::GroupBox Frame{this, "Frame"};
+    ui::Label Depth{&Frame, "Depth"};
+    ui::Bevel Line{this, "Line"};
+    ui::Shape Spot{this, "Spot"};
+    ui::SpinButton Spin{this, "Spin"};
+    ui::PageControl Pages{this, "Pages"};
+    ui::TabSheet First{&Pages, "First"};
+    ui::TabSheet Second{&Pages, "Second"};
+    ui::Edit FirstEdit{&First, "FirstEdit"};
+    ui::Edit SecondEdit{&Second, "SecondEdit"};
+    ui::StringGrid Grid{this, "Grid"};
+    ui::Image Chart{this, "Chart"};
+    ui::Gauge Progress{this, "Progress"};
+    ui::Button Ok{this, "Ok"};
+    ui::Button Disabled{this, "Disabled"};
+    ui::SpeedButton Left{this, "Left"};
+    ui::SpeedButton Right{this, "Right"};
+};
+
+class QtFrontEnd : public testing::Test {
+protected:
+    ui_qt::QtDriver driver;
+
+    template <class W> W* Widget(ui::Control& control) {
+        W* w = qobject_cast<W*>(driver.WidgetOf(control));
+        EXPECT_NE(w, nullptr) << control.Name;
+        return w;
+    }
+    // Types as a person does, one key at a time.
+    static void Type(QWidget* widget, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+        }
+    }
+    static void PressKey(QWidget* widget, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+    }
+    // Runs `act` once `ready` holds, polling the event loop that is running by then (a modal form or a
+    // message box); gives up after five seconds and ends every loop, so that a fault fails instead of
+    // hanging.
+    static void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 500) {
+        QTimer::singleShot(10, [=] {
+            if (ready()) {
+                act();
+            } else if (triesLeft > 0) {
+                When(ready, act, triesLeft - 1);
+            } else {
+                ADD_FAILURE() << "the expected window never came up";
+                QCoreApplication::exit(1);
+            }
+        });
+    }
+    static QMessageBox* ActiveMessageBox() {
+        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    }
+};
+
+TEST_F(QtFrontEnd, WidgetsMirrorTheControlsOfAShownForm) {
+    Demo form;
+    form.Show();
+    QWidget* window = driver.WindowOf(form);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Demo window");
+    EXPECT_EQ(window->size(), QSize(640, 460));
+
+    struct Placed {
+        ui::Control* Control;
+        QRect Geometry;
+    };
+    for (const Placed& p : {Placed{&form.NameEdit, {80, 10, 150, 21}}, Placed{&form.Sandy, {8, 8, 100, 17}},
+                            Placed{&form.Depth, {10, 24, form.Depth.Width, form.Depth.Height}},
+                            Placed{&form.Grid, {320, 236, 300, 120}}, Placed{&form.Ok, {10, 420, 75, 25}}}) {
+        QWidget* w = driver.WidgetOf(*p.Control);
+        ASSERT_NE(w, nullptr) << p.Control->Name;
+        EXPECT_EQ(w->geometry(), p.Geometry) << p.Control->Name;
+        EXPECT_EQ(w->objectName().toStdString(), p.Control->Name);
+        EXPECT_EQ(w->parentWidget(),
+                  p.Control->Parent() == &form ? window : driver.WidgetOf(*p.Control->Parent()))
+            << p.Control->Name;
+    }
+    EXPECT_EQ(Widget<QLabel>(form.NameLabel)->text(), "Name:");
+    EXPECT_EQ(Widget<QGroupBox>(form.Frame)->title(), "Soil");
+    EXPECT_FALSE(driver.WidgetOf(form.Disabled)->isEnabled());
+    EXPECT_TRUE(driver.WidgetOf(form.Hidden)->isHidden());
+    EXPECT_TRUE(driver.WidgetOf(form.Left)->property("checked").toBool());
+    EXPECT_FALSE(driver.WidgetOf(form.Right)->property("checked").toBool());
+
+    auto* crops = Widget<QComboBox>(form.Crops);
+    ASSERT_EQ(crops->count(), 3);
+    EXPECT_EQ(crops->itemText(2), "Cotton");
+    EXPECT_EQ(crops->currentIndex(), 1);
+    EXPECT_FALSE(crops->isEditable());
+    EXPECT_EQ(Widget<QListWidget>(form.Files)->count(), 3);
+    EXPECT_EQ(Widget<QListWidget>(form.Files)->currentRow(), -1);
+
+    auto units = driver.WidgetOf(form.Units)->findChildren<QRadioButton*>();
+    ASSERT_EQ(units.size(), 2);
+    EXPECT_EQ(units[1]->text(), "inch");
+    EXPECT_TRUE(units[0]->isChecked());
+    EXPECT_FALSE(units[1]->isChecked());
+
+    auto* tabs = driver.WidgetOf(form.Pages)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), "Second");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(driver.WidgetOf(form.FirstEdit)->isVisible());
+    EXPECT_FALSE(driver.WidgetOf(form.SecondEdit)->isVisible());
+
+    auto* grid = Widget<QTableWidget>(form.Grid);
+    ASSERT_EQ(grid->rowCount(), 3);
+    ASSERT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->item(0, 1)->text(), "Rain");
+    EXPECT_EQ(grid->item(1, 1)->text(), "12.5");
+    EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable) << "a heading cell";
+    EXPECT_TRUE(grid->item(1, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(grid->columnWidth(2), form.Grid.ColWidths(2));
+}
+
+TEST_F(QtFrontEnd, QtInputRunsTheHandlersAndTheirChangesShow) {
+    Demo form;
+    std::vector<std::string> log;
+    form.Ok.OnClick = [&](ui::Control&) {
+        log.push_back("ok");
+        form.Irrigated.SetChecked(true);
+        form.NameLabel.SetCaption("Crop name:");
+        form.Files.Items.push_back("D.CRO");
+        form.Grid.Cells(2, 2) = "7";
+        form.Second.TabVisible = false;
+        form.Disabled.Enabled = true;
+    };
+    form.Irrigated.OnClick = [&](ui::Control&) { log.push_back("irrigated"); };
+    form.Crops.OnChange = [&](ui::Control&) { log.push_back("crop " + form.Crops.Text()); };
+    form.Files.OnClick = [&](ui::Control&) {
+        log.push_back("file " + std::to_string(form.Files.ItemIndex()));
+    };
+    form.Units.OnClick = [&](ui::Control&) { log.push_back("units"); };
+    form.Spin.OnUpClick = [&](ui::Control&) { log.push_back("up"); };
+    form.Spin.OnDownClick = [&](ui::Control&) { log.push_back("down"); };
+    form.Clayey.OnClick = [&](ui::Control&) { log.push_back("clayey"); };
+    form.Show();
+
+    Widget<QAbstractButton>(form.Irrigated)->click();
+    EXPECT_TRUE(form.Irrigated.Checked());
+    Widget<QAbstractButton>(form.Irrigated)->click();
+    EXPECT_FALSE(form.Irrigated.Checked());
+    Widget<QAbstractButton>(form.Sandy)->click();
+    Widget<QAbstractButton>(form.Clayey)->click();
+    EXPECT_TRUE(form.Clayey.Checked());
+    EXPECT_FALSE(Widget<QRadioButton>(form.Sandy)->isChecked()) << "the model unchecked the sibling";
+    emit Widget<QComboBox>(form.Crops)->activated(2);
+    Widget<QListWidget>(form.Files)->setCurrentRow(1);
+    driver.WidgetOf(form.Units)->findChildren<QRadioButton*>()[1]->click();
+    EXPECT_EQ(form.Units.ItemIndex(), 1);
+    auto arrows = driver.WidgetOf(form.Spin)->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    arrows[1]->click();
+    arrows[0]->click();
+    Widget<QAbstractButton>(form.Right)->click();
+    EXPECT_TRUE(form.Right.Down);
+    EXPECT_FALSE(form.Left.Down);
+    EXPECT_FALSE(Widget<QToolButton>(form.Left)->isChecked());
+    Widget<QAbstractButton>(form.Disabled)->click();
+    Widget<QAbstractButton>(form.Ok)->click();
+
+    EXPECT_THAT(log, ElementsAre("irrigated", "irrigated", "clayey", "crop Cotton", "file 1", "units", "down",
+                                 "up", "ok", "irrigated"));
+    // What the handler changed in the model is on screen.
+    EXPECT_TRUE(Widget<QCheckBox>(form.Irrigated)->isChecked());
+    EXPECT_EQ(Widget<QLabel>(form.NameLabel)->text(), "Crop name:");
+    EXPECT_EQ(Widget<QListWidget>(form.Files)->count(), 4);
+    EXPECT_EQ(Widget<QTableWidget>(form.Grid)->item(2, 2)->text(), "7");
+    EXPECT_EQ(driver.WidgetOf(form.Pages)->findChild<QTabBar*>()->count(), 1);
+    EXPECT_TRUE(driver.WidgetOf(form.Disabled)->isEnabled());
+}
+
+TEST_F(QtFrontEnd, TypedTextPassesTheKeyFilterAndReachesTheModelBeforeTheNextClick) {
+    Demo form;
+    std::vector<std::string> changes;
+    form.NameEdit.OnKeyPress = [](ui::Control&, char& c) {
+        if (c < '0' || c > '9') c = 0;
+    };
+    form.NameEdit.OnChange = [&](ui::Control&) { changes.push_back(form.NameEdit.Text()); };
+    std::string notesAtClick;
+    form.Ok.OnClick = [&](ui::Control&) { notesAtClick = form.Notes.Text(); };
+    form.Show();
+
+    auto* edit = Widget<QLineEdit>(form.NameEdit);
+    Type(edit, "1a2");
+    EXPECT_EQ(form.NameEdit.Text(), "12");
+    EXPECT_EQ(edit->text(), "12") << "the dropped letter left the widget too";
+    EXPECT_EQ(changes.back(), "12");
+    // Text put in by other means arrives when editing finishes.
+    edit->setText("345");
+    emit edit->editingFinished();
+    EXPECT_EQ(form.NameEdit.Text(), "345");
+
+    Widget<QPlainTextEdit>(form.Notes)->setPlainText("first line\nsecond line");
+    EXPECT_EQ(form.Notes.Text(), "");
+    Widget<QAbstractButton>(form.Ok)->click();
+    EXPECT_EQ(notesAtClick, "first line\nsecond line");
+}
+
+TEST_F(QtFrontEnd, EnterPressesTheDefaultButtonAndTheCloseBoxAsksTheForm) {
+    Demo form;
+    int okClicks = 0;
+    bool allowClose = false;
+    form.Ok.OnClick = [&](ui::Control&) { ++okClicks; };
+    form.OnCloseQuery = [&](ui::Control&, bool& canClose) { canClose = allowClose; };
+    form.Show();
+
+    PressKey(driver.WidgetOf(form.NameEdit), Qt::Key_Return);
+    EXPECT_EQ(okClicks, 1);
+
+    QWidget* window = driver.WindowOf(form);
+    window->close();
+    EXPECT_TRUE(form.Showing());
+    EXPECT_TRUE(window->isVisible()) << "the form refused to close";
+    allowClose = true;
+    window->close();
+    EXPECT_FALSE(form.Showing());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(QtFrontEnd, TabLeavesTheControlAndAnExitMayTakeTheFocusBack) {
+    Demo form;
+    int exits = 0;
+    form.NameEdit.OnExit = [&](ui::Control&) {
+        ++exits;
+        if (form.NameEdit.Text().empty()) form.NameEdit.SetFocus();
+    };
+    form.Show();
+    QWidget* window = driver.WindowOf(form);
+    window->activateWindow();
+    QApplication::processEvents();
+    auto* edit = Widget<QLineEdit>(form.NameEdit);
+    ASSERT_EQ(QApplication::focusWidget(), edit) << "the Qt focus follows the form's";
+
+    PressKey(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(form.ActiveControl(), &form.NameEdit);
+    EXPECT_EQ(QApplication::focusWidget(), edit) << "the exit kept the focus";
+
+    Type(edit, "Maize");
+    PressKey(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(exits, 2);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), edit);
+}
+
+TEST_F(QtFrontEnd, GridAndPageInputGoesThroughTheirEvents) {
+    Demo form;
+    std::vector<std::string> log;
+    form.Grid.OnSelectCell = [&](ui::Control&, int col, int row, bool& can) {
+        log.push_back("select " + std::to_string(col) + "," + std::to_string(row));
+        can = row != 2 || col != 2;
+    };
+    form.Grid.OnSetEditText = [&](ui::Control&, int col, int row, const std::string& value) {
+        log.push_back("edit " + std::to_string(col) + "," + std::to_string(row) + "=" + value);
+    };
+    bool allowTab = false;
+    form.Pages.OnChanging = [&](ui::Control&, bool& allow) { allow = allowTab; };
+    form.Pages.OnChange = [&](ui::Control&) {
+        log.push_back("page " + std::to_string(form.Pages.ActivePageIndex()));
+    };
+    form.Show();
+
+    auto* grid = Widget<QTableWidget>(form.Grid);
+    grid->setCurrentCell(1, 2);
+    EXPECT_EQ(form.Grid.Col(), 2);
+    EXPECT_EQ(form.Grid.Row(), 1);
+    grid->setCurrentCell(2, 2);
+    EXPECT_EQ(form.Grid.Row(), 1) << "the handler refused the cell";
+    EXPECT_EQ(grid->currentRow(), 1) << "and the table went back";
+    grid->item(2, 1)->setText("42");
+    EXPECT_EQ(form.Grid.Cells(1, 2), "42");
+
+    auto* tabs = driver.WidgetOf(form.Pages)->findChild<QTabBar*>();
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(form.Pages.ActivePageIndex(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0) << "the refused change is undone";
+    allowTab = true;
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(form.Pages.ActivePageIndex(), 1);
+    EXPECT_TRUE(driver.WidgetOf(form.SecondEdit)->isVisible());
+    EXPECT_FALSE(driver.WidgetOf(form.FirstEdit)->isVisible());
+
+    EXPECT_THAT(log,
+                ElementsAre("select 2,1", "select 2,2", "select 1,2", "edit 1,2=4", "edit 1,2=42", "page 1"));
+}
+
+TEST_F(QtFrontEnd, TheDisplayListIsPainted) {
+    Demo form;
+    ui::TCanvas& c = form.Chart.Canvas;
+    c.Pen.Color = ui::clNavy;
+    c.MoveTo(10, 40);
+    c.LineTo(180, 40);
+    c.Pen.Style = ui::psClear;
+    c.Brush.Color = ui::clYellow;
+    c.Rectangle(10, 60, 60, 90);
+    c.Brush.Style = ui::bsClear;
+    c.Pen.Style = ui::psSolid;
+    c.Pen.Color = ui::clRed;
+    c.Rectangle(100, 60, 150, 90);
+    QImage shot = driver.Render(form);
+    QPoint at = driver.WidgetOf(form.Chart)->mapTo(driver.WindowOf(form), QPoint(0, 0));
+    auto pixel = [&](int x, int y) { return shot.pixelColor(at + QPoint(x, y)).rgb() & 0xFFFFFF; };
+
+    EXPECT_EQ(pixel(100, 40), 0x000080u) << "the navy line";
+    EXPECT_EQ(pixel(100, 35), 0xFFFFFFu) << "a drawing starts on white";
+    EXPECT_EQ(pixel(30, 75), 0xFFFF00u) << "filled without an outline";
+    EXPECT_EQ(pixel(100, 75), 0xFF0000u) << "outlined";
+    EXPECT_EQ(pixel(125, 75), 0xFFFFFFu) << "a clear brush leaves the inside";
+
+    QPoint gauge = driver.WidgetOf(form.Progress)->mapTo(driver.WindowOf(form), QPoint(0, 0));
+    EXPECT_EQ(shot.pixelColor(gauge + QPoint(20, 3)).rgb() & 0xFFFFFF, 0x000080u) << "the done half";
+    EXPECT_EQ(shot.pixelColor(gauge + QPoint(170, 3)).rgb() & 0xFFFFFF, 0xFFFFFFu) << "the rest";
+}
+
+TEST_F(QtFrontEnd, AModalFormInsideAModalFormReturnsItsResult) {
+    ui::Form outer("Outer");
+    ui::Button open{&outer, "Open"};
+    ui::Form inner("Inner");
+    ui::Button yes{&inner, "Yes"};
+    yes.ModalResult = ui::mrYes;
+    int innerResult = ui::mrNone;
+    int activations = 0;
+    outer.OnActivate = [&](ui::Control&) { ++activations; };
+    open.OnClick = [&](ui::Control&) {
+        When([&] { return inner.Showing() && driver.WindowOf(inner)->isVisible(); },
+             [&] { qobject_cast<QAbstractButton*>(driver.WidgetOf(yes))->click(); });
+        innerResult = inner.ShowModal();
+        outer.ModalResult = ui::mrOk;
+    };
+    When([&] { return outer.Showing(); },
+         [&] { qobject_cast<QAbstractButton*>(driver.WidgetOf(open))->click(); });
+
+    EXPECT_EQ(outer.ShowModal(), ui::mrOk);
+    EXPECT_EQ(innerResult, ui::mrYes);
+    EXPECT_EQ(activations, 2) << "shown, then again when the inner form closed";
+    EXPECT_FALSE(driver.WindowOf(outer)->isVisible());
+    EXPECT_FALSE(driver.WindowOf(inner)->isVisible());
+}
+
+TEST_F(QtFrontEnd, RunHandlesInputUntilNoWindowIsLeft) {
+    ui::Form start("Start");
+    ui::Button next{&start, "Next"};
+    ui::Form main("Main");
+    ui::Button quit{&main, "Quit"};
+    next.OnClick = [&](ui::Control&) {
+        main.Show();
+        start.Hide();
+    };
+    quit.OnClick = [&](ui::Control&) { main.Hide(); };
+    When([&] { return start.Showing(); },
+         [&] { qobject_cast<QAbstractButton*>(driver.WidgetOf(next))->click(); });
+    When([&] { return main.Showing(); },
+         [&] { qobject_cast<QAbstractButton*>(driver.WidgetOf(quit))->click(); });
+
+    EXPECT_EQ(driver.Run(start), 0);
+    EXPECT_FALSE(main.Showing());
+    EXPECT_FALSE(driver.WindowOf(main)->isVisible());
+}
+
+TEST_F(QtFrontEnd, MessageBoxButtonsGiveTheirModalResults) {
+    struct Case {
+        unsigned Buttons;
+        QMessageBox::StandardButton Press; // NoButton: Escape
+        int Result;
+    };
+    for (const Case& k :
+         {Case{ui::mbYesNo, QMessageBox::Yes, ui::mrYes}, Case{ui::mbYesNo, QMessageBox::No, ui::mrNo},
+          Case{ui::mbYesNoCancel, QMessageBox::NoButton, ui::mrCancel},
+          Case{ui::mbYesNo, QMessageBox::NoButton, ui::mrNo},
+          Case{ui::mbOKCancel, QMessageBox::Ok, ui::mrOk}}) {
+        QString shownText;
+        When([] { return ActiveMessageBox() != nullptr; },
+             [&] {
+                 QMessageBox* box = ActiveMessageBox();
+                 shownText = box->text();
+                 if (k.Press == QMessageBox::NoButton)
+                     PressKey(box, Qt::Key_Escape);
+                 else
+                     box->button(k.Press)->click();
+             });
+        EXPECT_EQ(
+            ui::MessageDlg("Save the changes?\r\nThe file was modified.", ui::mtConfirmation, k.Buttons),
+            k.Result)
+            << k.Buttons << " " << k.Press;
+        EXPECT_EQ(shownText, "Save the changes?\nThe file was modified.");
+    }
+}
+
+TEST_F(QtFrontEnd, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
+    Demo form;
+    form.Ok.OnClick = [](ui::Control&) { throw rt::InOutError("DATA/X.CRO", 3, "not a number"); };
+    form.Show();
+    QString shown;
+    When([] { return ActiveMessageBox() != nullptr; },
+         [&] {
+             shown = ActiveMessageBox()->text();
+             ActiveMessageBox()->button(QMessageBox::Ok)->click();
+         });
+    Widget<QAbstractButton>(form.Ok)->click();
+    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("X.CRO"));
+    EXPECT_TRUE(form.Showing());
+}
+
+TEST_F(QtFrontEnd, ControlsMadeOrRemovedWhileShowingGetOrLoseTheirWidgets) {
+    Demo form;
+    form.Show();
+    auto extra = std::make_unique<ui::Label>(&form.Frame, "Extra");
+    extra->SetCaption("Added");
+    driver.Synchronise();
+    auto* label = Widget<QLabel>(*extra);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Added");
+    EXPECT_EQ(label->parentWidget(), driver.WidgetOf(form.Frame));
+    extra.reset();
+    driver.Synchronise();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(driver.WindowOf(form)->findChild<QLabel*>("Extra"), nullptr);
+    Widget<QAbstractButton>(form.Irrigated)->click();
+    EXPECT_TRUE(form.Irrigated.Checked()) << "the rebuilt widgets still work";
+}
+
+TEST_F(QtFrontEnd, RepaintsDuringALongHandlerAreSpacedOut) {
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    driver.SetClock([&] { return now; });
+    Demo form;
+    form.Show();
+    auto* label = Widget<QLabel>(form.NameLabel);
+    form.NameLabel.SetCaption("Day 1");
+    ui::App().ProcessMessages();
+    EXPECT_EQ(label->text(), "Day 1");
+    form.NameLabel.SetCaption("Day 2");
+    now += std::chrono::milliseconds(10);
+    ui::App().ProcessMessages();
+    EXPECT_EQ(label->text(), "Day 1") << "too soon after the last repaint";
+    now += std::chrono::milliseconds(30);
+    ui::App().ProcessMessages();
+    EXPECT_EQ(label->text(), "Day 2");
+}
+
+TEST_F(QtFrontEnd, TextIsMeasuredWithTheRealFont) {
+    ui::TFont font;
+    int narrow = driver.TextWidth(font, "iiii");
+    int wide = driver.TextWidth(font, "WWWW");
+    EXPECT_LT(narrow, wide);
+    EXPECT_EQ(driver.TextWidth(font, "iiii\nWWWW\r\nii"), wide) << "the widest line";
+    ui::TFont bold = font;
+    bold.Style = ui::fsBold;
+    EXPECT_GT(driver.TextWidth(bold, "WWWW"), wide);
+    EXPECT_GT(driver.TextHeight(font), 0);
+    ui::Form form("Sized");
+    ui::Label label{&form, "Label"};
+    label.SetCaption("WWWW");
+    EXPECT_EQ(label.Width, wide) << "labels size themselves with the driver's metrics";
+}
+
+TEST_F(QtFrontEnd, AFormIsSavedAsAPicture) {
+    test::ProgramFolder folder;
+    Demo form;
+    form.Chart.Canvas.Pen.Color = ui::clNavy;
+    form.Chart.Canvas.MoveTo(0, 10);
+    form.Chart.Canvas.LineTo(190, 10);
+    std::string path = folder.Path("OUTP/demo.png");
+    driver.SavePng(form, path);
+    QImage saved(QString::fromStdString(path));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(640, 460));
+    QPoint at = driver.WidgetOf(form.Chart)->mapTo(driver.WindowOf(form), QPoint(50, 10));
+    EXPECT_EQ(saved.pixelColor(at).rgb() & 0xFFFFFF, 0x000080u);
+    EXPECT_THROW(driver.SavePng(form, folder.Path("NOSUCH/sub/demo.png")), rt::InOutError);
+    if (const char* keep = std::getenv("SELVANOR_KEEP_PNG")) driver.SavePng(form, keep);
+}
+
+} // namespace
