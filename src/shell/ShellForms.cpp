@@ -3,6 +3,8 @@
 #include "shell/AboutNew.h"
 #include "shell/ConfirmUnit.h"
 #include "shell/CopyFile.h"
+#include "shell/DisplayPeriod.h"
+#include "shell/Period.h"
 #include "shell/SelectSimple.h"
 #include "shell/SetPath.h"
 
@@ -13,4 +15,6 @@ void CreateShellDialogs() {
     if (!SelectSimpleMenu) SelectSimpleMenu = new TSelectSimpleMenu;
     if (!PathMenu) PathMenu = new TPathMenu;
     if (!FormAbout) FormAbout = new TFormAbout;
+    if (!PeriodMenu) PeriodMenu = new TPeriodMenu;
+    if (!DisplayPeriodForm) DisplayPeriodForm = new TDisplayPeriodForm;
 }

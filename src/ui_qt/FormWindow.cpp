@@ -264,6 +264,11 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
         key = ui::VK_ESCAPE;
         break;
+    case Qt::Key_Delete:
+        // Reaches here from controls that do not use it themselves (a grid deletes its row this way);
+        // an edit keeps it for its text.
+        key = ui::VK_DELETE;
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;
@@ -277,6 +282,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Nothing has the focus: Enter and Escape still reach the default and cancel buttons.
+    if (key == ui::VK_DELETE) return;
     for (auto& mirror : mirrors_) {
         auto* button = dynamic_cast<ui::Button*>(&mirror->Control());
         if (button && (key == ui::VK_RETURN ? button->Default : button->Cancel) && button->CanUserAct()) {

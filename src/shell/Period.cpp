@@ -1,0 +1,474 @@
+#include "shell/Period.h"
+
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "core/ValidatedInput.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+
+TPeriodMenu* PeriodMenu = nullptr;
+
+namespace {
+
+constexpr int FormWidth = 640;
+constexpr int GroupWidth = 624;
+constexpr int DateColumn = 60;      // left edge of the dates in every group
+constexpr int RelationColumn = 300; // left edge of the texts relating a date to the crop
+constexpr int BarTop1 = 22, BarTop2 = 44, BarTop3 = 66, BarHeight = 14;
+
+int RoundInt(double x) {
+    return static_cast<int>(rt::Round(x));
+}
+
+bool WithClimate() {
+    return rt::Trim(ClimDataSetName) != NoFileName;
+}
+
+bool ClimateLinkedToYear() {
+    return ClimRecord.PeriodStartYear != 1901;
+}
+
+void PlaceRightOf(const ui::Control& left, ui::Control& right, int gap) {
+    right.Left = left.Left + left.Width + gap;
+}
+
+// Text that is not a whole number stands for 2000; a year outside 1902..2099 becomes the limit, with
+// the range message.
+void CheckYearEdit(ui::Edit& Edit) {
+    int year = 0;
+    if (!rt::TryStrToInt(rt::Trim(Edit.Text()), year)) year = 2000;
+    MinimumInt = 1902;
+    MaximumInt = 2099;
+    FieldWidth = 6;
+    CheckIntegerRange(year, MinimumInt, MaximumInt, Edit, FieldWidth);
+}
+
+void ShowDate(int DayNr, ui::ComboBox& DayBox, ui::ComboBox& MonthBox, ui::Edit& YearEdit) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    DayBox.SetItemIndex(day - 1);
+    MonthBox.SetItemIndex(month - 1);
+    YearEdit.SetText(rt::FormatInt(year, 6));
+}
+
+} // namespace
+
+// ---- Shared with the display of the period ----
+
+std::string PlantingWord(int PlantingMethod) {
+    switch (PlantingMethod) {
+    case PlantingSown:
+        return LangText("sowing", "semis");
+    case PlantingTransplanted:
+        return LangText("transplanting", "répiquage");
+    default:
+        return LangText("regrowth", "repousse");
+    }
+}
+
+std::string SimStartRelation(int S1, int C1, int PlantingMethod) {
+    const std::string word = PlantingWord(PlantingMethod);
+    if (S1 > C1) return " " + rt::IntToStr(S1 - C1 + 1) + LangText(" days after ", " jours après ") + word;
+    if (S1 == C1) return LangText(" day 1 after ", " jour après ") + word;
+    if (S1 == C1 - 1) return LangText(" at ", " à ") + word;
+    return " " + rt::IntToStr(C1 - S1 - 1) + LangText(" days before ", " jours avant ") + word;
+}
+
+std::string SimEndRelation(int SN, int CN) {
+    if (SN > CN)
+        return " " + rt::IntToStr(SN - CN) + LangText(" days after maturity", " jours àpres maturité");
+    if (SN < CN)
+        return " " + rt::IntToStr(CN - SN) + LangText(" days before maturity", " jours avant maturité");
+    return LangText(" at maturity", " à maturité");
+}
+
+std::string PeriodLengthText(int FirstDay, int LastDay) {
+    return rt::IntToStr(LastDay - FirstDay + 1) + LangText(" days", " jours");
+}
+
+std::string MonthYearText(int DayNr) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    std::string text = " " + MonthName(month) + " ";
+    if (ClimateLinkedToYear()) text += rt::IntToStr(year);
+    return text;
+}
+
+void ShowClimatePeriod(ui::Label& LabelClimFrom, ui::Label& FromClimLabel, ui::Label& LabelClimTo,
+                       ui::Label& ToClimLabel, ui::Label& LabelFileName) {
+    if (WithClimate()) {
+        LabelClimFrom.SetCaption(LangText("From", "Du"));
+        LabelClimTo.SetCaption(LangText("To", "à"));
+        FromClimLabel.SetCaption(ClimRecord.PeriodStartText);
+        ToClimLabel.SetCaption(ClimRecord.PeriodEndText);
+        FromClimLabel.Visible = true;
+        ToClimLabel.Visible = true;
+        LabelFileName.SetCaption(ClimFile);
+    } else {
+        FromClimLabel.Visible = false;
+        ToClimLabel.Visible = false;
+        LabelClimFrom.SetCaption(LangText("   specify climatic data", "spécifier les données climatiques"));
+        LabelClimTo.SetCaption(LangText("when running a simulation", "lors de l'exécution d'une simulation"));
+        LabelFileName.SetCaption(ClimDataSetName);
+    }
+}
+
+void ShowCropPeriod(int FirstDay, int LastDay, ui::Label& FromDayCropLabel, ui::Label& FromMonthYearCropLabel,
+                    ui::Label& ToDayCropLabel, ui::Label& ToMonthYearCropLabel, ui::Label& LabelPlType,
+                    ui::Label& LabelDayPlus, ui::Label& LengthLabel) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(FirstDay, day, month, year);
+    FromDayCropLabel.SetCaption(rt::IntToStr(day));
+    FromMonthYearCropLabel.SetCaption(MonthYearText(FirstDay));
+    PlaceRightOf(FromDayCropLabel, FromMonthYearCropLabel, 4);
+    DayNumberToDate(LastDay, day, month, year);
+    ToDayCropLabel.SetCaption(rt::IntToStr(day));
+    ToMonthYearCropLabel.SetCaption(MonthYearText(LastDay));
+    PlaceRightOf(ToDayCropLabel, ToMonthYearCropLabel, 4);
+    LabelPlType.SetCaption(PlantingWord(Crop.PlantingMethod));
+    PlaceRightOf(LabelDayPlus, LabelPlType, 0);
+    LengthLabel.SetCaption(PeriodLengthText(FirstDay, LastDay));
+}
+
+// A broken chain: two links apart, struck through in red.
+void DrawNoLinkPicture(ui::Image& Image) {
+    ui::TCanvas& c = Image.Canvas;
+    const int w = Image.Width, h = Image.Height;
+    c.Brush.Style = ui::bsClear;
+    c.Pen.Color = ui::clNavy;
+    c.Pen.Width = 2;
+    c.Ellipse(2, h / 3, w / 2 - 2, 2 * h / 3);
+    c.Ellipse(w / 2 + 2, h / 3, w - 2, 2 * h / 3);
+    c.Pen.Color = ui::clRed;
+    c.MoveTo(w - 4, 3);
+    c.LineTo(4, h - 3);
+}
+
+void DrawPeriodChart(const ui::Control& PlotBox, ui::Shape& TimeShape, ui::Shape& CropShape,
+                     ui::Shape& SimShape, int C1, int CN, int S1, int SN) {
+    const bool withClimate = WithClimate();
+    const int W = RoundInt(0.8 * PlotBox.Width);
+    int A = std::min(C1, S1);
+    int B = std::max(CN, SN);
+    if (withClimate) {
+        A = std::min(A, ClimRecord.PeriodStartDayNumber);
+        B = std::max(B, ClimRecord.PeriodEndDayNumber);
+    }
+    // Four equal days leave no span; one day keeps the scale finite and puts every bar at the start.
+    const double span = std::max(B - A, 1);
+    auto place = [&](ui::Shape& bar, int d1, int d2) {
+        bar.Left = RoundInt(0.2 * W + W * (d1 - A) / span);
+        bar.Width = RoundInt(W * (d2 - d1) / span);
+        // A bar of no length (or of none at all, for climate series that do not overlap) stays visible.
+        if (bar.Width <= 0) bar.Width = 2;
+    };
+    place(CropShape, C1, CN);
+    place(SimShape, S1, SN);
+    if (withClimate) {
+        place(TimeShape, ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodEndDayNumber);
+        TimeShape.Brush.Style = ui::bsSolid;
+    } else {
+        TimeShape.Left = RoundInt(0.2 * W);
+        TimeShape.Width = W;
+        TimeShape.Brush.Style = ui::bsBDiagonal;
+    }
+}
+
+// ---- The dialog ----
+
+TPeriodMenu::TPeriodMenu() : ui::Form("PeriodMenu") {
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+    SetBounds(0, 0, FormWidth, 458);
+
+    GroupBoxCrop.SetBounds(8, 8, GroupWidth, 92);
+    LabelCropFrom.SetBounds(12, 24, 0, 13);
+    FromDayCropLabel.SetBounds(DateColumn, 24, 0, 13);
+    FromMonthYearCropLabel.SetBounds(DateColumn + 20, 24, 0, 13);
+    LabelDayPlus.SetBounds(RelationColumn, 24, 0, 13);
+    LabelPlType.SetBounds(RelationColumn + 80, 24, 0, 13);
+    ToCropLabel.SetBounds(12, 46, 0, 13);
+    ToDayCropLabel.SetBounds(DateColumn, 46, 0, 13);
+    ToMonthYearCropLabel.SetBounds(DateColumn + 20, 46, 0, 13);
+    LabelMaturity.SetBounds(RelationColumn, 46, 0, 13);
+    LengthLabel.SetBounds(DateColumn, 68, 0, 13);
+    for (ui::Label* l : {&FromDayCropLabel, &FromMonthYearCropLabel, &ToDayCropLabel, &ToMonthYearCropLabel,
+                         &LabelPlType, &LengthLabel})
+        l->Font.Color = ui::clNavy;
+
+    GroupBoxSimPeriod.SetBounds(8, 108, GroupWidth, 122);
+    LabelSimFrom.SetBounds(12, 25, 0, 13);
+    FromDaySimBox.SetBounds(DateColumn, 22, 44, 21);
+    FromMonthSimBox.SetBounds(DateColumn + 48, 22, 100, 21);
+    FromYearSimEdit.SetBounds(DateColumn + 152, 22, 52, 21);
+    LabelSim1.SetBounds(RelationColumn, 25, 0, 13);
+    LabelToSim.SetBounds(12, 55, 0, 13);
+    ToDaySimBox.SetBounds(DateColumn, 52, 44, 21);
+    ToMonthSimBox.SetBounds(DateColumn + 48, 52, 100, 21);
+    ToYearSimEdit.SetBounds(DateColumn + 152, 52, 52, 21);
+    LabelSimN.SetBounds(RelationColumn, 55, 0, 13);
+    LabelSimPeriod.SetBounds(12, 92, 0, 13);
+    LabelSimLength.SetBounds(150, 92, 0, 13);
+    LinkCheckBox.SetBounds(RelationColumn, 90, 210, 17);
+    ImageNoLink.SetBounds(540, 80, 36, 30);
+    for (ui::ComboBox* box : {&FromDaySimBox, &FromMonthSimBox, &ToDaySimBox, &ToMonthSimBox})
+        box->Style = ui::csDropDownList;
+    for (ui::ComboBox* box : {&FromDaySimBox, &ToDaySimBox})
+        for (int d = 1; d <= 31; ++d)
+            box->Items.push_back(rt::IntToStr(d));
+    for (ui::Edit* edit : {&FromYearSimEdit, &ToYearSimEdit})
+        edit->MaxLength = 6;
+    DrawNoLinkPicture(ImageNoLink);
+
+    GroupBoxClim.SetBounds(8, 238, GroupWidth, 68);
+    LabelClimFrom.SetBounds(12, 22, 0, 13);
+    FromClimLabel.SetBounds(DateColumn, 22, 0, 13);
+    LabelClimTo.SetBounds(RelationColumn, 22, 0, 13);
+    ToClimLabel.SetBounds(RelationColumn + 40, 22, 0, 13);
+    LabelFile.SetBounds(12, 44, 0, 13);
+    LabelFileName.SetBounds(DateColumn, 44, 0, 13);
+    for (ui::Label* l : {&FromClimLabel, &ToClimLabel, &LabelFileName})
+        l->Font.Color = ui::clNavy;
+
+    PlotBox.SetBounds(8, 314, GroupWidth, 90);
+    LabelClim.SetBounds(12, BarTop1, 0, 13);
+    LabelCrop.SetBounds(12, BarTop2, 0, 13);
+    LabelSim.SetBounds(12, BarTop3, 0, 13);
+    TimeShape.SetBounds(100, BarTop1, 100, BarHeight);
+    CropShape.SetBounds(100, BarTop2, 100, BarHeight);
+    SimShape.SetBounds(100, BarTop3, 100, BarHeight);
+    TimeShape.Brush.Color = ui::clSilver;
+    CropShape.Brush.Color = ui::clGreen;
+    SimShape.Brush.Color = ui::clBlue;
+
+    OKButton.SetBounds(392, 414, 116, 30);
+    CancelButton.SetBounds(516, 414, 116, 30);
+    OKButton.ModalResult = ui::mrOk;
+    CancelButton.ModalResult = ui::mrCancel;
+    CancelButton.Cancel = true;
+
+    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    OKButton.OnClick = [this](ui::Control& s) { OKButtonClick(s); };
+    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+    LinkCheckBox.OnClick = [this](ui::Control& s) { LinkCheckBoxClick(s); };
+    FromDaySimBox.OnChange = [this](ui::Control& s) { FromDaySimBoxChange(s); };
+    FromMonthSimBox.OnChange = [this](ui::Control& s) { FromMonthSimBoxChange(s); };
+    ToDaySimBox.OnChange = [this](ui::Control& s) { ToDaySimBoxChange(s); };
+    ToMonthSimBox.OnChange = [this](ui::Control& s) { ToMonthSimBoxChange(s); };
+    FromYearSimEdit.OnClick = [this](ui::Control& s) { FromYearSimEditClick(s); };
+    ToYearSimEdit.OnClick = [this](ui::Control& s) { ToYearSimEditClick(s); };
+    FromYearSimEdit.OnExit = [this](ui::Control& s) { FromYearSimEditExit(s); };
+    ToYearSimEdit.OnExit = [this](ui::Control& s) { ToYearSimEditExit(s); };
+    FromYearSimEdit.OnKeyDown = [this](ui::Control& s, int& k) { FromYearSimEditKeyDown(s, k); };
+    ToYearSimEdit.OnKeyDown = [this](ui::Control& s, int& k) { ToYearSimEditKeyDown(s, k); };
+}
+
+void TPeriodMenu::SetCaptions() {
+    SetCaption(LangText(" Simulation period", " Période de simulation"));
+    OKButton.SetCaption(LangText("Main Menu", "Menu principal"));
+    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
+    GroupBoxCrop.SetCaption(LangText(" Growing cycle ", " Cycle de croissance "));
+    for (ui::Label* from : {&LabelCropFrom, &LabelSimFrom})
+        from->SetCaption(LangText("From", "Du"));
+    for (ui::Label* to : {&ToCropLabel, &LabelToSim})
+        to->SetCaption(LangText("To", "à"));
+    LabelDayPlus.SetCaption(LangText(" day 1 after ", " jour après  "));
+    LabelMaturity.SetCaption(LangText(" maturity", " maturité"));
+    GroupBoxSimPeriod.SetCaption(LangText(" Simulation period ", " Période de simulation "));
+    LabelSimPeriod.SetCaption(LangText("simulation period:", "période de simulation:"));
+    PlaceRightOf(LabelSimPeriod, LabelSimLength, 6);
+    LinkCheckBox.SetCaption(LangText("linked to growing period", "lié à la période de croissance"));
+    PlotBox.SetCaption(LangText(" Graphical display (time axis) ", " Affichage graphique (axe temporel) "));
+    LabelCrop.SetCaption(LangText("Crop", "Culture"));
+    LabelSim.SetCaption("Simulation");
+    LabelClim.SetCaption(LangText("Climate", "Climat"));
+    GroupBoxClim.SetCaption(LangText(" Available climatic data ", " Données climatiques disponibles "));
+    LabelFile.SetCaption(LangText("File", "Fichier"));
+}
+
+void TPeriodMenu::FormActivate(ui::Control&) {
+    SetCaptions();
+    // Activation comes back after every message box of the dialog (the range check of a year); only a
+    // new showing takes the periods afresh, so what the user set is kept.
+    if (!newShowing_) return;
+    newShowing_ = false;
+    FillPeriods();
+    unanswered_ = true;
+    OKButton.SetFocus();
+}
+
+void TPeriodMenu::FillPeriods() {
+    const auto& months = Language == 1 ? MonthNamesFR : MonthNamesEN;
+    for (ui::ComboBox* box : {&FromMonthSimBox, &ToMonthSimBox})
+        box->Items.assign(months.begin(), months.end());
+
+    ShowClimatePeriod(LabelClimFrom, FromClimLabel, LabelClimTo, ToClimLabel, LabelFileName);
+    FromYearSimEdit.Visible = ClimateLinkedToYear();
+    ToYearSimEdit.Visible = ClimateLinkedToYear();
+
+    cropFirstDay_ = Crop.FirstCropDay;
+    cropLastDay_ = Crop.LastCropDay;
+    ShowCropPeriod(cropFirstDay_, cropLastDay_, FromDayCropLabel, FromMonthYearCropLabel, ToDayCropLabel,
+                   ToMonthYearCropLabel, LabelPlType, LabelDayPlus, LengthLabel);
+
+    simFirstDay_ = Simulation.FirstSimDay;
+    simLastDay_ = Simulation.LastSimDay;
+    ShowFirstDay();
+    ShowLastDay();
+
+    ShowRelation();
+    LinkCheckBox.Enabled = true;
+    if (!Simulation.PeriodFollowsCrop)
+        LinkCheckBox.SetChecked(false);
+    else if (LinkCheckBox.Checked())
+        LinkCheckBoxClick(LinkCheckBox); // checked already: setting it would not run the link
+    else
+        LinkCheckBox.SetChecked(true);
+}
+
+void TPeriodMenu::ShowFirstDay() {
+    ShowDate(simFirstDay_, FromDaySimBox, FromMonthSimBox, FromYearSimEdit);
+}
+
+void TPeriodMenu::ShowLastDay() {
+    ShowDate(simLastDay_, ToDaySimBox, ToMonthSimBox, ToYearSimEdit);
+}
+
+void TPeriodMenu::FitFirstDay() {
+    if (WithClimate()) {
+        simFirstDay_ = std::max(simFirstDay_, ClimRecord.PeriodStartDayNumber);
+        simFirstDay_ = std::min(simFirstDay_, ClimRecord.PeriodEndDayNumber);
+    }
+    ShowFirstDay();
+    FitLastDay();
+}
+
+void TPeriodMenu::FitLastDay() {
+    simLastDay_ = std::max(simLastDay_, simFirstDay_);
+    if (WithClimate()) simLastDay_ = std::min(simLastDay_, ClimRecord.PeriodEndDayNumber);
+    ShowLastDay();
+}
+
+// A period that differs from the cropping period is no longer linked to it.
+void TPeriodMenu::ShowRelation() {
+    LabelSim1.SetCaption(SimStartRelation(simFirstDay_, cropFirstDay_, Crop.PlantingMethod));
+    LabelSimN.SetCaption(SimEndRelation(simLastDay_, cropLastDay_));
+    LabelSimLength.SetCaption(PeriodLengthText(simFirstDay_, simLastDay_));
+    const bool differs = simFirstDay_ != cropFirstDay_ || simLastDay_ != cropLastDay_;
+    ImageNoLink.Visible = differs;
+    if (differs) LinkCheckBox.SetChecked(false);
+    DrawPeriodChart(PlotBox, TimeShape, CropShape, SimShape, cropFirstDay_, cropLastDay_, simFirstDay_,
+                    simLastDay_);
+}
+
+void TPeriodMenu::LinkCheckBoxClick(ui::Control&) {
+    if (LinkCheckBox.Checked()) {
+        // Fitting the start to the climate unlinks the shared period when the crop starts outside the
+        // data; the dialog changes the shared state only on OK, so that flag is put back.
+        const bool linked = Simulation.PeriodFollowsCrop;
+        FitSimStartToClimate(cropFirstDay_, simFirstDay_);
+        Simulation.PeriodFollowsCrop = linked;
+        simLastDay_ = cropLastDay_;
+        if (WithClimate()) simLastDay_ = std::min(simLastDay_, ClimRecord.PeriodEndDayNumber);
+        FitLastDay();
+        FitFirstDay();
+    }
+    ShowRelation();
+}
+
+void TPeriodMenu::ReadFirstDay() {
+    LinkCheckBox.SetChecked(false);
+    DateControlsToDayNumber(FromDaySimBox, FromMonthSimBox, FromYearSimEdit, simFirstDay_);
+    FitFirstDay();
+    ShowRelation();
+}
+
+void TPeriodMenu::ReadLastDay() {
+    LinkCheckBox.SetChecked(false);
+    DateControlsToDayNumber(ToDaySimBox, ToMonthSimBox, ToYearSimEdit, simLastDay_);
+    FitLastDay();
+    ShowRelation();
+}
+
+void TPeriodMenu::FromDaySimBoxChange(ui::Control&) {
+    ReadFirstDay();
+}
+
+void TPeriodMenu::FromMonthSimBoxChange(ui::Control&) {
+    ReadFirstDay();
+}
+
+void TPeriodMenu::ToDaySimBoxChange(ui::Control&) {
+    ReadLastDay();
+}
+
+void TPeriodMenu::ToMonthSimBoxChange(ui::Control&) {
+    ReadLastDay();
+}
+
+void TPeriodMenu::FromYearSimEditClick(ui::Control&) {
+    FromYearSimEdit.SelectAll();
+}
+
+void TPeriodMenu::ToYearSimEditClick(ui::Control&) {
+    ToYearSimEdit.SelectAll();
+}
+
+void TPeriodMenu::FromYearSimEditExit(ui::Control&) {
+    CheckYearEdit(FromYearSimEdit);
+    ReadFirstDay();
+}
+
+void TPeriodMenu::ToYearSimEditExit(ui::Control&) {
+    CheckYearEdit(ToYearSimEdit);
+    ReadLastDay();
+}
+
+// Enter takes the year as leaving the edit does, and goes no further (it must not close the dialog).
+void TPeriodMenu::FromYearSimEditKeyDown(ui::Control& sender, int& key) {
+    if (key != ui::VK_RETURN) return;
+    key = 0;
+    FromYearSimEditExit(sender);
+}
+
+void TPeriodMenu::ToYearSimEditKeyDown(ui::Control& sender, int& key) {
+    if (key != ui::VK_RETURN) return;
+    key = 0;
+    ToYearSimEditExit(sender);
+}
+
+void TPeriodMenu::OKButtonClick(ui::Control&) {
+    DateControlsToDayNumber(FromDaySimBox, FromMonthSimBox, FromYearSimEdit, Simulation.FirstSimDay);
+    DateControlsToDayNumber(ToDaySimBox, ToMonthSimBox, ToYearSimEdit, Simulation.LastSimDay);
+    Simulation.PeriodFollowsCrop = LinkCheckBox.Checked();
+    // The period is stored: a groundwater file that cannot be read below must not be followed by the
+    // warning that nothing was adjusted.
+    unanswered_ = false;
+    if (!ProgramSettings.GroundwaterConstant) {
+        const std::string file =
+            rt::Trim(GroundWaterFile) == NoFileName ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
+        GetGwtForDay(file, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+    }
+    ModalResult = ui::mrOk;
+}
+
+void TPeriodMenu::CancelButtonClick(ui::Control&) {
+    unanswered_ = false;
+    ModalResult = ui::mrCancel;
+}
+
+void TPeriodMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    if (!unanswered_) return;
+    unanswered_ = false;
+    ui::ShowMessage(
+        std::string(LangText("WARNING", "AVERTISSEMENT")) + "\n" +
+        LangText("Closing the 'Simulation period' menu without considering any adjustment",
+                 "Fermeture du menu «Période de simulation» sans tenir compte d'aucun ajustement"));
+}

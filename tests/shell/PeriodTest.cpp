@@ -1,0 +1,542 @@
+// The simulation-period dialog as a user works in it: dates picked and typed, kept inside the climate
+// data, linked to the crop or not, and what reaches Simulation on OK, Cancel and the close box.
+#include "shell/Period.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "LayoutCheck.h"
+
+#include <functional>
+
+using testing::HasSubstr;
+
+namespace {
+
+int Day(int d, int m, int y) {
+    return DateToDayNumber(d, m, y);
+}
+
+void UseDailyClimate(int FirstDay, int Records) {
+    ClimFile = "Station.CLI";
+    ClimDataSetName = "EToRainTempFile";
+    ClimRecord = rep_clim{};
+    ClimRecord.SeriesKind = SeriesDaily;
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(FirstDay, d, m, y);
+    ClimRecord.PeriodStartDay = d;
+    ClimRecord.PeriodStartMonth = m;
+    ClimRecord.PeriodStartYear = y;
+    ClimRecord.RecordCount = Records;
+    CompleteClimRecord(ClimRecord);
+}
+
+void UseCrop(int FirstDay, int LastDay, int Method = PlantingSown) {
+    Crop.FirstCropDay = FirstDay;
+    Crop.LastCropDay = LastDay;
+    Crop.PlantingMethod = Method;
+}
+
+void UsePeriod(int FirstDay, int LastDay, bool Linked) {
+    Simulation.FirstSimDay = FirstDay;
+    Simulation.LastSimDay = LastDay;
+    Simulation.PeriodFollowsCrop = Linked;
+}
+
+int ShownFirstDay(TPeriodMenu& f) {
+    return Day(f.FromDaySimBox.ItemIndex() + 1, f.FromMonthSimBox.ItemIndex() + 1,
+               rt::StrToInt(rt::Trim(f.FromYearSimEdit.Text())));
+}
+
+int ShownLastDay(TPeriodMenu& f) {
+    return Day(f.ToDaySimBox.ItemIndex() + 1, f.ToMonthSimBox.ItemIndex() + 1,
+               rt::StrToInt(rt::Trim(f.ToYearSimEdit.Text())));
+}
+
+// A crop sown on 1 April 2001 and mature on 31 August 2001, climate data for 2001 and 2002, and the
+// simulation period linked to the crop.
+class PeriodDialog : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    const int C1 = Day(1, 4, 2001);
+    const int CN = Day(31, 8, 2001);
+    const int ClimStart = Day(1, 1, 2001);
+    const int ClimEnd = Day(31, 12, 2002);
+
+    PeriodDialog() {
+        UseDailyClimate(ClimStart, ClimEnd - ClimStart + 1);
+        UseCrop(C1, CN);
+        UsePeriod(C1, CN, true);
+        ProgramSettings.GroundwaterConstant = true; // no groundwater file, as after start-up
+    }
+
+    // Opens the dialog from the main window; `act` works in it and must close it.
+    int Open(std::function<void(TPeriodMenu&)> act) {
+        CreateShellDialogs();
+        user.OnModal("PeriodMenu", [act](ui::Form& f) { act(static_cast<TPeriodMenu&>(f)); });
+        return PeriodMenu->ShowModal();
+    }
+};
+
+TEST_F(PeriodDialog, TextsRelateThePeriodToTheCropAsTheUserPicksDates) {
+    Open([&](TPeriodMenu& f) {
+        EXPECT_EQ(f.LabelSim1.Caption(), " day 1 after sowing");
+        EXPECT_EQ(f.LabelSimN.Caption(), " at maturity");
+        EXPECT_EQ(f.LabelSimLength.Caption(), "153 days");
+        EXPECT_EQ(f.LengthLabel.Caption(), "153 days");
+        EXPECT_TRUE(f.LinkCheckBox.Checked());
+        EXPECT_FALSE(f.ImageNoLink.Visible);
+        EXPECT_TRUE(f.OKButton.Focused());
+
+        struct Case {
+            int DayIndex;
+            const char* Sim1;
+        };
+        // Picking the first day in April (the list holds 1..31); 1 April is the crop's first day.
+        f.FromMonthSimBox.Pick(2); // March: 1 March
+        EXPECT_EQ(f.LabelSim1.Caption(), " 30 days before sowing");
+        EXPECT_FALSE(f.LinkCheckBox.Checked());
+        EXPECT_TRUE(f.ImageNoLink.Visible);
+        const Case march[] = {{30, " at sowing"}, {29, " 1 days before sowing"}};
+        for (const Case& c : march) {
+            f.FromDaySimBox.Pick(c.DayIndex);
+            EXPECT_EQ(f.LabelSim1.Caption(), c.Sim1) << c.DayIndex + 1 << " March";
+        }
+        f.FromMonthSimBox.Pick(3); // 30 April
+        EXPECT_EQ(f.LabelSim1.Caption(), " 30 days after sowing");
+        EXPECT_EQ(f.LabelSimLength.Caption(), "124 days");
+
+        f.ToDaySimBox.Pick(2); // 3 August
+        EXPECT_EQ(f.LabelSimN.Caption(), " 28 days before maturity");
+        f.ToMonthSimBox.Pick(8); // 3 September
+        EXPECT_EQ(f.LabelSimN.Caption(), " 3 days after maturity");
+        EXPECT_EQ(f.LabelSimLength.Caption(), "127 days");
+
+        // Back to the cropping period: the texts agree again, the link stays off until it is chosen.
+        f.FromDaySimBox.Pick(0);
+        f.ToMonthSimBox.Pick(7);
+        f.ToDaySimBox.Pick(30);
+        EXPECT_EQ(f.LabelSim1.Caption(), " day 1 after sowing");
+        EXPECT_FALSE(f.ImageNoLink.Visible);
+        EXPECT_FALSE(f.LinkCheckBox.Checked());
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(PeriodDialog, PlantingWordsInBothLanguages) {
+    struct Case {
+        int Language, Method;
+        const char* PlType;
+        const char* Sim1;
+    };
+    const Case cases[] = {
+        {2, PlantingTransplanted, "transplanting", " 2 days after transplanting"},
+        {2, PlantingRegrowth, "regrowth", " 2 days after regrowth"},
+        {1, PlantingSown, "semis", " 2 jours après semis"},
+        {1, PlantingTransplanted, "répiquage", " 2 jours après répiquage"},
+        {1, PlantingRegrowth, "repousse", " 2 jours après repousse"},
+    };
+    for (const Case& c : cases) {
+        Language = c.Language;
+        UseCrop(C1, CN, c.Method);
+        UsePeriod(C1 + 1, CN, false);
+        Open([&](TPeriodMenu& f) {
+            EXPECT_EQ(f.LabelPlType.Caption(), c.PlType);
+            EXPECT_EQ(f.LabelSim1.Caption(), c.Sim1);
+            f.CancelButton.Click();
+        });
+    }
+}
+
+TEST_F(PeriodDialog, FrenchCaptionsAndTexts) {
+    Language = 1;
+    UsePeriod(C1 - 3, CN + 3, false);
+    Open([&](TPeriodMenu& f) {
+        EXPECT_EQ(f.Caption(), " Période de simulation");
+        EXPECT_EQ(f.OKButton.Caption(), "Menu principal");
+        EXPECT_EQ(f.CancelButton.Caption(), "Annuler");
+        EXPECT_EQ(f.GroupBoxCrop.Caption(), " Cycle de croissance ");
+        EXPECT_EQ(f.GroupBoxSimPeriod.Caption(), " Période de simulation ");
+        EXPECT_EQ(f.GroupBoxClim.Caption(), " Données climatiques disponibles ");
+        EXPECT_EQ(f.PlotBox.Caption(), " Affichage graphique (axe temporel) ");
+        EXPECT_EQ(f.LinkCheckBox.Caption(), "lié à la période de croissance");
+        EXPECT_EQ(f.LabelDayPlus.Caption(), " jour après  ");
+        EXPECT_EQ(f.LabelMaturity.Caption(), " maturité");
+        EXPECT_EQ(f.LabelSimFrom.Caption(), "Du");
+        EXPECT_EQ(f.LabelToSim.Caption(), "à");
+        EXPECT_EQ(f.LabelClimFrom.Caption(), "Du");
+        EXPECT_EQ(f.LabelClimTo.Caption(), "à");
+        EXPECT_EQ(f.LabelCrop.Caption(), "Culture");
+        EXPECT_EQ(f.LabelClim.Caption(), "Climat");
+        EXPECT_EQ(f.LabelFile.Caption(), "Fichier");
+        EXPECT_EQ(f.FromMonthSimBox.Items.front(), "Janvier");
+        EXPECT_EQ(f.FromMonthSimBox.Text(), "Mars");
+        EXPECT_EQ(f.FromMonthYearCropLabel.Caption(), " Avril 2001");
+        EXPECT_EQ(f.LabelSim1.Caption(), " 2 jours avant semis");
+        EXPECT_EQ(f.LabelSimN.Caption(), " 3 jours àpres maturité");
+        EXPECT_EQ(f.LabelSimLength.Caption(), "159 jours");
+        EXPECT_EQ(f.LengthLabel.Caption(), "153 jours");
+        test::ExpectUsableLayout(f, "French");
+        f.ToMonthSimBox.Pick(7); // 3 August
+        EXPECT_EQ(f.LabelSimN.Caption(), " 28 jours avant maturité");
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(PeriodDialog, EnglishCaptionsAndTheGroupsOfCropAndClimate) {
+    Open([&](TPeriodMenu& f) {
+        EXPECT_EQ(f.Caption(), " Simulation period");
+        EXPECT_EQ(f.OKButton.Caption(), "Main Menu");
+        EXPECT_EQ(f.GroupBoxCrop.Caption(), " Growing cycle ");
+        EXPECT_EQ(f.LabelSimPeriod.Caption(), "simulation period:");
+        EXPECT_EQ(f.LabelDayPlus.Caption(), " day 1 after ");
+        EXPECT_EQ(f.LabelPlType.Caption(), "sowing");
+        EXPECT_EQ(f.LabelPlType.Left, f.LabelDayPlus.Left + f.LabelDayPlus.Width);
+        EXPECT_EQ(f.FromDayCropLabel.Caption(), "1");
+        EXPECT_EQ(f.FromMonthYearCropLabel.Caption(), " April 2001");
+        EXPECT_EQ(f.FromMonthYearCropLabel.Left, f.FromDayCropLabel.Left + f.FromDayCropLabel.Width + 4);
+        EXPECT_EQ(f.ToDayCropLabel.Caption(), "31");
+        EXPECT_EQ(f.ToMonthYearCropLabel.Caption(), " August 2001");
+        EXPECT_EQ(f.LabelClimFrom.Caption(), "From");
+        EXPECT_EQ(f.FromClimLabel.Caption(), ClimRecord.PeriodStartText);
+        EXPECT_EQ(f.ToClimLabel.Caption(), ClimRecord.PeriodEndText);
+        EXPECT_EQ(f.LabelFileName.Caption(), "Station.CLI");
+        EXPECT_TRUE(f.FromYearSimEdit.Visible);
+        EXPECT_EQ(f.FromYearSimEdit.Text(), "  2001");
+        EXPECT_EQ(f.FromDaySimBox.Items.size(), 31u);
+        EXPECT_EQ(f.ToMonthSimBox.Text(), "August");
+        test::ExpectUsableLayout(f, "English");
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(PeriodDialog, DayBeyondTheMonthIsShownAsTheDateItStandsFor) {
+    UsePeriod(Day(1, 2, 2001), Day(30, 6, 2001), false);
+    Open([&](TPeriodMenu& f) {
+        f.FromDaySimBox.Pick(30); // 31 February 2001
+        EXPECT_EQ(f.FromDaySimBox.ItemIndex(), 2);
+        EXPECT_EQ(f.FromMonthSimBox.ItemIndex(), 2);
+        EXPECT_EQ(ShownFirstDay(f), Day(3, 3, 2001));
+        f.OKButton.Click();
+    });
+    EXPECT_EQ(Simulation.FirstSimDay, Day(3, 3, 2001));
+    EXPECT_EQ(Simulation.LastSimDay, Day(30, 6, 2001));
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+}
+
+TEST_F(PeriodDialog, LastDayBeforeTheFirstBecomesTheFirstDay) {
+    Open([&](TPeriodMenu& f) {
+        f.ToMonthSimBox.Pick(0); // 31 January, before 1 April
+        EXPECT_EQ(ShownLastDay(f), C1);
+        EXPECT_EQ(f.LabelSimLength.Caption(), "1 days");
+        f.OKButton.Click();
+    });
+    EXPECT_EQ(Simulation.FirstSimDay, C1);
+    EXPECT_EQ(Simulation.LastSimDay, C1);
+}
+
+TEST_F(PeriodDialog, TypedYearsStayInsideTheClimateDataAndTheirRange) {
+    struct Case {
+        const char* Typed;
+        const char* Message; // nullptr: none
+        int First, Last;     // the period shown afterwards
+    };
+    // The period starts on 1 April 2001 and ends on 31 August 2001; the climate covers 2001 and 2002.
+    const Case cases[] = {
+        {"2002", nullptr, Day(1, 4, 2002), Day(1, 4, 2002)},
+        {"1999", nullptr, ClimStart, CN},
+        {"2005", nullptr, ClimEnd, ClimEnd},
+        {"abc", nullptr, ClimStart, CN}, // 2000
+        {"2150", "value is larger than Maximum (=    2099)", ClimEnd, ClimEnd},
+        {"1800", "value is smaller than Minimum (=    1902)", ClimStart, CN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        UsePeriod(C1, CN, true);
+        if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
+        Open([&](TPeriodMenu& f) {
+            f.FromYearSimEdit.TypeText(c.Typed);
+            f.FromYearSimEdit.Leave();
+            EXPECT_EQ(ShownFirstDay(f), c.First);
+            EXPECT_EQ(ShownLastDay(f), c.Last);
+            EXPECT_FALSE(f.LinkCheckBox.Checked());
+            f.CancelButton.Click();
+        });
+    }
+}
+
+TEST_F(PeriodDialog, EnterInAYearEditTakesTheYearWithoutClosingTheDialog) {
+    Open([&](TPeriodMenu& f) {
+        f.ToYearSimEdit.TypeText("2002");
+        f.ToYearSimEdit.PressKey(ui::VK_RETURN);
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(ShownLastDay(f), Day(31, 8, 2002));
+        EXPECT_EQ(f.LabelSimN.Caption(), " 365 days after maturity");
+        f.ToYearSimEdit.TypeText("2003");
+        f.ToYearSimEdit.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(ShownLastDay(f), ClimEnd);
+        f.OKButton.Click();
+    });
+    EXPECT_EQ(Simulation.LastSimDay, ClimEnd);
+}
+
+TEST_F(PeriodDialog, AMessageBoxDoesNotThrowAwayWhatTheUserSet) {
+    user.ExpectMessage(HasSubstr("value is smaller than Minimum (=    1902)"));
+    Open([&](TPeriodMenu& f) {
+        f.ToDaySimBox.Pick(9); // 10 August, no longer linked
+        f.FromYearSimEdit.TypeText("1800");
+        f.FromYearSimEdit.Leave(); // the message box closes and the dialog is activated again
+        EXPECT_TRUE(f.FromYearSimEdit.Focused());
+        EXPECT_EQ(ShownFirstDay(f), ClimStart);
+        EXPECT_EQ(ShownLastDay(f), Day(10, 8, 2001));
+        EXPECT_FALSE(f.LinkCheckBox.Checked());
+        f.OKButton.Click();
+    });
+    EXPECT_EQ(Simulation.FirstSimDay, ClimStart);
+    EXPECT_EQ(Simulation.LastSimDay, Day(10, 8, 2001));
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+}
+
+TEST_F(PeriodDialog, LinkingFollowsTheCropInsideTheClimateData) {
+    struct Case {
+        const char* What;
+        int CropFirst, CropLast;
+        int First, Last; // the period after linking
+        bool StaysLinked;
+    };
+    const Case cases[] = {
+        {"inside", C1, CN, C1, CN, true},
+        {"ending after the data", Day(1, 10, 2002), Day(28, 2, 2003), Day(1, 10, 2002), ClimEnd, false},
+        {"starting before the data", Day(1, 11, 2000), Day(31, 3, 2001), ClimStart, Day(31, 3, 2001), false},
+        {"after the data", Day(1, 4, 2003), Day(31, 8, 2003), ClimStart, ClimEnd, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        UseCrop(c.CropFirst, c.CropLast);
+        UsePeriod(Day(1, 6, 2002), Day(2, 6, 2002), false);
+        Open([&](TPeriodMenu& f) {
+            EXPECT_FALSE(f.LinkCheckBox.Checked());
+            f.LinkCheckBox.Click();
+            EXPECT_EQ(ShownFirstDay(f), c.First);
+            EXPECT_EQ(ShownLastDay(f), c.Last);
+            EXPECT_EQ(f.LinkCheckBox.Checked(), c.StaysLinked);
+            EXPECT_EQ(f.ImageNoLink.Visible, !c.StaysLinked);
+            f.OKButton.Click();
+        });
+        EXPECT_EQ(Simulation.FirstSimDay, c.First);
+        EXPECT_EQ(Simulation.LastSimDay, c.Last);
+        EXPECT_EQ(Simulation.PeriodFollowsCrop, c.StaysLinked);
+    }
+}
+
+TEST_F(PeriodDialog, ALinkedPeriodIsFittedToTheCropOnOpening) {
+    UsePeriod(Day(1, 6, 2002), Day(2, 6, 2002), true);
+    Open([&](TPeriodMenu& f) {
+        EXPECT_EQ(ShownFirstDay(f), C1);
+        EXPECT_EQ(ShownLastDay(f), CN);
+        EXPECT_TRUE(f.LinkCheckBox.Checked());
+        f.LinkCheckBox.Click(); // unlinking keeps the dates
+        EXPECT_EQ(ShownFirstDay(f), C1);
+        f.OKButton.Click();
+    });
+    EXPECT_EQ(Simulation.FirstSimDay, C1);
+    EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+}
+
+TEST_F(PeriodDialog, OnlyOKStoresThePeriodAndOnlyTheCloseBoxWarns) {
+    struct Case {
+        const char* What;
+        std::function<void(TPeriodMenu&)> Close;
+        bool Stored, Warned;
+    };
+    const Case cases[] = {
+        {"OK", [](TPeriodMenu& f) { f.OKButton.Click(); }, true, false},
+        {"Cancel", [](TPeriodMenu& f) { f.CancelButton.Click(); }, false, false},
+        {"Escape", [](TPeriodMenu& f) { f.FromDaySimBox.PressKey(ui::VK_ESCAPE); }, false, false},
+        {"close box", [](TPeriodMenu& f) { f.CloseByUser(); }, false, true},
+    };
+    for (int language : {2, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (language == 1 ? " (French)" : ""));
+            Language = language;
+            // A crop that starts before the climate: linking it would unlink the shared period.
+            UseCrop(Day(1, 11, 2000), CN);
+            UsePeriod(Day(1, 6, 2001), Day(30, 6, 2001), true);
+            if (c.Warned)
+                user.ExpectMessage(language == 1
+                                       ? "AVERTISSEMENT\nFermeture du menu «Période de simulation» sans "
+                                         "tenir compte d'aucun ajustement"
+                                       : "WARNING\nClosing the 'Simulation period' menu without "
+                                         "considering any adjustment");
+            Open([&](TPeriodMenu& f) {
+                EXPECT_FALSE(f.LinkCheckBox.Checked());
+                f.ToDaySimBox.Pick(9);
+                c.Close(f);
+            });
+            EXPECT_FALSE(PeriodMenu->Showing());
+            if (c.Stored) {
+                EXPECT_EQ(Simulation.FirstSimDay, ClimStart);
+                EXPECT_EQ(Simulation.LastSimDay, Day(10, 8, 2001));
+                EXPECT_FALSE(Simulation.PeriodFollowsCrop);
+            } else {
+                EXPECT_EQ(Simulation.FirstSimDay, Day(1, 6, 2001));
+                EXPECT_EQ(Simulation.LastSimDay, Day(30, 6, 2001));
+                EXPECT_TRUE(Simulation.PeriodFollowsCrop);
+            }
+        }
+    }
+}
+
+TEST_F(PeriodDialog, WithoutClimateDataOrAYearTheYearEditsAreHidden) {
+    struct Case {
+        const char* What;
+        std::function<void()> Climate;
+        bool DateLabels;
+        const char* From;
+        const char* File;
+    };
+    const Case cases[] = {
+        {"no climate",
+         [] {
+             ClimRecord = rep_clim{};
+             ClimDataSetName = NoFileName;
+             ClimFile = NoFileName;
+         },
+         false, "   specify climatic data", "(None)"},
+        {"climate of any year", [] { UseDailyClimate(Day(1, 1, 1901), 365); }, true, "From", "Station.CLI"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Climate();
+        UseCrop(Day(1, 4, 1901), Day(31, 8, 1901));
+        UsePeriod(Day(1, 4, 1901), Day(31, 8, 1901), true);
+        Open([&](TPeriodMenu& f) {
+            EXPECT_FALSE(f.FromYearSimEdit.Visible);
+            EXPECT_FALSE(f.ToYearSimEdit.Visible);
+            EXPECT_EQ(f.FromClimLabel.Visible, c.DateLabels);
+            EXPECT_EQ(f.ToClimLabel.Visible, c.DateLabels);
+            EXPECT_EQ(f.LabelClimFrom.Caption(), c.From);
+            EXPECT_EQ(f.LabelFileName.Caption(), c.File);
+            EXPECT_EQ(f.FromMonthYearCropLabel.Caption(), " April ");
+            test::ExpectUsableLayout(f, c.What);
+            f.FromMonthSimBox.Pick(4); // May, in the same year
+            EXPECT_EQ(ShownFirstDay(f), Day(1, 5, 1901));
+            f.OKButton.Click();
+        });
+        EXPECT_EQ(Simulation.FirstSimDay, Day(1, 5, 1901));
+    }
+    EXPECT_EQ(PeriodMenu->LabelClimTo.Caption(), "To");
+}
+
+TEST_F(PeriodDialog, WithoutClimateDataNoDateIsHeldBack) {
+    Language = 1;
+    ClimRecord = rep_clim{};
+    ClimDataSetName = NoFileName;
+    Open([&](TPeriodMenu& f) {
+        EXPECT_EQ(f.LabelClimFrom.Caption(), "spécifier les données climatiques");
+        EXPECT_EQ(f.LabelClimTo.Caption(), "lors de l'exécution d'une simulation");
+        test::ExpectUsableLayout(f, "French without climate");
+        f.ToMonthSimBox.Pick(11); // 31 December 2001: the year of the period, no climate to end it
+        EXPECT_EQ(ShownLastDay(f), Day(31, 12, 2001));
+        f.OKButton.Click();
+    });
+    EXPECT_EQ(Simulation.LastSimDay, Day(31, 12, 2001));
+}
+
+TEST_F(PeriodDialog, ChartPlacesTheBarsOnOneTimeAxis) {
+    // 998 days from the first to the last climate day on an axis of W = Round(0.8 x 624) = 499 pixels
+    // starting at Round(0.2 W) = 100: two days to a pixel.
+    UseDailyClimate(ClimStart, 999);
+    UseCrop(ClimStart + 100, ClimStart + 300);
+    UsePeriod(ClimStart + 500, ClimStart + 500, false);
+    Open([&](TPeriodMenu& f) {
+        EXPECT_EQ(f.TimeShape.Left, 100);
+        EXPECT_EQ(f.TimeShape.Width, 499);
+        EXPECT_EQ(f.TimeShape.Brush.Style, ui::bsSolid);
+        EXPECT_EQ(f.CropShape.Left, 150); // Round(99.8 + 50)
+        EXPECT_EQ(f.CropShape.Width, 100);
+        EXPECT_EQ(f.SimShape.Left, 350); // Round(99.8 + 250)
+        EXPECT_EQ(f.SimShape.Width, 2);  // a single day stays visible
+        for (const ui::Shape* bar : {&f.TimeShape, &f.CropShape, &f.SimShape})
+            EXPECT_LE(bar->Left + bar->Width, f.PlotBox.Width) << bar->Name;
+        f.CancelButton.Click();
+    });
+
+    // Without climate data the climate bar, hatched, spans the whole axis; four equal days leave no span.
+    ClimRecord = rep_clim{};
+    ClimDataSetName = NoFileName;
+    UseCrop(Day(1, 4, 1901), Day(1, 4, 1901));
+    UsePeriod(Day(1, 4, 1901), Day(1, 4, 1901), false);
+    Open([&](TPeriodMenu& f) {
+        EXPECT_EQ(f.TimeShape.Left, 100);
+        EXPECT_EQ(f.TimeShape.Width, 499);
+        EXPECT_EQ(f.TimeShape.Brush.Style, ui::bsBDiagonal);
+        EXPECT_EQ(f.CropShape.Left, 100);
+        EXPECT_EQ(f.CropShape.Width, 2);
+        EXPECT_EQ(f.SimShape.Width, 2);
+        f.CancelButton.Click();
+    });
+}
+
+// A table that varies: 1.00 m on 1 January 2001 and 2.00 m on 31 January 2001.
+const char* const VariableGwt = "variable table\n"
+                                "     7.1   : Selvanor Version (August 2023)\n"
+                                "     2     : variable groundwater table\n"
+                                "     1     : first day of observations\n"
+                                "     1     : first month of observations\n"
+                                "  2001     : first year of observations\n"
+                                "\n"
+                                "   Day    Depth (m)    ECw (dS/m)\n"
+                                "====================================\n"
+                                "     1      1.00          1.0\n"
+                                "    31      2.00          3.0\n";
+
+TEST_F(PeriodDialog, OKReadsTheGroundwaterOfTheNewFirstDay) {
+    struct Case {
+        const char* What;
+        std::string File, FileFull, Written;
+    };
+    const Case cases[] = {
+        {"groundwater file", "Var.GWT", folder.Path("DATA/Var.GWT"), "DATA/Var.GWT"},
+        {"unsaved table", NoFileName, NoFileName, "GroundWater.Svn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        folder.Write(c.Written, VariableGwt);
+        GroundWaterFile = c.File;
+        GroundWaterFileFull = c.FileFull;
+        ProgramSettings.GroundwaterConstant = false;
+        GroundWaterDepth = -9;
+        UsePeriod(C1, CN, false);
+        Open([](TPeriodMenu& f) { f.CancelButton.Click(); });
+        EXPECT_EQ(GroundWaterDepth, -9); // nothing read without OK
+        Open([](TPeriodMenu& f) {
+            f.FromMonthSimBox.Pick(0); // 1 January
+            f.FromDaySimBox.Pick(15);  // 16 January: halfway
+            f.OKButton.Click();
+        });
+        EXPECT_EQ(Simulation.FirstSimDay, Day(16, 1, 2001));
+        EXPECT_EQ(GroundWaterDepth, 150);
+        EXPECT_DOUBLE_EQ(GroundWaterEC, 2.0);
+    }
+}
+
+TEST_F(PeriodDialog, AnUnreadableGroundwaterFileIsReportedWithoutTheWarning) {
+    GroundWaterFile = "Gone.GWT";
+    GroundWaterFileFull = folder.Path("DATA/Gone.GWT");
+    ProgramSettings.GroundwaterConstant = false;
+    user.ExpectMessage(HasSubstr("Gone.GWT"));
+    Open([](TPeriodMenu& f) {
+        f.ToDaySimBox.Pick(9);
+        f.OKButton.Click();
+    });
+    EXPECT_FALSE(PeriodMenu->Showing());
+    EXPECT_EQ(Simulation.LastSimDay, Day(10, 8, 2001));
+}
+
+} // namespace
