@@ -1,0 +1,361 @@
+#pragma once
+// The irrigation editor: the mode of the season (rainfed, schedule, generation of a schedule, net
+// irrigation requirement), the method and wetted surface, the table of events of a schedule, the time and
+// depth criteria with their table of generation rules, and the allowable depletion of the net requirement.
+//
+// The window works on a private copy: nothing reaches the shared state before an exit stores it (opening a
+// rainfed irrigation puts the method back to sprinkler and the wetted surface to 100 %). The two tables
+// live in the grids and in the irrigation file, or in "IrriSchedule.Svn" when the irrigation has no file.
+//
+// Opened modally on the current irrigation (DialogAccepted false), or to create a new file
+// (DialogAccepted true, the kind written into the hidden LabelType).
+//
+// Topic files: IrriUnit.cpp (layout and captions), IrriUnitExits.cpp (opening, modes, fields, change
+// tests and exits), IrriUnitTables.cpp (event and rule grids), IrriUnitDrawings.cpp (plots and panels).
+#include "management/IrrigationFile.h"
+#include "ui/Ui.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The class (0 excellent .. 4 very poor) of an irrigation water salinity, from round(10 x ECw).
+int IrrigationWaterClass(double ECw);
+
+class TIrrigationMenu : public ui::Form {
+public:
+    TIrrigationMenu();
+
+    // ---- top: the mode of the irrigation ----
+    ui::Label LabelIrriMode{this, "LabelIrriMode"};
+
+    ui::PageControl PageControlIrri{this, "PageControlIrri"};
+    ui::TabSheet TabDescription{&PageControlIrri, "TabDescription"};
+    ui::TabSheet TabMethod{&PageControlIrri, "TabMethod"};
+    ui::TabSheet TabEvents{&PageControlIrri, "TabEvents"};
+    ui::TabSheet TabParam{&PageControlIrri, "TabParam"};
+    ui::TabSheet TabInet{&PageControlIrri, "TabInet"};
+
+    // ---- Mode page ----
+    ui::Label LabelFile{&TabDescription, "LabelFile"};
+    ui::Edit EditIrriFile{&TabDescription, "EditIrriFile"};
+    ui::Label LabelDescription{&TabDescription, "LabelDescription"};
+    ui::Edit IrriDescriptionEdit{&TabDescription, "IrriDescriptionEdit"};
+    ui::Image ImageFile{&TabDescription, "ImageFile"};
+    ui::Label LabelModeTitle{&TabDescription, "LabelModeTitle"};
+    ui::Label LabelModeFixed{&TabDescription, "LabelModeFixed"};
+    ui::Label LabelModeExplain{&TabDescription, "LabelModeExplain"};
+    ui::Panel ModePanel{&TabDescription, "ModePanel"};
+    ui::Label LabelModePanelTitle{&ModePanel, "LabelModePanelTitle"};
+    ui::RadioButton RadioNO{&ModePanel, "RadioNO"};
+    ui::RadioButton RadioInet{&ModePanel, "RadioInet"};
+    ui::RadioButton RadioManual{&ModePanel, "RadioManual"};
+    ui::Label LabelManualExplain{&ModePanel, "LabelManualExplain"};
+    ui::RadioButton RadioGenerate{&ModePanel, "RadioGenerate"};
+    ui::Label LabelGenerateExplain{&ModePanel, "LabelGenerateExplain"};
+    ui::Image ImageRainfed{&TabDescription, "ImageRainfed"};
+    ui::Image ImageQuestion{&TabDescription, "ImageQuestion"};
+
+    // ---- Method page ----
+    ui::Label LabelMethodTitle{&TabMethod, "LabelMethodTitle"};
+    ui::GroupBox MethodGroup{&TabMethod, "MethodGroup"};
+    ui::RadioButton RadioSprinkler{&MethodGroup, "RadioSprinkler"};
+    ui::RadioButton RadioSurface{&MethodGroup, "RadioSurface"};
+    ui::Panel SurfacePanel{&MethodGroup, "SurfacePanel"};
+    ui::RadioButton RadioBasin{&SurfacePanel, "RadioBasin"};
+    ui::RadioButton RadioBorder{&SurfacePanel, "RadioBorder"};
+    ui::RadioButton RadioFurrow{&SurfacePanel, "RadioFurrow"};
+    ui::RadioButton RadioDrip{&MethodGroup, "RadioDrip"};
+    ui::GroupBox WettedGroup{&TabMethod, "WettedGroup"};
+    ui::Label LabelWetted{&WettedGroup, "LabelWetted"};
+    ui::ComboBox fwComboBox{&WettedGroup, "fwComboBox"};
+    ui::Label LabelWettedPercent{&WettedGroup, "LabelWettedPercent"};
+    ui::Gauge fwGauge{&WettedGroup, "fwGauge"};
+    ui::Button InfoButton{&WettedGroup, "InfoButton"};
+    ui::Panel InfoMethodPanel{&TabMethod, "InfoMethodPanel"};
+    ui::Label LabelInfoTitle{&InfoMethodPanel, "LabelInfoTitle"};
+    ui::Label LabelInfoMethod{&InfoMethodPanel, "LabelInfoMethod"};
+    ui::Label LabelInfoSurface1{&InfoMethodPanel, "LabelInfoSurface1"};
+    ui::Label LabelInfoSurface2{&InfoMethodPanel, "LabelInfoSurface2"};
+    ui::Label LabelInfoSurface3{&InfoMethodPanel, "LabelInfoSurface3"};
+    ui::Button CloseInfoMethodPanelButton{&InfoMethodPanel, "CloseInfoMethodPanelButton"};
+    // The rows of indicative values: heading, method and wetted surface of each row.
+    std::vector<std::unique_ptr<ui::Label>> InfoRowLabels;
+
+    // ---- Events page ----
+    ui::Label LabelEventsTitle{&TabEvents, "LabelEventsTitle"};
+    ui::Label LabelWhen{&TabEvents, "LabelWhen"};
+    ui::Label LabelDepth{&TabEvents, "LabelDepth"};
+    ui::Label LabelQuality{&TabEvents, "LabelQuality"};
+    ui::StringGrid EventGrid{&TabEvents, "EventGrid"};
+    ui::Button ClearButton{&TabEvents, "ClearButton"};
+    ui::Panel AddPanel{&TabEvents, "AddPanel"};
+    ui::ComboBox AddComboBox{&AddPanel, "AddComboBox"};
+    ui::Label LabelAddEvents{&AddPanel, "LabelAddEvents"};
+    ui::Button AddButton{&AddPanel, "AddButton"};
+    ui::GroupBox ECwGroup{&TabEvents, "ECwGroup"};
+    ui::Label LabelEC{&ECwGroup, "LabelEC"};
+    ui::Label LabelW{&ECwGroup, "LabelW"};
+    ui::Edit EditECw{&ECwGroup, "EditECw"};
+    ui::SpinButton SpinECw{&ECwGroup, "SpinECw"};
+    ui::Label LabelDsm{&ECwGroup, "LabelDsm"};
+    ui::ComboBox ComboBoxECw{&ECwGroup, "ComboBoxECw"};
+    ui::Button AssingECwButton{&ECwGroup, "AssingECwButton"};
+    ui::Button Day1ScheduleButton{&TabEvents, "Day1ScheduleButton"};
+    ui::Panel Day1Panel{&TabEvents, "Day1Panel"};
+    ui::Label LabelReferenceDay{&Day1Panel, "LabelReferenceDay"};
+    ui::ComboBox ComboBoxDay1Schedule{&Day1Panel, "ComboBoxDay1Schedule"};
+    ui::ComboBox ComboBoxDay1Day{&Day1Panel, "ComboBoxDay1Day"};
+    ui::ComboBox ComboBoxDay1Month{&Day1Panel, "ComboBoxDay1Month"};
+    ui::Edit EditYear1Schedule{&Day1Panel, "EditYear1Schedule"};
+    ui::Button CloseDButton{&Day1Panel, "CloseDButton"};
+    ui::Label LabelDay1Events{&TabEvents, "LabelDay1Events"};
+    ui::Label LabelMaturityEvents{&TabEvents, "LabelMaturityEvents"};
+    ui::Panel GrowingPanel1{&TabEvents, "GrowingPanel1"};
+    ui::Label LabelGrowing1{&GrowingPanel1, "LabelGrowing1"};
+    ui::Button CC1Button{&GrowingPanel1, "CC1Button"};
+    ui::Button PlotButton{&GrowingPanel1, "PlotButton"};
+    // Crop panel 1 and the event plot cover the event table while they are open.
+    ui::Panel CropPanel1{&TabEvents, "CropPanel1"};
+    ui::Image ImageCrop1{&CropPanel1, "ImageCrop1"};
+    ui::Label LabelPlanting1{&CropPanel1, "LabelPlanting1"};
+    ui::Label LabelFirstDay1{&CropPanel1, "LabelFirstDay1"};
+    ui::Label LabelMaturity1{&CropPanel1, "LabelMaturity1"};
+    ui::Label LabelLastDay1{&CropPanel1, "LabelLastDay1"};
+    ui::Label LabelFlowering1{&CropPanel1, "LabelFlowering1"};
+    ui::Label LabelFertility1{&CropPanel1, "LabelFertility1"};
+    ui::Button CropP1Button{&CropPanel1, "CropP1Button"};
+    ui::Panel PlotPanel{&TabEvents, "PlotPanel"};
+    ui::Label LabelPlotTitle{&PlotPanel, "LabelPlotTitle"};
+    ui::Image ImageScale{&PlotPanel, "ImageScale"};
+    ui::Image ImagePlot{&PlotPanel, "ImagePlot"};
+    ui::Label LabelPlotAxis{&PlotPanel, "LabelPlotAxis"};
+    ui::Button ClosePlotPanel{&PlotPanel, "ClosePlotPanel"};
+
+    // ---- Criteria page ----
+    ui::Label LabelParamTitle{&TabParam, "LabelParamTitle"};
+    ui::GroupBox TimeGroup{&TabParam, "TimeGroup"};
+    ui::RadioButton RadioFixedTime{&TimeGroup, "RadioFixedTime"};
+    ui::RadioButton RadioDepletion{&TimeGroup, "RadioDepletion"};
+    ui::RadioButton RadioRAW{&TimeGroup, "RadioRAW"};
+    ui::RadioButton RadioWaterBunds{&TimeGroup, "RadioWaterBunds"};
+    ui::GroupBox DepthGroup{&TabParam, "DepthGroup"};
+    ui::RadioButton RadioFC{&DepthGroup, "RadioFC"};
+    ui::RadioButton RadioFixedDepth{&DepthGroup, "RadioFixedDepth"};
+    ui::Button BundsButton{&TabParam, "BundsButton"};
+    ui::Label LabelValidFrom{&TabParam, "LabelValidFrom"};
+    ui::Label LabelWhenBis{&TabParam, "LabelWhenBis"};
+    ui::Label LabelDepthBis{&TabParam, "LabelDepthBis"};
+    ui::Label LabelQualityBis{&TabParam, "LabelQualityBis"};
+    ui::StringGrid ParamGrid{&TabParam, "ParamGrid"};
+    ui::Button ClearPGridButton{&TabParam, "ClearPGridButton"};
+    ui::GroupBox ECwGroupBis{&TabParam, "ECwGroupBis"};
+    ui::Label LabelECBis{&ECwGroupBis, "LabelECBis"};
+    ui::Label LabelWBis{&ECwGroupBis, "LabelWBis"};
+    ui::Edit EditECwBis{&ECwGroupBis, "EditECwBis"};
+    ui::SpinButton SpinButton2{&ECwGroupBis, "SpinButton2"};
+    ui::Label LabelDsmBis{&ECwGroupBis, "LabelDsmBis"};
+    ui::ComboBox ComboBoxECwBis{&ECwGroupBis, "ComboBoxECwBis"};
+    ui::Button AssignECwBisButton{&ECwGroupBis, "AssignECwBisButton"};
+    ui::Label LabelDay1Param{&TabParam, "LabelDay1Param"};
+    ui::Label LabelMaturityParam{&TabParam, "LabelMaturityParam"};
+    ui::Panel GrowingPanel2{&TabParam, "GrowingPanel2"};
+    ui::Label LabelGrowing2{&GrowingPanel2, "LabelGrowing2"};
+    ui::Button CC2Button{&GrowingPanel2, "CC2Button"};
+    ui::Button ThresholdButton{&GrowingPanel2, "ThresholdButton"};
+    ui::Panel BundPanel{&TabParam, "BundPanel"};
+    ui::Label LabelBundHeight{&BundPanel, "LabelBundHeight"};
+    ui::Label LabelBundValue{&BundPanel, "LabelBundValue"};
+    ui::Label LabelBundNone1{&BundPanel, "LabelBundNone1"};
+    ui::Label LabelBundNone2{&BundPanel, "LabelBundNone2"};
+    ui::Label LabelBundNone3{&BundPanel, "LabelBundNone3"};
+    ui::Button BitBtnCloseBunds{&BundPanel, "BitBtnCloseBunds"};
+    // Crop panel 2 and the thresholds panel cover the rule table while they are open.
+    ui::Panel CropPanel2{&TabParam, "CropPanel2"};
+    ui::Image ImageCrop2{&CropPanel2, "ImageCrop2"};
+    ui::Label LabelPlanting2{&CropPanel2, "LabelPlanting2"};
+    ui::Label LabelFirstDay2{&CropPanel2, "LabelFirstDay2"};
+    ui::Label LabelMaturity2{&CropPanel2, "LabelMaturity2"};
+    ui::Label LabelLastDay2{&CropPanel2, "LabelLastDay2"};
+    ui::Label LabelFlowering2{&CropPanel2, "LabelFlowering2"};
+    ui::Label LabelFertility2{&CropPanel2, "LabelFertility2"};
+    ui::Button CropP2Button{&CropPanel2, "CropP2Button"};
+    ui::Panel ThresholdPanel{&TabParam, "ThresholdPanel"};
+    ui::Label LabelThrSaturation{&ThresholdPanel, "LabelThrSaturation"};
+    ui::Label LabelThrFC{&ThresholdPanel, "LabelThrFC"};
+    ui::Label LabelThrTAW{&ThresholdPanel, "LabelThrTAW"};
+    ui::Label LabelThrPWP{&ThresholdPanel, "LabelThrPWP"};
+    ui::Label LabelThrAirDry{&ThresholdPanel, "LabelThrAirDry"};
+    ui::Label LabelThrReservoir{&ThresholdPanel, "LabelThrReservoir"};
+    ui::Label LabelThr0RAW{&ThresholdPanel, "LabelThr0RAW"};
+    ui::Gauge ThresholdGauge{&ThresholdPanel, "ThresholdGauge"};
+    ui::Label LabelMark2{&ThresholdPanel, "LabelMark2"};
+    ui::Label LabelMark2Scale{&ThresholdPanel, "LabelMark2Scale"};
+    ui::Label LabelMark1a{&ThresholdPanel, "LabelMark1a"};
+    ui::Label LabelMark1b{&ThresholdPanel, "LabelMark1b"};
+    ui::Label LabelMark3a{&ThresholdPanel, "LabelMark3a"};
+    ui::Label LabelMark50{&ThresholdPanel, "LabelMark50"};
+    ui::Label LabelMark150{&ThresholdPanel, "LabelMark150"};
+    ui::Label LabelThrLegend{&ThresholdPanel, "LabelThrLegend"};
+    ui::Label LabelThrLegend1{&ThresholdPanel, "LabelThrLegend1"};
+    ui::Label LabelThrLegend2{&ThresholdPanel, "LabelThrLegend2"};
+    ui::Label LabelThrLegend3{&ThresholdPanel, "LabelThrLegend3"};
+    ui::Label LabelThrLegendRAW{&ThresholdPanel, "LabelThrLegendRAW"};
+    ui::Label LabelThrLegendA{&ThresholdPanel, "LabelThrLegendA"};
+    ui::Label LabelThrLegendB{&ThresholdPanel, "LabelThrLegendB"};
+    ui::Button CloseThresholdButton{&ThresholdPanel, "CloseThresholdButton"};
+
+    // ---- Net requirement page ----
+    ui::Label LabelInetTitle{&TabInet, "LabelInetTitle"};
+    ui::Label LabelMayNotDrop{&TabInet, "LabelMayNotDrop"};
+    ui::Edit PercRAWEdit{&TabInet, "PercRAWEdit"};
+    ui::SpinButton SpinButton1{&TabInet, "SpinButton1"};
+    ui::Label LabelPercRAW{&TabInet, "LabelPercRAW"};
+    ui::Label LabelInetSaturation{&TabInet, "LabelInetSaturation"};
+    ui::Label LabelInetFC{&TabInet, "LabelInetFC"};
+    ui::Label LabelInetFCText{&TabInet, "LabelInetFCText"};
+    ui::Label LabelInetRAW{&TabInet, "LabelInetRAW"};
+    ui::Label LabelInetTAW{&TabInet, "LabelInetTAW"};
+    ui::Label LabelInetPWP{&TabInet, "LabelInetPWP"};
+    ui::Label LabelInetThreshold{&TabInet, "LabelInetThreshold"};
+    ui::Label LabelInet0RAW{&TabInet, "LabelInet0RAW"};
+    ui::Label LabelInet0{&TabInet, "LabelInet0"};
+    ui::Label LabelInet100{&TabInet, "LabelInet100"};
+    ui::Label LabelInetReservoir{&TabInet, "LabelInetReservoir"};
+    ui::Gauge InetGauge{&TabInet, "InetGauge"};
+    ui::Label LabelLeafExpansion{&TabInet, "LabelLeafExpansion"};
+    ui::Shape ShapeLeafExpansion{&TabInet, "ShapeLeafExpansion"};
+    ui::Label LabelRemaining1{&TabInet, "LabelRemaining1"};
+    ui::Label LabelRemaining2{&TabInet, "LabelRemaining2"};
+
+    // ---- create panel (create mode only) ----
+    ui::Panel CreatePanel{this, "CreatePanel"};
+    ui::Label LabelCreateFile{&CreatePanel, "LabelCreateFile"};
+    ui::Edit EditFileName{&CreatePanel, "EditFileName"};
+    ui::Label LabelDot{&CreatePanel, "LabelDot"};
+    ui::Edit EditExt{&CreatePanel, "EditExt"};
+    ui::Label LabelCreateDescription{&CreatePanel, "LabelCreateDescription"};
+    ui::Edit EditDescription{&CreatePanel, "EditDescription"};
+    ui::Label LabelTypeTitle{&CreatePanel, "LabelTypeTitle"};
+    ui::Label LabelTypeDispl{&CreatePanel, "LabelTypeDispl"};
+    // Hidden: the kind of the new file, written by the opener in English.
+    ui::Label LabelType{this, "LabelType"};
+
+    // ---- button bar ----
+    ui::Button CancelButton{this, "CancelButton"};
+    ui::Button SaveButton{this, "SaveButton"};
+    ui::Button SaveDiskButton{this, "SaveDiskButton"};
+
+    // ---- working copy ----
+    int WorkIrriTimeCriterion = 2;
+    int WorkIrriDepthCriterion = 0;
+    int WorkIrrigationDay1 = -9;
+    int WorkAllowableDepletion = 50;
+    double WorkIrriECw = 0.0;
+    bool CreatingIrrigationFile = false;
+    bool PendingExit = true;
+
+    // ---- handlers ----
+    void FormActivate(ui::Control& sender);
+    void FormClose(ui::Control& sender, ui::TCloseAction& action);
+    void CancelButtonClick(ui::Control& sender);
+    void SaveButtonClick(ui::Control& sender);
+    void SaveDiskButtonClick(ui::Control& sender);
+    void PageControlIrriChange(ui::Control& sender);
+    void ModeButtonClick(ui::Control& sender);
+    void MethodButtonClick(ui::Control& sender);
+    void fwComboBoxChange(ui::Control& sender);
+    void ECwEditExit(ui::Control& sender);
+    void ECwSpinUp(ui::Control& sender);
+    void ECwSpinDown(ui::Control& sender);
+    void ECwClassChange(ui::Control& sender);
+    void PercRAWEditExit(ui::Control& sender);
+    void SpinButton1UpClick(ui::Control& sender);
+    void SpinButton1DownClick(ui::Control& sender);
+    void EventGridEdit(ui::Control& sender);
+    void ParamGridEdit(ui::Control& sender);
+    void GridKeyDown(ui::Control& sender, int& key);
+    void AddButtonClick(ui::Control& sender);
+    void ClearButtonClick(ui::Control& sender);
+    void ClearPGridButtonClick(ui::Control& sender);
+    void AssingECwButtonClick(ui::Control& sender);
+    void AssignECwBisButtonClick(ui::Control& sender);
+    void CriteriaButtonClick(ui::Control& sender);
+    void Day1ScheduleButtonClick(ui::Control& sender);
+    void ComboBoxDay1ScheduleChange(ui::Control& sender);
+    void EditYear1ScheduleExit(ui::Control& sender);
+    void CloseDButtonClick(ui::Control& sender);
+    void PlotButtonClick(ui::Control& sender);
+    void ThresholdButtonClick(ui::Control& sender);
+
+    // ---- routines of the editor ----
+    // The method of the method buttons, as IrrigationMethod.
+    int ReadMethodControls() const;
+    // The mode of the pressed mode button (0 rainfed .. 3 net requirement).
+    int PressedMode() const;
+    bool ScheduleChanged();
+    bool NetRequirementChanged();
+    bool RulesChanged();
+    void StoreRainfed();
+    void StoreNetRequirement();
+    bool StoreGenerationRules();
+    void StoreSchedule();
+    bool CreateScheduleFile();
+    bool CreateNetRequirementFile();
+    bool CreateGenerationFile();
+    bool CheckFirstRule();
+
+    // Tables.
+    int CountScheduleEvents() const;
+    void FillEventGrid(int Count);
+    void AddEventRows(int Count);
+    void EditEventGrid();
+    void RefreshEventDates();
+    void SetRuleGridHeaders();
+    void SetDefaultFirstRule();
+    void ResetRules();
+    void FillRuleGrid(int Mode);
+    void EditParamGrid();
+    // The crop cycle length in days (last day - first day + 1).
+    int CropCycleDays() const;
+    // The date text of an event day and of a rule's from day.
+    std::string EventDateText(int Day) const;
+    std::string RuleDateText(int FromDay) const;
+
+    // Drawings.
+    void ShowNetRequirementMarkers();
+    void DrawEventPlot();
+    void DrawThresholds();
+    void ShowCropPanels();
+
+private:
+    bool newShowing_ = false;
+    // While the window fills itself, buttons and lists set from code do nothing else.
+    bool filling_ = false;
+
+    void SetCaptions();
+    void ShowIrrigationModeAndMethod();
+    void ShowNetRequirement();
+    void ShowIrrigationDay1();
+    void ShowReferenceTexts();
+    void ApplyMode(int Mode);
+    void CloseAllPanels();
+    void SetMethodButtons(int Method);
+    void SetECw(double Value);
+    void ReadECwField(ui::Edit& Field);
+    void ReadPercRAW();
+    void ReadYear1();
+    void SetAllowableDepletion(int Value);
+    bool ChangeTest();
+    void AskAndSave(bool CanCancel);
+    void SaveToFile(const std::string& FullName);
+    rep_IrriEditorSettings EditorSettings() const;
+    std::vector<rep_IrriScheduleEvent> EventsOfGrid(const std::string& FileName) const;
+    std::vector<rep_IrriGenerationRule> RulesOfGrid(const std::string& FileName) const;
+    bool CreateFile(int Mode);
+    void Leave();
+    void CompactEvents();
+    void CompactRules();
+};
+
+extern TIrrigationMenu* IrrigationMenu; // created by CreateManagementForms()

@@ -1,0 +1,14 @@
+#include "management/ManagementForms.h"
+
+#include "management/CNadjust.h"
+#include "management/DisplayFieldChar.h"
+#include "management/IrriUnit.h"
+#include "management/ParamField.h"
+
+// The windows are never destroyed: they live as long as the program, as the windows that use them.
+void CreateManagementForms() {
+    if (!FieldSettings) FieldSettings = new TFieldSettings;
+    if (!CNadjustmentForm) CNadjustmentForm = new TCNadjustmentForm;
+    if (!DisplayFieldForm) DisplayFieldForm = new TDisplayFieldForm;
+    if (!IrrigationMenu) IrrigationMenu = new TIrrigationMenu;
+}
