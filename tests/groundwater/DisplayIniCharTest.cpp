@@ -1,0 +1,290 @@
+// The read-only display of the initial conditions: what each page shows of the shared state, the conflict
+// checks of the specified crop state, and what it stores back at activation.
+#include "groundwater/DisplayIniChar.h"
+
+#include "core/Compartments.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "groundwater/GroundwaterForms.h"
+#include "runtime/Numbers.h"
+#include "shell/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using testing::HasSubstr;
+
+namespace {
+
+// A loam of 0.40 m over a clay of 0.80 m in six compartments of 0.20 m; a sown crop of 120 days from day
+// 100 (emergence 10, CCo 5 %, CCx 80 %, roots 0.30 .. 1.00 m); the simulation starts 30 days after sowing.
+class IniCondDisplay : public testing::Test {
+protected:
+    void SetUp() override {
+        ProgramSettings.SaltSolubility = 100;
+        ProgramSettings.SaltDiffusion = 20;
+        ProgramSettings.DefaultTmin = 15;
+        ProgramSettings.DefaultTmax = 25;
+        Horizon(0, 0.40, 45, 30, 10, 300);
+        Horizon(1, 0.80, 50, 40, 20, 50);
+        SoilProfile.HorizonCount = 2;
+        SoilProfile.ProfileRootLimit = 1.2f;
+        NrCompartments = 6;
+        for (int i = 0; i < 6; ++i) {
+            rep_Compartment& c = SoilCompartments[i];
+            c = rep_Compartment{};
+            c.Thickness = 0.20;
+            c.HorizonNr = i < 2 ? 1 : 2;
+            c.FCAdjusted = SoilHorizons[c.HorizonNr - 1].FC;
+        }
+        rep_Crop& c = Crop;
+        c.PlantingMethod = PlantingSown;
+        c.CalendarDaysMode = true;
+        c.FirstCropDay = 100;
+        c.LastCropDay = 219;
+        c.DaysToEmergence = 10;
+        c.DaysToCCx = 50;
+        c.DaysToSenescenceStart = 90;
+        c.DaysToMaturity = 120;
+        c.DaysToMaxRootDepth = 60;
+        c.DaysToFloweringStart = 60;
+        c.FloweringDays = 10;
+        c.CCo = 0.05;
+        c.CCx = 0.80;
+        c.CGC = 0.12;
+        c.CDC = 0.05;
+        c.SeedlingCover = 5;
+        c.PlantsPerHa = 1000000;
+        c.Zmin = 0.30;
+        c.Zmax = 1.00;
+        c.RootExpansionShape = 10;
+        c.Tbase = 10;
+        c.Tupper = 30;
+        Simulation.FirstSimDay = 130;
+        Simulation.LastSimDay = 219;
+        GroundWaterDepth = -9;
+        GroundWaterEC = -9.0;
+        SetInitialConditionsToNone();
+        CreateGroundwaterForms();
+    }
+
+    static void Horizon(int h, double thickness, double SAT, double FC, double WP, double Ksat) {
+        rep_SoilHorizon& hz = SoilHorizons[h];
+        hz = rep_SoilHorizon{};
+        hz.Thickness = thickness;
+        hz.SAT = SAT;
+        hz.FC = FC;
+        hz.WP = WP;
+        hz.Ksat = Ksat;
+        hz.Penetrability = 100;
+        hz.GravelVolume = 0;
+        SetHorizonSaltCells(hz);
+    }
+
+    // Shows the display modally; `look` is what the user sees in it. The user closes it with OK.
+    void Look(std::function<void(TDisplayIniForm&)> look) {
+        user.OnModal("DisplayIniForm", [look](ui::Form& f) {
+            auto& d = static_cast<TDisplayIniForm&>(f);
+            look(d);
+            d.OKButton.Click();
+        });
+        DisplayIniForm->ShowModal();
+        EXPECT_FALSE(DisplayIniForm->Showing());
+    }
+
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+};
+
+} // namespace
+
+TEST_F(IniCondDisplay, CaptionsAndLayoutInBothLanguages) {
+    for (int language : {0, 1}) {
+        Language = language;
+        FieldManagement.BundHeight = 0.20;
+        Look([&](TDisplayIniForm& d) {
+            EXPECT_EQ(d.Caption(), language == 1 ? "  Affichage des conditions initiales"
+                                                 : "  Display of initial conditions");
+            EXPECT_EQ(d.LabelIniCond.Caption(),
+                      language == 1 ? "Conditions initiales pour: " : "Initial conditions for: ");
+            EXPECT_EQ(d.LabelDate.Caption(), rt::Trim(DayNumberToText(130)));
+            EXPECT_EQ(d.TabSoilWater.Caption(), language == 1 ? " Teneur en eau et salinité du sol "
+                                                              : " Initial soil water and salinity content  ");
+            EXPECT_EQ(d.IniPageControl.ActivePage(), &d.TabDescription);
+            EXPECT_TRUE(d.OKButton.Focused());
+            test::ExpectUsableLayout(d, d.Caption());
+        });
+    }
+}
+
+TEST_F(IniCondDisplay, DescriptionPageForEachKindOfCurrentConditions) {
+    struct Case {
+        const char* File;
+        bool Label, Field, SoilPage;
+    };
+    for (const Case& c : {Case{"Wet.SW0", true, true, true}, Case{"KeepSWC", false, true, false},
+                          Case{"(None)", false, false, true}}) {
+        SWCIniFile = c.File;
+        SWCIniDescription = "Keep soil water profile of previous run";
+        Look([&](TDisplayIniForm& d) {
+            EXPECT_EQ(d.EditFile.Text(), c.File);
+            EXPECT_EQ(d.LabelDescription.Visible, c.Label) << c.File;
+            EXPECT_EQ(d.EditDescription.Visible, c.Field) << c.File;
+            EXPECT_EQ(d.TabSoilWater.TabVisible, c.SoilPage) << c.File;
+            if (c.Field) {
+                EXPECT_EQ(d.EditDescription.Text(), SWCIniDescription);
+            }
+        });
+    }
+}
+
+TEST_F(IniCondDisplay, SoilWaterPageShowsTheProfileAndSetsTheCompartments) {
+    rep_IniSWC& p = Simulation.InitialProfile;
+    p.GivenAtDepths = true;
+    p.PointCount = 2;
+    p.PointDepth = {0.10, 1.10};
+    p.PointWaterContent = {20, 40};
+    p.PointECe = {1, 5.1};
+    Look([](TDisplayIniForm& d) {
+        EXPECT_EQ(d.LabelSpecified.Caption(), "specified at particular depths");
+        EXPECT_EQ(d.LabelCount.Caption(), "2");
+        EXPECT_EQ(d.LabelConsidered.Caption(), "depth(s) considered");
+        EXPECT_EQ(rt::Trim(d.Rows[1]->EditDepth.Text()), "1.10");
+        EXPECT_EQ(rt::Trim(d.Rows[1]->EditEC.Text()), "5.10");
+        EXPECT_FALSE(d.Rows[2]->EditDepth.Visible);
+        EXPECT_EQ(d.ECeAxisMax(), 8);
+        EXPECT_TRUE(d.PanelWater.Visible);
+        EXPECT_FALSE(d.PanelSalt.Visible);
+        d.IniPageControl.SelectTab(1);
+        d.RadioSalt.Click();
+        EXPECT_TRUE(d.PanelSalt.Visible);
+        EXPECT_FALSE(d.PanelWater.Visible);
+    });
+    // Every run starts from these conditions: the compartments now hold the interpolated profile.
+    EXPECT_NEAR(SoilCompartments[0].WaterContent, 0.205, 1e-6);
+    EXPECT_GT(SoilCompartments[5].WaterContent, 0.38);
+    const CompartmentArray first = SoilCompartments;
+    Look([](TDisplayIniForm&) {});
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(SoilCompartments[i].WaterContent, first[i].WaterContent)
+            << "opened twice, compartment " << i;
+}
+
+TEST_F(IniCondDisplay, WithoutFileInAProjectTheLayersAreAtFieldCapacity) {
+    ProjectFile = "Trial.PRO";
+    Look([](TDisplayIniForm& d) {
+        EXPECT_EQ(d.LabelSpecified.Caption(), "soil water profile at Field Capacity");
+    });
+    ProjectFile = NoFileName;
+    Look([](TDisplayIniForm& d) { EXPECT_EQ(d.LabelSpecified.Caption(), "specified for specific layers"); });
+}
+
+TEST_F(IniCondDisplay, AWaterTableSalterThanTheProfileRaisesTheSalinityAxis) {
+    GroundWaterDepth = 40;
+    GroundWaterEC = 12.0;
+    Look([](TDisplayIniForm& d) {
+        EXPECT_TRUE(d.GroundwaterInProfile());
+        EXPECT_EQ(d.ECeAxisMax(), 16);
+        EXPECT_TRUE(d.LabelGwtInProfile1.Visible);
+        EXPECT_EQ(d.LabelGwtDepthValue.Caption(), "0.40 m below soil surface");
+        EXPECT_FALSE(d.Rows[0]->LabelGroundwater.Visible);
+        EXPECT_TRUE(d.Rows[1]->LabelGroundwater.Visible) << "the second layer starts at the table";
+    });
+}
+
+TEST_F(IniCondDisplay, BundPageOnlyAboveOneCentimetre) {
+    FieldManagement.BundHeight = 0.01;
+    Look([](TDisplayIniForm& d) { EXPECT_FALSE(d.TabBund.TabVisible); });
+    FieldManagement.BundHeight = 0.20;
+    SurfaceWater = 50;
+    SurfaceWaterEC = 1.5;
+    Look([](TDisplayIniForm& d) {
+        EXPECT_TRUE(d.TabBund.TabVisible);
+        EXPECT_EQ(d.LabelBundHeight.Caption(), "Bund height  0.20 m");
+        EXPECT_EQ(d.LabelWaterDepthValue.Caption(), " 50 mm");
+        EXPECT_EQ(d.GaugeBund.Progress(), 25);
+        EXPECT_EQ(d.LabelWaterQualityValue.Caption(), " 1.50 dS/m");
+    });
+}
+
+TEST_F(IniCondDisplay, ConflictsOfTheSpecifiedCropStateInBothLanguages) {
+    struct Case {
+        int Language;
+        int Start;
+        double CCini;
+        const char* Message;
+        const char* Default; // of the conflict bar; empty without a crop
+    };
+    const Case cases[] = {
+        {0, 99, 5,
+         "No crop (out of growing cycle). Spcecified value for CC is not considered. Default (CC = 0.00 %) "
+         "is used.",
+         ""},
+        {1, 99, 5,
+         "Pas de culture (dehors cycle de croissance): PAS CONSIDEREE. CC par défaut = 0.00% es utilisée.",
+         ""},
+        {0, 130, 95,
+         "Specified value > than CC that can be reached without water stress. Specified CC not considered. "
+         "Default CC "
+         "is used: ...........",
+         "default"},
+        {1, 130, 0.5,
+         "Valeur spécifiée < que CC lors de la germination/plantation (5.00 %). PAS CONSIDEREE. CC par "
+         "défaut est utilisée: ........",
+         "default"},
+    };
+    for (const Case& c : cases) {
+        Language = c.Language;
+        Simulation.FirstSimDay = c.Start;
+        Simulation.StartCanopyCover = c.CCini;
+        Look([&](TDisplayIniForm& d) {
+            const IniCropStateWork& w = d.CropState();
+            EXPECT_TRUE(d.Charts.Conflict1.PanelConflict.Visible) << c.Message;
+            EXPECT_EQ(d.Charts.Conflict1.LabelMessage.Caption(), c.Message);
+            const std::string expectedDefault =
+                std::string(c.Default).empty() ? ""
+                                               : " " + rt::Trim(rt::FormatReal(w.CCiniDefault, 6, 2)) + " %";
+            EXPECT_EQ(d.Charts.Conflict1.LabelDefault.Caption(), expectedDefault);
+            EXPECT_EQ(d.LabelCCSpecified.Color, ui::clRed);
+            EXPECT_EQ(d.Charts.ShapeCCini.Brush.Color, ui::clRed);
+            EXPECT_TRUE(d.LabelMarkCC.Visible);
+            EXPECT_EQ(d.LabelCCSpecified.Font.Style, static_cast<unsigned>(ui::fsBold));
+            if (c.Start == 99) {
+                EXPECT_EQ(d.LabelCCDefault.Caption(),
+                          c.Language == 1 ? "pas de culture (0.00 %)" : "no crop (0.00 %)");
+                EXPECT_EQ(d.Charts.LabelStage.Caption(), c.Language == 1 ? "avant semis" : "before sowing");
+                EXPECT_TRUE(d.Charts.LabelBefore.Visible);
+                EXPECT_EQ(d.Charts.GaugeSim.Progress(), 0);
+            }
+        });
+    }
+}
+
+TEST_F(IniCondDisplay, DefaultsInForceWithoutConflictAndTheRootChartForARootConflict) {
+    Look([](TDisplayIniForm& d) {
+        EXPECT_FALSE(d.Charts.Conflict1.PanelConflict.Visible);
+        EXPECT_EQ(d.LabelCCSpecified.Caption(), " (not specified) ");
+        EXPECT_EQ(d.LabelCCDefault.Font.Style, static_cast<unsigned>(ui::fsBold));
+        EXPECT_EQ(d.LabelBDefault.Caption(), "0.000 ton/ha");
+        EXPECT_EQ(d.Charts.ShapeCCini.Brush.Color, ui::clLime);
+        EXPECT_TRUE(d.Charts.PanelCC.Visible);
+        EXPECT_EQ(d.Charts.LabelRootDepth[3]->Caption(), " 1.00 m ");
+    });
+    Simulation.StartRootingDepth = 0.10;
+    Look([](TDisplayIniForm& d) {
+        EXPECT_EQ(
+            d.Charts.Conflict2.LabelMessage.Caption(),
+            "Specified value < than minimum effective rooting depth (0.30 m). Specified Z not considered. "
+            "Default Z is used: ...........");
+        EXPECT_TRUE(d.Charts.PanelZr.Visible);
+        EXPECT_FALSE(d.Charts.PanelCC.Visible);
+        // Changing to the crop page chooses the canopy chart.
+        d.IniPageControl.SelectTab(3);
+        EXPECT_TRUE(d.Charts.PanelCC.Visible);
+        EXPECT_TRUE(d.OKButton.Focused());
+    });
+}

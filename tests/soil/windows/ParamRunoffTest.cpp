@@ -1,0 +1,252 @@
+// The soil settings window: the curve-number, salt and capillary-rise settings, what OK, Cancel, Reset and
+// the close box leave in ProgramSettings and in "Soil.PAR".
+#include "soil/windows/ParamRunoff.h"
+#include "core/Compartments.h"
+#include "core/Global.h"
+#include "core/SoilFile.h"
+#include "runtime/Numbers.h"
+#include "soil/windows/SoilForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "shell/LayoutCheck.h"
+
+#include <functional>
+
+using testing::HasSubstr;
+
+namespace {
+
+struct RunoffFixture : testing::Test {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateSoilForms();
+        ProgramSettings.CNDepth = 0.30;
+        ProgramSettings.CNAdjustedToAMC = true;
+        ProgramSettings.SaltDiffusion = 20;
+        ProgramSettings.SaltSolubility = 100;
+        ProgramSettings.CRShapeFactor = 16;
+        ProgramSettings.InitialAbstraction = 5;
+    }
+    void Run(const std::string& cn, std::function<void(TRunoffSetting&)> work) {
+        RunoffSetting->EditCN.SetText(cn);
+        user.OnModal("RunoffSetting", [work](ui::Form& f) {
+            auto& w = static_cast<TRunoffSetting&>(f);
+            work(w);
+            EXPECT_FALSE(w.Showing()) << "the script closes the window";
+        });
+        RunoffSetting->ShowModal();
+    }
+    std::string SoilPar() const { return folder.Read("SIMUL/Soil.PAR"); }
+};
+
+TEST(SoilSettingsCurves, DiffusionCurveAndInitialAbstraction) {
+    struct Case {
+        int F;
+        double x, expected;
+    };
+    const Case cases[] = {
+        {50, 30.0, 0.30},
+        {0, 70.0, 0.0},
+        {100, 10.0, 1.0},
+        {30, 100.0, 1.0},
+        {30, 0.0, 0.0},
+        {30, 50.0, (10.0 - 1.0) / 99.0}, // b = 100: (100^0.5 - 1) / 99
+        {70, 50.0, 1.0 - (10.0 - 1.0) / 99.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(SaltDiffusionCurve(c.F, c.x), c.expected, 1e-12) << c.F << " at " << c.x;
+    EXPECT_NEAR(InitialAbstractionMM(75, 5), 0.05 * 254.0 * (100.0 / 75.0 - 1.0), 1e-12);
+    EXPECT_DOUBLE_EQ(InitialAbstractionMM(100, 5), 0.0);
+    EXPECT_DOUBLE_EQ(InitialAbstractionMM(0, 5), 0.0) << "no division by a curve number of 0";
+}
+
+TEST_F(RunoffFixture, ShowsTheSettingsAndTheCurveNumbersOfTheSoil) {
+    ProgramSettings.CNDepth = 0.25;
+    Run("  75", [](TRunoffSetting& w) {
+        EXPECT_EQ(w.ROBox.ItemIndex(), 2) << "Round(1.5) is 2: 0.30 is shown";
+        EXPECT_DOUBLE_EQ(w.Depth, 0.25) << "the depth stays until the list is changed";
+        int dry = 0, wet = 0;
+        CNforAMC(75, dry, wet);
+        EXPECT_EQ(w.AMCIILabel.Caption(), " 75");
+        EXPECT_EQ(w.AMCILabel.Caption(), rt::FormatInt(dry, 3));
+        EXPECT_EQ(w.AMCIIILabel.Caption(), rt::FormatInt(wet, 3));
+        EXPECT_EQ(w.LabelI2.Caption(), "4.2");
+        EXPECT_EQ(w.EditDiff.Text(), "   20");
+        EXPECT_EQ(w.EditSolub.Text(), "   100");
+        EXPECT_EQ(w.EditCR.Text(), "  16");
+        EXPECT_TRUE(w.RadioAdjustCN.Checked());
+        EXPECT_EQ(w.LabelCNd.Caption(), "Adjusted");
+        EXPECT_TRUE(w.AMCILabel.Visible);
+        ASSERT_TRUE(w.RadioNoAdjustCN.Click());
+        EXPECT_EQ(w.LabelCNd.Caption(), "Fixed");
+        EXPECT_FALSE(w.AMCILabel.Visible);
+        EXPECT_FALSE(w.ROBox.Enabled);
+        w.CancelButton.Click();
+    });
+    EXPECT_TRUE(ProgramSettings.CNAdjustedToAMC) << "Cancel stores nothing";
+    EXPECT_DOUBLE_EQ(ProgramSettings.CNDepth, 0.25);
+}
+
+TEST_F(RunoffFixture, EditsAndSpinButtonsKeepTheirLimits) {
+    Run("100", [this](TRunoffSetting& w) {
+        EXPECT_EQ(w.LabelI2.Caption(), "0.0");
+        ASSERT_TRUE(w.PageControl1.SelectTab(1));
+        user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+        w.EditDiff.TypeText("150");
+        w.EditDiff.Leave();
+        EXPECT_EQ(w.EditDiff.Text(), "  100");
+        EXPECT_EQ(w.Diffusion, 100);
+        w.EditDiff.TypeText("abc");
+        w.EditDiff.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(w.EditDiff.Text(), "   20");
+        w.SpinButtonDiff.ClickDown();
+        EXPECT_EQ(w.EditDiff.Text(), "   19");
+        user.ExpectMessage(HasSubstr("value is smaller than Minimum (="));
+        w.EditSolub.TypeText("0");
+        w.EditSolub.Leave();
+        EXPECT_EQ(w.EditSolub.Text(), "     1");
+
+        ASSERT_TRUE(w.PageControl1.SelectTab(2));
+        for (int i = 0; i < 20; ++i)
+            w.SpinButtonCR.ClickUp();
+        EXPECT_EQ(w.ShapeFactor, 30);
+        EXPECT_EQ(w.EditCR.Text(), "  30");
+        w.EditCR.TypeText("x");
+        w.EditCR.Leave();
+        EXPECT_EQ(w.ShapeFactor, 16);
+        w.OKButton.Click();
+    });
+    EXPECT_EQ(ProgramSettings.SaltDiffusion, 19);
+    EXPECT_EQ(ProgramSettings.SaltSolubility, 1);
+    EXPECT_EQ(ProgramSettings.CRShapeFactor, 16);
+    EXPECT_EQ(SoilPar(),
+              "     0.30   : considered depth (m) of soil profile for calculation of mean soil water "
+              "content for CN adjustment\r\n"
+              "     1      : CN is adjusted to Antecedent Moisture Class\r\n"
+              "    19      : salt diffusion factor (capacity for salt diffusion in micro pores) [%]\r\n"
+              "     1      : salt solubility [g/liter]\r\n"
+              "    16      : shape factor for effect of soil water content gradient on capillary rise\r\n"
+              "     5      : initial abstraction (% of S) for estimation of surface runoff: fixed at 5\r\n");
+}
+
+TEST_F(RunoffFixture, OkRecomputesTheSaltCellsOfEveryHorizon) {
+    SoilProfile.HorizonCount = 1;
+    SoilHorizons[0].Thickness = 1.0;
+    SoilHorizons[0].SAT = 46.0;
+    SoilHorizons[0].FC = 31.0;
+    SoilHorizons[0].WP = 15.0;
+    SoilHorizons[0].Ksat = 500.0;
+    SetHorizonSaltCells(SoilHorizons[0]);
+    const auto before = SoilHorizons[0].SaltMobility;
+    Run(" 61", [](TRunoffSetting& w) {
+        w.PageControl1.SelectTab(1);
+        for (int i = 0; i < 40; ++i)
+            w.SpinButtonDiff.ClickUp();
+        w.OKButton.Click();
+    });
+    EXPECT_EQ(ProgramSettings.SaltDiffusion, 60);
+    rep_SoilHorizon expected = SoilHorizons[0];
+    SetHorizonSaltCells(expected);
+    EXPECT_EQ(SoilHorizons[0].SaltMobility, expected.SaltMobility);
+    EXPECT_NE(SoilHorizons[0].SaltMobility, before);
+}
+
+TEST_F(RunoffFixture, TheCloseBoxStoresOnlyTheCurveNumberSettings) {
+    Run(" 72", [](TRunoffSetting& w) {
+        w.ROBox.Pick(4);
+        w.RadioNoAdjustCN.Click();
+        w.PageControl1.SelectTab(1);
+        w.EditSolub.TypeText("50");
+        w.EditSolub.Leave();
+        w.CloseByUser();
+    });
+    EXPECT_DOUBLE_EQ(ProgramSettings.CNDepth, 0.5);
+    EXPECT_FALSE(ProgramSettings.CNAdjustedToAMC);
+    EXPECT_EQ(ProgramSettings.SaltSolubility, 100) << "the solubility change is lost";
+    EXPECT_THAT(SoilPar(), HasSubstr("     0      : CN is not adjusted to Antecedent Moisture Class\r\n"));
+    EXPECT_THAT(SoilPar(), HasSubstr("   100      : salt solubility"));
+}
+
+TEST_F(RunoffFixture, ResetLoadsTheDefaultsAndDisablesCancel) {
+    ProgramSettings.CNDepth = 0.10;
+    ProgramSettings.CNAdjustedToAMC = false;
+    ProgramSettings.SaltDiffusion = 80;
+    ProgramSettings.CRShapeFactor = 25;
+    folder.Remove("SIMUL/Soil.PAR");
+    Run(" 72", [](TRunoffSetting& w) {
+        ASSERT_TRUE(w.ResetButton.Click());
+        EXPECT_FALSE(w.CancelButton.Enabled);
+        EXPECT_TRUE(w.OKButton.Focused());
+        EXPECT_EQ(w.ROBox.ItemIndex(), 2);
+        EXPECT_TRUE(w.RadioAdjustCN.Checked());
+        EXPECT_EQ(w.EditDiff.Text(), "   20");
+        EXPECT_EQ(w.EditCR.Text(), "  16");
+        EXPECT_FALSE(w.CancelButton.Click());
+        w.CloseByUser();
+    });
+    EXPECT_DOUBLE_EQ(ProgramSettings.CNDepth, 0.30);
+    EXPECT_TRUE(ProgramSettings.CNAdjustedToAMC);
+    EXPECT_EQ(ProgramSettings.SaltDiffusion, 20) << "the defaults stay after the close box";
+    EXPECT_EQ(ProgramSettings.CRShapeFactor, 16);
+    EXPECT_TRUE(folder.Exists("SIMUL/Soil.PAR"));
+}
+
+TEST_F(RunoffFixture, DrawingsFollowTheWorkingValues) {
+    Run(" 72", [](TRunoffSetting& w) {
+        auto navyBars = [&] {
+            int n = 0;
+            for (const ui::DrawOp& op : w.ImageDiff.Picture.Ops)
+                if (op.Kind == ui::DrawKind::FillRect && op.Brush.Color == ui::clNavy) ++n;
+            return n;
+        };
+        EXPECT_GT(navyBars(), 50);
+        const ui::DrawOp& last = w.ImageDiff.Picture.Ops.back();
+        EXPECT_EQ(last.Points[0].Y, 0) << "at the macro end the whole salt diffuses: a bar to the top";
+        EXPECT_EQ(last.Points[1].X, w.ImageDiff.Width);
+        w.PageControl1.SelectTab(1);
+        w.EditDiff.TypeText("0");
+        w.EditDiff.Leave();
+        EXPECT_EQ(navyBars(), 0) << "no diffusion: no bars";
+        const ui::DrawOp* curve = nullptr;
+        for (const ui::DrawOp& op : w.ImageCR.Picture.Ops)
+            if (op.Kind == ui::DrawKind::Polyline) curve = &op;
+        ASSERT_NE(curve, nullptr);
+        EXPECT_EQ(curve->Pen.Color, ui::clNavy);
+        EXPECT_EQ(curve->Pen.Width, 2);
+        EXPECT_EQ(curve->Points.front(), (ui::TPoint{0, w.ImageCR.Height})) << "from the bottom-left corner";
+        w.CancelButton.Click();
+    });
+}
+
+TEST_F(RunoffFixture, CaptionsInBothLanguagesAndAUsableLayout) {
+    Run(" 72", [](TRunoffSetting& w) {
+        EXPECT_EQ(w.Caption(), "  Program settings: Soil parameters");
+        EXPECT_EQ(w.TabSheetRunoff.Caption(), " Surface run-off ");
+        for (int page = 0; page < 3; ++page) {
+            w.PageControl1.SelectTab(page);
+            test::ExpectUsableLayout(w, "English");
+        }
+        w.CancelButton.Click();
+    });
+    Language = 1;
+    Run(" 72", [](TRunoffSetting& w) {
+        EXPECT_EQ(w.Caption(), "  Paramètres du programme: paramètres du sol");
+        EXPECT_EQ(w.TabSheetSalt.Caption(), " Salinité du sol  ");
+        EXPECT_EQ(w.TabSheetCR.Caption(), " Remontée capillaire  ");
+        EXPECT_EQ(w.LabelCNd.Caption(), "Adjusted");
+        test::ExpectUsableLayout(w, "French");
+        w.CancelButton.Click();
+    });
+}
+
+TEST_F(RunoffFixture, ACurveNumberThatIsNotAnIntegerIsReported) {
+    RunoffSetting->EditCN.SetText("7x");
+    user.ExpectMessage(HasSubstr("7x"));
+    user.OnModal("RunoffSetting", [](ui::Form& f) { static_cast<TRunoffSetting&>(f).CancelButton.Click(); });
+    RunoffSetting->ShowModal();
+}
+
+} // namespace
