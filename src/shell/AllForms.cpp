@@ -1,0 +1,17 @@
+#include "shell/AllForms.h"
+
+#include "groundwater/GroundwaterForms.h"
+#include "management/ManagementForms.h"
+#include "shell/Main.h"
+#include "shell/OpenUnit.h"
+#include "shell/ShellForms.h"
+#include "soil/windows/SoilForms.h"
+
+void CreateAllForms() {
+    if (!OpenMenu) OpenMenu = new TOpenMenu;
+    CreateMainForms();
+    CreateShellDialogs();
+    CreateSoilForms();
+    CreateManagementForms();
+    CreateGroundwaterForms();
+}

@@ -1,0 +1,305 @@
+// The main window: the start of the growing period (a calendar file or a typed day and month), the year
+// of simulation and, for a perennial crop, the year of cultivation; with the routines that keep the
+// cropping period, the simulation period and the perennial growing period consistent after a change.
+#include "shell/Main.h"
+
+#include "calendar/OnsetProcessing.h"
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "core/TempProcessing.h"
+#include "core/ValidatedInput.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+bool IsNone(const std::string& name) {
+    return name == NoFileName;
+}
+
+bool Perennial() {
+    return Crop.CropKind == CropKindForage;
+}
+
+// The reference start day: the first day before a change, kept so that a rejected change can be undone.
+int KeepReferenceDay() {
+    Simulation.CropDay1Selected = Crop.FirstCropDay;
+    return Crop.FirstCropDay;
+}
+
+void RecomputeFullCanopyUnderFertilityStress() {
+    rep_Crop& c = Crop;
+    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart,
+                                  FieldManagement.FertilityStress, Simulation.FertilityEffects.CCxReduction,
+                                  Simulation.FertilityEffects.CGCReduction, c.DaysToCCxFertility,
+                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
+                                  c.CGC, c.CCo);
+}
+
+} // namespace
+
+void GetPerennialPeriodDays(int Year, const rep_PerennialPeriod& Period, int& FirstDay, int& LastDay) {
+    FirstDay = DateToDayNumber(Period.RestartDay, Period.RestartMonth, Year);
+    if (Period.GenerateRestart) FirstDay += Period.RestartWindow - 1;
+    LastDay = DateToDayNumber(Period.EndDay, Period.EndMonth, Year + Period.EndYearsToAdd);
+    if (Period.GenerateEnd) LastDay -= Period.EndWindow - 1;
+}
+
+void TMainMenu::ReadSimulationYear() {
+    int year = 2000;
+    if (!rt::TryStrToInt(rt::Trim(EditYear.Text()), year)) year = 2000;
+    MinimumInt = 1902;
+    MaximumInt = 2099;
+    FieldWidth = 6;
+    CheckIntegerRange(year, MinimumInt, MaximumInt, EditYear, FieldWidth);
+    Simulation.OnsetYear = year;
+}
+
+void TMainMenu::ReadCultivationYear() {
+    int year = 2;
+    if (!rt::TryStrToInt(rt::Trim(EditYforage.Text()), year)) year = 2;
+    MinimumInt = 1;
+    MaximumInt = 125;
+    FieldWidth = 5;
+    CheckByteRange(year, MinimumInt, MaximumInt, EditYforage, FieldWidth);
+    Simulation.CultivationYear = year;
+}
+
+void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
+    rep_Crop& c = Crop;
+    bool accepted = true;
+    if (!c.CalendarDaysMode && !IsNone(ClimFile) && c.FirstCropDay != ReferenceDay) {
+        c.FirstCropDay = ShiftDayToTemperatureYear(c.FirstCropDay, false);
+        const double available = GDDRemainingInData(c.FirstCropDay, c.Tbase, c.Tupper,
+                                                    ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+        if (c.GDDToMaturity > available) {
+            CheckGDDForCropCycle(c.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                 TemperatureRecord.PeriodEndText, c.FirstCropDay, available);
+            accepted = false;
+        } else {
+            UpdateCropDaysFromGDD(c.FirstCropDay);
+        }
+    }
+    if (accepted) {
+        std::string text;
+        ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
+        if (!IsNone(ClimFile) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+            ExtendClimRecordToYearEnd(c.LastCropDay);
+        FitSimPeriodToCrop();
+        RecomputeFullCanopyUnderFertilityStress();
+        if (IsNone(ClimFile)) Simulation.OnsetYear = 1901;
+        return;
+    }
+    c.FirstCropDay = ReferenceDay;
+    int day, month, year;
+    DayNumberToDate(ReferenceDay, day, month, year);
+    Simulation.OnsetYear = IsNone(ClimFile) ? 1901 : year;
+    const bool wasSetting = settingControls_;
+    settingControls_ = true;
+    ComboDay.SetItemIndex(day - 1);
+    ComboMonth.SetItemIndex(month - 1);
+    EditYear.SetText(rt::FormatInt(Simulation.OnsetYear, 6));
+    settingControls_ = wasSetting;
+}
+
+void TMainMenu::DetermineGrowingPeriod() {
+    rep_Crop& c = Crop;
+    CalendarDescrTextBis.SetCaption(IsNone(CalendarFile) ? std::string() : CalendarDescription);
+    std::string message, dayText;
+    if (Simulation.CultivationYear == 1 && !IsNone(CalendarFile)) {
+        DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, message, dayText, c.Tbase,
+                          c.Tupper);
+        if (!Perennial()) {
+            ApplyCropStartDay(Simulation.CropDay1Selected);
+            RefreshMainMenu();
+        }
+    }
+    if (!Perennial()) return;
+    if (Simulation.CultivationYear > 1)
+        DetermineRestartDay(Simulation.OnsetYear, c.FirstCropDay, message, dayText, c.Tbase, c.Tupper);
+    int endDay = c.LastCropDay;
+    DetermineEndPeriodDay(Simulation.OnsetYear, endDay, message, dayText, c.Tbase, c.Tupper);
+    CycleGDDFromDay(CropCycleLengths, endDay - c.FirstCropDay + 1, c.FirstCropDay, c.Tbase, c.Tupper,
+                    c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
+                    c.CalendarDaysMode);
+    DeriveCropTimings();
+    ApplyCropStartDay(Simulation.CropDay1Selected);
+    RefreshMainMenu();
+}
+
+void TMainMenu::CheckOnsetAgainstEnd(int FallbackDay) {
+    int first, last;
+    GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
+    if (Crop.FirstCropDay <= last - 20) return;
+    Crop.FirstCropDay = FallbackDay;
+    const std::string day = rt::Trim(DayNumberToText(FallbackDay));
+    if (Language == 1)
+        ui::ShowMessage(
+            std::string(SErrorFR) +
+            "\nConflit:   Jour de début <-> Fin de la période de croissance (Culture vivace)\n\n" + day +
+            ":  est considéré comme le début de la période de croissance");
+    else
+        ui::ShowMessage(std::string(SErrorEN) +
+                        "\nConflict:   Onset day <-> End of growing period (Perennial crop)\n\n" + day +
+                        ":  is considered as the onset of the growing period");
+}
+
+void TMainMenu::CheckCalendarAgainstEnd(int Year) {
+    int onset = Crop.FirstCropDay;
+    if (!IsNone(CalendarFile)) {
+        rt::TextReader f(CalendarFileFull);
+        f.SkipLines(3);
+        if (Onset.OnsetGenerated) {
+            const int windowStart = f.ReadInt();
+            const int windowLength = f.ReadInt();
+            onset = windowStart + windowLength - 1;
+        } else {
+            f.SkipLines(2);
+            onset = f.ReadInt();
+        }
+        int day, month, year;
+        DayNumberToDate(onset, day, month, year);
+        onset = DateToDayNumber(day, month, Year);
+    }
+    int first, last;
+    GetPerennialPeriodDays(Year, PerennialPeriod, first, last);
+    if (onset <= last - 20) return;
+    ui::ShowMessage(
+        Language == 1
+            ? std::string(SErrorFR) +
+                  "\nConflit:   Fichier de calendrier <-> Fin de la période de croissance (Culture "
+                  "vivace)\nFichier de calendrier n'est pas chargé"
+            : std::string(SErrorEN) +
+                  "\nConflict:   Calendar file <-> End of growing period (Perennial crop)\nCalendar "
+                  "file NOT loaded");
+    Crop.FirstCropDay = first;
+    SetCalendarToNone();
+}
+
+// ---- Day and month of the start, year of simulation ----
+
+void TMainMenu::ComboDayChange(ui::Control&) {
+    if (settingControls_) return;
+    settingControls_ = true;
+    RadioCalSpecify.SetChecked(true);
+    settingControls_ = false;
+    SelectButton.Enabled = false;
+    CharacteristicsButton.Enabled = false;
+    PathButton.Enabled = false;
+    GroupBoxSelected.Visible = false;
+    SetCalendarToNone();
+
+    const int reference = KeepReferenceDay();
+    DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, Crop.FirstCropDay);
+    if (Perennial() && Simulation.CultivationYear == 1 && Simulation.OnsetYear != 1901)
+        CheckOnsetAgainstEnd(reference);
+    ApplyCropStartDay(reference);
+    if (Perennial()) DetermineGrowingPeriod();
+    RefreshMainMenu();
+}
+
+void TMainMenu::ComboMonthChange(ui::Control& sender) {
+    ComboDayChange(sender);
+}
+
+void TMainMenu::EditYearClick(ui::Control&) {
+    EditYear.SelectAll();
+}
+
+void TMainMenu::EditYearExit(ui::Control&) {
+    if (settingControls_) return;
+    const int reference = KeepReferenceDay();
+    ReadSimulationYear();
+    DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, Crop.FirstCropDay);
+    DetermineGrowingPeriod();
+    ApplyCropStartDay(reference);
+    RefreshMainMenu();
+}
+
+void TMainMenu::EditYearKeyDown(ui::Control& sender, int& key) {
+    if (key == ui::VK_RETURN) EditYearExit(sender);
+}
+
+// ---- Calendar file or typed start ----
+
+void TMainMenu::RadioCalFileClick(ui::Control&) {
+    if (settingControls_) return;
+    SelectButton.Enabled = true;
+    CharacteristicsButton.Enabled = true;
+    PathButton.Enabled = true;
+    GroupBoxSelected.Visible = true;
+    CalendarDescrTextBis.SetCaption("");
+}
+
+void TMainMenu::RadioCalSpecifyClick(ui::Control&) {
+    if (settingControls_) return;
+    SelectButton.Enabled = false;
+    CharacteristicsButton.Enabled = false;
+    PathButton.Enabled = false;
+    GroupBoxSelected.Visible = false;
+    SetCalendarToNone();
+    ShowCurrentFiles();
+}
+
+void TMainMenu::LabelSpecifyStartClick(ui::Control& sender) {
+    if (IsNone(CalendarFile)) return;
+    settingControls_ = true;
+    RadioCalSpecify.SetChecked(true);
+    settingControls_ = false;
+    RadioCalSpecifyClick(sender);
+}
+
+// ---- Year of cultivation of a perennial crop ----
+
+void TMainMenu::EditYforageClick(ui::Control&) {
+    EditYforage.SelectAll();
+}
+
+void TMainMenu::EditYforageExit(ui::Control&) {
+    if (settingControls_) return;
+    const int old = Simulation.CultivationYear;
+    ReadCultivationYear();
+    const int year = Simulation.CultivationYear;
+    if ((old == 1 && year > 1) || (old >= 2 && year == 1)) {
+        if (year == 1) CheckCalendarAgainstEnd(Simulation.OnsetYear);
+        DetermineGrowingPeriod();
+    }
+    RefreshMainMenu();
+    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+}
+
+void TMainMenu::EditYforageKeyDown(ui::Control& sender, int& key) {
+    if (key == ui::VK_RETURN) EditYforageExit(sender);
+}
+
+void TMainMenu::SpinYforageDownClick(ui::Control&) {
+    int& year = Simulation.CultivationYear;
+    if (year > 1) {
+        --year;
+        EditYforage.SetText(rt::FormatInt(year, 5));
+        LabelYforage.SetCaption(rt::IntToStr(year));
+        if (year == 1) {
+            CheckCalendarAgainstEnd(Simulation.OnsetYear);
+            DetermineGrowingPeriod();
+        }
+    }
+    RefreshMainMenu();
+    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+}
+
+void TMainMenu::SpinYforageUpClick(ui::Control&) {
+    int& year = Simulation.CultivationYear;
+    if (year < 125) {
+        const bool wasFirst = year == 1;
+        ++year;
+        EditYforage.SetText(rt::FormatInt(year, 5));
+        LabelYforage.SetCaption(rt::IntToStr(year));
+        if (wasFirst) DetermineGrowingPeriod();
+    }
+    RefreshMainMenu();
+    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+}

@@ -1,0 +1,342 @@
+// The main window: the two side panels, the kind buttons that open them, and the windows reached from
+// them and from the pictures of the window.
+#include "shell/Main.h"
+
+#include "core/ClimateFile.h"
+#include "core/Compartments.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "core/SettingsFiles.h"
+#include "groundwater/DisplayGroundWater.h"
+#include "groundwater/DisplayIniChar.h"
+#include "groundwater/GroundWaterUnit.h"
+#include "groundwater/IniCondNew.h"
+#include "management/DisplayFieldChar.h"
+#include "management/IrriUnit.h"
+#include "runtime/Numbers.h"
+#include "shell/ConfirmUnit.h"
+#include "shell/DisplayPeriod.h"
+#include "shell/Period.h"
+#include "shell/SetPath.h"
+#include "soil/windows/DisplaySoilChar.h"
+#include "soil/windows/SoilUnit.h"
+
+namespace {
+
+bool IsNone(const std::string& name) {
+    return name == NoFileName;
+}
+
+long long Millimetres(double metres) {
+    return rt::Round(1000.0 * metres);
+}
+
+} // namespace
+
+// ---- Opening and closing the side panels ----
+
+void TMainMenu::CloseBackPanel() {
+    BackPanel.Visible = false;
+    RefreshMainMenu();
+}
+
+void TMainMenu::CloseSimulPanel() {
+    BackPanelSimul.Visible = false;
+    RefreshMainMenu();
+}
+
+void TMainMenu::ShowBackPanel(int DockTop, bool Calendar, bool ShowShapeBack, int PictureNr) {
+    CloseSimulPanel();
+    BackPanel.Visible = true;
+    SelectButton.Enabled = true;
+    CharacteristicsButton.Enabled = true;
+    PathButton.Enabled = true;
+    ui::Image* pictures[] = {&ImageClimate, &ImageCrop, &ImageIrri, &ImageField, &ImageSoil, &ImagePhreat};
+    for (int i = 0; i < 6; ++i)
+        pictures[i]->Visible = PictureNr == i + 1;
+    DBPanel.Top = DockTop - ShapeDock.Top;
+    if (Calendar) {
+        CropPanel.Visible = true;
+        ShapeCX.Visible = true;
+        ShapeCX2.Visible = false;
+        BevelLeftDock.Visible = true;
+        const bool wasSetting = settingControls_;
+        settingControls_ = true;
+        if (IsNone(CalendarFile)) {
+            SelectButton.Enabled = false;
+            CharacteristicsButton.Enabled = false;
+            PathButton.Enabled = false;
+            GroupBoxSelected.Visible = false;
+            RadioCalSpecify.SetChecked(true);
+        } else {
+            GroupBoxSelected.Visible = true;
+            RadioCalFile.SetChecked(true);
+        }
+        settingControls_ = wasSetting;
+        GroupBoxCalendarPerennial.Visible = Crop.CropKind == CropKindForage && Simulation.CultivationYear > 1;
+    } else {
+        CropPanel.Visible = false;
+        ShapeCX.Visible = false;
+        BevelLeftDock.Visible = false;
+        ShapeCX2.Visible = true;
+    }
+    ShapeBack.Visible = ShowShapeBack;
+}
+
+void TMainMenu::ShowSimulPanel(int DockTop, bool Project, int PictureNr) {
+    CloseBackPanel();
+    BackPanelSimul.Visible = true;
+    ui::Image* pictures[] = {&ImageIni, &ImageOffS, &ImageProj, &ImageObs};
+    for (int i = 0; i < 4; ++i)
+        pictures[i]->Visible = PictureNr == i + 1;
+    DBPanelBis.Top = DockTop - ShapeDockBis.Top;
+    if (Project) FileExtEdit.SetText(IsNone(MultipleProjectFile) ? "PRO" : "PRM");
+}
+
+void TMainMenu::CloseDBButtonClick(ui::Control&) {
+    CloseBackPanel();
+}
+
+void TMainMenu::CloseSimulButtonClick(ui::Control&) {
+    CloseSimulPanel();
+}
+
+// ---- The kind buttons: a second click on the kind whose panel is open closes it ----
+
+void TMainMenu::ClimateButtonClick(ui::Control&) {
+    if (BackPanel.Visible && FileExtEdit.Text() == "CLI") {
+        BackPanel.Visible = false;
+        return;
+    }
+    LabelSidePanel("CLI");
+    FileExtEdit.SetText("CLI");
+    ShowBackPanel(DockClim.Top, false, true, 1);
+}
+
+void TMainMenu::CropButtonClick(ui::Control&) {
+    if (BackPanel.Visible && FileExtEdit.Text() == "CRO") {
+        BackPanel.Visible = false;
+        return;
+    }
+    LabelSidePanel("CRO");
+    FileExtEdit.SetText("CRO");
+    ShowBackPanel(DockCrop.Top, false, true, 2);
+}
+
+void TMainMenu::IrrigationButtonClick(ui::Control&) {
+    if (BackPanel.Visible && FileExtEdit.Text() == "IRR") {
+        BackPanel.Visible = false;
+        return;
+    }
+    LabelSidePanel("IRR");
+    FileExtEdit.SetText("IRR");
+    ShowBackPanel(ManagementPanel.Top + DockIrri.Top, false, true, 3);
+}
+
+void TMainMenu::FieldButtonClick(ui::Control&) {
+    if (BackPanel.Visible && FileExtEdit.Text() == "MAN") {
+        BackPanel.Visible = false;
+        return;
+    }
+    LabelSidePanel("MAN");
+    FileExtEdit.SetText("MAN");
+    ShowBackPanel(ManagementPanel.Top + DockField.Top, false, true, 4);
+}
+
+void TMainMenu::SoilButtonClick(ui::Control&) {
+    if (BackPanel.Visible && FileExtEdit.Text() == "SOL") {
+        BackPanel.Visible = false;
+        return;
+    }
+    LabelSidePanel("SOL");
+    FileExtEdit.SetText("SOL");
+    ShowBackPanel(DockSoil.Top, false, true, 5);
+}
+
+void TMainMenu::PhreatButtonClick(ui::Control&) {
+    if (BackPanel.Visible && FileExtEdit.Text() == "GWT") {
+        BackPanel.Visible = false;
+        return;
+    }
+    LabelSidePanel("GWT");
+    FileExtEdit.SetText("GWT");
+    ShowBackPanel(DockPhreat.Top, false, true, 6);
+}
+
+void TMainMenu::CallendarButtonClick(ui::Control&) {
+    if (BackPanel.Visible && FileExtEdit.Text() == "CAL") {
+        BackPanel.Visible = false;
+        return;
+    }
+    LabelSidePanel("CAL");
+    FileExtEdit.SetText("CAL");
+    ShowBackPanel(DockCalendar.Top, true, false, 7);
+}
+
+void TMainMenu::InitialButtonClick(ui::Control&) {
+    if (BackPanelSimul.Visible && FileExtEdit.Text() == "SW0") {
+        CloseSimulPanel();
+        return;
+    }
+    LabelSidePanel("SW0");
+    FileExtEdit.SetText("SW0");
+    ShowSimulPanel(DockIni.Top, false, 1);
+}
+
+void TMainMenu::OffSeasonButtonClick(ui::Control&) {
+    if (BackPanelSimul.Visible && FileExtEdit.Text() == "OFF") {
+        CloseSimulPanel();
+        return;
+    }
+    LabelSidePanel("OFF");
+    FileExtEdit.SetText("OFF");
+    ShowSimulPanel(DockOffS.Top, false, 2);
+}
+
+void TMainMenu::ObservationsButtonClick(ui::Control&) {
+    if (BackPanelSimul.Visible && FileExtEdit.Text() == "OBS") {
+        CloseSimulPanel();
+        return;
+    }
+    LabelSidePanel("OBS");
+    FileExtEdit.SetText("OBS");
+    ShowSimulPanel(DockObs.Top, false, 4);
+}
+
+void TMainMenu::ProjectButtonClick(ui::Control&) {
+    const std::string kind = FileExtEdit.Text();
+    if (BackPanelSimul.Visible && (kind == "PRO" || kind == "PRM")) {
+        const bool multiple = ProjectFileText.Caption() != NoFileName && Simulation.IsMultipleRun;
+        FileExtEdit.SetText(multiple ? "PRM" : "PRO");
+        CloseSimulPanel();
+        return;
+    }
+    LabelSidePanel("PRO");
+    if (ProjectFileText.Caption() == NoFileName) {
+        CharacteristicsButtonBis.Enabled = false;
+        ShapeGray.Visible = true;
+    }
+    ShowSimulPanel(DockProject.Top, true, 3);
+    CloseBackPanel();
+}
+
+// ---- Buttons of the side panels ----
+
+void TMainMenu::PathButtonClick(ui::Control&) {
+    PathDialogObs = FileExtEdit.Text() == "OBS";
+    PathDialogData = !PathDialogObs;
+    PathMenu->ShowModal();
+}
+
+void TMainMenu::FitCompartmentsToCrop(bool GroundwaterAdjust) {
+    double depth = 0.0;
+    for (int i = 0; i < NrCompartments; ++i)
+        depth += SoilCompartments[i].Thickness;
+    const long long S = Millimetres(depth);
+    const long long Zx = Millimetres(Crop.Zmax);
+    const long long Zs = Millimetres(SoilProfile.ProfileRootLimit);
+    if (S >= Zx) return;
+    bool extended = false;
+    if (Zs == Zx) {
+        ExtendCompartmentsToDepth(Crop.Zmax);
+        extended = true;
+    } else if (S < Zs) {
+        ExtendCompartmentsToDepth(SoilProfile.ProfileRootLimit);
+        extended = true;
+    }
+    if (extended && GroundwaterAdjust) {
+        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+    }
+}
+
+void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
+    const std::string kind = FileExtEdit.Text();
+    if (kind == "SOL") {
+        SoilNewMenu->ShowModal();
+    } else if (kind == "GWT") {
+        // The editor opens on the current table unless a new file was asked for.
+        DialogAccepted = false;
+        GroundWaterMenu->ShowModal();
+    } else if (kind == "IRR") {
+        DialogAccepted = false;
+        IrrigationMenu->ShowModal();
+    }
+    CloseBackPanel();
+}
+
+void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
+    const std::string kind = FileExtEdit.Text();
+    if (kind == "SW0") {
+        FitCompartmentsToCrop(true);
+        DialogAccepted = false;
+        IniCondMenu->ShowModal();
+    }
+    CloseSimulPanel();
+}
+
+// ---- Displays ----
+
+void TMainMenu::DisplaySoilClick(ui::Control&) {
+    DisplaySoilForm->ShowModal();
+}
+
+void TMainMenu::DisplayGroundwaterClick(ui::Control&) {
+    DisplayGwtForm->ShowModal();
+}
+
+void TMainMenu::DisplayFieldClick(ui::Control&) {
+    DisplayFieldForm->ShowModal();
+}
+
+void TMainMenu::DisplayIniClick(ui::Control&) {
+    if (!ProjectLoaded()) FitCompartmentsToCrop(false);
+    DisplayIniForm->ShowModal();
+}
+
+void TMainMenu::ImagePeriodClick(ui::Control&) {
+    DisplayPeriodForm->ShowModal();
+}
+
+// ---- Simulation period, project run, exit ----
+
+void TMainMenu::PeriodButtonClick(ui::Control&) {
+    PeriodMenu->ShowModal();
+    CloseSimulPanel();
+    ShowProjectState();
+}
+
+void TMainMenu::UndoProjButton2Click(ui::Control&) {
+    LoadInitialSettings();
+    LoadDefaultProgramSettings(ProgramSettings);
+    runNr_ = 1;
+    FileExtEdit.SetText("PRO");
+    RefreshMainMenu();
+    LabelSidePanel("PRO");
+}
+
+void TMainMenu::SpinButtonRunDownClick(ui::Control&) {
+    if (runNr_ <= 1) return;
+    --runNr_;
+    ShowRunNr();
+    LoadProjectRun(MultipleProjectFileFull, runNr_);
+    RefreshMainMenu();
+}
+
+void TMainMenu::SpinButtonRunUpClick(ui::Control&) {
+    if (runNr_ >= Simulation.RunCount) return;
+    ++runNr_;
+    ShowRunNr();
+    LoadProjectRun(MultipleProjectFileFull, runNr_);
+    RefreshMainMenu();
+}
+
+void TMainMenu::ExitButtonClick(ui::Control&) {
+    ConfirmForm->LabelQuestion.SetCaption(LangText("Exit Selvanor ?", "Quitter Selvanor ?"));
+    ConfirmForm->LabelFileType.SetCaption("");
+    ConfirmForm->BitBtnCancel.Enabled = false;
+    ConfirmForm->ShowModal();
+    if (ConfirmForm->CheckBoxYes.Checked() && !ConfirmForm->CheckBoxCancel.Checked()) Close();
+}

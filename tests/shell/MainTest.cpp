@@ -1,0 +1,478 @@
+// The main window as a user meets it after the start window: the current files of every kind, the
+// periods, the side panels, the windows reached from it and the refresh when each of them closes.
+#include "shell/Main.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "shell/ConfirmUnit.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "LayoutCheck.h"
+
+#include <functional>
+
+namespace {
+
+int Day(int d, int m, int y) {
+    return DateToDayNumber(d, m, y);
+}
+
+// Daily climate data of a whole year (without series files: only the period matters here).
+void UseClimateOfYear(int Year) {
+    ClimFile = "Station.CLI";
+    ClimDescription = "Station 2001";
+    ClimDataSetName = "EToRainTempFile";
+    ClimRecord = rep_clim{};
+    ClimRecord.SeriesKind = SeriesDaily;
+    ClimRecord.PeriodStartYear = Year;
+    ClimRecord.RecordCount = 365;
+    CompleteClimRecord(ClimRecord);
+}
+
+class MainWindow : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    TMainMenu* m = nullptr;
+
+    void SetUp() override {
+        CreateMainForms();
+        m = MainMenu;
+        LoadInitialSettings();
+    }
+    void Open() { user.Show(*m); }
+};
+
+TEST_F(MainWindow, AfterTheInitialSettingsShowsTheDefaultFilesAndCaptionsInBothLanguages) {
+    struct Case {
+        int Lang;
+        const char *Title, *Environment, *Exit, *Soil, *Run, *SimP, *From, *Mode, *SoilSelect, *Irrigation;
+    };
+    const Case cases[] = {
+        {0, " Main menu", "Environment and Crop", "Exit Program", "Soil profile", "Run", "Simulation period:",
+         "from ", "Calendar mode", "Select/Create Soil profile file", "Rainfed cropping"},
+        {1, " Menu principal", "Environnement/Culture", "Fin de session", "Profil de sol", "Simuler",
+         "Période de simulation:", "de ", "Jours calendaires", "Sélectionner/Créer Fichier de profil de sol",
+         "Culture pluviale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lang);
+        Language = c.Lang;
+        LoadInitialSettings();
+        Open();
+        EXPECT_EQ(m->Caption(), c.Title);
+        EXPECT_EQ(m->DataBaseText.Caption(), c.Environment);
+        EXPECT_EQ(m->ExitButton.Caption(), c.Exit);
+        EXPECT_EQ(m->SoilButton.Caption(), c.Soil);
+        EXPECT_EQ(m->SimulationButton.Caption(), c.Run);
+        EXPECT_EQ(m->LabelSimP.Caption(), c.SimP);
+        EXPECT_EQ(m->LabelGDDay.Caption(), c.Mode);
+        EXPECT_EQ(m->SelectButton.Caption(), c.SoilSelect);
+        EXPECT_EQ(m->IrriDescrText.Caption(), c.Irrigation);
+        EXPECT_EQ(m->CloseSimulButton.Caption(), m->CloseDBButton.Caption());
+        EXPECT_EQ(m->ProfFileText.Hint, m->ImageSSoil.Hint);
+        EXPECT_EQ(m->FromSimLabel.Caption().rfind(c.From, 0), 0u) << m->FromSimLabel.Caption();
+
+        // Every kind shows its current file and description.
+        const std::pair<ui::Label*, std::string> files[] = {
+            {&m->ProfFileText, "DEFAULT.SOL"},   {&m->CropFileText, "DEFAULT.CRO"},
+            {&m->ClimateFileText, NoFileName},   {&m->CalendarFileText, NoFileName},
+            {&m->IrriFileText, NoFileName},      {&m->ManFileText, NoFileName},
+            {&m->PhreatFileText, NoFileName},    {&m->SWCIniFileText, NoFileName},
+            {&m->OffSeasonFileText, NoFileName}, {&m->ObsFileText, NoFileName},
+            {&m->ProjectFileText, NoFileName},
+        };
+        for (const auto& [label, name] : files)
+            EXPECT_EQ(label->Caption(), name) << label->Name;
+        const std::pair<ui::Label*, std::string*> descriptions[] = {
+            {&m->SoilDescrText, &SoilDescription},        {&m->CropDescrText, &CropDescription},
+            {&m->ClimateDescrText, &ClimDescription},     {&m->CalendarDescrText, &CalendarDescription},
+            {&m->ManDescrText, &ManagementDescription},   {&m->PhreatDescrText, &GroundWaterDescription},
+            {&m->SWCIniDescrText, &SWCIniDescription},    {&m->OffSeasonDescrText, &OffSeasonDescription},
+            {&m->ObsDescrText, &ObservationsDescription}, {&m->ProjectDescrText, &ProjectDescription},
+        };
+        for (const auto& [label, text] : descriptions) {
+            EXPECT_FALSE(text->empty()) << label->Name;
+            EXPECT_EQ(label->Caption(), *text) << label->Name;
+        }
+
+        // No project: every kind button can be used; the side panels are closed on the soil kind.
+        EXPECT_FALSE(m->DisplayProjectPanel.Visible);
+        EXPECT_FALSE(m->UndoProjButton2.Visible);
+        EXPECT_TRUE(m->SoilButton.CanUserAct());
+        EXPECT_TRUE(m->PeriodButton.CanUserAct());
+        EXPECT_FALSE(m->BackPanel.Visible);
+        EXPECT_FALSE(m->BackPanelSimul.Visible);
+        EXPECT_EQ(m->FileExtEdit.Text(), "SOL");
+        EXPECT_FALSE(m->GroupBoxPerennials.Visible);
+        // Without climate data the run needs the data typed during the run: the button stays usable.
+        EXPECT_TRUE(m->SimulationButton.Enabled);
+        EXPECT_TRUE(m->SimulationButton.Focused());
+        EXPECT_EQ(m->WarningLabel.Caption(), "");
+        test::ExpectUsableLayout(*m, "main window");
+        ui::App().HideAll();
+    }
+}
+
+TEST_F(MainWindow, SimulationPeriodTextsAndTheWarningsOfItsRelationToTheCroppingPeriod) {
+    UseClimateOfYear(2001);
+    Crop.FirstCropDay = Day(1, 4, 2001);
+    std::string text;
+    ComputeMaturityDay(Crop.FirstCropDay, Crop.LastCropDay, text);
+    const int C1 = Crop.FirstCropDay, CN = Crop.LastCropDay;
+
+    struct Case {
+        const char* What;
+        int S1, SN;
+        bool NoCover, OffSeason;
+    };
+    const Case cases[] = {
+        {"equal to the cropping period", C1, CN, false, false},
+        {"wider than the cropping period", Day(1, 3, 2001), Day(30, 9, 2001), false, true},
+        {"entirely before", Day(1, 1, 2001), C1 - 1, true, true},
+        {"entirely after", CN + 1, Day(31, 12, 2001), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Simulation.FirstSimDay = c.S1;
+        Simulation.LastSimDay = c.SN;
+        Open();
+        EXPECT_EQ(m->PanelSimCropNoCover.Visible, c.NoCover);
+        EXPECT_EQ(m->OffSeasonButton.Enabled, c.OffSeason);
+        EXPECT_EQ(m->OffSeasonFileText.Visible, c.OffSeason);
+        EXPECT_EQ(m->LabelNoOffS.Visible, !c.OffSeason);
+        EXPECT_EQ(m->DockOffS.Pen.Color, c.OffSeason ? ui::clNavy : ui::clGray);
+        ui::App().HideAll();
+    }
+
+    // The texts of a period from 1 March to 30 September 2001, each placed right of the one before.
+    struct Texts {
+        int Lang;
+        const char *From, *To, *Growing;
+    };
+    const Texts texts[] = {
+        {0, "from 1 March 2001", "-  to 30 September 2001", "Period:  1 April 2001 - "},
+        {1, "de 1 Mars 2001", "-  à 30 Septembre 2001", "Période:  1 Avril 2001 - "},
+    };
+    for (const Texts& t : texts) {
+        SCOPED_TRACE(t.Lang);
+        Language = t.Lang;
+        Simulation.FirstSimDay = Day(1, 3, 2001);
+        Simulation.LastSimDay = Day(30, 9, 2001);
+        Open();
+        EXPECT_EQ(m->FromSimLabel.Caption(), t.From);
+        EXPECT_EQ(m->ToSimLabel.Caption(), t.To);
+        EXPECT_EQ(m->FromSimLabel.Left, m->LabelSimP.Left + m->LabelSimP.Width + 2);
+        EXPECT_EQ(m->ToSimLabel.Left, m->FromSimLabel.Left + m->FromSimLabel.Width + 4);
+        EXPECT_EQ(m->GrowingPeriodlabel.Caption().rfind(t.Growing, 0), 0u) << m->GrowingPeriodlabel.Caption();
+        EXPECT_EQ(m->LabelGrowingCycle.Caption(), m->GrowingPeriodlabel.Caption());
+        // The year of simulation follows the crop's first day and shows with the climate linked to it.
+        EXPECT_EQ(Simulation.OnsetYear, 2001);
+        EXPECT_TRUE(m->YearPanel.Visible);
+        EXPECT_EQ(m->EditYear.Text(), "  2001");
+        EXPECT_EQ(m->ComboDay.ItemIndex(), 0);
+        EXPECT_EQ(m->ComboMonth.ItemIndex(), 3);
+        ui::App().HideAll();
+    }
+}
+
+TEST_F(MainWindow, WithoutClimateRecordsTheRunIsBarredAndTheReasonShown) {
+    ClimDataSetName = "EToRainTempFile";
+    ClimRecord.RecordCount = 0;
+    ClimDataSetDescription = "ETo and Rain data do not overlap";
+    Open();
+    EXPECT_FALSE(m->SimulationButton.Enabled);
+    EXPECT_EQ(m->WarningLabel.Caption(), "ETo and Rain data do not overlap");
+    // No project is loaded: the period can still be set.
+    EXPECT_TRUE(m->PeriodButton.Enabled);
+}
+
+TEST_F(MainWindow, EveryWindowItOpensLeavesItRefreshedFromTheSharedState) {
+    struct Case {
+        const char* Form;
+        std::function<void(TMainMenu&)> Open;
+        const char* CloseWith = nullptr; // a button of that window; else its close box
+    };
+    const Case cases[] = {
+        {"SoilNewMenu", [](TMainMenu& w) { w.SoilButton.Click(), w.CharacteristicsButton.Click(); },
+         "CancelButton"},
+        {"GroundWaterMenu", [](TMainMenu& w) { w.PhreatButton.Click(), w.CharacteristicsButton.Click(); },
+         "CancelButton"},
+        {"IrrigationMenu", [](TMainMenu& w) { w.IrrigationButton.Click(), w.CharacteristicsButton.Click(); },
+         "CancelButton"},
+        {"IniCondMenu", [](TMainMenu& w) { w.InitialButton.Click(), w.CharacteristicsButtonBis.Click(); },
+         "CancelButton"},
+        {"PeriodMenu", [](TMainMenu& w) { w.PeriodButton.Click(); }, "CancelButton"},
+        {"DisplayPeriodForm", [](TMainMenu& w) { w.ImagePeriod.Click(); }},
+        {"DisplaySoilForm", [](TMainMenu& w) { w.ProfFileText.Click(); }},
+        {"DisplaySoilForm", [](TMainMenu& w) { w.ImageSSoil.Click(); }},
+        {"DisplaySoilForm", [](TMainMenu& w) { w.SoilButton.Click(), w.ImageSoil.Click(); }},
+        {"DisplayGwtForm", [](TMainMenu& w) { w.ImageSPhreat.Click(); }},
+        {"DisplayGwtForm", [](TMainMenu& w) { w.PhreatButton.Click(), w.ImagePhreat.Click(); }},
+        {"DisplayFieldForm", [](TMainMenu& w) { w.ManFileText.Click(); }},
+        {"DisplayIniForm", [](TMainMenu& w) { w.SWCIniFileText.Click(); }},
+        {"PathMenu", [](TMainMenu& w) { w.SoilButton.Click(), w.PathButton.Click(); }},
+    };
+    // What the editors say on leaving without saving is theirs, not the main window's.
+    user.AllowMessages();
+    Open();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Form);
+        const std::string description = "Observations seen after " + std::to_string(++n);
+        user.OnModal(c.Form, [&](ui::Form& f) {
+            // As a window that chose or saved another file would leave it.
+            ObservationsFile = "Trial" + std::to_string(n) + ".OBS";
+            ObservationsDescription = description;
+            if (c.CloseWith)
+                ASSERT_TRUE(f.FindControl(c.CloseWith)->Click());
+            else
+                f.CloseByUser();
+        });
+        c.Open(*m);
+        ASSERT_FALSE(user.ModalForms().empty());
+        EXPECT_EQ(user.ModalForms().back(), c.Form);
+        EXPECT_EQ(m->ObsFileText.Caption(), ObservationsFile);
+        EXPECT_EQ(m->ObsDescrText.Caption(), description);
+        EXPECT_EQ(m->FileExtEdit.Text(), "SOL");
+        EXPECT_FALSE(m->BackPanel.Visible);
+        EXPECT_FALSE(m->BackPanelSimul.Visible);
+    }
+}
+
+TEST_F(MainWindow, TheFolderButtonsEditTheObservationFolderOnlyForFieldData) {
+    Open();
+    for (bool obs : {false, true}) {
+        SCOPED_TRACE(obs);
+        user.OnModal("PathMenu", [&](ui::Form& f) {
+            EXPECT_EQ(PathDialogObs, obs);
+            EXPECT_EQ(PathDialogData, !obs);
+            f.CloseByUser();
+        });
+        if (obs) {
+            m->ObservationsButton.Click();
+            m->PathButtonBis.Click();
+        } else {
+            m->InitialButton.Click();
+            m->PathButtonBis.Click();
+        }
+    }
+}
+
+TEST_F(MainWindow, SidePanelsOpenBesideTheirKindAndCloseOnASecondClick) {
+    Open();
+    m->ClimateButton.Click();
+    EXPECT_TRUE(m->BackPanel.Visible);
+    EXPECT_EQ(m->FileExtEdit.Text(), "CLI");
+    EXPECT_EQ(m->SelectButton.Caption(), "Select/Create Climate file");
+    EXPECT_EQ(m->DBPanel.Top + m->ShapeDock.Top, m->DockClim.Top);
+    EXPECT_TRUE(m->ImageClimate.Visible);
+    m->ClimateButton.Click();
+    EXPECT_FALSE(m->BackPanel.Visible);
+
+    m->ClimateButton.Click();
+    m->CropButton.Click();
+    EXPECT_TRUE(m->BackPanel.Visible);
+    EXPECT_EQ(m->FileExtEdit.Text(), "CRO");
+    EXPECT_TRUE(m->ImageCrop.Visible);
+    EXPECT_FALSE(m->ImageClimate.Visible);
+    EXPECT_EQ(m->CharacteristicsButton.Caption(), "Display/Update Crop characteristics");
+    EXPECT_EQ(m->DBPanel.Top + m->ShapeDock.Top, m->DockCrop.Top);
+
+    // The management kinds sit in their own panel: the side panel lines up with them all the same.
+    m->FieldButton.Click();
+    EXPECT_EQ(m->DBPanel.Top + m->ShapeDock.Top, m->ManagementPanel.Top + m->DockField.Top);
+    test::ExpectUsableLayout(*m, "field panel open");
+
+    // The simulation side panel closes the environment one.
+    m->OffSeasonButton.Enabled = true;
+    Simulation.FirstSimDay = Crop.FirstCropDay - 10; // so that off-season conditions apply
+    m->InitialButton.Click();
+    EXPECT_FALSE(m->BackPanel.Visible);
+    EXPECT_TRUE(m->BackPanelSimul.Visible);
+    EXPECT_EQ(m->DBPanelBis.Top + m->ShapeDockBis.Top, m->DockIni.Top);
+    EXPECT_EQ(m->SelectButtonBis.Caption(), "Select/Create Initial conditions file");
+    m->ObservationsButton.Click();
+    EXPECT_EQ(m->FileExtEdit.Text(), "OBS");
+    EXPECT_TRUE(m->ImageObs.Visible);
+    EXPECT_FALSE(m->ImageIni.Visible);
+    test::ExpectUsableLayout(*m, "field data panel open");
+    m->ObservationsButton.Click();
+    EXPECT_FALSE(m->BackPanelSimul.Visible);
+
+    // Without a project file the project characteristics cannot be asked for.
+    m->ProjectButton.Click();
+    EXPECT_EQ(m->FileExtEdit.Text(), "PRO");
+    EXPECT_FALSE(m->CharacteristicsButtonBis.Enabled);
+    EXPECT_TRUE(m->ShapeGray.Visible);
+    m->CloseSimulButton.Click();
+    EXPECT_FALSE(m->BackPanelSimul.Visible);
+
+    // The calendar kind shows the growing-period group; without a calendar file the start is typed.
+    m->CallendarButton.Click();
+    EXPECT_TRUE(m->CropPanel.Visible);
+    EXPECT_TRUE(m->RadioCalSpecify.Checked());
+    EXPECT_FALSE(m->SelectButton.Enabled);
+    EXPECT_FALSE(m->GroupBoxSelected.Visible);
+    EXPECT_TRUE(m->PanelSpecifyStart.Visible);
+    test::ExpectUsableLayout(*m, "calendar panel open");
+    m->CloseDBButton.Click();
+    EXPECT_FALSE(m->BackPanel.Visible);
+}
+
+TEST_F(MainWindow, AProjectHidesTheEnvironmentButtonsAndUndoingItBringsThemBack) {
+    MultipleProjectFile = "Sequence.PRM";
+    MultipleProjectFileFull = DataPath + "Sequence.PRM";
+    MultipleProjectDescription = "five years of maize";
+    Simulation.IsMultipleRun = true;
+    Simulation.RunCount = 5;
+    Open();
+    EXPECT_TRUE(m->DisplayProjectPanel.Visible);
+    EXPECT_EQ(m->LabelTypeProject.Caption(), "Sequence of 5 runs");
+    EXPECT_EQ(m->ProjectFileText.Caption(), "Sequence.PRM");
+    EXPECT_EQ(m->ProjectDescrText.Caption(), "five years of maize");
+    EXPECT_TRUE(m->MultiplePanel.Visible);
+    EXPECT_EQ(m->EditRunNr.Text(), "       1");
+    for (ui::Button* b : {&m->ClimateButton, &m->SoilButton, &m->PeriodButton, &m->InitialButton})
+        EXPECT_FALSE(b->Visible || b->Enabled) << b->Name;
+    EXPECT_FALSE(m->EditYforage.Visible);
+    // Run 1 is the first: going down loads nothing.
+    m->SpinButtonRun.ClickDown();
+    EXPECT_EQ(m->RunNr(), 1);
+
+    // Undoing it: the start state, and the soil can be changed only when the profile is reset at the
+    // start of a simulation.
+    ASSERT_TRUE(m->UndoProjButton2.CanUserAct());
+    m->UndoProjButton2.Click();
+    EXPECT_EQ(MultipleProjectFile, NoFileName);
+    EXPECT_FALSE(m->DisplayProjectPanel.Visible);
+    EXPECT_EQ(m->ProjectFileText.Caption(), NoFileName);
+    EXPECT_EQ(m->FileExtEdit.Text(), "PRO");
+    EXPECT_TRUE(m->ClimateButton.CanUserAct());
+    EXPECT_TRUE(m->SoilButton.CanUserAct());
+
+    Simulation.ResetProfileAtStart = false;
+    ProjectFile = "Single.PRO";
+    m->ShowProjectState();
+    EXPECT_EQ(m->LabelTypeProject.Caption(), "Single project");
+    EXPECT_FALSE(m->MultiplePanel.Visible);
+    ProjectFile = NoFileName;
+    m->ShowProjectState();
+    EXPECT_TRUE(m->ClimateButton.CanUserAct());
+    EXPECT_FALSE(m->SoilButton.Enabled);
+}
+
+TEST_F(MainWindow, ExitAsksAYesNoQuestionAndClosesOnlyOnYes) {
+    Open();
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        user.OnModal("ConfirmForm", [&](ui::Form& f) {
+            auto& confirm = static_cast<TConfirmForm&>(f);
+            EXPECT_EQ(confirm.StaticTextLine1.Caption(), "Exit Selvanor ?");
+            EXPECT_FALSE(confirm.BitBtnCancel.Enabled);
+            (yes ? confirm.BitBtnYes : confirm.BitBtnNo).Click();
+        });
+        m->ExitButton.Click();
+        EXPECT_EQ(m->Showing(), !yes);
+    }
+}
+
+TEST_F(MainWindow, TypedStartDayMovesTheCropAndTheLinkedSimulationPeriod) {
+    UseClimateOfYear(2001);
+    Crop.FirstCropDay = Day(1, 4, 2001);
+    Simulation.PeriodFollowsCrop = true;
+    FitSimPeriodToCrop();
+    Open();
+    m->CallendarButton.Click();
+    ASSERT_TRUE(m->ComboDay.CanUserAct());
+    m->ComboDay.Pick(14); // the 15th
+    EXPECT_EQ(Crop.FirstCropDay, Day(15, 4, 2001));
+    EXPECT_EQ(Simulation.FirstSimDay, Day(15, 4, 2001));
+    EXPECT_EQ(Simulation.CropDay1Selected, Day(1, 4, 2001));
+    EXPECT_EQ(m->GrowingPeriodlabel.Caption().rfind("Period:  15 April 2001 - ", 0), 0u);
+    m->ComboMonth.Pick(5); // June
+    EXPECT_EQ(Crop.FirstCropDay, Day(15, 6, 2001));
+    EXPECT_EQ(m->FromSimLabel.Caption(), "from 15 June 2001");
+}
+
+TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
+    UseClimateOfYear(2001);
+    Crop.FirstCropDay = Day(1, 4, 2001);
+    Open();
+    m->CallendarButton.Click();
+    user.ExpectMessage(testing::HasSubstr("value is smaller than Minimum (="));
+    m->EditYear.TypeText("1850");
+    m->EditYear.Leave();
+    EXPECT_EQ(Simulation.OnsetYear, 1902);
+    EXPECT_EQ(m->EditYear.Text(), "  1902");
+
+    // The year of cultivation of a perennial crop.
+    Crop.CropKind = CropKindForage;
+    Simulation.CultivationYear = 1;
+    m->ShowCurrentFiles();
+    ASSERT_TRUE(m->SpinYforage.CanUserAct());
+    m->SpinYforage.ClickDown();
+    EXPECT_EQ(Simulation.CultivationYear, 1);
+    Simulation.CultivationYear = 125;
+    m->ShowCurrentFiles();
+    m->SpinYforage.ClickUp();
+    EXPECT_EQ(Simulation.CultivationYear, 125);
+    EXPECT_EQ(m->EditYforage.Text(), "  125");
+    m->EditYforage.TypeText("abc");
+    m->EditYforage.Leave();
+    EXPECT_EQ(Simulation.CultivationYear, 2);
+    EXPECT_EQ(m->LabelYforage.Caption(), "2");
+}
+
+TEST_F(MainWindow, APerennialOnsetTooCloseToTheEndOfItsGrowingPeriodIsReplaced) {
+    UseClimateOfYear(2001);
+    Simulation.OnsetYear = 2001;
+    PerennialPeriod.GenerateRestart = false;
+    PerennialPeriod.RestartDay = 1;
+    PerennialPeriod.RestartMonth = 3;
+    PerennialPeriod.GenerateEnd = false;
+    PerennialPeriod.EndDay = 15;
+    PerennialPeriod.EndMonth = 10;
+    PerennialPeriod.EndYearsToAdd = 0;
+    const int fallback = Day(1, 4, 2001);
+
+    Crop.FirstCropDay = Day(25, 9, 2001);
+    m->CheckOnsetAgainstEnd(fallback);
+    EXPECT_EQ(Crop.FirstCropDay, Day(25, 9, 2001));
+
+    Crop.FirstCropDay = Day(26, 9, 2001);
+    user.ExpectMessage(testing::AllOf(testing::HasSubstr("Conflict:   Onset day <-> End of growing period"),
+                                      testing::HasSubstr("1 April 2001:  is considered as the onset")));
+    m->CheckOnsetAgainstEnd(fallback);
+    EXPECT_EQ(Crop.FirstCropDay, fallback);
+
+    // A generated end counts from the first day of its window.
+    PerennialPeriod.GenerateEnd = true;
+    PerennialPeriod.EndWindow = 10;
+    int first, last;
+    GetPerennialPeriodDays(2001, PerennialPeriod, first, last);
+    EXPECT_EQ(first, Day(1, 3, 2001));
+    EXPECT_EQ(last, Day(6, 10, 2001));
+}
+
+TEST_F(MainWindow, ACalendarWhoseOnsetFallsTooLateIsDropped) {
+    UseClimateOfYear(2001);
+    folder.Write("DATA/Late.CAL", "Late onset\n7.1\n0\n-9\n-9\n280\n");
+    CalendarFile = "Late.CAL";
+    CalendarFileFull = DataPath + "Late.CAL";
+    CalendarDescription = "Late onset";
+    Onset.OnsetGenerated = false;
+    PerennialPeriod.RestartDay = 1;
+    PerennialPeriod.RestartMonth = 3;
+    PerennialPeriod.EndDay = 15;
+    PerennialPeriod.EndMonth = 10;
+    // Day 280 is 7 October: later than 25 September.
+    user.ExpectMessage(testing::HasSubstr("Calendar file NOT loaded"));
+    m->CheckCalendarAgainstEnd(2001);
+    EXPECT_EQ(CalendarFile, NoFileName);
+    EXPECT_EQ(Crop.FirstCropDay, Day(1, 3, 2001));
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The start window: what it sets up every time it is shown, the language choice, the settings-file check
+// and the way into the main window and out of the program.
+#include "shell/OpenUnit.h"
+#include "core/Global.h"
+#include "shell/AllForms.h"
+#include "shell/Main.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+const std::vector<std::string> WorkFiles = {"SIMUL/EToData.SIM", "SIMUL/RainData.SIM", "SIMUL/TempData.SIM",
+                                            "SIMUL/TCrop.SIM",   "IrriSchedule.Svn",   "GroundWater.Svn"};
+
+struct Labels {
+    std::string Date, StartHint, CloseHint, About, Start, Exit;
+};
+
+Labels Shown(const TOpenMenu& f) {
+    return {f.LabelDate.Caption(),   f.StartButton.Hint,      f.CloseButton.Hint,
+            f.AboutButton.Caption(), f.StartButton.Caption(), f.CloseButton.Caption()};
+}
+
+const Labels English = {"August 2023", "Click to start", "Click to exit", "About", "Start", "Exit"};
+const Labels French = {"Août 2023", "Cliquer pour démarrer", "Cliquer pour sortir", "Info", "Start",
+                       "Sortie"};
+
+void ExpectLabels(const TOpenMenu& f, const Labels& want) {
+    const Labels got = Shown(f);
+    EXPECT_EQ(got.Date, want.Date);
+    EXPECT_EQ(got.StartHint, want.StartHint);
+    EXPECT_EQ(got.CloseHint, want.CloseHint);
+    EXPECT_EQ(got.About, want.About);
+    EXPECT_EQ(got.Start, want.Start);
+    EXPECT_EQ(got.Exit, want.Exit);
+}
+
+// The controls a person uses lie on the background picture, inside the panel, apart from each other, and
+// every button caption fits.
+void ExpectUsableLayout(const TOpenMenu& f, const std::string& where) {
+    const std::vector<const ui::Control*> parts = {&f.ImageZEM,         &f.Label1,      &f.LabelDate,
+                                                   &f.ComboBoxLanguage, &f.StartButton, &f.AboutButton,
+                                                   &f.CloseButton};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const ui::Control& a = *parts[i];
+        EXPECT_TRUE(a.Left >= 0 && a.Top >= 0 && a.Left + a.Width <= f.WelcomePanel.Width &&
+                    a.Top + a.Height <= f.WelcomePanel.Height)
+            << where << ": " << a.Name << " lies outside the panel";
+        if (a.Type() == ui::ControlType::Button) {
+            EXPECT_LE(ui::App().CurrentDriver().TextWidth(a.Font, a.Caption()) + 8, a.Width)
+                << where << ": the caption of " << a.Name << " does not fit";
+        }
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const ui::Control& b = *parts[j];
+            const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left ||
+                               a.Top + a.Height <= b.Top || b.Top + b.Height <= a.Top;
+            EXPECT_TRUE(apart) << where << ": " << a.Name << " overlaps " << b.Name;
+        }
+    }
+}
+
+TEST(StartWindow, ShowingSetsTheFoldersEnglishAndClearsLeftoverWorkFiles) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateAllForms();
+    for (const std::string& work : WorkFiles)
+        folder.Write(work, "left by an earlier session\n");
+    for (std::string* path : {&ProgramPath, &DataPath, &OutputPath, &SimulPath, &ObsPath, &ImportPath})
+        path->clear();
+    Language = 1;
+    OpenMenu->ComboBoxLanguage.SetItemIndex(1);
+    // Odd margins: the panel is centred with halves going to the even neighbour.
+    OpenMenu->SetBounds(0, 0, 1001, 595);
+
+    user.Show(*OpenMenu);
+
+    EXPECT_EQ(OpenMenu->Caption(), " Welcome");
+    EXPECT_EQ(OpenMenu->WelcomePanel.Left, 100); // 100.5
+    EXPECT_EQ(OpenMenu->WelcomePanel.Top, 2);    // 1.5
+    EXPECT_EQ(ProgramPath, folder.Root());
+    EXPECT_EQ(DataPath, folder.Path("DATA/"));
+    EXPECT_EQ(OutputPath, folder.Path("OUTP/"));
+    EXPECT_EQ(SimulPath, folder.Path("SIMUL/"));
+    EXPECT_EQ(ObsPath, folder.Path("OBS/"));
+    EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
+    EXPECT_EQ(Language, 0);
+    EXPECT_EQ(OpenMenu->ComboBoxLanguage.Text(), "English");
+    EXPECT_EQ(OpenMenu->Label1.Caption(), "Version 7.1");
+    ExpectLabels(*OpenMenu, English);
+    for (const std::string& work : WorkFiles)
+        EXPECT_FALSE(folder.Exists(work)) << work;
+    EXPECT_TRUE(folder.Exists("SIMUL/Crop.PAR")) << "only the work files go";
+    EXPECT_TRUE(user.Messages().empty());
+    OpenMenu->SetBounds(0, 0, 832, 624);
+}
+
+TEST(StartWindow, ChoosingALanguageRelabelsTheWindowAndActivationGoesBackToEnglish) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateAllForms();
+    user.Show(*OpenMenu);
+    ExpectUsableLayout(*OpenMenu, "English");
+
+    ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(1));
+    EXPECT_EQ(Language, 1);
+    ExpectLabels(*OpenMenu, French);
+    ExpectUsableLayout(*OpenMenu, "French");
+    ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(0));
+    EXPECT_EQ(Language, 0);
+    ExpectLabels(*OpenMenu, English);
+
+    // The about box opens in the language chosen; coming back from it is an activation, which returns to
+    // English without relabelling the window.
+    ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(1));
+    user.OnModal("FormAbout", [](ui::Form& f) {
+        EXPECT_EQ(f.Caption(), " Info");
+        f.CloseByUser();
+    });
+    ASSERT_TRUE(OpenMenu->AboutButton.Click());
+    EXPECT_EQ(Language, 0);
+    EXPECT_EQ(OpenMenu->ComboBoxLanguage.ItemIndex(), 0);
+    ExpectLabels(*OpenMenu, French);
+}
+
+TEST(StartWindow, NamesOnlyTheFirstMissingSettingsFileAndLoadsNothing) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateAllForms();
+    folder.Remove("SIMUL/Onset.PAR");
+    folder.Remove("SIMUL/Crop.PAR");
+    user.Show(*OpenMenu);
+    ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(1));
+
+    user.ExpectMessage("ERROR:\nFile «Onset.PAR» is missing in the " + folder.Path("SIMUL/") + " directory");
+    OpenMenu->StartButton.Click();
+    EXPECT_TRUE(OpenMenu->Showing());
+    EXPECT_FALSE(MainMenu->Showing());
+    EXPECT_FALSE(folder.Exists("SIMUL/SOILS.DIR"));
+    EXPECT_FALSE(folder.Exists("SIMUL/DEFAULT.SOL"));
+    EXPECT_FALSE(folder.Exists("SIMUL/DEFAULT.CRO"));
+    EXPECT_EQ(Language, 0) << "closing the message activates the window again";
+
+    // Supplying the file moves the check on to the next missing one; the message stays English.
+    folder.CopyResource("SIMUL/Onset.PAR");
+    ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(1));
+    user.ExpectMessage(HasSubstr("File «Crop.PAR» is missing"));
+    OpenMenu->StartButton.Click();
+    EXPECT_TRUE(OpenMenu->Showing());
+    ASSERT_EQ(user.Messages().size(), 2u);
+}
+
+TEST(StartWindow, StartLoadsTheStartSettingsShowsTheMainWindowAndClosingItEndsTheProgram) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateAllForms();
+    MainMenu->SimulationButton.Enabled = false;
+    OutputFilesSelected.fill(false);
+    Simulation.Storage.StoredBiomass = 3.5;
+    Simulation.Storage.StoredYear = 4;
+    Onset.WindowLength = 0;
+    user.Show(*OpenMenu);
+
+    bool mainShown = false;
+    user.OnModal("MainMenu", [&](ui::Form& f) {
+        mainShown = true;
+        EXPECT_TRUE(OpenMenu->Showing()) << "the start window stays behind the main window";
+        EXPECT_TRUE(folder.Exists("SIMUL/SOILS.DIR"));
+        EXPECT_EQ(SoilFileFull, folder.Path("SIMUL/DEFAULT.SOL"));
+        EXPECT_EQ(CropFileFull, folder.Path("SIMUL/DEFAULT.CRO"));
+        EXPECT_TRUE(folder.Exists("SIMUL/DEFAULT.SOL"));
+        EXPECT_TRUE(folder.Exists("SIMUL/DEFAULT.CRO"));
+        EXPECT_EQ(CO2FileFull, folder.Path("SIMUL/MaunaLoa.CO2"));
+        for (bool selected : OutputFilesSelected)
+            EXPECT_TRUE(selected);
+        EXPECT_EQ(Simulation.Storage.StoredBiomass, 0.0);
+        EXPECT_EQ(Simulation.Storage.StoredCropFile, CropFileFull);
+        EXPECT_EQ(Simulation.Storage.StoredYear, 1);
+        EXPECT_EQ(Onset.WindowLength, 60);
+        EXPECT_EQ(GroundWaterDescription, "no shallow groundwater table");
+        f.CloseByUser();
+    });
+    ASSERT_TRUE(OpenMenu->StartButton.Click());
+    EXPECT_TRUE(mainShown);
+    EXPECT_FALSE(MainMenu->Showing());
+    EXPECT_FALSE(OpenMenu->Showing()) << "closing the main window ends the program";
+    EXPECT_TRUE(user.Messages().empty());
+}
+
+TEST(StartWindow, StartAfterChoosingFrenchRunsTheProgramInFrench) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateAllForms();
+    user.Show(*OpenMenu);
+    ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(1));
+    user.OnModal("MainMenu", [](ui::Form& f) {
+        EXPECT_EQ(Language, 1);
+        EXPECT_EQ(GroundWaterDescription, "pas de nappe peu profonde");
+        EXPECT_EQ(f.Caption(), " Menu principal");
+        f.CloseByUser();
+    });
+    ASSERT_TRUE(OpenMenu->StartButton.Click());
+    EXPECT_FALSE(OpenMenu->Showing());
+}
+
+TEST(StartWindow, ExitBeforeStartEndsTheProgramWithoutLoadingAnything) {
+    struct Case {
+        const char* How;
+        bool (*Act)();
+    };
+    const Case cases[] = {
+        {"Exit button", [] { return OpenMenu->CloseButton.Click(); }},
+        {"Escape", [] { return OpenMenu->StartButton.PressKey(ui::VK_ESCAPE); }},
+        {"close box", [] { return OpenMenu->CloseByUser(); }},
+    };
+    for (const Case& c : cases) {
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        CreateAllForms();
+        user.Show(*OpenMenu);
+        EXPECT_TRUE(c.Act()) << c.How;
+        EXPECT_FALSE(OpenMenu->Showing()) << c.How;
+        EXPECT_FALSE(folder.Exists("SIMUL/DEFAULT.SOL")) << c.How;
+        EXPECT_FALSE(folder.Exists("SIMUL/SOILS.DIR")) << c.How;
+    }
+}
+
+} // namespace
