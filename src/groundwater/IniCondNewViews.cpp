@@ -3,6 +3,7 @@
 #include "groundwater/IniCondNew.h"
 
 #include "core/DayNumbers.h"
+#include "crop_tools/GraphUnit.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -454,25 +455,6 @@ void TIniCropCharts::SetCaptions() {
     Conflict2.LabelConflict.SetCaption(LangText("2  Conflict : ", "2  Conflit : "));
 }
 
-namespace {
-
-// A white chart with a frame and dotted lines at the given fractions of its height.
-void DrawChartFrame(ui::Image& image, std::initializer_list<double> fractions) {
-    ui::TCanvas& c = image.Canvas;
-    image.Picture.Clear();
-    c.Pen = {ui::clBlack, 1, ui::psSolid};
-    c.Brush = {ui::clWhite, ui::bsSolid};
-    c.Rectangle(0, 0, image.Width, image.Height);
-    c.Pen.Style = ui::psDot;
-    for (double f : fractions) {
-        const int y = Px(f * image.Height);
-        c.MoveTo(0, y);
-        c.LineTo(image.Width, y);
-    }
-}
-
-} // namespace
-
 void TIniCropCharts::Show(IniCropStateWork& w) {
     FullCanopyFertilityStressAtStart(w);
     LabelGrowingPeriod.SetCaption(GrowingPeriodText());
@@ -498,12 +480,23 @@ void TIniCropCharts::Show(IniCropStateWork& w) {
     ShapeLegendGreen.Visible = weeds || stress;
     LabelLegendCrop.Visible = weeds || stress;
 
-    // The chart frames; the curves are drawn by the crop plots.
-    DrawChartFrame(ImageCC, {10.0 / 110, 30.0 / 110, 50.0 / 110, 70.0 / 110, 90.0 / 110});
+    // Canopy and roots over the cycle; the days before the start of the simulation are grey.
+    const rep_Crop& c = Crop;
+    const double Tmin = ProgramSettings.DefaultTmin, Tmax = ProgramSettings.DefaultTmax;
+    PlotIniCondCanopyCover(
+        ImageCC, c.FirstCropDay, Simulation.FirstSimDay, c.DaysSeedlingToRegrowthCC,
+        c.GDDSeedlingToRegrowthCC, c.CCo, c.CGC, c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.DaysToEmergence,
+        c.DaysToCCx, w.DaysToFullCanopySF, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence,
+        c.GDDToCCx, w.GDDToFullCanopySF, c.GDDToSenescenceStart, c.GDDToMaturity, c.CalendarDaysMode,
+        w.DaysPerGDDRatio, c.Tbase, c.Tupper, Tmin, Tmax, FieldManagement.WeedCoverClosure,
+        FieldManagement.WeedCoverChange, FieldManagement.WeedShape, FieldManagement.FertilityStress);
     const std::array<std::string, 4> depths = RootAxisLabels(w);
     for (int i = 0; i < 4; ++i)
         LabelRootDepth[i]->SetCaption(depths[i]);
-    DrawChartFrame(ImageZr, {0.25, 0.5, 0.75});
+    PlotRootZoneIniCond(c.FirstCropDay, Simulation.FirstSimDay, c.RootExpansionShape, c.Zmin, c.Zmax,
+                        c.DaysToEmergence, c.DaysToMaxRootDepth, c.DaysToMaturity, c.GDDToEmergence,
+                        c.GDDToMaxRootDepth, c.GDDToMaturity, c.Tbase, c.Tupper, Tmin, Tmax,
+                        c.CalendarDaysMode, ImageZr);
 
     // The simulation period against the growing period.
     const int s = Simulation.FirstSimDay, e = Simulation.LastSimDay;

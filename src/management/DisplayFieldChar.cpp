@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
+#include "crop_tools/GraphUnit.h"
 #include "management/CuttingsFile.h"
 #include "runtime/Numbers.h"
 
@@ -102,6 +103,36 @@ void DrawArrow(ui::Image& image, bool up, ui::TColor colour) {
         image.Canvas.Polygon({{2, h / 2}, {w - 3, h / 2}, {w / 2, h - 3}});
 }
 
+// The canopy under the stored soil fertility stress, which the previews of the fertility, mulch and weed
+// pages draw.
+struct FertilityCanopy {
+    int Stress = 0;
+    rep_EffectStress Effects; // as adjusted for the canopy to reach full cover in time
+    int L12SF = 0;            // days to full canopy under the stress
+    int GDDL12SF = -9;        // the same in degree-days; -9 for a crop timed in calendar days
+    double Ratio = 1.0;       // days per degree-day of the decline between full canopy and senescence
+};
+
+FertilityCanopy StoredFertilityCanopy() {
+    const rep_Crop& c = Crop;
+    FertilityCanopy f;
+    f.Stress = FieldManagement.FertilityStress;
+    FertilityStressEffects(c, f.Stress, f.Effects);
+    f.L12SF = c.DaysToCCx;
+    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, f.Stress,
+                                  f.Effects.CCxReduction, f.Effects.CGCReduction, f.L12SF,
+                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
+                                  c.CGC, c.CCo);
+    if (!c.CalendarDaysMode) {
+        f.GDDL12SF = SumGDDOverDays(f.L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                                    ProgramSettings.DefaultTmax);
+        if (c.GDDToSenescenceStart > f.GDDL12SF)
+            f.Ratio = static_cast<double>(c.DaysToSenescenceStart - f.L12SF) /
+                      (c.GDDToSenescenceStart - f.GDDL12SF);
+    }
+    return f;
+}
+
 } // namespace
 
 TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
@@ -133,6 +164,8 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     for (int p = 0; p < SFPageControl.PageCount(); ++p)
         SFPageControl.Pages(p).SetBounds(4, 24, 452, 392);
     LabelDaysFullCanopy.SetBounds(16, 16, 0, 0);
+    ChartCC.SetBounds(16, 44, 420, 300);
+    ChartCCStages.SetBounds(16, 346, 420, 20);
     LabelBiomassStress.SetBounds(16, 16, 0, 0);
     for (ui::Label* l : {&Labelb0, &Labelb1, &Labelb2})
         l->Visible = false;
@@ -152,19 +185,23 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
 
     // Mulches
     LabelMulchCoverTitle.SetBounds(24, 16, 0, 0);
-    LabelMulchCover.SetBounds(220, 16, 0, 0);
+    LabelMulchCover.SetBounds(24, 30, 0, 0);
     GroupBoxMulchType.SetBounds(16, 44, 340, 52);
     LabelMulchType.SetBounds(12, 24, 0, 0);
     PanelMulch.SetBounds(16, 104, 340, 110);
     LabelMulchEffectTitle.SetBounds(8, 12, 0, 0);
-    LabelMulchEffect.SetBounds(250, 12, 0, 0);
+    LabelMulchEffect.SetBounds(8, 28, 0, 0);
     LabelReductionTitle.SetBounds(8, 48, 0, 0);
-    LabelTotalReduction.SetBounds(250, 48, 0, 0);
+    LabelTotalReduction.SetBounds(8, 64, 0, 0);
     ImageNoEvaporation.SetBounds(290, 70, 32, 32);
     RadioPlotErel.SetBounds(380, 16, 330, 20);
     RadioPlotCoeff.SetBounds(380, 40, 330, 20);
-    PanelErel.SetBounds(380, 68, 340, 400);
-    ImageErel.SetBounds(4, 4, 332, 392);
+    for (ui::Panel* p : {&ETpotPanel, &PanelErel})
+        p->SetBounds(380, 68, 340, 400);
+    ChartKc.SetBounds(4, 4, 332, 366);
+    ChartGrSt.SetBounds(4, 374, 332, 20);
+    ImageErel.SetBounds(4, 4, 332, 366);
+    ChartGrStEr.SetBounds(4, 374, 332, 20);
 
     // Field surface practices
     LabelHydroGroupTitle.SetBounds(24, 16, 0, 0);
@@ -200,6 +237,8 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     for (int p = 0; p < WeedPageControl.PageCount(); ++p)
         WeedPageControl.Pages(p).SetBounds(4, 24, 342, 396);
     LabelWeedSFStress.SetBounds(12, 12, 0, 0);
+    ChartCCTris.SetBounds(8, 36, 326, 320);
+    ChartCCStagesTris.SetBounds(8, 358, 326, 20);
     LabelWeedBiomassCover.SetBounds(12, 12, 0, 0);
     BitBtnfShape.SetBounds(16, 244, 180, 26);
     PanelfShape.SetBounds(16, 280, 340, 120);
@@ -329,7 +368,7 @@ void TDisplayFieldForm::FormActivate(ui::Control&) {
     FillWeeds();
     FillCuttings();
     RadioPlotErel.SetChecked(true);
-    PanelErel.Visible = true;
+    RadioPlotErelClick(RadioPlotErel);
     ManagementPages.SetActivePage(&DescrSheet);
     OKButton.SetFocus();
 }
@@ -364,13 +403,17 @@ void TDisplayFieldForm::FillFertility() {
     LabelCCx.SetCaption(rt::FormatReal(100 * Crop.CCx, 6, 0));
     LabelCCxAdj.SetCaption(rt::FormatReal(100 * Crop.CCx * (1 - effects.CCxReduction / 100.0), 6, 0));
 
-    int ccxReduction = effects.CCxReduction, cgcReduction = effects.CGCReduction, daysFull = Crop.DaysToCCx;
-    FullCanopyDaysFertilityStress(Crop.DaysToEmergence, Crop.DaysToCCx, Crop.DaysToSenescenceStart, stress,
-                                  ccxReduction, cgcReduction, daysFull, Crop.FloweringDeterminancy,
-                                  Crop.FloweringDays, Crop.DaysToFloweringStart, Crop.CCx, Crop.CGC,
-                                  Crop.CCo);
+    const FertilityCanopy f = StoredFertilityCanopy();
     LabelDaysFullCanopy.SetCaption(LangText("Days to full canopy: ", "Jours jusqu'au couvert maximal: ") +
-                                   Str(daysFull));
+                                   Str(f.L12SF));
+    const rep_Crop& c = Crop;
+    PlotStressedCanopyCover(ChartCC, c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC,
+                            c.CCo, c.CGC, c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.DaysToEmergence,
+                            c.DaysToCCx, f.L12SF, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence,
+                            c.GDDToCCx, f.GDDL12SF, c.GDDToSenescenceStart, c.GDDToMaturity,
+                            c.CalendarDaysMode, f.Ratio, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                            ProgramSettings.DefaultTmax, f.Effects);
+    PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
 
     const bool calibrated = Crop.FertilityResponseOn;
     SFPageControl.Visible = calibrated;
@@ -380,7 +423,6 @@ void TDisplayFieldForm::FillFertility() {
     if (calibrated) {
         double b0 = -9.0, b1 = -9.0, b2 = -9.0;
         std::array<double, 7> RB{};
-        const rep_Crop& c = Crop;
         MatchFertilityStressToBiomass(
             c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
             c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart, c.FloweringDays,
@@ -425,6 +467,25 @@ void TDisplayFieldForm::FillMulches() {
     const int reduction = RoundInt(effect / 100.0 * cover);
     LabelTotalReduction.SetCaption(" " + Str(reduction) + " %");
     ImageNoEvaporation.Visible = reduction >= 100;
+
+    // Soil evaporation and transpiration over the cycle with the mulches and the fertility stress.
+    const FertilityCanopy f = StoredFertilityCanopy();
+    const rep_Crop& c = Crop;
+    const double Tmin = ProgramSettings.DefaultTmin, Tmax = ProgramSettings.DefaultTmax;
+    PlotCropCoefficients(c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC,
+                         c.DaysToEmergence, c.DaysToCCx, f.L12SF, c.DaysToSenescenceStart, c.DaysToMaturity,
+                         c.GDDToEmergence, c.GDDToCCx, f.GDDL12SF, c.GDDToSenescenceStart, c.GDDToMaturity,
+                         100 * c.CCo, 100 * c.CCx, c.CGC, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.KcTrx,
+                         c.KcAgeingDecline, c.TranspirationGDDMin, cover, effect, c.LateCanopyEvapEffect,
+                         c.CalendarDaysMode, c.Tbase, c.Tupper, Tmin, Tmax, ChartKc, f.Stress, f.Effects);
+    PlotRelativeEvaporation(
+        c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
+        f.L12SF, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence, c.GDDToCCx, f.GDDL12SF,
+        c.GDDToSenescenceStart, c.GDDToMaturity, 100 * c.CCo, 100 * c.CCx, c.CGC, c.CDC, c.CGCPerGDD,
+        c.CDCPerGDD, c.KcTrx, c.KcAgeingDecline, c.TranspirationGDDMin, cover, effect, c.LateCanopyEvapEffect,
+        c.CalendarDaysMode, c.Tbase, c.Tupper, Tmin, Tmax, f.Ratio, ImageErel, f.Stress, f.Effects);
+    PlotTimeAxis(ChartGrSt, c.DaysToMaturity);
+    PlotTimeAxis(ChartGrStEr, c.DaysToMaturity);
 }
 
 void TDisplayFieldForm::FillSurface() {
@@ -487,6 +548,18 @@ void TDisplayFieldForm::FillWeeds() {
                 rt::FormatReal(100 * Crop.CCx * (1 - effects.CCxReduction / 100.0), 7, 1) + " %");
         }
     }
+
+    // Crop and weeds over the cycle, with and without the fertility stress.
+    const FertilityCanopy f = StoredFertilityCanopy();
+    const rep_Crop& c = Crop;
+    PlotFertilityWeedCanopyCover(
+        ChartCCTris, c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.CCo, c.CGC,
+        c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.DaysToEmergence, c.DaysToCCx, f.L12SF,
+        c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence, c.GDDToCCx, f.GDDL12SF,
+        c.GDDToSenescenceStart, c.GDDToMaturity, c.CalendarDaysMode, f.Ratio, c.Tbase, c.Tupper,
+        ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, cover, m.WeedCoverChange, m.WeedShape,
+        f.Stress, f.Effects);
+    PlotTimeAxis(ChartCCStagesTris, c.DaysToMaturity);
     WeedPageControl.SetActivePage(&WeedCanopySheet);
     PanelfShape.Visible = false;
 }
@@ -596,12 +669,15 @@ void TDisplayFieldForm::SFPageControlChange(ui::Control&) {
     PanelSFEffects.Visible = SFPageControl.ActivePage() == &SFBiomassSheet;
 }
 
+// The relative evaporation panel lies over the coefficients.
 void TDisplayFieldForm::RadioPlotErelClick(ui::Control&) {
     PanelErel.Visible = true;
+    ETpotPanel.Visible = false;
 }
 
 void TDisplayFieldForm::RadioPlotCoeffClick(ui::Control&) {
     PanelErel.Visible = false;
+    ETpotPanel.Visible = true;
 }
 
 void TDisplayFieldForm::BitBtnfShapeClick(ui::Control&) {

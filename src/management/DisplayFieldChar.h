@@ -23,6 +23,8 @@ public:
     ui::PageControl SFPageControl{&FertilitySheet, "SFPageControl"};
     ui::TabSheet SFCanopySheet{&SFPageControl, "SFCanopySheet"};
     ui::Label LabelDaysFullCanopy{&SFCanopySheet, "LabelDaysFullCanopy"};
+    ui::Image ChartCC{&SFCanopySheet, "ChartCC"};             // canopy with and without the stress
+    ui::Image ChartCCStages{&SFCanopySheet, "ChartCCStages"}; // its time axis
     ui::TabSheet SFBiomassSheet{&SFPageControl, "SFBiomassSheet"};
     ui::Label LabelBiomassStress{&SFBiomassSheet, "LabelBiomassStress"};
     ui::Label Labelb0{&SFBiomassSheet, "Labelb0"};
@@ -53,8 +55,13 @@ public:
     ui::Image ImageNoEvaporation{&PanelMulch, "ImageNoEvaporation"};
     ui::RadioButton RadioPlotErel{&MulchSheet, "RadioPlotErel"};
     ui::RadioButton RadioPlotCoeff{&MulchSheet, "RadioPlotCoeff"};
+    // Ke and Kc(Tr), uncovered when the relative evaporation panel is hidden.
+    ui::Panel ETpotPanel{&MulchSheet, "ETpotPanel"};
+    ui::Image ChartKc{&ETpotPanel, "ChartKc"};
+    ui::Image ChartGrSt{&ETpotPanel, "ChartGrSt"};
     ui::Panel PanelErel{&MulchSheet, "PanelErel"};
-    ui::Image ImageErel{&PanelErel, "ImageErel"};
+    ui::Image ImageErel{&PanelErel, "ImageErel"}; // relative soil evaporation and canopy cover
+    ui::Image ChartGrStEr{&PanelErel, "ChartGrStEr"};
     // Field surface practices
     ui::TabSheet SurfaceSheet{&ManagementPages, "SurfaceSheet"};
     ui::Label LabelHydroGroupTitle{&SurfaceSheet, "LabelHydroGroupTitle"};
@@ -89,6 +96,8 @@ public:
     ui::PageControl WeedPageControl{&WeedSheet, "WeedPageControl"};
     ui::TabSheet WeedCanopySheet{&WeedPageControl, "WeedCanopySheet"};
     ui::Label LabelWeedSFStress{&WeedCanopySheet, "LabelWeedSFStress"};
+    ui::Image ChartCCTris{&WeedCanopySheet, "ChartCCTris"}; // canopy of crop and weeds
+    ui::Image ChartCCStagesTris{&WeedCanopySheet, "ChartCCStagesTris"};
     ui::TabSheet WeedBiomassSheet{&WeedPageControl, "WeedBiomassSheet"};
     ui::Label LabelWeedBiomassCover{&WeedBiomassSheet, "LabelWeedBiomassCover"};
     ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};

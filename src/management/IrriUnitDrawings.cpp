@@ -3,7 +3,10 @@
 #include "management/IrriUnit.h"
 
 #include "core/DayNumbers.h"
+#include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "crop_tools/GraphUnit.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -72,6 +75,79 @@ void TIrrigationMenu::DrawThresholds() {
     LabelMark150.Visible = known && 1.0 / pSto > 1.5;
 }
 
+namespace {
+
+// The canopy of the crop with and without the field's soil fertility stress, as the crop panels show it.
+struct StressedCanopy {
+    rep_EffectStress Effects;
+    int L12SF = 0;      // days to full canopy under the stress
+    int GDDL12SF = -9;  // the same in degree-days; -9 for a crop timed in calendar days
+    double Ratio = 1.0; // days per degree-day of the canopy decline between full canopy and senescence
+};
+
+StressedCanopy FieldStressedCanopy() {
+    const rep_Crop& c = Crop;
+    StressedCanopy s;
+    const int stress = FieldManagement.FertilityStress;
+    FertilityStressEffects(c, stress, s.Effects);
+    s.L12SF = c.DaysToCCx;
+    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, stress,
+                                  s.Effects.CCxReduction, s.Effects.CGCReduction, s.L12SF,
+                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
+                                  c.CGC, c.CCo);
+    if (!c.CalendarDaysMode) {
+        s.GDDL12SF = SumGDDOverDays(s.L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                                    ProgramSettings.DefaultTmax);
+        if (c.GDDToSenescenceStart > s.GDDL12SF)
+            s.Ratio = static_cast<double>(c.DaysToSenescenceStart - s.L12SF) /
+                      (c.GDDToSenescenceStart - s.GDDL12SF);
+    }
+    return s;
+}
+
+constexpr int TimeAxisHeight = 18;
+constexpr int FloweringBarHeight = 12;
+
+// The picture of a crop panel: the canopy chart on top, the flowering period below it (fruit or grain
+// crops) and the time axis of the cycle at the bottom. The chart and the axis are drawn apart and copied
+// in, as every plot paints the whole of its image.
+void DrawCropPicture(ui::Image& image, const StressedCanopy& s, bool flowering) {
+    const rep_Crop& c = Crop;
+    const int w = image.Width;
+    const int h = image.Height;
+    const int chartHeight = std::max(h - TimeAxisHeight - FloweringBarHeight, 1);
+    ui::TCanvas& canvas = image.Canvas;
+    canvas.Pen.Style = ui::psSolid;
+    canvas.Brush.Style = ui::bsSolid;
+    canvas.Brush.Color = ui::clBtnFace;
+    canvas.FillRect(ui::Rect(0, 0, w, h));
+
+    ui::Image chart(nullptr, "ChartCC");
+    chart.SetBounds(0, 0, w, chartHeight);
+    PlotStressedCanopyCover(chart, c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC,
+                            c.CCo, c.CGC, c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.DaysToEmergence,
+                            c.DaysToCCx, s.L12SF, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence,
+                            c.GDDToCCx, s.GDDL12SF, c.GDDToSenescenceStart, c.GDDToMaturity,
+                            c.CalendarDaysMode, s.Ratio, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                            ProgramSettings.DefaultTmax, s.Effects);
+    canvas.Draw(0, 0, chart.Picture);
+
+    if (flowering) {
+        const int x1 = RoundInt(static_cast<double>(c.DaysToFloweringStart) / c.DaysToMaturity * w);
+        const int x2 = x1 + RoundInt(static_cast<double>(c.FloweringDays) / c.DaysToMaturity * w);
+        canvas.Brush.Color = ui::clYellow;
+        canvas.Pen.Color = ui::clOlive;
+        canvas.Rectangle(x1, chartHeight, std::max(x2, x1 + 1), chartHeight + FloweringBarHeight);
+    }
+
+    ui::Image axis(nullptr, "ChartTime");
+    axis.SetBounds(0, 0, w, TimeAxisHeight);
+    PlotTimeAxis(axis, c.DaysToMaturity);
+    canvas.Draw(0, h - TimeAxisHeight, axis.Picture);
+}
+
+} // namespace
+
 void TIrrigationMenu::ShowCropPanels() {
     const char* planting = Crop.PlantingMethod == PlantingTransplanted ? LangText("planting", "repiquage")
                            : Crop.PlantingMethod == PlantingRegrowth   ? LangText("regrowth", "repousse")
@@ -80,6 +156,7 @@ void TIrrigationMenu::ShowCropPanels() {
     const std::string last = rt::Trim(DayNumberToText(Crop.LastCropDay));
     const bool flowering = Crop.CropKind == CropKindFruitGrain && Crop.DaysToMaturity > 0;
     const bool fertility = FieldManagement.FertilityStress > 0;
+    const StressedCanopy canopy = FieldStressedCanopy();
     struct Panel {
         ui::Label &Planting, &First, &Last, &Flowering, &Fertility;
         ui::Image& Image;
@@ -93,18 +170,7 @@ void TIrrigationMenu::ShowCropPanels() {
         p.Last.SetCaption(last);
         p.Flowering.Visible = flowering;
         p.Fertility.Visible = fertility;
-        ui::TCanvas& c = p.Image.Canvas;
-        c.Brush.Color = ui::clWhite;
-        c.Brush.Style = ui::bsSolid;
-        c.FillRect(ui::Rect(0, 0, p.Image.Width, p.Image.Height));
-        if (flowering) {
-            const int w = p.Image.Width;
-            const int x1 = RoundInt(static_cast<double>(Crop.DaysToFloweringStart) / Crop.DaysToMaturity * w);
-            const int x2 = x1 + RoundInt(static_cast<double>(Crop.FloweringDays) / Crop.DaysToMaturity * w);
-            c.Brush.Color = ui::clYellow;
-            c.Pen.Color = ui::clOlive;
-            c.Rectangle(x1, p.Image.Height - 12, std::max(x2, x1 + 1), p.Image.Height);
-        }
+        DrawCropPicture(p.Image, canopy, flowering);
     }
 }
 

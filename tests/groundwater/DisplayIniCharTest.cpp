@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using testing::HasSubstr;
@@ -99,6 +100,26 @@ protected:
     test::ProgramFolder folder;
     test::ScriptedUser user;
 };
+
+// The daily fills of a chart in one brush colour (polygons of the canopy, rectangles of the roots): their
+// left and right edges and the highest point each reaches.
+struct Fill {
+    int Left, Right, Top;
+};
+std::vector<Fill> Fills(const ui::Image& image, ui::DrawKind kind, ui::TColor brush) {
+    std::vector<Fill> fills;
+    for (const ui::DrawOp& op : image.Picture.Ops) {
+        if (op.Kind != kind || op.Brush.Color != brush) continue;
+        Fill f{op.Points[0].X, op.Points[0].X, op.Points[0].Y};
+        for (const ui::TPoint& p : op.Points) {
+            f.Left = std::min(f.Left, p.X);
+            f.Right = std::max(f.Right, p.X);
+            f.Top = std::min(f.Top, p.Y);
+        }
+        fills.push_back(f);
+    }
+    return fills;
+}
 
 } // namespace
 
@@ -286,5 +307,39 @@ TEST_F(IniCondDisplay, DefaultsInForceWithoutConflictAndTheRootChartForARootConf
         d.IniPageControl.SelectTab(3);
         EXPECT_TRUE(d.Charts.PanelCC.Visible);
         EXPECT_TRUE(d.OKButton.Focused());
+    });
+}
+
+TEST_F(IniCondDisplay, CropChartsShowTheCycleWithTheDaysBeforeTheStartInGrey) {
+    Look([](TDisplayIniForm& d) {
+        // 120 days on the width of the charts; the run starts on day 31 of the cycle.
+        const int W = d.Charts.ImageCC.Width, H = d.Charts.ImageCC.Height;
+        const int start = static_cast<int>(rt::Round(30.0 * W / 120));
+
+        const std::vector<Fill> before = Fills(d.Charts.ImageCC, ui::DrawKind::Polygon, ui::clGray);
+        const std::vector<Fill> after = Fills(d.Charts.ImageCC, ui::DrawKind::Polygon, ui::clGreen);
+        ASSERT_EQ(before.size(), 30u);
+        ASSERT_EQ(after.size(), 90u);
+        EXPECT_EQ(before.front().Left, 0);
+        EXPECT_EQ(before.back().Right, start);
+        EXPECT_EQ(after.front().Left, start);
+        EXPECT_EQ(after.back().Right, W);
+        // The canopy reaches CCx (80 %) on the chart's axis of 0 .. 110 %.
+        const auto highest = std::min_element(after.begin(), after.end(),
+                                              [](const Fill& a, const Fill& b) { return a.Top < b.Top; });
+        EXPECT_EQ(highest->Top, rt::Round((110 - 80) / 110.0 * H));
+
+        // The rooting depth grows from Zmin to Zmax (1.00 m, the bottom of the chart) by day 60.
+        const int HZ = d.Charts.ImageZr.Height;
+        const std::vector<Fill> rootsBefore = Fills(d.Charts.ImageZr, ui::DrawKind::Rectangle, ui::clGray);
+        const std::vector<Fill> rootsAfter = Fills(d.Charts.ImageZr, ui::DrawKind::Rectangle, ui::clOlive);
+        ASSERT_EQ(rootsBefore.size(), 30u);
+        ASSERT_EQ(rootsAfter.size(), 90u);
+        EXPECT_EQ(rootsAfter.front().Left, start);
+        int deepest = 0;
+        for (const ui::DrawOp& op : d.Charts.ImageZr.Picture.Ops)
+            if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clBlack && op.Pen.Width == 4)
+                deepest = std::max(deepest, op.Points[1].Y);
+        EXPECT_EQ(deepest, HZ);
     });
 }

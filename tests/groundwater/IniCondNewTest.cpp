@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <utility>
 
 using testing::HasSubstr;
 
@@ -381,6 +384,46 @@ TEST_F(IniCondEditor, SaveAsWritesUnderTheNewName) {
     EXPECT_EQ(SWCIniFile, "Copy.SW0");
     EXPECT_THAT(folder.Read("DATA/Copy.SW0"),
                 HasSubstr("         0.40                25.00                  1.00"));
+}
+
+TEST_F(IniCondEditor, CanopyChartWithWeedsShowsCropAndWeedsAboveTheCropAlone) {
+    FieldManagement.WeedCoverClosure = 20;
+    Edit([](TIniCondMenu& m) {
+        EXPECT_TRUE(m.Charts.LabelLegendWeed.Visible);
+        const ui::Image& chart = m.Charts.ImageCC;
+        const int H = chart.Height;
+        // Per daily fill: the day's right edge and the highest point reached.
+        auto fills = [&chart, H](ui::TColor brush) {
+            std::vector<std::pair<int, int>> f;
+            for (const ui::DrawOp& op : chart.Picture.Ops) {
+                if (op.Kind != ui::DrawKind::Polygon || op.Brush.Color != brush) continue;
+                int right = 0, top = H;
+                for (const ui::TPoint& p : op.Points) {
+                    right = std::max(right, p.X);
+                    top = std::min(top, p.Y);
+                }
+                f.emplace_back(right, top);
+            }
+            return f;
+        };
+        auto highest = [](const std::vector<std::pair<int, int>>& f) {
+            int top = std::numeric_limits<int>::max();
+            for (const auto& d : f)
+                top = std::min(top, d.second);
+            return top;
+        };
+        const auto weeds = fills(ui::clLime), crop = fills(ui::clGreen), grey = fills(ui::clGray);
+        // Crop and weeds (lime) and the crop's share (green) from the start of the run on day 31; the 30
+        // days before it grey in both.
+        ASSERT_EQ(weeds.size(), 90u);
+        ASSERT_EQ(crop.size(), 90u);
+        EXPECT_EQ(grey.size(), 60u);
+        EXPECT_EQ(weeds.back().first, chart.Width);
+        const int ccx = static_cast<int>(rt::Round((110 - 80) / 110.0 * H));
+        EXPECT_LT(highest(weeds), ccx) << "weeds raise the total cover above the crop's CCx";
+        EXPECT_GT(highest(crop), ccx) << "the crop keeps only its share of the cover";
+        m.CancelButton.Click();
+    });
 }
 
 TEST_F(IniCondEditor, CropPageShowsStateDefaultsAndConflicts) {

@@ -4,9 +4,12 @@
 #include "core/Global.h"
 #include "management/CuttingsFile.h"
 #include "management/ManagementForms.h"
+#include "runtime/Numbers.h"
+#include "shell/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -24,6 +27,33 @@ void SetCrop() {
     Crop.DaysToMaturity = 120;
     Crop.FirstCropDay = DateToDayNumber(1, 5, 2020);
     Crop.LastCropDay = Crop.FirstCropDay + 119;
+}
+
+// The solid daily fills of a chart in one brush colour: how many, the highest point they reach and the
+// height at which the first one starts.
+struct Series {
+    size_t Days = 0;
+    int Top = 1 << 20;
+    int StartY = -1;
+};
+Series Fills(const ui::Image& image, ui::TColor brush, ui::TColor pen) {
+    Series s;
+    for (const ui::DrawOp& op : image.Picture.Ops) {
+        if (op.Kind != ui::DrawKind::Polygon || op.Brush.Color != brush || op.Pen.Color != pen ||
+            op.Brush.Style != ui::bsSolid)
+            continue;
+        if (s.Days++ == 0) s.StartY = op.Points[3].Y; // the left edge's top of the first day
+        for (const ui::TPoint& p : op.Points)
+            s.Top = std::min(s.Top, p.Y);
+    }
+    return s;
+}
+
+std::vector<std::string> AxisLabels(const ui::Image& image) {
+    std::vector<std::string> labels;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::TextOut) labels.push_back(op.Text);
+    return labels;
 }
 
 void ShowDisplay(test::ScriptedUser& user, std::function<void(TDisplayFieldForm&)> look) {
@@ -266,6 +296,66 @@ TEST(FieldManagementDisplay, SoilFertilityWithoutCalibrationAndTheEffectPanels) 
                   "Adjustment of biomass production to soil fertility stress not considered");
         EXPECT_FALSE(d.PanelSFEffects.Visible);
         EXPECT_FALSE(d.SFParametersSheet.TabVisible);
+    });
+}
+
+TEST(FieldManagementDisplay, PreviewsDrawTheCanopyUnderTheStoredStressMulchesAndWeeds) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetCrop();
+    Crop.CDC = 0.05;
+    Crop.KcTrx = 1.1;
+    Crop.FloweringDeterminancy = false;
+    FieldManagement.FertilityStress = 20; // reduces CGC and CCx by 20 % (linear response)
+    FieldManagement.MulchCoverSeason = 50;
+    FieldManagement.MulchEffect = 50; // a quarter less soil evaporation
+    ProgramSettings.KeX = 1.1;
+    FieldManagement.WeedCoverClosure = 20;
+    FieldManagement.WeedShape = -0.01;
+    ShowDisplay(user, [](TDisplayFieldForm& d) {
+        const std::vector<std::string> days = {"15", "30", "45", "60", "75", "90", "105"}; // of 120
+        auto canopyY = [](double cc, const ui::Image& image) {
+            return static_cast<int>(rt::Round((1.1 - cc) / 1.1 * image.Height));
+        };
+
+        // Soil fertility: the canopy without stress (grey) reaches CCx, the stressed one (green) less.
+        const Series free = Fills(d.ChartCC, ui::clGray, ui::clGray);
+        const Series stressed = Fills(d.ChartCC, ui::clGreen, ui::clGreen);
+        EXPECT_EQ(free.Days, 120u);
+        EXPECT_EQ(stressed.Days, 120u);
+        EXPECT_EQ(free.Top, canopyY(0.80, d.ChartCC));
+        EXPECT_GT(stressed.Top, free.Top);
+        EXPECT_EQ(AxisLabels(d.ChartCCStages), days);
+
+        // Mulches: soil evaporation of the bare soil (blue) starts at the mulch-reduced Ke(x), on a scale of
+        // 1.5 for the coefficients and of 1 relative to Ke(x); the transpiration (lime) rises from 0.
+        const Series ke = Fills(d.ChartKc, ui::clBlue, ui::clBlue);
+        const Series kc = Fills(d.ChartKc, ui::clLime, ui::clLime);
+        EXPECT_EQ(ke.Days, 120u);
+        EXPECT_EQ(ke.StartY, rt::Round((1 - 0.75 * 1.1 / 1.5) * d.ChartKc.Height));
+        EXPECT_EQ(kc.StartY, d.ChartKc.Height);
+        EXPECT_LT(kc.Top, d.ChartKc.Height);
+        const Series erel = Fills(d.ImageErel, ui::clBlue, ui::clBlue);
+        EXPECT_EQ(erel.StartY, rt::Round(0.25 * d.ImageErel.Height));
+        EXPECT_EQ(Fills(d.ImageErel, ui::clLime, ui::clLime).Days, 120u) << "the canopy cover";
+        EXPECT_EQ(AxisLabels(d.ChartGrSt), days);
+        EXPECT_EQ(AxisLabels(d.ChartGrStEr), days);
+        EXPECT_TRUE(d.ManagementPages.SelectTab(2));
+        EXPECT_TRUE(d.RadioPlotCoeff.Click());
+        EXPECT_FALSE(d.PanelErel.Visible);
+        EXPECT_TRUE(d.ETpotPanel.Visible) << "the coefficients are uncovered";
+
+        // Weeds: without fertility limits crop and weeds (olive outline) rise above the crop's CCx; under
+        // the stress the total (lime) stays above the crop's share (green).
+        const Series unlimited = Fills(d.ChartCCTris, ui::clSilver, ui::clOlive);
+        const Series total = Fills(d.ChartCCTris, ui::clLime, ui::clLime);
+        const Series crop = Fills(d.ChartCCTris, ui::clGreen, ui::clGreen);
+        EXPECT_EQ(unlimited.Days, 120u);
+        EXPECT_LT(unlimited.Top, canopyY(0.80, d.ChartCCTris));
+        EXPECT_EQ(total.Days, 120u);
+        EXPECT_GT(crop.Top, total.Top);
+        EXPECT_EQ(AxisLabels(d.ChartCCStagesTris), days);
+        test::ExpectUsableLayout(d, d.Caption());
     });
 }
 

@@ -14,7 +14,9 @@
 
 #include "shell/LayoutCheck.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 using testing::HasSubstr;
@@ -644,6 +646,72 @@ TEST(IrrigationEditor, TheEventPlotScalesToTheLargestDepth) {
         EXPECT_EQ(bars[0].Left, 0) << "day 1 is drawn over the first day of the growing period";
         EXPECT_EQ(bars[1].Left, static_cast<int>(rt::Round(9.0 / 120 * w)));
         EXPECT_EQ(bars[1].Top, y(40));
+        f.CancelButton.Click();
+    });
+}
+
+TEST(IrrigationEditor, CropPanelsShowTheCanopyWithAndWithoutFertilityStressOverTheTimeAxis) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    Crop.CalendarDaysMode = true;
+    Crop.DaysToEmergence = 10;
+    Crop.DaysToCCx = 50;
+    Crop.DaysToSenescenceStart = 90;
+    Crop.CCo = 0.05;
+    Crop.CCx = 0.80;
+    Crop.CGC = 0.12;
+    Crop.CDC = 0.05;
+    Crop.FloweringDeterminancy = false;
+    FieldManagement.FertilityStress = 20; // reduces CGC and CCx by 20 % (linear response)
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        for (const ui::Image* image : {&f.ImageCrop1, &f.ImageCrop2}) {
+            // The canopy chart is copied in at the top, the time axis at the bottom.
+            std::shared_ptr<const ui::TPicture> chart, axis;
+            for (const ui::DrawOp& op : image->Picture.Ops) {
+                if (op.Kind != ui::DrawKind::Draw) continue;
+                (op.Points[0].Y == 0 ? chart : axis) = op.Picture;
+                if (op.Points[0].Y != 0) {
+                    EXPECT_EQ(op.Points[0].Y + op.Picture->Height, image->Height) << "the axis at the bottom";
+                }
+            }
+            ASSERT_TRUE(chart && axis) << image->Name;
+            EXPECT_EQ(chart->Width, image->Width);
+            EXPECT_EQ(axis->Width, image->Width);
+
+            // The highest point of the unstressed (grey) and stressed (green) canopy, 120 days each.
+            auto highest = [&chart](ui::TColor brush, size_t& days) {
+                int top = chart->Height;
+                days = 0;
+                for (const ui::DrawOp& op : chart->Ops) {
+                    if (op.Kind != ui::DrawKind::Polygon || op.Brush.Color != brush) continue;
+                    ++days;
+                    for (const ui::TPoint& p : op.Points)
+                        top = std::min(top, p.Y);
+                }
+                return top;
+            };
+            size_t greyDays = 0, greenDays = 0;
+            const int grey = highest(ui::clGray, greyDays);
+            const int green = highest(ui::clGreen, greenDays);
+            EXPECT_EQ(greyDays, 120u);
+            EXPECT_EQ(greenDays, 120u);
+            EXPECT_EQ(grey, rt::Round((1.1 - 0.80) / 1.1 * chart->Height))
+                << "CCx of the crop on a top of 110 %";
+            EXPECT_GT(green, grey) << "the stressed canopy stays lower";
+
+            // Ticks every 15 days of the 120-day cycle with their labels.
+            std::vector<std::string> labels;
+            std::vector<int> ticks;
+            for (const ui::DrawOp& op : axis->Ops) {
+                if (op.Kind == ui::DrawKind::TextOut) labels.push_back(op.Text);
+                if (op.Kind == ui::DrawKind::LineTo) ticks.push_back(op.Points[1].X);
+            }
+            EXPECT_EQ(labels, (std::vector<std::string>{"15", "30", "45", "60", "75", "90", "105"}));
+            ASSERT_FALSE(ticks.empty());
+            EXPECT_EQ(ticks.front(), rt::Round(15.0 * image->Width / 120));
+        }
+        EXPECT_TRUE(f.LabelFertility1.Visible);
         f.CancelButton.Click();
     });
 }
