@@ -220,7 +220,24 @@ bool CoversAnyYear(int StartYear, int StartDay, int StartMonth, int EndDay, int 
     return StartYear == 1901 && StartDay == 1 && StartMonth == 1 && EndDay == 31 && EndMonth == 12;
 }
 
+namespace {
+void CombinePeriods();
+} // namespace
+
 void CombineClimateRecords() {
+    CombinePeriods();
+    // Every path above sets the period by its day numbers; the day, month and year fields follow them, so
+    // that a data set of rain or ETo alone does not keep the dates of a previous one.
+    if (!IsNone(ClimDataSetName)) {
+        DayNumberToDate(ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodStartDay, ClimRecord.PeriodStartMonth,
+                        ClimRecord.PeriodStartYear);
+        DayNumberToDate(ClimRecord.PeriodEndDayNumber, ClimRecord.PeriodEndDay, ClimRecord.PeriodEndMonth,
+                        ClimRecord.PeriodEndYear);
+    }
+}
+
+namespace {
+void CombinePeriods() {
     ClimRecord.RecordCount = 999;
     bool noOverlap = false;
     if (IsNone(EToFile) && IsNone(RainFile)) {
@@ -272,6 +289,7 @@ void CombineClimateRecords() {
         ClimRecord.RecordCount = t.PeriodStartYear == 1901 && CoversWholeAnyYear(t) ? 365 : temperatureDays;
     }
 }
+} // namespace
 
 void LoadCO2Description(const std::string& FullName, std::string& Description) {
     LoadFileDescription(FullName, Description);

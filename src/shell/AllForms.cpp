@@ -1,5 +1,6 @@
 #include "shell/AllForms.h"
 
+#include "calendar/windows/CalendarForms.h"
 #include "groundwater/GroundwaterForms.h"
 #include "management/ManagementForms.h"
 #include "shell/Main.h"
@@ -14,4 +15,5 @@ void CreateAllForms() {
     CreateSoilForms();
     CreateManagementForms();
     CreateGroundwaterForms();
+    CreateCalendarForms();
 }

@@ -5,6 +5,7 @@
 #include "shell/CopyFile.h"
 #include "shell/DisplayPeriod.h"
 #include "shell/Period.h"
+#include "shell/Select.h"
 #include "shell/SelectSimple.h"
 #include "shell/SetPath.h"
 
@@ -13,6 +14,7 @@ void CreateShellDialogs() {
     if (!ConfirmForm) ConfirmForm = new TConfirmForm;
     if (!CopyMenu) CopyMenu = new TCopyMenu;
     if (!SelectSimpleMenu) SelectSimpleMenu = new TSelectSimpleMenu;
+    if (!SelectMenu) SelectMenu = new TSelectMenu;
     if (!PathMenu) PathMenu = new TPathMenu;
     if (!FormAbout) FormAbout = new TFormAbout;
     if (!PeriodMenu) PeriodMenu = new TPeriodMenu;

@@ -254,6 +254,7 @@ TEST_F(ClimateFiles, CombinesThePeriodsOfTheSeries) {
         SCOPED_TRACE(c.what);
         ClimRecord = rep_clim{};
         ClimRecord.PeriodStartYear = 1999; // left over from an earlier climate
+        ClimRecord.PeriodEndYear = 1999;
         EToRecord = c.eto;
         RainRecord = c.rain;
         TemperatureRecord = c.temperature;
@@ -268,6 +269,15 @@ TEST_F(ClimateFiles, CombinesThePeriodsOfTheSeries) {
         if (ClimDataSetName != "(None)") {
             EXPECT_EQ(ClimRecord.PeriodStartDayNumber, c.start);
             EXPECT_EQ(ClimRecord.PeriodEndDayNumber, c.end);
+            // The dates follow the day numbers, whichever series made the period.
+            int d = 0, m = 0, y = 0;
+            DayNumberToDate(c.end, d, m, y);
+            EXPECT_EQ(ClimRecord.PeriodEndDay, d);
+            EXPECT_EQ(ClimRecord.PeriodEndMonth, m);
+            EXPECT_EQ(ClimRecord.PeriodEndYear, y);
+            DayNumberToDate(c.start, d, m, y);
+            EXPECT_EQ(ClimRecord.PeriodStartDay, d);
+            EXPECT_EQ(ClimRecord.PeriodStartMonth, m);
         }
     }
 }

@@ -1,0 +1,935 @@
+// The calendar editor: activation, the onset search, the typed fields and the exits.
+#include "calendar/windows/Calendar.h"
+
+#include "calendar/windows/DisplayCalendar.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/SettingsFiles.h"
+#include "core/TempProcessing.h"
+#include "core/ValidatedInput.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "shell/ConfirmUnit.h"
+#include "shell/CopyFile.h"
+
+namespace {
+
+bool IsNone(const std::string& name) {
+    return name == NoFileName;
+}
+
+int MoveIntoYear(int DayNr, int Year) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return DateToDayNumber(d, m, Year);
+}
+
+int DayOf1901(int DayNr) {
+    return MoveIntoYear(DayNr, 1901);
+}
+
+std::string Ordinal(int n) {
+    switch (n) {
+    case 1:
+        return "1st";
+    case 2:
+        return "2nd";
+    case 3:
+        return "3rd";
+    default:
+        return std::to_string(n) + "th";
+    }
+}
+
+std::string Int6(int value) {
+    return rt::FormatInt(value, 6);
+}
+
+std::string Real1(double value) {
+    return rt::FormatReal(value, 8, 1);
+}
+
+std::string Decimal1(double value) {
+    return rt::FormatReal(value, 0, 1);
+}
+
+void ShowDate(ui::ComboBox& day, ui::ComboBox& month, ui::Edit& year, int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    day.SetItemIndex(d - 1);
+    month.SetItemIndex(m - 1);
+    year.SetText(Int6(y));
+}
+
+void ShowEndDate(ui::Edit& day, ui::Edit& month, ui::Edit& year, int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    day.SetText(std::to_string(d));
+    month.SetText("  " + MonthName(m));
+    year.SetText(std::to_string(y));
+}
+
+// Vertical centre of a control placed beside `radio`.
+int CentredOn(const ui::Control& radio, int height) {
+    return radio.Top + radio.Height / 2 - height / 2;
+}
+
+} // namespace
+
+bool TCalendarForm::Forage() const {
+    return Crop.CropKind == CropKindForage;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Activation
+// ---------------------------------------------------------------------------------------------------
+void TCalendarForm::FormShow(ui::Control&) {
+    newShowing_ = true;
+}
+
+void TCalendarForm::FormActivate(ui::Control&) {
+    SetCalendarFormLanguage();
+    // Back from a message box or a dialog opened here: what the user did so far stays.
+    if (!newShowing_) return;
+    newShowing_ = false;
+    ready_ = false;
+    activating_ = true;
+
+    GroupBoxWarning.Visible = false;
+    MainButton.Visible = true;
+    BitBtnSaveAs.Visible = true;
+    YearPanelBis.Visible = true;
+    TabSheetDescription.TabVisible = true;
+    TabSheetMode.TabVisible = true;
+    TabSheetRainCriteriaOnset.TabVisible = false;
+    TabSheetTempCriteriaOnset.TabVisible = false;
+    GroupBoxMessageOnset.Visible = false;
+    GroupBoxMessageRain.Visible = false;
+    GroupBoxMessageTemp.Visible = false;
+    ShowSaveButtons();
+
+    year_ = Simulation.OnsetYear;
+    if (year_ < 1901) {
+        int d = 0, m = 0;
+        DayNumberToDate(Crop.FirstCropDay, d, m, year_);
+    }
+    const bool climate = Climate.DescribeClimateForCalendar(year_);
+    ShowClimatePeriod();
+    RangeRainOnset.Enabled = climate;
+    RangeTempOnset.Enabled = climate;
+    DescribeCropForCalendar();
+    GrowingPeriod.ComboBoxM1.SetItemIndex(0);
+    GrowingPeriod.ShowMonthLabels(1);
+
+    const bool laterForageYear = Forage() && Simulation.CultivationYear >= 2;
+    if (laterForageYear) {
+        // The restart of a perennial crop after its first year is not the calendar's: show it only.
+        GroupBoxWarning.Visible = true;
+        YearPanelBis.Visible = false;
+        TabSheetMode.TabVisible = false;
+        MainButton.Visible = false;
+        BitBtnSaveAs.Visible = false;
+        onsetDay_ = Crop.FirstCropDay;
+        lastDay_ = Crop.LastCropDay;
+        gpLength_ = ShowGrowingPeriod(onsetDay_, lastDay_);
+    } else {
+        ReadOnsetPAR(values_.CumulRain, values_.RainSuccessive, values_.RainSuccessiveDays,
+                     values_.DecadeRain, values_.TminDays, values_.TmeanDays, values_.GDDDays,
+                     values_.PercentETo, values_.Tmin, values_.Tmean, values_.GDDSuccessive,
+                     values_.CumulGDD);
+        const bool newCalendar = DialogAccepted;
+        DialogAccepted = false;
+        if (newCalendar) {
+            TabSheetDescription.TabVisible = false;
+            ResetOnsetSettings(loaded_);
+            loaded_.FixedOnsetDay = DayOf1901(Crop.FirstCropDay);
+        } else {
+            MainButton.SetCaption(LangText("Main menu", "Menu principal"));
+            BitBtnSaveAs.Visible = true;
+            if (IsNone(CalendarFile)) {
+                ResetOnsetSettings(loaded_);
+                loaded_.FixedOnsetDay = DayOf1901(Crop.FirstCropDay);
+            } else {
+                LoadCalendarFile(CalendarFileFull, loaded_, values_);
+                CalendarDescriptionEdit.SetText(CalendarDescription);
+            }
+        }
+        window_ = Onset;
+        criterionNr_ = loaded_.CriterionNr;
+        occurrences_ = loaded_.Occurrences;
+        onsetDay_ = Crop.FirstCropDay;
+        ShowCriterionValues();
+        ShowOnsetMode();
+        PlaceOnsetWindowInYear(year_, true);
+        ShowOnsetWindow();
+        GrowingPeriod.ComboBoxM1.SetItemIndex(0);
+        SearchOnsetAndDisplay();
+    }
+
+    GrowingPeriod.ComboBoxPlot.SetItemIndex(1);
+    GrowingPeriod.PlotMeanClimateForCalendar();
+    PanelClimRainOnset.Visible = false;
+    PanelClimTempOnset.Visible = false;
+    RangeRainOnset.Visible = true;
+    RangeTempOnset.Visible = true;
+    GroupBoxCrop.Visible = false;
+    ButtonCropT.Visible = true;
+    GrowingPeriod.GroupBoxCropBis.Visible = false;
+    GrowingPeriod.ButtonCropGP.Visible = true;
+    PageControlCalendar.SetActivePage(laterForageYear ? &TabSheetDescription : &TabSheetMode);
+    BitBtnCancel.SetFocus();
+    ready_ = true;
+    activating_ = false;
+}
+
+void TCalendarForm::ShowSaveButtons() {
+    FileNameEdit.SetText(CalendarFile);
+    CalendarDescriptionEdit.SetText(CalendarDescription);
+    const bool named = !IsNone(CalendarFile);
+    BitBtnSaveAs.SetCaption(named ? LangText("Save as", "Enregistrer sous")
+                                  : LangText("Save on disk", "Enregistrer sur disque"));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDescription, &CalendarDescriptionEdit,
+                                                              &FileImage, &MainButton})
+        c->Visible = named;
+}
+
+void TCalendarForm::DescribeCropForCalendar() {
+    LabelTbase.SetCaption(Decimal1(Crop.Tbase) + " °C");
+    LabelTupper.SetCaption(Decimal1(Crop.Tupper) + " °C");
+    LabelGDtransp.SetCaption(" GDD < " + Decimal1(Crop.TranspirationGDDMin));
+    GrowingPeriod.DescribeCrop();
+    if (Crop.CalendarDaysMode) {
+        LabelLengthCycle.SetCaption(std::to_string(Crop.DaysToMaturity));
+        LabelUnitsLengthCycle.SetCaption(LangText("days", "jours"));
+    } else {
+        LabelLengthCycle.SetCaption(std::to_string(Crop.GDDToMaturity));
+        LabelUnitsLengthCycle.SetCaption(LangText("degree-days", "degrés-jours"));
+    }
+    LabelPerennialEnd1.SetCaption(Forage() ? LangText("Perennial", "Culture")
+                                           : LangText("Annual", "Culture"));
+    LabelPerennialEnd2.SetCaption(Forage() ? LangText("crop", "vivace") : LangText("crop", "annuelle"));
+}
+
+void TCalendarForm::ShowClimatePeriod() {
+    const std::string first = DateText(ClimRecord.PeriodStartDayNumber);
+    const std::string last = DateText(ClimRecord.PeriodEndDayNumber);
+    FromClimLabel.SetCaption(LangText("from: ", "du: ") + first);
+    ToClimLabel.SetCaption(LangText("to: ", "au: ") + last);
+    TopTempLabel.SetCaption(LangText("from: ", "du: ") + first);
+    EndTempLabel.SetCaption(LangText("to: ", "au: ") + last);
+}
+
+void TCalendarForm::ShowCriterionValues() {
+    EditTotRain1.SetText(Int6(values_.CumulRain));
+    EditTotRain2.SetText(Int6(values_.RainSuccessive));
+    EditTotDays.SetText(Int6(values_.RainSuccessiveDays));
+    EditRainDec.SetText(Int6(values_.DecadeRain));
+    EditProcETo.SetText(Int6(values_.PercentETo));
+    EditTmin.SetText(Real1(values_.Tmin));
+    EditDaysTmin.SetText(Int6(values_.TminDays));
+    EditTmean.SetText(Real1(values_.Tmean));
+    EditDaysTmean.SetText(Int6(values_.TmeanDays));
+    EditGDDSum.SetText(Real1(values_.GDDSuccessive));
+    EditDaysGDD.SetText(Int6(values_.GDDDays));
+    EditGDDCumul.SetText(Real1(values_.CumulGDD));
+    ComboBoxOccurenceRain.SetItemIndex(occurrences_ - 1);
+    ComboBoxOccurenceTemp.SetItemIndex(occurrences_ - 1);
+    ui::RadioButton* rain[] = {&CumulRainRadio, &RainPeriodRadio, &RainDecadeRadio, &RainVsEToRadio};
+    ui::RadioButton* temp[] = {&RadioTmin, &RadioTmean, &RadioSumGDD, &RadioGDDcumul};
+    busy_ = true;
+    if (window_.Criterion >= 0 && window_.Criterion <= 3) rain[window_.Criterion]->SetChecked(true);
+    if (window_.AirTCriterion >= 0 && window_.AirTCriterion <= 3)
+        temp[window_.AirTCriterion]->SetChecked(true);
+    busy_ = false;
+}
+
+void TCalendarForm::ShowOnsetMode() {
+    TabSheetRainCriteriaOnset.TabVisible = false;
+    TabSheetTempCriteriaOnset.TabVisible = false;
+    ui::RadioButton* radio = &RadioOnsetDay;
+    if (window_.OnsetGenerated) {
+        if (window_.OnsetByTemperature) {
+            TabSheetTempCriteriaOnset.TabVisible = true;
+            radio = &RadioOnsetTemp;
+        } else {
+            TabSheetRainCriteriaOnset.TabVisible = true;
+            radio = &RadioOnsetRain;
+        }
+    }
+    busy_ = true;
+    radio->SetChecked(true);
+    busy_ = false;
+    PanelCalendar.Top = std::max(14, CentredOn(*radio, PanelCalendar.Height));
+    LabelCal1.SetCaption(window_.OnsetGenerated
+                             ? LangText("Year (start time window)", "Année (début fenêtre de temps)")
+                             : LangText("Year", "Année"));
+}
+
+void TCalendarForm::SelectCriterion(int Nr) {
+    criterionNr_ = Nr;
+    window_.OnsetGenerated = true;
+    window_.OnsetByTemperature = Nr >= 10;
+    ui::RadioButton* radio = nullptr;
+    if (Nr < 10) {
+        window_.Criterion = Nr - 1;
+        ui::RadioButton* rain[] = {&CumulRainRadio, &RainPeriodRadio, &RainDecadeRadio, &RainVsEToRadio};
+        radio = rain[Nr - 1];
+    } else {
+        window_.AirTCriterion = Nr - 11;
+        ui::RadioButton* temp[] = {&RadioTmin, &RadioTmean, &RadioSumGDD, &RadioGDDcumul};
+        radio = temp[Nr - 11];
+    }
+    busy_ = true;
+    radio->SetChecked(true);
+    busy_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The time window
+// ---------------------------------------------------------------------------------------------------
+void TCalendarForm::PlaceOnsetWindowInYear(int Year, bool Activation) {
+    if (onsetDay_ >= 1) onsetDay_ = MoveIntoYear(onsetDay_, Year);
+    if (window_.OnsetGenerated) {
+        if (Year != 1901) window_.WindowFirstDay = MoveIntoYear(window_.WindowFirstDay, Year);
+    } else if (Activation) {
+        window_.WindowFirstDay =
+            Forage() ? DateToDayNumber(PerennialPeriod.RestartDay, PerennialPeriod.RestartMonth, Year)
+                     : DateToDayNumber(1, 1, Year);
+    } else {
+        return;
+    }
+    window_.WindowLastDay = window_.WindowFirstDay + window_.WindowLength - 1;
+    // A window of a climate not linked to a year ends within the year; the searches read it over the
+    // turn of the year.
+    if (Year == 1901)
+        while (window_.WindowLastDay > 365)
+            window_.WindowLastDay -= 365;
+}
+
+void TCalendarForm::ShowOnsetWindow() {
+    EditYearOnset.SetText(Int6(year_));
+    ShowDate(ComboDay0, ComboMonth0, EditYear0, window_.WindowFirstDay);
+    ShowDate(ComboDay0T, ComboMonth0T, EditYear0T, window_.WindowFirstDay);
+    EditDays.SetText(Int6(window_.WindowLength));
+    EditDaysTemp.SetText(Int6(window_.WindowLength));
+    ShowEndDate(EditDayN, EditMonthN, EditYearN, window_.WindowLastDay);
+    ShowEndDate(EditDayNT, EditMonthNT, EditYearNT, window_.WindowLastDay);
+    const bool years = YearsShown();
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&EditYear0, &EditYearN, &EditYear0T, &EditYearNT, &YearPanel})
+        c->Visible = years;
+    LabelYearBis.SetCaption(LangText("Year: ", "Année: ") + std::to_string(year_));
+}
+
+void TCalendarForm::FitWindowToClimate() {
+    int& start = window_.WindowFirstDay;
+    int& end = window_.WindowLastDay;
+    int& length = window_.WindowLength;
+    if (YearsShown()) {
+        const int first = ClimRecord.PeriodStartDayNumber;
+        const int last = ClimRecord.PeriodEndDayNumber;
+        if (start < first || start > last) {
+            start = start < first ? first : last;
+            end = start + length - 1;
+            int d = 0, m = 0;
+            DayNumberToDate(start, d, m, year_);
+        }
+        if (end > last) {
+            end = last;
+            length = end - start + 1;
+        }
+    } else {
+        while (end > 365)
+            end -= 365;
+    }
+    ShowOnsetWindow();
+}
+
+bool TCalendarForm::CheckOnsetWindowCovered(int OldYear, int OldStart) {
+    const int start = window_.WindowFirstDay;
+    const int end = Forage() ? DateToDayNumber(PerennialPeriod.EndDay, PerennialPeriod.EndMonth,
+                                               year_ + PerennialPeriod.EndYearsToAdd)
+                             : start + window_.WindowLength - 1;
+    if (start >= ClimRecord.PeriodStartDayNumber && end <= ClimRecord.PeriodEndDayNumber) return true;
+    std::string text = std::string(LangText(SErrorEN, SErrorFR)) + "\n";
+    if (Forage())
+        text += LangText("The end of the growing period is not covered by the available climatic data",
+                         "La fin de la période de croissance n'est pas couverte par les données climatiques "
+                         "disponibles");
+    else
+        text +=
+            LangText("The ONSET search window is not covered by the available climatic data",
+                     "La période indiquée du début du cycle n'est pas couverte par les données climatiques "
+                     "disponibles");
+    text += " (" + DateText(ClimRecord.PeriodStartDayNumber) + " - " +
+            DateText(ClimRecord.PeriodEndDayNumber) + ")";
+    year_ = OldYear;
+    window_.WindowFirstDay = OldStart;
+    ShowOnsetWindow();
+    ui::ShowMessage(text);
+    return false;
+}
+
+bool TCalendarForm::CheckWindowBeforeEnd(int Start, int Length) {
+    int limit = DateToDayNumber(PerennialPeriod.EndDay, PerennialPeriod.EndMonth,
+                                year_ + PerennialPeriod.EndYearsToAdd);
+    if (PerennialPeriod.GenerateEnd) limit -= PerennialPeriod.EndWindow - 1;
+    if (Start + Length <= limit - 20) return true;
+    ui::ShowMessage(
+        std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
+        LangText("Conflict:   Time window <-> End of growing period (Perennial crop)",
+                 "Conflit:   Fenêtre de temps <-> Fin de la période de croissance (Culture vivace)"));
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Search and display of the onset, the end of the cycle and the growing period
+// ---------------------------------------------------------------------------------------------------
+void TCalendarForm::SearchOnsetAndDisplay() {
+    for (ui::Label* l : {&LabelMessageRain1, &LabelMessageRain2, &LabelMessageTemp1, &LabelMessageTemp2,
+                         &LabelMessageOnset1, &LabelMessageOnset2})
+        l->SetCaption(std::string());
+    GroupBoxMessageRain.Visible = false;
+    GroupBoxMessageTemp.Visible = false;
+    GroupBoxMessageOnset.Visible = false;
+
+    if (criterionNr_ == -9 && onsetDay_ >= 1) onsetDay_ = MoveIntoYear(onsetDay_, year_);
+    std::string message;
+    OnsetDate(criterionNr_, occurrences_, values_, window_, Crop.Tbase, Crop.Tupper, onsetDay_, message);
+    if (!message.empty()) {
+        std::string second;
+        if (onsetDay_ != -9) {
+            second = Language == 1 ? "La " + std::to_string(occurrences_) +
+                                         "e occurrence est en dehors de la fenêtre de temps"
+                                   : Ordinal(occurrences_) + " occurrence is out of the time window";
+        } else {
+            onsetDay_ = window_.WindowLastDay;
+            second =
+                LangText("Onset day: The last day of time window is considered (",
+                         "Le jour de début: Le dernier jour de la fenêtre de temps est pris en compte (") +
+                DateText(onsetDay_) + ")";
+        }
+        const bool rain = criterionNr_ < 11;
+        (rain ? LabelMessageRain1 : LabelMessageTemp1).SetCaption(message);
+        (rain ? LabelMessageRain2 : LabelMessageTemp2).SetCaption(second);
+        (rain ? GroupBoxMessageRain : GroupBoxMessageTemp).Visible = true;
+        LabelMessageOnset1.SetCaption(message);
+        LabelMessageOnset2.SetCaption(second);
+        GroupBoxMessageOnset.Visible = true;
+    }
+    ShowOnsetDate();
+    lastDay_ = DetermineEndOfCycle(onsetDay_, year_);
+    gpLength_ = ShowGrowingPeriod(onsetDay_, lastDay_);
+}
+
+void TCalendarForm::ShowOnsetDate() {
+    if (onsetDay_ >= 1) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(onsetDay_, d, m, y);
+        ComboDay.SetItemIndex(d - 1);
+        ComboMonth.SetItemIndex(m - 1);
+    }
+    if (criterionNr_ == -9) {
+        DateLabelBis.SetCaption(std::string());
+        SpecifyOnsetPanel.Visible = true;
+    } else {
+        SpecifyOnsetPanel.Visible = false;
+        const std::string text = onsetDay_ >= 1 ? DateText(onsetDay_) : std::string();
+        (window_.OnsetByTemperature ? DateLabelTemp : DateLabel).SetCaption(text);
+        DateLabelBis.SetCaption(text);
+        const ui::RadioButton& radio = window_.OnsetByTemperature ? RadioOnsetTemp : RadioOnsetRain;
+        DateLabelBis.Top = CentredOn(radio, DateLabelBis.Height);
+    }
+    if (IsNone(CalendarFile)) onsetText_ = DescribeOnsetCriterion();
+}
+
+int TCalendarForm::DetermineEndOfCycle(int OnsetDay, int Year) {
+    int last = -9;
+    if (OnsetDay >= 1) {
+        if (!Forage()) {
+            if (Crop.CalendarDaysMode) {
+                last = OnsetDay + Crop.DaysToMaturity - 1;
+            } else {
+                const int n = DaysToAccumulateGDD(Crop.GDDToMaturity, OnsetDay, Crop.Tbase, Crop.Tupper,
+                                                  ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+                last = n > 0 ? OnsetDay + n - 1 : -9;
+            }
+        } else {
+            std::string message, text;
+            DetermineEndPeriodDay(Year, last, message, text, Crop.Tbase, Crop.Tupper);
+        }
+    }
+    LabelNoClimateFileBis.Visible = Year == 1901;
+    if (last >= 1) {
+        DateLabelEndBis.SetCaption(DateText(last));
+        LabelErrorMessage.Visible = false;
+    } else {
+        DateLabelEndBis.SetCaption(std::string());
+        LabelErrorMessage.Visible = true;
+    }
+    return last;
+}
+
+int TCalendarForm::ShowGrowingPeriod(int OnsetDay, int LastDay) {
+    TCalendarGrowingPeriodPage& gp = GrowingPeriod;
+    if (OnsetDay < 1 || LastDay < 1) {
+        // No end of the cycle: nothing to draw.
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&gp.Shape1Cycle, &gp.Shape2Cycle, &gp.Shape2CycleBis,
+                                                 &gp.ShapeExtraLine, &gp.ShapeExtraLineBack, &gp.ShapeC1})
+            c->Visible = false;
+        gp.LabelGrowingSeason.SetCaption(std::string());
+        LabelExtraInfoL.SetCaption(std::string());
+        return 0;
+    }
+    int length = 0;
+    if (IsNone(ClimDataSetName)) {
+        while (LastDay < OnsetDay)
+            LastDay += 365;
+        length = LastDay - OnsetDay + 1;
+        if (length < rt::Round(0.4 * Crop.DaysToMaturity)) length += 365;
+    } else {
+        length = LastDay - OnsetDay + 1;
+    }
+    gp.DrawCycleBar(OnsetDay, length);
+    gp.LabelGrowingSeason.SetCaption(DateText(OnsetDay) + " - " + DateText(LastDay) + " " + "(" +
+                                     std::to_string(length) + LangText(" days)", " jours)"));
+    LabelExtraInfoL.SetCaption(Crop.CalendarDaysMode
+                                   ? std::string()
+                                   : " (" + std::to_string(length) + LangText(" days)", " jours)"));
+    return length;
+}
+
+std::string TCalendarForm::DescribeOnsetCriterion() const {
+    const bool fr = Language == 1;
+    if (criterionNr_ == -9) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(onsetDay_ >= 1 ? onsetDay_ : 1, d, m, y);
+        return (fr ? "Début: " : "Onset: ") + std::to_string(d) + " " + MonthName(m);
+    }
+    static const char* const OccurrenceEN[] = {"1st occurrence ", "2nd occurrence ", "3th occurrence "};
+    static const char* const OccurrenceFR[] = {"1ère occurrence ", "2ème occurrence ", "3ème occurrence "};
+    const int o = std::clamp(occurrences_, 1, 3) - 1;
+    std::string text = fr ? OccurrenceFR[o] : OccurrenceEN[o];
+    const rep_OnsetCriteria& v = values_;
+    auto in = [fr](int n) { return (fr ? " en " : " in ") + std::to_string(n) + (fr ? " jours" : " days"); };
+    switch (criterionNr_) {
+    case 1:
+        text += std::to_string(v.CumulRain) + (fr ? " mm pluie cumulée" : " mm cumulative Rain");
+        break;
+    case 2:
+        text += std::to_string(v.RainSuccessive) + (fr ? " mm Pluie" : " mm Rain") + in(v.RainSuccessiveDays);
+        break;
+    case 3:
+        text += std::to_string(v.DecadeRain) + (fr ? " mm Pluie en décade" : " mm Rain in decade");
+        break;
+    case 4:
+        text += (fr ? "Pluie > " : "Rain > ") + std::to_string(v.PercentETo) +
+                (fr ? " % ETo en décade" : " % ETo in decade");
+        break;
+    case 11:
+        text += Decimal1(v.Tmin) + (fr ? " °C Tmin" : " °C Tmin") + in(v.TminDays);
+        break;
+    case 12:
+        text += Decimal1(v.Tmean) + (fr ? " °C Tmoyenne" : " °C Tmean") + in(v.TmeanDays);
+        break;
+    case 13:
+        text += Decimal1(v.GDDSuccessive) + (fr ? " Degrés-jours" : " Growing-degrees") + in(v.GDDDays);
+        break;
+    case 14:
+        text += Decimal1(v.CumulGDD) + (fr ? " Degrès-jours" : " Growing-degrees");
+        break;
+    case 15:
+        text += std::to_string(rt::Round(loaded_.Value)) + (fr ? " % Stress froid" : " % Cold stress") +
+                in(loaded_.SuccessiveDays);
+        break;
+    case 19:
+        text += Decimal1(loaded_.Value) + (fr ? " mm/jour ETo en décade" : " mm/day ETo in decade");
+        break;
+    default:
+        return text;
+    }
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(window_.WindowFirstDay, d, m, y);
+    return text + (fr ? " depuis " : " since ") + std::to_string(d) + "/" + std::to_string(m);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// User's choices
+// ---------------------------------------------------------------------------------------------------
+void TCalendarForm::CumulRainRadioClick(ui::Control& sender) {
+    if (activating_ || busy_) return;
+    const std::pair<const ui::Control*, int> radios[] = {
+        {&CumulRainRadio, 1}, {&RainPeriodRadio, 2}, {&RainDecadeRadio, 3}, {&RainVsEToRadio, 4},
+        {&RadioTmin, 11},     {&RadioTmean, 12},     {&RadioSumGDD, 13},    {&RadioGDDcumul, 14}};
+    for (const auto& [radio, nr] : radios)
+        if (radio == &sender) {
+            SelectCriterion(nr);
+            SearchOnsetAndDisplay();
+            return;
+        }
+}
+
+void TCalendarForm::RadioOnsetDayClick(ui::Control&) {
+    if (activating_ || busy_) return;
+    criterionNr_ = -9;
+    window_.OnsetGenerated = false;
+    window_.OnsetByTemperature = false;
+    ShowOnsetMode();
+    ShowOnsetDate();
+    lastDay_ = DetermineEndOfCycle(onsetDay_, year_);
+    gpLength_ = ShowGrowingPeriod(onsetDay_, lastDay_);
+    GroupBoxMessageOnset.Visible = false;
+}
+
+void TCalendarForm::RadioOnsetRainClick(ui::Control&) {
+    if (activating_ || busy_) return;
+    window_.OnsetByTemperature = false;
+    SelectCriterion(std::clamp(window_.Criterion, 0, 3) + 1);
+    ShowOnsetMode();
+    ComboBoxOccurenceRain.SetItemIndex(occurrences_ - 1);
+    SearchOnsetAndDisplay();
+}
+
+void TCalendarForm::RadioOnsetTempClick(ui::Control&) {
+    if (activating_ || busy_) return;
+    SelectCriterion(std::clamp(window_.AirTCriterion, 0, 3) + 11);
+    ShowOnsetMode();
+    ComboBoxOccurenceTemp.SetItemIndex(occurrences_ - 1);
+    SearchOnsetAndDisplay();
+}
+
+void TCalendarForm::ComboDayChange(ui::Control&) {
+    if (activating_ || busy_) return;
+    DateControlsToDayNumber(ComboDay, ComboMonth, EditYearOnset, onsetDay_);
+    busy_ = true;
+    RadioOnsetDay.SetChecked(true);
+    busy_ = false;
+    RadioOnsetDayClick(RadioOnsetDay);
+}
+
+void TCalendarForm::ReadIntegerField(ui::Edit& Edit, int& Value, int Minimum, int Maximum) {
+    const std::string text = rt::Trim(Edit.Text());
+    int v = 0;
+    if (!rt::TryStrToInt(text, v)) {
+        Edit.SetText(Int6(Value));
+        throw rt::ConvertError(text);
+    }
+    CheckIntegerRange(v, Minimum, Maximum, Edit, 6);
+    Value = v;
+}
+
+void TCalendarForm::ReadRealField(ui::Edit& Edit, double& Value, double Minimum, double Maximum) {
+    const std::string text = rt::Trim(Edit.Text());
+    double v = 0.0;
+    if (!rt::TryStrToFloat(text, v)) {
+        Edit.SetText(Real1(Value));
+        throw rt::ConvertError(text);
+    }
+    CheckRealRange(v, 8, 1, Minimum, Maximum, Edit);
+    Value = v;
+}
+
+void TCalendarForm::ValueFieldExit(ui::Control& sender) {
+    if (activating_) return;
+    rep_OnsetCriteria& v = values_;
+    int nr = 0;
+    if (&sender == &EditTotRain1) {
+        ReadIntegerField(EditTotRain1, v.CumulRain, 0, 1000); // ReadRainThreshold
+        nr = 1;
+    } else if (&sender == &EditTotRain2) {
+        ReadIntegerField(EditTotRain2, v.RainSuccessive, 0, 1000);
+        nr = 2;
+    } else if (&sender == &EditTotDays) {
+        ReadIntegerField(EditTotDays, v.RainSuccessiveDays, 1, 60); // ReadSuccessiveDays
+        nr = 2;
+    } else if (&sender == &EditRainDec) {
+        ReadIntegerField(EditRainDec, v.DecadeRain, 0, 1000);
+        nr = 3;
+    } else if (&sender == &EditProcETo) {
+        ReadIntegerField(EditProcETo, v.PercentETo, 1, 500); // ReadPercentETo
+        nr = 4;
+    } else if (&sender == &EditTmin) {
+        ReadRealField(EditTmin, v.Tmin, 0.0, 45.0); // ReadTemperatureThreshold
+        nr = 11;
+    } else if (&sender == &EditDaysTmin) {
+        ReadIntegerField(EditDaysTmin, v.TminDays, 1, 60);
+        nr = 11;
+    } else if (&sender == &EditTmean) {
+        ReadRealField(EditTmean, v.Tmean, 0.0, 45.0);
+        nr = 12;
+    } else if (&sender == &EditDaysTmean) {
+        ReadIntegerField(EditDaysTmean, v.TmeanDays, 1, 60);
+        nr = 12;
+    } else if (&sender == &EditGDDSum) {
+        ReadRealField(EditGDDSum, v.GDDSuccessive, 0.1, 5000.0); // ReadGDDThreshold
+        nr = 13;
+    } else if (&sender == &EditDaysGDD) {
+        ReadIntegerField(EditDaysGDD, v.GDDDays, 1, 60);
+        nr = 13;
+    } else if (&sender == &EditGDDCumul) {
+        ReadRealField(EditGDDCumul, v.CumulGDD, 0.1, 5000.0);
+        nr = 14;
+    } else {
+        return;
+    }
+    SelectCriterion(nr);
+    SearchOnsetAndDisplay();
+}
+
+void TCalendarForm::ComboBoxOccurenceChange(ui::Control& sender) {
+    if (activating_) return;
+    const int index = static_cast<ui::ComboBox&>(sender).ItemIndex();
+    if (index < 0) return;
+    occurrences_ = index + 1;
+    ComboBoxOccurenceRain.SetItemIndex(index);
+    ComboBoxOccurenceTemp.SetItemIndex(index);
+    SearchOnsetAndDisplay();
+}
+
+void TCalendarForm::ComboDay0Change(ui::Control& sender) {
+    if (activating_ || busy_) return;
+    const bool temp = &sender == &ComboDay0T || &sender == &ComboMonth0T;
+    ui::ComboBox& day = temp ? ComboDay0T : ComboDay0;
+    ui::ComboBox& month = temp ? ComboMonth0T : ComboMonth0;
+    const int start = DateToDayNumber(day.ItemIndex() + 1, month.ItemIndex() + 1, year_);
+    if (Forage() && !CheckWindowBeforeEnd(start, window_.WindowLength)) {
+        ShowOnsetWindow();
+        return;
+    }
+    window_.WindowFirstDay = start;
+    window_.WindowLastDay = start + window_.WindowLength - 1;
+    FitWindowToClimate();
+    SearchOnsetAndDisplay();
+}
+
+void TCalendarForm::EditDaysExit(ui::Control& sender) {
+    if (activating_) return;
+    int length = window_.WindowLength;
+    ReadIntegerField(static_cast<ui::Edit&>(sender), length, 1, 1000);
+    if (Forage() && !CheckWindowBeforeEnd(window_.WindowFirstDay, length)) {
+        ShowOnsetWindow();
+        return;
+    }
+    window_.WindowLength = length;
+    window_.WindowLastDay = window_.WindowFirstDay + length - 1;
+    FitWindowToClimate();
+    SearchOnsetAndDisplay();
+}
+
+void TCalendarForm::EditYear0Exit(ui::Control& sender) {
+    if (activating_) return;
+    int year = year_;
+    ReadIntegerField(static_cast<ui::Edit&>(sender), year, 1902, 2099); // ReadYearField
+    ChangeYear(year);
+}
+
+void TCalendarForm::ChangeYear(int NewYear) {
+    const int oldYear = year_;
+    const int oldStart = window_.WindowFirstDay;
+    year_ = NewYear;
+    window_.WindowFirstDay = DateToDayNumber(ComboDay0.ItemIndex() + 1, ComboMonth0.ItemIndex() + 1, NewYear);
+    if (!CheckOnsetWindowCovered(oldYear, oldStart)) return;
+    window_.WindowLastDay = window_.WindowFirstDay + window_.WindowLength - 1;
+    FitWindowToClimate();
+    SearchOnsetAndDisplay();
+}
+
+void TCalendarForm::SpinButtonYearUpClick(ui::Control&) {
+    if (year_ < ClimRecord.PeriodEndYear) ChangeYear(year_ + 1);
+}
+
+void TCalendarForm::SpinButtonYearDownClick(ui::Control&) {
+    if (year_ > ClimRecord.PeriodStartYear) ChangeYear(year_ - 1);
+}
+
+void TCalendarForm::ComboBoxM1Change(ui::Control&) {
+    if (activating_) return;
+    GrowingPeriod.ShowMonthLabels(GrowingPeriod.FirstMonth());
+    if (gpLength_ > 0) GrowingPeriod.DrawCycleBar(onsetDay_, gpLength_);
+    GrowingPeriod.PlotMeanClimateForCalendar();
+}
+
+void TCalendarForm::ComboBoxPlotChange(ui::Control&) {
+    GrowingPeriod.PlotMeanClimateForCalendar();
+}
+
+void TCalendarForm::PageControlCalendarChange(ui::Control&) {
+    if (PageControlCalendar.ActivePage() != &TabSheetCrop) return;
+    // The plot follows the criterion; a rain criterion shows rain and ETo, a fixed onset keeps the choice.
+    int item = GrowingPeriod.ComboBoxPlot.ItemIndex();
+    if (criterionNr_ >= 1 && criterionNr_ <= 4)
+        item = 1;
+    else if (criterionNr_ == 11 || criterionNr_ == 12)
+        item = 4;
+    else if (criterionNr_ == 13 || criterionNr_ == 14)
+        item = 5;
+    else if (criterionNr_ == 15)
+        item = 7;
+    else if (criterionNr_ == 19)
+        item = 2;
+    if (item != GrowingPeriod.ComboBoxPlot.ItemIndex()) {
+        GrowingPeriod.ComboBoxPlot.SetItemIndex(item);
+        GrowingPeriod.PlotMeanClimateForCalendar();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Saving and the exits
+// ---------------------------------------------------------------------------------------------------
+bool TCalendarForm::CalendarChanged() const {
+    if (rt::Trim(CalendarDescriptionEdit.Text()) != rt::Trim(CalendarDescription)) return true;
+    if (criterionNr_ == -9) return onsetDay_ < 1 || DayOf1901(onsetDay_) != loaded_.FixedOnsetDay;
+    if (criterionNr_ != loaded_.CriterionNr || occurrences_ != loaded_.Occurrences) return true;
+    double value = loaded_.Value;
+    int days = loaded_.SuccessiveDays;
+    const rep_OnsetCriteria& v = values_;
+    switch (criterionNr_) {
+    case 1:
+        value = v.CumulRain;
+        break;
+    case 2:
+        value = v.RainSuccessive;
+        days = v.RainSuccessiveDays;
+        break;
+    case 3:
+        value = v.DecadeRain;
+        break;
+    case 4:
+        value = v.PercentETo;
+        break;
+    case 11:
+        value = v.Tmin;
+        days = v.TminDays;
+        break;
+    case 12:
+        value = v.Tmean;
+        days = v.TmeanDays;
+        break;
+    case 13:
+        value = v.GDDSuccessive;
+        days = v.GDDDays;
+        break;
+    case 14:
+        value = v.CumulGDD;
+        break;
+    default:
+        break;
+    }
+    if (rt::Round(100.0 * value) != rt::Round(100.0 * loaded_.Value)) return true;
+    const bool withDays = criterionNr_ == 2 || (criterionNr_ >= 11 && criterionNr_ <= 13);
+    if (withDays && days != loaded_.SuccessiveDays) return true;
+    return DayOf1901(window_.WindowFirstDay) != Onset.WindowFirstDay ||
+           window_.WindowLength != Onset.WindowLength;
+}
+
+void TCalendarForm::SaveCalendar(const std::string& FileName) {
+    CalendarDescription = CalendarDescriptionEdit.Text();
+    rep_CalendarOnset settings = loaded_;
+    settings.CriterionNr = criterionNr_;
+    settings.FixedOnsetDay = onsetDay_;
+    settings.Occurrences = occurrences_;
+    SaveCalendarFile(FileName, settings, values_, window_);
+    WriteOnsetPAR(values_.CumulRain, values_.RainSuccessive, values_.RainSuccessiveDays, values_.DecadeRain,
+                  values_.TminDays, values_.TmeanDays, values_.GDDDays, values_.PercentETo, values_.Tmin,
+                  values_.Tmean, values_.GDDSuccessive, values_.CumulGDD);
+    // What was saved is what the calendar holds from now on.
+    LoadCalendarFile(FileName, loaded_, values_);
+    Onset = window_;
+    Onset.WindowFirstDay = DayOf1901(window_.WindowFirstDay);
+    Onset.WindowLastDay = Onset.WindowFirstDay + Onset.WindowLength - 1;
+
+    Crop.FirstCropDay = onsetDay_;
+    Simulation.OnsetYear = year_;
+    if (criterionNr_ != -9) {
+        Simulation.PeriodFollowsCrop = false;
+        Simulation.FirstSimDay = Onset.WindowFirstDay;
+    }
+    // A cycle whose end could not be found keeps its previous last day rather than -9.
+    if (lastDay_ >= 1) Crop.LastCropDay = lastDay_;
+    if (Forage() && gpLength_ > 0) {
+        // AdjustPerennialCycle: the cycle of a perennial crop is its growing period.
+        Crop.DaysToMaturity = Crop.LastCropDay - Crop.FirstCropDay + 1;
+        CycleGDDFromDay(CropCycleLengths, Crop.DaysToMaturity, Crop.FirstCropDay, Crop.Tbase, Crop.Tupper,
+                        Crop.GDDToMaturity, Crop.GDDToSenescenceStart, Crop.DaysToMaturity,
+                        Crop.DaysToSenescenceStart, Crop.CalendarDaysMode);
+        DeriveCropTimings();
+    }
+    if (DisplayTheCalendar) {
+        const bool warning = criterionNr_ != -9 && !LabelMessageOnset1.Caption().empty();
+        DisplayTheCalendar->GroupBoxWarningOnset.Visible = warning;
+        DisplayTheCalendar->LabelMessageOnset.SetCaption(warning ? LabelMessageOnset1.Caption()
+                                                                 : std::string());
+        DisplayTheCalendar->LabelOnsetDay.SetCaption(warning ? LabelMessageOnset2.Caption() : std::string());
+    }
+}
+
+void TCalendarForm::KeepNewYear() {
+    Crop.FirstCropDay = onsetDay_;
+    Simulation.OnsetYear = year_;
+    if (criterionNr_ != -9) {
+        Simulation.PeriodFollowsCrop = false;
+        Simulation.FirstSimDay = Onset.WindowFirstDay;
+    }
+}
+
+void TCalendarForm::MainButtonClick(ui::Control&) {
+    if (CalendarChanged()) {
+        ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
+        ConfirmForm->LabelFileType.SetCaption(LangText("to Calendar File ?", "au Fichier de Calendrier ?"));
+        ConfirmForm->BitBtnCancel.Enabled = true;
+        ConfirmForm->ShowModal();
+        if (ConfirmForm->CheckBoxCancel.Checked()) return;
+        if (ConfirmForm->CheckBoxYes.Checked()) SaveCalendar(CalendarFileFull);
+    } else if (year_ != Simulation.OnsetYear) {
+        KeepNewYear();
+    }
+    ready_ = false;
+    ModalResult = ui::mrOk;
+}
+
+bool TCalendarForm::OfferSaveAs(const std::string& Description) {
+    DialogAccepted = false;
+    CopyMenu->EditOldName.SetText(CalendarFile);
+    CopyMenu->EditExt.SetText("CAL");
+    CopyMenu->EditDescription.SetText(Description);
+    CopyMenu->ShowModal();
+    if (!DialogAccepted) return false;
+    DialogAccepted = false;
+    CalendarDescriptionEdit.SetText(CopyMenu->EditDescription.Text());
+    SaveCalendar(CalendarFileFull);
+    return true;
+}
+
+void TCalendarForm::BitBtnSaveAsClick(ui::Control&) {
+    if (!OfferSaveAs(DescribeOnsetCriterion())) return;
+    ready_ = false;
+    ModalResult = ui::mrOk;
+}
+
+void TCalendarForm::BitBtnCancelClick(ui::Control&) {
+    ready_ = false;
+    ModalResult = ui::mrCancel;
+}
+
+void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
+    if (!ready_) return;
+    if (!IsNone(CalendarFile)) {
+        if (CalendarChanged()) {
+            ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
+            ConfirmForm->LabelFileType.SetCaption(
+                LangText("to Calendar File ?", "au Fichier de Calendrier ?"));
+            ConfirmForm->BitBtnCancel.Enabled = true;
+            ConfirmForm->ShowModal();
+            if (ConfirmForm->CheckBoxCancel.Checked()) {
+                action = ui::caNone;
+                return;
+            }
+            if (ConfirmForm->CheckBoxYes.Checked()) SaveCalendar(CalendarFileFull);
+        }
+    } else {
+        OfferSaveAs(CalendarDescriptionEdit.Text());
+    }
+    ready_ = false;
+}

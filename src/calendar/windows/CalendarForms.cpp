@@ -1,0 +1,12 @@
+#include "calendar/windows/CalendarForms.h"
+
+#include "calendar/windows/Calendar.h"
+#include "calendar/windows/DisplayCalendar.h"
+#include "calendar/windows/NextOnsets.h"
+
+// The windows are never destroyed: they live as long as the program, as the windows that use them.
+void CreateCalendarForms() {
+    if (!CalendarForm) CalendarForm = new TCalendarForm;
+    if (!DisplayTheCalendar) DisplayTheCalendar = new TDisplayTheCalendar;
+    if (!NextDaysMenu) NextDaysMenu = new TNextDaysMenu;
+}

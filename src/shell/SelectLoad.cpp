@@ -1,0 +1,463 @@
+// Loading the file chosen in the selection dialog into the shared state, kind by kind.
+#include "shell/Select.h"
+
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "core/SoilFile.h"
+#include "core/TempProcessing.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace {
+
+bool IsNone(const std::string& name) {
+    return name == NoFileName;
+}
+
+// Everything a load can change. A file that turns out to be unreadable half-way through its load puts
+// all of it back, so that the current files stay current and consistent with their data.
+struct SharedStateCopy {
+// clang-format off
+#define SELECT_SHARED_STATE(X)                                                                              \
+    X(ProgramSettings) X(OutputFilePrefix) X(IniPercentTAW)                                                 \
+    X(SoilFile) X(SoilFileFull) X(SoilDescription)                                                          \
+    X(CalendarFile) X(CalendarFileFull) X(CalendarDescription)                                              \
+    X(CropFile) X(CropFileFull) X(CropDescription)                                                          \
+    X(ClimFile) X(ClimFileFull) X(ClimDescription) X(ClimDataSetName) X(ClimDataSetDescription)             \
+    X(EToFile) X(EToFileFull) X(EToDescription)                                                             \
+    X(RainFile) X(RainFileFull) X(RainDescription)                                                          \
+    X(TemperatureFile) X(TemperatureFileFull) X(TemperatureDescription)                                     \
+    X(CO2File) X(CO2FileFull) X(CO2Description)                                                             \
+    X(IrrigationFile) X(IrrigationFileFull) X(IrrigationDescription)                                        \
+    X(ManagementFile) X(ManagementFileFull) X(ManagementDescription)                                        \
+    X(SWCIniFile) X(SWCIniFileFull) X(SWCIniDescription)                                                    \
+    X(ProjectFile) X(ProjectFileFull) X(ProjectDescription)                                                 \
+    X(MultipleProjectFile) X(MultipleProjectFileFull) X(MultipleProjectDescription)                         \
+    X(OffSeasonFile) X(OffSeasonFileFull) X(OffSeasonDescription)                                           \
+    X(GroundWaterFile) X(GroundWaterFileFull) X(GroundWaterDescription)                                     \
+    X(ObservationsFile) X(ObservationsFileFull) X(ObservationsDescription) X(ProgramParametersFileFull)     \
+    X(Simulation) X(ClimRecord) X(EToRecord) X(RainRecord) X(TemperatureRecord)                             \
+    X(Crop) X(CropCycleLengths) X(PerennialPeriod)                                                          \
+    X(SoilProfile) X(SoilHorizons) X(SoilCompartments) X(NrCompartments)                                    \
+    X(FieldManagement) X(IrrigationMode) X(IrrigationMethod) X(IrriTimeCriterion) X(IrriDepthCriterion)     \
+    X(IrrigationDay1) X(IrriBeforeSeason) X(IrriAfterSeason) X(IrriECwBeforeSeason) X(IrriECwAfterSeason)   \
+    X(GroundWaterDepth) X(GroundWaterEC) X(Onset)                                                           \
+    X(WaterTotals) X(SaltTotals) X(SeasonTotals) X(RootZoneWater) X(RootZoneSalt) X(PreviousDayValid)       \
+    X(DayETo) X(DayRain) X(DayIrrigation) X(DayTmin) X(DayTmax) X(DayRunoff) X(DayInfiltration)             \
+    X(DayDrainage) X(DayCapillaryRise) X(DayEx) X(DayE) X(DayTrx) X(DayTr)                                  \
+    X(SurfaceWater) X(SurfaceWaterEC) X(SubmergedDays) X(RootingDepth)                                      \
+    X(CanopyCover) X(CanopyCoverPrev) X(CanopyCoverMaxReached) X(DayExtraSalt) X(DayTrW) X(DrainageEC)      \
+    X(DaySaltInflow) X(SurfaceWaterAtDayStart) X(EvapSurfaceFlag) X(RunCO2)
+    // clang-format on
+
+#define SELECT_MEMBER(v) decltype(::v) v##_ = ::v;
+    SELECT_SHARED_STATE(SELECT_MEMBER)
+#undef SELECT_MEMBER
+
+    void Restore() const {
+#define SELECT_RESTORE(v) ::v = v##_;
+        SELECT_SHARED_STATE(SELECT_RESTORE)
+#undef SELECT_RESTORE
+    }
+#undef SELECT_SHARED_STATE
+};
+
+// The header values of a crop file that decide whether its cycle fits the temperature data.
+struct CropCycleHeader {
+    bool Sown = false;
+    bool Transplanted = false;
+    bool CalendarDays = true;
+    double Tbase = 0.0;
+    double Tupper = 0.0;
+    int GDDCycle = 0;
+};
+
+CropCycleHeader ReadCropCycleHeader(const std::string& cropFileName) {
+    const std::string path = (cropFileName == "DEFAULT.CRO" ? SimulPath : DataPath) + cropFileName;
+    rt::TextReader f(path);
+    CropCycleHeader h;
+    f.SkipLines(4);
+    const int planting = f.ReadInt(); // 1 sown, 0 transplanted, -9 regrowth
+    h.Sown = planting == 1;
+    h.Transplanted = planting == 0;
+    h.CalendarDays = f.ReadInt() != 0;
+    f.SkipLine();
+    h.Tbase = f.ReadReal();
+    h.Tupper = f.ReadReal();
+    h.GDDCycle = f.ReadInt();
+    return h;
+}
+
+std::string ClimateNoneDescription() {
+    return LangText("Specify climatic data when Running Selvanor",
+                    "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+}
+
+// A climate data set that covers one whole year not linked to a year repeats into the crop's last year.
+void ExtendAnyYearClimateToCrop() {
+    if (!IsNone(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+        ExtendClimRecordToYearEnd(Crop.LastCropDay);
+}
+
+// After a series changed: the climate period and everything kept inside it.
+void FitToClimate() {
+    CombineClimateRecords();
+    MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
+    ExtendAnyYearClimateToCrop();
+    FitSimPeriodToCrop();
+    FitOnsetWindowToClimate();
+}
+
+// The first day of the crop placed in the first year of the temperature data, and its stages for it.
+void ShiftCropToTemperatureYear() {
+    Crop.FirstCropDay = ShiftDayToTemperatureYear(Crop.FirstCropDay, false);
+    UpdateCropDaysFromGDD(Crop.FirstCropDay);
+    DeriveCropTimings();
+}
+
+void AfterGroundwaterChange() {
+    AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+    if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+}
+
+void ShowProjectNotLoaded() {
+    ui::ShowMessage(
+        std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
+        LangText("Project NOT loaded", "Projet non chargé") + "\n" +
+        LangText("Missing Environment and/or Simulation file(s)",
+                 "Fichier(s) d'Environnement et/ou de Simulation manquant(s)") +
+        "\n" +
+        LangText(" 'Display content' in 'Select project file' menu for list of missing files",
+                 " 'Afficher contenu' dans le menu 'Sélectionner Fichier de projet' pour la liste "
+                 "des fichiers manquants"));
+}
+
+bool RunFilesPresent(const std::string& projectFull, int runNr) {
+    bool all = false;
+    std::array<bool, ProjectFileEntries> present{};
+    CheckProjectRunFiles(projectFull, runNr, all, present);
+    return all;
+}
+
+} // namespace
+
+bool TSelectMenu::LoadSelection() {
+    const std::string kind = FileExtEdit.Text();
+    const std::string chosen = SelectedFileName;
+    const SharedStateCopy before;
+    try {
+        if (kind == "CLI")
+            LoadSelectedClimateFile();
+        else
+            LoadSelectedFile();
+        return true;
+    } catch (const std::exception& e) {
+        before.Restore();
+        FileExtEdit.SetText(kind);
+        SelectedFileName = chosen;
+        std::string text = ui::Application::ExceptionText(e);
+        if (text.find(chosen) == std::string::npos) text += "\n" + chosen;
+        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" + text);
+        return false;
+    }
+}
+
+void TSelectMenu::LoadSelectedFile() {
+    const std::string kind = FileExtEdit.Text();
+    const std::string& name = SelectedFileName;
+    const bool none = IsNone(name);
+    auto full = [&](const std::string& folder) { return none ? std::string(NoFileName) : folder + name; };
+
+    if (kind == "SOL") {
+        if (name == SoilFile) return;
+        SoilFile = name;
+        SoilFileFull = full(name == "DEFAULT.SOL" ? SimulPath : DataPath);
+        LoadSoilProfile(SoilFileFull);
+        FinishSoilProfile();
+        AfterGroundwaterChange();
+    } else if (kind == "GWT") {
+        if (name == GroundWaterFile) return;
+        GroundWaterFile = name;
+        GroundWaterFileFull = full(DataPath);
+        if (!none) {
+            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+        } else {
+            GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
+            GroundWaterDepth = -9;
+            GroundWaterEC = -9.0;
+            ProgramSettings.GroundwaterConstant = true;
+        }
+        AfterGroundwaterChange();
+    } else if (kind == "MAN") {
+        if (name == ManagementFile) return;
+        ManagementFile = name;
+        ManagementFileFull = full(DataPath);
+        if (!none)
+            LoadFieldManagement(ManagementFileFull);
+        else
+            SetFieldManagementToNone();
+        rep_EffectStress& effects = Simulation.FertilityEffects;
+        FullCanopyDaysFertilityStress(
+            Crop.DaysToEmergence, Crop.DaysToCCx, Crop.DaysToSenescenceStart, FieldManagement.FertilityStress,
+            effects.CCxReduction, effects.CGCReduction, Crop.DaysToCCxFertility, Crop.FloweringDeterminancy,
+            Crop.FloweringDays, Crop.DaysToFloweringStart, Crop.CCx, Crop.CGC, Crop.CCo);
+    } else if (kind == "OFF") {
+        if (name == OffSeasonFile) return;
+        OffSeasonFile = name;
+        OffSeasonFileFull = full(DataPath);
+        if (!none)
+            LoadOffSeasonFile(OffSeasonFileFull);
+        else
+            SetOffSeasonToNone();
+    } else if (kind == "IRR") {
+        IrrigationFile = name;
+        IrrigationFileFull = full(DataPath);
+        Simulation.IrriECwSeason = 0.0;
+        if (!none) {
+            LoadIrrigationHeader(IrrigationFileFull);
+        } else {
+            ProgramSettings.WettedSurfaceSeason = 100;
+            if (IrrigationMode >= 1 && IrrigationMode <= 3)
+                SetIrrigationToNone();
+            else // already rainfed: only the text of the file that was current goes
+                IrrigationDescription = LangText("Rainfed cropping", "Culture pluviale");
+        }
+    } else if (kind == "SW0") {
+        SWCIniFile = name;
+        SWCIniFileFull = full(DataPath);
+        if (!none) {
+            // Read by the caller after the dialog; read here on trial, so that a file that cannot be read
+            // is refused while the user can still choose another.
+            const SharedStateCopy keep;
+            double surfaceWater = 0.0;
+            rep_IniSWC profile;
+            LoadInitialConditionsFile(SWCIniFileFull, surfaceWater, profile);
+            keep.Restore();
+        } else {
+            SetInitialConditionsToNone();
+            Simulation.StartCanopyCover = -9.0;
+            Simulation.StartBiomass = 0.0;
+            Simulation.StartRootingDepth = -9.0;
+        }
+    } else if (kind == "CRO") {
+        if (name == CropFile) return;
+        const CropCycleHeader h = ReadCropCycleHeader(name);
+        if (!h.CalendarDays) {
+            const double available =
+                GDDRemainingInData(Crop.FirstCropDay, h.Tbase, h.Tupper, ProgramSettings.DefaultTmin,
+                                   ProgramSettings.DefaultTmax);
+            if (h.GDDCycle > available) {
+                CheckGDDForCropCycle(h.GDDCycle, TemperatureRecord.PeriodStartText,
+                                     TemperatureRecord.PeriodEndText, Crop.FirstCropDay, available);
+                return;
+            }
+        }
+        Simulation.CultivationYear = 1;
+        CropFile = name;
+        CropFileFull = (name == "DEFAULT.CRO" ? SimulPath : DataPath) + name;
+        ReadCropFile(CropFileFull);
+        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        DeriveCropTimings();
+        if (IsNone(ClimDataSetName))
+            MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
+        else
+            Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+        ExtendAnyYearClimateToCrop();
+        FitSimPeriodToCrop();
+        if (Crop.CropKind == CropKindForage) AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+    } else if (kind == "PLU" || kind == "ETo" || kind == "TMP") {
+        std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
+        std::string& fileFull = kind == "PLU"   ? RainFileFull
+                                : kind == "ETo" ? EToFileFull
+                                                : TemperatureFileFull;
+        std::string& description = kind == "PLU"   ? RainDescription
+                                   : kind == "ETo" ? EToDescription
+                                                   : TemperatureDescription;
+        rep_clim& record = kind == "PLU" ? RainRecord : kind == "ETo" ? EToRecord : TemperatureRecord;
+        if (name == file) return;
+        file = name;
+        fileFull = full(DataPath);
+        if (!none) {
+            LoadClimateHeader(fileFull, description, record);
+            CompleteClimRecord(record);
+        } else {
+            if (kind == "PLU")
+                description = LangText("Specify Rain data when Running Selvanor",
+                                       "Préciser les précipitations lors de l'exécution d'Selvanor");
+            else if (kind == "ETo")
+                description = LangText("Specify ETo data when Running Selvanor",
+                                       "Spécifier ETo lors de l'exécution d'Selvanor");
+            else
+                description = DefaultTemperatureDescription();
+            record = rep_clim{}; // no records, "any date" at both ends, not linked to a year
+            if (kind == "ETo") DayETo = 5.0;
+        }
+        FitToClimate();
+    } else if (kind == "CO2") {
+        if (name == CO2File) return;
+        CO2File = name;
+        CO2FileFull = full(name == "MaunaLoa.CO2" ? SimulPath : DataPath);
+        LoadCO2Description(CO2FileFull, CO2Description);
+    } else if (kind == "PRO") {
+        // Leaving the dialog without a project while none was loaded keeps the files chosen one by one.
+        if (none && IsNone(ProjectFile) && IsNone(MultipleProjectFile)) return;
+        LoadInitialSettings();
+        if (none) return;
+        const std::string path = DataPath + name;
+        if (!RunFilesPresent(path, 1)) {
+            ShowProjectNotLoaded();
+            return;
+        }
+        ProjectFile = name;
+        ProjectFileFull = path;
+        ReadFileDescription(path, ProjectDescription);
+        LoadProjectRun(path, 1);
+        StoreProjectBaseName(name);
+    } else if (kind == "PRM") {
+        if (none && IsNone(ProjectFile) && IsNone(MultipleProjectFile)) return;
+        LoadInitialSettings();
+        if (!none) {
+            const std::string path = DataPath + name;
+            const int runs = CountProjectRuns(path);
+            for (int run = 1; run <= runs; ++run) {
+                if (!RunFilesPresent(path, run)) {
+                    ShowProjectNotLoaded();
+                    return;
+                }
+            }
+            MultipleProjectFile = name;
+            MultipleProjectFileFull = path;
+            ReadFileDescription(path, MultipleProjectDescription);
+            LoadProjectRun(path, 1);
+            StoreProjectBaseName(name);
+            Simulation.IsMultipleRun = true;
+            Simulation.RunCount = runs;
+            CheckKeepSWCRuns(path, runs, Simulation.AnyRunKeepsProfile, Simulation.KeepProfileMaxRootDepth);
+        }
+        ProjectFile = NoFileName;
+        ProjectFileFull = NoFileName;
+        ProjectDescription = LangText("No specific project", "Pas de projet spécifique");
+    } else if (kind == "OBS") {
+        ObservationsFile = name;
+        ObservationsFileFull = full(ObsPath);
+        if (!none)
+            ObservationsDescription = ReadFirstLine(ObservationsFileFull);
+        else
+            ObservationsDescription = LangText("No field observations", "Pas des données de terrain");
+    } else if (kind == "CAL") {
+        CalendarFile = name;
+        CalendarFileFull = full(DataPath);
+        if (!none) {
+            Simulation.CropDay1Selected = Crop.FirstCropDay;
+            LoadCalendarOnset(CalendarFileFull, Onset.OnsetGenerated, Onset.OnsetByTemperature,
+                              Simulation.OnsetYear, Crop.FirstCropDay);
+        } else {
+            SetCalendarToNone();
+        }
+    }
+}
+
+void TSelectMenu::LoadSelectedClimateFile() {
+    const std::string name = SelectedFileName;
+    if (name == ClimFile) return;
+    ClimFile = name;
+    ClimFileFull = IsNone(name) ? std::string(NoFileName) : DataPath + name;
+
+    std::string temperatureName = NoFileName, etoName = NoFileName, rainName = NoFileName;
+    std::string co2Name = "MaunaLoa.CO2";
+    bool rejected = false;
+    if (!IsNone(name)) {
+        // The names go to locals: each series is then loaded as if chosen in the dialog of its own kind,
+        // which loads it only when it differs from the current one.
+        LoadClimateFile(ClimFileFull, ClimDescription, temperatureName, etoName, rainName, co2Name);
+        if (!Crop.CalendarDaysMode && temperatureName != TemperatureFile) {
+            // A crop timed in degree-days must find its cycle in the new temperature data.
+            const std::string file = TemperatureFile, fileFull = TemperatureFileFull;
+            const std::string description = TemperatureDescription;
+            const rep_clim record = TemperatureRecord;
+            TemperatureFile = temperatureName;
+            if (!IsNone(temperatureName)) {
+                TemperatureFileFull = DataPath + temperatureName;
+                LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
+                CompleteClimRecord(TemperatureRecord);
+                const int shifted = ShiftDayToTemperatureYear(Crop.FirstCropDay, false);
+                const double available =
+                    GDDRemainingInData(shifted, Crop.Tbase, Crop.Tupper, ProgramSettings.DefaultTmin,
+                                       ProgramSettings.DefaultTmax);
+                if (Crop.GDDToMaturity <= available) {
+                    Crop.FirstCropDay = shifted;
+                    UpdateCropDaysFromGDD(Crop.FirstCropDay);
+                    DeriveCropTimings();
+                } else {
+                    rejected = true;
+                    CheckGDDForCropCycle(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                         TemperatureRecord.PeriodEndText, shifted, available);
+                }
+            } else {
+                TemperatureFileFull = NoFileName;
+                TemperatureRecord.PeriodStartYear = 1901;
+                ShiftCropToTemperatureYear();
+            }
+            // The series itself is loaded below, with everything that follows from it.
+            TemperatureFile = file;
+            TemperatureFileFull = fileFull;
+            TemperatureDescription = description;
+            TemperatureRecord = record;
+        }
+    } else {
+        ClimDescription = ClimateNoneDescription();
+        Simulation.OnsetYear = 1901;
+        TemperatureFile = NoFileName;
+        TemperatureFileFull = NoFileName;
+        TemperatureDescription = DefaultTemperatureDescription();
+        TemperatureRecord = rep_clim{};
+        ShiftCropToTemperatureYear();
+    }
+
+    auto loadSeries = [this](const char* kind, const std::string& seriesName) {
+        FileExtEdit.SetText(kind);
+        SelectedFileName = seriesName;
+        LoadSelectedFile();
+    };
+    if (!rejected) {
+        loadSeries("TMP", temperatureName);
+        loadSeries("ETo", etoName);
+        loadSeries("PLU", rainName);
+        loadSeries("CO2", co2Name);
+    } else {
+        ClimFile = NoFileName;
+        ClimFileFull = NoFileName;
+        ClimDescription = ClimateNoneDescription();
+        Simulation.OnsetYear = 1901;
+        loadSeries("TMP", NoFileName);
+        loadSeries("ETo", NoFileName);
+        loadSeries("PLU", NoFileName);
+    }
+    SelectedFileName = ClimFile;
+    FileExtEdit.SetText("CLI");
+
+    // The year of simulation within the years of the new climate data (known once its series are loaded).
+    // The years come from the day numbers, which every combination of series sets.
+    if (!IsNone(ClimFile)) {
+        int day = 0, month = 0, firstYear = 0, lastYear = 0;
+        DayNumberToDate(ClimRecord.PeriodStartDayNumber, day, month, firstYear);
+        DayNumberToDate(ClimRecord.PeriodEndDayNumber, day, month, lastYear);
+        Simulation.OnsetYear = std::max(Simulation.OnsetYear, firstYear);
+        Simulation.OnsetYear = std::min(Simulation.OnsetYear, lastYear);
+    }
+    // Whatever series did or did not change, the climate period and what lies in it are brought in line.
+    FitToClimate();
+    Simulation.CropDay1Selected = Crop.FirstCropDay;
+}

@@ -1,0 +1,535 @@
+// The file selection dialog as the main window uses it: the user sees the files of one kind with their
+// descriptions, chooses one (or the kind's no-file value), deletes one, asks for a new one or opens the
+// editor; the chosen file becomes the current file of the shared state.
+#include "shell/Select.h"
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "core/SoilFile.h"
+#include "shell/ConfirmUnit.h"
+#include "shell/ShellForms.h"
+#include "soil/windows/SoilForms.h"
+#include "soil/windows/SoilUnit.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "LayoutCheck.h"
+
+#include <functional>
+#include <sstream>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+// A daily rain series of the year 2000 (365 records from line 9 on).
+std::string RainSeries(const std::string& description) {
+    std::string text = description + "\n     1  : Daily records\n     1  : First day\n     1  : First month\n"
+                                     "  2000  : First year\n\n  Total Rain (mm)\n=======================\n";
+    for (int d = 0; d < 365; ++d)
+        text += "    1.0\n";
+    return text;
+}
+
+std::vector<std::string> Column(const TSelectMenu& s, int col) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < s.StringGrid1.RowCount(); ++r)
+        cells.push_back(s.StringGrid1.Cells(col, r));
+    return cells;
+}
+
+int RowOf(const TSelectMenu& s, const std::string& name) {
+    for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+        if (s.StringGrid1.Cells(0, r) == name) return r;
+    ADD_FAILURE() << name << " is not listed";
+    return 1;
+}
+
+class SelectDialog : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        LoadInitialSettings();
+    }
+
+    // Opens the dialog for a kind, as its callers do, with the user's work in it.
+    void Select(const std::string& kind, std::function<void(TSelectMenu&)> act) {
+        TSelectMenu& s = *SelectMenu;
+        s.FileExtEdit.SetText(kind);
+        s.UndoClimateButton.Visible = true;
+        s.UpdateButton.Enabled = true;
+        DialogAccepted = false;
+        user.OnModal("SelectMenu", [act](ui::Form& f) { act(static_cast<TSelectMenu&>(f)); });
+        s.ShowModal();
+    }
+
+    // The current soil written under another name and description.
+    void WriteSoil(const std::string& name, const std::string& description, int curveNumber) {
+        const std::string keepDescription = SoilDescription;
+        const int keepCN = SoilProfile.CurveNumber;
+        SoilDescription = description;
+        SoilProfile.CurveNumber = curveNumber;
+        SaveSoilProfile(DataPath + name);
+        SoilDescription = keepDescription;
+        SoilProfile.CurveNumber = keepCN;
+    }
+
+    // A single-run project of the current environment.
+    void WriteProject(const std::string& name, const std::string& description) {
+        ProjectDescription = description;
+        WriteProjectRun(DataPath + name, 1, 1);
+        ProjectDescription = LangText("No specific project", "Pas de projet spécifique");
+    }
+};
+
+TEST_F(SelectDialog, ListsTheFilesOfTheKindWithTheirDescriptionsAndMarksTheCurrentOne) {
+    folder.Write("DATA/alpha.TMP", "Temperature Alpha\n");
+    folder.Write("DATA/Beta.Tnx", "Temperature Beta\n");
+    folder.Write("DATA/empty.TMP", "");
+    folder.Write("DATA/Beta.PLU", "rain, not listed\n");
+    TemperatureFile = "BETA.tnx";
+    Select("TMP", [](TSelectMenu& s) {
+        EXPECT_THAT(Column(s, 0), ElementsAre("File Name", "alpha.TMP", "Beta.Tnx", "empty.TMP"));
+        EXPECT_THAT(Column(s, 1), ElementsAre("Description", "Temperature Alpha", "Temperature Beta", ""));
+        EXPECT_EQ(s.StringGrid1.Row(), 2) << "the current file is found whatever its letter case";
+        EXPECT_TRUE(s.StringGrid1.Focused());
+        EXPECT_EQ(s.SelectedFile.Text(), "BETA.tnx");
+        EXPECT_TRUE(s.LabelDo.Visible);
+        EXPECT_FALSE(s.NoFileInfoLabel.Visible);
+        EXPECT_FALSE(s.UpdateButton.Enabled) << "series are not edited from here";
+        EXPECT_FALSE(s.CreateButton.Visible);
+        EXPECT_FALSE(s.ShapeCreate.Visible);
+        EXPECT_FALSE(s.MultiplePanel.Visible);
+        EXPECT_TRUE(s.DeleteButton.Enabled);
+        s.StringGrid1.SelectCell(0, 1);
+        EXPECT_EQ(s.SelectedFile.Text(), "alpha.TMP");
+        EXPECT_FALSE(s.UpdateButton.Enabled);
+        s.CancelButton.Click();
+    });
+    EXPECT_EQ(TemperatureFile, "BETA.tnx") << "Cancel loads nothing";
+
+    // Field data come from the observation folder.
+    folder.Write("OBS/plot1.OBS", "Plot 1, 2003\n");
+    folder.Write("DATA/stray.OBS", "not listed\n");
+    Select("OBS", [](TSelectMenu& s) {
+        EXPECT_THAT(Column(s, 0), ElementsAre("File Name", "plot1.OBS"));
+        EXPECT_TRUE(s.NoFileInfoLabel.Visible) << "no field data file is current";
+        EXPECT_FALSE(s.DeleteButton.Enabled);
+        s.StringGrid1.DoubleClick();
+        EXPECT_FALSE(s.Showing());
+    });
+    EXPECT_EQ(ObservationsFile, "plot1.OBS");
+    EXPECT_EQ(ObservationsFileFull, folder.Path("OBS/plot1.OBS"));
+    EXPECT_EQ(ObservationsDescription, "Plot 1, 2003");
+    EXPECT_FALSE(DialogAccepted);
+
+    // An empty folder: nothing to click, OK keeps the current choice.
+    Select("IRR", [](TSelectMenu& s) {
+        EXPECT_EQ(s.StringGrid1.RowCount(), 1);
+        EXPECT_FALSE(s.StringGrid1.CanUserAct());
+        EXPECT_FALSE(s.LabelDo.Visible);
+        EXPECT_TRUE(s.OkButton.Focused());
+        s.OkButton.PressKey(ui::VK_RETURN);
+    });
+    EXPECT_EQ(IrrigationFile, "(None)");
+    EXPECT_EQ(IrrigationDescription, "Rainfed cropping");
+}
+
+TEST_F(SelectDialog, CaptionsOfEachKindInBothLanguagesAndARoomyLayout) {
+    struct Case {
+        const char* Kind;
+        const char *UpdateEN, *UpdateFR, *CreateEN, *CreateFR; // no creation: nullptr
+        int Radio;
+    };
+    const Case cases[] = {
+        {"SOL", "Display/Update Soil characteristics", "Afficher/Editer Caractéristiques profil",
+         "Create Soil profile file", "Créer Fichier de profil de sol", 0},
+        {"GWT", "Display/Update Groundwater characteristics", "Afficher/Editer Caractéristiques aquifère",
+         "Create Groundwater file", "Créer Fichier d'aquifère", 2},
+        {"CLI", "Display/Update Climatic data", "Afficher/Editer Caractéristiques climat", "Import/Create",
+         "Importer/Créer", 2},
+        {"TMP", "Display/Update Temperature data", "Afficher/Editer les données Températures", nullptr,
+         nullptr, 0},
+        {"OFF", "Display/Update Off-season conditions", "Afficher/Editer Conditions hors-saison", nullptr,
+         nullptr, 0},
+        {"PRO", "Display/Update project characteristics", "Afficher/Editer Caractéristiques du projet",
+         "Create Project file", "Créer Fichier de projet", 1},
+        {"PRM", "Display/Update project characteristics", "Afficher/Editer Caractéristiques du projet",
+         "Create Project file", "Créer Fichier de projet", 2},
+        {"SW0", "Display/Update Initial conditions", "Afficher/Editer Conditions initiales",
+         "Create Initial conditions file", "Créer Fichier des conditions initiales", 0},
+    };
+    folder.Write("DATA/a.CAL", "Calendar A\n");
+    for (int language : {2, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Kind) + (fr ? " French" : " English"));
+            Select(c.Kind, [&](TSelectMenu& s) {
+                EXPECT_EQ(s.UpdateButton.Caption(), fr ? c.UpdateFR : c.UpdateEN);
+                EXPECT_EQ(s.CreateButton.Visible, c.CreateEN != nullptr);
+                if (c.CreateEN) {
+                    EXPECT_EQ(s.CreateButton.Caption(), fr ? c.CreateFR : c.CreateEN);
+                }
+                EXPECT_EQ(s.MultiplePanel.Visible, c.Radio > 0);
+                if (c.Radio > 0) {
+                    EXPECT_TRUE((c.Radio == 1 ? s.RadioCreate1 : s.RadioCreate2).Checked());
+                }
+                EXPECT_EQ(s.RadioCreate3.Enabled,
+                          std::string(c.Kind) != "PRO" && std::string(c.Kind) != "PRM")
+                    << "a crop rotation is offered but never available";
+                s.CancelButton.Click();
+            });
+        }
+        Select("CAL", [&](TSelectMenu& s) {
+            EXPECT_EQ(s.LabelSelect1.Caption(),
+                      fr ? "SELECTIONNER un fichier de la base de données" : "SELECT file from Data Base");
+            EXPECT_EQ(s.LabelDo.Caption(),
+                      fr ? "Cliquer (double) sur un fichier dans la liste pour sélectionner"
+                         : "(double) Click a File in the list to select");
+            EXPECT_EQ(s.LabelFile.Caption(), fr ? "Fichier sélectionné:" : "Selected File :");
+            EXPECT_EQ(s.UndoClimateButton.Caption(),
+                      fr ? "          ANNULEZ la sélection" : "                UNDO selection");
+            EXPECT_EQ(s.DeleteButton.Caption(),
+                      fr ? "Supprimer le fichier sélectionné" : "Delete selected file");
+            EXPECT_EQ(s.CancelButton.Caption(), fr ? "Annuler" : "Cancel");
+            EXPECT_EQ(s.NoFileInfoLabel.Caption(),
+                      fr ? " (aucun fichier sélectionné)" : " (no file is selected)");
+            EXPECT_EQ(s.DisplayButton.Caption(), fr ? "Afficher contenu" : "Display content");
+            EXPECT_EQ(s.StringGrid1.Cells(0, 0), fr ? "Nom de fichier" : "File Name");
+            EXPECT_EQ(s.StringGrid1.Cells(1, 0), "Description");
+            // As the main window prepares the longest texts of a kind.
+            s.UpdateButton.SetCaption(fr ? "Afficher/Editer Caractéristiques du projet"
+                                         : "Display/Update Groundwater characteristics");
+            s.NoClimateText.SetCaption(fr ? "Pas de calendrier pour l'année de Semis/Plantation"
+                                          : "No calendar for the Seeding/Planting year");
+            s.RadioCreate3.SetCaption(fr ? "Rotation des cultures (simulations multiples)"
+                                         : "Crop rotation (multiple runs)");
+            s.OkButton.SetCaption(fr ? "Menu principal" : "Main Menu");
+            for (ui::Control* c : std::initializer_list<ui::Control*>{
+                     &s.NoClimateText, &s.NoClimateLabel, &s.NoClimateShape, &s.NoClimateShape2,
+                     &s.MultiplePanel, &s.DisplayButton, &s.ShapeDisplay, &s.CreateButton})
+                c->Visible = true;
+            test::ExpectUsableLayout(s, fr ? "French" : "English");
+            s.CancelButton.Click();
+        });
+    }
+}
+
+TEST_F(SelectDialog, ChoosingARainSeriesLoadsItAndRefitsTheClimate) {
+    folder.Write("DATA/Ghent.PLU", RainSeries("Rain at Ghent, 2000"));
+    Select("PLU", [](TSelectMenu& s) {
+        EXPECT_TRUE(s.NoFileInfoLabel.Visible);
+        s.StringGrid1.SelectCell(0, 1);
+        EXPECT_FALSE(s.NoFileInfoLabel.Visible);
+        EXPECT_TRUE(s.Showing()) << "a single click only chooses";
+        EXPECT_EQ(RainFile, "(None)") << "and loads nothing yet";
+        s.StringGrid1.DoubleClick();
+    });
+    EXPECT_EQ(RainFile, "Ghent.PLU");
+    EXPECT_EQ(RainFileFull, folder.Path("DATA/Ghent.PLU"));
+    EXPECT_EQ(RainDescription, "Rain at Ghent, 2000");
+    EXPECT_EQ(RainRecord.RecordCount, 365);
+    EXPECT_EQ(ClimDataSetName, "EToRainTempFile");
+    EXPECT_EQ(ClimRecord.PeriodStartYear, 2000);
+    EXPECT_EQ(Simulation.FirstSimDay >= ClimRecord.PeriodStartDayNumber, true)
+        << "the simulation period moves into the rain data";
+    const std::string description = RainDescription;
+
+    // UNDO without OK changes nothing, not even the description.
+    Select("PLU", [](TSelectMenu& s) {
+        EXPECT_TRUE(s.UndoClimateButton.Click());
+        EXPECT_EQ(s.SelectedFile.Text(), "(None)");
+        EXPECT_TRUE(s.NoFileInfoLabel.Visible);
+        EXPECT_FALSE(s.UndoClimateButton.Visible);
+        EXPECT_FALSE(s.DeleteButton.Enabled);
+        EXPECT_TRUE(s.OkButton.Focused());
+        s.CancelButton.Click();
+    });
+    EXPECT_EQ(RainFile, "Ghent.PLU");
+    EXPECT_EQ(RainDescription, description);
+
+    // UNDO and OK: no rain file any more.
+    for (int language : {2, 1}) {
+        Language = language;
+        RainFile = "Ghent.PLU";
+        Select("PLU", [](TSelectMenu& s) {
+            s.UndoClimateButton.Click();
+            s.OkButton.Click();
+        });
+        EXPECT_EQ(RainFile, "(None)");
+        EXPECT_EQ(RainFileFull, "(None)");
+        EXPECT_EQ(RainDescription, language == 1
+                                       ? "Préciser les précipitations lors de l'exécution d'Selvanor"
+                                       : "Specify Rain data when Running Selvanor");
+        EXPECT_EQ(RainRecord.RecordCount, 0);
+        EXPECT_EQ(ClimDataSetName, "(None)");
+    }
+}
+
+TEST_F(SelectDialog, ChoosingAClimateFileLoadsItsSeriesAndTheYearFollowsThem) {
+    folder.Write("DATA/Ghent.PLU", RainSeries("Rain at Ghent, 2000"));
+    SaveClimateFile(DataPath + "Ghent.CLI", "Ghent 2000", "(None)", "(None)", "Ghent.PLU", "MaunaLoa.CO2");
+    Simulation.OnsetYear = 1901;
+    Select("CLI", [](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, 1);
+        s.OkButton.Click();
+    });
+    EXPECT_EQ(ClimFile, "Ghent.CLI");
+    EXPECT_EQ(ClimFileFull, folder.Path("DATA/Ghent.CLI"));
+    EXPECT_EQ(ClimDescription, "Ghent 2000");
+    EXPECT_EQ(RainFile, "Ghent.PLU");
+    EXPECT_EQ(RainRecord.RecordCount, 365);
+    EXPECT_EQ(EToFile, "(None)");
+    EXPECT_EQ(CO2File, "MaunaLoa.CO2");
+    EXPECT_EQ(ClimRecord.PeriodStartYear, 2000);
+    EXPECT_EQ(Simulation.OnsetYear, 2000) << "the year of simulation lies in the climate data";
+    EXPECT_EQ(SelectMenu->FileExtEdit.Text(), "CLI");
+
+    Select("CLI", [](TSelectMenu& s) {
+        s.UndoClimateButton.Click();
+        s.OkButton.Click();
+    });
+    EXPECT_EQ(ClimFile, "(None)");
+    EXPECT_EQ(ClimDescription, "Specify climatic data when Running Selvanor");
+    EXPECT_EQ(RainFile, "(None)");
+    EXPECT_EQ(ClimDataSetName, "(None)");
+    EXPECT_EQ(Simulation.OnsetYear, 1901);
+}
+
+TEST_F(SelectDialog, ChoosingACropLoadsItForTheFirstYearOfCultivation) {
+    CropDescription = "Maize, Ghent";
+    WriteCropFile(DataPath + "Maize.CRO");
+    LoadInitialSettings();
+    Simulation.CultivationYear = 3;
+    Select("CRO", [](TSelectMenu& s) { s.StringGrid1.DoubleClick(); });
+    EXPECT_EQ(CropFile, "Maize.CRO");
+    EXPECT_EQ(CropFileFull, folder.Path("DATA/Maize.CRO"));
+    EXPECT_EQ(CropDescription, "Maize, Ghent");
+    EXPECT_EQ(Simulation.CultivationYear, 1);
+    EXPECT_EQ(Crop.LastCropDay, Crop.FirstCropDay + Crop.DaysToMaturity - 1);
+}
+
+TEST_F(SelectDialog, ChoosingASoilLoadsItAndUndoGoesBackToTheDefaultSoil) {
+    WriteSoil("Loam.SOL", "Loam of the valley", 72);
+    Select("SOL", [](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(1, RowOf(s, "Loam.SOL"));
+        EXPECT_TRUE(s.UpdateButton.Enabled);
+        EXPECT_TRUE(s.DeleteButton.Enabled);
+        s.OkButton.Click();
+    });
+    EXPECT_EQ(SoilFile, "Loam.SOL");
+    EXPECT_EQ(SoilFileFull, folder.Path("DATA/Loam.SOL"));
+    EXPECT_EQ(SoilDescription, "Loam of the valley");
+    EXPECT_EQ(SoilProfile.CurveNumber, 72);
+
+    Select("SOL", [](TSelectMenu& s) {
+        EXPECT_EQ(s.StringGrid1.Row(), RowOf(s, "Loam.SOL"));
+        s.UndoClimateButton.Click();
+        EXPECT_EQ(s.SelectedFile.Text(), "DEFAULT.SOL");
+        EXPECT_TRUE(s.UpdateButton.Enabled) << "the default soil can be looked at";
+        EXPECT_FALSE(s.DeleteButton.Enabled) << "but never deleted";
+        EXPECT_FALSE(s.NoFileInfoLabel.Visible);
+        s.OkButton.Click();
+    });
+    EXPECT_EQ(SoilFile, "DEFAULT.SOL");
+    EXPECT_EQ(SoilFileFull, folder.Path("SIMUL/DEFAULT.SOL"));
+    EXPECT_NE(SoilProfile.CurveNumber, 72);
+}
+
+TEST_F(SelectDialog, AFileThatCannotBeReadIsNamedAndTheCurrentFileStays) {
+    // A crop file whose header passes but whose body ends early: the load fails half-way.
+    CropDescription = "Short crop";
+    WriteCropFile(DataPath + "Short.CRO");
+    std::istringstream whole(folder.Read("DATA/Short.CRO"));
+    std::string line, head;
+    for (int i = 0; i < 20 && std::getline(whole, line); ++i)
+        head += line.substr(0, line.find('\r')) + "\n";
+    folder.Write("DATA/Short.CRO", head);
+    LoadInitialSettings();
+    folder.Write("DATA/Broken.SOL", "Broken soil\n        7.1 : version\n  not a number\n");
+    std::string rain = RainSeries("Bad rain");
+    rain.replace(rain.find("1  : First month"), 1, "13");
+    folder.Write("DATA/Bad.PLU", rain);
+
+    struct Case {
+        const char *Kind, *File;
+    };
+    const Case cases[] = {{"CRO", "Short.CRO"}, {"SOL", "Broken.SOL"}, {"PLU", "Bad.PLU"}};
+    const std::string cropDescription = CropDescription, soilDescription = SoilDescription;
+    const int maturity = Crop.DaysToMaturity, horizons = SoilProfile.HorizonCount;
+    for (int language : {2, 1}) {
+        Language = language;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.File);
+            user.ExpectMessage(AllOf(StartsWith(language == 1 ? "ERREUR:" : "ERROR:"), HasSubstr(c.File)));
+            Select(c.Kind, [&](TSelectMenu& s) {
+                s.StringGrid1.SelectCell(0, RowOf(s, c.File));
+                s.StringGrid1.DoubleClick();
+                EXPECT_TRUE(s.Showing()) << "the user can choose another file";
+                EXPECT_EQ(s.FileExtEdit.Text(), c.Kind);
+                s.CancelButton.Click();
+            });
+            EXPECT_EQ(CropFile, "DEFAULT.CRO");
+            EXPECT_EQ(CropFileFull, folder.Path("SIMUL/DEFAULT.CRO"));
+            EXPECT_EQ(CropDescription, cropDescription);
+            EXPECT_EQ(Crop.DaysToMaturity, maturity);
+            EXPECT_EQ(SoilFile, "DEFAULT.SOL");
+            EXPECT_EQ(SoilDescription, soilDescription);
+            EXPECT_EQ(SoilProfile.HorizonCount, horizons);
+            EXPECT_EQ(RainFile, "(None)");
+            EXPECT_EQ(RainRecord.RecordCount, 0);
+        }
+    }
+}
+
+TEST_F(SelectDialog, AProjectIsLoadedOnlyWhenAllItsFilesAreThere) {
+    folder.Write("OBS/plot.OBS", "Plot\n");
+    WriteProject("Trial.PRO", "Trial of 2001");
+    WriteSoil("Gone.SOL", "Soil to be removed", 70);
+    SoilFile = "Gone.SOL";
+    SoilFileFull = DataPath + "Gone.SOL";
+    WriteProject("Broken.PRO", "Broken trial");
+    folder.Remove("DATA/Gone.SOL");
+    LoadInitialSettings();
+
+    // Leaving without a project, while none is loaded, keeps the files chosen one by one.
+    ObservationsFile = "plot.OBS";
+    Select("PRO", [](TSelectMenu& s) {
+        EXPECT_EQ(s.SelectedFile.Text(), "(None)");
+        s.OkButton.Click();
+    });
+    EXPECT_EQ(ObservationsFile, "plot.OBS");
+
+    Select("PRO", [](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, RowOf(s, "Trial.PRO"));
+        EXPECT_EQ(s.LabelTypeProject.Caption(), "(single run project)");
+        EXPECT_TRUE(s.RadioCreate1.Checked());
+        s.OkButton.Click();
+    });
+    EXPECT_EQ(ProjectFile, "Trial.PRO");
+    EXPECT_EQ(ProjectFileFull, folder.Path("DATA/Trial.PRO"));
+    EXPECT_EQ(ProjectDescription, "Trial of 2001");
+    EXPECT_EQ(OutputFilePrefix, "Trial");
+    EXPECT_EQ(ObservationsFile, "(None)") << "the environment is the project's";
+
+    for (int language : {2, 1}) {
+        Language = language;
+        user.ExpectMessage(language == 1
+                               ? "ERREUR:\nProjet non chargé\nFichier(s) d'Environnement et/ou de "
+                                 "Simulation manquant(s)\n 'Afficher contenu' dans le menu "
+                                 "'Sélectionner Fichier de projet' pour la liste des fichiers manquants"
+                               : "ERROR:\nProject NOT loaded\nMissing Environment and/or Simulation "
+                                 "file(s)\n 'Display content' in 'Select project file' menu for list of "
+                                 "missing files");
+        Select("PRO", [](TSelectMenu& s) {
+            s.StringGrid1.SelectCell(0, RowOf(s, "Broken.PRO"));
+            s.StringGrid1.DoubleClick();
+        });
+        EXPECT_EQ(ProjectFile, "(None)") << "the environment stays at the initial settings";
+        EXPECT_EQ(SoilFile, "DEFAULT.SOL");
+        EXPECT_EQ(OutputFilePrefix, "Project");
+    }
+}
+
+TEST_F(SelectDialog, AProjectWithALowerCaseExtensionIsAMultipleRunProject) {
+    folder.Write("DATA/Years.prm", "Three years\n");
+    Select("PRO", [](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, 1);
+        EXPECT_EQ(s.FileExtEdit.Text(), "PRM");
+        EXPECT_TRUE(s.RadioCreate2.Checked());
+        EXPECT_EQ(s.LabelTypeProject.Caption(), "(multiple runs project)");
+        s.CancelButton.Click();
+    });
+    EXPECT_EQ(SelectMenu->FileExtEdit.Text(), "PRM") << "the caller reads the kind back";
+}
+
+TEST_F(SelectDialog, DeletingAsksFirstAndTheCurrentFileFallsBackToNone) {
+    folder.Write("DATA/a.GWT", "Table A\n");
+    folder.Write("DATA/b.GWT", "Table B\n");
+    GroundWaterFile = "a.GWT";
+
+    auto answer = [this](bool yes) {
+        user.OnModal("ConfirmForm", [yes](ui::Form& f) {
+            auto& c = static_cast<TConfirmForm&>(f);
+            EXPECT_EQ(c.LabelQuestion.Caption(), "Delete File");
+            EXPECT_EQ(c.LabelFileType.Caption(), " «a.GWT» ?");
+            EXPECT_FALSE(c.BitBtnCancel.Enabled);
+            (yes ? c.BitBtnYes : c.BitBtnNo).Click();
+        });
+    };
+    Select("GWT", [&](TSelectMenu& s) {
+        answer(false);
+        s.DeleteButton.Click();
+        EXPECT_EQ(s.StringGrid1.RowCount(), 3);
+        answer(true);
+        s.DeleteButton.Click();
+        EXPECT_THAT(Column(s, 0), ElementsAre("File Name", "b.GWT"));
+        EXPECT_EQ(s.SelectedFile.Text(), "(None)");
+        EXPECT_TRUE(s.NoFileInfoLabel.Visible);
+        EXPECT_FALSE(s.UpdateButton.Enabled);
+        EXPECT_FALSE(s.UndoClimateButton.Visible);
+        EXPECT_FALSE(s.DeleteButton.Enabled);
+        EXPECT_EQ(GroundWaterFile, "(None)") << "the erased file is no longer current";
+        s.CancelButton.Click();
+    });
+    EXPECT_FALSE(folder.Exists("DATA/a.GWT"));
+    EXPECT_TRUE(folder.Exists("DATA/b.GWT"));
+    EXPECT_EQ(GroundWaterDepth, -9);
+
+    // A project goes with its program parameters.
+    folder.Write("DATA/Old.PRO", "Old project\n");
+    folder.Write("DATA/Old.PP1", "parameters\n");
+    Select("PRO", [&](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, 1);
+        user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+        s.DeleteButton.Click();
+        EXPECT_EQ(s.StringGrid1.RowCount(), 1);
+        s.CancelButton.Click();
+    });
+    EXPECT_FALSE(folder.Exists("DATA/Old.PRO"));
+    EXPECT_FALSE(folder.Exists("DATA/Old.PP1"));
+}
+
+TEST_F(SelectDialog, CreateAsksTheCallerForANewFileWithTheChosenOption) {
+    GroundWaterFile = "a.GWT";
+    GroundWaterFileFull = DataPath + "a.GWT";
+    Select("GWT", [](TSelectMenu& s) {
+        s.RadioCreate3.Click();
+        s.CreateButton.Click();
+        EXPECT_FALSE(s.Showing());
+    });
+    EXPECT_TRUE(DialogAccepted);
+    EXPECT_TRUE(SelectMenu->RadioCreate3.Checked());
+    EXPECT_EQ(GroundWaterFile, "(None)") << "the new table starts from no groundwater";
+
+    Select("SOL", [](TSelectMenu& s) { s.CreateButton.Click(); });
+    EXPECT_TRUE(DialogAccepted);
+    EXPECT_EQ(SoilFile, "DEFAULT.SOL");
+}
+
+TEST_F(SelectDialog, UpdateLoadsTheChosenSoilAndOpensTheSoilEditorOnIt) {
+    CreateSoilForms();
+    WriteSoil("Clay.SOL", "Heavy clay", 85);
+    Select("SOL", [&](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, RowOf(s, "Clay.SOL"));
+        user.OnModal("SoilNewMenu", [](ui::Form& f) {
+            EXPECT_EQ(SoilFile, "Clay.SOL") << "the editor works on the chosen soil";
+            static_cast<TSoilNewMenu&>(f).CancelButton.Click();
+        });
+        s.UpdateButton.Click();
+        EXPECT_FALSE(s.Showing()) << "the dialog closes after the editor";
+    });
+    EXPECT_THAT(user.ModalForms(), ElementsAre("SelectMenu", "SoilNewMenu"));
+    EXPECT_EQ(SoilDescription, "Heavy clay");
+}
+
+} // namespace
