@@ -1,8 +1,10 @@
 #include "shell/AllForms.h"
 
 #include "calendar/windows/CalendarForms.h"
+#include "crop_tools/windows/CropToolsForms.h"
 #include "groundwater/GroundwaterForms.h"
 #include "management/ManagementForms.h"
+#include "results/windows/ResultsForms.h"
 #include "shell/Main.h"
 #include "shell/OpenUnit.h"
 #include "shell/ShellForms.h"
@@ -16,4 +18,6 @@ void CreateAllForms() {
     CreateManagementForms();
     CreateGroundwaterForms();
     CreateCalendarForms();
+    CreateResultsForms();
+    CreateCropToolsForms();
 }

@@ -1,0 +1,8 @@
+#include "crop_tools/windows/CropToolsForms.h"
+
+#include "crop_tools/windows/ParamCrop.h"
+
+// The windows are never destroyed: they live as long as the program, as the windows that use them.
+void CreateCropToolsForms() {
+    if (!CropSettings) CropSettings = new TCropSettings;
+}

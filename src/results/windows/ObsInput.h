@@ -1,0 +1,144 @@
+#pragma once
+// The field data editor: the first day of observations, the sampled soil depth and up to 100 observation
+// days (mean and standard deviation of canopy cover, biomass and soil water content) of a field
+// observation file (results/ObservationFile.h).
+//
+// Calling it: DialogAccepted false opens the current file (ObservationsFile, or "(None)" for rows that
+// are not stored yet); DialogAccepted true creates a new file (ObservationsFile is then "(None)"). The
+// window is shown modally and sets DialogAccepted back to false when it closes by one of its buttons.
+//
+// The grid routines below work on any observation grid laid out as the file routines expect (column 0 the
+// row number, 1 the date, 2 the day number, 3-8 the values, row 0 the headings); the field data display
+// and the evaluation window use them on their own grids.
+#include "ui/Ui.h"
+
+#include <string>
+
+// Headings in the current language and Rows empty rows numbered 1, 2 ... (every earlier cell is cleared).
+void PrepareObservationsGrid(ui::StringGrid& Grid, int Rows);
+// Moves the rows with a day number up into the gaps, keeping their order, clears everything below them
+// and every standard deviation whose mean is empty. N: the number of rows with a day number.
+void CompactObservationsGrid(ui::StringGrid& Grid, int& N);
+// Exchanges columns 1 to 8 of two rows.
+void SwapObservationRows(ui::StringGrid& Grid, int RowA, int RowB);
+// Places one row whose day number changed among the first N rows in ascending order of day number and
+// removes the lower of two rows with the same day number (N decreases).
+void SortObservationRows(ui::StringGrid& Grid, int& N);
+// Removes the rows without any mean (CC, B and SWC all empty) and compacts; N: the rows left.
+void DropRowsWithoutMeans(ui::StringGrid& Grid, int& N);
+
+class TObsInputForm : public ui::Form {
+public:
+    TObsInputForm();
+
+    ui::PageControl PageObs{this, "PageObs"};
+    ui::TabSheet TabDescription{&PageObs, "TabDescription"};
+    ui::TabSheet TabObs{&PageObs, "TabObs"};
+
+    // " Description  " page
+    ui::Label FileNameLabel{&TabDescription, "FileNameLabel"};
+    ui::Edit FileNameEdit{&TabDescription, "FileNameEdit"};
+    ui::Image FileImage{&TabDescription, "FileImage"};
+    ui::Label LabelDescription{&TabDescription, "LabelDescription"};
+    ui::Edit ObsDescriptionEdit{&TabDescription, "ObsDescriptionEdit"};
+
+    // " Field data  " page: the name and description of a new file
+    ui::Panel CreatePanel{&TabObs, "CreatePanel"};
+    ui::Label LabelCreate1{&CreatePanel, "LabelCreate1"};
+    ui::Edit EditFileName{&CreatePanel, "EditFileName"};
+    ui::Label LabelDot{&CreatePanel, "LabelDot"};
+    ui::Edit EditExt{&CreatePanel, "EditExt"};
+    ui::Label LabelCreate3{&CreatePanel, "LabelCreate3"};
+    ui::Edit EditDescriptionCreate{&CreatePanel, "EditDescriptionCreate"};
+    // in edit mode, in the place of the create panel: the description being edited
+    ui::Label LabelObs1{&TabObs, "LabelObs1"};
+    ui::Label LabelObsDescription{&TabObs, "LabelObsDescription"};
+
+    // the observations
+    ui::Label LabelObs3{&TabObs, "LabelObs3"};
+    ui::Label LabelObs4{&TabObs, "LabelObs4"};
+    ui::Label LabelObs5{&TabObs, "LabelObs5"};
+    ui::Label LabelObs6{&TabObs, "LabelObs6"};
+    ui::Label LabelObs7{&TabObs, "LabelObs7"};
+    ui::Label LabelObs8{&TabObs, "LabelObs8"};
+    ui::Label LabelObs9{&TabObs, "LabelObs9"};
+    ui::StringGrid ObservationsGrid{&TabObs, "ObservationsGrid"};
+    ui::Button AddButton{&TabObs, "AddButton"};
+    ui::ComboBox ComboBoxAdd{&TabObs, "ComboBoxAdd"};
+    ui::Label LabelObs2{&TabObs, "LabelObs2"};
+    ui::Button UndoButton{&TabObs, "UndoButton"};
+    ui::Button Day1Button{&TabObs, "Day1Button"};
+    ui::Label LabelObs10{&TabObs, "LabelObs10"};
+    ui::Edit EditZsoil{&TabObs, "EditZsoil"};
+    ui::SpinButton SpinButtonZ{&TabObs, "SpinButtonZ"};
+    ui::Label LabelZsoilUnit{&TabObs, "LabelZsoilUnit"};
+    ui::GroupBox GroupBoxDay1{&TabObs, "GroupBoxDay1"};
+    ui::CheckBox LinkCheckBox{&GroupBoxDay1, "LinkCheckBox"};
+    ui::ComboBox ComboDay1Obs{&GroupBoxDay1, "ComboDay1Obs"};
+    ui::ComboBox ComboMonth1Obs{&GroupBoxDay1, "ComboMonth1Obs"};
+    ui::Edit EditYear1Obs{&GroupBoxDay1, "EditYear1Obs"};
+    ui::Button CloseDButton{&GroupBoxDay1, "CloseDButton"};
+
+    ui::Button CancelButton{this, "CancelButton"};
+    ui::Button MainMenuButton{this, "MainMenuButton"};
+    ui::Button SaveAsButton{this, "SaveAsButton"};
+
+    void FormActivate(ui::Control& sender);
+    void FormClose(ui::Control& sender, ui::TCloseAction& action);
+    void AddButtonClick(ui::Control& sender);
+    void Day1ButtonClick(ui::Control& sender);
+    void CloseDButtonClick(ui::Control& sender);
+    void ComboDay1ObsChange(ui::Control& sender);
+    void UndoButtonClick(ui::Control& sender);
+    void SpinButtonZDownClick(ui::Control& sender);
+    void SpinButtonZUpClick(ui::Control& sender);
+    void EditZsoilClick(ui::Control& sender);
+    void EditZsoilExit(ui::Control& sender);
+    void EditZsoilKeyDown(ui::Control& sender, int& key);
+    void ObservationsGridDblClick(ui::Control& sender);
+    void ObservationsGridExit(ui::Control& sender);
+    void ObservationsGridSelectCell(ui::Control& sender, int col, int row, bool& canSelect);
+    void ObservationsGridKeyDown(ui::Control& sender, int& key);
+    void LinkCheckBoxClick(ui::Control& sender);
+    void EditYear1ObsClick(ui::Control& sender);
+    void EditYear1ObsExit(ui::Control& sender);
+    void EditYear1ObsKeyDown(ui::Control& sender, int& key);
+    void SaveAsButtonClick(ui::Control& sender);
+    void MainMenuButtonClick(ui::Control& sender);
+    void CancelButtonClick(ui::Control& sender);
+
+    void SetObsInputCaptions();
+    void ShowObsFileName();
+    void LoadObservations();
+    void ShowObsDay1();
+    void ApplyObsDay1();
+    void ShowObsDepth();
+    void CheckObsDepth();
+    void CheckObsYear();
+    void ObservationCellEdited();
+    void CheckObservationCell();
+    void FoldObservationDays();
+    void AddObservationRow();
+    void AddObservationRows(int Count);
+    void ClearObservationsGrid();
+    bool CreateObservationsFile();
+
+    bool ObsCreateMode = false;
+    bool ObsWarnOnClose = false;
+    bool ObsActivating = false;
+    int ObsCellCol = 0;
+    int ObsCellRow = 0;
+
+private:
+    bool newShowing_ = false;
+    // The limits of a grid column: Minimum, Maximum, and how a value is written back.
+    void ColumnLimits(int Col, double& Minimum, double& Maximum) const;
+    double ClampObservationCell(double Value, double Minimum, double Maximum);
+    // -1 below the minimum, 1 above the maximum, 0 within; compared in tenths.
+    static int CompareWithLimits(double Value, double Minimum, double Maximum);
+    bool NoObservationsLeft(int& N);
+    void StoreEditedHeader();
+    void CloseWindow();
+};
+
+extern TObsInputForm* ObsInputForm; // created by CreateResultsForms()

@@ -1,0 +1,16 @@
+#include "results/windows/ResultsForms.h"
+
+#include "results/windows/DisplayObservations.h"
+#include "results/windows/ObsInput.h"
+#include "results/windows/Output.h"
+#include "results/windows/Results.h"
+#include "results/windows/SelectDisplay.h"
+
+// The windows are never destroyed: they live as long as the program, as the windows that use them.
+void CreateResultsForms() {
+    if (!ObsInputForm) ObsInputForm = new TObsInputForm;
+    if (!DisplayObsMenu) DisplayObsMenu = new TDisplayObsMenu;
+    if (!ResultsMenu) ResultsMenu = new TResultsMenu;
+    if (!OutputMenu) OutputMenu = new TOutputMenu;
+    if (!SelectDisplayForm) SelectDisplayForm = new TSelectDisplayForm;
+}

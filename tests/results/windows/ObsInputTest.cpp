@@ -1,0 +1,547 @@
+// The field data editor as a user works in it: the current file shown, cells checked as they are left,
+// rows added, sorted and removed, the first day and the sampled depth, and the exits that write the file.
+#include "results/windows/ObsInput.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "results/ObservationFile.h"
+#include "results/windows/ResultsForms.h"
+#include "runtime/Numbers.h"
+#include "shell/ConfirmUnit.h"
+#include "shell/CopyFile.h"
+#include "shell/LayoutCheck.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using testing::HasSubstr;
+
+namespace {
+
+const std::string Heads = "\n"
+                          "   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)\n"
+                          "            Mean     Std         Mean       Std           Mean      Std\n"
+                          "=============================================================================\n";
+
+// First day 15 April 2014, sampled depth 1.20 m, every data field a distinct value.
+const std::string TrialFile =
+    "Maize trial, plot 3\n"
+    "     7.1   : Selvanor Version (August 2023)\n"
+    "     1.20  : depth of sampled soil profile\n"
+    "    15     : first day of observations\n"
+    "     4     : first month of observations\n"
+    "  2014     : first year of observations (1901 if not linked to a specific year)\n" +
+    Heads +
+    "     1      12.5     1.5         0.125    0.011          210.4      5.2\n"
+    "    12      -9.0    -9.0         2.350    0.125           -9.0     -9.0\n"
+    "    40      85.0    -9.0        14.000   -9.000          188.8     12.7\n";
+
+// Not linked to a year: first day 5 March 1901.
+const std::string AnyYearFile =
+    "Any year\n"
+    "     7.1   : Selvanor Version (August 2023)\n"
+    "     0.50  : depth of sampled soil profile\n"
+    "     5     : first day of observations\n"
+    "     3     : first month of observations\n"
+    "  1901     : first year of observations (1901 if not linked to a specific year)\n" +
+    Heads + "     1      40.0    -9.0        -9.000   -9.000           -9.0     -9.0\n";
+
+std::string WithCRLF(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+std::string RawBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
+    user.OnModal("ConfirmForm", [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
+}
+
+class FieldDataEditor : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateResultsForms();
+        Language = 0;
+        Simulation.FirstSimDay = DateToDayNumber(1, 1, 2014);
+        Crop.Zmax = 1.1;
+        DialogAccepted = false;
+    }
+    void TearDown() override { Language = 0; }
+
+    void UseFile(const std::string& name, const std::string& text) {
+        folder.Write("OBS/" + name, text);
+        ObservationsFile = name;
+        ObservationsFileFull = ObsPath + name;
+        ObservationsDescription = text.substr(0, text.find('\n'));
+    }
+    void UseNoFile() {
+        ObservationsFile = "(None)";
+        ObservationsFileFull = "(None)";
+        ObservationsDescription = "No field observations";
+    }
+
+    void Edit(std::function<void(TObsInputForm&)> act) {
+        user.OnModal("ObsInputForm", [act](ui::Form& f) { act(static_cast<TObsInputForm&>(f)); });
+        ObsInputForm->ShowModal();
+    }
+
+    // Types into a cell of the observations page and confirms it with Enter.
+    static void Type(TObsInputForm& f, int col, int row, const std::string& text) {
+        if (f.PageObs.ActivePage() != &f.TabObs) f.PageObs.SelectTab(1);
+        ASSERT_TRUE(f.ObservationsGrid.EditCell(col, row, text));
+        f.ObservationsGrid.PressKey(ui::VK_RETURN);
+    }
+    static std::vector<std::string> Column(const TObsInputForm& f, int col) {
+        std::vector<std::string> cells;
+        for (int r = 1; r < f.ObservationsGrid.RowCount(); ++r)
+            if (!rt::Trim(f.ObservationsGrid.Cells(ObsColDayNr, r)).empty())
+                cells.push_back(rt::Trim(f.ObservationsGrid.Cells(col, r)));
+        return cells;
+    }
+    static std::vector<std::string> Days(const TObsInputForm& f) { return Column(f, ObsColDayNr); }
+};
+
+using Cells = std::vector<std::string>;
+
+TEST_F(FieldDataEditor, ShowsTheCurrentFileInBothLanguagesAndClosesUnchangedWithoutAQuestion) {
+    UseFile("Trial.OBS", TrialFile);
+    for (int language : {0, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        Edit([&](TObsInputForm& f) {
+            EXPECT_EQ(f.Caption(), fr ? "  Données de terrain " : "  Field data ");
+            EXPECT_EQ(f.MainMenuButton.Caption(), fr ? "Menu Principal" : "Main Menu");
+            EXPECT_EQ(f.SaveAsButton.Caption(), fr ? "Enregistrer sous" : "Save as");
+            EXPECT_EQ(f.TabObs.Caption(), fr ? " Données de terrain  " : " Field data  ");
+            EXPECT_EQ(f.LabelObs6.Caption(),
+                      fr ? "Biomasse sèche au-dessus du sol  (B)" : "dry above-ground Biomass (B)");
+            EXPECT_EQ(f.UndoButton.Caption(), fr ? "Effacer toutes les observations" : "Clear measurements");
+            EXPECT_EQ(f.ComboMonth1Obs.Text(), fr ? "Avril" : "April");
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 0), fr ? "numéro jour" : "day number");
+            EXPECT_EQ(f.ObservationsGrid.Cells(ObsColBStd, 0), fr ? " écart-type" : "    st dev ");
+            EXPECT_EQ(f.PageObs.ActivePage(), &f.TabDescription);
+            EXPECT_TRUE(f.TabDescription.TabVisible);
+            EXPECT_FALSE(f.CreatePanel.Visible);
+            EXPECT_TRUE(f.MainMenuButton.Focused());
+            EXPECT_EQ(f.FileNameEdit.Text(), "Trial.OBS");
+            EXPECT_EQ(f.ObsDescriptionEdit.Text(), "Maize trial, plot 3");
+            // Three observation rows; dates in English whatever the language.
+            EXPECT_EQ(f.ObservationsGrid.RowCount(), 4);
+            EXPECT_EQ(Cells({f.ObservationsGrid.Cells(0, 2), f.ObservationsGrid.Cells(1, 2),
+                             f.ObservationsGrid.Cells(2, 2), f.ObservationsGrid.Cells(3, 2),
+                             f.ObservationsGrid.Cells(5, 2), f.ObservationsGrid.Cells(6, 2)}),
+                      Cells({"   2", "26 April 2014", "        12", "", "     2.350", "     0.125"}));
+            EXPECT_EQ(f.ComboDay1Obs.ItemIndex(), 14);
+            EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");
+            EXPECT_FALSE(f.LinkCheckBox.Checked());
+            EXPECT_EQ(f.EditZsoil.Text(), "  1.20");
+            EXPECT_FALSE(f.GroupBoxDay1.Visible);
+            f.PageObs.SelectTab(1);
+            EXPECT_TRUE(f.Day1Button.Click());
+            test::ExpectUsableLayout(f, fr ? "French" : "English");
+            EXPECT_TRUE(f.MainMenuButton.Click());
+        });
+        EXPECT_FALSE(ObsInputForm->Showing());
+        EXPECT_TRUE(user.Messages().empty());
+        EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
+        EXPECT_FALSE(DialogAccepted);
+    }
+}
+
+TEST_F(FieldDataEditor, ChecksEachCellAsItIsLeft) {
+    struct Case {
+        int Col;
+        const char* Typed;
+        const char* Shown;
+        const char* Message; // empty: none
+    };
+    const Case cases[] = {
+        {ObsColDayNr, "4000", "      3650", "ERROR:\nvalue is larger than Maximum (=3650)"},
+        {ObsColDayNr, "0", "         1", "ERROR:\nvalue is smaller than Minimum (= 1)"},
+        {ObsColDayNr, "7.4", "         7", ""},
+        {ObsColCCMean, "-5", "      0.0", "ERROR:\nvalue is smaller than Minimum (= 0)"},
+        {ObsColCCMean, "100.04", "    100.0", ""}, // within the limit at a tenth
+        {ObsColCCStd, "abc", "     10.0", ""},     // text: the field's fixed value
+        {ObsColBMean, "600", "   500.000", "ERROR:\nvalue is larger than Maximum (=500)"},
+        {ObsColBStd, "0.1254", "     0.125", ""},
+        {ObsColSWCMean, "x", "    100.0", ""},
+        {ObsColSWCStd, "3000.2", "   3000.0", "ERROR:\nvalue is larger than Maximum (=3000)"},
+    };
+    UseNoFile(); // first day 1 January 2014: days up to 3650
+    Edit([&](TObsInputForm& f) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Typed);
+            if (*c.Message) user.ExpectMessage(testing::StrEq(c.Message));
+            Type(f, c.Col, 1, c.Typed);
+            EXPECT_EQ(f.ObservationsGrid.Cells(c.Col, 1), c.Shown);
+        }
+        // The date follows the day number typed.
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "7 January 2014");
+        f.CancelButton.Click();
+    });
+
+    // Not linked to a year: at most 365, and the message in French.
+    Language = 1;
+    UseFile("Any.OBS", AnyYearFile);
+    Edit([&](TObsInputForm& f) {
+        user.ExpectMessage(testing::StrEq("ERREUR:\nla valeur est plus grande que le Maximum (=365)"));
+        Type(f, ObsColDayNr, 1, "400");
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDayNr, 1), "       365");
+        Type(f, ObsColDayNr, 1, "20");
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColDate, 1), "24 March ");
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(FieldDataEditor, KeepsRowsInOrderOfDayWithoutRepeatsOrLoneDeviations) {
+    UseNoFile();
+    Edit([&](TObsInputForm& f) {
+        EXPECT_EQ(f.SaveAsButton.Caption(), "Save on disk");
+        EXPECT_FALSE(f.ObsDescriptionEdit.Visible);
+        EXPECT_EQ(f.ObservationsGrid.RowCount(), 10);
+        Type(f, ObsColDayNr, 1, "50");
+        Type(f, ObsColCCMean, 1, "30");
+        Type(f, ObsColDayNr, 2, "40"); // moves above the row of day 50, which keeps its value
+        EXPECT_EQ(Days(f), Cells({"40", "50"}));
+        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"", "30.0"}));
+        EXPECT_EQ(Column(f, ObsColDate), Cells({"9 February 2014", "19 February 2014"}));
+        Type(f, ObsColDayNr, 3, "50"); // the lower of the two rows of day 50 goes
+        EXPECT_EQ(Days(f), Cells({"40", "50"}));
+        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"", "30.0"}));
+
+        // A standard deviation without its mean is dropped as soon as a cell is left.
+        Type(f, ObsColBStd, 1, "0.5");
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColBStd, 1), "");
+        // A value in a row without a day number does not stay.
+        Type(f, ObsColCCMean, 5, "20");
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 5), "");
+
+        // Delete empties the cell; a day typed in the last row offers a new row.
+        f.ObservationsGrid.SelectCell(ObsColCCMean, 2);
+        f.ObservationsGrid.PressKey(ui::VK_DELETE);
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 2), "");
+        Type(f, ObsColDayNr, 9, "70");
+        EXPECT_EQ(f.ObservationsGrid.RowCount(), 11);
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColNr, 10), "  10");
+        EXPECT_EQ(Days(f), Cells({"40", "50", "70"}));
+
+        f.UndoButton.Click();
+        EXPECT_TRUE(Days(f).empty());
+        f.MainMenuButton.Click(); // nothing to keep: closes
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+}
+
+TEST_F(FieldDataEditor, AddsRowsUpToOneHundred) {
+    UseNoFile();
+    Edit([&](TObsInputForm& f) {
+        f.PageObs.SelectTab(1);
+        f.ComboBoxAdd.Pick(9); // 10 rows at a time
+        for (int i = 0; i < 8; ++i)
+            f.AddButton.Click();
+        EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 89);
+        f.ComboBoxAdd.Pick(5); // 6 rows: 95, and no room for 6 more
+        f.AddButton.Click();
+        EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 95);
+        EXPECT_EQ(f.ComboBoxAdd.ItemIndex(), 4);
+        EXPECT_TRUE(f.AddButton.Enabled);
+        f.ComboBoxAdd.Pick(9);
+        f.AddButton.Click(); // only 5 are added
+        EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 100);
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColNr, 100), " 100");
+        EXPECT_FALSE(f.AddButton.Enabled);
+        EXPECT_EQ(f.ComboBoxAdd.ItemIndex(), 0);
+        f.CancelButton.Click();
+    });
+    Edit([&](TObsInputForm& f) {
+        EXPECT_EQ(f.ObservationsGrid.RowCount() - 1, 9);
+        EXPECT_TRUE(f.AddButton.Enabled) << "a new showing has room again";
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(FieldDataEditor, FirstDayOfObservationsAndTheLinkToAYear) {
+    const std::string twoRows = TrialFile.substr(0, TrialFile.find("     1      12.5")) +
+                                "    20      10.0    -9.0        -9.000   -9.000           -9.0     -9.0\n"
+                                "   380      90.0    -9.0        -9.000   -9.000           -9.0     -9.0\n";
+    UseFile("Trial.OBS", twoRows);
+    Edit([&](TObsInputForm& f) {
+        f.PageObs.SelectTab(1);
+        f.Day1Button.Click();
+        EXPECT_TRUE(f.GroupBoxDay1.Visible);
+        EXPECT_EQ(Column(f, ObsColDate), Cells({"4 May 2014", "29 April 2015"}));
+
+        f.LinkCheckBox.Click(); // not linked: 1901, days folded into one year and sorted
+        EXPECT_FALSE(f.EditYear1Obs.Visible);
+        EXPECT_EQ(ObsDay1, DateToDayNumber(15, 4, 1901));
+        EXPECT_EQ(Days(f), Cells({"15", "20"}));
+        EXPECT_EQ(Column(f, ObsColCCMean), Cells({"90.0", "10.0"}));
+        EXPECT_EQ(Column(f, ObsColDate), Cells({"29 April", "4 May"}));
+
+        f.LinkCheckBox.Click(); // linked again: the year of the simulation
+        EXPECT_TRUE(f.EditYear1Obs.Visible);
+        EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");
+        EXPECT_EQ(Column(f, ObsColDate), Cells({"29 April 2014", "4 May 2014"}));
+
+        f.ComboMonth1Obs.Pick(0); // 15 January
+        EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 2014));
+        EXPECT_EQ(Column(f, ObsColDate), Cells({"29 January 2014", "3 February 2014"}));
+
+        f.EditYear1Obs.TypeText("1850");
+        user.ExpectMessage(HasSubstr("value is smaller than Minimum"));
+        f.EditYear1Obs.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.EditYear1Obs.Text(), "  1902");
+        f.EditYear1Obs.TypeText("next");
+        f.EditYear1Obs.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.EditYear1Obs.Text(), "  2000");
+        EXPECT_EQ(ObsDay1, DateToDayNumber(15, 1, 2000));
+
+        f.CloseDButton.Click();
+        EXPECT_FALSE(f.GroupBoxDay1.Visible);
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(FieldDataEditor, SampledDepthIsCheckedAndComparedToTheCentimetre) {
+    UseFile("Trial.OBS", TrialFile);
+    Edit([&](TObsInputForm& f) {
+        f.PageObs.SelectTab(1);
+        f.EditZsoil.TypeText("x");
+        f.EditZsoil.Leave();
+        EXPECT_EQ(f.EditZsoil.Text(), "  1.00");
+        user.ExpectMessage(HasSubstr("value is larger than Maximum"));
+        f.EditZsoil.TypeText("7");
+        f.EditZsoil.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.EditZsoil.Text(), "  5.00");
+        f.SpinButtonZ.ClickUp();
+        EXPECT_DOUBLE_EQ(ObsDepth, 5.0);
+        f.EditZsoil.TypeText("0.21");
+        f.EditZsoil.Leave();
+        f.SpinButtonZ.ClickDown();
+        f.SpinButtonZ.ClickDown();
+        EXPECT_EQ(f.EditZsoil.Text(), "  0.20");
+        f.SpinButtonZ.ClickUp();
+        EXPECT_EQ(f.EditZsoil.Text(), "  0.21");
+
+        // 1.204 m is the stored 1.20 m to the centimetre: no question.
+        f.EditZsoil.TypeText("1.204");
+        f.EditZsoil.Leave();
+        EXPECT_TRUE(f.MainMenuButton.Click());
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+}
+
+TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
+    UseFile("Trial.OBS", TrialFile);
+    const std::string path = folder.Path("OBS/Trial.OBS");
+
+    // Cancel keeps the window open with what was typed; No closes and writes nothing.
+    Edit([&](TObsInputForm& f) {
+        Type(f, ObsColCCStd, 3, "4.5");
+        Answer(user, &TConfirmForm::BitBtnCancel);
+        f.MainMenuButton.Click();
+        EXPECT_TRUE(f.Showing());
+        EXPECT_TRUE(f.ObsWarnOnClose);
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCStd, 3), "      4.5");
+        EXPECT_EQ(ConfirmForm->LabelQuestion.Caption(), "Save changes");
+        EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "to Observations File ?");
+        Answer(user, &TConfirmForm::BitBtnNo);
+        f.MainMenuButton.Click();
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+    EXPECT_EQ(RawBytes(path), WithCRLF(TrialFile));
+
+    // Yes stores the description, first day, depth and rows and rewrites the file; a row without any
+    // mean is left out.
+    Edit([&](TObsInputForm& f) {
+        f.ObsDescriptionEdit.TypeText("Maize trial, plot 3b");
+        Type(f, ObsColCCStd, 3, "4.5");
+        Type(f, ObsColDayNr, 4, "60");
+        f.Day1Button.Click();
+        f.ComboDay1Obs.Pick(0); // 1 April 2014
+        f.EditZsoil.TypeText("0.9");
+        f.EditZsoil.Leave();
+        Answer(user, &TConfirmForm::BitBtnYes);
+        f.MainMenuButton.Click();
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+    EXPECT_EQ(ObservationsDescription, "Maize trial, plot 3b");
+    EXPECT_EQ(RawBytes(path),
+              WithCRLF("Maize trial, plot 3b\n"
+                       "     7.1   : Selvanor Version (August 2023)\n"
+                       "     0.90  : depth of sampled soil profile\n"
+                       "     1     : first day of observations\n"
+                       "     4     : first month of observations\n"
+                       "  2014     : first year of observations (1901 if not linked to a specific year)\n" +
+                       Heads +
+                       "     1      12.5     1.5         0.125    0.011          210.4      5.2\n"
+                       "    12      -9.0    -9.0         2.350    0.125           -9.0     -9.0\n"
+                       "    40      85.0     4.5        14.000   -9.000          188.8     12.7\n"));
+    EXPECT_FALSE(DialogAccepted);
+}
+
+TEST_F(FieldDataEditor, ClosingOtherwiseWarnsThatNothingIsKept) {
+    UseFile("Trial.OBS", TrialFile);
+    Edit([&](TObsInputForm& f) {
+        Type(f, ObsColCCMean, 1, "50");
+        user.ExpectMessage(
+            testing::StrEq("WARNING\n 'Field data' menu is closing without considering any update"));
+        f.CloseByUser();
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+    EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
+
+    DialogAccepted = false;
+    Edit([&](TObsInputForm& f) {
+        EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCMean, 1), "     12.5") << "reloaded from the file";
+        Type(f, ObsColCCMean, 1, "50");
+        f.CancelButton.Click(); // no message
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+    EXPECT_FALSE(DialogAccepted);
+    EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
+}
+
+TEST_F(FieldDataEditor, CreatesANewFile) {
+    UseNoFile();
+    folder.Write("OBS/Taken.OBS", TrialFile);
+    DialogAccepted = true; // as the main window asks for a new file
+    Language = 1;
+    Edit([&](TObsInputForm& f) {
+        EXPECT_EQ(f.Caption(), "  Créer un fichier de données de terrain ");
+        EXPECT_EQ(f.MainMenuButton.Caption(), "Créer");
+        EXPECT_EQ(f.LabelCreate1.Caption(), "Fichier");
+        EXPECT_EQ(f.PageObs.ActivePage(), &f.TabObs);
+        EXPECT_FALSE(f.TabDescription.TabVisible);
+        EXPECT_TRUE(f.CreatePanel.Visible);
+        EXPECT_FALSE(f.SaveAsButton.Visible);
+        EXPECT_TRUE(f.EditFileName.Focused());
+        EXPECT_EQ(f.EditExt.Text(), "OBS");
+        EXPECT_EQ(f.EditZsoil.Text(), "  1.10");      // the crop's maximum rooting depth
+        EXPECT_EQ(f.EditYear1Obs.Text(), "  2014");   // the first day of the simulation
+        EXPECT_EQ(f.ObservationsGrid.RowCount(), 10); // 9 empty rows
+        test::ExpectUsableLayout(f, "create mode");
+
+        user.ExpectMessage(testing::StrEq("ERREUR:\naucune observation (moyenne CC, B ou SWC) spécifiée"));
+        f.MainMenuButton.Click();
+        EXPECT_TRUE(f.Showing());
+
+        Type(f, ObsColDayNr, 1, "3");
+        Type(f, ObsColBMean, 1, "1.5");
+        Type(f, ObsColDayNr, 2, "10"); // no mean: left out of the file
+        f.EditFileName.TypeText("Taken");
+        f.EditDescriptionCreate.TypeText("New trial");
+        user.ExpectMessage(HasSubstr("existe déjà"));
+        f.MainMenuButton.Click(); // the name is in use
+        EXPECT_TRUE(f.Showing());
+        EXPECT_TRUE(f.EditFileName.Focused());
+
+        f.EditFileName.TypeText("New trial");
+        f.MainMenuButton.Click();
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+    EXPECT_EQ(ObservationsFile, "Newtrial.OBS");
+    EXPECT_EQ(ObservationsFileFull, ObsPath + "Newtrial.OBS");
+    EXPECT_EQ(ObservationsDescription, "New trial");
+    EXPECT_FALSE(DialogAccepted);
+    EXPECT_EQ(RawBytes(folder.Path("OBS/Newtrial.OBS")),
+              WithCRLF("New trial\n"
+                       "     7.1   : Selvanor Version (August 2023)\n"
+                       "     1.10  : depth of sampled soil profile\n"
+                       "     1     : first day of observations\n"
+                       "     1     : first month of observations\n"
+                       "  2014     : first year of observations (1901 if not linked to a specific year)\n" +
+                       Heads + "     3      -9.0    -9.0         1.500   -9.000           -9.0     -9.0\n"));
+}
+
+TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
+    UseNoFile();
+    Edit([&](TObsInputForm& f) {
+        user.ExpectMessage(testing::StrEq("ERROR:\nno observations (mean CC, B or SWC) are specified"));
+        f.SaveAsButton.Click();
+        EXPECT_EQ(f.PageObs.ActivePage(), &f.TabObs);
+
+        Type(f, ObsColDayNr, 1, "5");
+        Type(f, ObsColSWCMean, 1, "250");
+        // The question only reminds of saving on disk: Yes keeps the window open.
+        Answer(user, &TConfirmForm::BitBtnYes);
+        f.MainMenuButton.Click();
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(ConfirmForm->LabelQuestion.Caption(), "Save observations in File");
+        EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "--> (save on disk) ?");
+
+        user.OnModal("CopyMenu", [](ui::Form& c) {
+            auto& copy = static_cast<TCopyMenu&>(c);
+            EXPECT_EQ(copy.EditOldName.Text(), "(None)");
+            EXPECT_EQ(copy.EditExt.Text(), "OBS");
+            EXPECT_EQ(copy.EditDescription.Text(), "");
+            copy.EditNewName.TypeText("Stored");
+            copy.EditDescription.TypeText("Stored on disk");
+            copy.CopyButton.Click();
+        });
+        f.SaveAsButton.Click();
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+    EXPECT_EQ(ObservationsFile, "Stored.OBS");
+    EXPECT_EQ(ObservationsDescription, "Stored on disk");
+    EXPECT_FALSE(DialogAccepted);
+    EXPECT_EQ(RawBytes(folder.Path("OBS/Stored.OBS")),
+              WithCRLF("Stored on disk\n"
+                       "     7.1   : Selvanor Version (August 2023)\n"
+                       "     1.10  : depth of sampled soil profile\n"
+                       "     1     : first day of observations\n"
+                       "     1     : first month of observations\n"
+                       "  2014     : first year of observations (1901 if not linked to a specific year)\n" +
+                       Heads + "     5      -9.0    -9.0        -9.000   -9.000          250.0     -9.0\n"));
+
+    // No closes without saving.
+    UseNoFile();
+    Edit([&](TObsInputForm& f) {
+        Type(f, ObsColDayNr, 1, "5");
+        Type(f, ObsColCCMean, 1, "25");
+        Answer(user, &TConfirmForm::BitBtnNo);
+        f.MainMenuButton.Click();
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+    EXPECT_EQ(ObservationsFile, "(None)");
+}
+
+TEST_F(FieldDataEditor, SaveAsWritesTheEditsUnderTheNewName) {
+    UseFile("Trial.OBS", TrialFile);
+    Edit([&](TObsInputForm& f) {
+        Type(f, ObsColCCMean, 2, "33");
+        user.OnModal("CopyMenu", [](ui::Form& c) {
+            auto& copy = static_cast<TCopyMenu&>(c);
+            EXPECT_EQ(copy.EditOldName.Text(), "Trial.OBS");
+            EXPECT_EQ(copy.EditDescription.Text(), "Maize trial, plot 3");
+            copy.EditNewName.TypeText("Copy");
+            copy.CopyButton.Click();
+        });
+        f.SaveAsButton.Click();
+    });
+    EXPECT_FALSE(ObsInputForm->Showing());
+    EXPECT_EQ(ObservationsFile, "Copy.OBS");
+    EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
+    std::string expected = TrialFile;
+    expected.replace(expected.find("    12      -9.0"), 16, "    12      33.0");
+    EXPECT_EQ(RawBytes(folder.Path("OBS/Copy.OBS")), WithCRLF(expected));
+}
+
+} // namespace

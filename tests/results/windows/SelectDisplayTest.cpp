@@ -1,0 +1,139 @@
+// The display choice dialog: the topic set by the caller picks the pair of displays, in both languages,
+// and the choice (or a click on a picture) opens the right one, after which the dialog closes.
+#include "results/windows/SelectDisplay.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "groundwater/GroundwaterForms.h"
+#include "management/ManagementForms.h"
+#include "results/windows/ResultsForms.h"
+#include "soil/windows/SoilForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "shell/LayoutCheck.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DisplayChoice : testing::Test {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateSoilForms();
+        CreateManagementForms();
+        CreateGroundwaterForms();
+        CreateResultsForms();
+        LoadInitialSettings();
+    }
+
+    // Shows the selector for a topic; `act` works in it.
+    void Choose(const std::string& topic, std::function<void(TSelectDisplayForm&)> act) {
+        user.OnModal("SelectDisplayForm", [act](ui::Form& f) {
+            act(static_cast<TSelectDisplayForm&>(f));
+            EXPECT_FALSE(f.Showing()) << "the selector closes after its display";
+            if (f.Showing()) f.CloseByUser();
+        });
+        SelectDisplayForm->LabelTitle.SetCaption(topic);
+        SelectDisplayForm->ShowModal();
+    }
+    // The display the next action is expected to open.
+    void ExpectDisplay(const std::string& name) {
+        user.OnModal(name, [](ui::Form& f) { f.CloseByUser(); });
+    }
+};
+
+TEST_F(DisplayChoice, TheTopicGivesHeadingChoicesAndPicturesInBothLanguages) {
+    struct Case {
+        std::string topic;
+        int language;
+        const char *caption, *heading, *first, *second;
+        bool management;
+    };
+    const Case cases[] = {
+        {"Management", 0, "  Select display", "Display Management", "Irrigation management",
+         "Field management", true},
+        {"Management", 1, "  Sélectionner l'affichage", "Afficher les caractéristiques de la gestion",
+         "Gestion de l'irrigation", "Gestion de champ", true},
+        {"Soil characteristics", 0, "  Select display", "Display Soil characteristics", "Soil profile",
+         "Groundwater table", false},
+        {"Soil characteristics", 1, "  Sélectionner l'affichage", "Afficher les caractéristiques du sol",
+         "Profil de sol", "Nappe phréatique", false},
+        {"", 0, "  Select display", "Display Soil characteristics", "Soil profile", "Groundwater table",
+         false},
+        {"management", 0, "  Select display", "Display Soil characteristics", "Soil profile",
+         "Groundwater table", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("topic '" + c.topic + "' language " + std::to_string(c.language));
+        Language = c.language;
+        Choose(c.topic, [&](TSelectDisplayForm& d) {
+            EXPECT_EQ(d.Caption(), c.caption);
+            EXPECT_FALSE(d.LabelTitle.Visible);
+            EXPECT_EQ(d.DisplayLabel.Caption(), c.heading);
+            EXPECT_EQ(d.RadioSelection1.Caption(), c.first);
+            EXPECT_EQ(d.RadioSelection2.Caption(), c.second);
+            EXPECT_TRUE(d.RadioSelection1.Checked());
+            EXPECT_EQ(d.ImageIrri.Visible, c.management);
+            EXPECT_EQ(d.ImageField.Visible, c.management);
+            EXPECT_EQ(d.ImageSoil.Visible, !c.management);
+            EXPECT_EQ(d.ImagePhreat.Visible, !c.management);
+            test::ExpectUsableLayout(d, "SelectDisplayForm");
+            d.CloseByUser();
+        });
+    }
+}
+
+TEST_F(DisplayChoice, OKOpensTheCheckedChoiceAndEveryOpeningStartsOnTheFirst) {
+    struct Case {
+        std::string topic;
+        bool second;
+        std::string display;
+    };
+    const Case cases[] = {{"Soil characteristics", false, "DisplaySoilForm"},
+                          {"Soil characteristics", true, "DisplayGwtForm"},
+                          {"Management", false, "DisplayIrriForm"},
+                          {"Management", true, "DisplayFieldForm"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        ExpectDisplay(c.display);
+        Choose(c.topic, [&](TSelectDisplayForm& d) {
+            EXPECT_TRUE(d.RadioSelection1.Checked()) << "the choice of the time before is forgotten";
+            if (c.second) {
+                EXPECT_TRUE(d.RadioSelection2.Click());
+            }
+            EXPECT_TRUE(d.OKButton.Click());
+        });
+        EXPECT_EQ(user.ModalForms().back(), c.display);
+    }
+    // Enter presses OK.
+    ExpectDisplay("DisplayIrriForm");
+    Choose("Management", [](TSelectDisplayForm& d) { EXPECT_TRUE(d.RadioSelection1.PressKey(13)); });
+    EXPECT_EQ(user.ModalForms().back(), "DisplayIrriForm");
+}
+
+TEST_F(DisplayChoice, APictureOpensItsDisplayWhateverIsChecked) {
+    ExpectDisplay("DisplayGwtForm");
+    Choose("Soil characteristics", [](TSelectDisplayForm& d) { EXPECT_TRUE(d.ImagePhreat.Click()); });
+    ExpectDisplay("DisplaySoilForm");
+    Choose("Soil characteristics", [](TSelectDisplayForm& d) {
+        d.RadioSelection2.Click();
+        EXPECT_TRUE(d.ImageSoil.Click());
+    });
+    ExpectDisplay("DisplayFieldForm");
+    Choose("Management", [](TSelectDisplayForm& d) { EXPECT_TRUE(d.ImageField.Click()); });
+    ExpectDisplay("DisplayIrriForm");
+    Choose("Management", [](TSelectDisplayForm& d) {
+        d.RadioSelection2.Click();
+        EXPECT_TRUE(d.ImageIrri.Click());
+    });
+    const std::vector<std::string> expected = {"SelectDisplayForm", "DisplayGwtForm",    "SelectDisplayForm",
+                                               "DisplaySoilForm",   "SelectDisplayForm", "DisplayFieldForm",
+                                               "SelectDisplayForm", "DisplayIrriForm"};
+    EXPECT_EQ(user.ModalForms(), expected);
+}
+
+} // namespace
