@@ -17,9 +17,7 @@
 
 using namespace ui;
 
-namespace {
-
-constexpr double ReferenceCO2 = 369.41; // ppm
+namespace graph_unit {
 
 int Rnd(double x) {
     return static_cast<int>(rt::Round(x));
@@ -28,11 +26,6 @@ int Rnd(double x) {
 // End of day (or step) i of a plot over n of them.
 int DayX(int i, int width, int n) {
     return Rnd(static_cast<double>(i) * width / n);
-}
-
-// Canopy cover on the scale of the canopy plots (top 1.1, so that full cover stays below the edge).
-int CanopyY(double cc, int height) {
-    return Rnd((1.1 - cc) * height / 1.1);
 }
 
 // Fills the whole image with the brush in the current pen. What was drawn before is hidden by it, so a
@@ -54,6 +47,19 @@ void SilverBackground(ui::Image& image, int width, int height) {
 
 void DayPolygon(TCanvas& c, int x0, int x1, int height, int y0, int y1) {
     c.Polygon({{x0, height}, {x1, height}, {x1, y1}, {x0, y0}});
+}
+
+} // namespace graph_unit
+
+using namespace graph_unit;
+
+namespace {
+
+constexpr double ReferenceCO2 = 369.41; // ppm
+
+// Canopy cover on the scale of the canopy plots (top 1.1, so that full cover stays below the edge).
+int CanopyY(double cc, int height) {
+    return Rnd((1.1 - cc) * height / 1.1);
 }
 
 // Growing degrees of the days 1..n of the cycle (index 0 unused), from "TCrop.SIM" when a temperature
@@ -606,8 +612,10 @@ struct WeedPlotInputs {
 };
 
 // The canopy under fertility stress and weeds. firstGreenDay: the first plotted day drawn in colour
-// (earlier days grey; 1 for all); iniCond: the picture of the initial conditions windows.
-void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay, bool iniCond) {
+// (earlier days grey; 1 for all); iniCond: the picture of the initial conditions windows; thinning: the
+// year of a perennial crop whose canopy thins out (weeds then also take part of the lost canopy).
+void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay, bool iniCond,
+                    const graph_unit::SelfThinningYear& thinning = {}) {
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
@@ -624,8 +632,19 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         clock.Walk(CycleDegrees(p.CalendarDays, n, p.Tbase, p.Tupper, p.Tmin, p.Tmax), n);
 
     const bool weeds = p.WeedCover > 0;
-    const double fw = weeds ? WeedCCxFactor(p.WeedCover, Crop.CCx, p.WeedShape) : 1.0;
-    auto declineScale = [&](double f) { return (f * p.CCx + 2.29) / (p.CCx + 2.29); };
+    const bool thins = thinning.Applied;
+    const double fST = thins ? thinning.CCxFactor : 1.0;
+    const int P = thinning.Replacement;
+    if (thins) Simulation.RunWeedCover = p.WeedCover;
+    int yearCover = 0; // the weed cover of the year as the weed factor sees it; not drawn
+    const double fw =
+        !weeds  ? 1.0
+        : thins ? WeedStressOnCanopy(p.WeedCover, thinning.Year, P, yearCover, fST, p.WeedShape, Crop.CCx)
+                : WeedCCxFactor(p.WeedCover, Crop.CCx, p.WeedShape);
+    auto declineScale = [&](double f, double ccx = -1.0) {
+        if (ccx < 0.0) ccx = p.CCx;
+        return (f * ccx + 2.29) / (ccx + 2.29);
+    };
     rep_EffectStress none;
     FertilityStressEffects(Crop, 0, none);
 
@@ -653,17 +672,21 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         },
         [](int) {});
 
-    // Walks 2 and 3: under the fertility stress; weeds enlarge the total cover only without it.
+    // Walks 2 and 3: under the fertility stress; weeds enlarge the total cover only without it. A thinning
+    // stand keeps the CCx of its year, partly made up by weeds when the soil is also poor.
     const double fwStress = p.FertilityStress < 1 ? fw : 1.0;
-    auto stressed = [&](int i, double f) {
-        return CanopyCoverWithDecline(
-            days[i].t, p.L0, p.L12SF, p.L123, p.L1234, p.GDDL0, p.GDDL12SF, p.GDDL123, p.GDDL1234, p.CCo * f,
-            p.CCx * f, p.CGC, p.GDDCGC, p.CDC * declineScale(f), p.GDDCDC * declineScale(f), days[i].dd,
-            p.Ratio, p.Effects.CGCReduction, p.Effects.CCxReduction, p.Effects.CCDecline, p.CalendarDays);
+    const int F = thins && p.FertilityStress >= 1 && weeds && fST > 0.0 ? 1 : 0;
+    const double CCxYear = thins ? (fST + F * P / 100.0 * (1.0 - fST)) * p.CCx : p.CCx;
+    auto stressed = [&](int i, double f, double ccx) {
+        return CanopyCoverWithDecline(days[i].t, p.L0, p.L12SF, p.L123, p.L1234, p.GDDL0, p.GDDL12SF,
+                                      p.GDDL123, p.GDDL1234, p.CCo * f, ccx * f, p.CGC, p.GDDCGC,
+                                      p.CDC * declineScale(f, ccx), p.GDDCDC * declineScale(f, ccx),
+                                      days[i].dd, p.Ratio, p.Effects.CGCReduction, p.Effects.CCxReduction,
+                                      p.Effects.CCDecline, p.CalendarDays);
     };
-    auto stressedStart = [&](double f) {
+    auto stressedStart = [&](double f, double ccx) {
         return CanopyCoverFertilityStress(p.DaysToCCini, p.GDDaysToCCini, p.L0, p.L12SF, p.L123, p.L1234,
-                                          p.GDDL0, p.GDDL12SF, p.GDDL123, p.GDDL1234, p.CCo, p.CCx, p.CGC,
+                                          p.GDDL0, p.GDDL12SF, p.GDDL123, p.GDDL1234, p.CCo, ccx, p.CGC,
                                           p.GDDCGC, p.CDC, p.GDDCDC, p.Ratio, f, p.Effects.CGCReduction,
                                           p.Effects.CCxReduction, p.Effects.CCDecline, p.CalendarDays);
     };
@@ -674,35 +697,64 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         c.Pen.Color = clLime;
         c.Brush.Color = clLime;
         FillCanopy(
-            c, w, h, days, n, h, stressedStart(fwStress), [&](int i) { return stressed(i, fwStress); },
-            brushOfDay(clLime));
+            c, w, h, days, n, h, stressedStart(fwStress, CCxYear),
+            [&](int i) { return stressed(i, fwStress, CCxYear); }, brushOfDay(clLime));
     }
 
-    const int replacement = iniCond ? FieldManagement.WeedReplacement : 100;
+    // The weed cover of the year: on a poor soil the weeds also fill part of the thinned-out canopy.
+    int weedCover = p.WeedCover;
+    if (thins && p.FertilityStress > 0) {
+        if (fST <= 0.005) {
+            weedCover = 100;
+        } else {
+            weedCover =
+                Rnd(p.WeedCover + (1.0 - fST) * F * p.CCx * (1.0 - p.Effects.CCxReduction / 100.0) * P);
+            const double least = (1.0 - fST / (P / 100.0 * (1.0 - fST) + fST)) * 100.0;
+            if (weedCover < least) weedCover = Rnd(least);
+            if (weedCover > 100) weedCover = 98;
+        }
+        Simulation.RunWeedCover = weedCover;
+    }
+    const int replacement = thins ? P : iniCond ? FieldManagement.WeedReplacement : 100;
     auto weedShare = [&](int t, double dd) {
-        return WeedCoverOnDay(t, p.WeedCover, replacement, p.CalendarDays, p.GDDL123, p.GDDL12SF, p.L123,
-                              p.L12SF, p.WeedChange, 1.0, dd);
+        return WeedCoverOnDay(t, weedCover, replacement, p.CalendarDays, p.GDDL123, p.GDDL12SF, p.L123,
+                              p.L12SF, p.WeedChange, fST, dd);
     };
     const double fCrop = weeds ? fwStress : 1.0;
     const int startTime = p.DaysToCCini == 0 ? 0 : p.L0 + clock.Shift();
-    const double C0crop = stressedStart(fCrop) * (1.0 - weedShare(startTime, days[0].sumGDD) / 100.0);
+    const double C0crop =
+        stressedStart(fCrop, CCxYear) * (1.0 - weedShare(startTime, days[0].sumGDD) / 100.0);
     c.Pen.Color = clGreen;
     c.Brush.Color = clGreen;
     FillCanopy(
         c, w, h, days, n, h, C0crop,
-        [&](int i) { return stressed(i, fCrop) * (1.0 - weedShare(days[i].t, days[i].dd) / 100.0); },
+        [&](int i) { return stressed(i, fCrop, CCxYear) * (1.0 - weedShare(days[i].t, days[i].dd) / 100.0); },
         brushOfDay(clGreen));
 
-    // Walk 4: the crop without weeds, as a line, when there is no fertility stress.
+    // Walk 4: the crop without weeds, as a line, when there is no fertility stress. A thinning stand
+    // without weeds keeps only its own CCx of the year and starts from its thinned initial cover.
     if (iniCond || p.FertilityStress != 0) return;
     c.Pen.Color = clBlack;
     c.Pen.Width = 2;
     c.Pen.Style = psSolid;
-    const double C0free = stressedStart(1.0);
+    auto weedFree = [&](int i) {
+        if (!thins) return stressed(i, 1.0, p.CCx);
+        return CanopyCoverWithDecline(
+            days[i].t, p.L0, p.L12SF, p.L123, p.L1234, p.GDDL0, p.GDDL12SF, p.GDDL123, p.GDDL1234, p.CCo,
+            p.CCx * fST, p.CGC, p.GDDCGC, p.CDC * declineScale(fST), p.GDDCDC * declineScale(fST), days[i].dd,
+            p.Ratio, p.Effects.CGCReduction, p.Effects.CCxReduction, p.Effects.CCDecline, p.CalendarDays);
+    };
+    const double C0free =
+        !thins ? stressedStart(1.0, p.CCx)
+               : CanopyCoverFertilityStress(
+                     p.DaysToCCini, p.GDDaysToCCini, p.L0, p.L12SF, p.L123, p.L1234, p.GDDL0, p.GDDL12SF,
+                     p.GDDL123, p.GDDL1234, p.CCo * thinning.LinearFactor, p.CCx * fST, p.CGC, p.GDDCGC,
+                     p.CDC * declineScale(fST), p.GDDCDC * declineScale(fST), p.Ratio, 1.0,
+                     p.Effects.CGCReduction, p.Effects.CCxReduction, p.Effects.CCDecline, p.CalendarDays);
     c.MoveTo(0, p.L0 != 0 ? h : CanopyY(C0free, h));
     for (int i = 1; i <= n; ++i) {
         if (days[i].canopyStarts) c.MoveTo(DayX(i - 1, w, n), CanopyY(C0free, h));
-        c.LineTo(DayX(i, w, n), CanopyY(stressed(i, 1.0), h));
+        c.LineTo(DayX(i, w, n), CanopyY(weedFree(i), h));
     }
 }
 
@@ -724,6 +776,24 @@ void PlotFertilityWeedCanopyCover(ui::Image& Image, int /*FirstCropDay*/, int Da
                            WeedCover,   WeedChange,    WeedShape,    FertilityStress,
                            Effects};
     DrawWeedCanopy(Image, p, 1, false);
+}
+
+void PlotWeedInfestation(ui::Image& Image, int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCini,
+                         double CCo, double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC, int L0,
+                         int L12, int L12SF, int L123, int L1234, int GDDL0, int GDDL12, int GDDL12SF,
+                         int GDDL123, int GDDL1234, bool CalendarDays, double Ratio, double Tbase,
+                         double Tupper, double TminDefault, double TmaxDefault, int WeedCover, int WeedChange,
+                         double WeedShape, int FertilityStress, const rep_EffectStress& Effects,
+                         double fCCxThinning, double fLinearThinning, int WeedReplacement, int Year) {
+    const WeedPlotInputs p{DaysToCCini, GDDaysToCCini, CCo,          CGC,
+                           CCx,         CDC,           GDDCGC,       GDDCDC,
+                           L0,          L12,           L12SF,        L123,
+                           L1234,       GDDL0,         GDDL12,       GDDL12SF,
+                           GDDL123,     GDDL1234,      CalendarDays, Ratio,
+                           Tbase,       Tupper,        TminDefault,  TmaxDefault,
+                           WeedCover,   WeedChange,    WeedShape,    FertilityStress,
+                           Effects};
+    DrawWeedCanopy(Image, p, 1, false, {true, fCCxThinning, fLinearThinning, WeedReplacement, Year});
 }
 
 void PlotIniCondCanopyCover(ui::Image& Image, int FirstCropDay, int FirstSimDay, int DaysToCCini,

@@ -117,3 +117,123 @@ void PlotYieldFormationCanopy(ui::Image& Image, int FirstCropDay, int DaysToCCin
                               int L0, int L12, int F, int L123, int L1234, int GDDL0, int GDDL12, int GDDL123,
                               int GDDL1234, bool CalendarDays, double Tbase, double Tupper,
                               double TminDefault, double TmaxDefault, const rep_EffectStress& Effects);
+
+// ---- Degree-days and cold stress (temperature file of TemperatureFileFull / TemperatureRecord) ----
+
+// Growing degree-days of each day FirstDay..LastDay as navy bars on a scale fitted to every record of
+// the temperature file (the smallest multiple of 10 above them; AxisTop returns it), with dotted lines at
+// its quarters. NoTemperatureFile: one bar of the default temperatures over the whole width.
+void PlotGDDRangeByFile(ui::Image& Image, bool NoTemperatureFile, int FirstDay, double Tbase, double Tupper,
+                        double TminDefault, double TmaxDefault, int LastDay, double& AxisTop);
+// Cold stress on transpiration (1 - Ks of the day's growing degrees against GDtranspLow) of each day as
+// red bars on a scale of 0..1; NoStress returns whether no day is stressed (to the whole percent).
+void PlotDailyColdStress(ui::Image& Image, bool NoTemperatureFile, int FirstDay, double Tbase, double Tupper,
+                         double TminDefault, double TmaxDefault, double GDtranspLow, int LastDay,
+                         bool& NoStress);
+// Coefficient of variation (%) of each calendar month's degree-days over NrYears years from 1 January of
+// FirstYear, as navy bars on a scale of 0..AxisTop. Fewer than two years: the background only.
+void PlotGDDVariation(ui::Image& Image, int NrYears, int AxisTop, int FirstYear, double Tbase, double Tupper);
+
+// ---- Cuttings, self-thinning and weeds of perennial forage crops ----
+
+// A generic canopy that regrows twice from the cover left after a cutting (CCleftPercent, %), mapped
+// from the crop's range CCo..CCx; green where it grows, grey before and after.
+void PlotCuttings(int CCleftPercent, ui::Image& Image, double CCo, double CCx);
+// CCx of the stand year after year (100 % at the top, the 90 % level in yellow) with, in lime, the
+// straight decline to the end of the stand.
+void PlotSelfThinningCanopy(ui::Image& Image, int NrYears, int Y90, double Shape);
+// Relative potential biomass (summed relative transpiration) of each year of a thinning stand as green
+// bars; ReferenceLevel (%) as a yellow line.
+void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, int DaysToCCini,
+                             int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0, int GDDL12,
+                             int GDDL123, int GDDL1234, double CCo, double CCx, double CGC, double GDDCGC,
+                             double CDC, double GDDCDC, double KcTrx, double KcDecline,
+                             double CCeffectPercent, double Tbase, double Tupper, double TminDefault,
+                             double TmaxDefault, double GDtranspLow, double CO2, bool CalendarDays,
+                             int ReferenceLevel);
+// PlotFertilityWeedCanopyCover for one year of a thinning stand: fCCxThinning and fLinearThinning are
+// that year's factors on CCx and CCo; weeds replace WeedReplacement % of the thinned canopy. Keeps the
+// weed cover of the year in `Simulation.RunWeedCover`.
+void PlotWeedInfestation(ui::Image& Image, int FirstCropDay, int DaysToCCini, int GDDaysToCCini, double CCo,
+                         double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC, int L0, int L12,
+                         int L12SF, int L123, int L1234, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123,
+                         int GDDL1234, bool CalendarDays, double Ratio, double Tbase, double Tupper,
+                         double TminDefault, double TmaxDefault, int WeedCover, int WeedChange,
+                         double WeedShape, int FertilityStress, const rep_EffectStress& Effects,
+                         double fCCxThinning, double fLinearThinning, int WeedReplacement, int Year);
+
+// ---- Crop response curves (a stress coefficient K lies at y = Round((1 - K) x Height)) ----
+
+// Combined multiplier of the harvest index for water stress in yield formation: the effects on leaf
+// expansion (fLeaf, over nLeaf days) and on stomata (fSto, over nSto days); a or b of -9: no effect.
+double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto);
+
+// Harvest index (blue) from the start of yield formation (LF) to maturity, on a scale of a multiple of
+// 20 %. EndPixel: where the build-up ends (0 when it does not); HIReached: in/out as `HIBuildUpOnDay`.
+void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, int L0, int L12, int L123, int L1234, int LF,
+                   int GDDL0, int GDDL12, int GDDL123, int GDDL1234, int HIo, double dHI, double CCo,
+                   double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC, bool CalendarDays,
+                   double Tbase, double Tupper, double Tmin, double Tmax, const rep_EffectStress& Effects,
+                   bool Unused, int PlantingMethod, int& EndPixel, int& HIReached);
+// Biomass against cumulative canopy cover (navy, 3 px) over the reference bands of WP* 30-35 (lime) and
+// 15-20 (yellow) g/m2 (35 at the top right corner); WPy: WP* in yield formation, % of WP*.
+void PlotWaterProductivity(ui::Image& Image, int L0, int L12, double CCo, double CGC, double CCx, double CDC,
+                           int L123, int L1234, int LF, double WPstar, int WPy);
+// Ks of a soil fertility stress response (black, 6 px) against the stress 0..100 %, a line at level A and
+// a red box on the curve at level B.
+void PlotFertilityResponse(int LevelA, int LevelB, ui::Image& Image, double Shape);
+// Cumulative biomass over the cycle (relative to WP* over the cycle) without (grey) and with (navy) the
+// WP* reduction (%) by soil fertility stress.
+void PlotFertilityWPResponse(ui::Image& Image, int WPy, int LF, double WPstar, int L1234, int WPReduction);
+// Harvest index adjusted for water stress (blue bars) against the root-zone depletion 0..1. AxisTop
+// returns the top of the scale (%).
+void PlotHIAdjustment(ui::Image& Image, int nLeaf, int nSto, double PStomataUpper, double PExpansionUpper,
+                      double PExpansionLower, double ShapeExpansion, double ShapeStomata, int HIo, double a,
+                      double b, double& AxisTop);
+// CO2 factor on WP* (0.8 at the bottom, 1.6 at the top) from LowestCO2 to HighestCO2 ppm: dotted for full
+// sink strength, solid for the crop's.
+void PlotWPAdaptation(ui::Image& Image, int LowestCO2, int HighestCO2, double WPstar, int SinkStrength);
+// Aeration stress effect building up over N days of waterlogging on an axis of 36 days.
+void PlotAerationStress(ui::Image& Image, int N);
+// Pollination success against the minimum (cold) or maximum (heat) air temperature: full failure at T0,
+// none beyond T1.
+void PlotPollinationColdStress(ui::Image& Image, int T0, int T1);
+void PlotPollinationHeatStress(ui::Image& Image, int T0, int T1);
+// Transpiration against the growing degrees of the day (0..20), full from G on.
+void PlotTranspirationColdStress(ui::Image& Image, double G);
+// Salinity stress coefficient against ECe (0..ECeMax dS/m); thresholds of -9 or in the wrong order: no
+// response.
+void PlotSalinityStress(ui::Image& Image, int ECeLower, int ECeUpper, int ECeMax, double Shape);
+// Stomatal stress coefficient against the root-zone depletion without (grey) and with (navy) the soil
+// salinity ECe; p: the reduction of the stomatal coefficient by salinity (fraction). DStar returns the
+// depletion at which the salinity curve drops away (1 when it never does, 0 at or above ECeUpper).
+void PlotSalinityEffects(int ECeLower, int ECeUpper, int ResponseECsw, double PExpansion, double PStomata,
+                         double PLower, double ShapeStomata, double ECe, double SAT, double FC, double WP,
+                         double b0, double b1, double b2, double p, ui::Image& Image, double& DStar);
+// Maximum root water extraction (blue) through a root zone cut off at r (relative depth) by a restrictive
+// layer: A at the top, B x C at the layer, dotted lines at the quarters.
+void PlotRootExtraction(ui::Image& Image, double A, double B, double C, double r);
+
+// Drawing helpers shared by the plot topic files.
+namespace ui {
+class TCanvas;
+}
+namespace graph_unit {
+int Rnd(double x);
+// End of day (or step) i of a plot over n of them.
+int DayX(int i, int width, int n);
+// Fills the whole image with the brush in the current pen (and starts its display list afresh).
+void Background(ui::Image& image, int width, int height);
+// Silver with a black frame of one pixel.
+void SilverBackground(ui::Image& image, int width, int height);
+// The polygon under a curve between x0 and x1, standing on the bottom edge.
+void DayPolygon(ui::TCanvas& c, int x0, int x1, int height, int y0, int y1);
+// The year of a thinning perennial stand in the weed plots.
+struct SelfThinningYear {
+    bool Applied = false;
+    double CCxFactor = 1.0;
+    double LinearFactor = 1.0;
+    int Replacement = 0; // % of the thinned canopy taken by weeds
+    int Year = 1;
+};
+} // namespace graph_unit

@@ -1,0 +1,175 @@
+// Cuttings and self-thinning plots of perennial forage crops.
+#include "core/CropResponse.h"
+#include "core/Fertility.h"
+#include "crop_tools/GraphUnit.h"
+#include "runtime/Numbers.h"
+#include "ui/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ui;
+using namespace graph_unit;
+
+namespace {
+
+// A generic canopy (CCo 0.1, CCx 0.7, CGC 0.14, CDC 0.128 per day, senescence from day 90 to maturity at
+// day 100) that stands for any crop in the cuttings plot.
+double GenericCanopy(int t) {
+    return CanopyCoverNoWaterStress(t, 0, 90, 100, -9, -9, -9, 0.1, 0.7, 0.14, 0.128, -9.0, -9.0, 0.0, true,
+                                    0, 0);
+}
+
+// The day of the generic curve at which regrowth starts from the cover left after a cutting.
+int RegrowthStart(int CCleftPercent, double CCo, double CCx) {
+    const double left = CCleftPercent * 0.01;
+    if (left >= CCx) return 55;
+    if (left <= CCo) return 2;
+    const double x = (left - CCo) * 0.6 / (CCx - CCo) + 0.1;
+    const double t = x <= 0.35 ? std::log(x / 0.1) / 0.14 : std::log(1.225 / (0.7 - x)) / 0.14;
+    return std::clamp(Rnd(t), 2, 55);
+}
+
+// The year in which the straight decline of the stand reaches 0, as an x on an axis of NrYears years.
+int EndOfStandX(int Y90, double Shape, int width, int NrYears) {
+    return Rnd((std::pow(10.0, Shape) * (Y90 - 1) + 1.0) * width / NrYears);
+}
+
+} // namespace
+
+void PlotCuttings(int CCleftPercent, ui::Image& Image, double CCo, double CCx) {
+    const int r = RegrowthStart(CCleftPercent, CCo, CCx);
+    TCanvas& c = Image.Canvas;
+    const int w = Image.Width;
+    const int h = Image.Height;
+    c.Pen.Width = 0;
+    c.Pen.Color = clSilver;
+    c.Pen.Style = psSolid;
+    c.Brush.Color = clSilver;
+    c.Brush.Style = bsSolid;
+    Background(Image, w, h);
+
+    auto y = [h](double v) { return Rnd((0.8 - v) * h / 0.8); };
+    auto paint = [&c](TColor colour) {
+        c.Pen.Color = colour;
+        c.Brush.Color = colour;
+    };
+    int prevY = y(GenericCanopy(10));
+    for (int k = 1; k <= 70; ++k) {
+        if (k == 1 || k == 65) paint(clGray);
+        if (k == 6) paint(clGreen);
+        int t;
+        if (k <= 20) {
+            t = 10 + k;
+        } else if (k <= 50) {
+            if (k == 21) prevY = y(GenericCanopy(r));
+            t = r + k - 20;
+        } else {
+            if (k == 51) prevY = y(GenericCanopy(r));
+            t = r + k - 50;
+        }
+        const int yk = y(GenericCanopy(t));
+        DayPolygon(c, DayX(k - 1, w, 70), DayX(k, w, 70), h, prevY, yk);
+        prevY = yk;
+    }
+}
+
+void PlotSelfThinningCanopy(ui::Image& Image, int NrYears, int Y90, double Shape) {
+    TCanvas& c = Image.Canvas;
+    const int w = Image.Width;
+    const int h = Image.Height;
+    c.Pen.Width = 1;
+    c.Pen.Color = clBlack;
+    c.Pen.Style = psSolid;
+    c.Brush.Color = clSilver;
+    c.Brush.Style = bsSolid;
+    Background(Image, w, h);
+
+    c.Pen.Color = clYellow;
+    c.Pen.Width = 2;
+    c.MoveTo(0, Rnd(0.1 * h));
+    c.LineTo(w, Rnd(0.1 * h));
+
+    c.Pen.Width = 1;
+    c.Pen.Color = clGreen;
+    c.Brush.Color = clGreen;
+    int prevX = 0;
+    int prevY = 0;
+    for (int j = 2; j <= NrYears; ++j) {
+        int x = Rnd(static_cast<double>(j - 1) / (NrYears - 1) * w);
+        double f = SelfThinningCCxFactor(j, Y90, Shape);
+        int y;
+        if (f <= 0.0) {
+            y = h;
+            x = EndOfStandX(Y90, Shape, w, NrYears);
+        } else {
+            f = std::min(f, 0.995);
+            y = Rnd((1.0 - f) * h);
+        }
+        c.Polygon({{prevX, h}, {x, h}, {x, y}, {prevX, prevY}});
+        prevX = x;
+        prevY = y;
+    }
+
+    if (Y90 > 0 && NrYears >= 1) {
+        c.Pen.Color = clLime;
+        c.Brush.Color = clLime;
+        c.Polygon({{0, 0}, {EndOfStandX(Y90, Shape, w, NrYears), h}, {0, h}});
+    }
+}
+
+void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, int DaysToCCini,
+                             int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0, int GDDL12,
+                             int GDDL123, int GDDL1234, double CCo, double CCx, double CGC, double GDDCGC,
+                             double CDC, double GDDCDC, double KcTrx, double KcDecline,
+                             double CCeffectPercent, double Tbase, double Tupper, double TminDefault,
+                             double TmaxDefault, double GDtranspLow, double CO2, bool CalendarDays,
+                             int ReferenceLevel) {
+    TCanvas& c = Image.Canvas;
+    const int w = Image.Width;
+    const int h = Image.Height;
+    c.Pen.Width = 1;
+    c.Pen.Color = clBlack;
+    c.Pen.Style = psSolid;
+    c.Brush.Color = clSilver;
+    c.Brush.Style = bsSolid;
+    Background(Image, w, h);
+
+    c.Pen.Color = clYellow;
+    c.Pen.Width = 2;
+    const int yRef = Rnd((100.0 - ReferenceLevel) * h / 100.0);
+    c.MoveTo(0, yRef);
+    c.LineTo(w, yRef);
+    c.Pen.Width = 1;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clGreen;
+    if (NrYears < 1) return;
+
+    // The relative transpiration of a cycle of year j: CCx, CDC and CCo as the stand has thinned out.
+    auto sumOfYear = [&](double fCCx, double fLinear) {
+        const double scale = (fCCx * CCx + 2.29) / (CCx + 2.29);
+        return SumKcTrOverCycle(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123,
+                                GDDL1234, CCo * fLinear, CCx * fCCx, CGC, GDDCGC, CDC * scale, GDDCDC * scale,
+                                KcTrx, KcDecline, CCeffectPercent, Tbase, Tupper, TminDefault, TmaxDefault,
+                                GDtranspLow, CO2, CalendarDays);
+    };
+    const double B1 = sumOfYear(1.0, 1.0);
+    const double B2 =
+        sumOfYear(SelfThinningCCxFactor(2, Y90, Shape), SelfThinningLinearFactor(2, Y90, Shape));
+    const double reference = std::max(B1, B2);
+    auto bar = [&](int j, double sum) {
+        // A crop that transpires nothing has no biomass to compare with.
+        const double ratio = reference > 0.0 ? std::min(sum / reference, 0.995) : 0.0;
+        if (ratio > 0.0) c.Rectangle(DayX(j - 1, w, NrYears), h, DayX(j, w, NrYears), Rnd((1.0 - ratio) * h));
+    };
+
+    bar(1, B1);
+    for (int j = 2; j <= NrYears; ++j) {
+        const double f = SelfThinningCCxFactor(j, Y90, Shape);
+        const double lin = SelfThinningLinearFactor(j, Y90, Shape);
+        if (f > 0.01 && lin > 0.01)
+            bar(j, sumOfYear(f, lin));
+        else
+            c.Rectangle(DayX(j - 1, w, NrYears), h, DayX(j, w, NrYears), Rnd(0.99 * h));
+    }
+}

@@ -1,0 +1,223 @@
+// Degree-day and cold stress plots of the temperature file.
+#include "core/ClimProcessing.h"
+#include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/TempProcessing.h"
+#include "crop_tools/GraphUnit.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+#include "ui/Controls.h"
+
+#include <array>
+#include <cmath>
+
+using namespace ui;
+using namespace graph_unit;
+
+namespace {
+
+constexpr int HeaderLines = 8;
+
+// The temperatures of successive days of the temperature file from a start day on: a daily file record
+// by record (a short file raises rt::InOutError naming it), 10-day and monthly files through their
+// daily tables. Any other kind of file gives -9 for every day.
+class TemperatureWalk {
+public:
+    explicit TemperatureWalk(int FirstDay) : day_(FirstDay) {
+        if (TemperatureRecord.SeriesKind == SeriesDaily) {
+            file_.Open(TemperatureFileFull);
+            file_.SkipLines(HeaderLines);
+            for (int d = TemperatureRecord.PeriodStartDayNumber; d < FirstDay; ++d)
+                file_.SkipLine();
+        }
+    }
+
+    void Next(double& Tmin, double& Tmax) {
+        switch (TemperatureRecord.SeriesKind) {
+        case SeriesDaily: {
+            const auto v = file_.ReadReals(2);
+            Tmin = v[0];
+            Tmax = v[1];
+            break;
+        }
+        case SeriesDecadal:
+        case SeriesMonthly:
+            if (!filled_ || day_ > tmin_[30].DayNr) {
+                if (TemperatureRecord.SeriesKind == SeriesDecadal)
+                    SpreadDecadeTemperature(day_, tmin_, tmax_);
+                else
+                    SpreadMonthTemperature(day_, tmin_, tmax_);
+                filled_ = true;
+            }
+            Tmin = ValueOfDay(tmin_);
+            Tmax = ValueOfDay(tmax_);
+            break;
+        default:
+            Tmin = -9.0;
+            Tmax = -9.0;
+            break;
+        }
+        ++day_;
+    }
+
+private:
+    int day_;
+    bool filled_ = false;
+    rt::TextReader file_;
+    rep_SimulationEventsDbl tmin_{};
+    rep_SimulationEventsDbl tmax_{};
+
+    double ValueOfDay(const rep_SimulationEventsDbl& table) const {
+        for (const rep_DayEventDbl& e : table)
+            if (e.DayNr == day_) return e.Param;
+        return 0.0;
+    }
+};
+
+double Degrees(double Tbase, double Tupper, double Tmin, double Tmax) {
+    return DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper, Tmin, Tmax);
+}
+
+// The smallest multiple of 10 (at least 10) above the degree-days of every record of the file.
+double DegreeDayScale(double Tbase, double Tupper) {
+    double scale = 10.0;
+    rt::TextReader file(TemperatureFileFull);
+    file.SkipLines(HeaderLines);
+    while (!file.Eof()) {
+        if (rt::Trim(file.PeekLine()).empty()) {
+            file.SkipLine();
+            continue;
+        }
+        const auto v = file.ReadReals(2);
+        const double G = Degrees(Tbase, Tupper, v[0], v[1]);
+        while (G >= scale)
+            scale += 10.0;
+    }
+    return scale;
+}
+
+// One bar per day of the period, its top at y(value of the day).
+template <class TopOfDay> void DailyBars(TCanvas& c, int w, int h, int FirstDay, int LastDay, TopOfDay top) {
+    const int n = LastDay - FirstDay + 1;
+    if (n <= 0) return;
+    TemperatureWalk walk(FirstDay);
+    for (int k = 1; k <= n; ++k) {
+        double tmin = 0.0;
+        double tmax = 0.0;
+        walk.Next(tmin, tmax);
+        c.Rectangle(DayX(k - 1, w, n), h, DayX(k, w, n), top(tmin, tmax));
+    }
+}
+
+} // namespace
+
+void PlotGDDRangeByFile(ui::Image& Image, bool NoTemperatureFile, int FirstDay, double Tbase, double Tupper,
+                        double TminDefault, double TmaxDefault, int LastDay, double& AxisTop) {
+    TCanvas& c = Image.Canvas;
+    const int w = Image.Width;
+    const int h = Image.Height;
+    c.Pen.Style = psSolid;
+    c.Brush.Style = bsSolid;
+    SilverBackground(Image, w, h);
+    c.Pen.Color = clNavy;
+    c.Brush.Color = clNavy;
+
+    double scale = 0.0;
+    if (NoTemperatureFile) {
+        const double G = Degrees(Tbase, Tupper, TminDefault, TmaxDefault);
+        while (G >= scale)
+            scale += 10.0;
+        c.Rectangle(0, h, w, Rnd((1.0 - G / scale) * h));
+    } else {
+        scale = DegreeDayScale(Tbase, Tupper);
+        DailyBars(c, w, h, FirstDay, LastDay, [&](double tmin, double tmax) {
+            return Rnd((1.0 - Degrees(Tbase, Tupper, tmin, tmax) / scale) * h);
+        });
+    }
+
+    c.Brush.Color = clSilver;
+    c.Pen.Width = 1;
+    c.Pen.Color = clNavy;
+    c.Pen.Style = psDot;
+    for (int j = 1; j <= 3; ++j) {
+        const int y = Rnd((scale - j * scale / 4.0) / scale * h);
+        c.MoveTo(0, y);
+        c.LineTo(w, y);
+    }
+    AxisTop = scale;
+}
+
+void PlotDailyColdStress(ui::Image& Image, bool NoTemperatureFile, int FirstDay, double Tbase, double Tupper,
+                         double TminDefault, double TmaxDefault, double GDtranspLow, int LastDay,
+                         bool& NoStress) {
+    NoStress = true;
+    TCanvas& c = Image.Canvas;
+    const int w = Image.Width;
+    const int h = Image.Height;
+    c.Pen.Style = psSolid;
+    c.Brush.Style = bsSolid;
+    SilverBackground(Image, w, h);
+    c.Pen.Color = clRed;
+    c.Brush.Color = clRed;
+
+    auto top = [&](double tmin, double tmax) {
+        const double G = Degrees(Tbase, Tupper, tmin, tmax);
+        const double stress = 1.0 - TemperatureStressCoefficient(0.0, GDtranspLow, G);
+        if (rt::Round(100.0 * stress) != 0) NoStress = false;
+        return Rnd((1.0 - stress) * h);
+    };
+    if (NoTemperatureFile)
+        c.Rectangle(0, h, w, top(TminDefault, TmaxDefault));
+    else
+        DailyBars(c, w, h, FirstDay, LastDay, top);
+}
+
+void PlotGDDVariation(ui::Image& Image, int NrYears, int AxisTop, int FirstYear, double Tbase,
+                      double Tupper) {
+    std::array<double, 12> mean{};
+    std::array<double, 12> variance{};
+    // One walk over the years: the monthly sums go into the means (first walk) or, once the means are
+    // known, into the variances.
+    auto walkYears = [&](bool forMeans) {
+        TemperatureWalk walk(DateToDayNumber(1, 1, FirstYear));
+        for (int y = FirstYear; y < FirstYear + NrYears; ++y) {
+            for (int m = 0; m < 12; ++m) {
+                const int days = DaysInMonth[m] + (m == 1 && IsLeapYear(y) ? 1 : 0);
+                double sum = 0.0;
+                for (int d = 0; d < days; ++d) {
+                    double tmin = 0.0;
+                    double tmax = 0.0;
+                    walk.Next(tmin, tmax);
+                    sum += Degrees(Tbase, Tupper, tmin, tmax);
+                }
+                if (forMeans)
+                    mean[m] += sum / NrYears;
+                else
+                    variance[m] += (sum - mean[m]) * (sum - mean[m]) / NrYears;
+            }
+        }
+    };
+    if (NrYears >= 2) {
+        walkYears(true);
+        walkYears(false);
+    }
+
+    TCanvas& c = Image.Canvas;
+    const int w = Image.Width;
+    const int h = Image.Height;
+    c.Pen.Style = psSolid;
+    c.Brush.Style = bsSolid;
+    SilverBackground(Image, w, h);
+    // A top of 0 has no scale to draw on.
+    if (NrYears < 2 || AxisTop <= 0) return;
+    c.Brush.Color = clNavy;
+    c.Pen.Color = clBlack;
+    for (int m = 1; m <= 12; ++m) {
+        double cv = AxisTop;
+        if (rt::Round(mean[m - 1]) > 0) {
+            const double v = std::sqrt(variance[m - 1]) * 100.0 / mean[m - 1];
+            if (v <= AxisTop) cv = v;
+        }
+        c.Rectangle(DayX(m - 1, w, 12), h, DayX(m, w, 12), Rnd((1.0 - cv / AxisTop) * h));
+    }
+}
