@@ -1,6 +1,7 @@
 #include "shell/AllForms.h"
 
 #include "calendar/windows/CalendarForms.h"
+#include "climate/ClimateForms.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "groundwater/GroundwaterForms.h"
 #include "management/ManagementForms.h"
@@ -18,6 +19,7 @@ void CreateAllForms() {
     CreateManagementForms();
     CreateGroundwaterForms();
     CreateCalendarForms();
+    CreateClimateForms();
     CreateResultsForms();
     CreateCropToolsForms();
 }

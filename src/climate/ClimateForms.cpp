@@ -1,0 +1,23 @@
+#include "climate/ClimateForms.h"
+
+#include "climate/ClimContents.h"
+#include "climate/Climate.h"
+#include "climate/Create.h"
+#include "climate/CreateClim.h"
+#include "climate/DisplayClim.h"
+#include "climate/ParamRain.h"
+#include "climate/ParamTemp.h"
+#include "climate/TempClimate.h"
+
+// The windows are never destroyed: they live as long as the program, as the windows that use them.
+void CreateClimateForms() {
+    if (!ClimateMenu) ClimateMenu = new TClimateMenu;
+    if (!DisplayClimMenu) DisplayClimMenu = new TDisplayClimMenu;
+    if (!DisplayClimForm) DisplayClimForm = new TDisplayClimForm;
+    if (!PlotClimMenu) PlotClimMenu = new TPlotClimMenu;
+    if (!ClimateTmpMenu) ClimateTmpMenu = new TClimateTmpMenu;
+    if (!CreateMenu) CreateMenu = new TCreateMenu;
+    if (!CreateClimMenu) CreateClimMenu = new TCreateClimMenu;
+    if (!RainSettings) RainSettings = new TRainSettings;
+    if (!DefTempMenu) DefTempMenu = new TDefTempMenu;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The climate file creation window: a new climate file (".CLI") in the data folder, composed of a rain,
+// an ETo, an air temperature and a CO2 file chosen from the data base (the file selection dialog) or
+// created anew (the new series file dialog). Opening it empties the four components of the shared climate;
+// writing the new file makes it the current climate file, and every other way out restores the
+// components of the climate file that was current.
+#include "ui/Ui.h"
+
+#include <string>
+
+class TCreateClimMenu : public ui::Form {
+public:
+    TCreateClimMenu();
+
+    ui::Label LabelFname{this, "LabelFname"}; // hidden: the caption of FileNameLabel
+    ui::Label FileNameLabel{this, "FileNameLabel"};
+    ui::Edit EditFileName{this, "EditFileName"};
+    ui::Label LabelDot{this, "LabelDot"};
+    ui::Edit EditExtension{this, "EditExtension"};
+    ui::Label LabelDesc{this, "LabelDesc"}; // hidden: the caption of LabelDescription
+    ui::Label LabelDescription{this, "LabelDescription"};
+    ui::Edit EditDescription{this, "EditDescription"};
+
+    ui::Label Labelsel{this, "Labelsel"};
+    ui::Label LabelRainF{this, "LabelRainF"};
+    ui::Edit RainFileEdit{this, "RainFileEdit"};
+    ui::Edit RainName{this, "RainName"};
+    ui::Label LabelEToF{this, "LabelEToF"};
+    ui::Edit EToFileEdit{this, "EToFileEdit"};
+    ui::Edit EToName{this, "EToName"};
+    ui::Label LabelTempF{this, "LabelTempF"};
+    ui::Edit TempFileEdit{this, "TempFileEdit"};
+    ui::Edit TempName{this, "TempName"};
+    ui::Label LabelCO2F{this, "LabelCO2F"};
+    ui::Edit CO2FileEdit{this, "CO2FileEdit"};
+    ui::Edit CO2Name{this, "CO2Name"};
+    ui::Label WarningLabel{this, "WarningLabel"};
+
+    ui::GroupBox GroupBoxDB{this, "GroupBoxDB"};
+    ui::RadioButton RadioRain{&GroupBoxDB, "RadioRain"};
+    ui::RadioButton RadioETo{&GroupBoxDB, "RadioETo"};
+    ui::RadioButton RadioTemp{&GroupBoxDB, "RadioTemp"};
+    ui::RadioButton RadioCO2{&GroupBoxDB, "RadioCO2"};
+    ui::Image ImageDataBase{&GroupBoxDB, "ImageDataBase"};
+    ui::Button SelectButton{&GroupBoxDB, "SelectButton"};
+    ui::Button CreateButton{&GroupBoxDB, "CreateButton"};
+
+    ui::Button CancelButton{this, "CancelButton"};
+    ui::Button CreateClimButton{this, "CreateClimButton"};
+    // Hidden: the component of the chosen radio button ("PLU", "ETo", "TMP" or "CO2").
+    ui::Edit FileExtEdit{this, "FileExtEdit"};
+
+    // Whether closing must restore the components of the current climate file.
+    bool RestoreOnClose = false;
+
+    void FormActivate(ui::Control& sender);
+    void FormClose(ui::Control& sender, ui::TCloseAction& action);
+    void RadioRainClick(ui::Control& sender);
+    void RadioEToClick(ui::Control& sender);
+    void RadioTempClick(ui::Control& sender);
+    void RadioCO2Click(ui::Control& sender);
+    void SelectButtonClick(ui::Control& sender);
+    void CreateButtonClick(ui::Control& sender);
+    void CreateClimButtonClick(ui::Control& sender);
+    void CancelButtonClick(ui::Control& sender);
+
+    void ResetClimateComponents();
+    void ShowSelectedClimateFiles();
+    void EmphasizeKindRadio(ui::RadioButton& Chosen);
+    void UpdateClimateComponent();
+
+private:
+    bool newShowing_ = false;
+    void SetCreateClimMenuCaptions();
+    void LabelKindButtons();
+    void ChooseKind(ui::RadioButton& Radio, int Kind, const char* Ext);
+};
+
+extern TCreateClimMenu* CreateClimMenu; // created by CreateClimateForms()
