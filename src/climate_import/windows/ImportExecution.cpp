@@ -1,0 +1,258 @@
+#include "climate_import/windows/ImportExecution.h"
+
+#include "climate/ClimateSeriesFiles.h"
+#include "climate_import/ImportScan.h"
+#include "core/Global.h"
+#include "core/ValidatedInput.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+double FromFahrenheit(double x) {
+    return (x - 32.0) * 5.0 / 9.0;
+}
+
+// Characters of UTF-8 text (the month names hold accented letters).
+std::string FitCharacters(const std::string& text, int width) {
+    std::string out;
+    int n = 0;
+    for (size_t i = 0; i < text.size() && n < width; ++n) {
+        size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        out.append(text, i, next - i);
+        i = next;
+    }
+    return out + std::string(static_cast<size_t>(width - n), ' ');
+}
+
+rep_clim SeriesRecord(const RepClimateFile& s) {
+    rep_clim record;
+    record.SeriesKind = s.RecordKind;
+    record.PeriodStartDay = s.FirstDay;
+    record.PeriodStartMonth = s.FirstMonth;
+    record.PeriodStartYear = s.FirstYear;
+    return record;
+}
+
+ClimSeries SeriesOfKind(int SeriesKind) {
+    switch (SeriesKind) {
+    case ImportSeriesETo:
+        return ClimSeries::ETo;
+    case ImportSeriesTemperature:
+        return ClimSeries::Temperature;
+    default:
+        return ClimSeries::Rain;
+    }
+}
+
+} // namespace
+
+void WriteClimDataHeader(const std::string& FullName, const std::string& Description, int SeriesKind,
+                         int FirstYear, int FirstMonth, int FirstDay, int RecordKind) {
+    rep_clim record;
+    record.SeriesKind = RecordKind;
+    record.PeriodStartDay = FirstDay;
+    record.PeriodStartMonth = FirstMonth;
+    record.PeriodStartYear = FirstYear;
+    if (SeriesKind == ImportSeriesTemperature)
+        SaveTemperatureSeriesFile(FullName, Description, record, {}, SeriesRulerLength);
+    else
+        SaveClimSeriesFile(FullName, SeriesOfKind(SeriesKind), Description, record, {}, SeriesRulerLength);
+}
+
+void StoreValueByParameterCode(int Code, RepClimateDay& Day, double x) {
+    struct Slot {
+        int Code;
+        int Index;
+        double Factor; // 0: Fahrenheit
+    };
+    static constexpr Slot slots[] = {
+        {101, cdTmax, 1},          {102, cdTmean, 1},      {103, cdTmin, 1},
+        {111, cdTmax, 0},          {112, cdTmean, 0},      {113, cdTmin, 0},
+        {201, cdRHmax, 1},         {202, cdRHmean, 1},     {203, cdRHmin, 1},
+        {210, cdTdew, 1},          {211, cdTdew, 0},       {221, cdEact, 1},
+        {222, cdEact, 0.1},        {223, cdEact, 6.89476}, {224, cdEact, 101.325},
+        {225, cdEact, 0.133322},   {231, cdTdry, 1},       {233, cdTdry, 0},
+        {232, cdTwet, 1},          {234, cdTwet, 0},       {301, cdWind, 1},
+        {302, cdWind, 1 / 86.4},   {303, cdWind, 0.5144},  {304, cdWind, 0.3048},
+        {401, cdSunHours, 1},      {402, cdSunRatio, 1},   {421, cdRs, 1},
+        {422, cdRs, 0.0864},       {423, cdRs, 0.01},      {424, cdRs, 2.45},
+        {425, cdRs, 4.1868 / 100}, {431, cdRn, 1},         {432, cdRn, 0.0864},
+        {433, cdRn, 0.01},         {434, cdRn, 2.45},      {435, cdRn, 4.1868 / 100},
+        {501, cdETo, 1},           {601, cdRain, 1},       {602, cdRain, 25.4},
+    };
+    for (const Slot& slot : slots) {
+        if (slot.Code != Code) continue;
+        double& target = Day[static_cast<size_t>(slot.Index)];
+        // The marker converted to another unit would be read as a value.
+        if (IsUndefined(x))
+            target = UndefinedValue;
+        else if (slot.Factor == 0)
+            target = FromFahrenheit(x);
+        else if (slot.Factor == 1)
+            target = x;
+        else
+            target = slot.Factor * x;
+        return;
+    }
+}
+
+std::string FormatDateText(int Day, int Month, int Year, int RecordKind) {
+    std::vector<std::string> parts;
+    if (RecordKind != ImportMonthly) parts.push_back(rt::IntToStr(Day));
+    if (Month >= 1 && Month <= 12)
+        parts.push_back(rt::Trim(Language == 1 ? MonthNamesFR[static_cast<size_t>(Month - 1)]
+                                               : MonthNamesEN[static_cast<size_t>(Month - 1)]));
+    if (Year != NotLinkedYear) parts.push_back(rt::IntToStr(Year));
+    std::string text;
+    for (const std::string& p : parts)
+        text += (text.empty() ? "" : " ") + p;
+    return FitCharacters(text, 17);
+}
+
+std::string SeriesDescription(const RepClimateFile& s, int SeriesKind) {
+    const std::string station = rt::Trim(s.Station);
+    std::string text = station.empty() ? std::string("Station :") : station + " :";
+    if (IsNotLinkedToYear(s)) text += LangText(" mean", " moyennes");
+    switch (s.RecordKind) {
+    case ImportTenDaily:
+        text += LangText(" 10-daily", " 10-jours");
+        break;
+    case ImportMonthly:
+        text += LangText(" monthly", " mensuelles");
+        break;
+    default:
+        text += LangText(" daily", " journalières");
+        break;
+    }
+    switch (SeriesKind) {
+    case ImportSeriesTemperature:
+        text += LangText(" temperature data (", " données température (");
+        break;
+    case ImportSeriesRain:
+        text += LangText(" rainfall data (", " données précipitations (");
+        break;
+    default:
+        text += LangText(" ETo data (", " données ETo (");
+        break;
+    }
+    return text + FormatDateText(s.FirstDay, s.FirstMonth, s.FirstYear, s.RecordKind) + " - " +
+           FormatDateText(s.LastDay, s.LastMonth, s.LastYear, s.RecordKind) + ")";
+}
+
+std::string SeriesExtension(int SeriesKind) {
+    return "." + ClimSeriesExtension(SeriesOfKind(SeriesKind));
+}
+
+std::string CheckSeriesFileName(const std::string& NameText, const std::string& Folder, int SeriesKind) {
+    std::string name = rt::Trim(NameText);
+    if (name.empty()) return LangText("missing filename", "nom de fichier manquant");
+    if (!NewFileNameProblem(Folder, name, ClimSeriesExtension(SeriesOfKind(SeriesKind)), true).empty())
+        return LangText("illegal filename", "nom de fichier illégal");
+    return {};
+}
+
+void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, const ImportTargets& Targets,
+                         bool EToDirect) {
+    rt::TextReader input(InputFile);
+    const int columns = std::min(s.NrColumns, MaxImportColumns);
+    if (columns < 1) throw rt::InOutError(input.FileName(), 0, "no columns of the file are known");
+
+    std::vector<double> rain, eto;
+    std::vector<TemperatureRecordValues> temperature;
+    for (int i = 1; i <= s.NrRecords; ++i) {
+        if (input.Eof()) throw rt::InOutError(input.FileName(), i, "the file ends before the last record");
+        const ImportLine line = ParseImportLine(input.ReadLine());
+        if (line.Status != ifsGood || line.NrFields < columns)
+            throw rt::InOutError(input.FileName(), i,
+                                 "the line does not hold " + rt::IntToStr(columns) + " numbers");
+        RepClimateDay day = UndefinedClimateDay();
+        for (int c = 0; c < columns; ++c) {
+            const int code = s.ColumnCodes[static_cast<size_t>(c)];
+            if (code != NoColumnCode && code != NotRelevantCode)
+                StoreValueByParameterCode(code, day, line.Values[static_cast<size_t>(c)]);
+        }
+        if (Targets.Rain.Checked) rain.push_back(day[cdRain]);
+        if (Targets.Temperature.Checked) temperature.push_back({day[cdTmin], day[cdTmax]});
+        if (Targets.ETo.Checked) {
+            if (EToDirect) {
+                eto.push_back(day[cdETo]);
+            } else {
+                const int J = DayOfYearOfRecord(i, s.FirstDayNr, s.FirstDay, s.RecordKind, s.FirstMonth);
+                eto.push_back(DailyETo(J, day, s.Albedo, s.As, s.Bs, s.Altitude, s.kRs, s.DefaultWindSpeed,
+                                       s.TminCorrection, s.apsy, s.WindHeight, s.Latitude,
+                                       s.ClearSkyFromAltitude));
+            }
+        }
+    }
+    input.Close();
+
+    const rep_clim record = SeriesRecord(s);
+    if (Targets.Rain.Checked)
+        SaveClimSeriesFile(Targets.Rain.FullName, ClimSeries::Rain, Targets.Rain.Description, record, rain,
+                           SeriesRulerLength);
+    if (Targets.Temperature.Checked)
+        SaveTemperatureSeriesFile(Targets.Temperature.FullName, Targets.Temperature.Description, record,
+                                  temperature, SeriesRulerLength);
+    if (Targets.ETo.Checked)
+        SaveClimSeriesFile(Targets.ETo.FullName, ClimSeries::ETo, Targets.ETo.Description, record, eto,
+                           SeriesRulerLength);
+}
+
+CreateSeriesResult CreateSeriesFiles(const std::string& InputFile, const RepClimateFile& Settings,
+                                     const SeriesName& Rain, const SeriesName& Temperature,
+                                     const SeriesName& ETo, bool EToDirect, const std::string& Folder) {
+    CreateSeriesResult result;
+    struct Entry {
+        const SeriesName& Name;
+        int Kind;
+        int Failure;
+        const char *WhichEN, *WhichFR;
+        SeriesTarget& Target;
+    };
+    Entry entries[] = {
+        {Rain, ImportSeriesRain, 2, "Rainfall file", "Fichier de Pluie", result.Targets.Rain},
+        {Temperature, ImportSeriesTemperature, 3, "Temperature file", "Fichier Température",
+         result.Targets.Temperature},
+        {ETo, ImportSeriesETo, 4, "ETo file", "Fichier ETo", result.Targets.ETo},
+    };
+    for (Entry& e : entries) {
+        if (!e.Name.Checked) continue;
+        const std::string problem = CheckSeriesFileName(e.Name.Name, Folder, e.Kind);
+        if (!problem.empty()) {
+            result.FailedSeries = e.Failure;
+            result.Message = problem;
+            result.WhichFile = LangText(e.WhichEN, e.WhichFR);
+            result.Targets = {};
+            return result;
+        }
+        e.Target.Checked = true;
+        e.Target.FullName = Folder + rt::Trim(e.Name.Name) + SeriesExtension(e.Kind);
+        e.Target.Description = e.Name.Description;
+    }
+    ImportClimDataFiles(InputFile, Settings, result.Targets, EToDirect);
+    return result;
+}
+
+void CreatedFilesList::Clear() {
+    Count = 0;
+    Kinds.fill({});
+    Names.fill({});
+}
+
+void CreatedFilesList::Add(const std::string& Kind, const std::string& FileName) {
+    if (Count < 5) {
+        ++Count;
+    } else {
+        std::rotate(Kinds.begin(), Kinds.begin() + 1, Kinds.end());
+        std::rotate(Names.begin(), Names.begin() + 1, Names.end());
+    }
+    Kinds[static_cast<size_t>(Count - 1)] = Kind;
+    Names[static_cast<size_t>(Count - 1)] = FileName;
+}

@@ -1,0 +1,269 @@
+#include "climate_import/ImportScan.h"
+
+#include "climate_import/GlobalEToCalc.h"
+#include "core/Global.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class ImportScanTest : public testing::Test {
+protected:
+    void SetUp() override {
+        UndefinedValue = DefaultUndefinedValue;
+        ResetImportScan();
+        settings = RepClimateFile();
+        ResetImportSettings(settings);
+        BuildClimaticParameterTable();
+    }
+    void TearDown() override { UndefinedValue = DefaultUndefinedValue; }
+
+    ImportScanResult Scan(const std::string& name, const std::string& text) {
+        folder.Write("IMPORT/" + name, text);
+        SelectImportFile(name);
+        return ScanImportFile(settings);
+    }
+
+    test::ProgramFolder folder;
+    RepClimateFile settings;
+};
+
+TEST_F(ImportScanTest, GoodFileGivesLinesColumnsRangesAndMissingCounts) {
+    // Tabs and runs of blanks separate; 1.5E2 is a number; the empty line ends the data.
+    const ImportScanResult r = Scan("Station.TXT", "30.5\t 12.0   1.5E2\r\n"
+                                                   "-999 14.25 0\r\n"
+                                                   "+28.0\t\t-1.5  -999.0004\r\n"
+                                                   "\r\n"
+                                                   "this text is never read\r\n");
+    EXPECT_EQ(r.Status, ifsGood);
+    EXPECT_EQ(NrLines, 3);
+    EXPECT_EQ(settings.NrColumns, 3);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[0].DataMax, 30.5);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[0].DataMin, 28.0);
+    EXPECT_EQ(ImportColumnsScan[0].NrMissing, 1);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[1].DataMax, 14.25);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[1].DataMin, -1.5);
+    EXPECT_EQ(ImportColumnsScan[1].NrMissing, 0);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[2].DataMax, 150.0);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[2].DataMin, 0.0);
+    EXPECT_EQ(ImportColumnsScan[2].NrMissing, 1); // -999.0004 is the marker at 1/1000
+    for (int c = 0; c < MaxColumnCodes; ++c)
+        EXPECT_EQ(settings.ColumnCodes[c], NoColumnCode);
+    EXPECT_EQ(NrLinesText(NrLines), "3 lines (Time range)");
+    EXPECT_EQ(NrColumnsText(settings.NrColumns), "3 columns (Climatic parameters)");
+}
+
+TEST_F(ImportScanTest, BadFilesStopAtTheFirstFaultyLine) {
+    struct Case {
+        const char* text;
+        int status;
+        int line;
+    } cases[] = {
+        {"1 2\r\n3 12,5\r\n", ifsBadLine, 2},        // the comma is not allowed
+        {"1 2\r\n3 1.2.3\r\n", ifsIllegalNumber, 2}, // allowed characters, no number
+        {"1 2\r\n   \r\n3 4\r\n", ifsBadLine, 2},    // a line of blanks only
+        {"1 2\r\n3 4\r\n5 6 7\r\n", ifsUnequalColumns, 3},
+        {"Tmax Tmin\r\n30 12\r\n", ifsBadLine, 1}, // a header line is text
+        {"1 - 2\r\n", ifsIllegalNumber, 1},
+        {"1 2 \xC3\xA9\r\n", ifsBadLine, 1}, // a letter outside ASCII
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ImportScanResult r = Scan("Bad.TXT", c.text);
+        EXPECT_EQ(r.Status, c.status);
+        EXPECT_EQ(r.Line, c.line);
+        EXPECT_EQ(settings.NrColumns, -9); // nothing can be assigned or imported
+    }
+    const ImportScanResult empty = Scan("Empty.TXT", "\r\n1 2\r\n");
+    EXPECT_EQ(empty.Status, ifsEmpty);
+    EXPECT_EQ(NrLines, 0);
+    EXPECT_EQ(settings.NrColumns, -9);
+    EXPECT_EQ(NrLinesText(0), "empty file (no data)");
+}
+
+TEST_F(ImportScanTest, OnlyTheFirst255CharactersAndTenFieldsCount) {
+    // Characters after the 255th are not seen, even letters.
+    std::string longLine = "1 2" + std::string(252, ' ') + "3 text";
+    ASSERT_EQ(longLine.size(), 261u);
+    ImportScanResult r = Scan("Long.TXT", longLine + "\r\n4 5\r\n");
+    EXPECT_EQ(r.Status, ifsGood);
+    EXPECT_EQ(settings.NrColumns, 2);
+
+    // 12 numbers count as 10 columns; a following line of 11 also counts 10 and is accepted.
+    r = Scan("Wide.TXT", "1 2 3 4 5 6 7 8 9 10 11 12\r\n1 2 3 4 5 6 7 8 9 10 x\r\n");
+    EXPECT_EQ(r.Status, ifsBadLine); // the x is still a character of the line
+    r = Scan("Wide.TXT", "1 2 3 4 5 6 7 8 9 10 11 12\r\n1 2 3 4 5 6 7 8 9 -10 11\r\n");
+    EXPECT_EQ(r.Status, ifsGood);
+    EXPECT_EQ(settings.NrColumns, 10);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[9].DataMin, -10.0);
+}
+
+TEST_F(ImportScanTest, TheMarkerDecidesWhatIsMissing) {
+    const std::string text = "-999 0.0 5\r\n-999 3.5 6\r\n-999 0 7\r\n";
+    ASSERT_EQ(Scan("M.TXT", text).Status, ifsGood);
+    // A column of markers only keeps blank extremes and counts every line missing.
+    EXPECT_EQ(ImportColumnsScan[0].NrMissing, 3);
+    EXPECT_TRUE(IsUndefined(ImportColumnsScan[0].DataMin));
+    EXPECT_TRUE(IsUndefined(ImportColumnsScan[0].DataMax));
+    EXPECT_EQ(ImportColumnsScan[1].NrMissing, 0);
+
+    UndefinedValue = 0.0; // with the marker 0 the dry days are missing
+    ASSERT_EQ(ScanImportFile(settings).Status, ifsGood);
+    EXPECT_EQ(ImportColumnsScan[0].NrMissing, 0);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[0].DataMin, -999.0);
+    EXPECT_EQ(ImportColumnsScan[1].NrMissing, 2);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[1].DataMin, 3.5);
+    EXPECT_DOUBLE_EQ(ImportColumnsScan[1].DataMax, 3.5);
+}
+
+TEST_F(ImportScanTest, NoFileAndUnreadableFile) {
+    SelectImportFile(NoFileSelected);
+    EXPECT_EQ(ScanImportFile(settings).Status, ifsNoFile);
+    EXPECT_EQ(settings.NrColumns, -9);
+
+    SelectImportFile("Gone.TXT");
+    try {
+        ScanImportFile(settings);
+        FAIL() << "a file that cannot be opened must raise";
+    } catch (const rt::InOutError& e) {
+        EXPECT_NE(e.FileName().find("Gone.TXT"), std::string::npos);
+    }
+}
+
+TEST_F(ImportScanTest, StatusTextsNameTheLine) {
+    ImportStatusTexts t = ImportFileStatusTexts(ifsUnequalColumns, 7);
+    EXPECT_EQ(t.FirstLine, "CAN NOT import data from requested file");
+    EXPECT_EQ(t.LineInfo, "cannot read data : not all lines have the same number of columns");
+    EXPECT_EQ(t.CheckLine, "check line : 7");
+    EXPECT_EQ(t.ParameterMessage, "Undefined number of Climatic parameters");
+    Language = 1;
+    t = ImportFileStatusTexts(ifsIllegalNumber, 12);
+    EXPECT_EQ(t.LineInfo, "à corriger: Contient des numéros illégaux");
+    EXPECT_EQ(t.CheckLine, "vérifier la ligne : 12");
+    t = ImportFileStatusTexts(ifsNoFile, 0);
+    EXPECT_EQ(t.FileMessage, "aucun fichier sélectionné");
+    EXPECT_TRUE(t.CheckLine.empty());
+}
+
+TEST_F(ImportScanTest, FileListOffersTxtAndCxtOnly) {
+    folder.Write("IMPORT/b.cxt", "1\r\n");
+    folder.Write("IMPORT/A.TXT", "1\r\n");
+    folder.Write("IMPORT/c.PLU", "1\r\n");
+    ImportFileList list = ListImportFiles(ImportPath);
+    EXPECT_EQ(list.Files, (std::vector<std::string>{"A.TXT", "b.cxt"}));
+    EXPECT_EQ(list.Info, "Select file from list");
+    list = ListImportFiles(folder.Path("OBS/"));
+    EXPECT_TRUE(list.Files.empty());
+    EXPECT_EQ(list.Heading, "no files");
+    EXPECT_EQ(list.Info, "No import files (*.CXT;*.TXT) found in this directory");
+}
+
+TEST_F(ImportScanTest, ParameterTableHoldsFortyDistinctCodesPaddedAsStored) {
+    std::set<int> codes;
+    for (const rep_ClimParameter& p : ClimaticParameterTable) {
+        codes.insert(p.Code);
+        EXPECT_NE(ParameterGroupOf(p.Code), ParameterGroup::None) << p.Code;
+    }
+    EXPECT_EQ(codes.size(), 40u);
+    const rep_ClimParameter* tmax = FindClimParameter(101);
+    ASSERT_NE(tmax, nullptr);
+    EXPECT_EQ(tmax->Symbol, "Tmax   ");
+    EXPECT_EQ(tmax->Unit, "    °C     ");
+    EXPECT_EQ(tmax->Description.size(), 36u);
+    EXPECT_EQ(FindClimParameter(221)->Decimals, 4);
+    EXPECT_EQ(FindClimParameter(602)->Decimals, 2);
+    EXPECT_EQ(FindClimParameter(999)->Decimals, -9);
+    EXPECT_EQ(FindClimParameter(500), nullptr);
+
+    Language = 1;
+    BuildClimaticParameterTable();
+    EXPECT_EQ(FindClimParameter(210)->Symbol, "Trosée ");
+    EXPECT_EQ(rt::Trim(FindClimParameter(302)->Unit), "km/jour");
+    EXPECT_EQ(rt::Trim(FindClimParameter(425)->Unit), "cal/cm2.j.");
+}
+
+TEST_F(ImportScanTest, AssigningFreesExclusiveColumnsAndUnifiesTheTemperatureScale) {
+    settings.NrColumns = 6;
+    auto codes = [&] {
+        return std::vector<int>(settings.ColumnCodes.begin(), settings.ColumnCodes.begin() + 6);
+    };
+
+    AssignParameterToColumn(settings, 1, 103); // Tmin degC
+    AssignParameterToColumn(settings, 2, 111); // Tmax degF turns the Tmin into degF
+    EXPECT_EQ(codes(), (std::vector<int>{113, 111, -9, -9, -9, -9}));
+    AssignParameterToColumn(settings, 3, 101); // Tmax degC frees the degF Tmax, the Tmin follows
+    EXPECT_EQ(codes(), (std::vector<int>{103, -9, 101, -9, -9, -9}));
+
+    AssignParameterToColumn(settings, 4, 225);
+    AssignParameterToColumn(settings, 5, 221); // any vapour pressure unit excludes the others
+    EXPECT_EQ(codes()[3], -9);
+    EXPECT_EQ(codes()[4], 221);
+
+    AssignParameterToColumn(settings, 4, 999);
+    AssignParameterToColumn(settings, 6, 999); // may stand on several columns
+    EXPECT_EQ(codes()[3], 999);
+    EXPECT_EQ(codes()[5], 999);
+
+    AssignParameterToColumn(settings, 2, 234); // wet bulb in degF converts the air temperatures
+    EXPECT_EQ(codes(), (std::vector<int>{113, 234, 111, 999, 221, 999}));
+    AssignParameterToColumn(settings, 6, 211); // dewpoint degF: same scale, nothing else changes
+    EXPECT_EQ(codes(), (std::vector<int>{113, 234, 111, 999, 221, 211}));
+    AssignParameterToColumn(settings, 5, 210); // dewpoint degC frees 211 and converts the rest
+    EXPECT_EQ(codes(), (std::vector<int>{103, 232, 101, 999, 210, -9}));
+
+    // Outside the scanned columns, or a code not in the table: nothing changes.
+    const auto before = settings.ColumnCodes;
+    AssignParameterToColumn(settings, 7, 601);
+    AssignParameterToColumn(settings, 0, 601);
+    AssignParameterToColumn(settings, 1, 104);
+    EXPECT_EQ(settings.ColumnCodes, before);
+}
+
+TEST_F(ImportScanTest, ColumnDisplayListsMissingParametersAndOutOfLimitColumns) {
+    // Tmax, rain (310 mm above the daily bound of 300), an unassigned column, a disregarded one, and a
+    // column whose maximum equals its bound (ETo 10.0).
+    ASSERT_EQ(Scan("D.TXT", "30 310 1 5 10.0\r\n20 0 2 6 4.0\r\n").Status, ifsGood);
+    AssignParameterToColumn(settings, 1, 101);
+    AssignParameterToColumn(settings, 2, 601);
+    AssignParameterToColumn(settings, 4, 999);
+    AssignParameterToColumn(settings, 5, 501);
+    ParameterColumnsReport r = DisplayParameterColumns(settings);
+    EXPECT_EQ(r.Columns[0].Kind, ColumnInformation::WithinLimits);
+    EXPECT_EQ(r.Columns[0].Range, "within program limits");
+    EXPECT_DOUBLE_EQ(r.Columns[0].Upper, 45.0);
+    EXPECT_DOUBLE_EQ(r.Columns[0].Lower, -15.0);
+    EXPECT_EQ(r.Columns[1].Kind, ColumnInformation::ExceedsLimits);
+    EXPECT_EQ(r.Columns[1].Information, "Update data range");
+    EXPECT_TRUE(ImportColumnsScan[1].OutOfLimits);
+    EXPECT_EQ(r.Columns[2].Information, "Climatic parameter not yet specified");
+    EXPECT_EQ(r.Columns[3].Range, "not relevant");
+    EXPECT_EQ(r.Columns[4].Kind, ColumnInformation::WithinLimits);
+    EXPECT_EQ(r.NotRelevantList, "Not relevant parameters :  4");
+    EXPECT_EQ(r.ErrorList, " 2, 3");
+    EXPECT_TRUE(r.AnyExceeds);
+    EXPECT_TRUE(r.ImportBlocked);
+
+    // Raising the rain bound and assigning the third column clears every complaint.
+    settings.Limits.RainMaxDay = 400;
+    AssignParameterToColumn(settings, 3, 999);
+    r = DisplayParameterColumns(settings);
+    EXPECT_FALSE(ImportColumnsScan[1].OutOfLimits);
+    EXPECT_EQ(r.ErrorList, "");
+    EXPECT_EQ(r.NotRelevantList, "Not relevant parameters :  3, 4");
+    EXPECT_FALSE(r.ImportBlocked);
+}
+
+TEST_F(ImportScanTest, ColumnOfMarkersOnlyIsNotOutOfLimits) {
+    ASSERT_EQ(Scan("U.TXT", "-999\r\n-999\r\n").Status, ifsGood);
+    AssignParameterToColumn(settings, 1, 301);
+    const ParameterColumnsReport r = DisplayParameterColumns(settings);
+    EXPECT_EQ(r.Columns[0].Kind, ColumnInformation::WithinLimits);
+    EXPECT_FALSE(ImportColumnsScan[0].OutOfLimits);
+}
+
+} // namespace
