@@ -1,8 +1,10 @@
 #include "crop_tools/windows/CropToolsForms.h"
 
+#include "crop_tools/windows/CalibrationSF.h"
 #include "crop_tools/windows/ParamCrop.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateCropToolsForms() {
     if (!CropSettings) CropSettings = new TCropSettings;
+    if (!CalibrateSFMenu) CalibrateSFMenu = new TCalibrateSFMenu;
 }

@@ -1,0 +1,440 @@
+// The soil fertility calibration window with the default crop written to the crop file and read back:
+// the observations it starts from, the calibration of the Start button (a level and four shape factors
+// whose trial season gives the observed relative biomass), the effects it shows, the fine-tuning, what
+// Close and Cancel leave for the opener, a typed observation out of range, and both languages.
+#include "crop_tools/windows/CalibrationSF.h"
+#include "core/BiomassTest.h"
+#include "core/CropFile.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "crop_tools/windows/CropToolsForms.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "shell/LayoutCheck.h"
+
+#include <functional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+int RoundInt(double x) {
+    return static_cast<int>(rt::Round(x));
+}
+
+std::string I(int v, int w) {
+    return rt::FormatInt(v, w);
+}
+std::string R(double v, int w, int d) {
+    return rt::FormatReal(v, w, d);
+}
+
+struct CalibrationFixture : testing::Test {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    TCalibrateSFMenu* w = nullptr;
+
+    void SetUp() override {
+        CreateCropToolsForms();
+        w = CalibrateSFMenu;
+        ProgramSettings.DefaultTmin = 12.0;
+        ProgramSettings.DefaultTmax = 28.0;
+        WriteDefaultCrop();
+        ReadCropFile(SimulPath + "DEFAULT.CRO");
+        DeriveCropTimings();
+        Fill(false);
+    }
+
+    // What a crop editor writes before it opens the window.
+    void Fill(bool calibrated) {
+        const rep_Crop& c = Crop;
+        w->EditCalibrated.SetText(calibrated ? " 1" : " 0");
+        w->EditSFStress.SetText(I(c.FertilityCalibrationStress, 4));
+        w->EditShapeCGC.SetText(R(c.FertilityShapeCGC, 6, 2));
+        w->EditShapeCCx.SetText(R(c.FertilityShapeCCx, 6, 2));
+        w->EditShapeWP.SetText(R(c.FertilityShapeWP, 6, 2));
+        w->EditShapeCDecline.SetText(R(c.FertilityShapeDecline, 6, 2));
+        w->EditDaysToCCini.SetText(I(0, 10));
+        w->EditGDDaysToCCini.SetText(I(0, 10));
+        w->EditCCo.SetText(R(c.CCo, 10, 6));
+        w->EditCGC.SetText(R(c.CGC, 10, 6));
+        w->EditGDDCGC.SetText(R(c.CGCPerGDD, 10, 6));
+        w->EditCCx.SetText(R(c.CCx, 10, 6));
+        w->EditCDC.SetText(R(c.CDC, 10, 6));
+        w->EditGDDCDC.SetText(R(c.CDCPerGDD, 10, 6));
+        w->EditL0.SetText(I(c.DaysToEmergence, 6));
+        w->EditL12.SetText(I(c.DaysToCCx, 6));
+        w->EditLFlower.SetText(I(c.DaysToFloweringStart, 6));
+        w->EditLengthFlowering.SetText(I(c.FloweringDays, 6));
+        w->EditL123.SetText(I(c.DaysToSenescenceStart, 6));
+        w->EditLHarvest.SetText(I(c.DaysToMaturity, 6));
+        w->EditGDDL0.SetText(I(c.GDDToEmergence, 6));
+        w->EditGDDL12.SetText(I(c.GDDToCCx, 6));
+        w->EditGDDLFlower.SetText(I(c.GDDToFloweringStart, 6));
+        w->EditGDDL123.SetText(I(c.GDDToSenescenceStart, 6));
+        w->EditGDDLHarvest.SetText(I(c.GDDToMaturity, 6));
+        w->EditLGS1.SetText(I(c.StageLengths[0], 6));
+        w->EditLGS2.SetText(I(c.StageLengths[1], 6));
+        w->EditLGS3.SetText(I(c.StageLengths[2], 6));
+        w->EditLGS4.SetText(I(c.StageLengths[3], 6));
+        w->EditpSto.SetText(R(c.PStomataUpper, 6, 2));
+        w->EditKsStoShape.SetText(R(c.StomataStressShape, 6, 1));
+        w->EditCropDay1.SetText(I(c.FirstCropDay, 10));
+        w->EditTbase.SetText(R(c.Tbase, 10, 6));
+        w->EditTupper.SetText(R(c.Tupper, 10, 6));
+        w->EditTmin.SetText(R(ProgramSettings.DefaultTmin, 10, 6));
+        w->EditTmax.SetText(R(ProgramSettings.DefaultTmax, 10, 6));
+        w->EditCCeffect.SetText(I(c.LateCanopyEvapEffect, 10));
+        w->EditGDbioLow.SetText(R(c.TranspirationGDDMin, 10, 6));
+        w->EditWP.SetText(R(c.WPStar, 10, 6));
+        w->EditWPy.SetText(I(c.WPYieldFormation, 10));
+        w->EditdHIdt.SetText(R(c.HIDailyIncrease, 10, 6));
+        w->EditHI.SetText(I(c.HIo, 10));
+        w->EditKc.SetText(R(c.KcTrx, 10, 6));
+        w->EditKcDecline.SetText(R(c.KcAgeingDecline, 10, 6));
+        w->CheckBoxGDD.SetChecked(!c.CalendarDaysMode);
+        w->CheckBoxDeterminant.SetChecked(c.FloweringDeterminancy);
+    }
+
+    int Run(std::function<void(TCalibrateSFMenu&)> work) {
+        user.OnModal("CalibrateSFMenu", [work](ui::Form& f) {
+            auto& m = static_cast<TCalibrateSFMenu&>(f);
+            work(m);
+            EXPECT_FALSE(m.Showing()) << "the script closes the window";
+        });
+        return w->ShowModal();
+    }
+
+    // What the window must show for a level and shape factors: the effects of the model, with the days to
+    // full canopy under the stress (which may move a CGC reduction into a CCx reduction).
+    static rep_EffectStress Expected(int level, const rep_FertilityCalibration& cal, int& L12SF) {
+        rep_EffectStress e;
+        FertilityStressEffects(cal.ShapeCGC, cal.ShapeCCx, cal.ShapeWP, cal.ShapeCDecline, level, e);
+        const rep_Crop& c = Crop;
+        FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, level,
+                                      e.CCxReduction, e.CGCReduction, L12SF, c.FloweringDeterminancy,
+                                      c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+        return e;
+    }
+
+    // The trial season's relative biomass (%) of those effects, computed here from the model.
+    static int RelativeBiomassPercent(int level, const rep_EffectStress& e, int L12SF) {
+        const rep_Crop& c = Crop;
+        const double rb = RelativeBiomassFertility(
+            0, 0, c.DaysToEmergence, c.CCo, c.CGC, c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.HIDailyIncrease,
+            c.DaysToCCx, L12SF, c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart,
+            c.GDDToEmergence,
+            SumGDDOverDays(L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                           ProgramSettings.DefaultTmax),
+            c.GDDToCCx, c.GDDToSenescenceStart, c.GDDToMaturity, c.HIo, c.WPYieldFormation, c.KcTrx,
+            c.KcAgeingDecline, c.LateCanopyEvapEffect, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+            ProgramSettings.DefaultTmax, c.TranspirationGDDMin, c.WPStar, FieldManagement.WeedShape, true, e,
+            level, 0, 0, c.FloweringDeterminancy, true);
+        return RoundInt(100.0 * rb);
+    }
+
+    // The effects shown on the result and fine-tuning sheets are those of the window's calibration.
+    static void ExpectEffectsShown(const TCalibrateSFMenu& m) {
+        const rep_FertilityCalibration& cal = m.CurrentCalibration();
+        const int level = cal.CalibrationStress;
+        int L12SF = 0;
+        const rep_EffectStress e = Expected(level, cal, L12SF);
+        EXPECT_EQ(m.EditSFStress.Text(), I(level, 4));
+        EXPECT_EQ(m.EditSFCGC.Text(), I(e.CGCReduction, 4));
+        EXPECT_EQ(m.EditCGCredFT.Text(), I(e.CGCReduction, 4));
+        EXPECT_EQ(m.EditSFCCx.Text(), I(e.CCxReduction, 4));
+        EXPECT_EQ(m.EditCCxRedFT.Text(), I(e.CCxReduction, 4));
+        EXPECT_EQ(m.EditSFWP.Text(), I(e.WPReduction, 4));
+        EXPECT_EQ(m.EditWPRedFT.Text(), I(e.WPReduction, 4));
+        EXPECT_EQ(m.EditSFCDecline.Text(), R(e.CCDecline, 5, 2));
+        EXPECT_EQ(m.EditSFCDeclineFT.Text(), R(e.CCDecline, 5, 2));
+        const double stressedCCx = (1.0 - e.CCxReduction / 100.0) * 100.0 * Crop.CCx;
+        EXPECT_EQ(m.EditCCxStressBis.Text(), R(stressedCCx, 4, 0));
+        EXPECT_EQ(m.LabelCCxSF.Caption(), "CCx = " + rt::Trim(R(stressedCCx, 6, 0)) + " %");
+        EXPECT_EQ(m.LabelL12SF.Caption(), std::to_string(L12SF));
+        EXPECT_EQ(m.GaugeB.Progress(), RelativeBiomassPercent(level, e, L12SF));
+        EXPECT_EQ(m.EditShapeCGC.Text(), R(cal.ShapeCGC, 6, 2));
+        EXPECT_EQ(m.EditShapeCCx.Text(), R(cal.ShapeCCx, 6, 2));
+        EXPECT_EQ(m.EditShapeWP.Text(), R(cal.ShapeWP, 6, 2));
+        EXPECT_EQ(m.EditShapeCDecline.Text(), R(cal.ShapeCDecline, 6, 2));
+    }
+};
+
+// ---- Shape factors and classes ----
+
+TEST(FertilityShapeFactor, ReproducesTheTargetReductionAtTheLevel) {
+    struct Case {
+        int level, target;
+    };
+    for (Case c : {Case{30, 50}, Case{30, 10}, Case{50, 24}, Case{50, 80}, Case{70, 5}, Case{20, 60}}) {
+        const double shape = FindShapeFactor(c.level, c.target);
+        EXPECT_EQ(shape<0, c.target> c.level) << c.level << " " << c.target;
+        rep_EffectStress e;
+        FertilityStressEffects(shape, shape, shape, shape, c.level, e);
+        EXPECT_EQ(e.CGCReduction, c.target) << c.level << " " << c.target;
+        EXPECT_EQ(e.WPReduction, c.target);
+    }
+    EXPECT_EQ(FindShapeFactor(30, 30), 0.0);
+    // No shape reduces anything at level 0: the search runs to the end of its interval.
+    EXPECT_NEAR(FindShapeFactor(0, 20), -50.0, 0.02);
+}
+
+TEST(FertilityShapeFactor, ClassesOfTheObservations) {
+    const std::pair<int, int> biomass[] = {{81, 0}, {80, 1}, {56, 1}, {55, 2}, {45, 2},
+                                           {44, 3}, {35, 3}, {34, 4}, {20, 4}};
+    for (auto [b, cls] : biomass)
+        EXPECT_EQ(RelativeBiomassClass(b), cls) << b;
+    const std::pair<int, int> ccx[] = {{5, 0},  {9, 0},  {10, 1}, {29, 1}, {30, 2},
+                                       {44, 2}, {45, 3}, {55, 3}, {56, 4}};
+    for (auto [r, cls] : ccx)
+        EXPECT_EQ(CCxReductionClass(r), cls) << r;
+}
+
+// ---- The window ----
+
+TEST_F(CalibrationFixture, AnUncalibratedCropStartsFromTheDefaultObservations) {
+    const int result = Run([](TCalibrateSFMenu& m) {
+        EXPECT_TRUE(m.TabSheetFieldData.TabVisible);
+        EXPECT_FALSE(m.TabSheetFineTuningSF.TabVisible);
+        EXPECT_FALSE(m.TabSheetFull.TabVisible);
+        EXPECT_EQ(m.PageControlCalibrationSF.ActivePage(), &m.TabSheetFieldData);
+        EXPECT_EQ(m.Edit1.Text(), "  100");
+        EXPECT_EQ(m.EditBrel.Text(), "  50");
+        EXPECT_EQ(m.ComboBoxbREL.Text(), "about half");
+        EXPECT_EQ(m.EditRedCCx.Text(), "  40");
+        EXPECT_EQ(m.EditCCxUnlim.Text(), "  80");
+        EXPECT_EQ(m.EditCCxstress.Text(), "  48");
+        EXPECT_EQ(m.ComboBoxCCx.Text(), "strongly reduced");
+        EXPECT_EQ(m.ComboBoxDecline.Text(), " medium");
+        EXPECT_FALSE(m.CloseButton.Enabled);
+        EXPECT_FALSE(m.RestartButton.Visible);
+        EXPECT_FALSE(m.CloseButton.Click());
+        m.CancelButton.Click();
+    });
+    EXPECT_EQ(result, ui::mrCancel);
+    EXPECT_EQ(w->EditSFStress.Text(), "  50");
+    EXPECT_EQ(w->EditShapeCGC.Text(), "  2.16");
+}
+
+TEST_F(CalibrationFixture, ObservationSpinsStopAtTheirLimitsAndMoveTheStressedCoverEachClick) {
+    Run([](TCalibrateSFMenu& m) {
+        for (int i = 0; i < 40; ++i)
+            m.SpinButtonBrel.ClickDown();
+        EXPECT_EQ(m.EditBrel.Text(), "  20");
+        EXPECT_EQ(m.ComboBoxbREL.ItemIndex(), 4);
+        for (int i = 0; i < 90; ++i)
+            m.SpinButtonBrel.ClickUp();
+        EXPECT_EQ(m.EditBrel.Text(), "  95");
+        EXPECT_EQ(m.ComboBoxbREL.ItemIndex(), 0);
+
+        // CCx 0.80: each click changes the stressed cover shown by at least one percent.
+        std::string before = m.EditCCxstress.Text();
+        for (int i = 0; i < 60; ++i) {
+            m.SpinButtonCCxrel.ClickDown();
+            if (m.EditRedCCx.Text() == "   5") break;
+            EXPECT_NE(m.EditCCxstress.Text(), before);
+            before = m.EditCCxstress.Text();
+        }
+        EXPECT_EQ(m.EditRedCCx.Text(), "   5");
+        EXPECT_EQ(m.EditCCxstress.Text(), "  76");
+        EXPECT_EQ(m.ComboBoxCCx.ItemIndex(), 0);
+        m.SpinButtonCCxrel.ClickDown();
+        EXPECT_EQ(m.EditRedCCx.Text(), "   5");
+        for (int i = 0; i < 100; ++i)
+            m.SpinButtonCCxrel.ClickUp();
+        EXPECT_EQ(m.EditRedCCx.Text(), "  80");
+        EXPECT_EQ(m.EditCCxstress.Text(), "  16");
+        EXPECT_EQ(m.ComboBoxCCx.ItemIndex(), 4);
+
+        m.ComboBoxbREL.Pick(3);
+        EXPECT_EQ(m.EditBrel.Text(), "  40");
+        m.ComboBoxCCx.Pick(1);
+        EXPECT_EQ(m.EditRedCCx.Text(), "  20");
+        EXPECT_EQ(m.EditCCxstress.Text(), "  64");
+        m.CancelButton.Click();
+    });
+}
+
+TEST_F(CalibrationFixture, StartFindsALevelAndShapesThatReproduceTheObservedBiomass) {
+    const int result = Run([](TCalibrateSFMenu& m) {
+        m.Step1Button.Click();
+        EXPECT_FALSE(m.TabSheetFieldData.TabVisible);
+        EXPECT_TRUE(m.TabSheetFineTuningSF.TabVisible);
+        EXPECT_TRUE(m.TabSheetFull.TabVisible);
+        EXPECT_EQ(m.PageControlCalibrationSF.ActivePage(), &m.TabSheetFineTuningSF);
+        EXPECT_TRUE(m.CloseButton.Enabled);
+        EXPECT_TRUE(m.RestartButton.Visible);
+
+        EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 50);
+        EXPECT_EQ(m.EditSF1.Text(), "  50");
+        EXPECT_EQ(m.EditBrelFT.Text(), "  50");
+        EXPECT_EQ(m.LabelBref.Caption(), "50 %");
+        ExpectEffectsShown(m);
+        // The purpose of the calibration: a trial season at that level gives the observed biomass.
+        EXPECT_EQ(m.GaugeB.Progress(), 50);
+
+        // The level on the Ks charts: a bar of half their width.
+        EXPECT_EQ(m.ShapeSFStressLevel1.Width, RoundInt(0.5 * m.ImageKsCGCSF.Width) + 1);
+        EXPECT_FALSE(m.ChartCCSF.Picture.Ops.empty());
+        EXPECT_FALSE(m.ImageKsCGCSF.Picture.Ops.empty());
+        // The biomass sheet hides the reductions; leaving the result sheet shows them again.
+        m.PageControlCalibrationSF.SelectTab(2);
+        EXPECT_EQ(m.SFPageControl.ActivePage(), &m.TabSFCC);
+        m.SFPageControl.SelectTab(2);
+        EXPECT_TRUE(m.PanelHide.Visible);
+        m.SFPageControl.SelectTab(3);
+        EXPECT_FALSE(m.PanelHide.Visible);
+
+        EXPECT_TRUE(m.PanelKsCGCSF.Visible);
+        m.ComboBoxKsSF.Pick(3);
+        EXPECT_TRUE(m.PanelKsWPSF.Visible);
+        EXPECT_FALSE(m.PanelKsCGCSF.Visible);
+
+        m.CloseButton.Click();
+    });
+    EXPECT_EQ(result, ui::mrOk);
+    // The opener reads the calibration from the result controls.
+    const rep_FertilityCalibration& cal = w->CurrentCalibration();
+    EXPECT_EQ(w->EditSFStress.Text(), "  50");
+    EXPECT_EQ(w->EditShapeCCx.Text(), R(cal.ShapeCCx, 6, 2));
+    EXPECT_EQ(w->EditShapeCDecline.Text(), R(cal.ShapeCDecline, 6, 2));
+}
+
+TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOpenerWrote) {
+    user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+    Run([](TCalibrateSFMenu& m) {
+        m.EditBrel.TypeText("99");
+        m.EditBrel.Leave();
+        EXPECT_EQ(m.EditBrel.Text(), "  95");
+        m.EditBrel.TypeText("70");
+        m.EditBrel.Leave();
+        EXPECT_EQ(m.ComboBoxbREL.Text(), "moderate");
+        // The message box did not restart the window's observations.
+        EXPECT_EQ(m.EditRedCCx.Text(), "  40");
+        m.EditRedCCx.TypeText("text");
+        m.Step1Button.Click();
+        EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 30);
+        EXPECT_EQ(m.EditSFStress.Text(), "  30");
+        ExpectEffectsShown(m);
+        m.CancelButton.Click();
+    });
+    EXPECT_EQ(w->EditSFStress.Text(), "  50");
+    EXPECT_EQ(w->EditShapeCGC.Text(), "  2.16");
+    EXPECT_EQ(w->EditShapeCCx.Text(), "  0.79");
+    EXPECT_EQ(w->EditShapeWP.Text(), "  1.67");
+    EXPECT_EQ(w->EditShapeCDecline.Text(), "  1.67");
+}
+
+TEST_F(CalibrationFixture, ACalibratedCropShowsItsCalibrationAndRestartKeepsTheObservations) {
+    Fill(true);
+    Run([](TCalibrateSFMenu& m) {
+        EXPECT_EQ(m.PageControlCalibrationSF.ActivePage(), &m.TabSheetFineTuningSF);
+        const rep_FertilityCalibration& cal = m.CurrentCalibration();
+        EXPECT_EQ(cal.CalibrationStress, 50);
+        EXPECT_DOUBLE_EQ(cal.ShapeCGC, 2.16);
+        EXPECT_DOUBLE_EQ(cal.ShapeCCx, 0.79);
+        ExpectEffectsShown(m);
+        EXPECT_FALSE(m.EditBrel.Enabled);
+        for (ui::CheckBox* b : {&m.CheckBoxCCx, &m.CheckBoxCGC, &m.CheckBoxCDecl, &m.CheckBoxWP})
+            EXPECT_FALSE(b->Checked());
+        EXPECT_EQ(m.ShapeWP.Brush.Color, ui::clGreen);
+
+        m.RestartButton.Click();
+        EXPECT_EQ(m.PageControlCalibrationSF.ActivePage(), &m.TabSheetFieldData);
+        EXPECT_FALSE(m.TabSheetFull.TabVisible);
+        EXPECT_TRUE(m.EditBrel.Enabled);
+        EXPECT_FALSE(m.CloseButton.Enabled);
+        EXPECT_EQ(m.EditBrel.Text(), "  50");
+        m.CancelButton.Click();
+    });
+}
+
+TEST_F(CalibrationFixture, FineTuningHoldsTheLevelAndDoesNothingWithTheOtherEffectsFixed) {
+    Fill(true);
+    Run([](TCalibrateSFMenu& m) {
+        const rep_FertilityCalibration before = m.CurrentCalibration();
+        const std::string wp = m.EditWPRedFT.Text();
+        m.CheckBoxCCx.Click();
+        m.CheckBoxCGC.Click();
+        m.CheckBoxCDecl.Click();
+        EXPECT_EQ(m.ShapeCCx.Brush.Color, ui::clRed);
+        EXPECT_FALSE(m.EditCGCredFT.Enabled);
+        m.SpinButtonWPFT.ClickUp();
+        EXPECT_EQ(m.EditWPRedFT.Text(), wp);
+        EXPECT_EQ(m.CurrentCalibration().ShapeWP, before.ShapeWP);
+        EXPECT_EQ(m.CurrentCalibration().ShapeCCx, before.ShapeCCx);
+
+        // Released, the others follow the WP* change so that the biomass stays the observed one.
+        m.CheckBoxCCx.Click();
+        m.CheckBoxCGC.Click();
+        m.CheckBoxCDecl.Click();
+        m.SpinButtonWPFT.ClickUp();
+        EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 50);
+        EXPECT_EQ(m.EditSFStress.Text(), "  50");
+        EXPECT_NE(m.CurrentCalibration().ShapeWP, before.ShapeWP);
+        EXPECT_EQ(m.EditWPRedFT.Text(), I(rt::StrToInt(wp) + 1, 4));
+        ExpectEffectsShown(m);
+        EXPECT_EQ(m.GaugeB.Progress(), 50);
+        m.CloseButton.Click();
+    });
+}
+
+TEST_F(CalibrationFixture, AHiddenInputThatIsNotANumberIsReportedByName) {
+    w->EditCCo.SetText("abc");
+    user.ExpectMessage(HasSubstr("EditCCo"));
+    Run([](TCalibrateSFMenu& m) { m.CancelButton.Click(); });
+}
+
+TEST_F(CalibrationFixture, CaptionsInBothLanguagesAndAUsableLayout) {
+    auto everyPage = [](TCalibrateSFMenu& m, const std::string& language) {
+        test::ExpectUsableLayout(m, "calibration, " + language + " observations");
+        m.Step1Button.Click();
+        test::ExpectUsableLayout(m, "calibration, " + language + " fine-tuning");
+        m.PageControlCalibrationSF.SelectTab(2);
+        for (int i : {0, 1, 3, 4}) {
+            m.SFPageControl.SelectTab(i);
+            test::ExpectUsableLayout(m, "calibration, " + language + " result sheet " + std::to_string(i));
+        }
+    };
+    Run([&](TCalibrateSFMenu& m) {
+        EXPECT_EQ(m.Caption(), " Calibration soil fertility stress");
+        EXPECT_EQ(m.TabSheetFieldData.Caption(), " Field observations ");
+        EXPECT_EQ(m.TabSheetFineTuningSF.Caption(), " Crop response to soil fertility stress ");
+        EXPECT_EQ(m.TabSheetFull.Caption(), " Crop parameters ");
+        EXPECT_EQ(m.Step1Button.Caption(), "Start");
+        EXPECT_EQ(m.CheckBoxWP.Caption(), " check to fix value ");
+        EXPECT_EQ(m.ComboBoxbREL.Items[4], "very poor");
+        EXPECT_EQ(m.ComboBoxCCx.Items[3], "about half of reference");
+        EXPECT_EQ(m.ComboBoxKsSF.Items[2], "Decline canopy cover");
+        everyPage(m, "English");
+        EXPECT_EQ(m.LCGC.Caption(), "15.00 %/day");
+        EXPECT_EQ(m.LKcAg.Caption(), "none");
+        EXPECT_THAT(m.LKcAgOut.Caption(), HasSubstr("  % per day"));
+        EXPECT_EQ(m.LWP.Caption(), "17.0 g/m2");
+        EXPECT_THAT(m.LWPOut.Caption(), testing::StartsWith("WP*(adj) =  from 17.0 to "));
+        m.CancelButton.Click();
+    });
+    Language = 1;
+    Run([&](TCalibrateSFMenu& m) {
+        EXPECT_EQ(m.Caption(), " Calibrage du stress de fertilité du sol");
+        EXPECT_EQ(m.TabSheetFieldData.Caption(), " Observations sur le terrain ");
+        EXPECT_EQ(m.TabSheetFineTuningSF.Caption(),
+                  " Réponse de la culture au stress de la fertilité du sol ");
+        EXPECT_EQ(m.TabSheetFull.Caption(), " Paramètres de culture ");
+        EXPECT_EQ(m.ComboBoxbREL.Items[2], "environ la moitié");
+        EXPECT_EQ(m.ComboBoxCCx.Items[4], "très fort réduite");
+        EXPECT_EQ(m.ComboBoxDecline.Text(), " moyen");
+        everyPage(m, "French");
+        EXPECT_EQ(m.LCGC.Caption(), "15.00 %/jour");
+        EXPECT_EQ(m.LKcAg.Caption(), "non");
+        EXPECT_THAT(m.LWPOut.Caption(), testing::StartsWith("WP*(adj) =  de 17.0 à "));
+        EXPECT_EQ(m.CancelButton.Caption(), "Annuler");
+        m.CancelButton.Click();
+    });
+}
+
+} // namespace
