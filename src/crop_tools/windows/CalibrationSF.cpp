@@ -248,6 +248,8 @@ TCalibrateSFMenu::TCalibrateSFMenu() : ui::Form("CalibrateSFMenu") {
     ComboBoxKsSF.Style = ui::csDropDownList;
     for (ui::Panel* p : {&PanelKsCGCSF, &PanelKsCCxSF, &PanelKsCdecSF, &PanelKsWPSF})
         p->SetBounds(8, 38, 440, 260);
+    // The four charts share one place; only the one chosen in the list is shown.
+    PanelKsCCxSF.Visible = PanelKsCdecSF.Visible = PanelKsWPSF.Visible = false;
     for (ui::Image* i : {&ImageKsCGCSF, &ImageKsCCxSF, &ImageKsCdecSF, &ImageKsWPSF})
         i->SetBounds(8, 8, 420, 240);
     // The stress level as a bar under the Ks charts, with a marker at its end.
