@@ -21,6 +21,11 @@ struct rep_CalendarOnset {
 // window of PerennialPeriod).
 void ResetOnsetSettings(rep_CalendarOnset& Settings);
 
+// The value and successive days (-9: none) of criterion Nr: taken from Values for the criteria that can
+// be searched, from Settings (as read from the file) for the others.
+void OnsetCriterionValue(int Nr, const rep_CalendarOnset& Settings, const rep_OnsetCriteria& Values,
+                         double& Value, int& Days);
+
 // Reads a calendar file (full name) after ResetOnsetSettings: CalendarDescription from line 1; for a
 // generated onset the window start (day of 1901) and length, the criterion codes and flags into Onset,
 // and the criterion's value into the matching field of Values (rain values rounded, halves to even); at

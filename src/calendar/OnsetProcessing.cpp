@@ -48,12 +48,6 @@ std::string NotCoveredMessage() {
                     "Fenêtre de temps non couverte par les données climatiques");
 }
 
-std::string OutOfWindowText(int occurrences) {
-    if (Language == 1)
-        return "La " + IntText(occurrences) + "e occurrence est en dehors de la fenêtre de temps";
-    return Ordinal(occurrences) + " occurrence is out of the time window";
-}
-
 // Whether the series of a record holds every day of S..E. A series that covers a whole year not linked to
 // a year repeats every year and so holds any day.
 bool Covers(const rep_clim& r, int S, int E) {
@@ -535,6 +529,12 @@ void RewrapDay(bool wrapped, int& Day) {
 }
 
 } // namespace
+
+std::string OutOfWindowText(int Occurrences) {
+    if (Language == 1)
+        return "La " + IntText(Occurrences) + "e occurrence est en dehors de la fenêtre de temps";
+    return Ordinal(Occurrences) + " occurrence is out of the time window";
+}
 
 int DaysToEndOfDecade(int Day, int LastDay) {
     int d = 0, m = 0, y = 0;

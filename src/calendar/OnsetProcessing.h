@@ -66,6 +66,9 @@ struct EndSearchWindow {
     int LengthSearchPeriod = 0; // days
 };
 
+// "1st occurrence is out of the time window" (and so on), in the current language.
+std::string OutOfWindowText(int Occurrences);
+
 // Onset (or restart) day of criterion CriterionNr in Window (its first and last day and its code),
 // looking for the Occurrences-th time the criterion is met (at most 3). CriterionNr -9 (fixed onset)
 // leaves Day as it is. Otherwise Day becomes the day found or -9, and Message tells why a day is missing

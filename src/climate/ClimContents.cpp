@@ -1,6 +1,8 @@
 #include "climate/ClimContents.h"
 
 #include "climate/Climate.h"
+#include "climate/ExportClim.h"
+#include "climate/GraphClim.h"
 #include "climate/ParamRain.h"
 #include "climate/ParamTemp.h"
 #include "climate/TempClimate.h"
@@ -300,6 +302,11 @@ TClimatePagesForm::TClimatePagesForm(std::string name) : ui::Form(std::move(name
     SpinButtonFromCO2.OnUpClick = [this](ui::Control& s) { SpinButtonFromCO2UpClick(s); };
     SpinButtonToCO2.OnDownClick = [this](ui::Control& s) { SpinButtonToCO2DownClick(s); };
     SpinButtonToCO2.OnUpClick = [this](ui::Control& s) { SpinButtonToCO2UpClick(s); };
+    CheckDailyR.OnClick = [this](ui::Control& s) { CheckDailyRClick(s); };
+    CheckDailyE.OnClick = [this](ui::Control& s) { CheckDailyEClick(s); };
+    CheckDailyT.OnClick = [this](ui::Control& s) { CheckDailyTClick(s); };
+    SpinButtonScaleMax.OnDownClick = [this](ui::Control& s) { SpinButtonScaleMaxDownClick(s); };
+    SpinButtonScaleMax.OnUpClick = [this](ui::Control& s) { SpinButtonScaleMaxUpClick(s); };
 }
 
 void TClimatePagesForm::SetClimatePagesCaptions() {
@@ -432,6 +439,21 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
         p.Type.SetCaption(DataKindText(p.Record.SeriesKind));
         if (p.HasFile && p.Record.SeriesKind == SeriesDaily) p.Daily.Visible = false;
     }
+    if (HasFile(RainFile)) {
+        double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
+        PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
+        EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
+        DrawClimTimeScale(RainRecord, ImageRScale, LabelScaleR);
+    }
+    if (HasFile(EToFile)) {
+        double axis = AutomaticClimAxis;
+        PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
+        DrawClimTimeScale(EToRecord, ImageEScale, LabelScaleE);
+    }
+    if (HasFile(TemperatureFile)) {
+        PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
+        DrawClimTimeScale(TemperatureRecord, ImageTScale, LabelScaleT);
+    }
     GroupBoxRainScale.Visible = HasFile(RainFile);
     LegendPanel.Visible = HasFile(TemperatureFile);
 
@@ -441,6 +463,49 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
     ButtonRainY.Enabled = ButtonRainMM.Enabled;
     ButtonEToY.Enabled = ButtonEToMM.Enabled;
     ButtonTmpY.Enabled = ButtonTmpMM.Enabled;
+    OfferClimateExport(HasFile(RainFile), HasFile(EToFile), HasFile(TemperatureFile));
+    GroupBoxRainEToTmpPlot.Visible = false;
+
+    RedrawCO2();
+}
+
+void TClimatePagesForm::RedrawRain(double AxisMaximum) {
+    if (HasFile(RainFile)) PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
+    EditScaleRainMax.SetText(rt::FormatInt(rt::Round(AxisMaximum), 6));
+}
+
+void TClimatePagesForm::RedrawCO2() {
+    int first = 0, last = 0;
+    ReadCO2Years(first, last);
+    PlotCO2Data(first, last, CO2FileFull, ImageCO2, ImageCScale);
+}
+
+// A box can be unchecked by code while its page has no file (the series was just given up): there is
+// then nothing to redraw.
+void TClimatePagesForm::CheckDailyRClick(ui::Control&) {
+    ResetRainAxisMaximum();
+    RedrawRain(AutomaticClimAxis);
+    GroupBoxRainScale.Visible = CheckDailyR.Checked();
+}
+
+void TClimatePagesForm::CheckDailyEClick(ui::Control&) {
+    if (!HasFile(EToFile)) return;
+    double axis = AutomaticClimAxis;
+    PlotRainEToData(EToFileFull, ImageETo, false, CheckDailyE.Checked(), axis);
+}
+
+void TClimatePagesForm::CheckDailyTClick(ui::Control&) {
+    if (HasFile(TemperatureFile)) PlotTemperatureData(TemperatureFileFull, ImageTemp, CheckDailyT.Checked());
+}
+
+void TClimatePagesForm::SpinButtonScaleMaxDownClick(ui::Control&) {
+    int axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
+    if (axis >= 1) --axis;
+    RedrawRain(axis);
+}
+
+void TClimatePagesForm::SpinButtonScaleMaxUpClick(ui::Control&) {
+    RedrawRain(rt::StrToInt(rt::Trim(EditScaleRainMax.Text())) + 1);
 }
 
 void TClimatePagesForm::ReadCO2YearEdit(ui::Edit& Edit, int Minimum, int Maximum, int& Year) {
@@ -458,25 +523,33 @@ void TClimatePagesForm::ReadCO2Years(int& FirstYear, int& LastYear) const {
 void TClimatePagesForm::SpinButtonFromCO2DownClick(ui::Control&) {
     int first = 0, last = 0;
     ReadCO2Years(first, last);
-    if (first > FirstCO2Year) EditFromCO2.SetText(rt::FormatInt(first - 1, 6));
+    if (first <= FirstCO2Year) return;
+    EditFromCO2.SetText(rt::FormatInt(first - 1, 6));
+    RedrawCO2();
 }
 
 void TClimatePagesForm::SpinButtonFromCO2UpClick(ui::Control&) {
     int first = 0, last = 0;
     ReadCO2Years(first, last);
-    if (first < last) EditFromCO2.SetText(rt::FormatInt(first + 1, 6));
+    if (first >= last) return;
+    EditFromCO2.SetText(rt::FormatInt(first + 1, 6));
+    RedrawCO2();
 }
 
 void TClimatePagesForm::SpinButtonToCO2DownClick(ui::Control&) {
     int first = 0, last = 0;
     ReadCO2Years(first, last);
-    if (last > first) EditToCO2.SetText(rt::FormatInt(last - 1, 6));
+    if (last <= first) return;
+    EditToCO2.SetText(rt::FormatInt(last - 1, 6));
+    RedrawCO2();
 }
 
 void TClimatePagesForm::SpinButtonToCO2UpClick(ui::Control&) {
     int first = 0, last = 0;
     ReadCO2Years(first, last);
-    if (last < LastCO2Year) EditToCO2.SetText(rt::FormatInt(last + 1, 6));
+    if (last >= LastCO2Year) return;
+    EditToCO2.SetText(rt::FormatInt(last + 1, 6));
+    RedrawCO2();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -551,6 +624,7 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     DisplayClimateCharacteristics();
     ApplyClimateWarning();
     SavedClimFile = ClimFile;
+    GroupBoxRainEToTmpPlot.DisplayCropTemperatureThresholds(SavedClimFile);
     SettingsButton.Visible = false;
     TempSettingsButton.Visible = false;
     PageControlClim.SetActivePage(&TabDescription);
@@ -588,6 +662,7 @@ void TDisplayClimMenu::ApplyClimateWarning() {
 }
 
 void TDisplayClimMenu::PageControlClimChange(ui::Control&) {
+    GroupBoxRainEToTmpPlot.PageChanged();
     SettingsButton.Visible = false;
     TempSettingsButton.Visible = false;
     ui::TabSheet* page = PageControlClim.ActivePage();
@@ -771,12 +846,14 @@ void TDisplayClimMenu::EditFromCO2Exit(ui::Control&) {
     const int last = rt::StrToInt(rt::Trim(EditToCO2.Text()));
     int first = 0;
     ReadCO2YearEdit(EditFromCO2, FirstCO2Year, last, first);
+    PlotCO2Data(first, last, CO2FileFull, ImageCO2, ImageCScale);
 }
 
 void TDisplayClimMenu::EditToCO2Exit(ui::Control&) {
     const int first = rt::StrToInt(rt::Trim(EditFromCO2.Text()));
     int last = 0;
     ReadCO2YearEdit(EditToCO2, first, LastCO2Year, last);
+    PlotCO2Data(first, last, CO2FileFull, ImageCO2, ImageCScale);
 }
 
 void TDisplayClimMenu::EditFromCO2KeyDown(ui::Control& sender, int& key) {

@@ -10,6 +10,7 @@
 // Calling it: SelectRainButton, SelectEToButton, SelectTempButton and SelectCO2Button made visible, then
 // DisplayClimMenu->ShowModal(). The shared climate changes as soon as a component is chosen; Cancel
 // restores it from the climate file named when the window opened.
+#include "climate/ClimMonthly.h"
 #include "core/Global.h"
 #include "ui/Ui.h"
 
@@ -163,6 +164,9 @@ public:
     ui::SpinButton SpinButtonToCO2{&GroupBoxCO2Range, "SpinButtonToCO2"};
     ui::Label LabelYearCO2{&GroupBoxCO2Range, "LabelYearCO2"};
 
+    // ---- the mean monthly and yearly panel, laid over the pages ----
+    TClimMonthlyPanel GroupBoxRainEToTmpPlot{*this};
+
     // Fills every page from the shared state.
     void DisplayClimateCharacteristics();
     // -9 (automatic axis) in EditScaleRainMax.
@@ -175,8 +179,20 @@ public:
     void SpinButtonFromCO2UpClick(ui::Control& sender);
     void SpinButtonToCO2DownClick(ui::Control& sender);
     void SpinButtonToCO2UpClick(ui::Control& sender);
+    // Each toggle redraws its plot with or without the daily line, the rain plot from the automatic axis.
+    void CheckDailyRClick(ui::Control& sender);
+    void CheckDailyEClick(ui::Control& sender);
+    void CheckDailyTClick(ui::Control& sender);
+    // The rain axis maximum one mm lower (not below 0) or higher, taken as it is.
+    void SpinButtonScaleMaxDownClick(ui::Control& sender);
+    void SpinButtonScaleMaxUpClick(ui::Control& sender);
 
 protected:
+    // The rain plot with the axis maximum given (-9: automatic) and the daily line as CheckDailyR says;
+    // the axis used goes into EditScaleRainMax.
+    void RedrawRain(double AxisMaximum);
+    // The CO2 plot for the years shown in the edits.
+    void RedrawCO2();
     // Captions of the pages in the current language.
     void SetClimatePagesCaptions();
     // The first and last year of the CO2 page, around the climate data for the default CO2 file.

@@ -25,10 +25,6 @@ int DecadeOfDay(int Day) {
     return Day <= 10 ? 1 : (Day <= 20 ? 2 : 3);
 }
 
-std::string ErrorText(const char* en, const char* fr) {
-    return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + LangText(en, fr);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -176,6 +172,22 @@ std::optional<double> ClimCellValue(const std::string& Cell) {
     return v;
 }
 
+std::string ClimErrorText(const char* en, const char* fr) {
+    return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + LangText(en, fr);
+}
+
+ui::TCanvas& ClearClimChart(int& Width, int& Height) {
+    ui::Image& chart = PlotClimMenu->ChartClim;
+    ui::TCanvas& c = chart.Canvas;
+    chart.Picture.Clear();
+    Width = chart.Width;
+    Height = chart.Height;
+    c.Pen = {ui::clNavy, 1, ui::psSolid};
+    c.Brush = {ui::clBtnFace, ui::bsSolid};
+    c.Rectangle(0, 0, Width, Height);
+    return c;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Plot window
 // ---------------------------------------------------------------------------------------------------
@@ -245,74 +257,26 @@ TClimateMenu::TClimateMenu() : ui::Form("ClimateMenu") {
     LabelmmPeriod.SetBounds(290, 116, 80, 13);
 
     ClimateGrid.SetBounds(12, 144, 360, 360);
-    ClimateGrid.SetColCount(5);
-    ClimateGrid.FixedCols = 4;
-    ClimateGrid.FixedRows = 1;
-    ClimateGrid.Options |= ui::goEditing;
-    ClimateGrid.ColWidths(0) = 54;
-    ClimateGrid.ColWidths(1) = 40;
-    ClimateGrid.ColWidths(2) = 90;
-    ClimateGrid.ColWidths(3) = 50;
-    ClimateGrid.ColWidths(4) = 90;
-
-    RemoveButton.SetBounds(390, 144, 100, 28);
-    LabelLL.SetBounds(500, 151, 120, 13);
-    AddButton.SetBounds(390, 184, 100, 28);
-    AddBox.SetBounds(500, 186, 50, 24);
-    AddBox.Style = ui::csDropDownList;
-    for (int i = 1; i <= 10; ++i)
-        AddBox.Items.push_back(std::to_string(i));
-    Labelrecords.SetBounds(558, 191, 60, 13);
-    SetButton.SetBounds(390, 224, 100, 28);
+    PlaceClimRecordControls(*this, 390, 1);
     EditSet.SetBounds(500, 226, 70, 24);
     LabelEC.SetBounds(390, 258, 120, 13);
     GraphButton.SetBounds(390, 290, 100, 28);
     PlotGroup.SetBounds(390, 324, 235, 132);
-    RadioDay.SetBounds(12, 18, 200, 22);
-    RadioDecade.SetBounds(12, 46, 200, 22);
-    RadioMonth.SetBounds(12, 74, 200, 22);
-    RadioYear.SetBounds(12, 102, 200, 22);
     CancelButton.SetBounds(390, 474, 100, 30);
     SaveButton.SetBounds(500, 474, 125, 30);
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
-    ClimateGrid.OnKeyDown = [this](ui::Control& s, int& k) { ClimateGridKeyDown(s, k); };
-    ClimateGrid.OnSelectCell = [this](ui::Control& s, int c, int r, bool& ok) {
-        ClimateGridSelectCell(s, c, r, ok);
-    };
-    ClimateGrid.OnExit = [this](ui::Control& s) { ClimateGridExit(s); };
+    WireClimRecordControls(*this);
     ClimateGrid.OnDblClick = [this](ui::Control&) { CheckClimGridCell(); };
     EditSet.OnClick = [this](ui::Control& s) { EditSetClick(s); };
     EditSet.OnKeyDown = [this](ui::Control& s, int& k) { EditSetKeyDown(s, k); };
     EditSet.OnExit = [this](ui::Control& s) { EditSetExit(s); };
-    SetButton.OnClick = [this](ui::Control& s) { SetButtonClick(s); };
-    AddBox.OnChange = [this](ui::Control& s) { AddBoxChange(s); };
-    AddButton.OnClick = [this](ui::Control& s) { AddButtonClick(s); };
-    RemoveButton.OnClick = [this](ui::Control& s) { RemoveButtonClick(s); };
-    GraphButton.OnClick = [this](ui::Control& s) { GraphButtonClick(s); };
-    SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
-    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
 }
 
 void TClimateMenu::SetClimateMenuCaptions() {
-    FileNameLabel.SetCaption(LangText("File", "Fichier"));
-    DescriptionLabel.SetCaption(LangText("Description", "Déscription"));
-    LabelRec.SetCaption(LangText("Records", "Données"));
-    RemoveButton.SetCaption(LangText(" Remove", "Enlever"));
-    LabelLL.SetCaption(LangText("Last record", "Dernière donnée"));
-    AddButton.SetCaption(LangText("  Add", "Ajouter"));
-    Labelrecords.SetCaption(LangText("records", "données"));
-    SetButton.SetCaption(LangText("Fill", "Remplir"));
-    LabelEC.SetCaption(LangText("   Empty cells  ", "   Cellules vides  "));
-    GraphButton.SetCaption(LangText("Plot", "Graphique"));
-    RadioDay.SetCaption(LangText("daily", "journalier"));
-    RadioDecade.SetCaption(LangText("10-day", "10-jours"));
-    RadioMonth.SetCaption(LangText("monthly", "mensuel"));
-    RadioYear.SetCaption(LangText("yearly", "annuel"));
-    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
-    SaveButton.SetCaption(LangText("Climate file", "Fichier climatique"));
+    SetClimRecordCaptions(*this);
 }
 
 void TClimateMenu::FormActivate(ui::Control&) {
@@ -355,14 +319,7 @@ void TClimateMenu::FormActivate(ui::Control&) {
     SetClimGridDateHeaders(ClimateGrid, record_, " Année");
     ClimateGrid.Cells(ValueCol, 0) = heading;
 
-    RadioDay.Enabled = record_.SeriesKind == SeriesDaily;
-    RadioDecade.Enabled = record_.SeriesKind != SeriesMonthly;
-    RadioMonth.Enabled = true;
-    RadioYear.Enabled = true;
-    (record_.SeriesKind == SeriesDaily     ? RadioDay
-     : record_.SeriesKind == SeriesDecadal ? RadioDecade
-                                           : RadioMonth)
-        .SetChecked(true);
+    SetClimPeriodRadios(*this, record_);
 
     LoadClimFileIntoGrid();
     addCount_ = 1;
@@ -379,7 +336,7 @@ void TClimateMenu::FormActivate(ui::Control&) {
 }
 
 void TClimateMenu::ShowRecordCount() {
-    EditNumber.SetText(rt::FormatInt(ClimGridRowCount, 6));
+    ShowClimRecordCount(*this);
 }
 
 void TClimateMenu::LoadClimFileIntoGrid() {
@@ -413,7 +370,7 @@ bool TClimateMenu::CheckClimGridCell() {
     if (!value) return true;
     cell = ClimCellText(*value);
     if (ClimValueWithinLimits(*value)) return true;
-    ui::ShowMessage(ErrorText(SValueRangeEN, SValueRangeFR));
+    ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR));
     ClimateGrid.Cells(curCol_, curRow_).clear();
     return false;
 }
@@ -469,40 +426,15 @@ void TClimateMenu::AddBoxChange(ui::Control&) {
 }
 
 void TClimateMenu::AddButtonClick(ui::Control&) {
-    const int count = CutAddCount(record_, lastDayNr_, addCount_);
-    if (count > 0) {
-        addCount_ = count;
-        AddBox.SetItemIndex(count - 1);
-        const int old = ClimGridRowCount;
-        ClimGridRowCount += count;
-        ShowRecordCount();
-        ClimateGrid.SetRowCount(ClimGridRowCount + 1);
-        for (int k = old + 1; k <= ClimGridRowCount; ++k) {
-            WriteClimGridRowDate(ClimateGrid, record_, k);
-            ClimateGrid.Cells(ValueCol, k).clear();
-        }
-        lastDayNr_ = ClimRecordEndDayNumber(record_, ClimGridRowCount);
-    }
-    if (record_.PeriodStartYear == 1901 && lastDayNr_ >= 365) AddButton.Enabled = false;
+    AddClimGridRecords(*this, record_, lastDayNr_, addCount_);
 }
 
 void TClimateMenu::RemoveButtonClick(ui::Control&) {
-    if (ClimGridRowCount < 2) {
-        ui::ShowMessage(ErrorText(SLastRecordEN, SLastRecordFR));
-    } else {
-        --ClimGridRowCount;
-        ShowRecordCount();
-        ClimateGrid.SetRowCount(ClimGridRowCount + 1);
-        lastDayNr_ = ClimRecordEndDayNumber(record_, ClimGridRowCount);
-    }
-    if (lastDayNr_ < 365) AddButton.Enabled = true;
+    RemoveClimGridRecord(*this, record_, lastDayNr_);
 }
 
 int TClimateMenu::CheckedPeriod() const {
-    if (RadioDay.Checked()) return PeriodDay;
-    if (RadioDecade.Checked()) return PeriodDecade;
-    if (RadioMonth.Checked()) return PeriodMonth;
-    return PeriodYear;
+    return CheckedClimPeriod(*this);
 }
 
 void TClimateMenu::GraphButtonClick(ui::Control&) {
@@ -544,14 +476,8 @@ void TClimateMenu::PlotClimGridData(int Period, bool ByPeriod) {
         if (b.Value) largest = std::max(largest, *b.Value);
     const double axis = ClimAxisMaximum(largest);
 
-    ui::Image& chart = PlotClimMenu->ChartClim;
-    ui::TCanvas& c = chart.Canvas;
-    chart.Picture.Clear();
-    const int w = chart.Width;
-    const int h = chart.Height;
-    c.Pen = {ui::clNavy, 1, ui::psSolid};
-    c.Brush = {ui::clBtnFace, ui::bsSolid};
-    c.Rectangle(0, 0, w, h);
+    int w = 0, h = 0;
+    ui::TCanvas& c = ClearClimChart(w, h);
     int left = 0;
     for (const Bar& b : bars) {
         const int right = n > 0 ? static_cast<int>(rt::Round(static_cast<double>(b.Row) / n * w)) : w;
@@ -636,7 +562,7 @@ void TClimateMenu::SaveButtonClick(ui::Control&) {
     for (int row = 1; row <= ClimGridRowCount && complete; ++row)
         complete = ClimCellValue(ClimateGrid.Cells(ValueCol, row)).has_value();
     if (!complete) {
-        ui::ShowMessage(ErrorText(SMissingDataEN, SMissingDataFR));
+        ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
         return;
     }
     if (SeriesChanged()) {

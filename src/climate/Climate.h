@@ -8,6 +8,7 @@
 // the file is written, and is read again from the file on disk whenever the window closes without
 // writing (a series created by the new series dialog holds one record on disk until it is saved).
 #include "core/Global.h"
+#include "runtime/Numbers.h"
 #include "ui/Ui.h"
 
 #include <optional>
@@ -55,6 +56,139 @@ void RefreshClimatePeriod();
 // The text of a value cell, 10 wide with 1 decimal; an empty or blank cell is no value.
 std::string ClimCellText(double Value);
 std::optional<double> ClimCellValue(const std::string& Cell);
+
+// The error message of a series editor: the word for error, then the message.
+std::string ClimErrorText(const char* en, const char* fr);
+
+// Clears the plot window's chart and draws its frame; Width and Height receive the chart's size.
+ui::TCanvas& ClearClimChart(int& Width, int& Height);
+
+// ---------------------------------------------------------------------------------------------------
+// What both series editors do with the controls they share by name (ClimateGrid, AddBox, AddButton,
+// RemoveButton, SetButton, EditNumber, the period radio buttons ...). Editor is TClimateMenu or
+// TClimateTmpMenu; the value columns of ClimateGrid follow its four date columns.
+// ---------------------------------------------------------------------------------------------------
+
+// The grid with ValueCols value columns, the record buttons in a column at Left, the period buttons.
+template <class Editor> void PlaceClimRecordControls(Editor& e, int Left, int ValueCols) {
+    e.ClimateGrid.SetColCount(4 + ValueCols);
+    e.ClimateGrid.FixedCols = 4;
+    e.ClimateGrid.FixedRows = 1;
+    e.ClimateGrid.Options |= ui::goEditing;
+    e.ClimateGrid.ColWidths(0) = 54;
+    e.ClimateGrid.ColWidths(1) = 40;
+    e.ClimateGrid.ColWidths(2) = 90;
+    e.ClimateGrid.ColWidths(3) = 50;
+    for (int c = 4; c < 4 + ValueCols; ++c)
+        e.ClimateGrid.ColWidths(c) = 90;
+
+    e.RemoveButton.SetBounds(Left, 144, 100, 28);
+    e.LabelLL.SetBounds(Left + 110, 151, 120, 13);
+    e.AddButton.SetBounds(Left, 184, 100, 28);
+    e.AddBox.SetBounds(Left + 110, 186, 50, 24);
+    e.AddBox.Style = ui::csDropDownList;
+    for (int i = 1; i <= 10; ++i)
+        e.AddBox.Items.push_back(std::to_string(i));
+    e.Labelrecords.SetBounds(Left + 168, 191, 60, 13);
+    e.SetButton.SetBounds(Left, 224, 100, 28);
+    e.RadioDay.SetBounds(12, 18, 200, 22);
+    e.RadioDecade.SetBounds(12, 46, 200, 22);
+    e.RadioMonth.SetBounds(12, 74, 200, 22);
+    e.RadioYear.SetBounds(12, 102, 200, 22);
+}
+
+// The events of the grid and of the buttons.
+template <class Editor> void WireClimRecordControls(Editor& e) {
+    e.ClimateGrid.OnKeyDown = [&e](ui::Control& s, int& k) { e.ClimateGridKeyDown(s, k); };
+    e.ClimateGrid.OnSelectCell = [&e](ui::Control& s, int c, int r, bool& ok) {
+        e.ClimateGridSelectCell(s, c, r, ok);
+    };
+    e.ClimateGrid.OnExit = [&e](ui::Control& s) { e.ClimateGridExit(s); };
+    e.SetButton.OnClick = [&e](ui::Control& s) { e.SetButtonClick(s); };
+    e.AddBox.OnChange = [&e](ui::Control& s) { e.AddBoxChange(s); };
+    e.AddButton.OnClick = [&e](ui::Control& s) { e.AddButtonClick(s); };
+    e.RemoveButton.OnClick = [&e](ui::Control& s) { e.RemoveButtonClick(s); };
+    e.GraphButton.OnClick = [&e](ui::Control& s) { e.GraphButtonClick(s); };
+    e.SaveButton.OnClick = [&e](ui::Control& s) { e.SaveButtonClick(s); };
+    e.CancelButton.OnClick = [&e](ui::Control& s) { e.CancelButtonClick(s); };
+}
+
+template <class Editor> void SetClimRecordCaptions(Editor& e) {
+    e.FileNameLabel.SetCaption(LangText("File", "Fichier"));
+    e.DescriptionLabel.SetCaption(LangText("Description", "Déscription"));
+    e.LabelRec.SetCaption(LangText("Records", "Données"));
+    e.RemoveButton.SetCaption(LangText(" Remove", "Enlever"));
+    e.LabelLL.SetCaption(LangText("Last record", "Dernière donnée"));
+    e.AddButton.SetCaption(LangText("  Add", "Ajouter"));
+    e.Labelrecords.SetCaption(LangText("records", "données"));
+    e.SetButton.SetCaption(LangText("Fill", "Remplir"));
+    e.LabelEC.SetCaption(LangText("   Empty cells  ", "   Cellules vides  "));
+    e.GraphButton.SetCaption(LangText("Plot", "Graphique"));
+    e.RadioDay.SetCaption(LangText("daily", "journalier"));
+    e.RadioDecade.SetCaption(LangText("10-day", "10-jours"));
+    e.RadioMonth.SetCaption(LangText("monthly", "mensuel"));
+    e.RadioYear.SetCaption(LangText("yearly", "annuel"));
+    e.CancelButton.SetCaption(LangText("Cancel", "Annuler"));
+    e.SaveButton.SetCaption(LangText("Climate file", "Fichier climatique"));
+}
+
+// Periods finer than the series cannot be plotted; the series' own period is checked.
+template <class Editor> void SetClimPeriodRadios(Editor& e, const rep_clim& Record) {
+    e.RadioDay.Enabled = Record.SeriesKind == SeriesDaily;
+    e.RadioDecade.Enabled = Record.SeriesKind != SeriesMonthly;
+    e.RadioMonth.Enabled = true;
+    e.RadioYear.Enabled = true;
+    (Record.SeriesKind == SeriesDaily     ? e.RadioDay
+     : Record.SeriesKind == SeriesDecadal ? e.RadioDecade
+                                          : e.RadioMonth)
+        .SetChecked(true);
+}
+
+template <class Editor> int CheckedClimPeriod(const Editor& e) {
+    if (e.RadioDay.Checked()) return PeriodDay;
+    if (e.RadioDecade.Checked()) return PeriodDecade;
+    if (e.RadioMonth.Checked()) return PeriodMonth;
+    return PeriodYear;
+}
+
+template <class Editor> void ShowClimRecordCount(Editor& e) {
+    e.EditNumber.SetText(rt::FormatInt(e.ClimGridRowCount, 6));
+}
+
+// Adds AddCount records with empty values after the last one (fewer where a series not linked to a
+// year reaches 31 December); LastDayNr follows the last record.
+template <class Editor>
+void AddClimGridRecords(Editor& e, const rep_clim& Record, int& LastDayNr, int& AddCount) {
+    const int count = CutAddCount(Record, LastDayNr, AddCount);
+    if (count > 0) {
+        AddCount = count;
+        e.AddBox.SetItemIndex(count - 1);
+        const int old = e.ClimGridRowCount;
+        e.ClimGridRowCount += count;
+        ShowClimRecordCount(e);
+        e.ClimateGrid.SetRowCount(e.ClimGridRowCount + 1);
+        for (int k = old + 1; k <= e.ClimGridRowCount; ++k) {
+            WriteClimGridRowDate(e.ClimateGrid, Record, k);
+            for (int c = 4; c < e.ClimateGrid.ColCount(); ++c)
+                e.ClimateGrid.Cells(c, k).clear();
+        }
+        LastDayNr = ClimRecordEndDayNumber(Record, e.ClimGridRowCount);
+    }
+    if (Record.PeriodStartYear == 1901 && LastDayNr >= 365) e.AddButton.Enabled = false;
+}
+
+// Removes the last record; the only record of a series stays.
+template <class Editor> void RemoveClimGridRecord(Editor& e, const rep_clim& Record, int& LastDayNr) {
+    if (e.ClimGridRowCount < 2) {
+        ui::ShowMessage(ClimErrorText(SLastRecordEN, SLastRecordFR));
+    } else {
+        --e.ClimGridRowCount;
+        ShowClimRecordCount(e);
+        e.ClimateGrid.SetRowCount(e.ClimGridRowCount + 1);
+        LastDayNr = ClimRecordEndDayNumber(Record, e.ClimGridRowCount);
+    }
+    if (LastDayNr < 365) e.AddButton.Enabled = true;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // The plot window: the editors draw on ChartClim, then show it.

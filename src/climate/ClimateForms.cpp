@@ -5,12 +5,15 @@
 #include "climate/Create.h"
 #include "climate/CreateClim.h"
 #include "climate/DisplayClim.h"
+#include "climate/ExportClim.h"
 #include "climate/ParamRain.h"
 #include "climate/ParamTemp.h"
 #include "climate/TempClimate.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateClimateForms() {
+    // First: the climate windows set its choices whenever they fill their pages.
+    if (!AggregateForm) AggregateForm = new TAggregateForm;
     if (!ClimateMenu) ClimateMenu = new TClimateMenu;
     if (!DisplayClimMenu) DisplayClimMenu = new TDisplayClimMenu;
     if (!DisplayClimForm) DisplayClimForm = new TDisplayClimForm;

@@ -31,6 +31,7 @@ void TDisplayClimForm::FormActivate(ui::Control&) {
     ResetRainAxisMaximum();
     GroupBoxRainScale.Visible = false;
     DisplayClimateCharacteristics();
+    GroupBoxRainEToTmpPlot.DisplayCropTemperatureThresholds(ClimFile);
     PageControlClim.SetActivePage(&TabDescription);
     for (ui::CheckBox* c : {&CheckDailyR, &CheckDailyE, &CheckDailyT})
         c->SetChecked(false);
@@ -38,6 +39,7 @@ void TDisplayClimForm::FormActivate(ui::Control&) {
 }
 
 void TDisplayClimForm::PageControlClimChange(ui::Control&) {
+    GroupBoxRainEToTmpPlot.PageChanged();
     ui::TabSheet* page = PageControlClim.ActivePage();
     if (page == &TabRain)
         ClimDataKind = 1;

@@ -18,10 +18,6 @@ namespace {
 constexpr int TminCol = 4;
 constexpr int TmaxCol = 5;
 
-std::string ErrorText(const char* en, const char* fr) {
-    return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + LangText(en, fr);
-}
-
 } // namespace
 
 TClimateTmpMenu::TClimateTmpMenu() : ui::Form("ClimateTmpMenu") {
@@ -42,26 +38,7 @@ TClimateTmpMenu::TClimateTmpMenu() : ui::Form("ClimateTmpMenu") {
     TmaxPanel.SetBounds(12 + 326, 114, 90, 26);
 
     ClimateGrid.SetBounds(12, 144, 450, 360);
-    ClimateGrid.SetColCount(6);
-    ClimateGrid.FixedCols = 4;
-    ClimateGrid.FixedRows = 1;
-    ClimateGrid.Options |= ui::goEditing;
-    ClimateGrid.ColWidths(0) = 54;
-    ClimateGrid.ColWidths(1) = 40;
-    ClimateGrid.ColWidths(2) = 90;
-    ClimateGrid.ColWidths(3) = 50;
-    ClimateGrid.ColWidths(4) = 90;
-    ClimateGrid.ColWidths(5) = 90;
-
-    RemoveButton.SetBounds(480, 144, 100, 28);
-    LabelLL.SetBounds(590, 151, 120, 13);
-    AddButton.SetBounds(480, 184, 100, 28);
-    AddBox.SetBounds(590, 186, 50, 24);
-    AddBox.Style = ui::csDropDownList;
-    for (int i = 1; i <= 10; ++i)
-        AddBox.Items.push_back(std::to_string(i));
-    Labelrecords.SetBounds(648, 191, 60, 13);
-    SetButton.SetBounds(480, 224, 100, 28);
+    PlaceClimRecordControls(*this, 480, 2);
     LabelEC.SetBounds(590, 231, 120, 13);
     LabelSetTmin.SetBounds(480, 266, 40, 13);
     EditSetTmin.SetBounds(520, 262, 70, 24);
@@ -69,21 +46,13 @@ TClimateTmpMenu::TClimateTmpMenu() : ui::Form("ClimateTmpMenu") {
     EditSetTmax.SetBounds(640, 262, 70, 24);
     GraphButton.SetBounds(480, 300, 100, 28);
     PlotGroup.SetBounds(480, 334, 230, 132);
-    RadioDay.SetBounds(12, 18, 200, 22);
-    RadioDecade.SetBounds(12, 46, 200, 22);
-    RadioMonth.SetBounds(12, 74, 200, 22);
-    RadioYear.SetBounds(12, 102, 200, 22);
     CancelButton.SetBounds(480, 474, 100, 30);
     SaveButton.SetBounds(590, 474, 120, 30);
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
-    ClimateGrid.OnKeyDown = [this](ui::Control& s, int& k) { ClimateGridKeyDown(s, k); };
-    ClimateGrid.OnSelectCell = [this](ui::Control& s, int c, int r, bool& ok) {
-        ClimateGridSelectCell(s, c, r, ok);
-    };
-    ClimateGrid.OnExit = [this](ui::Control& s) { ClimateGridExit(s); };
+    WireClimRecordControls(*this);
     ClimateGrid.OnDblClick = [this](ui::Control&) { CheckTemperatureGridCell(); };
     EditSetTmin.OnClick = [this](ui::Control& s) { EditSetTminClick(s); };
     EditSetTmax.OnClick = [this](ui::Control& s) { EditSetTmaxClick(s); };
@@ -91,37 +60,15 @@ TClimateTmpMenu::TClimateTmpMenu() : ui::Form("ClimateTmpMenu") {
     EditSetTmax.OnKeyDown = [this](ui::Control& s, int& k) { EditSetTmaxKeyDown(s, k); };
     EditSetTmin.OnExit = [this](ui::Control& s) { EditSetTminExit(s); };
     EditSetTmax.OnExit = [this](ui::Control& s) { EditSetTmaxExit(s); };
-    SetButton.OnClick = [this](ui::Control& s) { SetButtonClick(s); };
-    AddBox.OnChange = [this](ui::Control& s) { AddBoxChange(s); };
-    AddButton.OnClick = [this](ui::Control& s) { AddButtonClick(s); };
-    RemoveButton.OnClick = [this](ui::Control& s) { RemoveButtonClick(s); };
-    GraphButton.OnClick = [this](ui::Control& s) { GraphButtonClick(s); };
-    SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
-    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
 }
 
 void TClimateTmpMenu::SetClimateTmpMenuCaptions() {
     SetCaption(LangText(" Display/Update Temperature data", " Afficher/Editer des données de Température"));
-    FileNameLabel.SetCaption(LangText("File", "Fichier"));
-    DescriptionLabel.SetCaption(LangText("Description", "Déscription"));
-    LabelRec.SetCaption(LangText("Records", "Données"));
+    SetClimRecordCaptions(*this);
     TminPanel.SetCaption("Tminimum");
     TmaxPanel.SetCaption("Tmaximum");
-    RemoveButton.SetCaption(LangText(" Remove", "Enlever"));
-    LabelLL.SetCaption(LangText("Last record", "Dernière donnée"));
-    AddButton.SetCaption(LangText("  Add", "Ajouter"));
-    Labelrecords.SetCaption(LangText("records", "données"));
-    SetButton.SetCaption(LangText("Fill", "Remplir"));
-    LabelEC.SetCaption(LangText("   Empty cells  ", "   Cellules vides  "));
     LabelSetTmin.SetCaption("Tmin");
     LabelSetTmax.SetCaption("Tmax");
-    GraphButton.SetCaption(LangText("Plot", "Graphique"));
-    RadioDay.SetCaption(LangText("daily", "journalier"));
-    RadioDecade.SetCaption(LangText("10-day", "10-jours"));
-    RadioMonth.SetCaption(LangText("monthly", "mensuel"));
-    RadioYear.SetCaption(LangText("yearly", "annuel"));
-    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
-    SaveButton.SetCaption(LangText("Climate file", "Fichier climatique"));
 }
 
 void TClimateTmpMenu::FormActivate(ui::Control&) {
@@ -140,14 +87,7 @@ void TClimateTmpMenu::FormActivate(ui::Control&) {
     ClimateGrid.Cells(TminCol, 0) = "   ° (Celsius)";
     ClimateGrid.Cells(TmaxCol, 0) = "   ° (Celsius)";
 
-    RadioDay.Enabled = record_.SeriesKind == SeriesDaily;
-    RadioDecade.Enabled = record_.SeriesKind != SeriesMonthly;
-    RadioMonth.Enabled = true;
-    RadioYear.Enabled = true;
-    (record_.SeriesKind == SeriesDaily     ? RadioDay
-     : record_.SeriesKind == SeriesDecadal ? RadioDecade
-                                           : RadioMonth)
-        .SetChecked(true);
+    SetClimPeriodRadios(*this, record_);
 
     LoadTemperatureFileIntoGrid();
     addCount_ = 1;
@@ -167,7 +107,7 @@ void TClimateTmpMenu::FormActivate(ui::Control&) {
 }
 
 void TClimateTmpMenu::ShowRecordCount() {
-    EditNumber.SetText(rt::FormatInt(ClimGridRowCount, 6));
+    ShowClimRecordCount(*this);
 }
 
 void TClimateTmpMenu::LoadTemperatureFileIntoGrid() {
@@ -201,7 +141,7 @@ bool TClimateTmpMenu::CheckTemperatureGridCell() {
     const bool within =
         curCol_ == TminCol ? (*value >= -40.0 && *value <= 40.0) : (*value >= -20.0 && *value <= 60.0);
     if (within) return true;
-    ui::ShowMessage(ErrorText(SValueRangeEN, SValueRangeFR));
+    ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR));
     ClimateGrid.Cells(curCol_, curRow_).clear();
     return false;
 }
@@ -272,41 +212,15 @@ void TClimateTmpMenu::AddBoxChange(ui::Control&) {
 }
 
 void TClimateTmpMenu::AddButtonClick(ui::Control&) {
-    const int count = CutAddCount(record_, lastDayNr_, addCount_);
-    if (count > 0) {
-        addCount_ = count;
-        AddBox.SetItemIndex(count - 1);
-        const int old = ClimGridRowCount;
-        ClimGridRowCount += count;
-        ShowRecordCount();
-        ClimateGrid.SetRowCount(ClimGridRowCount + 1);
-        for (int k = old + 1; k <= ClimGridRowCount; ++k) {
-            WriteClimGridRowDate(ClimateGrid, record_, k);
-            ClimateGrid.Cells(TminCol, k).clear();
-            ClimateGrid.Cells(TmaxCol, k).clear();
-        }
-        lastDayNr_ = ClimRecordEndDayNumber(record_, ClimGridRowCount);
-    }
-    if (record_.PeriodStartYear == 1901 && lastDayNr_ >= 365) AddButton.Enabled = false;
+    AddClimGridRecords(*this, record_, lastDayNr_, addCount_);
 }
 
 void TClimateTmpMenu::RemoveButtonClick(ui::Control&) {
-    if (ClimGridRowCount < 2) {
-        ui::ShowMessage(ErrorText(SLastRecordEN, SLastRecordFR));
-    } else {
-        --ClimGridRowCount;
-        ShowRecordCount();
-        ClimateGrid.SetRowCount(ClimGridRowCount + 1);
-        lastDayNr_ = ClimRecordEndDayNumber(record_, ClimGridRowCount);
-    }
-    if (lastDayNr_ < 365) AddButton.Enabled = true;
+    RemoveClimGridRecord(*this, record_, lastDayNr_);
 }
 
 int TClimateTmpMenu::CheckedPeriod() const {
-    if (RadioDay.Checked()) return PeriodDay;
-    if (RadioDecade.Checked()) return PeriodDecade;
-    if (RadioMonth.Checked()) return PeriodMonth;
-    return PeriodYear;
+    return CheckedClimPeriod(*this);
 }
 
 void TClimateTmpMenu::GraphButtonClick(ui::Control&) {
@@ -380,14 +294,8 @@ void TClimateTmpMenu::PlotTemperatureGridData(int Period, bool ByPeriod) {
         }
     }
 
-    ui::Image& chart = PlotClimMenu->ChartClim;
-    ui::TCanvas& c = chart.Canvas;
-    chart.Picture.Clear();
-    const int w = chart.Width;
-    const int h = chart.Height;
-    c.Pen = {ui::clNavy, 1, ui::psSolid};
-    c.Brush = {ui::clBtnFace, ui::bsSolid};
-    c.Rectangle(0, 0, w, h);
+    int w = 0, h = 0;
+    ui::TCanvas& c = ClearClimChart(w, h);
     if (!(maximum <= 0.0 && minimum >= 0.0)) {
         const double span = std::fabs(minimum) + maximum;
         const int y0 = static_cast<int>(rt::Round(maximum / span * h));
@@ -475,7 +383,7 @@ void TClimateTmpMenu::RestoreSeriesFromDisk() {
 
 void TClimateTmpMenu::SaveButtonClick(ui::Control&) {
     if (!TemperatureCellsComplete()) {
-        ui::ShowMessage(ErrorText(SMissingDataEN, SMissingDataFR));
+        ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
         return;
     }
     if (SeriesChanged()) {
@@ -509,7 +417,7 @@ void TClimateTmpMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
         // An empty cell cannot be stored: refuse as Save does and keep the window open, so the file on
         // disk is never replaced by a partial series.
         if (!TemperatureCellsComplete()) {
-            ui::ShowMessage(ErrorText(SMissingDataEN, SMissingDataFR));
+            ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
             action = ui::caNone;
             return;
         }

@@ -583,24 +583,32 @@ bool EnterPressed(int& key) {
 
 } // namespace
 
-void TIniCondMenu::RadioCCiniDefClick(ui::Control&) {
-    EditCCini.SetText(ChooseCCiniDefault(crop_));
-    ShapeCCiniDef.Visible = true;
-    ShapeCCiniVal.Visible = false;
+void TIniCondMenu::ShowCCiniOnChart() {
     Charts.RadioPlotCC.SetChecked(true);
     Charts.ShowCanopyChart(true);
     PlaceMarkers();
     CheckCCiniShown();
 }
 
+void TIniCondMenu::ShowZriniOnChart() {
+    Charts.RadioPlotZr.SetChecked(true);
+    Charts.ShowCanopyChart(false);
+    PlaceMarkers();
+    CheckZriniShown();
+}
+
+void TIniCondMenu::RadioCCiniDefClick(ui::Control&) {
+    EditCCini.SetText(ChooseCCiniDefault(crop_));
+    ShapeCCiniDef.Visible = true;
+    ShapeCCiniVal.Visible = false;
+    ShowCCiniOnChart();
+}
+
 void TIniCondMenu::RadioCCiniValClick(ui::Control&) {
     EditCCini.SetText(ChooseCCiniSpecified(crop_));
     ShapeCCiniDef.Visible = false;
     ShapeCCiniVal.Visible = true;
-    Charts.RadioPlotCC.SetChecked(true);
-    Charts.ShowCanopyChart(true);
-    PlaceMarkers();
-    CheckCCiniShown();
+    ShowCCiniOnChart();
 }
 
 void TIniCondMenu::EditCCiniClick(ui::Control&) {
@@ -614,10 +622,7 @@ void TIniCondMenu::EditCCiniExit(ui::Control&) {
     // The field shows the default while that option is chosen; only a specified value is read.
     if (!RadioCCiniVal.Checked()) return;
     ReadCCini(crop_, EditCCini);
-    Charts.RadioPlotCC.SetChecked(true);
-    Charts.ShowCanopyChart(true);
-    PlaceMarkers();
-    CheckCCiniShown();
+    ShowCCiniOnChart();
 }
 
 void TIniCondMenu::EditCCiniKeyDown(ui::Control& s, int& key) {
@@ -676,20 +681,14 @@ void TIniCondMenu::RadioZriniDefClick(ui::Control&) {
     EditZrini.SetText(ChooseZriniDefault(crop_));
     ShapeZriniDef.Visible = true;
     ShapeZriniVal.Visible = false;
-    Charts.RadioPlotZr.SetChecked(true);
-    Charts.ShowCanopyChart(false);
-    PlaceMarkers();
-    CheckZriniShown();
+    ShowZriniOnChart();
 }
 
 void TIniCondMenu::RadioZriniValClick(ui::Control&) {
     EditZrini.SetText(ChooseZriniSpecified(crop_));
     ShapeZriniDef.Visible = false;
     ShapeZriniVal.Visible = true;
-    Charts.RadioPlotZr.SetChecked(true);
-    Charts.ShowCanopyChart(false);
-    PlaceMarkers();
-    CheckZriniShown();
+    ShowZriniOnChart();
 }
 
 void TIniCondMenu::EditZriniClick(ui::Control&) {
@@ -702,10 +701,7 @@ void TIniCondMenu::EditZriniClick(ui::Control&) {
 void TIniCondMenu::EditZriniExit(ui::Control&) {
     if (!RadioZriniVal.Checked()) return;
     ReadZrini(crop_, EditZrini);
-    Charts.RadioPlotZr.SetChecked(true);
-    Charts.ShowCanopyChart(false);
-    PlaceMarkers();
-    CheckZriniShown();
+    ShowZriniOnChart();
 }
 
 void TIniCondMenu::EditZriniKeyDown(ui::Control& s, int& key) {

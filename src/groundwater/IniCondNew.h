@@ -405,6 +405,9 @@ private:
     void ShowInitialCropState();
     void CheckCCiniShown();
     void CheckZriniShown();
+    // The canopy (rooting depth) chart brought forward with its markers and conflict checked again.
+    void ShowCCiniOnChart();
+    void ShowZriniOnChart();
     void PlaceMarkers();
     void HidePanels();
     void ReadRowWater(int row);

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/SoilFile.h"
+#include "management/FieldDrawings.h"
 #include "runtime/Numbers.h"
 
 #include <array>
@@ -83,19 +84,6 @@ constexpr int DetailsTreatmentWidth = 300;
 constexpr int DetailsGridTop = 44;
 constexpr int DetailsHeadingHeight = 28;
 constexpr int DetailsRowHeight = 20;
-
-void DrawArrow(ui::Image& image, bool up, ui::TColor colour) {
-    image.Picture.Clear();
-    image.Canvas.Pen.Color = colour;
-    image.Canvas.Brush.Color = colour;
-    const int w = image.Width, h = image.Height;
-    if (up)
-        image.Canvas.Polygon({{w / 2, 2}, {w - 3, h / 2}, {2, h / 2}});
-    else
-        image.Canvas.Polygon({{2, h / 2}, {w - 3, h / 2}, {w / 2, h - 3}});
-    image.Canvas.FillRect(up ? ui::Rect(w / 2 - 3, h / 2, w / 2 + 3, h - 2)
-                             : ui::Rect(w / 2 - 3, 2, w / 2 + 3, h / 2));
-}
 
 } // namespace
 
@@ -202,8 +190,8 @@ TCNadjustmentForm::TCNadjustmentForm() : ui::Form("CNadjustmentForm") {
     LabelUpDown.Font.Style = ui::fsBold;
     ImageUp.SetBounds(280, 18, 24, 32);
     ImageDown.SetBounds(280, 18, 24, 32);
-    DrawArrow(ImageUp, true, ui::clRed);
-    DrawArrow(ImageDown, false, ui::clGreen);
+    DrawRunoffArrow(ImageUp, true, ui::clRed, true);
+    DrawRunoffArrow(ImageDown, false, ui::clGreen, true);
     LabelNotAffected.SetBounds(12, 28, 0, 0);
 
     CancelButton.SetBounds(600, 640, 100, 30);

@@ -8,6 +8,7 @@
 #include "core/TempProcessing.h"
 #include "crop_tools/GraphUnit.h"
 #include "management/CuttingsFile.h"
+#include "management/FieldDrawings.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -90,47 +91,6 @@ const char* MulchTypeText(int effect) {
     if (effect == 50) return LangText("organic plant materials", "matières végétales organique");
     if (effect == 100) return LangText("synthetic (plastic) mulches", "paillis synthétique (plastique)");
     return LangText("user specified mulches", "paillis spécifiés par l'utilisateur");
-}
-
-void DrawArrow(ui::Image& image, bool up, ui::TColor colour) {
-    image.Picture.Clear();
-    image.Canvas.Pen.Color = colour;
-    image.Canvas.Brush.Color = colour;
-    const int w = image.Width, h = image.Height;
-    if (up)
-        image.Canvas.Polygon({{w / 2, 2}, {w - 3, h / 2}, {2, h / 2}});
-    else
-        image.Canvas.Polygon({{2, h / 2}, {w - 3, h / 2}, {w / 2, h - 3}});
-}
-
-// The canopy under the stored soil fertility stress, which the previews of the fertility, mulch and weed
-// pages draw.
-struct FertilityCanopy {
-    int Stress = 0;
-    rep_EffectStress Effects; // as adjusted for the canopy to reach full cover in time
-    int L12SF = 0;            // days to full canopy under the stress
-    int GDDL12SF = -9;        // the same in degree-days; -9 for a crop timed in calendar days
-    double Ratio = 1.0;       // days per degree-day of the decline between full canopy and senescence
-};
-
-FertilityCanopy StoredFertilityCanopy() {
-    const rep_Crop& c = Crop;
-    FertilityCanopy f;
-    f.Stress = FieldManagement.FertilityStress;
-    FertilityStressEffects(c, f.Stress, f.Effects);
-    f.L12SF = c.DaysToCCx;
-    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, f.Stress,
-                                  f.Effects.CCxReduction, f.Effects.CGCReduction, f.L12SF,
-                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
-                                  c.CGC, c.CCo);
-    if (!c.CalendarDaysMode) {
-        f.GDDL12SF = SumGDDOverDays(f.L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
-                                    ProgramSettings.DefaultTmax);
-        if (c.GDDToSenescenceStart > f.GDDL12SF)
-            f.Ratio = static_cast<double>(c.DaysToSenescenceStart - f.L12SF) /
-                      (c.GDDToSenescenceStart - f.GDDL12SF);
-    }
-    return f;
 }
 
 } // namespace
@@ -217,8 +177,8 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     LabelRunoffUpDown.SetBounds(16, 72, 0, 0);
     ImageRunoffUp.SetBounds(200, 60, 24, 32);
     ImageRunoffDown.SetBounds(200, 60, 24, 32);
-    DrawArrow(ImageRunoffUp, true, ui::clRed);
-    DrawArrow(ImageRunoffDown, false, ui::clGreen);
+    DrawRunoffArrow(ImageRunoffUp, true, ui::clRed, false);
+    DrawRunoffArrow(ImageRunoffDown, false, ui::clGreen, false);
     LabelCNAdjusted.SetBounds(16, 108, 0, 0);
     LabelNoEffect.SetBounds(16, 16, 0, 0);
 
@@ -407,12 +367,7 @@ void TDisplayFieldForm::FillFertility() {
     LabelDaysFullCanopy.SetCaption(LangText("Days to full canopy: ", "Jours jusqu'au couvert maximal: ") +
                                    Str(f.L12SF));
     const rep_Crop& c = Crop;
-    PlotStressedCanopyCover(ChartCC, c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC,
-                            c.CCo, c.CGC, c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.DaysToEmergence,
-                            c.DaysToCCx, f.L12SF, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence,
-                            c.GDDToCCx, f.GDDL12SF, c.GDDToSenescenceStart, c.GDDToMaturity,
-                            c.CalendarDaysMode, f.Ratio, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
-                            ProgramSettings.DefaultTmax, f.Effects);
+    PlotFertilityCanopy(ChartCC, f);
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
 
     const bool calibrated = Crop.FertilityResponseOn;

@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "management/IrriDrawings.h"
 #include "management/IrrigationFile.h"
 #include "runtime/Numbers.h"
 
@@ -16,25 +17,6 @@ namespace {
 constexpr int MaxEventsShown = 100;
 constexpr int EmptyEventRows = 20;
 constexpr int MaxRulesShown = 31;
-
-int RoundInt(double x) {
-    return static_cast<int>(rt::Round(x));
-}
-
-const char* ModeText(int Mode) {
-    switch (Mode) {
-    case 0:
-        return LangText("Rainfed cropping (no irrigation in season)",
-                        "Culture pluviale (pas d'irrigation en saison)");
-    case 1:
-        return LangText("Irrigation schedule", "Calendrier d'irrigation");
-    case 2:
-        return LangText("Generation of irrigation schedule", "Génération du calendrier d'irrigation");
-    default:
-        return LangText("Determination of net irrigation water requirement",
-                        "Détermination de besoin net en eau d'irrigation");
-    }
-}
 
 const char* MethodText(int Method) {
     switch (Method) {
@@ -75,10 +57,6 @@ void ClearRows(ui::StringGrid& g, int firstRow) {
     for (int r = firstRow; r < g.RowCount(); ++r)
         for (int c = 1; c < g.ColCount(); ++c)
             g.Cells(c, r).clear();
-}
-
-void CentreOn(ui::Label& label, int y) {
-    label.Top = y - label.Height / 2;
 }
 
 } // namespace
@@ -338,7 +316,7 @@ void TDisplayIrriForm::FormActivate(ui::Control&) {
     const int mode = IrrigationMode >= 0 && IrrigationMode <= 2 ? IrrigationMode : 3;
     EditIrriFile.SetText(IrrigationFile);
     IrriDescriptionEdit.SetText(IrrigationDescription);
-    LabelIrriMode.SetCaption(ModeText(mode));
+    LabelIrriMode.SetCaption(IrrigationModeText(mode));
     if (mode == 1) {
         FillEventGrid();
         EventGrid.SetRow(1);
@@ -371,7 +349,7 @@ void TDisplayIrriForm::FormActivate(ui::Control&) {
     ImageRainfed.Visible = mode == 0;
     ImageQuestion.Visible = mode == 3;
     ShowReferenceTexts();
-    LabelModeFixed.SetCaption(ModeText(mode));
+    LabelModeFixed.SetCaption(IrrigationModeText(mode));
     LabelModeExplain.SetCaption(
         mode == 1   ? LangText("Timing and Depth of each event are specified by the user",
                                "Date et Dose de chaque irrigation sont spécifiées par l'utilisateur")
@@ -380,9 +358,7 @@ void TDisplayIrriForm::FormActivate(ui::Control&) {
                     : "");
 
     DrawThresholds();
-    const char* planting = Crop.PlantingMethod == PlantingTransplanted ? LangText("planting", "repiquage")
-                           : Crop.PlantingMethod == PlantingRegrowth   ? LangText("regrowth", "repousse")
-                                                                       : LangText("sowing", "semis");
+    const char* planting = PlantingWord();
     for (ui::Label* l : {&LabelPlanting1, &LabelPlanting2})
         l->SetCaption(planting);
     for (ui::Label* l : {&LabelFirstDay1, &LabelFirstDay2})
@@ -410,11 +386,7 @@ std::string TDisplayIrriForm::EventDateText(int Day) const {
 
 // The schedule of the irrigation file, or of the work file of an irrigation without one (read as it is).
 void TDisplayIrriForm::FillEventGrid() {
-    EventGrid.Cells(0, 0) = LangText("Event", "Appl.");
-    EventGrid.Cells(1, 0) = "Date";
-    EventGrid.Cells(2, 0) = LangText("     Day No.", "    Jour No.");
-    EventGrid.Cells(3, 0) = LangText("Net application (mm)", "Dose nette (mm)");
-    EventGrid.Cells(4, 0) = "   dS/m";
+    SetEventGridHeadings(EventGrid);
     const auto events = LoadIrrigationEvents(IrrigationFileInUse(), 0.0);
     const int count =
         events.empty() ? EmptyEventRows : std::min(static_cast<int>(events.size()), MaxEventsShown);
@@ -433,24 +405,7 @@ void TDisplayIrriForm::FillEventGrid() {
 
 // The rules shown under the shared criteria, from the file without any test of its kind; no default rule.
 void TDisplayIrriForm::FillRuleGrid() {
-    ParamGrid.Cells(0, 0) = "Date";
-    ParamGrid.Cells(1, 0) = LangText("     Day No.", "    Jour No.");
-    switch (IrriTimeCriterion) {
-    case 0:
-        ParamGrid.Cells(2, 0) = LangText("Interval (days)", "Interval (jours)");
-        break;
-    case 1:
-        ParamGrid.Cells(2, 0) = LangText("Depletion (mm)", "épuisé (mm)");
-        break;
-    case 3:
-        ParamGrid.Cells(2, 0) = "Minimum (mm)";
-        break;
-    default:
-        ParamGrid.Cells(2, 0) = LangText("Depleted % RAW", "épuisé % RAW");
-        break;
-    }
-    ParamGrid.Cells(3, 0) = IrriDepthCriterion == 0 ? LangText("To FC +/-(mm)", "à FC +/-(mm)")
-                                                    : LangText("Depth (mm)", "Dose (mm)");
+    SetRuleGridHeadings(ParamGrid, IrriTimeCriterion, IrriDepthCriterion);
     ParamGrid.Cells(4, 0) = " EC (dS/m)";
     auto rules = LoadIrrigationRules(IrrigationFileInUse(), 0.0);
     if (rules.size() > MaxRulesShown) rules.resize(MaxRulesShown);
@@ -472,42 +427,13 @@ void TDisplayIrriForm::FillRuleGrid() {
 void TDisplayIrriForm::ShowNetRequirement() {
     const int depletion = ProgramSettings.NetIrriDepletion;
     LabelPercRAW.SetCaption(" " + rt::Trim(rt::FormatInt(depletion, 6)) + " % RAW");
-    InetGauge.SetProgress(100 - depletion);
-    const int top = InetGauge.Top;
-    const int height = InetGauge.Height;
-    const double pSto = Crop.PStomataUpper;
-    const double fraction = pSto > 0.0 ? std::clamp(Crop.PExpansionUpper / pSto, 0.0, 1.0) : 0.0;
-    ShapeLeafExpansion.Top = top + RoundInt(fraction * height);
-    LabelLeafExpansion.Top = ShapeLeafExpansion.Top - 7;
-    CentreOn(LabelRemaining1, top + RoundInt(depletion / 100.0 * height));
-    LabelRemaining2.Top =
-        std::min(LabelRemaining1.Top + LabelRemaining1.Height, top + height - LabelRemaining2.Height);
+    ShowDepletionMarkers(
+        {InetGauge, ShapeLeafExpansion, LabelLeafExpansion, LabelRemaining1, LabelRemaining2}, depletion);
 }
 
 void TDisplayIrriForm::ShowReferenceTexts() {
-    const char* planting =
-        Crop.PlantingMethod == PlantingTransplanted
-            ? LangText(" Day No. 1 - day 1 after planting: ", " Jour No. 1 - jour 1 apres repiquage: ")
-        : Crop.PlantingMethod == PlantingRegrowth
-            ? LangText(" Day No. 1 - day of regrowth: ", " Jour No. 1 - jour de repousse: ")
-            : LangText(" Day No. 1 - day 1 after sowing: ", " Jour No. 1 - jour 1 après semis: ");
-    int length = 0;
-    for (int l : Crop.StageLengths)
-        length += l;
-    const std::string first = planting + rt::Trim(DayNumberToText(Crop.FirstCropDay)) + " ";
-    const std::string second = std::string(LangText(" Day No. ", " Jour No. ")) + std::to_string(length) +
-                               LangText(" - maturity: ", " - maturité: ") +
-                               rt::Trim(DayNumberToText(Crop.LastCropDay)) + " ";
-    LabelDay1Param.SetCaption(first);
-    LabelMaturityParam.SetCaption(second);
-    if (IrrigationDay1 != -9) {
-        LabelDay1Events.SetCaption(LangText(" Day No. 1 (fixed date): ", " Jour No. 1 (date fixe): ") +
-                                   FixedDateText(IrrigationDay1) + " ");
-        LabelMaturityEvents.SetCaption("");
-    } else {
-        LabelDay1Events.SetCaption(first);
-        LabelMaturityEvents.SetCaption(second);
-    }
+    ShowReferenceDays({LabelDay1Param, LabelMaturityParam, LabelDay1Events, LabelMaturityEvents},
+                      IrrigationDay1 != -9 ? FixedDateText(IrrigationDay1) : std::string());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -521,87 +447,10 @@ void TDisplayIrriForm::PlotButtonClick(ui::Control&) {
 }
 
 void TDisplayIrriForm::DrawEventPlot() {
-    struct Bar {
-        int Day, Depth;
-    };
-    std::vector<Bar> bars;
-    int largest = 0;
-    for (int r = 1; r < EventGrid.RowCount(); ++r) {
-        int day = 0, depth = 0;
-        if (!rt::TryStrToInt(rt::Trim(EventGrid.Cells(2, r)), day)) continue;
-        if (!rt::TryStrToInt(rt::Trim(EventGrid.Cells(3, r)), depth)) continue;
-        bars.push_back({day, depth});
-        largest = std::max(largest, depth);
-    }
-    int maximum = 10;
-    while (maximum < largest)
-        maximum += 10;
-    if (maximum == largest) maximum += 5;
-    const int step = maximum <= 60 ? 10 : maximum <= 100 ? 20 : maximum <= 150 ? 25 : 50;
-
-    ui::TCanvas& c = ImagePlot.Canvas;
-    const int w = ImagePlot.Width;
-    const int h = ImagePlot.Height;
-    c.Brush.Style = ui::bsSolid;
-    c.Brush.Color = ui::clSilver;
-    c.Pen.Style = ui::psSolid;
-    c.Pen.Color = ui::clNavy;
-    c.Pen.Width = 1;
-    c.Rectangle(0, 0, w, h);
-    const int length = Crop.DaysToMaturity;
-    if (length > 0) {
-        c.Brush.Color = ui::clBlue;
-        c.Pen.Color = ui::clBlue;
-        for (const Bar& b : bars) {
-            if (b.Depth <= 0) continue;
-            const int k = IrrigationDay1 == -9 ? b.Day : IrrigationDay1 + b.Day - Crop.FirstCropDay;
-            const int x1 = RoundInt(static_cast<double>(k - 1) / length * w);
-            const int x2 = RoundInt(static_cast<double>(k) / length * w);
-            c.Rectangle(x1, h - RoundInt(static_cast<double>(b.Depth) / maximum * h), std::max(x2, x1 + 1),
-                        h);
-        }
-    }
-    ui::TCanvas& s = ImageScale.Canvas;
-    s.Brush.Style = ui::bsSolid;
-    s.Brush.Color = ui::clGray;
-    s.FillRect(ui::Rect(0, 0, ImageScale.Width, ImageScale.Height));
-    for (ui::TCanvas* canvas : {&c, &s}) {
-        canvas->Pen.Color = ui::clBlack;
-        canvas->Pen.Style = ui::psDot;
-    }
-    s.Brush.Style = ui::bsClear;
-    for (int v = step; v <= maximum - 2; v += step) {
-        const int y = h - RoundInt(static_cast<double>(v) / maximum * h);
-        c.MoveTo(0, y);
-        c.LineTo(w, y);
-        s.MoveTo(0, y);
-        s.LineTo(ImageScale.Width, y);
-        const std::string label = " " + std::to_string(v) + " ";
-        s.TextOut(RoundInt(0.1 * ImageScale.Width), y - s.TextHeight(label) / 2, label);
-    }
-    c.Pen.Style = ui::psSolid;
+    DrawIrrigationEventPlot(ImagePlot, ImageScale, EventGrid, IrrigationDay1);
 }
 
 void TDisplayIrriForm::DrawThresholds() {
-    const double pSto = Crop.PStomataUpper;
-    const bool known = pSto > 0.0;
-    ThresholdGauge.SetProgress(RoundInt((1.0 - pSto) * 100.0));
-    const int top = ThresholdGauge.Top;
-    const int height = ThresholdGauge.Height;
-    auto percentRAW = [&](double p) {
-        return known ? rt::Trim(rt::FormatReal(100.0 * p / pSto, 4, 0)) : std::string("?");
-    };
-    auto mark = [&](ui::Label& label, double fraction, const std::string& text) {
-        label.SetCaption(text);
-        CentreOn(label, top + RoundInt(std::clamp(fraction, 0.0, 1.5) * height));
-    };
-    mark(LabelMark2, pSto, "2a: (100% RAW) ");
-    LabelMark2Scale.SetCaption(
-        " " + (known ? rt::Trim(rt::FormatReal(100.0 / pSto, 4, 0)) : std::string("?")) + "% RAW");
-    mark(LabelMark1a, Crop.PExpansionUpper, " 1a: (" + percentRAW(Crop.PExpansionUpper) + "% RAW)");
-    mark(LabelMark1b, Crop.PExpansionLower, " 1b: (" + percentRAW(Crop.PExpansionLower) + "% RAW)");
-    mark(LabelMark3a, Crop.PSenescenceUpper, " 3a: (" + percentRAW(Crop.PSenescenceUpper) + "% RAW)");
-    mark(LabelMark50, 0.5 * pSto, " 50% RAW");
-    mark(LabelMark150, 1.5 * pSto, " 150% RAW");
-    LabelMark150.Visible = known && 1.0 / pSto > 1.5;
+    DrawThresholdMarks({ThresholdGauge, LabelMark2, LabelMark2Scale, LabelMark1a, LabelMark1b, LabelMark3a,
+                        LabelMark50, LabelMark150});
 }

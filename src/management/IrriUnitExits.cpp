@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "core/ValidatedInput.h"
+#include "management/IrriDrawings.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"
 #include "shell/CopyFile.h"
@@ -31,21 +32,6 @@ std::string WorkFileName() {
 
 bool HasFile() {
     return IrrigationFile != NoFileName;
-}
-
-const char* ModeText(int Mode) {
-    switch (Mode) {
-    case ModeRainfed:
-        return LangText("Rainfed cropping (no irrigation in season)",
-                        "Culture pluviale (pas d'irrigation en saison)");
-    case ModeSchedule:
-        return LangText("Irrigation schedule", "Calendrier d'irrigation");
-    case ModeGeneration:
-        return LangText("Generation of irrigation schedule", "Génération du calendrier d'irrigation");
-    default:
-        return LangText("Determination of net irrigation water requirement",
-                        "Détermination de besoin net en eau d'irrigation");
-    }
 }
 
 void SetModeButtonFont(ui::RadioButton& button, bool pressed) {
@@ -139,7 +125,7 @@ void TIrrigationMenu::CloseAllPanels() {
 void TIrrigationMenu::ShowIrrigationModeAndMethod() {
     EditIrriFile.SetText(IrrigationFile);
     IrriDescriptionEdit.SetText(IrrigationDescription);
-    LabelIrriMode.SetCaption(ModeText(IrrigationMode));
+    LabelIrriMode.SetCaption(IrrigationModeText(IrrigationMode));
     if (IrrigationMode == ModeRainfed) {
         IrrigationMethod = 4;
         ProgramSettings.WettedSurfaceSeason = 100;
@@ -210,7 +196,7 @@ void TIrrigationMenu::ShowIrrigationDay1() {
              &LabelFile, &EditIrriFile, &LabelDescription, &IrriDescriptionEdit, &ImageFile, &LabelModeTitle,
              &LabelModeFixed, &LabelModeExplain})
         c->Visible = named;
-    LabelModeFixed.SetCaption(ModeText(IrrigationMode));
+    LabelModeFixed.SetCaption(IrrigationModeText(IrrigationMode));
     LabelModeExplain.SetCaption(mode == ModeSchedule     ? LabelManualExplain.Caption()
                                 : mode == ModeGeneration ? LabelGenerateExplain.Caption()
                                                          : std::string());
@@ -252,7 +238,7 @@ void TIrrigationMenu::ApplyMode(int Mode) {
         SaveDiskButton.Visible = true;
         break;
     }
-    LabelIrriMode.SetCaption(ModeText(Mode));
+    LabelIrriMode.SetCaption(IrrigationModeText(Mode));
     if (Mode != ModeRainfed) SaveDiskButton.SetCaption(HasFile() ? "Save as" : "Save on disk");
 }
 

@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/ValidatedInput.h"
+#include "management/IrriDrawings.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -155,11 +156,7 @@ int TIrrigationMenu::CountScheduleEvents() const {
 }
 
 void TIrrigationMenu::FillEventGrid(int Count) {
-    EventGrid.Cells(0, 0) = LangText("Event", "Appl.");
-    EventGrid.Cells(ColDate, 0) = "Date";
-    EventGrid.Cells(ColDay, 0) = LangText("     Day No.", "    Jour No.");
-    EventGrid.Cells(ColDepth, 0) = LangText("Net application (mm)", "Dose nette (mm)");
-    EventGrid.Cells(ColECw, 0) = "   dS/m";
+    SetEventGridHeadings(EventGrid);
     EventGrid.SetRowCount(Count + 1);
     for (int r = 1; r <= Count; ++r) {
         EventGrid.Cells(0, r) = rt::FormatInt(r, 6);
@@ -345,29 +342,8 @@ void TIrrigationMenu::CloseDButtonClick(ui::Control&) {
 }
 
 void TIrrigationMenu::ShowReferenceTexts() {
-    const char* planting =
-        Crop.PlantingMethod == PlantingTransplanted
-            ? LangText(" Day No. 1 - day 1 after planting: ", " Jour No. 1 - jour 1 apres repiquage: ")
-        : Crop.PlantingMethod == PlantingRegrowth
-            ? LangText(" Day No. 1 - day of regrowth: ", " Jour No. 1 - jour de repousse: ")
-            : LangText(" Day No. 1 - day 1 after sowing: ", " Jour No. 1 - jour 1 après semis: ");
-    int length = 0;
-    for (int l : Crop.StageLengths)
-        length += l;
-    const std::string first = planting + rt::Trim(DayNumberToText(Crop.FirstCropDay)) + " ";
-    const std::string second = std::string(LangText(" Day No. ", " Jour No. ")) + std::to_string(length) +
-                               LangText(" - maturity: ", " - maturité: ") +
-                               rt::Trim(DayNumberToText(Crop.LastCropDay)) + " ";
-    LabelDay1Param.SetCaption(first);
-    LabelMaturityParam.SetCaption(second);
-    if (WorkIrrigationDay1 != -9) {
-        LabelDay1Events.SetCaption(LangText(" Day No. 1 (fixed date): ", " Jour No. 1 (date fixe): ") +
-                                   rt::Trim(FixedDateText(WorkIrrigationDay1)) + " ");
-        LabelMaturityEvents.SetCaption("");
-    } else {
-        LabelDay1Events.SetCaption(first);
-        LabelMaturityEvents.SetCaption(second);
-    }
+    ShowReferenceDays({LabelDay1Param, LabelMaturityParam, LabelDay1Events, LabelMaturityEvents},
+                      WorkIrrigationDay1 != -9 ? rt::Trim(FixedDateText(WorkIrrigationDay1)) : std::string());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -375,24 +351,7 @@ void TIrrigationMenu::ShowReferenceTexts() {
 // ---------------------------------------------------------------------------------------------------
 
 void TIrrigationMenu::SetRuleGridHeaders() {
-    ParamGrid.Cells(RColDate, 0) = "Date";
-    ParamGrid.Cells(RColFrom, 0) = LangText("     Day No.", "    Jour No.");
-    switch (WorkIrriTimeCriterion) {
-    case 0:
-        ParamGrid.Cells(RColTime, 0) = LangText("Interval (days)", "Interval (jours)");
-        break;
-    case 1:
-        ParamGrid.Cells(RColTime, 0) = LangText("Depletion (mm)", "épuisé (mm)");
-        break;
-    case 3:
-        ParamGrid.Cells(RColTime, 0) = "Minimum (mm)";
-        break;
-    default:
-        ParamGrid.Cells(RColTime, 0) = LangText("Depleted % RAW", "épuisé % RAW");
-        break;
-    }
-    ParamGrid.Cells(RColDepth, 0) = WorkIrriDepthCriterion == 0 ? LangText("To FC +/-(mm)", "à FC +/-(mm)")
-                                                                : LangText("Depth (mm)", "Dose (mm)");
+    SetRuleGridHeadings(ParamGrid, WorkIrriTimeCriterion, WorkIrriDepthCriterion);
     ParamGrid.Cells(RColECw, 0) = "  dS/m";
     const bool bunds = WorkIrriTimeCriterion == 3;
     BundsButton.Enabled = bunds;

@@ -3,6 +3,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "management/DisplayOffChar.h"
 #include "runtime/Numbers.h"
 
 TOffSeasonForm* OffSeasonForm = nullptr;
@@ -19,35 +20,14 @@ void LayOutSide(ui::StringGrid& grid, ui::Button& clear, ui::GroupBox& group, ui
                 ui::SpinButton& spin, ui::Label& dsm, ui::Label& cls, ui::ComboBox& classes, ui::Label& from,
                 ui::Edit& fromDay, ui::Shape& cycle, ui::Label& to, ui::Edit& toDay, ui::Label& day1,
                 ui::Label& dayN) {
-    grid.SetBounds(8, 8, 466, 150);
-    grid.SetColCount(4);
-    grid.SetRowCount(6);
-    grid.FixedCols = 2;
-    grid.FixedRows = 1;
+    LayOutOffSeasonSide(grid, group, ec, cls, from, fromDay, cycle, to, toDay, day1, dayN);
     grid.Options |= ui::goEditing;
-    grid.ColWidths(0) = 60;
-    grid.ColWidths(1) = 130;
-    grid.ColWidths(2) = 100;
-    grid.ColWidths(3) = 160;
     clear.SetBounds(8, 166, 210, 25);
-    group.SetBounds(8, 200, 290, 104);
-    ec.SetBounds(12, 24, 0, 13);
     ecw.SetBounds(12, 44, 56, 21);
     spin.SetBounds(70, 44, 17, 21);
     dsm.SetBounds(92, 48, 0, 13);
-    cls.SetBounds(164, 24, 0, 13);
     classes.SetBounds(164, 44, 116, 21);
     classes.Style = ui::csDropDownList;
-    from.SetBounds(312, 210, 0, 13);
-    fromDay.SetBounds(346, 206, 128, 21);
-    fromDay.ReadOnly = true;
-    cycle.SetBounds(312, 234, 162, 24);
-    cycle.Brush.Color = ui::clGreen;
-    to.SetBounds(312, 270, 0, 13);
-    toDay.SetBounds(346, 266, 128, 21);
-    toDay.ReadOnly = true;
-    day1.SetBounds(8, 316, 0, 13);
-    dayN.SetBounds(8, 336, 0, 13);
 }
 
 } // namespace
@@ -57,81 +37,44 @@ TOffSeasonForm::TOffSeasonForm() : ui::Form("OffSeasonForm") {
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 760, 540);
 
-    PageControlOff.SetBounds(8, 8, 744, 470);
-    for (ui::TabSheet* tab : {&TabSheetDescription, &TabSheetMulches, &TabSheetIrrigation})
-        tab->SetBounds(4, 24, 736, 442);
+    LayOutSharedOffSeasonControls(*this);
 
     // Description page.
-    LabelFile.SetBounds(16, 24, 0, 13);
-    EditFile.SetBounds(120, 20, 300, 21);
     EditFile.ReadOnly = true;
     EditFile.TabStop = false;
-    ImageOpenFile.SetBounds(440, 12, 40, 40);
-    LabelDescription.SetBounds(16, 68, 0, 13);
-    DescriptionEdit.SetBounds(120, 64, 580, 21);
 
     // Mulches page: before | growing cycle | after, and the type of mulches below.
-    GroupBefore.SetBounds(16, 16, 250, 150);
-    GroupAfter.SetBounds(470, 16, 250, 150);
     struct CoverGroup {
-        ui::Label& Cover;
         ui::ComboBox& Box;
-        ui::Label &Percent, &Reduction, &Value;
+        ui::Label& Percent;
     };
-    for (const CoverGroup& g : {CoverGroup{LabelCoverBefore, BeforeBox, LabelCoverBeforePercent,
-                                           LabelReductionBefore, LabelReductionBeforeValue},
-                                CoverGroup{LabelCoverAfter, AfterBox, LabelCoverAfterPercent,
-                                           LabelReductionAfter, LabelReductionAfterValue}}) {
-        g.Cover.SetBounds(12, 24, 0, 13);
+    for (const CoverGroup& g :
+         {CoverGroup{BeforeBox, LabelCoverBeforePercent}, CoverGroup{AfterBox, LabelCoverAfterPercent}}) {
         g.Box.SetBounds(12, 44, 64, 21);
         g.Box.Style = ui::csDropDownList;
         g.Box.DropDownCount = 11;
         for (int i = 0; i <= 10; ++i)
             g.Box.Items.push_back(std::to_string(10 * i));
         g.Percent.SetBounds(82, 48, 0, 13);
-        g.Reduction.SetBounds(12, 84, 226, 30);
-        g.Reduction.AutoSize = false;
-        g.Reduction.WordWrap = true;
-        g.Value.SetBounds(12, 120, 0, 13);
     }
-    LabelCropFirstDay.SetBounds(284, 40, 0, 13);
-    ShapeGrowingCycle.SetBounds(284, 62, 170, 50);
-    ShapeGrowingCycle.Brush.Color = ui::clGreen;
-    LabelGrowingCycle.SetBounds(300, 80, 0, 13);
-    LabelGrowingCycle.Font.Color = ui::clWhite;
-    LabelCropLastDay.SetBounds(284, 120, 0, 13);
-    GroupTypeMulch.SetBounds(16, 190, 704, 110);
     ComboBoxTypeMulch.SetBounds(12, 28, 280, 21);
     ComboBoxTypeMulch.Style = ui::csDropDownList;
     EditEffectEvap.SetBounds(310, 28, 56, 21);
     LabelEffectPercent.SetBounds(370, 32, 0, 13);
-    LabelEvapReduction.SetBounds(12, 72, 0, 13);
-    LabelEffectValue.SetBounds(320, 72, 0, 13);
-    LabelEffectValue.Font.Style = ui::fsBold;
 
     // Irrigation page.
-    PageControlEvents.SetBounds(8, 8, 490, 420);
-    for (ui::TabSheet* tab : {&TabSheetBefore, &TabSheetAfter})
-        tab->SetBounds(4, 24, 482, 392);
     LayOutSide(BeforeGrid, ClearBeforeButton, GroupECwPre, LabelECwPre, EditECwPre, SpinButtonECwPre,
                LabelDsmPre, LabelClassPre, ComboBoxECwPre, LabelFromBefore, EditFromBefore, ShapeCycleBefore,
                LabelToBefore, EditToBefore, LabelDay1Before, LabelDayNBefore);
     LayOutSide(AfterGrid, ClearAfterButton, GroupECwPost, LabelECwPost, EditECwPost, SpinButtonECwPost,
                LabelDsmPost, LabelClassPost, ComboBoxECwPost, LabelFromAfter, EditFromAfter, ShapeCycleAfter,
                LabelToAfter, EditToAfter, LabelDay1After, LabelDayNAfter);
-    GroupWetted.SetBounds(506, 32, 222, 220);
-    LabelWetted.SetBounds(8, 20, 206, 30);
-    LabelWetted.AutoSize = false;
-    LabelWetted.WordWrap = true;
     fwComboBox.SetBounds(8, 60, 60, 21);
     fwComboBox.Style = ui::csDropDownList;
     fwComboBox.DropDownCount = 11;
     for (int i = 0; i <= 10; ++i)
         fwComboBox.Items.push_back(std::to_string(10 * i));
     LabelWettedPercent.SetBounds(72, 64, 0, 13);
-    GaugeWet.SetBounds(110, 60, 100, 100);
-    GaugeWet.Kind = ui::gkPie;
-    GaugeWet.ForeColor = ui::clBlue;
     InfoButton.SetBounds(8, 180, 90, 25);
     InfoMethodPanel.SetBounds(8, 8, 720, 260);
     LabelInfoTitle.SetBounds(8, 6, 0, 13);
@@ -206,58 +149,19 @@ void TOffSeasonForm::SetOffSeasonCaptions() {
     auto t = [fr](const char* en, const char* f) { return fr ? f : en; };
 
     SetCaption(t(" Off-season conditions", " Conditions hors saison"));
-    TabSheetDescription.SetCaption(" Description  ");
-    TabSheetMulches.SetCaption(t("  Mulches off-season  ", "  Paillis hors saison  "));
-    TabSheetIrrigation.SetCaption(
-        t(" Irrigation events off-season  ", " Applications d'irrigation hors saison  "));
-
-    LabelFile.SetCaption(t("File", "Fichier"));
-    LabelDescription.SetCaption("Description");
-
-    GroupBefore.SetCaption(t(" Before growing cycle ", " Avant le cycle de culture "));
-    GroupAfter.SetCaption(t(" After growing cycle ", " Après le cycle de culture "));
-    LabelCoverBefore.SetCaption(t("Soil Cover (mulch)", "Couverture du sol (paillis)"));
-    LabelCoverAfter.SetCaption(LabelCoverBefore.Caption());
-    LabelCoverBeforePercent.SetCaption("%");
-    LabelCoverAfterPercent.SetCaption("%");
-    LabelReductionBefore.SetCaption(
-        t("Total Reduction in Soil evaporation", "Réduction totale de l'évaporation du sol"));
-    LabelReductionAfter.SetCaption(LabelReductionBefore.Caption());
-    LabelGrowingCycle.SetCaption(t("growing cycle", "cycle de culture"));
-    GroupTypeMulch.SetCaption(t(" Type of surface mulches ", " Type de paillis "));
+    SetSharedOffSeasonCaptions(*this);
     Items(ComboBoxTypeMulch, {t(" organic plant materials", " matières végétales organiques"),
                               t(" synthetic (plastic) mulches", " paillis synthétiques (plastique)"),
                               t(" user specified mulches", " paillis spécifiés par l'utilisateur")});
     LabelEffectPercent.SetCaption("%");
-    LabelEvapReduction.SetCaption(
-        t(" reduction of evaporation losses ", " réduction des pertes par évaporation "));
-
-    TabSheetBefore.SetCaption(t(" Before cropping period  ", " Avant la période de culture  "));
-    TabSheetAfter.SetCaption(t(" After cropping period  ", " Après la période de culture  "));
     ClearBeforeButton.SetCaption(t("Clear All Events", "Effacer toutes les applications"));
     ClearAfterButton.SetCaption(ClearBeforeButton.Caption());
     const std::vector<std::string> classes =
         fr ? std::vector<std::string>{"excellente", "bonne", "modérée", "mauvaise", "très mauvaise"}
            : std::vector<std::string>{"excellent", "good", "moderate", "poor", "very poor"};
-    for (ui::GroupBox* g : {&GroupECwPre, &GroupECwPost})
-        g->SetCaption(t(" Irrigation water quality ", " Qualité de l'eau d'irrigation "));
-    for (ui::Label* l : {&LabelECwPre, &LabelECwPost})
-        l->SetCaption(t("Electrical conductivity", "Conductivité électrique"));
-    for (ui::Label* l : {&LabelDsmPre, &LabelDsmPost})
-        l->SetCaption("dS/m");
-    for (ui::Label* l : {&LabelClassPre, &LabelClassPost})
-        l->SetCaption(t(" Class ", " Classe "));
     Items(ComboBoxECwPre, classes);
     Items(ComboBoxECwPost, classes);
-    for (ui::Label* l : {&LabelFromBefore, &LabelFromAfter})
-        l->SetCaption(t("From", "Du"));
-    for (ui::Label* l : {&LabelToBefore, &LabelToAfter})
-        l->SetCaption(t("To", "Au"));
 
-    GroupWetted.SetCaption(t(" Irrigation ", " Irrigation "));
-    LabelWetted.SetCaption(
-        t("Percentage of soil surface wetted ", "Pourcentage de la surface du sol humectée "));
-    LabelWettedPercent.SetCaption("%");
     InfoButton.SetCaption("Info ?");
     LabelInfoTitle.SetCaption(t(" indicative values ", " valeurs indicatives "));
     LabelInfoMethod.SetCaption(t("irrigation method", "méthode d'irrigation"));
@@ -376,3 +280,155 @@ std::string DescribeOffSeason(bool BeforePresent, bool AfterPresent) {
             LangText("No specific off-season conditions", "Pas de conditions spécifiques hors saison");
     return description;
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Controls the editor and the display hold under the same names
+// ---------------------------------------------------------------------------------------------------
+
+void LayOutOffSeasonSide(ui::StringGrid& Grid, ui::GroupBox& Group, ui::Label& EC, ui::Label& Class,
+                         ui::Label& From, ui::Edit& FromDay, ui::Shape& Cycle, ui::Label& To, ui::Edit& ToDay,
+                         ui::Label& Day1, ui::Label& DayN) {
+    Grid.SetBounds(8, 8, 466, 150);
+    Grid.SetColCount(4);
+    Grid.SetRowCount(6);
+    Grid.FixedCols = 2;
+    Grid.FixedRows = 1;
+    Grid.ColWidths(0) = 60;
+    Grid.ColWidths(1) = 130;
+    Grid.ColWidths(2) = 100;
+    Grid.ColWidths(3) = 160;
+    Group.SetBounds(8, 200, 290, 104);
+    EC.SetBounds(12, 24, 0, 13);
+    Class.SetBounds(164, 24, 0, 13);
+    From.SetBounds(312, 210, 0, 13);
+    FromDay.SetBounds(346, 206, 128, 21);
+    FromDay.ReadOnly = true;
+    Cycle.SetBounds(312, 234, 162, 24);
+    Cycle.Brush.Color = ui::clGreen;
+    To.SetBounds(312, 270, 0, 13);
+    ToDay.SetBounds(346, 266, 128, 21);
+    ToDay.ReadOnly = true;
+    Day1.SetBounds(8, 316, 0, 13);
+    DayN.SetBounds(8, 336, 0, 13);
+}
+
+template <class Form> void LayOutSharedOffSeasonControls(Form& F) {
+    F.PageControlOff.SetBounds(8, 8, 744, 470);
+    for (ui::TabSheet* tab : {&F.TabSheetDescription, &F.TabSheetMulches, &F.TabSheetIrrigation})
+        tab->SetBounds(4, 24, 736, 442);
+
+    // Description page.
+    F.LabelFile.SetBounds(16, 24, 0, 13);
+    F.EditFile.SetBounds(120, 20, 300, 21);
+    F.ImageOpenFile.SetBounds(440, 12, 40, 40);
+    F.LabelDescription.SetBounds(16, 68, 0, 13);
+    F.DescriptionEdit.SetBounds(120, 64, 580, 21);
+
+    // Mulches page: before | growing cycle | after, and the type of mulches below.
+    F.GroupBefore.SetBounds(16, 16, 250, 150);
+    F.GroupAfter.SetBounds(470, 16, 250, 150);
+    for (ui::Label* cover : {&F.LabelCoverBefore, &F.LabelCoverAfter})
+        cover->SetBounds(12, 24, 0, 13);
+    for (ui::Label* reduction : {&F.LabelReductionBefore, &F.LabelReductionAfter}) {
+        reduction->SetBounds(12, 84, 226, 30);
+        reduction->AutoSize = false;
+        reduction->WordWrap = true;
+    }
+    for (ui::Label* value : {&F.LabelReductionBeforeValue, &F.LabelReductionAfterValue})
+        value->SetBounds(12, 120, 0, 13);
+    F.LabelCropFirstDay.SetBounds(284, 40, 0, 13);
+    F.ShapeGrowingCycle.SetBounds(284, 62, 170, 50);
+    F.ShapeGrowingCycle.Brush.Color = ui::clGreen;
+    F.LabelGrowingCycle.SetBounds(300, 80, 0, 13);
+    F.LabelGrowingCycle.Font.Color = ui::clWhite;
+    F.LabelCropLastDay.SetBounds(284, 120, 0, 13);
+    F.GroupTypeMulch.SetBounds(16, 190, 704, 110);
+    F.LabelEvapReduction.SetBounds(12, 72, 0, 13);
+    F.LabelEffectValue.SetBounds(320, 72, 0, 13);
+    F.LabelEffectValue.Font.Style = ui::fsBold;
+
+    // Irrigation page.
+    F.PageControlEvents.SetBounds(8, 8, 490, 420);
+    for (ui::TabSheet* tab : {&F.TabSheetBefore, &F.TabSheetAfter})
+        tab->SetBounds(4, 24, 482, 392);
+    F.GroupWetted.SetBounds(506, 32, 222, 220);
+    F.LabelWetted.SetBounds(8, 20, 206, 30);
+    F.LabelWetted.AutoSize = false;
+    F.LabelWetted.WordWrap = true;
+    F.GaugeWet.SetBounds(110, 60, 100, 100);
+    F.GaugeWet.Kind = ui::gkPie;
+    F.GaugeWet.ForeColor = ui::clBlue;
+}
+
+template <class Form> void SetSharedOffSeasonCaptions(Form& F) {
+    F.TabSheetDescription.SetCaption(" Description  ");
+    F.TabSheetMulches.SetCaption(LangText("  Mulches off-season  ", "  Paillis hors saison  "));
+    F.TabSheetIrrigation.SetCaption(
+        LangText(" Irrigation events off-season  ", " Applications d'irrigation hors saison  "));
+    F.LabelFile.SetCaption(LangText("File", "Fichier"));
+    F.LabelDescription.SetCaption("Description");
+
+    F.GroupBefore.SetCaption(LangText(" Before growing cycle ", " Avant le cycle de culture "));
+    F.GroupAfter.SetCaption(LangText(" After growing cycle ", " Après le cycle de culture "));
+    F.LabelCoverBefore.SetCaption(LangText("Soil Cover (mulch)", "Couverture du sol (paillis)"));
+    F.LabelCoverAfter.SetCaption(F.LabelCoverBefore.Caption());
+    F.LabelCoverBeforePercent.SetCaption("%");
+    F.LabelCoverAfterPercent.SetCaption("%");
+    F.LabelReductionBefore.SetCaption(
+        LangText("Total Reduction in Soil evaporation", "Réduction totale de l'évaporation du sol"));
+    F.LabelReductionAfter.SetCaption(F.LabelReductionBefore.Caption());
+    F.LabelGrowingCycle.SetCaption(LangText("growing cycle", "cycle de culture"));
+    F.GroupTypeMulch.SetCaption(LangText(" Type of surface mulches ", " Type de paillis "));
+    F.LabelEvapReduction.SetCaption(
+        LangText(" reduction of evaporation losses ", " réduction des pertes par évaporation "));
+
+    F.TabSheetBefore.SetCaption(LangText(" Before cropping period  ", " Avant la période de culture  "));
+    F.TabSheetAfter.SetCaption(LangText(" After cropping period  ", " Après la période de culture  "));
+    for (ui::GroupBox* g : {&F.GroupECwPre, &F.GroupECwPost})
+        g->SetCaption(LangText(" Irrigation water quality ", " Qualité de l'eau d'irrigation "));
+    for (ui::Label* l : {&F.LabelECwPre, &F.LabelECwPost})
+        l->SetCaption(LangText("Electrical conductivity", "Conductivité électrique"));
+    for (ui::Label* l : {&F.LabelDsmPre, &F.LabelDsmPost})
+        l->SetCaption("dS/m");
+    for (ui::Label* l : {&F.LabelClassPre, &F.LabelClassPost})
+        l->SetCaption(LangText(" Class ", " Classe "));
+    for (ui::Label* l : {&F.LabelFromBefore, &F.LabelFromAfter})
+        l->SetCaption(LangText("From", "Du"));
+    for (ui::Label* l : {&F.LabelToBefore, &F.LabelToAfter})
+        l->SetCaption(LangText("To", "Au"));
+
+    F.GroupWetted.SetCaption(LangText(" Irrigation ", " Irrigation "));
+    F.LabelWetted.SetCaption(
+        LangText("Percentage of soil surface wetted ", "Pourcentage de la surface du sol humectée "));
+    F.LabelWettedPercent.SetCaption("%");
+}
+
+template <class Form> void ShowSharedOffSeasonState(Form& F) {
+    const bool named = OffSeasonFile != NoFileName;
+    F.EditFile.SetText(OffSeasonFile);
+    F.DescriptionEdit.SetText(OffSeasonDescription);
+    F.LabelDescription.Visible = F.DescriptionEdit.Visible = F.ImageOpenFile.Visible = named;
+
+    const std::string cropFirst = rt::Trim(DayNumberToText(Crop.FirstCropDay));
+    const std::string cropLast = rt::Trim(DayNumberToText(Crop.LastCropDay));
+    F.LabelCropFirstDay.SetCaption(cropFirst);
+    F.LabelCropLastDay.SetCaption(cropLast);
+    for (ui::Edit* e : {&F.EditFromBefore, &F.EditFromAfter})
+        e->SetText(cropFirst);
+    for (ui::Edit* e : {&F.EditToBefore, &F.EditToAfter})
+        e->SetText(cropLast);
+    F.LabelDay1Before.SetCaption(OffSeasonDay1Text(true));
+    F.LabelDayNBefore.SetCaption(OffSeasonDayNText(true));
+    F.LabelDay1After.SetCaption(OffSeasonDay1Text(false));
+    F.LabelDayNAfter.SetCaption(OffSeasonDayNText(false));
+
+    FillOffSeasonEventGrid(F.BeforeGrid, true);
+    FillOffSeasonEventGrid(F.AfterGrid, false);
+}
+
+template void LayOutSharedOffSeasonControls(TOffSeasonForm&);
+template void LayOutSharedOffSeasonControls(TDisplayOffForm&);
+template void SetSharedOffSeasonCaptions(TOffSeasonForm&);
+template void SetSharedOffSeasonCaptions(TDisplayOffForm&);
+template void ShowSharedOffSeasonState(TOffSeasonForm&);
+template void ShowSharedOffSeasonState(TDisplayOffForm&);

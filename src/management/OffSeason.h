@@ -225,3 +225,18 @@ std::string WaterClassText(int Class);
 // The description of the stored off-season conditions: the mulch piece, then the irrigation piece,
 // joined by "/"; the irrigation of a side counts only when its page is present.
 std::string DescribeOffSeason(bool BeforePresent, bool AfterPresent);
+
+// ---- Controls the editor and the display hold under the same names ----
+// Form is TOffSeasonForm or TDisplayOffForm.
+
+// The captions of the pages, groups and labels both windows have.
+template <class Form> void SetSharedOffSeasonCaptions(Form& F);
+// The place of the pages and of the controls both windows have.
+template <class Form> void LayOutSharedOffSeasonControls(Form& F);
+// The file and description, the crop's first and last day, the Day No. texts and the event tables of
+// both sides, from the shared state.
+template <class Form> void ShowSharedOffSeasonState(Form& F);
+// The place of an event table and of the controls of its side that both windows have.
+void LayOutOffSeasonSide(ui::StringGrid& Grid, ui::GroupBox& Group, ui::Label& EC, ui::Label& Class,
+                         ui::Label& From, ui::Edit& FromDay, ui::Shape& Cycle, ui::Label& To, ui::Edit& ToDay,
+                         ui::Label& Day1, ui::Label& DayN);

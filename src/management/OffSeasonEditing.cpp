@@ -127,17 +127,9 @@ void TOffSeasonForm::FormActivate(ui::Control&) {
     WorkCoverBefore = FieldManagement.MulchCoverBefore;
     WorkCoverAfter = FieldManagement.MulchCoverAfter;
 
-    const bool named = OffSeasonFile != NoFileName;
-    EditFile.SetText(OffSeasonFile);
-    DescriptionEdit.SetText(OffSeasonDescription);
-    LabelDescription.Visible = DescriptionEdit.Visible = ImageOpenFile.Visible = named;
-
+    ShowSharedOffSeasonState(*this);
     BeforeBox.SetItemIndex(MulchBoxItem(WorkCoverBefore));
     AfterBox.SetItemIndex(MulchBoxItem(WorkCoverAfter));
-    const std::string cropFirst = rt::Trim(DayNumberToText(Crop.FirstCropDay));
-    const std::string cropLast = rt::Trim(DayNumberToText(Crop.LastCropDay));
-    LabelCropFirstDay.SetCaption(cropFirst);
-    LabelCropLastDay.SetCaption(cropLast);
     EditEffectEvap.SetText(rt::FormatInt(WorkEffect, 6));
     ShowMulchEffect();
 
@@ -149,17 +141,6 @@ void TOffSeasonForm::FormActivate(ui::Control&) {
     SetECw(true, IrriECwBeforeSeason);
     SetECw(false, IrriECwAfterSeason);
 
-    for (ui::Edit* e : {&EditFromBefore, &EditFromAfter})
-        e->SetText(cropFirst);
-    for (ui::Edit* e : {&EditToBefore, &EditToAfter})
-        e->SetText(cropLast);
-    LabelDay1Before.SetCaption(OffSeasonDay1Text(true));
-    LabelDayNBefore.SetCaption(OffSeasonDayNText(true));
-    LabelDay1After.SetCaption(OffSeasonDay1Text(false));
-    LabelDayNAfter.SetCaption(OffSeasonDayNText(false));
-
-    FillOffSeasonEventGrid(BeforeGrid, true);
-    FillOffSeasonEventGrid(AfterGrid, false);
     for (ui::StringGrid* g : {&BeforeGrid, &AfterGrid}) {
         g->SetCol(ColDay);
         g->SetRow(1);

@@ -2,9 +2,11 @@
 
 #include "calendar/windows/CalendarForms.h"
 #include "climate/ClimateForms.h"
+#include "crop_annual/CropAnnualForms.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "groundwater/GroundwaterForms.h"
 #include "management/ManagementForms.h"
+#include "project/ProjectForms.h"
 #include "results/windows/ResultsForms.h"
 #include "shell/Main.h"
 #include "shell/OpenUnit.h"
@@ -22,4 +24,6 @@ void CreateAllForms() {
     CreateClimateForms();
     CreateResultsForms();
     CreateCropToolsForms();
+    CreateCropAnnualForms();
+    CreateProjectForms();
 }

@@ -1,9 +1,13 @@
 // The main window: layout, wiring and captions.
 #include "shell/Main.h"
 
+#include "calendar/windows/CalendarForms.h"
+#include "climate/ClimateForms.h"
 #include "core/Global.h"
 #include "groundwater/GroundwaterForms.h"
 #include "management/ManagementForms.h"
+#include "project/ProjectForms.h"
+#include "results/windows/ResultsForms.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilForms.h"
 
@@ -16,6 +20,10 @@ void CreateMainForms() {
     CreateSoilForms();
     CreateGroundwaterForms();
     CreateManagementForms();
+    CreateCalendarForms();
+    CreateClimateForms();
+    CreateResultsForms();
+    CreateProjectForms();
     if (!MainMenu) MainMenu = new TMainMenu;
 }
 
@@ -238,6 +246,8 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     wire(UndoProjButton2, &TMainMenu::UndoProjButton2Click);
     wire(CharacteristicsButton, &TMainMenu::CharacteristicsButtonClick);
     wire(CharacteristicsButtonBis, &TMainMenu::CharacteristicsButtonBisClick);
+    wire(SelectButton, &TMainMenu::SelectButtonClick);
+    wire(SelectButtonBis, &TMainMenu::SelectButtonClick);
     SpinButtonRun.OnDownClick = [this](ui::Control& s) { SpinButtonRunDownClick(s); };
     SpinButtonRun.OnUpClick = [this](ui::Control& s) { SpinButtonRunUpClick(s); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageSSoil, &ProfFileText, &ImageSoil})
@@ -249,6 +259,21 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageMIni, &SWCIniFileText, &ImageIni})
         wire(*c, &TMainMenu::DisplayIniClick);
     wire(ImagePeriod, &TMainMenu::ImagePeriodClick);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageMClim, &ClimateFileText, &ImageClimate,
+                                                              &CalendarFileTextBis})
+        wire(*c, &TMainMenu::DisplayClimateClick);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageMProj, &ProjectFileText, &ImageProj})
+        wire(*c, &TMainMenu::DisplayProjectClick);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageCalendar, &CalendarFileText})
+        wire(*c, &TMainMenu::DisplayCalendarClick);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageMIrri, &IrriFileText, &ImageIrri})
+        wire(*c, &TMainMenu::DisplayIrrigationClick);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageMOff, &OffSeasonFileText, &ImageOffS})
+        wire(*c, &TMainMenu::DisplayOffSeasonClick);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageMObs, &ObsFileText, &ImageObs})
+        wire(*c, &TMainMenu::DisplayObservationsClick);
+    wire(ImageMSoil, &TMainMenu::ImageMSoilClick);
+    wire(ImageMManag, &TMainMenu::ImageMManagClick);
 
     ComboDay.OnChange = [this](ui::Control& s) { ComboDayChange(s); };
     ComboMonth.OnChange = [this](ui::Control& s) { ComboMonthChange(s); };

@@ -9,8 +9,8 @@
 // on (hidden FileExtEdit), the run number shown for a multiple-run project and which side panel is open.
 //
 // Topic files: Main.cpp (layout and captions), MainRefresh.cpp (activation and refresh), MainPanels.cpp
-// (side panels and the windows opened from them), MainGrowingPeriod.cpp (growing period, year of
-// simulation and year of cultivation).
+// (side panels and the windows opened from them), MainSelect.cpp (choosing and creating files),
+// MainGrowingPeriod.cpp (growing period, year of simulation and year of cultivation).
 #include "ui/Ui.h"
 
 #include <string>
@@ -223,12 +223,24 @@ public:
     void SpinButtonRunUpClick(ui::Control& sender);
     void CharacteristicsButtonClick(ui::Control& sender);
     void CharacteristicsButtonBisClick(ui::Control& sender);
+    // Both select buttons: the selection dialog for the kind, the creation window of the kind when a new
+    // file was asked for, then the shared state brought in line with the file chosen or created.
+    void SelectButtonClick(ui::Control& sender);
     // Displays opened by a click on a picture or a file text.
     void DisplaySoilClick(ui::Control& sender);
+    void DisplayClimateClick(ui::Control& sender);
+    void DisplayCalendarClick(ui::Control& sender);
+    void DisplayIrrigationClick(ui::Control& sender);
+    void DisplayOffSeasonClick(ui::Control& sender);
+    void DisplayObservationsClick(ui::Control& sender);
+    void ImageMSoilClick(ui::Control& sender);
+    void ImageMManagClick(ui::Control& sender);
     void DisplayGroundwaterClick(ui::Control& sender);
     void DisplayFieldClick(ui::Control& sender);
     void DisplayIniClick(ui::Control& sender);
     void ImagePeriodClick(ui::Control& sender);
+    // The project display, or the program settings alone when no project is loaded.
+    void DisplayProjectClick(ui::Control& sender);
     // Growing period and years.
     void ComboDayChange(ui::Control& sender);
     void ComboMonthChange(ui::Control& sender);
@@ -249,6 +261,7 @@ private:
     bool settingControls_ = false; // the display fills the calendar controls: their handlers stay idle
     void ShowRunNr();
     bool ProjectLoaded() const;
+    void CreateFileOfKind(const std::string& Kind);
 };
 
 extern TMainMenu* MainMenu; // created by CreateMainForms()
@@ -259,7 +272,7 @@ struct rep_PerennialPeriod;
 // window's day, Period.EndYearsToAdd years later (its first day when the end is generated).
 void GetPerennialPeriodDays(int Year, const rep_PerennialPeriod& Period, int& FirstDay, int& LastDay);
 
-// Creates the main window and the windows it opens (the shell dialogs and the soil, groundwater and
-// management windows), each only when it is missing, so tests may call it freely. CreateAllForms()
-// calls it once at start-up.
+// Creates the main window and the windows it opens (the shell dialogs and the soil, groundwater,
+// management, calendar, climate and field data windows), each only when it is missing, so tests may call it
+// freely. CreateAllForms() calls it once at start-up.
 void CreateMainForms();

@@ -4,6 +4,7 @@
 #include "shell/Main.h"
 
 #include "calendar/OnsetProcessing.h"
+#include "calendar/windows/DisplayCalendar.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -108,21 +109,43 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
 
 void TMainMenu::DetermineGrowingPeriod() {
     rep_Crop& c = Crop;
+    // The calendar display tells why the onset or the end is not where the calendar asked for it.
+    TDisplayTheCalendar* display = DisplayTheCalendar;
+    auto warnOnset = [display](const std::string& message, const std::string& dayText) {
+        if (!display || rt::Trim(message).empty()) return;
+        display->LabelMessageOnset.SetCaption(rt::Trim(message));
+        display->LabelOnsetDay.SetCaption(dayText);
+        display->GroupBoxWarningOnset.Visible = true;
+    };
+    if (display) {
+        display->GroupBoxWarningOnset.Visible = false;
+        display->GroupBoxWarningEnd.Visible = false;
+    }
     CalendarDescrTextBis.SetCaption(IsNone(CalendarFile) ? std::string() : CalendarDescription);
     std::string message, dayText;
     if (Simulation.CultivationYear == 1 && !IsNone(CalendarFile)) {
         DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, message, dayText, c.Tbase,
                           c.Tupper);
+        warnOnset(message, dayText);
         if (!Perennial()) {
             ApplyCropStartDay(Simulation.CropDay1Selected);
             RefreshMainMenu();
         }
     }
     if (!Perennial()) return;
-    if (Simulation.CultivationYear > 1)
+    if (Simulation.CultivationYear > 1) {
+        message.clear();
         DetermineRestartDay(Simulation.OnsetYear, c.FirstCropDay, message, dayText, c.Tbase, c.Tupper);
+        warnOnset(message, dayText);
+    }
     int endDay = c.LastCropDay;
+    message.clear();
     DetermineEndPeriodDay(Simulation.OnsetYear, endDay, message, dayText, c.Tbase, c.Tupper);
+    if (display && !rt::Trim(message).empty()) {
+        display->LabelMessageEnd.SetCaption(rt::Trim(message));
+        display->LabelEndDay.SetCaption(dayText);
+        display->GroupBoxWarningEnd.Visible = true;
+    }
     CycleGDDFromDay(CropCycleLengths, endDay - c.FirstCropDay + 1, c.FirstCropDay, c.Tbase, c.Tupper,
                     c.GDDToMaturity, c.GDDToSenescenceStart, c.DaysToMaturity, c.DaysToSenescenceStart,
                     c.CalendarDaysMode);

@@ -2,6 +2,10 @@
 // them and from the pictures of the window.
 #include "shell/Main.h"
 
+#include "calendar/windows/Calendar.h"
+#include "calendar/windows/DisplayCalendar.h"
+#include "climate/ClimContents.h"
+#include "climate/DisplayClim.h"
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/Global.h"
@@ -14,7 +18,14 @@
 #include "groundwater/GroundWaterUnit.h"
 #include "groundwater/IniCondNew.h"
 #include "management/DisplayFieldChar.h"
+#include "management/DisplayIrriChar.h"
+#include "management/DisplayOffChar.h"
 #include "management/IrriUnit.h"
+#include "management/OffSeason.h"
+#include "project/ProjectCharact.h"
+#include "results/windows/DisplayObservations.h"
+#include "results/windows/ObsInput.h"
+#include "results/windows/SelectDisplay.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"
 #include "shell/DisplayPeriod.h"
@@ -263,6 +274,18 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "IRR") {
         DialogAccepted = false;
         IrrigationMenu->ShowModal();
+    } else if (kind == "CLI") {
+        for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
+                              &DisplayClimMenu->SelectTempButton, &DisplayClimMenu->SelectCO2Button})
+            b->Visible = true;
+        DisplayClimMenu->ShowModal();
+    } else if (kind == "CAL") {
+        // The editor opens on the current calendar.
+        DialogAccepted = false;
+        CalendarForm->ShowModal();
+        ApplyCropStartDay(Simulation.CropDay1Selected);
+        RefreshMainMenu();
+        CalendarDescrTextBis.SetCaption(CalendarDescription);
     }
     CloseBackPanel();
 }
@@ -273,6 +296,12 @@ void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
         FitCompartmentsToCrop(true);
         DialogAccepted = false;
         IniCondMenu->ShowModal();
+    } else if (kind == "OFF") {
+        OffSeasonForm->ShowModal();
+    } else if (kind == "OBS") {
+        // The editor opens on the current field data.
+        DialogAccepted = false;
+        ObsInputForm->ShowModal();
     }
     CloseSimulPanel();
 }
@@ -298,6 +327,47 @@ void TMainMenu::DisplayIniClick(ui::Control&) {
 
 void TMainMenu::ImagePeriodClick(ui::Control&) {
     DisplayPeriodForm->ShowModal();
+}
+
+void TMainMenu::DisplayProjectClick(ui::Control&) {
+    if (ProjectFileText.Caption() != NoFileName) {
+        const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+        ProjectCharMenu->PrepareForProject(multiple ? "PRM" : "PRO",
+                                           multiple ? MultipleProjectFile : ProjectFile, false);
+    } else {
+        ProjectCharMenu->PrepareForProgramSettings(false);
+    }
+    ProjectCharMenu->ShowModal();
+}
+
+void TMainMenu::DisplayClimateClick(ui::Control&) {
+    DisplayClimForm->ShowModal();
+}
+
+void TMainMenu::DisplayCalendarClick(ui::Control&) {
+    DisplayTheCalendar->ShowModal();
+}
+
+void TMainMenu::DisplayIrrigationClick(ui::Control&) {
+    DisplayIrriForm->ShowModal();
+}
+
+void TMainMenu::DisplayOffSeasonClick(ui::Control&) {
+    DisplayOffForm->ShowModal();
+}
+
+void TMainMenu::DisplayObservationsClick(ui::Control&) {
+    DisplayObsMenu->ShowModal();
+}
+
+void TMainMenu::ImageMSoilClick(ui::Control&) {
+    SelectDisplayForm->LabelTitle.SetCaption("Soil characteristics");
+    SelectDisplayForm->ShowModal();
+}
+
+void TMainMenu::ImageMManagClick(ui::Control&) {
+    SelectDisplayForm->LabelTitle.SetCaption("Management");
+    SelectDisplayForm->ShowModal();
 }
 
 // ---- Simulation period, project run, exit ----

@@ -1,5 +1,7 @@
 #include "shell/Select.h"
 
+#include "calendar/windows/Calendar.h"
+#include "climate/ClimContents.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
@@ -8,6 +10,7 @@
 #include "groundwater/IniCondNew.h"
 #include "management/IrriUnit.h"
 #include "management/OffSeason.h"
+#include "results/windows/ObsInput.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -446,6 +449,17 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
         if (IrrigationMenu) IrrigationMenu->ShowModal();
     } else if (kind == "OFF") {
         if (OffSeasonForm) OffSeasonForm->ShowModal();
+    } else if (kind == "CLI") {
+        if (DisplayClimMenu) {
+            for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
+                                  &DisplayClimMenu->SelectTempButton, &DisplayClimMenu->SelectCO2Button})
+                b->Visible = true;
+            DisplayClimMenu->ShowModal();
+        }
+    } else if (kind == "OBS") {
+        if (ObsInputForm) ObsInputForm->ShowModal();
+    } else if (kind == "CAL") {
+        if (CalendarForm) CalendarForm->ShowModal();
     } else if (kind == "SW0") {
         // The editor shows the conditions of the file spread over the compartments.
         if (SWCIniFile != NoFileName)

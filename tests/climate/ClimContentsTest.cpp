@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -295,4 +296,109 @@ TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
     });
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
               ClimateFileText("Ghent", "(None)", "Ghent.ETo", "(None)", "MaunaLoa.CO2"));
+}
+
+namespace {
+
+size_t CountOps(const ui::Image& image, ui::DrawKind kind, ui::TColor brush = 0xFFFFFFFFu) {
+    size_t n = 0;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == kind && (brush == 0xFFFFFFFFu || op.Brush.Color == brush)) ++n;
+    return n;
+}
+
+size_t RedSegments(const ui::Image& image) {
+    size_t n = 0;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed) ++n;
+    return n;
+}
+
+std::vector<std::string> GridLabels(const ui::Image& image) {
+    std::vector<std::string> texts;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::TextOut && op.Font.Color == ui::clNavy) texts.push_back(op.Text);
+    return texts;
+}
+
+} // namespace
+
+TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawTheRainPlot) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    // 10-daily rain of 20 mm from July to September 2000, monthly ETo of 2000 and 2001.
+    UseClimateFile(folder, "Ghent.CLI",
+                   ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+    Open(user, [](TDisplayClimMenu& w) {
+        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clBlue), 9u);
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "    25");
+        EXPECT_TRUE(w.ImageRScale.Visible);
+        EXPECT_EQ(w.LabelScaleR.Caption(), "month");
+        EXPECT_EQ(CountOps(w.ImageRScale, ui::DrawKind::LineTo), 3u) << "the ends of three months";
+        EXPECT_EQ(CountOps(w.ImageETo, ui::DrawKind::Rectangle, ui::clBlue), 24u);
+        EXPECT_EQ(GridLabels(w.ImageETo).back(), " 80 mm ") << "90 mm/day + 1 on the axis 100";
+        EXPECT_FALSE(w.ImageTemp.Visible);
+        EXPECT_TRUE(w.ImageTemp.Picture.Empty());
+        // CO2 from 1995 to 2015: a bar per year, a boundary between each two.
+        EXPECT_EQ(CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 21u);
+        EXPECT_EQ(CountOps(w.ImageCScale, ui::DrawKind::LineTo), 20u);
+
+        w.PageControlClim.SelectTab(1);
+        EXPECT_FALSE(w.GroupBoxRainScale.Visible);
+        w.CheckDailyR.Click();
+        EXPECT_EQ(RedSegments(w.ImageRain), 91u) << "92 days of July to September";
+        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clGray), 9u);
+        EXPECT_TRUE(w.GroupBoxRainScale.Visible);
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "    10"); // 20 / 10 + 3 + 1 on the ladder
+        w.SpinButtonScaleMax.ClickUp();
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "    11");
+        EXPECT_EQ(GridLabels(w.ImageRain),
+                  (std::vector<std::string>{" 2 mm ", " 4 mm ", " 7 mm ", " 9 mm "}));
+        w.EditScaleRainMax.SetText("     1");
+        w.SpinButtonScaleMax.ClickDown();
+        w.SpinButtonScaleMax.ClickDown();
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "     0") << "the axis stops at 0";
+        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle), 1u) << "no bars without an axis";
+        w.CheckDailyR.Click();
+        EXPECT_EQ(RedSegments(w.ImageRain), 0u);
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "    25") << "back to the automatic axis";
+        EXPECT_FALSE(w.GroupBoxRainScale.Visible);
+
+        w.PageControlClim.SelectTab(2);
+        w.CheckDailyE.Click();
+        EXPECT_EQ(RedSegments(w.ImageETo), 730u) << "the 731 days of 2000 and 2001";
+
+        // Other CO2 years: the plot follows the edits.
+        w.PageControlClim.SelectTab(4);
+        EXPECT_TRUE(w.EditFromCO2.TypeText("2010"));
+        EXPECT_TRUE(w.EditFromCO2.Leave());
+        EXPECT_EQ(CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 6u);
+        w.SpinButtonToCO2.ClickUp();
+        EXPECT_EQ(CountOps(w.ImageCScale, ui::DrawKind::LineTo), 6u);
+        w.CancelButton.Click();
+    });
+}
+
+TEST(ClimateFileWindow, GivingUpARainFileWhoseDailyLineIsShownLeavesTheRainPageEmpty) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseClimateFile(folder, "Ghent.CLI",
+                   ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+    user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectSimpleMenu&>(f);
+        s.UndoClimateButton.Click();
+        s.OkButton.Click();
+    });
+    Open(user, [](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(1);
+        w.CheckDailyR.Click();
+        ASSERT_TRUE(w.SelectRainButton.Click());
+        EXPECT_FALSE(w.CheckDailyR.Checked());
+        EXPECT_FALSE(w.ImageRain.Visible);
+        EXPECT_FALSE(w.ImageRScale.Visible);
+        EXPECT_FALSE(w.GroupBoxRainScale.Visible);
+        w.CancelButton.Click();
+    });
 }

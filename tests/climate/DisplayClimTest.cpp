@@ -200,3 +200,49 @@ TEST(ReadOnlyClimateDisplay, CO2YearsFollowTheClimateData) {
         EXPECT_EQ(d.EditToCO2.Text(), "  2099");
     });
 }
+
+TEST(ReadOnlyClimateDisplay, PlotsEachSeriesAndDrawsTheDailyLinesOnRequest) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    folder.Write("DATA/Ghent.Tnx", Series("Temperature at Ghent", 3, 1, 1, 2000, 12, "       5.0      20.0"));
+    UseSeries(TemperatureFile, TemperatureFileFull, TemperatureDescription, TemperatureRecord, "Ghent.Tnx");
+    CombineClimateRecords();
+    const auto count = [](const ui::Image& image, ui::DrawKind kind, ui::TColor pen) {
+        size_t n = 0;
+        for (const ui::DrawOp& op : image.Picture.Ops)
+            if (op.Kind == kind && op.Pen.Color == pen) ++n;
+        return n;
+    };
+    Show(user, [&count](TDisplayClimForm& d) {
+        // Daily rain of 2000: a bar a day, the ends of the twelve months on the strip.
+        EXPECT_EQ(count(d.ImageRain, ui::DrawKind::Rectangle, ui::clNavy), 1u + 366u);
+        EXPECT_EQ(d.EditScaleRainMax.Text(), "     5"); // 2.5 + 1
+        EXPECT_EQ(d.LabelScaleR.Caption(), "month");
+        EXPECT_EQ(count(d.ImageRScale, ui::DrawKind::LineTo, ui::clBlack), 12u);
+        // Monthly temperatures: a blue Tmax and a navy Tmin bar per month.
+        EXPECT_TRUE(d.ImageTemp.Visible);
+        EXPECT_EQ(count(d.ImageTemp, ui::DrawKind::Rectangle, ui::clBlue), 12u);
+        EXPECT_EQ(count(d.ImageTemp, ui::DrawKind::Rectangle, ui::clNavy), 1u + 12u);
+        EXPECT_TRUE(d.ImageTScale.Visible);
+        EXPECT_EQ(d.LabelScaleT.Caption(), "month");
+        d.PageControlClim.SelectTab(3);
+        EXPECT_TRUE(d.LegendPanel.Visible);
+        d.CheckDailyT.Click();
+        EXPECT_EQ(count(d.ImageTemp, ui::DrawKind::LineTo, ui::clRed), 2u * 365u)
+            << "Tmin and Tmax of 366 days";
+        d.CheckDailyT.Click();
+        EXPECT_EQ(count(d.ImageTemp, ui::DrawKind::LineTo, ui::clRed), 0u);
+        // The CO2 years move with the spin buttons.
+        d.PageControlClim.SelectTab(4);
+        const size_t bars = count(d.ImageCO2, ui::DrawKind::Rectangle, ui::clNavy) - 1;
+        EXPECT_EQ(bars, 21u) << "1995 .. 2015";
+        d.SpinButtonFromCO2.ClickUp();
+        EXPECT_EQ(count(d.ImageCO2, ui::DrawKind::Rectangle, ui::clNavy) - 1, 20u);
+    });
+    // Opened again, the boxes start unchecked with plots without daily lines.
+    Show(user, [&count](TDisplayClimForm& d) {
+        EXPECT_FALSE(d.CheckDailyT.Checked());
+        EXPECT_EQ(count(d.ImageTemp, ui::DrawKind::LineTo, ui::clRed), 0u);
+    });
+}

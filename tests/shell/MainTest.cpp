@@ -1,11 +1,19 @@
 // The main window as a user meets it after the start window: the current files of every kind, the
 // periods, the side panels, the windows reached from it and the refresh when each of them closes.
 #include "shell/Main.h"
+#include "calendar/CalendarFile.h"
+#include "calendar/windows/Calendar.h"
+#include "climate/ClimContents.h"
 #include "core/ClimateFile.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "groundwater/GroundWaterUnit.h"
+#include "management/IrriUnit.h"
+#include "results/windows/SelectDisplay.h"
 #include "shell/ConfirmUnit.h"
+#include "shell/Select.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -473,6 +481,288 @@ TEST_F(MainWindow, ACalendarWhoseOnsetFallsTooLateIsDropped) {
     m->CheckCalendarAgainstEnd(2001);
     EXPECT_EQ(CalendarFile, NoFileName);
     EXPECT_EQ(Crop.FirstCropDay, Day(1, 3, 2001));
+}
+
+// A calendar starting on a fixed day, 1 April, made the current calendar.
+void UseFixedCalendar() {
+    rep_CalendarOnset settings;
+    ResetOnsetSettings(settings);
+    settings.FixedOnsetDay = DateToDayNumber(1, 4, 1901);
+    CalendarDescription = "Sown on 1 April";
+    CalendarFile = "April.CAL";
+    CalendarFileFull = DataPath + CalendarFile;
+    SaveCalendarFile(CalendarFileFull, settings, rep_OnsetCriteria{}, Onset);
+}
+
+TEST_F(MainWindow, ClimateCalendarIrrigationOffSeasonAndFieldDataWindowsOpenFromItAndLeaveItRefreshed) {
+    UseFixedCalendar();
+    // A simulation period beyond the cropping period: the off-season can be set and shown.
+    Simulation.FirstSimDay = Crop.FirstCropDay - 30;
+    Simulation.LastSimDay = Crop.LastCropDay + 30;
+    struct Case {
+        const char* Form;
+        std::function<void(TMainMenu&)> Open;
+        const char* CloseWith = nullptr; // a button of that window; else its close box
+        std::function<void(ui::Form&)> Check = nullptr;
+    };
+    auto title = [](const char* expected) {
+        return [expected](ui::Form& f) {
+            EXPECT_EQ(static_cast<TSelectDisplayForm&>(f).LabelTitle.Caption(), expected);
+        };
+    };
+    auto climateComponentsChosen = [](ui::Form& f) {
+        auto& d = static_cast<TDisplayClimMenu&>(f);
+        for (ui::Button* b :
+             {&d.SelectRainButton, &d.SelectEToButton, &d.SelectTempButton, &d.SelectCO2Button})
+            EXPECT_TRUE(b->Visible) << b->Name;
+    };
+    const Case cases[] = {
+        {"DisplayTheCalendar", [](TMainMenu& w) { w.CalendarFileText.Click(); }},
+        {"DisplayTheCalendar", [](TMainMenu& w) { w.ImageCalendar.Click(); }},
+        {"DisplayIrriForm", [](TMainMenu& w) { w.IrriFileText.Click(); }},
+        {"DisplayIrriForm", [](TMainMenu& w) { w.ImageMIrri.Click(); }},
+        {"DisplayIrriForm", [](TMainMenu& w) { w.IrrigationButton.Click(), w.ImageIrri.Click(); }},
+        {"SelectDisplayForm", [](TMainMenu& w) { w.ImageMSoil.Click(); }, nullptr,
+         title("Soil characteristics")},
+        {"SelectDisplayForm", [](TMainMenu& w) { w.ImageMManag.Click(); }, nullptr, title("Management")},
+        {"DisplayOffForm", [](TMainMenu& w) { w.ImageMOff.Click(); }},
+        {"DisplayOffForm", [](TMainMenu& w) { w.OffSeasonFileText.Click(); }},
+        {"DisplayOffForm", [](TMainMenu& w) { w.OffSeasonButton.Click(), w.ImageOffS.Click(); }},
+        {"OffSeasonForm", [](TMainMenu& w) { w.OffSeasonButton.Click(), w.CharacteristicsButtonBis.Click(); },
+         "CancelButton"},
+        {"DisplayObsMenu", [](TMainMenu& w) { w.ObsFileText.Click(); }},
+        {"DisplayObsMenu", [](TMainMenu& w) { w.ImageMObs.Click(); }},
+        {"DisplayObsMenu", [](TMainMenu& w) { w.ObservationsButton.Click(), w.ImageObs.Click(); }},
+        // A request for a new file left over from elsewhere must not turn the editor to creation.
+        {"ObsInputForm",
+         [](TMainMenu& w) {
+             w.ObservationsButton.Click();
+             DialogAccepted = true;
+             w.CharacteristicsButtonBis.Click();
+         },
+         "CancelButton", [](ui::Form& f) { EXPECT_FALSE(f.FindControl("CreatePanel")->Visible); }},
+        {"CalendarForm",
+         [](TMainMenu& w) {
+             w.CallendarButton.Click();
+             DialogAccepted = true;
+             w.CharacteristicsButton.Click();
+         },
+         "BitBtnCancel",
+         [](ui::Form& f) { EXPECT_TRUE(static_cast<TCalendarForm&>(f).TabSheetDescription.TabVisible); }},
+        // Last: leaving the climate file window may refit the simulation period.
+        {"DisplayClimForm", [](TMainMenu& w) { w.ImageMClim.Click(); }},
+        {"DisplayClimForm", [](TMainMenu& w) { w.ClimateFileText.Click(); }},
+        {"DisplayClimForm", [](TMainMenu& w) { w.ClimateButton.Click(), w.ImageClimate.Click(); }},
+        {"DisplayClimForm", [](TMainMenu& w) { w.CallendarButton.Click(), w.CalendarFileTextBis.Click(); }},
+        {"DisplayClimMenu",
+         [](TMainMenu& w) {
+             // As another opener may leave them.
+             DisplayClimMenu->SelectRainButton.Visible = DisplayClimMenu->SelectCO2Button.Visible = false;
+             w.ClimateButton.Click();
+             w.CharacteristicsButton.Click();
+         },
+         "CancelButton", climateComponentsChosen},
+    };
+    user.AllowMessages();
+    Open();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(n) + " " + c.Form);
+        const std::string description = "Soil seen after " + std::to_string(++n);
+        user.OnModal(c.Form, [&](ui::Form& f) {
+            if (c.Check) c.Check(f);
+            SoilDescription = description; // as a window that saved the soil would leave it
+            if (c.CloseWith)
+                ASSERT_TRUE(f.FindControl(c.CloseWith)->Click());
+            else
+                f.CloseByUser();
+        });
+        c.Open(*m);
+        ASSERT_FALSE(user.ModalForms().empty());
+        EXPECT_EQ(user.ModalForms().back(), c.Form);
+        EXPECT_EQ(m->SoilDescrText.Caption(), description);
+        EXPECT_EQ(m->FileExtEdit.Text(), "SOL");
+        EXPECT_FALSE(m->BackPanel.Visible);
+        EXPECT_FALSE(m->BackPanelSimul.Visible);
+    }
+    EXPECT_EQ(CalendarFile, "April.CAL") << "the calendar left unchanged stays";
+    EXPECT_EQ(m->CalendarDescrTextBis.Caption(), "Sown on 1 April");
+}
+
+TEST_F(MainWindow, TheSelectButtonsOpenTheSelectionDialogPreparedForTheKind) {
+    IrrigationFile = "Drip.IRR";
+    struct Case {
+        std::function<void(TMainMenu&)> Open;
+        const char *Kind, *Caption, *NoFile;
+        bool Undo;                     // a current file other than the kind's no-file value
+        const char *Option1, *Option2; // creation options; nullptr: hidden
+        bool Display;
+    };
+    const Case cases[] = {
+        {[](TMainMenu& w) { w.SoilButton.Click(), w.SelectButton.Click(); }, "SOL",
+         " Select soil profile file", "DEFAULT soil profile (deep loamy soil)", false, nullptr, nullptr,
+         false},
+        {[](TMainMenu& w) { w.PhreatButton.Click(), w.SelectButton.Click(); }, "GWT",
+         " Select groundwater file", "No shallow groundwater table", false, nullptr,
+         "Constant depth and water quality", false},
+        {[](TMainMenu& w) { w.IrrigationButton.Click(), w.SelectButton.Click(); }, "IRR",
+         " Select irrigation file", "Rainfed cropping", true, "Net irrigation water requirement",
+         "Irrigation schedule", false},
+        {[](TMainMenu& w) { w.ProjectButton.Click(), w.SelectButtonBis.Click(); }, "PRO",
+         " Select project file", "No specific project", false, "Single simulation run",
+         "Successive years (multiple runs)", true},
+        {[](TMainMenu& w) { w.ObservationsButton.Click(), w.SelectButtonBis.Click(); }, "OBS",
+         " Select field data file", "No field observations", false, nullptr, nullptr, false},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        user.OnModal("SelectMenu", [&](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            EXPECT_EQ(s.FileExtEdit.Text(), c.Kind);
+            EXPECT_EQ(s.Caption(), c.Caption);
+            EXPECT_EQ(s.OkButton.Caption(), "Main Menu");
+            EXPECT_TRUE(s.NoClimateText.Visible);
+            EXPECT_EQ(s.NoClimateText.Caption(), c.NoFile);
+            EXPECT_EQ(s.UndoClimateButton.Visible, c.Undo);
+            EXPECT_EQ(s.DisplayButton.Visible, c.Display);
+            if (s.MultiplePanel.Visible) {
+                EXPECT_EQ(s.RadioCreate1.Visible, c.Option1 != nullptr);
+                if (c.Option1) {
+                    EXPECT_EQ(s.RadioCreate1.Caption(), c.Option1);
+                }
+                EXPECT_EQ(s.RadioCreate2.Caption(), c.Option2);
+            } else {
+                EXPECT_EQ(c.Option2, nullptr);
+            }
+            ASSERT_TRUE(s.CancelButton.Click());
+        });
+        c.Open(*m);
+        ASSERT_EQ(user.ModalForms().back(), "SelectMenu");
+        EXPECT_EQ(m->FileExtEdit.Text(), c.Kind);
+        EXPECT_FALSE(m->BackPanel.Visible);
+        EXPECT_FALSE(m->BackPanelSimul.Visible);
+    }
+    EXPECT_EQ(IrrigationFile, "Drip.IRR") << "cancel chooses nothing";
+
+    Language = 1;
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        EXPECT_EQ(s.Caption(), "Sélectionner Fichier d'aquifère");
+        EXPECT_EQ(s.OkButton.Caption(), "Menu principal");
+        EXPECT_EQ(s.NoClimateText.Caption(), "Pas de nappe peu profonde");
+        EXPECT_EQ(s.RadioCreate3.Caption(), "Profondeur et/ou qualité d'eau variable");
+        s.CancelButton.Click();
+    });
+    m->PhreatButton.Click();
+    m->SelectButton.Click();
+}
+
+TEST_F(MainWindow, ANewFileAskedForInTheSelectionDialogOpensTheCreationWindowOfTheKind) {
+    UseFixedCalendar();
+    using Check = std::function<void(ui::Form&)>;
+    auto groundwater = [](const char* type, const char* description) -> Check {
+        return [type, description](ui::Form& f) {
+            auto& g = static_cast<TGroundWaterMenu&>(f);
+            EXPECT_EQ(g.LabelType.Caption(), type);
+            EXPECT_THAT(g.EditCreateDescription.Text(), testing::StartsWith(description));
+        };
+    };
+    auto irrigation = [](const char* type) -> Check {
+        return [type](ui::Form& f) { EXPECT_EQ(static_cast<TIrrigationMenu&>(f).LabelType.Caption(), type); };
+    };
+    struct Case {
+        std::function<void(TMainMenu&)> Open;
+        ui::RadioButton TSelectMenu::*Option; // nullptr: the kind has no options
+        const char *Form, *CloseWith;
+        Check InCreateMode = nullptr;
+    };
+    const Case cases[] = {
+        {[](TMainMenu& w) { w.PhreatButton.Click(), w.SelectButton.Click(); }, &TSelectMenu::RadioCreate2,
+         "GroundWaterMenu", "CancelButton",
+         groundwater("Constant depth and salinity", "constant groundwater table")},
+        {[](TMainMenu& w) { w.PhreatButton.Click(), w.SelectButton.Click(); }, &TSelectMenu::RadioCreate3,
+         "GroundWaterMenu", "CancelButton",
+         groundwater("Varying depth and/or salinity", "variable groundwater table")},
+        {[](TMainMenu& w) { w.IrrigationButton.Click(), w.SelectButton.Click(); }, &TSelectMenu::RadioCreate1,
+         "IrrigationMenu", "CancelButton", irrigation("Determination of Net irrigation water requirement")},
+        {[](TMainMenu& w) { w.IrrigationButton.Click(), w.SelectButton.Click(); }, &TSelectMenu::RadioCreate2,
+         "IrrigationMenu", "CancelButton", irrigation("Irrigation Schedule")},
+        {[](TMainMenu& w) { w.IrrigationButton.Click(), w.SelectButton.Click(); }, &TSelectMenu::RadioCreate3,
+         "IrrigationMenu", "CancelButton", irrigation("Generation of Irrigation Schedule")},
+        {[](TMainMenu& w) { w.ClimateButton.Click(), w.SelectButton.Click(); }, &TSelectMenu::RadioCreate3,
+         "CreateClimMenu", "CancelButton"},
+        {[](TMainMenu& w) { w.SoilButton.Click(), w.SelectButton.Click(); }, nullptr, "CreateSoilMenu",
+         "CancelButton"},
+        {[](TMainMenu& w) { w.InitialButton.Click(), w.SelectButtonBis.Click(); }, nullptr, "IniCondMenu",
+         "CancelButton"},
+        {[](TMainMenu& w) { w.ObservationsButton.Click(), w.SelectButtonBis.Click(); }, nullptr,
+         "ObsInputForm", "CancelButton",
+         [](ui::Form& f) { EXPECT_TRUE(f.FindControl("CreatePanel")->Visible); }},
+        {[](TMainMenu& w) { w.CallendarButton.Click(), w.SelectButton.Click(); }, nullptr, "CalendarForm",
+         "BitBtnCancel",
+         [](ui::Form& f) { EXPECT_FALSE(static_cast<TCalendarForm&>(f).TabSheetDescription.TabVisible); }},
+    };
+    user.AllowMessages();
+    Open();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(n++) + " " + c.Form);
+        user.OnModal("SelectMenu", [&](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            if (c.Option) {
+                ASSERT_TRUE((s.*c.Option).Click());
+            }
+            ASSERT_TRUE(s.CreateButton.Click());
+        });
+        user.OnModal(c.Form, [&](ui::Form& f) {
+            if (c.InCreateMode) c.InCreateMode(f);
+            ASSERT_TRUE(f.FindControl(c.CloseWith)->Click());
+        });
+        c.Open(*m);
+        ASSERT_GE(user.ModalForms().size(), 2u);
+        EXPECT_EQ(user.ModalForms()[user.ModalForms().size() - 2], "SelectMenu");
+        EXPECT_EQ(user.ModalForms().back(), c.Form);
+        EXPECT_FALSE(DialogAccepted) << "the request is spent";
+        EXPECT_FALSE(m->BackPanel.Visible);
+        EXPECT_FALSE(m->BackPanelSimul.Visible);
+    }
+    EXPECT_EQ(CalendarFile, NoFileName) << "a new calendar starts from none";
+}
+
+TEST_F(MainWindow, AnotherCropResetsTheCompartmentsAndTheCropAtTheStartButTheSameCropDoesNot) {
+    CropDescription = "Maize, Ghent";
+    WriteCropFile(DataPath + "Maize.CRO");
+    LoadInitialSettings();
+    ProgramSettings.DefaultCompartmentThickness = 0.15;
+    auto chooseMaize = [&] {
+        Simulation.StartCanopyCover = 40.0;
+        Simulation.StartBiomass = 2.0;
+        Simulation.StartRootingDepth = 0.5;
+        NrCompartments = 8;
+        user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == "Maize.CRO") s.StringGrid1.SelectCell(0, r);
+            s.OkButton.Click();
+        });
+        m->CropButton.Click();
+        m->SelectButton.Click();
+    };
+    Open();
+    chooseMaize();
+    EXPECT_EQ(CropFile, "Maize.CRO");
+    EXPECT_EQ(m->CropFileText.Caption(), "Maize.CRO");
+    EXPECT_EQ(NrCompartments, 12);
+    EXPECT_DOUBLE_EQ(SoilCompartments[11].Thickness, 0.15);
+    EXPECT_EQ(Simulation.StartCanopyCover, -9.0);
+    EXPECT_EQ(Simulation.StartBiomass, 0.0);
+    EXPECT_EQ(Simulation.StartRootingDepth, -9.0);
+
+    chooseMaize();
+    EXPECT_EQ(NrCompartments, 8);
+    EXPECT_EQ(Simulation.StartCanopyCover, 40.0);
+    EXPECT_EQ(Simulation.StartRootingDepth, 0.5);
 }
 
 } // namespace

@@ -2,12 +2,20 @@
 // descriptions, chooses one (or the kind's no-file value), deletes one, asks for a new one or opens the
 // editor; the chosen file becomes the current file of the shared state.
 #include "shell/Select.h"
+#include "calendar/CalendarFile.h"
+#include "calendar/windows/Calendar.h"
+#include "calendar/windows/CalendarForms.h"
+#include "climate/ClimContents.h"
+#include "climate/ClimateForms.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
+#include "results/windows/ObsInput.h"
+#include "results/windows/ResultsForms.h"
 #include "shell/ConfirmUnit.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilForms.h"
@@ -530,6 +538,63 @@ TEST_F(SelectDialog, UpdateLoadsTheChosenSoilAndOpensTheSoilEditorOnIt) {
     });
     EXPECT_THAT(user.ModalForms(), ElementsAre("SelectMenu", "SoilNewMenu"));
     EXPECT_EQ(SoilDescription, "Heavy clay");
+}
+
+TEST_F(SelectDialog, UpdateOpensTheFieldDataCalendarOrClimateWindowOnTheChosenFile) {
+    CreateCalendarForms();
+    CreateClimateForms();
+    CreateResultsForms();
+    folder.Write("DATA/Ghent.PLU", RainSeries("Rain at Ghent, 2000"));
+    SaveClimateFile(DataPath + "Ghent.CLI", "Ghent 2000", "(None)", "(None)", "Ghent.PLU", "MaunaLoa.CO2");
+    folder.Write("OBS/Plot.OBS", "Plot 3, 2014\n"
+                                 "     7.1   : Selvanor Version (August 2023)\n"
+                                 "     1.20  : depth of sampled soil profile\n"
+                                 "    15     : first day of observations\n"
+                                 "     4     : first month of observations\n"
+                                 "  2014     : first year of observations\n"
+                                 "\n   Day    CC    B    SWC\n\n=====================\n"
+                                 "     1      12.5     1.5         0.125    0.011          210.4      5.2\n");
+    rep_CalendarOnset settings;
+    ResetOnsetSettings(settings);
+    settings.FixedOnsetDay = DateToDayNumber(1, 4, 1901);
+    CalendarDescription = "Sown on 1 April";
+    SaveCalendarFile(DataPath + "April.CAL", settings, rep_OnsetCriteria{}, Onset);
+    LoadInitialSettings();
+
+    struct Case {
+        const char *Kind, *File, *Form, *CloseWith;
+        const std::string* Current;
+        std::function<void(ui::Form&)> OnTheFile; // the window works on the file, not on a new one
+    };
+    const Case cases[] = {
+        {"OBS", "Plot.OBS", "ObsInputForm", "CancelButton", &ObservationsFile,
+         [](ui::Form& f) { EXPECT_FALSE(static_cast<TObsInputForm&>(f).CreatePanel.Visible); }},
+        {"CAL", "April.CAL", "CalendarForm", "BitBtnCancel", &CalendarFile,
+         [](ui::Form& f) { EXPECT_TRUE(static_cast<TCalendarForm&>(f).TabSheetDescription.TabVisible); }},
+        // The climate file window, with the choice of each component.
+        {"CLI", "Ghent.CLI", "DisplayClimMenu", "CancelButton", &ClimFile,
+         [](ui::Form& f) {
+             auto& d = static_cast<TDisplayClimMenu&>(f);
+             for (ui::Button* b :
+                  {&d.SelectRainButton, &d.SelectEToButton, &d.SelectTempButton, &d.SelectCO2Button})
+                 EXPECT_TRUE(b->Visible) << b->Name;
+         }},
+    };
+    user.AllowMessages();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        Select(c.Kind, [&](TSelectMenu& s) {
+            s.StringGrid1.SelectCell(0, RowOf(s, c.File));
+            user.OnModal(c.Form, [&](ui::Form& f) {
+                EXPECT_EQ(*c.Current, c.File) << "the editor works on the chosen file";
+                c.OnTheFile(f);
+                ASSERT_TRUE(f.FindControl(c.CloseWith)->Click());
+            });
+            s.UpdateButton.Click();
+            EXPECT_FALSE(s.Showing()) << "the dialog closes after the editor";
+        });
+        EXPECT_EQ(user.ModalForms().back(), c.Form);
+    }
 }
 
 } // namespace

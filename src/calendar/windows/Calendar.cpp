@@ -146,17 +146,23 @@ TCalendarForm::TCalendarForm() : ui::Form("CalendarForm") {
     Place(RainVsEToRadio, 12, 114, radioWidth, 20);
     Place(EditProcETo, 320, 112, 60, 21);
     Place(LabelUnitProcETo, 386, 116);
-    Place(LabelOccurenceRain, 28, 290);
-    Place(ComboBoxOccurenceRain, 336, 286, 70, 21);
-    Place(LabelOnsetRain, 28, 322);
-    Place(DateLabel, 336, 322);
-    DateLabel.Font.Style = ui::fsBold;
-    DateLabel.Font.Color = ui::clNavy;
-    Place(GroupBoxMessageRain, 16, 350, 750, 62);
-    Place(LabelMessageRain1, 12, 18);
-    Place(LabelMessageRain2, 12, 38);
-    LabelMessageRain1.Font.Color = ui::clRed;
-    LabelMessageRain2.Font.Color = ui::clRed;
+    // Below the criteria: the occurrence, the onset found and the message of the search.
+    auto criteriaFoot = [](ui::Label& occurrence, ui::ComboBox& occurrences, ui::Label& onset,
+                           ui::Label& date, ui::GroupBox& message, ui::Label& message1, ui::Label& message2) {
+        Place(occurrence, 28, 290);
+        Place(occurrences, 336, 286, 70, 21);
+        Place(onset, 28, 322);
+        Place(date, 336, 322);
+        date.Font.Style = ui::fsBold;
+        date.Font.Color = ui::clNavy;
+        Place(message, 16, 350, 750, 62);
+        Place(message1, 12, 18);
+        Place(message2, 12, 38);
+        message1.Font.Color = ui::clRed;
+        message2.Font.Color = ui::clRed;
+    };
+    criteriaFoot(LabelOccurenceRain, ComboBoxOccurenceRain, LabelOnsetRain, DateLabel, GroupBoxMessageRain,
+                 LabelMessageRain1, LabelMessageRain2);
 
     Place(GroupBoxTempCriteria, 16, 126, 750, 150);
     Place(RadioTmin, 12, 24, radioWidth, 20);
@@ -177,17 +183,8 @@ TCalendarForm::TCalendarForm() : ui::Form("CalendarForm") {
     Place(RadioGDDcumul, 12, 114, radioWidth, 20);
     Place(EditGDDCumul, 320, 112, 60, 21);
     Place(LabelUnitGDDCumul, 386, 116);
-    Place(LabelOccurenceTemp, 28, 290);
-    Place(ComboBoxOccurenceTemp, 336, 286, 70, 21);
-    Place(LabelOnsetTemp, 28, 322);
-    Place(DateLabelTemp, 336, 322);
-    DateLabelTemp.Font.Style = ui::fsBold;
-    DateLabelTemp.Font.Color = ui::clNavy;
-    Place(GroupBoxMessageTemp, 16, 350, 750, 62);
-    Place(LabelMessageTemp1, 12, 18);
-    Place(LabelMessageTemp2, 12, 38);
-    LabelMessageTemp1.Font.Color = ui::clRed;
-    LabelMessageTemp2.Font.Color = ui::clRed;
+    criteriaFoot(LabelOccurenceTemp, ComboBoxOccurenceTemp, LabelOnsetTemp, DateLabelTemp,
+                 GroupBoxMessageTemp, LabelMessageTemp1, LabelMessageTemp2);
     Place(ButtonCropT, 560, 286, 200, 25);
     Place(GroupBoxCrop, 486, 280, 280, 130);
     GroupBoxCrop.Visible = false;

@@ -29,19 +29,6 @@ int DayOf1901(int DayNr) {
     return MoveIntoYear(DayNr, 1901);
 }
 
-std::string Ordinal(int n) {
-    switch (n) {
-    case 1:
-        return "1st";
-    case 2:
-        return "2nd";
-    case 3:
-        return "3rd";
-    default:
-        return std::to_string(n) + "th";
-    }
-}
-
 std::string Int6(int value) {
     return rt::FormatInt(value, 6);
 }
@@ -199,16 +186,7 @@ void TCalendarForm::DescribeCropForCalendar() {
     LabelTupper.SetCaption(Decimal1(Crop.Tupper) + " °C");
     LabelGDtransp.SetCaption(" GDD < " + Decimal1(Crop.TranspirationGDDMin));
     GrowingPeriod.DescribeCrop();
-    if (Crop.CalendarDaysMode) {
-        LabelLengthCycle.SetCaption(std::to_string(Crop.DaysToMaturity));
-        LabelUnitsLengthCycle.SetCaption(LangText("days", "jours"));
-    } else {
-        LabelLengthCycle.SetCaption(std::to_string(Crop.GDDToMaturity));
-        LabelUnitsLengthCycle.SetCaption(LangText("degree-days", "degrés-jours"));
-    }
-    LabelPerennialEnd1.SetCaption(Forage() ? LangText("Perennial", "Culture")
-                                           : LangText("Annual", "Culture"));
-    LabelPerennialEnd2.SetCaption(Forage() ? LangText("crop", "vivace") : LangText("crop", "annuelle"));
+    ShowCropCycle(LabelLengthCycle, LabelUnitsLengthCycle, LabelPerennialEnd1, LabelPerennialEnd2);
 }
 
 void TCalendarForm::ShowClimatePeriod() {
@@ -400,9 +378,7 @@ void TCalendarForm::SearchOnsetAndDisplay() {
     if (!message.empty()) {
         std::string second;
         if (onsetDay_ != -9) {
-            second = Language == 1 ? "La " + std::to_string(occurrences_) +
-                                         "e occurrence est en dehors de la fenêtre de temps"
-                                   : Ordinal(occurrences_) + " occurrence is out of the time window";
+            second = OutOfWindowText(occurrences_);
         } else {
             onsetDay_ = window_.WindowLastDay;
             second =
@@ -782,41 +758,10 @@ bool TCalendarForm::CalendarChanged() const {
     if (rt::Trim(CalendarDescriptionEdit.Text()) != rt::Trim(CalendarDescription)) return true;
     if (criterionNr_ == -9) return onsetDay_ < 1 || DayOf1901(onsetDay_) != loaded_.FixedOnsetDay;
     if (criterionNr_ != loaded_.CriterionNr || occurrences_ != loaded_.Occurrences) return true;
-    double value = loaded_.Value;
-    int days = loaded_.SuccessiveDays;
-    const rep_OnsetCriteria& v = values_;
-    switch (criterionNr_) {
-    case 1:
-        value = v.CumulRain;
-        break;
-    case 2:
-        value = v.RainSuccessive;
-        days = v.RainSuccessiveDays;
-        break;
-    case 3:
-        value = v.DecadeRain;
-        break;
-    case 4:
-        value = v.PercentETo;
-        break;
-    case 11:
-        value = v.Tmin;
-        days = v.TminDays;
-        break;
-    case 12:
-        value = v.Tmean;
-        days = v.TmeanDays;
-        break;
-    case 13:
-        value = v.GDDSuccessive;
-        days = v.GDDDays;
-        break;
-    case 14:
-        value = v.CumulGDD;
-        break;
-    default:
-        break;
-    }
+    // Criteria without a search keep the value and days they were loaded with.
+    double value = 0.0;
+    int days = 0;
+    OnsetCriterionValue(criterionNr_, loaded_, values_, value, days);
     if (rt::Round(100.0 * value) != rt::Round(100.0 * loaded_.Value)) return true;
     const bool withDays = criterionNr_ == 2 || (criterionNr_ >= 11 && criterionNr_ <= 13);
     if (withDays && days != loaded_.SuccessiveDays) return true;

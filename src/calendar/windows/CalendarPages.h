@@ -136,3 +136,7 @@ public:
 std::string RecordKindText(int SeriesKind);
 // The date of a day number as the windows show it (day, month name and, when linked to a year, year).
 std::string DateText(int DayNr);
+
+// The length of the crop's cycle (days or degree-days) with its unit, and the kind of crop on two
+// labels ("Annual" / "Perennial", "crop").
+void ShowCropCycle(ui::Label& Length, ui::Label& Units, ui::Label& Kind1, ui::Label& Kind2);

@@ -269,16 +269,7 @@ void TDisplayTheCalendar::ShowDisplayFileNames() {
 
 void TDisplayTheCalendar::DescribeCropForDisplay() {
     GrowingPeriod.DescribeCrop();
-    if (Crop.CalendarDaysMode) {
-        LabelLengthCycle.SetCaption(std::to_string(Crop.DaysToMaturity));
-        LabelUnitsLengthCycle.SetCaption(LangText("days", "jours"));
-    } else {
-        LabelLengthCycle.SetCaption(std::to_string(Crop.GDDToMaturity));
-        LabelUnitsLengthCycle.SetCaption(LangText("degree-days", "degrés-jours"));
-    }
-    LabelPerennialOnset1.SetCaption(Forage() ? LangText("Perennial", "Culture")
-                                             : LangText("Annual", "Culture"));
-    LabelPerennialOnset2.SetCaption(Forage() ? LangText("crop", "vivace") : LangText("crop", "annuelle"));
+    ShowCropCycle(LabelLengthCycle, LabelUnitsLengthCycle, LabelPerennialOnset1, LabelPerennialOnset2);
     const bool restart = Forage() && Simulation.CultivationYear > 1;
     GroupBoxOnset.SetCaption(restart ? LangText(" Restart of growth ", " Redémarrage de la croissance ")
                                      : LangText(" Onset of growing period (planting/sowing) ",

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "runtime/Numbers.h"
+#include "soil/windows/SoilUnitPanels.h"
 
 #include <algorithm>
 #include <string>
@@ -566,12 +567,7 @@ void TDisplaySoilForm::FormActivate(ui::Control&) {
 }
 
 void TDisplaySoilForm::ShowPlotPanel() {
-    PanelProf.Visible = false;
-    PanelRestrictiveLayers.Visible = false;
-    if (ComboBoxPlotSelection.ItemIndex() == 0)
-        PanelProf.Visible = true;
-    else
-        PanelRestrictiveLayers.Visible = true;
+    ShowSelectedSoilPlot(*this);
 }
 
 void TDisplaySoilForm::ShowFrameMarks(bool show) {
@@ -580,8 +576,7 @@ void TDisplaySoilForm::ShowFrameMarks(bool show) {
 }
 
 void TDisplaySoilForm::BitBtnClose2Click(ui::Control&) {
-    PanelProf.Visible = false;
-    PanelRestrictiveLayers.Visible = false;
+    HideSoilPlots(*this);
 }
 
 void TDisplaySoilForm::PlotSelectionClick(ui::Control&) {
@@ -593,25 +588,11 @@ void TDisplaySoilForm::ComboBoxPlotSelectionChange(ui::Control&) {
 }
 
 void TDisplaySoilForm::PageControlSoilProfileChange(ui::Control&) {
-    PanelProf.Visible = false;
-    PanelRestrictiveLayers.Visible = false;
-    if (PageControlSoilProfile.ActivePage() == &TabSheetHor) PageControlCharac.SetActivePage(&TabHydro);
+    SoilProfilePageChanged(*this);
 }
 
 void TDisplaySoilForm::PageControlCharacChange(ui::Control&) {
-    if (PageControlCharac.ActivePage() == &TabHydro) {
-        ComboBoxPlotSelection.SetItemIndex(0);
-        if (PanelRestrictiveLayers.Visible) {
-            PanelRestrictiveLayers.Visible = false;
-            PanelProf.Visible = true;
-        }
-    } else if (PageControlCharac.ActivePage() == &TabPenetrability) {
-        ComboBoxPlotSelection.SetItemIndex(1);
-        if (PanelProf.Visible) {
-            PanelProf.Visible = false;
-            PanelRestrictiveLayers.Visible = true;
-        }
-    }
+    SoilCharacPageChanged(*this);
 }
 
 void TDisplaySoilForm::CheckBoxEvapClick(ui::Control&) {

@@ -14,6 +14,7 @@
 #include "soil/windows/ListUp.h"
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/SoilTextureTable.h"
+#include "soil/windows/SoilUnitPanels.h"
 
 #include <algorithm>
 
@@ -1029,34 +1030,15 @@ void TSoilNewMenu::SaveAsButtonClick(ui::Control&) {
 // ---------------------------------------------------------------------------------------------------
 
 void TSoilNewMenu::PageControlSoilProfileChange(ui::Control&) {
-    PanelProf.Visible = false;
-    PanelRestrictiveLayers.Visible = false;
-    if (PageControlSoilProfile.ActivePage() == &TabSheetHor) PageControlCharac.SetActivePage(&TabHydro);
+    SoilProfilePageChanged(*this);
 }
 
 void TSoilNewMenu::PageControlCharacChange(ui::Control&) {
-    if (PageControlCharac.ActivePage() == &TabHydro) {
-        ComboBoxPlotSelection.SetItemIndex(0);
-        if (PanelRestrictiveLayers.Visible) {
-            PanelRestrictiveLayers.Visible = false;
-            PanelProf.Visible = true;
-        }
-    } else if (PageControlCharac.ActivePage() == &TabPenetrability) {
-        ComboBoxPlotSelection.SetItemIndex(1);
-        if (PanelProf.Visible) {
-            PanelProf.Visible = false;
-            PanelRestrictiveLayers.Visible = true;
-        }
-    }
+    SoilCharacPageChanged(*this);
 }
 
 void TSoilNewMenu::PlotSelectionClick(ui::Control&) {
-    PanelProf.Visible = false;
-    PanelRestrictiveLayers.Visible = false;
-    if (ComboBoxPlotSelection.ItemIndex() == 0)
-        PanelProf.Visible = true;
-    else
-        PanelRestrictiveLayers.Visible = true;
+    ShowSelectedSoilPlot(*this);
 }
 
 void TSoilNewMenu::ComboBoxPlotSelectionChange(ui::Control& sender) {
@@ -1064,8 +1046,7 @@ void TSoilNewMenu::ComboBoxPlotSelectionChange(ui::Control& sender) {
 }
 
 void TSoilNewMenu::BitBtnClose2Click(ui::Control&) {
-    PanelProf.Visible = false;
-    PanelRestrictiveLayers.Visible = false;
+    HideSoilPlots(*this);
 }
 
 void TSoilNewMenu::ButtonCRParamClick(ui::Control&) {

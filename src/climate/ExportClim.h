@@ -1,0 +1,91 @@
+#pragma once
+// Export of aggregated climate data: the mean of each calendar month (rain, ETo, air temperatures,
+// growing degree-days) into one text file and the value of each year into another, both in the output
+// folder under names the user gives, extension "OUT".
+//
+// Calling it: the climate pages offer only the series the climate has (OfferClimateExport); the opener
+// sets the default names in EditFileNameMMExport and EditFileNameYExport and the output folder in
+// LabelPath, then shows it modally. ClimDataKind is left at the series exported last.
+//
+// The monthly lines and the yearly values come from core/ClimateTotals.h; the yearly values of each
+// series pass through a work file in the SIMUL folder ("TotalRain.OUT", "TotalETo.OUT", "TotalTmp.OUT",
+// "TotalGDD.OUT"), which is erased when the export ends, also when it fails.
+#include "ui/Ui.h"
+
+#include <string>
+#include <vector>
+
+class TAggregateForm : public ui::Form {
+public:
+    TAggregateForm();
+
+    ui::Label LabelTitle{this, "LabelTitle"};
+    ui::CheckBox CheckBoxMM{this, "CheckBoxMM"};
+    ui::CheckBox CheckBoxMMrain{this, "CheckBoxMMrain"};
+    ui::CheckBox CheckBoxMMETo{this, "CheckBoxMMETo"};
+    ui::Shape ShapeSelect{this, "ShapeSelect"};
+    ui::Panel PanelSelectTime{this, "PanelSelectTime"};
+    ui::RadioButton RadioEToDay{&PanelSelectTime, "RadioEToDay"};
+    ui::RadioButton RadioETMonth{&PanelSelectTime, "RadioETMonth"};
+    ui::CheckBox CheckBoxMMtemp{this, "CheckBoxMMtemp"};
+    ui::CheckBox CheckBoxMMGDD{this, "CheckBoxMMGDD"};
+    ui::CheckBox CheckBoxY{this, "CheckBoxY"};
+    ui::CheckBox CheckBoxYrain{this, "CheckBoxYrain"};
+    ui::CheckBox CheckBoxYETo{this, "CheckBoxYETo"};
+    ui::CheckBox CheckBoxYtemp{this, "CheckBoxYtemp"};
+    ui::CheckBox CheckBoxYGDD{this, "CheckBoxYGDD"};
+    ui::Label LabelExp{this, "LabelExp"};
+    ui::Panel PanelPath{this, "PanelPath"};
+    ui::Label LabelFold{&PanelPath, "LabelFold"};
+    ui::Label LabelPath{&PanelPath, "LabelPath"};
+    ui::Button PathButton{&PanelPath, "PathButton"};
+    ui::Panel PanelFileMM{this, "PanelFileMM"};
+    ui::Label LabelFMm{&PanelFileMM, "LabelFMm"};
+    ui::Edit EditFileNameMMExport{&PanelFileMM, "EditFileNameMMExport"};
+    ui::Edit EditExtensionMM{&PanelFileMM, "EditExtensionMM"};
+    ui::Panel PanelFileYT{this, "PanelFileYT"};
+    ui::Label LabelFYt{&PanelFileYT, "LabelFYt"};
+    ui::Edit EditFileNameYExport{&PanelFileYT, "EditFileNameYExport"};
+    ui::Edit EditExtensionY{&PanelFileYT, "EditExtensionY"};
+    ui::Label LabelExportMessage{this, "LabelExportMessage"};
+    ui::Button ButtonExport{this, "ButtonExport"};
+    ui::Button CancelButton{this, "CancelButton"};
+    // The routines that compute the aggregates draw while they compute: they get this hidden image.
+    ui::Panel PanelImage{this, "PanelImage"};
+    ui::Image ImageRainETo{&PanelImage, "ImageRainETo"};
+
+    void FormActivate(ui::Control& sender);
+    void CheckBoxMMClick(ui::Control& sender);
+    void CheckBoxYClick(ui::Control& sender);
+    void CheckBoxMMrainClick(ui::Control& sender); // the four monthly series
+    void CheckBoxYrainClick(ui::Control& sender);  // the four yearly series
+    void PathButtonClick(ui::Control& sender);
+    void ButtonExportClick(ui::Control& sender);
+
+    // Shows the ETo-unit choice, the folder and the two file names for what is checked.
+    void ShowChoicePanels();
+
+private:
+    void SetAggregateFormCaptions();
+    void ShowExportMessage(const std::string& text, ui::TColor colour);
+    void WriteMonthlyFile(const std::string& FileName);
+    void WriteYearlyFile(const std::string& FileName);
+};
+
+extern TAggregateForm* AggregateForm; // created by CreateClimateForms()
+
+// The export window offers only the series the climate has: the boxes of a missing series are unchecked
+// and disabled, and with no series at all nothing can be exported. Does nothing before the window exists.
+void OfferClimateExport(bool Rain, bool ETo, bool Temperature);
+
+// The note on the years of a series: "incomplete first year", "  10 complete years", "undefined (complete)
+// year" (a series not linked to a year, 1901) ...
+std::string YearStatusText(int NrYears, int FirstYear, bool FirstYearIncomplete, bool LastYearIncomplete);
+
+// The yearly series a table of yearly totals can hold, in the order of its columns.
+enum class YearlySeries { Rain, ETo, Temperature, GDD };
+
+// Appends to FileName the table of the yearly values in the work files of Series (in SIMUL): a header
+// line, a "none" line for the series not linked to a year, then one line per year. A work file that
+// cannot be read, or whose years do not ascend, raises rt::InOutError naming it.
+void WriteAggregatedClimateFiles(const std::string& FileName, const std::vector<YearlySeries>& Series);

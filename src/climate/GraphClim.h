@@ -1,0 +1,41 @@
+#pragma once
+// Pictures of the climate series on image controls: rain or ETo as bars, air temperatures as bars about
+// the zero line, the yearly CO2 concentration, and the strip of month or year marks under a series plot.
+// The 10-daily and monthly series can carry a red line of the daily values the model derives from them.
+//
+// The routines only read files and draw; they change no shared state. The daily lines and the CO2 bars
+// come from the current files (RainFileFull, EToFileFull, TemperatureFileFull, CO2FileFull) and their
+// records, so callers pass those same files. A file that cannot be read raises rt::InOutError naming it;
+// what was drawn up to then stays.
+#include "core/Global.h"
+#include "ui/Ui.h"
+
+#include <string>
+
+// Automatic axis of the rain plot, asked for and shown in the scale edits.
+inline constexpr double AutomaticClimAxis = -9.0;
+
+// Rain (IsRain, described by RainRecord) or ETo (EToRecord) of FileName as one bar per record. With
+// DailyLine a 10-daily or monthly series also gets the line of its daily values (a daily series has
+// none). AxisMaximum -9 asks for the automatic axis (the first of 0.5, 1, 2.5, 5, 10, 25 ... above the
+// largest value + 1, for rain with the daily line the largest value per day + 3 + 1); any other value is
+// used as it is, and an axis of 0 or below draws no bars and no daily line. The axis used is returned in
+// AxisMaximum.
+void PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain, bool DailyLine,
+                     double& AxisMaximum);
+
+// Tmin (navy) and Tmax (blue) of each record of FileName as bars from the zero line, the axis running in
+// steps of a fifth of the ladder value that covers the larger side. With DailyLines a 10-daily or monthly
+// series (TemperatureRecord) also gets the daily Tmin and Tmax lines.
+void PlotTemperatureData(const std::string& FileName, ui::Image& Image, bool DailyLines);
+
+// One bar per year from FirstYear to LastYear of the mean CO2 concentration (cyan for the reference
+// concentration, blue otherwise) on PlotImage with its ppm grid and the reference line; the boundaries of
+// the years on StripImage. CO2FileName is the current CO2 file.
+void PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui::Image& PlotImage,
+                 ui::Image& StripImage);
+
+// The strip under a plot of the series described by Record: marks at the ends of the months (up to 24
+// months) or of the years, labelled with the month number or the two last digits of the year. Strip and
+// UnitLabel are made visible; UnitLabel names the unit of the marks.
+void DrawClimTimeScale(const rep_clim& Record, ui::Image& Strip, ui::Label& UnitLabel);

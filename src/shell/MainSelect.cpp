@@ -1,0 +1,295 @@
+// The main window: choosing the current file of a kind in the file selection dialog, creating a new one,
+// and bringing the shared state in line with the file chosen or created.
+#include "shell/Main.h"
+
+#include "calendar/windows/Calendar.h"
+#include "climate/CreateClim.h"
+#include "core/ClimateFile.h"
+#include "core/Compartments.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "core/ProgramSettings.h"
+#include "core/SettingsFiles.h"
+#include "groundwater/GroundWaterUnit.h"
+#include "groundwater/IniCondNew.h"
+#include "management/IrriUnit.h"
+#include "results/windows/ObsInput.h"
+#include "runtime/Numbers.h"
+#include "shell/Select.h"
+#include "soil/windows/CreateSoil.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsNone(const std::string& name) {
+    return name == NoFileName;
+}
+
+bool IsProject(const std::string& kind) {
+    return kind == "PRO" || kind == "PRM";
+}
+
+// How the selection dialog presents a kind opened from the main window. Creation options: nullptr for
+// an option that is not offered (hidden); a kind without any has no option group (every kind with
+// options offers the second).
+struct SelectView {
+    const char* Kind;
+    const char *CaptionEN, *CaptionFR;
+    const char *NoFileEN, *NoFileFR;
+    const char *Option1EN, *Option1FR;
+    const char *Option2EN, *Option2FR;
+    const char *Option3EN, *Option3FR;
+};
+
+const SelectView SelectViews[] = {
+    {"SOL", " Select soil profile file", " Sélectionner Fichier de profil",
+     "DEFAULT soil profile (deep loamy soil)", "DÉFAUT (sol limoneux profond))", nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr},
+    {"GWT", " Select groundwater file", "Sélectionner Fichier d'aquifère", "No shallow groundwater table",
+     "Pas de nappe peu profonde", nullptr, nullptr, "Constant depth and water quality",
+     "Qualité et profondeur d'eau constante", "Varying depth and/or water quality",
+     "Profondeur et/ou qualité d'eau variable"},
+    {"CRO", " Select crop file", "Sélectionner Fichier de culture", "DEFAULT crop (a generic crop)",
+     "Culture DEFAULT (culture générique)", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"MAN", " Select field management file", "Sélectionner Fichier de gestion de champ",
+     "No specific field management", "Aucune gestion de champ spécifique", nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr},
+    {"IRR", " Select irrigation file", "Sélectionner Fichier d'irrigation", "Rainfed cropping",
+     "Culture pluviale", "Net irrigation water requirement", "Besoin net en eau d'irrigation",
+     "Irrigation schedule", "Calendrier d'irrigation", "Generation of irrigation schedule",
+     "Génération d'un calendrier d'irrigation"},
+    {"CLI", " Select climate file", "Sélectionner Fichier de climat",
+     "Data is specified during simulation run", "Données spécifiées lors de la simulation", nullptr, nullptr,
+     "Import climatic data", "Importer données climatiques", "Create climate file",
+     "Créer Fichier de climat"},
+    {"SW0", " Select file with initial conditions", "Sélectionner Fichier des conditions initiales",
+     "Soil water profile at Field Capacity", "Profil à la capacité au champ", nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr},
+    {"OFF", " Select file with off-season conditions", "Sélectionner Fichier des conditions hors-saison",
+     "No specific off-season conditions", "Pas de conditions spécifiques hors saison", nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr},
+    {"PRO", " Select project file", "Sélectionner Fichier de projet", "No specific project",
+     "Pas de projet spécifique", "Single simulation run", "Simulation unique",
+     "Successive years (multiple runs)", "Années successives (simulations multiples)",
+     "Crop rotation (multiple runs)", "Rotation des cultures (simulations multiples)"},
+    {"OBS", " Select field data file", "Sélectionner Fichier des données de terrain", "No field observations",
+     "Pas des données de terrain", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"CAL", " Select calendar file", "Sélectionner Fichier de calendrier",
+     "No calendar for the Seeding/Planting year", "Pas de calendrier pour l'année de Semis/Plantation",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+const SelectView* FindSelectView(const std::string& kind) {
+    const std::string key = IsProject(kind) ? "PRO" : kind;
+    for (const SelectView& v : SelectViews)
+        if (key == v.Kind) return &v;
+    return nullptr;
+}
+
+// True when the kind holds its no-file value: nothing to update, delete or undo in the dialog.
+bool NoCurrentFile(const std::string& kind) {
+    if (kind == "SOL") return SoilFile == "DEFAULT.SOL";
+    if (kind == "CRO") return CropFile == "DEFAULT.CRO";
+    if (kind == "GWT") return IsNone(GroundWaterFile);
+    if (kind == "MAN") return IsNone(ManagementFile);
+    if (kind == "IRR") return IsNone(IrrigationFile);
+    if (kind == "CLI") return IsNone(ClimFile);
+    if (kind == "SW0") return IsNone(SWCIniFile);
+    if (kind == "OFF") return IsNone(OffSeasonFile);
+    if (kind == "PRO") return IsNone(ProjectFile);
+    if (kind == "PRM") return IsNone(MultipleProjectFile);
+    if (kind == "OBS") return IsNone(ObservationsFile);
+    if (kind == "CAL") return IsNone(CalendarFile);
+    return true;
+}
+
+void PrepareSelectMenu(const std::string& kind) {
+    TSelectMenu& s = *SelectMenu;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &s.UndoClimateButton, &s.NoClimateText, &s.NoClimateShape, &s.NoClimateShape2, &s.NoClimateLabel,
+             &s.DisplayButton, &s.ShapeDisplay})
+        c->Visible = false;
+    s.OkButton.SetCaption(LangText("Main Menu", "Menu principal"));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&s.UpdateButton, &s.UpdateShape1,
+                                                              &s.Updatelabel, &s.UpdateShape2})
+        c->Visible = true;
+    s.UpdateButton.Enabled = true;
+
+    const SelectView* v = FindSelectView(kind);
+    if (!v) return;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&s.NoClimateText, &s.NoClimateShape,
+                                                              &s.NoClimateShape2, &s.NoClimateLabel})
+        c->Visible = true;
+    s.SetCaption(LangText(v->CaptionEN, v->CaptionFR));
+    s.NoClimateText.SetCaption(LangText(v->NoFileEN, v->NoFileFR));
+    const std::pair<ui::RadioButton*, const char*> options[] = {
+        {&s.RadioCreate1, Language == 1 ? v->Option1FR : v->Option1EN},
+        {&s.RadioCreate2, Language == 1 ? v->Option2FR : v->Option2EN},
+        {&s.RadioCreate3, Language == 1 ? v->Option3FR : v->Option3EN},
+    };
+    // A kind without creation options leaves them as they are: the dialog does not show them.
+    if (v->Option2EN) {
+        for (const auto& [radio, caption] : options) {
+            radio->Visible = caption != nullptr;
+            if (caption) radio->SetCaption(caption);
+        }
+    }
+    if (IsProject(kind)) {
+        s.DisplayButton.Visible = true;
+        s.ShapeDisplay.Visible = true;
+    }
+    s.FileExtEdit.SetText(kind);
+    const bool none = NoCurrentFile(kind);
+    s.UndoClimateButton.Visible = !none;
+    s.UpdateButton.Enabled = !none;
+    s.DeleteButton.Enabled = !none;
+}
+
+// The initial conditions just chosen become the start of the simulation, spread over the compartments.
+void ApplyChosenInitialConditions() {
+    if (!IsNone(SWCIniFile))
+        LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
+    else
+        SetInitialConditionsToNone();
+    const rep_IniSWC& p = Simulation.InitialProfile;
+    if (p.GivenAtDepths)
+        InterpolateDepthsOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
+                                          NrCompartments, p.PointECe);
+    else
+        SpreadLayersOverCompartments(p.PointCount, p.PointDepth, p.PointWaterContent, SoilCompartments,
+                                     NrCompartments, p.PointECe);
+    for (int i = 0; i < std::clamp(NrCompartments, 1, MaxCompartments); ++i) {
+        rep_Compartment& c = SoilCompartments[i];
+        Simulation.CompartmentThetaStart[i] = c.WaterContent;
+        Simulation.CompartmentECeStart[i] = CompartmentECe(c);
+        SetCompartmentSalinity(c, Simulation.CompartmentECeStart[i]);
+    }
+    if (FieldManagement.BundHeight > 0.01) {
+        Simulation.BundWaterStart = SurfaceWater;
+        Simulation.BundWaterECStart = SurfaceWaterEC;
+    }
+}
+
+// Twelve compartments of the default thickness, filled from the specified initial conditions.
+void ResetCompartmentsToDefault() {
+    const int oldCount = std::clamp(NrCompartments, 1, MaxCompartments);
+    CompartmentValues oldThickness{}, oldWaterContent{}, oldECe{};
+    for (int i = 0; i < oldCount; ++i) {
+        oldThickness[i] = SoilCompartments[i].Thickness;
+        oldWaterContent[i] = SoilCompartments[i].WaterContent * 100.0;
+        oldECe[i] = CompartmentECe(SoilCompartments[i]);
+    }
+    NrCompartments = 12;
+    for (int i = 0; i < NrCompartments; ++i)
+        SoilCompartments[i].Thickness = ProgramSettings.DefaultCompartmentThickness;
+    TransferProfileToNewCompartments(oldCount, oldThickness, oldWaterContent, oldECe);
+}
+
+} // namespace
+
+void TMainMenu::SelectButtonClick(ui::Control&) {
+    const std::string kind = FileExtEdit.Text();
+    PrepareSelectMenu(kind);
+    const std::string cropFileBefore = rt::Trim(CropFileFull);
+    DialogAccepted = false;
+    SelectMenu->ShowModal();
+
+    // The dialog may have switched between the two project kinds.
+    const std::string chosen = SelectMenu->FileExtEdit.Text();
+    if (DialogAccepted) CreateFileOfKind(chosen);
+    DialogAccepted = false;
+
+    FileExtEdit.SetText(chosen);
+    if (IsProject(chosen)) {
+        if (!ProjectLoaded()) LoadDefaultProgramSettings(ProgramSettings);
+        std::string project = chosen;
+        if (project == "PRM" && IsNone(MultipleProjectFile)) project = "PRO";
+        if (project == "PRO" && !IsNone(MultipleProjectFile)) project = "PRM";
+        FileExtEdit.SetText(project);
+        if (project == "PRM") {
+            runNr_ = 1;
+            ShowRunNr();
+        }
+        ProgramParametersFileFull =
+            GetSettingsFileName(project == "PRO" ? ProjectFileFull : MultipleProjectFileFull);
+        LoadProgramSettings(ProgramParametersFileFull);
+    } else if (chosen == "SW0") {
+        ApplyChosenInitialConditions();
+    } else if (chosen == "CRO") {
+        if (rt::Trim(CropFileFull) != cropFileBefore) {
+            if (Simulation.ResetProfileAtStart) ResetCompartmentsToDefault();
+            Simulation.StartCanopyCover = -9.0;
+            Simulation.StartBiomass = 0.0;
+            Simulation.StartRootingDepth = -9.0;
+            if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
+                if (!IsNone(CalendarFile)) {
+                    CheckCalendarAgainstEnd(Simulation.OnsetYear);
+                } else {
+                    int first, last;
+                    GetPerennialPeriodDays(Simulation.OnsetYear, PerennialPeriod, first, last);
+                    Simulation.CropDay1Selected = first;
+                    CheckOnsetAgainstEnd(first);
+                }
+            }
+            DetermineGrowingPeriod();
+        }
+    } else if (chosen == "GWT") {
+        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+    } else if (chosen == "CLI") {
+        if (!IsNone(ClimFile))
+            Simulation.OnsetYear = std::min(std::max(Simulation.OnsetYear, ClimRecord.PeriodStartYear),
+                                            ClimRecord.PeriodEndYear);
+        else
+            Simulation.OnsetYear = 1901;
+        DetermineGrowingPeriod();
+    } else if (chosen == "CAL") {
+        if (Crop.CropKind == CropKindForage && Simulation.CultivationYear == 1 &&
+            Simulation.OnsetYear != 1901)
+            CheckCalendarAgainstEnd(Simulation.OnsetYear);
+        DetermineGrowingPeriod();
+    }
+    CloseBackPanel();
+    CloseSimulPanel();
+}
+
+// The user asked for a new file of the kind in the selection dialog; DialogAccepted is still true, so
+// the editors opened here start on a new file.
+void TMainMenu::CreateFileOfKind(const std::string& Kind) {
+    const TSelectMenu& s = *SelectMenu;
+    if (Kind == "SOL") {
+        CreateSoilMenu->ShowModal();
+    } else if (Kind == "IRR") {
+        IrrigationMenu->LabelType.SetCaption(
+            s.RadioCreate1.Checked()   ? "Determination of Net irrigation water requirement"
+            : s.RadioCreate2.Checked() ? "Irrigation Schedule"
+                                       : "Generation of Irrigation Schedule");
+        DialogAccepted = true;
+        IrrigationMenu->ShowModal();
+    } else if (Kind == "SW0") {
+        DialogAccepted = true;
+        IniCondMenu->ShowModal();
+    } else if (Kind == "GWT") {
+        if (s.RadioCreate2.Checked()) {
+            GroundWaterMenu->LabelType.SetCaption("Constant depth and salinity");
+            GroundWaterDescription = LangText("constant groundwater table", "nappe constante");
+        } else {
+            GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
+            GroundWaterDescription = LangText("variable groundwater table", "nappe variable");
+        }
+        DialogAccepted = true;
+        GroundWaterMenu->ShowModal();
+    } else if (Kind == "CLI") {
+        // Importing climatic data (option 2) has no window yet: only a climate composed of series files
+        // can be created.
+        if (!s.RadioCreate2.Checked()) CreateClimMenu->ShowModal();
+    } else if (Kind == "OBS") {
+        DialogAccepted = true;
+        ObsInputForm->ShowModal();
+    } else if (Kind == "CAL") {
+        CalendarForm->ShowModal();
+        ApplyCropStartDay(Simulation.CropDay1Selected);
+        RefreshMainMenu();
+    }
+}
