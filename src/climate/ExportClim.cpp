@@ -384,13 +384,14 @@ void TAggregateForm::ButtonExportClick(ui::Control&) {
     ui::App().ProcessMessages();
 
     WorkFilesEraser eraser;
-    if (monthly) WriteMonthlyFile(OutputPath + EditFileNameMMExport.Text() + "." + Extension);
-    if (yearly) WriteYearlyFile(OutputPath + EditFileNameYExport.Text() + "." + Extension);
+    // The names as checked (blanks removed), so that what is written is what was checked.
+    if (monthly) WriteMonthlyFile(OutputPath + monthlyName + "." + Extension);
+    if (yearly) WriteYearlyFile(OutputPath + yearlyName + "." + Extension);
     ModalResult = ui::mrOk;
 }
 
 void TAggregateForm::WriteMonthlyFile(const std::string& FileName) {
-    rt::TextWriter out(FileName);
+    rt::TextWriter out(FileName, rt::TextWriter::Mode::Replace);
     out.WriteLn("Mean monthly data " + HeaderTail());
     out.WriteLn(CreatedLine());
     out.WriteLn();
@@ -438,7 +439,7 @@ void TAggregateForm::WriteYearlyFile(const std::string& FileName) {
         {CheckBoxYGDD, YearlySeries::GDD, 2, false,
          "GDD expressed in degree-days/year - (Temperature file: ", TemperatureFile}};
 
-    rt::TextWriter out(FileName);
+    rt::TextWriter out(FileName, rt::TextWriter::Mode::Replace);
     out.WriteLn("Yearly totals " + HeaderTail());
     out.WriteLn(CreatedLine());
     out.WriteLn();

@@ -21,14 +21,7 @@ TDisplayObsMenu::TDisplayObsMenu() : ui::Form("DisplayObsMenu") {
     for (ui::TabSheet* page : {&TabDescription, &TabObs})
         page->SetBounds(4, 24, 776, 512);
 
-    FileNameLabel.SetBounds(16, 28, 0, 13);
-    FileNameEdit.SetBounds(130, 24, 300, 21);
-    FileNameEdit.ReadOnly = true;
-    FileImage.SetBounds(440, 18, 32, 32);
-    FileImage.Canvas.Brush.Color = ui::clWhite;
-    FileImage.Canvas.Rectangle(4, 2, 28, 30); // a sheet of paper
-    LabelDescription.SetBounds(16, 68, 0, 13);
-    ObsDescriptionEdit.SetBounds(130, 64, 630, 21);
+    PlaceObsFileControls(*this);
     ObsDescriptionEdit.ReadOnly = true;
 
     LabelObs11.SetBounds(16, 16, 0, 13);
@@ -44,26 +37,12 @@ TDisplayObsMenu::TDisplayObsMenu() : ui::Form("DisplayObsMenu") {
     LabelObs10.SetBounds(320, 82, 0, 13);
     LabelZsoil.SetBounds(494, 82, 0, 13);
 
-    // Column headings as in the editor: each group of two value columns is 184 pixels wide.
-    LabelObs4.SetBounds(44, 128, 0, 13);
-    for (ui::Label* l : {&LabelObs5, &LabelObs6, &LabelObs7}) {
-        l->AutoSize = false;
-        l->WordWrap = true;
-    }
-    LabelObs5.SetBounds(214, 120, 180, 28);
-    LabelObs6.SetBounds(398, 120, 180, 28);
-    LabelObs7.SetBounds(582, 120, 180, 28);
+    PlaceObsColumnHeadings(*this, 120);
     LabelObs8.SetBounds(398, 150, 0, 13);
     LabelObs8bis.SetBounds(490, 150, 0, 13);
 
     ObservationsGrid.SetBounds(8, 166, 760, 300);
-    ObservationsGrid.FixedCols = 2;
-    ObservationsGrid.FixedRows = 1;
-    ObservationsGrid.Options &= ~ui::goEditing;
-    PrepareObservationsGrid(ObservationsGrid, EmptyObservationRows);
-    const int widths[] = {32, 104, 70, 92, 92, 92, 92, 92, 92};
-    for (int c = 0; c <= ObsColSWCStd; ++c)
-        ObservationsGrid.ColWidths(c) = widths[c];
+    SetUpObservationsGrid(ObservationsGrid, false);
 
     OKButton.SetBounds(680, 556, 104, 32);
     OKButton.SetCaption("OK");

@@ -158,6 +158,19 @@ void DropRowsWithoutMeans(ui::StringGrid& Grid, int& N) {
     CompactObservationsGrid(Grid, N);
 }
 
+void SetUpObservationsGrid(ui::StringGrid& Grid, bool Editing) {
+    Grid.FixedCols = 2;
+    Grid.FixedRows = 1;
+    if (Editing)
+        Grid.Options |= ui::goEditing;
+    else
+        Grid.Options &= ~ui::goEditing;
+    PrepareObservationsGrid(Grid, EmptyObservationRows);
+    const int widths[] = {32, 104, 70, 92, 92, 92, 92, 92, 92};
+    for (int c = 0; c <= ObsColSWCStd; ++c)
+        Grid.ColWidths(c) = widths[c];
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Layout
 // ---------------------------------------------------------------------------------------------------
@@ -171,14 +184,7 @@ TObsInputForm::TObsInputForm() : ui::Form("ObsInputForm") {
     for (ui::TabSheet* page : {&TabDescription, &TabObs})
         page->SetBounds(4, 24, 776, 544);
 
-    FileNameLabel.SetBounds(16, 28, 0, 13);
-    FileNameEdit.SetBounds(130, 24, 300, 21);
-    FileNameEdit.ReadOnly = true;
-    FileImage.SetBounds(440, 18, 32, 32);
-    FileImage.Canvas.Brush.Color = ui::clWhite;
-    FileImage.Canvas.Rectangle(4, 2, 28, 30); // a sheet of paper
-    LabelDescription.SetBounds(16, 68, 0, 13);
-    ObsDescriptionEdit.SetBounds(130, 64, 630, 21);
+    PlaceObsFileControls(*this);
 
     CreatePanel.SetBounds(8, 4, 760, 64);
     LabelCreate1.SetBounds(8, 10, 0, 13);
@@ -194,29 +200,14 @@ TObsInputForm::TObsInputForm() : ui::Form("ObsInputForm") {
     LabelObsDescription.AutoSize = false;
     LabelObsDescription.SetBounds(118, 14, 640, 13);
 
-    // Column headings over the grid: each group of two value columns is 184 pixels wide; the longer
-    // French texts wrap onto a second line.
     LabelObs3.SetBounds(8, 74, 0, 13);
     LabelObs3.Font.Style = ui::fsBold;
-    LabelObs4.SetBounds(44, 98, 0, 13);
-    for (ui::Label* l : {&LabelObs5, &LabelObs6, &LabelObs7}) {
-        l->AutoSize = false;
-        l->WordWrap = true;
-    }
-    LabelObs5.SetBounds(214, 92, 180, 28);
-    LabelObs6.SetBounds(398, 92, 180, 28);
-    LabelObs7.SetBounds(582, 92, 180, 28);
+    PlaceObsColumnHeadings(*this, 92);
     LabelObs8.SetBounds(398, 120, 0, 13);
     LabelObs9.SetBounds(582, 120, 0, 13);
 
     ObservationsGrid.SetBounds(8, 136, 760, 266);
-    ObservationsGrid.FixedCols = 2;
-    ObservationsGrid.FixedRows = 1;
-    ObservationsGrid.Options |= ui::goEditing;
-    PrepareObservationsGrid(ObservationsGrid, EmptyObservationRows);
-    const int widths[] = {32, 104, 70, 92, 92, 92, 92, 92, 92};
-    for (int c = 0; c <= ObsColSWCStd; ++c)
-        ObservationsGrid.ColWidths(c) = widths[c];
+    SetUpObservationsGrid(ObservationsGrid, true);
 
     AddButton.SetBounds(8, 410, 80, 25);
     ComboBoxAdd.Style = ui::csDropDownList;

@@ -27,6 +27,36 @@ void SortObservationRows(ui::StringGrid& Grid, int& N);
 // Removes the rows without any mean (CC, B and SWC all empty) and compacts; N: the rows left.
 void DropRowsWithoutMeans(ui::StringGrid& Grid, int& N);
 
+// The observation grid of the editor (Editing) and of the display: two fixed columns, one heading row,
+// EmptyObservationRows empty rows and the column widths.
+void SetUpObservationsGrid(ui::StringGrid& Grid, bool Editing);
+
+// The layout that the editor and the display share by control name (Form: TObsInputForm or
+// TDisplayObsMenu): the file name and description on the description page ...
+template <class Form> void PlaceObsFileControls(Form& f) {
+    f.FileNameLabel.SetBounds(16, 28, 0, 13);
+    f.FileNameEdit.SetBounds(130, 24, 300, 21);
+    f.FileNameEdit.ReadOnly = true;
+    f.FileImage.SetBounds(440, 18, 32, 32);
+    f.FileImage.Canvas.Brush.Color = ui::clWhite;
+    f.FileImage.Canvas.Rectangle(4, 2, 28, 30); // a sheet of paper
+    f.LabelDescription.SetBounds(16, 68, 0, 13);
+    f.ObsDescriptionEdit.SetBounds(130, 64, 630, 21);
+}
+
+// ... and the column headings over the grid, the tallest at Top: each group of two value columns is 184
+// pixels wide; the longer French texts wrap onto a second line.
+template <class Form> void PlaceObsColumnHeadings(Form& f, int Top) {
+    f.LabelObs4.SetBounds(44, Top + 6, 0, 13);
+    for (ui::Label* l : {&f.LabelObs5, &f.LabelObs6, &f.LabelObs7}) {
+        l->AutoSize = false;
+        l->WordWrap = true;
+    }
+    f.LabelObs5.SetBounds(214, Top, 180, 28);
+    f.LabelObs6.SetBounds(398, Top, 180, 28);
+    f.LabelObs7.SetBounds(582, Top, 180, 28);
+}
+
 class TObsInputForm : public ui::Form {
 public:
     TObsInputForm();
