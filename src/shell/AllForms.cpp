@@ -4,6 +4,7 @@
 #include "climate/ClimateForms.h"
 #include "crop_annual/CropAnnualForms.h"
 #include "crop_tools/windows/CropToolsForms.h"
+#include "engine/windows/EngineForms.h"
 #include "groundwater/GroundwaterForms.h"
 #include "management/ManagementForms.h"
 #include "project/ProjectForms.h"
@@ -26,4 +27,5 @@ void CreateAllForms() {
     CreateCropToolsForms();
     CreateCropAnnualForms();
     CreateProjectForms();
+    CreateEngineForms();
 }

@@ -184,7 +184,7 @@ TEST(PlotRainEToData, TenDailyRainWithItsDailyLineIsDrawnPerDayInGreyUnderTheRed
     EXPECT_EQ(grey[0], (TRect{0, -240, 31, 100})) << "85 mm reaches far above the per-day axis";
     EXPECT_EQ(grey[1], (TRect{31, 20, 62, 100}));
     EXPECT_TRUE(Bars(p.image, clBlue).empty());
-    const DrawOp& bar = OpsOf(p.image, DrawKind::Rectangle)[1];
+    const DrawOp bar = OpsOf(p.image, DrawKind::Rectangle)[1];
     EXPECT_EQ(bar.Pen.Color, clBlack);
     EXPECT_EQ(bar.Pen.Style, psDot);
 
@@ -205,7 +205,7 @@ TEST(PlotRainEToData, TenDailyRainWithItsDailyLineIsDrawnPerDayInGreyUnderTheRed
         EXPECT_EQ(lines[0][static_cast<size_t>(k)], (TPoint{R((k + 0.5) / 31 * 93), R((1 - v / 25.0) * 100)}))
             << "day " << k + 1;
     }
-    const DrawOp& red = OpsOf(p.image, DrawKind::LineTo).front();
+    const DrawOp red = OpsOf(p.image, DrawKind::LineTo).front();
     EXPECT_EQ(red.Pen.Width, 2);
     EXPECT_EQ(Texts(p.image).back(), "mm/day");
 }
