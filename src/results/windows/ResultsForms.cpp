@@ -2,6 +2,7 @@
 
 #include "results/windows/DisplayObservations.h"
 #include "results/windows/ObsInput.h"
+#include "results/windows/Onservations.h"
 #include "results/windows/Output.h"
 #include "results/windows/Results.h"
 #include "results/windows/SelectDisplay.h"
@@ -10,6 +11,7 @@
 void CreateResultsForms() {
     if (!ObsInputForm) ObsInputForm = new TObsInputForm;
     if (!DisplayObsMenu) DisplayObsMenu = new TDisplayObsMenu;
+    if (!ObsMenu) ObsMenu = new TObsMenu;
     if (!ResultsMenu) ResultsMenu = new TResultsMenu;
     if (!OutputMenu) OutputMenu = new TOutputMenu;
     if (!SelectDisplayForm) SelectDisplayForm = new TSelectDisplayForm;
