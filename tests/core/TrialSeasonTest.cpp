@@ -10,7 +10,7 @@
 
 namespace {
 
-class TrialSeasonParts : public testing::Test {
+class TrialSeasonStorageAndPollination : public testing::Test {
 protected:
     void SetUp() override {
         ResetSharedState();
@@ -40,7 +40,7 @@ protected:
 
 } // namespace
 
-TEST_F(TrialSeasonParts, FloweringSharesOverAPeriodSumToNearlyAllFlowers) {
+TEST_F(TrialSeasonStorageAndPollination, FloweringSharesOverAPeriodSumToNearlyAllFlowers) {
     struct Case {
         int days;
         double sum;
@@ -60,12 +60,12 @@ TEST_F(TrialSeasonParts, FloweringSharesOverAPeriodSumToNearlyAllFlowers) {
     EXPECT_EQ(FloweringFraction(11, 10), 1.0);
 }
 
-TEST_F(TrialSeasonParts, ExcessFruitsReachHIoAndStayThere) {
+TEST_F(TrialSeasonStorageAndPollination, ExcessFruitsReachHIoAndStayThere) {
     const Pollination p = Pollinate(1, 10, 50);
     EXPECT_DOUBLE_EQ(p.HI, 50.0);
 }
 
-TEST_F(TrialSeasonParts, ColdAndHeatHurtPollinationOnlyBeyondTheirLimits) {
+TEST_F(TrialSeasonStorageAndPollination, ColdAndHeatHurtPollinationOnlyBeyondTheirLimits) {
     const Pollination none = Pollinate(1, 10, 0);
     const Pollination cold = Pollinate(1, 10, 0, 10, -9, 7.0, 28.0);
     EXPECT_TRUE(cold.cold);
@@ -80,7 +80,7 @@ TEST_F(TrialSeasonParts, ColdAndHeatHurtPollinationOnlyBeyondTheirLimits) {
     EXPECT_DOUBLE_EQ(Pollinate(1, 10, 0, -9, 35, 15.0, 45.0).HI, 0.0);
 }
 
-TEST_F(TrialSeasonParts, PollinationReadsTheFloweringDaysOfTheCropCycleFile) {
+TEST_F(TrialSeasonStorageAndPollination, PollinationReadsTheFloweringDaysOfTheCropCycleFile) {
     test::ProgramFolder folder;
     SimulPath = folder.Path("SIMUL/");
     TemperatureFile = "Field.TMP";
@@ -98,7 +98,7 @@ TEST_F(TrialSeasonParts, PollinationReadsTheFloweringDaysOfTheCropCycleFile) {
     EXPECT_THROW(Pollinate(5, 10, 0, 10), rt::InOutError); // runs past the file
 }
 
-TEST_F(TrialSeasonParts, StorageOnTheLastDayIsTheSetPercentage) {
+TEST_F(TrialSeasonStorageAndPollination, StorageOnTheLastDayIsTheSetPercentage) {
     double produced = -1, stored = -1;
     Storage(1, 30, produced, stored);
     ASSERT_GT(produced, 0.0);
