@@ -581,6 +581,28 @@ bool EnterPressed(int& key) {
     return true;
 }
 
+// The starting canopy cover, biomass and rooting depth each have two options, their default or a value
+// the user gives: the edit shows what choosing one gave, and a shape marks the option chosen.
+void ShowCropStateOption(ui::Edit& Edit, const std::string& text, ui::Shape& ShapeDef, ui::Shape& ShapeVal,
+                         bool specified) {
+    Edit.SetText(text);
+    ShapeDef.Visible = !specified;
+    ShapeVal.Visible = specified;
+}
+
+// Clicking in the edit of a value chooses the option of a given value.
+void EnterCropStateValue(ui::RadioButton& RadioVal, ui::Edit& Edit) {
+    RadioVal.SetChecked(true);
+    Edit.SelectAll();
+}
+
+// A spin button chooses the option of a given value, then steps that value.
+void SpinCropStateValue(ui::RadioButton& RadioVal, ui::Edit& Edit,
+                        std::string (*spin)(IniCropStateWork&, bool), IniCropStateWork& crop, bool up) {
+    RadioVal.SetChecked(true);
+    Edit.SetText(spin(crop, up));
+}
+
 } // namespace
 
 void TIniCondMenu::ShowCCiniOnChart() {
@@ -598,22 +620,17 @@ void TIniCondMenu::ShowZriniOnChart() {
 }
 
 void TIniCondMenu::RadioCCiniDefClick(ui::Control&) {
-    EditCCini.SetText(ChooseCCiniDefault(crop_));
-    ShapeCCiniDef.Visible = true;
-    ShapeCCiniVal.Visible = false;
+    ShowCropStateOption(EditCCini, ChooseCCiniDefault(crop_), ShapeCCiniDef, ShapeCCiniVal, false);
     ShowCCiniOnChart();
 }
 
 void TIniCondMenu::RadioCCiniValClick(ui::Control&) {
-    EditCCini.SetText(ChooseCCiniSpecified(crop_));
-    ShapeCCiniDef.Visible = false;
-    ShapeCCiniVal.Visible = true;
+    ShowCropStateOption(EditCCini, ChooseCCiniSpecified(crop_), ShapeCCiniDef, ShapeCCiniVal, true);
     ShowCCiniOnChart();
 }
 
 void TIniCondMenu::EditCCiniClick(ui::Control&) {
-    RadioCCiniVal.SetChecked(true);
-    EditCCini.SelectAll();
+    EnterCropStateValue(RadioCCiniVal, EditCCini);
     Charts.RadioPlotCC.SetChecked(true);
     Charts.ShowCanopyChart(true);
 }
@@ -630,32 +647,25 @@ void TIniCondMenu::EditCCiniKeyDown(ui::Control& s, int& key) {
 }
 
 void TIniCondMenu::SpinButtonCCiniDownClick(ui::Control&) {
-    RadioCCiniVal.SetChecked(true);
-    EditCCini.SetText(SpinCCini(crop_, false));
+    SpinCropStateValue(RadioCCiniVal, EditCCini, SpinCCini, crop_, false);
     RadioCCiniValClick(RadioCCiniVal);
 }
 
 void TIniCondMenu::SpinButtonCCiniUpClick(ui::Control&) {
-    RadioCCiniVal.SetChecked(true);
-    EditCCini.SetText(SpinCCini(crop_, true));
+    SpinCropStateValue(RadioCCiniVal, EditCCini, SpinCCini, crop_, true);
     RadioCCiniValClick(RadioCCiniVal);
 }
 
 void TIniCondMenu::RadioBiniDefClick(ui::Control&) {
-    EditBini.SetText(ChooseBiniDefault(crop_));
-    ShapeBiniDef.Visible = true;
-    ShapeBiniVal.Visible = false;
+    ShowCropStateOption(EditBini, ChooseBiniDefault(crop_), ShapeBiniDef, ShapeBiniVal, false);
 }
 
 void TIniCondMenu::RadioBiniValClick(ui::Control&) {
-    EditBini.SetText(ChooseBiniSpecified(crop_));
-    ShapeBiniDef.Visible = false;
-    ShapeBiniVal.Visible = true;
+    ShowCropStateOption(EditBini, ChooseBiniSpecified(crop_), ShapeBiniDef, ShapeBiniVal, true);
 }
 
 void TIniCondMenu::EditBiniClick(ui::Control&) {
-    RadioBiniVal.SetChecked(true);
-    EditBini.SelectAll();
+    EnterCropStateValue(RadioBiniVal, EditBini);
 }
 
 void TIniCondMenu::EditBiniExit(ui::Control&) {
@@ -668,32 +678,25 @@ void TIniCondMenu::EditBiniKeyDown(ui::Control& s, int& key) {
 }
 
 void TIniCondMenu::SpinButtonBiniDownClick(ui::Control&) {
-    RadioBiniVal.SetChecked(true);
-    EditBini.SetText(SpinBini(crop_, false));
+    SpinCropStateValue(RadioBiniVal, EditBini, SpinBini, crop_, false);
 }
 
 void TIniCondMenu::SpinButtonBiniUpClick(ui::Control&) {
-    RadioBiniVal.SetChecked(true);
-    EditBini.SetText(SpinBini(crop_, true));
+    SpinCropStateValue(RadioBiniVal, EditBini, SpinBini, crop_, true);
 }
 
 void TIniCondMenu::RadioZriniDefClick(ui::Control&) {
-    EditZrini.SetText(ChooseZriniDefault(crop_));
-    ShapeZriniDef.Visible = true;
-    ShapeZriniVal.Visible = false;
+    ShowCropStateOption(EditZrini, ChooseZriniDefault(crop_), ShapeZriniDef, ShapeZriniVal, false);
     ShowZriniOnChart();
 }
 
 void TIniCondMenu::RadioZriniValClick(ui::Control&) {
-    EditZrini.SetText(ChooseZriniSpecified(crop_));
-    ShapeZriniDef.Visible = false;
-    ShapeZriniVal.Visible = true;
+    ShowCropStateOption(EditZrini, ChooseZriniSpecified(crop_), ShapeZriniDef, ShapeZriniVal, true);
     ShowZriniOnChart();
 }
 
 void TIniCondMenu::EditZriniClick(ui::Control&) {
-    RadioZriniVal.SetChecked(true);
-    EditZrini.SelectAll();
+    EnterCropStateValue(RadioZriniVal, EditZrini);
     Charts.RadioPlotZr.SetChecked(true);
     Charts.ShowCanopyChart(false);
 }
@@ -709,14 +712,12 @@ void TIniCondMenu::EditZriniKeyDown(ui::Control& s, int& key) {
 }
 
 void TIniCondMenu::SpinButtonZriniDownClick(ui::Control&) {
-    RadioZriniVal.SetChecked(true);
-    EditZrini.SetText(SpinZrini(crop_, false));
+    SpinCropStateValue(RadioZriniVal, EditZrini, SpinZrini, crop_, false);
     RadioZriniValClick(RadioZriniVal);
 }
 
 void TIniCondMenu::SpinButtonZriniUpClick(ui::Control&) {
-    RadioZriniVal.SetChecked(true);
-    EditZrini.SetText(SpinZrini(crop_, true));
+    SpinCropStateValue(RadioZriniVal, EditZrini, SpinZrini, crop_, true);
     RadioZriniValClick(RadioZriniVal);
 }
 

@@ -6,6 +6,7 @@
 #include "core/InitialConditions.h"
 #include "core/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "shell/DisplayPeriod.h"
 
 #include <algorithm>
 
@@ -13,10 +14,11 @@ TPeriodMenu* PeriodMenu = nullptr;
 
 namespace {
 
+using period_layout::DateColumn;
+using period_layout::RelationColumn;
+
 constexpr int FormWidth = 640;
 constexpr int GroupWidth = 624;
-constexpr int DateColumn = 60;      // left edge of the dates in every group
-constexpr int RelationColumn = 300; // left edge of the texts relating a date to the crop
 constexpr int BarTop1 = 22, BarTop2 = 44, BarTop3 = 66, BarHeight = 14;
 
 int RoundInt(double x) {
@@ -52,6 +54,20 @@ void ShowDate(int DayNr, ui::ComboBox& DayBox, ui::ComboBox& MonthBox, ui::Edit&
     DayBox.SetItemIndex(day - 1);
     MonthBox.SetItemIndex(month - 1);
     YearEdit.SetText(rt::FormatInt(year, 6));
+}
+
+// A broken chain: two links apart, struck through in red.
+void DrawNoLinkPicture(ui::Image& Image) {
+    ui::TCanvas& c = Image.Canvas;
+    const int w = Image.Width, h = Image.Height;
+    c.Brush.Style = ui::bsClear;
+    c.Pen.Color = ui::clNavy;
+    c.Pen.Width = 2;
+    c.Ellipse(2, h / 3, w / 2 - 2, 2 * h / 3);
+    c.Ellipse(w / 2 + 2, h / 3, w - 2, 2 * h / 3);
+    c.Pen.Color = ui::clRed;
+    c.MoveTo(w - 4, 3);
+    c.LineTo(4, h - 3);
 }
 
 } // namespace
@@ -97,60 +113,112 @@ std::string MonthYearText(int DayNr) {
     return text;
 }
 
-void ShowClimatePeriod(ui::Label& LabelClimFrom, ui::Label& FromClimLabel, ui::Label& LabelClimTo,
-                       ui::Label& ToClimLabel, ui::Label& LabelFileName) {
+template <class PeriodWindow> void LayoutPeriodGroups(PeriodWindow& w) {
+    w.GroupBoxCrop.SetBounds(8, 8, GroupWidth, 92);
+    w.LabelCropFrom.SetBounds(12, 24, 0, 13);
+    w.FromDayCropLabel.SetBounds(DateColumn, 24, 0, 13);
+    w.FromMonthYearCropLabel.SetBounds(DateColumn + 20, 24, 0, 13);
+    w.LabelDayPlus.SetBounds(RelationColumn, 24, 0, 13);
+    w.LabelPlType.SetBounds(RelationColumn + 80, 24, 0, 13);
+    w.ToCropLabel.SetBounds(12, 46, 0, 13);
+    w.ToDayCropLabel.SetBounds(DateColumn, 46, 0, 13);
+    w.ToMonthYearCropLabel.SetBounds(DateColumn + 20, 46, 0, 13);
+    w.LabelMaturity.SetBounds(RelationColumn, 46, 0, 13);
+    w.LengthLabel.SetBounds(DateColumn, 68, 0, 13);
+    for (ui::Label* l : {&w.FromDayCropLabel, &w.FromMonthYearCropLabel, &w.ToDayCropLabel,
+                         &w.ToMonthYearCropLabel, &w.LabelPlType, &w.LengthLabel})
+        l->Font.Color = ui::clNavy;
+
+    w.GroupBoxSimPeriod.SetBounds(8, 108, GroupWidth, 122);
+    w.LabelSimFrom.SetBounds(12, 25, 0, 13);
+    w.LabelSim1.SetBounds(RelationColumn, 25, 0, 13);
+    w.LabelToSim.SetBounds(12, 55, 0, 13);
+    w.LabelSimN.SetBounds(RelationColumn, 55, 0, 13);
+    w.LabelSimPeriod.SetBounds(12, 92, 0, 13);
+    w.LabelSimLength.SetBounds(150, 92, 0, 13);
+    w.ImageNoLink.SetBounds(540, 80, 36, 30);
+    DrawNoLinkPicture(w.ImageNoLink);
+
+    w.GroupBoxClim.SetBounds(8, 238, GroupWidth, 68);
+    w.LabelClimFrom.SetBounds(12, 22, 0, 13);
+    w.FromClimLabel.SetBounds(DateColumn, 22, 0, 13);
+    w.LabelClimTo.SetBounds(RelationColumn, 22, 0, 13);
+    w.ToClimLabel.SetBounds(RelationColumn + 40, 22, 0, 13);
+    w.LabelFile.SetBounds(12, 44, 0, 13);
+    w.LabelFileName.SetBounds(DateColumn, 44, 0, 13);
+    for (ui::Label* l : {&w.FromClimLabel, &w.ToClimLabel, &w.LabelFileName})
+        l->Font.Color = ui::clNavy;
+
+    w.PlotBox.SetBounds(8, 314, GroupWidth, 90);
+    w.LabelClim.SetBounds(12, BarTop1, 0, 13);
+    w.LabelCrop.SetBounds(12, BarTop2, 0, 13);
+    w.LabelSim.SetBounds(12, BarTop3, 0, 13);
+    w.TimeShape.SetBounds(100, BarTop1, 100, BarHeight);
+    w.CropShape.SetBounds(100, BarTop2, 100, BarHeight);
+    w.SimShape.SetBounds(100, BarTop3, 100, BarHeight);
+    w.TimeShape.Brush.Color = ui::clSilver;
+    w.CropShape.Brush.Color = ui::clGreen;
+    w.SimShape.Brush.Color = ui::clBlue;
+}
+
+template <class PeriodWindow> void SetPeriodGroupCaptions(PeriodWindow& w) {
+    w.GroupBoxCrop.SetCaption(LangText(" Growing cycle ", " Cycle de croissance "));
+    for (ui::Label* from : {&w.LabelCropFrom, &w.LabelSimFrom})
+        from->SetCaption(LangText("From", "Du"));
+    for (ui::Label* to : {&w.ToCropLabel, &w.LabelToSim})
+        to->SetCaption(LangText("To", "à"));
+    w.LabelDayPlus.SetCaption(LangText(" day 1 after ", " jour après  "));
+    w.LabelMaturity.SetCaption(LangText(" maturity", " maturité"));
+    w.GroupBoxSimPeriod.SetCaption(LangText(" Simulation period ", " Période de simulation "));
+    w.PlotBox.SetCaption(LangText(" Graphical display (time axis) ", " Affichage graphique (axe temporel) "));
+    w.LabelCrop.SetCaption(LangText("Crop", "Culture"));
+    w.LabelSim.SetCaption("Simulation");
+    w.LabelClim.SetCaption(LangText("Climate", "Climat"));
+    w.GroupBoxClim.SetCaption(LangText(" Available climatic data ", " Données climatiques disponibles "));
+    w.LabelFile.SetCaption(LangText("File", "Fichier"));
+}
+
+template <class PeriodWindow> void ShowClimatePeriod(PeriodWindow& w) {
     if (WithClimate()) {
-        LabelClimFrom.SetCaption(LangText("From", "Du"));
-        LabelClimTo.SetCaption(LangText("To", "à"));
-        FromClimLabel.SetCaption(ClimRecord.PeriodStartText);
-        ToClimLabel.SetCaption(ClimRecord.PeriodEndText);
-        FromClimLabel.Visible = true;
-        ToClimLabel.Visible = true;
-        LabelFileName.SetCaption(ClimFile);
+        w.LabelClimFrom.SetCaption(LangText("From", "Du"));
+        w.LabelClimTo.SetCaption(LangText("To", "à"));
+        w.FromClimLabel.SetCaption(ClimRecord.PeriodStartText);
+        w.ToClimLabel.SetCaption(ClimRecord.PeriodEndText);
+        w.FromClimLabel.Visible = true;
+        w.ToClimLabel.Visible = true;
+        w.LabelFileName.SetCaption(ClimFile);
     } else {
-        FromClimLabel.Visible = false;
-        ToClimLabel.Visible = false;
-        LabelClimFrom.SetCaption(LangText("   specify climatic data", "spécifier les données climatiques"));
-        LabelClimTo.SetCaption(LangText("when running a simulation", "lors de l'exécution d'une simulation"));
-        LabelFileName.SetCaption(ClimDataSetName);
+        w.FromClimLabel.Visible = false;
+        w.ToClimLabel.Visible = false;
+        w.LabelClimFrom.SetCaption(LangText("   specify climatic data", "spécifier les données climatiques"));
+        w.LabelClimTo.SetCaption(
+            LangText("when running a simulation", "lors de l'exécution d'une simulation"));
+        w.LabelFileName.SetCaption(ClimDataSetName);
     }
 }
 
-void ShowCropPeriod(int FirstDay, int LastDay, ui::Label& FromDayCropLabel, ui::Label& FromMonthYearCropLabel,
-                    ui::Label& ToDayCropLabel, ui::Label& ToMonthYearCropLabel, ui::Label& LabelPlType,
-                    ui::Label& LabelDayPlus, ui::Label& LengthLabel) {
+template <class PeriodWindow> void ShowCropPeriod(PeriodWindow& w, int FirstDay, int LastDay) {
     int day = 0, month = 0, year = 0;
     DayNumberToDate(FirstDay, day, month, year);
-    FromDayCropLabel.SetCaption(rt::IntToStr(day));
-    FromMonthYearCropLabel.SetCaption(MonthYearText(FirstDay));
-    PlaceRightOf(FromDayCropLabel, FromMonthYearCropLabel, 4);
+    w.FromDayCropLabel.SetCaption(rt::IntToStr(day));
+    w.FromMonthYearCropLabel.SetCaption(MonthYearText(FirstDay));
+    PlaceRightOf(w.FromDayCropLabel, w.FromMonthYearCropLabel, 4);
     DayNumberToDate(LastDay, day, month, year);
-    ToDayCropLabel.SetCaption(rt::IntToStr(day));
-    ToMonthYearCropLabel.SetCaption(MonthYearText(LastDay));
-    PlaceRightOf(ToDayCropLabel, ToMonthYearCropLabel, 4);
-    LabelPlType.SetCaption(PlantingWord(Crop.PlantingMethod));
-    PlaceRightOf(LabelDayPlus, LabelPlType, 0);
-    LengthLabel.SetCaption(PeriodLengthText(FirstDay, LastDay));
+    w.ToDayCropLabel.SetCaption(rt::IntToStr(day));
+    w.ToMonthYearCropLabel.SetCaption(MonthYearText(LastDay));
+    PlaceRightOf(w.ToDayCropLabel, w.ToMonthYearCropLabel, 4);
+    w.LabelPlType.SetCaption(PlantingWord(Crop.PlantingMethod));
+    PlaceRightOf(w.LabelDayPlus, w.LabelPlType, 0);
+    w.LengthLabel.SetCaption(PeriodLengthText(FirstDay, LastDay));
 }
 
-// A broken chain: two links apart, struck through in red.
-void DrawNoLinkPicture(ui::Image& Image) {
-    ui::TCanvas& c = Image.Canvas;
-    const int w = Image.Width, h = Image.Height;
-    c.Brush.Style = ui::bsClear;
-    c.Pen.Color = ui::clNavy;
-    c.Pen.Width = 2;
-    c.Ellipse(2, h / 3, w / 2 - 2, 2 * h / 3);
-    c.Ellipse(w / 2 + 2, h / 3, w - 2, 2 * h / 3);
-    c.Pen.Color = ui::clRed;
-    c.MoveTo(w - 4, 3);
-    c.LineTo(4, h - 3);
-}
+template <class PeriodWindow> void ShowSimulationPeriod(PeriodWindow& w, int C1, int CN, int S1, int SN) {
+    w.LabelSim1.SetCaption(SimStartRelation(S1, C1, Crop.PlantingMethod));
+    w.LabelSimN.SetCaption(SimEndRelation(SN, CN));
+    w.LabelSimLength.SetCaption(PeriodLengthText(S1, SN));
 
-void DrawPeriodChart(const ui::Control& PlotBox, ui::Shape& TimeShape, ui::Shape& CropShape,
-                     ui::Shape& SimShape, int C1, int CN, int S1, int SN) {
     const bool withClimate = WithClimate();
-    const int W = RoundInt(0.8 * PlotBox.Width);
+    const int W = RoundInt(0.8 * w.PlotBox.Width);
     int A = std::min(C1, S1);
     int B = std::max(CN, SN);
     if (withClimate) {
@@ -165,17 +233,28 @@ void DrawPeriodChart(const ui::Control& PlotBox, ui::Shape& TimeShape, ui::Shape
         // A bar of no length (or of none at all, for climate series that do not overlap) stays visible.
         if (bar.Width <= 0) bar.Width = 2;
     };
-    place(CropShape, C1, CN);
-    place(SimShape, S1, SN);
+    place(w.CropShape, C1, CN);
+    place(w.SimShape, S1, SN);
     if (withClimate) {
-        place(TimeShape, ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodEndDayNumber);
-        TimeShape.Brush.Style = ui::bsSolid;
+        place(w.TimeShape, ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodEndDayNumber);
+        w.TimeShape.Brush.Style = ui::bsSolid;
     } else {
-        TimeShape.Left = RoundInt(0.2 * W);
-        TimeShape.Width = W;
-        TimeShape.Brush.Style = ui::bsBDiagonal;
+        w.TimeShape.Left = RoundInt(0.2 * W);
+        w.TimeShape.Width = W;
+        w.TimeShape.Brush.Style = ui::bsBDiagonal;
     }
 }
+
+template void LayoutPeriodGroups(TPeriodMenu&);
+template void LayoutPeriodGroups(TDisplayPeriodForm&);
+template void SetPeriodGroupCaptions(TPeriodMenu&);
+template void SetPeriodGroupCaptions(TDisplayPeriodForm&);
+template void ShowClimatePeriod(TPeriodMenu&);
+template void ShowClimatePeriod(TDisplayPeriodForm&);
+template void ShowCropPeriod(TPeriodMenu&, int, int);
+template void ShowCropPeriod(TDisplayPeriodForm&, int, int);
+template void ShowSimulationPeriod(TPeriodMenu&, int, int, int, int);
+template void ShowSimulationPeriod(TDisplayPeriodForm&, int, int, int, int);
 
 // ---- The dialog ----
 
@@ -184,36 +263,14 @@ TPeriodMenu::TPeriodMenu() : ui::Form("PeriodMenu") {
     Position = ui::poScreenCenter;
     SetBounds(0, 0, FormWidth, 458);
 
-    GroupBoxCrop.SetBounds(8, 8, GroupWidth, 92);
-    LabelCropFrom.SetBounds(12, 24, 0, 13);
-    FromDayCropLabel.SetBounds(DateColumn, 24, 0, 13);
-    FromMonthYearCropLabel.SetBounds(DateColumn + 20, 24, 0, 13);
-    LabelDayPlus.SetBounds(RelationColumn, 24, 0, 13);
-    LabelPlType.SetBounds(RelationColumn + 80, 24, 0, 13);
-    ToCropLabel.SetBounds(12, 46, 0, 13);
-    ToDayCropLabel.SetBounds(DateColumn, 46, 0, 13);
-    ToMonthYearCropLabel.SetBounds(DateColumn + 20, 46, 0, 13);
-    LabelMaturity.SetBounds(RelationColumn, 46, 0, 13);
-    LengthLabel.SetBounds(DateColumn, 68, 0, 13);
-    for (ui::Label* l : {&FromDayCropLabel, &FromMonthYearCropLabel, &ToDayCropLabel, &ToMonthYearCropLabel,
-                         &LabelPlType, &LengthLabel})
-        l->Font.Color = ui::clNavy;
-
-    GroupBoxSimPeriod.SetBounds(8, 108, GroupWidth, 122);
-    LabelSimFrom.SetBounds(12, 25, 0, 13);
+    LayoutPeriodGroups(*this);
     FromDaySimBox.SetBounds(DateColumn, 22, 44, 21);
     FromMonthSimBox.SetBounds(DateColumn + 48, 22, 100, 21);
     FromYearSimEdit.SetBounds(DateColumn + 152, 22, 52, 21);
-    LabelSim1.SetBounds(RelationColumn, 25, 0, 13);
-    LabelToSim.SetBounds(12, 55, 0, 13);
     ToDaySimBox.SetBounds(DateColumn, 52, 44, 21);
     ToMonthSimBox.SetBounds(DateColumn + 48, 52, 100, 21);
     ToYearSimEdit.SetBounds(DateColumn + 152, 52, 52, 21);
-    LabelSimN.SetBounds(RelationColumn, 55, 0, 13);
-    LabelSimPeriod.SetBounds(12, 92, 0, 13);
-    LabelSimLength.SetBounds(150, 92, 0, 13);
     LinkCheckBox.SetBounds(RelationColumn, 90, 210, 17);
-    ImageNoLink.SetBounds(540, 80, 36, 30);
     for (ui::ComboBox* box : {&FromDaySimBox, &FromMonthSimBox, &ToDaySimBox, &ToMonthSimBox})
         box->Style = ui::csDropDownList;
     for (ui::ComboBox* box : {&FromDaySimBox, &ToDaySimBox})
@@ -221,28 +278,6 @@ TPeriodMenu::TPeriodMenu() : ui::Form("PeriodMenu") {
             box->Items.push_back(rt::IntToStr(d));
     for (ui::Edit* edit : {&FromYearSimEdit, &ToYearSimEdit})
         edit->MaxLength = 6;
-    DrawNoLinkPicture(ImageNoLink);
-
-    GroupBoxClim.SetBounds(8, 238, GroupWidth, 68);
-    LabelClimFrom.SetBounds(12, 22, 0, 13);
-    FromClimLabel.SetBounds(DateColumn, 22, 0, 13);
-    LabelClimTo.SetBounds(RelationColumn, 22, 0, 13);
-    ToClimLabel.SetBounds(RelationColumn + 40, 22, 0, 13);
-    LabelFile.SetBounds(12, 44, 0, 13);
-    LabelFileName.SetBounds(DateColumn, 44, 0, 13);
-    for (ui::Label* l : {&FromClimLabel, &ToClimLabel, &LabelFileName})
-        l->Font.Color = ui::clNavy;
-
-    PlotBox.SetBounds(8, 314, GroupWidth, 90);
-    LabelClim.SetBounds(12, BarTop1, 0, 13);
-    LabelCrop.SetBounds(12, BarTop2, 0, 13);
-    LabelSim.SetBounds(12, BarTop3, 0, 13);
-    TimeShape.SetBounds(100, BarTop1, 100, BarHeight);
-    CropShape.SetBounds(100, BarTop2, 100, BarHeight);
-    SimShape.SetBounds(100, BarTop3, 100, BarHeight);
-    TimeShape.Brush.Color = ui::clSilver;
-    CropShape.Brush.Color = ui::clGreen;
-    SimShape.Brush.Color = ui::clBlue;
 
     OKButton.SetBounds(392, 414, 116, 30);
     CancelButton.SetBounds(516, 414, 116, 30);
@@ -272,23 +307,10 @@ void TPeriodMenu::SetCaptions() {
     SetCaption(LangText(" Simulation period", " Période de simulation"));
     OKButton.SetCaption(LangText("Main Menu", "Menu principal"));
     CancelButton.SetCaption(LangText("Cancel", "Annuler"));
-    GroupBoxCrop.SetCaption(LangText(" Growing cycle ", " Cycle de croissance "));
-    for (ui::Label* from : {&LabelCropFrom, &LabelSimFrom})
-        from->SetCaption(LangText("From", "Du"));
-    for (ui::Label* to : {&ToCropLabel, &LabelToSim})
-        to->SetCaption(LangText("To", "à"));
-    LabelDayPlus.SetCaption(LangText(" day 1 after ", " jour après  "));
-    LabelMaturity.SetCaption(LangText(" maturity", " maturité"));
-    GroupBoxSimPeriod.SetCaption(LangText(" Simulation period ", " Période de simulation "));
+    SetPeriodGroupCaptions(*this);
     LabelSimPeriod.SetCaption(LangText("simulation period:", "période de simulation:"));
     PlaceRightOf(LabelSimPeriod, LabelSimLength, 6);
     LinkCheckBox.SetCaption(LangText("linked to growing period", "lié à la période de croissance"));
-    PlotBox.SetCaption(LangText(" Graphical display (time axis) ", " Affichage graphique (axe temporel) "));
-    LabelCrop.SetCaption(LangText("Crop", "Culture"));
-    LabelSim.SetCaption("Simulation");
-    LabelClim.SetCaption(LangText("Climate", "Climat"));
-    GroupBoxClim.SetCaption(LangText(" Available climatic data ", " Données climatiques disponibles "));
-    LabelFile.SetCaption(LangText("File", "Fichier"));
 }
 
 void TPeriodMenu::FormActivate(ui::Control&) {
@@ -307,14 +329,13 @@ void TPeriodMenu::FillPeriods() {
     for (ui::ComboBox* box : {&FromMonthSimBox, &ToMonthSimBox})
         box->Items.assign(months.begin(), months.end());
 
-    ShowClimatePeriod(LabelClimFrom, FromClimLabel, LabelClimTo, ToClimLabel, LabelFileName);
+    ShowClimatePeriod(*this);
     FromYearSimEdit.Visible = ClimateLinkedToYear();
     ToYearSimEdit.Visible = ClimateLinkedToYear();
 
     cropFirstDay_ = Crop.FirstCropDay;
     cropLastDay_ = Crop.LastCropDay;
-    ShowCropPeriod(cropFirstDay_, cropLastDay_, FromDayCropLabel, FromMonthYearCropLabel, ToDayCropLabel,
-                   ToMonthYearCropLabel, LabelPlType, LabelDayPlus, LengthLabel);
+    ShowCropPeriod(*this, cropFirstDay_, cropLastDay_);
 
     simFirstDay_ = Simulation.FirstSimDay;
     simLastDay_ = Simulation.LastSimDay;
@@ -356,14 +377,10 @@ void TPeriodMenu::FitLastDay() {
 
 // A period that differs from the cropping period is no longer linked to it.
 void TPeriodMenu::ShowRelation() {
-    LabelSim1.SetCaption(SimStartRelation(simFirstDay_, cropFirstDay_, Crop.PlantingMethod));
-    LabelSimN.SetCaption(SimEndRelation(simLastDay_, cropLastDay_));
-    LabelSimLength.SetCaption(PeriodLengthText(simFirstDay_, simLastDay_));
+    ShowSimulationPeriod(*this, cropFirstDay_, cropLastDay_, simFirstDay_, simLastDay_);
     const bool differs = simFirstDay_ != cropFirstDay_ || simLastDay_ != cropLastDay_;
     ImageNoLink.Visible = differs;
     if (differs) LinkCheckBox.SetChecked(false);
-    DrawPeriodChart(PlotBox, TimeShape, CropShape, SimShape, cropFirstDay_, cropLastDay_, simFirstDay_,
-                    simLastDay_);
 }
 
 void TPeriodMenu::LinkCheckBoxClick(ui::Control&) {

@@ -8,7 +8,7 @@
 // OK stores the period and the link flag in Simulation (and, for a groundwater table that varies, the
 // groundwater of the new first day); Cancel and the close box store nothing.
 //
-// The texts and the chart are shared with the read-only display of the period (DisplayPeriod.h).
+// The layout, the texts and the chart are shared with the read-only display of the period (DisplayPeriod.h).
 #include "ui/Ui.h"
 
 #include <string>
@@ -103,6 +103,12 @@ extern TPeriodMenu* PeriodMenu; // created by CreateShellDialogs()
 
 // ---- Shared with the display of the period ----
 
+// Where the dates and the texts relating a date to the crop begin in every group.
+namespace period_layout {
+inline constexpr int DateColumn = 60;
+inline constexpr int RelationColumn = 300;
+} // namespace period_layout
+
 // "sowing", "transplanting" or "regrowth" in the current language.
 std::string PlantingWord(int PlantingMethod);
 // Where the simulation starts (S1) and ends (SN) seen from the crop's first day (C1) and maturity (CN),
@@ -113,17 +119,18 @@ std::string PeriodLengthText(int FirstDay, int LastDay);
 // " March 2001" or, when the climate is not linked to a year, " March ".
 std::string MonthYearText(int DayNr);
 
+// The dialog and the display hold the crop, climate and chart groups and the texts of the simulation
+// group under the same control names; these work on either window (TPeriodMenu, TDisplayPeriodForm).
+
+// The place, font and colour of the controls both windows have, and the picture of a broken link.
+template <class PeriodWindow> void LayoutPeriodGroups(PeriodWindow& w);
+// The captions both windows give their shared controls, in the current language.
+template <class PeriodWindow> void SetPeriodGroupCaptions(PeriodWindow& w);
 // The climate group: the period of ClimRecord and the climate file, or the note that climatic data are
 // to be given when running a simulation.
-void ShowClimatePeriod(ui::Label& LabelClimFrom, ui::Label& FromClimLabel, ui::Label& LabelClimTo,
-                       ui::Label& ToClimLabel, ui::Label& LabelFileName);
+template <class PeriodWindow> void ShowClimatePeriod(PeriodWindow& w);
 // The cropping-period group for a crop from FirstDay to LastDay.
-void ShowCropPeriod(int FirstDay, int LastDay, ui::Label& FromDayCropLabel, ui::Label& FromMonthYearCropLabel,
-                    ui::Label& ToDayCropLabel, ui::Label& ToMonthYearCropLabel, ui::Label& LabelPlType,
-                    ui::Label& LabelDayPlus, ui::Label& LengthLabel);
-// The picture of a period no longer linked to the cropping period.
-void DrawNoLinkPicture(ui::Image& Image);
-// The bars of the climate, crop (C1..CN) and simulation (S1..SN) periods on one time axis spanning
-// 80 % of the chart's width.
-void DrawPeriodChart(const ui::Control& PlotBox, ui::Shape& TimeShape, ui::Shape& CropShape,
-                     ui::Shape& SimShape, int C1, int CN, int S1, int SN);
+template <class PeriodWindow> void ShowCropPeriod(PeriodWindow& w, int FirstDay, int LastDay);
+// The simulation period S1..SN beside the crop's C1..CN: the texts relating them, the length, and the
+// bars of the climate, crop and simulation periods on one time axis spanning 80 % of the chart's width.
+template <class PeriodWindow> void ShowSimulationPeriod(PeriodWindow& w, int C1, int CN, int S1, int SN);

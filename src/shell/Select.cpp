@@ -104,9 +104,36 @@ const std::string& FolderOfKind(const std::string& kind) {
 
 } // namespace
 
-std::string TSelectMenu::ReadFirstLine(const std::string& path) {
+std::string ReadFirstLine(const std::string& path) {
     rt::TextReader f(path);
     return f.Eof() ? std::string() : f.ReadLine();
+}
+
+int ListFilesWithDescriptions(ui::FileListBox& FileList, ui::StringGrid& Grid, ui::Label& LabelDo,
+                              const std::string& Folder, const std::string& CurrentName) {
+    FileList.Update();
+    const std::vector<std::string>& files = FileList.Items;
+    const int n = static_cast<int>(files.size());
+    Grid.SetRowCount(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        const std::string& name = files[static_cast<size_t>(i - 1)];
+        Grid.Cells(0, i) = name;
+        Grid.Cells(1, i) = ReadFirstLine(Folder + name);
+    }
+    if (n > 0) {
+        LabelDo.Visible = true;
+        Grid.Enabled = true;
+        // A single file is selected too: the header row is never the current row.
+        int row = 1;
+        while (!rt::SameText(Grid.Cells(0, row), CurrentName) && row < n)
+            ++row;
+        Grid.SetRow(row);
+        Grid.FixedRows = 1;
+    } else {
+        Grid.Enabled = false;
+        LabelDo.Visible = false;
+    }
+    return n;
 }
 
 TSelectMenu::TSelectMenu() : ui::Form("SelectMenu") {
@@ -277,34 +304,14 @@ void TSelectMenu::FormActivate(ui::Control&) {
 
 void TSelectMenu::FillFileGrid() {
     const std::string kind = FileExtEdit.Text();
-    // Read again: a file written or erased since the last showing is listed as it is now.
-    FileListBox1.Update();
-    const std::vector<std::string>& files = FileListBox1.Items;
-    const int n = static_cast<int>(files.size());
-    const std::string& folder = FolderOfKind(kind);
     GridReady = false;
-    StringGrid1.SetRowCount(n + 1);
-    for (int i = 1; i <= n; ++i) {
-        const std::string& name = files[static_cast<size_t>(i - 1)];
-        StringGrid1.Cells(0, i) = name;
-        StringGrid1.Cells(1, i) = ReadFirstLine(folder + name);
-    }
-    if (n > 0) {
-        LabelDo.Visible = true;
-        StringGrid1.Enabled = true;
-        // The current file is found whatever its letter case; a name that is not listed leaves the last
-        // row current and the selection as it is.
-        int row = 1;
-        while (!SameFileName(StringGrid1.Cells(0, row), SelectedFileName) && row < n)
-            ++row;
-        StringGrid1.SetRow(row);
+    // Read again: a file written or erased since the last showing is listed as it is now. A name that
+    // is not listed leaves the selection as it is.
+    if (ListFilesWithDescriptions(FileListBox1, StringGrid1, LabelDo, FolderOfKind(kind), SelectedFileName) >
+        0) {
         // The series cannot be edited from here, whatever is chosen.
         if (!IsSeries(kind)) UpdateButton.Enabled = SelectedFileName != NoFileName;
         DisplayButton.Enabled = SelectedFileName != NoFileName;
-        StringGrid1.FixedRows = 1;
-    } else {
-        StringGrid1.Enabled = false;
-        LabelDo.Visible = false;
     }
     GridReady = true;
 }

@@ -96,8 +96,6 @@ private:
     void TakeGridRow();
     // The current file of the kind in FileExtEdit (for projects: of "PRO" or of "PRM").
     std::string CurrentFileOfKind() const;
-    // The first line of a text file; empty for an empty file.
-    static std::string ReadFirstLine(const std::string& path);
 
     // Makes SelectedFileName the current file of the kind; LoadSelection picks the climate loader for
     // "CLI". Both return false, with the shared state untouched and a message naming the file, when a
@@ -108,3 +106,14 @@ private:
 };
 
 extern TSelectMenu* SelectMenu; // created by CreateShellDialogs()
+
+// ---- Shared with the simple file selection (SelectSimple.h) ----
+
+// The first line of a text file; empty for an empty file.
+std::string ReadFirstLine(const std::string& path);
+// Lists the files of FileList, read afresh, in the two columns of Grid: the name and, as its description,
+// the first line of the file in Folder. The row of CurrentName becomes current (whatever its letter
+// case; a name not listed leaves the last row). With no files the grid is disabled and LabelDo hidden.
+// Returns the number of files listed.
+int ListFilesWithDescriptions(ui::FileListBox& FileList, ui::StringGrid& Grid, ui::Label& LabelDo,
+                              const std::string& Folder, const std::string& CurrentName);

@@ -2,7 +2,7 @@
 
 #include "core/Global.h"
 #include "runtime/Numbers.h"
-#include "runtime/TextFile.h"
+#include "shell/Select.h"
 
 TSelectSimpleMenu* SelectSimpleMenu = nullptr;
 
@@ -51,12 +51,6 @@ std::string NoFileDescription(const std::string& kind) {
         return "Tmin = " + tmin + LangText(" and Tmax = ", " et Tmax = ") + tmax + " °C";
     }
     return {};
-}
-
-// The first line of a file; an empty file has an empty first line.
-std::string FirstLine(const std::string& path) {
-    rt::TextReader f(path);
-    return f.Eof() ? std::string() : f.ReadLine();
 }
 
 } // namespace
@@ -151,30 +145,8 @@ void TSelectSimpleMenu::FormActivate(ui::Control&) {
 }
 
 void TSelectSimpleMenu::FillList() {
-    FileListBox1.Update();
-    const std::vector<std::string>& files = FileListBox1.Items;
-    const int n = static_cast<int>(files.size());
-    const std::string& folder = FileListBox1.Directory();
-    StringGrid1.SetRowCount(n + 1);
-    for (int i = 1; i <= n; ++i) {
-        const std::string& name = files[static_cast<size_t>(i - 1)];
-        StringGrid1.Cells(0, i) = name;
-        StringGrid1.Cells(1, i) = FirstLine(folder + name);
-    }
-    if (n > 0) {
-        LabelDo.Visible = true;
-        StringGrid1.Enabled = true;
-        // The current file is found whatever its letter case; a name not listed leaves the last row.
-        // (A single file is selected too: the header row is never the current row.)
-        int row = 1;
-        while (!rt::SameText(StringGrid1.Cells(0, row), selectedName_) && row < n)
-            ++row;
-        StringGrid1.SetRow(row);
-        StringGrid1.FixedRows = 1;
-    } else {
-        StringGrid1.Enabled = false;
-        LabelDo.Visible = false;
-    }
+    const int n = ListFilesWithDescriptions(FileListBox1, StringGrid1, LabelDo, FileListBox1.Directory(),
+                                            selectedName_);
     listFilled_ = true;
     if (n > 0)
         StringGrid1.SetFocus();
