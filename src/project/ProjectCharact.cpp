@@ -26,9 +26,6 @@ constexpr int FileLeft = 146, FileWidth = 190;
 constexpr int DescriptionLeft = 344, DescriptionWidth = 540;
 constexpr int RowHeight = 22, TextHeight = 17;
 
-// Layout of the schematic calendar: twelve months 30 pixels apart from the left edge of the time axis.
-constexpr int AxisLeft = 130, MonthSpacing = 30, CalendarTop = 64, CalendarRowHeight = 36;
-
 std::string L(const char* en, const char* fr) {
     return LangText(en, fr);
 }
@@ -89,40 +86,6 @@ void PlaceSettings(const std::vector<SettingRow>& rows, int width) {
         r.Value.Font.Style = ui::fsBold;
         top += 28;
     }
-}
-
-// A grid date: day, month and year in three cells of width 6, the year left empty for 1901.
-void WriteGridDate(ui::StringGrid& grid, int col, int row, int dayNr) {
-    int day = 0, month = 0, year = 0;
-    DayNumberToDate(dayNr, day, month, year);
-    grid.Cells(col, row) = rt::FormatInt(day, 6);
-    grid.Cells(col + 1, row) = rt::FormatInt(month, 6);
-    grid.Cells(col + 2, row) = year == 1901 ? std::string() : rt::FormatInt(year, 6);
-}
-
-// One row of a period grid: the period, its length and the year of cultivation.
-void FillPeriodRow(ui::StringGrid& grid, int row, int first, int last, int yearNr) {
-    WriteGridDate(grid, 1, row, first);
-    WriteGridDate(grid, 5, row, last);
-    int end = last;
-    if (ClimFile == NoFileName && end <= first) end += 365;
-    grid.Cells(9, row) = rt::FormatInt(end - first + 1, 8);
-    grid.Cells(10, row) = rt::FormatInt(yearNr, 6);
-}
-
-// The period of a run as a period grid shows it; without a year of the climate the year cells are not
-// read and a period that crosses the end of the year ends in the next one.
-void ReadGridPeriod(const ui::StringGrid& grid, int run, int& first, int& last) {
-    const bool noYear = ClimRecord.PeriodStartYear == 1901;
-    auto date = [&grid, run, noYear](int col) {
-        const std::string yearCell = rt::Trim(grid.Cells(col + 2, run));
-        const int year = noYear || yearCell.empty() ? 1901 : rt::StrToInt(yearCell);
-        return DateToDayNumber(rt::StrToInt(rt::Trim(grid.Cells(col, run))),
-                               rt::StrToInt(rt::Trim(grid.Cells(col + 1, run))), year);
-    };
-    first = date(1);
-    last = date(5);
-    if (noYear && last < first) last += 365;
 }
 
 } // namespace
@@ -192,24 +155,6 @@ std::string ShowGrowingPeriodText(int YearNr, int FirstDay, int LastDay) {
 }
 
 // ------------------------------------------------------------------------------------------- Layout
-
-RunBarRow::RunBarRow(ui::Control* parent, char kind, int row)
-    : a(parent, std::string("ShapeMY") + kind + std::to_string(row) + "a"),
-      abis(parent, std::string("ShapeMY") + kind + std::to_string(row) + "abis"),
-      atris(parent, std::string("ShapeMY") + kind + std::to_string(row) + "atris"),
-      b(parent, std::string("ShapeMY") + kind + std::to_string(row) + "b") {
-    const int top = CalendarTop + (row - 1) * CalendarRowHeight + (kind == 'S' ? 9 : 0);
-    for (ui::Shape* s : {&a, &abis, &atris, &b}) {
-        s->SetBounds(AxisLeft, top, 0, 8);
-        s->Brush.Color = kind == 'S' ? ui::clBlue : ui::clLime;
-        s->Pen.Color = s->Brush.Color;
-        s->Visible = false;
-    }
-}
-
-ui::Shape& RunBarRow::Within(int bar) {
-    return bar == 1 ? a : bar == 2 ? abis : atris;
-}
 
 std::array<FileRow, 14> TProjectCharMenu::FileRows() {
     return {{
@@ -338,13 +283,8 @@ TProjectCharMenu::TProjectCharMenu() : ui::Form("ProjectCharMenu") {
         t->SetBounds(4, 24, 900, 520);
     LabelFirstMonth.SetBounds(8, 14, 0, 13);
     ComboBoxM1.SetBounds(110, 10, 70, 21);
-    ComboBoxM1.Style = ui::csDropDownList;
-    ComboBoxM1.Items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    ComboBoxM1.SetItemIndex(0);
     ScrollPanelMY.SetBounds(196, 6, 120, 30);
     EditPeriodY1.SetBounds(6, 4, 80, 21);
-    EditPeriodY1.ReadOnly = true;
-    EditPeriodY1.TabStop = false;
     SpinY1MY.SetBounds(92, 2, 18, 26);
     LegendPanel.SetBounds(520, 6, 370, 30);
     ShapeLegendCrop.SetBounds(8, 11, 24, 8);
@@ -353,17 +293,7 @@ TProjectCharMenu::TProjectCharMenu() : ui::Form("ProjectCharMenu") {
     ShapeLegendSim.SetBounds(190, 11, 24, 8);
     ShapeLegendSim.Brush.Color = ui::clBlue;
     LabelLegendSim.SetBounds(220, 9, 0, 13);
-    const std::array<ui::Label*, 12> months{&LabelM1, &LabelM2, &LabelM3, &LabelM4,  &LabelM5,  &LabelM6,
-                                            &LabelM7, &LabelM8, &LabelM9, &LabelM10, &LabelM11, &Labelm12};
-    for (int i = 0; i < 12; ++i)
-        months[i]->SetBounds(AxisLeft + i * MonthSpacing + 4, CalendarTop - 18, 0, 13);
-    const std::array<ui::Label*, 5> years{&LabelMY1, &LabelMY2, &LabelMY3, &LabelMY4, &LabelMY5};
-    for (int r = 0; r < 5; ++r)
-        years[r]->SetBounds(8, CalendarTop + r * CalendarRowHeight + 2, 0, 13);
-    ShapeThMY1.SetBounds(AxisLeft, CalendarTop - 4, 1, 5 * CalendarRowHeight);
-    ShapeThMY2.SetBounds(AxisLeft + 12 * MonthSpacing, CalendarTop - 4, 1, 5 * CalendarRowHeight);
-    for (ui::Shape* s : {&ShapeThMY1, &ShapeThMY2})
-        s->Pen.Color = s->Brush.Color = ui::clNavy;
+    LayOutRunCalendar(CalendarView());
     for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
         g->SetBounds(8, 8, 884, 504);
         g->SetColCount(11);
@@ -846,124 +776,34 @@ void TProjectCharMenu::PreparePeriodGrids() {
     }
 }
 
+RunCalendarView TProjectCharMenu::CalendarView() {
+    return {ComboBoxM1,
+            ScrollPanelMY,
+            EditPeriodY1,
+            {&LabelM1, &LabelM2, &LabelM3, &LabelM4, &LabelM5, &LabelM6, &LabelM7, &LabelM8, &LabelM9,
+             &LabelM10, &LabelM11, &Labelm12},
+            {&LabelMY1, &LabelMY2, &LabelMY3, &LabelMY4, &LabelMY5},
+            ShapeThMY1,
+            ShapeThMY2,
+            {&ShapeMYC1, &ShapeMYC2, &ShapeMYC3, &ShapeMYC4, &ShapeMYC5},
+            {&ShapeMYS1, &ShapeMYS2, &ShapeMYS3, &ShapeMYS4, &ShapeMYS5},
+            StringGridCropCalendarY,
+            StringGridSimCalendarY};
+}
+
 void TProjectCharMenu::FillPeriodGridsFromProject() {
     const std::vector<RunDayNumbers> runs =
         ReadProjectDayNumbers(MultipleProjectFileFull, Simulation.RunCount);
     for (int i = 1; i <= static_cast<int>(runs.size()); ++i) {
         const RunDayNumbers& r = runs[i - 1];
-        for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
-            g->Cells(0, i) = rt::FormatInt(i, 6);
-            g->Cells(4, i) = " -";
-        }
-        FillPeriodRow(StringGridCropCalendarY, i, r.FirstCropDay, r.LastCropDay, r.YearNr);
-        FillPeriodRow(StringGridSimCalendarY, i, r.FirstSimDay, r.LastSimDay, r.YearNr);
+        FillDayNumberRow(StringGridCropCalendarY, StringGridSimCalendarY, i, r.YearNr, r.FirstSimDay,
+                         r.LastSimDay, r.FirstCropDay, r.LastCropDay);
     }
     DrawProjectCalendar();
 }
 
-namespace {
-
-// Day range of calendar row `row` (1..5): twelve months from the first month of the row.
-void YearRowDays(int firstMonth, int firstYear, int row, int& FirstDay, int& LastDay) {
-    const int year = firstYear + row - 1;
-    FirstDay = DateToDayNumber(1, firstMonth, firstMonth == 1 ? year : year - 1);
-    const int lastMonth = firstMonth == 1 ? 12 : firstMonth - 1;
-    const int days = DaysInMonth[lastMonth - 1] + (lastMonth == 2 && IsLeapYear(year) ? 1 : 0);
-    LastDay = DateToDayNumber(days, lastMonth, year);
-}
-
-std::string YearRowLabel(int firstMonth, int year) {
-    if (firstMonth == 1) return rt::FormatInt(year, 6);
-    return rt::IntToStr(year - 1) + " - " + rt::IntToStr(year);
-}
-
-} // namespace
-
 void TProjectCharMenu::DrawProjectCalendar() {
-    const bool noYear = ClimRecord.PeriodStartYear == 1901;
-    if (noYear) ComboBoxM1.SetItemIndex(0);
-    const int m = std::max(0, ComboBoxM1.ItemIndex()) + 1;
-    const int Y = rt::StrToInt(rt::Trim(EditPeriodY1.Text()));
-
-    const auto names = MonthAbbreviations(Language);
-    const std::array<ui::Label*, 12> months{&LabelM1, &LabelM2, &LabelM3, &LabelM4,  &LabelM5,  &LabelM6,
-                                            &LabelM7, &LabelM8, &LabelM9, &LabelM10, &LabelM11, &Labelm12};
-    for (int i = 0; i < 12; ++i)
-        months[i]->SetCaption(names[(m - 1 + i) % 12]);
-
-    const std::array<ui::Label*, 5> years{&LabelMY1, &LabelMY2, &LabelMY3, &LabelMY4, &LabelMY5};
-    ScrollPanelMY.Visible = !noYear;
-    ComboBoxM1.Enabled = !noYear;
-    for (int r = 1; r <= 5; ++r) {
-        years[r - 1]->SetCaption(YearRowLabel(m, Y + r - 1));
-        int first = 0, last = 0;
-        YearRowDays(m, Y, r, first, last);
-        years[r - 1]->Visible = !noYear && first <= ClimRecord.PeriodEndDayNumber;
-    }
-
-    for (int r = 0; r < 5; ++r)
-        for (RunBarRow* row : {growingRows_[r], simulationRows_[r]})
-            for (ui::Shape* s : {&row->a, &row->abis, &row->atris, &row->b})
-                s->Visible = false;
-    const int N = Simulation.RunCount;
-    if (N < 1) return;
-
-    const int W = ShapeThMY2.Left - ShapeThMY1.Left;
-    auto drawBar = [&](bool growing, int bar, bool within, int last, int first, int rowLast, int rowFirst,
-                       int row) {
-        const double len = rowLast - rowFirst;
-        int left = ShapeThMY1.Left, width = W;
-        if (first > rowFirst) {
-            left = ShapeThMY1.Left + static_cast<int>(rt::Round((first - rowFirst) * W / len));
-            width = static_cast<int>(rt::Round(W * (std::min(last, rowLast) - first) / len));
-        } else if (last < rowLast) {
-            width = static_cast<int>(rt::Round((last - rowFirst) * W / len));
-        }
-        RunBarRow& bars = growing ? *growingRows_[row - 1] : *simulationRows_[row - 1];
-        ui::Shape& s = within ? bars.Within(bar) : bars.b;
-        s.Left = left;
-        s.Width = width;
-        s.Visible = true;
-    };
-
-    int gFirst = 0, gLast = 0, sFirst = 0, sLast = 0;
-    ReadGridPeriod(StringGridCropCalendarY, 1, gFirst, gLast);
-    ReadGridPeriod(StringGridSimCalendarY, 1, sFirst, sLast);
-    int c = 1, s = 1;
-    bool done = false;
-    for (int r = 1; r <= 5 && !done; ++r) {
-        int bar = 0, rowFirst = 0, rowLast = 0;
-        YearRowDays(m, Y, r, rowFirst, rowLast);
-        while (gLast < rowFirst && c <= N) {
-            ++c;
-            if (c <= N) ReadGridPeriod(StringGridCropCalendarY, c, gFirst, gLast);
-        }
-        while (sLast < rowFirst && s <= N) {
-            ++s;
-            if (s <= N) ReadGridPeriod(StringGridSimCalendarY, s, sFirst, sLast);
-        }
-        while (true) {
-            ++bar;
-            if (gFirst <= rowLast && gLast <= rowLast && c <= N) {
-                drawBar(true, bar, true, gLast, gFirst, rowLast, rowFirst, r);
-                ++c;
-                if (c <= N)
-                    ReadGridPeriod(StringGridCropCalendarY, c, gFirst, gLast);
-                else
-                    done = true;
-            }
-            if (gFirst <= rowLast && gLast > rowLast && c <= N)
-                drawBar(true, 0, false, gLast, gFirst, rowLast, rowFirst, r);
-            if (sFirst <= rowLast && sLast <= rowLast && s <= N) {
-                drawBar(false, bar, true, sLast, sFirst, rowLast, rowFirst, r);
-                ++s;
-                if (s <= N) ReadGridPeriod(StringGridSimCalendarY, s, sFirst, sLast);
-            }
-            if (sFirst <= rowLast && sLast > rowLast && s <= N)
-                drawBar(false, 0, false, sLast, sFirst, rowLast, rowFirst, r);
-            if (bar >= 3 || done || gLast > rowLast) break;
-        }
-    }
+    DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
 }
 
 void TProjectCharMenu::ComboBoxM1Change(ui::Control&) {
@@ -971,18 +811,9 @@ void TProjectCharMenu::ComboBoxM1Change(ui::Control&) {
 }
 
 void TProjectCharMenu::SpinY1MYDownClick(ui::Control&) {
-    const int year = rt::StrToInt(rt::Trim(EditPeriodY1.Text()));
-    if (year == 1901 || year <= ClimRecord.PeriodStartYear) return;
-    EditPeriodY1.SetText(rt::FormatInt(year - 1, 6));
-    DrawProjectCalendar();
+    if (StepCalendarYearBack(CalendarView())) DrawProjectCalendar();
 }
 
 void TProjectCharMenu::SpinY1MYUpClick(ui::Control&) {
-    const int year = rt::StrToInt(rt::Trim(EditPeriodY1.Text()));
-    if (year == 1901) return;
-    const int m = std::max(0, ComboBoxM1.ItemIndex()) + 1;
-    const int start = DateToDayNumber(1, m, m == 1 ? year : year - 1);
-    if (ClimRecord.PeriodEndDayNumber <= start + 1826) return;
-    EditPeriodY1.SetText(rt::FormatInt(year + 1, 6));
-    DrawProjectCalendar();
+    if (StepCalendarYearOn(CalendarView())) DrawProjectCalendar();
 }

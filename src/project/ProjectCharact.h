@@ -11,20 +11,11 @@
 // project file name in the DATA folder), CheckBoxPrelimView (checked: a preview, no calendar page), the
 // visibility of TabSheetContent, ReturnButton and FileInfoPanel, and the window caption. Nothing is
 // handed back and nothing is written; the shared state is left as it was.
+#include "project/ScheduleCalendar.h"
 #include "ui/Ui.h"
 
 #include <array>
 #include <string>
-
-// One row of the schematic calendar: the three bars of periods that end within the row ("a", "abis",
-// "atris") and the bar of a period that runs on past its end ("b"). Kind 'C' holds growing periods, 'S'
-// simulation periods: "ShapeMYC1a" ... "ShapeMYS5b".
-struct RunBarRow {
-    RunBarRow(ui::Control* parent, char kind, int row);
-    ui::Shape a, abis, atris, b;
-    // Bar 1..3 of the periods ending within the row.
-    ui::Shape& Within(int bar);
-};
 
 // A file row of the content page: its title, the file name (silver background; fuchsia when the file is
 // missing) and its description.
@@ -278,8 +269,8 @@ public:
 private:
     std::string projectFull_;
     void ShowRun();
-    std::array<RunBarRow*, 5> growingRows_{&ShapeMYC1, &ShapeMYC2, &ShapeMYC3, &ShapeMYC4, &ShapeMYC5};
-    std::array<RunBarRow*, 5> simulationRows_{&ShapeMYS1, &ShapeMYS2, &ShapeMYS3, &ShapeMYS4, &ShapeMYS5};
+    // The controls of the calendar page as the shared calendar routines take them.
+    RunCalendarView CalendarView();
 };
 
 // The year of cultivation and the kind of crop, as the display words them (e.g. "Fruit/Grain producing

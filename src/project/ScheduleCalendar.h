@@ -1,0 +1,88 @@
+#pragma once
+// The schematic calendar of the runs of a project, which the project windows draw on a page of their own:
+// the growing periods (lime) and simulation periods (blue) of the runs as bars over five rows of twelve
+// months, read from the two year-by-year period grids; and the filling of those grids.
+//
+// Each window owns its controls; it hands them to these routines through a RunCalendarView.
+#include "ui/Ui.h"
+
+#include <array>
+#include <string>
+
+// Layout of the calendar: twelve months 30 pixels apart from the left edge of the time axis, rows of two
+// bars 8 pixels high (growing period above, simulation period just below).
+namespace calendar_layout {
+constexpr int AxisLeft = 130, MonthSpacing = 30, Top = 64, RowHeight = 36, BarHeight = 8;
+}
+
+// One row of the schematic calendar: the three bars of periods that end within the row ("a", "abis",
+// "atris") and the bar of a period that runs on past its end ("b"). Kind 'C' holds growing periods, 'S'
+// simulation periods: "ShapeMYC1a" ... "ShapeMYS5b".
+struct RunBarRow {
+    RunBarRow(ui::Control* parent, char kind, int row);
+    ui::Shape a, abis, atris, b;
+    // Bar 1..3 of the periods ending within the row.
+    ui::Shape& Within(int bar);
+};
+
+// The controls of one window's calendar page.
+struct RunCalendarView {
+    ui::ComboBox& ComboBoxM1;               // first month of every row
+    ui::Panel& ScrollPanelMY;               // holds the year of the first row and its spin button
+    ui::Edit& EditPeriodY1;                 // year of the first row
+    std::array<ui::Label*, 12> MonthLabels; // LabelM1 .. LabelM11, Labelm12
+    std::array<ui::Label*, 5> YearLabels;   // LabelMY1 .. LabelMY5
+    ui::Shape& ShapeThMY1;                  // left edge of the time axis
+    ui::Shape& ShapeThMY2;                  // right edge of the time axis
+    std::array<RunBarRow*, 5> GrowingRows;
+    std::array<RunBarRow*, 5> SimulationRows;
+    ui::StringGrid& StringGridCropCalendarY;
+    ui::StringGrid& StringGridSimCalendarY;
+
+    // Month of the first column (1..12) and year of the first row as the controls show them.
+    int FirstMonth() const;
+    int FirstYear() const;
+};
+
+// Places the month and year captions, the axis edges and the month choice of a calendar page (the bars
+// place themselves), and fills the month choice with "JAN" ... "DEC", January chosen.
+void LayOutRunCalendar(const RunCalendarView& View);
+
+// ---- Period grids ----
+
+// Header cells of both grids: dates, length and, for a forage crop, the year of cultivation, whose labels
+// above the grids (may be null) say "Year" then.
+void SetRunGridHeaders(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int CropKind,
+                       ui::Label* LabelYearGPP = nullptr, ui::Label* LabelYearSPP = nullptr);
+// A grid date: day, month and year in three cells of width 6 from column Col, the year left empty for 1901.
+void WriteGridDate(ui::StringGrid& Grid, int Col, int Row, int DayNr);
+// One row of a period grid: the period, its length and the year of cultivation. Without a climate file
+// a period that crosses the end of the year keeps its true length.
+void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int YearNr);
+// Row Run of both grids: the run number, the growing period into the crop grid and the simulation period
+// into the simulation grid.
+void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run, int YearNr, int FirstSimDay,
+                      int LastSimDay, int FirstCropDay, int LastCropDay);
+// The period of a run as a period grid shows it; without a year of the climate the year cells are not
+// read and a period that crosses the end of the year ends in the next one.
+void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& LastDay);
+
+// ---- Rows and bars ----
+
+// Day range of calendar row Row (1..5): twelve months from FirstMonth, the last of them in year
+// FirstYear + Row - 1.
+void YearRowDays(int FirstMonth, int FirstYear, int Row, int& FirstDay, int& LastDay);
+// Caption of the row ending in Year: "  2014" from January, else "2013 - 2014".
+std::string YearRowLabel(int FirstMonth, int Year);
+// Shows one bar: a growing or simulation period, bar 1..3 of those ending within the row or the row's
+// "b" bar, placed on the time axis of row Row.
+void DrawPeriodBar(const RunCalendarView& View, bool Growing, int Bar, bool EndsWithin, int LastDay,
+                   int FirstDay, int RowLastDay, int RowFirstDay, int Row);
+// Redraws captions, rows and bars from the grids for NrRuns runs; MonthNames are the month captions of
+// the window (January first).
+void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<std::string, 12>& MonthNames);
+
+// ---- Scrolling by a year ----
+// Each returns whether the year of the first row changed (the caller then redraws).
+bool StepCalendarYearBack(const RunCalendarView& View);
+bool StepCalendarYearOn(const RunCalendarView& View);
