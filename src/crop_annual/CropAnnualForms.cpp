@@ -1,5 +1,6 @@
 #include "crop_annual/CropAnnualForms.h"
 
+#include "crop_annual/HIadjust2.h"
 #include "crop_annual/IniCanopy.h"
 #include "crop_annual/PlantSize.h"
 
@@ -7,4 +8,5 @@
 void CreateCropAnnualForms() {
     if (!InitialCanopyMenu) InitialCanopyMenu = new TInitialCanopyMenu;
     if (!FormSize) FormSize = new TFormSize;
+    if (!HIadjustmentMenu) HIadjustmentMenu = new THIadjustmentMenu;
 }
