@@ -107,12 +107,12 @@ public:
     ui::TabSheet CutsSheet{&ManagementPages, "CutsSheet"};
     ui::Label LabelCutsState{&CutsSheet, "LabelCutsState"};
     ui::PageControl CutsPageControl{&CutsSheet, "CutsPageControl"};
-    ui::TabSheet TabSheetSpecification{&CutsPageControl, "TabSheetSpecification"};
-    ui::Label LabelCCcutTitle{&TabSheetSpecification, "LabelCCcutTitle"};
-    ui::Label LabelCCcut{&TabSheetSpecification, "LabelCCcut"};
-    ui::Label LabelTiming{&TabSheetSpecification, "LabelTiming"};
-    ui::Label LabelFinalHarvest{&TabSheetSpecification, "LabelFinalHarvest"};
-    ui::Image ImageCuttings{&TabSheetSpecification, "ImageCuttings"};
+    ui::TabSheet TabSheetCuttingPlan{&CutsPageControl, "TabSheetCuttingPlan"};
+    ui::Label LabelCCcutTitle{&TabSheetCuttingPlan, "LabelCCcutTitle"};
+    ui::Label LabelCCcut{&TabSheetCuttingPlan, "LabelCCcut"};
+    ui::Label LabelTiming{&TabSheetCuttingPlan, "LabelTiming"};
+    ui::Label LabelFinalHarvest{&TabSheetCuttingPlan, "LabelFinalHarvest"};
+    ui::Image ImageCuttings{&TabSheetCuttingPlan, "ImageCuttings"};
     ui::TabSheet TabSheetCalendarCuts{&CutsPageControl, "TabSheetCalendarCuts"};
     ui::StringGrid EventGrid{&TabSheetCalendarCuts, "EventGrid"};
     ui::Label Ref1Label{&TabSheetCalendarCuts, "Ref1Label"};
