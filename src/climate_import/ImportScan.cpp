@@ -34,20 +34,8 @@ void ClearColumnStatistics() {
     }
 }
 
-// Characters, not bytes: the units hold the degree sign.
-int TextLength(const std::string& text) {
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string PadTo(const std::string& text, int width) {
-    return text + std::string(static_cast<size_t>(std::max(0, width - TextLength(text))), ' ');
-}
-
 std::string CentreIn(const std::string& text, int width) {
-    const int blanks = std::max(0, width - TextLength(text));
+    const int blanks = std::max(0, width - static_cast<int>(rt::CharacterCount(text)));
     return std::string(static_cast<size_t>(blanks / 2), ' ') + text +
            std::string(static_cast<size_t>(blanks - blanks / 2), ' ');
 }
@@ -312,8 +300,8 @@ void BuildClimaticParameterTable() {
         const ParameterText& p = ParameterTexts[i];
         rep_ClimParameter& row = ClimaticParameterTable[static_cast<size_t>(i)];
         row.Code = p.Code;
-        row.Symbol = PadTo(fr ? p.SymbolFR : p.SymbolEN, SymbolWidth);
-        row.Description = PadTo(fr ? p.DescriptionFR : p.DescriptionEN, DescriptionWidth);
+        row.Symbol = rt::PadRight(fr ? p.SymbolFR : p.SymbolEN, SymbolWidth);
+        row.Description = rt::PadRight(fr ? p.DescriptionFR : p.DescriptionEN, DescriptionWidth);
         row.Unit = CentreIn(fr ? p.UnitFR : p.UnitEN, UnitWidth);
         row.Decimals = p.Decimals;
     }

@@ -13,26 +13,6 @@ namespace {
 
 constexpr int DateTextLength = 17;
 
-size_t Utf8Length(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// Pads with blanks or cuts to exactly `length` characters (not bytes: month names carry accents).
-std::string FitToLength(std::string s, size_t length) {
-    size_t chars = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (chars == length) return s.substr(0, i);
-            ++chars;
-        }
-    }
-    s.append(length - Utf8Length(s), ' ');
-    return s;
-}
-
 } // namespace
 
 bool IsLeapYear(int Year) {
@@ -66,7 +46,7 @@ std::string DayNumberToText(int DayNr) {
     DayNumberToDate(DayNr, day, month, year);
     std::string text = std::to_string(day) + " " + MonthName(month) + " ";
     if (ClimRecord.PeriodStartYear != 1901) text += std::to_string(year);
-    return FitToLength(text, DateTextLength);
+    return rt::FitToCharacters(text, DateTextLength);
 }
 
 void DayNumberToText(int DayNr, std::string& Text) {

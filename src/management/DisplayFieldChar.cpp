@@ -9,6 +9,7 @@
 #include "crop_tools/GraphUnit.h"
 #include "management/CuttingsFile.h"
 #include "management/FieldDrawings.h"
+#include "management/IrrigationFile.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -25,14 +26,6 @@ int RoundInt(double x) {
 
 std::string Str(long long value) {
     return rt::IntToStr(value);
-}
-
-// A date of a list with a fixed Day 1: the day, the month name and the four-digit year, 17 wide.
-std::string FixedDateText(int dayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(dayNr, d, m, y);
-    const std::string& month = (Language == 1 ? MonthNamesFR : MonthNamesEN)[m - 1];
-    return rt::PadRight(Str(d) + " " + rt::Trim(month) + " " + rt::FormatInt(y, 4), 17);
 }
 
 const char* CriterionText(int criterion) {

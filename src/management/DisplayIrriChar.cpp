@@ -47,11 +47,6 @@ const char* TimeCriterionText(int Criterion) {
 }
 
 // The date of a fixed Day 1 as the irrigation file writes it: day, month name and year.
-std::string FixedDateText(int DayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    return std::to_string(d) + " " + rt::Trim(MonthName(m)) + " " + std::to_string(y);
-}
 
 void ClearRows(ui::StringGrid& g, int firstRow) {
     for (int r = firstRow; r < g.RowCount(); ++r)
@@ -380,7 +375,7 @@ void TDisplayIrriForm::PageControlIrriChange(ui::Control&) {
 }
 
 std::string TDisplayIrriForm::EventDateText(int Day) const {
-    if (IrrigationDay1 != -9) return FixedDateText(IrrigationDay1 + Day - 1);
+    if (IrrigationDay1 != -9) return rt::Trim(FixedDateText(IrrigationDay1 + Day - 1));
     return DayNumberToText(Crop.FirstCropDay + Day - 1);
 }
 
@@ -433,7 +428,7 @@ void TDisplayIrriForm::ShowNetRequirement() {
 
 void TDisplayIrriForm::ShowReferenceTexts() {
     ShowReferenceDays({LabelDay1Param, LabelMaturityParam, LabelDay1Events, LabelMaturityEvents},
-                      IrrigationDay1 != -9 ? FixedDateText(IrrigationDay1) : std::string());
+                      IrrigationDay1 != -9 ? rt::Trim(FixedDateText(IrrigationDay1)) : std::string());
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -37,18 +37,6 @@ int CellInt(const std::string& text) {
     return static_cast<int>(rt::Round(v));
 }
 
-// "1 January 2014   ": the date of a fixed Day 1, as the irrigation file writes it, 17 characters.
-std::string FixedDateText(int DayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    std::string text = std::to_string(d) + " " + rt::Trim(MonthName(m)) + " " + rt::FormatInt(y, 4);
-    while (ui::CodePoints(text) > 17)
-        text = text.substr(0, text.size() - 1);
-    while (ui::CodePoints(text) < 17)
-        text += ' ';
-    return text;
-}
-
 std::string RangeMessage(bool tooSmall, double limit) {
     const std::string value = rt::Trim(rt::FormatReal(limit, 10, 0));
     if (tooSmall)

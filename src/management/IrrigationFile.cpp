@@ -70,31 +70,6 @@ std::string DepthHeader(int Criterion, bool Padded) {
     return Padded ? rt::PadRight(text, 26) : text;
 }
 
-// Number of characters of UTF-8 text (the file holds one byte for each).
-size_t CharacterCount(std::string_view text) {
-    size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// Text cut or padded with blanks to a number of characters.
-std::string FitToCharacters(const std::string& text, size_t count) {
-    size_t n = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == count) return text.substr(0, i);
-    }
-    return text + std::string(count - CharacterCount(text), ' ');
-}
-
-// "1 January 2014   ": day, month name of the language in use and year, 17 characters.
-std::string FixedDateText(int DayNr) {
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(DayNr, d, m, y);
-    const std::string& month = Language == 1 ? MonthNamesFR[m - 1] : MonthNamesEN[m - 1];
-    return FitToCharacters(std::to_string(d) + " " + rt::Trim(month) + " " + rt::FormatInt(y, 4), 17);
-}
-
 void WriteCommonLines(rt::TextWriter& f, const char* Version) {
     f.WriteLn(IrrigationDescription);
     f.WriteLn(Version);
@@ -172,6 +147,13 @@ std::vector<std::string_view> Pieces(std::string_view text) {
 }
 
 } // namespace
+
+std::string FixedDateText(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    const std::string& month = Language == 1 ? MonthNamesFR[m - 1] : MonthNamesEN[m - 1];
+    return rt::FitToCharacters(std::to_string(d) + " " + rt::Trim(month) + " " + rt::FormatInt(y, 4), 17);
+}
 
 std::string IrrigationFileInUse() {
     return IrrigationFile != NoFileName ? IrrigationFileFull : ProgramPath + "IrriSchedule.Svn";

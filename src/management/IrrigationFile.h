@@ -61,6 +61,10 @@ struct rep_IrriEditorSettings {
 // irrigation has no file of its own.
 std::string IrrigationFileInUse();
 
+// "1 January 2014   ": a day of a list with a fixed Day 1 as the irrigation and cuttings files and their
+// windows show it: day, month name of the language in use and year, 17 characters.
+std::string FixedDateText(int DayNr);
+
 // The events of the event grid: rows from the first as long as the date cell is not empty; day and
 // depth are whole numbers, ECw a real. A cell that holds no such number raises rt::InOutError naming
 // FileName (the file it is meant for), the row and the column.

@@ -50,14 +50,7 @@ bool RunPeriodFromInfo(int RunNr, int& FirstDay, int& LastDay) {
 // character, then a blank.
 std::string FrenchLabel(const std::string& text) {
     std::string label = text + " ";
-    // Characters, not bytes: the accented letters take two bytes in the program's text.
-    auto length = [](const std::string& s) {
-        int count = 0;
-        for (unsigned char c : s)
-            if ((c & 0xC0) != 0x80) ++count;
-        return count;
-    };
-    while (length(label) < 55)
+    while (rt::CharacterCount(label) < 55)
         label += '.';
     return label + " : ";
 }

@@ -9,18 +9,30 @@
 
 namespace rt {
 
-long long Round(double x) { return static_cast<long long>(std::nearbyint(x)); }
-long long Trunc(double x) { return static_cast<long long>(x); }
-double Int(double x) { return std::trunc(x); }
-double Frac(double x) { return x - std::trunc(x); }
+long long Round(double x) {
+    return static_cast<long long>(std::nearbyint(x));
+}
+long long Trunc(double x) {
+    return static_cast<long long>(x);
+}
+double Int(double x) {
+    return std::trunc(x);
+}
+double Frac(double x) {
+    return x - std::trunc(x);
+}
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view Strip(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -45,7 +57,9 @@ template <typename T> bool ParseWhole(std::string_view text, T& value) {
 
 } // namespace
 
-bool TryStrToFloat(std::string_view text, double& value) { return ParseWhole(text, value); }
+bool TryStrToFloat(std::string_view text, double& value) {
+    return ParseWhole(text, value);
+}
 
 bool TryStrToInt(std::string_view text, int& value) {
     // Parse as wider so that "-2147483648" is accepted and overflow is refused.
@@ -90,7 +104,9 @@ std::string FormatReal(double value, int width, int decimals) {
     return PadLeft(s, width);
 }
 
-std::string FormatInt(long long value, int width) { return PadLeft(std::to_string(value), width); }
+std::string FormatInt(long long value, int width) {
+    return PadLeft(std::to_string(value), width);
+}
 
 std::string FloatToStr(double value) {
     char buf[64];
@@ -98,29 +114,55 @@ std::string FloatToStr(double value) {
     return ec == std::errc() ? std::string(buf, end) : std::string("NaN");
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long value) {
+    return std::to_string(value);
+}
+
+size_t CharacterCount(std::string_view text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
 
 std::string PadLeft(std::string_view text, int width) {
     std::string s(text);
-    if (width > 0 && static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
+    const size_t n = CharacterCount(s);
+    if (width > 0 && n < static_cast<size_t>(width)) s.insert(0, width - n, ' ');
     return s;
 }
 
 std::string PadRight(std::string_view text, int width) {
     std::string s(text);
-    if (width > 0 && static_cast<int>(s.size()) < width) s.append(width - s.size(), ' ');
+    const size_t n = CharacterCount(s);
+    if (width > 0 && n < static_cast<size_t>(width)) s.append(width - n, ' ');
     return s;
 }
 
-std::string Trim(std::string_view text) { return std::string(Strip(text)); }
+std::string FitToCharacters(std::string_view text, size_t count) {
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == count) return std::string(text.substr(0, i));
+            ++chars;
+        }
+    }
+    return PadRight(text, static_cast<int>(count));
+}
+
+std::string Trim(std::string_view text) {
+    return std::string(Strip(text));
+}
 
 std::string TrimLeft(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
     return std::string(s);
 }
 
 std::string TrimRight(std::string_view s) {
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return std::string(s);
 }
 
@@ -138,6 +180,8 @@ std::string LowerCase(std::string_view text) {
     return s;
 }
 
-bool SameText(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
+bool SameText(std::string_view a, std::string_view b) {
+    return UpperCase(a) == UpperCase(b);
+}
 
 } // namespace rt

@@ -33,9 +33,14 @@ std::string FormatInt(long long value, int width = 0);
 std::string FloatToStr(double value);
 std::string IntToStr(long long value);
 
-// Right-align (or left-align) text in a width; longer text is kept whole.
+// Characters of UTF-8 text (accented letters and the degree sign take two bytes in the program but one
+// character in a file and on screen).
+size_t CharacterCount(std::string_view text);
+// Right-align (or left-align) text in a width of characters; longer text is kept whole.
 std::string PadLeft(std::string_view text, int width);
 std::string PadRight(std::string_view text, int width);
+// Text cut or padded with blanks to exactly `count` characters.
+std::string FitToCharacters(std::string_view text, size_t count);
 // Blanks (spaces, tabs, line ends) removed at both ends / left / right.
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);

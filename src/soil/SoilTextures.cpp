@@ -25,13 +25,6 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-int CharCount(const std::string& text) {
-    int n = 0;
-    for (char c : text)
-        if (!IsContinuationByte(c)) ++n;
-    return n;
-}
-
 // Up to `count` characters of `text` from byte `pos`; `pos` moves past them.
 std::string TakeChars(const std::string& text, size_t& pos, int count) {
     size_t start = pos;
@@ -44,8 +37,7 @@ std::string TakeChars(const std::string& text, size_t& pos, int count) {
 }
 
 std::string PadName(const std::string& name) {
-    int n = CharCount(name);
-    return n >= NameWidth ? name : name + std::string(NameWidth - n, ' ');
+    return rt::PadRight(name, NameWidth);
 }
 
 std::string TablePath() {
@@ -60,7 +52,7 @@ int CountSoilTexturesIn(const std::string& path) {
     int n = 0;
     {
         rt::TextReader f(path);
-        while (!f.Eof() && CharCount(f.ReadLine()) >= MinimumRowLength)
+        while (!f.Eof() && static_cast<int>(rt::CharacterCount(f.ReadLine())) >= MinimumRowLength)
             ++n;
     }
     if (n < SoilTexturesFixedLines) return SoilTexturesFixedLines;
@@ -71,7 +63,7 @@ int CountSoilTexturesIn(const std::string& path) {
     bool valid = true;
     while (n > k && valid && !f.Eof()) {
         std::string line = f.ReadLine();
-        if (CharCount(line) < MinimumRowLength)
+        if (static_cast<int>(rt::CharacterCount(line)) < MinimumRowLength)
             valid = false;
         else
             ParseSoilTextureLine(line, k, valid);

@@ -2,6 +2,7 @@
 
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
 #include "ui/Forms.h"
 
 #include <algorithm>
@@ -10,10 +11,7 @@
 namespace ui {
 
 int CodePoints(std::string_view text) {
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
+    return static_cast<int>(rt::CharacterCount(text));
 }
 
 namespace {

@@ -1,5 +1,5 @@
-#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
+#include "runtime/InOutError.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,10 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
     struct Case {
         double x;
         long long expected;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {14.5, 14}, {-0.5, 0}, {3.5, 4},
-                 {2.4999, 2}, {2.5001, 3}, {-1.5, -2}, {1234567.5, 1234568}};
-    for (const auto& c : cases) EXPECT_EQ(Round(c.x), c.expected) << c.x;
+    } cases[] = {{0.5, 0}, {1.5, 2},    {2.5, 2},    {-2.5, -2}, {14.5, 14},          {-0.5, 0},
+                 {3.5, 4}, {2.4999, 2}, {2.5001, 3}, {-1.5, -2}, {1234567.5, 1234568}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Round(c.x), c.expected) << c.x;
 }
 
 TEST(Round, TruncIntFracFollowPascal) {
@@ -28,12 +29,13 @@ TEST(FormatReal, RightAlignsWithWidthAndDecimals) {
         int w, d;
         const char* expected;
     } cases[] = {
-        {12.5, 8, 2, "   12.50"}, {-3.14159, 9, 3, "   -3.142"}, {0.01, 8, 4, "  0.0100"},
-        {7, 6, 0, "     7"},     {123456.789, 6, 1, "123456.8"},  // wider than its field: written whole
+        {12.5, 8, 2, "   12.50"}, {-3.14159, 9, 3, "   -3.142"},  {0.01, 8, 4, "  0.0100"},
+        {7, 6, 0, "     7"},      {123456.789, 6, 1, "123456.8"}, // wider than its field: written whole
         {-0.04, 6, 1, "   0.0"},  {1.25, 5, 1, "  1.2"},          // binary 1.25 is exact: half to even
         {2.675, 6, 2, "  2.67"},                                  // 2.675 is below the half in binary
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatReal(c.v, c.w, c.d), c.expected) << c.v;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatReal(c.v, c.w, c.d), c.expected) << c.v;
 }
 
 TEST(FormatInt, RightAlignsAndKeepsWideNumbersWhole) {
@@ -48,8 +50,8 @@ TEST(Conversion, AcceptsDotSignAndExponentOnly) {
         const char* text;
         bool ok;
         double value;
-    } cases[] = {{"12.5", true, 12.5}, {" +3 ", true, 3},  {"-1e3", true, -1000}, {"2.5E-2", true, 0.025},
-                 {"7.", true, 7},      {".5", true, 0.5},  {"12,5", false, 0},    {"abc", false, 0},
+    } cases[] = {{"12.5", true, 12.5}, {" +3 ", true, 3},   {"-1e3", true, -1000}, {"2.5E-2", true, 0.025},
+                 {"7.", true, 7},      {".5", true, 0.5},   {"12,5", false, 0},    {"abc", false, 0},
                  {"", false, 0},       {"1.2.3", false, 0}, {"+-1", false, 0},     {"nan", false, 0},
                  {"inf", false, 0},    {"3 4", false, 0}};
     for (const auto& c : cases) {
@@ -78,5 +80,11 @@ TEST(Text, TrimPadAndCase) {
     EXPECT_EQ(PadLeft("ab", 4), "  ab");
     EXPECT_EQ(PadRight("ab", 4), "ab  ");
     EXPECT_EQ(PadLeft("abcdef", 3), "abcdef");
+    // Widths count characters, as the files and the screen do, not the bytes of UTF-8 text.
+    EXPECT_EQ(CharacterCount("Février °C"), 10u);
+    EXPECT_EQ(PadRight("Août", 6), "Août  ");
+    EXPECT_EQ(PadLeft("°C", 4), "  °C");
+    EXPECT_EQ(FitToCharacters("Décembre 2014", 8), "Décembre");
+    EXPECT_EQ(FitToCharacters("Mai", 5), "Mai  ");
     EXPECT_TRUE(SameText("Temperature.par", "TEMPERATURE.PAR"));
 }
