@@ -46,10 +46,6 @@ bool ScheduleOrRules() {
     return IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration;
 }
 
-std::string IrrigationTableFile() {
-    return IrrigationFile != NoFileName ? IrrigationFileFull : ProgramPath + "IrriSchedule.Svn";
-}
-
 // Day number of day 1 of the schedule.
 int ScheduleDay1() {
     return IrrigationDay1 == -9 ? Crop.FirstCropDay : IrrigationDay1;
@@ -161,7 +157,7 @@ void OpenIrrigationSchedule(int CurrentDayNr) {
     pending = PendingEvent{};
     nextRuleHeld = false;
 
-    scheduleFile.Open(IrrigationTableFile());
+    scheduleFile.Open(IrrigationFileInUse());
     scheduleFile.SkipLine();
     OldScheduleFormat = rt::Round(10.0 * scheduleFile.ReadReal()) < 32;
     scheduleFile.SkipLines(6);
@@ -291,4 +287,12 @@ void FillRootZoneToThreshold(double& WaterAdded) {
         // Summed thicknesses carry rounding: a bottom a hair short of the rooting depth reaches it.
         if (bottom >= RootingDepth - 1e-9) break;
     }
+}
+
+std::string IrrigationWorkFileName() {
+    return ProgramPath + "IrriSchedule.Svn";
+}
+
+std::string IrrigationFileInUse() {
+    return IrrigationFile != NoFileName ? IrrigationFileFull : IrrigationWorkFileName();
 }

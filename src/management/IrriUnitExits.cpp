@@ -26,10 +26,6 @@ const char* const TypeGeneration = "Generation of Irrigation Schedule";
 
 constexpr std::array<double, 5> ClassValues{0.0, 0.5, 1.5, 2.5, 4.0};
 
-std::string WorkFileName() {
-    return ProgramPath + "IrriSchedule.Svn";
-}
-
 bool HasFile() {
     return IrrigationFile != NoFileName;
 }
@@ -469,7 +465,7 @@ bool TIrrigationMenu::StoreGenerationRules() {
         ResetRules();
         return false;
     }
-    const std::vector<rep_IrriGenerationRule> rules = RulesOfGrid(WorkFileName());
+    const std::vector<rep_IrriGenerationRule> rules = RulesOfGrid(IrrigationWorkFileName());
     IrrigationDay1 = -9;
     IrrigationMode = ModeGeneration;
     IrrigationMethod = ReadMethodControls();
@@ -480,18 +476,18 @@ bool TIrrigationMenu::StoreGenerationRules() {
     IrriDepthCriterion = WorkIrriDepthCriterion;
     IrrigationDescription =
         LangText("Generation of Irrigation Schedule", "Génération du calendrier d'irrigation");
-    SaveGenerationRules(WorkFileName(), rules);
+    SaveGenerationRules(IrrigationWorkFileName(), rules);
     return true;
 }
 
 void TIrrigationMenu::StoreSchedule() {
-    const std::vector<rep_IrriScheduleEvent> events = EventsOfGrid(WorkFileName());
+    const std::vector<rep_IrriScheduleEvent> events = EventsOfGrid(IrrigationWorkFileName());
     IrrigationDay1 = WorkIrrigationDay1;
     IrrigationMode = ModeSchedule;
     IrrigationFile = NoFileName;
     IrrigationFileFull = NoFileName;
     IrrigationDescription = LangText("Irrigation Schedule", "Calendrier d'irrigation");
-    ::SaveIrrigationFile(WorkFileName(), EditorSettings(), events, {});
+    ::SaveIrrigationFile(IrrigationWorkFileName(), EditorSettings(), events, {});
 }
 
 bool TIrrigationMenu::CreateFile(int Mode) {

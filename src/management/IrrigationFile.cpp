@@ -155,10 +155,6 @@ std::string FixedDateText(int DayNr) {
     return rt::FitToCharacters(std::to_string(d) + " " + rt::Trim(month) + " " + rt::FormatInt(y, 4), 17);
 }
 
-std::string IrrigationFileInUse() {
-    return IrrigationFile != NoFileName ? IrrigationFileFull : ProgramPath + "IrriSchedule.Svn";
-}
-
 std::vector<rep_IrriScheduleEvent> IrrigationEventsFromCells(const std::vector<IrriScheduleCells>& Rows,
                                                              const std::string& FileName) {
     std::vector<rep_IrriScheduleEvent> events;
@@ -302,7 +298,7 @@ std::vector<rep_IrriGenerationRule> LoadIrrigationRules(const std::string& FileN
 }
 
 bool IrrigationWorkFileFits(int Mode, int TimeCriterion, int DepthCriterion) {
-    const std::string name = ProgramPath + "IrriSchedule.Svn";
+    const std::string name = IrrigationWorkFileName();
     if (!rt::FileExists(name)) return false;
     rt::TextReader f(name);
     f.SkipLines(4);

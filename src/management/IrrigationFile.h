@@ -11,6 +11,7 @@
 // Writers check and convert everything before the file is opened, and replace the file only once it is
 // written completely.
 #include "core/Global.h"
+#include "engine/IrrigationOfDay.h" // IrrigationFileInUse, IrrigationWorkFileName
 
 #include <string>
 #include <vector>
@@ -56,10 +57,6 @@ struct rep_IrriEditorSettings {
     int TimeCriterion = 2;       // generation: as IrriTimeCriterion
     int DepthCriterion = 0;      // generation: as IrriDepthCriterion
 };
-
-// The file the tables are read from: IrrigationFileFull, or ProgramPath + "IrriSchedule.Svn" when the
-// irrigation has no file of its own.
-std::string IrrigationFileInUse();
 
 // "1 January 2014   ": a day of a list with a fixed Day 1 as the irrigation and cuttings files and their
 // windows show it: day, month name of the language in use and year, 17 characters.
