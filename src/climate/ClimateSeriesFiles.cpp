@@ -60,21 +60,6 @@ std::vector<std::string> RecordLines(rt::TextReader& f) {
     return lines;
 }
 
-// Pieces of a line separated by characters with a code of 32 or less.
-std::vector<std::string_view> Pieces(std::string_view text, size_t maxPieces) {
-    std::vector<std::string_view> pieces;
-    size_t i = 0;
-    while (i < text.size() && pieces.size() < maxPieces) {
-        while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32)
-            ++i;
-        const size_t start = i;
-        while (i < text.size() && static_cast<unsigned char>(text[i]) > 32)
-            ++i;
-        if (i > start) pieces.push_back(text.substr(start, i - start));
-    }
-    return pieces;
-}
-
 } // namespace
 
 std::string ClimSeriesExtension(ClimSeries Series) {
@@ -158,7 +143,7 @@ std::vector<TemperatureRecordValues> LoadTemperatureSeriesValues(const std::stri
     values.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         TemperatureRecordValues record;
-        const std::vector<std::string_view> p = Pieces(lines[i], 2);
+        const std::vector<std::string_view> p = rt::SplitPieces(lines[i], 2);
         for (size_t k = 0; k < p.size(); ++k) {
             double v = 0.0;
             if (!rt::TryStrToFloat(p[k], v))

@@ -14,21 +14,6 @@
 
 namespace {
 
-// Pieces of a line separated by characters with a code of 32 or less.
-std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPieces) {
-    std::vector<std::string_view> pieces;
-    size_t i = 0;
-    while (i < line.size() && pieces.size() < maxPieces) {
-        while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32)
-            ++i;
-        size_t start = i;
-        while (i < line.size() && static_cast<unsigned char>(line[i]) > 32)
-            ++i;
-        if (i > start) pieces.push_back(line.substr(start, i - start));
-    }
-    return pieces;
-}
-
 // The line just read by f, split into values; a piece that is not a number is reported against the
 // file and its line instead of as a bare conversion failure.
 void SplitReadLine(const rt::TextReader& f, const std::string& line, double& a, double& b, double* c) {
@@ -47,7 +32,7 @@ std::vector<double> ReadDataLine(rt::TextReader& f, int needed) {
     std::string line = f.ReadLine();
     double v[3] = {0, 0, 0};
     SplitReadLine(f, line, v[0], v[1], needed >= 3 ? &v[2] : nullptr);
-    if (static_cast<int>(SplitPieces(line, 3).size()) < needed)
+    if (static_cast<int>(rt::SplitPieces(line, 3).size()) < needed)
         throw rt::InOutError(f.FileName(), f.LineNumber() - 1,
                              std::to_string(needed) + " numbers were expected on the line");
     return {v[0], v[1], v[2]};
@@ -235,13 +220,13 @@ void InterpolateDepthsOverCompartments(int DepthCount, const IniSWCValues& Depth
 }
 
 void SplitLineIntoTwoValues(const std::string& Line, double& A, double& B) {
-    std::vector<std::string_view> pieces = SplitPieces(Line, 2);
+    std::vector<std::string_view> pieces = rt::SplitPieces(Line, 2);
     if (pieces.size() > 0) A = rt::StrToFloat(pieces[0]);
     if (pieces.size() > 1) B = rt::StrToFloat(pieces[1]);
 }
 
 void SplitLineIntoThreeValues(const std::string& Line, double& A, double& B, double& C) {
-    std::vector<std::string_view> pieces = SplitPieces(Line, 3);
+    std::vector<std::string_view> pieces = rt::SplitPieces(Line, 3);
     if (pieces.size() > 0) A = rt::StrToFloat(pieces[0]);
     if (pieces.size() > 1) B = rt::StrToFloat(pieces[1]);
     if (pieces.size() > 2) C = rt::StrToFloat(pieces[2]);

@@ -62,21 +62,6 @@ bool MoreEntries() {
     return !scheduleFile.Eof();
 }
 
-// Pieces of a line separated by characters of code 32 or less.
-std::vector<std::string_view> Pieces(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32)
-            ++i;
-        const size_t start = i;
-        while (i < text.size() && static_cast<unsigned char>(text[i]) > 32)
-            ++i;
-        if (i > start) pieces.push_back(text.substr(start, i - start));
-    }
-    return pieces;
-}
-
 double NumberOf(std::string_view piece, int line) {
     double v = 0.0;
     if (!rt::TryStrToFloat(piece, v))
@@ -96,7 +81,7 @@ int WholeNumberOf(std::string_view piece, int line) {
 void ReadEvent() {
     const int line = scheduleFile.LineNumber();
     const std::string text = scheduleFile.ReadLine();
-    const std::vector<std::string_view> p = Pieces(text);
+    const std::vector<std::string_view> p = rt::SplitPieces(text);
     if (p.size() < 2)
         throw rt::InOutError(scheduleFile.FileName(), line,
                              "an irrigation event needs its day and its depth (mm)");

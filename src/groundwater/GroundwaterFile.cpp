@@ -49,20 +49,6 @@ int ReadKind(rt::TextReader& f, int& FirstDayNr) {
     return kind;
 }
 
-std::vector<std::string_view> Pieces(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32)
-            ++i;
-        const size_t start = i;
-        while (i < text.size() && static_cast<unsigned char>(text[i]) > 32)
-            ++i;
-        if (i > start) pieces.push_back(text.substr(start, i - start));
-    }
-    return pieces;
-}
-
 double CellNumber(const std::string& Text, const std::string& FileName, size_t Row, const char* Column) {
     double v = 0.0;
     if (!rt::TryStrToFloat(rt::Trim(Text), v))
@@ -143,7 +129,7 @@ void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
         } catch (const rt::ConvertError& e) {
             throw rt::InOutError(FileName, line, "\"" + e.Text() + "\" is not a number");
         }
-        if (Pieces(text).size() < 3)
+        if (rt::SplitPieces(text).size() < 3)
             throw rt::InOutError(FileName, line, "an observation needs its day, depth (m) and ECw (dS/m)");
         Observations.push_back({static_cast<int>(rt::Round(day)), depth, ecw});
     }

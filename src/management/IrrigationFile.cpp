@@ -132,20 +132,6 @@ bool OpenTable(rt::TextReader& f, int LinesBefore) {
     return old;
 }
 
-std::vector<std::string_view> Pieces(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32)
-            ++i;
-        const size_t start = i;
-        while (i < text.size() && static_cast<unsigned char>(text[i]) > 32)
-            ++i;
-        if (i > start) pieces.push_back(text.substr(start, i - start));
-    }
-    return pieces;
-}
-
 } // namespace
 
 std::string FixedDateText(int DayNr) {
@@ -265,7 +251,7 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
         } catch (const rt::ConvertError& e) {
             throw rt::InOutError(FileName, line, "\"" + e.Text() + "\" is not a number");
         }
-        if (Pieces(text).size() < 2)
+        if (rt::SplitPieces(text).size() < 2)
             throw rt::InOutError(FileName, line, "an irrigation event needs its day and its depth (mm)");
         events.push_back({static_cast<int>(rt::Round(day)), static_cast<int>(rt::Round(depth)), ecw});
     }

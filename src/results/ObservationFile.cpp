@@ -177,16 +177,8 @@ int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean,
                          double& BStd, double& SWCMean, double& SWCStd) {
     double* targets[7] = {&DayNr, &CCMean, &CCStd, &BMean, &BStd, &SWCMean, &SWCStd};
     int taken = 0;
-    size_t pos = 0;
-    while (taken < 7 && pos < Line.size()) {
-        while (pos < Line.size() && static_cast<unsigned char>(Line[pos]) <= 32)
-            ++pos;
-        const size_t start = pos;
-        while (pos < Line.size() && static_cast<unsigned char>(Line[pos]) > 32)
-            ++pos;
-        if (pos == start) break;
-        *targets[taken++] = rt::StrToFloat(std::string_view(Line).substr(start, pos - start));
-    }
+    for (std::string_view piece : rt::SplitPieces(Line, 7))
+        *targets[taken++] = rt::StrToFloat(piece);
     return taken;
 }
 

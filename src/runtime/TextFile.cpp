@@ -15,10 +15,14 @@ namespace rt {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Characters that may directly follow a number read by Pascal's Read without it being an error.
-bool EndsNumber(char c) { return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'); }
+bool EndsNumber(char c) {
+    return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.');
+}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -41,7 +45,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 size_t ScanReal(std::string_view text, double& value) {
     size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
     size_t start = i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -61,7 +66,8 @@ size_t ScanReal(std::string_view text, double& value) {
 
 size_t ScanInt(std::string_view text, int& value) {
     size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -90,6 +96,20 @@ std::vector<double> ScanReals(std::string_view text) {
     return values;
 }
 
+std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPieces) {
+    std::vector<std::string_view> pieces;
+    size_t i = 0;
+    while (i < line.size() && pieces.size() < maxPieces) {
+        while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32)
+            ++i;
+        const size_t start = i;
+        while (i < line.size() && static_cast<unsigned char>(line[i]) > 32)
+            ++i;
+        if (i > start) pieces.push_back(line.substr(start, i - start));
+    }
+    return pieces;
+}
+
 void TextReader::Open(const std::string& path) {
     path_ = path;
     lines_ = SplitLines(ReadWholeFile(path)); // raises InOutError naming the file
@@ -103,9 +123,13 @@ void TextReader::Close() {
     open_ = false;
 }
 
-bool TextReader::Eof() const { return !open_ || next_ >= lines_.size(); }
+bool TextReader::Eof() const {
+    return !open_ || next_ >= lines_.size();
+}
 
-void TextReader::Fail(const std::string& what) const { throw InOutError(path_, LineNumber(), what); }
+void TextReader::Fail(const std::string& what) const {
+    throw InOutError(path_, LineNumber(), what);
+}
 
 void TextReader::RequireLine(const char* what) const {
     if (!open_) throw InOutError(path_, 0, "file not open");
@@ -117,10 +141,13 @@ std::string TextReader::ReadLine() {
     return lines_[next_++];
 }
 
-void TextReader::SkipLine() { ReadLine(); }
+void TextReader::SkipLine() {
+    ReadLine();
+}
 
 void TextReader::SkipLines(int count) {
-    for (int i = 0; i < count; ++i) SkipLine();
+    for (int i = 0; i < count; ++i)
+        SkipLine();
 }
 
 double TextReader::ReadReal() {
@@ -169,7 +196,9 @@ std::vector<int> TextReader::ReadInts(int count) {
     return values;
 }
 
-std::string TextReader::PeekLine() const { return next_ < lines_.size() ? lines_[next_] : std::string(); }
+std::string TextReader::PeekLine() const {
+    return next_ < lines_.size() ? lines_[next_] : std::string();
+}
 
 TextWriter::~TextWriter() {
     if (!file_) return;
@@ -200,8 +229,8 @@ void TextWriter::Open(const std::string& path, Mode mode) {
     }
     if (!file_) {
         temporary_.clear();
-        throw InOutError(path, 0, mode == Mode::Append ? "cannot open the file for appending"
-                                                       : "cannot create the file");
+        throw InOutError(
+            path, 0, mode == Mode::Append ? "cannot open the file for appending" : "cannot create the file");
     }
 }
 
@@ -239,7 +268,9 @@ TextWriter& TextWriter::Write(double value, int width, int decimals) {
     return Write(FormatReal(value, width, decimals));
 }
 
-TextWriter& TextWriter::Write(long long value, int width) { return Write(FormatInt(value, width)); }
+TextWriter& TextWriter::Write(long long value, int width) {
+    return Write(FormatInt(value, width));
+}
 
 void TextWriter::Flush() {
     if (file_) std::fflush(file_);

@@ -1,6 +1,7 @@
 #pragma once
 // Text files as the file formats expect them: line-based reading with Pascal's Readln rules and
 // writing with CRLF line ends. Text is Windows-1252 on disk and UTF-8 in the program.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ size_t ScanReal(std::string_view text, double& value);
 size_t ScanInt(std::string_view text, int& value);
 // Every leading number of a line, in order, until something that is not a number.
 std::vector<double> ScanReals(std::string_view text);
+// The pieces of a line separated by blanks, tabs or other characters of code 32 or less, at most
+// maxPieces of them (the rest of the line is not looked at).
+std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPieces = SIZE_MAX);
 
 // Writes program text as Windows-1252 with CRLF line ends; every failure raises InOutError naming the file.
 class TextWriter {

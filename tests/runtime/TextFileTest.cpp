@@ -184,3 +184,11 @@ TEST(TextWriter, ReplacePutsTheNewFileInPlaceOnlyWhenComplete) {
     std::vector<std::string> only{"Soil.PAR"};
     EXPECT_EQ(ListFiles(dir.Folder(), "*"), only); // no temporary left behind
 }
+
+TEST(SplitPieces, BlanksTabsAndControlCharactersSeparate) {
+    using V = std::vector<std::string_view>;
+    EXPECT_EQ(SplitPieces("  12.5\t 3 \r x"), (V{"12.5", "3", "x"}));
+    EXPECT_EQ(SplitPieces("1 2 3 4", 2), (V{"1", "2"}));
+    EXPECT_TRUE(SplitPieces(" \t ").empty());
+    EXPECT_EQ(SplitPieces("°C\xC2\xA0x"), (V{"°C\xC2\xA0x"})); // UTF-8 bytes are above 32
+}
