@@ -35,69 +35,6 @@ bool DayInTemperatureData(int Day) {
            Day < TemperatureRecord.PeriodEndDayNumber;
 }
 
-// The temperatures of successive days from a start day on: daily series are read record by record (from
-// the first record again when the file ends), 10-day and monthly series through their daily tables.
-class TemperatureDays {
-public:
-    explicit TemperatureDays(int FirstDay) : day_(FirstDay) {
-        if (TemperatureRecord.SeriesKind == SeriesDaily) {
-            file_.Open(TemperatureFileFull);
-            file_.SkipLines(HeaderLines);
-            const int skip = FirstDay - TemperatureRecord.PeriodStartDayNumber;
-            for (int i = 0; i < skip; ++i)
-                ReadRecord();
-        } else {
-            Fill();
-        }
-    }
-
-    // The temperatures of the current day; then the next day becomes current.
-    void Next(double& Tmin, double& Tmax) {
-        if (TemperatureRecord.SeriesKind == SeriesDaily) {
-            ReadRecord(&Tmin, &Tmax);
-        } else {
-            if (day_ > tmin_[30].DayNr) Fill();
-            Tmin = ValueOfDay(tmin_);
-            Tmax = ValueOfDay(tmax_);
-        }
-        ++day_;
-    }
-
-private:
-    int day_;
-    rt::TextReader file_;
-    rep_SimulationEventsDbl tmin_{};
-    rep_SimulationEventsDbl tmax_{};
-
-    void ReadRecord(double* Tmin = nullptr, double* Tmax = nullptr) {
-        std::string line = file_.Eof() ? std::string() : file_.ReadLine();
-        if (rt::Trim(line).empty()) {
-            // End of the records (blank lines at the end are not records): start again at the first.
-            file_.Open(TemperatureFileFull);
-            file_.SkipLines(HeaderLines);
-            line = file_.ReadLine();
-        }
-        double a = 0.0;
-        double b = 0.0;
-        SplitLineIntoTwoValues(line, a, b);
-        if (Tmin) *Tmin = a;
-        if (Tmax) *Tmax = b;
-    }
-
-    void Fill() {
-        if (TemperatureRecord.SeriesKind == SeriesDecadal)
-            SpreadDecadeTemperature(day_, tmin_, tmax_);
-        else
-            SpreadMonthTemperature(day_, tmin_, tmax_);
-    }
-
-    double ValueOfDay(const rep_SimulationEventsDbl& table) const {
-        for (const rep_DayEventDbl& e : table)
-            if (e.DayNr == day_) return e.Param;
-        return 0.0;
-    }
-};
-
 bool KnownSeriesKind() {
     const int k = TemperatureRecord.SeriesKind;
     return k == SeriesDaily || k == SeriesDecadal || k == SeriesMonthly;
@@ -108,6 +45,70 @@ int RoundInt(double x) {
 }
 
 } // namespace
+
+TemperatureDays::TemperatureDays(int FirstDay, AtEnd atEnd) : day_(FirstDay), atEnd_(atEnd) {
+    if (TemperatureRecord.SeriesKind != SeriesDaily) return;
+    file_.Open(TemperatureFileFull);
+    file_.SkipLines(HeaderLines);
+    for (int d = TemperatureRecord.PeriodStartDayNumber; d < FirstDay; ++d) {
+        if (atEnd_ == AtEnd::Fail)
+            file_.SkipLine();
+        else
+            ReadRecord(nullptr, nullptr);
+    }
+}
+
+void TemperatureDays::Next(double& Tmin, double& Tmax) {
+    switch (TemperatureRecord.SeriesKind) {
+    case SeriesDaily:
+        ReadRecord(&Tmin, &Tmax);
+        break;
+    case SeriesDecadal:
+    case SeriesMonthly:
+        if (!filled_ || day_ > tmin_[30].DayNr) {
+            if (TemperatureRecord.SeriesKind == SeriesDecadal)
+                SpreadDecadeTemperature(day_, tmin_, tmax_);
+            else
+                SpreadMonthTemperature(day_, tmin_, tmax_);
+            filled_ = true;
+        }
+        Tmin = ValueOfDay(tmin_);
+        Tmax = ValueOfDay(tmax_);
+        break;
+    default:
+        Tmin = -9.0;
+        Tmax = -9.0;
+        break;
+    }
+    ++day_;
+}
+
+void TemperatureDays::ReadRecord(double* Tmin, double* Tmax) {
+    if (atEnd_ == AtEnd::Fail) {
+        const std::vector<double> v = file_.ReadReals(2);
+        if (Tmin) *Tmin = v[0];
+        if (Tmax) *Tmax = v[1];
+        return;
+    }
+    std::string line = file_.Eof() ? std::string() : file_.ReadLine();
+    if (rt::Trim(line).empty()) {
+        // End of the records (blank lines at the end are not records): start again at the first.
+        file_.Open(TemperatureFileFull);
+        file_.SkipLines(HeaderLines);
+        line = file_.ReadLine();
+    }
+    double a = 0.0;
+    double b = 0.0;
+    SplitLineIntoTwoValues(line, a, b);
+    if (Tmin) *Tmin = a;
+    if (Tmax) *Tmax = b;
+}
+
+double TemperatureDays::ValueOfDay(const rep_SimulationEventsDbl& table) const {
+    for (const rep_DayEventDbl& e : table)
+        if (e.DayNr == day_) return e.Param;
+    return 0.0;
+}
 
 double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin, double Tmax) {
     double Tavg;

@@ -9,7 +9,31 @@
 // a year (1901) repeats every year. Sums and day counts that the data cannot give are -9.
 #include <string>
 
+#include "core/ClimProcessing.h"
 #include "core/Global.h"
+#include "runtime/TextFile.h"
+
+// The temperatures of successive days of the temperature series from a start day on: a daily series
+// record by record, 10-day and monthly series through their daily tables; any other kind gives -9.
+// At the end of a daily series the records either start again at the first (a series repeated over
+// the years) or the reading fails with rt::InOutError naming the file.
+class TemperatureDays {
+public:
+    enum class AtEnd { StartAgain, Fail };
+    explicit TemperatureDays(int FirstDay, AtEnd atEnd = AtEnd::StartAgain);
+    // The temperatures of the current day; then the next day becomes current.
+    void Next(double& Tmin, double& Tmax);
+
+private:
+    int day_;
+    AtEnd atEnd_;
+    bool filled_ = false;
+    rt::TextReader file_;
+    rep_SimulationEventsDbl tmin_{};
+    rep_SimulationEventsDbl tmax_{};
+    void ReadRecord(double* Tmin, double* Tmax);
+    double ValueOfDay(const rep_SimulationEventsDbl& table) const;
+};
 
 // Degrees of a day (never negative) by method 1, 2 or 3 (any other value: method 3).
 double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin, double Tmax);

@@ -18,62 +18,6 @@ namespace {
 
 constexpr int HeaderLines = 8;
 
-// The temperatures of successive days of the temperature file from a start day on: a daily file record
-// by record (a short file raises rt::InOutError naming it), 10-day and monthly files through their
-// daily tables. Any other kind of file gives -9 for every day.
-class TemperatureWalk {
-public:
-    explicit TemperatureWalk(int FirstDay) : day_(FirstDay) {
-        if (TemperatureRecord.SeriesKind == SeriesDaily) {
-            file_.Open(TemperatureFileFull);
-            file_.SkipLines(HeaderLines);
-            for (int d = TemperatureRecord.PeriodStartDayNumber; d < FirstDay; ++d)
-                file_.SkipLine();
-        }
-    }
-
-    void Next(double& Tmin, double& Tmax) {
-        switch (TemperatureRecord.SeriesKind) {
-        case SeriesDaily: {
-            const auto v = file_.ReadReals(2);
-            Tmin = v[0];
-            Tmax = v[1];
-            break;
-        }
-        case SeriesDecadal:
-        case SeriesMonthly:
-            if (!filled_ || day_ > tmin_[30].DayNr) {
-                if (TemperatureRecord.SeriesKind == SeriesDecadal)
-                    SpreadDecadeTemperature(day_, tmin_, tmax_);
-                else
-                    SpreadMonthTemperature(day_, tmin_, tmax_);
-                filled_ = true;
-            }
-            Tmin = ValueOfDay(tmin_);
-            Tmax = ValueOfDay(tmax_);
-            break;
-        default:
-            Tmin = -9.0;
-            Tmax = -9.0;
-            break;
-        }
-        ++day_;
-    }
-
-private:
-    int day_;
-    bool filled_ = false;
-    rt::TextReader file_;
-    rep_SimulationEventsDbl tmin_{};
-    rep_SimulationEventsDbl tmax_{};
-
-    double ValueOfDay(const rep_SimulationEventsDbl& table) const {
-        for (const rep_DayEventDbl& e : table)
-            if (e.DayNr == day_) return e.Param;
-        return 0.0;
-    }
-};
-
 double Degrees(double Tbase, double Tupper, double Tmin, double Tmax) {
     return DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper, Tmin, Tmax);
 }
@@ -100,7 +44,7 @@ double DegreeDayScale(double Tbase, double Tupper) {
 template <class TopOfDay> void DailyBars(TCanvas& c, int w, int h, int FirstDay, int LastDay, TopOfDay top) {
     const int n = LastDay - FirstDay + 1;
     if (n <= 0) return;
-    TemperatureWalk walk(FirstDay);
+    TemperatureDays walk(FirstDay, TemperatureDays::AtEnd::Fail);
     for (int k = 1; k <= n; ++k) {
         double tmin = 0.0;
         double tmax = 0.0;
@@ -179,7 +123,7 @@ void PlotGDDVariation(ui::Image& Image, int NrYears, int AxisTop, int FirstYear,
     // One walk over the years: the monthly sums go into the means (first walk) or, once the means are
     // known, into the variances.
     auto walkYears = [&](bool forMeans) {
-        TemperatureWalk walk(DateToDayNumber(1, 1, FirstYear));
+        TemperatureDays walk(DateToDayNumber(1, 1, FirstYear), TemperatureDays::AtEnd::Fail);
         for (int y = FirstYear; y < FirstYear + NrYears; ++y) {
             for (int m = 0; m < 12; ++m) {
                 const int days = DaysInMonth[m] + (m == 1 && IsLeapYear(y) ? 1 : 0);
