@@ -22,6 +22,7 @@ void SpillOverBunds() {
     const double maxStore = FieldManagement.BundHeight * 1000.0;
     if (SurfaceWater > maxStore) {
         DayRunoff += SurfaceWater - maxStore;
+        SaltSpilledOverBunds += 0.64 * (SurfaceWater - maxStore) * SurfaceWaterEC / 100.0;
         SurfaceWater = maxStore;
     }
 }
