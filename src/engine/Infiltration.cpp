@@ -104,7 +104,7 @@ void ComputeEffectiveRain() {
     const double R = DayRain - DayRunoff;
     double E;
     switch (ProgramSettings.EffectiveRainMethod) {
-    case 1: { // USDA-SCS, in inches a month
+    case 1: { // from the monthly rain and ETc, in inches a month
         const double ETc = (DayEx + DayTrx) * 30.0 / 25.4;
         const double Rm = R * 30.0 / 25.4;
         if (Rm <= 0.1)
