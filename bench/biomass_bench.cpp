@@ -1,9 +1,9 @@
 // The trial seasons behind the stress calibrations run on the window thread (crop windows, the start of
 // a run): one season, and a full soil fertility calibration of the generic crop (eight seasons).
-#include "core/BiomassTest.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/TrialSeasonBiomass.h"
 #include "runtime/TextFile.h"
 
 #include <benchmark/benchmark.h>

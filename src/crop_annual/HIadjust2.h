@@ -16,8 +16,8 @@
 //   if (DialogAccepted) a, b = <the texts of Edita and Editb>;
 //
 // The combined multiplier comes from CombineHIAdjustments (declared with the crop plots in
-// crop_tools/GraphUnit.h, which draw the same response and sit in a lower layer than the windows).
-#include "crop_tools/GraphUnit.h"
+// crop_tools/windows/CropPlots.h, which draw the same response and sit in a lower layer than the windows).
+#include "crop_tools/windows/CropPlots.h"
 #include "ui/Ui.h"
 
 #include <array>

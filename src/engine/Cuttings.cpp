@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/BiomassTest.h"
 #include "core/CropResponse.h"
+#include "core/TrialSeasonBiomass.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"

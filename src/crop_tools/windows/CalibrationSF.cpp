@@ -1,12 +1,12 @@
 #include "crop_tools/windows/CalibrationSF.h"
 
-#include "core/BiomassTest.h"
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
 #include "core/ValidatedInput.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 

@@ -3,11 +3,11 @@
 // whose trial season gives the observed relative biomass), the effects it shows, the fine-tuning, what
 // Close and Cancel leave for the opener, a typed observation out of range, and both languages.
 #include "crop_tools/windows/CalibrationSF.h"
-#include "core/BiomassTest.h"
 #include "core/CropFile.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "core/BiomassTest.h"
+#include "core/TrialSeasonBiomass.h"
 
 #include <algorithm>
 #include <cmath>

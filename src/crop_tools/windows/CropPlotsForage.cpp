@@ -1,7 +1,7 @@
 // Cuttings and self-thinning plots of perennial forage crops.
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 

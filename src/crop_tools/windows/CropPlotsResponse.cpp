@@ -1,7 +1,7 @@
 // Single response curves of a crop: harvest index and biomass build-up, and stress coefficients.
 #include "core/CropResponse.h"
 #include "core/TempProcessing.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 

@@ -1,4 +1,4 @@
-#include "core/BiomassTest.h"
+#include "core/TrialSeasonBiomass.h"
 
 #include "core/CropResponse.h"
 #include "core/Fertility.h"

@@ -1,5 +1,5 @@
 #include "core/Global.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "ui/Controls.h"

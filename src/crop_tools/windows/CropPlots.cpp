@@ -1,4 +1,4 @@
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
