@@ -838,13 +838,6 @@ void PlotIniCondCanopyCover(ui::Image& Image, int FirstCropDay, int FirstSimDay,
 // Root zone
 // ---------------------------------------------------------------------------------------------------
 
-double RootZoneScale(double Zmax) {
-    // Counted in whole millimetres so that 1.0 m is not taken for a little more than five steps.
-    const long long mm = rt::Round(1000.0 * Zmax);
-    const long long steps = std::max(1LL, (mm + 199) / 200);
-    return steps * 0.2;
-}
-
 namespace {
 
 void DrawRootZone(int RootShape, int L0, double Zmin, double Zmax, int DaysToMaxRoot, int L1234, int GDDL0,

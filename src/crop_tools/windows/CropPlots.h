@@ -20,6 +20,7 @@
 // or short "TCrop.SIM" raises rt::InOutError. The canopy plots keep the running degree-day sum in
 // `Simulation.SumGDD` (-9 for calendar-day crops) and leave it at the last plotted day.
 #include "core/Global.h"
+#include "crop_tools/CropPlotValues.h"
 
 namespace ui {
 class Image;
@@ -88,9 +89,6 @@ void PlotIniCondCanopyCover(ui::Image& Image, int FirstCropDay, int FirstSimDay,
                             int GDDL12, int GDDL12SF, int GDDL123, int GDDL1234, bool CalendarDays,
                             double Ratio, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
                             int WeedCover, int WeedChange, double WeedShape, int FertilityStress);
-
-// Depth scale of the root zone plots: the smallest multiple of 0.2 m not below Zmax (0.2 at least).
-double RootZoneScale(double Zmax);
 
 // Effective rooting depth day by day, growing down from the top edge, with the root front in black.
 // Where the soil profile stops the roots above Zmax, the unrestricted zone is grey and the restricted
@@ -163,10 +161,6 @@ void PlotWeedInfestation(ui::Image& Image, int FirstCropDay, int DaysToCCini, in
                          double fCCxThinning, double fLinearThinning, int WeedReplacement, int Year);
 
 // ---- Crop response curves (a stress coefficient K lies at y = Round((1 - K) x Height)) ----
-
-// Combined multiplier of the harvest index for water stress in yield formation: the effects on leaf
-// expansion (fLeaf, over nLeaf days) and on stomata (fSto, over nSto days); a or b of -9: no effect.
-double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto);
 
 // Harvest index (blue) from the start of yield formation (LF) to maturity, on a scale of a multiple of
 // 20 %. EndPixel: where the build-up ends (0 when it does not); HIReached: in/out as `HIBuildUpOnDay`.

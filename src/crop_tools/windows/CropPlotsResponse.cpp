@@ -55,20 +55,6 @@ void YieldFormationMarker(TCanvas& c, int x, int yLine, int xText, int w, int h)
 
 } // namespace
 
-double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto) {
-    if (nLeaf == 0 && nSto == 0) return 1.0;
-    if (nSto == 0) return fLeaf;
-    if (nLeaf == 0) return fSto;
-    double combined;
-    if (nSto >= nLeaf)
-        combined = (nLeaf * fLeaf + (nSto - nLeaf)) / static_cast<double>(nSto) * fSto;
-    else
-        combined = (nSto * fSto + (nLeaf - nSto)) / static_cast<double>(nLeaf) * fLeaf;
-    if (NotGiven(b)) combined = fLeaf;
-    if (NotGiven(a)) combined = fSto;
-    return combined;
-}
-
 void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, int L0, int /*L12*/, int L123, int L1234, int LF,
                    int GDDL0, int /*GDDL12*/, int GDDL123, int GDDL1234, int HIo, double dHI, double CCo,
                    double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC, bool CalendarDays,
