@@ -212,7 +212,7 @@ void PlotRootExtraction(ui::Image& Image, double A, double B, double C, double r
 namespace ui {
 class TCanvas;
 }
-namespace graph_unit {
+namespace crop_plots {
 int Rnd(double x);
 // End of day (or step) i of a plot over n of them.
 int DayX(int i, int width, int n);
@@ -230,4 +230,4 @@ struct SelfThinningYear {
     int Replacement = 0; // % of the thinned canopy taken by weeds
     int Year = 1;
 };
-} // namespace graph_unit
+} // namespace crop_plots

@@ -9,7 +9,7 @@
 #include <cmath>
 
 using namespace ui;
-using namespace graph_unit;
+using namespace crop_plots;
 
 namespace {
 
