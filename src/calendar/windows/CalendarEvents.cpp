@@ -8,10 +8,10 @@
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
 #include "core/ValidatedInput.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "shell/ConfirmUnit.h"
-#include "shell/CopyFile.h"
 
 namespace {
 
