@@ -1,5 +1,6 @@
 // The calendar editor: activation, the onset search, the typed fields and the exits.
 #include "calendar/windows/Calendar.h"
+#include "dialogs/DateControls.h"
 
 #include "calendar/windows/DisplayCalendar.h"
 #include "core/CropFile.h"

@@ -1,5 +1,6 @@
 // The groundwater editor window.
 #include "groundwater/windows/GroundWaterUnit.h"
+#include "dialogs/DateControls.h"
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"

@@ -1,5 +1,6 @@
 // The evaluation window: time charts, observation days and statistics of agreement per variable.
 #include "results/windows/EvaluationWindow.h"
+#include "dialogs/DateControls.h"
 
 #include <algorithm>
 #include <initializer_list>

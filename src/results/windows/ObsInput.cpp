@@ -1,5 +1,6 @@
 // The field data editor window and the observation grid routines it shares.
 #include "results/windows/ObsInput.h"
+#include "dialogs/DateControls.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"

@@ -1,4 +1,5 @@
 #include "results/windows/ResultsViewer.h"
+#include "dialogs/DateControls.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
