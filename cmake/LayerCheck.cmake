@@ -10,11 +10,6 @@ cmake_minimum_required(VERSION 3.25)
 set(KNOWN_EXCEPTIONS
   # Taking controls (input checks): moving to the dialogs layer in another change.
   core/ValidatedInput.cpp
-  # The crop plots draw: their drawing moves to crop_tools/windows in another change.
-  crop_tools/GraphUnit.cpp
-  crop_tools/GraphUnitMoreForage.cpp
-  crop_tools/GraphUnitMoreResponse.cpp
-  crop_tools/GraphUnitMoreTemperature.cpp
   # Draws the monthly climate plots and totals: the drawing belongs in climate/windows.
   core/ClimateTotals.cpp
   # Show a message box where they should raise InOutError for the caller to show.

@@ -3,7 +3,7 @@
 #include "initial_conditions/windows/IniCondNew.h"
 
 #include "core/DayNumbers.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
