@@ -8,7 +8,7 @@
 #include "climate/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/CopyFile.h"
 #include "shell/SelectSimple.h"

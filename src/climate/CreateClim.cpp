@@ -4,7 +4,7 @@
 #include "climate/Create.h"
 #include "core/ClimateFile.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
 #include "shell/SelectSimple.h"

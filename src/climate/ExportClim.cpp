@@ -2,7 +2,7 @@
 
 #include "core/ClimateTotals.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Clock.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"

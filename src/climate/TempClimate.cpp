@@ -3,7 +3,7 @@
 #include "climate/Climate.h"
 #include "climate/ClimateSeriesFiles.h"
 #include "core/ClimateFile.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"
 

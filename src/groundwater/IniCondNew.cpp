@@ -3,7 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "groundwater/InitialConditionsFile.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/SoilFile.h"
+#include "dialogs/ValidatedInput.h"
 #include "management/FieldDrawings.h"
 #include "runtime/Numbers.h"
 

@@ -4,7 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "management/IrriDrawings.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"

@@ -1,7 +1,7 @@
 #include "shell/CopyFile.h"
 
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "shell/SelectSimple.h"
 
 TCopyMenu* CopyMenu = nullptr;

@@ -13,6 +13,7 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SettingsFiles.h"
+#include "dialogs/ValidatedInput.h"
 #include "groundwater/DisplayGroundWater.h"
 #include "groundwater/DisplayIniChar.h"
 #include "groundwater/GroundWaterUnit.h"
@@ -387,19 +388,21 @@ void TMainMenu::UndoProjButton2Click(ui::Control&) {
     LabelSidePanel("PRO");
 }
 
+// A run that cannot be loaded leaves the shown run, and the shared state, as they were (LoadProjectRun
+// puts the state back before its error reaches the user).
 void TMainMenu::SpinButtonRunDownClick(ui::Control&) {
     if (runNr_ <= 1) return;
+    LoadProjectRun(MultipleProjectFileFull, runNr_ - 1);
     --runNr_;
     ShowRunNr();
-    LoadProjectRun(MultipleProjectFileFull, runNr_);
     RefreshMainMenu();
 }
 
 void TMainMenu::SpinButtonRunUpClick(ui::Control&) {
     if (runNr_ >= Simulation.RunCount) return;
+    LoadProjectRun(MultipleProjectFileFull, runNr_ + 1);
     ++runNr_;
     ShowRunNr();
-    LoadProjectRun(MultipleProjectFileFull, runNr_);
     RefreshMainMenu();
 }
 

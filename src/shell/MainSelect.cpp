@@ -10,6 +10,7 @@
 #include "core/InitialConditions.h"
 #include "core/ProgramSettings.h"
 #include "core/SettingsFiles.h"
+#include "dialogs/ValidatedInput.h"
 #include "groundwater/GroundWaterUnit.h"
 #include "groundwater/IniCondNew.h"
 #include "management/IrriUnit.h"

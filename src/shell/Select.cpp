@@ -6,6 +6,7 @@
 #include "core/InitialConditions.h"
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
+#include "dialogs/ValidatedInput.h"
 #include "groundwater/GroundWaterUnit.h"
 #include "groundwater/IniCondNew.h"
 #include "management/IrriUnit.h"

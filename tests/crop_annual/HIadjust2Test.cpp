@@ -4,6 +4,7 @@
 #include "crop_annual/HIadjust2.h"
 #include "core/Global.h"
 #include "crop_annual/CropAnnualForms.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"

@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
+#include "dialogs/ValidatedInput.h"
 #include "groundwater/GroundwaterForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"

@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
+#include "dialogs/ValidatedInput.h"
 #include "groundwater/GroundwaterForms.h"
 #include "groundwater/IniCondFixture.h"
 #include "runtime/Numbers.h"

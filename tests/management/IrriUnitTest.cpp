@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
+#include "dialogs/ValidatedInput.h"
 #include "management/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"

@@ -2,6 +2,7 @@
 // kind; the caller writes the file afterwards.
 #include "shell/CopyFile.h"
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "shell/SelectSimple.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"

@@ -9,6 +9,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "dialogs/ValidatedInput.h"
 #include "groundwater/GroundWaterUnit.h"
 #include "management/IrriUnit.h"
 #include "results/windows/SelectDisplay.h"

@@ -14,6 +14,7 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/windows/ObsInput.h"
 #include "results/windows/ResultsForms.h"
 #include "shell/ConfirmUnit.h"

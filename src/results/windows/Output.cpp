@@ -1,6 +1,6 @@
 #include "results/windows/Output.h"
 
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"
 #include "shell/SetPath.h"

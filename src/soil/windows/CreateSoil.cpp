@@ -3,7 +3,7 @@
 #include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/SelectSimple.h"
 #include "soil/windows/LayerList.h"

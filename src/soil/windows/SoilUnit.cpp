@@ -6,7 +6,7 @@
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/SoilFile.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"
 #include "shell/CopyFile.h"

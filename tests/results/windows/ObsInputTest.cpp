@@ -4,6 +4,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ResultsForms.h"
 #include "runtime/Numbers.h"

@@ -2,6 +2,7 @@
 // name part checked and assigned, and what OK, Cancel and the close box store.
 #include "results/windows/Output.h"
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/windows/ResultsForms.h"
 #include "shell/ConfirmUnit.h"
 #include "shell/ShellForms.h"

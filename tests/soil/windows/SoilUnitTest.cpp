@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ConfirmUnit.h"
 #include "shell/CopyFile.h"
