@@ -12,6 +12,7 @@
 #include "core/Project.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
+#include "dialogs/SelectSimple.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
