@@ -12,9 +12,6 @@ set(KNOWN_EXCEPTIONS
   core/ValidatedInput.cpp
   # Draws the monthly climate plots and totals: the drawing belongs in climate/windows.
   core/ClimateTotals.cpp
-  # Show a message box where they should raise InOutError for the caller to show.
-  core/TempProcessing.cpp
-  engine/ClimateWorkFiles.cpp
 )
 
 function(layer_of path out)

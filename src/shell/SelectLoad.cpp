@@ -260,8 +260,9 @@ void TSelectMenu::LoadSelectedFile() {
                 GDDRemainingInData(Crop.FirstCropDay, h.Tbase, h.Tupper, ProgramSettings.DefaultTmin,
                                    ProgramSettings.DefaultTmax);
             if (h.GDDCycle > available) {
-                CheckGDDForCropCycle(h.GDDCycle, TemperatureRecord.PeriodStartText,
-                                     TemperatureRecord.PeriodEndText, Crop.FirstCropDay, available);
+                ui::ShowMessage(GDDShortageText(h.GDDCycle, TemperatureRecord.PeriodStartText,
+                                                TemperatureRecord.PeriodEndText, Crop.FirstCropDay,
+                                                available));
                 return;
             }
         }
@@ -403,8 +404,8 @@ void TSelectMenu::LoadSelectedClimateFile() {
                     DeriveCropTimings();
                 } else {
                     rejected = true;
-                    CheckGDDForCropCycle(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                         TemperatureRecord.PeriodEndText, shifted, available);
+                    ui::ShowMessage(GDDShortageText(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                                    TemperatureRecord.PeriodEndText, shifted, available));
                 }
             } else {
                 TemperatureFileFull = NoFileName;

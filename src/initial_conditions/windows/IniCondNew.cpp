@@ -421,7 +421,8 @@ void TIniCondMenu::FormActivate(ui::Control&) {
     surfaceWaterECWork_ = SurfaceWaterEC;
     ShowBundWater();
 
-    if (TemperatureFile != NoFileName) WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
     Charts.Show(crop_);
     TakeIniCropStateWork(crop_);
     DescribeCropStageAtStart(crop_);

@@ -46,7 +46,8 @@ void TIrrigationMenu::FormActivate(ui::Control&) {
     if (!newShowing_) return; // back from a dialog: keep what the user has typed
     newShowing_ = false;
     filling_ = true;
-    if (TemperatureFile != NoFileName) WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
     SetCaptions();
     ShowIrrigationModeAndMethod();
     ShowNetRequirement();
