@@ -10,8 +10,6 @@ cmake_minimum_required(VERSION 3.25)
 set(KNOWN_EXCEPTIONS
   # Taking controls (input checks): moving to the dialogs layer in another change.
   core/ValidatedInput.cpp
-  # Draws the monthly climate plots and totals: the drawing belongs in climate/windows.
-  core/ClimateTotals.cpp
 )
 
 function(layer_of path out)

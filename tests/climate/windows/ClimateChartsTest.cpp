@@ -1,3 +1,4 @@
+#include "climate/windows/ClimateCharts.h"
 #include "core/ClimateTotals.h"
 
 #include "core/ClimateFile.h"
