@@ -22,7 +22,6 @@
 
 namespace {
 
-// The bytes on disk, without any decoding.
 // Lines of run r (1-based) of a project's lines.
 std::vector<std::string> Block(const std::vector<std::string>& lines, int r) {
     auto first = lines.begin() + 2 + (r - 1) * ProjectRunLines;

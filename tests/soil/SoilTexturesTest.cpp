@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Splits the bytes of a file at its CRLF line ends.
 class SoilTexturesTest : public ::testing::Test {
 protected:
     test::ProgramFolder folder;
