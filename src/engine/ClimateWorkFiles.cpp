@@ -13,7 +13,6 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
-#include "ui/Application.h"
 
 namespace {
 
@@ -36,11 +35,6 @@ std::string WorkFileName(Kind k) {
 }
 bool SeriesUsed(Kind k) {
     return SeriesName(k) != NoFileName;
-}
-
-void ShowMissingSeries() {
-    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" +
-                    LangText(SNoClimFileEN, SNoClimFileFR));
 }
 
 // Minimum and maximum temperature of a record line.
@@ -201,7 +195,7 @@ rep_ClimateInputs WriteClimateDataFiles(int FirstDay, int LastDay) {
         }
         if (!rt::FileExists(SeriesFile(kind))) {
             rt::EraseIfExists(WorkFileName(kind));
-            ShowMissingSeries();
+            result.Messages.push_back(MissingClimateSeriesText());
             result.AllSeriesFound = false;
             continue;
         }
@@ -252,6 +246,10 @@ void ReadTypedEToAndRain(const std::string& EToText, const std::string& RainText
     if (!SeriesUsed(Rain)) DayRain = rt::StrToFloat(rt::Trim(RainText));
 }
 
+std::string MissingClimateSeriesText() {
+    return std::string(LangText(SErrorEN, SErrorFR)) + "\r" + LangText(SNoClimFileEN, SNoClimFileFR);
+}
+
 bool SumGDDToStartDay(int CurrentDay, double& SumAtDay, double& SumBeforeDay) {
     const int Day1 = Crop.FirstCropDay;
     SumAtDay = 0.0;
@@ -262,7 +260,6 @@ bool SumGDDToStartDay(int CurrentDay, double& SumAtDay, double& SumBeforeDay) {
         return true;
     }
     if (!rt::FileExists(TemperatureFileFull)) {
-        ShowMissingSeries();
         SumBeforeDay = 0.0 - GrowingDegrees(DayTmin, DayTmax);
         return false;
     }

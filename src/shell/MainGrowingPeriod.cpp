@@ -79,8 +79,8 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
         const double available = GDDRemainingInData(c.FirstCropDay, c.Tbase, c.Tupper,
                                                     ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
         if (c.GDDToMaturity > available) {
-            CheckGDDForCropCycle(c.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                 TemperatureRecord.PeriodEndText, c.FirstCropDay, available);
+            ui::ShowMessage(GDDShortageText(c.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                            TemperatureRecord.PeriodEndText, c.FirstCropDay, available));
             accepted = false;
         } else {
             UpdateCropDaysFromGDD(c.FirstCropDay);

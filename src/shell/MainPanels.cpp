@@ -415,9 +415,6 @@ void TMainMenu::SpinButtonRunUpClick(ui::Control&) {
 }
 
 void TMainMenu::ExitButtonClick(ui::Control&) {
-    ConfirmForm->LabelQuestion.SetCaption(LangText("Exit Selvanor ?", "Quitter Selvanor ?"));
-    ConfirmForm->LabelFileType.SetCaption("");
-    ConfirmForm->BitBtnCancel.Enabled = false;
-    ConfirmForm->ShowModal();
-    if (ConfirmForm->CheckBoxYes.Checked() && !ConfirmForm->CheckBoxCancel.Checked()) Close();
+    if (AskConfirm(LangText("Exit Selvanor ?", "Quitter Selvanor ?"), "", false) == ConfirmAnswer::Yes)
+        Close();
 }

@@ -12,6 +12,7 @@
 #include "core/Project.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
+#include "dialogs/SelectSimple.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -211,8 +212,9 @@ void TSelectMenu::LoadSelectedFile() {
                 GDDRemainingInData(Crop.FirstCropDay, h.Tbase, h.Tupper, ProgramSettings.DefaultTmin,
                                    ProgramSettings.DefaultTmax);
             if (h.GDDCycle > available) {
-                CheckGDDForCropCycle(h.GDDCycle, TemperatureRecord.PeriodStartText,
-                                     TemperatureRecord.PeriodEndText, Crop.FirstCropDay, available);
+                ui::ShowMessage(GDDShortageText(h.GDDCycle, TemperatureRecord.PeriodStartText,
+                                                TemperatureRecord.PeriodEndText, Crop.FirstCropDay,
+                                                available));
                 return;
             }
         }
@@ -354,8 +356,8 @@ void TSelectMenu::LoadSelectedClimateFile() {
                     DeriveCropTimings();
                 } else {
                     rejected = true;
-                    CheckGDDForCropCycle(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                         TemperatureRecord.PeriodEndText, shifted, available);
+                    ui::ShowMessage(GDDShortageText(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                                    TemperatureRecord.PeriodEndText, shifted, available));
                 }
             } else {
                 TemperatureFileFull = NoFileName;

@@ -1,5 +1,6 @@
 #include "climate/windows/ExportClim.h"
 
+#include "climate/windows/ClimateCharts.h"
 #include "core/ClimateTotals.h"
 #include "core/Global.h"
 #include "dialogs/SetPath.h"

@@ -450,11 +450,9 @@ bool TOffSeasonForm::OffSeasonChanged() const {
 // Exits
 // ---------------------------------------------------------------------------------------------------
 
-void TOffSeasonForm::AskAndSave(bool CanCancel) {
-    ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-    ConfirmForm->LabelFileType.SetCaption(LangText("to Off-Season File ?", "au Fichier Hors-saison ?"));
-    ConfirmForm->BitBtnCancel.Enabled = CanCancel;
-    ConfirmForm->ShowModal();
+ConfirmAnswer TOffSeasonForm::AskAndSave(bool CanCancel) {
+    return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                      LangText("to Off-Season File ?", "au Fichier Hors-saison ?"), CanCancel);
 }
 
 void TOffSeasonForm::StoreAndDescribe() {
@@ -471,9 +469,9 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
     CheckCurrentCells();
     if (OffSeasonFile != NoFileName) {
         if (OffSeasonChanged()) {
-            AskAndSave(true);
-            if (ConfirmForm->CheckBoxCancel.Checked()) return;
-            if (ConfirmForm->CheckBoxYes.Checked()) {
+            const ConfirmAnswer answer = AskAndSave(true);
+            if (answer == ConfirmAnswer::Cancel) return;
+            if (answer == ConfirmAnswer::Yes) {
                 StoreOffSeasonEdits();
                 SaveOffSeasonFile(OffSeasonFileFull);
             }
@@ -508,8 +506,7 @@ void TOffSeasonForm::FormClose(ui::Control&, ui::TCloseAction&) {
     CloseQuestion = false;
     CheckCurrentCells();
     if (OffSeasonFile != NoFileName) {
-        AskAndSave(false);
-        if (!ConfirmForm->CheckBoxCancel.Checked() && ConfirmForm->CheckBoxYes.Checked()) {
+        if (AskAndSave(false) == ConfirmAnswer::Yes) {
             StoreOffSeasonEdits();
             SaveOffSeasonFile(OffSeasonFileFull);
         }
