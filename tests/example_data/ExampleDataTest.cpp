@@ -104,6 +104,26 @@ TEST(ExampleData, StationDayLineWithoutItsNumbersNamesFileAndLine) {
     }
 }
 
+// A climate file needs every day: a year of the series that stops early (as 1991 does) is refused,
+// naming the file, instead of leaving a gap or shifting the days after it.
+TEST(ExampleData, AYearThatStopsEarlyIsRefusedNamingItsFile) {
+    test::ProgramFolder folder;
+    for (int year = example::FirstYear; year <= example::LastYear; ++year) {
+        const std::string name = "NL1." + std::to_string(year % 1000);
+        std::string text = Bytes(Resources + "IMPORT/" + name);
+        if (year == 1995) text.resize(text.find("   1 1995 244 ")); // ends on 31 August
+        std::ofstream(folder.Path("IMPORT/" + name), std::ios::binary) << text;
+    }
+    try {
+        example::WriteExampleData(folder.Path("IMPORT/"), folder.Root());
+        FAIL() << "a series with a gap was written";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("NL1.995"));
+        EXPECT_THAT(e.what(), testing::HasSubstr("243 days"));
+    }
+    EXPECT_FALSE(folder.Exists("DATA/Wageningen.PLU"));
+}
+
 // ---- The series ---------------------------------------------------------------------------------------
 
 class ShippedData : public testing::Test {
