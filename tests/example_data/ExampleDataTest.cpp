@@ -18,7 +18,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -60,6 +62,15 @@ TEST(ExampleData, GeneratorRebuildsEveryShippedFileByteForByte) {
         files.emplace_back(folder.Path("DATA/" + name), Resources + "DATA/" + name);
     files.emplace_back(folder.Path(std::string("IMPORT/") + example::ImportFileOfSeries),
                        Resources + "IMPORT/" + example::ImportFileOfSeries);
+    // Nothing else ships there: a file the generator no longer writes would drift unseen.
+    std::vector<std::string> expected = example::ExampleDataFiles();
+    expected.push_back("README.txt");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> shippedNames;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources + "DATA"))
+        shippedNames.push_back(entry.path().filename().string());
+    std::sort(shippedNames.begin(), shippedNames.end());
+    EXPECT_EQ(shippedNames, expected);
     for (const auto& [built, shipped] : files) {
         const std::string a = Bytes(built), b = Bytes(shipped);
         EXPECT_TRUE(a == b) << shipped << " differs from what the generator writes (run make_example_data): "
