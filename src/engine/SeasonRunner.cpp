@@ -37,7 +37,7 @@ double SaltInProfile() {
     double total = 0.0;
     for (int i = 0; i < NrCompartments; ++i) {
         const rep_Compartment& c = SoilCompartments[i];
-        const int cells = SoilHorizons[c.HorizonNr - 1].SaltCellCount;
+        const int cells = SoilHorizons[c.HorizonNr - 1].SaltCellCountPlusOne;
         for (int k = 0; k < cells; ++k)
             total += (c.SaltDissolved[k] + c.SaltDeposited[k]) / 100.0;
     }

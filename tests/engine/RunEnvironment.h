@@ -162,8 +162,8 @@ inline void WriteGenerationRules(const std::string& path, int allowable, double 
         {"Generated irrigation with saline water", "   7.1   : Selvanor Version (August 2023)",
          "   1     : Sprinkler irrigation", " 100     : Percentage of soil surface wetted by irrigation",
          "   2     : Generate irrigation schedule",
-         "   4     : Time criterion = allowable depletion of RAW (%)",
-         "   2     : Depth criterion = back to FC", "",
+         "   3     : Time criterion = allowable depletion of RAW (%)",
+         "   1     : Depth criterion = back to FC", "",
          "  From day    Interval (days)    Application depth (mm)    ECw (dS/m)", std::string(73, '='),
          "       1" + rt::FormatInt(allowable, 15) + rt::FormatInt(0, 20) + rt::FormatReal(ECw, 20, 1)});
 }

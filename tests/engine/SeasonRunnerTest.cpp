@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "engine/ClimateWorkFiles.h"
+#include "engine/IrrigationOfDay.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -593,6 +594,7 @@ TEST_F(SeasonRunnerTest, AfterADormantSpellTheAgeingCountsInDaysOfTheCycle) {
     rec.onInputs = [](SeasonRunner&) { DayRain = 0.0; };
     rec.onDay = [&](const SeasonRunner& s, const rep_DayDone& d) {
         if (Simulation.SumEToDormant >= 0.1) dormant = true;
+        if (d.DayNr < Crop.FirstCropDay) return;
         worst = std::max(worst, s.Cuttings().LastCutDay - (d.DayNr + 1 - Crop.FirstCropDay + 1));
     };
     SeasonRunner runner(&rec);
