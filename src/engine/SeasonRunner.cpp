@@ -920,6 +920,9 @@ void SeasonRunner::SimulateDay() {
                             RunCO2, budget_.DayGDD);
 
     double dayWP = 0.0;
+    // The budget summed the day's transpiration of the crop among the weeds before the biomass of the
+    // day set it; the season sum follows the value the day ends with, which the daily lines show.
+    const double TrWOfBudget = DayTrW;
     if (RootingDepth > 0.0 && !canopy_.NoMoreCrop) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
         // The cold stress the budget applied to the transpiration of the day.
@@ -943,6 +946,7 @@ void SeasonRunner::SimulateDay() {
         biomass_.DayCCw = 0.0;
         DayTrW = 0.0;
     }
+    SeasonTotals.Sums[9] += DayTrW - TrWOfBudget;
     done.DayWP = dayWP;
     PreviousDayValid = true;
     if (day >= day1) {
