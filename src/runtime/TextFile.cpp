@@ -254,6 +254,7 @@ void TextWriter::Close() {
 
 TextWriter& TextWriter::Write(std::string_view text) {
     if (!file_) throw InOutError(path_, 0, "file not open for writing");
+    if (text.empty()) return *this;
     // Plain ASCII, the bulk of every output line, is the same in both encodings.
     bool ascii = true;
     for (const char c : text)
