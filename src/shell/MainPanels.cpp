@@ -13,6 +13,7 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SettingsFiles.h"
+#include "engine/windows/RunWindow.h"
 #include "groundwater/DisplayGroundWater.h"
 #include "groundwater/DisplayIniChar.h"
 #include "groundwater/GroundWaterUnit.h"
@@ -375,6 +376,25 @@ void TMainMenu::ImageMManagClick(ui::Control&) {
 void TMainMenu::PeriodButtonClick(ui::Control&) {
     PeriodMenu->ShowModal();
     CloseSimulPanel();
+    ShowProjectState();
+}
+
+void TMainMenu::SimulationButtonClick(ui::Control&) {
+    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    if (multiple) LoadProjectRun(MultipleProjectFileFull, 1);
+    if (Simulation.AnyRunKeepsProfile)
+        FitCompartmentsToRootingDepth(); // the deepest rooting over the runs that keep the soil water
+    else
+        FitCompartmentsToCrop(true);
+    CloseBackPanel();
+    CloseSimulPanel();
+    RunMenu->ShowModal();
+    Simulation.DevelopmentDelay = 0;
+    if (multiple) {
+        runNr_ = 1;
+        ShowRunNr();
+        LoadProjectRun(MultipleProjectFileFull, 1);
+    }
     ShowProjectState();
 }
 
