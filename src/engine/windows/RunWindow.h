@@ -22,6 +22,7 @@
 // opened from it and then only relabels the window, so the run goes on where it was.
 #include "ui/Ui.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -203,6 +204,8 @@ private:
 
     void PrepareRun();
     int LastDayReached() const;
+    // Salinity of the irrigation water on the next day: before, in or after the cropping period.
+    double IrrigationWaterECOfDay() const;
     // Runs `days` under the run's error handling; false when a file error ended it.
     bool Guarded(const std::function<void()>& days);
     // Closes the output work files for a viewer, shows it, and reopens them.
