@@ -7,6 +7,7 @@
 
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
@@ -55,9 +56,10 @@ void TwoTemperatures(const std::string& file, int line, const std::string& text,
 }
 
 // The values of successive days of one series from a start day on. A daily series is read record by
-// record and starts again at its first record after its last one (a blank line ends the records, as in
-// the series header reader), so a series shorter than the period repeats; a start day before its first
-// record takes that record. 10-day and monthly series come through their period tables.
+// record (a blank line ends the records, as in the series header reader); only a whole year not linked
+// to a year starts again at its first record after its last one, any other series ending before the
+// period raises an error; a start day before its first record takes that record (the run refuses such
+// a period before it gets here). 10-day and monthly series come through their period tables.
 class SeriesDays {
 public:
     SeriesDays(Kind kind, int FirstDay) : kind_(kind), file_(SeriesFile(kind)), day_(FirstDay) {
@@ -107,6 +109,13 @@ private:
     bool AtEnd() const { return reader_.Eof() || rt::Trim(reader_.PeekLine()).empty(); }
     std::string NextRecord() {
         if (AtEnd()) {
+            // Only a series not linked to a year that holds a whole year goes on round the turn of the
+            // year; any other series read beyond its end would give the days of other dates.
+            const rep_clim& r = SeriesRecord(kind_);
+            if (!(r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 >= 365))
+                throw rt::InOutError(file_, reader_.LineNumber(),
+                                     "the series ends on " + DayNumberToText(r.PeriodEndDayNumber) +
+                                         ", before the simulation period does");
             Rewind();
             if (AtEnd()) throw rt::InOutError(file_, reader_.LineNumber(), "the series holds no record");
         }

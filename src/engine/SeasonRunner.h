@@ -205,8 +205,8 @@ private:
     // The run's first day as prepared (before any shift by late germination), for REPEAT.
     int preparedFirstSimDay_ = 0;
     int preparedLastSimDay_ = 0;
-    int preparedFirstCropDay_ = 0;
-    int preparedLastCropDay_ = 0;
+    rep_Crop preparedCrop_;
+    bool outputsOpened_ = false; // output work files of this showing exist
 
     rep_BudgetDay budget_;
     rep_CanopyRunState canopy_;
@@ -230,13 +230,15 @@ private:
 
     void StartRun();
     void CheckClimateOfRun();
-    void AdvanceRun();
+    void AdvanceRun(const rep_StopPoint& stop);
     void SimulateDay();
     void MakeCutting(int DAPcut);
     void EndRun();
     void NextRun();
     void CloseRunFiles();
     void AbandonRun();
+    void ResetSingleRun();
+    void EraseOutputWorkFiles();
     void ReadNextDayClimate();
     void DayInputsOfNewDay();
     void UpdateStressMeans();
