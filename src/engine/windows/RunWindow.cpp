@@ -98,7 +98,7 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     DayIN.Font.Color = ui::clNavy;
     LabelDayNr.SetBounds(300, 32, 0, 0);
     GaugeProgress.SetBounds(580, 8, 232, 18);
-    GaugeProgress.ForeColor = ui::clNavy;
+    GaugeProgress.ForeColor = ui::clSkyBlue;
     LabelStage.SetBounds(580, 32, 0, 0);
 
     // ---- Stop point ----
@@ -166,10 +166,10 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     int left = 10;
     for (ui::Image* image : {&ImageClim, &ImageCrop, &ImageCalendar, &ImageManagement, &ImageSoil, &ImageIni,
                              &ImageOff, &ImageFieldData}) {
-        image->SetBounds(left, 24, 84, 28);
-        left += 90;
+        image->SetBounds(left, 24, 78, 28);
+        left += 84;
     }
-    ProgSettingsButton.SetBounds(left + 4, 24, 810 - left - 4, 28);
+    ProgSettingsButton.SetBounds(left + 4, 24, 812 - left - 4, 28);
 
     // ---- Exit panel (over the typed inputs and the day) ----
     ExitPanel.SetBounds(428, 76, 404, 170);
@@ -306,15 +306,17 @@ void TRunMenu::SetRunCaptions() {
     ImageManagement.Hint = LangText("Click to display the management", "Cliquer pour afficher la gestion");
     ImageSoil.Hint = LangText("Click to display soil characteristics",
                               "Cliquer pour afficher les caractéristiques du sol");
-    ImageIni.Hint = LangText("Click to display the initial conditions",
-                             "Cliquer pour afficher les conditions initiales");
+    ImageIni.Hint =
+        LangText("Click to display the initial conditions", "Cliquer pour afficher les conditions initiales");
     ImageOff.Hint = LangText("Click to display the off-season conditions",
                              "Cliquer pour afficher les conditions hors saison");
-    ImageFieldData.Hint = LangText("Click to display the field data", "Cliquer pour afficher les données terrain");
+    ImageFieldData.Hint =
+        LangText("Click to display the field data", "Cliquer pour afficher les données terrain");
     ProgSettingsButton.SetCaption(LangText("Program settings", "Paramètres"));
     StopButton.SetCaption(LangText("STOP", "ARRET"));
     ExitButton.SetCaption(LangText("Exit", "Quitter"));
-    LabelExit.SetCaption(LangText("Output files of the simulation:", "Fichiers de résultats de la simulation:"));
+    LabelExit.SetCaption(
+        LangText("Output files of the simulation:", "Fichiers de résultats de la simulation:"));
     RadioButtonSave.SetCaption(LangText("keep them (copied to the output folder)",
                                         "les garder (copiés dans le dossier des résultats)"));
     RadioButtonNoSave.SetCaption(LangText("do not keep them", "ne pas les garder"));
@@ -433,8 +435,8 @@ void TRunMenu::ShowRunNumber(int RunNr) {
     const int count = runner_ ? runner_->RunCount() : std::max(1, Simulation.RunCount);
     EditRunNrGo.SetText(rt::FormatInt(RunNr, 8));
     if (count > 1)
-        LabelRunNr.SetCaption(LangText("Run ", "Simulation ") + rt::IntToStr(RunNr) + LangText(" of ", " de ") +
-                              rt::IntToStr(count));
+        LabelRunNr.SetCaption(LangText("Run ", "Simulation ") + rt::IntToStr(RunNr) +
+                              LangText(" of ", " de ") + rt::IntToStr(count));
     else
         LabelRunNr.SetCaption(LangText("Single run", "Simulation unique"));
 }
@@ -468,7 +470,8 @@ void TRunMenu::ShowDayProgress() {
     else
         LabelStage.SetCaption("");
     const int stepEnd = std::min(next + std::max(DayStep, 1) - 1, last);
-    StepToLabel.SetCaption(next <= last ? LangText("to ", "jusqu'au ") + rt::Trim(DayNumberToText(stepEnd)) : "");
+    StepToLabel.SetCaption(next <= last ? LangText("to ", "jusqu'au ") + rt::Trim(DayNumberToText(stepEnd))
+                                        : "");
 }
 
 void TRunMenu::ShowDayValues() {
@@ -623,8 +626,9 @@ bool TRunMenu::Guarded(const std::function<void()>& days) {
         return true;
     } catch (const rt::InOutError& e) {
         runFailed_ = true;
-        ui::MessageDlg(LangText("The simulation stopped on a file error:\n", "La simulation s'est arrêtée sur "
-                                                                             "une erreur de fichier:\n") +
+        ui::MessageDlg(LangText("The simulation stopped on a file error:\n",
+                                "La simulation s'est arrêtée sur "
+                                "une erreur de fichier:\n") +
                            ui::Application::ExceptionText(e),
                        ui::mtError, ui::mbOK);
     } catch (const rt::ConvertError& e) {

@@ -36,11 +36,11 @@ public:
 
     // ---- Run and its progress ----
     ui::Panel PanelRunInfo{this, "PanelRunInfo"};
-    ui::Label LabelRunNr{&PanelRunInfo, "LabelRunNr"};   // "Run 2 of 3"
+    ui::Label LabelRunNr{&PanelRunInfo, "LabelRunNr"};     // "Run 2 of 3"
     ui::Label LabelProject{&PanelRunInfo, "LabelProject"}; // project file or "(None)"
     ui::Label LabelDayTitle{&PanelRunInfo, "LabelDayTitle"};
-    ui::Label DayIN{&PanelRunInfo, "DayIN"};             // date of the next day to simulate
-    ui::Label LabelDayNr{&PanelRunInfo, "LabelDayNr"};   // "day 12 of 365"
+    ui::Label DayIN{&PanelRunInfo, "DayIN"};           // date of the next day to simulate
+    ui::Label LabelDayNr{&PanelRunInfo, "LabelDayNr"}; // "day 12 of 365"
     ui::Gauge GaugeProgress{&PanelRunInfo, "GaugeProgress"};
     ui::Label LabelStage{&PanelRunInfo, "LabelStage"};
 
