@@ -65,9 +65,7 @@ struct RunBlock {
 };
 
 std::string ReadFolderLine(rt::TextReader& f) {
-    std::string folder = rt::Trim(f.ReadLine());
-    std::replace(folder.begin(), folder.end(), '\\', '/');
-    return folder;
+    return ProjectEntryFolder(f.ReadLine());
 }
 
 // Reads the block at the reader's position.
@@ -235,6 +233,15 @@ double CropFileZmax(const std::string& fileName) {
 }
 
 } // namespace
+
+std::string ProjectEntryFolder(const std::string& FolderLine) {
+    std::string folder = rt::Trim(FolderLine);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    // A Windows folder ("C:/...") is as absolute as a "/..." one: it names another machine's files.
+    const bool absolute = folder.empty() || folder.front() == '/' || (folder.size() >= 2 && folder[1] == ':');
+    if (!absolute) folder = ProgramPath + folder;
+    return folder;
+}
 
 std::string FolderOfFile(const std::string& FileName, const std::string& FileFull) {
     const std::string name = rt::Trim(FileName);

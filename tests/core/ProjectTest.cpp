@@ -516,6 +516,37 @@ TEST_F(ProjectFiles, WindowsFolderLinesAreRead) {
     EXPECT_EQ(CropDescription, "Maize of the plain");
 }
 
+// A project shipped with the program names "DATA/": its files are found in whatever folder the program
+// lies, while an absolute folder (also a Windows one) stays where it points.
+TEST_F(ProjectFiles, RelativeFolderLinesLieInTheProgramFolder) {
+    struct Case {
+        const char* line;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"   DATA/", ProgramPath + "DATA/"},
+        {"SIMUL\\ ", ProgramPath + "SIMUL/"},
+        {"   /data/", "/data/"},
+        {"   C:\\Selvanor\\DATA\\", "C:/Selvanor/DATA/"},
+        {"   ", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProjectEntryFolder(c.line), c.folder) << c.line;
+
+    RunSpec run = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
+    run.files[EntryCrop].second = "DATA/";
+    run.files[EntrySoil].second = "DATA\\";
+    const std::string project = Write("DATA/Shipped.PRO", ProjectLines("shipped", Version71, {run}));
+    bool allPresent = false;
+    std::array<bool, ProjectFileEntries> present{};
+    CheckProjectRunFiles(project, 1, allPresent, present);
+    EXPECT_TRUE(present[EntryCrop] && present[EntrySoil]);
+    LoadProjectRun(project, 1);
+    EXPECT_EQ(CropFileFull, DataPath + "Maize.CRO");
+    EXPECT_EQ(SoilFileFull, DataPath + "ClayLoam.SOL");
+    EXPECT_EQ(CropDescription, "Maize of the plain");
+}
+
 TEST_F(ProjectFiles, BadRunsAndMissingFilesFailBeforeTheStateChanges) {
     RunSpec run = FullRun();
     run.files[EntryCrop] = {"Missing.CRO", DataPath};
