@@ -950,6 +950,7 @@ void SeasonRunner::SimulateDay() {
     }
     done.Irrigated = DayIrrigation > 0.0 && IrrigationMode != 3;
     done.IrrigationECw = IrrigationWaterEC(day);
+    done.Irrigation = DayIrrigation;
 
     // The next day.
     CurrentDayNr_ += 1;
