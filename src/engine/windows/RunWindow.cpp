@@ -40,7 +40,6 @@ public:
         DisplayIrriMenu->ClearEvents();
         w_.IrriButton.Enabled = false;
         w_.OutputButton.Enabled = false;
-        w_.HarvestButton.Enabled = false;
         w_.ObservationsButton.Visible = ObservationsFile != NoFileName;
         w_.ImageFieldData.Visible = ObservationsFile != NoFileName;
         ResultsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
@@ -53,15 +52,13 @@ public:
     void DayDone(const SeasonRunner&, const rep_DayDone& day) override {
         w_.OutputButton.Enabled = true;
         if (day.Irrigated) {
-            DisplayIrriMenu->AddEvent(day.DayNr, Simulation.FirstSimDay, DayIrrigation, day.IrrigationECw);
+            DisplayIrriMenu->AddEvent(day.DayNr, Simulation.FirstSimDay, day.Irrigation, day.IrrigationECw);
             w_.IrriButton.Enabled = true;
         }
         w_.ShowDayProgress();
         w_.ShowDayValues();
         ui::App().ProcessMessages();
     }
-
-    void CuttingMade(const SeasonRunner&, int) override { w_.HarvestButton.Enabled = true; }
 
     void RunEnded(const SeasonRunner&) override { w_.ShowRunButtonCaption(); }
 
@@ -406,14 +403,20 @@ void TRunMenu::PrepareRun() {
     }
     PanelMultRun.Visible = runner_->RunCount() > 1;
     ShowRunButtonCaption();
+    ShowTypedInputs();
+    if (ContinueButton.Enabled) ContinueButton.SetFocus();
+}
+
+void TRunMenu::ShowTypedInputs() {
+    // The boxes offer the next day's values: its ETo, no rain and no irrigation unless a file gives them.
     EditETo.Enabled = runner_->TypedEToEnabled();
     EditRain.Enabled = runner_->TypedRainEnabled();
     EditIrri.Enabled = runner_->TypedIrrigationEnabled();
+    EditECwIrri.Enabled = runner_->TypedIrrigationEnabled();
     EditETo.SetText(rt::FormatReal(DayETo, 5, 1));
-    EditRain.SetText(rt::FormatReal(DayRain, 5, 1));
+    EditRain.SetText(rt::FormatReal(runner_->TypedRainEnabled() ? 0.0 : DayRain, 5, 1));
     EditIrri.SetText(rt::FormatReal(0.0, 5, 1));
     EditECwIrri.SetText(rt::FormatReal(IrrigationWaterECOfDay(), 5, 2));
-    if (ContinueButton.Enabled) ContinueButton.SetFocus();
 }
 
 double TRunMenu::IrrigationWaterECOfDay() const {
@@ -676,8 +679,7 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     CheckRunNumberToGo();
     ShowDayProgress();
     ShowDayValues();
-    EditIrri.Enabled = runner_->TypedIrrigationEnabled();
-    EditECwIrri.SetText(rt::FormatReal(IrrigationWaterECOfDay(), 5, 2));
+    ShowTypedInputs();
     if (Showing()) ContinueButton.SetFocus();
 }
 

@@ -143,6 +143,7 @@ public:
     void RefreshExitPanel();
     void CheckRunNumberToGo();
     void ShowRunButtonCaption();
+    void ShowTypedInputs();
 
     // ---- Event handlers ----
     void FormShow(ui::Control& sender);
