@@ -139,7 +139,9 @@ void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
         waterIn = c.DrainFlux;
         saltIn = saltOut;
     }
-    if (DayDrainage > 0.001) DrainageEC = saltOut / (0.64 * DayDrainage);
+    // However little water drains, the salt it carries leaves the profile and is counted in its EC: an
+    // EC left at 0 below some threshold of drainage would lose that salt from the day's balance.
+    if (DayDrainage > 0.0) DrainageEC = saltOut / (0.64 * DayDrainage);
 
     // Diffusion between neighbouring compartments.
     for (int i = 1; i < NrCompartments; ++i) {

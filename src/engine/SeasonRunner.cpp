@@ -37,7 +37,7 @@ double SaltInProfile() {
     double total = 0.0;
     for (int i = 0; i < NrCompartments; ++i) {
         const rep_Compartment& c = SoilCompartments[i];
-        const int cells = SoilHorizons[c.HorizonNr - 1].SaltCellCount;
+        const int cells = SoilHorizons[c.HorizonNr - 1].SaltCellCountPlusOne;
         for (int k = 0; k < cells; ++k)
             total += (c.SaltDissolved[k] + c.SaltDeposited[k]) / 100.0;
     }
@@ -84,6 +84,37 @@ std::string Typed51(double value) {
 }
 
 } // namespace
+
+void LoadProjectForRunning(const std::string& FullName) {
+    const size_t slash = FullName.find_last_of('/');
+    const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
+    const std::string extension = name.size() >= 3 ? rt::UpperCase(name.substr(name.size() - 3)) : "";
+    if (extension == "PRM") {
+        const int runs = CountProjectRuns(FullName);
+        LoadProjectRun(FullName, 1);
+        MultipleProjectFile = name;
+        MultipleProjectFileFull = FullName;
+        ReadFileDescription(FullName, MultipleProjectDescription);
+        Simulation.IsMultipleRun = true;
+        Simulation.RunCount = runs;
+        CheckKeepSWCRuns(FullName, runs, Simulation.AnyRunKeepsProfile, Simulation.KeepProfileMaxRootDepth);
+        ProjectFile = NoFileName;
+        ProjectFileFull = NoFileName;
+    } else {
+        LoadProjectRun(FullName, 1);
+        ProjectFile = name;
+        ProjectFileFull = FullName;
+        ReadFileDescription(FullName, ProjectDescription);
+        Simulation.IsMultipleRun = false;
+        Simulation.RunCount = 1;
+        Simulation.AnyRunKeepsProfile = false;
+        Simulation.KeepProfileMaxRootDepth = -9.0;
+        MultipleProjectFile = NoFileName;
+        MultipleProjectFileFull = NoFileName;
+    }
+    StoreProjectBaseName(name);
+    PrepareProjectForRun();
+}
 
 SeasonRunner::SeasonRunner(RunObserver* observer) : observer_(observer) {}
 
@@ -447,7 +478,8 @@ void SeasonRunner::StartRun() {
         Simulation.StartRootingDepth <= RootingDepthPrev_) {
         RootingDepthPrev_ = std::clamp(Simulation.StartRootingDepth, c.Zmin, c.Zmax);
         if (rt::Round(1000.0 * c.Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit))
-            RootingDepthPrev_ = std::min(RootingDepthPrev_, static_cast<double>(SoilProfile.ProfileRootLimit));
+            RootingDepthPrev_ =
+                std::min(RootingDepthPrev_, static_cast<double>(SoilProfile.ProfileRootLimit));
         RootingDepth = RootingDepthPrev_;
     } else {
         RootingDepth = RootingDepthOnDay(d0 + 1, c.DaysToEmergence, c.DaysToMaxRootDepth, c.DaysToMaturity,
@@ -559,12 +591,22 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
             firstPass = false;
             if (stopRequested_ || !intoNextRun || RunState_ == RunStateRunning) break;
         }
+        // What the click wrote is on disk: the viewers and lists read the work files between clicks.
+        FlushOutputs();
     } catch (...) {
         AbandonRun();
         Obs().ClickEnded(*this);
         throw;
     }
     Obs().ClickEnded(*this);
+}
+
+void SeasonRunner::FlushOutputs() {
+    if (!filesOpen_) return;
+    for (rt::TextWriter* f :
+         {&outputs_.OutCompWC, &outputs_.OutCompEC, &outputs_.OutProf, &outputs_.OutWabal, &outputs_.OutCrop,
+          &outputs_.OutInet, &outputs_.OutSalt, &outputs_.OutClim, &evalData_, &evalInfo_})
+        f->Flush();
 }
 
 // A single run starts again from its own period, crop cycle and crop, whatever a late germination made of
@@ -878,6 +920,9 @@ void SeasonRunner::SimulateDay() {
                             RunCO2, budget_.DayGDD);
 
     double dayWP = 0.0;
+    // The budget summed the day's transpiration of the crop among the weeds before the biomass of the
+    // day set it; the season sum follows the value the day ends with, which the daily lines show.
+    const double TrWOfBudget = DayTrW;
     if (RootingDepth > 0.0 && !canopy_.NoMoreCrop) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
         // The cold stress the budget applied to the transpiration of the day.
@@ -901,6 +946,7 @@ void SeasonRunner::SimulateDay() {
         biomass_.DayCCw = 0.0;
         DayTrW = 0.0;
     }
+    SeasonTotals.Sums[9] += DayTrW - TrWOfBudget;
     done.DayWP = dayWP;
     PreviousDayValid = true;
     if (day >= day1) {
@@ -947,21 +993,30 @@ void SeasonRunner::SimulateDay() {
         // Germination came late: the crop cycle moves to start today.
         ShiftCropCalendar(day, NextRunFirstDay_);
         done.CalendarShifted = true;
+        // The ageing of the crop coefficient counts in days of the moved cycle.
+        cuts_.LastCutDay = std::max(0, cuts_.LastCutDay - (c.FirstCropDay - day1));
     }
+    done.ETo = DayETo;
+    done.Rain = DayRain;
+    done.Irrigation = DayIrrigation;
+    done.Tmin = DayTmin;
+    done.Tmax = DayTmax;
+    done.GDD = budget_.DayGDD;
     done.Irrigated = DayIrrigation > 0.0 && IrrigationMode != 3;
     done.IrrigationECw = IrrigationWaterEC(day);
     done.Irrigation = DayIrrigation;
 
-    // The next day.
+    // The next day (of a crop cycle that may just have moved).
     CurrentDayNr_ += 1;
     const int next = CurrentDayNr_;
+    const int newDay1 = c.FirstCropDay;
     typedIrrigationEnabled_ =
         !((IrrigationMode == 2 || IrrigationMode == 3) && day1 <= next && next <= c.LastCropDay);
     ::DaysSinceIrrigation = next == day1 ? 1 : ::DaysSinceIrrigation + 1;
     CropStageName(next, StageCode_, StageText_, CanopyCoverPrev);
     // No ageing of the crop coefficient counts from before a dormant period: the count restarts from the
     // day the canopy went dormant, in days of the crop cycle like a cutting.
-    if (Simulation.SumEToDormant >= 0.1) cuts_.LastCutDay = next - day1 + 1;
+    if (Simulation.SumEToDormant >= 0.1 && next >= newDay1) cuts_.LastCutDay = next - newDay1 + 1;
     if (next <= Simulation.LastSimDay) {
         ReadNextDayClimate();
         DayInputsOfNewDay();

@@ -40,6 +40,12 @@
 #include "engine/SeasonOutputs.h"
 #include "runtime/TextFile.h"
 
+// Loads a project for running as the main window does before it shows the run window: a ".PRO" (one
+// run) or a ".PRM" (runs counted, KeepSWC runs noted) from its full name, run 1 into the shared state, the
+// common name part of the saved outputs from the project's name, and the compartments fitted to the
+// deepest rooting of the runs. A missing or malformed file raises rt::InOutError naming it.
+void LoadProjectForRunning(const std::string& FullName);
+
 inline constexpr int RunStateNotStarted = 0;
 inline constexpr int RunStateRunning = 1;
 inline constexpr int RunStateRunEnded = 2;
@@ -70,7 +76,9 @@ struct rep_TypedInputs {
 // What one simulated day left, beyond the shared state (DayETo, DayRain, CanopyCover, SeasonTotals ...) and
 // the runner's own values, which an observer reads from the runner.
 struct rep_DayDone {
-    int DayNr = 0;               // the day just simulated (CurrentDayNr() is already the next day)
+    int DayNr = 0; // the day just simulated (CurrentDayNr() is already the next day)
+    // Inputs of the day just simulated (DayETo, DayRain ... already hold those of the next day).
+    double ETo = 0.0, Rain = 0.0, Irrigation = 0.0, Tmin = 0.0, Tmax = 0.0, GDD = 0.0;
     bool LastDayOfClick = false; // the stop day of this Continue()
     bool LastDayOfRun = false;
     bool GerminationPending = false; // a sown crop waits for germination: nothing to plot
@@ -237,6 +245,7 @@ private:
     void EndRun();
     void NextRun();
     void CloseRunFiles();
+    void FlushOutputs();
     void AbandonRun();
     void ResetSingleRun();
     void EraseOutputWorkFiles();

@@ -18,7 +18,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -60,6 +62,15 @@ TEST(ExampleData, GeneratorRebuildsEveryShippedFileByteForByte) {
         files.emplace_back(folder.Path("DATA/" + name), Resources + "DATA/" + name);
     files.emplace_back(folder.Path(std::string("IMPORT/") + example::ImportFileOfSeries),
                        Resources + "IMPORT/" + example::ImportFileOfSeries);
+    // Nothing else ships there: a file the generator no longer writes would drift unseen.
+    std::vector<std::string> expected = example::ExampleDataFiles();
+    expected.push_back("README.txt");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> shippedNames;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources + "DATA"))
+        shippedNames.push_back(entry.path().filename().string());
+    std::sort(shippedNames.begin(), shippedNames.end());
+    EXPECT_EQ(shippedNames, expected);
     for (const auto& [built, shipped] : files) {
         const std::string a = Bytes(built), b = Bytes(shipped);
         EXPECT_TRUE(a == b) << shipped << " differs from what the generator writes (run make_example_data): "
@@ -102,6 +113,26 @@ TEST(ExampleData, StationDayLineWithoutItsNumbersNamesFileAndLine) {
         EXPECT_THAT(e.what(), testing::HasSubstr("NL1.000"));
         EXPECT_EQ(e.Line(), 4);
     }
+}
+
+// A climate file needs every day: a year of the series that stops early (as 1991 does) is refused,
+// naming the file, instead of leaving a gap or shifting the days after it.
+TEST(ExampleData, AYearThatStopsEarlyIsRefusedNamingItsFile) {
+    test::ProgramFolder folder;
+    for (int year = example::FirstYear; year <= example::LastYear; ++year) {
+        const std::string name = "NL1." + std::to_string(year % 1000);
+        std::string text = Bytes(Resources + "IMPORT/" + name);
+        if (year == 1995) text.resize(text.find("   1 1995 244 ")); // ends on 31 August
+        std::ofstream(folder.Path("IMPORT/" + name), std::ios::binary) << text;
+    }
+    try {
+        example::WriteExampleData(folder.Path("IMPORT/"), folder.Root());
+        FAIL() << "a series with a gap was written";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("NL1.995"));
+        EXPECT_THAT(e.what(), testing::HasSubstr("243 days"));
+    }
+    EXPECT_FALSE(folder.Exists("DATA/Wageningen.PLU"));
 }
 
 // ---- The series ---------------------------------------------------------------------------------------
