@@ -1004,7 +1004,6 @@ void SeasonRunner::SimulateDay() {
     done.GDD = budget_.DayGDD;
     done.Irrigated = DayIrrigation > 0.0 && IrrigationMode != 3;
     done.IrrigationECw = IrrigationWaterEC(day);
-    done.Irrigation = DayIrrigation;
 
     // The next day (of a crop cycle that may just have moved).
     CurrentDayNr_ += 1;

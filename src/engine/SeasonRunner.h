@@ -86,7 +86,6 @@ struct rep_DayDone {
     bool CutToday = false;
     bool Irrigated = false;         // DayIrrigation > 0 outside the net-requirement mode: a row of the list
     double IrrigationECw = 0.0;     // dS/m of that irrigation
-    double Irrigation = 0.0;        // mm of that irrigation (DayIrrigation is the next day's by now)
     double DayWP = 0.0;             // water productivity of the day
     double ColdStress = 0.0;        // % stress on transpiration by cold (0 without canopy)
     double SaltStress = 0.0;        // % salinity stress of the root zone (0 without roots)
