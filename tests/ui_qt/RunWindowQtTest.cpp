@@ -3,6 +3,7 @@
 // in both languages (kept in SELVANOR_PNG_DIR when it is set).
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Project.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/RunWindow.h"
@@ -37,6 +38,16 @@ protected:
         CreateMainForms();
         CreateEngineForms();
         LoadInitialSettings();
+        // The example project, loaded as its selection in the main window loads it.
+        folder.CopyResource("DATA");
+        MultipleProjectFile = "Wageningen.PRM";
+        MultipleProjectFileFull = DataPath + MultipleProjectFile;
+        LoadProjectRun(MultipleProjectFileFull, 1);
+        StoreProjectBaseName(MultipleProjectFile);
+        Simulation.IsMultipleRun = true;
+        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
+        CheckKeepSWCRuns(MultipleProjectFileFull, Simulation.RunCount, Simulation.AnyRunKeepsProfile,
+                         Simulation.KeepProfileMaxRootDepth);
     }
     void TearDown() override { ui::App().HideAll(); }
 
@@ -83,7 +94,7 @@ TEST_F(RunWindowOnScreen, ARunPaintsAsItGoesAndStopsBetweenTwoDaysOnTheStopButto
              [&] {
                  Save(r, "run-window-before-" + tag + ".png");
                  EXPECT_EQ(Button(r.ContinueButton)->text().toStdString(), "START");
-                 qobject_cast<QAbstractButton*>(driver.WidgetOf(r.RadioDate))->click(); // to the last day
+                 EXPECT_TRUE(r.RadioRun.Checked()) << "to the end of the run";
                  QTimer::singleShot(0, stopAfterTenDays);
                  Button(r.ContinueButton)->click();
                  // The click has returned: the stop came while the days were painted, no further day ran.
@@ -95,7 +106,9 @@ TEST_F(RunWindowOnScreen, ARunPaintsAsItGoesAndStopsBetweenTwoDaysOnTheStopButto
                            language == 1 ? "CONTINUER" : "CONTINUE");
                  // On to the end of the run.
                  Button(r.ContinueButton)->click();
-                 EXPECT_EQ(r.Runner()->RunState(), RunStateAllRunsEnded);
+                 EXPECT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+                 EXPECT_EQ(Button(r.ContinueButton)->text().toStdString(),
+                           language == 1 ? "Nr SUIVANT" : "NEXT RUN");
                  Save(r, "run-window-after-" + tag + ".png");
                  Button(r.ExitButton)->click();
                  Button(r.BitBtnExitNOS)->click();

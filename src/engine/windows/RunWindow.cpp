@@ -60,7 +60,10 @@ public:
         ui::App().ProcessMessages();
     }
 
-    void RunEnded(const SeasonRunner&) override { w_.ShowRunButtonCaption(); }
+    void RunEnded(const SeasonRunner& runner) override {
+        w_.ShowRunButtonCaption();
+        w_.ShowRunNumber(runner.RunNumber());
+    }
 
 private:
     TRunMenu& w_;
@@ -163,7 +166,7 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     int left = 10;
     for (ui::Image* image : {&ImageClim, &ImageCrop, &ImageCalendar, &ImageManagement, &ImageSoil, &ImageIni,
                              &ImageOff, &ImageFieldData}) {
-        image->SetBounds(left, 24, 78, 28);
+        image->SetBounds(left, 24, 80, 28);
         left += 84;
     }
     ProgSettingsButton.SetBounds(left + 4, 24, 812 - left - 4, 28);
@@ -437,11 +440,17 @@ void TRunMenu::SetStopChoice() {
 void TRunMenu::ShowRunNumber(int RunNr) {
     const int count = runner_ ? runner_->RunCount() : std::max(1, Simulation.RunCount);
     EditRunNrGo.SetText(rt::FormatInt(RunNr, 8));
-    if (count > 1)
-        LabelRunNr.SetCaption(LangText("Run ", "Simulation ") + rt::IntToStr(RunNr) +
-                              LangText(" of ", " de ") + rt::IntToStr(count));
-    else
-        LabelRunNr.SetCaption(LangText("Single run", "Simulation unique"));
+    // The label names the run whose days the window shows: at the end of a run the run number has
+    // already moved on to the run the next click loads.
+    const int state = runner_ ? runner_->RunState() : RunStateNotStarted;
+    int shown = RunNr;
+    if (state == RunStateRunEnded) shown = RunNr - 1;
+    if (state == RunStateAllRunsEnded) shown = count;
+    std::string text = count > 1 ? LangText("Run ", "Simulation ") + rt::IntToStr(shown) +
+                                       LangText(" of ", " de ") + rt::IntToStr(count)
+                                 : std::string(LangText("Single run", "Simulation unique"));
+    if (state == RunStateRunEnded || state == RunStateAllRunsEnded) text += LangText(" ended", " terminée");
+    LabelRunNr.SetCaption(text);
 }
 
 void TRunMenu::ShowStopDate(int DayNr) {

@@ -220,9 +220,9 @@ TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
     Run([&](TRunMenu& r) {
         for (int run = 1; run <= 3; ++run) {
             SCOPED_TRACE(run);
-            EXPECT_EQ(r.LabelRunNr.Caption(), "Run " + std::to_string(run) + " of 3");
             ASSERT_TRUE(r.ContinueButton.Click());
             EXPECT_EQ(r.ContinueButton.Caption(), run < 3 ? "NEXT RUN" : "REPEAT");
+            EXPECT_EQ(r.LabelRunNr.Caption(), "Run " + std::to_string(run) + " of 3 ended");
             EXPECT_EQ(r.GaugeProgress.PercentDone(), 100);
         }
         ASSERT_TRUE(r.ExitButton.Click());
@@ -323,6 +323,19 @@ TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {
         EXPECT_EQ(r.Runner()->CurrentDayNr(), last + 2);
         viewOutputs(last + 1);
     });
+}
+
+TEST_F(RunWindow, ARunWhoseRainSeriesIsMissingIsRefusedNamingTheFile) {
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
+    folder.Remove("DATA/Wageningen.PLU");
+    Open();
+    user.AllowMessages();
+    Run([&](TRunMenu& r) {
+        EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on the inputs of another";
+        EXPECT_TRUE(r.ExitButton.Enabled);
+    });
+    ASSERT_FALSE(user.Messages().empty());
+    EXPECT_THAT(user.Messages().back().Text, HasSubstr("Wageningen.PLU"));
 }
 
 // Output work files of a day that cannot be written: Linux's full device takes the lines until its first
