@@ -26,18 +26,17 @@ bool EndsNumber(char c) {
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::string current;
+    lines.reserve(text.size() / 24 + 1);
+    size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
+        const char c = text[i];
         if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
+            lines.emplace_back(text, start, i - start);
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            current += c;
+            start = i + 1;
         }
     }
-    if (!current.empty()) lines.push_back(std::move(current));
+    if (start < text.size()) lines.emplace_back(text, start, text.size() - start);
     return lines;
 }
 
@@ -137,6 +136,11 @@ void TextReader::RequireLine(const char* what) const {
 }
 
 std::string TextReader::ReadLine() {
+    RequireLine("a line");
+    return lines_[next_++];
+}
+
+std::string_view TextReader::ReadLineView() {
     RequireLine("a line");
     return lines_[next_++];
 }
@@ -253,6 +257,18 @@ void TextWriter::Close() {
 
 TextWriter& TextWriter::Write(std::string_view text) {
     if (!file_) throw InOutError(path_, 0, "file not open for writing");
+    // Plain ASCII, the bulk of every output line, is the same in both encodings.
+    bool ascii = true;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+            throw InOutError(path_, 0, "write error");
+        return *this;
+    }
     std::string bytes = Utf8ToCp1252(text);
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
         throw InOutError(path_, 0, "write error");

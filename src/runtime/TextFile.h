@@ -24,6 +24,8 @@ public:
     bool Eof() const;
     // The next whole line, without its line end (Readln(f, s)); past the end raises.
     std::string ReadLine();
+    // The next line without a copy; valid until the reader is closed or opened again.
+    std::string_view ReadLineView();
     // Readln(f) - skip one line.
     void SkipLine();
     void SkipLines(int count);
