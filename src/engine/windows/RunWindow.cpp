@@ -155,7 +155,6 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     ContinueButton.SetBounds(428, 258, 180, 60);
     ContinueButton.Font.Style = ui::fsBold;
     ContinueButton.Font.Size = 12;
-    ContinueButton.Default = true;
     StopButton.SetBounds(616, 258, 100, 60);
     StopButton.Font.Style = ui::fsBold;
     StopButton.Font.Color = ui::clMaroon;
@@ -373,6 +372,7 @@ void TRunMenu::FormActivate(ui::Control&) {
 void TRunMenu::PrepareRun() {
     RunState = RunStateNotStarted;
     runFailed_ = false;
+    refused_ = false;
     running_ = false;
     SaveOutputs = false;
     ExitPanel.Visible = false;
@@ -401,6 +401,7 @@ void TRunMenu::PrepareRun() {
     } catch (const std::exception& e) {
         // The run cannot start on these inputs (a missing climate file, a series shorter than the
         // period): say which file, and leave only the way out.
+        refused_ = true;
         ContinueButton.Enabled = false;
         ui::MessageDlg(ui::Application::ExceptionText(e), ui::mtError, ui::mbOK);
     }
@@ -837,7 +838,7 @@ void TRunMenu::ButtonOutputFilesClick(ui::Control&) {
 
 void TRunMenu::BitBtnCancelClick(ui::Control&) {
     ExitPanel.Visible = false;
-    ContinueButton.Enabled = runner_ != nullptr;
+    ContinueButton.Enabled = runner_ != nullptr && !refused_;
 }
 
 void TRunMenu::BitBtnExitClick(ui::Control&) {

@@ -195,11 +195,13 @@ public:
 
 private:
     friend class RunWindowObserver;
-    std::unique_ptr<SeasonRunner> runner_;
+    // The observer outlives the runner that calls it.
     std::unique_ptr<RunWindowObserver> observer_;
+    std::unique_ptr<SeasonRunner> runner_;
     bool newShowing_ = false;
     bool running_ = false;
     bool runFailed_ = false;
+    bool refused_ = false; // the run could not be prepared on these inputs
     bool stopRequested_ = false;
     int stopDate_ = 0; // day number of the stop date boxes
 

@@ -332,7 +332,9 @@ TEST_F(RunWindow, ARunWhoseRainSeriesIsMissingIsRefusedNamingTheFile) {
     user.AllowMessages();
     Run([&](TRunMenu& r) {
         EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on the inputs of another";
-        EXPECT_TRUE(r.ExitButton.Enabled);
+        ASSERT_TRUE(r.ExitButton.Click());
+        ASSERT_TRUE(r.BitBtnCancel.Click());
+        EXPECT_FALSE(r.ContinueButton.Enabled) << "nor after a look at the exit panel";
     });
     ASSERT_FALSE(user.Messages().empty());
     EXPECT_THAT(user.Messages().back().Text, HasSubstr("Wageningen.PLU"));
