@@ -264,6 +264,7 @@ TextWriter& TextWriter::Write(std::string_view text) {
             ascii = false;
             break;
         }
+    if (text.empty()) return *this; // an empty view may hold no pointer at all
     if (ascii) {
         if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
             throw InOutError(path_, 0, "write error");
