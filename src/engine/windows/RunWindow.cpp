@@ -670,9 +670,14 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
 
     // A click of more than one day hands the buttons over to the stop button until it ends.
     const bool severalDays = stop.Choice != StopChoice::DayStep || DayStep > 1;
+    // While the days run the window repaints and takes clicks: only the stop button acts then, so the
+    // stop point, the typed values and the files the viewers read stay as the click found them.
+    ui::Control* const controls[] = {&GroupBoxStop, &GroupBoxTyped, &GroupBoxResults, &GroupBoxInputs};
     if (severalDays) {
         ContinueButton.Enabled = false;
         ExitButton.Enabled = false;
+        for (ui::Control* c : controls)
+            c->Enabled = false;
         StopButton.Enabled = true;
         StopButton.SetFocus();
     }
@@ -683,6 +688,8 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     StopButton.Enabled = false;
     ContinueButton.Enabled = true;
     ExitButton.Enabled = true;
+    for (ui::Control* c : controls)
+        c->Enabled = true;
     if (!done) runFailed_ = runFailed_ || runner_->OutputsIncomplete();
     ShowRunButtonCaption();
     ShowRunNumber(runner_->RunNumber());

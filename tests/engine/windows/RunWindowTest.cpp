@@ -380,7 +380,12 @@ TEST_F(RunWindow, TheStopButtonOrTheCloseBoxEndARunToTheEndAfterTheDayInHand) {
             const char* how;
             std::function<void()> act;
         };
-        const Case cases[] = {{"stop button", [&] { r.StopButton.Click(); }},
+        const Case cases[] = {{"stop button",
+                               [&] {
+                                   EXPECT_FALSE(r.OutputButton.Click()) << "no viewer while the days run";
+                                   EXPECT_FALSE(r.RadioDay.Click());
+                                   EXPECT_TRUE(r.StopButton.Click());
+                               }},
                               {"close box", [&] { EXPECT_FALSE(r.CloseByUser()) << "the window stays"; }}};
         int stopAfter = first + 40;
         for (const Case& c : cases) {
@@ -396,6 +401,7 @@ TEST_F(RunWindow, TheStopButtonOrTheCloseBoxEndARunToTheEndAfterTheDayInHand) {
             EXPECT_TRUE(r.Showing());
             EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");
             EXPECT_TRUE(r.ContinueButton.Enabled);
+            EXPECT_TRUE(r.GroupBoxResults.Enabled);
             stopAfter += 30;
         }
         user.act = nullptr;
