@@ -1,13 +1,13 @@
 #include "engine/windows/EngineForms.h"
 
 #include "calendar/windows/CalendarForms.h"
-#include "climate/ClimateForms.h"
+#include "climate/windows/ClimateForms.h"
 #include "engine/windows/DisplayHarvestMenu.h"
-#include "engine/windows/DisplayIrri.h"
+#include "engine/windows/RunIrrigationList.h"
 #include "engine/windows/RunWindow.h"
-#include "groundwater/GroundwaterForms.h"
-#include "management/ManagementForms.h"
-#include "project/ProjectForms.h"
+#include "groundwater/windows/GroundwaterForms.h"
+#include "management/windows/ManagementForms.h"
+#include "project/windows/ProjectForms.h"
 #include "results/windows/ResultsForms.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
