@@ -571,6 +571,13 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         Activate();
     }
 
+    // A typed value that is not a number is refused before any day runs: the run stays as it was.
+    if (RunState_ == RunStateNotStarted || RunState_ == RunStateRunning) {
+        if (!SeriesInUse(EToFile)) rt::StrToFloat(rt::Trim(typed_.ETo));
+        if (!SeriesInUse(RainFile)) rt::StrToFloat(rt::Trim(typed_.Rain));
+        if (typedIrrigationEnabled_) rt::StrToFloat(rt::Trim(typed_.Irrigation));
+    }
+
     bool runsNothing = false;
     if (stop.Choice == StopChoice::Date) {
         const int D = stop.StopDayNr;

@@ -219,7 +219,7 @@ TEST(SaltBalance, ClosesOverRandomDays) {
                           0.64 * InfiltratedSurfaceWater * SurfaceWaterInflowEC + DayExtraSalt;
         ASSERT_NEAR(DaySaltInflow * 100.0 + DayExtraSalt, in, 1e-9) << "trial " << trial;
         const double out = 0.64 * DayDrainage * DrainageEC;
-        // However little drains, the salt that leaves is in the EC of the drainage.
+        // Salt either leaves with the drainage (in its EC) or stays in the profile: none is lost.
         ASSERT_NEAR(before + in, ProfileSalt() + out, 1e-7) << "trial " << trial;
         for (int i = 0; i < NrCompartments; ++i)
             for (int k = 0; k < MaxSaltCells; ++k) {

@@ -543,6 +543,40 @@ TEST_F(SeasonRunnerTest, AFileErrorInTheDayLoopLeavesTheRunnerUsableAndTransfers
     EXPECT_FALSE(folder_.Exists("SIMUL/Wabal.OUT"));
 }
 
+TEST_F(SeasonRunnerTest, TypedValuesStandInForMissingSeriesAndATypingErrorLosesNothing) {
+    runenv::Run r = Season2014();
+    r.files[EntryETo] = {NoFileName, NoFileName};
+    r.files[EntryRain] = {NoFileName, NoFileName};
+    r.files[EntryClimate] = {NoFileName, NoFileName};
+    LoadProjectForRunning(Project("Typed.PRO", {r}));
+    Recorder rec;
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    EXPECT_TRUE(runner.TypedEToEnabled());
+    rep_StopPoint oneDay;
+    oneDay.Choice = StopChoice::DayStep;
+    oneDay.DayStep = 1;
+    runner.Typed().ETo = "5.5";
+    runner.Typed().Rain = "12.0";
+    runner.Continue(oneDay);
+    ASSERT_EQ(rec.days.size(), 1u);
+    EXPECT_DOUBLE_EQ(rec.days[0].rain, 12.0);
+    // The next day starts from the ETo typed, and no rain or irrigation carried over.
+    EXPECT_EQ(rt::Trim(runner.Typed().ETo), "5.5");
+    EXPECT_EQ(rt::Trim(runner.Typed().Rain), "0.0");
+    EXPECT_EQ(rt::Trim(runner.Typed().Irrigation), "0.0");
+
+    runner.Typed().Rain = "1o";
+    EXPECT_THROW(runner.Continue(oneDay), rt::ConvertError);
+    EXPECT_EQ(rec.days.size(), 1u);
+    EXPECT_EQ(runner.RunState(), RunStateRunning);
+    EXPECT_FALSE(runner.OutputsIncomplete());
+    runner.Typed().Rain = "0";
+    runner.Continue(oneDay);
+    EXPECT_EQ(rec.days.back().dayNr, rec.days.front().dayNr + 1);
+    runner.Close(false);
+}
+
 TEST_F(SeasonRunnerTest, RepeatAfterALateGerminationStartsFromTheRunsOwnFirstDay) {
     // The period follows the crop; a dry topsoil delays germination until the rain.
     runenv::Run r = Season2014();
