@@ -15,7 +15,6 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
-#include "ui/Application.h"
 
 namespace {
 
@@ -38,11 +37,6 @@ std::string WorkFileName(Kind k) {
 }
 bool SeriesUsed(Kind k) {
     return SeriesName(k) != NoFileName;
-}
-
-void ShowMissingSeries() {
-    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" +
-                    LangText(SNoClimFileEN, SNoClimFileFR));
 }
 
 // Minimum and maximum temperature of a record line.
@@ -245,7 +239,7 @@ rep_ClimateInputs WriteClimateDataFiles(int FirstDay, int LastDay) {
         }
         if (!rt::FileExists(SeriesFile(kind))) {
             rt::EraseIfExists(WorkFileName(kind));
-            ShowMissingSeries();
+            result.Messages.push_back(MissingClimateSeriesText());
             result.AllSeriesFound = false;
             continue;
         }
@@ -296,6 +290,10 @@ void ReadTypedEToAndRain(const std::string& EToText, const std::string& RainText
     if (!SeriesUsed(Rain)) DayRain = rt::StrToFloat(rt::Trim(RainText));
 }
 
+std::string MissingClimateSeriesText() {
+    return std::string(LangText(SErrorEN, SErrorFR)) + "\r" + LangText(SNoClimFileEN, SNoClimFileFR);
+}
+
 bool SumGDDToStartDay(int CurrentDay, double& SumAtDay, double& SumBeforeDay) {
     const int Day1 = Crop.FirstCropDay;
     SumAtDay = 0.0;
@@ -306,7 +304,6 @@ bool SumGDDToStartDay(int CurrentDay, double& SumAtDay, double& SumBeforeDay) {
         return true;
     }
     if (!rt::FileExists(TemperatureFileFull)) {
-        ShowMissingSeries();
         SumBeforeDay = 0.0 - GrowingDegrees(DayTmin, DayTmax);
         return false;
     }

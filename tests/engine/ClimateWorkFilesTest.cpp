@@ -329,10 +329,9 @@ TEST_F(ClimateWorkFiles, MissingSeriesIsReportedAndStopsTheRunButTheOtherKindsAr
     const int first = DateToDayNumber(1, 1, 2014);
     Period(first, first + 9);
 
-    test::ScriptedUser user;
-    user.ExpectMessage(HasSubstr("CANNOT find Climatic File"));
     const rep_ClimateInputs inputs = WriteClimateDataFiles(first, first + 9);
-    EXPECT_THAT(user.MessageTexts()[0], testing::StartsWith("ERROR:"));
+    EXPECT_THAT(inputs.Messages, testing::ElementsAre(MissingClimateSeriesText()));
+    EXPECT_EQ(MissingClimateSeriesText(), "ERROR:\rCANNOT find Climatic File");
     EXPECT_FALSE(inputs.AllSeriesFound);
     EXPECT_EQ(inputs.EditEToEnabled, false);
     EXPECT_FALSE(inputs.EditRainEnabled.has_value());
@@ -402,10 +401,8 @@ TEST_F(ClimateWorkFiles, DegreeDaysOfACropThatStartedBeforeTheRun) {
     EXPECT_NEAR(beforeDay, expected - last, 1e-9);
     EXPECT_NEAR(DayTmin, tmin[17], 1e-9); // 11 April
 
-    // A named series that is missing: nothing summed, the message shown, the run stopped.
+    // A named series that is missing: nothing summed, the run stopped (the caller shows the message).
     folder_.Remove("DATA/Test.Tnx");
-    test::ScriptedUser user;
-    user.ExpectMessage(HasSubstr("CANNOT find Climatic File"));
     DayTmin = 12.0;
     DayTmax = 28.0;
     EXPECT_FALSE(SumGDDToStartDay(current, atDay, beforeDay));
