@@ -58,6 +58,7 @@ public:
         }
         w_.ShowDayProgress();
         w_.ShowDayValues();
+        for (const std::string& text : day.Messages) ui::ShowMessage(text);
         ui::App().ProcessMessages();
     }
 
