@@ -162,101 +162,135 @@ void WriteHeaderBlock(rt::TextWriter& file, int index, int RunNumber, const std:
     if (h.Units != nullptr) file.WriteLn(h.Units);
 }
 
-void WriteCompWC(rt::TextWriter& f, const std::string& start) {
-    std::string line = start;
+// Each daily line is built in one buffer kept for the whole day, so that a line costs no allocation.
+std::string& StartLine(std::string& buffer, const std::string& start) {
+    buffer.assign(start);
+    return buffer;
+}
+
+void WriteCompWC(rt::TextWriter& f, std::string& buffer, const std::string& start) {
+    std::string& line = StartLine(buffer, start);
     for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i)
-        line += FormatReal(100.0 * SoilCompartments[i].WaterContent, i == 0 ? 11 : 12, 1);
+        rt::AppendReal(line, 100.0 * SoilCompartments[i].WaterContent, i == 0 ? 11 : 12, 1);
     f.WriteLn(line);
 }
 
-void WriteCompEC(rt::TextWriter& f, const std::string& start) {
-    std::string line = start;
+void WriteCompEC(rt::TextWriter& f, std::string& buffer, const std::string& start) {
+    std::string& line = StartLine(buffer, start);
     for (int i = 0; i < NrCompartments && i < MaxCompartments; ++i)
-        line += FormatReal(CompartmentECe(SoilCompartments[i]), i == 0 ? 11 : 12, 1);
+        rt::AppendReal(line, CompartmentECe(SoilCompartments[i]), i == 0 ? 11 : 12, 1);
     f.WriteLn(line);
 }
 
-void WriteProf(rt::TextWriter& f, const std::string& start) {
-    std::string line = start + FormatReal(WaterTotals.TotalEnd, 10, 1);
+void WriteProf(rt::TextWriter& f, std::string& buffer, const std::string& start) {
+    std::string& line = StartLine(buffer, start);
+    rt::AppendReal(line, WaterTotals.TotalEnd, 10, 1);
     rep_RootZoneWater& r = RootZoneWater;
     if (RootingDepth > 0.0)
         SumRootZoneWater(Simulation.TopSoilDecides, MaxEffectiveRootDepth());
     else
         r.Wr = -9.9;
-    line += FormatReal(r.Wr, 9, 1) + FormatReal(RootingDepth, 8, 2);
+    rt::AppendReal(line, r.Wr, 9, 1);
+    rt::AppendReal(line, RootingDepth, 8, 2);
     if (RootingDepth > 0.0) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
     } else {
         r.Wr = r.WrFC = r.WrWP = r.WrSAT = -9.9;
         r.WrExp = r.WrSto = r.WrSen = -9.9;
     }
-    line += FormatReal(r.Wr, 9, 1) + FormatReal(r.WrSAT, 10, 1) + FormatReal(r.WrFC, 10, 1) +
-            FormatReal(r.WrExp, 10, 1) + FormatReal(r.WrSto, 10, 1) + FormatReal(r.WrSen, 10, 1) +
-            FormatReal(r.WrWP, 10, 1);
+    rt::AppendReal(line, r.Wr, 9, 1);
+    rt::AppendReal(line, r.WrSAT, 10, 1);
+    rt::AppendReal(line, r.WrFC, 10, 1);
+    rt::AppendReal(line, r.WrExp, 10, 1);
+    rt::AppendReal(line, r.WrSto, 10, 1);
+    rt::AppendReal(line, r.WrSen, 10, 1);
+    rt::AppendReal(line, r.WrWP, 10, 1);
     f.WriteLn(line);
 }
 
-void WriteWabal(rt::TextWriter& f, const std::string& start) {
-    std::string line = start;
-    line += FormatReal(WaterTotals.TotalEnd, 11, 1) + FormatReal(DayRain, 8, 1) +
-            FormatReal(DayIrrigation, 9, 1) + FormatReal(SurfaceWater, 7, 1) +
-            FormatReal(DayInfiltration, 7, 1) + FormatReal(DayRunoff, 7, 1) + FormatReal(DayDrainage, 9, 1) +
-            FormatReal(DayCapillaryRise, 9, 1) + FormatReal(WaterTableDepth(), 8, 2);
-    line += FormatReal(DayEx, 9, 1) + FormatReal(DayE, 9, 1) + FormatReal(PercentOf(DayE, DayEx), 6, 0) +
-            FormatReal(DayTrx, 9, 1) + FormatReal(DayTr, 9, 1) + FormatReal(PercentOf(DayTr, DayTrx), 6, 0) +
-            FormatReal(DayEx + DayTrx, 9, 1) + FormatReal(DayE + DayTr, 8, 1) +
-            FormatReal(PercentOf(DayE + DayTr, DayEx + DayTrx), 7, 0);
+void WriteWabal(rt::TextWriter& f, std::string& buffer, const std::string& start) {
+    std::string& line = StartLine(buffer, start);
+    rt::AppendReal(line, WaterTotals.TotalEnd, 11, 1);
+    rt::AppendReal(line, DayRain, 8, 1);
+    rt::AppendReal(line, DayIrrigation, 9, 1);
+    rt::AppendReal(line, SurfaceWater, 7, 1);
+    rt::AppendReal(line, DayInfiltration, 7, 1);
+    rt::AppendReal(line, DayRunoff, 7, 1);
+    rt::AppendReal(line, DayDrainage, 9, 1);
+    rt::AppendReal(line, DayCapillaryRise, 9, 1);
+    rt::AppendReal(line, WaterTableDepth(), 8, 2);
+    rt::AppendReal(line, DayEx, 9, 1);
+    rt::AppendReal(line, DayE, 9, 1);
+    rt::AppendReal(line, PercentOf(DayE, DayEx), 6, 0);
+    rt::AppendReal(line, DayTrx, 9, 1);
+    rt::AppendReal(line, DayTr, 9, 1);
+    rt::AppendReal(line, PercentOf(DayTr, DayTrx), 6, 0);
+    rt::AppendReal(line, DayEx + DayTrx, 9, 1);
+    rt::AppendReal(line, DayE + DayTr, 8, 1);
+    rt::AppendReal(line, PercentOf(DayE + DayTr, DayEx + DayTrx), 7, 0);
     f.WriteLn(line);
 }
 
-void WriteCrop(rt::TextWriter& f, const std::string& start, const rep_OutputDay& d) {
+void WriteCrop(rt::TextWriter& f, std::string& buffer, const std::string& start, const rep_OutputDay& d) {
     const auto& sums = SeasonTotals.Sums;
     const double biomass = sums[12];
     const double yield = sums[13];
     const double referenceBiomass = sums[15];
     const bool green = rt::Round(1000.0 * CanopyCover) > 0;
 
-    std::string line = start + FormatReal(d.DayGDD, 8, 1) + FormatReal(RootingDepth, 8, 2);
-    line += FormatInt(d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : -9, 7);
-    line += FormatInt(rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : -9, 7);
-    line += FormatReal(d.StressSenescence, 7, 0);
-    line += FormatInt(RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : -9, 7);
-    line += FormatInt(CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : -9, 7);
-    line += FormatReal(100.0 * CanopyCover, 8, 1) + FormatReal(100.0 * d.DayCCw, 8, 1);
+    std::string& line = StartLine(buffer, start);
+    rt::AppendReal(line, d.DayGDD, 8, 1);
+    rt::AppendReal(line, RootingDepth, 8, 2);
+    rt::AppendInt(line, d.StressLeafExpansion >= 0.0 ? rt::Round(d.StressLeafExpansion) : -9, 7);
+    rt::AppendInt(line, rt::Round(100.0 * DayTrx) > 0 ? rt::Round(100.0 * (1.0 - DayTr / DayTrx)) : -9, 7);
+    rt::AppendReal(line, d.StressSenescence, 7, 0);
+    rt::AppendInt(line, RootZoneSalt.KsSalt >= 0.0 ? rt::Round(100.0 * (1.0 - RootZoneSalt.KsSalt)) : -9, 7);
+    rt::AppendInt(line, CanopyCover > 1e-7 ? rt::Round(d.WeedRelativeCover) : -9, 7);
+    rt::AppendReal(line, 100.0 * CanopyCover, 8, 1);
+    rt::AppendReal(line, 100.0 * d.DayCCw, 8, 1);
 
     const double Ks = TranspirationColdStress(d.DayGDD);
     const long long coldStress = Ks < 1.0 ? rt::Round(100.0 * (1.0 - Ks)) : 0;
-    line += FormatInt(coldStress, 7);
+    rt::AppendInt(line, coldStress, 7);
     // Below 100 % cold stress Ks is at least 0.005, so the division is safe.
     const double KcTr = (DayETo > 0.0 && DayTrx > 0.0 && coldStress < 100) ? DayTrx / (DayETo * Ks) : -9.0;
-    line += FormatReal(KcTr, 9, 2);
-    line += FormatReal(DayTrx, 9, 1) + FormatReal(DayTr, 9, 1) + FormatReal(DayTrW, 9, 1) +
-            FormatReal(PercentOf(DayTr, DayTrx), 6, 0) + FormatReal(100.0 * d.DayWP, 8, 1);
+    rt::AppendReal(line, KcTr, 9, 2);
+    rt::AppendReal(line, DayTrx, 9, 1);
+    rt::AppendReal(line, DayTr, 9, 1);
+    rt::AppendReal(line, DayTrW, 9, 1);
+    rt::AppendReal(line, PercentOf(DayTr, DayTrx), 6, 0);
+    rt::AppendReal(line, 100.0 * d.DayWP, 8, 1);
 
-    line += FormatReal(biomass, 10, 3);
-    line += FormatReal(biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : -9.9, 8, 1);
-    line += FormatReal(yield, 9, 3);
-    line +=
-        FormatReal(Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : -9.0, 9, 3);
+    rt::AppendReal(line, biomass, 10, 3);
+    rt::AppendReal(line, biomass > 0.0 && yield > 0.0 && green ? 100.0 * yield / biomass : -9.9, 8, 1);
+    rt::AppendReal(line, yield, 9, 3);
+    rt::AppendReal(line, Crop.FreshYieldDryMatter > 0 ? FreshYield(yield, Crop.FreshYieldDryMatter) : -9.0, 9,
+                   3);
     long long relative = -9;
     if (rt::Round(1000.0 * biomass) > 0 && rt::Round(1000.0 * referenceBiomass) > 0 && green) {
         relative = rt::Round(100.0 * biomass / referenceBiomass);
         if (relative > 100) relative = 100;
     }
-    line += FormatInt(relative, 9);
+    rt::AppendInt(line, relative, 9);
     const double water = sums[8] + sums[10]; // transpiration and soil evaporation of the cropping period
-    line += FormatReal(water > 0.0 && yield > 0.0 ? 1000.0 * yield / (10.0 * water) : 0.0, 10, 2);
-    line += FormatReal(d.DayBin, 9, 3) + FormatReal(d.DayBout, 9, 3);
+    rt::AppendReal(line, water > 0.0 && yield > 0.0 ? 1000.0 * yield / (10.0 * water) : 0.0, 10, 2);
+    rt::AppendReal(line, d.DayBin, 9, 3);
+    rt::AppendReal(line, d.DayBout, 9, 3);
     f.WriteLn(line);
 }
 
-void WriteInet(rt::TextWriter& f, const std::string& start, int dayNr) {
+void WriteInet(rt::TextWriter& f, std::string& buffer, const std::string& start, int dayNr) {
     const bool inCycle = Crop.FirstCropDay <= dayNr && dayNr <= Crop.LastCropDay;
-    f.WriteLn(start + FormatReal(DayE, 11, 1) + FormatReal(DayTrx, 10, 1) + FormatReal(DayE + DayTrx, 10, 1) +
-              FormatReal(DayRain, 10, 1) + FormatReal(inCycle ? DayIrrigation : 0.0, 10, 1));
+    std::string& line = StartLine(buffer, start);
+    rt::AppendReal(line, DayE, 11, 1);
+    rt::AppendReal(line, DayTrx, 10, 1);
+    rt::AppendReal(line, DayE + DayTrx, 10, 1);
+    rt::AppendReal(line, DayRain, 10, 1);
+    rt::AppendReal(line, inCycle ? DayIrrigation : 0.0, 10, 1);
+    f.WriteLn(line);
 }
 
-void WriteSalt(rt::TextWriter& f, const std::string& start) {
+void WriteSalt(rt::TextWriter& f, std::string& buffer, const std::string& start) {
     rep_RootZoneSalt& s = RootZoneSalt;
     if (RootingDepth <= 0.0) {
         s.ECe = -9.0;
@@ -265,20 +299,30 @@ void WriteSalt(rt::TextWriter& f, const std::string& start) {
     }
     // A root zone too shallow for a salinity value (-9) has no salt content or stress to show either.
     const bool known = RootingDepth > 0.0 && s.ECe >= 0.0;
-    std::string line = start + FormatReal(DaySaltInflow, 10, 3) +
-                       FormatReal(DayDrainage * DrainageEC * 0.64 / 100.0, 10, 3) +
-                       FormatReal(DayExtraSalt / 100.0, 10, 3) + FormatReal(SaltTotals.TotalEnd, 10, 3);
-    line += FormatReal(known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : -9.0, 10, 3);
-    line += FormatReal(RootingDepth, 8, 2) + FormatReal(s.ECe, 8, 2) + FormatReal(s.ECsw, 8, 2);
-    line += FormatReal(s.KsSalt >= 0.0 ? 100.0 * (1.0 - s.KsSalt) : -9.0, 7, 0);
-    line += FormatReal(WaterTableDepth(), 8, 2) + FormatReal(GroundWaterEC, 8, 2);
+    std::string& line = StartLine(buffer, start);
+    rt::AppendReal(line, DaySaltInflow, 10, 3);
+    rt::AppendReal(line, DayDrainage * DrainageEC * 0.64 / 100.0, 10, 3);
+    rt::AppendReal(line, DayExtraSalt / 100.0, 10, 3);
+    rt::AppendReal(line, SaltTotals.TotalEnd, 10, 3);
+    rt::AppendReal(line, known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : -9.0, 10, 3);
+    rt::AppendReal(line, RootingDepth, 8, 2);
+    rt::AppendReal(line, s.ECe, 8, 2);
+    rt::AppendReal(line, s.ECsw, 8, 2);
+    rt::AppendReal(line, s.KsSalt >= 0.0 ? 100.0 * (1.0 - s.KsSalt) : -9.0, 7, 0);
+    rt::AppendReal(line, WaterTableDepth(), 8, 2);
+    rt::AppendReal(line, GroundWaterEC, 8, 2);
     f.WriteLn(line);
 }
 
-void WriteClim(rt::TextWriter& f, const std::string& start) {
-    f.WriteLn(start + FormatReal(DayRain, 10, 1) + FormatReal(DayETo, 10, 1) + FormatReal(DayTmin, 10, 1) +
-              FormatReal((DayTmin + DayTmax) / 2.0, 10, 1) + FormatReal(DayTmax, 10, 1) +
-              FormatReal(RunCO2, 10, 2));
+void WriteClim(rt::TextWriter& f, std::string& buffer, const std::string& start) {
+    std::string& line = StartLine(buffer, start);
+    rt::AppendReal(line, DayRain, 10, 1);
+    rt::AppendReal(line, DayETo, 10, 1);
+    rt::AppendReal(line, DayTmin, 10, 1);
+    rt::AppendReal(line, (DayTmin + DayTmax) / 2.0, 10, 1);
+    rt::AppendReal(line, DayTmax, 10, 1);
+    rt::AppendReal(line, RunCO2, 10, 2);
+    f.WriteLn(line);
 }
 
 } // namespace
@@ -306,8 +350,14 @@ std::string DailyLineStart(int DayNr, int DAP, int StageCode) {
     int day = 0, month = 0, year = 0;
     DayNumberToDate(DayNr, day, month, year);
     if (ClimRecord.PeriodStartYear == 1901) year -= 1900;
-    return FormatInt(day, 6) + FormatInt(month, 6) + FormatInt(year, 6) +
-           FormatInt(StageCode == 0 ? -9 : DAP, 6) + FormatInt(StageCode, 5);
+    std::string line;
+    line.reserve(32);
+    rt::AppendInt(line, day, 6);
+    rt::AppendInt(line, month, 6);
+    rt::AppendInt(line, year, 6);
+    rt::AppendInt(line, StageCode == 0 ? -9 : DAP, 6);
+    rt::AppendInt(line, StageCode, 5);
+    return line;
 }
 
 void OpenDailyOutputFiles(rep_DailyOutputFiles& Files, int RunNumber) {
@@ -321,14 +371,16 @@ void OpenDailyOutputFiles(rep_DailyOutputFiles& Files, int RunNumber) {
 
 void WriteDailyOutput(const rep_OutputDay& Day, rep_DailyOutputFiles& Files) {
     const std::string start = DailyLineStart(Day.CurrentDayNr, Day.DAP, Day.StageCode);
-    WriteCompWC(Files.OutCompWC, start);
-    WriteCompEC(Files.OutCompEC, start);
-    WriteProf(Files.OutProf, start);
-    WriteWabal(Files.OutWabal, start);
-    WriteCrop(Files.OutCrop, start, Day);
-    if (IrrigationMode == 3) WriteInet(Files.OutInet, start, Day.CurrentDayNr);
-    WriteSalt(Files.OutSalt, start);
-    WriteClim(Files.OutClim, start);
+    std::string buffer;
+    buffer.reserve(512);
+    WriteCompWC(Files.OutCompWC, buffer, start);
+    WriteCompEC(Files.OutCompEC, buffer, start);
+    WriteProf(Files.OutProf, buffer, start);
+    WriteWabal(Files.OutWabal, buffer, start);
+    WriteCrop(Files.OutCrop, buffer, start, Day);
+    if (IrrigationMode == 3) WriteInet(Files.OutInet, buffer, start, Day.CurrentDayNr);
+    WriteSalt(Files.OutSalt, buffer, start);
+    WriteClim(Files.OutClim, buffer, start);
 }
 
 void CloseOutputFiles(rep_DailyOutputFiles& Files) {

@@ -94,18 +94,45 @@ int StrToInt(std::string_view text) {
     return v;
 }
 
-std::string FormatReal(double value, int width, int decimals) {
+void AppendReal(std::string& out, double value, int width, int decimals) {
     if (decimals < 0) decimals = 0;
     char buf[512];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    std::string s = ec == std::errc() ? std::string(buf, end) : std::string("NaN");
+    const auto [last, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    const char* first = buf;
+    const char* end = last;
+    if (ec != std::errc()) {
+        static constexpr char nan[] = "NaN";
+        first = nan;
+        end = nan + 3;
+    }
     // A value that rounds to zero is written without a minus sign, as the formats have always shown it.
-    if (!s.empty() && s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    return PadLeft(s, width);
+    if (first < end && *first == '-' &&
+        std::all_of(first, end, [](char c) { return c == '-' || c == '0' || c == '.'; }))
+        ++first;
+    // Plain ASCII: one byte is one character.
+    const size_t n = static_cast<size_t>(end - first);
+    if (width > 0 && n < static_cast<size_t>(width)) out.append(static_cast<size_t>(width) - n, ' ');
+    out.append(first, n);
+}
+
+void AppendInt(std::string& out, long long value, int width) {
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    const size_t n = static_cast<size_t>(end - buf);
+    if (width > 0 && n < static_cast<size_t>(width)) out.append(static_cast<size_t>(width) - n, ' ');
+    out.append(buf, n);
+}
+
+std::string FormatReal(double value, int width, int decimals) {
+    std::string s;
+    AppendReal(s, value, width, decimals);
+    return s;
 }
 
 std::string FormatInt(long long value, int width) {
-    return PadLeft(std::to_string(value), width);
+    std::string s;
+    AppendInt(s, value, width);
+    return s;
 }
 
 std::string FloatToStr(double value) {

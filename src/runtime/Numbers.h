@@ -29,6 +29,9 @@ int StrToInt(std::string_view text);
 std::string FormatReal(double value, int width, int decimals);
 // Pascal's i:width.
 std::string FormatInt(long long value, int width = 0);
+// The same texts added to the end of `out`: a line of many numbers is built without a string for each.
+void AppendReal(std::string& out, double value, int width, int decimals);
+void AppendInt(std::string& out, long long value, int width = 0);
 // Shortest text that reads back as the same real ("0.1", "12.5", "-3").
 std::string FloatToStr(double value);
 std::string IntToStr(long long value);

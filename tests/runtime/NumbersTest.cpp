@@ -38,6 +38,16 @@ TEST(FormatReal, RightAlignsWithWidthAndDecimals) {
         EXPECT_EQ(FormatReal(c.v, c.w, c.d), c.expected) << c.v;
 }
 
+// An output line is built by appending: each number lands after what is there, padded by its own width.
+TEST(AppendReal, AddsToTheLineWhatFormatWouldWrite) {
+    std::string line = "x";
+    AppendReal(line, -0.04, 6, 1);
+    AppendInt(line, -9, 4);
+    AppendReal(line, 123456.789, 6, 1);
+    AppendInt(line, 1234567, 3);
+    EXPECT_EQ(line, "x   0.0  -9123456.81234567");
+}
+
 TEST(FormatInt, RightAlignsAndKeepsWideNumbersWhole) {
     EXPECT_EQ(FormatInt(42, 6), "    42");
     EXPECT_EQ(FormatInt(-9, 6), "    -9");
