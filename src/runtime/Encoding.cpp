@@ -66,6 +66,11 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t& cp) {
 
 bool IsValidUtf8(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
+        // Files are nearly all ASCII: those bytes need no decoding.
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         char32_t cp;
         size_t n = DecodeUtf8(bytes, i, cp);
         if (n == 0) return false;

@@ -130,6 +130,8 @@ std::string ReadWholeFile(const std::string& path) {
     in.seekg(0);
     if (size > 0) in.read(bytes.data(), size);
     if (in.bad() || (size > 0 && in.gcount() != size)) throw InOutError(path, 0, "read error");
+    // Text already in UTF-8 is kept as read, without a copy.
+    if (IsValidUtf8(bytes)) return bytes;
     return DecodeFileText(bytes);
 }
 
