@@ -102,13 +102,16 @@ const DayRecord& DayHarness::Step(const DayInput& input) {
                 Crop.DaysToSenescenceStart, Crop.DaysToMaturity, Crop.GDDToEmergence,
                 Crop.GDDToSenescenceStart, Crop.GDDToMaturity, run_.RunCCo, run_.RunCCx, Crop.CGC,
                 run_.RunCDC, Crop.CGCPerGDD, run_.RunCDCGDD, Simulation.SumGDD, Crop.CalendarDaysMode, 0, 0);
-            RootingDepth =
-                AdjustRootingDepth(dayNr_ - day1 + 1, Crop.DaysToEmergence, Crop.DaysToMaxRootDepth,
-                                   100.0 * CanopyCoverPrev / CCxTotal_, 100.0 * unstressed / CCxTotal_,
-                                   DayTrx, DayTr, canopy_.StressLeafExpansion, canopy_.StressSenescence,
-                                   Crop.DaysToMaturity, Crop.GDDToEmergence, Crop.GDDToMaxRootDepth,
-                                   Crop.GDDToMaturity, sumGDDPrev_, Simulation.SumGDD, Crop.Zmin, Crop.Zmax,
-                                   rootingDepthPrev_, Crop.RootExpansionShape, Crop.CalendarDaysMode);
+            RootingDepth = AdjustRootingDepth(RootExpansionOf(Crop), dayNr_ - day1 + 1,
+                                              {.CCprev = 100.0 * CanopyCoverPrev / CCxTotal_,
+                                               .CCwithoutWaterStress = 100.0 * unstressed / CCxTotal_,
+                                               .Trx = DayTrx,
+                                               .Tr = DayTr,
+                                               .KsExpansion = canopy_.StressLeafExpansion,
+                                               .KsSenescence = canopy_.StressSenescence,
+                                               .SumGDDPrev = sumGDDPrev_,
+                                               .SumGDD = Simulation.SumGDD,
+                                               .Zprev = rootingDepthPrev_});
             rootingDepthPrev_ = RootingDepth;
         }
     } else if (rootingDepthPrev_ > 0.0) {
