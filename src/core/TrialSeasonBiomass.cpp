@@ -129,9 +129,10 @@ void TrialCanopyClock::Advance(int i, double GD) {
     if (!c_.CalendarDays && c_.GDDaysToCCini != 0) {
         Sc_ = std::min(SumGDD_, static_cast<double>(c_.GDDL1234));
         if (Sc_ > c_.GDDL12)
-            Sc_ = (G_ <= c_.GDDL123)
-                      ? static_cast<double>(RoundInt((shiftGDD_ + G_ + c_.GDDL0 - c_.GDDL12) * FG_) + c_.GDDL12)
-                      : G_;
+            Sc_ =
+                (G_ <= c_.GDDL123)
+                    ? static_cast<double>(RoundInt((shiftGDD_ + G_ + c_.GDDL0 - c_.GDDL12) * FG_) + c_.GDDL12)
+                    : G_;
     }
 }
 

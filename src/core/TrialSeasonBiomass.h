@@ -34,20 +34,20 @@ CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double T
 struct TrialSeasonInput : CanopyCycle, CropTranspiration, GrowingTemperatures {
     int L12SF = 0, Lflow = 0;
     int GDDL12SF = -9;
-    int WPy = 100;   // % of WP during yield formation
-    int tHI = -9;    // days of the harvest-index build-up, -9 when not applicable
-    int tSwitch = 0; // days of yield formation over which WP moves to its yield-formation value
-    double WP = 0.0;    // g/m2
-    double CO2 = 369.41; // ppm
-    double r = 1.0;      // days per degree-day between full canopy under stress and senescence
-    double SumKcTr = 0.0;      // sum of Tpot/ETo over the unstressed cycle
-    int S = 0;                 // stress level, %
+    int WPy = 100;        // % of WP during yield formation
+    int tHI = -9;         // days of the harvest-index build-up, -9 when not applicable
+    int tSwitch = 0;      // days of yield formation over which WP moves to its yield-formation value
+    double WP = 0.0;      // g/m2
+    double CO2 = 369.41;  // ppm
+    double r = 1.0;       // days per degree-day between full canopy under stress and senescence
+    double SumKcTr = 0.0; // sum of Tpot/ETo over the unstressed cycle
+    int S = 0;            // stress level, %
     int CGCReduction = 0, CCxReduction = 0, WPReduction = 0, StomatalReduction = 0; // %
     int W = 0;                // relative weed cover at canopy closure, %
     int WeedChange = 0;       // change of the weed cover in mid-season, %
     double CCDecline = 0.0;   // decline of the canopy in the season
     double WeedShape = -0.01; // shape factor of canopy expansion with weeds
-    bool GradualWP = false; // true: WPReduction grows with the season's transpiration; false: stomatal
+    bool GradualWP = false;   // true: WPReduction grows with the season's transpiration; false: stomatal
 };
 
 // One trial season on the given cycle temperatures (at least L1234 days). Sets the development delay to 0
@@ -59,8 +59,8 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
 struct TrialCrop : CanopyCycle, CropTranspiration, GrowingTemperatures {
     int Lflow = 0, LflowLen = 0;
     int GDDLflow = -9, GDDLflowLen = -9;
-    int WPy = 100; // % of WP* during yield formation
-    int HIo = 0;   // %
+    int WPy = 100;       // % of WP* during yield formation
+    int HIo = 0;         // %
     double WPStar = 0.0; // g/m2
     double dHIdt = 0.0;  // %/day
     double CO2 = 369.41; // ppm of the calibrations (the relative biomass uses the reference CO2)

@@ -141,7 +141,8 @@ double FertilityLimitedCCx(const DayClock& c, const rep_BudgetDay& day, double C
                                    .CCxred = fx.CCxReduction,
                                    .dec = fx.CCDecline,
                                    .r = c.r};
-        limit = CanopyCoverWithDecline(run, stress, day.CanopyDay + Simulation.DevelopmentDelay + 1, c.sumGDD);
+        limit =
+            CanopyCoverWithDecline(run, stress, day.CanopyDay + Simulation.DevelopmentDelay + 1, c.sumGDD);
     } else {
         limit = CCxSF - c.r * (fx.CCDecline / 100.0) * (c.L123 - c.L12SF);
     }

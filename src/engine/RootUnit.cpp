@@ -102,8 +102,8 @@ double DryFrontFactor(double Zfront) {
 
 double AdjustRootingDepth(const RootExpansion& roots, int day, const RootingDay& today) {
     const double Zmax = roots.Zmax;
-    const auto& [CCprev, CCwithoutWaterStress, Trx, Tr, KsExpansion, KsSenescence, SumGDDPrev, SumGDD, Zprev] =
-        today;
+    const auto& [CCprev, CCwithoutWaterStress, Trx, Tr, KsExpansion, KsSenescence, SumGDDPrev, SumGDD,
+                 Zprev] = today;
     auto depthOn = [&](int d, double sum) { return RootingDepthOnDay(roots, d, sum); };
     if (rt::Round(Zprev) == -9) return depthOn(day, SumGDD);
 

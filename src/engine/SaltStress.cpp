@@ -67,8 +67,8 @@ void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double M
     if (level >= 0 && S > 0.1 && Simulation.SalinityConsidered) {
         int L = (level > 100 || S >= 99.9) ? 100 : static_cast<int>(level);
         // The effects do not depend on the CO2 of the trial crop.
-        SalinityStressEffects(TrialCropOf(Crop, ReferenceCO2), {.Level = L, .Distortion = Crop.SalinityCCDistortion},
-                              salinity);
+        SalinityStressEffects(TrialCropOf(Crop, ReferenceCO2),
+                              {.Level = L, .Distortion = Crop.SalinityCCDistortion}, salinity);
     }
 
     effects.WPReduction = fertility.WPReduction;

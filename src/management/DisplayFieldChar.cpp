@@ -414,8 +414,8 @@ void TDisplayFieldForm::FillMulches() {
     const FertilityCanopy f = StoredFertilityCanopy();
     const rep_Crop& c = Crop;
     const PlotMulches covering{.Cover = cover, .Effect = effect};
-    PlotCropCoefficients(ChartKc, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c), covering,
-                         f);
+    PlotCropCoefficients(ChartKc, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
+                         covering, f);
     PlotRelativeEvaporation(ImageErel, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
                             covering, f);
     PlotTimeAxis(ChartGrSt, c.DaysToMaturity);

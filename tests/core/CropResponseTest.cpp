@@ -90,9 +90,19 @@ TEST_F(CropResponse, DegreeDayTwinsAgreeWithTheDayCurvesForOneDegreeDayPerDay) {
         EXPECT_DOUBLE_EQ(CanopyCoverByGDD(L0, L123, L1234, day, CCo, CCx, CGC, CDC, 10, 5),
                          CanopyCoverByDays(day, L0, L123, L1234, CCo, CCx, CGC, CDC, 10, 5))
             << day;
-        const CanopyCycle days{.L0 = L0, .L123 = L123, .L1234 = L1234, .GDDL0 = L0, .GDDL123 = L123,
-                               .GDDL1234 = L1234, .CCo = CCo, .CCx = CCx, .CGC = CGC, .GDDCGC = CGC,
-                               .CDC = CDC, .GDDCDC = CDC, .CalendarDays = true};
+        const CanopyCycle days{.L0 = L0,
+                               .L123 = L123,
+                               .L1234 = L1234,
+                               .GDDL0 = L0,
+                               .GDDL123 = L123,
+                               .GDDL1234 = L1234,
+                               .CCo = CCo,
+                               .CCx = CCx,
+                               .CGC = CGC,
+                               .GDDCGC = CGC,
+                               .CDC = CDC,
+                               .GDDCDC = CDC,
+                               .CalendarDays = true};
         CanopyCycle degreeDays = days;
         degreeDays.CalendarDays = false;
         const CanopyDecline stress{.L12SF = L12SF, .GDDL12SF = L12SF, .CGCred = 10, .CCxred = 5, .dec = 0.3};
@@ -282,8 +292,8 @@ TEST_F(CropResponse, CO2FactorAtReferenceAndAboveIt) {
 TEST_F(CropResponse, SumKcTrOverCycleIsTheSameForADayCropAndItsDegreeDayTwin) {
     // Default temperatures of 12 and 28 degC give 10 degree-days a day above a base of 10.
     const double CGCd = 0.12, CDCd = 0.1;
-    const CanopyCycle days{.L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110, .CCo = CCo, .CCx = CCx, .CGC = CGCd,
-                           .CDC = CDCd};
+    const CanopyCycle days{
+        .L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110, .CCo = CCo, .CCx = CCx, .CGC = CGCd, .CDC = CDCd};
     CanopyCycle degreeDays = days;
     degreeDays.GDDL0 = 50;
     degreeDays.GDDL12 = 400;
@@ -293,8 +303,8 @@ TEST_F(CropResponse, SumKcTrOverCycleIsTheSameForADayCropAndItsDegreeDayTwin) {
     degreeDays.GDDCDC = CDCd / 10.0;
     degreeDays.CalendarDays = false;
     const CropTranspiration transpiration{.KcTrx = 1.1, .KcDecline = 0.0, .CCeffectProcent = 50};
-    const GrowingTemperatures temperatures{.Tbase = 10.0, .Tupper = 30.0, .TminDefault = 12.0,
-                                           .TmaxDefault = 28.0};
+    const GrowingTemperatures temperatures{
+        .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 12.0, .TmaxDefault = 28.0};
     const double dayCrop = SumKcTrOverCycle(days, transpiration, temperatures, 369.41);
     const double gddCrop = SumKcTrOverCycle(degreeDays, transpiration, temperatures, 369.41);
     EXPECT_GT(dayCrop, 40.0);
@@ -310,12 +320,19 @@ TEST_F(CropResponse, SumKcTrOverCycleIsTheSameForADayCropAndItsDegreeDayTwin) {
 TEST_F(CropResponse, SumKcTrOverCycleOfARegrowingCropStartsWithACanopy) {
     // A regrowing crop transpires from day 1; a sown one only after emergence.
     const CropTranspiration transpiration{.KcTrx = 1.1, .KcDecline = 0.0, .CCeffectProcent = 50};
-    const GrowingTemperatures temperatures{.Tbase = 10.0, .Tupper = 30.0, .TminDefault = 12.0,
-                                           .TmaxDefault = 28.0};
+    const GrowingTemperatures temperatures{
+        .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 12.0, .TmaxDefault = 28.0};
     auto sumFrom = [&](int DaysToCCini) {
-        const CanopyCycle crop{.DaysToCCini = DaysToCCini, .GDDaysToCCini = DaysToCCini == 0 ? 0 : -9,
-                               .L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110, .CCo = CCo, .CCx = CCx,
-                               .CGC = 0.12, .CDC = 0.1};
+        const CanopyCycle crop{.DaysToCCini = DaysToCCini,
+                               .GDDaysToCCini = DaysToCCini == 0 ? 0 : -9,
+                               .L0 = 5,
+                               .L12 = 40,
+                               .L123 = 80,
+                               .L1234 = 110,
+                               .CCo = CCo,
+                               .CCx = CCx,
+                               .CGC = 0.12,
+                               .CDC = 0.1};
         return SumKcTrOverCycle(crop, transpiration, temperatures, 369.41);
     };
     const double sown = sumFrom(0);

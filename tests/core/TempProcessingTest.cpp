@@ -334,9 +334,21 @@ TEST_F(TempProcessing, MessageWhenTheDataDoNotCoverTheCycle) {
 }
 
 TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {
-    const CanopyCycle crop{.L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110, .GDDL0 = 50, .GDDL12 = 400,
-                           .GDDL123 = 800, .GDDL1234 = 1100, .CCo = 0.05, .CCx = 0.8, .CGC = 0.12,
-                           .GDDCGC = 0.012, .CDC = 0.1, .GDDCDC = 0.01, .CalendarDays = false};
+    const CanopyCycle crop{.L0 = 5,
+                           .L12 = 40,
+                           .L123 = 80,
+                           .L1234 = 110,
+                           .GDDL0 = 50,
+                           .GDDL12 = 400,
+                           .GDDL123 = 800,
+                           .GDDL1234 = 1100,
+                           .CCo = 0.05,
+                           .CCx = 0.8,
+                           .CGC = 0.12,
+                           .GDDCGC = 0.012,
+                           .CDC = 0.1,
+                           .GDDCDC = 0.01,
+                           .CalendarDays = false};
     const CropTranspiration transpiration{.KcTrx = 1.1, .KcDecline = 0.0, .CCeffectProcent = 50};
     const double withDefaults = SumKcTrOverCycle(
         crop, transpiration, {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 12.0, .TmaxDefault = 28.0},
@@ -347,9 +359,9 @@ TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {
     TemperatureRecord.PeriodEndDayNumber = TemperatureRecord.PeriodStartDayNumber + 199;
     ASSERT_TRUE(
         WriteTCropFile(TemperatureRecord.PeriodStartDayNumber, TemperatureRecord.PeriodStartDayNumber + 109));
-    const double fromFile = SumKcTrOverCycle(
-        crop, transpiration, {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 0.0, .TmaxDefault = 0.0},
-        369.41);
+    const double fromFile =
+        SumKcTrOverCycle(crop, transpiration,
+                         {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 0.0, .TmaxDefault = 0.0}, 369.41);
     EXPECT_NEAR(fromFile, withDefaults, 1e-9);
     EXPECT_GT(fromFile, 40.0);
 }

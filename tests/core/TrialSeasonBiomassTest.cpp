@@ -49,9 +49,7 @@ protected:
         return in;
     }
 
-    static double SumKcTr(const TrialSeasonInput& in) {
-        return SumKcTrOverCycle(in, in, in, in.CO2);
-    }
+    static double SumKcTr(const TrialSeasonInput& in) { return SumKcTrOverCycle(in, in, in, in.CO2); }
 
     static double Biomass(const TrialSeasonInput& in) {
         return SimulateBiomassTest(in, ReadCycleTemperatures(in.L1234, in.TminDefault, in.TmaxDefault));
@@ -207,7 +205,8 @@ TEST_F(TrialSeason, YieldFormationLowersWPAfterFloweringForFruitCrops) {
 
 TEST_F(TrialSeason, CanopyClockOfACropStartingAtFullCanopyIsStretchedToSenescence) {
     // Shift L12 - L0 = 35; stretch F = (80 - 40) / (35 + 5 + 80 - 40) = 0.5.
-    TrialCanopyClock clock({.DaysToCCini = -9, .GDDaysToCCini = -9, .L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110});
+    TrialCanopyClock clock(
+        {.DaysToCCini = -9, .GDDaysToCCini = -9, .L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110});
     const std::vector<std::pair<int, int>> expected = {{1, 40},  {2, 41},  {10, 45},
                                                        {80, 80}, {81, 81}, {110, 110}};
     int i = 0;
@@ -270,8 +269,15 @@ TEST_F(TrialSeason, SalinityStressEffectsOfALevel) {
     };
     for (const Case& c : cases) {
         TrialCrop crop;
-        static_cast<CanopyCycle&>(crop) = {.L12 = 40, .L123 = 80, .GDDL12 = 400, .GDDL123 = 800, .CCo = 0.05,
-                                           .CCx = 0.8, .CGC = 0.12, .GDDCGC = 0.012, .CalendarDays = c.calendar};
+        static_cast<CanopyCycle&>(crop) = {.L12 = 40,
+                                           .L123 = 80,
+                                           .GDDL12 = 400,
+                                           .GDDL123 = 800,
+                                           .CCo = 0.05,
+                                           .CCx = 0.8,
+                                           .CGC = 0.12,
+                                           .GDDCGC = 0.012,
+                                           .CalendarDays = c.calendar};
         crop.Lflow = 45;
         crop.LflowLen = 10;
         crop.GDDLflow = 450;

@@ -23,8 +23,8 @@ protected:
     // A calendar-day forage season of 110 days from seed in warm weather, still green at its end.
     static void Storage(int n, int P, double& Produced, double& Stored) {
         TrialSeasonInput season;
-        static_cast<CanopyCycle&>(season) = {.L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110, .CCo = 0.05,
-                                             .CCx = 0.8, .CGC = 0.12, .CDC = 0.02};
+        static_cast<CanopyCycle&>(season) = {
+            .L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110, .CCo = 0.05, .CCx = 0.8, .CGC = 0.12, .CDC = 0.02};
         static_cast<CropTranspiration&>(season) = {
             .KcTrx = 1.1, .KcDecline = 0.15, .CCeffectProcent = 50, .GDtranspLow = 12.0};
         static_cast<GrowingTemperatures&>(season) = {

@@ -39,15 +39,22 @@ protected:
         return RootingDepthOnDay(Roots(Zmin, Zmax), day, 0);
     }
     static double Adjusted(int day, double Zprev, double Trx, double Tr, double CCprev = 50) {
-        return AdjustRootingDepth(Roots(0.3, 1.0), day,
-                                  {.CCprev = CCprev, .CCwithoutWaterStress = 60, .Trx = Trx, .Tr = Tr,
-                                   .Zprev = Zprev});
+        return AdjustRootingDepth(
+            Roots(0.3, 1.0), day,
+            {.CCprev = CCprev, .CCwithoutWaterStress = 60, .Trx = Trx, .Tr = Tr, .Zprev = Zprev});
     }
     // Emergence on day 10, maximum rooting on day 50, maturity on day 100 (degree-days 150, 600, 1500).
     static RootExpansion Roots(double Zmin, double Zmax, bool CalendarDays = true) {
-        return {.L0 = 10, .Lx = 50, .DaysToMaturity = 100, .GDDL0 = CalendarDays ? -9 : 150,
-                .GDDLx = CalendarDays ? -9 : 600, .GDDMaturity = CalendarDays ? -9 : 1500, .Zmin = Zmin,
-                .Zmax = Zmax, .Shape = 15, .CalendarDays = CalendarDays};
+        return {.L0 = 10,
+                .Lx = 50,
+                .DaysToMaturity = 100,
+                .GDDL0 = CalendarDays ? -9 : 150,
+                .GDDLx = CalendarDays ? -9 : 600,
+                .GDDMaturity = CalendarDays ? -9 : 1500,
+                .Zmin = Zmin,
+                .Zmax = Zmax,
+                .Shape = 15,
+                .CalendarDays = CalendarDays};
     }
 };
 

@@ -958,7 +958,8 @@ void TCalibrateSFMenu::ShowCalibrationResult(int Level, const rep_FertilityEffec
                            .CalendarDays = in_.CalendarDays};
     const GrowingTemperatures temperatures{
         .Tbase = in_.Tbase, .Tupper = in_.Tupper, .TminDefault = in_.Tmin, .TmaxDefault = in_.Tmax};
-    const PlotFertility stress{.Level = Level, .Effects = E, .L12SF = L12SF, .GDDL12SF = GDDL12SF, .Ratio = ratio};
+    const PlotFertility stress{
+        .Level = Level, .Effects = E, .L12SF = L12SF, .GDDL12SF = GDDL12SF, .Ratio = ratio};
     for (ui::Image* chart : {&ChartCCSF, &ChartCCSFbis})
         PlotStressedCanopyCover(*chart, crop, temperatures, stress);
     PlotTimeAxis(ChartGSSF, in_.LHarvest);

@@ -64,8 +64,8 @@ int CanopyY(double cc, int height) {
 
 // The canopy cover of a plotted day without water stress, with the reductions of CGC and CCx of effects.
 double CoverWithoutWaterStress(const CanopyCycle& k, const PlotDay& day, const rep_EffectStress& effects) {
-    return CanopyCoverNoWaterStress(day.t, k.L0, k.L123, k.L1234, k.GDDL0, k.GDDL123, k.GDDL1234, k.CCo, k.CCx,
-                                    k.CGC, k.CDC, k.GDDCGC, k.GDDCDC, day.dd, k.CalendarDays,
+    return CanopyCoverNoWaterStress(day.t, k.L0, k.L123, k.L1234, k.GDDL0, k.GDDL123, k.GDDL1234, k.CCo,
+                                    k.CCx, k.CGC, k.CDC, k.GDDCGC, k.GDDCDC, day.dd, k.CalendarDays,
                                     effects.CGCReduction, effects.CCxReduction);
 }
 
@@ -362,9 +362,9 @@ void PlotCropCoefficients(ui::Image& Image, const CanopyCycle& crop, const CropT
         c.LineTo(DayX(i, w, n), y(s.E[i]));
 }
 
-void PlotRelativeEvaporation(ui::Image& Image, const CanopyCycle& crop, const CropTranspiration& transpiration,
-                             const GrowingTemperatures& temperatures, PlotMulches mulches,
-                             const PlotFertility& fertility) {
+void PlotRelativeEvaporation(ui::Image& Image, const CanopyCycle& crop,
+                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
+                             PlotMulches mulches, const PlotFertility& fertility) {
     EvaporationCapWhilePlotting cap;
     const CoefficientInputs p{crop, transpiration, temperatures, mulches, fertility};
 
@@ -420,8 +420,8 @@ void PlotRelativeEvaporation(ui::Image& Image, const CanopyCycle& crop, const Cr
 // Stressed canopy
 // ---------------------------------------------------------------------------------------------------
 
-void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
-                             const PlotFertility& stress) {
+void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
+                             const GrowingTemperatures& temperatures, const PlotFertility& stress) {
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
@@ -439,8 +439,8 @@ void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop, const Gr
     c.Brush.Color = clGray;
     const double C0ref = CanopyCoverFertilityStress(crop, NoDecline(crop), 1.0);
     FillCanopy(
-        c, w, h, days, L1234, h, C0ref, [&](int i) { return CoverWithoutWaterStress(crop, days[i], reference); },
-        [](int) {});
+        c, w, h, days, L1234, h, C0ref,
+        [&](int i) { return CoverWithoutWaterStress(crop, days[i], reference); }, [](int) {});
 
     c.Pen.Color = clGreen;
     c.Brush.Color = clGreen;
@@ -479,8 +479,7 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     Simulation.SumGDD = clock.StartSum();
     if (k.L1234 <= 0) return;
     const int n = k.L1234;
-    const std::vector<PlotDay> days =
-        clock.Walk(CycleDegrees(k.CalendarDays, n, p.temperatures), n);
+    const std::vector<PlotDay> days = clock.Walk(CycleDegrees(k.CalendarDays, n, p.temperatures), n);
 
     const bool weeds = p.weeds.Cover > 0;
     const bool thins = thinning.Applied;
@@ -551,8 +550,8 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         if (fST <= 0.005) {
             weedCover = 100;
         } else {
-            weedCover =
-                Rnd(p.weeds.Cover + (1.0 - fST) * F * k.CCx * (1.0 - stress.Effects.CCxReduction / 100.0) * P);
+            weedCover = Rnd(p.weeds.Cover +
+                            (1.0 - fST) * F * k.CCx * (1.0 - stress.Effects.CCxReduction / 100.0) * P);
             const double least = (1.0 - fST / (P / 100.0 * (1.0 - fST) + fST)) * 100.0;
             if (weedCover < least) weedCover = Rnd(least);
             if (weedCover > 100) weedCover = 98;
@@ -771,8 +770,9 @@ void PlotStressCurves(int Adjusted, int Kind, ui::Image& Image, double PStomata,
 // Canopy cover during yield formation
 // ---------------------------------------------------------------------------------------------------
 
-void PlotYieldFormationCanopy(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
-                              int F, const rep_EffectStress& Effects) {
+void PlotYieldFormationCanopy(ui::Image& Image, const CanopyCycle& crop,
+                              const GrowingTemperatures& temperatures, int F,
+                              const rep_EffectStress& Effects) {
     const int L0 = crop.L0;
     const int L123 = crop.L123;
     const int L1234 = crop.L1234;

@@ -98,13 +98,13 @@ void PlotCropCoefficients(ui::Image& Image, const CanopyCycle& crop, const CropT
                           const PlotFertility& fertility);
 
 // Canopy cover (lime) and soil evaporation relative to Ke(x) (blue) on a scale of 0..1.
-void PlotRelativeEvaporation(ui::Image& Image, const CanopyCycle& crop, const CropTranspiration& transpiration,
-                             const GrowingTemperatures& temperatures, PlotMulches mulches,
-                             const PlotFertility& fertility);
+void PlotRelativeEvaporation(ui::Image& Image, const CanopyCycle& crop,
+                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
+                             PlotMulches mulches, const PlotFertility& fertility);
 
 // The canopy without stress (grey) and under the stress (green), scale top 1.1. The level is not used.
-void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
-                             const PlotFertility& stress);
+void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
+                             const GrowingTemperatures& temperatures, const PlotFertility& stress);
 
 // Total cover of crop and weeds without fertility stress (olive outline, or grey without weeds), under
 // the fertility stress (lime), the crop's share of it (green) and, without fertility stress, the
@@ -137,8 +137,9 @@ void PlotStressCurves(int Adjusted, int Kind, ui::Image& Image, double PStomata,
 
 // The canopy of PlotCanopyDevelopment from the start of yield formation (day F, or emergence when F is
 // 0) to maturity, stretched over the whole image; no trace file.
-void PlotYieldFormationCanopy(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
-                              int F, const rep_EffectStress& Effects);
+void PlotYieldFormationCanopy(ui::Image& Image, const CanopyCycle& crop,
+                              const GrowingTemperatures& temperatures, int F,
+                              const rep_EffectStress& Effects);
 
 // ---- Degree-days and cold stress (temperature file of TemperatureFileFull / TemperatureRecord) ----
 

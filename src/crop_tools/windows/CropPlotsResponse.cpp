@@ -99,11 +99,10 @@ void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
                                                temperatures.TminDefault, temperatures.TmaxDefault);
         else
             Simulation.SumGDD = -9.0;
-        const double cc =
-            CanopyCoverNoWaterStress(day, crop.L0, crop.L123, L1234, crop.GDDL0, crop.GDDL123, crop.GDDL1234,
-                                     crop.CCo, crop.CCx, crop.CGC, crop.CDC, crop.GDDCGC, crop.GDDCDC,
-                                     Simulation.SumGDD, crop.CalendarDays, Effects.CGCReduction,
-                                     Effects.CCxReduction);
+        const double cc = CanopyCoverNoWaterStress(
+            day, crop.L0, crop.L123, L1234, crop.GDDL0, crop.GDDL123, crop.GDDL1234, crop.CCo, crop.CCx,
+            crop.CGC, crop.CDC, crop.GDDCGC, crop.GDDCDC, Simulation.SumGDD, crop.CalendarDays,
+            Effects.CGCReduction, Effects.CCxReduction);
         CCxReached = std::max(CCxReached, cc);
         int percent = 0;
         const double HI = HIBuildUpOnDay(day, LF, HIo, HIReached, percent, PlantingMethod,
