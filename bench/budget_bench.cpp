@@ -186,7 +186,7 @@ void BM_Season150Days(benchmark::State& state) {
             PreviousDayValid = true;
             CanopyCoverPrev = CanopyCover;
         }
-        benchmark::DoNotOptimize(SeasonTotals.Sums[8]);
+        benchmark::DoNotOptimize(SeasonTotals[SeasonSum::Transpiration]);
     }
     // Time per simulated day.
     state.counters["per_day"] = benchmark::Counter(SeasonDays, benchmark::Counter::kIsIterationInvariantRate |

@@ -133,7 +133,7 @@ double AdjustRootingDepth(const RootExpansion& roots, int day, const RootingDay&
         // Without extraction at the bottom, or without a root zone, nothing can be raised there.
         double factor = 1.0;
         if (Sbot > 0 && Z > 0) factor = (2 * (Zfree / Z) * (Stop + Sbot) / 2 - Stop) / Sbot;
-        double TrxSum = SeasonTotals.Sums[1], TrSum = SeasonTotals.Sums[8];
+        double TrxSum = SeasonTotals[SeasonSum::Trx], TrSum = SeasonTotals[SeasonSum::Transpiration];
         if (TrxSum > 0) factor *= TrSum / TrxSum;
         Simulation.RootZoneFactor = static_cast<float>(factor < 1 ? 1.0 : factor);
     } else {

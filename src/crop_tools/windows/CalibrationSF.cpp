@@ -66,10 +66,6 @@ std::string Percent(int value) {
     return rt::FormatInt(value, 4);
 }
 
-bool French() {
-    return Language == 1;
-}
-
 } // namespace
 
 double FindShapeFactor(int Level, int Target) {
@@ -314,7 +310,7 @@ TCalibrateSFMenu::TCalibrateSFMenu() : ui::Form("CalibrateSFMenu") {
 }
 
 void TCalibrateSFMenu::SetCalibrationCaptions() {
-    const bool fr = French();
+    const bool fr = LanguageIsFrench();
     auto setItems = [](ui::ComboBox& box, std::vector<std::string> items) {
         const int index = box.ItemIndex();
         box.Items = std::move(items);
@@ -860,7 +856,7 @@ void TCalibrateSFMenu::ShowTimeToFullCanopy(int L12SF) {
 
 void TCalibrateSFMenu::ShowCalibratedCropParameters(const rep_FertilityEffects& E, int L12SF, int GDDL12SF,
                                                     double& Ratio) {
-    const bool fr = French();
+    const bool fr = LanguageIsFrench();
     const auto trimmed = [](double v, int w, int d) { return rt::Trim(rt::FormatReal(v, w, d)); };
 
     const double cgc = in_.CalendarDays ? in_.CGC : in_.GDDCGC;

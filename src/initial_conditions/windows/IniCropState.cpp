@@ -426,8 +426,8 @@ double SimulationStartFraction() {
 }
 
 std::string BiomassRowCaption() {
-    if (Language == 1) return " Biomasse produite (B)";
-    return WithWeeds() ? " Crop biomass produced (B)" : " Biomass produced (B)";
+    return LangText(WithWeeds() ? " Crop biomass produced (B)" : " Biomass produced (B)",
+                    " Biomasse produite (B)");
 }
 
 std::string WeedCoverText() {

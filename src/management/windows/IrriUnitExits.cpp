@@ -123,7 +123,7 @@ void TIrrigationMenu::ShowIrrigationModeAndMethod() {
     IrriDescriptionEdit.SetText(IrrigationDescription);
     LabelIrriMode.SetCaption(IrrigationModeText(IrrigationMode));
     if (IrrigationMode == ModeRainfed) {
-        IrrigationMethod = 4;
+        IrrigationMethod = IrrigationSprinkler;
         ProgramSettings.WettedSurfaceSeason = 100;
     }
     SetMethodButtons(IrrigationMethod);

@@ -237,7 +237,7 @@ TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Language = 1;
-    IrrigationMode = 1; // an unnamed schedule
+    IrrigationMode = IrrigationSchedule; // an unnamed schedule
     IrrigationFile = NoFileName;
     OpenEditor(user, [&](TIrrigationMenu& f) {
         EXPECT_EQ(f.Caption(), " Gestion de l'irrigation");
@@ -259,7 +259,7 @@ TEST(IrrigationEditor, OpeningARainfedIrrigationResetsMethodAndWettedSurfaceEven
     test::ScriptedUser user;
     SetIrrigationToNone();
     IrrigationFile = NoFileName;
-    IrrigationMethod = 2;
+    IrrigationMethod = IrrigationDrip;
     ProgramSettings.WettedSurfaceSeason = 30;
     OpenEditor(user, [&](TIrrigationMenu& f) {
         EXPECT_TRUE(f.ModePanel.Visible);
@@ -394,7 +394,7 @@ TEST(IrrigationEditor, ChoosingAnotherMethodRestoresTheDefaultFirstRule) {
     test::ScriptedUser user;
     SetIrrigationToNone();
     IrrigationFile = NoFileName;
-    IrrigationMode = 2;
+    IrrigationMode = IrrigationGeneration;
     IrriTimeCriterion = 0;
     OpenEditor(user, [&](TIrrigationMenu& f) {
         Page(f, f.TabParam);
@@ -592,7 +592,7 @@ TEST(IrrigationEditor, WaterQualityFieldsSpinButtonsAndClassesAgree) {
     test::ScriptedUser user;
     SetIrrigationToNone();
     IrrigationFile = NoFileName;
-    IrrigationMode = 2;
+    IrrigationMode = IrrigationGeneration;
     OpenEditor(user, [&](TIrrigationMenu& f) {
         Page(f, f.TabParam);
         f.ComboBoxECwBis.Pick(4);
