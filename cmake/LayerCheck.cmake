@@ -8,8 +8,6 @@ cmake_minimum_required(VERSION 3.25)
 # Files that still break the order, each with the work that removes it. Remove an entry when its file
 # is fixed; the check then keeps it fixed.
 set(KNOWN_EXCEPTIONS
-  # Taking controls (input checks): moving to the dialogs layer in another change.
-  core/ValidatedInput.cpp
   # Draws the monthly climate plots and totals: the drawing belongs in climate/windows.
   core/ClimateTotals.cpp
   # Show a message box where they should raise InOutError for the caller to show.

@@ -1,6 +1,7 @@
 #include "dialogs/SelectSimple.h"
 
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
 

@@ -10,10 +10,7 @@
 #include "runtime/TextFile.h"
 #include "ui/Grid.h"
 
-int ObsDay1Stored = 1;
-int ObsDay1 = 1;
-double ObsDepthStored = 1.0;
-double ObsDepth = 1.0;
+ModuleState<ObservationHeaderState> ObservationHeader;
 
 namespace {
 

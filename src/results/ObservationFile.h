@@ -24,10 +24,17 @@ class StringGrid;
 // Header values of the file being edited: the stored ones are those of the file on disk (or the defaults
 // of a new file) and are what SaveObservationsFile writes; ObsDay1 and ObsDepth are being edited. The
 // field data editor sets them at each activation.
-extern int ObsDay1Stored;     // first day of observations (day number)
-extern int ObsDay1;           // first day of observations as edited
-extern double ObsDepthStored; // sampled soil depth (m)
-extern double ObsDepth;       // sampled soil depth as edited (m)
+struct ObservationHeaderState {
+    int ObsDay1Stored = 1;       // first day of observations (day number)
+    int ObsDay1 = 1;             // first day of observations as edited
+    double ObsDepthStored = 1.0; // sampled soil depth (m)
+    double ObsDepth = 1.0;       // sampled soil depth as edited (m)
+};
+extern ModuleState<ObservationHeaderState> ObservationHeader;
+inline constexpr int& ObsDay1Stored = ObservationHeader.Value.ObsDay1Stored;
+inline constexpr int& ObsDay1 = ObservationHeader.Value.ObsDay1;
+inline constexpr double& ObsDepthStored = ObservationHeader.Value.ObsDepthStored;
+inline constexpr double& ObsDepth = ObservationHeader.Value.ObsDepth;
 
 // Grid columns.
 inline constexpr int ObsColNr = 0;

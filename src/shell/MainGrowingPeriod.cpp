@@ -13,7 +13,7 @@
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 

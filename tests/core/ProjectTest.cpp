@@ -548,6 +548,20 @@ TEST_F(ProjectFiles, BadRunsAndMissingFilesFailBeforeTheStateChanges) {
     EXPECT_THROW(LoadProjectRun(DataPath + "Nowhere.PRO", 1), rt::InOutError);
 }
 
+TEST_F(ProjectFiles, AFileThatProvesUnreadableHalfWayLeavesTheWholeStateAsItWas) {
+    // The soil is read after the climate and the crop, which have been taken over by then.
+    Write("DATA/Torn.SOL",
+          {"a torn soil profile", "        7.1                 : version", "no number here"});
+    RunSpec run = FullRun();
+    run.files[EntrySoil] = {"Torn.SOL", DataPath};
+    const std::string file = Write("DATA/Torn.PRO", ProjectLines("torn", Version71, {run}));
+    const ModelState before = SharedState;
+    EXPECT_THROW(LoadProjectRun(file, 1), rt::InOutError);
+    EXPECT_TRUE(SharedState == before);
+    EXPECT_EQ(ClimFile, "(None)");
+    EXPECT_EQ(CropFile, "DEFAULT.CRO");
+}
+
 TEST_F(ProjectFiles, ANameWithAFolderIsRefused) {
     folder_.Write("Escape.CRO", folder_.Read("DATA/Maize.CRO"));
     for (const char* name : {"../Escape.CRO", "..\\Escape.CRO", ".."}) {

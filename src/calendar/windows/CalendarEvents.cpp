@@ -8,9 +8,9 @@
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 

@@ -4,8 +4,8 @@
 #include "climate/windows/NewSeriesDialog.h"
 #include "core/ClimateFile.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
 

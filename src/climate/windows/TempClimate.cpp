@@ -3,8 +3,8 @@
 #include "climate/ClimateSeriesFiles.h"
 #include "climate/windows/SeriesEditor.h"
 #include "core/ClimateFile.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

@@ -6,10 +6,10 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "engine/GroundwaterOfDay.h"
 #include "runtime/Numbers.h"
 

@@ -4,10 +4,11 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/IrriDrawings.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 

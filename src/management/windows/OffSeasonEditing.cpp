@@ -4,9 +4,10 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/IrriUnit.h"
 #include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/Evaluation.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ObsInput.h"

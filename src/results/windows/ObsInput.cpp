@@ -4,10 +4,10 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/ObservationFile.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"

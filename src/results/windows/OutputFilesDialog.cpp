@@ -1,8 +1,8 @@
 #include "results/windows/OutputFilesDialog.h"
 
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 TOutputMenu* OutputMenu = nullptr;

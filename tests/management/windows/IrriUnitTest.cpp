@@ -6,6 +6,8 @@
 #include "core/Management.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"

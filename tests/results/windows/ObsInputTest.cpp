@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ResultsForms.h"
 #include "runtime/Numbers.h"
