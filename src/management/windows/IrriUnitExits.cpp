@@ -9,7 +9,6 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/IrriDrawings.h"
-#include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 
 #include <array>

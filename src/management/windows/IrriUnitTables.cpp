@@ -5,7 +5,6 @@
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/IrriDrawings.h"
-#include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

@@ -8,7 +8,6 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/ManagementForms.h"
-#include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
