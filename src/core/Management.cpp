@@ -186,9 +186,9 @@ void LoadFieldManagement(const std::string& FileName) {
 }
 
 void SetIrrigationToNone() {
-    IrrigationMode = 0;
+    IrrigationMode = IrrigationRainfed;
     IrrigationDescription = LangText("Rainfed cropping", "Culture pluviale");
-    IrrigationMethod = 4;
+    IrrigationMethod = IrrigationSprinkler;
     Simulation.IrriECwSeason = 0.0;
     IrriTimeCriterion = 2;
     IrriDepthCriterion = 0;
@@ -204,24 +204,25 @@ void LoadIrrigationHeader(const std::string& FileName) {
     long long version = rt::Round(10 * f.ReadReal());
     switch (f.ReadInt()) {
     case 1:
-        IrrigationMethod = 4;
-        break; // sprinkler
+        IrrigationMethod = IrrigationSprinkler;
+        break;
     case 2:
-        IrrigationMethod = 0;
-        break; // basin
+        IrrigationMethod = IrrigationBasin;
+        break;
     case 3:
-        IrrigationMethod = 1;
-        break; // border
+        IrrigationMethod = IrrigationBorder;
+        break;
     case 4:
-        IrrigationMethod = 3;
-        break; // furrow
+        IrrigationMethod = IrrigationFurrow;
+        break;
     default:
-        IrrigationMethod = 2;
-        break; // drip
+        IrrigationMethod = IrrigationDrip;
+        break;
     }
     ProgramSettings.WettedSurfaceSeason = f.ReadInt();
     int mode = f.ReadInt();
-    IrrigationMode = mode >= 0 && mode <= 2 ? mode : 3;
+    IrrigationMode =
+        mode >= IrrigationRainfed && mode <= IrrigationGeneration ? mode : IrrigationNetRequirement;
     IrrigationDay1 = -9;
     switch (IrrigationMode) {
     case 1:

@@ -326,7 +326,7 @@ void WriteDailyOutput(const rep_OutputDay& Day, rep_DailyOutputFiles& Files) {
     WriteProf(Files.OutProf, start);
     WriteWabal(Files.OutWabal, start);
     WriteCrop(Files.OutCrop, start, Day);
-    if (IrrigationMode == 3) WriteInet(Files.OutInet, start, Day.CurrentDayNr);
+    if (IrrigationMode == IrrigationNetRequirement) WriteInet(Files.OutInet, start, Day.CurrentDayNr);
     WriteSalt(Files.OutSalt, start);
     WriteClim(Files.OutClim, start);
 }
