@@ -146,7 +146,7 @@ double CanopyCoverWithDecline(int Dayi, int L0, int L12SF, int L123, int L1234, 
 
 int DaysCanopyDecline(double CCx, double CDC) {
     if (CCx <= 0.0) return 0;
-    if (CDC <= 0.0) return -9;
+    if (!(CDC > 0.0)) return -9;
     return static_cast<int>(rt::Round(std::log(21.0) * (CCx + 2.29) / (3.33 * CDC) + 0.5));
 }
 

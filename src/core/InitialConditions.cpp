@@ -232,6 +232,10 @@ void SplitLineIntoThreeValues(const std::string& Line, double& A, double& B, dou
     if (pieces.size() > 2) C = rt::StrToFloat(pieces[2]);
 }
 
+void SplitReadLineIntoTwoValues(const rt::TextReader& File, const std::string& Line, double& A, double& B) {
+    SplitReadLine(File, Line, A, B, nullptr);
+}
+
 void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& EC) {
     rt::TextReader f(FileName);
     GroundWaterDescription = f.ReadLine();
@@ -279,7 +283,9 @@ void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& 
             continue;
         }
         std::vector<double> v = ReadDataLine(f, 3);
-        obs.push_back({refDayNr + static_cast<int>(rt::Round(v[0])) - 1, v[1], v[2]});
+        const int day = f.WholeInRange(v[0], -MaxDayNumber, MaxDayNumber, "the day");
+        f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
+        obs.push_back({refDayNr + day - 1, v[1], v[2]});
         if (!variable) break;
     }
     f.Close();

@@ -57,8 +57,10 @@ std::vector<Observation> LoadObservations(const std::string& fileName, int& refe
         }
         if (std::isnan(d) || std::isnan(z) || std::isnan(ec))
             throw rt::InOutError(fileName, lineNr, "an observation needs its day, depth and salinity");
-        observations.push_back(
-            {static_cast<int>(rt::Round(d)) + reference - 1, static_cast<int>(rt::Round(100.0 * z)), ec});
+        const int day = rt::WholeInRange(d, -MaxDayNumber, MaxDayNumber, fileName, lineNr, "the day");
+        const int depth = rt::WholeInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, fileName, lineNr,
+                                           "the depth (cm)");
+        observations.push_back({day + reference - 1, depth, ec});
     }
     // A variable table without observations would leave the interval with values never read.
     if (observations.empty()) throw rt::InOutError(fileName, 0, "the groundwater table holds no observation");

@@ -131,6 +131,7 @@ void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
         }
         if (rt::SplitPieces(text).size() < 3)
             throw rt::InOutError(FileName, line, "an observation needs its day, depth (m) and ECw (dS/m)");
-        Observations.push_back({static_cast<int>(rt::Round(day)), depth, ecw});
+        Observations.push_back(
+            {rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"), depth, ecw});
     }
 }
