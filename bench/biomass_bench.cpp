@@ -1,9 +1,9 @@
 // The trial seasons behind the stress calibrations run on the window thread (crop windows, the start of
 // a run): one season, and a full soil fertility calibration of the generic crop (eight seasons).
-#include "core/BiomassTest.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/TrialSeasonBiomass.h"
 #include "runtime/TextFile.h"
 
 #include <benchmark/benchmark.h>
@@ -45,14 +45,9 @@ struct GenericCropSetup {
 
 void Calibrate(const rep_Crop& c, double& c0, double& c1, double& c2, std::array<double, 7>& RB) {
     MatchFertilityStressToBiomass(
-        c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
-        c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart, c.FloweringDays, c.GDDToEmergence,
-        c.GDDToCCx, c.GDDToSenescenceStart, c.GDDToMaturity, c.WPYieldFormation, c.HIo, c.CCo, c.CCx, c.CGC,
-        c.CGCPerGDD, c.CDC, c.CDCPerGDD, c.KcTrx, c.KcAgeingDecline, c.LateCanopyEvapEffect, c.Tbase,
-        c.Tupper, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, c.TranspirationGDDMin, c.WPStar,
-        c.HIDailyIncrease, 369.41, c.FirstCropDay, c.FloweringDeterminancy, c.FertilityCalibrationStress,
-        c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline, c.CropKind,
-        c.CalendarDaysMode, c0, c1, c2, RB);
+        TrialCropOf(c, 369.41),
+        {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline}, c0, c1, c2,
+        RB);
 }
 
 void BM_TrialSeason(benchmark::State& state) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/BiomassTest.h"
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 

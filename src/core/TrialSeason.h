@@ -1,5 +1,5 @@
 #pragma once
-// Two more trial-season computations (see BiomassTest.h) that explain a crop's parameters to the user:
+// Two more trial-season computations (see TrialSeasonBiomass.h) that explain a crop's parameters to the user:
 // the assimilates a perennial forage crop stores in its roots at the end of the season, and the harvest
 // index that pollination reaches when only cold and heat act on the flowers. The flowering distribution
 // is shared with the simulation's pollination.

@@ -15,9 +15,8 @@
 //   HIadjustmentMenu->ShowModal();
 //   if (DialogAccepted) a, b = <the texts of Edita and Editb>;
 //
-// The combined multiplier comes from CombineHIAdjustments (declared with the crop plots in
-// crop_tools/GraphUnit.h, which draw the same response and sit in a lower layer than the windows).
-#include "crop_tools/GraphUnit.h"
+// The combined multiplier comes from CombineHIAdjustments, which the crop plots draw as well.
+#include "crop_tools/CropPlotValues.h"
 #include "ui/Ui.h"
 
 #include <array>

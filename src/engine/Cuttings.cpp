@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/BiomassTest.h"
 #include "core/CropResponse.h"
+#include "core/TrialSeasonBiomass.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -275,14 +275,8 @@ void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, 
     if (c.FertilityResponseOn) {
         std::array<double, 7> RB{};
         MatchFertilityStressToBiomass(
-            c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
-            c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart, c.FloweringDays,
-            c.GDDToEmergence, c.GDDToCCx, c.GDDToSenescenceStart, c.GDDToMaturity, c.WPYieldFormation, c.HIo,
-            c.CCo, c.CCx, c.CGC, c.CGCPerGDD, c.CDC, c.CDCPerGDD, c.KcTrx, c.KcAgeingDecline,
-            c.LateCanopyEvapEffect, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
-            ProgramSettings.DefaultTmax, c.TranspirationGDDMin, c.WPStar, c.HIDailyIncrease, RunCO2,
-            c.FirstCropDay, c.FloweringDeterminancy, c.FertilityCalibrationStress, c.FertilityShapeCGC,
-            c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline, c.CropKind, c.CalendarDaysMode,
+            TrialCropOf(c, RunCO2),
+            {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline},
             FertilityStressCoefficients[0], FertilityStressCoefficients[1], FertilityStressCoefficients[2],
             RB);
         const bool fitted = FertilityStressCoefficients[0] != -9.0 ||
@@ -295,15 +289,8 @@ void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, 
     SalinityStressCoefficients = SalinityCalibration{};
     if (Simulation.SalinityConsidered) {
         std::array<double, 9> reduction{};
-        MatchSalinityStressToBiomass(
-            c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
-            c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart, c.FloweringDays,
-            c.GDDToFloweringStart, c.GDDFlowering, c.GDDToEmergence, c.GDDToCCx, c.GDDToSenescenceStart,
-            c.GDDToMaturity, c.WPYieldFormation, c.HIo, c.CCo, c.CCx, c.CGC, c.CGCPerGDD, c.CDC, c.CDCPerGDD,
-            c.KcTrx, c.KcAgeingDecline, c.LateCanopyEvapEffect, c.Tbase, c.Tupper,
-            ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, c.TranspirationGDDMin, c.WPStar,
-            c.HIDailyIncrease, RunCO2, c.FirstCropDay, c.FloweringDeterminancy, c.CropKind,
-            c.CalendarDaysMode, c.SalinityCCDistortion, SalinityStressCoefficients.a,
-            SalinityStressCoefficients.b, SalinityStressCoefficients.c, reduction);
+        MatchSalinityStressToBiomass(TrialCropOf(c, RunCO2), c.SalinityCCDistortion,
+                                     SalinityStressCoefficients.a, SalinityStressCoefficients.b,
+                                     SalinityStressCoefficients.c, reduction);
     }
 }

@@ -1,11 +1,11 @@
 #include "engine/SaltStress.h"
 
-#include "core/BiomassTest.h"
 #include "core/Compartments.h"
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "groundwater/IniCondNew.h"
 
 #include "core/DayNumbers.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "management/DisplayFieldChar.h"
 
-#include "core/BiomassTest.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
-#include "crop_tools/GraphUnit.h"
+#include "core/TrialSeasonBiomass.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "management/CuttingsFile.h"
 #include "management/FieldDrawings.h"
 #include "management/IrrigationFile.h"
@@ -372,15 +372,9 @@ void TDisplayFieldForm::FillFertility() {
         double b0 = -9.0, b1 = -9.0, b2 = -9.0;
         std::array<double, 7> RB{};
         MatchFertilityStressToBiomass(
-            c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
-            c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart, c.FloweringDays,
-            c.GDDToEmergence, c.GDDToCCx, c.GDDToSenescenceStart, c.GDDToMaturity, c.WPYieldFormation, c.HIo,
-            c.CCo, c.CCx, c.CGC, c.CGCPerGDD, c.CDC, c.CDCPerGDD, c.KcTrx, c.KcAgeingDecline,
-            c.LateCanopyEvapEffect, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
-            ProgramSettings.DefaultTmax, c.TranspirationGDDMin, c.WPStar, c.HIDailyIncrease, RunCO2,
-            c.FirstCropDay, c.FloweringDeterminancy, c.FertilityCalibrationStress, c.FertilityShapeCGC,
-            c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline, c.CropKind, c.CalendarDaysMode,
-            b0, b1, b2, RB);
+            TrialCropOf(c, RunCO2),
+            {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline}, b0, b1,
+            b2, RB);
         Labelb0.SetCaption(rt::FormatReal(b0, 10, 6));
         Labelb1.SetCaption(rt::FormatReal(b1, 10, 6));
         Labelb2.SetCaption(rt::FormatReal(b2, 10, 6));

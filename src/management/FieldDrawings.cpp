@@ -2,7 +2,7 @@
 
 #include "core/Fertility.h"
 #include "core/TempProcessing.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 
 FertilityCanopy StoredFertilityCanopy() {
     const rep_Crop& c = Crop;

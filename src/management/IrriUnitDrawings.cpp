@@ -4,7 +4,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "management/FieldDrawings.h"
 #include "management/IrriDrawings.h"
 #include "runtime/Numbers.h"

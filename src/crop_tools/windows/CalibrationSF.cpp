@@ -1,12 +1,12 @@
 #include "crop_tools/windows/CalibrationSF.h"
 
-#include "core/BiomassTest.h"
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
 #include "core/ValidatedInput.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -635,15 +635,54 @@ void TCalibrateSFMenu::StressedFullCanopy(int Level, rep_FertilityEffects& E, in
     GDDL12SF = SumGDDOverDays(L12SF, in_.CropDay1, in_.Tbase, in_.Tupper, in_.Tmin, in_.Tmax);
 }
 
+TrialCrop TCalibrateSFMenu::TrialCropOfInputs() const {
+    TrialCrop t;
+    t.DaysToCCini = in_.DaysToCCini;
+    t.GDDaysToCCini = in_.GDDaysToCCini;
+    t.L0 = in_.L0;
+    t.L12 = in_.L12;
+    t.L123 = in_.L123;
+    t.L1234 = in_.LHarvest;
+    t.Lflow = in_.LFlower;
+    t.LflowLen = in_.LengthFlowering;
+    t.GDDL0 = in_.GDDL0;
+    t.GDDL12 = in_.GDDL12;
+    t.GDDL123 = in_.GDDL123;
+    t.GDDL1234 = in_.GDDLHarvest;
+    t.GDDLflow = in_.GDDLFlower;
+    t.WPy = in_.WPy;
+    t.HIo = in_.HI;
+    t.CCo = in_.CCo;
+    t.CCx = in_.CCx;
+    t.CGC = in_.CGC;
+    t.GDDCGC = in_.GDDCGC;
+    t.CDC = in_.CDC;
+    t.GDDCDC = in_.GDDCDC;
+    t.KcTrx = in_.Kc;
+    t.KcDecline = in_.KcDecline;
+    t.CCeffectProcent = in_.CCeffect;
+    t.Tbase = in_.Tbase;
+    t.Tupper = in_.Tupper;
+    t.TminDefault = in_.Tmin;
+    t.TmaxDefault = in_.Tmax;
+    t.GDtranspLow = in_.GDbioLow;
+    t.WPStar = in_.WP;
+    t.dHIdt = in_.dHIdt;
+    t.CropDay1 = in_.CropDay1;
+    t.FloweringDeterminancy = in_.Determinant;
+    t.CalendarDays = in_.CalendarDays;
+    return t;
+}
+
 double TCalibrateSFMenu::RelativeBiomass(int Level, const rep_FertilityEffects& E, int L12SF,
                                          int GDDL12SF) const {
     // No weeds in the trial seasons; the WP* reduction of soil fertility builds up with the season.
-    return RelativeBiomassFertility(
-        in_.DaysToCCini, in_.GDDaysToCCini, in_.L0, in_.CCo, in_.CGC, in_.CCx, in_.CDC, in_.GDDCGC,
-        in_.GDDCDC, in_.dHIdt, in_.L12, L12SF, in_.L123, in_.LHarvest, in_.LFlower, in_.GDDL0, GDDL12SF,
-        in_.GDDL12, in_.GDDL123, in_.GDDLHarvest, in_.HI, in_.WPy, in_.Kc, in_.KcDecline, in_.CCeffect,
-        in_.Tbase, in_.Tupper, in_.Tmin, in_.Tmax, in_.GDbioLow, in_.WP, FieldManagement.WeedShape,
-        in_.CalendarDays, E, Level, 0, 0, in_.Determinant, true);
+    return RelativeBiomassFertility(TrialCropOfInputs(), {.S = Level,
+                                                          .Effects = E,
+                                                          .L12SF = L12SF,
+                                                          .GDDL12SF = GDDL12SF,
+                                                          .WeedShape = FieldManagement.WeedShape,
+                                                          .GradualWP = true});
 }
 
 void TCalibrateSFMenu::StepEffect(Effect Which, bool Increase, int Lower, int Upper, rep_FertilityEffects& E,

@@ -19,6 +19,7 @@
 #include <array>
 
 // The effects of one soil fertility stress level (reductions in whole %, decline in % per day).
+struct TrialCrop;
 using rep_FertilityEffects = rep_EffectStress;
 
 // The crop's soil fertility block as the calibration works on it.
@@ -298,6 +299,8 @@ private:
         bool CalendarDays = true, Determinant = false;
     };
     CropInputs in_;
+    // The crop of the trial seasons (its kind comes from `Crop`).
+    TrialCrop TrialCropOfInputs() const;
     rep_FertilityCalibration calibration_;
     bool newShowing_ = false;
 

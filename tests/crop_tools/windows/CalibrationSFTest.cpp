@@ -3,11 +3,11 @@
 // whose trial season gives the observed relative biomass), the effects it shows, the fine-tuning, what
 // Close and Cancel leave for the opener, a typed observation out of range, and both languages.
 #include "crop_tools/windows/CalibrationSF.h"
-#include "core/BiomassTest.h"
 #include "core/CropFile.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
@@ -124,16 +124,17 @@ struct CalibrationFixture : testing::Test {
     // The trial season's relative biomass (%) of those effects, computed here from the model.
     static int RelativeBiomassPercent(int level, const rep_EffectStress& e, int L12SF) {
         const rep_Crop& c = Crop;
+        TrialCrop crop = TrialCropOf(c, 369.41);
+        crop.DaysToCCini = 0;
+        crop.GDDaysToCCini = 0;
         const double rb = RelativeBiomassFertility(
-            0, 0, c.DaysToEmergence, c.CCo, c.CGC, c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.HIDailyIncrease,
-            c.DaysToCCx, L12SF, c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart,
-            c.GDDToEmergence,
-            SumGDDOverDays(L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
-                           ProgramSettings.DefaultTmax),
-            c.GDDToCCx, c.GDDToSenescenceStart, c.GDDToMaturity, c.HIo, c.WPYieldFormation, c.KcTrx,
-            c.KcAgeingDecline, c.LateCanopyEvapEffect, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
-            ProgramSettings.DefaultTmax, c.TranspirationGDDMin, c.WPStar, FieldManagement.WeedShape, true, e,
-            level, 0, 0, c.FloweringDeterminancy, true);
+            crop, {.S = level,
+                   .Effects = e,
+                   .L12SF = L12SF,
+                   .GDDL12SF = SumGDDOverDays(L12SF, c.FirstCropDay, c.Tbase, c.Tupper,
+                                              ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax),
+                   .WeedShape = FieldManagement.WeedShape,
+                   .GradualWP = true});
         return RoundInt(100.0 * rb);
     }
 

@@ -20,6 +20,7 @@
 // or short "TCrop.SIM" raises rt::InOutError. The canopy plots keep the running degree-day sum in
 // `Simulation.SumGDD` (-9 for calendar-day crops) and leave it at the last plotted day.
 #include "core/Global.h"
+#include "crop_tools/CropPlotValues.h"
 
 namespace ui {
 class Image;
@@ -88,9 +89,6 @@ void PlotIniCondCanopyCover(ui::Image& Image, int FirstCropDay, int FirstSimDay,
                             int GDDL12, int GDDL12SF, int GDDL123, int GDDL1234, bool CalendarDays,
                             double Ratio, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
                             int WeedCover, int WeedChange, double WeedShape, int FertilityStress);
-
-// Depth scale of the root zone plots: the smallest multiple of 0.2 m not below Zmax (0.2 at least).
-double RootZoneScale(double Zmax);
 
 // Effective rooting depth day by day, growing down from the top edge, with the root front in black.
 // Where the soil profile stops the roots above Zmax, the unrestricted zone is grey and the restricted
@@ -164,10 +162,6 @@ void PlotWeedInfestation(ui::Image& Image, int FirstCropDay, int DaysToCCini, in
 
 // ---- Crop response curves (a stress coefficient K lies at y = Round((1 - K) x Height)) ----
 
-// Combined multiplier of the harvest index for water stress in yield formation: the effects on leaf
-// expansion (fLeaf, over nLeaf days) and on stomata (fSto, over nSto days); a or b of -9: no effect.
-double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto);
-
 // Harvest index (blue) from the start of yield formation (LF) to maturity, on a scale of a multiple of
 // 20 %. EndPixel: where the build-up ends (0 when it does not); HIReached: in/out as `HIBuildUpOnDay`.
 void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, int L0, int L12, int L123, int L1234, int LF,
@@ -218,7 +212,7 @@ void PlotRootExtraction(ui::Image& Image, double A, double B, double C, double r
 namespace ui {
 class TCanvas;
 }
-namespace graph_unit {
+namespace crop_plots {
 int Rnd(double x);
 // End of day (or step) i of a plot over n of them.
 int DayX(int i, int width, int n);
@@ -236,4 +230,4 @@ struct SelfThinningYear {
     int Replacement = 0; // % of the thinned canopy taken by weeds
     int Year = 1;
 };
-} // namespace graph_unit
+} // namespace crop_plots

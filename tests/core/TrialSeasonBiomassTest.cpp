@@ -1,4 +1,4 @@
-#include "core/BiomassTest.h"
+#include "core/TrialSeasonBiomass.h"
 
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
@@ -60,24 +60,65 @@ protected:
         return SimulateBiomassTest(in, ReadCycleTemperatures(in.L1234, in.TminDefault, in.TmaxDefault));
     }
 
+    // The crop of a trial season with a flowering of LflowLen days, WP* in yield formation (% WPy), HIo
+    // and dHIdt; a leafy crop of calendar days that starts on day 1 at 369.41 ppm.
+    static TrialCrop CropOf(const TrialSeasonInput& in, int LflowLen, int WPy, int HIo, double dHIdt) {
+        TrialCrop c;
+        c.DaysToCCini = in.DaysToCCini;
+        c.GDDaysToCCini = in.GDDaysToCCini;
+        c.L0 = in.L0;
+        c.L12 = in.L12;
+        c.L123 = in.L123;
+        c.L1234 = in.L1234;
+        c.Lflow = in.Lflow;
+        c.LflowLen = LflowLen;
+        c.GDDL0 = in.GDDL0;
+        c.GDDL12 = in.GDDL12;
+        c.GDDL123 = in.GDDL123;
+        c.GDDL1234 = in.GDDL1234;
+        c.WPy = WPy;
+        c.HIo = HIo;
+        c.CCo = in.CCo;
+        c.CCx = in.CCx;
+        c.CGC = in.CGC;
+        c.GDDCGC = in.GDDCGC;
+        c.CDC = in.CDC;
+        c.GDDCDC = in.GDDCDC;
+        c.KcTrx = in.KcTrx;
+        c.KcDecline = in.KcDecline;
+        c.CCeffectProcent = in.CCeffectProcent;
+        c.Tbase = in.Tbase;
+        c.Tupper = in.Tupper;
+        c.TminDefault = in.TminDefault;
+        c.TmaxDefault = in.TmaxDefault;
+        c.GDtranspLow = in.GDtranspLow;
+        c.WPStar = in.WP;
+        c.dHIdt = dHIdt;
+        c.CO2 = 369.41;
+        c.CropDay1 = 1;
+        c.CropKind = CropKindLeafy;
+        c.FloweringDeterminancy = false;
+        c.CalendarDays = true;
+        return c;
+    }
+
     static double Relative(const TrialSeasonInput& in, const rep_EffectStress& E, int S, int L12SF, int W,
                            bool GradualWP) {
-        return RelativeBiomassFertility(
-            in.DaysToCCini, in.GDDaysToCCini, in.L0, in.CCo, in.CGC, in.CCx, in.CDC, in.GDDCGC, in.GDDCDC,
-            1.0, in.L12, L12SF, in.L123, in.L1234, in.Lflow, in.GDDL0, -9, in.GDDL12, in.GDDL123, in.GDDL1234,
-            50, 100, in.KcTrx, in.KcDecline, in.CCeffectProcent, in.Tbase, in.Tupper, in.TminDefault,
-            in.TmaxDefault, in.GDtranspLow, in.WP, -0.01, true, E, S, W, 0, false, GradualWP);
+        return RelativeBiomassFertility(CropOf(in, 10, 100, 50, 1.0), {.S = S,
+                                                                       .Effects = E,
+                                                                       .L12SF = L12SF,
+                                                                       .GDDL12SF = -9,
+                                                                       .W = W,
+                                                                       .WeedChange = 0,
+                                                                       .WeedShape = -0.01,
+                                                                       .GradualWP = GradualWP});
     }
 
     // The fertility calibration of Season() with the given fertility shapes and WP*.
     static void MatchFertility(double WPStar, double& c0, double& c1, double& c2, std::array<double, 7>& RB) {
-        const TrialSeasonInput in = Season();
-        MatchFertilityStressToBiomass(in.DaysToCCini, in.GDDaysToCCini, in.L0, in.L12, in.L123, in.L1234,
-                                      in.Lflow, 10, in.GDDL0, in.GDDL12, in.GDDL123, in.GDDL1234, 100, 50,
-                                      in.CCo, in.CCx, in.CGC, in.GDDCGC, in.CDC, in.GDDCDC, in.KcTrx,
-                                      in.KcDecline, in.CCeffectProcent, in.Tbase, in.Tupper, in.TminDefault,
-                                      in.TmaxDefault, in.GDtranspLow, WPStar, 1.0, 369.41, 1, false, 50, 2.16,
-                                      0.79, 1.67, 1.67, CropKindLeafy, true, c0, c1, c2, RB);
+        TrialCrop crop = CropOf(Season(), 10, 100, 50, 1.0);
+        crop.WPStar = WPStar;
+        MatchFertilityStressToBiomass(crop, {2.16, 0.79, 1.67, 1.67}, c0, c1, c2, RB);
     }
 };
 
@@ -341,11 +382,7 @@ TEST_F(TrialSeason, SalinityCalibrationFitsTheLevelToTheBiomassReduction) {
     const TrialSeasonInput in = Season();
     double c0, c1, c2;
     std::array<double, 9> reduction{};
-    MatchSalinityStressToBiomass(
-        in.DaysToCCini, in.GDDaysToCCini, in.L0, in.L12, in.L123, in.L1234, in.Lflow, 10, -9, -9, in.GDDL0,
-        in.GDDL12, in.GDDL123, in.GDDL1234, 100, 50, in.CCo, in.CCx, in.CGC, in.GDDCGC, in.CDC, in.GDDCDC,
-        in.KcTrx, in.KcDecline, in.CCeffectProcent, in.Tbase, in.Tupper, in.TminDefault, in.TmaxDefault,
-        in.GDtranspLow, in.WP, 1.0, 369.41, 1, false, CropKindLeafy, true, 50, c0, c1, c2, reduction);
+    MatchSalinityStressToBiomass(CropOf(in, 10, 100, 50, 1.0), 50, c0, c1, c2, reduction);
     double previous = 0.0;
     for (int k = 0; k < 9; ++k) {
         EXPECT_GT(reduction[k], previous) << k;

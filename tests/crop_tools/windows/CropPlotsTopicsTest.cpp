@@ -1,5 +1,5 @@
 #include "core/Global.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "ui/Controls.h"
@@ -290,19 +290,6 @@ TEST(PlotWeedInfestation, ThinnedStandKeepsTheCCxOfItsYear) {
 }
 
 // ---- Crop response curves ----
-
-TEST(CombineHIAdjustments, AveragesTheShorterEffectOverTheLongerPeriod) {
-    struct Case {
-        int nLeaf, nSto;
-        double a, b, fLeaf, fSto, expected;
-    };
-    for (Case k :
-         {Case{0, 0, 3, 3, 1.2, 0.8, 1.0}, Case{10, 0, 3, 3, 1.2, 0.8, 1.2}, Case{0, 10, 3, 3, 1.2, 0.8, 0.8},
-          Case{5, 10, 3, 3, 1.2, 0.8, 0.88}, Case{10, 5, 3, 3, 1.2, 0.8, 1.08},
-          Case{5, 10, 3, -9, 1.2, 0.8, 1.2}, Case{5, 10, -9, -9, 1.2, 0.8, 0.8}}) {
-        EXPECT_NEAR(CombineHIAdjustments(k.nLeaf, k.nSto, k.a, k.b, k.fLeaf, k.fSto), k.expected, 1e-12);
-    }
-}
 
 TEST(PlotHIBuildUp, ScaleIsTheNextMultipleOf20AboveHIo) {
     Chart chart(100, 100);

@@ -1,7 +1,7 @@
 // Single response curves of a crop: harvest index and biomass build-up, and stress coefficients.
 #include "core/CropResponse.h"
 #include "core/TempProcessing.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 
@@ -9,7 +9,7 @@
 #include <cmath>
 
 using namespace ui;
-using namespace graph_unit;
+using namespace crop_plots;
 
 namespace {
 
@@ -54,20 +54,6 @@ void YieldFormationMarker(TCanvas& c, int x, int yLine, int xText, int w, int h)
 }
 
 } // namespace
-
-double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto) {
-    if (nLeaf == 0 && nSto == 0) return 1.0;
-    if (nSto == 0) return fLeaf;
-    if (nLeaf == 0) return fSto;
-    double combined;
-    if (nSto >= nLeaf)
-        combined = (nLeaf * fLeaf + (nSto - nLeaf)) / static_cast<double>(nSto) * fSto;
-    else
-        combined = (nSto * fSto + (nLeaf - nSto)) / static_cast<double>(nLeaf) * fLeaf;
-    if (NotGiven(b)) combined = fLeaf;
-    if (NotGiven(a)) combined = fSto;
-    return combined;
-}
 
 void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, int L0, int /*L12*/, int L123, int L1234, int LF,
                    int GDDL0, int /*GDDL12*/, int GDDL123, int GDDL1234, int HIo, double dHI, double CCo,

@@ -1,4 +1,4 @@
-#include "core/BiomassTest.h"
+#include "core/TrialSeasonBiomass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,48 +30,51 @@ double GrowthCoefficientToReach(double CCxS, double CCo, double t) {
 
 // The stress levels of a calibration share their crop and their temperatures; only the level's effects,
 // its days to full canopy and the days-per-degree-day ratio change from one level to the next.
-TrialSeasonInput CalibrationBase(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
-                                 int Lflow, int GDDL0, int GDDL12, int GDDL123, int GDDL1234, int WPy,
-                                 double CCo, double CCx, double CGC, double GDDCGC, double CDC, double GDDCDC,
-                                 double KcTrx, double KcDecline, double CCeffectProcent, double Tbase,
-                                 double Tupper, double TminDefault, double TmaxDefault, double GDtranspLow,
-                                 double WPStar, double CO2, bool CalendarDays) {
+TrialSeasonInput CalibrationBase(const TrialCrop& c, double CO2) {
     TrialSeasonInput in;
-    in.DaysToCCini = DaysToCCini;
-    in.GDDaysToCCini = GDDaysToCCini;
-    in.L0 = L0;
-    in.L12 = L12;
-    in.L12SF = L12;
-    in.L123 = L123;
-    in.L1234 = L1234;
-    in.Lflow = Lflow;
-    in.GDDL0 = GDDL0;
-    in.GDDL12 = GDDL12;
-    in.GDDL12SF = GDDL12;
-    in.GDDL123 = GDDL123;
-    in.GDDL1234 = GDDL1234;
-    in.WPy = WPy;
-    in.CCo = CCo;
-    in.CCx = CCx;
-    in.CGC = CGC;
-    in.GDDCGC = GDDCGC;
-    in.CDC = CDC;
-    in.GDDCDC = GDDCDC;
-    in.KcTrx = KcTrx;
-    in.KcDecline = KcDecline;
-    in.CCeffectProcent = CCeffectProcent;
-    in.WP = WPStar;
+    in.DaysToCCini = c.DaysToCCini;
+    in.GDDaysToCCini = c.GDDaysToCCini;
+    in.L0 = c.L0;
+    in.L12 = c.L12;
+    in.L12SF = c.L12;
+    in.L123 = c.L123;
+    in.L1234 = c.L1234;
+    in.Lflow = c.Lflow;
+    in.GDDL0 = c.GDDL0;
+    in.GDDL12 = c.GDDL12;
+    in.GDDL12SF = c.GDDL12;
+    in.GDDL123 = c.GDDL123;
+    in.GDDL1234 = c.GDDL1234;
+    in.WPy = c.WPy;
+    in.CCo = c.CCo;
+    in.CCx = c.CCx;
+    in.CGC = c.CGC;
+    in.GDDCGC = c.GDDCGC;
+    in.CDC = c.CDC;
+    in.GDDCDC = c.GDDCDC;
+    in.KcTrx = c.KcTrx;
+    in.KcDecline = c.KcDecline;
+    in.CCeffectProcent = c.CCeffectProcent;
+    in.WP = c.WPStar;
     in.CO2 = CO2;
-    in.Tbase = Tbase;
-    in.Tupper = Tupper;
-    in.TminDefault = TminDefault;
-    in.TmaxDefault = TmaxDefault;
-    in.GDtranspLow = GDtranspLow;
+    in.Tbase = c.Tbase;
+    in.Tupper = c.Tupper;
+    in.TminDefault = c.TminDefault;
+    in.TmaxDefault = c.TmaxDefault;
+    in.GDtranspLow = c.GDtranspLow;
     in.W = 0;
     in.WeedChange = 0;
     in.WeedShape = -0.01;
-    in.CalendarDays = CalendarDays;
+    in.CalendarDays = c.CalendarDays;
     return in;
+}
+
+// Tpot/ETo summed over the unstressed cycle of the crop at CO2.
+double SumKcTrOfCrop(const TrialCrop& c, double CO2) {
+    return SumKcTrOverCycle(c.DaysToCCini, c.GDDaysToCCini, c.L0, c.L12, c.L123, c.L1234, c.GDDL0, c.GDDL12,
+                            c.GDDL123, c.GDDL1234, c.CCo, c.CCx, c.CGC, c.GDDCGC, c.CDC, c.GDDCDC, c.KcTrx,
+                            c.KcDecline, c.CCeffectProcent, c.Tbase, c.Tupper, c.TminDefault, c.TmaxDefault,
+                            c.GDtranspLow, CO2, c.CalendarDays);
 }
 
 void ApplyEffects(TrialSeasonInput& in, const rep_EffectStress& E) {
@@ -261,105 +264,77 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
     return B;
 }
 
-double SimulateBiomassTest(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L12SF, int L123,
-                           int L1234, int Lflow, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123,
-                           int GDDL1234, int WPy, int tHI, int tSwitch, double CCo, double CCx, double CGC,
-                           double GDDCGC, double CDC, double GDDCDC, double KcTrx, double KcDecline,
-                           double CCeffectProcent, double WP, double CO2, double Tbase, double Tupper,
-                           double TminDefault, double TmaxDefault, double GDtranspLow, double r,
-                           double SumKcTr, int S, int CGCReduction, int CCxReduction, int WPReduction,
-                           int StomatalReduction, int W, int WeedChange, double CCDecline, double WeedShape,
-                           bool CalendarDays, bool GradualWP) {
-    const TrialSeasonInput in{DaysToCCini,
-                              GDDaysToCCini,
-                              L0,
-                              L12,
-                              L12SF,
-                              L123,
-                              L1234,
-                              Lflow,
-                              GDDL0,
-                              GDDL12,
-                              GDDL12SF,
-                              GDDL123,
-                              GDDL1234,
-                              WPy,
-                              tHI,
-                              tSwitch,
-                              CCo,
-                              CCx,
-                              CGC,
-                              GDDCGC,
-                              CDC,
-                              GDDCDC,
-                              KcTrx,
-                              KcDecline,
-                              CCeffectProcent,
-                              WP,
-                              CO2,
-                              Tbase,
-                              Tupper,
-                              TminDefault,
-                              TmaxDefault,
-                              GDtranspLow,
-                              r,
-                              SumKcTr,
-                              S,
-                              CGCReduction,
-                              CCxReduction,
-                              WPReduction,
-                              StomatalReduction,
-                              W,
-                              WeedChange,
-                              CCDecline,
-                              WeedShape,
-                              CalendarDays,
-                              GradualWP};
-    Simulation.DevelopmentDelay = 0;
-    return SimulateBiomassTest(in, ReadCycleTemperatures(L1234, TminDefault, TmaxDefault));
+TrialCrop TrialCropOf(const rep_Crop& c, double CO2) {
+    TrialCrop t;
+    t.DaysToCCini = c.DaysSeedlingToRegrowthCC;
+    t.GDDaysToCCini = c.GDDSeedlingToRegrowthCC;
+    t.L0 = c.DaysToEmergence;
+    t.L12 = c.DaysToCCx;
+    t.L123 = c.DaysToSenescenceStart;
+    t.L1234 = c.DaysToMaturity;
+    t.Lflow = c.DaysToFloweringStart;
+    t.LflowLen = c.FloweringDays;
+    t.GDDL0 = c.GDDToEmergence;
+    t.GDDL12 = c.GDDToCCx;
+    t.GDDL123 = c.GDDToSenescenceStart;
+    t.GDDL1234 = c.GDDToMaturity;
+    t.GDDLflow = c.GDDToFloweringStart;
+    t.GDDLflowLen = c.GDDFlowering;
+    t.WPy = c.WPYieldFormation;
+    t.HIo = c.HIo;
+    t.CCo = c.CCo;
+    t.CCx = c.CCx;
+    t.CGC = c.CGC;
+    t.GDDCGC = c.CGCPerGDD;
+    t.CDC = c.CDC;
+    t.GDDCDC = c.CDCPerGDD;
+    t.KcTrx = c.KcTrx;
+    t.KcDecline = c.KcAgeingDecline;
+    t.CCeffectProcent = c.LateCanopyEvapEffect;
+    t.Tbase = c.Tbase;
+    t.Tupper = c.Tupper;
+    t.TminDefault = ProgramSettings.DefaultTmin;
+    t.TmaxDefault = ProgramSettings.DefaultTmax;
+    t.GDtranspLow = c.TranspirationGDDMin;
+    t.WPStar = c.WPStar;
+    t.dHIdt = c.HIDailyIncrease;
+    t.CO2 = CO2;
+    t.CropDay1 = c.FirstCropDay;
+    t.CropKind = c.CropKind;
+    t.FloweringDeterminancy = c.FloweringDeterminancy;
+    t.CalendarDays = c.CalendarDaysMode;
+    return t;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Relative biomass under soil fertility stress
 // ---------------------------------------------------------------------------------------------------
-double RelativeBiomassFertility(int DaysToCCini, int GDDaysToCCini, int L0, double CCo, double CGC,
-                                double CCx, double CDC, double GDDCGC, double GDDCDC, double dHIdt, int L12,
-                                int L12SF, int L123, int L1234, int Lflow, int GDDL0, int GDDL12SF,
-                                int GDDL12, int GDDL123, int GDDL1234, int HIo, int WPy, double KcTrx,
-                                double KcDecline, double CCeffectProcent, double Tbase, double Tupper,
-                                double TminDefault, double TmaxDefault, double GDtranspLow, double WPStar,
-                                double WeedShape, bool CalendarDays, const rep_EffectStress& E, int S, int W,
-                                int WeedChange, bool FloweringDeterminancy, bool GradualWP) {
-    const double SumKcTr =
-        SumKcTrOverCycle(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234,
-                         CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent, Tbase, Tupper,
-                         TminDefault, TmaxDefault, GDtranspLow, ReferenceCO2, CalendarDays);
+double RelativeBiomassFertility(const TrialCrop& crop, const FertilityTrial& trial) {
+    const double SumKcTr = SumKcTrOfCrop(crop, ReferenceCO2);
     double r = 1.0;
-    if (!CalendarDays && S >= 1 && GDDL123 > GDDL12SF)
-        r = static_cast<double>(L123 - L12SF) / (GDDL123 - GDDL12SF);
+    if (!crop.CalendarDays && trial.S >= 1 && crop.GDDL123 > trial.GDDL12SF)
+        r = static_cast<double>(crop.L123 - trial.L12SF) / (crop.GDDL123 - trial.GDDL12SF);
     int tHI, tSwitch;
-    HITiming(Crop.CropKind, HIo, dHIdt, FloweringDeterminancy, tHI, tSwitch);
+    HITiming(Crop.CropKind, crop.HIo, crop.dHIdt, crop.FloweringDeterminancy, tHI, tSwitch);
 
-    TrialSeasonInput in = CalibrationBase(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, Lflow, GDDL0,
-                                          GDDL12, GDDL123, GDDL1234, WPy, CCo, CCx, CGC, GDDCGC, CDC, GDDCDC,
-                                          KcTrx, KcDecline, CCeffectProcent, Tbase, Tupper, TminDefault,
-                                          TmaxDefault, GDtranspLow, WPStar, ReferenceCO2, CalendarDays);
+    TrialSeasonInput in = CalibrationBase(crop, ReferenceCO2);
     in.tHI = tHI;
     in.tSwitch = tSwitch;
     in.SumKcTr = SumKcTr;
-    in.GradualWP = GradualWP;
+    in.GradualWP = trial.GradualWP;
 
-    const CycleTemperatures temperatures = ReadCycleTemperatures(L1234, TminDefault, TmaxDefault);
+    const CycleTemperatures temperatures =
+        ReadCycleTemperatures(crop.L1234, crop.TminDefault, crop.TmaxDefault);
     const double B0 = SimulateBiomassTest(in, temperatures);
 
-    in.L12SF = L12SF;
-    in.GDDL12SF = GDDL12SF;
+    in.L12SF = trial.L12SF;
+    in.GDDL12SF = trial.GDDL12SF;
     in.r = r;
-    in.S = S;
-    ApplyEffects(in, E);
-    in.W = W;
-    in.WeedChange = WeedChange;
-    in.WeedShape = WeedShape;
+    in.S = trial.S;
+    ApplyEffects(in, trial.Effects);
+    in.W = trial.W;
+    in.WeedChange = trial.WeedChange;
+    in.WeedShape = trial.WeedShape;
     const double B1 = SimulateBiomassTest(in, temperatures);
 
     return (B0 > NoBiomass) ? B1 / B0 : 1.0;
@@ -470,29 +445,15 @@ bool QuadraticFit(std::span<const double> S, std::span<const double> y, double& 
 // ---------------------------------------------------------------------------------------------------
 // Calibrations
 // ---------------------------------------------------------------------------------------------------
-void MatchFertilityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
-                                   int Lflow, int LflowLen, int GDDL0, int GDDL12, int GDDL123, int GDDL1234,
-                                   int WPy, int HIo, double CCo, double CCx, double CGC, double GDDCGC,
-                                   double CDC, double GDDCDC, double KcTrx, double KcDecline,
-                                   double CCeffectProcent, double Tbase, double Tupper, double TminDefault,
-                                   double TmaxDefault, double GDtranspLow, double WPStar, double dHIdt,
-                                   double CO2, int CropDay1, bool FloweringDeterminancy,
-                                   int /*FertilityCalibrationStress*/, double ShapeCGC, double ShapeCCx,
-                                   double ShapeWP, double ShapeDecline, int CropKind, bool CalendarDays,
-                                   double& c0, double& c1, double& c2, std::array<double, 7>& RB) {
+void MatchFertilityStressToBiomass(const TrialCrop& crop, const FertilityShapes& shapes, double& c0,
+                                   double& c1, double& c2, std::array<double, 7>& RB) {
     Simulation.DevelopmentDelay = 0;
-    const double SumKcTr =
-        SumKcTrOverCycle(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234,
-                         CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent, Tbase, Tupper,
-                         TminDefault, TmaxDefault, GDtranspLow, CO2, CalendarDays);
-    TrialSeasonInput in =
-        CalibrationBase(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, Lflow, GDDL0, GDDL12, GDDL123,
-                        GDDL1234, WPy, CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent,
-                        Tbase, Tupper, TminDefault, TmaxDefault, GDtranspLow, WPStar, CO2, CalendarDays);
-    HITiming(CropKind, HIo, dHIdt, FloweringDeterminancy, in.tHI, in.tSwitch);
-    in.SumKcTr = SumKcTr;
+    TrialSeasonInput in = CalibrationBase(crop, crop.CO2);
+    HITiming(crop.CropKind, crop.HIo, crop.dHIdt, crop.FloweringDeterminancy, in.tHI, in.tSwitch);
+    in.SumKcTr = SumKcTrOfCrop(crop, crop.CO2);
     in.GradualWP = true;
-    const CycleTemperatures temperatures = ReadCycleTemperatures(L1234, TminDefault, TmaxDefault);
+    const CycleTemperatures temperatures =
+        ReadCycleTemperatures(crop.L1234, crop.TminDefault, crop.TmaxDefault);
 
     std::array<double, FertilityLevels> level{};
     std::array<double, FertilityLevels> relative{};
@@ -500,19 +461,21 @@ void MatchFertilityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, i
     for (int k = 0; k < FertilityLevels; ++k) {
         const int S = 10 * k;
         rep_EffectStress E;
-        FertilityStressEffects(ShapeCGC, ShapeCCx, ShapeWP, ShapeDecline, S, E);
+        FertilityStressEffects(shapes.CGC, shapes.CCx, shapes.WP, shapes.Decline, S, E);
         in.r = 1.0;
         if (E.CGCReduction == 0 && E.CCxReduction == 0) {
-            in.L12SF = L12;
-            in.GDDL12SF = GDDL12;
+            in.L12SF = crop.L12;
+            in.GDDL12SF = crop.GDDL12;
         } else {
-            FullCanopyDaysFertilityStress(L0, L12, L123, S, E.CCxReduction, E.CGCReduction, in.L12SF,
-                                          FloweringDeterminancy, LflowLen, Lflow, CCx, CGC, CCo);
-            in.GDDL12SF = GDDL12;
-            if (!CalendarDays) {
-                in.GDDL12SF = SumGDDOverDays(in.L12SF, CropDay1, Tbase, Tupper, TminDefault, TmaxDefault);
-                if (in.GDDL12SF < GDDL123)
-                    in.r = static_cast<double>(L123 - in.L12SF) / (GDDL123 - in.GDDL12SF);
+            FullCanopyDaysFertilityStress(crop.L0, crop.L12, crop.L123, S, E.CCxReduction, E.CGCReduction,
+                                          in.L12SF, crop.FloweringDeterminancy, crop.LflowLen, crop.Lflow,
+                                          crop.CCx, crop.CGC, crop.CCo);
+            in.GDDL12SF = crop.GDDL12;
+            if (!crop.CalendarDays) {
+                in.GDDL12SF = SumGDDOverDays(in.L12SF, crop.CropDay1, crop.Tbase, crop.Tupper,
+                                             crop.TminDefault, crop.TmaxDefault);
+                if (in.GDDL12SF < crop.GDDL123)
+                    in.r = static_cast<double>(crop.L123 - in.L12SF) / (crop.GDDL123 - in.GDDL12SF);
             }
         }
         in.S = S;
@@ -532,28 +495,15 @@ void MatchFertilityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, i
             RB[k - 1] = relative[k];
 }
 
-void MatchSalinityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
-                                  int Lflow, int LflowLen, int GDDLflow, int GDDLflowLen, int GDDL0,
-                                  int GDDL12, int GDDL123, int GDDL1234, int WPy, int HIo, double CCo,
-                                  double CCx, double CGC, double GDDCGC, double CDC, double GDDCDC,
-                                  double KcTrx, double KcDecline, double CCeffectProcent, double Tbase,
-                                  double Tupper, double TminDefault, double TmaxDefault, double GDtranspLow,
-                                  double WPStar, double dHIdt, double CO2, int CropDay1,
-                                  bool FloweringDeterminancy, int CropKind, bool CalendarDays, int D,
-                                  double& c0, double& c1, double& c2, std::array<double, 9>& Reduction) {
+void MatchSalinityStressToBiomass(const TrialCrop& crop, int D, double& c0, double& c1, double& c2,
+                                  std::array<double, 9>& Reduction) {
     Simulation.DevelopmentDelay = 0;
-    const double SumKcTr =
-        SumKcTrOverCycle(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234,
-                         CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent, Tbase, Tupper,
-                         TminDefault, TmaxDefault, GDtranspLow, CO2, CalendarDays);
-    TrialSeasonInput in =
-        CalibrationBase(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, Lflow, GDDL0, GDDL12, GDDL123,
-                        GDDL1234, WPy, CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, KcTrx, KcDecline, CCeffectProcent,
-                        Tbase, Tupper, TminDefault, TmaxDefault, GDtranspLow, WPStar, CO2, CalendarDays);
-    HITiming(CropKind, HIo, dHIdt, FloweringDeterminancy, in.tHI, in.tSwitch);
-    in.SumKcTr = SumKcTr;
+    TrialSeasonInput in = CalibrationBase(crop, crop.CO2);
+    HITiming(crop.CropKind, crop.HIo, crop.dHIdt, crop.FloweringDeterminancy, in.tHI, in.tSwitch);
+    in.SumKcTr = SumKcTrOfCrop(crop, crop.CO2);
     in.GradualWP = false;
-    const CycleTemperatures temperatures = ReadCycleTemperatures(L1234, TminDefault, TmaxDefault);
+    const CycleTemperatures temperatures =
+        ReadCycleTemperatures(crop.L1234, crop.TminDefault, crop.TmaxDefault);
 
     std::array<double, SalinityLevels> level{};
     std::array<double, SalinityLevels> reduction{};
@@ -561,22 +511,25 @@ void MatchSalinityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, in
     for (int k = 0; k < SalinityLevels; ++k) {
         const int L = 10 * k;
         rep_EffectStress E;
-        SalinityStressEffects(L, D, FloweringDeterminancy, CCo, CCx, CGC, GDDCGC, L12, Lflow, LflowLen, L123,
-                              GDDL12, GDDLflow, GDDLflowLen, GDDL123, CalendarDays, E);
+        SalinityStressEffects(L, D, crop.FloweringDeterminancy, crop.CCo, crop.CCx, crop.CGC, crop.GDDCGC,
+                              crop.L12, crop.Lflow, crop.LflowLen, crop.L123, crop.GDDL12, crop.GDDLflow,
+                              crop.GDDLflowLen, crop.GDDL123, crop.CalendarDays, E);
         in.r = 1.0;
         if (E.CCxReduction == 0 && E.CGCReduction == 0) {
-            in.L12SF = L12;
-            in.GDDL12SF = GDDL12;
+            in.L12SF = crop.L12;
+            in.GDDL12SF = crop.GDDL12;
         } else {
-            const double CCxE = CCx * (1.0 - E.CCxReduction / 100.0);
-            in.L12SF = DaysToCanopyCover(L0, 0.98 * CCxE, CCo, CCxE, CGC * (1.0 - E.CGCReduction / 100.0));
+            const double CCxE = crop.CCx * (1.0 - E.CCxReduction / 100.0);
+            in.L12SF = DaysToCanopyCover(crop.L0, 0.98 * CCxE, crop.CCo, CCxE,
+                                         crop.CGC * (1.0 - E.CGCReduction / 100.0));
             // A canopy that cannot grow to its reduced maximum is not full before senescence.
-            if (in.L12SF < 0) in.L12SF = L123;
-            in.GDDL12SF = GDDL12;
-            if (!CalendarDays) {
-                in.GDDL12SF = SumGDDOverDays(in.L12SF, CropDay1, Tbase, Tupper, TminDefault, TmaxDefault);
-                if (GDDL123 > in.GDDL12SF)
-                    in.r = static_cast<double>(L123 - in.L12SF) / (GDDL123 - in.GDDL12SF);
+            if (in.L12SF < 0) in.L12SF = crop.L123;
+            in.GDDL12SF = crop.GDDL12;
+            if (!crop.CalendarDays) {
+                in.GDDL12SF = SumGDDOverDays(in.L12SF, crop.CropDay1, crop.Tbase, crop.Tupper,
+                                             crop.TminDefault, crop.TmaxDefault);
+                if (crop.GDDL123 > in.GDDL12SF)
+                    in.r = static_cast<double>(crop.L123 - in.L12SF) / (crop.GDDL123 - in.GDDL12SF);
             }
         }
         in.S = L;

@@ -28,7 +28,7 @@ struct CycleTemperatures {
 // default temperatures. A missing or short file raises rt::InOutError naming it.
 CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault);
 
-// Everything a trial season needs, in the order of SimulateBiomassTest's arguments.
+// Everything a trial season needs.
 struct TrialSeasonInput {
     int DaysToCCini = 0; // 0 = canopy from the seedlings, -9 = canopy starts full
     int GDDaysToCCini = 0;
@@ -61,28 +61,50 @@ struct TrialSeasonInput {
 // and reads the kind of `Crop`.
 double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& temperatures);
 
-// The same, reading the cycle temperatures itself.
-double SimulateBiomassTest(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L12SF, int L123,
-                           int L1234, int Lflow, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123,
-                           int GDDL1234, int WPy, int tHI, int tSwitch, double CCo, double CCx, double CGC,
-                           double GDDCGC, double CDC, double GDDCDC, double KcTrx, double KcDecline,
-                           double CCeffectProcent, double WP, double CO2, double Tbase, double Tupper,
-                           double TminDefault, double TmaxDefault, double GDtranspLow, double r,
-                           double SumKcTr, int S, int CGCReduction, int CCxReduction, int WPReduction,
-                           int StomatalReduction, int W, int WeedChange, double CCDecline, double WeedShape,
-                           bool CalendarDays, bool GradualWP);
+// The crop as the stress calibrations see it: its development, canopy, transpiration and productivity
+// without stress. Stage lengths as in TrialSeasonInput; Lflow/LflowLen (GDDLflow/GDDLflowLen) are the
+// start and length of flowering.
+struct TrialCrop {
+    int DaysToCCini = 0, GDDaysToCCini = 0;
+    int L0 = 0, L12 = 0, L123 = 0, L1234 = 0, Lflow = 0, LflowLen = 0;
+    int GDDL0 = -9, GDDL12 = -9, GDDL123 = -9, GDDL1234 = -9, GDDLflow = -9, GDDLflowLen = -9;
+    int WPy = 100; // % of WP* during yield formation
+    int HIo = 0;   // %
+    double CCo = 0.0, CCx = 0.0, CGC = 0.0, GDDCGC = -9.0, CDC = 0.0, GDDCDC = -9.0;
+    double KcTrx = 0.0, KcDecline = 0.0, CCeffectProcent = 0.0;
+    double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0, GDtranspLow = -9.0;
+    double WPStar = 0.0; // g/m2
+    double dHIdt = 0.0;  // %/day
+    double CO2 = 369.41; // ppm of the calibrations (the relative biomass uses the reference CO2)
+    int CropDay1 = 1;    // day number of the first day of the cycle
+    int CropKind = 0;
+    bool FloweringDeterminancy = false;
+    bool CalendarDays = true;
+};
 
-// Biomass of the trial season under soil fertility stress S (effects E, weeds W) over that of the season
-// without stress and weeds, both at the reference CO2. A season that produces no biomass even without
+// The crop c at CO2 with the program's default temperatures.
+TrialCrop TrialCropOf(const rep_Crop& c, double CO2);
+
+// Shape factors of the soil fertility stress response of CGC, CCx, WP and the canopy decline.
+struct FertilityShapes {
+    double CGC = 0.0, CCx = 0.0, WP = 0.0, Decline = 0.0;
+};
+
+// A fertility trial season: stress level S (%) with its effects, full canopy on day L12SF (GDDL12SF),
+// and the weeds (relative cover W % at canopy closure, its mid-season change and the expansion shape).
+struct FertilityTrial {
+    int S = 0;
+    rep_EffectStress Effects;
+    int L12SF = 0, GDDL12SF = -9;
+    int W = 0, WeedChange = 0;
+    double WeedShape = -0.01;
+    bool GradualWP = true; // true: WP is reduced as the season's transpiration grows; false: stomatal
+};
+
+// Biomass of the trial season under soil fertility stress over that of the season without stress and
+// weeds, both at the reference CO2 (crop.CO2 is not used). A season that produces no biomass even without
 // stress has nothing to compare with and gives 1.
-double RelativeBiomassFertility(int DaysToCCini, int GDDaysToCCini, int L0, double CCo, double CGC,
-                                double CCx, double CDC, double GDDCGC, double GDDCDC, double dHIdt, int L12,
-                                int L12SF, int L123, int L1234, int Lflow, int GDDL0, int GDDL12SF,
-                                int GDDL12, int GDDL123, int GDDL1234, int HIo, int WPy, double KcTrx,
-                                double KcDecline, double CCeffectProcent, double Tbase, double Tupper,
-                                double TminDefault, double TmaxDefault, double GDtranspLow, double WPStar,
-                                double WeedShape, bool CalendarDays, const rep_EffectStress& E, int S, int W,
-                                int WeedChange, bool FloweringDeterminancy, bool GradualWP);
+double RelativeBiomassFertility(const TrialCrop& crop, const FertilityTrial& trial);
 
 // Effects of the salinity stress level L (%) with the canopy distortion D (%) on CGC, CCx, the canopy
 // decline and the stomata. Reductions stay within 0..100 %.
@@ -97,31 +119,16 @@ bool QuadraticFit(std::span<const double> S, std::span<const double> y, double& 
 
 // Trial seasons at the fertility stress levels 0, 10, .., 70 % and the fit of the level against the
 // relative biomass RB (%). RB receives the relative biomass at 10 .. 70 % (left as it was when the fit
-// fails; the coefficients are then -9). FertilityCalibrationStress is part of the crop's fertility block
-// but the effects of a level depend only on the shape factors.
-void MatchFertilityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
-                                   int Lflow, int LflowLen, int GDDL0, int GDDL12, int GDDL123, int GDDL1234,
-                                   int WPy, int HIo, double CCo, double CCx, double CGC, double GDDCGC,
-                                   double CDC, double GDDCDC, double KcTrx, double KcDecline,
-                                   double CCeffectProcent, double Tbase, double Tupper, double TminDefault,
-                                   double TmaxDefault, double GDtranspLow, double WPStar, double dHIdt,
-                                   double CO2, int CropDay1, bool FloweringDeterminancy,
-                                   int FertilityCalibrationStress, double ShapeCGC, double ShapeCCx,
-                                   double ShapeWP, double ShapeDecline, int CropKind, bool CalendarDays,
-                                   double& c0, double& c1, double& c2, std::array<double, 7>& RB);
+// fails; the coefficients are then -9). The effects of a level depend only on the shape factors.
+void MatchFertilityStressToBiomass(const TrialCrop& crop, const FertilityShapes& shapes, double& c0,
+                                   double& c1, double& c2, std::array<double, 7>& RB);
 
 // Trial seasons at the salinity stress levels 0, 10, .., 90 % and the fit of the level against the
 // biomass reduction (%). Reduction receives the reductions at 10 .. 90 % (left as it was when the fit
 // fails; the coefficients are then -9).
-void MatchSalinityStressToBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
-                                  int Lflow, int LflowLen, int GDDLflow, int GDDLflowLen, int GDDL0,
-                                  int GDDL12, int GDDL123, int GDDL1234, int WPy, int HIo, double CCo,
-                                  double CCx, double CGC, double GDDCGC, double CDC, double GDDCDC,
-                                  double KcTrx, double KcDecline, double CCeffectProcent, double Tbase,
-                                  double Tupper, double TminDefault, double TmaxDefault, double GDtranspLow,
-                                  double WPStar, double dHIdt, double CO2, int CropDay1,
-                                  bool FloweringDeterminancy, int CropKind, bool CalendarDays, int D,
-                                  double& c0, double& c1, double& c2, std::array<double, 9>& Reduction);
+// D: the canopy distortion (%) of the crop under salinity stress.
+void MatchSalinityStressToBiomass(const TrialCrop& crop, int D, double& c0, double& c1, double& c2,
+                                  std::array<double, 9>& Reduction);
 
 // ---- Shared with the other trial-season computations ----
 

@@ -1,4 +1,4 @@
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 
 #include "core/Global.h"
 #include "runtime/InOutError.h"
@@ -472,12 +472,6 @@ TEST(PlotIniCondCanopyCover, DaysBeforeTheSimulationAreGrey) {
 }
 
 // ---- Root zone ----
-
-TEST(RootZoneScale, SmallestMultipleOfTwentyCentimetres) {
-    for (auto [zmax, scale] : std::vector<std::pair<double, double>>{
-             {1.0, 1.0}, {1.05, 1.2}, {0.8, 0.8}, {0.2, 0.2}, {0.0, 0.2}, {1.21, 1.4}})
-        EXPECT_DOUBLE_EQ(RootZoneScale(zmax), scale) << zmax;
-}
 
 namespace {
 

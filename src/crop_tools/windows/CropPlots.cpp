@@ -1,4 +1,4 @@
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
@@ -17,7 +17,7 @@
 
 using namespace ui;
 
-namespace graph_unit {
+namespace crop_plots {
 
 int Rnd(double x) {
     return static_cast<int>(rt::Round(x));
@@ -49,9 +49,9 @@ void DayPolygon(TCanvas& c, int x0, int x1, int height, int y0, int y1) {
     c.Polygon({{x0, height}, {x1, height}, {x1, y1}, {x0, y0}});
 }
 
-} // namespace graph_unit
+} // namespace crop_plots
 
-using namespace graph_unit;
+using namespace crop_plots;
 
 namespace {
 
@@ -615,7 +615,7 @@ struct WeedPlotInputs {
 // (earlier days grey; 1 for all); iniCond: the picture of the initial conditions windows; thinning: the
 // year of a perennial crop whose canopy thins out (weeds then also take part of the lost canopy).
 void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay, bool iniCond,
-                    const graph_unit::SelfThinningYear& thinning = {}) {
+                    const crop_plots::SelfThinningYear& thinning = {}) {
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
@@ -837,13 +837,6 @@ void PlotIniCondCanopyCover(ui::Image& Image, int FirstCropDay, int FirstSimDay,
 // ---------------------------------------------------------------------------------------------------
 // Root zone
 // ---------------------------------------------------------------------------------------------------
-
-double RootZoneScale(double Zmax) {
-    // Counted in whole millimetres so that 1.0 m is not taken for a little more than five steps.
-    const long long mm = rt::Round(1000.0 * Zmax);
-    const long long steps = std::max(1LL, (mm + 199) / 200);
-    return steps * 0.2;
-}
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Cuttings and self-thinning plots of perennial forage crops.
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 
@@ -9,7 +9,7 @@
 #include <cmath>
 
 using namespace ui;
-using namespace graph_unit;
+using namespace crop_plots;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
-#include "crop_tools/GraphUnit.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 #include "ui/Controls.h"
@@ -12,7 +12,7 @@
 #include <cmath>
 
 using namespace ui;
-using namespace graph_unit;
+using namespace crop_plots;
 
 namespace {
 
