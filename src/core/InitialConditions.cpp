@@ -251,10 +251,10 @@ void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& 
     ProgramSettings.GroundwaterConstant = !variable;
     int refDay = 1, refMonth = 1, refYear = 1901, refDayNr = 1;
     if (variable) {
-        refDay = f.ReadInt();
+        refDay = f.InRange(f.ReadInt(), 1, 31, "the day of the first observation");
         int monthLine = f.LineNumber();
         refMonth = f.ReadInt();
-        refYear = f.ReadInt();
+        refYear = f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the year of the first observation");
         if (refMonth < 1 || refMonth > 12)
             throw rt::InOutError(FileName, monthLine,
                                  "the month of the first observation must lie between 1 and 12");

@@ -33,10 +33,10 @@ bool IsNone(const std::string& name) {
 std::vector<Observation> LoadObservations(const std::string& fileName, int& reference) {
     rt::TextReader f(fileName);
     f.SkipLines(3); // description, version, kind of table
-    const int day = f.ReadInt();
+    const int day = f.InRange(f.ReadInt(), 1, 31, "the day of the first observation");
     const int monthLine = f.LineNumber();
     const int month = f.ReadInt();
-    const int year = f.ReadInt();
+    const int year = f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the year of the first observation");
     if (month < 1 || month > 12)
         throw rt::InOutError(fileName, monthLine,
                              "the month of the first observation must lie between 1 and 12");
