@@ -19,6 +19,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -125,12 +127,24 @@ void Calendars() {
     SaveCalendarFile(Seed("calendar", "temperature.CAL"), settings, values, Onset);
 }
 
+// The folders of a project's files stand as "@ROOT@/", which the target turns into its own program folder.
+void RootFolderAsToken(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    for (size_t at = text.find(fuzz::Root()); at != std::string::npos; at = text.find(fuzz::Root(), at))
+        text.replace(at, fuzz::Root().size(), "@ROOT@/");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
 void Projects() {
     ProjectDescription = "a project of the start state";
     WriteProjectRun(Seed("project", "start.PRO"), 1, 1);
+    RootFolderAsToken(Seed("project", "start.PRO"));
     ProjectDescription = "two runs";
     WriteProjectRun(Seed("project", "two-runs.PRM"), 1, 1);
     WriteProjectRun(Seed("project", "two-runs.PRM"), 2, 2);
+    RootFolderAsToken(Seed("project", "two-runs.PRM"));
 }
 
 } // namespace

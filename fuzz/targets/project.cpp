@@ -13,7 +13,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string pro = fuzz::WriteInput("DATA/Fuzz.PRM", data, size);
+    // The seeds name the folders of their files as "@ROOT@/": this process's program folder.
+    std::string text(reinterpret_cast<const char*>(data), size);
+    for (size_t at = text.find("@ROOT@/"); at != std::string::npos; at = text.find("@ROOT@/", at))
+        text.replace(at, 7, fuzz::Root());
+    const std::string pro =
+        fuzz::WriteInput("DATA/Fuzz.PRM", reinterpret_cast<const uint8_t*>(text.data()), text.size());
     fuzz::Load([&] {
         const int runs = CountProjectRuns(pro);
         for (int run = 1; run <= runs && run <= 3; ++run) {
