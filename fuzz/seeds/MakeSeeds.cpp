@@ -11,7 +11,7 @@
 #include "core/Project.h"
 #include "core/SoilFile.h"
 #include "groundwater/GroundwaterFile.h"
-#include "groundwater/InitialConditionsFile.h"
+#include "initial_conditions/InitialConditionsFile.h"
 #include "management/CuttingsFile.h"
 #include "management/IrrigationFile.h"
 #include "soil/SoilTextures.h"

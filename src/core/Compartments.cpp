@@ -309,7 +309,8 @@ void LimitSaltToSolubility(double& dissolved, double& deposited, double volume) 
 
 void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
     const rep_SoilHorizon& horizon = HorizonOf(compartment);
-    const double total = 0.64 * ECe * horizon.SAT * 10.0 * compartment.Thickness;
+    // Over the same fine-earth volume at saturation that CompartmentECe reads the salt from.
+    const double total = 0.64 * ECe * horizon.SAT * 10.0 * compartment.Thickness * GravelFactor(horizon);
     const int active = CountActiveSaltCells(compartment);
     compartment.SaltDissolved.fill(0.0);
     compartment.SaltDeposited.fill(0.0);

@@ -5,11 +5,6 @@
 #include <array>
 #include <string>
 
-namespace ui {
-class ComboBox;
-class Edit;
-} // namespace ui
-
 // Days elapsed before the first day of each month in an average year ([0] = January).
 extern const std::array<double, 12> ElapsedDays;
 
@@ -36,11 +31,6 @@ void DayNumberToDate(int DayNr, int& Day, int& Month, int& Year);
 // year.
 std::string DayNumberToText(int DayNr);
 void DayNumberToText(int DayNr, std::string& Text);
-
-// Reads a date from a window's day and month boxes (chosen by position) and year edit, and writes the
-// normalised date back into them (31 February becomes 3 March). A year that is not an integer raises
-// rt::ConvertError.
-void DateControlsToDayNumber(ui::ComboBox& DayBox, ui::ComboBox& MonthBox, ui::Edit& YearEdit, int& DayNr);
 
 // Three-letter month names for time axes, French when Language = 1.
 std::array<std::string, 12> MonthAbbreviations(int Language);

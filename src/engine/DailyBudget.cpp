@@ -24,6 +24,11 @@ double SaltOfWater(double mm, double EC) {
     return 0.64 * mm * EC / 100.0;
 }
 
+// Salt (ton/ha) of the water standing between the bunds.
+double SurfaceSalt() {
+    return SaltOfWater(SurfaceWater, SurfaceWaterEC);
+}
+
 // Crop age in days for the potential evapotranspiration of the day.
 int CropAgeForET(const rep_BudgetDay& day) {
     if (Crop.CalendarDaysMode) return day.CanopyDay;
@@ -53,9 +58,10 @@ void TallyWaterAndSalt(int mode, int dayNr) {
         WaterTotals.TotalStart = water;
         SaltTotals.TotalStart = salt;
         SurfaceWaterAtDayStart = SurfaceWater;
+        SurfaceSaltAtDayStart = SurfaceSalt();
         DayDrainage = DayRunoff = DayTr = DayInfiltration = DayCapillaryRise = 0.0;
         DayExtraSalt = SubDrain = SurfaceWaterInflowEC = DrainageEC = 0.0;
-        WaterAddedBelowTable = SaltAddedBelowTable = 0.0;
+        WaterAddedBelowTable = SaltAddedBelowTable = SaltSpilledOverBunds = 0.0;
         return;
     }
 
@@ -81,8 +87,12 @@ void TallyWaterAndSalt(int mode, int dayNr) {
         SaltOfWater(InfiltratedIrrigation, ECw) + SaltOfWater(InfiltratedSurfaceWater, SurfaceWaterInflowEC);
     const double saltOut = SaltOfWater(DayDrainage, DrainageEC);
     const double saltUp = DayExtraSalt / 100.0;
-    SaltTotals.BalanceError =
-        SaltTotals.TotalStart - SaltTotals.TotalEnd + saltIn - saltOut + saltUp + SaltAddedBelowTable;
+    // The balance covers the water between the bunds as well as the soil: irrigation between bunds
+    // enters the pond, and what the pond passes to the soil stays inside the balance.
+    const double irrigationSalt = SaltOfWater(simul::HasBunds() ? DayIrrigation : InfiltratedIrrigation, ECw);
+    SaltTotals.BalanceError = (SaltTotals.TotalStart + SurfaceSaltAtDayStart) -
+                              (SaltTotals.TotalEnd + SurfaceSalt()) + irrigationSalt - saltOut -
+                              SaltSpilledOverBunds + saltUp + SaltAddedBelowTable;
 
     SeasonSum(1) += DayEx;
     SeasonSum(2) += DayTrx;

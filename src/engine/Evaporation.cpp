@@ -121,6 +121,9 @@ void EvaporateSurfaceWater() {
         SurfaceWater -= DayE;
         SurfaceWaterEC = salt / (0.64 * SurfaceWater);
     } else {
+        // Evaporation takes the water, not its salt: what the pond held stays in the top compartment.
+        rep_Compartment& top = SoilCompartments[0];
+        AddSaltToCell(top, std::max(CountActiveSaltCells(top), 1), 0.64 * SurfaceWater * SurfaceWaterEC);
         DayE = SurfaceWater;
         SurfaceWater = 0.0;
         Simulation.SurfaceREWLeft = SoilProfile.REW;

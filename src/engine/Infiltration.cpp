@@ -22,6 +22,7 @@ void SpillOverBunds() {
     const double maxStore = FieldManagement.BundHeight * 1000.0;
     if (SurfaceWater > maxStore) {
         DayRunoff += SurfaceWater - maxStore;
+        SaltSpilledOverBunds += 0.64 * (SurfaceWater - maxStore) * SurfaceWaterEC / 100.0;
         SurfaceWater = maxStore;
     }
 }
@@ -103,7 +104,7 @@ void ComputeEffectiveRain() {
     const double R = DayRain - DayRunoff;
     double E;
     switch (ProgramSettings.EffectiveRainMethod) {
-    case 1: { // USDA-SCS, in inches a month
+    case 1: { // from the monthly rain and ETc, in inches a month
         const double ETc = (DayEx + DayTrx) * 30.0 / 25.4;
         const double Rm = R * 30.0 / 25.4;
         if (Rm <= 0.1)

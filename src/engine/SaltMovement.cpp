@@ -139,7 +139,13 @@ void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
         waterIn = c.DrainFlux;
         saltIn = saltOut;
     }
-    if (DayDrainage > 0.001) DrainageEC = saltOut / (0.64 * DayDrainage);
+    if (DayDrainage > 0.001) {
+        DrainageEC = saltOut / (0.64 * DayDrainage);
+    } else if (saltOut > 0.0 && NrCompartments > 0) {
+        // Too little water left the profile to carry salt out: what it took stays in the last compartment.
+        rep_Compartment& lastComp = SoilCompartments[NrCompartments - 1];
+        AddSaltToCell(lastComp, std::max(CountActiveSaltCells(lastComp), 1), saltOut);
+    }
 
     // Diffusion between neighbouring compartments.
     for (int i = 1; i < NrCompartments; ++i) {

@@ -8,6 +8,8 @@ double SurfaceWaterInflowEC = 0.0;
 double SubDrain = 0.0;
 double WaterAddedBelowTable = 0.0;
 double SaltAddedBelowTable = 0.0;
+double SurfaceSaltAtDayStart = 0.0;
+double SaltSpilledOverBunds = 0.0;
 bool GroundwaterInProfile = false;
 
 double IrrigationWaterEC(int dayNr) {

@@ -17,6 +17,8 @@ extern double SurfaceWaterInflowEC;    // dS/m of InfiltratedSurfaceWater
 extern double SubDrain;                // mm: non-effective 10-day or monthly rain, routed below the roots
 extern double WaterAddedBelowTable;    // mm added to compartments below the water table
 extern double SaltAddedBelowTable;     // ton/ha added (negative: removed) below the water table
+extern double SurfaceSaltAtDayStart;   // ton/ha in the water between bunds at the start of the day
+extern double SaltSpilledOverBunds;    // ton/ha leaving with the water that overflows the bunds
 extern bool GroundwaterInProfile;      // the water table lies at or above the middle of a compartment
 
 // EC (dS/m) of the irrigation water applied on a day: the off-season water before the first crop day,

@@ -225,9 +225,11 @@ void TranspirePonded(const SalinityCalibration& calibration) {
         DayTr = T;
         SurfaceWaterEC = salt / (0.64 * SurfaceWater);
     } else if (SurfaceWater > 0.1) {
-        // 0.1 mm stays on the surface.
+        // 0.1 mm stays on the surface, with all the salt of the water the crop took.
+        const double salt = 0.64 * SurfaceWater * SurfaceWaterEC;
         DayTr = SurfaceWater - 0.1;
         SurfaceWater = 0.1;
+        SurfaceWaterEC = salt / (0.64 * SurfaceWater);
     } else {
         // No more than 0.1 mm stands: the crop takes none of it (and creates none).
         DayTr = 0.0;

@@ -1,6 +1,7 @@
 // The main window: the start of the growing period (a calendar file or a typed day and month), the year
 // of simulation and, for a perennial crop, the year of cultivation; with the routines that keep the
 // cropping period, the simulation period and the perennial growing period consistent after a change.
+#include "dialogs/DateControls.h"
 #include "shell/Main.h"
 
 #include "calendar/OnsetProcessing.h"

@@ -1,4 +1,5 @@
 #include "shell/Period.h"
+#include "dialogs/DateControls.h"
 
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"

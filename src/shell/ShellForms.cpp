@@ -1,13 +1,13 @@
 #include "shell/ShellForms.h"
 
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/SelectSimple.h"
+#include "dialogs/SetPath.h"
 #include "shell/AboutNew.h"
-#include "shell/ConfirmUnit.h"
-#include "shell/CopyFile.h"
 #include "shell/DisplayPeriod.h"
 #include "shell/Period.h"
 #include "shell/Select.h"
-#include "shell/SelectSimple.h"
-#include "shell/SetPath.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateShellDialogs() {

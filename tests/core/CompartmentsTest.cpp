@@ -316,13 +316,18 @@ TEST(SaltSolubility, SaltAboveTheLimitIsDepositedNotLost) {
 }
 
 TEST_F(CompartmentsTest, SettingAnECeAndReadingItBackGivesTheSameECe) {
-    for (double ece : {0.0, 0.4, 2.0, 7.5}) {
-        for (double theta : {0.05, 0.15, 0.25, 0.3, 0.45}) {
-            SCOPED_TRACE(::testing::Message() << "ECe " << ece << ", theta " << theta);
-            rep_Compartment c = CompartmentAt(theta);
-            SetCompartmentSalinity(c, ece);
-            EXPECT_NEAR(SaltOf(c), 0.64 * ece * 50.0 * 10.0 * 0.1, 1e-9);
-            EXPECT_NEAR(CompartmentECe(c), ece, 1e-9);
+    // Gravel leaves less fine earth to hold the salt; setting and reading use the same volume.
+    for (double gravel : {0.0, 12.5, 40.0}) {
+        SoilHorizons[0].GravelVolume = gravel;
+        for (double ece : {0.0, 0.4, 2.0, 3.5, 7.5}) {
+            for (double theta : {0.05, 0.15, 0.25, 0.3, 0.45}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "gravel " << gravel << " %, ECe " << ece << ", theta " << theta);
+                rep_Compartment c = CompartmentAt(theta);
+                SetCompartmentSalinity(c, ece);
+                EXPECT_NEAR(SaltOf(c), 0.64 * ece * 50.0 * 10.0 * 0.1 * (1.0 - gravel / 100.0), 1e-9);
+                EXPECT_NEAR(CompartmentECe(c), ece, 1e-9);
+            }
         }
     }
 }

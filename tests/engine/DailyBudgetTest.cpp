@@ -45,6 +45,14 @@ void SlowSoil(double topKsat) {
     FinishSoilProfile();
 }
 
+// The default soil with gravel (% by mass) in its horizon.
+void GravellySoil(int gravelMass) {
+    SoilHorizons[0].GravelMass = gravelMass;
+    SaveSoilProfile(SimulPath + "GRAVEL.SOL");
+    LoadSoilProfile(SimulPath + "GRAVEL.SOL");
+    FinishSoilProfile();
+}
+
 void Salinise(double ECe) {
     for (int i = 0; i < NrCompartments; ++i)
         SetCompartmentSalinity(SoilCompartments[i], ECe);
@@ -181,6 +189,30 @@ std::vector<Scenario> Scenarios() {
          [](const std::vector<DayRecord>& days) {
              return Sum(days, &DayRecord::saltIn) > 0.5 && Sum(days, &DayRecord::saltOut) > 0.0;
          }},
+        {"SalinePondDriesAndIsTranspired", 120,
+         [] {
+             // Water stands for days over a nearly tight topsoil; the pond's salt must stay in the field
+             // when evaporation and transpiration take its water.
+             SlowSoil(1.0);
+             FieldManagement.BundHeight = 0.10;
+             Simulation.IrriECwSeason = 4.0;
+             Crop.AnaerobicPoint = 0; // the crop transpires the standing water
+         },
+         [](int i) {
+             DayInput d;
+             d.ETo = 6.0;
+             d.irrigation = i % 12 == 0 ? 40.0 : 0.0;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) {
+             bool evaporatedDry = false, transpiredFromThePond = false;
+             for (std::size_t i = 1; i < days.size(); ++i) {
+                 // More than the topsoil lets through stood at dawn, nothing at dusk.
+                 if (days[i - 1].surfaceWater > 1.5 && days[i].surfaceWater == 0.0) evaporatedDry = true;
+                 if (days[i].surfaceWater > 1.0 && days[i].Tr > 1.0) transpiredFromThePond = true;
+             }
+             return evaporatedDry && transpiredFromThePond;
+         }},
         {"LongDrySpell", 150, [] {},
          [](int) {
              DayInput d;
@@ -246,6 +278,35 @@ TEST_P(BalanceTest, WaterAndSaltCloseEveryDayAndSeasonSumsAddUp) {
     for (const DayRecord& d : days)
         if (d.inCropPeriod) cropEvaporation += d.E;
     EXPECT_NEAR(t.Sums[10], cropEvaporation, 1e-9 * (1.0 + cropEvaporation));
+}
+
+TEST_F(DailyBudgetTest, GravellyCompartmentsBelowTheWaterTableCarryTheGroundwaterSalinity) {
+    GravellySoil(20);
+    ASSERT_GT(SoilHorizons[0].GravelVolume, 0.0);
+    Salinise(1.0);
+    GroundWaterEC = 3.5;
+    FillBelowWaterTable(0.5);
+    for (int i = 5; i < NrCompartments; ++i) // middles from 0.55 m down
+        EXPECT_NEAR(CompartmentECe(SoilCompartments[i]), 3.5, 1e-9) << "compartment " << i + 1;
+    EXPECT_NEAR(CompartmentECe(SoilCompartments[4]), 1.0, 1e-9); // middle 0.45 m: above the table
+
+    // The next day finds them at the groundwater's salinity and adds no salt.
+    SaltAddedBelowTable = 0.0;
+    FillBelowWaterTable(0.5);
+    EXPECT_EQ(SaltAddedBelowTable, 0.0);
+}
+
+TEST_F(DailyBudgetTest, PondedTranspirationDownToTheLastTenthOfAMillimetreLeavesTheSaltInThePond) {
+    DayHarness harness(Sowing);
+    harness.Step(DayInput{});
+    Crop.AnaerobicPoint = 0;
+    Simulation.SalinityConsidered = false;
+    SurfaceWater = 2.0;
+    SurfaceWaterEC = 3.0;
+    DayTrx = 5.0;
+    TranspirePonded(SalinityCalibration{});
+    EXPECT_NEAR(SurfaceWater, 0.1, 1e-12);
+    EXPECT_NEAR(0.64 * SurfaceWater * SurfaceWaterEC, 0.64 * 2.0 * 3.0, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, BalanceTest, ::testing::Range(0, static_cast<int>(Scenarios().size())),

@@ -98,7 +98,7 @@ TEST_F(Runoff, TenDayRainUsesTheShowersOfTheDecade) {
 TEST_F(Runoff, EffectiveRainOfTenDayTotals) {
     RainRecord.SeriesKind = SeriesDecadal;
     RootingDepth = 0.3;
-    // USDA: 0.1 inch a month is all effective.
+    // Method 1: 0.1 inch a month is all effective.
     ProgramSettings.EffectiveRainMethod = 1;
     DayRain = 0.1 * 25.4 / 30.0;
     ComputeEffectiveRain();

@@ -5,7 +5,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
-#include "LayoutCheck.h"
+#include "support/LayoutCheck.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 #include "shell/Main.h"
 #include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
-#include "climate/ClimContents.h"
+#include "climate/windows/ClimateFileWindow.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
-#include "groundwater/GroundWaterUnit.h"
-#include "management/IrriUnit.h"
+#include "dialogs/ConfirmUnit.h"
+#include "groundwater/windows/GroundWaterUnit.h"
+#include "management/windows/IrriUnit.h"
 #include "results/windows/SelectDisplay.h"
-#include "shell/ConfirmUnit.h"
 #include "shell/Select.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
-#include "LayoutCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <functional>
 

@@ -5,8 +5,8 @@
 #include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/CalendarForms.h"
-#include "climate/ClimContents.h"
-#include "climate/ClimateForms.h"
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -14,16 +14,16 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SoilFile.h"
+#include "dialogs/ConfirmUnit.h"
 #include "results/windows/ObsInput.h"
 #include "results/windows/ResultsForms.h"
-#include "shell/ConfirmUnit.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
-#include "LayoutCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <functional>
 #include <sstream>

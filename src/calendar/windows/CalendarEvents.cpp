@@ -1,5 +1,6 @@
 // The calendar editor: activation, the onset search, the typed fields and the exits.
 #include "calendar/windows/Calendar.h"
+#include "dialogs/DateControls.h"
 
 #include "calendar/windows/DisplayCalendar.h"
 #include "core/CropFile.h"
@@ -8,10 +9,10 @@
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
 #include "core/ValidatedInput.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
-#include "shell/ConfirmUnit.h"
-#include "shell/CopyFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/windows/EngineForms.h"
 
 #include "engine/windows/DisplayHarvestMenu.h"
-#include "engine/windows/DisplayIrri.h"
+#include "engine/windows/RunIrrigationList.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateEngineForms() {

@@ -1,15 +1,16 @@
 // The field data editor window and the observation grid routines it shares.
 #include "results/windows/ObsInput.h"
+#include "dialogs/DateControls.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/ValidatedInput.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/SelectSimple.h"
 #include "results/ObservationFile.h"
 #include "runtime/Numbers.h"
-#include "shell/ConfirmUnit.h"
-#include "shell/CopyFile.h"
 #include "shell/Select.h"
-#include "shell/SelectSimple.h"
 
 TObsInputForm* ObsInputForm = nullptr;
 

@@ -1,10 +1,10 @@
 #include "results/windows/ResultsForms.h"
 
 #include "results/windows/DisplayObservations.h"
+#include "results/windows/EvaluationWindow.h"
 #include "results/windows/ObsInput.h"
-#include "results/windows/Onservations.h"
-#include "results/windows/Output.h"
-#include "results/windows/Results.h"
+#include "results/windows/OutputFilesDialog.h"
+#include "results/windows/ResultsViewer.h"
 #include "results/windows/SelectDisplay.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.

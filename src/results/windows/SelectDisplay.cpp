@@ -1,9 +1,9 @@
 #include "results/windows/SelectDisplay.h"
 
 #include "core/Global.h"
-#include "groundwater/DisplayGroundWater.h"
-#include "management/DisplayFieldChar.h"
-#include "management/DisplayIrriChar.h"
+#include "groundwater/windows/DisplayGroundWater.h"
+#include "management/windows/DisplayFieldChar.h"
+#include "management/windows/DisplayIrriChar.h"
 #include "soil/windows/DisplaySoilChar.h"
 
 TSelectDisplayForm* SelectDisplayForm = nullptr;

@@ -4,9 +4,9 @@
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "core/ValidatedInput.h"
+#include "dialogs/SelectSimple.h"
 #include "runtime/Numbers.h"
-#include "shell/SelectSimple.h"
-#include "soil/windows/LayerList.h"
+#include "soil/windows/NewSoilTexturePicker.h"
 #include "soil/windows/SoilTextureTable.h"
 #include "soil/windows/SoilUnit.h"
 

@@ -2,12 +2,12 @@
 
 #include "soil/windows/CreateSoil.h"
 #include "soil/windows/DisplaySoilChar.h"
-#include "soil/windows/LayerList.h"
-#include "soil/windows/List.h"
-#include "soil/windows/ListUp.h"
+#include "soil/windows/NewSoilTexturePicker.h"
 #include "soil/windows/ParamRunoff.h"
+#include "soil/windows/ProfileTexturePicker.h"
 #include "soil/windows/SoilComp.h"
 #include "soil/windows/SoilUnit.h"
+#include "soil/windows/TextureTableEditor.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateSoilForms() {

@@ -7,14 +7,14 @@
 #include "core/InitialConditions.h"
 #include "core/SoilFile.h"
 #include "core/ValidatedInput.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
 #include "runtime/Numbers.h"
-#include "shell/ConfirmUnit.h"
-#include "shell/CopyFile.h"
-#include "soil/windows/List.h"
-#include "soil/windows/ListUp.h"
 #include "soil/windows/ParamRunoff.h"
+#include "soil/windows/ProfileTexturePicker.h"
 #include "soil/windows/SoilTextureTable.h"
 #include "soil/windows/SoilUnitPanels.h"
+#include "soil/windows/TextureTableEditor.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "engine/windows/EngineForms.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
-#include "shell/LayoutCheck.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 

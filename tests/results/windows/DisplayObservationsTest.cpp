@@ -4,7 +4,7 @@
 #include "core/Global.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ResultsForms.h"
-#include "shell/LayoutCheck.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 

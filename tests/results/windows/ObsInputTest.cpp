@@ -4,13 +4,13 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ResultsForms.h"
 #include "runtime/Numbers.h"
-#include "shell/ConfirmUnit.h"
-#include "shell/CopyFile.h"
-#include "shell/LayoutCheck.h"
 #include "shell/ShellForms.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 

@@ -3,14 +3,14 @@
 #include "results/windows/SelectDisplay.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
-#include "groundwater/GroundwaterForms.h"
-#include "management/ManagementForms.h"
+#include "groundwater/windows/GroundwaterForms.h"
+#include "management/windows/ManagementForms.h"
 #include "results/windows/ResultsForms.h"
 #include "soil/windows/SoilForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
-#include "shell/LayoutCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <functional>
 #include <string>

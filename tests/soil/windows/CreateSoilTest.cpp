@@ -5,13 +5,13 @@
 #include "core/SoilFile.h"
 #include "runtime/Numbers.h"
 #include "soil/SoilTextures.h"
-#include "soil/windows/LayerList.h"
+#include "soil/windows/NewSoilTexturePicker.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
-#include "shell/LayoutCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <functional>
 #include <string>

@@ -9,7 +9,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
-#include "shell/LayoutCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <functional>
 

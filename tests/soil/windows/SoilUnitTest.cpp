@@ -7,18 +7,18 @@
 #include "core/Global.h"
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
 #include "runtime/Numbers.h"
-#include "shell/ConfirmUnit.h"
-#include "shell/CopyFile.h"
 #include "shell/ShellForms.h"
 #include "soil/SoilTextures.h"
-#include "soil/windows/ListUp.h"
 #include "soil/windows/ParamRunoff.h"
+#include "soil/windows/ProfileTexturePicker.h"
 #include "soil/windows/SoilForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
-#include "shell/LayoutCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <functional>
 #include <string>

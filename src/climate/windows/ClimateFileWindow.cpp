@@ -1,0 +1,865 @@
+#include "climate/windows/ClimateFileWindow.h"
+
+#include "climate/windows/ExportClim.h"
+#include "climate/windows/GraphClim.h"
+#include "climate/windows/ParamRain.h"
+#include "climate/windows/ParamTemp.h"
+#include "climate/windows/SeriesEditor.h"
+#include "climate/windows/TempClimate.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/ValidatedInput.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/SelectSimple.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <optional>
+
+TDisplayClimMenu* DisplayClimMenu = nullptr;
+
+namespace {
+
+const char* const NoFile = "(None)";
+const char* const DefaultCO2File = "MaunaLoa.CO2";
+constexpr int FirstCO2Year = 1902;
+constexpr int LastCO2Year = 2099;
+
+bool HasFile(const std::string& Name) {
+    return Name != NoFile;
+}
+
+struct Component {
+    std::string* File;
+    std::string* Full;
+    std::string* Description;
+    rep_clim* Record; // nullptr for CO2
+};
+
+bool ComponentOfKind(const std::string& Kind, Component& c) {
+    if (Kind == "PLU")
+        c = {&RainFile, &RainFileFull, &RainDescription, &RainRecord};
+    else if (Kind == "ETo")
+        c = {&EToFile, &EToFileFull, &EToDescription, &EToRecord};
+    else if (Kind == "TMP")
+        c = {&TemperatureFile, &TemperatureFileFull, &TemperatureDescription, &TemperatureRecord};
+    else if (Kind == "CO2")
+        c = {&CO2File, &CO2FileFull, &CO2Description, nullptr};
+    else
+        return false;
+    return true;
+}
+
+std::string NoSeriesText(const std::string& Kind, const ClimNoFileTexts& Texts) {
+    if (Kind == "PLU") return LangText(Texts.RainEN, Texts.RainFR);
+    if (Kind == "ETo") return LangText(Texts.EToEN, Texts.EToFR);
+    return DefaultTemperatureText(Texts, Language == 1);
+}
+
+// The record of a series without file; its data kind is kept.
+void ClearSeriesRecord(rep_clim& Record) {
+    Record.RecordCount = 0;
+    Record.PeriodStartText = "any date";
+    Record.PeriodEndText = "any date";
+    Record.PeriodStartYear = 1901;
+}
+
+std::string DataKindText(int Kind) {
+    switch (Kind) {
+    case SeriesDaily:
+        return LangText("daily data", "données journalières");
+    case SeriesDecadal:
+        return LangText("10-daily data", "données de 10 jours");
+    default:
+        return LangText("monthly data", "données mensuelles");
+    }
+}
+
+std::string TemperatureFigure(double Value) {
+    return rt::Trim(rt::FormatReal(Value, 8, 1));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Components
+// ---------------------------------------------------------------------------------------------------
+
+const ClimNoFileTexts ClimContentsNoFileTexts{
+    "Specify Rain data when Running Selvanor",
+    "Préciser les précipitations lors de l'exécution d'Selvanor",
+    "Specify ETo data when Running Selvanor",
+    "Spécifier ETo lors de l'exécution d'Selvanor",
+    "Default temperature data: Tmin = ",
+    "Données de température par défaut: Tmin = ",
+    "Specify climatic data when Running Selvanor",
+    "Spécifier les données climatiques lors de l'exécution d'Selvanor",
+};
+
+std::string DefaultTemperatureText(const ClimNoFileTexts& Texts, bool French) {
+    return std::string(French ? Texts.TempFR : Texts.TempEN) +
+           TemperatureFigure(ProgramSettings.DefaultTmin) + (French ? " et Tmax = " : " and Tmax = ") +
+           TemperatureFigure(ProgramSettings.DefaultTmax) + " °C";
+}
+
+void LoadClimateComponent(const std::string& Kind, const std::string& Name, const ClimNoFileTexts& Texts) {
+    Component c{};
+    if (!ComponentOfKind(Kind, c)) return;
+    if (!c.Record) {
+        // Read before anything changes, so that an unreadable file leaves the climate as it was.
+        const std::string full = (rt::SameText(Name, DefaultCO2File) ? SimulPath : DataPath) + Name;
+        const std::string previous = *c.File;
+        *c.File = Name; // the description of the default file depends on the name
+        std::string description;
+        try {
+            LoadCO2Description(full, description);
+        } catch (...) {
+            *c.File = previous;
+            throw;
+        }
+        *c.Full = full;
+        *c.Description = description;
+        return;
+    }
+    if (HasFile(Name)) {
+        const std::string full = DataPath + Name;
+        std::string description;
+        rep_clim record = *c.Record;
+        LoadClimateHeader(full, description, record);
+        CompleteClimRecord(record);
+        *c.File = Name;
+        *c.Full = full;
+        *c.Description = description;
+        *c.Record = record;
+    } else {
+        *c.File = NoFile;
+        *c.Full = NoFile;
+        *c.Description = NoSeriesText(Kind, Texts);
+        ClearSeriesRecord(*c.Record);
+    }
+    RefreshClimatePeriod();
+    FitOnsetWindowToClimate();
+}
+
+void EmptyClimateComponents(const ClimNoFileTexts& Texts) {
+    for (const char* kind : {"TMP", "ETo", "PLU"}) {
+        Component c{};
+        ComponentOfKind(kind, c);
+        *c.File = NoFile;
+        *c.Full = NoFile;
+        *c.Description = NoSeriesText(kind, Texts);
+        c.Record->SeriesKind = SeriesDaily;
+        ClearSeriesRecord(*c.Record);
+    }
+    CO2File = DefaultCO2File;
+    CO2FileFull = SimulPath + CO2File;
+    LoadCO2Description(CO2FileFull, CO2Description);
+    Simulation.PeriodFollowsCrop = true;
+    RefreshClimatePeriod();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The climate pages
+// ---------------------------------------------------------------------------------------------------
+
+TClimatePagesForm::TClimatePagesForm(std::string name) : ui::Form(std::move(name)) {
+    SetBounds(0, 0, 760, 572);
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+
+    PageControlClim.SetBounds(8, 8, 744, 480);
+    for (ui::TabSheet* tab : {&TabDescription, &TabRain, &TabETo, &TabTemp, &TabCO2})
+        tab->SetBounds(4, 24, 736, 452);
+
+    // Description page: the climate file, then one row per component, then the common period.
+    GroupBoxDescription.SetBounds(8, 8, 720, 84);
+    LabelFile.SetBounds(12, 24, 60, 13);
+    FileEdit.SetBounds(80, 20, 280, 24);
+    FileEdit.ReadOnly = true;
+    DescriptionEdit.SetBounds(12, 52, 696, 24);
+    struct Row {
+        ui::Label* Heading;
+        ui::Label* File;
+        ui::Label* Name;
+    };
+    const Row rows[] = {{&LabelRainD, &RainfFileText, &RainNameText},
+                        {&LabelEToD, &EToFileText, &EToNameText},
+                        {&LabelTempD, &TempFileText, &TempNameText},
+                        {&LabelCO2D, &CO2FileText, &CO2NameText}};
+    int y = 104;
+    for (const Row& r : rows) {
+        r.Heading->SetBounds(12, y, 120, 13);
+        r.Heading->AutoSize = false;
+        r.Heading->Font.Style = ui::fsBold;
+        r.File->AutoSize = false;
+        r.File->SetBounds(140, y, 580, 13);
+        r.Name->AutoSize = false;
+        r.Name->SetBounds(140, y + 20, 580, 13);
+        y += 52;
+    }
+    RangePanel.SetBounds(8, 316, 720, 40);
+    RangeLabel.SetBounds(12, 14, 170, 13);
+    RangeLabel.AutoSize = false;
+    FromToClimLabel.SetBounds(190, 14, 520, 13);
+    FromToClimLabel.AutoSize = false;
+    WarningLabel.SetBounds(12, 368, 712, 60);
+    WarningLabel.AutoSize = false;
+    WarningLabel.WordWrap = true;
+    WarningLabel.Font.Color = ui::clRed;
+
+    // Series pages: title, file and description, the plot with its time strip and dates on the left,
+    // the settings of the plot on the right, the buttons of the component at the bottom.
+    struct SeriesPage {
+        ui::Label* Title;
+        ui::Edit* File;
+        ui::Edit* Name;
+        ui::Label* NoData;
+        ui::Image* Image;
+        ui::Shape* Shape1;
+        ui::Shape* Shape2;
+        ui::Label* From;
+        ui::Label* To;
+        ui::Image* Scale;
+        ui::Label* ScaleLabel;
+        ui::Label* Type;
+        ui::CheckBox* Daily;
+        ui::GroupBox* PlotGroup;
+        ui::Button* Monthly;
+        ui::Button* Yearly;
+    };
+    const SeriesPage pages[] = {
+        {&TitleRain, &RainFileEditb, &RainNameb, &LabelNoDataR, &ImageRain, &ShapeR1, &ShapeR2,
+         &LabelFromRain, &LabelToRain, &ImageRScale, &LabelScaleR, &LabelTypeR, &CheckDailyR, &GroupBoxPlotR,
+         &ButtonRainMM, &ButtonRainY},
+        {&TitleETo, &EToFileEditb, &EToNameb, &LabelNoDataE, &ImageETo, &ShapeE1, &ShapeE2, &LabelFromETo,
+         &LabelToETo, &ImageEScale, &LabelScaleE, &LabelTypeE, &CheckDailyE, &GroupBoxPlotE, &ButtonEToMM,
+         &ButtonEToY},
+        {&TitleTemp, &TempFileEditb, &TempNameb, &LabelNoDataT, &ImageTemp, &ShapeT1, &ShapeT2,
+         &LabelFromTemp, &LabelToTemp, &ImageTScale, &LabelScaleT, &LabelTypeT, &CheckDailyT, &GroupBoxPlotT,
+         &ButtonTmpMM, &ButtonTmpY},
+    };
+    for (const SeriesPage& p : pages) {
+        p.Title->SetBounds(12, 8, 400, 16);
+        p.Title->Font.Size = 10;
+        p.Title->Font.Style = ui::fsBold;
+        p.Title->Font.Color = ui::clNavy;
+        p.File->SetBounds(12, 32, 200, 24);
+        p.File->ReadOnly = true;
+        p.Name->SetBounds(220, 32, 504, 24);
+        p.Name->ReadOnly = true;
+        p.NoData->SetBounds(200, 180, 160, 13);
+        p.Image->SetBounds(12, 68, 520, 240);
+        p.Shape1->SetBounds(12, 336, 1, 6); // ticks at both ends of the time strip
+        p.Shape2->SetBounds(531, 336, 1, 6);
+        p.Scale->SetBounds(12, 312, 520, 24);
+        p.ScaleLabel->SetBounds(544, 316, 60, 13);
+        p.From->AutoSize = false;
+        p.From->SetBounds(12, 344, 200, 13);
+        p.To->AutoSize = false;
+        p.To->Alignment = ui::taRightJustify;
+        p.To->SetBounds(332, 344, 200, 13);
+        p.Type->SetBounds(12, 368, 200, 13);
+        p.Daily->SetBounds(232, 364, 240, 22);
+        p.PlotGroup->SetBounds(544, 150, 180, 100);
+        p.Monthly->SetBounds(10, 22, 160, 30);
+        p.Yearly->SetBounds(10, 58, 160, 30);
+    }
+    GroupBoxRainScale.SetBounds(544, 68, 180, 60);
+    EditScaleRainMax.SetBounds(12, 24, 80, 24);
+    SpinButtonScaleMax.SetBounds(96, 24, 20, 24);
+    LegendPanel.SetBounds(544, 68, 180, 56);
+    ShapeTmax.SetBounds(10, 10, 16, 12);
+    ShapeTmax.Brush.Color = ui::clBlue;
+    LabelTmax.SetBounds(34, 10, 40, 13);
+    ShapeTmin.SetBounds(10, 32, 16, 12);
+    ShapeTmin.Brush.Color = ui::clNavy;
+    LabelTmin.SetBounds(34, 32, 40, 13);
+
+    // CO2 page.
+    TitleCO2.SetBounds(12, 8, 400, 16);
+    TitleCO2.Font.Size = 10;
+    TitleCO2.Font.Style = ui::fsBold;
+    TitleCO2.Font.Color = ui::clNavy;
+    CO2FileEditb.SetBounds(12, 32, 200, 24);
+    CO2FileEditb.ReadOnly = true;
+    CO2Nameb.SetBounds(220, 32, 504, 24);
+    CO2Nameb.ReadOnly = true;
+    ImageCO2.SetBounds(12, 68, 520, 260);
+    ImageCScale.SetBounds(12, 332, 520, 24);
+    LabelReference.SetBounds(544, 72, 80, 13);
+    LabelCO2Reference.SetBounds(630, 72, 90, 13);
+    LabelCO2Reference.Font.Color = ui::clBlue;
+    GroupBoxCO2Range.SetBounds(544, 100, 180, 124);
+    LabelFromCO2.SetBounds(8, 28, 60, 13);
+    EditFromCO2.SetBounds(76, 24, 64, 24);
+    SpinButtonFromCO2.SetBounds(144, 24, 20, 24);
+    LabelToCO2.SetBounds(8, 62, 60, 13);
+    EditToCO2.SetBounds(76, 58, 64, 24);
+    SpinButtonToCO2.SetBounds(144, 58, 20, 24);
+    LabelYearCO2.SetBounds(76, 94, 60, 13);
+
+    SpinButtonFromCO2.OnDownClick = [this](ui::Control& s) { SpinButtonFromCO2DownClick(s); };
+    SpinButtonFromCO2.OnUpClick = [this](ui::Control& s) { SpinButtonFromCO2UpClick(s); };
+    SpinButtonToCO2.OnDownClick = [this](ui::Control& s) { SpinButtonToCO2DownClick(s); };
+    SpinButtonToCO2.OnUpClick = [this](ui::Control& s) { SpinButtonToCO2UpClick(s); };
+    CheckDailyR.OnClick = [this](ui::Control& s) { CheckDailyRClick(s); };
+    CheckDailyE.OnClick = [this](ui::Control& s) { CheckDailyEClick(s); };
+    CheckDailyT.OnClick = [this](ui::Control& s) { CheckDailyTClick(s); };
+    SpinButtonScaleMax.OnDownClick = [this](ui::Control& s) { SpinButtonScaleMaxDownClick(s); };
+    SpinButtonScaleMax.OnUpClick = [this](ui::Control& s) { SpinButtonScaleMaxUpClick(s); };
+}
+
+void TClimatePagesForm::SetClimatePagesCaptions() {
+    GroupBoxDescription.SetCaption("Description");
+    LabelFile.SetCaption(LangText("File:", "Fichier:"));
+    RangeLabel.SetCaption(LangText(" Range climatic data:", " Gamme de données climatiques:"));
+    TabDescription.SetCaption("Description");
+    TabRain.SetCaption(LangText(" Rainfall  ", " Précipitations  "));
+    TabETo.SetCaption(" ETo  ");
+    TabTemp.SetCaption(LangText(" Temperature  ", " Température  "));
+    TabCO2.SetCaption(" CO2  ");
+    LabelRainD.SetCaption(LangText("Rainfall", "Précipitations"));
+    LabelEToD.SetCaption("ETo");
+    LabelTempD.SetCaption(LangText("Temperature", "Température"));
+    LabelCO2D.SetCaption("CO2");
+    TitleRain.SetCaption(LangText("Rainfall", "Précipitations"));
+    TitleETo.SetCaption(
+        LangText("Reference evapotranspiration (ETo)", "Evapotranspiration de référence (ETo)"));
+    TitleTemp.SetCaption(LangText("Air temperatures", "Température de l'air"));
+    TitleCO2.SetCaption(LangText("Atmospheric CO2 concentration", "Concentration atmosphérique de CO2"));
+    for (ui::Label* l : {&LabelNoDataR, &LabelNoDataE, &LabelNoDataT})
+        l->SetCaption(LangText("(no data to plot)", "(rien à afficher)"));
+    for (ui::CheckBox* c : {&CheckDailyR, &CheckDailyE, &CheckDailyT})
+        c->SetCaption(LangText("Plot daily data", "Tracer données journalières"));
+    for (ui::GroupBox* g : {&GroupBoxPlotR, &GroupBoxPlotE, &GroupBoxPlotT})
+        g->SetCaption(LangText(" Plot ", " Graphique "));
+    for (ui::Button* b : {&ButtonRainMM, &ButtonEToMM, &ButtonTmpMM})
+        b->SetCaption(LangText("Mean monthly", "Moyenne mensuelle"));
+    for (ui::Button* b : {&ButtonRainY, &ButtonEToY, &ButtonTmpY})
+        b->SetCaption(LangText("Yearly totals", "Total annuel"));
+    LabelTmax.SetCaption("Tmax");
+    LabelTmin.SetCaption("Tmin");
+    LabelReference.SetCaption(LangText("Reference :", "Référence :"));
+    GroupBoxCO2Range.SetCaption(LangText("  Range displayed   ", "  Gamme affichée   "));
+    LabelFromCO2.SetCaption(LangText(" From   ", "  de      "));
+    LabelToCO2.SetCaption(LangText("    To", "    à"));
+    LabelYearCO2.SetCaption(LangText("year", "année"));
+}
+
+void TClimatePagesForm::ResetRainAxisMaximum() {
+    EditScaleRainMax.SetText(rt::FormatInt(-9, 6));
+}
+
+void TClimatePagesForm::ShowCO2YearRange() {
+    int first = FirstCO2Year;
+    int last = LastCO2Year;
+    if (rt::SameText(CO2File, DefaultCO2File)) {
+        // Whole five-year steps around the climate data, and never less than 2000 .. 2015. The years come
+        // from the day numbers, which every combination of the series keeps up to date.
+        int day = 0, month = 0, startYear = 0, endYear = 0;
+        DayNumberToDate(ClimRecord.PeriodStartDayNumber, day, month, startYear);
+        DayNumberToDate(ClimRecord.PeriodEndDayNumber, day, month, endYear);
+        if (startYear > FirstCO2Year) {
+            first = startYear - 1;
+            while (first % 5 != 0 && first != FirstCO2Year)
+                --first;
+            first = std::min(first, 2000);
+        } else {
+            first = 1990;
+        }
+        if (endYear > FirstCO2Year) {
+            last = endYear + 1;
+            while (last % 5 != 0 && last != LastCO2Year)
+                ++last;
+            last = std::max(last, 2015);
+        } else {
+            last = 2020;
+        }
+    }
+    EditFromCO2.SetText(rt::FormatInt(first, 6));
+    EditToCO2.SetText(rt::FormatInt(last, 6));
+}
+
+void TClimatePagesForm::DisplayClimateCharacteristics() {
+    RainfFileText.SetCaption(RainFile);
+    RainFileEditb.SetText(RainFile);
+    RainNameText.SetCaption(RainDescription);
+    RainNameb.SetText(RainDescription);
+    EToFileText.SetCaption(EToFile);
+    EToFileEditb.SetText(EToFile);
+    EToNameText.SetCaption(EToDescription);
+    EToNameb.SetText(EToDescription);
+    TempFileText.SetCaption(TemperatureFile);
+    TempFileEditb.SetText(TemperatureFile);
+    TempNameText.SetCaption(TemperatureDescription);
+    TempNameb.SetText(TemperatureDescription);
+    CO2FileText.SetCaption(CO2File);
+    CO2FileEditb.SetText(CO2File);
+    CO2NameText.SetCaption(CO2Description);
+    CO2Nameb.SetText(CO2Description);
+
+    LabelCO2Reference.SetCaption(rt::Trim(rt::FormatReal(ReferenceCO2, 0, 2)) + " ppm");
+    ShowCO2YearRange();
+
+    WarningLabel.SetCaption(ClimRecord.RecordCount >= 1 ? std::string() : ClimDataSetDescription);
+    RangePanel.Visible = ClimDataSetName != NoFile;
+    FromToClimLabel.SetCaption(rt::Trim(ClimRecord.PeriodStartText) + " - " +
+                               rt::Trim(ClimRecord.PeriodEndText));
+
+    struct SeriesPage {
+        bool HasFile;
+        const rep_clim& Record;
+        ui::Image& Image;
+        ui::Shape& Shape1;
+        ui::Shape& Shape2;
+        ui::Label& From;
+        ui::Label& To;
+        ui::Image& Scale;
+        ui::Label& ScaleLabel;
+        ui::Label& Type;
+        ui::CheckBox& Daily;
+        ui::Label& NoData;
+    };
+    const SeriesPage pages[] = {
+        {HasFile(RainFile), RainRecord, ImageRain, ShapeR1, ShapeR2, LabelFromRain, LabelToRain, ImageRScale,
+         LabelScaleR, LabelTypeR, CheckDailyR, LabelNoDataR},
+        {HasFile(EToFile), EToRecord, ImageETo, ShapeE1, ShapeE2, LabelFromETo, LabelToETo, ImageEScale,
+         LabelScaleE, LabelTypeE, CheckDailyE, LabelNoDataE},
+        {HasFile(TemperatureFile), TemperatureRecord, ImageTemp, ShapeT1, ShapeT2, LabelFromTemp, LabelToTemp,
+         ImageTScale, LabelScaleT, LabelTypeT, CheckDailyT, LabelNoDataT},
+    };
+    for (const SeriesPage& p : pages) {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&p.Image, &p.Shape1, &p.Shape2, &p.Scale,
+                                                                  &p.ScaleLabel, &p.Type, &p.Daily})
+            c->Visible = p.HasFile;
+        // The no-data text lies under the plot: it shows exactly when the plot does not.
+        p.NoData.Visible = !p.HasFile;
+        p.From.SetCaption(p.HasFile ? p.Record.PeriodStartText : std::string());
+        p.To.SetCaption(p.HasFile ? p.Record.PeriodEndText : std::string());
+        p.Type.SetCaption(DataKindText(p.Record.SeriesKind));
+        if (p.HasFile && p.Record.SeriesKind == SeriesDaily) p.Daily.Visible = false;
+    }
+    if (HasFile(RainFile)) {
+        double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
+        PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
+        EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
+        DrawClimTimeScale(RainRecord, ImageRScale, LabelScaleR);
+    }
+    if (HasFile(EToFile)) {
+        double axis = AutomaticClimAxis;
+        PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
+        DrawClimTimeScale(EToRecord, ImageEScale, LabelScaleE);
+    }
+    if (HasFile(TemperatureFile)) {
+        PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
+        DrawClimTimeScale(TemperatureRecord, ImageTScale, LabelScaleT);
+    }
+    GroupBoxRainScale.Visible = HasFile(RainFile);
+    LegendPanel.Visible = HasFile(TemperatureFile);
+
+    ButtonRainMM.Enabled = HasFile(RainFile);
+    ButtonEToMM.Enabled = HasFile(EToFile);
+    ButtonTmpMM.Enabled = HasFile(TemperatureFile);
+    ButtonRainY.Enabled = ButtonRainMM.Enabled;
+    ButtonEToY.Enabled = ButtonEToMM.Enabled;
+    ButtonTmpY.Enabled = ButtonTmpMM.Enabled;
+    OfferClimateExport(HasFile(RainFile), HasFile(EToFile), HasFile(TemperatureFile));
+    GroupBoxRainEToTmpPlot.Visible = false;
+
+    RedrawCO2();
+}
+
+void TClimatePagesForm::RedrawRain(double AxisMaximum) {
+    if (HasFile(RainFile)) PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
+    EditScaleRainMax.SetText(rt::FormatInt(rt::Round(AxisMaximum), 6));
+}
+
+void TClimatePagesForm::RedrawCO2() {
+    int first = 0, last = 0;
+    ReadCO2Years(first, last);
+    PlotCO2Data(first, last, CO2FileFull, ImageCO2, ImageCScale);
+}
+
+// A box can be unchecked by code while its page has no file (the series was just given up): there is
+// then nothing to redraw.
+void TClimatePagesForm::CheckDailyRClick(ui::Control&) {
+    ResetRainAxisMaximum();
+    RedrawRain(AutomaticClimAxis);
+    GroupBoxRainScale.Visible = CheckDailyR.Checked();
+}
+
+void TClimatePagesForm::CheckDailyEClick(ui::Control&) {
+    if (!HasFile(EToFile)) return;
+    double axis = AutomaticClimAxis;
+    PlotRainEToData(EToFileFull, ImageETo, false, CheckDailyE.Checked(), axis);
+}
+
+void TClimatePagesForm::CheckDailyTClick(ui::Control&) {
+    if (HasFile(TemperatureFile)) PlotTemperatureData(TemperatureFileFull, ImageTemp, CheckDailyT.Checked());
+}
+
+void TClimatePagesForm::SpinButtonScaleMaxDownClick(ui::Control&) {
+    int axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
+    if (axis >= 1) --axis;
+    RedrawRain(axis);
+}
+
+void TClimatePagesForm::SpinButtonScaleMaxUpClick(ui::Control&) {
+    RedrawRain(rt::StrToInt(rt::Trim(EditScaleRainMax.Text())) + 1);
+}
+
+void TClimatePagesForm::ReadCO2YearEdit(ui::Edit& Edit, int Minimum, int Maximum, int& Year) {
+    std::optional<int> typed = rt::ParseInt(rt::Trim(Edit.Text()));
+    Year = typed ? *typed : static_cast<int>(rt::Round((Minimum + Maximum) / 2.0));
+    FieldWidth = 6;
+    CheckIntegerRange(Year, Minimum, Maximum, Edit, 6);
+}
+
+void TClimatePagesForm::ReadCO2Years(int& FirstYear, int& LastYear) const {
+    FirstYear = rt::StrToInt(rt::Trim(EditFromCO2.Text()));
+    LastYear = rt::StrToInt(rt::Trim(EditToCO2.Text()));
+}
+
+void TClimatePagesForm::SpinButtonFromCO2DownClick(ui::Control&) {
+    int first = 0, last = 0;
+    ReadCO2Years(first, last);
+    if (first <= FirstCO2Year) return;
+    EditFromCO2.SetText(rt::FormatInt(first - 1, 6));
+    RedrawCO2();
+}
+
+void TClimatePagesForm::SpinButtonFromCO2UpClick(ui::Control&) {
+    int first = 0, last = 0;
+    ReadCO2Years(first, last);
+    if (first >= last) return;
+    EditFromCO2.SetText(rt::FormatInt(first + 1, 6));
+    RedrawCO2();
+}
+
+void TClimatePagesForm::SpinButtonToCO2DownClick(ui::Control&) {
+    int first = 0, last = 0;
+    ReadCO2Years(first, last);
+    if (last <= first) return;
+    EditToCO2.SetText(rt::FormatInt(last - 1, 6));
+    RedrawCO2();
+}
+
+void TClimatePagesForm::SpinButtonToCO2UpClick(ui::Control&) {
+    int first = 0, last = 0;
+    ReadCO2Years(first, last);
+    if (last >= LastCO2Year) return;
+    EditToCO2.SetText(rt::FormatInt(last + 1, 6));
+    RedrawCO2();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The climate file window
+// ---------------------------------------------------------------------------------------------------
+
+TDisplayClimMenu::TDisplayClimMenu() : TClimatePagesForm("DisplayClimMenu") {
+    for (ui::Button* b : {&SelectRainButton, &SelectEToButton, &SelectTempButton, &SelectCO2Button})
+        b->SetBounds(12, 404, 300, 32);
+    for (ui::Button* b : {&DisplayRainButton, &DisplayEToButton, &DisplayTempButton})
+        b->SetBounds(324, 404, 300, 32);
+    SettingsButton.SetBounds(8, 500, 180, 32);
+    TempSettingsButton.SetBounds(8, 500, 180, 32);
+    CancelButton.SetBounds(404, 500, 110, 32);
+    CancelButton.ModalResult = ui::mrCancel;
+    CancelButton.Cancel = true;
+    MainMenuButton.SetBounds(522, 500, 110, 32);
+    SaveAsButton.SetBounds(640, 500, 112, 32);
+    FileExtEdit.Visible = false;
+    FileExtEdit.SetBounds(200, 500, 40, 24);
+    GroupBoxRainScale.Visible = false;
+
+    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    PageControlClim.OnChange = [this](ui::Control& s) { PageControlClimChange(s); };
+    for (ui::Button* b : {&SelectRainButton, &SelectEToButton, &SelectTempButton, &SelectCO2Button})
+        b->OnClick = [this](ui::Control& s) { SelectButtonClick(s); };
+    for (ui::Button* b : {&DisplayRainButton, &DisplayEToButton, &DisplayTempButton})
+        b->OnClick = [this](ui::Control& s) { CharacteristicsButtonClick(s); };
+    SettingsButton.OnClick = [this](ui::Control& s) { SettingsButtonClick(s); };
+    TempSettingsButton.OnClick = [this](ui::Control& s) { TempSettingsButtonClick(s); };
+    MainMenuButton.OnClick = [this](ui::Control& s) { MainMenuButtonClick(s); };
+    SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
+    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+    EditFromCO2.OnClick = [](ui::Control& s) { static_cast<ui::Edit&>(s).SelectAll(); };
+    EditToCO2.OnClick = [](ui::Control& s) { static_cast<ui::Edit&>(s).SelectAll(); };
+    EditFromCO2.OnExit = [this](ui::Control& s) { EditFromCO2Exit(s); };
+    EditToCO2.OnExit = [this](ui::Control& s) { EditToCO2Exit(s); };
+    EditFromCO2.OnKeyDown = [this](ui::Control& s, int& k) { EditFromCO2KeyDown(s, k); };
+    EditToCO2.OnKeyDown = [this](ui::Control& s, int& k) { EditToCO2KeyDown(s, k); };
+}
+
+void TDisplayClimMenu::SetDisplayClimMenuCaptions() {
+    SetCaption(LangText(" Climatic data", " Données climatiques"));
+    SetClimatePagesCaptions();
+    SelectRainButton.SetCaption(LangText("Select another Rain file", "Sélectionner un autre fichier Pluie"));
+    SelectEToButton.SetCaption(LangText("Select another ETo file", "Sélectionner un autre fichier ETo"));
+    SelectTempButton.SetCaption(
+        LangText("Select another Temperature file", "Sélectionner un autre fichier Température"));
+    SelectCO2Button.SetCaption(LangText("Select another CO2 file", "Sélectionner un autre fichier CO2"));
+    DisplayRainButton.SetCaption(LangText("Display/Update Rain data", "Afficher/Editer les données Pluie"));
+    DisplayEToButton.SetCaption(LangText("Display/Update ETo data", "Afficher/Editer les données ETo"));
+    DisplayTempButton.SetCaption(
+        LangText("Display/Update Temperature data", "Afficher/Editer les données Température"));
+    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
+    SettingsButton.SetCaption(LangText("Program settings", "Paramètres programme"));
+    TempSettingsButton.SetCaption(LangText("Program settings", "Paramètres programme"));
+    MainMenuButton.SetCaption(LangText("Main Menu", "Menu Principal"));
+    SaveAsButton.SetCaption(LangText("Save As", "Enregistrer sous"));
+}
+
+// The composition is read from the shared state once per showing; when the window becomes active again
+// after one of its dialogs, what the user typed and the page shown are kept.
+void TDisplayClimMenu::FormActivate(ui::Control&) {
+    SetDisplayClimMenuCaptions();
+    if (!newShowing_) return;
+    newShowing_ = false;
+    FileEdit.SetText(ClimFile);
+    DescriptionEdit.SetText(ClimDescription);
+    ResetRainAxisMaximum();
+    DisplayClimateCharacteristics();
+    ApplyClimateWarning();
+    SavedClimFile = ClimFile;
+    GroupBoxRainEToTmpPlot.DisplayCropTemperatureThresholds(SavedClimFile);
+    SettingsButton.Visible = false;
+    TempSettingsButton.Visible = false;
+    PageControlClim.SetActivePage(&TabDescription);
+    SaveOnClose = true;
+}
+
+void TDisplayClimMenu::DisplayClimateCharacteristics() {
+    TClimatePagesForm::DisplayClimateCharacteristics();
+    ShowRainButtons();
+    ShowEToDisplayButton();
+    ShowTempDisplayButton();
+}
+
+void TDisplayClimMenu::ShowRainButtons() {
+    DisplayRainButton.Visible = HasFile(RainFile);
+    SettingsButton.Visible = HasFile(RainFile) && RainRecord.SeriesKind != SeriesDaily;
+}
+
+void TDisplayClimMenu::ShowEToDisplayButton() {
+    DisplayEToButton.Visible = HasFile(EToFile);
+}
+
+void TDisplayClimMenu::ShowTempDisplayButton() {
+    DisplayTempButton.Visible = HasFile(TemperatureFile);
+}
+
+void TDisplayClimMenu::ApplyClimateWarning() {
+    const bool storable = WarningLabel.Caption().empty();
+    MainMenuButton.Enabled = storable;
+    DescriptionEdit.Enabled = storable;
+    SaveAsButton.Enabled = storable;
+    for (ui::CheckBox* c : {&CheckDailyR, &CheckDailyE, &CheckDailyT})
+        c->SetChecked(false);
+    GroupBoxRainScale.Visible = false;
+}
+
+void TDisplayClimMenu::PageControlClimChange(ui::Control&) {
+    GroupBoxRainEToTmpPlot.PageChanged();
+    SettingsButton.Visible = false;
+    TempSettingsButton.Visible = false;
+    ui::TabSheet* page = PageControlClim.ActivePage();
+    if (page == &TabRain) {
+        FileExtEdit.SetText("PLU");
+        ClimDataKind = 1;
+        SettingsButton.Visible = HasFile(RainFile) && RainRecord.SeriesKind != SeriesDaily;
+    } else if (page == &TabETo) {
+        FileExtEdit.SetText("ETo");
+        ClimDataKind = 0;
+    } else if (page == &TabTemp) {
+        FileExtEdit.SetText("TMP");
+        ClimDataKind = 2;
+        TempSettingsButton.Visible = true;
+        LegendPanel.Visible = HasFile(TemperatureFile);
+    } else if (page == &TabCO2) {
+        FileExtEdit.SetText("CO2");
+        ClimDataKind = 3;
+    }
+}
+
+void TDisplayClimMenu::SelectButtonClick(ui::Control&) {
+    const std::string kind = FileExtEdit.Text();
+    Component c{};
+    if (!ComponentOfKind(kind, c)) return;
+    TSelectSimpleMenu& s = *SelectSimpleMenu;
+    s.OkButton.SetCaption(LangText("Climate file", "Fichier climatique"));
+    s.SelectedFile.SetText(*c.File);
+    s.LabelFleFull.SetCaption(*c.Full);
+    s.LabelDescription.SetCaption(*c.Description);
+    if (kind == "PLU")
+        s.SetCaption(LangText("   Select rain file", "   Sélectionner Fichier Pluie"));
+    else if (kind == "ETo")
+        s.SetCaption(LangText("   Select ETo file", "   Sélectionner Fichier ETo"));
+    else if (kind == "TMP")
+        s.SetCaption(LangText("   Select temperature file", "   Sélectionner Fichier Température"));
+    else
+        s.SetCaption(LangText("   Select CO2 file", "   Sélectionner Fichier CO2"));
+    s.Shape1Undo.Visible = true;
+    s.Shape2Undo.Visible = true;
+    s.NoClimateText.Visible = true;
+    s.FileExtEdit.SetText(kind);
+    s.UndoClimateButton.Visible = kind == "CO2" ? !rt::SameText(*c.File, DefaultCO2File) : HasFile(*c.File);
+    if (kind == "PLU" || kind == "ETo")
+        s.NoClimateText.SetCaption(LangText("Data is specified during simulation run",
+                                            "Données spécifiées à l'exécution d'Selvanor"));
+    else if (kind == "TMP")
+        s.NoClimateText.SetCaption("Tmin = " + TemperatureFigure(ProgramSettings.DefaultTmin) +
+                                   LangText(" and Tmax = ", " et Tmax = ") +
+                                   TemperatureFigure(ProgramSettings.DefaultTmax) + " °C");
+    else
+        s.NoClimateText.SetCaption(
+            LangText("CO2 concentration from 1902", "Concentration de CO2 à partir de 1902"));
+
+    DialogAccepted = false;
+    s.ShowModal();
+    if (DialogAccepted) {
+        DialogAccepted = false;
+        const std::string chosen = rt::Trim(s.SelectedFile.Text());
+        if (kind == "PLU") ResetRainAxisMaximum();
+        LoadClimateComponent(kind, chosen, ClimContentsNoFileTexts);
+    }
+    DisplayClimateCharacteristics();
+    ApplyClimateWarning();
+}
+
+void TDisplayClimMenu::UpdateClimateComponent() {
+    const std::string kind = FileExtEdit.Text();
+    Component c{};
+    if (!ComponentOfKind(kind, c)) return;
+    LoadClimateComponent(kind, *c.File, ClimContentsNoFileTexts);
+}
+
+void TDisplayClimMenu::SetClimateToNone() {
+    EmptyClimateComponents(ClimContentsNoFileTexts);
+    ClimFile = NoFile;
+    ClimFileFull = NoFile;
+    ClimDescription = LangText(ClimContentsNoFileTexts.ClimateEN, ClimContentsNoFileTexts.ClimateFR);
+}
+
+void TDisplayClimMenu::CharacteristicsButtonClick(ui::Control&) {
+    const std::string kind = FileExtEdit.Text();
+    if (kind == "PLU" && HasFile(RainFile)) {
+        ClimateMenu->ShowModal();
+        ResetRainAxisMaximum();
+    } else if (kind == "ETo" && HasFile(EToFile)) {
+        ClimateMenu->ShowModal();
+    } else if (kind == "TMP" && HasFile(TemperatureFile)) {
+        ClimateTmpMenu->ShowModal();
+    }
+    DisplayClimateCharacteristics();
+}
+
+void TDisplayClimMenu::SettingsButtonClick(ui::Control&) {
+    RainSettings->ShowModal();
+}
+
+void TDisplayClimMenu::TempSettingsButtonClick(ui::Control&) {
+    DefTempMenu->ShowModal();
+    if (!HasFile(TemperatureFile)) {
+        TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, false);
+        TempNameb.SetText(TemperatureDescription);
+    }
+}
+
+bool TDisplayClimMenu::ComposedClimateIsEmpty() const {
+    return !HasFile(TemperatureFile) && !HasFile(RainFile) && !HasFile(EToFile) &&
+           rt::SameText(CO2File, DefaultCO2File);
+}
+
+void TDisplayClimMenu::WriteShownClimateFile() {
+    SaveClimateFile(ClimFileFull, ClimDescription, rt::Trim(TempFileText.Caption()),
+                    rt::Trim(EToFileText.Caption()), rt::Trim(RainfFileText.Caption()),
+                    rt::Trim(CO2FileText.Caption()));
+}
+
+void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {
+    if (HasFile(ClimFile)) {
+        ClimDescription = DescriptionEdit.Text();
+        WriteShownClimateFile();
+    } else if (!ComposedClimateIsEmpty()) {
+        CopyMenu->EditOldName.SetText(SavedClimFile);
+        CopyMenu->EditExt.SetText("CLI");
+        CopyMenu->EditDescription.SetText("");
+        DialogAccepted = false;
+        CopyMenu->ShowModal();
+        if (DialogAccepted) {
+            DialogAccepted = false;
+            WriteShownClimateFile();
+            SelectSimpleMenu->FileListBox1.Update();
+        } else {
+            SetClimateToNone();
+        }
+    }
+    SaveOnClose = false;
+    ModalResult = ui::mrOk;
+}
+
+void TDisplayClimMenu::SaveAsButtonClick(ui::Control&) {
+    CopyMenu->EditOldName.SetText(SavedClimFile);
+    CopyMenu->EditExt.SetText("CLI");
+    CopyMenu->EditDescription.SetText(DescriptionEdit.Text());
+    DialogAccepted = false;
+    CopyMenu->ShowModal();
+    if (!DialogAccepted) return;
+    SaveOnClose = false;
+    DialogAccepted = false;
+    DescriptionEdit.SetText(ClimDescription);
+    WriteShownClimateFile();
+    ModalResult = ui::mrOk;
+    SelectSimpleMenu->FileListBox1.Update();
+}
+
+void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
+    ClimFile = SavedClimFile;
+    ClimFileFull = DataPath + ClimFile;
+    if (HasFile(ClimFile))
+        LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    else
+        SetClimateToNone();
+    for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
+        FileExtEdit.SetText(kind);
+        UpdateClimateComponent();
+    }
+    SaveOnClose = false;
+}
+
+void TDisplayClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    if (!SaveOnClose) return;
+    if (HasFile(ClimFile)) {
+        ClimDescription = DescriptionEdit.Text();
+        WriteShownClimateFile();
+    } else {
+        // A composition without climate file is dropped without question.
+        SetClimateToNone();
+    }
+    SaveOnClose = false;
+}
+
+void TDisplayClimMenu::EditFromCO2Exit(ui::Control&) {
+    const int last = rt::StrToInt(rt::Trim(EditToCO2.Text()));
+    int first = 0;
+    ReadCO2YearEdit(EditFromCO2, FirstCO2Year, last, first);
+    PlotCO2Data(first, last, CO2FileFull, ImageCO2, ImageCScale);
+}
+
+void TDisplayClimMenu::EditToCO2Exit(ui::Control&) {
+    const int first = rt::StrToInt(rt::Trim(EditFromCO2.Text()));
+    int last = 0;
+    ReadCO2YearEdit(EditToCO2, first, LastCO2Year, last);
+    PlotCO2Data(first, last, CO2FileFull, ImageCO2, ImageCScale);
+}
+
+void TDisplayClimMenu::EditFromCO2KeyDown(ui::Control& sender, int& key) {
+    if (key == 13) EditFromCO2Exit(sender);
+}
+
+void TDisplayClimMenu::EditToCO2KeyDown(ui::Control& sender, int& key) {
+    if (key == 13) EditToCO2Exit(sender);
+}

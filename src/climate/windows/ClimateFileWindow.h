@@ -1,0 +1,265 @@
+#pragma once
+// The climate file window: the user composes the current climate from a rain, an ETo, an air temperature
+// and a CO2 file, looks at each on its own page, and on leaving stores the composition in the current
+// climate file (".CLI"), in a new one, or throws it away.
+//
+// The pages (description, rain, ETo, temperature, CO2) are shared with the read-only climate display
+// (climate/windows/DisplayClim.h): both windows derive from TClimatePagesForm, which holds the page controls
+// and fills them from the shared state.
+//
+// Calling it: SelectRainButton, SelectEToButton, SelectTempButton and SelectCO2Button made visible, then
+// DisplayClimMenu->ShowModal(). The shared climate changes as soon as a component is chosen; Cancel
+// restores it from the climate file named when the window opened.
+#include "climate/windows/ClimMonthly.h"
+#include "core/Global.h"
+#include "ui/Ui.h"
+
+#include <string>
+
+// ---------------------------------------------------------------------------------------------------
+// Components of the climate, shared by the climate windows
+// ---------------------------------------------------------------------------------------------------
+
+// What a component without file is described as; the climate windows word it differently.
+struct ClimNoFileTexts {
+    const char* RainEN;
+    const char* RainFR;
+    const char* EToEN;
+    const char* EToFR;
+    const char* TempEN; // followed by Tmin, " and Tmax = " (French " et Tmax = "), Tmax and " °C"
+    const char* TempFR;
+    const char* ClimateEN;
+    const char* ClimateFR;
+};
+extern const ClimNoFileTexts ClimContentsNoFileTexts;
+
+// "Default temperature data: Tmin = 10.0 and Tmax = 25.0 °C" with the default temperatures of the
+// program settings, in the language given (French when French is true).
+std::string DefaultTemperatureText(const ClimNoFileTexts& Texts, bool French);
+
+// Makes Name ("(None)" for none; for "CO2" "MaunaLoa.CO2" is the default file) the current file of the
+// component Kind ("PLU", "ETo", "TMP" or "CO2"): its full path, description and, for a series, its
+// record. A series without file keeps the data kind of its record. After a series the climate period,
+// the crop, the simulation period and the onset window are fitted to the new climate. Any other kind
+// does nothing. A series file that cannot be read raises rt::InOutError naming it.
+void LoadClimateComponent(const std::string& Kind, const std::string& Name, const ClimNoFileTexts& Texts);
+
+// No temperature, ETo and rain file (daily records of no length, any date), the default CO2 file, the
+// climate period combined again with the simulation period linked to the crop. The climate file itself
+// is left as it is.
+void EmptyClimateComponents(const ClimNoFileTexts& Texts);
+
+// ---------------------------------------------------------------------------------------------------
+// The climate pages
+// ---------------------------------------------------------------------------------------------------
+class TClimatePagesForm : public ui::Form {
+public:
+    explicit TClimatePagesForm(std::string name);
+
+    ui::PageControl PageControlClim{this, "PageControlClim"};
+    ui::TabSheet TabDescription{&PageControlClim, "TabDescription"};
+    ui::TabSheet TabRain{&PageControlClim, "TabRain"};
+    ui::TabSheet TabETo{&PageControlClim, "TabETo"};
+    ui::TabSheet TabTemp{&PageControlClim, "TabTemp"};
+    ui::TabSheet TabCO2{&PageControlClim, "TabCO2"};
+
+    // ---- description page ----
+    ui::GroupBox GroupBoxDescription{&TabDescription, "GroupBoxDescription"};
+    ui::Label LabelFile{&GroupBoxDescription, "LabelFile"};
+    ui::Edit FileEdit{&GroupBoxDescription, "FileEdit"};
+    ui::Edit DescriptionEdit{&GroupBoxDescription, "DescriptionEdit"};
+    ui::Label LabelRainD{&TabDescription, "LabelRainD"};
+    ui::Label RainfFileText{&TabDescription, "RainfFileText"};
+    ui::Label RainNameText{&TabDescription, "RainNameText"};
+    ui::Label LabelEToD{&TabDescription, "LabelEToD"};
+    ui::Label EToFileText{&TabDescription, "EToFileText"};
+    ui::Label EToNameText{&TabDescription, "EToNameText"};
+    ui::Label LabelTempD{&TabDescription, "LabelTempD"};
+    ui::Label TempFileText{&TabDescription, "TempFileText"};
+    ui::Label TempNameText{&TabDescription, "TempNameText"};
+    ui::Label LabelCO2D{&TabDescription, "LabelCO2D"};
+    ui::Label CO2FileText{&TabDescription, "CO2FileText"};
+    ui::Label CO2NameText{&TabDescription, "CO2NameText"};
+    ui::Panel RangePanel{&TabDescription, "RangePanel"};
+    ui::Label RangeLabel{&RangePanel, "RangeLabel"};
+    ui::Label FromToClimLabel{&RangePanel, "FromToClimLabel"};
+    ui::Label WarningLabel{&TabDescription, "WarningLabel"};
+
+    // ---- rain page ----
+    ui::Label TitleRain{&TabRain, "TitleRain"};
+    ui::Edit RainFileEditb{&TabRain, "RainFileEditb"};
+    ui::Edit RainNameb{&TabRain, "RainNameb"};
+    ui::Label LabelNoDataR{&TabRain, "LabelNoDataR"};
+    ui::Image ImageRain{&TabRain, "ImageRain"};
+    ui::Shape ShapeR1{&TabRain, "ShapeR1"};
+    ui::Shape ShapeR2{&TabRain, "ShapeR2"};
+    ui::Label LabelFromRain{&TabRain, "LabelFromRain"};
+    ui::Label LabelToRain{&TabRain, "LabelToRain"};
+    ui::Image ImageRScale{&TabRain, "ImageRScale"};
+    ui::Label LabelScaleR{&TabRain, "LabelScaleR"};
+    ui::Label LabelTypeR{&TabRain, "LabelTypeR"};
+    ui::CheckBox CheckDailyR{&TabRain, "CheckDailyR"};
+    ui::GroupBox GroupBoxRainScale{&TabRain, "GroupBoxRainScale"};
+    ui::Edit EditScaleRainMax{&GroupBoxRainScale, "EditScaleRainMax"};
+    ui::SpinButton SpinButtonScaleMax{&GroupBoxRainScale, "SpinButtonScaleMax"};
+    ui::GroupBox GroupBoxPlotR{&TabRain, "GroupBoxPlotR"};
+    ui::Button ButtonRainMM{&GroupBoxPlotR, "ButtonRainMM"};
+    ui::Button ButtonRainY{&GroupBoxPlotR, "ButtonRainY"};
+
+    // ---- ETo page ----
+    ui::Label TitleETo{&TabETo, "TitleETo"};
+    ui::Edit EToFileEditb{&TabETo, "EToFileEditb"};
+    ui::Edit EToNameb{&TabETo, "EToNameb"};
+    ui::Label LabelNoDataE{&TabETo, "LabelNoDataE"};
+    ui::Image ImageETo{&TabETo, "ImageETo"};
+    ui::Shape ShapeE1{&TabETo, "ShapeE1"};
+    ui::Shape ShapeE2{&TabETo, "ShapeE2"};
+    ui::Label LabelFromETo{&TabETo, "LabelFromETo"};
+    ui::Label LabelToETo{&TabETo, "LabelToETo"};
+    ui::Image ImageEScale{&TabETo, "ImageEScale"};
+    ui::Label LabelScaleE{&TabETo, "LabelScaleE"};
+    ui::Label LabelTypeE{&TabETo, "LabelTypeE"};
+    ui::CheckBox CheckDailyE{&TabETo, "CheckDailyE"};
+    ui::GroupBox GroupBoxPlotE{&TabETo, "GroupBoxPlotE"};
+    ui::Button ButtonEToMM{&GroupBoxPlotE, "ButtonEToMM"};
+    ui::Button ButtonEToY{&GroupBoxPlotE, "ButtonEToY"};
+
+    // ---- temperature page ----
+    ui::Label TitleTemp{&TabTemp, "TitleTemp"};
+    ui::Edit TempFileEditb{&TabTemp, "TempFileEditb"};
+    ui::Edit TempNameb{&TabTemp, "TempNameb"};
+    ui::Label LabelNoDataT{&TabTemp, "LabelNoDataT"};
+    ui::Image ImageTemp{&TabTemp, "ImageTemp"};
+    ui::Shape ShapeT1{&TabTemp, "ShapeT1"};
+    ui::Shape ShapeT2{&TabTemp, "ShapeT2"};
+    ui::Label LabelFromTemp{&TabTemp, "LabelFromTemp"};
+    ui::Label LabelToTemp{&TabTemp, "LabelToTemp"};
+    ui::Image ImageTScale{&TabTemp, "ImageTScale"};
+    ui::Label LabelScaleT{&TabTemp, "LabelScaleT"};
+    ui::Label LabelTypeT{&TabTemp, "LabelTypeT"};
+    ui::CheckBox CheckDailyT{&TabTemp, "CheckDailyT"};
+    ui::Panel LegendPanel{&TabTemp, "LegendPanel"};
+    ui::Shape ShapeTmax{&LegendPanel, "ShapeTmax"};
+    ui::Label LabelTmax{&LegendPanel, "LabelTmax"};
+    ui::Shape ShapeTmin{&LegendPanel, "ShapeTmin"};
+    ui::Label LabelTmin{&LegendPanel, "LabelTmin"};
+    ui::GroupBox GroupBoxPlotT{&TabTemp, "GroupBoxPlotT"};
+    ui::Button ButtonTmpMM{&GroupBoxPlotT, "ButtonTmpMM"};
+    ui::Button ButtonTmpY{&GroupBoxPlotT, "ButtonTmpY"};
+
+    // ---- CO2 page ----
+    ui::Label TitleCO2{&TabCO2, "TitleCO2"};
+    ui::Edit CO2FileEditb{&TabCO2, "CO2FileEditb"};
+    ui::Edit CO2Nameb{&TabCO2, "CO2Nameb"};
+    ui::Image ImageCO2{&TabCO2, "ImageCO2"};
+    ui::Image ImageCScale{&TabCO2, "ImageCScale"};
+    ui::Label LabelReference{&TabCO2, "LabelReference"};
+    ui::Label LabelCO2Reference{&TabCO2, "LabelCO2Reference"};
+    ui::GroupBox GroupBoxCO2Range{&TabCO2, "GroupBoxCO2Range"};
+    ui::Label LabelFromCO2{&GroupBoxCO2Range, "LabelFromCO2"};
+    ui::Edit EditFromCO2{&GroupBoxCO2Range, "EditFromCO2"};
+    ui::SpinButton SpinButtonFromCO2{&GroupBoxCO2Range, "SpinButtonFromCO2"};
+    ui::Label LabelToCO2{&GroupBoxCO2Range, "LabelToCO2"};
+    ui::Edit EditToCO2{&GroupBoxCO2Range, "EditToCO2"};
+    ui::SpinButton SpinButtonToCO2{&GroupBoxCO2Range, "SpinButtonToCO2"};
+    ui::Label LabelYearCO2{&GroupBoxCO2Range, "LabelYearCO2"};
+
+    // ---- the mean monthly and yearly panel, laid over the pages ----
+    TClimMonthlyPanel GroupBoxRainEToTmpPlot{*this};
+
+    // Fills every page from the shared state.
+    void DisplayClimateCharacteristics();
+    // -9 (automatic axis) in EditScaleRainMax.
+    void ResetRainAxisMaximum();
+    // A year typed in a CO2 edit, clamped to [Minimum, Maximum] with the range message and written back;
+    // text that is not a whole number gives the middle of the limits.
+    void ReadCO2YearEdit(ui::Edit& Edit, int Minimum, int Maximum, int& Year);
+
+    void SpinButtonFromCO2DownClick(ui::Control& sender);
+    void SpinButtonFromCO2UpClick(ui::Control& sender);
+    void SpinButtonToCO2DownClick(ui::Control& sender);
+    void SpinButtonToCO2UpClick(ui::Control& sender);
+    // Each toggle redraws its plot with or without the daily line, the rain plot from the automatic axis.
+    void CheckDailyRClick(ui::Control& sender);
+    void CheckDailyEClick(ui::Control& sender);
+    void CheckDailyTClick(ui::Control& sender);
+    // The rain axis maximum one mm lower (not below 0) or higher, taken as it is.
+    void SpinButtonScaleMaxDownClick(ui::Control& sender);
+    void SpinButtonScaleMaxUpClick(ui::Control& sender);
+
+protected:
+    // The rain plot with the axis maximum given (-9: automatic) and the daily line as CheckDailyR says;
+    // the axis used goes into EditScaleRainMax.
+    void RedrawRain(double AxisMaximum);
+    // The CO2 plot for the years shown in the edits.
+    void RedrawCO2();
+    // Captions of the pages in the current language.
+    void SetClimatePagesCaptions();
+    // The first and last year of the CO2 page, around the climate data for the default CO2 file.
+    void ShowCO2YearRange();
+    // The years shown in the CO2 edits (the conversion error of the run time when not whole numbers).
+    void ReadCO2Years(int& FirstYear, int& LastYear) const;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// The climate file window
+// ---------------------------------------------------------------------------------------------------
+class TDisplayClimMenu : public TClimatePagesForm {
+public:
+    TDisplayClimMenu();
+
+    ui::Button SelectRainButton{&TabRain, "SelectRainButton"};
+    ui::Button DisplayRainButton{&TabRain, "DisplayRainButton"};
+    ui::Button SelectEToButton{&TabETo, "SelectEToButton"};
+    ui::Button DisplayEToButton{&TabETo, "DisplayEToButton"};
+    ui::Button SelectTempButton{&TabTemp, "SelectTempButton"};
+    ui::Button DisplayTempButton{&TabTemp, "DisplayTempButton"};
+    ui::Button SelectCO2Button{&TabCO2, "SelectCO2Button"};
+
+    ui::Button SettingsButton{this, "SettingsButton"};
+    ui::Button TempSettingsButton{this, "TempSettingsButton"};
+    ui::Button CancelButton{this, "CancelButton"};
+    ui::Button MainMenuButton{this, "MainMenuButton"};
+    ui::Button SaveAsButton{this, "SaveAsButton"};
+    // Hidden: the component of the page shown ("PLU", "ETo", "TMP" or "CO2").
+    ui::Edit FileExtEdit{this, "FileExtEdit"};
+
+    // The climate file at activation, and whether closing by the close box must still store the climate.
+    std::string SavedClimFile;
+    bool SaveOnClose = false;
+
+    void FormActivate(ui::Control& sender);
+    void FormClose(ui::Control& sender, ui::TCloseAction& action);
+    void PageControlClimChange(ui::Control& sender);
+    void SelectButtonClick(ui::Control& sender);
+    void CharacteristicsButtonClick(ui::Control& sender);
+    void SettingsButtonClick(ui::Control& sender);
+    void TempSettingsButtonClick(ui::Control& sender);
+    void MainMenuButtonClick(ui::Control& sender);
+    void SaveAsButtonClick(ui::Control& sender);
+    void CancelButtonClick(ui::Control& sender);
+    void EditFromCO2Exit(ui::Control& sender);
+    void EditToCO2Exit(ui::Control& sender);
+    void EditFromCO2KeyDown(ui::Control& sender, int& key);
+    void EditToCO2KeyDown(ui::Control& sender, int& key);
+
+    void SetClimateToNone();
+    void UpdateClimateComponent();
+    // The pages and the buttons of the components that have a file.
+    void DisplayClimateCharacteristics();
+    // With the combined climate empty (no overlap) nothing can be stored: Main Menu, Save As and the
+    // description are disabled. The daily boxes are unchecked.
+    void ApplyClimateWarning();
+    void ShowRainButtons();
+    void ShowEToDisplayButton();
+    void ShowTempDisplayButton();
+
+private:
+    bool newShowing_ = false;
+    void SetDisplayClimMenuCaptions();
+    // The climate file with the four names shown on the description page.
+    void WriteShownClimateFile();
+    bool ComposedClimateIsEmpty() const;
+};
+
+extern TDisplayClimMenu* DisplayClimMenu; // created by CreateClimateForms()

@@ -1,0 +1,313 @@
+#include "climate/windows/NewClimateFileWindow.h"
+
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/NewSeriesDialog.h"
+#include "core/ClimateFile.h"
+#include "core/Global.h"
+#include "core/ValidatedInput.h"
+#include "dialogs/SelectSimple.h"
+#include "runtime/Numbers.h"
+#include "shell/Select.h"
+
+TCreateClimMenu* CreateClimMenu = nullptr;
+
+namespace {
+
+const ClimNoFileTexts CreateClimNoFileTexts{
+    "Specify Rain data when Running Selvanor",     "Specifier Pluie lors de l'exécution d'Selvanor",
+    "Specify ETo data when Running Selvanor",      "Specifier ETo lors de l'exécution d'Selvanor",
+    "Default temperature data: Tmin = ",           "Température par défaut: Tmin = ",
+    "Specify climatic data when Running Selvanor", "Spécifiez les données lors de l'exécution d'Selvanor",
+};
+
+std::string Figure(double Value) {
+    return rt::Trim(rt::FormatReal(Value, 8, 1));
+}
+
+} // namespace
+
+TCreateClimMenu::TCreateClimMenu() : ui::Form("CreateClimMenu") {
+    SetBounds(0, 0, 720, 420);
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+
+    LabelFname.Visible = false;
+    LabelDesc.Visible = false;
+    FileNameLabel.SetBounds(12, 16, 110, 13);
+    EditFileName.SetBounds(130, 12, 260, 24);
+    LabelDot.SetBounds(396, 16, 6, 13);
+    LabelDot.SetCaption(".");
+    EditExtension.SetBounds(406, 12, 50, 24);
+    EditExtension.Enabled = false;
+    LabelDescription.SetBounds(12, 48, 110, 13);
+    EditDescription.SetBounds(130, 44, 578, 24);
+
+    Labelsel.SetBounds(12, 84, 400, 13);
+    int y = 104;
+    struct Row {
+        ui::Label* Heading;
+        ui::Edit* File;
+        ui::Edit* Name;
+    };
+    for (const Row& r :
+         {Row{&LabelRainF, &RainFileEdit, &RainName}, Row{&LabelEToF, &EToFileEdit, &EToName},
+          Row{&LabelTempF, &TempFileEdit, &TempName}, Row{&LabelCO2F, &CO2FileEdit, &CO2Name}}) {
+        r.Heading->SetBounds(12, y + 4, 50, 13);
+        r.File->SetBounds(70, y, 170, 24);
+        r.File->Enabled = false;
+        r.Name->SetBounds(246, y, 462, 24);
+        r.Name->Enabled = false;
+        y += 30;
+    }
+    WarningLabel.SetBounds(12, 228, 696, 13);
+    WarningLabel.AutoSize = false;
+    WarningLabel.Font.Color = ui::clRed;
+
+    GroupBoxDB.SetBounds(12, 250, 696, 110);
+    RadioRain.SetBounds(12, 22, 90, 20);
+    RadioETo.SetBounds(12, 44, 90, 20);
+    RadioTemp.SetBounds(12, 66, 90, 20);
+    RadioCO2.SetBounds(12, 88, 90, 20);
+    ImageDataBase.SetBounds(110, 24, 40, 40);
+    SelectButton.SetBounds(160, 24, 400, 32);
+    CreateButton.SetBounds(160, 64, 400, 32);
+
+    CancelButton.SetBounds(400, 376, 120, 32);
+    CancelButton.ModalResult = ui::mrCancel;
+    CancelButton.Cancel = true;
+    CreateClimButton.SetBounds(528, 376, 180, 32);
+    FileExtEdit.Visible = false;
+    FileExtEdit.SetBounds(12, 376, 40, 24);
+
+    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    RadioRain.OnClick = [this](ui::Control& s) { RadioRainClick(s); };
+    RadioETo.OnClick = [this](ui::Control& s) { RadioEToClick(s); };
+    RadioTemp.OnClick = [this](ui::Control& s) { RadioTempClick(s); };
+    RadioCO2.OnClick = [this](ui::Control& s) { RadioCO2Click(s); };
+    SelectButton.OnClick = [this](ui::Control& s) { SelectButtonClick(s); };
+    ImageDataBase.OnClick = [this](ui::Control& s) { SelectButtonClick(s); };
+    CreateButton.OnClick = [this](ui::Control& s) { CreateButtonClick(s); };
+    CreateClimButton.OnClick = [this](ui::Control& s) { CreateClimButtonClick(s); };
+    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+}
+
+void TCreateClimMenu::SetCreateClimMenuCaptions() {
+    SetCaption(LangText(" Create climate file", " Créer fichier climatique"));
+    LabelFname.SetCaption(LangText("File Name ", "Nom de fichier "));
+    FileNameLabel.SetCaption(LabelFname.Caption());
+    LabelDesc.SetCaption("Description");
+    LabelDescription.SetCaption(LabelDesc.Caption());
+    Labelsel.SetCaption(LangText("Selected Rain, ETo, Temperature and CO2 file",
+                                 "Fichier de Pluie, ETo et Température sélectionné"));
+    RadioRain.SetCaption(LangText("Rain", "Pluie"));
+    RadioETo.SetCaption("ETo");
+    RadioTemp.SetCaption("Temp");
+    RadioCO2.SetCaption("CO2");
+    LabelRainF.SetCaption(RadioRain.Caption());
+    LabelEToF.SetCaption("ETo");
+    LabelTempF.SetCaption("Temp");
+    LabelCO2F.SetCaption("CO2");
+    GroupBoxDB.SetCaption(LangText(" Data Base ", " Base de données "));
+    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
+    CreateClimButton.SetCaption(LangText("Create climate file", "Créer fichier climatique"));
+    LabelKindButtons();
+}
+
+void TCreateClimMenu::LabelKindButtons() {
+    const std::string kind = FileExtEdit.Text();
+    if (kind == "ETo") {
+        SelectButton.SetCaption(
+            LangText("Select file from ETo Data Base", "Sélectionner le fichier de la base de données ETo"));
+        CreateButton.SetCaption(LangText("Create a new ETo file", "Créer un nouveau fichier ETo"));
+    } else if (kind == "TMP") {
+        SelectButton.SetCaption(LangText("Select file from Temperature Data Base",
+                                         "Sélectionner le fichier de la base de données Température"));
+        CreateButton.SetCaption(
+            LangText("Create a new Temperature file", "Créer un nouveau fichier Température"));
+    } else if (kind == "CO2") {
+        SelectButton.SetCaption(
+            LangText("Select file from CO2 Data Base", "Sélectionner le fichier de la base de données CO2"));
+        CreateButton.SetCaption(LangText("Create a new CO2 file", "Créer un nouveau fichier CO2"));
+    } else {
+        SelectButton.SetCaption(LangText("Select file from Rain Data Base",
+                                         "Sélectionner le fichier de la base de données Pluie"));
+        CreateButton.SetCaption(LangText("Create a new Rain file", "Créer un nouveau fichier Pluie"));
+    }
+}
+
+// Emptied once per showing: the window becomes active again after each of its dialogs, and what was
+// chosen meanwhile must stay.
+void TCreateClimMenu::FormActivate(ui::Control&) {
+    if (!newShowing_) {
+        SetCreateClimMenuCaptions();
+        return;
+    }
+    newShowing_ = false;
+    FileExtEdit.SetText("PLU");
+    SetCreateClimMenuCaptions();
+    EditFileName.SetText("");
+    EditDescription.SetText("");
+    WarningLabel.SetCaption("");
+    CreateClimButton.Enabled = true;
+    EditExtension.SetText("CLI");
+    ResetClimateComponents();
+    RadioRain.SetChecked(true);
+    ChooseKind(RadioRain, 1, "PLU");
+    RestoreOnClose = true;
+}
+
+void TCreateClimMenu::ResetClimateComponents() {
+    EmptyClimateComponents(CreateClimNoFileTexts);
+    ShowSelectedClimateFiles();
+}
+
+void TCreateClimMenu::EmphasizeKindRadio(ui::RadioButton& Chosen) {
+    for (ui::RadioButton* r : {&RadioRain, &RadioETo, &RadioTemp, &RadioCO2}) {
+        const bool chosen = r == &Chosen;
+        r->Font.Style = chosen ? static_cast<unsigned>(ui::fsBold) : 0u;
+        r->Font.Size = chosen ? 10 : 8;
+        r->Font.Color = chosen ? ui::clBlue : ui::clNavy;
+    }
+}
+
+void TCreateClimMenu::ChooseKind(ui::RadioButton& Radio, int Kind, const char* Ext) {
+    ClimDataKind = Kind;
+    FileExtEdit.SetText(Ext);
+    LabelKindButtons();
+    EmphasizeKindRadio(Radio);
+    // No new CO2 file can be made here.
+    CreateButton.Enabled = Kind != 3;
+}
+
+void TCreateClimMenu::RadioRainClick(ui::Control&) {
+    ChooseKind(RadioRain, 1, "PLU");
+}
+
+void TCreateClimMenu::RadioEToClick(ui::Control&) {
+    ChooseKind(RadioETo, 0, "ETo");
+}
+
+void TCreateClimMenu::RadioTempClick(ui::Control&) {
+    ChooseKind(RadioTemp, 2, "TMP");
+}
+
+void TCreateClimMenu::RadioCO2Click(ui::Control&) {
+    ChooseKind(RadioCO2, 3, "CO2");
+}
+
+void TCreateClimMenu::SelectButtonClick(ui::Control&) {
+    TSelectMenu& s = *SelectMenu;
+    const std::string kind = FileExtEdit.Text();
+    s.UndoClimateButton.Visible = false;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&s.NoClimateText, &s.NoClimateShape,
+                                                              &s.NoClimateShape2, &s.NoClimateLabel})
+        c->Visible = true;
+    s.UpdateButton.Enabled = true;
+    s.OkButton.SetCaption(LangText("Accept selection", "Accepter sélection"));
+    if (kind == "PLU")
+        s.SetCaption(LangText("   Select rain file", "   Sélectionner fichier Pluie"));
+    else if (kind == "ETo")
+        s.SetCaption(LangText("   Select ETo file", "   Sélectionner fichier ETo"));
+    else if (kind == "TMP")
+        s.SetCaption(LangText("   Select temperature file", "   Sélectionner fichier Température"));
+    else
+        s.SetCaption(LangText("   Select CO2 file", "   Sélectionner fichier CO2"));
+    s.FileExtEdit.SetText(kind);
+    if (kind == "CO2") {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&s.NoClimateText, &s.NoClimateShape,
+                                                                  &s.NoClimateShape2, &s.NoClimateLabel})
+            c->Visible = false;
+        s.UpdateButton.Enabled = false;
+    } else {
+        const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
+        const bool hasFile = file != "(None)";
+        s.UndoClimateButton.Visible = hasFile;
+        s.UpdateButton.Enabled = hasFile;
+        s.DeleteButton.Enabled = hasFile;
+        if (kind == "TMP")
+            s.NoClimateText.SetCaption("Tmin = " + Figure(ProgramSettings.DefaultTmin) +
+                                       LangText(" and Tmax = ", " et Tmax = ") +
+                                       Figure(ProgramSettings.DefaultTmax) + " °C");
+        else
+            s.NoClimateText.SetCaption(LangText("Data is specified during simulation run",
+                                                "Données spécifiées à l'exécution d'Selvanor"));
+    }
+    s.ShowModal();
+    ShowSelectedClimateFiles();
+}
+
+void TCreateClimMenu::CreateButtonClick(ui::Control&) {
+    CreateMenu->ShowModal();
+    ShowSelectedClimateFiles();
+}
+
+void TCreateClimMenu::ShowSelectedClimateFiles() {
+    RainFileEdit.SetText(RainFile);
+    RainName.SetText(RainDescription);
+    EToFileEdit.SetText(EToFile);
+    EToName.SetText(EToDescription);
+    TempFileEdit.SetText(TemperatureFile);
+    TempName.SetText(TemperatureDescription);
+    CO2FileEdit.SetText(CO2File);
+    CO2Name.SetText(CO2Description);
+    const bool overlap = ClimRecord.RecordCount >= 1;
+    WarningLabel.SetCaption(overlap ? std::string() : ClimDataSetDescription);
+    CreateClimButton.Enabled = overlap;
+}
+
+void TCreateClimMenu::CreateClimButtonClick(ui::Control&) {
+    std::string name = EditFileName.Text();
+    if (!ValidNewFileName(DataPath, name, EditExtension.Text(), false)) {
+        EditFileName.SetFocus();
+        return;
+    }
+    // Written first: the new file becomes the current one only once it exists.
+    const std::string file = name + "." + "CLI";
+    SaveClimateFile(DataPath + file, EditDescription.Text(), rt::Trim(TempFileEdit.Text()),
+                    rt::Trim(EToFileEdit.Text()), rt::Trim(RainFileEdit.Text()),
+                    rt::Trim(CO2FileEdit.Text()));
+    ClimFile = file;
+    ClimFileFull = DataPath + ClimFile;
+    ClimDescription = EditDescription.Text();
+    RestoreOnClose = false;
+    ModalResult = ui::mrOk;
+    SelectMenu->FileListBox1.Update();
+    SelectSimpleMenu->FileListBox1.Update();
+}
+
+void TCreateClimMenu::CancelButtonClick(ui::Control&) {
+    RestoreOnClose = true;
+}
+
+void TCreateClimMenu::UpdateClimateComponent() {
+    const std::string kind = FileExtEdit.Text();
+    const std::string name = kind == "PLU"   ? RainFile
+                             : kind == "ETo" ? EToFile
+                             : kind == "TMP" ? TemperatureFile
+                             : kind == "CO2" ? CO2File
+                                             : std::string();
+    LoadClimateComponent(kind, name, CreateClimNoFileTexts);
+}
+
+void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    if (!RestoreOnClose) return;
+    if (ClimFile != "(None)") {
+        ClimFileFull = DataPath + ClimFile;
+        LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    } else {
+        ClimFileFull = "(None)";
+        ClimDescription = LangText(CreateClimNoFileTexts.ClimateEN, CreateClimNoFileTexts.ClimateFR);
+        TemperatureFile = "(None)";
+        EToFile = "(None)";
+        RainFile = "(None)";
+        CO2File = "MaunaLoa.CO2";
+        CO2FileFull = SimulPath + CO2File;
+        LoadCO2Description(CO2FileFull, CO2Description);
+    }
+    for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
+        FileExtEdit.SetText(kind);
+        UpdateClimateComponent();
+    }
+}

@@ -1,0 +1,594 @@
+#include "climate/windows/SeriesEditor.h"
+
+#include "climate/ClimateSeriesFiles.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/ValidatedInput.h"
+#include "dialogs/ConfirmUnit.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <vector>
+
+TPlotClimMenu* PlotClimMenu = nullptr;
+TClimateMenu* ClimateMenu = nullptr;
+
+namespace {
+
+constexpr int ValueCol = 4;
+
+int MonthLength(int Month, int Year) {
+    return DaysInMonth[static_cast<size_t>(Month - 1)] + ((Month == 2 && IsLeapYear(Year)) ? 1 : 0);
+}
+
+int DecadeOfDay(int Day) {
+    return Day <= 10 ? 1 : (Day <= 20 ? 2 : 3);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Series grids
+// ---------------------------------------------------------------------------------------------------
+
+ClimGridDate ClimRecordDate(const rep_clim& Record, int Row) {
+    ClimGridDate d;
+    switch (Record.SeriesKind) {
+    case SeriesDaily: {
+        const int first =
+            DateToDayNumber(Record.PeriodStartDay, Record.PeriodStartMonth, Record.PeriodStartYear);
+        DayNumberToDate(first - 1 + Row, d.Day, d.Month, d.Year);
+        d.EndDay = d.Day;
+        return d;
+    }
+    case SeriesDecadal: {
+        const int firstDecade =
+            std::clamp(static_cast<int>(rt::Round((Record.PeriodStartDay + 9) / 10.0)) - 1, 0, 2);
+        const int index = firstDecade + Row - 1;
+        const int month0 = Record.PeriodStartMonth - 1 + index / 3;
+        d.Month = month0 % 12 + 1;
+        d.Year = Record.PeriodStartYear + month0 / 12;
+        d.Day = index % 3 + 1;
+        d.EndDay = d.Day == 1 ? 10 : (d.Day == 2 ? 20 : MonthLength(d.Month, d.Year));
+        return d;
+    }
+    default: {
+        const int month0 = Record.PeriodStartMonth - 1 + Row - 1;
+        d.Month = month0 % 12 + 1;
+        d.Year = Record.PeriodStartYear + month0 / 12;
+        d.Day = 0;
+        d.EndDay = MonthLength(d.Month, d.Year);
+        return d;
+    }
+    }
+}
+
+int ClimRecordEndDayNumber(const rep_clim& Record, int Row) {
+    const ClimGridDate d = ClimRecordDate(Record, Row);
+    return DateToDayNumber(d.EndDay, d.Month, d.Year);
+}
+
+void SetClimGridDateHeaders(ui::StringGrid& Grid, const rep_clim& Record, const std::string& YearHeaderFR) {
+    Grid.Cells(0, 0) = LangText("Record", "Donnée");
+    switch (Record.SeriesKind) {
+    case SeriesDaily:
+        Grid.Cells(1, 0) = LangText("Day", "Jour");
+        break;
+    case SeriesDecadal:
+        Grid.Cells(1, 0) = LangText("Dec", "Déc");
+        break;
+    default:
+        Grid.Cells(1, 0).clear();
+        break;
+    }
+    Grid.Cells(2, 0) = LangText("     Month", "     Mois");
+    Grid.Cells(3, 0) = Language == 1 ? YearHeaderFR : std::string(" Year");
+}
+
+void WriteClimGridRowDate(ui::StringGrid& Grid, const rep_clim& Record, int Row) {
+    const ClimGridDate d = ClimRecordDate(Record, Row);
+    Grid.Cells(0, Row) = rt::FormatInt(Row, 6);
+    Grid.Cells(1, Row) = Record.SeriesKind == SeriesMonthly ? std::string() : rt::FormatInt(d.Day, 4);
+    Grid.Cells(2, Row) = "  " + MonthName(d.Month);
+    Grid.Cells(3, Row) = Record.PeriodStartYear == 1901 ? std::string("  none") : rt::FormatInt(d.Year, 6);
+}
+
+int CutAddCount(const rep_clim& Record, int LastDayNr, int Count) {
+    if (Record.PeriodStartYear != 1901) return Count;
+    int room = 0;
+    int day = 0, month = 0, year = 0;
+    switch (Record.SeriesKind) {
+    case SeriesDaily:
+        room = 365 - LastDayNr;
+        break;
+    case SeriesDecadal: {
+        DayNumberToDate(LastDayNr, day, month, year);
+        const int decade = static_cast<int>(rt::Round(day / 10.0));
+        room = 36 - (3 * month - (3 - decade));
+        break;
+    }
+    default:
+        DayNumberToDate(LastDayNr, day, month, year);
+        room = 12 - month;
+        break;
+    }
+    return std::max(0, std::min(Count, room));
+}
+
+int ClimGridPeriodEnd(const rep_clim& Record, int N, int Row, int Period) {
+    int r = Row + 1;
+    if (r >= N) return N;
+    if (Period == PeriodYear && Record.PeriodStartYear == 1901) return N;
+    while (r < N) {
+        const ClimGridDate cur = ClimRecordDate(Record, r);
+        const ClimGridDate next = ClimRecordDate(Record, r + 1);
+        bool same = false;
+        switch (Period) {
+        case PeriodDecade:
+            same = next.Day > cur.Day && DecadeOfDay(next.Day) == DecadeOfDay(cur.Day);
+            break;
+        case PeriodMonth:
+            same = next.Day >= cur.Day;
+            break;
+        case PeriodYear:
+            same = next.Year <= cur.Year;
+            break;
+        default:
+            break;
+        }
+        if (!same) break;
+        ++r;
+    }
+    return r;
+}
+
+double ClimAxisMaximum(double Largest) {
+    double axis = 0.5;
+    int step = 0;
+    while (Largest > axis) {
+        ++step;
+        axis *= (step % 3 == 2) ? 2.5 : 2.0;
+    }
+    return axis;
+}
+
+void RefreshClimatePeriod() {
+    CombineClimateRecords();
+    MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
+    if (ClimDataSetName != "(None)" && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+        ExtendClimRecordToYearEnd(Crop.LastCropDay);
+    FitSimPeriodToCrop();
+}
+
+std::string ClimCellText(double Value) {
+    return rt::FormatReal(Value, 10, 1);
+}
+
+std::optional<double> ClimCellValue(const std::string& Cell) {
+    const std::string text = rt::Trim(Cell);
+    if (text.empty()) return std::nullopt;
+    double v = 0.0;
+    if (!rt::TryStrToFloat(text, v)) v = 0.0;
+    return v;
+}
+
+std::string ClimErrorText(const char* en, const char* fr) {
+    return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + LangText(en, fr);
+}
+
+ui::TCanvas& ClearClimChart(int& Width, int& Height) {
+    ui::Image& chart = PlotClimMenu->ChartClim;
+    ui::TCanvas& c = chart.Canvas;
+    chart.Picture.Clear();
+    Width = chart.Width;
+    Height = chart.Height;
+    c.Pen = {ui::clNavy, 1, ui::psSolid};
+    c.Brush = {ui::clBtnFace, ui::bsSolid};
+    c.Rectangle(0, 0, Width, Height);
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Plot window
+// ---------------------------------------------------------------------------------------------------
+
+TPlotClimMenu::TPlotClimMenu() : ui::Form("PlotClimMenu") {
+    SetBounds(0, 0, 600, 420);
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+    ChartClim.SetBounds(10, 10, 570, 340);
+    TmaxShape.SetBounds(10, 368, 16, 12);
+    TmaxShape.Brush.Color = ui::clBlue;
+    TmaxShape.Pen.Color = ui::clBlue;
+    TmaxLabel.SetBounds(32, 367, 40, 13);
+    TmaxLabel.SetCaption("Tmax");
+    TminShape.SetBounds(90, 368, 16, 12);
+    TminShape.Brush.Color = ui::clNavy;
+    TminShape.Pen.Color = ui::clNavy;
+    TminLabel.SetBounds(112, 367, 40, 13);
+    TminLabel.SetCaption("Tmin");
+    CloseButton.SetBounds(480, 360, 100, 30);
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    CloseButton.OnClick = [this](ui::Control& s) { CloseButtonClick(s); };
+}
+
+void TPlotClimMenu::FormActivate(ui::Control&) {
+    const bool temperature = ClimDataKind == 2;
+    TmaxShape.Visible = temperature;
+    TminShape.Visible = temperature;
+    TmaxLabel.Visible = temperature;
+    TminLabel.Visible = temperature;
+    switch (ClimDataKind) {
+    case 0:
+        SetCaption(LangText(" Plot ETo data", " Graphique des données d'ETo"));
+        break;
+    case 1:
+        SetCaption(LangText(" Plot rain data", " Graphique des données de Précipitations"));
+        break;
+    default:
+        SetCaption(LangText(" Plot temperature data", " Graphique des données de Températures"));
+        break;
+    }
+    CloseButton.SetCaption(LangText("Close", "Fermer"));
+}
+
+void TPlotClimMenu::CloseButtonClick(ui::Control&) {
+    Close();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The ETo and rain editor
+// ---------------------------------------------------------------------------------------------------
+
+TClimateMenu::TClimateMenu() : ui::Form("ClimateMenu") {
+    SetBounds(0, 0, 640, 560);
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+
+    FileNameLabel.SetBounds(12, 14, 80, 13);
+    FileNameEdit.SetBounds(110, 10, 240, 24);
+    FileNameEdit.Enabled = false;
+    DescriptionLabel.SetBounds(12, 44, 80, 13);
+    DescriptionEdit.SetBounds(110, 40, 515, 24);
+    ClimTitelPanel.SetBounds(12, 74, 613, 26);
+    LabelRec.SetBounds(12, 116, 80, 13);
+    EditNumber.SetBounds(110, 112, 70, 24);
+    EditNumber.Enabled = false;
+    LabelmmPeriod.SetBounds(290, 116, 80, 13);
+
+    ClimateGrid.SetBounds(12, 144, 360, 360);
+    PlaceClimRecordControls(*this, 390, 1);
+    EditSet.SetBounds(500, 226, 70, 24);
+    LabelEC.SetBounds(390, 258, 120, 13);
+    GraphButton.SetBounds(390, 290, 100, 28);
+    PlotGroup.SetBounds(390, 324, 235, 132);
+    CancelButton.SetBounds(390, 474, 100, 30);
+    SaveButton.SetBounds(500, 474, 125, 30);
+
+    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    WireClimRecordControls(*this);
+    ClimateGrid.OnDblClick = [this](ui::Control&) { CheckClimGridCell(); };
+    EditSet.OnClick = [this](ui::Control& s) { EditSetClick(s); };
+    EditSet.OnKeyDown = [this](ui::Control& s, int& k) { EditSetKeyDown(s, k); };
+    EditSet.OnExit = [this](ui::Control& s) { EditSetExit(s); };
+}
+
+void TClimateMenu::SetClimateMenuCaptions() {
+    SetClimRecordCaptions(*this);
+}
+
+void TClimateMenu::FormActivate(ui::Control&) {
+    if (!newShowing_) return; // back from a dialog: keep what the user has typed
+    newShowing_ = false;
+    filling_ = true;
+    restoreOnClose_ = true;
+    SetClimateMenuCaptions();
+    if (IsRain()) {
+        FileNameEdit.SetText(RainFile);
+        fullName_ = RainFileFull;
+        description_ = RainDescription;
+        record_ = RainRecord;
+        SetCaption(
+            LangText(" Display/Update Rainfall data", " Afficher/Editer des données de Précipitations"));
+        ClimTitelPanel.SetCaption(LangText("Rain", "Précipitations"));
+    } else {
+        FileNameEdit.SetText(EToFile);
+        fullName_ = EToFileFull;
+        description_ = EToDescription;
+        record_ = EToRecord;
+        SetCaption(LangText(" Display/Update ETo data", " Afficher/Editer des données d'ETo"));
+        ClimTitelPanel.SetCaption("ETo");
+    }
+    DescriptionEdit.SetText(description_);
+    ClimGridRowCount = record_.RecordCount;
+    ShowRecordCount();
+
+    // The unit of the values, in the label and the heading of the value column.
+    std::string unit = LangText("mm/day", "mm/jour");
+    std::string heading = LangText("   mm/day", "  mm/jour");
+    if (IsRain() && record_.SeriesKind == SeriesDecadal) {
+        unit = LangText("mm/decade", "mm/décade");
+        heading = unit;
+    } else if (IsRain() && record_.SeriesKind == SeriesMonthly) {
+        unit = LangText("mm/month", "mm/mois");
+        heading = LangText(" mm/month", " mm/mois");
+    }
+    LabelmmPeriod.SetCaption(unit);
+    SetClimGridDateHeaders(ClimateGrid, record_, " Année");
+    ClimateGrid.Cells(ValueCol, 0) = heading;
+
+    SetClimPeriodRadios(*this, record_);
+
+    LoadClimFileIntoGrid();
+    addCount_ = 1;
+    AddBox.SetItemIndex(0);
+    fillValue_ = 0.0;
+    EditSet.SetText(rt::FormatReal(fillValue_, 7, 1));
+    AddButton.Enabled = !(record_.PeriodStartYear == 1901 && lastDayNr_ >= 365);
+    ClimateGrid.SetCol(ValueCol);
+    ClimateGrid.SetRow(1);
+    curCol_ = ValueCol;
+    curRow_ = 1;
+    filling_ = false;
+    SaveButton.SetFocus();
+}
+
+void TClimateMenu::ShowRecordCount() {
+    ShowClimRecordCount(*this);
+}
+
+void TClimateMenu::LoadClimFileIntoGrid() {
+    const int n = ClimGridRowCount;
+    ClimateGrid.SetRowCount(std::max(n + 1, 2));
+    const std::vector<std::optional<double>> values = LoadClimSeriesValues(fullName_);
+    for (int k = 1; k < ClimateGrid.RowCount(); ++k) {
+        if (k > n) { // only for a series without records: the grid keeps one empty row
+            for (int c = 0; c < ClimateGrid.ColCount(); ++c)
+                ClimateGrid.Cells(c, k).clear();
+            continue;
+        }
+        WriteClimGridRowDate(ClimateGrid, record_, k);
+        const size_t i = static_cast<size_t>(k - 1);
+        ClimateGrid.Cells(ValueCol, k) = (i < values.size() && values[i]) ? ClimCellText(*values[i]) : "";
+    }
+    lastDayNr_ = n > 0 ? ClimRecordEndDayNumber(record_, n) : ClimRecordEndDayNumber(record_, 1);
+}
+
+bool TClimateMenu::ClimValueWithinLimits(double Value) const {
+    return Value >= 0.0 && Value <= (IsRain() ? 9999.0 : 20.0);
+}
+
+bool TClimateMenu::CheckClimGridCell() {
+    if (filling_) return true;
+    curCol_ = ClimateGrid.Col();
+    curRow_ = ClimateGrid.Row();
+    if (curCol_ != ValueCol || curRow_ < 1 || curRow_ > ClimGridRowCount) return true;
+    std::string& cell = ClimateGrid.Cells(curCol_, curRow_);
+    const std::optional<double> value = ClimCellValue(cell);
+    if (!value) return true;
+    cell = ClimCellText(*value);
+    if (ClimValueWithinLimits(*value)) return true;
+    ui::ShowMessage(ClimErrorText(SValueRangeEN, SValueRangeFR));
+    ClimateGrid.Cells(curCol_, curRow_).clear();
+    return false;
+}
+
+void TClimateMenu::ClimateGridKeyDown(ui::Control&, int& key) {
+    curCol_ = ClimateGrid.Col();
+    curRow_ = ClimateGrid.Row();
+    if (key == ui::VK_DELETE && curCol_ == ValueCol && curRow_ >= 1 && curRow_ <= ClimGridRowCount)
+        ClimateGrid.Cells(curCol_, curRow_).clear();
+    else if (key == ui::VK_RETURN)
+        CheckClimGridCell();
+}
+
+void TClimateMenu::ClimateGridSelectCell(ui::Control&, int, int, bool& canSelect) {
+    canSelect = CheckClimGridCell(); // a refused value keeps the current cell on it
+}
+
+void TClimateMenu::ClimateGridExit(ui::Control&) {
+    CheckClimGridCell();
+}
+
+void TClimateMenu::EditSetClick(ui::Control&) {
+    EditSet.SelectAll();
+}
+
+void TClimateMenu::EditSetKeyDown(ui::Control&, int& key) {
+    if (key == ui::VK_RETURN) ReadFillValue();
+}
+
+void TClimateMenu::EditSetExit(ui::Control&) {
+    ReadFillValue();
+}
+
+void TClimateMenu::ReadFillValue() {
+    double value = 0.0;
+    if (!rt::TryStrToFloat(rt::Trim(EditSet.Text()), value)) value = 0.0;
+    MinimumReal = 0.0;
+    MaximumReal = 10000.0;
+    FieldWidth = 7;
+    FieldDecimals = 1;
+    CheckRealRange(value, 7, 1, 0.0, 10000.0, EditSet);
+    fillValue_ = value;
+}
+
+void TClimateMenu::SetButtonClick(ui::Control&) {
+    for (int row = 1; row <= ClimGridRowCount; ++row)
+        if (!ClimCellValue(ClimateGrid.Cells(ValueCol, row)))
+            ClimateGrid.Cells(ValueCol, row) = ClimCellText(fillValue_);
+}
+
+void TClimateMenu::AddBoxChange(ui::Control&) {
+    addCount_ = AddBox.ItemIndex() + 1;
+}
+
+void TClimateMenu::AddButtonClick(ui::Control&) {
+    AddClimGridRecords(*this, record_, lastDayNr_, addCount_);
+}
+
+void TClimateMenu::RemoveButtonClick(ui::Control&) {
+    RemoveClimGridRecord(*this, record_, lastDayNr_);
+}
+
+int TClimateMenu::CheckedPeriod() const {
+    return CheckedClimPeriod(*this);
+}
+
+void TClimateMenu::GraphButtonClick(ui::Control&) {
+    const int period = CheckedPeriod();
+    PlotClimGridData(period, period != record_.SeriesKind);
+    PlotClimMenu->ShowModal();
+}
+
+void TClimateMenu::PlotClimGridData(int Period, bool ByPeriod) {
+    struct Bar {
+        int Row;
+        std::optional<double> Value;
+    };
+    const int n = ClimGridRowCount;
+    std::vector<Bar> bars;
+    if (!ByPeriod) {
+        for (int row = 1; row <= n; ++row)
+            bars.push_back({row, ClimCellValue(ClimateGrid.Cells(ValueCol, row))});
+    } else {
+        int row = 0;
+        while (row < n) {
+            const int last = ClimGridPeriodEnd(record_, n, row, Period);
+            double sum = 0.0;
+            int filled = 0;
+            for (int r = row + 1; r <= last; ++r)
+                if (const auto v = ClimCellValue(ClimateGrid.Cells(ValueCol, r))) {
+                    sum += *v;
+                    ++filled;
+                }
+            // A period without any value draws no bar (and its mean is not divided by zero).
+            std::optional<double> value;
+            if (filled > 0) value = IsRain() ? sum : sum / filled;
+            bars.push_back({last, value});
+            row = last;
+        }
+    }
+    double largest = 0.0;
+    for (const Bar& b : bars)
+        if (b.Value) largest = std::max(largest, *b.Value);
+    const double axis = ClimAxisMaximum(largest);
+
+    int w = 0, h = 0;
+    ui::TCanvas& c = ClearClimChart(w, h);
+    int left = 0;
+    for (const Bar& b : bars) {
+        const int right = n > 0 ? static_cast<int>(rt::Round(static_cast<double>(b.Row) / n * w)) : w;
+        if (b.Value) {
+            c.Pen = {ui::clNavy, 1, ui::psSolid};
+            c.Brush = {ui::clBlue, ui::bsSolid};
+            c.Rectangle(left, static_cast<int>(rt::Round((1.0 - *b.Value / axis) * h)), right, h);
+        }
+        left = right;
+    }
+    c.Brush.Style = ui::bsClear;
+    c.Font.Color = ui::clNavy;
+    for (int i = 1; i <= 4; ++i) {
+        const int y = static_cast<int>(rt::Round((1.0 - i / 5.0) * h));
+        c.Pen = {ui::clBlack, 1, ui::psDot};
+        c.MoveTo(0, y);
+        c.LineTo(w, y);
+        c.TextOut(static_cast<int>(rt::Round(0.02 * w)), static_cast<int>(rt::Round(y - 0.02 * h)),
+                  " " + rt::FormatReal(i / 5.0 * axis, 0, axis >= 10.0 ? 0 : 1) + " mm ");
+    }
+    std::string unit = LangText("mm/day", "mm/jour");
+    if (IsRain()) {
+        switch (Period) {
+        case PeriodDecade:
+            unit = LangText("mm/decade", "mm/décade");
+            break;
+        case PeriodMonth:
+            unit = LangText("mm/month", "mm/mois");
+            break;
+        case PeriodYear:
+            unit = LangText("mm/year", "mm/année");
+            break;
+        default:
+            break;
+        }
+    }
+    c.Font.Color = ui::clRed;
+    c.TextOut(static_cast<int>(rt::Round(0.02 * w)), static_cast<int>(rt::Round(0.03 * h)), unit);
+}
+
+bool TClimateMenu::SeriesChanged() {
+    if (ClimGridRowCount != record_.RecordCount || DescriptionEdit.Text() != description_) return true;
+    const std::vector<std::optional<double>> onDisk = LoadClimSeriesValues(fullName_);
+    for (int row = 1; row <= ClimGridRowCount; ++row) {
+        const size_t i = static_cast<size_t>(row - 1);
+        if (i >= onDisk.size() || !onDisk[i]) return true;
+        if (*onDisk[i] != ClimCellValue(ClimateGrid.Cells(ValueCol, row)).value_or(0.0)) return true;
+    }
+    return false;
+}
+
+void TClimateMenu::WriteSeries() {
+    std::vector<double> values;
+    for (int row = 1; row <= ClimGridRowCount; ++row)
+        values.push_back(ClimCellValue(ClimateGrid.Cells(ValueCol, row)).value_or(0.0));
+    record_.RecordCount = ClimGridRowCount;
+    const std::string description = DescriptionEdit.Text();
+    SaveClimSeriesFile(fullName_, IsRain() ? ClimSeries::Rain : ClimSeries::ETo, description, record_,
+                       values);
+    CompleteClimRecord(record_);
+    if (IsRain()) {
+        RainRecord = record_;
+        RainDescription = description;
+    } else {
+        EToRecord = record_;
+        EToDescription = description;
+    }
+    RefreshClimatePeriod();
+    if (IsRain()) FitOnsetWindowToClimate();
+}
+
+void TClimateMenu::RestoreSeriesFromDisk() {
+    std::string description;
+    rep_clim onDisk;
+    LoadClimateHeader(fullName_, description, onDisk);
+    (IsRain() ? RainRecord : EToRecord) = onDisk;
+    RefreshClimatePeriod();
+}
+
+void TClimateMenu::SaveButtonClick(ui::Control&) {
+    bool complete = ClimGridRowCount > 0;
+    for (int row = 1; row <= ClimGridRowCount && complete; ++row)
+        complete = ClimCellValue(ClimateGrid.Cells(ValueCol, row)).has_value();
+    if (!complete) {
+        ui::ShowMessage(ClimErrorText(SMissingDataEN, SMissingDataFR));
+        return;
+    }
+    if (SeriesChanged()) {
+        ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
+        ConfirmForm->LabelFileType.SetCaption(
+            LangText("to Climate Record (or Description) ?", "au Données climatiques (ou la Description) ?"));
+        ConfirmForm->BitBtnCancel.Enabled = true;
+        ConfirmForm->ShowModal();
+        if (ConfirmForm->CheckBoxCancel.Checked()) return;
+        if (ConfirmForm->CheckBoxYes.Checked())
+            WriteSeries();
+        else
+            RestoreSeriesFromDisk();
+    }
+    restoreOnClose_ = false;
+    ModalResult = ui::mrOk;
+}
+
+void TClimateMenu::CancelButtonClick(ui::Control&) {
+    restoreOnClose_ = false;
+    RestoreSeriesFromDisk();
+    ModalResult = ui::mrCancel;
+}
+
+void TClimateMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    if (!restoreOnClose_) return;
+    restoreOnClose_ = false;
+    RestoreSeriesFromDisk();
+}

@@ -1,0 +1,12 @@
+#include "crop_annual/windows/CropAnnualForms.h"
+
+#include "crop_annual/windows/HIadjust2.h"
+#include "crop_annual/windows/IniCanopy.h"
+#include "crop_annual/windows/PlantSize.h"
+
+// The windows are never destroyed: they live as long as the program, as the windows that use them.
+void CreateCropAnnualForms() {
+    if (!InitialCanopyMenu) InitialCanopyMenu = new TInitialCanopyMenu;
+    if (!FormSize) FormSize = new TFormSize;
+    if (!HIadjustmentMenu) HIadjustmentMenu = new THIadjustmentMenu;
+}

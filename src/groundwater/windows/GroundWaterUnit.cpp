@@ -1,0 +1,851 @@
+// The groundwater editor window.
+#include "groundwater/windows/GroundWaterUnit.h"
+#include "dialogs/DateControls.h"
+
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "core/ValidatedInput.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/SelectSimple.h"
+#include "engine/GroundwaterOfDay.h"
+#include "runtime/Numbers.h"
+
+#include <cmath>
+
+TGroundWaterMenu* GroundWaterMenu = nullptr;
+
+namespace {
+
+const char* const NoFile = "(None)";
+constexpr int NoDepth = -9;
+constexpr double NoSalinity = -9.0;
+constexpr int DefaultDepthCm = 200;   // "Present" for a table that had no depth
+constexpr double TextNotNumber = 1.0; // what the fields take for text that is not a number
+constexpr int MaxSpinDepthCm = 1000;  // the spin buttons stay within 10 m
+constexpr int DepthStepCm = 10;
+
+enum class AutoText { Absent, Constant, Variable };
+
+// Sets a flag for as long as it lives, also when a reader raises.
+class Filling {
+public:
+    explicit Filling(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~Filling() { flag_ = before_; }
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+double FieldValue(const ui::Edit& edit, double whenNotNumber) {
+    double v = 0.0;
+    return rt::TryStrToFloat(rt::Trim(edit.Text()), v) ? v : whenNotNumber;
+}
+
+void SelectAllOnClick(ui::Edit& edit) {
+    edit.OnClick = [&edit](ui::Control&) { edit.SelectAll(); };
+}
+
+std::string ErrorText(const std::string& text) {
+    return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + text;
+}
+
+} // namespace
+
+int SharedGroundwaterKind() {
+    if (!ProgramSettings.GroundwaterConstant) return GwtVariable;
+    return GroundWaterDepth < 0 ? GwtNoTable : GwtConstant;
+}
+
+TGroundWaterMenu::TGroundWaterMenu() : ui::Form("GroundWaterMenu") {
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+    SetBounds(0, 0, 800, 640);
+    LabelType.Visible = false;
+
+    PageControlWT.SetBounds(8, 8, 784, 580);
+    for (ui::TabSheet* page : {&TabSheetDescription, &TabSheetTable, &TabSheetPlot})
+        page->SetBounds(4, 24, 776, 552);
+
+    LabelFile.SetBounds(16, 28, 0, 13);
+    EditFile.SetBounds(130, 24, 300, 21);
+    EditFile.ReadOnly = true;
+    ImageFile.SetBounds(440, 18, 32, 32);
+    ImageFile.Canvas.Brush.Color = ui::clWhite;
+    ImageFile.Canvas.Rectangle(4, 2, 28, 30); // a sheet of paper
+    LabelDescription.SetBounds(16, 68, 0, 13);
+    EditDescription.SetBounds(130, 64, 630, 21);
+
+    PanelCreate.SetBounds(8, 8, 760, 66);
+    LabelCreateFile.SetBounds(8, 10, 0, 13);
+    EditFileName.SetBounds(100, 6, 220, 21);
+    LabelDot.SetBounds(324, 10, 0, 13);
+    LabelDot.SetCaption(".");
+    EditExt.SetBounds(332, 6, 40, 21);
+    EditExt.Enabled = false;
+    EditExt.SetText("GWT");
+    LabelTypeCaption.SetBounds(390, 10, 0, 13);
+    LabelTypeCreate.SetBounds(440, 10, 0, 13);
+    LabelTypeCreate.Font.Style = ui::fsBold;
+    LabelCreateDescription.SetBounds(8, 40, 0, 13);
+    EditCreateDescription.SetBounds(100, 36, 650, 21);
+
+    GroupBoxKind.SetBounds(8, 8, 400, 92);
+    PanelPresence.BevelOuter = ui::bvNone;
+    PanelPresence.SetBounds(8, 18, 100, 66);
+    RadioAquifer.SetBounds(4, 8, 90, 17);
+    RadioNoAquifer.SetBounds(4, 38, 90, 17);
+    PanelVariation.BevelOuter = ui::bvNone;
+    PanelVariation.SetBounds(112, 18, 280, 66);
+    RadioConst.SetBounds(4, 8, 272, 17);
+    RadioVariable.SetBounds(4, 38, 272, 17);
+    KindPicture.PanelPicture.SetBounds(420, 8, 160, 150);
+
+    GroupBoxConstant.SetBounds(8, 108, 400, 92);
+    LabelDepth.SetBounds(12, 28, 0, 13);
+    EditDepth.SetBounds(100, 24, 60, 21);
+    SpinDepth.SetBounds(162, 24, 17, 21);
+    LabelDepthUnit.SetBounds(186, 28, 0, 13);
+    LabelSalinity.SetBounds(12, 60, 0, 13);
+    EditSalinity.SetBounds(100, 56, 60, 21);
+    SpinSalinity.SetBounds(162, 56, 17, 21);
+    LabelSalinityUnit.SetBounds(186, 60, 0, 13);
+
+    PanelObservations.BevelOuter = ui::bvNone;
+    PanelObservations.SetBounds(8, 166, 760, 282);
+    LabelWhen.SetBounds(120, 4, 0, 13);
+    LabelColDepth.SetBounds(290, 4, 0, 13);
+    LabelColSalinity.SetBounds(350, 4, 0, 13);
+    ObservationsGrid.SetBounds(8, 20, 422, 258);
+    ConfigureObservationGrid(ObservationsGrid, true);
+    AddButton.SetBounds(446, 20, 80, 25);
+    ComboBoxCount.Style = ui::csDropDownList;
+    for (int i = 1; i <= 10; ++i)
+        ComboBoxCount.Items.push_back(rt::FormatInt(i, 2));
+    ComboBoxCount.SetBounds(532, 22, 46, 21);
+    LabelObservations.SetBounds(584, 26, 0, 13);
+    ClearButton.SetBounds(446, 52, 220, 25);
+    GroupBoxECw.SetBounds(446, 84, 300, 56);
+    LabelECw.SetBounds(8, 24, 0, 13);
+    LabelECwGwt.SetBounds(26, 30, 0, 13);
+    EditECw.SetBounds(56, 22, 60, 21);
+    SpinECw.SetBounds(118, 22, 17, 21);
+    LabelECwUnit.SetBounds(140, 26, 0, 13);
+    AssignButton.SetBounds(196, 20, 96, 25);
+    Day1Button.SetBounds(446, 148, 96, 25);
+    GroupBoxDay1.SetBounds(446, 178, 300, 100);
+    LinkCheckBox.SetBounds(8, 20, 284, 17);
+    ComboDay1Gwt.Style = ui::csDropDownList;
+    for (int d = 1; d <= 31; ++d)
+        ComboDay1Gwt.Items.push_back(rt::FormatInt(d, 3));
+    ComboDay1Gwt.SetBounds(8, 44, 50, 21);
+    ComboMonth1Gwt.Style = ui::csDropDownList;
+    ComboMonth1Gwt.SetBounds(62, 44, 120, 21);
+    EditYear1Gwt.SetBounds(186, 44, 60, 21);
+    CloseDButton.SetBounds(8, 70, 96, 25);
+
+    CancelButton.SetBounds(340, 598, 130, 30);
+    CancelButton.Cancel = true;
+    SaveButton.SetBounds(480, 598, 150, 30);
+    SaveAsButton.SetBounds(640, 598, 152, 30);
+
+    OnShow = [this](ui::Control& s) { FormShow(s); };
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
+    SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
+    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+    RadioNoAquifer.OnClick = [this](ui::Control& s) { RadioNoAquiferClick(s); };
+    RadioAquifer.OnClick = [this](ui::Control& s) { RadioAquiferClick(s); };
+    RadioConst.OnClick = [this](ui::Control& s) { RadioConstClick(s); };
+    RadioVariable.OnClick = [this](ui::Control& s) { RadioVariableClick(s); };
+    PageControlWT.OnChange = [this](ui::Control& s) { PageControlWTChange(s); };
+
+    for (ui::Edit* e : {&EditFileName, &EditDepth, &EditSalinity, &EditECw, &EditYear1Gwt})
+        SelectAllOnClick(*e);
+    EditDepth.OnExit = [this](ui::Control& s) { EditDepthExit(s); };
+    EditDepth.OnKeyDown = [this](ui::Control& s, int& k) {
+        if (k == ui::VK_RETURN) EditDepthExit(s);
+    };
+    SpinDepth.OnUpClick = [this](ui::Control& s) { SpinDepthUpClick(s); };
+    SpinDepth.OnDownClick = [this](ui::Control& s) { SpinDepthDownClick(s); };
+    EditSalinity.OnExit = [this](ui::Control& s) { EditSalinityExit(s); };
+    EditSalinity.OnKeyDown = [this](ui::Control& s, int& k) {
+        if (k == ui::VK_RETURN) EditSalinityExit(s);
+    };
+    SpinSalinity.OnUpClick = [this](ui::Control& s) { SpinSalinityUpClick(s); };
+    SpinSalinity.OnDownClick = [this](ui::Control& s) { SpinSalinityDownClick(s); };
+    EditECw.OnClick = [this](ui::Control& s) { EditECwClick(s); };
+    EditECw.OnExit = [this](ui::Control& s) { EditECwExit(s); };
+    EditECw.OnKeyDown = [this](ui::Control& s, int& k) { EditECwKeyDown(s, k); };
+    SpinECw.OnUpClick = [this](ui::Control& s) { SpinECwUpClick(s); };
+    SpinECw.OnDownClick = [this](ui::Control& s) { SpinECwDownClick(s); };
+
+    ObservationsGrid.OnSelectCell = [this](ui::Control& s, int c, int r, bool& ok) {
+        ObservationsGridSelectCell(s, c, r, ok);
+    };
+    ObservationsGrid.OnExit = [this](ui::Control&) { ObservationCellEdited(); };
+    ObservationsGrid.OnDblClick = [this](ui::Control&) { ObservationCellEdited(); };
+    ObservationsGrid.OnKeyDown = [this](ui::Control& s, int& k) { ObservationsGridKeyDown(s, k); };
+    AddButton.OnClick = [this](ui::Control& s) { AddButtonClick(s); };
+    ClearButton.OnClick = [this](ui::Control& s) { ClearButtonClick(s); };
+    AssignButton.OnClick = [this](ui::Control& s) { AssingECwButtonClick(s); };
+    Day1Button.OnClick = [this](ui::Control& s) { Day1ButtonClick(s); };
+    CloseDButton.OnClick = [this](ui::Control& s) { CloseDButtonClick(s); };
+    LinkCheckBox.OnClick = [this](ui::Control& s) { LinkCheckBoxClick(s); };
+    ComboDay1Gwt.OnChange = [this](ui::Control& s) { ComboDay1GwtChange(s); };
+    ComboMonth1Gwt.OnChange = [this](ui::Control& s) { ComboDay1GwtChange(s); };
+    EditYear1Gwt.OnExit = [this](ui::Control& s) { EditYear1GwtExit(s); };
+    EditYear1Gwt.OnKeyDown = [this](ui::Control& s, int& k) { EditYear1GwtKeyDown(s, k); };
+
+    Plot.Values = [this] {
+        return GwtPlotValues{constant_, depth_, salinity_, &ObservationsGrid, firstDayNr_};
+    };
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Captions
+// ---------------------------------------------------------------------------------------------------
+
+void TGroundWaterMenu::SetGroundWaterCaptions() {
+    if (!creating_) {
+        SetCaption(LangText("  Groundwater characteristics", "  Caractéristiques de l'aquifère"));
+    } else if (createConstant_) {
+        SetCaption(LangText(" Create groundwater file (Constant depth and salinity)",
+                            " Créer un fichier d'aquifère (Profondeur et salinité constantes)"));
+    } else {
+        SetCaption(LangText(" Create groundwater file (Varying depth and/or salinity)",
+                            " Créer un fichier d'aquifère (Profondeur et salinité variables)"));
+    }
+    TabSheetDescription.SetCaption(" Description  ");
+    TabSheetTable.SetCaption(LangText(" Groundwater table ", " Nappe phréatique "));
+    TabSheetPlot.SetCaption(LangText(" Plot  ", " Graphique  "));
+    LabelFile.SetCaption(LangText("File", "Fichier"));
+    LabelDescription.SetCaption("Description");
+    LabelCreateFile.SetCaption(LangText("File", "Fichier"));
+    LabelTypeCaption.SetCaption("Type:");
+    LabelTypeCreate.SetCaption(
+        createConstant_
+            ? LangText("Constant depth and salinity", "Profondeur et salinité constantes")
+            : LangText("Varying in depth and/or salinity", "Variable en profondeur et/ou en salinité"));
+    LabelCreateDescription.SetCaption("Description");
+    GroupBoxKind.SetCaption(LangText(" Groundwater table ", " Nappe phréatique "));
+    RadioAquifer.SetCaption(LangText("Present", "Présent"));
+    RadioNoAquifer.SetCaption("Absent");
+    RadioConst.SetCaption(LangText("Constant depth and salinity", "Profondeur et salinité constantes"));
+    RadioVariable.SetCaption(
+        LangText("Varying in depth and/or salinity", "Variable en profondeur et/ou en salinité"));
+    KindPicture.SetCaptions();
+    GroupBoxConstant.SetCaption(
+        LangText(" Characteristics of groundwater table ", " Caractéristiques de l'aquifère "));
+    LabelDepth.SetCaption(LangText("Depth", "Profondeur"));
+    LabelDepthUnit.SetCaption(LangText("meter below soil surface", "mètre sous la surface du sol"));
+    LabelSalinity.SetCaption(LangText("Salinity", "Salinité"));
+    LabelSalinityUnit.SetCaption("dS/m ");
+    LabelWhen.SetCaption(LangText("When ?", "Quand ?"));
+    LabelColDepth.SetCaption(LangText("Depth", "Profondeur"));
+    LabelColSalinity.SetCaption(LangText("Salinity", "Salinité"));
+    AddButton.SetCaption(LangText("Add", "Ajouter"));
+    LabelObservations.SetCaption("observations");
+    ClearButton.SetCaption(LangText("Clear observations", "Effacer toutes les observations"));
+    GroupBoxECw.SetCaption(LangText(" Salinity of groundwater ", " Salinité de l'aquifère "));
+    LabelECw.SetCaption("EC ");
+    LabelECwGwt.SetCaption("gwt");
+    LabelECwUnit.SetCaption(" dS/m ");
+    const char* ecwHint =
+        LangText("Electrical conductivity of the groundwater", "Conductivité électrique de l'aquifère");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelECw, &LabelECwGwt, &EditECw})
+        c->Hint = ecwHint;
+    AssignButton.SetCaption(LangText("assign", "attribuer"));
+    Day1Button.SetCaption(LangText("Day 1", "Jour 1"));
+    GroupBoxDay1.SetCaption(LangText(" First day of observations ", " Premier jour d'observations "));
+    LinkCheckBox.SetCaption(LangText("Not linked to a specific year", "Pas lié à une année spécifique"));
+    ComboMonth1Gwt.Items.assign((Language == 1 ? MonthNamesFR : MonthNamesEN).begin(),
+                                (Language == 1 ? MonthNamesFR : MonthNamesEN).end());
+    CloseDButton.SetCaption(LangText("Close", "Fermer"));
+    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
+    SaveButton.SetCaption(creating_ ? LangText("Create", "Créer") : LangText("Main Menu", "Menu Principal"));
+    SaveAsButton.SetCaption(GroundWaterFile == NoFile ? LangText("Save on disk", "Enregistrer sur disque")
+                                                      : LangText("Save as", "Enregistrer sous"));
+    ObservationsGrid.Cells(2, 0) = LangText(" day number ", " Nr du jour ");
+    ObservationsGrid.Cells(3, 0) = LangText("     meter ", "     mètre ");
+    Plot.SetCaptions();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Activation
+// ---------------------------------------------------------------------------------------------------
+
+void TGroundWaterMenu::FormShow(ui::Control&) {
+    newShowing_ = true;
+}
+
+// The working copy is filled once per showing: an activation that follows a message or a dialog opened
+// from here only relabels, so that nothing typed is lost.
+void TGroundWaterMenu::FormActivate(ui::Control&) {
+    if (!newShowing_) {
+        SetGroundWaterCaptions();
+        return;
+    }
+    newShowing_ = false;
+    creating_ = DialogAccepted;
+    createConstant_ = rt::Trim(LabelType.Caption()) == "Constant depth and salinity";
+    SetGroundWaterCaptions();
+    PageControlWT.SetActivePage(&TabSheetDescription);
+    Plot.Prepare();
+    ShowGroundWaterFile();
+    InitialiseGroundWaterEditor();
+    RememberGroundWaterState();
+
+    // Room for the create panel at the top of the table page.
+    const int top = creating_ ? 80 : 8;
+    GroupBoxKind.Top = top;
+    KindPicture.PanelPicture.Top = top;
+    GroupBoxConstant.Top = top + 100;
+    PanelObservations.Top = top + 158;
+    PanelCreate.Visible = creating_;
+    TabSheetDescription.TabVisible = !creating_;
+    SaveAsButton.Visible = !creating_;
+    if (!creating_) {
+        SaveButton.SetFocus();
+    } else {
+        if (createConstant_) {
+            Choose(RadioAquifer);
+        } else {
+            Choose(RadioAquifer);
+            Choose(RadioVariable);
+        }
+        PageControlWT.SetActivePage(&TabSheetTable);
+        EditFileName.SetText("");
+        EditFileName.SetFocus();
+    }
+    closeWarning_ = true;
+}
+
+void TGroundWaterMenu::ShowGroundWaterFile() {
+    EditFile.SetText(GroundWaterFile);
+    EditDescription.SetText(GroundWaterDescription);
+    EditCreateDescription.SetText(GroundWaterDescription);
+    ImageFile.Visible = GroundWaterFile != NoFile;
+    const int kind = SharedGroundwaterKind();
+    {
+        Filling filling(filling_);
+        RadioNoAquifer.SetChecked(kind == GwtNoTable);
+        RadioAquifer.SetChecked(kind != GwtNoTable);
+        RadioConst.SetChecked(kind == GwtConstant);
+        RadioVariable.SetChecked(kind == GwtVariable);
+    }
+    ApplyKindLayout(kind);
+}
+
+void TGroundWaterMenu::InitialiseGroundWaterEditor() {
+    Filling filling(filling_);
+    if (SharedGroundwaterKind() == GwtVariable) {
+        const std::string file = GroundwaterFileInUse();
+        int kind = 0, first = 1, rows = GwtEmptyTableRows;
+        LoadGwtHeader(file, kind, first, rows);
+        SetUpObservationGrid(ObservationsGrid, rows);
+        std::vector<rep_GwtObservation> obs;
+        LoadGwtObservations(file, first, obs);
+        FillObservationGrid(ObservationsGrid, first, obs);
+        fileFirstDayNr_ = first;
+    } else {
+        EditDepth.SetText(rt::FormatReal(GroundWaterDepth / 100.0, 6, 2));
+        EditSalinity.SetText(rt::FormatReal(GroundWaterEC, 7, 1));
+        fileFirstDayNr_ = 1;
+        SetUpObservationGrid(ObservationsGrid, GwtEmptyTableRows);
+    }
+    ComboBoxCount.SetItemIndex(0);
+    ECwToAssign_ = 0.0;
+    EditECw.SetText(rt::FormatReal(ECwToAssign_, 7, 1));
+    ObservationsGrid.SetCol(GwtColDay);
+    ObservationsGrid.SetRow(1);
+    AddButton.Enabled = true;
+    ShowFirstDayControls(fileFirstDayNr_);
+}
+
+void TGroundWaterMenu::RememberGroundWaterState() {
+    kindAtActivation_ = SharedGroundwaterKind();
+    depth_ = GroundWaterDepth;
+    salinity_ = GroundWaterEC;
+    firstDayNr_ = fileFirstDayNr_;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Kinds
+// ---------------------------------------------------------------------------------------------------
+
+void TGroundWaterMenu::ApplyKindLayout(int Kind) {
+    kind_ = Kind;
+    constant_ = Kind != GwtVariable;
+    PanelVariation.Visible = Kind != GwtNoTable;
+    GroupBoxConstant.Visible = Kind == GwtConstant;
+    PanelObservations.Visible = Kind == GwtVariable;
+    if (Kind == GwtVariable) GroupBoxDay1.Visible = false;
+    KindPicture.ShowKind(Kind);
+    for (ui::RadioButton* r : {&RadioAquifer, &RadioNoAquifer, &RadioConst, &RadioVariable})
+        r->Font.Style = r->Checked() ? ui::fsBold : 0u;
+}
+
+// A groundwater without a file name describes itself as the table changes.
+void TGroundWaterMenu::AutomaticDescription(int Text) {
+    if (GroundWaterFile != NoFile) return;
+    std::string description;
+    switch (static_cast<AutoText>(Text)) {
+    case AutoText::Absent:
+        description = LangText("no shallow groundwater table", "pas de nappe peu profonde");
+        break;
+    case AutoText::Constant:
+        description = std::string(LangText("constant groundwater table at ", "nappe constante à ")) +
+                      rt::Trim(EditDepth.Text()) + " m";
+        break;
+    case AutoText::Variable:
+        description = LangText("variable groundwater table", "nappe variable");
+        break;
+    }
+    EditDescription.SetText(description);
+    EditCreateDescription.SetText(description);
+}
+
+// As a person chooses the button, also when it is chosen already.
+void TGroundWaterMenu::Choose(ui::RadioButton& Button) {
+    if (!Button.Checked()) {
+        Button.SetChecked(true);
+    } else if (Button.OnClick) {
+        Button.OnClick(Button);
+    }
+}
+
+void TGroundWaterMenu::RadioNoAquiferClick(ui::Control&) {
+    if (filling_) return;
+    depth_ = NoDepth;
+    salinity_ = NoSalinity;
+    ApplyKindLayout(GwtNoTable);
+    AutomaticDescription(static_cast<int>(AutoText::Absent));
+}
+
+void TGroundWaterMenu::RadioAquiferClick(ui::Control&) {
+    if (filling_) return;
+    if (depth_ == NoDepth) depth_ = DefaultDepthCm;
+    if (rt::Round(10 * salinity_) == -90) salinity_ = 0.0;
+    EditDepth.SetText(rt::FormatReal(depth_ / 100.0, 6, 2));
+    EditSalinity.SetText(rt::FormatReal(salinity_, 7, 1));
+    AutomaticDescription(static_cast<int>(AutoText::Constant));
+    Choose(RadioConst);
+}
+
+void TGroundWaterMenu::RadioConstClick(ui::Control&) {
+    if (filling_) return;
+    EditDepth.SetText(rt::FormatReal(depth_ / 100.0, 6, 2));
+    EditSalinity.SetText(rt::FormatReal(salinity_, 7, 1));
+    AutomaticDescription(static_cast<int>(AutoText::Constant));
+    ApplyKindLayout(GwtConstant);
+}
+
+void TGroundWaterMenu::RadioVariableClick(ui::Control&) {
+    if (filling_) return;
+    ApplyKindLayout(GwtVariable);
+    AutomaticDescription(static_cast<int>(AutoText::Variable));
+}
+
+void TGroundWaterMenu::PageControlWTChange(ui::Control&) {
+    if (PageControlWT.ActivePage() == &TabSheetPlot) Plot.DrawGroundWaterPlot();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Fields of a constant table and the salinity to assign
+// ---------------------------------------------------------------------------------------------------
+
+void TGroundWaterMenu::ReadDepthField() {
+    double v = FieldValue(EditDepth, TextNotNumber);
+    CheckRealRange(v, 6, 2, 0.0, 30.0, EditDepth);
+    depth_ = static_cast<int>(rt::Round(100 * v));
+    AutomaticDescription(static_cast<int>(AutoText::Constant));
+}
+
+void TGroundWaterMenu::ReadSalinityField() {
+    double v = FieldValue(EditSalinity, TextNotNumber);
+    CheckRealRange(v, 7, 1, 0.0, 50.0, EditSalinity);
+    salinity_ = v;
+}
+
+void TGroundWaterMenu::ReadECwField() {
+    double v = FieldValue(EditECw, TextNotNumber);
+    CheckRealRange(v, 7, 1, 0.0, 50.0, EditECw);
+    ECwToAssign_ = v;
+}
+
+void TGroundWaterMenu::EditDepthExit(ui::Control&) {
+    ReadDepthField();
+}
+
+void TGroundWaterMenu::SpinDepthUpClick(ui::Control&) {
+    if (depth_ < MaxSpinDepthCm) depth_ = std::min(MaxSpinDepthCm, depth_ + DepthStepCm);
+    EditDepth.SetText(rt::FormatReal(depth_ / 100.0, 6, 2));
+    AutomaticDescription(static_cast<int>(AutoText::Constant));
+}
+
+void TGroundWaterMenu::SpinDepthDownClick(ui::Control&) {
+    if (depth_ > 0) depth_ = std::max(0, depth_ - DepthStepCm);
+    EditDepth.SetText(rt::FormatReal(depth_ / 100.0, 6, 2));
+    AutomaticDescription(static_cast<int>(AutoText::Constant));
+}
+
+namespace {
+double SalinityUp(double v) {
+    return rt::Round(10 * v) < 500 ? std::min(50.0, v + 0.1) : v;
+}
+double SalinityDown(double v) {
+    return rt::Round(10 * v) > 0 ? std::max(0.0, v - 0.1) : v;
+}
+} // namespace
+
+void TGroundWaterMenu::EditSalinityExit(ui::Control&) {
+    ReadSalinityField();
+}
+
+void TGroundWaterMenu::SpinSalinityUpClick(ui::Control&) {
+    salinity_ = SalinityUp(salinity_);
+    EditSalinity.SetText(rt::FormatReal(salinity_, 7, 1));
+}
+
+void TGroundWaterMenu::SpinSalinityDownClick(ui::Control&) {
+    salinity_ = SalinityDown(salinity_);
+    EditSalinity.SetText(rt::FormatReal(salinity_, 7, 1));
+}
+
+void TGroundWaterMenu::EditECwClick(ui::Control&) {
+    EditECw.SelectAll();
+}
+
+void TGroundWaterMenu::EditECwExit(ui::Control&) {
+    ReadECwField();
+}
+
+void TGroundWaterMenu::EditECwKeyDown(ui::Control&, int& key) {
+    if (key == ui::VK_RETURN) ReadECwField();
+}
+
+void TGroundWaterMenu::SpinECwUpClick(ui::Control&) {
+    ECwToAssign_ = SalinityUp(ECwToAssign_);
+    EditECw.SetText(rt::FormatReal(ECwToAssign_, 7, 1));
+}
+
+void TGroundWaterMenu::SpinECwDownClick(ui::Control&) {
+    ECwToAssign_ = SalinityDown(ECwToAssign_);
+    EditECw.SetText(rt::FormatReal(ECwToAssign_, 7, 1));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Observation table
+// ---------------------------------------------------------------------------------------------------
+
+void TGroundWaterMenu::ObservationsGridSelectCell(ui::Control&, int, int, bool&) {
+    if (!filling_) ObservationCellEdited();
+}
+
+void TGroundWaterMenu::ObservationsGridKeyDown(ui::Control&, int& key) {
+    if (key == ui::VK_DELETE) {
+        if (ObservationsGrid.Col() >= GwtColDay)
+            ObservationsGrid.Cells(ObservationsGrid.Col(), ObservationsGrid.Row()).clear();
+    } else if (key == ui::VK_RETURN) {
+        ObservationCellEdited();
+    }
+}
+
+void TGroundWaterMenu::ObservationCellEdited() {
+    ui::StringGrid& g = ObservationsGrid;
+    const int col = g.Col();
+    const int row = g.Row();
+    if (col < GwtColDay || col > GwtColECw || row < 1 || row >= g.RowCount()) return;
+    const std::string text = rt::Trim(g.Cells(col, row));
+    if (!text.empty()) {
+        double v = 0.0;
+        if (!rt::TryStrToFloat(text, v)) v = col == GwtColECw ? ECwToAssign_ : TextNotNumber;
+        double minimum = 0.0, maximum = 0.0;
+        switch (col) {
+        case GwtColDay:
+            minimum = 1;
+            maximum = firstDayNr_ < 366 ? 365 : 3650;
+            break;
+        case GwtColDepth:
+            maximum = 10;
+            break;
+        default:
+            maximum = 50;
+        }
+        // Compared in tenths: 10.04 m passes, 10.2 m does not.
+        if (rt::Round(10 * v) < rt::Round(10 * minimum)) {
+            v = minimum;
+            ui::ShowMessage(ErrorText(std::string(LangText("value is smaller than Minimum (= ",
+                                                           "la valeur est plus petite que le minimum (= ")) +
+                                      rt::FormatInt(rt::Round(minimum)) + ")"));
+        } else if (rt::Round(10 * v) > rt::Round(10 * maximum)) {
+            v = maximum;
+            ui::ShowMessage(ErrorText(std::string(LangText("value is larger than Maximum (=",
+                                                           "la valeur est plus grande que le maximum (=")) +
+                                      rt::FormatInt(rt::Round(maximum)) + ")"));
+        }
+        if (col == GwtColDay) {
+            const int day = static_cast<int>(rt::Round(v));
+            g.Cells(col, row) = rt::FormatInt(day, 10);
+            g.Cells(GwtColDate, row) = ObservationDateText(firstDayNr_ + day - 1);
+            if (rt::Trim(g.Cells(GwtColECw, row)).empty())
+                g.Cells(GwtColECw, row) = rt::FormatReal(ECwToAssign_, 9, 1);
+            if (row == g.RowCount() - 1 && g.RowCount() - 1 < GwtAutoRowLimit) AddObservationRow(g);
+        } else {
+            g.Cells(col, row) = col == GwtColDepth ? rt::FormatReal(v, 10, 2) : rt::FormatReal(v, 9, 1);
+        }
+    }
+    const int n = CompactObservationRows(g);
+    if (n >= 2) OrderObservationsByDay(g, n);
+}
+
+void TGroundWaterMenu::AddObservationRows(int Count) {
+    const int chosen = Count;
+    const int rows = ObservationsGrid.RowCount() - 1;
+    if (rows + Count > GwtMaxRows) Count = GwtMaxRows - rows;
+    for (int i = 0; i < Count; ++i)
+        AddObservationRow(ObservationsGrid);
+    const int now = ObservationsGrid.RowCount() - 1;
+    if (chosen + now > GwtMaxRows) {
+        const int room = GwtMaxRows - now;
+        if (room <= 0) {
+            AddButton.Enabled = false;
+            ComboBoxCount.SetItemIndex(0);
+        } else {
+            AddButton.Enabled = true;
+            if (room < chosen) ComboBoxCount.SetItemIndex(room - 1);
+        }
+    }
+}
+
+void TGroundWaterMenu::AddButtonClick(ui::Control&) {
+    AddObservationRows(std::max(ComboBoxCount.ItemIndex(), 0) + 1);
+}
+
+void TGroundWaterMenu::ClearButtonClick(ui::Control&) {
+    ClearObservations(ObservationsGrid);
+}
+
+void TGroundWaterMenu::AssingECwButtonClick(ui::Control&) {
+    for (int r = 1; r < ObservationsGrid.RowCount(); ++r)
+        if (!rt::Trim(ObservationsGrid.Cells(GwtColDay, r)).empty())
+            ObservationsGrid.Cells(GwtColECw, r) = rt::FormatReal(ECwToAssign_, 9, 1);
+}
+
+void TGroundWaterMenu::Day1ButtonClick(ui::Control&) {
+    GroupBoxDay1.Visible = true;
+}
+
+void TGroundWaterMenu::CloseDButtonClick(ui::Control&) {
+    GroupBoxDay1.Visible = false;
+}
+
+void TGroundWaterMenu::ShowFirstDayControls(int FirstDayNr) {
+    Filling filling(filling_);
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(FirstDayNr, day, month, year);
+    ComboDay1Gwt.SetItemIndex(day - 1);
+    ComboMonth1Gwt.SetItemIndex(month - 1);
+    EditYear1Gwt.SetText(rt::FormatInt(year, 6));
+    const bool linked = year != 1901;
+    LinkCheckBox.SetChecked(!linked);
+    EditYear1Gwt.Visible = linked;
+    Plot.ShowYear(year);
+}
+
+void TGroundWaterMenu::RecomputeObservationDates() {
+    int year = 1901;
+    // A table not linked to a year keeps the year 1901, which the range of a linked year would refuse.
+    if (!LinkCheckBox.Checked()) {
+        if (!rt::TryStrToInt(rt::Trim(EditYear1Gwt.Text()), year)) year = 2000;
+        CheckIntegerRange(year, 1902, 2099, EditYear1Gwt, 6);
+    }
+    EditYear1Gwt.SetText(rt::FormatInt(year, 6));
+    Plot.EditYear.SetText(rt::FormatInt(year, 6));
+    DateControlsToDayNumber(ComboDay1Gwt, ComboMonth1Gwt, EditYear1Gwt, firstDayNr_);
+    RecomputeDateCells(ObservationsGrid, firstDayNr_);
+}
+
+void TGroundWaterMenu::LinkCheckBoxClick(ui::Control&) {
+    if (filling_) return;
+    int year = 1901;
+    const bool unlinked = LinkCheckBox.Checked();
+    if (!unlinked) {
+        int d = 0, m = 0;
+        DayNumberToDate(Simulation.FirstSimDay, d, m, year);
+        if (year == 1901) year = 2000;
+    }
+    EditYear1Gwt.Visible = !unlinked;
+    Plot.PanelYear.Visible = !unlinked;
+    EditYear1Gwt.SetText(rt::FormatInt(year, 6));
+    Plot.EditYear.SetText(rt::FormatInt(year, 6));
+    RecomputeObservationDates();
+    if (year == 1901) FoldObservationDays(ObservationsGrid, firstDayNr_);
+}
+
+void TGroundWaterMenu::ComboDay1GwtChange(ui::Control&) {
+    if (!filling_) RecomputeObservationDates();
+}
+
+void TGroundWaterMenu::EditYear1GwtExit(ui::Control&) {
+    RecomputeObservationDates();
+}
+
+void TGroundWaterMenu::EditYear1GwtKeyDown(ui::Control&, int& key) {
+    if (key == ui::VK_RETURN) RecomputeObservationDates();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Storing, change test and the exits
+// ---------------------------------------------------------------------------------------------------
+
+void TGroundWaterMenu::StoreGroundWaterEdits() {
+    GroundWaterDescription = creating_ ? EditCreateDescription.Text() : EditDescription.Text();
+    ProgramSettings.GroundwaterConstant = constant_;
+    if (constant_) {
+        GroundWaterDepth = depth_;
+        GroundWaterEC = salinity_;
+    }
+}
+
+bool TGroundWaterMenu::GroundWaterFileChanged() {
+    if (rt::Trim(EditDescription.Text()) != rt::Trim(GroundWaterDescription)) return true;
+    if (kind_ != kindAtActivation_) return true;
+    if (kind_ == GwtConstant)
+        return std::abs(depth_ - GroundWaterDepth) > 0.0001 || salinity_ != GroundWaterEC;
+    if (kind_ == GwtVariable) {
+        if (firstDayNr_ != fileFirstDayNr_) return true;
+        int fileFirst = 1;
+        std::vector<rep_GwtObservation> inFile;
+        LoadGwtObservations(GroundWaterFileFull, fileFirst, inFile);
+        const std::vector<rep_GwtObservation> shown =
+            GwtObservationsFromCells(ObservationCells(ObservationsGrid), GroundWaterFileFull);
+        if (shown.size() != inFile.size()) return true;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].Day != inFile[i].Day ||
+                rt::Round(100 * shown[i].Depth) != rt::Round(100 * inFile[i].Depth) ||
+                rt::Round(10 * shown[i].ECw) != rt::Round(10 * inFile[i].ECw))
+                return true;
+    }
+    return false;
+}
+
+void TGroundWaterMenu::SaveGroundWaterFile(const std::string& FullName) {
+    std::vector<rep_GwtObservation> obs;
+    if (kind_ == GwtVariable) obs = GwtObservationsFromCells(ObservationCells(ObservationsGrid), FullName);
+    ::SaveGroundWaterFile(FullName, kind_, firstDayNr_, obs);
+}
+
+// A variable table needs an observation with a day, a depth and a salinity.
+bool TGroundWaterMenu::ObservationsMissing() {
+    if (kind_ != GwtVariable || RemoveIncompleteObservations(ObservationsGrid) > 0) return false;
+    PageControlWT.SetActivePage(&TabSheetTable);
+    ui::ShowMessage(ErrorText(
+        std::string(LangText("Groundwater table varying in depth and/or water quality",
+                             "La nappe phréatique varie en profondeur et/ou en qualité d'eau")) +
+        "\n" + LangText("but no observations are specified", "mais aucune observation n'est spécifiée")));
+    return true;
+}
+
+// The field capacity of the compartments follows the new table, and so does an initial profile at
+// field capacity.
+void TGroundWaterMenu::AdjustSoilToTable() {
+    AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+    if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+}
+
+bool TGroundWaterMenu::CreateGroundWaterFile() {
+    std::string name = rt::Trim(EditFileName.Text());
+    if (!ValidNewFileName(DataPath, name, "GWT", false)) {
+        EditFileName.SetFocus();
+        return false;
+    }
+    StoreGroundWaterEdits();
+    GroundWaterFile = name + ".GWT";
+    GroundWaterFileFull = DataPath + GroundWaterFile;
+    SaveGroundWaterFile(GroundWaterFileFull);
+    if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
+    if (kind_ == GwtVariable)
+        GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    return true;
+}
+
+void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
+    if (creating_) {
+        PageControlWT.SetActivePage(&TabSheetTable);
+        if (ObservationsMissing() || !CreateGroundWaterFile()) return;
+    } else {
+        if (ObservationsMissing()) return;
+        if (GroundWaterFile != NoFile) {
+            if (GroundWaterFileChanged()) {
+                ConfirmForm->LabelQuestion.SetCaption(
+                    LangText("Save changes", "Enregistrer les modifications"));
+                ConfirmForm->LabelFileType.SetCaption(
+                    LangText("to Groundwater File  ?", "au Fichier d'Aquifère ?"));
+                ConfirmForm->BitBtnCancel.Enabled = true;
+                ConfirmForm->ShowModal();
+                if (ConfirmForm->CheckBoxCancel.Checked()) return;
+                if (ConfirmForm->CheckBoxYes.Checked()) {
+                    StoreGroundWaterEdits();
+                    SaveGroundWaterFile(GroundWaterFileFull);
+                    if (kind_ == GwtVariable)
+                        GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth,
+                                     GroundWaterEC);
+                }
+            }
+        } else {
+            StoreGroundWaterEdits();
+            if (kind_ == GwtVariable) {
+                const std::string work = ProgramPath + "GroundWater.Svn";
+                SaveGroundWaterFile(work);
+                GetGwtForDay(work, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+            }
+        }
+    }
+    AdjustSoilToTable();
+    closeWarning_ = false;
+    ModalResult = ui::mrOk;
+}
+
+void TGroundWaterMenu::SaveAsButtonClick(ui::Control&) {
+    if (ObservationsMissing()) return;
+    DialogAccepted = false;
+    CopyMenu->EditOldName.SetText(GroundWaterFile);
+    CopyMenu->EditExt.SetText("GWT");
+    CopyMenu->EditDescription.SetText(EditDescription.Text());
+    CopyMenu->ShowModal();
+    if (!DialogAccepted) return;
+    closeWarning_ = false;
+    DialogAccepted = false;
+    EditDescription.SetText(GroundWaterDescription);
+    GroundWaterDepth = depth_;
+    GroundWaterEC = salinity_;
+    ProgramSettings.GroundwaterConstant = constant_;
+    SaveGroundWaterFile(GroundWaterFileFull);
+    GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    AdjustSoilToTable();
+    ModalResult = ui::mrOk;
+}
+
+void TGroundWaterMenu::CancelButtonClick(ui::Control&) {
+    closeWarning_ = false;
+    if (creating_)
+        GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
+    ModalResult = ui::mrCancel;
+}
+
+void TGroundWaterMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    if (!closeWarning_) return;
+    closeWarning_ = false;
+    ui::ShowMessage(
+        LangText("WARNING\n 'Groundwater characteristics' menu is closing without considering any update",
+                 "ATTENTION\nLe menu 'Caractéristiques de l'aquifère' se ferme sans tenir compte des "
+                 "mises à jour"));
+}

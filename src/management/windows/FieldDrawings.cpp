@@ -1,0 +1,49 @@
+#include "management/windows/FieldDrawings.h"
+
+#include "core/Fertility.h"
+#include "core/TempProcessing.h"
+#include "crop_tools/windows/CropPlots.h"
+
+FertilityCanopy StoredFertilityCanopy() {
+    const rep_Crop& c = Crop;
+    FertilityCanopy f;
+    f.Stress = FieldManagement.FertilityStress;
+    FertilityStressEffects(c, f.Stress, f.Effects);
+    f.L12SF = c.DaysToCCx;
+    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, f.Stress,
+                                  f.Effects.CCxReduction, f.Effects.CGCReduction, f.L12SF,
+                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
+                                  c.CGC, c.CCo);
+    if (!c.CalendarDaysMode) {
+        f.GDDL12SF = SumGDDOverDays(f.L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                                    ProgramSettings.DefaultTmax);
+        if (c.GDDToSenescenceStart > f.GDDL12SF)
+            f.Ratio = static_cast<double>(c.DaysToSenescenceStart - f.L12SF) /
+                      (c.GDDToSenescenceStart - f.GDDL12SF);
+    }
+    return f;
+}
+
+void DrawRunoffArrow(ui::Image& Image, bool Up, ui::TColor Colour, bool Shaft) {
+    Image.Picture.Clear();
+    Image.Canvas.Pen.Color = Colour;
+    Image.Canvas.Brush.Color = Colour;
+    const int w = Image.Width, h = Image.Height;
+    if (Up)
+        Image.Canvas.Polygon({{w / 2, 2}, {w - 3, h / 2}, {2, h / 2}});
+    else
+        Image.Canvas.Polygon({{2, h / 2}, {w - 3, h / 2}, {w / 2, h - 3}});
+    if (Shaft)
+        Image.Canvas.FillRect(Up ? ui::Rect(w / 2 - 3, h / 2, w / 2 + 3, h - 2)
+                                 : ui::Rect(w / 2 - 3, 2, w / 2 + 3, h / 2));
+}
+
+void PlotFertilityCanopy(ui::Image& Chart, const FertilityCanopy& F) {
+    const rep_Crop& c = Crop;
+    PlotStressedCanopyCover(Chart, c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC,
+                            c.CCo, c.CGC, c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.DaysToEmergence,
+                            c.DaysToCCx, F.L12SF, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence,
+                            c.GDDToCCx, F.GDDL12SF, c.GDDToSenescenceStart, c.GDDToMaturity,
+                            c.CalendarDaysMode, F.Ratio, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                            ProgramSettings.DefaultTmax, F.Effects);
+}

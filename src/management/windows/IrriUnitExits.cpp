@@ -1,0 +1,652 @@
+// The irrigation editor: opening, modes, the typed fields outside the tables, change tests and exits.
+#include "management/windows/IrriUnit.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "core/ValidatedInput.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/SelectSimple.h"
+#include "management/windows/IrriDrawings.h"
+#include "runtime/Numbers.h"
+
+#include <array>
+
+namespace {
+
+constexpr int ModeRainfed = 0;
+constexpr int ModeSchedule = 1;
+constexpr int ModeGeneration = 2;
+constexpr int ModeNetRequirement = 3;
+
+const char* const TypeNetRequirement = "Determination of Net irrigation water requirement";
+const char* const TypeSchedule = "Irrigation Schedule";
+const char* const TypeGeneration = "Generation of Irrigation Schedule";
+
+constexpr std::array<double, 5> ClassValues{0.0, 0.5, 1.5, 2.5, 4.0};
+
+bool HasFile() {
+    return IrrigationFile != NoFileName;
+}
+
+void SetModeButtonFont(ui::RadioButton& button, bool pressed) {
+    button.Font.Size = pressed ? 10 : 8;
+    button.Font.Style = pressed ? ui::fsBold : 0u;
+    button.Font.Color = pressed ? ui::clNavy : ui::clWindowText;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Opening
+// ---------------------------------------------------------------------------------------------------
+
+void TIrrigationMenu::FormActivate(ui::Control&) {
+    if (!newShowing_) return; // back from a dialog: keep what the user has typed
+    newShowing_ = false;
+    filling_ = true;
+    if (TemperatureFile != NoFileName) WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    SetCaptions();
+    ShowIrrigationModeAndMethod();
+    ShowNetRequirement();
+    FillEventGrid(CountScheduleEvents());
+    EventGrid.SetRow(1);
+    AddButton.Enabled = true;
+    AddComboBox.SetItemIndex(0);
+    WorkIrriTimeCriterion = IrriTimeCriterion;
+    WorkIrriDepthCriterion = IrriDepthCriterion;
+    FillRuleGrid(IrrigationMode);
+    ParamGrid.SetRow(1);
+    RadioBasin.Enabled = RadioBorder.Enabled = RadioFurrow.Enabled = RadioSurface.Checked();
+    ShowIrrigationDay1();
+    ShowCropPanels();
+    DrawThresholds();
+    PageControlIrri.SetActivePage(&TabDescription);
+    filling_ = false;
+
+    if (!DialogAccepted) {
+        CreatingIrrigationFile = false;
+        SaveButton.SetCaption(LangText("Main Menu", "Menu Principal"));
+        SetCaption(LangText(" Irrigation management", " Gestion de l'irrigation"));
+        TabDescription.TabVisible = true;
+        PageControlIrri.SetActivePage(&TabDescription);
+        SaveDiskButton.Visible = IrrigationMode != ModeRainfed;
+        CreatePanel.Visible = false;
+        SaveButton.SetFocus();
+    } else {
+        CreatingIrrigationFile = true;
+        SaveButton.SetCaption(LangText("Create", "Créer"));
+        const std::string type = rt::Trim(LabelType.Caption());
+        ui::RadioButton* button = &RadioManual;
+        if (type == TypeNetRequirement) {
+            button = &RadioInet;
+            SetCaption(LangText(" Create irrigation file (net irrigation requirement)",
+                                " Créer un fichier d'irrigation (besoins nets en eau d'irrigation)"));
+            LabelTypeDispl.SetCaption(
+                LangText(TypeNetRequirement, "Détermination besoin net en eau d'irrigation"));
+        } else if (type == TypeGeneration) {
+            button = &RadioGenerate;
+            SetCaption(LangText(" Create irrigation file (generation of schedule)",
+                                " Créer un fichier d'irrigation (génération du calendrier d'irrigation)"));
+            LabelTypeDispl.SetCaption(LangText(TypeGeneration, "Génération du calendrier d'irrigation"));
+        } else {
+            SetCaption(LangText(" Create irrigation file (irrigation schedule)",
+                                " Créer un fichier d'irrigation (calendrier d'irrigation)"));
+            LabelTypeDispl.SetCaption(LangText(TypeSchedule, "Calendrier d'irrigation"));
+        }
+        filling_ = true;
+        button->SetChecked(true);
+        filling_ = false;
+        ModeButtonClick(*button);
+        TabDescription.TabVisible = false;
+        PageControlIrri.SetActivePage(button == &RadioInet ? &TabInet : &TabMethod);
+        CreatePanel.Visible = true;
+        EditFileName.SetText("");
+        EditDescription.SetText("");
+        SaveDiskButton.Visible = false;
+        EditFileName.SetFocus();
+    }
+    PendingExit = true;
+    BundsButton.Enabled = WorkIrriTimeCriterion == 3;
+    CloseAllPanels();
+}
+
+void TIrrigationMenu::CloseAllPanels() {
+    for (ui::Panel* p :
+         {&InfoMethodPanel, &CropPanel1, &CropPanel2, &PlotPanel, &ThresholdPanel, &BundPanel, &Day1Panel})
+        p->Visible = false;
+}
+
+void TIrrigationMenu::ShowIrrigationModeAndMethod() {
+    EditIrriFile.SetText(IrrigationFile);
+    IrriDescriptionEdit.SetText(IrrigationDescription);
+    LabelIrriMode.SetCaption(IrrigationModeText(IrrigationMode));
+    if (IrrigationMode == ModeRainfed) {
+        IrrigationMethod = 4;
+        ProgramSettings.WettedSurfaceSeason = 100;
+    }
+    SetMethodButtons(IrrigationMethod);
+    const int entry = static_cast<int>(rt::Round(ProgramSettings.WettedSurfaceSeason / 10.0));
+    fwComboBox.SetItemIndex(entry);
+    fwGauge.SetProgress(10 * entry);
+    SetECw(0.0);
+    if (FieldManagement.BundHeight >= 0.01) {
+        LabelBundValue.SetCaption(rt::Trim(rt::FormatReal(FieldManagement.BundHeight, 6, 2)) +
+                                  LangText(" meter", " mètre"));
+        LabelBundHeight.Visible = LabelBundValue.Visible = true;
+        LabelBundNone1.Visible = LabelBundNone2.Visible = LabelBundNone3.Visible = false;
+    } else {
+        LabelBundHeight.Visible = LabelBundValue.Visible = false;
+        LabelBundNone1.Visible = LabelBundNone2.Visible = LabelBundNone3.Visible = true;
+    }
+    WorkIrrigationDay1 = IrrigationDay1;
+}
+
+void TIrrigationMenu::SetMethodButtons(int Method) {
+    switch (Method) {
+    case 0:
+        RadioSurface.SetChecked(true);
+        RadioBasin.SetChecked(true);
+        break;
+    case 1:
+        RadioSurface.SetChecked(true);
+        RadioBorder.SetChecked(true);
+        break;
+    case 2:
+        RadioDrip.SetChecked(true);
+        break;
+    case 3:
+        RadioSurface.SetChecked(true);
+        RadioFurrow.SetChecked(true);
+        break;
+    default:
+        RadioSprinkler.SetChecked(true);
+        break;
+    }
+}
+
+void TIrrigationMenu::ShowNetRequirement() {
+    WorkAllowableDepletion = ProgramSettings.NetIrriDepletion;
+    PercRAWEdit.SetText(rt::FormatInt(WorkAllowableDepletion, 6));
+    ShowNetRequirementMarkers();
+}
+
+void TIrrigationMenu::ShowIrrigationDay1() {
+    const bool named = HasFile();
+    ui::RadioButton* modes[] = {&RadioNO, &RadioManual, &RadioGenerate, &RadioInet};
+    const int mode = IrrigationMode >= ModeRainfed && IrrigationMode <= ModeGeneration ? IrrigationMode
+                                                                                       : ModeNetRequirement;
+    modes[mode]->SetChecked(true);
+    ApplyMode(mode);
+    (WorkIrriTimeCriterion == 0   ? RadioFixedTime
+     : WorkIrriTimeCriterion == 1 ? RadioDepletion
+     : WorkIrriTimeCriterion == 3 ? RadioWaterBunds
+                                  : RadioRAW)
+        .SetChecked(true);
+    (WorkIrriDepthCriterion == 1 ? RadioFixedDepth : RadioFC).SetChecked(true);
+    ShowReferenceTexts();
+
+    ModePanel.Visible = !named;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &LabelFile, &EditIrriFile, &LabelDescription, &IrriDescriptionEdit, &ImageFile, &LabelModeTitle,
+             &LabelModeFixed, &LabelModeExplain})
+        c->Visible = named;
+    LabelModeFixed.SetCaption(IrrigationModeText(IrrigationMode));
+    LabelModeExplain.SetCaption(mode == ModeSchedule     ? LabelManualExplain.Caption()
+                                : mode == ModeGeneration ? LabelGenerateExplain.Caption()
+                                                         : std::string());
+}
+
+// The mode page as a click on a mode button leaves it.
+void TIrrigationMenu::ApplyMode(int Mode) {
+    for (ui::RadioButton* r : {&RadioNO, &RadioInet, &RadioManual, &RadioGenerate})
+        SetModeButtonFont(*r, false);
+    TabMethod.TabVisible = TabEvents.TabVisible = TabParam.TabVisible = TabInet.TabVisible = false;
+    LabelDescription.Visible = IrriDescriptionEdit.Visible = false;
+    ImageRainfed.Visible = ImageQuestion.Visible = false;
+    ThresholdPanel.Visible = false;
+    switch (Mode) {
+    case ModeRainfed:
+        SetModeButtonFont(RadioNO, true);
+        ImageRainfed.Visible = true;
+        SaveDiskButton.Visible = false;
+        break;
+    case ModeNetRequirement:
+        SetModeButtonFont(RadioInet, true);
+        TabInet.TabVisible = true;
+        ImageQuestion.Visible = true;
+        SaveDiskButton.Visible = true;
+        break;
+    case ModeSchedule:
+        SetModeButtonFont(RadioManual, true);
+        TabMethod.TabVisible = TabEvents.TabVisible = true;
+        if (HasFile()) {
+            LabelDescription.Visible = IrriDescriptionEdit.Visible = true;
+            ImageFile.Visible = true;
+        }
+        SaveDiskButton.Visible = true;
+        ShowReferenceTexts();
+        break;
+    default:
+        SetModeButtonFont(RadioGenerate, true);
+        TabMethod.TabVisible = TabParam.TabVisible = true;
+        SaveDiskButton.Visible = true;
+        break;
+    }
+    LabelIrriMode.SetCaption(IrrigationModeText(Mode));
+    if (Mode != ModeRainfed) SaveDiskButton.SetCaption(HasFile() ? "Save as" : "Save on disk");
+}
+
+void TIrrigationMenu::ModeButtonClick(ui::Control&) {
+    if (filling_) return;
+    ApplyMode(PressedMode());
+}
+
+int TIrrigationMenu::PressedMode() const {
+    if (RadioInet.Checked()) return ModeNetRequirement;
+    if (RadioManual.Checked()) return ModeSchedule;
+    if (RadioGenerate.Checked()) return ModeGeneration;
+    return ModeRainfed;
+}
+
+int TIrrigationMenu::ReadMethodControls() const {
+    if (RadioDrip.Checked()) return 2;
+    if (RadioSurface.Checked()) {
+        if (RadioBasin.Checked()) return 0;
+        if (RadioBorder.Checked()) return 1;
+        if (RadioFurrow.Checked()) return 3;
+    }
+    return 4;
+}
+
+void TIrrigationMenu::MethodButtonClick(ui::Control& sender) {
+    if (filling_) return;
+    RadioBasin.Enabled = RadioBorder.Enabled = RadioFurrow.Enabled = RadioSurface.Checked();
+    int wetted = 100;
+    if (&sender == &RadioSurface)
+        wetted = RadioBasin.Checked() || RadioBorder.Checked() ? 100 : 80;
+    else if (&sender == &RadioFurrow)
+        wetted = 80;
+    else if (&sender == &RadioDrip)
+        wetted = 30;
+    fwComboBox.SetItemIndex(wetted / 10);
+    fwGauge.SetProgress(wetted);
+    ResetRules();
+}
+
+void TIrrigationMenu::fwComboBoxChange(ui::Control&) {
+    fwGauge.SetProgress(10 * std::max(0, fwComboBox.ItemIndex()));
+}
+
+void TIrrigationMenu::PageControlIrriChange(ui::Control&) {
+    for (ui::Panel* p : {&InfoMethodPanel, &CropPanel1, &CropPanel2, &PlotPanel, &ThresholdPanel, &BundPanel})
+        p->Visible = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Water quality and allowable depletion
+// ---------------------------------------------------------------------------------------------------
+
+void TIrrigationMenu::SetECw(double Value) {
+    WorkIrriECw = Value;
+    const std::string text = rt::FormatReal(Value, 6, 1);
+    EditECw.SetText(text);
+    EditECwBis.SetText(text);
+    ComboBoxECw.SetItemIndex(IrrigationWaterClass(Value));
+    ComboBoxECwBis.SetItemIndex(IrrigationWaterClass(Value));
+}
+
+void TIrrigationMenu::ReadECwField(ui::Edit& Field) {
+    double value = 0.0;
+    if (!rt::TryStrToFloat(rt::Trim(Field.Text()), value)) value = 0.0;
+    CheckRealRange(value, 6, 1, 0.0, 15.0, Field);
+    WorkIrriECw = value;
+    ComboBoxECw.SetItemIndex(IrrigationWaterClass(value));
+    ComboBoxECwBis.SetItemIndex(IrrigationWaterClass(value));
+    (&Field == &EditECw ? EditECwBis : EditECw).SetText(Field.Text());
+}
+
+void TIrrigationMenu::ECwEditExit(ui::Control& sender) {
+    ReadECwField(static_cast<ui::Edit&>(sender));
+}
+
+void TIrrigationMenu::ECwSpinUp(ui::Control&) {
+    if (rt::Round(10.0 * WorkIrriECw) >= 150) return;
+    SetECw(std::min(15.0, WorkIrriECw + 0.1));
+}
+
+void TIrrigationMenu::ECwSpinDown(ui::Control&) {
+    if (rt::Round(10.0 * WorkIrriECw) <= 0) return;
+    SetECw(std::max(0.0, WorkIrriECw - 0.1));
+}
+
+void TIrrigationMenu::ECwClassChange(ui::Control& sender) {
+    const int index = static_cast<ui::ComboBox&>(sender).ItemIndex();
+    if (index < 0 || index >= static_cast<int>(ClassValues.size())) return;
+    SetECw(ClassValues[static_cast<size_t>(index)]);
+}
+
+void TIrrigationMenu::SetAllowableDepletion(int Value) {
+    WorkAllowableDepletion = Value;
+    ShowNetRequirementMarkers();
+}
+
+void TIrrigationMenu::ReadPercRAW() {
+    int value = 0;
+    if (!rt::TryStrToInt(rt::Trim(PercRAWEdit.Text()), value)) value = 50;
+    CheckIntegerRange(value, 0, 100, PercRAWEdit, 6);
+    SetAllowableDepletion(value);
+}
+
+void TIrrigationMenu::PercRAWEditExit(ui::Control&) {
+    ReadPercRAW();
+}
+
+void TIrrigationMenu::SpinButton1UpClick(ui::Control&) {
+    if (WorkAllowableDepletion >= 100) return;
+    PercRAWEdit.SetText(rt::FormatInt(WorkAllowableDepletion + 1, 6));
+    SetAllowableDepletion(WorkAllowableDepletion + 1);
+}
+
+void TIrrigationMenu::SpinButton1DownClick(ui::Control&) {
+    if (WorkAllowableDepletion <= 0) return;
+    PercRAWEdit.SetText(rt::FormatInt(WorkAllowableDepletion - 1, 6));
+    SetAllowableDepletion(WorkAllowableDepletion - 1);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Change tests
+// ---------------------------------------------------------------------------------------------------
+
+rep_IrriEditorSettings TIrrigationMenu::EditorSettings() const {
+    rep_IrriEditorSettings s;
+    s.Method = ReadMethodControls();
+    s.WettedSurface = 10 * std::max(0, fwComboBox.ItemIndex());
+    s.Day1 = WorkIrrigationDay1;
+    s.AllowableDepletion = WorkAllowableDepletion;
+    s.TimeCriterion = WorkIrriTimeCriterion;
+    s.DepthCriterion = WorkIrriDepthCriterion;
+    return s;
+}
+
+bool TIrrigationMenu::ScheduleChanged() {
+    if (rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) return true;
+    if (IrriDescriptionEdit.Text() != IrrigationDescription) return true;
+    if (ReadMethodControls() != IrrigationMethod) return true;
+    if (10 * fwComboBox.ItemIndex() != ProgramSettings.WettedSurfaceSeason) return true;
+    if (IrrigationDay1 != WorkIrrigationDay1) return true;
+    const auto file = LoadIrrigationEvents(IrrigationFileFull, WorkIrriECw);
+    const auto grid = EventsOfGrid(IrrigationFileFull);
+    if (file.size() != grid.size()) return true;
+    for (size_t i = 0; i < file.size(); ++i) {
+        if (file[i].Day != grid[i].Day || file[i].Depth != grid[i].Depth ||
+            rt::Round(10.0 * file[i].ECw) != rt::Round(10.0 * grid[i].ECw))
+            return true;
+    }
+    return false;
+}
+
+bool TIrrigationMenu::NetRequirementChanged() {
+    return ProgramSettings.NetIrriDepletion != WorkAllowableDepletion ||
+           IrriDescriptionEdit.Text() != IrrigationDescription;
+}
+
+bool TIrrigationMenu::RulesChanged() {
+    if (rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) return true;
+    if (IrriDescriptionEdit.Text() != IrrigationDescription) return true;
+    if (ReadMethodControls() != IrrigationMethod) return true;
+    if (10 * fwComboBox.ItemIndex() != ProgramSettings.WettedSurfaceSeason) return true;
+    if (IrriTimeCriterion != WorkIrriTimeCriterion || IrriDepthCriterion != WorkIrriDepthCriterion)
+        return true;
+    const auto file = LoadIrrigationRules(IrrigationFileFull, WorkIrriECw);
+    // Only the rows from the first as long as they hold a from day count here.
+    std::vector<IrriRuleCells> rows;
+    for (int r = 1; r < ParamGrid.RowCount() && !rt::Trim(ParamGrid.Cells(1, r)).empty(); ++r)
+        rows.push_back(
+            {ParamGrid.Cells(1, r), ParamGrid.Cells(2, r), ParamGrid.Cells(3, r), ParamGrid.Cells(4, r)});
+    const auto grid = IrrigationRulesFromCells(rows, IrrigationFileFull);
+    if (file.size() != grid.size()) return true;
+    for (size_t i = 0; i < file.size(); ++i) {
+        if (file[i].FromDay != grid[i].FromDay || file[i].TimeValue != grid[i].TimeValue ||
+            file[i].DepthValue != grid[i].DepthValue ||
+            rt::Round(10.0 * file[i].ECw) != rt::Round(10.0 * grid[i].ECw))
+            return true;
+    }
+    return false;
+}
+
+bool TIrrigationMenu::ChangeTest() {
+    switch (IrrigationMode) {
+    case ModeRainfed:
+        return false;
+    case ModeSchedule:
+        return ScheduleChanged();
+    case ModeGeneration:
+        return RulesChanged();
+    default:
+        return NetRequirementChanged();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Storing and writing
+// ---------------------------------------------------------------------------------------------------
+
+void TIrrigationMenu::SaveToFile(const std::string& FullName) {
+    const std::vector<rep_IrriScheduleEvent> events =
+        IrrigationMode == ModeSchedule ? EventsOfGrid(FullName) : std::vector<rep_IrriScheduleEvent>{};
+    const std::vector<rep_IrriGenerationRule> rules =
+        IrrigationMode == ModeGeneration ? RulesOfGrid(FullName) : std::vector<rep_IrriGenerationRule>{};
+    ::SaveIrrigationFile(FullName, EditorSettings(), events, rules);
+}
+
+void TIrrigationMenu::StoreRainfed() {
+    IrrigationDay1 = -9;
+    IrrigationMode = ModeRainfed;
+    IrrigationMethod = ReadMethodControls();
+    ProgramSettings.WettedSurfaceSeason = 10 * std::max(0, fwComboBox.ItemIndex());
+    Simulation.IrriECwSeason = 0.0;
+    IrrigationFile = NoFileName;
+    IrrigationFileFull = NoFileName;
+    IrrigationDescription = LangText("Rainfed cropping", "Culture pluviale");
+}
+
+void TIrrigationMenu::StoreNetRequirement() {
+    StoreRainfed();
+    IrrigationMode = ModeNetRequirement;
+    ProgramSettings.NetIrriDepletion = WorkAllowableDepletion;
+    IrrigationDescription = LangText("Determination of Net irrigation water requirement",
+                                     "Détermination de besoin net en eau d'irrigation");
+}
+
+bool TIrrigationMenu::StoreGenerationRules() {
+    if (!CheckFirstRule()) {
+        ResetRules();
+        return false;
+    }
+    const std::vector<rep_IrriGenerationRule> rules = RulesOfGrid(IrrigationWorkFileName());
+    IrrigationDay1 = -9;
+    IrrigationMode = ModeGeneration;
+    IrrigationMethod = ReadMethodControls();
+    ProgramSettings.WettedSurfaceSeason = 10 * std::max(0, fwComboBox.ItemIndex());
+    IrrigationFile = NoFileName;
+    IrrigationFileFull = NoFileName;
+    IrriTimeCriterion = WorkIrriTimeCriterion;
+    IrriDepthCriterion = WorkIrriDepthCriterion;
+    IrrigationDescription =
+        LangText("Generation of Irrigation Schedule", "Génération du calendrier d'irrigation");
+    SaveGenerationRules(IrrigationWorkFileName(), rules);
+    return true;
+}
+
+void TIrrigationMenu::StoreSchedule() {
+    const std::vector<rep_IrriScheduleEvent> events = EventsOfGrid(IrrigationWorkFileName());
+    IrrigationDay1 = WorkIrrigationDay1;
+    IrrigationMode = ModeSchedule;
+    IrrigationFile = NoFileName;
+    IrrigationFileFull = NoFileName;
+    IrrigationDescription = LangText("Irrigation Schedule", "Calendrier d'irrigation");
+    ::SaveIrrigationFile(IrrigationWorkFileName(), EditorSettings(), events, {});
+}
+
+bool TIrrigationMenu::CreateFile(int Mode) {
+    std::string name = rt::Trim(EditFileName.Text());
+    if (!ValidNewFileName(DataPath, name, "IRR", false)) {
+        EditFileName.SetFocus();
+        return false;
+    }
+    // The tables are converted before anything is stored, so a cell that holds no number changes nothing.
+    const std::string full = DataPath + name + ".IRR";
+    const auto events = Mode == ModeSchedule ? EventsOfGrid(full) : std::vector<rep_IrriScheduleEvent>{};
+    const auto rules = Mode == ModeGeneration ? RulesOfGrid(full) : std::vector<rep_IrriGenerationRule>{};
+    IrrigationMode = Mode;
+    if (Mode == ModeSchedule) IrrigationDay1 = WorkIrrigationDay1;
+    if (Mode == ModeNetRequirement) {
+        WorkIrriECw = 0.0;
+        Simulation.IrriECwSeason = 0.0;
+    }
+    IrrigationFile = name + ".IRR";
+    IrrigationFileFull = DataPath + IrrigationFile;
+    IrrigationDescription = EditDescription.Text();
+    ::SaveIrrigationFile(IrrigationFileFull, EditorSettings(), events, rules);
+    if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
+    return true;
+}
+
+bool TIrrigationMenu::CreateScheduleFile() {
+    return CreateFile(ModeSchedule);
+}
+
+bool TIrrigationMenu::CreateNetRequirementFile() {
+    return CreateFile(ModeNetRequirement);
+}
+
+bool TIrrigationMenu::CreateGenerationFile() {
+    return CreateFile(ModeGeneration);
+}
+
+// Asks whether to save the changes of an irrigation with a file; the answer is read from the dialog.
+void TIrrigationMenu::AskAndSave(bool CanCancel) {
+    ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
+    ConfirmForm->LabelFileType.SetCaption(LangText("to Irrigation File ?", "au Fichier d'Irrigation ?"));
+    ConfirmForm->BitBtnCancel.Enabled = CanCancel;
+    ConfirmForm->ShowModal();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Exits
+// ---------------------------------------------------------------------------------------------------
+
+void TIrrigationMenu::Leave() {
+    PendingExit = false;
+    Close();
+}
+
+void TIrrigationMenu::SaveButtonClick(ui::Control&) {
+    if (HasFile()) {
+        if (ChangeTest()) {
+            AskAndSave(true);
+            if (ConfirmForm->CheckBoxCancel.Checked()) return;
+            if (ConfirmForm->CheckBoxYes.Checked()) {
+                IrrigationDescription = IrriDescriptionEdit.Text();
+                SaveToFile(IrrigationFileFull);
+            } else if ((IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
+                       rt::Round(10.0 * ReadFileVersion(IrrigationFileFull)) < 32) {
+                // A file of a version before 3.2 is brought to the current layout all the same.
+                SaveToFile(IrrigationFileFull);
+            }
+        }
+        Leave();
+        return;
+    }
+    bool done = true;
+    switch (PressedMode()) {
+    case ModeRainfed:
+        StoreRainfed();
+        break;
+    case ModeNetRequirement:
+        IrrigationDay1 = -9;
+        if (CreatingIrrigationFile)
+            done = CreateNetRequirementFile();
+        else
+            StoreNetRequirement();
+        break;
+    case ModeGeneration:
+        IrrigationDay1 = -9;
+        done = CreatingIrrigationFile ? CreateGenerationFile() : StoreGenerationRules();
+        break;
+    default:
+        if (CreatingIrrigationFile)
+            done = CreateScheduleFile();
+        else
+            StoreSchedule();
+        break;
+    }
+    if (done) Leave();
+}
+
+void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
+    DialogAccepted = false;
+    CopyMenu->EditOldName.SetText(IrrigationFile);
+    CopyMenu->EditExt.SetText("IRR");
+    CopyMenu->EditDescription.SetText(HasFile() ? IrriDescriptionEdit.Text() : std::string());
+    CopyMenu->ShowModal();
+    if (!DialogAccepted) return;
+    PendingExit = false;
+    DialogAccepted = false;
+    switch (PressedMode()) {
+    case ModeNetRequirement:
+        IrrigationMode = ModeNetRequirement;
+        WorkIrriECw = 0.0;
+        break;
+    case ModeGeneration:
+        IrrigationMode = ModeGeneration;
+        break;
+    case ModeSchedule:
+        IrrigationMode = ModeSchedule;
+        break;
+    default:
+        break;
+    }
+    SaveToFile(IrrigationFileFull);
+    Close();
+}
+
+void TIrrigationMenu::CancelButtonClick(ui::Control&) {
+    Leave();
+}
+
+void TIrrigationMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    if (!PendingExit) return;
+    // A failure below (a table cell that holds no number) keeps the window open with PendingExit set.
+    if (HasFile()) {
+        if (ChangeTest()) {
+            AskAndSave(false);
+            if (!ConfirmForm->CheckBoxCancel.Checked() && ConfirmForm->CheckBoxYes.Checked()) {
+                IrrigationDescription = IrriDescriptionEdit.Text();
+                SaveToFile(IrrigationFileFull);
+            }
+        }
+        PendingExit = false;
+        return;
+    }
+    switch (PressedMode()) {
+    case ModeRainfed:
+        StoreRainfed();
+        break;
+    case ModeNetRequirement:
+        StoreNetRequirement();
+        break;
+    case ModeGeneration:
+        if (!StoreGenerationRules()) StoreGenerationRules();
+        break;
+    default:
+        if (CreatingIrrigationFile)
+            StoreRainfed(); // an abandoned new schedule leaves the irrigation rainfed
+        else
+            StoreSchedule();
+        break;
+    }
+    PendingExit = false;
+}

@@ -1,0 +1,518 @@
+// The off-season editor: opening, the typed fields, the event tables, storing, the change test and exits.
+#include "management/windows/OffSeason.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/Management.h"
+#include "core/ValidatedInput.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "management/windows/IrriUnit.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int ColDate = 1, ColDay = 2, ColDepth = 3;
+constexpr int MaxDepth = 500; // mm
+constexpr double MaxECw = 15.0;
+constexpr std::array<double, 5> ClassValues{0.0, 0.5, 1.5, 2.5, 4.0};
+
+std::string WithoutBlanks(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+bool EmptyCell(const std::string& text) {
+    return WithoutBlanks(text).empty();
+}
+
+// A typed number as a whole number: 0 when it is none; kept far inside the integer range.
+int WholeNumber(const std::string& text) {
+    double v = 0.0;
+    if (!rt::TryStrToFloat(WithoutBlanks(text), v) || !std::isfinite(v)) return 0;
+    return static_cast<int>(rt::Round(std::clamp(v, -1.0e9, 1.0e9)));
+}
+
+void ClearRow(ui::StringGrid& g, int r) {
+    for (int c = ColDate; c <= ColDepth; ++c)
+        g.Cells(c, r).clear();
+}
+
+// Moves the rows holding a day up over the rows without one, in their order; the rows after the last
+// event are emptied. Returns the number of events.
+int CompactEvents(ui::StringGrid& g) {
+    int n = 0;
+    for (int r = 1; r <= MaxIrriEvents; ++r) {
+        if (EmptyCell(g.Cells(ColDay, r))) continue;
+        ++n;
+        if (r != n)
+            for (int c = ColDate; c <= ColDepth; ++c)
+                g.Cells(c, n) = g.Cells(c, r);
+    }
+    for (int r = n + 1; r <= MaxIrriEvents; ++r)
+        ClearRow(g, r);
+    return n;
+}
+
+void SwapRows(ui::StringGrid& g, int a, int b) {
+    for (int c = ColDate; c <= ColDepth; ++c)
+        std::swap(g.Cells(c, a), g.Cells(c, b));
+}
+
+// At most five rows: one pass up and one pass down put them in order; equal days never change places.
+void OrderEvents(ui::StringGrid& g, int n) {
+    auto day = [&g](int r) { return WholeNumber(g.Cells(ColDay, r)); };
+    for (int r = n; r >= 2; --r)
+        if (day(r - 1) > day(r)) SwapRows(g, r - 1, r);
+    for (int r = 1; r <= n - 1; ++r)
+        if (day(r + 1) < day(r)) SwapRows(g, r, r + 1);
+}
+
+// Of two events on the same day the later row goes.
+void RemoveRepeatedDays(ui::StringGrid& g, int n) {
+    int r = 1;
+    while (r < n) {
+        if (WholeNumber(g.Cells(ColDay, r)) == WholeNumber(g.Cells(ColDay, r + 1))) {
+            ClearRow(g, r + 1);
+            n = CompactEvents(g);
+        } else {
+            ++r;
+        }
+    }
+}
+
+std::string LimitMessage(bool TooSmall, int Limit) {
+    return std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
+           (TooSmall
+                ? LangText("value is smaller than Minimum (=", "la valeur est plus petite que le Minimum (=")
+                : LangText("value is larger than Maximum (=",
+                           "la valeur est plus grande que le Maximum (=")) +
+           rt::FormatInt(Limit, 12) + ")";
+}
+
+// The events of a table as the writer wants them: from the first row until the first without a day.
+std::array<rep_IrriEvent, MaxIrriEvents> EventsOfGrid(const ui::StringGrid& g) {
+    std::array<rep_IrriEvent, MaxIrriEvents> events{};
+    for (int r = 1; r <= MaxIrriEvents; ++r) {
+        if (EmptyCell(g.Cells(ColDay, r))) break;
+        events[static_cast<size_t>(r - 1)] = {WholeNumber(g.Cells(ColDay, r)),
+                                              WholeNumber(g.Cells(ColDepth, r))};
+    }
+    return events;
+}
+
+int MulchBoxItem(int Cover) {
+    return static_cast<int>(std::clamp<long long>(rt::Round((Cover + 0.01) / 10.0), 0, 10));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Opening
+// ---------------------------------------------------------------------------------------------------
+
+void TOffSeasonForm::FormActivate(ui::Control&) {
+    SetOffSeasonCaptions();
+    if (!newShowing_) return; // back from a message or dialog: keep what the user has typed
+    newShowing_ = false;
+    filling_ = true;
+
+    WorkEffect = FieldManagement.OffSeasonMulchEffect;
+    WorkCoverBefore = FieldManagement.MulchCoverBefore;
+    WorkCoverAfter = FieldManagement.MulchCoverAfter;
+
+    ShowSharedOffSeasonState(*this);
+    BeforeBox.SetItemIndex(MulchBoxItem(WorkCoverBefore));
+    AfterBox.SetItemIndex(MulchBoxItem(WorkCoverAfter));
+    EditEffectEvap.SetText(rt::FormatInt(WorkEffect, 6));
+    ShowMulchEffect();
+
+    const int wetted = static_cast<int>(
+        std::clamp<long long>(rt::Round(ProgramSettings.WettedSurfaceOffSeason / 10.0), 0, 10));
+    fwComboBox.SetItemIndex(wetted);
+    GaugeWet.SetProgress(10 * wetted);
+
+    SetECw(true, IrriECwBeforeSeason);
+    SetECw(false, IrriECwAfterSeason);
+
+    for (ui::StringGrid* g : {&BeforeGrid, &AfterGrid}) {
+        g->SetCol(ColDay);
+        g->SetRow(1);
+    }
+
+    BeforePresent = OffSeasonBeforeShown();
+    AfterPresent = OffSeasonAfterShown();
+    TabSheetBefore.TabVisible = BeforePresent;
+    TabSheetAfter.TabVisible = AfterPresent;
+    PageControlEvents.SetActivePage(BeforePresent || !AfterPresent ? &TabSheetBefore : &TabSheetAfter);
+
+    PageControlOff.SetActivePage(&TabSheetDescription);
+    InfoMethodPanel.Visible = false;
+    CloseQuestion = true;
+    filling_ = false;
+    MainButton.SetFocus();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Mulches
+// ---------------------------------------------------------------------------------------------------
+
+void TOffSeasonForm::ShowMulchEffect() {
+    GroupTypeMulch.Visible = WorkCoverBefore > 0 || WorkCoverAfter > 0;
+    LabelEffectValue.SetCaption(WithoutBlanks(EditEffectEvap.Text()) + " %");
+    const int type = MulchTypeOfEffect(WorkEffect);
+    ComboBoxTypeMulch.SetItemIndex(type);
+    EditEffectEvap.Visible = LabelEffectPercent.Visible = type == 2;
+    LabelReductionBeforeValue.SetCaption(MulchReductionText(WorkEffect, WorkCoverBefore));
+    LabelReductionAfterValue.SetCaption(MulchReductionText(WorkEffect, WorkCoverAfter));
+}
+
+void TOffSeasonForm::BeforeBoxChange(ui::Control&) {
+    if (filling_) return;
+    WorkCoverBefore = 10 * std::max(0, BeforeBox.ItemIndex());
+    ShowMulchEffect();
+}
+
+void TOffSeasonForm::AfterBoxChange(ui::Control&) {
+    if (filling_) return;
+    WorkCoverAfter = 10 * std::max(0, AfterBox.ItemIndex());
+    ShowMulchEffect();
+}
+
+void TOffSeasonForm::ComboBoxTypeMulchChange(ui::Control&) {
+    if (filling_) return;
+    switch (ComboBoxTypeMulch.ItemIndex()) {
+    case 0:
+        WorkEffect = 50;
+        break;
+    case 1:
+        WorkEffect = 100;
+        break;
+    default:
+        WorkEffect = 75;
+        break;
+    }
+    EditEffectEvap.SetText(rt::FormatInt(WorkEffect, 6));
+    ShowMulchEffect();
+}
+
+void TOffSeasonForm::EditEffectEvapClick(ui::Control&) {
+    EditEffectEvap.SelectAll();
+}
+
+void TOffSeasonForm::EditEffectEvapExit(ui::Control&) {
+    int value = WorkEffect;
+    if (!rt::TryStrToInt(WithoutBlanks(EditEffectEvap.Text()), value)) value = WorkEffect;
+    CheckIntegerRange(value, 0, 100, EditEffectEvap, 6);
+    WorkEffect = value;
+    ShowMulchEffect();
+}
+
+void TOffSeasonForm::EditEffectEvapKeyDown(ui::Control& sender, int& key) {
+    if (key == ui::VK_RETURN) EditEffectEvapExit(sender);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Water quality and wetted surface
+// ---------------------------------------------------------------------------------------------------
+
+void TOffSeasonForm::SetECw(bool Before, double Value) {
+    (Before ? WorkECwBefore : WorkECwAfter) = Value;
+    (Before ? EditECwPre : EditECwPost).SetText(rt::FormatReal(Value, 6, 1));
+    (Before ? ComboBoxECwPre : ComboBoxECwPost).SetItemIndex(IrrigationWaterClass(Value));
+}
+
+void TOffSeasonForm::ReadECwField(bool Before) {
+    ui::Edit& field = Before ? EditECwPre : EditECwPost;
+    double value = 0.5;
+    if (!rt::TryStrToFloat(WithoutBlanks(field.Text()), value) || !std::isfinite(value)) value = 0.5;
+    CheckRealRange(value, 6, 1, 0.0, MaxECw, field);
+    (Before ? WorkECwBefore : WorkECwAfter) = value;
+    (Before ? ComboBoxECwPre : ComboBoxECwPost).SetItemIndex(IrrigationWaterClass(value));
+}
+
+void TOffSeasonForm::SpinECw(bool Before, bool Up) {
+    const double ecw = Before ? WorkECwBefore : WorkECwAfter;
+    const long long tenths = rt::Round(10.0 * ecw);
+    if (Up) {
+        if (tenths >= 150) return;
+        SetECw(Before, std::min(MaxECw, ecw + 0.1));
+    } else {
+        if (tenths <= 0) return;
+        SetECw(Before, std::max(0.0, ecw - 0.1));
+    }
+}
+
+void TOffSeasonForm::ComboBoxECwPreChange(ui::Control&) {
+    const int index = ComboBoxECwPre.ItemIndex();
+    if (filling_ || index < 0 || index >= static_cast<int>(ClassValues.size())) return;
+    SetECw(true, ClassValues[static_cast<size_t>(index)]);
+}
+
+void TOffSeasonForm::ComboBoxECwPostChange(ui::Control&) {
+    const int index = ComboBoxECwPost.ItemIndex();
+    if (filling_ || index < 0 || index >= static_cast<int>(ClassValues.size())) return;
+    SetECw(false, ClassValues[static_cast<size_t>(index)]);
+}
+
+void TOffSeasonForm::EditECwPreClick(ui::Control&) {
+    EditECwPre.SelectAll();
+}
+
+void TOffSeasonForm::EditECwPreExit(ui::Control&) {
+    ReadECwField(true);
+}
+
+void TOffSeasonForm::EditECwPreKeyDown(ui::Control&, int& key) {
+    if (key == ui::VK_RETURN) ReadECwField(true);
+}
+
+void TOffSeasonForm::EditECwPostClick(ui::Control&) {
+    EditECwPost.SelectAll();
+}
+
+void TOffSeasonForm::EditECwPostExit(ui::Control&) {
+    ReadECwField(false);
+}
+
+void TOffSeasonForm::EditECwPostKeyDown(ui::Control&, int& key) {
+    if (key == ui::VK_RETURN) ReadECwField(false);
+}
+
+void TOffSeasonForm::SpinButtonECwPreUpClick(ui::Control& sender) {
+    SpinECw(&sender == &SpinButtonECwPre, true);
+}
+
+void TOffSeasonForm::SpinButtonECwPreDownClick(ui::Control& sender) {
+    SpinECw(&sender == &SpinButtonECwPre, false);
+}
+
+void TOffSeasonForm::fwComboBoxChange(ui::Control&) {
+    GaugeWet.SetProgress(10 * std::max(0, fwComboBox.ItemIndex()));
+}
+
+void TOffSeasonForm::InfoButtonClick(ui::Control&) {
+    InfoMethodPanel.Visible = true;
+}
+
+void TOffSeasonForm::CloseInfoMethodPanelButtonClick(ui::Control&) {
+    InfoMethodPanel.Visible = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Event tables
+// ---------------------------------------------------------------------------------------------------
+
+void TOffSeasonForm::EditOffSeasonEventGrid(ui::StringGrid& Grid) {
+    const bool before = &Grid == &BeforeGrid;
+    const int c = Grid.Col();
+    const int r = Grid.Row();
+    std::string message;
+    if (r >= 1 && r <= MaxIrriEvents && (c == ColDay || c == ColDepth) && !EmptyCell(Grid.Cells(c, r))) {
+        int value = WholeNumber(Grid.Cells(c, r));
+        const int minimum = c == ColDay ? 1 : 0;
+        const int maximum = c == ColDay ? OffSeasonLastDay(before) : MaxDepth;
+        if (value < minimum) {
+            value = minimum;
+            message = LimitMessage(true, minimum);
+        } else if (value > maximum) {
+            value = maximum;
+            message = LimitMessage(false, maximum);
+        }
+        Grid.Cells(c, r) = rt::FormatInt(value, 10);
+        if (c == ColDay) Grid.Cells(ColDate, r) = OffSeasonDateText(before, value);
+    }
+    const int n = CompactEvents(Grid);
+    if (n >= 2) {
+        OrderEvents(Grid, n);
+        RemoveRepeatedDays(Grid, n);
+    }
+    if (!message.empty()) ui::ShowMessage(message);
+}
+
+void TOffSeasonForm::BeforeGridSelectCell(ui::Control&, int, int, bool&) {
+    if (!filling_) EditOffSeasonEventGrid(BeforeGrid);
+}
+
+void TOffSeasonForm::BeforeGridExit(ui::Control&) {
+    EditOffSeasonEventGrid(BeforeGrid);
+}
+
+void TOffSeasonForm::BeforeGridDblClick(ui::Control&) {
+    EditOffSeasonEventGrid(BeforeGrid);
+}
+
+void TOffSeasonForm::AfterGridSelectCell(ui::Control&, int, int, bool&) {
+    if (!filling_) EditOffSeasonEventGrid(AfterGrid);
+}
+
+void TOffSeasonForm::AfterGridExit(ui::Control&) {
+    EditOffSeasonEventGrid(AfterGrid);
+}
+
+void TOffSeasonForm::AfterGridDblClick(ui::Control&) {
+    EditOffSeasonEventGrid(AfterGrid);
+}
+
+namespace {
+
+void GridKey(TOffSeasonForm& w, ui::StringGrid& g, int key) {
+    if (key == ui::VK_DELETE) {
+        if (g.Row() >= 1 && (g.Col() == ColDay || g.Col() == ColDepth)) g.Cells(g.Col(), g.Row()).clear();
+    } else if (key == ui::VK_RETURN) {
+        w.EditOffSeasonEventGrid(g);
+    }
+}
+
+} // namespace
+
+void TOffSeasonForm::BeforeGridKeyDown(ui::Control&, int& key) {
+    GridKey(*this, BeforeGrid, key);
+}
+
+void TOffSeasonForm::AfterGridKeyDown(ui::Control&, int& key) {
+    GridKey(*this, AfterGrid, key);
+}
+
+void TOffSeasonForm::ClearBeforeButtonClick(ui::Control&) {
+    for (int r = 1; r <= MaxIrriEvents; ++r)
+        ClearRow(BeforeGrid, r);
+}
+
+void TOffSeasonForm::ClearAfterButtonClick(ui::Control&) {
+    for (int r = 1; r <= MaxIrriEvents; ++r)
+        ClearRow(AfterGrid, r);
+}
+
+void TOffSeasonForm::CheckCurrentCells() {
+    if (BeforePresent) EditOffSeasonEventGrid(BeforeGrid);
+    if (AfterPresent) EditOffSeasonEventGrid(AfterGrid);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Storing and the change test
+// ---------------------------------------------------------------------------------------------------
+
+void TOffSeasonForm::StoreOffSeasonEdits() {
+    OffSeasonDescription = DescriptionEdit.Text();
+    FieldManagement.OffSeasonMulchEffect = WorkEffect;
+    FieldManagement.MulchCoverBefore = WorkCoverBefore;
+    FieldManagement.MulchCoverAfter = WorkCoverAfter;
+    ProgramSettings.WettedSurfaceOffSeason = 10 * std::max(0, fwComboBox.ItemIndex());
+    if (BeforePresent) IrriBeforeSeason = EventsOfGrid(BeforeGrid);
+    if (AfterPresent) IrriAfterSeason = EventsOfGrid(AfterGrid);
+    IrriECwBeforeSeason = WorkECwBefore;
+    IrriECwAfterSeason = WorkECwAfter;
+}
+
+bool TOffSeasonForm::OffSeasonChanged() const {
+    if (rt::Trim(OffSeasonDescription) != rt::Trim(DescriptionEdit.Text())) return true;
+    if (WorkEffect != FieldManagement.OffSeasonMulchEffect ||
+        WorkCoverBefore != FieldManagement.MulchCoverBefore ||
+        WorkCoverAfter != FieldManagement.MulchCoverAfter)
+        return true;
+    if (10 * std::max(0, fwComboBox.ItemIndex()) != ProgramSettings.WettedSurfaceOffSeason) return true;
+    struct Side {
+        bool Present;
+        double Work, Stored;
+        const std::array<rep_IrriEvent, MaxIrriEvents>& Events;
+        const ui::StringGrid& Grid;
+    };
+    for (const Side& s :
+         {Side{BeforePresent, WorkECwBefore, IrriECwBeforeSeason, IrriBeforeSeason, BeforeGrid},
+          Side{AfterPresent, WorkECwAfter, IrriECwAfterSeason, IrriAfterSeason, AfterGrid}}) {
+        if (!s.Present) continue;
+        if (rt::Round(10.0 * s.Work) != rt::Round(10.0 * s.Stored)) return true;
+        const auto stored = std::count_if(s.Events.begin(), s.Events.end(),
+                                          [](const rep_IrriEvent& e) { return e.EventDay > 0; });
+        int rows = 0;
+        for (int r = 1; r <= MaxIrriEvents; ++r)
+            if (!EmptyCell(s.Grid.Cells(ColDay, r))) ++rows;
+        if (stored != rows) return true;
+        for (int r = 1; r <= rows; ++r) {
+            const rep_IrriEvent& e = s.Events[static_cast<size_t>(r - 1)];
+            if (e.EventDay != WholeNumber(s.Grid.Cells(ColDay, r)) ||
+                e.EventDepth != WholeNumber(s.Grid.Cells(ColDepth, r)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Exits
+// ---------------------------------------------------------------------------------------------------
+
+void TOffSeasonForm::AskAndSave(bool CanCancel) {
+    ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
+    ConfirmForm->LabelFileType.SetCaption(LangText("to Off-Season File ?", "au Fichier Hors-saison ?"));
+    ConfirmForm->BitBtnCancel.Enabled = CanCancel;
+    ConfirmForm->ShowModal();
+}
+
+void TOffSeasonForm::StoreAndDescribe() {
+    StoreOffSeasonEdits();
+    OffSeasonDescription = DescribeOffSeason(BeforePresent, AfterPresent);
+}
+
+void TOffSeasonForm::Leave() {
+    CloseQuestion = false;
+    Close();
+}
+
+void TOffSeasonForm::MainButtonClick(ui::Control&) {
+    CheckCurrentCells();
+    if (OffSeasonFile != NoFileName) {
+        if (OffSeasonChanged()) {
+            AskAndSave(true);
+            if (ConfirmForm->CheckBoxCancel.Checked()) return;
+            if (ConfirmForm->CheckBoxYes.Checked()) {
+                StoreOffSeasonEdits();
+                SaveOffSeasonFile(OffSeasonFileFull);
+            }
+        }
+    } else {
+        StoreAndDescribe();
+    }
+    Leave();
+}
+
+void TOffSeasonForm::CancelButtonClick(ui::Control&) {
+    Leave();
+}
+
+void TOffSeasonForm::SaveButtonClick(ui::Control&) {
+    CheckCurrentCells();
+    DialogAccepted = false;
+    CopyMenu->EditOldName.SetText(OffSeasonFile);
+    CopyMenu->EditExt.SetText("OFF");
+    CopyMenu->EditDescription.SetText(OffSeasonFile != NoFileName ? OffSeasonDescription : std::string());
+    CopyMenu->ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    DescriptionEdit.SetText(OffSeasonDescription);
+    StoreOffSeasonEdits();
+    SaveOffSeasonFile(OffSeasonFileFull);
+    Leave();
+}
+
+void TOffSeasonForm::FormClose(ui::Control&, ui::TCloseAction&) {
+    if (!CloseQuestion) return;
+    CloseQuestion = false;
+    CheckCurrentCells();
+    if (OffSeasonFile != NoFileName) {
+        AskAndSave(false);
+        if (!ConfirmForm->CheckBoxCancel.Checked() && ConfirmForm->CheckBoxYes.Checked()) {
+            StoreOffSeasonEdits();
+            SaveOffSeasonFile(OffSeasonFileFull);
+        }
+    } else {
+        StoreAndDescribe();
+    }
+}

@@ -1,8 +1,0 @@
-#include "project/ProjectForms.h"
-
-#include "project/ProjectCharact.h"
-
-// The windows are never destroyed: they live as long as the program, as the windows that use them.
-void CreateProjectForms() {
-    if (!ProjectCharMenu) ProjectCharMenu = new TProjectCharMenu;
-}

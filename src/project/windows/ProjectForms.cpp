@@ -1,0 +1,8 @@
+#include "project/windows/ProjectForms.h"
+
+#include "project/windows/ProjectCharact.h"
+
+// The windows are never destroyed: they live as long as the program, as the windows that use them.
+void CreateProjectForms() {
+    if (!ProjectCharMenu) ProjectCharMenu = new TProjectCharMenu;
+}

@@ -1,0 +1,239 @@
+// The schematic calendar of the runs of a project and the filling of its period grids.
+#include "project/windows/ScheduleCalendar.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+
+using namespace calendar_layout;
+
+RunBarRow::RunBarRow(ui::Control* parent, char kind, int row)
+    : a(parent, std::string("ShapeMY") + kind + std::to_string(row) + "a"),
+      abis(parent, std::string("ShapeMY") + kind + std::to_string(row) + "abis"),
+      atris(parent, std::string("ShapeMY") + kind + std::to_string(row) + "atris"),
+      b(parent, std::string("ShapeMY") + kind + std::to_string(row) + "b") {
+    const int top = Top + (row - 1) * RowHeight + (kind == 'S' ? BarHeight + 1 : 0);
+    for (ui::Shape* s : {&a, &abis, &atris, &b}) {
+        s->SetBounds(AxisLeft, top, 0, BarHeight);
+        s->Brush.Color = kind == 'S' ? ui::clBlue : ui::clLime;
+        s->Pen.Color = s->Brush.Color;
+        s->Visible = false;
+    }
+}
+
+ui::Shape& RunBarRow::Within(int bar) {
+    return bar == 1 ? a : bar == 2 ? abis : atris;
+}
+
+int RunCalendarView::FirstMonth() const {
+    return std::clamp(ComboBoxM1.ItemIndex(), 0, 11) + 1;
+}
+
+int RunCalendarView::FirstYear() const {
+    return rt::StrToInt(rt::Trim(EditPeriodY1.Text()));
+}
+
+void LayOutRunCalendar(const RunCalendarView& View) {
+    View.ComboBoxM1.Style = ui::csDropDownList;
+    View.ComboBoxM1.Items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    View.ComboBoxM1.SetItemIndex(0);
+    View.EditPeriodY1.ReadOnly = true;
+    View.EditPeriodY1.TabStop = false;
+    for (int i = 0; i < 12; ++i)
+        View.MonthLabels[i]->SetBounds(AxisLeft + i * MonthSpacing + 4, Top - 18, 0, 13);
+    for (int r = 0; r < 5; ++r)
+        View.YearLabels[r]->SetBounds(8, Top + r * RowHeight + 2, 0, 13);
+    View.ShapeThMY1.SetBounds(AxisLeft, Top - 4, 1, 5 * RowHeight);
+    View.ShapeThMY2.SetBounds(AxisLeft + 12 * MonthSpacing, Top - 4, 1, 5 * RowHeight);
+    for (ui::Shape* s : {&View.ShapeThMY1, &View.ShapeThMY2})
+        s->Pen.Color = s->Brush.Color = ui::clNavy;
+}
+
+// ------------------------------------------------------------------------------------------- Period grids
+
+void SetRunGridHeaders(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int CropKind,
+                       ui::Label* LabelYearGPP, ui::Label* LabelYearSPP) {
+    const bool fr = Language == 1;
+    for (ui::StringGrid* g : {&CropGrid, &SimGrid}) {
+        for (int c : {1, 5}) {
+            g->Cells(c, 0) = fr ? " Jour" : "  Day";
+            g->Cells(c + 1, 0) = fr ? "  Mois" : " Month";
+            g->Cells(c + 2, 0) = fr ? " Année" : "  Year";
+        }
+        g->Cells(9, 0) = fr ? "  Jours" : "   Days";
+    }
+    const bool forage = CropKind == CropKindForage;
+    CropGrid.Cells(0, 0) = fr ? "  Année" : "   Year";
+    CropGrid.Cells(10, 0) = forage ? (fr ? "   N°" : "   Nr") : std::string();
+    SimGrid.Cells(0, 0) = CropGrid.Cells(0, 0);
+    SimGrid.Cells(10, 0) = CropGrid.Cells(10, 0);
+    if (LabelYearGPP) {
+        LabelYearGPP->SetCaption(forage ? (fr ? "Année" : "Year") : "");
+        if (LabelYearSPP) LabelYearSPP->SetCaption(LabelYearGPP->Caption());
+    }
+}
+
+void WriteGridDate(ui::StringGrid& Grid, int Col, int Row, int DayNr) {
+    int day = 0, month = 0, year = 0;
+    DayNumberToDate(DayNr, day, month, year);
+    Grid.Cells(Col, Row) = rt::FormatInt(day, 6);
+    Grid.Cells(Col + 1, Row) = rt::FormatInt(month, 6);
+    Grid.Cells(Col + 2, Row) = year == 1901 ? std::string() : rt::FormatInt(year, 6);
+}
+
+void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int YearNr) {
+    WriteGridDate(Grid, 1, Row, FirstDay);
+    WriteGridDate(Grid, 5, Row, LastDay);
+    int end = LastDay;
+    if (ClimFile == NoFileName && end <= FirstDay) end += 365;
+    Grid.Cells(9, Row) = rt::FormatInt(end - FirstDay + 1, 8);
+    Grid.Cells(10, Row) = rt::FormatInt(YearNr, 6);
+}
+
+void FillDayNumberRow(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int Run, int YearNr, int FirstSimDay,
+                      int LastSimDay, int FirstCropDay, int LastCropDay) {
+    for (ui::StringGrid* g : {&CropGrid, &SimGrid}) {
+        g->Cells(0, Run) = rt::FormatInt(Run, 6);
+        g->Cells(4, Run) = " -";
+    }
+    FillPeriodRow(CropGrid, Run, FirstCropDay, LastCropDay, YearNr);
+    FillPeriodRow(SimGrid, Run, FirstSimDay, LastSimDay, YearNr);
+}
+
+void ReadGridPeriod(const ui::StringGrid& Grid, int Run, int& FirstDay, int& LastDay) {
+    const bool noYear = ClimRecord.PeriodStartYear == 1901;
+    auto date = [&Grid, Run, noYear](int col) {
+        const std::string yearCell = rt::Trim(Grid.Cells(col + 2, Run));
+        const int year = noYear || yearCell.empty() ? 1901 : rt::StrToInt(yearCell);
+        return DateToDayNumber(rt::StrToInt(rt::Trim(Grid.Cells(col, Run))),
+                               rt::StrToInt(rt::Trim(Grid.Cells(col + 1, Run))), year);
+    };
+    FirstDay = date(1);
+    LastDay = date(5);
+    if (noYear && LastDay < FirstDay) LastDay += 365;
+}
+
+// ------------------------------------------------------------------------------------------- Rows and bars
+
+void YearRowDays(int FirstMonth, int FirstYear, int Row, int& FirstDay, int& LastDay) {
+    const int year = FirstYear + Row - 1;
+    FirstDay = DateToDayNumber(1, FirstMonth, FirstMonth == 1 ? year : year - 1);
+    const int lastMonth = FirstMonth == 1 ? 12 : FirstMonth - 1;
+    const int days = DaysInMonth[lastMonth - 1] + (lastMonth == 2 && IsLeapYear(year) ? 1 : 0);
+    LastDay = DateToDayNumber(days, lastMonth, year);
+}
+
+std::string YearRowLabel(int FirstMonth, int Year) {
+    if (FirstMonth == 1) return rt::FormatInt(Year, 6);
+    return rt::IntToStr(Year - 1) + " - " + rt::IntToStr(Year);
+}
+
+void DrawPeriodBar(const RunCalendarView& View, bool Growing, int Bar, bool EndsWithin, int LastDay,
+                   int FirstDay, int RowLastDay, int RowFirstDay, int Row) {
+    const int W = View.ShapeThMY2.Left - View.ShapeThMY1.Left;
+    const double len = RowLastDay - RowFirstDay;
+    int left = View.ShapeThMY1.Left, width = W;
+    if (FirstDay > RowFirstDay) {
+        left = View.ShapeThMY1.Left + static_cast<int>(rt::Round((FirstDay - RowFirstDay) * W / len));
+        width = static_cast<int>(rt::Round(W * (std::min(LastDay, RowLastDay) - FirstDay) / len));
+    } else if (LastDay < RowLastDay) {
+        width = static_cast<int>(rt::Round((LastDay - RowFirstDay) * W / len));
+    }
+    RunBarRow& bars = Growing ? *View.GrowingRows[Row - 1] : *View.SimulationRows[Row - 1];
+    ui::Shape& s = EndsWithin ? bars.Within(Bar) : bars.b;
+    s.Left = left;
+    s.Width = width;
+    s.Visible = true;
+}
+
+void DrawRunCalendar(const RunCalendarView& View, int NrRuns, const std::array<std::string, 12>& MonthNames) {
+    // A climate without years has a single year to show, always from January.
+    const bool noYear = ClimRecord.PeriodStartYear == 1901;
+    if (noYear) View.ComboBoxM1.SetItemIndex(0);
+    const int m = View.FirstMonth();
+    const int Y = View.FirstYear();
+
+    for (int i = 0; i < 12; ++i)
+        View.MonthLabels[i]->SetCaption(MonthNames[(m - 1 + i) % 12]);
+
+    View.ScrollPanelMY.Visible = !noYear;
+    View.ComboBoxM1.Enabled = !noYear;
+    for (int r = 1; r <= 5; ++r) {
+        ui::Label& label = *View.YearLabels[r - 1];
+        label.SetCaption(YearRowLabel(m, Y + r - 1));
+        int first = 0, last = 0;
+        YearRowDays(m, Y, r, first, last);
+        label.Visible = !noYear && first <= ClimRecord.PeriodEndDayNumber;
+    }
+
+    for (int r = 0; r < 5; ++r)
+        for (RunBarRow* row : {View.GrowingRows[r], View.SimulationRows[r]})
+            for (ui::Shape* s : {&row->a, &row->abis, &row->atris, &row->b})
+                s->Visible = false;
+    const int N = NrRuns;
+    if (N < 1) return;
+
+    const ui::StringGrid& cropGrid = View.StringGridCropCalendarY;
+    const ui::StringGrid& simGrid = View.StringGridSimCalendarY;
+    int gFirst = 0, gLast = 0, sFirst = 0, sLast = 0;
+    ReadGridPeriod(cropGrid, 1, gFirst, gLast);
+    ReadGridPeriod(simGrid, 1, sFirst, sLast);
+    int c = 1, s = 1; // next growing and simulation run to place
+    bool done = false;
+    for (int r = 1; r <= 5 && !done; ++r) {
+        int bar = 0, rowFirst = 0, rowLast = 0;
+        YearRowDays(m, Y, r, rowFirst, rowLast);
+        while (gLast < rowFirst && c <= N) {
+            ++c;
+            if (c <= N) ReadGridPeriod(cropGrid, c, gFirst, gLast);
+        }
+        while (sLast < rowFirst && s <= N) {
+            ++s;
+            if (s <= N) ReadGridPeriod(simGrid, s, sFirst, sLast);
+        }
+        while (true) {
+            ++bar;
+            if (gFirst <= rowLast && gLast <= rowLast && c <= N) {
+                DrawPeriodBar(View, true, bar, true, gLast, gFirst, rowLast, rowFirst, r);
+                ++c;
+                if (c <= N)
+                    ReadGridPeriod(cropGrid, c, gFirst, gLast);
+                else
+                    done = true;
+            }
+            if (gFirst <= rowLast && gLast > rowLast && c <= N)
+                DrawPeriodBar(View, true, 0, false, gLast, gFirst, rowLast, rowFirst, r);
+            if (sFirst <= rowLast && sLast <= rowLast && s <= N) {
+                DrawPeriodBar(View, false, bar, true, sLast, sFirst, rowLast, rowFirst, r);
+                ++s;
+                if (s <= N) ReadGridPeriod(simGrid, s, sFirst, sLast);
+            }
+            if (sFirst <= rowLast && sLast > rowLast && s <= N)
+                DrawPeriodBar(View, false, 0, false, sLast, sFirst, rowLast, rowFirst, r);
+            if (bar >= 3 || done || gLast > rowLast) break;
+        }
+    }
+}
+
+// ------------------------------------------------------------------------------------------- Scrolling
+
+bool StepCalendarYearBack(const RunCalendarView& View) {
+    const int year = View.FirstYear();
+    if (year == 1901 || year <= ClimRecord.PeriodStartYear) return false;
+    View.EditPeriodY1.SetText(rt::FormatInt(year - 1, 6));
+    return true;
+}
+
+bool StepCalendarYearOn(const RunCalendarView& View) {
+    const int year = View.FirstYear();
+    if (year == 1901) return false;
+    const int m = View.FirstMonth();
+    // Five rows must stay within the climate: a further year only while the data reach past five years on.
+    const int start = DateToDayNumber(1, m, m == 1 ? year : year - 1);
+    if (ClimRecord.PeriodEndDayNumber <= start + 1826) return false;
+    View.EditPeriodY1.SetText(rt::FormatInt(year + 1, 6));
+    return true;
+}

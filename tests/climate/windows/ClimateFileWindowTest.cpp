@@ -1,0 +1,404 @@
+// The climate file window as a user meets it: the series of the climate file on their pages, another
+// series chosen through the simple selection dialog, the common period, and the climate file written on
+// leaving (or the climate restored on Cancel).
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/SelectSimple.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "support/LayoutCheck.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Series(const std::string& description, int kindCode, int day, int month, int year, int records,
+                   const std::string& record) {
+    std::string text = description + "\n" + std::to_string(kindCode) + "  : kind\n" + std::to_string(day) +
+                       "  : day\n" + std::to_string(month) + "  : month\n" + std::to_string(year) +
+                       "  : year\n\n  title\n=======================\n";
+    for (int i = 0; i < records; ++i)
+        text += record + "\n";
+    return text;
+}
+
+std::string ClimateFileText(const std::string& description, const std::string& temp, const std::string& eto,
+                            const std::string& rain, const std::string& co2) {
+    return description + "\r\n 7.1   : Selvanor Version (August 2023)\r\n" + temp + "\r\n" + eto + "\r\n" +
+           rain + "\r\n" + co2 + "\r\n";
+}
+
+void Prepare(test::ProgramFolder& folder) {
+    CreateShellDialogs();
+    CreateClimateForms();
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 2000);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    ProgramSettings.GroundwaterConstant = true;
+    ProgramSettings.DefaultTmin = 10.0;
+    ProgramSettings.DefaultTmax = 25.5;
+    folder.Write("DATA/Ghent.PLU", Series("Rain at Ghent", 1, 1, 1, 2000, 366, "       2.5"));
+    folder.Write("DATA/Other.PLU", Series("Rain elsewhere", 2, 1, 7, 2000, 9, "      20.0"));
+    folder.Write("DATA/Ghent.ETo", Series("ETo at Ghent", 3, 1, 1, 2000, 24, "      90.0"));
+    folder.Write("DATA/Late.PLU", Series("Rain of 2005", 1, 1, 1, 2005, 30, "       4.0"));
+}
+
+// The climate of the main window, read as the program reads a chosen climate file.
+void UseClimateFile(test::ProgramFolder& folder, const std::string& name, const std::string& text) {
+    folder.Write("DATA/" + name, text);
+    ClimFile = name;
+    ClimFileFull = DataPath + name;
+    LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    for (const char* kind : {"PLU", "ETo", "TMP", "CO2"}) {
+        const std::string& file = std::string(kind) == "PLU"   ? RainFile
+                                  : std::string(kind) == "ETo" ? EToFile
+                                  : std::string(kind) == "TMP" ? TemperatureFile
+                                                               : CO2File;
+        LoadClimateComponent(kind, file, ClimContentsNoFileTexts);
+    }
+}
+
+void UseNoClimate() {
+    DisplayClimMenu->SetClimateToNone();
+}
+
+using Script = std::function<void(TDisplayClimMenu&)>;
+
+void Open(test::ScriptedUser& user, Script act) {
+    user.OnModal("DisplayClimMenu", [act](ui::Form& f) { act(static_cast<TDisplayClimMenu&>(f)); });
+    DisplayClimMenu->ShowModal();
+}
+
+// In the simple selection dialog: the row of `name`, then OK.
+void PickInSelection(test::ScriptedUser& user, const std::string& name, std::string* caption = nullptr) {
+    user.OnModal("SelectSimpleMenu", [name, caption](ui::Form& f) {
+        auto& s = static_cast<TSelectSimpleMenu&>(f);
+        if (caption) *caption = s.Caption();
+        int row = -1;
+        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+            if (s.StringGrid1.Cells(0, r) == name) row = r;
+        ASSERT_GT(row, 0) << name << " is not listed";
+        s.StringGrid1.SelectCell(0, row);
+        s.OkButton.Click();
+    });
+}
+
+} // namespace
+
+TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMainMenuRewritesTheFile) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseClimateFile(folder, "Ghent.CLI",
+                   ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+    std::string selectCaption;
+    PickInSelection(user, "Other.PLU", &selectCaption);
+    Open(user, [](TDisplayClimMenu& w) {
+        EXPECT_EQ(w.Caption(), " Climatic data");
+        EXPECT_EQ(w.RainfFileText.Caption(), "Ghent.PLU");
+        EXPECT_EQ(w.FromToClimLabel.Caption(), "1 January 2000 - 31 December 2000");
+        EXPECT_EQ(w.TempNameText.Caption(), "Default temperature data: Tmin = 10.0 and Tmax = 25.5 °C");
+        EXPECT_FALSE(w.SettingsButton.Visible);
+        test::ExpectUsableLayout(w, "climate window");
+        w.PageControlClim.SelectTab(1);
+        EXPECT_EQ(ClimDataKind, 1);
+        EXPECT_FALSE(w.SettingsButton.Visible) << "a daily rain file has no rain settings";
+        ASSERT_TRUE(w.SelectRainButton.Click());
+        // Back from the dialog: the new file on its page and on the description page, the page kept.
+        EXPECT_EQ(w.PageControlClim.ActivePage(), &w.TabRain);
+        EXPECT_EQ(w.RainFileEditb.Text(), "Other.PLU");
+        EXPECT_EQ(w.RainNameb.Text(), "Rain elsewhere");
+        EXPECT_EQ(w.RainfFileText.Caption(), "Other.PLU");
+        EXPECT_EQ(w.LabelTypeR.Caption(), "10-daily data");
+        EXPECT_TRUE(w.CheckDailyR.Visible);
+        EXPECT_TRUE(w.SettingsButton.Visible) << "10-daily rain has rain settings";
+        EXPECT_EQ(w.LabelFromRain.Caption(), " 1 July 2000");
+        EXPECT_EQ(w.LabelToRain.Caption(), "30 September 2000");
+        EXPECT_EQ(w.FromToClimLabel.Caption(), "1 July 2000 - 30 September 2000");
+        EXPECT_TRUE(w.MainMenuButton.Enabled);
+        w.PageControlClim.SelectTab(0);
+        EXPECT_TRUE(w.DescriptionEdit.TypeText("Ghent, other rain"));
+        w.MainMenuButton.Click();
+    });
+    EXPECT_EQ(selectCaption, "   Select rain file");
+    EXPECT_EQ(RainFile, "Other.PLU");
+    EXPECT_EQ(RainRecord.SeriesKind, SeriesDecadal);
+    EXPECT_EQ(ClimRecord.PeriodStartDayNumber, DateToDayNumber(1, 7, 2000));
+    EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(30, 9, 2000));
+    EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
+              ClimateFileText("Ghent, other rain", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+}
+
+TEST(ClimateFileWindow, SeriesThatDoNotOverlapBlockEveryWayToStoreTheClimate) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    Language = 1;
+    UseClimateFile(folder, "Ghent.CLI",
+                   ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+    std::string selectCaption;
+    PickInSelection(user, "Late.PLU", &selectCaption);
+    PickInSelection(user, "Ghent.PLU");
+    Open(user, [](TDisplayClimMenu& w) {
+        EXPECT_EQ(w.Caption(), " Données climatiques");
+        EXPECT_EQ(w.SelectRainButton.Caption(), "Sélectionner un autre fichier Pluie");
+        w.PageControlClim.SelectTab(1);
+        w.SelectRainButton.Click();
+        EXPECT_NE(w.WarningLabel.Caption(), "");
+        EXPECT_FALSE(w.MainMenuButton.Enabled);
+        EXPECT_FALSE(w.SaveAsButton.Enabled);
+        EXPECT_FALSE(w.DescriptionEdit.Enabled);
+        w.SelectRainButton.Click(); // the overlap restored
+        EXPECT_EQ(w.WarningLabel.Caption(), "");
+        EXPECT_TRUE(w.MainMenuButton.Enabled);
+        w.CancelButton.Click();
+    });
+    EXPECT_EQ(selectCaption, "   Sélectionner Fichier Pluie");
+}
+
+TEST(ClimateFileWindow, CancelReadsTheComponentsBackFromTheClimateFileOfTheOpening) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    const std::string onDisk =
+        ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2");
+    UseClimateFile(folder, "Ghent.CLI", onDisk);
+    const rep_clim rainBefore = RainRecord;
+    PickInSelection(user, "Other.PLU");
+    Open(user, [](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(1);
+        w.SelectRainButton.Click();
+        w.PageControlClim.SelectTab(0);
+        EXPECT_TRUE(w.DescriptionEdit.TypeText("changed"));
+        w.CancelButton.Click();
+    });
+    EXPECT_EQ(RainFile, "Ghent.PLU");
+    EXPECT_EQ(RainDescription, "Rain at Ghent");
+    EXPECT_EQ(RainRecord.PeriodEndDayNumber, rainBefore.PeriodEndDayNumber);
+    EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 2000));
+    EXPECT_EQ(ClimDescription, "Ghent 2000");
+    EXPECT_EQ(folder.Read("DATA/Ghent.CLI"), onDisk);
+}
+
+TEST(ClimateFileWindow, TheCloseBoxStoresTheNewRainFileAndTheTypedDescription) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseClimateFile(folder, "Ghent.CLI",
+                   ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+    PickInSelection(user, "Other.PLU");
+    Open(user, [](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(1);
+        w.SelectRainButton.Click();
+        w.PageControlClim.SelectTab(0);
+        EXPECT_TRUE(w.DescriptionEdit.TypeText("closed by the box"));
+        w.CloseByUser();
+    });
+    EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
+              ClimateFileText("closed by the box", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+    EXPECT_EQ(ClimDescription, "closed by the box");
+}
+
+TEST(ClimateFileWindow, WithoutClimateFileNothingIsWrittenUnlessTheUserNamesANewFile) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    CreateClimateForms();
+    UseNoClimate();
+    // Nothing chosen: Main Menu writes nothing.
+    Open(user, [](TDisplayClimMenu& w) {
+        EXPECT_FALSE(w.RangePanel.Visible);
+        w.MainMenuButton.Click();
+    });
+    EXPECT_EQ(ClimFile, "(None)");
+    EXPECT_EQ(RainFile, "(None)");
+    EXPECT_EQ(CO2File, "MaunaLoa.CO2");
+
+    // A rain file chosen, the save-as dialog cancelled: the whole climate goes back to none.
+    PickInSelection(user, "Ghent.PLU");
+    std::string shownDescription = "?";
+    user.OnModal("CopyMenu", [&shownDescription](ui::Form& f) {
+        auto& c = static_cast<TCopyMenu&>(f);
+        shownDescription = c.EditDescription.Text();
+        c.CancelButton.Click();
+    });
+    Open(user, [](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(1);
+        w.SelectRainButton.Click();
+        EXPECT_EQ(RainFile, "Ghent.PLU");
+        w.MainMenuButton.Click();
+    });
+    EXPECT_EQ(shownDescription, "");
+    EXPECT_EQ(RainFile, "(None)");
+    EXPECT_EQ(RainDescription, "Specify Rain data when Running Selvanor");
+
+    // The same with a new name: the new climate file holds the rain file.
+    PickInSelection(user, "Ghent.PLU");
+    user.OnModal("CopyMenu", [](ui::Form& f) {
+        auto& c = static_cast<TCopyMenu&>(f);
+        c.EditNewName.TypeText("New Rain");
+        c.EditDescription.TypeText("only rain");
+        c.CopyButton.Click();
+    });
+    Open(user, [](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(1);
+        w.SelectRainButton.Click();
+        w.MainMenuButton.Click();
+    });
+    EXPECT_EQ(ClimFile, "NewRain.CLI");
+    EXPECT_EQ(folder.Read("DATA/NewRain.CLI"),
+              ClimateFileText("only rain", "(None)", "(None)", "Ghent.PLU", "MaunaLoa.CO2"));
+}
+
+TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseClimateFile(folder, "Ghent.CLI",
+                   ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+    user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectSimpleMenu&>(f);
+        EXPECT_TRUE(s.UndoClimateButton.Visible);
+        EXPECT_EQ(s.NoClimateText.Caption(), "Data is specified during simulation run");
+        s.UndoClimateButton.Click();
+        s.OkButton.Click();
+    });
+    Open(user, [](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(1);
+        w.SelectRainButton.Click();
+        EXPECT_FALSE(w.DisplayRainButton.Visible);
+        EXPECT_FALSE(w.ImageRain.Visible);
+        EXPECT_TRUE(w.LabelNoDataR.Visible);
+        w.CancelButton.Click();
+    });
+    EXPECT_EQ(RainFile, "Other.PLU") << "Cancel reads the rain file back";
+    // Undone again and kept: the record of no rain file.
+    user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectSimpleMenu&>(f);
+        s.UndoClimateButton.Click();
+        s.OkButton.Click();
+    });
+    Open(user, [](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(1);
+        w.SelectRainButton.Click();
+        EXPECT_EQ(RainRecord.SeriesKind, SeriesDecadal);
+        EXPECT_EQ(RainRecord.RecordCount, 0);
+        EXPECT_EQ(RainRecord.PeriodStartYear, 1901);
+        EXPECT_EQ(RainRecord.PeriodStartText, "any date");
+        w.MainMenuButton.Click();
+    });
+    EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
+              ClimateFileText("Ghent", "(None)", "Ghent.ETo", "(None)", "MaunaLoa.CO2"));
+}
+
+namespace {
+
+size_t CountOps(const ui::Image& image, ui::DrawKind kind, ui::TColor brush = 0xFFFFFFFFu) {
+    size_t n = 0;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == kind && (brush == 0xFFFFFFFFu || op.Brush.Color == brush)) ++n;
+    return n;
+}
+
+size_t RedSegments(const ui::Image& image) {
+    size_t n = 0;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::LineTo && op.Pen.Color == ui::clRed) ++n;
+    return n;
+}
+
+std::vector<std::string> GridLabels(const ui::Image& image) {
+    std::vector<std::string> texts;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::TextOut && op.Font.Color == ui::clNavy) texts.push_back(op.Text);
+    return texts;
+}
+
+} // namespace
+
+TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawTheRainPlot) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    // 10-daily rain of 20 mm from July to September 2000, monthly ETo of 2000 and 2001.
+    UseClimateFile(folder, "Ghent.CLI",
+                   ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+    Open(user, [](TDisplayClimMenu& w) {
+        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clBlue), 9u);
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "    25");
+        EXPECT_TRUE(w.ImageRScale.Visible);
+        EXPECT_EQ(w.LabelScaleR.Caption(), "month");
+        EXPECT_EQ(CountOps(w.ImageRScale, ui::DrawKind::LineTo), 3u) << "the ends of three months";
+        EXPECT_EQ(CountOps(w.ImageETo, ui::DrawKind::Rectangle, ui::clBlue), 24u);
+        EXPECT_EQ(GridLabels(w.ImageETo).back(), " 80 mm ") << "90 mm/day + 1 on the axis 100";
+        EXPECT_FALSE(w.ImageTemp.Visible);
+        EXPECT_TRUE(w.ImageTemp.Picture.Empty());
+        // CO2 from 1995 to 2015: a bar per year, a boundary between each two.
+        EXPECT_EQ(CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 21u);
+        EXPECT_EQ(CountOps(w.ImageCScale, ui::DrawKind::LineTo), 20u);
+
+        w.PageControlClim.SelectTab(1);
+        EXPECT_FALSE(w.GroupBoxRainScale.Visible);
+        w.CheckDailyR.Click();
+        EXPECT_EQ(RedSegments(w.ImageRain), 91u) << "92 days of July to September";
+        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clGray), 9u);
+        EXPECT_TRUE(w.GroupBoxRainScale.Visible);
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "    10"); // 20 / 10 + 3 + 1 on the ladder
+        w.SpinButtonScaleMax.ClickUp();
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "    11");
+        EXPECT_EQ(GridLabels(w.ImageRain),
+                  (std::vector<std::string>{" 2 mm ", " 4 mm ", " 7 mm ", " 9 mm "}));
+        w.EditScaleRainMax.SetText("     1");
+        w.SpinButtonScaleMax.ClickDown();
+        w.SpinButtonScaleMax.ClickDown();
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "     0") << "the axis stops at 0";
+        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle), 1u) << "no bars without an axis";
+        w.CheckDailyR.Click();
+        EXPECT_EQ(RedSegments(w.ImageRain), 0u);
+        EXPECT_EQ(w.EditScaleRainMax.Text(), "    25") << "back to the automatic axis";
+        EXPECT_FALSE(w.GroupBoxRainScale.Visible);
+
+        w.PageControlClim.SelectTab(2);
+        w.CheckDailyE.Click();
+        EXPECT_EQ(RedSegments(w.ImageETo), 730u) << "the 731 days of 2000 and 2001";
+
+        // Other CO2 years: the plot follows the edits.
+        w.PageControlClim.SelectTab(4);
+        EXPECT_TRUE(w.EditFromCO2.TypeText("2010"));
+        EXPECT_TRUE(w.EditFromCO2.Leave());
+        EXPECT_EQ(CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 6u);
+        w.SpinButtonToCO2.ClickUp();
+        EXPECT_EQ(CountOps(w.ImageCScale, ui::DrawKind::LineTo), 6u);
+        w.CancelButton.Click();
+    });
+}
+
+TEST(ClimateFileWindow, GivingUpARainFileWhoseDailyLineIsShownLeavesTheRainPageEmpty) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    UseClimateFile(folder, "Ghent.CLI",
+                   ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+    user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectSimpleMenu&>(f);
+        s.UndoClimateButton.Click();
+        s.OkButton.Click();
+    });
+    Open(user, [](TDisplayClimMenu& w) {
+        w.PageControlClim.SelectTab(1);
+        w.CheckDailyR.Click();
+        ASSERT_TRUE(w.SelectRainButton.Click());
+        EXPECT_FALSE(w.CheckDailyR.Checked());
+        EXPECT_FALSE(w.ImageRain.Visible);
+        EXPECT_FALSE(w.ImageRScale.Visible);
+        EXPECT_FALSE(w.GroupBoxRainScale.Visible);
+        w.CancelButton.Click();
+    });
+}

@@ -1,0 +1,609 @@
+// What the climate pictures mean: bars of small hand-made series at their computed positions and
+// colours, the axis tops with their grid labels, the daily lines of 10-daily and monthly series, the CO2
+// bars with the reference line, and the month or year marks under a series.
+#include "climate/windows/GraphClim.h"
+
+#include "core/ClimProcessing.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "ui/Controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+
+int R(double x) {
+    return static_cast<int>(rt::Round(x));
+}
+
+std::vector<DrawOp> OpsOf(const Image& image, DrawKind kind) {
+    std::vector<DrawOp> out;
+    for (const DrawOp& op : image.Picture.Ops)
+        if (op.Kind == kind) out.push_back(op);
+    return out;
+}
+
+// The rectangles after the frame, each as left, top, right, bottom.
+std::vector<TRect> Bars(const Image& image, TColor brush) {
+    std::vector<TRect> out;
+    const auto rects = OpsOf(image, DrawKind::Rectangle);
+    for (size_t i = 1; i < rects.size(); ++i)
+        if (rects[i].Brush.Color == brush)
+            out.push_back(
+                {rects[i].Points[0].X, rects[i].Points[0].Y, rects[i].Points[1].X, rects[i].Points[1].Y});
+    return out;
+}
+
+std::vector<std::string> Texts(const Image& image) {
+    std::vector<std::string> out;
+    for (const DrawOp& op : OpsOf(image, DrawKind::TextOut))
+        out.push_back(op.Text);
+    return out;
+}
+
+// The horizontal lines across the whole image, by their height.
+std::vector<DrawOp> Across(const Image& image) {
+    std::vector<DrawOp> out;
+    for (const DrawOp& op : OpsOf(image, DrawKind::LineTo))
+        if (op.Points[0].X == 0 && op.Points[1].X == image.Width && op.Points[0].Y == op.Points[1].Y)
+            out.push_back(op);
+    return out;
+}
+
+// The polyline pieces in red: each starts at the MoveTo before its first LineTo.
+std::vector<std::vector<TPoint>> RedLines(const Image& image) {
+    std::vector<std::vector<TPoint>> lines;
+    for (const DrawOp& op : image.Picture.Ops) {
+        if (op.Pen.Color != clRed) continue;
+        if (op.Kind == DrawKind::MoveTo) lines.push_back({op.Points[0]});
+        if (op.Kind == DrawKind::LineTo) lines.back().push_back(op.Points[1]);
+    }
+    return lines;
+}
+
+void ExpectFrame(const Image& image) {
+    ASSERT_FALSE(image.Picture.Ops.empty());
+    const DrawOp& first = image.Picture.Ops.front();
+    EXPECT_EQ(first.Kind, DrawKind::Rectangle);
+    EXPECT_EQ(first.Points, (std::vector<TPoint>{{0, 0}, {image.Width, image.Height}}));
+    EXPECT_EQ(first.Brush.Color, clBtnFace);
+    EXPECT_EQ(first.Pen.Color, clNavy);
+}
+
+std::string SeriesText(int kindCode, int day, int month, int year, const std::vector<std::string>& records) {
+    std::string text = "series\n" + std::to_string(kindCode) + "  : kind\n" + std::to_string(day) +
+                       "  : day\n" + std::to_string(month) + "  : month\n" + std::to_string(year) +
+                       "  : year\n\n  title\n=======================\n";
+    for (const std::string& r : records)
+        text += r + "\n";
+    return text;
+}
+
+// Kind codes of the file: 1 daily, 2 10-daily, 3 monthly.
+void UseRain(test::ProgramFolder& folder, int kindCode, int day, int month, int year,
+             const std::vector<std::string>& records) {
+    folder.Write("DATA/Test.PLU", SeriesText(kindCode, day, month, year, records));
+    RainFile = "Test.PLU";
+    RainFileFull = DataPath + RainFile;
+    LoadClimateHeader(RainFileFull, RainDescription, RainRecord);
+}
+
+void UseTemperature(test::ProgramFolder& folder, int kindCode, int month, int year,
+                    const std::vector<std::string>& records) {
+    folder.Write("DATA/Test.Tnx", SeriesText(kindCode, 1, month, year, records));
+    TemperatureFile = "Test.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
+}
+
+struct Picture {
+    Image image{nullptr, "Plot"};
+    Picture(int w, int h) { image.SetBounds(0, 0, w, h); }
+};
+
+} // namespace
+
+// ---- Rain and ETo ----
+
+TEST(PlotRainEToData, DailyRainBarsStandOnTheAxisOfTheFirstLadderValueAboveTheLargestPlusOne) {
+    test::ProgramFolder folder;
+    UseRain(folder, 1, 1, 1, 2000, {"1.0", "23.4", "0.0", "5.0"});
+    Picture p(100, 50);
+    double axis = AutomaticClimAxis;
+    PlotRainEToData(RainFileFull, p.image, true, false, axis);
+    EXPECT_EQ(axis, 25.0); // 23.4 + 1 = 24.4
+    ExpectFrame(p.image);
+    // One bar per record over a quarter of the width, from its height down to the bottom.
+    EXPECT_EQ(Bars(p.image, clBlue),
+              (std::vector<TRect>{{0, 48, 25, 50}, {25, 3, 50, 50}, {50, 50, 75, 50}, {75, 40, 100, 50}}));
+    EXPECT_EQ(OpsOf(p.image, DrawKind::Rectangle)[1].Pen.Color, clNavy);
+    // Grid at fifths of the axis, dotted black, with navy labels just above the lines.
+    const auto grid = Across(p.image);
+    ASSERT_EQ(grid.size(), 4u);
+    EXPECT_EQ(grid[0].Points[0].Y, 40);
+    EXPECT_EQ(grid[3].Points[0].Y, 10);
+    EXPECT_EQ(grid[0].Pen.Style, psDot);
+    const auto texts = OpsOf(p.image, DrawKind::TextOut);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].Text, " 5 mm ");
+    EXPECT_EQ(texts[0].Points[0], (TPoint{2, 39}));
+    EXPECT_EQ(texts[0].Font.Color, clNavy);
+    EXPECT_EQ(texts[3].Text, " 20 mm ");
+    EXPECT_EQ(texts[4].Text, "mm/day");
+    EXPECT_EQ(texts[4].Points[0], (TPoint{2, 2}));
+    EXPECT_EQ(texts[4].Font.Color, clTeal);
+    EXPECT_EQ(texts[4].Font.Style, static_cast<unsigned>(fsBold));
+    EXPECT_TRUE(RedLines(p.image).empty()) << "a daily series has no daily line";
+    // Drawn again: the picture starts afresh.
+    const size_t ops = p.image.Picture.Ops.size();
+    PlotRainEToData(RainFileFull, p.image, true, true, axis);
+    EXPECT_EQ(p.image.Picture.Ops.size(), ops);
+}
+
+TEST(PlotRainEToData, AutomaticAxisFollowsTheLadder) {
+    test::ProgramFolder folder;
+    struct Case {
+        const char* Largest;
+        double Axis;
+        const char* FirstLabel;
+    } cases[] = {{"24.5", 50.0, " 10 mm "},
+                 {"0.3", 2.5, " 0.5 mm "},
+                 {"0.0", 1.0, " 0.2 mm "},
+                 {"98.0", 100.0, " 20 mm "},
+                 {"150.0", 250.0, " 50 mm "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Largest);
+        UseRain(folder, 1, 1, 1, 2000, {"0.0", c.Largest});
+        Picture p(100, 50);
+        double axis = AutomaticClimAxis;
+        PlotRainEToData(RainFileFull, p.image, true, false, axis);
+        EXPECT_EQ(axis, c.Axis);
+        EXPECT_EQ(Texts(p.image)[0], c.FirstLabel);
+    }
+}
+
+TEST(PlotRainEToData, TenDailyRainWithItsDailyLineIsDrawnPerDayInGreyUnderTheRedLine) {
+    test::ProgramFolder folder;
+    // July 2000: 10, 10 and 11 days.
+    UseRain(folder, 2, 1, 7, 2000, {"85.0", "20.0", "44.0"});
+    Picture p(93, 100);
+    double axis = AutomaticClimAxis;
+    PlotRainEToData(RainFileFull, p.image, true, true, axis);
+    EXPECT_EQ(axis, 25.0); // 85 / 10 + 3 + 1 = 12.5
+    const auto grey = Bars(p.image, clGray);
+    ASSERT_EQ(grey.size(), 3u);
+    EXPECT_EQ(grey[0], (TRect{0, -240, 31, 100})) << "85 mm reaches far above the per-day axis";
+    EXPECT_EQ(grey[1], (TRect{31, 20, 62, 100}));
+    EXPECT_TRUE(Bars(p.image, clBlue).empty());
+    const DrawOp bar = OpsOf(p.image, DrawKind::Rectangle)[1];
+    EXPECT_EQ(bar.Pen.Color, clBlack);
+    EXPECT_EQ(bar.Pen.Style, psDot);
+
+    // The red line: one point per day in the middle of its day, at the daily rain of the decade spread.
+    const auto lines = RedLines(p.image);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 31u);
+    rep_SimulationEventsDbl table{};
+    const int first = DateToDayNumber(1, 7, 2000);
+    for (int k = 0; k < 31; ++k) {
+        if (k % 10 == 0 && k < 30) SpreadDecadeRain(first + k, table);
+        double v = 0.0;
+        for (const rep_DayEventDbl& e : table)
+            if (e.DayNr == first + k) {
+                v = e.Param;
+                break;
+            }
+        EXPECT_EQ(lines[0][static_cast<size_t>(k)], (TPoint{R((k + 0.5) / 31 * 93), R((1 - v / 25.0) * 100)}))
+            << "day " << k + 1;
+    }
+    const DrawOp red = OpsOf(p.image, DrawKind::LineTo).front();
+    EXPECT_EQ(red.Pen.Width, 2);
+    EXPECT_EQ(Texts(p.image).back(), "mm/day");
+}
+
+TEST(PlotRainEToData, RainTotalsWithoutTheDailyLineNameTheirPeriodAsUnit) {
+    test::ProgramFolder folder;
+    struct Case {
+        int KindCode;
+        int Language;
+        const char* Unit;
+    } cases[] = {{2, 0, "mm/decade"}, {2, 1, "mm/décade"}, {3, 0, "mm/month"}, {3, 1, "mm/mois"}};
+    for (const Case& c : cases) {
+        Language = c.Language;
+        UseRain(folder, c.KindCode, 1, 1, 2001, {"40.0", "12.0"});
+        Picture p(100, 50);
+        double axis = AutomaticClimAxis;
+        PlotRainEToData(RainFileFull, p.image, true, false, axis);
+        EXPECT_EQ(axis, 50.0);
+        EXPECT_EQ(Texts(p.image).back(), c.Unit);
+        EXPECT_EQ(Bars(p.image, clBlue).size(), 2u);
+        EXPECT_TRUE(RedLines(p.image).empty());
+    }
+}
+
+TEST(PlotRainEToData, MonthlyEToLineFollowsTheEToSpreadAndItsUnitIsPerDay) {
+    test::ProgramFolder folder;
+    folder.Write("DATA/Test.ETo", SeriesText(3, 1, 1, 2001, {"2.0", "3.0", "4.5"}));
+    EToFile = "Test.ETo";
+    EToFileFull = DataPath + EToFile;
+    LoadClimateHeader(EToFileFull, EToDescription, EToRecord);
+    Picture p(90, 100);
+    double axis = AutomaticClimAxis;
+    PlotRainEToData(EToFileFull, p.image, false, true, axis);
+    EXPECT_EQ(axis, 10.0) << "ETo is per day: no per-day conversion";
+    EXPECT_EQ(Bars(p.image, clBlue).size(), 3u);
+    const auto lines = RedLines(p.image);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 31u + 28u + 31u);
+    rep_SimulationEventsDbl table{};
+    SpreadMonthETo(DateToDayNumber(1, 2, 2001), table);
+    EXPECT_EQ(lines[0][31 + 14].Y, R((1 - table[14].Param / 10.0) * 100)) << "15 February";
+    EXPECT_EQ(Texts(p.image).back(), "mm/day");
+}
+
+TEST(PlotRainEToData, AGivenAxisIsKeptAndNoAxisLeavesOnlyFrameAndGrid) {
+    test::ProgramFolder folder;
+    UseRain(folder, 2, 1, 1, 2001, {"30.0", "10.0"});
+    Picture p(100, 50);
+    double axis = 40.0;
+    PlotRainEToData(RainFileFull, p.image, true, true, axis);
+    EXPECT_EQ(axis, 40.0);
+    EXPECT_EQ(Bars(p.image, clGray)[1], (TRect{50, R(50 * 0.75), 100, 50}));
+    EXPECT_EQ(Texts(p.image)[0], " 8 mm ");
+    for (double none : {0.0, -3.0}) {
+        axis = none;
+        PlotRainEToData(RainFileFull, p.image, true, true, axis);
+        EXPECT_EQ(axis, none);
+        EXPECT_EQ(OpsOf(p.image, DrawKind::Rectangle).size(), 1u) << "only the frame";
+        EXPECT_TRUE(RedLines(p.image).empty());
+        EXPECT_EQ(Across(p.image).size(), 4u);
+    }
+}
+
+TEST(PlotRainEToData, AFileWithoutRecordsDrawsFrameAndGridAndAMissingFileIsNamed) {
+    test::ProgramFolder folder;
+    UseRain(folder, 2, 1, 1, 2001, {});
+    Picture p(100, 50);
+    double axis = AutomaticClimAxis;
+    PlotRainEToData(RainFileFull, p.image, true, true, axis);
+    EXPECT_EQ(axis, 5.0); // 0 / 10 + 3 + 1
+    ExpectFrame(p.image);
+    EXPECT_EQ(OpsOf(p.image, DrawKind::Rectangle).size(), 1u);
+    EXPECT_EQ(Across(p.image).size(), 4u);
+    EXPECT_TRUE(RedLines(p.image).empty());
+
+    axis = AutomaticClimAxis;
+    try {
+        PlotRainEToData(DataPath + "Gone.PLU", p.image, true, false, axis);
+        FAIL() << "a missing file must raise";
+    } catch (const rt::InOutError& e) {
+        EXPECT_NE(e.FileName().find("Gone.PLU"), std::string::npos);
+    }
+}
+
+// ---- Air temperature ----
+
+TEST(PlotTemperatureData, BarsAboutTheZeroLineWithTheLongerBarUnderneath) {
+    test::ProgramFolder folder;
+    // Tmin, Tmax: from -8 to 31.4 °C gives A = 50 with one fifth below zero (-10 .. 50).
+    UseTemperature(folder, 1, 1, 2000, {"  -3.2  10.0", "   5.0  31.4", "  -8.0  -2.0"});
+    Picture p(30, 60);
+    PlotTemperatureData(TemperatureFileFull, p.image, false);
+    ExpectFrame(p.image);
+    // y(T) = 50 - T, the zero line at 50.
+    const auto rects = OpsOf(p.image, DrawKind::Rectangle);
+    ASSERT_EQ(rects.size(), 7u);
+    struct Bar {
+        TColor Colour;
+        TRect Box;
+    } expected[] = {{clBlue, {0, 40, 10, 50}},  {clNavy, {0, 50, 10, 53}},   // on both sides: Tmax first
+                    {clBlue, {10, 19, 20, 50}}, {clNavy, {10, 45, 20, 50}},  // Tmax reaches farther
+                    {clNavy, {20, 50, 30, 58}}, {clBlue, {20, 50, 30, 52}}}; // Tmin reaches farther
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const DrawOp& r = rects[i + 1];
+        EXPECT_EQ(r.Brush.Color, expected[i].Colour);
+        EXPECT_EQ(r.Pen.Color, expected[i].Colour);
+        EXPECT_EQ((TRect{r.Points[0].X, r.Points[0].Y, r.Points[1].X, r.Points[1].Y}), expected[i].Box);
+    }
+    // Six divisions of 10 °C: the lowest line is the solid zero line.
+    const auto grid = Across(p.image);
+    ASSERT_EQ(grid.size(), 5u);
+    EXPECT_EQ(grid[0].Points[0].Y, 50);
+    EXPECT_EQ(grid[0].Pen.Style, psSolid);
+    EXPECT_EQ(grid[0].Pen.Width, 3);
+    EXPECT_EQ(grid[1].Points[0].Y, 40);
+    EXPECT_EQ(grid[1].Pen.Style, psDot);
+    EXPECT_EQ(Texts(p.image),
+              (std::vector<std::string>{" 0 °C ", " 10 °C ", " 20 °C ", " 30 °C ", " 40 °C "}));
+}
+
+TEST(PlotTemperatureData, AxesOfColdAndOfZeroSeriesAndOfNoRecords) {
+    test::ProgramFolder folder;
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Records;
+        std::vector<std::string> Labels;
+        int ZeroLineY; // -1: no solid line
+        int BarTop;    // top of the first Tmax bar
+    } cases[] = {
+        // -12 .. -1: A = 25 below zero, Max 0: five divisions, the zero line is the top edge.
+        {"cold", {" -12.0  -1.0"}, {" -20 °C ", " -15 °C ", " -10 °C ", " -5 °C "}, -1, 0},
+        // Zeros only: the axis 0 .. 0.5 and bars of no height.
+        {"zeros",
+         {"   0.0   0.0", "   0.0   0.0"},
+         {" 0.1 °C ", " 0.2 °C ", " 0.3 °C ", " 0.4 °C "},
+         -1,
+         100},
+        {"none", {}, {" 0.1 °C ", " 0.2 °C ", " 0.3 °C ", " 0.4 °C "}, -1, -1},
+        // -0.4 .. 7: A = 10, one fifth below zero.
+        {"mild",
+         {"  -0.4   7.0"},
+         {" 0 °C ", " 2 °C ", " 4 °C ", " 6 °C ", " 8 °C "},
+         83,
+         R(100 - 100 * 9.0 / 12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UseTemperature(folder, 1, 1, 2000, c.Records);
+        Picture p(40, 100);
+        PlotTemperatureData(TemperatureFileFull, p.image, true);
+        ExpectFrame(p.image);
+        EXPECT_EQ(Texts(p.image), c.Labels);
+        int zeroY = -1;
+        for (const DrawOp& l : Across(p.image))
+            if (l.Pen.Style == psSolid) zeroY = l.Points[0].Y;
+        EXPECT_EQ(zeroY, c.ZeroLineY);
+        const auto tmax = Bars(p.image, clBlue);
+        if (c.BarTop < 0)
+            EXPECT_TRUE(tmax.empty());
+        else
+            EXPECT_EQ(tmax.at(0).Top, c.BarTop);
+        EXPECT_TRUE(RedLines(p.image).empty()) << "a daily series has no daily lines";
+    }
+}
+
+TEST(PlotTemperatureData, MonthlySeriesGetsTheDailyTminThenTmaxLine) {
+    test::ProgramFolder folder;
+    UseTemperature(folder, 3, 1, 2001, {"   2.0  10.0", "   4.0  14.0", "   8.0  19.0"});
+    Picture p(90, 100);
+    PlotTemperatureData(TemperatureFileFull, p.image, true);
+    // 0 .. 25 in five divisions: y(T) = 100 - 4 T.
+    const auto lines = RedLines(p.image);
+    ASSERT_EQ(lines.size(), 2u);
+    rep_SimulationEventsDbl tmin{}, tmax{};
+    SpreadMonthTemperature(DateToDayNumber(1, 2, 2001), tmin, tmax);
+    const size_t feb10 = 31 + 9;
+    EXPECT_EQ(lines[0][feb10], (TPoint{R((feb10 + 0.5) / 90 * 90), R((1 - tmin[9].Param / 25.0) * 100)}));
+    EXPECT_EQ(lines[1][feb10], (TPoint{R((feb10 + 0.5) / 90 * 90), R((1 - tmax[9].Param / 25.0) * 100)}));
+    EXPECT_EQ(lines[0].size(), 90u);
+    // Without the flag there is none.
+    PlotTemperatureData(TemperatureFileFull, p.image, false);
+    EXPECT_TRUE(RedLines(p.image).empty());
+}
+
+// ---- CO2 ----
+
+namespace {
+
+void UseCO2(test::ProgramFolder& folder, const std::string& rows) {
+    folder.Write("DATA/Test.CO2", "test CO2\nYear  ppm\n\n" + rows);
+    CO2File = "Test.CO2";
+    CO2FileFull = DataPath + CO2File;
+}
+
+} // namespace
+
+TEST(PlotCO2Data, YearlyBarsOnAnAxisOfWholeHundredsWithItsGridAndTheReferenceLine) {
+    test::ProgramFolder folder;
+    UseCO2(folder, "1990 338.7\n2000 370.0\n2010 415.2\n");
+    Picture plot(210, 200), strip(210, 20);
+    PlotCO2Data(1990, 2010, CO2FileFull, plot.image, strip.image);
+    ExpectFrame(plot.image);
+    // 300 .. 500 ppm: one pixel per ppm.
+    const auto bars = Bars(plot.image, clBlue);
+    ASSERT_EQ(bars.size(), 21u);
+    EXPECT_EQ(bars[0], (TRect{0, R(200 - 38.7), 10, 200}));
+    EXPECT_EQ(bars[15], (TRect{150, R(500 - (370.0 + 0.5 * 45.2)), 160, 200}));
+    EXPECT_EQ(bars[20], (TRect{200, R(500 - 415.2), 210, 200}));
+    // Grid every 20 ppm below the top, then the reference in cyan.
+    const auto texts = OpsOf(plot.image, DrawKind::TextOut);
+    ASSERT_EQ(texts.size(), 10u);
+    EXPECT_EQ(texts[0].Text, " 320 ppm ");
+    EXPECT_EQ(texts[8].Text, " 480 ppm ");
+    EXPECT_EQ(texts[9].Text, " reference ");
+    EXPECT_EQ(texts[9].Font.Color, clBlue);
+    const auto across = Across(plot.image);
+    ASSERT_EQ(across.size(), 10u);
+    EXPECT_EQ(across[0].Points[0].Y, 180);
+    EXPECT_EQ(across[9].Points[0].Y, R(500 - 369.41));
+    EXPECT_EQ(across[9].Pen.Color, clAqua);
+    EXPECT_EQ(across[9].Pen.Style, psSolid);
+    // The strip: silver, a boundary between each two years.
+    const DrawOp& frame = strip.image.Picture.Ops.front();
+    EXPECT_EQ(frame.Brush.Color, clSilver);
+    const auto marks = OpsOf(strip.image, DrawKind::LineTo);
+    ASSERT_EQ(marks.size(), 20u);
+    EXPECT_EQ(marks[0].Points, (std::vector<TPoint>{{10, 0}, {10, 20}}));
+    EXPECT_EQ(marks[19].Points[0].X, 200);
+
+    Language = 1;
+    PlotCO2Data(2000, 2000, CO2FileFull, plot.image, strip.image);
+    EXPECT_EQ(Texts(plot.image).back(), " référence ");
+    EXPECT_TRUE(OpsOf(strip.image, DrawKind::LineTo).empty()) << "a single year has no boundary";
+}
+
+TEST(PlotCO2Data, GridStepFollowsTheSpanOfTheAxis) {
+    test::ProgramFolder folder;
+    struct Case {
+        const char* Rows;
+        const char* FirstLabel;
+        const char* LastLabel;
+    } cases[] = {{"2000 320.0\n2010 680.0\n", " 350 ppm ", " 650 ppm "},  // 300 .. 700
+                 {"2000 300.0\n2010 700.0\n", " 300 ppm ", " 600 ppm "},  // 200 .. 700
+                 {"2000 310.0\n2010 500.0\n", " 320 ppm ", " 480 ppm "}}; // 300 .. 500
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Rows);
+        UseCO2(folder, c.Rows);
+        Picture plot(110, 100), strip(110, 10);
+        PlotCO2Data(2000, 2010, CO2FileFull, plot.image, strip.image);
+        const auto texts = Texts(plot.image);
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts.front(), c.FirstLabel);
+        EXPECT_EQ(texts[texts.size() - 2], c.LastLabel);
+    }
+}
+
+TEST(PlotCO2Data, TheReferenceConcentrationIsCyanAndAlwaysWithinTheAxis) {
+    test::ProgramFolder folder;
+    UseCO2(folder, "1990 369.41\n2010 369.41\n");
+    Picture plot(100, 100), strip(100, 10);
+    PlotCO2Data(1995, 1999, CO2FileFull, plot.image, strip.image);
+    EXPECT_EQ(Bars(plot.image, clAqua).size(), 5u);
+    EXPECT_TRUE(Bars(plot.image, clBlue).empty());
+
+    // Years not linked to a calendar year get the reference, above the first value of the default table.
+    CO2File = "MaunaLoa.CO2";
+    CO2FileFull = SimulPath + CO2File;
+    PlotCO2Data(1901, 1901, CO2FileFull, plot.image, strip.image);
+    const auto cyan = Bars(plot.image, clAqua);
+    ASSERT_EQ(cyan.size(), 1u);
+    EXPECT_EQ(cyan[0], (TRect{0, R(100 - 100 * 169.41 / 200), 100, 100})) << "axis 200 .. 400";
+
+    // Years beyond the table hold its last value, which the axis covers.
+    UseCO2(folder, "1950 310.0\n1960 405.0\n");
+    PlotCO2Data(2000, 2001, CO2FileFull, plot.image, strip.image);
+    for (const TRect& b : Bars(plot.image, clBlue))
+        EXPECT_GE(b.Top, 0);
+}
+
+TEST(PlotCO2Data, ATableThatCannotBeReadIsNamed) {
+    test::ProgramFolder folder;
+    Picture plot(100, 100), strip(100, 10);
+    for (const char* rows : {"1990 abc\n", "", "1990\n"}) {
+        SCOPED_TRACE(rows);
+        UseCO2(folder, rows);
+        try {
+            PlotCO2Data(1990, 2000, CO2FileFull, plot.image, strip.image);
+            FAIL() << "must raise";
+        } catch (const rt::InOutError& e) {
+            EXPECT_NE(e.FileName().find("Test.CO2"), std::string::npos);
+        }
+    }
+}
+
+// ---- Time strip ----
+
+namespace {
+
+struct Strip {
+    Image image{nullptr, "Scale"};
+    Label unit{nullptr, "LabelScale"};
+    Strip() {
+        image.SetBounds(0, 0, 700, 20);
+        image.Visible = false;
+        unit.Visible = false;
+    }
+};
+
+rep_clim Record(int kind, int day, int month, int year, int records) {
+    rep_clim r;
+    r.SeriesKind = kind;
+    r.PeriodStartDay = day;
+    r.PeriodStartMonth = month;
+    r.PeriodStartYear = year;
+    r.RecordCount = records;
+    CompleteClimRecord(r);
+    return r;
+}
+
+std::vector<int> MarkXs(const Image& image) {
+    std::vector<int> xs;
+    for (const DrawOp& op : OpsOf(image, DrawKind::LineTo))
+        xs.push_back(op.Points[0].X);
+    return xs;
+}
+
+} // namespace
+
+TEST(DrawClimTimeScale, UpTo24MonthsAreMarkedByMonthBeyondByYear) {
+    test::ProgramFolder folder;
+    {
+        // 730 days (24 months): the ends of 24 months, labelled 1..12 twice.
+        Strip s;
+        DrawClimTimeScale(Record(SeriesDaily, 1, 1, 2001, 730), s.image, s.unit);
+        EXPECT_TRUE(s.image.Visible);
+        EXPECT_TRUE(s.unit.Visible);
+        EXPECT_EQ(s.unit.Caption(), "month");
+        const auto texts = Texts(s.image);
+        ASSERT_EQ(texts.size(), 24u);
+        EXPECT_EQ(texts[0], "1");
+        EXPECT_EQ(texts[11], "12");
+        EXPECT_EQ(texts[12], "1");
+        EXPECT_EQ(MarkXs(s.image).front(), R(31.0 / 730 * 700));
+        EXPECT_EQ(MarkXs(s.image).back(), 700);
+        const DrawOp& frame = s.image.Picture.Ops.front();
+        EXPECT_EQ(frame.Brush.Color, clSilver);
+        EXPECT_EQ(frame.Pen.Color, clBlack);
+    }
+    {
+        // 760 days (25 months): the ends of 2001 and 2002; the days of 2003 get no label.
+        Strip s;
+        Language = 1;
+        DrawClimTimeScale(Record(SeriesDaily, 1, 1, 2001, 760), s.image, s.unit);
+        EXPECT_EQ(s.unit.Caption(), "année");
+        EXPECT_EQ(Texts(s.image), (std::vector<std::string>{"01", "02"}));
+        EXPECT_EQ(MarkXs(s.image), (std::vector<int>{R(365.0 / 760 * 700), R(730.0 / 760 * 700)}));
+        Language = 0;
+    }
+}
+
+TEST(DrawClimTimeScale, TenDailyAndMonthlySeriesMarkTheEndsOfTheirPeriodsWithCentredLabels) {
+    test::ProgramFolder folder;
+    {
+        // From the second decade of January: January ends after record 2, February after record 5.
+        Strip s;
+        DrawClimTimeScale(Record(SeriesDecadal, 11, 1, 2000, 7), s.image, s.unit);
+        EXPECT_EQ(MarkXs(s.image), (std::vector<int>{200, 500}));
+        const auto texts = OpsOf(s.image, DrawKind::TextOut);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1].Text, "2");
+        ui::TCanvas& c = s.image.Canvas;
+        EXPECT_EQ(texts[1].Points[0],
+                  (TPoint{150 + 200 - R(c.TextWidth("2") / 2.0), R(10 - c.TextHeight("2") / 2.0)}));
+        EXPECT_EQ(texts[1].Font.Size, 8);
+    }
+    {
+        // 30 months from November 2000: year marks at the ends of 2000, 2001 and 2002.
+        Strip s;
+        DrawClimTimeScale(Record(SeriesMonthly, 1, 11, 2000, 30), s.image, s.unit);
+        EXPECT_EQ(s.unit.Caption(), "year");
+        EXPECT_EQ(Texts(s.image), (std::vector<std::string>{"00", "01", "02"}));
+        EXPECT_EQ(MarkXs(s.image),
+                  (std::vector<int>{R(2.0 / 30 * 700), R(14.0 / 30 * 700), R(26.0 / 30 * 700)}));
+    }
+    {
+        // 10-daily over years: 90 decades (30 months) from 1 January 1999.
+        Strip s;
+        DrawClimTimeScale(Record(SeriesDecadal, 1, 1, 1999, 90), s.image, s.unit);
+        EXPECT_EQ(Texts(s.image), (std::vector<std::string>{"99", "00"}));
+        EXPECT_EQ(MarkXs(s.image), (std::vector<int>{R(36.0 / 90 * 700), R(72.0 / 90 * 700)}));
+    }
+    {
+        // No records: the empty strip in months.
+        Strip s;
+        DrawClimTimeScale(Record(SeriesDaily, 1, 1, 1901, 0), s.image, s.unit);
+        EXPECT_EQ(s.image.Picture.Ops.size(), 1u);
+        EXPECT_EQ(s.unit.Caption(), "month");
+        EXPECT_TRUE(s.image.Visible);
+    }
+}

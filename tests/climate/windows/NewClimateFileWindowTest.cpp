@@ -1,0 +1,171 @@
+// The climate file creation window as a user meets it: the components emptied on opening, a series
+// chosen from the data base, the new climate file written, and the old climate back after Cancel.
+#include "climate/windows/NewClimateFileWindow.h"
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "shell/Select.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "support/LayoutCheck.h"
+
+#include <functional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+std::string Series(const std::string& description, int kindCode, int year, int records) {
+    std::string text = description + "\n" + std::to_string(kindCode) + "  : kind\n1  : day\n1  : month\n" +
+                       std::to_string(year) + "  : year\n\n  title\n=======================\n";
+    for (int i = 0; i < records; ++i)
+        text += "       3.0\n";
+    return text;
+}
+
+std::string ClimateFileText(const std::string& description, const std::string& temp, const std::string& eto,
+                            const std::string& rain, const std::string& co2) {
+    return description + "\r\n 7.1   : Selvanor Version (August 2023)\r\n" + temp + "\r\n" + eto + "\r\n" +
+           rain + "\r\n" + co2 + "\r\n";
+}
+
+void Prepare(test::ProgramFolder& folder) {
+    CreateShellDialogs();
+    CreateClimateForms();
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 2000);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    ProgramSettings.GroundwaterConstant = true;
+    folder.Write("DATA/Ghent.PLU", Series("Rain at Ghent", 1, 2000, 366));
+    folder.Write("DATA/Ghent.ETo", Series("ETo at Ghent", 3, 2000, 12));
+    folder.Write("DATA/Late.ETo", Series("ETo of 2005", 3, 2005, 12));
+    folder.Write("DATA/Ghent.CLI",
+                 ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+    ClimFile = "Ghent.CLI";
+    ClimFileFull = DataPath + ClimFile;
+    LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    for (const char* kind : {"PLU", "ETo", "TMP"})
+        LoadClimateComponent(kind,
+                             std::string(kind) == "PLU"   ? RainFile
+                             : std::string(kind) == "ETo" ? EToFile
+                                                          : TemperatureFile,
+                             ClimContentsNoFileTexts);
+    LoadClimateComponent("CO2", CO2File, ClimContentsNoFileTexts);
+}
+
+void Open(test::ScriptedUser& user, std::function<void(TCreateClimMenu&)> act) {
+    user.OnModal("CreateClimMenu", [act](ui::Form& f) { act(static_cast<TCreateClimMenu&>(f)); });
+    CreateClimMenu->ShowModal();
+}
+
+void PickInDataBase(test::ScriptedUser& user, const std::string& name) {
+    user.OnModal("SelectMenu", [name](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        int row = -1;
+        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+            if (s.StringGrid1.Cells(0, r) == name) row = r;
+        ASSERT_GT(row, 0) << name << " is not listed";
+        s.StringGrid1.SelectCell(0, row);
+        s.OkButton.Click();
+    });
+}
+
+} // namespace
+
+TEST(ClimateFileCreation, OpensEmptyInBothLanguagesAndCancelRestoresTheCurrentClimateExactly) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    const rep_clim climBefore = ClimRecord;
+    struct Case {
+        int Language;
+        const char *Caption, *RainNone, *Select;
+    } cases[] = {{0, " Create climate file", "Specify Rain data when Running Selvanor",
+                  "Select file from Rain Data Base"},
+                 {1, " Créer fichier climatique", "Specifier Pluie lors de l'exécution d'Selvanor",
+                  "Sélectionner le fichier de la base de données Pluie"}};
+    for (const Case& c : cases) {
+        Language = c.Language;
+        Open(user, [&c](TCreateClimMenu& w) {
+            EXPECT_EQ(w.Caption(), c.Caption);
+            EXPECT_EQ(w.SelectButton.Caption(), c.Select);
+            EXPECT_EQ(w.RainFileEdit.Text(), "(None)");
+            EXPECT_EQ(w.RainName.Text(), c.RainNone);
+            EXPECT_EQ(w.EToFileEdit.Text(), "(None)");
+            EXPECT_EQ(w.CO2FileEdit.Text(), "MaunaLoa.CO2");
+            EXPECT_EQ(ClimFile, "Ghent.CLI")
+                << "the climate file stays named while its components are emptied";
+            // No series at all is a valid climate: the button stays enabled.
+            EXPECT_TRUE(w.CreateClimButton.Enabled);
+            EXPECT_EQ(w.WarningLabel.Caption(), "");
+            EXPECT_TRUE(w.RadioRain.Checked());
+            EXPECT_EQ(w.RadioRain.Font.Color, ui::clBlue);
+            EXPECT_TRUE(w.RadioCO2.Click());
+            EXPECT_FALSE(w.CreateButton.Enabled) << "no new CO2 file can be made";
+            EXPECT_EQ(ClimDataKind, 3);
+            EXPECT_EQ(w.RadioRain.Font.Color, ui::clNavy);
+            w.RadioETo.Click();
+            EXPECT_TRUE(w.CreateButton.Enabled);
+            test::ExpectUsableLayout(w, "create climate");
+            w.CancelButton.Click();
+        });
+        EXPECT_EQ(RainFile, "Ghent.PLU");
+        EXPECT_EQ(EToFile, "Ghent.ETo");
+        EXPECT_EQ(RainDescription, "Rain at Ghent");
+        EXPECT_EQ(ClimRecord.PeriodStartDayNumber, climBefore.PeriodStartDayNumber);
+        EXPECT_EQ(ClimRecord.PeriodEndDayNumber, climBefore.PeriodEndDayNumber);
+    }
+}
+
+TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWithoutBlanks) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    PickInDataBase(user, "Ghent.PLU");
+    PickInDataBase(user, "Late.ETo");
+    PickInDataBase(user, "Ghent.ETo");
+    Open(user, [](TCreateClimMenu& w) {
+        ASSERT_TRUE(w.SelectButton.Click());
+        EXPECT_EQ(w.RainFileEdit.Text(), "Ghent.PLU");
+        EXPECT_EQ(w.RainName.Text(), "Rain at Ghent");
+        w.RadioETo.Click();
+        w.SelectButton.Click();
+        // Rain of 2000 and ETo of 2005 do not overlap: no climate file can be made of them.
+        EXPECT_NE(w.WarningLabel.Caption(), "");
+        EXPECT_FALSE(w.CreateClimButton.Enabled);
+        w.SelectButton.Click();
+        EXPECT_EQ(w.WarningLabel.Caption(), "");
+        EXPECT_TRUE(w.CreateClimButton.Enabled);
+        w.EditFileName.TypeText("my climate");
+        w.EditDescription.TypeText("Ghent again");
+        w.CreateClimButton.Click();
+    });
+    EXPECT_EQ(ClimFile, "myclimate.CLI");
+    EXPECT_EQ(ClimFileFull, DataPath + "myclimate.CLI");
+    EXPECT_EQ(ClimDescription, "Ghent again");
+    EXPECT_EQ(folder.Read("DATA/myclimate.CLI"),
+              ClimateFileText("Ghent again", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+    EXPECT_EQ(RainFile, "Ghent.PLU") << "the new composition stays current";
+}
+
+TEST(ClimateFileCreation, AnExistingNameIsRefusedAndTheWindowStaysOpen) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    user.ExpectMessage(HasSubstr("exists already"));
+    Open(user, [](TCreateClimMenu& w) {
+        w.EditFileName.TypeText("Ghent");
+        w.CreateClimButton.Click();
+        EXPECT_TRUE(w.Showing());
+        EXPECT_TRUE(w.EditFileName.Focused());
+        EXPECT_EQ(w.RainFileEdit.Text(), "(None)") << "the message does not empty the window again";
+        w.CancelButton.Click();
+    });
+    EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
+              ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+    EXPECT_EQ(RainFile, "Ghent.PLU");
+}

@@ -1,0 +1,248 @@
+// The temperature editor as a user meets it: the Tmin and Tmax columns with their own limits and fill
+// values, saving through the confirm dialog, the English close-box question, and the plot's axis.
+#include "climate/windows/TempClimate.h"
+#include "climate/windows/ClimateForms.h"
+#include "climate/windows/SeriesEditor.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "dialogs/ConfirmUnit.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "support/LayoutCheck.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using testing::StrEq;
+
+namespace {
+
+const char* const CloseQuestion = "Save changes to Climate Record (or Description) ?";
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// A monthly temperature series of 1901 from January; ruler of 23 or 24 "=".
+std::string TmpFileText(const std::string& description, const std::vector<std::string>& records,
+                        int ruler = 23) {
+    std::vector<std::string> lines = {
+        description,
+        "     3  : Monthly records (1=daily, 2=10-daily and 3=monthly data)",
+        "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
+        "     1  : First month of record",
+        "  1901  : First year of record (1901 if not linked to a specific year)",
+        "",
+        "  Tmin (C)   TMax (C)",
+        std::string(static_cast<size_t>(ruler), '=')};
+    lines.insert(lines.end(), records.begin(), records.end());
+    return Lines(lines);
+}
+
+const std::string ThreeMonths = TmpFileText(
+    "Any-year temperature", {"       2.0      12.5", "       3.1      14.0", "       6.4      18.2"});
+
+void UseTemperature(const test::ProgramFolder& folder, const std::string& text) {
+    folder.Write("DATA/Any.Tnx", text);
+    ClimDataKind = 2;
+    TemperatureFile = "Any.Tnx";
+    TemperatureFileFull = folder.Path("DATA/Any.Tnx");
+    LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
+    Crop.FirstCropDay = DateToDayNumber(1, 2, 1901);
+    Crop.LastCropDay = Crop.FirstCropDay + 59;
+    ProgramSettings.GroundwaterConstant = true; // no groundwater file, as after the initial settings
+}
+
+void OpenEditor(test::ScriptedUser& user, std::function<void(TClimateTmpMenu&)> act) {
+    CreateShellDialogs();
+    CreateClimateForms();
+    user.OnModal("ClimateTmpMenu", [act](ui::Form& f) { act(static_cast<TClimateTmpMenu&>(f)); });
+    ClimateTmpMenu->ShowModal();
+}
+
+void TypeCell(TClimateTmpMenu& f, int col, int row, const std::string& text) {
+    ASSERT_TRUE(f.ClimateGrid.EditCell(col, row, text));
+    f.ClimateGrid.PressKey(ui::VK_RETURN);
+}
+
+} // namespace
+
+TEST(TemperatureEditor, OpensOnTheSeriesInBothLanguages) {
+    for (int language : {0, 1}) {
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        UseTemperature(folder, ThreeMonths);
+        Language = language;
+        user.ExpectMessage(StrEq(CloseQuestion), ui::mrNo);
+        OpenEditor(user, [&](TClimateTmpMenu& f) {
+            EXPECT_EQ(f.Caption(), language == 1 ? " Afficher/Editer des données de Température"
+                                                 : " Display/Update Temperature data");
+            EXPECT_EQ(f.ClimateGrid.Cells(3, 0), language == 1 ? "Année" : " Year");
+            EXPECT_EQ(f.ClimateGrid.Cells(4, 0), "   ° (Celsius)");
+            EXPECT_EQ(f.ClimateGrid.Cells(5, 0), "   ° (Celsius)");
+            EXPECT_EQ(f.TminPanel.Caption(), "Tminimum");
+            EXPECT_EQ(f.LabelLL.Caption(), language == 1 ? "Dernière donnée" : "Last record");
+            EXPECT_EQ(f.ClimateGrid.Cells(1, 2), "") << "monthly records show no day";
+            EXPECT_EQ(f.ClimateGrid.Cells(2, 2), language == 1 ? "  Février" : "  February");
+            EXPECT_EQ(f.ClimateGrid.Cells(3, 2), "  none");
+            EXPECT_EQ(f.ClimateGrid.Cells(4, 2), "       3.1");
+            EXPECT_EQ(f.ClimateGrid.Cells(5, 2), "      14.0");
+            EXPECT_EQ(f.EditSetTmin.Text(), "   10.0");
+            EXPECT_EQ(f.EditSetTmax.Text(), "   20.0");
+            EXPECT_TRUE(f.RadioMonth.Checked());
+            EXPECT_FALSE(f.RadioDay.Enabled || f.RadioDecade.Enabled);
+            test::ExpectUsableLayout(f, "temperature editor");
+            // Only viewing, then the close box: the English question; No leaves the file as it is.
+            f.CloseByUser();
+        });
+        EXPECT_FALSE(ClimateTmpMenu->Showing());
+        EXPECT_EQ(folder.Read("DATA/Any.Tnx"), ThreeMonths);
+    }
+}
+
+TEST(TemperatureEditor, EachColumnHasItsOwnLimits) {
+    struct Case {
+        int Col;
+        const char* Typed;
+        const char* Shown;
+    };
+    const Case cases[] = {{4, "-40", "     -40.0"}, {4, "40", "      40.0"}, {4, "41", ""},
+                          {4, "-40.1", ""},         {5, "60", "      60.0"}, {5, "-20", "     -20.0"},
+                          {5, "-21", ""},           {5, "x", "       0.0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        UseTemperature(folder, ThreeMonths);
+        if (*c.Shown == '\0')
+            user.ExpectMessage(StrEq("ERROR:\nValue smaller than Minimum or larger than Maximum"));
+        OpenEditor(user, [&](TClimateTmpMenu& f) {
+            TypeCell(f, c.Col, 1, c.Typed);
+            EXPECT_EQ(f.ClimateGrid.Cells(c.Col, 1), c.Shown);
+            f.CancelButton.Click();
+        });
+        EXPECT_EQ(folder.Read("DATA/Any.Tnx"), ThreeMonths);
+    }
+}
+
+TEST(TemperatureEditor, FillValuesGoIntoEmptyCellsAndSaveWritesTheEditorsLayout) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseTemperature(folder, ThreeMonths);
+    user.ExpectMessage(StrEq("ERROR:\nMissing DATA"));
+    user.OnModal("ConfirmForm", [](ui::Form& f) {
+        auto& c = static_cast<TConfirmForm&>(f);
+        EXPECT_EQ(c.LabelFileType.Caption(), "to Climate Record (or Description) ?");
+        EXPECT_TRUE(c.BitBtnCancel.Enabled);
+        c.BitBtnYes.Click();
+    });
+    OpenEditor(user, [&](TClimateTmpMenu& f) {
+        ASSERT_TRUE(f.AddBox.Pick(1));
+        f.AddButton.Click();
+        EXPECT_EQ(f.EditNumber.Text(), "     5");
+        f.SaveButton.Click();
+        EXPECT_TRUE(f.Showing()) << "empty cells cannot be saved";
+        ASSERT_TRUE(f.EditSetTmin.TypeText("50"));
+        ASSERT_TRUE(f.EditSetTmax.TypeText("abc")); // leaving Tmin takes 50, unchecked against the cells
+        ASSERT_TRUE(f.SetButton.Click());
+        EXPECT_EQ(f.EditSetTmin.Text(), "   50.0");
+        EXPECT_EQ(f.EditSetTmax.Text(), "  -40.0") << "text that is not a number becomes -40";
+        EXPECT_EQ(f.ClimateGrid.Cells(4, 4), "      50.0");
+        EXPECT_EQ(f.ClimateGrid.Cells(5, 5), "     -40.0");
+        EXPECT_EQ(f.ClimateGrid.Cells(4, 1), "       2.0");
+        f.SaveButton.Click();
+    });
+    EXPECT_FALSE(ClimateTmpMenu->Showing());
+    EXPECT_EQ(folder.Read("DATA/Any.Tnx"),
+              TmpFileText("Any-year temperature",
+                          {"       2.0      12.5", "       3.1      14.0", "       6.4      18.2",
+                           "      50.0     -40.0", "      50.0     -40.0"},
+                          24));
+    EXPECT_EQ(TemperatureRecord.RecordCount, 5);
+    EXPECT_EQ(TemperatureRecord.PeriodEndMonth, 5);
+}
+
+TEST(TemperatureEditor, TheCloseBoxAnsweredYesSavesButNeverAPartialSeries) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseTemperature(folder, ThreeMonths);
+    Language = 1; // the question stays English
+    user.ExpectMessage(StrEq(CloseQuestion), ui::mrYes);
+    user.ExpectMessage(StrEq("ERREUR:\nDonnées manquantes"));
+    user.ExpectMessage(StrEq(CloseQuestion), ui::mrYes);
+    OpenEditor(user, [&](TClimateTmpMenu& f) {
+        ASSERT_TRUE(f.DescriptionEdit.TypeText("Renamed"));
+        f.ClimateGrid.SelectCell(5, 3);
+        f.ClimateGrid.PressKey(ui::VK_DELETE);
+        EXPECT_FALSE(f.CloseByUser()) << "an empty cell keeps the window open";
+        EXPECT_EQ(folder.Read("DATA/Any.Tnx"), ThreeMonths);
+        TypeCell(f, 5, 3, "19");
+        f.CloseByUser();
+    });
+    EXPECT_FALSE(ClimateTmpMenu->Showing());
+    EXPECT_EQ(
+        folder.Read("DATA/Any.Tnx"),
+        TmpFileText("Renamed", {"       2.0      12.5", "       3.1      14.0", "       6.4      19.0"}, 24));
+    EXPECT_EQ(TemperatureDescription, "Renamed");
+}
+
+TEST(TemperatureEditor, TheAxisCoversBothTemperaturesWithAZeroLine) {
+    struct Case {
+        std::vector<std::string> Records;
+        double Minimum, Maximum; // the labels of the first and last line follow from them
+        int Divisions;
+    };
+    const Case cases[] = {
+        {{"       5.0      30.0", "      10.0      25.0"}, 0, 50, 5},
+        {{"      -7.0      30.0", "       1.0      12.0"}, -10, 50, 6},
+        {{"     -12.0      -1.0", "      -5.0      -2.0"}, -25, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Minimum);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        UseTemperature(folder, TmpFileText("t", c.Records));
+        user.ExpectMessage(StrEq(CloseQuestion), ui::mrNo);
+        user.OnModal("PlotClimMenu", [](ui::Form& f) {
+            auto& p = static_cast<TPlotClimMenu&>(f);
+            EXPECT_EQ(p.Caption(), " Plot temperature data");
+            EXPECT_TRUE(p.TmaxShape.Visible && p.TminLabel.Visible);
+            p.CloseButton.Click();
+        });
+        OpenEditor(user, [&](TClimateTmpMenu& f) {
+            f.GraphButton.Click();
+            f.CloseByUser();
+        });
+        const ui::Image& chart = PlotClimMenu->ChartClim;
+        std::vector<ui::DrawOp> lines;
+        std::vector<std::string> labels;
+        int tmaxBars = 0, tminBars = 0;
+        for (const ui::DrawOp& op : chart.Picture.Ops) {
+            if (op.Kind == ui::DrawKind::LineTo) lines.push_back(op);
+            if (op.Kind == ui::DrawKind::TextOut) labels.push_back(op.Text);
+            if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clBlue) ++tmaxBars;
+            if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clNavy) ++tminBars;
+        }
+        ASSERT_EQ(static_cast<int>(lines.size()), c.Divisions - 1);
+        EXPECT_EQ(tmaxBars, 2);
+        EXPECT_EQ(tminBars, 2);
+        const double step = (c.Maximum - c.Minimum) / c.Divisions;
+        for (int i = 1; i < c.Divisions; ++i) {
+            const double value = c.Minimum + i * step;
+            EXPECT_EQ(labels[static_cast<size_t>(i - 1)],
+                      " " + std::to_string(static_cast<int>(value)) + " °C ");
+            EXPECT_EQ(lines[static_cast<size_t>(i - 1)].Pen.Width, value == 0 ? 3 : 1);
+            EXPECT_EQ(
+                lines[static_cast<size_t>(i - 1)].Points[0].Y,
+                static_cast<int>(std::lround((1.0 - static_cast<double>(i) / c.Divisions) * chart.Height)));
+        }
+    }
+}

@@ -1,0 +1,529 @@
+// The groundwater editor as a user works in it: kinds, checked fields, the observation table, the chart,
+// and the exits that store the table and write the file.
+#include "groundwater/windows/GroundWaterUnit.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialConditions.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "groundwater/windows/GroundwaterForms.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+
+using testing::HasSubstr;
+
+namespace {
+
+const char* const ConstantFile = "Field trial water table\n"
+                                 "     7.1   : Selvanor Version (August 2023)\n"
+                                 "     1     : groundwater table at fixed depth and with constant salinity\n"
+                                 "\n"
+                                 "   Day    Depth (m)    ECw (dS/m)\n"
+                                 "====================================\n"
+                                 "     1   1.5   2\n"; // not as the writer writes it
+
+// Linked to 2005: observations on 1 January (1.00 m), 2 February (2.00 m) and 5 February 2005.
+const char* const LinkedFile =
+    "Delta 2005\n"
+    "     7.1   : Selvanor Version (August 2023)\n"
+    "     2     : variable groundwater table\n"
+    "     1     : first day of observations\n"
+    "     1     : first month of observations\n"
+    "  2005     : first year of observations (1901 if not linked to a specific year)\n"
+    "\n"
+    "   Day    Depth (m)    ECw (dS/m)\n"
+    "====================================\n"
+    "     1      1.00          3.0\n"
+    "   366      2.00          0.0\n"
+    "   400      4.00          0.0\n";
+
+class GroundwaterEditor : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateGroundwaterForms();
+        Simulation.FirstSimDay = DateToDayNumber(1, 1, 2005);
+        Crop.FirstCropDay = DateToDayNumber(1, 5, 2005);
+        Crop.LastCropDay = Crop.FirstCropDay + 119;
+        Crop.Zmax = 1.0;
+        SoilProfile.ProfileRootLimit = 1.0f;
+        ProgramSettings.GroundwaterConstant = true; // as after the initial settings
+        DialogAccepted = false;
+    }
+
+    void UseFile(const std::string& name, const std::string& text) {
+        folder.Write("DATA/" + name, text);
+        GroundWaterFile = name;
+        GroundWaterFileFull = DataPath + name;
+        GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    }
+
+    void Edit(std::function<void(TGroundWaterMenu&)> act) {
+        user.OnModal("GroundWaterMenu", [act](ui::Form& f) { act(static_cast<TGroundWaterMenu&>(f)); });
+        GroundWaterMenu->ShowModal();
+    }
+
+    static std::vector<std::string> Days(const TGroundWaterMenu& f) {
+        std::vector<std::string> days;
+        for (int r = 1; r < f.ObservationsGrid.RowCount(); ++r) {
+            std::string d = rt::Trim(f.ObservationsGrid.Cells(GwtColDay, r));
+            if (!d.empty()) days.push_back(d);
+        }
+        return days;
+    }
+
+    // Types into a cell and confirms it with Enter, as the user does.
+    static void Type(TGroundWaterMenu& f, int col, int row, const std::string& text) {
+        EXPECT_TRUE(f.ObservationsGrid.EditCell(col, row, text));
+        f.ObservationsGrid.PressKey(ui::VK_RETURN);
+    }
+};
+
+TEST_F(GroundwaterEditor, ShowsANamedConstantTableInBothLanguages) {
+    UseFile("Field.GWT", ConstantFile);
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit([&](TGroundWaterMenu& f) {
+            EXPECT_EQ(f.Caption(),
+                      language == 1 ? "  Caractéristiques de l'aquifère" : "  Groundwater characteristics");
+            EXPECT_EQ(f.SaveButton.Caption(), language == 1 ? "Menu Principal" : "Main Menu");
+            EXPECT_EQ(f.SaveAsButton.Caption(), language == 1 ? "Enregistrer sous" : "Save as");
+            EXPECT_EQ(f.TabSheetTable.Caption(),
+                      language == 1 ? " Nappe phréatique " : " Groundwater table ");
+            EXPECT_EQ(f.EditFile.Text(), "Field.GWT");
+            EXPECT_EQ(f.EditDescription.Text(), "Field trial water table");
+            EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetDescription);
+            EXPECT_TRUE(f.RadioAquifer.Checked());
+            EXPECT_TRUE(f.RadioConst.Checked());
+            EXPECT_EQ(f.RadioConst.Font.Style, ui::fsBold);
+            EXPECT_EQ(f.EditDepth.Text(), "  1.50");
+            EXPECT_EQ(f.EditSalinity.Text(), "    2.0");
+            EXPECT_TRUE(f.GroupBoxConstant.Visible);
+            EXPECT_FALSE(f.PanelObservations.Visible);
+            EXPECT_EQ(f.KindPicture.GaugeGwt.Progress(), 45);
+            EXPECT_TRUE(f.SaveButton.Focused());
+            EXPECT_TRUE(f.SaveButton.Click()); // unchanged: no question
+        });
+        EXPECT_FALSE(GroundWaterMenu->Showing());
+        EXPECT_THAT(folder.Read("DATA/Field.GWT"), HasSubstr("     1   1.5   2")) << "not rewritten";
+    }
+}
+
+TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
+    UseFile("Field.GWT", ConstantFile);
+    // Only the description changed; No closes and keeps the old description.
+    Edit([&](TGroundWaterMenu& f) {
+        f.EditDescription.TypeText("Renamed");
+        user.OnModal("ConfirmForm", [](ui::Form& c) { static_cast<TConfirmForm&>(c).BitBtnNo.Click(); });
+        f.SaveButton.Click();
+    });
+    EXPECT_FALSE(GroundWaterMenu->Showing());
+    EXPECT_EQ(GroundWaterDescription, "Field trial water table");
+
+    // Cancel keeps the window open; Yes then stores the new depth and rewrites the file.
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(1);
+        f.EditDepth.TypeText("0.8");
+        f.EditDepth.Leave();
+        user.OnModal("ConfirmForm", [](ui::Form& c) { static_cast<TConfirmForm&>(c).BitBtnCancel.Click(); });
+        f.SaveButton.Click();
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(GroundWaterDepth, 150);
+        user.OnModal("ConfirmForm", [](ui::Form& c) { static_cast<TConfirmForm&>(c).BitBtnYes.Click(); });
+        f.SaveButton.Click();
+    });
+    EXPECT_EQ(GroundWaterDepth, 80);
+    EXPECT_DOUBLE_EQ(GroundWaterEC, 2.0);
+    EXPECT_THAT(folder.Read("DATA/Field.GWT"), HasSubstr("     1      0.80          2.0"));
+}
+
+TEST_F(GroundwaterEditor, PresentAfterAbsentAndTheChecksOfTheDepthField) {
+    // No file: the description follows the table.
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(1);
+        EXPECT_TRUE(f.RadioNoAquifer.Checked());
+        EXPECT_FALSE(f.PanelVariation.Visible);
+        EXPECT_EQ(f.SaveAsButton.Caption(), "Save on disk");
+        EXPECT_TRUE(f.RadioAquifer.Click());
+        EXPECT_TRUE(f.RadioConst.Checked());
+        EXPECT_EQ(f.EditDepth.Text(), "  2.00");
+        EXPECT_EQ(f.EditSalinity.Text(), "    0.0");
+        EXPECT_EQ(f.EditDescription.Text(), "constant groundwater table at 2.00 m");
+
+        f.EditDepth.TypeText("abc");
+        f.EditDepth.Leave();
+        EXPECT_EQ(f.EditDepth.Text(), "  1.00");
+        user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+        f.EditDepth.TypeText("35");
+        f.EditDepth.Leave();
+        EXPECT_EQ(f.EditDepth.Text(), " 30.00");
+        EXPECT_EQ(f.WorkingDepth(), 3000);
+
+        f.EditDepth.TypeText("12");
+        f.EditDepth.PressKey(ui::VK_RETURN);
+        f.SpinDepth.ClickUp();
+        EXPECT_EQ(f.EditDepth.Text(), " 12.00") << "the spin button stays within 10 m";
+        f.SpinDepth.ClickDown();
+        EXPECT_EQ(f.EditDepth.Text(), " 11.90");
+        f.EditDepth.TypeText("9.95");
+        f.EditDepth.PressKey(ui::VK_RETURN);
+        f.SpinDepth.ClickUp();
+        EXPECT_EQ(f.EditDepth.Text(), " 10.00");
+        EXPECT_EQ(f.EditDescription.Text(), "constant groundwater table at 10.00 m");
+
+        f.SpinSalinity.ClickDown();
+        EXPECT_EQ(f.EditSalinity.Text(), "    0.0");
+        f.SpinSalinity.ClickUp();
+        f.SpinSalinity.ClickUp();
+        EXPECT_EQ(f.EditSalinity.Text(), "    0.2");
+        f.SaveButton.Click(); // no name: stored without a question
+    });
+    EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
+    EXPECT_EQ(GroundWaterDepth, 1000);
+    EXPECT_NEAR(GroundWaterEC, 0.2, 1e-12);
+    EXPECT_EQ(GroundWaterDescription, "constant groundwater table at 10.00 m");
+    EXPECT_FALSE(folder.Exists("GroundWater.Svn"));
+}
+
+// One observation (day 1, 2.50 m, 3.0 dS/m), first day 1 January of Year.
+std::string OneObservation(int Year) {
+    return "One\n     7.1   : Selvanor Version (August 2023)\n     2     : variable groundwater table\n"
+           "     1\n     1\n" +
+           rt::FormatInt(Year, 6) +
+           "\n\n   Day    Depth (m)    ECw (dS/m)\n====================================\n"
+           "     1      2.50          3.0\n";
+}
+
+TEST_F(GroundwaterEditor, ObservationCellsAreCheckedAgainstTheirLimits) {
+    struct Case {
+        bool Linked;
+        int Col;
+        const char* Typed;
+        const char* Shown;
+        const char* Message; // nullptr: none
+    };
+    const Case cases[] = {
+        {false, GwtColDay, "400", "       365", "value is larger than Maximum (=365)"},
+        {true, GwtColDay, "400", "       400", nullptr},
+        {true, GwtColDay, "4000", "      3650", "value is larger than Maximum (=3650)"},
+        {false, GwtColDay, "2.5", "         2", nullptr},
+        {false, GwtColDay, "0", "         1", "value is smaller than Minimum (= 1)"},
+        {false, GwtColDepth, "10.04", "     10.04", nullptr},
+        {false, GwtColDepth, "10.2", "     10.00", "value is larger than Maximum (=10)"},
+        {false, GwtColDepth, "x", "      1.00", nullptr},
+        {false, GwtColECw, "abc", "      0.7", nullptr}, // the ECw to assign
+        {false, GwtColECw, "-1", "      0.0", "value is smaller than Minimum (= 0)"},
+    };
+    ProgramSettings.GroundwaterConstant = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        UseFile("One.GWT", OneObservation(c.Linked ? 2005 : 1901));
+        Edit([&](TGroundWaterMenu& f) {
+            f.PageControlWT.SelectTab(1);
+            f.EditECw.TypeText("0.7");
+            f.EditECw.Leave();
+            if (c.Message) user.ExpectMessage(HasSubstr(c.Message));
+            Type(f, c.Col, 1, c.Typed);
+            EXPECT_EQ(f.ObservationsGrid.Cells(c.Col, 1), c.Shown);
+            f.CancelButton.Click();
+        });
+    }
+}
+
+TEST_F(GroundwaterEditor, TheTableStaysCompactOrderedAndWithoutRepeatedDays) {
+    ProgramSettings.GroundwaterConstant = false;
+    UseFile("Delta.GWT", LinkedFile);
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(1);
+        EXPECT_EQ(f.ObservationsGrid.RowCount(), 4) << "three observations, three rows";
+        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "1 January 2006");
+        // Day 30 replaces day 400 in the last row, moves into its place and appends a row.
+        Type(f, GwtColDay, 3, "30");
+        EXPECT_EQ(f.ObservationsGrid.RowCount(), 5);
+        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "366"}));
+        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "30 January 2005");
+        f.EditECw.TypeText("0.7");
+        f.EditECw.Leave();
+        Type(f, GwtColDay, 4, "50");
+        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"}));
+        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColECw, 3), "      0.7") << "a new day takes the ECw to assign";
+        Type(f, GwtColDay, 5, "30");
+        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "30", "50", "366"})) << "a repeated day is removed";
+        // A depth typed into a row without a day goes at the next check.
+        Type(f, GwtColDepth, 5, "3");
+        EXPECT_TRUE(rt::Trim(f.ObservationsGrid.Cells(GwtColDepth, 5)).empty());
+        // Delete empties one cell; drawing the chart drops that row and the one never given a depth.
+        f.ObservationsGrid.SelectCell(GwtColDepth, 2);
+        f.ObservationsGrid.PressKey(ui::VK_DELETE);
+        f.PageControlWT.SelectTab(2);
+        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "366"}));
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(GroundwaterEditor, UnlinkingFoldsTheDaysIntoOneYear) {
+    ProgramSettings.GroundwaterConstant = false;
+    UseFile("Delta.GWT", LinkedFile);
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(1);
+        f.Day1Button.Click();
+        EXPECT_TRUE(f.GroupBoxDay1.Visible);
+        EXPECT_FALSE(f.LinkCheckBox.Checked());
+        EXPECT_EQ(f.EditYear1Gwt.Text(), "  2005");
+        EXPECT_TRUE(f.LinkCheckBox.Click());
+        EXPECT_FALSE(f.EditYear1Gwt.Visible);
+        EXPECT_FALSE(f.Plot.PanelYear.Visible);
+        EXPECT_EQ(Days(f), (std::vector<std::string>{"1", "35"})) << "366 folds onto day 1 and goes";
+        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 2), "4 February");
+        EXPECT_EQ(f.WorkingFirstDay(), 1);
+        // 31 February is shown as 3 March, without asking for a year.
+        f.ComboMonth1Gwt.Pick(1);
+        f.ComboDay1Gwt.Pick(30);
+        EXPECT_EQ(f.ComboDay1Gwt.ItemIndex(), 2);
+        EXPECT_EQ(f.ComboMonth1Gwt.ItemIndex(), 2);
+        EXPECT_EQ(f.ObservationsGrid.Cells(GwtColDate, 1), "3 March");
+        f.CloseDButton.Click();
+        EXPECT_FALSE(f.GroupBoxDay1.Visible);
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(GroundwaterEditor, AVariableTableWithoutNameGoesToTheWorkFile) {
+    Simulation.FirstSimDay = DateToDayNumber(11, 1, 1901);
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(1);
+        f.RadioAquifer.Click();
+        f.RadioVariable.Click();
+        EXPECT_TRUE(f.PanelObservations.Visible);
+        EXPECT_FALSE(f.GroupBoxConstant.Visible);
+        EXPECT_EQ(f.EditDescription.Text(), "variable groundwater table");
+        Type(f, GwtColDay, 1, "1");
+        Type(f, GwtColDepth, 1, "1");
+        Type(f, GwtColDay, 2, "21");
+        Type(f, GwtColDepth, 2, "3");
+        f.SaveButton.Click();
+    });
+    EXPECT_FALSE(ProgramSettings.GroundwaterConstant);
+    EXPECT_EQ(GroundWaterDepth, 200) << "day 11 lies halfway between 1.00 m and 3.00 m";
+    EXPECT_DOUBLE_EQ(GroundWaterEC, 0.0);
+    EXPECT_EQ(folder.Read("GroundWater.Svn"),
+              "variable groundwater table\r\n"
+              "     7.1   : Selvanor Version (August 2023)\r\n"
+              "     2     : variable groundwater table\r\n"
+              "     1     : first day of observations\r\n"
+              "     1     : first month of observations\r\n"
+              "  1901     : first year of observations (1901 if not linked to "
+              "a specific year)\r\n"
+              "\r\n"
+              "   Day    Depth (m)    ECw (dS/m)\r\n"
+              "====================================\r\n"
+              "     1      1.00          0.0\r\n"
+              "    21      3.00          0.0\r\n");
+}
+
+TEST_F(GroundwaterEditor, AVariableTableNeedsACompleteObservation) {
+    UseFile("Field.GWT", ConstantFile);
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(1);
+        f.RadioVariable.Click();
+        Type(f, GwtColDay, 1, "5"); // a day and a salinity, no depth
+        f.PageControlWT.SelectTab(0);
+        user.ExpectMessage("ERROR:\nGroundwater table varying in depth and/or water quality\n"
+                           "but no observations are specified");
+        f.SaveButton.Click();
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
+        EXPECT_TRUE(Days(f).empty());
+        user.ExpectMessage(
+            HasSubstr("'Groundwater characteristics' menu is closing without considering any update"));
+        f.CloseByUser();
+    });
+    EXPECT_TRUE(ProgramSettings.GroundwaterConstant);
+    EXPECT_EQ(GroundWaterDepth, 150);
+}
+
+TEST_F(GroundwaterEditor, CreateModeWritesTheNewFile) {
+    GroundWaterFile = GroundWaterFileFull = "(None)";
+    GroundWaterDescription = "variable groundwater table";
+    GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
+    DialogAccepted = true;
+    Language = 1;
+    Edit([&](TGroundWaterMenu& f) {
+        EXPECT_EQ(f.Caption(), " Créer un fichier d'aquifère (Profondeur et salinité variables)");
+        EXPECT_EQ(f.SaveButton.Caption(), "Créer");
+        EXPECT_FALSE(f.SaveAsButton.Visible);
+        EXPECT_FALSE(f.TabSheetDescription.TabVisible);
+        EXPECT_EQ(f.PageControlWT.ActivePage(), &f.TabSheetTable);
+        EXPECT_TRUE(f.EditFileName.Focused());
+        EXPECT_TRUE(f.RadioVariable.Checked());
+        EXPECT_EQ(f.EditCreateDescription.Text(), "nappe variable");
+        Type(f, GwtColDay, 1, "10");
+        Type(f, GwtColDepth, 1, "1.2");
+        user.ExpectMessage(HasSubstr("Le nom de fichier n'est pas encore spécifié"));
+        f.SaveButton.Click();
+        EXPECT_TRUE(f.Showing());
+        f.EditFileName.TypeText("my delta");
+        f.SaveButton.Click();
+    });
+    Language = 0;
+    EXPECT_EQ(GroundWaterFile, "mydelta.GWT");
+    EXPECT_EQ(GroundWaterFileFull, folder.Path("DATA/mydelta.GWT"));
+    EXPECT_EQ(GroundWaterDepth, 120);
+    EXPECT_THAT(folder.Read("DATA/mydelta.GWT"), HasSubstr("    10      1.20          0.0"));
+}
+
+TEST_F(GroundwaterEditor, CancelInCreateModeDescribesNoTable) {
+    GroundWaterMenu->LabelType.SetCaption("Constant depth and salinity");
+    DialogAccepted = true;
+    Edit([&](TGroundWaterMenu& f) {
+        EXPECT_TRUE(f.RadioConst.Checked());
+        EXPECT_EQ(f.EditDepth.Text(), "  2.00");
+        f.CancelButton.Click();
+    });
+    EXPECT_EQ(GroundWaterDescription, "no shallow groundwater table");
+    EXPECT_EQ(GroundWaterDepth, -9);
+}
+
+TEST_F(GroundwaterEditor, SaveAsWritesTheNewFileAndReadsItBack) {
+    UseFile("Field.GWT", ConstantFile);
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(1);
+        f.RadioNoAquifer.Click();
+        user.OnModal("CopyMenu", [](ui::Form& c) {
+            auto& copy = static_cast<TCopyMenu&>(c);
+            copy.EditNewName.TypeText("dry");
+            copy.EditDescription.TypeText("No table here");
+            copy.CopyButton.Click();
+        });
+        f.SaveAsButton.Click();
+    });
+    EXPECT_EQ(GroundWaterFile, "dry.GWT");
+    EXPECT_EQ(GroundWaterDescription, "No table here");
+    EXPECT_EQ(GroundWaterDepth, -9);
+    EXPECT_EQ(folder.Read("DATA/dry.GWT"), "No table here\r\n"
+                                           "     7.1   : Selvanor Version (August 2023)\r\n"
+                                           "     0     : no groundwater table\r\n");
+}
+
+// ---- chart ----
+
+std::vector<const ui::DrawOp*> Polygons(const ui::Image& image, ui::TColor brush) {
+    std::vector<const ui::DrawOp*> out;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::Polygon && op.Brush.Color == brush) out.push_back(&op);
+    return out;
+}
+
+TEST_F(GroundwaterEditor, ChartOfAbsentAndConstantTables) {
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(2);
+        EXPECT_FALSE(f.Plot.PanelDepth.Visible);
+        EXPECT_FALSE(f.Plot.PanelSalinity.Visible);
+        EXPECT_TRUE(f.Plot.LabelNoGwt.Visible);
+        EXPECT_EQ(f.Plot.LabelNoGwt.Caption(), "no groundwater table");
+
+        f.PageControlWT.SelectTab(1);
+        f.RadioAquifer.Click();
+        f.EditDepth.TypeText("1.5");
+        f.EditDepth.Leave();
+        f.PageControlWT.SelectTab(2);
+        EXPECT_TRUE(f.Plot.PanelDepth.Visible);
+        EXPECT_FALSE(f.Plot.LabelNoGwt.Visible);
+        const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
+        ASSERT_EQ(blue.size(), 1u);
+        // A band from 1.50 m down to the axis top of 4 m, across the whole width.
+        EXPECT_EQ(blue[0]->Points, (std::vector<ui::TPoint>{{0, 129}, {0, 48}, {432, 48}, {432, 129}}));
+        EXPECT_EQ(f.Plot.LabelDepthGuides[3]->Caption(), "4 m ");
+        EXPECT_TRUE(f.Plot.PanelExcellent.Visible) << "no salt";
+        EXPECT_FALSE(f.Plot.LabelEC.Visible);
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(GroundwaterEditor, ChartOfALinkedTableWithTheCropCycleAcrossTheYearEnd) {
+    ProgramSettings.GroundwaterConstant = false;
+    Crop.FirstCropDay = DateToDayNumber(1, 11, 2004);
+    Crop.LastCropDay = DateToDayNumber(31, 3, 2005);
+    UseFile("Delta.GWT", LinkedFile);
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(2);
+        EXPECT_TRUE(f.Plot.PanelYear.Visible);
+        EXPECT_EQ(f.Plot.EditYear.Text(), "  2005");
+        EXPECT_EQ(f.Plot.LabelDepthGuides[0]->Caption(), "2 m ") << "depths up to 4 m: axis top 8 m";
+        EXPECT_EQ(f.Plot.LabelDepthGuides[3]->Caption(), "8 m ");
+        // The growing period starts at the November position and continues from the left end.
+        EXPECT_EQ(f.Plot.ShapeBar1.Left - TGwtPlot::AxisLeft, static_cast<int>(rt::Round(432.0 * 304 / 365)));
+        EXPECT_TRUE(f.Plot.ShapeBar2.Visible);
+        EXPECT_TRUE(f.Plot.ShapeDotted.Visible);
+        EXPECT_TRUE(f.Plot.ShapeRoot2.Visible);
+        EXPECT_EQ(f.Plot.ShapeBar2.Width, static_cast<int>(rt::Round(432.0 * 90 / 365)));
+        // Observations at x 0, 432 (1 January 2006) and beyond: blue polygons join them.
+        const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
+        ASSERT_FALSE(blue.empty());
+        EXPECT_EQ(blue[0]->Points[1], (ui::TPoint{0, 16})) << "1.00 m of 8 m";
+        // Salt in the first observation only: the salinity area is drawn.
+        EXPECT_FALSE(f.Plot.PanelExcellent.Visible);
+        EXPECT_EQ(f.Plot.LabelECTop.Caption(), "4 ");
+        EXPECT_FALSE(Polygons(f.Plot.ImageGwtEC, ui::clGray).empty());
+        // The year spin buttons move the window.
+        f.Plot.SpinButtonYear.ClickUp();
+        EXPECT_EQ(f.Plot.EditYear.Text(), "  2006");
+        f.CancelButton.Click();
+    });
+}
+
+TEST_F(GroundwaterEditor, AnUnlinkedTableRunsOverTheYearEnd) {
+    ProgramSettings.GroundwaterConstant = false;
+    // Observations on 9 February (day 40) and 7 October (day 280), not linked to a year.
+    UseFile("Cycle.GWT", "Cycle\n     7.1   : Selvanor Version (August 2023)\n     2     : variable\n"
+                         "     1\n     1\n  1901\n\n   Day    Depth (m)    ECw (dS/m)\n"
+                         "====================================\n"
+                         "    40      1.00          0.0\n   280      2.00          0.0\n");
+    Edit([&](TGroundWaterMenu& f) {
+        f.PageControlWT.SelectTab(2);
+        const auto blue = Polygons(f.Plot.ImageGwtDepth, ui::clBlue);
+        const int x40 = static_cast<int>(rt::Round(39 / 365.0 * 432));
+        const int x280 = static_cast<int>(rt::Round(279 / 365.0 * 432));
+        ASSERT_EQ(blue.size(), 3u);
+        EXPECT_EQ(blue[0]->Points[1].X, x40);
+        EXPECT_EQ(blue[0]->Points[2].X, x280);
+        // October to next February: to beyond the right end, then again from the left end.
+        EXPECT_EQ(blue[1]->Points[1].X, x280);
+        EXPECT_GT(blue[1]->Points[2].X, 432);
+        EXPECT_LT(blue[2]->Points[1].X, 0);
+        EXPECT_EQ(blue[2]->Points[2].X, x40);
+        f.CancelButton.Click();
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GroundwaterEditor, EveryLayoutIsUsableInBothLanguages) {
+    for (int language : {0, 1}) {
+        Language = language;
+        GroundWaterMenu->LabelType.SetCaption("Varying depth and/or salinity");
+        DialogAccepted = true;
+        Edit([&](TGroundWaterMenu& f) {
+            f.Day1Button.Click();
+            test::ExpectUsableLayout(f, "create, variable");
+            f.RadioConst.Click();
+            test::ExpectUsableLayout(f, "create, constant");
+            f.PageControlWT.SelectTab(2);
+            test::ExpectUsableLayout(f, "chart");
+            f.CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
+} // namespace

@@ -1,0 +1,717 @@
+// The irrigation editor as a user meets it: opening on the current irrigation, the modes, the event and
+// rule tables, the typed fields, and every way of leaving with what is stored and written.
+#include "management/windows/IrriUnit.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/Management.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "management/windows/ManagementForms.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include "support/LayoutCheck.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+const char* const ScheduleFile = "Trial schedule\n"
+                                 "   7.1   : Selvanor Version (August 2023)\n"
+                                 "   1     : Sprinkler irrigation\n"
+                                 " 100     : Percentage of soil surface wetted by irrigation\n"
+                                 "   1     : Irrigation schedule\n"
+                                 "      -9 : Day 1 is first day of growing period\n"
+                                 "   Day    Depth (mm)   ECw (dS/m)\n"
+                                 "====================================\n"
+                                 "     1        30          0.5\n"
+                                 "    10        40          1.0\n";
+
+// A schedule of version 3.1: no water salinity in the table, no Day 1 line read.
+const char* const OldScheduleFile = "Old schedule\n"
+                                    "   3.1   : old version\n"
+                                    "   4     : Surface irrigation: Furrow\n"
+                                    "  80     : Percentage of soil surface wetted by irrigation\n"
+                                    "   1     : Irrigation schedule\n"
+                                    "\n"
+                                    "   Day    Depth (mm)\n"
+                                    "====================================\n"
+                                    "     5        60\n";
+
+const char* const NetFile = "Net needs\n"
+                            "   7.1   : Selvanor Version (August 2023)\n"
+                            "   1     : irrigation method - not considered\n"
+                            " 100     : soil surface wetted by irrigation - not considered\n"
+                            "   3     : Determination of Net Irrigation requirement\n"
+                            "  50     : Allowable depletion of RAW (%)\n";
+
+// The program's text of a file with LF line ends.
+std::string Text(const test::ProgramFolder& folder, const std::string& rel) {
+    std::string s = folder.Read(rel);
+    std::string out;
+    for (char c : s)
+        if (c != '\r') out += c;
+    return out;
+}
+
+// A crop of 120 days sown on 1 May 2014.
+void SetCrop() {
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 2014);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    Crop.StageLengths = {15, 30, 50, 25};
+    Crop.DaysToMaturity = 120;
+    Crop.PlantingMethod = PlantingSown;
+    Crop.PStomataUpper = 0.5;
+    Crop.PExpansionUpper = 0.25;
+    Crop.PExpansionLower = 0.6;
+    Crop.PSenescenceUpper = 0.7;
+}
+
+void UseFile(const test::ProgramFolder& folder, const std::string& name, const char* text) {
+    folder.Write("DATA/" + name, text);
+    IrrigationFile = name;
+    IrrigationFileFull = folder.Path("DATA/" + name);
+    LoadIrrigationHeader(IrrigationFileFull);
+}
+
+using Act = std::function<void(TIrrigationMenu&)>;
+
+// Opens the editor modally in edit mode (or create mode with `type`) and lets the user act in it.
+void OpenEditor(test::ScriptedUser& user, Act act, const std::string& type = "") {
+    CreateShellDialogs();
+    CreateManagementForms();
+    SetCrop();
+    DialogAccepted = !type.empty();
+    IrrigationMenu->LabelType.SetCaption(type);
+    user.OnModal("IrrigationMenu", [act](ui::Form& f) { act(static_cast<TIrrigationMenu&>(f)); });
+    IrrigationMenu->ShowModal();
+}
+
+void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
+    user.OnModal("ConfirmForm", [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
+}
+
+// Types into a cell and presses Enter there, as a person leaves a cell they typed in.
+void TypeCell(ui::StringGrid& grid, int col, int row, const std::string& text) {
+    ASSERT_TRUE(grid.EditCell(col, row, text));
+    grid.PressKey(ui::VK_RETURN);
+}
+
+// Brings a page to the front, as a user clicks its tab.
+void Page(TIrrigationMenu& f, ui::TabSheet& tab) {
+    ASSERT_TRUE(f.PageControlIrri.SelectTab(tab.PageIndex())) << tab.Name;
+}
+
+int Trimmed(const std::string& cell) {
+    return rt::StrToInt(rt::Trim(cell));
+}
+
+} // namespace
+
+TEST(IrrigationEditor, ANamedScheduleOpensWithItsEventsAndLeavesUnchangedWithoutWriting) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        EXPECT_EQ(f.Caption(), " Irrigation management");
+        EXPECT_EQ(f.LabelIrriMode.Caption(), "Irrigation schedule");
+        EXPECT_EQ(f.SaveButton.Caption(), "Main Menu");
+        EXPECT_EQ(f.SaveDiskButton.Caption(), "Save as");
+        EXPECT_TRUE(f.SaveDiskButton.Visible);
+        EXPECT_FALSE(f.ModePanel.Visible) << "the mode of a named irrigation cannot be changed";
+        EXPECT_TRUE(f.IrriDescriptionEdit.Visible);
+        EXPECT_EQ(f.IrriDescriptionEdit.Text(), "Trial schedule");
+        EXPECT_TRUE(f.TabEvents.TabVisible && f.TabMethod.TabVisible);
+        EXPECT_FALSE(f.TabParam.TabVisible || f.TabInet.TabVisible);
+        EXPECT_TRUE(f.RadioSprinkler.Checked());
+        EXPECT_EQ(f.fwComboBox.ItemIndex(), 10);
+        EXPECT_EQ(f.EventGrid.RowCount(), 3) << "a row for each event";
+        EXPECT_EQ(f.EventGrid.Cells(1, 2), DayNumberToText(Crop.FirstCropDay + 9));
+        EXPECT_EQ(f.EventGrid.Cells(2, 2), "        10");
+        EXPECT_EQ(f.EventGrid.Cells(3, 2), "        40");
+        EXPECT_EQ(f.EventGrid.Cells(4, 2), "   1.0");
+        EXPECT_EQ(f.EventGrid.Cells(0, 2), "     2");
+        EXPECT_EQ(f.EditECw.Text(), "   0.0");
+        EXPECT_EQ(f.ComboBoxECw.Text(), "excellent");
+        EXPECT_TRUE(f.SaveButton.Focused());
+        test::ExpectUsableLayout(f, "irrigation editor");
+        f.SaveButton.Click();
+    });
+    EXPECT_FALSE(IrrigationMenu->Showing());
+    EXPECT_EQ(Text(folder, "DATA/sched.IRR"), ScheduleFile);
+    EXPECT_TRUE(user.ModalForms().size() == 1) << "no question without a change";
+}
+
+TEST(IrrigationEditor, AnEditedScheduleIsOrderedAndWrittenOnlyWhenTheUserSaysYes) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    Answer(user, &TConfirmForm::BitBtnCancel);
+    Answer(user, &TConfirmForm::BitBtnYes);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        Page(f, f.TabEvents);
+        f.AddButton.Click();
+        EXPECT_EQ(f.EventGrid.Cells(0, 3), "     3");
+        TypeCell(f.EventGrid, 2, 3, "5");
+        // Day 5 goes between the two events; its depth repeats the row above, its ECw the window's.
+        EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 2)), 5);
+        EXPECT_EQ(f.EventGrid.Cells(1, 2), DayNumberToText(Crop.FirstCropDay + 4));
+        EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 3)), 10);
+        EXPECT_EQ(Trimmed(f.EventGrid.Cells(3, 2)), 40) << "the depth of the row it was typed under";
+        EXPECT_EQ(f.EventGrid.Cells(4, 2), "   0.0");
+        Page(f, f.TabDescription);
+        f.IrriDescriptionEdit.TypeText("Trial schedule, third event");
+        f.SaveButton.Click();
+        EXPECT_TRUE(f.Showing()) << "Cancel keeps the window open";
+        EXPECT_EQ(Text(folder, "DATA/sched.IRR"), ScheduleFile);
+        f.SaveButton.Click();
+    });
+    EXPECT_FALSE(IrrigationMenu->Showing());
+    EXPECT_EQ(IrrigationDescription, "Trial schedule, third event");
+    EXPECT_EQ(Text(folder, "DATA/sched.IRR"), "Trial schedule, third event\n"
+                                              "   7.1   : Selvanor Version (August 2023)\n"
+                                              "   1     : Sprinkler irrigation\n"
+                                              " 100     : Percentage of soil surface wetted by irrigation\n"
+                                              "   1     : Irrigation schedule\n"
+                                              "      -9 : Day 1 is first day of growing period\n"
+                                              "   Day    Depth (mm)   ECw (dS/m)\n"
+                                              "====================================\n"
+                                              "     1        30          0.5\n"
+                                              "     5        40          0.0\n"
+                                              "    10        40          1.0\n");
+}
+
+TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
+    struct Case {
+        int Col, Row; // typed into
+        const char* Typed;
+        int ShownRow; // where the value is found afterwards
+        const char* Shown;
+        const char* Message; // "" when none
+    };
+    // Events on days 1 and 10; a new day is typed in row 3.
+    const Case cases[] = {
+        {3, 2, "1000", 2, "       500", "ERROR:\nvalue is larger than Maximum (=500)"},
+        {3, 2, "-3", 2, "         0", "ERROR:\nvalue is smaller than Minimum (= 0)"},
+        {3, 2, "abc", 2, "         1", ""},
+        {4, 2, "60", 2, "  50.0", "ERROR:\nvalue is larger than Maximum (=50)"},
+        // Day 1 is there already: the new row with that day goes.
+        {2, 3, "0.04", 1, "         1", "ERROR:\nvalue is smaller than Minimum (= 1)"},
+        {2, 3, "0.96", 1, "         1", ""},
+        {2, 3, "121", 3, "       120", "ERROR:\nvalue is larger than Maximum (=120)"},
+    };
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        Page(f, f.TabEvents);
+        f.AddComboBox.Pick(4);
+        f.AddButton.Click();
+        for (const Case& c : cases) {
+            if (*c.Message) user.ExpectMessage(testing::Eq(c.Message));
+            TypeCell(f.EventGrid, c.Col, c.Row, c.Typed);
+            EXPECT_EQ(f.EventGrid.Cells(c.Col, c.ShownRow), c.Shown) << c.Typed;
+            EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 2)), 10) << c.Typed;
+        }
+        // The Delete key empties the day of the second event; leaving the cell removes the event.
+        ASSERT_TRUE(f.EventGrid.SelectCell(2, 2));
+        f.EventGrid.PressKey(ui::VK_DELETE);
+        EXPECT_EQ(f.EventGrid.Cells(2, 2), "");
+        f.EventGrid.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 1)), 1);
+        EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 2)), 120);
+        EXPECT_EQ(f.EventGrid.Cells(2, 3), "") << "the rows after the last event are empty";
+        f.CancelButton.Click();
+    });
+    EXPECT_EQ(Text(folder, "DATA/sched.IRR"), ScheduleFile) << "Cancel writes nothing";
+}
+
+TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Language = 1;
+    IrrigationMode = 1; // an unnamed schedule
+    IrrigationFile = NoFileName;
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        EXPECT_EQ(f.Caption(), " Gestion de l'irrigation");
+        EXPECT_EQ(f.SaveButton.Caption(), "Menu Principal");
+        EXPECT_EQ(f.SaveDiskButton.Caption(), "Save on disk") << "in either language";
+        EXPECT_EQ(f.LabelIrriMode.Caption(), "Calendrier d'irrigation");
+        EXPECT_EQ(f.TabEvents.Caption(), " Applications d'irrigation  ");
+        EXPECT_EQ(f.EventGrid.Cells(3, 0), "Dose nette (mm)");
+        EXPECT_EQ(f.ComboBoxECwBis.Items[2], "modérée");
+        Page(f, f.TabEvents);
+        user.ExpectMessage(testing::Eq("ERREUR:\nla valeur est plus grande que le maximum (=500)"));
+        TypeCell(f.EventGrid, 3, 1, "900");
+        f.CancelButton.Click();
+    });
+}
+
+TEST(IrrigationEditor, OpeningARainfedIrrigationResetsMethodAndWettedSurfaceEvenWhenCancelled) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    IrrigationMethod = 2;
+    ProgramSettings.WettedSurfaceSeason = 30;
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        EXPECT_TRUE(f.ModePanel.Visible);
+        EXPECT_TRUE(f.RadioNO.Checked());
+        EXPECT_TRUE(f.RadioNO.Font.Style & ui::fsBold);
+        EXPECT_FALSE(f.SaveDiskButton.Visible);
+        EXPECT_TRUE(f.ImageRainfed.Visible);
+        f.CancelButton.Click();
+    });
+    EXPECT_EQ(IrrigationMethod, 4);
+    EXPECT_EQ(ProgramSettings.WettedSurfaceSeason, 100);
+}
+
+TEST(IrrigationEditor, AnUnnamedScheduleIsKeptInTheWorkFile) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        EXPECT_TRUE(f.RadioManual.Click());
+        EXPECT_TRUE(f.TabEvents.TabVisible);
+        EXPECT_EQ(f.LabelIrriMode.Caption(), "Irrigation schedule");
+        Page(f, f.TabMethod);
+        EXPECT_TRUE(f.RadioSurface.Click());
+        EXPECT_TRUE(f.RadioFurrow.Click());
+        EXPECT_EQ(f.fwComboBox.ItemIndex(), 8) << "furrows wet 80 %";
+        Page(f, f.TabEvents);
+        f.EditECw.TypeText("2.5");
+        f.EditECw.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.ComboBoxECw.Text(), "poor");
+        EXPECT_EQ(f.EditECwBis.Text(), "   2.5");
+        TypeCell(f.EventGrid, 2, 1, "12");
+        EXPECT_EQ(f.EventGrid.Cells(3, 1), "        60") << "the first depth of furrow irrigation";
+        EXPECT_EQ(f.EventGrid.Cells(4, 1), "   2.5");
+        f.SaveButton.Click();
+    });
+    EXPECT_EQ(IrrigationMode, 1);
+    EXPECT_EQ(IrrigationFile, NoFileName);
+    EXPECT_EQ(IrrigationMethod, 3);
+    EXPECT_EQ(ProgramSettings.WettedSurfaceSeason, 80);
+    EXPECT_EQ(Text(folder, "IrriSchedule.Svn"), "Irrigation Schedule\n"
+                                                "   7.1   : Selvanor Version (August 2023)\n"
+                                                "   4     : Surface irrigation: Furrow\n"
+                                                "  80     : Percentage of soil surface wetted by irrigation\n"
+                                                "   1     : Irrigation schedule\n"
+                                                "      -9 : Day 1 is first day of growing period\n"
+                                                "   Day    Depth (mm)   ECw (dS/m)\n"
+                                                "====================================\n"
+                                                "    12        60          2.5\n");
+    // Opened again, the schedule comes back from the work file.
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 1)), 12);
+        EXPECT_TRUE(f.RadioFurrow.Checked());
+        f.RadioNO.Click();
+        f.SaveButton.Click();
+    });
+    EXPECT_EQ(IrrigationMode, 0);
+    EXPECT_EQ(IrrigationDescription, "Rainfed cropping");
+}
+
+TEST(IrrigationEditor, GenerationRulesNeedAFirstRuleAndFollowTheCriteria) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    FieldManagement.BundHeight = 0.25;
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        f.RadioGenerate.Click();
+        EXPECT_TRUE(f.TabParam.TabVisible);
+        Page(f, f.TabParam);
+        f.RadioFixedTime.Click();
+        EXPECT_EQ(f.ParamGrid.Cells(2, 0), "Interval (days)");
+        EXPECT_EQ(f.ParamGrid.Cells(2, 1), "         7") << "sprinkler: every 7 days";
+        EXPECT_EQ(f.ParamGrid.Cells(3, 1), "         0") << "back to field capacity";
+        // The water layer between bunds switches the depth to a fixed application: bund height - 10 mm.
+        f.RadioWaterBunds.Click();
+        EXPECT_TRUE(f.RadioFixedDepth.Checked());
+        EXPECT_EQ(f.WorkIrriDepthCriterion, 1);
+        EXPECT_TRUE(f.BundsButton.Enabled);
+        EXPECT_EQ(f.ParamGrid.Cells(3, 1), "       240");
+        f.RadioRAW.Click();
+        EXPECT_FALSE(f.BundsButton.Enabled);
+        // Two rules with the same from day: the upper one without a time value takes the lower's.
+        TypeCell(f.ParamGrid, 1, 2, "30");
+        TypeCell(f.ParamGrid, 2, 2, "60");
+        TypeCell(f.ParamGrid, 1, 3, "30");
+        TypeCell(f.ParamGrid, 2, 3, "90");
+        EXPECT_EQ(Trimmed(f.ParamGrid.Cells(2, 2)), 60);
+        TypeCell(f.ParamGrid, 1, 4, "30");
+        EXPECT_EQ(f.ParamGrid.Cells(1, 3), "") << "one rule per from day";
+        // A first rule without its time value is refused and replaced by the default.
+        ASSERT_TRUE(f.ParamGrid.SelectCell(2, 1));
+        f.ParamGrid.PressKey(ui::VK_DELETE);
+        user.ExpectMessage(
+            HasSubstr("Both parameters (When?) and (Depth?) should be specified for Day Number 1"));
+        f.SaveButton.Click();
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(f.ParamGrid.Cells(2, 1), "        80");
+        EXPECT_EQ(f.ParamGrid.Cells(1, 2), "") << "the rules typed so far are lost";
+        TypeCell(f.ParamGrid, 1, 2, "40");
+        TypeCell(f.ParamGrid, 2, 2, "50");
+        f.SaveButton.Click();
+    });
+    EXPECT_EQ(IrrigationMode, 2);
+    EXPECT_EQ(IrriTimeCriterion, 2);
+    EXPECT_EQ(IrriDepthCriterion, 1);
+    EXPECT_EQ(Text(folder, "IrriSchedule.Svn"),
+              "Generation of Irrigation Schedule\n"
+              "   7.0   : Selvanor Version (June 2021)\n"
+              "   1     : Sprinkler irrigation\n"
+              " 100     : Percentage of soil surface wetted by irrigation\n"
+              "   2     : Generate irrigation schedule\n"
+              "   3     : Time criterion = allowable fraction of RAW\n"
+              "   2     : Fixed application depth\n"
+              "\n"
+              "  From day    Depleted RAW (%)   Application depth (mm)ECw (dS/m)\n" +
+                  std::string(73, '=') +
+                  "\n"
+                  "       1             80                  50                   0.0\n"
+                  "      40             50                  50                   0.0\n");
+    // Back in the window with other criteria, the work file does not fit: the default first rule.
+    IrriTimeCriterion = 0;
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        EXPECT_EQ(f.ParamGrid.Cells(1, 2), "");
+        EXPECT_EQ(f.ParamGrid.Cells(2, 1), "         7");
+        f.CancelButton.Click();
+    });
+}
+
+TEST(IrrigationEditor, ChoosingAnotherMethodRestoresTheDefaultFirstRule) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    IrrigationMode = 2;
+    IrriTimeCriterion = 0;
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        Page(f, f.TabParam);
+        TypeCell(f.ParamGrid, 1, 2, "20");
+        Page(f, f.TabMethod);
+        f.RadioDrip.Click();
+        EXPECT_EQ(f.fwComboBox.ItemIndex(), 3);
+        EXPECT_EQ(f.fwGauge.Progress(), 30);
+        EXPECT_EQ(f.ParamGrid.Cells(2, 1), "         2") << "drip: every 2 days";
+        EXPECT_EQ(f.ParamGrid.Cells(1, 2), "");
+        f.CancelButton.Click();
+    });
+}
+
+TEST(IrrigationEditor, NetRequirementStoresItsDepletionAndChecksIt) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    ProgramSettings.NetIrriDepletion = 50;
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        f.RadioInet.Click();
+        EXPECT_TRUE(f.TabInet.TabVisible);
+        Page(f, f.TabInet);
+        EXPECT_EQ(f.PercRAWEdit.Text(), "    50");
+        user.ExpectMessage(testing::Eq("ERROR:\nvalue is larger than Maximum (=     100)"));
+        f.PercRAWEdit.TypeText("150");
+        f.PercRAWEdit.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.PercRAWEdit.Text(), "   100");
+        f.PercRAWEdit.TypeText("x");
+        f.PercRAWEdit.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.WorkAllowableDepletion, 50) << "text that is not a number becomes 50";
+        f.SpinButton1.ClickDown();
+        EXPECT_EQ(f.PercRAWEdit.Text(), "    49");
+        EXPECT_EQ(f.InetGauge.Progress(), 51);
+        f.SaveButton.Click();
+    });
+    EXPECT_EQ(IrrigationMode, 3);
+    EXPECT_EQ(ProgramSettings.NetIrriDepletion, 49);
+    EXPECT_EQ(IrrigationDescription, "Determination of Net irrigation water requirement");
+    EXPECT_FALSE(folder.Exists("IrriSchedule.Svn"));
+}
+
+TEST(IrrigationEditor, ANamedNetRequirementCountsOnlyDepletionAndDescriptionAsChanges) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "net.IRR", NetFile);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        EXPECT_FALSE(f.TabMethod.TabVisible) << "a net requirement has no method";
+        f.SaveButton.Click();
+    });
+    EXPECT_EQ(Text(folder, "DATA/net.IRR"), NetFile);
+    // Save as: the new file has its 6 lines.
+    user.OnModal("CopyMenu", [](ui::Form& f) {
+        auto& copy = static_cast<TCopyMenu&>(f);
+        copy.EditNewName.TypeText("net2");
+        copy.CopyButton.Click();
+    });
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        Page(f, f.TabInet);
+        f.SpinButton1.ClickUp();
+        f.SaveDiskButton.Click();
+        EXPECT_EQ(f.WorkIrriECw, 0.0);
+    });
+    EXPECT_EQ(IrrigationFile, "net2.IRR");
+    EXPECT_EQ(Text(folder, "DATA/net2.IRR"), "Net needs\n"
+                                             "   7.1   : Selvanor Version (August 2023)\n"
+                                             "   1     : irrigation method - not considered\n"
+                                             " 100     : soil surface wetted by irrigation - not considered\n"
+                                             "   3     : Determination of Net Irrigation requirement\n"
+                                             "  51     : Allowable depletion of RAW (%)\n");
+    EXPECT_EQ(Text(folder, "DATA/net.IRR"), NetFile);
+}
+
+TEST(IrrigationEditor, AnOldScheduleIsRewrittenByMainMenuEvenOnNoButNotByTheCloseBox) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "old.IRR", OldScheduleFile);
+    Answer(user, &TConfirmForm::BitBtnNo);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        EXPECT_EQ(f.EventGrid.Cells(4, 1), "   0.0") << "the water quality of the window";
+        f.CloseByUser();
+    });
+    EXPECT_FALSE(ConfirmForm->BitBtnCancel.Enabled) << "the close box asks without Cancel";
+    EXPECT_EQ(Text(folder, "DATA/old.IRR"), OldScheduleFile);
+    Answer(user, &TConfirmForm::BitBtnNo);
+    OpenEditor(user, [&](TIrrigationMenu& f) { f.SaveButton.Click(); });
+    EXPECT_EQ(Text(folder, "DATA/old.IRR"), "Old schedule\n"
+                                            "   7.1   : Selvanor Version (August 2023)\n"
+                                            "   4     : Surface irrigation: Furrow\n"
+                                            "  80     : Percentage of soil surface wetted by irrigation\n"
+                                            "   1     : Irrigation schedule\n"
+                                            "      -9 : Day 1 is first day of growing period\n"
+                                            "   Day    Depth (mm)   ECw (dS/m)\n"
+                                            "====================================\n"
+                                            "     5        60          0.0\n");
+}
+
+TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    OpenEditor(
+        user,
+        [&](TIrrigationMenu& f) {
+            EXPECT_EQ(f.Caption(), " Create irrigation file (irrigation schedule)");
+            EXPECT_EQ(f.SaveButton.Caption(), "Create");
+            EXPECT_EQ(f.LabelTypeDispl.Caption(), "Irrigation Schedule");
+            EXPECT_FALSE(f.TabDescription.TabVisible);
+            EXPECT_TRUE(f.CreatePanel.Visible);
+            EXPECT_FALSE(f.SaveDiskButton.Visible);
+            EXPECT_TRUE(f.EditFileName.Focused());
+            test::ExpectUsableLayout(f, "create mode");
+            Page(f, f.TabEvents);
+            TypeCell(f.EventGrid, 2, 1, "3");
+            user.ExpectMessage(HasSubstr("FileName is not yet specified"));
+            f.SaveButton.Click();
+            EXPECT_TRUE(f.Showing());
+            f.EditFileName.TypeText("my trial");
+            f.EditDescription.TypeText("Maize 2014");
+            f.SaveButton.Click();
+        },
+        "Irrigation Schedule");
+    EXPECT_EQ(IrrigationFile, "mytrial.IRR");
+    EXPECT_EQ(IrrigationFileFull, folder.Path("DATA/mytrial.IRR"));
+    EXPECT_EQ(IrrigationMode, 1);
+    const std::string written = Text(folder, "DATA/mytrial.IRR");
+    EXPECT_EQ(written.substr(0, written.find('\n')), "Maize 2014");
+    EXPECT_THAT(written, testing::EndsWith("     3        50          0.0\n"));
+}
+
+TEST(IrrigationEditor, AnAbandonedNewFileIsStoredWithoutAFile) {
+    struct Case {
+        const char* Type;
+        int Mode;
+    };
+    const Case cases[] = {{"Irrigation Schedule", 0},
+                          {"Determination of Net irrigation water requirement", 3},
+                          {"Generation of Irrigation Schedule", 2}};
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    for (const Case& c : cases) {
+        SetIrrigationToNone();
+        IrrigationFile = NoFileName;
+        OpenEditor(
+            user, [](TIrrigationMenu& f) { f.CloseByUser(); }, c.Type);
+        EXPECT_EQ(IrrigationMode, c.Mode) << c.Type;
+        EXPECT_EQ(IrrigationFile, NoFileName);
+    }
+}
+
+TEST(IrrigationEditor, AFixedDay1RedatesTheEventsAndTheGrowingPeriodDropsThoseBeyondIt) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    Answer(user, &TConfirmForm::BitBtnYes);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        Page(f, f.TabEvents);
+        f.AddButton.Click();
+        f.Day1ScheduleButton.Click();
+        EXPECT_FALSE(f.EditYear1Schedule.Visible);
+        f.ComboBoxDay1Schedule.Pick(1);
+        EXPECT_EQ(f.ComboBoxDay1Month.ItemIndex(), 4) << "the first day of the crop, in May";
+        f.ComboBoxDay1Day.Pick(30);
+        f.ComboBoxDay1Month.Pick(3);
+        f.EditYear1Schedule.TypeText("2014");
+        f.CloseDButton.Click();
+        const int day1 = DateToDayNumber(31, 4, 2014);
+        EXPECT_EQ(f.WorkIrrigationDay1, day1) << "31 April is 1 May, without a check";
+        EXPECT_EQ(f.EventGrid.Cells(1, 1), "1 May 2014       ");
+        EXPECT_EQ(f.LabelMaturityEvents.Caption(), "");
+        TypeCell(f.EventGrid, 2, 3, "200");
+        EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 3)), 200) << "beyond the crop cycle with a fixed date";
+        // Back to the first day of the growing period: the event beyond the cycle goes.
+        f.Day1ScheduleButton.Click();
+        f.ComboBoxDay1Schedule.Pick(0);
+        f.CloseDButton.Click();
+        EXPECT_EQ(f.EventGrid.Cells(2, 3), "");
+        EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 2)), 10);
+        f.ComboBoxDay1Schedule.SetItemIndex(1);
+        f.Day1ScheduleButton.Click();
+        f.ComboBoxDay1Schedule.Pick(1);
+        f.CloseDButton.Click();
+        f.SaveButton.Click();
+    });
+    EXPECT_EQ(IrrigationDay1, Crop.FirstCropDay);
+    EXPECT_THAT(Text(folder, "DATA/sched.IRR"),
+                HasSubstr(rt::FormatInt(DateToDayNumber(1, 5, 2014), 8) +
+                          " : Reference DayNr for Day 1 (= 1 May 2014       )\n"));
+}
+
+TEST(IrrigationEditor, WaterQualityFieldsSpinButtonsAndClassesAgree) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetIrrigationToNone();
+    IrrigationFile = NoFileName;
+    IrrigationMode = 2;
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        Page(f, f.TabParam);
+        f.ComboBoxECwBis.Pick(4);
+        EXPECT_EQ(f.EditECw.Text(), "   4.0");
+        EXPECT_EQ(f.ComboBoxECw.ItemIndex(), 4);
+        f.SpinButton2.ClickDown();
+        EXPECT_EQ(f.EditECwBis.Text(), "   3.9");
+        user.ExpectMessage(testing::Eq("ERROR:\nvalue is larger than Maximum (=  15.000)"));
+        f.EditECwBis.TypeText("20");
+        f.EditECwBis.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.EditECw.Text(), "  15.0");
+        f.SpinButton2.ClickUp();
+        EXPECT_EQ(f.WorkIrriECw, 15.0) << "never above 15";
+        f.AssignECwBisButton.Click();
+        EXPECT_EQ(f.ParamGrid.Cells(4, 1), "  15.0");
+        f.CancelButton.Click();
+    });
+    struct Class {
+        double ECw;
+        int Class;
+    };
+    for (const Class& c :
+         {Class{0.25, 0}, Class{0.3, 1}, Class{1.0, 1}, Class{3.0, 3}, Class{3.1, 4}, Class{-1.0, 0}})
+        EXPECT_EQ(IrrigationWaterClass(c.ECw), c.Class) << c.ECw;
+}
+
+TEST(IrrigationEditor, TheEventPlotScalesToTheLargestDepth) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        Page(f, f.TabEvents);
+        f.CC1Button.Click();
+        f.PlotButton.Click();
+        EXPECT_TRUE(f.PlotPanel.Visible);
+        EXPECT_FALSE(f.CropPanel1.Visible);
+        const int h = f.ImagePlot.Height;
+        const int w = f.ImagePlot.Width;
+        std::vector<int> lines;
+        std::vector<ui::TRect> bars;
+        for (const ui::DrawOp& op : f.ImagePlot.Canvas.Ops()) {
+            if (op.Kind == ui::DrawKind::LineTo && op.Pen.Style == ui::psDot) lines.push_back(op.Points[1].Y);
+            if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clBlue)
+                bars.push_back(
+                    ui::NormalRect(op.Points[0].X, op.Points[0].Y, op.Points[1].X, op.Points[1].Y));
+        }
+        // Depths 30 and 40: the axis goes to 45, lines every 10 mm.
+        auto y = [h](int v) { return h - static_cast<int>(rt::Round(v / 45.0 * h)); };
+        EXPECT_EQ(lines, (std::vector<int>{y(10), y(20), y(30), y(40)}));
+        ASSERT_EQ(bars.size(), 2u);
+        EXPECT_EQ(bars[0].Left, 0) << "day 1 is drawn over the first day of the growing period";
+        EXPECT_EQ(bars[1].Left, static_cast<int>(rt::Round(9.0 / 120 * w)));
+        EXPECT_EQ(bars[1].Top, y(40));
+        f.CancelButton.Click();
+    });
+}
+
+TEST(IrrigationEditor, CropPanelsShowTheCanopyWithAndWithoutFertilityStressOverTheTimeAxis) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder, "sched.IRR", ScheduleFile);
+    Crop.CalendarDaysMode = true;
+    Crop.DaysToEmergence = 10;
+    Crop.DaysToCCx = 50;
+    Crop.DaysToSenescenceStart = 90;
+    Crop.CCo = 0.05;
+    Crop.CCx = 0.80;
+    Crop.CGC = 0.12;
+    Crop.CDC = 0.05;
+    Crop.FloweringDeterminancy = false;
+    FieldManagement.FertilityStress = 20; // reduces CGC and CCx by 20 % (linear response)
+    OpenEditor(user, [&](TIrrigationMenu& f) {
+        for (const ui::Image* image : {&f.ImageCrop1, &f.ImageCrop2}) {
+            // The canopy chart is copied in at the top, the time axis at the bottom.
+            std::shared_ptr<const ui::TPicture> chart, axis;
+            for (const ui::DrawOp& op : image->Picture.Ops) {
+                if (op.Kind != ui::DrawKind::Draw) continue;
+                (op.Points[0].Y == 0 ? chart : axis) = op.Picture;
+                if (op.Points[0].Y != 0) {
+                    EXPECT_EQ(op.Points[0].Y + op.Picture->Height, image->Height) << "the axis at the bottom";
+                }
+            }
+            ASSERT_TRUE(chart && axis) << image->Name;
+            EXPECT_EQ(chart->Width, image->Width);
+            EXPECT_EQ(axis->Width, image->Width);
+
+            // The highest point of the unstressed (grey) and stressed (green) canopy, 120 days each.
+            auto highest = [&chart](ui::TColor brush, size_t& days) {
+                int top = chart->Height;
+                days = 0;
+                for (const ui::DrawOp& op : chart->Ops) {
+                    if (op.Kind != ui::DrawKind::Polygon || op.Brush.Color != brush) continue;
+                    ++days;
+                    for (const ui::TPoint& p : op.Points)
+                        top = std::min(top, p.Y);
+                }
+                return top;
+            };
+            size_t greyDays = 0, greenDays = 0;
+            const int grey = highest(ui::clGray, greyDays);
+            const int green = highest(ui::clGreen, greenDays);
+            EXPECT_EQ(greyDays, 120u);
+            EXPECT_EQ(greenDays, 120u);
+            EXPECT_EQ(grey, rt::Round((1.1 - 0.80) / 1.1 * chart->Height))
+                << "CCx of the crop on a top of 110 %";
+            EXPECT_GT(green, grey) << "the stressed canopy stays lower";
+
+            // Ticks every 15 days of the 120-day cycle with their labels.
+            std::vector<std::string> labels;
+            std::vector<int> ticks;
+            for (const ui::DrawOp& op : axis->Ops) {
+                if (op.Kind == ui::DrawKind::TextOut) labels.push_back(op.Text);
+                if (op.Kind == ui::DrawKind::LineTo) ticks.push_back(op.Points[1].X);
+            }
+            EXPECT_EQ(labels, (std::vector<std::string>{"15", "30", "45", "60", "75", "90", "105"}));
+            ASSERT_FALSE(ticks.empty());
+            EXPECT_EQ(ticks.front(), rt::Round(15.0 * image->Width / 120));
+        }
+        EXPECT_TRUE(f.LabelFertility1.Visible);
+        f.CancelButton.Click();
+    });
+}

@@ -1,0 +1,437 @@
+// The evaluation window: a run's simulation against its field observation file.
+#include "results/windows/EvaluationWindow.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "results/Evaluation.h"
+#include "results/ObservationFile.h"
+#include "results/windows/ResultsForms.h"
+#include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double N = -9.0;
+
+// One simulated day: simulated, observed and standard deviation of CC, B and SWC (-9: not observed).
+struct Day {
+    double ccSim, ccObs, ccStd, bSim, bObs, bStd, swcSim, swcObs, swcStd;
+};
+
+// Canopy cover observed on days 1, 3 and 5, biomass on day 3 only, soil water on days 2 and 4.
+const std::vector<Day> SixDays = {
+    {12.0, 10.0, 1.5, 0.100, N, N, 200.0, N, N},         {15.0, N, N, 0.200, N, N, 199.0, 190.0, 4.0},
+    {18.0, 20.0, 2.0, 0.300, 0.350, 0.050, 198.0, N, N}, {22.0, N, N, 0.400, N, N, 197.0, 205.0, N},
+    {33.0, 30.0, N, 0.500, N, N, 196.0, N, N},           {35.0, N, N, 0.600, N, N, 195.0, N, N}};
+
+// The evaluation data file as the run writes it: 5 header lines, one line per day from FirstDay.
+std::string DataFile(int FirstDay, const std::vector<Day>& days) {
+    std::string text =
+        "Selvanor 7.1 (August 2023) - Output created on (date) : 01/01/2024   at (time) : 10:00:00\n"
+        "Evaluation of simulation results - Data\n"
+        "     for soil depth: 0.60 m\n"
+        "   Day Month  Year   DAP Stage   CCsim   CCobs   CCstd    Bsim      Bobs      Bstd   SWCsim  "
+        "SWCobs   SWstd\n"
+        "       %\n";
+    for (size_t i = 0; i < days.size(); ++i) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(FirstDay + static_cast<int>(i), d, m, y);
+        const Day& v = days[i];
+        text +=
+            rt::FormatInt(d, 6) + rt::FormatInt(m, 6) + rt::FormatInt(y, 6) +
+            rt::FormatInt(static_cast<int>(i) + 1, 6) + rt::FormatInt(1, 5) + rt::FormatReal(v.ccSim, 8, 1) +
+            rt::FormatReal(v.ccObs, 8, 1) + rt::FormatReal(v.ccStd, 8, 1) + rt::FormatReal(v.bSim, 10, 3) +
+            rt::FormatReal(v.bObs, 10, 3) + rt::FormatReal(v.bStd, 10, 3) + rt::FormatReal(v.swcSim, 8, 1) +
+            rt::FormatReal(v.swcObs, 8, 1) + rt::FormatReal(v.swcStd, 8, 1) + "\n";
+    }
+    return text;
+}
+
+// The field observation file of the same days (day 1 = the first simulated day).
+std::string ObsFile(int FirstDay, double Depth, const std::vector<Day>& days) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(FirstDay, d, m, y);
+    std::string text = "Wheat, rainfed\n"
+                       "     7.1   : Selvanor Version (August 2023)\n" +
+                       rt::FormatReal(Depth, 8, 2) + "  : depth of sampled soil profile\n" + rt::IntToStr(d) +
+                       "     : first day of observations\n" + rt::IntToStr(m) +
+                       "     : first month of observations\n" + rt::IntToStr(y) +
+                       "     : first year of observations (1901 if not linked to a specific year)\n"
+                       "\n"
+                       "   Day    Canopy cover (%)    dry Biomass (ton/ha)    Soil water content (mm)\n"
+                       "            Mean     Std         Mean       Std           Mean      Std\n"
+                       "=============================================================================\n";
+    for (size_t i = 0; i < days.size(); ++i) {
+        const Day& v = days[i];
+        if (v.ccObs == N && v.bObs == N && v.swcObs == N) continue;
+        text += rt::FormatInt(static_cast<int>(i) + 1, 6) + rt::FormatReal(v.ccObs, 10, 1) +
+                rt::FormatReal(v.ccStd, 8, 1) + rt::FormatReal(v.bObs, 14, 3) + rt::FormatReal(v.bStd, 9, 3) +
+                rt::FormatReal(v.swcObs, 15, 1) + rt::FormatReal(v.swcStd, 9, 1) + "\n";
+    }
+    return text;
+}
+
+struct Statistics {
+    int n = 0;
+    double obs = 0, sim = 0, r = 0, rmse = 0, nrmse = 0, ef = 0, d = 0;
+};
+
+class EvaluationWindow : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    int first = DateToDayNumber(1, 5, 2010);
+
+    void SetUp() override {
+        CreateResultsForms();
+        Language = 0;
+        Simulation.FirstSimDay = first;
+        Simulation.LastSimDay = first + 60;
+    }
+    void TearDown() override { Language = 0; }
+
+    // A run on its day DayOfRun (1 = the first day) with the given days simulated and observed.
+    void UseRun(const std::vector<Day>& days, int DayOfRun, double Depth = 0.60,
+                const std::string& Bmax = "   0.600") {
+        folder.Write("SIMUL/EvalData.OUT", DataFile(first, days));
+        folder.Write("OBS/Wheat.OBS", ObsFile(first, Depth, days));
+        ObservationsFile = "Wheat.OBS";
+        ObservationsFileFull = ObsPath + ObservationsFile;
+        ObservationsDescription = "Wheat, rainfed";
+        ObsMenu->EditDayNr.SetText(rt::IntToStr(first + DayOfRun - 1));
+        ObsMenu->EditBmax.SetText(Bmax);
+        ObsMenu->LabelRunNr.SetCaption("  1");
+    }
+    void Evaluate(std::function<void(TObsMenu&)> look) {
+        user.OnModal("ObsMenu", [look](ui::Form& f) {
+            auto& w = static_cast<TObsMenu&>(f);
+            look(w);
+            EXPECT_TRUE(w.OKButton.Click());
+        });
+        ObsMenu->ShowModal();
+        EXPECT_FALSE(ObsMenu->Showing());
+    }
+    Statistics Expected(int Kind, int From, int To) {
+        Statistics s;
+        std::vector<EvaluationPair> pairs;
+        ComputeEvaluationStatistics(Kind, From, To, "", s.n, s.obs, s.sim, s.r, s.rmse, s.nrmse, s.ef, s.d,
+                                    pairs);
+        return s;
+    }
+};
+
+int Visible(const std::array<ui::Shape*, 3>& shapes) {
+    int count = 0;
+    for (ui::Shape* s : shapes)
+        count += s->Visible ? 1 : 0;
+    return count;
+}
+
+TEST_F(EvaluationWindow, ShowsTheStatisticsOfTheRunInBothLanguages) {
+    UseRun(SixDays, 7); // days 1 to 6 simulated
+    const int last = first + 5;
+    const Statistics cc = Expected(EvalCanopyCover, first, last);
+    const Statistics swc = Expected(EvalSoilWater, first, last);
+    ASSERT_EQ(cc.n, 3);
+    ASSERT_EQ(swc.n, 2);
+    for (int language : {0, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        Evaluate([&](TObsMenu& w) {
+            EXPECT_EQ(w.Caption(), fr ? "  Evaluation des résultats de la simulation"
+                                      : "  Evaluation of simulation results");
+            EXPECT_EQ(w.TabCC.Caption(), fr ? " Couverture végétale  " : " Canopy Cover  ");
+            EXPECT_EQ(w.TabSWC.Caption(), fr ? " Teneur en eau du sol  " : " Soil water content  ");
+            EXPECT_EQ(w.TabSheetStatisticsB.Caption(), fr ? "Statistiques  " : "Statistics  ");
+            EXPECT_EQ(w.LabelNameEFSWC.Caption(), fr ? "Coeff. d'efficacité du modèle Nash-Sutcliffe"
+                                                     : "Nash-Sutcliffe model efficiency coefficient");
+            EXPECT_EQ(w.LabelAvObsTextB.Caption(), fr ? "Moyenne de la production de biomasse observée "
+                                                      : "Average of observed Biomass production ");
+            EXPECT_EQ(w.CheckBoxStDevSWC.Caption(), fr ? "+/- écart-type" : "+/- standard deviation");
+            EXPECT_EQ(w.ScaleButtonCC.Caption(), fr ? "Echelle" : "Scale");
+            EXPECT_EQ(w.RangeButtonB.Caption(), fr ? "Gamme" : "Range");
+            EXPECT_EQ(w.PageObs.ActivePage(), &w.TabDescription);
+            EXPECT_TRUE(w.OKButton.Focused());
+            EXPECT_EQ(w.FileNameEdit.Text(), "Wheat.OBS");
+
+            // The period ends on the last simulated day; the tops as the run window passed them.
+            EXPECT_EQ(w.LastSimulatedDay, last);
+            EXPECT_EQ(w.CCFromDay, first);
+            EXPECT_EQ(w.SWCToDay, last);
+            EXPECT_EQ(w.LabelCCDayN.Caption(), fr ? "6 Mai 2010" : "6 May 2010");
+            EXPECT_EQ(w.LabelCCmax.Caption(), "100 % ");
+            EXPECT_EQ(w.LabelBmax.Caption(), fr ? "1 tonne/ha " : "1 ton/ha ");
+            EXPECT_EQ(w.LabelSWCmax.Caption(), "360 mm ");
+            EXPECT_EQ(w.LabelZsoilSWC.Caption(), fr ? "0.60 mètre" : "0.60 meter");
+            EXPECT_EQ(w.LabelBminBis.Caption(), fr ? " 0 tonne/ha " : " 0 ton/ha ");
+            for (ui::CheckBox* c : {&w.CheckBoxStDevCC, &w.CheckBoxStDevB, &w.CheckBoxStDevSWC})
+                EXPECT_TRUE(c->Checked());
+
+            // Canopy cover: every observation day with its simulated value, the statistics as computed.
+            const ui::StringGrid& g = w.ObservationsGridCC;
+            EXPECT_EQ(g.Cells(EvalColObserved, 0), fr ? " observée" : "  observed");
+            ASSERT_EQ(w.ObservedRows[0], 3);
+            EXPECT_EQ(g.RowCount(), 4);
+            EXPECT_EQ(g.Cells(1, 2), fr ? "3 Mai 2010" : "3 May 2010");
+            EXPECT_EQ(rt::Trim(g.Cells(EvalColObserved, 2)), "20.0");
+            EXPECT_EQ(g.Cells(EvalColSimulated, 1), "     12.0");
+            EXPECT_EQ(g.Cells(EvalColSimulated, 3), "     33.0");
+            EXPECT_TRUE(w.PanelStatisticsCC.Visible);
+            EXPECT_EQ(w.LabelnCC.Caption(), "3");
+            EXPECT_EQ(w.LabelAvObsCC.Caption(), "20.0");
+            EXPECT_EQ(w.LabelAvSimCC.Caption(), "21.0");
+            EXPECT_EQ(w.EditR2CC.Text(), rt::FormatReal(cc.r, 9, 2));
+            EXPECT_EQ(w.EditRMSECC.Text(), rt::FormatReal(cc.rmse, 9, 1));
+            EXPECT_EQ(w.EditNRMSECC.Text(), rt::FormatReal(cc.nrmse, 9, 1));
+            EXPECT_EQ(w.EditEFCC.Text(), rt::FormatReal(cc.ef, 9, 2));
+            EXPECT_EQ(w.EditdCC.Text(), rt::FormatReal(cc.d, 9, 2));
+            // r 0.97 and d 0.98: three green; NRMSE 11.9 %: two green, as are the RMSE shapes.
+            EXPECT_EQ(Visible({&w.ShapeCCr1, &w.ShapeCCr2, &w.ShapeCCr3}), 3);
+            EXPECT_EQ(Visible({&w.ShapeCCN1, &w.ShapeCCN2, &w.ShapeCCN3}), 2);
+            EXPECT_EQ(Visible({&w.ShapeCCS1, &w.ShapeCCS2, &w.ShapeCCS3}), 2);
+            EXPECT_EQ(w.ShapeCCS1.Left, w.ShapeCCN1.Left);
+            EXPECT_EQ(w.ShapeCCd3.Brush.Color, ui::RGB(0, 255, 0));
+            // Largest value 33 %: the scatter runs to 35 %.
+            EXPECT_EQ(w.CCScatterMax, 35);
+            EXPECT_EQ(w.LabelR2maxCCbis.Caption(), "35 % ");
+
+            // Soil water: two pairs, statistics shown.
+            EXPECT_EQ(w.LabelnSWC.Caption(), "2");
+            EXPECT_EQ(w.LabelAvObsSWC.Caption(), rt::Trim(rt::FormatReal(swc.obs, 6, 1)));
+            EXPECT_EQ(w.EditRMSESWC.Text(), rt::FormatReal(swc.rmse, 9, 1));
+            EXPECT_EQ(w.ObservationsGridSWC.Cells(EvalColSimulated, 2), "    197.0");
+
+            // Biomass: one observation day only.
+            EXPECT_TRUE(w.TabBiomass.TabVisible);
+            EXPECT_FALSE(w.PanelStatisticsB.Visible);
+            EXPECT_TRUE(w.LabelNoStatisticsB.Visible);
+            EXPECT_EQ(w.LabelNoStatisticsB.Caption(), "no statistic analysis (insufficient data) ");
+            EXPECT_EQ(w.ObservationsGridB.Cells(EvalColSimulated, 1), "    0.300");
+
+            // The graphical page comes first whenever a variable tab is chosen.
+            w.PageControlSWC.SetActivePage(&w.TabSheetValuesSWC);
+            EXPECT_TRUE(w.PageObs.SelectTab(3));
+            EXPECT_EQ(w.PageControlSWC.ActivePage(), &w.TabSheetPlotSWC);
+            test::ExpectUsableLayout(w, fr ? "French" : "English");
+            for (int p : {1, 2})
+                EXPECT_TRUE(w.PageControlSWC.SelectTab(p));
+            test::ExpectUsableLayout(w, fr ? "French pages" : "English pages");
+        });
+    }
+    EXPECT_TRUE(user.MessageTexts().empty());
+}
+
+TEST_F(EvaluationWindow, HidesWhatHasNothingToShow) {
+    // Before the first day has been simulated: only the description and the field data.
+    UseRun(SixDays, 1);
+    Evaluate([](TObsMenu& w) {
+        EXPECT_FALSE(w.TabCC.TabVisible);
+        EXPECT_FALSE(w.TabBiomass.TabVisible);
+        EXPECT_FALSE(w.TabSWC.TabVisible);
+        EXPECT_TRUE(w.TabObs.TabVisible);
+        EXPECT_EQ(w.ObservationsGrid.Cells(ObsColDayNr, 2), "         2");
+    });
+    // A file with biomass only.
+    std::vector<Day> biomassOnly = SixDays;
+    for (Day& d : biomassOnly) {
+        d.ccObs = d.swcObs = N;
+        d.bObs = 0.5;
+    }
+    UseRun(biomassOnly, 7);
+    Evaluate([](TObsMenu& w) {
+        EXPECT_FALSE(w.TabCC.TabVisible);
+        EXPECT_TRUE(w.TabBiomass.TabVisible);
+        EXPECT_FALSE(w.TabSWC.TabVisible);
+        EXPECT_EQ(w.ObservedRows[1], 6);
+    });
+}
+
+TEST_F(EvaluationWindow, GradesEachIndicator) {
+    TObsMenu& w = *ObsMenu;
+    struct Case {
+        void (TObsMenu::*grade)(ui::Shape&, ui::Shape&, ui::Shape&, double);
+        double value;
+        int shapes;
+        bool green;
+    };
+    using M = TObsMenu;
+    const Case cases[] = {{&M::GradePearsonR, 0.85, 2, true},  {&M::GradeNRMSE, 12.0, 2, true},
+                          {&M::GradeEF, 0.55, 1, true},        {&M::GradeWillmottD, 0.92, 3, true},
+                          {&M::GradePearsonR, 0.9, 3, true},   {&M::GradePearsonR, 0.5, 1, false},
+                          {&M::GradePearsonR, -0.1, 3, false}, {&M::GradeNRMSE, 45.0, 2, false},
+                          {&M::GradeNRMSE, 45.1, 3, false},    {&M::GradeNRMSE, 5.0, 3, true},
+                          {&M::GradeEF, -10.0, 2, false},      {&M::GradeEF, 0.0, 1, false},
+                          {&M::GradeWillmottD, 0.65, 1, true}, {&M::GradeWillmottD, 0.2499, 3, false}};
+    for (const Case& c : cases) {
+        (w.*c.grade)(w.ShapeCCr1, w.ShapeCCr2, w.ShapeCCr3, c.value);
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Visible({&w.ShapeCCr1, &w.ShapeCCr2, &w.ShapeCCr3}), c.shapes);
+        EXPECT_TRUE(w.ShapeCCr2.Visible);
+        EXPECT_EQ(w.ShapeCCr2.Brush.Color, c.green ? ui::RGB(0, 255, 0) : ui::RGB(255, 0, 0));
+        if (c.shapes == 2) {
+            // A pair is centred on the middle position.
+            EXPECT_EQ(w.ShapeCCr1.Left, (w.ShapeRef1.Left + w.ShapeRef2.Left) / 2);
+            EXPECT_EQ(w.ShapeCCr2.Left, (w.ShapeRef2.Left + w.ShapeRef3.Left) / 2);
+        } else {
+            EXPECT_EQ(w.ShapeCCr2.Left, w.ShapeRef2.Left);
+            EXPECT_EQ(w.ShapeCCr3.Left, w.ShapeRef3.Left);
+        }
+    }
+}
+
+TEST_F(EvaluationWindow, ScatterTopIsTheFirstValueOfTheSeriesAboveTheLargestValue) {
+    struct Case {
+        double largest;
+        int kind;
+        int top;
+    };
+    for (const Case& c : {Case{87.4, 0, 90}, Case{90.0, 0, 95}, Case{6.2, 1, 7}, Case{312.0, 2, 320}}) {
+        std::vector<Day> days = SixDays;
+        for (Day& d : days) {
+            d = {20.0, 20.0, N, 1.0, 1.0, N, 150.0, 150.0, N};
+        }
+        days[0] = {25.0, 22.0, N, 2.0, 1.5, N, 160.0, 170.0, N};
+        double& value = c.kind == 0 ? days[4].ccSim : c.kind == 1 ? days[4].bObs : days[4].swcSim;
+        value = c.largest;
+        UseRun(days, 7);
+        Evaluate([&](TObsMenu& w) {
+            const int tops[] = {w.CCScatterMax, w.BScatterMax, w.SWCScatterMax};
+            EXPECT_EQ(tops[c.kind], c.top) << c.largest;
+        });
+    }
+}
+
+TEST_F(EvaluationWindow, TopsPeriodsAndOriginsStayWithinTheirLimits) {
+    UseRun(SixDays, 7, 0.80);
+    Evaluate([&](TObsMenu& w) {
+        // A sampled depth of 0.80 m: top 480 mm, at most 560 mm.
+        EXPECT_EQ(w.SWCPlotMax, 480);
+        ASSERT_TRUE(w.PageObs.SelectTab(3));
+        ASSERT_TRUE(w.ScaleButtonSWC.Click());
+        EXPECT_EQ(w.ScaleButtonSWC.Caption(), "Assign");
+        EXPECT_EQ(w.EditPlotSWCmax.Text(), "   480");
+        user.ExpectMessage(testing::HasSubstr("560"));
+        w.EditPlotSWCmax.TypeText("600");
+        w.EditPlotSWCmax.Leave();
+        EXPECT_EQ(w.SWCPlotMax, 560);
+        EXPECT_TRUE(w.SpinButtonScaleSWC.ClickUp());
+        EXPECT_EQ(w.SWCPlotMax, 560);
+        EXPECT_TRUE(w.SpinButtonScaleSWC.ClickDown());
+        EXPECT_EQ(w.EditPlotSWCmax.Text(), "   550");
+        ASSERT_TRUE(w.ScaleButtonSWC.Click());
+        EXPECT_EQ(w.LabelSWCmax.Caption(), "550 mm ");
+        EXPECT_FALSE(w.PanelScaleSWC.Visible);
+
+        // A last day after the last simulated day is set back to it; a first day after the last day too.
+        ASSERT_TRUE(w.PageObs.SelectTab(1));
+        ASSERT_TRUE(w.RangeButtonCC.Click());
+        EXPECT_EQ(w.ComboDNCC.ItemIndex(), 5);
+        EXPECT_EQ(w.EditY1CC.Text(), "  2010");
+        EXPECT_TRUE(w.ComboDNCC.Pick(19));
+        EXPECT_EQ(w.CCToDay, first + 5);
+        EXPECT_EQ(w.ComboDNCC.ItemIndex(), 5);
+        EXPECT_TRUE(w.ComboDNCC.Pick(3));
+        EXPECT_EQ(w.CCToDay, first + 3);
+        EXPECT_TRUE(w.ComboD1CC.Pick(30));
+        EXPECT_EQ(w.CCFromDay, first + 3);
+        EXPECT_EQ(w.ComboD1CC.ItemIndex(), 3);
+        EXPECT_TRUE(w.ComboD1CC.Pick(1));
+        EXPECT_EQ(w.CCFromDay, first + 1);
+        ASSERT_TRUE(w.RangeButtonCC.Click());
+        EXPECT_EQ(w.LabelCCDay1.Caption(), "2 May 2010");
+        EXPECT_EQ(w.LabelCCDayN.Caption(), "4 May 2010");
+        // Days 2 to 4 hold one canopy cover observation: too few for statistics; only its simulated value.
+        EXPECT_FALSE(w.PanelStatisticsCC.Visible);
+        EXPECT_EQ(w.ObservationsGridCC.Cells(EvalColSimulated, 1), "");
+        EXPECT_EQ(w.ObservationsGridCC.Cells(EvalColSimulated, 2), "     18.0");
+    });
+    // Reopened: the periods and origins start afresh.
+    UseRun(SixDays, 7);
+    Evaluate([&](TObsMenu& w) {
+        EXPECT_EQ(w.CCFromDay, first);
+        EXPECT_TRUE(w.PanelStatisticsCC.Visible);
+        EXPECT_EQ(w.CCScatterMax, 35);
+        ASSERT_TRUE(w.PageObs.SelectTab(1));
+        ASSERT_TRUE(w.PageControlCC.SelectTab(2));
+        ASSERT_TRUE(w.ScaleButtonOcc.Click());
+        // An origin of 30 for a top of 35 becomes 25 with the range message.
+        user.ExpectMessage(testing::HasSubstr("25"));
+        w.EditCCmin.TypeText("30");
+        w.EditCCmin.Leave();
+        EXPECT_EQ(w.CCScatterOrigin, 25);
+        EXPECT_TRUE(w.SpinButtonOcc.ClickUp());
+        EXPECT_EQ(w.CCScatterOrigin, 25);
+        EXPECT_TRUE(w.SpinButtonOcc.ClickDown());
+        ASSERT_TRUE(w.ScaleButtonOcc.Click());
+        EXPECT_EQ(w.LabelCCmin.Caption(), " 24 % ");
+        EXPECT_EQ(w.LabelCCminBis.Caption(), " 24 % ");
+    });
+    UseRun(SixDays, 7);
+    Evaluate([](TObsMenu& w) { EXPECT_EQ(w.LabelCCmin.Caption(), " 0 % "); });
+}
+
+// What the charts mean: the simulated area, the observations over it, the scatter points.
+TEST_F(EvaluationWindow, ChartsShowSimulationAndObservations) {
+    UseRun(SixDays, 7);
+    Evaluate([&](TObsMenu& w) {
+        const auto& ops = w.ImageCC.Canvas.Ops();
+        const int W = w.ImageCC.Width, H = w.ImageCC.Height;
+        ASSERT_FALSE(ops.empty());
+        EXPECT_EQ(ops[0].Kind, ui::DrawKind::Rectangle);
+        EXPECT_EQ(ops[0].Brush.Color, ui::clSilver);
+        int areas = 0, marks = 0;
+        for (const ui::DrawOp& op : ops) {
+            if (op.Kind == ui::DrawKind::Polygon && op.Brush.Color == ui::clLime) ++areas;
+            if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clBlack) {
+                ++marks;
+                if (marks == 2) {
+                    // 20 % on day 3 of a 5-day chart: centred at x = 1.5 / 5 W, y = 0.8 H.
+                    const int xc = static_cast<int>(rt::Round(1.5 * W / 5.0));
+                    EXPECT_NEAR((op.Points[0].X + op.Points[1].X) / 2.0, xc, 1.0);
+                    EXPECT_NEAR((op.Points[0].Y + op.Points[1].Y) / 2.0, 0.8 * H, 1.0);
+                }
+            }
+        }
+        EXPECT_EQ(areas, 6);
+        EXPECT_EQ(marks, 3);
+        // The scatter: one point per pair; the 1:1 line dotted.
+        int points = 0;
+        for (const ui::DrawOp& op : w.Image11CC.Canvas.Ops())
+            if (op.Kind == ui::DrawKind::Ellipse) ++points;
+        EXPECT_EQ(points, 3);
+        // The soil water chart's levels of the sampled depth.
+        EXPECT_EQ(w.LabelSATmm.Caption().rfind(" Sat = ", 0), 0u);
+    });
+}
+
+TEST(SoilWaterLevels, CountsTheShareOfACutCompartment) {
+    ResetSharedState();
+    SoilHorizons[0].SAT = 50.0;
+    SoilHorizons[0].FC = 30.0;
+    SoilHorizons[0].WP = 10.0;
+    NrCompartments = 12;
+    for (int i = 0; i < NrCompartments; ++i) {
+        SoilCompartments[i].Thickness = 0.10;
+        SoilCompartments[i].HorizonNr = 1;
+    }
+    SoilCompartments[10].Thickness = 0.15; // 1.00 .. 1.15 m
+    // 1.15 .. 1.25 m counts for half at 1.20 m.
+    double reached = 0, fc = 0, wp = 0, sat = 0;
+    SoilWaterLevelsForDepth(1.20, reached, fc, wp, sat);
+    EXPECT_NEAR(reached, 1.25, 1e-9);
+    EXPECT_NEAR(fc, 1.20 * 300.0, 1e-6);
+    EXPECT_NEAR(wp, 1.20 * 100.0, 1e-6);
+    EXPECT_NEAR(sat, 1.20 * 500.0, 1e-6);
+    // A profile of 1.00 m under a sampled depth of 1.20 m: the levels of the 1.00 m.
+    NrCompartments = 10;
+    SoilWaterLevelsForDepth(1.20, reached, fc, wp, sat);
+    EXPECT_NEAR(reached, 1.00, 1e-9);
+    EXPECT_NEAR(fc, 300.0, 1e-6);
+}
+
+} // namespace
