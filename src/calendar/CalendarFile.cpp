@@ -156,10 +156,10 @@ void LoadCalendarFile(const std::string& FileName, rep_CalendarOnset& Settings, 
         s.CriterionNr = f.ReadInt();
         onset.OnsetByTemperature = s.CriterionNr > 10;
         s.Value = f.ReadReal();
-        s.SuccessiveDays = f.ReadInt();
-        s.Occurrences = std::min(f.ReadInt(), MaxOccurrences);
         const int rounded =
             f.WholeInRange(s.Value, -MaxDayNumber, MaxDayNumber, "the value of the criterion");
+        s.SuccessiveDays = f.ReadInt();
+        s.Occurrences = std::min(f.ReadInt(), MaxOccurrences);
         switch (s.CriterionNr) {
         case 1:
             onset.Criterion = 0;

@@ -1,17 +1,24 @@
 // Numbers no file of the program can hold (not a number, infinite, beyond the field's type, a year
 // beyond four digits) in the fields of each reader, chosen through the file selection dialog as a user
 // chooses them: the message names the file and the line, and the shared state stays as it was.
+#include "calendar/CalendarFile.h"
+#include "calendar/OnsetProcessing.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/SoilFile.h"
+#include "management/IrrigationFile.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -31,6 +38,12 @@ struct Field {
     const char* File;
     const char* LineText;
     const std::vector<std::string>* Values;
+};
+
+// A field of a table read during a run or by an editor, with that reader.
+struct TableField {
+    Field Where;
+    std::function<void(const std::string& path)> Load;
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -102,6 +115,35 @@ protected:
         folder.Write("DATA/Bad.PLU", rain);
     }
 
+    // Every value of the field in place of its number, in turn; `refused` loads the file and checks the
+    // error.
+    void ForEachValue(const Field& field, const std::function<void(int line)>& refused) {
+        const std::string rel = std::string("DATA/") + field.File;
+        const std::string original = folder.Read(rel);
+        const std::vector<std::string> lines = Lines(original);
+        size_t index = 0;
+        while (index < lines.size() && lines[index].find(field.LineText) == std::string::npos)
+            ++index;
+        ASSERT_LT(index, lines.size()) << field.File << " has no line with " << field.LineText;
+        for (const std::string& value : *field.Values) {
+            SCOPED_TRACE(std::string(field.File) + " line " + std::to_string(index + 1) + ": " + value);
+            std::string text;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                std::string line = lines[i];
+                if (i == index) {
+                    const size_t start = line.find_first_not_of(' ');
+                    line.replace(start, line.find(' ', start) - start, value);
+                }
+                text += line + "\n";
+            }
+            folder.Write(rel, text);
+            const std::string before = StateText(folder);
+            refused(static_cast<int>(index) + 1);
+            EXPECT_EQ(StateText(folder), before);
+        }
+        folder.Write(rel, original);
+    }
+
     // Opens the selection dialog on a kind and chooses the file, as a user does.
     void Choose(const std::string& kind, const std::string& file) {
         TSelectMenu& s = *SelectMenu;
@@ -140,37 +182,50 @@ TEST_F(MalformedNumbers, AreRefusedWithTheFileAndLineAndTheStateStays) {
         {"PLU", "Bad.PLU", "First day", &WholeValues},
         {"PLU", "Bad.PLU", "First year of record", &YearValues},
     };
-    for (const Field& field : fields) {
-        const std::string rel = std::string("DATA/") + field.File;
-        const std::vector<std::string> lines = Lines(folder.Read(rel));
-        size_t index = 0;
-        while (index < lines.size() && lines[index].find(field.LineText) == std::string::npos)
-            ++index;
-        ASSERT_LT(index, lines.size()) << field.File << " has no line with " << field.LineText;
-        for (const std::string& value : *field.Values) {
-            SCOPED_TRACE(std::string(field.File) + " line " + std::to_string(index + 1) + ": " + value);
-            std::string text;
-            for (size_t i = 0; i < lines.size(); ++i) {
-                std::string line = lines[i];
-                if (i == index) {
-                    const size_t start = line.find_first_not_of(' ');
-                    line.replace(start, line.find(' ', start) - start, value);
-                }
-                text += line + "\n";
-            }
-            folder.Write(rel, text);
-            const std::string before = StateText(folder);
-            user.ExpectMessage(AllOf(HasSubstr(field.File), HasSubstr("line " + std::to_string(index + 1))));
+    for (const Field& field : fields)
+        ForEachValue(field, [&](int line) {
+            user.ExpectMessage(AllOf(HasSubstr(field.File), HasSubstr("line " + std::to_string(line))));
             Choose(field.Kind, field.File);
-            EXPECT_EQ(StateText(folder), before);
-        }
-        folder.Write(rel, [&] {
-            std::string text;
-            for (const std::string& line : lines)
-                text += line + "\n";
-            return text;
-        }());
-    }
+        });
+}
+
+TEST_F(MalformedNumbers, TablesReadDuringARunOrByAnEditorRefuseThemToo) {
+    folder.Write("DATA/Bad.CO2", "CO2\nYear CO2(ppm)\n\n  2000   370.0\n  2001   371.0\n");
+    folder.Write("DATA/Bad.IRR", folder.Read("DATA/Bad.IRR") + "   Day    Depth (mm)   ECw (dS/m)\n=====\n"
+                                                               "    10        30          0.5\n");
+    const TableField fields[] = {
+        {{"CO2", "Bad.CO2", "370.0", &YearValues},
+         [](const std::string& path) {
+             CO2FileFull = path;
+             MeanCO2OfPeriod(DateToDayNumber(1, 1, 2000), DateToDayNumber(31, 12, 2001));
+         }},
+        {{"IRR", "Bad.IRR", "0.5", &WholeValues},
+         [](const std::string& path) { LoadIrrigationEvents(path, 0.0); }},
+        {{"CAL", "Bad.CAL", "window start", &WholeValues},
+         [](const std::string& path) {
+             rep_CalendarOnset settings;
+             rep_OnsetCriteria values;
+             LoadCalendarFile(path, settings, values);
+         }},
+        {{"CAL", "Bad.CAL", "value", &WholeValues},
+         [](const std::string& path) {
+             rep_CalendarOnset settings;
+             rep_OnsetCriteria values;
+             LoadCalendarFile(path, settings, values);
+         }},
+    };
+    const std::string co2 = CO2FileFull;
+    for (const TableField& field : fields)
+        ForEachValue(field.Where, [&](int line) {
+            try {
+                field.Load(DataPath + field.Where.File);
+                ADD_FAILURE() << "no error";
+            } catch (const rt::InOutError& e) {
+                EXPECT_EQ(e.FileName(), DataPath + field.Where.File);
+                EXPECT_EQ(e.Line(), line) << e.what();
+            }
+            CO2FileFull = co2;
+        });
 }
 
 } // namespace
