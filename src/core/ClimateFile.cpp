@@ -152,14 +152,15 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
     Record.PeriodStartYear =
         f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the first year of the records");
     // Records start on line 9. Empty lines after the last record are left-overs of editing, not records.
-    std::vector<std::string> records;
     for (int line = 6; line <= 8 && !f.Eof(); ++line)
         f.SkipLine();
-    while (!f.Eof())
-        records.push_back(f.ReadLine());
-    while (!records.empty() && rt::Trim(records.back()).empty())
-        records.pop_back();
-    Record.RecordCount = static_cast<int>(records.size());
+    int lines = 0;
+    int records = 0; // up to the last line that is not blank
+    while (!f.Eof()) {
+        ++lines;
+        if (!rt::Trim(f.ReadLineView()).empty()) records = lines;
+    }
+    Record.RecordCount = records;
     f.Close();
     CompleteClimRecord(Record);
 }

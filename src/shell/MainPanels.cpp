@@ -15,15 +15,24 @@
 #include "core/SettingsFiles.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
+#include "dialogs/ValidatedInput.h"
+#include "groundwater/windows/DisplayGroundWater.h"
+#include "initial_conditions/windows/DisplayIniChar.h"
+#include "groundwater/windows/GroundWaterUnit.h"
+#include "initial_conditions/windows/IniCondNew.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "groundwater/windows/GroundWaterUnit.h"
-#include "initial_conditions/windows/DisplayIniChar.h"
-#include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/DisplayFieldChar.h"
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
 #include "management/windows/IrriUnit.h"
 #include "management/windows/OffSeason.h"
+#include "management/windows/DisplayFieldChar.h"
+#include "management/windows/DisplayIrriChar.h"
+#include "management/windows/DisplayOffChar.h"
+#include "management/windows/IrriUnit.h"
+#include "management/windows/OffSeason.h"
+#include "project/windows/ProjectCharact.h"
 #include "project/windows/ProjectCharact.h"
 #include "results/windows/DisplayObservations.h"
 #include "results/windows/ObsInput.h"
@@ -387,26 +396,25 @@ void TMainMenu::UndoProjButton2Click(ui::Control&) {
     LabelSidePanel("PRO");
 }
 
+// A run that cannot be loaded leaves the shown run, and the shared state, as they were (LoadProjectRun
+// puts the state back before its error reaches the user).
 void TMainMenu::SpinButtonRunDownClick(ui::Control&) {
     if (runNr_ <= 1) return;
+    LoadProjectRun(MultipleProjectFileFull, runNr_ - 1);
     --runNr_;
     ShowRunNr();
-    LoadProjectRun(MultipleProjectFileFull, runNr_);
     RefreshMainMenu();
 }
 
 void TMainMenu::SpinButtonRunUpClick(ui::Control&) {
     if (runNr_ >= Simulation.RunCount) return;
+    LoadProjectRun(MultipleProjectFileFull, runNr_ + 1);
     ++runNr_;
     ShowRunNr();
-    LoadProjectRun(MultipleProjectFileFull, runNr_);
     RefreshMainMenu();
 }
 
 void TMainMenu::ExitButtonClick(ui::Control&) {
-    ConfirmForm->LabelQuestion.SetCaption(LangText("Exit Selvanor ?", "Quitter Selvanor ?"));
-    ConfirmForm->LabelFileType.SetCaption("");
-    ConfirmForm->BitBtnCancel.Enabled = false;
-    ConfirmForm->ShowModal();
-    if (ConfirmForm->CheckBoxYes.Checked() && !ConfirmForm->CheckBoxCancel.Checked()) Close();
+    if (AskConfirm(LangText("Exit Selvanor ?", "Quitter Selvanor ?"), "", false) == ConfirmAnswer::Yes)
+        Close();
 }
