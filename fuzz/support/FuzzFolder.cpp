@@ -99,61 +99,17 @@ void ResetModel() {
     ResetSharedState();
 }
 
-// clang-format off
-// What a load can change: the selection dialog's list (shell/SelectLoad.cpp), until the model state is one
-// value whose copy is the snapshot.
-#define FUZZ_SHARED_STATE(X)                                                                                \
-    X(ProgramSettings) X(OutputFilePrefix) X(IniPercentTAW)                                                 \
-    X(SoilFile) X(SoilFileFull) X(SoilDescription)                                                          \
-    X(CalendarFile) X(CalendarFileFull) X(CalendarDescription)                                              \
-    X(CropFile) X(CropFileFull) X(CropDescription)                                                          \
-    X(ClimFile) X(ClimFileFull) X(ClimDescription) X(ClimDataSetName) X(ClimDataSetDescription)             \
-    X(EToFile) X(EToFileFull) X(EToDescription)                                                             \
-    X(RainFile) X(RainFileFull) X(RainDescription)                                                          \
-    X(TemperatureFile) X(TemperatureFileFull) X(TemperatureDescription)                                     \
-    X(CO2File) X(CO2FileFull) X(CO2Description)                                                             \
-    X(IrrigationFile) X(IrrigationFileFull) X(IrrigationDescription)                                        \
-    X(ManagementFile) X(ManagementFileFull) X(ManagementDescription)                                        \
-    X(SWCIniFile) X(SWCIniFileFull) X(SWCIniDescription)                                                    \
-    X(ProjectFile) X(ProjectFileFull) X(ProjectDescription)                                                 \
-    X(MultipleProjectFile) X(MultipleProjectFileFull) X(MultipleProjectDescription)                         \
-    X(OffSeasonFile) X(OffSeasonFileFull) X(OffSeasonDescription)                                           \
-    X(GroundWaterFile) X(GroundWaterFileFull) X(GroundWaterDescription)                                     \
-    X(ObservationsFile) X(ObservationsFileFull) X(ObservationsDescription) X(ProgramParametersFileFull)     \
-    X(Simulation) X(ClimRecord) X(EToRecord) X(RainRecord) X(TemperatureRecord)                             \
-    X(Crop) X(CropCycleLengths) X(PerennialPeriod)                                                          \
-    X(SoilProfile) X(SoilHorizons) X(SoilCompartments) X(NrCompartments)                                    \
-    X(FieldManagement) X(IrrigationMode) X(IrrigationMethod) X(IrriTimeCriterion) X(IrriDepthCriterion)     \
-    X(IrrigationDay1) X(IrriBeforeSeason) X(IrriAfterSeason) X(IrriECwBeforeSeason) X(IrriECwAfterSeason)   \
-    X(GroundWaterDepth) X(GroundWaterEC) X(Onset)                                                           \
-    X(WaterTotals) X(SaltTotals) X(SeasonTotals) X(RootZoneWater) X(RootZoneSalt) X(PreviousDayValid)       \
-    X(DayETo) X(DayRain) X(DayIrrigation) X(DayTmin) X(DayTmax) X(DayRunoff) X(DayInfiltration)             \
-    X(DayDrainage) X(DayCapillaryRise) X(DayEx) X(DayE) X(DayTrx) X(DayTr)                                  \
-    X(SurfaceWater) X(SurfaceWaterEC) X(SubmergedDays) X(RootingDepth)                                      \
-    X(CanopyCover) X(CanopyCoverPrev) X(CanopyCoverMaxReached) X(DayExtraSalt) X(DayTrW) X(DrainageEC)      \
-    X(DaySaltInflow) X(SurfaceWaterAtDayStart) X(EvapSurfaceFlag) X(RunCO2)
-// clang-format on
-
-struct StateCopy {
-#define FUZZ_MEMBER(v) decltype(::v) v##_ = ::v;
-    FUZZ_SHARED_STATE(FUZZ_MEMBER)
-#undef FUZZ_MEMBER
-    void Restore() const {
-#define FUZZ_RESTORE(v) ::v = v##_;
-        FUZZ_SHARED_STATE(FUZZ_RESTORE)
-#undef FUZZ_RESTORE
-    }
-};
-
 namespace {
-std::unique_ptr<StateCopy> started;
+std::unique_ptr<SharedStateSnapshot> started;
+ModelState startState;
 std::string startText;
 } // namespace
 
 void Start() {
     ResetModel();
     LoadInitialSettings();
-    started = std::make_unique<StateCopy>();
+    started = std::make_unique<SharedStateSnapshot>();
+    startState = SharedState;
     startText = StateText();
 }
 
@@ -244,7 +200,15 @@ bool LoadRestoring(const std::function<void()>& load) {
 bool LoadAllOrNothing(const std::function<void()>& load) {
     BackToStart();
     const bool loaded = Load(load);
-    if (!loaded && StateText() != startText) Stop("a failed load changed the shared state");
+    if (!loaded && !(SharedState == startState)) {
+        // The first line of the written state that differs tells which part the load left changed.
+        std::istringstream a(startText), b(StateText());
+        std::string lineA, lineB;
+        while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) {
+        }
+        std::fprintf(stderr, "fuzz: before: %s\nfuzz: after:  %s\n", lineA.c_str(), lineB.c_str());
+        Stop("a failed load changed the shared state");
+    }
     return loaded;
 }
 

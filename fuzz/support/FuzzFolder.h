@@ -30,12 +30,12 @@ std::string StateText();
 // anything else stops the fuzzer. Returns true when the load went through.
 bool Load(const std::function<void()>& load);
 
-// A load from the start state that the program surrounds with its copy of the shared state (the selection
-// dialog's): on failure the copy is put back.
+// A load from the start state that the program surrounds with a snapshot of the shared state (the
+// selection dialog's): on failure the snapshot is put back.
 bool LoadRestoring(const std::function<void()>& load);
 
-// A load from the start state that promises all-or-nothing: when it raises, the shared state must be the
-// start state still.
+// A load from the start state that promises all-or-nothing: when it raises, the shared state (the model
+// state, compared whole) must be the start state still.
 bool LoadAllOrNothing(const std::function<void()>& load);
 
 } // namespace fuzz
