@@ -180,7 +180,7 @@ double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stre
 
 int DaysCanopyDecline(double CCx, double CDC) {
     if (CCx <= 0.0) return 0;
-    if (CDC <= 0.0) return -9;
+    if (!(CDC > 0.0)) return -9;
     return static_cast<int>(rt::Round(std::log(21.0) * (CCx + 2.29) / (3.33 * CDC) + 0.5));
 }
 

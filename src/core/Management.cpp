@@ -1,5 +1,7 @@
 #include "core/Management.h"
 
+#include "core/DayNumbers.h"
+
 #include "core/Fertility.h"
 #include "core/InitialConditions.h"
 #include "runtime/InOutError.h"
@@ -54,7 +56,8 @@ rep_IrriEvent ReadEvent(rt::TextReader& f) {
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
-    return {static_cast<int>(rt::Round(day)), static_cast<int>(rt::Round(depth))};
+    return {f.WholeInRange(day, -MaxDayNumber, MaxDayNumber, "the day of the event"),
+            f.WholeInRange(depth, -9, 9999, "the depth of the event")};
 }
 
 } // namespace
