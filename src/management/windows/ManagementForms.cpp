@@ -5,6 +5,7 @@
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
 #include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "management/windows/ParamField.h"
 
@@ -17,4 +18,5 @@ void CreateManagementForms() {
     if (!OffSeasonForm) OffSeasonForm = new TOffSeasonForm;
     if (!DisplayOffForm) DisplayOffForm = new TDisplayOffForm;
     if (!DisplayIrriForm) DisplayIrriForm = new TDisplayIrriForm;
+    if (!ManagementMenu) ManagementMenu = new TManagementMenu;
 }
