@@ -17,22 +17,15 @@
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/DisplayGroundWater.h"
+#include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
-#include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
-#include "groundwater/windows/DisplayGroundWater.h"
-#include "groundwater/windows/GroundWaterUnit.h"
 #include "management/windows/DisplayFieldChar.h"
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
 #include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
-#include "management/windows/DisplayFieldChar.h"
-#include "management/windows/DisplayIrriChar.h"
-#include "management/windows/DisplayOffChar.h"
-#include "management/windows/IrriUnit.h"
-#include "management/windows/OffSeason.h"
-#include "project/windows/ProjectCharact.h"
 #include "project/windows/ProjectCharact.h"
 #include "results/windows/DisplayObservations.h"
 #include "results/windows/ObsInput.h"
@@ -283,6 +276,8 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "IRR") {
         DialogAccepted = false;
         IrrigationMenu->ShowModal();
+    } else if (kind == "MAN") {
+        ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
         for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
                               &DisplayClimMenu->SelectTempButton, &DisplayClimMenu->SelectCO2Button})

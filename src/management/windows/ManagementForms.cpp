@@ -1,6 +1,7 @@
 #include "management/windows/ManagementForms.h"
 
 #include "management/windows/CNadjust.h"
+#include "management/windows/CreateMan.h"
 #include "management/windows/DisplayFieldChar.h"
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
@@ -19,4 +20,5 @@ void CreateManagementForms() {
     if (!DisplayOffForm) DisplayOffForm = new TDisplayOffForm;
     if (!DisplayIrriForm) DisplayIrriForm = new TDisplayIrriForm;
     if (!ManagementMenu) ManagementMenu = new TManagementMenu;
+    if (!CreateManagementMenu) CreateManagementMenu = new TCreateManagementMenu;
 }
