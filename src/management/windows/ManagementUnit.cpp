@@ -84,6 +84,9 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     SetBounds(0, 0, 780, 580);
     Position = ui::poScreenCenter;
     ManagementPages.SetBounds(8, 8, 764, 504);
+    for (ui::TabSheet* tab :
+         {&DescrSheet, &FertilitySheet, &MulchSheet, &SurfaceSheet, &WeedSheet, &CutsSheet})
+        tab->SetBounds(4, 24, 756, 476);
 
     LabelFileName.SetBounds(24, 40, 120, 20);
     FileNameEdit.SetBounds(160, 36, 400, 24);
