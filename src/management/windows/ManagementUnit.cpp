@@ -4,6 +4,7 @@
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/Management.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
@@ -108,6 +109,9 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
         value[i]->SetBounds(370, 30 + 34 * i, 110, 20);
     }
 
+    LabelFertilityChart.SetBounds(550, 110, 190, 20);
+    ImageFertility.SetBounds(550, 134, 180, 146);
+
     LabelMulchCover.SetBounds(24, 40, 330, 20);
     EditMulchCover.SetBounds(360, 36, 60, 24);
     SpinMulchCover.SetBounds(422, 36, 18, 24);
@@ -147,16 +151,17 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
     LabelCCxRise.SetBounds(24, 240, 600, 20);
 
-    CheckBoxCuts.SetBounds(24, 16, 400, 24);
-    LabelCCcut.SetBounds(24, 56, 300, 20);
-    EditCCcut.SetBounds(330, 52, 60, 24);
-    SpinCCcut.SetBounds(392, 52, 18, 24);
-    LabelCCcutPercent.SetBounds(416, 56, 20, 20);
+    CheckBoxCuts.SetBounds(24, 16, 330, 24);
+    LabelCCcut.SetBounds(24, 56, 220, 20);
+    EditCCcut.SetBounds(250, 52, 60, 24);
+    SpinCCcut.SetBounds(312, 52, 18, 24);
+    LabelCCcutPercent.SetBounds(336, 56, 20, 20);
     RadioCuttingSchedule.SetBounds(24, 92, 330, 24);
     RadioCuttingRules.SetBounds(370, 92, 330, 24);
     EventGrid.SetBounds(24, 126, 200, 300);
     ParamGrid.SetBounds(370, 126, 320, 300);
     LabelCutsLimit.SetBounds(24, 436, 700, 20);
+    ImageCuts.SetBounds(370, 16, 360, 70);
     SetUpGrid(EventGrid, ScheduleRows, 2);
     SetUpGrid(ParamGrid, RuleRows, 3);
 
@@ -325,6 +330,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
         LangText("Reduction of maximum canopy cover (CCx)", "Réduction de la couverture maximale (CCx)"));
     LabelWP.SetCaption(
         LangText("Reduction of water productivity (WP*)", "Réduction de la productivité de l'eau (WP*)"));
+    LabelFertilityChart.SetCaption(LangText("Response of CCx (Ks)", "Réponse du CCx (Ks)"));
     LabelDecline.SetCaption(LangText("Average decline of canopy cover", "Déclin moyen de la couverture"));
 
     LabelMulchCover.SetCaption(
@@ -461,6 +467,10 @@ void TManagementMenu::ShowFertility() {
     LabelWPValue.SetCaption(rt::FormatInt(WorkEffects.WPReduction) + " %");
     LabelDeclineValue.SetCaption(rt::Trim(rt::FormatReal(WorkEffects.CCDecline, 5, 2)) +
                                  LangText(" %/day", " %/jour"));
+    LabelFertilityChart.Visible = ImageFertility.Visible = responds;
+    if (responds)
+        PlotFertilityResponse(Crop.FertilityCalibrationStress, WorkFertilityStress, ImageFertility,
+                              Crop.FertilityShapeCCx);
 }
 
 void TManagementMenu::ShowMulches() {
@@ -527,6 +537,8 @@ void TManagementMenu::ShowCuts() {
     EventGrid.Visible = on && !WorkCuttingsGenerated;
     ParamGrid.Visible = on && WorkCuttingsGenerated;
     EditCCcut.SetText(rt::FormatInt(WorkCCAfterCutting, 6));
+    ImageCuts.Visible = on;
+    if (on) PlotCuttings(WorkCCAfterCutting, ImageCuts, Crop.CCo, Crop.CCx);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -48,6 +48,9 @@ public:
     ui::Label LabelWPValue{&GroupEffects, "LabelWPValue"};
     ui::Label LabelDecline{&GroupEffects, "LabelDecline"};
     ui::Label LabelDeclineValue{&GroupEffects, "LabelDeclineValue"};
+    // Response of the maximum canopy cover to soil fertility stress, the chosen level marked.
+    ui::Label LabelFertilityChart{&FertilitySheet, "LabelFertilityChart"};
+    ui::Image ImageFertility{&FertilitySheet, "ImageFertility"};
 
     // ---- Mulches ----
     ui::Label LabelMulchCover{&MulchSheet, "LabelMulchCover"};
@@ -102,6 +105,8 @@ public:
     ui::StringGrid EventGrid{&CutsSheet, "EventGrid"};
     ui::StringGrid ParamGrid{&CutsSheet, "ParamGrid"};
     ui::Label LabelCutsLimit{&CutsSheet, "LabelCutsLimit"};
+    // Regrowth of the canopy from the cover left after a cutting.
+    ui::Image ImageCuts{&CutsSheet, "ImageCuts"};
 
     // ---- button bar ----
     ui::Button CancelButton{this, "CancelButton"};
