@@ -25,6 +25,7 @@
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
 #include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "project/windows/ProjectCharact.h"
 #include "results/windows/DisplayObservations.h"
@@ -276,6 +277,8 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "IRR") {
         DialogAccepted = false;
         IrrigationMenu->ShowModal();
+    } else if (kind == "MAN") {
+        ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
         for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
                               &DisplayClimMenu->SelectTempButton, &DisplayClimMenu->SelectCO2Button})

@@ -13,8 +13,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
-#include "groundwater/windows/GroundWaterUnit.h"
-#include "management/windows/IrriUnit.h"
+#include "management/windows/CreateMan.h"
 #include "management/windows/IrriUnit.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Numbers.h"
@@ -270,6 +269,8 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
                                        : "Generation of Irrigation Schedule");
         DialogAccepted = true;
         IrrigationMenu->ShowModal();
+    } else if (Kind == "MAN") {
+        CreateManagementMenu->ShowModal();
     } else if (Kind == "SW0") {
         DialogAccepted = true;
         IniCondMenu->ShowModal();

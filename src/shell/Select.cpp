@@ -12,6 +12,7 @@
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Files.h"
@@ -467,6 +468,8 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
         if (IrrigationMenu) IrrigationMenu->ShowModal();
     } else if (kind == "OFF") {
         if (OffSeasonForm) OffSeasonForm->ShowModal();
+    } else if (kind == "MAN") {
+        if (ManagementMenu) ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
         if (DisplayClimMenu) {
             for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
