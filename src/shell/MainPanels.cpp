@@ -8,31 +8,25 @@
 #include "climate/windows/DisplayClim.h"
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
+#include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SettingsFiles.h"
+#include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/DisplayGroundWater.h"
+#include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
-#include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
-#include "groundwater/windows/DisplayGroundWater.h"
-#include "groundwater/windows/GroundWaterUnit.h"
 #include "management/windows/DisplayFieldChar.h"
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
 #include "management/windows/IrriUnit.h"
 #include "management/windows/OffSeason.h"
-#include "management/windows/DisplayFieldChar.h"
-#include "management/windows/DisplayIrriChar.h"
-#include "management/windows/DisplayOffChar.h"
-#include "management/windows/IrriUnit.h"
-#include "management/windows/OffSeason.h"
-#include "project/windows/ProjectCharact.h"
 #include "project/windows/ProjectCharact.h"
 #include "results/windows/DisplayObservations.h"
 #include "results/windows/ObsInput.h"
@@ -276,6 +270,11 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     if (kind == "SOL") {
         SoilNewMenu->ShowModal();
+    } else if (kind == "CRO") {
+        OpenCropEditor(true);
+        DeriveCropTimings();
+        ApplyCropStartDay(Simulation.CropDay1Selected);
+        RefreshMainMenu();
     } else if (kind == "GWT") {
         // The editor opens on the current table unless a new file was asked for.
         DialogAccepted = false;
