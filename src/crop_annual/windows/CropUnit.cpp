@@ -138,6 +138,9 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
     LabelL4.SetBounds(16, 296, 300, 16);
     LabelL4.AutoSize = false;
     LabelL4Value.SetBounds(324, 296, 0, 0);
+    for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
+        for (int i = 0; i < pc->PageCount(); ++i)
+            pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
     for (ui::TabSheet* s :
          {&ETSheet, &ProductionSheet, &TabSheetStress, &TabSheetStressTemp, &TabSheetSalinity,
           &SheetBiomassAffected, &TabGrowingPeriod, &TabSheetFlower, &TabSheetRoot})
@@ -325,7 +328,7 @@ void TCropNewMenu::ShowCanopy() {
     MaximumCanopyComboBox.SetItemIndex(MaxCanopyClassIndex(Work.CCxPercent));
     // CGC and the decline length need a growing canopy and a declining one: otherwise not defined.
     const std::string notDefined = LangText("not defined", "non défini");
-    const double cgc = Work.c.CalendarDaysMode ? Work.c.CGC : Work.c.CGCPerGDD;
+    const double cgc = Work.CCoPercent <= 0 ? -9.0 : Work.c.CalendarDaysMode ? Work.c.CGC : Work.c.CGCPerGDD;
     LabelCGCValue.SetCaption(cgc > 0
                                  ? rt::Trim(rt::FormatReal(100 * cgc, 8, Work.c.CalendarDaysMode ? 1 : 3)) +
                                        (Work.c.CalendarDaysMode ? LangText(" %/day", " %/jour")
@@ -360,14 +363,16 @@ void TCropNewMenu::ShowStages() {
 }
 
 // The stage lengths and CGC from the typed days; in degree-day mode the degree-days follow the days.
-void TCropNewMenu::UpdateCropDevelopment() {
+void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged) {
     rep_Crop& c = Work.c;
     c.CCx = Work.CCxPercent / 100.0;
     SetInitialCanopyCovers(c);
+    // Without an initial canopy CGC cannot follow from the time to full canopy (ln of CCx/0).
+    const bool deriveCGC = canopyGrowthChanged && Work.CGCInput == 0 && c.CCo > 0;
     int l12 = c.DaysToCCx;
     int l123 = c.DaysToSenescenceStart;
-    DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, Work.CGCInput == 1, c.CGC, l12, c.StageLengths,
-                       l123, c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
+    DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, !deriveCGC, c.CGC, l12, c.StageLengths, l123,
+                       c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
     c.DaysToCCx = l12;
     c.DaysToSenescenceStart = l123;
     if (!c.CalendarDaysMode) AlignStageGDDWithDays();
@@ -416,7 +421,7 @@ void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     Work.c.CalendarDaysMode = true;
     Work.CGCInput = 0;
     SetCropFormLanguage();
-    UpdateCropDevelopment();
+    UpdateCropDevelopment(false);
 }
 
 void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
@@ -435,7 +440,7 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
     c.CalendarDaysMode = false;
     Work.CGCInput = 0;
     SetCropFormLanguage();
-    UpdateCropDevelopment();
+    UpdateCropDevelopment(false);
 }
 
 void TCropNewMenu::PlantingClick(ui::Control& sender) {
@@ -447,7 +452,7 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
     Work.c.PlantingMethod = method;
     if (method != PlantingRegrowth) Work.c.FirstYearSown = method == PlantingSown;
     SetCropFormLanguage();
-    UpdateCropDevelopment();
+    UpdateCropDevelopment(false);
 }
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {
@@ -493,7 +498,7 @@ void TCropNewMenu::EditCDCExit(ui::Control&) {
     double cdc = RealOf(EditCDC, 7.5);
     CheckRealRange(cdc, 7, 1, 3, 30, EditCDC);
     Work.c.CDC = cdc / 100.0;
-    UpdateCropDevelopment();
+    UpdateCropDevelopment(false);
 }
 
 void TCropNewMenu::StepCDC(int delta) {
@@ -501,7 +506,7 @@ void TCropNewMenu::StepCDC(int delta) {
     if (cdc < 0.03 || cdc > 0.3) return;
     Work.c.CDC = cdc;
     EditCDC.SetText(rt::FormatReal(100 * cdc, 7, 1));
-    UpdateCropDevelopment();
+    UpdateCropDevelopment(false);
 }
 
 void TCropNewMenu::ShiftStagesAfterEmergence(int oldL0) {
@@ -531,7 +536,7 @@ void TCropNewMenu::StageEditExit(ui::Control& sender) {
     } else {
         c.DaysToMaturity = std::max({1, days, c.DaysToSenescenceStart});
     }
-    UpdateCropDevelopment();
+    UpdateCropDevelopment(&edit == &EditL0 || &edit == &EditL12);
 }
 
 void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
@@ -556,7 +561,7 @@ void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
         if (l1234 < 1 || l1234 > 500) return;
         c.DaysToMaturity = std::max(l1234, c.DaysToSenescenceStart);
     }
-    UpdateCropDevelopment();
+    UpdateCropDevelopment(&edit == &EditL0 || &edit == &EditL12);
 }
 
 void TCropNewMenu::CropPagesChange(ui::Control&) {

@@ -133,7 +133,9 @@ private:
     void FillControls();
     void ShowCanopy();
     void ShowStages();
-    void UpdateCropDevelopment();
+    // CGC follows the time to full canopy only when that time or the covers changed: re-deriving it from
+    // rounded days on every edit would change a crop's CGC that the user never touched.
+    void UpdateCropDevelopment(bool canopyGrowthChanged = true);
     void AlignStageGDDWithDays();
     void ShiftStagesAfterEmergence(int oldL0);
     void StepStage(ui::Edit& edit, int delta);
