@@ -203,6 +203,7 @@ TEST_F(CropEditor, ReactivationAfterAMessageKeepsTheTyping) {
     Edit([&](TCropNewMenu& m) {
         Type(m.EditCCx, "77");
         Type(m.CropDescriptionEdit, "typed before");
+        Go(m.EditL123);
         ASSERT_TRUE(m.EditL123.Click());
         ASSERT_TRUE(m.EditL123.TypeText("900"));
         EXPECT_FALSE(m.EditL123.Leave()) << "after the message the field keeps the focus";
