@@ -18,6 +18,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "engine/windows/RunWindow.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
@@ -383,6 +384,25 @@ void TMainMenu::ImageMManagClick(ui::Control&) {
 void TMainMenu::PeriodButtonClick(ui::Control&) {
     PeriodMenu->ShowModal();
     CloseSimulPanel();
+    ShowProjectState();
+}
+
+void TMainMenu::SimulationButtonClick(ui::Control&) {
+    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    if (multiple) LoadProjectRun(MultipleProjectFileFull, 1);
+    if (Simulation.AnyRunKeepsProfile)
+        FitCompartmentsToRootingDepth(); // the deepest rooting over the runs that keep the soil water
+    else
+        FitCompartmentsToCrop(true);
+    CloseBackPanel();
+    CloseSimulPanel();
+    RunMenu->ShowModal();
+    Simulation.DevelopmentDelay = 0;
+    if (multiple) {
+        runNr_ = 1;
+        ShowRunNr();
+        LoadProjectRun(MultipleProjectFileFull, 1);
+    }
     ShowProjectState();
 }
 
