@@ -207,7 +207,8 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     FillControls();
     CropPages.SetActivePage(&SheetDescript);
     DevPageControl.SetActivePage(&TabSheetCCo);
-    protected_ = CropFileProtected(CropFileFull);
+    // A crop not written yet (only in memory) has no protection to honour.
+    protected_ = FileExists(CropFileFull) && CropFileProtected(CropFileFull);
     SaveButton.Visible = !protected_;
     LabelProtect.Visible = protected_;
     TabSheetWarning.TabVisible = protected_;
