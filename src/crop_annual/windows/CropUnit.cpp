@@ -135,6 +135,8 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
     LabelCGC.SetBounds(16, 270, 300, 16);
     LabelCGC.AutoSize = false;
     LabelCGCValue.SetBounds(324, 270, 0, 0);
+    EditCGC.SetBounds(324, 266, 80, 22);
+    SpinButtonCGC.SetBounds(406, 266, 16, 22);
     LabelL4.SetBounds(16, 296, 300, 16);
     LabelL4.AutoSize = false;
     LabelL4Value.SetBounds(324, 296, 0, 0);
@@ -173,6 +175,9 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
     field(EditCoverSeedling, &TCropNewMenu::EditCoverSeedlingExit);
     field(EditCCx, &TCropNewMenu::EditCCxExit);
     field(EditCDC, &TCropNewMenu::EditCDCExit);
+    field(EditCGC, &TCropNewMenu::EditCGCExit);
+    SpinButtonCGC.OnUpClick = [this](ui::Control&) { StepCGC(1); };
+    SpinButtonCGC.OnDownClick = [this](ui::Control&) { StepCGC(-1); };
     for (ui::Edit* e : {&EditL0, &EditL12, &EditL123, &EditL1234})
         field(*e, &TCropNewMenu::StageEditExit);
     SpinButtonCCx.OnUpClick = [this](ui::Control&) { StepCCx(1); };
@@ -204,6 +209,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     newShowing_ = false;
     CropFormActivating = true;
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
+    alignedDays_ = DaysOf(Work.c);
     FillControls();
     CropPages.SetActivePage(&SheetDescript);
     DevPageControl.SetActivePage(&TabSheetCCo);
@@ -359,12 +365,17 @@ void TCropNewMenu::ShowStages() {
     LabelGDDL123.SetCaption(gddText(c.GDDToSenescenceStart));
     LabelGDDL1234.SetCaption(gddText(c.GDDToMaturity));
     // The days to full canopy follow from CGC when CGC is the input.
-    EditL12.Enabled = Work.CGCInput == 0;
-    SpinButtonL12.Visible = Work.CGCInput == 0;
+    const bool cgcTyped = Work.CGCInput == 1 && c.CalendarDaysMode && c.CGC > 0 && Work.CCoPercent > 0;
+    EditCGC.Visible = cgcTyped;
+    SpinButtonCGC.Visible = cgcTyped;
+    LabelCGCValue.Visible = !cgcTyped;
+    if (cgcTyped) EditCGC.SetText(rt::FormatReal(100 * c.CGC, 7, 1));
+    EditL12.Enabled = !cgcTyped;
+    SpinButtonL12.Visible = !cgcTyped;
 }
 
 // The stage lengths and CGC from the typed days; in degree-day mode the degree-days follow the days.
-void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged) {
+void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesChanged) {
     rep_Crop& c = Work.c;
     c.CCx = Work.CCxPercent / 100.0;
     SetInitialCanopyCovers(c);
@@ -376,34 +387,59 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged) {
                        c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
     c.DaysToCCx = l12;
     c.DaysToSenescenceStart = l123;
-    if (!c.CalendarDaysMode) AlignStageGDDWithDays();
+    if (!c.CalendarDaysMode && (stagesChanged || canopyGrowthChanged))
+        AlignStageGDDWithDays(canopyGrowthChanged);
+    if (!c.CalendarDaysMode && !stagesChanged) DeriveCDCPerGDD();
     ShowCanopy();
     ShowStages();
 }
 
-void TCropNewMenu::AlignStageGDDWithDays() {
+// Only the lengths whose days changed get new degree-days: a degree-day crop's own degree-days are its
+// truth, and days rounded from them do not give them back.
+void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
     rep_Crop& c = Work.c;
     auto gdd = [&](int days) {
         return SumGDDOverDays(days, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
     };
-    c.GDDToEmergence = gdd(c.DaysToEmergence);
-    c.GDDToCCx = gdd(c.DaysToCCx);
-    c.GDDToSenescenceStart = gdd(c.DaysToSenescenceStart);
-    c.GDDToMaturity = gdd(c.DaysToMaturity);
-    c.GDDToMaxRootDepth = gdd(c.DaysToMaxRootDepth);
+    const StageDays now = DaysOf(c);
+    const StageDays& was = alignedDays_;
+    const bool emergence = now[0] != was[0], canopy = now[1] != was[1];
+    const bool decline = now[2] != was[2] || now[3] != was[3];
+    if (emergence) c.GDDToEmergence = gdd(c.DaysToEmergence);
+    if (canopy) c.GDDToCCx = gdd(c.DaysToCCx);
+    if (now[2] != was[2]) c.GDDToSenescenceStart = gdd(c.DaysToSenescenceStart);
+    if (now[3] != was[3]) c.GDDToMaturity = gdd(c.DaysToMaturity);
+    if (now[4] != was[4]) c.GDDToMaxRootDepth = gdd(c.DaysToMaxRootDepth);
     if (!LeafyOrForage(c.CropKind)) {
-        c.GDDToFloweringStart = gdd(c.DaysToFloweringStart);
-        c.GDDFlowering = gdd(c.DaysToFloweringStart + c.FloweringDays) - c.GDDToFloweringStart;
-        if (c.HIBuildUpDays > 0)
+        if (now[5] != was[5] || now[6] != was[6]) {
+            c.GDDToFloweringStart = gdd(c.DaysToFloweringStart);
+            c.GDDFlowering = gdd(c.DaysToFloweringStart + c.FloweringDays) - c.GDDToFloweringStart;
+        }
+        if (c.HIBuildUpDays > 0 && (now[5] != was[5] || now[7] != was[7]))
             c.GDDHIBuildUp = gdd(c.DaysToFloweringStart + c.HIBuildUpDays) - c.GDDToFloweringStart;
     }
+    alignedDays_ = now;
     // CGC per degree-day from the time to full canopy; not defined without canopy growth.
-    const int span = c.GDDToCCx - c.GDDToEmergence;
-    c.CGCPerGDD =
-        (span > 0 && c.CCo > 0 && c.CCx > c.CCo) ? std::log(0.25 * c.CCx / c.CCo / 0.02) / span : -9.0;
+    if (emergence || canopy || canopyGrowthChanged) {
+        const int span = c.GDDToCCx - c.GDDToEmergence;
+        c.CGCPerGDD =
+            (span > 0 && c.CCo > 0 && c.CCx > c.CCo) ? std::log(0.25 * c.CCx / c.CCo / 0.02) / span : -9.0;
+    }
+    if (decline) DeriveCDCPerGDD();
+}
+
+TCropNewMenu::StageDays TCropNewMenu::DaysOf(const rep_Crop& c) {
+    return {c.DaysToEmergence, c.DaysToCCx,          c.DaysToSenescenceStart,
+            c.DaysToMaturity,  c.DaysToMaxRootDepth, c.DaysToFloweringStart,
+            c.FloweringDays,   c.HIBuildUpDays};
+}
+
+// The same decline over the degree-days of the decline period; kept when that period is empty.
+void TCropNewMenu::DeriveCDCPerGDD() {
+    rep_Crop& c = Work.c;
     const int decline = c.GDDToMaturity - c.GDDToSenescenceStart;
     const int declineDays = c.DaysToMaturity - c.DaysToSenescenceStart;
-    c.CDCPerGDD = (decline > 0 && declineDays > 0) ? c.CDC * declineDays / decline : c.CDCPerGDD;
+    if (decline > 0 && declineDays > 0) c.CDCPerGDD = c.CDC * declineDays / decline;
 }
 
 void TCropNewMenu::RadioSpecificParamClick(ui::Control&) {
@@ -439,6 +475,7 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         return;
     }
     c.CalendarDaysMode = false;
+    alignedDays_.fill(-1); // every length gets its degree-days
     Work.CGCInput = 0;
     SetCropFormLanguage();
     UpdateCropDevelopment(false);
@@ -453,7 +490,7 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
     Work.c.PlantingMethod = method;
     if (method != PlantingRegrowth) Work.c.FirstYearSown = method == PlantingSown;
     SetCropFormLanguage();
-    UpdateCropDevelopment(false);
+    UpdateCropDevelopment(false, false);
 }
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {
@@ -499,7 +536,30 @@ void TCropNewMenu::EditCDCExit(ui::Control&) {
     double cdc = RealOf(EditCDC, 7.5);
     CheckRealRange(cdc, 7, 1, 3, 30, EditCDC);
     Work.c.CDC = cdc / 100.0;
+    UpdateCropDevelopment(false, false);
+}
+
+void TCropNewMenu::FullCanopyFromCGC() {
+    rep_Crop& c = Work.c;
+    const int l12 = DaysToCanopyCover(c.DaysToEmergence, 0.98 * Work.CCxPercent / 100.0,
+                                      Work.CCoPercent / 100.0, Work.CCxPercent / 100.0, c.CGC);
+    // A canopy that cannot grow keeps its time to full canopy.
+    if (l12 > c.DaysToEmergence) c.DaysToCCx = l12;
     UpdateCropDevelopment(false);
+}
+
+void TCropNewMenu::EditCGCExit(ui::Control&) {
+    double cgc = RealOf(EditCGC, 10);
+    CheckRealRange(cgc, 7, 1, 2, 40, EditCGC);
+    Work.c.CGC = cgc / 100.0;
+    FullCanopyFromCGC();
+}
+
+void TCropNewMenu::StepCGC(int delta) {
+    const double cgc = static_cast<double>(rt::Round(100 * Work.c.CGC + delta)) / 100.0;
+    if (cgc < 0.019 || cgc > 0.401) return;
+    Work.c.CGC = cgc;
+    FullCanopyFromCGC();
 }
 
 void TCropNewMenu::StepCDC(int delta) {
@@ -507,7 +567,7 @@ void TCropNewMenu::StepCDC(int delta) {
     if (cdc < 0.03 || cdc > 0.3) return;
     Work.c.CDC = cdc;
     EditCDC.SetText(rt::FormatReal(100 * cdc, 7, 1));
-    UpdateCropDevelopment(false);
+    UpdateCropDevelopment(false, false);
 }
 
 void TCropNewMenu::ShiftStagesAfterEmergence(int oldL0) {

@@ -8,6 +8,8 @@
 #include "crop_annual/CropWorkingCopy.h"
 #include "ui/Ui.h"
 
+#include <array>
+
 class TCropNewMenu : public ui::Form {
 public:
     TCropNewMenu();
@@ -90,6 +92,8 @@ public:
     ui::SpinButton SpinButtonCDC{&CanopySheet, "SpinButtonCDC"};
     ui::Label LabelCDCUnit{&CanopySheet, "LabelCDCUnit"};
     ui::Label LabelCGC{&CanopySheet, "LabelCGC"};
+    ui::Edit EditCGC{&CanopySheet, "EditCGC"}; // shown when CGC is the input
+    ui::SpinButton SpinButtonCGC{&CanopySheet, "SpinButtonCGC"};
     ui::Label LabelCGCValue{&CanopySheet, "LabelCGCValue"};
     ui::Label LabelL4{&CanopySheet, "LabelL4"};
     ui::Label LabelL4Value{&CanopySheet, "LabelL4Value"};
@@ -122,6 +126,7 @@ public:
     void EditCCxExit(ui::Control& sender);
     void MaximumCanopyComboBoxChange(ui::Control& sender);
     void EditCDCExit(ui::Control& sender);
+    void EditCGCExit(ui::Control& sender);
     void StageEditExit(ui::Control& sender);
     void CropPagesChange(ui::Control& sender);
 
@@ -135,12 +140,19 @@ private:
     void ShowStages();
     // CGC follows the time to full canopy only when that time or the covers changed: re-deriving it from
     // rounded days on every edit would change a crop's CGC that the user never touched.
-    void UpdateCropDevelopment(bool canopyGrowthChanged = true);
-    void AlignStageGDDWithDays();
+    // The degree-days follow the days only when a stage length changed, for the same reason.
+    void UpdateCropDevelopment(bool canopyGrowthChanged = true, bool stagesChanged = true);
+    void DeriveCDCPerGDD();
+    using StageDays = std::array<int, 8>;
+    StageDays alignedDays_{}; // the day lengths the degree-days were last taken from
+    static StageDays DaysOf(const rep_Crop& c);
+    void AlignStageGDDWithDays(bool canopyGrowthChanged);
     void ShiftStagesAfterEmergence(int oldL0);
     void StepStage(ui::Edit& edit, int delta);
     void StepCCx(int delta);
     void StepCDC(int delta);
+    void StepCGC(int delta);
+    void FullCanopyFromCGC();
     CropEditControls ControlStates() const;
     void StoreAndWrite(const std::string& fileName);
 };

@@ -2,7 +2,9 @@
 // stepped, picked and clicked, and the exits that ask, store and write the crop file or leave it as it was.
 #include "crop_annual/windows/CropUnit.h"
 #include "core/CropFile.h"
+#include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
@@ -132,30 +134,31 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
          {"transplanted", "transplanting", "sown"},
          [] { EXPECT_EQ(Crop.PlantingMethod, PlantingTransplanted); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.What);
-        LoadCrop(true);
-        const std::vector<std::string> before = Lines(folder.Read("DATA/Crop.CRO"));
-        AnswerConfirm(&TConfirmForm::BitBtnYes);
-        Edit([&](TCropNewMenu& m) {
-            c.Act(m);
-            ASSERT_TRUE(m.SaveButton.Click());
-        });
-        const std::vector<std::string> after = Lines(folder.Read("DATA/Crop.CRO"));
-        ASSERT_EQ(after.size(), before.size());
-        bool firstChanged = false;
-        for (size_t i = 0; i < after.size(); ++i) {
-            if (after[i] == before[i]) continue;
-            bool allowed = false;
-            for (const std::string& word : c.Lines)
-                allowed |= after[i].find(word) != std::string::npos;
-            EXPECT_TRUE(allowed) << "line " << i + 1 << " changed: " << after[i];
-            firstChanged |= after[i].find(*c.Lines.begin()) != std::string::npos;
+    for (bool calendarDays : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (calendarDays ? " in days" : " in degree-days"));
+            LoadCrop(calendarDays);
+            const std::vector<std::string> before = Lines(folder.Read("DATA/Crop.CRO"));
+            AnswerConfirm(&TConfirmForm::BitBtnYes);
+            Edit([&](TCropNewMenu& m) {
+                c.Act(m);
+                ASSERT_TRUE(m.SaveButton.Click());
+            });
+            const std::vector<std::string> after = Lines(folder.Read("DATA/Crop.CRO"));
+            ASSERT_EQ(after.size(), before.size());
+            bool firstChanged = false;
+            for (size_t i = 0; i < after.size(); ++i) {
+                if (after[i] == before[i]) continue;
+                bool allowed = false;
+                for (const std::string& word : c.Lines)
+                    allowed |= after[i].find(word) != std::string::npos;
+                EXPECT_TRUE(allowed) << "line " << i + 1 << " changed: " << after[i];
+                firstChanged |= after[i].find(*c.Lines.begin()) != std::string::npos;
+            }
+            EXPECT_TRUE(firstChanged);
+            MakeCurrent("Crop.CRO");
+            c.Check();
         }
-        EXPECT_TRUE(firstChanged);
-        MakeCurrent("Crop.CRO");
-        c.Check();
-    }
 }
 
 // Cancel, the confirm dialog's No, and a save without a change leave the crop and its file untouched.
@@ -330,6 +333,56 @@ TEST_F(CropEditor, AForageCropSaysItsEditorIsNotAvailable) {
     OpenCropEditor(true);
     Language = 0;
     EXPECT_FALSE(CropNewMenu->Showing());
+}
+
+} // namespace
+
+namespace {
+
+// With the full set in calendar days CGC is typed and the time to full canopy follows from it.
+TEST_F(CropEditor, ATypedCGCGivesTheTimeToFullCanopy) {
+    LoadCrop(true);
+    user.OnModal("CropNewMenu", [](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        ASSERT_TRUE(m.EditCGC.Visible);
+        EXPECT_FALSE(m.EditL12.Enabled);
+        const int before = m.Work.c.DaysToCCx;
+        Type(m.EditCGC, "20");
+        EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.20);
+        EXPECT_LT(m.Work.c.DaysToCCx, before) << "a faster growth reaches full canopy sooner";
+        EXPECT_EQ(m.Work.c.DaysToCCx,
+                  DaysToCanopyCover(m.Work.c.DaysToEmergence, 0.98 * m.Work.CCxPercent / 100,
+                                    m.Work.CCoPercent / 100, m.Work.CCxPercent / 100, 0.20));
+        Type(m.EditCGC, "fast");
+        EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.10);
+        EXPECT_EQ(rt::Trim(m.EditCGC.Text()), "10.0");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    OpenCropEditor(false);
+}
+
+} // namespace
+
+namespace {
+
+// A calendar-day crop switched to degree-days is saved with the degree-days of its days.
+TEST_F(CropEditor, SwitchingToDegreeDaysSavesTheDegreeDaysOfTheDays) {
+    LoadCrop(true);
+    const rep_Crop before = Crop;
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    Edit([&](TCropNewMenu& m) {
+        Go(m.RadioGDDays);
+        ASSERT_TRUE(m.RadioGDDays.Click());
+        EXPECT_THAT(m.LabelGDDL1234.Caption(), HasSubstr("GDD"));
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    MakeCurrent("Crop.CRO");
+    EXPECT_FALSE(Crop.CalendarDaysMode);
+    EXPECT_EQ(Crop.GDDToMaturity,
+              SumGDDOverDays(before.DaysToMaturity, before.FirstCropDay, before.Tbase, before.Tupper,
+                             ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax));
+    EXPECT_GT(Crop.CGCPerGDD, 0);
+    EXPECT_GT(Crop.CDCPerGDD, 0);
 }
 
 } // namespace
