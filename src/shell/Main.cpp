@@ -4,6 +4,7 @@
 #include "calendar/windows/CalendarForms.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/Global.h"
+#include "crop_annual/windows/CropAnnualForms.h"
 #include "engine/windows/EngineForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "management/windows/ManagementForms.h"
@@ -26,6 +27,7 @@ void CreateMainForms() {
     CreateResultsForms();
     CreateProjectForms();
     CreateEngineForms();
+    CreateCropAnnualForms();
     if (!MainMenu) MainMenu = new TMainMenu;
 }
 

@@ -8,11 +8,13 @@
 #include "climate/windows/DisplayClim.h"
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
+#include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SettingsFiles.h"
+#include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
@@ -270,6 +272,11 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     if (kind == "SOL") {
         SoilNewMenu->ShowModal();
+    } else if (kind == "CRO") {
+        OpenCropEditor(true);
+        DeriveCropTimings();
+        ApplyCropStartDay(Simulation.CropDay1Selected);
+        RefreshMainMenu();
     } else if (kind == "GWT") {
         // The editor opens on the current table unless a new file was asked for.
         DialogAccepted = false;

@@ -6,6 +6,7 @@
 #include "core/InitialConditions.h"
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
+#include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -462,6 +463,8 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
     DialogAccepted = false;
     if (kind == "SOL") {
         if (SoilNewMenu) SoilNewMenu->ShowModal();
+    } else if (kind == "CRO") {
+        if (CropNewMenu) OpenCropEditor(true);
     } else if (kind == "GWT") {
         if (GroundWaterMenu) GroundWaterMenu->ShowModal();
     } else if (kind == "IRR") {

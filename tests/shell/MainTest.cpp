@@ -12,8 +12,6 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
-#include "groundwater/windows/GroundWaterUnit.h"
-#include "management/windows/IrriUnit.h"
 #include "management/windows/IrriUnit.h"
 #include "results/windows/SelectDisplay.h"
 #include "shell/Select.h"
@@ -212,6 +210,8 @@ TEST_F(MainWindow, EveryWindowItOpensLeavesItRefreshedFromTheSharedState) {
         {"GroundWaterMenu", [](TMainMenu& w) { w.PhreatButton.Click(), w.CharacteristicsButton.Click(); },
          "CancelButton"},
         {"IrrigationMenu", [](TMainMenu& w) { w.IrrigationButton.Click(), w.CharacteristicsButton.Click(); },
+         "CancelButton"},
+        {"CropNewMenu", [](TMainMenu& w) { w.CropButton.Click(), w.CharacteristicsButton.Click(); },
          "CancelButton"},
         {"IniCondMenu", [](TMainMenu& w) { w.InitialButton.Click(), w.CharacteristicsButtonBis.Click(); },
          "CancelButton"},
