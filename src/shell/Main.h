@@ -262,6 +262,8 @@ private:
     void ShowRunNr();
     bool ProjectLoaded() const;
     void CreateFileOfKind(const std::string& Kind);
+    // Said by the buttons of windows this version does not have yet, so that a click never goes unanswered.
+    static void WindowNotAvailable();
 };
 
 extern TMainMenu* MainMenu; // created by CreateMainForms()
