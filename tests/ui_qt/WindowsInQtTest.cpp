@@ -4,9 +4,11 @@
 #include "climate/windows/ParamRain.h"
 #include "climate/windows/SeriesEditor.h"
 #include "core/ClimateFile.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "runtime/Numbers.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
@@ -74,6 +76,79 @@ TEST_F(QtWindows, ADisabledButtonLooksDisabled) {
         EXPECT_NE(cancel->palette().color(QPalette::Disabled, QPalette::ButtonText),
                   cancel->palette().color(QPalette::Active, QPalette::ButtonText))
             << "the caption of a disabled button is greyed";
+    });
+}
+
+// The row highlighted when the dialog opens is chosen by a click, and by a double-click, like any other.
+TEST_F(QtWindows, AClickOnTheHighlightedRowOfTheFileSelectionChoosesIt) {
+    CreateShellDialogs();
+    LoadInitialSettings();
+    CropDescription = "Maize, Ghent";
+    WriteCropFile(DataPath + "Maize.CRO");
+    LoadInitialSettings();
+    TSelectMenu& s = *SelectMenu;
+    auto open = [&](const std::function<void(QTableWidget*, QPoint)>& act) {
+        s.FileExtEdit.SetText("CRO");
+        DialogAccepted = false;
+        WhileShowing(s, [&] {
+            ASSERT_EQ(s.StringGrid1.Cells(0, 1), "Maize.CRO");
+            ASSERT_EQ(s.StringGrid1.Row(), 1) << "highlighted on opening";
+            ASSERT_NE(s.SelectedFile.Text(), "Maize.CRO");
+            auto* table = qobject_cast<QTableWidget*>(Widget(s.StringGrid1));
+            ASSERT_NE(table, nullptr);
+            act(table, CellCentre(table, 1, 0));
+        });
+    };
+    // One of the two cells of the row is the grid's own selected cell.
+    for (int col : {0, 1}) {
+        open([&](QTableWidget* table, QPoint) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 1, col));
+            EXPECT_EQ(s.SelectedFile.Text(), "Maize.CRO") << "column " << col;
+        });
+        EXPECT_NE(CropFile, "Maize.CRO") << "the dialog was left without choosing";
+    }
+    open([&](QTableWidget* table, QPoint cell) {
+        // The events of a double-click: a click, then the second press as a double-click, and its release.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell);
+        EXPECT_FALSE(s.Showing()) << "a double-click chooses and closes";
+    });
+    EXPECT_EQ(CropFile, "Maize.CRO");
+}
+
+// A person clicks a cell and types at once: every key reaches the cell, also those typed before the
+// table would have opened its editor by itself.
+TEST_F(QtWindows, KeysTypedIntoAGridCellRightAfterTheClickAreAllKept) {
+    CreateShellDialogs();
+    CreateClimateForms();
+    folder.Write("DATA/Rain.PLU", "Rain\r\n     1  : Daily records\r\n     1  : First day\r\n"
+                                  "     1  : First month\r\n  2001  : First year\r\n\r\n"
+                                  "  Total Rain (mm)\r\n=======================\r\n"
+                                  "       1.0\r\n       2.0\r\n       3.0\r\n");
+    ClimDataKind = 1;
+    RainFile = "Rain.PLU";
+    RainFileFull = folder.Path("DATA/Rain.PLU");
+    LoadClimateHeader(RainFileFull, RainDescription, RainRecord);
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 2001);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    ProgramSettings.GroundwaterConstant = true;
+    TClimateMenu& e = *ClimateMenu;
+    WhileShowing(e, [&] {
+        auto* table = qobject_cast<QTableWidget*>(Widget(e.ClimateGrid));
+        ASSERT_NE(table, nullptr);
+        const int valueCol = e.ClimateGrid.ColCount() - 1;
+        for (int row : {1, 2}) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, row, valueCol));
+            TypeKeys(row == 1 ? "50" : "7");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // Longer than the table's own wait before it edits a clicked cell.
+            QTest::qWait(QApplication::doubleClickInterval() + 200);
+        }
+        EXPECT_EQ(rt::Trim(e.ClimateGrid.Cells(valueCol, 1)), "50.0");
+        EXPECT_EQ(rt::Trim(e.ClimateGrid.Cells(valueCol, 2)), "7.0");
+        EXPECT_EQ(rt::Trim(e.ClimateGrid.Cells(valueCol, 3)), "3.0");
+        QTest::mouseClick(Widget(e.CancelButton), Qt::LeftButton);
     });
 }
 
