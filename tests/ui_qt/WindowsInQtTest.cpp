@@ -1,6 +1,7 @@
 // Real windows driven through the Qt front end's own input path: mouse clicks and key presses go to the
 // widgets as a person's would, and the windows answer as they do on screen.
 #include "climate/windows/ClimateForms.h"
+#include "climate/windows/GraphClim.h"
 #include "climate/windows/ParamRain.h"
 #include "climate/windows/SeriesEditor.h"
 #include "core/ClimateFile.h"
@@ -9,6 +10,9 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "runtime/Numbers.h"
+#include "shell/AllForms.h"
+#include "shell/Main.h"
+#include "shell/OpenUnit.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
@@ -16,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -150,6 +155,45 @@ TEST_F(QtWindows, KeysTypedIntoAGridCellRightAfterTheClickAreAllKept) {
         EXPECT_EQ(rt::Trim(e.ClimateGrid.Cells(valueCol, 3)), "3.0");
         QTest::mouseClick(Widget(e.CancelButton), Qt::LeftButton);
     });
+}
+
+std::string DailyRain(int days) {
+    std::string text = "Rain at Ghent\n     1  : Daily records\n     1  : First day\n     1  : First month\n"
+                       "  2000  : First year\n\n  Total Rain (mm)\n=======================\n";
+    for (int d = 0; d < days; ++d)
+        text += d % 7 == 0 ? "      12.5\n" : d % 3 == 0 ? "       3.0\n" : "       0.0\n";
+    return text;
+}
+
+// The windows as a person sees them, in both languages, saved as pictures beside the test ("screens/")
+// to look at.
+TEST_F(QtWindows, WindowsOnScreenAreSavedAsPictures) {
+    CreateAllForms();
+    LoadInitialSettings();
+    folder.Write("DATA/Ghent.PLU", DailyRain(366));
+    RainFile = "Ghent.PLU";
+    RainFileFull = folder.Path("DATA/Ghent.PLU");
+    LoadClimateHeader(RainFileFull, RainDescription, RainRecord);
+    QDir().mkpath("screens");
+    struct Plot : ui::Form {
+        Plot() : Form("RainPlot") {
+            SetBounds(0, 0, 620, 260);
+            Image.SetBounds(10, 10, 600, 240);
+        }
+        ui::Image Image{this, "Image"};
+    } plot;
+    for (int lang : {0, 1}) {
+        Language = lang;
+        const std::string suffix = lang == 1 ? "-fr" : "-en";
+        double axis = AutomaticClimAxis;
+        PlotRainEToData(RainFileFull, plot.Image, true, false, axis);
+        for (ui::Form* form : std::initializer_list<ui::Form*>{OpenMenu, MainMenu, &plot}) {
+            form->Show();
+            QTest::qWait(20);
+            driver.SavePng(*form, "screens/" + form->Name + suffix + ".png");
+            form->Hide();
+        }
+    }
 }
 
 } // namespace
