@@ -156,6 +156,9 @@ public:
 
     // ---- Simulation side panel ----
     ui::Panel BackPanelSimul{this, "BackPanelSimul"};
+    // Pictures in the places of the side panels while they are closed.
+    ui::Image ImageEnvirScene{this, "ImageEnvirScene"};
+    ui::Image ImageSimulScene{this, "ImageSimulScene"};
     ui::Panel DBPanelBis{&BackPanelSimul, "DBPanelBis"};
     ui::Shape ShapeDockBis{&DBPanelBis, "ShapeDockBis"};
     ui::Image ImageIni{&DBPanelBis, "ImageIni"};

@@ -50,17 +50,20 @@ long long Millimetres(double metres) {
 
 void TMainMenu::CloseBackPanel() {
     BackPanel.Visible = false;
+    ImageEnvirScene.Visible = true;
     RefreshMainMenu();
 }
 
 void TMainMenu::CloseSimulPanel() {
     BackPanelSimul.Visible = false;
+    ImageSimulScene.Visible = true;
     RefreshMainMenu();
 }
 
 void TMainMenu::ShowBackPanel(int DockTop, bool Calendar, bool ShowShapeBack, int PictureNr) {
     CloseSimulPanel();
     BackPanel.Visible = true;
+    ImageEnvirScene.Visible = false;
     SelectButton.Enabled = true;
     CharacteristicsButton.Enabled = true;
     PathButton.Enabled = true;
@@ -99,6 +102,7 @@ void TMainMenu::ShowBackPanel(int DockTop, bool Calendar, bool ShowShapeBack, in
 void TMainMenu::ShowSimulPanel(int DockTop, bool Project, int PictureNr) {
     CloseBackPanel();
     BackPanelSimul.Visible = true;
+    ImageSimulScene.Visible = false;
     ui::Image* pictures[] = {&ImageIni, &ImageOffS, &ImageProj, &ImageObs};
     for (int i = 0; i < 4; ++i)
         pictures[i]->Visible = PictureNr == i + 1;

@@ -808,3 +808,41 @@ TEST_F(MainWindow, ButtonsOfWindowsNotYetBuiltSaySoInBothLanguages) {
         m->Close();
     }
 }
+
+// Every picture of the window is a drawing, not a box with a code in it, and the right of the window
+// shows a picture wherever a side panel is closed.
+TEST_F(MainWindow, PicturesAreDrawingsAndTheClosedSidePanelsLeaveAPictureInTheirPlace) {
+    Open();
+    std::vector<const ui::Image*> images;
+    std::function<void(const ui::Control&)> collect = [&](const ui::Control& parent) {
+        for (const ui::Control* c : parent.Controls()) {
+            if (c->Type() == ui::ControlType::Image) images.push_back(static_cast<const ui::Image*>(c));
+            collect(*c);
+        }
+    };
+    collect(*m);
+    ASSERT_GE(images.size(), 25u);
+    for (const ui::Image* image : images) {
+        const auto& ops = image->Picture.Ops;
+        EXPECT_GE(ops.size(), 3u) << image->Name << " is drawn";
+        for (const ui::DrawOp& op : ops)
+            EXPECT_NE(op.Kind, ui::DrawKind::TextOut) << image->Name << " is a picture, not text";
+    }
+    auto covered = [&](const ui::Control& panel, const ui::Image& scene) {
+        return scene.Visible && scene.Parent() == panel.Parent() && scene.Left == panel.Left &&
+               scene.Top == panel.Top && scene.Width == panel.Width && scene.Height == panel.Height;
+    };
+    EXPECT_TRUE(covered(m->BackPanel, m->ImageEnvirScene));
+    EXPECT_TRUE(covered(m->BackPanelSimul, m->ImageSimulScene));
+    test::ExpectUsableLayout(*m, "side panels closed");
+    m->ClimateButton.Click();
+    EXPECT_TRUE(m->BackPanel.Visible);
+    EXPECT_FALSE(m->ImageEnvirScene.Visible);
+    EXPECT_TRUE(covered(m->BackPanelSimul, m->ImageSimulScene));
+    test::ExpectUsableLayout(*m, "environment panel open");
+    m->InitialButton.Click();
+    EXPECT_TRUE(m->BackPanelSimul.Visible);
+    EXPECT_FALSE(m->ImageSimulScene.Visible);
+    EXPECT_TRUE(covered(m->BackPanel, m->ImageEnvirScene));
+    test::ExpectUsableLayout(*m, "simulation panel open");
+}
