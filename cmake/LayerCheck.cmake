@@ -8,23 +8,6 @@ cmake_minimum_required(VERSION 3.25)
 # Files that still break the order, each with the work that removes it. Remove an entry when its file
 # is fixed; the check then keeps it fixed.
 set(KNOWN_EXCEPTIONS
-  # Taking controls (input checks): moving to the dialogs layer in another change.
-  core/ValidatedInput.cpp
-  # Draws the monthly climate plots and totals: the drawing belongs in climate/windows.
-  core/ClimateTotals.cpp
-  # Show a message box where they should raise InOutError for the caller to show.
-  core/TempProcessing.cpp
-  engine/ClimateWorkFiles.cpp
-  # Fills and reads the observations grid: the grid code belongs in results/windows.
-  results/ObservationFile.cpp
-  # Lists files with their descriptions through the shell's file selection module; that listing
-  # belongs in the dialogs layer.
-  dialogs/SelectSimple.cpp
-  # Subsystem windows that open the file selection dialog of the shell; it should reach them
-  # through a hook set by the shell.
-  climate/windows/NewClimateFileWindow.cpp
-  initial_conditions/windows/IniCondNew.cpp
-  results/windows/ObsInput.cpp
 )
 
 function(layer_of path out)

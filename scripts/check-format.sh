@@ -17,9 +17,9 @@ if [ -z "$formatter" ]; then
   fi
 fi
 
-count=$(find src tests bench -type f \( -name '*.cpp' -o -name '*.h' \) | wc -l)
+count=$(find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) | wc -l)
 # One formatter process per batch of files; each difference is reported as "FILE:LINE:COL: error: ...".
-report=$(find src tests bench -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+report=$(find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 -n 64 -P "$(nproc 2>/dev/null || echo 2)" "$formatter" --style=file --dry-run --Werror 2>&1 || true)
 mapfile -t unformatted < <(printf '%s\n' "$report" | grep -E '^[^ ]+:[0-9]+:[0-9]+: (error|warning):' | cut -d: -f1 |
   sort -u)

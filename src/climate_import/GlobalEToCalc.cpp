@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-double UndefinedValue = DefaultUndefinedValue;
+ModuleState<MissingMarkerState> MissingMarker;
 
 namespace {
 

@@ -7,11 +7,17 @@
 // Missing data are marked by the user's marker `UndefinedValue`, never by -9: a value counts as missing
 // when it equals the marker at a resolution of 1/1000. Every routine returns `UndefinedValue` for a result
 // it cannot form, and is otherwise a pure function of its arguments.
+#include "core/ModuleState.h"
+
 #include <array>
 
 // The missing-value marker of the weather import (the import window sets it; -999.0 at start).
-extern double UndefinedValue;
 inline constexpr double DefaultUndefinedValue = -999.0;
+struct MissingMarkerState {
+    double UndefinedValue = DefaultUndefinedValue;
+};
+extern ModuleState<MissingMarkerState> MissingMarker;
+inline constexpr double& UndefinedValue = MissingMarker.Value.UndefinedValue;
 
 // True when x is the missing-value marker: Round(1000·x) = Round(1000·UndefinedValue).
 bool IsUndefined(double x);

@@ -8,10 +8,7 @@
 
 #include <algorithm>
 
-int NrLines = 0;
-std::array<ImportColumnScan, MaxImportColumns> ImportColumnsScan;
-std::string ImportFileName = NoFileSelected;
-std::string ImportFileFull;
+ModuleState<ImportScanState> ImportScan;
 std::array<rep_ClimParameter, NrClimParameters> ClimaticParameterTable;
 
 namespace {

@@ -25,10 +25,18 @@ struct ImportColumnScan {
     bool OutOfLimits = false;
 };
 
-extern int NrLines;
-extern std::array<ImportColumnScan, MaxImportColumns> ImportColumnsScan;
-extern std::string ImportFileName; // "(none)" when no file is selected
-extern std::string ImportFileFull;
+struct ImportScanState {
+    int NrLines = 0;
+    std::array<ImportColumnScan, MaxImportColumns> ImportColumnsScan;
+    std::string ImportFileName = NoFileSelected; // "(none)" when no file is selected
+    std::string ImportFileFull;
+};
+extern ModuleState<ImportScanState> ImportScan;
+inline constexpr int& NrLines = ImportScan.Value.NrLines;
+inline constexpr std::array<ImportColumnScan, MaxImportColumns>& ImportColumnsScan =
+    ImportScan.Value.ImportColumnsScan;
+inline constexpr std::string& ImportFileName = ImportScan.Value.ImportFileName;
+inline constexpr std::string& ImportFileFull = ImportScan.Value.ImportFileFull;
 
 // No file selected: name "(none)", no lines, no column statistics.
 void ResetImportScan();

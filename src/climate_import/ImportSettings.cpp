@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-RepClimateFile ClimateFileImport;
+ModuleState<RepClimateFile> ClimateFileImportState;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // limits. They live only in memory: every choice of an input file and every activation of the import
 // window resets them. Window-less: the window shows and edits what is kept and checked here.
 #include "climate_import/LimitsClimData.h"
+#include "core/ModuleState.h"
 
 #include <array>
 #include <string>
@@ -48,7 +49,8 @@ struct RepClimateFile {
     RepClimateFile() { ColumnCodes.fill(NoColumnCode); }
 };
 
-extern RepClimateFile ClimateFileImport;
+extern ModuleState<RepClimateFile> ClimateFileImportState;
+inline constexpr RepClimateFile& ClimateFileImport = ClimateFileImportState.Value;
 
 // Every default except the station, which is kept; the time range is 1 January to 31 December 2005 and
 // its record count is set.

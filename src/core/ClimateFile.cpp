@@ -151,14 +151,15 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
         throw rt::InOutError(FullName, monthLine, "the first month of the records must lie between 1 and 12");
     Record.PeriodStartYear = f.ReadInt();
     // Records start on line 9. Empty lines after the last record are left-overs of editing, not records.
-    std::vector<std::string> records;
     for (int line = 6; line <= 8 && !f.Eof(); ++line)
         f.SkipLine();
-    while (!f.Eof())
-        records.push_back(f.ReadLine());
-    while (!records.empty() && rt::Trim(records.back()).empty())
-        records.pop_back();
-    Record.RecordCount = static_cast<int>(records.size());
+    int lines = 0;
+    int records = 0; // up to the last line that is not blank
+    while (!f.Eof()) {
+        ++lines;
+        if (!rt::Trim(f.ReadLineView()).empty()) records = lines;
+    }
+    Record.RecordCount = records;
     f.Close();
     CompleteClimRecord(Record);
 }
@@ -229,8 +230,8 @@ void CombineClimateRecords() {
     // Every path above sets the period by its day numbers; the day, month and year fields follow them, so
     // that a data set of rain or ETo alone does not keep the dates of a previous one.
     if (!IsNone(ClimDataSetName)) {
-        DayNumberToDate(ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodStartDay, ClimRecord.PeriodStartMonth,
-                        ClimRecord.PeriodStartYear);
+        DayNumberToDate(ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodStartDay,
+                        ClimRecord.PeriodStartMonth, ClimRecord.PeriodStartYear);
         DayNumberToDate(ClimRecord.PeriodEndDayNumber, ClimRecord.PeriodEndDay, ClimRecord.PeriodEndMonth,
                         ClimRecord.PeriodEndYear);
     }

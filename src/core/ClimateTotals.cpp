@@ -11,7 +11,6 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
-#include "ui/Controls.h"
 
 namespace {
 
@@ -135,30 +134,6 @@ void PeriodOfSeries(const rep_clim& rec, int& FirstYear, int& LastYear, int& NrY
     LastYearIncomplete = rec.PeriodEndDayNumber != DateToDayNumber(31, 12, LastYear);
 }
 
-void ClearImage(ui::TCanvas& c) {
-    c.Pen = ui::TPen{ui::clNavy, 1, ui::psSolid};
-    c.Brush = ui::TBrush{ui::clSilver, ui::bsSolid};
-    // The fill first: it starts the picture afresh, so a chart redrawn many times does not pile up.
-    c.FillRect(ui::Rect(0, 0, c.Width(), c.Height()));
-    c.Rectangle(0, 0, c.Width(), c.Height());
-}
-
-int Round(double x) {
-    return static_cast<int>(rt::Round(x));
-}
-
-// Top of a bar of `value` on an axis from AxisMin to AxisMax; with a negative AxisMin the zero line lies
-// at three quarters of the height.
-int BarTop(double value, int AxisMin, int AxisMax, int H) {
-    if (AxisMin == 0) return Round((1.0 - value / AxisMax) * H);
-    if (value >= 0.0) return Round((1.0 - value / AxisMax) * 0.75 * H);
-    return Round((value / AxisMin * 0.25 + 0.75) * H);
-}
-
-int BarBottom(int AxisMin, int H) {
-    return AxisMin == 0 ? H : Round(3.0 * H / 4.0);
-}
-
 void RaiseAxis(int& Axis, int Step, double Value) {
     while (Axis < Value && Axis < AxisLimit)
         Axis += Step;
@@ -187,22 +162,18 @@ std::string MonthlyLine(const std::string& Label, const MonthlyValues& v, int Nr
 
 } // namespace
 
-void WriteClimateTotals(ui::Image& Image, bool TemperatureMeans, bool WriteFile, int& AxisMax, int& AxisMin,
-                        int& FirstYear, int& LastYear, int& NrYears, bool& FirstYearIncomplete,
-                        bool& LastYearIncomplete) {
-    ui::TCanvas& canvas = Image.Canvas;
+ClimateTotals ClimateYearTotals(bool TemperatureMeans, bool WriteFile) {
+    ClimateTotals t;
     const int kind = ClimDataKind;
     const bool temperature = kind == SeriesTemperature;
     const bool means = temperature && TemperatureMeans;
-    AxisMax = means ? 4 : 100;
-    AxisMin = 0;
-    FirstYear = LastYear = NrYears = 0;
-    FirstYearIncomplete = LastYearIncomplete = false;
-    if (!WriteFile) ClearImage(canvas);
-    if (kind != SeriesETo && kind != SeriesRain && kind != SeriesTemperature) return;
+    t.AxisMax = means ? 4 : 100;
+    t.AxisMin = 0;
+    if (kind != SeriesETo && kind != SeriesRain && kind != SeriesTemperature) return t;
 
     const SeriesSource series = SeriesOf(kind);
-    PeriodOfSeries(series.Record, FirstYear, LastYear, NrYears, FirstYearIncomplete, LastYearIncomplete);
+    PeriodOfSeries(series.Record, t.FirstYear, t.LastYear, t.NrYears, t.FirstYearIncomplete,
+                   t.LastYearIncomplete);
     const std::vector<SeriesEntry> entries = ReadSeries(series);
 
     rt::TextWriter out;
@@ -213,80 +184,58 @@ void WriteClimateTotals(ui::Image& Image, bool TemperatureMeans, bool WriteFile,
                                                 : "TotalGDD.OUT";
         out.Open(SimulPath + name, rt::TextWriter::Mode::Replace);
     }
-    const int W = canvas.Width();
-    const int H = canvas.Height();
 
-    const int passes = WriteFile ? 1 : 2;
-    for (int pass = 1; pass <= passes; ++pass) {
-        const bool drawing = !WriteFile && pass == 2;
-        double sum1 = 0.0; // ETo, rain, degree-days or Tmin
-        double sum2 = 0.0; // Tmax
-        int days = 0;
-        int records = 0;
-        int yearIndex = 0;
-        int lastX = 0;
-        auto endYear = [&](int year) {
-            double value = sum1;
-            double tmax = 0.0;
-            if (means) {
-                value = sum1 / days;
-                tmax = sum2 / days;
-            }
-            ++yearIndex;
-            if (WriteFile) {
-                std::string line = rt::FormatInt(year, 8) + rt::FormatReal(value, 10, 1);
-                if (means) line += rt::FormatReal(tmax, 10, 1);
-                out.WriteLn(line);
-            } else if (!drawing) {
-                if (means) {
-                    RaiseAxis(AxisMax, 4, tmax);
-                    RaiseAxis(AxisMax, 4, value);
-                } else {
-                    RaiseTotalsAxis(AxisMax, value);
-                }
-            } else if (NrYears > 0) {
-                const int x = Round(static_cast<double>(yearIndex) * W / NrYears);
-                canvas.Pen = ui::TPen{ui::clNavy, 1, ui::psSolid};
-                canvas.Brush = ui::TBrush{ui::clBlue, ui::bsSolid};
-                canvas.Rectangle(lastX, BarTop(means ? tmax : value, 0, AxisMax, H), x, H);
-                if (means) {
-                    canvas.Pen = ui::TPen{ui::clBlue, 1, ui::psSolid};
-                    canvas.Brush = ui::TBrush{ui::clNavy, ui::bsSolid};
-                    canvas.Rectangle(lastX, BarTop(value, 0, AxisMax, H), x, H);
-                }
-                lastX = x;
-            }
-            sum1 = sum2 = 0.0;
-            days = records = 0;
-        };
-
-        for (const SeriesEntry& e : entries) {
-            switch (kind) {
-            case SeriesETo:
-                sum1 += e.V1 * e.Days;
-                break;
-            case SeriesRain:
-                sum1 += e.V1;
-                break;
-            default:
-                if (means) {
-                    sum1 += e.V1 * e.Days;
-                    sum2 += e.V2 * e.Days;
-                } else {
-                    sum1 +=
-                        DailyGrowingDegrees(ProgramSettings.GDDMethod, Crop.Tbase, Crop.Tupper, e.V1, e.V2) *
-                        e.Days;
-                }
-                break;
-            }
-            days += e.Days;
-            ++records;
-            if (e.EndsYear) endYear(e.Year);
+    double sum1 = 0.0; // ETo, rain, degree-days or Tmin
+    double sum2 = 0.0; // Tmax
+    int days = 0;
+    int records = 0;
+    auto endYear = [&](int year) {
+        YearTotal y{year, sum1, 0.0};
+        if (means) {
+            y.Value = sum1 / days;
+            y.Tmax = sum2 / days;
         }
-        // A file that ends within a year closes that year; an empty year (no records) has no line.
-        if (records > 0) endYear(entries.back().Year);
+        if (WriteFile) {
+            std::string line = rt::FormatInt(year, 8) + rt::FormatReal(y.Value, 10, 1);
+            if (means) line += rt::FormatReal(y.Tmax, 10, 1);
+            out.WriteLn(line);
+        } else if (means) {
+            RaiseAxis(t.AxisMax, 4, y.Tmax);
+            RaiseAxis(t.AxisMax, 4, y.Value);
+        } else {
+            RaiseTotalsAxis(t.AxisMax, y.Value);
+        }
+        t.Years.push_back(y);
+        sum1 = sum2 = 0.0;
+        days = records = 0;
+    };
+
+    for (const SeriesEntry& e : entries) {
+        switch (kind) {
+        case SeriesETo:
+            sum1 += e.V1 * e.Days;
+            break;
+        case SeriesRain:
+            sum1 += e.V1;
+            break;
+        default:
+            if (means) {
+                sum1 += e.V1 * e.Days;
+                sum2 += e.V2 * e.Days;
+            } else {
+                sum1 += DailyGrowingDegrees(ProgramSettings.GDDMethod, Crop.Tbase, Crop.Tupper, e.V1, e.V2) *
+                        e.Days;
+            }
+            break;
+        }
+        days += e.Days;
+        ++records;
+        if (e.EndsYear) endYear(e.Year);
     }
+    // A file that ends within a year closes that year; an empty year (no records) has no line.
+    if (records > 0) endYear(entries.back().Year);
     if (WriteFile) out.Close();
+    return t;
 }
 
 void MonthlyClimateMeans(int Series, bool GDDNotStress, bool TemperatureMeans, bool PerDay,
@@ -358,17 +307,18 @@ void MonthlyClimateMeans(int Series, bool GDDNotStress, bool TemperatureMeans, b
     if (n > 0) endMonth(entries.back().Month);
 }
 
-void PlotMonthlyClimate(ui::Image& Image, bool GDDNotStress, bool TemperatureMeans, bool& LastYearIncomplete,
-                        bool& FirstYearIncomplete, int& NrYears, int& AxisMin, int& AxisMax, int FirstMonth,
-                        const std::string& FileName, double GDFullTranspiration, double Tupper, double Tbase,
-                        bool WriteLine, bool PerDay) {
-    MonthlyValues A{};
-    MonthlyValues B{};
+MonthlyClimateChart MonthlyClimateChartValues(bool GDDNotStress, bool TemperatureMeans,
+                                              const std::string& FileName, double GDFullTranspiration,
+                                              double Tupper, double Tbase, bool WriteLine, bool PerDay) {
+    MonthlyClimateChart r;
+    MonthlyValues& A = r.A;
+    MonthlyValues& B = r.B;
+    int& NrYears = r.NrYears;
+    bool& FirstYearIncomplete = r.FirstYearIncomplete;
+    bool& LastYearIncomplete = r.LastYearIncomplete;
+    int& AxisMax = r.AxisMax;
+    int& AxisMin = r.AxisMin;
     std::array<int, 12> yearCounts{};
-    LastYearIncomplete = FirstYearIncomplete = false;
-    NrYears = 0;
-    AxisMax = 40;
-    AxisMin = 0;
     const int kind = ClimDataKind;
     const bool means = kind == SeriesTemperature && TemperatureMeans;
 
@@ -391,6 +341,7 @@ void PlotMonthlyClimate(ui::Image& Image, bool GDDNotStress, bool TemperatureMea
     };
     const bool withRain = kind == SeriesRain || (kind == KindRainAndETo && RainFile != NoFileName);
     const bool withETo = kind == SeriesETo || (kind == KindRainAndETo && EToFile != NoFileName);
+    r.WithETo = withETo;
     switch (kind) {
     case SeriesETo:
     case SeriesRain:
@@ -422,7 +373,7 @@ void PlotMonthlyClimate(ui::Image& Image, bool GDDNotStress, bool TemperatureMea
             }
         }
         out.Close();
-        return;
+        return r;
     }
 
     // Axes
@@ -477,57 +428,5 @@ void PlotMonthlyClimate(ui::Image& Image, bool GDDNotStress, bool TemperatureMea
         break;
     }
 
-    // Drawing
-    ui::TCanvas& canvas = Image.Canvas;
-    ClearImage(canvas);
-    canvas.Brush = ui::TBrush{ui::clBlue, ui::bsSolid};
-    const int W = canvas.Width();
-    const int H = canvas.Height();
-    const int start = ((FirstMonth - 1) % 12 + 12) % 12; // a month outside 1..12 wraps round
-    auto monthAt = [start](int i) { return (start + i - 1) % 12; };
-    auto drawBars = [&](const MonthlyValues& v) {
-        for (int i = 1; i <= 12; ++i) {
-            const int x1 = Round((i - 1) * W / 12.0);
-            const int x2 = Round(i * W / 12.0);
-            canvas.Rectangle(x1, BarTop(v[monthAt(i)], AxisMin, AxisMax, H), x2, BarBottom(AxisMin, H));
-        }
-    };
-
-    if (kind == SeriesRain || kind == KindRainAndETo)
-        drawBars(B);
-    else if (kind == SeriesETo)
-        drawBars(A); // ETo is held in A whatever the temperature switch says
-    else if (kind == SeriesTemperature)
-        drawBars(means ? A : B);
-
-    if (kind == KindRainAndETo && withETo) {
-        // A month without ETo data interrupts the line rather than pulling it down to zero.
-        const bool partlyCovered =
-            NrYears == 1 || (NrYears == 2 && (FirstYearIncomplete || LastYearIncomplete));
-        auto drawLine = [&](ui::TColor colour, int width, double factor) {
-            canvas.Pen = ui::TPen{colour, width, ui::psSolid};
-            bool penDown = false;
-            for (int i = 1; i <= 12; ++i) {
-                const double value = A[monthAt(i)];
-                if (value == 0.0 && partlyCovered) {
-                    penDown = false;
-                    continue;
-                }
-                const int x = Round(((i - 1) / 12.0 + 1.0 / 24.0) * W);
-                const int y = BarTop(value * factor, AxisMin, AxisMax, H);
-                if (penDown)
-                    canvas.LineTo(x, y);
-                else
-                    canvas.MoveTo(x, y);
-                penDown = true;
-            }
-        };
-        drawLine(ui::clLime, 4, 1.0);
-        drawLine(ui::clGray, 2, 0.5);
-    }
-    if (means) {
-        canvas.Pen = ui::TPen{ui::clBlue, 1, ui::psSolid};
-        canvas.Brush = ui::TBrush{ui::clNavy, ui::bsSolid};
-        drawBars(B);
-    }
+    return r;
 }

@@ -11,25 +11,39 @@
 // naming the file and the line.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Global.h"
-
-namespace ui {
-class Image;
-} // namespace ui
 
 // Twelve values of January ([0]) to December ([11]).
 using MonthlyValues = std::array<double, 12>;
 
 // One value per calendar year from the first to the last year of the series, incomplete first and last
-// years included. TemperatureMeans (temperature only): mean minimum and maximum temperature of the year;
-// otherwise the growing degree-days of the year with the crop's Tbase and Tupper.
-// WriteFile: the year lines go to "TotalETo.OUT", "TotalRain.OUT", "TotalTmp.OUT" or "TotalGDD.OUT" in
-// SimulPath (created anew) and nothing is drawn. Otherwise AxisMax is raised until it covers every year
-// and one bar per year is drawn. AxisMin is always 0.
-void WriteClimateTotals(ui::Image& Image, bool TemperatureMeans, bool WriteFile, int& AxisMax, int& AxisMin,
-                        int& FirstYear, int& LastYear, int& NrYears, bool& FirstYearIncomplete,
-                        bool& LastYearIncomplete);
+// years included. TemperatureMeans (temperature only): mean minimum (Value) and maximum (Tmax)
+// temperature of the year; otherwise the total, or the growing degree-days of the year with the crop's
+// Tbase and Tupper.
+struct YearTotal {
+    int Year = 0;
+    double Value = 0.0;
+    double Tmax = 0.0;
+};
+
+struct ClimateTotals {
+    std::vector<YearTotal> Years;
+    int AxisMax = 0;
+    int AxisMin = 0; // always 0
+    int FirstYear = 0;
+    int LastYear = 0;
+    int NrYears = 0;
+    bool FirstYearIncomplete = false;
+    bool LastYearIncomplete = false;
+};
+
+// The year values of the series of ClimDataKind (none for a kind other than ETo, rain or temperature).
+// WriteFile: the year lines also go to "TotalETo.OUT", "TotalRain.OUT", "TotalTmp.OUT" or "TotalGDD.OUT"
+// in SimulPath (created anew) and AxisMax keeps its start (4 for mean temperatures, else 100); otherwise
+// AxisMax is raised from there until it covers every year.
+ClimateTotals ClimateYearTotals(bool TemperatureMeans, bool WriteFile);
 
 // Monthly means of one series (Series 0 ETo, 1 rain, 2 temperature), added to A and B (which the caller
 // starts at 0): rain totals per month in B; ETo in A, per day (PerDay) or per month; temperature in means
@@ -41,12 +55,24 @@ void MonthlyClimateMeans(int Series, bool GDDNotStress, bool TemperatureMeans, b
                          MonthlyValues& B, std::array<int, 12>& YearCounts, int& NrYears,
                          bool& FirstYearIncomplete, bool& LastYearIncomplete);
 
-// The mean of each calendar month over the years of the series of ClimDataKind. NrYears is -9 when rain
-// and ETo (ClimDataKind 4) span different numbers of years.
+// The mean of each calendar month over the years of the series of ClimDataKind, in A and B as
+// MonthlyClimateMeans gives them (rain and ETo together: rain in B, ETo in A). NrYears is -9 when rain and
+// ETo (ClimDataKind 4) span different numbers of years. WithETo: ETo takes part (ETo alone, or rain and
+// ETo with an ETo file).
+struct MonthlyClimateChart {
+    MonthlyValues A{};
+    MonthlyValues B{};
+    int NrYears = 0;
+    bool FirstYearIncomplete = false;
+    bool LastYearIncomplete = false;
+    int AxisMin = 0;
+    int AxisMax = 40;
+    bool WithETo = false;
+};
+
 // WriteLine: the line(s) of monthly means are appended to FileName, which must exist (rt::InOutError
-// otherwise), and nothing is drawn. Otherwise the axis limits are set and the twelve months are drawn
-// from FirstMonth (1..12) on.
-void PlotMonthlyClimate(ui::Image& Image, bool GDDNotStress, bool TemperatureMeans, bool& LastYearIncomplete,
-                        bool& FirstYearIncomplete, int& NrYears, int& AxisMin, int& AxisMax, int FirstMonth,
-                        const std::string& FileName, double GDFullTranspiration, double Tupper, double Tbase,
-                        bool WriteLine, bool PerDay);
+// otherwise), and the axis limits keep their start (0 to 40). Otherwise the axis limits of the chart are
+// set.
+MonthlyClimateChart MonthlyClimateChartValues(bool GDDNotStress, bool TemperatureMeans,
+                                              const std::string& FileName, double GDFullTranspiration,
+                                              double Tupper, double Tbase, bool WriteLine, bool PerDay);

@@ -1,7 +1,7 @@
 #pragma once
-// The program-wide model state. Every module reads and assigns these variables directly; they live as
-// long as the program runs. Record types are all declared here, in one place, because the routines that
-// fill and use them depend on each other in cycles.
+// The program-wide model state. Every module reads and assigns its members directly, under their own
+// names; they live as long as the program runs. Record types are all declared here, in one place, because the
+// routines that fill and use them depend on each other in cycles.
 //
 // Storage rules kept throughout:
 // - "byte" and "shortint" values are held in `int` and kept in their documented range by their writers.
@@ -12,8 +12,12 @@
 //
 // Several windows know some fields under other names; those names are listed in the comment of the
 // field ("also known as") so that a search for them lands here. Use the field's own name in code.
+#include "core/ModuleState.h"
+
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------------------------------
 // Fixed maxima
@@ -68,6 +72,7 @@ struct rep_param {
     bool GroundwaterConstant = false; // no dated groundwater observations; set by the groundwater readers
     int CRShapeFactor = 0;            // effect of the water content gradient on capillary rise
     int InitialAbstraction = 5;       // % of S, curve-number method; always 5
+    bool operator==(const rep_param&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -88,6 +93,7 @@ struct rep_IniSWC {
         PointWaterContent.fill(-9.9);
         PointECe.fill(-9.9);
     }
+    bool operator==(const rep_IniSWC&) const = default;
 };
 
 // Biomass stored by a perennial crop for its next season.
@@ -95,6 +101,7 @@ struct rep_storage {
     double StoredBiomass = 0.0; // ton/ha
     std::string StoredCropFile; // full path of the crop file the stored biomass belongs to
     int StoredYear = 0;         // year of cultivation in which the biomass was stored
+    bool operator==(const rep_storage&) const = default;
 };
 
 // Effects of soil fertility stress (and of salinity) on the crop.
@@ -104,6 +111,7 @@ struct rep_EffectStress {
     int WPReduction = 0;       // % reduction of the water productivity
     double CCDecline = 0.0;    // decline of the canopy in the course of the season
     int StomatalReduction = 0; // % reduction of stomatal conductance by soil salinity
+    bool operator==(const rep_EffectStress&) const = default;
 };
 
 struct rep_sim {
@@ -152,6 +160,7 @@ struct rep_sim {
     // True while the crop windows draw their canopy and coefficient plots (read by the potential
     // evapotranspiration of a day).
     bool CanopyPlotActive = false;
+    bool operator==(const rep_sim&) const = default;
 };
 
 // Onset settings of the calendar.
@@ -164,6 +173,7 @@ struct rep_Onset {
     int WindowLastDay = 0;           // day number; also known as StopSearchDayNr
     int WindowLength = 60;           // days; also known as LengthSearchPeriod
     int Spare = 0;                   // read by nothing
+    bool operator==(const rep_Onset&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -184,6 +194,7 @@ struct rep_AssimilateTransfer {
     int StorageDays = 0;      // days at the end of the season during which assimilates are stored
     int StoredPercent = 0;    // % transferred to the root system on the last day of the season
     int MobilizedPercent = 0; // % of the stored assimilates moved to the canopy in the next season
+    bool operator==(const rep_AssimilateTransfer&) const = default;
 };
 
 struct rep_Crop {
@@ -284,6 +295,7 @@ struct rep_Crop {
     double CCxAdjusted = 0.0; // the maximum the decline starts from; follows the canopy while it expands
     double CCxReached = 0.0;  // largest canopy cover of the season so far
     double CCoAdjusted = 0.0; // the cover from which exponential expansion restarts
+    bool operator==(const rep_Crop&) const = default;
 };
 
 // Cycle lengths of the current crop; the degree-day pair is -9 in calendar-day mode.
@@ -292,6 +304,7 @@ struct rep_CycleLengths {
     int DaysToMaturity = 0;
     int GDDSenescenceToMaturity = -9; // GDDToMaturity - GDDToSenescenceStart
     int GDDToMaturity = -9;
+    bool operator==(const rep_CycleLengths&) const = default;
 };
 
 // Internal calendar of a perennial (forage) crop.
@@ -319,6 +332,7 @@ struct rep_PerennialPeriod {
     int EndOccurrences = 1;       // at most 3; also known as EndOccurrence
     int GeneratedDayNrOnset = -9; // day number set by the growing-period window
     int GeneratedDayNrEnd = -9;   // day number set by the growing-period window
+    bool operator==(const rep_PerennialPeriod&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -329,6 +343,7 @@ struct rep_SoilProfile {
     int HorizonCount = 0;         // 1..MaxHorizons; also known as NrSoilLayers
     int CurveNumber = 0;          // also known as CN
     float ProfileRootLimit = 0.f; // m, single precision; also known as RootMax
+    bool operator==(const rep_SoilProfile&) const = default;
 };
 
 // A default-constructed horizon is an unused one (the values every horizon beyond HorizonCount holds).
@@ -355,6 +370,7 @@ struct rep_SoilHorizon {
     double CRb = -9.0;
 
     rep_SoilHorizon() { SaltMobility.fill(-9.9); }
+    bool operator==(const rep_SoilHorizon&) const = default;
 };
 
 struct rep_Compartment {
@@ -368,6 +384,7 @@ struct rep_Compartment {
     double DepthWeight = 0.0;                         // fraction
     std::array<double, MaxSaltCells> SaltDissolved{}; // g/m2 per salt cell
     std::array<double, MaxSaltCells> SaltDeposited{}; // g/m2 per salt cell
+    bool operator==(const rep_Compartment&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -396,12 +413,14 @@ struct rep_FieldManagement {
     int CuttingCriterion = 0; // 0 n/a, 1 days, 2 degree-days, 3 biomass, 4 dry yield, 5 fresh yield
     bool FinalHarvestAtMaturity = false;
     int CuttingListDay1 = -9; // day number; -9 = start of the growing cycle
+    bool operator==(const rep_FieldManagement&) const = default;
 };
 
 // An event with day 0 is unused.
 struct rep_IrriEvent {
     int EventDay = 0;
     int EventDepth = 0; // mm
+    bool operator==(const rep_IrriEvent&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -424,6 +443,7 @@ struct rep_clim {
     std::string PeriodStartText = "any date";
     std::string PeriodEndText = "any date";
     int RecordCount = 0;
+    bool operator==(const rep_clim&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -441,6 +461,7 @@ struct rep_RootZoneWater { // mm
     double WrTopFC = 0.0;
     double WrTopWP = 0.0;
     double WrTopSto = 0.0;
+    bool operator==(const rep_RootZoneWater&) const = default;
 };
 
 // All four are -9 when the root zone is shallower than the crop's minimum rooting depth.
@@ -449,6 +470,7 @@ struct rep_RootZoneSalt {
     double ECsw = 0.0;   // dS/m of the soil water
     double ECswFC = 0.0; // dS/m of the soil water at field capacity
     double KsSalt = 1.0; // salinity stress coefficient, 1 = no stress
+    bool operator==(const rep_RootZoneSalt&) const = default;
 };
 
 // Water (mm) or salt (ton/ha) of the profile in the day's balance.
@@ -456,6 +478,7 @@ struct rep_BalanceTotals {
     double TotalStart = 0.0;   // at the start of the day
     double TotalEnd = 0.0;     // at the end of the day
     double BalanceError = 0.0; // error of the day's balance
+    bool operator==(const rep_BalanceTotals&) const = default;
 };
 
 // Running season sums; Sums[n - 1] holds sum number n:
@@ -465,104 +488,242 @@ struct rep_BalanceTotals {
 // 17 biomass without weeds, 18 salt in, 19 salt out, 20 salt up (the last three in ton/ha).
 struct rep_SeasonTotals {
     std::array<double, NrSeasonTotals> Sums{};
+    bool operator==(const rep_SeasonTotals&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------------
-// Settings, dialog values and display choices
+// Folders
 // ---------------------------------------------------------------------------------------------------
-extern int Language; // 1 French, any other value English
-extern rep_param ProgramSettings;
-extern int FieldWidth, FieldDecimals;      // format of the field a range check acts on
-extern double MinimumReal, MaximumReal;    // limits of the field a real range check acts on
-extern int MinimumInt, MaximumInt;         // limits of the field an integer range check acts on
-extern bool DialogAccepted;                // set by a small dialog's accepting button
-extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialog edits
-extern int ClimDataKind;                   // 0 ETo, 1 rain, 2 temperature, 3 CO2, 4 climate totals
-extern int PlotParameterNr;                // 0..49, row of the plot parameter table
-extern int ParameterScale;                 // axis maximum of the parameter plot
-extern int PlotParameterMode;
-extern int TranspirationScale; // 1..20
-extern std::array<bool, NrOutputFiles> OutputFilesSelected;
-extern std::string OutputFilePrefix;
-extern int IniPercentTAW; // % of TAW
+// Each ends with "/". Set by the start window from the program's folder; a reset keeps them.
+struct rep_Folders {
+    std::string ProgramPath, DataPath, OutputPath, SimulPath, ObsPath, ImportPath;
+    bool operator==(const rep_Folders&) const = default;
+};
 
 // Month names and lengths; February always has 28 days here (IsLeapYear adds the leap day).
 extern const std::array<std::string, 12> MonthNamesEN;
 extern const std::array<std::string, 12> MonthNamesFR;
 extern const std::array<int, 12> DaysInMonth;
 
-// Folders, each ending with "/". Set by the start window from the program's folder.
-extern std::string ProgramPath, DataPath, OutputPath, SimulPath, ObsPath, ImportPath;
+// ---------------------------------------------------------------------------------------------------
+// The model state
+// ---------------------------------------------------------------------------------------------------
+// Every program-wide variable of the model is a member here and nowhere else, so that a reset is an
+// assignment and a snapshot a copy, and neither can forget one. Code reaches the members under their
+// own names through the references below; the members start with the values the program starts with.
+struct ModelState {
+    // Settings and display choices
+    int Language = 0; // 1 French, any other value English
+    rep_param ProgramSettings;
+    int ClimDataKind = 0;     // 0 ETo, 1 rain, 2 temperature, 3 CO2, 4 climate totals
+    int PlotParameterNr = 13; // 0..49, row of the plot parameter table
+    int ParameterScale = 50;  // axis maximum of the parameter plot
+    int PlotParameterMode = 0;
+    int TranspirationScale = 10; // 1..20
+    std::array<bool, NrOutputFiles> OutputFilesSelected{};
+    std::string OutputFilePrefix = "Project";
+    int IniPercentTAW = 50; // % of TAW
 
-// ---------------------------------------------------------------------------------------------------
-// Current files: name (or "(None)"), full path (or "(None)") and description (line 1 of the file)
-// ---------------------------------------------------------------------------------------------------
-extern std::string SoilFile, SoilFileFull, SoilDescription;
-extern std::string CalendarFile, CalendarFileFull, CalendarDescription;
-extern std::string CropFile, CropFileFull, CropDescription;
-extern std::string ClimFile, ClimFileFull, ClimDescription;
-extern std::string ClimDataSetName, ClimDataSetDescription;
-extern std::string EToFile, EToFileFull, EToDescription;
-extern std::string RainFile, RainFileFull, RainDescription;
-extern std::string TemperatureFile, TemperatureFileFull, TemperatureDescription;
-extern std::string CO2File, CO2FileFull, CO2Description;
-extern std::string IrrigationFile, IrrigationFileFull, IrrigationDescription;
-extern std::string ManagementFile, ManagementFileFull, ManagementDescription;
-extern std::string SWCIniFile, SWCIniFileFull, SWCIniDescription;
-extern std::string ProjectFile, ProjectFileFull, ProjectDescription;
-extern std::string MultipleProjectFile, MultipleProjectFileFull, MultipleProjectDescription;
-extern std::string OffSeasonFile, OffSeasonFileFull, OffSeasonDescription;
-extern std::string GroundWaterFile, GroundWaterFileFull, GroundWaterDescription;
-extern std::string ObservationsFile, ObservationsFileFull, ObservationsDescription;
-extern std::string ProgramParametersFileFull;
+    rep_Folders Folders;
 
-// ---------------------------------------------------------------------------------------------------
-// Model state
-// ---------------------------------------------------------------------------------------------------
-extern rep_sim Simulation;
-extern rep_clim ClimRecord, EToRecord, RainRecord, TemperatureRecord;
-extern rep_Crop Crop;
-extern rep_CycleLengths CropCycleLengths;
-extern rep_PerennialPeriod PerennialPeriod;
-extern rep_SoilProfile SoilProfile;
-extern std::array<rep_SoilHorizon, MaxHorizons> SoilHorizons;
-extern std::array<rep_Compartment, MaxCompartments> SoilCompartments;
-extern int NrCompartments; // 1..MaxCompartments; elements beyond it keep their last values
-extern rep_FieldManagement FieldManagement;
-extern int IrrigationMode;   // 0 rainfed, 1 schedule, 2 generation, 3 net requirement
-extern int IrrigationMethod; // 0 basin, 1 border, 2 drip, 3 furrow, 4 sprinkler
-extern int IrriTimeCriterion, IrriDepthCriterion;
-extern int IrrigationDay1; // day number; -9 = first day of the growing period
-extern std::array<rep_IrriEvent, MaxIrriEvents> IrriBeforeSeason, IrriAfterSeason;
-extern double IrriECwBeforeSeason, IrriECwAfterSeason; // dS/m
-extern int GroundWaterDepth;                           // cm; negative = no groundwater
-extern double GroundWaterEC;                           // dS/m
-extern rep_Onset Onset;
-extern rep_BalanceTotals WaterTotals, SaltTotals;
-extern rep_SeasonTotals SeasonTotals;
-extern rep_RootZoneWater RootZoneWater;
-extern rep_RootZoneSalt RootZoneSalt;
-extern bool PreviousDayValid;
+    // Current files: name (or "(None)"), full path (or "(None)") and description (line 1 of the file)
+    std::string SoilFile, SoilFileFull, SoilDescription;
+    std::string CalendarFile, CalendarFileFull, CalendarDescription;
+    std::string CropFile, CropFileFull, CropDescription;
+    std::string ClimFile, ClimFileFull, ClimDescription;
+    std::string ClimDataSetName, ClimDataSetDescription;
+    std::string EToFile, EToFileFull, EToDescription;
+    std::string RainFile, RainFileFull, RainDescription;
+    std::string TemperatureFile, TemperatureFileFull, TemperatureDescription;
+    std::string CO2File, CO2FileFull, CO2Description;
+    std::string IrrigationFile, IrrigationFileFull, IrrigationDescription;
+    std::string ManagementFile, ManagementFileFull, ManagementDescription;
+    std::string SWCIniFile, SWCIniFileFull, SWCIniDescription;
+    std::string ProjectFile, ProjectFileFull, ProjectDescription;
+    std::string MultipleProjectFile, MultipleProjectFileFull, MultipleProjectDescription;
+    std::string OffSeasonFile, OffSeasonFileFull, OffSeasonDescription;
+    std::string GroundWaterFile, GroundWaterFileFull, GroundWaterDescription;
+    std::string ObservationsFile, ObservationsFileFull, ObservationsDescription;
+    std::string ProgramParametersFileFull;
 
-// ---------------------------------------------------------------------------------------------------
-// Values of the simulation day
-// ---------------------------------------------------------------------------------------------------
-extern double DayETo, DayRain, DayIrrigation;                            // mm
-extern double DayTmin, DayTmax;                                          // degC
-extern double DayRunoff, DayInfiltration, DayDrainage, DayCapillaryRise; // mm
-extern double DayEx, DayE, DayTrx, DayTr;                                // mm
-extern double SurfaceWater;                                              // mm
-extern double SurfaceWaterEC;                                            // dS/m
-extern int SubmergedDays;
-extern double RootingDepth;                                        // m
-extern double CanopyCover, CanopyCoverPrev, CanopyCoverMaxReached; // fraction
-extern double DayExtraSalt;                                        // g/m2
-extern double DayTrW;                                              // mm
-extern double DrainageEC;                                          // dS/m
-extern double DaySaltInflow;                                       // ton/ha
-extern double SurfaceWaterAtDayStart;                              // mm
-extern bool EvapSurfaceFlag;
-extern double RunCO2; // ppm, CO2 of the run
+    // Model state
+    rep_sim Simulation;
+    rep_clim ClimRecord, EToRecord, RainRecord, TemperatureRecord;
+    rep_Crop Crop;
+    rep_CycleLengths CropCycleLengths;
+    rep_PerennialPeriod PerennialPeriod;
+    rep_SoilProfile SoilProfile;
+    std::array<rep_SoilHorizon, MaxHorizons> SoilHorizons;
+    std::array<rep_Compartment, MaxCompartments> SoilCompartments;
+    int NrCompartments = MaxCompartments; // 1..MaxCompartments; elements beyond it keep their last values
+    rep_FieldManagement FieldManagement;
+    int IrrigationMode = 0;   // 0 rainfed, 1 schedule, 2 generation, 3 net requirement
+    int IrrigationMethod = 4; // 0 basin, 1 border, 2 drip, 3 furrow, 4 sprinkler
+    int IrriTimeCriterion = 2, IrriDepthCriterion = 0;
+    int IrrigationDay1 = -9; // day number; -9 = first day of the growing period
+    std::array<rep_IrriEvent, MaxIrriEvents> IrriBeforeSeason, IrriAfterSeason;
+    double IrriECwBeforeSeason = 0.0, IrriECwAfterSeason = 0.0; // dS/m
+    int GroundWaterDepth = -9;                                  // cm; negative = no groundwater
+    double GroundWaterEC = -9.0;                                // dS/m
+    rep_Onset Onset;
+    rep_BalanceTotals WaterTotals, SaltTotals;
+    rep_SeasonTotals SeasonTotals;
+    rep_RootZoneWater RootZoneWater;
+    rep_RootZoneSalt RootZoneSalt;
+    bool PreviousDayValid = false;
+
+    // Values of the simulation day
+    double DayETo = 5.0, DayRain = 0.0, DayIrrigation = 0.0;                                  // mm
+    double DayTmin = 0.0, DayTmax = 0.0;                                                      // degC
+    double DayRunoff = 0.0, DayInfiltration = 0.0, DayDrainage = 0.0, DayCapillaryRise = 0.0; // mm
+    double DayEx = 0.0, DayE = 0.0, DayTrx = 0.0, DayTr = 0.0;                                // mm
+    double SurfaceWater = 0.0;                                                                // mm
+    double SurfaceWaterEC = 0.0;                                                              // dS/m
+    int SubmergedDays = 0;
+    double RootingDepth = 0.0;                                                    // m
+    double CanopyCover = 0.0, CanopyCoverPrev = 0.0, CanopyCoverMaxReached = 0.0; // fraction
+    double DayExtraSalt = 0.0;                                                    // g/m2
+    double DayTrW = 0.0;                                                          // mm
+    double DrainageEC = 0.0;                                                      // dS/m
+    double DaySaltInflow = 0.0;                                                   // ton/ha
+    double SurfaceWaterAtDayStart = 0.0;                                          // mm
+    bool EvapSurfaceFlag = false;
+    double RunCO2 = 0.0; // ppm, CO2 of the run
+
+    bool operator==(const ModelState&) const = default;
+};
+
+// The one model state of the program.
+extern ModelState SharedState;
+
+// The documented names. Constant references to members of a static object bind at compile time, so
+// the engine reaches a member as directly as it reached a variable of its own.
+inline constexpr int& Language = SharedState.Language;
+inline constexpr rep_param& ProgramSettings = SharedState.ProgramSettings;
+inline constexpr int& ClimDataKind = SharedState.ClimDataKind;
+inline constexpr int& PlotParameterNr = SharedState.PlotParameterNr;
+inline constexpr int& ParameterScale = SharedState.ParameterScale;
+inline constexpr int& PlotParameterMode = SharedState.PlotParameterMode;
+inline constexpr int& TranspirationScale = SharedState.TranspirationScale;
+inline constexpr std::array<bool, NrOutputFiles>& OutputFilesSelected = SharedState.OutputFilesSelected;
+inline constexpr std::string& OutputFilePrefix = SharedState.OutputFilePrefix;
+inline constexpr int& IniPercentTAW = SharedState.IniPercentTAW;
+inline constexpr std::string& ProgramPath = SharedState.Folders.ProgramPath;
+inline constexpr std::string& DataPath = SharedState.Folders.DataPath;
+inline constexpr std::string& OutputPath = SharedState.Folders.OutputPath;
+inline constexpr std::string& SimulPath = SharedState.Folders.SimulPath;
+inline constexpr std::string& ObsPath = SharedState.Folders.ObsPath;
+inline constexpr std::string& ImportPath = SharedState.Folders.ImportPath;
+inline constexpr std::string& SoilFile = SharedState.SoilFile;
+inline constexpr std::string& SoilFileFull = SharedState.SoilFileFull;
+inline constexpr std::string& SoilDescription = SharedState.SoilDescription;
+inline constexpr std::string& CalendarFile = SharedState.CalendarFile;
+inline constexpr std::string& CalendarFileFull = SharedState.CalendarFileFull;
+inline constexpr std::string& CalendarDescription = SharedState.CalendarDescription;
+inline constexpr std::string& CropFile = SharedState.CropFile;
+inline constexpr std::string& CropFileFull = SharedState.CropFileFull;
+inline constexpr std::string& CropDescription = SharedState.CropDescription;
+inline constexpr std::string& ClimFile = SharedState.ClimFile;
+inline constexpr std::string& ClimFileFull = SharedState.ClimFileFull;
+inline constexpr std::string& ClimDescription = SharedState.ClimDescription;
+inline constexpr std::string& ClimDataSetName = SharedState.ClimDataSetName;
+inline constexpr std::string& ClimDataSetDescription = SharedState.ClimDataSetDescription;
+inline constexpr std::string& EToFile = SharedState.EToFile;
+inline constexpr std::string& EToFileFull = SharedState.EToFileFull;
+inline constexpr std::string& EToDescription = SharedState.EToDescription;
+inline constexpr std::string& RainFile = SharedState.RainFile;
+inline constexpr std::string& RainFileFull = SharedState.RainFileFull;
+inline constexpr std::string& RainDescription = SharedState.RainDescription;
+inline constexpr std::string& TemperatureFile = SharedState.TemperatureFile;
+inline constexpr std::string& TemperatureFileFull = SharedState.TemperatureFileFull;
+inline constexpr std::string& TemperatureDescription = SharedState.TemperatureDescription;
+inline constexpr std::string& CO2File = SharedState.CO2File;
+inline constexpr std::string& CO2FileFull = SharedState.CO2FileFull;
+inline constexpr std::string& CO2Description = SharedState.CO2Description;
+inline constexpr std::string& IrrigationFile = SharedState.IrrigationFile;
+inline constexpr std::string& IrrigationFileFull = SharedState.IrrigationFileFull;
+inline constexpr std::string& IrrigationDescription = SharedState.IrrigationDescription;
+inline constexpr std::string& ManagementFile = SharedState.ManagementFile;
+inline constexpr std::string& ManagementFileFull = SharedState.ManagementFileFull;
+inline constexpr std::string& ManagementDescription = SharedState.ManagementDescription;
+inline constexpr std::string& SWCIniFile = SharedState.SWCIniFile;
+inline constexpr std::string& SWCIniFileFull = SharedState.SWCIniFileFull;
+inline constexpr std::string& SWCIniDescription = SharedState.SWCIniDescription;
+inline constexpr std::string& ProjectFile = SharedState.ProjectFile;
+inline constexpr std::string& ProjectFileFull = SharedState.ProjectFileFull;
+inline constexpr std::string& ProjectDescription = SharedState.ProjectDescription;
+inline constexpr std::string& MultipleProjectFile = SharedState.MultipleProjectFile;
+inline constexpr std::string& MultipleProjectFileFull = SharedState.MultipleProjectFileFull;
+inline constexpr std::string& MultipleProjectDescription = SharedState.MultipleProjectDescription;
+inline constexpr std::string& OffSeasonFile = SharedState.OffSeasonFile;
+inline constexpr std::string& OffSeasonFileFull = SharedState.OffSeasonFileFull;
+inline constexpr std::string& OffSeasonDescription = SharedState.OffSeasonDescription;
+inline constexpr std::string& GroundWaterFile = SharedState.GroundWaterFile;
+inline constexpr std::string& GroundWaterFileFull = SharedState.GroundWaterFileFull;
+inline constexpr std::string& GroundWaterDescription = SharedState.GroundWaterDescription;
+inline constexpr std::string& ObservationsFile = SharedState.ObservationsFile;
+inline constexpr std::string& ObservationsFileFull = SharedState.ObservationsFileFull;
+inline constexpr std::string& ObservationsDescription = SharedState.ObservationsDescription;
+inline constexpr std::string& ProgramParametersFileFull = SharedState.ProgramParametersFileFull;
+inline constexpr rep_sim& Simulation = SharedState.Simulation;
+inline constexpr rep_clim& ClimRecord = SharedState.ClimRecord;
+inline constexpr rep_clim& EToRecord = SharedState.EToRecord;
+inline constexpr rep_clim& RainRecord = SharedState.RainRecord;
+inline constexpr rep_clim& TemperatureRecord = SharedState.TemperatureRecord;
+inline constexpr rep_Crop& Crop = SharedState.Crop;
+inline constexpr rep_CycleLengths& CropCycleLengths = SharedState.CropCycleLengths;
+inline constexpr rep_PerennialPeriod& PerennialPeriod = SharedState.PerennialPeriod;
+inline constexpr rep_SoilProfile& SoilProfile = SharedState.SoilProfile;
+inline constexpr std::array<rep_SoilHorizon, MaxHorizons>& SoilHorizons = SharedState.SoilHorizons;
+inline constexpr std::array<rep_Compartment, MaxCompartments>& SoilCompartments =
+    SharedState.SoilCompartments;
+inline constexpr int& NrCompartments = SharedState.NrCompartments;
+inline constexpr rep_FieldManagement& FieldManagement = SharedState.FieldManagement;
+inline constexpr int& IrrigationMode = SharedState.IrrigationMode;
+inline constexpr int& IrrigationMethod = SharedState.IrrigationMethod;
+inline constexpr int& IrriTimeCriterion = SharedState.IrriTimeCriterion;
+inline constexpr int& IrriDepthCriterion = SharedState.IrriDepthCriterion;
+inline constexpr int& IrrigationDay1 = SharedState.IrrigationDay1;
+inline constexpr std::array<rep_IrriEvent, MaxIrriEvents>& IrriBeforeSeason = SharedState.IrriBeforeSeason;
+inline constexpr std::array<rep_IrriEvent, MaxIrriEvents>& IrriAfterSeason = SharedState.IrriAfterSeason;
+inline constexpr double& IrriECwBeforeSeason = SharedState.IrriECwBeforeSeason;
+inline constexpr double& IrriECwAfterSeason = SharedState.IrriECwAfterSeason;
+inline constexpr int& GroundWaterDepth = SharedState.GroundWaterDepth;
+inline constexpr double& GroundWaterEC = SharedState.GroundWaterEC;
+inline constexpr rep_Onset& Onset = SharedState.Onset;
+inline constexpr rep_BalanceTotals& WaterTotals = SharedState.WaterTotals;
+inline constexpr rep_BalanceTotals& SaltTotals = SharedState.SaltTotals;
+inline constexpr rep_SeasonTotals& SeasonTotals = SharedState.SeasonTotals;
+inline constexpr rep_RootZoneWater& RootZoneWater = SharedState.RootZoneWater;
+inline constexpr rep_RootZoneSalt& RootZoneSalt = SharedState.RootZoneSalt;
+inline constexpr bool& PreviousDayValid = SharedState.PreviousDayValid;
+inline constexpr double& DayETo = SharedState.DayETo;
+inline constexpr double& DayRain = SharedState.DayRain;
+inline constexpr double& DayIrrigation = SharedState.DayIrrigation;
+inline constexpr double& DayTmin = SharedState.DayTmin;
+inline constexpr double& DayTmax = SharedState.DayTmax;
+inline constexpr double& DayRunoff = SharedState.DayRunoff;
+inline constexpr double& DayInfiltration = SharedState.DayInfiltration;
+inline constexpr double& DayDrainage = SharedState.DayDrainage;
+inline constexpr double& DayCapillaryRise = SharedState.DayCapillaryRise;
+inline constexpr double& DayEx = SharedState.DayEx;
+inline constexpr double& DayE = SharedState.DayE;
+inline constexpr double& DayTrx = SharedState.DayTrx;
+inline constexpr double& DayTr = SharedState.DayTr;
+inline constexpr double& SurfaceWater = SharedState.SurfaceWater;
+inline constexpr double& SurfaceWaterEC = SharedState.SurfaceWaterEC;
+inline constexpr int& SubmergedDays = SharedState.SubmergedDays;
+inline constexpr double& RootingDepth = SharedState.RootingDepth;
+inline constexpr double& CanopyCover = SharedState.CanopyCover;
+inline constexpr double& CanopyCoverPrev = SharedState.CanopyCoverPrev;
+inline constexpr double& CanopyCoverMaxReached = SharedState.CanopyCoverMaxReached;
+inline constexpr double& DayExtraSalt = SharedState.DayExtraSalt;
+inline constexpr double& DayTrW = SharedState.DayTrW;
+inline constexpr double& DrainageEC = SharedState.DrainageEC;
+inline constexpr double& DaySaltInflow = SharedState.DaySaltInflow;
+inline constexpr double& SurfaceWaterAtDayStart = SharedState.SurfaceWaterAtDayStart;
+inline constexpr bool& EvapSurfaceFlag = SharedState.EvapSurfaceFlag;
+inline constexpr double& RunCO2 = SharedState.RunCO2;
 
 // ---------------------------------------------------------------------------------------------------
 // Shared message texts
@@ -585,7 +746,22 @@ inline const char* LangText(const char* en, const char* fr) {
     return Language == 1 ? fr : en;
 }
 
-// Gives every variable above its initial value (the fixed values known without reading a file), so
-// that each test starts from the same state. The folders are left as they are: the start window (or a
-// test's program folder) sets them.
+// ---------------------------------------------------------------------------------------------------
+// Reset and snapshot
+// ---------------------------------------------------------------------------------------------------
+// Gives the model state, and every module's share registered with it (core/ModuleState.h), its initial
+// value (the fixed values known without reading a file), so that each test starts from the same state.
+// The folders are left as they are: the start window (or a test's program folder) sets them.
 void ResetSharedState();
+
+// A copy of the whole model state, modules' shares included. A load that can fail takes one first and
+// puts it back on failure, so that it either succeeds or changes nothing.
+class SharedStateSnapshot {
+public:
+    SharedStateSnapshot();
+    void Restore() const;
+
+private:
+    ModelState model_;
+    std::vector<std::shared_ptr<const void>> modules_;
+};

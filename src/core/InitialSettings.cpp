@@ -8,7 +8,7 @@
 #include "core/ProgramSettings.h"
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
-#include "core/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void SetProgramFolders(const std::string& ProgramFolder) {
 
 std::string FirstMissingSettingsFile() {
     for (const char* name : RequiredSettingsFiles)
-        if (!FileExists(SimulPath + name)) return name;
+        if (!rt::FileExists(SimulPath + name)) return name;
     return std::string();
 }
 

@@ -1,7 +1,7 @@
 #include "core/ProgramSettings.h"
 
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -195,7 +195,7 @@ void SaveProgramSettings(const std::string& FileName) {
 }
 
 void LoadProgramSettings(const std::string& FileName) {
-    if (!FileExists(FileName)) {
+    if (!rt::FileExists(FileName)) {
         ReadSoilPAR();
         ReadRainfallPAR();
         ReadCropPAR();

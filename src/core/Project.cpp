@@ -10,7 +10,7 @@
 #include "core/Management.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -65,9 +65,7 @@ struct RunBlock {
 };
 
 std::string ReadFolderLine(rt::TextReader& f) {
-    std::string folder = rt::Trim(f.ReadLine());
-    std::replace(folder.begin(), folder.end(), '\\', '/');
-    return folder;
+    return ProjectEntryFolder(f.ReadLine());
 }
 
 // Reads the block at the reader's position.
@@ -215,7 +213,7 @@ void RequireRunFiles(const std::string& project, int RunNr, const RunBlock& b, l
         if (!e.IsFile()) continue;
         if (k == EntrySoil && keep) continue;
         if (k == EntryGroundwater && version < 40) continue;
-        if (!FileExists(e.Full()))
+        if (!rt::FileExists(e.Full()))
             throw rt::InOutError(e.Full(), 0,
                                  "file named in run " + std::to_string(RunNr) + " of project \"" + project +
                                      "\" (line " + std::to_string(e.NameLine) + ") does not exist");
@@ -235,6 +233,15 @@ double CropFileZmax(const std::string& fileName) {
 }
 
 } // namespace
+
+std::string ProjectEntryFolder(const std::string& FolderLine) {
+    std::string folder = rt::Trim(FolderLine);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    // A Windows folder ("C:/...") is as absolute as a "/..." one: it names another machine's files.
+    const bool absolute = folder.empty() || folder.front() == '/' || (folder.size() >= 2 && folder[1] == ':');
+    if (!absolute) folder = ProgramPath + folder;
+    return folder;
+}
 
 std::string FolderOfFile(const std::string& FileName, const std::string& FileFull) {
     const std::string name = rt::Trim(FileName);
@@ -291,7 +298,9 @@ void WriteProjectRun(const std::string& FileName, int RunNr, int YearNr) {
     f.Close();
 }
 
-void LoadProjectRun(const std::string& FileName, int RunNr) {
+namespace {
+
+void LoadProjectRunInto(const std::string& FileName, int RunNr) {
     rt::TextReader f;
     const long long version = OpenAtRun(f, FileName, RunNr);
     const RunBlock b = ReadBlock(f);
@@ -421,6 +430,18 @@ void LoadProjectRun(const std::string& FileName, int RunNr) {
     }
 }
 
+} // namespace
+
+void LoadProjectRun(const std::string& FileName, int RunNr) {
+    const SharedStateSnapshot before;
+    try {
+        LoadProjectRunInto(FileName, RunNr);
+    } catch (...) {
+        before.Restore();
+        throw;
+    }
+}
+
 void ReadFileDescription(const std::string& FileName, std::string& Description) {
     rt::TextReader f(FileName);
     Description = rt::Trim(f.ReadLine());
@@ -461,7 +482,7 @@ void CheckProjectRunFiles(const std::string& FileName, int RunNr, bool& AllPrese
     for (int k = 0; k < ProjectFileEntries; ++k) {
         const RunEntry& e = b.Entries[k];
         if (!e.IsFile()) continue;
-        if (!IsPlainFileName(e.Name) || !FileExists(e.Full())) {
+        if (!IsPlainFileName(e.Name) || !rt::FileExists(e.Full())) {
             Present[k] = false;
             AllPresent = false;
         }
@@ -487,27 +508,14 @@ void CheckKeepSWCRuns(const std::string& FileName, int NrRuns, bool& AnyKeep, do
         if (b[EntryInitialConditions].Name == KeepSWCName) anyKeep = true;
 
     if (anyKeep) {
-        // Reading run 1's soil goes through the shared soil state; put it back as it was afterwards,
-        // with the compartments and their water, whatever happens.
-        struct SoilState {
-            std::string Description = SoilDescription;
-            rep_SoilProfile Profile = SoilProfile;
-            std::array<rep_SoilHorizon, MaxHorizons> Horizons = SoilHorizons;
-            std::array<rep_Compartment, MaxCompartments> Compartments = SoilCompartments;
-            int Count = NrCompartments;
-            rep_sim Sim = Simulation;
-            ~SoilState() {
-                SoilDescription = Description;
-                SoilProfile = Profile;
-                SoilHorizons = Horizons;
-                SoilCompartments = Compartments;
-                NrCompartments = Count;
-                Simulation = Sim;
-            }
-        };
+        // Reading run 1's soil goes through the shared state; put it back as it was afterwards, whatever
+        // happens.
         std::vector<double> limits;
         {
-            SoilState saved;
+            struct PutBack {
+                SharedStateSnapshot saved;
+                ~PutBack() { saved.Restore(); }
+            } putBack;
             const RunEntry& soil = runs[0][EntrySoil];
             RequirePlainName(FileName, soil);
             LoadSoilProfile(soil.Full());

@@ -37,6 +37,10 @@ enum ProjectEntry {
     EntryObservations
 };
 
+// The folder a folder line of a project names: every "\\" read as "/", and a relative folder ("DATA/",
+// neither "/..." nor "C:...") taken inside the program folder, so that a project shipped with the program (or
+// moved with it) finds its files wherever the program lies.
+std::string ProjectEntryFolder(const std::string& FolderLine);
 // The folder of a current file as a project stores it: the full path without the name (ending with the
 // separator); "(None)" gives the full path as it is.
 std::string FolderOfFile(const std::string& FileName, const std::string& FileFull);

@@ -12,7 +12,6 @@
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
-#include "ui/Application.h"
 
 namespace {
 
@@ -364,8 +363,6 @@ bool WriteTCropFile(int FirstDay, int LastDay) {
     const std::string tcrop = SimulPath + "TCrop.SIM";
     if (!rt::FileExists(TemperatureFileFull)) {
         rt::EraseIfExists(tcrop);
-        ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\n" +
-                        LangText(SNoClimFileEN, SNoClimFileFR));
         return false;
     }
     int day = FirstDay;
@@ -381,8 +378,12 @@ bool WriteTCropFile(int FirstDay, int LastDay) {
     return true;
 }
 
-void CheckGDDForCropCycle(int GDDRequired, const std::string& FromText, const std::string& ToText,
-                          int FirstDayOfCycle, double GDDAvailable) {
+std::string MissingTemperatureFileText() {
+    return std::string(LangText(SErrorEN, SErrorFR)) + "\n" + LangText(SNoClimFileEN, SNoClimFileFR);
+}
+
+std::string GDDShortageText(int GDDRequired, const std::string& FromText, const std::string& ToText,
+                            int FirstDayOfCycle, double GDDAvailable) {
     int d, m, y;
     DayNumberToDate(FirstDayOfCycle, d, m, y);
     std::string text = "ERROR:\rTemperature file\rfrom : " + FromText + "  to : " + ToText + "\r";
@@ -397,5 +398,5 @@ void CheckGDDForCropCycle(int GDDRequired, const std::string& FromText, const st
             "do not cover required growing degree days (= " + rt::IntToStr(GDDRequired) + ") for crop cycle";
     text += "\rFirst day crop cycle = " + rt::IntToStr(d) + " " + MonthNamesEN[m - 1] + " ";
     if (y != 1901) text += rt::FormatInt(y, 4);
-    ui::ShowMessage(text);
+    return text;
 }

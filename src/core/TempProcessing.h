@@ -80,10 +80,15 @@ void CycleGDDFromDay(const rep_CycleLengths& Lengths, int NrDays, int FromDay, d
                      bool CalendarDays);
 
 // Writes the minimum and maximum temperature of every day FirstDay..LastDay to SIMUL "TCrop.SIM".
-// Without the temperature file it shows the error, removes an old "TCrop.SIM" (which would otherwise be
-// read as if it held this cycle) and returns false.
+// Without the temperature file it removes an old "TCrop.SIM" (which would otherwise be read as if it held
+// this cycle) and returns false; the window that asked shows MissingTemperatureFileText().
 bool WriteTCropFile(int FirstDay, int LastDay);
 
-// Shows the message that the temperature data do not cover the degree-days of a crop cycle.
-void CheckGDDForCropCycle(int GDDRequired, const std::string& FromText, const std::string& ToText,
-                          int FirstDayOfCycle, double GDDAvailable);
+// The error of a missing temperature file, in the language in use ("ERROR:" and "CANNOT find Climatic
+// File" on two lines).
+std::string MissingTemperatureFileText();
+
+// The message that the temperature data do not cover the degree-days of a crop cycle, for the window
+// that loads the crop or the period to show.
+std::string GDDShortageText(int GDDRequired, const std::string& FromText, const std::string& ToText,
+                            int FirstDayOfCycle, double GDDAvailable);

@@ -136,3 +136,13 @@ void TConfirmForm::BitBtnNoClick(ui::Control&) {
 void TConfirmForm::BitBtnCancelClick(ui::Control&) {
     ModalResult = ui::mrCancel;
 }
+
+ConfirmAnswer AskConfirm(const std::string& Question, const std::string& FileType, bool WithCancel) {
+    if (!ConfirmForm) ConfirmForm = new TConfirmForm;
+    ConfirmForm->LabelQuestion.SetCaption(Question);
+    ConfirmForm->LabelFileType.SetCaption(FileType);
+    ConfirmForm->BitBtnCancel.Enabled = WithCancel;
+    ConfirmForm->ShowModal();
+    if (ConfirmForm->CheckBoxCancel.Checked()) return ConfirmAnswer::Cancel;
+    return ConfirmForm->CheckBoxYes.Checked() ? ConfirmAnswer::Yes : ConfirmAnswer::No;
+}

@@ -2,13 +2,12 @@
 // The confirm dialog: one yes/no or yes/no/cancel question, shared by every editor ("Save changes" /
 // "to Crop File ?") and by the main window ("Exit Selvanor ?").
 //
-// Calling it:
-//   ConfirmForm->LabelQuestion.SetCaption(...);   // first line (may be empty)
-//   ConfirmForm->LabelFileType.SetCaption(...);   // second line (may be empty)
-//   ConfirmForm->BitBtnCancel.Enabled = threeWay; // false: a yes/no question
-//   ConfirmForm->ShowModal();
-//   CheckBoxCancel checked: cancelled (Cancel, Escape or the close box); else CheckBoxYes tells yes / no.
+// Callers ask through AskConfirm(), which sets the two hidden question lines and the Cancel button,
+// shows the dialog and reads the hidden check boxes: CheckBoxCancel checked means cancelled (Cancel,
+// Escape or the close box); otherwise CheckBoxYes tells yes from no.
 #include "ui/Ui.h"
+
+#include <string>
 
 class TConfirmForm : public ui::Form {
 public:
@@ -40,4 +39,10 @@ private:
     void ArrangeQuestion();
 };
 
-extern TConfirmForm* ConfirmForm; // created by CreateShellDialogs()
+extern TConfirmForm* ConfirmForm; // created by CreateDialogs()
+
+enum class ConfirmAnswer { Yes, No, Cancel };
+
+// Asks Question (first line) and FileType (second line; either may be empty) with Yes and No, and Cancel
+// too when WithCancel. Without Cancel the question can still be cancelled by Escape or the close box.
+ConfirmAnswer AskConfirm(const std::string& Question, const std::string& FileType, bool WithCancel);

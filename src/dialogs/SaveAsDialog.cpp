@@ -1,8 +1,8 @@
 #include "dialogs/SaveAsDialog.h"
 
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 
 TCopyMenu* CopyMenu = nullptr;
 

@@ -41,4 +41,4 @@ private:
     void SetCaptions();
 };
 
-extern TCopyMenu* CopyMenu; // created by CreateShellDialogs()
+extern TCopyMenu* CopyMenu; // created by CreateDialogs()

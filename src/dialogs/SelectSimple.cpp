@@ -1,10 +1,43 @@
 #include "dialogs/SelectSimple.h"
 
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
-#include "shell/Select.h"
+#include "runtime/TextFile.h"
 
 TSelectSimpleMenu* SelectSimpleMenu = nullptr;
+
+std::string ReadFirstLine(const std::string& path) {
+    rt::TextReader f(path);
+    return f.Eof() ? std::string() : f.ReadLine();
+}
+
+int ListFilesWithDescriptions(ui::FileListBox& FileList, ui::StringGrid& Grid, ui::Label& LabelDo,
+                              const std::string& Folder, const std::string& CurrentName) {
+    FileList.Update();
+    const std::vector<std::string>& files = FileList.Items;
+    const int n = static_cast<int>(files.size());
+    Grid.SetRowCount(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        const std::string& name = files[static_cast<size_t>(i - 1)];
+        Grid.Cells(0, i) = name;
+        Grid.Cells(1, i) = ReadFirstLine(Folder + name);
+    }
+    if (n > 0) {
+        LabelDo.Visible = true;
+        Grid.Enabled = true;
+        // A single file is selected too: the header row is never the current row.
+        int row = 1;
+        while (!rt::SameText(Grid.Cells(0, row), CurrentName) && row < n)
+            ++row;
+        Grid.SetRow(row);
+        Grid.FixedRows = 1;
+    } else {
+        Grid.Enabled = false;
+        LabelDo.Visible = false;
+    }
+    return n;
+}
 
 namespace {
 

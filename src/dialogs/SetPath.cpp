@@ -1,6 +1,7 @@
 #include "dialogs/SetPath.h"
 
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 
 TPathMenu* PathMenu = nullptr;

@@ -21,4 +21,4 @@ private:
     bool newShowing_ = false;
 };
 
-extern TPathMenu* PathMenu; // created by CreateShellDialogs()
+extern TPathMenu* PathMenu; // created by CreateDialogs()

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
-#include "ui/Application.h"
 
 namespace {
 
@@ -38,11 +39,6 @@ bool SeriesUsed(Kind k) {
     return SeriesName(k) != NoFileName;
 }
 
-void ShowMissingSeries() {
-    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" +
-                    LangText(SNoClimFileEN, SNoClimFileFR));
-}
-
 // Minimum and maximum temperature of a record line.
 void TwoTemperatures(const std::string& file, int line, const std::string& text, double& Tmin, double& Tmax) {
     try {
@@ -55,9 +51,10 @@ void TwoTemperatures(const std::string& file, int line, const std::string& text,
 }
 
 // The values of successive days of one series from a start day on. A daily series is read record by
-// record and starts again at its first record after its last one (a blank line ends the records, as in
-// the series header reader), so a series shorter than the period repeats; a start day before its first
-// record takes that record. 10-day and monthly series come through their period tables.
+// record (a blank line ends the records, as in the series header reader); only a whole year not linked
+// to a year starts again at its first record after its last one, any other series ending before the
+// period raises an error; a start day before its first record takes that record (the run refuses such
+// a period before it gets here). 10-day and monthly series come through their period tables.
 class SeriesDays {
 public:
     SeriesDays(Kind kind, int FirstDay) : kind_(kind), file_(SeriesFile(kind)), day_(FirstDay) {
@@ -74,9 +71,9 @@ public:
     // Values of the current day (the second one only for temperature); then the next day is current.
     void Next(double& a, double& b) {
         if (SeriesRecord(kind_).SeriesKind == SeriesDaily) {
-            const std::string text = NextRecord();
+            const std::string_view text = NextRecord();
             if (kind_ == Temperature) {
-                TwoTemperatures(file_, line_, text, a, b);
+                TwoTemperatures(file_, line_, std::string(text), a, b);
             } else {
                 double v = 0.0;
                 if (rt::ScanReal(text, v) == 0) throw rt::InOutError(file_, line_, "a number was expected");
@@ -94,24 +91,65 @@ private:
     Kind kind_;
     std::string file_;
     int day_;
-    rt::TextReader reader_;
+    // The series file, read once, and the position of its next line (a series is read through once per
+    // run, so it is not split into lines first).
+    std::string text_;
+    bool loaded_ = false;
+    size_t pos_ = 0;
+    int nextLine_ = 1;
     int line_ = 0;
     bool filled_ = false;
     rep_SimulationEventsDbl first_{};
     rep_SimulationEventsDbl second_{};
 
-    void Rewind() {
-        reader_.Open(file_);
-        reader_.SkipLines(HeaderLines);
+    // The line at the position (without its line end) and the position after it.
+    std::string_view LineAt(size_t& after) const {
+        size_t end = text_.find_first_of("\r\n", pos_);
+        if (end == std::string::npos) end = text_.size();
+        after = end;
+        if (after < text_.size())
+            after += text_[after] == '\r' && after + 1 < text_.size() && text_[after + 1] == '\n' ? 2 : 1;
+        return std::string_view(text_).substr(pos_, end - pos_);
     }
-    bool AtEnd() const { return reader_.Eof() || rt::Trim(reader_.PeekLine()).empty(); }
-    std::string NextRecord() {
-        if (AtEnd()) {
-            Rewind();
-            if (AtEnd()) throw rt::InOutError(file_, reader_.LineNumber(), "the series holds no record");
+    bool Eof() const { return pos_ >= text_.size(); }
+    std::string_view ReadLine() {
+        size_t after = 0;
+        const std::string_view line = LineAt(after);
+        pos_ = after;
+        ++nextLine_;
+        return line;
+    }
+    void Rewind() {
+        if (!loaded_) {
+            text_ = rt::ReadWholeFile(file_);
+            loaded_ = true;
         }
-        line_ = reader_.LineNumber();
-        return reader_.ReadLine();
+        pos_ = 0;
+        nextLine_ = 1;
+        for (int i = 0; i < HeaderLines; ++i) {
+            if (Eof()) throw rt::InOutError(file_, nextLine_, "unexpected end of file in the header");
+            ReadLine();
+        }
+    }
+    bool AtEnd() const {
+        if (Eof()) return true;
+        size_t after = 0;
+        return rt::Trim(LineAt(after)).empty();
+    }
+    std::string_view NextRecord() {
+        if (AtEnd()) {
+            // Only a series not linked to a year that holds a whole year goes on round the turn of the
+            // year; any other series read beyond its end would give the days of other dates.
+            const rep_clim& r = SeriesRecord(kind_);
+            if (!(r.PeriodStartYear == 1901 && r.PeriodEndDayNumber - r.PeriodStartDayNumber + 1 >= 365))
+                throw rt::InOutError(file_, nextLine_,
+                                     "the series ends on " + DayNumberToText(r.PeriodEndDayNumber) +
+                                         ", before the simulation period does");
+            Rewind();
+            if (AtEnd()) throw rt::InOutError(file_, nextLine_, "the series holds no record");
+        }
+        line_ = nextLine_;
+        return ReadLine();
     }
     void Fill() {
         const bool decades = SeriesRecord(kind_).SeriesKind == SeriesDecadal;
@@ -201,7 +239,7 @@ rep_ClimateInputs WriteClimateDataFiles(int FirstDay, int LastDay) {
         }
         if (!rt::FileExists(SeriesFile(kind))) {
             rt::EraseIfExists(WorkFileName(kind));
-            ShowMissingSeries();
+            result.Messages.push_back(MissingClimateSeriesText());
             result.AllSeriesFound = false;
             continue;
         }
@@ -252,6 +290,10 @@ void ReadTypedEToAndRain(const std::string& EToText, const std::string& RainText
     if (!SeriesUsed(Rain)) DayRain = rt::StrToFloat(rt::Trim(RainText));
 }
 
+std::string MissingClimateSeriesText() {
+    return std::string(LangText(SErrorEN, SErrorFR)) + "\r" + LangText(SNoClimFileEN, SNoClimFileFR);
+}
+
 bool SumGDDToStartDay(int CurrentDay, double& SumAtDay, double& SumBeforeDay) {
     const int Day1 = Crop.FirstCropDay;
     SumAtDay = 0.0;
@@ -262,7 +304,6 @@ bool SumGDDToStartDay(int CurrentDay, double& SumAtDay, double& SumBeforeDay) {
         return true;
     }
     if (!rt::FileExists(TemperatureFileFull)) {
-        ShowMissingSeries();
         SumBeforeDay = 0.0 - GrowingDegrees(DayTmin, DayTmax);
         return false;
     }

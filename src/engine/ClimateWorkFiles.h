@@ -6,13 +6,14 @@
 // day loop. A kind without a series takes its values elsewhere: ETo and rain from the run window's typed
 // fields, the temperatures from the defaults of ProgramSettings.
 //
-// Window-less: what the run window must change is handed back to it; the only thing shown here is the
-// message about a series file that cannot be found. The three open work files are this module's state
+// Window-less: what the run window must change or show (the message about a series file that cannot be
+// found) is handed back to it. The three open work files are this module's state
 // and stay open from OpenClimateDataFiles to CloseClimateDataFiles.
 #include "core/Global.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the run window does after the work files were written.
 struct rep_ClimateInputs {
@@ -23,11 +24,16 @@ struct rep_ClimateInputs {
     std::optional<bool> EditRainEnabled;
     // False when a named series file was not found: the run cannot be started.
     bool AllSeriesFound = true;
+    // What the window that asked shows, in order: MissingClimateSeriesText() for each missing series.
+    std::vector<std::string> Messages;
 };
 
+// The error of a missing series file, in the language in use ("ERROR:" and "CANNOT find Climatic File").
+std::string MissingClimateSeriesText();
+
 // Writes the work file of each kind in use for the days FirstDay..LastDay (at least FirstDay). A named
-// series that does not exist shows "ERROR:" / "CANNOT find Climatic File" (in the language in use),
-// gets no work file (an old one is erased) and the other kinds are still written. A malformed series
+// series that does not exist adds MissingClimateSeriesText() to the messages of the result, gets no
+// work file (an old one is erased) and the other kinds are still written. A malformed series
 // raises rt::InOutError naming the series file and its line; no work file is left half written.
 rep_ClimateInputs WriteClimateDataFiles(int FirstDay, int LastDay);
 
@@ -53,8 +59,8 @@ void ReadTypedEToAndRain(const std::string& EToText, const std::string& RainText
 // Degree-days of a crop timed in degree-days whose first day (Crop.FirstCropDay) lies before CurrentDay:
 // SumAtDay from the crop's first day through CurrentDay, SumBeforeDay the same without CurrentDay (both
 // never negative without a temperature series). With a temperature series DayTmin and DayTmax end on
-// the values of CurrentDay. Returns false (after showing the message of a missing series) when the
-// named temperature series does not exist.
+// the values of CurrentDay. Returns false when the named temperature series does not exist
+// (the caller shows MissingClimateSeriesText()).
 bool SumGDDToStartDay(int CurrentDay, double& SumAtDay, double& SumBeforeDay);
 
 // RunCO2 := mean CO2 of the part of the simulation period that the crop covers (ReferenceCO2 for a

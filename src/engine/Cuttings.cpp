@@ -10,7 +10,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
-rep_CutRule CurrentCutRule, NextCutRule;
+ModuleState<CuttingRulesState> CuttingRules;
 
 namespace {
 

@@ -21,7 +21,12 @@ struct rep_CutRule {
 };
 
 // The rule in force and the rule read ahead; reset by the start of a run and kept by ReadNextCuttingRule.
-extern rep_CutRule CurrentCutRule, NextCutRule;
+struct CuttingRulesState {
+    rep_CutRule CurrentCutRule, NextCutRule;
+};
+extern ModuleState<CuttingRulesState> CuttingRules;
+inline constexpr rep_CutRule& CurrentCutRule = CuttingRules.Value.CurrentCutRule;
+inline constexpr rep_CutRule& NextCutRule = CuttingRules.Value.NextCutRule;
 
 // Cutting counts of a run, kept by the run window (reset at the start of every run).
 struct rep_CuttingCounters {

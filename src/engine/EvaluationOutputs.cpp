@@ -9,10 +9,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
-double ObsSoilDepth = 0.0;
-int ObsDay1Nr = 0;
-int ObsNextLine = -9;
-int ObsNextDayNr = 0;
+ModuleState<ObservationCursorState> ObservationCursor;
 
 namespace {
 

@@ -22,10 +22,17 @@
 #include "runtime/TextFile.h"
 
 // The observation cursor of the run.
-extern double ObsSoilDepth; // m: the sampled soil depth of the observations (line 3 of the file)
-extern int ObsDay1Nr;       // day number of the observations' reference date (their day 1)
-extern int ObsNextLine;     // line of the next observation to evaluate; -9 when none is left
-extern int ObsNextDayNr;    // day number of that observation
+struct ObservationCursorState {
+    double ObsSoilDepth = 0.0; // m: the sampled soil depth of the observations (line 3 of the file)
+    int ObsDay1Nr = 0;         // day number of the observations' reference date (their day 1)
+    int ObsNextLine = -9;      // line of the next observation to evaluate; -9 when none is left
+    int ObsNextDayNr = 0;      // day number of that observation
+};
+extern ModuleState<ObservationCursorState> ObservationCursor;
+inline constexpr double& ObsSoilDepth = ObservationCursor.Value.ObsSoilDepth;
+inline constexpr int& ObsDay1Nr = ObservationCursor.Value.ObsDay1Nr;
+inline constexpr int& ObsNextLine = ObservationCursor.Value.ObsNextLine;
+inline constexpr int& ObsNextDayNr = ObservationCursor.Value.ObsNextDayNr;
 
 // True when the run uses a field observation file.
 bool ObservationsInUse();

@@ -195,7 +195,7 @@ std::string GroundwaterECText() {
     return rt::Trim(rt::FormatReal(GroundWaterEC, 6, 2));
 }
 
-void ShiftCropCalendar(int G, int& NextRunFirstDay) {
+std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
     rep_Crop& c = Crop;
     c.FirstCropDay = G;
     if (c.CropKind == CropKindForage) {
@@ -228,12 +228,16 @@ void ShiftCropCalendar(int G, int& NextRunFirstDay) {
                                   c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
                                   c.CGC, c.CCo);
 
-    if (!IsNone(TemperatureFile)) WriteTCropFile(c.FirstCropDay, c.LastCropDay);
+    std::vector<std::string> messages;
+    if (!IsNone(TemperatureFile) && !WriteTCropFile(c.FirstCropDay, c.LastCropDay))
+        messages.push_back(MissingTemperatureFileText());
 
     if (NextRunFirstDay != -9) {
         CloseClimateDataFiles();
-        WriteClimateDataFiles(Simulation.FirstSimDay, Simulation.LastSimDay);
+        const rep_ClimateInputs inputs = WriteClimateDataFiles(Simulation.FirstSimDay, Simulation.LastSimDay);
+        messages.insert(messages.end(), inputs.Messages.begin(), inputs.Messages.end());
         OpenClimateDataFiles(c.FirstCropDay);
     }
     Simulation.DevelopmentDelay = 0;
+    return messages;
 }

@@ -4,6 +4,7 @@
 // run window keeps the interval of observations and the day after a lengthened simulation period, and
 // shows the texts built here.
 #include <string>
+#include <vector>
 
 #include "core/Global.h"
 
@@ -49,5 +50,6 @@ std::string GroundwaterECText();
 // crop now ends after the simulation period, the period is lengthened (its climate work files are
 // rewritten and reopened on G) and NextRunFirstDay receives the day after the crop's last day; otherwise
 // it receives -9. The fertility stress effects and the crop-cycle temperature file follow the new cycle,
-// and the development delay is cleared.
-void ShiftCropCalendar(int G, int& NextRunFirstDay);
+// and the development delay is cleared. Returns the messages the run window shows, in order: the
+// missing temperature file of the crop cycle, then the missing series of the lengthened period.
+std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay);

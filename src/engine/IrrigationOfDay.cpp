@@ -11,12 +11,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
-bool OldScheduleFormat = true;
-bool ScheduleEnded = false;
-rep_IrriRule CurrentIrriRule, NextIrriRule;
-int IrriTimeValue = -999;
-int IrriDepthValue = -999;
-int DaysSinceIrrigation = 1;
+ModuleState<IrrigationOfDayState> IrrigationOfDay;
 
 namespace {
 

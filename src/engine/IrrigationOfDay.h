@@ -27,14 +27,25 @@ struct rep_IrriRule {
 };
 
 // Values of the run kept between days (the run window resets them for every run).
-extern bool OldScheduleFormat; // the file's version is below 3.2: its lines carry no water salinity
-extern bool ScheduleEnded;     // the schedule has no further event
-extern rep_IrriRule CurrentIrriRule, NextIrriRule;
-extern int IrriTimeValue, IrriDepthValue; // rule values of the day for the daily budget; -999 = none
-// Days since the last irrigation by the time criterion: 1 on the crop's first day and at the start of a
-// run, one more every day, 0 after a day on which the budget irrigated by the rule (IrriTimeValue = 1).
-// Kept by the day loop.
-extern int DaysSinceIrrigation;
+struct IrrigationOfDayState {
+    bool OldScheduleFormat = true; // the file's version is below 3.2: its lines carry no water salinity
+    bool ScheduleEnded = false;    // the schedule has no further event
+    rep_IrriRule CurrentIrriRule, NextIrriRule;
+    int IrriTimeValue = -999,
+        IrriDepthValue = -999; // rule values of the day for the daily budget; -999 = none
+    // Days since the last irrigation by the time criterion: 1 on the crop's first day and at the start of
+    // a run, one more every day, 0 after a day on which the budget irrigated by the rule (IrriTimeValue =
+    // 1). Kept by the day loop.
+    int DaysSinceIrrigation = 1;
+};
+extern ModuleState<IrrigationOfDayState> IrrigationOfDay;
+inline constexpr bool& OldScheduleFormat = IrrigationOfDay.Value.OldScheduleFormat;
+inline constexpr bool& ScheduleEnded = IrrigationOfDay.Value.ScheduleEnded;
+inline constexpr rep_IrriRule& CurrentIrriRule = IrrigationOfDay.Value.CurrentIrriRule;
+inline constexpr rep_IrriRule& NextIrriRule = IrrigationOfDay.Value.NextIrriRule;
+inline constexpr int& IrriTimeValue = IrrigationOfDay.Value.IrriTimeValue;
+inline constexpr int& IrriDepthValue = IrrigationOfDay.Value.IrriDepthValue;
+inline constexpr int& DaysSinceIrrigation = IrrigationOfDay.Value.DaysSinceIrrigation;
 
 // Modes 1 and 2: opens the irrigation file and positions it for the day CurrentDayNr. A schedule skips
 // the events before that day and before the crop's first day (the first later event is pending); rules

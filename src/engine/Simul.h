@@ -10,16 +10,29 @@
 // ---------------------------------------------------------------------------------------------------
 // Values of one day that pass between the steps of the budget. The start-of-day tally clears them.
 // ---------------------------------------------------------------------------------------------------
-extern double InfiltratedRain;         // mm: rain entering the soil surface today
-extern double InfiltratedIrrigation;   // mm: irrigation entering the soil surface directly (no bunds)
-extern double InfiltratedSurfaceWater; // mm: water leaving the store between bunds into the soil
-extern double SurfaceWaterInflowEC;    // dS/m of InfiltratedSurfaceWater
-extern double SubDrain;                // mm: non-effective 10-day or monthly rain, routed below the roots
-extern double WaterAddedBelowTable;    // mm added to compartments below the water table
-extern double SaltAddedBelowTable;     // ton/ha added (negative: removed) below the water table
-extern double SurfaceSaltAtDayStart;   // ton/ha in the water between bunds at the start of the day
-extern double SaltSpilledOverBunds;    // ton/ha leaving with the water that overflows the bunds
-extern bool GroundwaterInProfile;      // the water table lies at or above the middle of a compartment
+struct BudgetDayState {
+    double InfiltratedRain = 0.0;         // mm: rain entering the soil surface today
+    double InfiltratedIrrigation = 0.0;   // mm: irrigation entering the soil surface directly (no bunds)
+    double InfiltratedSurfaceWater = 0.0; // mm: water leaving the store between bunds into the soil
+    double SurfaceWaterInflowEC = 0.0;    // dS/m of InfiltratedSurfaceWater
+    double SubDrain = 0.0;                // mm: non-effective 10-day or monthly rain, routed below the roots
+    double WaterAddedBelowTable = 0.0;    // mm added to compartments below the water table
+    double SaltAddedBelowTable = 0.0;     // ton/ha added (negative: removed) below the water table
+    double SurfaceSaltAtDayStart = 0.0;   // ton/ha in the water between bunds at the start of the day
+    double SaltSpilledOverBunds = 0.0;    // ton/ha leaving with the water that overflows the bunds
+    bool GroundwaterInProfile = false;    // the water table lies at or above the middle of a compartment
+};
+extern ModuleState<BudgetDayState> BudgetDay;
+inline constexpr double& InfiltratedRain = BudgetDay.Value.InfiltratedRain;
+inline constexpr double& InfiltratedIrrigation = BudgetDay.Value.InfiltratedIrrigation;
+inline constexpr double& InfiltratedSurfaceWater = BudgetDay.Value.InfiltratedSurfaceWater;
+inline constexpr double& SurfaceWaterInflowEC = BudgetDay.Value.SurfaceWaterInflowEC;
+inline constexpr double& SubDrain = BudgetDay.Value.SubDrain;
+inline constexpr double& WaterAddedBelowTable = BudgetDay.Value.WaterAddedBelowTable;
+inline constexpr double& SaltAddedBelowTable = BudgetDay.Value.SaltAddedBelowTable;
+inline constexpr double& SurfaceSaltAtDayStart = BudgetDay.Value.SurfaceSaltAtDayStart;
+inline constexpr double& SaltSpilledOverBunds = BudgetDay.Value.SaltSpilledOverBunds;
+inline constexpr bool& GroundwaterInProfile = BudgetDay.Value.GroundwaterInProfile;
 
 // EC (dS/m) of the irrigation water applied on a day: the off-season water before the first crop day,
 // the season's water up to the last crop day, the off-season water after it.

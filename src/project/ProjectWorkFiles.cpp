@@ -122,9 +122,7 @@ bool FileEntryDiffers(const std::string& NameLine, const std::string& FolderLine
     const std::string name = rt::Trim(NameLine);
     std::string entryFull = NoFileName;
     if (name != NoFileName) {
-        std::string folder = rt::Trim(FolderLine);
-        std::replace(folder.begin(), folder.end(), '\\', '/');
-        entryFull = folder + name;
+        entryFull = ProjectEntryFolder(FolderLine) + name;
     }
     return rt::Trim(entryFull) != rt::Trim(CurrentFull);
 }

@@ -4,7 +4,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -189,7 +189,7 @@ int EvaluationDataFirstDay(const std::string& RunText) {
     // A project with several runs writes one file per run, each starting on its own run's first day, while
     // the shared state holds whichever run was loaded last: the run's own period comes from "EvalInfo.OUT".
     int runNr = 0;
-    if (rt::TryStrToInt(rt::Trim(RunText), runNr) && FileExists(SimulPath + "EvalInfo.OUT")) {
+    if (rt::TryStrToInt(rt::Trim(RunText), runNr) && rt::FileExists(SimulPath + "EvalInfo.OUT")) {
         int first = 0, last = 0;
         if (RunPeriodFromInfo(runNr, first, last)) return first;
     }
@@ -278,13 +278,13 @@ void WriteEvaluationStatistics(const std::string& RunText, int RunNr) {
 
     // Appending would quietly start a statistics file without its header.
     std::string statFile = SimulPath + "EvalStat.OUT";
-    if (!FileExists(statFile)) throw rt::InOutError(statFile, 0, "cannot open the file for appending");
+    if (!rt::FileExists(statFile)) throw rt::InOutError(statFile, 0, "cannot open the file for appending");
     rt::TextWriter out(statFile, rt::TextWriter::Mode::Append);
     if (several) {
         out.WriteLn();
         out.Write(fr ? "** Numéro de la simulation:" : "** Run number:").WriteLn(RunText);
     }
-    if (!FileExists(EvaluationDataFileName(RunText))) {
+    if (!rt::FileExists(EvaluationDataFileName(RunText))) {
         out.WriteLn(fr ? "  Pas de fichier des données de terrain" : "  No field observation file");
         out.Close();
         return;

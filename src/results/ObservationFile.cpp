@@ -8,12 +8,8 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
-#include "ui/Grid.h"
 
-int ObsDay1Stored = 1;
-int ObsDay1 = 1;
-double ObsDepthStored = 1.0;
-double ObsDepth = 1.0;
+ModuleState<ObservationHeaderState> ObservationHeader;
 
 namespace {
 
@@ -94,10 +90,10 @@ double AtPrecision(double value, double precision) {
     return std::nearbyint(precision * value);
 }
 
-// Rows 1, 2 ... of the grid up to the first without a date.
-int FilledRows(const ui::StringGrid& Grid) {
+// The rows up to the first without a date.
+int FilledRows(const ObservationRows& Rows) {
     int rows = 0;
-    while (rows + 1 < Grid.RowCount() && !EmptyCell(Grid.Cells(ObsColDate, rows + 1)))
+    while (rows < static_cast<int>(Rows.size()) && !EmptyCell(Rows[static_cast<size_t>(rows)][ObsColDate]))
         ++rows;
     return rows;
 }
@@ -112,20 +108,21 @@ std::string ObservationDateText(int DayNr, const std::array<std::string, 12>& Mo
     return text;
 }
 
-void SaveObservationsFile(const std::string& FileName, const ui::StringGrid& Grid) {
+void SaveObservationsFile(const std::string& FileName, const ObservationRows& Rows) {
     // Every row is read before the file is touched, so that a cell without its number leaves the file as
     // it was.
     std::vector<ObservationLine> lines;
-    const int rows = FilledRows(Grid);
+    const int rows = FilledRows(Rows);
     for (int row = 1; row <= rows; ++row) {
+        const ObservationRow& cells = Rows[static_cast<size_t>(row - 1)];
         ObservationLine line;
-        const std::string& dayCell = Grid.Cells(ObsColDayNr, row);
+        const std::string& dayCell = cells[ObsColDayNr];
         if (!rt::TryStrToInt(rt::Trim(dayCell), line.DayNr))
             throw rt::InOutError(FileName, 0,
                                  "row " + std::to_string(row) + ": the day number \"" + rt::Trim(dayCell) +
                                      "\" is not a whole number");
         for (int i = 0; i < ValueCount; ++i) {
-            const std::string& cell = Grid.Cells(ObsColCCMean + i, row);
+            const std::string& cell = cells[static_cast<size_t>(ObsColCCMean + i)];
             if (!CellValue(cell, line.Values[i]))
                 throw rt::InOutError(FileName, 0,
                                      "row " + std::to_string(row) + ", column " +
@@ -182,28 +179,30 @@ int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean,
     return taken;
 }
 
-void LoadObservationsIntoGrid(ui::StringGrid& Grid, int& Day1, const std::array<std::string, 12>& MonthNames,
-                              int BiomassWidth) {
+void LoadObservationRows(ObservationRows& Rows, int& Day1, const std::array<std::string, 12>& MonthNames,
+                         int BiomassWidth) {
     const int widths[ValueCount] = {9, 9, BiomassWidth, BiomassWidth, 9, 9};
     rt::TextReader file(ObservationsFileFull);
     file.SkipLines(3);
     Day1 = ReadFirstDay(file);
     file.SkipLines(ObservationHeaderLines - 6);
-    for (int row = 1; row <= MaxObservationRows && row < Grid.RowCount() && !file.Eof(); ++row) {
+    for (int row = 1; row <= MaxObservationRows && row <= static_cast<int>(Rows.size()) && !file.Eof();
+         ++row) {
         const int lineNr = file.LineNumber();
         const std::string text = file.ReadLine();
         if (EmptyCell(text) && OnlyBlankLinesLeft(file)) break;
         const ObservationLine line = ReadObservationLine(file, lineNr, text);
-        Grid.Cells(ObsColDate, row) = ObservationDateText(Day1 + line.DayNr - 1, MonthNames);
-        Grid.Cells(ObsColDayNr, row) = rt::FormatInt(line.DayNr, 10);
+        ObservationRow& cells = Rows[static_cast<size_t>(row - 1)];
+        cells[ObsColDate] = ObservationDateText(Day1 + line.DayNr - 1, MonthNames);
+        cells[ObsColDayNr] = rt::FormatInt(line.DayNr, 10);
         for (int i = 0; i < ValueCount; ++i)
-            Grid.Cells(ObsColCCMean + i, row) = line.Values[i] == NotMeasured
-                                                    ? std::string()
-                                                    : rt::FormatReal(line.Values[i], widths[i], Decimals[i]);
+            cells[static_cast<size_t>(ObsColCCMean + i)] =
+                line.Values[i] == NotMeasured ? std::string()
+                                              : rt::FormatReal(line.Values[i], widths[i], Decimals[i]);
     }
 }
 
-bool ObservationsGridChanged(const std::string& DescriptionText, const ui::StringGrid& Grid) {
+bool ObservationsChanged(const std::string& DescriptionText, const ObservationRows& Rows) {
     if (rt::Trim(DescriptionText) != rt::Trim(ObservationsDescription)) return true;
     if (ObsDay1 != ObsDay1Stored) return true;
     if (AtPrecision(ObsDepthStored, 100.0) != AtPrecision(ObsDepth, 100.0)) return true;
@@ -215,23 +214,18 @@ bool ObservationsGridChanged(const std::string& DescriptionText, const ui::Strin
         const int lineNr = file.LineNumber();
         lines.push_back(ReadObservationLine(file, lineNr, file.ReadLine()));
     }
-    if (FilledRows(Grid) != static_cast<int>(lines.size())) return true;
+    if (FilledRows(Rows) != static_cast<int>(lines.size())) return true;
 
     for (size_t k = 0; k < lines.size(); ++k) {
-        const int row = static_cast<int>(k) + 1;
+        const ObservationRow& cells = Rows[k];
         int dayNr = 0;
-        if (!rt::TryStrToInt(rt::Trim(Grid.Cells(ObsColDayNr, row)), dayNr) || dayNr != lines[k].DayNr)
-            return true;
+        if (!rt::TryStrToInt(rt::Trim(cells[ObsColDayNr]), dayNr) || dayNr != lines[k].DayNr) return true;
         for (int i = 0; i < ValueCount; ++i) {
             double value = 0.0;
-            if (!CellValue(Grid.Cells(ObsColCCMean + i, row), value)) return true;
+            if (!CellValue(cells[static_cast<size_t>(ObsColCCMean + i)], value)) return true;
             if (AtPrecision(value, Precision[i]) != AtPrecision(lines[k].Values[i], Precision[i]))
                 return true;
         }
     }
     return false;
-}
-
-void ObservationsGridChanged(const std::string& DescriptionText, const ui::StringGrid& Grid, bool& Changed) {
-    Changed = ObservationsGridChanged(DescriptionText, Grid);
 }

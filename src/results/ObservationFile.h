@@ -8,26 +8,31 @@
 // lines 8-10 the column heads and a ruler, then one line per observation day: its day number (day 1 is
 // the first day of observations) and the six values, -9 for a value that was not measured.
 //
-// The readers and the writer work on the grid of the window that shows the observations (the field data
-// editor, the field data display, the evaluation window). Its columns: 0 the row number, 1 the date,
-// 2 the day number, 3-8 CC mean and std, B mean and std, SWC mean and std; row 0 holds the headings.
-// A value that was not measured is an empty cell. Window-less: the grid is handed in.
+// The readers and the writer work on the rows of text that the windows showing the observations (the
+// field data editor, the field data display, the evaluation window) put in their grid: each row's
+// columns are 0 the row number, 1 the date, 2 the day number, 3-8 CC mean and std, B mean and std, SWC
+// mean and std. A value that was not measured is an empty cell. results/windows/ObservationGrid.h
+// moves the rows in and out of a grid, whose row 0 holds the headings.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Global.h"
-
-namespace ui {
-class StringGrid;
-}
 
 // Header values of the file being edited: the stored ones are those of the file on disk (or the defaults
 // of a new file) and are what SaveObservationsFile writes; ObsDay1 and ObsDepth are being edited. The
 // field data editor sets them at each activation.
-extern int ObsDay1Stored;     // first day of observations (day number)
-extern int ObsDay1;           // first day of observations as edited
-extern double ObsDepthStored; // sampled soil depth (m)
-extern double ObsDepth;       // sampled soil depth as edited (m)
+struct ObservationHeaderState {
+    int ObsDay1Stored = 1;       // first day of observations (day number)
+    int ObsDay1 = 1;             // first day of observations as edited
+    double ObsDepthStored = 1.0; // sampled soil depth (m)
+    double ObsDepth = 1.0;       // sampled soil depth as edited (m)
+};
+extern ModuleState<ObservationHeaderState> ObservationHeader;
+inline constexpr int& ObsDay1Stored = ObservationHeader.Value.ObsDay1Stored;
+inline constexpr int& ObsDay1 = ObservationHeader.Value.ObsDay1;
+inline constexpr double& ObsDepthStored = ObservationHeader.Value.ObsDepthStored;
+inline constexpr double& ObsDepth = ObservationHeader.Value.ObsDepth;
 
 // Grid columns.
 inline constexpr int ObsColNr = 0;
@@ -39,6 +44,11 @@ inline constexpr int ObsColBMean = 5;
 inline constexpr int ObsColBStd = 6;
 inline constexpr int ObsColSWCMean = 7;
 inline constexpr int ObsColSWCStd = 8;
+inline constexpr int ObsColumns = 9;
+
+// One data row as text, and the data rows of a table (element 0 is the first observation day).
+using ObservationRow = std::array<std::string, ObsColumns>;
+using ObservationRows = std::vector<ObservationRow>;
 
 inline constexpr int MaxObservationRows = 100;    // rows a window loads and the editor keeps
 inline constexpr int EmptyObservationRows = 9;    // rows offered for a file without observations
@@ -50,10 +60,11 @@ inline constexpr int ObservationHeaderLines = 10; // the data lines start on lin
 std::string ObservationDateText(int DayNr, const std::array<std::string, 12>& MonthNames = MonthNamesEN);
 
 // Creates or replaces the file FileName from `ObservationsDescription`, `ObsDay1Stored`, `ObsDepthStored`
-// and the rows of Grid from row 1 on, up to the first row whose date cell is empty: the day number is the
+// and Rows from the first on, up to the first row whose date cell is empty: the day number is the
 // integer of column 2, a value cell that is empty is written as -9. A cell that does not hold its number
-// raises rt::InOutError naming the row and column; the file on disk is then left as it was.
-void SaveObservationsFile(const std::string& FileName, const ui::StringGrid& Grid);
+// raises rt::InOutError naming the row (counted from 1) and column; the file on disk is then left as it
+// was.
+void SaveObservationsFile(const std::string& FileName, const ObservationRows& Rows);
 
 // Reads the header of `ObservationsFileFull`: the sampled depth (m), the first day of observations (day
 // number) and the number of rows a grid must offer: the number of data lines, 9 when there are none and
@@ -67,20 +78,19 @@ void ReadObservationsHeader(double& Depth, int& Day1, int& RowCount);
 int SplitObservationLine(const std::string& Line, double& DayNr, double& CCMean, double& CCStd, double& BMean,
                          double& BStd, double& SWCMean, double& SWCStd);
 
-// Reads the rows of `ObservationsFileFull` into rows 1, 2 ... of Grid (at most 100, and no further than
-// the rows the grid has) and sets Day1 to the file's first day of observations. Column 1 gets the date
-// text (with MonthNames), column 2 the day number right-aligned in 10 characters, columns 3-8 the values
-// with widths 9, 9, BiomassWidth, BiomassWidth, 9, 9 and 1, 1, 3, 3, 1, 1 decimals; a value of -9 leaves
-// its cell empty. A value missing from a short line counts as not measured. The editor passes
-// ObsDay1Stored; a missing or malformed file raises rt::InOutError naming the file and line.
-void LoadObservationsIntoGrid(ui::StringGrid& Grid, int& Day1,
-                              const std::array<std::string, 12>& MonthNames = MonthNamesEN,
-                              int BiomassWidth = 10);
+// Reads the rows of `ObservationsFileFull` into Rows (at most 100, and no further than the rows it has;
+// rows may be left partly filled when the file turns out malformed) and sets Day1 to the file's first day of
+// observations. Column 1 gets the date text (with MonthNames), column 2 the day number right-aligned in 10
+// characters, columns 3-8 the values with widths 9, 9, BiomassWidth, BiomassWidth, 9, 9 and 1, 1, 3, 3, 1, 1
+// decimals; a value of -9 leaves its cell empty. A value missing from a short line counts as not measured.
+// The editor passes ObsDay1Stored; a missing or malformed file raises rt::InOutError naming the file and
+// line.
+void LoadObservationRows(ObservationRows& Rows, int& Day1,
+                         const std::array<std::string, 12>& MonthNames = MonthNamesEN, int BiomassWidth = 10);
 
 // Whether the editor's description (DescriptionText), first day (ObsDay1), depth (ObsDepth) or rows differ
 // from the stored values and the file `ObservationsFileFull`. Depths are compared to the centimetre, CC
 // and SWC values to the tenth, biomass values to the thousandth; an empty cell counts as -9. The file is
 // read only when the description, first day and depth are unchanged; a cell that does not hold a number
 // counts as a change.
-bool ObservationsGridChanged(const std::string& DescriptionText, const ui::StringGrid& Grid);
-void ObservationsGridChanged(const std::string& DescriptionText, const ui::StringGrid& Grid, bool& Changed);
+bool ObservationsChanged(const std::string& DescriptionText, const ObservationRows& Rows);

@@ -35,8 +35,16 @@ std::string FindFile(const std::string& path) {
     if (path.empty()) return {};
     std::error_code ec;
     if (fs::is_regular_file(path, ec)) return path;
-    // Walk the components so that a folder spelled in another case is found too.
     fs::path p(path);
+    // A folder spelled as it is on disk: only its own entries need a look.
+    const fs::path parent = p.parent_path();
+    if (!parent.empty() && p.has_filename() && fs::is_directory(parent, ec)) {
+        const std::string found = FindEntry(parent.string(), p.filename().string());
+        if (found.empty()) return {};
+        const fs::path file = parent / found;
+        return fs::is_regular_file(file, ec) ? file.string() : std::string();
+    }
+    // Walk the components so that a folder spelled in another case is found too.
     fs::path current = p.is_absolute() ? p.root_path() : fs::path();
     for (const auto& part : p.relative_path()) {
         std::string name = part.string();
@@ -115,12 +123,14 @@ void CreateDirectories(const std::string& path) {
 std::string ReadWholeFile(const std::string& path) {
     std::string found = FindFile(path);
     if (found.empty()) throw InOutError(path, 0, "file not found");
-    std::ifstream in(found, std::ios::binary);
+    std::ifstream in(found, std::ios::binary | std::ios::ate);
     if (!in) throw InOutError(path, 0, "cannot open the file for reading");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw InOutError(path, 0, "read error");
-    return DecodeFileText(bytes.str());
+    const std::streamoff size = in.tellg();
+    std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    in.seekg(0);
+    if (size > 0) in.read(bytes.data(), size);
+    if (in.bad() || (size > 0 && in.gcount() != size)) throw InOutError(path, 0, "read error");
+    return DecodeFileText(bytes);
 }
 
 std::string ExtractFilePath(const std::string& path) {
@@ -171,7 +181,8 @@ bool WildMatch(std::string_view name, std::string_view mask) {
             return false;
         }
     }
-    while (m < mask.size() && mask[m] == '*') ++m;
+    while (m < mask.size() && mask[m] == '*')
+        ++m;
     return m == mask.size();
 }
 
@@ -219,7 +230,9 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     return ListEntries(folder, false, masks);
 }
 
-std::vector<std::string> ListDirectories(const std::string& folder) { return ListEntries(folder, true, ""); }
+std::vector<std::string> ListDirectories(const std::string& folder) {
+    return ListEntries(folder, true, "");
+}
 
 std::string ExecutablePath() {
     std::error_code ec;
@@ -227,6 +240,8 @@ std::string ExecutablePath() {
     return ec ? std::string() : p.string();
 }
 
-std::string ExecutableFolder() { return ExtractFilePath(ExecutablePath()); }
+std::string ExecutableFolder() {
+    return ExtractFilePath(ExecutablePath());
+}
 
 } // namespace rt

@@ -24,23 +24,6 @@ bool EndsNumber(char c) {
     return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.');
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) lines.push_back(std::move(current));
-    return lines;
-}
-
 } // namespace
 
 size_t ScanReal(std::string_view text, double& value) {
@@ -112,13 +95,26 @@ std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPiece
 
 void TextReader::Open(const std::string& path) {
     path_ = path;
-    lines_ = SplitLines(ReadWholeFile(path)); // raises InOutError naming the file
+    text_ = ReadWholeFile(path); // raises InOutError naming the file
+    lines_.clear();
+    lines_.reserve(text_.size() / 24 + 1);
+    size_t start = 0;
+    for (size_t i = 0; i < text_.size(); ++i) {
+        const char c = text_[i];
+        if (c == '\r' || c == '\n') {
+            lines_.emplace_back(start, i - start);
+            if (c == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text_.size()) lines_.emplace_back(start, text_.size() - start);
     next_ = 0;
     open_ = true;
 }
 
 void TextReader::Close() {
     lines_.clear();
+    text_.clear();
     next_ = 0;
     open_ = false;
 }
@@ -138,7 +134,12 @@ void TextReader::RequireLine(const char* what) const {
 
 std::string TextReader::ReadLine() {
     RequireLine("a line");
-    return lines_[next_++];
+    return std::string(Line(next_++));
+}
+
+std::string_view TextReader::ReadLineView() {
+    RequireLine("a line");
+    return Line(next_++);
 }
 
 void TextReader::SkipLine() {
@@ -153,7 +154,7 @@ void TextReader::SkipLines(int count) {
 double TextReader::ReadReal() {
     RequireLine("a number");
     double v = 0;
-    if (ScanReal(lines_[next_], v) == 0) Fail("a number was expected");
+    if (ScanReal(Line(next_), v) == 0) Fail("a number was expected");
     ++next_;
     return v;
 }
@@ -161,14 +162,14 @@ double TextReader::ReadReal() {
 int TextReader::ReadInt() {
     RequireLine("a whole number");
     int v = 0;
-    if (ScanInt(lines_[next_], v) == 0) Fail("a whole number was expected");
+    if (ScanInt(Line(next_), v) == 0) Fail("a whole number was expected");
     ++next_;
     return v;
 }
 
 std::vector<double> TextReader::ReadReals(int count) {
     RequireLine("numbers");
-    std::string_view rest = lines_[next_];
+    std::string_view rest = Line(next_);
     std::vector<double> values;
     for (int k = 0; k < count; ++k) {
         double v = 0;
@@ -183,7 +184,7 @@ std::vector<double> TextReader::ReadReals(int count) {
 
 std::vector<int> TextReader::ReadInts(int count) {
     RequireLine("whole numbers");
-    std::string_view rest = lines_[next_];
+    std::string_view rest = Line(next_);
     std::vector<int> values;
     for (int k = 0; k < count; ++k) {
         int v = 0;
@@ -197,7 +198,7 @@ std::vector<int> TextReader::ReadInts(int count) {
 }
 
 std::string TextReader::PeekLine() const {
-    return next_ < lines_.size() ? lines_[next_] : std::string();
+    return next_ < lines_.size() ? std::string(Line(next_)) : std::string();
 }
 
 TextWriter::~TextWriter() {
@@ -253,6 +254,19 @@ void TextWriter::Close() {
 
 TextWriter& TextWriter::Write(std::string_view text) {
     if (!file_) throw InOutError(path_, 0, "file not open for writing");
+    if (text.empty()) return *this;
+    // Plain ASCII, the bulk of every output line, is the same in both encodings.
+    bool ascii = true;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+            throw InOutError(path_, 0, "write error");
+        return *this;
+    }
     std::string bytes = Utf8ToCp1252(text);
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
         throw InOutError(path_, 0, "write error");

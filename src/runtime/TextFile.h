@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -24,6 +25,8 @@ public:
     bool Eof() const;
     // The next whole line, without its line end (Readln(f, s)); past the end raises.
     std::string ReadLine();
+    // The next line without a copy; valid until the reader is closed or opened again.
+    std::string_view ReadLineView();
     // Readln(f) - skip one line.
     void SkipLine();
     void SkipLines(int count);
@@ -45,7 +48,12 @@ public:
 
 private:
     std::string path_;
-    std::vector<std::string> lines_;
+    // The whole text and where each line lies in it: a line becomes a string only when it is read.
+    std::string text_;
+    std::vector<std::pair<size_t, size_t>> lines_; // start and length
+    std::string_view Line(size_t i) const {
+        return std::string_view(text_).substr(lines_[i].first, lines_[i].second);
+    }
     size_t next_ = 0;
     bool open_ = false;
     void RequireLine(const char* what) const;

@@ -13,7 +13,7 @@
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -79,8 +79,8 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
         const double available = GDDRemainingInData(c.FirstCropDay, c.Tbase, c.Tupper,
                                                     ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
         if (c.GDDToMaturity > available) {
-            CheckGDDForCropCycle(c.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                 TemperatureRecord.PeriodEndText, c.FirstCropDay, available);
+            ui::ShowMessage(GDDShortageText(c.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                            TemperatureRecord.PeriodEndText, c.FirstCropDay, available));
             accepted = false;
         } else {
             UpdateCropDaysFromGDD(c.FirstCropDay);

@@ -15,6 +15,8 @@
 #include "core/SettingsFiles.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
+#include "dialogs/ValidatedInput.h"
+#include "engine/windows/RunWindow.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
@@ -384,6 +386,25 @@ void TMainMenu::PeriodButtonClick(ui::Control&) {
     ShowProjectState();
 }
 
+void TMainMenu::SimulationButtonClick(ui::Control&) {
+    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    if (multiple) LoadProjectRun(MultipleProjectFileFull, 1);
+    if (Simulation.AnyRunKeepsProfile)
+        FitCompartmentsToRootingDepth(); // the deepest rooting over the runs that keep the soil water
+    else
+        FitCompartmentsToCrop(true);
+    CloseBackPanel();
+    CloseSimulPanel();
+    RunMenu->ShowModal();
+    Simulation.DevelopmentDelay = 0;
+    if (multiple) {
+        runNr_ = 1;
+        ShowRunNr();
+        LoadProjectRun(MultipleProjectFileFull, 1);
+    }
+    ShowProjectState();
+}
+
 void TMainMenu::UndoProjButton2Click(ui::Control&) {
     LoadInitialSettings();
     LoadDefaultProgramSettings(ProgramSettings);
@@ -393,26 +414,25 @@ void TMainMenu::UndoProjButton2Click(ui::Control&) {
     LabelSidePanel("PRO");
 }
 
+// A run that cannot be loaded leaves the shown run, and the shared state, as they were (LoadProjectRun
+// puts the state back before its error reaches the user).
 void TMainMenu::SpinButtonRunDownClick(ui::Control&) {
     if (runNr_ <= 1) return;
+    LoadProjectRun(MultipleProjectFileFull, runNr_ - 1);
     --runNr_;
     ShowRunNr();
-    LoadProjectRun(MultipleProjectFileFull, runNr_);
     RefreshMainMenu();
 }
 
 void TMainMenu::SpinButtonRunUpClick(ui::Control&) {
     if (runNr_ >= Simulation.RunCount) return;
+    LoadProjectRun(MultipleProjectFileFull, runNr_ + 1);
     ++runNr_;
     ShowRunNr();
-    LoadProjectRun(MultipleProjectFileFull, runNr_);
     RefreshMainMenu();
 }
 
 void TMainMenu::ExitButtonClick(ui::Control&) {
-    ConfirmForm->LabelQuestion.SetCaption(LangText("Exit Selvanor ?", "Quitter Selvanor ?"));
-    ConfirmForm->LabelFileType.SetCaption("");
-    ConfirmForm->BitBtnCancel.Enabled = false;
-    ConfirmForm->ShowModal();
-    if (ConfirmForm->CheckBoxYes.Checked() && !ConfirmForm->CheckBoxCancel.Checked()) Close();
+    if (AskConfirm(LangText("Exit Selvanor ?", "Quitter Selvanor ?"), "", false) == ConfirmAnswer::Yes)
+        Close();
 }

@@ -2,7 +2,7 @@
 
 #include "core/Global.h"
 #include "core/InitialSettings.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/AboutNew.h"

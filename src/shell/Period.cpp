@@ -5,7 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/DisplayPeriod.h"
 

@@ -7,6 +7,8 @@
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/IrriUnit.h"
@@ -98,42 +100,53 @@ std::string DefaultOfKind(const std::string& kind) {
     return NoFileName;
 }
 
+std::string OneDecimal(double Value) {
+    return rt::Trim(rt::FormatReal(Value, 8, 1));
+}
+
 const std::string& FolderOfKind(const std::string& kind) {
     return kind == "OBS" ? ObsPath : DataPath;
 }
 
 } // namespace
 
-std::string ReadFirstLine(const std::string& path) {
-    rt::TextReader f(path);
-    return f.Eof() ? std::string() : f.ReadLine();
-}
-
-int ListFilesWithDescriptions(ui::FileListBox& FileList, ui::StringGrid& Grid, ui::Label& LabelDo,
-                              const std::string& Folder, const std::string& CurrentName) {
-    FileList.Update();
-    const std::vector<std::string>& files = FileList.Items;
-    const int n = static_cast<int>(files.size());
-    Grid.SetRowCount(n + 1);
-    for (int i = 1; i <= n; ++i) {
-        const std::string& name = files[static_cast<size_t>(i - 1)];
-        Grid.Cells(0, i) = name;
-        Grid.Cells(1, i) = ReadFirstLine(Folder + name);
-    }
-    if (n > 0) {
-        LabelDo.Visible = true;
-        Grid.Enabled = true;
-        // A single file is selected too: the header row is never the current row.
-        int row = 1;
-        while (!rt::SameText(Grid.Cells(0, row), CurrentName) && row < n)
-            ++row;
-        Grid.SetRow(row);
-        Grid.FixedRows = 1;
+void TSelectMenu::ShowForClimateSeries(const std::string& kind) {
+    TSelectMenu& s = *this;
+    s.UndoClimateButton.Visible = false;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&s.NoClimateText, &s.NoClimateShape,
+                                                              &s.NoClimateShape2, &s.NoClimateLabel})
+        c->Visible = true;
+    s.UpdateButton.Enabled = true;
+    s.OkButton.SetCaption(LangText("Accept selection", "Accepter sélection"));
+    if (kind == "PLU")
+        s.SetCaption(LangText("   Select rain file", "   Sélectionner fichier Pluie"));
+    else if (kind == "ETo")
+        s.SetCaption(LangText("   Select ETo file", "   Sélectionner fichier ETo"));
+    else if (kind == "TMP")
+        s.SetCaption(LangText("   Select temperature file", "   Sélectionner fichier Température"));
+    else
+        s.SetCaption(LangText("   Select CO2 file", "   Sélectionner fichier CO2"));
+    s.FileExtEdit.SetText(kind);
+    if (kind == "CO2") {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&s.NoClimateText, &s.NoClimateShape,
+                                                                  &s.NoClimateShape2, &s.NoClimateLabel})
+            c->Visible = false;
+        s.UpdateButton.Enabled = false;
     } else {
-        Grid.Enabled = false;
-        LabelDo.Visible = false;
+        const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
+        const bool hasFile = file != "(None)";
+        s.UndoClimateButton.Visible = hasFile;
+        s.UpdateButton.Enabled = hasFile;
+        s.DeleteButton.Enabled = hasFile;
+        if (kind == "TMP")
+            s.NoClimateText.SetCaption("Tmin = " + OneDecimal(ProgramSettings.DefaultTmin) +
+                                       LangText(" and Tmax = ", " et Tmax = ") +
+                                       OneDecimal(ProgramSettings.DefaultTmax) + " °C");
+        else
+            s.NoClimateText.SetCaption(LangText("Data is specified during simulation run",
+                                                "Données spécifiées à l'exécution d'Selvanor"));
     }
-    return n;
+    s.ShowModal();
 }
 
 TSelectMenu::TSelectMenu() : ui::Form("SelectMenu") {
@@ -408,11 +421,9 @@ void TSelectMenu::UndoClimateButtonClick(ui::Control&) {
 
 void TSelectMenu::DeleteButtonClick(ui::Control&) {
     if (SelectedFileName == NoFileName || IsBuiltInDefault(SelectedFileName)) return;
-    ConfirmForm->LabelQuestion.SetCaption(LangText("Delete File", "Supprimer le fichier"));
-    ConfirmForm->LabelFileType.SetCaption(" «" + SelectedFileName + "» ?");
-    ConfirmForm->BitBtnCancel.Enabled = false;
-    ConfirmForm->ShowModal();
-    if (ConfirmForm->CheckBoxCancel.Checked() || !ConfirmForm->CheckBoxYes.Checked()) return;
+    if (AskConfirm(LangText("Delete File", "Supprimer le fichier"), " «" + SelectedFileName + "» ?", false) !=
+        ConfirmAnswer::Yes)
+        return;
 
     const std::string kind = FileExtEdit.Text();
     const std::string erased = FolderOfKind(kind) + SelectedFileName;

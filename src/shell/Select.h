@@ -74,6 +74,11 @@ public:
     ui::Edit FileExtEdit{this, "FileExtEdit"}; // hidden: the kind
 
     void FormActivate(ui::Control& sender);
+    // Shows the dialog on the current file of a climate series kind ("PLU", "ETo", "TMP", "CO2"), with
+    // what "no file" means for that kind; the climate file window opens it through
+    // dialogs::SelectClimateSeriesFile.
+    void ShowForClimateSeries(const std::string& kind);
+
     void StringGrid1Click(ui::Control& sender);
     void StringGrid1DblClick(ui::Control& sender);
     void OkButtonClick(ui::Control& sender);
@@ -106,14 +111,3 @@ private:
 };
 
 extern TSelectMenu* SelectMenu; // created by CreateShellDialogs()
-
-// ---- Shared with the simple file selection (SelectSimple.h) ----
-
-// The first line of a text file; empty for an empty file.
-std::string ReadFirstLine(const std::string& path);
-// Lists the files of FileList, read afresh, in the two columns of Grid: the name and, as its description,
-// the first line of the file in Folder. The row of CurrentName becomes current (whatever its letter
-// case; a name not listed leaves the last row). With no files the grid is disabled and LabelDo hidden.
-// Returns the number of files listed.
-int ListFilesWithDescriptions(ui::FileListBox& FileList, ui::StringGrid& Grid, ui::Label& LabelDo,
-                              const std::string& Folder, const std::string& CurrentName);

@@ -12,6 +12,7 @@
 #include "core/Project.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
+#include "dialogs/SelectSimple.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -25,54 +26,6 @@ namespace {
 bool IsNone(const std::string& name) {
     return name == NoFileName;
 }
-
-// Everything a load can change. A file that turns out to be unreadable half-way through its load puts
-// all of it back, so that the current files stay current and consistent with their data.
-struct SharedStateCopy {
-// clang-format off
-#define SELECT_SHARED_STATE(X)                                                                              \
-    X(ProgramSettings) X(OutputFilePrefix) X(IniPercentTAW)                                                 \
-    X(SoilFile) X(SoilFileFull) X(SoilDescription)                                                          \
-    X(CalendarFile) X(CalendarFileFull) X(CalendarDescription)                                              \
-    X(CropFile) X(CropFileFull) X(CropDescription)                                                          \
-    X(ClimFile) X(ClimFileFull) X(ClimDescription) X(ClimDataSetName) X(ClimDataSetDescription)             \
-    X(EToFile) X(EToFileFull) X(EToDescription)                                                             \
-    X(RainFile) X(RainFileFull) X(RainDescription)                                                          \
-    X(TemperatureFile) X(TemperatureFileFull) X(TemperatureDescription)                                     \
-    X(CO2File) X(CO2FileFull) X(CO2Description)                                                             \
-    X(IrrigationFile) X(IrrigationFileFull) X(IrrigationDescription)                                        \
-    X(ManagementFile) X(ManagementFileFull) X(ManagementDescription)                                        \
-    X(SWCIniFile) X(SWCIniFileFull) X(SWCIniDescription)                                                    \
-    X(ProjectFile) X(ProjectFileFull) X(ProjectDescription)                                                 \
-    X(MultipleProjectFile) X(MultipleProjectFileFull) X(MultipleProjectDescription)                         \
-    X(OffSeasonFile) X(OffSeasonFileFull) X(OffSeasonDescription)                                           \
-    X(GroundWaterFile) X(GroundWaterFileFull) X(GroundWaterDescription)                                     \
-    X(ObservationsFile) X(ObservationsFileFull) X(ObservationsDescription) X(ProgramParametersFileFull)     \
-    X(Simulation) X(ClimRecord) X(EToRecord) X(RainRecord) X(TemperatureRecord)                             \
-    X(Crop) X(CropCycleLengths) X(PerennialPeriod)                                                          \
-    X(SoilProfile) X(SoilHorizons) X(SoilCompartments) X(NrCompartments)                                    \
-    X(FieldManagement) X(IrrigationMode) X(IrrigationMethod) X(IrriTimeCriterion) X(IrriDepthCriterion)     \
-    X(IrrigationDay1) X(IrriBeforeSeason) X(IrriAfterSeason) X(IrriECwBeforeSeason) X(IrriECwAfterSeason)   \
-    X(GroundWaterDepth) X(GroundWaterEC) X(Onset)                                                           \
-    X(WaterTotals) X(SaltTotals) X(SeasonTotals) X(RootZoneWater) X(RootZoneSalt) X(PreviousDayValid)       \
-    X(DayETo) X(DayRain) X(DayIrrigation) X(DayTmin) X(DayTmax) X(DayRunoff) X(DayInfiltration)             \
-    X(DayDrainage) X(DayCapillaryRise) X(DayEx) X(DayE) X(DayTrx) X(DayTr)                                  \
-    X(SurfaceWater) X(SurfaceWaterEC) X(SubmergedDays) X(RootingDepth)                                      \
-    X(CanopyCover) X(CanopyCoverPrev) X(CanopyCoverMaxReached) X(DayExtraSalt) X(DayTrW) X(DrainageEC)      \
-    X(DaySaltInflow) X(SurfaceWaterAtDayStart) X(EvapSurfaceFlag) X(RunCO2)
-    // clang-format on
-
-#define SELECT_MEMBER(v) decltype(::v) v##_ = ::v;
-    SELECT_SHARED_STATE(SELECT_MEMBER)
-#undef SELECT_MEMBER
-
-    void Restore() const {
-#define SELECT_RESTORE(v) ::v = v##_;
-        SELECT_SHARED_STATE(SELECT_RESTORE)
-#undef SELECT_RESTORE
-    }
-#undef SELECT_SHARED_STATE
-};
 
 // The header values of a crop file that decide whether its cycle fits the temperature data.
 struct CropCycleHeader {
@@ -156,7 +109,7 @@ bool RunFilesPresent(const std::string& projectFull, int runNr) {
 bool TSelectMenu::LoadSelection() {
     const std::string kind = FileExtEdit.Text();
     const std::string chosen = SelectedFileName;
-    const SharedStateCopy before;
+    const SharedStateSnapshot before;
     try {
         if (kind == "CLI")
             LoadSelectedClimateFile();
@@ -240,7 +193,7 @@ void TSelectMenu::LoadSelectedFile() {
         if (!none) {
             // Read by the caller after the dialog; read here on trial, so that a file that cannot be read
             // is refused while the user can still choose another.
-            const SharedStateCopy keep;
+            const SharedStateSnapshot keep;
             double surfaceWater = 0.0;
             rep_IniSWC profile;
             LoadInitialConditionsFile(SWCIniFileFull, surfaceWater, profile);
@@ -259,8 +212,9 @@ void TSelectMenu::LoadSelectedFile() {
                 GDDRemainingInData(Crop.FirstCropDay, h.Tbase, h.Tupper, ProgramSettings.DefaultTmin,
                                    ProgramSettings.DefaultTmax);
             if (h.GDDCycle > available) {
-                CheckGDDForCropCycle(h.GDDCycle, TemperatureRecord.PeriodStartText,
-                                     TemperatureRecord.PeriodEndText, Crop.FirstCropDay, available);
+                ui::ShowMessage(GDDShortageText(h.GDDCycle, TemperatureRecord.PeriodStartText,
+                                                TemperatureRecord.PeriodEndText, Crop.FirstCropDay,
+                                                available));
                 return;
             }
         }
@@ -402,8 +356,8 @@ void TSelectMenu::LoadSelectedClimateFile() {
                     DeriveCropTimings();
                 } else {
                     rejected = true;
-                    CheckGDDForCropCycle(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
-                                         TemperatureRecord.PeriodEndText, shifted, available);
+                    ui::ShowMessage(GDDShortageText(Crop.GDDToMaturity, TemperatureRecord.PeriodStartText,
+                                                    TemperatureRecord.PeriodEndText, shifted, available));
                 }
             } else {
                 TemperatureFileFull = NoFileName;

@@ -1,9 +1,6 @@
 #include "shell/ShellForms.h"
 
-#include "dialogs/ConfirmUnit.h"
-#include "dialogs/SaveAsDialog.h"
-#include "dialogs/SelectSimple.h"
-#include "dialogs/SetPath.h"
+#include "dialogs/DialogForms.h"
 #include "shell/AboutNew.h"
 #include "shell/DisplayPeriod.h"
 #include "shell/Period.h"
@@ -11,11 +8,12 @@
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateShellDialogs() {
-    if (!ConfirmForm) ConfirmForm = new TConfirmForm;
-    if (!CopyMenu) CopyMenu = new TCopyMenu;
-    if (!SelectSimpleMenu) SelectSimpleMenu = new TSelectSimpleMenu;
+    CreateDialogs();
     if (!SelectMenu) SelectMenu = new TSelectMenu;
-    if (!PathMenu) PathMenu = new TPathMenu;
+    dialogs::SelectClimateSeriesFile = [](const std::string& kind) {
+        SelectMenu->ShowForClimateSeries(kind);
+    };
+    dialogs::RefreshFileSelection = [] { SelectMenu->FileListBox1.Update(); };
     if (!FormAbout) FormAbout = new TFormAbout;
     if (!PeriodMenu) PeriodMenu = new TPeriodMenu;
     if (!DisplayPeriodForm) DisplayPeriodForm = new TDisplayPeriodForm;

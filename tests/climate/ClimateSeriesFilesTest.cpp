@@ -3,6 +3,7 @@
 #include "core/ClimateFile.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Optional;
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 rep_clim Series(int kind, int day, int month, int year) {
     rep_clim r;
@@ -36,14 +30,14 @@ TEST(ClimateSeriesFiles, EToFileIsWrittenLineForLineAndReadBack) {
     test::ProgramFolder folder;
     SaveClimSeriesFile(folder.Path("DATA/Tunis.ETo"), ClimSeries::ETo, "Tunis 1998 daily ETo",
                        Series(SeriesDaily, 30, 12, 1998), {4.2, 0.06, 12.26, 7.0});
-    EXPECT_EQ(
-        folder.Read("DATA/Tunis.ETo"),
-        Lines({"Tunis 1998 daily ETo", "     1  : Daily records (1=daily, 2=10-daily and 3=monthly data)",
-               "    30  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
-               "    12  : First month of record",
-               "  1998  : First year of record (1901 if not linked to a specific year)", "",
-               "  Average ETo (mm/day)", "=======================", "       4.2", "       0.1", "      12.3",
-               "       7.0"}));
+    EXPECT_EQ(folder.Read("DATA/Tunis.ETo"),
+              test::JoinCrLf({"Tunis 1998 daily ETo",
+                              "     1  : Daily records (1=daily, 2=10-daily and 3=monthly data)",
+                              "    30  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
+                              "    12  : First month of record",
+                              "  1998  : First year of record (1901 if not linked to a specific year)", "",
+                              "  Average ETo (mm/day)", "=======================", "       4.2", "       0.1",
+                              "      12.3", "       7.0"}));
 
     std::string description;
     rep_clim read;
@@ -88,13 +82,14 @@ TEST(ClimateSeriesFiles, TemperatureEditorWritesItsLongerRulerAndBothValues) {
     test::ProgramFolder folder;
     SaveTemperatureSeriesFile(folder.Path("DATA/Hot.Tnx"), "two decades", Series(SeriesDecadal, 21, 2, 2004),
                               {{-3.5, 11.0}, {0.4, 18.26}});
-    EXPECT_EQ(folder.Read("DATA/Hot.Tnx"),
-              Lines({"two decades", "     2  : 10-Daily records (1=daily, 2=10-daily and 3=monthly data)",
-                     "    21  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
-                     "     2  : First month of record",
-                     "  2004  : First year of record (1901 if not linked to a specific year)", "",
-                     "  Tmin (C)   TMax (C)", "========================", "      -3.5      11.0",
-                     "       0.4      18.3"}));
+    EXPECT_EQ(
+        folder.Read("DATA/Hot.Tnx"),
+        test::JoinCrLf({"two decades", "     2  : 10-Daily records (1=daily, 2=10-daily and 3=monthly data)",
+                        "    21  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
+                        "     2  : First month of record",
+                        "  2004  : First year of record (1901 if not linked to a specific year)", "",
+                        "  Tmin (C)   TMax (C)", "========================", "      -3.5      11.0",
+                        "       0.4      18.3"}));
     std::vector<TemperatureRecordValues> values = LoadTemperatureSeriesValues(folder.Path("DATA/Hot.Tnx"));
     ASSERT_EQ(values.size(), 2u);
     EXPECT_THAT(values[0].Tmin, Optional(-3.5));
@@ -129,11 +124,11 @@ TEST(ClimateSeriesFiles, NewFileHoldsOneZeroRecordWithTheShortRuler) {
                        record);
     EXPECT_EQ(record.SeriesKind, SeriesMonthly);
     EXPECT_EQ(folder.Read("DATA/New.Tnx"),
-              Lines({"created", "     3  : Monthly records (1=daily, 2=10-daily and 3=monthly data)",
-                     "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
-                     "    11  : First month of record",
-                     "  2000  : First year of record (1901 if not linked to a specific year)", "",
-                     "  Tmin (C)   TMax (C)", "=======================", "       0.0       0.0"}));
+              test::JoinCrLf({"created", "     3  : Monthly records (1=daily, 2=10-daily and 3=monthly data)",
+                              "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
+                              "    11  : First month of record",
+                              "  2000  : First year of record (1901 if not linked to a specific year)", "",
+                              "  Tmin (C)   TMax (C)", "=======================", "       0.0       0.0"}));
 
     rep_clim eto = Series(SeriesDaily, 1, 1, 1901);
     CreateClimDataFile(ClimSeries::ETo, folder.Path("DATA/New.ETo"), "eto", SeriesDecadal, eto);

@@ -5,6 +5,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::string CrLf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 int DN(int d, int m, int y) {
     return DateToDayNumber(d, m, y);
@@ -38,7 +32,7 @@ protected:
         return Path(name);
     }
     std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
-        return WriteText(name, CrLf(lines));
+        return WriteText(name, test::JoinCrLf(lines));
     }
     std::string Bytes(const std::string& name) const {
         std::ifstream in(Path(name), std::ios::binary);
@@ -57,7 +51,7 @@ const std::vector<std::string> GoldenClimate = {"Tunis 2001-2003", " 7.1   : Sel
 TEST_F(ClimateFiles, WritesAndReadsTheGoldenClimateFile) {
     SaveClimateFile(Path("golden.CLI"), "Tunis 2001-2003", "Tunis.Tnx", "Tunis.ETo", "Tunis.PLU",
                     "MaunaLoa.CO2");
-    EXPECT_EQ(Bytes("golden.CLI"), CrLf(GoldenClimate));
+    EXPECT_EQ(Bytes("golden.CLI"), test::JoinCrLf(GoldenClimate));
 
     std::string description, temperature, eto, rain, co2;
     LoadClimateFile(
@@ -84,7 +78,7 @@ TEST_F(ClimateFiles, ReadsASeriesHeaderAndCountsItsRecords) {
     for (int i = 0; i < 5; ++i)
         lines.push_back("       4.5");
     // Empty lines after the last record are not records.
-    std::string text = CrLf(lines) + "\r\n  \r\n";
+    std::string text = test::JoinCrLf(lines) + "\r\n  \r\n";
     rep_clim record;
     std::string description;
     LoadClimateHeader(WriteText("s.ETo", text), description, record);

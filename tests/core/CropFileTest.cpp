@@ -4,6 +4,7 @@
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -210,11 +211,6 @@ std::string DiskBytes(const std::string& text) {
     return rt::Utf8ToCp1252(crlf);
 }
 
-std::string RawFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class CropFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -247,7 +243,7 @@ protected:
 TEST_F(CropFileTest, WriterProducesTheGoldenFileByteForByte) {
     SetGoldenCrop();
     WriteCropFile(Path("golden.CRO"));
-    const std::string written = RawFile(Path("golden.CRO"));
+    const std::string written = test::ReadBytes(Path("golden.CRO"));
     const std::string expected = DiskBytes(GoldenCropText);
     EXPECT_EQ(written, expected);
     // The degree sign is the single Windows-1252 byte on disk.
@@ -363,7 +359,7 @@ TEST_F(CropFileTest, ReadingWhatWasWrittenGivesTheSameFileAgain) {
     WriteCropFile(Path("first.CRO"));
     ReadCropFile(Path("first.CRO"));
     WriteCropFile(Path("second.CRO"));
-    EXPECT_EQ(RawFile(Path("first.CRO")), RawFile(Path("second.CRO")));
+    EXPECT_EQ(test::ReadBytes(Path("first.CRO")), test::ReadBytes(Path("second.CRO")));
     EXPECT_EQ(Crop.PlantingMethod, PlantingRegrowth);
     EXPECT_EQ(CropCycleLengths.GDDToMaturity, -9);
     EXPECT_EQ(CropCycleLengths.GDDSenescenceToMaturity, -9);

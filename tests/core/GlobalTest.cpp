@@ -1,4 +1,11 @@
 #include "core/Global.h"
+#include "climate_import/GlobalEToCalc.h"
+#include "climate_import/ImportScan.h"
+#include "engine/Cuttings.h"
+#include "engine/EvaluationOutputs.h"
+#include "engine/IrrigationOfDay.h"
+#include "engine/Simul.h"
+#include "results/ObservationFile.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -84,4 +91,85 @@ TEST(SharedState, AProgramFolderStartsFromTheInitialStateWithItsFolders) {
     EXPECT_EQ(SimulPath, folder.Root() + "SIMUL/");
     EXPECT_EQ(DataPath, folder.Root() + "DATA/");
     EXPECT_EQ(SoilFileFull, folder.Root() + "SIMUL/DEFAULT.SOL");
+}
+
+namespace {
+
+// Changes values of every kind: settings, files, records nested in records, arrays of records, the day's
+// values, and the shares of the modules registered with the state.
+void ChangeValuesOfEveryKind() {
+    Language = 1;
+    ProgramSettings.KeX = 1.1;
+    PlotParameterNr = 3;
+    OutputFilesSelected[13] = false;
+    SoilFile = "Other.SOL";
+    ProgramParametersFileFull = "/elsewhere/Other.PP1";
+    Simulation.InitialProfile.PointECe[3] = 2.0;
+    Simulation.Storage.StoredCropFile = "/elsewhere/Alfalfa.CRO";
+    Crop.AssimilateTransfer.StoredPercent = 40;
+    SoilHorizons[4].SaltMobility[10] = 0.5;
+    SoilCompartments[11].SaltDeposited[10] = 3.0;
+    NrCompartments = 4;
+    IrriAfterSeason[4].EventDepth = 30;
+    SeasonTotals.Sums[19] = 0.2;
+    DayTrW = 4.0;
+    RunCO2 = 410.0;
+
+    DaysSinceIrrigation = 9;
+    NextIrriRule.DepthValue = 25;
+    InfiltratedRain = 3.0;
+    GroundwaterInProfile = true;
+    ObsNextLine = 12;
+    CurrentCutRule.FromDay = 5;
+    ObsDepth = 0.6;
+    ImportFileName = "Station.TXT";
+    ImportColumnsScan[9].NrMissing = 3;
+    ClimateFileImport.Altitude = 900;
+    UndefinedValue = -99.0;
+}
+
+void ExpectModulesAtTheirInitialValues() {
+    EXPECT_EQ(DaysSinceIrrigation, 1);
+    EXPECT_EQ(NextIrriRule.DepthValue, -999);
+    EXPECT_DOUBLE_EQ(InfiltratedRain, 0.0);
+    EXPECT_FALSE(GroundwaterInProfile);
+    EXPECT_EQ(ObsNextLine, -9);
+    EXPECT_EQ(CurrentCutRule.FromDay, 0);
+    EXPECT_DOUBLE_EQ(ObsDepth, 1.0);
+    EXPECT_EQ(ImportFileName, NoFileSelected);
+    EXPECT_EQ(ImportColumnsScan[9].NrMissing, 0);
+    EXPECT_EQ(ClimateFileImport.Altitude, RepClimateFile{}.Altitude);
+    EXPECT_DOUBLE_EQ(UndefinedValue, DefaultUndefinedValue);
+}
+
+} // namespace
+
+TEST(SharedState, ResetPutsBackTheWholeStateAndTheModulesSharesButKeepsTheFolders) {
+    SimulPath = "/prog/SIMUL/";
+    ResetSharedState();
+    const ModelState initial = SharedState;
+
+    ChangeValuesOfEveryKind();
+    ResetSharedState();
+    EXPECT_TRUE(SharedState == initial);
+    EXPECT_EQ(SimulPath, "/prog/SIMUL/");
+    ExpectModulesAtTheirInitialValues();
+}
+
+TEST(SharedState, ASnapshotPutsBackWhatChangedSinceItWasTaken) {
+    ResetSharedState();
+    const ModelState initial = SharedState;
+    const SharedStateSnapshot snapshot;
+
+    ChangeValuesOfEveryKind();
+    DataPath = "/moved/DATA/";
+    ASSERT_FALSE(SharedState == initial);
+    snapshot.Restore();
+    EXPECT_TRUE(SharedState == initial);
+    ExpectModulesAtTheirInitialValues();
+
+    // It can be put back more than once.
+    Crop.CCx = 0.9;
+    snapshot.Restore();
+    EXPECT_DOUBLE_EQ(Crop.CCx, initial.Crop.CCx);
 }

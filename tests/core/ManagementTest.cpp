@@ -3,6 +3,7 @@
 #include "core/Fertility.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::string CrLf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 class ManagementFiles : public ::testing::Test {
 protected:
@@ -33,7 +27,7 @@ protected:
 
     std::string Path(const std::string& name) const { return folder_.Path(name); }
     std::string Write(const std::string& name, const std::vector<std::string>& lines) const {
-        folder_.Write(name, CrLf(lines));
+        folder_.Write(name, test::JoinCrLf(lines));
         return Path(name);
     }
     std::string Bytes(const std::string& name) const {
@@ -121,7 +115,7 @@ TEST_F(ManagementFiles, WritesTheGoldenManagementFile) {
     ManagementDescription = GoldenManagement[0];
     FieldManagement = GoldenRecord();
     SaveFieldManagement(Path("golden.MAN"));
-    EXPECT_EQ(Bytes("golden.MAN"), CrLf(GoldenManagement));
+    EXPECT_EQ(Bytes("golden.MAN"), test::JoinCrLf(GoldenManagement));
 }
 
 TEST_F(ManagementFiles, ReadsTheGoldenManagementFileWithItsFertilityEffects) {
@@ -420,7 +414,7 @@ void SetGoldenOffSeason() {
 TEST_F(ManagementFiles, WritesTheGoldenOffSeasonFile) {
     SetGoldenOffSeason();
     SaveOffSeasonFile(Path("golden.OFF"));
-    EXPECT_EQ(Bytes("golden.OFF"), CrLf(GoldenOffSeason));
+    EXPECT_EQ(Bytes("golden.OFF"), test::JoinCrLf(GoldenOffSeason));
 }
 
 TEST_F(ManagementFiles, ReadsTheGoldenOffSeasonFile) {

@@ -9,6 +9,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,25 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::string CrLf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 double CompartmentsDepthOf() {
     double depth = 0;
@@ -123,7 +105,7 @@ protected:
     }
 
     std::string Write(const std::string& rel, const std::vector<std::string>& lines) const {
-        folder_.Write(rel, CrLf(lines));
+        folder_.Write(rel, test::JoinCrLf(lines));
         return folder_.Path(rel);
     }
 
@@ -314,7 +296,7 @@ TEST_F(ProjectFiles, WritesTheRunBlockLineByLine) {
         "   Trial.OBS",
         "   /obs/",
     };
-    const std::vector<std::string> lines = SplitLines(folder_.Read("DATA/Golden.PRM"));
+    const std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Golden.PRM"));
     ASSERT_EQ(lines.size(), 2u + 2 * ProjectRunLines);
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
@@ -403,7 +385,7 @@ TEST_F(ProjectFiles, LoadsEveryFileOfARunAndWritesItBackUnchanged) {
     // What was loaded is what the writer puts back (the date texts now follow the loaded climate).
     ProjectDescription = "Maize in Tunis";
     WriteProjectRun(folder_.Path("DATA/Again.PRO"), 1, 1);
-    EXPECT_EQ(SplitLines(folder_.Read("DATA/Again.PRO")),
+    EXPECT_EQ(test::SplitCrLf(folder_.Read("DATA/Again.PRO")),
               ProjectLines("Maize in Tunis", Version71, {FullRun()}));
 }
 
@@ -516,6 +498,37 @@ TEST_F(ProjectFiles, WindowsFolderLinesAreRead) {
     EXPECT_EQ(CropDescription, "Maize of the plain");
 }
 
+// A project shipped with the program names "DATA/": its files are found in whatever folder the program
+// lies, while an absolute folder (also a Windows one) stays where it points.
+TEST_F(ProjectFiles, RelativeFolderLinesLieInTheProgramFolder) {
+    struct Case {
+        const char* line;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"   DATA/", ProgramPath + "DATA/"},
+        {"SIMUL\\ ", ProgramPath + "SIMUL/"},
+        {"   /data/", "/data/"},
+        {"   C:\\Selvanor\\DATA\\", "C:/Selvanor/DATA/"},
+        {"   ", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProjectEntryFolder(c.line), c.folder) << c.line;
+
+    RunSpec run = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
+    run.files[EntryCrop].second = "DATA/";
+    run.files[EntrySoil].second = "DATA\\";
+    const std::string project = Write("DATA/Shipped.PRO", ProjectLines("shipped", Version71, {run}));
+    bool allPresent = false;
+    std::array<bool, ProjectFileEntries> present{};
+    CheckProjectRunFiles(project, 1, allPresent, present);
+    EXPECT_TRUE(present[EntryCrop] && present[EntrySoil]);
+    LoadProjectRun(project, 1);
+    EXPECT_EQ(CropFileFull, DataPath + "Maize.CRO");
+    EXPECT_EQ(SoilFileFull, DataPath + "ClayLoam.SOL");
+    EXPECT_EQ(CropDescription, "Maize of the plain");
+}
+
 TEST_F(ProjectFiles, BadRunsAndMissingFilesFailBeforeTheStateChanges) {
     RunSpec run = FullRun();
     run.files[EntryCrop] = {"Missing.CRO", DataPath};
@@ -546,6 +559,20 @@ TEST_F(ProjectFiles, BadRunsAndMissingFilesFailBeforeTheStateChanges) {
     cut.resize(cut.size() - 10);
     EXPECT_THROW(LoadProjectRun(Write("DATA/Cut.PRM", cut), 2), rt::InOutError);
     EXPECT_THROW(LoadProjectRun(DataPath + "Nowhere.PRO", 1), rt::InOutError);
+}
+
+TEST_F(ProjectFiles, AFileThatProvesUnreadableHalfWayLeavesTheWholeStateAsItWas) {
+    // The soil is read after the climate and the crop, which have been taken over by then.
+    Write("DATA/Torn.SOL",
+          {"a torn soil profile", "        7.1                 : version", "no number here"});
+    RunSpec run = FullRun();
+    run.files[EntrySoil] = {"Torn.SOL", DataPath};
+    const std::string file = Write("DATA/Torn.PRO", ProjectLines("torn", Version71, {run}));
+    const ModelState before = SharedState;
+    EXPECT_THROW(LoadProjectRun(file, 1), rt::InOutError);
+    EXPECT_TRUE(SharedState == before);
+    EXPECT_EQ(ClimFile, "(None)");
+    EXPECT_EQ(CropFile, "DEFAULT.CRO");
 }
 
 TEST_F(ProjectFiles, ANameWithAFolderIsRefused) {

@@ -18,6 +18,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/TextFile.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 namespace fs = std::filesystem;
 
@@ -31,13 +32,6 @@ std::string Crlf(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines)
         text += line + "\r\n";
     return text;
-}
-
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Every field of the record, so that one comparison shows any field a reader took or left by mistake.
@@ -92,7 +86,7 @@ protected:
     void Put(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
     }
-    std::string Bytes(const std::string& name) { return FileBytes(dir / name); }
+    std::string Bytes(const std::string& name) { return test::ReadBytes(dir / name); }
 };
 
 // ---- Writers: exact widths, decimals and explanations -------------------------------------------
@@ -552,7 +546,7 @@ TEST_F(SettingsFilesTest, ShippedSettingsFiles) {
     for (const char* name : {"Crop.PAR", "Field.PAR", "Soil.PAR", "Temperature.par", "Rainfall.PAR",
                              "Onset.PAR", "EndSeason.PAR", "Planting.PAR"}) {
         ASSERT_TRUE(fs::exists(ShippedSimul / name)) << name;
-        EXPECT_EQ(Bytes(name), FileBytes(ShippedSimul / name))
+        EXPECT_EQ(Bytes(name), test::ReadBytes(ShippedSimul / name))
             << name << " differs from what its writer writes";
     }
 }
@@ -646,7 +640,7 @@ TEST_F(SettingsFilesTest, ShippedCO2SeriesMatchesTheObservedMeanAndCoversEveryYe
     // One line per year from 1902 to 2099 after the three header lines, rising over the century.
     const std::vector<std::string> lines = [] {
         std::vector<std::string> v;
-        std::istringstream in(FileBytes(ShippedSimul / "MaunaLoa.CO2"));
+        std::istringstream in(test::ReadBytes(ShippedSimul / "MaunaLoa.CO2"));
         for (std::string line; std::getline(in, line);)
             v.push_back(line);
         return v;

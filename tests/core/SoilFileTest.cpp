@@ -2,6 +2,7 @@
 
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 class SoilFileTest : public ::testing::Test {
 protected:
@@ -31,7 +25,7 @@ protected:
 
     std::string Path(const std::string& name) const { return folder_.Path(name); }
     std::string WriteFixture(const std::string& name, const std::vector<std::string>& lines) const {
-        folder_.Write(name, Join(lines));
+        folder_.Write(name, test::JoinCrLf(lines));
         return Path(name);
     }
     std::string ReadBytes(const std::string& name) const {
@@ -91,7 +85,7 @@ void SetGoldenProfile() {
 TEST_F(SoilFileTest, WriterProducesTheCurrentLayoutByteForByte) {
     SetGoldenProfile();
     SaveSoilProfile(Path("golden.SOL"));
-    EXPECT_EQ(ReadBytes("golden.SOL"), Join(GoldenLines));
+    EXPECT_EQ(ReadBytes("golden.SOL"), test::JoinCrLf(GoldenLines));
     // Horizon 2 starts at 0.25 m with 60 % penetrability: 0.25 + 0.75 x 0.6 = 0.70 m.
     EXPECT_FLOAT_EQ(SoilProfile.ProfileRootLimit, 0.7f);
 }
@@ -155,7 +149,7 @@ TEST_F(SoilFileTest, ReadingAFileAndWritingItAgainGivesTheSameBytes) {
         "    1.15    52.0  41.0  27.5    12.5         60         0     -0.568200 -2.223100        Clay layer";
     LoadSoilProfile(WriteFixture("in.SOL", lines));
     SaveSoilProfile(Path("out.SOL"));
-    EXPECT_EQ(ReadBytes("out.SOL"), Join(lines));
+    EXPECT_EQ(ReadBytes("out.SOL"), test::JoinCrLf(lines));
 }
 
 TEST_F(SoilFileTest, VersionBelowFourHasNoCapillaryRiseParametersAndGetsThemEstimated) {
@@ -280,11 +274,12 @@ TEST_F(SoilFileTest, DefaultSoilIsWrittenInTheChosenLanguage) {
     const std::string horizon =
         "    4.00    50.0  30.0  10.0   500.0        100         0     -0.453600  0.837340   ";
     EXPECT_EQ(ReadBytes("SIMUL/DEFAULT.SOL"),
-              Join({"deep loamy soil profile", VersionLine, "       61                   : CN (Curve Number)",
-                    "        9                   : Readily evaporable water from top layer (mm)",
-                    "        1                   : number of soil horizons",
-                    "       -9                   : variable no longer applicable", Header1, Header2,
-                    horizon + "Loamy soil horizon"}));
+              test::JoinCrLf({"deep loamy soil profile", VersionLine,
+                              "       61                   : CN (Curve Number)",
+                              "        9                   : Readily evaporable water from top layer (mm)",
+                              "        1                   : number of soil horizons",
+                              "       -9                   : variable no longer applicable", Header1, Header2,
+                              horizon + "Loamy soil horizon"}));
     EXPECT_EQ(SoilHorizons[0].SoilClass, 2);
 
     SoilHorizons[0] = rep_SoilHorizon{};

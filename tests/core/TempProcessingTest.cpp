@@ -317,20 +317,19 @@ TEST_F(TempProcessing, TCropFileWithoutTemperatureFileRemovesTheOldOne) {
     TemperatureFileFull = SimulPath + "gone.TMP";
     EXPECT_FALSE(WriteTCropFile(40000, 40010));
     EXPECT_FALSE(rt::FileExists(SimulPath + "TCrop.SIM"));
-    ASSERT_EQ(driver_.messages.size(), 1u);
-    EXPECT_EQ(driver_.messages[0], "ERROR:\nCANNOT find Climatic File");
+    EXPECT_TRUE(driver_.messages.empty()); // the window that asked shows the error
+    EXPECT_EQ(MissingTemperatureFileText(), "ERROR:\nCANNOT find Climatic File");
 }
 
 TEST_F(TempProcessing, MessageWhenTheDataDoNotCoverTheCycle) {
-    CheckGDDForCropCycle(1500, "1 January 2010", "31 March 2010", DateToDayNumber(5, 3, 2010), 812.34);
-    CheckGDDForCropCycle(1500, "1 January", "31 December", DateToDayNumber(5, 3, 1901), 0.0);
-    ASSERT_EQ(driver_.messages.size(), 2u);
-    EXPECT_EQ(driver_.messages[0], "ERROR:\rTemperature file\rfrom : 1 January 2010  to : 31 March 2010\r"
-                                   "Available growing degree-days from first day of crop cycle = 812.3\r\r"
-                                   "do not cover required growing degree days (= 1500) for crop cycle\r"
-                                   "First day crop cycle = 5 March 2010");
-    EXPECT_EQ(driver_.messages[1], "ERROR:\rTemperature file\rfrom : 1 January  to : 31 December\r"
-                                   "is out of range with crop cycle\r\r\rFirst day crop cycle = 5 March ");
+    EXPECT_EQ(GDDShortageText(1500, "1 January 2010", "31 March 2010", DateToDayNumber(5, 3, 2010), 812.34),
+              "ERROR:\rTemperature file\rfrom : 1 January 2010  to : 31 March 2010\r"
+              "Available growing degree-days from first day of crop cycle = 812.3\r\r"
+              "do not cover required growing degree days (= 1500) for crop cycle\r"
+              "First day crop cycle = 5 March 2010");
+    EXPECT_EQ(GDDShortageText(1500, "1 January", "31 December", DateToDayNumber(5, 3, 1901), 0.0),
+              "ERROR:\rTemperature file\rfrom : 1 January  to : 31 December\r"
+              "is out of range with crop cycle\r\r\rFirst day crop cycle = 5 March ");
 }
 
 TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {

@@ -64,6 +64,43 @@ TEST(ConfirmDialog, EveryWayOfAnsweringReachesTheCaller) {
     }
 }
 
+// The callers ask through AskConfirm: it must show their two lines, offer Cancel only when asked to,
+// and turn the hidden check boxes into the answer, the close box counting as cancel.
+TEST(ConfirmDialog, AskConfirmShowsTheQuestionAndReturnsTheAnswer) {
+    struct Case {
+        const char* What;
+        bool WithCancel;
+        std::function<void(TConfirmForm&)> Act;
+        ConfirmAnswer Expected;
+    };
+    const Case cases[] = {
+        {"Yes", true, [](TConfirmForm& f) { f.BitBtnYes.Click(); }, ConfirmAnswer::Yes},
+        {"No", true, [](TConfirmForm& f) { f.BitBtnNo.Click(); }, ConfirmAnswer::No},
+        {"Cancel", true, [](TConfirmForm& f) { f.BitBtnCancel.Click(); }, ConfirmAnswer::Cancel},
+        {"No to a yes/no question", false, [](TConfirmForm& f) { f.BitBtnNo.Click(); }, ConfirmAnswer::No},
+        {"close box of a yes/no question", false, [](TConfirmForm& f) { f.CloseByUser(); },
+         ConfirmAnswer::Cancel},
+    };
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    for (const Case& c : cases) {
+        std::string line1, line2;
+        bool cancelShown = !c.WithCancel;
+        user.OnModal("ConfirmForm", [&](ui::Form& f) {
+            auto& form = static_cast<TConfirmForm&>(f);
+            line1 = form.StaticTextLine1.Caption();
+            line2 = form.StaticTextLine2.Caption();
+            cancelShown = form.BitBtnCancel.Visible;
+            c.Act(form);
+        });
+        EXPECT_EQ(AskConfirm("Delete File", " «A.CRO» ?", c.WithCancel), c.Expected) << c.What;
+        EXPECT_EQ(line1, "Delete File") << c.What;
+        EXPECT_EQ(line2, " «A.CRO» ?") << c.What;
+        EXPECT_EQ(cancelShown, c.WithCancel) << c.What;
+    }
+}
+
 TEST(ConfirmDialog, CaptionsInBothLanguagesAndTheCancelButtonOnlyForThreeWayQuestions) {
     test::ProgramFolder folder;
     test::ScriptedUser user;

@@ -3,6 +3,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "core/Global.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"

@@ -2,6 +2,7 @@
 // it modally and read the choice back from SelectedFile, LabelFleFull and LabelDescription.
 #include "dialogs/SelectSimple.h"
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"

@@ -1,6 +1,7 @@
 // The folder dialog edits one of three working folders; OK and the close box both store the folder shown.
 #include "dialogs/SetPath.h"
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"

@@ -167,19 +167,27 @@ TEST_F(ClimateWorkFiles, DailySeriesCoverExactlyTheSimulationPeriodAndAreReadDay
     }
 }
 
-TEST_F(ClimateWorkFiles, DailySeriesStartingLateOrEndingEarlyIsTakenFromItsFirstRecord) {
-    // Records from 10 January: the period starts before them (nothing skipped) and outlasts them (the
-    // series is read again from its first record). Blank lines after the records are no records.
+TEST_F(ClimateWorkFiles, DailySeriesEndingBeforeThePeriodIsRefusedNotReadAgain) {
+    // Records from 10 January 2014 to 14 January: a period that outlasts them must not take the days of
+    // other dates. Blank lines after the records are no records.
     Series("Test.ETo", 1, 10, 1, 2014, {"1.0", "2.0", "3.0", "4.0", "5.0", "", ""}, EToFile, EToFileFull,
            EToRecord);
-    const int first = DateToDayNumber(1, 1, 2014);
+    const int first = DateToDayNumber(10, 1, 2014);
     Period(first, first + 11);
-    WriteClimateDataFiles(first, first + 11);
+    try {
+        WriteClimateDataFiles(first, first + 11);
+        FAIL() << "a series shorter than the period was read again from its start";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Test.ETo"));
+    }
+    EXPECT_FALSE(folder_.Exists("SIMUL/EToData.SIM")) << "a half-written work file was left";
+    // The same series over its own days is read as it is.
+    Period(first, first + 4);
+    WriteClimateDataFiles(first, first + 4);
     const auto lines = WorkFile("EToData.SIM");
-    const std::vector<double> expected = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2};
-    ASSERT_EQ(lines.size(), expected.size());
-    for (size_t k = 0; k < expected.size(); ++k)
-        EXPECT_DOUBLE_EQ(lines[k][0], expected[k]) << k;
+    ASSERT_EQ(lines.size(), 5u);
+    for (size_t k = 0; k < 5; ++k)
+        EXPECT_DOUBLE_EQ(lines[k][0], 1.0 + static_cast<double>(k));
 }
 
 TEST_F(ClimateWorkFiles, TenDailySeriesKeepTheMeanOfEveryDecade) {
@@ -321,10 +329,9 @@ TEST_F(ClimateWorkFiles, MissingSeriesIsReportedAndStopsTheRunButTheOtherKindsAr
     const int first = DateToDayNumber(1, 1, 2014);
     Period(first, first + 9);
 
-    test::ScriptedUser user;
-    user.ExpectMessage(HasSubstr("CANNOT find Climatic File"));
     const rep_ClimateInputs inputs = WriteClimateDataFiles(first, first + 9);
-    EXPECT_THAT(user.MessageTexts()[0], testing::StartsWith("ERROR:"));
+    EXPECT_THAT(inputs.Messages, testing::ElementsAre(MissingClimateSeriesText()));
+    EXPECT_EQ(MissingClimateSeriesText(), "ERROR:\rCANNOT find Climatic File");
     EXPECT_FALSE(inputs.AllSeriesFound);
     EXPECT_EQ(inputs.EditEToEnabled, false);
     EXPECT_FALSE(inputs.EditRainEnabled.has_value());
@@ -394,10 +401,8 @@ TEST_F(ClimateWorkFiles, DegreeDaysOfACropThatStartedBeforeTheRun) {
     EXPECT_NEAR(beforeDay, expected - last, 1e-9);
     EXPECT_NEAR(DayTmin, tmin[17], 1e-9); // 11 April
 
-    // A named series that is missing: nothing summed, the message shown, the run stopped.
+    // A named series that is missing: nothing summed, the run stopped (the caller shows the message).
     folder_.Remove("DATA/Test.Tnx");
-    test::ScriptedUser user;
-    user.ExpectMessage(HasSubstr("CANNOT find Climatic File"));
     DayTmin = 12.0;
     DayTmax = 28.0;
     EXPECT_FALSE(SumGDDToStartDay(current, atDay, beforeDay));

@@ -1,16 +1,11 @@
 #include "DayHarness.h"
 
 #include "core/CropFile.h"
-#include "core/CropResponse.h"
 #include "core/ProgramSettings.h"
-#include "core/RootZone.h"
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
-#include "core/TempProcessing.h"
-#include "engine/RootUnit.h"
-#include "runtime/Numbers.h"
-
-#include <algorithm>
+#include "engine/IrrigationOfDay.h"
+#include "engine/Simul.h"
 
 namespace enginetest {
 
@@ -30,103 +25,52 @@ void DayHarness::LoadDefaults(int firstCropDay) {
     RainRecord.SeriesKind = SeriesDaily;
 }
 
-DayHarness::DayHarness(int firstSimDay) : dayNr_(firstSimDay) {
+DayHarness::DayHarness(int firstSimDay) {
+    for (std::string* name :
+         {&ClimFile, &ClimFileFull, &EToFile, &EToFileFull, &RainFile, &RainFileFull, &TemperatureFile,
+          &TemperatureFileFull, &IrrigationFile, &IrrigationFileFull, &GroundWaterFile, &GroundWaterFileFull,
+          &ObservationsFile, &ObservationsFileFull})
+        *name = NoFileName;
     Simulation.FirstSimDay = firstSimDay;
-    Simulation.SalinityConsidered =
-        Crop.ECeLower != -9 && Crop.ECeUpper != -9 && Crop.ECeLower < Crop.ECeUpper;
-    Simulation.GerminationDone = false;
-    Simulation.SeedlingFlag = false;
-    Simulation.DevelopmentDelay = 0;
-    Simulation.SumGDD = 0.0;
-    Simulation.SumGDDFromDay1 = 0.0;
-    Simulation.SumEToDormant = 0.0;
-    Simulation.LimitSoilEvaporation = false;
-    Simulation.DaysAnaerobic = 0;
-    Simulation.RootZoneFactor = 1.0f;
-    Crop.PStomataWorking = Crop.PStomataUpper;
-    Crop.PSenescenceWorking = Crop.PSenescenceUpper;
-    Crop.PExpansionWorking = Crop.PExpansionUpper;
-    EvapSurfaceFlag = true;
-    PreviousDayValid = false;
-
-    run_.RunCCx = Crop.CCx;
-    run_.RunCCo = Crop.CCo;
-    run_.RunCDC = Crop.CDC;
-    run_.RunCDCGDD = Crop.CDCPerGDD;
-    run_.SavedCGC = Crop.CGC;
-    run_.SavedGDDCGC = Crop.CGCPerGDD;
-    CCxTotal_ = Crop.CCx;
-
-    CanopyCoverPrev = 0.0;
-    CanopyCover = 0.0;
-    CanopyCoverMaxReached = 0.0;
-    Crop.CCxAdjusted = run_.RunCCx;
-    Crop.CCoAdjusted = run_.RunCCo;
-    Crop.CCxReached = 0.0;
-    RootingDepth = 0.0;
-    DayTrx = DayTr = DayE = DayEx = DayTrW = 0.0;
-    ResetSeasonTotals(SeasonTotals);
+    Simulation.LastSimDay = firstSimDay + 3 * 365; // longer than any test runs
+    Simulation.IsMultipleRun = false;
+    Simulation.RunCount = 1;
+    ProgramSettings.GroundwaterConstant = true;
+    // A schedule or rules would be read from a file; the harness hands in the day's values instead, so the
+    // runner sees those modes only inside the day, where the budget reads them.
+    irrigationMode_ = IrrigationMode;
+    if (IrrigationMode == 1 || IrrigationMode == 2) IrrigationMode = 0;
+    runner_ = std::make_unique<SeasonRunner>(this);
+    runner_->Activate();
 }
 
-const DayRecord& DayHarness::Step(const DayInput& input) {
-    DayETo = input.ETo;
-    DayRain = input.rain;
-    DayIrrigation = input.irrigation;
-    GroundWaterDepth = input.groundwaterCm;
-    GroundWaterEC = input.groundwaterEC;
-    DayTmin = ProgramSettings.DefaultTmin;
-    DayTmax = ProgramSettings.DefaultTmax;
-
-    const int day1 = Crop.FirstCropDay;
-    run_.CurrentDayNr = dayNr_;
-    run_.IrriTimeValue = input.irriTimeValue;
-    run_.IrriDepthValue = input.irriDepthValue;
-    run_.DayGDD = DailyGrowingDegrees(ProgramSettings.GDDMethod, Crop.Tbase, Crop.Tupper, DayTmin, DayTmax);
-    if (dayNr_ >= day1) {
-        Simulation.SumGDD += run_.DayGDD;
-        Simulation.SumGDDFromDay1 += run_.DayGDD;
+DayHarness::~DayHarness() {
+    try {
+        runner_->Close(false);
+    } catch (...) {
     }
-    run_.CanopyDay = dayNr_ - Simulation.DevelopmentDelay - day1;
-    run_.CanopyGDD = Crop.CalendarDaysMode ? -9.0 : Simulation.SumGDD;
+    IrrigationMode = irrigationMode_;
+}
 
-    // Rooting depth inside the cycle, as the day loop sets it before the budget.
-    const bool inCycle = Crop.CalendarDaysMode ? dayNr_ - day1 + 1 < Crop.DaysToMaturity
-                                               : Crop.GDDToMaturity > Simulation.SumGDD;
-    if (inCycle) {
-        if (dayNr_ - Simulation.DevelopmentDelay < day1 ||
-            dayNr_ - Simulation.DevelopmentDelay > Crop.LastCropDay) {
-            RootingDepth = 0.0;
-        } else {
-            const double unstressed = CanopyCoverNoWaterStress(
-                run_.CanopyDay + Simulation.DevelopmentDelay + 1, Crop.DaysToEmergence,
-                Crop.DaysToSenescenceStart, Crop.DaysToMaturity, Crop.GDDToEmergence,
-                Crop.GDDToSenescenceStart, Crop.GDDToMaturity, run_.RunCCo, run_.RunCCx, Crop.CGC,
-                run_.RunCDC, Crop.CGCPerGDD, run_.RunCDCGDD, Simulation.SumGDD, Crop.CalendarDaysMode, 0, 0);
-            RootingDepth =
-                AdjustRootingDepth(dayNr_ - day1 + 1, Crop.DaysToEmergence, Crop.DaysToMaxRootDepth,
-                                   100.0 * CanopyCoverPrev / CCxTotal_, 100.0 * unstressed / CCxTotal_,
-                                   DayTrx, DayTr, canopy_.StressLeafExpansion, canopy_.StressSenescence,
-                                   Crop.DaysToMaturity, Crop.GDDToEmergence, Crop.GDDToMaxRootDepth,
-                                   Crop.GDDToMaturity, sumGDDPrev_, Simulation.SumGDD, Crop.Zmin, Crop.Zmax,
-                                   rootingDepthPrev_, Crop.RootExpansionShape, Crop.CalendarDaysMode);
-            rootingDepthPrev_ = RootingDepth;
-        }
-    } else if (rootingDepthPrev_ > 0.0) {
-        RootingDepth = rootingDepthPrev_;
-    }
+void DayHarness::DayInputsGathered(SeasonRunner&) {
+    IrrigationMode = irrigationMode_;
+    DayETo = input_.ETo;
+    DayRain = input_.rain;
+    DayIrrigation = input_.irrigation;
+    GroundWaterDepth = input_.groundwaterCm;
+    GroundWaterEC = input_.groundwaterEC;
+    IrriTimeValue = input_.irriTimeValue;
+    IrriDepthValue = input_.irriDepthValue;
+}
 
-    RunDailyBudget(run_, canopy_);
-
-    if (CanopyCover > 0.0) run_.DaysWithCanopy = run_.DaysWithCanopy < 0 ? 1 : run_.DaysWithCanopy + 1;
-    PreviousDayValid = true;
-
+void DayHarness::DayDone(const SeasonRunner& runner, const rep_DayDone& day) {
     DayRecord r;
-    r.dayNr = dayNr_;
-    r.canopyDay = run_.CanopyDay;
-    r.waterError = WaterTotals.BalanceError;
-    r.saltError = SaltTotals.BalanceError;
-    r.rain = DayRain;
-    r.irrigation = DayIrrigation;
+    r.dayNr = day.DayNr;
+    r.canopyDay = runner.CanopyDay();
+    r.waterError = day.WaterBalanceError;
+    r.saltError = day.SaltBalanceError;
+    r.rain = day.Rain;
+    r.irrigation = day.Irrigation;
     r.infiltration = DayInfiltration;
     r.runoff = DayRunoff;
     r.drainage = DayDrainage;
@@ -136,7 +80,7 @@ const DayRecord& DayHarness::Step(const DayInput& input) {
     r.Trx = DayTrx;
     r.Tr = DayTr;
     r.TrW = DayTrW;
-    const double ECw = IrrigationWaterEC(dayNr_);
+    const double ECw = IrrigationWaterEC(day.DayNr);
     r.saltIn = 0.64 * (InfiltratedIrrigation * ECw + InfiltratedSurfaceWater * SurfaceWaterInflowEC) / 100.0;
     r.saltOut = 0.64 * DayDrainage * DrainageEC / 100.0;
     r.saltUp = DayExtraSalt / 100.0;
@@ -144,17 +88,22 @@ const DayRecord& DayHarness::Step(const DayInput& input) {
     r.canopy = CanopyCover;
     r.canopyPrev = CanopyCoverPrev;
     r.rootingDepth = RootingDepth;
-    r.inCropPeriod = dayNr_ - Simulation.DevelopmentDelay >= day1 &&
-                     dayNr_ - Simulation.DevelopmentDelay <= Crop.LastCropDay;
-    r.state = canopy_;
+    r.inCropPeriod = day.DayNr - Simulation.DevelopmentDelay >= Crop.FirstCropDay &&
+                     day.DayNr - Simulation.DevelopmentDelay <= Crop.LastCropDay;
+    r.state = runner.Canopy();
     r.totals = SeasonTotals;
-
-    if (dayNr_ >= day1) {
-        CanopyCoverPrev = CanopyCover;
-        sumGDDPrev_ = Simulation.SumGDD;
-    }
-    ++dayNr_;
     days_.push_back(r);
+    if (irrigationMode_ == 1 || irrigationMode_ == 2) IrrigationMode = 0;
+}
+
+const DayRecord& DayHarness::Step(const DayInput& input) {
+    input_ = input;
+    // The table of the day comes from the input (a groundwater reader may have said otherwise).
+    ProgramSettings.GroundwaterConstant = true;
+    rep_StopPoint oneDay;
+    oneDay.Choice = StopChoice::DayStep;
+    oneDay.DayStep = 1;
+    runner_->Continue(oneDay);
     return days_.back();
 }
 

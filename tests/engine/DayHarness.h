@@ -1,11 +1,14 @@
 #pragma once
-// A headless day loop for the budget's tests: the default soil and crop (or a fixture set up by the test),
-// the day's ETo, rain, irrigation and groundwater given per day, and RunDailyBudget day after day, with a
-// record of every day's balance errors, fluxes and canopy.
+// The budget's tests drive the season runner day by day: the default soil and crop (or a fixture set up by
+// the test), and the day's ETo, rain, irrigation and groundwater given per day instead of read from files,
+// with a record of every day's balance errors, fluxes and canopy. There is one day loop in the program; the
+// harness only imposes the day's water on it.
 #include "core/Global.h"
 #include "engine/DailyBudget.h"
+#include "engine/SeasonRunner.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,15 +43,16 @@ struct DayRecord {
     rep_SeasonTotals totals; // after the day
 };
 
-class DayHarness {
+class DayHarness : public RunObserver {
 public:
     // Shared state from the shipped default settings, the default soil (12 compartments of 0.10 m) and the
     // default crop, sown on firstCropDay; written into SimulPath, which the caller has set.
     static void LoadDefaults(int firstCropDay);
 
-    // Starts a run on firstSimDay with the crop and soil in the shared state: canopy and root values of the
-    // run, evaporation state, season totals.
+    // Starts a run on firstSimDay with the crop, soil and irrigation mode in the shared state and no climate,
+    // irrigation or groundwater file: the day's water comes from Step.
     explicit DayHarness(int firstSimDay);
+    ~DayHarness() override;
 
     // Runs one day (the next) with the given input and records it.
     const DayRecord& Step(const DayInput& input);
@@ -56,17 +60,17 @@ public:
     void Run(int days, const std::function<DayInput(int)>& input);
 
     const std::vector<DayRecord>& Days() const { return days_; }
-    rep_BudgetDay& Run() { return run_; }
-    rep_CanopyRunState& Canopy() { return canopy_; }
-    int CurrentDayNr() const { return dayNr_; }
+    int CurrentDayNr() const { return runner_->CurrentDayNr(); }
+    const SeasonRunner& Runner() const { return *runner_; }
+
+    // The runner's calls (the harness observes its own runner).
+    void DayInputsGathered(SeasonRunner& runner) override;
+    void DayDone(const SeasonRunner& runner, const rep_DayDone& day) override;
 
 private:
-    int dayNr_;
-    rep_BudgetDay run_;
-    rep_CanopyRunState canopy_;
-    double rootingDepthPrev_ = -9.0;
-    double sumGDDPrev_ = 0.0;
-    double CCxTotal_ = 0.0;
+    std::unique_ptr<SeasonRunner> runner_;
+    DayInput input_;
+    int irrigationMode_ = 0;
     std::vector<DayRecord> days_;
 };
 

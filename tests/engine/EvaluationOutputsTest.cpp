@@ -5,6 +5,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 const char* const TimeStampStart = "Selvanor 7.1 (August 2023) - Output created on (date) : ";
 
@@ -80,7 +69,7 @@ protected:
         for (int day = Simulation.FirstSimDay; day <= Simulation.LastSimDay; ++day)
             WriteEvaluationDataLine(day, day - first + 3, 1, data);
         CloseEvaluationFiles(data, info);
-        return Lines(folder.Read("SIMUL/EvalData.OUT"));
+        return test::SplitCrLf(folder.Read("SIMUL/EvalData.OUT"));
     }
 };
 
@@ -149,7 +138,7 @@ TEST_F(EvaluationData, RunInformationWithAndWithoutObservations) {
     OpenEvaluationFiles(2, data, info);
     CloseEvaluationFiles(data, info);
     EXPECT_EQ(
-        Lines(folder.Read("SIMUL/EvalInfo.OUT")),
+        test::SplitCrLf(folder.Read("SIMUL/EvalInfo.OUT")),
         (std::vector<std::string>{"  1" + rt::FormatInt(first, 12) + rt::FormatInt(first + 9, 12),
                                   "  2" + rt::FormatInt(first + 365, 12) + rt::FormatInt(first + 400, 12)}));
 
@@ -161,10 +150,10 @@ TEST_F(EvaluationData, RunInformationWithAndWithoutObservations) {
     OpenEvaluationFiles(3, data, info);
     CloseEvaluationFiles(data, info);
     EXPECT_TRUE(folder.Exists("SIMUL/EvalData3.OUT"));
-    EXPECT_EQ(Lines(folder.Read("SIMUL/EvalInfo.OUT")).size(), 3u);
+    EXPECT_EQ(test::SplitCrLf(folder.Read("SIMUL/EvalInfo.OUT")).size(), 3u);
     OpenEvaluationFiles(1, data, info);
     CloseEvaluationFiles(data, info);
-    EXPECT_EQ(Lines(folder.Read("SIMUL/EvalInfo.OUT")).size(), 1u);
+    EXPECT_EQ(test::SplitCrLf(folder.Read("SIMUL/EvalInfo.OUT")).size(), 1u);
 }
 
 TEST_F(EvaluationData, ObservationsSurviveClosingAndReopening) {
@@ -178,7 +167,7 @@ TEST_F(EvaluationData, ObservationsSurviveClosingAndReopening) {
     WriteEvaluationDataLine(first + 1, 2, 1, data);
     WriteEvaluationDataLine(first + 2, 3, 1, data);
     CloseEvaluationFiles(data, info);
-    std::vector<std::string> lines = Lines(folder.Read("SIMUL/EvalData.OUT"));
+    std::vector<std::string> lines = test::SplitCrLf(folder.Read("SIMUL/EvalData.OUT"));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[6].substr(37, 16), "    12.0     1.0");
     EXPECT_EQ(lines[7].substr(37, 16), "    20.0     2.0");
@@ -274,7 +263,7 @@ protected:
 TEST_F(Transfer, AllOutputsKeptWithTheirLegends) {
     FinishOutputFiles(true, 1);
     for (const std::string& name : DailyNames) {
-        std::vector<std::string> lines = Lines(folder.Read(Saved(name)));
+        std::vector<std::string> lines = test::SplitCrLf(folder.Read(Saved(name)));
         ASSERT_GE(lines.size(), 10u) << name;
         EXPECT_EQ(lines[4], "line of " + name);
         EXPECT_EQ(lines[5], "");
@@ -282,17 +271,17 @@ TEST_F(Transfer, AllOutputsKeptWithTheirLegends) {
         EXPECT_EQ(lines[7], "");
         EXPECT_EQ(lines[8].substr(0, 15), "DAP          : ") << name;
     }
-    std::vector<std::string> run = Lines(folder.Read(Saved("Run.OUT")));
+    std::vector<std::string> run = test::SplitCrLf(folder.Read(Saved("Run.OUT")));
     ASSERT_EQ(run.size(), 5u + 3u + 40u);
     EXPECT_EQ(run[4], "line of Run.OUT");
     EXPECT_EQ(run[6], "Legend");
     EXPECT_EQ(run[8].substr(0, 11), "RunNr      ");
 
-    std::vector<std::string> stat = Lines(folder.Read(Saved("EvalStat.OUT")));
+    std::vector<std::string> stat = test::SplitCrLf(folder.Read(Saved("EvalStat.OUT")));
     EXPECT_EQ(stat[1], "Evaluation of simulation results - Statistics");
     EXPECT_EQ(stat[4], "  ASSESSMENT OF CANOPY COVER --------------------------------------");
 
-    std::vector<std::string> data = Lines(folder.Read(Saved("EvalData.OUT")));
+    std::vector<std::string> data = test::SplitCrLf(folder.Read(Saved("EvalData.OUT")));
     ASSERT_GE(data.size(), 11u);
     EXPECT_EQ(data[0].rfind(TimeStampStart, 0), 0u);
     EXPECT_EQ(data[1], "Evaluation of simulation results - Data");
@@ -342,7 +331,7 @@ TEST_F(Transfer, EvaluationDataOfAProjectOfThreeRuns) {
     folder.Write("SIMUL/EvalData2.OUT", EvalData(first + 365));
     OutputFilesSelected[12] = false; // no statistics
     FinishOutputFiles(true, 3);
-    std::vector<std::string> data = Lines(folder.Read(Saved("EvalData.OUT")));
+    std::vector<std::string> data = test::SplitCrLf(folder.Read(Saved("EvalData.OUT")));
     const std::vector<std::string> expected = {
         "Evaluation of simulation results - Data",
         "",

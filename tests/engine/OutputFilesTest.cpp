@@ -6,6 +6,7 @@
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -59,7 +45,7 @@ protected:
 
     // The file's lines, its time stamp line left out.
     std::vector<std::string> LinesAfterStamp(const std::string& name) {
-        std::vector<std::string> lines = SplitLines(folder.Read("SIMUL/" + name));
+        std::vector<std::string> lines = test::SplitCrLf(folder.Read("SIMUL/" + name));
         EXPECT_FALSE(lines.empty()) << name;
         if (!lines.empty()) lines.erase(lines.begin());
         return lines;
@@ -67,7 +53,7 @@ protected:
 
     // The day line of a file written for a single day.
     std::string DayLine(const std::string& name) {
-        const std::vector<std::string> lines = SplitLines(folder.Read("SIMUL/" + name));
+        const std::vector<std::string> lines = test::SplitCrLf(folder.Read("SIMUL/" + name));
         return lines.empty() ? std::string() : lines.back();
     }
 
@@ -187,7 +173,7 @@ TEST_F(OutputFilesTest, HeaderBlocksOfASingleRunInBothLanguages) {
         CloseOutputFiles(files);
         for (const HeaderCase& c : cases) {
             const std::string text = folder.Read(std::string("SIMUL/") + c.file);
-            const std::vector<std::string> lines = SplitLines(text);
+            const std::vector<std::string> lines = test::SplitCrLf(text);
             ASSERT_FALSE(lines.empty()) << c.file;
             const std::string stamp = language == 1
                                           ? "Selvanor 7.1 (Août 2023) - Fichier de sortie créé le (date) : "

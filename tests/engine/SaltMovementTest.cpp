@@ -219,9 +219,8 @@ TEST(SaltBalance, ClosesOverRandomDays) {
                           0.64 * InfiltratedSurfaceWater * SurfaceWaterInflowEC + DayExtraSalt;
         ASSERT_NEAR(DaySaltInflow * 100.0 + DayExtraSalt, in, 1e-9) << "trial " << trial;
         const double out = 0.64 * DayDrainage * DrainageEC;
-        // Below 0.001 mm of drainage its EC is not computed; what little salt leaves is not counted.
-        const double slack = DayDrainage <= 0.001 ? ProgramSettings.SaltSolubility * DayDrainage : 0.0;
-        ASSERT_NEAR(before + in, ProfileSalt() + out, 1e-7 + slack) << "trial " << trial;
+        // Salt either leaves with the drainage (in its EC) or stays in the profile: none is lost.
+        ASSERT_NEAR(before + in, ProfileSalt() + out, 1e-7) << "trial " << trial;
         for (int i = 0; i < NrCompartments; ++i)
             for (int k = 0; k < MaxSaltCells; ++k) {
                 ASSERT_GE(SoilCompartments[i].SaltDissolved[k], -1e-9) << "trial " << trial;

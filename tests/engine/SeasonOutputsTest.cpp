@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 std::vector<std::string> Tokens(const std::string& line) {
     std::istringstream in(line);
@@ -69,8 +58,8 @@ protected:
 
     rep_RunSeasonValues run;
 
-    std::vector<std::string> RunFile() const { return Lines(folder.Read("SIMUL/Run.OUT")); }
-    std::vector<std::string> HarvestFile() const { return Lines(folder.Read("SIMUL/Harvest.OUT")); }
+    std::vector<std::string> RunFile() const { return test::SplitCrLf(folder.Read("SIMUL/Run.OUT")); }
+    std::vector<std::string> HarvestFile() const { return test::SplitCrLf(folder.Read("SIMUL/Harvest.OUT")); }
 };
 
 TEST_F(SeasonOutputs, RunFileHeaderInBothLanguages) {

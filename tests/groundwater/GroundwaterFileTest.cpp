@@ -5,6 +5,7 @@
 #include "engine/GroundwaterOfDay.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,13 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 MATCHER_P3(Observation, day, depth, ecw, "") {
     return arg.Day == day && arg.Depth == depth && arg.ECw == ecw;
@@ -37,15 +31,15 @@ TEST(GroundwaterFile, ConstantAndAbsentTablesAreWrittenLineForLineAndReadBack) {
     GroundWaterEC = 2.0;
     SaveGroundWaterFile(folder.Path("DATA/Fixed.GWT"), GwtConstant, 1, {});
     EXPECT_EQ(folder.Read("DATA/Fixed.GWT"),
-              Lines({"Shallow saline table", Version,
-                     "     1     : groundwater table at fixed depth and with constant salinity", "",
-                     "   Day    Depth (m)    ECw (dS/m)",
-                     "====================================", "     1      1.50          2.0"}));
+              test::JoinCrLf({"Shallow saline table", Version,
+                              "     1     : groundwater table at fixed depth and with constant salinity", "",
+                              "   Day    Depth (m)    ECw (dS/m)",
+                              "====================================", "     1      1.50          2.0"}));
 
     GroundWaterDescription = "no table";
     SaveGroundWaterFile(folder.Path("DATA/None.GWT"), GwtNoTable, 1, {});
     EXPECT_EQ(folder.Read("DATA/None.GWT"),
-              Lines({"no table", Version, "     0     : no groundwater table"}));
+              test::JoinCrLf({"no table", Version, "     0     : no groundwater table"}));
 
     int depth = 0;
     double ec = 0.0;
@@ -64,12 +58,13 @@ TEST(GroundwaterFile, VariableTableIsWrittenLineForLineAndReadBack) {
     GroundWaterDescription = "Rising in spring";
     const int first = DateToDayNumber(1, 3, 2005);
     SaveGroundWaterFile(folder.Path("DATA/Spring.GWT"), GwtVariable, first, {{1, 1.25, 0.5}, {31, 2.0, 1.5}});
-    EXPECT_EQ(folder.Read("DATA/Spring.GWT"),
-              Lines({"Rising in spring", Version, "     2     : variable groundwater table",
-                     "     1     : first day of observations", "     3     : first month of observations",
-                     "  2005     : first year of observations (1901 if not linked to a specific year)", "",
-                     "   Day    Depth (m)    ECw (dS/m)", "====================================",
-                     "     1      1.25          0.5", "    31      2.00          1.5"}));
+    EXPECT_EQ(
+        folder.Read("DATA/Spring.GWT"),
+        test::JoinCrLf({"Rising in spring", Version, "     2     : variable groundwater table",
+                        "     1     : first day of observations", "     3     : first month of observations",
+                        "  2005     : first year of observations (1901 if not linked to a specific year)", "",
+                        "   Day    Depth (m)    ECw (dS/m)", "====================================",
+                        "     1      1.25          0.5", "    31      2.00          1.5"}));
 
     int kind = -1, firstDay = 0, rows = 0;
     LoadGwtHeader(folder.Path("DATA/Spring.GWT"), kind, firstDay, rows);

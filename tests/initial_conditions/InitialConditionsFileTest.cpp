@@ -3,6 +3,7 @@
 #include "core/InitialConditions.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,13 +14,6 @@
 namespace {
 
 using ::testing::HasSubstr;
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 void SetProfile(bool atDepths, const std::vector<std::array<double, 3>>& points) {
     rep_IniSWC& p = Simulation.InitialProfile;
@@ -39,20 +33,21 @@ TEST(InitialConditionsFile, LayersAreWrittenLineForLineAndReadBack) {
     SurfaceWaterEC = 1.75;
     SetProfile(false, {{0.40, 30.25, 1.5}, {0.80, 22.75, 3.25}});
     SaveInitialConditions(folder.Path("DATA/Wet.SW0"), 25.0, 1.234, 0.35);
-    EXPECT_EQ(folder.Read("DATA/Wet.SW0"),
-              Lines({"Wet loam after rain", "    7.1   : Selvanor Version (August 2023)",
-                     "   25.00  : initial canopy cover (%) at start of simulation period",
-                     "    1.234 : biomass (ton/ha) produced before the start of the simulation period",
-                     "    0.35  : initial effective rooting depth (m) at start of simulation period",
-                     "   12.5   : water layer (mm) stored between soil bunds (if present)",
-                     "    1.75  : electrical conductivity (dS/m) of water layer stored between soil bunds "
-                     "(if present)",
-                     "    0     : soil water content specified for specific layers",
-                     "    2     : number of layers considered", "",
-                     "Thickness layer (m)     Water content (vol%)     ECe(dS/m)",
-                     "==============================================================",
-                     "         0.40                30.25                  1.50",
-                     "         0.80                22.75                  3.25"}));
+    EXPECT_EQ(
+        folder.Read("DATA/Wet.SW0"),
+        test::JoinCrLf({"Wet loam after rain", "    7.1   : Selvanor Version (August 2023)",
+                        "   25.00  : initial canopy cover (%) at start of simulation period",
+                        "    1.234 : biomass (ton/ha) produced before the start of the simulation period",
+                        "    0.35  : initial effective rooting depth (m) at start of simulation period",
+                        "   12.5   : water layer (mm) stored between soil bunds (if present)",
+                        "    1.75  : electrical conductivity (dS/m) of water layer stored between soil bunds "
+                        "(if present)",
+                        "    0     : soil water content specified for specific layers",
+                        "    2     : number of layers considered", "",
+                        "Thickness layer (m)     Water content (vol%)     ECe(dS/m)",
+                        "==============================================================",
+                        "         0.40                30.25                  1.50",
+                        "         0.80                22.75                  3.25"}));
 
     ResetSharedState();
     double bundWater = 0.0;

@@ -9,6 +9,7 @@
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,31 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::string CrLf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-// The bytes on disk, without any decoding.
-std::string RawBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Lines of run r (1-based) of a project's lines.
 std::vector<std::string> Block(const std::vector<std::string>& lines, int r) {
@@ -143,7 +119,7 @@ protected:
     }
 
     std::vector<std::string> Lines(const std::string& path) const {
-        return SplitLines(rt::ReadWholeFile(path));
+        return test::SplitCrLf(rt::ReadWholeFile(path));
     }
 
     std::vector<RunDayNumbers> GridOf(const std::vector<RunFiles>& runs) const {
@@ -167,14 +143,14 @@ TEST_F(WorkFiles, DayNumbersFileHoldsTheDayLinesOfEveryRunByteForByte) {
     work_.ExtractDayNumbers();
 
     EXPECT_EQ(work_.DayNumbersFileFull, SimulPath + "DayNumbers.CCC");
-    const std::string raw = RawBytes(project);
-    std::vector<std::string> projectLines = SplitLines(raw);
+    const std::string raw = test::ReadBytes(project);
+    std::vector<std::string> projectLines = test::SplitCrLf(raw);
     std::vector<std::string> expected;
     for (int r = 1; r <= 3; ++r) {
         std::vector<std::string> block = Block(projectLines, r);
         expected.insert(expected.end(), block.begin(), block.begin() + 5);
     }
-    EXPECT_EQ(RawBytes(work_.DayNumbersFileFull), CrLf(expected));
+    EXPECT_EQ(test::ReadBytes(work_.DayNumbersFileFull), test::JoinCrLf(expected));
     EXPECT_NE(raw.find("F\xE9vrier"), std::string::npos) << "date text in Windows-1252";
 
     EXPECT_EQ(ReadDayNumbersFile(work_.DayNumbersFileFull, 3), GridOf(runs));
@@ -227,9 +203,9 @@ TEST_F(WorkFiles, BackupKeepsTheNamesAndCopiesTheProjectUnderItsDescription) {
     // Line 1 is the description that every copy receives; the rest is the project byte for byte.
     work_.SavedMultipleProjectDescription = "Edited description";
     work_.CopyProjectWithDescription(project, work_.CopyAFileFull);
-    std::string expected = RawBytes(project);
+    std::string expected = test::ReadBytes(project);
     expected.replace(0, expected.find("\r\n"), "Edited description");
-    EXPECT_EQ(RawBytes(work_.CopyAFileFull), expected);
+    EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), expected);
 }
 
 TEST_F(WorkFiles, SameFileInAllRunsComparesFolderAndNameExactly) {
@@ -251,7 +227,7 @@ TEST_F(WorkFiles, SameFileInAllRunsComparesFolderAndNameExactly) {
     const std::vector<std::string> lines = Lines(work_.CopyAFileFull);
     std::vector<std::string> moved = lines;
     moved[2 + 2 * ProjectRunLines + NameIndex(EntryManagement) + 1] = "   /elsewhere/";
-    folder_.Write("SIMUL/CopyA.PRM", CrLf(moved));
+    folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf(moved));
     EXPECT_FALSE(work_.SameFileInAllRuns(EntryManagement));
 }
 
@@ -281,7 +257,7 @@ protected:
         work_.BackupProject();
         work_.ExtractDayNumbers();
         before_ = Lines(work_.CopyAFileFull);
-        rawProject_ = RawBytes(project_);
+        rawProject_ = test::ReadBytes(project_);
     }
     std::vector<RunFiles> runs_;
     std::string project_, rawProject_;
@@ -289,7 +265,7 @@ protected:
 };
 
 TEST_F(Rewrite, ChangedShownRunLeavesTheOtherRunsByteIdentical) {
-    const std::string rawBefore = RawBytes(work_.CopyAFileFull);
+    const std::string rawBefore = test::ReadBytes(work_.CopyAFileFull);
     work_.ShownRun = 2;
     RunFiles shown = runs_[1];
     shown.irrigation = "Sprinkler.IRR";
@@ -297,8 +273,8 @@ TEST_F(Rewrite, ChangedShownRunLeavesTheOtherRunsByteIdentical) {
     SetShared(shown);
     work_.RewriteRunsApplyToAll(GridOf(runs_));
 
-    const std::string rawAfter = RawBytes(work_.CopyAFileFull);
-    const std::vector<std::string> after = SplitLines(rawAfter);
+    const std::string rawAfter = test::ReadBytes(work_.CopyAFileFull);
+    const std::vector<std::string> after = test::SplitCrLf(rawAfter);
     ASSERT_EQ(after.size(), before_.size());
     EXPECT_EQ(Block(after, 1), Block(before_, 1));
     EXPECT_EQ(Block(after, 3), Block(before_, 3));
@@ -312,7 +288,7 @@ TEST_F(Rewrite, ChangedShownRunLeavesTheOtherRunsByteIdentical) {
 
     EXPECT_FALSE(folder_.Exists("SIMUL/RunNr.PRO"));
     EXPECT_FALSE(folder_.Exists("SIMUL/CopyB.PRM"));
-    EXPECT_EQ(RawBytes(project_), rawProject_) << "the user's project is not touched";
+    EXPECT_EQ(test::ReadBytes(project_), rawProject_) << "the user's project is not touched";
 }
 
 TEST_F(Rewrite, UnchangedProjectIsReproduced) {
@@ -352,7 +328,7 @@ TEST_F(Rewrite, ApplyToAllWritesTheShownRunsEntryIntoEveryRun) {
 }
 
 TEST_F(Rewrite, FailedRewriteLeavesTheWorkCopyAsItWas) {
-    const std::string rawBefore = RawBytes(work_.CopyAFileFull);
+    const std::string rawBefore = test::ReadBytes(work_.CopyAFileFull);
     work_.ShownRun = 2;
     SetShared(runs_[1]);
 
@@ -360,29 +336,29 @@ TEST_F(Rewrite, FailedRewriteLeavesTheWorkCopyAsItWas) {
     std::vector<RunDayNumbers> grid = GridOf(runs_);
     grid.pop_back();
     EXPECT_THROW(work_.RewriteRunsApplyToAll(grid), rt::InOutError);
-    EXPECT_EQ(RawBytes(work_.CopyAFileFull), rawBefore);
+    EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), rawBefore);
 
     // A shown run outside the project.
     work_.ShownRun = 4;
     EXPECT_THROW(work_.RewriteRunsApplyToAll(GridOf(runs_)), rt::InOutError);
-    EXPECT_EQ(RawBytes(work_.CopyAFileFull), rawBefore);
+    EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), rawBefore);
 
     // The work copy ends in the middle of run 3.
     work_.ShownRun = 2;
     std::vector<std::string> cut = before_;
     cut.resize(cut.size() - 10);
-    folder_.Write("SIMUL/CopyA.PRM", CrLf(cut));
-    const std::string rawCut = RawBytes(work_.CopyAFileFull);
+    folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf(cut));
+    const std::string rawCut = test::ReadBytes(work_.CopyAFileFull);
     EXPECT_THROW(work_.RewriteRunsApplyToAll(GridOf(runs_)), rt::InOutError);
-    EXPECT_EQ(RawBytes(work_.CopyAFileFull), rawCut);
+    EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), rawCut);
     EXPECT_FALSE(folder_.Exists("SIMUL/CopyB.PRM"));
 }
 
 TEST_F(Rewrite, SingleRunProjectHasNoWorkCopyToRewrite) {
     work_.SingleRunProject = true;
-    const std::string rawBefore = RawBytes(work_.CopyAFileFull);
+    const std::string rawBefore = test::ReadBytes(work_.CopyAFileFull);
     work_.RewriteRunsApplyToAll({});
-    EXPECT_EQ(RawBytes(work_.CopyAFileFull), rawBefore);
+    EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), rawBefore);
     EXPECT_FALSE(folder_.Exists("SIMUL/RunNr.PRO"));
 }
 
@@ -513,10 +489,10 @@ TEST_F(Merge, FailedMergeLeavesTheWorkCopyAsItWas) {
     std::vector<RunFiles> runs = FiveRuns();
     runs.resize(3);
     Prepare(runs, 3);
-    const std::string rawBefore = RawBytes(work_.CopyAFileFull);
+    const std::string rawBefore = test::ReadBytes(work_.CopyAFileFull);
     EXPECT_THROW(work_.MergeDayNumbersIntoProject(false, 0), rt::InOutError);
     EXPECT_THROW(work_.MergeDayNumbersIntoProject(false, 4), rt::InOutError) << "3 runs of day numbers only";
-    EXPECT_EQ(RawBytes(work_.CopyAFileFull), rawBefore);
+    EXPECT_EQ(test::ReadBytes(work_.CopyAFileFull), rawBefore);
     EXPECT_EQ(Simulation.RunCount, 3);
     EXPECT_FALSE(folder_.Exists("SIMUL/CopyB.PRM"));
 }
@@ -586,25 +562,25 @@ TEST_F(Rewrite, CopyChangeIsFoundAtTheFirstDifference) {
     // Blanks around an entry line do not count.
     std::vector<std::string> lines = before_;
     lines[2 + ProjectRunLines + NameIndex(EntrySoil)] += "   ";
-    folder_.Write("SIMUL/CopyA.PRM", CrLf(lines));
+    folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf(lines));
     work_.ProjectCopyChanged(changed);
     EXPECT_FALSE(changed);
 
     // A date text that follows another language does not count; the day number does.
     lines = before_;
     lines[2 + 2 * ProjectRunLines + 1] = lines[2 + 2 * ProjectRunLines + 1].substr(0, 7) + " : autre texte";
-    folder_.Write("SIMUL/CopyA.PRM", CrLf(lines));
+    folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf(lines));
     work_.ProjectCopyChanged(changed);
     EXPECT_FALSE(changed);
     lines[2 + 2 * ProjectRunLines + 1] = "  99999 : autre texte";
-    folder_.Write("SIMUL/CopyA.PRM", CrLf(lines));
+    folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf(lines));
     work_.ProjectCopyChanged(changed);
     EXPECT_TRUE(changed);
 
     changed = false;
     lines = before_;
     lines[2 + 2 * ProjectRunLines + NameIndex(EntryObservations)] = "   Other.OBS";
-    folder_.Write("SIMUL/CopyA.PRM", CrLf(lines));
+    folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf(lines));
     work_.ProjectCopyChanged(changed);
     EXPECT_TRUE(changed);
 
@@ -612,7 +588,7 @@ TEST_F(Rewrite, CopyChangeIsFoundAtTheFirstDifference) {
     changed = false;
     lines = before_;
     lines.resize(2 + 2 * ProjectRunLines);
-    folder_.Write("SIMUL/CopyA.PRM", CrLf(lines));
+    folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf(lines));
     work_.ProjectCopyChanged(changed);
     EXPECT_FALSE(changed);
 }
@@ -627,13 +603,13 @@ TEST_F(Rewrite, StoringReplacesTheProjectOnlyWithACompleteCopy) {
     EXPECT_EQ(Lines(target), expected);
 
     // A source that ends before its header does not touch the user's project.
-    const std::string rawProject = RawBytes(project_);
-    folder_.Write("SIMUL/CopyA.PRM", CrLf({"only a description"}));
+    const std::string rawProject = test::ReadBytes(project_);
+    folder_.Write("SIMUL/CopyA.PRM", test::JoinCrLf({"only a description"}));
     EXPECT_THROW(work_.StoreEditedProject(work_.CopyAFileFull, project_), rt::InOutError);
-    EXPECT_EQ(RawBytes(project_), rawProject);
+    EXPECT_EQ(test::ReadBytes(project_), rawProject);
     folder_.Remove("SIMUL/CopyA.PRM");
     EXPECT_THROW(work_.StoreEditedProject(work_.CopyAFileFull, project_), rt::InOutError);
-    EXPECT_EQ(RawBytes(project_), rawProject);
+    EXPECT_EQ(test::ReadBytes(project_), rawProject);
 }
 
 TEST_F(Rewrite, WorkFilesAreErasedOnLeaving) {
@@ -712,7 +688,7 @@ TEST_F(StoredProject, StoredWorkCopyLoadsAndCancelRestoresTheProjectAsStored) {
     const std::vector<RunDayNumbers> grid = ReadProjectDayNumbers(work_.CopyAFileFull, 2);
     work_.RewriteRunsApplyToAll(grid);
     work_.StoreEditedProject(work_.CopyAFileFull, project_);
-    EXPECT_EQ(SplitLines(rt::ReadWholeFile(project_))[1], Version70);
+    EXPECT_EQ(test::SplitCrLf(rt::ReadWholeFile(project_))[1], Version70);
     LoadProjectRun(project_, 1);
     EXPECT_EQ(CropFile, "Maize.CRO");
     EXPECT_EQ(Crop.FirstCropDay, 110);

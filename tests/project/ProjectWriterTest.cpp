@@ -8,6 +8,7 @@
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,18 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 // Block line of the name line of file entry k in run r (0-based index into the file's lines).
 size_t NameLine(int r, int k) {
@@ -85,7 +74,9 @@ protected:
         }
     }
 
-    std::vector<std::string> Lines(const std::string& rel) const { return SplitLines(folder_.Read(rel)); }
+    std::vector<std::string> Lines(const std::string& rel) const {
+        return test::SplitCrLf(folder_.Read(rel));
+    }
 
     test::ProgramFolder folder_;
 };

@@ -5,6 +5,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 int Characters(const std::string& s) {
     int count = 0;
@@ -214,7 +203,7 @@ TEST_F(Evaluation, StatisticsBlockOfASingleRun) {
         ruler,
         "",
     };
-    EXPECT_EQ(Lines(folder.Read("SIMUL/EvalStat.OUT")), expected);
+    EXPECT_EQ(test::SplitCrLf(folder.Read("SIMUL/EvalStat.OUT")), expected);
 }
 
 TEST_F(Evaluation, BiomassBlockInFrench) {
@@ -224,7 +213,7 @@ TEST_F(Evaluation, BiomassBlockInFrench) {
     folder.Write("SIMUL/EvalData.OUT", DataFile(first, days));
     folder.Write("SIMUL/EvalStat.OUT", "");
     WriteEvaluationStatistics("", 1);
-    std::vector<std::string> lines = Lines(folder.Read("SIMUL/EvalStat.OUT"));
+    std::vector<std::string> lines = test::SplitCrLf(folder.Read("SIMUL/EvalStat.OUT"));
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[1], "  EVALUATION DE LA COUVERTURE VEGETALE ----------------------------");
     EXPECT_EQ(lines[2], "  Aucune analyse statistique (données insuffisantes)");
@@ -257,7 +246,7 @@ TEST_F(Evaluation, BlocksOfTheRunsOfAProject) {
 
     for (int r = 1; r <= 3; ++r)
         WriteEvaluationStatistics(rt::FormatInt(r, 3), r);
-    std::vector<std::string> lines = Lines(folder.Read("SIMUL/EvalStat.OUT"));
+    std::vector<std::string> lines = test::SplitCrLf(folder.Read("SIMUL/EvalStat.OUT"));
     ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "** Run number:  1");

@@ -1,4 +1,5 @@
 #include "results/ObservationFile.h"
+#include "results/windows/ObservationGrid.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"

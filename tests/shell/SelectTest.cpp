@@ -15,6 +15,7 @@
 #include "core/Project.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/windows/ObsInput.h"
 #include "results/windows/ResultsForms.h"
 #include "shell/ShellForms.h"

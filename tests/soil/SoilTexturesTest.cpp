@@ -10,30 +10,11 @@
 
 #include "core/Global.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Splits the bytes of a file at its CRLF line ends.
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 class SoilTexturesTest : public ::testing::Test {
 protected:
@@ -54,7 +35,7 @@ protected:
         Language = 0;
         fs::remove(dir / "SOILS.DIR");
         LoadSoilTextures();
-        return Lines(Bytes("SOILS.DIR"));
+        return test::SplitCrLf(Bytes("SOILS.DIR"));
     }
 };
 
@@ -79,7 +60,7 @@ TEST_F(SoilTexturesTest, ALanguageSwitchKeepsTheNumbersAndChangesTheNames) {
     const std::vector<std::string> english = StandardTable();
     Language = 1;
     LoadSoilTextures();
-    const std::vector<std::string> french = Lines(Bytes("SOILS.DIR"));
+    const std::vector<std::string> french = test::SplitCrLf(Bytes("SOILS.DIR"));
     ASSERT_EQ(french.size(), 15u);
     EXPECT_EQ(french[0], english[0]);
     EXPECT_EQ(french[1], english[1]);
@@ -95,7 +76,7 @@ TEST_F(SoilTexturesTest, ALanguageSwitchKeepsTheNumbersAndChangesTheNames) {
 
     Language = 0;
     LoadSoilTextures();
-    EXPECT_EQ(Lines(Bytes("SOILS.DIR")), english);
+    EXPECT_EQ(test::SplitCrLf(Bytes("SOILS.DIR")), english);
 }
 
 TEST_F(SoilTexturesTest, ValidUserRowsAreKeptByteForByteAndBuiltInsRevert) {
@@ -103,9 +84,9 @@ TEST_F(SoilTexturesTest, ValidUserRowsAreKeptByteForByteAndBuiltInsRevert) {
     const std::vector<std::string> standard = table;
     table[2] = "99.0  13.0   6.0   3000.0  sand changed by the user"; // a built-in row edited in the editor
     table.insert(table.end(), {UserRow1, UserRow2, UserRow3});
-    Put("SOILS.DIR", Join(table));
+    Put("SOILS.DIR", test::JoinCrLf(table));
     LoadSoilTextures();
-    const std::vector<std::string> lines = Lines(Bytes("SOILS.DIR"));
+    const std::vector<std::string> lines = test::SplitCrLf(Bytes("SOILS.DIR"));
     ASSERT_EQ(lines.size(), 18u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 15), standard);
     EXPECT_EQ(lines[15], UserRow1);
@@ -129,9 +110,9 @@ TEST_F(SoilTexturesTest, AnInvalidOrShortRowEndsTheKeptPart) {
          }) {
         std::vector<std::string> table = StandardTable();
         table.insert(table.end(), {UserRow1, c.row17, UserRow3});
-        Put("SOILS.DIR", Join(table));
+        Put("SOILS.DIR", test::JoinCrLf(table));
         LoadSoilTextures();
-        const std::vector<std::string> lines = Lines(Bytes("SOILS.DIR"));
+        const std::vector<std::string> lines = test::SplitCrLf(Bytes("SOILS.DIR"));
         ASSERT_EQ(lines.size(), 16u) << c.what;
         EXPECT_EQ(lines[15], UserRow1) << c.what;
     }
@@ -161,29 +142,29 @@ TEST_F(SoilTexturesTest, AStaleOldTableNeitherBlocksNorLosesRows) {
     withRows.insert(withRows.end(), {UserRow1, UserRow2});
 
     // An interrupted rebuild left the user's rows only in the old file and a half-written table.
-    Put("OldSOILS.DIR", Join(withRows));
-    Put("SOILS.DIR", Join(std::vector<std::string>(withRows.begin(), withRows.begin() + 6)));
+    Put("OldSOILS.DIR", test::JoinCrLf(withRows));
+    Put("SOILS.DIR", test::JoinCrLf(std::vector<std::string>(withRows.begin(), withRows.begin() + 6)));
     LoadSoilTextures();
-    EXPECT_EQ(Lines(Bytes("SOILS.DIR")), withRows);
+    EXPECT_EQ(test::SplitCrLf(Bytes("SOILS.DIR")), withRows);
     EXPECT_FALSE(fs::exists(dir / "OldSOILS.DIR"));
 
     // When the table has rows of its own, they are the current ones and the leftover only goes.
     std::vector<std::string> older = withRows;
     older.push_back(UserRow3);
-    Put("OldSOILS.DIR", Join(older));
+    Put("OldSOILS.DIR", test::JoinCrLf(older));
     LoadSoilTextures();
-    EXPECT_EQ(Lines(Bytes("SOILS.DIR")), withRows);
+    EXPECT_EQ(test::SplitCrLf(Bytes("SOILS.DIR")), withRows);
     EXPECT_FALSE(fs::exists(dir / "OldSOILS.DIR"));
 }
 
 TEST_F(SoilTexturesTest, AFailedRebuildLeavesTheTableAsItWas) {
     std::vector<std::string> table = StandardTable();
     table.push_back(UserRow1);
-    Put("SOILS.DIR", Join(table));
+    Put("SOILS.DIR", test::JoinCrLf(table));
     fs::create_directory(dir / "SOILS.DIR.tmp~"); // the new table cannot be written
     Language = 1;
     EXPECT_ANY_THROW(LoadSoilTextures());
-    EXPECT_EQ(Bytes("SOILS.DIR"), Join(table));
+    EXPECT_EQ(Bytes("SOILS.DIR"), test::JoinCrLf(table));
 }
 
 } // namespace

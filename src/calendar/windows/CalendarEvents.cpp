@@ -8,9 +8,9 @@
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -822,12 +822,11 @@ void TCalendarForm::KeepNewYear() {
 
 void TCalendarForm::MainButtonClick(ui::Control&) {
     if (CalendarChanged()) {
-        ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-        ConfirmForm->LabelFileType.SetCaption(LangText("to Calendar File ?", "au Fichier de Calendrier ?"));
-        ConfirmForm->BitBtnCancel.Enabled = true;
-        ConfirmForm->ShowModal();
-        if (ConfirmForm->CheckBoxCancel.Checked()) return;
-        if (ConfirmForm->CheckBoxYes.Checked()) SaveCalendar(CalendarFileFull);
+        const ConfirmAnswer answer =
+            AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                       LangText("to Calendar File ?", "au Fichier de Calendrier ?"), true);
+        if (answer == ConfirmAnswer::Cancel) return;
+        if (answer == ConfirmAnswer::Yes) SaveCalendar(CalendarFileFull);
     } else if (year_ != Simulation.OnsetYear) {
         KeepNewYear();
     }
@@ -863,16 +862,14 @@ void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (!ready_) return;
     if (!IsNone(CalendarFile)) {
         if (CalendarChanged()) {
-            ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-            ConfirmForm->LabelFileType.SetCaption(
-                LangText("to Calendar File ?", "au Fichier de Calendrier ?"));
-            ConfirmForm->BitBtnCancel.Enabled = true;
-            ConfirmForm->ShowModal();
-            if (ConfirmForm->CheckBoxCancel.Checked()) {
+            const ConfirmAnswer answer =
+                AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                           LangText("to Calendar File ?", "au Fichier de Calendrier ?"), true);
+            if (answer == ConfirmAnswer::Cancel) {
                 action = ui::caNone;
                 return;
             }
-            if (ConfirmForm->CheckBoxYes.Checked()) SaveCalendar(CalendarFileFull);
+            if (answer == ConfirmAnswer::Yes) SaveCalendar(CalendarFileFull);
         }
     } else {
         OfferSaveAs(CalendarDescriptionEdit.Text());

@@ -1,5 +1,6 @@
 #include "calendar/windows/CalendarPages.h"
 
+#include "climate/windows/ClimateCharts.h"
 #include "core/ClimateTotals.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"

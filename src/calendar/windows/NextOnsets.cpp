@@ -1,6 +1,7 @@
 #include "calendar/windows/NextOnsets.h"
 
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 #include <string>

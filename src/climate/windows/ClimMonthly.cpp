@@ -1,5 +1,6 @@
 #include "climate/windows/ClimMonthly.h"
 
+#include "climate/windows/ClimateCharts.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ExportClim.h"
 #include "core/ClimateTotals.h"

@@ -8,9 +8,9 @@
 #include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

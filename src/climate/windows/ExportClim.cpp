@@ -1,9 +1,10 @@
 #include "climate/windows/ExportClim.h"
 
+#include "climate/windows/ClimateCharts.h"
 #include "core/ClimateTotals.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/SetPath.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Clock.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"

@@ -4,10 +4,10 @@
 #include "climate/windows/NewSeriesDialog.h"
 #include "core/ClimateFile.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/DialogForms.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
-#include "shell/Select.h"
 
 TCreateClimMenu* CreateClimMenu = nullptr;
 
@@ -19,10 +19,6 @@ const ClimNoFileTexts CreateClimNoFileTexts{
     "Default temperature data: Tmin = ",           "Température par défaut: Tmin = ",
     "Specify climatic data when Running Selvanor", "Spécifiez les données lors de l'exécution d'Selvanor",
 };
-
-std::string Figure(double Value) {
-    return rt::Trim(rt::FormatReal(Value, 8, 1));
-}
 
 } // namespace
 
@@ -198,43 +194,7 @@ void TCreateClimMenu::RadioCO2Click(ui::Control&) {
 }
 
 void TCreateClimMenu::SelectButtonClick(ui::Control&) {
-    TSelectMenu& s = *SelectMenu;
-    const std::string kind = FileExtEdit.Text();
-    s.UndoClimateButton.Visible = false;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&s.NoClimateText, &s.NoClimateShape,
-                                                              &s.NoClimateShape2, &s.NoClimateLabel})
-        c->Visible = true;
-    s.UpdateButton.Enabled = true;
-    s.OkButton.SetCaption(LangText("Accept selection", "Accepter sélection"));
-    if (kind == "PLU")
-        s.SetCaption(LangText("   Select rain file", "   Sélectionner fichier Pluie"));
-    else if (kind == "ETo")
-        s.SetCaption(LangText("   Select ETo file", "   Sélectionner fichier ETo"));
-    else if (kind == "TMP")
-        s.SetCaption(LangText("   Select temperature file", "   Sélectionner fichier Température"));
-    else
-        s.SetCaption(LangText("   Select CO2 file", "   Sélectionner fichier CO2"));
-    s.FileExtEdit.SetText(kind);
-    if (kind == "CO2") {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&s.NoClimateText, &s.NoClimateShape,
-                                                                  &s.NoClimateShape2, &s.NoClimateLabel})
-            c->Visible = false;
-        s.UpdateButton.Enabled = false;
-    } else {
-        const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
-        const bool hasFile = file != "(None)";
-        s.UndoClimateButton.Visible = hasFile;
-        s.UpdateButton.Enabled = hasFile;
-        s.DeleteButton.Enabled = hasFile;
-        if (kind == "TMP")
-            s.NoClimateText.SetCaption("Tmin = " + Figure(ProgramSettings.DefaultTmin) +
-                                       LangText(" and Tmax = ", " et Tmax = ") +
-                                       Figure(ProgramSettings.DefaultTmax) + " °C");
-        else
-            s.NoClimateText.SetCaption(LangText("Data is specified during simulation run",
-                                                "Données spécifiées à l'exécution d'Selvanor"));
-    }
-    s.ShowModal();
+    dialogs::SelectClimateSeriesFile(FileExtEdit.Text());
     ShowSelectedClimateFiles();
 }
 
@@ -273,7 +233,7 @@ void TCreateClimMenu::CreateClimButtonClick(ui::Control&) {
     ClimDescription = EditDescription.Text();
     RestoreOnClose = false;
     ModalResult = ui::mrOk;
-    SelectMenu->FileListBox1.Update();
+    dialogs::RefreshFileSelection();
     SelectSimpleMenu->FileListBox1.Update();
 }
 

@@ -5,8 +5,8 @@
 #include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 TCreateMenu* CreateMenu = nullptr;

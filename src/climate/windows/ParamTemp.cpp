@@ -3,7 +3,7 @@
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "climate/ClimateSeriesFiles.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -566,13 +566,12 @@ void TClimateMenu::SaveButtonClick(ui::Control&) {
         return;
     }
     if (SeriesChanged()) {
-        ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-        ConfirmForm->LabelFileType.SetCaption(
-            LangText("to Climate Record (or Description) ?", "au Données climatiques (ou la Description) ?"));
-        ConfirmForm->BitBtnCancel.Enabled = true;
-        ConfirmForm->ShowModal();
-        if (ConfirmForm->CheckBoxCancel.Checked()) return;
-        if (ConfirmForm->CheckBoxYes.Checked())
+        const ConfirmAnswer answer = AskConfirm(
+            LangText("Save changes", "Enregistrer les modifications"),
+            LangText("to Climate Record (or Description) ?", "au Données climatiques (ou la Description) ?"),
+            true);
+        if (answer == ConfirmAnswer::Cancel) return;
+        if (answer == ConfirmAnswer::Yes)
             WriteSeries();
         else
             RestoreSeriesFromDisk();

@@ -3,8 +3,8 @@
 #include "climate/ClimateSeriesFiles.h"
 #include "climate/windows/SeriesEditor.h"
 #include "core/ClimateFile.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -387,13 +387,12 @@ void TClimateTmpMenu::SaveButtonClick(ui::Control&) {
         return;
     }
     if (SeriesChanged()) {
-        ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-        ConfirmForm->LabelFileType.SetCaption(
-            LangText("to Climate Record (or Description) ?", "au dossier climatique (ou description) ?"));
-        ConfirmForm->BitBtnCancel.Enabled = true;
-        ConfirmForm->ShowModal();
-        if (ConfirmForm->CheckBoxCancel.Checked()) return;
-        if (ConfirmForm->CheckBoxYes.Checked())
+        const ConfirmAnswer answer = AskConfirm(
+            LangText("Save changes", "Enregistrer les modifications"),
+            LangText("to Climate Record (or Description) ?", "au dossier climatique (ou description) ?"),
+            true);
+        if (answer == ConfirmAnswer::Cancel) return;
+        if (answer == ConfirmAnswer::Yes)
             SaveTemperatureFile();
         else
             RestoreSeriesFromDisk();

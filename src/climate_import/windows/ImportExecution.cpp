@@ -3,7 +3,7 @@
 #include "climate/ClimateSeriesFiles.h"
 #include "climate_import/ImportScan.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"

@@ -2,7 +2,7 @@
 
 #include "core/CropResponse.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "engine/Canopy.h"
 #include "runtime/Numbers.h"
 

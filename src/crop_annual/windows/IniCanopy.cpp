@@ -2,7 +2,7 @@
 
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 

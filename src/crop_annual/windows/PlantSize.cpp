@@ -1,7 +1,7 @@
 #include "crop_annual/windows/PlantSize.h"
 
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
-#include "core/ValidatedInput.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 

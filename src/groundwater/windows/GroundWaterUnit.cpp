@@ -6,10 +6,10 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "engine/GroundwaterOfDay.h"
 #include "runtime/Numbers.h"
 
@@ -785,14 +785,11 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
         if (ObservationsMissing()) return;
         if (GroundWaterFile != NoFile) {
             if (GroundWaterFileChanged()) {
-                ConfirmForm->LabelQuestion.SetCaption(
-                    LangText("Save changes", "Enregistrer les modifications"));
-                ConfirmForm->LabelFileType.SetCaption(
-                    LangText("to Groundwater File  ?", "au Fichier d'Aquifère ?"));
-                ConfirmForm->BitBtnCancel.Enabled = true;
-                ConfirmForm->ShowModal();
-                if (ConfirmForm->CheckBoxCancel.Checked()) return;
-                if (ConfirmForm->CheckBoxYes.Checked()) {
+                const ConfirmAnswer answer =
+                    AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                               LangText("to Groundwater File  ?", "au Fichier d'Aquifère ?"), true);
+                if (answer == ConfirmAnswer::Cancel) return;
+                if (answer == ConfirmAnswer::Yes) {
                     StoreGroundWaterEdits();
                     SaveGroundWaterFile(GroundWaterFileFull);
                     if (kind_ == GwtVariable)

@@ -281,7 +281,8 @@ void TDisplayIniForm::FormActivate(ui::Control&) {
     if (!keep) ShowSoilWaterPage();
     ShowBundPage();
 
-    if (TemperatureFile != NoFileName) WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
     DrawInitialCanopyAndRoots();
     DescribeCropStageAtStart(crop_);
     DefaultRootingDepthAtStart(crop_);

@@ -3,13 +3,13 @@
 #include "core/DayNumbers.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "initial_conditions/InitialConditionsFile.h"
 #include "runtime/Numbers.h"
-#include "shell/ShellForms.h"
 #include "soil/windows/SoilComp.h"
 #include "soil/windows/SoilForms.h"
 
@@ -421,7 +421,8 @@ void TIniCondMenu::FormActivate(ui::Control&) {
     surfaceWaterECWork_ = SurfaceWaterEC;
     ShowBundWater();
 
-    if (TemperatureFile != NoFileName) WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
     Charts.Show(crop_);
     TakeIniCropStateWork(crop_);
     DescribeCropStageAtStart(crop_);
@@ -975,14 +976,11 @@ void TIniCondMenu::RestoreSurfaceWater() {
 
 // The save question; false when it was cancelled (Cancel or the close box).
 bool TIniCondMenu::AskSaveChanges(bool withCancel, bool& yes) {
-    if (!ConfirmForm) CreateShellDialogs();
-    ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-    ConfirmForm->LabelFileType.SetCaption(
-        LangText("to File with Initial Conditions ?", "au Fichier des Conditions initiales ?"));
-    ConfirmForm->BitBtnCancel.Enabled = withCancel;
-    ConfirmForm->ShowModal();
-    yes = !ConfirmForm->CheckBoxCancel.Checked() && ConfirmForm->CheckBoxYes.Checked();
-    return !ConfirmForm->CheckBoxCancel.Checked();
+    const ConfirmAnswer answer = AskConfirm(
+        LangText("Save changes", "Enregistrer les modifications"),
+        LangText("to File with Initial Conditions ?", "au Fichier des Conditions initiales ?"), withCancel);
+    yes = answer == ConfirmAnswer::Yes;
+    return answer != ConfirmAnswer::Cancel;
 }
 
 void TIniCondMenu::CloseByButton() {
@@ -1034,7 +1032,7 @@ void TIniCondMenu::CreateIniCondFile() {
 }
 
 void TIniCondMenu::SaveButtonClick(ui::Control&) {
-    if (!CopyMenu) CreateShellDialogs();
+    if (!CopyMenu) CreateDialogs();
     DialogAccepted = false;
     CopyMenu->EditOldName.SetText(SWCIniFile);
     CopyMenu->EditExt.SetText("SW0");

@@ -6,7 +6,7 @@
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "engine/RootUnit.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"

@@ -2,7 +2,7 @@
 
 #include "core/InitialConditions.h"
 #include "core/RootZone.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
 

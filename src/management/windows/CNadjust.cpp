@@ -2,6 +2,8 @@
 
 #include "core/Global.h"
 #include "core/SoilFile.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/FieldDrawings.h"
 #include "management/windows/FieldDrawings.h"
 #include "runtime/Numbers.h"
 

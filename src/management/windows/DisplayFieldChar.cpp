@@ -313,7 +313,8 @@ void TDisplayFieldForm::FormActivate(ui::Control&) {
     SetCaptions();
     if (!newShowing_) return;
     newShowing_ = false;
-    if (TemperatureFile != NoFileName) WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
     FillDescription();
     FillFertility();
     FillMulches();

@@ -304,7 +304,8 @@ void TDisplayIrriForm::SetDisplayIrriCaptions() {
 // ---------------------------------------------------------------------------------------------------
 
 void TDisplayIrriForm::FormActivate(ui::Control&) {
-    if (TemperatureFile != NoFileName) WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
     SetDisplayIrriCaptions();
 
     const bool named = IrrigationFile != NoFileName;

@@ -12,6 +12,7 @@
 //
 // Topic files: IrriUnit.cpp (layout and captions), IrriUnitExits.cpp (opening, modes, fields, change
 // tests and exits), IrriUnitTables.cpp (event and rule grids), IrriUnitDrawings.cpp (plots and panels).
+#include "dialogs/ConfirmUnit.h"
 #include "management/IrrigationFile.h"
 #include "ui/Ui.h"
 
@@ -347,7 +348,7 @@ private:
     void ReadYear1();
     void SetAllowableDepletion(int Value);
     bool ChangeTest();
-    void AskAndSave(bool CanCancel);
+    ConfirmAnswer AskAndSave(bool CanCancel);
     void SaveToFile(const std::string& FullName);
     rep_IrriEditorSettings EditorSettings() const;
     std::vector<rep_IrriScheduleEvent> EventsOfGrid(const std::string& FileName) const;

@@ -4,10 +4,11 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/IrriDrawings.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 
@@ -46,7 +47,8 @@ void TIrrigationMenu::FormActivate(ui::Control&) {
     if (!newShowing_) return; // back from a dialog: keep what the user has typed
     newShowing_ = false;
     filling_ = true;
-    if (TemperatureFile != NoFileName) WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
     SetCaptions();
     ShowIrrigationModeAndMethod();
     ShowNetRequirement();
@@ -527,11 +529,9 @@ bool TIrrigationMenu::CreateGenerationFile() {
 }
 
 // Asks whether to save the changes of an irrigation with a file; the answer is read from the dialog.
-void TIrrigationMenu::AskAndSave(bool CanCancel) {
-    ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-    ConfirmForm->LabelFileType.SetCaption(LangText("to Irrigation File ?", "au Fichier d'Irrigation ?"));
-    ConfirmForm->BitBtnCancel.Enabled = CanCancel;
-    ConfirmForm->ShowModal();
+ConfirmAnswer TIrrigationMenu::AskAndSave(bool CanCancel) {
+    return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                      LangText("to Irrigation File ?", "au Fichier d'Irrigation ?"), CanCancel);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -546,9 +546,9 @@ void TIrrigationMenu::Leave() {
 void TIrrigationMenu::SaveButtonClick(ui::Control&) {
     if (HasFile()) {
         if (ChangeTest()) {
-            AskAndSave(true);
-            if (ConfirmForm->CheckBoxCancel.Checked()) return;
-            if (ConfirmForm->CheckBoxYes.Checked()) {
+            const ConfirmAnswer answer = AskAndSave(true);
+            if (answer == ConfirmAnswer::Cancel) return;
+            if (answer == ConfirmAnswer::Yes) {
                 IrrigationDescription = IrriDescriptionEdit.Text();
                 SaveToFile(IrrigationFileFull);
             } else if ((IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration) &&
@@ -622,8 +622,7 @@ void TIrrigationMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     // A failure below (a table cell that holds no number) keeps the window open with PendingExit set.
     if (HasFile()) {
         if (ChangeTest()) {
-            AskAndSave(false);
-            if (!ConfirmForm->CheckBoxCancel.Checked() && ConfirmForm->CheckBoxYes.Checked()) {
+            if (AskAndSave(false) == ConfirmAnswer::Yes) {
                 IrrigationDescription = IrriDescriptionEdit.Text();
                 SaveToFile(IrrigationFileFull);
             }

@@ -3,7 +3,8 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/IrriDrawings.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 

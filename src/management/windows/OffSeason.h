@@ -14,6 +14,7 @@
 // day, because the file writer and the run rely on that order; the event tables keep them so.
 //
 // The routines below the window class are shared with the off-season display (DisplayOffChar).
+#include "dialogs/ConfirmUnit.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -188,7 +189,7 @@ private:
     void SpinECw(bool Before, bool Up);
     // Runs the check of the table a person was typing in when an exit does not pass through its OnExit.
     void CheckCurrentCells();
-    void AskAndSave(bool CanCancel);
+    ConfirmAnswer AskAndSave(bool CanCancel);
     void StoreAndDescribe();
     void Leave();
 };

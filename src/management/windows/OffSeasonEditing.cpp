@@ -4,9 +4,10 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/IrriUnit.h"
 #include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 
@@ -449,11 +450,9 @@ bool TOffSeasonForm::OffSeasonChanged() const {
 // Exits
 // ---------------------------------------------------------------------------------------------------
 
-void TOffSeasonForm::AskAndSave(bool CanCancel) {
-    ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-    ConfirmForm->LabelFileType.SetCaption(LangText("to Off-Season File ?", "au Fichier Hors-saison ?"));
-    ConfirmForm->BitBtnCancel.Enabled = CanCancel;
-    ConfirmForm->ShowModal();
+ConfirmAnswer TOffSeasonForm::AskAndSave(bool CanCancel) {
+    return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                      LangText("to Off-Season File ?", "au Fichier Hors-saison ?"), CanCancel);
 }
 
 void TOffSeasonForm::StoreAndDescribe() {
@@ -470,9 +469,9 @@ void TOffSeasonForm::MainButtonClick(ui::Control&) {
     CheckCurrentCells();
     if (OffSeasonFile != NoFileName) {
         if (OffSeasonChanged()) {
-            AskAndSave(true);
-            if (ConfirmForm->CheckBoxCancel.Checked()) return;
-            if (ConfirmForm->CheckBoxYes.Checked()) {
+            const ConfirmAnswer answer = AskAndSave(true);
+            if (answer == ConfirmAnswer::Cancel) return;
+            if (answer == ConfirmAnswer::Yes) {
                 StoreOffSeasonEdits();
                 SaveOffSeasonFile(OffSeasonFileFull);
             }
@@ -507,8 +506,7 @@ void TOffSeasonForm::FormClose(ui::Control&, ui::TCloseAction&) {
     CloseQuestion = false;
     CheckCurrentCells();
     if (OffSeasonFile != NoFileName) {
-        AskAndSave(false);
-        if (!ConfirmForm->CheckBoxCancel.Checked() && ConfirmForm->CheckBoxYes.Checked()) {
+        if (AskAndSave(false) == ConfirmAnswer::Yes) {
             StoreOffSeasonEdits();
             SaveOffSeasonFile(OffSeasonFileFull);
         }

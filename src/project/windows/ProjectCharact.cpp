@@ -5,7 +5,7 @@
 #include "core/Global.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "project/ProjectWorkFiles.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"

@@ -2,8 +2,8 @@
 #include "results/windows/DisplayObservations.h"
 
 #include "core/Global.h"
-#include "results/ObservationFile.h"
 #include "results/windows/ObsInput.h"
+#include "results/windows/ObservationGrid.h"
 #include "runtime/Numbers.h"
 
 TDisplayObsMenu* DisplayObsMenu = nullptr;

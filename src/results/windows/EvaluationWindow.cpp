@@ -8,10 +8,10 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/Evaluation.h"
-#include "results/ObservationFile.h"
 #include "results/windows/ObsInput.h"
+#include "results/windows/ObservationGrid.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 

@@ -4,13 +4,14 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/ObservationFile.h"
+#include "results/windows/ObservationGrid.h"
 #include "runtime/Numbers.h"
-#include "shell/Select.h"
 
 TObsInputForm* ObsInputForm = nullptr;
 
@@ -670,7 +671,7 @@ bool TObsInputForm::CreateObservationsFile() {
     ObservationsDescription = EditDescriptionCreate.Text();
     StoreEditedHeader();
     SaveObservationsFile(ObservationsFileFull, ObservationsGrid);
-    if (SelectMenu) SelectMenu->FileListBox1.Update();
+    dialogs::RefreshFileSelection();
     if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
     return true;
 }
@@ -700,17 +701,15 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
             return;
         }
         if (ObservationsGridChanged(ObsDescriptionEdit.Text(), ObservationsGrid)) {
-            ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-            ConfirmForm->LabelFileType.SetCaption(
-                LangText("to Observations File ?", "au Fichier des Données de terrain ?"));
-            ConfirmForm->BitBtnCancel.Enabled = true;
             ObsWarnOnClose = false;
-            ConfirmForm->ShowModal();
-            if (ConfirmForm->CheckBoxCancel.Checked()) {
+            const ConfirmAnswer answer =
+                AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                           LangText("to Observations File ?", "au Fichier des Données de terrain ?"), true);
+            if (answer == ConfirmAnswer::Cancel) {
                 ObsWarnOnClose = true;
                 return;
             }
-            if (ConfirmForm->CheckBoxYes.Checked()) {
+            if (answer == ConfirmAnswer::Yes) {
                 ObservationsDescription = ObsDescriptionEdit.Text();
                 StoreEditedHeader();
                 SaveObservationsFile(ObservationsFileFull, ObservationsGrid);
@@ -730,13 +729,10 @@ void TObsInputForm::MainMenuButtonClick(ui::Control&) {
     }
     // Observations typed without a file: they can only be kept with "Save on disk".
     if (n > 0) {
-        ConfirmForm->LabelQuestion.SetCaption(
-            LangText("Save observations in File", "Enregistrer les observations dans un fichier"));
-        ConfirmForm->LabelFileType.SetCaption(
-            LangText("--> (save on disk) ?", "--> (enregistrer sur disque) ?"));
-        ConfirmForm->BitBtnCancel.Enabled = true;
-        ConfirmForm->ShowModal();
-        if (ConfirmForm->CheckBoxCancel.Checked() || ConfirmForm->CheckBoxYes.Checked()) return;
+        if (AskConfirm(LangText("Save observations in File", "Enregistrer les observations dans un fichier"),
+                       LangText("--> (save on disk) ?", "--> (enregistrer sur disque) ?"),
+                       true) != ConfirmAnswer::No)
+            return;
     }
     CloseWindow();
 }

@@ -1,8 +1,8 @@
 #include "results/windows/OutputFilesDialog.h"
 
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 TOutputMenu* OutputMenu = nullptr;
@@ -294,13 +294,10 @@ void TOutputMenu::ReturnButtonClick(ui::Control&) {
     bool ok = true;
     const std::string typed = rt::Trim(EditFileName.Text());
     if (typed != rt::Trim(EditedPrefix)) {
-        ConfirmForm->LabelQuestion.SetCaption(LangText("Assign '", "Assigner '") + typed + "'");
-        ConfirmForm->LabelFileType.SetCaption(
-            LangText("as common part of File Name ?", "comme pièce commune du nom de fichier?"));
-        ConfirmForm->BitBtnCancel.Enabled = false;
-        ConfirmForm->ShowModal();
-        ConfirmForm->BitBtnCancel.Enabled = true;
-        if (ConfirmForm->CheckBoxYes.Checked()) CheckOutputFileName(ok);
+        if (AskConfirm(LangText("Assign '", "Assigner '") + typed + "'",
+                       LangText("as common part of File Name ?", "comme pièce commune du nom de fichier?"),
+                       false) == ConfirmAnswer::Yes)
+            CheckOutputFileName(ok);
     }
     if (!ok) return;
     ReadOutputSelection(OutputFilesSelected);

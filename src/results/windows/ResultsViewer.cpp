@@ -3,7 +3,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/OutputDescriptions.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"

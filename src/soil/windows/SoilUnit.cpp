@@ -6,9 +6,9 @@
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/SoilFile.h"
-#include "core/ValidatedInput.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/ParamRunoff.h"
 #include "soil/windows/ProfileTexturePicker.h"
@@ -973,20 +973,18 @@ void TSoilNewMenu::WriteSoilFile() {
 }
 
 namespace {
-void AskSaveSoil(bool withCancel) {
-    ConfirmForm->LabelQuestion.SetCaption(LangText("Save changes", "Enregistrer les modifications"));
-    ConfirmForm->LabelFileType.SetCaption(LangText("to Soil File ?", "au Fichier de Profil de sol ?"));
-    ConfirmForm->BitBtnCancel.Enabled = withCancel;
-    ConfirmForm->ShowModal();
+ConfirmAnswer AskSaveSoil(bool withCancel) {
+    return AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                      LangText("to Soil File ?", "au Fichier de Profil de sol ?"), withCancel);
 }
 } // namespace
 
 void TSoilNewMenu::SaveButtonClick(ui::Control&) {
     bool cancelled = false;
     if (EditsChanged()) {
-        AskSaveSoil(true);
-        cancelled = ConfirmForm->CheckBoxCancel.Checked();
-        if (!cancelled && ConfirmForm->CheckBoxYes.Checked()) {
+        const ConfirmAnswer answer = AskSaveSoil(true);
+        cancelled = answer == ConfirmAnswer::Cancel;
+        if (answer == ConfirmAnswer::Yes) {
             WriteSoilFile();
             AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
             if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
@@ -1001,8 +999,7 @@ void TSoilNewMenu::SaveButtonClick(ui::Control&) {
 void TSoilNewMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!work_.AskOnClose) return;
     work_.AskOnClose = false;
-    AskSaveSoil(false);
-    if (!ConfirmForm->CheckBoxCancel.Checked() && ConfirmForm->CheckBoxYes.Checked()) WriteSoilFile();
+    if (AskSaveSoil(false) == ConfirmAnswer::Yes) WriteSoilFile();
 }
 
 void TSoilNewMenu::CancelButtonClick(ui::Control&) {

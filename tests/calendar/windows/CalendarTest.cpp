@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"

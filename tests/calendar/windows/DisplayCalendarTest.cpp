@@ -5,6 +5,7 @@
 #include "calendar/windows/NextOnsets.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 

@@ -12,6 +12,7 @@
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include "support/LayoutCheck.h"
 
@@ -79,13 +80,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-std::string Repeat(const std::string& s, int n) {
-    std::string r;
-    for (int i = 0; i < n; ++i)
-        r += s;
-    return r;
-}
-
 // Line 2 of both files: the date and the time of the export ("hh:mm:ss").
 void ExpectCreatedLine(const std::string& line) {
     const std::string fixed =
@@ -129,9 +123,9 @@ TEST(ClimateExport, WritesMeanMonthlyAndYearlyFilesAndErasesTheWorkFiles) {
         "Rain      62.0      56.0      62.0      60.0      62.0      60.0      62.0      62.0      60.0      "
         "62.0  "
         "    60.0      62.0       2     mm/month",
-        "ETo " + Repeat("       4.0", 12) + "       2     mm/day",
-        "Tmin" + Repeat("      12.0", 12) + "       2       °C",
-        "Tmax" + Repeat("      20.0", 12) + "       2       °C",
+        "ETo " + test::Repeat("       4.0", 12) + "       2     mm/day",
+        "Tmin" + test::Repeat("      12.0", 12) + "       2       °C",
+        "Tmax" + test::Repeat("      20.0", 12) + "       2       °C",
         // 6 degree-days a day
         "GDD      186.0     168.0     186.0     180.0     186.0     180.0     186.0     186.0     180.0     "
         "186.0  "

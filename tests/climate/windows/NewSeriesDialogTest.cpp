@@ -10,6 +10,7 @@
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include "support/LayoutCheck.h"
 
@@ -22,13 +23,6 @@ using testing::StrEq;
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 // The new file: its header and the single record of 0.0 (two for temperature).
 std::string NewFile(const std::string& description, const std::string& kindLine, int day, int month, int year,
                     const std::string& title, const std::string& record) {
@@ -36,11 +30,11 @@ std::string NewFile(const std::string& description, const std::string& kindLine,
         std::string s = std::to_string(v);
         return std::string(6 - s.size(), ' ') + s;
     };
-    return Lines({description, kindLine,
-                  six(day) + "  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
-                  six(month) + "  : First month of record",
-                  six(year) + "  : First year of record (1901 if not linked to a specific year)", "", title,
-                  "=======================", record});
+    return test::JoinCrLf({description, kindLine,
+                           six(day) + "  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
+                           six(month) + "  : First month of record",
+                           six(year) + "  : First year of record (1901 if not linked to a specific year)", "",
+                           title, "=======================", record});
 }
 
 const char* const Daily = "     1  : Daily records (1=daily, 2=10-daily and 3=monthly data)";
@@ -297,13 +291,13 @@ TEST(NewSeriesDialog, ASeriesTypedInFullIsSavedThroughTheQuestion) {
         f.CreateButton.Click();
     });
     EXPECT_EQ(user.ModalForms(), (std::vector<std::string>{"CreateMenu", "ClimateMenu", "ConfirmForm"}));
-    EXPECT_EQ(
-        folder.Read("DATA/Q1.PLU"),
-        Lines({"First quarter", Monthly,
-               "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
-               "     1  : First month of record",
-               "  1901  : First year of record (1901 if not linked to a specific year)", "",
-               "  Total Rain (mm)", "=======================", "      31.5", "      12.0", "      12.0"}));
+    EXPECT_EQ(folder.Read("DATA/Q1.PLU"),
+              test::JoinCrLf({"First quarter", Monthly,
+                              "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
+                              "     1  : First month of record",
+                              "  1901  : First year of record (1901 if not linked to a specific year)", "",
+                              "  Total Rain (mm)", "=======================", "      31.5", "      12.0",
+                              "      12.0"}));
     EXPECT_EQ(RainRecord.RecordCount, 3);
     EXPECT_THAT(RainRecord.PeriodEndText, HasSubstr("31 March"));
 }

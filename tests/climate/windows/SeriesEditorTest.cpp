@@ -9,6 +9,7 @@
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include "support/LayoutCheck.h"
 
@@ -23,13 +24,6 @@ using testing::StrEq;
 namespace {
 
 const char* const RangeMessage = "ERROR:\nValue smaller than Minimum or larger than Maximum";
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 // A series file as the editors write it; kind 1 daily, 2 10-daily, 3 monthly.
 std::string SeriesFile(const std::string& description, int kind, int day, int month, int year, bool rain,
@@ -51,7 +45,7 @@ std::string SeriesFile(const std::string& description, int kind, int day, int mo
         rain ? "  Total Rain (mm)" : "  Average ETo (mm/day)",
         "======================="};
     lines.insert(lines.end(), records.begin(), records.end());
-    return Lines(lines);
+    return test::JoinCrLf(lines);
 }
 
 std::vector<std::string> Repeat(const std::string& record, int n) {

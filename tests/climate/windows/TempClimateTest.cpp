@@ -10,6 +10,7 @@
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include "support/LayoutCheck.h"
 
@@ -24,13 +25,6 @@ namespace {
 
 const char* const CloseQuestion = "Save changes to Climate Record (or Description) ?";
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 // A monthly temperature series of 1901 from January; ruler of 23 or 24 "=".
 std::string TmpFileText(const std::string& description, const std::vector<std::string>& records,
                         int ruler = 23) {
@@ -44,7 +38,7 @@ std::string TmpFileText(const std::string& description, const std::vector<std::s
         "  Tmin (C)   TMax (C)",
         std::string(static_cast<size_t>(ruler), '=')};
     lines.insert(lines.end(), records.begin(), records.end());
-    return Lines(lines);
+    return test::JoinCrLf(lines);
 }
 
 const std::string ThreeMonths = TmpFileText(

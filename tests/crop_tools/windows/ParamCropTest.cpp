@@ -4,6 +4,7 @@
 #include "crop_tools/windows/ParamCrop.h"
 #include "core/Global.h"
 #include "crop_tools/windows/CropToolsForms.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"

@@ -6,6 +6,8 @@
 #include "core/InitialConditions.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "groundwater/windows/GroundwaterForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"

@@ -2,6 +2,8 @@
 // in through LabelTransfer, a click in the soil group's column picks another, Accept hands it back.
 #include "management/windows/CNadjust.h"
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"

@@ -6,9 +6,12 @@
 #include "core/Management.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -98,12 +101,6 @@ void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
     user.OnModal("ConfirmForm", [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
 }
 
-// Types into a cell and presses Enter there, as a person leaves a cell they typed in.
-void TypeCell(ui::StringGrid& grid, int col, int row, const std::string& text) {
-    ASSERT_TRUE(grid.EditCell(col, row, text));
-    grid.PressKey(ui::VK_RETURN);
-}
-
 // Brings a page to the front, as a user clicks its tab.
 void Page(TIrrigationMenu& f, ui::TabSheet& tab) {
     ASSERT_TRUE(f.PageControlIrri.SelectTab(tab.PageIndex())) << tab.Name;
@@ -159,7 +156,7 @@ TEST(IrrigationEditor, AnEditedScheduleIsOrderedAndWrittenOnlyWhenTheUserSaysYes
         Page(f, f.TabEvents);
         f.AddButton.Click();
         EXPECT_EQ(f.EventGrid.Cells(0, 3), "     3");
-        TypeCell(f.EventGrid, 2, 3, "5");
+        test::TypeCell(f.EventGrid, 2, 3, "5");
         // Day 5 goes between the two events; its depth repeats the row above, its ECw the window's.
         EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 2)), 5);
         EXPECT_EQ(f.EventGrid.Cells(1, 2), DayNumberToText(Crop.FirstCropDay + 4));
@@ -216,7 +213,7 @@ TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
         f.AddButton.Click();
         for (const Case& c : cases) {
             if (*c.Message) user.ExpectMessage(testing::Eq(c.Message));
-            TypeCell(f.EventGrid, c.Col, c.Row, c.Typed);
+            test::TypeCell(f.EventGrid, c.Col, c.Row, c.Typed);
             EXPECT_EQ(f.EventGrid.Cells(c.Col, c.ShownRow), c.Shown) << c.Typed;
             EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 2)), 10) << c.Typed;
         }
@@ -249,7 +246,7 @@ TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
         EXPECT_EQ(f.ComboBoxECwBis.Items[2], "modérée");
         Page(f, f.TabEvents);
         user.ExpectMessage(testing::Eq("ERREUR:\nla valeur est plus grande que le maximum (=500)"));
-        TypeCell(f.EventGrid, 3, 1, "900");
+        test::TypeCell(f.EventGrid, 3, 1, "900");
         f.CancelButton.Click();
     });
 }
@@ -291,7 +288,7 @@ TEST(IrrigationEditor, AnUnnamedScheduleIsKeptInTheWorkFile) {
         f.EditECw.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.ComboBoxECw.Text(), "poor");
         EXPECT_EQ(f.EditECwBis.Text(), "   2.5");
-        TypeCell(f.EventGrid, 2, 1, "12");
+        test::TypeCell(f.EventGrid, 2, 1, "12");
         EXPECT_EQ(f.EventGrid.Cells(3, 1), "        60") << "the first depth of furrow irrigation";
         EXPECT_EQ(f.EventGrid.Cells(4, 1), "   2.5");
         f.SaveButton.Click();
@@ -343,12 +340,12 @@ TEST(IrrigationEditor, GenerationRulesNeedAFirstRuleAndFollowTheCriteria) {
         f.RadioRAW.Click();
         EXPECT_FALSE(f.BundsButton.Enabled);
         // Two rules with the same from day: the upper one without a time value takes the lower's.
-        TypeCell(f.ParamGrid, 1, 2, "30");
-        TypeCell(f.ParamGrid, 2, 2, "60");
-        TypeCell(f.ParamGrid, 1, 3, "30");
-        TypeCell(f.ParamGrid, 2, 3, "90");
+        test::TypeCell(f.ParamGrid, 1, 2, "30");
+        test::TypeCell(f.ParamGrid, 2, 2, "60");
+        test::TypeCell(f.ParamGrid, 1, 3, "30");
+        test::TypeCell(f.ParamGrid, 2, 3, "90");
         EXPECT_EQ(Trimmed(f.ParamGrid.Cells(2, 2)), 60);
-        TypeCell(f.ParamGrid, 1, 4, "30");
+        test::TypeCell(f.ParamGrid, 1, 4, "30");
         EXPECT_EQ(f.ParamGrid.Cells(1, 3), "") << "one rule per from day";
         // A first rule without its time value is refused and replaced by the default.
         ASSERT_TRUE(f.ParamGrid.SelectCell(2, 1));
@@ -359,8 +356,8 @@ TEST(IrrigationEditor, GenerationRulesNeedAFirstRuleAndFollowTheCriteria) {
         EXPECT_TRUE(f.Showing());
         EXPECT_EQ(f.ParamGrid.Cells(2, 1), "        80");
         EXPECT_EQ(f.ParamGrid.Cells(1, 2), "") << "the rules typed so far are lost";
-        TypeCell(f.ParamGrid, 1, 2, "40");
-        TypeCell(f.ParamGrid, 2, 2, "50");
+        test::TypeCell(f.ParamGrid, 1, 2, "40");
+        test::TypeCell(f.ParamGrid, 2, 2, "50");
         f.SaveButton.Click();
     });
     EXPECT_EQ(IrrigationMode, 2);
@@ -398,7 +395,7 @@ TEST(IrrigationEditor, ChoosingAnotherMethodRestoresTheDefaultFirstRule) {
     IrriTimeCriterion = 0;
     OpenEditor(user, [&](TIrrigationMenu& f) {
         Page(f, f.TabParam);
-        TypeCell(f.ParamGrid, 1, 2, "20");
+        test::TypeCell(f.ParamGrid, 1, 2, "20");
         Page(f, f.TabMethod);
         f.RadioDrip.Click();
         EXPECT_EQ(f.fwComboBox.ItemIndex(), 3);
@@ -510,7 +507,7 @@ TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {
             EXPECT_TRUE(f.EditFileName.Focused());
             test::ExpectUsableLayout(f, "create mode");
             Page(f, f.TabEvents);
-            TypeCell(f.EventGrid, 2, 1, "3");
+            test::TypeCell(f.EventGrid, 2, 1, "3");
             user.ExpectMessage(HasSubstr("FileName is not yet specified"));
             f.SaveButton.Click();
             EXPECT_TRUE(f.Showing());
@@ -567,7 +564,7 @@ TEST(IrrigationEditor, AFixedDay1RedatesTheEventsAndTheGrowingPeriodDropsThoseBe
         EXPECT_EQ(f.WorkIrrigationDay1, day1) << "31 April is 1 May, without a check";
         EXPECT_EQ(f.EventGrid.Cells(1, 1), "1 May 2014       ");
         EXPECT_EQ(f.LabelMaturityEvents.Caption(), "");
-        TypeCell(f.EventGrid, 2, 3, "200");
+        test::TypeCell(f.EventGrid, 2, 3, "200");
         EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 3)), 200) << "beyond the crop cycle with a fixed date";
         // Back to the first day of the growing period: the event beyond the cycle goes.
         f.Day1ScheduleButton.Click();

@@ -9,6 +9,7 @@
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -103,11 +104,6 @@ void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button, bool* ca
         if (cancelEnabled) *cancelEnabled = c.BitBtnCancel.Enabled;
         (c.*button).Click();
     });
-}
-
-void TypeCell(ui::StringGrid& grid, int col, int row, const std::string& text) {
-    ASSERT_TRUE(grid.EditCell(col, row, text));
-    grid.PressKey(ui::VK_RETURN);
 }
 
 void Page(ui::PageControl& pages, ui::TabSheet& tab) {
@@ -226,7 +222,7 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
         for (const Step& s : steps) {
             if (*s.Message) user.ExpectMessage(Eq(s.Message));
             if (*s.Typed) {
-                TypeCell(f.BeforeGrid, s.Col, s.Row, s.Typed);
+                test::TypeCell(f.BeforeGrid, s.Col, s.Row, s.Typed);
             } else {
                 ASSERT_TRUE(f.BeforeGrid.SelectCell(s.Col, s.Row));
                 f.BeforeGrid.PressKey(ui::VK_DELETE);
@@ -239,11 +235,11 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
         EXPECT_EQ(f.BeforeGrid.Cells(1, 2), DayNumberToText(Simulation.FirstSimDay + 19));
         // Depths: checked against 0..500 mm, and carried with their day.
         user.ExpectMessage(Eq("ERROR:\nvalue is larger than Maximum (=         500)"));
-        TypeCell(f.BeforeGrid, 3, 3, "650");
-        TypeCell(f.BeforeGrid, 3, 1, "abc");
-        TypeCell(f.BeforeGrid, 3, 2, "35");
+        test::TypeCell(f.BeforeGrid, 3, 3, "650");
+        test::TypeCell(f.BeforeGrid, 3, 1, "abc");
+        test::TypeCell(f.BeforeGrid, 3, 2, "35");
         EXPECT_EQ(f.BeforeGrid.Cells(3, 3), "       500");
-        TypeCell(f.BeforeGrid, 2, 3, "2");
+        test::TypeCell(f.BeforeGrid, 2, 3, "2");
         EXPECT_EQ(Days(f.BeforeGrid), (std::vector<int>{1, 2, 20, 0, 0}));
         EXPECT_EQ(Depths(f.BeforeGrid), (std::vector<int>{0, 500, 35, 0, 0}));
         f.MainButton.Click();
@@ -270,7 +266,7 @@ TEST(OffSeasonEditor, AChangedNamedFileIsWrittenOnlyWhenTheUserSaysYes) {
         f.AfterBox.Pick(2);
         Page(f.PageControlOff, f.TabSheetIrrigation);
         Page(f.PageControlEvents, f.TabSheetAfter);
-        TypeCell(f.AfterGrid, 2, 2, "3");
+        test::TypeCell(f.AfterGrid, 2, 2, "3");
         f.ComboBoxECwPost.Pick(1);
         f.MainButton.Click();
         EXPECT_TRUE(f.Showing()) << "Cancel keeps the window open";
@@ -356,13 +352,13 @@ TEST(OffSeasonEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
             f.AfterBox.Pick(c.CoverAfterItem);
             Page(f.PageControlOff, f.TabSheetIrrigation);
             if (c.BeforeDepth >= 0) {
-                TypeCell(f.BeforeGrid, 2, 1, "7");
-                TypeCell(f.BeforeGrid, 3, 1, std::to_string(c.BeforeDepth));
+                test::TypeCell(f.BeforeGrid, 2, 1, "7");
+                test::TypeCell(f.BeforeGrid, 3, 1, std::to_string(c.BeforeDepth));
             }
             if (c.AfterDepth >= 0) {
                 Page(f.PageControlEvents, f.TabSheetAfter);
-                TypeCell(f.AfterGrid, 2, 1, "4");
-                TypeCell(f.AfterGrid, 3, 1, std::to_string(c.AfterDepth));
+                test::TypeCell(f.AfterGrid, 2, 1, "4");
+                test::TypeCell(f.AfterGrid, 3, 1, std::to_string(c.AfterDepth));
             }
             f.MainButton.Click();
         });
@@ -564,7 +560,7 @@ TEST(OffSeasonEditor, CaptionsInFrench) {
         test::ExpectUsableLayout(f, "off-season editor in French");
         Page(f.PageControlOff, f.TabSheetIrrigation);
         user.ExpectMessage(Eq("ERREUR:\nla valeur est plus petite que le Minimum (=           1)"));
-        TypeCell(f.BeforeGrid, 2, 3, "-4");
+        test::TypeCell(f.BeforeGrid, 2, 3, "-4");
         f.CancelButton.Click();
     });
 }

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/ObservationFile.h"
 #include "results/windows/ResultsForms.h"
 #include "runtime/Numbers.h"
@@ -13,6 +14,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include <fstream>
 #include <functional>
@@ -57,13 +59,6 @@ std::string WithCRLF(const std::string& text) {
         out += c;
     }
     return out;
-}
-
-std::string RawBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
@@ -366,7 +361,7 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
         f.MainMenuButton.Click();
     });
     EXPECT_FALSE(ObsInputForm->Showing());
-    EXPECT_EQ(RawBytes(path), WithCRLF(TrialFile));
+    EXPECT_EQ(test::ReadBytes(path), WithCRLF(TrialFile));
 
     // Yes stores the description, first day, depth and rows and rewrites the file; a row without any
     // mean is left out.
@@ -383,7 +378,7 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
     });
     EXPECT_FALSE(ObsInputForm->Showing());
     EXPECT_EQ(ObservationsDescription, "Maize trial, plot 3b");
-    EXPECT_EQ(RawBytes(path),
+    EXPECT_EQ(test::ReadBytes(path),
               WithCRLF("Maize trial, plot 3b\n"
                        "     7.1   : Selvanor Version (August 2023)\n"
                        "     0.90  : depth of sampled soil profile\n"
@@ -461,7 +456,7 @@ TEST_F(FieldDataEditor, CreatesANewFile) {
     EXPECT_EQ(ObservationsFileFull, ObsPath + "Newtrial.OBS");
     EXPECT_EQ(ObservationsDescription, "New trial");
     EXPECT_FALSE(DialogAccepted);
-    EXPECT_EQ(RawBytes(folder.Path("OBS/Newtrial.OBS")),
+    EXPECT_EQ(test::ReadBytes(folder.Path("OBS/Newtrial.OBS")),
               WithCRLF("New trial\n"
                        "     7.1   : Selvanor Version (August 2023)\n"
                        "     1.10  : depth of sampled soil profile\n"
@@ -502,7 +497,7 @@ TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
     EXPECT_EQ(ObservationsFile, "Stored.OBS");
     EXPECT_EQ(ObservationsDescription, "Stored on disk");
     EXPECT_FALSE(DialogAccepted);
-    EXPECT_EQ(RawBytes(folder.Path("OBS/Stored.OBS")),
+    EXPECT_EQ(test::ReadBytes(folder.Path("OBS/Stored.OBS")),
               WithCRLF("Stored on disk\n"
                        "     7.1   : Selvanor Version (August 2023)\n"
                        "     1.10  : depth of sampled soil profile\n"
@@ -541,7 +536,7 @@ TEST_F(FieldDataEditor, SaveAsWritesTheEditsUnderTheNewName) {
     EXPECT_EQ(folder.Read("OBS/Trial.OBS"), WithCRLF(TrialFile));
     std::string expected = TrialFile;
     expected.replace(expected.find("    12      -9.0"), 16, "    12      33.0");
-    EXPECT_EQ(RawBytes(folder.Path("OBS/Copy.OBS")), WithCRLF(expected));
+    EXPECT_EQ(test::ReadBytes(folder.Path("OBS/Copy.OBS")), WithCRLF(expected));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "results/windows/OutputFilesDialog.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ValidatedInput.h"
 #include "results/windows/ResultsForms.h"
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"

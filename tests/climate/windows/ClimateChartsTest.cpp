@@ -1,3 +1,4 @@
+#include "climate/windows/ClimateCharts.h"
 #include "core/ClimateTotals.h"
 
 #include "core/ClimateFile.h"
@@ -6,6 +7,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 #include "ui/Controls.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +20,6 @@ namespace {
 
 constexpr int ETo = 0, Rain = 1, Temperature = 2, RainAndETo = 4;
 constexpr int Daily = 1, TenDaily = 2, Monthly = 3; // data type codes of a series header
-
-std::string Repeat(const std::string& field, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += field;
-    return s;
-}
 
 struct TotalsResult {
     int AxisMax = -1, AxisMin = -1, FirstYear = -1, LastYear = -1, NrYears = -1;
@@ -368,9 +363,9 @@ TEST_F(ClimateTotals, MonthlyRainLineOverIncompleteYears) {
 TEST_F(ClimateTotals, MonthlyTemperatureLinesAreTminThenTmax) {
     UseSeries(Temperature, TenDaily, 11, 1, 2001, TemperaturesFromJanuary11());
     const std::string unit = "       2       °C\r\n"; // two years
-    EXPECT_EQ(MonthlyLines(Temperature, true, true, true), "Tmin      -1.0" + Repeat("       5.5", 11) +
+    EXPECT_EQ(MonthlyLines(Temperature, true, true, true), "Tmin      -1.0" + test::Repeat("       5.5", 11) +
                                                                unit + "Tmax       9.0" +
-                                                               Repeat("      21.0", 11) + unit);
+                                                               test::Repeat("      21.0", 11) + unit);
 }
 
 TEST_F(ClimateTotals, EToPerDayPerMonthAndBesideRain) {
@@ -393,7 +388,7 @@ TEST_F(ClimateTotals, EToPerDayPerMonthAndBesideRain) {
         EXPECT_EQ(m.A[2], 0.0);
     }
     EXPECT_EQ(MonthlyLines(ETo, true, true, true),
-              "ETo        3.0       2.0" + Repeat("       0.0", 10) + "       1     mm/day\r\n");
+              "ETo        3.0       2.0" + test::Repeat("       0.0", 10) + "       1     mm/day\r\n");
 }
 
 TEST_F(ClimateTotals, FileEndingWithinAMonthClosesThatMonth) {
@@ -429,7 +424,7 @@ TEST_F(ClimateTotals, DegreeDaysPerMonthPerDayAndColdStress) {
         EXPECT_EQ(p.AxisMin, 0);
     }
     EXPECT_EQ(MonthlyLines(Temperature, true, false, true),
-              "GDD        0.0     168.0" + Repeat("       0.0", 10) + "       1     GDD/month\r\n");
+              "GDD        0.0     168.0" + test::Repeat("       0.0", 10) + "       1     GDD/month\r\n");
 }
 
 TEST_F(ClimateTotals, ColdStressLiesBetweenNoneAndFull) {
@@ -456,7 +451,7 @@ TEST_F(ClimateTotals, AppendingNeedsAnExistingFile) {
     PlotMonthlyClimate(image, true, true, r.LastIncomplete, r.FirstIncomplete, r.NrYears, r.AxisMin,
                        r.AxisMax, 1, folder.Path("OUTP/Means.OUT"), 5.0, 30.0, 10.0, true, false);
     EXPECT_EQ(folder.Read("OUTP/Means.OUT"),
-              "header\r\nRain" + Repeat("      10.0", 12) + "       1     mm/month\r\n");
+              "header\r\nRain" + test::Repeat("      10.0", 12) + "       1     mm/month\r\n");
 }
 
 // ---- Monthly chart ----
@@ -517,8 +512,8 @@ TEST_F(ClimateTotals, RainWithEToDrawsTheEToLineOnlyWhereThereIsETo) {
     UseSeries(ETo, Monthly, 1, 1, 2003, std::vector<std::string>(24, "4.0"));
     EXPECT_EQ(Plot(RainAndETo, true, true, false).NrYears, -9);
     EXPECT_EQ(MonthlyLines(RainAndETo, true, true, false),
-              "Rain" + Repeat("      50.0", 12) + "      -9     mm/month\r\n" + "ETo " +
-                  Repeat("     120.0", 12) + "      -9     mm/month\r\n");
+              "Rain" + test::Repeat("      50.0", 12) + "      -9     mm/month\r\n" + "ETo " +
+                  test::Repeat("     120.0", 12) + "      -9     mm/month\r\n");
 }
 
 TEST_F(ClimateTotals, EToBarsDoNotDependOnTheTemperatureSwitch) {

@@ -7,6 +7,14 @@ namespace ui {
 class Edit;
 } // namespace ui
 
+// Window plumbing, not model state: the format and limits of the field a range check acts on, and the
+// answers of the small dialogs to the window that opened them.
+extern int FieldWidth, FieldDecimals;      // format of the field a range check acts on
+extern double MinimumReal, MaximumReal;    // limits of the field a real range check acts on
+extern int MinimumInt, MaximumInt;         // limits of the field an integer range check acts on
+extern bool DialogAccepted;                // set by a small dialog's accepting button
+extern bool PathDialogData, PathDialogObs; // which folder the folder-path dialog edits
+
 // Range checks. A value outside [Minimum, Maximum] is replaced by the violated limit, reported in a
 // message box ("ERROR:" and "value is smaller than Minimum (=" ... ")" or "value is larger than Maximum
 // (=" ... ")", in the current language, the limit written with width Width + 2 and, for reals, Decimals + 2

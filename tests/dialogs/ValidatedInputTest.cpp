@@ -1,4 +1,4 @@
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"

@@ -1,4 +1,4 @@
-#include "core/ValidatedInput.h"
+#include "dialogs/ValidatedInput.h"
 
 #include "core/Global.h"
 #include "runtime/Files.h"
@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+
+int FieldWidth = 0, FieldDecimals = 0;
+double MinimumReal = 0.0, MaximumReal = 0.0;
+int MinimumInt = 0, MaximumInt = 0;
+bool DialogAccepted = false;
+bool PathDialogData = false, PathDialogObs = false;
 
 namespace {
 

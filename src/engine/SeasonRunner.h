@@ -1,0 +1,260 @@
+#pragma once
+// The season runner: the one day loop of the program. It prepares a run of the loaded project run (output
+// headers, the climate of the simulation period as day-by-day work files, the irrigation schedule and the
+// cuttings list opened, the initial state), advances it day by day up to a stop point, ends it (harvest and
+// seasonal lines), strings the runs of a multiple-run project together (NEXT RUN; a run whose initial
+// conditions are "KeepSWC" starts from the soil water and salt the previous run left) and starts again
+// (REPEAT). Every change of model state the loop makes lives here, including the day's inputs the run
+// window's labels used to set (typed ETo, rain and irrigation when no file supplies them) and the running
+// means of the stresses; the run window only shows what it is told through RunObserver.
+//
+// Window-less: failures raise rt::InOutError naming the file (or rt::ConvertError for a typed value that
+// is not a number); nothing is shown here.
+//
+// Life of a runner, as the run window drives it:
+//
+//   SeasonRunner runner(&observer);
+//   runner.Activate();                 // state NotStarted; run 1 prepared; RunStarted()
+//   runner.Continue(stop);             // START / CONTINUE / NEXT RUN / REPEAT: runs days up to the stop
+//   ...                                // DayDone() after every day, RunEnded() after the last day of a run
+//   runner.Close(saveOutputs);         // outputs transferred to OUTP (or erased), work files gone
+//
+// States (RunState, the run button's caption):
+//   0 NotStarted   activated, run prepared, no day simulated        START
+//   1 Running      running or paused within a run                   CONTINUE
+//   2 RunEnded     a run ended and further runs follow               NEXT RUN
+//   3 AllRunsEnded the last (or only) run ended; RunNumber is 1 again REPEAT
+//
+// An input/output error inside Continue() leaves the runner in state NotStarted with OutputsIncomplete()
+// set: the files of the broken run are closed, a later Continue() starts the project again from run 1, and
+// Close(true) erases the work files instead of transferring half-written outputs.
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+#include "engine/Biomass.h"
+#include "engine/Cuttings.h"
+#include "engine/DailyBudget.h"
+#include "engine/GroundwaterOfDay.h"
+#include "engine/OutputFiles.h"
+#include "engine/SeasonOutputs.h"
+#include "runtime/TextFile.h"
+
+// Loads a project for running as the main window does before it shows the run window: a ".PRO" (one
+// run) or a ".PRM" (runs counted, KeepSWC runs noted) from its full name, run 1 into the shared state, the
+// common name part of the saved outputs from the project's name, and the compartments fitted to the
+// deepest rooting of the runs. A missing or malformed file raises rt::InOutError naming it.
+void LoadProjectForRunning(const std::string& FullName);
+
+inline constexpr int RunStateNotStarted = 0;
+inline constexpr int RunStateRunning = 1;
+inline constexpr int RunStateRunEnded = 2;
+inline constexpr int RunStateAllRunsEnded = 3;
+
+// How far one Continue() runs (the run window's stop-point controls).
+enum class StopChoice {
+    EndOfRun, // RadioRun: to the end of run RunNrToGo (further runs are loaded on the way)
+    DayStep,  // RadioDay: DayStep days (a step of 1 or less: one day), never past the end of the run
+    Date,     // RadioDate: up to and including StopDayNr, through further runs when it lies in a later one
+};
+
+struct rep_StopPoint {
+    StopChoice Choice = StopChoice::EndOfRun;
+    int DayStep = 10;  // days, for StopChoice::DayStep
+    int StopDayNr = 0; // day number, for StopChoice::Date
+    int RunNrToGo = 0; // for StopChoice::EndOfRun: the run to end with; 0 or below = the current run
+};
+
+// The run window's typed values of the day, used when no file supplies them: ETo and rain when their series
+// is "(None)", irrigation while the typed irrigation is enabled (see TypedIrrigationEnabled()).
+struct rep_TypedInputs {
+    std::string ETo = "0.0";
+    std::string Rain = "0.0";
+    std::string Irrigation = "0.0";
+};
+
+// What one simulated day left, beyond the shared state (DayETo, DayRain, CanopyCover, SeasonTotals ...) and
+// the runner's own values, which an observer reads from the runner.
+struct rep_DayDone {
+    int DayNr = 0; // the day just simulated (CurrentDayNr() is already the next day)
+    // Inputs of the day just simulated (DayETo, DayRain ... already hold those of the next day).
+    double ETo = 0.0, Rain = 0.0, Irrigation = 0.0, Tmin = 0.0, Tmax = 0.0, GDD = 0.0;
+    bool LastDayOfClick = false; // the stop day of this Continue()
+    bool LastDayOfRun = false;
+    bool GerminationPending = false; // a sown crop waits for germination: nothing to plot
+    bool CalendarShifted = false;    // germination came late: the crop cycle moved today (plots redrawn)
+    // What the moved cycle could not find (its temperature file, the series of a lengthened period),
+    // in the order the window shows them.
+    std::vector<std::string> Messages;
+    bool CutToday = false;
+    bool Irrigated = false;         // DayIrrigation > 0 outside the net-requirement mode: a row of the list
+    double IrrigationECw = 0.0;     // dS/m of that irrigation
+    double DayWP = 0.0;             // water productivity of the day
+    double ColdStress = 0.0;        // % stress on transpiration by cold (0 without canopy)
+    double SaltStress = 0.0;        // % salinity stress of the root zone (0 without roots)
+    double WaterBalanceError = 0.0; // mm, of the day's water balance
+    double SaltBalanceError = 0.0;  // ton/ha, of the day's salt balance
+};
+
+class SeasonRunner;
+
+// The run window (or a test) follows the run through these calls. Every call has a no-op default.
+struct RunObserver {
+    virtual ~RunObserver() = default;
+    // A run was prepared (Activate, NEXT RUN, REPEAT): the first day's state and displays.
+    virtual void RunStarted(const SeasonRunner&) {}
+    // The inputs of the day are gathered (climate, groundwater, irrigation) and the day's budget comes
+    // next: the last moment to change them. The run window has nothing to do here; test harnesses that
+    // impose the day's water (DayIrrigation, GroundWaterDepth with a constant table, IrriTimeValue) do.
+    virtual void DayInputsGathered(SeasonRunner&) {}
+    // One day was simulated; CurrentDayNr() and the day's climate already belong to the next day.
+    virtual void DayDone(const SeasonRunner&, const rep_DayDone&) {}
+    // A cutting of a forage crop (also the final harvest at maturity): Harvest.OUT has its line.
+    virtual void CuttingMade(const SeasonRunner&, int /*NrCut*/) {}
+    // The last day of a run was simulated and Run.OUT has the run's line; RunState() says what follows.
+    virtual void RunEnded(const SeasonRunner&) {}
+    // Continue() returned (normally or by a stop request); the buttons come back.
+    virtual void ClickEnded(const SeasonRunner&) {}
+};
+
+class SeasonRunner {
+public:
+    explicit SeasonRunner(RunObserver* observer = nullptr);
+    ~SeasonRunner();
+    SeasonRunner(const SeasonRunner&) = delete;
+    SeasonRunner& operator=(const SeasonRunner&) = delete;
+
+    void SetObserver(RunObserver* observer) { observer_ = observer; }
+
+    // Prepares run 1 of the loaded project run (the shared state holds it, the compartments are fitted):
+    // Run.OUT header, state NotStarted, StartRun. Refuses a run whose climate file or one of its series is
+    // missing (its work files erased first) and a daily series that does not cover the simulation period,
+    // with rt::InOutError naming the file.
+    void Activate();
+
+    // One click of the run button: loads the next run (state RunEnded) or run 1 again (AllRunsEnded), then
+    // runs days up to the stop point, on into further runs as the stop point asks. A stop date before the
+    // first day (NotStarted, AllRunsEnded), or not after the current day (RunEnded), runs nothing.
+    void Continue(const rep_StopPoint& stop);
+    // Asks a running Continue() to return after the day being simulated. Safe from an observer call and
+    // from another thread; cleared at the start of every Continue().
+    void RequestStop() { stopRequested_ = true; }
+
+    // The run window closes: files closed, the soil kept or reset for the next showing, then with
+    // SaveOutputs the evaluation statistics (when selected) and the transfer to the output folder, else the
+    // work files erased. Returns false when the outputs were incomplete (an error in the loop) and were
+    // erased instead of transferred.
+    bool Close(bool SaveOutputs);
+
+    // The viewers read the output work files: close them, and reopen them for appending afterwards.
+    void CloseOutputsForViewing();
+    void ReopenOutputsAfterViewing();
+
+    // The mid-run update window accepted changes that the next day must read.
+    void SetUpdatePending(bool pending) { UpdatePending_ = pending; }
+
+    // Typed values of the day (the run window's edits).
+    rep_TypedInputs& Typed() { return typed_; }
+
+    // The day number the click must reach (the stop point against the current run).
+    int DetermineTargetDay(const rep_StopPoint& stop) const;
+
+    // --- State, read by the run window and the tests -----------------------------------------------------
+    int RunState() const { return RunState_; }
+    int RunNumber() const { return RunNumber_; }
+    int RunCount() const;                              // runs of the project (1 for a single run)
+    int CurrentDayNr() const { return CurrentDayNr_; } // the next day to simulate
+    int LastSimulatedDay() const;                      // -9 before the first day of a run
+    int StartDayNr() const { return StartDayNr_; }
+    int NextRunFirstDay() const { return NextRunFirstDay_; }
+    bool FirstDayPending() const { return FirstDayPending_; }
+    bool UpdatePending() const { return UpdatePending_; }
+    bool OutputsIncomplete() const { return outputsIncomplete_; }
+    bool TypedIrrigationEnabled() const { return typedIrrigationEnabled_; }
+    bool TypedEToEnabled() const { return EToFile == NoFileName; }
+    bool TypedRainEnabled() const { return RainFile == NoFileName; }
+    int DayStep() const { return DayStep_; } // the step, trimmed so that it does not pass the end of the run
+
+    double DayGDD() const { return budget_.DayGDD; }
+    double CCxTotal() const { return CCxTotal_; }
+    double RunWeedCCxFactor() const { return RunWeedCCxFactor_; }
+    double RootingDepthPrev() const { return RootingDepthPrev_; }
+    int StageCode() const { return StageCode_; }
+    const std::string& StageText() const { return StageText_; }
+    int CanopyDay() const { return budget_.CanopyDay; }
+    double CanopyGDD() const { return budget_.CanopyGDD; }
+    int DaysSinceIrrigation() const;
+    const rep_BudgetDay& Budget() const { return budget_; }         // RunCCx, RunCCo, SavedCGC, RunCO2 ...
+    const rep_CanopyRunState& Canopy() const { return canopy_; }    // stresses of the day, NoMoreCrop
+    const rep_BiomassRunState& Biomass() const { return biomass_; } // HI state, weeds, assimilates
+    const rep_CuttingCounters& Cuttings() const { return cuts_; }
+    const rep_RunSeasonValues& Season() const { return season_; } // sums and stress means of the run
+    const rep_DailyOutputFiles& Outputs() const { return outputs_; }
+    int OutputRunCount() const { return outputs_.OutputRunCount; }
+
+private:
+    RunObserver* observer_;
+    RunObserver noObserver_;
+    std::atomic<bool> stopRequested_{false};
+    rep_TypedInputs typed_;
+
+    int RunState_ = RunStateNotStarted;
+    int RunNumber_ = 1;
+    int CurrentDayNr_ = 0;
+    int StartDayNr_ = 0;
+    int NextRunFirstDay_ = -9;
+    int DayStep_ = 10;
+    int TargetDay_ = 0;
+    bool FirstDayPending_ = false;
+    bool UpdatePending_ = false;
+    bool outputsIncomplete_ = false;
+    bool filesOpen_ = false;
+    bool typedIrrigationEnabled_ = true;
+    bool cutYesterday_ = false;
+    bool activated_ = false;
+
+    // The run's first day as prepared (before any shift by late germination), for REPEAT.
+    int preparedFirstSimDay_ = 0;
+    int preparedLastSimDay_ = 0;
+    rep_Crop preparedCrop_;
+    bool outputsOpened_ = false; // output work files of this showing exist
+
+    rep_BudgetDay budget_;
+    rep_CanopyRunState canopy_;
+    rep_BiomassRunState biomass_;
+    rep_CuttingCounters cuts_;
+    rep_RunSeasonValues season_;
+    rep_DailyOutputFiles outputs_;
+    rep_GwtInterval gwt_;
+    rt::TextWriter evalData_, evalInfo_;
+    SalinityCalibration salinity_;
+
+    double CCxTotal_ = 0.0;
+    double RunWeedCCxFactor_ = 1.0;
+    double RootingDepthPrev_ = -9.0;
+    double SumGDDPrev_ = 0.0;
+    double ReferenceCCxReached_ = 0.0;
+    double NetIrrigationDay1_ = 0.0;
+    double MeanSaltSum_ = 0.0;
+    int StageCode_ = 0;
+    std::string StageText_;
+
+    void StartRun();
+    void CheckClimateOfRun();
+    void AdvanceRun(const rep_StopPoint& stop);
+    void SimulateDay();
+    void MakeCutting(int DAPcut);
+    void EndRun();
+    void NextRun();
+    void CloseRunFiles();
+    void FlushOutputs();
+    void AbandonRun();
+    void ResetSingleRun();
+    void EraseOutputWorkFiles();
+    void ReadNextDayClimate();
+    void DayInputsOfNewDay();
+    void UpdateStressMeans();
+    double SaltStressOfDay(bool updateMean);
+    RunObserver& Obs() { return observer_ ? *observer_ : noObserver_; }
+};

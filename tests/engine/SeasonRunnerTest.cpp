@@ -1,0 +1,642 @@
+#include "engine/SeasonRunner.h"
+
+#include "RunEnvironment.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "engine/ClimateWorkFiles.h"
+#include "engine/IrrigationOfDay.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+#include "support/ProgramFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+int DN(int d, int m, int y) {
+    return DateToDayNumber(d, m, y);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Everything a test wants to know about the days of a run, gathered by the observer.
+struct Recorder : RunObserver {
+    struct Day {
+        int run = 0;
+        int dayNr = 0;
+        double waterError = 0, saltError = 0;
+        double rain = 0, irrigation = 0, infiltration = 0, runoff = 0, drainage = 0, rise = 0, E = 0, Tr = 0,
+               ETo = 0;
+    };
+    std::vector<Day> days;
+    std::vector<int> runsStarted; // first simulated day of every run started
+    std::vector<std::array<double, MaxCompartments>> waterAtRunEnd, waterAtRunStart;
+    std::function<void(SeasonRunner&)> onInputs;
+    std::function<void(const SeasonRunner&, const rep_DayDone&)> onDay;
+    int runNumber = 1;
+
+    static std::array<double, MaxCompartments> Water() {
+        std::array<double, MaxCompartments> w{};
+        for (int i = 0; i < NrCompartments; ++i)
+            w[i] = SoilCompartments[i].WaterContent;
+        return w;
+    }
+    void RunStarted(const SeasonRunner& r) override {
+        runNumber = r.RunNumber();
+        runsStarted.push_back(r.CurrentDayNr());
+        waterAtRunStart.push_back(Water());
+    }
+    void DayInputsGathered(SeasonRunner& r) override {
+        if (onInputs) onInputs(r);
+    }
+    void DayDone(const SeasonRunner& r, const rep_DayDone& d) override {
+        Day x;
+        x.run = runNumber;
+        x.dayNr = d.DayNr;
+        x.waterError = d.WaterBalanceError;
+        x.saltError = d.SaltBalanceError;
+        x.rain = d.Rain;
+        x.irrigation = d.Irrigation;
+        x.infiltration = DayInfiltration;
+        x.runoff = DayRunoff;
+        x.drainage = DayDrainage;
+        x.rise = DayCapillaryRise;
+        x.E = DayE;
+        x.Tr = DayTr;
+        days.push_back(x);
+        if (onDay) onDay(r, d);
+    }
+    void RunEnded(const SeasonRunner&) override { waterAtRunEnd.push_back(Water()); }
+};
+
+class SeasonRunnerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetProgramFolders(folder_.Root());
+        LoadInitialSettings();
+        ApplyStartSettings();
+        Language = 0;
+        maturity_ = Crop.DaysToMaturity; // of the default crop the runs name
+        runenv::WriteWeather(DataPath);
+    }
+    void TearDown() override { CloseClimateDataFiles(); }
+
+    // Season 2014 of the default crop, sown on 1 April (its cycle decides the end).
+    runenv::Run Season2014() const {
+        const int sowing = DN(1, 4, 2014);
+        return runenv::DefaultRun(DataPath, 1, sowing - 20, sowing + maturity_ + 15, sowing,
+                                  sowing + maturity_ - 1);
+    }
+    std::string Project(const std::string& name, const std::vector<runenv::Run>& runs) const {
+        runenv::WriteProject(DataPath + name, "Test project " + name, runs);
+        return DataPath + name;
+    }
+    // Three successive seasons; runs 2 and 3 keep the soil water of the run before.
+    std::string ThreeRuns() const {
+        std::vector<runenv::Run> runs;
+        for (int y = 0; y < 3; ++y) {
+            const int sowing = DN(15, 3, 2014 + y);
+            runenv::Run r = runenv::DefaultRun(DataPath, y + 1, DN(1, 1, 2014 + y), DN(30, 9, 2014 + y),
+                                               sowing, sowing + maturity_ - 1);
+            if (y > 0)
+                r.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
+            runs.push_back(r);
+        }
+        return Project("Three.PRM", runs);
+    }
+
+    // The daily and seasonal work files of SIMUL without their time stamp lines.
+    std::map<std::string, std::string> WorkFiles() const {
+        std::map<std::string, std::string> files;
+        std::vector<std::string> names(std::begin(DailyOutputFileNames), std::end(DailyOutputFileNames));
+        names.push_back("Run.OUT");
+        names.push_back("Harvest.OUT");
+        for (const std::string& n : names) {
+            std::vector<std::string> lines = Lines(folder_.Read("SIMUL/" + n));
+            if (!lines.empty()) lines.erase(lines.begin());
+            std::string text;
+            for (const std::string& l : lines)
+                text += l + "\n";
+            files[n] = text;
+        }
+        return files;
+    }
+
+    test::ProgramFolder folder_;
+    int maturity_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Stop points
+// ---------------------------------------------------------------------------------------------------
+
+struct StopCase {
+    const char* name;
+    std::function<std::vector<rep_StopPoint>(int first, int day1, int last)> clicks;
+};
+
+TEST_F(SeasonRunnerTest, EveryStopPointLeavesTheStateOfARunToTheEnd) {
+    LoadProjectForRunning(Project("One.PRO", {Season2014()}));
+    const int first = Simulation.FirstSimDay;
+    const int day1 = Crop.FirstCropDay;
+    const int last = Simulation.LastSimDay;
+    ASSERT_LT(first, day1);
+
+    auto date = [](int d) {
+        rep_StopPoint s;
+        s.Choice = StopChoice::Date;
+        s.StopDayNr = d;
+        return s;
+    };
+    auto step = [](int n) {
+        rep_StopPoint s;
+        s.Choice = StopChoice::DayStep;
+        s.DayStep = n;
+        return s;
+    };
+    const std::vector<StopCase> cases = {
+        {"to the end", [](int, int, int) { return std::vector<rep_StopPoint>{rep_StopPoint{}}; }},
+        {"one day a click",
+         [&](int f, int, int l) {
+             return std::vector<rep_StopPoint>(static_cast<size_t>(l - f + 1), step(1));
+         }},
+        {"steps of 9 days",
+         [&](int f, int, int l) {
+             return std::vector<rep_StopPoint>(static_cast<size_t>((l - f) / 9 + 1), step(9));
+         }},
+        {"stop before Day 1, then to the end",
+         [&](int, int d1, int) {
+             return std::vector<rep_StopPoint>{date(d1 - 1), rep_StopPoint{}};
+         }},
+        {"stop on Day 1, then a date, then to the end",
+         [&](int, int d1, int) {
+             return std::vector<rep_StopPoint>{date(d1), date(d1 + 50), rep_StopPoint{}};
+         }},
+    };
+
+    std::map<std::string, std::string> reference;
+    rep_SeasonTotals referenceTotals;
+    std::array<double, MaxCompartments> referenceWater{};
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadProjectForRunning(DataPath + "One.PRO");
+        Recorder rec;
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        for (const rep_StopPoint& s : c.clicks(first, day1, last)) {
+            ASSERT_NE(runner.RunState(), RunStateAllRunsEnded) << "the run ended before the last click";
+            runner.Continue(s);
+        }
+        ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+        ASSERT_EQ(rec.days.size(), static_cast<size_t>(last - first + 1));
+        for (size_t i = 0; i < rec.days.size(); ++i)
+            ASSERT_EQ(rec.days[i].dayNr, first + static_cast<int>(i)) << "every day once, in order";
+        const auto files = WorkFiles();
+        if (reference.empty()) {
+            reference = files;
+            referenceTotals = SeasonTotals;
+            referenceWater = Recorder::Water();
+            EXPECT_GT(SeasonTotals.Sums[12], 1.0) << "the season grew no crop";
+        } else {
+            for (const auto& [name, text] : reference)
+                EXPECT_EQ(files.at(name), text) << name;
+            for (int k = 0; k < NrSeasonTotals; ++k)
+                EXPECT_DOUBLE_EQ(SeasonTotals.Sums[k], referenceTotals.Sums[k]) << "season sum " << k + 1;
+            EXPECT_EQ(Recorder::Water(), referenceWater);
+        }
+        runner.Close(false);
+    }
+}
+
+TEST_F(SeasonRunnerTest, StopDatesAndStepsStopWhereAsked) {
+    LoadProjectForRunning(Project("One.PRO", {Season2014()}));
+    const int first = Simulation.FirstSimDay;
+    const int last = Simulation.LastSimDay;
+    Recorder rec;
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    EXPECT_EQ(runner.RunState(), RunStateNotStarted);
+    EXPECT_EQ(runner.CurrentDayNr(), first);
+
+    rep_StopPoint s;
+    s.Choice = StopChoice::Date;
+    s.StopDayNr = first; // not after the first day: the click runs nothing
+    runner.Continue(s);
+    EXPECT_TRUE(rec.days.empty());
+    EXPECT_EQ(runner.RunState(), RunStateNotStarted);
+
+    s.StopDayNr = first + 10;
+    runner.Continue(s);
+    EXPECT_EQ(rec.days.size(), 11u);
+    EXPECT_EQ(runner.RunState(), RunStateRunning);
+    EXPECT_EQ(runner.CurrentDayNr(), first + 11);
+
+    s.Choice = StopChoice::DayStep;
+    s.DayStep = 1000; // never past the end of the run
+    runner.Continue(s);
+    EXPECT_EQ(rec.days.back().dayNr, last);
+    EXPECT_EQ(runner.RunState(), RunStateAllRunsEnded);
+
+    // A stop request ends the click after the day being simulated; the run goes on at the next click.
+    rec.days.clear();
+    rec.onDay = [&runner](const SeasonRunner& r, const rep_DayDone&) {
+        if (r.CurrentDayNr() - 1 == Simulation.FirstSimDay + 4) runner.RequestStop();
+    };
+    runner.Continue(rep_StopPoint{}); // REPEAT
+    EXPECT_EQ(rec.days.size(), 5u);
+    EXPECT_EQ(runner.RunState(), RunStateRunning);
+    rec.onDay = nullptr;
+    runner.Continue(rep_StopPoint{});
+    EXPECT_EQ(rec.days.back().dayNr, last);
+    runner.Close(false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Balances, files and season lines
+// ---------------------------------------------------------------------------------------------------
+
+struct Scenario {
+    const char* name;
+    std::function<std::string(SeasonRunnerTest&)> project;
+};
+
+class SeasonScenarios : public SeasonRunnerTest {
+public:
+    std::string Rainfed() { return Project("Rainfed.PRO", {Season2014()}); }
+    std::string Schedule() {
+        runenv::WriteSchedule(DataPath + "Sched.IRR",
+                              {{{10, 30, 0.5}}, {{30, 40, 0.5}}, {{50, 40, 0.8}}, {{70, 50, 0.8}}});
+        runenv::Run r = Season2014();
+        r.files[EntryIrrigation] = {"Sched.IRR", DataPath};
+        return Project("Schedule.PRO", {r});
+    }
+    std::string SalineGenerated() {
+        runenv::WriteGenerationRules(DataPath + "Saline.IRR", 50, 2.5);
+        runenv::WriteGroundwater(DataPath + "Shallow.GWT");
+        runenv::Run r = Season2014();
+        r.files[EntryIrrigation] = {"Saline.IRR", DataPath};
+        r.files[EntryGroundwater] = {"Shallow.GWT", DataPath};
+        return Project("Saline.PRO", {r});
+    }
+    std::string ThreeRunProject() { return ThreeRuns(); }
+};
+
+TEST_F(SeasonScenarios, EveryDayBalancesAndTheFilesHoldEveryDayOnceAndAddUp) {
+    const std::vector<Scenario> scenarios = {
+        {"rainfed", [](SeasonRunnerTest& t) { return static_cast<SeasonScenarios&>(t).Rainfed(); }},
+        {"schedule", [](SeasonRunnerTest& t) { return static_cast<SeasonScenarios&>(t).Schedule(); }},
+        {"generated saline, shallow water table",
+         [](SeasonRunnerTest& t) { return static_cast<SeasonScenarios&>(t).SalineGenerated(); }},
+        {"three runs keeping the soil water",
+         [](SeasonRunnerTest& t) { return static_cast<SeasonScenarios&>(t).ThreeRunProject(); }},
+    };
+    for (const Scenario& sc : scenarios) {
+        SCOPED_TRACE(sc.name);
+        LoadProjectForRunning(sc.project(*this));
+        Recorder rec;
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        const int runs = runner.RunCount();
+        rep_StopPoint all;
+        all.RunNrToGo = runs;
+        runner.Continue(all);
+        ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+        ASSERT_EQ(static_cast<int>(rec.runsStarted.size()), runs);
+
+        for (const Recorder::Day& d : rec.days) {
+            ASSERT_LT(std::abs(d.waterError), 1e-6) << "water, day " << DayNumberToText(d.dayNr);
+            ASSERT_LT(std::abs(d.saltError), 1e-9) << "salt, day " << DayNumberToText(d.dayNr);
+        }
+
+        // Days per run, as the observer saw them.
+        std::vector<std::vector<const Recorder::Day*>> perRun(static_cast<size_t>(runs));
+        for (const Recorder::Day& d : rec.days)
+            perRun[static_cast<size_t>(d.run - 1)].push_back(&d);
+
+        // Each daily file: per run block, one line per simulated day, dated as the day.
+        for (const char* name : DailyOutputFileNames) {
+            if (std::string(name) == "Inet.OUT") continue; // written only for the net requirement
+            const std::vector<std::string> lines = Lines(folder_.Read(std::string("SIMUL/") + name));
+            int run = 0;
+            size_t k = 0;
+            std::vector<size_t> counts(static_cast<size_t>(runs), 0);
+            for (const std::string& line : lines) {
+                if (line.find("Run:") != std::string::npos || line.find("Run number") != std::string::npos) {
+                    ++run;
+                    k = 0;
+                    continue;
+                }
+                const std::vector<double> v = rt::ScanReals(line);
+                if (run == 0 || v.size() < 5 || line.find("=") != std::string::npos) continue;
+                const int dayNr = DN(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+                ASSERT_LT(k, perRun[static_cast<size_t>(run - 1)].size()) << name << ": more lines than days";
+                ASSERT_EQ(dayNr, perRun[static_cast<size_t>(run - 1)][k]->dayNr) << name << " run " << run;
+                ++counts[static_cast<size_t>(run - 1)];
+                ++k;
+            }
+            ASSERT_EQ(run, runs) << name << ": one block per run";
+            for (int r = 0; r < runs; ++r)
+                EXPECT_EQ(counts[static_cast<size_t>(r)], perRun[static_cast<size_t>(r)].size()) << name;
+        }
+
+        // The season line of every run: its sums are the sums of the run's days (printed without decimals),
+        // and the water balance file carries the same days.
+        const std::vector<std::string> runLines = Lines(folder_.Read("SIMUL/Run.OUT"));
+        std::vector<std::vector<double>> seasons;
+        for (size_t i = 5; i < runLines.size(); ++i)
+            if (!rt::Trim(runLines[i]).empty()) seasons.push_back(rt::ScanReals(runLines[i]));
+        ASSERT_EQ(static_cast<int>(seasons.size()), runs);
+        for (int r = 0; r < runs; ++r) {
+            double rain = 0, irri = 0, inf = 0, ro = 0, dr = 0, cr = 0, E = 0, Tr = 0;
+            for (const Recorder::Day* d : perRun[static_cast<size_t>(r)]) {
+                rain += d->rain;
+                irri += d->irrigation;
+                inf += d->infiltration;
+                ro += d->runoff;
+                dr += d->drainage;
+                cr += d->rise;
+                E += d->E;
+                Tr += d->Tr;
+            }
+            const std::vector<double>& s = seasons[static_cast<size_t>(r)];
+            // RunNr Day1 Month1 Year1 Rain ETo GD CO2 Irri Infilt Runoff Drain Upflow E E/Ex Tr
+            EXPECT_EQ(s[0], r + 1);
+            const struct {
+                size_t col;
+                double sum;
+                const char* what;
+            } checks[] = {{4, rain, "rain"},      {8, irri, "irrigation"},  {9, inf, "infiltration"},
+                          {10, ro, "runoff"},     {11, dr, "drainage"},     {12, cr, "capillary rise"},
+                          {13, E, "evaporation"}, {15, Tr, "transpiration"}};
+            for (const auto& c : checks)
+                EXPECT_NEAR(s[c.col], c.sum, 0.5 + 1e-9) << c.what << ", run " << r + 1;
+        }
+        if (std::string(sc.name) == "schedule") {
+            EXPECT_NEAR(seasons[0][8], 160.0, 0.5) << "every event of the schedule is applied once";
+        }
+        if (std::string(sc.name) == "generated saline, shallow water table") {
+            EXPECT_GT(seasons[0][8], 30.0) << "the rule never irrigated";
+            EXPECT_GT(seasons[0][12], 1.0) << "no capillary rise from the shallow table";
+        }
+        runner.Close(false);
+        EXPECT_FALSE(folder_.Exists("SIMUL/Run.OUT"));
+        EXPECT_FALSE(folder_.Exists("SIMUL/Wabal.OUT"));
+    }
+}
+
+TEST_F(SeasonRunnerTest, KeepSWCRunsStartFromTheSoilWaterThePreviousRunLeft) {
+    LoadProjectForRunning(ThreeRuns());
+    Recorder rec;
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    runner.Continue(rep_StopPoint{}); // run 1 to its end
+    EXPECT_EQ(runner.RunState(), RunStateRunEnded);
+    EXPECT_EQ(runner.RunNumber(), 2);
+    runner.Continue(rep_StopPoint{}); // NEXT RUN: run 2
+    runner.Continue(rep_StopPoint{}); // run 3
+    EXPECT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    ASSERT_EQ(rec.waterAtRunEnd.size(), 3u);
+    ASSERT_EQ(rec.waterAtRunStart.size(), 3u);
+    for (size_t r = 1; r < 3; ++r)
+        for (int i = 0; i < NrCompartments; ++i)
+            EXPECT_DOUBLE_EQ(rec.waterAtRunStart[r][i], rec.waterAtRunEnd[r - 1][i])
+                << "run " << r + 1 << ", " << i;
+    // The first run starts at field capacity; the dry end of a season is not field capacity.
+    EXPECT_NE(rec.waterAtRunStart[1], rec.waterAtRunStart[0]);
+    runner.Close(false);
+}
+
+TEST_F(SeasonRunnerTest, ASecondRunOfTheProjectGivesTheSameOutputs) {
+    const std::string project = ThreeRuns();
+    std::vector<std::map<std::string, std::string>> saved;
+    for (int pass = 0; pass < 2; ++pass) {
+        LoadProjectForRunning(project);
+        SeasonRunner runner;
+        runner.Activate();
+        rep_StopPoint all;
+        all.RunNrToGo = 3;
+        runner.Continue(all);
+        ASSERT_TRUE(runner.Close(true));
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(OutputPath)) {
+            std::vector<std::string> lines = Lines(folder_.Read("OUTP/" + e.path().filename().string()));
+            // The time stamp line says when the file was written; everything else must be the same.
+            std::string text;
+            for (size_t i = 1; i < lines.size(); ++i)
+                text += lines[i] + "\n";
+            files[e.path().filename().string()] = text;
+        }
+        saved.push_back(files);
+        EXPECT_FALSE(folder_.Exists("SIMUL/Wabal.OUT")) << "work files are left after the transfer";
+    }
+    ASSERT_GE(saved[0].size(), 10u);
+    EXPECT_EQ(saved[0], saved[1]);
+    EXPECT_EQ(saved[0].count("ThreWabal.OUT") + saved[0].count("ThreeWabal.OUT"), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Faults
+// ---------------------------------------------------------------------------------------------------
+
+TEST_F(SeasonRunnerTest, AMissingClimateFileErasesTheWorkFilesAndRefusesTheRun) {
+    const std::string project = Project("One.PRO", {Season2014()});
+    const struct { const char* file; } cases[] = {{"Test.CLI"}, {"Test.ETo"}, {"Test.PLU"}, {"Test.Tnx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        runenv::WriteWeather(DataPath);
+        LoadProjectForRunning(project);
+        // Work files of an earlier run.
+        for (const char* w : {"SIMUL/EToData.SIM", "SIMUL/RainData.SIM", "SIMUL/TempData.SIM"})
+            folder_.Write(w, "    1.0000\n");
+        folder_.Remove(std::string("DATA/") + c.file);
+        SeasonRunner runner;
+        try {
+            runner.Activate();
+            FAIL() << "the run started without its climate";
+        } catch (const rt::InOutError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.file));
+        }
+        for (const char* w : {"SIMUL/EToData.SIM", "SIMUL/RainData.SIM", "SIMUL/TempData.SIM"})
+            EXPECT_FALSE(folder_.Exists(w)) << w;
+        EXPECT_EQ(runner.RunState(), RunStateNotStarted);
+        runner.Close(false);
+    }
+}
+
+TEST_F(SeasonRunnerTest, ASeriesShorterThanThePeriodIsRefusedBeforeTheFirstDay) {
+    runenv::WriteWeather(DataPath, 200); // to 19 July 2014
+    const std::string project = Project("One.PRO", {Season2014()});
+    LoadProjectForRunning(project);
+    Recorder rec;
+    SeasonRunner runner(&rec);
+    try {
+        runner.Activate();
+        FAIL() << "a series shorter than the period was accepted";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Test.")); // the series file
+        EXPECT_THAT(e.what(), HasSubstr(DayNumberToText(Simulation.LastSimDay)));
+    }
+    EXPECT_TRUE(rec.days.empty());
+    runner.Close(false);
+}
+
+TEST_F(SeasonRunnerTest, AFileErrorInTheDayLoopLeavesTheRunnerUsableAndTransfersNothing) {
+    LoadProjectForRunning(Project("One.PRO", {Season2014()}));
+    Recorder rec;
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    const int first = Simulation.FirstSimDay;
+    rec.onDay = [first](const SeasonRunner& r, const rep_DayDone&) {
+        if (r.CurrentDayNr() == first + 30) CloseClimateDataFiles(); // the work file is gone mid-run
+    };
+    try {
+        runner.Continue(rep_StopPoint{});
+        FAIL() << "the error was swallowed";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("EToData.SIM"));
+    }
+    EXPECT_EQ(runner.RunState(), RunStateNotStarted);
+    EXPECT_TRUE(runner.OutputsIncomplete());
+    // The window goes on: a new click starts the run again and completes it.
+    rec.onDay = nullptr;
+    rec.days.clear();
+    runner.Continue(rep_StopPoint{});
+    EXPECT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    EXPECT_EQ(rec.days.front().dayNr, first);
+    EXPECT_FALSE(runner.OutputsIncomplete());
+
+    // A broken run never reaches the output folder.
+    SeasonRunner broken(&rec);
+    LoadProjectForRunning(DataPath + "One.PRO");
+    broken.Activate();
+    rec.onDay = [first](const SeasonRunner& r, const rep_DayDone&) {
+        if (r.CurrentDayNr() == first + 5) CloseClimateDataFiles();
+    };
+    EXPECT_THROW(broken.Continue(rep_StopPoint{}), rt::InOutError);
+    EXPECT_FALSE(broken.Close(true));
+    EXPECT_TRUE(std::filesystem::is_empty(OutputPath));
+    EXPECT_FALSE(folder_.Exists("SIMUL/Wabal.OUT"));
+}
+
+TEST_F(SeasonRunnerTest, TypedValuesStandInForMissingSeriesAndATypingErrorLosesNothing) {
+    runenv::Run r = Season2014();
+    r.files[EntryETo] = {NoFileName, NoFileName};
+    r.files[EntryRain] = {NoFileName, NoFileName};
+    r.files[EntryClimate] = {NoFileName, NoFileName};
+    LoadProjectForRunning(Project("Typed.PRO", {r}));
+    Recorder rec;
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    EXPECT_TRUE(runner.TypedEToEnabled());
+    rep_StopPoint oneDay;
+    oneDay.Choice = StopChoice::DayStep;
+    oneDay.DayStep = 1;
+    runner.Typed().ETo = "5.5";
+    runner.Typed().Rain = "12.0";
+    runner.Continue(oneDay);
+    ASSERT_EQ(rec.days.size(), 1u);
+    EXPECT_DOUBLE_EQ(rec.days[0].rain, 12.0);
+    // The next day starts from the ETo typed, and no rain or irrigation carried over.
+    EXPECT_EQ(rt::Trim(runner.Typed().ETo), "5.5");
+    EXPECT_EQ(rt::Trim(runner.Typed().Rain), "0.0");
+    EXPECT_EQ(rt::Trim(runner.Typed().Irrigation), "0.0");
+
+    runner.Typed().Rain = "1o";
+    EXPECT_THROW(runner.Continue(oneDay), rt::ConvertError);
+    EXPECT_EQ(rec.days.size(), 1u);
+    EXPECT_EQ(runner.RunState(), RunStateRunning);
+    EXPECT_FALSE(runner.OutputsIncomplete());
+    runner.Typed().Rain = "0";
+    runner.Continue(oneDay);
+    EXPECT_EQ(rec.days.back().dayNr, rec.days.front().dayNr + 1);
+    runner.Close(false);
+}
+
+TEST_F(SeasonRunnerTest, RepeatAfterALateGerminationStartsFromTheRunsOwnFirstDay) {
+    // The period follows the crop; a dry topsoil delays germination until the rain.
+    runenv::Run r = Season2014();
+    r.sim1 = r.crop1;
+    r.sim2 = r.crop2;
+    LoadProjectForRunning(Project("Late.PRO", {r}));
+    Simulation.ResetProfileAtStart = false;
+    for (int i = 0; i < NrCompartments; ++i)
+        SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
+    const int first = Simulation.FirstSimDay;
+    const int last = Simulation.LastSimDay;
+    const int day1 = Crop.FirstCropDay;
+    Recorder rec;
+    rec.onInputs = [day1](SeasonRunner& r) {
+        if (r.CurrentDayNr() < day1 + 12) DayRain = 0.0;
+        if (r.CurrentDayNr() == day1 + 12) DayRain = 40.0;
+    };
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    runner.Continue(rep_StopPoint{});
+    rec.onInputs = nullptr;
+    ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    ASSERT_GT(Simulation.LastSimDay, last) << "germination was not late: the test shows nothing";
+    ASSERT_GT(Crop.FirstCropDay, day1);
+
+    const size_t daysOfRun1 = rec.days.size();
+    rep_StopPoint oneDay;
+    oneDay.Choice = StopChoice::DayStep;
+    oneDay.DayStep = 1;
+    runner.Continue(oneDay); // REPEAT
+    ASSERT_EQ(rec.runsStarted.size(), 2u);
+    EXPECT_EQ(rec.runsStarted[1], first);
+    ASSERT_EQ(rec.days.size(), daysOfRun1 + 1);
+    EXPECT_EQ(rec.days.back().dayNr, first);
+    EXPECT_EQ(Crop.FirstCropDay, day1);
+    EXPECT_EQ(Simulation.LastSimDay, last);
+    runner.Close(false);
+}
+
+TEST_F(SeasonRunnerTest, AfterADormantSpellTheAgeingCountsInDaysOfTheCycle) {
+    // Shallow roots in a long drought: the canopy goes dormant.
+    runenv::Run r = Season2014();
+    LoadProjectForRunning(Project("Dry.PRO", {r}));
+    Crop.Zmax = 0.3;
+    Crop.DormantEToSum = 400;
+    bool dormant = false;
+    int worst = 0;
+    Recorder rec;
+    rec.onInputs = [](SeasonRunner&) { DayRain = 0.0; };
+    rec.onDay = [&](const SeasonRunner& s, const rep_DayDone& d) {
+        if (Simulation.SumEToDormant >= 0.1) dormant = true;
+        if (d.DayNr < Crop.FirstCropDay) return;
+        worst = std::max(worst, s.Cuttings().LastCutDay - (d.DayNr + 1 - Crop.FirstCropDay + 1));
+    };
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    runner.Continue(rep_StopPoint{});
+    ASSERT_TRUE(dormant) << "the canopy never went dormant: the test shows nothing";
+    EXPECT_LE(worst, 0) << "LastCutDay lies beyond the day of the cycle: counted in day numbers";
+    runner.Close(false);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// Small text helpers the tests of files share: the program writes CRLF line ends, so expected file texts
+// are built and split on "\r\n".
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// The lines, each ended by CRLF.
+inline std::string JoinCrLf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// The lines of a text split on CRLF; a last line without its CRLF is kept.
+inline std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// The bytes of a file as they are on disk (no line-end or encoding conversion); empty when it cannot be
+// opened.
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Text repeated n times.
+inline std::string Repeat(const std::string& text, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i)
+        r += text;
+    return r;
+}
+
+} // namespace test
