@@ -9,6 +9,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/AllForms.h"
 #include "shell/Main.h"
