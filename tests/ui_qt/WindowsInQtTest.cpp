@@ -1,5 +1,6 @@
 // Real windows driven through the Qt front end's own input path: mouse clicks and key presses go to the
 // widgets as a person's would, and the windows answer as they do on screen.
+#include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "climate/windows/GraphClim.h"
 #include "climate/windows/ParamRain.h"
@@ -188,7 +189,9 @@ TEST_F(QtWindows, WindowsOnScreenAreSavedAsPictures) {
         const std::string suffix = lang == 1 ? "-fr" : "-en";
         double axis = AutomaticClimAxis;
         PlotRainEToData(RainFileFull, plot.Image, true, false, axis);
-        for (ui::Form* form : std::initializer_list<ui::Form*>{OpenMenu, MainMenu, &plot}) {
+        SelectMenu->FileExtEdit.SetText("PLU");
+        for (ui::Form* form : std::initializer_list<ui::Form*>{OpenMenu, MainMenu, &plot, SelectMenu,
+                                                               RainSettings, DisplayClimMenu}) {
             form->Show();
             QTest::qWait(20);
             driver.SavePng(*form, "screens/" + form->Name + suffix + ".png");
