@@ -55,17 +55,20 @@ long long Millimetres(double metres) {
 
 void TMainMenu::CloseBackPanel() {
     BackPanel.Visible = false;
+    ImageEnvirScene.Visible = true;
     RefreshMainMenu();
 }
 
 void TMainMenu::CloseSimulPanel() {
     BackPanelSimul.Visible = false;
+    ImageSimulScene.Visible = true;
     RefreshMainMenu();
 }
 
 void TMainMenu::ShowBackPanel(int DockTop, bool Calendar, bool ShowShapeBack, int PictureNr) {
     CloseSimulPanel();
     BackPanel.Visible = true;
+    ImageEnvirScene.Visible = false;
     SelectButton.Enabled = true;
     CharacteristicsButton.Enabled = true;
     PathButton.Enabled = true;
@@ -104,6 +107,7 @@ void TMainMenu::ShowBackPanel(int DockTop, bool Calendar, bool ShowShapeBack, in
 void TMainMenu::ShowSimulPanel(int DockTop, bool Project, int PictureNr) {
     CloseBackPanel();
     BackPanelSimul.Visible = true;
+    ImageSimulScene.Visible = false;
     ui::Image* pictures[] = {&ImageIni, &ImageOffS, &ImageProj, &ImageObs};
     for (int i = 0; i < 4; ++i)
         pictures[i]->Visible = PictureNr == i + 1;
@@ -298,6 +302,8 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
         ApplyCropStartDay(Simulation.CropDay1Selected);
         RefreshMainMenu();
         CalendarDescrTextBis.SetCaption(CalendarDescription);
+    } else if (kind == "CRO" || kind == "MAN") {
+        WindowNotAvailable();
     }
     CloseBackPanel();
 }

@@ -190,6 +190,11 @@ void ResetCompartmentsToDefault() {
 
 } // namespace
 
+void TMainMenu::WindowNotAvailable() {
+    ui::ShowMessage(LangText("This window is not available in this version.",
+                             "Cette fenêtre n'est pas disponible dans cette version."));
+}
+
 void TMainMenu::SelectButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     PrepareSelectMenu(kind);
@@ -285,9 +290,12 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         DialogAccepted = true;
         GroundWaterMenu->ShowModal();
     } else if (Kind == "CLI") {
-        // Importing climatic data (option 2) has no window yet: only a climate composed of series files
-        // can be created.
-        if (!s.RadioCreate2.Checked()) CreateClimMenu->ShowModal();
+        if (s.RadioCreate2.Checked())
+            WindowNotAvailable(); // importing climatic data
+        else
+            CreateClimMenu->ShowModal();
+    } else if (Kind == "CRO" || Kind == "MAN" || IsProject(Kind)) {
+        WindowNotAvailable();
     } else if (Kind == "OBS") {
         DialogAccepted = true;
         ObsInputForm->ShowModal();
