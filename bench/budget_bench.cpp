@@ -154,6 +154,8 @@ void BM_Season150Days(benchmark::State& state) {
         rep_BudgetDay day = RunValues();
         rep_CanopyRunState canopy;
         double rootingDepthPrev = -9.0;
+        RootExpansion roots = RootExpansionOf(Crop);
+        roots.CalendarDays = true;
         for (int i = 0; i < SeasonDays; ++i) {
             day.CurrentDayNr = Sowing + i;
             DayETo = 3.0 + (i % 5);
@@ -167,12 +169,16 @@ void BM_Season150Days(benchmark::State& state) {
                     Crop.GDDToEmergence, Crop.GDDToSenescenceStart, Crop.GDDToMaturity, day.RunCCo,
                     day.RunCCx, Crop.CGC, day.RunCDC, Crop.CGCPerGDD, day.RunCDCGDD, Simulation.SumGDD, true,
                     0, 0);
-                RootingDepth = AdjustRootingDepth(
-                    i + 1, Crop.DaysToEmergence, Crop.DaysToMaxRootDepth, 100.0 * CanopyCoverPrev / Crop.CCx,
-                    100.0 * unstressed / Crop.CCx, DayTrx, DayTr, canopy.StressLeafExpansion,
-                    canopy.StressSenescence, Crop.DaysToMaturity, Crop.GDDToEmergence, Crop.GDDToMaxRootDepth,
-                    Crop.GDDToMaturity, Simulation.SumGDD, Simulation.SumGDD, Crop.Zmin, Crop.Zmax,
-                    rootingDepthPrev, Crop.RootExpansionShape, true);
+                RootingDepth = AdjustRootingDepth(roots, i + 1,
+                                                  {.CCprev = 100.0 * CanopyCoverPrev / Crop.CCx,
+                                                   .CCwithoutWaterStress = 100.0 * unstressed / Crop.CCx,
+                                                   .Trx = DayTrx,
+                                                   .Tr = DayTr,
+                                                   .KsExpansion = canopy.StressLeafExpansion,
+                                                   .KsSenescence = canopy.StressSenescence,
+                                                   .SumGDDPrev = Simulation.SumGDD,
+                                                   .SumGDD = Simulation.SumGDD,
+                                                   .Zprev = rootingDepthPrev});
                 rootingDepthPrev = RootingDepth;
             }
             RunDailyBudget(day, canopy);
@@ -180,7 +186,7 @@ void BM_Season150Days(benchmark::State& state) {
             PreviousDayValid = true;
             CanopyCoverPrev = CanopyCover;
         }
-        benchmark::DoNotOptimize(SeasonTotals.Sums[8]);
+        benchmark::DoNotOptimize(SeasonTotals[SeasonSum::Transpiration]);
     }
     // Time per simulated day.
     state.counters["per_day"] = benchmark::Counter(SeasonDays, benchmark::Counter::kIsIterationInvariantRate |

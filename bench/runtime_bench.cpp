@@ -6,7 +6,8 @@
 
 static void BM_FormatReal(benchmark::State& state) {
     double v = 1234.5678;
-    for (auto _ : state) benchmark::DoNotOptimize(rt::FormatReal(v, 10, 2));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rt::FormatReal(v, 10, 2));
 }
 BENCHMARK(BM_FormatReal);
 
@@ -18,3 +19,22 @@ static void BM_ScanLeadingNumber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScanLeadingNumber);
+
+static void BM_ParseReal(benchmark::State& state) {
+    const std::string text = " 1234.5678 ";
+    for (auto _ : state) {
+        double v;
+        benchmark::DoNotOptimize(rt::TryStrToFloat(text, v));
+    }
+}
+BENCHMARK(BM_ParseReal);
+
+// The model rounds in its daily loop; the range check must stay out of the way.
+static void BM_Round(benchmark::State& state) {
+    double x = 0.25;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rt::Round(x));
+        x += 1.0;
+    }
+}
+BENCHMARK(BM_Round);

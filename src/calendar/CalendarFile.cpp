@@ -149,15 +149,17 @@ void LoadCalendarFile(const std::string& FileName, rep_CalendarOnset& Settings, 
     const int mode = f.ReadInt();
     if (mode != 0) {
         onset.OnsetGenerated = true;
-        onset.WindowFirstDay = f.ReadInt();
-        onset.WindowLength = f.ReadInt();
+        onset.WindowFirstDay =
+            f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the window");
+        onset.WindowLength = f.InRange(f.ReadInt(), 0, MaxDayNumber, "the length of the window");
         onset.WindowLastDay = onset.WindowFirstDay + onset.WindowLength - 1;
         s.CriterionNr = f.ReadInt();
         onset.OnsetByTemperature = s.CriterionNr > 10;
         s.Value = f.ReadReal();
+        const int rounded =
+            f.WholeInRange(s.Value, -MaxDayNumber, MaxDayNumber, "the value of the criterion");
         s.SuccessiveDays = f.ReadInt();
         s.Occurrences = std::min(f.ReadInt(), MaxOccurrences);
-        const int rounded = static_cast<int>(rt::Round(s.Value));
         switch (s.CriterionNr) {
         case 1:
             onset.Criterion = 0;

@@ -96,7 +96,8 @@ void ReadTemperatures(const std::string& file, int count, std::vector<double>& T
     for (int i = 0; i < count; ++i) {
         double a = 0.0;
         double b = 0.0;
-        SplitLineIntoTwoValues(f.ReadLine(), a, b);
+        const std::string line = f.ReadLine();
+        SplitReadLineIntoTwoValues(f, line, a, b);
         Tmin.push_back(a);
         Tmax.push_back(b);
     }

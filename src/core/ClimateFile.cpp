@@ -149,7 +149,8 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
     Record.PeriodStartMonth = f.ReadInt();
     if (Record.PeriodStartMonth < 1 || Record.PeriodStartMonth > 12)
         throw rt::InOutError(FullName, monthLine, "the first month of the records must lie between 1 and 12");
-    Record.PeriodStartYear = f.ReadInt();
+    Record.PeriodStartYear =
+        f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the first year of the records");
     // Records start on line 9. Empty lines after the last record are left-overs of editing, not records.
     for (int line = 6; line <= 8 && !f.Eof(); ++line)
         f.SkipLine();
@@ -310,7 +311,7 @@ double MeanCO2OfPeriod(int FirstDay, int LastDay) {
     int lastYear = YearOf(LastDay);
     if (firstYear == 1901 || lastYear == 1901) return ReferenceCO2;
 
-    std::vector<std::pair<long long, double>> table; // year, ppm
+    std::vector<std::pair<int, double>> table; // year, ppm
     rt::TextReader f(CO2FileFull);
     f.SkipLines(3);
     while (!f.Eof()) {
@@ -325,7 +326,7 @@ double MeanCO2OfPeriod(int FirstDay, int LastDay) {
         }
         if (rt::ScanReals(text).size() < 2)
             throw rt::InOutError(CO2FileFull, line, "a year and its CO2 concentration were expected");
-        table.emplace_back(rt::Round(year), ppm);
+        table.emplace_back(f.WholeInRange(year, MinFileYear, MaxFileYear, "the year"), ppm);
     }
     f.Close();
     if (table.empty()) throw rt::InOutError(CO2FileFull, 0, "the file holds no CO2 concentration");

@@ -5,6 +5,7 @@
 //
 // The routines work on the program-wide `Crop`, `CropDescription`, `PerennialPeriod`,
 // `CropCycleLengths` and `SoilProfile` (Global.h).
+#include "core/CropResponse.h"
 #include "core/Global.h"
 
 #include <array>
@@ -84,7 +85,5 @@ void WriteDefaultCrop();
 // full canopy (L12SF) when DaysToCCini is -9. fCCx scales CCo and CCx (for weeds or self-thinning; 1 for
 // none), and the decline coefficients with (fCCx x CCx + 2.29) / (CCx + 2.29). A crop that starts from
 // its seedlings (DaysToCCini 0) has CCo x fCCx.
-double CanopyCoverFertilityStress(int DaysToCCini, int GDDaysToCCini, int L0, int L12SF, int L123, int L1234,
-                                  int GDDL0, int GDDL12SF, int GDDL123, int GDDL1234, double CCo, double CCx,
-                                  double CGC, double GDDCGC, double CDC, double GDDCDC, double r, double fCCx,
-                                  int CGCred, int CCxred, double dec, bool CalendarDays);
+// The crop's L12 and GDDL12 are not used: full canopy is the stress's L12SF (GDDL12SF).
+double CanopyCoverFertilityStress(const CanopyCycle& crop, const CanopyDecline& stress, double fCCx);

@@ -32,6 +32,40 @@ double LogisticHI(int HIo, double k, double t) {
 
 } // namespace
 
+CanopyCycle CanopyCycleOf(const rep_Crop& c) {
+    return {.DaysToCCini = c.DaysSeedlingToRegrowthCC,
+            .GDDaysToCCini = c.GDDSeedlingToRegrowthCC,
+            .L0 = c.DaysToEmergence,
+            .L12 = c.DaysToCCx,
+            .L123 = c.DaysToSenescenceStart,
+            .L1234 = c.DaysToMaturity,
+            .GDDL0 = c.GDDToEmergence,
+            .GDDL12 = c.GDDToCCx,
+            .GDDL123 = c.GDDToSenescenceStart,
+            .GDDL1234 = c.GDDToMaturity,
+            .CCo = c.CCo,
+            .CCx = c.CCx,
+            .CGC = c.CGC,
+            .GDDCGC = c.CGCPerGDD,
+            .CDC = c.CDC,
+            .GDDCDC = c.CDCPerGDD,
+            .CalendarDays = c.CalendarDaysMode};
+}
+
+CropTranspiration CropTranspirationOf(const rep_Crop& c) {
+    return {.KcTrx = c.KcTrx,
+            .KcDecline = c.KcAgeingDecline,
+            .CCeffectProcent = static_cast<double>(c.LateCanopyEvapEffect),
+            .GDtranspLow = c.TranspirationGDDMin};
+}
+
+GrowingTemperatures GrowingTemperaturesOf(const rep_Crop& c) {
+    return {.Tbase = c.Tbase,
+            .Tupper = c.Tupper,
+            .TminDefault = ProgramSettings.DefaultTmin,
+            .TmaxDefault = ProgramSettings.DefaultTmax};
+}
+
 double CanopyGrowthCurve(int t, double CCo, double CGC, double CCx) {
     return CanopyGrowthCurveGDD(static_cast<double>(t), CCo, CGC, CCx);
 }
@@ -99,10 +133,10 @@ double CanopyCoverNoWaterStress(int Dayi, int L0, int L123, int L1234, int GDDL0
     return CanopyCoverByGDD(GDDL0, GDDL123, GDDL1234, SumGDD, CCo, CCx, GDDCGC, GDDCDC, CGCred, CCxred);
 }
 
-double CanopyCoverWithDecline(int Dayi, int L0, int L12SF, int L123, int L1234, int GDDL0, int GDDL12SF,
-                              int GDDL123, int GDDL1234, double CCo, double CCx, double CGC, double GDDCGC,
-                              double CDC, double GDDCDC, double SumGDD, double r, int CGCred, int CCxred,
-                              double dec, bool CalendarDays) {
+double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stress, int Dayi, double SumGDD) {
+    const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
+                 CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
+    const auto& [L12SF, GDDL12SF, CGCred, CCxred, dec, r] = stress;
     double CC = CanopyCoverNoWaterStress(Dayi, L0, L123, L1234, GDDL0, GDDL123, GDDL1234, CCo, CCx, CGC, CDC,
                                          GDDCGC, GDDCDC, SumGDD, CalendarDays, CGCred, CCxred);
     if (!(L12SF < Dayi && dec > 0.000001 && L123 > L12SF)) return CC;
@@ -146,15 +180,16 @@ double CanopyCoverWithDecline(int Dayi, int L0, int L12SF, int L123, int L1234, 
 
 int DaysCanopyDecline(double CCx, double CDC) {
     if (CCx <= 0.0) return 0;
-    if (CDC <= 0.0) return -9;
+    if (!(CDC > 0.0)) return -9;
     return static_cast<int>(rt::Round(std::log(21.0) * (CCx + 2.29) / (3.33 * CDC) + 0.5));
 }
 
-double SumKcTrOverCycle(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0,
-                        int GDDL12, int GDDL123, int GDDL1234, double CCo, double CCx, double CGC,
-                        double GDDCGC, double CDC, double GDDCDC, double KcTop, double KcDeclAgeing,
-                        double CCeffectProcent, double Tbase, double Tupper, double TDayMin, double TDayMax,
-                        double GDtranspLow, double CO2, bool CalendarDays) {
+double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transpiration,
+                        const GrowingTemperatures& temperatures, double CO2) {
+    const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
+                 CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
+    const auto& [KcTop, KcDeclAgeing, CCeffectProcent, GDtranspLow] = transpiration;
+    const auto& [Tbase, Tupper, TDayMin, TDayMax] = temperatures;
     Simulation.DevelopmentDelay = 0;
     const bool withTemperatureFile = TemperatureFile != NoFileName;
     rt::TextReader tcrop;

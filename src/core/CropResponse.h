@@ -6,6 +6,47 @@
 //
 // Canopy covers are fractions, times are whole days or growing degree-days (degree-C day), HI is in %.
 
+// The canopy of a crop cycle without stress: the ends of the stages counted from the first day of the
+// cycle, in days (L...) and in growing degree-days (GDD...; -9 for calendar-day crops), and the canopy
+// curve. A cycle may start from an initial canopy: DaysToCCini (GDDaysToCCini) is the time after
+// emergence at which the unstressed canopy reaches it, 0 for a crop from seed, -9 for a full canopy.
+struct CanopyCycle {
+    int DaysToCCini = 0, GDDaysToCCini = 0;
+    int L0 = 0, L12 = 0, L123 = 0, L1234 = 0;
+    int GDDL0 = -9, GDDL12 = -9, GDDL123 = -9, GDDL1234 = -9;
+    double CCo = 0.0, CCx = 0.0, CGC = 0.0, GDDCGC = -9.0, CDC = 0.0, GDDCDC = -9.0;
+    bool CalendarDays = true;
+};
+
+// Crop transpiration without stress: the coefficient at full canopy, its decline with age (%/day), the
+// effect (%) of the late-season canopy on soil evaporation and the degree-days needed for full
+// transpiration (-9: no cold stress).
+struct CropTranspiration {
+    double KcTrx = 0.0, KcDecline = 0.0, CCeffectProcent = 0.0, GDtranspLow = -9.0;
+};
+
+// The crop's base and upper temperature for growing degrees and the air temperatures (degC) of a day
+// when no temperature file is in use.
+struct GrowingTemperatures {
+    double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0;
+};
+
+struct rep_Crop;
+// The cycle, transpiration and temperatures of a crop; the default day temperatures are the program's.
+CanopyCycle CanopyCycleOf(const rep_Crop& crop);
+CropTranspiration CropTranspirationOf(const rep_Crop& crop);
+GrowingTemperatures GrowingTemperaturesOf(const rep_Crop& crop);
+
+// A soil fertility stress on the canopy: full canopy on day L12SF (GDDL12SF), CGC and CCx reduced by
+// CGCred and CCxred %, and the maximum cover declining by dec % per day from full canopy on. r converts
+// the decline per day to one per degree-day for degree-day crops (1 for calendar-day crops).
+struct CanopyDecline {
+    int L12SF = 0, GDDL12SF = -9;
+    int CGCred = 0, CCxred = 0;
+    double dec = 0.0;
+    double r = 1.0;
+};
+
 // ---- Canopy growth curve ----
 
 // Exponential growth from CCo until CCx/2 is passed, then the mirrored curve that approaches CCx.
@@ -30,13 +71,10 @@ double CanopyCoverNoWaterStress(int Dayi, int L0, int L123, int L1234, int GDDL0
                                 double CCo, double CCx, double CGC, double CDC, double GDDCGC, double GDDCDC,
                                 double SumGDD, bool CalendarDays, int CGCred, int CCxred);
 
-// Cover under soil fertility stress: besides the reduced CGC and CCx, the maximum cover declines
-// gradually (dec, % per day) from full canopy (L12SF) on. r converts the decline per day to a decline per
-// degree-day for degree-day crops (1 for calendar-day crops).
-double CanopyCoverWithDecline(int Dayi, int L0, int L12SF, int L123, int L1234, int GDDL0, int GDDL12SF,
-                              int GDDL123, int GDDL1234, double CCo, double CCx, double CGC, double GDDCGC,
-                              double CDC, double GDDCDC, double SumGDD, double r, int CGCred, int CCxred,
-                              double dec, bool CalendarDays);
+// Cover of crop day Dayi (degree-day sum SumGDD) under soil fertility stress: besides the reduced CGC
+// and CCx, the maximum cover declines gradually from full canopy under the stress on. The cycle's L12,
+// GDDL12 and initial canopy are not used.
+double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stress, int Dayi, double SumGDD);
 
 // Time (days, or degree-days for a CDC per degree-day) for the decline curve to bring CCx to zero.
 // 0 without canopy, -9 when the canopy does not decline (CDC <= 0).
@@ -45,11 +83,8 @@ int DaysCanopyDecline(double CCx, double CDC);
 // Relative transpiration of a whole crop cycle without stress: the sum over the days of the cycle of
 // Tpot/ETo for an ETo of 5 mm/day. Sets the development delay to 0. With a temperature file in use the
 // day temperatures come from SIMUL "TCrop.SIM", which must hold the cycle.
-double SumKcTrOverCycle(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0,
-                        int GDDL12, int GDDL123, int GDDL1234, double CCo, double CCx, double CGC,
-                        double GDDCGC, double CDC, double GDDCDC, double KcTop, double KcDeclAgeing,
-                        double CCeffectProcent, double Tbase, double Tupper, double TDayMin, double TDayMax,
-                        double GDtranspLow, double CO2, bool CalendarDays);
+double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transpiration,
+                        const GrowingTemperatures& temperatures, double CO2);
 
 // ---- Stress coefficients ----
 

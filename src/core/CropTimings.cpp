@@ -178,10 +178,11 @@ void DeriveCropTimings() {
     Simulation.LimitSoilEvaporation = false;
 }
 
-double CanopyCoverFertilityStress(int DaysToCCini, int GDDaysToCCini, int L0, int L12SF, int L123, int L1234,
-                                  int GDDL0, int GDDL12SF, int GDDL123, int GDDL1234, double CCo, double CCx,
-                                  double CGC, double GDDCGC, double CDC, double GDDCDC, double r, double fCCx,
-                                  int CGCred, int CCxred, double dec, bool CalendarDays) {
+double CanopyCoverFertilityStress(const CanopyCycle& crop, const CanopyDecline& stress, double fCCx) {
+    const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
+                 CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
+    const int L12SF = stress.L12SF;
+    const int GDDL12SF = stress.GDDL12SF;
     if (DaysToCCini == 0) return CCo * fCCx;
 
     // Out of reach (-9): the crop starts at full canopy.
@@ -192,7 +193,10 @@ double CanopyCoverFertilityStress(int DaysToCCini, int GDDaysToCCini, int L0, in
     const double declineScale = (fCCx * CCx + 2.29) / (CCx + 2.29);
     const double cdc = CDC > 0.0 ? CDC * declineScale : CDC;
     const double gddCdc = GDDCDC > 0.0 ? GDDCDC * declineScale : GDDCDC;
-    return CanopyCoverWithDecline(dayi, L0, L12SF, L123, L1234, GDDL0, GDDL12SF, GDDL123, GDDL1234,
-                                  CCo * fCCx, CCx * fCCx, CGC, GDDCGC, cdc, gddCdc, sumGDD, r, CGCred, CCxred,
-                                  dec, CalendarDays);
+    CanopyCycle scaled = crop;
+    scaled.CCo = CCo * fCCx;
+    scaled.CCx = CCx * fCCx;
+    scaled.CDC = cdc;
+    scaled.GDDCDC = gddCdc;
+    return CanopyCoverWithDecline(scaled, stress, dayi, sumGDD);
 }

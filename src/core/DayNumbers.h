@@ -8,6 +8,16 @@
 // Days elapsed before the first day of each month in an average year ([0] = January).
 extern const std::array<double, 12> ElapsedDays;
 
+// The years a date of the program can name (four digits). A year read from a file is checked against
+// them before any day number is derived from it.
+inline constexpr int MinFileYear = 1;
+inline constexpr int MaxFileYear = 9999;
+// The day numbers of those years lie within -MaxDayNumber..MaxDayNumber; so do the day counts and
+// day offsets the program's files hold.
+inline constexpr int MaxDayNumber = static_cast<int>((MaxFileYear - 1901) * 365.25) + 366;
+// Depths (cm) of a groundwater table, below (positive) or above the surface, that a file may hold.
+inline constexpr int MaxGroundwaterCm = 100000;
+
 bool IsLeapYear(int Year);
 
 // Day and month are not checked beyond the month's range: 29 February of a common year or 31 April give

@@ -486,10 +486,45 @@ struct rep_BalanceTotals {
 //  9 transpiration, 10 DayTrW, 11 soil evaporation in the cropping period, 12 capillary rise,
 // 13 biomass, 14 dry yield, 15 potential biomass under fertility stress, 16 reference biomass,
 // 17 biomass without weeds, 18 salt in, 19 salt out, 20 salt up (the last three in ton/ha).
+enum class SeasonSum {
+    Ex = 1,
+    Trx,
+    Rain,
+    Irrigation,
+    Infiltrated,
+    Runoff,
+    Drainage,
+    Evaporation,
+    Transpiration,
+    TrW,
+    CropEvaporation,
+    CapillaryRise,
+    Biomass,
+    Yield,
+    PotentialBiomass,
+    ReferenceBiomass,
+    BiomassWithoutWeeds,
+    SaltIn,
+    SaltOut,
+    SaltUp
+};
 struct rep_SeasonTotals {
     std::array<double, NrSeasonTotals> Sums{};
+    double& operator[](SeasonSum s) { return Sums[static_cast<size_t>(s) - 1]; }
+    double operator[](SeasonSum s) const { return Sums[static_cast<size_t>(s) - 1]; }
     bool operator==(const rep_SeasonTotals&) const = default;
 };
+
+// Codes of IrrigationMode and IrrigationMethod.
+inline constexpr int IrrigationRainfed = 0;
+inline constexpr int IrrigationSchedule = 1;
+inline constexpr int IrrigationGeneration = 2;
+inline constexpr int IrrigationNetRequirement = 3;
+inline constexpr int IrrigationBasin = 0;
+inline constexpr int IrrigationBorder = 1;
+inline constexpr int IrrigationDrip = 2;
+inline constexpr int IrrigationFurrow = 3;
+inline constexpr int IrrigationSprinkler = 4;
 
 // ---------------------------------------------------------------------------------------------------
 // Folders
@@ -741,9 +776,14 @@ inline constexpr const char* SLastRecordFR = "Les données pour au moins un enre
 inline constexpr const char* SGDDRangeEN = "Degree-days exceed range of temperature file";
 inline constexpr const char* SGDDRangeFR = "Degrés-jours dépassent la gamme du fichier de température";
 
+// Whether the windows speak French (Language = 1) rather than English.
+inline bool LanguageIsFrench() {
+    return Language == 1;
+}
+
 // The text of the current language: French when Language = 1, else English.
 inline const char* LangText(const char* en, const char* fr) {
-    return Language == 1 ? fr : en;
+    return LanguageIsFrench() ? fr : en;
 }
 
 // ---------------------------------------------------------------------------------------------------

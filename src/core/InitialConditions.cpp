@@ -232,6 +232,10 @@ void SplitLineIntoThreeValues(const std::string& Line, double& A, double& B, dou
     if (pieces.size() > 2) C = rt::StrToFloat(pieces[2]);
 }
 
+void SplitReadLineIntoTwoValues(const rt::TextReader& File, const std::string& Line, double& A, double& B) {
+    SplitReadLine(File, Line, A, B, nullptr);
+}
+
 void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& EC) {
     rt::TextReader f(FileName);
     GroundWaterDescription = f.ReadLine();
@@ -247,10 +251,10 @@ void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& 
     ProgramSettings.GroundwaterConstant = !variable;
     int refDay = 1, refMonth = 1, refYear = 1901, refDayNr = 1;
     if (variable) {
-        refDay = f.ReadInt();
+        refDay = f.InRange(f.ReadInt(), 1, 31, "the day of the first observation");
         int monthLine = f.LineNumber();
         refMonth = f.ReadInt();
-        refYear = f.ReadInt();
+        refYear = f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the year of the first observation");
         if (refMonth < 1 || refMonth > 12)
             throw rt::InOutError(FileName, monthLine,
                                  "the month of the first observation must lie between 1 and 12");
@@ -279,7 +283,9 @@ void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& 
             continue;
         }
         std::vector<double> v = ReadDataLine(f, 3);
-        obs.push_back({refDayNr + static_cast<int>(rt::Round(v[0])) - 1, v[1], v[2]});
+        const int day = f.WholeInRange(v[0], -MaxDayNumber, MaxDayNumber, "the day");
+        f.WholeInRange(100 * v[1], -MaxGroundwaterCm, MaxGroundwaterCm, "the depth (cm)");
+        obs.push_back({refDayNr + day - 1, v[1], v[2]});
         if (!variable) break;
     }
     f.Close();

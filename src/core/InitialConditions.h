@@ -9,6 +9,10 @@
 #include <array>
 #include <string>
 
+namespace rt {
+class TextReader;
+}
+
 using IniSWCValues = std::array<double, MaxIniSWCPoints>;
 
 // ---- Initial soil water ----
@@ -46,6 +50,9 @@ void InterpolateDepthsOverCompartments(int DepthCount, const IniSWCValues& Depth
 // piece is missing keeps its value.
 void SplitLineIntoTwoValues(const std::string& Line, double& A, double& B);
 void SplitLineIntoThreeValues(const std::string& Line, double& A, double& B, double& C);
+// The same for the line just read by File: a piece that is not a number raises rt::InOutError naming
+// the file and the line.
+void SplitReadLineIntoTwoValues(const rt::TextReader& File, const std::string& Line, double& A, double& B);
 
 // ---- Groundwater ----
 

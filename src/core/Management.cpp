@@ -1,5 +1,7 @@
 #include "core/Management.h"
 
+#include "core/DayNumbers.h"
+
 #include "core/Fertility.h"
 #include "core/InitialConditions.h"
 #include "runtime/InOutError.h"
@@ -54,7 +56,8 @@ rep_IrriEvent ReadEvent(rt::TextReader& f) {
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
-    return {static_cast<int>(rt::Round(day)), static_cast<int>(rt::Round(depth))};
+    return {f.WholeInRange(day, -MaxDayNumber, MaxDayNumber, "the day of the event"),
+            f.WholeInRange(depth, -9, 9999, "the depth of the event")};
 }
 
 } // namespace
@@ -186,9 +189,9 @@ void LoadFieldManagement(const std::string& FileName) {
 }
 
 void SetIrrigationToNone() {
-    IrrigationMode = 0;
+    IrrigationMode = IrrigationRainfed;
     IrrigationDescription = LangText("Rainfed cropping", "Culture pluviale");
-    IrrigationMethod = 4;
+    IrrigationMethod = IrrigationSprinkler;
     Simulation.IrriECwSeason = 0.0;
     IrriTimeCriterion = 2;
     IrriDepthCriterion = 0;
@@ -204,24 +207,25 @@ void LoadIrrigationHeader(const std::string& FileName) {
     long long version = rt::Round(10 * f.ReadReal());
     switch (f.ReadInt()) {
     case 1:
-        IrrigationMethod = 4;
-        break; // sprinkler
+        IrrigationMethod = IrrigationSprinkler;
+        break;
     case 2:
-        IrrigationMethod = 0;
-        break; // basin
+        IrrigationMethod = IrrigationBasin;
+        break;
     case 3:
-        IrrigationMethod = 1;
-        break; // border
+        IrrigationMethod = IrrigationBorder;
+        break;
     case 4:
-        IrrigationMethod = 3;
-        break; // furrow
+        IrrigationMethod = IrrigationFurrow;
+        break;
     default:
-        IrrigationMethod = 2;
-        break; // drip
+        IrrigationMethod = IrrigationDrip;
+        break;
     }
     ProgramSettings.WettedSurfaceSeason = f.ReadInt();
     int mode = f.ReadInt();
-    IrrigationMode = mode >= 0 && mode <= 2 ? mode : 3;
+    IrrigationMode =
+        mode >= IrrigationRainfed && mode <= IrrigationGeneration ? mode : IrrigationNetRequirement;
     IrrigationDay1 = -9;
     switch (IrrigationMode) {
     case 1:

@@ -98,7 +98,7 @@ void TemperatureDays::ReadRecord(double* Tmin, double* Tmax) {
     }
     double a = 0.0;
     double b = 0.0;
-    SplitLineIntoTwoValues(line, a, b);
+    SplitReadLineIntoTwoValues(file_, line, a, b);
     if (Tmin) *Tmin = a;
     if (Tmax) *Tmax = b;
 }
@@ -227,8 +227,8 @@ int ShiftDayToTemperatureYear(int Day, bool Always) {
 void CDCForDeclinePeriod(int Day, int DaysToSenescence, int GDDToSenescence, int GDDToMaturity, double CCx,
                          double CDCGDD, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
                          double& CDCDays) {
-    // Without canopy there is nothing to decline.
-    if (CCx <= 0.0) {
+    // Without canopy, or without a decline per degree-day (-9), there is nothing to decline.
+    if (CCx <= 0.0 || !(CDCGDD > 0.0)) {
         CDCDays = -9.0;
         return;
     }
@@ -244,10 +244,12 @@ void CDCForDeclinePeriod(int Day, int DaysToSenescence, int GDDToSenescence, int
         CCend = 0.0;
     }
     const int Days = DaysToAccumulateGDD(D, Day + DaysToSenescence, Tbase, Tupper, TminDefault, TmaxDefault);
-    if (Days < 1)
+    // A cover at the end above CCx (a decline that never starts) has no decline coefficient either.
+    const double declined = (1.0 - CCend / CCx) / 0.05 + 1.0;
+    if (Days < 1 || !(declined > 0.0))
         CDCDays = -9.0;
     else
-        CDCDays = std::log((1.0 - CCend / CCx) / 0.05 + 1.0) * (CCx + 2.29) / Days / 3.33;
+        CDCDays = std::log(declined) * (CCx + 2.29) / Days / 3.33;
 }
 
 void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {

@@ -30,42 +30,39 @@ double FloweringFractionOfPeriodDay(int n, int LflowLen) {
     return (F1 + F0) / 2.0 * 100.0 / LflowLen;
 }
 
-void TrialStorageBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0,
-                         int GDDL12, int GDDL123, int GDDL1234, double CCo, double CCx, double CGC,
-                         double GDDCGC, double CDC, double GDDCDC, double KcTrx, double KcDecline,
-                         double CCeffectProcent, double WP, double CO2, double Tbase, double Tupper,
-                         double TminDefault, double TmaxDefault, double GDtranspLow, double r,
-                         bool CalendarDays, int n, int P, double& Produced, double& Stored) {
-    const CycleTemperatures temperatures = ReadCycleTemperatures(L1234, TminDefault, TmaxDefault);
+void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, double& Produced,
+                         double& Stored) {
+    const TrialSeasonInput& in = season;
+    const int n = period.Days;
+    const int P = period.Percent;
+    const CycleTemperatures temperatures = ReadCycleTemperatures(in.L1234, in.TminDefault, in.TmaxDefault);
     Simulation.DevelopmentDelay = 0;
     Produced = 0.0;
     Stored = 0.0;
-    const int i0 = L1234 - n + 1;
-    TrialCanopyClock clock(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234,
-                           CalendarDays);
+    const int i0 = in.L1234 - n + 1;
+    TrialCanopyClock clock(in);
+    const CanopyDecline noStress{.L12SF = in.L12, .GDDL12SF = in.GDDL12, .r = in.r};
     double Cmax = 0.0;
-    for (int i = 1; i <= L1234; ++i) {
-        const double GD = DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper,
+    for (int i = 1; i <= in.L1234; ++i) {
+        const double GD = DailyGrowingDegrees(ProgramSettings.GDDMethod, in.Tbase, in.Tupper,
                                               temperatures.Tmin[i - 1], temperatures.Tmax[i - 1]);
         clock.Advance(i, GD);
         const int d = clock.Day();
         double CC = 0.0;
         if (clock.StartsToday())
-            CC = CCo;
+            CC = in.CCo;
         else if (clock.Started())
-            CC = CanopyCoverWithDecline(d, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
-                                        CGC, GDDCGC, CDC, GDDCDC, clock.CurveGDD(), r, 0, 0, 0.0,
-                                        CalendarDays);
+            CC = CanopyCoverWithDecline(in, noStress, d, clock.CurveGDD());
         Cmax = std::max(Cmax, CC);
 
         double Tr = 0.0;
         if (CC > 0.0001) {
             double Ex = 0.0;
-            DeterminePotentialET(d, L0, L12, L123, L1234, 0, CC, TrialETo, KcTrx, KcDecline, CCx, Cmax,
-                                 CCeffectProcent, CO2, GD, GDtranspLow, Tr, Ex);
+            DeterminePotentialET(d, in.L0, in.L12, in.L123, in.L1234, 0, CC, TrialETo, in.KcTrx, in.KcDecline,
+                                 in.CCx, Cmax, in.CCeffectProcent, in.CO2, GD, in.GDtranspLow, Tr, Ex);
         }
         if (i >= i0) {
-            const double biomass = Tr / TrialETo * WP;
+            const double biomass = Tr / TrialETo * in.WP;
             const double x = static_cast<double>(i - i0 + 1) / n;
             Produced += biomass;
             Stored += (1.0 - StressCoefficient(x, 0.0, 1.0, -5.0)) * biomass * P * 0.01;

@@ -5,6 +5,7 @@
 // is shared with the simulation's pollination.
 //
 // Temperatures come from SIMUL "TCrop.SIM" when a temperature file is in use, else the defaults passed in.
+#include "core/TrialSeasonBiomass.h"
 
 // Share (density per % of the flowering period) of the flowers that open n whole days after the start of
 // a flowering period of LflowLen days: 0 before it, 1 after it.
@@ -13,16 +14,19 @@ double FloweringFraction(int n, int LflowLen);
 // a period of one day or less opens all flowers at once.
 double FloweringFractionOfPeriodDay(int n, int LflowLen);
 
-// Biomass produced during the last n days of the trial season without stress and weeds (g/m2) and the
-// part of it moved to the root system: a share rising steeply to P % on the last day. WP is the crop's
-// WP* already adjusted for CO2; r is 1 for the callers. Nothing is stored without a storage period
-// (n <= 0).
-void TrialStorageBiomass(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0,
-                         int GDDL12, int GDDL123, int GDDL1234, double CCo, double CCx, double CGC,
-                         double GDDCGC, double CDC, double GDDCDC, double KcTrx, double KcDecline,
-                         double CCeffectProcent, double WP, double CO2, double Tbase, double Tupper,
-                         double TminDefault, double TmaxDefault, double GDtranspLow, double r,
-                         bool CalendarDays, int n, int P, double& Produced, double& Stored);
+// The last Days days of a trial season, in which a share of the biomass rising steeply to Percent % on the
+// last day is moved to the root system.
+struct StoragePeriod {
+    int Days = 0;
+    int Percent = 0;
+};
+
+// Biomass produced during the storage period of the trial season without stress and weeds (g/m2) and the
+// part of it moved to the root system. Of the season only the crop's canopy, transpiration and
+// temperatures, WP (the crop's WP* already adjusted for CO2), CO2 and r are used (r is 1 for the
+// callers). Nothing is stored without a storage period (Days <= 0).
+void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, double& Produced,
+                         double& Stored);
 
 // HI (%) that pollination reaches over a flowering period of Days days whose first day is line FirstDay of
 // "TCrop.SIM", with only cold (below Tcold) and heat (above Theat) stress acting; -9 for a limit means it

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
@@ -32,49 +33,24 @@ double GrowthCoefficientToReach(double CCxS, double CCo, double t) {
 // its days to full canopy and the days-per-degree-day ratio change from one level to the next.
 TrialSeasonInput CalibrationBase(const TrialCrop& c, double CO2) {
     TrialSeasonInput in;
-    in.DaysToCCini = c.DaysToCCini;
-    in.GDDaysToCCini = c.GDDaysToCCini;
-    in.L0 = c.L0;
-    in.L12 = c.L12;
+    static_cast<CanopyCycle&>(in) = c;
+    static_cast<CropTranspiration&>(in) = c;
+    static_cast<GrowingTemperatures&>(in) = c;
     in.L12SF = c.L12;
-    in.L123 = c.L123;
-    in.L1234 = c.L1234;
     in.Lflow = c.Lflow;
-    in.GDDL0 = c.GDDL0;
-    in.GDDL12 = c.GDDL12;
     in.GDDL12SF = c.GDDL12;
-    in.GDDL123 = c.GDDL123;
-    in.GDDL1234 = c.GDDL1234;
     in.WPy = c.WPy;
-    in.CCo = c.CCo;
-    in.CCx = c.CCx;
-    in.CGC = c.CGC;
-    in.GDDCGC = c.GDDCGC;
-    in.CDC = c.CDC;
-    in.GDDCDC = c.GDDCDC;
-    in.KcTrx = c.KcTrx;
-    in.KcDecline = c.KcDecline;
-    in.CCeffectProcent = c.CCeffectProcent;
     in.WP = c.WPStar;
     in.CO2 = CO2;
-    in.Tbase = c.Tbase;
-    in.Tupper = c.Tupper;
-    in.TminDefault = c.TminDefault;
-    in.TmaxDefault = c.TmaxDefault;
-    in.GDtranspLow = c.GDtranspLow;
     in.W = 0;
     in.WeedChange = 0;
     in.WeedShape = -0.01;
-    in.CalendarDays = c.CalendarDays;
     return in;
 }
 
 // Tpot/ETo summed over the unstressed cycle of the crop at CO2.
 double SumKcTrOfCrop(const TrialCrop& c, double CO2) {
-    return SumKcTrOverCycle(c.DaysToCCini, c.GDDaysToCCini, c.L0, c.L12, c.L123, c.L1234, c.GDDL0, c.GDDL12,
-                            c.GDDL123, c.GDDL1234, c.CCo, c.CCx, c.CGC, c.GDDCGC, c.CDC, c.GDDCDC, c.KcTrx,
-                            c.KcDecline, c.CCeffectProcent, c.Tbase, c.Tupper, c.TminDefault, c.TmaxDefault,
-                            c.GDtranspLow, CO2, c.CalendarDays);
+    return SumKcTrOverCycle(c, c, c, CO2);
 }
 
 void ApplyEffects(TrialSeasonInput& in, const rep_EffectStress& E) {
@@ -109,11 +85,9 @@ CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double T
 // ---------------------------------------------------------------------------------------------------
 // Canopy clock
 // ---------------------------------------------------------------------------------------------------
-TrialCanopyClock::TrialCanopyClock(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
-                                   int GDDL0, int GDDL12, int GDDL123, int GDDL1234, bool CalendarDays)
-    : DaysToCCini_(DaysToCCini), GDDaysToCCini_(GDDaysToCCini), L0_(L0), L12_(L12), L123_(L123),
-      L1234_(L1234), GDDL0_(GDDL0), GDDL12_(GDDL12), GDDL123_(GDDL123), GDDL1234_(GDDL1234),
-      CalendarDays_(CalendarDays) {
+TrialCanopyClock::TrialCanopyClock(const CanopyCycle& cycle) : c_(cycle) {
+    const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
+                 CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = cycle;
     if (DaysToCCini == -9) {
         shift_ = L12 - L0;
         shiftGDD_ = GDDL12 - GDDL0;
@@ -134,7 +108,7 @@ TrialCanopyClock::TrialCanopyClock(int DaysToCCini, int GDDaysToCCini, int L0, i
 }
 
 void TrialCanopyClock::Advance(int i, double GD) {
-    if (!CalendarDays_) {
+    if (!c_.CalendarDays) {
         SumGDD_ += GD;
         G_ += GD;
     }
@@ -142,22 +116,23 @@ void TrialCanopyClock::Advance(int i, double GD) {
     Sc_ = G_;
     startsToday_ = false;
     if (!started_) {
-        if (CalendarDays_ ? i == L0_ + 1 : SumGDD_ > GDDL0_) {
+        if (c_.CalendarDays ? i == c_.L0 + 1 : SumGDD_ > c_.GDDL0) {
             started_ = true;
             startsToday_ = true;
         }
         return;
     }
-    if (DaysToCCini_ != 0) {
-        d_ = std::min(shift_ + i + L0_, L1234_);
-        if (d_ > L12_) d_ = (i <= L123_) ? RoundInt((shift_ + i + L0_ - L12_) * F_) + L12_ : i;
+    if (c_.DaysToCCini != 0) {
+        d_ = std::min(shift_ + i + c_.L0, c_.L1234);
+        if (d_ > c_.L12) d_ = (i <= c_.L123) ? RoundInt((shift_ + i + c_.L0 - c_.L12) * F_) + c_.L12 : i;
     }
-    if (!CalendarDays_ && GDDaysToCCini_ != 0) {
-        Sc_ = std::min(SumGDD_, static_cast<double>(GDDL1234_));
-        if (Sc_ > GDDL12_)
-            Sc_ = (G_ <= GDDL123_)
-                      ? static_cast<double>(RoundInt((shiftGDD_ + G_ + GDDL0_ - GDDL12_) * FG_) + GDDL12_)
-                      : G_;
+    if (!c_.CalendarDays && c_.GDDaysToCCini != 0) {
+        Sc_ = std::min(SumGDD_, static_cast<double>(c_.GDDL1234));
+        if (Sc_ > c_.GDDL12)
+            Sc_ =
+                (G_ <= c_.GDDL123)
+                    ? static_cast<double>(RoundInt((shiftGDD_ + G_ + c_.GDDL0 - c_.GDDL12) * FG_) + c_.GDDL12)
+                    : G_;
     }
 }
 
@@ -201,8 +176,18 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
 
     Simulation.DevelopmentDelay = 0;
     const int kind = Crop.CropKind;
-    TrialCanopyClock clock(in.DaysToCCini, in.GDDaysToCCini, in.L0, in.L12, in.L123, in.L1234, in.GDDL0,
-                           in.GDDL12, in.GDDL123, in.GDDL1234, in.CalendarDays);
+    TrialCanopyClock clock(in);
+    CanopyCycle canopy = in;
+    canopy.CCo = CCo;
+    canopy.CCx = CCx;
+    canopy.CDC = CDC;
+    canopy.GDDCDC = GDDCDC;
+    const CanopyDecline decline{.L12SF = in.L12SF,
+                                .GDDL12SF = in.GDDL12SF,
+                                .CGCred = in.CGCReduction,
+                                .CCxred = in.CCxReduction,
+                                .dec = in.CCDecline,
+                                .r = in.r};
 
     double B = 0.0;
     double R = 0.0;
@@ -217,10 +202,7 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
         if (clock.StartsToday())
             CC = CCo;
         else if (clock.Started())
-            CC =
-                CanopyCoverWithDecline(d, in.L0, in.L12SF, in.L123, in.L1234, in.GDDL0, in.GDDL12SF,
-                                       in.GDDL123, in.GDDL1234, CCo, CCx, in.CGC, in.GDDCGC, CDC, GDDCDC, Sc,
-                                       in.r, in.CGCReduction, in.CCxReduction, in.CCDecline, in.CalendarDays);
+            CC = CanopyCoverWithDecline(canopy, decline, d, Sc);
 
         Cmax = std::max(Cmax, CC);
         if (d >= in.L12SF) Cmax = (1.0 - in.CCxReduction / 100.0) * CCx;
@@ -266,43 +248,21 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
 
 TrialCrop TrialCropOf(const rep_Crop& c, double CO2) {
     TrialCrop t;
-    t.DaysToCCini = c.DaysSeedlingToRegrowthCC;
-    t.GDDaysToCCini = c.GDDSeedlingToRegrowthCC;
-    t.L0 = c.DaysToEmergence;
-    t.L12 = c.DaysToCCx;
-    t.L123 = c.DaysToSenescenceStart;
-    t.L1234 = c.DaysToMaturity;
+    static_cast<CanopyCycle&>(t) = CanopyCycleOf(c);
+    static_cast<CropTranspiration&>(t) = CropTranspirationOf(c);
+    static_cast<GrowingTemperatures&>(t) = GrowingTemperaturesOf(c);
     t.Lflow = c.DaysToFloweringStart;
     t.LflowLen = c.FloweringDays;
-    t.GDDL0 = c.GDDToEmergence;
-    t.GDDL12 = c.GDDToCCx;
-    t.GDDL123 = c.GDDToSenescenceStart;
-    t.GDDL1234 = c.GDDToMaturity;
     t.GDDLflow = c.GDDToFloweringStart;
     t.GDDLflowLen = c.GDDFlowering;
     t.WPy = c.WPYieldFormation;
     t.HIo = c.HIo;
-    t.CCo = c.CCo;
-    t.CCx = c.CCx;
-    t.CGC = c.CGC;
-    t.GDDCGC = c.CGCPerGDD;
-    t.CDC = c.CDC;
-    t.GDDCDC = c.CDCPerGDD;
-    t.KcTrx = c.KcTrx;
-    t.KcDecline = c.KcAgeingDecline;
-    t.CCeffectProcent = c.LateCanopyEvapEffect;
-    t.Tbase = c.Tbase;
-    t.Tupper = c.Tupper;
-    t.TminDefault = ProgramSettings.DefaultTmin;
-    t.TmaxDefault = ProgramSettings.DefaultTmax;
-    t.GDtranspLow = c.TranspirationGDDMin;
     t.WPStar = c.WPStar;
     t.dHIdt = c.HIDailyIncrease;
     t.CO2 = CO2;
     t.CropDay1 = c.FirstCropDay;
     t.CropKind = c.CropKind;
     t.FloweringDeterminancy = c.FloweringDeterminancy;
-    t.CalendarDays = c.CalendarDaysMode;
     return t;
 }
 
@@ -343,10 +303,15 @@ double RelativeBiomassFertility(const TrialCrop& crop, const FertilityTrial& tri
 // ---------------------------------------------------------------------------------------------------
 // Salinity stress effects
 // ---------------------------------------------------------------------------------------------------
-void SalinityStressEffects(int L, int D, bool FloweringDeterminancy, double CCo, double CCx, double CGC,
-                           double GDDCGC, int L12, int Lflow, int LflowLen, int L123, int GDDL12,
-                           int GDDLflow, int GDDLflowLen, int GDDL123, bool CalendarDays,
-                           rep_EffectStress& E) {
+void SalinityStressEffects(const TrialCrop& crop, SalinityStress stress, rep_EffectStress& E) {
+    const int L = stress.Level;
+    const int D = stress.Distortion;
+    const auto& [CCo, CCx, CGC, GDDCGC, CalendarDays] =
+        std::tie(crop.CCo, crop.CCx, crop.CGC, crop.GDDCGC, crop.CalendarDays);
+    const auto& [L12, L123, Lflow, LflowLen] = std::tie(crop.L12, crop.L123, crop.Lflow, crop.LflowLen);
+    const auto& [GDDL12, GDDL123, GDDLflow, GDDLflowLen] =
+        std::tie(crop.GDDL12, crop.GDDL123, crop.GDDLflow, crop.GDDLflowLen);
+    const bool FloweringDeterminancy = crop.FloweringDeterminancy;
     E.CCxReduction = L;
     E.WPReduction = 0;
 
@@ -511,9 +476,7 @@ void MatchSalinityStressToBiomass(const TrialCrop& crop, int D, double& c0, doub
     for (int k = 0; k < SalinityLevels; ++k) {
         const int L = 10 * k;
         rep_EffectStress E;
-        SalinityStressEffects(L, D, crop.FloweringDeterminancy, crop.CCo, crop.CCx, crop.CGC, crop.GDDCGC,
-                              crop.L12, crop.Lflow, crop.LflowLen, crop.L123, crop.GDDL12, crop.GDDLflow,
-                              crop.GDDLflowLen, crop.GDDL123, crop.CalendarDays, E);
+        SalinityStressEffects(crop, {.Level = L, .Distortion = D}, E);
         in.r = 1.0;
         if (E.CCxReduction == 0 && E.CGCReduction == 0) {
             in.L12SF = crop.L12;

@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+#include "core/CropResponse.h"
 #include "core/Global.h"
 
 // Minimum and maximum air temperature (degC) of each day of a crop cycle; element i - 1 is day i.
@@ -28,33 +29,25 @@ struct CycleTemperatures {
 // default temperatures. A missing or short file raises rt::InOutError naming it.
 CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault);
 
-// Everything a trial season needs.
-struct TrialSeasonInput {
-    int DaysToCCini = 0; // 0 = canopy from the seedlings, -9 = canopy starts full
-    int GDDaysToCCini = 0;
-    int L0 = 0, L12 = 0, L12SF = 0, L123 = 0, L1234 = 0, Lflow = 0;
-    int GDDL0 = -9, GDDL12 = -9, GDDL12SF = -9, GDDL123 = -9, GDDL1234 = -9;
-    int WPy = 100;   // % of WP during yield formation
-    int tHI = -9;    // days of the harvest-index build-up, -9 when not applicable
-    int tSwitch = 0; // days of yield formation over which WP moves to its yield-formation value
-    double CCo = 0.0, CCx = 0.0, CGC = 0.0, GDDCGC = -9.0, CDC = 0.0, GDDCDC = -9.0;
-    double KcTrx = 0.0;
-    double KcDecline = 0.0;       // %/day
-    double CCeffectProcent = 0.0; // % effect of the late-season canopy on soil evaporation
-    double WP = 0.0;              // g/m2
-    double CO2 = 369.41;          // ppm
-    double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0;
-    double GDtranspLow = -9.0; // degC-day needed for full transpiration
-    double r = 1.0;            // days per degree-day between full canopy under stress and senescence
-    double SumKcTr = 0.0;      // sum of Tpot/ETo over the unstressed cycle
-    int S = 0;                 // stress level, %
+// Everything a trial season needs: the crop's canopy, transpiration and temperatures, and the season's
+// stress. L12SF (GDDL12SF) is full canopy under the stress, Lflow the start of flowering.
+struct TrialSeasonInput : CanopyCycle, CropTranspiration, GrowingTemperatures {
+    int L12SF = 0, Lflow = 0;
+    int GDDL12SF = -9;
+    int WPy = 100;        // % of WP during yield formation
+    int tHI = -9;         // days of the harvest-index build-up, -9 when not applicable
+    int tSwitch = 0;      // days of yield formation over which WP moves to its yield-formation value
+    double WP = 0.0;      // g/m2
+    double CO2 = 369.41;  // ppm
+    double r = 1.0;       // days per degree-day between full canopy under stress and senescence
+    double SumKcTr = 0.0; // sum of Tpot/ETo over the unstressed cycle
+    int S = 0;            // stress level, %
     int CGCReduction = 0, CCxReduction = 0, WPReduction = 0, StomatalReduction = 0; // %
     int W = 0;                // relative weed cover at canopy closure, %
     int WeedChange = 0;       // change of the weed cover in mid-season, %
     double CCDecline = 0.0;   // decline of the canopy in the season
     double WeedShape = -0.01; // shape factor of canopy expansion with weeds
-    bool CalendarDays = true;
-    bool GradualWP = false; // true: WPReduction grows with the season's transpiration; false: stomatal
+    bool GradualWP = false;   // true: WPReduction grows with the season's transpiration; false: stomatal
 };
 
 // One trial season on the given cycle temperatures (at least L1234 days). Sets the development delay to 0
@@ -62,24 +55,18 @@ struct TrialSeasonInput {
 double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& temperatures);
 
 // The crop as the stress calibrations see it: its development, canopy, transpiration and productivity
-// without stress. Stage lengths as in TrialSeasonInput; Lflow/LflowLen (GDDLflow/GDDLflowLen) are the
-// start and length of flowering.
-struct TrialCrop {
-    int DaysToCCini = 0, GDDaysToCCini = 0;
-    int L0 = 0, L12 = 0, L123 = 0, L1234 = 0, Lflow = 0, LflowLen = 0;
-    int GDDL0 = -9, GDDL12 = -9, GDDL123 = -9, GDDL1234 = -9, GDDLflow = -9, GDDLflowLen = -9;
-    int WPy = 100; // % of WP* during yield formation
-    int HIo = 0;   // %
-    double CCo = 0.0, CCx = 0.0, CGC = 0.0, GDDCGC = -9.0, CDC = 0.0, GDDCDC = -9.0;
-    double KcTrx = 0.0, KcDecline = 0.0, CCeffectProcent = 0.0;
-    double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0, GDtranspLow = -9.0;
+// without stress. Lflow/LflowLen (GDDLflow/GDDLflowLen) are the start and length of flowering.
+struct TrialCrop : CanopyCycle, CropTranspiration, GrowingTemperatures {
+    int Lflow = 0, LflowLen = 0;
+    int GDDLflow = -9, GDDLflowLen = -9;
+    int WPy = 100;       // % of WP* during yield formation
+    int HIo = 0;         // %
     double WPStar = 0.0; // g/m2
     double dHIdt = 0.0;  // %/day
     double CO2 = 369.41; // ppm of the calibrations (the relative biomass uses the reference CO2)
     int CropDay1 = 1;    // day number of the first day of the cycle
     int CropKind = 0;
     bool FloweringDeterminancy = false;
-    bool CalendarDays = true;
 };
 
 // The crop c at CO2 with the program's default temperatures.
@@ -106,12 +93,15 @@ struct FertilityTrial {
 // stress has nothing to compare with and gives 1.
 double RelativeBiomassFertility(const TrialCrop& crop, const FertilityTrial& trial);
 
-// Effects of the salinity stress level L (%) with the canopy distortion D (%) on CGC, CCx, the canopy
-// decline and the stomata. Reductions stay within 0..100 %.
-void SalinityStressEffects(int L, int D, bool FloweringDeterminancy, double CCo, double CCx, double CGC,
-                           double GDDCGC, int L12, int Lflow, int LflowLen, int L123, int GDDL12,
-                           int GDDLflow, int GDDLflowLen, int GDDL123, bool CalendarDays,
-                           rep_EffectStress& E);
+// A salinity stress level (%) and the canopy distortion (%) of the crop under salinity stress.
+struct SalinityStress {
+    int Level = 0;
+    int Distortion = 0;
+};
+
+// Effects of a salinity stress on CGC, CCx, the canopy decline and the stomata of the crop (its canopy,
+// flowering and determinancy enter). Reductions stay within 0..100 %.
+void SalinityStressEffects(const TrialCrop& crop, SalinityStress stress, rep_EffectStress& E);
 
 // Least squares of S = c0 + c1 y + c2 y^2 over the pairs (S[k], y[k]). False (and c0 = c1 = c2 = -9) when
 // the data do not determine a quadratic: all y equal, fewer than three distinct y, or mismatched lengths.
@@ -138,8 +128,7 @@ void MatchSalinityStressToBiomass(const TrialCrop& crop, int D, double& c0, doub
 // senescence at L123; a crop from seed starts its canopy after emergence.
 class TrialCanopyClock {
 public:
-    TrialCanopyClock(int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0,
-                     int GDDL12, int GDDL123, int GDDL1234, bool CalendarDays);
+    explicit TrialCanopyClock(const CanopyCycle& cycle);
     // Moves to day i (1, 2, ...) whose growing degrees are GD.
     void Advance(int i, double GD);
     bool Started() const { return started_; }
@@ -149,8 +138,7 @@ public:
     double CurveGDD() const { return Sc_; }
 
 private:
-    int DaysToCCini_, GDDaysToCCini_, L0_, L12_, L123_, L1234_, GDDL0_, GDDL12_, GDDL123_, GDDL1234_;
-    bool CalendarDays_;
+    CanopyCycle c_;
     int shift_ = 0, shiftGDD_ = 0;
     double F_ = 1.0, FG_ = 1.0;
     double SumGDD_ = 0.0, G_ = 0.0, Sc_ = 0.0;

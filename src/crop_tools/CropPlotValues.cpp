@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "core/Global.h"
+#include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
 
 namespace {
 
 bool NotGiven(double v) {
     return rt::Round(v) == -9;
+}
+
+int Rnd(double x) {
+    return static_cast<int>(rt::Round(x));
 }
 
 } // namespace
@@ -31,4 +38,94 @@ double RootZoneScale(double Zmax) {
     const long long mm = rt::Round(1000.0 * Zmax);
     const long long steps = std::max(1LL, (mm + 199) / 200);
     return steps * 0.2;
+}
+
+std::vector<double> CycleDegrees(bool CalendarDays, int n, const GrowingTemperatures& temperatures) {
+    std::vector<double> gd(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
+    if (CalendarDays || n <= 0) return gd;
+    rt::TextReader tcrop;
+    const bool fromFile = TemperatureFile != NoFileName;
+    if (fromFile) tcrop.Open(SimulPath + "TCrop.SIM");
+    for (int i = 1; i <= n; ++i) {
+        double tmin = temperatures.TminDefault;
+        double tmax = temperatures.TmaxDefault;
+        if (fromFile) {
+            const auto v = tcrop.ReadReals(2);
+            tmin = v[0];
+            tmax = v[1];
+        }
+        gd[i] = DailyGrowingDegrees(ProgramSettings.GDDMethod, temperatures.Tbase, temperatures.Tupper, tmin,
+                                    tmax);
+    }
+    return gd;
+}
+
+CropClock::CropClock(const CanopyCycle& cycle, bool fullCanopyShift) : c_(cycle) {
+    const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
+                 CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = cycle;
+    if (DaysToCCini > 0)
+        shift_ = DaysToCCini;
+    else if (DaysToCCini == -9)
+        shift_ = fullCanopyShift ? L12 : L12 - L0;
+    if (GDDaysToCCini > 0)
+        shiftGDD_ = GDDaysToCCini;
+    else if (GDDaysToCCini == -9)
+        shiftGDD_ = GDDL12 - GDDL0;
+    if (DaysToCCini != 0) {
+        // A run that starts so late that nothing of the mid-season is left is not compressed.
+        const int den = shift_ + L0 + (L123 - L12);
+        if (den != 0) ratio_ = static_cast<double>(L123 - L12) / den;
+        const int denGDD = shiftGDD_ + GDDL0 + (GDDL123 - GDDL12);
+        if (denGDD != 0) ratioGDD_ = static_cast<double>(GDDL123 - GDDL12) / denGDD;
+    }
+    if (DaysToCCini > 0)
+        startSum_ = GDDL0 + GDDaysToCCini;
+    else if (DaysToCCini == -9)
+        startSum_ = GDDL12;
+}
+
+int CropClock::DayTime(int i) const {
+    if (c_.DaysToCCini == 0) return i;
+    int t = std::min(i + shift_ + c_.L0, c_.L1234);
+    if (t > c_.L12) t = i <= c_.L123 ? c_.L12 + Rnd((i + shift_ + c_.L0 - c_.L12) * ratio_) : i;
+    return t;
+}
+
+double CropClock::DegreeDayTime(double sumGDD, double sumDay1) const {
+    if (c_.CalendarDays) return -9.0;
+    if (c_.GDDaysToCCini == 0) return sumDay1;
+    double v = std::min(sumGDD, static_cast<double>(c_.GDDL1234));
+    if (v > c_.GDDL12)
+        v = sumDay1 <= c_.GDDL123 ? c_.GDDL12 + Rnd((shiftGDD_ + sumDay1 + c_.GDDL0 - c_.GDDL12) * ratioGDD_)
+                                  : sumDay1;
+    return v;
+}
+
+std::vector<PlotDay> CropClock::Walk(const std::vector<double>& gd, int n) const {
+    std::vector<PlotDay> days(static_cast<size_t>(std::max(n, 0)) + 1);
+    double sumGDD = StartSum();
+    double sumDay1 = 0.0;
+    days[0].sumGDD = sumGDD;
+    days[0].dd = c_.DaysToCCini > 0 ? sumGDD : -9.0;
+    bool started = false;
+    for (int i = 1; i <= n; ++i) {
+        PlotDay& d = days[i];
+        if (!c_.CalendarDays) {
+            sumGDD += gd[i];
+            sumDay1 += gd[i];
+        }
+        d.sumGDD = sumGDD;
+        d.sumDay1 = sumDay1;
+        d.t = DayTime(i);
+        d.dd = DegreeDayTime(sumGDD, sumDay1);
+        if (!started) {
+            if (c_.DaysToCCini != 0)
+                started = i == 1;
+            else
+                started = c_.CalendarDays ? i == c_.L0 + 1 : sumGDD > c_.GDDL0;
+            d.canopyStarts = started;
+        }
+    }
+    Simulation.SumGDD = sumGDD;
+    return days;
 }

@@ -1,6 +1,10 @@
 #pragma once
 // Values of the crop plots that the crop windows also compute with, without drawing: the scale of the
-// root zone plots and the harvest index multiplier of water stress in yield formation.
+// root zone plots, the harvest index multiplier of water stress in yield formation, and the day-by-day
+// crop time and growing degrees of the plotted cycle.
+#include <vector>
+
+#include "core/CropResponse.h"
 
 // Depth scale of the root zone plots: the smallest multiple of 0.2 m not below Zmax (0.2 at least).
 double RootZoneScale(double Zmax);
@@ -8,3 +12,43 @@ double RootZoneScale(double Zmax);
 // Combined multiplier of the harvest index for water stress in yield formation: the effects on leaf
 // expansion (fLeaf, over nLeaf days) and on stomata (fSto, over nSto days); a or b of -9: no effect.
 double CombineHIAdjustments(int nLeaf, int nSto, double a, double b, double fLeaf, double fSto);
+
+// Growing degrees of the days 1..n of the cycle (index 0 unused), from SIMUL "TCrop.SIM" when a
+// temperature file is in use, else from the default temperatures. Calendar-day crops need none (all 0).
+// A missing or short "TCrop.SIM" raises rt::InOutError.
+std::vector<double> CycleDegrees(bool CalendarDays, int n, const GrowingTemperatures& temperatures);
+
+// Time of a plotted day and the state of the degree-day sums after it.
+struct PlotDay {
+    int t = 0;                 // calendar crop time
+    double dd = -9.0;          // degree-day crop time (-9 for calendar-day crops)
+    double sumGDD = -9.0;      // Simulation.SumGDD after the day
+    double sumDay1 = 0.0;      // degree-days since the first plotted day
+    bool canopyStarts = false; // the day on which the curve leaves the bottom (or the start cover)
+};
+
+// Crop time of the plotted days for a run that may start from an initial canopy: the plotted day is
+// shifted forward and the mid-season compressed so that senescence still starts on day L123.
+class CropClock {
+public:
+    // fullCanopyShift: the shift for a run starting at full canopy is L12 (coefficient plots) in place of
+    // L12 - L0. The canopy curve of the cycle is not used.
+    explicit CropClock(const CanopyCycle& cycle, bool fullCanopyShift = false);
+
+    int Shift() const { return shift_; }
+    // Simulation.SumGDD at the start of a walk.
+    double StartSum() const { return c_.CalendarDays ? -9.0 : startSum_; }
+    int DayTime(int i) const;
+    double DegreeDayTime(double sumGDD, double sumDay1) const;
+    // One walk over the days 1..n with the degrees gd; entry 0 holds the start. Leaves Simulation.SumGDD
+    // at the last day.
+    std::vector<PlotDay> Walk(const std::vector<double>& gd, int n) const;
+
+private:
+    CanopyCycle c_;
+    int shift_ = 0;
+    int shiftGDD_ = 0;
+    double ratio_ = 1.0;
+    double ratioGDD_ = 1.0;
+    double startSum_ = 0.0;
+};

@@ -54,9 +54,10 @@ double FertilityRatio(const rep_BiomassRunState& run) {
 int FertilityStressOfDay(int DayNr, const rep_BiomassRunState& run, const rep_SeasonTotals& Totals) {
     const int fieldStress = FieldManagement.FertilityStress;
     if (fieldStress <= 0 || !Crop.FertilityResponseOn || FertilityFitFailed(run)) return 0;
-    const double reference = Totals.Sums[15];
+    const double reference = Totals[SeasonSum::ReferenceBiomass];
     if (reference <= 0.001) return fieldStress;
-    const double RB = 100.0 * (2.0 * run.FertilityBiomassRatio - Totals.Sums[16] / reference);
+    const double RB =
+        100.0 * (2.0 * run.FertilityBiomassRatio - Totals[SeasonSum::BiomassWithoutWeeds] / reference);
     int stress;
     if (RB >= 100.0) {
         stress = 0;
@@ -130,11 +131,11 @@ void ComputeBiomassAndYield(int DayNr, int CanopyDay, int /*DaysSinceCut*/, doub
                             rep_BiomassRunState& run, rep_SeasonTotals& Totals, double& BinSoFar,
                             double& DayWP) {
     const rep_Crop& c = Crop;
-    double& biomass = Totals.Sums[12];
-    double& dryYield = Totals.Sums[13];
-    double& potentialBiomass = Totals.Sums[14];
-    double& referenceBiomass = Totals.Sums[15];
-    double& biomassWithoutWeeds = Totals.Sums[16];
+    double& biomass = Totals[SeasonSum::Biomass];
+    double& dryYield = Totals[SeasonSum::Yield];
+    double& potentialBiomass = Totals[SeasonSum::PotentialBiomass];
+    double& referenceBiomass = Totals[SeasonSum::ReferenceBiomass];
+    double& biomassWithoutWeeds = Totals[SeasonSum::BiomassWithoutWeeds];
     const int kind = c.CropKind;
     const int Lflow = c.DaysToFloweringStart;
     const int startOfYieldFormation = Simulation.DevelopmentDelay + c.FirstCropDay + Lflow;

@@ -122,12 +122,27 @@ double FertilityLimitedCCx(const DayClock& c, const rep_BudgetDay& day, double C
     if (c.now <= c.L12SF) {
         limit = CCxSF;
     } else if (c.now < c.L123) {
-        limit = CanopyCoverWithDecline(day.CanopyDay + Simulation.DevelopmentDelay + 1, Crop.DaysToEmergence,
-                                       Crop.DaysToCCxFertility, Crop.DaysToSenescenceStart,
-                                       Crop.DaysToMaturity, Crop.GDDToEmergence, Crop.GDDToCCxFertility,
-                                       Crop.GDDToSenescenceStart, Crop.GDDToMaturity, day.RunCCo, day.RunCCx,
-                                       Crop.CGC, Crop.CGCPerGDD, day.RunCDC, day.RunCDCGDD, c.sumGDD, c.r,
-                                       fx.CGCReduction, fx.CCxReduction, fx.CCDecline, Crop.CalendarDaysMode);
+        const CanopyCycle run{.L0 = Crop.DaysToEmergence,
+                              .L123 = Crop.DaysToSenescenceStart,
+                              .L1234 = Crop.DaysToMaturity,
+                              .GDDL0 = Crop.GDDToEmergence,
+                              .GDDL123 = Crop.GDDToSenescenceStart,
+                              .GDDL1234 = Crop.GDDToMaturity,
+                              .CCo = day.RunCCo,
+                              .CCx = day.RunCCx,
+                              .CGC = Crop.CGC,
+                              .GDDCGC = Crop.CGCPerGDD,
+                              .CDC = day.RunCDC,
+                              .GDDCDC = day.RunCDCGDD,
+                              .CalendarDays = Crop.CalendarDaysMode};
+        const CanopyDecline stress{.L12SF = Crop.DaysToCCxFertility,
+                                   .GDDL12SF = Crop.GDDToCCxFertility,
+                                   .CGCred = fx.CGCReduction,
+                                   .CCxred = fx.CCxReduction,
+                                   .dec = fx.CCDecline,
+                                   .r = c.r};
+        limit =
+            CanopyCoverWithDecline(run, stress, day.CanopyDay + Simulation.DevelopmentDelay + 1, c.sumGDD);
     } else {
         limit = CCxSF - c.r * (fx.CCDecline / 100.0) * (c.L123 - c.L12SF);
     }

@@ -14,11 +14,6 @@
 
 namespace {
 
-// Season sum number n (1..20).
-double& SeasonSum(int n) {
-    return SeasonTotals.Sums[n - 1];
-}
-
 // Salt of water (ton/ha) for an amount (mm) at an EC (dS/m).
 double SaltOfWater(double mm, double EC) {
     return 0.64 * mm * EC / 100.0;
@@ -94,25 +89,26 @@ void TallyWaterAndSalt(int mode, int dayNr) {
                               (SaltTotals.TotalEnd + SurfaceSalt()) + irrigationSalt - saltOut -
                               SaltSpilledOverBunds + saltUp + SaltAddedBelowTable;
 
-    SeasonSum(1) += DayEx;
-    SeasonSum(2) += DayTrx;
-    SeasonSum(3) += DayRain;
-    SeasonSum(4) += DayIrrigation;
-    SeasonSum(5) += DayInfiltration;
-    SeasonSum(6) += DayRunoff;
-    SeasonSum(7) += DayDrainage;
-    SeasonSum(8) += DayE;
-    SeasonSum(9) += DayTr;
-    SeasonSum(10) += DayTrW;
-    SeasonSum(12) += DayCapillaryRise;
+    SeasonTotals[SeasonSum::Ex] += DayEx;
+    SeasonTotals[SeasonSum::Trx] += DayTrx;
+    SeasonTotals[SeasonSum::Rain] += DayRain;
+    SeasonTotals[SeasonSum::Irrigation] += DayIrrigation;
+    SeasonTotals[SeasonSum::Infiltrated] += DayInfiltration;
+    SeasonTotals[SeasonSum::Runoff] += DayRunoff;
+    SeasonTotals[SeasonSum::Drainage] += DayDrainage;
+    SeasonTotals[SeasonSum::Evaporation] += DayE;
+    SeasonTotals[SeasonSum::Transpiration] += DayTr;
+    SeasonTotals[SeasonSum::TrW] += DayTrW;
+    SeasonTotals[SeasonSum::CapillaryRise] += DayCapillaryRise;
     const int cropDay = dayNr - Simulation.DevelopmentDelay;
     if (cropDay >= Crop.FirstCropDay && cropDay <= Crop.LastCropDay) {
         // Once the crop has made biomass, evaporation counts only while it still has a canopy.
-        if (SeasonSum(13) <= 0.0 || CanopyCover > 0.0) SeasonSum(11) += DayE;
+        if (SeasonTotals[SeasonSum::Biomass] <= 0.0 || CanopyCover > 0.0)
+            SeasonTotals[SeasonSum::CropEvaporation] += DayE;
     }
-    SeasonSum(18) += saltIn;
-    SeasonSum(19) += saltOut;
-    SeasonSum(20) += saltUp;
+    SeasonTotals[SeasonSum::SaltIn] += saltIn;
+    SeasonTotals[SeasonSum::SaltOut] += saltOut;
+    SeasonTotals[SeasonSum::SaltUp] += saltUp;
 }
 
 void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
@@ -130,7 +126,7 @@ void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
         if (FieldManagement.RunoffNotAffected && DayRain > 0.1) ComputeRunoff(ProgramSettings.CNDepth);
     }
     if (!DailyRainSeries()) ComputeEffectiveRain();
-    if (IrrigationMode == 2 && DayIrrigation == 0.0 && day.IrriTimeValue != -999)
+    if (IrrigationMode == IrrigationGeneration && DayIrrigation == 0.0 && day.IrriTimeValue != -999)
         GenerateIrrigation(day.IrriTimeValue, day.IrriDepthValue);
     if (simul::HasBunds())
         UpdateSurfaceWater(dayNr);
@@ -167,7 +163,8 @@ void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
     // Soil evaporation. With 10-day or monthly rain the demand is scaled while it is met; the maximum
     // evaporation reported is the unscaled one.
     if (!PreviousDayValid) InitialiseEvaporationLayer();
-    if (DayRain > 0.0 || (DayIrrigation > 0.0 && IrrigationMode != 3)) PrepareStage1Evaporation();
+    if (DayRain > 0.0 || (DayIrrigation > 0.0 && IrrigationMode != IrrigationNetRequirement))
+        PrepareStage1Evaporation();
     ReduceEvaporationDemand(dayNr, DayEx, Simulation.SurfaceREWLeft, potentialEvaporation);
     const bool scaled = !DailyRainSeries() && ProgramSettings.EvapReductionParam > 0;
     const double f =

@@ -188,7 +188,7 @@ void WriteEvaluationDataLine(int CurrentDayNr, int DAP, int StageCode, TextWrite
     }
     OutEvalData.Write(DailyLineStart(CurrentDayNr, DAP, StageCode));
     OutEvalData.Write(100.0 * CanopyCover, 8, 1).Write(ccObs, 8, 1).Write(ccStd, 8, 1);
-    OutEvalData.Write(SeasonTotals.Sums[12], 10, 3).Write(bObs, 10, 3).Write(bStd, 10, 3);
+    OutEvalData.Write(SeasonTotals[SeasonSum::Biomass], 10, 3).Write(bObs, 10, 3).Write(bStd, 10, 3);
     OutEvalData.Write(SoilWaterToDepth(ObsSoilDepth), 8, 1).Write(swcObs, 8, 1).Write(swcStd, 8, 1);
     OutEvalData.WriteLn();
 }

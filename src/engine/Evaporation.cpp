@@ -104,7 +104,7 @@ void ReduceEvaporationDemand(int dayNr, double& Ex, double& REWLeft, double Ep) 
     const int wetted = WettedPercent(dayNr);
     if (DayIrrigation > 0.0 && wetted < 100) EvapSurfaceFlag = false;
     if (DayRain > 1.0 || SurfaceWater > 0.0) EvapSurfaceFlag = true;
-    if (InSeason(dayNr) && IrrigationMode == 3) EvapSurfaceFlag = true;
+    if (InSeason(dayNr) && IrrigationMode == IrrigationNetRequirement) EvapSurfaceFlag = true;
     if (!EvapSurfaceFlag) {
         const double w = wetted / 100.0;
         REWLeft = REWLeft * w;

@@ -33,10 +33,10 @@ bool IsNone(const std::string& name) {
 std::vector<Observation> LoadObservations(const std::string& fileName, int& reference) {
     rt::TextReader f(fileName);
     f.SkipLines(3); // description, version, kind of table
-    const int day = f.ReadInt();
+    const int day = f.InRange(f.ReadInt(), 1, 31, "the day of the first observation");
     const int monthLine = f.LineNumber();
     const int month = f.ReadInt();
-    const int year = f.ReadInt();
+    const int year = f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the year of the first observation");
     if (month < 1 || month > 12)
         throw rt::InOutError(fileName, monthLine,
                              "the month of the first observation must lie between 1 and 12");
@@ -57,8 +57,10 @@ std::vector<Observation> LoadObservations(const std::string& fileName, int& refe
         }
         if (std::isnan(d) || std::isnan(z) || std::isnan(ec))
             throw rt::InOutError(fileName, lineNr, "an observation needs its day, depth and salinity");
-        observations.push_back(
-            {static_cast<int>(rt::Round(d)) + reference - 1, static_cast<int>(rt::Round(100.0 * z)), ec});
+        const int day = rt::WholeInRange(d, -MaxDayNumber, MaxDayNumber, fileName, lineNr, "the day");
+        const int depth = rt::WholeInRange(100.0 * z, -MaxGroundwaterCm, MaxGroundwaterCm, fileName, lineNr,
+                                           "the depth (cm)");
+        observations.push_back({day + reference - 1, depth, ec});
     }
     // A variable table without observations would leave the interval with values never read.
     if (observations.empty()) throw rt::InOutError(fileName, 0, "the groundwater table holds no observation");

@@ -1,5 +1,7 @@
 #include "engine/IrrigationOfDay.h"
 
+#include "core/DayNumbers.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -66,10 +68,8 @@ double NumberOf(std::string_view piece, int line) {
 
 // Day or depth of an event, rounded (halves to even).
 int WholeNumberOf(std::string_view piece, int line) {
-    const double v = NumberOf(piece, line);
-    if (std::fabs(v) > 1e9)
-        throw rt::InOutError(scheduleFile.FileName(), line, "\"" + std::string(piece) + "\" is out of range");
-    return static_cast<int>(rt::Round(v));
+    return rt::WholeInRange(NumberOf(piece, line), -MaxDayNumber, MaxDayNumber, scheduleFile.FileName(), line,
+                            "the value");
 }
 
 // The next event of a schedule: day and depth, and the water salinity when the format carries one.

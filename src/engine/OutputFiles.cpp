@@ -378,7 +378,7 @@ void WriteDailyOutput(const rep_OutputDay& Day, rep_DailyOutputFiles& Files) {
     WriteProf(Files.OutProf, buffer, start);
     WriteWabal(Files.OutWabal, buffer, start);
     WriteCrop(Files.OutCrop, buffer, start, Day);
-    if (IrrigationMode == 3) WriteInet(Files.OutInet, buffer, start, Day.CurrentDayNr);
+    if (IrrigationMode == IrrigationNetRequirement) WriteInet(Files.OutInet, buffer, start, Day.CurrentDayNr);
     WriteSalt(Files.OutSalt, buffer, start);
     WriteClim(Files.OutClim, buffer, start);
 }

@@ -50,9 +50,22 @@ double RootDepthByGDD(int day, int DaysToMaturity, int GDDL0, int GDDLx, double 
     return Z > Zmin ? Z : Zmin;
 }
 
-double RootingDepthOnDay(int day, int L0, int Lx, int DaysToMaturity, int GDDL0, int GDDLx, int GDDMaturity,
-                         double SumGDD, double Zmin, double Zmax, int s, bool CalendarDays) {
-    (void)GDDMaturity; // the cycle is bounded in days in both modes
+RootExpansion RootExpansionOf(const rep_Crop& c) {
+    return {.L0 = c.DaysToEmergence,
+            .Lx = c.DaysToMaxRootDepth,
+            .DaysToMaturity = c.DaysToMaturity,
+            .GDDL0 = c.GDDToEmergence,
+            .GDDLx = c.GDDToMaxRootDepth,
+            .GDDMaturity = c.GDDToMaturity,
+            .Zmin = c.Zmin,
+            .Zmax = c.Zmax,
+            .Shape = c.RootExpansionShape,
+            .CalendarDays = c.CalendarDaysMode};
+}
+
+// The cycle is bounded in days in both modes: GDDMaturity is not used.
+double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD) {
+    const auto& [L0, Lx, DaysToMaturity, GDDL0, GDDLx, GDDMaturity, Zmin, Zmax, s, CalendarDays] = roots;
     double Z = CalendarDays ? RootDepthByDays(day, L0, Lx, DaysToMaturity, Zmin, Zmax, s)
                             : RootDepthByGDD(day, DaysToMaturity, GDDL0, GDDLx, SumGDD, Zmin, Zmax, s);
     Simulation.RootZoneFactor = 1.0f;
@@ -87,16 +100,11 @@ double DryFrontFactor(double Zfront) {
 
 } // namespace
 
-double AdjustRootingDepth(int day, int L0, int Lx, double CCprev, double CCwithoutWaterStress, double Trx,
-                          double Tr, double KsExpansion, double KsSenescence, int DaysToMaturity, int GDDL0,
-                          int GDDLx, int GDDMaturity, double SumGDDPrev, double SumGDD, double Zmin,
-                          double Zmax, double Zprev, int s, bool CalendarDays) {
-    (void)KsExpansion;
-    (void)KsSenescence;
-    auto depthOn = [&](int d, double sum) {
-        return RootingDepthOnDay(d, L0, Lx, DaysToMaturity, GDDL0, GDDLx, GDDMaturity, sum, Zmin, Zmax, s,
-                                 CalendarDays);
-    };
+double AdjustRootingDepth(const RootExpansion& roots, int day, const RootingDay& today) {
+    const double Zmax = roots.Zmax;
+    const auto& [CCprev, CCwithoutWaterStress, Trx, Tr, KsExpansion, KsSenescence, SumGDDPrev, SumGDD,
+                 Zprev] = today;
+    auto depthOn = [&](int d, double sum) { return RootingDepthOnDay(roots, d, sum); };
     if (rt::Round(Zprev) == -9) return depthOn(day, SumGDD);
 
     // The depth the roots would reach if the profile did not hold them back.
@@ -125,7 +133,7 @@ double AdjustRootingDepth(int day, int L0, int Lx, double CCprev, double CCwitho
         // Without extraction at the bottom, or without a root zone, nothing can be raised there.
         double factor = 1.0;
         if (Sbot > 0 && Z > 0) factor = (2 * (Zfree / Z) * (Stop + Sbot) / 2 - Stop) / Sbot;
-        double TrxSum = SeasonTotals.Sums[1], TrSum = SeasonTotals.Sums[8];
+        double TrxSum = SeasonTotals[SeasonSum::Trx], TrSum = SeasonTotals[SeasonSum::Transpiration];
         if (TrxSum > 0) factor *= TrSum / TrxSum;
         Simulation.RootZoneFactor = static_cast<float>(factor < 1 ? 1.0 : factor);
     } else {

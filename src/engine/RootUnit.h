@@ -11,15 +11,36 @@ double RootDepthByDays(int day, int L0, int Lx, int DaysToMaturity, double Zmin,
 double RootDepthByGDD(int day, int DaysToMaturity, int GDDL0, int GDDLx, double SumGDD, double Zmin,
                       double Zmax, int s);
 
-// Unstressed depth by the cycle mode, limited to what the soil profile allows. Sets the root zone factor
-// of the simulation to 1.
-double RootingDepthOnDay(int day, int L0, int Lx, int DaysToMaturity, int GDDL0, int GDDLx, int GDDMaturity,
-                         double SumGDD, double Zmin, double Zmax, int s, bool CalendarDays);
+struct rep_Crop;
 
-// The day's rooting depth of a run (m). CCprev and CCwithoutWaterStress are % of the run's total CCx.
-// Zprev is the previous day's depth (-9: none yet). Also sets the root zone factor of the simulation,
-// which raises the extraction at the bottom of a root zone held back by stress.
-double AdjustRootingDepth(int day, int L0, int Lx, double CCprev, double CCwithoutWaterStress, double Trx,
-                          double Tr, double KsExpansion, double KsSenescence, int DaysToMaturity, int GDDL0,
-                          int GDDLx, int GDDMaturity, double SumGDDPrev, double SumGDD, double Zmin,
-                          double Zmax, double Zprev, int s, bool CalendarDays);
+// The root expansion of a crop: emergence (L0), maximum rooting (Lx) and maturity in days of the cycle and
+// in degree-days (-9 for calendar-day crops), the minimum and maximum rooting depth (m) and the shape of
+// the expansion curve.
+struct RootExpansion {
+    int L0 = 0, Lx = 0, DaysToMaturity = 0;
+    int GDDL0 = -9, GDDLx = -9, GDDMaturity = -9;
+    double Zmin = 0.0, Zmax = 0.0;
+    int Shape = 15;
+    bool CalendarDays = true;
+};
+RootExpansion RootExpansionOf(const rep_Crop& crop);
+
+// Unstressed depth on `day` of the cycle (degree-day sum SumGDD) by the cycle mode, limited to what the
+// soil profile allows. Sets the root zone factor of the simulation to 1.
+double RootingDepthOnDay(const RootExpansion& roots, int day, double SumGDD);
+
+// What the roots of a run meet on a day. CCprev and CCwithoutWaterStress are % of the run's total CCx;
+// Trx and Tr the day's maximum and actual transpiration; SumGDDPrev and SumGDD the degree-day sums of the
+// previous day and of the day; Zprev the previous day's depth (-9: none yet). The stress coefficients are
+// not used.
+struct RootingDay {
+    double CCprev = 0.0, CCwithoutWaterStress = 0.0;
+    double Trx = 0.0, Tr = 0.0;
+    double KsExpansion = 1.0, KsSenescence = 1.0;
+    double SumGDDPrev = 0.0, SumGDD = 0.0;
+    double Zprev = -9.0;
+};
+
+// The day's rooting depth of a run (m) on `day` of the cycle. Also sets the root zone factor of the
+// simulation, which raises the extraction at the bottom of a root zone held back by stress.
+double AdjustRootingDepth(const RootExpansion& roots, int day, const RootingDay& today);

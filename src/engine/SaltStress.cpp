@@ -1,5 +1,6 @@
 #include "engine/SaltStress.h"
 
+#include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
@@ -65,11 +66,9 @@ void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double M
     long long level = rt::Round(a + b * S + c * S * S);
     if (level >= 0 && S > 0.1 && Simulation.SalinityConsidered) {
         int L = (level > 100 || S >= 99.9) ? 100 : static_cast<int>(level);
-        SalinityStressEffects(L, Crop.SalinityCCDistortion, Crop.FloweringDeterminancy, Crop.CCo, Crop.CCx,
-                              Crop.CGC, Crop.CGCPerGDD, Crop.DaysToCCx, Crop.DaysToFloweringStart,
-                              Crop.FloweringDays, Crop.DaysToSenescenceStart, Crop.GDDToCCx,
-                              Crop.GDDToFloweringStart, Crop.GDDFlowering, Crop.GDDToSenescenceStart,
-                              Crop.CalendarDaysMode, salinity);
+        // The effects do not depend on the CO2 of the trial crop.
+        SalinityStressEffects(TrialCropOf(Crop, ReferenceCO2),
+                              {.Level = L, .Distortion = Crop.SalinityCCDistortion}, salinity);
     }
 
     effects.WPReduction = fertility.WPReduction;

@@ -11,8 +11,8 @@ namespace {
 
 using rt::TextWriter;
 
-double Sum(int position) {
-    return SeasonTotals.Sums[position - 1];
+double Sum(SeasonSum s) {
+    return SeasonTotals[s];
 }
 
 std::string RunFileName() {
@@ -78,24 +78,40 @@ void WriteSeasonalLine(int RunNumber, const rep_RunSeasonValues& Run) {
     TextWriter out;
     OpenForAppending(out, RunFileName());
     out.Write(RunNumber, 9).Write(day1, 9).Write(month1, 9).Write(year1, 9);
-    out.Write(Sum(3), 9, 0).Write(Run.RunSumETo, 9, 0).Write(Run.RunSumGDD, 9, 0).Write(RunCO2, 9, 2);
-    out.Write(Sum(4), 9, 0).Write(Sum(5), 9, 0).Write(Sum(6), 9, 0).Write(Sum(7), 9, 0).Write(Sum(12), 9, 0);
-    out.Write(Sum(8), 9, 0);
-    out.Write(Sum(1) > 0.0 ? static_cast<int>(rt::Round(100.0 * Sum(8) / Sum(1))) : -9, 9);
-    out.Write(Sum(9), 9, 0).Write(Sum(10), 9, 0);
-    out.Write(Sum(2) > 0.0 ? static_cast<int>(rt::Round(100.0 * Sum(9) / Sum(2))) : -9, 9);
-    out.Write(Sum(18), 10, 3).Write(Sum(19), 10, 3).Write(Sum(20), 10, 3).Write(SaltTotals.TotalEnd, 10, 3);
+    out.Write(Sum(SeasonSum::Rain), 9, 0)
+        .Write(Run.RunSumETo, 9, 0)
+        .Write(Run.RunSumGDD, 9, 0)
+        .Write(RunCO2, 9, 2);
+    out.Write(Sum(SeasonSum::Irrigation), 9, 0)
+        .Write(Sum(SeasonSum::Infiltrated), 9, 0)
+        .Write(Sum(SeasonSum::Runoff), 9, 0)
+        .Write(Sum(SeasonSum::Drainage), 9, 0)
+        .Write(Sum(SeasonSum::CapillaryRise), 9, 0);
+    out.Write(Sum(SeasonSum::Evaporation), 9, 0);
+    out.Write(Sum(SeasonSum::Ex) > 0.0
+                  ? static_cast<int>(rt::Round(100.0 * Sum(SeasonSum::Evaporation) / Sum(SeasonSum::Ex)))
+                  : -9,
+              9);
+    out.Write(Sum(SeasonSum::Transpiration), 9, 0).Write(Sum(SeasonSum::TrW), 9, 0);
+    out.Write(Sum(SeasonSum::Trx) > 0.0
+                  ? static_cast<int>(rt::Round(100.0 * Sum(SeasonSum::Transpiration) / Sum(SeasonSum::Trx)))
+                  : -9,
+              9);
+    out.Write(Sum(SeasonSum::SaltIn), 10, 3)
+        .Write(Sum(SeasonSum::SaltOut), 10, 3)
+        .Write(Sum(SeasonSum::SaltUp), 10, 3)
+        .Write(SaltTotals.TotalEnd, 10, 3);
     out.Write(Run.DaysWithCanopy, 9);
     out.Write(Run.MeanSaltStress, 9, 0);
     out.Write(FieldManagement.FertilityStress, 9);
     out.Write(Run.MeanWeedStress, 9, 0).Write(Run.MeanColdStress, 9, 0);
     out.Write(Run.MeanExpStress, 9, 0).Write(Run.MeanStoStress, 9, 0);
 
-    double biomass = Sum(13), yield = Sum(14);
+    double biomass = Sum(SeasonSum::Biomass), yield = Sum(SeasonSum::Yield);
     out.Write(biomass, 10, 3);
     int relative = -9;
-    if (biomass > 0.0 && Sum(16) > 0.0) {
-        relative = static_cast<int>(rt::Round(100.0 * biomass / Sum(16)));
+    if (biomass > 0.0 && Sum(SeasonSum::ReferenceBiomass) > 0.0) {
+        relative = static_cast<int>(rt::Round(100.0 * biomass / Sum(SeasonSum::ReferenceBiomass)));
         if (relative > 100) relative = 100;
     }
     out.Write(relative, 9);
@@ -104,8 +120,11 @@ void WriteSeasonalLine(int RunNumber, const rep_RunSeasonValues& Run) {
     out.Write(yield, 9, 3);
     int dm = Crop.FreshYieldDryMatter;
     out.Write(dm != -9 && dm != 0 ? yield / (dm / 100.0) : -9.9, 9, 3);
-    double water = Sum(9) + Sum(11);
-    out.Write((Sum(9) > 0.0 || Sum(11) > 0.0) && yield > 0.0 ? 1000.0 * yield / (10.0 * water) : 0.0, 9, 2);
+    double water = Sum(SeasonSum::Transpiration) + Sum(SeasonSum::CropEvaporation);
+    out.Write((Sum(SeasonSum::Transpiration) > 0.0 || Sum(SeasonSum::CropEvaporation) > 0.0) && yield > 0.0
+                  ? 1000.0 * yield / (10.0 * water)
+                  : 0.0,
+              9, 2);
     out.Write(Run.SeasonBin, 9, 3).Write(Simulation.Storage.StoredBiomass, 9, 3);
     out.Write(dayN, 9).Write(monthN, 9).Write(yearN, 9);
     out.WriteLn();
@@ -140,8 +159,8 @@ void WriteHarvestHeader(int RunNumber, const std::string& RunText) {
         if (day == 0) day = 1;
     }
     out.Write(0, 6).Write(day, 6).Write(month, 6).Write(year, 6);
-    out.Write(Sum(13), 34, 3).Write(Sum(14), 20, 3);
-    if (FreshYieldGiven()) out.Write(FreshOf(Sum(14)), 20, 3);
+    out.Write(Sum(SeasonSum::Biomass), 34, 3).Write(Sum(SeasonSum::Yield), 20, 3);
+    if (FreshYieldGiven()) out.Write(FreshOf(Sum(SeasonSum::Yield)), 20, 3);
     out.WriteLn();
     out.Close();
 }
@@ -156,7 +175,7 @@ void WriteHarvestLine(int Nr, int DayNr, int DAP, int DaysSinceCut, double Bioma
     TextWriter out;
     OpenForAppending(out, HarvestFileName());
     out.Write(Nr, 6).Write(day, 6).Write(month, 6).Write(year, 6);
-    double biomass = Sum(13), yield = Sum(14);
+    double biomass = Sum(SeasonSum::Biomass), yield = Sum(SeasonSum::Yield);
     if (Nr == HarvestClosingNr) {
         out.Write(biomass, 34, 3).Write(yield, 20, 3);
         if (FreshYieldGiven()) out.Write(FreshOf(yield), 20, 3);

@@ -260,12 +260,8 @@ void SeasonRunner::StartRun() {
                                                    ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax)
                                   : c.GDDToCCx;
 
-    biomass_.ReferenceSumKcTr = SumKcTrOverCycle(
-        c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
-        c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence, c.GDDToCCx, c.GDDToSenescenceStart,
-        c.GDDToMaturity, c.CCo, c.CCx, c.CGC, c.CGCPerGDD, c.CDC, c.CDCPerGDD, c.KcTrx, c.KcAgeingDecline,
-        c.LateCanopyEvapEffect, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax,
-        c.TranspirationGDDMin, RunCO2, c.CalendarDaysMode);
+    biomass_.ReferenceSumKcTr =
+        SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c), RunCO2);
     biomass_.ReferenceSumKcTrSF = biomass_.ReferenceSumKcTr * biomass_.FertilityBiomassRatio;
     biomass_.SumTrRelative = 0.0;
 
@@ -410,11 +406,26 @@ void SeasonRunner::StartRun() {
     }
     const rep_EffectStress& fe = Simulation.FertilityEffects;
     auto coverWithDecline = [&] {
-        return CanopyCoverWithDecline(
-            t, c.DaysToEmergence, c.DaysToCCxFertility, c.DaysToSenescenceStart, c.DaysToMaturity,
-            c.GDDToEmergence, c.GDDToCCxFertility, c.GDDToSenescenceStart, c.GDDToMaturity, budget_.RunCCo,
-            budget_.RunCCx, c.CGC, c.CGCPerGDD, budget_.RunCDC, budget_.RunCDCGDD, g, DaysPerDegreeDay(),
-            fe.CGCReduction, fe.CCxReduction, fe.CCDecline, c.CalendarDaysMode);
+        const CanopyCycle run{.L0 = c.DaysToEmergence,
+                              .L123 = c.DaysToSenescenceStart,
+                              .L1234 = c.DaysToMaturity,
+                              .GDDL0 = c.GDDToEmergence,
+                              .GDDL123 = c.GDDToSenescenceStart,
+                              .GDDL1234 = c.GDDToMaturity,
+                              .CCo = budget_.RunCCo,
+                              .CCx = budget_.RunCCx,
+                              .CGC = c.CGC,
+                              .GDDCGC = c.CGCPerGDD,
+                              .CDC = budget_.RunCDC,
+                              .GDDCDC = budget_.RunCDCGDD,
+                              .CalendarDays = c.CalendarDaysMode};
+        const CanopyDecline stress{.L12SF = c.DaysToCCxFertility,
+                                   .GDDL12SF = c.GDDToCCxFertility,
+                                   .CGCred = fe.CGCReduction,
+                                   .CCxred = fe.CCxReduction,
+                                   .dec = fe.CCDecline,
+                                   .r = DaysPerDegreeDay()};
+        return CanopyCoverWithDecline(run, stress, t, g);
     };
     CanopyCoverPrev = 0.0;
     if (day1 < CurrentDayNr_) {
@@ -469,10 +480,8 @@ void SeasonRunner::StartRun() {
     if (day1 >= CurrentDayNr_ || c.LastCropDay < CurrentDayNr_) {
         RootingDepthPrev_ = -9.0;
     } else {
-        RootingDepthPrev_ = RootingDepthOnDay(d0, c.DaysToEmergence, c.DaysToMaxRootDepth, c.DaysToMaturity,
-                                              c.GDDToEmergence, c.GDDToMaxRootDepth, c.GDDToMaturity,
-                                              Simulation.SumGDDFromDay1 - budget_.DayGDD, c.Zmin, c.Zmax,
-                                              c.RootExpansionShape, c.CalendarDaysMode);
+        RootingDepthPrev_ =
+            RootingDepthOnDay(RootExpansionOf(c), d0, Simulation.SumGDDFromDay1 - budget_.DayGDD);
     }
     if (Simulation.StartRootingDepth > 0.0 && RootingDepthPrev_ > 0.0 &&
         Simulation.StartRootingDepth <= RootingDepthPrev_) {
@@ -482,10 +491,7 @@ void SeasonRunner::StartRun() {
                 std::min(RootingDepthPrev_, static_cast<double>(SoilProfile.ProfileRootLimit));
         RootingDepth = RootingDepthPrev_;
     } else {
-        RootingDepth = RootingDepthOnDay(d0 + 1, c.DaysToEmergence, c.DaysToMaxRootDepth, c.DaysToMaturity,
-                                         c.GDDToEmergence, c.GDDToMaxRootDepth, c.GDDToMaturity,
-                                         Simulation.SumGDDFromDay1, c.Zmin, c.Zmax, c.RootExpansionShape,
-                                         c.CalendarDaysMode);
+        RootingDepth = RootingDepthOnDay(RootExpansionOf(c), d0 + 1, Simulation.SumGDDFromDay1);
     }
 
     // Cuttings.
@@ -853,12 +859,13 @@ void SeasonRunner::SimulateDay() {
         if (advanced) {
             FertilityStressEffects(c, biomass_.DayFertilityStress, Simulation.FertilityEffects);
             const rep_EffectStress& fe = Simulation.FertilityEffects;
-            CanopyCoverPrev = CanopyCoverFertilityStress(
-                c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence,
-                c.DaysToCCxFertility, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence,
-                c.GDDToCCxFertility, c.GDDToSenescenceStart, c.GDDToMaturity, c.CCo, c.CCx, c.CGC,
-                c.CGCPerGDD, c.CDC, c.CDCPerGDD, DaysPerDegreeDay(), budget_.RunCCx / c.CCx, fe.CGCReduction,
-                fe.CCxReduction, fe.CCDecline, c.CalendarDaysMode);
+            const CanopyDecline stress{.L12SF = c.DaysToCCxFertility,
+                                       .GDDL12SF = c.GDDToCCxFertility,
+                                       .CGCred = fe.CGCReduction,
+                                       .CCxred = fe.CCxReduction,
+                                       .dec = fe.CCDecline,
+                                       .r = DaysPerDegreeDay()};
+            CanopyCoverPrev = CanopyCoverFertilityStress(CanopyCycleOf(c), stress, budget_.RunCCx / c.CCx);
         } else if (day == day1 + c.DaysToEmergence) {
             CanopyCoverPrev = budget_.RunCCo;
         }
@@ -877,12 +884,16 @@ void SeasonRunner::SimulateDay() {
                 c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence, c.GDDToSenescenceStart,
                 c.GDDToMaturity, budget_.RunCCo, budget_.RunCCx, c.CGC, budget_.RunCDC, c.CGCPerGDD,
                 budget_.RunCDCGDD, Simulation.SumGDD, c.CalendarDaysMode, fe.CGCReduction, fe.CCxReduction);
-            RootingDepth = AdjustRootingDepth(
-                day - day1 + 1, c.DaysToEmergence, c.DaysToMaxRootDepth, 100.0 * CanopyCoverPrev / CCxTotal_,
-                100.0 * unstressed / CCxTotal_, DayTrx, DayTr, canopy_.StressLeafExpansion,
-                canopy_.StressSenescence, c.DaysToMaturity, c.GDDToEmergence, c.GDDToMaxRootDepth,
-                c.GDDToMaturity, SumGDDPrev_, Simulation.SumGDD, c.Zmin, c.Zmax, RootingDepthPrev_,
-                c.RootExpansionShape, c.CalendarDaysMode);
+            RootingDepth = AdjustRootingDepth(RootExpansionOf(c), day - day1 + 1,
+                                              {.CCprev = 100.0 * CanopyCoverPrev / CCxTotal_,
+                                               .CCwithoutWaterStress = 100.0 * unstressed / CCxTotal_,
+                                               .Trx = DayTrx,
+                                               .Tr = DayTr,
+                                               .KsExpansion = canopy_.StressLeafExpansion,
+                                               .KsSenescence = canopy_.StressSenescence,
+                                               .SumGDDPrev = SumGDDPrev_,
+                                               .SumGDD = Simulation.SumGDD,
+                                               .Zprev = RootingDepthPrev_});
             RootingDepthPrev_ = RootingDepth;
             if (GroundWaterDepth >= 0 && GroundWaterDepth / 100.0 < RootingDepth && c.AnaerobicPoint > 0)
                 RootingDepth = std::max(GroundWaterDepth / 100.0, c.Zmin);

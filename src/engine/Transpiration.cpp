@@ -15,7 +15,7 @@ using namespace simul;
 namespace {
 
 bool NetRequirementMode() {
-    return IrrigationMode == 3;
+    return IrrigationMode == IrrigationNetRequirement;
 }
 
 // Relative depletion of a water content between field capacity (0) and wilting point (1).

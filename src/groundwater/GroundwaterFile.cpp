@@ -39,7 +39,8 @@ int ReadKind(rt::TextReader& f, int& FirstDayNr) {
         const int dayLine = f.LineNumber();
         const int day = f.ReadInt();
         const int month = f.ReadInt();
-        const int year = f.ReadInt();
+        const int year =
+            f.InRange(f.ReadInt(), MinFileYear, MaxFileYear, "the year of the first observation");
         if (day < 1 || day > 31 || month < 1 || month > 12)
             throw rt::InOutError(f.FileName(), dayLine,
                                  "the first day of observations is not a date (day " + std::to_string(day) +
@@ -131,6 +132,7 @@ void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
         }
         if (rt::SplitPieces(text).size() < 3)
             throw rt::InOutError(FileName, line, "an observation needs its day, depth (m) and ECw (dS/m)");
-        Observations.push_back({static_cast<int>(rt::Round(day)), depth, ecw});
+        Observations.push_back(
+            {rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"), depth, ecw});
     }
 }

@@ -253,7 +253,8 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
         }
         if (rt::SplitPieces(text).size() < 2)
             throw rt::InOutError(FileName, line, "an irrigation event needs its day and its depth (mm)");
-        events.push_back({static_cast<int>(rt::Round(day)), static_cast<int>(rt::Round(depth)), ecw});
+        events.push_back({rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, line, "the day"),
+                          rt::WholeInRange(depth, -9, 9999, FileName, line, "the depth (mm)"), ecw});
     }
     return events;
 }

@@ -589,7 +589,7 @@ void SeasonalParameterTable(int Index, std::string& Symbol, std::string& Descrip
     Symbol = Either(row.SymbolEn, row.SymbolFr);
     Description = L(row.NameEn, row.NameFr);
     Unit = Either(row.UnitEn, row.UnitFr);
-    if (Index == 4 && IrrigationMode == 3) {
+    if (Index == 4 && IrrigationMode == IrrigationNetRequirement) {
         Symbol = "Inet";
         Description = L("Net irrigation requirement", "Besoin net en eau d'irrigation");
     }

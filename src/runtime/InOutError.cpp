@@ -4,6 +4,7 @@ namespace rt {
 
 namespace {
 std::string Describe(const std::string& file, int line, const std::string& what) {
+    if (file.empty() && line <= 0) return what; // a failure not tied to a file
     std::string text = file.empty() ? std::string("file") : "\"" + file + "\"";
     if (line > 0) text += ", line " + std::to_string(line);
     return text + ": " + what;

@@ -9,11 +9,25 @@
 
 namespace rt {
 
+namespace {
+
+// 2^63: the first whole number a long long cannot hold.
+constexpr double WholeLimit = 9223372036854775808.0;
+
+long long Whole(double whole, double x) {
+    // Written so that NaN fails as well.
+    if (!(whole >= -WholeLimit && whole < WholeLimit))
+        throw InOutError("", 0, "the number " + FloatToStr(x) + " has no whole-number value");
+    return static_cast<long long>(whole);
+}
+
+} // namespace
+
 long long Round(double x) {
-    return static_cast<long long>(std::nearbyint(x));
+    return Whole(std::nearbyint(x), x);
 }
 long long Trunc(double x) {
-    return static_cast<long long>(x);
+    return Whole(std::trunc(x), x);
 }
 double Int(double x) {
     return std::trunc(x);
@@ -49,7 +63,7 @@ template <typename T> bool ParseWhole(std::string_view text, T& value) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
     if (ec != std::errc() || end != s.data() + s.size()) return false;
     if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(parsed)) return false;
+        if (!(std::fabs(parsed) <= MaxReal)) return false;
     }
     value = negative ? -parsed : parsed;
     return true;

@@ -7,9 +7,16 @@
 
 namespace rt {
 
-// Halves go to the even neighbour: Round(0.5) = 0, Round(1.5) = 2, Round(-2.5) = -2.
+// The largest magnitude a real read from text may have. No quantity of the program's files comes near it,
+// and every real within it, or a few powers of ten above it, has a whole-number value; beyond it (and
+// NaN and the infinities) the conversions below report failure and the file readers raise InOutError.
+inline constexpr double MaxReal = 1e12;
+
+// Halves go to the even neighbour: Round(0.5) = 0, Round(1.5) = 2, Round(-2.5) = -2. A value without a
+// long long neighbour (NaN, the infinities, 2^63 and beyond) raises InOutError naming no file: the
+// readers refuse such values where they read them, so this is for values the model computes.
 long long Round(double x);
-// Towards zero, as an integer.
+// Towards zero, as an integer; raises as Round does.
 long long Trunc(double x);
 // Towards zero, kept as a real.
 double Int(double x);
@@ -17,7 +24,8 @@ double Int(double x);
 double Frac(double x);
 
 // Text to number. Blanks around the number are ignored, a leading "+" and exponents are accepted,
-// anything else after the number is a failure. The Try forms report failure; the others raise ConvertError.
+// anything else after the number is a failure, and so is a real beyond MaxReal or an int beyond its type. The
+// Try forms report failure; the others raise ConvertError.
 bool TryStrToFloat(std::string_view text, double& value);
 bool TryStrToInt(std::string_view text, int& value);
 std::optional<double> ParseReal(std::string_view text);

@@ -24,6 +24,21 @@ bool EndsNumber(char c) {
     return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.');
 }
 
+// Why the number at the start of text was refused: one too large for the field, or no number at all.
+std::string Refused(std::string_view text, const std::string& expected, double limit) {
+    const std::vector<std::string_view> pieces = SplitPieces(text, 1);
+    if (pieces.empty()) return expected;
+    std::string_view piece = pieces[0];
+    if (!piece.empty() && (piece.front() == '-' || piece.front() == '+')) piece.remove_prefix(1);
+    if (piece.empty() || !(std::isdigit(static_cast<unsigned char>(piece.front())) || piece.front() == '.'))
+        return expected;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && !(std::fabs(value) <= limit)))
+        return "the number " + std::string(pieces[0]) + " lies outside the range of its field";
+    return expected;
+}
+
 } // namespace
 
 size_t ScanReal(std::string_view text, double& value) {
@@ -39,7 +54,7 @@ size_t ScanReal(std::string_view text, double& value) {
     if (i >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) return 0;
     double parsed = 0;
     auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), parsed);
-    if (ec != std::errc() || !std::isfinite(parsed)) return 0;
+    if (ec != std::errc() || !(std::fabs(parsed) <= MaxReal)) return 0;
     size_t stop = static_cast<size_t>(end - text.data());
     if (stop < text.size() && !EndsNumber(text[stop])) return 0;
     (void)start;
@@ -127,6 +142,24 @@ void TextReader::Fail(const std::string& what) const {
     throw InOutError(path_, LineNumber(), what);
 }
 
+int WholeInRange(double value, int low, int high, const std::string& file, int line,
+                 const std::string& field) {
+    const double whole = std::nearbyint(value);
+    if (!(whole >= low && whole <= high))
+        throw InOutError(file, line,
+                         field + " " + FloatToStr(value) + " lies outside " + std::to_string(low) + ".." +
+                             std::to_string(high));
+    return static_cast<int>(whole);
+}
+
+int TextReader::WholeInRange(double value, int low, int high, const std::string& field) const {
+    return rt::WholeInRange(value, low, high, path_, LineNumber() - 1, field);
+}
+
+int TextReader::InRange(int value, int low, int high, const std::string& field) const {
+    return WholeInRange(value, low, high, field);
+}
+
 void TextReader::RequireLine(const char* what) const {
     if (!open_) throw InOutError(path_, 0, "file not open");
     if (next_ >= lines_.size()) Fail(std::string("unexpected end of file, expected ") + what);
@@ -154,7 +187,7 @@ void TextReader::SkipLines(int count) {
 double TextReader::ReadReal() {
     RequireLine("a number");
     double v = 0;
-    if (ScanReal(Line(next_), v) == 0) Fail("a number was expected");
+    if (ScanReal(Line(next_), v) == 0) Fail(Refused(Line(next_), "a number was expected", MaxReal));
     ++next_;
     return v;
 }
@@ -162,7 +195,7 @@ double TextReader::ReadReal() {
 int TextReader::ReadInt() {
     RequireLine("a whole number");
     int v = 0;
-    if (ScanInt(Line(next_), v) == 0) Fail("a whole number was expected");
+    if (ScanInt(Line(next_), v) == 0) Fail(Refused(Line(next_), "a whole number was expected", INT32_MAX));
     ++next_;
     return v;
 }
@@ -174,7 +207,9 @@ std::vector<double> TextReader::ReadReals(int count) {
     for (int k = 0; k < count; ++k) {
         double v = 0;
         size_t n = ScanReal(rest, v);
-        if (n == 0) Fail(std::to_string(count) + " numbers were expected, found " + std::to_string(k));
+        if (n == 0)
+            Fail(Refused(rest, std::to_string(count) + " numbers were expected, found " + std::to_string(k),
+                         MaxReal));
         values.push_back(v);
         rest.remove_prefix(n);
     }
@@ -189,7 +224,10 @@ std::vector<int> TextReader::ReadInts(int count) {
     for (int k = 0; k < count; ++k) {
         int v = 0;
         size_t n = ScanInt(rest, v);
-        if (n == 0) Fail(std::to_string(count) + " whole numbers were expected, found " + std::to_string(k));
+        if (n == 0)
+            Fail(Refused(rest,
+                         std::to_string(count) + " whole numbers were expected, found " + std::to_string(k),
+                         INT32_MAX));
         values.push_back(v);
         rest.remove_prefix(n);
     }

@@ -46,6 +46,12 @@ public:
 
     [[noreturn]] void Fail(const std::string& what) const;
 
+    // A field of the line just read, checked against the range the program works in before any arithmetic
+    // on it: outside low..high raises InOutError naming the file, that line and the field. A real is
+    // rounded first (halves to even); NaN is outside every range.
+    int WholeInRange(double value, int low, int high, const std::string& field) const;
+    int InRange(int value, int low, int high, const std::string& field) const;
+
 private:
     std::string path_;
     // The whole text and where each line lies in it: a line becomes a string only when it is read.
@@ -58,6 +64,12 @@ private:
     bool open_ = false;
     void RequireLine(const char* what) const;
 };
+
+// A field of a file, checked against the range the program works in before any arithmetic on it: the
+// value rounded (halves to even) when it lies within low..high; otherwise (and for NaN) InOutError naming
+// the file, the line and the field.
+int WholeInRange(double value, int low, int high, const std::string& file, int line,
+                 const std::string& field);
 
 // Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.
 // Returns the number of characters consumed (0 when no number starts here).

@@ -4,11 +4,13 @@
 #include "calendar/windows/CalendarForms.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/Global.h"
+#include "crop_annual/windows/CropAnnualForms.h"
 #include "engine/windows/EngineForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "management/windows/ManagementForms.h"
 #include "project/windows/ProjectForms.h"
 #include "results/windows/ResultsForms.h"
+#include "shell/MainPictures.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilForms.h"
 
@@ -26,6 +28,7 @@ void CreateMainForms() {
     CreateResultsForms();
     CreateProjectForms();
     CreateEngineForms();
+    CreateCropAnnualForms();
     if (!MainMenu) MainMenu = new TMainMenu;
 }
 
@@ -35,17 +38,6 @@ namespace {
 constexpr int DockLeft = 4, ButtonLeft = 16, PictureLeft = 158, TextLeft = 196;
 constexpr int TextWidth = 290;
 constexpr int KindButtonWidth = 136;
-
-// The pictures are drawn: a framed tile with the kind's code, so that they show where to click.
-void DrawTile(ui::Image& image, const char* code) {
-    ui::TCanvas& c = image.Canvas;
-    c.Brush.Color = ui::clSilver;
-    c.Pen.Color = ui::clNavy;
-    c.Rectangle(0, 0, image.Width, image.Height);
-    c.Font.Color = ui::clNavy;
-    c.Font.Style = ui::fsBold;
-    c.TextOut(3, (image.Height - c.TextHeight(code)) / 2, code);
-}
 
 void PlaceRow(int top, ui::Shape& dock, ui::Button& button, ui::Image& picture, ui::Label& fileText,
               ui::Label& descrText, int dx = 0) {
@@ -209,19 +201,23 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     LabelWarningSimPeriod.Font.Color = ui::clRed;
     ExitButton.SetBounds(852, 782, 140, 32);
 
-    const std::array<std::pair<ui::Image*, const char*>, 22> tiles{{
+    const std::array<std::pair<ui::Image*, const char*>, 25> pictures{{
         {&ImageMClim, "CLI"},   {&ImageCalendar, "CAL"}, {&ImageMCrop, "CRO"},  {&ImageMIrri, "IRR"},
-        {&ImageMField, "MAN"},  {&ImageMManag, "M"},     {&ImageMSoil, "S"},    {&ImageSSoil, "SOL"},
+        {&ImageMField, "MAN"},  {&ImageMManag, "MAN"},   {&ImageMSoil, "SOL"},  {&ImageSSoil, "SOL"},
         {&ImageSPhreat, "GWT"}, {&ImageClimate, "CLI"},  {&ImageCrop, "CRO"},   {&ImageIrri, "IRR"},
         {&ImageField, "MAN"},   {&ImageSoil, "SOL"},     {&ImagePhreat, "GWT"}, {&ImagePeriod, "SIM"},
         {&ImageMIni, "SW0"},    {&ImageMOff, "OFF"},     {&ImageMProj, "PRO"},  {&ImageMObs, "OBS"},
-        {&ImageAC, "RUN"},      {&ImageIni, "SW0"},
+        {&ImageAC, "RUN"},      {&ImageIni, "SW0"},      {&ImageOffS, "OFF"},   {&ImageProj, "PRO"},
+        {&ImageObs, "OBS"},
     }};
-    for (auto [image, code] : tiles)
-        DrawTile(*image, code);
-    DrawTile(ImageOffS, "OFF");
-    DrawTile(ImageProj, "PRO");
-    DrawTile(ImageObs, "OBS");
+    for (auto [image, kind] : pictures)
+        DrawKindPicture(*image, kind);
+    // While no side panel is open its place shows what the half of the window is about.
+    ImageEnvirScene.SetBounds(BackPanel.Left, BackPanel.Top, BackPanel.Width, BackPanel.Height);
+    DrawEnvironmentScene(ImageEnvirScene);
+    ImageSimulScene.SetBounds(BackPanelSimul.Left, BackPanelSimul.Top, BackPanelSimul.Width,
+                              BackPanelSimul.Height);
+    DrawSimulationScene(ImageSimulScene);
 
     // ---- Wiring ----
     auto wire = [this](ui::Control& c, void (TMainMenu::*handler)(ui::Control&)) {

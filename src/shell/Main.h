@@ -156,6 +156,9 @@ public:
 
     // ---- Simulation side panel ----
     ui::Panel BackPanelSimul{this, "BackPanelSimul"};
+    // Pictures in the places of the side panels while they are closed.
+    ui::Image ImageEnvirScene{this, "ImageEnvirScene"};
+    ui::Image ImageSimulScene{this, "ImageSimulScene"};
     ui::Panel DBPanelBis{&BackPanelSimul, "DBPanelBis"};
     ui::Shape ShapeDockBis{&DBPanelBis, "ShapeDockBis"};
     ui::Image ImageIni{&DBPanelBis, "ImageIni"};
@@ -264,6 +267,8 @@ private:
     void ShowRunNr();
     bool ProjectLoaded() const;
     void CreateFileOfKind(const std::string& Kind);
+    // Said by the buttons of windows this version does not have yet, so that a click never goes unanswered.
+    static void WindowNotAvailable();
 };
 
 extern TMainMenu* MainMenu; // created by CreateMainForms()

@@ -8,11 +8,13 @@
 #include "climate/windows/DisplayClim.h"
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
+#include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/SettingsFiles.h"
+#include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
@@ -25,6 +27,7 @@
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
 #include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "project/windows/ProjectCharact.h"
 #include "results/windows/DisplayObservations.h"
@@ -52,17 +55,20 @@ long long Millimetres(double metres) {
 
 void TMainMenu::CloseBackPanel() {
     BackPanel.Visible = false;
+    ImageEnvirScene.Visible = true;
     RefreshMainMenu();
 }
 
 void TMainMenu::CloseSimulPanel() {
     BackPanelSimul.Visible = false;
+    ImageSimulScene.Visible = true;
     RefreshMainMenu();
 }
 
 void TMainMenu::ShowBackPanel(int DockTop, bool Calendar, bool ShowShapeBack, int PictureNr) {
     CloseSimulPanel();
     BackPanel.Visible = true;
+    ImageEnvirScene.Visible = false;
     SelectButton.Enabled = true;
     CharacteristicsButton.Enabled = true;
     PathButton.Enabled = true;
@@ -101,6 +107,7 @@ void TMainMenu::ShowBackPanel(int DockTop, bool Calendar, bool ShowShapeBack, in
 void TMainMenu::ShowSimulPanel(int DockTop, bool Project, int PictureNr) {
     CloseBackPanel();
     BackPanelSimul.Visible = true;
+    ImageSimulScene.Visible = false;
     ui::Image* pictures[] = {&ImageIni, &ImageOffS, &ImageProj, &ImageObs};
     for (int i = 0; i < 4; ++i)
         pictures[i]->Visible = PictureNr == i + 1;
@@ -269,6 +276,11 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     if (kind == "SOL") {
         SoilNewMenu->ShowModal();
+    } else if (kind == "CRO") {
+        OpenCropEditor(true);
+        DeriveCropTimings();
+        ApplyCropStartDay(Simulation.CropDay1Selected);
+        RefreshMainMenu();
     } else if (kind == "GWT") {
         // The editor opens on the current table unless a new file was asked for.
         DialogAccepted = false;
@@ -276,6 +288,8 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
     } else if (kind == "IRR") {
         DialogAccepted = false;
         IrrigationMenu->ShowModal();
+    } else if (kind == "MAN") {
+        ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
         for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,
                               &DisplayClimMenu->SelectTempButton, &DisplayClimMenu->SelectCO2Button})
@@ -288,6 +302,8 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
         ApplyCropStartDay(Simulation.CropDay1Selected);
         RefreshMainMenu();
         CalendarDescrTextBis.SetCaption(CalendarDescription);
+    } else if (kind == "CRO" || kind == "MAN") {
+        WindowNotAvailable();
     }
     CloseBackPanel();
 }

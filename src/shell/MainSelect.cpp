@@ -13,8 +13,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
-#include "groundwater/windows/GroundWaterUnit.h"
-#include "management/windows/IrriUnit.h"
+#include "management/windows/CreateMan.h"
 #include "management/windows/IrriUnit.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Numbers.h"
@@ -191,6 +190,11 @@ void ResetCompartmentsToDefault() {
 
 } // namespace
 
+void TMainMenu::WindowNotAvailable() {
+    ui::ShowMessage(LangText("This window is not available in this version.",
+                             "Cette fenêtre n'est pas disponible dans cette version."));
+}
+
 void TMainMenu::SelectButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     PrepareSelectMenu(kind);
@@ -270,6 +274,8 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
                                        : "Generation of Irrigation Schedule");
         DialogAccepted = true;
         IrrigationMenu->ShowModal();
+    } else if (Kind == "MAN") {
+        CreateManagementMenu->ShowModal();
     } else if (Kind == "SW0") {
         DialogAccepted = true;
         IniCondMenu->ShowModal();
@@ -284,9 +290,12 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         DialogAccepted = true;
         GroundWaterMenu->ShowModal();
     } else if (Kind == "CLI") {
-        // Importing climatic data (option 2) has no window yet: only a climate composed of series files
-        // can be created.
-        if (!s.RadioCreate2.Checked()) CreateClimMenu->ShowModal();
+        if (s.RadioCreate2.Checked())
+            WindowNotAvailable(); // importing climatic data
+        else
+            CreateClimMenu->ShowModal();
+    } else if (Kind == "CRO" || Kind == "MAN" || IsProject(Kind)) {
+        WindowNotAvailable();
     } else if (Kind == "OBS") {
         DialogAccepted = true;
         ObsInputForm->ShowModal();

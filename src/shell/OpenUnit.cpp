@@ -18,8 +18,6 @@ namespace {
 
 constexpr int PanelWidth = 800;
 constexpr int PanelHeight = 592;
-// The black margin around the welcome panel when the window is not maximised.
-constexpr int Margin = 16;
 
 } // namespace
 
@@ -28,9 +26,10 @@ TOpenMenu::TOpenMenu() : ui::Form("OpenMenu") {
     WindowState = ui::wsMaximized;
     Position = ui::poScreenCenter;
     Color = ui::clBlack;
-    SetBounds(0, 0, PanelWidth + 2 * Margin, PanelHeight + 2 * Margin);
+    // The welcome picture fills the window: no frame of bare form around it.
+    SetBounds(0, 0, PanelWidth, PanelHeight);
 
-    WelcomePanel.SetBounds(Margin, Margin, PanelWidth, PanelHeight);
+    WelcomePanel.SetBounds(0, 0, PanelWidth, PanelHeight);
     WelcomePanel.BevelOuter = ui::bvNone;
     WelcomePanel.Color = ui::clBlack;
 

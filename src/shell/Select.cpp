@@ -6,12 +6,14 @@
 #include "core/InitialConditions.h"
 #include "core/Management.h"
 #include "core/ProgramSettings.h"
+#include "crop_annual/windows/CropUnit.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Files.h"
@@ -461,12 +463,16 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
     DialogAccepted = false;
     if (kind == "SOL") {
         if (SoilNewMenu) SoilNewMenu->ShowModal();
+    } else if (kind == "CRO") {
+        if (CropNewMenu) OpenCropEditor(true);
     } else if (kind == "GWT") {
         if (GroundWaterMenu) GroundWaterMenu->ShowModal();
     } else if (kind == "IRR") {
         if (IrrigationMenu) IrrigationMenu->ShowModal();
     } else if (kind == "OFF") {
         if (OffSeasonForm) OffSeasonForm->ShowModal();
+    } else if (kind == "MAN") {
+        if (ManagementMenu) ManagementMenu->ShowModal();
     } else if (kind == "CLI") {
         if (DisplayClimMenu) {
             for (ui::Button* b : {&DisplayClimMenu->SelectRainButton, &DisplayClimMenu->SelectEToButton,

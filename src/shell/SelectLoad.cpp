@@ -182,7 +182,7 @@ void TSelectMenu::LoadSelectedFile() {
             LoadIrrigationHeader(IrrigationFileFull);
         } else {
             ProgramSettings.WettedSurfaceSeason = 100;
-            if (IrrigationMode >= 1 && IrrigationMode <= 3)
+            if (IrrigationMode >= IrrigationSchedule && IrrigationMode <= IrrigationNetRequirement)
                 SetIrrigationToNone();
             else // already rainfed: only the text of the file that was current goes
                 IrrigationDescription = LangText("Rainfed cropping", "Culture pluviale");

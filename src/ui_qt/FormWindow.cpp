@@ -54,10 +54,14 @@ bool Mirror::Syncing() const {
 }
 
 void Mirror::ApplyTextColor(const QColor& color) {
+    // Only the enabled look takes the control's font colour: a disabled control keeps the style's greyed
+    // text, so that it shows it cannot be used.
     QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
     widget_->setPalette(palette);
 }
 

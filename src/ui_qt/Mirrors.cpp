@@ -561,10 +561,24 @@ private:
 
 // ------------------------------------------------------------------------------------------------- Grid
 
+// A table that tells when the person ends an edit with Enter: the cell's editor takes that key for
+// itself, yet the grid's own Enter handling must still run.
+class GridTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    std::function<void()> EnterEndedEdit;
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableWidget::closeEditor(editor, hint);
+        if (hint == QAbstractItemDelegate::SubmitModelCache && EnterEndedEdit) EnterEndedEdit();
+    }
+};
+
 class GridMirror : public Mirror {
 public:
     GridMirror(QtDriver& d, ui::StringGrid& grid, Mirror* parent, QWidget* host)
-        : Mirror(d, grid, parent), grid_(grid), table_(new QTableWidget(host)) {
+        : Mirror(d, grid, parent), grid_(grid), table_(new GridTable(host)) {
         SetWidget(table_);
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
@@ -572,11 +586,28 @@ public:
         table_->verticalHeader()->setMinimumSectionSize(1);
         table_->setSelectionMode(QAbstractItemView::SingleSelection);
         table_->setWordWrap(false);
-        QObject::connect(
-            table_, &QTableWidget::currentCellChanged, table_, [this](int row, int col, int, int) {
-                if (Syncing() || row < 0 || col < 0 || (row == grid_.Row() && col == grid_.Col())) return;
-                Dispatch([this, col, row] { grid_.SelectCell(col, row); });
-            });
+        // A press selects the cell it falls on, also the one already selected (a file list opens with a
+        // row highlighted that a click must choose); keys that move the selection select as they go.
+        table_->viewport()->installEventFilter(&pressWatch_);
+        QObject::connect(table_, &QTableWidget::currentCellChanged, table_,
+                         [this](int row, int col, int, int) {
+                             if (Syncing() || pressWatch_.Pressing || row < 0 || col < 0 ||
+                                 (row == grid_.Row() && col == grid_.Col()))
+                                 return;
+                             Dispatch([this, col, row] { grid_.SelectCell(col, row); });
+                         });
+        QObject::connect(table_, &QTableWidget::cellPressed, table_, [this](int row, int col) {
+            pressWatch_.Pressing = false;
+            if (Syncing() || row < grid_.FixedRows || col < grid_.FixedCols) return;
+            Dispatch([this, col, row] { grid_.SelectCell(col, row); });
+        });
+        QObject::connect(table_, &QTableWidget::cellDoubleClicked, table_, [this](int row, int col) {
+            if (Syncing() || row < grid_.FixedRows || col < grid_.FixedCols) return;
+            Dispatch([this] { grid_.DoubleClick(); });
+        });
+        table_->EnterEndedEdit = [this] {
+            if (!Syncing()) Dispatch([this] { grid_.PressKey(ui::VK_RETURN); });
+        };
         QObject::connect(table_, &QTableWidget::itemChanged, table_, [this](QTableWidgetItem* item) {
             if (Syncing()) return;
             int col = item->column();
@@ -620,8 +651,19 @@ private:
         unsigned Options = 0;
         bool operator==(const Layout&) const = default;
     };
+    // Marks the time between a mouse press reaching the table and the table's report of the cell
+    // pressed, so that the cell is selected once, by the press.
+    struct PressWatch : QObject {
+        bool Pressing = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseButtonPress) Pressing = true;
+            if (event->type() == QEvent::MouseButtonRelease) Pressing = false;
+            return false;
+        }
+    };
     ui::StringGrid& grid_;
-    QTableWidget* table_;
+    GridTable* table_;
+    PressWatch pressWatch_;
     Layout layout_;
 
     // Fixed cells are headings: not selectable, not editable, in the fixed colour.
@@ -631,10 +673,11 @@ private:
         table_->setShowGrid(grid_.HasOption(ui::goVertLine) || grid_.HasOption(ui::goHorzLine));
         table_->setSelectionBehavior(grid_.HasOption(ui::goRowSelect) ? QAbstractItemView::SelectRows
                                                                       : QAbstractItemView::SelectItems);
+        // No edit a while after a click on the selected cell: keys typed in that while open an edit of
+        // their own, which the late one would throw away. Typing or a double-click edits at once.
         table_->setEditTriggers(grid_.HasOption(ui::goEditing)
                                     ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                          QAbstractItemView::AnyKeyPressed |
-                                          QAbstractItemView::SelectedClicked
+                                          QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
         table_->setTabKeyNavigation(grid_.HasOption(ui::goTabs));
         for (int r = 0; r < layout_.Rows; ++r)

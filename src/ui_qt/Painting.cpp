@@ -384,7 +384,7 @@ void PaintPanel(QPainter& p, const ui::Panel& panel) {
                 : panel.Alignment == ui::taRightJustify ? Qt::AlignRight
                                                         : Qt::AlignHCenter;
     p.setFont(ToQFont(panel.Font));
-    p.setPen(ToQColor(panel.Font.Color));
+    p.setPen(panel.Enabled ? ToQColor(panel.Font.Color) : ToQColor(ui::clGrayText));
     p.drawText(r, align | Qt::AlignVCenter, ToQString(panel.Caption()));
 }
 

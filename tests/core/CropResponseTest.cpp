@@ -90,11 +90,24 @@ TEST_F(CropResponse, DegreeDayTwinsAgreeWithTheDayCurvesForOneDegreeDayPerDay) {
         EXPECT_DOUBLE_EQ(CanopyCoverByGDD(L0, L123, L1234, day, CCo, CCx, CGC, CDC, 10, 5),
                          CanopyCoverByDays(day, L0, L123, L1234, CCo, CCx, CGC, CDC, 10, 5))
             << day;
-        EXPECT_NEAR(CanopyCoverWithDecline(day, L0, L12SF, L123, L1234, L0, L12SF, L123, L1234, CCo, CCx, CGC,
-                                           CGC, CDC, CDC, day, 1.0, 10, 5, 0.3, false),
-                    CanopyCoverWithDecline(day, L0, L12SF, L123, L1234, L0, L12SF, L123, L1234, CCo, CCx, CGC,
-                                           CGC, CDC, CDC, day, 1.0, 10, 5, 0.3, true),
-                    1e-12)
+        const CanopyCycle days{.L0 = L0,
+                               .L123 = L123,
+                               .L1234 = L1234,
+                               .GDDL0 = L0,
+                               .GDDL123 = L123,
+                               .GDDL1234 = L1234,
+                               .CCo = CCo,
+                               .CCx = CCx,
+                               .CGC = CGC,
+                               .GDDCGC = CGC,
+                               .CDC = CDC,
+                               .GDDCDC = CDC,
+                               .CalendarDays = true};
+        CanopyCycle degreeDays = days;
+        degreeDays.CalendarDays = false;
+        const CanopyDecline stress{.L12SF = L12SF, .GDDL12SF = L12SF, .CGCred = 10, .CCxred = 5, .dec = 0.3};
+        EXPECT_NEAR(CanopyCoverWithDecline(degreeDays, stress, day, day),
+                    CanopyCoverWithDecline(days, stress, day, day), 1e-12)
             << day;
     }
 }
@@ -103,8 +116,9 @@ TEST_F(CropResponse, CanopyWithDeclineLosesCoverQuadraticallyFromFullCanopy) {
     const int L0 = 5, L12SF = 30, L123 = 60, L1234 = 90;
     const double dec = 0.5; // % per day
     auto withDecline = [&](int day, double d) {
-        return CanopyCoverWithDecline(day, L0, L12SF, L123, L1234, -9, -9, -9, -9, CCo, CCx, CGC, -9, CDC, -9,
-                                      -9, 1.0, 0, 0, d, true);
+        return CanopyCoverWithDecline(
+            {.L0 = L0, .L123 = L123, .L1234 = L1234, .CCo = CCo, .CCx = CCx, .CGC = CGC, .CDC = CDC},
+            {.L12SF = L12SF, .dec = d}, day, -9);
     };
     auto plain = [&](int day) { return CanopyCoverByDays(day, L0, L123, L1234, CCo, CCx, CGC, CDC, 0, 0); };
     // No decline, or before full canopy: the plain curve.
@@ -278,31 +292,52 @@ TEST_F(CropResponse, CO2FactorAtReferenceAndAboveIt) {
 TEST_F(CropResponse, SumKcTrOverCycleIsTheSameForADayCropAndItsDegreeDayTwin) {
     // Default temperatures of 12 and 28 degC give 10 degree-days a day above a base of 10.
     const double CGCd = 0.12, CDCd = 0.1;
-    const double dayCrop = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, CGCd, -9, CDCd,
-                                            -9, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
-    const double gddCrop =
-        SumKcTrOverCycle(0, 0, 5, 40, 80, 110, 50, 400, 800, 1100, CCo, CCx, CGCd, CGCd / 10.0, CDCd,
-                         CDCd / 10.0, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, false);
+    const CanopyCycle days{
+        .L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110, .CCo = CCo, .CCx = CCx, .CGC = CGCd, .CDC = CDCd};
+    CanopyCycle degreeDays = days;
+    degreeDays.GDDL0 = 50;
+    degreeDays.GDDL12 = 400;
+    degreeDays.GDDL123 = 800;
+    degreeDays.GDDL1234 = 1100;
+    degreeDays.GDDCGC = CGCd / 10.0;
+    degreeDays.GDDCDC = CDCd / 10.0;
+    degreeDays.CalendarDays = false;
+    const CropTranspiration transpiration{.KcTrx = 1.1, .KcDecline = 0.0, .CCeffectProcent = 50};
+    const GrowingTemperatures temperatures{
+        .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 12.0, .TmaxDefault = 28.0};
+    const double dayCrop = SumKcTrOverCycle(days, transpiration, temperatures, 369.41);
+    const double gddCrop = SumKcTrOverCycle(degreeDays, transpiration, temperatures, 369.41);
     EXPECT_GT(dayCrop, 40.0);
     EXPECT_LT(dayCrop, 110 * 1.1);
     EXPECT_NEAR(gddCrop, dayCrop, 1e-9);
     EXPECT_EQ(Simulation.DevelopmentDelay, 0);
 
     // 550 ppm lowers every day's KcTr by 5 % (no ageing decline here).
-    const double highCO2 = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, CGCd, -9, CDCd,
-                                            -9, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 550.0, true);
+    const double highCO2 = SumKcTrOverCycle(days, transpiration, temperatures, 550.0);
     EXPECT_NEAR(highCO2, 0.95 * dayCrop, 1e-9);
 }
 
 TEST_F(CropResponse, SumKcTrOverCycleOfARegrowingCropStartsWithACanopy) {
     // A regrowing crop transpires from day 1; a sown one only after emergence.
-    const double sown = SumKcTrOverCycle(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1, -9,
-                                         1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
-    const double regrowth = SumKcTrOverCycle(10, -9, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1,
-                                             -9, 1.1, 0.0, 50, 10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
-    const double fromFullCanopy =
-        SumKcTrOverCycle(-9, -9, 5, 40, 80, 110, -9, -9, -9, -9, CCo, CCx, 0.12, -9, 0.1, -9, 1.1, 0.0, 50,
-                         10.0, 30.0, 12.0, 28.0, -9.0, 369.41, true);
+    const CropTranspiration transpiration{.KcTrx = 1.1, .KcDecline = 0.0, .CCeffectProcent = 50};
+    const GrowingTemperatures temperatures{
+        .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 12.0, .TmaxDefault = 28.0};
+    auto sumFrom = [&](int DaysToCCini) {
+        const CanopyCycle crop{.DaysToCCini = DaysToCCini,
+                               .GDDaysToCCini = DaysToCCini == 0 ? 0 : -9,
+                               .L0 = 5,
+                               .L12 = 40,
+                               .L123 = 80,
+                               .L1234 = 110,
+                               .CCo = CCo,
+                               .CCx = CCx,
+                               .CGC = 0.12,
+                               .CDC = 0.1};
+        return SumKcTrOverCycle(crop, transpiration, temperatures, 369.41);
+    };
+    const double sown = sumFrom(0);
+    const double regrowth = sumFrom(10);
+    const double fromFullCanopy = sumFrom(-9);
     EXPECT_GT(regrowth, sown);
     EXPECT_GT(fromFullCanopy, regrowth);
 }

@@ -423,9 +423,24 @@ TEST(CanopyAtTheStart, CoverOfTheCurveAfterTheTimeToTheInitialCanopy) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        const double cover = CanopyCoverFertilityStress(
-            k.daysToCCini, k.gddToCCini, 5, 50, 110, 125, 60, 620, 1400, 1700, GenericCCo, 0.80, 0.15, 0.012,
-            0.1275, 0.01, 1.0, k.factor, 0, k.ccxReduction, 0.0, k.calendarDays);
+        const CanopyCycle crop{.DaysToCCini = k.daysToCCini,
+                               .GDDaysToCCini = k.gddToCCini,
+                               .L0 = 5,
+                               .L123 = 110,
+                               .L1234 = 125,
+                               .GDDL0 = 60,
+                               .GDDL123 = 1400,
+                               .GDDL1234 = 1700,
+                               .CCo = GenericCCo,
+                               .CCx = 0.80,
+                               .CGC = 0.15,
+                               .GDDCGC = 0.012,
+                               .CDC = 0.1275,
+                               .GDDCDC = 0.01,
+                               .CalendarDays = k.calendarDays};
+        const CanopyDecline stress{
+            .L12SF = 50, .GDDL12SF = 620, .CGCred = 0, .CCxred = k.ccxReduction, .dec = 0.0, .r = 1.0};
+        const double cover = CanopyCoverFertilityStress(crop, stress, k.factor);
         EXPECT_NEAR(cover, k.cover, 1e-9);
     }
 }

@@ -39,7 +39,7 @@ void MessUpTheState() {
     TemperatureFile = "Tunis.Tnx";
     CalendarFile = "Spring.CAL";
     IrrigationFile = "Drip.IRR";
-    IrrigationMode = 1;
+    IrrigationMode = IrrigationSchedule;
     ManagementFile = "Bunds.MAN";
     FieldManagement.BundHeight = 0.3;
     GroundWaterFile = "Shallow.GWT";
@@ -66,7 +66,7 @@ void MessUpTheState() {
     DayETo = 7.5;
     DayRain = 3;
     SurfaceWater = 12;
-    SeasonTotals.Sums[3] = 99;
+    SeasonTotals[SeasonSum::Irrigation] = 99;
     PlotParameterNr = 2;
     PreviousDayValid = true;
 }
@@ -156,7 +156,7 @@ TEST(InitialSettings, GiveTheDocumentedStartState) {
     EXPECT_DOUBLE_EQ(DayETo, 5.0);
     EXPECT_DOUBLE_EQ(DayRain, 0.0);
     EXPECT_DOUBLE_EQ(SurfaceWater, 0.0);
-    EXPECT_DOUBLE_EQ(SeasonTotals.Sums[3], 0.0);
+    EXPECT_DOUBLE_EQ(SeasonTotals[SeasonSum::Irrigation], 0.0);
     EXPECT_EQ(PlotParameterNr, 13);
     EXPECT_EQ(ParameterScale, 50);
     EXPECT_EQ(TranspirationScale, 10);

@@ -354,8 +354,8 @@ TEST_F(ManagementFiles, ReadsTheIrrigationHeaderOfEveryMode) {
 }
 
 TEST_F(ManagementFiles, RainfedClearsTheOffSeasonIrrigation) {
-    IrrigationMode = 2;
-    IrrigationMethod = 0;
+    IrrigationMode = IrrigationGeneration;
+    IrrigationMethod = IrrigationBasin;
     IrrigationDay1 = 300;
     IrriTimeCriterion = 0;
     IrriDepthCriterion = 1;

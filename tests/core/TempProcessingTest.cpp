@@ -333,9 +333,25 @@ TEST_F(TempProcessing, MessageWhenTheDataDoNotCoverTheCycle) {
 }
 
 TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {
-    const double withDefaults =
-        SumKcTrOverCycle(0, 0, 5, 40, 80, 110, 50, 400, 800, 1100, 0.05, 0.8, 0.12, 0.012, 0.1, 0.01, 1.1,
-                         0.0, 50, Tbase, Tupper, 12.0, 28.0, -9.0, 369.41, false);
+    const CanopyCycle crop{.L0 = 5,
+                           .L12 = 40,
+                           .L123 = 80,
+                           .L1234 = 110,
+                           .GDDL0 = 50,
+                           .GDDL12 = 400,
+                           .GDDL123 = 800,
+                           .GDDL1234 = 1100,
+                           .CCo = 0.05,
+                           .CCx = 0.8,
+                           .CGC = 0.12,
+                           .GDDCGC = 0.012,
+                           .CDC = 0.1,
+                           .GDDCDC = 0.01,
+                           .CalendarDays = false};
+    const CropTranspiration transpiration{.KcTrx = 1.1, .KcDecline = 0.0, .CCeffectProcent = 50};
+    const double withDefaults = SumKcTrOverCycle(
+        crop, transpiration, {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 12.0, .TmaxDefault = 28.0},
+        369.41);
     // The same 10 degree-days a day from a temperature file, through "TCrop.SIM".
     WriteSeries(std::vector<std::string>(200, "12.0 28.0"), SeriesDaily, 1, 1, 2010);
     TemperatureRecord.PeriodStartDayNumber = DateToDayNumber(1, 1, 2010);
@@ -343,8 +359,8 @@ TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {
     ASSERT_TRUE(
         WriteTCropFile(TemperatureRecord.PeriodStartDayNumber, TemperatureRecord.PeriodStartDayNumber + 109));
     const double fromFile =
-        SumKcTrOverCycle(0, 0, 5, 40, 80, 110, 50, 400, 800, 1100, 0.05, 0.8, 0.12, 0.012, 0.1, 0.01, 1.1,
-                         0.0, 50, Tbase, Tupper, 0.0, 0.0, -9.0, 369.41, false);
+        SumKcTrOverCycle(crop, transpiration,
+                         {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 0.0, .TmaxDefault = 0.0}, 369.41);
     EXPECT_NEAR(fromFile, withDefaults, 1e-9);
     EXPECT_GT(fromFile, 40.0);
 }

@@ -49,12 +49,7 @@ protected:
         return in;
     }
 
-    static double SumKcTr(const TrialSeasonInput& in) {
-        return SumKcTrOverCycle(in.DaysToCCini, in.GDDaysToCCini, in.L0, in.L12, in.L123, in.L1234, in.GDDL0,
-                                in.GDDL12, in.GDDL123, in.GDDL1234, in.CCo, in.CCx, in.CGC, in.GDDCGC, in.CDC,
-                                in.GDDCDC, in.KcTrx, in.KcDecline, in.CCeffectProcent, in.Tbase, in.Tupper,
-                                in.TminDefault, in.TmaxDefault, in.GDtranspLow, in.CO2, in.CalendarDays);
-    }
+    static double SumKcTr(const TrialSeasonInput& in) { return SumKcTrOverCycle(in, in, in, in.CO2); }
 
     static double Biomass(const TrialSeasonInput& in) {
         return SimulateBiomassTest(in, ReadCycleTemperatures(in.L1234, in.TminDefault, in.TmaxDefault));
@@ -64,34 +59,13 @@ protected:
     // and dHIdt; a leafy crop of calendar days that starts on day 1 at 369.41 ppm.
     static TrialCrop CropOf(const TrialSeasonInput& in, int LflowLen, int WPy, int HIo, double dHIdt) {
         TrialCrop c;
-        c.DaysToCCini = in.DaysToCCini;
-        c.GDDaysToCCini = in.GDDaysToCCini;
-        c.L0 = in.L0;
-        c.L12 = in.L12;
-        c.L123 = in.L123;
-        c.L1234 = in.L1234;
+        static_cast<CanopyCycle&>(c) = in;
+        static_cast<CropTranspiration&>(c) = in;
+        static_cast<GrowingTemperatures&>(c) = in;
         c.Lflow = in.Lflow;
         c.LflowLen = LflowLen;
-        c.GDDL0 = in.GDDL0;
-        c.GDDL12 = in.GDDL12;
-        c.GDDL123 = in.GDDL123;
-        c.GDDL1234 = in.GDDL1234;
         c.WPy = WPy;
         c.HIo = HIo;
-        c.CCo = in.CCo;
-        c.CCx = in.CCx;
-        c.CGC = in.CGC;
-        c.GDDCGC = in.GDDCGC;
-        c.CDC = in.CDC;
-        c.GDDCDC = in.GDDCDC;
-        c.KcTrx = in.KcTrx;
-        c.KcDecline = in.KcDecline;
-        c.CCeffectProcent = in.CCeffectProcent;
-        c.Tbase = in.Tbase;
-        c.Tupper = in.Tupper;
-        c.TminDefault = in.TminDefault;
-        c.TmaxDefault = in.TmaxDefault;
-        c.GDtranspLow = in.GDtranspLow;
         c.WPStar = in.WP;
         c.dHIdt = dHIdt;
         c.CO2 = 369.41;
@@ -231,7 +205,8 @@ TEST_F(TrialSeason, YieldFormationLowersWPAfterFloweringForFruitCrops) {
 
 TEST_F(TrialSeason, CanopyClockOfACropStartingAtFullCanopyIsStretchedToSenescence) {
     // Shift L12 - L0 = 35; stretch F = (80 - 40) / (35 + 5 + 80 - 40) = 0.5.
-    TrialCanopyClock clock(-9, -9, 5, 40, 80, 110, -9, -9, -9, -9, true);
+    TrialCanopyClock clock(
+        {.DaysToCCini = -9, .GDDaysToCCini = -9, .L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110});
     const std::vector<std::pair<int, int>> expected = {{1, 40},  {2, 41},  {10, 45},
                                                        {80, 80}, {81, 81}, {110, 110}};
     int i = 0;
@@ -242,7 +217,7 @@ TEST_F(TrialSeason, CanopyClockOfACropStartingAtFullCanopyIsStretchedToSenescenc
         EXPECT_EQ(clock.Day(), d) << "day " << day;
     }
     // A crop from seed starts its canopy the day after emergence.
-    TrialCanopyClock seed(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, true);
+    TrialCanopyClock seed({.L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110});
     for (int day = 1; day <= 5; ++day) {
         seed.Advance(day, 10.0);
         EXPECT_FALSE(seed.Started());
@@ -293,9 +268,23 @@ TEST_F(TrialSeason, SalinityStressEffectsOfALevel) {
         {40, 0, false, true, 12, 0.001},        // no distortion: growth just reaches the lower maximum
     };
     for (const Case& c : cases) {
+        TrialCrop crop;
+        static_cast<CanopyCycle&>(crop) = {.L12 = 40,
+                                           .L123 = 80,
+                                           .GDDL12 = 400,
+                                           .GDDL123 = 800,
+                                           .CCo = 0.05,
+                                           .CCx = 0.8,
+                                           .CGC = 0.12,
+                                           .GDDCGC = 0.012,
+                                           .CalendarDays = c.calendar};
+        crop.Lflow = 45;
+        crop.LflowLen = 10;
+        crop.GDDLflow = 450;
+        crop.GDDLflowLen = 100;
+        crop.FloweringDeterminancy = c.determinate;
         rep_EffectStress E;
-        SalinityStressEffects(c.L, c.D, c.determinate, 0.05, 0.8, 0.12, 0.012, 40, 45, 10, 80, 400, 450, 100,
-                              800, c.calendar, E);
+        SalinityStressEffects(crop, {.Level = c.L, .Distortion = c.D}, E);
         EXPECT_EQ(E.CCxReduction, c.L) << c.L << " " << c.D;
         EXPECT_EQ(E.StomatalReduction, c.L);
         EXPECT_EQ(E.WPReduction, 0);
@@ -305,16 +294,23 @@ TEST_F(TrialSeason, SalinityStressEffectsOfALevel) {
 }
 
 TEST_F(TrialSeason, SalinityEffectsStayDefinedForACanopyThatCannotGrow) {
+    auto cropOf = [](double CCo, double CGC) {
+        TrialCrop crop;
+        static_cast<CanopyCycle&>(crop) = {.L12 = 40, .L123 = 80, .CCo = CCo, .CCx = 0.8, .CGC = CGC};
+        crop.Lflow = 45;
+        crop.LflowLen = 10;
+        return crop;
+    };
     for (auto [CCo, CGC] : {std::pair{0.0, 0.12}, std::pair{0.05, 0.0}, std::pair{0.85, 0.12}}) {
         rep_EffectStress E;
-        SalinityStressEffects(40, 50, false, CCo, 0.8, CGC, -9, 40, 45, 10, 80, -9, -9, -9, -9, true, E);
+        SalinityStressEffects(cropOf(CCo, CGC), {.Level = 40, .Distortion = 50}, E);
         EXPECT_EQ(E.CGCReduction, 0);
         EXPECT_GE(E.CCDecline, 0.001);
         EXPECT_LE(E.CCDecline, 1.0);
     }
     // A high level with a large CCo would call for a reduction beyond 100 %.
     rep_EffectStress E;
-    SalinityStressEffects(95, 100, false, 0.3, 0.8, 0.12, -9, 40, 45, 10, 80, -9, -9, -9, -9, true, E);
+    SalinityStressEffects(cropOf(0.3, 0.12), {.Level = 95, .Distortion = 100}, E);
     EXPECT_GE(E.CGCReduction, 0);
     EXPECT_LE(E.CGCReduction, 100);
 }

@@ -22,8 +22,17 @@ protected:
 
     // A calendar-day forage season of 110 days from seed in warm weather, still green at its end.
     static void Storage(int n, int P, double& Produced, double& Stored) {
-        TrialStorageBiomass(0, 0, 5, 40, 80, 110, -9, -9, -9, -9, 0.05, 0.8, 0.12, -9, 0.02, -9, 1.1, 0.15,
-                            50, 17.0, 369.41, 5.0, 30.0, 12.0, 28.0, 12.0, 1.0, true, n, P, Produced, Stored);
+        TrialSeasonInput season;
+        static_cast<CanopyCycle&>(season) = {
+            .L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110, .CCo = 0.05, .CCx = 0.8, .CGC = 0.12, .CDC = 0.02};
+        static_cast<CropTranspiration&>(season) = {
+            .KcTrx = 1.1, .KcDecline = 0.15, .CCeffectProcent = 50, .GDtranspLow = 12.0};
+        static_cast<GrowingTemperatures&>(season) = {
+            .Tbase = 5.0, .Tupper = 30.0, .TminDefault = 12.0, .TmaxDefault = 28.0};
+        season.WP = 17.0;
+        season.CO2 = 369.41;
+        season.r = 1.0;
+        TrialStorageBiomass(season, {.Days = n, .Percent = P}, Produced, Stored);
     }
 
     struct Pollination {

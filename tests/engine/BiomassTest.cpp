@@ -77,7 +77,7 @@ protected:
         double referenceCCx = 0.0;
         DayETo = 5.0;
         for (int d = 0; d < Crop.DaysToMaturity; ++d) {
-            ComputeReferenceBiomass(d, referenceCCx, totals.Sums[15], -9.0, CO2, 15.0);
+            ComputeReferenceBiomass(d, referenceCCx, totals[SeasonSum::ReferenceBiomass], -9.0, CO2, 15.0);
             const double canopy = cc(d, CanopyCoverNoWaterStress(d + 1, 5, 80, 110, -9, -9, -9, 0.05, 0.8,
                                                                  0.12, 0.1, -9, -9, -9, true, 0, 0));
             double Tr = 0.0, Ex = 0.0;
@@ -99,11 +99,12 @@ TEST_F(BiomassYield, PotentialTranspirationWithoutStressGivesTheReferenceBiomass
         run = rep_BiomassRunState{};
         totals = rep_SeasonTotals{};
         RunUnstressedCycle(CO2, [](int, double cc) { return cc; });
-        const double reference = totals.Sums[15];
+        const double reference = totals[SeasonSum::ReferenceBiomass];
         ASSERT_GT(reference, 5.0) << CO2;
-        EXPECT_NEAR(totals.Sums[12], reference, 1e-9 * reference) << CO2;
-        EXPECT_NEAR(totals.Sums[16], reference, 1e-9 * reference) << CO2;
-        EXPECT_NEAR(totals.Sums[14], reference, 1e-9 * reference) << CO2; // no fertility stress
+        EXPECT_NEAR(totals[SeasonSum::Biomass], reference, 1e-9 * reference) << CO2;
+        EXPECT_NEAR(totals[SeasonSum::BiomassWithoutWeeds], reference, 1e-9 * reference) << CO2;
+        EXPECT_NEAR(totals[SeasonSum::PotentialBiomass], reference, 1e-9 * reference)
+            << CO2; // no fertility stress
         EXPECT_DOUBLE_EQ(dayWP, 17.0 / 100.0 * CO2WaterProductivityFactor(0, CO2, 17.0));
     }
 }
@@ -116,16 +117,17 @@ TEST_F(BiomassYield, UnstressedFruitCropYieldsItsBiomassTimesTheHIThatPollinatio
     EXPECT_DOUBLE_EQ(run.StomatalClosureFactor, 1.0);
     // Over a 10-day flowering 98.6 % of the flowers open.
     EXPECT_NEAR(run.PollinationHI, 50.0 * 0.98646, 1e-3);
-    EXPECT_NEAR(totals.Sums[13], totals.Sums[12] * std::min(run.DayHI, run.PollinationHI) / 100.0, 1e-12);
-    EXPECT_GT(totals.Sums[13], 0.0);
+    EXPECT_NEAR(totals[SeasonSum::Yield],
+                totals[SeasonSum::Biomass] * std::min(run.DayHI, run.PollinationHI) / 100.0, 1e-12);
+    EXPECT_GT(totals[SeasonSum::Yield], 0.0);
 }
 
 TEST_F(BiomassYield, CanopyBelowTheHIThresholdThroughoutFloweringGivesNoYield) {
     // 5 % cover during the flowering days 50 .. 60 against a threshold of 10 %.
     RunUnstressedCycle(369.41, [](int d, double cc) { return (d >= 49 && d <= 61) ? 0.05 : cc; });
     EXPECT_EQ(run.PollinationHI, 0.0);
-    EXPECT_EQ(totals.Sums[13], 0.0);
-    EXPECT_GT(totals.Sums[12], 0.0);
+    EXPECT_EQ(totals[SeasonSum::Yield], 0.0);
+    EXPECT_GT(totals[SeasonSum::Biomass], 0.0);
 }
 
 TEST_F(BiomassYield, ColdDuringFloweringLowersPollination) {
@@ -167,11 +169,11 @@ TEST_F(BiomassYield, LeafyCropYieldAccumulatesDaily) {
     for (int d = 1; d <= 3; ++d) {
         Day(Day1 + d, 0.6, 2.0 * d);
         expected += 2.0 * d / 5.0 * 0.17 * 0.80;
-        EXPECT_NEAR(totals.Sums[13], expected, 1e-12) << d;
+        EXPECT_NEAR(totals[SeasonSum::Yield], expected, 1e-12) << d;
     }
     // A day without ETo adds nothing.
     Day(Day1 + 4, 0.6, 0.0, 0.0);
-    EXPECT_NEAR(totals.Sums[13], expected, 1e-12);
+    EXPECT_NEAR(totals[SeasonSum::Yield], expected, 1e-12);
     EXPECT_DOUBLE_EQ(binSoFar, -9.0);
 }
 
@@ -185,7 +187,7 @@ TEST_F(BiomassYield, WeedsTakeTheirShareOfTheTranspiration) {
     EXPECT_DOUBLE_EQ(run.DayCCw, 0.6 * 0.8);
     EXPECT_LT(DayTrW, 3.0);
     EXPECT_GT(DayTrW, 0.0);
-    EXPECT_LT(totals.Sums[12], totals.Sums[16]);
+    EXPECT_LT(totals[SeasonSum::Biomass], totals[SeasonSum::BiomassWithoutWeeds]);
 }
 
 TEST_F(BiomassYield, FertilityReductionOfWPGrowsWithTheSeasonsTranspiration) {
@@ -235,13 +237,13 @@ TEST_F(BiomassYield, SoilFertilityStressOfTheDay) {
         run.FertilityStressCoefficients = {c.c0, c.c1, c.c2};
         run.ReferenceSumKcTr = 20.0;
         totals = rep_SeasonTotals{};
-        totals.Sums[16] = c.withoutWeeds;
-        totals.Sums[15] = c.ref;
+        totals[SeasonSum::BiomassWithoutWeeds] = c.withoutWeeds;
+        totals[SeasonSum::ReferenceBiomass] = c.ref;
         Day(Day1 + 10, 0.6, 0.0, 0.0);
         EXPECT_EQ(run.DayFertilityStress, c.stress);
         EXPECT_EQ(run.PrevFertilityStress, c.stress);
         EXPECT_DOUBLE_EQ(run.ReferenceSumKcTrSF, 20.0 * (1.0 - c.stress / 100.0));
-        EXPECT_DOUBLE_EQ(totals.Sums[14], c.potential);
+        EXPECT_DOUBLE_EQ(totals[SeasonSum::PotentialBiomass], c.potential);
     }
 }
 
@@ -252,8 +254,8 @@ TEST_F(BiomassYield, FertilityStressOfADeterminateCropDoesNotDropAfterMidFloweri
     run.FertilityBiomassRatio = 0.7;
     run.FertilityStressCoefficients = {100, -1, 0};
     run.PrevFertilityStress = 40;
-    totals.Sums[16] = 7.0;
-    totals.Sums[15] = 10.0;
+    totals[SeasonSum::BiomassWithoutWeeds] = 7.0;
+    totals[SeasonSum::ReferenceBiomass] = 10.0;
     Day(Day1 + 54, 0.8, 0.0, 0.0); // before mid-flowering (day 55): the fit
     EXPECT_EQ(run.DayFertilityStress, 30);
     run.PrevFertilityStress = 40;

@@ -156,7 +156,7 @@ std::vector<Scenario> Scenarios() {
          [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::infiltration) > 100.0; }},
         {"GeneratedIrrigation", 100,
          [] {
-             IrrigationMode = 2;
+             IrrigationMode = IrrigationGeneration;
              IrriTimeCriterion = 2;
              IrriDepthCriterion = 2;
          },
@@ -167,7 +167,7 @@ std::vector<Scenario> Scenarios() {
              return d;
          },
          [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::irrigation) > 20.0; }},
-        {"NetRequirement", 120, [] { IrrigationMode = 3; },
+        {"NetRequirement", 120, [] { IrrigationMode = IrrigationNetRequirement; },
          [](int) {
              DayInput d;
              d.ETo = 5.5;
@@ -277,7 +277,7 @@ TEST_P(BalanceTest, WaterAndSaltCloseEveryDayAndSeasonSumsAddUp) {
     double cropEvaporation = 0.0;
     for (const DayRecord& d : days)
         if (d.inCropPeriod) cropEvaporation += d.E;
-    EXPECT_NEAR(t.Sums[10], cropEvaporation, 1e-9 * (1.0 + cropEvaporation));
+    EXPECT_NEAR(t[SeasonSum::CropEvaporation], cropEvaporation, 1e-9 * (1.0 + cropEvaporation));
 }
 
 TEST_F(DailyBudgetTest, GravellyCompartmentsBelowTheWaterTableCarryTheGroundwaterSalinity) {

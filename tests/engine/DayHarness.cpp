@@ -20,7 +20,7 @@ void DayHarness::LoadDefaults(int firstCropDay) {
     Crop.FirstCropDay = firstCropDay;
     DeriveCropTimings();
     Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
-    IrrigationMode = 0;
+    IrrigationMode = IrrigationRainfed;
     GroundWaterDepth = -9;
     RainRecord.SeriesKind = SeriesDaily;
 }

@@ -54,7 +54,7 @@ protected:
             SoilCompartments[i].WaterContent = water[i];
         }
         CanopyCover = 0.456;
-        SeasonTotals.Sums[12] = 1.234;
+        SeasonTotals[SeasonSum::Biomass] = 1.234;
     }
 
     void UseObservations(const std::vector<std::string>& rows) {

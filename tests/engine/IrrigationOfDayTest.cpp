@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(IrrigationOfDay, RainfedAppliesOffSeasonEventsAndTypedAmountsOnly) {
-    IrrigationMode = 0;
+    IrrigationMode = IrrigationRainfed;
     // Days 3 and 10 before the crop; the list ends at the 0, so the event after it never applies.
     IrriBeforeSeason = {{{3, 20}, {10, 30}, {0, 0}, {5, 99}, {0, 0}}};
     IrriAfterSeason = {{{1, 15}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
@@ -106,7 +106,7 @@ TEST_F(IrrigationOfDay, RainfedAppliesOffSeasonEventsAndTypedAmountsOnly) {
 }
 
 TEST_F(IrrigationOfDay, ScheduleIsReadOneEventAheadFromTheDayTheRunStarts) {
-    IrrigationMode = 1;
+    IrrigationMode = IrrigationSchedule;
     // Events on the crop's first and last day and in between, with their water salinity.
     Schedule({"     1        10          0.5", "     5        20          1.0",
               "    19        30          1.5", "    20        40          2.0",
@@ -142,7 +142,7 @@ TEST_F(IrrigationOfDay, ScheduleIsReadOneEventAheadFromTheDayTheRunStarts) {
 }
 
 TEST_F(IrrigationOfDay, ScheduleWithAFixedDayOneAndOutOfOrderEvents) {
-    IrrigationMode = 1;
+    IrrigationMode = IrrigationSchedule;
     // Day 1 of the schedule is day 95: event 6 falls on the crop's first day; event 3 falls before the
     // crop, is not applied and does not hold back the later events. Two events of day 20: only the
     // first applies, and nothing after it.
@@ -157,7 +157,7 @@ TEST_F(IrrigationOfDay, ScheduleWithAFixedDayOneAndOutOfOrderEvents) {
 }
 
 TEST_F(IrrigationOfDay, ScheduleOfVersion31CarriesNoSalinity) {
-    IrrigationMode = 1;
+    IrrigationMode = IrrigationSchedule;
     Schedule({"    1    25", "    2    30   4.0"}, "3.1");
     Simulation.IrriECwSeason = 1.2;
     const auto irrigated = Run(Day1, Day1 + 2);
@@ -167,7 +167,7 @@ TEST_F(IrrigationOfDay, ScheduleOfVersion31CarriesNoSalinity) {
 }
 
 TEST_F(IrrigationOfDay, MalformedScheduleLinesNameTheFileAndTheLine) {
-    IrrigationMode = 1;
+    IrrigationMode = IrrigationSchedule;
     struct Case {
         std::vector<std::string> events;
         int badLine;
@@ -190,7 +190,7 @@ TEST_F(IrrigationOfDay, MalformedScheduleLinesNameTheFileAndTheLine) {
         }
     }
     // A rule whose values are not whole numbers.
-    IrrigationMode = 2;
+    IrrigationMode = IrrigationGeneration;
     Rules(1, 2,
           {"       1              7                  30                   0.0", "      10    seven    30"});
     try {
@@ -203,7 +203,7 @@ TEST_F(IrrigationOfDay, MalformedScheduleLinesNameTheFileAndTheLine) {
 }
 
 TEST_F(IrrigationOfDay, MissingIrrigationFileFailsWhenTheRunOpensIt) {
-    IrrigationMode = 1;
+    IrrigationMode = IrrigationSchedule;
     IrrigationFile = NoFileName; // then the unsaved schedule in the program folder, absent here
     EXPECT_THROW(OpenIrrigationSchedule(FirstSim), rt::InOutError);
     folder_.Write("IrriSchedule.Svn",
@@ -212,7 +212,7 @@ TEST_F(IrrigationOfDay, MissingIrrigationFileFailsWhenTheRunOpensIt) {
 }
 
 TEST_F(IrrigationOfDay, FixedIntervalWithFixedDepthIrrigatesEverySeventhDay) {
-    IrrigationMode = 2;
+    IrrigationMode = IrrigationGeneration;
     Rules(1, 2, {"       1              7                  30                   0.0"});
     ASSERT_EQ(IrriTimeCriterion, 0);
     ASSERT_EQ(IrriDepthCriterion, 1);
@@ -225,7 +225,7 @@ TEST_F(IrrigationOfDay, FixedIntervalWithFixedDepthIrrigatesEverySeventhDay) {
 }
 
 TEST_F(IrrigationOfDay, RulesFollowEachOtherAndTakeTheirWaterSalinity) {
-    IrrigationMode = 2;
+    IrrigationMode = IrrigationGeneration;
     Rules(1, 1,
           {"       1             10                   0                   0.5",
            "      11              5                  10                   1.5",
@@ -266,7 +266,7 @@ TEST_F(IrrigationOfDay, RulesFollowEachOtherAndTakeTheirWaterSalinity) {
 
 TEST_F(IrrigationOfDay, DepletionCriteriaAreHandedToTheBudget) {
     for (int timeCode : {2, 3}) {
-        IrrigationMode = 2;
+        IrrigationMode = IrrigationGeneration;
         Rules(timeCode, 2, {"       1             40                  25                   0.0"});
         DaysSinceIrrigation = 1;
         OpenIrrigationSchedule(Day1);
@@ -279,7 +279,7 @@ TEST_F(IrrigationOfDay, DepletionCriteriaAreHandedToTheBudget) {
 }
 
 TEST_F(IrrigationOfDay, MinimumSurfaceWaterLevelNeedsBundsAndAFixedDepth) {
-    IrrigationMode = 2;
+    IrrigationMode = IrrigationGeneration;
     struct Case {
         double bund;
         int depthCode;

@@ -260,11 +260,11 @@ protected:
         RunCO2 = 415.32;
         CanopyCover = 0.655;
         RootZoneSalt = {3.0, 6.0, 5.0, 0.9};
-        SeasonTotals.Sums[8] = 200.0;   // transpiration
-        SeasonTotals.Sums[10] = 50.0;   // soil evaporation in the cropping period
-        SeasonTotals.Sums[12] = 4.5678; // biomass
-        SeasonTotals.Sums[13] = 1.2;    // dry yield
-        SeasonTotals.Sums[15] = 5.0;    // reference biomass
+        SeasonTotals[SeasonSum::Transpiration] = 200.0;  // transpiration
+        SeasonTotals[SeasonSum::CropEvaporation] = 50.0; // soil evaporation in the cropping period
+        SeasonTotals[SeasonSum::Biomass] = 4.5678;       // biomass
+        SeasonTotals[SeasonSum::Yield] = 1.2;            // dry yield
+        SeasonTotals[SeasonSum::ReferenceBiomass] = 5.0; // reference biomass
         Crop.FreshYieldDryMatter = 25;
         Crop.TranspirationGDDMin = -9.0;
         DaySaltInflow = 0.123;
@@ -273,7 +273,7 @@ protected:
         SaltTotals.TotalEnd = 12.3456;
         Crop.FirstCropDay = day.CurrentDayNr - 44;
         Crop.LastCropDay = day.CurrentDayNr + 60;
-        IrrigationMode = 3;
+        IrrigationMode = IrrigationNetRequirement;
     }
 };
 
@@ -363,7 +363,7 @@ TEST_F(DailyLinesTest, InetLinesOnlyInNetRequirementModeAndNothingNeededOutsideT
     EXPECT_EQ(DayLine("Inet.OUT"),
               "    15     3  2021    45    2        1.5       4.0       5.5      12.5       0.0");
 
-    IrrigationMode = 1;
+    IrrigationMode = IrrigationSchedule;
     WriteOneDay(day);
     const std::vector<std::string> lines = LinesAfterStamp("Inet.OUT");
     ASSERT_EQ(lines.size(), 5u);

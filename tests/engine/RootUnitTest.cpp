@@ -36,11 +36,25 @@ protected:
         Simulation.GerminationDone = true;
     }
     static double Unstressed(int day, double Zmin = 0.3, double Zmax = 1.0) {
-        return RootingDepthOnDay(day, 10, 50, 100, -9, -9, -9, 0, Zmin, Zmax, 15, true);
+        return RootingDepthOnDay(Roots(Zmin, Zmax), day, 0);
     }
     static double Adjusted(int day, double Zprev, double Trx, double Tr, double CCprev = 50) {
-        return AdjustRootingDepth(day, 10, 50, CCprev, 60, Trx, Tr, 1, 1, 100, -9, -9, -9, 0, 0, 0.3, 1.0,
-                                  Zprev, 15, true);
+        return AdjustRootingDepth(
+            Roots(0.3, 1.0), day,
+            {.CCprev = CCprev, .CCwithoutWaterStress = 60, .Trx = Trx, .Tr = Tr, .Zprev = Zprev});
+    }
+    // Emergence on day 10, maximum rooting on day 50, maturity on day 100 (degree-days 150, 600, 1500).
+    static RootExpansion Roots(double Zmin, double Zmax, bool CalendarDays = true) {
+        return {.L0 = 10,
+                .Lx = 50,
+                .DaysToMaturity = 100,
+                .GDDL0 = CalendarDays ? -9 : 150,
+                .GDDLx = CalendarDays ? -9 : 600,
+                .GDDMaturity = CalendarDays ? -9 : 1500,
+                .Zmin = Zmin,
+                .Zmax = Zmax,
+                .Shape = 15,
+                .CalendarDays = CalendarDays};
     }
 };
 
@@ -75,10 +89,11 @@ TEST_F(RootingDepth, EqualZminAndZmaxGiveZmaxThroughoutTheCycle) {
 
 TEST_F(RootingDepth, DegreeDayCurveUsesTheUnroundedHalfOfEmergence) {
     // 150 degree-days to emergence: t0 = 75; 600 to maximum rooting.
-    double Z = RootingDepthOnDay(20, 10, 50, 100, 150, 600, 1500, 300, 0.3, 1.0, 15, false);
+    const RootExpansion roots = Roots(0.3, 1.0, false);
+    double Z = RootingDepthOnDay(roots, 20, 300);
     EXPECT_NEAR(Z, 0.21 + 0.79 * std::pow((300 - 75.0) / (600 - 75.0), 10.0 / 15.0), 1e-9);
-    EXPECT_DOUBLE_EQ(RootingDepthOnDay(20, 10, 50, 100, 150, 600, 1500, 600, 0.3, 1.0, 15, false), 1.0);
-    EXPECT_DOUBLE_EQ(RootingDepthOnDay(101, 10, 50, 100, 150, 600, 1500, 600, 0.3, 1.0, 15, false), 0.0);
+    EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 20, 600), 1.0);
+    EXPECT_DOUBLE_EQ(RootingDepthOnDay(roots, 101, 600), 0.0);
 }
 
 TEST_F(RootingDepth, RestrictiveHorizonLimitsTheDepth) {

@@ -136,17 +136,19 @@ TEST_F(SeasonOutputs, SeasonalLineSentinels) {
         {"no day with green canopy", [](rep_RunSeasonValues& r) { r.DaysWithCanopy = -9; }, 22, "-9"},
         {"dry matter not given", [](rep_RunSeasonValues&) { Crop.FreshYieldDryMatter = -9; }, 33, "-9.900"},
         {"dry matter of 0", [](rep_RunSeasonValues&) { Crop.FreshYieldDryMatter = 0; }, 33, "-9.900"},
-        {"no evaporation demand", [](rep_RunSeasonValues&) { SeasonTotals.Sums[0] = 0.0; }, 14, "-9"},
-        {"no transpiration demand", [](rep_RunSeasonValues&) { SeasonTotals.Sums[1] = 0.0; }, 17, "-9"},
-        {"relative biomass at most 100", [](rep_RunSeasonValues&) { SeasonTotals.Sums[15] = 7.0; }, 30,
-         "100"},
-        {"no reference biomass", [](rep_RunSeasonValues&) { SeasonTotals.Sums[15] = 0.0; }, 30, "-9"},
-        {"no yield: no water productivity", [](rep_RunSeasonValues&) { SeasonTotals.Sums[13] = 0.0; }, 34,
-         "0.00"},
+        {"no evaporation demand", [](rep_RunSeasonValues&) { SeasonTotals[SeasonSum::Ex] = 0.0; }, 14, "-9"},
+        {"no transpiration demand", [](rep_RunSeasonValues&) { SeasonTotals[SeasonSum::Trx] = 0.0; }, 17,
+         "-9"},
+        {"relative biomass at most 100",
+         [](rep_RunSeasonValues&) { SeasonTotals[SeasonSum::ReferenceBiomass] = 7.0; }, 30, "100"},
+        {"no reference biomass",
+         [](rep_RunSeasonValues&) { SeasonTotals[SeasonSum::ReferenceBiomass] = 0.0; }, 30, "-9"},
+        {"no yield: no water productivity",
+         [](rep_RunSeasonValues&) { SeasonTotals[SeasonSum::Yield] = 0.0; }, 34, "0.00"},
         {"no water used: no water productivity",
          [](rep_RunSeasonValues&) {
-             SeasonTotals.Sums[8] = 0.0;
-             SeasonTotals.Sums[10] = 0.0;
+             SeasonTotals[SeasonSum::Transpiration] = 0.0;
+             SeasonTotals[SeasonSum::CropEvaporation] = 0.0;
          },
          34, "0.00"},
     };
@@ -190,16 +192,16 @@ TEST_F(SeasonOutputs, AppendingNeedsTheRunFile) {
 TEST_F(SeasonOutputs, HarvestFileOfTwoRunsWithCuttings) {
     SeasonTotals = rep_SeasonTotals{};
     WriteHarvestHeader(1, "  1");
-    SeasonTotals.Sums[12] = 2.5;
-    SeasonTotals.Sums[13] = 1.25;
+    SeasonTotals[SeasonSum::Biomass] = 2.5;
+    SeasonTotals[SeasonSum::Yield] = 1.25;
     WriteHarvestLine(1, DateToDayNumber(15, 5, 2005), 45, 45, 0.0, 0.0);
-    SeasonTotals.Sums[12] = 4.0;
-    SeasonTotals.Sums[13] = 2.0;
+    SeasonTotals[SeasonSum::Biomass] = 4.0;
+    SeasonTotals[SeasonSum::Yield] = 2.0;
     WriteHarvestLine(2, DateToDayNumber(14, 6, 2005), 75, 30, 2.5, 1.25);
     WriteHarvestLine(HarvestClosingNr, DateToDayNumber(1, 10, 2005), 184, 109, 4.0, 2.0);
 
-    SeasonTotals.Sums[12] = 0.0;
-    SeasonTotals.Sums[13] = 0.0;
+    SeasonTotals[SeasonSum::Biomass] = 0.0;
+    SeasonTotals[SeasonSum::Yield] = 0.0;
     WriteHarvestHeader(2, "  2");
 
     std::vector<std::string> lines = HarvestFile();
@@ -231,8 +233,8 @@ TEST_F(SeasonOutputs, HarvestLinesWithoutDryMatterOrYear) {
     Language = 1;
     SeasonTotals = rep_SeasonTotals{};
     WriteHarvestHeader(1, "  1");
-    SeasonTotals.Sums[12] = 3.0;
-    SeasonTotals.Sums[13] = 1.5;
+    SeasonTotals[SeasonSum::Biomass] = 3.0;
+    SeasonTotals[SeasonSum::Yield] = 1.5;
     WriteHarvestLine(1, DateToDayNumber(20, 5, 1901), 72, 72, 0.0, 0.0);
     WriteHarvestLine(HarvestClosingNr, DateToDayNumber(5, 1, 1902), 302, 230, 3.0, 1.5);
     std::vector<std::string> lines = HarvestFile();
@@ -248,8 +250,8 @@ TEST_F(SeasonOutputs, HarvestLinesWithoutDryMatterOrYear) {
 TEST_F(SeasonOutputs, HarvestLinesWithADryMatterOfZeroStayFinite) {
     Crop.FreshYieldDryMatter = 0;
     WriteHarvestHeader(1, "  1");
-    SeasonTotals.Sums[12] = 3.0;
-    SeasonTotals.Sums[13] = 1.5;
+    SeasonTotals[SeasonSum::Biomass] = 3.0;
+    SeasonTotals[SeasonSum::Yield] = 1.5;
     WriteHarvestLine(1, DateToDayNumber(20, 5, 2005), 50, 50, 0.0, 0.0);
     std::vector<std::string> tokens = Tokens(HarvestFile().back());
     ASSERT_EQ(tokens.size(), 12u);

@@ -42,7 +42,7 @@ inline void ResetEngineState() {
     ProgramSettings.NetIrriDepletion = 50;
     RainRecord.SeriesKind = SeriesDaily;
     FieldManagement = rep_FieldManagement{};
-    IrrigationMode = 0;
+    IrrigationMode = IrrigationRainfed;
     GroundWaterDepth = -9;
     GroundWaterEC = -9.0;
     SoilProfile.REW = 9;

@@ -78,7 +78,7 @@ TEST_F(Transpiration, ExtractionRatesFollowTheRootZone) {
 }
 
 TEST_F(Transpiration, NetRequirementTranspiresThePotentialAndCountsTheTopUpAsIrrigation) {
-    IrrigationMode = 3;
+    IrrigationMode = IrrigationNetRequirement;
     ProgramSettings.NetIrriDepletion = 50;
     SetCompartments({0.25, 0.25, 0.25, 0.25}, {1, 1, 1, 1}, {0.20, 0.20, 0.20, 0.20});
     const double before = ProfileWater();

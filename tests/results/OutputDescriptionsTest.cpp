@@ -251,7 +251,7 @@ TEST(SeasonalParameters, NamesFollowTheIrrigationModeTheDryMatterAndTheLanguage)
     std::string symbol = "s", name = "n", unit = "u";
     SeasonalParameterTable(4, symbol, name, unit);
     EXPECT_EQ(symbol + "|" + name + "|" + unit, "Irri|Irrigation|mm ");
-    IrrigationMode = 3;
+    IrrigationMode = IrrigationNetRequirement;
     SeasonalParameterTable(4, symbol, name, unit);
     EXPECT_EQ(symbol + "|" + name, "Inet|Net irrigation requirement");
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using namespace rt;
 
 TEST(Round, HalvesGoToTheEvenNeighbour) {
@@ -21,6 +24,19 @@ TEST(Round, TruncIntFracFollowPascal) {
     EXPECT_DOUBLE_EQ(Int(-3.75), -3.0);
     EXPECT_DOUBLE_EQ(Frac(-3.75), -0.75);
     EXPECT_DOUBLE_EQ(Frac(3.25), 0.25);
+}
+
+TEST(Round, AValueWithoutAWholeNumberRaisesInsteadOfWrapping) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double x : {nan, inf, -inf, 1e300, -1e300, 9223372036854775808.0, -9223372036854777856.0}) {
+        EXPECT_THROW(Round(x), InOutError) << x;
+        EXPECT_THROW(Trunc(x), InOutError) << x;
+    }
+    // The ends that have one still round.
+    EXPECT_EQ(Round(-9223372036854775808.0), INT64_MIN);
+    EXPECT_EQ(Trunc(9223372036854774784.0), 9223372036854774784LL);
+    EXPECT_EQ(Round(10 * MaxReal), 10'000'000'000'000LL);
 }
 
 TEST(FormatReal, RightAlignsWithWidthAndDecimals) {
@@ -60,10 +76,12 @@ TEST(Conversion, AcceptsDotSignAndExponentOnly) {
         const char* text;
         bool ok;
         double value;
-    } cases[] = {{"12.5", true, 12.5}, {" +3 ", true, 3},   {"-1e3", true, -1000}, {"2.5E-2", true, 0.025},
-                 {"7.", true, 7},      {".5", true, 0.5},   {"12,5", false, 0},    {"abc", false, 0},
-                 {"", false, 0},       {"1.2.3", false, 0}, {"+-1", false, 0},     {"nan", false, 0},
-                 {"inf", false, 0},    {"3 4", false, 0}};
+    } cases[] = {
+        {"12.5", true, 12.5}, {" +3 ", true, 3},      {"-1e3", true, -1000},    {"2.5E-2", true, 0.025},
+        {"7.", true, 7},      {".5", true, 0.5},      {"12,5", false, 0},       {"abc", false, 0},
+        {"", false, 0},       {"1.2.3", false, 0},    {"+-1", false, 0},        {"nan", false, 0},
+        {"inf", false, 0},    {"3 4", false, 0},      {"-inf", false, 0},       {"1e300", false, 0},
+        {"1e12", true, 1e12}, {"-1e12", true, -1e12}, {"1.000001e12", false, 0}};
     for (const auto& c : cases) {
         double v = -99;
         EXPECT_EQ(TryStrToFloat(c.text, v), c.ok) << c.text;
@@ -82,6 +100,8 @@ TEST(Conversion, IntegersRefuseFractionsAndOverflow) {
     EXPECT_EQ(StrToInt("+7"), 7);
     EXPECT_FALSE(ParseInt("6.5").has_value());
     EXPECT_FALSE(ParseInt("99999999999").has_value());
+    EXPECT_FALSE(ParseInt("-2147483649").has_value());
+    EXPECT_EQ(StrToInt("-2147483648"), INT32_MIN);
     EXPECT_THROW(StrToInt("x1"), ConvertError);
 }
 

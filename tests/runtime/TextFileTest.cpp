@@ -1,9 +1,11 @@
+#include "runtime/TextFile.h"
 #include "runtime/Encoding.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
-#include "runtime/TextFile.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include <filesystem>
 #include <fstream>
@@ -63,22 +65,53 @@ TEST(TextReader, TextWhereANumberBelongsRaisesNamingFileAndLine) {
     struct Case {
         const char* line;
         bool asInt;
-    } cases[] = {{"", false}, {"abc", false}, {"   : 5", false}, {"12abc", false}, {"6.5", true}, {"", true}};
+        bool outOfRange; // a number, but none its field can hold
+    } cases[] = {{"", false, false},          {"abc", false, false},
+                 {"   : 5", false, false},    {"12abc", false, false},
+                 {"6.5", true, false},        {"", true, false},
+                 {"nan : x", false, false},   {"inf", false, false},
+                 {"-inf", false, false},      {"1e300 : x", false, true},
+                 {"-1e400", false, true},     {"2e12", false, true},
+                 {"99999999999", true, true}, {"-2147483649 : x", true, true},
+                 {"1e300", true, true}};
     for (const auto& c : cases) {
         dir.WriteBytes("bad.par", std::string("first line\r\n") + c.line + "\r\n");
-        TextReader r(dir / "bad.par");
-        r.SkipLine();
-        try {
-            if (c.asInt)
-                r.ReadInt();
-            else
-                r.ReadReal();
-            ADD_FAILURE() << "no error for '" << c.line << "'";
-        } catch (const InOutError& e) {
-            EXPECT_EQ(e.Line(), 2) << c.line;
-            EXPECT_NE(std::string(e.what()).find("bad.par"), std::string::npos);
+        for (int form = 0; form < 2; ++form) { // the leading number, and one of several on the line
+            TextReader r(dir / "bad.par");
+            r.SkipLine();
+            try {
+                if (c.asInt)
+                    form == 0 ? (void)r.ReadInt() : (void)r.ReadInts(1);
+                else
+                    form == 0 ? (void)r.ReadReal() : (void)r.ReadReals(1);
+                ADD_FAILURE() << "no error for '" << c.line << "'";
+            } catch (const InOutError& e) {
+                EXPECT_EQ(e.Line(), 2) << c.line;
+                EXPECT_NE(std::string(e.what()).find("bad.par"), std::string::npos);
+                EXPECT_EQ(std::string(e.what()).find("outside the range") != std::string::npos, c.outOfRange)
+                    << e.what();
+            }
         }
     }
+}
+
+TEST(TextReader, AFieldOutsideTheRangeTheProgramWorksInRaisesNamingFileLineAndField) {
+    TempFolder dir;
+    dir.WriteBytes("days.txt", "10 : day\r\n400 : day\r\n");
+    TextReader r(dir / "days.txt");
+    EXPECT_EQ(r.InRange(r.ReadInt(), 1, 366, "the day"), 10);
+    try {
+        r.InRange(r.ReadInt(), 1, 366, "the day");
+        FAIL();
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_NE(std::string(e.what()).find("days.txt"), std::string::npos);
+        EXPECT_NE(e.What().find("the day 400"), std::string::npos) << e.What();
+    }
+    EXPECT_EQ(WholeInRange(365.5, 1, 366, "f", 3, "the day"), 366); // halves to even
+    EXPECT_THROW(WholeInRange(366.6, 1, 366, "f", 3, "the day"), InOutError);
+    EXPECT_THROW(WholeInRange(std::numeric_limits<double>::quiet_NaN(), 1, 366, "f", 3, "the day"),
+                 InOutError);
 }
 
 TEST(TextReader, MissingFileRaisesNamingIt) {
@@ -144,7 +177,8 @@ TEST(Files, NamesAreMatchedWithoutRegardToCase) {
 
 TEST(Files, MasksListSortedWithoutRegardToCase) {
     TempFolder dir;
-    for (const char* name : {"b.CXT", "a.txt", "C.Txt", "d.csv", "notxt"}) dir.WriteBytes(name, "");
+    for (const char* name : {"b.CXT", "a.txt", "C.Txt", "d.csv", "notxt"})
+        dir.WriteBytes(name, "");
     std::vector<std::string> expected{"a.txt", "b.CXT", "C.Txt"};
     EXPECT_EQ(ListFiles(dir.Folder(), "*.CXT;*.TXT"), expected);
     EXPECT_TRUE(MatchesMask("x.sol", "*.SOL"));

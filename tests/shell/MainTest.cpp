@@ -12,8 +12,6 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
-#include "groundwater/windows/GroundWaterUnit.h"
-#include "management/windows/IrriUnit.h"
 #include "management/windows/IrriUnit.h"
 #include "results/windows/SelectDisplay.h"
 #include "shell/Select.h"
@@ -212,6 +210,8 @@ TEST_F(MainWindow, EveryWindowItOpensLeavesItRefreshedFromTheSharedState) {
         {"GroundWaterMenu", [](TMainMenu& w) { w.PhreatButton.Click(), w.CharacteristicsButton.Click(); },
          "CancelButton"},
         {"IrrigationMenu", [](TMainMenu& w) { w.IrrigationButton.Click(), w.CharacteristicsButton.Click(); },
+         "CancelButton"},
+        {"CropNewMenu", [](TMainMenu& w) { w.CropButton.Click(), w.CharacteristicsButton.Click(); },
          "CancelButton"},
         {"IniCondMenu", [](TMainMenu& w) { w.InitialButton.Click(), w.CharacteristicsButtonBis.Click(); },
          "CancelButton"},
@@ -769,3 +769,83 @@ TEST_F(MainWindow, AnotherCropResetsTheCompartmentsAndTheCropAtTheStartButTheSam
 }
 
 } // namespace
+
+// Buttons of windows this version lacks say so, in the user's language, instead of doing nothing.
+TEST_F(MainWindow, ButtonsOfWindowsNotYetBuiltSaySoInBothLanguages) {
+    struct Case {
+        const char* What;
+        std::function<void(TMainMenu&)> Open;
+        ui::RadioButton TSelectMenu::*Option; // Create from the selection dialog with this option
+    };
+    const Case cases[] = {
+        {"import climatic data", [](TMainMenu& w) { w.ClimateButton.Click(), w.SelectButton.Click(); },
+         &TSelectMenu::RadioCreate2},
+        {"crop display/update", [](TMainMenu& w) { w.CropButton.Click(), w.CharacteristicsButton.Click(); },
+         nullptr},
+        {"crop create", [](TMainMenu& w) { w.CropButton.Click(), w.SelectButton.Click(); }, nullptr},
+        {"field display/update", [](TMainMenu& w) { w.FieldButton.Click(), w.CharacteristicsButton.Click(); },
+         nullptr},
+        {"field create", [](TMainMenu& w) { w.FieldButton.Click(), w.SelectButton.Click(); }, nullptr},
+        {"project create", [](TMainMenu& w) { w.ProjectButton.Click(), w.SelectButtonBis.Click(); }, nullptr},
+    };
+    for (int lang : {0, 1}) {
+        Language = lang;
+        Open();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (lang == 1 ? " (French)" : ""));
+            const bool create = std::string(c.What).find("display") == std::string::npos;
+            if (create)
+                user.OnModal("SelectMenu", [&](ui::Form& f) {
+                    auto& s = static_cast<TSelectMenu&>(f);
+                    if (c.Option) {
+                        ASSERT_TRUE((s.*c.Option).Click());
+                    }
+                    ASSERT_TRUE(s.CreateButton.Click());
+                });
+            user.ExpectMessage(lang == 1 ? "Cette fenêtre n'est pas disponible dans cette version."
+                                         : "This window is not available in this version.");
+            c.Open(*m);
+            EXPECT_FALSE(m->BackPanel.Visible);
+            EXPECT_FALSE(m->BackPanelSimul.Visible);
+        }
+        m->Close();
+    }
+}
+
+// Every picture of the window is a drawing, not a box with a code in it, and the right of the window
+// shows a picture wherever a side panel is closed.
+TEST_F(MainWindow, PicturesAreDrawingsAndTheClosedSidePanelsLeaveAPictureInTheirPlace) {
+    Open();
+    std::vector<const ui::Image*> images;
+    std::function<void(const ui::Control&)> collect = [&](const ui::Control& parent) {
+        for (const ui::Control* c : parent.Controls()) {
+            if (c->Type() == ui::ControlType::Image) images.push_back(static_cast<const ui::Image*>(c));
+            collect(*c);
+        }
+    };
+    collect(*m);
+    ASSERT_GE(images.size(), 25u);
+    for (const ui::Image* image : images) {
+        const auto& ops = image->Picture.Ops;
+        EXPECT_GE(ops.size(), 3u) << image->Name << " is drawn";
+        for (const ui::DrawOp& op : ops)
+            EXPECT_NE(op.Kind, ui::DrawKind::TextOut) << image->Name << " is a picture, not text";
+    }
+    auto covered = [&](const ui::Control& panel, const ui::Image& scene) {
+        return scene.Visible && scene.Parent() == panel.Parent() && scene.Left == panel.Left &&
+               scene.Top == panel.Top && scene.Width == panel.Width && scene.Height == panel.Height;
+    };
+    EXPECT_TRUE(covered(m->BackPanel, m->ImageEnvirScene));
+    EXPECT_TRUE(covered(m->BackPanelSimul, m->ImageSimulScene));
+    test::ExpectUsableLayout(*m, "side panels closed");
+    m->ClimateButton.Click();
+    EXPECT_TRUE(m->BackPanel.Visible);
+    EXPECT_FALSE(m->ImageEnvirScene.Visible);
+    EXPECT_TRUE(covered(m->BackPanelSimul, m->ImageSimulScene));
+    test::ExpectUsableLayout(*m, "environment panel open");
+    m->InitialButton.Click();
+    EXPECT_TRUE(m->BackPanelSimul.Visible);
+    EXPECT_FALSE(m->ImageSimulScene.Visible);
+    EXPECT_TRUE(covered(m->BackPanel, m->ImageEnvirScene));
+    test::ExpectUsableLayout(*m, "simulation panel open");
+}

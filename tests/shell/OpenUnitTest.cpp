@@ -64,6 +64,13 @@ void ExpectUsableLayout(const TOpenMenu& f, const std::string& where) {
             EXPECT_TRUE(apart) << where << ": " << a.Name << " overlaps " << b.Name;
         }
     }
+    // The background picture is the whole window: no bare form shows around it.
+    EXPECT_EQ(f.WelcomePanel.Left, 0) << where;
+    EXPECT_EQ(f.WelcomePanel.Top, 0) << where;
+    EXPECT_EQ(f.WelcomePanel.Width, f.Width) << where;
+    EXPECT_EQ(f.WelcomePanel.Height, f.Height) << where;
+    EXPECT_EQ(f.Image1.Width, f.Width) << where;
+    EXPECT_EQ(f.Image1.Height, f.Height) << where;
 }
 
 TEST(StartWindow, ShowingSetsTheFoldersEnglishAndClearsLeftoverWorkFiles) {
@@ -98,7 +105,7 @@ TEST(StartWindow, ShowingSetsTheFoldersEnglishAndClearsLeftoverWorkFiles) {
         EXPECT_FALSE(folder.Exists(work)) << work;
     EXPECT_TRUE(folder.Exists("SIMUL/Crop.PAR")) << "only the work files go";
     EXPECT_TRUE(user.Messages().empty());
-    OpenMenu->SetBounds(0, 0, 832, 624);
+    OpenMenu->SetBounds(0, 0, 800, 592);
 }
 
 TEST(StartWindow, ChoosingALanguageRelabelsTheWindowAndActivationGoesBackToEnglish) {

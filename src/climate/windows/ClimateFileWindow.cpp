@@ -198,9 +198,10 @@ TClimatePagesForm::TClimatePagesForm(std::string name) : ui::Form(std::move(name
         y += 52;
     }
     RangePanel.SetBounds(8, 316, 720, 40);
-    RangeLabel.SetBounds(12, 14, 170, 13);
+    // Room for the French caption, the longer of the two.
+    RangeLabel.SetBounds(12, 14, 206, 13);
     RangeLabel.AutoSize = false;
-    FromToClimLabel.SetBounds(190, 14, 520, 13);
+    FromToClimLabel.SetBounds(224, 14, 486, 13);
     FromToClimLabel.AutoSize = false;
     WarningLabel.SetBounds(12, 368, 712, 60);
     WarningLabel.AutoSize = false;

@@ -45,9 +45,14 @@ void FrameStrip(ui::Image& Strip) {
     c.Rectangle(0, 0, Strip.Width, Strip.Height);
 }
 
-// A grid label: its top left corner just above the line at y.
+// A grid label: its top left corner just above the line at y, on the plot's face so that the bars
+// beneath it do not swallow it.
 void GridLabel(ui::Image& Image, int y, const std::string& text) {
-    Image.Canvas.TextOut(Px(0.02 * Image.Width), Px(y - 0.02 * Image.Height), text);
+    ui::TCanvas& c = Image.Canvas;
+    const ui::TBrush brush = c.Brush;
+    c.Brush = {ui::clBtnFace, ui::bsSolid};
+    c.TextOut(Px(0.02 * Image.Width), Px(y - 0.02 * Image.Height), text);
+    c.Brush = brush;
 }
 
 // A grid value with no decimal on axes of 10 and more, else with one.
@@ -117,7 +122,9 @@ void PlotRainEToData(const std::string& FileName, ui::Image& Image, bool IsRain,
             c.Pen = {ui::clBlack, 1, ui::psDot};
             c.Brush = {ui::clGray, ui::bsSolid};
         } else {
-            c.Pen = {ui::clNavy, 1, ui::psSolid};
+            // Bars too narrow for an outline are filled only: outlines side by side would be all navy.
+            const bool narrow = n > 0 && w / n < 4;
+            c.Pen = {ui::clNavy, 1, narrow ? ui::psClear : ui::psSolid};
             c.Brush = {ui::clBlue, ui::bsSolid};
         }
         for (int i = 1; i <= n; ++i) {

@@ -1,5 +1,6 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 
+#include "crop_annual/windows/CropUnit.h"
 #include "crop_annual/windows/HIadjust2.h"
 #include "crop_annual/windows/IniCanopy.h"
 #include "crop_annual/windows/PlantSize.h"
@@ -9,4 +10,5 @@ void CreateCropAnnualForms() {
     if (!InitialCanopyMenu) InitialCanopyMenu = new TInitialCanopyMenu;
     if (!FormSize) FormSize = new TFormSize;
     if (!HIadjustmentMenu) HIadjustmentMenu = new THIadjustmentMenu;
+    if (!CropNewMenu) CropNewMenu = new TCropNewMenu;
 }

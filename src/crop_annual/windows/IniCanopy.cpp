@@ -190,9 +190,10 @@ TInitialCanopyMenu::TInitialCanopyMenu() : ui::Form("InitialCanopyMenu") {
         {&EditRowSpace, &TInitialCanopyMenu::EditRowSpaceExit},
         {&EditPlantM, &TInitialCanopyMenu::EditPlantMExit},
     };
-    for (const auto& [edit, handler] : exits) {
-        edit->OnExit = [this, handler](ui::Control& s) { (this->*handler)(s); };
-        ConfirmWithEnter(*edit, edit->OnExit);
+    for (const auto& exit : exits) {
+        const auto handler = exit.second;
+        exit.first->OnExit = [this, handler](ui::Control& s) { (this->*handler)(s); };
+        ConfirmWithEnter(*exit.first, exit.first->OnExit);
     }
     OKButton.OnClick = [this](ui::Control& s) { OKButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };

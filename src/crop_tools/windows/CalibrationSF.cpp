@@ -66,10 +66,6 @@ std::string Percent(int value) {
     return rt::FormatInt(value, 4);
 }
 
-bool French() {
-    return Language == 1;
-}
-
 } // namespace
 
 double FindShapeFactor(int Level, int Target) {
@@ -314,7 +310,7 @@ TCalibrateSFMenu::TCalibrateSFMenu() : ui::Form("CalibrateSFMenu") {
 }
 
 void TCalibrateSFMenu::SetCalibrationCaptions() {
-    const bool fr = French();
+    const bool fr = LanguageIsFrench();
     auto setItems = [](ui::ComboBox& box, std::vector<std::string> items) {
         const int index = box.ItemIndex();
         box.Items = std::move(items);
@@ -860,7 +856,7 @@ void TCalibrateSFMenu::ShowTimeToFullCanopy(int L12SF) {
 
 void TCalibrateSFMenu::ShowCalibratedCropParameters(const rep_FertilityEffects& E, int L12SF, int GDDL12SF,
                                                     double& Ratio) {
-    const bool fr = French();
+    const bool fr = LanguageIsFrench();
     const auto trimmed = [](double v, int w, int d) { return rt::Trim(rt::FormatReal(v, w, d)); };
 
     const double cgc = in_.CalendarDays ? in_.CGC : in_.GDDCGC;
@@ -939,11 +935,29 @@ void TCalibrateSFMenu::ShowCalibrationResult(int Level, const rep_FertilityEffec
     double ratio = 1.0;
     ShowCalibratedCropParameters(E, L12SF, GDDL12SF, ratio);
 
+    const CanopyCycle crop{.DaysToCCini = in_.DaysToCCini,
+                           .GDDaysToCCini = in_.GDDaysToCCini,
+                           .L0 = in_.L0,
+                           .L12 = in_.L12,
+                           .L123 = in_.L123,
+                           .L1234 = in_.LHarvest,
+                           .GDDL0 = in_.GDDL0,
+                           .GDDL12 = in_.GDDL12,
+                           .GDDL123 = in_.GDDL123,
+                           .GDDL1234 = in_.GDDLHarvest,
+                           .CCo = in_.CCo,
+                           .CCx = in_.CCx,
+                           .CGC = in_.CGC,
+                           .GDDCGC = in_.GDDCGC,
+                           .CDC = in_.CDC,
+                           .GDDCDC = in_.GDDCDC,
+                           .CalendarDays = in_.CalendarDays};
+    const GrowingTemperatures temperatures{
+        .Tbase = in_.Tbase, .Tupper = in_.Tupper, .TminDefault = in_.Tmin, .TmaxDefault = in_.Tmax};
+    const PlotFertility stress{
+        .Level = Level, .Effects = E, .L12SF = L12SF, .GDDL12SF = GDDL12SF, .Ratio = ratio};
     for (ui::Image* chart : {&ChartCCSF, &ChartCCSFbis})
-        PlotStressedCanopyCover(*chart, in_.CropDay1, in_.DaysToCCini, in_.GDDaysToCCini, in_.CCo, in_.CGC,
-                                in_.CCx, in_.CDC, in_.GDDCGC, in_.GDDCDC, in_.L0, in_.L12, L12SF, in_.L123,
-                                in_.LHarvest, in_.GDDL0, in_.GDDL12, GDDL12SF, in_.GDDL123, in_.GDDLHarvest,
-                                in_.CalendarDays, ratio, in_.Tbase, in_.Tupper, in_.Tmin, in_.Tmax, E);
+        PlotStressedCanopyCover(*chart, crop, temperatures, stress);
     PlotTimeAxis(ChartGSSF, in_.LHarvest);
     PlotTimeAxis(ChartGSSFbis, in_.LHarvest);
     PlotFertilityWPResponse(ImageWPSF, in_.WPy, in_.LFlower, in_.WP, in_.LHarvest, E.WPReduction);

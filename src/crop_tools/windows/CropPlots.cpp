@@ -62,129 +62,38 @@ int CanopyY(double cc, int height) {
     return Rnd((1.1 - cc) * height / 1.1);
 }
 
-// Growing degrees of the days 1..n of the cycle (index 0 unused), from "TCrop.SIM" when a temperature
-// file is in use, else from the default temperatures. Calendar-day crops need none (all 0).
-std::vector<double> CycleDegrees(bool CalendarDays, int n, double Tbase, double Tupper, double Tmin,
-                                 double Tmax) {
-    std::vector<double> gd(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
-    if (CalendarDays || n <= 0) return gd;
-    rt::TextReader tcrop;
-    const bool fromFile = TemperatureFile != NoFileName;
-    if (fromFile) tcrop.Open(SimulPath + "TCrop.SIM");
-    for (int i = 1; i <= n; ++i) {
-        double tmin = Tmin;
-        double tmax = Tmax;
-        if (fromFile) {
-            const auto v = tcrop.ReadReals(2);
-            tmin = v[0];
-            tmax = v[1];
-        }
-        gd[i] = DailyGrowingDegrees(ProgramSettings.GDDMethod, Tbase, Tupper, tmin, tmax);
-    }
-    return gd;
+// The canopy cover of a plotted day without water stress, with the reductions of CGC and CCx of effects.
+double CoverWithoutWaterStress(const CanopyCycle& k, const PlotDay& day, const rep_EffectStress& effects) {
+    return CanopyCoverNoWaterStress(day.t, k.L0, k.L123, k.L1234, k.GDDL0, k.GDDL123, k.GDDL1234, k.CCo,
+                                    k.CCx, k.CGC, k.CDC, k.GDDCGC, k.GDDCDC, day.dd, k.CalendarDays,
+                                    effects.CGCReduction, effects.CCxReduction);
 }
 
-// Time of a plotted day and the state of the degree-day sums after it.
-struct PlotDay {
-    int t = 0;                 // calendar crop time
-    double dd = -9.0;          // degree-day crop time (-9 for calendar-day crops)
-    double sumGDD = -9.0;      // Simulation.SumGDD after the day
-    double sumDay1 = 0.0;      // degree-days since the first plotted day
-    bool canopyStarts = false; // the day on which the curve leaves the bottom (or the start cover)
-};
+// The canopy of the cycle with CCo and CCx multiplied by fCCo and fCCx, and the decline coefficients by
+// declineScale.
+CanopyCycle ScaledCanopy(const CanopyCycle& crop, double fCCo, double fCCx, double declineScale) {
+    CanopyCycle k = crop;
+    k.CCo = crop.CCo * fCCo;
+    k.CCx = crop.CCx * fCCx;
+    k.CDC = crop.CDC * declineScale;
+    k.GDDCDC = crop.GDDCDC * declineScale;
+    return k;
+}
 
-// Crop time of the plotted days for a run that may start from an initial canopy.
-class CropClock {
-public:
-    // fullCanopyShift: the shift for a run starting at full canopy is L12 (coefficient plots) in place of
-    // L12 - L0.
-    CropClock(bool CalendarDays, int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L123, int L1234,
-              int GDDL0, int GDDL12, int GDDL123, int GDDL1234, bool fullCanopyShift = false)
-        : calendar_(CalendarDays), daysToCCini_(DaysToCCini), gddToCCini_(GDDaysToCCini), L0_(L0), L12_(L12),
-          L123_(L123), L1234_(L1234), gL0_(GDDL0), gL12_(GDDL12), gL123_(GDDL123), gL1234_(GDDL1234) {
-        if (DaysToCCini > 0)
-            shift_ = DaysToCCini;
-        else if (DaysToCCini == -9)
-            shift_ = fullCanopyShift ? L12 : L12 - L0;
-        if (GDDaysToCCini > 0)
-            shiftGDD_ = GDDaysToCCini;
-        else if (GDDaysToCCini == -9)
-            shiftGDD_ = GDDL12 - GDDL0;
-        if (DaysToCCini != 0) {
-            // A run that starts so late that nothing of the mid-season is left is not compressed.
-            const int den = shift_ + L0 + (L123 - L12);
-            if (den != 0) ratio_ = static_cast<double>(L123 - L12) / den;
-            const int denGDD = shiftGDD_ + GDDL0 + (GDDL123 - GDDL12);
-            if (denGDD != 0) ratioGDD_ = static_cast<double>(GDDL123 - GDDL12) / denGDD;
-        }
-        if (DaysToCCini > 0)
-            startSum_ = GDDL0 + GDDaysToCCini;
-        else if (DaysToCCini == -9)
-            startSum_ = GDDL12;
-    }
+// The decline of the canopy under the fertility stress of a plot.
+CanopyDecline DeclineOf(const PlotFertility& f) {
+    return {.L12SF = f.L12SF,
+            .GDDL12SF = f.GDDL12SF,
+            .CGCred = f.Effects.CGCReduction,
+            .CCxred = f.Effects.CCxReduction,
+            .dec = f.Effects.CCDecline,
+            .r = f.Ratio};
+}
 
-    int Shift() const { return shift_; }
-    // Simulation.SumGDD at the start of a walk.
-    double StartSum() const { return calendar_ ? -9.0 : startSum_; }
-
-    int DayTime(int i) const {
-        if (daysToCCini_ == 0) return i;
-        int t = std::min(i + shift_ + L0_, L1234_);
-        if (t > L12_) t = i <= L123_ ? L12_ + Rnd((i + shift_ + L0_ - L12_) * ratio_) : i;
-        return t;
-    }
-
-    double DegreeDayTime(double sumGDD, double sumDay1) const {
-        if (calendar_) return -9.0;
-        if (gddToCCini_ == 0) return sumDay1;
-        double v = std::min(sumGDD, static_cast<double>(gL1234_));
-        if (v > gL12_)
-            v = sumDay1 <= gL123_ ? gL12_ + Rnd((shiftGDD_ + sumDay1 + gL0_ - gL12_) * ratioGDD_) : sumDay1;
-        return v;
-    }
-
-    // One walk over the days 1..n with the degrees gd; entry 0 holds the start. Leaves Simulation.SumGDD
-    // at the last day.
-    std::vector<PlotDay> Walk(const std::vector<double>& gd, int n) const {
-        std::vector<PlotDay> days(static_cast<size_t>(std::max(n, 0)) + 1);
-        double sumGDD = StartSum();
-        double sumDay1 = 0.0;
-        days[0].sumGDD = sumGDD;
-        days[0].dd = daysToCCini_ > 0 ? sumGDD : -9.0;
-        bool started = false;
-        for (int i = 1; i <= n; ++i) {
-            PlotDay& d = days[i];
-            if (!calendar_) {
-                sumGDD += gd[i];
-                sumDay1 += gd[i];
-            }
-            d.sumGDD = sumGDD;
-            d.sumDay1 = sumDay1;
-            d.t = DayTime(i);
-            d.dd = DegreeDayTime(sumGDD, sumDay1);
-            if (!started) {
-                if (daysToCCini_ != 0)
-                    started = i == 1;
-                else
-                    started = calendar_ ? i == L0_ + 1 : sumGDD > gL0_;
-                d.canopyStarts = started;
-            }
-        }
-        Simulation.SumGDD = sumGDD;
-        return days;
-    }
-
-private:
-    bool calendar_;
-    int daysToCCini_, gddToCCini_;
-    int L0_, L12_, L123_, L1234_;
-    int gL0_, gL12_, gL123_, gL1234_;
-    int shift_ = 0;
-    int shiftGDD_ = 0;
-    double ratio_ = 1.0;
-    double ratioGDD_ = 1.0;
-    double startSum_ = 0.0;
-};
+// No fertility stress: full canopy when the crop reaches it, nothing reduced.
+CanopyDecline NoDecline(const CanopyCycle& crop) {
+    return {.L12SF = crop.L12, .GDDL12SF = crop.GDDL12};
+}
 
 // Draws a canopy series as filled daily polygons: prev starts at `startY` and is replaced by y(C0) on the
 // day the canopy starts.
@@ -260,11 +169,10 @@ void PlotTimeAxis(ui::Image& Image, int Length) {
 // Canopy cover development
 // ---------------------------------------------------------------------------------------------------
 
-void PlotCanopyDevelopment(ui::Image& Image, int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCini,
-                           double CCo, double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC,
-                           int L0, int L12, int L123, int L1234, int GDDL0, int GDDL12, int GDDL123,
-                           int GDDL1234, bool CalendarDays, double Tbase, double Tupper, double TminDefault,
-                           double TmaxDefault, bool NoSenescenceHatch, const rep_EffectStress& Effects) {
+void PlotCanopyDevelopment(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
+                           bool NoSenescenceHatch, const rep_EffectStress& Effects) {
+    const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
+                 CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
     rt::TextWriter trace(SimulPath + "Test.OUT");
     trace.WriteLn();
     trace.WriteLn("        L0       L12      L123     L1234");
@@ -286,26 +194,19 @@ void PlotCanopyDevelopment(ui::Image& Image, int /*FirstCropDay*/, int DaysToCCi
         SenescenceHatch(c, w, h, Rnd(static_cast<double>(w) * L123 / L1234), Rnd(w * (L0 / 2.0) / L1234),
                         CCx);
 
-    const CropClock clock(CalendarDays, DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12,
-                          GDDL123, GDDL1234);
+    const CropClock clock(crop);
     Simulation.SumGDD = clock.StartSum();
     if (L1234 <= 0) {
         trace.Close();
         return;
     }
-    const std::vector<double> gd = CycleDegrees(CalendarDays, L1234, Tbase, Tupper, TminDefault, TmaxDefault);
+    const std::vector<double> gd = CycleDegrees(CalendarDays, L1234, temperatures);
     const std::vector<PlotDay> days = clock.Walk(gd, L1234);
-    const double C0 = CanopyCoverFertilityStress(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0,
-                                                 GDDL12, GDDL123, GDDL1234, CCo, CCx, CGC, GDDCGC, CDC,
-                                                 GDDCDC, 1.0, 1.0, 0, 0, 0.0, CalendarDays);
+    const double C0 = CanopyCoverFertilityStress(crop, NoDecline(crop), 1.0);
 
     c.Pen.Color = clGreen;
     c.Brush.Color = clGreen;
-    auto cover = [&](int i) {
-        return CanopyCoverNoWaterStress(days[i].t, L0, L123, L1234, GDDL0, GDDL123, GDDL1234, CCo, CCx, CGC,
-                                        CDC, GDDCGC, GDDCDC, days[i].dd, CalendarDays, Effects.CGCReduction,
-                                        Effects.CCxReduction);
-    };
+    auto cover = [&](int i) { return CoverWithoutWaterStress(crop, days[i], Effects); };
     FillCanopy(c, w, h, days, L1234, h, C0, cover, [](int) {});
 
     for (int i = 1; i <= L1234; ++i) {
@@ -323,13 +224,11 @@ void PlotCanopyDevelopment(ui::Image& Image, int /*FirstCropDay*/, int DaysToCCi
 namespace {
 
 struct CoefficientInputs {
-    int DaysToCCini, GDDaysToCCini, L0, L12, L12SF, L123, L1234, GDDL0, GDDL12, GDDL12SF, GDDL123, GDDL1234;
-    double CCo, CCx, CGC, CDC, GDDCGC, GDDCDC, KcTrx, KcDecline, GDtranspLow;
-    int MulchCover, MulchEffect, CCeffect;
-    bool CalendarDays;
-    double Tbase, Tupper, Tmin, Tmax, Ratio;
-    int StressLevel;
-    rep_EffectStress Effects;
+    const CanopyCycle& crop;
+    const CropTranspiration& transpiration;
+    const GrowingTemperatures& temperatures;
+    PlotMulches mulches;
+    const PlotFertility& fertility;
 };
 
 struct CoefficientSeries {
@@ -349,61 +248,56 @@ public:
 };
 
 CoefficientSeries ComputeCoefficients(const CoefficientInputs& p) {
+    const CanopyCycle& k = p.crop;
+    const CropTranspiration& tr = p.transpiration;
+    const PlotFertility& f = p.fertility;
     CoefficientSeries s;
-    const double CCo = p.CCo / 100.0;
-    const double CCx = p.CCx / 100.0;
-    const double CCxReduced = CCx * (1.0 - p.Effects.CCxReduction / 100.0);
-    const double dec = p.Effects.CCDecline;
-    s.MulchFactor = 1.0 - p.MulchCover / 100.0 * p.MulchEffect / 100.0;
+    const double CCxReduced = k.CCx * (1.0 - f.Effects.CCxReduction / 100.0);
+    const double dec = f.Effects.CCDecline;
+    s.MulchFactor = 1.0 - p.mulches.Cover / 100.0 * p.mulches.Effect / 100.0;
 
     auto potential = [&](int t, double cc, double ccMax, double ccxW, double& E, double& Tr) {
-        DeterminePotentialET(t, p.L0, p.L12, p.L123, p.L1234, 0, cc, 1.0, p.KcTrx, p.KcDecline, ccxW, ccMax,
-                             p.CCeffect, ReferenceCO2, -9.0, p.GDtranspLow, Tr, E);
+        DeterminePotentialET(t, k.L0, k.L12, k.L123, k.L1234, 0, cc, 1.0, tr.KcTrx, tr.KcDecline, ccxW, ccMax,
+                             tr.CCeffectProcent, ReferenceCO2, -9.0, tr.GDtranspLow, Tr, E);
         E *= s.MulchFactor;
     };
 
+    const CanopyDecline decline = DeclineOf(f);
     int t0 = -9;
-    if (p.DaysToCCini != 0) {
-        s.C0 = CanopyCoverFertilityStress(p.DaysToCCini, p.GDDaysToCCini, p.L0, p.L12SF, p.L123, p.L1234,
-                                          p.GDDL0, p.GDDL12SF, p.GDDL123, p.GDDL1234, CCo, CCx, p.CGC,
-                                          p.GDDCGC, p.CDC, p.GDDCDC, p.Ratio, 1.0, p.Effects.CGCReduction,
-                                          p.Effects.CCxReduction, dec, p.CalendarDays);
-        if (p.DaysToCCini != -9) t0 = p.DaysToCCini + p.L0;
+    if (k.DaysToCCini != 0) {
+        s.C0 = CanopyCoverFertilityStress(k, decline, 1.0);
+        if (k.DaysToCCini != -9) t0 = k.DaysToCCini + k.L0;
     } else {
-        s.C0 = p.L0 != 0 ? 0.0 : CCo;
+        s.C0 = k.L0 != 0 ? 0.0 : k.CCo;
     }
-    if (s.C0 != 0.0) potential(t0, s.C0, s.C0, p.StressLevel != 0 ? CCxReduced : CCx, s.E0, s.Tr0);
+    if (s.C0 != 0.0) potential(t0, s.C0, s.C0, f.Level != 0 ? CCxReduced : k.CCx, s.E0, s.Tr0);
 
-    const CropClock clock(p.CalendarDays, p.DaysToCCini, p.GDDaysToCCini, p.L0, p.L12, p.L123, p.L1234,
-                          p.GDDL0, p.GDDL12, p.GDDL123, p.GDDL1234, true);
+    const CropClock clock(k, true);
     Simulation.SumGDD = clock.StartSum();
-    const int n = std::max(p.L1234, 0);
+    const int n = std::max(k.L1234, 0);
     s.CC.assign(n + 1, 0.0);
     s.E.assign(n + 1, 0.0);
     s.Tr.assign(n + 1, 0.0);
     if (n == 0) return s;
-    s.days = clock.Walk(CycleDegrees(p.CalendarDays, n, p.Tbase, p.Tupper, p.Tmin, p.Tmax), n);
+    s.days = clock.Walk(CycleDegrees(k.CalendarDays, n, p.temperatures), n);
 
     double ccMax = 0.0;
     for (int i = 1; i <= n; ++i) {
         const int t = s.days[i].t;
         const double dd = s.days[i].dd;
-        const double cc = std::max(
-            0.0, CanopyCoverWithDecline(t, p.L0, p.L12SF, p.L123, p.L1234, p.GDDL0, p.GDDL12SF, p.GDDL123,
-                                        p.GDDL1234, CCo, CCx, p.CGC, p.GDDCGC, p.CDC, p.GDDCDC, dd, p.Ratio,
-                                        p.Effects.CGCReduction, p.Effects.CCxReduction, dec, p.CalendarDays));
+        const double cc = std::max(0.0, CanopyCoverWithDecline(k, decline, t, dd));
         ccMax = std::max(ccMax, cc);
-        const bool beforeFull = p.CalendarDays ? t <= p.L12SF : dd <= p.GDDL12SF;
-        const bool beforeSenescence = p.CalendarDays ? t < p.L123 : dd < p.GDDL123;
+        const bool beforeFull = k.CalendarDays ? t <= f.L12SF : dd <= f.GDDL12SF;
+        const bool beforeSenescence = k.CalendarDays ? t < k.L123 : dd < k.GDDL123;
         double ccxW;
         if (beforeFull)
             ccxW = CCxReduced;
         else if (beforeSenescence)
             ccxW = cc;
-        else if (p.CalendarDays)
-            ccxW = CCxReduced - dec / 100.0 * (p.L123 - p.L12SF);
+        else if (k.CalendarDays)
+            ccxW = CCxReduced - dec / 100.0 * (k.L123 - f.L12SF);
         else
-            ccxW = CCxReduced - p.Ratio * dec / 100.0 * (p.GDDL123 - p.GDDL12SF);
+            ccxW = CCxReduced - f.Ratio * dec / 100.0 * (k.GDDL123 - f.GDDL12SF);
         ccxW = std::max(ccxW, 0.0);
         s.CC[i] = cc;
         potential(t, cc, ccMax, ccxW, s.E[i], s.Tr[i]);
@@ -424,24 +318,15 @@ void FillSeries(TCanvas& c, int width, int height, const std::vector<double>& v,
 
 } // namespace
 
-void PlotCropCoefficients(int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCini, int L0, int L12,
-                          int L12SF, int L123, int L1234, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123,
-                          int GDDL1234, double CCoPercent, double CCxPercent, double CGC, double CDC,
-                          double GDDCGC, double GDDCDC, double KcTrx, double KcDecline, double GDtranspLow,
-                          int MulchCover, int MulchEffect, int CCeffectPercent, bool CalendarDays,
-                          double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                          ui::Image& Image, int StressLevel, const rep_EffectStress& Effects) {
+void PlotCropCoefficients(ui::Image& Image, const CanopyCycle& crop, const CropTranspiration& transpiration,
+                          const GrowingTemperatures& temperatures, PlotMulches mulches,
+                          const PlotFertility& fertility) {
     EvaporationCapWhilePlotting cap;
-    double ratio = 1.0;
-    if (!CalendarDays && GDDL123 > GDDL12SF && L12SF != L12)
-        ratio = static_cast<double>(L123 - L12SF) / (GDDL123 - GDDL12SF);
-    const CoefficientInputs p{
-        DaysToCCini,  GDDaysToCCini, L0,          L12,         L12SF,       L123,
-        L1234,        GDDL0,         GDDL12,      GDDL12SF,    GDDL123,     GDDL1234,
-        CCoPercent,   CCxPercent,    CGC,         CDC,         GDDCGC,      GDDCDC,
-        KcTrx,        KcDecline,     GDtranspLow, MulchCover,  MulchEffect, CCeffectPercent,
-        CalendarDays, Tbase,         Tupper,      TminDefault, TmaxDefault, ratio,
-        StressLevel,  Effects};
+    PlotFertility stress = fertility;
+    stress.Ratio = 1.0;
+    if (!crop.CalendarDays && crop.GDDL123 > fertility.GDDL12SF && fertility.L12SF != crop.L12)
+        stress.Ratio = static_cast<double>(crop.L123 - fertility.L12SF) / (crop.GDDL123 - fertility.GDDL12SF);
+    const CoefficientInputs p{crop, transpiration, temperatures, mulches, stress};
 
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
@@ -454,7 +339,7 @@ void PlotCropCoefficients(int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCi
     Background(Image, w, h);
 
     const CoefficientSeries s = ComputeCoefficients(p);
-    const int n = std::max(L1234, 0);
+    const int n = std::max(crop.L1234, 0);
     if (n == 0) return;
     auto y = [h](double v) { return Rnd((1.0 - v / 1.5) * h); };
     const double Es = s.C0 == 0.0 ? s.MulchFactor * ProgramSettings.KeX : s.E0;
@@ -477,22 +362,11 @@ void PlotCropCoefficients(int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCi
         c.LineTo(DayX(i, w, n), y(s.E[i]));
 }
 
-void PlotRelativeEvaporation(int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCini, int L0, int L12,
-                             int L12SF, int L123, int L1234, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123,
-                             int GDDL1234, double CCoPercent, double CCxPercent, double CGC, double CDC,
-                             double GDDCGC, double GDDCDC, double KcTrx, double KcDecline, double GDtranspLow,
-                             int MulchCover, int MulchEffect, int CCeffectPercent, bool CalendarDays,
-                             double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                             double Ratio, ui::Image& Image, int StressLevel,
-                             const rep_EffectStress& Effects) {
+void PlotRelativeEvaporation(ui::Image& Image, const CanopyCycle& crop,
+                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
+                             PlotMulches mulches, const PlotFertility& fertility) {
     EvaporationCapWhilePlotting cap;
-    const CoefficientInputs p{
-        DaysToCCini,  GDDaysToCCini, L0,          L12,         L12SF,       L123,
-        L1234,        GDDL0,         GDDL12,      GDDL12SF,    GDDL123,     GDDL1234,
-        CCoPercent,   CCxPercent,    CGC,         CDC,         GDDCGC,      GDDCDC,
-        KcTrx,        KcDecline,     GDtranspLow, MulchCover,  MulchEffect, CCeffectPercent,
-        CalendarDays, Tbase,         Tupper,      TminDefault, TmaxDefault, Ratio,
-        StressLevel,  Effects};
+    const CoefficientInputs p{crop, transpiration, temperatures, mulches, fertility};
 
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
@@ -508,7 +382,7 @@ void PlotRelativeEvaporation(int /*FirstCropDay*/, int DaysToCCini, int GDDaysTo
     c.LineTo(xLine, 0);
 
     const CoefficientSeries s = ComputeCoefficients(p);
-    const int n = std::max(L1234, 0);
+    const int n = std::max(crop.L1234, 0);
     if (n == 0) return;
     auto y = [h](double v) { return Rnd((1.0 - v) * h); };
     // Without a soil evaporation coefficient there is no evaporation to show relative to it.
@@ -546,12 +420,8 @@ void PlotRelativeEvaporation(int /*FirstCropDay*/, int DaysToCCini, int GDDaysTo
 // Stressed canopy
 // ---------------------------------------------------------------------------------------------------
 
-void PlotStressedCanopyCover(ui::Image& Image, int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCini,
-                             double CCo, double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC,
-                             int L0, int L12, int L12SF, int L123, int L1234, int GDDL0, int GDDL12,
-                             int GDDL12SF, int GDDL123, int GDDL1234, bool CalendarDays, double Ratio,
-                             double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                             const rep_EffectStress& Effects) {
+void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
+                             const GrowingTemperatures& temperatures, const PlotFertility& stress) {
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
@@ -559,56 +429,35 @@ void PlotStressedCanopyCover(ui::Image& Image, int /*FirstCropDay*/, int DaysToC
     rep_EffectStress reference;
     FertilityStressEffects(Crop, 0, reference);
 
-    const CropClock clock(CalendarDays, DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12,
-                          GDDL123, GDDL1234);
+    const CropClock clock(crop);
     Simulation.SumGDD = clock.StartSum();
+    const int L1234 = crop.L1234;
     if (L1234 <= 0) return;
-    const std::vector<PlotDay> days =
-        clock.Walk(CycleDegrees(CalendarDays, L1234, Tbase, Tupper, TminDefault, TmaxDefault), L1234);
+    const std::vector<PlotDay> days = clock.Walk(CycleDegrees(crop.CalendarDays, L1234, temperatures), L1234);
 
     c.Pen.Color = clGray;
     c.Brush.Color = clGray;
-    const double C0ref = CanopyCoverFertilityStress(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0,
-                                                    GDDL12, GDDL123, GDDL1234, CCo, CCx, CGC, GDDCGC, CDC,
-                                                    GDDCDC, 1.0, 1.0, 0, 0, 0.0, CalendarDays);
+    const double C0ref = CanopyCoverFertilityStress(crop, NoDecline(crop), 1.0);
     FillCanopy(
         c, w, h, days, L1234, h, C0ref,
-        [&](int i) {
-            return CanopyCoverNoWaterStress(days[i].t, L0, L123, L1234, GDDL0, GDDL123, GDDL1234, CCo, CCx,
-                                            CGC, CDC, GDDCGC, GDDCDC, days[i].dd, CalendarDays,
-                                            reference.CGCReduction, reference.CCxReduction);
-        },
-        [](int) {});
+        [&](int i) { return CoverWithoutWaterStress(crop, days[i], reference); }, [](int) {});
 
     c.Pen.Color = clGreen;
     c.Brush.Color = clGreen;
-    const double C0 = CanopyCoverFertilityStress(DaysToCCini, GDDaysToCCini, L0, L12SF, L123, L1234, GDDL0,
-                                                 GDDL12SF, GDDL123, GDDL1234, CCo, CCx, CGC, GDDCGC, CDC,
-                                                 GDDCDC, Ratio, 1.0, Effects.CGCReduction,
-                                                 Effects.CCxReduction, Effects.CCDecline, CalendarDays);
+    const CanopyDecline decline = DeclineOf(stress);
+    const double C0 = CanopyCoverFertilityStress(crop, decline, 1.0);
     FillCanopy(
         c, w, h, days, L1234, h, C0,
-        [&](int i) {
-            return CanopyCoverWithDecline(days[i].t, L0, L12SF, L123, L1234, GDDL0, GDDL12SF, GDDL123,
-                                          GDDL1234, CCo, CCx, CGC, GDDCGC, CDC, GDDCDC, days[i].dd, Ratio,
-                                          Effects.CGCReduction, Effects.CCxReduction, Effects.CCDecline,
-                                          CalendarDays);
-        },
-        [](int) {});
+        [&](int i) { return CanopyCoverWithDecline(crop, decline, days[i].t, days[i].dd); }, [](int) {});
 }
 
 namespace {
 
 struct WeedPlotInputs {
-    int DaysToCCini, GDDaysToCCini;
-    double CCo, CGC, CCx, CDC, GDDCGC, GDDCDC;
-    int L0, L12, L12SF, L123, L1234, GDDL0, GDDL12, GDDL12SF, GDDL123, GDDL1234;
-    bool CalendarDays;
-    double Ratio, Tbase, Tupper, Tmin, Tmax;
-    int WeedCover, WeedChange;
-    double WeedShape;
-    int FertilityStress;
-    rep_EffectStress Effects;
+    const CanopyCycle& crop;
+    const GrowingTemperatures& temperatures;
+    const PlotFertility& fertility;
+    PlotWeeds weeds;
 };
 
 // The canopy under fertility stress and weeds. firstGreenDay: the first plotted day drawn in colour
@@ -616,6 +465,9 @@ struct WeedPlotInputs {
 // year of a perennial crop whose canopy thins out (weeds then also take part of the lost canopy).
 void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay, bool iniCond,
                     const crop_plots::SelfThinningYear& thinning = {}) {
+    const CanopyCycle& k = p.crop;
+    const PlotFertility& stress = p.fertility;
+    const CanopyDecline decline = DeclineOf(stress);
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
@@ -623,26 +475,24 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     c.Brush.Style = bsSolid;
     SilverBackground(Image, w, h);
 
-    const CropClock clock(p.CalendarDays, p.DaysToCCini, p.GDDaysToCCini, p.L0, p.L12, p.L123, p.L1234,
-                          p.GDDL0, p.GDDL12, p.GDDL123, p.GDDL1234);
+    const CropClock clock(k);
     Simulation.SumGDD = clock.StartSum();
-    if (p.L1234 <= 0) return;
-    const int n = p.L1234;
-    const std::vector<PlotDay> days =
-        clock.Walk(CycleDegrees(p.CalendarDays, n, p.Tbase, p.Tupper, p.Tmin, p.Tmax), n);
+    if (k.L1234 <= 0) return;
+    const int n = k.L1234;
+    const std::vector<PlotDay> days = clock.Walk(CycleDegrees(k.CalendarDays, n, p.temperatures), n);
 
-    const bool weeds = p.WeedCover > 0;
+    const bool weeds = p.weeds.Cover > 0;
     const bool thins = thinning.Applied;
     const double fST = thins ? thinning.CCxFactor : 1.0;
     const int P = thinning.Replacement;
-    if (thins) Simulation.RunWeedCover = p.WeedCover;
+    if (thins) Simulation.RunWeedCover = p.weeds.Cover;
     int yearCover = 0; // the weed cover of the year as the weed factor sees it; not drawn
     const double fw =
         !weeds  ? 1.0
-        : thins ? WeedStressOnCanopy(p.WeedCover, thinning.Year, P, yearCover, fST, p.WeedShape, Crop.CCx)
-                : WeedCCxFactor(p.WeedCover, Crop.CCx, p.WeedShape);
+        : thins ? WeedStressOnCanopy(p.weeds.Cover, thinning.Year, P, yearCover, fST, p.weeds.Shape, Crop.CCx)
+                : WeedCCxFactor(p.weeds.Cover, Crop.CCx, p.weeds.Shape);
     auto declineScale = [&](double f, double ccx = -1.0) {
-        if (ccx < 0.0) ccx = p.CCx;
+        if (ccx < 0.0) ccx = k.CCx;
         return (f * ccx + 2.29) / (ccx + 2.29);
     };
     rep_EffectStress none;
@@ -659,36 +509,29 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         c.Pen.Color = clGray;
         c.Brush.Color = clGray;
     }
-    const double C0ref = CanopyCoverFertilityStress(
-        p.DaysToCCini, p.GDDaysToCCini, p.L0, p.L12, p.L123, p.L1234, p.GDDL0, p.GDDL12, p.GDDL123,
-        p.GDDL1234, p.CCo, p.CCx, p.CGC, p.GDDCGC, p.CDC, p.GDDCDC, 1.0, fw, 0, 0, 0.0, p.CalendarDays);
+    const double C0ref = CanopyCoverFertilityStress(k, NoDecline(k), fw);
+    const CanopyCycle total = ScaledCanopy(k, fw, fw, declineScale(fw));
     FillCanopy(
-        c, w, h, days, n, h, C0ref,
-        [&](int i) {
-            return CanopyCoverNoWaterStress(days[i].t, p.L0, p.L123, p.L1234, p.GDDL0, p.GDDL123, p.GDDL1234,
-                                            p.CCo * fw, p.CCx * fw, p.CGC, p.CDC * declineScale(fw), p.GDDCGC,
-                                            p.GDDCDC * declineScale(fw), days[i].dd, p.CalendarDays,
-                                            none.CGCReduction, none.CCxReduction);
-        },
+        c, w, h, days, n, h, C0ref, [&](int i) { return CoverWithoutWaterStress(total, days[i], none); },
         [](int) {});
 
     // Walks 2 and 3: under the fertility stress; weeds enlarge the total cover only without it. A thinning
     // stand keeps the CCx of its year, partly made up by weeds when the soil is also poor.
-    const double fwStress = p.FertilityStress < 1 ? fw : 1.0;
-    const int F = thins && p.FertilityStress >= 1 && weeds && fST > 0.0 ? 1 : 0;
-    const double CCxYear = thins ? (fST + F * P / 100.0 * (1.0 - fST)) * p.CCx : p.CCx;
+    const double fwStress = stress.Level < 1 ? fw : 1.0;
+    const int F = thins && stress.Level >= 1 && weeds && fST > 0.0 ? 1 : 0;
+    const double CCxYear = thins ? (fST + F * P / 100.0 * (1.0 - fST)) * k.CCx : k.CCx;
+    // The crop with a maximum cover of ccx.
+    auto withCCx = [&](double ccx) {
+        CanopyCycle year = k;
+        year.CCx = ccx;
+        return year;
+    };
     auto stressed = [&](int i, double f, double ccx) {
-        return CanopyCoverWithDecline(days[i].t, p.L0, p.L12SF, p.L123, p.L1234, p.GDDL0, p.GDDL12SF,
-                                      p.GDDL123, p.GDDL1234, p.CCo * f, ccx * f, p.CGC, p.GDDCGC,
-                                      p.CDC * declineScale(f, ccx), p.GDDCDC * declineScale(f, ccx),
-                                      days[i].dd, p.Ratio, p.Effects.CGCReduction, p.Effects.CCxReduction,
-                                      p.Effects.CCDecline, p.CalendarDays);
+        return CanopyCoverWithDecline(ScaledCanopy(withCCx(ccx), f, f, declineScale(f, ccx)), decline,
+                                      days[i].t, days[i].dd);
     };
     auto stressedStart = [&](double f, double ccx) {
-        return CanopyCoverFertilityStress(p.DaysToCCini, p.GDDaysToCCini, p.L0, p.L12SF, p.L123, p.L1234,
-                                          p.GDDL0, p.GDDL12SF, p.GDDL123, p.GDDL1234, p.CCo, ccx, p.CGC,
-                                          p.GDDCGC, p.CDC, p.GDDCDC, p.Ratio, f, p.Effects.CGCReduction,
-                                          p.Effects.CCxReduction, p.Effects.CCDecline, p.CalendarDays);
+        return CanopyCoverFertilityStress(withCCx(ccx), decline, f);
     };
     auto brushOfDay = [&](TColor colour) {
         return [&c, firstGreenDay, colour](int i) { c.Brush.Color = i < firstGreenDay ? clGray : colour; };
@@ -702,13 +545,13 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     }
 
     // The weed cover of the year: on a poor soil the weeds also fill part of the thinned-out canopy.
-    int weedCover = p.WeedCover;
-    if (thins && p.FertilityStress > 0) {
+    int weedCover = p.weeds.Cover;
+    if (thins && stress.Level > 0) {
         if (fST <= 0.005) {
             weedCover = 100;
         } else {
-            weedCover =
-                Rnd(p.WeedCover + (1.0 - fST) * F * p.CCx * (1.0 - p.Effects.CCxReduction / 100.0) * P);
+            weedCover = Rnd(p.weeds.Cover +
+                            (1.0 - fST) * F * k.CCx * (1.0 - stress.Effects.CCxReduction / 100.0) * P);
             const double least = (1.0 - fST / (P / 100.0 * (1.0 - fST) + fST)) * 100.0;
             if (weedCover < least) weedCover = Rnd(least);
             if (weedCover > 100) weedCover = 98;
@@ -717,11 +560,11 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     }
     const int replacement = thins ? P : iniCond ? FieldManagement.WeedReplacement : 100;
     auto weedShare = [&](int t, double dd) {
-        return WeedCoverOnDay(t, weedCover, replacement, p.CalendarDays, p.GDDL123, p.GDDL12SF, p.L123,
-                              p.L12SF, p.WeedChange, fST, dd);
+        return WeedCoverOnDay(t, weedCover, replacement, k.CalendarDays, k.GDDL123, stress.GDDL12SF, k.L123,
+                              stress.L12SF, p.weeds.Change, fST, dd);
     };
     const double fCrop = weeds ? fwStress : 1.0;
-    const int startTime = p.DaysToCCini == 0 ? 0 : p.L0 + clock.Shift();
+    const int startTime = k.DaysToCCini == 0 ? 0 : k.L0 + clock.Shift();
     const double C0crop =
         stressedStart(fCrop, CCxYear) * (1.0 - weedShare(startTime, days[0].sumGDD) / 100.0);
     c.Pen.Color = clGreen;
@@ -733,25 +576,20 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
 
     // Walk 4: the crop without weeds, as a line, when there is no fertility stress. A thinning stand
     // without weeds keeps only its own CCx of the year and starts from its thinned initial cover.
-    if (iniCond || p.FertilityStress != 0) return;
+    if (iniCond || stress.Level != 0) return;
     c.Pen.Color = clBlack;
     c.Pen.Width = 2;
     c.Pen.Style = psSolid;
     auto weedFree = [&](int i) {
-        if (!thins) return stressed(i, 1.0, p.CCx);
-        return CanopyCoverWithDecline(
-            days[i].t, p.L0, p.L12SF, p.L123, p.L1234, p.GDDL0, p.GDDL12SF, p.GDDL123, p.GDDL1234, p.CCo,
-            p.CCx * fST, p.CGC, p.GDDCGC, p.CDC * declineScale(fST), p.GDDCDC * declineScale(fST), days[i].dd,
-            p.Ratio, p.Effects.CGCReduction, p.Effects.CCxReduction, p.Effects.CCDecline, p.CalendarDays);
+        if (!thins) return stressed(i, 1.0, k.CCx);
+        return CanopyCoverWithDecline(ScaledCanopy(k, 1.0, fST, declineScale(fST)), decline, days[i].t,
+                                      days[i].dd);
     };
     const double C0free =
-        !thins ? stressedStart(1.0, p.CCx)
-               : CanopyCoverFertilityStress(
-                     p.DaysToCCini, p.GDDaysToCCini, p.L0, p.L12SF, p.L123, p.L1234, p.GDDL0, p.GDDL12SF,
-                     p.GDDL123, p.GDDL1234, p.CCo * thinning.LinearFactor, p.CCx * fST, p.CGC, p.GDDCGC,
-                     p.CDC * declineScale(fST), p.GDDCDC * declineScale(fST), p.Ratio, 1.0,
-                     p.Effects.CGCReduction, p.Effects.CCxReduction, p.Effects.CCDecline, p.CalendarDays);
-    c.MoveTo(0, p.L0 != 0 ? h : CanopyY(C0free, h));
+        !thins ? stressedStart(1.0, k.CCx)
+               : CanopyCoverFertilityStress(ScaledCanopy(k, thinning.LinearFactor, fST, declineScale(fST)),
+                                            decline, 1.0);
+    c.MoveTo(0, k.L0 != 0 ? h : CanopyY(C0free, h));
     for (int i = 1; i <= n; ++i) {
         if (days[i].canopyStarts) c.MoveTo(DayX(i - 1, w, n), CanopyY(C0free, h));
         c.LineTo(DayX(i, w, n), CanopyY(weedFree(i), h));
@@ -760,78 +598,26 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
 
 } // namespace
 
-void PlotFertilityWeedCanopyCover(ui::Image& Image, int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCini,
-                                  double CCo, double CGC, double CCx, double CDC, double GDDCGC,
-                                  double GDDCDC, int L0, int L12, int L12SF, int L123, int L1234, int GDDL0,
-                                  int GDDL12, int GDDL12SF, int GDDL123, int GDDL1234, bool CalendarDays,
-                                  double Ratio, double Tbase, double Tupper, double TminDefault,
-                                  double TmaxDefault, int WeedCover, int WeedChange, double WeedShape,
-                                  int FertilityStress, const rep_EffectStress& Effects) {
-    const WeedPlotInputs p{DaysToCCini, GDDaysToCCini, CCo,          CGC,
-                           CCx,         CDC,           GDDCGC,       GDDCDC,
-                           L0,          L12,           L12SF,        L123,
-                           L1234,       GDDL0,         GDDL12,       GDDL12SF,
-                           GDDL123,     GDDL1234,      CalendarDays, Ratio,
-                           Tbase,       Tupper,        TminDefault,  TmaxDefault,
-                           WeedCover,   WeedChange,    WeedShape,    FertilityStress,
-                           Effects};
-    DrawWeedCanopy(Image, p, 1, false);
+void PlotFertilityWeedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
+                                  const GrowingTemperatures& temperatures, const PlotFertility& fertility,
+                                  PlotWeeds weeds) {
+    DrawWeedCanopy(Image, {crop, temperatures, fertility, weeds}, 1, false);
 }
 
-void PlotWeedInfestation(ui::Image& Image, int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCini,
-                         double CCo, double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC, int L0,
-                         int L12, int L12SF, int L123, int L1234, int GDDL0, int GDDL12, int GDDL12SF,
-                         int GDDL123, int GDDL1234, bool CalendarDays, double Ratio, double Tbase,
-                         double Tupper, double TminDefault, double TmaxDefault, int WeedCover, int WeedChange,
-                         double WeedShape, int FertilityStress, const rep_EffectStress& Effects,
-                         double fCCxThinning, double fLinearThinning, int WeedReplacement, int Year) {
-    const WeedPlotInputs p{DaysToCCini, GDDaysToCCini, CCo,          CGC,
-                           CCx,         CDC,           GDDCGC,       GDDCDC,
-                           L0,          L12,           L12SF,        L123,
-                           L1234,       GDDL0,         GDDL12,       GDDL12SF,
-                           GDDL123,     GDDL1234,      CalendarDays, Ratio,
-                           Tbase,       Tupper,        TminDefault,  TmaxDefault,
-                           WeedCover,   WeedChange,    WeedShape,    FertilityStress,
-                           Effects};
-    DrawWeedCanopy(Image, p, 1, false, {true, fCCxThinning, fLinearThinning, WeedReplacement, Year});
+void PlotWeedInfestation(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
+                         const PlotFertility& fertility, PlotWeeds weeds,
+                         const crop_plots::SelfThinningYear& year) {
+    crop_plots::SelfThinningYear thinning = year;
+    thinning.Applied = true;
+    DrawWeedCanopy(Image, {crop, temperatures, fertility, weeds}, 1, false, thinning);
 }
 
-void PlotIniCondCanopyCover(ui::Image& Image, int FirstCropDay, int FirstSimDay, int DaysToCCini,
-                            int GDDaysToCCini, double CCo, double CGC, double CCx, double CDC, double GDDCGC,
-                            double GDDCDC, int L0, int L12, int L12SF, int L123, int L1234, int GDDL0,
-                            int GDDL12, int GDDL12SF, int GDDL123, int GDDL1234, bool CalendarDays,
-                            double Ratio, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                            int WeedCover, int WeedChange, double WeedShape, int FertilityStress) {
-    const WeedPlotInputs p{DaysToCCini,
-                           GDDaysToCCini,
-                           CCo,
-                           CGC,
-                           CCx,
-                           CDC,
-                           GDDCGC,
-                           GDDCDC,
-                           L0,
-                           L12,
-                           L12SF,
-                           L123,
-                           L1234,
-                           GDDL0,
-                           GDDL12,
-                           GDDL12SF,
-                           GDDL123,
-                           GDDL1234,
-                           CalendarDays,
-                           Ratio,
-                           Tbase,
-                           Tupper,
-                           TminDefault,
-                           TmaxDefault,
-                           WeedCover,
-                           WeedChange,
-                           WeedShape,
-                           FertilityStress,
-                           Simulation.FertilityEffects};
-    DrawWeedCanopy(Image, p, FirstSimDay - FirstCropDay + 1, true);
+void PlotIniCondCanopyCover(ui::Image& Image, IniCondDays days, const CanopyCycle& crop,
+                            const GrowingTemperatures& temperatures, const PlotFertility& fertility,
+                            PlotWeeds weeds) {
+    PlotFertility run = fertility;
+    run.Effects = Simulation.FertilityEffects;
+    DrawWeedCanopy(Image, {crop, temperatures, run, weeds}, days.FirstSimDay - days.FirstCropDay + 1, true);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -840,10 +626,11 @@ void PlotIniCondCanopyCover(ui::Image& Image, int FirstCropDay, int FirstSimDay,
 
 namespace {
 
-void DrawRootZone(int RootShape, int L0, double Zmin, double Zmax, int DaysToMaxRoot, int L1234, int GDDL0,
-                  int GDDToMaxRoot, int GDDL1234, double Tbase, double Tupper, double TminDefault,
-                  double TmaxDefault, bool CalendarDays, ui::Image& Image, int firstColouredDay,
-                  bool iniCond) {
+void DrawRootZone(ui::Image& Image, const RootExpansion& roots, const GrowingTemperatures& temperatures,
+                  int firstColouredDay, bool iniCond) {
+    const double Zmin = roots.Zmin;
+    const double Zmax = roots.Zmax;
+    const bool CalendarDays = roots.CalendarDays;
     double Zlimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Zmax);
     // A profile that gives no depth sets no limit.
     if (Zlimit < 0.0) Zlimit = Zmax;
@@ -874,8 +661,8 @@ void DrawRootZone(int RootShape, int L0, double Zmin, double Zmax, int DaysToMax
         return;
     }
 
-    const int n = std::max(L1234, 0);
-    const std::vector<double> gd = CycleDegrees(CalendarDays, n, Tbase, Tupper, TminDefault, TmaxDefault);
+    const int n = std::max(roots.DaysToMaturity, 0);
+    const std::vector<double> gd = CycleDegrees(CalendarDays, n, temperatures);
     auto walk = [&](float limit, TColor colour, double zStart, int frontWidth, bool greyBefore,
                     bool penAsBrush) {
         SoilProfile.ProfileRootLimit = limit;
@@ -890,8 +677,7 @@ void DrawRootZone(int RootShape, int L0, double Zmin, double Zmax, int DaysToMax
                 Simulation.SumGDD = -9.0;
             else
                 Simulation.SumGDD += gd[i];
-            const double z = RootingDepthOnDay(i, L0, DaysToMaxRoot, L1234, GDDL0, GDDToMaxRoot, GDDL1234,
-                                               Simulation.SumGDD, Zmin, Zmax, RootShape, CalendarDays);
+            const double z = RootingDepthOnDay(roots, i, Simulation.SumGDD);
             // A rectangle leaves the pen where it was: the front goes on from the previous day's point.
             c.Rectangle(DayX(i - 1, w, n), 0, DayX(i, w, n), y(z));
             c.Pen.Color = clBlack;
@@ -908,19 +694,13 @@ void DrawRootZone(int RootShape, int L0, double Zmin, double Zmax, int DaysToMax
 
 } // namespace
 
-void PlotRootZone(int /*FirstCropDay*/, int RootShape, int L0, double Zmin, double Zmax, int DaysToMaxRoot,
-                  int L1234, int GDDL0, int GDDToMaxRoot, int GDDL1234, double Tbase, double Tupper,
-                  double TminDefault, double TmaxDefault, bool CalendarDays, ui::Image& Image) {
-    DrawRootZone(RootShape, L0, Zmin, Zmax, DaysToMaxRoot, L1234, GDDL0, GDDToMaxRoot, GDDL1234, Tbase,
-                 Tupper, TminDefault, TmaxDefault, CalendarDays, Image, 1, false);
+void PlotRootZone(ui::Image& Image, const RootExpansion& roots, const GrowingTemperatures& temperatures) {
+    DrawRootZone(Image, roots, temperatures, 1, false);
 }
 
-void PlotRootZoneIniCond(int FirstCropDay, int FirstSimDay, int RootShape, double Zmin, double Zmax, int L0,
-                         int DaysToMaxRoot, int L1234, int GDDL0, int GDDToMaxRoot, int GDDL1234,
-                         double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                         bool CalendarDays, ui::Image& Image) {
-    DrawRootZone(RootShape, L0, Zmin, Zmax, DaysToMaxRoot, L1234, GDDL0, GDDToMaxRoot, GDDL1234, Tbase,
-                 Tupper, TminDefault, TmaxDefault, CalendarDays, Image, FirstSimDay - FirstCropDay + 1, true);
+void PlotRootZoneIniCond(ui::Image& Image, IniCondDays days, const RootExpansion& roots,
+                         const GrowingTemperatures& temperatures) {
+    DrawRootZone(Image, roots, temperatures, days.FirstSimDay - days.FirstCropDay + 1, true);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -990,37 +770,35 @@ void PlotStressCurves(int Adjusted, int Kind, ui::Image& Image, double PStomata,
 // Canopy cover during yield formation
 // ---------------------------------------------------------------------------------------------------
 
-void PlotYieldFormationCanopy(ui::Image& Image, int /*FirstCropDay*/, int DaysToCCini, int GDDaysToCCini,
-                              double CCo, double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC,
-                              int L0, int L12, int F, int L123, int L1234, int GDDL0, int GDDL12, int GDDL123,
-                              int GDDL1234, bool CalendarDays, double Tbase, double Tupper,
-                              double TminDefault, double TmaxDefault, const rep_EffectStress& Effects) {
+void PlotYieldFormationCanopy(ui::Image& Image, const CanopyCycle& crop,
+                              const GrowingTemperatures& temperatures, int F,
+                              const rep_EffectStress& Effects) {
+    const int L0 = crop.L0;
+    const int L123 = crop.L123;
+    const int L1234 = crop.L1234;
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
     SilverBackground(Image, w, h);
     const int s = F == 0 ? L0 : F;
-    const CropClock clock(CalendarDays, DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12,
-                          GDDL123, GDDL1234);
+    const CropClock clock(crop);
     Simulation.SumGDD = clock.StartSum();
     if (L1234 <= s) return;
     const int n = L1234 - s;
     auto x = [&](int i) { return DayX(i - s, w, n); };
     if (L1234 > L123)
         SenescenceHatch(c, w, h, Rnd(static_cast<double>(L123 - s) * w / n), Rnd((L0 / 2.0 - s) * w / n),
-                        CCx);
+                        crop.CCx);
 
     c.Pen.Color = clGreen;
     c.Brush.Color = clGreen;
-    const std::vector<PlotDay> days =
-        clock.Walk(CycleDegrees(CalendarDays, L1234, Tbase, Tupper, TminDefault, TmaxDefault), L1234);
+    const std::vector<PlotDay> days = clock.Walk(CycleDegrees(crop.CalendarDays, L1234, temperatures), L1234);
     auto cover = [&](int i) {
         // Day s may be 0 (no emergence phase): its time is then the start of the cycle.
-        const int t = i == 0 ? clock.DayTime(0) : days[i].t;
-        const double dd = i == 0 ? clock.DegreeDayTime(days[0].sumGDD, 0.0) : days[i].dd;
-        return CanopyCoverNoWaterStress(t, L0, L123, L1234, GDDL0, GDDL123, GDDL1234, CCo, CCx, CGC, CDC,
-                                        GDDCGC, GDDCDC, dd, CalendarDays, Effects.CGCReduction,
-                                        Effects.CCxReduction);
+        PlotDay day;
+        day.t = i == 0 ? clock.DayTime(0) : days[i].t;
+        day.dd = i == 0 ? clock.DegreeDayTime(days[0].sumGDD, 0.0) : days[i].dd;
+        return CoverWithoutWaterStress(crop, day, Effects);
     };
     int prevY = CanopyY(cover(std::max(s, 0)), h);
     for (int i = std::max(s, 0) + 1; i <= L1234; ++i) {

@@ -16,15 +16,68 @@
 // shifted forward and the mid-season compressed so that senescence still starts on day L123.
 //
 // Degree-day crops take the temperatures of each day from SIMUL "TCrop.SIM" (one line a day of the
-// cycle) when a temperature file is in use, else the default minimum and maximum passed in. A missing
+// cycle) when a temperature file is in use, else the default minimum and maximum of the
+// GrowingTemperatures passed in. A missing
 // or short "TCrop.SIM" raises rt::InOutError. The canopy plots keep the running degree-day sum in
 // `Simulation.SumGDD` (-9 for calendar-day crops) and leave it at the last plotted day.
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "crop_tools/CropPlotValues.h"
+#include "engine/RootUnit.h"
 
 namespace ui {
 class Image;
 }
+
+// The soil fertility stress of a canopy plot: its level (%) and effects, full canopy under it on day L12SF
+// (GDDL12SF), and the calendar days per degree-day between full canopy and senescence under it (Ratio,
+// 1.0 without stress).
+struct PlotFertility {
+    int Level = 0;
+    rep_EffectStress Effects;
+    int L12SF = 0, GDDL12SF = -9;
+    double Ratio = 1.0;
+};
+
+// The weeds of a canopy plot: relative cover at canopy closure (%), its change in mid-season (%) and the
+// shape factor of canopy expansion with weeds.
+struct PlotWeeds {
+    int Cover = 0;
+    int Change = 0;
+    double Shape = -0.01;
+};
+
+// Mulches: the share of the ground they cover (%) and their effect on soil evaporation (%).
+struct PlotMulches {
+    int Cover = 0;
+    int Effect = 0;
+};
+
+// The days of the initial conditions plots: the first day of the crop and of the simulation.
+struct IniCondDays {
+    int FirstCropDay = 0;
+    int FirstSimDay = 0;
+};
+
+// The harvest index of a plot: yield formation starts on day LF of the cycle; the reference harvest index
+// HIo (%) builds up by dHI %/day for a crop planted by PlantingMethod.
+struct PlotHarvestIndex {
+    int LF = 0;
+    int HIo = 0;
+    double dHI = 0.0;
+    int PlantingMethod = 0;
+};
+
+namespace crop_plots {
+// The year of a thinning perennial stand in the weed plots.
+struct SelfThinningYear {
+    bool Applied = false;
+    double CCxFactor = 1.0;
+    double LinearFactor = 1.0;
+    int Replacement = 0; // % of the thinned canopy taken by weeds
+    int Year = 1;
+};
+} // namespace crop_plots
 
 // The day scale strip below a chart spanning Length days: silver, with black ticks and their day
 // labels every 10, 15, 20, 25, 30, 40, 50 ... days (the smallest step of which ten cover Length).
@@ -33,74 +86,48 @@ void PlotTimeAxis(ui::Image& Image, int Length);
 
 // Green canopy cover without water stress over the cycle (scale top 1.1), with the senescence period
 // hatched in yellow. Rewrites SIMUL "Test.OUT", a day-by-day trace of the drawing.
-void PlotCanopyDevelopment(ui::Image& Image, int FirstCropDay, int DaysToCCini, int GDDaysToCCini, double CCo,
-                           double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC, int L0, int L12,
-                           int L123, int L1234, int GDDL0, int GDDL12, int GDDL123, int GDDL1234,
-                           bool CalendarDays, double Tbase, double Tupper, double TminDefault,
-                           double TmaxDefault, bool NoSenescenceHatch, const rep_EffectStress& Effects);
+void PlotCanopyDevelopment(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
+                           bool NoSenescenceHatch, const rep_EffectStress& Effects);
 
 // Soil evaporation (blue, hatched over the transpiration) and transpiration (lime) coefficients for a
-// reference evapotranspiration of 1 mm (scale top 1.5). CCo and CCx in %. StressLevel and Effects: the
-// soil fertility stress (0 and no reductions for none). Caps soil evaporation while it draws
+// reference evapotranspiration of 1 mm (scale top 1.5). fertility: the soil fertility stress (level 0 and
+// no reductions for none; its Ratio is derived here from the crop). Caps soil evaporation while it draws
 // (`Simulation.LimitSoilEvaporation`, false again at the end).
-void PlotCropCoefficients(int FirstCropDay, int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L12SF,
-                          int L123, int L1234, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123, int GDDL1234,
-                          double CCoPercent, double CCxPercent, double CGC, double CDC, double GDDCGC,
-                          double GDDCDC, double KcTrx, double KcDecline, double GDtranspLow, int MulchCover,
-                          int MulchEffect, int CCeffectPercent, bool CalendarDays, double Tbase,
-                          double Tupper, double TminDefault, double TmaxDefault, ui::Image& Image,
-                          int StressLevel, const rep_EffectStress& Effects);
+void PlotCropCoefficients(ui::Image& Image, const CanopyCycle& crop, const CropTranspiration& transpiration,
+                          const GrowingTemperatures& temperatures, PlotMulches mulches,
+                          const PlotFertility& fertility);
 
-// Canopy cover (lime) and soil evaporation relative to Ke(x) (blue) on a scale of 0..1. Ratio: calendar
-// days per degree-day between full canopy and senescence under the stress (1.0 when there is none).
-void PlotRelativeEvaporation(int FirstCropDay, int DaysToCCini, int GDDaysToCCini, int L0, int L12, int L12SF,
-                             int L123, int L1234, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123,
-                             int GDDL1234, double CCoPercent, double CCxPercent, double CGC, double CDC,
-                             double GDDCGC, double GDDCDC, double KcTrx, double KcDecline, double GDtranspLow,
-                             int MulchCover, int MulchEffect, int CCeffectPercent, bool CalendarDays,
-                             double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                             double Ratio, ui::Image& Image, int StressLevel,
-                             const rep_EffectStress& Effects);
+// Canopy cover (lime) and soil evaporation relative to Ke(x) (blue) on a scale of 0..1.
+void PlotRelativeEvaporation(ui::Image& Image, const CanopyCycle& crop,
+                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
+                             PlotMulches mulches, const PlotFertility& fertility);
 
-// The canopy without stress (grey) and under the stress of Effects (green), scale top 1.1.
-void PlotStressedCanopyCover(ui::Image& Image, int FirstCropDay, int DaysToCCini, int GDDaysToCCini,
-                             double CCo, double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC,
-                             int L0, int L12, int L12SF, int L123, int L1234, int GDDL0, int GDDL12,
-                             int GDDL12SF, int GDDL123, int GDDL1234, bool CalendarDays, double Ratio,
-                             double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                             const rep_EffectStress& Effects);
+// The canopy without stress (grey) and under the stress (green), scale top 1.1. The level is not used.
+void PlotStressedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
+                             const GrowingTemperatures& temperatures, const PlotFertility& stress);
 
 // Total cover of crop and weeds without fertility stress (olive outline, or grey without weeds), under
 // the fertility stress (lime), the crop's share of it (green) and, without fertility stress, the
 // weed-free crop canopy as a black line.
-void PlotFertilityWeedCanopyCover(ui::Image& Image, int FirstCropDay, int DaysToCCini, int GDDaysToCCini,
-                                  double CCo, double CGC, double CCx, double CDC, double GDDCGC,
-                                  double GDDCDC, int L0, int L12, int L12SF, int L123, int L1234, int GDDL0,
-                                  int GDDL12, int GDDL12SF, int GDDL123, int GDDL1234, bool CalendarDays,
-                                  double Ratio, double Tbase, double Tupper, double TminDefault,
-                                  double TmaxDefault, int WeedCover, int WeedChange, double WeedShape,
-                                  int FertilityStress, const rep_EffectStress& Effects);
+void PlotFertilityWeedCanopyCover(ui::Image& Image, const CanopyCycle& crop,
+                                  const GrowingTemperatures& temperatures, const PlotFertility& fertility,
+                                  PlotWeeds weeds);
 
 // As PlotFertilityWeedCanopyCover for the initial conditions windows: the days before the first day of
-// the simulation are grey, the fertility effects are those of the run (`Simulation.FertilityEffects`).
-void PlotIniCondCanopyCover(ui::Image& Image, int FirstCropDay, int FirstSimDay, int DaysToCCini,
-                            int GDDaysToCCini, double CCo, double CGC, double CCx, double CDC, double GDDCGC,
-                            double GDDCDC, int L0, int L12, int L12SF, int L123, int L1234, int GDDL0,
-                            int GDDL12, int GDDL12SF, int GDDL123, int GDDL1234, bool CalendarDays,
-                            double Ratio, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                            int WeedCover, int WeedChange, double WeedShape, int FertilityStress);
+// the simulation are grey, the fertility effects are those of the run (`Simulation.FertilityEffects`; the
+// Effects of fertility are not used).
+void PlotIniCondCanopyCover(ui::Image& Image, IniCondDays days, const CanopyCycle& crop,
+                            const GrowingTemperatures& temperatures, const PlotFertility& fertility,
+                            PlotWeeds weeds);
 
 // Effective rooting depth day by day, growing down from the top edge, with the root front in black.
 // Where the soil profile stops the roots above Zmax, the unrestricted zone is grey and the restricted
-// one olive. Leaves `SoilProfile.ProfileRootLimit` at the limit of its last walk.
-void PlotRootZone(int FirstCropDay, int RootShape, int L0, double Zmin, double Zmax, int DaysToMaxRoot,
-                  int L1234, int GDDL0, int GDDToMaxRoot, int GDDL1234, double Tbase, double Tupper,
-                  double TminDefault, double TmaxDefault, bool CalendarDays, ui::Image& Image);
+// one olive. The plot spans the days to maturity of the roots. Leaves `SoilProfile.ProfileRootLimit` at
+// the limit of its last walk.
+void PlotRootZone(ui::Image& Image, const RootExpansion& roots, const GrowingTemperatures& temperatures);
 // The same for the initial conditions windows: days before the first day of the simulation are grey.
-void PlotRootZoneIniCond(int FirstCropDay, int FirstSimDay, int RootShape, double Zmin, double Zmax, int L0,
-                         int DaysToMaxRoot, int L1234, int GDDL0, int GDDToMaxRoot, int GDDL1234,
-                         double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                         bool CalendarDays, ui::Image& Image);
+void PlotRootZoneIniCond(ui::Image& Image, IniCondDays days, const RootExpansion& roots,
+                         const GrowingTemperatures& temperatures);
 
 // Water stress coefficient against the relative depletion (0..1 left to right), as a thick black curve;
 // with Adjusted 1 the band between a low and a high evaporative demand. Kind: 1 canopy expansion,
@@ -110,11 +137,9 @@ void PlotStressCurves(int Adjusted, int Kind, ui::Image& Image, double PStomata,
 
 // The canopy of PlotCanopyDevelopment from the start of yield formation (day F, or emergence when F is
 // 0) to maturity, stretched over the whole image; no trace file.
-void PlotYieldFormationCanopy(ui::Image& Image, int FirstCropDay, int DaysToCCini, int GDDaysToCCini,
-                              double CCo, double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC,
-                              int L0, int L12, int F, int L123, int L1234, int GDDL0, int GDDL12, int GDDL123,
-                              int GDDL1234, bool CalendarDays, double Tbase, double Tupper,
-                              double TminDefault, double TmaxDefault, const rep_EffectStress& Effects);
+void PlotYieldFormationCanopy(ui::Image& Image, const CanopyCycle& crop,
+                              const GrowingTemperatures& temperatures, int F,
+                              const rep_EffectStress& Effects);
 
 // ---- Degree-days and cold stress (temperature file of TemperatureFileFull / TemperatureRecord) ----
 
@@ -142,33 +167,24 @@ void PlotCuttings(int CCleftPercent, ui::Image& Image, double CCo, double CCx);
 void PlotSelfThinningCanopy(ui::Image& Image, int NrYears, int Y90, double Shape);
 // Relative potential biomass (summed relative transpiration) of each year of a thinning stand as green
 // bars; ReferenceLevel (%) as a yellow line.
-void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, int DaysToCCini,
-                             int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0, int GDDL12,
-                             int GDDL123, int GDDL1234, double CCo, double CCx, double CGC, double GDDCGC,
-                             double CDC, double GDDCDC, double KcTrx, double KcDecline,
-                             double CCeffectPercent, double Tbase, double Tupper, double TminDefault,
-                             double TmaxDefault, double GDtranspLow, double CO2, bool CalendarDays,
-                             int ReferenceLevel);
-// PlotFertilityWeedCanopyCover for one year of a thinning stand: fCCxThinning and fLinearThinning are
-// that year's factors on CCx and CCo; weeds replace WeedReplacement % of the thinned canopy. Keeps the
-// weed cover of the year in `Simulation.RunWeedCover`.
-void PlotWeedInfestation(ui::Image& Image, int FirstCropDay, int DaysToCCini, int GDDaysToCCini, double CCo,
-                         double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC, int L0, int L12,
-                         int L12SF, int L123, int L1234, int GDDL0, int GDDL12, int GDDL12SF, int GDDL123,
-                         int GDDL1234, bool CalendarDays, double Ratio, double Tbase, double Tupper,
-                         double TminDefault, double TmaxDefault, int WeedCover, int WeedChange,
-                         double WeedShape, int FertilityStress, const rep_EffectStress& Effects,
-                         double fCCxThinning, double fLinearThinning, int WeedReplacement, int Year);
+void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, const CanopyCycle& crop,
+                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
+                             double CO2, int ReferenceLevel);
+// PlotFertilityWeedCanopyCover for one year of a thinning stand: the year's factors on CCx and CCo, and
+// the share of the thinned canopy that weeds replace (its Applied flag is not used). Keeps the weed cover
+// of the year in `Simulation.RunWeedCover`.
+void PlotWeedInfestation(ui::Image& Image, const CanopyCycle& crop, const GrowingTemperatures& temperatures,
+                         const PlotFertility& fertility, PlotWeeds weeds,
+                         const crop_plots::SelfThinningYear& year);
 
 // ---- Crop response curves (a stress coefficient K lies at y = Round((1 - K) x Height)) ----
 
 // Harvest index (blue) from the start of yield formation (LF) to maturity, on a scale of a multiple of
-// 20 %. EndPixel: where the build-up ends (0 when it does not); HIReached: in/out as `HIBuildUpOnDay`.
-void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, int L0, int L12, int L123, int L1234, int LF,
-                   int GDDL0, int GDDL12, int GDDL123, int GDDL1234, int HIo, double dHI, double CCo,
-                   double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC, bool CalendarDays,
-                   double Tbase, double Tupper, double Tmin, double Tmax, const rep_EffectStress& Effects,
-                   bool Unused, int PlantingMethod, int& EndPixel, int& HIReached);
+// 20 %. FirstCropDay: the day number of the first day of the cycle (for its degree-days). EndPixel: where
+// the build-up ends (0 when it does not); HIReached: in/out as `HIBuildUpOnDay`.
+void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
+                   const GrowingTemperatures& temperatures, const PlotHarvestIndex& harvest,
+                   const rep_EffectStress& Effects, int& EndPixel, int& HIReached);
 // Biomass against cumulative canopy cover (navy, 3 px) over the reference bands of WP* 30-35 (lime) and
 // 15-20 (yellow) g/m2 (35 at the top right corner); WPy: WP* in yield formation, % of WP*.
 void PlotWaterProductivity(ui::Image& Image, int L0, int L12, double CCo, double CGC, double CCx, double CDC,
@@ -222,12 +238,4 @@ void Background(ui::Image& image, int width, int height);
 void SilverBackground(ui::Image& image, int width, int height);
 // The polygon under a curve between x0 and x1, standing on the bottom edge.
 void DayPolygon(ui::TCanvas& c, int x0, int x1, int height, int y0, int y1);
-// The year of a thinning perennial stand in the weed plots.
-struct SelfThinningYear {
-    bool Applied = false;
-    double CCxFactor = 1.0;
-    double LinearFactor = 1.0;
-    int Replacement = 0; // % of the thinned canopy taken by weeds
-    int Year = 1;
-};
 } // namespace crop_plots

@@ -118,13 +118,9 @@ void PlotSelfThinningCanopy(ui::Image& Image, int NrYears, int Y90, double Shape
     }
 }
 
-void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, int DaysToCCini,
-                             int GDDaysToCCini, int L0, int L12, int L123, int L1234, int GDDL0, int GDDL12,
-                             int GDDL123, int GDDL1234, double CCo, double CCx, double CGC, double GDDCGC,
-                             double CDC, double GDDCDC, double KcTrx, double KcDecline,
-                             double CCeffectPercent, double Tbase, double Tupper, double TminDefault,
-                             double TmaxDefault, double GDtranspLow, double CO2, bool CalendarDays,
-                             int ReferenceLevel) {
+void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, const CanopyCycle& crop,
+                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
+                             double CO2, int ReferenceLevel) {
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
@@ -147,11 +143,13 @@ void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shap
 
     // The relative transpiration of a cycle of year j: CCx, CDC and CCo as the stand has thinned out.
     auto sumOfYear = [&](double fCCx, double fLinear) {
-        const double scale = (fCCx * CCx + 2.29) / (CCx + 2.29);
-        return SumKcTrOverCycle(DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123,
-                                GDDL1234, CCo * fLinear, CCx * fCCx, CGC, GDDCGC, CDC * scale, GDDCDC * scale,
-                                KcTrx, KcDecline, CCeffectPercent, Tbase, Tupper, TminDefault, TmaxDefault,
-                                GDtranspLow, CO2, CalendarDays);
+        const double scale = (fCCx * crop.CCx + 2.29) / (crop.CCx + 2.29);
+        CanopyCycle year = crop;
+        year.CCo = crop.CCo * fLinear;
+        year.CCx = crop.CCx * fCCx;
+        year.CDC = crop.CDC * scale;
+        year.GDDCDC = crop.GDDCDC * scale;
+        return SumKcTrOverCycle(year, transpiration, temperatures, CO2);
     };
     const double B1 = sumOfYear(1.0, 1.0);
     const double B2 =

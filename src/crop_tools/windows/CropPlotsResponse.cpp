@@ -55,11 +55,12 @@ void YieldFormationMarker(TCanvas& c, int x, int yLine, int xText, int w, int h)
 
 } // namespace
 
-void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, int L0, int /*L12*/, int L123, int L1234, int LF,
-                   int GDDL0, int /*GDDL12*/, int GDDL123, int GDDL1234, int HIo, double dHI, double CCo,
-                   double CGC, double CCx, double CDC, double GDDCGC, double GDDCDC, bool CalendarDays,
-                   double Tbase, double Tupper, double Tmin, double Tmax, const rep_EffectStress& Effects,
-                   bool /*Unused*/, int PlantingMethod, int& EndPixel, int& HIReached) {
+void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
+                   const GrowingTemperatures& temperatures, const PlotHarvestIndex& harvest,
+                   const rep_EffectStress& Effects, int& EndPixel, int& HIReached) {
+    const int L1234 = crop.L1234;
+    const auto [LF, HIo, dHIGiven, PlantingMethod] = harvest;
+    double dHI = dHIGiven;
     EndPixel = 0;
     bool firstTime = true;
     double CCxReached = 0.0;
@@ -93,13 +94,15 @@ void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, int L0, int /*L12*/, int 
     int prevY = h;
     for (int d = 1; d <= last; ++d) {
         const int day = LF + d;
-        if (!CalendarDays && day < L1234)
-            Simulation.SumGDD = SumGDDOverDays(day, FirstCropDay, Tbase, Tupper, Tmin, Tmax);
+        if (!crop.CalendarDays && day < L1234)
+            Simulation.SumGDD = SumGDDOverDays(day, FirstCropDay, temperatures.Tbase, temperatures.Tupper,
+                                               temperatures.TminDefault, temperatures.TmaxDefault);
         else
             Simulation.SumGDD = -9.0;
-        const double cc = CanopyCoverNoWaterStress(day, L0, L123, L1234, GDDL0, GDDL123, GDDL1234, CCo, CCx,
-                                                   CGC, CDC, GDDCGC, GDDCDC, Simulation.SumGDD, CalendarDays,
-                                                   Effects.CGCReduction, Effects.CCxReduction);
+        const double cc = CanopyCoverNoWaterStress(
+            day, crop.L0, crop.L123, L1234, crop.GDDL0, crop.GDDL123, crop.GDDL1234, crop.CCo, crop.CCx,
+            crop.CGC, crop.CDC, crop.GDDCGC, crop.GDDCDC, Simulation.SumGDD, crop.CalendarDays,
+            Effects.CGCReduction, Effects.CCxReduction);
         CCxReached = std::max(CCxReached, cc);
         int percent = 0;
         const double HI = HIBuildUpOnDay(day, LF, HIo, HIReached, percent, PlantingMethod,

@@ -482,21 +482,20 @@ void TIniCropCharts::Show(IniCropStateWork& w) {
 
     // Canopy and roots over the cycle; the days before the start of the simulation are grey.
     const rep_Crop& c = Crop;
-    const double Tmin = ProgramSettings.DefaultTmin, Tmax = ProgramSettings.DefaultTmax;
-    PlotIniCondCanopyCover(
-        ImageCC, c.FirstCropDay, Simulation.FirstSimDay, c.DaysSeedlingToRegrowthCC,
-        c.GDDSeedlingToRegrowthCC, c.CCo, c.CGC, c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.DaysToEmergence,
-        c.DaysToCCx, w.DaysToFullCanopySF, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence,
-        c.GDDToCCx, w.GDDToFullCanopySF, c.GDDToSenescenceStart, c.GDDToMaturity, c.CalendarDaysMode,
-        w.DaysPerGDDRatio, c.Tbase, c.Tupper, Tmin, Tmax, FieldManagement.WeedCoverClosure,
-        FieldManagement.WeedCoverChange, FieldManagement.WeedShape, FieldManagement.FertilityStress);
+    const IniCondDays days{.FirstCropDay = c.FirstCropDay, .FirstSimDay = Simulation.FirstSimDay};
+    const PlotFertility fertility{.Level = FieldManagement.FertilityStress,
+                                  .Effects = Simulation.FertilityEffects,
+                                  .L12SF = w.DaysToFullCanopySF,
+                                  .GDDL12SF = w.GDDToFullCanopySF,
+                                  .Ratio = w.DaysPerGDDRatio};
+    PlotIniCondCanopyCover(ImageCC, days, CanopyCycleOf(c), GrowingTemperaturesOf(c), fertility,
+                           {.Cover = FieldManagement.WeedCoverClosure,
+                            .Change = FieldManagement.WeedCoverChange,
+                            .Shape = FieldManagement.WeedShape});
     const std::array<std::string, 4> depths = RootAxisLabels(w);
     for (int i = 0; i < 4; ++i)
         LabelRootDepth[i]->SetCaption(depths[i]);
-    PlotRootZoneIniCond(c.FirstCropDay, Simulation.FirstSimDay, c.RootExpansionShape, c.Zmin, c.Zmax,
-                        c.DaysToEmergence, c.DaysToMaxRootDepth, c.DaysToMaturity, c.GDDToEmergence,
-                        c.GDDToMaxRootDepth, c.GDDToMaturity, c.Tbase, c.Tupper, Tmin, Tmax,
-                        c.CalendarDaysMode, ImageZr);
+    PlotRootZoneIniCond(ImageZr, days, RootExpansionOf(c), GrowingTemperaturesOf(c));
 
     // The simulation period against the growing period.
     const int s = Simulation.FirstSimDay, e = Simulation.LastSimDay;

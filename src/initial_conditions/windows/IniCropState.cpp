@@ -160,11 +160,18 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
         double ge = -9.0;
         if (!c.CalendarDaysMode) ge = EquivalentGDD(s > c.FirstCropDay ? GDDOfDays(t) : 0);
         const auto curve = [&] {
-            return CanopyCoverWithDecline(
-                te, c.DaysToEmergence, w.DaysToFullCanopySF, c.DaysToSenescenceStart, c.DaysToMaturity,
-                c.GDDToEmergence, w.GDDToFullCanopySF, c.GDDToSenescenceStart, c.GDDToMaturity, wf * c.CCo,
-                wf * c.CCx, c.CGC, c.CGCPerGDD, cdc, gddCdc, ge, w.DaysPerGDDRatio, effects.CGCReduction,
-                effects.CCxReduction, effects.CCDecline, c.CalendarDaysMode);
+            CanopyCycle crop = CanopyCycleOf(c);
+            crop.CCo = wf * c.CCo;
+            crop.CCx = wf * c.CCx;
+            crop.CDC = cdc;
+            crop.GDDCDC = gddCdc;
+            const CanopyDecline stress{.L12SF = w.DaysToFullCanopySF,
+                                       .GDDL12SF = w.GDDToFullCanopySF,
+                                       .CGCred = effects.CGCReduction,
+                                       .CCxred = effects.CCxReduction,
+                                       .dec = effects.CCDecline,
+                                       .r = w.DaysPerGDDRatio};
+            return CanopyCoverWithDecline(crop, stress, te, ge);
         };
         // A regrowing crop starts from its own cover, or under fertility stress from its curve.
         const auto regrowth = [&] {
@@ -229,9 +236,7 @@ void DefaultRootingDepthAtStart(IniCropStateWork& w) {
     double z = 0.0;
     if (!w.NoCropAtStart) {
         if (s > c.FirstCropDay)
-            z = RootingDepthOnDay(t, c.DaysToEmergence, c.DaysToMaxRootDepth, c.DaysToMaturity,
-                                  c.GDDToEmergence, c.GDDToMaxRootDepth, c.GDDToMaturity, g, c.Zmin, c.Zmax,
-                                  c.RootExpansionShape, c.CalendarDaysMode);
+            z = RootingDepthOnDay(RootExpansionOf(c), t, g);
         else
             z = deepestMinimum();
     }
@@ -421,8 +426,8 @@ double SimulationStartFraction() {
 }
 
 std::string BiomassRowCaption() {
-    if (Language == 1) return " Biomasse produite (B)";
-    return WithWeeds() ? " Crop biomass produced (B)" : " Biomass produced (B)";
+    return LangText(WithWeeds() ? " Crop biomass produced (B)" : " Biomass produced (B)",
+                    " Biomasse produite (B)");
 }
 
 std::string WeedCoverText() {

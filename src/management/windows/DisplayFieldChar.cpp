@@ -414,19 +414,11 @@ void TDisplayFieldForm::FillMulches() {
     // Soil evaporation and transpiration over the cycle with the mulches and the fertility stress.
     const FertilityCanopy f = StoredFertilityCanopy();
     const rep_Crop& c = Crop;
-    const double Tmin = ProgramSettings.DefaultTmin, Tmax = ProgramSettings.DefaultTmax;
-    PlotCropCoefficients(c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC,
-                         c.DaysToEmergence, c.DaysToCCx, f.L12SF, c.DaysToSenescenceStart, c.DaysToMaturity,
-                         c.GDDToEmergence, c.GDDToCCx, f.GDDL12SF, c.GDDToSenescenceStart, c.GDDToMaturity,
-                         100 * c.CCo, 100 * c.CCx, c.CGC, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.KcTrx,
-                         c.KcAgeingDecline, c.TranspirationGDDMin, cover, effect, c.LateCanopyEvapEffect,
-                         c.CalendarDaysMode, c.Tbase, c.Tupper, Tmin, Tmax, ChartKc, f.Stress, f.Effects);
-    PlotRelativeEvaporation(
-        c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.DaysToEmergence, c.DaysToCCx,
-        f.L12SF, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence, c.GDDToCCx, f.GDDL12SF,
-        c.GDDToSenescenceStart, c.GDDToMaturity, 100 * c.CCo, 100 * c.CCx, c.CGC, c.CDC, c.CGCPerGDD,
-        c.CDCPerGDD, c.KcTrx, c.KcAgeingDecline, c.TranspirationGDDMin, cover, effect, c.LateCanopyEvapEffect,
-        c.CalendarDaysMode, c.Tbase, c.Tupper, Tmin, Tmax, f.Ratio, ImageErel, f.Stress, f.Effects);
+    const PlotMulches covering{.Cover = cover, .Effect = effect};
+    PlotCropCoefficients(ChartKc, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
+                         covering, f);
+    PlotRelativeEvaporation(ImageErel, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
+                            covering, f);
     PlotTimeAxis(ChartGrSt, c.DaysToMaturity);
     PlotTimeAxis(ChartGrStEr, c.DaysToMaturity);
 }
@@ -495,13 +487,8 @@ void TDisplayFieldForm::FillWeeds() {
     // Crop and weeds over the cycle, with and without the fertility stress.
     const FertilityCanopy f = StoredFertilityCanopy();
     const rep_Crop& c = Crop;
-    PlotFertilityWeedCanopyCover(
-        ChartCCTris, c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC, c.CCo, c.CGC,
-        c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.DaysToEmergence, c.DaysToCCx, f.L12SF,
-        c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence, c.GDDToCCx, f.GDDL12SF,
-        c.GDDToSenescenceStart, c.GDDToMaturity, c.CalendarDaysMode, f.Ratio, c.Tbase, c.Tupper,
-        ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, cover, m.WeedCoverChange, m.WeedShape,
-        f.Stress, f.Effects);
+    PlotFertilityWeedCanopyCover(ChartCCTris, CanopyCycleOf(c), GrowingTemperaturesOf(c), f,
+                                 {.Cover = cover, .Change = m.WeedCoverChange, .Shape = m.WeedShape});
     PlotTimeAxis(ChartCCStagesTris, c.DaysToMaturity);
     WeedPageControl.SetActivePage(&WeedCanopySheet);
     PanelfShape.Visible = false;

@@ -309,7 +309,9 @@ void TDisplayIrriForm::FormActivate(ui::Control&) {
     SetDisplayIrriCaptions();
 
     const bool named = IrrigationFile != NoFileName;
-    const int mode = IrrigationMode >= 0 && IrrigationMode <= 2 ? IrrigationMode : 3;
+    const int mode = IrrigationMode >= IrrigationRainfed && IrrigationMode <= IrrigationGeneration
+                         ? IrrigationMode
+                         : IrrigationNetRequirement;
     EditIrriFile.SetText(IrrigationFile);
     IrriDescriptionEdit.SetText(IrrigationDescription);
     LabelIrriMode.SetCaption(IrrigationModeText(mode));

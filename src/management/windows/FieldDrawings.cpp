@@ -7,10 +7,10 @@
 FertilityCanopy StoredFertilityCanopy() {
     const rep_Crop& c = Crop;
     FertilityCanopy f;
-    f.Stress = FieldManagement.FertilityStress;
-    FertilityStressEffects(c, f.Stress, f.Effects);
+    f.Level = FieldManagement.FertilityStress;
+    FertilityStressEffects(c, f.Level, f.Effects);
     f.L12SF = c.DaysToCCx;
-    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, f.Stress,
+    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, f.Level,
                                   f.Effects.CCxReduction, f.Effects.CGCReduction, f.L12SF,
                                   c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
                                   c.CGC, c.CCo);
@@ -40,10 +40,5 @@ void DrawRunoffArrow(ui::Image& Image, bool Up, ui::TColor Colour, bool Shaft) {
 
 void PlotFertilityCanopy(ui::Image& Chart, const FertilityCanopy& F) {
     const rep_Crop& c = Crop;
-    PlotStressedCanopyCover(Chart, c.FirstCropDay, c.DaysSeedlingToRegrowthCC, c.GDDSeedlingToRegrowthCC,
-                            c.CCo, c.CGC, c.CCx, c.CDC, c.CGCPerGDD, c.CDCPerGDD, c.DaysToEmergence,
-                            c.DaysToCCx, F.L12SF, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence,
-                            c.GDDToCCx, F.GDDL12SF, c.GDDToSenescenceStart, c.GDDToMaturity,
-                            c.CalendarDaysMode, F.Ratio, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
-                            ProgramSettings.DefaultTmax, F.Effects);
+    PlotStressedCanopyCover(Chart, CanopyCycleOf(c), GrowingTemperaturesOf(c), F);
 }

@@ -3,15 +3,12 @@
 // stress (the crop panels of the irrigation editor, the previews of the field management display) and
 // the arrows of a runoff that rises or falls (the display and the curve-number adjustment).
 #include "core/Global.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "ui/Ui.h"
 
-struct FertilityCanopy {
-    int Stress = 0;           // the field's soil fertility stress (%)
-    rep_EffectStress Effects; // as adjusted for the canopy to reach full cover in time
-    int L12SF = 0;            // days to full canopy under the stress
-    int GDDL12SF = -9;        // the same in degree-days; -9 for a crop timed in calendar days
-    double Ratio = 1.0;       // days per degree-day of the decline between full canopy and senescence
-};
+// The crop's canopy under a soil fertility stress, as the canopy plots take it: Level is the field's
+// stress (%), Effects as adjusted for the canopy to reach full cover in time.
+using FertilityCanopy = PlotFertility;
 
 // The canopy of the current crop under the stored field management's fertility stress.
 FertilityCanopy StoredFertilityCanopy();

@@ -9,7 +9,6 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/IrriDrawings.h"
-#include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 
 #include <array>
@@ -125,7 +124,7 @@ void TIrrigationMenu::ShowIrrigationModeAndMethod() {
     IrriDescriptionEdit.SetText(IrrigationDescription);
     LabelIrriMode.SetCaption(IrrigationModeText(IrrigationMode));
     if (IrrigationMode == ModeRainfed) {
-        IrrigationMethod = 4;
+        IrrigationMethod = IrrigationSprinkler;
         ProgramSettings.WettedSurfaceSeason = 100;
     }
     SetMethodButtons(IrrigationMethod);

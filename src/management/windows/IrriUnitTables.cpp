@@ -5,7 +5,6 @@
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/IrriDrawings.h"
-#include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -134,7 +133,7 @@ std::vector<rep_IrriGenerationRule> TIrrigationMenu::RulesOfGrid(const std::stri
 // ---------------------------------------------------------------------------------------------------
 
 int TIrrigationMenu::CountScheduleEvents() const {
-    if (IrrigationMode != 1) return EventDefaultCount;
+    if (IrrigationMode != IrrigationSchedule) return EventDefaultCount;
     int n = 0;
     if (IrrigationFile != NoFileName)
         n = static_cast<int>(LoadIrrigationEvents(IrrigationFileFull, WorkIrriECw).size());
@@ -151,7 +150,7 @@ void TIrrigationMenu::FillEventGrid(int Count) {
         EventGrid.Cells(0, r) = rt::FormatInt(r, 6);
         EmptyRow(EventGrid, r, 1);
     }
-    if (IrrigationMode != 1) return;
+    if (IrrigationMode != IrrigationSchedule) return;
     if (IrrigationFile == NoFileName && !IrrigationWorkFileFits(1, 0, 0)) return;
     const auto events = LoadIrrigationEvents(IrrigationFileInUse(), WorkIrriECw);
     for (int r = 1; r <= Count && r <= static_cast<int>(events.size()); ++r) {

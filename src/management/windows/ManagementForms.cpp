@@ -1,10 +1,12 @@
 #include "management/windows/ManagementForms.h"
 
 #include "management/windows/CNadjust.h"
+#include "management/windows/CreateMan.h"
 #include "management/windows/DisplayFieldChar.h"
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
 #include "management/windows/IrriUnit.h"
+#include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "management/windows/ParamField.h"
 
@@ -17,4 +19,6 @@ void CreateManagementForms() {
     if (!OffSeasonForm) OffSeasonForm = new TOffSeasonForm;
     if (!DisplayOffForm) DisplayOffForm = new TDisplayOffForm;
     if (!DisplayIrriForm) DisplayIrriForm = new TDisplayIrriForm;
+    if (!ManagementMenu) ManagementMenu = new TManagementMenu;
+    if (!CreateManagementMenu) CreateManagementMenu = new TCreateManagementMenu;
 }

@@ -380,7 +380,7 @@ void TResultsMenu::ShowRunNumberPanel() {
 void TResultsMenu::EnableOutputKindButtons() {
     for (ui::RadioButton* r : {&RadioCrop, &RadioWabal, &RadioClimate, &RadioLayer, &RadioComp})
         r->Enabled = true;
-    RadioInet.Enabled = IrrigationMode == 3;
+    RadioInet.Enabled = IrrigationMode == IrrigationNetRequirement;
 }
 
 void TResultsMenu::SetTimeHeaders() {
@@ -775,7 +775,7 @@ void TResultsMenu::SetViewerControlsEnabled(bool On) {
              &RadioYear, &RadioCrop, &RadioWabal, &RadioClimate, &RadioLayer, &RadioComp, &ComboBoxProf,
              &ComboBoxComp, &OutputGrid, &LegendButton})
         c->Enabled = On;
-    RadioInet.Enabled = On && IrrigationMode == 3;
+    RadioInet.Enabled = On && IrrigationMode == IrrigationNetRequirement;
     const ui::TColor color = On ? ui::clNavy : ui::clSilver;
     TimeBox.Font.Color = color;
     FileBox.Font.Color = color;

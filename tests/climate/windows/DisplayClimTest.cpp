@@ -98,6 +98,9 @@ TEST(ReadOnlyClimateDisplay, ShowsEachSeriesWithItsPeriodAndTheCommonPeriodInBot
             EXPECT_EQ(d.CO2FileText.Caption(), "MaunaLoa.CO2");
             // Rain covers all of 2000, ETo its first 24 months: the common period is the year 2000.
             EXPECT_TRUE(d.RangePanel.Visible);
+            EXPECT_LE(ui::App().CurrentDriver().TextWidth(d.RangeLabel.Font, d.RangeLabel.Caption()),
+                      d.RangeLabel.Width)
+                << "the range caption is not cut";
             EXPECT_EQ(d.WarningLabel.Caption(), "");
             EXPECT_EQ(d.FromToClimLabel.Caption(), "1 January 2000 - 31 December 2000");
             EXPECT_EQ(ClimRecord.PeriodStartDayNumber, DateToDayNumber(1, 1, 2000));

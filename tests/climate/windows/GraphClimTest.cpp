@@ -149,6 +149,43 @@ TEST(PlotRainEToData, DailyRainBarsStandOnTheAxisOfTheFirstLadderValueAboveTheLa
     EXPECT_EQ(p.image.Picture.Ops.size(), ops);
 }
 
+// Over the data the scale stays readable: grid lines and labels come after every bar, each label on the
+// plot's face, and a year of daily bars is filled without outlines (side by side they would be one block).
+TEST(PlotRainEToData, GridAndLabelsStayReadableOverTheBars) {
+    test::ProgramFolder folder;
+    std::vector<std::string> year;
+    for (int d = 0; d < 366; ++d)
+        year.push_back(d % 5 == 0 ? "30.0" : "2.0");
+    UseRain(folder, 1, 1, 1, 2000, year);
+    Picture p(600, 240);
+    double axis = AutomaticClimAxis;
+    PlotRainEToData(RainFileFull, p.image, true, false, axis);
+    const auto& ops = p.image.Picture.Ops;
+    size_t lastBar = 0, bars = 0;
+    for (size_t i = 0; i < ops.size(); ++i)
+        if (ops[i].Kind == DrawKind::Rectangle && ops[i].Brush.Color == clBlue) {
+            lastBar = i;
+            ++bars;
+            EXPECT_EQ(ops[i].Pen.Style, psClear) << "bar " << bars;
+        }
+    ASSERT_EQ(bars, 366u);
+    int labels = 0, lines = 0;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].Kind == DrawKind::TextOut && ops[i].Text.find("mm ") != std::string::npos) {
+            ++labels;
+            EXPECT_GT(i, lastBar) << ops[i].Text;
+            EXPECT_EQ(ops[i].Brush.Style, bsSolid) << ops[i].Text;
+            EXPECT_EQ(ops[i].Brush.Color, clBtnFace) << ops[i].Text;
+        }
+        if (ops[i].Kind == DrawKind::LineTo && ops[i].Pen.Style == psDot) {
+            ++lines;
+            EXPECT_GT(i, lastBar);
+        }
+    }
+    EXPECT_EQ(labels, 4);
+    EXPECT_EQ(lines, 4);
+}
+
 TEST(PlotRainEToData, AutomaticAxisFollowsTheLadder) {
     test::ProgramFolder folder;
     struct Case {

@@ -61,6 +61,14 @@ struct Chart {
     Chart(int w, int h) { image.SetBounds(0, 0, w, h); }
 };
 
+// Base 10, upper 30 degC; days of 10 to 30 degC.
+const GrowingTemperatures Temperatures{
+    .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 10.0, .TmaxDefault = 30.0};
+
+// A sown crop in calendar days: emergence day 5, full canopy 30, senescence 60, maturity 80.
+const CanopyCycle SownCrop{
+    .L0 = 5, .L12 = 30, .L123 = 60, .L1234 = 80, .CCo = 0.05, .CCx = 0.8, .CGC = 0.1, .CDC = 0.1};
+
 } // namespace
 
 // ---- Time axis ----
@@ -120,9 +128,24 @@ struct CanopyCrop {
     rep_EffectStress effects;
 
     void Plot(Image& image) const {
-        PlotCanopyDevelopment(image, 1, DaysToCCini, GDDaysToCCini, CCo, CGC, CCx, CDC, GDDCGC, GDDCDC, L0,
-                              L12, L123, L1234, G0, G12, G123, G1234, Calendar, 10.0, 30.0, 10.0, 30.0, false,
-                              effects);
+        const CanopyCycle crop{.DaysToCCini = DaysToCCini,
+                               .GDDaysToCCini = GDDaysToCCini,
+                               .L0 = L0,
+                               .L12 = L12,
+                               .L123 = L123,
+                               .L1234 = L1234,
+                               .GDDL0 = G0,
+                               .GDDL12 = G12,
+                               .GDDL123 = G123,
+                               .GDDL1234 = G1234,
+                               .CCo = CCo,
+                               .CCx = CCx,
+                               .CGC = CGC,
+                               .GDDCGC = GDDCGC,
+                               .CDC = CDC,
+                               .GDDCDC = GDDCDC,
+                               .CalendarDays = Calendar};
+        PlotCanopyDevelopment(image, crop, Temperatures, false, effects);
     }
 };
 
@@ -272,15 +295,28 @@ struct CoefficientCase {
     int mulch = 0, mulchEffect = 0;
     rep_EffectStress effects;
 
+    CanopyCycle Crop() const {
+        return {.DaysToCCini = DaysToCCini,
+                .L0 = L0,
+                .L12 = L12,
+                .L123 = L123,
+                .L1234 = L1234,
+                .GDDL12 = -9,
+                .CCo = 0.05,
+                .CCx = 0.8,
+                .CGC = 0.1,
+                .CDC = 0.1};
+    }
+    static constexpr CropTranspiration Transpiration{
+        .KcTrx = 1.1, .KcDecline = 0.15, .CCeffectProcent = 50, .GDtranspLow = -9.0};
+    PlotFertility Fertility() const { return {.Level = 0, .Effects = effects, .L12SF = L12, .Ratio = 1.0}; }
     void Plot(Image& image) const {
-        PlotCropCoefficients(1, DaysToCCini, 0, L0, L12, L12, L123, L1234, -9, -9, -9, -9, -9, 5.0, 80.0, 0.1,
-                             0.1, -9, -9, 1.1, 0.15, -9.0, mulch, mulchEffect, 50, true, 10, 30, 10, 30,
-                             image, 0, effects);
+        PlotCropCoefficients(image, Crop(), Transpiration, Temperatures,
+                             {.Cover = mulch, .Effect = mulchEffect}, Fertility());
     }
     void PlotRelative(Image& image) const {
-        PlotRelativeEvaporation(1, DaysToCCini, 0, L0, L12, L12, L123, L1234, -9, -9, -9, -9, -9, 5.0, 80.0,
-                                0.1, 0.1, -9, -9, 1.1, 0.15, -9.0, mulch, mulchEffect, 50, true, 10, 30, 10,
-                                30, 1.0, image, 0, effects);
+        PlotRelativeEvaporation(image, Crop(), Transpiration, Temperatures,
+                                {.Cover = mulch, .Effect = mulchEffect}, Fertility());
     }
 };
 
@@ -371,8 +407,8 @@ TEST(PlotRelativeEvaporation, CanopyAndRelativeEvaporationWithTheirReferenceLine
 namespace {
 
 void PlotStressed(Image& image, const rep_EffectStress& effects, int L12SF = 30) {
-    PlotStressedCanopyCover(image, 1, 0, 0, 0.05, 0.1, 0.8, 0.1, -9, -9, 5, 30, L12SF, 60, 80, -9, -9, -9, -9,
-                            -9, true, 1.0, 10, 30, 10, 30, effects);
+    PlotStressedCanopyCover(image, SownCrop, Temperatures,
+                            {.Effects = effects, .L12SF = L12SF, .Ratio = 1.0});
 }
 
 std::vector<std::vector<TPoint>> PointsOf(const std::vector<DrawOp>& ops) {
@@ -407,10 +443,10 @@ TEST(PlotStressedCanopyCover, ReducedCCxLowersTheGreenCanopy) {
 
 namespace {
 
-void PlotWeeds(Image& image, int weedCover, int fertility) {
-    PlotFertilityWeedCanopyCover(image, 1, 0, 0, 0.05, 0.1, 0.8, 0.1, -9, -9, 5, 30, 30, 60, 80, -9, -9, -9,
-                                 -9, -9, true, 1.0, 10, 30, 10, 30, weedCover, 0, -0.01, fertility,
-                                 rep_EffectStress{});
+void PlotCropAndWeeds(Image& image, int weedCover, int fertility) {
+    PlotFertilityWeedCanopyCover(image, SownCrop, Temperatures,
+                                 {.Level = fertility, .Effects = {}, .L12SF = 30, .Ratio = 1.0},
+                                 {.Cover = weedCover, .Change = 0, .Shape = -0.01});
 }
 
 int BlackLineCount(const Image& image) {
@@ -427,7 +463,7 @@ TEST(PlotFertilityWeedCanopyCover, WalksFollowWeedsAndFertilityStress) {
     {
         SCOPED_TRACE("no weeds: grey reference, no lime, the crop in green and the weed-free line");
         Chart chart(417, 154);
-        PlotWeeds(chart.image, 0, 0);
+        PlotCropAndWeeds(chart.image, 0, 0);
         EXPECT_EQ(Polygons(chart.image, clGray).size(), 80u);
         EXPECT_TRUE(Polygons(chart.image, clLime).empty());
         EXPECT_EQ(PointsOf(Polygons(chart.image, clGreen)), PointsOf(Polygons(chart.image, clGray)));
@@ -436,7 +472,7 @@ TEST(PlotFertilityWeedCanopyCover, WalksFollowWeedsAndFertilityStress) {
     {
         SCOPED_TRACE("weeds without fertility stress: olive outline, lime total, green crop share below it");
         Chart chart(417, 154);
-        PlotWeeds(chart.image, 30, 0);
+        PlotCropAndWeeds(chart.image, 30, 0);
         const auto outline = Polygons(chart.image, clSilver);
         ASSERT_EQ(outline.size(), 80u);
         EXPECT_EQ(outline[0].Pen.Color, clOlive);
@@ -450,7 +486,7 @@ TEST(PlotFertilityWeedCanopyCover, WalksFollowWeedsAndFertilityStress) {
     {
         SCOPED_TRACE("weeds with fertility stress: no weed-free line");
         Chart chart(417, 154);
-        PlotWeeds(chart.image, 30, 10);
+        PlotCropAndWeeds(chart.image, 30, 10);
         EXPECT_EQ(BlackLineCount(chart.image), 0);
     }
 }
@@ -459,8 +495,9 @@ TEST(PlotIniCondCanopyCover, DaysBeforeTheSimulationAreGrey) {
     Crop.CCx = 0.8;
     Chart chart(417, 154);
     // The simulation starts on the 21st day of the cropping period.
-    PlotIniCondCanopyCover(chart.image, 100, 120, 0, 0, 0.05, 0.1, 0.8, 0.1, -9, -9, 5, 30, 30, 60, 80, -9,
-                           -9, -9, -9, -9, true, 1.0, 10, 30, 10, 30, 0, 0, -0.01, 0);
+    PlotIniCondCanopyCover(chart.image, {.FirstCropDay = 100, .FirstSimDay = 120}, SownCrop, Temperatures,
+                           {.Level = 0, .Effects = {}, .L12SF = 30, .Ratio = 1.0},
+                           {.Cover = 0, .Change = 0, .Shape = -0.01});
     EXPECT_EQ(Polygons(chart.image, clOlive).size(), 80u);
     std::vector<DrawOp> cropDays;
     for (const DrawOp& op : OpsOf(chart.image, DrawKind::Polygon))
@@ -483,6 +520,11 @@ void OpenProfile(double penetrableDepth) {
     SoilHorizons[1].Penetrability = penetrableDepth < 2.0 ? 0 : 100;
 }
 
+// Emergence day 5, maximum rooting day 50, maturity day 80 in calendar days; shape 15.
+RootExpansion RootsOf(double Zmin, double Zmax) {
+    return {.L0 = 5, .Lx = 50, .DaysToMaturity = 80, .Zmin = Zmin, .Zmax = Zmax, .Shape = 15};
+}
+
 std::vector<DrawOp> Fronts(const Image& image, int width) {
     std::vector<DrawOp> out;
     for (const DrawOp& op : OpsOf(image, DrawKind::LineTo))
@@ -495,7 +537,7 @@ std::vector<DrawOp> Fronts(const Image& image, int width) {
 TEST(PlotRootZone, UnrestrictedRootsGrowToZmaxWithAThickFront) {
     OpenProfile(3.0);
     Chart chart(417, 150);
-    PlotRootZone(1, 15, 5, 0.3, 1.0, 50, 80, -9, -9, -9, 10, 30, 10, 30, true, chart.image);
+    PlotRootZone(chart.image, RootsOf(0.3, 1.0), Temperatures);
     ExpectSilverBackground(chart.image);
     const auto front = Fronts(chart.image, 4);
     ASSERT_EQ(front.size(), 80u);
@@ -513,7 +555,7 @@ TEST(PlotRootZone, UnrestrictedRootsGrowToZmaxWithAThickFront) {
 TEST(PlotRootZone, RestrictiveLayerShowsGreyExpansionAndOliveRestrictedZone) {
     OpenProfile(0.8);
     Chart chart(417, 150);
-    PlotRootZone(1, 15, 5, 0.3, 1.2, 50, 80, -9, -9, -9, 10, 30, 10, 30, true, chart.image);
+    PlotRootZone(chart.image, RootsOf(0.3, 1.2), Temperatures);
     std::vector<DrawOp> grey, olive;
     for (const DrawOp& op : OpsOf(chart.image, DrawKind::Rectangle)) {
         if (op.Brush.Color == clGray) grey.push_back(op);
@@ -531,7 +573,7 @@ TEST(PlotRootZone, RestrictiveLayerShowsGreyExpansionAndOliveRestrictedZone) {
 TEST(PlotRootZone, NoExpansionIsOneBlockWithItsFront) {
     OpenProfile(3.0);
     Chart chart(417, 150);
-    PlotRootZone(1, 15, 5, 0.6, 0.6, 50, 80, -9, -9, -9, 10, 30, 10, 30, true, chart.image);
+    PlotRootZone(chart.image, RootsOf(0.6, 0.6), Temperatures);
     const auto rects = OpsOf(chart.image, DrawKind::Rectangle);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[1].Points, (std::vector<TPoint>{{0, 0}, {417, 150}}));
@@ -544,7 +586,8 @@ TEST(PlotRootZone, NoExpansionIsOneBlockWithItsFront) {
 TEST(PlotRootZoneIniCond, DaysBeforeTheSimulationAreGrey) {
     OpenProfile(3.0);
     Chart chart(417, 150);
-    PlotRootZoneIniCond(100, 110, 15, 0.3, 1.0, 5, 50, 80, -9, -9, -9, 10, 30, 10, 30, true, chart.image);
+    PlotRootZoneIniCond(chart.image, {.FirstCropDay = 100, .FirstSimDay = 110}, RootsOf(0.3, 1.0),
+                        Temperatures);
     std::vector<DrawOp> zone;
     for (const DrawOp& op : OpsOf(chart.image, DrawKind::Rectangle))
         if (op.Pen.Width == 0 && op.Points[0].Y == 0 && op.Brush.Color != clSilver) zone.push_back(op);
@@ -600,8 +643,7 @@ TEST(PlotStressCurves, AdjustmentOpensABandThatClosesAtTheRightEnd) {
 
 TEST(PlotYieldFormationCanopy, StretchesTheCycleFromFloweringToMaturity) {
     Chart chart(400, 154);
-    PlotYieldFormationCanopy(chart.image, 1, 0, 0, 0.05, 0.1, 0.8, 0.1, -9, -9, 5, 30, 40, 60, 80, -9, -9, -9,
-                             -9, true, 10, 30, 10, 30, rep_EffectStress{});
+    PlotYieldFormationCanopy(chart.image, SownCrop, Temperatures, 40, rep_EffectStress{});
     const auto green = Polygons(chart.image, clGreen);
     ASSERT_EQ(green.size(), 40u);
     EXPECT_EQ(green.front().Points[0], (TPoint{0, 154}));
@@ -609,7 +651,6 @@ TEST(PlotYieldFormationCanopy, StretchesTheCycleFromFloweringToMaturity) {
     EXPECT_EQ(green.back().Points[1], (TPoint{400, 154}));
 
     SCOPED_TRACE("flowering at maturity: background only");
-    PlotYieldFormationCanopy(chart.image, 1, 0, 0, 0.05, 0.1, 0.8, 0.1, -9, -9, 5, 30, 80, 60, 80, -9, -9, -9,
-                             -9, true, 10, 30, 10, 30, rep_EffectStress{});
+    PlotYieldFormationCanopy(chart.image, SownCrop, Temperatures, 80, rep_EffectStress{});
     EXPECT_EQ(chart.image.Picture.Ops.size(), 1u);
 }

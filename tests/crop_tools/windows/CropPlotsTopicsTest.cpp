@@ -203,9 +203,11 @@ TEST(PlotSelfThinningCanopy, YearlyDeclineOfCCx) {
 TEST(PlotSelfThinningBiomass, BarsOfTheYearsRelativeToTheUnthinnedCrop) {
     Chart chart(90, 200);
     auto plot = [&](int years, int Y90, double shape) {
-        PlotSelfThinningBiomass(chart.image, years, Y90, shape, 0, 0, 5, 30, 60, 80, -9, -9, -9, -9, 0.05,
-                                0.8, 0.1, -9.0, 0.1, -9.0, 1.1, 0.3, 50.0, 10.0, 30.0, 10.0, 30.0, -9.0,
-                                369.41, true, 70);
+        PlotSelfThinningBiomass(
+            chart.image, years, Y90, shape,
+            {.L0 = 5, .L12 = 30, .L123 = 60, .L1234 = 80, .CCo = 0.05, .CCx = 0.8, .CGC = 0.1, .CDC = 0.1},
+            {.KcTrx = 1.1, .KcDecline = 0.3, .CCeffectProcent = 50.0, .GDtranspLow = -9.0},
+            {.Tbase = 10.0, .Tupper = 30.0, .TminDefault = 10.0, .TmaxDefault = 30.0}, 369.41, 70);
     };
     plot(3, 2, 0.1); // year 2: f = 0.9; year 3: the stand has ended
     const auto yellow = Lines(chart.image, clYellow);
@@ -230,15 +232,29 @@ struct WeedCrop {
     int WeedCover = 0, FertilityStress = 0;
     rep_EffectStress effects;
 
+    CanopyCycle Cycle() const {
+        return {.L0 = L0,
+                .L12 = L12,
+                .L123 = L123,
+                .L1234 = L1234,
+                .CCo = CCo,
+                .CCx = CCx,
+                .CGC = CGC,
+                .CDC = CDC};
+    }
+    PlotFertility Stress() const {
+        return {.Level = FertilityStress, .Effects = effects, .L12SF = L12, .Ratio = 1.0};
+    }
+    static constexpr GrowingTemperatures Temperatures{
+        .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 10.0, .TmaxDefault = 30.0};
     void Infestation(Image& image, double fST, double lin, int P, int year) const {
-        PlotWeedInfestation(image, 1, 0, 0, CCo, CGC, CCx, CDC, -9, -9, L0, L12, L12, L123, L1234, -9, -9, -9,
-                            -9, -9, true, 1.0, 10, 30, 10, 30, WeedCover, 0, -0.01, FertilityStress, effects,
-                            fST, lin, P, year);
+        PlotWeedInfestation(image, Cycle(), Temperatures, Stress(),
+                            {.Cover = WeedCover, .Change = 0, .Shape = -0.01},
+                            {.CCxFactor = fST, .LinearFactor = lin, .Replacement = P, .Year = year});
     }
     void Fertility(Image& image) const {
-        PlotFertilityWeedCanopyCover(image, 1, 0, 0, CCo, CGC, CCx, CDC, -9, -9, L0, L12, L12, L123, L1234,
-                                     -9, -9, -9, -9, -9, true, 1.0, 10, 30, 10, 30, WeedCover, 0, -0.01,
-                                     FertilityStress, effects);
+        PlotFertilityWeedCanopyCover(image, Cycle(), Temperatures, Stress(),
+                                     {.Cover = WeedCover, .Change = 0, .Shape = -0.01});
     }
 };
 
@@ -291,6 +307,19 @@ TEST(PlotWeedInfestation, ThinnedStandKeepsTheCCxOfItsYear) {
 
 // ---- Crop response curves ----
 
+namespace {
+
+// Emergence on day 5, full canopy on day 30 in calendar days; CCo 0.05, CGC 0.1, CCx 0.8, CDC 0.1.
+CanopyCycle HICrop(int L123, int L1234) {
+    return {
+        .L0 = 5, .L12 = 30, .L123 = L123, .L1234 = L1234, .CCo = 0.05, .CCx = 0.8, .CGC = 0.1, .CDC = 0.1};
+}
+
+constexpr GrowingTemperatures HITemperatures{
+    .Tbase = 10.0, .Tupper = 30.0, .TminDefault = 10.0, .TmaxDefault = 30.0};
+
+} // namespace
+
 TEST(PlotHIBuildUp, ScaleIsTheNextMultipleOf20AboveHIo) {
     Chart chart(100, 100);
     rep_EffectStress none;
@@ -303,8 +332,9 @@ TEST(PlotHIBuildUp, ScaleIsTheNextMultipleOf20AboveHIo) {
         SCOPED_TRACE(k.HIo);
         int end = -1;
         int reached = 0;
-        PlotHIBuildUp(chart.image, 1, 5, 30, 60, 80, 50, -9, -9, -9, -9, k.HIo, 100.0, 0.05, 0.1, 0.8, 0.1,
-                      -9, -9, true, 10, 30, 10, 30, none, false, PlantingSown, end, reached);
+        PlotHIBuildUp(chart.image, 1, HICrop(60, 80), HITemperatures,
+                      {.LF = 50, .HIo = k.HIo, .dHI = 100.0, .PlantingMethod = PlantingSown}, none, end,
+                      reached);
         const auto bars = Filled(chart.image, DrawKind::Rectangle, clBlue);
         ASSERT_EQ(bars.size(), 1u);
         EXPECT_EQ(bars[0].Points, (std::vector<TPoint>{{0, k.y}, {100, 100}}));
@@ -314,14 +344,14 @@ TEST(PlotHIBuildUp, ScaleIsTheNextMultipleOf20AboveHIo) {
     Crop.CropKind = CropKindForage;
     int end = -1;
     int reached = 0;
-    PlotHIBuildUp(chart.image, 1, 5, 30, 60, 80, 50, -9, -9, -9, -9, 48, 2.0, 0.05, 0.1, 0.8, 0.1, -9, -9,
-                  true, 10, 30, 10, 30, none, false, PlantingRegrowth, end, reached);
+    PlotHIBuildUp(chart.image, 1, HICrop(60, 80), HITemperatures,
+                  {.LF = 50, .HIo = 48, .dHI = 2.0, .PlantingMethod = PlantingRegrowth}, none, end, reached);
     EXPECT_EQ(Filled(chart.image, DrawKind::Rectangle, clBlue).size(), 1u);
     EXPECT_EQ(end, 0);
     // Maturity not after flowering: nothing to show.
     reached = 30;
-    PlotHIBuildUp(chart.image, 1, 5, 30, 60, 80, 80, -9, -9, -9, -9, 48, 2.0, 0.05, 0.1, 0.8, 0.1, -9, -9,
-                  true, 10, 30, 10, 30, none, false, PlantingSown, end, reached);
+    PlotHIBuildUp(chart.image, 1, HICrop(60, 80), HITemperatures,
+                  {.LF = 80, .HIo = 48, .dHI = 2.0, .PlantingMethod = PlantingSown}, none, end, reached);
     EXPECT_EQ(reached, 0);
     ExpectOnlyBackground(chart.image);
 }
@@ -333,8 +363,8 @@ TEST(PlotHIBuildUp, DailyBuildUpEndsInABarAtTheHarvestIndexReached) {
     int end = 0;
     int reached = 48; // the caller starts it at HIo
     // Flowering on day 60 of 120; 48 % at 2 %/day: 24 days of build-up, each 4 pixels wide.
-    PlotHIBuildUp(chart.image, 1, 5, 30, 100, 120, 90, -9, -9, -9, -9, 48, 2.0, 0.05, 0.1, 0.8, 0.1, -9, -9,
-                  true, 10, 30, 10, 30, none, false, PlantingSown, end, reached);
+    PlotHIBuildUp(chart.image, 1, HICrop(100, 120), HITemperatures,
+                  {.LF = 90, .HIo = 48, .dHI = 2.0, .PlantingMethod = PlantingSown}, none, end, reached);
     const auto days = Filled(chart.image, DrawKind::Polygon, clBlue);
     ASSERT_EQ(days.size(), 24u);
     EXPECT_EQ(days[0].Points[3].Y, 100);

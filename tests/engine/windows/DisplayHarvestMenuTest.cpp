@@ -49,11 +49,11 @@ struct HarvestList : testing::Test {
         WriteHarvestHeader(run, OutputRunText(run));
         double biomass = 0.0, yield = 0.0;
         for (int k = 1; k <= cuts; ++k) {
-            SeasonTotals.Sums[12] = biomass + CutBiomass(run, k);
-            SeasonTotals.Sums[13] = yield + CutYield(run, k);
+            SeasonTotals[SeasonSum::Biomass] = biomass + CutBiomass(run, k);
+            SeasonTotals[SeasonSum::Yield] = yield + CutYield(run, k);
             WriteHarvestLine(k, Crop.FirstCropDay + 10 * k, 10 * k + 1, 10, biomass, yield);
-            biomass = SeasonTotals.Sums[12];
-            yield = SeasonTotals.Sums[13];
+            biomass = SeasonTotals[SeasonSum::Biomass];
+            yield = SeasonTotals[SeasonSum::Yield];
         }
         WriteHarvestLine(HarvestClosingNr, Crop.FirstCropDay + 10 * cuts + 5, 10 * cuts + 6, 5, biomass,
                          yield);

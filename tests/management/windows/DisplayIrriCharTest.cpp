@@ -120,7 +120,7 @@ TEST(IrrigationDisplay, RulesOfTheWorkFileAreShownUnderTheSharedCriteriaWithoutA
     folder.Write("IrriSchedule.Svn", RulesWorkFile);
     SetIrrigationToNone();
     IrrigationFile = NoFileName;
-    IrrigationMode = 2;
+    IrrigationMode = IrrigationGeneration;
     IrriTimeCriterion = 3;
     IrriDepthCriterion = 1;
     FieldManagement.BundHeight = 0.25;
@@ -156,7 +156,7 @@ TEST(IrrigationDisplay, NetRequirementInFrench) {
     Language = 1;
     SetIrrigationToNone();
     IrrigationFile = NoFileName;
-    IrrigationMode = 3;
+    IrrigationMode = IrrigationNetRequirement;
     ProgramSettings.NetIrriDepletion = 35;
     ShowDisplay(user, [](TDisplayIrriForm& d) {
         EXPECT_EQ(d.Caption(), "  Affichage de la gestion de l'irrigation");

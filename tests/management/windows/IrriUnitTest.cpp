@@ -8,7 +8,6 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/ManagementForms.h"
-#include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/GridInput.h"
@@ -234,7 +233,7 @@ TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Language = 1;
-    IrrigationMode = 1; // an unnamed schedule
+    IrrigationMode = IrrigationSchedule; // an unnamed schedule
     IrrigationFile = NoFileName;
     OpenEditor(user, [&](TIrrigationMenu& f) {
         EXPECT_EQ(f.Caption(), " Gestion de l'irrigation");
@@ -256,7 +255,7 @@ TEST(IrrigationEditor, OpeningARainfedIrrigationResetsMethodAndWettedSurfaceEven
     test::ScriptedUser user;
     SetIrrigationToNone();
     IrrigationFile = NoFileName;
-    IrrigationMethod = 2;
+    IrrigationMethod = IrrigationDrip;
     ProgramSettings.WettedSurfaceSeason = 30;
     OpenEditor(user, [&](TIrrigationMenu& f) {
         EXPECT_TRUE(f.ModePanel.Visible);
@@ -391,7 +390,7 @@ TEST(IrrigationEditor, ChoosingAnotherMethodRestoresTheDefaultFirstRule) {
     test::ScriptedUser user;
     SetIrrigationToNone();
     IrrigationFile = NoFileName;
-    IrrigationMode = 2;
+    IrrigationMode = IrrigationGeneration;
     IrriTimeCriterion = 0;
     OpenEditor(user, [&](TIrrigationMenu& f) {
         Page(f, f.TabParam);
@@ -589,7 +588,7 @@ TEST(IrrigationEditor, WaterQualityFieldsSpinButtonsAndClassesAgree) {
     test::ScriptedUser user;
     SetIrrigationToNone();
     IrrigationFile = NoFileName;
-    IrrigationMode = 2;
+    IrrigationMode = IrrigationGeneration;
     OpenEditor(user, [&](TIrrigationMenu& f) {
         Page(f, f.TabParam);
         f.ComboBoxECwBis.Pick(4);

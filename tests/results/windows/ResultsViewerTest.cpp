@@ -317,7 +317,7 @@ TEST_F(NumericalOutput, CompartmentsShowTheirDepthsInTheLegend) {
 }
 
 TEST_F(NumericalOutput, AMissingWorkFileEmptiesTheGridWithAMessage) {
-    IrrigationMode = 3;
+    IrrigationMode = IrrigationNetRequirement;
     for (int language : {0, 1}) {
         Language = language;
         View([&](TResultsMenu& v) {

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the file readers (preset "fuzz": clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every input of their corpora once: the seeds written by the
+# program's writers and the regression files of past findings. Fails on the first input that a reader
+# does not survive. Not a fuzzing run: scripts/fuzz-run.sh is that.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz -j"${JOBS:-3}"
+for corpus in fuzz/corpus/*/; do
+  target=$(basename "$corpus")
+  mapfile -t inputs < <(find "$corpus" -type f | sort)
+  echo "fuzz_$target: ${#inputs[@]} inputs"
+  "build/fuzz/fuzz/fuzz_$target" -timeout=30 -rss_limit_mb=2048 "${inputs[@]}" > "build/fuzz/replay-$target.log" 2>&1 || {
+    tail -n 40 "build/fuzz/replay-$target.log"
+    echo "fuzz_$target failed on one of its corpus inputs (log: build/fuzz/replay-$target.log)" >&2
+    exit 1
+  }
+done

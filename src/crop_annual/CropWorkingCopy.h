@@ -1,0 +1,42 @@
+#pragma once
+// The annual crop editor's working copy: the crop as the editor holds it while the user edits (canopy
+// covers in percent), filled from `Crop` when the editor is shown, compared with `Crop` on leaving and
+// stored back only when the user agrees. Window-less: the editor passes the states of its controls.
+#include "core/Global.h"
+
+#include <string>
+
+struct CropWorkingCopy {
+    rep_Crop c;               // every crop value; canopy covers below are the ones edited
+    double CCoPercent = 0.0;  // %
+    double CCxPercent = 0.0;  // %
+    double TminDefault = 0.0; // degC, of ProgramSettings
+    double TmaxDefault = 0.0; // degC
+    int SowingDay = 0;        // day number
+    int CGCInput = 0;         // 1: CGC is typed, 0: the days to full canopy are typed
+};
+
+// The working copy of `crop` with the default air temperatures of `ProgramSettings`.
+CropWorkingCopy FillWorkingCopy(const rep_Crop& crop, bool LimitedSet);
+
+// What the editor's controls hold that is not in the working copy.
+struct CropEditControls {
+    std::string Description;
+    bool PAdjustedToETo = false;
+    int AnaerobicPoint = 0;
+    bool Determinancy = true;
+};
+
+// True when leaving should ask whether to save: the values are compared as rounded integers of value x
+// the scale of the shown decimals, so a difference below the last shown decimal is no change.
+bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls, const rep_Crop& crop,
+                     const std::string& description);
+
+// The crop the working copy stands for: canopy covers as fractions, the initial canopy re-derived from
+// the plants and their cover, degree-day values cleared in calendar-day mode.
+rep_Crop StoredCrop(const CropWorkingCopy& w, const CropEditControls& controls);
+
+// True when line 3 of the crop file holds 0: a protected file, saved only under another name. A line 3
+// without a number counts as protected, so a damaged file is never overwritten in place. A missing file
+// raises rt::InOutError.
+bool CropFileProtected(const std::string& FileName);

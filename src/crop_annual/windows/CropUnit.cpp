@@ -1,0 +1,707 @@
+#include "crop_annual/windows/CropUnit.h"
+
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/TempProcessing.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+TCropNewMenu* CropNewMenu = nullptr;
+
+namespace {
+
+// Class items of the maximum canopy cover: the value each sets (%), and the lower bound of each class.
+constexpr double CCxClassValue[5] = {40, 70, 90, 95, 99};
+
+int MaxCanopyClassIndex(double ccx) {
+    if (ccx < 64.99) return 0;
+    if (ccx < 79.99) return 1;
+    if (ccx < 89.99) return 2;
+    if (ccx <= 98.99) return 3;
+    return 4;
+}
+
+// The text of a field as a number, or the value fixed for that field when it is not one.
+double RealOf(const ui::Edit& e, double fallback) {
+    return rt::ParseReal(rt::Trim(e.Text())).value_or(fallback);
+}
+
+int IntOf(const ui::Edit& e, int fallback) {
+    std::string digits;
+    for (char ch : e.Text())
+        if (ch != ' ') digits += ch;
+    return rt::ParseInt(digits).value_or(fallback);
+}
+
+// Plants per hectare in digit groups of three: width 10, a blank after the 1st, 4th and 7th character.
+std::string PlantsText(int plants) {
+    const std::string s = rt::FormatInt(plants, 10);
+    if (s.size() != 10) return s;
+    return s.substr(0, 1) + " " + s.substr(1, 3) + " " + s.substr(4, 3) + " " + s.substr(7, 3);
+}
+
+void Arrange(ui::Label& label, ui::Edit& edit, ui::Label* unit, int top, int labelWidth = 300) {
+    label.SetBounds(16, top + 3, labelWidth, 16);
+    label.AutoSize = false;
+    edit.SetBounds(16 + labelWidth + 8, top, 80, 22);
+    if (unit) unit->SetBounds(16 + labelWidth + 8 + 80 + 24, top + 3, 0, 0);
+}
+
+} // namespace
+
+TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
+    Position = ui::poScreenCenter;
+    BorderStyle = ui::bsDialog;
+    SetBounds(0, 0, 840, 560);
+
+    ToolPanel.SetBounds(0, 0, 840, 48);
+    SaveButton.SetBounds(8, 8, 130, 32);
+    SaveAsButton.SetBounds(146, 8, 130, 32);
+    CancelButton.SetBounds(284, 8, 130, 32);
+    LabelProtect.SetBounds(430, 16, 0, 0);
+    LabelProtect.Font.Color = ui::clRed;
+
+    CropPages.SetBounds(0, 52, 840, 508);
+    PageControlDescription.SetBounds(8, 8, 816, 330);
+    LabelFileName.SetBounds(16, 24, 0, 0);
+    FileNameEdit.SetBounds(160, 20, 300, 22);
+    FileNameEdit.Enabled = false;
+    LabelDescription.SetBounds(16, 64, 0, 0);
+    CropDescriptionEdit.SetBounds(160, 60, 620, 22);
+    LabelCropKind.SetBounds(16, 104, 0, 0);
+    LabelWarning1.SetBounds(16, 24, 0, 0);
+    LabelWarning1.Font.Style = ui::fsBold;
+    LabelWarning2.SetBounds(16, 52, 0, 0);
+    Edit1.SetBounds(16, 20, 80, 22);
+    Edit1.Enabled = false;
+    LabelEdit1.SetBounds(110, 23, 0, 0);
+    Edit2.SetBounds(16, 56, 80, 22);
+    Edit2.Enabled = false;
+    Edit2.Color = ui::clSilver;
+    LabelEdit2.SetBounds(110, 59, 0, 0);
+    GroupBoxParamSet.SetBounds(8, 350, 400, 100);
+    RadioSpecificParam.SetBounds(16, 28, 360, 22);
+    RadioAllParam.SetBounds(16, 60, 360, 22);
+
+    GroupBoxMode.SetBounds(8, 8, 520, 100);
+    RadioCalendarDays.SetBounds(16, 28, 480, 22);
+    RadioGDDays.SetBounds(16, 60, 480, 22);
+    LabelModeInfo.SetBounds(16, 124, 0, 0);
+
+    DevPageControl.SetBounds(8, 8, 816, 460);
+    GroupBoxPlanting.SetBounds(8, 8, 400, 124);
+    RadioSown.SetBounds(16, 28, 360, 22);
+    RadioTransplanted.SetBounds(16, 58, 360, 22);
+    RadioRegrowth.SetBounds(16, 88, 360, 22);
+    Arrange(LabelPlantDens, EditPlantDens, &LabelPlantDensUnit, 150);
+    EditPlantDens.Width = 100;
+    LabelPlantDensUnit.Left = EditPlantDens.Left + EditPlantDens.Width + 8;
+    Arrange(LabelCoverSeedling, EditCoverSeedling, &LabelCoverSeedlingUnit, 184);
+    LabelCoverSeedlingUnit.Left = LabelPlantDensUnit.Left;
+    Arrange(LabelCCo, EditCCo, &LabelCCoUnit, 218);
+    LabelCCoUnit.Left = LabelPlantDensUnit.Left;
+    EditCCo.Enabled = false; // derived from the plants and their cover
+    EditCCo.Color = ui::clSilver;
+
+    Arrange(LabelCCx, EditCCx, &LabelCCxUnit, 16);
+    SpinButtonCCx.SetBounds(EditCCx.Left + EditCCx.Width + 2, 16, 16, 22);
+    MaximumCanopyComboBox.SetBounds(LabelCCxUnit.Left + 40, 16, 220, 22);
+    MaximumCanopyComboBox.Style = ui::csDropDownList;
+    MaximumCanopyComboBox.Items = {"", "", "", "", ""};
+    struct StageRow {
+        ui::Label& L;
+        ui::Edit& E;
+        ui::SpinButton& S;
+        ui::Label& G;
+    };
+    StageRow rows[] = {{LabelL0, EditL0, SpinButtonL0, LabelGDDL0},
+                       {LabelL12, EditL12, SpinButtonL12, LabelGDDL12},
+                       {LabelL123, EditL123, SpinButtonL123, LabelGDDL123},
+                       {LabelL1234, EditL1234, SpinButtonL1234, LabelGDDL1234}};
+    int top = 64;
+    for (StageRow& r : rows) {
+        Arrange(r.L, r.E, nullptr, top);
+        r.S.SetBounds(r.E.Left + r.E.Width + 2, top, 16, 22);
+        r.G.SetBounds(r.E.Left + r.E.Width + 24, top + 3, 0, 0);
+        top += 34;
+    }
+    Arrange(LabelCDC, EditCDC, &LabelCDCUnit, 220);
+    SpinButtonCDC.SetBounds(EditCDC.Left + EditCDC.Width + 2, 220, 16, 22);
+    LabelCGC.SetBounds(16, 270, 300, 16);
+    LabelCGC.AutoSize = false;
+    LabelCGCValue.SetBounds(324, 270, 0, 0);
+    EditCGC.SetBounds(324, 266, 80, 22);
+    SpinButtonCGC.SetBounds(406, 266, 16, 22);
+    LabelL4.SetBounds(16, 296, 300, 16);
+    LabelL4.AutoSize = false;
+    LabelL4Value.SetBounds(324, 296, 0, 0);
+    for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
+        for (int i = 0; i < pc->PageCount(); ++i)
+            pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
+    for (ui::TabSheet* s :
+         {&ETSheet, &ProductionSheet, &TabSheetStress, &TabSheetStressTemp, &TabSheetSalinity,
+          &SheetBiomassAffected, &TabGrowingPeriod, &TabSheetFlower, &TabSheetRoot})
+        s->TabVisible = false;
+
+    SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
+    SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
+    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+    CancelButton.Cancel = true;
+    OnShow = [this](ui::Control& s) { FormShow(s); };
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    RadioSpecificParam.OnClick = [this](ui::Control& s) { RadioSpecificParamClick(s); };
+    RadioAllParam.OnClick = [this](ui::Control& s) { RadioAllParamClick(s); };
+    RadioCalendarDays.OnClick = [this](ui::Control& s) { RadioCalendarDaysClick(s); };
+    RadioGDDays.OnClick = [this](ui::Control& s) { RadioGDDaysClick(s); };
+    for (ui::RadioButton* r : {&RadioSown, &RadioTransplanted, &RadioRegrowth})
+        r->OnClick = [this](ui::Control& s) { PlantingClick(s); };
+    MaximumCanopyComboBox.OnChange = [this](ui::Control& s) { MaximumCanopyComboBoxChange(s); };
+    CropPages.OnChange = [this](ui::Control& s) { CropPagesChange(s); };
+
+    // Every field: a click selects its text, leaving or Enter checks and applies it.
+    auto field = [this](ui::Edit& e, void (TCropNewMenu::*exit)(ui::Control&)) {
+        e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
+        e.OnExit = [this, exit](ui::Control& s) { (this->*exit)(s); };
+        e.OnKeyDown = [this, exit](ui::Control& s, int& key) {
+            if (key == ui::VK_RETURN) (this->*exit)(s);
+        };
+    };
+    field(EditPlantDens, &TCropNewMenu::EditPlantDensExit);
+    field(EditCoverSeedling, &TCropNewMenu::EditCoverSeedlingExit);
+    field(EditCCx, &TCropNewMenu::EditCCxExit);
+    field(EditCDC, &TCropNewMenu::EditCDCExit);
+    field(EditCGC, &TCropNewMenu::EditCGCExit);
+    SpinButtonCGC.OnUpClick = [this](ui::Control&) { StepCGC(1); };
+    SpinButtonCGC.OnDownClick = [this](ui::Control&) { StepCGC(-1); };
+    for (ui::Edit* e : {&EditL0, &EditL12, &EditL123, &EditL1234})
+        field(*e, &TCropNewMenu::StageEditExit);
+    SpinButtonCCx.OnUpClick = [this](ui::Control&) { StepCCx(1); };
+    SpinButtonCCx.OnDownClick = [this](ui::Control&) { StepCCx(-1); };
+    SpinButtonCDC.OnUpClick = [this](ui::Control&) { StepCDC(1); };
+    SpinButtonCDC.OnDownClick = [this](ui::Control&) { StepCDC(-1); };
+    for (auto [spin, edit] : {std::pair{&SpinButtonL0, &EditL0},
+                              {&SpinButtonL12, &EditL12},
+                              {&SpinButtonL123, &EditL123},
+                              {&SpinButtonL1234, &EditL1234}}) {
+        ui::Edit* e = edit;
+        spin->OnUpClick = [this, e](ui::Control&) { StepStage(*e, 1); };
+        spin->OnDownClick = [this, e](ui::Control&) { StepStage(*e, -1); };
+    }
+}
+
+void TCropNewMenu::FormShow(ui::Control&) {
+    newShowing_ = true;
+}
+
+void TCropNewMenu::FormActivate(ui::Control&) {
+    SetCropFormLanguage();
+    if (!newShowing_) {
+        // Back from a message box or a dialog: the working copy and the fields hold the user's edits.
+        ShowCanopy();
+        ShowStages();
+        return;
+    }
+    newShowing_ = false;
+    CropFormActivating = true;
+    Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
+    alignedDays_ = DaysOf(Work.c);
+    FillControls();
+    CropPages.SetActivePage(&SheetDescript);
+    DevPageControl.SetActivePage(&TabSheetCCo);
+    // A crop not written yet (only in memory) has no protection to honour.
+    protected_ = FileExists(CropFileFull) && CropFileProtected(CropFileFull);
+    SaveButton.Visible = !protected_;
+    LabelProtect.Visible = protected_;
+    TabSheetWarning.TabVisible = protected_;
+    TabSheetPureDescript.TabVisible = true;
+    PageControlDescription.SetActivePage(protected_ ? &TabSheetWarning : &TabSheetPureDescript);
+    CropFormActivating = false;
+    CancelButton.SetFocus();
+}
+
+void TCropNewMenu::SetCropFormLanguage() {
+    SetCaption(LangText("Crop characteristics (annual crop)", "Caractéristiques de la culture (annuelle)"));
+    SaveButton.SetCaption(LangText("Main Menu", "Menu Principal"));
+    SaveAsButton.SetCaption(LangText("Save as", "Enregistrer sous"));
+    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
+    LabelProtect.SetCaption(LangText("Protected file", "Fichier protégé"));
+    SheetDescript.SetCaption(LangText(" Description ", "Description "));
+    TabSheetPureDescript.SetCaption(LangText(" File description  ", " Description du fichier  "));
+    TabSheetWarning.SetCaption(LangText(" Protected file  ", " Fichier protégé  "));
+    TabSheetEditFields.SetCaption(
+        LangText(" Type of edit fields (cells)  ", " Type de champs d'édition (cellules)  "));
+    SheetMode.SetCaption(LangText(" Mode ", "Mode "));
+    DevelopmentSheet.SetCaption(LangText(" Development ", "Développement "));
+    TabSheetCCo.SetCaption(LangText("Initial canopy cover ", " Couverture initiale "));
+    CanopySheet.SetCaption(LangText(" Canopy development  ", " Développement canopée "));
+    TabSheetFlower.SetCaption(LangText(" Yield formation ", " Formation du rendement "));
+    TabSheetRoot.SetCaption(LangText(" Root deepening ", " Enfoncement racinaire "));
+    ETSheet.SetCaption(LangText(" ET ", "ET "));
+    ProductionSheet.SetCaption(LangText(" Production ", "Production "));
+    TabSheetStress.SetCaption(LangText(" Water ", "Eau "));
+    TabSheetStressTemp.SetCaption(LangText(" Temperature ", "Température "));
+    TabSheetSalinity.SetCaption(LangText(" Salinity ", "Salinité "));
+    SheetBiomassAffected.SetCaption(RadioSpecificParam.Checked()
+                                        ? LangText(" Fertility stress  ", "Stress de fertilité ")
+                                        : LangText(" Fertility ", "Fertilité "));
+    TabGrowingPeriod.SetCaption(LangText(" Calendar ", "Calendrier "));
+    LabelFileName.SetCaption(LangText("File name:", "Nom du fichier :"));
+    LabelDescription.SetCaption(LangText("Description:", "Description :"));
+    const int kind = std::clamp(Crop.CropKind, 0, 2);
+    static const char* kindEN[] = {"leafy vegetable crop", "fruit/grain producing crop", "root/tuber crop"};
+    static const char* kindFR[] = {"culture de légumes feuilles", "culture à fruits/grains",
+                                   "culture à racines/tubercules"};
+    LabelCropKind.SetCaption(LangText("Type of crop: ", "Type de culture : ") +
+                             std::string(LangText(kindEN[kind], kindFR[kind])));
+    LabelWarning1.SetCaption(LangText("This crop file is protected.", "Ce fichier de culture est protégé."));
+    LabelWarning2.SetCaption(
+        LangText("Changes can only be saved under another name (Save as).",
+                 "Les modifications ne peuvent être enregistrées que sous un autre nom."));
+    LabelEdit1.SetCaption(LangText("a value you can change", "une valeur modifiable"));
+    LabelEdit2.SetCaption(LangText("a value derived from others (not typed in this mode)",
+                                   "une valeur dérivée (non saisie dans ce mode)"));
+    Edit1.SetText("1.00");
+    Edit2.SetText("1.00");
+    GroupBoxParamSet.SetCaption(LangText(" Parameters ", " Paramètres "));
+    RadioSpecificParam.SetCaption(LangText("Limited set", "Set limité"));
+    RadioAllParam.SetCaption(LangText("Full set", "Set complet"));
+    GroupBoxMode.SetCaption(LangText(" Crop development ", " Développement de la culture "));
+    RadioCalendarDays.SetCaption(LangText("Calendar days", "Jours calendaires"));
+    RadioGDDays.SetCaption(LangText("Growing degree-days", "Degrés-jours"));
+    LabelModeInfo.SetCaption(Work.c.CalendarDaysMode
+                                 ? LangText("Crop development is expressed in calendar days",
+                                            "Le développement est exprimé en jours calendaires")
+                                 : LangText("Crop development is expressed in growing degree-days",
+                                            "Le développement est exprimé en degrés-jours"));
+    GroupBoxPlanting.SetCaption(LangText(" Type of planting method ", " Méthode de plantation "));
+    RadioSown.SetCaption(LangText("Direct sowing", "Semis direct"));
+    RadioTransplanted.SetCaption(LangText("Transplanting", "Repiquage"));
+    RadioRegrowth.SetCaption(LangText("Regrowth", "Repousse"));
+    LabelPlantDens.SetCaption(LangText("Plant density", "Densité de plantation"));
+    LabelPlantDensUnit.SetCaption(LangText("plants/ha", "plantes/ha"));
+    LabelCoverSeedling.SetCaption(
+        LangText("Soil surface covered by a seedling", "Surface couverte par un semis"));
+    LabelCoverSeedlingUnit.SetCaption("cm2");
+    LabelCCo.SetCaption(LangText("Initial canopy cover (CCo)", "Couverture initiale (CCo)"));
+    LabelCCoUnit.SetCaption("%");
+    LabelCCx.SetCaption(LangText("Maximum canopy cover (CCx)", "Couverture maximale (CCx)"));
+    LabelCCxUnit.SetCaption("%");
+    static const char* ccxEN[] = {"very thinly covered", "fairly covered", "well covered",
+                                  "almost entirely covered", "entirely covered"};
+    static const char* ccxFR[] = {"très finement recouvert", "assez couvert", "bien couvert",
+                                  "presque entièrement", "entièrement couvert"};
+    for (int i = 0; i < 5; ++i)
+        MaximumCanopyComboBox.Items[i] = LangText(ccxEN[i], ccxFR[i]);
+    const bool sown = Work.c.PlantingMethod == PlantingSown;
+    const bool transplanted = Work.c.PlantingMethod == PlantingTransplanted;
+    LabelL0.SetCaption(
+        sown           ? LangText("From sowing to emergence", "Du semis à la levée")
+        : transplanted ? LangText("From transplanting to recovered transplant", "Du repiquage à la reprise")
+                       : LangText("From regrowth to recovering", "De la repousse à la reprise"));
+    LabelL12.SetCaption(LangText("From sowing to maximum canopy cover", "Du semis à la couverture maximale"));
+    LabelL123.SetCaption(LangText("From sowing to start senescence", "Du semis au début de la sénescence"));
+    LabelL1234.SetCaption(LangText("From sowing to maturity", "Du semis à la maturité"));
+    LabelCDC.SetCaption(LangText("Canopy decline coefficient (CDC)", "Coefficient de déclin (CDC)"));
+    LabelCDCUnit.SetCaption(LangText("%/day", "%/jour"));
+    LabelCGC.SetCaption(LangText("Canopy growth coefficient (CGC)", "Coefficient de croissance (CGC)"));
+    LabelL4.SetCaption(LangText("Length of canopy decline", "Durée du déclin de la couverture"));
+}
+
+void TCropNewMenu::FillControls() {
+    FileNameEdit.SetText(CropFile);
+    CropDescriptionEdit.SetText(CropDescription);
+    // Radio buttons set from code run their handlers; the flag keeps them from re-deriving values.
+    RadioCalendarDays.SetChecked(Work.c.CalendarDaysMode);
+    RadioGDDays.SetChecked(!Work.c.CalendarDaysMode);
+    RadioSown.SetChecked(Work.c.PlantingMethod == PlantingSown);
+    RadioTransplanted.SetChecked(Work.c.PlantingMethod == PlantingTransplanted);
+    RadioRegrowth.SetChecked(Work.c.PlantingMethod == PlantingRegrowth);
+    EditPlantDens.SetText(PlantsText(Work.c.PlantsPerHa));
+    EditCoverSeedling.SetText(rt::FormatReal(Work.c.SeedlingCover, 10, 2));
+    EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));
+    EditCDC.SetText(rt::FormatReal(100 * Work.c.CDC, 7, 1));
+    ShowCanopy();
+    ShowStages();
+}
+
+void TCropNewMenu::ShowCanopy() {
+    Work.CCoPercent = Work.c.PlantsPerHa / 100.0 * Work.c.SeedlingCover / 10000.0;
+    EditCCo.SetText(rt::FormatReal(Work.CCoPercent, 8, 2));
+    MaximumCanopyComboBox.SetItemIndex(MaxCanopyClassIndex(Work.CCxPercent));
+    // CGC and the decline length need a growing canopy and a declining one: otherwise not defined.
+    const std::string notDefined = LangText("not defined", "non défini");
+    const double cgc = Work.CCoPercent <= 0 ? -9.0 : Work.c.CalendarDaysMode ? Work.c.CGC : Work.c.CGCPerGDD;
+    LabelCGCValue.SetCaption(cgc > 0
+                                 ? rt::Trim(rt::FormatReal(100 * cgc, 8, Work.c.CalendarDaysMode ? 1 : 3)) +
+                                       (Work.c.CalendarDaysMode ? LangText(" %/day", " %/jour")
+                                                                : LangText(" %/GDD", " %/degré-jour"))
+                                 : notDefined);
+    const int l4 = Work.c.CDC > 0 ? DaysCanopyDecline(Work.CCxPercent / 100.0, Work.c.CDC) : -9;
+    LabelL4Value.SetCaption(l4 >= 0 ? rt::IntToStr(l4) + LangText(" days", " jours") : notDefined);
+}
+
+void TCropNewMenu::ShowStages() {
+    const rep_Crop& c = Work.c;
+    EditL0.SetText(rt::FormatInt(c.DaysToEmergence, 6));
+    EditL12.SetText(rt::FormatInt(c.DaysToCCx, 6));
+    EditL123.SetText(rt::FormatInt(c.DaysToSenescenceStart, 6));
+    EditL1234.SetText(rt::FormatInt(c.DaysToMaturity, 6));
+    const bool gdd = !c.CalendarDaysMode;
+    const std::string unit = LangText(" days", " jours");
+    auto gddText = [&](int g) {
+        return gdd ? unit + "  (" +
+                         (g >= 0 ? rt::IntToStr(g) + LangText(" GDD", " degrés-jours")
+                                 : std::string(LangText("not defined", "non défini"))) +
+                         ")"
+                   : unit;
+    };
+    LabelGDDL0.SetCaption(gddText(c.GDDToEmergence));
+    LabelGDDL12.SetCaption(gddText(c.GDDToCCx));
+    LabelGDDL123.SetCaption(gddText(c.GDDToSenescenceStart));
+    LabelGDDL1234.SetCaption(gddText(c.GDDToMaturity));
+    // The days to full canopy follow from CGC when CGC is the input.
+    const bool cgcTyped = Work.CGCInput == 1 && c.CalendarDaysMode && c.CGC > 0 && Work.CCoPercent > 0;
+    EditCGC.Visible = cgcTyped;
+    SpinButtonCGC.Visible = cgcTyped;
+    LabelCGCValue.Visible = !cgcTyped;
+    if (cgcTyped) EditCGC.SetText(rt::FormatReal(100 * c.CGC, 7, 1));
+    EditL12.Enabled = !cgcTyped;
+    SpinButtonL12.Visible = !cgcTyped;
+}
+
+// The stage lengths and CGC from the typed days; in degree-day mode the degree-days follow the days.
+void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesChanged) {
+    rep_Crop& c = Work.c;
+    c.CCx = Work.CCxPercent / 100.0;
+    SetInitialCanopyCovers(c);
+    // Without an initial canopy CGC cannot follow from the time to full canopy (ln of CCx/0).
+    const bool deriveCGC = canopyGrowthChanged && Work.CGCInput == 0 && c.CCo > 0;
+    int l12 = c.DaysToCCx;
+    int l123 = c.DaysToSenescenceStart;
+    DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, !deriveCGC, c.CGC, l12, c.StageLengths, l123,
+                       c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
+    c.DaysToCCx = l12;
+    c.DaysToSenescenceStart = l123;
+    if (!c.CalendarDaysMode && (stagesChanged || canopyGrowthChanged))
+        AlignStageGDDWithDays(canopyGrowthChanged);
+    if (!c.CalendarDaysMode && !stagesChanged) DeriveCDCPerGDD();
+    ShowCanopy();
+    ShowStages();
+}
+
+// Only the lengths whose days changed get new degree-days: a degree-day crop's own degree-days are its
+// truth, and days rounded from them do not give them back.
+void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
+    rep_Crop& c = Work.c;
+    auto gdd = [&](int days) {
+        return SumGDDOverDays(days, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
+    };
+    const StageDays now = DaysOf(c);
+    const StageDays& was = alignedDays_;
+    const bool emergence = now[0] != was[0], canopy = now[1] != was[1];
+    const bool decline = now[2] != was[2] || now[3] != was[3];
+    if (emergence) c.GDDToEmergence = gdd(c.DaysToEmergence);
+    if (canopy) c.GDDToCCx = gdd(c.DaysToCCx);
+    if (now[2] != was[2]) c.GDDToSenescenceStart = gdd(c.DaysToSenescenceStart);
+    if (now[3] != was[3]) c.GDDToMaturity = gdd(c.DaysToMaturity);
+    if (now[4] != was[4]) c.GDDToMaxRootDepth = gdd(c.DaysToMaxRootDepth);
+    if (!LeafyOrForage(c.CropKind)) {
+        if (now[5] != was[5] || now[6] != was[6]) {
+            c.GDDToFloweringStart = gdd(c.DaysToFloweringStart);
+            c.GDDFlowering = gdd(c.DaysToFloweringStart + c.FloweringDays) - c.GDDToFloweringStart;
+        }
+        if (c.HIBuildUpDays > 0 && (now[5] != was[5] || now[7] != was[7]))
+            c.GDDHIBuildUp = gdd(c.DaysToFloweringStart + c.HIBuildUpDays) - c.GDDToFloweringStart;
+    }
+    alignedDays_ = now;
+    // CGC per degree-day from the time to full canopy; not defined without canopy growth.
+    if (emergence || canopy || canopyGrowthChanged) {
+        const int span = c.GDDToCCx - c.GDDToEmergence;
+        c.CGCPerGDD =
+            (span > 0 && c.CCo > 0 && c.CCx > c.CCo) ? std::log(0.25 * c.CCx / c.CCo / 0.02) / span : -9.0;
+    }
+    if (decline) DeriveCDCPerGDD();
+}
+
+TCropNewMenu::StageDays TCropNewMenu::DaysOf(const rep_Crop& c) {
+    return {c.DaysToEmergence, c.DaysToCCx,          c.DaysToSenescenceStart,
+            c.DaysToMaturity,  c.DaysToMaxRootDepth, c.DaysToFloweringStart,
+            c.FloweringDays,   c.HIBuildUpDays};
+}
+
+// The same decline over the degree-days of the decline period; kept when that period is empty.
+void TCropNewMenu::DeriveCDCPerGDD() {
+    rep_Crop& c = Work.c;
+    const int decline = c.GDDToMaturity - c.GDDToSenescenceStart;
+    const int declineDays = c.DaysToMaturity - c.DaysToSenescenceStart;
+    if (decline > 0 && declineDays > 0) c.CDCPerGDD = c.CDC * declineDays / decline;
+}
+
+void TCropNewMenu::RadioSpecificParamClick(ui::Control&) {
+    SheetBiomassAffected.SetCaption(LangText(" Fertility stress  ", "Stress de fertilité "));
+    Work.CGCInput = 0;
+    ShowStages();
+}
+
+void TCropNewMenu::RadioAllParamClick(ui::Control&) {
+    SheetBiomassAffected.SetCaption(LangText(" Fertility ", "Fertilité "));
+}
+
+void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
+    if (CropFormActivating || Work.c.CalendarDaysMode) return;
+    // The lengths in days held in the working copy are used as they stand.
+    Work.c.CalendarDaysMode = true;
+    Work.CGCInput = 0;
+    SetCropFormLanguage();
+    UpdateCropDevelopment(false);
+}
+
+void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
+    if (CropFormActivating || !Work.c.CalendarDaysMode) return;
+    rep_Crop& c = Work.c;
+    const int longest =
+        std::max({c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaxRootDepth,
+                  c.DaysToMaturity, c.DaysToFloweringStart + c.FloweringDays});
+    if (SumGDDOverDays(longest, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault) < 0) {
+        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                        LangText("Degree-days exceed range of temperature file",
+                                 "Degrés-jours dépassent la gamme du fichier de température"));
+        RadioCalendarDays.SetChecked(true);
+        return;
+    }
+    c.CalendarDaysMode = false;
+    alignedDays_.fill(-1); // every length gets its degree-days
+    Work.CGCInput = 0;
+    SetCropFormLanguage();
+    UpdateCropDevelopment(false);
+}
+
+void TCropNewMenu::PlantingClick(ui::Control& sender) {
+    if (CropFormActivating) return;
+    const int method = &sender == &RadioSown           ? PlantingSown
+                       : &sender == &RadioTransplanted ? PlantingTransplanted
+                                                       : PlantingRegrowth;
+    if (method == Work.c.PlantingMethod) return;
+    Work.c.PlantingMethod = method;
+    if (method != PlantingRegrowth) Work.c.FirstYearSown = method == PlantingSown;
+    SetCropFormLanguage();
+    UpdateCropDevelopment(false, false);
+}
+
+void TCropNewMenu::EditPlantDensExit(ui::Control&) {
+    const double cover = Work.c.SeedlingCover > 0 ? Work.c.SeedlingCover : 5.0;
+    int plants = IntOf(EditPlantDens, 100000);
+    CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / cover)),
+                      static_cast<int>(rt::Trunc(1e7 / cover)), EditPlantDens, 10);
+    Work.c.PlantsPerHa = plants;
+    EditPlantDens.SetText(PlantsText(plants));
+    UpdateCropDevelopment();
+}
+
+void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
+    double cover = RealOf(EditCoverSeedling, 5.0);
+    CheckRealRange(cover, 10, 2, 0.05, 50, EditCoverSeedling);
+    Work.c.SeedlingCover = cover;
+    UpdateCropDevelopment();
+}
+
+void TCropNewMenu::EditCCxExit(ui::Control&) {
+    double ccx = RealOf(EditCCx, 85);
+    CheckRealRange(ccx, 6, 0, 11, 100, EditCCx);
+    Work.CCxPercent = ccx;
+    UpdateCropDevelopment();
+}
+
+void TCropNewMenu::StepCCx(int delta) {
+    const double ccx = Work.CCxPercent + delta;
+    if (ccx < 11 || ccx > 100) return;
+    Work.CCxPercent = ccx;
+    EditCCx.SetText(rt::FormatReal(ccx, 6, 0));
+    UpdateCropDevelopment();
+}
+
+void TCropNewMenu::MaximumCanopyComboBoxChange(ui::Control&) {
+    const int i = MaximumCanopyComboBox.ItemIndex();
+    Work.CCxPercent = (i >= 0 && i < 5) ? CCxClassValue[i] : 85;
+    EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));
+    UpdateCropDevelopment();
+}
+
+void TCropNewMenu::EditCDCExit(ui::Control&) {
+    double cdc = RealOf(EditCDC, 7.5);
+    CheckRealRange(cdc, 7, 1, 3, 30, EditCDC);
+    Work.c.CDC = cdc / 100.0;
+    UpdateCropDevelopment(false, false);
+}
+
+void TCropNewMenu::FullCanopyFromCGC() {
+    rep_Crop& c = Work.c;
+    const int l12 = DaysToCanopyCover(c.DaysToEmergence, 0.98 * Work.CCxPercent / 100.0,
+                                      Work.CCoPercent / 100.0, Work.CCxPercent / 100.0, c.CGC);
+    // A canopy that cannot grow keeps its time to full canopy.
+    if (l12 > c.DaysToEmergence) c.DaysToCCx = l12;
+    UpdateCropDevelopment(false);
+}
+
+void TCropNewMenu::EditCGCExit(ui::Control&) {
+    double cgc = RealOf(EditCGC, 10);
+    CheckRealRange(cgc, 7, 1, 2, 40, EditCGC);
+    Work.c.CGC = cgc / 100.0;
+    FullCanopyFromCGC();
+}
+
+void TCropNewMenu::StepCGC(int delta) {
+    const double cgc = static_cast<double>(rt::Round(100 * Work.c.CGC + delta)) / 100.0;
+    if (cgc < 0.019 || cgc > 0.401) return;
+    Work.c.CGC = cgc;
+    FullCanopyFromCGC();
+}
+
+void TCropNewMenu::StepCDC(int delta) {
+    const double cdc = static_cast<double>(rt::Round(1000 * Work.c.CDC + delta)) / 1000.0;
+    if (cdc < 0.03 || cdc > 0.3) return;
+    Work.c.CDC = cdc;
+    EditCDC.SetText(rt::FormatReal(100 * cdc, 7, 1));
+    UpdateCropDevelopment(false, false);
+}
+
+void TCropNewMenu::ShiftStagesAfterEmergence(int oldL0) {
+    rep_Crop& c = Work.c;
+    const int shift = c.DaysToEmergence - oldL0;
+    if (Work.CGCInput == 0) c.DaysToCCx += shift;
+    c.DaysToSenescenceStart += shift;
+    c.DaysToMaturity = std::max(1, c.DaysToMaturity + shift);
+    if (c.CropKind != CropKindLeafy) c.DaysToFloweringStart += shift;
+    c.DaysToMaxRootDepth += shift;
+}
+
+void TCropNewMenu::StageEditExit(ui::Control& sender) {
+    auto& edit = static_cast<ui::Edit&>(sender);
+    rep_Crop& c = Work.c;
+    int days = IntOf(edit, 120);
+    CheckIntegerRange(days, 0, 500, edit, 6);
+    if (&edit == &EditL0) {
+        const int old = c.DaysToEmergence;
+        c.DaysToEmergence = days;
+        ShiftStagesAfterEmergence(old);
+    } else if (&edit == &EditL12) {
+        c.DaysToCCx = days <= c.DaysToEmergence ? c.DaysToEmergence + 1 : days;
+    } else if (&edit == &EditL123) {
+        c.DaysToSenescenceStart = days;
+        c.DaysToMaturity = std::max(c.DaysToMaturity, days);
+    } else {
+        c.DaysToMaturity = std::max({1, days, c.DaysToSenescenceStart});
+    }
+    UpdateCropDevelopment(&edit == &EditL0 || &edit == &EditL12);
+}
+
+void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
+    rep_Crop& c = Work.c;
+    if (&edit == &EditL0) {
+        const int l0 = c.DaysToEmergence + delta;
+        if (l0 < 0 || (delta > 0 && c.DaysToCCx > 500)) return;
+        const int old = c.DaysToEmergence;
+        c.DaysToEmergence = l0;
+        ShiftStagesAfterEmergence(old);
+    } else if (&edit == &EditL12) {
+        const int l12 = c.DaysToCCx + delta;
+        if (l12 < c.DaysToEmergence || l12 > 500) return;
+        c.DaysToCCx = l12;
+    } else if (&edit == &EditL123) {
+        const int l123 = c.DaysToSenescenceStart + delta;
+        if (l123 < 0 || l123 > 500) return;
+        c.DaysToSenescenceStart = l123;
+        if (delta > 0) c.DaysToMaturity = std::max(c.DaysToMaturity, l123);
+    } else {
+        const int l1234 = c.DaysToMaturity + delta;
+        if (l1234 < 1 || l1234 > 500) return;
+        c.DaysToMaturity = std::max(l1234, c.DaysToSenescenceStart);
+    }
+    UpdateCropDevelopment(&edit == &EditL0 || &edit == &EditL12);
+}
+
+void TCropNewMenu::CropPagesChange(ui::Control&) {
+    CancelButton.SetFocus();
+    if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
+}
+
+CropEditControls TCropNewMenu::ControlStates() const {
+    CropEditControls k;
+    k.Description = CropDescriptionEdit.Text();
+    k.PAdjustedToETo = Crop.PAdjustedToETo;
+    k.AnaerobicPoint = Crop.AnaerobicPoint;
+    k.Determinancy = Crop.FloweringDeterminancy;
+    return k;
+}
+
+void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
+    const rep_Crop stored = StoredCrop(Work, ControlStates());
+    const rep_Crop before = Crop;
+    const std::string descriptionBefore = CropDescription;
+    Crop = stored;
+    CropDescription = CropDescriptionEdit.Text();
+    try {
+        WriteCropFile(fileName);
+    } catch (...) {
+        // Nothing the user had is lost: the crop stays as it was, the window stays open with the edits.
+        Crop = before;
+        CropDescription = descriptionBefore;
+        throw;
+    }
+}
+
+void TCropNewMenu::SaveButtonClick(ui::Control&) {
+    if (protected_) return;
+    bool stayOpen = false;
+    const bool changed = CropEditsDiffer(Work, ControlStates(), Crop, CropDescription);
+    const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
+    if (changed) {
+        const ConfirmAnswer a = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                                           LangText("to Crop File ?", "au Fichier de Culture ?"), true);
+        if (a == ConfirmAnswer::Cancel) {
+            stayOpen = true;
+        } else if (a == ConfirmAnswer::Yes) {
+            if (dayChanged) Crop.FirstCropDay = Work.SowingDay;
+            StoreAndWrite(CropFileFull);
+        }
+    } else if (dayChanged) {
+        Crop.FirstCropDay = Work.SowingDay;
+    }
+    ProgramSettings.DefaultTmin = Work.TminDefault;
+    ProgramSettings.DefaultTmax = Work.TmaxDefault;
+    if (!stayOpen) ModalResult = ui::mrOk;
+}
+
+void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
+    DialogAccepted = false;
+    CopyMenu->EditOldName.SetText(CropFile);
+    CopyMenu->EditExt.SetText("CRO");
+    CopyMenu->EditDescription.SetText(CropDescriptionEdit.Text());
+    CopyMenu->ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    CropDescriptionEdit.SetText(CropDescription);
+    Work.c.FirstCropDay = Work.SowingDay;
+    StoreAndWrite(CropFileFull);
+    ModalResult = ui::mrOk;
+}
+
+void TCropNewMenu::CancelButtonClick(ui::Control&) {
+    ModalResult = ui::mrCancel;
+}
+
+void OpenCropEditor(bool LimitedSet) {
+    if (Crop.CropKind == CropKindForage) {
+        ui::ShowMessage(
+            LangText("The editor of perennial (forage) crops is not available yet.",
+                     "L'éditeur des cultures pérennes (fourragères) n'est pas encore disponible."));
+        return;
+    }
+    (LimitedSet ? CropNewMenu->RadioSpecificParam : CropNewMenu->RadioAllParam).SetChecked(true);
+    CropNewMenu->ShowModal();
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The annual crop editor (leafy vegetable, fruit/grain, root/tuber crops). The openers check
+// RadioSpecificParam (limited set) or RadioAllParam (full set) and show it modally; the result is the
+// stored `Crop` and the written crop file.
+//
+// The editor works on a working copy filled once per showing: message boxes of the range checks
+// re-activate the window, and a refill then would throw away what the user typed.
+#include "crop_annual/CropWorkingCopy.h"
+#include "ui/Ui.h"
+
+#include <array>
+
+class TCropNewMenu : public ui::Form {
+public:
+    TCropNewMenu();
+
+    // Tool bar
+    ui::Panel ToolPanel{this, "ToolPanel"};
+    ui::Button SaveButton{&ToolPanel, "SaveButton"};
+    ui::Button SaveAsButton{&ToolPanel, "SaveAsButton"};
+    ui::Button CancelButton{&ToolPanel, "CancelButton"};
+    ui::Label LabelProtect{&ToolPanel, "LabelProtect"};
+
+    ui::PageControl CropPages{this, "CropPages"};
+    // Description
+    ui::TabSheet SheetDescript{&CropPages, "SheetDescript"};
+    ui::PageControl PageControlDescription{&SheetDescript, "PageControlDescription"};
+    ui::TabSheet TabSheetPureDescript{&PageControlDescription, "TabSheetPureDescript"};
+    ui::Label LabelFileName{&TabSheetPureDescript, "LabelFileName"};
+    ui::Edit FileNameEdit{&TabSheetPureDescript, "FileNameEdit"};
+    ui::Label LabelDescription{&TabSheetPureDescript, "LabelDescription"};
+    ui::Edit CropDescriptionEdit{&TabSheetPureDescript, "CropDescriptionEdit"};
+    ui::Label LabelCropKind{&TabSheetPureDescript, "LabelCropKind"};
+    ui::TabSheet TabSheetWarning{&PageControlDescription, "TabSheetWarning"};
+    ui::Label LabelWarning1{&TabSheetWarning, "LabelWarning1"};
+    ui::Label LabelWarning2{&TabSheetWarning, "LabelWarning2"};
+    ui::TabSheet TabSheetEditFields{&PageControlDescription, "TabSheetEditFields"};
+    ui::Edit Edit1{&TabSheetEditFields, "Edit1"};
+    ui::Label LabelEdit1{&TabSheetEditFields, "LabelEdit1"};
+    ui::Edit Edit2{&TabSheetEditFields, "Edit2"};
+    ui::Label LabelEdit2{&TabSheetEditFields, "LabelEdit2"};
+    ui::GroupBox GroupBoxParamSet{&SheetDescript, "GroupBoxParamSet"};
+    ui::RadioButton RadioSpecificParam{&GroupBoxParamSet, "RadioSpecificParam"};
+    ui::RadioButton RadioAllParam{&GroupBoxParamSet, "RadioAllParam"};
+    // Mode
+    ui::TabSheet SheetMode{&CropPages, "SheetMode"};
+    ui::GroupBox GroupBoxMode{&SheetMode, "GroupBoxMode"};
+    ui::RadioButton RadioCalendarDays{&GroupBoxMode, "RadioCalendarDays"};
+    ui::RadioButton RadioGDDays{&GroupBoxMode, "RadioGDDays"};
+    ui::Label LabelModeInfo{&SheetMode, "LabelModeInfo"};
+    // Development
+    ui::TabSheet DevelopmentSheet{&CropPages, "DevelopmentSheet"};
+    ui::PageControl DevPageControl{&DevelopmentSheet, "DevPageControl"};
+    ui::TabSheet TabSheetCCo{&DevPageControl, "TabSheetCCo"};
+    ui::GroupBox GroupBoxPlanting{&TabSheetCCo, "GroupBoxPlanting"};
+    ui::RadioButton RadioSown{&GroupBoxPlanting, "RadioSown"};
+    ui::RadioButton RadioTransplanted{&GroupBoxPlanting, "RadioTransplanted"};
+    ui::RadioButton RadioRegrowth{&GroupBoxPlanting, "RadioRegrowth"};
+    ui::Label LabelPlantDens{&TabSheetCCo, "LabelPlantDens"};
+    ui::Edit EditPlantDens{&TabSheetCCo, "EditPlantDens"};
+    ui::Label LabelPlantDensUnit{&TabSheetCCo, "LabelPlantDensUnit"};
+    ui::Label LabelCoverSeedling{&TabSheetCCo, "LabelCoverSeedling"};
+    ui::Edit EditCoverSeedling{&TabSheetCCo, "EditCoverSeedling"};
+    ui::Label LabelCoverSeedlingUnit{&TabSheetCCo, "LabelCoverSeedlingUnit"};
+    ui::Label LabelCCo{&TabSheetCCo, "LabelCCo"};
+    ui::Edit EditCCo{&TabSheetCCo, "EditCCo"};
+    ui::Label LabelCCoUnit{&TabSheetCCo, "LabelCCoUnit"};
+    ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
+    ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
+    ui::Edit EditCCx{&CanopySheet, "EditCCx"};
+    ui::SpinButton SpinButtonCCx{&CanopySheet, "SpinButtonCCx"};
+    ui::Label LabelCCxUnit{&CanopySheet, "LabelCCxUnit"};
+    ui::ComboBox MaximumCanopyComboBox{&CanopySheet, "MaximumCanopyComboBox"};
+    ui::Label LabelL0{&CanopySheet, "LabelL0"};
+    ui::Edit EditL0{&CanopySheet, "EditL0"};
+    ui::SpinButton SpinButtonL0{&CanopySheet, "SpinButtonL0"};
+    ui::Label LabelGDDL0{&CanopySheet, "LabelGDDL0"};
+    ui::Label LabelL12{&CanopySheet, "LabelL12"};
+    ui::Edit EditL12{&CanopySheet, "EditL12"};
+    ui::SpinButton SpinButtonL12{&CanopySheet, "SpinButtonL12"};
+    ui::Label LabelGDDL12{&CanopySheet, "LabelGDDL12"};
+    ui::Label LabelL123{&CanopySheet, "LabelL123"};
+    ui::Edit EditL123{&CanopySheet, "EditL123"};
+    ui::SpinButton SpinButtonL123{&CanopySheet, "SpinButtonL123"};
+    ui::Label LabelGDDL123{&CanopySheet, "LabelGDDL123"};
+    ui::Label LabelL1234{&CanopySheet, "LabelL1234"};
+    ui::Edit EditL1234{&CanopySheet, "EditL1234"};
+    ui::SpinButton SpinButtonL1234{&CanopySheet, "SpinButtonL1234"};
+    ui::Label LabelGDDL1234{&CanopySheet, "LabelGDDL1234"};
+    ui::Label LabelCDC{&CanopySheet, "LabelCDC"};
+    ui::Edit EditCDC{&CanopySheet, "EditCDC"};
+    ui::SpinButton SpinButtonCDC{&CanopySheet, "SpinButtonCDC"};
+    ui::Label LabelCDCUnit{&CanopySheet, "LabelCDCUnit"};
+    ui::Label LabelCGC{&CanopySheet, "LabelCGC"};
+    ui::Edit EditCGC{&CanopySheet, "EditCGC"}; // shown when CGC is the input
+    ui::SpinButton SpinButtonCGC{&CanopySheet, "SpinButtonCGC"};
+    ui::Label LabelCGCValue{&CanopySheet, "LabelCGCValue"};
+    ui::Label LabelL4{&CanopySheet, "LabelL4"};
+    ui::Label LabelL4Value{&CanopySheet, "LabelL4Value"};
+    ui::TabSheet TabSheetFlower{&DevPageControl, "TabSheetFlower"};
+    ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
+    // Sheets whose fields come with later work: present (the openers and the page change name them) but
+    // their tabs hidden until built.
+    ui::TabSheet ETSheet{&CropPages, "ETSheet"};
+    ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
+    ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
+    ui::TabSheet TabSheetStressTemp{&CropPages, "TabSheetStressTemp"};
+    ui::TabSheet TabSheetSalinity{&CropPages, "TabSheetSalinity"};
+    ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
+    ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
+
+    CropWorkingCopy Work; // the working copy
+
+    void FormShow(ui::Control& sender);
+    void FormActivate(ui::Control& sender);
+    void SaveButtonClick(ui::Control& sender);
+    void SaveAsButtonClick(ui::Control& sender);
+    void CancelButtonClick(ui::Control& sender);
+    void RadioSpecificParamClick(ui::Control& sender);
+    void RadioAllParamClick(ui::Control& sender);
+    void RadioCalendarDaysClick(ui::Control& sender);
+    void RadioGDDaysClick(ui::Control& sender);
+    void PlantingClick(ui::Control& sender);
+    void EditPlantDensExit(ui::Control& sender);
+    void EditCoverSeedlingExit(ui::Control& sender);
+    void EditCCxExit(ui::Control& sender);
+    void MaximumCanopyComboBoxChange(ui::Control& sender);
+    void EditCDCExit(ui::Control& sender);
+    void EditCGCExit(ui::Control& sender);
+    void StageEditExit(ui::Control& sender);
+    void CropPagesChange(ui::Control& sender);
+
+private:
+    bool newShowing_ = false;
+    bool CropFormActivating = false;
+    bool protected_ = false;
+    void SetCropFormLanguage();
+    void FillControls();
+    void ShowCanopy();
+    void ShowStages();
+    // CGC follows the time to full canopy only when that time or the covers changed: re-deriving it from
+    // rounded days on every edit would change a crop's CGC that the user never touched.
+    // The degree-days follow the days only when a stage length changed, for the same reason.
+    void UpdateCropDevelopment(bool canopyGrowthChanged = true, bool stagesChanged = true);
+    void DeriveCDCPerGDD();
+    using StageDays = std::array<int, 8>;
+    StageDays alignedDays_{}; // the day lengths the degree-days were last taken from
+    static StageDays DaysOf(const rep_Crop& c);
+    void AlignStageGDDWithDays(bool canopyGrowthChanged);
+    void ShiftStagesAfterEmergence(int oldL0);
+    void StepStage(ui::Edit& edit, int delta);
+    void StepCCx(int delta);
+    void StepCDC(int delta);
+    void StepCGC(int delta);
+    void FullCanopyFromCGC();
+    CropEditControls ControlStates() const;
+    void StoreAndWrite(const std::string& fileName);
+};
+
+extern TCropNewMenu* CropNewMenu; // created by CreateCropAnnualForms()
+
+// Opens the editor of the current crop from the shell: the annual editor for crop kinds 0 to 2 with the
+// parameter set asked for, a message for a forage crop, whose editor is not built yet.
+void OpenCropEditor(bool LimitedSet);

@@ -1,0 +1,273 @@
+#include "management/windows/CreateMan.h"
+
+#include "core/Global.h"
+#include "core/Management.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/ManagementUnit.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+TCreateManagementMenu* CreateManagementMenu = nullptr;
+
+namespace {
+
+std::string WithoutBlanks(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// Whole numbers far inside the integer range, so that the range check decides and nothing overflows.
+void ReadPercent(ui::Edit& Edit, int& Value) {
+    double v = 0.0;
+    if (rt::TryStrToFloat(WithoutBlanks(Edit.Text()), v) && std::isfinite(v))
+        Value = static_cast<int>(rt::Round(std::clamp(v, -1.0e9, 1.0e9)));
+    CheckIntegerRange(Value, 0, 100, Edit, 6);
+}
+
+void OnLeaveOrEnter(ui::Edit& Edit, std::function<void()> Action) {
+    Edit.OnExit = [Action](ui::Control&) { Action(); };
+    Edit.OnKeyDown = [Action](ui::Control&, int& key) {
+        if (key == ui::VK_RETURN) Action();
+    };
+    Edit.OnClick = [&Edit](ui::Control&) { Edit.SelectAll(); };
+}
+
+} // namespace
+
+TCreateManagementMenu::TCreateManagementMenu() : ui::Form("CreateManagementMenu") {
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+    SetBounds(0, 0, 620, 470);
+    LabelFineName.SetBounds(20, 22, 130, 20);
+    EditFileName.SetBounds(160, 18, 300, 24);
+    LabelExt.SetBounds(466, 22, 50, 20);
+    LabelDescription.SetBounds(20, 60, 130, 20);
+    EditDescription.SetBounds(160, 56, 440, 24);
+    LabelMulch.SetBounds(20, 110, 130, 20);
+    ComboBoxMulches.SetBounds(160, 106, 160, 24);
+    EditProcentMulch.SetBounds(330, 106, 60, 24);
+    SpinButtonSoilCover.SetBounds(392, 106, 18, 24);
+    GroupBoxEffectMulch.SetBounds(160, 138, 440, 56);
+    ComboBoxTypeMulch.SetBounds(12, 22, 300, 24);
+    GroupBoxPrac.SetBounds(20, 206, 280, 90);
+    RadioNoRO.SetBounds(12, 24, 250, 24);
+    RadioYesRO.SetBounds(12, 56, 250, 24);
+    GroupBoxBunds.SetBounds(320, 206, 280, 126);
+    RadioNoBunds.SetBounds(12, 24, 250, 24);
+    RadioYesBunds.SetBounds(12, 56, 250, 24);
+    LabelBundHeight.SetBounds(12, 92, 130, 20);
+    EditBundHeight.SetBounds(146, 88, 60, 24);
+    LabelMeter.SetBounds(212, 92, 60, 20);
+    LabelWeed.SetBounds(20, 352, 180, 20);
+    ComboBoxTypeWeed.SetBounds(210, 348, 160, 24);
+    EditRC.SetBounds(380, 348, 60, 24);
+    SpinButtonWeedRC.SetBounds(442, 348, 18, 24);
+    LabelCoverWeed.SetBounds(466, 352, 140, 20);
+    CancelButton.SetBounds(330, 410, 130, 32);
+    CreateButton.SetBounds(470, 410, 130, 32);
+    CancelButton.Cancel = true;
+
+    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    CreateButton.OnClick = [this](ui::Control& s) { CreateButtonClick(s); };
+    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+    ComboBoxMulches.OnChange = [this](ui::Control&) {
+        static constexpr int covers[] = {0, 25, 50, 75, 100};
+        MulchCover = covers[std::clamp(ComboBoxMulches.ItemIndex(), 0, 4)];
+        ShowChoices();
+    };
+    ComboBoxTypeMulch.OnChange = [this](ui::Control&) {
+        static constexpr int effects[] = {50, 100, 75};
+        MulchEffect = effects[std::clamp(ComboBoxTypeMulch.ItemIndex(), 0, 2)];
+        ShowChoices();
+    };
+    SpinButtonSoilCover.OnUpClick = [this](ui::Control&) {
+        if (MulchCover < 100) ++MulchCover;
+        ShowChoices();
+    };
+    SpinButtonSoilCover.OnDownClick = [this](ui::Control&) {
+        if (MulchCover > 0) --MulchCover;
+        ShowChoices();
+    };
+    OnLeaveOrEnter(EditProcentMulch, [this] {
+        ReadPercent(EditProcentMulch, MulchCover);
+        ShowChoices();
+    });
+    RadioNoRO.OnClick = [this](ui::Control&) {
+        if (!filling_) NoRunoffPractices = true, Describe();
+    };
+    RadioYesRO.OnClick = [this](ui::Control&) {
+        if (!filling_) NoRunoffPractices = false, Describe();
+    };
+    RadioNoBunds.OnClick = [this](ui::Control&) {
+        if (filling_) return;
+        BundHeight = 0.0;
+        ShowChoices();
+    };
+    RadioYesBunds.OnClick = [this](ui::Control&) {
+        if (filling_) return;
+        BundHeight = 0.25;
+        ShowChoices();
+    };
+    OnLeaveOrEnter(EditBundHeight, [this] {
+        double h = 0.25;
+        if (!rt::TryStrToFloat(WithoutBlanks(EditBundHeight.Text()), h) || !std::isfinite(h)) h = 0.25;
+        CheckRealRange(h, 4, 2, 0.01, 1.0, EditBundHeight);
+        BundHeight = h;
+        ShowChoices();
+    });
+    ComboBoxTypeWeed.OnChange = [this](ui::Control&) {
+        int w = (2 * ComboBoxTypeWeed.ItemIndex() - 1) * 5;
+        WeedCover = w < 1 ? 0 : (w >= 50 ? 75 : w);
+        ShowChoices();
+    };
+    SpinButtonWeedRC.OnUpClick = [this](ui::Control&) {
+        if (WeedCover < 100) ++WeedCover;
+        ShowChoices();
+    };
+    SpinButtonWeedRC.OnDownClick = [this](ui::Control&) {
+        if (WeedCover > 0) --WeedCover;
+        ShowChoices();
+    };
+    OnLeaveOrEnter(EditRC, [this] {
+        ReadPercent(EditRC, WeedCover);
+        ShowChoices();
+    });
+}
+
+void TCreateManagementMenu::SetCaptions() {
+    SetCaption(LangText("  Create field management file", "  Créer un fichier de gestion du champ"));
+    LabelFineName.SetCaption(LangText("Filename", "Nom de fichier"));
+    LabelExt.SetCaption(".MAN");
+    LabelDescription.SetCaption("Description");
+    LabelMulch.SetCaption(LangText("Mulches ", "Paillis "));
+    ComboBoxMulches.Items =
+        Language == 1
+            ? std::vector<std::string>{"aucune", "clairsemée", "environ la moitié", "importante", "complète"}
+            : std::vector<std::string>{"none", "sparse", "about half", "significant", "complete"};
+    GroupBoxEffectMulch.SetCaption(LangText(" Type of surface mulches ", " Type de paillis "));
+    ComboBoxTypeMulch.Items =
+        Language == 1
+            ? std::vector<std::string>{"matières végétales organique", "paillis synthétique (plastique)",
+                                       "paillis spécifiés par l'utilisateur"}
+            : std::vector<std::string>{"organic plant materials", "synthetic (plastic) mulches",
+                                       "user specified mulches"};
+    GroupBoxPrac.SetCaption(
+        LangText(" Practices preventing runoff ", " Pratiques empêchant le ruissellement "));
+    RadioNoRO.SetCaption(LangText("None", "Aucune"));
+    RadioYesRO.SetCaption(LangText("Present", "Présente"));
+    GroupBoxBunds.SetCaption(LangText(" Soil bunds ", "  Diguettes de sol "));
+    RadioNoBunds.SetCaption(LangText("None", "Aucune"));
+    RadioYesBunds.SetCaption(LangText("Present", "Présente"));
+    LabelBundHeight.SetCaption(LangText("bund height", "hauteur diguettes"));
+    LabelMeter.SetCaption(LangText("meter", "mètre"));
+    LabelWeed.SetCaption(LangText("Weed management ", "Gestion des mauvaises herbes "));
+    ComboBoxTypeWeed.Items =
+        Language == 1
+            ? std::vector<std::string>{" parfaite",       " très bonne", " bonne",        " modérée",
+                                       " assez mauvaise", " mauvaise",   " très mauvaise"}
+            : std::vector<std::string>{"perfect",     "very good", "good",     "moderate",
+                                       "fairly poor", "poor",      "very poor"};
+    LabelCoverWeed.SetCaption(LangText("% relative cover", "% couverture relative"));
+    CreateButton.SetCaption(LangText("Create", "Créer"));
+    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
+}
+
+void TCreateManagementMenu::FormActivate(ui::Control&) {
+    SetCaptions();
+    if (!newShowing_) return;
+    newShowing_ = false;
+    NotCreated = true;
+    MulchCover = 0;
+    MulchEffect = 50;
+    NoRunoffPractices = true;
+    BundHeight = 0.0;
+    WeedCover = 0;
+    EditFileName.SetText("");
+    ShowChoices();
+}
+
+void TCreateManagementMenu::ShowChoices() {
+    filling_ = true;
+    EditProcentMulch.SetText(rt::FormatInt(MulchCover, 6));
+    ComboBoxMulches.SetItemIndex(MulchCover < 1     ? 0
+                                 : MulchCover <= 40 ? 1
+                                 : MulchCover < 60  ? 2
+                                 : MulchCover < 100 ? 3
+                                                    : 4);
+    GroupBoxEffectMulch.Visible = MulchCover > 0;
+    ComboBoxTypeMulch.SetItemIndex(MulchEffect == 50 ? 0 : MulchEffect == 100 ? 1 : 2);
+    EditBundHeight.SetText(rt::FormatReal(BundHeight, 6, 2));
+    const bool bunds = rt::Round(100.0 * BundHeight) != 0;
+    (bunds ? RadioYesBunds : RadioNoBunds).SetChecked(true);
+    LabelBundHeight.Enabled = EditBundHeight.Enabled = LabelMeter.Enabled = bunds;
+    // Soil bunds are a practice that prevents runoff.
+    if (bunds) NoRunoffPractices = false;
+    RadioNoRO.Enabled = !bunds;
+    (NoRunoffPractices ? RadioNoRO : RadioYesRO).SetChecked(true);
+    EditRC.SetText(rt::FormatInt(WeedCover, 6));
+    ComboBoxTypeWeed.SetItemIndex(WeedCover < 1 ? 0 : WeedCover < 50 ? WeedCover / 10 + 1 : 6);
+    filling_ = false;
+    Describe();
+}
+
+void TCreateManagementMenu::Describe() {
+    const bool bunds = rt::Round(100.0 * BundHeight) >= 1;
+    if (MulchCover == 0 && WeedCover == 0 && NoRunoffPractices && !bunds) {
+        EditDescription.SetText(
+            LangText("No specific field management", "Pas de gestion du champ spécifique"));
+        return;
+    }
+    std::string d;
+    auto add = [&d](const char* t) { d += (d.empty() ? "" : ", ") + std::string(t); };
+    if (MulchCover > 0)
+        add(MulchEffect == 50    ? LangText("organic mulches", "paillis organique")
+            : MulchEffect == 100 ? LangText("synthetic mulches", "paillis plastique")
+                                 : LangText("mulches", "paillis"));
+    if (bunds)
+        add(LangText("soil bunds", "diguettes de sol"));
+    else if (!NoRunoffPractices)
+        add(LangText("practices preventing runoff", "pratiques empêchant ruissellement"));
+    if (WeedCover > 0) add(LangText("presence of weeds", "mauvaises herbes"));
+    EditDescription.SetText(d);
+}
+
+void TCreateManagementMenu::CreateButtonClick(ui::Control&) {
+    std::string name = rt::Trim(EditFileName.Text());
+    if (!ValidNewFileName(DataPath, name, "MAN", false)) {
+        EditFileName.SetFocus();
+        return;
+    }
+    ManagementFile = name + ".MAN";
+    ManagementFileFull = DataPath + ManagementFile;
+    ManagementDescription = EditDescription.Text();
+    rep_FieldManagement& F = FieldManagement;
+    F.MulchCoverSeason = MulchCover;
+    F.MulchEffect = MulchEffect;
+    F.FertilityStress = 0;
+    F.BundHeight = BundHeight;
+    F.RunoffNotAffected = NoRunoffPractices;
+    F.WeedCoverClosure = WeedCover;
+    F.WeedCoverChange = 0;
+    F.WeedShape = 100.0;
+    SaveFieldManagement(ManagementFileFull);
+    ManagementMenu->ShowModal();
+    NotCreated = false;
+    Close();
+}
+
+void TCreateManagementMenu::CancelButtonClick(ui::Control&) {
+    NotCreated = false;
+    DialogAccepted = false;
+    Close();
+}
+
+void TCreateManagementMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    if (NotCreated) ui::ShowMessage("Warning\nfile is not created");
+    NotCreated = false;
+}

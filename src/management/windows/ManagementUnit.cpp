@@ -1,0 +1,726 @@
+// The field management editor: layout, captions, filling, the typed fields, storing and the exits.
+#include "management/windows/ManagementUnit.h"
+
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "core/Management.h"
+#include "crop_tools/windows/CropPlots.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/FieldManagementEdits.h"
+#include "management/windows/ParamField.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+TManagementMenu* ManagementMenu = nullptr;
+
+namespace {
+
+constexpr int MaxFertilityStress = 80;
+constexpr int ScheduleRows = MaxCuttingsDays + 1; // one row past the limit, so an over-long list is seen
+constexpr int RuleRows = MaxCuttingsRules + 1;
+
+std::string WithoutBlanks(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// A typed whole number, kept far inside the integer range so that the range check, not an overflow,
+// decides; text that is not a number leaves Value as it was.
+void ReadWhole(const std::string& text, int& Value) {
+    double v = 0.0;
+    if (rt::TryStrToFloat(WithoutBlanks(text), v) && std::isfinite(v))
+        Value = static_cast<int>(rt::Round(std::clamp(v, -1.0e9, 1.0e9)));
+}
+
+void ReadIntegerField(ui::Edit& Edit, int& Value, int Minimum, int Maximum) {
+    ReadWhole(Edit.Text(), Value);
+    CheckIntegerRange(Value, Minimum, Maximum, Edit, 6);
+}
+
+void OnLeaveOrEnter(ui::Edit& Edit, std::function<void()> Action) {
+    Edit.OnExit = [Action](ui::Control&) { Action(); };
+    Edit.OnKeyDown = [Action](ui::Control&, int& key) {
+        if (key == ui::VK_RETURN) Action();
+    };
+    Edit.OnClick = [&Edit](ui::Control&) { Edit.SelectAll(); };
+}
+
+// One step of a spin button: nothing at the limit, so a percentage never passes its range.
+void Step(int& Value, int Delta, int Minimum, int Maximum) {
+    Value = std::clamp(Value + Delta, Minimum, Maximum);
+}
+
+void SetUpGrid(ui::StringGrid& Grid, int Rows, int Cols) {
+    Grid.SetColCount(Cols);
+    Grid.SetRowCount(Rows + 1);
+    Grid.FixedRows = 1;
+    Grid.ColWidths(0) = 50;
+    Grid.ColWidths(1) = 110;
+    if (Cols > 2) Grid.ColWidths(2) = 130;
+    Grid.Options |= ui::goEditing;
+    for (int r = 1; r <= Rows; ++r)
+        Grid.Cells(0, r) = rt::FormatInt(r, 6);
+}
+
+void ClearGrid(ui::StringGrid& Grid) {
+    for (int r = 1; r < Grid.RowCount(); ++r)
+        for (int c = 1; c < Grid.ColCount(); ++c)
+            Grid.Cells(c, r).clear();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Layout
+// ---------------------------------------------------------------------------------------------------
+
+TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
+    BorderStyle = ui::bsDialog;
+    SetBounds(0, 0, 780, 580);
+    Position = ui::poScreenCenter;
+    ManagementPages.SetBounds(8, 8, 764, 504);
+    for (ui::TabSheet* tab :
+         {&DescrSheet, &FertilitySheet, &MulchSheet, &SurfaceSheet, &WeedSheet, &CutsSheet})
+        tab->SetBounds(4, 24, 756, 476);
+
+    LabelFileName.SetBounds(24, 40, 120, 20);
+    FileNameEdit.SetBounds(160, 36, 400, 24);
+    FileNameEdit.ReadOnly = true;
+    LabelDescription.SetBounds(24, 90, 120, 20);
+    ManDescriptionEdit.SetBounds(160, 86, 560, 24);
+
+    LabelSoilFertilityTitle.SetBounds(24, 30, 300, 20);
+    EditSoilFertility.SetBounds(330, 26, 60, 24);
+    SpinSoilFertility.SetBounds(392, 26, 18, 24);
+    LabelSoilFertility.SetBounds(416, 30, 60, 20);
+    LabelNotConsidered.SetBounds(24, 70, 600, 20);
+    GroupEffects.SetBounds(24, 110, 500, 170);
+    for (int i = 0; i < 4; ++i) {
+        ui::Label* name[] = {&LabelCGC, &LabelCCx, &LabelWP, &LabelDecline};
+        ui::Label* value[] = {&LabelCGCValue, &LabelCCxValue, &LabelWPValue, &LabelDeclineValue};
+        name[i]->SetBounds(16, 30 + 34 * i, 340, 20);
+        value[i]->SetBounds(370, 30 + 34 * i, 110, 20);
+    }
+
+    LabelFertilityChart.SetBounds(550, 110, 190, 20);
+    ImageFertility.SetBounds(550, 134, 180, 146);
+
+    LabelMulchCover.SetBounds(24, 40, 330, 20);
+    EditMulchCover.SetBounds(360, 36, 60, 24);
+    SpinMulchCover.SetBounds(422, 36, 18, 24);
+    LabelMulchCoverPercent.SetBounds(446, 40, 20, 20);
+    LabelMulchEffect.SetBounds(24, 90, 330, 20);
+    EditMulchEffect.SetBounds(360, 86, 60, 24);
+    LabelMulchEffectPercent.SetBounds(446, 90, 20, 20);
+    LabelEvapReduction.SetBounds(24, 140, 330, 20);
+    LabelEvapReductionValue.SetBounds(360, 140, 100, 20);
+
+    GroupRunoff.SetBounds(24, 20, 400, 170);
+    RadioNoEffect.SetBounds(16, 28, 370, 24);
+    RadioAffect.SetBounds(16, 62, 370, 24);
+    RadioPrevent.SetBounds(16, 96, 370, 24);
+    RadioBunds.SetBounds(16, 130, 370, 24);
+    LabelBundHeight.SetBounds(24, 214, 200, 20);
+    EditBundHeight.SetBounds(230, 210, 70, 24);
+    LabelBundMeter.SetBounds(306, 214, 60, 20);
+    LabelCNChange.SetBounds(24, 254, 200, 20);
+    EditCNChange.SetBounds(230, 250, 70, 24);
+    LabelCNPercent.SetBounds(306, 254, 20, 20);
+    LabelCNSoil.SetBounds(24, 300, 400, 20);
+    LabelCNAdjusted.SetBounds(24, 330, 400, 20);
+
+    LabelRC.SetBounds(24, 40, 340, 20);
+    EditRC.SetBounds(370, 36, 60, 24);
+    SpinButtonWeedRC.SetBounds(432, 36, 18, 24);
+    LabelRCPercent.SetBounds(456, 40, 20, 20);
+    LabelRCmid.SetBounds(24, 90, 340, 20);
+    EditRCmid.SetBounds(370, 86, 60, 24);
+    LabelRCmidPercent.SetBounds(456, 90, 20, 20);
+    LabelShape.SetBounds(24, 140, 340, 20);
+    EditShapeFweed.SetBounds(370, 136, 70, 24);
+    LabelWeedAdj.SetBounds(24, 190, 340, 20);
+    EditWeedAdj.SetBounds(370, 186, 60, 24);
+    SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
+    LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
+    LabelCCxRise.SetBounds(24, 240, 600, 20);
+
+    CheckBoxCuts.SetBounds(24, 16, 330, 24);
+    LabelCCcut.SetBounds(24, 56, 220, 20);
+    EditCCcut.SetBounds(250, 52, 60, 24);
+    SpinCCcut.SetBounds(312, 52, 18, 24);
+    LabelCCcutPercent.SetBounds(336, 56, 20, 20);
+    RadioCuttingSchedule.SetBounds(24, 92, 330, 24);
+    RadioCuttingRules.SetBounds(370, 92, 330, 24);
+    EventGrid.SetBounds(24, 126, 200, 300);
+    ParamGrid.SetBounds(370, 126, 320, 300);
+    LabelCutsLimit.SetBounds(24, 436, 700, 20);
+    ImageCuts.SetBounds(370, 16, 360, 70);
+    SetUpGrid(EventGrid, ScheduleRows, 2);
+    SetUpGrid(ParamGrid, RuleRows, 3);
+
+    CancelButton.SetBounds(200, 524, 130, 32);
+    SettingsButton.SetBounds(340, 524, 130, 32);
+    MainMenuButton.SetBounds(480, 524, 130, 32);
+    SaveAsButton.SetBounds(620, 524, 150, 32);
+    CancelButton.Cancel = true;
+
+    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    MainMenuButton.OnClick = [this](ui::Control& s) { MainMenuButtonClick(s); };
+    SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
+    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+    SettingsButton.OnClick = [this](ui::Control& s) { SettingsButtonClick(s); };
+    WireFields();
+}
+
+void TManagementMenu::WireFields() {
+    OnLeaveOrEnter(EditSoilFertility, [this] {
+        ReadIntegerField(EditSoilFertility, WorkFertilityStress, 0, MaxFertilityStress);
+        ShowFertility();
+    });
+    SpinSoilFertility.OnUpClick = [this](ui::Control&) {
+        Step(WorkFertilityStress, 1, 0, MaxFertilityStress);
+        ShowFertility();
+    };
+    SpinSoilFertility.OnDownClick = [this](ui::Control&) {
+        Step(WorkFertilityStress, -1, 0, MaxFertilityStress);
+        ShowFertility();
+    };
+    OnLeaveOrEnter(EditMulchCover, [this] {
+        ReadIntegerField(EditMulchCover, WorkMulchCover, 0, 100);
+        ShowMulches();
+    });
+    SpinMulchCover.OnUpClick = [this](ui::Control&) {
+        Step(WorkMulchCover, 1, 0, 100);
+        ShowMulches();
+    };
+    SpinMulchCover.OnDownClick = [this](ui::Control&) {
+        Step(WorkMulchCover, -1, 0, 100);
+        ShowMulches();
+    };
+    OnLeaveOrEnter(EditMulchEffect, [this] {
+        ReadIntegerField(EditMulchEffect, WorkMulchEffect, 0, 100);
+        ShowMulches();
+    });
+    for (ui::RadioButton* r : {&RadioNoEffect, &RadioAffect, &RadioPrevent, &RadioBunds})
+        r->OnClick = [this](ui::Control&) {
+            if (RadioBunds.Checked() && BundHeightToStore() < 0.01)
+                EditBundHeight.SetText(rt::FormatReal(0.25, 6, 2));
+            ShowSurface();
+        };
+    OnLeaveOrEnter(EditBundHeight, [this] {
+        double h = 0.25;
+        if (!rt::TryStrToFloat(WithoutBlanks(EditBundHeight.Text()), h) || !std::isfinite(h)) h = 0.25;
+        CheckRealRange(h, 4, 2, 0.01, 10.0, EditBundHeight);
+        ShowSurface();
+    });
+    OnLeaveOrEnter(EditCNChange, [this] {
+        ReadIntegerField(EditCNChange, WorkCNChange, -65, 65);
+        ShowSurface();
+    });
+    OnLeaveOrEnter(EditRC, [this] {
+        ReadIntegerField(EditRC, WorkWeedCover, 0, 100);
+        if (WorkWeedCover == 0) WorkWeedChange = 0;
+        ShowWeeds();
+    });
+    SpinButtonWeedRC.OnUpClick = [this](ui::Control&) {
+        Step(WorkWeedCover, 1, 0, 100);
+        ShowWeeds();
+    };
+    SpinButtonWeedRC.OnDownClick = [this](ui::Control&) {
+        Step(WorkWeedCover, -1, 0, 100);
+        if (WorkWeedCover == 0) WorkWeedChange = 0;
+        ShowWeeds();
+    };
+    OnLeaveOrEnter(EditRCmid, [this] {
+        // The cover at the end of the season stays within 0..100 %.
+        const int maximum =
+            WorkWeedCover > 0 ? static_cast<int>(std::floor((100.0 / WorkWeedCover - 1.0) * 100.0)) : 0;
+        ReadIntegerField(EditRCmid, WorkWeedChange, WorkWeedCover > 0 ? -100 : 0, maximum);
+        ShowWeeds();
+    });
+    OnLeaveOrEnter(EditShapeFweed, [this] {
+        double s = 1.0;
+        if (!rt::TryStrToFloat(WithoutBlanks(EditShapeFweed.Text()), s) || !std::isfinite(s)) s = 1.0;
+        if (s >= 0.0)
+            CheckRealRange(s, 5, 2, 0.10, 100.0, EditShapeFweed);
+        else
+            CheckRealRange(s, 5, 2, -10.0, -0.10, EditShapeFweed);
+        WorkWeedShape = s;
+        ShowWeeds();
+    });
+    OnLeaveOrEnter(EditWeedAdj, [this] {
+        ReadIntegerField(EditWeedAdj, WorkWeedReplacement, 0, 100);
+        ShowWeeds();
+    });
+    SpinButtonWeedAdj.OnUpClick = [this](ui::Control&) {
+        Step(WorkWeedReplacement, 1, 0, 100);
+        ShowWeeds();
+    };
+    SpinButtonWeedAdj.OnDownClick = [this](ui::Control&) {
+        Step(WorkWeedReplacement, -1, 0, 100);
+        ShowWeeds();
+    };
+    CheckBoxCuts.OnClick = [this](ui::Control&) {
+        if (filling_) return;
+        WorkCuttingsOn = CheckBoxCuts.Checked();
+        ShowCuts();
+    };
+    OnLeaveOrEnter(EditCCcut, [this] {
+        ReadIntegerField(EditCCcut, WorkCCAfterCutting, 0, 100);
+        ShowCuts();
+    });
+    SpinCCcut.OnUpClick = [this](ui::Control&) {
+        Step(WorkCCAfterCutting, 1, 0, 100);
+        ShowCuts();
+    };
+    SpinCCcut.OnDownClick = [this](ui::Control&) {
+        Step(WorkCCAfterCutting, -1, 0, 100);
+        ShowCuts();
+    };
+    RadioCuttingSchedule.OnClick = [this](ui::Control&) {
+        if (filling_) return;
+        WorkCuttingsGenerated = false;
+        ShowCuts();
+    };
+    RadioCuttingRules.OnClick = [this](ui::Control&) {
+        if (filling_) return;
+        WorkCuttingsGenerated = true;
+        ShowCuts();
+    };
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Captions
+// ---------------------------------------------------------------------------------------------------
+
+void TManagementMenu::SetManagementMenuCaptions() {
+    SetCaption(LangText(" Field management", " Gestion du champ"));
+    DescrSheet.SetCaption(LangText(" Description  ", " Description "));
+    FertilitySheet.SetCaption(LangText(" Soil fertility  ", " Fertilité de sol "));
+    MulchSheet.SetCaption(LangText(" Mulches  ", " Paillis "));
+    SurfaceSheet.SetCaption(LangText(" Field surface practices  ", " Pratiques de terrain "));
+    WeedSheet.SetCaption(LangText("  Weed management ", " Mauvaises herbes "));
+    CutsSheet.SetCaption(LangText(" Multiple harvests  ", " Récoltes multiples "));
+    CancelButton.SetCaption(LangText("Cancel", "Annuler"));
+    SettingsButton.SetCaption(LangText("Program settings", "Paramètres"));
+    MainMenuButton.SetCaption(LangText("Main Menu", "Menu Principal"));
+    SaveAsButton.SetCaption(ManagementFile == NoFileName ? LangText("Save on disk", "Enregistrer sur disque")
+                                                         : LangText("Save as", "Enregistrer sous"));
+
+    LabelFileName.SetCaption(LangText("File", "Fichier"));
+    LabelDescription.SetCaption(LangText("Description", "Description"));
+
+    LabelSoilFertilityTitle.SetCaption(LangText("Soil fertility stress", "Stress de fertilité du sol"));
+    LabelNotConsidered.SetCaption(
+        LangText("Adjustment of biomass production to soil fertility stress not considered",
+                 "Ajustement de la production de biomasse au stress de fertilité non considéré"));
+    GroupEffects.SetCaption(LangText(" Effect on the crop ", " Effet sur la culture "));
+    LabelCGC.SetCaption(LangText("Reduction of canopy growth coefficient (CGC)",
+                                 "Réduction du coefficient de croissance (CGC)"));
+    LabelCCx.SetCaption(
+        LangText("Reduction of maximum canopy cover (CCx)", "Réduction de la couverture maximale (CCx)"));
+    LabelWP.SetCaption(
+        LangText("Reduction of water productivity (WP*)", "Réduction de la productivité de l'eau (WP*)"));
+    LabelFertilityChart.SetCaption(LangText("Response of CCx (Ks)", "Réponse du CCx (Ks)"));
+    LabelDecline.SetCaption(LangText("Average decline of canopy cover", "Déclin moyen de la couverture"));
+
+    LabelMulchCover.SetCaption(
+        LangText("Soil surface covered by mulches", "Surface du sol couverte par paillis"));
+    LabelMulchEffect.SetCaption(
+        LangText("Effect of mulches on soil evaporation", "Effet des paillis sur l'évaporation"));
+    LabelEvapReduction.SetCaption(
+        LangText("Reduction of soil evaporation", "Réduction de l'évaporation du sol"));
+    for (ui::Label* l : {&LabelMulchCoverPercent, &LabelMulchEffectPercent, &LabelCNPercent, &LabelRCPercent,
+                         &LabelRCmidPercent, &LabelWeedAdjPercent, &LabelCCcutPercent})
+        l->SetCaption("%");
+
+    GroupRunoff.SetCaption(LangText(" Field surface practices ", " Pratiques de terrain "));
+    RadioNoEffect.SetCaption(LangText("do NOT affect surface runoff", "n'affectent PAS le ruissellement"));
+    RadioAffect.SetCaption(LangText("affect surface runoff", "affectent le ruissellement"));
+    RadioPrevent.SetCaption(LangText("prevent surface runoff", "empêchent le ruissellement"));
+    RadioBunds.SetCaption(LangText("soil bunds", "diguettes de sol"));
+    LabelBundHeight.SetCaption(LangText("Height of soil bunds", "Hauteur des diguettes"));
+    LabelBundMeter.SetCaption(LangText("meter", "mètre"));
+    LabelCNChange.SetCaption(LangText("Change of curve number", "Changement du CN"));
+
+    LabelRC.SetCaption(
+        LangText("Relative cover of weeds at canopy closure", "Couverture relative des mauvaises herbes"));
+    LabelRCmid.SetCaption(LangText("Change of relative cover in mid-season", "Changement en mi-saison"));
+    LabelShape.SetCaption(LangText("Shape factor of canopy expansion", "Facteur de forme de l'expansion"));
+    LabelWeedAdj.SetCaption(LangText("Open spots taken over by weeds (self-thinning)",
+                                     "Espaces ouverts pris par les mauvaises herbes"));
+
+    CheckBoxCuts.SetCaption(LangText("Multiple cuttings considered", "Coupes multiples considérées"));
+    LabelCCcut.SetCaption(LangText("Canopy cover after cutting", "Couverture après la coupe"));
+    RadioCuttingSchedule.SetCaption(LangText("Time schedule of cuttings", "Calendrier des coupes"));
+    RadioCuttingRules.SetCaption(LangText("Generated by rules", "Générées par des règles"));
+    EventGrid.Cells(0, 0) = LangText("No.", "No.");
+    EventGrid.Cells(1, 0) = LangText("Day", "Jour");
+    ParamGrid.Cells(0, 0) = LangText("No.", "No.");
+    ParamGrid.Cells(1, 0) = LangText("From day", "Dès le jour");
+    ParamGrid.Cells(2, 0) = LangText("Interval (days)", "Intervalle (jours)");
+    LabelCutsLimit.SetCaption(std::string(LangText("At most ", "Au plus ")) + rt::FormatInt(MaxCuttingsDays) +
+                              LangText(" cuttings in a schedule, ", " coupes dans un calendrier, ") +
+                              rt::FormatInt(MaxCuttingsRules) + LangText(" rules.", " règles."));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Filling
+// ---------------------------------------------------------------------------------------------------
+
+void TManagementMenu::FormActivate(ui::Control&) {
+    SetManagementMenuCaptions();
+    if (!newShowing_) return; // back from a message or dialog: keep what the user has typed
+    newShowing_ = false;
+    CloseQuestion = true;
+    filling_ = true;
+    FillManagementMenu();
+    PrepareManagementMenu();
+    ManagementPages.SetActivePage(&DescrSheet);
+    filling_ = false;
+    MainMenuButton.SetFocus();
+}
+
+void TManagementMenu::FillManagementMenu() {
+    const rep_FieldManagement& F = FieldManagement;
+    FileNameEdit.SetText(ManagementFile);
+    ManDescriptionEdit.SetText(ManagementDescription);
+    WorkFertilityStress = std::clamp(F.FertilityStress, 0, MaxFertilityStress);
+    WorkMulchCover = F.MulchCoverSeason;
+    WorkMulchEffect = F.MulchEffect;
+    WorkCNChange = F.CNChange;
+    WorkWeedCover = F.WeedCoverClosure;
+    WorkWeedChange = F.WeedCoverChange;
+    WorkWeedShape = F.WeedShape;
+    WorkWeedReplacement = F.WeedReplacement;
+    WorkCuttingsOn = F.CuttingsOn;
+    WorkCCAfterCutting = F.CCAfterCutting;
+    WorkCuttingsGenerated = F.CuttingsGenerated;
+
+    if (F.BundHeight >= 0.01)
+        RadioBunds.SetChecked(true);
+    else if (!F.RunoffNotAffected)
+        RadioPrevent.SetChecked(true);
+    else if (F.CNChange != 0)
+        RadioAffect.SetChecked(true);
+    else
+        RadioNoEffect.SetChecked(true);
+    EditBundHeight.SetText(rt::FormatReal(F.BundHeight >= 0.01 ? F.BundHeight : 0.25, 6, 2));
+    EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+
+    CheckBoxCuts.SetChecked(WorkCuttingsOn);
+    (WorkCuttingsGenerated ? RadioCuttingRules : RadioCuttingSchedule).SetChecked(true);
+    ClearGrid(EventGrid);
+    ClearGrid(ParamGrid);
+    if (WorkCuttingsOn) {
+        // One entry more than the file may hold is read, so that an over-long list is refused on save
+        // instead of being cut short without a word.
+        if (WorkCuttingsGenerated) {
+            const auto rules = ReadCuttingsRules(RuleRows);
+            for (size_t i = 0; i < rules.size(); ++i) {
+                ParamGrid.Cells(1, static_cast<int>(i) + 1) = rt::FormatInt(rules[i].FromDay, 10);
+                ParamGrid.Cells(2, static_cast<int>(i) + 1) = rt::FormatReal(rules[i].Value, 15, 3);
+            }
+        } else {
+            const auto days = ReadCuttingsDays(ScheduleRows);
+            for (size_t i = 0; i < days.size(); ++i)
+                EventGrid.Cells(1, static_cast<int>(i) + 1) = rt::FormatInt(days[i], 10);
+        }
+    }
+    ShowFertility();
+    ShowMulches();
+    ShowSurface();
+    ShowWeeds();
+    ShowCuts();
+}
+
+void TManagementMenu::PrepareManagementMenu() {
+    const bool named = ManagementFile != NoFileName;
+    LabelDescription.Visible = named;
+    ManDescriptionEdit.Visible = named;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Derived values of the pages
+// ---------------------------------------------------------------------------------------------------
+
+void TManagementMenu::ShowFertility() {
+    const bool responds = Crop.FertilityResponseOn;
+    EditSoilFertility.Visible = SpinSoilFertility.Visible = LabelSoilFertility.Visible = responds;
+    GroupEffects.Visible = responds;
+    LabelNotConsidered.Visible = !responds;
+    if (!responds) WorkFertilityStress = FieldManagement.FertilityStress;
+    EditSoilFertility.SetText(rt::FormatInt(WorkFertilityStress, 6));
+    LabelSoilFertility.SetCaption(rt::FormatInt(WorkFertilityStress) + " % ");
+    FertilityStressEffects(Crop, WorkFertilityStress, WorkEffects);
+    LabelCGCValue.SetCaption(rt::FormatInt(WorkEffects.CGCReduction) + " %");
+    LabelCCxValue.SetCaption(rt::FormatInt(WorkEffects.CCxReduction) + " %");
+    LabelWPValue.SetCaption(rt::FormatInt(WorkEffects.WPReduction) + " %");
+    LabelDeclineValue.SetCaption(rt::Trim(rt::FormatReal(WorkEffects.CCDecline, 5, 2)) +
+                                 LangText(" %/day", " %/jour"));
+    LabelFertilityChart.Visible = ImageFertility.Visible = responds;
+    if (responds)
+        PlotFertilityResponse(Crop.FertilityCalibrationStress, WorkFertilityStress, ImageFertility,
+                              Crop.FertilityShapeCCx);
+}
+
+void TManagementMenu::ShowMulches() {
+    EditMulchCover.SetText(rt::FormatInt(WorkMulchCover, 6));
+    EditMulchEffect.SetText(rt::FormatInt(WorkMulchEffect, 6));
+    LabelEvapReductionValue.SetCaption(rt::FormatInt(rt::Round(WorkMulchCover * WorkMulchEffect / 100.0)) +
+                                       " %");
+}
+
+int TManagementMenu::SurfaceChoice() const {
+    if (RadioBunds.Checked()) return 3;
+    if (RadioPrevent.Checked()) return 2;
+    if (RadioAffect.Checked()) return 1;
+    return 0;
+}
+
+double TManagementMenu::BundHeightToStore() const {
+    if (!RadioBunds.Checked()) return 0.0;
+    double h = 0.0;
+    if (!rt::TryStrToFloat(WithoutBlanks(EditBundHeight.Text()), h) || !std::isfinite(h)) return 0.0;
+    return h;
+}
+
+void TManagementMenu::ShowSurface() {
+    const int choice = SurfaceChoice();
+    LabelBundHeight.Visible = EditBundHeight.Visible = LabelBundMeter.Visible = choice == 3;
+    LabelCNChange.Visible = EditCNChange.Visible = LabelCNPercent.Visible = LabelCNAdjusted.Visible =
+        choice == 1;
+    EditCNChange.SetText(rt::FormatInt(WorkCNChange, 6));
+    const int cn = SoilProfile.CurveNumber;
+    LabelCNSoil.SetCaption(std::string(LangText("Curve number of the soil: ", "Curve number du sol: ")) +
+                           rt::FormatInt(cn));
+    const long long adjusted = std::clamp<long long>(rt::Round(cn * (1.0 + WorkCNChange / 100.0)), 0, 100);
+    LabelCNAdjusted.SetCaption(std::string(LangText("Adjusted curve number: ", "Curve number ajusté: ")) +
+                               rt::FormatInt(adjusted));
+}
+
+void TManagementMenu::ShowWeeds() {
+    EditRC.SetText(rt::FormatInt(WorkWeedCover, 6));
+    EditRCmid.SetText(rt::FormatInt(WorkWeedChange, 6));
+    EditWeedAdj.SetText(rt::FormatInt(WorkWeedReplacement, 6));
+    const bool weeds = WorkWeedCover > 0;
+    LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = weeds;
+    LabelShape.Visible = EditShapeFweed.Visible = weeds;
+    const bool forage = Crop.CropKind == CropKindForage;
+    LabelWeedAdj.Visible = EditWeedAdj.Visible = SpinButtonWeedAdj.Visible = LabelWeedAdjPercent.Visible =
+        forage;
+    if (weeds) {
+        const double factor = WeedCCxFactor(WorkWeedCover, Crop.CCx, WorkWeedShape);
+        LabelCCxRise.SetCaption(
+            std::string(LangText("Rise of CCx due to weeds: ", "Hausse du CCx due aux mauvaises herbes: ")) +
+            rt::FormatInt(rt::Round((factor - 1.0) * 100.0)) + " %");
+    } else {
+        LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
+    }
+}
+
+void TManagementMenu::ShowCuts() {
+    const bool on = WorkCuttingsOn;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&LabelCCcut, &EditCCcut, &SpinCCcut, &LabelCCcutPercent,
+                                             &RadioCuttingSchedule, &RadioCuttingRules, &LabelCutsLimit})
+        c->Visible = on;
+    EventGrid.Visible = on && !WorkCuttingsGenerated;
+    ParamGrid.Visible = on && WorkCuttingsGenerated;
+    EditCCcut.SetText(rt::FormatInt(WorkCCAfterCutting, 6));
+    ImageCuts.Visible = on;
+    if (on) PlotCuttings(WorkCCAfterCutting, ImageCuts, Crop.CCo, Crop.CCx);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Storing and the change test
+// ---------------------------------------------------------------------------------------------------
+
+bool TManagementMenu::ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules) {
+    Days.clear();
+    Rules.clear();
+    ui::StringGrid& g = WorkCuttingsGenerated ? ParamGrid : EventGrid;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        const std::string first = WithoutBlanks(g.Cells(1, r));
+        if (first.empty()) break;
+        double day = 0.0, value = 0.0;
+        const bool dayOk = rt::TryStrToFloat(first, day) && std::isfinite(day) && day >= 1.0 && day <= 1.0e6;
+        const bool valueOk =
+            !WorkCuttingsGenerated ||
+            (rt::TryStrToFloat(WithoutBlanks(g.Cells(2, r)), value) && std::isfinite(value) && value > 0.0);
+        if (!dayOk || !valueOk) {
+            ui::ShowMessage(std::string(LangText("Row ", "Ligne ")) + rt::FormatInt(r) +
+                            LangText(" of the list of cuttings holds no valid number.",
+                                     " de la liste des coupes ne contient pas de nombre valable."));
+            return false;
+        }
+        if (WorkCuttingsGenerated)
+            Rules.push_back({static_cast<int>(rt::Round(day)), value});
+        else
+            Days.push_back(static_cast<int>(rt::Round(day)));
+    }
+    // The run reads the harvest days in order; a repeated day would cut the crop twice on one day.
+    if (!WorkCuttingsGenerated)
+        Days = OrderedCuttingDays(Days);
+    else
+        std::stable_sort(Rules.begin(), Rules.end(),
+                         [](const auto& a, const auto& b) { return a.FromDay < b.FromDay; });
+    return true;
+}
+
+bool TManagementMenu::CheckCuttingsBeforeStore() {
+    if (!WorkCuttingsOn) return true;
+    std::vector<int> days;
+    std::vector<rep_CuttingsRule> rules;
+    if (!ReadCuttingsTables(days, rules)) return false;
+    const std::string problem = CuttingsListProblem(WorkCuttingsGenerated, days, rules);
+    if (!problem.empty()) {
+        ui::ShowMessage(problem);
+        ManagementPages.SetActivePage(&CutsSheet);
+        return false;
+    }
+    return true;
+}
+
+void TManagementMenu::StoreManagementEdits() {
+    rep_FieldManagement& F = FieldManagement;
+    ManagementDescription = ManDescriptionEdit.Text();
+    F.MulchCoverSeason = WorkMulchCover;
+    F.MulchEffect = WorkMulchEffect;
+    F.FertilityStress = WorkFertilityStress;
+    Simulation.FertilityEffects.CGCReduction = WorkEffects.CGCReduction;
+    Simulation.FertilityEffects.CCxReduction = WorkEffects.CCxReduction;
+    Simulation.FertilityEffects.WPReduction = WorkEffects.WPReduction;
+    Simulation.FertilityEffects.CCDecline = WorkEffects.CCDecline;
+    const int choice = SurfaceChoice();
+    F.BundHeight = BundHeightToStore();
+    F.RunoffNotAffected = choice <= 1;
+    F.CNChange = choice == 1 ? WorkCNChange : 0;
+    F.WeedCoverClosure = WorkWeedCover;
+    F.WeedCoverChange = WorkWeedCover != 0 ? WorkWeedChange : 0;
+    F.WeedShape = WorkWeedShape;
+    F.WeedReplacement = WorkWeedReplacement;
+    F.CuttingsOn = WorkCuttingsOn;
+    F.CCAfterCutting = WorkCCAfterCutting;
+    F.CuttingsGenerated = WorkCuttingsGenerated;
+    if (WorkCuttingsGenerated && F.CuttingCriterion == 0) F.CuttingCriterion = 1;
+    if (!WorkCuttingsGenerated) F.CuttingCriterion = 0;
+}
+
+void TManagementMenu::ManagementEditsChanged(bool& Changed) {
+    const rep_FieldManagement& F = FieldManagement;
+    const int choice = SurfaceChoice();
+    Changed = ManDescriptionEdit.Text() != ManagementDescription || WorkMulchCover != F.MulchCoverSeason ||
+              WorkMulchEffect != F.MulchEffect || BundHeightToStore() != F.BundHeight ||
+              (choice <= 1) != F.RunoffNotAffected || (choice == 1 ? WorkCNChange : 0) != F.CNChange ||
+              WorkFertilityStress != F.FertilityStress || WorkCuttingsOn != F.CuttingsOn ||
+              WorkCCAfterCutting != F.CCAfterCutting || WorkCuttingsGenerated != F.CuttingsGenerated;
+    if (!Changed && WorkCuttingsOn) {
+        std::vector<int> days;
+        std::vector<rep_CuttingsRule> rules;
+        Changed = !ReadCuttingsTables(days, rules) ||
+                  CuttingsListChanged(ManagementFileFull, WorkCuttingsGenerated, days, rules);
+    }
+    if (!Changed)
+        Changed = WorkWeedCover != F.WeedCoverClosure ||
+                  (WorkWeedCover != 0 ? WorkWeedChange : 0) != F.WeedCoverChange ||
+                  rt::Round(100.0 * WorkWeedShape) != rt::Round(100.0 * F.WeedShape) ||
+                  WorkWeedReplacement != F.WeedReplacement;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Exits
+// ---------------------------------------------------------------------------------------------------
+
+bool TManagementMenu::StoreAndWrite(const std::string& FileName) {
+    std::vector<int> days;
+    std::vector<rep_CuttingsRule> rules;
+    if (WorkCuttingsOn && !ReadCuttingsTables(days, rules)) return false;
+    StoreManagementEdits();
+    SaveFieldManagement(FileName);
+    if (FieldManagement.CuttingsOn) AppendCuttingsList(FileName, days, rules);
+    return true;
+}
+
+void TManagementMenu::Leave() {
+    CloseQuestion = false;
+    Close();
+}
+
+void TManagementMenu::MainMenuButtonClick(ui::Control&) {
+    if (!CheckCuttingsBeforeStore()) return;
+    if (ManagementFile != NoFileName) {
+        bool changed = false;
+        ManagementEditsChanged(changed);
+        if (changed) {
+            const ConfirmAnswer answer =
+                AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                           LangText("to Management File ?", "au Fichier de Gestion du champ ?"), true);
+            if (answer == ConfirmAnswer::Cancel) return;
+            if (answer == ConfirmAnswer::Yes && !StoreAndWrite(ManagementFileFull)) return;
+        }
+    } else {
+        std::vector<int> days;
+        std::vector<rep_CuttingsRule> rules;
+        if (WorkCuttingsOn && !ReadCuttingsTables(days, rules)) return;
+        StoreManagementEdits();
+        DescribeFieldManagement();
+        if (FieldManagement.CuttingsOn) SaveCuttingsList(days, rules);
+    }
+    Leave();
+}
+
+void TManagementMenu::SaveAsButtonClick(ui::Control&) {
+    if (!CheckCuttingsBeforeStore()) return;
+    DialogAccepted = false;
+    CopyMenu->EditOldName.SetText(ManagementFile);
+    CopyMenu->EditExt.SetText("MAN");
+    CopyMenu->EditDescription.SetText(ManagementFile != NoFileName ? ManDescriptionEdit.Text()
+                                                                   : std::string());
+    CopyMenu->ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    ManDescriptionEdit.SetText(ManagementDescription);
+    if (!StoreAndWrite(ManagementFileFull)) return;
+    Leave();
+}
+
+void TManagementMenu::CancelButtonClick(ui::Control&) {
+    Leave();
+}
+
+void TManagementMenu::SettingsButtonClick(ui::Control&) {
+    FieldSettings->ShowModal();
+}
+
+void TManagementMenu::FormClose(ui::Control&, ui::TCloseAction& action) {
+    if (!CloseQuestion) return;
+    // A list the file cannot hold keeps the window open rather than being lost or cut short.
+    if (!CheckCuttingsBeforeStore()) {
+        action = ui::caNone;
+        return;
+    }
+    CloseQuestion = false;
+    if (ManagementFile != NoFileName) {
+        if (AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                       LangText("to Management File ?", "au Fichier de Gestion du champ ?"),
+                       false) == ConfirmAnswer::Yes)
+            StoreAndWrite(ManagementFileFull);
+    } else {
+        std::vector<int> days;
+        std::vector<rep_CuttingsRule> rules;
+        if (WorkCuttingsOn) ReadCuttingsTables(days, rules);
+        StoreManagementEdits();
+        DescribeFieldManagement();
+        if (FieldManagement.CuttingsOn) SaveCuttingsList(days, rules);
+    }
+}

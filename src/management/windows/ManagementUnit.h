@@ -1,0 +1,167 @@
+#pragma once
+// The field management editor: soil fertility stress, mulches in the growing period, field surface
+// practices, weeds and, for forage crops, multiple cuttings.
+//
+// The window works on a private copy of the practices, filled once per showing: a message box or a
+// dialog opened from it re-activates the window without throwing away what the user typed. Every
+// number typed is checked as its field is left; a value past its limits becomes the limit with the
+// range message (never wrapped around a small storage type). Leaving through "Main Menu" or the close
+// box asks whether to save when a file is in use; without a file the practices are stored and the
+// description is composed from them. A list of cuttings that the file cannot hold is refused before
+// anything is stored or written.
+#include "management/CuttingsFile.h"
+#include "ui/Ui.h"
+
+#include <string>
+#include <vector>
+
+class TManagementMenu : public ui::Form {
+public:
+    TManagementMenu();
+
+    ui::PageControl ManagementPages{this, "ManagementPages"};
+    ui::TabSheet DescrSheet{&ManagementPages, "DescrSheet"};
+    ui::TabSheet FertilitySheet{&ManagementPages, "FertilitySheet"};
+    ui::TabSheet MulchSheet{&ManagementPages, "MulchSheet"};
+    ui::TabSheet SurfaceSheet{&ManagementPages, "SurfaceSheet"};
+    ui::TabSheet WeedSheet{&ManagementPages, "WeedSheet"};
+    ui::TabSheet CutsSheet{&ManagementPages, "CutsSheet"};
+
+    // ---- Description ----
+    ui::Label LabelFileName{&DescrSheet, "LabelFileName"};
+    ui::Edit FileNameEdit{&DescrSheet, "FileNameEdit"};
+    ui::Label LabelDescription{&DescrSheet, "LabelDescription"};
+    ui::Edit ManDescriptionEdit{&DescrSheet, "ManDescriptionEdit"};
+
+    // ---- Soil fertility ----
+    ui::Label LabelSoilFertilityTitle{&FertilitySheet, "LabelSoilFertilityTitle"};
+    ui::Edit EditSoilFertility{&FertilitySheet, "EditSoilFertility"};
+    ui::SpinButton SpinSoilFertility{&FertilitySheet, "SpinSoilFertility"};
+    ui::Label LabelSoilFertility{&FertilitySheet, "LabelSoilFertility"};
+    ui::Label LabelNotConsidered{&FertilitySheet, "LabelNotConsidered"};
+    ui::GroupBox GroupEffects{&FertilitySheet, "GroupEffects"};
+    ui::Label LabelCGC{&GroupEffects, "LabelCGC"};
+    ui::Label LabelCGCValue{&GroupEffects, "LabelCGCValue"};
+    ui::Label LabelCCx{&GroupEffects, "LabelCCx"};
+    ui::Label LabelCCxValue{&GroupEffects, "LabelCCxValue"};
+    ui::Label LabelWP{&GroupEffects, "LabelWP"};
+    ui::Label LabelWPValue{&GroupEffects, "LabelWPValue"};
+    ui::Label LabelDecline{&GroupEffects, "LabelDecline"};
+    ui::Label LabelDeclineValue{&GroupEffects, "LabelDeclineValue"};
+    // Response of the maximum canopy cover to soil fertility stress, the chosen level marked.
+    ui::Label LabelFertilityChart{&FertilitySheet, "LabelFertilityChart"};
+    ui::Image ImageFertility{&FertilitySheet, "ImageFertility"};
+
+    // ---- Mulches ----
+    ui::Label LabelMulchCover{&MulchSheet, "LabelMulchCover"};
+    ui::Edit EditMulchCover{&MulchSheet, "EditMulchCover"};
+    ui::SpinButton SpinMulchCover{&MulchSheet, "SpinMulchCover"};
+    ui::Label LabelMulchCoverPercent{&MulchSheet, "LabelMulchCoverPercent"};
+    ui::Label LabelMulchEffect{&MulchSheet, "LabelMulchEffect"};
+    ui::Edit EditMulchEffect{&MulchSheet, "EditMulchEffect"};
+    ui::Label LabelMulchEffectPercent{&MulchSheet, "LabelMulchEffectPercent"};
+    ui::Label LabelEvapReduction{&MulchSheet, "LabelEvapReduction"};
+    ui::Label LabelEvapReductionValue{&MulchSheet, "LabelEvapReductionValue"};
+
+    // ---- Field surface practices ----
+    ui::GroupBox GroupRunoff{&SurfaceSheet, "GroupRunoff"};
+    ui::RadioButton RadioNoEffect{&GroupRunoff, "RadioNoEffect"};
+    ui::RadioButton RadioAffect{&GroupRunoff, "RadioAffect"};
+    ui::RadioButton RadioPrevent{&GroupRunoff, "RadioPrevent"};
+    ui::RadioButton RadioBunds{&GroupRunoff, "RadioBunds"};
+    ui::Label LabelBundHeight{&SurfaceSheet, "LabelBundHeight"};
+    ui::Edit EditBundHeight{&SurfaceSheet, "EditBundHeight"};
+    ui::Label LabelBundMeter{&SurfaceSheet, "LabelBundMeter"};
+    ui::Label LabelCNChange{&SurfaceSheet, "LabelCNChange"};
+    ui::Edit EditCNChange{&SurfaceSheet, "EditCNChange"};
+    ui::Label LabelCNPercent{&SurfaceSheet, "LabelCNPercent"};
+    ui::Label LabelCNSoil{&SurfaceSheet, "LabelCNSoil"};
+    ui::Label LabelCNAdjusted{&SurfaceSheet, "LabelCNAdjusted"};
+
+    // ---- Weeds ----
+    ui::Label LabelRC{&WeedSheet, "LabelRC"};
+    ui::Edit EditRC{&WeedSheet, "EditRC"};
+    ui::SpinButton SpinButtonWeedRC{&WeedSheet, "SpinButtonWeedRC"};
+    ui::Label LabelRCPercent{&WeedSheet, "LabelRCPercent"};
+    ui::Label LabelRCmid{&WeedSheet, "LabelRCmid"};
+    ui::Edit EditRCmid{&WeedSheet, "EditRCmid"};
+    ui::Label LabelRCmidPercent{&WeedSheet, "LabelRCmidPercent"};
+    ui::Label LabelShape{&WeedSheet, "LabelShape"};
+    ui::Edit EditShapeFweed{&WeedSheet, "EditShapeFweed"};
+    ui::Label LabelWeedAdj{&WeedSheet, "LabelWeedAdj"};
+    ui::Edit EditWeedAdj{&WeedSheet, "EditWeedAdj"};
+    ui::SpinButton SpinButtonWeedAdj{&WeedSheet, "SpinButtonWeedAdj"};
+    ui::Label LabelWeedAdjPercent{&WeedSheet, "LabelWeedAdjPercent"};
+    ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
+
+    // ---- Multiple harvests ----
+    ui::CheckBox CheckBoxCuts{&CutsSheet, "CheckBoxCuts"};
+    ui::Label LabelCCcut{&CutsSheet, "LabelCCcut"};
+    ui::Edit EditCCcut{&CutsSheet, "EditCCcut"};
+    ui::SpinButton SpinCCcut{&CutsSheet, "SpinCCcut"};
+    ui::Label LabelCCcutPercent{&CutsSheet, "LabelCCcutPercent"};
+    ui::RadioButton RadioCuttingSchedule{&CutsSheet, "RadioCuttingSchedule"};
+    ui::RadioButton RadioCuttingRules{&CutsSheet, "RadioCuttingRules"};
+    ui::StringGrid EventGrid{&CutsSheet, "EventGrid"};
+    ui::StringGrid ParamGrid{&CutsSheet, "ParamGrid"};
+    ui::Label LabelCutsLimit{&CutsSheet, "LabelCutsLimit"};
+    // Regrowth of the canopy from the cover left after a cutting.
+    ui::Image ImageCuts{&CutsSheet, "ImageCuts"};
+
+    // ---- button bar ----
+    ui::Button CancelButton{this, "CancelButton"};
+    ui::Button SettingsButton{this, "SettingsButton"};
+    ui::Button MainMenuButton{this, "MainMenuButton"};
+    ui::Button SaveAsButton{this, "SaveAsButton"};
+
+    // ---- working copy ----
+    int WorkFertilityStress = 0; // %, 0..80
+    rep_EffectStress WorkEffects;
+    int WorkMulchCover = 0;   // %
+    int WorkMulchEffect = 50; // %
+    int WorkCNChange = 0;     // %
+    int WorkWeedCover = 0;    // %
+    int WorkWeedChange = 0;   // %
+    double WorkWeedShape = -0.01;
+    int WorkWeedReplacement = 100; // %
+    bool WorkCuttingsOn = false;
+    int WorkCCAfterCutting = 30; // %
+    bool WorkCuttingsGenerated = false;
+    bool CloseQuestion = false;
+
+    // ---- handlers ----
+    void FormActivate(ui::Control& sender);
+    void FormClose(ui::Control& sender, ui::TCloseAction& action);
+    void MainMenuButtonClick(ui::Control& sender);
+    void SaveAsButtonClick(ui::Control& sender);
+    void CancelButtonClick(ui::Control& sender);
+    void SettingsButtonClick(ui::Control& sender);
+
+    // ---- routines ----
+    void SetManagementMenuCaptions();
+    void FillManagementMenu();
+    void PrepareManagementMenu();
+    void StoreManagementEdits();
+    void ManagementEditsChanged(bool& Changed);
+
+private:
+    bool newShowing_ = false;
+    bool filling_ = false;
+
+    void WireFields();
+    void ShowFertility();
+    void ShowMulches();
+    void ShowSurface();
+    void ShowWeeds();
+    void ShowCuts();
+    int SurfaceChoice() const;
+    double BundHeightToStore() const;
+    // The list of the page's table; false (with a message) when a cell holds no number.
+    bool ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules);
+    // Stores and writes FileName; false when the list of cuttings is refused (nothing stored or written).
+    bool StoreAndWrite(const std::string& FileName);
+    bool CheckCuttingsBeforeStore();
+    void Leave();
+};
+
+extern TManagementMenu* ManagementMenu; // created by CreateManagementForms()

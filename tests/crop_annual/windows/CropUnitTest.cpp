@@ -1,0 +1,388 @@
+// The annual crop editor as a user works in it: the working copy filled once per showing, fields typed,
+// stepped, picked and clicked, and the exits that ask, store and write the crop file or leave it as it was.
+#include "crop_annual/windows/CropUnit.h"
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class CropEditor : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    TCropNewMenu& w() { return *CropNewMenu; }
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        DialogAccepted = false;
+    }
+    // The crop of the program's defaults (calendar days) or the shipped degree-day crop, made current.
+    void LoadCrop(bool calendarDays) {
+        if (calendarDays) {
+            WriteDefaultCrop();
+            folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+        } else {
+            folder.CopyResource("DATA/GenericGDD.CRO");
+            folder.Write("DATA/Crop.CRO", folder.Read("DATA/GenericGDD.CRO"));
+        }
+        MakeCurrent("Crop.CRO");
+    }
+    void MakeCurrent(const std::string& name) {
+        CropFile = name;
+        CropFileFull = DataPath + name;
+        ReadCropFile(CropFileFull);
+        DeriveCropTimings();
+    }
+    // Shows the editor with the limited set, runs work in it; the editor must be closed by then.
+    void Edit(std::function<void(TCropNewMenu&)> work) {
+        user.OnModal("CropNewMenu", [work](ui::Form& f) {
+            work(static_cast<TCropNewMenu&>(f));
+            EXPECT_FALSE(f.Showing()) << "the editor is still open";
+            if (f.Showing()) static_cast<TCropNewMenu&>(f).CancelButton.Click();
+        });
+        OpenCropEditor(true);
+    }
+    void AnswerConfirm(ui::Button TConfirmForm::*button) {
+        user.OnModal("ConfirmForm",
+                     [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
+    }
+    // Brings a sheet (and the sheets holding it) to the front as a user does, by its tabs.
+    static void Go(ui::Control& field) {
+        std::vector<ui::TabSheet*> chain;
+        for (ui::Control* c = &field; c; c = c->Parent())
+            if (c->Type() == ui::ControlType::TabSheet)
+                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
+        for (ui::TabSheet* s : chain)
+            if (s->Owner().ActivePage() != s) {
+                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
+            }
+    }
+    static void Type(ui::Edit& e, const std::string& text) {
+        Go(e);
+        ASSERT_TRUE(e.Click());
+        ASSERT_TRUE(e.TypeText(text));
+        ASSERT_TRUE(e.Leave());
+    }
+};
+
+// Each kind of field changes its own lines of the file (and the values derived from it), nothing else.
+TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
+    struct Case {
+        const char* What;
+        std::function<void(TCropNewMenu&)> Act;
+        std::vector<std::string> Lines; // words of the lines allowed to change; the first must change
+        std::function<void()> Check;    // on the crop read back
+    };
+    const Case cases[] = {
+        {"typed description",
+         [](TCropNewMenu& m) { Type(m.CropDescriptionEdit, "my maize"); },
+         {"my maize"},
+         [] { EXPECT_EQ(CropDescription, "my maize"); }},
+        {"typed CCx",
+         [](TCropNewMenu& m) { Type(m.EditCCx, "60"); },
+         {"CCx", "CGC"},
+         [] { EXPECT_DOUBLE_EQ(Crop.CCx, 0.60); }},
+        {"spun CDC",
+         [](TCropNewMenu& m) {
+             Go(m.SpinButtonCDC);
+             ASSERT_TRUE(m.SpinButtonCDC.ClickUp());
+         },
+         {"CDC"},
+         [] {}},
+        {"picked CCx class",
+         [](TCropNewMenu& m) {
+             Go(m.MaximumCanopyComboBox);
+             ASSERT_TRUE(m.MaximumCanopyComboBox.Pick(1));
+         },
+         {"CCx", "CGC"},
+         [] { EXPECT_DOUBLE_EQ(Crop.CCx, 0.70); }},
+        {"radio transplanting",
+         [](TCropNewMenu& m) {
+             Go(m.RadioTransplanted);
+             ASSERT_TRUE(m.RadioTransplanted.Click());
+         },
+         {"transplanted", "transplanting", "sown"},
+         [] { EXPECT_EQ(Crop.PlantingMethod, PlantingTransplanted); }},
+    };
+    for (bool calendarDays : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (calendarDays ? " in days" : " in degree-days"));
+            LoadCrop(calendarDays);
+            const std::vector<std::string> before = Lines(folder.Read("DATA/Crop.CRO"));
+            AnswerConfirm(&TConfirmForm::BitBtnYes);
+            Edit([&](TCropNewMenu& m) {
+                c.Act(m);
+                ASSERT_TRUE(m.SaveButton.Click());
+            });
+            const std::vector<std::string> after = Lines(folder.Read("DATA/Crop.CRO"));
+            ASSERT_EQ(after.size(), before.size());
+            bool firstChanged = false;
+            for (size_t i = 0; i < after.size(); ++i) {
+                if (after[i] == before[i]) continue;
+                bool allowed = false;
+                for (const std::string& word : c.Lines)
+                    allowed |= after[i].find(word) != std::string::npos;
+                EXPECT_TRUE(allowed) << "line " << i + 1 << " changed: " << after[i];
+                firstChanged |= after[i].find(*c.Lines.begin()) != std::string::npos;
+            }
+            EXPECT_TRUE(firstChanged);
+            MakeCurrent("Crop.CRO");
+            c.Check();
+        }
+}
+
+// Cancel, the confirm dialog's No, and a save without a change leave the crop and its file untouched.
+TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
+    for (bool calendarDays : {true, false}) {
+        for (int exit = 0; exit < 3; ++exit) {
+            SCOPED_TRACE(std::to_string(calendarDays) + " exit " + std::to_string(exit));
+            LoadCrop(calendarDays);
+            const std::string file = folder.Read("DATA/Crop.CRO");
+            const rep_Crop crop = Crop;
+            const std::string description = CropDescription;
+            if (exit == 1) AnswerConfirm(&TConfirmForm::BitBtnNo);
+            Edit([&](TCropNewMenu& m) {
+                if (exit < 2) {
+                    Type(m.EditCCx, "55");
+                    Go(m.SpinButtonL1234);
+                    ASSERT_TRUE(m.SpinButtonL1234.ClickUp());
+                    Type(m.CropDescriptionEdit, "changed");
+                }
+                ASSERT_TRUE((exit == 0 ? m.CancelButton : m.SaveButton).Click());
+            });
+            EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
+            EXPECT_TRUE(Crop == crop);
+            EXPECT_EQ(CropDescription, description);
+        }
+    }
+}
+
+TEST_F(CropEditor, CancelInTheConfirmDialogKeepsTheEditorAndTheEdits) {
+    LoadCrop(true);
+    AnswerConfirm(&TConfirmForm::BitBtnCancel);
+    Edit([&](TCropNewMenu& m) {
+        Type(m.EditCCx, "66");
+        ASSERT_TRUE(m.SaveButton.Click());
+        EXPECT_TRUE(m.Showing());
+        EXPECT_EQ(rt::Trim(m.EditCCx.Text()), "66");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+// A range message re-activates the window: what was typed before stays, in the fields and the copy.
+TEST_F(CropEditor, ReactivationAfterAMessageKeepsTheTyping) {
+    LoadCrop(true);
+    user.ExpectMessage(HasSubstr("500"));
+    Edit([&](TCropNewMenu& m) {
+        Type(m.EditCCx, "77");
+        Type(m.CropDescriptionEdit, "typed before");
+        Go(m.EditL123);
+        ASSERT_TRUE(m.EditL123.Click());
+        ASSERT_TRUE(m.EditL123.TypeText("900"));
+        EXPECT_FALSE(m.EditL123.Leave()) << "after the message the field keeps the focus";
+        EXPECT_EQ(rt::Trim(m.EditCCx.Text()), "77");
+        EXPECT_DOUBLE_EQ(m.Work.CCxPercent, 77);
+        EXPECT_EQ(m.CropDescriptionEdit.Text(), "typed before");
+        EXPECT_EQ(m.Work.c.DaysToSenescenceStart, 500);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_EQ(user.Messages().size(), 1u);
+}
+
+// Text that is not a number becomes the value fixed for its field; no other typed value moves.
+TEST_F(CropEditor, TextThatIsNotANumberGetsTheFieldsValue) {
+    struct Case {
+        ui::Edit TCropNewMenu::*Field;
+        const char* Shown;
+        std::function<double(const CropWorkingCopy&)> Value;
+        double Expected;
+    };
+    const Case cases[] = {
+        {&TCropNewMenu::EditCCx, "85", [](const CropWorkingCopy& k) { return k.CCxPercent; }, 85},
+        {&TCropNewMenu::EditCDC, "7.5", [](const CropWorkingCopy& k) { return k.c.CDC; }, 0.075},
+        {&TCropNewMenu::EditL1234, "120", [](const CropWorkingCopy& k) { return k.c.DaysToMaturity; }, 120},
+        {&TCropNewMenu::EditCoverSeedling, "5.00", [](const CropWorkingCopy& k) { return k.c.SeedlingCover; },
+         5},
+    };
+    LoadCrop(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        Edit([&](TCropNewMenu& m) {
+            const rep_Crop before = m.Work.c;
+            Type(m.*c.Field, "abc");
+            EXPECT_EQ(rt::Trim((m.*c.Field).Text()), c.Shown);
+            EXPECT_DOUBLE_EQ(c.Value(m.Work), c.Expected);
+            EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
+            EXPECT_EQ(m.Work.c.DaysToEmergence, before.DaysToEmergence);
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+}
+
+// Without canopy growth or decline the coefficients that need them are shown as not defined.
+TEST_F(CropEditor, CoefficientsWithoutAGrowingOrDecliningCanopyAreNotDefined) {
+    LoadCrop(true);
+    Crop.CDC = 0.0;
+    Crop.PlantsPerHa = 0; // no initial canopy: no CGC
+    Edit([&](TCropNewMenu& m) {
+        Type(m.EditL1234, "130");
+        EXPECT_EQ(m.LabelCGCValue.Caption(), "not defined");
+        EXPECT_EQ(m.LabelL4Value.Caption(), "not defined");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+TEST_F(CropEditor, OpensInBothModesAndBothLanguages) {
+    for (bool calendarDays : {true, false}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::to_string(calendarDays) + std::to_string(language));
+            Language = language;
+            LoadCrop(calendarDays);
+            Edit([&](TCropNewMenu& m) {
+                EXPECT_EQ(m.RadioGDDays.Checked(), !calendarDays);
+                EXPECT_EQ(m.LabelGDDL1234.Caption().find("(") != std::string::npos, !calendarDays);
+                EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL1234.Text())), Crop.DaysToMaturity);
+                for (ui::TabSheet* s : {&m.SheetDescript, &m.SheetMode, &m.DevelopmentSheet}) {
+                    ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex()));
+                    test::ExpectUsableLayout(m, s->Name);
+                }
+                ASSERT_TRUE(m.CancelButton.Click());
+            });
+        }
+    }
+    Language = 0;
+}
+
+// A degree-day crop switched to calendar days and saved keeps its days and loses its degree-days.
+TEST_F(CropEditor, SwitchingToCalendarDaysIsSavedWithoutDegreeDays) {
+    LoadCrop(false);
+    const int maturity = Crop.DaysToMaturity;
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    Edit([&](TCropNewMenu& m) {
+        Go(m.RadioCalendarDays);
+        ASSERT_TRUE(m.RadioCalendarDays.Click());
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    MakeCurrent("Crop.CRO");
+    EXPECT_TRUE(Crop.CalendarDaysMode);
+    EXPECT_EQ(Crop.DaysToMaturity, maturity);
+    EXPECT_EQ(Crop.GDDToMaturity, -9);
+}
+
+TEST_F(CropEditor, AProtectedFileIsSavedOnlyUnderAnotherName) {
+    LoadCrop(true);
+    std::string text = folder.Read("DATA/Crop.CRO");
+    text.replace(text.find("     1         : File not protected"), 11, "     0     ");
+    folder.Write("DATA/Crop.CRO", text);
+    const std::string file = folder.Read("DATA/Crop.CRO");
+    user.OnModal("CopyMenu", [](ui::Form& f) {
+        auto& copy = static_cast<TCopyMenu&>(f);
+        copy.EditNewName.TypeText("Mine");
+        copy.CopyButton.Click();
+    });
+    Edit([&](TCropNewMenu& m) {
+        EXPECT_FALSE(m.SaveButton.Visible);
+        EXPECT_TRUE(m.TabSheetWarning.TabVisible);
+        EXPECT_EQ(m.PageControlDescription.ActivePage(), &m.TabSheetWarning);
+        Type(m.EditCCx, "60");
+        ASSERT_TRUE(m.SaveAsButton.Click());
+    });
+    EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
+    ASSERT_TRUE(folder.Exists("DATA/Mine.CRO"));
+    MakeCurrent("Mine.CRO");
+    EXPECT_DOUBLE_EQ(Crop.CCx, 0.60);
+}
+
+TEST_F(CropEditor, AForageCropSaysItsEditorIsNotAvailable) {
+    LoadCrop(true);
+    Crop.CropKind = CropKindForage;
+    user.ExpectMessage(HasSubstr("not available"));
+    OpenCropEditor(true);
+    Language = 1;
+    user.ExpectMessage(HasSubstr("pas encore disponible"));
+    OpenCropEditor(true);
+    Language = 0;
+    EXPECT_FALSE(CropNewMenu->Showing());
+}
+
+} // namespace
+
+namespace {
+
+// With the full set in calendar days CGC is typed and the time to full canopy follows from it.
+TEST_F(CropEditor, ATypedCGCGivesTheTimeToFullCanopy) {
+    LoadCrop(true);
+    user.OnModal("CropNewMenu", [](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        ASSERT_TRUE(m.EditCGC.Visible);
+        EXPECT_FALSE(m.EditL12.Enabled);
+        const int before = m.Work.c.DaysToCCx;
+        Type(m.EditCGC, "20");
+        EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.20);
+        EXPECT_LT(m.Work.c.DaysToCCx, before) << "a faster growth reaches full canopy sooner";
+        EXPECT_EQ(m.Work.c.DaysToCCx,
+                  DaysToCanopyCover(m.Work.c.DaysToEmergence, 0.98 * m.Work.CCxPercent / 100,
+                                    m.Work.CCoPercent / 100, m.Work.CCxPercent / 100, 0.20));
+        Type(m.EditCGC, "fast");
+        EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.10);
+        EXPECT_EQ(rt::Trim(m.EditCGC.Text()), "10.0");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    OpenCropEditor(false);
+}
+
+} // namespace
+
+namespace {
+
+// A calendar-day crop switched to degree-days is saved with the degree-days of its days.
+TEST_F(CropEditor, SwitchingToDegreeDaysSavesTheDegreeDaysOfTheDays) {
+    LoadCrop(true);
+    const rep_Crop before = Crop;
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    Edit([&](TCropNewMenu& m) {
+        Go(m.RadioGDDays);
+        ASSERT_TRUE(m.RadioGDDays.Click());
+        EXPECT_THAT(m.LabelGDDL1234.Caption(), HasSubstr("GDD"));
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    MakeCurrent("Crop.CRO");
+    EXPECT_FALSE(Crop.CalendarDaysMode);
+    EXPECT_EQ(Crop.GDDToMaturity,
+              SumGDDOverDays(before.DaysToMaturity, before.FirstCropDay, before.Tbase, before.Tupper,
+                             ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax));
+    EXPECT_GT(Crop.CGCPerGDD, 0);
+    EXPECT_GT(Crop.CDCPerGDD, 0);
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+// The field management editor as a user meets it: typed values at and past their limits, the list of
+// cuttings against what the file holds, saving, cancelling, the unnamed management and the creation of
+// a new file.
+#include "management/windows/ManagementUnit.h"
+#include "core/Global.h"
+#include "core/Management.h"
+#include "dialogs/ConfirmUnit.h"
+#include "management/CuttingsFile.h"
+#include "management/FieldManagementEdits.h"
+#include "management/windows/CreateMan.h"
+#include "management/windows/ManagementForms.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/GridInput.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <string>
+
+using testing::Eq;
+using testing::HasSubstr;
+
+namespace {
+
+using Act = std::function<void(TManagementMenu&)>;
+
+void OpenEditor(test::ScriptedUser& user, Act act) {
+    CreateShellDialogs();
+    CreateManagementForms();
+    user.OnModal("ManagementMenu", [act](ui::Form& f) { act(static_cast<TManagementMenu&>(f)); });
+    ManagementMenu->ShowModal();
+}
+
+void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
+    user.OnModal("ConfirmForm", [button](ui::Form& f) {
+        auto& c = static_cast<TConfirmForm&>(f);
+        EXPECT_EQ(c.LabelQuestion.Caption(), "Save changes");
+        EXPECT_EQ(c.LabelFileType.Caption(), "to Management File ?");
+        (c.*button).Click();
+    });
+}
+
+// A named file "field.MAN" written by the program's own writer, with a schedule of cuttings when Days
+// is given, and loaded as the current field management.
+void UseFile(const test::ProgramFolder& folder, const std::vector<int>* Days = nullptr) {
+    SetFieldManagementToNone();
+    ManagementDescription = "Straw mulch";
+    FieldManagement.MulchCoverSeason = 40;
+    ManagementFile = "field.MAN";
+    ManagementFileFull = folder.Path("DATA/field.MAN");
+    if (Days) {
+        Crop.CropKind = CropKindForage;
+        FieldManagement.CuttingsOn = true;
+        FieldManagement.CuttingsGenerated = false;
+    }
+    SaveFieldManagement(ManagementFileFull);
+    if (Days) AppendCuttingsList(ManagementFileFull, *Days, {});
+    LoadFieldManagement(ManagementFileFull);
+}
+
+// Brings the page holding a control to the front, as a person clicks its tab.
+void ShowPageOf(ui::Control& c) {
+    for (ui::Control* p = c.Parent(); p; p = p->Parent()) {
+        if (auto* tab = dynamic_cast<ui::TabSheet*>(p)) {
+            auto* pages = static_cast<ui::PageControl*>(tab->Parent());
+            if (pages->ActivePage() != tab) {
+                ASSERT_TRUE(pages->SelectTab(tab->PageIndex())) << tab->Name;
+            }
+            return;
+        }
+    }
+}
+
+void Type(ui::Edit& edit, const std::string& text) {
+    ShowPageOf(edit);
+    ASSERT_TRUE(edit.TypeText(text)) << edit.Name;
+    edit.PressKey(ui::VK_RETURN);
+}
+
+} // namespace
+
+TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
+    struct Case {
+        ui::Edit TManagementMenu::*Field;
+        int TManagementMenu::*Work;
+        const char* Typed;
+        int Expected;
+        const char* Message; // "" when none
+    };
+    // Values past 127 or 255 would wrap around a byte-sized field; they must stop at the limit.
+    const Case cases[] = {
+        {&TManagementMenu::EditSoilFertility, &TManagementMenu::WorkFertilityStress, "80", 80, ""},
+        {&TManagementMenu::EditSoilFertility, &TManagementMenu::WorkFertilityStress, "81", 80,
+         "Maximum (=      80)"},
+        {&TManagementMenu::EditSoilFertility, &TManagementMenu::WorkFertilityStress, "-1", 0,
+         "Minimum (=       0)"},
+        {&TManagementMenu::EditMulchCover, &TManagementMenu::WorkMulchCover, "0", 0, ""},
+        {&TManagementMenu::EditMulchCover, &TManagementMenu::WorkMulchCover, "300", 100,
+         "Maximum (=     100)"},
+        {&TManagementMenu::EditMulchEffect, &TManagementMenu::WorkMulchEffect, "101", 100,
+         "Maximum (=     100)"},
+        {&TManagementMenu::EditCNChange, &TManagementMenu::WorkCNChange, "65", 65, ""},
+        {&TManagementMenu::EditCNChange, &TManagementMenu::WorkCNChange, "-66", -65, "Minimum (=     -65)"},
+        {&TManagementMenu::EditRC, &TManagementMenu::WorkWeedCover, "128", 100, "Maximum (=     100)"},
+        {&TManagementMenu::EditRC, &TManagementMenu::WorkWeedCover, "100", 100, ""},
+        {&TManagementMenu::EditWeedAdj, &TManagementMenu::WorkWeedReplacement, "256", 100,
+         "Maximum (=     100)"},
+        {&TManagementMenu::EditCCcut, &TManagementMenu::WorkCCAfterCutting, "-5", 0, "Minimum (=       0)"},
+        {&TManagementMenu::EditMulchCover, &TManagementMenu::WorkMulchCover, "99999999999", 100,
+         "Maximum (=     100)"},
+    };
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Crop.FertilityResponseOn = true;
+    Crop.CropKind = CropKindForage;
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+    const rep_Crop cropBefore = Crop;
+    OpenEditor(user, [&](TManagementMenu& f) {
+        f.RadioAffect.SetChecked(true);
+        f.CheckBoxCuts.SetChecked(true);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Typed);
+            if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
+            Type(f.*c.Field, c.Typed);
+            EXPECT_EQ(f.*c.Work, c.Expected);
+            EXPECT_EQ(rt::Trim((f.*c.Field).Text()), std::to_string(c.Expected));
+        }
+        // The spin buttons stop at the ends of their range.
+        f.SpinButtonWeedRC.ClickUp();
+        EXPECT_EQ(f.WorkWeedCover, 100);
+        Type(f.EditMulchCover, "0");
+        f.SpinMulchCover.ClickDown();
+        EXPECT_EQ(f.WorkMulchCover, 0);
+        Type(f.EditSoilFertility, "80");
+        f.SpinSoilFertility.ClickUp();
+        EXPECT_EQ(f.WorkFertilityStress, 80);
+        f.CancelButton.Click();
+    });
+    EXPECT_EQ(FieldManagement.FertilityStress, 0) << "Cancel stores nothing";
+    EXPECT_EQ(FieldManagement.WeedCoverClosure, 0);
+    EXPECT_TRUE(Crop == cropBefore) << "the fertility page never changes the crop";
+}
+
+TEST(ManagementEditor, ScheduleOfCuttingsAgainstWhatTheFileHolds) {
+    struct Case {
+        const char* Name;
+        std::vector<int> Typed;
+        std::vector<int> Written; // empty with Refused
+        bool Refused;
+    };
+    std::vector<int> full, over;
+    for (int d = 1; d <= MaxCuttingsDays; ++d)
+        full.push_back(d * 3);
+    over = full;
+    over.push_back(MaxCuttingsDays * 3 + 3);
+    const Case cases[] = {
+        {"empty", {}, {}, false},
+        {"full", full, full, false},
+        {"one over the limit", over, {}, true},
+        {"unsorted", {30, 10, 20}, {10, 20, 30}, false},
+        {"duplicated days", {10, 20, 10}, {10, 20}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        const std::vector<int> start{50};
+        UseFile(folder, &start);
+        const std::string before = folder.Read("DATA/field.MAN");
+        if (c.Refused) {
+            user.ExpectMessage(HasSubstr("at most 100"));
+        } else {
+            Answer(user, &TConfirmForm::BitBtnYes);
+        }
+        OpenEditor(user, [&](TManagementMenu& f) {
+            EXPECT_EQ(rt::Trim(f.EventGrid.Cells(1, 1)), "50");
+            for (int r = 1; r < f.EventGrid.RowCount(); ++r)
+                f.EventGrid.Cells(1, r).clear();
+            for (size_t i = 0; i < c.Typed.size(); ++i)
+                ShowPageOf(f.EventGrid),
+                    test::TypeCell(f.EventGrid, 1, static_cast<int>(i) + 1, std::to_string(c.Typed[i]));
+            f.MainMenuButton.Click();
+            EXPECT_EQ(f.Showing(), c.Refused);
+            if (c.Refused) f.CancelButton.Click();
+        });
+        if (c.Refused) {
+            EXPECT_EQ(folder.Read("DATA/field.MAN"), before) << "nothing is written";
+        } else {
+            LoadFieldManagement(ManagementFileFull);
+            EXPECT_EQ(ReadCuttingsDays(MaxCuttingsDays + 1), c.Written);
+        }
+    }
+}
+
+TEST(ManagementEditor, MoreRulesThanTheFileHoldsAreRefusedNamingTheLimit) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+    Crop.CropKind = CropKindForage;
+    user.ExpectMessage(HasSubstr("at most 31"));
+    OpenEditor(user, [&](TManagementMenu& f) {
+        f.CheckBoxCuts.SetChecked(true);
+        f.RadioCuttingRules.SetChecked(true);
+        for (int r = 1; r <= MaxCuttingsRules + 1; ++r) {
+            f.ParamGrid.Cells(1, r) = std::to_string(r);
+            f.ParamGrid.Cells(2, r) = "30";
+        }
+        f.MainMenuButton.Click();
+        EXPECT_TRUE(f.Showing());
+        f.CancelButton.Click();
+    });
+    EXPECT_FALSE(FieldManagement.CuttingsOn);
+    EXPECT_FALSE(folder.Exists("SIMUL/Cuttings.Svn"));
+}
+
+TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseFile(folder);
+    const std::string before = folder.Read("DATA/field.MAN");
+    OpenEditor(user, [&](TManagementMenu& f) {
+        EXPECT_EQ(f.FileNameEdit.Text(), "field.MAN");
+        EXPECT_EQ(f.SaveAsButton.Caption(), "Save as");
+        Type(f.EditMulchCover, "70");
+        f.RadioBunds.SetChecked(true);
+        f.CancelButton.Click();
+    });
+    EXPECT_EQ(folder.Read("DATA/field.MAN"), before);
+    EXPECT_EQ(FieldManagement.MulchCoverSeason, 40);
+
+    OpenEditor(user, [&](TManagementMenu& f) {
+        f.MainMenuButton.Click(); // nothing changed: no question
+        EXPECT_FALSE(f.Showing());
+    });
+    EXPECT_EQ(folder.Read("DATA/field.MAN"), before);
+
+    Answer(user, &TConfirmForm::BitBtnYes);
+    OpenEditor(user, [&](TManagementMenu& f) {
+        Type(f.EditMulchCover, "70");
+        f.RadioBunds.SetChecked(true);
+        Type(f.EditBundHeight, "0.40");
+        Type(f.EditRC, "15");
+        f.MainMenuButton.Click();
+    });
+    SetFieldManagementToNone();
+    LoadFieldManagement(ManagementFileFull);
+    EXPECT_EQ(FieldManagement.MulchCoverSeason, 70);
+    EXPECT_DOUBLE_EQ(FieldManagement.BundHeight, 0.40);
+    EXPECT_FALSE(FieldManagement.RunoffNotAffected);
+    EXPECT_EQ(FieldManagement.WeedCoverClosure, 15);
+}
+
+TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
+    struct Case {
+        int Language;
+        bool Practices;
+        const char* Description;
+    };
+    const Case cases[] = {
+        {0, false, "No specific field management"},
+        {1, false, "Pas de gestion du champ spécifique"},
+        {0, true, "Mulches/Soil bunds/Weeds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Description);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = c.Language;
+        SetFieldManagementToNone();
+        ManagementFile = NoFileName;
+        OpenEditor(user, [&](TManagementMenu& f) {
+            EXPECT_FALSE(f.ManDescriptionEdit.Visible);
+            if (c.Practices) {
+                Type(f.EditMulchCover, "30");
+                f.RadioBunds.SetChecked(true);
+                Type(f.EditRC, "10");
+            }
+            f.MainMenuButton.Click();
+        });
+        EXPECT_EQ(ManagementDescription, c.Description);
+        EXPECT_EQ(FieldManagement.MulchCoverSeason, c.Practices ? 30 : 0);
+    }
+}
+
+TEST(ManagementEditor, CreateWritesTheFileAndOpensTheEditorOnIt) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+    CreateShellDialogs();
+    CreateManagementForms();
+    user.OnModal("CreateManagementMenu", [](ui::Form& form) {
+        auto& f = static_cast<TCreateManagementMenu&>(form);
+        f.EditFileName.TypeText("straw");
+        f.ComboBoxMulches.Pick(2);
+        f.RadioYesBunds.SetChecked(true);
+        EXPECT_EQ(f.EditDescription.Text(), "organic mulches, soil bunds");
+        EXPECT_FALSE(f.RadioNoRO.Enabled) << "soil bunds prevent runoff";
+        f.CreateButton.Click();
+    });
+    Answer(user, &TConfirmForm::BitBtnYes);
+    user.OnModal("ManagementMenu", [](ui::Form& form) {
+        auto& f = static_cast<TManagementMenu&>(form);
+        EXPECT_EQ(f.FileNameEdit.Text(), "straw.MAN");
+        EXPECT_EQ(f.WorkMulchCover, 50);
+        Type(f.EditRC, "20");
+        f.MainMenuButton.Click();
+    });
+    CreateManagementMenu->ShowModal();
+    SetFieldManagementToNone();
+    LoadFieldManagement(folder.Path("DATA/straw.MAN"));
+    EXPECT_EQ(ManagementDescription, "organic mulches, soil bunds");
+    EXPECT_EQ(FieldManagement.MulchCoverSeason, 50);
+    EXPECT_DOUBLE_EQ(FieldManagement.BundHeight, 0.25);
+    EXPECT_EQ(FieldManagement.WeedCoverClosure, 20);
+}
+
+TEST(ManagementEditor, EveryPageIsLaidOutInBothLanguages) {
+    for (int language : {0, 1}) {
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = language;
+        Crop.FertilityResponseOn = true;
+        Crop.CropKind = CropKindForage;
+        UseFile(folder);
+        FieldManagement.WeedCoverClosure = 10;
+        FieldManagement.CuttingsOn = true;
+        OpenEditor(user, [&](TManagementMenu& f) {
+            EXPECT_EQ(f.Caption(), language == 1 ? " Gestion du champ" : " Field management");
+            for (ui::TabSheet* p : {&f.DescrSheet, &f.FertilitySheet, &f.MulchSheet, &f.SurfaceSheet,
+                                    &f.WeedSheet, &f.CutsSheet}) {
+                f.ManagementPages.SetActivePage(p);
+                test::ExpectUsableLayout(f, p->Name + (language ? " fr" : " en"));
+            }
+            f.CancelButton.Click();
+        });
+    }
+}

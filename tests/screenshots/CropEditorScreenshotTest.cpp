@@ -1,0 +1,88 @@
+// The annual crop editor drawn by the Qt front end, one picture per main sheet and language, kept in the
+// build tree (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/DialogForms.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class QtEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[20] = "test_screenshots";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] testing::Environment* const qtEnvironment =
+    testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropAnnualForms();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (bool calendarDays : {true, false}) {
+        if (calendarDays) {
+            WriteDefaultCrop();
+            CropFile = "DEFAULT.CRO";
+            CropFileFull = SimulPath + CropFile;
+        } else {
+            folder.CopyResource("DATA/GenericGDD.CRO");
+            CropFile = "GenericGDD.CRO";
+            CropFileFull = DataPath + CropFile;
+        }
+        ReadCropFile(CropFileFull);
+        DeriveCropTimings();
+        for (int language : {0, 1}) {
+            Language = language;
+            TCropNewMenu& m = *CropNewMenu;
+            m.RadioSpecificParam.SetChecked(true);
+            m.Show();
+            struct Shot {
+                ui::TabSheet* Sheet;
+                ui::TabSheet* Inner;
+            };
+            const Shot shots[] = {{&m.SheetDescript, nullptr},
+                                  {&m.SheetMode, nullptr},
+                                  {&m.DevelopmentSheet, &m.TabSheetCCo},
+                                  {&m.DevelopmentSheet, &m.CanopySheet}};
+            for (const Shot& s : shots) {
+                ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
+                if (s.Inner) {
+                    ASSERT_TRUE(m.DevPageControl.SelectTab(s.Inner->PageIndex()));
+                }
+                const std::string name = (s.Inner ? s.Inner->Name : s.Sheet->Name) +
+                                         (calendarDays ? "-days" : "-gdd") + (language == 1 ? "-fr" : "-en");
+                SCOPED_TRACE(name);
+                test::ExpectUsableLayout(m, name);
+                const std::string path = out + "/CropNewMenu-" + name + ".png";
+                driver.SavePng(m, path);
+                EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+            }
+            m.Close();
+        }
+    }
+    Language = 0;
+}
+
+} // namespace

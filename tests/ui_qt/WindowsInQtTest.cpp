@@ -1,0 +1,203 @@
+// Real windows driven through the Qt front end's own input path: mouse clicks and key presses go to the
+// widgets as a person's would, and the windows answer as they do on screen.
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
+#include "climate/windows/GraphClim.h"
+#include "climate/windows/ParamRain.h"
+#include "climate/windows/SeriesEditor.h"
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
+#include "shell/AllForms.h"
+#include "shell/Main.h"
+#include "shell/OpenUnit.h"
+#include "shell/Select.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class QtWindows : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+
+    // Runs `act` once the modal `form` shows, then makes sure the form is closed, so that a fault fails
+    // the test instead of hanging it.
+    void WhileShowing(ui::Form& form, std::function<void()> act) {
+        bool done = false;
+        std::function<void(int)> poll = [&](int triesLeft) {
+            QTimer::singleShot(10, [&, triesLeft] {
+                QWidget* w = driver.WindowOf(form);
+                if (form.Showing() && w->isVisible()) {
+                    QApplication::setActiveWindow(w);
+                    act();
+                    done = true;
+                    if (form.Showing()) form.CloseByUser();
+                } else if (triesLeft > 0) {
+                    poll(triesLeft - 1);
+                } else {
+                    form.CloseByUser();
+                }
+            });
+        };
+        poll(300);
+        form.ShowModal();
+        EXPECT_TRUE(done) << form.Name << " never showed";
+    }
+    QWidget* Widget(ui::Control& c) { return driver.WidgetOf(c); }
+    // The middle of a cell of a grid's table, in its viewport.
+    static QPoint CellCentre(QTableWidget* table, int row, int col) {
+        return table->visualRect(table->model()->index(row, col)).center();
+    }
+    // Keys go where the focus is, as on a keyboard.
+    static void TypeKeys(const QString& text) {
+        for (QChar ch : text)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    }
+};
+
+TEST_F(QtWindows, ADisabledButtonLooksDisabled) {
+    CreateClimateForms();
+    WhileShowing(*RainSettings, [&] {
+        QWidget* cancel = Widget(RainSettings->CancelButton);
+        QTest::mouseClick(Widget(RainSettings->ResetButton), Qt::LeftButton);
+        ASSERT_FALSE(RainSettings->CancelButton.Enabled);
+        EXPECT_FALSE(cancel->isEnabled());
+        EXPECT_NE(cancel->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                  cancel->palette().color(QPalette::Active, QPalette::ButtonText))
+            << "the caption of a disabled button is greyed";
+    });
+}
+
+// The row highlighted when the dialog opens is chosen by a click, and by a double-click, like any other.
+TEST_F(QtWindows, AClickOnTheHighlightedRowOfTheFileSelectionChoosesIt) {
+    CreateShellDialogs();
+    LoadInitialSettings();
+    CropDescription = "Maize, Ghent";
+    WriteCropFile(DataPath + "Maize.CRO");
+    LoadInitialSettings();
+    TSelectMenu& s = *SelectMenu;
+    auto open = [&](const std::function<void(QTableWidget*, QPoint)>& act) {
+        s.FileExtEdit.SetText("CRO");
+        DialogAccepted = false;
+        WhileShowing(s, [&] {
+            ASSERT_EQ(s.StringGrid1.Cells(0, 1), "Maize.CRO");
+            ASSERT_EQ(s.StringGrid1.Row(), 1) << "highlighted on opening";
+            ASSERT_NE(s.SelectedFile.Text(), "Maize.CRO");
+            auto* table = qobject_cast<QTableWidget*>(Widget(s.StringGrid1));
+            ASSERT_NE(table, nullptr);
+            act(table, CellCentre(table, 1, 0));
+        });
+    };
+    // One of the two cells of the row is the grid's own selected cell.
+    for (int col : {0, 1}) {
+        open([&](QTableWidget* table, QPoint) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 1, col));
+            EXPECT_EQ(s.SelectedFile.Text(), "Maize.CRO") << "column " << col;
+        });
+        EXPECT_NE(CropFile, "Maize.CRO") << "the dialog was left without choosing";
+    }
+    open([&](QTableWidget* table, QPoint cell) {
+        // The events of a double-click: a click, then the second press as a double-click, and its release.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell);
+        EXPECT_FALSE(s.Showing()) << "a double-click chooses and closes";
+    });
+    EXPECT_EQ(CropFile, "Maize.CRO");
+}
+
+// A person clicks a cell and types at once: every key reaches the cell, also those typed before the
+// table would have opened its editor by itself.
+TEST_F(QtWindows, KeysTypedIntoAGridCellRightAfterTheClickAreAllKept) {
+    CreateShellDialogs();
+    CreateClimateForms();
+    folder.Write("DATA/Rain.PLU", "Rain\r\n     1  : Daily records\r\n     1  : First day\r\n"
+                                  "     1  : First month\r\n  2001  : First year\r\n\r\n"
+                                  "  Total Rain (mm)\r\n=======================\r\n"
+                                  "       1.0\r\n       2.0\r\n       3.0\r\n");
+    ClimDataKind = 1;
+    RainFile = "Rain.PLU";
+    RainFileFull = folder.Path("DATA/Rain.PLU");
+    LoadClimateHeader(RainFileFull, RainDescription, RainRecord);
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 2001);
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    ProgramSettings.GroundwaterConstant = true;
+    TClimateMenu& e = *ClimateMenu;
+    WhileShowing(e, [&] {
+        auto* table = qobject_cast<QTableWidget*>(Widget(e.ClimateGrid));
+        ASSERT_NE(table, nullptr);
+        const int valueCol = e.ClimateGrid.ColCount() - 1;
+        for (int row : {1, 2}) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, row, valueCol));
+            TypeKeys(row == 1 ? "50" : "7");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // Longer than the table's own wait before it edits a clicked cell.
+            QTest::qWait(QApplication::doubleClickInterval() + 200);
+        }
+        EXPECT_EQ(rt::Trim(e.ClimateGrid.Cells(valueCol, 1)), "50.0");
+        EXPECT_EQ(rt::Trim(e.ClimateGrid.Cells(valueCol, 2)), "7.0");
+        EXPECT_EQ(rt::Trim(e.ClimateGrid.Cells(valueCol, 3)), "3.0");
+        QTest::mouseClick(Widget(e.CancelButton), Qt::LeftButton);
+    });
+}
+
+std::string DailyRain(int days) {
+    std::string text = "Rain at Ghent\n     1  : Daily records\n     1  : First day\n     1  : First month\n"
+                       "  2000  : First year\n\n  Total Rain (mm)\n=======================\n";
+    for (int d = 0; d < days; ++d)
+        text += d % 7 == 0 ? "      12.5\n" : d % 3 == 0 ? "       3.0\n" : "       0.0\n";
+    return text;
+}
+
+// The windows as a person sees them, in both languages, saved as pictures beside the test ("screens/")
+// to look at.
+TEST_F(QtWindows, WindowsOnScreenAreSavedAsPictures) {
+    CreateAllForms();
+    LoadInitialSettings();
+    folder.Write("DATA/Ghent.PLU", DailyRain(366));
+    RainFile = "Ghent.PLU";
+    RainFileFull = folder.Path("DATA/Ghent.PLU");
+    LoadClimateHeader(RainFileFull, RainDescription, RainRecord);
+    QDir().mkpath("screens");
+    struct Plot : ui::Form {
+        Plot() : Form("RainPlot") {
+            SetBounds(0, 0, 620, 260);
+            Image.SetBounds(10, 10, 600, 240);
+        }
+        ui::Image Image{this, "Image"};
+    } plot;
+    for (int lang : {0, 1}) {
+        Language = lang;
+        const std::string suffix = lang == 1 ? "-fr" : "-en";
+        double axis = AutomaticClimAxis;
+        PlotRainEToData(RainFileFull, plot.Image, true, false, axis);
+        SelectMenu->FileExtEdit.SetText("PLU");
+        for (ui::Form* form : std::initializer_list<ui::Form*>{OpenMenu, MainMenu, &plot, SelectMenu,
+                                                               RainSettings, DisplayClimMenu}) {
+            form->Show();
+            QTest::qWait(20);
+            driver.SavePng(*form, "screens/" + form->Name + suffix + ".png");
+            form->Hide();
+        }
+    }
+}
+
+} // namespace
