@@ -120,7 +120,10 @@ struct ImportFieldRule {
     double NotANumber;
 };
 const ImportFieldRule& ImportFieldRuleOf(ImportField Field);
-// The text converted, or the field's value for a text that is not a number, held within the range.
+// The text converted (rounded for a whole-number field), or the field's value for a text that is not a
+// number, held within the range. The Try form tells whether the text was a number, so that the window
+// can say so instead of putting a default in silently.
+bool TryReadImportField(ImportField Field, std::string_view Text, double& Value);
 double ReadImportField(ImportField Field, std::string_view Text);
 
 // ---- Station ------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/NewClimateFileWindow.h"
+#include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/Global.h"
@@ -13,8 +14,6 @@
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
-#include "groundwater/windows/GroundWaterUnit.h"
-#include "management/windows/IrriUnit.h"
 #include "management/windows/IrriUnit.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Numbers.h"
@@ -260,7 +259,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
 // The user asked for a new file of the kind in the selection dialog; DialogAccepted is still true, so
 // the editors opened here start on a new file.
 void TMainMenu::CreateFileOfKind(const std::string& Kind) {
-    const TSelectMenu& s = *SelectMenu;
+    TSelectMenu& s = *SelectMenu;
     if (Kind == "SOL") {
         CreateSoilMenu->ShowModal();
     } else if (Kind == "IRR") {
@@ -284,9 +283,13 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         DialogAccepted = true;
         GroundWaterMenu->ShowModal();
     } else if (Kind == "CLI") {
-        // Importing climatic data (option 2) has no window yet: only a climate composed of series files
-        // can be created.
-        if (!s.RadioCreate2.Checked()) CreateClimMenu->ShowModal();
+        if (s.RadioCreate2.Checked()) {
+            ImportClimMenu->ShowModal();
+            // New series files appear in the file lists.
+            s.FileListBox1.Update();
+        } else {
+            CreateClimMenu->ShowModal();
+        }
     } else if (Kind == "OBS") {
         DialogAccepted = true;
         ObsInputForm->ShowModal();
