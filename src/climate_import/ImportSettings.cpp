@@ -91,8 +91,14 @@ void SetFirstDate(RepClimateFile& s, int Day, int Month, int Year) {
 }
 
 void SetLastDate(RepClimateFile& s, int Day, int Month, int Year) {
+    const int span = std::max(0, s.LastDayNr - s.FirstDayNr);
     s.LastDayNr = DateToDayNumber(Day, Month, Year);
-    if (s.FirstDayNr > s.LastDayNr) s.LastDayNr = s.FirstDayNr;
+    // The last date is what the person chose: a first date after it moves back with the range's length.
+    if (s.FirstDayNr > s.LastDayNr) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(s.LastDayNr - span, d, m, y);
+        s.FirstDayNr = DateToDayNumber(PeriodStart(d, s.RecordKind), m, y);
+    }
     StoreDates(s);
 }
 

@@ -73,9 +73,15 @@ TEST_F(ImportSettingsTest, DatesKeepTheirOrderAndPeriodStarts) {
     EXPECT_EQ(s.NrRecords, 365);
 
     SetFirstDate(s, 1, 1, 2005);
-    SetLastDate(s, 31, 12, 2004); // before the first date: pushed to it
-    EXPECT_EQ(s.LastDayNr, s.FirstDayNr);
-    EXPECT_EQ(s.NrRecords, 1);
+    SetLastDate(s, 31, 12, 2005);
+    SetLastDate(s, 31, 12, 2004); // before the first date: kept, the first date moves back with the range
+    EXPECT_EQ(s.LastYear, 2004);
+    EXPECT_EQ(s.FirstDay, 2); // 2004 has 366 days
+    EXPECT_EQ(s.FirstMonth, 1);
+    EXPECT_EQ(s.FirstYear, 2004);
+    EXPECT_EQ(s.NrRecords, 365);
+    SetFirstDate(s, 1, 1, 2005);
+    SetLastDate(s, 1, 1, 2005);
 
     SetLastDate(s, 31, 4, 2005); // 31 April runs on into May
     EXPECT_EQ(s.LastDay, 1);

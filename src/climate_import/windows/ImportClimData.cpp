@@ -122,20 +122,20 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     BitBtnClList.SetBounds(300, 132, 96, 26);
 
     LabelStation.SetBounds(12, 16, 0, 0);
-    StationEdit.SetBounds(200, 12, 200, 21);
+    StationEdit.SetBounds(250, 12, 200, 21);
     LabelAltitude.SetBounds(12, 46, 0, 0);
-    AltitudeEdit.SetBounds(200, 42, 70, 21);
+    AltitudeEdit.SetBounds(250, 42, 70, 21);
     LabelLatitude.SetBounds(12, 76, 0, 0);
-    LatDegDecEdit.SetBounds(200, 72, 70, 21);
-    LabelLatUnit.SetBounds(278, 76, 0, 0);
+    LatDegDecEdit.SetBounds(250, 72, 70, 21);
+    LabelLatUnit.SetBounds(328, 76, 0, 0);
     LabelWindHeight.SetBounds(12, 116, 0, 0);
-    EditU2height.SetBounds(200, 112, 70, 21);
+    EditU2height.SetBounds(250, 112, 70, 21);
     LabelKRs.SetBounds(12, 146, 0, 0);
-    EditKRs.SetBounds(200, 142, 70, 21);
+    EditKRs.SetBounds(250, 142, 70, 21);
     LabelTminCorr.SetBounds(12, 176, 0, 0);
-    EditTminCorr.SetBounds(200, 172, 70, 21);
+    EditTminCorr.SetBounds(250, 172, 70, 21);
     LabelU2.SetBounds(12, 206, 0, 0);
-    EditU2.SetBounds(200, 202, 70, 21);
+    EditU2.SetBounds(250, 202, 70, 21);
     GroupBoxMethod.SetBounds(12, 240, 752, 130);
     LabelDirect.SetBounds(12, 22, 0, 0);
     LabelHumidity.SetBounds(12, 46, 0, 0);
@@ -621,11 +621,11 @@ void TImportClimMenu::ShowFeasibility() {
     InfoEToFile.SetCaption(f.InfoEToFile);
     if (f.EToDirect) {
         LabelDirect.SetCaption(Lang("ETo is read from the file", "L'ETo est lue dans le fichier"));
-    } else if (!f.Error1.empty()) {
-        LabelDirect.SetCaption(f.Error1 + " -" + f.Error2);
-    } else {
+    } else if (f.EToPossible) {
         LabelDirect.SetCaption(Lang("ETo is computed (Penman-Monteith, Allen et al. 1998)",
                                     "L'ETo est calculée (Penman-Monteith, Allen et al. 1998)"));
+    } else {
+        LabelDirect.SetCaption(f.Error1 + " -" + f.Error2);
     }
     LabelHumidity.SetCaption(f.MethodDescribed ? f.Method.Humidity.Info : "");
     LabelWind.SetCaption(f.MethodDescribed ? f.Method.Wind.Info : "");

@@ -48,8 +48,8 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
     ui::SpinButton* spins[] = {&SpinButtonRH, &SpinButtonU, &SpinButtonR, &SpinButtonETo};
     for (int i = 0; i < 4; ++i) {
         labels[i]->SetBounds(12, rows[i] + 4, 0, 0);
-        edits[i]->SetBounds(360, rows[i], 48, 21);
-        spins[i]->SetBounds(410, rows[i], 16, 21);
+        edits[i]->SetBounds(430, rows[i], 48, 21);
+        spins[i]->SetBounds(480, rows[i], 16, 21);
     }
 
     GroupBoxRain.SetBounds(12, 300, 536, 70);
