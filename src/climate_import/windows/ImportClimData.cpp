@@ -97,29 +97,29 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
 
     SelectedFileEdit2.SetBounds(12, 8, 220, 21);
     SelectedFileEdit2.ReadOnly = true;
-    StringGridNrCol.SetBounds(12, 36, 752, 22 * (PreviewLines + 1) + 4);
-    StringGridClimParam.SetBounds(12, 172, 752, 2 * 22 + 4);
-    StringGridUpLow.SetBounds(12, 222, 752, 2 * 22 + 4);
-    StringGridMissing.SetBounds(12, 272, 752, 22 + 4);
+    StringGridNrCol.SetBounds(12, 36, 752, 24 * (PreviewLines + 1) + 4);
+    StringGridClimParam.SetBounds(12, 188, 752, 2 * 24 + 4);
+    StringGridUpLow.SetBounds(12, 244, 752, 2 * 24 + 4);
+    StringGridMissing.SetBounds(12, 300, 752, 24 + 4);
     for (ui::StringGrid* g : {&StringGridNrCol, &StringGridClimParam, &StringGridUpLow, &StringGridMissing}) {
         g->SetColCount(MaxImportColumns + 1);
         g->FixedRows = 0;
-        g->ColWidths(0) = 100;
+        g->ColWidths(0) = 80;
         for (int c = 1; c <= MaxImportColumns; ++c)
-            g->ColWidths(c) = 62;
+            g->ColWidths(c) = 66;
     }
     StringGridNrCol.SetRowCount(PreviewLines + 1);
     StringGridNrCol.FixedRows = 1;
     StringGridClimParam.SetRowCount(2);
     StringGridUpLow.SetRowCount(2);
     StringGridMissing.SetRowCount(1);
-    LabelColumnInfo.SetBounds(12, 306, 0, 0);
+    LabelColumnInfo.SetBounds(12, 336, 0, 0);
     LabelColumnInfo.Font.Color = ui::clRed;
-    LabelNotRelevant.SetBounds(12, 326, 0, 0);
-    UpdateRangeButton.SetBounds(12, 350, 180, 28);
-    GroupBoxCode.SetBounds(360, 300, 404, 164);
-    ListBoxParameters.SetBounds(8, 18, 388, 108);
-    BitBtnClList.SetBounds(300, 132, 96, 26);
+    LabelNotRelevant.SetBounds(12, 356, 0, 0);
+    UpdateRangeButton.SetBounds(12, 380, 180, 28);
+    GroupBoxCode.SetBounds(360, 334, 404, 134);
+    ListBoxParameters.SetBounds(8, 18, 388, 78);
+    BitBtnClList.SetBounds(300, 100, 96, 26);
 
     LabelStation.SetBounds(12, 16, 0, 0);
     StationEdit.SetBounds(250, 12, 200, 21);
@@ -145,19 +145,19 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelPath.SetBounds(12, 12, 0, 0);
     CheckBoxRain.SetBounds(12, 44, 150, 17);
     EditRainFile.SetBounds(170, 42, 200, 21);
-    InfoRainFile.SetBounds(380, 46, 0, 0);
-    CheckBoxTemp.SetBounds(12, 76, 150, 17);
-    EditTempFile.SetBounds(170, 74, 200, 21);
-    InfoTempFile.SetBounds(380, 78, 0, 0);
-    CheckBoxETo.SetBounds(12, 108, 150, 17);
-    EditEToFile.SetBounds(170, 106, 200, 21);
-    InfoEToFile.SetBounds(380, 110, 0, 0);
-    PanelCreateInfo.SetBounds(12, 144, 0, 0);
+    InfoRainFile.SetBounds(170, 68, 0, 0);
+    CheckBoxTemp.SetBounds(12, 94, 150, 17);
+    EditTempFile.SetBounds(170, 92, 200, 21);
+    InfoTempFile.SetBounds(170, 118, 0, 0);
+    CheckBoxETo.SetBounds(12, 144, 150, 17);
+    EditEToFile.SetBounds(170, 142, 200, 21);
+    InfoEToFile.SetBounds(170, 168, 0, 0);
+    PanelCreateInfo.SetBounds(12, 196, 0, 0);
     PanelCreateInfo.Font.Color = ui::clNavy;
-    CreateButton.SetBounds(12, 170, 180, 30);
-    LabelCreated.SetBounds(12, 216, 0, 0);
-    ListBoxCreated.SetBounds(12, 236, 358, 110);
-    CreateCLIbutton.SetBounds(12, 360, 240, 30);
+    CreateButton.SetBounds(12, 220, 180, 30);
+    LabelCreated.SetBounds(12, 262, 0, 0);
+    ListBoxCreated.SetBounds(12, 282, 358, 110);
+    CreateCLIbutton.SetBounds(12, 404, 240, 30);
 
     MainMenuButton.SetBounds(520, 518, 130, 30);
     CancelButton.SetBounds(660, 518, 130, 30);
@@ -294,6 +294,7 @@ void TImportClimMenu::ListFiles() {
     FileImportStringGrid.SetRowCount(std::max<int>(2, static_cast<int>(list.Files.size()) + 1));
     FileImportStringGrid.Cells(0, 0) = list.Heading;
     FileImportStringGrid.Cells(0, 1) = NoFileSelected;
+    LabelFiles.SetCaption(list.Info);
     for (size_t i = 0; i < list.Files.size(); ++i)
         FileImportStringGrid.Cells(0, static_cast<int>(i) + 1) = list.Files[i];
 }
