@@ -4,6 +4,9 @@
 #include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
+#include "climate_import/windows/ClimateImportForms.h"
+#include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -12,11 +15,10 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
-#include "groundwater/windows/GroundWaterUnit.h"
-#include "management/windows/IrriUnit.h"
 #include "management/windows/IrriUnit.h"
 #include "results/windows/SelectDisplay.h"
 #include "shell/Select.h"
+#include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -766,6 +768,32 @@ TEST_F(MainWindow, AnotherCropResetsTheCompartmentsAndTheCropAtTheStartButTheSam
     EXPECT_EQ(NrCompartments, 8);
     EXPECT_EQ(Simulation.StartCanopyCover, 40.0);
     EXPECT_EQ(Simulation.StartRootingDepth, 0.5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, ImportingClimaticDataOpensTheImportWindowAndListsItsSeries) {
+    CreateShellDialogs();
+    CreateClimateForms();
+    CreateClimateImportForms();
+    folder.Write("IMPORT/SITE.TXT", "12.0 3.0 1.5\r\n");
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        s.RadioCreate2.Click();
+        s.CreateButton.Click();
+    });
+    user.OnModal("ImportClimMenu", [this](ui::Form& f) {
+        EXPECT_EQ(static_cast<TImportClimMenu&>(f).FileImportStringGrid.Cells(0, 1), "SITE.TXT");
+        folder.Write("DATA/SITE.CLI", "a new climate file\r\n");
+        static_cast<TImportClimMenu&>(f).CancelButton.Click();
+    });
+    user.AllowMessages();
+    Open();
+    m->ClimateButton.Click();
+    m->SelectButton.Click();
+    EXPECT_FALSE(SelectMenu->FileListBox1.Items.empty()) << "a file the import window made is listed";
 }
 
 } // namespace
