@@ -58,8 +58,8 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
     EditRain.SetBounds(160, 24, 60, 21);
     SpinButtonRain.SetBounds(222, 24, 16, 21);
     LabelPmaxInch.SetBounds(248, 28, 0, 0);
-    LabelStep.SetBounds(360, 10, 0, 0);
-    ComboBoxStepRain.SetBounds(360, 30, 80, 21);
+    LabelStep.SetBounds(400, 28, 0, 0);
+    ComboBoxStepRain.SetBounds(440, 24, 80, 21);
     ComboBoxStepRain.Style = ui::csDropDownList;
     ComboBoxStepRain.Items = {"+/- 1", "+/- 2", "+/- 5", "+/- 10", "+/- 20", "+/- 50", "+/-100"};
 
