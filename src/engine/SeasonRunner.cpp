@@ -998,7 +998,7 @@ void SeasonRunner::SimulateDay() {
     done.GerminationPending = !Simulation.GerminationDone && day >= day1;
     if (Simulation.DevelopmentDelay > 0 && Simulation.GerminationDone) {
         // Germination came late: the crop cycle moves to start today.
-        ShiftCropCalendar(day, NextRunFirstDay_);
+        done.Messages = ShiftCropCalendar(day, NextRunFirstDay_);
         done.CalendarShifted = true;
         // The ageing of the crop coefficient counts in days of the moved cycle.
         cuts_.LastCutDay = std::max(0, cuts_.LastCutDay - (c.FirstCropDay - day1));

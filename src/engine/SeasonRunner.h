@@ -30,6 +30,7 @@
 // Close(true) erases the work files instead of transferring half-written outputs.
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "core/Global.h"
 #include "engine/Biomass.h"
@@ -83,6 +84,9 @@ struct rep_DayDone {
     bool LastDayOfRun = false;
     bool GerminationPending = false; // a sown crop waits for germination: nothing to plot
     bool CalendarShifted = false;    // germination came late: the crop cycle moved today (plots redrawn)
+    // What the moved cycle could not find (its temperature file, the series of a lengthened period),
+    // in the order the window shows them.
+    std::vector<std::string> Messages;
     bool CutToday = false;
     bool Irrigated = false;         // DayIrrigation > 0 outside the net-requirement mode: a row of the list
     double IrrigationECw = 0.0;     // dS/m of that irrigation

@@ -4,6 +4,7 @@
 #include "calendar/windows/CalendarForms.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/Global.h"
+#include "engine/windows/EngineForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "management/windows/ManagementForms.h"
 #include "project/windows/ProjectForms.h"
@@ -24,6 +25,7 @@ void CreateMainForms() {
     CreateClimateForms();
     CreateResultsForms();
     CreateProjectForms();
+    CreateEngineForms();
     if (!MainMenu) MainMenu = new TMainMenu;
 }
 
@@ -243,6 +245,8 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     wire(PathButton, &TMainMenu::PathButtonClick);
     wire(PathButtonBis, &TMainMenu::PathButtonClick);
     wire(PeriodButton, &TMainMenu::PeriodButtonClick);
+    wire(SimulationButton, &TMainMenu::SimulationButtonClick);
+    wire(ImageAC, &TMainMenu::SimulationButtonClick);
     wire(UndoProjButton2, &TMainMenu::UndoProjButton2Click);
     wire(CharacteristicsButton, &TMainMenu::CharacteristicsButtonClick);
     wire(CharacteristicsButtonBis, &TMainMenu::CharacteristicsButtonBisClick);

@@ -218,6 +218,8 @@ public:
     void CloseSimulButtonClick(ui::Control& sender);
     void PathButtonClick(ui::Control& sender);
     void PeriodButtonClick(ui::Control& sender);
+    // The run window on the current environment or on run 1 of the loaded project.
+    void SimulationButtonClick(ui::Control& sender);
     void UndoProjButton2Click(ui::Control& sender);
     void SpinButtonRunDownClick(ui::Control& sender);
     void SpinButtonRunUpClick(ui::Control& sender);

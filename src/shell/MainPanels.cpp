@@ -16,23 +16,16 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "engine/windows/RunWindow.h"
 #include "groundwater/windows/DisplayGroundWater.h"
+#include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
-#include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
-#include "groundwater/windows/DisplayGroundWater.h"
-#include "groundwater/windows/GroundWaterUnit.h"
 #include "management/windows/DisplayFieldChar.h"
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
 #include "management/windows/IrriUnit.h"
 #include "management/windows/OffSeason.h"
-#include "management/windows/DisplayFieldChar.h"
-#include "management/windows/DisplayIrriChar.h"
-#include "management/windows/DisplayOffChar.h"
-#include "management/windows/IrriUnit.h"
-#include "management/windows/OffSeason.h"
-#include "project/windows/ProjectCharact.h"
 #include "project/windows/ProjectCharact.h"
 #include "results/windows/DisplayObservations.h"
 #include "results/windows/ObsInput.h"
@@ -384,6 +377,25 @@ void TMainMenu::ImageMManagClick(ui::Control&) {
 void TMainMenu::PeriodButtonClick(ui::Control&) {
     PeriodMenu->ShowModal();
     CloseSimulPanel();
+    ShowProjectState();
+}
+
+void TMainMenu::SimulationButtonClick(ui::Control&) {
+    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    if (multiple) LoadProjectRun(MultipleProjectFileFull, 1);
+    if (Simulation.AnyRunKeepsProfile)
+        FitCompartmentsToRootingDepth(); // the deepest rooting over the runs that keep the soil water
+    else
+        FitCompartmentsToCrop(true);
+    CloseBackPanel();
+    CloseSimulPanel();
+    RunMenu->ShowModal();
+    Simulation.DevelopmentDelay = 0;
+    if (multiple) {
+        runNr_ = 1;
+        ShowRunNr();
+        LoadProjectRun(MultipleProjectFileFull, 1);
+    }
     ShowProjectState();
 }
 

@@ -1,0 +1,413 @@
+// The run window as a user drives it: started from the main window, run by a day, a step, to a date and to
+// the end, through every run of the example project, repeated; the viewers open on the run's own files; a
+// file error in the day loop leaves the window usable; what the user set survives the viewers.
+#include "engine/windows/RunWindow.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "engine/SeasonRunner.h"
+#include "engine/windows/DisplayHarvestMenu.h"
+#include "engine/windows/EngineForms.h"
+#include "engine/windows/RunIrrigationList.h"
+#include "results/windows/EvaluationWindow.h"
+#include "results/windows/ResultsViewer.h"
+#include "runtime/Numbers.h"
+#include "shell/Main.h"
+#include "shell/Select.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+int CountLines(const std::string& text, const std::string& start) {
+    int n = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(at, start.size(), start) == 0) ++n;
+        at = end + 1;
+    }
+    return n;
+}
+
+// The tests' user; while a run to the end repaints, it may act (the stop button, the close box) once the
+// run has passed a given day, as the front end delivers a click between two days.
+class RunningUser : public test::ScriptedUser {
+public:
+    int actAfterDay = 1 << 30;
+    std::function<void()> act;
+    int repaints = 0;
+    void ProcessMessages() override {
+        ++repaints;
+        if (act && RunMenu->Running() && RunMenu->Runner()->CurrentDayNr() > actAfterDay) act();
+    }
+};
+
+std::string LastLine(const std::string& text) {
+    size_t end = text.find_last_not_of("\r\n");
+    if (end == std::string::npos) return "";
+    size_t start = text.find_last_of('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start + 1));
+}
+
+// The leading day, month and year columns of a daily output line.
+std::string DateColumns(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return rt::FormatInt(d, 6) + rt::FormatInt(m, 6) + rt::FormatInt(y, 6);
+}
+
+class RunWindow : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    RunningUser user;
+
+    void SetUp() override {
+        CreateMainForms();
+        CreateEngineForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+    }
+
+    // As a new user does: Project, Select, the example project in the list, OK.
+    void SelectExampleProject() {
+        user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+        ASSERT_TRUE(MainMenu->ProjectButton.Click());
+        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+        ASSERT_EQ(MultipleProjectFile, "Wageningen.PRM");
+    }
+
+    // The user clicks Run in the main window and works in the run window with `work`; the test leaves it
+    // without saving when `work` did not leave it.
+    void Run(const std::function<void(TRunMenu&)>& work) {
+        user.OnModal("RunMenu", [&work](ui::Form& f) {
+            auto& r = static_cast<TRunMenu&>(f);
+            work(r);
+            if (r.Showing()) {
+                ASSERT_TRUE(r.ExitButton.Click());
+                ASSERT_TRUE(r.BitBtnExitNOS.Click());
+            }
+            EXPECT_FALSE(r.Showing());
+        });
+        ASSERT_TRUE(MainMenu->SimulationButton.Click());
+    }
+    void Open() { user.Show(*MainMenu); }
+
+    static void StopAt(TRunMenu& r, int DayNr) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DayNr, d, m, y);
+        ASSERT_TRUE(r.ToDayRunBox.Pick(d - 1));
+        ASSERT_TRUE(r.ToMonthRunBox.Pick(m - 1));
+        ASSERT_TRUE(r.ToYearRunEdit.Click());
+        ASSERT_TRUE(r.ToYearRunEdit.TypeText(std::to_string(y)));
+        ASSERT_TRUE(r.ToYearRunEdit.Leave());
+        EXPECT_TRUE(r.RadioDate.Checked());
+    }
+    static void Step(TRunMenu& r, int days) {
+        ASSERT_TRUE(r.EditStep.Click());
+        ASSERT_TRUE(r.EditStep.TypeText(std::to_string(days)));
+        EXPECT_TRUE(r.RadioDay.Checked());
+    }
+};
+
+TEST_F(RunWindow, TypedClimateStartsWithTheDayStepAndRunsOneDayPerClick) {
+    // The current environment has no ETo and rain files: the day's values are typed, so a run to the end
+    // is not offered and a step of one keeps every button usable.
+    Open();
+    Run([](TRunMenu& r) {
+        EXPECT_EQ(r.ContinueButton.Caption(), "START");
+        EXPECT_TRUE(r.RadioDay.Checked());
+        EXPECT_FALSE(r.RadioRun.Enabled);
+        EXPECT_TRUE(r.EditETo.Enabled);
+        EXPECT_FALSE(r.OutputButton.Enabled) << "no day to show yet";
+        const int first = Simulation.FirstSimDay;
+        r.EditETo.Click();
+        r.EditETo.TypeText("35");
+        Step(r, 1);
+        EXPECT_EQ(rt::Trim(r.EditETo.Text()), "20.0") << "typed ETo kept within 0..20 mm";
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 1);
+        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 20.0) << "the typed ETo drove the day";
+        EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");
+        EXPECT_TRUE(r.ContinueButton.Enabled);
+        EXPECT_TRUE(r.ExitButton.Enabled);
+        EXPECT_TRUE(r.OutputButton.Enabled);
+    });
+}
+
+TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
+    Open();
+    SelectExampleProject();
+    Language = 1; // the captions of the run states in French along the way
+    struct Click {
+        std::function<void(TRunMenu&)> choose;
+        int runNr, daysDone; // expected after the click: run number, days simulated of the run in the state
+        const char* caption;
+    };
+    // Day numbers of the runs as the project gives them (1992, 1993, 1994).
+    const int day1992 = DateToDayNumber(1, 1, 1992), day1993 = DateToDayNumber(1, 1, 1993);
+    const std::vector<Click> clicks = {
+        {[](TRunMenu& r) { Step(r, 1); }, 1, 1, "CONTINUER"},
+        {[](TRunMenu& r) { Step(r, 10); }, 1, 11, "CONTINUER"},
+        {[&](TRunMenu& r) { StopAt(r, day1992 + 99); }, 1, 100, "CONTINUER"},
+        // The end of the run: 1992 has 366 days; the next run is loaded by the next click.
+        {[](TRunMenu& r) { ASSERT_TRUE(r.RadioRun.Click()); }, 2, 366, "Nr SUIVANT"},
+        // A stop date in the next run: run 2 is loaded and runs through the date.
+        {[&](TRunMenu& r) { StopAt(r, day1993 + 49); }, 2, 50, "CONTINUER"},
+        // The end of run 3 asked for from run 2.
+        {[](TRunMenu& r) {
+             ASSERT_TRUE(r.EditRunNrGo.Click());
+             ASSERT_TRUE(r.EditRunNrGo.TypeText("7"));
+             ASSERT_TRUE(r.EditRunNrGo.Leave());
+             EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), "3") << "at most the number of runs";
+         },
+         1, -1, "REPETER"},
+    };
+    Run([&](TRunMenu& r) {
+        EXPECT_EQ(r.ContinueButton.Caption(), "START");
+        EXPECT_TRUE(r.RadioRun.Checked()) << "ETo and rain come from files";
+        EXPECT_TRUE(r.PanelMultRun.Visible);
+        EXPECT_EQ(r.LabelRunNr.Caption(), "Simulation 1 de 3");
+        double biomassOfRun1 = -1.0;
+        for (size_t i = 0; i < clicks.size(); ++i) {
+            SCOPED_TRACE(i);
+            clicks[i].choose(r);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.ContinueButton.Caption(), std::string(clicks[i].caption));
+            EXPECT_EQ(r.Runner()->RunNumber(), clicks[i].runNr);
+            if (clicks[i].daysDone > 0) {
+                EXPECT_EQ(r.Runner()->CurrentDayNr() - Simulation.FirstSimDay, clicks[i].daysDone);
+            }
+            EXPECT_TRUE(r.ContinueButton.Enabled);
+            EXPECT_TRUE(r.ExitButton.Enabled);
+            EXPECT_FALSE(r.StopButton.Enabled);
+            if (i == 3) biomassOfRun1 = SeasonTotals.Sums[12];
+        }
+        EXPECT_GT(biomassOfRun1, 1.0);
+        // REPEAT starts run 1 again from its own first day and gives the same season.
+        ASSERT_TRUE(r.RadioRun.Click());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunNumber(), 2);
+        EXPECT_EQ(Simulation.FirstSimDay, day1992);
+        EXPECT_EQ(r.ContinueButton.Caption(), "Nr SUIVANT");
+        EXPECT_DOUBLE_EQ(SeasonTotals.Sums[12], biomassOfRun1);
+        EXPECT_EQ(CountLines(folder.Read("SIMUL/Run.OUT"), "        1 "), 1) << "REPEAT begins Run.OUT again";
+        EXPECT_EQ(CountLines(folder.Read("SIMUL/Run.OUT"), "        2 "), 0);
+    });
+}
+
+TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
+    Open();
+    SelectExampleProject();
+    Run([&](TRunMenu& r) {
+        for (int run = 1; run <= 3; ++run) {
+            SCOPED_TRACE(run);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.ContinueButton.Caption(), run < 3 ? "NEXT RUN" : "REPEAT");
+            EXPECT_EQ(r.LabelRunNr.Caption(), "Run " + std::to_string(run) + " of 3 ended");
+            EXPECT_EQ(r.GaugeProgress.PercentDone(), 100);
+        }
+        ASSERT_TRUE(r.ExitButton.Click());
+        EXPECT_TRUE(r.ExitPanel.Visible);
+        ASSERT_TRUE(r.RadioButtonSave.Click());
+        EXPECT_TRUE(r.BitBtnExitS.Visible);
+        ASSERT_TRUE(r.BitBtnExitS.Click());
+    });
+    // Every daily file in OUTP holds one block per run; nothing is left in SIMUL.
+    for (const char* name : {"Crop.OUT", "Wabal.OUT", "Clim.OUT", "Salt.OUT"}) {
+        SCOPED_TRACE(name);
+        const std::string out = "OUTP/" + OutputFilePrefix + name;
+        ASSERT_TRUE(folder.Exists(out));
+        EXPECT_EQ(CountLines(folder.Read(out), "**"), 3);
+        EXPECT_FALSE(folder.Exists(std::string("SIMUL/") + name));
+    }
+    EXPECT_EQ(Simulation.DevelopmentDelay, 0);
+    EXPECT_EQ(MainMenu->EditRunNr.Text(), rt::FormatInt(1, 8)) << "the main window is back on run 1";
+}
+
+TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {
+    // Run 1 of the example as the current environment, irrigated by the sprinkler schedule, with field
+    // observations of its season.
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    IrrigationFile = "Sprinkler.IRR";
+    IrrigationFileFull = DataPath + IrrigationFile;
+    LoadIrrigationHeader(IrrigationFileFull);
+    folder.Write("OBS/Wageningen.OBS", "Canopy cover observed\n"
+                                       "        7.1   : version\n"
+                                       "        1.00  : sampled soil depth (m)\n"
+                                       "        1     : first day of observations\n"
+                                       "        5     : first month\n"
+                                       "     1992     : first year\n"
+                                       "\n"
+                                       "   Day    CCmean  CCstd   Bmean   Bstd  SWCmean SWCstd\n"
+                                       "  (nr)      (%)    (%)   (t/ha) (t/ha)   (mm)   (mm)\n"
+                                       "=======================================================\n"
+                                       "    30     20.0    2.0    -9.0   -9.0   -9.0   -9.0\n"
+                                       "    60     70.0    5.0    -9.0   -9.0   -9.0   -9.0\n");
+    ObservationsFile = "Wageningen.OBS";
+    ObservationsFileFull = ObsPath + ObservationsFile;
+    Open();
+    Run([&](TRunMenu& r) {
+        EXPECT_TRUE(r.ObservationsButton.Visible);
+        EXPECT_FALSE(r.IrriButton.Enabled);
+        const int last = DateToDayNumber(31, 8, 1992);
+        StopAt(r, last);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->CurrentDayNr(), last + 1);
+
+        // The viewer reads the daily files whole: they are closed while it shows and end on the last day.
+        auto viewOutputs = [&](int lastDay) {
+            user.OnModal("ResultsMenu", [&, lastDay](ui::Form& f) {
+                auto& v = static_cast<TResultsMenu&>(f);
+                EXPECT_EQ(v.LabelLastDayNr.Caption(), rt::FormatInt(lastDay, 10));
+                EXPECT_EQ(v.LabelRunNr.Caption(), "  1");
+                EXPECT_THAT(LastLine(folder.Read("SIMUL/Crop.OUT")),
+                            testing::StartsWith(DateColumns(lastDay)));
+                EXPECT_TRUE(f.CloseByUser());
+            });
+            ASSERT_TRUE(r.OutputButton.Click());
+        };
+        viewOutputs(last);
+
+        user.OnModal("ObsMenu", [&](ui::Form& f) {
+            auto& v = static_cast<TObsMenu&>(f);
+            EXPECT_EQ(v.EditDayNr.Text(), std::to_string(last + 1));
+            EXPECT_EQ(v.LabelRunNr.Caption(), "  1");
+            EXPECT_TRUE(folder.Exists("SIMUL/EvalData.OUT"));
+            EXPECT_TRUE(f.CloseByUser());
+        });
+        ASSERT_TRUE(r.ObservationsButton.Click());
+
+        // The four sprinkler applications of the schedule, each a row of the list.
+        ASSERT_TRUE(r.IrriButton.Enabled);
+        user.OnModal("DisplayIrriMenu", [](ui::Form& f) {
+            auto& v = static_cast<TDisplayIrriMenu&>(f);
+            EXPECT_EQ(v.IrrigationGrid.RowCount(), 6) << "header, four events, the empty row";
+            EXPECT_EQ(rt::Trim(v.IrrigationGrid.Cells(3, 1)), "25.0");
+            EXPECT_EQ(rt::Trim(v.IrrigationGrid.Cells(4, 1)), "0.50");
+            EXPECT_TRUE(f.CloseByUser());
+        });
+        ASSERT_TRUE(r.IrriButton.Click());
+
+        user.OnModal("HarvestMenu", [](ui::Form& f) {
+            auto& v = static_cast<THarvestMenu&>(f);
+            EXPECT_EQ(rt::Trim(v.EditNrRun.Text()), "1");
+            EXPECT_EQ(rt::Trim(v.EditNrEvents.Text()), "0");
+            EXPECT_TRUE(f.CloseByUser());
+        });
+        ASSERT_TRUE(r.HarvestButton.Click());
+
+        // After the viewers the window is where it was; the output files take the next day's line.
+        EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");
+        EXPECT_TRUE(r.RadioDate.Checked());
+        Step(r, 1);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), last + 2);
+        viewOutputs(last + 1);
+    });
+}
+
+TEST_F(RunWindow, ARunWhoseRainSeriesIsMissingIsRefusedNamingTheFile) {
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
+    folder.Remove("DATA/Wageningen.PLU");
+    Open();
+    user.AllowMessages();
+    Run([&](TRunMenu& r) {
+        EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on the inputs of another";
+        ASSERT_TRUE(r.ExitButton.Click());
+        ASSERT_TRUE(r.BitBtnCancel.Click());
+        EXPECT_FALSE(r.ContinueButton.Enabled) << "nor after a look at the exit panel";
+    });
+    ASSERT_FALSE(user.Messages().empty());
+    EXPECT_THAT(user.Messages().back().Text, HasSubstr("Wageningen.PLU"));
+}
+
+// Output work files of a day that cannot be written: Linux's full device takes the lines until its first
+// write, then fails.
+TEST_F(RunWindow, AFileErrorInTheDayLoopLeavesTheWindowUsableAndKeepsNoHalfOutputs) {
+    Open();
+    SelectExampleProject();
+    std::filesystem::create_symlink("/dev/full", folder.Path("SIMUL/Clim.OUT"));
+    Run([&](TRunMenu& r) {
+        user.ExpectMessage(HasSubstr("Clim.OUT"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_TRUE(r.ContinueButton.Enabled);
+        EXPECT_TRUE(r.ExitButton.Enabled);
+        EXPECT_FALSE(r.StopButton.Enabled);
+        EXPECT_FALSE(r.Running());
+        // The outputs of the broken run cannot be kept.
+        ASSERT_TRUE(r.ExitButton.Click());
+        EXPECT_FALSE(r.RadioButtonSave.Enabled);
+        ASSERT_TRUE(r.BitBtnCancel.Click());
+        // The disk is mended: the next click starts the project again and runs.
+        std::filesystem::remove(folder.Path("SIMUL/Clim.OUT"));
+        EXPECT_EQ(r.ContinueButton.Caption(), "START");
+        Step(r, 5);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunNumber(), 1);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 5);
+        ASSERT_TRUE(r.ExitButton.Click());
+        EXPECT_TRUE(r.RadioButtonSave.Enabled);
+        ASSERT_TRUE(r.BitBtnExitNOS.Click());
+    });
+    EXPECT_FALSE(folder.Exists("OUTP/" + OutputFilePrefix + "Clim.OUT"));
+}
+
+TEST_F(RunWindow, TheStopButtonOrTheCloseBoxEndARunToTheEndAfterTheDayInHand) {
+    Open();
+    SelectExampleProject();
+    Run([&](TRunMenu& r) {
+        const int first = Simulation.FirstSimDay;
+        struct Case {
+            const char* how;
+            std::function<void()> act;
+        };
+        const Case cases[] = {{"stop button",
+                               [&] {
+                                   EXPECT_FALSE(r.OutputButton.Click()) << "no viewer while the days run";
+                                   EXPECT_FALSE(r.RadioDay.Click());
+                                   EXPECT_TRUE(r.StopButton.Click());
+                               }},
+                              {"close box", [&] { EXPECT_FALSE(r.CloseByUser()) << "the window stays"; }}};
+        int stopAfter = first + 40;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.how);
+            user.act = c.act;
+            user.actAfterDay = stopAfter;
+            user.repaints = 0;
+            const int from = r.Runner()->CurrentDayNr();
+            EXPECT_TRUE(r.RadioRun.Checked());
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.Runner()->CurrentDayNr(), stopAfter + 1) << "stopped between two days";
+            EXPECT_EQ(user.repaints, stopAfter + 1 - from) << "a repaint offered after every day";
+            EXPECT_TRUE(r.Showing());
+            EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");
+            EXPECT_TRUE(r.ContinueButton.Enabled);
+            EXPECT_TRUE(r.GroupBoxResults.Enabled);
+            stopAfter += 30;
+        }
+        user.act = nullptr;
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.ContinueButton.Caption(), "NEXT RUN");
+    });
+}
+
+} // namespace

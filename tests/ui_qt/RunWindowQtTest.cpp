@@ -1,0 +1,125 @@
+// The run window on screen (offscreen): the run button clicked through Qt, the window painting while the
+// days run, the stop button answered between two days, and pictures of the window before and after a run
+// in both languages (kept in SELVANOR_PNG_DIR when it is set).
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "engine/SeasonRunner.h"
+#include "engine/windows/EngineForms.h"
+#include "engine/windows/RunWindow.h"
+#include "shell/Main.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+class RunWindowOnScreen : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    // Every repaint request is due: the test sees each day's painting without waiting for real time.
+    std::chrono::steady_clock::time_point now =
+        std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+
+    void SetUp() override {
+        driver.SetClock([this] { return now += std::chrono::milliseconds(40); });
+        CreateMainForms();
+        CreateEngineForms();
+        LoadInitialSettings();
+        // The example project, loaded as its selection in the main window loads it.
+        folder.CopyResource("DATA");
+        MultipleProjectFile = "Wageningen.PRM";
+        MultipleProjectFileFull = DataPath + MultipleProjectFile;
+        LoadProjectRun(MultipleProjectFileFull, 1);
+        StoreProjectBaseName(MultipleProjectFile);
+        Simulation.IsMultipleRun = true;
+        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
+        CheckKeepSWCRuns(MultipleProjectFileFull, Simulation.RunCount, Simulation.AnyRunKeepsProfile,
+                         Simulation.KeepProfileMaxRootDepth);
+    }
+    void TearDown() override { ui::App().HideAll(); }
+
+    QAbstractButton* Button(ui::Button& b) { return qobject_cast<QAbstractButton*>(driver.WidgetOf(b)); }
+    QString Text(ui::Label& l) { return qobject_cast<QLabel*>(driver.WidgetOf(l))->text(); }
+    void Save(ui::Form& form, const std::string& name) {
+        const char* dir = std::getenv("SELVANOR_PNG_DIR");
+        driver.SavePng(form, dir ? std::string(dir) + "/" + name : folder.Path("OUTP/" + name));
+    }
+    // Runs `act` from the event loop once `ready` holds (five seconds at most).
+    static void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 500) {
+        QTimer::singleShot(10, [=] {
+            if (ready())
+                act();
+            else if (triesLeft > 0)
+                When(ready, act, triesLeft - 1);
+            else {
+                ADD_FAILURE() << "the expected window never came up";
+                QCoreApplication::exit(1);
+            }
+        });
+    }
+};
+
+TEST_F(RunWindowOnScreen, ARunPaintsAsItGoesAndStopsBetweenTwoDaysOnTheStopButton) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string tag = language == 1 ? "fr" : "en";
+        TRunMenu& r = *RunMenu;
+        int stopDay = 0;
+        QString dayShownWhileRunning;
+        // Stops the run once ten days are done, from the event processing of the run's repaint.
+        std::function<void()> stopAfterTenDays = [&] {
+            if (r.Running() && r.Runner()->CurrentDayNr() >= Simulation.FirstSimDay + 10) {
+                dayShownWhileRunning = Text(r.LabelDayNr);
+                stopDay = r.Runner()->CurrentDayNr();
+                Button(r.StopButton)->click();
+            } else {
+                QTimer::singleShot(0, stopAfterTenDays);
+            }
+        };
+        When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+             [&] {
+                 Save(r, "run-window-before-" + tag + ".png");
+                 EXPECT_EQ(Button(r.ContinueButton)->text().toStdString(), "START");
+                 EXPECT_TRUE(r.RadioRun.Checked()) << "to the end of the run";
+                 QTimer::singleShot(0, stopAfterTenDays);
+                 Button(r.ContinueButton)->click();
+                 // The click has returned: the stop came while the days were painted, no further day ran.
+                 EXPECT_EQ(r.Runner()->CurrentDayNr(), stopDay) << "no day after the one in hand";
+                 EXPECT_FALSE(dayShownWhileRunning.isEmpty()) << "the window painted during the run";
+                 EXPECT_TRUE(Button(r.ContinueButton)->isEnabled());
+                 EXPECT_FALSE(Button(r.StopButton)->isEnabled());
+                 EXPECT_EQ(Button(r.ContinueButton)->text().toStdString(),
+                           language == 1 ? "CONTINUER" : "CONTINUE");
+                 // On to the end of the run.
+                 Button(r.ContinueButton)->click();
+                 EXPECT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+                 EXPECT_EQ(Button(r.ContinueButton)->text().toStdString(),
+                           language == 1 ? "Nr SUIVANT" : "NEXT RUN");
+                 Save(r, "run-window-after-" + tag + ".png");
+                 Button(r.ExitButton)->click();
+                 Button(r.BitBtnExitNOS)->click();
+                 When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+             });
+        When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+             [&] { Button(MainMenu->SimulationButton)->click(); });
+        driver.Run(*MainMenu);
+        EXPECT_FALSE(RunMenu->Showing());
+        EXPECT_GT(stopDay, Simulation.FirstSimDay);
+    }
+}
+
+} // namespace
