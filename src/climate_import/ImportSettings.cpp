@@ -82,14 +82,23 @@ void SetRecordKind(RepClimateFile& s, int RecordKind) {
 }
 
 void SetFirstDate(RepClimateFile& s, int Day, int Month, int Year) {
+    // The first date is what the person chose: a last date before it moves on with the range's length,
+    // rather than throwing the chosen date away.
+    const int span = std::max(0, s.LastDayNr - s.FirstDayNr);
     s.FirstDayNr = DateToDayNumber(PeriodStart(Day, s.RecordKind), Month, Year);
-    if (s.LastDayNr < s.FirstDayNr) s.FirstDayNr = s.LastDayNr;
+    if (s.LastDayNr < s.FirstDayNr) s.LastDayNr = s.FirstDayNr + span;
     StoreDates(s);
 }
 
 void SetLastDate(RepClimateFile& s, int Day, int Month, int Year) {
+    const int span = std::max(0, s.LastDayNr - s.FirstDayNr);
     s.LastDayNr = DateToDayNumber(Day, Month, Year);
-    if (s.FirstDayNr > s.LastDayNr) s.LastDayNr = s.FirstDayNr;
+    // The last date is what the person chose: a first date after it moves back with the range's length.
+    if (s.FirstDayNr > s.LastDayNr) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(s.LastDayNr - span, d, m, y);
+        s.FirstDayNr = DateToDayNumber(PeriodStart(d, s.RecordKind), m, y);
+    }
     StoreDates(s);
 }
 
@@ -182,13 +191,23 @@ const ImportFieldRule& ImportFieldRuleOf(ImportField Field) {
     return rules[static_cast<int>(Field)];
 }
 
-double ReadImportField(ImportField Field, std::string_view Text) {
+bool TryReadImportField(ImportField Field, std::string_view Text, double& Value) {
     const ImportFieldRule& rule = ImportFieldRuleOf(Field);
     double value = 0.0;
-    if (!rt::TryStrToFloat(rt::Trim(Text), value) || !std::isfinite(value)) return rule.NotANumber;
-    // Whole-number fields are read as integers: a fraction is no number for them.
-    if (rule.Decimals == 0 && value != std::trunc(value)) return rule.NotANumber;
-    return std::clamp(value, rule.Minimum, rule.Maximum);
+    if (!rt::TryStrToFloat(rt::Trim(Text), value) || !std::isfinite(value)) {
+        Value = rule.NotANumber;
+        return false;
+    }
+    // A whole-number field typed with a fraction ("1208.5" m) is a number all the same: it is rounded.
+    if (rule.Decimals == 0) value = rt::Round(value);
+    Value = std::clamp(value, rule.Minimum, rule.Maximum);
+    return true;
+}
+
+double ReadImportField(ImportField Field, std::string_view Text) {
+    double value = 0.0;
+    TryReadImportField(Field, Text, value);
+    return value;
 }
 
 double LatitudeFromDegMin(int Degrees, int Minutes, bool South) {

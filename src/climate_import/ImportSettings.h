@@ -71,8 +71,8 @@ void CountRecords(RepClimateFile& Settings);
 // series of that kind starts there.
 void SetRecordKind(RepClimateFile& Settings, int RecordKind);
 // A new first or last date (day, month, year as chosen; an impossible day such as 31 April runs on into
-// the next month). A last date before the new first date pulls the first date back to it; a first date
-// after the new last date pushes the last date to it. The record count follows.
+// the next month). The chosen date is kept: when it leaves the other date on the wrong side, the other
+// date moves so that the range keeps its length. The record count follows.
 void SetFirstDate(RepClimateFile& Settings, int Day, int Month, int Year);
 void SetLastDate(RepClimateFile& Settings, int Day, int Month, int Year);
 // Not linked to a year: both dates keep day and month and take 1901; linked again, they take 2005.
@@ -120,7 +120,10 @@ struct ImportFieldRule {
     double NotANumber;
 };
 const ImportFieldRule& ImportFieldRuleOf(ImportField Field);
-// The text converted, or the field's value for a text that is not a number, held within the range.
+// The text converted (rounded for a whole-number field), or the field's value for a text that is not a
+// number, held within the range. The Try form tells whether the text was a number, so that the window
+// can say so instead of putting a default in silently.
+bool TryReadImportField(ImportField Field, std::string_view Text, double& Value);
 double ReadImportField(ImportField Field, std::string_view Text);
 
 // ---- Station ------------------------------------------------------------------------------------------

@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/ErrorTexts.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 
 void CreateDialogs() {
+    InstallLanguageErrorText();
     if (!ConfirmForm) ConfirmForm = new TConfirmForm;
     if (!CopyMenu) CopyMenu = new TCopyMenu;
     if (!SelectSimpleMenu) SelectSimpleMenu = new TSelectSimpleMenu;

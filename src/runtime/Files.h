@@ -29,7 +29,7 @@ std::string ReadWholeFile(const std::string& path);
 // Folder and name helpers. Folder texts end with "/".
 std::string ExtractFilePath(const std::string& path); // up to and including the last "/"
 std::string ExtractFileName(const std::string& path);
-std::string ExtractFileExt(const std::string& path);  // with the dot, "" when none
+std::string ExtractFileExt(const std::string& path);                        // with the dot, "" when none
 std::string ChangeFileExt(const std::string& path, const std::string& ext); // ext with the dot
 std::string IncludeTrailingSeparator(const std::string& folder);
 

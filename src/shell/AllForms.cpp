@@ -2,6 +2,7 @@
 
 #include "calendar/windows/CalendarForms.h"
 #include "climate/windows/ClimateForms.h"
+#include "climate_import/windows/ClimateImportForms.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "engine/windows/EngineForms.h"
@@ -23,6 +24,7 @@ void CreateAllForms() {
     CreateGroundwaterForms();
     CreateCalendarForms();
     CreateClimateForms();
+    CreateClimateImportForms();
     CreateResultsForms();
     CreateCropToolsForms();
     CreateCropAnnualForms();

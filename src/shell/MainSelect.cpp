@@ -4,6 +4,7 @@
 
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/NewClimateFileWindow.h"
+#include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/Global.h"
@@ -264,7 +265,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
 // The user asked for a new file of the kind in the selection dialog; DialogAccepted is still true, so
 // the editors opened here start on a new file.
 void TMainMenu::CreateFileOfKind(const std::string& Kind) {
-    const TSelectMenu& s = *SelectMenu;
+    TSelectMenu& s = *SelectMenu;
     if (Kind == "SOL") {
         CreateSoilMenu->ShowModal();
     } else if (Kind == "IRR") {
@@ -290,11 +291,14 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         DialogAccepted = true;
         GroundWaterMenu->ShowModal();
     } else if (Kind == "CLI") {
-        if (s.RadioCreate2.Checked())
-            WindowNotAvailable(); // importing climatic data
-        else
+        if (s.RadioCreate2.Checked()) {
+            ImportClimMenu->ShowModal();
+            // New series files appear in the file lists.
+            s.FileListBox1.Update();
+        } else {
             CreateClimMenu->ShowModal();
-    } else if (Kind == "CRO" || Kind == "MAN" || IsProject(Kind)) {
+        }
+    } else if (Kind == "CRO" || IsProject(Kind)) {
         WindowNotAvailable();
     } else if (Kind == "OBS") {
         DialogAccepted = true;

@@ -2,6 +2,7 @@
 
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
+#include "core/ClimateFile.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
@@ -22,6 +23,7 @@
 #include "soil/windows/SoilUnit.h"
 
 #include <initializer_list>
+#include <vector>
 
 TSelectMenu* SelectMenu = nullptr;
 
@@ -92,6 +94,26 @@ bool SameFileName(const std::string& a, const std::string& b) {
 bool IsBuiltInDefault(const std::string& name) {
     return SameFileName(name, "DEFAULT.SOL") || SameFileName(name, "DEFAULT.CRO") ||
            SameFileName(name, "MaunaLoa.CO2");
+}
+
+// The climate files in DATA that name the series `name`. A climate file that cannot be read names
+// nothing here: its own selection reports it.
+std::vector<std::string> ClimateFilesUsing(const std::string& name) {
+    std::vector<std::string> users;
+    for (const std::string& cli : rt::ListFiles(DataPath, "*.CLI")) {
+        std::string description, temperature, eto, rain, co2;
+        try {
+            LoadClimateFile(DataPath + cli, description, temperature, eto, rain, co2);
+        } catch (const std::exception&) {
+            continue;
+        }
+        for (const std::string* used : {&temperature, &eto, &rain, &co2})
+            if (SameFileName(*used, name)) {
+                users.push_back(cli);
+                break;
+            }
+    }
+    return users;
 }
 
 // What a kind falls back to: its built-in default, else no file.
@@ -423,6 +445,23 @@ void TSelectMenu::UndoClimateButtonClick(ui::Control&) {
 
 void TSelectMenu::DeleteButtonClick(ui::Control&) {
     if (SelectedFileName == NoFileName || IsBuiltInDefault(SelectedFileName)) return;
+    if (IsSeries(FileExtEdit.Text())) {
+        const std::vector<std::string> users = ClimateFilesUsing(SelectedFileName);
+        if (!users.empty()) {
+            std::string names;
+            for (const std::string& u : users)
+                names += "\n   " + u;
+            const std::string text =
+                "«" + SelectedFileName +
+                LangText("» is used by the climate file(s):",
+                         "» est utilisé par le(s) fichier(s) climatique(s):") +
+                names +
+                LangText(
+                    "\nThese climate files can no longer be selected once it is deleted.",
+                    "\nCes fichiers climatiques ne pourront plus être sélectionnés après sa suppression.");
+            ui::MessageDlg(text, ui::mtWarning, ui::mbOK);
+        }
+    }
     if (AskConfirm(LangText("Delete File", "Supprimer le fichier"), " «" + SelectedFileName + "» ?", false) !=
         ConfirmAnswer::Yes)
         return;

@@ -118,6 +118,10 @@ int Application::MessageBox(const MessageBoxRequest& box) {
 }
 
 std::string Application::ExceptionText(const std::exception& e) {
+    if (ErrorText) {
+        std::string own = ErrorText(e);
+        if (!own.empty()) return own;
+    }
     std::string text = e.what();
     if (auto* io = dynamic_cast<const rt::InOutError*>(&e)) {
         if (!io->FileName().empty() && text.find(io->FileName()) == std::string::npos) {

@@ -127,6 +127,9 @@ public:
     bool Guard(const std::function<void()>& action);
     // The text the error message box shows for an exception.
     static std::string ExceptionText(const std::exception& e);
+    // Set by the windows so that errors read in the user's language; an empty answer falls back to the
+    // toolkit's own text.
+    static inline std::function<std::string(const std::exception&)> ErrorText;
     // Hides every showing form without running events (tests end this way).
     void HideAll();
 

@@ -63,16 +63,25 @@ TEST_F(ImportSettingsTest, RecordCountsOfEveryKind) {
 }
 
 TEST_F(ImportSettingsTest, DatesKeepTheirOrderAndPeriodStarts) {
-    SetFirstDate(s, 1, 6, 2006); // after the last date: pulled back to it
-    EXPECT_EQ(s.FirstDayNr, s.LastDayNr);
-    EXPECT_EQ(s.FirstDay, 31);
-    EXPECT_EQ(s.FirstMonth, 12);
-    EXPECT_EQ(s.FirstYear, 2005);
+    SetFirstDate(s, 1, 1, 2015); // after the last date: kept, and the last date moves on with the range
+    EXPECT_EQ(s.FirstDay, 1);
+    EXPECT_EQ(s.FirstMonth, 1);
+    EXPECT_EQ(s.FirstYear, 2015);
+    EXPECT_EQ(s.LastDay, 31);
+    EXPECT_EQ(s.LastMonth, 12);
+    EXPECT_EQ(s.LastYear, 2015);
+    EXPECT_EQ(s.NrRecords, 365);
 
     SetFirstDate(s, 1, 1, 2005);
-    SetLastDate(s, 31, 12, 2004); // before the first date: pushed to it
-    EXPECT_EQ(s.LastDayNr, s.FirstDayNr);
-    EXPECT_EQ(s.NrRecords, 1);
+    SetLastDate(s, 31, 12, 2005);
+    SetLastDate(s, 31, 12, 2004); // before the first date: kept, the first date moves back with the range
+    EXPECT_EQ(s.LastYear, 2004);
+    EXPECT_EQ(s.FirstDay, 2); // 2004 has 366 days
+    EXPECT_EQ(s.FirstMonth, 1);
+    EXPECT_EQ(s.FirstYear, 2004);
+    EXPECT_EQ(s.NrRecords, 365);
+    SetFirstDate(s, 1, 1, 2005);
+    SetLastDate(s, 1, 1, 2005);
 
     SetLastDate(s, 31, 4, 2005); // 31 April runs on into May
     EXPECT_EQ(s.LastDay, 1);
@@ -139,11 +148,13 @@ TEST_F(ImportSettingsTest, FieldsFallBackOnTheirValueForTextAndStayInRange) {
     } cases[] = {
         {ImportField::Year, "abc", 2000},
         {ImportField::Year, "1850", 1902},
-        {ImportField::Year, "2010.5", 2000},
+        {ImportField::Year, "2010.5", 2010},
         {ImportField::LatitudeDegrees, "", 30},
         {ImportField::LatitudeDecimal, "x", 22.37},
         {ImportField::Altitude, "9000", 5000},
         {ImportField::Altitude, "12,5", 222},
+        {ImportField::Altitude, "1208.5", 1208}, // rounded to whole metres, half to even
+        {ImportField::Altitude, "1208.7", 1209},
         {ImportField::kRs, " 0.19 ", 0.19},
         {ImportField::TminCorrection, "?", 0.0},
         {ImportField::DefaultWindSpeed, "0", 0.1},

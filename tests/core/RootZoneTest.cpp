@@ -151,7 +151,8 @@ TEST_F(RootZone, GroundwaterTableWithinTheCompartments) {
     }
     // A middle exactly at the table counts, also when the sum of thicknesses falls a bit short of it.
     NrCompartments = 6;
-    for (int i = 0; i < 6; ++i) SoilCompartments[i].Thickness = 0.20;
+    for (int i = 0; i < 6; ++i)
+        SoilCompartments[i].Thickness = 0.20;
     GroundwaterWithinCompartments(SoilCompartments, inside, 1.10);
     EXPECT_TRUE(inside);
     GroundwaterWithinCompartments(SoilCompartments, inside, 1.11);

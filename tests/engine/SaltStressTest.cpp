@@ -1,8 +1,8 @@
+#include "engine/SaltStress.h"
 #include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
-#include "engine/SaltStress.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,8 @@ TEST_F(SaltyRootZone, ShallowerThanZminIsUndefined) {
 }
 
 TEST_F(SaltyRootZone, SalinityIsWeightedByTheShareOfEachCompartment) {
-    for (int i = 0; i < 4; ++i) SetCompartmentSalinity(SoilCompartments[i], i < 1 ? 4.0 : 8.0);
+    for (int i = 0; i < 4; ++i)
+        SetCompartmentSalinity(SoilCompartments[i], i < 1 ? 4.0 : 8.0);
     double top = CompartmentECe(SoilCompartments[0]), below = CompartmentECe(SoilCompartments[1]);
     ASSERT_NEAR(top, 4.0, 0.05);
     ASSERT_NEAR(below, 8.0, 0.05);
@@ -69,7 +70,8 @@ TEST_F(SaltyRootZone, SalinityIsWeightedByTheShareOfEachCompartment) {
 }
 
 TEST_F(SaltyRootZone, ThresholdsNotGivenMeanNoSalinityStress) {
-    for (int i = 0; i < 4; ++i) SetCompartmentSalinity(SoilCompartments[i], 10.0);
+    for (int i = 0; i < 4; ++i)
+        SetCompartmentSalinity(SoilCompartments[i], 10.0);
     struct Case {
         int lower, upper;
     } cases[] = {{-9, 12}, {2, -9}, {12, 12}, {12, 2}};
@@ -84,13 +86,15 @@ TEST_F(SaltyRootZone, DryTopsoilDelaysGerminationDayByDay) {
     Crop.PlantingMethod = PlantingSown;
     Simulation.GerminationDone = false;
     Simulation.SumGDD = 35;
-    for (int i = 0; i < 4; ++i) SoilCompartments[i].WaterContent = 0.16; // below WP + 20 % of TAW
+    for (int i = 0; i < 4; ++i)
+        SoilCompartments[i].WaterContent = 0.16; // below WP + 20 % of TAW
     CheckGermination();
     CheckGermination();
     EXPECT_EQ(Simulation.DevelopmentDelay, 2);
     EXPECT_FALSE(Simulation.GerminationDone);
     EXPECT_EQ(Simulation.SumGDD, 0);
-    for (int i = 0; i < 4; ++i) SoilCompartments[i].WaterContent = 0.20;
+    for (int i = 0; i < 4; ++i)
+        SoilCompartments[i].WaterContent = 0.20;
     CheckGermination();
     EXPECT_EQ(Simulation.DevelopmentDelay, 2);
     EXPECT_TRUE(Simulation.GerminationDone);
@@ -122,7 +126,8 @@ protected:
         RootingDepth = 1.0;
     }
     void Salinity(double ECe) {
-        for (int i = 0; i < 4; ++i) SetCompartmentSalinity(SoilCompartments[i], ECe);
+        for (int i = 0; i < 4; ++i)
+            SetCompartmentSalinity(SoilCompartments[i], ECe);
     }
     rep_EffectStress Apply(int canopyDay, int fertility, double a, double b, double c) {
         rep_EffectStress e;

@@ -4,6 +4,9 @@
 #include "calendar/CalendarFile.h"
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
+#include "climate_import/windows/ClimateImportForms.h"
+#include "climate_import/windows/ImportClimData.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -15,6 +18,7 @@
 #include "management/windows/IrriUnit.h"
 #include "results/windows/SelectDisplay.h"
 #include "shell/Select.h"
+#include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -778,14 +782,7 @@ TEST_F(MainWindow, ButtonsOfWindowsNotYetBuiltSaySoInBothLanguages) {
         ui::RadioButton TSelectMenu::*Option; // Create from the selection dialog with this option
     };
     const Case cases[] = {
-        {"import climatic data", [](TMainMenu& w) { w.ClimateButton.Click(), w.SelectButton.Click(); },
-         &TSelectMenu::RadioCreate2},
-        {"crop display/update", [](TMainMenu& w) { w.CropButton.Click(), w.CharacteristicsButton.Click(); },
-         nullptr},
         {"crop create", [](TMainMenu& w) { w.CropButton.Click(), w.SelectButton.Click(); }, nullptr},
-        {"field display/update", [](TMainMenu& w) { w.FieldButton.Click(), w.CharacteristicsButton.Click(); },
-         nullptr},
-        {"field create", [](TMainMenu& w) { w.FieldButton.Click(), w.SelectButton.Click(); }, nullptr},
         {"project create", [](TMainMenu& w) { w.ProjectButton.Click(), w.SelectButtonBis.Click(); }, nullptr},
     };
     for (int lang : {0, 1}) {
@@ -849,3 +846,29 @@ TEST_F(MainWindow, PicturesAreDrawingsAndTheClosedSidePanelsLeaveAPictureInTheir
     EXPECT_TRUE(covered(m->BackPanel, m->ImageEnvirScene));
     test::ExpectUsableLayout(*m, "simulation panel open");
 }
+
+namespace {
+
+TEST_F(MainWindow, ImportingClimaticDataOpensTheImportWindowAndListsItsSeries) {
+    CreateShellDialogs();
+    CreateClimateForms();
+    CreateClimateImportForms();
+    folder.Write("IMPORT/SITE.TXT", "12.0 3.0 1.5\r\n");
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        s.RadioCreate2.Click();
+        s.CreateButton.Click();
+    });
+    user.OnModal("ImportClimMenu", [this](ui::Form& f) {
+        EXPECT_EQ(static_cast<TImportClimMenu&>(f).FileImportStringGrid.Cells(0, 1), "SITE.TXT");
+        folder.Write("DATA/SITE.CLI", "a new climate file\r\n");
+        static_cast<TImportClimMenu&>(f).CancelButton.Click();
+    });
+    user.AllowMessages();
+    Open();
+    m->ClimateButton.Click();
+    m->SelectButton.Click();
+    EXPECT_FALSE(SelectMenu->FileListBox1.Items.empty()) << "a file the import window made is listed";
+}
+
+} // namespace

@@ -508,6 +508,33 @@ TEST_F(SelectDialog, DeletingAsksFirstAndTheCurrentFileFallsBackToNone) {
     EXPECT_FALSE(folder.Exists("DATA/Old.PP1"));
 }
 
+TEST_F(SelectDialog, DeletingASeriesThatAClimateFileNamesWarnsFirst) {
+    folder.Write("DATA/Used.PLU", RainSeries("Used rain"));
+    folder.Write("DATA/Spare.PLU", RainSeries("Spare rain"));
+    folder.Write("DATA/Ghent.CLI",
+                 "Ghent\r\n 7.1  : version\r\n(None)\r\n(None)\r\nused.plu\r\nMaunaLoa.CO2\r\n");
+    folder.Write("DATA/Broken.CLI", "Broken\r\n");
+    for (int language : {0, 1}) {
+        Language = language;
+        Select("PLU", [&](TSelectMenu& s) {
+            s.StringGrid1.SelectCell(0, RowOf(s, "Used.PLU"));
+            user.ExpectMessage(AllOf(HasSubstr("Used.PLU"), HasSubstr("Ghent.CLI"),
+                                     HasSubstr(language == 1 ? "utilisé" : "is used")));
+            user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnNo.Click(); });
+            s.DeleteButton.Click();
+            s.CancelButton.Click();
+        });
+    }
+    EXPECT_TRUE(folder.Exists("DATA/Used.PLU"));
+    Select("PLU", [&](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, RowOf(s, "Spare.PLU"));
+        user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+        s.DeleteButton.Click(); // named by no climate file: no warning
+        s.CancelButton.Click();
+    });
+    EXPECT_FALSE(folder.Exists("DATA/Spare.PLU"));
+}
+
 TEST_F(SelectDialog, CreateAsksTheCallerForANewFileWithTheChosenOption) {
     GroundWaterFile = "a.GWT";
     GroundWaterFileFull = DataPath + "a.GWT";

@@ -220,6 +220,9 @@ public:
 
 private:
     rep_CalendarOnset loaded_; // as loaded from the file (or reset)
+    // The description the program would give the loaded criterion: a description still equal to it was
+    // not written by the user and follows the criterion when the calendar is saved.
+    std::string generatedDescription_;
     int criterionNr_ = -9;
     int occurrences_ = 1;
     rep_OnsetCriteria values_; // one value per criterion: the presets of "Onset.PAR"

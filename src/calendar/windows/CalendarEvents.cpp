@@ -167,6 +167,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
     GrowingPeriod.ButtonCropGP.Visible = true;
     PageControlCalendar.SetActivePage(laterForageYear ? &TabSheetDescription : &TabSheetMode);
     BitBtnCancel.SetFocus();
+    generatedDescription_ = DescribeOnsetCriterion();
     ready_ = true;
     activating_ = false;
 }
@@ -771,6 +772,8 @@ bool TCalendarForm::CalendarChanged() const {
 }
 
 void TCalendarForm::SaveCalendar(const std::string& FileName) {
+    if (rt::Trim(CalendarDescriptionEdit.Text()) == rt::Trim(generatedDescription_))
+        CalendarDescriptionEdit.SetText(DescribeOnsetCriterion());
     CalendarDescription = CalendarDescriptionEdit.Text();
     rep_CalendarOnset settings = loaded_;
     settings.CriterionNr = criterionNr_;
@@ -782,6 +785,7 @@ void TCalendarForm::SaveCalendar(const std::string& FileName) {
                   values_.Tmean, values_.GDDSuccessive, values_.CumulGDD);
     // What was saved is what the calendar holds from now on.
     LoadCalendarFile(FileName, loaded_, values_);
+    generatedDescription_ = DescribeOnsetCriterion();
     Onset = window_;
     Onset.WindowFirstDay = DayOf1901(window_.WindowFirstDay);
     Onset.WindowLastDay = Onset.WindowFirstDay + Onset.WindowLength - 1;

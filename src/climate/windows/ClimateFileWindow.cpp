@@ -8,6 +8,7 @@
 #include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
+#include "core/Global.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -619,13 +620,24 @@ void TDisplayClimMenu::FormActivate(ui::Control&) {
     SetDisplayClimMenuCaptions();
     if (!newShowing_) return;
     newShowing_ = false;
+    // Known before anything is read, so that a failed read can give the window up without touching the
+    // climate or the file on disk.
+    SavedClimFile = ClimFile;
+    SaveOnClose = false;
     FileEdit.SetText(ClimFile);
     DescriptionEdit.SetText(ClimDescription);
-    ResetRainAxisMaximum();
-    DisplayClimateCharacteristics();
-    ApplyClimateWarning();
-    SavedClimFile = ClimFile;
-    GroupBoxRainEToTmpPlot.DisplayCropTemperatureThresholds(SavedClimFile);
+    const SharedStateSnapshot before;
+    try {
+        ResetRainAxisMaximum();
+        DisplayClimateCharacteristics();
+        ApplyClimateWarning();
+        GroupBoxRainEToTmpPlot.DisplayCropTemperatureThresholds(SavedClimFile);
+    } catch (const std::exception& e) {
+        before.Restore();
+        ui::MessageDlg(ui::App().ExceptionText(e), ui::mtError, ui::mbOK);
+        ModalResult = ui::mrCancel;
+        return;
+    }
     SettingsButton.Visible = false;
     TempSettingsButton.Visible = false;
     PageControlClim.SetActivePage(&TabDescription);

@@ -258,7 +258,8 @@ void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
         LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
     } else {
         ClimFileFull = "(None)";
-        ClimDescription = LangText(CreateClimNoFileTexts.ClimateEN, CreateClimNoFileTexts.ClimateFR);
+        // The climate without file has one description wherever it is shown, whichever window left it.
+        ClimDescription = LangText(ClimContentsNoFileTexts.ClimateEN, ClimContentsNoFileTexts.ClimateFR);
         TemperatureFile = "(None)";
         EToFile = "(None)";
         RainFile = "(None)";

@@ -58,7 +58,8 @@ public:
         }
         w_.ShowDayProgress();
         w_.ShowDayValues();
-        for (const std::string& text : day.Messages) ui::ShowMessage(text);
+        for (const std::string& text : day.Messages)
+            ui::ShowMessage(text);
         ui::App().ProcessMessages();
     }
 

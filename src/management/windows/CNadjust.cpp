@@ -4,7 +4,6 @@
 #include "core/SoilFile.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/FieldDrawings.h"
-#include "management/windows/FieldDrawings.h"
 #include "runtime/Numbers.h"
 
 #include <array>

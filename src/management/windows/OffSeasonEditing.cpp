@@ -8,7 +8,6 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/IrriUnit.h"
-#include "management/windows/IrriUnit.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

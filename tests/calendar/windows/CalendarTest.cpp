@@ -238,6 +238,40 @@ TEST_F(CalendarEditor, CriterionValuesAreCheckedOnLeaveAndSearchedAgain) {
     EXPECT_EQ(Simulation.FirstSimDay, 60);
 }
 
+// A description the program generated names the criterion: it follows a new criterion when the calendar
+// is saved, while one the user wrote is kept.
+TEST_F(CalendarEditor, AGeneratedDescriptionFollowsTheCriterionThatIsSaved) {
+    WriteClimate(2014);
+    Crop.FirstCropDay = Mar23;
+    UseCalendar(RainCalendar);
+    std::string generated;
+    Edit([&](TCalendarForm& f) {
+        generated = f.DescribeOnsetCriterion();
+        f.BitBtnCancel.Click();
+    });
+    for (const bool ownWords : {false, true}) {
+        std::string text = RainCalendar;
+        const std::string description = ownWords ? "Rains of March" : generated;
+        text.replace(0, std::string("Rains of March").size(), description);
+        UseCalendar(text);
+        CalendarDescription = description;
+        std::string expected = description;
+        Edit([&](TCalendarForm& f) {
+            f.PageControlCalendar.SelectTab(f.TabSheetRainCriteriaOnset.PageIndex());
+            f.EditTotRain2.TypeText("10");
+            f.EditTotRain2.Leave();
+            ASSERT_EQ(f.CriterionNr(), 2);
+            if (!ownWords) expected = f.DescribeOnsetCriterion();
+            Answer([](TConfirmForm& c) { c.BitBtnYes.Click(); });
+            f.MainButton.Click();
+        });
+        ASSERT_FALSE(CalendarForm->Showing());
+        EXPECT_NE(expected, generated);
+        EXPECT_EQ(CalendarLines("DATA/Test.CAL")[0], ownWords ? "Rains of March" : expected);
+        EXPECT_EQ(CalendarDescription, ownWords ? "Rains of March" : expected);
+    }
+}
+
 TEST_F(CalendarEditor, CancelKeepsTheEditorOpenAndNoDiscards) {
     WriteClimate(2014);
     UseCalendar(RainCalendar);

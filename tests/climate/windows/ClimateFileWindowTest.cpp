@@ -402,3 +402,27 @@ TEST(ClimateFileWindow, GivingUpARainFileWhoseDailyLineIsShownLeavesTheRainPageE
         w.CancelButton.Click();
     });
 }
+
+// A rain series that cannot be read must not take the climate with it: the window reports the file,
+// closes, and the climate, its name and its description are those of before; nothing is written.
+TEST(ClimateFileWindow, AnUnreadableSeriesClosesTheWindowAndKeepsTheClimate) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    std::string bad = Series("Broken rain", 1, 1, 1, 2000, 366, "       2.5");
+    bad.replace(bad.find("       2.5", bad.find("=====")), 10, "   rain!  ");
+    folder.Write("DATA/Broken.PLU", bad);
+    const std::string onDisk =
+        ClimateFileText("Broken 2000", "(None)", "Ghent.ETo", "Broken.PLU", "MaunaLoa.CO2");
+    UseClimateFile(folder, "Broken.CLI", onDisk);
+    const std::string description = ClimDescription, rainDescription = RainDescription;
+    user.ExpectMessage(testing::HasSubstr("Broken.PLU"));
+    DisplayClimMenu->ShowModal();
+    EXPECT_EQ(user.Messages().size(), 1u);
+    EXPECT_EQ(ClimFile, "Broken.CLI");
+    EXPECT_EQ(ClimFileFull, DataPath + "Broken.CLI");
+    EXPECT_EQ(ClimDescription, description);
+    EXPECT_EQ(RainFile, "Broken.PLU");
+    EXPECT_EQ(RainDescription, rainDescription);
+    EXPECT_EQ(folder.Read("DATA/Broken.CLI"), onDisk);
+}

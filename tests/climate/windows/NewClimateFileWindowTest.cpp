@@ -121,6 +121,21 @@ TEST(ClimateFileCreation, OpensEmptyInBothLanguagesAndCancelRestoresTheCurrentCl
     }
 }
 
+TEST(ClimateFileCreation, CancelWithoutClimateFileLeavesTheOneDescriptionOfNoClimate) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Prepare(folder);
+    for (int language : {0, 1}) {
+        Language = language;
+        DisplayClimMenu->SetClimateToNone();
+        const std::string none = ClimDescription;
+        Open(user, [](TCreateClimMenu& w) { w.CancelButton.Click(); });
+        EXPECT_EQ(ClimFile, "(None)");
+        EXPECT_EQ(ClimDescription, none);
+    }
+    EXPECT_EQ(ClimDescription, "Spécifier les données climatiques lors de l'exécution d'Selvanor");
+}
+
 TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWithoutBlanks) {
     test::ProgramFolder folder;
     test::ScriptedUser user;

@@ -4,7 +4,6 @@
 #include "crop_annual/windows/HIadjust2.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
-#include "crop_annual/windows/CropAnnualForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"

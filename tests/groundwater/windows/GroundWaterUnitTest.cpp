@@ -8,7 +8,6 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundwaterForms.h"
-#include "groundwater/windows/GroundwaterForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "support/LayoutCheck.h"

@@ -11,8 +11,6 @@
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondFixture.h"
-#include "groundwater/windows/GroundwaterForms.h"
-#include "initial_conditions/windows/IniCondFixture.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilComp.h"

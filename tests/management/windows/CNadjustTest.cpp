@@ -4,7 +4,6 @@
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/windows/ManagementForms.h"
-#include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"

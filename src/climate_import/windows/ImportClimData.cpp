@@ -1,0 +1,655 @@
+#include "climate_import/windows/ImportClimData.h"
+
+#include "climate/windows/NewClimateFileWindow.h"
+#include "climate_import/ImportReport.h"
+#include "climate_import/ImportScan.h"
+#include "climate_import/windows/LimitsForm.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+TImportClimMenu* ImportClimMenu = nullptr;
+
+namespace {
+
+constexpr int PreviewLines = 5;
+
+std::string Lang(const char* en, const char* fr) {
+    return LangText(en, fr);
+}
+
+int ToInt(double x) {
+    return static_cast<int>(rt::Round(x));
+}
+
+void FillDayCombo(ui::ComboBox& box) {
+    box.Items.clear();
+    for (int d = 1; d <= 31; ++d)
+        box.Items.push_back(rt::FormatInt(d));
+}
+
+void FillMonthCombo(ui::ComboBox& box) {
+    box.Items.clear();
+    for (int m = 0; m < 12; ++m)
+        box.Items.push_back(Language == 1 ? MonthNamesFR[static_cast<size_t>(m)]
+                                          : MonthNamesEN[static_cast<size_t>(m)]);
+}
+
+// The first lines of the input file as the scan splits them, one grid row each.
+std::vector<ImportLine> FirstLines(const std::string& path, int count) {
+    std::vector<ImportLine> lines;
+    rt::TextReader f(path);
+    while (!f.Eof() && static_cast<int>(lines.size()) < count)
+        lines.push_back(ParseImportLine(f.ReadLine()));
+    return lines;
+}
+
+} // namespace
+
+TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+    SetBounds(0, 0, 800, 560);
+
+    PageControlImport.SetBounds(8, 8, 784, 500);
+    for (ui::TabSheet* sheet : {&FileSheet, &MetDataSheet, &ParamSheet, &TabSheetETo, &FilesToImport})
+        sheet->SetBounds(4, 24, 776, 472);
+
+    LabelFiles.SetBounds(12, 10, 0, 0);
+    FileImportStringGrid.SetBounds(12, 30, 260, 420);
+    FileImportStringGrid.SetColCount(1);
+    FileImportStringGrid.ColWidths(0) = 236;
+    FileImportStringGrid.FixedCols = 0;
+    LabelSelected.SetBounds(290, 30, 0, 0);
+    SelectedFileEdit.SetBounds(290, 50, 220, 21);
+    SelectedFileEdit.ReadOnly = true;
+    LabelNrLines.SetBounds(290, 90, 0, 0);
+    LabelNrCol.SetBounds(290, 112, 0, 0);
+    LabelLineInfo.SetBounds(290, 140, 0, 0);
+    LabelLineInfo.Font.Color = ui::clRed;
+    LabelCheckLine.SetBounds(290, 160, 0, 0);
+    LabelCheckLine.Font.Color = ui::clRed;
+    LabelUndef.SetBounds(290, 200, 0, 0);
+    EditUndef.SetBounds(290, 220, 100, 21);
+
+    RadioDay.SetBounds(12, 14, 220, 17);
+    RadioDecade.SetBounds(12, 36, 220, 17);
+    RadioMonth.SetBounds(12, 58, 220, 17);
+    CheckNotLinked.SetBounds(260, 14, 300, 17);
+    LabelFrom.SetBounds(12, 104, 0, 0);
+    FromDayCombo.SetBounds(110, 100, 52, 21);
+    FromMonthCombo.SetBounds(170, 100, 120, 21);
+    FromYearEdit.SetBounds(298, 100, 56, 21);
+    LabelTo.SetBounds(12, 134, 0, 0);
+    ToDayCombo.SetBounds(110, 130, 52, 21);
+    ToMonthCombo.SetBounds(170, 130, 120, 21);
+    ToYearEdit.SetBounds(298, 130, 56, 21);
+    for (ui::ComboBox* box : {&FromDayCombo, &FromMonthCombo, &ToDayCombo, &ToMonthCombo})
+        box->Style = ui::csDropDownList;
+    LabelNrRecords.SetBounds(12, 176, 0, 0);
+    LabelRangeCheck.SetBounds(12, 200, 0, 0);
+    LabelRangeCheck.Font.Color = ui::clRed;
+
+    SelectedFileEdit2.SetBounds(12, 8, 220, 21);
+    SelectedFileEdit2.ReadOnly = true;
+    StringGridNrCol.SetBounds(12, 36, 752, 24 * (PreviewLines + 1) + 4);
+    StringGridClimParam.SetBounds(12, 188, 752, 2 * 24 + 4);
+    StringGridUpLow.SetBounds(12, 244, 752, 2 * 24 + 4);
+    StringGridMissing.SetBounds(12, 300, 752, 24 + 4);
+    for (ui::StringGrid* g : {&StringGridNrCol, &StringGridClimParam, &StringGridUpLow, &StringGridMissing}) {
+        g->SetColCount(MaxImportColumns + 1);
+        g->FixedRows = 0;
+        g->ColWidths(0) = 80;
+        for (int c = 1; c <= MaxImportColumns; ++c)
+            g->ColWidths(c) = 66;
+    }
+    StringGridNrCol.SetRowCount(PreviewLines + 1);
+    StringGridNrCol.FixedRows = 1;
+    StringGridClimParam.SetRowCount(2);
+    StringGridUpLow.SetRowCount(2);
+    StringGridMissing.SetRowCount(1);
+    LabelColumnInfo.SetBounds(12, 336, 0, 0);
+    LabelColumnInfo.Font.Color = ui::clRed;
+    LabelNotRelevant.SetBounds(12, 356, 0, 0);
+    UpdateRangeButton.SetBounds(12, 380, 180, 28);
+    GroupBoxCode.SetBounds(360, 334, 404, 134);
+    ListBoxParameters.SetBounds(8, 18, 388, 78);
+    BitBtnClList.SetBounds(300, 100, 96, 26);
+
+    LabelStation.SetBounds(12, 16, 0, 0);
+    StationEdit.SetBounds(250, 12, 200, 21);
+    LabelAltitude.SetBounds(12, 46, 0, 0);
+    AltitudeEdit.SetBounds(250, 42, 70, 21);
+    LabelLatitude.SetBounds(12, 76, 0, 0);
+    LatDegDecEdit.SetBounds(250, 72, 70, 21);
+    LabelLatUnit.SetBounds(328, 76, 0, 0);
+    LabelWindHeight.SetBounds(12, 116, 0, 0);
+    EditU2height.SetBounds(250, 112, 70, 21);
+    LabelKRs.SetBounds(12, 146, 0, 0);
+    EditKRs.SetBounds(250, 142, 70, 21);
+    LabelTminCorr.SetBounds(12, 176, 0, 0);
+    EditTminCorr.SetBounds(250, 172, 70, 21);
+    LabelU2.SetBounds(12, 206, 0, 0);
+    EditU2.SetBounds(250, 202, 70, 21);
+    GroupBoxMethod.SetBounds(12, 240, 752, 130);
+    LabelDirect.SetBounds(12, 22, 0, 0);
+    LabelHumidity.SetBounds(12, 46, 0, 0);
+    LabelWind.SetBounds(12, 70, 0, 0);
+    LabelRadiation.SetBounds(12, 94, 0, 0);
+
+    LabelPath.SetBounds(12, 12, 0, 0);
+    CheckBoxRain.SetBounds(12, 44, 150, 17);
+    EditRainFile.SetBounds(170, 42, 200, 21);
+    InfoRainFile.SetBounds(170, 68, 0, 0);
+    CheckBoxTemp.SetBounds(12, 94, 150, 17);
+    EditTempFile.SetBounds(170, 92, 200, 21);
+    InfoTempFile.SetBounds(170, 118, 0, 0);
+    CheckBoxETo.SetBounds(12, 144, 150, 17);
+    EditEToFile.SetBounds(170, 142, 200, 21);
+    InfoEToFile.SetBounds(170, 168, 0, 0);
+    PanelCreateInfo.SetBounds(12, 196, 0, 0);
+    PanelCreateInfo.Font.Color = ui::clNavy;
+    CreateButton.SetBounds(12, 220, 180, 30);
+    LabelCreated.SetBounds(12, 262, 0, 0);
+    ListBoxCreated.SetBounds(12, 282, 358, 110);
+    CreateCLIbutton.SetBounds(12, 404, 240, 30);
+
+    MainMenuButton.SetBounds(520, 518, 130, 30);
+    CancelButton.SetBounds(660, 518, 130, 30);
+    CancelButton.Cancel = true;
+    CancelButton.ModalResult = ui::mrCancel;
+    MainMenuButton.ModalResult = ui::mrOk;
+
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    OnShow = [this](ui::Control&) { filled_ = false; };
+    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    FileImportStringGrid.OnClick = [this](ui::Control& s) { FileImportStringGridDblClick(s); };
+    FileImportStringGrid.OnDblClick = FileImportStringGrid.OnClick;
+    EditUndef.OnExit = [this](ui::Control& s) { EditUndefExit(s); };
+    StringGridNrCol.OnClick = [this](ui::Control& s) { StringGridNrColClick(s); };
+    StringGridClimParam.OnClick = StringGridNrCol.OnClick;
+    ListBoxParameters.OnClick = [this](ui::Control& s) { ParameterChosen(s); };
+    BitBtnClList.OnClick = [this](ui::Control&) { GroupBoxCode.Visible = false; };
+    UpdateRangeButton.OnClick = [this](ui::Control& s) { UpdateRangeButtonClick(s); };
+    for (ui::RadioButton* r : {&RadioDay, &RadioDecade, &RadioMonth})
+        r->OnClick = [this](ui::Control& s) { RecordKindClick(s); };
+    CheckNotLinked.OnClick = [this](ui::Control& s) { CheckNotLinkedClick(s); };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&FromDayCombo, &FromMonthCombo})
+        c->OnChange = [this](ui::Control& s) { FromDateChange(s); };
+    FromYearEdit.OnExit = [this](ui::Control& s) { FromDateChange(s); };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ToDayCombo, &ToMonthCombo})
+        c->OnChange = [this](ui::Control& s) { ToDateChange(s); };
+    ToYearEdit.OnExit = [this](ui::Control& s) { ToDateChange(s); };
+    StationEdit.OnExit = [this](ui::Control& s) { StationEditExit(s); };
+    AltitudeEdit.OnExit = [this](ui::Control& s) { AltitudeEditExit(s); };
+    LatDegDecEdit.OnExit = [this](ui::Control& s) { LatDegDecEditExit(s); };
+    for (ui::Edit* e : {&EditU2height, &EditKRs, &EditTminCorr, &EditU2})
+        e->OnExit = [this](ui::Control& s) { EToSettingExit(s); };
+    for (ui::CheckBox* c : {&CheckBoxRain, &CheckBoxTemp, &CheckBoxETo})
+        c->OnClick = [this](ui::Control& s) { CheckBoxCLIClick(s); };
+    CreateButton.OnClick = [this](ui::Control& s) { CreateButtonClick(s); };
+    CreateCLIbutton.OnClick = [this](ui::Control& s) { CreateCLIbuttonClick(s); };
+}
+
+void TImportClimMenu::ShowImportCaptions() {
+    SetCaption(Lang("Import climatic data", "Importer données climatiques"));
+    FileSheet.SetCaption(" Select file ");
+    MetDataSheet.SetCaption(" Time range    ");
+    ParamSheet.SetCaption(" Climatic parameters   ");
+    TabSheetETo.SetCaption(" ETo  ");
+    FilesToImport.SetCaption(" Import climatic data   ");
+    if (Language == 1) {
+        FileSheet.SetCaption(" Choisir fichier ");
+        MetDataSheet.SetCaption(" Période    ");
+        ParamSheet.SetCaption(" Paramètres climatiques   ");
+        FilesToImport.SetCaption(" Importer données climatiques   ");
+    }
+    LabelFiles.SetCaption(
+        Lang("Weather files in the import folder", "Fichiers météo du dossier d'importation"));
+    LabelSelected.SetCaption(Lang("Selected file", "Fichier choisi"));
+    LabelUndef.SetCaption(Lang("Marker of missing values", "Marqueur des valeurs manquantes"));
+    RadioDay.SetCaption(Lang("daily records", "données journalières"));
+    RadioDecade.SetCaption(Lang("10-daily records", "données 10-jours"));
+    RadioMonth.SetCaption(Lang("monthly records", "données mensuelles"));
+    CheckNotLinked.SetCaption(Lang("not linked to a specific year", "pas liées à une année précise"));
+    LabelFrom.SetCaption(Lang("First record", "Première donnée"));
+    LabelTo.SetCaption(Lang("Last record", "Dernière donnée"));
+    GroupBoxCode.SetCaption(
+        Lang(" Climatic parameter of the selected column ", " Paramètre climatique de la colonne choisie "));
+    BitBtnClList.SetCaption(Lang("Close list", "Fermer liste"));
+    UpdateRangeButton.SetCaption(Lang("Update data range", "Modifier limites des données"));
+    LabelStation.SetCaption(Lang("Station", "Station"));
+    LabelAltitude.SetCaption(Lang("Altitude (m)", "Altitude (m)"));
+    LabelLatitude.SetCaption(Lang("Latitude (south negative)", "Latitude (sud négative)"));
+    LabelLatUnit.SetCaption(Lang("decimal degrees", "degrés décimaux"));
+    LabelWindHeight.SetCaption(Lang("Height of wind measurement (m)", "Hauteur de mesure du vent (m)"));
+    LabelKRs.SetCaption(Lang("kRs (Rs from Tmax - Tmin)", "kRs (Rs de Tmax - Tmin)"));
+    LabelTminCorr.SetCaption(Lang("Tdew = Tmin - (°C)", "Trosée = Tmin - (°C)"));
+    LabelU2.SetCaption(Lang("Wind speed when missing (m/s)", "Vitesse du vent si absente (m/s)"));
+    GroupBoxMethod.SetCaption(Lang(" How ETo is obtained ", " Obtention de l'ETo "));
+    CheckBoxRain.SetCaption(Lang("Rainfall file", "Fichier pluie"));
+    CheckBoxTemp.SetCaption(Lang("Temperature file", "Fichier température"));
+    CheckBoxETo.SetCaption(Lang("ETo file", "Fichier ETo"));
+    PanelCreateInfo.SetCaption(
+        Lang("Select at least one series to create", "Choisissez au moins une série à créer"));
+    CreateButton.SetCaption(Lang("Create files", "Créer fichiers"));
+    LabelCreated.SetCaption(Lang("Files created", "Fichiers créés"));
+    CreateCLIbutton.SetCaption(Lang("Create climate file", "Créer fichier climat"));
+    MainMenuButton.SetCaption(Lang("Main menu", "Menu principal"));
+    CancelButton.SetCaption(Lang("Close", "Fermer"));
+    StringGridNrCol.Cells(0, 0) = Lang("column", "colonne");
+    StringGridClimParam.Cells(0, 0) = Lang("parameter", "paramètre");
+    StringGridClimParam.Cells(0, 1) = Lang("unit", "unité");
+    StringGridUpLow.Cells(0, 0) = Lang("upper limit", "limite sup.");
+    StringGridUpLow.Cells(0, 1) = Lang("lower limit", "limite inf.");
+    StringGridMissing.Cells(0, 0) = Lang("missing", "manquantes");
+    FillDayCombo(FromDayCombo);
+    FillDayCombo(ToDayCombo);
+    FillMonthCombo(FromMonthCombo);
+    FillMonthCombo(ToMonthCombo);
+}
+
+void TImportClimMenu::FormActivate(ui::Control&) {
+    // Activation comes back after every message and dialog: what the person set stays.
+    if (filled_) {
+        ShowAll();
+        return;
+    }
+    filled_ = true;
+    ShowImportCaptions();
+    BuildClimaticParameterTable();
+    ListBoxParameters.Items.clear();
+    for (const rep_ClimParameter& p : ClimaticParameterTable)
+        ListBoxParameters.Items.push_back(rt::FormatInt(p.Code, 4) + "  " + rt::TrimRight(p.Symbol) + "  " +
+                                          rt::Trim(p.Unit) + "  " + rt::TrimRight(p.Description));
+    ClimateFileImport.Station.clear();
+    ResetImportSettings(ClimateFileImport);
+    ResetImportScan();
+    UndefinedValue = DefaultUndefinedValue;
+    created_.Clear();
+    currentColumn_ = 1;
+    GroupBoxCode.Visible = false;
+    for (ui::CheckBox* c : {&CheckBoxRain, &CheckBoxTemp, &CheckBoxETo})
+        c->SetChecked(false);
+    ListFiles();
+    PageControlImport.SetActivePage(&FileSheet);
+    CancelButton.SetFocus();
+    CreateButton.Enabled = false;
+    MainMenuButton.Enabled = false;
+    CreateCLIbutton.Enabled = false;
+    ShowAll();
+}
+
+void TImportClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
+    GroupBoxCode.Visible = false;
+}
+
+void TImportClimMenu::ListFiles() {
+    const ImportFileList list = ListImportFiles(ImportPath);
+    FileImportStringGrid.SetRowCount(std::max<int>(2, static_cast<int>(list.Files.size()) + 1));
+    FileImportStringGrid.Cells(0, 0) = list.Heading;
+    FileImportStringGrid.Cells(0, 1) = NoFileSelected;
+    LabelFiles.SetCaption(list.Info);
+    for (size_t i = 0; i < list.Files.size(); ++i)
+        FileImportStringGrid.Cells(0, static_cast<int>(i) + 1) = list.Files[i];
+}
+
+void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {
+    const int row = FileImportStringGrid.Row();
+    if (row < 1 || row >= FileImportStringGrid.RowCount()) return;
+    const std::string name = FileImportStringGrid.Cells(0, row);
+    SelectImportFile(name);
+    if (ImportFileIsSelected()) {
+        ClimateFileImport.Station = StationFromFileName(name);
+        ResetImportSettings(ClimateFileImport);
+        EditRainFile.SetText(ClimateFileImport.Station);
+        EditTempFile.SetText(ClimateFileImport.Station);
+        EditEToFile.SetText(ClimateFileImport.Station);
+        ScanImportFile(ClimateFileImport);
+    }
+    MainMenuButton.Enabled = false;
+    CreateCLIbutton.Enabled = false;
+    ShowAll();
+}
+
+void TImportClimMenu::EditUndefExit(ui::Control&) {
+    double marker = UndefinedValue;
+    if (!ReadField(ImportField::UndefinedMarker, EditUndef, "missing-value marker",
+                   "marqueur des valeurs manquantes", marker))
+        return;
+    if (rt::Round(1000.0 * (marker - UndefinedValue)) != 0) {
+        UndefinedValue = marker;
+        // The codes a person gave stay: only the counts and ranges are renewed.
+        const auto codes = ClimateFileImport.ColumnCodes;
+        if (ImportFileIsSelected()) {
+            ScanImportFile(ClimateFileImport);
+            if (ClimateFileImport.NrColumns > 0) ClimateFileImport.ColumnCodes = codes;
+        }
+    }
+    ShowAll();
+}
+
+void TImportClimMenu::StringGridNrColClick(ui::Control& sender) {
+    auto& grid = static_cast<ui::StringGrid&>(sender);
+    const int col = grid.Col();
+    if (col < 1 || col > std::max(0, ClimateFileImport.NrColumns)) return;
+    currentColumn_ = col;
+    GroupBoxCode.SetCaption(Lang(" Climatic parameter of column ", " Paramètre climatique de la colonne ") +
+                            rt::FormatInt(col) + " ");
+    GroupBoxCode.Visible = true;
+}
+
+void TImportClimMenu::ParameterChosen(ui::Control&) {
+    const int i = ListBoxParameters.ItemIndex();
+    if (i < 0 || i >= NrClimParameters) return;
+    AssignParameterToColumn(ClimateFileImport, currentColumn_,
+                            ClimaticParameterTable[static_cast<size_t>(i)].Code);
+    ShowAll();
+}
+
+void TImportClimMenu::UpdateRangeButtonClick(ui::Control&) {
+    GroupBoxCode.Visible = false;
+    LimitsForm->ShowModal();
+    ShowAll();
+}
+
+void TImportClimMenu::RecordKindClick(ui::Control&) {
+    if (showing_) return;
+    const int kind = RadioMonth.Checked()    ? ImportMonthly
+                     : RadioDecade.Checked() ? ImportTenDaily
+                                             : ImportDaily;
+    if (kind != ClimateFileImport.RecordKind) SetRecordKind(ClimateFileImport, kind);
+    ShowAll();
+}
+
+void TImportClimMenu::CheckNotLinkedClick(ui::Control&) {
+    if (showing_) return;
+    if (CheckNotLinked.Checked() != IsNotLinkedToYear(ClimateFileImport))
+        SetNotLinkedToYear(ClimateFileImport, CheckNotLinked.Checked());
+    ShowAll();
+}
+
+void TImportClimMenu::FromDateChange(ui::Control& sender) {
+    RepClimateFile& s = ClimateFileImport;
+    double year = s.FirstYear;
+    if (!IsNotLinkedToYear(s) && !ReadField(ImportField::Year, FromYearEdit, "year of the first record",
+                                            "année de la première donnée", year))
+        return;
+    const int lastBefore = s.LastDayNr;
+    SetFirstDate(s, FromDayCombo.ItemIndex() + 1, FromMonthCombo.ItemIndex() + 1,
+                 IsNotLinkedToYear(s) ? NotLinkedYear : ToInt(year));
+    ShowAll();
+    if (s.LastDayNr != lastBefore && &sender == &FromYearEdit)
+        ui::ShowMessage(Lang("The last record moves to ", "La dernière donnée passe au ") +
+                        rt::FormatInt(s.LastDay) + " " +
+                        FromMonthCombo.Items[static_cast<size_t>(s.LastMonth - 1)] + " " +
+                        rt::FormatInt(s.LastYear));
+}
+
+void TImportClimMenu::ToDateChange(ui::Control&) {
+    RepClimateFile& s = ClimateFileImport;
+    double year = s.LastYear;
+    if (!IsNotLinkedToYear(s) && !ReadField(ImportField::Year, ToYearEdit, "year of the last record",
+                                            "année de la dernière donnée", year))
+        return;
+    SetLastDate(s, ToDayCombo.ItemIndex() + 1, ToMonthCombo.ItemIndex() + 1,
+                IsNotLinkedToYear(s) ? NotLinkedYear : ToInt(year));
+    ShowAll();
+}
+
+void TImportClimMenu::StationEditExit(ui::Control&) {
+    ClimateFileImport.Station = rt::Trim(StationEdit.Text());
+    ShowAll();
+}
+
+void TImportClimMenu::AltitudeEditExit(ui::Control&) {
+    double altitude = ClimateFileImport.Altitude;
+    if (!ReadField(ImportField::Altitude, AltitudeEdit, "altitude", "altitude", altitude)) return;
+    ClimateFileImport.Altitude = ToInt(altitude);
+    CheckStationCoordinates(ClimateFileImport);
+    ShowAll();
+}
+
+void TImportClimMenu::LatDegDecEditExit(ui::Control&) {
+    double latitude = ClimateFileImport.Latitude;
+    if (!ReadField(ImportField::LatitudeDecimal, LatDegDecEdit, "latitude", "latitude", latitude)) return;
+    ClimateFileImport.Latitude = latitude;
+    CheckStationCoordinates(ClimateFileImport);
+    ShowAll();
+}
+
+void TImportClimMenu::EToSettingExit(ui::Control& sender) {
+    RepClimateFile& s = ClimateFileImport;
+    double value = 0.0;
+    if (&sender == &EditU2height) {
+        if (!ReadField(ImportField::WindHeight, EditU2height, "height of wind measurement",
+                       "hauteur de mesure du vent", value))
+            return;
+        s.WindHeight = value;
+    } else if (&sender == &EditKRs) {
+        if (!ReadField(ImportField::kRs, EditKRs, "kRs", "kRs", value)) return;
+        s.kRs = value;
+    } else if (&sender == &EditTminCorr) {
+        if (!ReadField(ImportField::TminCorrection, EditTminCorr, "Tmin correction", "correction de Tmin",
+                       value))
+            return;
+        s.TminCorrection = value;
+    } else if (&sender == &EditU2) {
+        if (!ReadField(ImportField::DefaultWindSpeed, EditU2, "wind speed", "vitesse du vent", value)) return;
+        s.DefaultWindSpeed = value;
+    }
+    ShowAll();
+}
+
+bool TImportClimMenu::ReadField(ImportField Field, ui::Edit& Edit, const char* NameEN, const char* NameFR,
+                                double& Value) {
+    if (TryReadImportField(Field, Edit.Text(), Value)) return true;
+    ui::ShowMessage(Lang("ERROR: the ", "ERREUR : ") + Lang(NameEN, NameFR) + " \"" + Edit.Text() + "\"" +
+                    Lang(" is not a number", " n'est pas un nombre"));
+    Edit.SetFocus();
+    return false;
+}
+
+void TImportClimMenu::CheckBoxCLIClick(ui::Control&) {
+    if (showing_) return;
+    EnableCreate();
+}
+
+void TImportClimMenu::EnableCreate() {
+    const bool any = (CheckBoxRain.Enabled && CheckBoxRain.Checked()) ||
+                     (CheckBoxTemp.Enabled && CheckBoxTemp.Checked()) ||
+                     (CheckBoxETo.Enabled && CheckBoxETo.Checked());
+    CreateButton.Enabled = any;
+    PanelCreateInfo.Visible = !any;
+    if (!any) {
+        MainMenuButton.Enabled = false;
+        CreateCLIbutton.Enabled = false;
+        created_.Clear();
+        ShowCreated();
+    }
+}
+
+void TImportClimMenu::CreateButtonClick(ui::Control&) {
+    const auto name = [](bool checked, const ui::Edit& edit, int kind) {
+        return SeriesName{checked, edit.Text(), SeriesDescription(ClimateFileImport, kind)};
+    };
+    CreateSeriesResult result;
+    try {
+        result = CreateSeriesFiles(
+            ImportFileFull, ClimateFileImport,
+            name(CheckBoxRain.Enabled && CheckBoxRain.Checked(), EditRainFile, ImportSeriesRain),
+            name(CheckBoxTemp.Enabled && CheckBoxTemp.Checked(), EditTempFile, ImportSeriesTemperature),
+            name(CheckBoxETo.Enabled && CheckBoxETo.Checked(), EditEToFile, ImportSeriesETo),
+            feasibility_.EToDirect, DataPath);
+    } catch (const rt::InOutError& e) {
+        // The file changed since it was scanned, or a line cannot be read: nothing was written.
+        ui::MessageDlg(Lang("No series was created.\n", "Aucune série n'a été créée.\n") + e.what(),
+                       ui::mtError, {ui::mbOK});
+        return;
+    }
+    if (result.FailedSeries != 0) {
+        ui::MessageDlg(result.WhichFile + ": " + result.Message, ui::mtError, {ui::mbOK});
+        ui::Edit& edit = result.FailedSeries == 2   ? EditRainFile
+                         : result.FailedSeries == 3 ? EditTempFile
+                                                    : EditEToFile;
+        edit.SetFocus();
+        return;
+    }
+    const auto add = [this](const SeriesTarget& t, const char* kind) {
+        if (t.Checked) created_.Add(kind, t.FullName.substr(t.FullName.find_last_of('/') + 1));
+    };
+    add(result.Targets.Rain, "Rain");
+    add(result.Targets.Temperature, "Temp");
+    add(result.Targets.ETo, "ETo");
+    MainMenuButton.Enabled = true;
+    CreateCLIbutton.Enabled = true;
+    ShowCreated();
+}
+
+void TImportClimMenu::CreateCLIbuttonClick(ui::Control&) {
+    CreateClimMenu->ShowModal();
+    Close();
+}
+
+void TImportClimMenu::ShowScan() {
+    SelectedFileEdit.SetText(ImportFileName);
+    SelectedFileEdit2.SetText(ImportFileName);
+    EditUndef.SetText(rt::FormatReal(UndefinedValue, 10, 3));
+    ImportScanResult status{
+        ImportFileIsSelected() ? (ClimateFileImport.NrColumns > 0 ? ifsGood : ifsBadLine) : ifsNoFile, 0};
+    if (!ImportFileIsSelected()) {
+        LabelNrLines.SetCaption("");
+        LabelNrCol.SetCaption("");
+        const ImportStatusTexts t = ImportFileStatusTexts(ifsNoFile, 0);
+        LabelLineInfo.SetCaption(t.FirstLine);
+        LabelCheckLine.SetCaption(t.SecondLine);
+        return;
+    }
+    LabelNrLines.SetCaption(NrLinesText(NrLines));
+    LabelNrCol.SetCaption(ClimateFileImport.NrColumns > 0 ? NrColumnsText(ClimateFileImport.NrColumns) : "");
+    if (status.Status == ifsGood) {
+        LabelLineInfo.SetCaption("");
+        LabelCheckLine.SetCaption("");
+    }
+}
+
+void TImportClimMenu::ShowTimeRange() {
+    const RepClimateFile& s = ClimateFileImport;
+    RadioDay.SetChecked(s.RecordKind == ImportDaily);
+    RadioDecade.SetChecked(s.RecordKind == ImportTenDaily);
+    RadioMonth.SetChecked(s.RecordKind == ImportMonthly);
+    CheckNotLinked.SetChecked(IsNotLinkedToYear(s));
+    FromDayCombo.SetItemIndex(s.FirstDay - 1);
+    FromMonthCombo.SetItemIndex(s.FirstMonth - 1);
+    ToDayCombo.SetItemIndex(s.LastDay - 1);
+    ToMonthCombo.SetItemIndex(s.LastMonth - 1);
+    FromYearEdit.Visible = ToYearEdit.Visible = !IsNotLinkedToYear(s);
+    FromYearEdit.SetText(rt::FormatInt(s.FirstYear));
+    ToYearEdit.SetText(rt::FormatInt(s.LastYear));
+    LabelNrRecords.SetCaption(RecordCountText(s, false));
+    const int mode = !ImportFileIsSelected() ? 1 : s.NrColumns > 0 ? 3 : 2;
+    const RecordCountCheck check = CheckRecordCount(mode, s, NrLines, ImportFileIsSelected());
+    LabelRangeCheck.SetCaption(check.ShowLinesPanel ? check.LinesInfo1 + " " + check.LinesInfo
+                                                    : check.Message);
+}
+
+void TImportClimMenu::ShowColumns() {
+    const RepClimateFile& s = ClimateFileImport;
+    const int columns = std::max(0, s.NrColumns);
+    for (int c = 1; c <= MaxImportColumns; ++c) {
+        StringGridNrCol.Cells(c, 0) = c <= columns ? rt::FormatInt(c) : "";
+        for (int r = 1; r <= PreviewLines; ++r)
+            StringGridNrCol.Cells(c, r).clear();
+    }
+    if (columns > 0) {
+        const std::vector<ImportLine> lines = FirstLines(ImportFileFull, PreviewLines);
+        for (size_t r = 0; r < lines.size(); ++r)
+            for (int c = 1; c <= std::min(columns, lines[r].NrFields); ++c)
+                StringGridNrCol.Cells(c, static_cast<int>(r) + 1) =
+                    rt::Trim(rt::FormatReal(lines[r].Values[static_cast<size_t>(c - 1)], 10, 3));
+    }
+    const ParameterColumnsReport report = DisplayParameterColumns(s);
+    for (int c = 1; c <= MaxImportColumns; ++c) {
+        const ColumnVerdict& v = report.Columns[static_cast<size_t>(c - 1)];
+        const rep_ClimParameter* p =
+            c <= columns ? FindClimParameter(s.ColumnCodes[static_cast<size_t>(c - 1)]) : nullptr;
+        StringGridClimParam.Cells(c, 0) = p ? rt::Trim(p->Symbol) : (c <= columns ? "?" : "");
+        StringGridClimParam.Cells(c, 1) = p ? rt::Trim(p->Unit) : "";
+        StringGridUpLow.Cells(c, 0) =
+            c <= columns && v.HasBounds ? rt::Trim(LimitText(v.Upper, p->Decimals)) : "";
+        StringGridUpLow.Cells(c, 1) =
+            c <= columns && v.HasBounds ? rt::Trim(LimitText(v.Lower, p->Decimals)) : "";
+        StringGridMissing.Cells(c, 0) =
+            c <= columns ? rt::FormatInt(ImportColumnsScan[static_cast<size_t>(c - 1)].NrMissing) : "";
+    }
+    std::string info;
+    if (columns > 0 && report.ImportBlocked)
+        info = Lang("Check column(s) :", "Vérifiez colonne(s) :") + report.ErrorList;
+    if (report.AnyExceeds) info += "   " + std::string(RangeVerdictText(RangeVerdict::ExceedsLimits));
+    LabelColumnInfo.SetCaption(info);
+    LabelNotRelevant.SetCaption(report.NotRelevantList);
+    UpdateRangeButton.Visible = report.AnyExceeds;
+}
+
+void TImportClimMenu::ShowStation() {
+    const RepClimateFile& s = ClimateFileImport;
+    StationEdit.SetText(s.Station);
+    AltitudeEdit.SetText(rt::FormatInt(s.Altitude));
+    LatDegDecEdit.SetText(rt::Trim(rt::FormatReal(s.Latitude, 7, 2)));
+    EditU2height.SetText(rt::Trim(rt::FormatReal(s.WindHeight, 5, 1)));
+    EditKRs.SetText(rt::Trim(rt::FormatReal(s.kRs, 5, 2)));
+    EditTminCorr.SetText(rt::Trim(rt::FormatReal(s.TminCorrection, 5, 1)));
+    EditU2.SetText(rt::Trim(rt::FormatReal(s.DefaultWindSpeed, 5, 1)));
+}
+
+void TImportClimMenu::ShowFeasibility() {
+    feasibility_ = CheckImportFeasibility();
+    const ImportFeasibility& f = feasibility_;
+    const auto enable = [](ui::CheckBox& box, bool possible) {
+        box.Enabled = possible;
+        if (!possible) box.SetChecked(false);
+    };
+    enable(CheckBoxRain, f.RainPossible);
+    enable(CheckBoxTemp, f.TempPossible);
+    enable(CheckBoxETo, f.EToPossible);
+    InfoRainFile.SetCaption(f.InfoRainFile);
+    InfoTempFile.SetCaption(f.InfoTempFile);
+    InfoEToFile.SetCaption(f.InfoEToFile);
+    if (f.EToDirect) {
+        LabelDirect.SetCaption(Lang("ETo is read from the file", "L'ETo est lue dans le fichier"));
+    } else if (f.EToPossible) {
+        LabelDirect.SetCaption(Lang("ETo is computed (Penman-Monteith, Allen et al. 1998)",
+                                    "L'ETo est calculée (Penman-Monteith, Allen et al. 1998)"));
+    } else {
+        LabelDirect.SetCaption(f.Error1 + " -" + f.Error2);
+    }
+    LabelHumidity.SetCaption(f.MethodDescribed ? f.Method.Humidity.Info : "");
+    LabelWind.SetCaption(f.MethodDescribed ? f.Method.Wind.Info : "");
+    LabelRadiation.SetCaption(f.MethodDescribed ? f.Method.Radiation.Info : "");
+}
+
+void TImportClimMenu::ShowCreated() {
+    ListBoxCreated.Items.clear();
+    for (int i = 0; i < created_.Count; ++i)
+        ListBoxCreated.Items.push_back(created_.Kinds[static_cast<size_t>(i)] + "  " +
+                                       created_.Names[static_cast<size_t>(i)]);
+}
+
+void TImportClimMenu::ShowAll() {
+    // Setting the controls from code runs some of their handlers; they have nothing to do meanwhile.
+    showing_ = true;
+    LabelPath.SetCaption(Lang("Series are created in ", "Les séries sont créées dans ") + DataPath);
+    ShowScan();
+    ShowColumns();
+    ShowTimeRange();
+    ShowStation();
+    ShowFeasibility();
+    showing_ = false;
+    EnableCreate();
+    ShowCreated();
+}

@@ -1,0 +1,151 @@
+#pragma once
+// The weather import window: a person picks a weather text file of the import folder, sees it scanned,
+// gives each column a parameter and unit, sets the time range, the station and the ETo settings, sees
+// which series can be made and how ETo will be obtained, and creates the rain, temperature and ETo series
+// in the data folder (and, if asked, a climate file that combines them).
+//
+// Everything shown is rebuilt when the window is activated; a value typed into a field is checked when the
+// field is left, and a text that is no number is refused with a message, never replaced silently.
+#include "climate_import/ImportReport.h"
+#include "climate_import/windows/ImportExecution.h"
+#include "ui/Ui.h"
+
+#include <string>
+
+class TImportClimMenu : public ui::Form {
+public:
+    TImportClimMenu();
+
+    ui::PageControl PageControlImport{this, "PageControlImport"};
+
+    // Input file
+    ui::TabSheet FileSheet{&PageControlImport, "FileSheet"};
+    ui::Label LabelFiles{&FileSheet, "LabelFiles"};
+    ui::StringGrid FileImportStringGrid{&FileSheet, "FileImportStringGrid"};
+    ui::Label LabelSelected{&FileSheet, "LabelSelected"};
+    ui::Edit SelectedFileEdit{&FileSheet, "SelectedFileEdit"};
+    ui::Label LabelNrLines{&FileSheet, "LabelNrLines"};
+    ui::Label LabelNrCol{&FileSheet, "LabelNrCol"};
+    ui::Label LabelLineInfo{&FileSheet, "LabelLineInfo"};
+    ui::Label LabelCheckLine{&FileSheet, "LabelCheckLine"};
+    ui::Label LabelUndef{&FileSheet, "LabelUndef"};
+    ui::Edit EditUndef{&FileSheet, "EditUndef"};
+
+    // Time range
+    ui::TabSheet MetDataSheet{&PageControlImport, "MetDataSheet"};
+    ui::RadioButton RadioDay{&MetDataSheet, "RadioDay"};
+    ui::RadioButton RadioDecade{&MetDataSheet, "RadioDecade"};
+    ui::RadioButton RadioMonth{&MetDataSheet, "RadioMonth"};
+    ui::CheckBox CheckNotLinked{&MetDataSheet, "CheckNotLinked"};
+    ui::Label LabelFrom{&MetDataSheet, "LabelFrom"};
+    ui::ComboBox FromDayCombo{&MetDataSheet, "FromDayCombo"};
+    ui::ComboBox FromMonthCombo{&MetDataSheet, "FromMonthCombo"};
+    ui::Edit FromYearEdit{&MetDataSheet, "FromYearEdit"};
+    ui::Label LabelTo{&MetDataSheet, "LabelTo"};
+    ui::ComboBox ToDayCombo{&MetDataSheet, "ToDayCombo"};
+    ui::ComboBox ToMonthCombo{&MetDataSheet, "ToMonthCombo"};
+    ui::Edit ToYearEdit{&MetDataSheet, "ToYearEdit"};
+    ui::Label LabelNrRecords{&MetDataSheet, "LabelNrRecords"};
+    ui::Label LabelRangeCheck{&MetDataSheet, "LabelRangeCheck"};
+
+    // Climatic parameters
+    ui::TabSheet ParamSheet{&PageControlImport, "ParamSheet"};
+    ui::Edit SelectedFileEdit2{&ParamSheet, "SelectedFileEdit2"};
+    ui::StringGrid StringGridNrCol{&ParamSheet, "StringGridNrCol"};
+    ui::StringGrid StringGridClimParam{&ParamSheet, "StringGridClimParam"};
+    ui::StringGrid StringGridUpLow{&ParamSheet, "StringGridUpLow"};
+    ui::StringGrid StringGridMissing{&ParamSheet, "StringGridMissing"};
+    ui::GroupBox GroupBoxCode{&ParamSheet, "GroupBoxCode"};
+    ui::ListBox ListBoxParameters{&GroupBoxCode, "ListBoxParameters"};
+    ui::Button BitBtnClList{&GroupBoxCode, "BitBtnClList"};
+    ui::Label LabelColumnInfo{&ParamSheet, "LabelColumnInfo"};
+    ui::Label LabelNotRelevant{&ParamSheet, "LabelNotRelevant"};
+    ui::Button UpdateRangeButton{&ParamSheet, "UpdateRangeButton"};
+
+    // Station and ETo
+    ui::TabSheet TabSheetETo{&PageControlImport, "TabSheetETo"};
+    ui::Label LabelStation{&TabSheetETo, "LabelStation"};
+    ui::Edit StationEdit{&TabSheetETo, "StationEdit"};
+    ui::Label LabelAltitude{&TabSheetETo, "LabelAltitude"};
+    ui::Edit AltitudeEdit{&TabSheetETo, "AltitudeEdit"};
+    ui::Label LabelLatitude{&TabSheetETo, "LabelLatitude"};
+    ui::Edit LatDegDecEdit{&TabSheetETo, "LatDegDecEdit"};
+    ui::Label LabelLatUnit{&TabSheetETo, "LabelLatUnit"};
+    ui::Label LabelWindHeight{&TabSheetETo, "LabelWindHeight"};
+    ui::Edit EditU2height{&TabSheetETo, "EditU2height"};
+    ui::Label LabelKRs{&TabSheetETo, "LabelKRs"};
+    ui::Edit EditKRs{&TabSheetETo, "EditKRs"};
+    ui::Label LabelTminCorr{&TabSheetETo, "LabelTminCorr"};
+    ui::Edit EditTminCorr{&TabSheetETo, "EditTminCorr"};
+    ui::Label LabelU2{&TabSheetETo, "LabelU2"};
+    ui::Edit EditU2{&TabSheetETo, "EditU2"};
+    ui::GroupBox GroupBoxMethod{&TabSheetETo, "GroupBoxMethod"};
+    ui::Label LabelHumidity{&GroupBoxMethod, "LabelHumidity"};
+    ui::Label LabelWind{&GroupBoxMethod, "LabelWind"};
+    ui::Label LabelRadiation{&GroupBoxMethod, "LabelRadiation"};
+    ui::Label LabelDirect{&GroupBoxMethod, "LabelDirect"};
+
+    // Series files
+    ui::TabSheet FilesToImport{&PageControlImport, "FilesToImport"};
+    ui::Label LabelPath{&FilesToImport, "LabelPath"};
+    ui::CheckBox CheckBoxRain{&FilesToImport, "CheckBoxRain"};
+    ui::Edit EditRainFile{&FilesToImport, "EditRainFile"};
+    ui::Label InfoRainFile{&FilesToImport, "InfoRainFile"};
+    ui::CheckBox CheckBoxTemp{&FilesToImport, "CheckBoxTemp"};
+    ui::Edit EditTempFile{&FilesToImport, "EditTempFile"};
+    ui::Label InfoTempFile{&FilesToImport, "InfoTempFile"};
+    ui::CheckBox CheckBoxETo{&FilesToImport, "CheckBoxETo"};
+    ui::Edit EditEToFile{&FilesToImport, "EditEToFile"};
+    ui::Label InfoEToFile{&FilesToImport, "InfoEToFile"};
+    ui::Label PanelCreateInfo{&FilesToImport, "PanelCreateInfo"};
+    ui::Button CreateButton{&FilesToImport, "CreateButton"};
+    ui::Label LabelCreated{&FilesToImport, "LabelCreated"};
+    ui::ListBox ListBoxCreated{&FilesToImport, "ListBoxCreated"};
+    ui::Button CreateCLIbutton{&FilesToImport, "CreateCLIbutton"};
+
+    ui::Button MainMenuButton{this, "MainMenuButton"};
+    ui::Button CancelButton{this, "CancelButton"};
+
+    void FormActivate(ui::Control& sender);
+    void FormClose(ui::Control& sender, ui::TCloseAction& action);
+    void FileImportStringGridDblClick(ui::Control& sender);
+    void EditUndefExit(ui::Control& sender);
+    void StringGridNrColClick(ui::Control& sender);
+    void ParameterChosen(ui::Control& sender);
+    void UpdateRangeButtonClick(ui::Control& sender);
+    void RecordKindClick(ui::Control& sender);
+    void CheckNotLinkedClick(ui::Control& sender);
+    void FromDateChange(ui::Control& sender);
+    void ToDateChange(ui::Control& sender);
+    void StationEditExit(ui::Control& sender);
+    void AltitudeEditExit(ui::Control& sender);
+    void LatDegDecEditExit(ui::Control& sender);
+    void EToSettingExit(ui::Control& sender);
+    void CheckBoxCLIClick(ui::Control& sender);
+    void CreateButtonClick(ui::Control& sender);
+    void CreateCLIbuttonClick(ui::Control& sender);
+
+    // The column a parameter chosen in the list goes to (1..10).
+    int CurrentColumn() const { return currentColumn_; }
+
+private:
+    int currentColumn_ = 1;
+    bool filled_ = false;
+    bool showing_ = false;
+    CreatedFilesList created_;
+    ImportFeasibility feasibility_;
+    void ShowImportCaptions();
+    void ListFiles();
+    void ShowScan();
+    void ShowTimeRange();
+    void ShowColumns();
+    void ShowStation();
+    void ShowFeasibility();
+    void ShowCreated();
+    void ShowAll();
+    void EnableCreate();
+    // Reads a field; a text that is no number is refused with a message naming the field.
+    bool ReadField(ImportField Field, ui::Edit& Edit, const char* NameEN, const char* NameFR, double& Value);
+};
+
+extern TImportClimMenu* ImportClimMenu; // created by CreateAllForms()

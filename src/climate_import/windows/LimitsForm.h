@@ -1,0 +1,64 @@
+#pragma once
+// The limits of climatic data: the plausible range a weather column is checked against, edited by steps
+// on a working copy of the import settings' limits. "Save and Close" stores them; Cancel keeps the old.
+#include "climate_import/LimitsClimData.h"
+#include "ui/Ui.h"
+
+class TLimitsForm : public ui::Form {
+public:
+    TLimitsForm();
+
+    ui::Label LabelStation{this, "LabelStation"};
+    ui::Label LatLabel{this, "LatLabel"};
+    ui::Label LabelA{this, "LabelA"};
+    ui::Label LabelB{this, "LabelB"};
+    ui::Label LabelCorrAlt{this, "LabelCorrAlt"};
+
+    ui::GroupBox GroupBoxTemp{this, "GroupBoxTemp"};
+    ui::Label LabelTmin{&GroupBoxTemp, "LabelTmin"};
+    ui::Edit EditTminC{&GroupBoxTemp, "EditTminC"};
+    ui::SpinButton SpinButtonTmin{&GroupBoxTemp, "SpinButtonTmin"};
+    ui::Label LabelTminF{&GroupBoxTemp, "LabelTminF"};
+    ui::Label LabelTmax{&GroupBoxTemp, "LabelTmax"};
+    ui::Edit EditTmaxC{&GroupBoxTemp, "EditTmaxC"};
+    ui::SpinButton SpinButtonTmax{&GroupBoxTemp, "SpinButtonTmax"};
+    ui::Label LabelTmaxF{&GroupBoxTemp, "LabelTmaxF"};
+
+    ui::GroupBox GroupBoxOther{this, "GroupBoxOther"};
+    ui::Label LabelRH{&GroupBoxOther, "LabelRH"};
+    ui::Edit EditRHmin{&GroupBoxOther, "EditRHmin"};
+    ui::SpinButton SpinButtonRH{&GroupBoxOther, "SpinButtonRH"};
+    ui::Label LabelU{&GroupBoxOther, "LabelU"};
+    ui::Edit EditUMaxMS{&GroupBoxOther, "EditUMaxMS"};
+    ui::SpinButton SpinButtonU{&GroupBoxOther, "SpinButtonU"};
+    ui::Label LabelUP{&GroupBoxOther, "LabelUP"};
+    ui::Edit EditUP{&GroupBoxOther, "EditUP"};
+    ui::SpinButton SpinButtonR{&GroupBoxOther, "SpinButtonR"};
+    ui::Label LabelETo{&GroupBoxOther, "LabelETo"};
+    ui::Edit EditETo{&GroupBoxOther, "EditETo"};
+    ui::SpinButton SpinButtonETo{&GroupBoxOther, "SpinButtonETo"};
+
+    ui::GroupBox GroupBoxRain{this, "GroupBoxRain"};
+    ui::ComboBox CBoxRain{&GroupBoxRain, "CBoxRain"};
+    ui::Edit EditRain{&GroupBoxRain, "EditRain"};
+    ui::SpinButton SpinButtonRain{&GroupBoxRain, "SpinButtonRain"};
+    ui::Label LabelPmaxInch{&GroupBoxRain, "LabelPmaxInch"};
+    ui::Label LabelStep{&GroupBoxRain, "LabelStep"};
+    ui::ComboBox ComboBoxStepRain{&GroupBoxRain, "ComboBoxStepRain"};
+
+    ui::Button MainButton{this, "MainButton"};
+    ui::Button CancelButton{this, "CancelButton"};
+
+    void FormActivate(ui::Control& sender);
+    void MainButtonClick(ui::Control& sender);
+    void CBoxRainChange(ui::Control& sender);
+
+    // The limits being edited.
+    rep_ClimLimits Limits;
+
+private:
+    bool filled_ = false;
+    void ShowLimits();
+};
+
+extern TLimitsForm* LimitsForm; // created by CreateAllForms()

@@ -1,0 +1,83 @@
+#include "dialogs/ErrorTexts.h"
+
+#include "core/Global.h"
+#include "runtime/InOutError.h"
+#include "ui/Application.h"
+
+#include <utility>
+
+namespace {
+
+struct Phrase {
+    const char* English;
+    const char* French;
+};
+
+// Whole phrases first, then the beginnings and ends of phrases that carry a value.
+const Phrase WholePhrases[] = {
+    {"file not found", "fichier introuvable"},
+    {"cannot open the file for reading", "impossible d'ouvrir le fichier en lecture"},
+    {"cannot open the file for appending", "impossible d'ouvrir le fichier pour y ajouter"},
+    {"read error", "erreur de lecture"},
+    {"write error", "erreur d'écriture"},
+    {"cannot replace the file", "impossible de remplacer le fichier"},
+    {"cannot erase the file", "impossible de supprimer le fichier"},
+    {"file not open", "fichier non ouvert"},
+    {"file not open for writing", "fichier non ouvert en écriture"},
+    {"the record does not start with a number", "l'enregistrement ne commence pas par un nombre"},
+    {"unexpected end of file in the header", "fin de fichier inattendue dans l'en-tête"},
+    {"the file ends before the last record", "le fichier se termine avant le dernier enregistrement"},
+    {"the series holds no records", "la série ne contient aucun enregistrement"},
+    {"the series holds no record", "la série ne contient aucun enregistrement"},
+    {"the series is neither daily, 10-daily nor monthly",
+     "la série n'est ni journalière, ni décadaire, ni mensuelle"},
+    {"the file holds no CO2 concentration", "le fichier ne contient aucune concentration de CO2"},
+    {"the groundwater table holds no observation", "la nappe phréatique ne contient aucune observation"},
+};
+const Phrase Beginnings[] = {
+    {"no record for day ", "aucun enregistrement pour le jour "},
+    {"no value for day ", "aucune valeur pour le jour "},
+    {"cannot rename", "impossible de renommer"},
+    {"cannot copy", "impossible de copier"},
+    {"cannot create the folder", "impossible de créer le dossier"},
+};
+const Phrase Endings[] = {
+    {" is not a number", " n'est pas un nombre"},
+    {" is not a valid number", " n'est pas un nombre valide"},
+};
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string French(const std::string& what) {
+    for (const Phrase& p : WholePhrases)
+        if (what == p.English) return p.French;
+    for (const Phrase& p : Beginnings)
+        if (StartsWith(what, p.English)) return p.French + what.substr(std::string(p.English).size());
+    for (const Phrase& p : Endings)
+        if (EndsWith(what, p.English))
+            return what.substr(0, what.size() - std::string(p.English).size()) + p.French;
+    return what;
+}
+
+} // namespace
+
+std::string LanguageErrorText(const std::exception& e) {
+    if (Language != 1) return {};
+    if (auto* io = dynamic_cast<const rt::InOutError*>(&e)) {
+        std::string text = io->FileName().empty() ? std::string("fichier") : "\"" + io->FileName() + "\"";
+        if (io->Line() > 0) text += ", ligne " + std::to_string(io->Line());
+        return text + ": " + French(io->What());
+    }
+    const std::string what = French(e.what());
+    return what.empty() ? std::string("Erreur inconnue") : what;
+}
+
+void InstallLanguageErrorText() {
+    ui::Application::ErrorText = LanguageErrorText;
+}

@@ -1,0 +1,267 @@
+// The weather import window, driven as a person drives it: pick a file, give the columns their
+// parameters, set the station and the time range, and create the series; plus what it refuses and the
+// limits window's effect on the import.
+#include "climate_import/windows/ImportClimData.h"
+#include "climate_import/GlobalEToCalc.h"
+#include "climate_import/ImportScan.h"
+#include "climate_import/windows/ClimateImportForms.h"
+#include "climate_import/windows/LimitsForm.h"
+#include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testing::HasSubstr;
+
+namespace {
+
+struct ImportWindow : testing::Test {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateClimateImportForms();
+        Language = 2;
+    }
+    void Run(std::function<void(TImportClimMenu&)> work) {
+        user.OnModal("ImportClimMenu", [work](ui::Form& f) {
+            work(static_cast<TImportClimMenu&>(f));
+            if (f.Showing()) static_cast<TImportClimMenu&>(f).CancelButton.Click();
+        });
+        ImportClimMenu->ShowModal();
+    }
+    static void Pick(TImportClimMenu& w, const std::string& name) {
+        for (int r = 1; r < w.FileImportStringGrid.RowCount(); ++r)
+            if (w.FileImportStringGrid.Cells(0, r) == name) {
+                w.PageControlImport.SelectTab(0);
+                ASSERT_TRUE(w.FileImportStringGrid.SelectCell(0, r));
+                return;
+            }
+        FAIL() << name << " is not listed";
+    }
+    static void Assign(TImportClimMenu& w, const std::vector<int>& codes) {
+        w.PageControlImport.SelectTab(2);
+        for (size_t c = 0; c < codes.size(); ++c) {
+            ASSERT_TRUE(w.StringGridClimParam.SelectCell(static_cast<int>(c) + 1, 0));
+            ASSERT_TRUE(w.GroupBoxCode.Visible);
+            int item = -1;
+            for (int i = 0; i < NrClimParameters; ++i)
+                if (ClimaticParameterTable[static_cast<size_t>(i)].Code == codes[c]) item = i;
+            ASSERT_TRUE(w.ListBoxParameters.Pick(item));
+        }
+    }
+    static void Type(ui::Edit& edit, const std::string& text) {
+        EXPECT_TRUE(edit.TypeText(text)) << edit.Name;
+        edit.Leave(); // refused when the field shows a message
+    }
+    static void Range(TImportClimMenu& w, int d1, int m1, int y1, int d2, int m2, int y2) {
+        w.PageControlImport.SelectTab(1);
+        w.FromDayCombo.Pick(d1 - 1);
+        w.FromMonthCombo.Pick(m1 - 1);
+        Type(w.FromYearEdit, rt::FormatInt(y1));
+        w.ToDayCombo.Pick(d2 - 1);
+        w.ToMonthCombo.Pick(m2 - 1);
+        Type(w.ToYearEdit, rt::FormatInt(y2));
+    }
+    // The values of a series file, after its header.
+    std::vector<double> Values(const std::string& rel) const {
+        std::istringstream in(folder.Read(rel));
+        std::string line;
+        std::vector<double> v;
+        int n = 0;
+        while (std::getline(in, line))
+            if (++n > 8) {
+                std::istringstream first(line);
+                std::string value;
+                first >> value;
+                v.push_back(rt::StrToFloat(value));
+            }
+        return v;
+    }
+};
+
+// Year, day, Rs (MJ), Tmin, Tmax, e (kPa), wind (m/s), rain (mm).
+const std::vector<int> WageningenCodes = {999, 999, 421, 103, 101, 221, 301, 601};
+
+TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
+    folder.CopyResource("IMPORT/WAGENINGEN.TXT");
+    Run([&](TImportClimMenu& w) {
+        EXPECT_FALSE(w.CreateButton.Enabled);
+        Pick(w, "WAGENINGEN.TXT");
+        EXPECT_EQ(w.SelectedFileEdit.Text(), "WAGENINGEN.TXT");
+        EXPECT_THAT(w.LabelNrLines.Caption(), HasSubstr("2922"));
+        EXPECT_THAT(w.LabelNrCol.Caption(), HasSubstr("8"));
+        EXPECT_EQ(w.StringGridNrCol.Cells(1, 1), "1992.000");
+        EXPECT_EQ(w.StringGridNrCol.Cells(3, 1), "0.350");
+        Assign(w, WageningenCodes);
+        EXPECT_EQ(w.StringGridClimParam.Cells(3, 1), "MJ/m2.day");
+        // A Tmin of -18.6 and a wind of 10.8 m/s lie outside the default limits: the limits are widened.
+        EXPECT_THAT(w.LabelColumnInfo.Caption(), HasSubstr("4, 7"));
+        user.OnModal("LimitsForm", [](ui::Form& f) {
+            auto& l = static_cast<TLimitsForm&>(f);
+            for (int i = 0; i < 4; ++i)
+                l.SpinButtonTmin.ClickDown();
+            for (int i = 0; i < 3; ++i)
+                l.SpinButtonU.ClickUp();
+            l.MainButton.Click();
+        });
+        ASSERT_TRUE(w.UpdateRangeButton.Click());
+        EXPECT_EQ(w.LabelColumnInfo.Caption(), "");
+
+        // A range that stops a year early does not match the file: nothing can be created.
+        Range(w, 1, 1, 1992, 31, 12, 1998);
+        EXPECT_THAT(w.LabelRangeCheck.Caption(), HasSubstr("2557"));
+        EXPECT_FALSE(w.CheckBoxRain.Enabled);
+        Range(w, 1, 1, 1992, 31, 12, 1999);
+        EXPECT_EQ(ClimateFileImport.NrRecords, 2922);
+        EXPECT_TRUE(w.CheckBoxRain.Enabled);
+
+        w.PageControlImport.SelectTab(3);
+        Type(w.AltitudeEdit, "7");
+        Type(w.LatDegDecEdit, "51.97");
+        EXPECT_THAT(w.LabelDirect.Caption(), HasSubstr("computed"));
+        EXPECT_THAT(w.LabelWind.Caption(), HasSubstr("available"));
+
+        w.PageControlImport.SelectTab(4);
+        EXPECT_EQ(w.EditRainFile.Text(), "WAGENINGEN");
+        w.CheckBoxRain.Click();
+        w.CheckBoxTemp.Click();
+        w.CheckBoxETo.Click();
+        ASSERT_TRUE(w.CreateButton.Enabled);
+        w.CreateButton.Click();
+        EXPECT_EQ(w.ListBoxCreated.Items.size(), 3u);
+        EXPECT_TRUE(w.CreateCLIbutton.Enabled);
+    });
+    const std::vector<double> rain = Values("DATA/WAGENINGEN.PLU");
+    const std::vector<double> eto = Values("DATA/WAGENINGEN.ETo");
+    ASSERT_EQ(rain.size(), 2922u);
+    ASSERT_EQ(eto.size(), 2922u);
+    EXPECT_DOUBLE_EQ(rain[0], 0.0);
+    // 1 January 1992: the Penman-Monteith routine on the day's own values, at 51.97 degN and 7 m.
+    RepClimateDay day = UndefinedClimateDay();
+    day[cdRs] = 0.35;
+    day[cdTmin] = 3.6;
+    day[cdTmax] = 8.1;
+    day[cdEact] = 0.80;
+    day[cdWind] = 5.8;
+    const double expected = DailyETo(1, day, 0.23, 0.25, 0.50, 7, 0.16, 2.0, 0.0, 0.000662, 2.0, 51.97, true);
+    EXPECT_NEAR(eto[0], expected, 0.05);
+    EXPECT_GT(expected, 0.0);
+}
+
+TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) {
+    folder.Write("IMPORT/GAPS.TXT", "12.0 3.0 0.0\r\n14.0 5.0 -999\r\n13.0 4.0 2.5\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "GAPS.TXT");
+        Assign(w, {101, 103, 601});
+        EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "1");
+        Range(w, 1, 6, 2005, 3, 6, 2005);
+        EXPECT_FALSE(w.CheckBoxRain.Enabled);
+        EXPECT_NE(w.InfoRainFile.Caption(), "");
+        EXPECT_TRUE(w.CheckBoxTemp.Enabled);
+        // Another marker makes the column complete again.
+        w.PageControlImport.SelectTab(0);
+        Type(w.EditUndef, "-99");
+        EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "0");
+        EXPECT_THAT(w.LabelColumnInfo.Caption(), HasSubstr("3")) << "-999 mm is now a rain out of range";
+        // A marker within 1/1000 of the one in force scans nothing again.
+        Type(w.EditUndef, "-999");
+        EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "1");
+        Type(w.EditUndef, "-999.0004");
+        EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "1");
+        EXPECT_FALSE(w.CheckBoxRain.Enabled);
+    });
+}
+
+TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        w.PageControlImport.SelectTab(3);
+        Type(w.AltitudeEdit, "1208.5");
+        EXPECT_EQ(ClimateFileImport.Altitude, 1208);
+        EXPECT_EQ(w.AltitudeEdit.Text(), "1208");
+        user.ExpectMessage(HasSubstr("not a number"));
+        Type(w.AltitudeEdit, "high");
+        EXPECT_EQ(ClimateFileImport.Altitude, 1208) << "no default in place of a typed value";
+        EXPECT_TRUE(w.AltitudeEdit.Focused());
+        w.AltitudeEdit.SetText("1208");
+
+        // A first date after the default last date: kept, the last date follows with the range's length.
+        w.PageControlImport.SelectTab(1);
+        user.ExpectMessage(HasSubstr("last record moves to 31 December 2015"));
+        Type(w.FromYearEdit, "2015");
+        EXPECT_EQ(ClimateFileImport.FirstYear, 2015);
+        EXPECT_EQ(ClimateFileImport.NrRecords, 365);
+    });
+}
+
+TEST_F(ImportWindow, RaisedLimitsLetAColumnIntoTheImport) {
+    folder.Write("IMPORT/HOT.TXT", "47.0 30.0\r\n44.0 28.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "HOT.TXT");
+        Assign(w, {101, 103});
+        Range(w, 1, 7, 2005, 2, 7, 2005);
+        EXPECT_FALSE(w.CheckBoxTemp.Enabled);
+        w.PageControlImport.SelectTab(2);
+        EXPECT_TRUE(w.UpdateRangeButton.Visible);
+        user.OnModal("LimitsForm", [](ui::Form& f) {
+            auto& l = static_cast<TLimitsForm&>(f);
+            EXPECT_EQ(l.EditTmaxC.Text(), "  45");
+            l.SpinButtonTmax.ClickUp();
+            l.SpinButtonTmax.ClickUp();
+            EXPECT_EQ(l.EditTmaxC.Text(), "  47");
+            l.MainButton.Click();
+        });
+        ASSERT_TRUE(w.UpdateRangeButton.Click());
+        EXPECT_EQ(ClimateFileImport.Limits.TmaxLimit, 47);
+        EXPECT_FALSE(w.UpdateRangeButton.Visible);
+        EXPECT_TRUE(w.CheckBoxTemp.Enabled);
+        w.PageControlImport.SelectTab(4);
+        w.CheckBoxTemp.Click();
+        w.CreateButton.Click();
+    });
+    EXPECT_EQ(Values("DATA/HOT.Tnx").size(), 2u);
+}
+
+TEST_F(ImportWindow, AFileThatChangedSinceItsScanIsReportedAndNothingIsWritten) {
+    folder.Write("IMPORT/SHRINK.TXT", "12.0 3.0\r\n14.0 5.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "SHRINK.TXT");
+        Assign(w, {101, 103});
+        Range(w, 1, 6, 2005, 2, 6, 2005);
+        w.PageControlImport.SelectTab(4);
+        w.CheckBoxTemp.Click();
+        folder.Write("IMPORT/SHRINK.TXT", "12.0 3.0\r\n");
+        user.ExpectMessage(HasSubstr("SHRINK.TXT"));
+        w.CreateButton.Click();
+        EXPECT_TRUE(w.Showing()) << "the window stays usable";
+        EXPECT_EQ(w.ListBoxCreated.Items.size(), 0u);
+    });
+    EXPECT_FALSE(FileExists(folder.Path("DATA/SHRINK.Tnx")));
+}
+
+TEST_F(ImportWindow, LayoutHoldsInBothLanguages) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    for (int language : {2, 1}) {
+        Language = language;
+        Run([&](TImportClimMenu& w) {
+            Pick(w, "ONE.TXT");
+            test::ExpectUsableLayout(w, language == 1 ? "French" : "English");
+        });
+        user.OnModal("LimitsForm", [&](ui::Form& f) {
+            test::ExpectUsableLayout(f, language == 1 ? "French limits" : "English limits");
+            static_cast<TLimitsForm&>(f).CancelButton.Click();
+        });
+        LimitsForm->ShowModal();
+    }
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// The weather import window and its limits window as the Qt front end draws them, in both languages:
+// with the real font metrics every label fits beside its neighbours, and each sheet is saved as a
+// picture (into $SELVANOR_PNG_DIR when set, to be looked at).
+#include "climate_import/ImportScan.h"
+#include "climate_import/windows/ClimateImportForms.h"
+#include "climate_import/windows/ImportClimData.h"
+#include "climate_import/windows/LimitsForm.h"
+#include "core/Global.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QImage>
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    folder.Write("IMPORT/STATION.TXT",
+                 "1992 1 0.35 3.6 8.1 0.80 5.8 0.0\r\n1992 2 0.76 5.5 7.3 0.79 6.3 -999\r\n");
+    CreateClimateImportForms();
+    ImportPath = folder.Path("IMPORT/");
+    DataPath = folder.Path("DATA/");
+    const char* dir = std::getenv("SELVANOR_PNG_DIR");
+    for (int language : {2, 1}) {
+        Language = language;
+        TImportClimMenu& w = *ImportClimMenu;
+        w.OnShow(w);
+        w.FormActivate(w);
+        ASSERT_TRUE(w.FileImportStringGrid.SetRow(1));
+        w.FileImportStringGridDblClick(w);
+        const int codes[] = {999, 999, 421, 103, 101, 221, 301, 601};
+        for (int c = 0; c < 8; ++c)
+            AssignParameterToColumn(ClimateFileImport, c + 1, codes[c]);
+        w.GroupBoxCode.Visible = true;
+        w.EditUndefExit(w); // shows the assigned columns
+        const std::string lang = language == 1 ? "fr" : "en";
+        for (int sheet = 0; sheet < 5; ++sheet) {
+            w.PageControlImport.SetActivePageIndex(sheet);
+            driver.Synchronise();
+            test::ExpectUsableLayout(w, lang + " sheet " + std::to_string(sheet));
+            const std::string path =
+                dir ? std::string(dir) + "/import-" + lang + "-" + std::to_string(sheet) + ".png"
+                    : folder.Path("OUTP/import.png");
+            driver.SavePng(w, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        }
+        TLimitsForm& l = *LimitsForm;
+        l.OnShow(l);
+        l.FormActivate(l);
+        driver.Synchronise();
+        test::ExpectUsableLayout(l, lang + " limits");
+        driver.SavePng(l,
+                       dir ? std::string(dir) + "/limits-" + lang + ".png" : folder.Path("OUTP/limits.png"));
+    }
+}
+
+} // namespace
