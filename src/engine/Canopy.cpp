@@ -122,27 +122,8 @@ double FertilityLimitedCCx(const DayClock& c, const rep_BudgetDay& day, double C
     if (c.now <= c.L12SF) {
         limit = CCxSF;
     } else if (c.now < c.L123) {
-        const CanopyCycle run{.L0 = Crop.DaysToEmergence,
-                              .L123 = Crop.DaysToSenescenceStart,
-                              .L1234 = Crop.DaysToMaturity,
-                              .GDDL0 = Crop.GDDToEmergence,
-                              .GDDL123 = Crop.GDDToSenescenceStart,
-                              .GDDL1234 = Crop.GDDToMaturity,
-                              .CCo = day.RunCCo,
-                              .CCx = day.RunCCx,
-                              .CGC = Crop.CGC,
-                              .GDDCGC = Crop.CGCPerGDD,
-                              .CDC = day.RunCDC,
-                              .GDDCDC = day.RunCDCGDD,
-                              .CalendarDays = Crop.CalendarDaysMode};
-        const CanopyDecline stress{.L12SF = Crop.DaysToCCxFertility,
-                                   .GDDL12SF = Crop.GDDToCCxFertility,
-                                   .CGCred = fx.CGCReduction,
-                                   .CCxred = fx.CCxReduction,
-                                   .dec = fx.CCDecline,
-                                   .r = c.r};
-        limit =
-            CanopyCoverWithDecline(run, stress, day.CanopyDay + Simulation.DevelopmentDelay + 1, c.sumGDD);
+        limit = CanopyCoverWithDecline(RunCanopyCycle(Crop, day), FertilityDecline(Crop, fx, c.r),
+                                       day.CanopyDay + Simulation.DevelopmentDelay + 1, c.sumGDD);
     } else {
         limit = CCxSF - c.r * (fx.CCDecline / 100.0) * (c.L123 - c.L12SF);
     }
@@ -478,4 +459,29 @@ void DevelopCanopyByDays(double& CanopyCover, double RunCCo, double RunCCx, cons
 void DevelopCanopyByGDD(double& CanopyCover, double RunCCo, double RunCCx, const rep_BudgetDay& day,
                         rep_CanopyRunState& state) {
     DevelopCanopy(true, CanopyCover, RunCCo, RunCCx, day, state);
+}
+
+CanopyCycle RunCanopyCycle(const rep_Crop& crop, const rep_BudgetDay& day) {
+    return {.L0 = crop.DaysToEmergence,
+            .L123 = crop.DaysToSenescenceStart,
+            .L1234 = crop.DaysToMaturity,
+            .GDDL0 = crop.GDDToEmergence,
+            .GDDL123 = crop.GDDToSenescenceStart,
+            .GDDL1234 = crop.GDDToMaturity,
+            .CCo = day.RunCCo,
+            .CCx = day.RunCCx,
+            .CGC = crop.CGC,
+            .GDDCGC = crop.CGCPerGDD,
+            .CDC = day.RunCDC,
+            .GDDCDC = day.RunCDCGDD,
+            .CalendarDays = crop.CalendarDaysMode};
+}
+
+CanopyDecline FertilityDecline(const rep_Crop& crop, const rep_EffectStress& fx, double r) {
+    return {.L12SF = crop.DaysToCCxFertility,
+            .GDDL12SF = crop.GDDToCCxFertility,
+            .CGCred = fx.CGCReduction,
+            .CCxred = fx.CCxReduction,
+            .dec = fx.CCDecline,
+            .r = r};
 }

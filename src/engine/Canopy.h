@@ -6,6 +6,7 @@
 // The two variants work on the calendar-day and the degree-day clock of the crop. Both read the root-zone
 // water of the day (`RootZoneWater`, filled just before) and the crop's working fields, and write the
 // canopy of the day and the run's canopy state.
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "engine/DailyBudget.h"
 
@@ -28,6 +29,13 @@ void DevelopCanopyByDays(double& CanopyCover, double RunCCo, double RunCCx, cons
                          rep_CanopyRunState& state);
 void DevelopCanopyByGDD(double& CanopyCover, double RunCCo, double RunCCx, const rep_BudgetDay& day,
                         rep_CanopyRunState& state);
+
+// The run's canopy cycle: the crop's stage ends with the run's CCo, CCx and decline coefficients (the
+// crop's L12 and initial canopy are not part of it).
+CanopyCycle RunCanopyCycle(const rep_Crop& crop, const rep_BudgetDay& day);
+// Soil fertility stress fx on the canopy of the crop, full canopy at the crop's fertility-stressed day;
+// r converts a decline per day to one per degree-day.
+CanopyDecline FertilityDecline(const rep_Crop& crop, const rep_EffectStress& fx, double r);
 
 // Time on the growth curve from C0 towards Cx at rate g at which the cover equals C; -9 when the curve
 // never gets there (no start cover, or C not below Cx on its upper branch).

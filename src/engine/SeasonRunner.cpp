@@ -13,6 +13,7 @@
 #include "core/Project.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
+#include "engine/Canopy.h"
 #include "engine/ClimateWorkFiles.h"
 #include "engine/EvaluationOutputs.h"
 #include "engine/IrrigationOfDay.h"
@@ -406,26 +407,8 @@ void SeasonRunner::StartRun() {
     }
     const rep_EffectStress& fe = Simulation.FertilityEffects;
     auto coverWithDecline = [&] {
-        const CanopyCycle run{.L0 = c.DaysToEmergence,
-                              .L123 = c.DaysToSenescenceStart,
-                              .L1234 = c.DaysToMaturity,
-                              .GDDL0 = c.GDDToEmergence,
-                              .GDDL123 = c.GDDToSenescenceStart,
-                              .GDDL1234 = c.GDDToMaturity,
-                              .CCo = budget_.RunCCo,
-                              .CCx = budget_.RunCCx,
-                              .CGC = c.CGC,
-                              .GDDCGC = c.CGCPerGDD,
-                              .CDC = budget_.RunCDC,
-                              .GDDCDC = budget_.RunCDCGDD,
-                              .CalendarDays = c.CalendarDaysMode};
-        const CanopyDecline stress{.L12SF = c.DaysToCCxFertility,
-                                   .GDDL12SF = c.GDDToCCxFertility,
-                                   .CGCred = fe.CGCReduction,
-                                   .CCxred = fe.CCxReduction,
-                                   .dec = fe.CCDecline,
-                                   .r = DaysPerDegreeDay()};
-        return CanopyCoverWithDecline(run, stress, t, g);
+        return CanopyCoverWithDecline(RunCanopyCycle(c, budget_), FertilityDecline(c, fe, DaysPerDegreeDay()),
+                                      t, g);
     };
     CanopyCoverPrev = 0.0;
     if (day1 < CurrentDayNr_) {
@@ -859,13 +842,8 @@ void SeasonRunner::SimulateDay() {
         if (advanced) {
             FertilityStressEffects(c, biomass_.DayFertilityStress, Simulation.FertilityEffects);
             const rep_EffectStress& fe = Simulation.FertilityEffects;
-            const CanopyDecline stress{.L12SF = c.DaysToCCxFertility,
-                                       .GDDL12SF = c.GDDToCCxFertility,
-                                       .CGCred = fe.CGCReduction,
-                                       .CCxred = fe.CCxReduction,
-                                       .dec = fe.CCDecline,
-                                       .r = DaysPerDegreeDay()};
-            CanopyCoverPrev = CanopyCoverFertilityStress(CanopyCycleOf(c), stress, budget_.RunCCx / c.CCx);
+            CanopyCoverPrev = CanopyCoverFertilityStress(
+                CanopyCycleOf(c), FertilityDecline(c, fe, DaysPerDegreeDay()), budget_.RunCCx / c.CCx);
         } else if (day == day1 + c.DaysToEmergence) {
             CanopyCoverPrev = budget_.RunCCo;
         }
