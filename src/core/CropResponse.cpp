@@ -142,14 +142,16 @@ double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stre
     if (!(L12SF < Dayi && dec > 0.000001 && L123 > L12SF)) return CC;
 
     const bool gddDeclineStarted = GDDL12SF < SumGDD && GDDL123 > GDDL12SF;
-    // The quadratic loss of cover since full canopy, at the time of the day.
-    auto declineSoFar = [&]() {
-        if (CalendarDays) return (dec / 100.0) * (Dayi - L12SF) * (Dayi - L12SF) / (L123 - L12SF);
-        return r * (dec / 100.0) * (SumGDD - GDDL12SF) * (SumGDD - GDDL12SF) / (GDDL123 - GDDL12SF);
-    };
+    // The quadratic loss of cover since full canopy, at the time of the day; none before the decline
+    // starts on the degree-day clock.
+    double declineNow = 0.0;
+    if (CalendarDays)
+        declineNow = (dec / 100.0) * (Dayi - L12SF) * (Dayi - L12SF) / (L123 - L12SF);
+    else if (gddDeclineStarted)
+        declineNow = r * (dec / 100.0) * (SumGDD - GDDL12SF) * (SumGDD - GDDL12SF) / (GDDL123 - GDDL12SF);
 
     if (Dayi < L123) {
-        if (CalendarDays || gddDeclineStarted) CC -= declineSoFar();
+        CC -= declineNow;
         return std::max(CC, 0.0);
     }
 
@@ -157,7 +159,7 @@ double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stre
     const double CCxa = CCx * (1.0 - CCxred / 100.0);
     const double CCxA = CalendarDays ? CanopyGrowthCurve(L123 - L0, CCo, CGCa, CCxa)
                                      : CanopyGrowthCurveGDD(GDDL123 - GDDL0, CCo, CGCa, CCxa);
-    const double Upper = (CalendarDays || gddDeclineStarted) ? CCxA - declineSoFar() : CCxA;
+    const double Upper = CCxA - declineNow;
     double CCxE;
     if (Upper < 0.0)
         CCxE = 0.0;

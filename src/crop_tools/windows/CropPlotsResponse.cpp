@@ -59,7 +59,10 @@ void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
                    const GrowingTemperatures& temperatures, const PlotHarvestIndex& harvest,
                    const rep_EffectStress& Effects, int& EndPixel, int& HIReached) {
     const int L1234 = crop.L1234;
-    const auto [LF, HIo, dHIGiven, PlantingMethod] = harvest;
+    const int LF = harvest.LF;
+    const int HIo = harvest.HIo;
+    const double dHIGiven = harvest.dHI;
+    const int PlantingMethod = harvest.PlantingMethod;
     double dHI = dHIGiven;
     EndPixel = 0;
     bool firstTime = true;
