@@ -31,6 +31,11 @@ struct GrowingTemperatures {
     double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0;
 };
 
+// Reductions (%) of CGC and CCx by soil fertility stress.
+struct CanopyReductions {
+    int CGCred = 0, CCxred = 0;
+};
+
 struct rep_Crop;
 // The cycle, transpiration and temperatures of a crop; the default day temperatures are the program's.
 CanopyCycle CanopyCycleOf(const rep_Crop& crop);
@@ -66,10 +71,9 @@ double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, doub
 // The same against the degree-day sum since the start of the crop (no delay is subtracted).
 double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, double CCo, double CCx,
                         double GDDCGC, double GDDCDC, int CGCred, int CCxred);
-// One of the two above, by the cycle mode of the crop.
-double CanopyCoverNoWaterStress(int Dayi, int L0, int L123, int L1234, int GDDL0, int GDDL123, int GDDL1234,
-                                double CCo, double CCx, double CGC, double CDC, double GDDCGC, double GDDCDC,
-                                double SumGDD, bool CalendarDays, int CGCred, int CCxred);
+// One of the two above, by the cycle mode of the crop (its L12, GDDL12 and initial canopy are not used).
+double CanopyCoverNoWaterStress(const CanopyCycle& crop, int Dayi, double SumGDD,
+                                CanopyReductions reductions = {});
 
 // Cover of crop day Dayi (degree-day sum SumGDD) under soil fertility stress: besides the reduced CGC
 // and CCx, the maximum cover declines gradually from full canopy under the stress on. The cycle's L12,

@@ -57,9 +57,15 @@ void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, d
 
         double Tr = 0.0;
         if (CC > 0.0001) {
-            double Ex = 0.0;
-            DeterminePotentialET(d, in.L0, in.L12, in.L123, in.L1234, 0, CC, TrialETo, in.KcTrx, in.KcDecline,
-                                 in.CCx, Cmax, in.CCeffectProcent, in.CO2, GD, in.GDtranspLow, Tr, Ex);
+            Tr = DeterminePotentialET(in, in,
+                                      {.CropAge = d,
+                                       .CC = CC,
+                                       .CCxAdjusted = in.CCx,
+                                       .CCxReached = Cmax,
+                                       .ETo = TrialETo,
+                                       .CO2 = in.CO2,
+                                       .GDDayi = GD})
+                     .Trx;
         }
         if (i >= i0) {
             const double biomass = Tr / TrialETo * in.WP;
