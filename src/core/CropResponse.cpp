@@ -319,9 +319,10 @@ double SalinityStressCoefficient(bool Considered, int ECn, int ECx, double ECe, 
     return Clip01(Ks);
 }
 
-double StomatalSalinityCoefficient(bool Considered, int ECn, int ECx, int ResponseECsw, double ECe,
-                                   double ECsw, double ECswFC, double KsSalt, double a, double b, double c,
+double StomatalSalinityCoefficient(const StomatalSalinityResponse& crop, const SoilWaterSalinity& soil,
                                    double Ks) {
+    const auto [Considered, ECn, ECx, ResponseECsw, a, b, c] = crop;
+    const auto [ECe, ECsw, ECswFC, KsSalt] = soil;
     if (ResponseECsw <= 0 || KsSalt <= 0.0 || !Considered) return Ks;
     const double ECswRel = ECsw - (ECswFC - ECe) + (ResponseECsw - 100) * KsSalt;
     if (ECswRel <= ECn) return Ks;

@@ -101,10 +101,23 @@ double LogisticStressCurve(double A, double B, double X);
 double TemperatureStressCoefficient(double A, double B, double X);
 // ECn, ECx: the crop's ECe thresholds (dS/m); shape 0 linear, 99 logistic, else convex/concave.
 double SalinityStressCoefficient(bool Considered, int ECn, int ECx, double ECe, double shape);
-// Stomatal closure by the salinity of the soil water, never above the given Ks. a, b, c: coefficients
-// of the closure (%) against the salinity stress (%).
-double StomatalSalinityCoefficient(bool Considered, int ECn, int ECx, int ResponseECsw, double ECe,
-                                   double ECsw, double ECswFC, double KsSalt, double a, double b, double c,
+// The response of a crop's stomata to the salinity of the soil water: whether salinity is considered, the
+// crop's ECe thresholds ECn and ECx (dS/m), its response to the soil water's salinity (%, 0: none) and
+// the coefficients a, b, c of the closure (%) against the salinity stress (%).
+struct StomatalSalinityResponse {
+    bool Considered = true;
+    int ECn = 0, ECx = 0;
+    int ResponseECsw = 0;
+    double a = 0.0, b = 0.0, c = 0.0;
+};
+// The salinity (dS/m) of a soil, of its water and of its water at field capacity, and KsSalt, the
+// relative depletion of the soil water that a response above 100 % turns into more felt salinity.
+struct SoilWaterSalinity {
+    double ECe = 0.0, ECsw = 0.0, ECswFC = 0.0;
+    double KsSalt = 0.0;
+};
+// Stomatal closure by the salinity of the soil water, never above the given Ks.
+double StomatalSalinityCoefficient(const StomatalSalinityResponse& crop, const SoilWaterSalinity& soil,
                                    double Ks);
 // Reduction of soil evaporation in stage II for the relative water content W of the evaporating layer.
 double EvapReductionCoefficient(double W, double f);

@@ -128,10 +128,11 @@ void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double&
     if (DayETo > 0.0) ReferenceBiomass += WPref * TrRef / DayETo;
 }
 
-void ComputeBiomassAndYield(int DayNr, int CanopyDay, int /*DaysSinceCut*/, double ETo, double Tmin,
-                            double Tmax, double CO2, double Tr, double CC, double CanopyGDD,
-                            rep_BiomassRunState& run, rep_SeasonTotals& Totals, double& BinSoFar,
-                            double& DayWP) {
+void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep_SeasonTotals& Totals,
+                            double& BinSoFar, double& DayWP) {
+    const int DayNr = day.DayNr, CanopyDay = day.CanopyDay;
+    const double ETo = day.ETo, Tmin = day.Tmin, Tmax = day.Tmax, CO2 = day.CO2, Tr = day.Tr, CC = day.CC,
+                 CanopyGDD = day.CanopyGDD;
     const rep_Crop& c = Crop;
     double& biomass = Totals[SeasonSum::Biomass];
     double& dryYield = Totals[SeasonSum::Yield];

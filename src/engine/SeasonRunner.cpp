@@ -927,9 +927,16 @@ void SeasonRunner::SimulateDay() {
                          RootingDepth);
         done.SaltStress = SaltStressOfDay(true);
         double binSoFar = 0.0;
-        ComputeBiomassAndYield(day, budget_.CanopyDay, cuts_.DaysSinceCut, DayETo, DayTmin, DayTmax, RunCO2,
-                               DayTr, CanopyCover, budget_.CanopyGDD, biomass_, SeasonTotals, binSoFar,
-                               dayWP);
+        ComputeBiomassAndYield({.DayNr = day,
+                                .CanopyDay = budget_.CanopyDay,
+                                .ETo = DayETo,
+                                .Tmin = DayTmin,
+                                .Tmax = DayTmax,
+                                .CO2 = RunCO2,
+                                .Tr = DayTr,
+                                .CC = CanopyCover,
+                                .CanopyGDD = budget_.CanopyGDD},
+                               biomass_, SeasonTotals, binSoFar, dayWP);
     } else {
         biomass_.WeedRelativeCover = -9.0;
         biomass_.DayCCw = 0.0;

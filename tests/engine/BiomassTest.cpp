@@ -67,8 +67,16 @@ protected:
     void Day(int dayNr, double CC, double Tr, double ETo = 5.0, double Tmin = 15.0, double Tmax = 28.0) {
         CanopyCover = CC;
         Crop.CCxReached = std::max(Crop.CCxReached, CC);
-        ComputeBiomassAndYield(dayNr, dayNr - Day1, 0, ETo, Tmin, Tmax, 369.41, Tr, CC, -9.0, run, totals,
-                               binSoFar, dayWP);
+        ComputeBiomassAndYield({.DayNr = dayNr,
+                                .CanopyDay = dayNr - Day1,
+                                .ETo = ETo,
+                                .Tmin = Tmin,
+                                .Tmax = Tmax,
+                                .CO2 = 369.41,
+                                .Tr = Tr,
+                                .CC = CC,
+                                .CanopyGDD = -9.0},
+                               run, totals, binSoFar, dayWP);
     }
 
     // Runs the whole cycle with the unstressed canopy and its potential transpiration, the reference
@@ -93,8 +101,16 @@ protected:
                                   .Trx;
             CanopyCover = canopy;
             Crop.CCxReached = std::max(Crop.CCxReached, canopy);
-            ComputeBiomassAndYield(Day1 + d, d, 0, DayETo, 15.0, 28.0, CO2, Tr, canopy, -9.0, run, totals,
-                                   binSoFar, dayWP);
+            ComputeBiomassAndYield({.DayNr = Day1 + d,
+                                    .CanopyDay = d,
+                                    .ETo = DayETo,
+                                    .Tmin = 15.0,
+                                    .Tmax = 28.0,
+                                    .CO2 = CO2,
+                                    .Tr = Tr,
+                                    .CC = canopy,
+                                    .CanopyGDD = -9.0},
+                                   run, totals, binSoFar, dayWP);
         }
     }
 };

@@ -439,8 +439,14 @@ double PlotSalinityEffects(ui::Image& Image, const PlotStomatalSalinity& crop, c
                 } else {
                     const double ECswFC = ECe * SAT / FC;
                     const double ECsw = ECe * SAT / water;
-                    K = StomatalSalinityCoefficient(true, ECeLower, ECeUpper, ResponseECsw, ECe, ECsw, ECswFC,
-                                                    D, crop.b0, crop.b1, crop.b2, K1);
+                    K = StomatalSalinityCoefficient({.ECn = ECeLower,
+                                                     .ECx = ECeUpper,
+                                                     .ResponseECsw = ResponseECsw,
+                                                     .a = crop.b0,
+                                                     .b = crop.b1,
+                                                     .c = crop.b2},
+                                                    {.ECe = ECe, .ECsw = ECsw, .ECswFC = ECswFC, .KsSalt = D},
+                                                    K1);
                 }
             }
         }
