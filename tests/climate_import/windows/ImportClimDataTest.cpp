@@ -151,7 +151,7 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
     day[cdTmax] = 8.1;
     day[cdEact] = 0.80;
     day[cdWind] = 5.8;
-    const double expected = DailyETo(1, day, 0.23, 0.25, 0.50, 7, 0.16, 2.0, 0.0, 0.000662, 2.0, 51.97, true);
+    const double expected = DailyETo(1, day, {.Altitude = 7, .Latitude = 51.97});
     EXPECT_NEAR(eto[0], expected, 0.05);
     EXPECT_GT(expected, 0.0);
 }
