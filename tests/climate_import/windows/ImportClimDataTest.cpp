@@ -125,6 +125,7 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
 
         w.PageControlImport.SelectTab(3);
         Type(w.AltitudeEdit, "7");
+        w.RadioDecimal.Click();
         Type(w.LatDegDecEdit, "51.97");
         EXPECT_THAT(w.LabelDirect.Caption(), HasSubstr("computed"));
         EXPECT_THAT(w.LabelWind.Caption(), HasSubstr("available"));
@@ -203,6 +204,88 @@ TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
     });
 }
 
+TEST_F(ImportWindow, StationInDegreesAndMinutesNorthOrSouth) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        w.PageControlImport.SelectTab(3);
+        ASSERT_TRUE(w.RadioDegMin.Checked());
+        EXPECT_FALSE(w.LatDegDecEdit.Visible);
+        Type(w.LatDegEdit, "51");
+        Type(w.LatMinEdit, "58");
+        EXPECT_NEAR(ClimateFileImport.Latitude, 51.0 + 58.0 / 60.0, 1e-12);
+        EXPECT_TRUE(ClimateFileImport.CoordinatesConfirmed);
+        // A southern station: the hemisphere turns the sign, both forms show the same place.
+        ASSERT_TRUE(w.LatitudeBox.Pick(1));
+        EXPECT_NEAR(ClimateFileImport.Latitude, -(51.0 + 58.0 / 60.0), 1e-12);
+        w.RadioDecimal.Click();
+        EXPECT_TRUE(w.LatDegDecEdit.Visible);
+        EXPECT_EQ(w.LatDegDecEdit.Text(), "51.97");
+        EXPECT_TRUE(w.LatDegDecEdit.TypeText("12.5"));
+        EXPECT_TRUE(w.LatDegDecEdit.PressKey(ui::VK_RETURN)) << "Enter takes the value";
+        EXPECT_DOUBLE_EQ(ClimateFileImport.Latitude, -12.5);
+        w.RadioDegMin.Click();
+        EXPECT_EQ(w.LatDegEdit.Text(), "12");
+        EXPECT_EQ(w.LatMinEdit.Text(), "30");
+        EXPECT_EQ(w.LatitudeBox.ItemIndex(), 1);
+    });
+}
+
+TEST_F(ImportWindow, PresetsAndAngstromCoefficientsReachTheSettings) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        w.PageControlImport.SelectTab(3);
+        EXPECT_FALSE(w.PanelCoeffMissingData.Visible);
+        w.ButtonMissingData.Click();
+        ASSERT_TRUE(w.PanelCoeffMissingData.Visible);
+        EXPECT_TRUE(w.RadioInter.Checked() && w.RadioHumid.Checked() && w.RadioUdef.Checked());
+        struct Case {
+            ui::RadioButton* preset;
+            const double* value;
+            double expected;
+            ui::Edit* edit;
+            const char* shown;
+        };
+        const RepClimateFile& s = ClimateFileImport;
+        for (const Case& c : {Case{&w.RadioCoast, &s.kRs, 0.19, &w.EditKRs, "0.19"},
+                              Case{&w.RadioArid, &s.TminCorrection, 2.0, &w.EditTminCorr, "2.0"},
+                              Case{&w.RadioUStrong, &s.DefaultWindSpeed, 4.0, &w.EditU2, "4.0"},
+                              Case{&w.RadioUSmall, &s.DefaultWindSpeed, 0.5, &w.EditU2, "0.5"}}) {
+            c.preset->Click();
+            EXPECT_DOUBLE_EQ(*c.value, c.expected) << c.preset->Name;
+            EXPECT_EQ(c.edit->Text(), c.shown) << c.preset->Name;
+        }
+        // A typed wind speed checks the preset it is nearest to.
+        Type(w.EditU2, "3.2");
+        EXPECT_TRUE(w.RadioUStrong.Checked());
+        EXPECT_DOUBLE_EQ(s.DefaultWindSpeed, 3.2);
+
+        // Calibrated Angstrom coefficients drop the clear-sky estimate from the altitude.
+        ASSERT_TRUE(w.RadioAngDef.Checked());
+        EXPECT_FALSE(w.Edita.Visible);
+        EXPECT_EQ(w.LabelClearSky.Caption(), "Rso = 0.754 Ra"); // 222 m
+        w.RadioAngCal.Click();
+        ASSERT_TRUE(w.Edita.Visible);
+        Type(w.Edita, "0.18");
+        EXPECT_DOUBLE_EQ(s.As, 0.18);
+        EXPECT_FALSE(s.ClearSkyFromAltitude);
+        EXPECT_FALSE(w.CheckBoxAdjustZ.Checked());
+        EXPECT_EQ(w.LabelClearSky.Caption(), "Rso = 0.680 Ra");
+        user.ExpectMessage(HasSubstr("Sum of Coefficients > 0.90"));
+        Type(w.Editb, "0.8");
+        EXPECT_DOUBLE_EQ(s.Bs, 0.9 - 0.18);
+        w.CheckBoxAdjustZ.Click();
+        EXPECT_TRUE(s.ClearSkyFromAltitude);
+        w.RadioAngDef.Click();
+        EXPECT_DOUBLE_EQ(s.As, 0.25);
+        EXPECT_DOUBLE_EQ(s.Bs, 0.50);
+        EXPECT_FALSE(w.Edita.Visible);
+        w.CloseButtonCoeffPanel.Click();
+        EXPECT_FALSE(w.PanelCoeffMissingData.Visible);
+    });
+}
+
 TEST_F(ImportWindow, RaisedLimitsLetAColumnIntoTheImport) {
     folder.Write("IMPORT/HOT.TXT", "47.0 30.0\r\n44.0 28.0\r\n");
     Run([&](TImportClimMenu& w) {
@@ -254,7 +337,12 @@ TEST_F(ImportWindow, LayoutHoldsInBothLanguages) {
         Language = language;
         Run([&](TImportClimMenu& w) {
             Pick(w, "ONE.TXT");
+            w.PageControlImport.SelectTab(3);
+            w.ButtonMissingData.Click();
+            w.RadioAngCal.Click();
             test::ExpectUsableLayout(w, language == 1 ? "French" : "English");
+            w.RadioDecimal.Click();
+            test::ExpectUsableLayout(w, language == 1 ? "French decimal" : "English decimal");
         });
         user.OnModal("LimitsForm", [&](ui::Form& f) {
             test::ExpectUsableLayout(f, language == 1 ? "French limits" : "English limits");
