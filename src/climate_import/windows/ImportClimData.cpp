@@ -6,6 +6,8 @@
 #include "climate_import/windows/LimitsForm.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/SetPath.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -170,7 +172,8 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelWind.SetBounds(12, 70, 0, 0);
     LabelRadiation.SetBounds(12, 94, 0, 0);
 
-    LabelPath.SetBounds(12, 12, 0, 0);
+    PathButton.SetBounds(12, 8, 170, 26);
+    LabelPath.SetBounds(192, 13, 0, 0);
     CheckBoxRain.SetBounds(12, 44, 150, 17);
     EditRainFile.SetBounds(170, 42, 200, 21);
     InfoRainFile.SetBounds(170, 68, 0, 0);
@@ -246,6 +249,7 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
         };
     for (ui::CheckBox* c : {&CheckBoxRain, &CheckBoxTemp, &CheckBoxETo})
         c->OnClick = [this](ui::Control& s) { CheckBoxCLIClick(s); };
+    PathButton.OnClick = [this](ui::Control& s) { PathButtonClick(s); };
     CreateButton.OnClick = [this](ui::Control& s) { CreateButtonClick(s); };
     CreateCLIbutton.OnClick = [this](ui::Control& s) { CreateCLIbuttonClick(s); };
 }
@@ -313,6 +317,7 @@ void TImportClimMenu::ShowImportCaptions() {
     CheckBoxETo.SetCaption(Lang("ETo file", "Fichier ETo"));
     PanelCreateInfo.SetCaption(
         Lang("Select at least one series to create", "Choisissez au moins une série à créer"));
+    PathButton.SetCaption(Lang("Change data folder", "Changer dossier données"));
     CreateButton.SetCaption(Lang("Create files", "Créer fichiers"));
     LabelCreated.SetCaption(Lang("Files created", "Fichiers créés"));
     CreateCLIbutton.SetCaption(Lang("Create climate file", "Créer fichier climat"));
@@ -659,6 +664,16 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
     MainMenuButton.Enabled = true;
     CreateCLIbutton.Enabled = true;
     ShowCreated();
+}
+
+void TImportClimMenu::PathButtonClick(ui::Control&) {
+    const std::string before = rt::Trim(DataPath);
+    PathDialogData = true;
+    PathDialogObs = false;
+    PathMenu->ShowModal();
+    // The files listed were created in the folder left behind.
+    if (rt::Trim(DataPath) != before) created_.Clear();
+    ShowAll();
 }
 
 void TImportClimMenu::CreateCLIbuttonClick(ui::Control&) {

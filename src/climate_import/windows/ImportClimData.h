@@ -115,6 +115,7 @@ public:
 
     // Series files
     ui::TabSheet FilesToImport{&PageControlImport, "FilesToImport"};
+    ui::Button PathButton{&FilesToImport, "PathButton"};
     ui::Label LabelPath{&FilesToImport, "LabelPath"};
     ui::CheckBox CheckBoxRain{&FilesToImport, "CheckBoxRain"};
     ui::Edit EditRainFile{&FilesToImport, "EditRainFile"};
@@ -157,6 +158,7 @@ public:
     void AngstromChoiceClick(ui::Control& sender);
     void CheckBoxAdjustZClick(ui::Control& sender);
     void CheckBoxCLIClick(ui::Control& sender);
+    void PathButtonClick(ui::Control& sender);
     void CreateButtonClick(ui::Control& sender);
     void CreateCLIbuttonClick(ui::Control& sender);
 

@@ -7,12 +7,16 @@
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/LimitsForm.h"
 #include "core/Global.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -155,6 +159,34 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
     const double expected = DailyETo(1, day, {.Altitude = 7, .Latitude = 51.97});
     EXPECT_NEAR(eto[0], expected, 0.05);
     EXPECT_GT(expected, 0.0);
+}
+
+TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
+    CreateDialogs();
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    std::filesystem::create_directories(folder.Path("DATA/Import"));
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        Assign(w, {101, 103});
+        Range(w, 1, 6, 2005, 1, 6, 2005);
+        w.PageControlImport.SelectTab(4);
+        w.CheckBoxTemp.Click();
+        w.CreateButton.Click();
+        ASSERT_EQ(w.ListBoxCreated.Items.size(), 1u);
+        user.OnModal("PathMenu", [](ui::Form& f) {
+            auto& p = static_cast<TPathMenu&>(f);
+            const auto& items = p.DirectoryListBox1.Items;
+            const auto it = std::find(items.begin(), items.end(), "Import");
+            ASSERT_NE(it, items.end());
+            ASSERT_TRUE(p.DirectoryListBox1.OpenItem(static_cast<int>(it - items.begin())));
+            p.OkButton.Click();
+        });
+        ASSERT_TRUE(w.PathButton.Click());
+        EXPECT_THAT(w.LabelPath.Caption(), HasSubstr(folder.Path("DATA/Import/")));
+        EXPECT_TRUE(w.ListBoxCreated.Items.empty());
+        w.CreateButton.Click();
+    });
+    EXPECT_EQ(Values("DATA/Import/ONE.Tnx").size(), 1u);
 }
 
 TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) {
