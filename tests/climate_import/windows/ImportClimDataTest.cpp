@@ -346,6 +346,43 @@ TEST_F(ImportWindow, RaisedLimitsLetAColumnIntoTheImport) {
     EXPECT_EQ(Values("DATA/HOT.Tnx").size(), 2u);
 }
 
+TEST_F(ImportWindow, LimitsWindowShowsTheBoundsInTheUnitsOfTheFile) {
+    RepClimateFile& s = ClimateFileImport;
+    ResetImportSettings(s);
+    s.Station = "Wageningen";
+    s.Latitude = 51.97;
+    s.Altitude = 7;
+    s.NrColumns = 3;
+    s.ColumnCodes[0] = 303; // wind in knots
+    s.ColumnCodes[1] = 422; // Rs in W/m2
+    s.ColumnCodes[2] = 224; // e(act) in atm
+    user.OnModal("LimitsForm", [](ui::Form& f) {
+        auto& l = static_cast<TLimitsForm&>(f);
+        EXPECT_EQ(l.CBoxU.ItemIndex(), 1);
+        EXPECT_EQ(l.LabelUMax.Caption(), "= 15.6"); // 8 m/s
+        EXPECT_EQ(l.CBoxE.ItemIndex(), 2);
+        EXPECT_EQ(l.EditEMaxkPa.Text(), " 9.5825"); // saturation at 45 degC
+        EXPECT_EQ(l.LabelEMax.Caption(), "kPa = 0.0946");
+        ASSERT_TRUE(l.CBoxE.Pick(0));
+        EXPECT_EQ(l.LabelEMax.Caption(), "kPa = 95.8248");
+        // North of the tropics the year's lowest Ra falls in December, the highest in June.
+        EXPECT_THAT(l.LabelR1.Caption(), HasSubstr("December"));
+        EXPECT_THAT(l.LabelRN.Caption(), HasSubstr("June"));
+        const double winter = rt::StrToFloat(rt::Trim(l.EditRMaxMJJan.Text()));
+        const double summer = rt::StrToFloat(rt::Trim(l.EditRMaxMJJul.Text()));
+        EXPECT_LT(winter, 6.0);
+        EXPECT_GT(summer, 30.0);
+        EXPECT_EQ(l.CBoxR.ItemIndex(), 0);
+        EXPECT_NEAR(rt::StrToFloat(l.LabelRMaxJul.Caption()), summer / 0.0864, 2.0); // W/m2
+        // A larger accepted excess raises the bounds.
+        l.SpinButtonR.ClickUp();
+        EXPECT_GT(rt::StrToFloat(rt::Trim(l.EditRMaxMJJul.Text())), summer);
+        EXPECT_GT(l.ImageN.Canvas.Ops().size(), 365u);
+        l.CancelButton.Click();
+    });
+    LimitsForm->ShowModal();
+}
+
 TEST_F(ImportWindow, AFileThatChangedSinceItsScanIsReportedAndNothingIsWritten) {
     folder.Write("IMPORT/SHRINK.TXT", "12.0 3.0\r\n14.0 5.0\r\n");
     Run([&](TImportClimMenu& w) {
