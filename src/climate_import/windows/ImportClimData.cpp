@@ -6,6 +6,8 @@
 #include "climate_import/windows/LimitsForm.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
@@ -369,8 +371,17 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     ShowAll();
 }
 
+namespace {
+// The file selection dialogs list the series just written the next time they are shown.
+void RefreshFileLists() {
+    dialogs::RefreshFileSelection();
+    if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
+}
+} // namespace
+
 void TImportClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     GroupBoxCode.Visible = false;
+    RefreshFileLists();
 }
 
 void TImportClimMenu::ListFiles() {
@@ -677,6 +688,7 @@ void TImportClimMenu::PathButtonClick(ui::Control&) {
 }
 
 void TImportClimMenu::CreateCLIbuttonClick(ui::Control&) {
+    RefreshFileLists();
     CreateClimMenu->ShowModal();
     Close();
 }

@@ -8,6 +8,7 @@
 #include "climate_import/windows/LimitsForm.h"
 #include "core/Global.h"
 #include "dialogs/DialogForms.h"
+#include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
@@ -184,9 +185,13 @@ TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFi
         ASSERT_TRUE(w.PathButton.Click());
         EXPECT_THAT(w.LabelPath.Caption(), HasSubstr(folder.Path("DATA/Import/")));
         EXPECT_TRUE(w.ListBoxCreated.Items.empty());
+        SelectSimpleMenu->FileListBox1.SetDirectory(DataPath);
+        SelectSimpleMenu->FileListBox1.SetMask("*.Tnx");
         w.CreateButton.Click();
     });
     EXPECT_EQ(Values("DATA/Import/ONE.Tnx").size(), 1u);
+    // The file selection lists the new series once the import window is closed.
+    EXPECT_EQ(SelectSimpleMenu->FileListBox1.Items, std::vector<std::string>{"ONE.Tnx"});
 }
 
 TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) {
