@@ -78,8 +78,10 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelLineInfo.Font.Color = ui::clRed;
     LabelCheckLine.SetBounds(290, 160, 0, 0);
     LabelCheckLine.Font.Color = ui::clRed;
-    LabelUndef.SetBounds(290, 200, 0, 0);
-    EditUndef.SetBounds(290, 220, 100, 21);
+    LabelLineNr.SetBounds(290, 180, 0, 0);
+    LabelLineNr.Font.Color = ui::clRed;
+    LabelUndef.SetBounds(290, 220, 0, 0);
+    EditUndef.SetBounds(290, 240, 100, 21);
 
     RadioDay.SetBounds(12, 14, 220, 17);
     RadioDecade.SetBounds(12, 36, 220, 17);
@@ -353,6 +355,7 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     ClimateFileImport.Station.clear();
     ResetImportSettings(ClimateFileImport);
     ResetImportScan();
+    scan_ = {ifsNoFile, 0};
     UndefinedValue = DefaultUndefinedValue;
     created_.Clear();
     currentColumn_ = 1;
@@ -406,7 +409,9 @@ void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {
         EditRainFile.SetText(ClimateFileImport.Station);
         EditTempFile.SetText(ClimateFileImport.Station);
         EditEToFile.SetText(ClimateFileImport.Station);
-        ScanImportFile(ClimateFileImport);
+        scan_ = ScanImportFile(ClimateFileImport);
+    } else {
+        scan_ = {ifsNoFile, 0};
     }
     MainMenuButton.Enabled = false;
     CreateCLIbutton.Enabled = false;
@@ -423,7 +428,7 @@ void TImportClimMenu::EditUndefExit(ui::Control&) {
         // The codes a person gave stay: only the counts and ranges are renewed.
         const auto codes = ClimateFileImport.ColumnCodes;
         if (ImportFileIsSelected()) {
-            ScanImportFile(ClimateFileImport);
+            scan_ = ScanImportFile(ClimateFileImport);
             if (ClimateFileImport.NrColumns > 0) ClimateFileImport.ColumnCodes = codes;
         }
     }
@@ -697,22 +702,20 @@ void TImportClimMenu::ShowScan() {
     SelectedFileEdit.SetText(ImportFileName);
     SelectedFileEdit2.SetText(ImportFileName);
     EditUndef.SetText(rt::FormatReal(UndefinedValue, 10, 3));
-    ImportScanResult status{
-        ImportFileIsSelected() ? (ClimateFileImport.NrColumns > 0 ? ifsGood : ifsBadLine) : ifsNoFile, 0};
-    if (!ImportFileIsSelected()) {
-        LabelNrLines.SetCaption("");
-        LabelNrCol.SetCaption("");
-        const ImportStatusTexts t = ImportFileStatusTexts(ifsNoFile, 0);
-        LabelLineInfo.SetCaption(t.FirstLine);
-        LabelCheckLine.SetCaption(t.SecondLine);
-        return;
-    }
-    LabelNrLines.SetCaption(NrLinesText(NrLines));
+    const int status = ImportFileIsSelected() ? scan_.Status : ifsNoFile;
+    LabelNrLines.SetCaption(ImportFileIsSelected() ? NrLinesText(NrLines) : "");
     LabelNrCol.SetCaption(ClimateFileImport.NrColumns > 0 ? NrColumnsText(ClimateFileImport.NrColumns) : "");
-    if (status.Status == ifsGood) {
+    if (status == ifsGood) {
         LabelLineInfo.SetCaption("");
         LabelCheckLine.SetCaption("");
+        LabelLineNr.SetCaption("");
+        return;
     }
+    // What is wrong with the file, and on which line, so that it can be put right.
+    const ImportStatusTexts t = ImportFileStatusTexts(status, scan_.Line);
+    LabelLineInfo.SetCaption(t.FirstLine);
+    LabelCheckLine.SetCaption(t.LineInfo.empty() ? t.SecondLine : t.LineInfo);
+    LabelLineNr.SetCaption(t.CheckLine);
 }
 
 void TImportClimMenu::ShowTimeRange() {

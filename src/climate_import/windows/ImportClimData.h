@@ -28,6 +28,7 @@ public:
     ui::Label LabelNrCol{&FileSheet, "LabelNrCol"};
     ui::Label LabelLineInfo{&FileSheet, "LabelLineInfo"};
     ui::Label LabelCheckLine{&FileSheet, "LabelCheckLine"};
+    ui::Label LabelLineNr{&FileSheet, "LabelLineNr"};
     ui::Label LabelUndef{&FileSheet, "LabelUndef"};
     ui::Edit EditUndef{&FileSheet, "EditUndef"};
 
@@ -173,6 +174,7 @@ private:
     bool filled_ = false;
     bool showing_ = false;
     CreatedFilesList created_;
+    ImportScanResult scan_{ifsNoFile, 0};
     ImportFeasibility feasibility_;
     void ShowImportCaptions();
     void ListFiles();

@@ -194,6 +194,27 @@ TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFi
     EXPECT_EQ(SelectSimpleMenu->FileListBox1.Items, std::vector<std::string>{"ONE.Tnx"});
 }
 
+TEST_F(ImportWindow, AStationFileWithCommentLinesIsRefusedNamingTheLine) {
+    // The station's own yearly file opens with comment lines and a line of coordinates: the import reads
+    // numbers only, so it says which line to put right (its days are in the joined WAGENINGEN.TXT).
+    folder.CopyResource("IMPORT/NL1.990");
+    std::filesystem::rename(folder.Path("IMPORT/NL1.990"), folder.Path("IMPORT/NL1990.TXT"));
+    folder.Write("IMPORT/UNEVEN.TXT", "1 2 3\r\n1 2\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "NL1990.TXT");
+        EXPECT_EQ(w.LabelLineInfo.Caption(), "CAN NOT import data from requested file");
+        EXPECT_EQ(w.LabelCheckLine.Caption(),
+                  "cannot read data : (some) lines might contain text, or are empty");
+        EXPECT_EQ(w.LabelLineNr.Caption(), "check line : 1");
+        EXPECT_EQ(ClimateFileImport.NrColumns, -9);
+        w.PageControlImport.SelectTab(2);
+        EXPECT_FALSE(w.StringGridClimParam.SelectCell(1, 0) && w.GroupBoxCode.Visible);
+        Pick(w, "UNEVEN.TXT");
+        EXPECT_EQ(w.LabelLineNr.Caption(), "check line : 2");
+        EXPECT_THAT(w.LabelCheckLine.Caption(), HasSubstr("same number of columns"));
+    });
+}
+
 TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) {
     folder.Write("IMPORT/GAPS.TXT", "12.0 3.0 0.0\r\n14.0 5.0 -999\r\n13.0 4.0 2.5\r\n");
     Run([&](TImportClimMenu& w) {
