@@ -209,12 +209,11 @@ TUpdateSimForm::TUpdateSimForm() : ui::Form("UpdateSimForm") {
             std::make_unique<ui::Label>(&PanelChart, "LabelPercent" + std::to_string(100 - 20 * k));
         ui::Label& l = *percentLabels_[static_cast<size_t>(k)];
         ChartPercentLabels[static_cast<size_t>(k)] = &l;
-        l.SetCaption(percents[k]);
         const double cc = (100 - 20 * k) / 100.0;
-        l.SetBounds(40 - l.Width,
-                    ChartCC.Top + static_cast<int>(Round(ChartCC.Height * (1.1 - cc) / 1.1)) - l.Height / 2,
-                    0, 0);
-        l.Left = 40 - l.Width;
+        l.SetBounds(0, 0, 0, 0);
+        l.SetCaption(percents[k]); // sizes the label
+        l.Left = ChartCC.Left - 4 - l.Width;
+        l.Top = ChartCC.Top + static_cast<int>(Round(ChartCC.Height * (1.1 - cc) / 1.1)) - l.Height / 2;
     }
     GaugeCCrel.Kind = ui::gkVerticalBar;
     GaugeCCrel.ShowText = false;
@@ -441,8 +440,13 @@ void TUpdateSimForm::InitUpdateWindow() {
     const int marker =
         ChartCC.Left + static_cast<int>(Round(ChartCC.Width * ((UpdateDayNr - ChartFirstDay) + 0.5) / days));
     ShapeToDay.Left = std::clamp(marker, ChartCC.Left, ChartCC.Left + ChartCC.Width - 1);
+    // A day outside the crop cycle has no place on the chart.
+    const bool onChart = UpdateDayNr >= ChartFirstDay && UpdateDayNr <= ChartLastDay;
+    ShapeToDay.Visible = onChart;
+    LabelCCDayi.Visible = onChart;
     LabelCCDayi.Left =
-        std::clamp(ShapeToDay.Left - LabelCCDayi.Width / 2, 0, PanelChart.Width - LabelCCDayi.Width);
+        std::clamp(ShapeToDay.Left - LabelCCDayi.Width / 2, LabelCCbis.Left + LabelCCbis.Width + 8,
+                   PanelChart.Width - LabelCCDayi.Width);
     const int perDay = static_cast<int>(Round(static_cast<double>(ChartCC.Width) / days));
     GaugeCCrel.Width = perDay >= 11 ? perDay : 10;
     GaugeCCrel.Left = std::clamp(ShapeToDay.Left - GaugeCCrel.Width / 2, ChartCC.Left,
@@ -593,8 +597,7 @@ void TUpdateSimForm::ShowUpdateState() {
         }
     };
     GroupBoxUpdatedCC.Visible = CCUpdated;
-    ShapeCCupdated.Brush.Color = CCUpdated ? ui::clBlue : ui::clBtnFace;
-    ShapeCCupdated.Pen.Color = ShapeCCupdated.Brush.Color;
+    ShapeCCupdated.Visible = CCUpdated && EditCC.Visible;
     LabelInfiCCact.Visible = !CCUpdated && EditCC.Visible;
     if (CCUpdated) {
         describe(LabelCCupdated, GaugeCCupdated, SimulatedCC, UpdatedCC, 1000.0);
@@ -611,12 +614,11 @@ void TUpdateSimForm::ShowUpdateState() {
     } else {
         GaugeCCrel.Height = 0;
     }
-    GaugeCCrel.Visible = GaugeCCrel.Height > 0;
+    GaugeCCrel.Visible = GaugeCCrel.Height > 0 && ShapeToDay.Visible;
 
     // Biomass.
     GroupBoxUpdatedB.Visible = BUpdated;
-    ShapeBupdated.Brush.Color = BUpdated ? ui::clBlue : ui::clBtnFace;
-    ShapeBupdated.Pen.Color = ShapeBupdated.Brush.Color;
+    ShapeBupdated.Visible = BUpdated && EditB.Visible;
     LabelInfiBact.Visible = !BUpdated && EditB.Visible;
     ShapeBext.Top = GaugeBrel.Top;
     ShapeBext.Height = 0;

@@ -151,17 +151,25 @@ void TUpdateSimForm::PlotCanopyCoverChart(ui::Image& image) {
     }
     const double dx = static_cast<double>(W) / chart.ChartDays;
     auto y = [&](double cc) { return RoundToInt(H * (1.1 - cc) / 1.1); };
+    // Each day a quadrilateral under the curve; only its top edge is drawn in the curve's colour.
     auto curve = [&](const std::vector<double>& values, ui::TColor pen) {
-        c.Pen.Color = pen;
         c.Brush.Color = ui::clSilver;
+        std::vector<ui::TPoint> top{{0, H}};
         int prevX = 0, prevY = H;
         for (size_t j = 0; j < values.size(); ++j) {
             const int x = RoundToInt(static_cast<double>(j + 1) * dx);
             const int yy = y(values[j]);
+            c.Pen.Style = ui::psClear;
             c.Polygon({{prevX, H}, {x, H}, {x, yy}, {prevX, prevY}});
+            top.push_back({x, yy});
             prevX = x;
             prevY = yy;
         }
+        c.Pen.Style = ui::psSolid;
+        c.Pen.Color = pen;
+        c.Pen.Width = 2;
+        c.Polyline(top);
+        c.Pen.Width = 1;
     };
     curve(chart.Potential, ui::clOlive);
     curve(chart.WithDecline, ui::clGray);
