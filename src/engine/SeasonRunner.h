@@ -177,7 +177,8 @@ public:
     int StartDayNr() const { return StartDayNr_; }
     int NextRunFirstDay() const { return NextRunFirstDay_; }
     bool FirstDayPending() const { return FirstDayPending_; }
-    bool UpdatePending() const { return UpdatePending_; }
+    // An accepted update not yet applied (set, or read and held for the first day of the next click).
+    bool UpdatePending() const { return UpdatePending_ || pendingUpdate_.has_value(); }
     bool OutputsIncomplete() const { return outputsIncomplete_; }
     bool TypedIrrigationEnabled() const { return typedIrrigationEnabled_; }
     bool TypedEToEnabled() const { return EToFile == NoFileName; }

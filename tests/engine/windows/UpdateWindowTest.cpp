@@ -132,6 +132,13 @@ TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceI
             user.ExpectMessage(fr ? "Pas d'accès\rles valeurs sont déjà mises à jour\rCONTINUER la simulation"
                                   : "No access\rvalues are already updated\rCONTINUE simulation");
             ASSERT_TRUE(r.UpdateButton.Click());
+            // With only the last day left, an update would never be read: it is not taken.
+            StopAt(r, Day(30, 12));
+            Update(r, [](TUpdateSimForm& u) {
+                Type(u.EditSW(1), "15");
+                ASSERT_TRUE(u.SaveButton.Click());
+            });
+            EXPECT_FALSE(r.Runner()->UpdatePending());
             ASSERT_TRUE(r.RadioRun.Click());
             ASSERT_TRUE(r.ContinueButton.Click());
             user.ExpectMessage(fr ? "Pas d'accès\rfin de la simulation" : "No access\rend of simulation run");
