@@ -83,7 +83,18 @@ std::vector<double> SimulatedCanopy(int RunNr) {
 rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr) {
     const rep_Crop& c = Crop;
     rep_CanopyChart chart;
-    chart.ChartDays = std::max(0, ChartLastDay - ChartFirstDay + 1);
+    // Days on the time axis: the crop's cycle when it lies within the simulation, else the part of the
+    // simulation it overlaps.
+    const int simFirst = Simulation.FirstSimDay, simLast = Simulation.LastSimDay;
+    if (c.FirstCropDay >= simFirst && c.LastCropDay <= simLast)
+        chart.ChartDays = c.DaysToMaturity;
+    else if (c.FirstCropDay < simFirst && c.LastCropDay > simLast)
+        chart.ChartDays = simLast - simFirst + 1;
+    else if (c.FirstCropDay < simFirst)
+        chart.ChartDays = c.LastCropDay - simFirst + 1;
+    else
+        chart.ChartDays = simLast - c.FirstCropDay + 1;
+    chart.ChartDays = std::max(0, chart.ChartDays);
 
     const int W = FieldManagement.WeedCoverClosure;
     const double f = W > 0 ? WeedCCxFactor(W, c.CCx, FieldManagement.WeedShape) : 1.0;
@@ -128,7 +139,7 @@ rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr)
         chart.WithDecline.push_back(CanopyCoverWithDecline(stressed, decline, dayi, canopyGDD));
     }
     chart.Simulated = SimulatedCanopy(RunNr);
-    if (static_cast<int>(chart.Simulated.size()) > chart.ChartDays)
-        chart.Simulated.resize(static_cast<size_t>(chart.ChartDays));
+    const size_t chartDays = static_cast<size_t>(std::max(0, ChartLastDay - ChartFirstDay + 1));
+    if (chart.Simulated.size() > chartDays) chart.Simulated.resize(chartDays);
     return chart;
 }

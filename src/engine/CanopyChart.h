@@ -8,7 +8,7 @@
 #include <vector>
 
 struct rep_CanopyChart {
-    int ChartDays = 0; // days on the time axis (ChartLastDay - ChartFirstDay + 1)
+    int ChartDays = 0; // days on the time axis
     // Crop days of the cycle before ChartFirstDay: computed, not drawn (they shift the time origin).
     int SkippedDays = 0;
     // Canopy cover (fractions) of every drawn crop day, from the first chart day on.

@@ -492,6 +492,18 @@ TEST_F(UpdateWindow, TheDrawingsShowTheProfileItsScaleAndTheCanopySoFar) {
             EXPECT_EQ(bars, Day(20, 6) - Day(1, 5) + 1);
             ASSERT_TRUE(u.CancelButton.Click());
         });
+
+        // In the second run only its own block of Crop.OUT is drawn.
+        StopAt(r, DateToDayNumber(20, 6, 1993));
+        ASSERT_EQ(r.Runner()->RunNumber(), 2);
+        Update(r, [&](TUpdateSimForm& u) {
+            EXPECT_EQ(u.LabelRunNr.Caption(), "2");
+            int bars = 0;
+            for (const ui::DrawOp& op : u.ChartCC.Picture.Ops)
+                if (op.Kind == ui::DrawKind::Polygon && op.Brush.Color == ui::clLime) ++bars;
+            EXPECT_EQ(bars, DateToDayNumber(20, 6, 1993) - DateToDayNumber(1, 5, 1993) + 1);
+            ASSERT_TRUE(u.CancelButton.Click());
+        });
     });
 }
 
