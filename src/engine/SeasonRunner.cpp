@@ -1058,7 +1058,16 @@ void SeasonRunner::WriteStopDay() {
         }
         x.HarvestIndex = HI;
     }
-    WriteExchangeFile(x);
+    try {
+        WriteExchangeFile(x);
+    } catch (const rt::InOutError&) {
+        // The run does not depend on it; but no state of an earlier day may be left for an update to revise:
+        // without the file the update window says it cannot read it.
+        try {
+            rt::EraseIfExists(ExchangeFilePath());
+        } catch (...) {
+        }
+    }
 }
 
 void SeasonRunner::ReadNextDayClimate() {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -257,6 +258,21 @@ TEST_F(ExchangeData, ACanopyRevisedAwayEndsTheCropButSoilWaterBeforeEmergenceDoe
     EXPECT_TRUE(runner_.Canopy().NoMoreCrop);
     EXPECT_EQ(CanopyCover, 0.0);
     EXPECT_THAT(ExchangeLines()[1], testing::EndsWith(" -900.0000"));
+}
+
+TEST_F(ExchangeData, AStopDayThatCannotBeWrittenLeavesTheRunGoingAndNoStaleState) {
+    RunTo(sowing_ - 5);
+    ASSERT_EQ(ReadRunState().Day, 27);
+    // The file cannot be written: a folder holds its name.
+    folder_.Remove("SIMUL/ExchangeData.SIM");
+    std::filesystem::create_directory(folder_.Path("SIMUL/ExchangeData.SIM"));
+    RunTo(sowing_ + 5);
+    EXPECT_EQ(runner_.RunState(), RunStateRunning);
+    EXPECT_FALSE(runner_.OutputsIncomplete());
+    EXPECT_THROW(ReadRunState(), ExchangeFileError);
+    std::filesystem::remove(folder_.Path("SIMUL/ExchangeData.SIM"));
+    RunTo(sowing_ + 6);
+    EXPECT_EQ(ReadRunState().Day, 7);
 }
 
 struct BrokenFile {
