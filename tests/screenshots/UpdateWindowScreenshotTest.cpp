@@ -91,6 +91,7 @@ TEST(UpdateWindowOnScreen, EveryPageInBothLanguages) {
                 EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
             }
             ASSERT_TRUE(u.CancelButton.Click());
+            u.Close(); // shown modelessly here: Cancel only sets the modal result
         }
         runner.ReopenOutputsAfterViewing();
     }

@@ -828,13 +828,11 @@ void TUpdateSimForm::SaveButtonClick(ui::Control&) {
         DialogAccepted = true;
     }
     ModalResult = DialogAccepted ? ui::mrOk : ui::mrCancel;
-    Close();
 }
 
 void TUpdateSimForm::CancelButtonClick(ui::Control&) {
     DialogAccepted = false;
     ModalResult = ui::mrCancel;
-    Close();
 }
 
 void TUpdateSimForm::ResetButtonClick(ui::Control&) {
