@@ -220,7 +220,6 @@ private:
     std::array<std::unique_ptr<CompartmentRow>, MaxCompartments> rows_;
     std::array<std::unique_ptr<ui::Label>, 5> percentLabels_;
     bool shown_ = false; // the working state belongs to this showing
-    bool editing_ = false;
 
     void ShowCanopyCover();
     void ShowBiomass();
