@@ -76,8 +76,14 @@ void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, d
     }
 }
 
-void TrialPollinationHI(int FirstDay, int Days, int HIo, double TminDefault, double TmaxDefault, int Tcold,
-                        int Theat, int FruitExcess, double& HI, bool& ColdStress, bool& HeatStress) {
+PollinationResult TrialPollinationHI(const PollinationPeriod& period, const PollinationCrop& crop) {
+    const int FirstDay = period.FirstDay, Days = period.Days;
+    const double TminDefault = period.TminDefault, TmaxDefault = period.TmaxDefault;
+    const int HIo = crop.HIo, Tcold = crop.Tcold, Theat = crop.Theat, FruitExcess = crop.FruitExcess;
+    PollinationResult result;
+    double& HI = result.HI;
+    bool& ColdStress = result.ColdStress;
+    bool& HeatStress = result.HeatStress;
     rt::TextReader tcrop;
     if (TemperatureFile != NoFileName) {
         tcrop.Open(SimulPath + "TCrop.SIM");
@@ -102,4 +108,5 @@ void TrialPollinationHI(int FirstDay, int Days, int HIo, double TminDefault, dou
         const double K = std::min({1.0, Kcold, Kheat});
         HI = std::min(HI + (1.0 + FruitExcess / 100.0) * K * F * HIo, static_cast<double>(HIo));
     }
+    return result;
 }
