@@ -144,9 +144,9 @@ TGrowingPeriodCriterionControls::TGrowingPeriodCriterionControls(ui::TabSheet* p
     Place(LabelWindowFirst, 16, 28);
     Place(LabelWindowLength, 16, 70);
     Place(LabelWindowDays, 240, 70);
-    Place(LabelWindowLast, 380, 28);
+    Place(LabelWindowLast, 410, 28);
     Place(LabelResult, 32, 282);
-    Place(DateLabelTemp, 360, 282);
+    Place(DateLabelTemp, 240, 282);
     DateLabelTemp.Font.Style = ui::fsBold;
     DateLabelTemp.Font.Color = ui::clNavy;
     Place(GroupBoxMessageTemp, 16, 306, 750, 62);
@@ -241,6 +241,9 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     Position = ui::poScreenCenter;
     PageControlGrowingPeriod.SetBounds(0, 0, 790, 500);
     TabSheetImportExport.TabVisible = false;
+    for (int i = 0; i < PageControlGrowingPeriod.PageCount(); ++i)
+        PageControlGrowingPeriod.Pages(i).SetBounds(4, 24, PageControlGrowingPeriod.Width - 8,
+                                                    PageControlGrowingPeriod.Height - 28);
 
     // Specification: the restart above, the end below; the date or window year beside the radio buttons.
     Place(GroupBoxOnset, 16, 8, 750, 200);
@@ -260,13 +263,13 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     Place(LabelCal1bis, 4, 2);
     Place(EditYearOnset, 4, 22, 60, 21);
     Place(GroupBoxMessageOnset, 16, 112, 718, 58);
-    Place(LabelMessageOnset1, 12, 16);
-    Place(LabelMessageOnset2, 12, 34);
+    Place(LabelMessageOnset1, 12, 20);
+    Place(LabelMessageOnset2, 12, 38);
     LabelMessageOnset1.Font.Color = ui::clRed;
     LabelMessageOnset2.Font.Color = ui::clRed;
     Place(LabelNoClimateFile, 16, 176);
     LabelNoClimateFile.Font.Color = ui::clRed;
-    Place(LabelM13, 500, 470);
+    Place(LabelM13, 480, 176);
     LabelM13.Font.Color = ui::clGray;
 
     Place(GroupBoxEnd, 16, 216, 750, 244);
@@ -292,13 +295,14 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     DateLabelEndBis.Font.Style = ui::fsBold;
     DateLabelEndBis.Font.Color = ui::clNavy;
     Place(GroupBoxMessageEnd, 16, 132, 718, 58);
-    Place(LabelMessageEnd1, 12, 16);
-    Place(LabelMessageEnd2, 12, 34);
+    Place(LabelMessageEnd1, 12, 20);
+    Place(LabelMessageEnd2, 12, 38);
     LabelMessageEnd1.Font.Color = ui::clRed;
     LabelMessageEnd2.Font.Color = ui::clRed;
     Place(LabelNoClimateFileBis, 16, 200);
     LabelNoClimateFileBis.Font.Color = ui::clRed;
-    Place(YearPanelEnd, 330, 196, 400, 24);
+    // Holds only a text that the window always empties: it takes no room.
+    Place(YearPanelEnd, 330, 196, 400, 0);
     YearPanelEnd.BevelOuter = ui::bvNone;
     Place(LabelEndAdjusted, 4, 4);
 
@@ -327,24 +331,23 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     DayItems(ComboDayEndNT);
     Place(ComboMonthEndNT, 576, 24, 100, 21);
     Place(EditYearEndNT, 682, 24, 50, 21);
-    Place(PanelCalculEndYear, 380, 56, 360, 36);
-    PanelCalculEndYear.SetBounds(PanelCalculEndYear.Left, End.GroupBoxWindow.Top + 56, 360, 36);
+    Place(PanelCalculEndYear, 400, 272, 366, 30);
     PanelCalculEndYear.BevelOuter = ui::bvNone;
     Place(LabelYearOfRestart, 4, 8);
-    Place(EditYearOnsetTris, 130, 4, 60, 21);
+    Place(EditYearOnsetTris, 150, 4, 60, 21);
     ReadOnly(EditYearOnsetTris);
-    Place(LabelPlus, 196, 8);
-    Place(ComboBoxExtraY, 216, 4, 50, 21);
+    Place(LabelPlus, 216, 8);
+    Place(ComboBoxExtraY, 236, 4, 50, 21);
     YearsToAddItems(ComboBoxExtraY);
-    Place(EditExtraY, 216, 4, 50, 21);
+    Place(EditExtraY, 236, 4, 50, 21);
     ReadOnly(EditExtraY);
-    Place(LabelYears, 272, 8);
+    Place(LabelYears, 292, 8);
 
     // Growing period: the year can be stepped through the climate's years.
-    Place(YearPanelBis, 220, 6, 200, 28);
+    Place(YearPanelBis, 220, 6, 220, 28);
     YearPanelBis.BevelOuter = ui::bvNone;
     Place(LabelYearBis, 4, 6);
-    Place(SpinButtonYear, 150, 2, 20, 24);
+    Place(SpinButtonYear, 176, 2, 20, 24);
 
     int hiddenTop = 10;
     for (ui::Edit* e :
@@ -359,7 +362,9 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     Place(ReturnButton, 660, 512, 100, 30);
 
     // ---- Wiring --------------------------------------------------------------------------------
-    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    // Filled once per showing: the confirm dialog and the message boxes re-activate the window, which
+    // must keep what the user typed.
+    OnShow = [this](ui::Control& s) { FormActivate(s); };
     ReturnButton.OnClick = [this](ui::Control& s) { ReturnButtonClick(s); };
     RadioOnsetDay.OnClick = [this](ui::Control&) { RadioOnsetDayClick(); };
     RadioOnsetTemp.OnClick = [this](ui::Control&) { RadioOnsetTempClick(); };
@@ -450,7 +455,6 @@ void TGrowingPeriodForm::SetGrowingPeriodCaptions() {
     LabelYearsBis.SetCaption(fr ? " années" : " years");
     LabelYears.SetCaption(fr ? " année" : " year");
     LabelYearOfRestart.SetCaption(fr ? "Année de redémarrage" : "Year of restart");
-    LabelYearBis.SetCaption(fr ? "Année de redémarrage" : "Year of restart");
     for (ui::ComboBox* b : {&ComboMonth, &ComboMonthEnd, &ComboMonth0T, &ComboMonthEndNT})
         MonthItems(*b);
     Restart.SetCaptions(false);
@@ -565,6 +569,7 @@ void TGrowingPeriodForm::ShowRestartWindow() {
     const std::string year = Whole(edit_.StartYear, 6);
     for (ui::Edit* e : {&EditYearOnset, &EditYearOnsetTris, &EditYearOnset4})
         e->SetText(year);
+    LabelYearBis.SetCaption(LangText("Year of restart: ", "Année de redémarrage: ") + rt::Trim(year));
     ShowDate(p.OnsetStartSearchDayNr, ComboDay0T, ComboMonth0T, &EditYear0T);
     EditDaysTemp.SetText(Whole(p.RestartWindow, 6));
     int d = 0, m = 0, y = 0;

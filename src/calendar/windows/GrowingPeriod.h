@@ -90,7 +90,7 @@ public:
     ui::Label LabelMessageOnset1{&GroupBoxMessageOnset, "LabelMessageOnset1"};
     ui::Label LabelMessageOnset2{&GroupBoxMessageOnset, "LabelMessageOnset2"};
     ui::Label LabelNoClimateFile{&GroupBoxOnset, "LabelNoClimateFile"};
-    ui::Label LabelM13{&TabSheetMode, "LabelM13"};
+    ui::Label LabelM13{&GroupBoxOnset, "LabelM13"};
 
     ui::GroupBox GroupBoxEnd{&TabSheetMode, "GroupBoxEnd"};
     ui::RadioButton RadioEndDay{&GroupBoxEnd, "RadioEndDay"};

@@ -1,0 +1,184 @@
+// The internal calendar window of a perennial crop as a user works in it: what it shows for a stored
+// calendar, switching between fixed and generated dates, a year outside the climate, the checked fields
+// and the exits that ask, store and write the crop file.
+#include "calendar/windows/GrowingPeriod.h"
+
+#include "calendar/windows/CalendarForms.h"
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "dialogs/ConfirmUnit.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+class GrowingPeriodWindow : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateCalendarForms();
+        ProgramSettings.GDDMethod = 1;
+        WriteDefaultCrop();
+        Crop.CropKind = CropKindForage;
+        CropFile = "Forage.CRO";
+        CropFileFull = DataPath + CropFile;
+        WriteCropFile(CropFileFull);
+        // 2014: 5 degC up to 31 March and from 1 November, 20 degC in between.
+        std::string text = "test series\n     1  : daily\n     1  : first day\n     1  : first month\n"
+                           "  2014  : first year\n\n  values\n=======================\n";
+        for (int i = 0; i < 365; ++i) {
+            int d = 0, m = 0, y = 0;
+            DayNumberToDate(DateToDayNumber(1, 1, 2014) + i, d, m, y);
+            const double t = (m >= 4 && m <= 10) ? 20.0 : 5.0;
+            text += rt::FormatReal(t, 10, 1) + rt::FormatReal(t, 10, 1) + "\n";
+        }
+        folder.Write("DATA/test.Tnx", text);
+        TemperatureFile = "test.Tnx";
+        TemperatureFileFull = DataPath + TemperatureFile;
+        std::string description;
+        LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+        ClimFile = ClimDataSetName = "test.CLI";
+        ClimDescription = ClimDataSetDescription = "test climate";
+        ClimRecord = TemperatureRecord;
+
+        PerennialPeriod = rep_PerennialPeriod{};
+        PerennialPeriod.RestartDay = 15;
+        PerennialPeriod.RestartMonth = 3;
+        PerennialPeriod.RestartWindow = 60;
+        PerennialPeriod.EndDay = 15;
+        PerennialPeriod.EndMonth = 11;
+        PerennialPeriod.EndWindow = 60;
+    }
+
+    void Open(std::function<void(TGrowingPeriodForm&)> act, int year = 2014) {
+        TGrowingPeriodForm& f = *GrowingPeriodForm;
+        f.EditTbase.SetText("  5.0");
+        f.EditTupper.SetText(" 30.0");
+        f.EditGDtranspLow.SetText("  0.0");
+        f.EditModeCycle.SetText("1");
+        f.EditLocalYearStartCropCycle.SetText(std::to_string(year));
+        user.OnModal("GrowingPeriodForm",
+                     [act](ui::Form& form) { act(static_cast<TGrowingPeriodForm&>(form)); });
+        f.ShowModal();
+    }
+
+    void Answer(void (*press)(TConfirmForm&)) {
+        user.OnModal("ConfirmForm", [press](ui::Form& f) { press(static_cast<TConfirmForm&>(f)); });
+    }
+};
+
+} // namespace
+
+TEST_F(GrowingPeriodWindow, ShowsAFixedCalendarInBothLanguagesAndClosesUnchangedWithoutAQuestion) {
+    const std::string before = folder.Read("DATA/Forage.CRO");
+    for (int language : {0, 1}) {
+        Language = language;
+        Open([&](TGrowingPeriodForm& f) {
+            EXPECT_EQ(f.Caption(), language == 1 ? "  Calendrier interne (Cultures vivaces)"
+                                                 : "  Internal crop calendar (Perennial crops)");
+            EXPECT_EQ(f.TabSheetMode.Caption(), language == 1 ? " Spécification " : " Specification ");
+            EXPECT_TRUE(f.RadioOnsetDay.Checked());
+            EXPECT_TRUE(f.RadioEndDay.Checked());
+            EXPECT_FALSE(f.TabSheetTempCriteriaOnset.TabVisible);
+            EXPECT_FALSE(f.TabSheetTempCriteriaEnd.TabVisible);
+            EXPECT_FALSE(f.TabSheetImportExport.TabVisible);
+            EXPECT_EQ(f.ComboDay.ItemIndex(), 14);
+            EXPECT_EQ(f.ComboMonth.ItemIndex(), 2);
+            EXPECT_EQ(rt::Trim(f.EditYearOnset.Text()), "2014");
+            EXPECT_EQ(f.GrowingPeriod.LabelGrowingSeason.Caption(),
+                      language == 1 ? "15 Mars 2014 - 15 Novembre 2014 (246 jours)"
+                                    : "15 March 2014 - 15 November 2014 (246 days)");
+            EXPECT_TRUE(f.GrowingPeriod.Shape1Cycle.Visible);
+            EXPECT_TRUE(f.BitBtnCancel.Focused());
+            EXPECT_TRUE(f.ReturnButton.Click());
+        });
+        EXPECT_FALSE(GrowingPeriodForm->Showing());
+    }
+    Language = 0;
+    EXPECT_EQ(folder.Read("DATA/Forage.CRO"), before);
+}
+
+TEST_F(GrowingPeriodWindow, AGeneratedRestartStartsWithDegreeDaysAndAFixedDateKeepsTheDateShown) {
+    Open([&](TGrowingPeriodForm& f) {
+        EXPECT_TRUE(f.RadioOnsetTemp.Click());
+        EXPECT_TRUE(f.TabSheetTempCriteriaOnset.TabVisible);
+        EXPECT_TRUE(f.Restart.RadioSumGDD.Checked());
+        EXPECT_EQ(f.Edit().Period.RestartCriterion, 2);
+        ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(f.TabSheetTempCriteriaOnset.PageIndex()));
+        // 30 degree-days within 3 days: 15 a day from 1 April, met on 2 April, restart on 3 April.
+        f.Restart.EditGDDSum.TypeText("30");
+        f.Restart.EditDaysGDD.Click();
+        f.Restart.EditDaysGDD.TypeText("3");
+        f.Restart.EditDaysGDD.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(3, 4, 2014));
+        EXPECT_EQ(rt::Trim(f.Restart.DateLabelTemp.Caption()), "3 April 2014");
+        EXPECT_FALSE(f.Restart.GroupBoxMessageTemp.Visible);
+
+        // Mean air temperature of 30 degC is never reached: the window's last day (15 March + 59), with a
+        // warning.
+        f.Restart.EditTmean.TypeText("30");
+        f.Restart.EditTmean.Leave();
+        EXPECT_TRUE(f.Restart.RadioTmean.Checked());
+        EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(13, 5, 2014));
+        EXPECT_TRUE(f.Restart.GroupBoxMessageTemp.Visible);
+        EXPECT_THAT(f.Restart.LabelMessageTemp2.Caption(), HasSubstr("(13 May 2014)"));
+
+        user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+        f.Restart.EditTmean.TypeText("50");
+        f.Restart.EditTmean.Leave();
+        EXPECT_EQ(f.Restart.EditTmean.Text(), "    45.0");
+
+        ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(f.TabSheetMode.PageIndex()));
+        EXPECT_TRUE(f.RadioOnsetDay.Click());
+        EXPECT_FALSE(f.TabSheetTempCriteriaOnset.TabVisible);
+        EXPECT_EQ(f.ComboDay.ItemIndex(), 12);
+        EXPECT_EQ(f.ComboMonth.ItemIndex(), 4);
+        EXPECT_TRUE(f.BitBtnCancel.Click());
+    });
+    EXPECT_EQ(PerennialPeriod.RestartDay, 15) << "Cancel stores nothing";
+}
+
+TEST_F(GrowingPeriodWindow, AYearOutsideTheClimateIsRefusedAndThePreviousYearComesBack) {
+    Open([&](TGrowingPeriodForm& f) {
+        user.ExpectMessage(
+            HasSubstr("The ONSET search window is not covered by the available climatic data"));
+        f.EditYearOnset.TypeText("2015");
+        f.EditYearOnset.Leave();
+        EXPECT_EQ(rt::Trim(f.EditYearOnset.Text()), "2014");
+        EXPECT_EQ(rt::Trim(f.EditYearOnset4.Text()), "2014");
+        EXPECT_EQ(f.Edit().StartYear, 2014);
+        EXPECT_TRUE(f.BitBtnCancel.Click());
+    });
+}
+
+TEST_F(GrowingPeriodWindow, SavingAsksAndWritesTheCalendarIntoTheCropFile) {
+    Open([&](TGrowingPeriodForm& f) {
+        EXPECT_TRUE(f.ComboDay.Pick(0)) << "pick day";
+        EXPECT_TRUE(f.ComboMonth.Pick(3)) << "pick month"; // 1 April
+        EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(1, 4, 2014));
+        Answer([](TConfirmForm& c) { c.BitBtnCancel.Click(); });
+        EXPECT_TRUE(f.ReturnButton.Click());
+        EXPECT_TRUE(f.Showing()) << "Cancel keeps the window with its edits";
+        EXPECT_EQ(f.ComboMonth.ItemIndex(), 3);
+        Answer([](TConfirmForm& c) { c.BitBtnYes.Click(); });
+        EXPECT_TRUE(f.ReturnButton.Click());
+    });
+    EXPECT_EQ(PerennialPeriod.RestartDay, 1);
+    EXPECT_EQ(PerennialPeriod.RestartMonth, 4);
+    PerennialPeriod = rep_PerennialPeriod{};
+    ReadCropFile(CropFileFull);
+    EXPECT_EQ(PerennialPeriod.RestartMonth, 4);
+    EXPECT_EQ(PerennialPeriod.EndMonth, 11);
+}
