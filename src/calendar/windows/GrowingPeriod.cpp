@@ -304,7 +304,8 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     // Holds only a text that the window always empties: it takes no room.
     Place(YearPanelEnd, 330, 196, 400, 0);
     YearPanelEnd.BevelOuter = ui::bvNone;
-    Place(LabelEndAdjusted, 4, 4);
+    Place(LabelEndAdjusted, 0, 0);
+    LabelEndAdjusted.Visible = false;
 
     // Generated restart: the window's first day and length are typed; its last day follows.
     Place(ComboDay0T, 170, 24, 50, 21);
