@@ -2,6 +2,7 @@
 // language, kept in the build tree (screenshots/) to be looked at; the layout is checked with Qt's real
 // text metrics.
 #include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
 #include "calendar/windows/GrowingPeriod.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
@@ -83,6 +84,12 @@ TEST(GrowingPeriodOnScreen, EveryPageInBothLanguages) {
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
         f.Close();
+        DisplayGPform->Show();
+        const std::string name = std::string("DisplayGPform") + (language == 1 ? "-fr" : "-en");
+        SCOPED_TRACE(name);
+        test::ExpectUsableLayout(*DisplayGPform, name);
+        driver.SavePng(*DisplayGPform, out + "/" + name + ".png");
+        DisplayGPform->Close();
     }
     Language = 0;
 }

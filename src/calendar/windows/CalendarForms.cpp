@@ -2,6 +2,7 @@
 
 #include "calendar/windows/Calendar.h"
 #include "calendar/windows/DisplayCalendar.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
 #include "calendar/windows/GrowingPeriod.h"
 #include "calendar/windows/NextOnsets.h"
 
@@ -11,4 +12,5 @@ void CreateCalendarForms() {
     if (!DisplayTheCalendar) DisplayTheCalendar = new TDisplayTheCalendar;
     if (!NextDaysMenu) NextDaysMenu = new TNextDaysMenu;
     if (!GrowingPeriodForm) GrowingPeriodForm = new TGrowingPeriodForm;
+    if (!DisplayGPform) DisplayGPform = new TDisplayGPform;
 }

@@ -4,6 +4,7 @@
 #include "calendar/windows/GrowingPeriod.h"
 
 #include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -181,4 +182,73 @@ TEST_F(GrowingPeriodWindow, SavingAsksAndWritesTheCalendarIntoTheCropFile) {
     ReadCropFile(CropFileFull);
     EXPECT_EQ(PerennialPeriod.RestartMonth, 4);
     EXPECT_EQ(PerennialPeriod.EndMonth, 11);
+}
+
+// ---- The read-only display ---------------------------------------------------------------------------
+
+TEST_F(GrowingPeriodWindow, TheDisplayTellsEachSideInBothLanguages) {
+    struct Case {
+        int language;
+        std::function<void(rep_PerennialPeriod&)> set;
+        std::function<void(TDisplayGPform&)> check;
+    };
+    const Case cases[] = {
+        {0,
+         [](rep_PerennialPeriod& p) {
+             p.GenerateRestart = true;
+             p.RestartCriterion = 1;
+             p.RestartThreshold = 8.0;
+             p.RestartSuccessiveDays = 5;
+             p.RestartDay = 1;
+             p.RestartMonth = 12;
+             p.RestartWindow = 45;
+             p.RestartOccurrences = 3;
+         },
+         [](TDisplayGPform& d) {
+             EXPECT_TRUE(d.GroupBoxStartCriterion.Visible);
+             EXPECT_FALSE(d.PanelFixedStart.Visible);
+             EXPECT_EQ(d.LabelOccurenceStart.Caption(), "The third occurrence");
+             EXPECT_EQ(d.LabelValueStart.Caption(),
+                       "when the daily mean air temperature is equal to or exceeds 8.0 °C");
+             EXPECT_EQ(d.LabelPeriodStart.Caption(), "in a period of 5 days");
+             EXPECT_EQ(d.Label1Start.Caption(), "1 December");
+             EXPECT_EQ(d.Label1End.Caption(), "14 January"); // over the year end
+             EXPECT_TRUE(d.PanelFixedEnd.Visible);
+             EXPECT_FALSE(d.GroupBoxEndCriterion.Visible);
+             EXPECT_EQ(d.LabelEndDate.Caption(), "15 November");
+         }},
+        {1,
+         [](rep_PerennialPeriod& p) {
+             p.GenerateEnd = true;
+             p.EndCriterion = 2;
+             p.EndThreshold = 20.0;
+             p.EndSuccessiveDays = 10;
+             p.EndDay = 10;
+             p.EndMonth = 1;
+             p.EndWindow = 30;
+             p.EndOccurrences = 0;
+         },
+         [](TDisplayGPform& d) {
+             EXPECT_EQ(d.Caption(),
+                       "  Affichage des caractéristiques du calendrier interne d'une culture vivace");
+             EXPECT_EQ(d.LabelStartDate.Caption(), "15 Mars");
+             EXPECT_EQ(d.LabelOccurenceEnd.Caption(), "La troisième occurrence");
+             EXPECT_EQ(d.LabelValueEnd.Caption(),
+                       "lorsque la somme de GDD est inférieure à 20.0 degrés-jours");
+             EXPECT_EQ(d.LabelPeriodEnd.Caption(), "dans une periode de 10 jours,");
+             EXPECT_EQ(d.Label2Start.Caption(), "12 Décembre"); // over the year end, backwards
+             EXPECT_EQ(d.Label2Length.Caption(), "30 jours");
+         }},
+    };
+    for (const Case& c : cases) {
+        Language = c.language;
+        c.set(PerennialPeriod);
+        user.OnModal("DisplayGPform", [&c](ui::Form& f) {
+            c.check(static_cast<TDisplayGPform&>(f));
+            EXPECT_TRUE(static_cast<TDisplayGPform&>(f).BitBtnOK.Click());
+        });
+        DisplayGPform->ShowModal();
+        SetUp(); // the fixed calendar again for the next case
+    }
+    Language = 0;
 }
