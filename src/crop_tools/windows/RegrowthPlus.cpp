@@ -9,6 +9,7 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 TFormRegrowthPlus* FormRegrowthPlus = nullptr;
 
@@ -191,11 +192,9 @@ TFormRegrowthPlus::TFormRegrowthPlus() : ui::Form("FormRegrowthPlus") {
         };
         e->OnEnter = [e](ui::Control&) { e->SelectAll(); };
     }
-    OpenClimButton.OnClick = [this](ui::Control&) {
-        (TemperatureFile == NoFileName ? GroupBoxTempDef : GroupBoxTnTx).Visible = true;
-    };
-    ButtonCloseMM.OnClick = [this](ui::Control&) { GroupBoxTnTx.Visible = false; };
-    ButtonCloseDefT.OnClick = [this](ui::Control&) { GroupBoxTempDef.Visible = false; };
+    OpenClimButton.OnClick = [this](ui::Control&) { ShowTemperatureBox(true); };
+    ButtonCloseMM.OnClick = [this](ui::Control&) { ShowTemperatureBox(false); };
+    ButtonCloseDefT.OnClick = [this](ui::Control&) { ShowTemperatureBox(false); };
 }
 
 void TFormRegrowthPlus::SetRegrowthCaptions() {
@@ -249,9 +248,19 @@ void TFormRegrowthPlus::FormActivate(ui::Control&) {
     ShowMonthlyAirTemperature();
     ChooseMonth();
     Recompute();
-    GroupBoxTempDef.Visible = false;
-    GroupBoxTnTx.Visible = false;
+    ShowTemperatureBox(false);
     OKButton.SetFocus();
+}
+
+// The temperature boxes take the place of the regrowth plot while they are open.
+void TFormRegrowthPlus::ShowTemperatureBox(bool Open) {
+    GroupBoxTnTx.Visible = Open && TemperatureFile != NoFileName;
+    GroupBoxTempDef.Visible = Open && TemperatureFile == NoFileName;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &LabelCCini, &ImageCCnormal, &Label31, &LabelCC25, &LabelCC50, &LabelCC75, &LabelCC100,
+             &ShapeCCmax2, &LabelCCmax2, &GaugeCCmax, &ShapeCCmax, &LabelMC6, &LabelDaysToCCx,
+             &LabelCCcutCaption, &EditCCcut, &SpinCCcut})
+        c->Visible = !Open;
 }
 
 void TFormRegrowthPlus::InitialiseRegrowthWindow() {

@@ -127,6 +127,7 @@ private:
     void ReadIntervalLength();
     void ReadCanopyAfterCutting();
     void IntervalChanged();
+    void ShowTemperatureBox(bool Open);
     void Recompute();
 };
 
