@@ -380,11 +380,18 @@ void StorePerennialCalendar(const PerennialCalendarEdit& e) {
                       e.Restart.GDD, o.CumulGDD);
     }
     if (r.GenerateEnd) WriteEndSeasonPAR(e.End.TmeanDays, e.End.GDDDays, e.End.Tmean, e.End.GDD);
-    const int restartCode = r.GenerateRestart ? (r.RestartCriterion == 1 ? 12 : 13) : 0;
-    const int endCode = r.GenerateEnd ? (r.EndCriterion == 1 ? 62 : 63) : 0;
-    AppendPerennialCalendar(CropFileFull, r.GenerateRestart, r.GenerateEnd, restartCode, r.RestartDay,
+    AppendPerennialPeriod(CropFileFull, r);
+    PerennialPeriod = r;
+}
+
+void AppendPerennialPeriod(const std::string& FileName, const rep_PerennialPeriod& r) {
+    const int restartCode = r.GenerateRestart && (r.RestartCriterion == 1 || r.RestartCriterion == 2)
+                                ? 11 + r.RestartCriterion
+                                : 0;
+    const int endCode =
+        r.GenerateEnd && (r.EndCriterion == 1 || r.EndCriterion == 2) ? 61 + r.EndCriterion : 0;
+    AppendPerennialCalendar(FileName, r.GenerateRestart, r.GenerateEnd, restartCode, r.RestartDay,
                             r.RestartMonth, r.RestartWindow, r.RestartSuccessiveDays, r.RestartOccurrences,
                             endCode, r.EndDay, r.EndMonth, r.EndYearsToAdd, r.EndWindow, r.EndSuccessiveDays,
                             r.EndOccurrences, r.RestartThreshold, r.EndThreshold);
-    PerennialPeriod = r;
 }

@@ -88,3 +88,6 @@ rep_PerennialPeriod CompleteCalendarRecord(const PerennialCalendarEdit& e);
 // Stores the edit: PerennialPeriod, the crop file CropFileFull (written from Crop, with the calendar
 // appended) and the presets of a generated side. Failures raise rt::InOutError.
 void StorePerennialCalendar(const PerennialCalendarEdit& e);
+// Appends the calendar r to a crop file just written by WriteCropFile (restart code 12 or 13, end code 62
+// or 63 on a generated side with a known criterion, 0 otherwise).
+void AppendPerennialPeriod(const std::string& FileName, const rep_PerennialPeriod& r);
