@@ -50,6 +50,15 @@ TEST(RegrowthPlusOnScreen, BothLanguages) {
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
         f.Close();
+        TFormDisplayRegrowthPlus& d = *FormDisplayRegrowthPlus;
+        d.EditCCiniInOut.SetText("    25");
+        d.EditSFstress.SetText("    30");
+        d.Show();
+        const std::string name = std::string("FormDisplayRegrowthPlus") + (language == 1 ? "-fr" : "-en");
+        SCOPED_TRACE(name);
+        test::ExpectUsableLayout(d, name);
+        driver.SavePng(d, out + "/" + name + ".png");
+        d.Close();
     }
     Language = 0;
 }

@@ -9,4 +9,5 @@ void CreateCropToolsForms() {
     if (!CropSettings) CropSettings = new TCropSettings;
     if (!CalibrateSFMenu) CalibrateSFMenu = new TCalibrateSFMenu;
     if (!FormRegrowthPlus) FormRegrowthPlus = new TFormRegrowthPlus;
+    if (!FormDisplayRegrowthPlus) FormDisplayRegrowthPlus = new TFormDisplayRegrowthPlus;
 }

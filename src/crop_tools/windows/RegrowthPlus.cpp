@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 TFormRegrowthPlus* FormRegrowthPlus = nullptr;
+TFormDisplayRegrowthPlus* FormDisplayRegrowthPlus = nullptr;
 
 namespace {
 
@@ -29,7 +30,10 @@ int RoundToInt(double x) {
 
 } // namespace
 
-TFormRegrowthPlus::TFormRegrowthPlus() : ui::Form("FormRegrowthPlus") {
+TFormRegrowthPlus::TFormRegrowthPlus() : TFormRegrowthPlus("FormRegrowthPlus", false) {}
+
+TFormRegrowthPlus::TFormRegrowthPlus(const std::string& FormName, bool ReadOnly)
+    : ui::Form(FormName), readOnly_(ReadOnly) {
     SetBounds(0, 0, 760, 540);
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
@@ -75,6 +79,11 @@ TFormRegrowthPlus::TFormRegrowthPlus() : ui::Form("FormRegrowthPlus") {
     Place(LabelCCcutCaption, 16, 400);
     Place(EditCCcut, 200, 396, 50, 21);
     Place(SpinCCcut, 252, 395, 16, 23);
+    Place(LabelCCcut, 16, 400);
+    LabelCCcut.Visible = ReadOnly;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&LabelCCcutCaption, &EditCCcut, &SpinCCcut, &CancelButton})
+        c->Visible = !ReadOnly;
 
     // Crop and production
     Place(LabelMC4, 470, 12);
@@ -199,8 +208,12 @@ TFormRegrowthPlus::TFormRegrowthPlus() : ui::Form("FormRegrowthPlus") {
 
 void TFormRegrowthPlus::SetRegrowthCaptions() {
     const bool fr = Language == 1;
-    SetCaption(fr ? "   Développement canopée et production dans l'intervalle des récoltes "
-                  : "   Canopy development and crop production in cutting interval ");
+    if (readOnly_)
+        SetCaption(fr ? " Affichage Développement et Production dans l'intervalle des récoltes"
+                      : " Display of Development and Production in cutting interval ");
+    else
+        SetCaption(fr ? "   Développement canopée et production dans l'intervalle des récoltes "
+                      : "   Canopy development and crop production in cutting interval ");
     LabelMC3.SetCaption(fr ? "Intervalle de coupe" : "Cutting interval");
     LabelMC1.SetCaption(fr ? " longueur  " : " length  ");
     LabelMC2.SetCaption(fr ? "   jours " : "   days ");
@@ -258,15 +271,18 @@ void TFormRegrowthPlus::ShowTemperatureBox(bool Open) {
     GroupBoxTempDef.Visible = Open && TemperatureFile == NoFileName;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &LabelCCini, &ImageCCnormal, &Label31, &LabelCC25, &LabelCC50, &LabelCC75, &LabelCC100,
-             &ShapeCCmax2, &LabelCCmax2, &GaugeCCmax, &ShapeCCmax, &LabelMC6, &LabelDaysToCCx,
-             &LabelCCcutCaption, &EditCCcut, &SpinCCcut})
+             &ShapeCCmax2, &LabelCCmax2, &GaugeCCmax, &ShapeCCmax, &LabelMC6, &LabelDaysToCCx})
         c->Visible = !Open;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCCcutCaption, &EditCCcut, &SpinCCcut})
+        c->Visible = !Open && !readOnly_;
+    LabelCCcut.Visible = !Open && readOnly_;
 }
 
 void TFormRegrowthPlus::InitialiseRegrowthWindow() {
     length_ = std::clamp(Simulation.CuttingEstimatorDays, 10, 150);
     ccCut_ = std::clamp(rt::StrToInt(rt::Trim(EditCCiniInOut.Text())), 0, 100);
     EditCCcut.SetText(rt::FormatInt(ccCut_, 6));
+    LabelCCcut.SetCaption("CCini = " + std::to_string(ccCut_) + " %");
     EditInterval.SetText(rt::FormatInt(length_, 6));
     LabelInterval.SetCaption(" " + std::to_string(length_) + LangText(" days ", " jours "));
     const double tmin = ProgramSettings.DefaultTmin, tmax = ProgramSettings.DefaultTmax;
@@ -423,7 +439,7 @@ void TFormRegrowthPlus::Recompute() {
 }
 
 void TFormRegrowthPlus::OKButtonClick(ui::Control&) {
-    EditCCiniInOut.SetText(rt::FormatInt(ccCut_, 4));
+    if (!readOnly_) EditCCiniInOut.SetText(rt::FormatInt(ccCut_, 4));
     Simulation.CuttingEstimatorDays = length_;
     ModalResult = ui::mrOk;
 }

@@ -13,6 +13,9 @@
 class TFormRegrowthPlus : public ui::Form {
 public:
     TFormRegrowthPlus();
+    // The read-only variant passes its own form name and ReadOnly true: the cover after cutting is shown,
+    // not edited, and OK keeps only the interval length.
+    TFormRegrowthPlus(const std::string& FormName, bool ReadOnly);
 
     ui::Label LabelMC3{this, "LabelMC3"};
     ui::Label LabelMC1{this, "LabelMC1"};
@@ -41,6 +44,7 @@ public:
     ui::Label LabelCCcutCaption{this, "LabelCCcutCaption"};
     ui::Edit EditCCcut{this, "EditCCcut"};
     ui::SpinButton SpinCCcut{this, "SpinCCcut"};
+    ui::Label LabelCCcut{this, "LabelCCcut"};
 
     ui::Label LabelMC4{this, "LabelMC4"};
     ui::Label LabelMC5{this, "LabelMC5"};
@@ -109,6 +113,7 @@ public:
     const RegrowthProduction& Production() const { return production_; }
 
 private:
+    bool readOnly_ = false;
     MonthlyValues tmin_{}, tmax_{};
     int nrYears_ = 0;
     int ccCut_ = 0, length_ = 40, month_ = -9, sf_ = 0, d98_ = 0;
@@ -132,6 +137,16 @@ private:
 };
 
 extern TFormRegrowthPlus* FormRegrowthPlus;
+
+// The read-only variant for the display of the field management: the stored cover after cutting and soil
+// fertility stress are written into EditCCiniInOut and EditSFstress; nothing but the interval length
+// (in Simulation, on OK) comes back.
+class TFormDisplayRegrowthPlus : public TFormRegrowthPlus {
+public:
+    TFormDisplayRegrowthPlus() : TFormRegrowthPlus("FormDisplayRegrowthPlus", true) {}
+};
+
+extern TFormDisplayRegrowthPlus* FormDisplayRegrowthPlus;
 
 // Shows the estimator for a CC after cutting (%) and a soil fertility stress (%) and gives back the CC
 // after cutting chosen (the one given when the user cancels).
