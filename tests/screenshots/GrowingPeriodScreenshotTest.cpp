@@ -91,6 +91,26 @@ TEST(GrowingPeriodOnScreen, EveryPageInBothLanguages) {
         driver.SavePng(*DisplayGPform, out + "/" + name + ".png");
         DisplayGPform->Close();
     }
+    // Without climate data: fixed dates of the any-year, the default temperatures on the climate page.
+    ClimDataSetName = TemperatureFile = NoFileName;
+    ClimDataSetDescription = "No climate file selected";
+    PerennialPeriod.GenerateRestart = false;
+    PerennialPeriod.GenerateEnd = false;
+    ProgramSettings.DefaultTmin = 5.0;
+    ProgramSettings.DefaultTmax = 15.0;
+    for (int language : {0, 1}) {
+        Language = language;
+        f.EditLocalYearStartCropCycle.SetText("1901");
+        f.Show();
+        for (ui::TabSheet* page : {&f.TabSheetMode, &f.TabSheetCrop, &f.TabSheetClim}) {
+            ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(page->PageIndex()));
+            const std::string name = page->Name + "-noclimate" + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(f, name);
+            driver.SavePng(f, out + "/GrowingPeriodForm-" + name + ".png");
+        }
+        f.Close();
+    }
     Language = 0;
 }
 

@@ -595,6 +595,7 @@ void TGrowingPeriodForm::ShowEndWindow() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &PanelCalculEndYear, &EditYearEnd0T, &EditYearEndNT, &EditYearEnd, &PanelCalculEndYearBis})
         c->Visible = years;
+    PanelRadioEndDay.Height = years ? 62 : 30; // no room for the years to add without climate years
     const std::string extra = Whole(p.EndYearsToAdd, 4);
     EditExtraY.SetText(extra);
     EditExtraYbis.SetText(extra);

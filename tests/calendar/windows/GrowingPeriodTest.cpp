@@ -252,3 +252,45 @@ TEST_F(GrowingPeriodWindow, TheDisplayTellsEachSideInBothLanguages) {
     }
     Language = 0;
 }
+
+TEST_F(GrowingPeriodWindow, WithoutClimateTheYearsAreHiddenAndTheEndMovesIntoTheNextYear) {
+    ClimDataSetName = TemperatureFile = NoFileName;
+    PerennialPeriod.RestartDay = 1;
+    PerennialPeriod.RestartMonth = 3;
+    PerennialPeriod.EndDay = 28;
+    PerennialPeriod.EndMonth = 2;
+    Open(
+        [&](TGrowingPeriodForm& f) {
+            EXPECT_FALSE(f.YearPanel.Visible);
+            EXPECT_FALSE(f.YearPanelBis.Visible);
+            EXPECT_FALSE(f.EditYear0T.Visible);
+            EXPECT_FALSE(f.EditYearNT.Visible);
+            EXPECT_FALSE(f.YearPanelEnd.Visible);
+            EXPECT_FALSE(f.PanelCalculEndYear.Visible);
+            EXPECT_EQ(f.LabelNoClimateFile.Caption(), "No climate file is selected");
+            EXPECT_EQ(f.Edit().Length, 365);
+            EXPECT_THAT(f.GrowingPeriod.LabelGrowingSeason.Caption(), HasSubstr("(365 days)"));
+            // 5 March: a period under 10 days is taken as one of more than a year.
+            f.ComboDayEnd.Pick(4);
+            f.ComboMonthEnd.Pick(2);
+            EXPECT_EQ(f.Edit().Length, 370);
+            EXPECT_TRUE(f.GrowingPeriod.Shape2Cycle.Visible)
+                << "the bar continues from the start of the axis";
+            EXPECT_TRUE(f.BitBtnCancel.Click());
+        },
+        1901);
+}
+
+TEST_F(GrowingPeriodWindow, MoreThanThreeYearsToTheEndShowOnlyAsANumber) {
+    PerennialPeriod.EndYearsToAdd = 5;
+    // A climate of 2014 .. 2020 holds the end five years on.
+    ClimRecord.PeriodEndDayNumber = DateToDayNumber(31, 12, 2020);
+    ClimRecord.PeriodEndYear = 2020;
+    Open([&](TGrowingPeriodForm& f) {
+        EXPECT_FALSE(f.ComboBoxExtraYbis.Visible);
+        EXPECT_TRUE(f.EditExtraYbis.Visible);
+        EXPECT_EQ(rt::Trim(f.EditExtraYbis.Text()), "5");
+        EXPECT_EQ(rt::Trim(f.EditYearEnd.Text()), "2019");
+        EXPECT_TRUE(f.BitBtnCancel.Click());
+    });
+}
