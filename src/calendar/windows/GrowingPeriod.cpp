@@ -150,8 +150,8 @@ TGrowingPeriodCriterionControls::TGrowingPeriodCriterionControls(ui::TabSheet* p
     DateLabelTemp.Font.Style = ui::fsBold;
     DateLabelTemp.Font.Color = ui::clNavy;
     Place(GroupBoxMessageTemp, 16, 306, 750, 62);
-    Place(LabelMessageTemp1, 12, 18);
-    Place(LabelMessageTemp2, 12, 38);
+    Place(LabelMessageTemp1, 12, 22);
+    Place(LabelMessageTemp2, 12, 40);
     LabelMessageTemp1.Font.Color = ui::clRed;
     LabelMessageTemp2.Font.Color = ui::clRed;
     Place(RangeTemp, 16, 384, 220, 25);
