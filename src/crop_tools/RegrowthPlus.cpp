@@ -126,7 +126,7 @@ RegrowthStart RegrowthStartPoint(int CCcut, double CCo, double CCx, double CGCPe
     s.C0 = std::min(std::max(CCcut / 100.0, CCo), 0.98 * CCx);
     if (CanGrow(CCo, CCx, CGCPerDay)) {
         const double t = TimeToReachCC(s.C0, CCo, CCx, CGCPerDay);
-        s.t0 = std::isfinite(t) ? std::clamp(RoundToInt(t), 0, 100000) : 0;
+        s.t0 = std::isfinite(t) ? RoundToInt(std::clamp(t, 0.0, 100000.0)) : 0;
     }
     if (!CalendarDays && CanGrow(CCo, CCx, CGCPerGDD)) {
         const double t = TimeToReachCC(s.C0, CCo, CCx, CGCPerGDD);

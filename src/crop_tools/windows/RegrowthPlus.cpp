@@ -289,7 +289,7 @@ void TFormRegrowthPlus::InitialiseRegrowthWindow() {
     LabelTmax.SetCaption(rt::FormatReal(tmax, 6, 1) + " ");
     LabelTmin.SetCaption(rt::FormatReal(tmin, 6, 1) + " ");
     // A default maximum of 0 leaves the gauge empty.
-    GaugeDefaultT.SetProgress(tmax > 0.0 ? RoundToInt(100.0 * tmin / tmax) : 0);
+    GaugeDefaultT.SetProgress(tmax > 0.0 ? RoundToInt(std::clamp(100.0 * tmin / tmax, 0.0, 100.0)) : 0);
     ShapeDashTmin.Top =
         RoundToInt((100 - GaugeDefaultT.Progress()) * GaugeDefaultT.Height / 100.0) + GaugeDefaultT.Top;
     LabelTmin.Top = ShapeDashTmin.Top - RoundToInt(LabelTmin.Height / 2.0);
