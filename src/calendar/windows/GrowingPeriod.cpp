@@ -245,7 +245,7 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
         PageControlGrowingPeriod.Pages(i).SetBounds(4, 24, PageControlGrowingPeriod.Width - 8,
                                                     PageControlGrowingPeriod.Height - 28);
 
-    // Specification: the restart above, the end below; the date or window year beside the radio buttons.
+    // Dates page: the restart above, the end below; the date or window year beside the radio buttons.
     Place(GroupBoxOnset, 16, 8, 750, 200);
     Place(RadioOnsetDay, 16, 30, 300, 20);
     Place(SpecifyOnsetPanel, 330, 22, 200, 32);

@@ -74,7 +74,7 @@ public:
     ui::TabSheet TabSheetClim{&PageControlGrowingPeriod, "TabSheetClim"};
     ui::TabSheet TabSheetImportExport{&PageControlGrowingPeriod, "TabSheetImportExport"};
 
-    // ---- Specification -----------------------------------------------------------------------------
+    // ---- Dates of restart and end -----------------------------------------------------------------------
     ui::GroupBox GroupBoxOnset{&TabSheetMode, "GroupBoxOnset"};
     ui::RadioButton RadioOnsetDay{&GroupBoxOnset, "RadioOnsetDay"};
     ui::Panel SpecifyOnsetPanel{&GroupBoxOnset, "SpecifyOnsetPanel"};
