@@ -987,3 +987,14 @@ void TGrowingPeriodForm::ReturnButtonClick(ui::Control&) {
     if (answer == ConfirmAnswer::Yes) StorePerennialCalendar(edit_);
     ModalResult = ui::mrOk;
 }
+
+void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays, int Year) {
+    if (!GrowingPeriodForm) GrowingPeriodForm = new TGrowingPeriodForm;
+    TGrowingPeriodForm& f = *GrowingPeriodForm;
+    f.EditTbase.SetText(rt::FormatReal(Tbase, 5, 1));
+    f.EditTupper.SetText(rt::FormatReal(Tupper, 5, 1));
+    f.EditGDtranspLow.SetText(rt::FormatReal(GDtranspLow, 5, 1));
+    f.EditModeCycle.SetText(CalendarDays ? "0" : "1");
+    f.EditLocalYearStartCropCycle.SetText(Whole(Year, 6));
+    f.ShowModal();
+}

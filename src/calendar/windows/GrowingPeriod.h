@@ -210,3 +210,8 @@ private:
 };
 
 extern TGrowingPeriodForm* GrowingPeriodForm;
+
+// What the perennial crop editor does to edit its calendar: the hidden inputs filled (temperatures with one
+// decimal, the cycle mode "0" in calendar days and "1" in degree-days, the year shown) and the window shown
+// modally. PerennialPeriod holds the calendar afterwards.
+void EditPerennialCalendar(double Tbase, double Tupper, double GDtranspLow, bool CalendarDays, int Year);

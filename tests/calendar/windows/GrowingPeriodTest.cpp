@@ -64,15 +64,9 @@ protected:
     }
 
     void Open(std::function<void(TGrowingPeriodForm&)> act, int year = 2014) {
-        TGrowingPeriodForm& f = *GrowingPeriodForm;
-        f.EditTbase.SetText("  5.0");
-        f.EditTupper.SetText(" 30.0");
-        f.EditGDtranspLow.SetText("  0.0");
-        f.EditModeCycle.SetText("1");
-        f.EditLocalYearStartCropCycle.SetText(std::to_string(year));
         user.OnModal("GrowingPeriodForm",
                      [act](ui::Form& form) { act(static_cast<TGrowingPeriodForm&>(form)); });
-        f.ShowModal();
+        EditPerennialCalendar(5.0, 30.0, 0.0, true, year);
     }
 
     void Answer(void (*press)(TConfirmForm&)) {
@@ -95,6 +89,8 @@ TEST_F(GrowingPeriodWindow, ShowsAFixedCalendarInBothLanguagesAndClosesUnchanged
             EXPECT_FALSE(f.TabSheetTempCriteriaOnset.TabVisible);
             EXPECT_FALSE(f.TabSheetTempCriteriaEnd.TabVisible);
             EXPECT_FALSE(f.TabSheetImportExport.TabVisible);
+            EXPECT_EQ(f.EditTbase.Text(), "  5.0");
+            EXPECT_EQ(f.EditModeCycle.Text(), "0");
             EXPECT_EQ(f.ComboDay.ItemIndex(), 14);
             EXPECT_EQ(f.ComboMonth.ItemIndex(), 2);
             EXPECT_EQ(rt::Trim(f.EditYearOnset.Text()), "2014");
