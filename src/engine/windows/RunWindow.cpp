@@ -27,6 +27,7 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 TRunMenu* RunMenu = nullptr;
 
@@ -48,9 +49,10 @@ public:
         w_.ShowRunNumber(runner.RunNumber());
         w_.ShowDayProgress();
         w_.ShowDayValues();
+        w_.Displays.StartOfRun(runner);
     }
 
-    void DayDone(const SeasonRunner&, const rep_DayDone& day) override {
+    void DayDone(const SeasonRunner& runner, const rep_DayDone& day) override {
         w_.OutputButton.Enabled = true;
         if (day.Irrigated) {
             DisplayIrriMenu->AddEvent(day.DayNr, Simulation.FirstSimDay, day.Irrigation, day.IrrigationECw);
@@ -58,6 +60,7 @@ public:
         }
         w_.ShowDayProgress();
         w_.ShowDayValues();
+        w_.Displays.DayDone(runner, day, w_.RunToEnd);
         for (const std::string& text : day.Messages)
             ui::ShowMessage(text);
         ui::App().ProcessMessages();
@@ -66,6 +69,7 @@ public:
     void RunEnded(const SeasonRunner& runner) override {
         w_.ShowRunButtonCaption();
         w_.ShowRunNumber(runner.RunNumber());
+        w_.Displays.RunEnded(runner);
     }
 
 private:
@@ -88,7 +92,7 @@ void PlaceLabelRow(ui::Label& title, ui::Label& value, int left, int valueLeft, 
 TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 840, 420);
+    SetBounds(0, 0, 840, 800);
 
     // ---- Run and its progress ----
     PanelRunInfo.SetBounds(8, 8, 824, 60);
@@ -164,7 +168,8 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     ExitButton.SetBounds(724, 258, 108, 60);
 
     // ---- Input displays ----
-    GroupBoxInputs.SetBounds(8, 326, 824, 64);
+    Displays.PageControlOutput.SetBounds(8, 326, 824, 394);
+    GroupBoxInputs.SetBounds(8, 726, 824, 64);
     int left = 10;
     for (ui::Image* image : {&ImageClim, &ImageCrop, &ImageCalendar, &ImageManagement, &ImageSoil, &ImageIni,
                              &ImageOff, &ImageFieldData}) {
@@ -331,6 +336,7 @@ void TRunMenu::SetRunCaptions() {
     ToMonthRunBox.Items.assign(months.begin(), months.end());
     ToMonthRunBox.SetItemIndex(month);
     ShowRunButtonCaption();
+    Displays.SetCaptions();
     if (runner_) {
         ShowRunNumber(runner_->RunNumber());
         ShowDayProgress();
@@ -424,6 +430,10 @@ void TRunMenu::ShowTypedInputs() {
     EditRain.SetText(rt::FormatReal(runner_->TypedRainEnabled() ? 0.0 : DayRain, 5, 1));
     EditIrri.SetText(rt::FormatReal(0.0, 5, 1));
     EditECwIrri.SetText(rt::FormatReal(IrrigationWaterECOfDay(), 5, 2));
+    goodTyped_[&EditETo] = DayETo;
+    goodTyped_[&EditRain] = runner_->TypedRainEnabled() ? 0.0 : DayRain;
+    goodTyped_[&EditIrri] = 0.0;
+    goodTyped_[&EditECwIrri] = IrrigationWaterECOfDay();
 }
 
 double TRunMenu::IrrigationWaterECOfDay() const {
@@ -605,10 +615,24 @@ void TRunMenu::EditTypedClick(ui::Control& sender) {
 }
 
 double TRunMenu::TypedValue(ui::Edit& edit, double maximum, int width, int decimals) {
-    // Text that is not a number counts as 0; the value is kept within 0..maximum.
-    const double value = std::clamp(rt::ParseReal(rt::Trim(edit.Text())).value_or(0.0), 0.0, maximum);
-    edit.SetText(rt::FormatReal(value, width, decimals));
-    return value;
+    // Text that is not a number would otherwise run the day on 0 mm: neither it nor a value out of range
+    // is taken; the field gets its last good value back.
+    double& good = goodTyped_[&edit];
+    const auto typed = rt::ParseReal(rt::Trim(edit.Text()));
+    if (!typed || !std::isfinite(*typed) || *typed < 0.0 || *typed > maximum) {
+        edit.SetText(rt::FormatReal(good, width, decimals));
+        ui::MessageDlg(LangText("ERROR:\nvalue must lie between Minimum (= ",
+                                "ERREUR:\nla valeur doit être entre le minimum (= ") +
+                           rt::Trim(rt::FormatReal(0.0, width + 2, decimals)) +
+                           LangText(") and Maximum (= ", ") et le maximum (= ") +
+                           rt::Trim(rt::FormatReal(maximum, width + 2, decimals)) + ")",
+                       ui::mtError, ui::mbOK);
+        edit.SetFocus();
+        return good;
+    }
+    good = *typed;
+    edit.SetText(rt::FormatReal(good, width, decimals));
+    return good;
 }
 
 void TRunMenu::EditEToExit(ui::Control&) {
@@ -689,7 +713,7 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     const bool done = Guarded([&] { runner_->Continue(stop); });
     running_ = false;
     StopButton.Enabled = false;
-    ContinueButton.Enabled = true;
+    ContinueButton.Enabled = !Displays.SelectionOpen();
     ExitButton.Enabled = true;
     for (ui::Control* c : controls)
         c->Enabled = true;
@@ -700,7 +724,8 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     ShowDayProgress();
     ShowDayValues();
     ShowTypedInputs();
-    if (Showing()) ContinueButton.SetFocus();
+    Displays.ClickEnded();
+    if (Showing() && ContinueButton.Enabled) ContinueButton.SetFocus();
 }
 
 void TRunMenu::StopButtonClick(ui::Control&) {

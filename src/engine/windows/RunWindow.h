@@ -22,7 +22,10 @@
 // opened from it and then only relabels the window, so the run goes on where it was.
 #include "ui/Ui.h"
 
+#include "engine/windows/RunDisplays.h"
+
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -119,6 +122,9 @@ public:
     ui::Button BitBtnExitNOS{&ExitPanel, "BitBtnExitNOS"};
     ui::Button BitBtnCancel{&ExitPanel, "BitBtnCancel"};
 
+    // ---- Plots, gauges and panels of the run (PageControlOutput) ----
+    TRunDisplays Displays{*this, this};
+
     // ---- Run variables the window keeps ----
     int RunState = 0;      // 0 not started, 1 running, 2 more runs follow, 3 all runs ended
     bool RunToEnd = false; // the stop point is the end of the run
@@ -214,7 +220,10 @@ private:
     // Closes the output work files for a viewer, shows it, and reopens them.
     void ShowViewer(ui::Form& viewer);
     void DrawInputPicture(ui::Image& image, const char* en, const char* fr);
+    // A typed value of the day: a number within 0..maximum is kept; anything else is refused with the range
+    // message and the last good value of the field comes back.
     double TypedValue(ui::Edit& edit, double maximum, int width, int decimals);
+    std::map<const ui::Edit*, double> goodTyped_;
 };
 
 extern TRunMenu* RunMenu; // created by CreateEngineForms()
