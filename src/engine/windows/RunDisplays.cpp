@@ -211,14 +211,14 @@ TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
     LabelPlotParx.SetBounds(60, 32, 70, 14);
     LabelPlotParx.AutoSize = false;
     LabelPlotParx.Alignment = ui::taRightJustify;
-    LabelPlotParxZero.SetBounds(60, 196, 70, 14);
+    LabelPlotParxZero.SetBounds(60, 168, 70, 14);
     LabelPlotParxZero.AutoSize = false;
     LabelPlotParxZero.Alignment = ui::taRightJustify;
-    PlotParamChart.SetBounds(PlotLeftEdge, 32, PlotWidth, 180);
-    LabelTime2.SetBounds(8, 218, 0, 0);
-    PlotTime2.SetBounds(PlotLeftEdge, 216, PlotWidth, 22);
-    LabelDr2.SetBounds(8, 246, 0, 0);
-    PlotChart2.SetBounds(PlotLeftEdge, 244, PlotWidth, 112);
+    PlotParamChart.SetBounds(PlotLeftEdge, 32, PlotWidth, 150);
+    LabelTime2.SetBounds(8, 188, 0, 0);
+    PlotTime2.SetBounds(PlotLeftEdge, 186, PlotWidth, 22);
+    LabelDr2.SetBounds(8, 216, 0, 0);
+    PlotChart2.SetBounds(PlotLeftEdge, 212, PlotWidth, 140);
     Popup(PanelParam);
     PanelParam.SetBounds(PlotLeftEdge + 20, 32, 560, 148);
     RadioWater.SetBounds(10, 10, 140, 17);
@@ -380,17 +380,18 @@ TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
         ReadOnly(*row.Day, 300, top, 80);
         ReadOnly(*row.Season, 400, top, 80);
     }
-    const int bioTop = 26 + 24 * static_cast<int>(Balance.size()) + 8;
-    LabelBiomassTitle.SetBounds(16, bioTop + 3, 0, 0);
-    ReadOnly(EditBiomass, 400, bioTop, 80);
-    TonLabelB.SetBounds(488, bioTop + 3, 0, 0);
-    YieldLabel.SetBounds(16, bioTop + 31, 0, 0);
-    ComboBoxYield.SetBounds(300, bioTop + 28, 80, 21);
+    // Biomass and yield of the season beside the balance.
+    const int bioTop = 26;
+    LabelBiomassTitle.SetBounds(540, bioTop + 3, 0, 0);
+    ReadOnly(EditBiomass, 640, bioTop, 80);
+    TonLabelB.SetBounds(728, bioTop + 3, 0, 0);
+    YieldLabel.SetBounds(540, bioTop + 31, 0, 0);
+    ComboBoxYield.SetBounds(540, bioTop + 52, 80, 21);
     ComboBoxYield.Style = ui::csDropDownList;
     ComboBoxYield.Items = {"dry", "fresh"};
     ComboBoxYield.SetItemIndex(0);
-    ReadOnly(EditYield, 400, bioTop + 28, 80);
-    TonLabelY.SetBounds(488, bioTop + 31, 0, 0);
+    ReadOnly(EditYield, 640, bioTop + 28, 80);
+    TonLabelY.SetBounds(728, bioTop + 31, 0, 0);
 
     // ---- Totals of the runs ----
     for (int k = 0; k < 2; ++k) {
@@ -457,6 +458,22 @@ TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
 
 TRunDisplays::~TRunDisplays() = default;
 
+void TRunDisplays::PrepareShowing() {
+    for (ui::Panel* p : {&PanelParam, &PanelScalePar, &PanelScaleTr, &PanelLegendCC, &PanelLegendTr,
+                         &PanelLegendDr, RunPlots[0].Panel.get(), RunPlots[1].Panel.get(), &SaltCropPanel})
+        p->Visible = false;
+    RunPlots[0].Combo->SetItemIndex(25);
+    RunPlots[1].Combo->SetItemIndex(30);
+    PanelPlotSalt.Visible = true;
+    StringGridECe.Visible = false;
+    ComboBoxEC.SetItemIndex(0);
+    ComboBoxSWC.SetItemIndex(0);
+    PanelTAW.Visible = true;
+    EditTAW.SetText(" 100");
+    ComboBoxYield.SetItemIndex(0);
+    PageControlOutput.SetActivePage(&TabSheetContinuum);
+}
+
 // ------------------------------------------------------------------------------------------ Captions
 
 void TRunDisplays::SetCaptions() {
@@ -486,7 +503,7 @@ void TRunDisplays::SetCaptions() {
     LabelSWB.SetCaption(
         weeds ? LangText("Soil water balance (crop and weeds)", "Bilan d'eau (culture et mauvaises herbes)")
               : LangText("Soil water balance", "Bilan de l'eau"));
-    LabelDr1.SetCaption(LangText("root zone depletion (mm)", "épuisement zone racinaire (mm)"));
+    LabelDr1.SetCaption(LangText("depletion (mm)", "épuisement (mm)"));
     LabelDr1.Hint = LangText("Soil water depletion of the root zone below field capacity",
                              "Epuisement de l'eau du sol de la zone racinaire sous la capacité au champ");
     LabelDr2.SetCaption(LabelDr1.Caption());
@@ -877,7 +894,8 @@ void TRunDisplays::ShowRootingDepth() {
     const int h = P <= 0 || Zr >= P ? ColumnHeight : R(ColumnHeight * Zr / P);
     RootGauge.SetBounds(RootGauge.Left, ColumnTop, RootGauge.Width, h);
     LabelRootDepth.SetCaption(Real(Zr, 0, 2) + " m");
-    LabelRootDepth.SetBounds(LabelRootDepth.Left, ColumnTop + std::max(0, h - 7), 0, 0);
+    LabelRootDepth.SetBounds(LabelRootDepth.Left, ColumnTop + std::max(0, h - 7), LabelRootDepth.Width,
+                             LabelRootDepth.Height);
 }
 
 void TRunDisplays::SetUpWaterGauges() {
@@ -904,10 +922,12 @@ void TRunDisplays::SetUpWaterGauges() {
         bottom += comp.Thickness;
         top += R(ColumnHeight * comp.Thickness / Z);
         SoilLabel[i]->SetCaption(Real(bottom, 0, 2));
-        SoilLabel[i]->SetBounds(ColumnLeft - 56, top - 8, 0, 0);
+        SoilLabel[i]->SetBounds(ColumnLeft - 56, top - 8, SoilLabel[i]->Width, SoilLabel[i]->Height);
     }
     WaterGauge0.Visible = FieldManagement.BundHeight >= 0.01;
     LabelSurface.Visible = WaterGauge0.Visible;
+    GroupBoxSaltTop.Visible = WaterGauge0.Visible;
+    EditSaltStore.Visible = WaterGauge0.Visible;
     ShowSoilSalinity(previousDayValid_);
 }
 

@@ -202,6 +202,8 @@ public:
     ui::Label LabelNrSim{&TabSheetRun, "LabelNrSim"};
 
     // ---- Routines ----
+    // A new showing of the window: the choices of the pages come back to where a run starts them.
+    void PrepareShowing();
     void SetCaptions();
     void StartOfRun(const SeasonRunner& runner);
     void DayDone(const SeasonRunner& runner, const rep_DayDone& day, bool runToEnd);

@@ -404,6 +404,7 @@ void TRunMenu::PrepareRun() {
     SetStopChoice();
     ShowRunNumber(1);
 
+    Displays.PrepareShowing();
     runner_ = std::make_unique<SeasonRunner>(observer_.get());
     try {
         runner_->Activate();
