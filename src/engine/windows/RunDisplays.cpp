@@ -624,7 +624,7 @@ void TRunDisplays::SetCaptions() {
 
 void TRunDisplays::DrawFrames() {
     DrawDepletionFrame(PlotChart, geometry_);
-    PlotChart2.Canvas.Draw(0, 0, PlotChart.Picture);
+    DrawDepletionFrame(PlotChart2, geometry2_);
     DrawTimeAxis(PlotTime1, geometry_.PlotLeft);
     PlotTime2.Canvas.Draw(0, 0, PlotTime1.Picture);
     ClearDayPlot(PlotParamChart, geometry_.PlotLeft);
@@ -671,14 +671,16 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
             r->ReopenOutputsAfterViewing();
         }
         geometry_.PlotX = DayRightEdge(day.DayNr, PlotChart.Width, geometry_.PlotLeft);
+        geometry2_.PlotX = DayRightEdge(day.DayNr, PlotChart2.Width, geometry2_.PlotLeft);
     }
     if (!day.GerminationPending) {
         const int x1 = geometry_.PlotX;
         PlotDepletion(PlotChart, day.DayNr - Simulation.DevelopmentDelay, geometry_,
                       runner.Canopy().StressLeafExpansion);
-        // The copy under the parameter plot is only taken while it can be seen.
-        if (PageControlOutput.ActivePage() == &TabSheetDepletion)
-            PlotChart2.Canvas.Draw(0, 0, PlotChart.Picture);
+        // The depletion plot under the parameter plot is drawn alongside rather than copied: a copy of the
+        // whole drawing every day would cost the square of the season's length.
+        PlotDepletion(PlotChart2, day.DayNr - Simulation.DevelopmentDelay, geometry2_,
+                      runner.Canopy().StressLeafExpansion);
         const int x2 = geometry_.PlotX;
         rep_PlotDay pd;
         pd.DayGDD = day.GDD;
@@ -727,14 +729,19 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
     lastIrri_ = day.Irrigation;
     lastGDD_ = day.GDD;
     hasDay_ = true;
-    // A run to the end refreshes the balance panel and the gauges on its last day only.
+    // A run to the end refreshes the balance panel and the gauges on its last day only. Of the pages only
+    // the one in view follows the days; the others are brought up to date when they come into view and
+    // when the click ends.
+    const ui::TabSheet* page = PageControlOutput.ActivePage();
     if (!runToEnd || day.LastDayOfRun || day.LastDayOfClick) {
-        ShowDayWaterBalance(true);
-        ShowWaterGauges();
-        ShowWaterThresholdLines();
-        ShowSoilSalinity(true);
+        if (page == &TabSheetParam) ShowDayWaterBalance(true);
+        if (page == &TabSheetProfile) {
+            ShowWaterGauges();
+            ShowWaterThresholdLines();
+        }
+        if (page == &TabSheetSalt) ShowSoilSalinity(true);
     }
-    ShowRootingDepth();
+    if (page == &TabSheetProfile) ShowRootingDepth();
 }
 
 void TRunDisplays::RunEnded(const SeasonRunner& runner) {
@@ -745,7 +752,6 @@ void TRunDisplays::RunEnded(const SeasonRunner& runner) {
 }
 
 void TRunDisplays::ClickEnded() {
-    PlotChart2.Canvas.Draw(0, 0, PlotChart.Picture);
     ShowDayWaterBalance(previousDayValid_);
     ShowWaterGauges();
     ShowWaterThresholdLines();
@@ -1302,8 +1308,7 @@ void TRunDisplays::ComboBoxSWCChange(ui::Control&) {
 }
 
 void TRunDisplays::PageControlOutputChange(ui::Control&) {
-    if (PageControlOutput.ActivePage() == &TabSheetDepletion) PlotChart2.Canvas.Draw(0, 0, PlotChart.Picture);
-    if (!ProgramSettings.GroundwaterConstant && ComboBoxSWC.ItemIndex() == 1) ShowWaterThresholdLines();
+    ClickEnded();
 }
 
 void TRunDisplays::BitBtnSaltClick(ui::Control&) {

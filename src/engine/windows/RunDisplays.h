@@ -256,7 +256,7 @@ public:
 
 private:
     TRunMenu& w_;
-    rep_PlotGeometry geometry_;
+    rep_PlotGeometry geometry_, geometry2_;
     double salinityScale_ = 2.0;
     double ccxTotal_ = 1.0;
     bool previousDayValid_ = false;
