@@ -106,8 +106,15 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
                  });
                  EXPECT_EQ(r.Runner()->RunState(), RunStateRunEnded);
                  SavePages(r, "end", tag);
+                 // The exit panel with the outputs to keep.
                  driver.Dispatch([&] {
                      r.ExitButton.Click();
+                     r.RadioButtonSave.Click();
+                 });
+                 EXPECT_TRUE(r.CheckBoxDay.Visible);
+                 Save(r, "run-window-exit-" + tag + ".png");
+                 driver.Dispatch([&] {
+                     r.RadioButtonNoSave.Click();
                      r.BitBtnExitNOS.Click();
                  });
                  When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });

@@ -183,11 +183,18 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     ExitPanel.Visible = false;
     LabelExit.SetBounds(12, 10, 0, 0);
     LabelExit.Font.Style = ui::fsBold;
-    RadioButtonSave.SetBounds(12, 34, 380, 17);
-    RadioButtonNoSave.SetBounds(12, 56, 380, 17);
-    LabelOutputFolder.SetBounds(30, 78, 0, 0);
+    RadioButtonNoSave.SetBounds(12, 34, 70, 20);
+    RadioButtonSave.SetBounds(90, 34, 70, 20);
+    ButtonOutputFiles.SetBounds(220, 30, 172, 26);
+    LabelOutputFolder.SetBounds(12, 60, 0, 0);
     LabelOutputFolder.Font.Color = ui::clGray;
-    ButtonOutputFiles.SetBounds(12, 98, 200, 28);
+    CheckBoxSeason.SetBounds(12, 78, 180, 17);
+    CheckBoxDay.SetBounds(200, 78, 190, 17);
+    LabelNrDayFiles.SetBounds(218, 96, 0, 0);
+    CheckBoxEval.SetBounds(12, 96, 190, 17);
+    PanelDetailsEval.SetBounds(28, 114, 190, 16);
+    PanelDetailsEval.BevelOuter = ui::bvNone;
+    LabelDetailsEval.SetBounds(0, 0, 0, 0);
     BitBtnExitS.SetBounds(12, 134, 200, 28);
     BitBtnExitNOS.SetBounds(12, 134, 200, 28);
     BitBtnCancel.SetBounds(220, 134, 120, 28);
@@ -253,6 +260,9 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     wire(BitBtnCancel, &TRunMenu::BitBtnCancelClick);
     wire(BitBtnExitS, &TRunMenu::BitBtnExitClick);
     wire(BitBtnExitNOS, &TRunMenu::BitBtnExitClick);
+    wire(CheckBoxSeason, &TRunMenu::CheckBoxSeasonClick);
+    wire(CheckBoxDay, &TRunMenu::CheckBoxDayClick);
+    wire(CheckBoxEval, &TRunMenu::CheckBoxEvalClick);
 
     observer_ = std::make_unique<RunWindowObserver>(*this);
 }
@@ -322,15 +332,16 @@ void TRunMenu::SetRunCaptions() {
     ProgSettingsButton.SetCaption(LangText("Program settings", "Paramètres"));
     StopButton.SetCaption(LangText("STOP", "ARRET"));
     ExitButton.SetCaption(LangText("Exit", "Quitter"));
-    LabelExit.SetCaption(
-        LangText("Output files of the simulation:", "Fichiers de résultats de la simulation:"));
-    RadioButtonSave.SetCaption(LangText("keep them (copied to the output folder)",
-                                        "les garder (copiés dans le dossier des résultats)"));
-    RadioButtonNoSave.SetCaption(LangText("do not keep them", "ne pas les garder"));
-    ButtonOutputFiles.SetCaption(LangText("Select files and exit", "Choisir et quitter"));
-    BitBtnExitS.SetCaption(LangText("Save and exit", "Enregistrer et quitter"));
-    BitBtnExitNOS.SetCaption(LangText("Exit without saving", "Quitter sans enregistrer"));
+    LabelExit.SetCaption(LangText(" Save output on disk ? ", " Enregistrer résultats sur disque? "));
+    RadioButtonSave.SetCaption(LangText("Yes", "Oui "));
+    RadioButtonNoSave.SetCaption(LangText("No", "No "));
+    ButtonOutputFiles.SetCaption(LangText("Output files", "Fichiers Output"));
+    BitBtnExitS.SetCaption(LangText("Exit run", "Sortie de simulation"));
+    BitBtnExitNOS.SetCaption(BitBtnExitS.Caption());
     BitBtnCancel.SetCaption(LangText("Cancel", "Annuler"));
+    CheckBoxSeason.SetCaption(LangText("seasonal results", "résultats saisonniers"));
+    CheckBoxDay.SetCaption(LangText("daily results", "résultats journalières"));
+    CheckBoxEval.SetCaption(LangText("evaluation of simulation results", "évaluation des résultats"));
     const auto& months = Language == 1 ? MonthNamesFR : MonthNamesEN;
     const int month = ToMonthRunBox.ItemIndex();
     ToMonthRunBox.Items.assign(months.begin(), months.end());
@@ -837,6 +848,90 @@ void TRunMenu::RefreshExitPanel() {
     ButtonOutputFiles.Visible = SaveOutputs;
     BitBtnExitS.Visible = SaveOutputs;
     BitBtnExitNOS.Visible = !SaveOutputs;
+    ShowOutputChoices();
+}
+
+std::string TRunMenu::DailyFilesChoiceText() {
+    int n = 0;
+    for (int flag = 2; flag <= 10; ++flag)
+        n += OutputFilesSelected[flag - 1] ? 1 : 0;
+    if (n == 0) {
+        // Keeping the daily results with none of their files would keep nothing: all nine are meant.
+        for (int flag = 2; flag <= 10; ++flag)
+            OutputFilesSelected[flag - 1] = true;
+        n = 9;
+    }
+    if (n == 9) return LangText("(all ", "(tous les ") + std::string("9") + LangText(" files)", " fichiers)");
+    return LangText("(only ", "(seulement ") + rt::IntToStr(n) + LangText(" out of ", " sur ") + "9" +
+           LangText(" files)", " fichiers)");
+}
+
+std::string TRunMenu::EvalFilesChoiceText() {
+    if (!OutputFilesSelected[11] && !OutputFilesSelected[12])
+        OutputFilesSelected[11] = OutputFilesSelected[12] = true;
+    if (OutputFilesSelected[11] && OutputFilesSelected[12])
+        return LangText(" (data and statistics)", " (données et statistiques)");
+    if (OutputFilesSelected[11]) return LangText(" (only data)", " (seulement les données)");
+    return LangText(" (only statistics)", " (seulement les statistiques)");
+}
+
+bool TRunMenu::AnyEvalDataFile() const {
+    const int runs = runner_ ? runner_->RunCount() : std::max(1, Simulation.RunCount);
+    for (int n = 1; n <= runs; ++n)
+        if (FileExists(SimulPath + "EvalData" + rt::IntToStr(n) + ".OUT")) return true;
+    return false;
+}
+
+void TRunMenu::ShowOutputChoices() {
+    CheckBoxSeason.SetChecked(OutputFilesSelected[0]);
+    CheckBoxDay.SetChecked(OutputFilesSelected[10]);
+    LabelNrDayFiles.Visible = OutputFilesSelected[10];
+    if (OutputFilesSelected[10]) LabelNrDayFiles.SetCaption(DailyFilesChoiceText());
+    const bool multiple = runner_ ? runner_->RunCount() > 1 : Simulation.RunCount > 1;
+    const bool observations = ObservationsFile != NoFileName;
+    const bool possible = multiple ? observations || AnyEvalDataFile() : observations;
+    CheckBoxEval.Visible = possible;
+    PanelDetailsEval.Visible = possible;
+    if (possible)
+        LabelDetailsEval.SetCaption(EvalFilesChoiceText());
+    else
+        OutputFilesSelected[13] = false;
+    CheckBoxEval.SetChecked(OutputFilesSelected[13]);
+    OutputMenu->CheckBoxNotEval.SetChecked(!possible);
+    // The choice made stands out: green and larger for keeping, red for leaving without.
+    for (ui::RadioButton* b : {&RadioButtonSave, &RadioButtonNoSave}) {
+        b->Font.Color = ui::clNavy;
+        b->Font.Style = 0;
+        b->Font.Size = 8;
+    }
+    ui::RadioButton& chosen = RadioButtonNoSave.Checked() ? RadioButtonNoSave : RadioButtonSave;
+    chosen.Font.Style = ui::fsBold;
+    chosen.Font.Color = &chosen == &RadioButtonSave ? ui::clGreen : ui::clRed;
+    chosen.Font.Size = 10;
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&CheckBoxSeason), static_cast<ui::Control*>(&CheckBoxDay)})
+        c->Visible = SaveOutputs;
+    if (!SaveOutputs) {
+        LabelNrDayFiles.Visible = false;
+        CheckBoxEval.Visible = false;
+        PanelDetailsEval.Visible = false;
+    }
+}
+
+void TRunMenu::CheckBoxSeasonClick(ui::Control&) {
+    OutputFilesSelected[0] = CheckBoxSeason.Checked();
+}
+
+void TRunMenu::CheckBoxDayClick(ui::Control&) {
+    OutputFilesSelected[10] = CheckBoxDay.Checked();
+    LabelNrDayFiles.Visible = CheckBoxDay.Checked();
+    if (CheckBoxDay.Checked()) LabelNrDayFiles.SetCaption(DailyFilesChoiceText());
+}
+
+void TRunMenu::CheckBoxEvalClick(ui::Control&) {
+    OutputFilesSelected[13] = CheckBoxEval.Checked();
+    PanelDetailsEval.Visible = CheckBoxEval.Checked();
+    if (CheckBoxEval.Checked()) LabelDetailsEval.SetCaption(EvalFilesChoiceText());
 }
 
 void TRunMenu::ExitButtonClick(ui::Control&) {
@@ -860,7 +955,7 @@ void TRunMenu::RadioButtonNoSaveClick(ui::Control&) {
 
 void TRunMenu::ButtonOutputFilesClick(ui::Control&) {
     DialogAccepted = true;
-    OutputMenu->CheckBoxNotEval.SetChecked(ObservationsFile == NoFileName);
+    ShowOutputChoices();
     OutputMenu->ShowModal();
     if (!DialogAccepted) {
         RadioButtonNoSave.SetChecked(true);

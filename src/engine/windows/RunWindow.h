@@ -121,6 +121,12 @@ public:
     ui::Button BitBtnExitS{&ExitPanel, "BitBtnExitS"};
     ui::Button BitBtnExitNOS{&ExitPanel, "BitBtnExitNOS"};
     ui::Button BitBtnCancel{&ExitPanel, "BitBtnCancel"};
+    ui::CheckBox CheckBoxSeason{&ExitPanel, "CheckBoxSeason"};
+    ui::CheckBox CheckBoxDay{&ExitPanel, "CheckBoxDay"};
+    ui::Label LabelNrDayFiles{&ExitPanel, "LabelNrDayFiles"};
+    ui::CheckBox CheckBoxEval{&ExitPanel, "CheckBoxEval"};
+    ui::Panel PanelDetailsEval{&ExitPanel, "PanelDetailsEval"};
+    ui::Label LabelDetailsEval{&PanelDetailsEval, "LabelDetailsEval"};
 
     // ---- Plots, gauges and panels of the run (PageControlOutput) ----
     TRunDisplays Displays{*this, this};
@@ -147,6 +153,12 @@ public:
     void ShowDayProgress();
     void ShowDayValues();
     void RefreshExitPanel();
+    // The output choices of the exit panel: which outputs are kept, with the count of the daily files and
+    // the evaluation files selected.
+    void ShowOutputChoices();
+    std::string DailyFilesChoiceText();
+    std::string EvalFilesChoiceText();
+    bool AnyEvalDataFile() const;
     void CheckRunNumberToGo();
     void ShowRunButtonCaption();
     void ShowTypedInputs();
@@ -198,6 +210,9 @@ public:
     void ButtonOutputFilesClick(ui::Control& sender);
     void BitBtnCancelClick(ui::Control& sender);
     void BitBtnExitClick(ui::Control& sender);
+    void CheckBoxSeasonClick(ui::Control& sender);
+    void CheckBoxDayClick(ui::Control& sender);
+    void CheckBoxEvalClick(ui::Control& sender);
 
 private:
     friend class RunWindowObserver;

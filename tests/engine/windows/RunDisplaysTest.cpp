@@ -458,3 +458,36 @@ TEST_F(RunDisplays, DisplayChoicesNeverChangeTheResults) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RunDisplays, OutputChoicesOfTheExitPanel) {
+    // The current environment: a single run without field data.
+    Run([](TRunMenu& r) {
+        for (int flag = 2; flag <= 10; ++flag)
+            OutputFilesSelected[flag - 1] = false;
+        OutputFilesSelected[10] = true;
+        OutputFilesSelected[13] = true;
+        ASSERT_TRUE(r.ExitButton.Click());
+        ASSERT_TRUE(r.RadioButtonSave.Click());
+        EXPECT_EQ(r.LabelNrDayFiles.Caption(), "(all 9 files)") << "keeping no daily file would keep nothing";
+        for (int flag = 2; flag <= 10; ++flag)
+            EXPECT_TRUE(OutputFilesSelected[flag - 1]) << flag;
+        EXPECT_FALSE(r.CheckBoxEval.Visible) << "nothing to evaluate";
+        EXPECT_FALSE(OutputFilesSelected[13]);
+        OutputFilesSelected[4] = false;
+        ASSERT_TRUE(r.CheckBoxDay.Click()); // off
+        EXPECT_FALSE(OutputFilesSelected[10]);
+        EXPECT_FALSE(r.LabelNrDayFiles.Visible);
+        ASSERT_TRUE(r.CheckBoxDay.Click()); // on again
+        EXPECT_EQ(r.LabelNrDayFiles.Caption(), "(only 8 out of 9 files)");
+        ASSERT_TRUE(r.CheckBoxSeason.Click());
+        EXPECT_EQ(OutputFilesSelected[0], r.CheckBoxSeason.Checked());
+        EXPECT_EQ(r.RadioButtonSave.Font.Color, ui::clGreen);
+        ASSERT_TRUE(r.RadioButtonNoSave.Click());
+        EXPECT_EQ(r.RadioButtonNoSave.Font.Color, ui::clRed);
+        EXPECT_FALSE(r.CheckBoxDay.Visible);
+    });
+}
+
+} // namespace
