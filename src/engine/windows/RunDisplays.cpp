@@ -22,7 +22,7 @@ std::string Two(int i) {
 }
 
 // Plot geometry of the pages (pixels): the day plots share one day axis.
-constexpr int PlotLeftEdge = 140, PlotWidth = 670;
+constexpr int PlotLeftEdge = 140, PlotWidth = 790;
 // The soil-water column: 300 pixels stand for the whole profile, the width of WaterGauge0 for 60 vol %.
 constexpr int ColumnTop = 40, ColumnHeight = 300, ColumnLeft = 150, ColumnWidth = 300;
 
@@ -206,8 +206,8 @@ TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
     LabelPlotPar.Font.Style = ui::fsBold;
     LabelPlotPar.Font.Color = ui::clNavy;
     LabelPlotUnit.SetBounds(8, 28, 0, 0);
-    ParamButton.SetBounds(500, 3, 180, 24);
-    ScaleButtonPar.SetBounds(686, 3, 124, 24);
+    ParamButton.SetBounds(PlotLeftEdge + PlotWidth - 320, 3, 180, 24);
+    ScaleButtonPar.SetBounds(PlotLeftEdge + PlotWidth - 134, 3, 124, 24);
     LabelPlotParx.SetBounds(60, 32, 70, 14);
     LabelPlotParx.AutoSize = false;
     LabelPlotParx.Alignment = ui::taRightJustify;
@@ -236,7 +236,7 @@ TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
     FillList(ComboPlotSalt, SaltItems);
     FillList(ComboPlotStress, StressItems);
     Popup(PanelScalePar);
-    PanelScalePar.SetBounds(520, 32, 290, 36);
+    PanelScalePar.SetBounds(PlotLeftEdge + PlotWidth - 300, 32, 290, 36);
     LabelScalePar.SetBounds(8, 10, 0, 0);
     EditPlotParx.SetBounds(190, 7, 70, 21);
     EditPlotParx.ReadOnly = true;
@@ -392,6 +392,67 @@ TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
     ComboBoxYield.SetItemIndex(0);
     ReadOnly(EditYield, 640, bioTop + 28, 80);
     TonLabelY.SetBounds(728, bioTop + 31, 0, 0);
+
+    // ---- Production ----
+    GroupBoxB.SetBounds(8, 8, 380, 160);
+    auto row = [](ui::Label& title, ui::Control& value, int top) {
+        title.SetBounds(10, top + 3, 0, 0);
+        value.SetBounds(270, top, 90, 21);
+    };
+    row(LabelBact, EditBioAct, 22);
+    row(LabelBpot, EditBioUnlim, 48);
+    row(LabelRatio, EditBPratio, 74);
+    LabelHIo.SetBounds(10, 103, 0, 0);
+    LabelHImax.SetBounds(270, 103, 90, 14);
+    LabelHImax.AutoSize = false;
+    LabelHImax.Alignment = ui::taRightJustify;
+    row(LabelWPYSTitle, EditWPYS, 124);
+    for (ui::Edit* e : {&EditBioAct, &EditBioUnlim, &EditBPratio, &EditWPYS}) {
+        e->ReadOnly = true;
+        e->TabStop = false;
+    }
+    StressBox.SetBounds(8, 176, 380, 184);
+    LabelStrDay.SetBounds(230, 18, 0, 0);
+    LabelStrSeason.SetBounds(310, 18, 0, 0);
+    for (int i = 0; i < static_cast<int>(Stresses.size()); ++i) {
+        StressRow& st = Stresses[i];
+        const std::string n = rt::IntToStr(i + 1);
+        st.Title = std::make_unique<ui::Label>(&StressBox, "LabelStress" + n);
+        st.Day = std::make_unique<ui::Label>(&StressBox, "LabelStressDay" + n);
+        st.Season = std::make_unique<ui::Label>(&StressBox, "LabelStressSeason" + n);
+        const int top = 38 + 20 * i;
+        st.Title->SetBounds(10, top, 0, 0);
+        st.Day->SetBounds(230, top, 0, 0);
+        st.Season->SetBounds(310, top, 0, 0);
+        st.Day->Font.Style = ui::fsBold;
+        st.Season->Font.Style = ui::fsBold;
+    }
+    GroupBoxPlotHarvest.SetBounds(400, 8, 408, 352);
+    RadioBHarvest.SetBounds(10, 22, 130, 17);
+    RadioYHarvest.SetBounds(150, 22, 130, 17);
+    ComboBoxYieldBis.SetBounds(290, 20, 100, 21);
+    ComboBoxYieldBis.Style = ui::csDropDownList;
+    ComboBoxYieldBis.Items = {"dry", "fresh"};
+    LabelTitleBiomassCuts.SetBounds(10, 50, 0, 0);
+    LabelTitleYieldCuts.SetBounds(10, 50, 0, 0);
+    PanelBHarvest.SetBounds(50, 70, 348, 220);
+    PanelBHarvest.BevelOuter = ui::bvNone;
+    ImageBHarvest.SetBounds(0, 0, 348, 220);
+    PanelYHarvest.SetBounds(50, 70, 348, 220);
+    PanelYHarvest.BevelOuter = ui::bvNone;
+    ImageYHarvest.SetBounds(0, 0, 348, 220);
+    for (int k = 0; k < 4; ++k) {
+        HarvestAxis[k] =
+            std::make_unique<ui::Label>(&GroupBoxPlotHarvest, "LabelHarvestAxis" + rt::IntToStr(k + 1));
+        HarvestAxis[k]->SetBounds(4, 70 + R(220 * (1.0 - (k + 1) / 4.0)) - 1, 42, 14);
+        HarvestAxis[k]->AutoSize = false;
+        HarvestAxis[k]->Alignment = ui::taRightJustify;
+    }
+    ImageHarvestEvents.SetBounds(50, 296, 348, 22);
+    LabelHE.SetBounds(50, 324, 0, 0);
+    RadioBHarvest.OnClick = [this](ui::Control& s) { RadioBHarvestClick(s); };
+    RadioYHarvest.OnClick = [this](ui::Control& s) { RadioYHarvestClick(s); };
+    ComboBoxYieldBis.OnChange = [this](ui::Control& s) { ComboBoxYieldBisChange(s); };
 
     // ---- Totals of the runs ----
     for (int k = 0; k < 2; ++k) {
@@ -595,6 +656,41 @@ void TRunDisplays::SetCaptions() {
                                    "Rendement Sec (teneur en matière sèche du rendement frais non précisée)");
     }
 
+    TabSheetHI.SetCaption(LangText(" Production  ", " Production  "));
+    GroupBoxB.SetCaption(weeds ? LangText(" Crop biomass ", " Biomasse culture ")
+                               : LangText(" Biomass ", "Biomasse "));
+    LabelBact.SetCaption(LangText("actual (ton/ha)", "actuelle (tonne/ha)"));
+    LabelBpot.SetCaption(LangText("without stresses (ton/ha)", "sans stress (tonne/ha)"));
+    LabelRatio.SetCaption(LangText("relative (%)", "relative (%)"));
+    LabelHIo.SetCaption(LangText("reference harvest index (%)", "indice de récolte de référence (%)"));
+    LabelWPYSTitle.SetCaption(LangText("ET water productivity (kg/m3)", "productivité de l'eau ET (kg/m3)"));
+    StressBox.SetCaption(LangText(" Stresses ", " Stress "));
+    LabelStrDay.SetCaption(LangText("day", "jour"));
+    LabelStrSeason.SetCaption(LangText("season", "saison"));
+    const Item stressNames[7] = {{"canopy expansion", "expansion de la canopée"},
+                                 {"stomatal closure", "fermeture stomatique"},
+                                 {"early senescence", "sénescence précoce"},
+                                 {"cold (transpiration)", "froid (transpiration)"},
+                                 {"soil salinity", "salinité du sol"},
+                                 {"weeds (relative cover)", "mauvaises herbes (couverture)"},
+                                 {"soil fertility", "fertilité du sol"}};
+    for (size_t i = 0; i < Stresses.size(); ++i)
+        Stresses[i].Title->SetCaption(LangText(stressNames[i].en, stressNames[i].fr));
+    GroupBoxPlotHarvest.SetCaption(LangText(" Harvests ", " Récoltes "));
+    RadioBHarvest.SetCaption(LangText("Biomass", "Biomasse"));
+    RadioYHarvest.SetCaption(LangText("Yield", "Rendement"));
+    {
+        const int index = ComboBoxYieldBis.ItemIndex();
+        ComboBoxYieldBis.Items = ComboBoxYield.Items;
+        ComboBoxYieldBis.SetItemIndex(index);
+    }
+    LabelTitleBiomassCuts.SetCaption(
+        LangText("Harvested dry Biomass (ton/ha)", "Biomasse sèche récoltée (tonne/ha)"));
+    LabelTitleYieldCuts.SetCaption(
+        ComboBoxYieldBis.ItemIndex() == 1
+            ? LangText("Harvested fresh Yield (ton/ha)", "Rendement frais récolté (tonne/ha)")
+            : LangText("Harvested dry Yield (ton/ha)", "Rendement sec récolté (tonne/ha)"));
+    LabelHE.SetCaption(LangText("Cutting number", "Numéro de la coupe"));
     LabelNrSim.SetCaption(LangText("Run number", "Simulation n°"));
     for (RunPlot& p : RunPlots) {
         const int index = p.Combo->ItemIndex();
@@ -649,6 +745,21 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     ShowRootingDepth();
     ShowDayWaterBalance(previousDayValid_);
     ButtonOpenPanelSC.Enabled = Simulation.SalinityConsidered;
+    runNumber_ = rt::ParseInt(rt::Trim(runText_)).value_or(1);
+    nrCut_ = 0;
+    for (StressRow& st : Stresses) {
+        st.Day->SetCaption("");
+        st.Season->SetCaption("");
+    }
+    ShowStressLabels(runner, 0.0, 0.0);
+    ShowBiomass();
+    LabelHImax.SetCaption(Real(Crop.HIo, 6, 1));
+    // Harvests: the yield fresh when the crop's dry matter of the fresh yield is known.
+    ComboBoxYieldBis.SetItemIndex(Crop.FreshYieldDryMatter == -9 ? 0 : 1);
+    ComboBoxYieldBis.Enabled = Crop.FreshYieldDryMatter != -9;
+    RadioBHarvest.SetChecked(true);
+    GroupBoxPlotHarvest.Visible = false;
+    DrawCutNumberStrip(ImageHarvestEvents, 0);
     TabSheetRun.TabVisible = runCount_ > 1;
     if (runCount_ > 1) {
         DrawRunNumberStrip(ImageRunNrs, runCount_);
@@ -724,6 +835,8 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
                       100.0 * noWaterNoWeeds / ccxTotal_, 100.0 * noWater / ccxTotal_,
                       100.0 * CanopyCover / ccxTotal_);
     }
+    ShowStressLabels(runner, day.ColdStress, day.SaltStress);
+    ShowBiomass();
     lastETo_ = day.ETo;
     lastRain_ = day.Rain;
     lastIrri_ = day.Irrigation;
@@ -1114,6 +1227,96 @@ void TRunDisplays::ScaleRunResultsPlot(int which) {
     for (int a = 0; a < 5; ++a)
         p.Axis[a]->SetCaption(axis.Labels[a]);
     PlotRunResults(*p.Image, index, axis.Maximum, runCount_);
+}
+
+// ------------------------------------------------------------------------------------------ Production
+
+std::string StressPercentText(double x) {
+    if (x < -0.0001) return "X";
+    if (x <= 0.0001) return "none";
+    return rt::Trim(rt::FormatReal(x, 5, 0)) + " %";
+}
+
+void TRunDisplays::ShowStressLabels(const SeasonRunner& runner, double ColdStress, double SaltStress) {
+    const rep_CanopyRunState& cs = runner.Canopy();
+    const rep_RunSeasonValues& season = runner.Season();
+    const bool canopy = CanopyCover > 0.0 && previousDayValid_;
+    const double stomata = DayTrx > 0 ? (1.0 - DayTr / DayTrx) * 100.0 : -9.0;
+    const double day[6] = {cs.StressLeafExpansion,
+                           stomata,
+                           cs.StressSenescence,
+                           ColdStress,
+                           SaltStress,
+                           runner.Biomass().WeedRelativeCover};
+    const double mean[7] = {season.MeanExpStress,
+                            season.MeanStoStress,
+                            -1.0,
+                            season.MeanColdStress,
+                            season.MeanSaltStress,
+                            season.MeanWeedStress,
+                            static_cast<double>(FieldManagement.FertilityStress)};
+    for (size_t i = 0; i < Stresses.size(); ++i) {
+        StressRow& st = Stresses[i];
+        if (i < 6) {
+            st.Day->SetCaption(canopy ? StressPercentText(day[i]) : "none");
+            st.Day->Font.Color =
+                st.Day->Caption() == "none" || st.Day->Caption() == "X" ? ui::clNavy : ui::clRed;
+        }
+        // The season mean of early senescence is not kept.
+        if (i == 2) continue;
+        const long long m = rt::Round(mean[i]);
+        st.Season->SetCaption(m == 0 ? "none" : rt::IntToStr(m) + " %");
+        st.Season->Font.Color = m == 0 ? ui::clNavy : ui::clRed;
+    }
+}
+
+void TRunDisplays::ShowBiomass() {
+    const auto& s = SeasonTotals.Sums;
+    EditBioAct.SetText(Real(s[12], 8, 3));
+    EditBioUnlim.SetText(Real(s[15], 8, 3));
+    EditBPratio.SetText(s[15] > 0 ? rt::FormatInt(rt::Round(100.0 * s[12] / s[15]), 5) : "");
+    const double water = s[8] + s[10];
+    EditWPYS.SetText(Real(water > 0 && s[13] > 0 ? s[13] * 1000.0 / (10.0 * water) : 0.0, 5, 2));
+}
+
+void TRunDisplays::CuttingMade(const SeasonRunner& runner, int NrCut) {
+    nrCut_ = NrCut;
+    runNumber_ = rt::ParseInt(rt::Trim(runner.Outputs().RunText)).value_or(1);
+    DrawCutNumberStrip(ImageHarvestEvents, NrCut);
+    GroupBoxPlotHarvest.Visible = true;
+    LabelHE.Visible = false;
+    PlotHarvestsOfRun();
+}
+
+void TRunDisplays::PlotHarvestsOfRun() {
+    LabelTitleYieldCuts.SetCaption(
+        ComboBoxYieldBis.ItemIndex() == 1
+            ? LangText("Harvested fresh Yield (ton/ha)", "Rendement frais récolté (tonne/ha)")
+            : LangText("Harvested dry Yield (ton/ha)", "Rendement sec récolté (tonne/ha)"));
+    if (nrCut_ < 1) return;
+    std::array<std::string, 4> biomass, yield;
+    PlotHarvests(true, true, ImageBHarvest, runNumber_, nrCut_, biomass);
+    PlotHarvests(false, ComboBoxYieldBis.ItemIndex() != 1, ImageYHarvest, runNumber_, nrCut_, yield);
+    const bool showYield = RadioYHarvest.Checked();
+    PanelYHarvest.Visible = showYield;
+    PanelBHarvest.Visible = !showYield;
+    LabelTitleYieldCuts.Visible = showYield;
+    LabelTitleBiomassCuts.Visible = !showYield;
+    for (int k = 0; k < 4; ++k)
+        HarvestAxis[k]->SetCaption(showYield ? yield[k] : biomass[k]);
+}
+
+void TRunDisplays::RadioBHarvestClick(ui::Control&) {
+    PlotHarvestsOfRun();
+}
+
+void TRunDisplays::RadioYHarvestClick(ui::Control&) {
+    PlotHarvestsOfRun();
+}
+
+void TRunDisplays::ComboBoxYieldBisChange(ui::Control&) {
+    RadioYHarvest.SetChecked(true);
+    PlotHarvestsOfRun();
 }
 
 // ------------------------------------------------------------------------------------------ Handlers

@@ -22,6 +22,9 @@
 
 class TRunMenu;
 
+// A stress of the day or season in %: "X" when undefined (negative), "none" when 0, else the whole percent.
+std::string StressPercentText(double x);
+
 // Full scale of the salinity gauges (dS/m) for the largest salinity shown: the smallest even number, at least
 // 2, that is not below it.
 double EvenSalinityScale(double Largest);
@@ -187,6 +190,42 @@ public:
     ui::Label TonLabelB{&TabSheetParam, "TonLabelB"};
     ui::Label TonLabelY{&TabSheetParam, "TonLabelY"};
 
+    // ---- Production: biomass, stresses of the day and of the season, harvests of a forage crop ----
+    ui::TabSheet TabSheetHI{&PageControlOutput, "TabSheetHI"};
+    ui::GroupBox GroupBoxB{&TabSheetHI, "GroupBoxB"};
+    ui::Label LabelBact{&GroupBoxB, "LabelBact"};
+    ui::Edit EditBioAct{&GroupBoxB, "EditBioAct"};
+    ui::Label LabelBpot{&GroupBoxB, "LabelBpot"};
+    ui::Edit EditBioUnlim{&GroupBoxB, "EditBioUnlim"};
+    ui::Label LabelRatio{&GroupBoxB, "LabelRatio"};
+    ui::Edit EditBPratio{&GroupBoxB, "EditBPratio"};
+    ui::Label LabelHIo{&GroupBoxB, "LabelHIo"};
+    ui::Label LabelHImax{&GroupBoxB, "LabelHImax"};
+    ui::Label LabelWPYSTitle{&GroupBoxB, "LabelWPYSTitle"};
+    ui::Edit EditWPYS{&GroupBoxB, "EditWPYS"};
+    ui::GroupBox StressBox{&TabSheetHI, "StressBox"};
+    ui::Label LabelStrDay{&StressBox, "LabelStrDay"};
+    ui::Label LabelStrSeason{&StressBox, "LabelStrSeason"};
+    struct StressRow {
+        std::unique_ptr<ui::Label> Title, Day, Season;
+    };
+    // Canopy expansion, stomatal closure, early senescence, cold on transpiration, salinity, weeds,
+    // soil fertility (season only).
+    std::array<StressRow, 7> Stresses;
+    ui::GroupBox GroupBoxPlotHarvest{&TabSheetHI, "GroupBoxPlotHarvest"};
+    ui::RadioButton RadioBHarvest{&GroupBoxPlotHarvest, "RadioBHarvest"};
+    ui::RadioButton RadioYHarvest{&GroupBoxPlotHarvest, "RadioYHarvest"};
+    ui::ComboBox ComboBoxYieldBis{&GroupBoxPlotHarvest, "ComboBoxYieldBis"};
+    ui::Label LabelTitleBiomassCuts{&GroupBoxPlotHarvest, "LabelTitleBiomassCuts"};
+    ui::Label LabelTitleYieldCuts{&GroupBoxPlotHarvest, "LabelTitleYieldCuts"};
+    ui::Panel PanelBHarvest{&GroupBoxPlotHarvest, "PanelBHarvest"};
+    ui::Image ImageBHarvest{&PanelBHarvest, "ImageBHarvest"};
+    ui::Panel PanelYHarvest{&GroupBoxPlotHarvest, "PanelYHarvest"};
+    ui::Image ImageYHarvest{&PanelYHarvest, "ImageYHarvest"};
+    std::array<std::unique_ptr<ui::Label>, 4> HarvestAxis; // a quarter .. the whole of the axis
+    ui::Image ImageHarvestEvents{&GroupBoxPlotHarvest, "ImageHarvestEvents"};
+    ui::Label LabelHE{&GroupBoxPlotHarvest, "LabelHE"};
+
     // ---- Totals of the runs of a multiple-run project ----
     ui::TabSheet TabSheetRun{&PageControlOutput, "TabSheetRun"};
     struct RunPlot {
@@ -208,6 +247,11 @@ public:
     void StartOfRun(const SeasonRunner& runner);
     void DayDone(const SeasonRunner& runner, const rep_DayDone& day, bool runToEnd);
     void RunEnded(const SeasonRunner& runner);
+    // A cutting of a forage crop (Harvest.OUT has its line).
+    void CuttingMade(const SeasonRunner& runner, int NrCut);
+    void ShowStressLabels(const SeasonRunner& runner, double ColdStress, double SaltStress);
+    void ShowBiomass();
+    void PlotHarvestsOfRun();
     // After a click: the panels that a run to the end refreshes only on its last day are brought up to
     // the day where the click stopped.
     void ClickEnded();
@@ -248,6 +292,9 @@ public:
     void ButtonOpenPanelSCClick(ui::Control& sender);
     void ButtonCloseSCClick(ui::Control& sender);
     void ComboBoxYieldChange(ui::Control& sender);
+    void RadioBHarvestClick(ui::Control& sender);
+    void RadioYHarvestClick(ui::Control& sender);
+    void ComboBoxYieldBisChange(ui::Control& sender);
 
     // The geometry of the day plots (read by the tests).
     const rep_PlotGeometry& Geometry() const { return geometry_; }
@@ -263,6 +310,8 @@ private:
     bool hasDay_ = false; // a day was simulated in this run: the inputs of that day
     double lastETo_ = 0.0, lastRain_ = 0.0, lastIrri_ = 0.0, lastGDD_ = 0.0;
     std::string paramName_;
+    int nrCut_ = 0;
+    int runNumber_ = 1;
     int scaleStep_ = 1, scaleLimit_ = 1; // of the parameter plot's axis
     std::string runText_ = "  1";
     int runCount_ = 1;

@@ -491,3 +491,48 @@ TEST_F(RunDisplays, OutputChoicesOfTheExitPanel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RunDisplayTexts, StressPercentages) {
+    struct Case {
+        double x;
+        const char* text;
+    };
+    const Case cases[] = {{-9, "X"}, {0, "none"}, {0.00005, "none"}, {12.4, "12 %"}, {99.6, "100 %"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StressPercentText(c.x), c.text) << c.x;
+}
+
+TEST_F(RunDisplays, HarvestBarsOfTheRunAskedFor) {
+    {
+        std::ofstream out(folder.Path("SIMUL/Harvest.OUT"));
+        out << "stamp\nBiomass and Yield at Multiple cuttings\n\n** Run number:  1\nhead\nunits\n"
+               "     0     1     4  1992        0.000   0.000\n"
+               "     1    10     5  1992    37    37       9.000     9.000     4.000     4.000\n"
+               "  9999    31    12  1992        9.000   4.000\n"
+               "\n** Run number:  2\nhead\nunits\n"
+               "     0     1     4  1993        0.000   0.000\n"
+               "     1    10     5  1993    37    37       2.400     2.400     1.000     1.000\n"
+               "     2    20     6  1993    41    41       3.100     5.500     1.500     2.500\n";
+    }
+    ui::Image image(MainMenu, "TestHarvests");
+    image.SetBounds(0, 0, 400, 200);
+    std::array<std::string, 4> labels;
+    PlotHarvests(true, true, image, 2, 2, labels);
+    EXPECT_EQ(labels, (std::array<std::string, 4>{"1.0", "2.0", "3.0", "4.0"})) << "axis to 4 ton/ha for 3.1";
+    std::vector<ui::DrawOp> green;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clGreen) green.push_back(op);
+    ASSERT_EQ(green.size(), 2u) << "the cuttings of run 2 only";
+    // At least four cells: each bar a quarter of the width.
+    EXPECT_EQ(green[0].Points[0].X, 0);
+    EXPECT_EQ(green[0].Points[1].X, 100);
+    EXPECT_EQ(green[1].Points[0].X, 100);
+    EXPECT_EQ(green[0].Points[0].Y, static_cast<int>(rt::Round((1.0 - 2.4 / 4.0) * 200)));
+    EXPECT_EQ(green[1].Points[0].Y, static_cast<int>(rt::Round((1.0 - 3.1 / 4.0) * 200)));
+    PlotHarvests(false, true, image, 2, 2, labels);
+    EXPECT_EQ(labels[3], "2.0") << "dry yield of 1.5 at most";
+}
+
+} // namespace
