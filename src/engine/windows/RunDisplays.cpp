@@ -2,6 +2,7 @@
 
 #include "core/Compartments.h"
 #include "core/CropResponse.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/RunWindow.h"
@@ -22,7 +23,7 @@ std::string Two(int i) {
 }
 
 // Plot geometry of the pages (pixels): the day plots share one day axis.
-constexpr int PlotLeftEdge = 140, PlotWidth = 790;
+constexpr int PlotLeftEdge = 140, PlotWidth = 870;
 // The soil-water column: 300 pixels stand for the whole profile, the width of WaterGauge0 for 60 vol %.
 constexpr int ColumnTop = 40, ColumnHeight = 300, ColumnLeft = 150, ColumnWidth = 300;
 
@@ -454,6 +455,32 @@ TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
     RadioYHarvest.OnClick = [this](ui::Control& s) { RadioYHarvestClick(s); };
     ComboBoxYieldBis.OnChange = [this](ui::Control& s) { ComboBoxYieldBisChange(s); };
 
+    // ---- Environment ----
+    for (int i = 0; i < static_cast<int>(Environment.size()); ++i) {
+        EnvRow& e = Environment[i];
+        const std::string n = rt::IntToStr(i + 1);
+        e.Title = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnv" + n);
+        e.File = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnvFile" + n);
+        e.Description = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnvDescription" + n);
+        const int top = 8 + 19 * i;
+        e.Title->SetBounds(8, top, 0, 0);
+        e.File->SetBounds(190, top, 200, 15);
+        e.File->AutoSize = false;
+        e.File->Font.Style = ui::fsBold;
+        e.File->Font.Color = ui::clNavy;
+        e.Description->SetBounds(400, top, 610, 15);
+        e.Description->AutoSize = false;
+    }
+    const int periodTop = 8 + 19 * static_cast<int>(Environment.size()) + 8;
+    LabelEsim.SetBounds(8, periodTop, 0, 0);
+    FromSimLabel.SetBounds(190, periodTop, 0, 0);
+    ToSimLabel.SetBounds(400, periodTop, 0, 0);
+    LabelEcycl.SetBounds(8, periodTop + 20, 0, 0);
+    FromCropLabel.SetBounds(190, periodTop + 20, 0, 0);
+    ToCropLabel.SetBounds(400, periodTop + 20, 0, 0);
+    LabelInfoIrri.SetBounds(8, periodTop + 40, 0, 0);
+    LabelInfoIrri.Font.Color = ui::clNavy;
+
     // ---- Totals of the runs ----
     for (int k = 0; k < 2; ++k) {
         RunPlot& p = RunPlots[k];
@@ -657,6 +684,8 @@ void TRunDisplays::SetCaptions() {
     }
 
     TabSheetHI.SetCaption(LangText(" Production  ", " Production  "));
+    TabSheetEnv.SetCaption(LangText(" Environment  ", " Environnement "));
+    ShowEnvironment();
     GroupBoxB.SetCaption(weeds ? LangText(" Crop biomass ", " Biomasse culture ")
                                : LangText(" Biomass ", "Biomasse "));
     LabelBact.SetCaption(LangText("actual (ton/ha)", "actuelle (tonne/ha)"));
@@ -903,7 +932,9 @@ void TRunDisplays::SelectPlotParameter(int Nr) {
     LabelPlotPar.SetCaption(name);
     LabelPlotPar.Hint = symbol;
     paramName_ = name;
-    TabSheetDepletion.SetCaption(" " + rt::Trim(name) + "  ");
+    // The tab takes a fixed caption: the names of the parameters are too long for a row of eight tabs, and
+    // the page shows the name above the plot.
+    TabSheetDepletion.SetCaption(LangText(" Parameter  ", " Paramètre  "));
     LabelPlotUnit.SetCaption(unit);
     const std::string scale = rt::Trim(rt::FormatInt(ParameterScale, 8));
     EditPlotParx.SetText(rt::FormatInt(ParameterScale, 8));
@@ -1227,6 +1258,59 @@ void TRunDisplays::ScaleRunResultsPlot(int which) {
     for (int a = 0; a < 5; ++a)
         p.Axis[a]->SetCaption(axis.Labels[a]);
     PlotRunResults(*p.Image, index, axis.Maximum, runCount_);
+}
+
+// ------------------------------------------------------------------------------------------ Environment
+
+void TRunDisplays::ShowEnvironment() {
+    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    struct Row {
+        const char* en;
+        const char* fr;
+        const std::string& file;
+        const std::string& description;
+    };
+    const Row rows[15] = {
+        {"Climate", "Climat", ClimFile, ClimDescription},
+        {"  temperature", "  température", TemperatureFile, TemperatureDescription},
+        {"  reference ET (ETo)", "  ET de référence (ETo)", EToFile, EToDescription},
+        {"  rainfall", "  pluie", RainFile, RainDescription},
+        {"  CO2", "  CO2", CO2File, CO2Description},
+        {"Calendar", "Calendrier", CalendarFile, CalendarDescription},
+        {"Crop", "Culture", CropFile, CropDescription},
+        {"Irrigation", "Irrigation", IrrigationFile, IrrigationDescription},
+        {"Field management", "Gestion du champ", ManagementFile, ManagementDescription},
+        {"Soil profile", "Profil du sol", SoilFile, SoilDescription},
+        {"Groundwater", "Nappe phréatique", GroundWaterFile, GroundWaterDescription},
+        {"Project", "Projet", multiple ? MultipleProjectFile : ProjectFile,
+         multiple ? MultipleProjectDescription : ProjectDescription},
+        {"Initial conditions", "Conditions initiales", SWCIniFile, SWCIniDescription},
+        {"Off-season conditions", "Conditions hors saison", OffSeasonFile, OffSeasonDescription},
+        {"Field data", "Données de terrain", ObservationsFile, ObservationsDescription},
+    };
+    for (size_t i = 0; i < Environment.size(); ++i) {
+        Environment[i].Title->SetCaption(LangText(rows[i].en, rows[i].fr));
+        Environment[i].File->SetCaption(rows[i].file);
+        Environment[i].Description->SetCaption(rows[i].file == NoFileName ? "" : rows[i].description);
+    }
+    LabelEsim.SetCaption(LangText("Simulation period", "Période de simulation"));
+    FromSimLabel.SetCaption(LangText("From: ", "De: ") + rt::Trim(DayNumberToText(Simulation.FirstSimDay)));
+    ToSimLabel.SetCaption(LangText("-  To: ", "-  à: ") + rt::Trim(DayNumberToText(Simulation.LastSimDay)));
+    LabelEcycl.SetCaption(Crop.CropKind == CropKindForage
+                              ? LangText(" Perennial crop (year: ", " Culture vivace (année: ") +
+                                    rt::IntToStr(Simulation.CultivationYear) + ")"
+                              : LangText("Cropping period", "Période de culture"));
+    FromCropLabel.SetCaption(LangText("From: ", "De: ") + rt::Trim(DayNumberToText(Crop.FirstCropDay)));
+    ToCropLabel.SetCaption(LangText("-  To: ", "-  à: ") + rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    static const Item methods[5] = {{"- Basin Irrigation -", "- Irrigation par submersion (bassin) -"},
+                                    {"- Border Irrigation -", "- Irrigation par planches -"},
+                                    {"- Drip Irrigation -", "- Goutte à goutte -"},
+                                    {"- Furrow Irrigation -", "- Irrigation à la raie -"},
+                                    {"- Sprinkler Irrigation -", "- Irrigation par aspersion -"}};
+    LabelInfoIrri.Visible = IrrigationMode == 1 || IrrigationMode == 2;
+    const Item& m = methods[std::clamp(IrrigationMethod, 0, 4)];
+    LabelInfoIrri.SetCaption(std::string(LangText(m.en, m.fr)) + "  " +
+                             rt::IntToStr(ProgramSettings.WettedSurfaceSeason) + " %");
 }
 
 // ------------------------------------------------------------------------------------------ Production

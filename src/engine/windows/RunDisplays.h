@@ -240,7 +240,22 @@ public:
     ui::Image ImageRunNrs{&TabSheetRun, "ImageRunNrs"};
     ui::Label LabelNrSim{&TabSheetRun, "LabelNrSim"};
 
+    // ---- Environment: the files of the run and its periods ----
+    ui::TabSheet TabSheetEnv{&PageControlOutput, "TabSheetEnv"};
+    struct EnvRow {
+        std::unique_ptr<ui::Label> Title, File, Description;
+    };
+    std::array<EnvRow, 15> Environment; // climate .. field data, in the order of EnvironmentRows
+    ui::Label LabelEsim{&TabSheetEnv, "LabelEsim"};
+    ui::Label FromSimLabel{&TabSheetEnv, "FromSimLabel"};
+    ui::Label ToSimLabel{&TabSheetEnv, "ToSimLabel"};
+    ui::Label LabelEcycl{&TabSheetEnv, "LabelEcycl"};
+    ui::Label FromCropLabel{&TabSheetEnv, "FromCropLabel"};
+    ui::Label ToCropLabel{&TabSheetEnv, "ToCropLabel"};
+    ui::Label LabelInfoIrri{&TabSheetEnv, "LabelInfoIrri"};
+
     // ---- Routines ----
+    void ShowEnvironment();
     // A new showing of the window: the choices of the pages come back to where a run starts them.
     void PrepareShowing();
     void SetCaptions();

@@ -96,10 +96,10 @@ void PlaceLabelRow(ui::Label& title, ui::Label& value, int left, int valueLeft, 
 TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 960, 800);
+    SetBounds(0, 0, 1040, 800);
 
     // ---- Run and its progress ----
-    PanelRunInfo.SetBounds(8, 8, 944, 60);
+    PanelRunInfo.SetBounds(8, 8, 1024, 60);
     LabelRunNr.SetBounds(12, 8, 0, 0);
     LabelRunNr.Font.Style = ui::fsBold;
     LabelProject.SetBounds(12, 32, 0, 0);
@@ -108,12 +108,12 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     DayIN.Font.Style = ui::fsBold;
     DayIN.Font.Color = ui::clNavy;
     LabelDayNr.SetBounds(300, 32, 0, 0);
-    GaugeProgress.SetBounds(660, 8, 272, 18);
+    GaugeProgress.SetBounds(700, 8, 312, 18);
     GaugeProgress.ForeColor = ui::clSkyBlue;
-    LabelStage.SetBounds(660, 32, 0, 0);
+    LabelStage.SetBounds(700, 32, 0, 0);
 
     // ---- Stop point ----
-    GroupBoxStop.SetBounds(8, 76, 472, 170);
+    GroupBoxStop.SetBounds(8, 76, 512, 170);
     RadioRun.SetBounds(12, 22, 150, 17);
     RunToLabel.SetBounds(170, 23, 0, 0);
     PanelMultRun.SetBounds(28, 42, 300, 28);
@@ -137,7 +137,7 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     EditRunNrGo.MaxLength = 8;
 
     // ---- Typed inputs ----
-    GroupBoxTyped.SetBounds(488, 76, 464, 82);
+    GroupBoxTyped.SetBounds(528, 76, 504, 82);
     LabelETo.SetBounds(12, 24, 0, 0);
     EditETo.SetBounds(120, 21, 64, 21);
     LabelRain.SetBounds(208, 24, 0, 0);
@@ -148,7 +148,7 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     EditECwIrri.SetBounds(324, 49, 64, 21);
 
     // ---- State of the day ----
-    GroupBoxDay.SetBounds(488, 164, 464, 82);
+    GroupBoxDay.SetBounds(528, 164, 504, 82);
     PlaceLabelRow(LabelCCTitle, LabelCC, 12, 124, 20);
     PlaceLabelRow(LabelZrTitle, LabelZr, 212, 324, 20);
     PlaceLabelRow(LabelBiomassTitle, LabelBiomass, 12, 124, 40);
@@ -157,33 +157,33 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     PlaceLabelRow(LabelIrriTitle, LabelSumIrri, 212, 324, 60);
 
     // ---- Viewers ----
-    GroupBoxResults.SetBounds(8, 254, 472, 64);
+    GroupBoxResults.SetBounds(8, 254, 512, 64);
     OutputButton.SetBounds(10, 24, 94, 28);
     ObservationsButton.SetBounds(110, 24, 94, 28);
     HarvestButton.SetBounds(210, 24, 94, 28);
     IrriButton.SetBounds(310, 24, 94, 28);
 
-    ContinueButton.SetBounds(488, 258, 220, 60);
+    ContinueButton.SetBounds(528, 258, 240, 60);
     ContinueButton.Font.Style = ui::fsBold;
     ContinueButton.Font.Size = 12;
-    StopButton.SetBounds(716, 258, 110, 60);
+    StopButton.SetBounds(776, 258, 120, 60);
     StopButton.Font.Style = ui::fsBold;
     StopButton.Font.Color = ui::clMaroon;
-    ExitButton.SetBounds(834, 258, 118, 60);
+    ExitButton.SetBounds(904, 258, 128, 60);
 
     // ---- Input displays ----
-    Displays.PageControlOutput.SetBounds(8, 326, 944, 394);
-    GroupBoxInputs.SetBounds(8, 726, 944, 64);
+    Displays.PageControlOutput.SetBounds(8, 326, 1024, 394);
+    GroupBoxInputs.SetBounds(8, 726, 1024, 64);
     int left = 10;
     for (ui::Image* image : {&ImageClim, &ImageCrop, &ImageCalendar, &ImageManagement, &ImageSoil, &ImageIni,
                              &ImageOff, &ImageFieldData}) {
         image->SetBounds(left, 24, 80, 28);
         left += 84;
     }
-    ProgSettingsButton.SetBounds(left + 4, 24, 932 - left - 4, 28);
+    ProgSettingsButton.SetBounds(left + 4, 24, 1012 - left - 4, 28);
 
     // ---- Exit panel (over the typed inputs and the day) ----
-    ExitPanel.SetBounds(488, 76, 464, 170);
+    ExitPanel.SetBounds(528, 76, 504, 170);
     ExitPanel.Visible = false;
     LabelExit.SetBounds(12, 10, 0, 0);
     LabelExit.Font.Style = ui::fsBold;

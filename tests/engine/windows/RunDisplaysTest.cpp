@@ -184,9 +184,8 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
             EXPECT_EQ(d.ComboBoxSWC.Items[0], " Field Capacity (FC)");
             EXPECT_EQ(d.ComboBoxSWC.Items[8], "     no line");
             ASSERT_EQ(d.RunPlots[0].Combo->Items.size(), 31u);
-            // The parameter plot's tab is named after the parameter shown (rainfall by default).
-            EXPECT_EQ(d.TabSheetDepletion.Caption(),
-                      std::string(" ") + (c.language == 1 ? "Précipitations" : "Rainfall") + "  ");
+            // The parameter plot's page names the parameter shown (rainfall by default).
+            EXPECT_EQ(d.LabelPlotPar.Caption(), c.language == 1 ? "Précipitations" : "Rainfall");
         });
     }
 }
