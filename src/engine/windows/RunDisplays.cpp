@@ -883,7 +883,12 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         }
         if (page == &TabSheetSalt) ShowSoilSalinity(true);
     }
-    if (page == &TabSheetProfile) ShowRootingDepth();
+    if (page == &TabSheetProfile) {
+        ShowRootingDepth();
+        // Field capacity follows a water table that moves: its line goes with it every day.
+        if (runToEnd && ComboBoxSWC.ItemIndex() == 1 && !ProgramSettings.GroundwaterConstant)
+            ShowWaterThresholdLines();
+    }
 }
 
 void TRunDisplays::RunEnded(const SeasonRunner& runner) {

@@ -158,10 +158,10 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
 
     // ---- Viewers ----
     GroupBoxResults.SetBounds(8, 254, 512, 64);
-    OutputButton.SetBounds(10, 24, 94, 28);
-    ObservationsButton.SetBounds(110, 24, 94, 28);
-    HarvestButton.SetBounds(210, 24, 94, 28);
-    IrriButton.SetBounds(310, 24, 94, 28);
+    OutputButton.SetBounds(10, 24, 124, 28);
+    ObservationsButton.SetBounds(138, 24, 124, 28);
+    HarvestButton.SetBounds(266, 24, 90, 28);
+    IrriButton.SetBounds(360, 24, 144, 28);
 
     ContinueButton.SetBounds(528, 258, 240, 60);
     ContinueButton.Font.Style = ui::fsBold;
@@ -307,10 +307,10 @@ void TRunMenu::SetRunCaptions() {
     LabelRainTitle.SetCaption(LangText("Rain", "Pluie"));
     LabelIrriTitle.SetCaption("Irrigation");
     GroupBoxResults.SetCaption(LangText(" Results of the run ", " Résultats de la simulation "));
-    OutputButton.SetCaption(LangText("Output", "Résultats"));
-    ObservationsButton.SetCaption(LangText("Evaluation", "Evaluation"));
-    HarvestButton.SetCaption(LangText("Harvests", "Récoltes"));
-    IrriButton.SetCaption(LangText("Irrigations", "Irrigations"));
+    OutputButton.SetCaption(LangText("Numerical output", "Données numériques"));
+    ObservationsButton.SetCaption(LangText("Field data", "Données de terrain"));
+    HarvestButton.SetCaption(LangText("Harvest events", "Récoltes"));
+    IrriButton.SetCaption(LangText("Irrigation events", "Applications d'irrigation"));
     GroupBoxInputs.SetCaption(LangText(" Input files of the run ", " Fichiers d'entrée de la simulation "));
     DrawInputPicture(ImageClim, "Climate", "Climat");
     DrawInputPicture(ImageCrop, "Crop", "Culture");
@@ -320,22 +320,23 @@ void TRunMenu::SetRunCaptions() {
     DrawInputPicture(ImageIni, "Initial", "Initial");
     DrawInputPicture(ImageOff, "Off-season", "Hors saison");
     DrawInputPicture(ImageFieldData, "Field data", "Terrain");
-    ImageClim.Hint = LangText("Click to display climate characteristics",
-                              "Cliquer pour afficher les caractéristiques du climat");
-    ImageCrop.Hint = LangText("Crop display not available", "Affichage de la culture non disponible");
+    ImageClim.Hint =
+        LangText("Display climate characteristics", "Cliquer pour afficher les caractéristiques climatiques");
+    ImageCrop.Hint =
+        LangText("Display crop characteristics", "Cliquer pour afficher les paramètres de la culture");
     ImageCalendar.Hint = LangText("Click to display the calendar", "Cliquer pour afficher le calendrier");
-    ImageManagement.Hint = LangText("Click to display the management", "Cliquer pour afficher la gestion");
-    ImageSoil.Hint = LangText("Click to display soil characteristics",
-                              "Cliquer pour afficher les caractéristiques du sol");
-    ImageIni.Hint =
-        LangText("Click to display the initial conditions", "Cliquer pour afficher les conditions initiales");
-    ImageOff.Hint = LangText("Click to display the off-season conditions",
-                             "Cliquer pour afficher les conditions hors saison");
+    ImageManagement.Hint = LangText("Display irrigation/field management",
+                                    "Cliquez pour afficher les caractéristiques de gestion");
+    ImageSoil.Hint = LangText("Display soil profile/groundwater characteristics",
+                              "Cliquez pour afficher les caractéristiques du sol");
+    ImageIni.Hint = LangText("Display initial conditions", "Cliquer pour afficher les conditions initiales");
+    ImageOff.Hint =
+        LangText("Display off-season conditions", "Cliquer pour afficher les conditions hors saison");
     ImageFieldData.Hint =
         LangText("Click to display the field data", "Cliquer pour afficher les données terrain");
-    ProgSettingsButton.SetCaption(LangText("Program settings", "Paramètres"));
+    ProgSettingsButton.SetCaption(LangText("Program settings", "Paramètres programme"));
     StopButton.SetCaption(LangText("STOP", "ARRET"));
-    ExitButton.SetCaption(LangText("Exit", "Quitter"));
+    ExitButton.SetCaption(LangText("Main Menu", "Menu Principal"));
     LabelExit.SetCaption(LangText(" Save output on disk ? ", " Enregistrer résultats sur disque? "));
     RadioButtonSave.SetCaption(LangText("Yes", "Oui "));
     RadioButtonNoSave.SetCaption(LangText("No", "No "));
