@@ -14,8 +14,11 @@
 
 namespace {
 
+// Pixels: a value far outside any picture (an odd day value against a small axis) is kept to a size that
+// rounds, so that drawing a day never ends the run.
 int R(double x) {
-    return static_cast<int>(rt::Round(x));
+    if (x != x) return 0;
+    return static_cast<int>(rt::Round(std::clamp(x, -1e6, 1e6)));
 }
 
 std::string Two(int i) {

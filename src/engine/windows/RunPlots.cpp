@@ -18,8 +18,11 @@
 
 namespace {
 
+// Pixels: a value far outside any picture (an odd day value against a small axis) is kept to a size that
+// rounds, so that drawing a day never ends the run.
 int R(double x) {
-    return static_cast<int>(rt::Round(x));
+    if (x != x) return 0;
+    return static_cast<int>(rt::Round(std::clamp(x, -1e6, 1e6)));
 }
 
 // The root-zone sums a drawing needs are taken on the model's own routine; what it leaves behind is put

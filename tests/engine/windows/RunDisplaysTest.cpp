@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -532,6 +533,26 @@ TEST_F(RunDisplays, HarvestBarsOfTheRunAskedFor) {
     EXPECT_EQ(green[1].Points[0].Y, static_cast<int>(rt::Round((1.0 - 3.1 / 4.0) * 200)));
     PlotHarvests(false, true, image, 2, 2, labels);
     EXPECT_EQ(labels[3], "2.0") << "dry yield of 1.5 at most";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RunDisplays, ADayValueFarOffTheAxisIsDrawnAtTheEdgeAndTheDayGoesOn) {
+    ui::Image image(MainMenu, "TestBars");
+    image.SetBounds(0, 0, 200, 100);
+    ParameterScale = 1;
+    PlotParameterMode = 0;
+    PlotParameterNr = 13;
+    DrawParameterBar(image, 10, 12, -9.9, 1e300);
+    DrawParameterBar(image, 12, 14, -9.9, std::nan(""));
+    PlotParameterMode = 2;
+    DrawParameterBar(image, 14, 16, -9.9, -1e300);
+    const std::vector<ui::DrawOp> bars = Bars(image.Picture);
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_LE(bars[0].Points[0].Y, 0) << "beyond the top of the axis";
+    PlotParameterMode = 0;
 }
 
 } // namespace
