@@ -939,7 +939,6 @@ void TRunDisplays::SelectPlotParameter(int Nr) {
     }
     LabelPlotPar.SetCaption(name);
     LabelPlotPar.Hint = symbol;
-    paramName_ = name;
     // The tab takes a fixed caption: the names of the parameters are too long for a row of eight tabs, and
     // the page shows the name above the plot.
     TabSheetDepletion.SetCaption(LangText(" Parameter  ", " Paramètre  "));
@@ -973,7 +972,6 @@ void TRunDisplays::ShowCanopyScale(double CCxTotal) {
 // ------------------------------------------------------------------------------------------ Water balance
 
 void TRunDisplays::ShowDayWaterBalance(bool previousDayValid) {
-    const auto& s = SeasonTotals.Sums;
     auto set = [&](int row, bool day, double v) {
         (day ? *Balance[row].Day : *Balance[row].Season).SetText(Real(v, day ? 4 : 8, 1));
     };
@@ -1003,7 +1001,6 @@ void TRunDisplays::ShowDayWaterBalance(bool previousDayValid) {
     if (FieldManagement.BundHeight >= 0.01)
         WaterGauge0.SetProgress(R(100.0 * SurfaceWater / (1000.0 * FieldManagement.BundHeight)));
     ShowSeasonTotals();
-    (void)s;
 }
 
 void TRunDisplays::ShowSeasonTotals() {

@@ -324,13 +324,11 @@ private:
     bool previousDayValid_ = false;
     bool hasDay_ = false; // a day was simulated in this run: the inputs of that day
     double lastETo_ = 0.0, lastRain_ = 0.0, lastIrri_ = 0.0, lastGDD_ = 0.0;
-    std::string paramName_;
     int nrCut_ = 0;
     int runNumber_ = 1;
     int scaleStep_ = 1, scaleLimit_ = 1; // of the parameter plot's axis
     std::string runText_ = "  1";
     int runCount_ = 1;
-    std::string saltCaption_, paramCaption_, trCaption_, runCaption_;
 
     void DrawFrames();
     void Replot();
