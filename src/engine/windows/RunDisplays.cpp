@@ -157,7 +157,14 @@ TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
     LabelPlotCC.SetBounds(110, 20, 0, 0);
     LabelCCZero.SetBounds(122, 90, 0, 0);
     PlotCropChart.SetBounds(PlotLeftEdge, 6, PlotWidth, 100);
-    LegendButtonCC.SetBounds(8, 60, 80, 24);
+    LegendButtonCC.SetBounds(8, 76, 80, 24);
+    for (ui::Label* l : {&LabelDelayed00, &LabelDelayed01, &LabelDelayedDays0}) {
+        l->Font.Color = ui::clRed;
+        l->Font.Style = ui::fsBold;
+    }
+    LabelDelayed00.SetBounds(8, 24, 0, 0);
+    LabelDelayed01.SetBounds(8, 38, 0, 0);
+    LabelDelayedDays0.SetBounds(8, 52, 0, 0);
     LabelTr.SetBounds(8, 116, 0, 0);
     LabelTr.Font.Style = ui::fsBold;
     LabelPlotTr.SetBounds(118, 114, 0, 0);
@@ -763,6 +770,8 @@ void TRunDisplays::DrawFrames() {
 void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     runText_ = runner.Outputs().RunText;
     hasDay_ = false;
+    for (ui::Label* l : {&LabelDelayed00, &LabelDelayed01, &LabelDelayedDays0})
+        l->SetCaption("");
     runCount_ = runner.RunCount();
     ccxTotal_ = runner.CCxTotal() > 0 ? runner.CCxTotal() : 1.0;
     previousDayValid_ = PreviousDayValid;
@@ -816,7 +825,12 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         geometry_.PlotX = DayRightEdge(day.DayNr, PlotChart.Width, geometry_.PlotLeft);
         geometry2_.PlotX = DayRightEdge(day.DayNr, PlotChart2.Width, geometry2_.PlotLeft);
     }
-    if (!day.GerminationPending) {
+    if (day.GerminationPending) {
+        LabelDelayed00.SetCaption(LangText("Delayed", "Germination"));
+        LabelDelayed01.SetCaption(LangText("germination", "retardée"));
+        LabelDelayedDays0.SetCaption(LangText("for ", "pour ") + rt::IntToStr(Simulation.DevelopmentDelay) +
+                                     LangText(" days", " jours"));
+    } else {
         const int x1 = geometry_.PlotX;
         PlotDepletion(PlotChart, day.DayNr - Simulation.DevelopmentDelay, geometry_,
                       runner.Canopy().StressLeafExpansion);

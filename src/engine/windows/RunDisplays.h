@@ -48,6 +48,10 @@ public:
     ui::Label LabelCCZero{&TabSheetContinuum, "LabelCCZero"};
     ui::Image PlotCropChart{&TabSheetContinuum, "PlotCropChart"};
     ui::Button LegendButtonCC{&TabSheetContinuum, "LegendButtonCC"};
+    // While a sown crop waits for germination: "Delayed" "germination" "for n days".
+    ui::Label LabelDelayed00{&TabSheetContinuum, "LabelDelayed00"};
+    ui::Label LabelDelayed01{&TabSheetContinuum, "LabelDelayed01"};
+    ui::Label LabelDelayedDays0{&TabSheetContinuum, "LabelDelayedDays0"};
     ui::Label LabelTr{&TabSheetContinuum, "LabelTr"};
     ui::Label LabelPlotTr{&TabSheetContinuum, "LabelPlotTr"};
     ui::Label LabelUnitTr{&TabSheetContinuum, "LabelUnitTr"};

@@ -652,7 +652,7 @@ void DrawRunNumberStrip(ui::Image& image, int RunCount) {
 
 rep_RunAxis RunResultsAxis(double Largest, int Parameter) {
     rep_RunAxis axis;
-    if (Largest <= 0) return axis;
+    if (!(Largest > 0) || !std::isfinite(Largest)) return axis;
     const double m = Largest + 1.0;
     double A = 0.5;
     for (double power = 1.0; A < m; power *= 10.0) {
