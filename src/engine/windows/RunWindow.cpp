@@ -11,6 +11,7 @@
 #include "engine/SeasonRunner.h"
 #include "engine/windows/DisplayHarvestMenu.h"
 #include "engine/windows/RunIrrigationList.h"
+#include "engine/windows/UpdateWindow.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "management/windows/DisplayOffChar.h"
@@ -157,19 +158,20 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     PlaceLabelRow(LabelIrriTitle, LabelSumIrri, 212, 324, 60);
 
     // ---- Viewers ----
-    GroupBoxResults.SetBounds(8, 254, 512, 64);
+    GroupBoxResults.SetBounds(8, 254, 632, 64);
     OutputButton.SetBounds(10, 24, 124, 28);
     ObservationsButton.SetBounds(138, 24, 124, 28);
-    HarvestButton.SetBounds(266, 24, 90, 28);
-    IrriButton.SetBounds(360, 24, 144, 28);
+    HarvestButton.SetBounds(266, 24, 84, 28);
+    IrriButton.SetBounds(354, 24, 150, 28);
+    UpdateButton.SetBounds(508, 24, 112, 28);
 
-    ContinueButton.SetBounds(528, 258, 240, 60);
+    ContinueButton.SetBounds(648, 258, 150, 60);
     ContinueButton.Font.Style = ui::fsBold;
     ContinueButton.Font.Size = 12;
-    StopButton.SetBounds(776, 258, 120, 60);
+    StopButton.SetBounds(806, 258, 100, 60);
     StopButton.Font.Style = ui::fsBold;
     StopButton.Font.Color = ui::clMaroon;
-    ExitButton.SetBounds(904, 258, 128, 60);
+    ExitButton.SetBounds(914, 258, 118, 60);
 
     // ---- Input displays ----
     Displays.PageControlOutput.SetBounds(8, 326, 1024, 394);
@@ -248,6 +250,7 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     wire(ObservationsButton, &TRunMenu::ObservationsButtonClick);
     wire(HarvestButton, &TRunMenu::HarvestButtonClick);
     wire(IrriButton, &TRunMenu::IrriButtonClick);
+    wire(UpdateButton, &TRunMenu::UpdateButtonClick);
     wire(ProgSettingsButton, &TRunMenu::ProgSettingsButtonClick);
     wire(ImageCrop, &TRunMenu::ImageCropClick);
     wire(ImageClim, &TRunMenu::ImageClimClick);
@@ -311,6 +314,7 @@ void TRunMenu::SetRunCaptions() {
     ObservationsButton.SetCaption(LangText("Field data", "Données de terrain"));
     HarvestButton.SetCaption(LangText("Harvest events", "Récoltes"));
     IrriButton.SetCaption(LangText("Irrigation events", "Applications d'irrigation"));
+    UpdateButton.SetCaption(LangText("Update", "Réviser"));
     GroupBoxInputs.SetCaption(LangText(" Input files of the run ", " Fichiers d'entrée de la simulation "));
     DrawInputPicture(ImageClim, "Climate", "Climat");
     DrawInputPicture(ImageCrop, "Crop", "Culture");
@@ -681,6 +685,12 @@ bool TRunMenu::Guarded(const std::function<void()>& days) {
     try {
         days();
         return true;
+    } catch (const ExchangeFileError& e) {
+        // The revision could not be read back: the run goes on from the simulated state.
+        ui::MessageDlg(LangText("The update of the conditions was not applied:\n",
+                                "La révision des conditions n'a pas été appliquée:\n") +
+                           ui::Application::ExceptionText(e),
+                       ui::mtError, ui::mbOK);
     } catch (const rt::InOutError& e) {
         runFailed_ = true;
         ui::MessageDlg(LangText("The simulation stopped on a file error:\n",
@@ -794,6 +804,41 @@ void TRunMenu::HarvestButtonClick(ui::Control&) {
 
 void TRunMenu::IrriButtonClick(ui::Control&) {
     DisplayIrriMenu->ShowModal();
+}
+
+void TRunMenu::UpdateButtonClick(ui::Control&) {
+    DialogAccepted = false;
+    if (!runner_) return;
+    const int next = runner_->CurrentDayNr();
+    if (runner_->UpdatePending()) {
+        ui::ShowMessage(LangText("No access\rvalues are already updated\rCONTINUE simulation",
+                                 "Pas d'accès\rles valeurs sont déjà mises à jour\rCONTINUER la simulation"));
+        return;
+    }
+    if (Simulation.FirstSimDay >= next || runner_->FirstDayPending()) {
+        ui::ShowMessage(
+            LangText("No access\rSTART first simulation", "Pas d'accès\rCOMMENCER d'abord la simulation"));
+        return;
+    }
+    if (Simulation.LastSimDay < next || runner_->RunState() != RunStateRunning) {
+        ui::ShowMessage(LangText("No access\rend of simulation run", "Pas d'accès\rfin de la simulation"));
+        return;
+    }
+    // The stresses of the stop day, as the run shows them.
+    auto stress = [](long long percent) {
+        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : std::string("none");
+    };
+    UpdateSimForm->LabelSFstress.SetCaption(stress(runner_->Biomass().DayFertilityStress));
+    UpdateSimForm->LabelSaltstress.SetCaption(
+        stress(RootZoneSalt.KsSalt >= 0.0 ? rt::Round((1.0 - RootZoneSalt.KsSalt) * 100.0) : 0));
+    UpdateSimForm->LabelWeedstress.SetCaption(
+        stress(CanopyCover > 1e-7 ? rt::Round(runner_->Biomass().WeedRelativeCover) : 0));
+    // The window reads Crop.OUT for its chart.
+    ShowViewer(*UpdateSimForm);
+    // With only the last day left an update would never be read.
+    if (Simulation.LastSimDay <= next) DialogAccepted = false;
+    runner_->SetUpdatePending(DialogAccepted);
+    DialogAccepted = false;
 }
 
 void TRunMenu::ProgSettingsButtonClick(ui::Control&) {
