@@ -1,5 +1,6 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 
+#include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_annual/windows/HIadjust2.h"
 #include "crop_annual/windows/IniCanopy.h"
@@ -11,4 +12,5 @@ void CreateCropAnnualForms() {
     if (!FormSize) FormSize = new TFormSize;
     if (!HIadjustmentMenu) HIadjustmentMenu = new THIadjustmentMenu;
     if (!CropNewMenu) CropNewMenu = new TCropNewMenu;
+    if (!CreateCropMenu) CreateCropMenu = new TCreateCropMenu;
 }
