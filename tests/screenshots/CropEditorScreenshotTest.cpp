@@ -2,6 +2,7 @@
 // build tree (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
 #include "core/CropFile.h"
 #include "core/Global.h"
+#include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
@@ -39,6 +40,8 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
     ui_qt::QtDriver driver;
     CreateDialogs();
     CreateCropAnnualForms();
+    ProgramSettings.DefaultTmin = 5.0;
+    ProgramSettings.DefaultTmax = 25.0;
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
     for (bool calendarDays : {true, false}) {
@@ -56,7 +59,8 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
         for (int language : {0, 1}) {
             Language = language;
             TCropNewMenu& m = *CropNewMenu;
-            m.RadioSpecificParam.SetChecked(true);
+            // The full set shows every field.
+            m.RadioAllParam.SetChecked(true);
             m.Show();
             struct Shot {
                 ui::TabSheet* Sheet;
@@ -80,6 +84,35 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
                 EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
             }
             m.Close();
+        }
+    }
+    Language = 0;
+}
+
+TEST(CropEditorOnScreen, TheCreationDialogInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropAnnualForms();
+    WriteDefaultCrop();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        for (bool forage : {false, true}) {
+            TCreateCropMenu& d = *CreateCropMenu;
+            d.Show();
+            if (forage) {
+                ASSERT_TRUE(d.RadioForage.Click());
+            }
+            const std::string name =
+                std::string(forage ? "forage" : "annual") + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(d, name);
+            const std::string path = out + "/CreateCropMenu-" + name + ".png";
+            driver.SavePng(d, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+            d.Close();
         }
     }
     Language = 0;

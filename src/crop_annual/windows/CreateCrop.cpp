@@ -88,7 +88,6 @@ TCreateCropMenu::TCreateCropMenu() : ui::Form("CreateCropMenu") {
     EditLTot.SetBounds(230, 84, 60, 22);
     LabelDays.SetBounds(296, 88, 0, 0);
     LabelPlantM2.SetBounds(350, 88, 0, 0);
-    // Covers the length of the cycle: a forage crop's length follows from its annual cycle.
     PanelPerennial.SetBounds(4, 80, 660, 34);
     LabelGrowingPeriodPerennial2.SetBounds(8, 8, 0, 0);
     LabelFromCycle.SetBounds(120, 8, 0, 0);
@@ -216,6 +215,10 @@ void TCreateCropMenu::RefreshCreationDialog() {
     const bool forage = New.Kind == CropKindForage;
     PanelDormantPeriod.Visible = forage;
     PanelPerennial.Visible = forage;
+    // The annual cycle takes the place of the length: a forage crop's length follows from it.
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&LabelGrwingCycle, &EditLTot, &LabelDays, &LabelPlantM2})
+        c->Visible = !forage;
     GroupBoxCalender.SetCaption(
         forage ? LangText(" Year of seeding or transplanting ", " Année du semis ou de la plantation ") : "");
     if (forage) RadioDormant.SetChecked(true);

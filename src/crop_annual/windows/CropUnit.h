@@ -65,6 +65,15 @@ public:
     ui::Label LabelCCo{&TabSheetCCo, "LabelCCo"};
     ui::Edit EditCCo{&TabSheetCCo, "EditCCo"};
     ui::Label LabelCCoUnit{&TabSheetCCo, "LabelCCoUnit"};
+    ui::SpinButton SpinButtonCCo{&TabSheetCCo, "SpinButtonCCo"};
+    ui::ComboBox StartCanopySizeComboBox{&TabSheetCCo, "StartCanopySizeComboBox"};
+    ui::Label LabelPlperm2{&TabSheetCCo, "LabelPlperm2"};
+    ui::Button CCoButton{&TabSheetCCo, "CCoButton"};            // the plant density estimator
+    ui::Panel PanelTransplant{&TabSheetCCo, "PanelTransplant"}; // a regrowing plant's size
+    ui::Label LabelCoverTransplant{&PanelTransplant, "LabelCoverTransplant"};
+    ui::Edit EditCoverTransplant{&PanelTransplant, "EditCoverTransplant"};
+    ui::Label LabelCoverTransplantUnit{&PanelTransplant, "LabelCoverTransplantUnit"};
+    ui::Label LabelDaysToCC1{&PanelTransplant, "LabelDaysToCC1"};
     ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
     ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
     ui::Edit EditCCx{&CanopySheet, "EditCCx"};
@@ -87,16 +96,34 @@ public:
     ui::Edit EditL1234{&CanopySheet, "EditL1234"};
     ui::SpinButton SpinButtonL1234{&CanopySheet, "SpinButtonL1234"};
     ui::Label LabelGDDL1234{&CanopySheet, "LabelGDDL1234"};
-    ui::Label LabelCDC{&CanopySheet, "LabelCDC"};
-    ui::Edit EditCDC{&CanopySheet, "EditCDC"};
-    ui::SpinButton SpinButtonCDC{&CanopySheet, "SpinButtonCDC"};
-    ui::Label LabelCDCUnit{&CanopySheet, "LabelCDCUnit"};
-    ui::Label LabelCGC{&CanopySheet, "LabelCGC"};
-    ui::Edit EditCGC{&CanopySheet, "EditCGC"}; // shown when CGC is the input
-    ui::SpinButton SpinButtonCGC{&CanopySheet, "SpinButtonCGC"};
-    ui::Label LabelCGCValue{&CanopySheet, "LabelCGCValue"};
-    ui::Label LabelL4{&CanopySheet, "LabelL4"};
-    ui::Label LabelL4Value{&CanopySheet, "LabelL4Value"};
+    ui::Image ImageCC{&CanopySheet, "ImageCC"}; // the canopy cover over the cycle
+    ui::Image ImageCCAxis{&CanopySheet, "ImageCCAxis"};
+    ui::Panel CGCPanel{&CanopySheet, "CGCPanel"};
+    ui::Label LabelCGC{&CGCPanel, "LabelCGC"};
+    ui::Edit EditCGC{&CGCPanel, "EditCGC"}; // shown when CGC is the input
+    ui::SpinButton SpinButtonCGC{&CGCPanel, "SpinButtonCGC"};
+    ui::Label LabelCGCValue{&CGCPanel, "LabelCGCValue"};
+    ui::ComboBox CGCComboBox{&CGCPanel, "CGCComboBox"};
+    ui::Button ButtonArrowUP{&CGCPanel, "ButtonArrowUP"};     // CGC becomes the input
+    ui::Button ButtonArrowDown{&CGCPanel, "ButtonArrowDown"}; // the days to full canopy become the input
+    ui::Panel PanelGDDCGC{&CanopySheet, "PanelGDDCGC"};
+    ui::Label LabelGDDCGC{&PanelGDDCGC, "LabelGDDCGC"};
+    ui::Edit EditGDDCGC{&PanelGDDCGC, "EditGDDCGC"};
+    ui::SpinButton SpinButtonGDDCGC{&PanelGDDCGC, "SpinButtonGDDCGC"};
+    ui::Label LabelGDDCGCUnit{&PanelGDDCGC, "LabelGDDCGCUnit"};
+    ui::Panel CDCPanel{&CanopySheet, "CDCPanel"};
+    ui::Label LabelCDC{&CDCPanel, "LabelCDC"};
+    ui::Edit EditCDC{&CDCPanel, "EditCDC"};
+    ui::SpinButton SpinButtonCDC{&CDCPanel, "SpinButtonCDC"};
+    ui::Label LabelCDCUnit{&CDCPanel, "LabelCDCUnit"};
+    ui::ComboBox CanopyDeclineComboBox{&CDCPanel, "CanopyDeclineComboBox"};
+    ui::Label LabelL4{&CDCPanel, "LabelL4"};
+    ui::Edit EditL4{&CDCPanel, "EditL4"};
+    ui::SpinButton SpinButtonL4{&CDCPanel, "SpinButtonL4"};
+    ui::Label LabelL4Value{&CDCPanel, "LabelL4Value"}; // the unit, or "not defined"
+    ui::Label LabelGDDCDC{&CDCPanel, "LabelGDDCDC"};
+    ui::Edit EditGDDCDC{&CDCPanel, "EditGDDCDC"};
+    ui::Label LabelGDDCDCUnit{&CDCPanel, "LabelGDDCDCUnit"};
     ui::TabSheet TabSheetFlower{&DevPageControl, "TabSheetFlower"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     // Sheets whose fields come with later work: present (the openers and the page change name them) but
@@ -129,8 +156,33 @@ public:
     void EditCGCExit(ui::Control& sender);
     void StageEditExit(ui::Control& sender);
     void CropPagesChange(ui::Control& sender);
+    // Canopy (CropUnitCanopy.cpp)
+    void StartCanopySizeComboBoxChange(ui::Control& sender);
+    void EditCCoExit(ui::Control& sender);
+    void StepCCo(int delta);
+    void CCoButtonClick(ui::Control& sender);
+    void EditCoverTransplantExit(ui::Control& sender);
+    void CGCComboBoxChange(ui::Control& sender);
+    void EditGDDCGCExit(ui::Control& sender);
+    void StepGDDCGC(int delta);
+    void CanopyDeclineComboBoxChange(ui::Control& sender);
+    void EditL4Exit(ui::Control& sender);
+    void StepL4(int delta);
+    void EditGDDCDCExit(ui::Control& sender);
+    void ButtonArrowClick(ui::Control& sender);
 
 private:
+    void BuildCanopyControls();
+    void SetCanopyCaptions();
+    void ShowCGCEntryPanels();
+    void ShowParameterSet();
+    void ShowInitialCanopy();
+    void PlotCanopy();
+    void DeriveCCoFromPlantDensity();
+    void ApplyCCoPercent(double ccoPercent);
+    void LimitCanopyGrowthToSenescence();
+    void ApplyCDC(double cdc);
+    void FullCanopyFromGDDCGC();
     bool newShowing_ = false;
     bool CropFormActivating = false;
     bool protected_ = false;
@@ -155,7 +207,11 @@ private:
     void FullCanopyFromCGC();
     CropEditControls ControlStates() const;
     void StoreAndWrite(const std::string& fileName);
+    void FitSimulationToCrop();
 };
+
+// Shows an input that the present mode derives in silver, read-only, or gives it back to the user.
+void ShowDerived(ui::Edit& e, bool derived);
 
 extern TCropNewMenu* CropNewMenu; // created by CreateCropAnnualForms()
 

@@ -63,14 +63,15 @@ protected:
         ReadCropFile(CropFileFull);
         DeriveCropTimings();
     }
-    // Shows the editor with the limited set, runs work in it; the editor must be closed by then.
-    void Edit(std::function<void(TCropNewMenu&)> work) {
+    // Shows the editor with the limited (or the full) set, runs work in it; the editor must be closed by
+    // then.
+    void Edit(std::function<void(TCropNewMenu&)> work, bool limited = true) {
         user.OnModal("CropNewMenu", [work](ui::Form& f) {
             work(static_cast<TCropNewMenu&>(f));
             EXPECT_FALSE(f.Showing()) << "the editor is still open";
             if (f.Showing()) static_cast<TCropNewMenu&>(f).CancelButton.Click();
         });
-        OpenCropEditor(true);
+        OpenCropEditor(limited);
     }
     void AnswerConfirm(ui::Button TConfirmForm::*button) {
         user.OnModal("ConfirmForm",
@@ -131,7 +132,8 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
              Go(m.RadioTransplanted);
              ASSERT_TRUE(m.RadioTransplanted.Click());
          },
-         {"transplanted", "transplanting", "sown"},
+         {"transplanted", "transplanting", "sown", "seedling", "Canopy size", "plants per hectare", "CCo",
+          "CGC"},
          [] { EXPECT_EQ(Crop.PlantingMethod, PlantingTransplanted); }},
     };
     for (bool calendarDays : {true, false})
@@ -140,10 +142,16 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
             LoadCrop(calendarDays);
             const std::vector<std::string> before = Lines(folder.Read("DATA/Crop.CRO"));
             AnswerConfirm(&TConfirmForm::BitBtnYes);
-            Edit([&](TCropNewMenu& m) {
-                c.Act(m);
-                ASSERT_TRUE(m.SaveButton.Click());
-            });
+            // Sowing to transplanting asks for the size of the transplants.
+            if (std::string(c.What) == "radio transplanting")
+                user.OnModal("FormSize",
+                             [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
+            Edit(
+                [&](TCropNewMenu& m) {
+                    c.Act(m);
+                    ASSERT_TRUE(m.SaveButton.Click());
+                },
+                false);
             const std::vector<std::string> after = Lines(folder.Read("DATA/Crop.CRO"));
             ASSERT_EQ(after.size(), before.size());
             bool firstChanged = false;
@@ -233,19 +241,24 @@ TEST_F(CropEditor, TextThatIsNotANumberGetsTheFieldsValue) {
         {&TCropNewMenu::EditL1234, "120", [](const CropWorkingCopy& k) { return k.c.DaysToMaturity; }, 120},
         {&TCropNewMenu::EditCoverSeedling, "5.00", [](const CropWorkingCopy& k) { return k.c.SeedlingCover; },
          5},
+        // A typed decline length comes back as typed.
+        {&TCropNewMenu::EditL4, "21",
+         [](const CropWorkingCopy& k) { return DaysCanopyDecline(k.CCxPercent / 100, k.c.CDC); }, 21},
     };
     LoadCrop(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Shown);
-        Edit([&](TCropNewMenu& m) {
-            const rep_Crop before = m.Work.c;
-            Type(m.*c.Field, "abc");
-            EXPECT_EQ(rt::Trim((m.*c.Field).Text()), c.Shown);
-            EXPECT_DOUBLE_EQ(c.Value(m.Work), c.Expected);
-            EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
-            EXPECT_EQ(m.Work.c.DaysToEmergence, before.DaysToEmergence);
-            ASSERT_TRUE(m.CancelButton.Click());
-        });
+        Edit(
+            [&](TCropNewMenu& m) {
+                const rep_Crop before = m.Work.c;
+                Type(m.*c.Field, "abc");
+                EXPECT_EQ(rt::Trim((m.*c.Field).Text()), c.Shown);
+                EXPECT_DOUBLE_EQ(c.Value(m.Work), c.Expected);
+                EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
+                EXPECT_EQ(m.Work.c.DaysToEmergence, before.DaysToEmergence);
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
     }
 }
 
@@ -345,7 +358,7 @@ TEST_F(CropEditor, ATypedCGCGivesTheTimeToFullCanopy) {
     user.OnModal("CropNewMenu", [](ui::Form& f) {
         auto& m = static_cast<TCropNewMenu&>(f);
         ASSERT_TRUE(m.EditCGC.Visible);
-        EXPECT_FALSE(m.EditL12.Enabled);
+        EXPECT_TRUE(m.EditL12.ReadOnly) << "the days to full canopy follow from CGC";
         const int before = m.Work.c.DaysToCCx;
         Type(m.EditCGC, "20");
         EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.20);
