@@ -197,6 +197,8 @@ void TCropNewMenu::ShowInitialCanopy() {
                     ? std::string()
                     : "  (" + rt::IntToStr(c.GDDSeedlingToRegrowthCC) + LangText(" GDD)", " degrés-jours)"));
     LabelDaysToCC1.SetCaption(days);
+    // Plants that start at full canopy leave no canopy growth to type.
+    ShowParameterSet();
 }
 
 // The canopy cover of the working copy over its cycle. A degree-day crop whose temperatures are missing

@@ -5,7 +5,9 @@
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "crop_annual/CropCanopyClasses.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/IniCanopy.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
@@ -396,6 +398,130 @@ TEST_F(CropEditor, SwitchingToDegreeDaysSavesTheDegreeDaysOfTheDays) {
                              ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax));
     EXPECT_GT(Crop.CGCPerGDD, 0);
     EXPECT_GT(Crop.CDCPerGDD, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Each class item sets its value; a typed decline length and a class's days come back as shown.
+TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
+    LoadCrop(true);
+    Edit(
+        [&](TCropNewMenu& m) {
+            const int seedlingBefore = static_cast<int>(m.Work.c.SeedlingCover * 100);
+            Go(m.StartCanopySizeComboBox);
+            // The class box of CCo belongs to the limited set.
+            EXPECT_FALSE(m.StartCanopySizeComboBox.Visible);
+            m.StartCanopySizeComboBox.SetItemIndex(3);
+            m.StartCanopySizeComboBoxChange(m.StartCanopySizeComboBox);
+            EXPECT_NEAR(m.Work.CCoPercent, 0.7, 0.01) << "CCo of the class, through the plant density";
+            EXPECT_EQ(static_cast<int>(m.Work.c.SeedlingCover * 100), seedlingBefore);
+            for (int i = 0; i < 5; ++i) {
+                Go(m.CanopyDeclineComboBox);
+                ASSERT_TRUE(m.CanopyDeclineComboBox.Pick(i));
+                EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL4.Text())), CDCClassDays[i]) << i;
+                EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), i);
+            }
+            Type(m.EditL4, "30");
+            EXPECT_EQ(DaysCanopyDecline(m.Work.CCxPercent / 100, m.Work.c.CDC), 30);
+            ASSERT_TRUE(m.SpinButtonL4.ClickDown());
+            EXPECT_EQ(rt::Trim(m.EditL4.Text()), "29");
+            // CGC typed through its class: the days to full canopy follow the curve.
+            Go(m.CGCComboBox);
+            ASSERT_TRUE(m.CGCComboBox.Pick(4));
+            EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.18);
+            EXPECT_EQ(m.Work.c.DaysToCCx,
+                      DaysToCanopyCover(m.Work.c.DaysToEmergence, 0.98 * m.Work.CCxPercent / 100,
+                                        m.Work.CCoPercent / 100, m.Work.CCxPercent / 100, 0.18));
+            // So slow a growth would reach full canopy after senescence starts: it is raised to reach it
+            // then.
+            ASSERT_TRUE(m.CGCComboBox.Pick(0));
+            EXPECT_EQ(m.Work.c.DaysToCCx, m.Work.c.DaysToSenescenceStart);
+            EXPECT_GT(m.Work.c.CGC, 0.03);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+// The limited set hides the coefficients; the full set shows them, the degree-day ones in degree-days.
+TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
+    for (bool calendarDays : {true, false})
+        for (bool limited : {true, false}) {
+            SCOPED_TRACE(std::to_string(calendarDays) + std::to_string(limited));
+            LoadCrop(calendarDays);
+            Edit(
+                [&](TCropNewMenu& m) {
+                    EXPECT_EQ(m.CGCPanel.Visible, !limited);
+                    EXPECT_EQ(m.CDCPanel.Visible, !limited);
+                    EXPECT_EQ(m.PanelGDDCGC.Visible, !limited && !calendarDays);
+                    EXPECT_EQ(m.StartCanopySizeComboBox.Visible, limited);
+                    EXPECT_EQ(m.EditCoverSeedling.Visible, !limited) << "a sown crop";
+                    EXPECT_EQ(m.EditL12.ReadOnly, !limited && calendarDays) << "CGC typed in the full set";
+                    ASSERT_TRUE(m.CancelButton.Click());
+                },
+                limited);
+        }
+}
+
+// A crop switched to regrowth grows from plants of ten seedlings' size, with its full root system.
+TEST_F(CropEditor, RegrowthStartsFromLargerPlantsOnTheCanopyCurve) {
+    LoadCrop(true);
+    Crop.SeedlingCover = 5.0;
+    Crop.PlantsPerHa = 40000;
+    Crop.CCx = 0.80;
+    const double zmax = Crop.Zmax, zmin = Crop.Zmin;
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    Edit(
+        [&](TCropNewMenu& m) {
+            Go(m.RadioRegrowth);
+            ASSERT_TRUE(m.RadioRegrowth.Click());
+            EXPECT_TRUE(m.PanelTransplant.Visible);
+            EXPECT_FALSE(m.CCoButton.Visible);
+            const rep_Crop& c = m.Work.c;
+            EXPECT_GE(c.DaysSeedlingToRegrowthCC, 0);
+            // The size is placed on the curve: a whole number of days from CCo.
+            const double cover = CanopyGrowthCurve(c.DaysSeedlingToRegrowthCC, c.CCo, c.CGC, c.CCx);
+            EXPECT_NEAR(c.RegrowthPlantCover, 1e8 * cover / c.PlantsPerHa, 1e-6);
+            EXPECT_NEAR(c.RegrowthPlantCover, 50.0, 10.0);
+            // A size at the largest gives CCx: the plants start at full canopy.
+            Type(m.EditCoverTransplant, "2000");
+            EXPECT_EQ(m.Work.c.DaysSeedlingToRegrowthCC, -9);
+            EXPECT_FALSE(m.CGCPanel.Visible) << "no canopy growth to type";
+            ASSERT_TRUE(m.SaveButton.Click());
+        },
+        false);
+    MakeCurrent("Crop.CRO");
+    EXPECT_EQ(Crop.PlantingMethod, PlantingRegrowth);
+    EXPECT_DOUBLE_EQ(Crop.Zmin, zmax);
+    EXPECT_DOUBLE_EQ(Crop.FirstYearZmin, zmin);
+    EXPECT_NEAR(Crop.RegrowthPlantCover, 2000, 0.01);
+}
+
+// The plant density estimator's result sets the plants and CCo; a cancelled estimate changes nothing.
+TEST_F(CropEditor, ThePlantDensityEstimatorSetsThePlants) {
+    LoadCrop(true);
+    for (bool accept : {false, true}) {
+        user.OnModal("InitialCanopyMenu", [accept](ui::Form& f) {
+            auto& d = static_cast<TInitialCanopyMenu&>(f);
+            EXPECT_TRUE(d.CheckBoxSowing.Checked());
+            d.LabelPlantDens.SetCaption("   250 000");
+            ASSERT_TRUE((accept ? d.OKButton : d.CancelButton).Click());
+        });
+        Edit(
+            [&](TCropNewMenu& m) {
+                const int before = m.Work.c.PlantsPerHa;
+                Go(m.CCoButton);
+                ASSERT_TRUE(m.CCoButton.Click());
+                EXPECT_EQ(m.Work.c.PlantsPerHa, accept ? 250000 : before);
+                if (accept) {
+                    EXPECT_NEAR(m.Work.CCoPercent, 250000 / 100.0 * m.Work.c.SeedlingCover / 10000.0, 1e-9);
+                    EXPECT_EQ(rt::Trim(m.EditPlantDens.Text()), "250 000");
+                }
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
 }
 
 } // namespace
