@@ -2,6 +2,7 @@
 
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
+#include "crop_annual/CropSheetFields.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -85,26 +86,6 @@ void FitFirstDayToAnnualCycle(NewCropChoices& s) {
     if (s.FirstDay < s.CycleFirstDay || s.FirstDay > latest) s.FirstDay = MidSecondMonthOfCycle(s);
     s.Length = s.CycleLastDay - s.FirstDay + 1;
 }
-
-namespace {
-
-// A mean extraction that lets a root zone of Zmax take up 15 mm a day (less in a shallow one), shared
-// 1.6 : 0.4 between the top and the bottom quarter.
-void DefaultRootExtraction(rep_Crop& c) {
-    double mean = 0.0;
-    if (c.Zmax >= 0.5)
-        mean = 15.0 / (1000.0 * c.Zmax);
-    else if (c.Zmax > 0)
-        mean = (30.0 * c.Zmax) / (1000.0 * c.Zmax);
-    auto four = [](double x) { return static_cast<double>(rt::Round(x * 10000.0)) / 10000.0; };
-    mean = four(mean);
-    c.ExtractionTopQuarter = four(1.6 * mean);
-    c.ExtractionBottomQuarter = four(0.4 * mean);
-    RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
-                            c.ExtractionBottomQuarter);
-}
-
-} // namespace
 
 rep_Crop NewCropDefaults(const rep_Crop& current, const NewCropChoices& s, bool C3) {
     rep_Crop c = current;

@@ -69,7 +69,15 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
             const Shot shots[] = {{&m.SheetDescript, nullptr},
                                   {&m.SheetMode, nullptr},
                                   {&m.DevelopmentSheet, &m.TabSheetCCo},
-                                  {&m.DevelopmentSheet, &m.CanopySheet}};
+                                  {&m.DevelopmentSheet, &m.CanopySheet},
+                                  {&m.DevelopmentSheet, &m.TabSheetFlower},
+                                  {&m.DevelopmentSheet, &m.TabSheetRoot},
+                                  {&m.ETSheet, nullptr},
+                                  {&m.ProductionSheet, nullptr},
+                                  {&m.TabSheetStress, nullptr},
+                                  {&m.TabSheetStressTemp, nullptr},
+                                  {&m.TabSheetSalinity, nullptr},
+                                  {&m.SheetBiomassAffected, nullptr}};
             for (const Shot& s : shots) {
                 ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
                 if (s.Inner) {

@@ -127,13 +127,12 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
         top += 34;
     }
     BuildCanopyControls();
+    BuildSheetFields();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
-    for (ui::TabSheet* s :
-         {&ETSheet, &ProductionSheet, &TabSheetStress, &TabSheetStressTemp, &TabSheetSalinity,
-          &SheetBiomassAffected, &TabGrowingPeriod, &TabSheetFlower, &TabSheetRoot})
-        s->TabVisible = false;
+    // The growing-period sheet is not built in this version.
+    TabGrowingPeriod.TabVisible = false;
 
     SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
     SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
@@ -194,6 +193,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         // Back from a message box or a dialog: the working copy and the fields hold the user's edits.
         ShowCanopy();
         ShowStages();
+        ShowSheetFields();
         return;
     }
     newShowing_ = false;
@@ -289,6 +289,7 @@ void TCropNewMenu::SetCropFormLanguage() {
     for (int i = 0; i < 5; ++i)
         MaximumCanopyComboBox.Items[i] = CCxClassText(i);
     SetCanopyCaptions();
+    SetSheetCaptions();
     const bool sown = Work.c.PlantingMethod == PlantingSown;
     const bool transplanted = Work.c.PlantingMethod == PlantingTransplanted;
     LabelL0.SetCaption(
@@ -315,6 +316,10 @@ void TCropNewMenu::FillControls() {
     RadioRegrowth.SetChecked(Work.c.PlantingMethod == PlantingRegrowth);
     EditCoverSeedling.SetText(rt::FormatReal(Work.c.SeedlingCover, 10, 2));
     ShowInitialCanopy();
+    CheckBoxDeterminancy.SetChecked(Work.c.FloweringDeterminancy);
+    (Work.c.PAdjustedToETo ? RadioZEMCor : RadioNoCor).SetChecked(true);
+    Simulation.SalinityConsidered = Work.c.ECeLower != -9 && Work.c.ECeUpper != -9;
+    ShowSheetFields();
     EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));
     EditCDC.SetText(rt::FormatReal(100 * Work.c.CDC, 7, 1));
     ShowCanopy();
@@ -390,11 +395,16 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
                        c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
     c.DaysToCCx = l12;
     c.DaysToSenescenceStart = l123;
+    if (stagesChanged) {
+        KeepFloweringWithinCycle(c);
+        c.DaysToMaxRootDepth = std::min(c.DaysToMaxRootDepth, c.DaysToMaturity);
+    }
     if (!c.CalendarDaysMode && (stagesChanged || canopyGrowthChanged))
         AlignStageGDDWithDays(canopyGrowthChanged);
     if (!c.CalendarDaysMode && !stagesChanged) DeriveCDCPerGDD();
     ShowCanopy();
     ShowStages();
+    ShowSheetFields();
 }
 
 // Only the lengths whose days changed get new degree-days: a degree-day crop's own degree-days are its
@@ -680,9 +690,9 @@ void TCropNewMenu::CropPagesChange(ui::Control&) {
 CropEditControls TCropNewMenu::ControlStates() const {
     CropEditControls k;
     k.Description = CropDescriptionEdit.Text();
-    k.PAdjustedToETo = Crop.PAdjustedToETo;
-    k.AnaerobicPoint = Crop.AnaerobicPoint;
-    k.Determinancy = Crop.FloweringDeterminancy;
+    k.PAdjustedToETo = RadioZEMCor.Checked();
+    k.AnaerobicPoint = Work.c.AnaerobicPoint;
+    k.Determinancy = CheckBoxDeterminancy.Checked();
     return k;
 }
 

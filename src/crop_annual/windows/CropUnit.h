@@ -5,10 +5,13 @@
 //
 // The editor works on a working copy filled once per showing: message boxes of the range checks
 // re-activate the window, and a refill then would throw away what the user typed.
+#include "crop_annual/CropSheetFields.h"
 #include "crop_annual/CropWorkingCopy.h"
 #include "ui/Ui.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class TCropNewMenu : public ui::Form {
 public:
@@ -20,6 +23,7 @@ public:
     ui::Button SaveAsButton{&ToolPanel, "SaveAsButton"};
     ui::Button CancelButton{&ToolPanel, "CancelButton"};
     ui::Label LabelProtect{&ToolPanel, "LabelProtect"};
+    ui::Button SettingsButton{&ToolPanel, "SettingsButton"};
 
     ui::PageControl CropPages{this, "CropPages"};
     // Description
@@ -125,18 +129,41 @@ public:
     ui::Edit EditGDDCDC{&CDCPanel, "EditGDDCDC"};
     ui::Label LabelGDDCDCUnit{&CDCPanel, "LabelGDDCDCUnit"};
     ui::TabSheet TabSheetFlower{&DevPageControl, "TabSheetFlower"};
+    ui::CheckBox CheckBoxDeterminancy{&TabSheetFlower, "CheckBoxDeterminancy"};
+    ui::Label LabelBUpHIday{&TabSheetFlower, "LabelBUpHIday"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
-    // Sheets whose fields come with later work: present (the openers and the page change name them) but
-    // their tabs hidden until built.
+    ui::Image ImageRoot{&TabSheetRoot, "ImageRoot"};
+    ui::Label LabelZrate{&TabSheetRoot, "LabelZrate"};
+    // The sheets of the remaining parameters; their fields are laid out from the field table
+    // (CropUnitSheets.cpp).
     ui::TabSheet ETSheet{&CropPages, "ETSheet"};
     ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
+    ui::GroupBox AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
+    ui::RadioButton RadioNoCor{&AdjustmentpBox, "RadioNoCor"};
+    ui::RadioButton RadioZEMCor{&AdjustmentpBox, "RadioZEMCor"};
+    ui::Image ImageStress{&TabSheetStress, "ImageStress"};
     ui::TabSheet TabSheetStressTemp{&CropPages, "TabSheetStressTemp"};
     ui::TabSheet TabSheetSalinity{&CropPages, "TabSheetSalinity"};
+    ui::Button HIadjustButton2{&ProductionSheet, "HIadjustButton2"};
+    ui::Label LabelHIadjust{&ProductionSheet, "LabelHIadjust"};
+    ui::Label LabelHIx{&ProductionSheet, "LabelHIx"};
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
 
     CropWorkingCopy Work; // the working copy
+
+    // A field of the field table as laid out on its sheet.
+    struct FieldRow {
+        const CropFieldSpec* Spec = nullptr;
+        ui::Label* Label = nullptr;
+        ui::CheckBox* On = nullptr; // optional values: considered or not (-9)
+        ui::Edit* Edit = nullptr;
+        ui::SpinButton* Spin = nullptr;
+        ui::Label* Unit = nullptr;
+        ui::ComboBox* Class = nullptr;
+    };
+    FieldRow* Row(const std::string& editName);
 
     void FormShow(ui::Control& sender);
     void FormActivate(ui::Control& sender);
@@ -170,8 +197,22 @@ public:
     void StepL4(int delta);
     void EditGDDCDCExit(ui::Control& sender);
     void ButtonArrowClick(ui::Control& sender);
+    // Other sheets (CropUnitSheets.cpp)
+    void FieldExit(FieldRow& row);
+    void FieldStep(FieldRow& row, int direction);
+    void FieldClassChange(FieldRow& row);
+    void FieldOnClick(FieldRow& row);
+    void HIadjustButton2Click(ui::Control& sender);
+    void SettingsButtonClick(ui::Control& sender);
 
 private:
+    std::vector<FieldRow> rows_;
+    std::vector<std::unique_ptr<ui::Control>> owned_;
+    void BuildSheetFields();
+    void SetSheetCaptions();
+    void ShowSheetFields();
+    void PlotSheets();
+    void AfterFieldChange(const CropFieldSpec& f);
     void BuildCanopyControls();
     void SetCanopyCaptions();
     void ShowCGCEntryPanels();

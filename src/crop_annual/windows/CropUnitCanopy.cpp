@@ -35,7 +35,7 @@ int PlantsOf(const std::string& text, int fallback) {
     return rt::ParseInt(digits).value_or(fallback);
 }
 
-void Row(ui::Label& label, ui::Edit& edit, ui::SpinButton* spin, ui::Label* unit, int top, int labelWidth) {
+void PlaceRow(ui::Label& label, ui::Edit& edit, ui::SpinButton* spin, ui::Label* unit, int top, int labelWidth) {
     label.AutoSize = false;
     label.SetBounds(8, top + 3, labelWidth, 16);
     edit.SetBounds(8 + labelWidth + 4, top, 72, 22);
@@ -56,7 +56,7 @@ void TCropNewMenu::BuildCanopyControls() {
                         28);
     PanelTransplant.SetBounds(8, 256, 780, 64);
     PanelTransplant.BevelOuter = ui::bvNone;
-    Row(LabelCoverTransplant, EditCoverTransplant, nullptr, &LabelCoverTransplantUnit, 4, 300);
+    PlaceRow(LabelCoverTransplant, EditCoverTransplant, nullptr, &LabelCoverTransplantUnit, 4, 300);
     EditCoverTransplant.Width = 100;
     LabelCoverTransplantUnit.Left = EditCoverTransplant.Left + 108;
     LabelDaysToCC1.SetBounds(8, 38, 0, 0);
@@ -66,7 +66,7 @@ void TCropNewMenu::BuildCanopyControls() {
     ImageCCAxis.SetBounds(640, 238, 320, 22);
     CGCPanel.SetBounds(8, 206, 540, 62);
     CGCPanel.BevelOuter = ui::bvNone;
-    Row(LabelCGC, EditCGC, &SpinButtonCGC, nullptr, 4, 256);
+    PlaceRow(LabelCGC, EditCGC, &SpinButtonCGC, nullptr, 4, 256);
     LabelCGCValue.SetBounds(EditCGC.Left, 7, 0, 0);
     CGCComboBox.SetBounds(EditCGC.Left + 96, 4, 170, 22);
     CGCComboBox.Style = ui::csDropDownList;
@@ -75,15 +75,15 @@ void TCropNewMenu::BuildCanopyControls() {
     ButtonArrowDown.SetBounds(EditCGC.Left, 32, 130, 24);
     PanelGDDCGC.SetBounds(8, 270, 540, 30);
     PanelGDDCGC.BevelOuter = ui::bvNone;
-    Row(LabelGDDCGC, EditGDDCGC, &SpinButtonGDDCGC, &LabelGDDCGCUnit, 4, 256);
+    PlaceRow(LabelGDDCGC, EditGDDCGC, &SpinButtonGDDCGC, &LabelGDDCGCUnit, 4, 256);
     CDCPanel.SetBounds(8, 302, 620, 96);
     CDCPanel.BevelOuter = ui::bvNone;
-    Row(LabelCDC, EditCDC, &SpinButtonCDC, &LabelCDCUnit, 4, 256);
+    PlaceRow(LabelCDC, EditCDC, &SpinButtonCDC, &LabelCDCUnit, 4, 256);
     CanopyDeclineComboBox.SetBounds(EditCDC.Left + 160, 4, 170, 22);
     CanopyDeclineComboBox.Style = ui::csDropDownList;
     CanopyDeclineComboBox.Items.assign(5, "");
-    Row(LabelL4, EditL4, &SpinButtonL4, &LabelL4Value, 36, 256);
-    Row(LabelGDDCDC, EditGDDCDC, nullptr, &LabelGDDCDCUnit, 68, 256);
+    PlaceRow(LabelL4, EditL4, &SpinButtonL4, &LabelL4Value, 36, 256);
+    PlaceRow(LabelGDDCDC, EditGDDCDC, nullptr, &LabelGDDCDCUnit, 68, 256);
     LabelGDDCDCUnit.Left = EditGDDCDC.Left + EditGDDCDC.Width + 8;
 
     auto field = [this](ui::Edit& e, void (TCropNewMenu::*exit)(ui::Control&)) {
@@ -154,7 +154,8 @@ void TCropNewMenu::ShowCGCEntryPanels() {
 void TCropNewMenu::ShowParameterSet() {
     const bool limited = RadioSpecificParam.Checked();
     const rep_Crop& c = Work.c;
-    for (ui::TabSheet* s : {&TabSheetEditFields})
+    for (ui::TabSheet* s :
+         {&TabSheetEditFields, &ETSheet, &TabSheetStress, &TabSheetStressTemp, &TabSheetSalinity})
         s->TabVisible = !limited;
     SheetBiomassAffected.SetCaption(limited ? LangText(" Fertility stress  ", "Stress de fertilité ")
                                             : LangText(" Fertility ", "Fertilité "));

@@ -1,0 +1,365 @@
+// The annual crop editor's sheets beyond the canopy: yield formation, roots, evapotranspiration, water and
+// temperature stress, salinity, production and soil fertility. Their fields come from the window-less
+// field table (CropSheetFields.h); after every change every field is shown again, so a value that one sheet
+// derives from another is current on every sheet.
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_annual/windows/HIadjust2.h"
+#include "crop_tools/windows/CropPlots.h"
+#include "crop_tools/windows/ParamCrop.h"
+#include "dialogs/ValidatedInput.h"
+#include "engine/RootUnit.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int LabelLeft = 16, LabelWidth = 380, EditLeft = 404, UnitLeft = 500, ClassLeft = 590;
+
+} // namespace
+
+TCropNewMenu::FieldRow* TCropNewMenu::Row(const std::string& editName) {
+    for (FieldRow& r : rows_)
+        if (r.Spec->Name == editName) return &r;
+    return nullptr;
+}
+
+void TCropNewMenu::BuildSheetFields() {
+    auto sheetOf = [this](CropSheet s) -> ui::TabSheet& {
+        switch (s) {
+        case CropSheet::Flowering:
+            return TabSheetFlower;
+        case CropSheet::Roots:
+            return TabSheetRoot;
+        case CropSheet::ET:
+            return ETSheet;
+        case CropSheet::WaterStress:
+            return TabSheetStress;
+        case CropSheet::Temperature:
+            return TabSheetStressTemp;
+        case CropSheet::Salinity:
+            return TabSheetSalinity;
+        case CropSheet::Production:
+            return ProductionSheet;
+        case CropSheet::Fertility:
+            break;
+        }
+        return SheetBiomassAffected;
+    };
+    std::map<const ui::TabSheet*, int> next;
+    rows_.reserve(CropFields().size());
+    for (const CropFieldSpec& f : CropFields()) {
+        ui::TabSheet& sheet = sheetOf(f.Sheet);
+        int& top = next.try_emplace(&sheet, 16).first->second;
+        FieldRow r;
+        r.Spec = &f;
+        const std::string n = f.Name;
+        auto own = [this](auto* c) {
+            owned_.emplace_back(c);
+            return c;
+        };
+        if (f.OnValue != 0) {
+            r.On = own(new ui::CheckBox(&sheet, "On" + n.substr(4)));
+            r.On->SetBounds(LabelLeft, top + 1, LabelWidth, 20);
+        } else {
+            r.Label = own(new ui::Label(&sheet, "Label" + n.substr(4)));
+            r.Label->AutoSize = false;
+            r.Label->SetBounds(LabelLeft, top + 3, LabelWidth, 16);
+        }
+        r.Edit = own(new ui::Edit(&sheet, n));
+        r.Edit->SetBounds(EditLeft, top, 72, 22);
+        if (f.Spin > 0) {
+            r.Spin = own(new ui::SpinButton(&sheet, "Spin" + n.substr(4)));
+            r.Spin->SetBounds(EditLeft + 74, top, 16, 22);
+        }
+        r.Unit = own(new ui::Label(&sheet, "Unit" + n.substr(4)));
+        r.Unit->SetBounds(UnitLeft, top + 3, 0, 0);
+        if (!f.ClassValue.empty()) {
+            r.Class = own(new ui::ComboBox(&sheet, "Class" + n.substr(4)));
+            r.Class->SetBounds(ClassLeft, top, 330, 22);
+            r.Class->Style = ui::csDropDownList;
+            r.Class->Items.assign(f.ClassValue.size(), "");
+        }
+        top += 32;
+        rows_.push_back(r);
+    }
+    // Handlers after the rows stand: the rows do not move any more.
+    for (FieldRow& r : rows_) {
+        FieldRow* p = &r;
+        ui::Edit& e = *r.Edit;
+        e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
+        e.OnExit = [this, p](ui::Control&) {
+            if (!p->Edit->ReadOnly) FieldExit(*p);
+        };
+        e.OnKeyDown = [this, p](ui::Control&, int& key) {
+            if (key == ui::VK_RETURN && !p->Edit->ReadOnly) FieldExit(*p);
+        };
+        if (r.Spin) {
+            r.Spin->OnUpClick = [this, p](ui::Control&) { FieldStep(*p, 1); };
+            r.Spin->OnDownClick = [this, p](ui::Control&) { FieldStep(*p, -1); };
+        }
+        if (r.Class) r.Class->OnChange = [this, p](ui::Control&) { FieldClassChange(*p); };
+        if (r.On) r.On->OnClick = [this, p](ui::Control&) { FieldOnClick(*p); };
+    }
+    // Only the spin buttons change the Sum(ETo) of a dormant period.
+    ShowDerived(*Row("EditDelaySenescence")->Edit, true);
+
+    const int flowerTop = next[&TabSheetFlower];
+    CheckBoxDeterminancy.SetBounds(LabelLeft, flowerTop + 4, 700, 22);
+    LabelBUpHIday.SetBounds(LabelLeft, flowerTop + 40, 0, 0);
+    const int rootTop = next[&TabSheetRoot];
+    LabelZrate.SetBounds(LabelLeft, rootTop + 4, 0, 0);
+    ImageRoot.SetBounds(LabelLeft, rootTop + 32, 600, 200);
+    const int stressTop = next[&TabSheetStress];
+    AdjustmentpBox.SetBounds(LabelLeft, stressTop + 4, 480, 84);
+    RadioNoCor.SetBounds(12, 24, 450, 22);
+    RadioZEMCor.SetBounds(12, 52, 450, 22);
+    ImageStress.SetBounds(ClassLeft, stressTop + 4, 240, 84);
+    const int productionTop = next[&ProductionSheet];
+    LabelHIx.SetBounds(LabelLeft, productionTop + 4, 0, 0);
+    HIadjustButton2.SetBounds(LabelLeft, productionTop + 32, 300, 28);
+    LabelHIadjust.SetBounds(LabelLeft + 316, productionTop + 38, 0, 0);
+    SettingsButton.SetBounds(422, 8, 170, 32);
+
+    CheckBoxDeterminancy.OnClick = [this](ui::Control&) {
+        if (CropFormActivating) return;
+        Work.c.FloweringDeterminancy = CheckBoxDeterminancy.Checked();
+        KeepFloweringWithinCycle(Work.c);
+        ShowSheetFields();
+    };
+    for (ui::RadioButton* r : {&RadioNoCor, &RadioZEMCor})
+        r->OnClick = [this](ui::Control&) {
+            if (CropFormActivating) return;
+            Work.c.PAdjustedToETo = RadioZEMCor.Checked();
+            PlotSheets();
+        };
+    HIadjustButton2.OnClick = [this](ui::Control& s) { HIadjustButton2Click(s); };
+    SettingsButton.OnClick = [this](ui::Control& s) { SettingsButtonClick(s); };
+}
+
+void TCropNewMenu::SetSheetCaptions() {
+    for (FieldRow& r : rows_) {
+        const CropFieldSpec& f = *r.Spec;
+        (r.On ? static_cast<ui::Control&>(*r.On) : *r.Label).SetCaption(LangText(f.En, f.Fr));
+        r.Unit->SetCaption(LangText(f.UnitEn, f.UnitFr));
+        if (r.Class)
+            for (size_t i = 0; i < r.Class->Items.size(); ++i)
+                r.Class->Items[i] = LangText(f.ClassEn[i], f.ClassFr[i]);
+    }
+    CheckBoxDeterminancy.SetCaption(
+        LangText("Determinancy linked with flowering (determinant crop)",
+                 "Croissance déterminée liée à la floraison (culture déterminante)"));
+    AdjustmentpBox.SetCaption(
+        LangText(" Soil water depletion factors (p) ", " Facteurs d'épuisement de l'eau (p) "));
+    RadioNoCor.SetCaption(LangText("not adjusted by ETo", "non ajustés selon ETo"));
+    RadioZEMCor.SetCaption(LangText("adjusted by ETo", "ajustés selon ETo"));
+    HIadjustButton2.SetCaption(
+        LangText("Adjustment of HI to water stress", "Ajustement de l'IR au stress hydrique"));
+    SettingsButton.SetCaption(LangText("Program settings", "Paramètres du programme"));
+}
+
+// Every field from the working copy: a value one sheet changes is current on the others.
+void TCropNewMenu::ShowSheetFields() {
+    for (FieldRow& r : rows_) {
+        const CropFieldSpec& f = *r.Spec;
+        const bool applies = CropFieldApplies(f, Work);
+        const bool considered = CropFieldConsidered(f, Work);
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{r.Label, r.On, r.Edit, r.Spin, r.Unit, r.Class})
+            if (c) c->Visible = applies;
+        if (!applies) continue;
+        if (r.On) r.On->SetChecked(considered);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{r.Edit, r.Spin, r.Unit, r.Class})
+            if (c) c->Visible = considered;
+        if (!considered) continue;
+        const double v = f.Get(Work);
+        r.Edit->SetText(CropFieldText(f, v));
+        if (r.Class) r.Class->SetItemIndex(f.ClassOf(v));
+    }
+    CheckBoxDeterminancy.Visible = Work.c.CropKind == CropKindFruitGrain;
+    const rep_Crop& c = Work.c;
+    LabelBUpHIday.SetCaption(
+        c.HIBuildUpDays > 0
+            ? std::string(LangText("Daily increase of the harvest index: ",
+                                   "Augmentation journalière de l'indice de récolte : ")) +
+                  rt::Trim(rt::FormatReal(static_cast<double>(c.HIo) / c.HIBuildUpDays, 8, 2)) +
+                  LangText(" %/day", " %/jour")
+            : std::string(LangText("no build-up of the harvest index",
+                                   "pas de construction de l'indice de récolte")));
+    const int start = static_cast<int>(rt::Round(c.DaysToEmergence / 2.0));
+    const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+    LabelZrate.SetCaption(
+        c.DaysToMaxRootDepth > start
+            ? std::string(
+                  LangText("Average root zone expansion: ", "Expansion moyenne de la zone racinaire : ")) +
+                  rt::Trim(rt::FormatReal(depth * 100 / (c.DaysToMaxRootDepth - start), 8, 1)) +
+                  LangText(" cm/day", " cm/jour")
+            : std::string(LangText("Average root zone expansion: not defined",
+                                   "Expansion moyenne de la zone racinaire : non définie")));
+    LabelHIx.SetCaption(
+        c.HIAllowableIncrease >= 0
+            ? std::string(LangText("Highest harvest index: ", "Indice de récolte le plus élevé : ")) +
+                  rt::IntToStr(static_cast<int>(rt::Round((c.HIAllowableIncrease / 100.0 + 1) * c.HIo))) +
+                  " %"
+            : std::string());
+    auto coefficient = [](double v) {
+        return v > -8.99 ? rt::Trim(rt::FormatReal(v, 6, 1)) : std::string(LangText("none", "aucun"));
+    };
+    LabelHIadjust.SetCaption("a = " + coefficient(c.HIRestrictedGrowthCoeff) +
+                             "   b = " + coefficient(c.HIStomatalClosureCoeff));
+    HIadjustButton2.Visible = LabelHIadjust.Visible =
+        c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    PlotSheets();
+}
+
+void TCropNewMenu::PlotSheets() {
+    const rep_Crop c = StoredCrop(Work, ControlStates());
+    // The plot walks the profile's rooting limit; the soil keeps its own.
+    const float limit = SoilProfile.ProfileRootLimit;
+    try {
+        PlotRootZone(ImageRoot, RootExpansionOf(c), GrowingTemperaturesOf(c));
+    } catch (const rt::InOutError&) {
+        PlotTimeAxis(ImageRoot, 0);
+    }
+    SoilProfile.ProfileRootLimit = limit;
+    PlotStressCurves(c.PAdjustedToETo ? 1 : 0, 2, ImageStress, c.PStomataUpper, c.PExpansionUpper,
+                     c.PExpansionLower, c.StomataStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+}
+
+void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
+    const std::string name = f.Name;
+    // Times of the cycle: the derived stages and their degree-days follow.
+    if (name == "EditTZmax" || name == "EditFlowering" || name == "EditFlowerDuration" ||
+        name == "EditYDuration")
+        UpdateCropDevelopment(false, true);
+    if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
+    ShowSheetFields();
+}
+
+void TCropNewMenu::FieldExit(FieldRow& row) {
+    const CropFieldSpec& f = *row.Spec;
+    if (!CropFieldConsidered(f, Work)) return;
+    const double fallback = f.NotANumber(Work);
+    if (f.Decimals < 0) {
+        std::string digits;
+        for (char ch : row.Edit->Text())
+            if (ch != ' ') digits += ch;
+        int v = rt::ParseInt(digits).value_or(static_cast<int>(rt::Round(fallback)));
+        CheckIntegerRange(v, static_cast<int>(std::ceil(f.Min(Work) - 1e-9)),
+                          static_cast<int>(std::floor(f.Max(Work) + 1e-9)), *row.Edit, f.Width);
+        ApplyCropField(f, Work, v);
+    } else {
+        double v = rt::ParseReal(rt::Trim(row.Edit->Text())).value_or(fallback);
+        CheckRealRange(v, f.Width, f.Decimals, f.Min(Work), f.Max(Work), *row.Edit);
+        ApplyCropField(f, Work, v);
+    }
+    AfterFieldChange(f);
+}
+
+void TCropNewMenu::FieldStep(FieldRow& row, int direction) {
+    if (!StepCropField(*row.Spec, Work, direction)) return;
+    AfterFieldChange(*row.Spec);
+}
+
+void TCropNewMenu::FieldClassChange(FieldRow& row) {
+    const CropFieldSpec& f = *row.Spec;
+    const int i = row.Class->ItemIndex();
+    if (i < 0 || i >= static_cast<int>(f.ClassValue.size())) return;
+    ApplyCropField(f, Work, f.ClassValue[i]);
+    rep_Crop& c = Work.c;
+    const std::string name = f.Name;
+    // The classes of the thresholds and tolerances set their partners too.
+    if (name == "EditpLeafdefUL") c.PExpansionLower = c.PExpansionUpper + 0.35;
+    if (name == "EditECemin") {
+        static const int upper[] = {6, 8, 12, 18, 25, 37};
+        c.ECeUpper = upper[i];
+    }
+    AfterFieldChange(f);
+}
+
+void TCropNewMenu::FieldOnClick(FieldRow& row) {
+    if (CropFormActivating) return;
+    const CropFieldSpec& f = *row.Spec;
+    const bool on = row.On->Checked();
+    if (on == CropFieldConsidered(f, Work)) return;
+    const std::string name = f.Name;
+    if (name == "EditECemin" || name == "EditECemax") {
+        // Salinity is considered with both thresholds or with none.
+        Work.c.ECeLower = on ? 2 : -9;
+        Work.c.ECeUpper = on ? 12 : -9;
+        Simulation.SalinityConsidered = on;
+    } else {
+        f.Set(Work, on ? f.OnValue : -9);
+    }
+    AfterFieldChange(f);
+}
+
+void TCropNewMenu::HIadjustButton2Click(ui::Control&) {
+    const rep_Crop& c = Work.c;
+    THIadjustmentMenu& d = *HIadjustmentMenu;
+    d.LabelHIMax.SetCaption(rt::IntToStr(c.HIo));
+    d.Labelpupsto.SetCaption(rt::FormatReal(c.PStomataUpper, 6, 2));
+    d.Labelplosto.SetCaption(rt::FormatReal(1.0, 6, 2));
+    d.Labelpupveg.SetCaption(rt::FormatReal(c.PExpansionUpper, 6, 2));
+    d.Labelploveg.SetCaption(rt::FormatReal(c.PExpansionLower, 6, 2));
+    d.EditKsShapeLeaf.SetText(rt::FormatReal(c.ExpansionStressShape, 6, 1));
+    d.EditKsShapeStomata.SetText(rt::FormatReal(c.StomataStressShape, 6, 1));
+    d.LabelNYdur.SetCaption(rt::FormatInt(c.HIBuildUpDays, 4));
+    if (c.FloweringDeterminancy) {
+        d.LabelNFlDiv2.SetCaption(rt::FormatInt(static_cast<int>(rt::Round(c.FloweringDays / 2.0)), 4));
+        d.LabelTypeCrop.SetCaption(LangText(" Determinant crop ", " Culture déterminante "));
+    } else {
+        const int vegetative = c.DaysToSenescenceStart - c.DaysToFloweringStart;
+        d.LabelNFlDiv2.SetCaption(vegetative > 0 ? rt::FormatInt(vegetative, 4) : std::string("0"));
+        d.LabelTypeCrop.SetCaption(LangText(" Indeterminant crop ", " Culture non-déterminante "));
+    }
+    d.Edita.SetText(rt::FormatReal(c.HIRestrictedGrowthCoeff, 6, 1));
+    d.Editb.SetText(rt::FormatReal(c.HIStomatalClosureCoeff, 6, 1));
+    d.SpinButtonETo.Enabled = RadioZEMCor.Checked();
+    DialogAccepted = false;
+    d.ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    // The dialog keeps its coefficients in their range; a text it left unreadable keeps the old value.
+    Work.c.HIRestrictedGrowthCoeff =
+        rt::ParseReal(rt::Trim(d.Edita.Text())).value_or(c.HIRestrictedGrowthCoeff);
+    Work.c.HIStomatalClosureCoeff =
+        rt::ParseReal(rt::Trim(d.Editb.Text())).value_or(c.HIStomatalClosureCoeff);
+    ShowSheetFields();
+}
+
+void TCropNewMenu::SettingsButtonClick(ui::Control&) {
+    std::string tab = "EV";
+    const ui::TabSheet* page = CropPages.ActivePage();
+    if (page == &DevelopmentSheet) {
+        const ui::TabSheet* sub = DevPageControl.ActivePage();
+        if (sub == &CanopySheet) tab = "GE";
+        if (sub == &TabSheetRoot) tab = "RO";
+        if (sub == &TabSheetFlower) tab = "HI";
+    } else if (page == &TabSheetStress) {
+        tab = "ST";
+    } else if (page == &ProductionSheet) {
+        tab = "SE";
+    } else if (page == &ETSheet) {
+        tab = "TP";
+    }
+    TCropSettings& s = *CropSettings;
+    s.EditTab.SetText(tab);
+    s.LabelKctop.SetCaption(rt::FormatReal(Work.c.KcTrx, 6, 2));
+    s.LabelpSenescence.SetCaption(rt::FormatReal(Work.c.PSenescenceUpper, 6, 2));
+    s.LabelZmin.SetCaption(rt::FormatReal(Work.c.Zmin, 6, 2));
+    s.LabelZmin2.SetCaption(rt::FormatReal(Work.c.Zmin, 6, 2));
+    s.LabelNoAdjusted.Visible = !RadioZEMCor.Checked();
+    DialogAccepted = false;
+    s.ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    // The program's settings changed: what the crop derives from them follows.
+    LimitRootDeepeningRate(Work.c);
+    UpdateCropDevelopment(false, false);
+    ShowSheetFields();
+}
