@@ -35,7 +35,8 @@ int PlantsOf(const std::string& text, int fallback) {
     return rt::ParseInt(digits).value_or(fallback);
 }
 
-void PlaceRow(ui::Label& label, ui::Edit& edit, ui::SpinButton* spin, ui::Label* unit, int top, int labelWidth) {
+void PlaceRow(ui::Label& label, ui::Edit& edit, ui::SpinButton* spin, ui::Label* unit, int top,
+              int labelWidth) {
     label.AutoSize = false;
     label.SetBounds(8, top + 3, labelWidth, 16);
     edit.SetBounds(8 + labelWidth + 4, top, 72, 22);
