@@ -685,6 +685,7 @@ void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
 void TCropNewMenu::CropPagesChange(ui::Control&) {
     CancelButton.SetFocus();
     if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
+    if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
 }
 
 CropEditControls TCropNewMenu::ControlStates() const {

@@ -148,6 +148,13 @@ public:
     ui::Button HIadjustButton2{&ProductionSheet, "HIadjustButton2"};
     ui::Label LabelHIadjust{&ProductionSheet, "LabelHIadjust"};
     ui::Label LabelHIx{&ProductionSheet, "LabelHIx"};
+    ui::GroupBox GroupBoxProduction{&ProductionSheet, "GroupBoxProduction"}; // without water stress
+    ui::Label LabelWPadj{&GroupBoxProduction, "LabelWPadj"};
+    ui::Label LabelSumTr{&GroupBoxProduction, "LabelSumTr"};
+    ui::Label LabelBpot{&GroupBoxProduction, "LabelBpot"};
+    ui::Label LabelHItris{&GroupBoxProduction, "LabelHItris"};
+    ui::Label LabelYdry{&GroupBoxProduction, "LabelYdry"};
+    ui::Label LabelYfresh{&GroupBoxProduction, "LabelYfresh"};
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
 
@@ -204,6 +211,7 @@ public:
     void FieldOnClick(FieldRow& row);
     void HIadjustButton2Click(ui::Control& sender);
     void SettingsButtonClick(ui::Control& sender);
+    void ShowProductionSummary();
 
 private:
     std::vector<FieldRow> rows_;

@@ -4,6 +4,8 @@
 // derives from another is current on every sheet.
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "crop_annual/CropProduction.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_annual/windows/HIadjust2.h"
 #include "crop_tools/windows/CropPlots.h"
@@ -123,6 +125,12 @@ void TCropNewMenu::BuildSheetFields() {
     LabelHIx.SetBounds(LabelLeft, productionTop + 4, 0, 0);
     HIadjustButton2.SetBounds(LabelLeft, productionTop + 32, 300, 28);
     LabelHIadjust.SetBounds(LabelLeft + 316, productionTop + 38, 0, 0);
+    GroupBoxProduction.SetBounds(LabelLeft, productionTop + 72, 904, 150);
+    int summaryTop = 24;
+    for (ui::Label* l : {&LabelWPadj, &LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh}) {
+        l->SetBounds(12, summaryTop, 0, 0);
+        summaryTop += 20;
+    }
     SettingsButton.SetBounds(422, 8, 170, 32);
 
     CheckBoxDeterminancy.OnClick = [this](ui::Control&) {
@@ -160,6 +168,8 @@ void TCropNewMenu::SetSheetCaptions() {
     HIadjustButton2.SetCaption(
         LangText("Adjustment of HI to water stress", "Ajustement de l'IR au stress hydrique"));
     SettingsButton.SetCaption(LangText("Program settings", "Paramètres du programme"));
+    GroupBoxProduction.SetCaption(
+        LangText(" Production without water stress ", " Production sans stress hydrique "));
 }
 
 // Every field from the working copy: a value one sheet changes is current on the others.
@@ -292,6 +302,9 @@ void TCropNewMenu::FieldOnClick(FieldRow& row) {
         Work.c.ECeLower = on ? 2 : -9;
         Work.c.ECeUpper = on ? 12 : -9;
         Simulation.SalinityConsidered = on;
+    } else if (name == "EditDryMatter" && on) {
+        static const int byKind[4] = {10, 85, 25, 15}; // the usual dry matter of each kind of crop
+        f.Set(Work, byKind[std::clamp(Work.c.CropKind, 0, 3)]);
     } else {
         f.Set(Work, on ? f.OnValue : -9);
     }
@@ -362,4 +375,45 @@ void TCropNewMenu::SettingsButtonClick(ui::Control&) {
     LimitRootDeepeningRate(Work.c);
     UpdateCropDevelopment(false, false);
     ShowSheetFields();
+}
+
+// What the working copy produces without water stress in its cropping period.
+void TCropNewMenu::ShowProductionSummary() {
+    const rep_Crop c = StoredCrop(Work, ControlStates());
+    auto number = [](double v, int d) { return rt::Trim(rt::FormatReal(v, 8, d)); };
+    CropProductionSummary s;
+    try {
+        s = SummarizeProduction(c, Work.TminDefault, Work.TmaxDefault);
+    } catch (const rt::InOutError&) {
+        LabelWPadj.SetCaption(LangText("The temperatures of the cycle are not available.",
+                                       "Les températures du cycle ne sont pas disponibles."));
+        for (ui::Label* l : {&LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh})
+            l->SetCaption("");
+        return;
+    }
+    int d, m, year;
+    DayNumberToDate(c.FirstCropDay, d, m, year);
+    LabelWPadj.SetCaption(
+        std::string(LangText("Biomass water productivity: ", "Productivité de l'eau de la biomasse : ")) +
+        number(s.WPAdjusted, 1) + " g/m2 " +
+        (year != 1901 ? std::string(LangText("(adjusted to the CO2 of ", "(ajustée au CO2 de ")) +
+                            rt::IntToStr(year) + ")"
+                      : std::string(LangText("(not adjusted to CO2)", "(pas ajustée au CO2)"))));
+    LabelSumTr.SetCaption("Sum(Tr/ETo) = " + number(s.SumKcTr, 2));
+    LabelBpot.SetCaption(std::string(LangText("Potential biomass: ", "Biomasse potentielle : ")) +
+                         number(s.Biomass, 1) + " ton/ha");
+    std::string hi =
+        std::string(LangText("Harvest index: ", "Indice de récolte : ")) + number(s.HI, 1) + " %";
+    if (s.ColdStress)
+        hi += LangText(" (cold stress affecting pollination)", " (pollinisation affectée par le froid)");
+    if (s.HeatStress)
+        hi += LangText(" (heat stress affecting pollination)", " (pollinisation affectée par la chaleur)");
+    LabelHItris.SetCaption(hi);
+    LabelYdry.SetCaption(std::string(LangText("Dry yield: ", "Rendement sec : ")) + number(s.DryYield, 1) +
+                         " ton/ha");
+    LabelYfresh.SetCaption(std::string(LangText("Fresh yield: ", "Rendement frais : ")) +
+                           (s.FreshYield >= 0
+                                ? number(s.FreshYield, 1) + " ton/ha"
+                                : std::string(LangText("... (dry matter content not specified)",
+                                                       "... (teneur en matière sèche non précisée)"))));
 }

@@ -6,7 +6,9 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropCanopyClasses.h"
+#include "crop_annual/CropProduction.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/HIadjust2.h"
 #include "crop_annual/windows/IniCanopy.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
@@ -522,6 +524,186 @@ TEST_F(CropEditor, ThePlantDensityEstimatorSetsThePlants) {
             },
             false);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Fields of the other sheets at the edges of their ranges: the limit with a message, and text that is not
+// a number gets the field's value (itself range-checked).
+TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        const char* Shown;
+        bool Message;
+    };
+    const Case cases[] = {
+        {"EditZ3", "9", "4.00", true},
+        {"EditZ1", "abc", "0.10", false},
+        {"EditZrN", "abc", "5.0", true},
+        {"EditKcTop", "2", "1.50", true},
+        {"EditKcDecline", "abc", "10.000", false},
+        {"EditCCeffectLate", "10", "25", true},
+        {"EditStop", "abc", "0.0060", false},
+        {"Editpdef", "0.95", "0.90", true},
+        {"EditpPollination", "abc", "0.85", true},
+        {"EditShapeLeaf", "7", "6.0", true},
+        {"EditAnaero", "20", "15", true},
+        {"EditTbase", "50", "25.0", true},
+        {"EditTcold", "abc", "8", false},
+        {"EditECemin", "20", "15", true},
+        {"EditResponseECsw", "abc", "100", false},
+        {"EditWPgram", "4", "5.0", true},
+        {"EditHI", "600", "500", true},
+        {"EditHIincr", "abc", "64", false},
+        {"EditSFStress", "101", "100", true},
+    };
+    LoadCrop(true);
+    Crop.PollinationColdLimit = 8;
+    Crop.Tupper = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Field) + " " + c.Typed);
+        if (c.Message) user.ExpectMessage(HasSubstr("ERROR:"));
+        Edit(
+            [&](TCropNewMenu& m) {
+                ui::Edit& e = *m.Row(c.Field)->Edit;
+                ASSERT_TRUE(e.Visible);
+                Go(e);
+                ASSERT_TRUE(e.Click());
+                ASSERT_TRUE(e.TypeText(c.Typed));
+                EXPECT_EQ(e.Leave(), !c.Message) << "after a message the field keeps the focus";
+                EXPECT_EQ(rt::Trim(e.Text()), c.Shown);
+                EXPECT_EQ(
+                    rt::Trim(CropFieldText(*FindCropField(c.Field), FindCropField(c.Field)->Get(m.Work))),
+                    c.Shown)
+                    << "the working copy holds what is shown";
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
+}
+
+// A value one sheet changes is current on the sheets that derive from it, on every path.
+TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
+    LoadCrop(true);
+    Edit(
+        [&](TCropNewMenu& m) {
+            // Deeper roots take the default extraction of their depth (ET sheet).
+            Type(*m.Row("EditZ3")->Edit, "2.00");
+            EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()), "0.0120");
+            EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0030");
+            // A picked class of canopy expansion raises stomatal closure to it.
+            Type(*m.Row("Editpdef")->Edit, "0.25");
+            ui::ComboBox& expansion = *m.Row("EditpLeafdefUL")->Class;
+            Go(expansion);
+            ASSERT_TRUE(expansion.Pick(4));
+            EXPECT_EQ(rt::Trim(m.Row("EditpLeafdefUL")->Edit->Text()), "0.30");
+            EXPECT_EQ(rt::Trim(m.Row("EditpLeafdefLL")->Edit->Text()), "0.65");
+            EXPECT_EQ(rt::Trim(m.Row("Editpdef")->Edit->Text()), "0.30");
+            // A shorter cycle (typed on the canopy sheet) keeps flowering and rooting inside it.
+            Type(m.EditL123, "50");
+            Type(m.EditL1234, "60");
+            EXPECT_LE(m.Work.c.DaysToFloweringStart + m.Work.c.FloweringDays, 60);
+            EXPECT_LE(m.Work.c.DaysToMaxRootDepth, 60);
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditTZmax")->Edit->Text())), m.Work.c.DaysToMaxRootDepth);
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditFlowerDuration")->Edit->Text())),
+                      m.Work.c.FloweringDays);
+            // Salinity switched off clears both thresholds; on again gives 2 and 12 dS/m.
+            ui::CheckBox& salt = *m.Row("EditECemin")->On;
+            Go(salt);
+            ASSERT_TRUE(salt.Click());
+            EXPECT_EQ(m.Work.c.ECeLower, -9);
+            EXPECT_EQ(m.Work.c.ECeUpper, -9);
+            EXPECT_FALSE(m.Row("EditECemax")->Edit->Visible);
+            ASSERT_TRUE(salt.Click());
+            EXPECT_EQ(m.Work.c.ECeUpper, 12);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+// Fields of the other sheets are saved to their own lines.
+TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
+    struct Case {
+        const char* What;
+        std::function<void(TCropNewMenu&)> Act;
+        std::function<void()> Check;
+    };
+    const Case cases[] = {
+        {"spun KcTr,x",
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditKcTop")->Spin);
+             ASSERT_TRUE(m.Row("EditKcTop")->Spin->ClickDown());
+         },
+         [] { EXPECT_DOUBLE_EQ(Crop.KcTrx, 1.05); }},
+        {"typed HIo", [](TCropNewMenu& m) { Type(*m.Row("EditHI")->Edit, "45"); },
+         [] { EXPECT_EQ(Crop.HIo, 45); }},
+        {"cold stress off",
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditGDtranspLow")->On);
+             ASSERT_TRUE(m.Row("EditGDtranspLow")->On->Click());
+         },
+         [] { EXPECT_EQ(Crop.TranspirationGDDMin, -9.0); }},
+        {"no ETo adjustment",
+         [](TCropNewMenu& m) {
+             Go(m.RadioNoCor);
+             ASSERT_TRUE(m.RadioNoCor.Click());
+         },
+         [] { EXPECT_FALSE(Crop.PAdjustedToETo); }},
+        {"anaerobiotic class",
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditAnaero")->Class);
+             ASSERT_TRUE(m.Row("EditAnaero")->Class->Pick(3));
+         },
+         [] { EXPECT_EQ(Crop.AnaerobicPoint, 10); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        LoadCrop(true);
+        Crop.PAdjustedToETo = true;
+        WriteCropFile(CropFileFull);
+        AnswerConfirm(&TConfirmForm::BitBtnYes);
+        Edit(
+            [&](TCropNewMenu& m) {
+                c.Act(m);
+                ASSERT_TRUE(m.SaveButton.Click());
+            },
+            false);
+        MakeCurrent("Crop.CRO");
+        c.Check();
+    }
+}
+
+// The production summary is the trial season of the working copy; the HI dialog's answer is taken only
+// when accepted.
+TEST_F(CropEditor, ProductionSummaryAndHarvestIndexAdjustment) {
+    LoadCrop(true);
+    const CropProductionSummary expected =
+        SummarizeProduction(Crop, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+    EXPECT_GT(expected.Biomass, 1.0);
+    EXPECT_NEAR(expected.DryYield, expected.HI / 100 * expected.Biomass, 1e-9);
+    for (bool accept : {false, true})
+        user.OnModal("HIadjustmentMenu", [accept](ui::Form& f) {
+            auto& d = static_cast<THIadjustmentMenu&>(f);
+            EXPECT_EQ(rt::Trim(d.LabelHIMax.Caption()), rt::IntToStr(Crop.HIo));
+            d.Edita.SetText("   3.0");
+            ASSERT_TRUE((accept ? d.CloseButton : d.CancelButton).Click());
+        });
+    Edit(
+        [&](TCropNewMenu& m) {
+            ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
+            EXPECT_THAT(m.LabelBpot.Caption(), HasSubstr(rt::Trim(rt::FormatReal(expected.Biomass, 8, 1))));
+            EXPECT_THAT(m.LabelYdry.Caption(), HasSubstr(rt::Trim(rt::FormatReal(expected.DryYield, 8, 1))));
+            const double a = m.Work.c.HIRestrictedGrowthCoeff;
+            ASSERT_TRUE(m.HIadjustButton2.Click());
+            EXPECT_EQ(m.Work.c.HIRestrictedGrowthCoeff, a) << "cancelled";
+            ASSERT_TRUE(m.HIadjustButton2.Click());
+            EXPECT_EQ(m.Work.c.HIRestrictedGrowthCoeff, 3.0);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
 }
 
 } // namespace
