@@ -156,6 +156,7 @@ public:
     ui::Label LabelYdry{&GroupBoxProduction, "LabelYdry"};
     ui::Label LabelYfresh{&GroupBoxProduction, "LabelYfresh"};
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
+    ui::Button CalibrationSFButton{&SheetBiomassAffected, "CalibrationSFButton"};
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
 
     CropWorkingCopy Work; // the working copy
@@ -212,6 +213,9 @@ public:
     void HIadjustButton2Click(ui::Control& sender);
     void SettingsButtonClick(ui::Control& sender);
     void ShowProductionSummary();
+    void CalibrationSFButtonClick(ui::Control& sender);
+    void FillCalibrationWindow();
+    void ReadCalibrationResult();
 
 private:
     std::vector<FieldRow> rows_;

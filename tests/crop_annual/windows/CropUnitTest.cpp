@@ -10,6 +10,7 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/HIadjust2.h"
 #include "crop_annual/windows/IniCanopy.h"
+#include "crop_tools/windows/CalibrationSF.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
@@ -701,6 +702,42 @@ TEST_F(CropEditor, ProductionSummaryAndHarvestIndexAdjustment) {
             EXPECT_EQ(m.Work.c.HIRestrictedGrowthCoeff, a) << "cancelled";
             ASSERT_TRUE(m.HIadjustButton2.Click());
             EXPECT_EQ(m.Work.c.HIRestrictedGrowthCoeff, 3.0);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+} // namespace
+
+namespace {
+
+// The calibration window gets the crop and gives back its level and shape factors; a cancel keeps them.
+TEST_F(CropEditor, TheFertilityCalibrationRoundTrips) {
+    LoadCrop(false);
+    Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = Crop.FertilityShapeDecline = 25;
+    Crop.FertilityShapeCCx = 1.0;
+    Crop.FertilityResponseOn = true;
+    for (bool close : {false, true})
+        user.OnModal("CalibrateSFMenu", [close](ui::Form& f) {
+            auto& k = static_cast<TCalibrateSFMenu&>(f);
+            EXPECT_EQ(k.EditCalibrated.Text(), " 1") << "one response is considered";
+            EXPECT_TRUE(k.CheckBoxGDD.Checked()) << "a degree-day crop";
+            EXPECT_EQ(rt::StrToInt(rt::Trim(k.EditLHarvest.Text())), Crop.DaysToMaturity);
+            k.EditSFStress.SetText("  40");
+            k.EditShapeCGC.SetText("  2.50");
+            ASSERT_TRUE((close ? k.CloseButton : k.CancelButton).Click());
+        });
+    Edit(
+        [&](TCropNewMenu& m) {
+            Go(m.CalibrationSFButton);
+            ASSERT_TRUE(m.CalibrationSFButton.Click());
+            EXPECT_EQ(m.Work.c.FertilityCalibrationStress, Crop.FertilityCalibrationStress) << "cancelled";
+            EXPECT_DOUBLE_EQ(m.Work.c.FertilityShapeCGC, 25);
+            ASSERT_TRUE(m.CalibrationSFButton.Click());
+            EXPECT_EQ(m.Work.c.FertilityCalibrationStress, 40);
+            EXPECT_DOUBLE_EQ(m.Work.c.FertilityShapeCGC, 2.5);
+            EXPECT_TRUE(m.Work.c.FertilityResponseOn);
+            EXPECT_EQ(rt::Trim(m.Row("EditFertCGC")->Edit->Text()), "2.50");
             ASSERT_TRUE(m.CancelButton.Click());
         },
         false);
