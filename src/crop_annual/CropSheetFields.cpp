@@ -509,15 +509,9 @@ void ApplyCropField(const CropFieldSpec& f, CropWorkingCopy& w, double Value) {
     rep_Crop& c = w.c;
     const std::string name = f.Name;
     KeepDepletionThresholdsInOrder(c, f.Name);
-    if (name == "EditECemin" || name == "EditECemax") {
-        // The crop stops growing at least one dS/m above where it starts to suffer.
-        if (c.ECeUpper <= c.ECeLower) {
-            if (name == "EditECemin")
-                c.ECeUpper = c.ECeLower + 1;
-            else
-                c.ECeLower = std::max(0, c.ECeUpper - 1);
-        }
-    }
+    // The crop stops growing well above the salinity at which it starts to suffer.
+    if (name == "EditECemin" && c.ECeUpper < c.ECeLower + 4) c.ECeUpper = std::min(c.ECeLower + 10, 55);
+    if (name == "EditECemax" && c.ECeLower > c.ECeUpper - 4) c.ECeLower = std::max(c.ECeUpper - 10, 0);
     if (name == "EditFlowering" || name == "EditFlowerDuration" || name == "EditYDuration")
         KeepFloweringWithinCycle(c);
     if (name == "EditZ1" || name == "EditZ3" || name == "EditZrN") LimitRootDeepeningRate(c);

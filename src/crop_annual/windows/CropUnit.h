@@ -219,6 +219,7 @@ public:
 
 private:
     std::vector<FieldRow> rows_;
+    std::array<double, 2> temperaturesBefore_{}; // Tbase and Tupper before a typed temperature
     std::vector<std::unique_ptr<ui::Control>> owned_;
     void BuildSheetFields();
     void SetSheetCaptions();

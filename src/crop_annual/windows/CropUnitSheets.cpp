@@ -5,6 +5,7 @@
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/TempProcessing.h"
 #include "crop_annual/CropProduction.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_annual/windows/HIadjust2.h"
@@ -247,6 +248,23 @@ void TCropNewMenu::PlotSheets() {
 
 void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
     const std::string name = f.Name;
+    if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode) {
+        // A degree-day crop keeps its degree-days: its days follow the new temperatures.
+        rep_Crop converted = Work.c;
+        bool ok = false;
+        ConvertCropStagesGDDToDays(Work.SowingDay, converted, ok);
+        if (!ok) {
+            Work.c.Tbase = temperaturesBefore_[0];
+            Work.c.Tupper = temperaturesBefore_[1];
+            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                            LangText("Degree-days exceed range of temperature file",
+                                     "Degrés-jours dépassent la gamme du fichier de température"));
+        } else {
+            Work.c = converted;
+            alignedDays_ = DaysOf(Work.c);
+        }
+        UpdateCropDevelopment(false, false);
+    }
     // Times of the cycle: the derived stages and their degree-days follow.
     if (name == "EditTZmax" || name == "EditFlowering" || name == "EditFlowerDuration" ||
         name == "EditYDuration")
@@ -257,6 +275,7 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
 
 void TCropNewMenu::FieldExit(FieldRow& row) {
     const CropFieldSpec& f = *row.Spec;
+    temperaturesBefore_ = {Work.c.Tbase, Work.c.Tupper};
     if (!CropFieldConsidered(f, Work)) return;
     const double fallback = f.NotANumber(Work);
     if (f.Decimals < 0) {

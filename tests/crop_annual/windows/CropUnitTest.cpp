@@ -744,3 +744,26 @@ TEST_F(CropEditor, TheFertilityCalibrationRoundTrips) {
 }
 
 } // namespace
+
+namespace {
+
+// A degree-day crop keeps its degree-days when its temperatures change: the days follow. ECe thresholds
+// stay apart.
+TEST_F(CropEditor, NewTemperaturesKeepTheDegreeDaysAndThresholdsStayApart) {
+    LoadCrop(false);
+    Edit(
+        [&](TCropNewMenu& m) {
+            const rep_Crop before = m.Work.c;
+            Type(*m.Row("EditTbase")->Edit, rt::FormatReal(before.Tbase + 2, 5, 1));
+            EXPECT_EQ(m.Work.c.GDDToMaturity, before.GDDToMaturity);
+            EXPECT_GT(m.Work.c.DaysToMaturity, before.DaysToMaturity) << "fewer degrees a day: more days";
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL1234.Text())), m.Work.c.DaysToMaturity);
+            Type(*m.Row("EditECemin")->Edit, "12");
+            EXPECT_GE(m.Work.c.ECeUpper, 16);
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditECemax")->Edit->Text())), m.Work.c.ECeUpper);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+} // namespace
