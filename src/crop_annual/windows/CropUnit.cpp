@@ -686,6 +686,7 @@ void TCropNewMenu::CropPagesChange(ui::Control&) {
     CancelButton.SetFocus();
     if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
     if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
+    if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
 }
 
 CropEditControls TCropNewMenu::ControlStates() const {

@@ -157,6 +157,9 @@ public:
     ui::Label LabelYfresh{&GroupBoxProduction, "LabelYfresh"};
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
     ui::Button CalibrationSFButton{&SheetBiomassAffected, "CalibrationSFButton"};
+    ui::Label LabelRelation{&SheetBiomassAffected, "LabelRelation"};
+    ui::Image ImageRelationship{&SheetBiomassAffected, "ImageRelationship"}; // stress against biomass
+    ui::Label LabelRelationNote{&SheetBiomassAffected, "LabelRelationNote"};
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
 
     CropWorkingCopy Work; // the working copy
@@ -216,6 +219,7 @@ public:
     void CalibrationSFButtonClick(ui::Control& sender);
     void FillCalibrationWindow();
     void ReadCalibrationResult();
+    void ShowFertilityRelation();
 
 private:
     std::vector<FieldRow> rows_;

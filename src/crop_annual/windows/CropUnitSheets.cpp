@@ -6,6 +6,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropProduction.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "crop_annual/windows/HIadjust2.h"
@@ -21,6 +22,11 @@
 #include <cmath>
 
 namespace {
+
+// " + v" or " - v" of a term of a polynomial.
+std::string Term(double v, int decimals) {
+    return (v < 0 ? " - " : " + ") + rt::Trim(rt::FormatReal(std::fabs(v), 12, decimals));
+}
 
 constexpr int LabelLeft = 16, LabelWidth = 380, EditLeft = 404, UnitLeft = 500, ClassLeft = 590;
 
@@ -129,6 +135,9 @@ void TCropNewMenu::BuildSheetFields() {
     LabelHIadjust.SetBounds(LabelLeft + 316, productionTop + 38, 0, 0);
     CalibrationSFButton.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 8, 380, 28);
     CalibrationSFButton.OnClick = [this](ui::Control& s) { CalibrationSFButtonClick(s); };
+    LabelRelation.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 48, 0, 0);
+    ImageRelationship.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 72, 300, 200);
+    LabelRelationNote.SetBounds(LabelLeft + 316, next[&SheetBiomassAffected] + 72, 0, 0);
     GroupBoxProduction.SetBounds(LabelLeft, productionTop + 72, 904, 150);
     int summaryTop = 24;
     for (ui::Label* l : {&LabelWPadj, &LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh}) {
@@ -174,6 +183,9 @@ void TCropNewMenu::SetSheetCaptions() {
     SettingsButton.SetCaption(LangText("Program settings", "Paramètres du programme"));
     CalibrationSFButton.SetCaption(LangText("Calibrate the response to soil fertility stress",
                                             "Calibrer la réponse au stress de fertilité"));
+    LabelRelation.SetCaption(
+        LangText("Soil fertility stress (vertical, %) and relative biomass (horizontal, %)",
+                 "Stress de fertilité (vertical, %) et biomasse relative (horizontal, %)"));
     GroupBoxProduction.SetCaption(
         LangText(" Production without water stress ", " Production sans stress hydrique "));
 }
@@ -518,4 +530,52 @@ void TCropNewMenu::CalibrationSFButtonClick(ui::Control&) {
     CalibrateSFMenu->ShowModal();
     ReadCalibrationResult();
     ShowSheetFields();
+    ShowFertilityRelation();
+}
+
+// The relation between soil fertility stress and relative biomass that trial seasons give the crop. Without
+// a relation (a crop that makes no biomass, or no response) the frame stands with a note.
+void TCropNewMenu::ShowFertilityRelation() {
+    const rep_Crop c = StoredCrop(Work, ControlStates());
+    double b0 = -9, b1 = -9, b2 = -9;
+    std::array<double, 7> relative{};
+    try {
+        MatchFertilityStressToBiomass(TrialCropOf(c, 369.41),
+                                      FertilityShapes{c.FertilityShapeCGC, c.FertilityShapeCCx,
+                                                      c.FertilityShapeWP, c.FertilityShapeDecline},
+                                      b0, b1, b2, relative);
+    } catch (const rt::InOutError&) {
+        b0 = -9;
+    }
+    ui::TCanvas& k = ImageRelationship.Canvas;
+    const int W = ImageRelationship.Width, H = ImageRelationship.Height;
+    k.Pen = ui::TPen{};
+    k.Brush.Color = ui::clSilver;
+    k.Rectangle(0, 0, W, H);
+    const bool fitted = b0 > -8.99 || b1 > -8.99 || b2 > -8.99;
+    LabelRelationNote.SetCaption(
+        fitted ? "S = " + rt::Trim(rt::FormatReal(b0, 10, 3)) + Term(b1, 4) + " B" + Term(b2, 6) + " B2"
+               : std::string(LangText("No relation: the crop shows no response to soil fertility stress.",
+                                      "Pas de relation : la culture ne répond pas au stress de fertilité.")));
+    if (!fitted) return;
+    k.Pen.Width = 2;
+    k.Pen.Color = ui::clNavy;
+    bool first = true;
+    for (int b = 99; b >= 10; --b) {
+        const double stress = b0 + b1 * b + b2 * b * b;
+        const int x = static_cast<int>(rt::Round(W * b / 100.0));
+        const int y = static_cast<int>(rt::Round((1 - std::clamp(stress, 0.0, 100.0) / 100.0) * H));
+        if (first)
+            k.MoveTo(x, y);
+        else
+            k.LineTo(x, y);
+        first = false;
+    }
+    k.Pen = ui::TPen{};
+    k.Brush.Color = ui::clRed;
+    for (int i = 0; i < 7; ++i) {
+        const int x = static_cast<int>(rt::Round(W * relative[i] / 100.0));
+        const int y = static_cast<int>(rt::Round((1 - 10.0 * (i + 1) / 100.0) * H));
+        k.Ellipse(x - W / 100 - 1, y - H / 50 - 1, x + W / 100 + 1, y + H / 50 + 1);
+    }
 }

@@ -767,3 +767,27 @@ TEST_F(CropEditor, NewTemperaturesKeepTheDegreeDaysAndThresholdsStayApart) {
 }
 
 } // namespace
+
+namespace {
+
+// A crop without a response to soil fertility stress has no relation to draw: the frame and a note.
+TEST_F(CropEditor, TheFertilityRelationOfACropWithoutResponseIsANote) {
+    for (bool response : {true, false}) {
+        LoadCrop(true);
+        if (!response) {
+            Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = 25;
+            Crop.FertilityShapeDecline = 25;
+        }
+        Edit(
+            [&](TCropNewMenu& m) {
+                ASSERT_TRUE(m.CropPages.SelectTab(m.SheetBiomassAffected.PageIndex()));
+                EXPECT_EQ(m.LabelRelationNote.Caption().rfind("S = ", 0) == 0, response)
+                    << m.LabelRelationNote.Caption();
+                EXPECT_FALSE(m.ImageRelationship.Picture.Ops.empty()) << "the frame is drawn";
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
+}
+
+} // namespace
