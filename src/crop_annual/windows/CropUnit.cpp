@@ -455,12 +455,15 @@ void TCropNewMenu::DeriveCDCPerGDD() {
     if (decline > 0 && declineDays > 0) c.CDCPerGDD = c.CDC * declineDays / decline;
 }
 
+// The openers check a set before showing the window; its activation then shows the set.
 void TCropNewMenu::RadioSpecificParamClick(ui::Control&) {
+    if (!Showing()) return;
     ShowParameterSet();
     ShowStages();
 }
 
 void TCropNewMenu::RadioAllParamClick(ui::Control&) {
+    if (!Showing()) return;
     ShowParameterSet();
 }
 

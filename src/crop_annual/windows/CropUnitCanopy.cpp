@@ -172,6 +172,7 @@ void TCropNewMenu::ShowParameterSet() {
     CDCPanel.Visible = !limited;
     if (limited) Work.CGCInput = 0;
     ShowCGCEntryPanels();
+    ShowSheetFields();
 }
 
 void TCropNewMenu::ShowInitialCanopy() {

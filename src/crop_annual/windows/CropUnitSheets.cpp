@@ -192,9 +192,15 @@ void TCropNewMenu::SetSheetCaptions() {
 
 // Every field from the working copy: a value one sheet changes is current on the others.
 void TCropNewMenu::ShowSheetFields() {
+    // The limited set leaves the build-up of the harvest index, the minimum rooting depth, the shape of
+    // root expansion and the excess of fruits at their values.
+    const bool limited = RadioSpecificParam.Checked();
     for (FieldRow& r : rows_) {
         const CropFieldSpec& f = *r.Spec;
-        const bool applies = CropFieldApplies(f, Work);
+        const std::string name = f.Name;
+        const bool applies =
+            CropFieldApplies(f, Work) && !(limited && (name == "EditYDuration" || name == "EditZ1" ||
+                                                       name == "EditZrN" || name == "EditExcess"));
         const bool considered = CropFieldConsidered(f, Work);
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{r.Label, r.On, r.Edit, r.Spin, r.Unit, r.Class})
@@ -208,7 +214,7 @@ void TCropNewMenu::ShowSheetFields() {
         r.Edit->SetText(CropFieldText(f, v));
         if (r.Class) r.Class->SetItemIndex(f.ClassOf(v));
     }
-    CheckBoxDeterminancy.Visible = Work.c.CropKind == CropKindFruitGrain;
+    CheckBoxDeterminancy.Visible = Work.c.CropKind == CropKindFruitGrain && !limited;
     const rep_Crop& c = Work.c;
     LabelBUpHIday.SetCaption(
         c.HIBuildUpDays > 0

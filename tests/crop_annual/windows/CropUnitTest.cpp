@@ -461,6 +461,13 @@ TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
                     EXPECT_EQ(m.StartCanopySizeComboBox.Visible, limited);
                     EXPECT_EQ(m.EditCoverSeedling.Visible, !limited) << "a sown crop";
                     EXPECT_EQ(m.EditL12.ReadOnly, !limited && calendarDays) << "CGC typed in the full set";
+                    for (ui::TabSheet* sheet :
+                         {&m.ETSheet, &m.TabSheetStress, &m.TabSheetStressTemp, &m.TabSheetSalinity})
+                        EXPECT_EQ(sheet->TabVisible, !limited) << sheet->Name;
+                    EXPECT_TRUE(m.ProductionSheet.TabVisible);
+                    EXPECT_EQ(m.Row("EditZ1")->Edit->Visible, !limited);
+                    EXPECT_EQ(m.Row("EditYDuration")->Edit->Visible, !limited);
+                    EXPECT_TRUE(m.Row("EditZ3")->Edit->Visible);
                     ASSERT_TRUE(m.CancelButton.Click());
                 },
                 limited);
