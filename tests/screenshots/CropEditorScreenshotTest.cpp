@@ -55,6 +55,7 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
             CropFileFull = DataPath + CropFile;
         }
         ReadCropFile(CropFileFull);
+        Crop.FirstCropDay = 121; // 1 May, not linked to a year
         DeriveCropTimings();
         for (int language : {0, 1}) {
             Language = language;
@@ -77,7 +78,8 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
                                   {&m.TabSheetStress, nullptr},
                                   {&m.TabSheetStressTemp, nullptr},
                                   {&m.TabSheetSalinity, nullptr},
-                                  {&m.SheetBiomassAffected, nullptr}};
+                                  {&m.SheetBiomassAffected, nullptr},
+                                  {&m.TabGrowingPeriod, nullptr}};
             for (const Shot& s : shots) {
                 ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
                 if (s.Inner) {

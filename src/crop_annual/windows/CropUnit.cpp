@@ -3,6 +3,7 @@
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/DayNumbers.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropCanopyClasses.h"
@@ -131,8 +132,6 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
-    // The growing-period sheet is not built in this version.
-    TabGrowingPeriod.TabVisible = false;
 
     SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
     SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
@@ -729,13 +728,20 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         if (a == ConfirmAnswer::Cancel) {
             stayOpen = true;
         } else if (a == ConfirmAnswer::Yes) {
-            if (dayChanged) Crop.FirstCropDay = Work.SowingDay;
+            // The stored crop starts on the day shown.
+            Work.c.FirstCropDay = Work.SowingDay;
             StoreAndWrite(CropFileFull);
             taken = true;
         }
     } else if (dayChanged) {
         Crop.FirstCropDay = Work.SowingDay;
         taken = true;
+    }
+    if (taken && dayChanged) {
+        Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+        int d, m, year;
+        DayNumberToDate(Crop.FirstCropDay, d, m, year);
+        Simulation.OnsetYear = year;
     }
     if (taken) FitSimulationToCrop();
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);

@@ -161,6 +161,11 @@ public:
     ui::Image ImageRelationship{&SheetBiomassAffected, "ImageRelationship"}; // stress against biomass
     ui::Label LabelRelationNote{&SheetBiomassAffected, "LabelRelationNote"};
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
+    ui::Label LabelFirstDay{&TabGrowingPeriod, "LabelFirstDay"};
+    ui::ComboBox ComboDay{&TabGrowingPeriod, "ComboDay"};
+    ui::ComboBox ComboMonth{&TabGrowingPeriod, "ComboMonth"};
+    ui::Edit EditYear{&TabGrowingPeriod, "EditYear"};
+    ui::Label LabelStageDates{&TabGrowingPeriod, "LabelStageDates"}; // one line a stage
 
     CropWorkingCopy Work; // the working copy
 
@@ -216,6 +221,8 @@ public:
     void HIadjustButton2Click(ui::Control& sender);
     void SettingsButtonClick(ui::Control& sender);
     void ShowProductionSummary();
+    void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
+    void ShowStageDates();
     void CalibrationSFButtonClick(ui::Control& sender);
     void FillCalibrationWindow();
     void ReadCalibrationResult();

@@ -13,6 +13,7 @@
 #include "crop_tools/windows/CalibrationSF.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "crop_tools/windows/ParamCrop.h"
+#include "dialogs/DateControls.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/RootUnit.h"
 #include "runtime/InOutError.h"
@@ -146,6 +147,25 @@ void TCropNewMenu::BuildSheetFields() {
     }
     SettingsButton.SetBounds(422, 8, 170, 32);
 
+    LabelFirstDay.SetBounds(LabelLeft, 20, 0, 0);
+    ComboDay.SetBounds(260, 16, 64, 22);
+    ComboDay.Style = ui::csDropDownList;
+    for (int d = 1; d <= 31; ++d)
+        ComboDay.Items.push_back(std::to_string(d));
+    ComboMonth.SetBounds(328, 16, 120, 22);
+    ComboMonth.Style = ui::csDropDownList;
+    ComboMonth.Items.assign(12, "");
+    EditYear.SetBounds(452, 16, 64, 22);
+    LabelStageDates.SetBounds(LabelLeft, 60, 600, 200);
+    LabelStageDates.AutoSize = false;
+    LabelStageDates.WordWrap = true;
+    ComboDay.OnChange = [this](ui::Control& s) { FirstDayChange(s); };
+    ComboMonth.OnChange = [this](ui::Control& s) { FirstDayChange(s); };
+    EditYear.OnClick = [this](ui::Control&) { EditYear.SelectAll(); };
+    EditYear.OnExit = [this](ui::Control& s) { FirstDayChange(s); };
+    EditYear.OnKeyDown = [this](ui::Control& s, int& key) {
+        if (key == ui::VK_RETURN) FirstDayChange(s);
+    };
     CheckBoxDeterminancy.OnClick = [this](ui::Control&) {
         if (CropFormActivating) return;
         Work.c.FloweringDeterminancy = CheckBoxDeterminancy.Checked();
@@ -171,6 +191,10 @@ void TCropNewMenu::SetSheetCaptions() {
             for (size_t i = 0; i < r.Class->Items.size(); ++i)
                 r.Class->Items[i] = LangText(f.ClassEn[i], f.ClassFr[i]);
     }
+    LabelFirstDay.SetCaption(
+        LangText("First day of the growing cycle", "Premier jour du cycle de croissance"));
+    for (int i = 0; i < 12; ++i)
+        ComboMonth.Items[i] = (Language == 1 ? MonthNamesFR : MonthNamesEN)[i];
     CheckBoxDeterminancy.SetCaption(
         LangText("Determinancy linked with flowering (determinant crop)",
                  "Croissance déterminée liée à la floraison (culture déterminante)"));
@@ -247,7 +271,73 @@ void TCropNewMenu::ShowSheetFields() {
                              "   b = " + coefficient(c.HIStomatalClosureCoeff));
     HIadjustButton2.Visible = LabelHIadjust.Visible =
         c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    ShowStageDates();
     PlotSheets();
+}
+
+// The first day in the date controls, and the date on which each stage of the cycle begins.
+void TCropNewMenu::ShowStageDates() {
+    int d, m, y;
+    DayNumberToDate(Work.SowingDay, d, m, y);
+    ComboDay.SetItemIndex(d - 1);
+    ComboMonth.SetItemIndex(m - 1);
+    EditYear.SetText(rt::FormatInt(y, 6));
+    EditYear.Visible = y != 1901;
+    const rep_Crop& c = Work.c;
+    auto date = [&](int days) {
+        std::string text = rt::Trim(DayNumberToText(Work.SowingDay + days));
+        if (y == 1901) {
+            // Not linked to a year: day and month only.
+            const size_t first = text.find(' ');
+            const size_t second = first == std::string::npos ? first : text.find(' ', first + 1);
+            if (second != std::string::npos) text = text.substr(0, second);
+        }
+        return text;
+    };
+    std::string lines = std::string(LangText("Emergence: ", "Levée : ")) + date(c.DaysToEmergence) + "\n" +
+                        LangText("Maximum canopy cover: ", "Couverture maximale : ") + date(c.DaysToCCx) +
+                        "\n";
+    if (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber)
+        lines += std::string(
+                     c.CropKind == CropKindFruitGrain
+                         ? LangText("Flowering: ", "Floraison : ")
+                         : LangText("Start of yield formation: ", "Début de la formation du rendement : ")) +
+                 date(c.DaysToFloweringStart) + "\n";
+    lines += std::string(LangText("Maximum rooting depth: ", "Profondeur d'enracinement maximale : ")) +
+             date(c.DaysToMaxRootDepth) + "\n" +
+             LangText("Start of senescence: ", "Début de la sénescence : ") + date(c.DaysToSenescenceStart) +
+             "\n" + LangText("Maturity: ", "Maturité : ") + date(std::max(0, c.DaysToMaturity - 1));
+    LabelStageDates.SetCaption(lines);
+}
+
+// A new first day: a degree-day crop's days follow from its degree-days counted from that day; a day
+// whose cycle the temperature data do not hold is refused and the previous one shown again.
+void TCropNewMenu::FirstDayChange(ui::Control& sender) {
+    if (CropFormActivating) return;
+    if (&sender == &EditYear) {
+        int year = rt::ParseInt(rt::Trim(EditYear.Text())).value_or(2000);
+        CheckIntegerRange(year, 1902, 2099, EditYear, 6);
+    }
+    int day = Work.SowingDay;
+    DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, day);
+    if (day == Work.SowingDay) return;
+    if (!Work.c.CalendarDaysMode) {
+        rep_Crop converted = Work.c;
+        bool ok = false;
+        ConvertCropStagesGDDToDays(day, converted, ok);
+        if (!ok) {
+            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                            LangText("Degree-days exceed range of temperature file",
+                                     "Degrés-jours dépassent la gamme du fichier de température"));
+            ShowStageDates();
+            return;
+        }
+        Work.c = converted;
+        alignedDays_ = DaysOf(Work.c);
+    }
+    Work.SowingDay = day;
+    Work.c.FirstCropDay = day;
+    UpdateCropDevelopment(false, false);
 }
 
 void TCropNewMenu::PlotSheets() {

@@ -49,6 +49,7 @@ protected:
         CreateCropAnnualForms();
         ProgramSettings.DefaultTmin = 5.0;
         ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true; // no groundwater file to read for a new first day
         DialogAccepted = false;
     }
     // The crop of the program's defaults (calendar days) or the shipped degree-day crop, made current.
@@ -794,6 +795,39 @@ TEST_F(CropEditor, TheFertilityRelationOfACropWithoutResponseIsANote) {
                 ASSERT_TRUE(m.CancelButton.Click());
             },
             false);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A new first day alone is taken without a question and without rewriting the file; a degree-day crop's
+// days follow from its degree-days counted from that day.
+TEST_F(CropEditor, ANewFirstDayIsTakenWithoutRewritingTheFile) {
+    for (bool calendarDays : {true, false}) {
+        SCOPED_TRACE(calendarDays);
+        LoadCrop(calendarDays);
+        const std::string file = folder.Read("DATA/Crop.CRO");
+        const int before = Crop.FirstCropDay;
+        Edit(
+            [&](TCropNewMenu& m) {
+                ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
+                const int month = m.ComboMonth.ItemIndex();
+                ASSERT_TRUE(m.ComboMonth.Pick((month + 2) % 12));
+                EXPECT_NE(m.Work.SowingDay, before);
+                if (!calendarDays) {
+                    EXPECT_EQ(m.Work.c.GDDToMaturity, Crop.GDDToMaturity);
+                    EXPECT_EQ(m.Work.c.DaysToMaturity,
+                              DaysToAccumulateGDD(Crop.GDDToMaturity, m.Work.SowingDay, Crop.Tbase,
+                                                  Crop.Tupper, ProgramSettings.DefaultTmin,
+                                                  ProgramSettings.DefaultTmax));
+                }
+                ASSERT_TRUE(m.SaveButton.Click());
+            },
+            true);
+        EXPECT_NE(Crop.FirstCropDay, before);
+        EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
     }
 }
 
