@@ -137,7 +137,11 @@ public:
     // The sheets of the remaining parameters; their fields are laid out from the field table
     // (CropUnitSheets.cpp).
     ui::TabSheet ETSheet{&CropPages, "ETSheet"};
+    ui::Image ImageKc{&ETSheet, "ImageKc"}; // transpiration and evaporation coefficients over the cycle
+    ui::Label LabelKcChart{&ETSheet, "LabelKcChart"};
     ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
+    ui::Image ChartWPCO2{&ProductionSheet, "ChartWPCO2"}; // WP against CO2 (300 to 550 ppm)
+    ui::Label LabelWPCO2{&ProductionSheet, "LabelWPCO2"};
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
     ui::GroupBox AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
     ui::RadioButton RadioNoCor{&AdjustmentpBox, "RadioNoCor"};

@@ -130,6 +130,11 @@ void TCropNewMenu::BuildSheetFields() {
     RadioNoCor.SetBounds(12, 24, 450, 22);
     RadioZEMCor.SetBounds(12, 52, 450, 22);
     ImageStress.SetBounds(ClassLeft, stressTop + 4, 240, 84);
+    const int etTop = next[&ETSheet];
+    LabelKcChart.SetBounds(LabelLeft, etTop + 4, 0, 0);
+    ImageKc.SetBounds(LabelLeft, etTop + 28, 600, 180);
+    LabelWPCO2.SetBounds(ClassLeft, 16, 0, 0);
+    ChartWPCO2.SetBounds(ClassLeft, 36, 330, 100);
     const int productionTop = next[&ProductionSheet];
     LabelHIx.SetBounds(LabelLeft, productionTop + 4, 0, 0);
     HIadjustButton2.SetBounds(LabelLeft, productionTop + 32, 300, 28);
@@ -205,6 +210,11 @@ void TCropNewMenu::SetSheetCaptions() {
     HIadjustButton2.SetCaption(
         LangText("Adjustment of HI to water stress", "Ajustement de l'IR au stress hydrique"));
     SettingsButton.SetCaption(LangText("Program settings", "Paramètres du programme"));
+    LabelKcChart.SetCaption(
+        LangText("Crop transpiration (green) and soil evaporation (blue) coefficients over the cycle",
+                 "Coefficients de transpiration (vert) et d'évaporation (bleu) au cours du cycle"));
+    LabelWPCO2.SetCaption(LangText("Water productivity from 300 to 550 ppm CO2",
+                                   "Productivité de l'eau de 300 à 550 ppm de CO2"));
     CalibrationSFButton.SetCaption(LangText("Calibrate the response to soil fertility stress",
                                             "Calibrer la réponse au stress de fertilité"));
     LabelRelation.SetCaption(
@@ -350,6 +360,14 @@ void TCropNewMenu::PlotSheets() {
         PlotTimeAxis(ImageRoot, 0);
     }
     SoilProfile.ProfileRootLimit = limit;
+    try {
+        PlotCropCoefficients(ImageKc, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
+                             PlotMulches{FieldManagement.MulchCoverSeason, FieldManagement.MulchEffect},
+                             PlotFertility{});
+    } catch (const rt::InOutError&) {
+        PlotTimeAxis(ImageKc, 0);
+    }
+    PlotWPAdaptation(ChartWPCO2, 300, 550, c.WPStar, c.CO2SinkStrength);
     PlotStressCurves(c.PAdjustedToETo ? 1 : 0, 2, ImageStress, c.PStomataUpper, c.PExpansionUpper,
                      c.PExpansionLower, c.StomataStressShape, c.PSenescenceUpper, c.PPollinationUpper);
 }
