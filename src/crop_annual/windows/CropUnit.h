@@ -146,7 +146,16 @@ public:
     ui::GroupBox AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
     ui::RadioButton RadioNoCor{&AdjustmentpBox, "RadioNoCor"};
     ui::RadioButton RadioZEMCor{&AdjustmentpBox, "RadioZEMCor"};
+    // The water stress coefficients against the depletion: canopy expansion, stomatal closure, early
+    // senescence, pollination.
     ui::Image ImageStress{&TabSheetStress, "ImageStress"};
+    ui::Image ImageStressLeaf{&TabSheetStress, "ImageStressLeaf"};
+    ui::Image ImageStressSen{&TabSheetStress, "ImageStressSen"};
+    ui::Image ImageStressPol{&TabSheetStress, "ImageStressPol"};
+    ui::Label LabelStressLeaf{&TabSheetStress, "LabelStressLeaf"};
+    ui::Label LabelStress{&TabSheetStress, "LabelStress"};
+    ui::Label LabelStressSen{&TabSheetStress, "LabelStressSen"};
+    ui::Label LabelStressPol{&TabSheetStress, "LabelStressPol"};
     ui::TabSheet TabSheetStressTemp{&CropPages, "TabSheetStressTemp"};
     ui::TabSheet TabSheetSalinity{&CropPages, "TabSheetSalinity"};
     ui::Button HIadjustButton2{&ProductionSheet, "HIadjustButton2"};

@@ -129,7 +129,15 @@ void TCropNewMenu::BuildSheetFields() {
     AdjustmentpBox.SetBounds(LabelLeft, stressTop + 4, 480, 84);
     RadioNoCor.SetBounds(12, 24, 450, 22);
     RadioZEMCor.SetBounds(12, 52, 450, 22);
-    ImageStress.SetBounds(ClassLeft, stressTop + 4, 240, 84);
+    int stressLeft = 512;
+    for (auto [image, label] : {std::pair{&ImageStressLeaf, &LabelStressLeaf},
+                                {&ImageStress, &LabelStress},
+                                {&ImageStressSen, &LabelStressSen},
+                                {&ImageStressPol, &LabelStressPol}}) {
+        label->SetBounds(stressLeft, stressTop + 4, 0, 0);
+        image->SetBounds(stressLeft, stressTop + 24, 110, 64);
+        stressLeft += 118;
+    }
     const int etTop = next[&ETSheet];
     LabelKcChart.SetBounds(LabelLeft, etTop + 4, 0, 0);
     ImageKc.SetBounds(LabelLeft, etTop + 28, 600, 180);
@@ -215,6 +223,10 @@ void TCropNewMenu::SetSheetCaptions() {
                  "Coefficients de transpiration (vert) et d'évaporation (bleu) au cours du cycle"));
     LabelWPCO2.SetCaption(LangText("Water productivity from 300 to 550 ppm CO2",
                                    "Productivité de l'eau de 300 à 550 ppm de CO2"));
+    LabelStressLeaf.SetCaption(LangText("Expansion", "Expansion"));
+    LabelStress.SetCaption(LangText("Stomata", "Stomates"));
+    LabelStressSen.SetCaption(LangText("Senescence", "Sénescence"));
+    LabelStressPol.SetCaption(LangText("Pollination", "Pollinisation"));
     CalibrationSFButton.SetCaption(LangText("Calibrate the response to soil fertility stress",
                                             "Calibrer la réponse au stress de fertilité"));
     LabelRelation.SetCaption(
@@ -368,8 +380,19 @@ void TCropNewMenu::PlotSheets() {
         PlotTimeAxis(ImageKc, 0);
     }
     PlotWPAdaptation(ChartWPCO2, 300, 550, c.WPStar, c.CO2SinkStrength);
-    PlotStressCurves(c.PAdjustedToETo ? 1 : 0, 2, ImageStress, c.PStomataUpper, c.PExpansionUpper,
-                     c.PExpansionLower, c.StomataStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    const int adjusted = c.PAdjustedToETo ? 1 : 0;
+    PlotStressCurves(adjusted, 1, ImageStressLeaf, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.ExpansionStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    PlotStressCurves(adjusted, 2, ImageStress, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.StomataStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    PlotStressCurves(adjusted, 3, ImageStressSen, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.SenescenceStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    // Crops without fruits have no pollination to fail.
+    const bool pollination = c.PPollinationUpper > 0 && c.CropKind == CropKindFruitGrain;
+    ImageStressPol.Visible = LabelStressPol.Visible = pollination;
+    if (pollination)
+        PlotStressCurves(adjusted, 4, ImageStressPol, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                         0, c.PSenescenceUpper, c.PPollinationUpper);
 }
 
 void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
