@@ -190,6 +190,9 @@ void TCropDisplayBase::Layout() {
     row(CanopySheet, 88, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
     LabelClassCDC.SetBounds(400, 88, 0, 0);
     Title(CanopySheet, 16, 120, "From day 1 to:", "Du jour 1 jusqu'à:");
+    Title(CanopySheet, 300, 120, "calendar days", "jours calendaires");
+    Say(LabelUnit, "growing degree-days", "degrés-jours");
+    LabelUnit.SetBounds(420, 120, 0, 0);
     GerminationLabel.SetBounds(40, 144, 0, 0);
     LabelL0.SetBounds(300, 144, 0, 0);
     GDDGerminationLab.SetBounds(420, 144, 0, 0);

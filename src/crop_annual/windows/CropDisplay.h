@@ -97,6 +97,7 @@ public:
     ui::Label LabelL12bis{&CanopySheet, "LabelL12bis"};
     ui::Label LabelL123{&CanopySheet, "LabelL123"};
     ui::Label LabelL1234{&CanopySheet, "LabelL1234"};
+    ui::Label LabelUnit{&CanopySheet, "LabelUnit"};
     ui::Label GDDGerminationLab{&CanopySheet, "GDDGerminationLab"};
     ui::Label GDDMaxCanopyLab{&CanopySheet, "GDDMaxCanopyLab"};
     ui::Label GDDStartSenesenceLab{&CanopySheet, "GDDStartSenesenceLab"};

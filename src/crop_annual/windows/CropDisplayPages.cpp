@@ -152,6 +152,7 @@ void TCropDisplayBase::ShowDevelopmentMode() {
     GDDStartSenesenceLab.Visible = gdd && (perennial_ || Crop.CropKind != CropKindForage);
     LabelGDDCGC.Visible = gdd;
     LabelGDDCDC.Visible = gdd;
+    LabelUnit.Visible = gdd;
     const bool yield =
         !perennial_ && (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber);
     GDDFlorTubLab.Visible = gdd && yield;
@@ -1072,6 +1073,23 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
                                                              c.CCx, c.RegrowthPlantCover, c.SeedlingCover);
     cycle.DaysToCCini = Ir;
     cycle.GDDaysToCCini = IGr;
+    // Season labels under the chart: centred on their columns, or spread over a continuous axis.
+    ui::Image& chart = canopyChart ? ImageCCrel : ImageBthin;
+    const int left = PanelBrel.Left + chart.Left, width = chart.Width;
+    auto place = [&](ui::Label& l, double x) { l.Left = left + RoundInt(x) - l.Width / 2; };
+    LabelRef.SetCaption("1");
+    if (canopyChart) {
+        place(LabelRef, 0);
+        place(LabelY1, width / 4.0);
+        place(LabelY2, width / 2.0);
+        place(LabelY3, 3 * width / 4.0);
+    } else {
+        auto centre = [&](int j) { return (2.0 * j - 1) / (2.0 * n) * width; };
+        place(LabelRef, centre(1));
+        place(LabelY1, centre(k + 2));
+        place(LabelY2, centre(2 * k + 3));
+        place(LabelY3, centre(3 * k + 4));
+    }
     if (canopyChart) {
         PlotSelfThinningCanopy(ImageCCrel, n, Y, c.SelfThinningShape);
     } else {
