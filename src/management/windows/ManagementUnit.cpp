@@ -4,6 +4,7 @@
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/Management.h"
+#include "core/TempProcessing.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
@@ -111,6 +112,17 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
 
     LabelFertilityChart.SetBounds(550, 110, 190, 20);
     ImageFertility.SetBounds(550, 134, 180, 146);
+    LabelBiomassClass.SetBounds(24, 70, 170, 20);
+    ComboBoxSoilFertility.SetBounds(200, 66, 170, 24);
+    ComboBoxSoilFertility.Style = ui::csDropDownList;
+    ComboBoxSoilFertility.Items = {"", "", "", "", "", ""};
+    EditBpot.SetBounds(390, 66, 50, 24);
+    EditBpot.ReadOnly = true;
+    EditBpot.Color = ui::clSilver;
+    LabelBpotUnit.SetBounds(446, 70, 200, 20);
+    ChartCCSF.SetBounds(24, 292, 470, 150);
+    ChartCCSFStages.SetBounds(24, 444, 470, 22);
+    ImageWPSF.SetBounds(510, 292, 220, 174);
 
     LabelMulchCover.SetBounds(24, 40, 330, 20);
     EditMulchCover.SetBounds(360, 36, 60, 24);
@@ -121,6 +133,8 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelMulchEffectPercent.SetBounds(446, 90, 20, 20);
     LabelEvapReduction.SetBounds(24, 140, 330, 20);
     LabelEvapReductionValue.SetBounds(360, 140, 100, 20);
+    ChartKc.SetBounds(24, 190, 706, 230);
+    ChartGrSt.SetBounds(24, 422, 706, 22);
 
     GroupRunoff.SetBounds(24, 20, 400, 170);
     RadioNoEffect.SetBounds(16, 28, 370, 24);
@@ -150,6 +164,8 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
     LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
     LabelCCxRise.SetBounds(24, 240, 600, 20);
+    ChartWeed.SetBounds(24, 270, 706, 170);
+    ChartWeedStages.SetBounds(24, 442, 706, 22);
 
     CheckBoxCuts.SetBounds(24, 16, 330, 24);
     LabelCCcut.SetBounds(24, 56, 220, 20);
@@ -186,6 +202,7 @@ void TManagementMenu::WireFields() {
         ReadIntegerField(EditSoilFertility, WorkFertilityStress, 0, MaxFertilityStress);
         ShowFertility();
     });
+    ComboBoxSoilFertility.OnChange = [this](ui::Control&) { ComboBoxSoilFertilityChange(); };
     SpinSoilFertility.OnUpClick = [this](ui::Control&) {
         Step(WorkFertilityStress, 1, 0, MaxFertilityStress);
         ShowFertility();
@@ -331,6 +348,10 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelWP.SetCaption(
         LangText("Reduction of water productivity (WP*)", "Réduction de la productivité de l'eau (WP*)"));
     LabelFertilityChart.SetCaption(LangText("Response of CCx (Ks)", "Réponse du CCx (Ks)"));
+    LabelBiomassClass.SetCaption(LangText("Biomass production", "Production de biomasse"));
+    LabelBpotUnit.SetCaption(LangText(" % relative biomass ", " % biomasse relative "));
+    for (int i = 0; i < 6; ++i)
+        ComboBoxSoilFertility.Items[i] = FertilityClassName(i);
     LabelDecline.SetCaption(LangText("Average decline of canopy cover", "Déclin moyen de la couverture"));
 
     LabelMulchCover.SetCaption(
@@ -383,6 +404,17 @@ void TManagementMenu::FormActivate(ui::Control&) {
     newShowing_ = false;
     CloseQuestion = true;
     filling_ = true;
+    // The charts and the biomass of the fertility page walk the crop's cycle on its own temperatures.
+    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
+    relation_ = FertilityRelation{};
+    if (Crop.FertilityResponseOn) {
+        try {
+            relation_ = FertilityRelationOf(Crop);
+        } catch (const rt::InOutError& e) {
+            ui::ShowMessage(e.what());
+        }
+    }
     FillManagementMenu();
     PrepareManagementMenu();
     ManagementPages.SetActivePage(&DescrSheet);
@@ -471,6 +503,67 @@ void TManagementMenu::ShowFertility() {
     if (responds)
         PlotFertilityResponse(Crop.FertilityCalibrationStress, WorkFertilityStress, ImageFertility,
                               Crop.FertilityShapeCCx);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&LabelBiomassClass, &ComboBoxSoilFertility, &EditBpot,
+                                             &LabelBpotUnit, &ChartCCSF, &ChartCCSFStages, &ImageWPSF})
+        c->Visible = responds;
+    if (responds) ShowFertilityCharts();
+}
+
+// The canopy of the crop under the stress level being edited: its effects, adjusted so that full canopy
+// is reached in time, and the day (and degree-days) of full canopy under it.
+PlotFertility TManagementMenu::WorkFertilityCanopy() const {
+    const rep_Crop& c = Crop;
+    PlotFertility f;
+    f.Level = WorkFertilityStress;
+    f.Effects = WorkEffects;
+    f.L12SF = c.DaysToCCx;
+    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, f.Level,
+                                  f.Effects.CCxReduction, f.Effects.CGCReduction, f.L12SF,
+                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
+                                  c.CGC, c.CCo);
+    if (!c.CalendarDaysMode) {
+        f.GDDL12SF = SumGDDOverDays(f.L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                                    ProgramSettings.DefaultTmax);
+        if (f.GDDL12SF != -9 && c.GDDToSenescenceStart > f.GDDL12SF)
+            f.Ratio = static_cast<double>(c.DaysToSenescenceStart - f.L12SF) /
+                      (c.GDDToSenescenceStart - f.GDDL12SF);
+    }
+    return f;
+}
+
+void TManagementMenu::ShowFertilityCharts() {
+    const rep_Crop& c = Crop;
+    try {
+        const int r = RelativeBiomassUnderFertilityStress(c, WorkFertilityStress);
+        EditBpot.SetText(rt::FormatInt(r, 4));
+        ComboBoxSoilFertility.SetItemIndex(FertilityClassIndex(r));
+        const PlotFertility f = WorkFertilityCanopy();
+        PlotStressedCanopyCover(ChartCCSF, CanopyCycleOf(c), GrowingTemperaturesOf(c), f);
+        PlotTimeAxis(ChartCCSFStages, c.DaysToMaturity);
+        PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, c.DaysToFloweringStart, c.WPStar,
+                                c.DaysToMaturity, f.Effects.WPReduction);
+    } catch (const rt::InOutError&) {
+        EditBpot.SetText("");
+    }
+    if (!filling_) {
+        ShowMulches();
+        ShowWeeds();
+    }
+}
+
+void TManagementMenu::ComboBoxSoilFertilityChange() {
+    const int item = ComboBoxSoilFertility.ItemIndex();
+    if (item < 0) return;
+    const int target = FertilityClassTarget(item);
+    try {
+        WorkFertilityStress = FertilityStressForBiomass(relation_, target, true, [this](int stress) {
+            return RelativeBiomassUnderFertilityStress(Crop, stress);
+        });
+    } catch (const rt::InOutError& e) {
+        ui::ShowMessage(e.what());
+    }
+    ShowFertility();
 }
 
 void TManagementMenu::ShowMulches() {
@@ -478,6 +571,14 @@ void TManagementMenu::ShowMulches() {
     EditMulchEffect.SetText(rt::FormatInt(WorkMulchEffect, 6));
     LabelEvapReductionValue.SetCaption(rt::FormatInt(rt::Round(WorkMulchCover * WorkMulchEffect / 100.0)) +
                                        " %");
+    try {
+        PlotCropCoefficients(ChartKc, CanopyCycleOf(Crop), CropTranspirationOf(Crop),
+                             GrowingTemperaturesOf(Crop),
+                             {.Cover = WorkMulchCover, .Effect = WorkMulchEffect}, WorkFertilityCanopy());
+        PlotTimeAxis(ChartGrSt, Crop.DaysToMaturity);
+    } catch (const rt::InOutError&) {
+        // A cycle beyond the temperature record leaves the chart empty; the fields stay usable.
+    }
 }
 
 int TManagementMenu::SurfaceChoice() const {
@@ -525,6 +626,14 @@ void TManagementMenu::ShowWeeds() {
             rt::FormatInt(rt::Round((factor - 1.0) * 100.0)) + " %");
     } else {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
+    }
+    try {
+        PlotFertilityWeedCanopyCover(
+            ChartWeed, CanopyCycleOf(Crop), GrowingTemperaturesOf(Crop), WorkFertilityCanopy(),
+            {.Cover = WorkWeedCover, .Change = WorkWeedChange, .Shape = WorkWeedShape});
+        PlotTimeAxis(ChartWeedStages, Crop.DaysToMaturity);
+    } catch (const rt::InOutError&) {
+        // As the mulch chart.
     }
 }
 

@@ -9,7 +9,9 @@
 // box asks whether to save when a file is in use; without a file the practices are stored and the
 // description is composed from them. A list of cuttings that the file cannot hold is refused before
 // anything is stored or written.
+#include "crop_tools/windows/CropPlots.h"
 #include "management/CuttingsFile.h"
+#include "management/FertilityStressSearch.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -51,6 +53,16 @@ public:
     // Response of the maximum canopy cover to soil fertility stress, the chosen level marked.
     ui::Label LabelFertilityChart{&FertilitySheet, "LabelFertilityChart"};
     ui::Image ImageFertility{&FertilitySheet, "ImageFertility"};
+    // The biomass production aimed at: a class of relative biomass, the stress found for it and the
+    // relative biomass that stress gives.
+    ui::Label LabelBiomassClass{&FertilitySheet, "LabelBiomassClass"};
+    ui::ComboBox ComboBoxSoilFertility{&FertilitySheet, "ComboBoxSoilFertility"};
+    ui::Edit EditBpot{&FertilitySheet, "EditBpot"};
+    ui::Label LabelBpotUnit{&FertilitySheet, "LabelBpotUnit"};
+    // Canopy with and without the stress, and the response of water productivity.
+    ui::Image ChartCCSF{&FertilitySheet, "ChartCCSF"};
+    ui::Image ChartCCSFStages{&FertilitySheet, "ChartCCSFStages"};
+    ui::Image ImageWPSF{&FertilitySheet, "ImageWPSF"};
 
     // ---- Mulches ----
     ui::Label LabelMulchCover{&MulchSheet, "LabelMulchCover"};
@@ -62,6 +74,9 @@ public:
     ui::Label LabelMulchEffectPercent{&MulchSheet, "LabelMulchEffectPercent"};
     ui::Label LabelEvapReduction{&MulchSheet, "LabelEvapReduction"};
     ui::Label LabelEvapReductionValue{&MulchSheet, "LabelEvapReductionValue"};
+    // Soil evaporation and transpiration over the cycle with the mulches (and the soil fertility stress).
+    ui::Image ChartKc{&MulchSheet, "ChartKc"};
+    ui::Image ChartGrSt{&MulchSheet, "ChartGrSt"};
 
     // ---- Field surface practices ----
     ui::GroupBox GroupRunoff{&SurfaceSheet, "GroupRunoff"};
@@ -93,6 +108,9 @@ public:
     ui::SpinButton SpinButtonWeedAdj{&WeedSheet, "SpinButtonWeedAdj"};
     ui::Label LabelWeedAdjPercent{&WeedSheet, "LabelWeedAdjPercent"};
     ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
+    // Total cover of crop and weeds over the cycle, with the soil fertility stress.
+    ui::Image ChartWeed{&WeedSheet, "ChartWeed"};
+    ui::Image ChartWeedStages{&WeedSheet, "ChartWeedStages"};
 
     // ---- Multiple harvests ----
     ui::CheckBox CheckBoxCuts{&CutsSheet, "CheckBoxCuts"};
@@ -147,6 +165,11 @@ public:
 private:
     bool newShowing_ = false;
     bool filling_ = false;
+    FertilityRelation relation_; // of the crop, found once per showing
+
+    void ComboBoxSoilFertilityChange();
+    void ShowFertilityCharts();
+    PlotFertility WorkFertilityCanopy() const;
 
     void WireFields();
     void ShowFertility();

@@ -1,0 +1,67 @@
+// The soil fertility page of the field management editor on the example crop: a class of biomass
+// production sets the stress that gives it, the charts of the canopy, the mulches and the weeds follow
+// the stress, and Cancel leaves the field management as it was.
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "management/FertilityStressSearch.h"
+#include "management/windows/ManagementForms.h"
+#include "management/windows/ManagementUnit.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    CropFile = "GenericGDD.CRO";
+    ReadCropFile(DataPath + CropFile);
+    DeriveCropTimings();
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    if (folder.Exists("SIMUL/TCrop.SIM")) folder.Remove("SIMUL/TCrop.SIM");
+    const rep_FieldManagement before = FieldManagement;
+    for (int language : {0, 1}) {
+        Language = language;
+        user.OnModal("ManagementMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TManagementMenu&>(f);
+            EXPECT_TRUE(folder.Exists("SIMUL/TCrop.SIM")) << "the crop's cycle temperatures are written";
+            EXPECT_EQ(m.ComboBoxSoilFertility.Items[2], language ? "modérée" : "moderate");
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
+            EXPECT_EQ(rt::Trim(m.EditBpot.Text()), "100");
+            EXPECT_EQ(m.ComboBoxSoilFertility.ItemIndex(), 0);
+            ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(2));
+            const int shown = rt::StrToInt(rt::Trim(m.EditBpot.Text()));
+            EXPECT_GT(m.WorkFertilityStress, 0);
+            EXPECT_NEAR(shown, 60, 2) << "the stress found gives about the class's biomass";
+            EXPECT_LE(shown, 60) << "at or below the class's target";
+            EXPECT_EQ(m.ComboBoxSoilFertility.ItemIndex(), FertilityClassIndex(shown));
+            EXPECT_EQ(rt::Trim(m.EditSoilFertility.Text()), rt::IntToStr(m.WorkFertilityStress));
+            EXPECT_GT(m.ChartCCSF.Picture.Ops.size(), 2u);
+            EXPECT_GT(m.ImageWPSF.Picture.Ops.size(), 2u);
+            EXPECT_GT(m.ChartKc.Picture.Ops.size(), 2u);
+            EXPECT_GT(m.ChartWeed.Picture.Ops.size(), 2u);
+            ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(0));
+            EXPECT_EQ(m.WorkFertilityStress, 0);
+            ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(5));
+            EXPECT_LE(rt::StrToInt(rt::Trim(m.EditBpot.Text())), 34);
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+        ManagementMenu->ShowModal();
+        EXPECT_TRUE(FieldManagement == before) << "Cancel stores nothing";
+    }
+    Language = 0;
+}
+
+} // namespace
