@@ -10,6 +10,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/FieldManagementEdits.h"
+#include "management/WeedShapeEstimate.h"
 #include "management/windows/ParamField.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -164,6 +165,14 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
     LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
     LabelCCxRise.SetBounds(24, 240, 600, 20);
+    BitBtnfShape.SetBounds(600, 134, 130, 28);
+    PanelfShape.SetBounds(470, 10, 270, 116);
+    PanelfShape.Visible = false;
+    LabelUnlimitedSF.SetBounds(8, 6, 250, 20);
+    LabelCCxWF.SetBounds(8, 28, 250, 20);
+    LabelCCxTot.SetBounds(8, 54, 250, 20);
+    EditCCxTot.SetBounds(8, 80, 70, 24);
+    BitBtnClosefShape.SetBounds(170, 80, 90, 28);
     ChartWeed.SetBounds(24, 270, 706, 170);
     ChartWeedStages.SetBounds(24, 442, 706, 22);
 
@@ -274,6 +283,20 @@ void TManagementMenu::WireFields() {
         WorkWeedShape = s;
         ShowWeeds();
     });
+    BitBtnfShape.OnClick = [this](ui::Control&) {
+        PanelfShape.Visible = true;
+        EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
+    };
+    BitBtnClosefShape.OnClick = [this](ui::Control&) { PanelfShape.Visible = false; };
+    OnLeaveOrEnter(EditCCxTot, [this] {
+        double v = 0.0;
+        if (!rt::TryStrToFloat(WithoutBlanks(EditCCxTot.Text()), v) || !std::isfinite(v))
+            v = WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape);
+        WorkWeedShape = WeedShapeForTotalCanopy(WorkWeedCover, Crop.CCx, v);
+        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
+        ShowWeeds();
+    });
     OnLeaveOrEnter(EditWeedAdj, [this] {
         ReadIntegerField(EditWeedAdj, WorkWeedReplacement, 0, 100);
         ShowWeeds();
@@ -349,6 +372,11 @@ void TManagementMenu::SetManagementMenuCaptions() {
         LangText("Reduction of water productivity (WP*)", "Réduction de la productivité de l'eau (WP*)"));
     LabelFertilityChart.SetCaption(LangText("Response of CCx (Ks)", "Réponse du CCx (Ks)"));
     LabelBiomassClass.SetCaption(LangText("Biomass production", "Production de biomasse"));
+    BitBtnfShape.SetCaption(LangText("estimate", "estimer"));
+    BitBtnClosefShape.SetCaption(LangText("Close", "Fermer"));
+    LabelUnlimitedSF.SetCaption(LangText(" unlimited soil fertility", " fertilité du sol non limitante"));
+    LabelCCxTot.SetCaption(LangText(" total CC in mid-season (crop and weeds) %",
+                                    " CC totale en mi-saison (culture et herbes) %"));
     LabelBpotUnit.SetCaption(LangText(" % relative biomass ", " % biomasse relative "));
     for (int i = 0; i < 6; ++i)
         ComboBoxSoilFertility.Items[i] = FertilityClassName(i);
@@ -616,6 +644,11 @@ void TManagementMenu::ShowWeeds() {
     const bool weeds = WorkWeedCover > 0;
     LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = weeds;
     LabelShape.Visible = EditShapeFweed.Visible = weeds;
+    BitBtnfShape.Visible = weeds;
+    if (!weeds) PanelfShape.Visible = false;
+    LabelCCxWF.SetCaption(
+        std::string(LangText(" no weed infestation: CCx = ", " sans mauvaises herbes: CCx = ")) +
+        rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 1)) + " %");
     const bool forage = Crop.CropKind == CropKindForage;
     LabelWeedAdj.Visible = EditWeedAdj.Visible = SpinButtonWeedAdj.Visible = LabelWeedAdjPercent.Visible =
         forage;

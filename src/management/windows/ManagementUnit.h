@@ -108,6 +108,14 @@ public:
     ui::SpinButton SpinButtonWeedAdj{&WeedSheet, "SpinButtonWeedAdj"};
     ui::Label LabelWeedAdjPercent{&WeedSheet, "LabelWeedAdjPercent"};
     ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
+    // The shape factor estimated from the total cover of crop and weeds observed in mid-season.
+    ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
+    ui::Panel PanelfShape{&WeedSheet, "PanelfShape"};
+    ui::Label LabelUnlimitedSF{&PanelfShape, "LabelUnlimitedSF"};
+    ui::Label LabelCCxWF{&PanelfShape, "LabelCCxWF"};
+    ui::Label LabelCCxTot{&PanelfShape, "LabelCCxTot"};
+    ui::Edit EditCCxTot{&PanelfShape, "EditCCxTot"};
+    ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
     // Total cover of crop and weeds over the cycle, with the soil fertility stress.
     ui::Image ChartWeed{&WeedSheet, "ChartWeed"};
     ui::Image ChartWeedStages{&WeedSheet, "ChartWeedStages"};

@@ -56,6 +56,20 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
             EXPECT_EQ(m.WorkFertilityStress, 0);
             ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(5));
             EXPECT_LE(rt::StrToInt(rt::Trim(m.EditBpot.Text())), 34);
+            // The weed shape factor estimated from the total canopy observed in mid-season.
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+            ASSERT_TRUE(m.EditRC.Click());
+            ASSERT_TRUE(m.EditRC.TypeText("20"));
+            ASSERT_TRUE(m.EditRC.Leave());
+            ASSERT_TRUE(m.BitBtnfShape.Click());
+            EXPECT_TRUE(m.PanelfShape.Visible);
+            ASSERT_TRUE(m.EditCCxTot.Click());
+            ASSERT_TRUE(m.EditCCxTot.TypeText("90"));
+            ASSERT_TRUE(m.EditCCxTot.Leave());
+            EXPECT_NEAR(rt::StrToFloat(rt::Trim(m.EditCCxTot.Text())), 90.0, 0.2);
+            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+            ASSERT_TRUE(m.BitBtnClosefShape.Click());
+            EXPECT_FALSE(m.PanelfShape.Visible);
             ASSERT_TRUE(m.CancelButton.Click());
         });
         ManagementMenu->ShowModal();
