@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "management/windows/CreateMan.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
 #include "shell/ShellForms.h"
@@ -46,6 +47,12 @@ TEST(ManagementEditorOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
         m.Hide();
+        TCreateManagementMenu& c = *CreateManagementMenu;
+        c.Show();
+        const std::string name = std::string("CreateManagementMenu") + (language ? "-fr" : "-en");
+        test::ExpectUsableLayout(c, name);
+        driver.SavePng(c, out + "/" + name + ".png");
+        c.Hide();
     }
     Language = 0;
 }

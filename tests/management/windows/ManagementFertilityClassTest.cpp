@@ -6,7 +6,9 @@
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "core/TempProcessing.h"
 #include "management/FertilityStressSearch.h"
+#include "management/windows/CreateMan.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
@@ -14,7 +16,10 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +81,56 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
         EXPECT_TRUE(FieldManagement == before) << "Cancel stores nothing";
     }
     Language = 0;
+}
+
+TEST(ManagementFertilityClasses, TheCreationDialogTurnsAClassOfBiomassIntoTheStressOfTheNewFile) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    const FertilityRelation r = FertilityRelationOf(Crop);
+    const int expected = std::clamp(static_cast<int>(rt::Round(r.b0 + r.b1 * 40 + r.b2 * 1600)), 0, 80);
+    ASSERT_GT(expected, 0);
+    user.OnModal("CreateManagementMenu", [&](ui::Form& form) {
+        auto& f = static_cast<TCreateManagementMenu&>(form);
+        EXPECT_FALSE(f.PanelNoCalib.Visible);
+        ASSERT_TRUE(f.EditFileName.TypeText("poor"));
+        ASSERT_TRUE(f.ComboBoxSoilFertility.Pick(4));
+        EXPECT_EQ(rt::Trim(f.EditBpot.Text()), "40");
+        EXPECT_EQ(f.LabelSF.Caption(), rt::IntToStr(expected) + " %");
+        EXPECT_EQ(f.EditDescription.Text(), "soil fertility stress");
+        // The biomass is typed within 20..100: 10 becomes 20 with the range message.
+        ASSERT_TRUE(f.EditBpot.Click());
+        ASSERT_TRUE(f.EditBpot.TypeText("10"));
+        user.ExpectMessage(testing::HasSubstr("value is smaller than Minimum"));
+        f.EditBpot.Leave();
+        EXPECT_EQ(rt::Trim(f.EditBpot.Text()), "20");
+        ASSERT_TRUE(f.ComboBoxSoilFertility.Pick(4));
+        ASSERT_TRUE(f.CreateButton.Click());
+    });
+    user.OnModal("ManagementMenu", [](ui::Form& form) {
+        ASSERT_TRUE(static_cast<TManagementMenu&>(form).CancelButton.Click());
+    });
+    CreateManagementMenu->ShowModal();
+    SetFieldManagementToNone();
+    LoadFieldManagement(folder.Path("DATA/poor.MAN"));
+    EXPECT_EQ(FieldManagement.FertilityStress, expected);
+
+    // A crop without a calibrated response: nothing to choose, no stress.
+    Crop.FertilityResponseOn = false;
+    user.OnModal("CreateManagementMenu", [](ui::Form& form) {
+        auto& f = static_cast<TCreateManagementMenu&>(form);
+        EXPECT_TRUE(f.PanelNoCalib.Visible);
+        EXPECT_FALSE(f.ComboBoxSoilFertility.Enabled);
+        EXPECT_FALSE(f.EditBpot.Enabled);
+        ASSERT_TRUE(f.CancelButton.Click());
+    });
+    CreateManagementMenu->ShowModal();
 }
 
 } // namespace
