@@ -1,6 +1,7 @@
 // The field management editor: layout, captions, filling, the typed fields, storing and the exits.
 #include "management/windows/ManagementUnit.h"
 
+#include "core/CropFile.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/Management.h"
@@ -166,6 +167,11 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
     LabelCCxRise.SetBounds(24, 240, 600, 20);
     BitBtnfShape.SetBounds(600, 134, 130, 28);
+    LabelYearSelfTh.SetBounds(490, 190, 60, 20);
+    EditYearSelfTh.SetBounds(556, 186, 50, 24);
+    SpinButtonYearSelfTh.SetBounds(608, 186, 18, 24);
+    ImageCC4.SetBounds(386, 270, 344, 170);
+    ChartCCStages4.SetBounds(386, 442, 344, 22);
     PanelfShape.SetBounds(470, 10, 270, 116);
     PanelfShape.Visible = false;
     LabelUnlimitedSF.SetBounds(8, 6, 250, 20);
@@ -288,6 +294,18 @@ void TManagementMenu::WireFields() {
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
     };
     BitBtnClosefShape.OnClick = [this](ui::Control&) { PanelfShape.Visible = false; };
+    OnLeaveOrEnter(EditYearSelfTh, [this] {
+        ReadIntegerField(EditYearSelfTh, WorkSelfThinningYear, 1, 100);
+        PlotSelfThinningWeeds();
+    });
+    SpinButtonYearSelfTh.OnUpClick = [this](ui::Control&) {
+        Step(WorkSelfThinningYear, 1, 1, 100);
+        PlotSelfThinningWeeds();
+    };
+    SpinButtonYearSelfTh.OnDownClick = [this](ui::Control&) {
+        Step(WorkSelfThinningYear, -1, 1, 100);
+        PlotSelfThinningWeeds();
+    };
     OnLeaveOrEnter(EditCCxTot, [this] {
         double v = 0.0;
         if (!rt::TryStrToFloat(WithoutBlanks(EditCCxTot.Text()), v) || !std::isfinite(v))
@@ -373,6 +391,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelFertilityChart.SetCaption(LangText("Response of CCx (Ks)", "Réponse du CCx (Ks)"));
     LabelBiomassClass.SetCaption(LangText("Biomass production", "Production de biomasse"));
     BitBtnfShape.SetCaption(LangText("estimate", "estimer"));
+    LabelYearSelfTh.SetCaption(LangText("Year", "Année"));
     BitBtnClosefShape.SetCaption(LangText("Close", "Fermer"));
     LabelUnlimitedSF.SetCaption(LangText(" unlimited soil fertility", " fertilité du sol non limitante"));
     LabelCCxTot.SetCaption(LangText(" total CC in mid-season (crop and weeds) %",
@@ -462,6 +481,7 @@ void TManagementMenu::FillManagementMenu() {
     WorkWeedChange = F.WeedCoverChange;
     WorkWeedShape = F.WeedShape;
     WorkWeedReplacement = F.WeedReplacement;
+    WorkSelfThinningYear = std::clamp(Simulation.CultivationYear, 1, 100);
     WorkCuttingsOn = F.CuttingsOn;
     WorkCCAfterCutting = F.CCAfterCutting;
     WorkCuttingsGenerated = F.CuttingsGenerated;
@@ -580,6 +600,40 @@ void TManagementMenu::ShowFertilityCharts() {
     }
 }
 
+void TManagementMenu::PlotSelfThinningWeeds() {
+    const rep_Crop& c = Crop;
+    const int year = WorkSelfThinningYear;
+    EditYearSelfTh.SetText(rt::FormatInt(year, 6));
+    CanopyCycle cycle = CanopyCycleOf(c);
+    if (year == 1) {
+        cycle.DaysToCCini = 0;
+        cycle.GDDaysToCCini = c.CalendarDaysMode ? -9 : 0;
+    } else if (Simulation.CultivationYear == 1) {
+        // The crop is described in its first year: later years regrow.
+        cycle.DaysToCCini = DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGC, c.CCx,
+                                                c.RegrowthPlantCover, c.SeedlingCover);
+        cycle.GDDaysToCCini = c.CalendarDaysMode
+                                  ? -9
+                                  : DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
+                                                        c.RegrowthPlantCover, c.SeedlingCover);
+    }
+    crop_plots::SelfThinningYear y;
+    y.Applied = true;
+    y.CCxFactor = SelfThinningCCxFactor(year, c.SelfThinningYears, c.SelfThinningShape);
+    y.LinearFactor = SelfThinningLinearFactor(year, c.SelfThinningYears, c.SelfThinningShape);
+    y.Replacement = WorkWeedReplacement;
+    y.Year = year;
+    const int simulationWeedCover = Simulation.RunWeedCover; // the preview's, not the run's
+    try {
+        PlotWeedInfestation(ImageCC4, cycle, GrowingTemperaturesOf(c), WorkFertilityCanopy(),
+                            {.Cover = WorkWeedCover, .Change = WorkWeedChange, .Shape = WorkWeedShape}, y);
+        PlotTimeAxis(ChartCCStages4, c.DaysToMaturity);
+    } catch (const rt::InOutError&) {
+        // As the other charts of the page.
+    }
+    Simulation.RunWeedCover = simulationWeedCover;
+}
+
 void TManagementMenu::ComboBoxSoilFertilityChange() {
     const int item = ComboBoxSoilFertility.ItemIndex();
     if (item < 0) return;
@@ -660,6 +714,11 @@ void TManagementMenu::ShowWeeds() {
     } else {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
     }
+    ChartWeed.Width = ChartWeedStages.Width = forage ? 344 : 706;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &LabelYearSelfTh, &EditYearSelfTh, &SpinButtonYearSelfTh, &ImageCC4, &ChartCCStages4})
+        c->Visible = forage;
+    if (forage) PlotSelfThinningWeeds();
     try {
         PlotFertilityWeedCanopyCover(
             ChartWeed, CanopyCycleOf(Crop), GrowingTemperaturesOf(Crop), WorkFertilityCanopy(),

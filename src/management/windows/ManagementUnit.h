@@ -116,6 +116,12 @@ public:
     ui::Label LabelCCxTot{&PanelfShape, "LabelCCxTot"};
     ui::Edit EditCCxTot{&PanelfShape, "EditCCxTot"};
     ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
+    // Forage crops: the canopy of crop and weeds in a chosen year of a self-thinning stand.
+    ui::Label LabelYearSelfTh{&WeedSheet, "LabelYearSelfTh"};
+    ui::Edit EditYearSelfTh{&WeedSheet, "EditYearSelfTh"};
+    ui::SpinButton SpinButtonYearSelfTh{&WeedSheet, "SpinButtonYearSelfTh"};
+    ui::Image ImageCC4{&WeedSheet, "ImageCC4"};
+    ui::Image ChartCCStages4{&WeedSheet, "ChartCCStages4"};
     // Total cover of crop and weeds over the cycle, with the soil fertility stress.
     ui::Image ChartWeed{&WeedSheet, "ChartWeed"};
     ui::Image ChartWeedStages{&WeedSheet, "ChartWeedStages"};
@@ -154,6 +160,7 @@ public:
     int WorkCCAfterCutting = 30; // %
     bool WorkCuttingsGenerated = false;
     bool CloseQuestion = false;
+    int WorkSelfThinningYear = 1; // year of the self-thinning preview
 
     // ---- handlers ----
     void FormActivate(ui::Control& sender);
@@ -177,6 +184,7 @@ private:
 
     void ComboBoxSoilFertilityChange();
     void ShowFertilityCharts();
+    void PlotSelfThinningWeeds();
     PlotFertility WorkFertilityCanopy() const;
 
     void WireFields();

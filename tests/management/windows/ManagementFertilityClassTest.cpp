@@ -83,6 +83,40 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
     Language = 0;
 }
 
+TEST(ManagementFertilityClasses, ForageCropsSeeTheWeedsOfAYearOfTheirSelfThinningStand) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    Crop.CropKind = CropKindForage;
+    Crop.SelfThinningYears = 5;
+    Crop.SelfThinningShape = 0.5;
+    FieldManagement.WeedCoverClosure = 10;
+    Simulation.RunWeedCover = 7;
+    user.OnModal("ManagementMenu", [](ui::Form& f) {
+        auto& m = static_cast<TManagementMenu&>(f);
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        EXPECT_TRUE(m.ImageCC4.Visible);
+        EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), "1");
+        const size_t first = m.ImageCC4.Picture.Ops.size();
+        EXPECT_GT(first, 2u);
+        ASSERT_TRUE(m.SpinButtonYearSelfTh.ClickUp());
+        ASSERT_TRUE(m.SpinButtonYearSelfTh.ClickUp());
+        EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), "3");
+        EXPECT_GT(m.ImageCC4.Picture.Ops.size(), 2u);
+        ASSERT_TRUE(m.EditYearSelfTh.Click());
+        ASSERT_TRUE(m.EditYearSelfTh.TypeText("0"));
+        m.EditYearSelfTh.Leave();
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    user.AllowMessages(); // the range message of a year of 0
+    ManagementMenu->ShowModal();
+    EXPECT_EQ(Simulation.RunWeedCover, 7) << "the preview leaves the run's weed cover alone";
+}
+
 TEST(ManagementFertilityClasses, TheCreationDialogTurnsAClassOfBiomassIntoTheStressOfTheNewFile) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
