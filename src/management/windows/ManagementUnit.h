@@ -134,8 +134,14 @@ public:
     ui::Label LabelCCcutPercent{&CutsSheet, "LabelCCcutPercent"};
     ui::RadioButton RadioCuttingSchedule{&CutsSheet, "RadioCuttingSchedule"};
     ui::RadioButton RadioCuttingRules{&CutsSheet, "RadioCuttingRules"};
+    // Harvest days: number, date and day counted from Day 1.
     ui::StringGrid EventGrid{&CutsSheet, "EventGrid"};
+    // Rules: date and day from which a rule holds, and its value for the time criterion.
+    ui::Label LabelCriterion{&CutsSheet, "LabelCriterion"};
+    ui::ComboBox ComboBoxCriterion{&CutsSheet, "ComboBoxCriterion"};
     ui::StringGrid ParamGrid{&CutsSheet, "ParamGrid"};
+    ui::Button ClearButtonSchedule{&CutsSheet, "ClearButtonSchedule"};
+    ui::Button ClearButtonGenerate{&CutsSheet, "ClearButtonGenerate"};
     ui::Label LabelCutsLimit{&CutsSheet, "LabelCutsLimit"};
     // Regrowth of the canopy from the cover left after a cutting.
     ui::Image ImageCuts{&CutsSheet, "ImageCuts"};
@@ -159,6 +165,7 @@ public:
     bool WorkCuttingsOn = false;
     int WorkCCAfterCutting = 30; // %
     bool WorkCuttingsGenerated = false;
+    int WorkCuttingCriterion = 0; // 1 days, 2 degree-days, 3 dry biomass, 4 dry yield, 5 fresh yield
     bool CloseQuestion = false;
     int WorkSelfThinningYear = 1; // year of the self-thinning preview
 
@@ -185,6 +192,9 @@ private:
     void ComboBoxSoilFertilityChange();
     void ShowFertilityCharts();
     void PlotSelfThinningWeeds();
+    // The date columns of the two lists, from the days typed.
+    void DateCuttingsLists();
+    void ShowCriterionHeading();
     PlotFertility WorkFertilityCanopy() const;
 
     void WireFields();
