@@ -199,6 +199,23 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     ComboBoxCriterion.Items = {"", "", "", "", ""};
     ClearButtonSchedule.SetBounds(24, 428, 200, 28);
     ClearButtonGenerate.SetBounds(340, 428, 200, 28);
+    Day1ScheduleButton.SetBounds(234, 428, 90, 28);
+    Ref1Label.SetBounds(340, 430, 400, 20);
+    Day1SchedulePanel.SetBounds(340, 160, 400, 150);
+    Day1SchedulePanel.Visible = false;
+    LabelReferenceDay.SetBounds(12, 10, 370, 20);
+    ComboBoxDay1Schedule.SetBounds(12, 36, 300, 24);
+    ComboBoxDay1Schedule.Style = ui::csDropDownList;
+    ComboBoxDay1Schedule.Items = {"", ""};
+    ComboDay1Schedule.SetBounds(12, 72, 60, 24);
+    ComboDay1Schedule.Style = ui::csDropDownList;
+    for (int d = 1; d <= 31; ++d)
+        ComboDay1Schedule.Items.push_back(rt::FormatInt(d, 2));
+    ComboMonth1Schedule.SetBounds(80, 72, 140, 24);
+    ComboMonth1Schedule.Style = ui::csDropDownList;
+    ComboMonth1Schedule.Items.assign(12, "");
+    EditYear1Schedule.SetBounds(228, 72, 80, 24);
+    CloseDButton.SetBounds(12, 110, 120, 28);
     LabelCutsLimit.SetBounds(24, 460, 700, 16);
     ImageCuts.SetBounds(370, 16, 360, 70);
     SetUpGrid(EventGrid, ScheduleRows, 3);
@@ -380,6 +397,41 @@ void TManagementMenu::WireFields() {
         for (int r = 1; r < EventGrid.RowCount(); ++r)
             EventGrid.Cells(1, r).clear(), EventGrid.Cells(2, r).clear();
     };
+    Day1ScheduleButton.OnClick = [this](ui::Control&) {
+        Day1SchedulePanel.Visible = true;
+        const bool fixed = WorkCuttingListDay1 != -9;
+        ComboBoxDay1Schedule.SetItemIndex(fixed ? 1 : 0);
+        ComboDay1Schedule.Visible = ComboMonth1Schedule.Visible = EditYear1Schedule.Visible = fixed;
+        if (fixed) ShowDay1Date(WorkCuttingListDay1);
+    };
+    ComboBoxDay1Schedule.OnChange = [this](ui::Control&) {
+        const bool fixed = ComboBoxDay1Schedule.ItemIndex() == 1;
+        ComboDay1Schedule.Visible = ComboMonth1Schedule.Visible = EditYear1Schedule.Visible = fixed;
+        if (fixed)
+            ShowDay1Date(FieldManagement.CuttingListDay1 != -9 ? FieldManagement.CuttingListDay1
+                                                               : Crop.FirstCropDay);
+    };
+    OnLeaveOrEnter(EditYear1Schedule, [this] {
+        int year = 2000;
+        double y = 0.0;
+        if (rt::TryStrToFloat(WithoutBlanks(EditYear1Schedule.Text()), y) && std::isfinite(y))
+            year = static_cast<int>(rt::Round(std::clamp(y, -1.0e9, 1.0e9)));
+        CheckIntegerRange(year, 1902, 2099, EditYear1Schedule, 8);
+    });
+    CloseDButton.OnClick = [this](ui::Control&) {
+        if (ComboBoxDay1Schedule.ItemIndex() == 1) {
+            int year = 2000;
+            rt::TryStrToInt(WithoutBlanks(EditYear1Schedule.Text()), year);
+            WorkCuttingListDay1 = DateToDayNumber(std::max(ComboDay1Schedule.ItemIndex(), 0) + 1,
+                                                  std::max(ComboMonth1Schedule.ItemIndex(), 0) + 1,
+                                                  std::clamp(year, 1902, 2099));
+        } else {
+            WorkCuttingListDay1 = -9;
+        }
+        ShowCuttingsDay1();
+        DateCuttingsLists();
+        Day1SchedulePanel.Visible = false;
+    };
     ClearButtonGenerate.OnClick = [this](ui::Control&) { ClearGrid(ParamGrid), DateCuttingsLists(); };
 }
 
@@ -474,6 +526,14 @@ void TManagementMenu::SetManagementMenuCaptions() {
     for (int i = 0; i < 5; ++i)
         ComboBoxCriterion.Items[i] = LangText(criteriaEN[i], criteriaFR[i]);
     ClearButtonSchedule.SetCaption(LangText("Clear All Events", "Effacer tout"));
+    Day1ScheduleButton.SetCaption(LangText("Day 1", "Jour 1"));
+    LabelReferenceDay.SetCaption(LangText(" Reference day ", " Date de référence "));
+    ComboBoxDay1Schedule.Items[0] =
+        LangText(" first day of growing period", " 1er jour de la période de croissance");
+    ComboBoxDay1Schedule.Items[1] = LangText(" fixed date", " date fixe");
+    for (int m = 0; m < 12; ++m)
+        ComboMonth1Schedule.Items[m] = Language == 1 ? MonthNamesFR[m] : MonthNamesEN[m];
+    CloseDButton.SetCaption(LangText("assign", "attribuer"));
     ClearButtonGenerate.SetCaption(ClearButtonSchedule.Caption());
     LabelCutsLimit.SetCaption(std::string(LangText("At most ", "Au plus ")) + rt::FormatInt(MaxCuttingsDays) +
                               LangText(" cuttings in a schedule, ", " coupes dans un calendrier, ") +
@@ -524,6 +584,7 @@ void TManagementMenu::FillManagementMenu() {
     WorkCuttingsOn = F.CuttingsOn;
     WorkCCAfterCutting = F.CCAfterCutting;
     WorkCuttingsGenerated = F.CuttingsGenerated;
+    WorkCuttingListDay1 = F.CuttingListDay1;
     WorkCuttingCriterion = F.CuttingsGenerated ? std::clamp(F.CuttingCriterion, 1, 5) : F.CuttingCriterion;
 
     if (F.BundHeight >= 0.01)
@@ -684,9 +745,25 @@ void TManagementMenu::ShowCriterionHeading() {
     ParamGrid.Cells(2, 0) = LangText(en[i], fr[i]);
 }
 
+void TManagementMenu::ShowCuttingsDay1() {
+    Ref1Label.SetCaption(std::string(LangText("Day 1: ", "Jour 1: ")) +
+                         (WorkCuttingListDay1 == -9 ? LangText("first day of growing period",
+                                                               "1er jour de la période de croissance")
+                                                    : rt::Trim(FixedDateText(WorkCuttingListDay1))));
+}
+
+void TManagementMenu::ShowDay1Date(int DayNr) {
+    int d = 1, m = 1, y = 2000;
+    DayNumberToDate(DayNr, d, m, y);
+    if (y == 1901) y = 2000; // a fixed date belongs to a year
+    ComboDay1Schedule.SetItemIndex(d - 1);
+    ComboMonth1Schedule.SetItemIndex(m - 1);
+    EditYear1Schedule.SetText(rt::FormatInt(y, 8));
+}
+
 void TManagementMenu::DateCuttingsLists() {
     const int day1 = Crop.FirstCropDay;
-    const int fixed = FieldManagement.CuttingListDay1;
+    const int fixed = WorkCuttingListDay1;
     auto dayOf = [](const std::string& text, int& day) {
         double d = 0.0;
         if (!rt::TryStrToFloat(WithoutBlanks(text), d) || !std::isfinite(d) || d < 1 || d > 1.0e6)
@@ -811,6 +888,9 @@ void TManagementMenu::ShowCuts() {
     EventGrid.Visible = ClearButtonSchedule.Visible = on && !WorkCuttingsGenerated;
     ParamGrid.Visible = ClearButtonGenerate.Visible = on && WorkCuttingsGenerated;
     LabelCriterion.Visible = ComboBoxCriterion.Visible = on && WorkCuttingsGenerated;
+    Day1ScheduleButton.Visible = Ref1Label.Visible = on && !WorkCuttingsGenerated;
+    if (!Day1ScheduleButton.Visible) Day1SchedulePanel.Visible = false;
+    ShowCuttingsDay1();
     ComboBoxCriterion.SetItemIndex(std::clamp(WorkCuttingCriterion, 1, 5) - 1);
     ShowCriterionHeading();
     DateCuttingsLists();
@@ -891,6 +971,7 @@ void TManagementMenu::StoreManagementEdits() {
     F.CCAfterCutting = WorkCCAfterCutting;
     F.CuttingsGenerated = WorkCuttingsGenerated;
     F.CuttingCriterion = WorkCuttingsGenerated ? std::clamp(WorkCuttingCriterion, 1, 5) : 0;
+    F.CuttingListDay1 = WorkCuttingsGenerated ? -9 : WorkCuttingListDay1;
 }
 
 void TManagementMenu::ManagementEditsChanged(bool& Changed) {
@@ -901,7 +982,8 @@ void TManagementMenu::ManagementEditsChanged(bool& Changed) {
               (choice <= 1) != F.RunoffNotAffected || (choice == 1 ? WorkCNChange : 0) != F.CNChange ||
               WorkFertilityStress != F.FertilityStress || WorkCuttingsOn != F.CuttingsOn ||
               WorkCCAfterCutting != F.CCAfterCutting || WorkCuttingsGenerated != F.CuttingsGenerated ||
-              (WorkCuttingsGenerated && WorkCuttingCriterion != F.CuttingCriterion);
+              (WorkCuttingsGenerated && WorkCuttingCriterion != F.CuttingCriterion) ||
+              (!WorkCuttingsGenerated && WorkCuttingListDay1 != F.CuttingListDay1);
     if (!Changed && WorkCuttingsOn) {
         std::vector<int> days;
         std::vector<rep_CuttingsRule> rules;

@@ -141,6 +141,16 @@ public:
     ui::ComboBox ComboBoxCriterion{&CutsSheet, "ComboBoxCriterion"};
     ui::StringGrid ParamGrid{&CutsSheet, "ParamGrid"};
     ui::Button ClearButtonSchedule{&CutsSheet, "ClearButtonSchedule"};
+    // Day 1 of the schedule: the first day of the growing period, or a fixed date.
+    ui::Button Day1ScheduleButton{&CutsSheet, "Day1ScheduleButton"};
+    ui::Label Ref1Label{&CutsSheet, "Ref1Label"};
+    ui::Panel Day1SchedulePanel{&CutsSheet, "Day1SchedulePanel"};
+    ui::Label LabelReferenceDay{&Day1SchedulePanel, "LabelReferenceDay"};
+    ui::ComboBox ComboBoxDay1Schedule{&Day1SchedulePanel, "ComboBoxDay1Schedule"};
+    ui::ComboBox ComboDay1Schedule{&Day1SchedulePanel, "ComboDay1Schedule"};
+    ui::ComboBox ComboMonth1Schedule{&Day1SchedulePanel, "ComboMonth1Schedule"};
+    ui::Edit EditYear1Schedule{&Day1SchedulePanel, "EditYear1Schedule"};
+    ui::Button CloseDButton{&Day1SchedulePanel, "CloseDButton"};
     ui::Button ClearButtonGenerate{&CutsSheet, "ClearButtonGenerate"};
     ui::Label LabelCutsLimit{&CutsSheet, "LabelCutsLimit"};
     // Regrowth of the canopy from the cover left after a cutting.
@@ -165,6 +175,7 @@ public:
     bool WorkCuttingsOn = false;
     int WorkCCAfterCutting = 30; // %
     bool WorkCuttingsGenerated = false;
+    int WorkCuttingListDay1 = -9; // day number; -9: the first day of the growing period
     int WorkCuttingCriterion = 0; // 1 days, 2 degree-days, 3 dry biomass, 4 dry yield, 5 fresh yield
     bool CloseQuestion = false;
     int WorkSelfThinningYear = 1; // year of the self-thinning preview
@@ -195,6 +206,8 @@ private:
     // The date columns of the two lists, from the days typed.
     void DateCuttingsLists();
     void ShowCriterionHeading();
+    void ShowCuttingsDay1();
+    void ShowDay1Date(int DayNr);
     PlotFertility WorkFertilityCanopy() const;
 
     void WireFields();

@@ -6,6 +6,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "management/CuttingsFile.h"
 #include "management/FieldManagementEdits.h"
+#include "management/IrrigationFile.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
@@ -39,6 +40,17 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
         EXPECT_EQ(rt::Trim(m.EventGrid.Cells(2, 2)), "60");
         EXPECT_EQ(m.EventGrid.Cells(1, 2), DayNumberToText(DateToDayNumber(30, 5, 2014)));
+        // A fixed Day 1 dates the days from it.
+        ASSERT_TRUE(m.Day1ScheduleButton.Click());
+        ASSERT_TRUE(m.ComboBoxDay1Schedule.Pick(1));
+        ASSERT_TRUE(m.ComboDay1Schedule.Pick(14));
+        ASSERT_TRUE(m.ComboMonth1Schedule.Pick(2));
+        ASSERT_TRUE(m.EditYear1Schedule.Click());
+        ASSERT_TRUE(m.EditYear1Schedule.TypeText("2015"));
+        ASSERT_TRUE(m.CloseDButton.Click());
+        EXPECT_FALSE(m.Day1SchedulePanel.Visible);
+        EXPECT_EQ(m.EventGrid.Cells(1, 1), FixedDateText(DateToDayNumber(15, 3, 2015) + 29));
+        EXPECT_EQ(m.Ref1Label.Caption(), "Day 1: 15 March 2015");
         ASSERT_TRUE(m.ClearButtonSchedule.Click());
         EXPECT_EQ(m.EventGrid.Cells(2, 1), "");
         EXPECT_EQ(m.EventGrid.Cells(1, 1), "");
@@ -57,11 +69,43 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
     SetFieldManagementToNone();
     LoadFieldManagement(ManagementFileFull);
     EXPECT_TRUE(FieldManagement.CuttingsGenerated);
+    EXPECT_EQ(FieldManagement.CuttingListDay1, -9) << "rules count from the growing cycle";
     EXPECT_EQ(FieldManagement.CuttingCriterion, 4);
     const auto rules = ReadCuttingsRules(MaxCuttingsRules + 1);
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules[0].FromDay, 10);
     EXPECT_DOUBLE_EQ(rules[0].Value, 2.5);
+}
+
+TEST(ManagementHarvests, AFixedDayOneIsStoredWithTheSchedule) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    Crop.CropKind = CropKindForage;
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
+    SetFieldManagementToNone();
+    FieldManagement.CuttingsOn = true;
+    ManagementFile = "cuts.MAN";
+    ManagementFileFull = folder.Path("DATA/cuts.MAN");
+    SaveFieldManagement(ManagementFileFull);
+    AppendCuttingsList(ManagementFileFull, {30}, {});
+    LoadFieldManagement(ManagementFileFull);
+    user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    user.OnModal("ManagementMenu", [](ui::Form& form) {
+        auto& m = static_cast<TManagementMenu&>(form);
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+        ASSERT_TRUE(m.Day1ScheduleButton.Click());
+        ASSERT_TRUE(m.ComboBoxDay1Schedule.Pick(1));
+        EXPECT_EQ(m.ComboMonth1Schedule.ItemIndex(), 3)
+            << "a new fixed date starts at the first day of the crop";
+        ASSERT_TRUE(m.CloseDButton.Click());
+        ASSERT_TRUE(m.MainMenuButton.Click());
+    });
+    ManagementMenu->ShowModal();
+    SetFieldManagementToNone();
+    LoadFieldManagement(ManagementFileFull);
+    EXPECT_EQ(FieldManagement.CuttingListDay1, DateToDayNumber(1, 4, 2014));
 }
 
 } // namespace
