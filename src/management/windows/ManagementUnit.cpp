@@ -200,6 +200,20 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     ClearButtonSchedule.SetBounds(24, 428, 200, 28);
     ClearButtonGenerate.SetBounds(340, 428, 200, 28);
     Day1ScheduleButton.SetBounds(234, 428, 90, 28);
+    CheckBoxFinalCut.SetBounds(24, 130, 300, 24);
+    BitBtnTimeWindow.SetBounds(24, 164, 200, 28);
+    GroupBoxWindow.SetBounds(24, 200, 300, 222);
+    GroupBoxWindow.Visible = false;
+    LabelWindow.SetBounds(8, 6, 280, 20);
+    GroupBoxFrom.SetBounds(8, 30, 284, 76);
+    RadioButtonFrom1.SetBounds(8, 20, 268, 22);
+    RadioButtonFromX.SetBounds(8, 46, 190, 22);
+    EditDayCut1.SetBounds(204, 44, 70, 24);
+    GroupBoxLength.SetBounds(8, 110, 284, 76);
+    RadioButtonToN.SetBounds(8, 20, 268, 22);
+    RadioButtonToX.SetBounds(8, 46, 190, 22);
+    EditDayCutN.SetBounds(204, 44, 70, 24);
+    BitBtnCloseWindow.SetBounds(190, 190, 100, 28);
     Ref1Label.SetBounds(340, 430, 400, 20);
     Day1SchedulePanel.SetBounds(340, 160, 400, 150);
     Day1SchedulePanel.Visible = false;
@@ -397,6 +411,40 @@ void TManagementMenu::WireFields() {
         for (int r = 1; r < EventGrid.RowCount(); ++r)
             EventGrid.Cells(1, r).clear(), EventGrid.Cells(2, r).clear();
     };
+    CheckBoxFinalCut.OnClick = [this](ui::Control&) {
+        if (!filling_) WorkFinalHarvest = CheckBoxFinalCut.Checked();
+    };
+    BitBtnTimeWindow.OnClick = [this](ui::Control&) { GroupBoxWindow.Visible = true; };
+    BitBtnCloseWindow.OnClick = [this](ui::Control&) { GroupBoxWindow.Visible = false; };
+    // Days of the window: text that is not a number counts as 50; the range check clamps and says so.
+    auto windowDays = [](ui::Edit& e) {
+        int v = 50;
+        double d = 0.0;
+        if (rt::TryStrToFloat(WithoutBlanks(e.Text()), d) && std::isfinite(d))
+            v = static_cast<int>(rt::Round(std::clamp(d, -1.0e9, 1.0e9)));
+        CheckIntegerRange(v, 1, 99999, e, 6);
+        return v;
+    };
+    RadioButtonFrom1.OnClick = [this](ui::Control&) {
+        if (!filling_) WorkCutWindowStart = 1;
+    };
+    RadioButtonFromX.OnClick = [this, windowDays](ui::Control&) {
+        if (!filling_) WorkCutWindowStart = windowDays(EditDayCut1);
+    };
+    OnLeaveOrEnter(EditDayCut1, [this, windowDays] {
+        WorkCutWindowStart = windowDays(EditDayCut1);
+        RadioButtonFromX.SetChecked(true);
+    });
+    RadioButtonToN.OnClick = [this](ui::Control&) {
+        if (!filling_) WorkCutWindowLength = -9;
+    };
+    RadioButtonToX.OnClick = [this, windowDays](ui::Control&) {
+        if (!filling_) WorkCutWindowLength = windowDays(EditDayCutN);
+    };
+    OnLeaveOrEnter(EditDayCutN, [this, windowDays] {
+        WorkCutWindowLength = windowDays(EditDayCutN);
+        RadioButtonToX.SetChecked(true);
+    });
     Day1ScheduleButton.OnClick = [this](ui::Control&) {
         Day1SchedulePanel.Visible = true;
         const bool fixed = WorkCuttingListDay1 != -9;
@@ -527,6 +575,16 @@ void TManagementMenu::SetManagementMenuCaptions() {
         ComboBoxCriterion.Items[i] = LangText(criteriaEN[i], criteriaFR[i]);
     ClearButtonSchedule.SetCaption(LangText("Clear All Events", "Effacer tout"));
     Day1ScheduleButton.SetCaption(LangText("Day 1", "Jour 1"));
+    CheckBoxFinalCut.SetCaption(LangText("final harvest at crop maturity", "récolte finale à maturité"));
+    BitBtnTimeWindow.SetCaption(LangText("time window", "fenêtre de temps"));
+    LabelWindow.SetCaption(LangText(" Time window for harvests ", " Fenêtre de temps pour récoltes "));
+    GroupBoxFrom.SetCaption(LangText(" from ", " du "));
+    RadioButtonFrom1.SetCaption(LangText("from start crop cycle", "dès le début de la période"));
+    RadioButtonFromX.SetCaption(LangText("not before day ........", "pas avant le jour ....."));
+    GroupBoxLength.SetCaption(LangText(" length ", " longueur "));
+    RadioButtonToN.SetCaption(LangText("till end crop cycle", "jusqu'à la fin de la période"));
+    RadioButtonToX.SetCaption(LangText("number of days ..........", "nombre des jours ........"));
+    BitBtnCloseWindow.SetCaption(LangText("close", "fermer"));
     LabelReferenceDay.SetCaption(LangText(" Reference day ", " Date de référence "));
     ComboBoxDay1Schedule.Items[0] =
         LangText(" first day of growing period", " 1er jour de la période de croissance");
@@ -585,6 +643,16 @@ void TManagementMenu::FillManagementMenu() {
     WorkCCAfterCutting = F.CCAfterCutting;
     WorkCuttingsGenerated = F.CuttingsGenerated;
     WorkCuttingListDay1 = F.CuttingListDay1;
+    WorkCutWindowStart = F.CuttingWindowStart;
+    WorkCutWindowLength = F.CuttingWindowLength;
+    WorkFinalHarvest = F.FinalHarvestAtMaturity;
+    CheckBoxFinalCut.SetChecked(WorkFinalHarvest);
+    EditDayCut1.SetText(rt::FormatInt(WorkCutWindowStart, 6));
+    (WorkCutWindowStart != 1 ? RadioButtonFromX : RadioButtonFrom1).SetChecked(true);
+    EditDayCutN.SetText(
+        rt::FormatInt(WorkCutWindowLength != -9 ? WorkCutWindowLength : Crop.DaysToMaturity, 6));
+    (WorkCutWindowLength != -9 ? RadioButtonToX : RadioButtonToN).SetChecked(true);
+    GroupBoxWindow.Visible = false;
     WorkCuttingCriterion = F.CuttingsGenerated ? std::clamp(F.CuttingCriterion, 1, 5) : F.CuttingCriterion;
 
     if (F.BundHeight >= 0.01)
@@ -889,6 +957,8 @@ void TManagementMenu::ShowCuts() {
     ParamGrid.Visible = ClearButtonGenerate.Visible = on && WorkCuttingsGenerated;
     LabelCriterion.Visible = ComboBoxCriterion.Visible = on && WorkCuttingsGenerated;
     Day1ScheduleButton.Visible = Ref1Label.Visible = on && !WorkCuttingsGenerated;
+    CheckBoxFinalCut.Visible = BitBtnTimeWindow.Visible = on && WorkCuttingsGenerated;
+    if (!BitBtnTimeWindow.Visible) GroupBoxWindow.Visible = false;
     if (!Day1ScheduleButton.Visible) Day1SchedulePanel.Visible = false;
     ShowCuttingsDay1();
     ComboBoxCriterion.SetItemIndex(std::clamp(WorkCuttingCriterion, 1, 5) - 1);
@@ -972,6 +1042,9 @@ void TManagementMenu::StoreManagementEdits() {
     F.CuttingsGenerated = WorkCuttingsGenerated;
     F.CuttingCriterion = WorkCuttingsGenerated ? std::clamp(WorkCuttingCriterion, 1, 5) : 0;
     F.CuttingListDay1 = WorkCuttingsGenerated ? -9 : WorkCuttingListDay1;
+    F.CuttingWindowStart = WorkCutWindowStart;
+    F.CuttingWindowLength = WorkCutWindowLength;
+    F.FinalHarvestAtMaturity = WorkCuttingsGenerated && WorkFinalHarvest;
 }
 
 void TManagementMenu::ManagementEditsChanged(bool& Changed) {
@@ -983,7 +1056,9 @@ void TManagementMenu::ManagementEditsChanged(bool& Changed) {
               WorkFertilityStress != F.FertilityStress || WorkCuttingsOn != F.CuttingsOn ||
               WorkCCAfterCutting != F.CCAfterCutting || WorkCuttingsGenerated != F.CuttingsGenerated ||
               (WorkCuttingsGenerated && WorkCuttingCriterion != F.CuttingCriterion) ||
-              (!WorkCuttingsGenerated && WorkCuttingListDay1 != F.CuttingListDay1);
+              (!WorkCuttingsGenerated && WorkCuttingListDay1 != F.CuttingListDay1) ||
+              WorkCutWindowStart != F.CuttingWindowStart || WorkCutWindowLength != F.CuttingWindowLength ||
+              (WorkCuttingsGenerated && WorkFinalHarvest != F.FinalHarvestAtMaturity);
     if (!Changed && WorkCuttingsOn) {
         std::vector<int> days;
         std::vector<rep_CuttingsRule> rules;

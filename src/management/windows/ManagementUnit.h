@@ -152,6 +152,20 @@ public:
     ui::Edit EditYear1Schedule{&Day1SchedulePanel, "EditYear1Schedule"};
     ui::Button CloseDButton{&Day1SchedulePanel, "CloseDButton"};
     ui::Button ClearButtonGenerate{&CutsSheet, "ClearButtonGenerate"};
+    // When harvests may be generated, and a last harvest at maturity.
+    ui::CheckBox CheckBoxFinalCut{&CutsSheet, "CheckBoxFinalCut"};
+    ui::Button BitBtnTimeWindow{&CutsSheet, "BitBtnTimeWindow"};
+    ui::Panel GroupBoxWindow{&CutsSheet, "GroupBoxWindow"};
+    ui::Label LabelWindow{&GroupBoxWindow, "LabelWindow"};
+    ui::GroupBox GroupBoxFrom{&GroupBoxWindow, "GroupBoxFrom"};
+    ui::RadioButton RadioButtonFrom1{&GroupBoxFrom, "RadioButtonFrom1"};
+    ui::RadioButton RadioButtonFromX{&GroupBoxFrom, "RadioButtonFromX"};
+    ui::Edit EditDayCut1{&GroupBoxFrom, "EditDayCut1"};
+    ui::GroupBox GroupBoxLength{&GroupBoxWindow, "GroupBoxLength"};
+    ui::RadioButton RadioButtonToN{&GroupBoxLength, "RadioButtonToN"};
+    ui::RadioButton RadioButtonToX{&GroupBoxLength, "RadioButtonToX"};
+    ui::Edit EditDayCutN{&GroupBoxLength, "EditDayCutN"};
+    ui::Button BitBtnCloseWindow{&GroupBoxWindow, "BitBtnCloseWindow"};
     ui::Label LabelCutsLimit{&CutsSheet, "LabelCutsLimit"};
     // Regrowth of the canopy from the cover left after a cutting.
     ui::Image ImageCuts{&CutsSheet, "ImageCuts"};
@@ -175,6 +189,9 @@ public:
     bool WorkCuttingsOn = false;
     int WorkCCAfterCutting = 30; // %
     bool WorkCuttingsGenerated = false;
+    int WorkCutWindowStart = 1;   // day of the growth cycle
+    int WorkCutWindowLength = -9; // days; -9: to the end of the growth cycle
+    bool WorkFinalHarvest = false;
     int WorkCuttingListDay1 = -9; // day number; -9: the first day of the growing period
     int WorkCuttingCriterion = 0; // 1 days, 2 degree-days, 3 dry biomass, 4 dry yield, 5 fresh yield
     bool CloseQuestion = false;

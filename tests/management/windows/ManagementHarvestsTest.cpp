@@ -62,6 +62,17 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         test::TypeCell(m.ParamGrid, 1, 1, "10");
         test::TypeCell(m.ParamGrid, 2, 1, "2.5");
         m.ParamGrid.Leave();
+        // No harvest before day 20, for 80 days, and a last one at maturity.
+        ASSERT_TRUE(m.CheckBoxFinalCut.Click());
+        ASSERT_TRUE(m.BitBtnTimeWindow.Click());
+        ASSERT_TRUE(m.EditDayCut1.Click());
+        ASSERT_TRUE(m.EditDayCut1.TypeText("20"));
+        ASSERT_TRUE(m.EditDayCut1.Leave());
+        EXPECT_TRUE(m.RadioButtonFromX.Checked());
+        ASSERT_TRUE(m.EditDayCutN.Click());
+        ASSERT_TRUE(m.EditDayCutN.TypeText("80"));
+        ASSERT_TRUE(m.EditDayCutN.Leave());
+        ASSERT_TRUE(m.BitBtnCloseWindow.Click());
         EXPECT_EQ(m.ParamGrid.Cells(0, 1), DayNumberToText(DateToDayNumber(10, 4, 2014)));
         ASSERT_TRUE(m.MainMenuButton.Click());
     });
@@ -71,6 +82,9 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
     EXPECT_TRUE(FieldManagement.CuttingsGenerated);
     EXPECT_EQ(FieldManagement.CuttingListDay1, -9) << "rules count from the growing cycle";
     EXPECT_EQ(FieldManagement.CuttingCriterion, 4);
+    EXPECT_EQ(FieldManagement.CuttingWindowStart, 20);
+    EXPECT_EQ(FieldManagement.CuttingWindowLength, 80);
+    EXPECT_TRUE(FieldManagement.FinalHarvestAtMaturity);
     const auto rules = ReadCuttingsRules(MaxCuttingsRules + 1);
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules[0].FromDay, 10);
