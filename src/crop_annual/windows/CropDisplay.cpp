@@ -669,8 +669,8 @@ void TCropDisplayBase::Wire() {
     click(BitBtnCloseCV, [this] { PanelCVgdd.Visible = false; });
     click(BitBtnStages, [this] { GSPanel3.Visible = true; });
     click(ClosePanel3Button, [this] { GSPanel3.Visible = false; });
-    auto kept = [this](std::function<void()> f) {
-        return [this, f] {
+    auto kept = [](std::function<void()> f) {
+        return [f] {
             KeepOnlyWhatTheDisplayDerives keep;
             f();
         };

@@ -857,7 +857,7 @@ void TManagementMenu::ComboBoxSoilFertilityChange() {
     if (item < 0) return;
     const int target = FertilityClassTarget(item);
     try {
-        WorkFertilityStress = FertilityStressForBiomass(relation_, target, true, [this](int stress) {
+        WorkFertilityStress = FertilityStressForBiomass(relation_, target, true, [](int stress) {
             return RelativeBiomassUnderFertilityStress(Crop, stress);
         });
     } catch (const rt::InOutError& e) {
