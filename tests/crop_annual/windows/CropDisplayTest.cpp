@@ -211,44 +211,61 @@ std::map<std::string, std::string> Files(const std::string& folder) {
 }
 
 TEST_F(CropDisplay, OpeningAndClosingChangesOnlyWhatTheDisplayDerives) {
-    UseCrop("GenericGDD.CRO");
-    WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
-    const ModelState before = SharedState;
-    const auto data = Files(folder.Path("DATA"));
-    auto simul = Files(folder.Path("SIMUL"));
-    Look("DisplayCropForm", [](TCropDisplayBase& d) {
-        ASSERT_TRUE(d.RadioAllParam.Click());
-        ASSERT_TRUE(d.CropPages.SelectTab(d.SheetBiomassAffected.PageIndex()));
-        ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(2));
-        ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetSalinity.PageIndex()));
-        d.SpinECe.ClickUp();
-    });
-    ModelState expected = before;
-    const rep_Crop& c = Crop;
-    rep_Crop& e = expected.Crop;
-    // What the display derives, and nothing else.
-    e.HIBuildUpDays = c.HIBuildUpDays;
-    e.HIDailyIncrease = c.HIDailyIncrease;
-    e.CGCPerGDD = c.CGCPerGDD;
-    for (int rep_Crop::*f : {&rep_Crop::GDDToEmergence, &rep_Crop::GDDToCCx, &rep_Crop::GDDToSenescenceStart,
-                             &rep_Crop::GDDToMaturity, &rep_Crop::GDDToFloweringStart,
-                             &rep_Crop::GDDToMaxRootDepth, &rep_Crop::GDDFlowering, &rep_Crop::GDDHIBuildUp})
-        e.*f = c.*f;
-    expected.ProgramSettings.DefaultTmin = ProgramSettings.DefaultTmin;
-    expected.ProgramSettings.DefaultTmax = ProgramSettings.DefaultTmax;
-    expected.Simulation.CanopyPlotActive = false;
-    expected.Simulation.DevelopmentDelay = 0;
-    expected.Simulation.ReachableHI = Simulation.ReachableHI;
-    expected.Simulation.SalinityConsidered = Simulation.SalinityConsidered;
-    EXPECT_TRUE(SharedState == expected);
-    EXPECT_TRUE(Crop == e);
-    EXPECT_TRUE(Simulation == expected.Simulation);
-    EXPECT_TRUE(SoilProfile == expected.SoilProfile);
-    EXPECT_EQ(Files(folder.Path("DATA")), data) << "no crop or other file is written";
-    auto after = Files(folder.Path("SIMUL"));
-    after.erase("Test.OUT"); // the canopy plot's trace
-    simul.erase("Test.OUT");
-    EXPECT_EQ(after, simul) << "TCrop.SIM is written again for the same cycle, and nothing else";
+    for (bool forage : {false, true}) {
+        SCOPED_TRACE(forage ? "perennial display" : "annual display");
+        UseCrop("GenericGDD.CRO");
+        if (forage) {
+            Crop.CropKind = CropKindForage;
+            Crop.SelfThinningYears = 6;
+            Crop.SelfThinningShape = 0.5;
+            Crop.AssimilateTransfer = {
+                .Considered = true, .StorageDays = 20, .StoredPercent = 30, .MobilizedPercent = 50};
+        }
+        WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+        const ModelState before = SharedState;
+        const auto data = Files(folder.Path("DATA"));
+        auto simul = Files(folder.Path("SIMUL"));
+        Look(forage ? "DisplayCropPlusMenu" : "DisplayCropForm", [](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            ASSERT_TRUE(d.CropPages.SelectTab(d.SheetBiomassAffected.PageIndex()));
+            ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(2));
+            ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetSalinity.PageIndex()));
+            d.SpinECe.ClickUp();
+        });
+        ModelState expected = before;
+        const rep_Crop& c = Crop;
+        rep_Crop& e = expected.Crop;
+        // What the display derives, and nothing else: the perennial display also its stage lengths.
+        e.HIBuildUpDays = c.HIBuildUpDays;
+        e.HIDailyIncrease = c.HIDailyIncrease;
+        e.CGCPerGDD = c.CGCPerGDD;
+        for (int rep_Crop::*f :
+             {&rep_Crop::GDDToEmergence, &rep_Crop::GDDToCCx, &rep_Crop::GDDToSenescenceStart,
+              &rep_Crop::GDDToMaturity, &rep_Crop::GDDToFloweringStart, &rep_Crop::GDDToMaxRootDepth,
+              &rep_Crop::GDDFlowering, &rep_Crop::GDDHIBuildUp})
+            e.*f = c.*f;
+        if (forage) {
+            e.StageLengths = c.StageLengths;
+            e.DaysToCCx = c.DaysToCCx;
+            e.CGC = c.CGC;
+            e.DaysToSenescenceStart = c.DaysToSenescenceStart;
+        }
+        expected.ProgramSettings.DefaultTmin = ProgramSettings.DefaultTmin;
+        expected.ProgramSettings.DefaultTmax = ProgramSettings.DefaultTmax;
+        expected.Simulation.CanopyPlotActive = false;
+        expected.Simulation.DevelopmentDelay = 0;
+        expected.Simulation.ReachableHI = Simulation.ReachableHI;
+        expected.Simulation.SalinityConsidered = Simulation.SalinityConsidered;
+        EXPECT_TRUE(Crop == e);
+        EXPECT_TRUE(Simulation == expected.Simulation);
+        EXPECT_TRUE(SoilProfile == expected.SoilProfile);
+        EXPECT_TRUE(SharedState == expected);
+        EXPECT_EQ(Files(folder.Path("DATA")), data) << "no crop or other file is written";
+        auto after = Files(folder.Path("SIMUL"));
+        after.erase("Test.OUT"); // the canopy plot's trace
+        simul.erase("Test.OUT");
+        EXPECT_EQ(after, simul) << "TCrop.SIM is written again for the same cycle, and nothing else";
+    }
 }
 
 TEST_F(CropDisplay, DegreeDaysBeyondTheTemperatureRecordGiveTheSharedErrorAndTheRestOfTheDisplay) {
