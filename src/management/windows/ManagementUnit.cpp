@@ -264,14 +264,10 @@ void TManagementMenu::WireFields() {
         ShowFertility();
     });
     ComboBoxSoilFertility.OnChange = [this](ui::Control&) { ComboBoxSoilFertilityChange(); };
-    SpinSoilFertility.OnUpClick = [this](ui::Control&) {
-        Step(WorkFertilityStress, 1, 0, MaxFertilityStress);
-        ShowFertility();
-    };
-    SpinSoilFertility.OnDownClick = [this](ui::Control&) {
-        Step(WorkFertilityStress, -1, 0, MaxFertilityStress);
-        ShowFertility();
-    };
+    // The spin buttons step the relative biomass by 1 % and find the stress that gives it; without a
+    // calibrated crop they step the stress itself.
+    SpinSoilFertility.OnUpClick = [this](ui::Control&) { StepRelativeBiomass(+1); };
+    SpinSoilFertility.OnDownClick = [this](ui::Control&) { StepRelativeBiomass(-1); };
     OnLeaveOrEnter(EditMulchCover, [this] {
         ReadIntegerField(EditMulchCover, WorkMulchCover, 0, 100);
         ShowMulches();
@@ -850,6 +846,24 @@ void TManagementMenu::DateCuttingsLists() {
         ParamGrid.Cells(0, r) =
             dayOf(ParamGrid.Cells(1, r), n) ? DayNumberToText(day1 + n - 1) : std::string();
     }
+}
+
+void TManagementMenu::StepRelativeBiomass(int Delta) {
+    int shown = 0;
+    if (!Crop.FertilityResponseOn || !rt::TryStrToInt(rt::Trim(EditBpot.Text()), shown)) {
+        Step(WorkFertilityStress, -Delta, 0, MaxFertilityStress);
+        ShowFertility();
+        return;
+    }
+    if ((Delta > 0 && shown >= 100) || (Delta < 0 && shown <= 20)) return;
+    try {
+        WorkFertilityStress = FertilityStressForBiomass(relation_, shown + Delta, Delta < 0, [](int stress) {
+            return RelativeBiomassUnderFertilityStress(Crop, stress);
+        });
+    } catch (const rt::InOutError& e) {
+        ui::ShowMessage(e.what());
+    }
+    ShowFertility();
 }
 
 void TManagementMenu::ComboBoxSoilFertilityChange() {

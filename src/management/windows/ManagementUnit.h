@@ -218,6 +218,7 @@ private:
     FertilityRelation relation_; // of the crop, found once per showing
 
     void ComboBoxSoilFertilityChange();
+    void StepRelativeBiomass(int Delta);
     void ShowFertilityCharts();
     void PlotSelfThinningWeeds();
     // The date columns of the two lists, from the days typed.

@@ -57,8 +57,17 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
             EXPECT_GT(m.ImageWPSF.Picture.Ops.size(), 2u);
             EXPECT_GT(m.ChartKc.Picture.Ops.size(), 2u);
             EXPECT_GT(m.ChartWeed.Picture.Ops.size(), 2u);
+            // The spin buttons step the relative biomass by one percent.
+            ASSERT_TRUE(m.SpinSoilFertility.ClickUp());
+            const int up = rt::StrToInt(rt::Trim(m.EditBpot.Text()));
+            EXPECT_GE(up, shown + 1);
+            EXPECT_LE(up, shown + 3);
+            ASSERT_TRUE(m.SpinSoilFertility.ClickDown());
+            EXPECT_LE(rt::StrToInt(rt::Trim(m.EditBpot.Text())), up - 1);
             ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(0));
             EXPECT_EQ(m.WorkFertilityStress, 0);
+            ASSERT_TRUE(m.SpinSoilFertility.ClickUp());
+            EXPECT_EQ(m.WorkFertilityStress, 0) << "nothing above 100 %";
             ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(5));
             EXPECT_LE(rt::StrToInt(rt::Trim(m.EditBpot.Text())), 34);
             // The weed shape factor estimated from the total canopy observed in mid-season.
