@@ -7,6 +7,7 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 int FertilityClassTarget(int Item) {
     constexpr int targets[6] = {100, 80, 60, 50, 40, 25};
@@ -65,7 +66,10 @@ int FertilityStressForBiomass(const FertilityRelation& rel, int Target, bool AtO
                               const std::function<int(int)>& BiomassOf) {
     if (Target >= 100) return 0;
     const double B = Target;
-    int stress = static_cast<int>(rt::Round(rel.b0 + rel.b1 * B + rel.b2 * B * B));
+    const double level = rel.b0 + rel.b1 * B + rel.b2 * B * B;
+    int stress = std::isfinite(level)
+                     ? static_cast<int>(rt::Round(std::clamp(level, -1.0, MaxFieldFertilityStress + 1.0)))
+                     : 0;
     stress = std::clamp(stress, 0, MaxFieldFertilityStress);
     if (stress < 1 || stress >= MaxFieldFertilityStress) return stress;
     int shown = BiomassOf(stress);

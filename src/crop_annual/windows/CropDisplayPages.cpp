@@ -22,8 +22,10 @@ using namespace crop_display;
 
 namespace {
 
+// Whole numbers of texts and pixels; a fitted relation far off its range must not overflow them.
 int RoundInt(double x) {
-    return static_cast<int>(rt::Round(x));
+    if (!std::isfinite(x)) return 0;
+    return static_cast<int>(rt::Round(std::clamp(x, -1.0e9, 1.0e9)));
 }
 // A real right-aligned in w characters with d decimals, trimmed.
 std::string R(double x, int w, int d) {
@@ -998,7 +1000,7 @@ void TCropDisplayBase::ShowStageDates() {
     EndFloDateLabel.Visible = yield && c.CropKind == CropKindFruitGrain;
     if (yield) {
         FlorTubLabel.SetCaption(F >= 1 ? text(D1 + F) : SowingDateLabel.Caption());
-        const int build = c.HIDailyIncrease > 0 ? RoundInt(c.HIo / c.HIDailyIncrease) : 0;
+        const int build = c.HIDailyIncrease > 0.001 ? RoundInt(c.HIo / c.HIDailyIncrease) : 0;
         MaturityDateLabel.SetCaption(F >= 1 ? text(D1 + F + build) : SowingDateLabel.Caption());
         EndFloDateLabel.SetCaption(F >= 1 ? text(D1 + F + L) : SowingDateLabel.Caption());
     }

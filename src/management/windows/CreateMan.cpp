@@ -255,11 +255,12 @@ void TCreateManagementMenu::ShowChoices() {
     EditBpot.SetText(rt::FormatInt(RelativeBiomass, 6));
     ComboBoxSoilFertility.SetItemIndex(FertilityClassIndex(RelativeBiomass));
     // The relation may give a level out of the stress's range, or none at all (-9) when it cannot be fitted.
-    FertilityStress = RelativeBiomass >= 100 || !Crop.FertilityResponseOn
-                          ? 0
-                          : std::clamp(static_cast<int>(rt::Round(b0_ + b1_ * RelativeBiomass +
-                                                                  b2_ * RelativeBiomass * RelativeBiomass)),
-                                       0, MaxFieldFertilityStress);
+    FertilityStress =
+        RelativeBiomass >= 100 || !Crop.FertilityResponseOn
+            ? 0
+            : static_cast<int>(
+                  rt::Round(std::clamp(b0_ + b1_ * RelativeBiomass + b2_ * RelativeBiomass * RelativeBiomass,
+                                       0.0, static_cast<double>(MaxFieldFertilityStress))));
     LabelSF.SetCaption(rt::IntToStr(FertilityStress) + " %");
     EditProcentMulch.SetText(rt::FormatInt(MulchCover, 6));
     ComboBoxMulches.SetItemIndex(MulchCover < 1     ? 0
