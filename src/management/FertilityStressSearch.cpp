@@ -42,6 +42,10 @@ FertilityRelation FertilityRelationOf(const rep_Crop& c) {
 }
 
 int RelativeBiomassUnderFertilityStress(const rep_Crop& c, int Stress) {
+    return RelativeBiomassUnderFertilityAndWeeds(c, Stress, 0, 0, -0.01);
+}
+
+int RelativeBiomassUnderFertilityAndWeeds(const rep_Crop& c, int Stress, int RC, int Change, double Shape) {
     rep_EffectStress E;
     FertilityStressEffects(c, Stress, E);
     int L12SF = c.DaysToCCx;
@@ -56,9 +60,9 @@ int RelativeBiomassUnderFertilityStress(const rep_Crop& c, int Stress) {
                                                                              .Effects = E,
                                                                              .L12SF = L12SF,
                                                                              .GDDL12SF = GDDL12SF,
-                                                                             .W = 0,
-                                                                             .WeedChange = 0,
-                                                                             .WeedShape = -0.01});
+                                                                             .W = RC,
+                                                                             .WeedChange = Change,
+                                                                             .WeedShape = Shape});
     return static_cast<int>(rt::Round(100 * B));
 }
 

@@ -31,6 +31,9 @@ FertilityRelation FertilityRelationOf(const rep_Crop& crop);
 // weeds; the effects of the level are those of the crop's shape factors, adjusted so that full canopy is
 // reached in time. Reads SIMUL "TCrop.SIM" when a temperature file is in use.
 int RelativeBiomassUnderFertilityStress(const rep_Crop& crop, int Stress);
+// The same with weeds too: relative cover RC (%) at canopy closure, its change in mid-season (%) and the
+// shape factor of canopy expansion with weeds.
+int RelativeBiomassUnderFertilityAndWeeds(const rep_Crop& crop, int Stress, int RC, int Change, double Shape);
 
 // The stress level (0 .. MaxFieldFertilityStress) whose relative biomass reaches the Target (%): the
 // relation gives a first level, which is stepped by 1 % until its biomass equals the target; when it

@@ -167,7 +167,8 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     EditWeedAdj.SetBounds(370, 186, 60, 24);
     SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
     LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
-    LabelCCxRise.SetBounds(24, 240, 600, 20);
+    LabelCCxRise.SetBounds(24, 240, 350, 20);
+    LabelWeedBiomass.SetBounds(386, 240, 344, 20);
     BitBtnfShape.SetBounds(600, 134, 130, 28);
     LabelYearSelfTh.SetBounds(490, 190, 60, 20);
     EditYearSelfTh.SetBounds(556, 186, 50, 24);
@@ -945,6 +946,14 @@ void TManagementMenu::ShowWeeds() {
             rt::FormatInt(rt::Round((factor - 1.0) * 100.0)) + " %");
     } else {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
+    }
+    try {
+        const int B = RelativeBiomassUnderFertilityAndWeeds(Crop, WorkFertilityStress, WorkWeedCover,
+                                                            WorkWeedChange, WorkWeedShape);
+        LabelWeedBiomass.SetCaption(std::string(LangText("Relative biomass: ", "Biomasse relative: ")) +
+                                    rt::IntToStr(B) + " %");
+    } catch (const rt::InOutError&) {
+        LabelWeedBiomass.SetCaption("");
     }
     ChartWeed.Width = ChartWeedStages.Width = forage ? 344 : 706;
     for (ui::Control* c : std::initializer_list<ui::Control*>{

@@ -108,6 +108,8 @@ public:
     ui::SpinButton SpinButtonWeedAdj{&WeedSheet, "SpinButtonWeedAdj"};
     ui::Label LabelWeedAdjPercent{&WeedSheet, "LabelWeedAdjPercent"};
     ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
+    // Relative biomass of the season with the weeds and the soil fertility stress.
+    ui::Label LabelWeedBiomass{&WeedSheet, "LabelWeedBiomass"};
     // The shape factor estimated from the total cover of crop and weeds observed in mid-season.
     ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
     ui::Panel PanelfShape{&WeedSheet, "PanelfShape"};

@@ -75,6 +75,13 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
             ASSERT_TRUE(m.EditRC.Click());
             ASSERT_TRUE(m.EditRC.TypeText("20"));
             ASSERT_TRUE(m.EditRC.Leave());
+            // Weeds take their share of the season's biomass.
+            const std::string withWeeds = m.LabelWeedBiomass.Caption();
+            EXPECT_EQ(withWeeds.rfind(language ? "Biomasse relative: " : "Relative biomass: ", 0), 0u)
+                << withWeeds;
+            const int B = rt::StrToInt(rt::Trim(
+                withWeeds.substr(withWeeds.find(':') + 1, withWeeds.find('%') - withWeeds.find(':') - 1)));
+            EXPECT_LT(B, rt::StrToInt(rt::Trim(m.EditBpot.Text())));
             ASSERT_TRUE(m.BitBtnfShape.Click());
             EXPECT_TRUE(m.PanelfShape.Visible);
             ASSERT_TRUE(m.EditCCxTot.Click());
