@@ -650,6 +650,9 @@ void TManagementMenu::FillManagementMenu() {
         rt::FormatInt(WorkCutWindowLength != -9 ? WorkCutWindowLength : Crop.DaysToMaturity, 6));
     (WorkCutWindowLength != -9 ? RadioButtonToX : RadioButtonToN).SetChecked(true);
     GroupBoxWindow.Visible = false;
+    // Every showing starts with the pop-up panels closed.
+    PanelfShape.Visible = false;
+    Day1SchedulePanel.Visible = false;
     WorkCuttingCriterion = F.CuttingsGenerated ? std::clamp(F.CuttingCriterion, 1, 5) : F.CuttingCriterion;
 
     if (F.BundHeight >= 0.01)
