@@ -331,6 +331,10 @@ void TCropDisplayBase::Layout() {
     AdaptedBox.SetBounds(520, 76, 400, 48);
     Say(AdaptedBox, " Crop performance under elevated CO2 ", " Performance sous CO2 élevé ");
     LabelWPadapted.SetBounds(12, 22, 0, 0);
+    Title(CWPtabsheet, 16, 124, "Biomass against the cumulated canopy cover",
+          "Biomasse et couverture cumulée");
+    Title(CWPtabsheet, 480, 126, "WP* and the CO2 concentration (ppm)",
+          "WP* et la concentration de CO2 (ppm)");
     ChartWP.SetBounds(16, 140, 430, 280);
     ChartWPCO2.SetBounds(480, 140, 430, 250);
     Labelppm1.SetBounds(520, 394, 0, 0);
