@@ -1,5 +1,7 @@
 #include "crop_annual/windows/CropDisplay.h"
 
+#include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
@@ -727,8 +729,8 @@ void TCropDisplayBase::Wire() {
               WidenSelfThinningYears(BiomassDeclineYear, Crop.SelfThinningYears);
           }));
     click(DisplayButtonGP, [] {
-        ui::ShowMessage(LangText("This window is not available in this version.",
-                                 "Cette fenêtre n'est pas disponible dans cette version."));
+        CreateCalendarForms();
+        DisplayGPform->ShowModal();
     });
 }
 

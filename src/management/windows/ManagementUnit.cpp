@@ -8,6 +8,7 @@
 #include "core/Management.h"
 #include "core/TempProcessing.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "crop_tools/windows/RegrowthPlus.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
@@ -232,7 +233,8 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     EditYear1Schedule.SetBounds(228, 72, 80, 24);
     CloseDButton.SetBounds(12, 110, 120, 28);
     LabelCutsLimit.SetBounds(24, 460, 700, 16);
-    ImageCuts.SetBounds(370, 16, 360, 70);
+    ImageCuts.SetBounds(370, 16, 250, 70);
+    EstimateButton.SetBounds(630, 36, 110, 28);
     SetUpGrid(EventGrid, ScheduleRows, 3);
     EventGrid.ColWidths(1) = 141;
     EventGrid.ColWidths(2) = 76;
@@ -442,6 +444,11 @@ void TManagementMenu::WireFields() {
         WorkCutWindowLength = windowDays(EditDayCutN);
         RadioButtonToX.SetChecked(true);
     });
+    EstimateButton.OnClick = [this](ui::Control&) {
+        WorkCCAfterCutting =
+            std::clamp(EstimateCCAfterCutting(WorkCCAfterCutting, WorkFertilityStress), 0, 100);
+        ShowCuts();
+    };
     Day1ScheduleButton.OnClick = [this](ui::Control&) {
         Day1SchedulePanel.Visible = true;
         const bool fixed = WorkCuttingListDay1 != -9;
@@ -572,6 +579,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
         ComboBoxCriterion.Items[i] = LangText(criteriaEN[i], criteriaFR[i]);
     ClearButtonSchedule.SetCaption(LangText("Clear All Events", "Effacer tout"));
     Day1ScheduleButton.SetCaption(LangText("Day 1", "Jour 1"));
+    EstimateButton.SetCaption(LangText("display", "afficher"));
     CheckBoxFinalCut.SetCaption(LangText("final harvest at crop maturity", "récolte finale à maturité"));
     BitBtnTimeWindow.SetCaption(LangText("time window", "fenêtre de temps"));
     LabelWindow.SetCaption(LangText(" Time window for harvests ", " Fenêtre de temps pour récoltes "));
@@ -991,7 +999,7 @@ void TManagementMenu::ShowCuts() {
     ShowCriterionHeading();
     DateCuttingsLists();
     EditCCcut.SetText(rt::FormatInt(WorkCCAfterCutting, 6));
-    ImageCuts.Visible = on;
+    ImageCuts.Visible = EstimateButton.Visible = on;
     if (on) PlotCuttings(WorkCCAfterCutting, ImageCuts, Crop.CCo, Crop.CCx);
 }
 

@@ -171,6 +171,8 @@ public:
     ui::Label LabelCutsLimit{&CutsSheet, "LabelCutsLimit"};
     // Regrowth of the canopy from the cover left after a cutting.
     ui::Image ImageCuts{&CutsSheet, "ImageCuts"};
+    // The cutting-interval estimator, which may give another cover after cutting.
+    ui::Button EstimateButton{&CutsSheet, "EstimateButton"};
 
     // ---- button bar ----
     ui::Button CancelButton{this, "CancelButton"};

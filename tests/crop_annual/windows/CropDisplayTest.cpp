@@ -2,6 +2,7 @@
 // annual and of a forage crop, what may change in the shared state and on disk, and a crop whose
 // degree-days the temperature record does not hold.
 #include "crop_annual/windows/CropDisplay.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -188,6 +189,15 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             EXPECT_EQ(d.LabelTransferAssim.Caption(), "Considered ");
             EXPECT_EQ(d.LabelAssimRoot.Caption(), "");
             EXPECT_FALSE(d.ImageStorageExponential.Visible);
+            // The internal calendar of the crop, from the calendar page.
+            ASSERT_TRUE(d.CropPages.SelectTab(d.TabGrowingPeriod.PageIndex()));
+            bool calendarShown = false;
+            user.OnModal("DisplayGPform", [&calendarShown](ui::Form& f) {
+                calendarShown = true;
+                ASSERT_TRUE(static_cast<TDisplayGPform&>(f).BitBtnOK.Click());
+            });
+            ASSERT_TRUE(d.DisplayButtonGP.Click());
+            EXPECT_TRUE(calendarShown);
         });
     }
 }

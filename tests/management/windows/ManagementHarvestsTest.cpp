@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
+#include "crop_tools/windows/RegrowthPlus.h"
 #include "dialogs/ConfirmUnit.h"
 #include "management/CuttingsFile.h"
 #include "management/FieldManagementEdits.h"
@@ -35,11 +36,22 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
     AppendCuttingsList(ManagementFileFull, {30, 60}, {});
     LoadFieldManagement(ManagementFileFull);
     user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    user.OnModal("FormRegrowthPlus", [](ui::Form& form) {
+        auto& r = static_cast<TFormRegrowthPlus&>(form);
+        EXPECT_EQ(rt::Trim(r.EditCCiniInOut.Text()), "30");
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(r.SpinCCcut.ClickUp());
+        ASSERT_TRUE(r.OKButton.Click());
+    });
     user.OnModal("ManagementMenu", [](ui::Form& form) {
         auto& m = static_cast<TManagementMenu&>(form);
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
         EXPECT_EQ(rt::Trim(m.EventGrid.Cells(2, 2)), "60");
         EXPECT_EQ(m.EventGrid.Cells(1, 2), DayNumberToText(DateToDayNumber(30, 5, 2014)));
+        // The cutting-interval estimator may give another cover after cutting.
+        ASSERT_TRUE(m.EstimateButton.Click());
+        EXPECT_EQ(m.WorkCCAfterCutting, 35);
+        EXPECT_EQ(rt::Trim(m.EditCCcut.Text()), "35");
         // A fixed Day 1 dates the days from it.
         ASSERT_TRUE(m.Day1ScheduleButton.Click());
         ASSERT_TRUE(m.ComboBoxDay1Schedule.Pick(1));
