@@ -6,6 +6,7 @@
 #include "climate/windows/DisplayClim.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/SeasonRunner.h"
@@ -29,6 +30,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 TRunMenu* RunMenu = nullptr;
 
@@ -852,8 +856,19 @@ void TRunMenu::ProgSettingsButtonClick(ui::Control&) {
 }
 
 void TRunMenu::ImageCropClick(ui::Control&) {
-    // The crop displays are not part of the program yet; the picture only names the crop file.
-    ui::ShowMessage(LangText("Crop file: ", "Fichier de culture: ") + CropFile);
+    // The display derives values into the shared state and rewrites the cycle temperatures; a run under
+    // way must go on with its own, so both are put back when the display closes.
+    const SharedStateSnapshot state;
+    const std::string tcrop = SimulPath + "TCrop.SIM";
+    std::optional<std::string> cycleTemperatures;
+    if (std::ifstream in{tcrop, std::ios::binary})
+        cycleTemperatures = std::string(std::istreambuf_iterator<char>(in), {});
+    ShowCropDisplay();
+    state.Restore();
+    if (cycleTemperatures) {
+        std::ofstream out{tcrop, std::ios::binary | std::ios::trunc};
+        out << *cycleTemperatures;
+    }
 }
 
 void TRunMenu::ImageClimClick(ui::Control&) {
