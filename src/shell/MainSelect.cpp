@@ -16,6 +16,7 @@
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/IrriUnit.h"
+#include "project/windows/CreateProjM.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
@@ -298,7 +299,10 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         } else {
             CreateClimMenu->ShowModal();
         }
-    } else if (Kind == "CRO" || IsProject(Kind)) {
+    } else if (IsProject(Kind)) {
+        CreateProjMMenu->EditProjectType.SetText(s.RadioCreate2.Checked() ? "PRM1" : "PRO");
+        CreateProjMMenu->ShowModal();
+    } else if (Kind == "CRO") {
         WindowNotAvailable();
     } else if (Kind == "OBS") {
         DialogAccepted = true;

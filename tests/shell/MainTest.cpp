@@ -783,7 +783,6 @@ TEST_F(MainWindow, ButtonsOfWindowsNotYetBuiltSaySoInBothLanguages) {
     };
     const Case cases[] = {
         {"crop create", [](TMainMenu& w) { w.CropButton.Click(), w.SelectButton.Click(); }, nullptr},
-        {"project create", [](TMainMenu& w) { w.ProjectButton.Click(), w.SelectButtonBis.Click(); }, nullptr},
     };
     for (int lang : {0, 1}) {
         Language = lang;

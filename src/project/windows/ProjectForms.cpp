@@ -1,8 +1,10 @@
 #include "project/windows/ProjectForms.h"
 
+#include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectCharact.h"
 
 // The windows are never destroyed: they live as long as the program, as the windows that use them.
 void CreateProjectForms() {
     if (!ProjectCharMenu) ProjectCharMenu = new TProjectCharMenu;
+    if (!CreateProjMMenu) CreateProjMMenu = new TCreateProjMMenu;
 }
