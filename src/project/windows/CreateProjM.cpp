@@ -131,7 +131,7 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
     LabelClimDash.SetBounds(TextLeft + 150, 96, 0, 13);
     LabelClimDash.SetCaption("-");
     LabelClimN.SetBounds(TextLeft + 170, 96, 0, 13);
-    ClimatePanel.SetBounds(8, 124, PageWidth - 44, 190);
+    ClimatePanel.SetBounds(8, 124, PageWidth - 44, 206);
     const std::initializer_list<std::array<ui::Label*, 3>> series = {
         {&LabelRainF, &RainfFileText, &RainNameText},
         {&LabelEToF, &EToFileText, &EToNameText},
@@ -144,9 +144,9 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
         s[1]->SetBounds(110, top - 2, 200, 17);
         s[1]->Color = ui::clSilver;
         s[2]->AutoSize = false;
-        s[2]->SetBounds(320, top, 400, 13);
+        s[2]->SetBounds(110, top + 20, 610, 13);
         s[2]->Font.Color = ui::clNavy;
-        top += 40;
+        top += 46;
     }
     struct Plot {
         ui::Label& File;
