@@ -2,10 +2,12 @@
 // (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "dialogs/DialogForms.h"
 #include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectForms.h"
+#include "project/windows/UpdateProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -51,6 +53,43 @@ TEST(ProjectComposerOnScreen, EveryPageInBothLanguages) {
         w.ClimButton.Click();
         ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabSheetRain.PageIndex()));
         driver.SavePng(w, out + "/CreateProjMMenu-rain" + (language == 1 ? "-fr" : "-en") + ".png");
+        w.CancelButton.Click();
+        w.Close();
+    }
+    Language = 0;
+}
+
+TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
+    test::ProgramFolder folder;
+    folder.CopyResource("DATA");
+    SetProgramFolders(folder.Root());
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateProjectForms();
+    LoadInitialSettings();
+    MultipleProjectFile = "Wageningen.PRM";
+    MultipleProjectFileFull = DataPath + MultipleProjectFile;
+    ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
+    LoadProjectRun(MultipleProjectFileFull, 1);
+    Simulation.IsMultipleRun = true;
+    Simulation.RunCount = 3;
+    ProgramParametersFileFull = GetSettingsFileName(MultipleProjectFileFull);
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    TUpdateProjectForm& w = *UpdateProjectForm;
+    for (int language : {0, 1}) {
+        Language = language;
+        w.FileExtEdit.SetText("PRM");
+        w.Show();
+        for (ui::TabSheet* t : {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar}) {
+            ASSERT_TRUE(w.PageControlProj.SelectTab(t->PageIndex()));
+            const std::string name = t->Name + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(w, name);
+            const std::string path = out + "/UpdateProjectForm-" + name + ".png";
+            driver.SavePng(w, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        }
         w.CancelButton.Click();
         w.Close();
     }

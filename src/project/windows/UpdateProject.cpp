@@ -20,7 +20,7 @@ TUpdateProjectForm* UpdateProjectForm = nullptr;
 
 namespace {
 
-constexpr int FileLeft = 170, DescrLeft = 400, RowHeight = 34;
+constexpr int FileLeft = 170, RowHeight = 40;
 
 struct KindFiles {
     std::string* Name;
@@ -109,16 +109,16 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
         rows[k][1]->Color = ui::clSilver;
         rows[k][1]->Font.Style = ui::fsBold;
         rows[k][2]->AutoSize = false;
-        rows[k][2]->SetBounds(DescrLeft, top + 2, 360, 13);
+        rows[k][2]->SetBounds(FileLeft, top + 20, 590, 13);
         rows[k][2]->Font.Color = ui::clNavy;
         top += RowHeight;
         if (k == 2) {
-            LabelCropYeari.SetBounds(FileLeft, top, 0, 13);
-            GrowingPeriodlabel.SetBounds(FileLeft, top + 18, 0, 13);
-            SimulationPeriodLabel.SetBounds(FileLeft, top + 36, 0, 13);
+            LabelCropYeari.SetBounds(FileLeft, top - 4, 0, 13);
+            GrowingPeriodlabel.SetBounds(FileLeft, top + 12, 0, 13);
+            SimulationPeriodLabel.SetBounds(FileLeft, top + 28, 0, 13);
             for (ui::Label* l : {&LabelCropYeari, &GrowingPeriodlabel, &SimulationPeriodLabel})
                 l->Font.Color = ui::clNavy;
-            top += 60;
+            top += 48;
         }
     }
     const std::array<ui::Button*, ApplyToAllKinds> buttons = {
