@@ -7,6 +7,7 @@
 #include "dialogs/DialogForms.h"
 #include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectForms.h"
+#include "project/windows/UpdateCCC.h"
 #include "project/windows/UpdateProject.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -53,6 +54,15 @@ TEST(ProjectComposerOnScreen, EveryPageInBothLanguages) {
         w.ClimButton.Click();
         ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabSheetRain.PageIndex()));
         driver.SavePng(w, out + "/CreateProjMMenu-rain" + (language == 1 ? "-fr" : "-en") + ".png");
+        TUpdateCCCform& x = *UpdateCCCform;
+        x.FileExtEdit.SetText("PRM");
+        x.CheckBoxKeep.SetChecked(true);
+        x.Show();
+        test::ExpectUsableLayout(x, "UpdateCCCform");
+        const std::string exchange = out + "/UpdateCCCform" + (language == 1 ? "-fr" : "-en") + ".png";
+        driver.SavePng(x, exchange);
+        EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
+        x.Close();
         w.CancelButton.Click();
         w.Close();
     }
@@ -90,6 +100,15 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
             driver.SavePng(w, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
+        TUpdateCCCform& x = *UpdateCCCform;
+        x.FileExtEdit.SetText("PRM");
+        x.CheckBoxKeep.SetChecked(true);
+        x.Show();
+        test::ExpectUsableLayout(x, "UpdateCCCform");
+        const std::string exchange = out + "/UpdateCCCform" + (language == 1 ? "-fr" : "-en") + ".png";
+        driver.SavePng(x, exchange);
+        EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
+        x.Close();
         w.CancelButton.Click();
         w.Close();
     }

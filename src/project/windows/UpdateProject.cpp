@@ -10,6 +10,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
+#include "project/windows/UpdateCCC.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -133,6 +134,8 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     }
     // Soil goes into every run that shares it; the person does not switch it.
     CheckSoil.Enabled = false;
+    UpdateButtonCCC.SetBounds(770, LabelCropFile.Top - 5, 120, 26);
+    UpdateButtonCCC.OnClick = [this](ui::Control& s) { UpdateButtonCCCClick(s); };
     PanelKeepSWC.SetBounds(FileLeft, top + 4, 600, 26);
     PanelKeepSWC.Color = ui::clYellow;
     LabelKeepSWC.SetBounds(8, 6, 0, 13);
@@ -238,6 +241,7 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
     LabelKeepSWC.SetCaption(t("The runs after the first keep the soil water of the run before",
                               "Les simulations suivantes gardent l'eau du sol de la précédente"));
     LabelCom2.SetCaption(t(" Check if apply to all runs", " Cocher si applicable à toutes les simulations"));
+    UpdateButtonCCC.SetCaption(t("Update", "Edition"));
 }
 
 // ---------------------------------------------------------------------------------------------- Activation
@@ -628,6 +632,48 @@ void TUpdateProjectForm::CancelButtonClick(ui::Control&) {
     ProgramSettings = Work.SavedProgramSettings;
     Work.RestoreProject();
     Work.CloseCheckPending = false;
+}
+
+void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control&) {
+    if (!Work.SingleRunProject) {
+        Work.RewriteRunsApplyToAll(GridRuns());
+        FillPeriodGridsFromCopy();
+        SetApplyToAllChecks();
+    }
+    TUpdateCCCform& x = *UpdateCCCform;
+    x.CheckBoxKeep.SetChecked(Work.KeepSWCInUse);
+    x.FileExtEdit.SetText(FileExtEdit.Text());
+    // The exchange window starts from the periods of the project as they now stand.
+    WriteDayNumbersFile(
+        Work.DayNumbersFileFull,
+        Work.SingleRunProject
+            ? std::vector<RunDayNumbers>{{Simulation.CultivationYear, Simulation.FirstSimDay,
+                                          Simulation.LastSimDay, Crop.FirstCropDay, Crop.LastCropDay}}
+            : ReadProjectDayNumbers(Work.CopyAFileFull, Simulation.RunCount));
+    DialogAccepted = false;
+    x.ShowModal();
+    if (DialogAccepted) {
+        if (Work.SingleRunProject) {
+            const RunDayNumbers r = ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0);
+            Simulation.CultivationYear = r.YearNr;
+            Simulation.FirstSimDay = r.FirstSimDay;
+            Simulation.LastSimDay = r.LastSimDay;
+            Crop.FirstCropDay = r.FirstCropDay;
+            Crop.LastCropDay = r.LastCropDay;
+        } else {
+            Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns);
+            Work.ShownRun = 1;
+            EditNri.SetText(rt::FormatInt(1, 8));
+            LoadProjectRun(Work.CopyAFileFull, 1);
+            Work.ShownRunYearNr = Simulation.CultivationYear;
+            FillPeriodGridsFromCopy();
+            SetApplyToAllChecks();
+            ShowKeepSWCState();
+            ShowProjectHeader();
+        }
+        ShowRunFiles();
+    }
+    DialogAccepted = false;
 }
 
 // The close box asks, with Cancel, whatever was changed; Yes stores what the window shows, the typed

@@ -77,6 +77,8 @@ public:
         CheckSoil{&TabSheetContent, "CheckSoil"}, CheckPhreat{&TabSheetContent, "CheckPhreat"},
         CheckIni{&TabSheetContent, "CheckIni"}, CheckOff{&TabSheetContent, "CheckOff"},
         CheckObs{&TabSheetContent, "CheckObs"};
+    ui::Button UpdateButtonCCC{&TabSheetContent,
+                               "UpdateButtonCCC"}; // climate, calendar and crop of every run
     ui::Panel PanelKeepSWC{&TabSheetContent, "PanelKeepSWC"};
     ui::Label LabelKeepSWC{&PanelKeepSWC, "LabelKeepSWC"};
 
@@ -139,6 +141,7 @@ public:
     void MainButtonClick(ui::Control& sender);
     void SaveButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
+    void UpdateButtonCCCClick(ui::Control& sender);
 
 private:
     bool newShowing_ = false;

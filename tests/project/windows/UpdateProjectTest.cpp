@@ -2,6 +2,7 @@
 // single-run project.
 #include "project/windows/UpdateProject.h"
 
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
@@ -9,7 +10,9 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "project/ProjectWorkFiles.h"
 #include "project/windows/ProjectForms.h"
+#include "project/windows/UpdateCCC.h"
 #include "shell/Main.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -215,6 +218,44 @@ TEST_F(ProjectUpdate, EveryPageIsUsableInBothLanguages) {
         });
     }
     Language = 0;
+}
+
+TEST_F(ProjectUpdate, TheExchangeRefitsThePeriodsOfEveryRunAcrossTheYearEnd) {
+    LoadExample();
+    Show("PRM", [&] {
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            EXPECT_EQ(x.NrRuns, 3);
+            EXPECT_TRUE(x.RadioSimiLink.Checked());
+            // An autumn crop of the generic cycle: each run ends in February of the next year.
+            x.ComboCropMonth.Pick(9);
+            x.EditNrRuns.SelectAll();
+            x.EditNrRuns.TypeText("2");
+            x.EditNrRuns.Leave();
+            Pick("GenericGDD.CRO");
+            x.CropButton.Click();
+            x.BitBtnAccept.Click();
+        });
+        w->UpdateButtonCCC.Click();
+        EXPECT_EQ(w->LabelInfoProject.Caption(), "Sequence of 2 simulation runs");
+        EXPECT_EQ(w->LabelCropFile.Caption(), "GenericGDD.CRO");
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    EXPECT_EQ(Simulation.RunCount, 2);
+    ASSERT_EQ(CountProjectRuns(DataPath + "Wageningen.PRM"), 2);
+    const std::vector<RunDayNumbers> runs = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", 2);
+    EXPECT_EQ(runs[0].FirstCropDay, DateToDayNumber(1, 10, 1992));
+    EXPECT_EQ(runs[1].FirstCropDay, DateToDayNumber(1, 10, 1993));
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(runs[0].LastCropDay, d, m, y);
+    EXPECT_EQ(y, 1993) << "the degree-day cycle of an autumn sowing ends in the next year";
+    // Linked runs: run 2 starts the day after run 1's growing period ends and keeps its soil water.
+    EXPECT_EQ(runs[1].FirstSimDay, runs[0].LastCropDay + 1);
+    LoadProjectRun(DataPath + "Wageningen.PRM", 2);
+    EXPECT_EQ(CropFile, "GenericGDD.CRO");
+    EXPECT_EQ(SWCIniFile, KeepSWCName);
 }
 
 } // namespace
