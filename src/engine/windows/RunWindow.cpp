@@ -11,6 +11,7 @@
 #include "engine/SeasonRunner.h"
 #include "engine/windows/DisplayHarvestMenu.h"
 #include "engine/windows/RunIrrigationList.h"
+#include "engine/windows/UpdateWindow.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/DisplayIniChar.h"
 #include "management/windows/DisplayOffChar.h"
@@ -150,10 +151,11 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
 
     // ---- Viewers ----
     GroupBoxResults.SetBounds(8, 254, 412, 64);
-    OutputButton.SetBounds(10, 24, 94, 28);
-    ObservationsButton.SetBounds(110, 24, 94, 28);
-    HarvestButton.SetBounds(210, 24, 94, 28);
-    IrriButton.SetBounds(310, 24, 94, 28);
+    OutputButton.SetBounds(10, 24, 76, 28);
+    ObservationsButton.SetBounds(90, 24, 76, 28);
+    HarvestButton.SetBounds(170, 24, 76, 28);
+    IrriButton.SetBounds(250, 24, 76, 28);
+    UpdateButton.SetBounds(330, 24, 76, 28);
 
     ContinueButton.SetBounds(428, 258, 180, 60);
     ContinueButton.Font.Style = ui::fsBold;
@@ -232,6 +234,7 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     wire(ObservationsButton, &TRunMenu::ObservationsButtonClick);
     wire(HarvestButton, &TRunMenu::HarvestButtonClick);
     wire(IrriButton, &TRunMenu::IrriButtonClick);
+    wire(UpdateButton, &TRunMenu::UpdateButtonClick);
     wire(ProgSettingsButton, &TRunMenu::ProgSettingsButtonClick);
     wire(ImageCrop, &TRunMenu::ImageCropClick);
     wire(ImageClim, &TRunMenu::ImageClimClick);
@@ -292,6 +295,7 @@ void TRunMenu::SetRunCaptions() {
     ObservationsButton.SetCaption(LangText("Evaluation", "Evaluation"));
     HarvestButton.SetCaption(LangText("Harvests", "Récoltes"));
     IrriButton.SetCaption(LangText("Irrigations", "Irrigations"));
+    UpdateButton.SetCaption(LangText("Update", "Réviser"));
     GroupBoxInputs.SetCaption(LangText(" Input files of the run ", " Fichiers d'entrée de la simulation "));
     DrawInputPicture(ImageClim, "Climate", "Climat");
     DrawInputPicture(ImageCrop, "Crop", "Culture");
@@ -640,6 +644,12 @@ bool TRunMenu::Guarded(const std::function<void()>& days) {
     try {
         days();
         return true;
+    } catch (const ExchangeFileError& e) {
+        // The revision could not be read back: the run goes on from the simulated state.
+        ui::MessageDlg(LangText("The update of the conditions was not applied:\n",
+                                "La révision des conditions n'a pas été appliquée:\n") +
+                           ui::Application::ExceptionText(e),
+                       ui::mtError, ui::mbOK);
     } catch (const rt::InOutError& e) {
         runFailed_ = true;
         ui::MessageDlg(LangText("The simulation stopped on a file error:\n",
@@ -752,6 +762,41 @@ void TRunMenu::HarvestButtonClick(ui::Control&) {
 
 void TRunMenu::IrriButtonClick(ui::Control&) {
     DisplayIrriMenu->ShowModal();
+}
+
+void TRunMenu::UpdateButtonClick(ui::Control&) {
+    DialogAccepted = false;
+    if (!runner_) return;
+    const int next = runner_->CurrentDayNr();
+    if (runner_->UpdatePending()) {
+        ui::ShowMessage(LangText("No access\rvalues are already updated\rCONTINUE simulation",
+                                 "Pas d'accès\rles valeurs sont déjà mises à jour\rCONTINUER la simulation"));
+        return;
+    }
+    if (Simulation.FirstSimDay >= next || runner_->FirstDayPending()) {
+        ui::ShowMessage(
+            LangText("No access\rSTART first simulation", "Pas d'accès\rCOMMENCER d'abord la simulation"));
+        return;
+    }
+    if (Simulation.LastSimDay < next || runner_->RunState() != RunStateRunning) {
+        ui::ShowMessage(LangText("No access\rend of simulation run", "Pas d'accès\rfin de la simulation"));
+        return;
+    }
+    // The stresses of the stop day, as the run shows them.
+    auto stress = [](long long percent) {
+        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : std::string("none");
+    };
+    UpdateSimForm->LabelSFstress.SetCaption(stress(runner_->Biomass().DayFertilityStress));
+    UpdateSimForm->LabelSaltstress.SetCaption(
+        stress(RootZoneSalt.KsSalt >= 0.0 ? rt::Round((1.0 - RootZoneSalt.KsSalt) * 100.0) : 0));
+    UpdateSimForm->LabelWeedstress.SetCaption(
+        stress(CanopyCover > 1e-7 ? rt::Round(runner_->Biomass().WeedRelativeCover) : 0));
+    // The window reads Crop.OUT for its chart.
+    ShowViewer(*UpdateSimForm);
+    // With only the last day left an update would never be read.
+    if (Simulation.LastSimDay <= next) DialogAccepted = false;
+    runner_->SetUpdatePending(DialogAccepted);
+    DialogAccepted = false;
 }
 
 void TRunMenu::ProgSettingsButtonClick(ui::Control&) {

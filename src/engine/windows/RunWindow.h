@@ -92,6 +92,7 @@ public:
     ui::Button ObservationsButton{&GroupBoxResults, "ObservationsButton"};
     ui::Button HarvestButton{&GroupBoxResults, "HarvestButton"};
     ui::Button IrriButton{&GroupBoxResults, "IrriButton"};
+    ui::Button UpdateButton{&GroupBoxResults, "UpdateButton"}; // the mid-run update of conditions
     ui::GroupBox GroupBoxInputs{this, "GroupBoxInputs"};
     ui::Image ImageClim{&GroupBoxInputs, "ImageClim"};
     ui::Image ImageCrop{&GroupBoxInputs, "ImageCrop"};
@@ -177,6 +178,7 @@ public:
     void ObservationsButtonClick(ui::Control& sender);
     void HarvestButtonClick(ui::Control& sender);
     void IrriButtonClick(ui::Control& sender);
+    void UpdateButtonClick(ui::Control& sender);
     void ProgSettingsButtonClick(ui::Control& sender);
     void ImageCropClick(ui::Control& sender);
     void ImageClimClick(ui::Control& sender);
