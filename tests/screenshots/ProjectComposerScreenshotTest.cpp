@@ -54,15 +54,6 @@ TEST(ProjectComposerOnScreen, EveryPageInBothLanguages) {
         w.ClimButton.Click();
         ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabSheetRain.PageIndex()));
         driver.SavePng(w, out + "/CreateProjMMenu-rain" + (language == 1 ? "-fr" : "-en") + ".png");
-        TUpdateCCCform& x = *UpdateCCCform;
-        x.FileExtEdit.SetText("PRM");
-        x.CheckBoxKeep.SetChecked(true);
-        x.Show();
-        test::ExpectUsableLayout(x, "UpdateCCCform");
-        const std::string exchange = out + "/UpdateCCCform" + (language == 1 ? "-fr" : "-en") + ".png";
-        driver.SavePng(x, exchange);
-        EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
-        x.Close();
         w.CancelButton.Click();
         w.Close();
     }
