@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "dialogs/CropTemperatures.h"
 #include "management/IrrigationFile.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
@@ -304,9 +305,11 @@ void TDisplayIrriForm::SetDisplayIrriCaptions() {
 // ---------------------------------------------------------------------------------------------------
 
 void TDisplayIrriForm::FormActivate(ui::Control&) {
-    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
-        ui::ShowMessage(MissingTemperatureFileText());
     SetDisplayIrriCaptions();
+    if (!WriteCropTemperaturesForWindow()) {
+        ModalResult = ui::mrCancel;
+        return;
+    }
 
     const bool named = IrrigationFile != NoFileName;
     const int mode = IrrigationMode >= IrrigationRainfed && IrrigationMode <= IrrigationGeneration
