@@ -255,11 +255,11 @@ void TAggregateForm::SetAggregateFormCaptions() {
     LabelTitle.SetCaption(
         LangText("Export aggregated climatic data", "Exporter des données climatiques agrégées"));
     CheckBoxMM.SetCaption(LangText("Mean monthly data ", "Données moyennes mensuelles "));
-    CheckBoxMM.Width = Language == 1 ? 204 : 133;
+    CheckBoxMM.Width = Language == 1 ? 204 : 150;
     CheckBoxMMrain.SetCaption(
         LangText("Mean monthly rainfall (mm/month)", "Précipitations mensuelles moyennes (mm/mois)"));
     CheckBoxMMETo.SetCaption(LangText("Mean monthly ETo", "Moyenne mensuelle ETo"));
-    CheckBoxMMETo.Width = Language == 1 ? 139 : 113;
+    CheckBoxMMETo.Width = Language == 1 ? 139 : 128;
     RadioEToDay.SetCaption(LangText("mm/day", "mm/jour"));
     RadioETMonth.SetCaption(LangText("mm/month", "mm/mois"));
     CheckBoxMMtemp.SetCaption(LangText("Mean monthly air temperatures (degree Celsius)",

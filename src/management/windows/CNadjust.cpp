@@ -286,7 +286,10 @@ void TCNadjustmentForm::FormActivate(ui::Control&) {
     newShowing_ = false;
     PanelDetails.Visible = false;
     GiveHighlightGeneralHeight();
-    cnChange_ = rt::StrToInt(rt::Trim(LabelTransfer.Caption()));
+    // The change the caller handed over; one that is not a number is reported once the window is whole.
+    const std::string transfer = rt::Trim(LabelTransfer.Caption());
+    const bool handedOver = rt::TryStrToInt(transfer, cnChange_);
+    if (!handedOver) cnChange_ = 0;
     ShowSelectedChange();
     soilGroup_ = HydrologicSoilGroup(SoilHorizons[0].Ksat);
     PlaceSelectionGrids();
@@ -312,6 +315,7 @@ void TCNadjustmentForm::FormActivate(ui::Control&) {
     FillCNadjustmentTable(1);
     DialogAccepted = false;
     AcceptButton.SetFocus();
+    if (!handedOver) rt::StrToInt(transfer); // raises the conversion error that names the text
 }
 
 // The details of the pasture and hay types do not exist: their table keeps the last values written.

@@ -213,7 +213,9 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     InetGauge.BackColor = ui::clWhite;
     LabelInetThreshold.SetBounds(500, 354, 0, 13);
     ShapeLeafExpansion.SetBounds(486, 160, 60, 2);
-    LabelLeafExpansion.SetBounds(560, 150, 0, 13);
+    LabelLeafExpansion.AutoSize = false;
+    LabelLeafExpansion.WordWrap = true;
+    LabelLeafExpansion.SetBounds(560, 150, 132, 32);
     LabelRemaining1.SetBounds(700, 200, 0, 13);
     LabelRemaining2.SetBounds(700, 214, 0, 13);
 

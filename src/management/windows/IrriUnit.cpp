@@ -309,7 +309,10 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelInet100.SetBounds(486, 354, 0, 13);
     LabelInet0.SetBounds(486, 380, 0, 13);
     ShapeLeafExpansion.SetBounds(486, 160, 60, 2);
-    LabelLeafExpansion.SetBounds(560, 150, 0, 13);
+    // On two lines, so that it stays clear of the remaining water beside it wherever the markers meet.
+    LabelLeafExpansion.AutoSize = false;
+    LabelLeafExpansion.WordWrap = true;
+    LabelLeafExpansion.SetBounds(560, 150, 132, 32);
     LabelRemaining1.SetBounds(700, 200, 0, 13);
     LabelRemaining2.SetBounds(700, 214, 0, 13);
 
