@@ -48,6 +48,7 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
         Language = language;
         const std::string lang = language == 1 ? "fr" : "en";
         for (ui::Form* form : forms) {
+            Language = language; // the start window sets it from its own list
             form->Show();
             if (!form->Showing()) continue; // it closed itself while opening
             driver.Synchronise();

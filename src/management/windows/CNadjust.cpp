@@ -104,7 +104,10 @@ TCNadjustmentForm::TCNadjustmentForm() : ui::Form("CNadjustmentForm") {
     LabelHydroSG2.SetBounds(650, 16, 0, 0);
     LabelHydroSG2.Font.Style = ui::fsBold;
 
-    LabelHSG.SetBounds(GeneralLeft + ValueColWidth + 4, 52, 0, 0);
+    // Over the four group columns, on two lines when the language needs them.
+    LabelHSG.AutoSize = false;
+    LabelHSG.WordWrap = true;
+    LabelHSG.SetBounds(GeneralLeft + ValueColWidth + 4, 42, 4 * ValueColWidth - 4, 28);
     LabelHydro1.SetBounds(GeneralLeft + 4, 44, 0, 0);
     LabelHydro2.SetBounds(GeneralLeft + 4, 58, 0, 0);
     const std::array<ui::Panel*, 4> letters{&PanelA, &PanelB, &PanelC, &PanelD};

@@ -288,9 +288,10 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelInetTitle.SetBounds(16, 8, 0, 13);
     LabelInetTitle.Font.Style = ui::fsBold;
     LabelMayNotDrop.SetBounds(16, 40, 0, 13);
-    PercRAWEdit.SetBounds(260, 36, 50, 21);
-    SpinButton1.SetBounds(312, 36, 17, 21);
-    LabelPercRAW.SetBounds(334, 40, 0, 13);
+    // Beside the French sentence too.
+    PercRAWEdit.SetBounds(330, 36, 50, 21);
+    SpinButton1.SetBounds(382, 36, 17, 21);
+    LabelPercRAW.SetBounds(404, 40, 0, 13);
     LabelPercRAW.Hint = "Readily Available soil Water";
     LabelInetReservoir.SetBounds(440, 70, 0, 13);
     LabelInetSaturation.SetBounds(300, 90, 0, 13);
