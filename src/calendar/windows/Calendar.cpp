@@ -31,6 +31,7 @@ void MonthItems(ui::ComboBox& box) {
 } // namespace
 
 TCalendarForm::TCalendarForm() : ui::Form("CalendarForm") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     SetBounds(0, 0, 790, 560);
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;

@@ -55,6 +55,7 @@ void Arrange(ui::Label& label, ui::Edit& edit, ui::Label* unit, int top, int lab
 } // namespace
 
 TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     Position = ui::poScreenCenter;
     BorderStyle = ui::bsDialog;
     SetBounds(0, 0, 840, 560);

@@ -37,6 +37,7 @@ void FramingShape(ui::Shape& s) {
 } // namespace
 
 TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsSingle;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 757, 641);

@@ -48,6 +48,7 @@ int IrrigationWaterClass(double ECw) {
 }
 
 TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 900, 650);

@@ -33,6 +33,7 @@ void LayOutSide(ui::StringGrid& grid, ui::Button& clear, ui::GroupBox& group, ui
 } // namespace
 
 TOffSeasonForm::TOffSeasonForm() : ui::Form("OffSeasonForm") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 760, 540);

@@ -178,6 +178,7 @@ void SetUpObservationsGrid(ui::StringGrid& Grid, bool Editing) {
 // ---------------------------------------------------------------------------------------------------
 
 TObsInputForm::TObsInputForm() : ui::Form("ObsInputForm") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 800, 636);

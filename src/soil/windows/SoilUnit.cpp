@@ -87,6 +87,7 @@ constexpr int CharacRowStep = 30;
 } // namespace
 
 TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 900, 624);
