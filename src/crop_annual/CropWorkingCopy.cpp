@@ -1,6 +1,7 @@
 #include "crop_annual/CropWorkingCopy.h"
 
 #include "core/CropFile.h"
+#include "core/CropResponse.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -126,6 +127,30 @@ rep_Crop StoredCrop(const CropWorkingCopy& w, const CropEditControls& controls) 
         c.GDDSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
                                                         c.RegrowthPlantCover, c.SeedlingCover);
     return c;
+}
+
+void PlaceInitialCanopyOnCurve(CropWorkingCopy& w) {
+    rep_Crop& c = w.c;
+    c.CCx = w.CCxPercent / 100.0;
+    SetInitialCanopyCovers(c);
+    if (c.PlantingMethod != PlantingRegrowth) {
+        c.DaysSeedlingToRegrowthCC = 0;
+        c.GDDSeedlingToRegrowthCC = c.CalendarDaysMode ? -9 : 0;
+        return;
+    }
+    const int days = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx, c.RegrowthPlantCover,
+                                         c.SeedlingCover);
+    c.DaysSeedlingToRegrowthCC = days;
+    c.GDDSeedlingToRegrowthCC = c.CalendarDaysMode
+                                    ? -9
+                                    : DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
+                                                          c.RegrowthPlantCover, c.SeedlingCover);
+    double cover = c.CCx;
+    if (days >= 0 && c.CCo > 0 && c.CGC > 0) cover = CanopyGrowthCurve(days, c.CCo, c.CGC, c.CCx);
+    if (days == 0) cover = c.RegrowthCCo;
+    // The plant size goes with the cover on the curve; a crop without plants keeps its size.
+    if (c.PlantsPerHa > 0 && days != 0) c.RegrowthPlantCover = 1e8 * cover / c.PlantsPerHa;
+    c.RegrowthCCo = c.PlantsPerHa > 0 ? c.PlantsPerHa / 1e8 * c.RegrowthPlantCover : cover;
 }
 
 bool CropFileProtected(const std::string& FileName) {

@@ -36,6 +36,11 @@ bool CropEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
 // the plants and their cover, degree-day values cleared in calendar-day mode.
 rep_Crop StoredCrop(const CropWorkingCopy& w, const CropEditControls& controls);
 
+// A regrowing crop starts on the canopy curve: the days (and in degree-day mode the degree-days) the
+// curve needs from CCo to the cover of its plants, that cover placed on the curve at those days (CCx when
+// out of reach) and the plant size back from it. Sown and transplanted crops start at CCo (0 days).
+void PlaceInitialCanopyOnCurve(CropWorkingCopy& w);
+
 // True when line 3 of the crop file holds 0: a protected file, saved only under another name. A line 3
 // without a number counts as protected, so a damaged file is never overwritten in place. A missing file
 // raises rt::InOutError.

@@ -215,8 +215,14 @@ void UpdateSurfaceWater(int dayNr) {
         if (daily) {
             InfiltratedSurfaceWater = stored;
         } else {
+            // The effective rain goes to the root zone on its own, so the pond's salt enters with the
+            // pond water alone: at its EC before the rain thinned it, or the rain's share would be lost.
             InfiltratedSurfaceWater = SurfaceWater + DayIrrigation;
             InfiltratedRain = DayRain - DayRunoff;
+            if (InfiltratedSurfaceWater > 0.0) {
+                SurfaceWaterEC *= stored / InfiltratedSurfaceWater;
+                SurfaceWaterInflowEC = SurfaceWaterEC;
+            }
         }
         SurfaceWater = 0.0;
     }

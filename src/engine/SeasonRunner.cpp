@@ -249,10 +249,8 @@ void SeasonRunner::StartRun() {
     // Soil fertility stress of the field.
     const int S = FieldManagement.FertilityStress;
     FertilityStressEffects(c, S, Simulation.FertilityEffects);
-    FullCanopyDaysFertilityStress(
-        c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, S, Simulation.FertilityEffects.CCxReduction,
-        Simulation.FertilityEffects.CGCReduction, c.DaysToCCxFertility, c.FloweringDeterminancy,
-        c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+    c.DaysToCCxFertility =
+        FullCanopyDaysFertilityStress(CanopyClosureInDays(c), S, Simulation.FertilityEffects);
     biomass_.DayFertilityStress = S;
     biomass_.PrevFertilityStress = S;
     if (!c.CalendarDaysMode)
@@ -326,6 +324,8 @@ void SeasonRunner::StartRun() {
 
     FirstDayPending_ = true;
     UpdatePending_ = false;
+    pendingUpdate_.reset();
+    revisedWater_ = 0.0;
     PreviousDayValid = !Simulation.ResetProfileAtStart;
     CurrentDayNr_ = Simulation.FirstSimDay;
 
@@ -560,6 +560,14 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         Activate();
     }
 
+    // A revision of the mid-run update is read whole before any day runs: a file that cannot be read
+    // leaves the run as it was, and the update is dropped so that the run can go on.
+    if (UpdatePending_) {
+        UpdatePending_ = false;
+        if (RunState_ == RunStateRunning && !FirstDayPending_)
+            pendingUpdate_ = ReadUpdatedConditions(NrCompartments);
+    }
+
     // A typed value that is not a number is refused before any day runs: the run stays as it was.
     if (RunState_ == RunStateNotStarted || RunState_ == RunStateRunning) {
         if (!SeriesInUse(EToFile)) rt::StrToFloat(rt::Trim(typed_.ETo));
@@ -713,11 +721,8 @@ bool SeasonRunner::Close(bool SaveOutputs) {
         }
     }
     FertilityStressEffects(Crop, FieldManagement.FertilityStress, Simulation.FertilityEffects);
-    FullCanopyDaysFertilityStress(Crop.DaysToEmergence, Crop.DaysToCCx, Crop.DaysToSenescenceStart,
-                                  FieldManagement.FertilityStress, Simulation.FertilityEffects.CCxReduction,
-                                  Simulation.FertilityEffects.CGCReduction, Crop.DaysToCCxFertility,
-                                  Crop.FloweringDeterminancy, Crop.FloweringDays, Crop.DaysToFloweringStart,
-                                  Crop.CCx, Crop.CGC, Crop.CCo);
+    Crop.DaysToCCxFertility = FullCanopyDaysFertilityStress(
+        CanopyClosureInDays(Crop), FieldManagement.FertilityStress, Simulation.FertilityEffects);
     ResetSeasonTotals(SeasonTotals);
     activated_ = false;
     const int runs = outputs_.OutputRunCount;
@@ -768,6 +773,7 @@ void SeasonRunner::AdvanceRun(const rep_StopPoint& stop) {
         SimulateDay();
         if (CurrentDayNr_ - 1 == TargetDay_ || CurrentDayNr_ > Simulation.LastSimDay || stopRequested_) break;
     }
+    WriteStopDay();
     // The day step never passes the end of the run.
     const int T = CurrentDayNr_ + DayStep_;
     if (T > Simulation.LastSimDay) DayStep_ = std::max(1, DayStep_ - (T - Simulation.LastSimDay) + 1);
@@ -789,10 +795,13 @@ void SeasonRunner::SimulateDay() {
         // The stress labels start the run undefined.
         canopy_.StressLeafExpansion = -9.0;
         canopy_.StressSenescence = -9.0;
-    } else if (UpdatePending_) {
-        // The mid-run update hands its state back through its exchange file (its own window); the day
-        // goes on from the state in memory.
-        UpdatePending_ = false;
+    } else if (pendingUpdate_) {
+        // The state revised by the mid-run update, before anything of the day happens: the day's balance
+        // starts from the revised profile, and the water the revision brought is counted apart.
+        const rep_ExchangeRevision revision = ApplyUpdatedConditions(*pendingUpdate_, canopy_.NoMoreCrop);
+        pendingUpdate_.reset();
+        done.WaterRevised = revision.WaterAdded;
+        revisedWater_ += revision.WaterAdded;
     }
     if (!ProgramSettings.GroundwaterConstant) {
         if (day > gwt_.Day2) ReadGroundwaterOfDay(day, gwt_);
@@ -858,10 +867,8 @@ void SeasonRunner::SimulateDay() {
         } else {
             const rep_EffectStress& fe = Simulation.FertilityEffects;
             const double unstressed = CanopyCoverNoWaterStress(
-                budget_.CanopyDay + Simulation.DevelopmentDelay + 1, c.DaysToEmergence,
-                c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence, c.GDDToSenescenceStart,
-                c.GDDToMaturity, budget_.RunCCo, budget_.RunCCx, c.CGC, budget_.RunCDC, c.CGCPerGDD,
-                budget_.RunCDCGDD, Simulation.SumGDD, c.CalendarDaysMode, fe.CGCReduction, fe.CCxReduction);
+                RunCanopyCycle(c, budget_), budget_.CanopyDay + Simulation.DevelopmentDelay + 1,
+                Simulation.SumGDD, {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
             RootingDepth = AdjustRootingDepth(RootExpansionOf(c), day - day1 + 1,
                                               {.CCprev = 100.0 * CanopyCoverPrev / CCxTotal_,
                                                .CCwithoutWaterStress = 100.0 * unstressed / CCxTotal_,
@@ -934,9 +941,16 @@ void SeasonRunner::SimulateDay() {
                          RootingDepth);
         done.SaltStress = SaltStressOfDay(true);
         double binSoFar = 0.0;
-        ComputeBiomassAndYield(day, budget_.CanopyDay, cuts_.DaysSinceCut, DayETo, DayTmin, DayTmax, RunCO2,
-                               DayTr, CanopyCover, budget_.CanopyGDD, biomass_, SeasonTotals, binSoFar,
-                               dayWP);
+        ComputeBiomassAndYield({.DayNr = day,
+                                .CanopyDay = budget_.CanopyDay,
+                                .ETo = DayETo,
+                                .Tmin = DayTmin,
+                                .Tmax = DayTmax,
+                                .CO2 = RunCO2,
+                                .Tr = DayTr,
+                                .CC = CanopyCover,
+                                .CanopyGDD = budget_.CanopyGDD},
+                               biomass_, SeasonTotals, binSoFar, dayWP);
     } else {
         biomass_.WeedRelativeCover = -9.0;
         biomass_.DayCCw = 0.0;
@@ -1019,6 +1033,41 @@ void SeasonRunner::SimulateDay() {
     done.LastDayOfRun = day == Simulation.LastSimDay;
     done.LastDayOfClick = day == TargetDay_ || done.LastDayOfRun;
     Obs().DayDone(*this, done);
+}
+
+// The state of the last day of a click, for a mid-run update of conditions.
+void SeasonRunner::WriteStopDay() {
+    const rep_Crop& c = Crop;
+    rep_DayExchange x;
+    x.DayNr = CurrentDayNr_ - 1;
+    x.RunNr = RunNumber_;
+    x.NoMoreCrop = true;
+    if (x.DayNr >= c.FirstCropDay && x.DayNr <= c.LastCropDay) {
+        x.NoMoreCrop = canopy_.NoMoreCrop;
+        x.CanopyCover = CanopyCover;
+        x.PotentialCC = CanopyCoverWithDecline(
+            RunCanopyCycle(c, budget_), FertilityDecline(c, Simulation.FertilityEffects, DaysPerDegreeDay()),
+            budget_.CanopyDay + Simulation.DevelopmentDelay + 1, budget_.CanopyGDD);
+        x.Biomass = SeasonTotals[SeasonSum::Biomass];
+        x.PotentialBiomass = SeasonTotals[SeasonSum::ReferenceBiomass];
+        double HI = biomass_.DayHI;
+        if (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber) {
+            // Before yield formation the factor of the stress before flowering is not fixed yet.
+            const double before = biomass_.PreFloweringHIFactor < 0.0 ? 1.0 : biomass_.PreFloweringHIFactor;
+            HI *= std::min(before * biomass_.YieldFormationHIFactor, 1.0 + c.HIAllowableIncrease / 100.0);
+        }
+        x.HarvestIndex = HI;
+    }
+    try {
+        WriteExchangeFile(x);
+    } catch (const rt::InOutError&) {
+        // The run does not depend on it; but no state of an earlier day may be left for an update to revise:
+        // without the file the update window says it cannot read it.
+        try {
+            rt::EraseIfExists(ExchangeFilePath());
+        } catch (...) {
+        }
+    }
 }
 
 void SeasonRunner::ReadNextDayClimate() {

@@ -29,6 +29,7 @@
 // set: the files of the broken run are closed, a later Continue() starts the project again from run 1, and
 // Close(true) erases the work files instead of transferring half-written outputs.
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "engine/Biomass.h"
 #include "engine/Cuttings.h"
 #include "engine/DailyBudget.h"
+#include "engine/ExchangeData.h"
 #include "engine/GroundwaterOfDay.h"
 #include "engine/OutputFiles.h"
 #include "engine/SeasonOutputs.h"
@@ -94,7 +96,10 @@ struct rep_DayDone {
     double ColdStress = 0.0;        // % stress on transpiration by cold (0 without canopy)
     double SaltStress = 0.0;        // % salinity stress of the root zone (0 without roots)
     double WaterBalanceError = 0.0; // mm, of the day's water balance
-    double SaltBalanceError = 0.0;  // ton/ha, of the day's salt balance
+    // mm a mid-run update added to the profile (negative: took from it) before the day's budget; the
+    // day's balance starts from the revised profile.
+    double WaterRevised = 0.0;
+    double SaltBalanceError = 0.0; // ton/ha, of the day's salt balance
 };
 
 class SeasonRunner;
@@ -151,7 +156,10 @@ public:
     void CloseOutputsForViewing();
     void ReopenOutputsAfterViewing();
 
-    // The mid-run update window accepted changes that the next day must read.
+    // The mid-run update window accepted changes that the next day must read. The next Continue() reads
+    // them from the exchange file before any day runs: a missing or malformed file raises
+    // ExchangeFileError naming it, with the run as it was and the update dropped (the click after runs
+    // on from the simulated state). The revision is applied at the start of the first day of that click.
     void SetUpdatePending(bool pending) { UpdatePending_ = pending; }
 
     // Typed values of the day (the run window's edits).
@@ -169,7 +177,8 @@ public:
     int StartDayNr() const { return StartDayNr_; }
     int NextRunFirstDay() const { return NextRunFirstDay_; }
     bool FirstDayPending() const { return FirstDayPending_; }
-    bool UpdatePending() const { return UpdatePending_; }
+    // An accepted update not yet applied (set, or read and held for the first day of the next click).
+    bool UpdatePending() const { return UpdatePending_ || pendingUpdate_.has_value(); }
     bool OutputsIncomplete() const { return outputsIncomplete_; }
     bool TypedIrrigationEnabled() const { return typedIrrigationEnabled_; }
     bool TypedEToEnabled() const { return EToFile == NoFileName; }
@@ -192,6 +201,8 @@ public:
     const rep_RunSeasonValues& Season() const { return season_; } // sums and stress means of the run
     const rep_DailyOutputFiles& Outputs() const { return outputs_; }
     int OutputRunCount() const { return outputs_.OutputRunCount; }
+    // Water (mm) the mid-run updates of this run added to the profile (negative: took from it).
+    double RevisedWaterOfRun() const { return revisedWater_; }
 
 private:
     RunObserver* observer_;
@@ -208,6 +219,8 @@ private:
     int TargetDay_ = 0;
     bool FirstDayPending_ = false;
     bool UpdatePending_ = false;
+    std::optional<rep_UpdatedConditions> pendingUpdate_; // read by Continue(), applied by the next day
+    double revisedWater_ = 0.0;
     bool outputsIncomplete_ = false;
     bool filesOpen_ = false;
     bool typedIrrigationEnabled_ = true;
@@ -236,7 +249,6 @@ private:
     double SumGDDPrev_ = 0.0;
     double ReferenceCCxReached_ = 0.0;
     double NetIrrigationDay1_ = 0.0;
-    double MeanSaltSum_ = 0.0;
     int StageCode_ = 0;
     std::string StageText_;
 
@@ -255,6 +267,7 @@ private:
     void ReadNextDayClimate();
     void DayInputsOfNewDay();
     void UpdateStressMeans();
+    void WriteStopDay();
     double SaltStressOfDay(bool updateMean);
     RunObserver& Obs() { return observer_ ? *observer_ : noObserver_; }
 };

@@ -11,6 +11,7 @@
 #include "core/InitialConditions.h"
 #include "core/ProgramSettings.h"
 #include "core/SettingsFiles.h"
+#include "crop_annual/windows/CreateCrop.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "initial_conditions/windows/IniCondNew.h"
@@ -298,7 +299,10 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         } else {
             CreateClimMenu->ShowModal();
         }
-    } else if (Kind == "CRO" || IsProject(Kind)) {
+    } else if (Kind == "CRO") {
+        CreateCropMenu->ShowModal();
+        RefreshMainMenu();
+    } else if (IsProject(Kind)) {
         WindowNotAvailable();
     } else if (Kind == "OBS") {
         DialogAccepted = true;

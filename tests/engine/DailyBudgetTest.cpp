@@ -213,6 +213,22 @@ std::vector<Scenario> Scenarios() {
              }
              return evaporatedDry && transpiredFromThePond;
          }},
+        {"SalinePondSoaksInUnder10DayRain", 90,
+         [] {
+             // With 10-day rain, effective rain joins the pond; when the whole pond soaks in, the salt of
+             // the irrigation water in it must reach the soil, not be thinned by the rain and lost.
+             FieldManagement.BundHeight = 0.10;
+             Simulation.IrriECwSeason = 4.0;
+             RainRecord.SeriesKind = SeriesDecadal;
+         },
+         [](int i) {
+             DayInput d;
+             d.ETo = 4.0;
+             d.rain = 3.0;
+             d.irrigation = i % 10 == 0 ? 30.0 : 0.0;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::saltIn) > 0.5; }},
         {"LongDrySpell", 150, [] {},
          [](int) {
              DayInput d;

@@ -2,6 +2,7 @@
 // build tree (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
 #include "core/CropFile.h"
 #include "core/Global.h"
+#include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
@@ -39,6 +40,8 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
     ui_qt::QtDriver driver;
     CreateDialogs();
     CreateCropAnnualForms();
+    ProgramSettings.DefaultTmin = 5.0;
+    ProgramSettings.DefaultTmax = 25.0;
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
     for (bool calendarDays : {true, false}) {
@@ -52,11 +55,13 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
             CropFileFull = DataPath + CropFile;
         }
         ReadCropFile(CropFileFull);
+        Crop.FirstCropDay = 121; // 1 May, not linked to a year
         DeriveCropTimings();
         for (int language : {0, 1}) {
             Language = language;
             TCropNewMenu& m = *CropNewMenu;
-            m.RadioSpecificParam.SetChecked(true);
+            // The full set shows every field.
+            m.RadioAllParam.SetChecked(true);
             m.Show();
             struct Shot {
                 ui::TabSheet* Sheet;
@@ -65,7 +70,16 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
             const Shot shots[] = {{&m.SheetDescript, nullptr},
                                   {&m.SheetMode, nullptr},
                                   {&m.DevelopmentSheet, &m.TabSheetCCo},
-                                  {&m.DevelopmentSheet, &m.CanopySheet}};
+                                  {&m.DevelopmentSheet, &m.CanopySheet},
+                                  {&m.DevelopmentSheet, &m.TabSheetFlower},
+                                  {&m.DevelopmentSheet, &m.TabSheetRoot},
+                                  {&m.ETSheet, nullptr},
+                                  {&m.ProductionSheet, nullptr},
+                                  {&m.TabSheetStress, nullptr},
+                                  {&m.TabSheetStressTemp, nullptr},
+                                  {&m.TabSheetSalinity, nullptr},
+                                  {&m.SheetBiomassAffected, nullptr},
+                                  {&m.TabGrowingPeriod, nullptr}};
             for (const Shot& s : shots) {
                 ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
                 if (s.Inner) {
@@ -80,6 +94,35 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
                 EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
             }
             m.Close();
+        }
+    }
+    Language = 0;
+}
+
+TEST(CropEditorOnScreen, TheCreationDialogInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropAnnualForms();
+    WriteDefaultCrop();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        for (bool forage : {false, true}) {
+            TCreateCropMenu& d = *CreateCropMenu;
+            d.Show();
+            if (forage) {
+                ASSERT_TRUE(d.RadioForage.Click());
+            }
+            const std::string name =
+                std::string(forage ? "forage" : "annual") + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(d, name);
+            const std::string path = out + "/CreateCropMenu-" + name + ".png";
+            driver.SavePng(d, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+            d.Close();
         }
     }
     Language = 0;

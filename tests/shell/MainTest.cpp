@@ -12,6 +12,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "crop_annual/windows/CreateCrop.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
@@ -735,6 +736,8 @@ TEST_F(MainWindow, ANewFileAskedForInTheSelectionDialogOpensTheCreationWindowOfT
          "CreateClimMenu", "CancelButton"},
         {[](TMainMenu& w) { w.SoilButton.Click(), w.SelectButton.Click(); }, nullptr, "CreateSoilMenu",
          "CancelButton"},
+        {[](TMainMenu& w) { w.CropButton.Click(), w.SelectButton.Click(); }, nullptr, "CreateCropMenu",
+         "CancelButton"},
         {[](TMainMenu& w) { w.InitialButton.Click(), w.SelectButtonBis.Click(); }, nullptr, "IniCondMenu",
          "CancelButton"},
         {[](TMainMenu& w) { w.ObservationsButton.Click(), w.SelectButtonBis.Click(); }, nullptr,
@@ -816,7 +819,6 @@ TEST_F(MainWindow, ButtonsOfWindowsNotYetBuiltSaySoInBothLanguages) {
         ui::RadioButton TSelectMenu::*Option; // Create from the selection dialog with this option
     };
     const Case cases[] = {
-        {"crop create", [](TMainMenu& w) { w.CropButton.Click(), w.SelectButton.Click(); }, nullptr},
         {"project create", [](TMainMenu& w) { w.ProjectButton.Click(), w.SelectButtonBis.Click(); }, nullptr},
     };
     for (int lang : {0, 1}) {
@@ -903,6 +905,28 @@ TEST_F(MainWindow, ImportingClimaticDataOpensTheImportWindowAndListsItsSeries) {
     m->ClimateButton.Click();
     m->SelectButton.Click();
     EXPECT_FALSE(SelectMenu->FileListBox1.Items.empty()) << "a file the import window made is listed";
+}
+
+// A crop made in the creation dialog becomes the current crop, opens in the editor and is listed.
+TEST_F(MainWindow, ACreatedCropIsCurrentShownAndListed) {
+    user.OnModal("SelectMenu",
+                 [](ui::Form& f) { ASSERT_TRUE(static_cast<TSelectMenu&>(f).CreateButton.Click()); });
+    user.OnModal("CreateCropMenu", [](ui::Form& f) {
+        auto& d = static_cast<TCreateCropMenu&>(f);
+        ASSERT_TRUE(d.EditFileName.Click());
+        ASSERT_TRUE(d.EditFileName.TypeText("Fresh"));
+        ASSERT_TRUE(d.EditDescription.Click());
+        ASSERT_TRUE(d.EditDescription.TypeText("a fresh crop"));
+        ASSERT_TRUE(d.CreateButton.Click());
+    });
+    user.OnModal("CropNewMenu", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CancelButton")->Click()); });
+    Open();
+    m->CropButton.Click();
+    m->SelectButton.Click();
+    EXPECT_EQ(CropFile, "Fresh.CRO");
+    EXPECT_EQ(m->CropDescrText.Caption(), "a fresh crop");
+    const auto& listed = SelectMenu->FileListBox1.Items;
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Fresh.CRO"), listed.end());
 }
 
 } // namespace

@@ -436,6 +436,12 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
             c->Visible = p.HasFile;
         // The no-data text lies under the plot: it shows exactly when the plot does not.
         p.NoData.Visible = !p.HasFile;
+        // The window is kept between showings: a page without a file must not keep the drawing of the
+        // climate shown before.
+        if (!p.HasFile) {
+            p.Image.Picture.Clear();
+            p.Scale.Picture.Clear();
+        }
         p.From.SetCaption(p.HasFile ? p.Record.PeriodStartText : std::string());
         p.To.SetCaption(p.HasFile ? p.Record.PeriodEndText : std::string());
         p.Type.SetCaption(DataKindText(p.Record.SeriesKind));

@@ -1,8 +1,13 @@
 #include "crop_annual/windows/CropUnit.h"
 
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/SoilFile.h"
 #include "core/TempProcessing.h"
+#include "crop_annual/CropCanopyClasses.h"
+#include "crop_annual/windows/PlantSize.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
@@ -14,17 +19,6 @@
 TCropNewMenu* CropNewMenu = nullptr;
 
 namespace {
-
-// Class items of the maximum canopy cover: the value each sets (%), and the lower bound of each class.
-constexpr double CCxClassValue[5] = {40, 70, 90, 95, 99};
-
-int MaxCanopyClassIndex(double ccx) {
-    if (ccx < 64.99) return 0;
-    if (ccx < 79.99) return 1;
-    if (ccx < 89.99) return 2;
-    if (ccx <= 98.99) return 3;
-    return 4;
-}
 
 // The text of a field as a number, or the value fixed for that field when it is not one.
 double RealOf(const ui::Edit& e, double fallback) {
@@ -54,21 +48,27 @@ void Arrange(ui::Label& label, ui::Edit& edit, ui::Label* unit, int top, int lab
 
 } // namespace
 
+// Inputs derived in the present mode are shown in silver and cannot be typed; their text stays readable.
+void ShowDerived(ui::Edit& e, bool derived) {
+    e.ReadOnly = derived;
+    e.Color = derived ? ui::clSilver : ui::clWindow;
+}
+
 TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
     CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     Position = ui::poScreenCenter;
     BorderStyle = ui::bsDialog;
-    SetBounds(0, 0, 840, 560);
+    SetBounds(0, 0, 1000, 640);
 
-    ToolPanel.SetBounds(0, 0, 840, 48);
+    ToolPanel.SetBounds(0, 0, 1000, 48);
     SaveButton.SetBounds(8, 8, 130, 32);
     SaveAsButton.SetBounds(146, 8, 130, 32);
     CancelButton.SetBounds(284, 8, 130, 32);
     LabelProtect.SetBounds(430, 16, 0, 0);
     LabelProtect.Font.Color = ui::clRed;
 
-    CropPages.SetBounds(0, 52, 840, 508);
-    PageControlDescription.SetBounds(8, 8, 816, 330);
+    CropPages.SetBounds(0, 52, 1000, 588);
+    PageControlDescription.SetBounds(8, 8, 976, 330);
     LabelFileName.SetBounds(16, 24, 0, 0);
     FileNameEdit.SetBounds(160, 20, 300, 22);
     FileNameEdit.Enabled = false;
@@ -79,11 +79,10 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
     LabelWarning1.Font.Style = ui::fsBold;
     LabelWarning2.SetBounds(16, 52, 0, 0);
     Edit1.SetBounds(16, 20, 80, 22);
-    Edit1.Enabled = false;
+    Edit1.ReadOnly = true;
     LabelEdit1.SetBounds(110, 23, 0, 0);
     Edit2.SetBounds(16, 56, 80, 22);
-    Edit2.Enabled = false;
-    Edit2.Color = ui::clSilver;
+    ShowDerived(Edit2, true);
     LabelEdit2.SetBounds(110, 59, 0, 0);
     GroupBoxParamSet.SetBounds(8, 350, 400, 100);
     RadioSpecificParam.SetBounds(16, 28, 360, 22);
@@ -94,7 +93,7 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
     RadioGDDays.SetBounds(16, 60, 480, 22);
     LabelModeInfo.SetBounds(16, 124, 0, 0);
 
-    DevPageControl.SetBounds(8, 8, 816, 460);
+    DevPageControl.SetBounds(8, 8, 976, 540);
     GroupBoxPlanting.SetBounds(8, 8, 400, 124);
     RadioSown.SetBounds(16, 28, 360, 22);
     RadioTransplanted.SetBounds(16, 58, 360, 22);
@@ -106,12 +105,10 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
     LabelCoverSeedlingUnit.Left = LabelPlantDensUnit.Left;
     Arrange(LabelCCo, EditCCo, &LabelCCoUnit, 218);
     LabelCCoUnit.Left = LabelPlantDensUnit.Left;
-    EditCCo.Enabled = false; // derived from the plants and their cover
-    EditCCo.Color = ui::clSilver;
 
     Arrange(LabelCCx, EditCCx, &LabelCCxUnit, 16);
     SpinButtonCCx.SetBounds(EditCCx.Left + EditCCx.Width + 2, 16, 16, 22);
-    MaximumCanopyComboBox.SetBounds(LabelCCxUnit.Left + 40, 16, 220, 22);
+    MaximumCanopyComboBox.SetBounds(LabelCCxUnit.Left + 32, 16, 170, 22);
     MaximumCanopyComboBox.Style = ui::csDropDownList;
     MaximumCanopyComboBox.Items = {"", "", "", "", ""};
     struct StageRow {
@@ -131,23 +128,11 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
         r.G.SetBounds(r.E.Left + r.E.Width + 24, top + 3, 0, 0);
         top += 34;
     }
-    Arrange(LabelCDC, EditCDC, &LabelCDCUnit, 220);
-    SpinButtonCDC.SetBounds(EditCDC.Left + EditCDC.Width + 2, 220, 16, 22);
-    LabelCGC.SetBounds(16, 270, 300, 16);
-    LabelCGC.AutoSize = false;
-    LabelCGCValue.SetBounds(324, 270, 0, 0);
-    EditCGC.SetBounds(324, 266, 80, 22);
-    SpinButtonCGC.SetBounds(406, 266, 16, 22);
-    LabelL4.SetBounds(16, 296, 300, 16);
-    LabelL4.AutoSize = false;
-    LabelL4Value.SetBounds(324, 296, 0, 0);
+    BuildCanopyControls();
+    BuildSheetFields();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
-    for (ui::TabSheet* s :
-         {&ETSheet, &ProductionSheet, &TabSheetStress, &TabSheetStressTemp, &TabSheetSalinity,
-          &SheetBiomassAffected, &TabGrowingPeriod, &TabSheetFlower, &TabSheetRoot})
-        s->TabVisible = false;
 
     SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
     SaveAsButton.OnClick = [this](ui::Control& s) { SaveAsButtonClick(s); };
@@ -165,11 +150,14 @@ TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
     CropPages.OnChange = [this](ui::Control& s) { CropPagesChange(s); };
 
     // Every field: a click selects its text, leaving or Enter checks and applies it.
+    // A derived value (read-only) is shown, not applied.
     auto field = [this](ui::Edit& e, void (TCropNewMenu::*exit)(ui::Control&)) {
         e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
-        e.OnExit = [this, exit](ui::Control& s) { (this->*exit)(s); };
-        e.OnKeyDown = [this, exit](ui::Control& s, int& key) {
-            if (key == ui::VK_RETURN) (this->*exit)(s);
+        e.OnExit = [this, exit, &e](ui::Control& s) {
+            if (!e.ReadOnly) (this->*exit)(s);
+        };
+        e.OnKeyDown = [this, exit, &e](ui::Control& s, int& key) {
+            if (key == ui::VK_RETURN && !e.ReadOnly) (this->*exit)(s);
         };
     };
     field(EditPlantDens, &TCropNewMenu::EditPlantDensExit);
@@ -205,13 +193,19 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         // Back from a message box or a dialog: the working copy and the fields hold the user's edits.
         ShowCanopy();
         ShowStages();
+        ShowSheetFields();
         return;
     }
     newShowing_ = false;
     CropFormActivating = true;
+    Simulation.CanopyPlotActive = false;
+    Simulation.DevelopmentDelay = 0;
+    // The degree-day plots read the temperatures of the crop's cycle.
+    if (TemperatureFile != "(None)") WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
     alignedDays_ = DaysOf(Work.c);
     FillControls();
+    ShowParameterSet();
     CropPages.SetActivePage(&SheetDescript);
     DevPageControl.SetActivePage(&TabSheetCCo);
     // A crop not written yet (only in memory) has no protection to honour.
@@ -292,12 +286,10 @@ void TCropNewMenu::SetCropFormLanguage() {
     LabelCCoUnit.SetCaption("%");
     LabelCCx.SetCaption(LangText("Maximum canopy cover (CCx)", "Couverture maximale (CCx)"));
     LabelCCxUnit.SetCaption("%");
-    static const char* ccxEN[] = {"very thinly covered", "fairly covered", "well covered",
-                                  "almost entirely covered", "entirely covered"};
-    static const char* ccxFR[] = {"très finement recouvert", "assez couvert", "bien couvert",
-                                  "presque entièrement", "entièrement couvert"};
     for (int i = 0; i < 5; ++i)
-        MaximumCanopyComboBox.Items[i] = LangText(ccxEN[i], ccxFR[i]);
+        MaximumCanopyComboBox.Items[i] = CCxClassText(i);
+    SetCanopyCaptions();
+    SetSheetCaptions();
     const bool sown = Work.c.PlantingMethod == PlantingSown;
     const bool transplanted = Work.c.PlantingMethod == PlantingTransplanted;
     LabelL0.SetCaption(
@@ -322,8 +314,12 @@ void TCropNewMenu::FillControls() {
     RadioSown.SetChecked(Work.c.PlantingMethod == PlantingSown);
     RadioTransplanted.SetChecked(Work.c.PlantingMethod == PlantingTransplanted);
     RadioRegrowth.SetChecked(Work.c.PlantingMethod == PlantingRegrowth);
-    EditPlantDens.SetText(PlantsText(Work.c.PlantsPerHa));
     EditCoverSeedling.SetText(rt::FormatReal(Work.c.SeedlingCover, 10, 2));
+    ShowInitialCanopy();
+    CheckBoxDeterminancy.SetChecked(Work.c.FloweringDeterminancy);
+    (Work.c.PAdjustedToETo ? RadioZEMCor : RadioNoCor).SetChecked(true);
+    Simulation.SalinityConsidered = Work.c.ECeLower != -9 && Work.c.ECeUpper != -9;
+    ShowSheetFields();
     EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));
     EditCDC.SetText(rt::FormatReal(100 * Work.c.CDC, 7, 1));
     ShowCanopy();
@@ -331,19 +327,36 @@ void TCropNewMenu::FillControls() {
 }
 
 void TCropNewMenu::ShowCanopy() {
-    Work.CCoPercent = Work.c.PlantsPerHa / 100.0 * Work.c.SeedlingCover / 10000.0;
-    EditCCo.SetText(rt::FormatReal(Work.CCoPercent, 8, 2));
+    const rep_Crop& c = Work.c;
+    Work.CCoPercent = c.PlantsPerHa / 100.0 * c.SeedlingCover / 10000.0;
+    EditCCo.SetText(rt::FormatReal(c.PlantingMethod == PlantingRegrowth
+                                       ? c.PlantsPerHa / 100.0 * c.RegrowthPlantCover / 10000.0
+                                       : Work.CCoPercent,
+                                   8, 2));
+    StartCanopySizeComboBox.SetItemIndex(CanopyCoverClassIndex(Work.CCoPercent));
     MaximumCanopyComboBox.SetItemIndex(MaxCanopyClassIndex(Work.CCxPercent));
     // CGC and the decline length need a growing canopy and a declining one: otherwise not defined.
     const std::string notDefined = LangText("not defined", "non défini");
-    const double cgc = Work.CCoPercent <= 0 ? -9.0 : Work.c.CalendarDaysMode ? Work.c.CGC : Work.c.CGCPerGDD;
-    LabelCGCValue.SetCaption(cgc > 0
-                                 ? rt::Trim(rt::FormatReal(100 * cgc, 8, Work.c.CalendarDaysMode ? 1 : 3)) +
-                                       (Work.c.CalendarDaysMode ? LangText(" %/day", " %/jour")
-                                                                : LangText(" %/GDD", " %/degré-jour"))
-                                 : notDefined);
-    const int l4 = Work.c.CDC > 0 ? DaysCanopyDecline(Work.CCxPercent / 100.0, Work.c.CDC) : -9;
-    LabelL4Value.SetCaption(l4 >= 0 ? rt::IntToStr(l4) + LangText(" days", " jours") : notDefined);
+    const double cgc = Work.CCoPercent <= 0 ? -9.0 : c.CGC;
+    LabelCGCValue.SetCaption(
+        cgc > 0 ? rt::Trim(rt::FormatReal(100 * cgc, 8, 1)) + LangText(" %/day", " %/jour") : notDefined);
+    if (cgc > 0) CGCComboBox.SetItemIndex(CGCClassIndex(cgc));
+    EditGDDCGC.SetText(c.CGCPerGDD > 0 ? rt::FormatReal(100 * c.CGCPerGDD, 7, 3) : notDefined);
+    EditCDC.SetText(rt::FormatReal(100 * c.CDC, 7, 1));
+    EditGDDCDC.SetText(c.CDCPerGDD > 0 ? rt::FormatReal(100 * c.CDCPerGDD, 7, 3) : notDefined);
+    LabelGDDCDC.Visible = EditGDDCDC.Visible = LabelGDDCDCUnit.Visible = !c.CalendarDaysMode;
+    const int l4 = c.CDC > 0 ? DaysCanopyDecline(Work.CCxPercent / 100.0, c.CDC) : -9;
+    EditL4.Visible = SpinButtonL4.Visible = l4 >= 0;
+    if (l4 >= 0) {
+        EditL4.SetText(rt::FormatInt(l4, 6));
+        CanopyDeclineComboBox.SetItemIndex(CDCClassIndex(l4));
+    }
+    LabelL4Value.SetCaption(l4 >= 0 ? LangText("days", "jours") : notDefined);
+    if (l4 < 0)
+        LabelL4Value.Left = EditL4.Left;
+    else
+        LabelL4Value.Left = EditL4.Left + EditL4.Width + 22;
+    PlotCanopy();
 }
 
 void TCropNewMenu::ShowStages() {
@@ -365,14 +378,8 @@ void TCropNewMenu::ShowStages() {
     LabelGDDL12.SetCaption(gddText(c.GDDToCCx));
     LabelGDDL123.SetCaption(gddText(c.GDDToSenescenceStart));
     LabelGDDL1234.SetCaption(gddText(c.GDDToMaturity));
-    // The days to full canopy follow from CGC when CGC is the input.
-    const bool cgcTyped = Work.CGCInput == 1 && c.CalendarDaysMode && c.CGC > 0 && Work.CCoPercent > 0;
-    EditCGC.Visible = cgcTyped;
-    SpinButtonCGC.Visible = cgcTyped;
-    LabelCGCValue.Visible = !cgcTyped;
-    if (cgcTyped) EditCGC.SetText(rt::FormatReal(100 * c.CGC, 7, 1));
-    EditL12.Enabled = !cgcTyped;
-    SpinButtonL12.Visible = !cgcTyped;
+    if (Work.CGCInput == 1 && c.CalendarDaysMode) EditCGC.SetText(rt::FormatReal(100 * c.CGC, 7, 1));
+    ShowCGCEntryPanels();
 }
 
 // The stage lengths and CGC from the typed days; in degree-day mode the degree-days follow the days.
@@ -388,11 +395,16 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
                        c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
     c.DaysToCCx = l12;
     c.DaysToSenescenceStart = l123;
+    if (stagesChanged) {
+        KeepFloweringWithinCycle(c);
+        c.DaysToMaxRootDepth = std::min(c.DaysToMaxRootDepth, c.DaysToMaturity);
+    }
     if (!c.CalendarDaysMode && (stagesChanged || canopyGrowthChanged))
         AlignStageGDDWithDays(canopyGrowthChanged);
     if (!c.CalendarDaysMode && !stagesChanged) DeriveCDCPerGDD();
     ShowCanopy();
     ShowStages();
+    ShowSheetFields();
 }
 
 // Only the lengths whose days changed get new degree-days: a degree-day crop's own degree-days are its
@@ -443,14 +455,16 @@ void TCropNewMenu::DeriveCDCPerGDD() {
     if (decline > 0 && declineDays > 0) c.CDCPerGDD = c.CDC * declineDays / decline;
 }
 
+// The openers check a set before showing the window; its activation then shows the set.
 void TCropNewMenu::RadioSpecificParamClick(ui::Control&) {
-    SheetBiomassAffected.SetCaption(LangText(" Fertility stress  ", "Stress de fertilité "));
-    Work.CGCInput = 0;
+    if (!Showing()) return;
+    ShowParameterSet();
     ShowStages();
 }
 
 void TCropNewMenu::RadioAllParamClick(ui::Control&) {
-    SheetBiomassAffected.SetCaption(LangText(" Fertility ", "Fertilité "));
+    if (!Showing()) return;
+    ShowParameterSet();
 }
 
 void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
@@ -484,13 +498,57 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
 
 void TCropNewMenu::PlantingClick(ui::Control& sender) {
     if (CropFormActivating) return;
+    rep_Crop& c = Work.c;
     const int method = &sender == &RadioSown           ? PlantingSown
                        : &sender == &RadioTransplanted ? PlantingTransplanted
                                                        : PlantingRegrowth;
-    if (method == Work.c.PlantingMethod) return;
-    Work.c.PlantingMethod = method;
-    if (method != PlantingRegrowth) Work.c.FirstYearSown = method == PlantingSown;
+    if (method == c.PlantingMethod) return;
+    const int from = c.PlantingMethod;
+    if (method == PlantingRegrowth) {
+        c.FirstYearSown = from == PlantingSown;
+        // A regrowing plant is larger than a seedling, but no larger than its share of full canopy.
+        c.RegrowthPlantCover = 10 * c.SeedlingCover;
+        if (c.PlantsPerHa > 0) {
+            const double largest = Work.CCxPercent * 1e6 / c.PlantsPerHa;
+            if (rt::Round(100 * c.RegrowthPlantCover) > rt::Round(100 * largest))
+                c.RegrowthPlantCover = largest;
+        }
+        c.FirstYearZmin = c.Zmin;
+        c.Zmin = c.Zmax; // a regrowing crop starts with its full root system
+    } else {
+        if (from == PlantingRegrowth) {
+            // The seedlings of the stored crop, or the usual size of the new method.
+            const rep_Crop& stored = Crop;
+            const double s = stored.SeedlingCover;
+            if (method == PlantingSown)
+                c.SeedlingCover = stored.PlantingMethod != PlantingTransplanted ? s
+                                  : s >= 10                                     ? 5.0
+                                  : s / 2 < 2.0                                 ? 1.0
+                                                                                : s / 2;
+            else
+                c.SeedlingCover = stored.PlantingMethod != PlantingSown ? s
+                                  : s <= 10                             ? 15.0
+                                                                        : std::min(s + 5, 20.0);
+            c.Zmin = c.FirstYearZmin;
+        } else {
+            FormSize->LabelSize.SetCaption(rt::FormatReal(c.SeedlingCover, 6, 2));
+            FormSize->CheckBoxStoTr.SetChecked(method == PlantingTransplanted);
+            FormSize->ShowModal();
+            c.SeedlingCover = rt::ParseReal(rt::Trim(FormSize->EditSize.Text())).value_or(c.SeedlingCover);
+        }
+        EditCoverSeedling.SetText(rt::FormatReal(c.SeedlingCover, 10, 2));
+        // CCo within 0.1 .. 10 %: the plant density gives way.
+        if (c.SeedlingCover > 0) {
+            const double cco = std::clamp(c.PlantsPerHa / 100.0 * c.SeedlingCover / 10000.0, 0.1, 10.0);
+            c.PlantsPerHa = static_cast<int>(rt::Round(1e6 * cco / c.SeedlingCover));
+        }
+        c.FirstYearSown = method == PlantingSown;
+        c.RegrowthPlantCover = c.SeedlingCover;
+    }
+    c.PlantingMethod = method;
     SetCropFormLanguage();
+    ShowParameterSet();
+    ShowInitialCanopy();
     UpdateCropDevelopment(false, false);
 }
 
@@ -546,6 +604,7 @@ void TCropNewMenu::FullCanopyFromCGC() {
                                       Work.CCoPercent / 100.0, Work.CCxPercent / 100.0, c.CGC);
     // A canopy that cannot grow keeps its time to full canopy.
     if (l12 > c.DaysToEmergence) c.DaysToCCx = l12;
+    LimitCanopyGrowthToSenescence();
     UpdateCropDevelopment(false);
 }
 
@@ -629,14 +688,16 @@ void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
 void TCropNewMenu::CropPagesChange(ui::Control&) {
     CancelButton.SetFocus();
     if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
+    if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
+    if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
 }
 
 CropEditControls TCropNewMenu::ControlStates() const {
     CropEditControls k;
     k.Description = CropDescriptionEdit.Text();
-    k.PAdjustedToETo = Crop.PAdjustedToETo;
-    k.AnaerobicPoint = Crop.AnaerobicPoint;
-    k.Determinancy = Crop.FloweringDeterminancy;
+    k.PAdjustedToETo = RadioZEMCor.Checked();
+    k.AnaerobicPoint = Work.c.AnaerobicPoint;
+    k.Determinancy = CheckBoxDeterminancy.Checked();
     return k;
 }
 
@@ -659,6 +720,7 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
 void TCropNewMenu::SaveButtonClick(ui::Control&) {
     if (protected_) return;
     bool stayOpen = false;
+    bool taken = false; // the crop took the edits or the first day
     const bool changed = CropEditsDiffer(Work, ControlStates(), Crop, CropDescription);
     const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
     if (changed) {
@@ -667,12 +729,23 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         if (a == ConfirmAnswer::Cancel) {
             stayOpen = true;
         } else if (a == ConfirmAnswer::Yes) {
-            if (dayChanged) Crop.FirstCropDay = Work.SowingDay;
+            // The stored crop starts on the day shown.
+            Work.c.FirstCropDay = Work.SowingDay;
             StoreAndWrite(CropFileFull);
+            taken = true;
         }
     } else if (dayChanged) {
         Crop.FirstCropDay = Work.SowingDay;
+        taken = true;
     }
+    if (taken && dayChanged) {
+        Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+        int d, m, year;
+        DayNumberToDate(Crop.FirstCropDay, d, m, year);
+        Simulation.OnsetYear = year;
+    }
+    if (taken) FitSimulationToCrop();
+    SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
     ProgramSettings.DefaultTmin = Work.TminDefault;
     ProgramSettings.DefaultTmax = Work.TmaxDefault;
     if (!stayOpen) ModalResult = ui::mrOk;
@@ -689,7 +762,15 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
     CropDescriptionEdit.SetText(CropDescription);
     Work.c.FirstCropDay = Work.SowingDay;
     StoreAndWrite(CropFileFull);
+    FitSimulationToCrop();
     ModalResult = ui::mrOk;
+}
+
+// A whole any-year climate repeats into the crop's last year; the simulation follows the crop.
+void TCropNewMenu::FitSimulationToCrop() {
+    if (ClimDataSetName != "(None)" && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+        ExtendClimRecordToYearEnd(Crop.LastCropDay);
+    FitSimPeriodToCrop();
 }
 
 void TCropNewMenu::CancelButtonClick(ui::Control&) {

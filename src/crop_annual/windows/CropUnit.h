@@ -5,10 +5,13 @@
 //
 // The editor works on a working copy filled once per showing: message boxes of the range checks
 // re-activate the window, and a refill then would throw away what the user typed.
+#include "crop_annual/CropSheetFields.h"
 #include "crop_annual/CropWorkingCopy.h"
 #include "ui/Ui.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class TCropNewMenu : public ui::Form {
 public:
@@ -20,6 +23,7 @@ public:
     ui::Button SaveAsButton{&ToolPanel, "SaveAsButton"};
     ui::Button CancelButton{&ToolPanel, "CancelButton"};
     ui::Label LabelProtect{&ToolPanel, "LabelProtect"};
+    ui::Button SettingsButton{&ToolPanel, "SettingsButton"};
 
     ui::PageControl CropPages{this, "CropPages"};
     // Description
@@ -65,6 +69,15 @@ public:
     ui::Label LabelCCo{&TabSheetCCo, "LabelCCo"};
     ui::Edit EditCCo{&TabSheetCCo, "EditCCo"};
     ui::Label LabelCCoUnit{&TabSheetCCo, "LabelCCoUnit"};
+    ui::SpinButton SpinButtonCCo{&TabSheetCCo, "SpinButtonCCo"};
+    ui::ComboBox StartCanopySizeComboBox{&TabSheetCCo, "StartCanopySizeComboBox"};
+    ui::Label LabelPlperm2{&TabSheetCCo, "LabelPlperm2"};
+    ui::Button CCoButton{&TabSheetCCo, "CCoButton"};            // the plant density estimator
+    ui::Panel PanelTransplant{&TabSheetCCo, "PanelTransplant"}; // a regrowing plant's size
+    ui::Label LabelCoverTransplant{&PanelTransplant, "LabelCoverTransplant"};
+    ui::Edit EditCoverTransplant{&PanelTransplant, "EditCoverTransplant"};
+    ui::Label LabelCoverTransplantUnit{&PanelTransplant, "LabelCoverTransplantUnit"};
+    ui::Label LabelDaysToCC1{&PanelTransplant, "LabelDaysToCC1"};
     ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
     ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
     ui::Edit EditCCx{&CanopySheet, "EditCCx"};
@@ -87,29 +100,99 @@ public:
     ui::Edit EditL1234{&CanopySheet, "EditL1234"};
     ui::SpinButton SpinButtonL1234{&CanopySheet, "SpinButtonL1234"};
     ui::Label LabelGDDL1234{&CanopySheet, "LabelGDDL1234"};
-    ui::Label LabelCDC{&CanopySheet, "LabelCDC"};
-    ui::Edit EditCDC{&CanopySheet, "EditCDC"};
-    ui::SpinButton SpinButtonCDC{&CanopySheet, "SpinButtonCDC"};
-    ui::Label LabelCDCUnit{&CanopySheet, "LabelCDCUnit"};
-    ui::Label LabelCGC{&CanopySheet, "LabelCGC"};
-    ui::Edit EditCGC{&CanopySheet, "EditCGC"}; // shown when CGC is the input
-    ui::SpinButton SpinButtonCGC{&CanopySheet, "SpinButtonCGC"};
-    ui::Label LabelCGCValue{&CanopySheet, "LabelCGCValue"};
-    ui::Label LabelL4{&CanopySheet, "LabelL4"};
-    ui::Label LabelL4Value{&CanopySheet, "LabelL4Value"};
+    ui::Image ImageCC{&CanopySheet, "ImageCC"}; // the canopy cover over the cycle
+    ui::Image ImageCCAxis{&CanopySheet, "ImageCCAxis"};
+    ui::Panel CGCPanel{&CanopySheet, "CGCPanel"};
+    ui::Label LabelCGC{&CGCPanel, "LabelCGC"};
+    ui::Edit EditCGC{&CGCPanel, "EditCGC"}; // shown when CGC is the input
+    ui::SpinButton SpinButtonCGC{&CGCPanel, "SpinButtonCGC"};
+    ui::Label LabelCGCValue{&CGCPanel, "LabelCGCValue"};
+    ui::ComboBox CGCComboBox{&CGCPanel, "CGCComboBox"};
+    ui::Button ButtonArrowUP{&CGCPanel, "ButtonArrowUP"};     // CGC becomes the input
+    ui::Button ButtonArrowDown{&CGCPanel, "ButtonArrowDown"}; // the days to full canopy become the input
+    ui::Panel PanelGDDCGC{&CanopySheet, "PanelGDDCGC"};
+    ui::Label LabelGDDCGC{&PanelGDDCGC, "LabelGDDCGC"};
+    ui::Edit EditGDDCGC{&PanelGDDCGC, "EditGDDCGC"};
+    ui::SpinButton SpinButtonGDDCGC{&PanelGDDCGC, "SpinButtonGDDCGC"};
+    ui::Label LabelGDDCGCUnit{&PanelGDDCGC, "LabelGDDCGCUnit"};
+    ui::Panel CDCPanel{&CanopySheet, "CDCPanel"};
+    ui::Label LabelCDC{&CDCPanel, "LabelCDC"};
+    ui::Edit EditCDC{&CDCPanel, "EditCDC"};
+    ui::SpinButton SpinButtonCDC{&CDCPanel, "SpinButtonCDC"};
+    ui::Label LabelCDCUnit{&CDCPanel, "LabelCDCUnit"};
+    ui::ComboBox CanopyDeclineComboBox{&CDCPanel, "CanopyDeclineComboBox"};
+    ui::Label LabelL4{&CDCPanel, "LabelL4"};
+    ui::Edit EditL4{&CDCPanel, "EditL4"};
+    ui::SpinButton SpinButtonL4{&CDCPanel, "SpinButtonL4"};
+    ui::Label LabelL4Value{&CDCPanel, "LabelL4Value"}; // the unit, or "not defined"
+    ui::Label LabelGDDCDC{&CDCPanel, "LabelGDDCDC"};
+    ui::Edit EditGDDCDC{&CDCPanel, "EditGDDCDC"};
+    ui::Label LabelGDDCDCUnit{&CDCPanel, "LabelGDDCDCUnit"};
     ui::TabSheet TabSheetFlower{&DevPageControl, "TabSheetFlower"};
+    ui::CheckBox CheckBoxDeterminancy{&TabSheetFlower, "CheckBoxDeterminancy"};
+    ui::Label LabelBUpHIday{&TabSheetFlower, "LabelBUpHIday"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
-    // Sheets whose fields come with later work: present (the openers and the page change name them) but
-    // their tabs hidden until built.
+    ui::Image ImageRoot{&TabSheetRoot, "ImageRoot"};
+    ui::Label LabelZrate{&TabSheetRoot, "LabelZrate"};
+    // The sheets of the remaining parameters; their fields are laid out from the field table
+    // (CropUnitSheets.cpp).
     ui::TabSheet ETSheet{&CropPages, "ETSheet"};
+    ui::Image ImageKc{&ETSheet, "ImageKc"}; // transpiration and evaporation coefficients over the cycle
+    ui::Label LabelKcChart{&ETSheet, "LabelKcChart"};
     ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
+    ui::Image ChartWPCO2{&ProductionSheet, "ChartWPCO2"}; // WP against CO2 (300 to 550 ppm)
+    ui::Label LabelWPCO2{&ProductionSheet, "LabelWPCO2"};
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
+    ui::GroupBox AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
+    ui::RadioButton RadioNoCor{&AdjustmentpBox, "RadioNoCor"};
+    ui::RadioButton RadioZEMCor{&AdjustmentpBox, "RadioZEMCor"};
+    // The water stress coefficients against the depletion: canopy expansion, stomatal closure, early
+    // senescence, pollination.
+    ui::Image ImageStress{&TabSheetStress, "ImageStress"};
+    ui::Image ImageStressLeaf{&TabSheetStress, "ImageStressLeaf"};
+    ui::Image ImageStressSen{&TabSheetStress, "ImageStressSen"};
+    ui::Image ImageStressPol{&TabSheetStress, "ImageStressPol"};
+    ui::Label LabelStressLeaf{&TabSheetStress, "LabelStressLeaf"};
+    ui::Label LabelStress{&TabSheetStress, "LabelStress"};
+    ui::Label LabelStressSen{&TabSheetStress, "LabelStressSen"};
+    ui::Label LabelStressPol{&TabSheetStress, "LabelStressPol"};
     ui::TabSheet TabSheetStressTemp{&CropPages, "TabSheetStressTemp"};
     ui::TabSheet TabSheetSalinity{&CropPages, "TabSheetSalinity"};
+    ui::Button HIadjustButton2{&ProductionSheet, "HIadjustButton2"};
+    ui::Label LabelHIadjust{&ProductionSheet, "LabelHIadjust"};
+    ui::Label LabelHIx{&ProductionSheet, "LabelHIx"};
+    ui::GroupBox GroupBoxProduction{&ProductionSheet, "GroupBoxProduction"}; // without water stress
+    ui::Label LabelWPadj{&GroupBoxProduction, "LabelWPadj"};
+    ui::Label LabelSumTr{&GroupBoxProduction, "LabelSumTr"};
+    ui::Label LabelBpot{&GroupBoxProduction, "LabelBpot"};
+    ui::Label LabelHItris{&GroupBoxProduction, "LabelHItris"};
+    ui::Label LabelYdry{&GroupBoxProduction, "LabelYdry"};
+    ui::Label LabelYfresh{&GroupBoxProduction, "LabelYfresh"};
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
+    ui::Button CalibrationSFButton{&SheetBiomassAffected, "CalibrationSFButton"};
+    ui::Label LabelRelation{&SheetBiomassAffected, "LabelRelation"};
+    ui::Image ImageRelationship{&SheetBiomassAffected, "ImageRelationship"}; // stress against biomass
+    ui::Label LabelRelationNote{&SheetBiomassAffected, "LabelRelationNote"};
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
+    ui::Label LabelFirstDay{&TabGrowingPeriod, "LabelFirstDay"};
+    ui::ComboBox ComboDay{&TabGrowingPeriod, "ComboDay"};
+    ui::ComboBox ComboMonth{&TabGrowingPeriod, "ComboMonth"};
+    ui::Edit EditYear{&TabGrowingPeriod, "EditYear"};
+    ui::Label LabelStageDates{&TabGrowingPeriod, "LabelStageDates"}; // one line a stage
 
     CropWorkingCopy Work; // the working copy
+
+    // A field of the field table as laid out on its sheet.
+    struct FieldRow {
+        const CropFieldSpec* Spec = nullptr;
+        ui::Label* Label = nullptr;
+        ui::CheckBox* On = nullptr; // optional values: considered or not (-9)
+        ui::Edit* Edit = nullptr;
+        ui::SpinButton* Spin = nullptr;
+        ui::Label* Unit = nullptr;
+        ui::ComboBox* Class = nullptr;
+    };
+    FieldRow* Row(const std::string& editName);
 
     void FormShow(ui::Control& sender);
     void FormActivate(ui::Control& sender);
@@ -129,8 +212,55 @@ public:
     void EditCGCExit(ui::Control& sender);
     void StageEditExit(ui::Control& sender);
     void CropPagesChange(ui::Control& sender);
+    // Canopy (CropUnitCanopy.cpp)
+    void StartCanopySizeComboBoxChange(ui::Control& sender);
+    void EditCCoExit(ui::Control& sender);
+    void StepCCo(int delta);
+    void CCoButtonClick(ui::Control& sender);
+    void EditCoverTransplantExit(ui::Control& sender);
+    void CGCComboBoxChange(ui::Control& sender);
+    void EditGDDCGCExit(ui::Control& sender);
+    void StepGDDCGC(int delta);
+    void CanopyDeclineComboBoxChange(ui::Control& sender);
+    void EditL4Exit(ui::Control& sender);
+    void StepL4(int delta);
+    void EditGDDCDCExit(ui::Control& sender);
+    void ButtonArrowClick(ui::Control& sender);
+    // Other sheets (CropUnitSheets.cpp)
+    void FieldExit(FieldRow& row);
+    void FieldStep(FieldRow& row, int direction);
+    void FieldClassChange(FieldRow& row);
+    void FieldOnClick(FieldRow& row);
+    void HIadjustButton2Click(ui::Control& sender);
+    void SettingsButtonClick(ui::Control& sender);
+    void ShowProductionSummary();
+    void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
+    void ShowStageDates();
+    void CalibrationSFButtonClick(ui::Control& sender);
+    void FillCalibrationWindow();
+    void ReadCalibrationResult();
+    void ShowFertilityRelation();
 
 private:
+    std::vector<FieldRow> rows_;
+    std::array<double, 2> temperaturesBefore_{}; // Tbase and Tupper before a typed temperature
+    std::vector<std::unique_ptr<ui::Control>> owned_;
+    void BuildSheetFields();
+    void SetSheetCaptions();
+    void ShowSheetFields();
+    void PlotSheets();
+    void AfterFieldChange(const CropFieldSpec& f);
+    void BuildCanopyControls();
+    void SetCanopyCaptions();
+    void ShowCGCEntryPanels();
+    void ShowParameterSet();
+    void ShowInitialCanopy();
+    void PlotCanopy();
+    void DeriveCCoFromPlantDensity();
+    void ApplyCCoPercent(double ccoPercent);
+    void LimitCanopyGrowthToSenescence();
+    void ApplyCDC(double cdc);
+    void FullCanopyFromGDDCGC();
     bool newShowing_ = false;
     bool CropFormActivating = false;
     bool protected_ = false;
@@ -155,7 +285,11 @@ private:
     void FullCanopyFromCGC();
     CropEditControls ControlStates() const;
     void StoreAndWrite(const std::string& fileName);
+    void FitSimulationToCrop();
 };
+
+// Shows an input that the present mode derives in silver, read-only, or gives it back to the user.
+void ShowDerived(ui::Edit& e, bool derived);
 
 extern TCropNewMenu* CropNewMenu; // created by CreateCropAnnualForms()
 

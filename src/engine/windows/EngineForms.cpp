@@ -5,6 +5,7 @@
 #include "engine/windows/DisplayHarvestMenu.h"
 #include "engine/windows/RunIrrigationList.h"
 #include "engine/windows/RunWindow.h"
+#include "engine/windows/UpdateWindow.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "management/windows/ManagementForms.h"
 #include "project/windows/ProjectForms.h"
@@ -14,6 +15,7 @@
 void CreateEngineForms() {
     if (!HarvestMenu) HarvestMenu = new THarvestMenu;
     if (!DisplayIrriMenu) DisplayIrriMenu = new TDisplayIrriMenu;
+    if (!UpdateSimForm) UpdateSimForm = new TUpdateSimForm;
     if (!RunMenu) {
         // The run window opens the viewers and the displays of the input files.
         CreateResultsForms();

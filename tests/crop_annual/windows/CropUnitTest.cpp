@@ -5,7 +5,12 @@
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "crop_annual/CropCanopyClasses.h"
+#include "crop_annual/CropProduction.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/HIadjust2.h"
+#include "crop_annual/windows/IniCanopy.h"
+#include "crop_tools/windows/CalibrationSF.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
@@ -44,6 +49,7 @@ protected:
         CreateCropAnnualForms();
         ProgramSettings.DefaultTmin = 5.0;
         ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true; // no groundwater file to read for a new first day
         DialogAccepted = false;
     }
     // The crop of the program's defaults (calendar days) or the shipped degree-day crop, made current.
@@ -63,14 +69,15 @@ protected:
         ReadCropFile(CropFileFull);
         DeriveCropTimings();
     }
-    // Shows the editor with the limited set, runs work in it; the editor must be closed by then.
-    void Edit(std::function<void(TCropNewMenu&)> work) {
+    // Shows the editor with the limited (or the full) set, runs work in it; the editor must be closed by
+    // then.
+    void Edit(std::function<void(TCropNewMenu&)> work, bool limited = true) {
         user.OnModal("CropNewMenu", [work](ui::Form& f) {
             work(static_cast<TCropNewMenu&>(f));
             EXPECT_FALSE(f.Showing()) << "the editor is still open";
             if (f.Showing()) static_cast<TCropNewMenu&>(f).CancelButton.Click();
         });
-        OpenCropEditor(true);
+        OpenCropEditor(limited);
     }
     void AnswerConfirm(ui::Button TConfirmForm::*button) {
         user.OnModal("ConfirmForm",
@@ -131,7 +138,8 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
              Go(m.RadioTransplanted);
              ASSERT_TRUE(m.RadioTransplanted.Click());
          },
-         {"transplanted", "transplanting", "sown"},
+         {"transplanted", "transplanting", "sown", "seedling", "Canopy size", "plants per hectare", "CCo",
+          "CGC"},
          [] { EXPECT_EQ(Crop.PlantingMethod, PlantingTransplanted); }},
     };
     for (bool calendarDays : {true, false})
@@ -140,10 +148,16 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
             LoadCrop(calendarDays);
             const std::vector<std::string> before = Lines(folder.Read("DATA/Crop.CRO"));
             AnswerConfirm(&TConfirmForm::BitBtnYes);
-            Edit([&](TCropNewMenu& m) {
-                c.Act(m);
-                ASSERT_TRUE(m.SaveButton.Click());
-            });
+            // Sowing to transplanting asks for the size of the transplants.
+            if (std::string(c.What) == "radio transplanting")
+                user.OnModal("FormSize",
+                             [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
+            Edit(
+                [&](TCropNewMenu& m) {
+                    c.Act(m);
+                    ASSERT_TRUE(m.SaveButton.Click());
+                },
+                false);
             const std::vector<std::string> after = Lines(folder.Read("DATA/Crop.CRO"));
             ASSERT_EQ(after.size(), before.size());
             bool firstChanged = false;
@@ -233,19 +247,24 @@ TEST_F(CropEditor, TextThatIsNotANumberGetsTheFieldsValue) {
         {&TCropNewMenu::EditL1234, "120", [](const CropWorkingCopy& k) { return k.c.DaysToMaturity; }, 120},
         {&TCropNewMenu::EditCoverSeedling, "5.00", [](const CropWorkingCopy& k) { return k.c.SeedlingCover; },
          5},
+        // A typed decline length comes back as typed.
+        {&TCropNewMenu::EditL4, "21",
+         [](const CropWorkingCopy& k) { return DaysCanopyDecline(k.CCxPercent / 100, k.c.CDC); }, 21},
     };
     LoadCrop(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Shown);
-        Edit([&](TCropNewMenu& m) {
-            const rep_Crop before = m.Work.c;
-            Type(m.*c.Field, "abc");
-            EXPECT_EQ(rt::Trim((m.*c.Field).Text()), c.Shown);
-            EXPECT_DOUBLE_EQ(c.Value(m.Work), c.Expected);
-            EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
-            EXPECT_EQ(m.Work.c.DaysToEmergence, before.DaysToEmergence);
-            ASSERT_TRUE(m.CancelButton.Click());
-        });
+        Edit(
+            [&](TCropNewMenu& m) {
+                const rep_Crop before = m.Work.c;
+                Type(m.*c.Field, "abc");
+                EXPECT_EQ(rt::Trim((m.*c.Field).Text()), c.Shown);
+                EXPECT_DOUBLE_EQ(c.Value(m.Work), c.Expected);
+                EXPECT_EQ(m.Work.c.PlantsPerHa, before.PlantsPerHa);
+                EXPECT_EQ(m.Work.c.DaysToEmergence, before.DaysToEmergence);
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
     }
 }
 
@@ -345,7 +364,7 @@ TEST_F(CropEditor, ATypedCGCGivesTheTimeToFullCanopy) {
     user.OnModal("CropNewMenu", [](ui::Form& f) {
         auto& m = static_cast<TCropNewMenu&>(f);
         ASSERT_TRUE(m.EditCGC.Visible);
-        EXPECT_FALSE(m.EditL12.Enabled);
+        EXPECT_TRUE(m.EditL12.ReadOnly) << "the days to full canopy follow from CGC";
         const int before = m.Work.c.DaysToCCx;
         Type(m.EditCGC, "20");
         EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.20);
@@ -383,6 +402,433 @@ TEST_F(CropEditor, SwitchingToDegreeDaysSavesTheDegreeDaysOfTheDays) {
                              ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax));
     EXPECT_GT(Crop.CGCPerGDD, 0);
     EXPECT_GT(Crop.CDCPerGDD, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Each class item sets its value; a typed decline length and a class's days come back as shown.
+TEST_F(CropEditor, ClassItemsSetTheirValuesAndTheDerivedTimesFollow) {
+    LoadCrop(true);
+    Edit(
+        [&](TCropNewMenu& m) {
+            const int seedlingBefore = static_cast<int>(m.Work.c.SeedlingCover * 100);
+            Go(m.StartCanopySizeComboBox);
+            // The class box of CCo belongs to the limited set.
+            EXPECT_FALSE(m.StartCanopySizeComboBox.Visible);
+            m.StartCanopySizeComboBox.SetItemIndex(3);
+            m.StartCanopySizeComboBoxChange(m.StartCanopySizeComboBox);
+            EXPECT_NEAR(m.Work.CCoPercent, 0.7, 0.01) << "CCo of the class, through the plant density";
+            EXPECT_EQ(static_cast<int>(m.Work.c.SeedlingCover * 100), seedlingBefore);
+            for (int i = 0; i < 5; ++i) {
+                Go(m.CanopyDeclineComboBox);
+                ASSERT_TRUE(m.CanopyDeclineComboBox.Pick(i));
+                EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL4.Text())), CDCClassDays[i]) << i;
+                EXPECT_EQ(m.CanopyDeclineComboBox.ItemIndex(), i);
+            }
+            Type(m.EditL4, "30");
+            EXPECT_EQ(DaysCanopyDecline(m.Work.CCxPercent / 100, m.Work.c.CDC), 30);
+            ASSERT_TRUE(m.SpinButtonL4.ClickDown());
+            EXPECT_EQ(rt::Trim(m.EditL4.Text()), "29");
+            // CGC typed through its class: the days to full canopy follow the curve.
+            Go(m.CGCComboBox);
+            ASSERT_TRUE(m.CGCComboBox.Pick(4));
+            EXPECT_DOUBLE_EQ(m.Work.c.CGC, 0.18);
+            EXPECT_EQ(m.Work.c.DaysToCCx,
+                      DaysToCanopyCover(m.Work.c.DaysToEmergence, 0.98 * m.Work.CCxPercent / 100,
+                                        m.Work.CCoPercent / 100, m.Work.CCxPercent / 100, 0.18));
+            // So slow a growth would reach full canopy after senescence starts: it is raised to reach it
+            // then.
+            ASSERT_TRUE(m.CGCComboBox.Pick(0));
+            EXPECT_EQ(m.Work.c.DaysToCCx, m.Work.c.DaysToSenescenceStart);
+            EXPECT_GT(m.Work.c.CGC, 0.03);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+// The limited set hides the coefficients; the full set shows them, the degree-day ones in degree-days.
+TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
+    for (bool calendarDays : {true, false})
+        for (bool limited : {true, false}) {
+            SCOPED_TRACE(std::to_string(calendarDays) + std::to_string(limited));
+            LoadCrop(calendarDays);
+            Edit(
+                [&](TCropNewMenu& m) {
+                    EXPECT_EQ(m.CGCPanel.Visible, !limited);
+                    EXPECT_EQ(m.CDCPanel.Visible, !limited);
+                    EXPECT_EQ(m.PanelGDDCGC.Visible, !limited && !calendarDays);
+                    EXPECT_EQ(m.StartCanopySizeComboBox.Visible, limited);
+                    EXPECT_EQ(m.EditCoverSeedling.Visible, !limited) << "a sown crop";
+                    EXPECT_EQ(m.EditL12.ReadOnly, !limited && calendarDays) << "CGC typed in the full set";
+                    for (ui::TabSheet* sheet :
+                         {&m.ETSheet, &m.TabSheetStress, &m.TabSheetStressTemp, &m.TabSheetSalinity})
+                        EXPECT_EQ(sheet->TabVisible, !limited) << sheet->Name;
+                    EXPECT_TRUE(m.ProductionSheet.TabVisible);
+                    EXPECT_EQ(m.Row("EditZ1")->Edit->Visible, !limited);
+                    EXPECT_EQ(m.Row("EditYDuration")->Edit->Visible, !limited);
+                    EXPECT_TRUE(m.Row("EditZ3")->Edit->Visible);
+                    ASSERT_TRUE(m.CancelButton.Click());
+                },
+                limited);
+        }
+}
+
+// A crop switched to regrowth grows from plants of ten seedlings' size, with its full root system.
+TEST_F(CropEditor, RegrowthStartsFromLargerPlantsOnTheCanopyCurve) {
+    LoadCrop(true);
+    Crop.SeedlingCover = 5.0;
+    Crop.PlantsPerHa = 40000;
+    Crop.CCx = 0.80;
+    const double zmax = Crop.Zmax, zmin = Crop.Zmin;
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    Edit(
+        [&](TCropNewMenu& m) {
+            Go(m.RadioRegrowth);
+            ASSERT_TRUE(m.RadioRegrowth.Click());
+            EXPECT_TRUE(m.PanelTransplant.Visible);
+            EXPECT_FALSE(m.CCoButton.Visible);
+            const rep_Crop& c = m.Work.c;
+            EXPECT_GE(c.DaysSeedlingToRegrowthCC, 0);
+            // The size is placed on the curve: a whole number of days from CCo.
+            const double cover = CanopyGrowthCurve(c.DaysSeedlingToRegrowthCC, c.CCo, c.CGC, c.CCx);
+            EXPECT_NEAR(c.RegrowthPlantCover, 1e8 * cover / c.PlantsPerHa, 1e-6);
+            EXPECT_NEAR(c.RegrowthPlantCover, 50.0, 10.0);
+            // A size at the largest gives CCx: the plants start at full canopy.
+            Type(m.EditCoverTransplant, "2000");
+            EXPECT_EQ(m.Work.c.DaysSeedlingToRegrowthCC, -9);
+            EXPECT_FALSE(m.CGCPanel.Visible) << "no canopy growth to type";
+            ASSERT_TRUE(m.SaveButton.Click());
+        },
+        false);
+    MakeCurrent("Crop.CRO");
+    EXPECT_EQ(Crop.PlantingMethod, PlantingRegrowth);
+    EXPECT_DOUBLE_EQ(Crop.Zmin, zmax);
+    EXPECT_DOUBLE_EQ(Crop.FirstYearZmin, zmin);
+    EXPECT_NEAR(Crop.RegrowthPlantCover, 2000, 0.01);
+}
+
+// The plant density estimator's result sets the plants and CCo; a cancelled estimate changes nothing.
+TEST_F(CropEditor, ThePlantDensityEstimatorSetsThePlants) {
+    LoadCrop(true);
+    for (bool accept : {false, true}) {
+        user.OnModal("InitialCanopyMenu", [accept](ui::Form& f) {
+            auto& d = static_cast<TInitialCanopyMenu&>(f);
+            EXPECT_TRUE(d.CheckBoxSowing.Checked());
+            d.LabelPlantDens.SetCaption("   250 000");
+            ASSERT_TRUE((accept ? d.OKButton : d.CancelButton).Click());
+        });
+        Edit(
+            [&](TCropNewMenu& m) {
+                const int before = m.Work.c.PlantsPerHa;
+                Go(m.CCoButton);
+                ASSERT_TRUE(m.CCoButton.Click());
+                EXPECT_EQ(m.Work.c.PlantsPerHa, accept ? 250000 : before);
+                if (accept) {
+                    EXPECT_NEAR(m.Work.CCoPercent, 250000 / 100.0 * m.Work.c.SeedlingCover / 10000.0, 1e-9);
+                    EXPECT_EQ(rt::Trim(m.EditPlantDens.Text()), "250 000");
+                }
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Fields of the other sheets at the edges of their ranges: the limit with a message, and text that is not
+// a number gets the field's value (itself range-checked).
+TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        const char* Shown;
+        bool Message;
+    };
+    const Case cases[] = {
+        {"EditZ3", "9", "4.00", true},
+        {"EditZ1", "abc", "0.10", false},
+        {"EditZrN", "abc", "5.0", true},
+        {"EditKcTop", "2", "1.50", true},
+        {"EditKcDecline", "abc", "10.000", false},
+        {"EditCCeffectLate", "10", "25", true},
+        {"EditStop", "abc", "0.0060", false},
+        {"Editpdef", "0.95", "0.90", true},
+        {"EditpPollination", "abc", "0.85", true},
+        {"EditShapeLeaf", "7", "6.0", true},
+        {"EditAnaero", "20", "15", true},
+        {"EditTbase", "50", "25.0", true},
+        {"EditTcold", "abc", "8", false},
+        {"EditECemin", "20", "15", true},
+        {"EditResponseECsw", "abc", "100", false},
+        {"EditWPgram", "4", "5.0", true},
+        {"EditHI", "600", "500", true},
+        {"EditHIincr", "abc", "64", false},
+        {"EditSFStress", "101", "100", true},
+    };
+    LoadCrop(true);
+    Crop.PollinationColdLimit = 8;
+    Crop.Tupper = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Field) + " " + c.Typed);
+        if (c.Message) user.ExpectMessage(HasSubstr("ERROR:"));
+        Edit(
+            [&](TCropNewMenu& m) {
+                ui::Edit& e = *m.Row(c.Field)->Edit;
+                ASSERT_TRUE(e.Visible);
+                Go(e);
+                ASSERT_TRUE(e.Click());
+                ASSERT_TRUE(e.TypeText(c.Typed));
+                EXPECT_EQ(e.Leave(), !c.Message) << "after a message the field keeps the focus";
+                EXPECT_EQ(rt::Trim(e.Text()), c.Shown);
+                EXPECT_EQ(
+                    rt::Trim(CropFieldText(*FindCropField(c.Field), FindCropField(c.Field)->Get(m.Work))),
+                    c.Shown)
+                    << "the working copy holds what is shown";
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
+}
+
+// A value one sheet changes is current on the sheets that derive from it, on every path.
+TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
+    LoadCrop(true);
+    Edit(
+        [&](TCropNewMenu& m) {
+            // Deeper roots take the default extraction of their depth (ET sheet).
+            Type(*m.Row("EditZ3")->Edit, "2.00");
+            EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()), "0.0120");
+            EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0030");
+            // A picked class of canopy expansion raises stomatal closure to it.
+            Type(*m.Row("Editpdef")->Edit, "0.25");
+            ui::ComboBox& expansion = *m.Row("EditpLeafdefUL")->Class;
+            Go(expansion);
+            ASSERT_TRUE(expansion.Pick(4));
+            EXPECT_EQ(rt::Trim(m.Row("EditpLeafdefUL")->Edit->Text()), "0.30");
+            EXPECT_EQ(rt::Trim(m.Row("EditpLeafdefLL")->Edit->Text()), "0.65");
+            EXPECT_EQ(rt::Trim(m.Row("Editpdef")->Edit->Text()), "0.30");
+            // A shorter cycle (typed on the canopy sheet) keeps flowering and rooting inside it.
+            Type(m.EditL123, "50");
+            Type(m.EditL1234, "60");
+            EXPECT_LE(m.Work.c.DaysToFloweringStart + m.Work.c.FloweringDays, 60);
+            EXPECT_LE(m.Work.c.DaysToMaxRootDepth, 60);
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditTZmax")->Edit->Text())), m.Work.c.DaysToMaxRootDepth);
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditFlowerDuration")->Edit->Text())),
+                      m.Work.c.FloweringDays);
+            // Salinity switched off clears both thresholds; on again gives 2 and 12 dS/m.
+            ui::CheckBox& salt = *m.Row("EditECemin")->On;
+            Go(salt);
+            ASSERT_TRUE(salt.Click());
+            EXPECT_EQ(m.Work.c.ECeLower, -9);
+            EXPECT_EQ(m.Work.c.ECeUpper, -9);
+            EXPECT_FALSE(m.Row("EditECemax")->Edit->Visible);
+            ASSERT_TRUE(salt.Click());
+            EXPECT_EQ(m.Work.c.ECeUpper, 12);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+// Fields of the other sheets are saved to their own lines.
+TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
+    struct Case {
+        const char* What;
+        std::function<void(TCropNewMenu&)> Act;
+        std::function<void()> Check;
+    };
+    const Case cases[] = {
+        {"spun KcTr,x",
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditKcTop")->Spin);
+             ASSERT_TRUE(m.Row("EditKcTop")->Spin->ClickDown());
+         },
+         [] { EXPECT_DOUBLE_EQ(Crop.KcTrx, 1.05); }},
+        {"typed HIo", [](TCropNewMenu& m) { Type(*m.Row("EditHI")->Edit, "45"); },
+         [] { EXPECT_EQ(Crop.HIo, 45); }},
+        {"cold stress off",
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditGDtranspLow")->On);
+             ASSERT_TRUE(m.Row("EditGDtranspLow")->On->Click());
+         },
+         [] { EXPECT_EQ(Crop.TranspirationGDDMin, -9.0); }},
+        {"no ETo adjustment",
+         [](TCropNewMenu& m) {
+             Go(m.RadioNoCor);
+             ASSERT_TRUE(m.RadioNoCor.Click());
+         },
+         [] { EXPECT_FALSE(Crop.PAdjustedToETo); }},
+        {"anaerobiotic class",
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditAnaero")->Class);
+             ASSERT_TRUE(m.Row("EditAnaero")->Class->Pick(3));
+         },
+         [] { EXPECT_EQ(Crop.AnaerobicPoint, 10); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        LoadCrop(true);
+        Crop.PAdjustedToETo = true;
+        WriteCropFile(CropFileFull);
+        AnswerConfirm(&TConfirmForm::BitBtnYes);
+        Edit(
+            [&](TCropNewMenu& m) {
+                c.Act(m);
+                ASSERT_TRUE(m.SaveButton.Click());
+            },
+            false);
+        MakeCurrent("Crop.CRO");
+        c.Check();
+    }
+}
+
+// The production summary is the trial season of the working copy; the HI dialog's answer is taken only
+// when accepted.
+TEST_F(CropEditor, ProductionSummaryAndHarvestIndexAdjustment) {
+    LoadCrop(true);
+    const CropProductionSummary expected =
+        SummarizeProduction(Crop, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+    EXPECT_GT(expected.Biomass, 1.0);
+    EXPECT_NEAR(expected.DryYield, expected.HI / 100 * expected.Biomass, 1e-9);
+    for (bool accept : {false, true})
+        user.OnModal("HIadjustmentMenu", [accept](ui::Form& f) {
+            auto& d = static_cast<THIadjustmentMenu&>(f);
+            EXPECT_EQ(rt::Trim(d.LabelHIMax.Caption()), rt::IntToStr(Crop.HIo));
+            d.Edita.SetText("   3.0");
+            ASSERT_TRUE((accept ? d.CloseButton : d.CancelButton).Click());
+        });
+    Edit(
+        [&](TCropNewMenu& m) {
+            ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
+            EXPECT_THAT(m.LabelBpot.Caption(), HasSubstr(rt::Trim(rt::FormatReal(expected.Biomass, 8, 1))));
+            EXPECT_THAT(m.LabelYdry.Caption(), HasSubstr(rt::Trim(rt::FormatReal(expected.DryYield, 8, 1))));
+            const double a = m.Work.c.HIRestrictedGrowthCoeff;
+            ASSERT_TRUE(m.HIadjustButton2.Click());
+            EXPECT_EQ(m.Work.c.HIRestrictedGrowthCoeff, a) << "cancelled";
+            ASSERT_TRUE(m.HIadjustButton2.Click());
+            EXPECT_EQ(m.Work.c.HIRestrictedGrowthCoeff, 3.0);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+} // namespace
+
+namespace {
+
+// The calibration window gets the crop and gives back its level and shape factors; a cancel keeps them.
+TEST_F(CropEditor, TheFertilityCalibrationRoundTrips) {
+    LoadCrop(false);
+    Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = Crop.FertilityShapeDecline = 25;
+    Crop.FertilityShapeCCx = 1.0;
+    Crop.FertilityResponseOn = true;
+    for (bool close : {false, true})
+        user.OnModal("CalibrateSFMenu", [close](ui::Form& f) {
+            auto& k = static_cast<TCalibrateSFMenu&>(f);
+            EXPECT_EQ(k.EditCalibrated.Text(), " 1") << "one response is considered";
+            EXPECT_TRUE(k.CheckBoxGDD.Checked()) << "a degree-day crop";
+            EXPECT_EQ(rt::StrToInt(rt::Trim(k.EditLHarvest.Text())), Crop.DaysToMaturity);
+            k.EditSFStress.SetText("  40");
+            k.EditShapeCGC.SetText("  2.50");
+            ASSERT_TRUE((close ? k.CloseButton : k.CancelButton).Click());
+        });
+    Edit(
+        [&](TCropNewMenu& m) {
+            Go(m.CalibrationSFButton);
+            ASSERT_TRUE(m.CalibrationSFButton.Click());
+            EXPECT_EQ(m.Work.c.FertilityCalibrationStress, Crop.FertilityCalibrationStress) << "cancelled";
+            EXPECT_DOUBLE_EQ(m.Work.c.FertilityShapeCGC, 25);
+            ASSERT_TRUE(m.CalibrationSFButton.Click());
+            EXPECT_EQ(m.Work.c.FertilityCalibrationStress, 40);
+            EXPECT_DOUBLE_EQ(m.Work.c.FertilityShapeCGC, 2.5);
+            EXPECT_TRUE(m.Work.c.FertilityResponseOn);
+            EXPECT_EQ(rt::Trim(m.Row("EditFertCGC")->Edit->Text()), "2.50");
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+} // namespace
+
+namespace {
+
+// A degree-day crop keeps its degree-days when its temperatures change: the days follow. ECe thresholds
+// stay apart.
+TEST_F(CropEditor, NewTemperaturesKeepTheDegreeDaysAndThresholdsStayApart) {
+    LoadCrop(false);
+    Edit(
+        [&](TCropNewMenu& m) {
+            const rep_Crop before = m.Work.c;
+            Type(*m.Row("EditTbase")->Edit, rt::FormatReal(before.Tbase + 2, 5, 1));
+            EXPECT_EQ(m.Work.c.GDDToMaturity, before.GDDToMaturity);
+            EXPECT_GT(m.Work.c.DaysToMaturity, before.DaysToMaturity) << "fewer degrees a day: more days";
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.EditL1234.Text())), m.Work.c.DaysToMaturity);
+            Type(*m.Row("EditECemin")->Edit, "12");
+            EXPECT_GE(m.Work.c.ECeUpper, 16);
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditECemax")->Edit->Text())), m.Work.c.ECeUpper);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
+} // namespace
+
+namespace {
+
+// A crop without a response to soil fertility stress has no relation to draw: the frame and a note.
+TEST_F(CropEditor, TheFertilityRelationOfACropWithoutResponseIsANote) {
+    for (bool response : {true, false}) {
+        LoadCrop(true);
+        if (!response) {
+            Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = 25;
+            Crop.FertilityShapeDecline = 25;
+        }
+        Edit(
+            [&](TCropNewMenu& m) {
+                ASSERT_TRUE(m.CropPages.SelectTab(m.SheetBiomassAffected.PageIndex()));
+                EXPECT_EQ(m.LabelRelationNote.Caption().rfind("S = ", 0) == 0, response)
+                    << m.LabelRelationNote.Caption();
+                EXPECT_FALSE(m.ImageRelationship.Picture.Ops.empty()) << "the frame is drawn";
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A new first day alone is taken without a question and without rewriting the file; a degree-day crop's
+// days follow from its degree-days counted from that day.
+TEST_F(CropEditor, ANewFirstDayIsTakenWithoutRewritingTheFile) {
+    for (bool calendarDays : {true, false}) {
+        SCOPED_TRACE(calendarDays);
+        LoadCrop(calendarDays);
+        const std::string file = folder.Read("DATA/Crop.CRO");
+        const int before = Crop.FirstCropDay;
+        Edit(
+            [&](TCropNewMenu& m) {
+                ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
+                const int month = m.ComboMonth.ItemIndex();
+                ASSERT_TRUE(m.ComboMonth.Pick((month + 2) % 12));
+                EXPECT_NE(m.Work.SowingDay, before);
+                if (!calendarDays) {
+                    EXPECT_EQ(m.Work.c.GDDToMaturity, Crop.GDDToMaturity);
+                    EXPECT_EQ(m.Work.c.DaysToMaturity,
+                              DaysToAccumulateGDD(Crop.GDDToMaturity, m.Work.SowingDay, Crop.Tbase,
+                                                  Crop.Tupper, ProgramSettings.DefaultTmin,
+                                                  ProgramSettings.DefaultTmax));
+                }
+                ASSERT_TRUE(m.SaveButton.Click());
+            },
+            true);
+        EXPECT_NE(Crop.FirstCropDay, before);
+        EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
+    }
 }
 
 } // namespace

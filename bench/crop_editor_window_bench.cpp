@@ -1,0 +1,147 @@
+// The annual crop editor on a degree-day crop whose cycle is timed by a daily temperature file of 30
+// years: opening the editor (working copy, every sheet filled, the crop-cycle temperature file written),
+// and bringing each sheet to the front (its values, classes and plots drawn again).
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/DialogForms.h"
+#include "runtime/Numbers.h"
+#include "ui/Ui.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder of its own with the shipped files and a daily temperature file of 1991 to 2020.
+struct BenchFolder {
+    fs::path root = fs::temp_directory_path() / "selvanor_crop_editor_bench";
+    BenchFolder() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* sub : {"SIMUL", "DATA"})
+            fs::copy(fs::path(SELVANOR_RESOURCES_DIR) / sub, root / sub, fs::copy_options::recursive);
+        for (const char* sub : {"OUTP", "OBS", "IMPORT"})
+            fs::create_directories(root / sub);
+        ui::App().ExeName = (root / "selvanor").string();
+        SetProgramFolders(root.string() + "/");
+        std::ofstream f(root / "DATA" / "Long.Tnx", std::ios::binary);
+        f << "30 years of daily temperatures\r\n     1  : Daily records\r\n     1  : First day\r\n"
+             "     1  : First month\r\n  1991  : First year\r\n\r\n  Tmin (C)   TMax (C)\r\n"
+             "=======================\r\n";
+        const int days = DateToDayNumber(31, 12, 2020) - DateToDayNumber(1, 1, 1991) + 1;
+        for (int d = 0; d < days; ++d) {
+            const double season = std::sin(6.2831853 * (d % 365) / 365.0 - 1.8);
+            f << rt::FormatReal(8 + 7 * season, 10, 1) << rt::FormatReal(18 + 9 * season, 10, 1) << "\r\n";
+        }
+    }
+    ~BenchFolder() { fs::remove_all(root); }
+};
+
+// The degree-day crop of the examples, sown in 2005 under the long temperature file.
+void LoadCrop() {
+    ResetSharedState();
+    SetProgramFolders(ProgramPath);
+    LoadInitialSettings();
+    TemperatureFile = "Long.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    std::string description;
+    LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+    CropFile = "GenericGDD.CRO";
+    CropFileFull = DataPath + CropFile;
+    ReadCropFile(CropFileFull);
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 2005);
+    DeriveCropTimings();
+}
+
+class BenchDriver : public ui::Driver {
+public:
+    std::function<void(ui::Form&)> work;
+    void RunModal(ui::Form& form) override { work(form); }
+    int ShowMessageBox(const ui::MessageBoxRequest& box) override { throw std::runtime_error(box.Text); }
+};
+
+void BM_OpenTheEditor(benchmark::State& state) {
+    BenchFolder folder;
+    BenchDriver driver;
+    ui::Driver* previous = ui::App().SetDriver(&driver);
+    CreateDialogs();
+    CreateCropAnnualForms();
+    LoadCrop();
+    driver.work = [](ui::Form& f) { static_cast<TCropNewMenu&>(f).CancelButton.Click(); };
+    for (auto _ : state)
+        OpenCropEditor(false);
+    ui::App().SetDriver(previous);
+}
+BENCHMARK(BM_OpenTheEditor)->Unit(benchmark::kMillisecond);
+
+// Also a change of the cycle on the canopy sheet, which redraws the plots of every sheet.
+void BM_ChangeTheCycle(benchmark::State& state) {
+    BenchFolder folder;
+    BenchDriver driver;
+    ui::Driver* previous = ui::App().SetDriver(&driver);
+    CreateDialogs();
+    CreateCropAnnualForms();
+    LoadCrop();
+    driver.work = [&state](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex());
+        m.DevPageControl.SelectTab(m.CanopySheet.PageIndex());
+        int direction = 1;
+        for (auto _ : state) {
+            (direction > 0 ? m.SpinButtonL1234.ClickUp() : m.SpinButtonL1234.ClickDown());
+            direction = -direction;
+        }
+        m.CancelButton.Click();
+    };
+    OpenCropEditor(false);
+    ui::App().SetDriver(previous);
+}
+BENCHMARK(BM_ChangeTheCycle)->Unit(benchmark::kMillisecond);
+
+// Arg: the sheet (0 .. 7: canopy, yield formation, roots, ET, production, water, temperature, salinity).
+void BM_BringASheetToTheFront(benchmark::State& state) {
+    BenchFolder folder;
+    BenchDriver driver;
+    ui::Driver* previous = ui::App().SetDriver(&driver);
+    CreateDialogs();
+    CreateCropAnnualForms();
+    LoadCrop();
+    driver.work = [&state](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        ui::TabSheet* const sheets[] = {
+            &m.CanopySheet,     &m.TabSheetFlower, &m.TabSheetRoot,       &m.ETSheet,
+            &m.ProductionSheet, &m.TabSheetStress, &m.TabSheetStressTemp, &m.TabSheetSalinity};
+        ui::TabSheet* sheet = sheets[state.range(0)];
+        const bool development = sheet->Parent() == &m.DevPageControl;
+        for (auto _ : state) {
+            state.PauseTiming();
+            m.CropPages.SelectTab(m.SheetDescript.PageIndex());
+            state.ResumeTiming();
+            if (development) {
+                m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex());
+                m.DevPageControl.SelectTab(sheet->PageIndex());
+            } else {
+                m.CropPages.SelectTab(sheet->PageIndex());
+            }
+        }
+        m.CancelButton.Click();
+    };
+    OpenCropEditor(false);
+    ui::App().SetDriver(previous);
+}
+BENCHMARK(BM_BringASheetToTheFront)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+} // namespace

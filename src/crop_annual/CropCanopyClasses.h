@@ -1,0 +1,28 @@
+#pragma once
+// The class combo boxes of the crop editors' canopy fields: the value each item sets, the item a typed or
+// stepped value selects, and the class words in both languages. Window-less, shared by the annual and
+// the perennial crop editor.
+#include <array>
+
+// Initial canopy cover (CCo, %).
+inline constexpr std::array<double, 5> CCoClassValue{0.1, 0.2, 0.4, 0.7, 1.5};
+int CanopyCoverClassIndex(double CCoPercent);
+// Maximum canopy cover (CCx, %); 85 % when no item is chosen.
+inline constexpr std::array<double, 5> CCxClassValue{40, 70, 90, 95, 99};
+int MaxCanopyClassIndex(double CCxPercent);
+// Canopy growth coefficient (fraction per day); 0.10 when no item is chosen.
+inline constexpr std::array<double, 5> CGCClassValue{0.03, 0.06, 0.10, 0.15, 0.18};
+int CGCClassIndex(double CGC);
+// Length of the canopy decline (days); 21 when no item is chosen.
+inline constexpr std::array<int, 5> CDCClassDays{35, 28, 21, 14, 10};
+int CDCClassIndex(int DeclineDays);
+
+// Class words of item i in the current language.
+const char* CCoClassText(int i);
+const char* CCxClassText(int i);
+const char* CGCClassText(int i);
+const char* CDCClassText(int i);
+
+// CDC (fraction per day) with which a canopy of CCx (fraction) declines to nothing in Days on the canopy
+// curve (DaysCanopyDecline gives Days back), held in 0.03 .. 0.3. Days of 0 or less give the upper limit.
+double CDCForDeclineDays(double CCx, int Days);

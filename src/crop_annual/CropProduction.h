@@ -1,0 +1,22 @@
+#pragma once
+// What a crop produces without water stress in its cropping period: the water productivity adjusted to the
+// CO2 of the period, the relative transpiration over the cycle, the potential biomass of a trial season,
+// the harvest index (for fruit and grain crops after the temperature stress at pollination) and the dry
+// and fresh yield. Window-less, for the crop editors' production summary.
+#include "core/Global.h"
+
+struct CropProductionSummary {
+    double CO2 = 369.41;                         // ppm, mean of the cropping period
+    double WPAdjusted = 0.0;                     // g/m2
+    double SumKcTr = 0.0;                        // Tr/ETo summed over the cycle
+    double Biomass = 0.0;                        // ton/ha
+    double HI = 0.0;                             // %
+    double DryYield = 0.0;                       // ton/ha
+    double FreshYield = -9;                      // ton/ha; -9 without a dry matter content
+    bool ColdStress = false, HeatStress = false; // at pollination
+};
+
+// The crop c (stored values: fractions, stage lengths, first day) with the default air temperatures.
+// Degree-day crops and crops in a cropping period with a temperature file read SIMUL "TCrop.SIM", which
+// the caller writes for the cycle first; a missing or short file raises rt::InOutError.
+CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault, double TmaxDefault);

@@ -1,0 +1,63 @@
+#pragma once
+// The typed fields of the crop editors' sheets beyond the canopy: each field's value in the working copy,
+// its limits (some follow other values), format, the value that text which is not a number becomes, its
+// spin step and the class box that goes with it, and the rules that keep related values in line after a
+// change. Window-less: an editor lays the fields out and calls ApplyCropField; the perennial editor uses
+// the same table with its own choice of sheets.
+#include "crop_annual/CropWorkingCopy.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+enum class CropSheet { Flowering, Roots, ET, WaterStress, Temperature, Salinity, Production, Fertility };
+
+struct CropFieldSpec {
+    const char* Name = ""; // of the edit control
+    const char* En = "";
+    const char* Fr = "";
+    const char* UnitEn = "";
+    const char* UnitFr = "";
+    CropSheet Sheet = CropSheet::Flowering;
+    int Width = 6;
+    int Decimals = -1; // -1: an integer field
+    std::function<double(const CropWorkingCopy&)> Min, Max, NotANumber;
+    double Spin = 0; // step; 0: no spin button
+    std::function<double(const CropWorkingCopy&)> Get;
+    std::function<void(CropWorkingCopy&, double)> Set;
+    // Optional values (-9 = not considered): the value a field gets when the user switches it on; 0: the
+    // field is always considered.
+    double OnValue = 0;
+    // Fields of fruit and grain (and root/tuber) crops only.
+    bool FruitsOnly = false;
+    // Class box: item texts (English / French) and the value each item sets; the item of a value.
+    std::vector<const char*> ClassEn, ClassFr;
+    std::vector<double> ClassValue;
+    std::function<int(double)> ClassOf;
+};
+
+// Every field, in the order of its sheet.
+const std::vector<CropFieldSpec>& CropFields();
+const CropFieldSpec* FindCropField(const std::string& Name);
+
+// Whether a field applies to the crop (flowering fields only for crops with fruits; optional fields hide
+// their edit while -9).
+bool CropFieldApplies(const CropFieldSpec& f, const CropWorkingCopy& w);
+bool CropFieldConsidered(const CropFieldSpec& f, const CropWorkingCopy& w);
+
+// Stores a checked value and keeps related values in line (depletion thresholds apart and in order, ECe
+// thresholds apart, flowering inside the cycle, the harvest index build-up after flowering, the rooting
+// depths and the time to maximum rooting within the program's maximum deepening rate).
+void ApplyCropField(const CropFieldSpec& f, CropWorkingCopy& w, double Value);
+// A spin step of the field: false when it would leave the field's range (the value stays).
+bool StepCropField(const CropFieldSpec& f, CropWorkingCopy& w, int Direction);
+// The text a value is shown with.
+std::string CropFieldText(const CropFieldSpec& f, double Value);
+
+// The rules ApplyCropField runs, for the callers that change the values themselves.
+void KeepDepletionThresholdsInOrder(rep_Crop& c, const char* Changed);
+void KeepFloweringWithinCycle(rep_Crop& c);
+void LimitRootDeepeningRate(rep_Crop& c);
+// The root water extraction a root zone of Zmax takes by default (top and bottom quarter, and the ends).
+void DefaultRootExtraction(rep_Crop& c);

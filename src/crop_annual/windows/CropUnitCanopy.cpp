@@ -1,0 +1,389 @@
+// The annual crop editor's canopy controls: the initial canopy (class, cover, plant density estimator,
+// plant size at regrowth), the growth and decline coefficients per day and per degree-day with their
+// classes, the entry mode of CGC, the limited and full parameter sets, and the canopy plot.
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/CropCanopyClasses.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_annual/windows/IniCanopy.h"
+#include "crop_tools/windows/CropPlots.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double RealOf(const ui::Edit& e, double fallback) {
+    return rt::ParseReal(rt::Trim(e.Text())).value_or(fallback);
+}
+
+// Plants per hectare in digit groups of three: width 10, a blank after the 1st, 4th and 7th character.
+std::string PlantsText(int plants) {
+    const std::string s = rt::FormatInt(plants, 10);
+    if (s.size() != 10) return s;
+    return s.substr(0, 1) + " " + s.substr(1, 3) + " " + s.substr(4, 3) + " " + s.substr(7, 3);
+}
+
+int PlantsOf(const std::string& text, int fallback) {
+    std::string digits;
+    for (char ch : text)
+        if (ch != ' ') digits += ch;
+    return rt::ParseInt(digits).value_or(fallback);
+}
+
+void PlaceRow(ui::Label& label, ui::Edit& edit, ui::SpinButton* spin, ui::Label* unit, int top,
+              int labelWidth) {
+    label.AutoSize = false;
+    label.SetBounds(8, top + 3, labelWidth, 16);
+    edit.SetBounds(8 + labelWidth + 4, top, 72, 22);
+    if (spin) spin->SetBounds(edit.Left + edit.Width + 2, top, 16, 22);
+    if (unit) unit->SetBounds(edit.Left + edit.Width + 22, top + 3, 0, 0);
+}
+
+} // namespace
+
+void TCropNewMenu::BuildCanopyControls() {
+    // Initial canopy
+    SpinButtonCCo.SetBounds(EditCCo.Left + EditCCo.Width + 2, EditCCo.Top, 16, 22);
+    StartCanopySizeComboBox.SetBounds(LabelCCoUnit.Left + 30, EditCCo.Top, 220, 22);
+    StartCanopySizeComboBox.Style = ui::csDropDownList;
+    StartCanopySizeComboBox.Items.assign(5, "");
+    LabelPlperm2.SetBounds(LabelPlantDensUnit.Left + 90, EditPlantDens.Top + 3, 0, 0);
+    CCoButton.SetBounds(GroupBoxPlanting.Left + GroupBoxPlanting.Width + 24, GroupBoxPlanting.Top + 16, 200,
+                        28);
+    PanelTransplant.SetBounds(8, 256, 780, 64);
+    PanelTransplant.BevelOuter = ui::bvNone;
+    PlaceRow(LabelCoverTransplant, EditCoverTransplant, nullptr, &LabelCoverTransplantUnit, 4, 300);
+    EditCoverTransplant.Width = 100;
+    LabelCoverTransplantUnit.Left = EditCoverTransplant.Left + 108;
+    LabelDaysToCC1.SetBounds(8, 38, 0, 0);
+
+    // Canopy development: fields on the left, the canopy curve on the right.
+    ImageCC.SetBounds(640, 16, 320, 220);
+    ImageCCAxis.SetBounds(640, 238, 320, 22);
+    CGCPanel.SetBounds(8, 206, 540, 62);
+    CGCPanel.BevelOuter = ui::bvNone;
+    PlaceRow(LabelCGC, EditCGC, &SpinButtonCGC, nullptr, 4, 256);
+    LabelCGCValue.SetBounds(EditCGC.Left, 7, 0, 0);
+    CGCComboBox.SetBounds(EditCGC.Left + 96, 4, 170, 22);
+    CGCComboBox.Style = ui::csDropDownList;
+    CGCComboBox.Items.assign(5, "");
+    ButtonArrowUP.SetBounds(EditCGC.Left, 32, 130, 24);
+    ButtonArrowDown.SetBounds(EditCGC.Left, 32, 130, 24);
+    PanelGDDCGC.SetBounds(8, 270, 540, 30);
+    PanelGDDCGC.BevelOuter = ui::bvNone;
+    PlaceRow(LabelGDDCGC, EditGDDCGC, &SpinButtonGDDCGC, &LabelGDDCGCUnit, 4, 256);
+    CDCPanel.SetBounds(8, 302, 620, 96);
+    CDCPanel.BevelOuter = ui::bvNone;
+    PlaceRow(LabelCDC, EditCDC, &SpinButtonCDC, &LabelCDCUnit, 4, 256);
+    CanopyDeclineComboBox.SetBounds(EditCDC.Left + 160, 4, 170, 22);
+    CanopyDeclineComboBox.Style = ui::csDropDownList;
+    CanopyDeclineComboBox.Items.assign(5, "");
+    PlaceRow(LabelL4, EditL4, &SpinButtonL4, &LabelL4Value, 36, 256);
+    PlaceRow(LabelGDDCDC, EditGDDCDC, nullptr, &LabelGDDCDCUnit, 68, 256);
+    LabelGDDCDCUnit.Left = EditGDDCDC.Left + EditGDDCDC.Width + 8;
+
+    auto field = [this](ui::Edit& e, void (TCropNewMenu::*exit)(ui::Control&)) {
+        e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
+        e.OnExit = [this, exit, &e](ui::Control& s) {
+            if (!e.ReadOnly) (this->*exit)(s);
+        };
+        e.OnKeyDown = [this, exit, &e](ui::Control& s, int& key) {
+            if (key == ui::VK_RETURN && !e.ReadOnly) (this->*exit)(s);
+        };
+    };
+    field(EditCCo, &TCropNewMenu::EditCCoExit);
+    field(EditCoverTransplant, &TCropNewMenu::EditCoverTransplantExit);
+    field(EditGDDCGC, &TCropNewMenu::EditGDDCGCExit);
+    field(EditL4, &TCropNewMenu::EditL4Exit);
+    field(EditGDDCDC, &TCropNewMenu::EditGDDCDCExit);
+    SpinButtonCCo.OnUpClick = [this](ui::Control&) { StepCCo(1); };
+    SpinButtonCCo.OnDownClick = [this](ui::Control&) { StepCCo(-1); };
+    SpinButtonGDDCGC.OnUpClick = [this](ui::Control&) { StepGDDCGC(1); };
+    SpinButtonGDDCGC.OnDownClick = [this](ui::Control&) { StepGDDCGC(-1); };
+    SpinButtonL4.OnUpClick = [this](ui::Control&) { StepL4(1); };
+    SpinButtonL4.OnDownClick = [this](ui::Control&) { StepL4(-1); };
+    StartCanopySizeComboBox.OnChange = [this](ui::Control& s) { StartCanopySizeComboBoxChange(s); };
+    CGCComboBox.OnChange = [this](ui::Control& s) { CGCComboBoxChange(s); };
+    CanopyDeclineComboBox.OnChange = [this](ui::Control& s) { CanopyDeclineComboBoxChange(s); };
+    CCoButton.OnClick = [this](ui::Control& s) { CCoButtonClick(s); };
+    ButtonArrowUP.OnClick = [this](ui::Control& s) { ButtonArrowClick(s); };
+    ButtonArrowDown.OnClick = [this](ui::Control& s) { ButtonArrowClick(s); };
+}
+
+void TCropNewMenu::SetCanopyCaptions() {
+    for (int i = 0; i < 5; ++i) {
+        StartCanopySizeComboBox.Items[i] = CCoClassText(i);
+        CGCComboBox.Items[i] = CGCClassText(i);
+        CanopyDeclineComboBox.Items[i] = CDCClassText(i);
+    }
+    CCoButton.SetCaption(LangText("estimate CCo", "estimer CCo"));
+    LabelCoverTransplant.SetCaption(
+        LangText("Canopy size of a plant at regrowth", "Taille de la canopée d'une plante à la repousse"));
+    LabelCoverTransplantUnit.SetCaption("cm2");
+    ButtonArrowUP.SetCaption(LangText("Type CGC", "Saisir CGC"));
+    ButtonArrowDown.SetCaption(LangText("Type the days", "Saisir les jours"));
+    LabelGDDCGC.SetCaption(LangText("CGC per growing degree-day", "CGC par degré-jour"));
+    LabelGDDCGCUnit.SetCaption(LangText("%/GDD", "%/degré-jour"));
+    LabelGDDCDC.SetCaption(LangText("CDC per growing degree-day", "CDC par degré-jour"));
+    LabelGDDCDCUnit.SetCaption(LangText("%/GDD", "%/degré-jour"));
+}
+
+// Which of the canopy growth inputs the user types: the days to full canopy (mode 0) or CGC (mode 1).
+void TCropNewMenu::ShowCGCEntryPanels() {
+    const rep_Crop& c = Work.c;
+    const bool days = c.CalendarDaysMode;
+    const bool typed = Work.CGCInput == 1;
+    const bool reachable = c.DaysSeedlingToRegrowthCC >= 0;
+    EditCGC.Visible = typed && days;
+    SpinButtonCGC.Visible = typed && days;
+    LabelCGCValue.Visible = !(typed && days);
+    CGCComboBox.Enabled = typed && days;
+    ShowDerived(EditGDDCGC, !(typed && !days));
+    SpinButtonGDDCGC.Visible = typed && !days;
+    ShowDerived(EditL12, typed);
+    SpinButtonL12.Visible = !typed && reachable;
+    ButtonArrowUP.Visible = !typed && reachable;
+    ButtonArrowDown.Visible = typed && reachable;
+}
+
+// The limited set hides the sheets and fields an ordinary user leaves at their defaults.
+void TCropNewMenu::ShowParameterSet() {
+    const bool limited = RadioSpecificParam.Checked();
+    const rep_Crop& c = Work.c;
+    for (ui::TabSheet* s :
+         {&TabSheetEditFields, &ETSheet, &TabSheetStress, &TabSheetStressTemp, &TabSheetSalinity})
+        s->TabVisible = !limited;
+    SheetBiomassAffected.SetCaption(limited ? LangText(" Fertility stress  ", "Stress de fertilité ")
+                                            : LangText(" Fertility ", "Fertilité "));
+    StartCanopySizeComboBox.Visible = limited;
+    const bool regrowth = c.PlantingMethod == PlantingRegrowth;
+    const bool seedlingShown = limited ? c.PlantingMethod == PlantingTransplanted : !regrowth;
+    EditCoverSeedling.Visible = seedlingShown;
+    LabelCoverSeedling.Visible = seedlingShown;
+    LabelCoverSeedlingUnit.Visible = seedlingShown;
+    const bool reachable = c.DaysSeedlingToRegrowthCC >= 0;
+    CGCPanel.Visible = !limited && reachable;
+    PanelGDDCGC.Visible = !limited && reachable && !c.CalendarDaysMode;
+    CDCPanel.Visible = !limited;
+    if (limited) Work.CGCInput = 0;
+    ShowCGCEntryPanels();
+    ShowSheetFields();
+}
+
+void TCropNewMenu::ShowInitialCanopy() {
+    PlaceInitialCanopyOnCurve(Work);
+    const rep_Crop& c = Work.c;
+    Work.CCoPercent = 100.0 * c.CCo;
+    const bool regrowth = c.PlantingMethod == PlantingRegrowth;
+    EditCCo.SetText(rt::FormatReal(regrowth ? 100.0 * c.RegrowthCCo : Work.CCoPercent, 8, 2));
+    StartCanopySizeComboBox.SetItemIndex(CanopyCoverClassIndex(Work.CCoPercent));
+    EditPlantDens.SetText(PlantsText(c.PlantsPerHa));
+    LabelPlperm2.SetCaption(rt::Trim(rt::FormatReal(c.PlantsPerHa / 10000.0, 10, 1)) +
+                            LangText(" plants/m2", " plantes/m2"));
+    PanelTransplant.Visible = regrowth;
+    CCoButton.Visible = !regrowth;
+    SpinButtonCCo.Visible = !regrowth;
+    EditCoverTransplant.SetText(rt::FormatReal(c.RegrowthPlantCover, 10, 2));
+    std::string days;
+    if (c.DaysSeedlingToRegrowthCC < 0)
+        days = LangText("The plants start at full canopy", "Les plantes démarrent à la couverture maximale");
+    else
+        days = std::string(LangText("Days from CCo to the canopy at regrowth: ",
+                                    "Jours de CCo à la couverture à la repousse : ")) +
+               rt::IntToStr(c.DaysSeedlingToRegrowthCC) +
+               (c.CalendarDaysMode
+                    ? std::string()
+                    : "  (" + rt::IntToStr(c.GDDSeedlingToRegrowthCC) + LangText(" GDD)", " degrés-jours)"));
+    LabelDaysToCC1.SetCaption(days);
+    // Plants that start at full canopy leave no canopy growth to type.
+    ShowParameterSet();
+}
+
+// The canopy cover of the working copy over its cycle. A degree-day crop whose temperatures are missing
+// gets an empty frame rather than an error while the user edits.
+void TCropNewMenu::PlotCanopy() {
+    const rep_Crop c = StoredCrop(Work, ControlStates());
+    try {
+        PlotCanopyDevelopment(ImageCC, CanopyCycleOf(c), GrowingTemperaturesOf(c), false, rep_EffectStress{});
+        PlotTimeAxis(ImageCCAxis, c.DaysToMaturity);
+    } catch (const rt::InOutError&) {
+        PlotTimeAxis(ImageCC, 0);
+        PlotTimeAxis(ImageCCAxis, 0);
+    }
+    Simulation.CanopyPlotActive = false;
+}
+
+// Sown and transplanted crops: CCo changes the plant density, not the seedling cover.
+void TCropNewMenu::ApplyCCoPercent(double ccoPercent) {
+    rep_Crop& c = Work.c;
+    if (c.SeedlingCover > 0) c.PlantsPerHa = static_cast<int>(rt::Round(1e6 * ccoPercent / c.SeedlingCover));
+    if (Work.CGCInput == 1) FullCanopyFromCGC();
+    ShowInitialCanopy();
+    UpdateCropDevelopment(Work.CGCInput == 0);
+}
+
+void TCropNewMenu::StartCanopySizeComboBoxChange(ui::Control&) {
+    const int i = StartCanopySizeComboBox.ItemIndex();
+    ApplyCCoPercent(i >= 0 && i < 5 ? CCoClassValue[i] : 1.5);
+}
+
+void TCropNewMenu::EditCCoExit(ui::Control&) {
+    rep_Crop& c = Work.c;
+    if (c.PlantingMethod == PlantingRegrowth) {
+        // The cover at regrowth lies between CCo and CCx; it sets the size of the plants.
+        double cover = RealOf(EditCCo, Work.CCxPercent / 2);
+        CheckRealRange(cover, 8, 2, Work.CCoPercent, Work.CCxPercent, EditCCo);
+        if (c.PlantsPerHa > 0) c.RegrowthPlantCover = 1e6 * cover / c.PlantsPerHa;
+        ShowInitialCanopy();
+        UpdateCropDevelopment(false, false);
+        return;
+    }
+    double cco = RealOf(EditCCo, 0.015);
+    CheckRealRange(cco, 8, 2, 0.1, 10, EditCCo);
+    ApplyCCoPercent(cco);
+}
+
+void TCropNewMenu::StepCCo(int delta) {
+    const double cco = Work.CCoPercent + 0.1 * delta;
+    if ((delta > 0 && Work.CCoPercent > 10) || (delta < 0 && Work.CCoPercent < 0.0999999) || cco <= 0) return;
+    ApplyCCoPercent(cco);
+}
+
+void TCropNewMenu::CCoButtonClick(ui::Control&) {
+    rep_Crop& c = Work.c;
+    InitialCanopyMenu->LabelCoverSeedling.SetCaption(rt::FormatReal(c.SeedlingCover, 6, 2));
+    InitialCanopyMenu->LabelPlantDens.SetCaption(EditPlantDens.Text());
+    InitialCanopyMenu->CheckBoxSowing.SetChecked(c.PlantingMethod == PlantingSown);
+    InitialCanopyMenu->CheckBoxTransplant.SetChecked(c.PlantingMethod == PlantingTransplanted);
+    DialogAccepted = false;
+    InitialCanopyMenu->ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    c.PlantsPerHa = PlantsOf(InitialCanopyMenu->LabelPlantDens.Caption(), c.PlantsPerHa);
+    if (Work.CGCInput == 1) {
+        SetInitialCanopyCovers(c);
+        FullCanopyFromCGC();
+    }
+    ShowInitialCanopy();
+    UpdateCropDevelopment(Work.CGCInput == 0);
+}
+
+void TCropNewMenu::EditCoverTransplantExit(ui::Control&) {
+    rep_Crop& c = Work.c;
+    double size = RealOf(EditCoverTransplant, 100);
+    const double largest = c.PlantsPerHa > 0 ? std::trunc(Work.CCxPercent * 1e6 / c.PlantsPerHa)
+                                             : std::max(c.SeedlingCover, 100.0);
+    CheckRealRange(size, 10, 2, c.SeedlingCover, largest, EditCoverTransplant);
+    c.RegrowthPlantCover = size;
+    ShowInitialCanopy();
+    UpdateCropDevelopment(false, false);
+}
+
+// Full canopy no later than the start of senescence: a slower growth is raised to reach it then.
+void TCropNewMenu::LimitCanopyGrowthToSenescence() {
+    rep_Crop& c = Work.c;
+    if (c.DaysToCCx <= c.DaysToSenescenceStart) return;
+    c.DaysToCCx = c.DaysToSenescenceStart;
+    const int span = c.DaysToCCx - c.DaysToEmergence;
+    if (span > 0 && Work.CCoPercent > 0)
+        c.CGC = std::log(0.25 * Work.CCxPercent / Work.CCoPercent / 0.02) / span;
+}
+
+void TCropNewMenu::CGCComboBoxChange(ui::Control&) {
+    const int i = CGCComboBox.ItemIndex();
+    Work.c.CGC = i >= 0 && i < 5 ? CGCClassValue[i] : 0.10;
+    FullCanopyFromCGC();
+}
+
+void TCropNewMenu::EditGDDCGCExit(ui::Control&) {
+    double cgc = RealOf(EditGDDCGC, 2.0);
+    CheckRealRange(cgc, 7, 1, 0.1, 20, EditGDDCGC);
+    Work.c.CGCPerGDD = cgc / 100.0;
+    FullCanopyFromGDDCGC();
+}
+
+void TCropNewMenu::StepGDDCGC(int delta) {
+    const double cgc = static_cast<double>(rt::Round(10000 * Work.c.CGCPerGDD + delta)) / 10000.0;
+    if (cgc < 0.001 || cgc > 0.2) return;
+    Work.c.CGCPerGDD = cgc;
+    FullCanopyFromGDDCGC();
+}
+
+// A typed CGC per degree-day gives the degree-days to full canopy, and through the temperatures the days;
+// the degree-days are taken as given, not re-derived from the rounded days.
+void TCropNewMenu::FullCanopyFromGDDCGC() {
+    rep_Crop& c = Work.c;
+    const double ccx = Work.CCxPercent / 100.0, cco = Work.CCoPercent / 100.0;
+    const int gl12 = DaysToCanopyCover(c.GDDToEmergence, 0.98 * ccx, cco, ccx, c.CGCPerGDD);
+    if (gl12 > c.GDDToEmergence) {
+        const int l12 =
+            DaysToAccumulateGDD(gl12, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
+        if (l12 > c.DaysToEmergence) {
+            c.GDDToCCx = gl12;
+            c.DaysToCCx = l12;
+            LimitCanopyGrowthToSenescence();
+            if (c.DaysToCCx == l12 && l12 > c.DaysToEmergence && cco > 0)
+                c.CGC = std::log(0.25 * ccx / cco / 0.02) / (l12 - c.DaysToEmergence);
+            alignedDays_ = DaysOf(c);
+        }
+    }
+    UpdateCropDevelopment(false, false);
+    EditGDDCGC.SetText(rt::FormatReal(100 * c.CGCPerGDD, 7, 1));
+}
+
+void TCropNewMenu::ApplyCDC(double cdc) {
+    Work.c.CDC = std::clamp(cdc, 0.03, 0.3);
+    if (!Work.c.CalendarDaysMode) DeriveCDCPerGDD();
+    EditCDC.SetText(rt::FormatReal(100 * Work.c.CDC, 7, 1));
+    UpdateCropDevelopment(false, false);
+}
+
+void TCropNewMenu::CanopyDeclineComboBoxChange(ui::Control&) {
+    const int i = CanopyDeclineComboBox.ItemIndex();
+    ApplyCDC(CDCForDeclineDays(Work.CCxPercent / 100.0, i >= 0 && i < 5 ? CDCClassDays[i] : 21));
+}
+
+void TCropNewMenu::EditL4Exit(ui::Control&) {
+    int days = rt::ParseInt(rt::Trim(EditL4.Text())).value_or(21);
+    CheckIntegerRange(days, 1, 200, EditL4, 6);
+    ApplyCDC(CDCForDeclineDays(Work.CCxPercent / 100.0, days));
+}
+
+void TCropNewMenu::StepL4(int delta) {
+    const int days = DaysCanopyDecline(Work.CCxPercent / 100.0, Work.c.CDC);
+    if (days < 0 || (delta < 0 && days <= 3) || (delta > 0 && days >= 200)) return;
+    ApplyCDC(CDCForDeclineDays(Work.CCxPercent / 100.0, days + delta));
+}
+
+void TCropNewMenu::EditGDDCDCExit(ui::Control&) {
+    rep_Crop& c = Work.c;
+    double cdc = RealOf(EditGDDCDC, 0.8);
+    CheckRealRange(cdc, 7, 3, 0.003, 2, EditGDDCDC);
+    c.CDCPerGDD = cdc / 100.0;
+    CanopyCycle cycle = CanopyCycleOf(c);
+    cycle.CCx = Work.CCxPercent / 100.0;
+    const double perDay = CDCForDeclinePeriod(Work.SowingDay, cycle,
+                                              {.Tbase = c.Tbase,
+                                               .Tupper = c.Tupper,
+                                               .TminDefault = Work.TminDefault,
+                                               .TmaxDefault = Work.TmaxDefault});
+    if (perDay >= 0.03 && perDay <= 0.3) {
+        c.CDC = perDay;
+        EditCDC.SetText(rt::FormatReal(100 * c.CDC, 7, 1));
+        UpdateCropDevelopment(false, false);
+        return;
+    }
+    // Outside the range of CDC per day: the limit, and the degree-day value that goes with it.
+    ApplyCDC(perDay < 0.03 ? 0.03 : 0.3);
+}
+
+void TCropNewMenu::ButtonArrowClick(ui::Control& sender) {
+    Work.CGCInput = &sender == &ButtonArrowUP ? 1 : 0;
+    ShowCGCEntryPanels();
+    ShowStages();
+}

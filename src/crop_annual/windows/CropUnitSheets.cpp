@@ -1,0 +1,718 @@
+// The annual crop editor's sheets beyond the canopy: yield formation, roots, evapotranspiration, water and
+// temperature stress, salinity, production and soil fertility. Their fields come from the window-less
+// field table (CropSheetFields.h); after every change every field is shown again, so a value that one sheet
+// derives from another is current on every sheet.
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
+#include "crop_annual/CropProduction.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_annual/windows/HIadjust2.h"
+#include "crop_tools/windows/CalibrationSF.h"
+#include "crop_tools/windows/CropPlots.h"
+#include "crop_tools/windows/ParamCrop.h"
+#include "dialogs/DateControls.h"
+#include "dialogs/ValidatedInput.h"
+#include "engine/RootUnit.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// " + v" or " - v" of a term of a polynomial.
+std::string Term(double v, int decimals) {
+    return (v < 0 ? " - " : " + ") + rt::Trim(rt::FormatReal(std::fabs(v), 12, decimals));
+}
+
+constexpr int LabelLeft = 16, LabelWidth = 380, EditLeft = 404, UnitLeft = 500, ClassLeft = 590;
+
+} // namespace
+
+TCropNewMenu::FieldRow* TCropNewMenu::Row(const std::string& editName) {
+    for (FieldRow& r : rows_)
+        if (r.Spec->Name == editName) return &r;
+    return nullptr;
+}
+
+void TCropNewMenu::BuildSheetFields() {
+    auto sheetOf = [this](CropSheet s) -> ui::TabSheet& {
+        switch (s) {
+        case CropSheet::Flowering:
+            return TabSheetFlower;
+        case CropSheet::Roots:
+            return TabSheetRoot;
+        case CropSheet::ET:
+            return ETSheet;
+        case CropSheet::WaterStress:
+            return TabSheetStress;
+        case CropSheet::Temperature:
+            return TabSheetStressTemp;
+        case CropSheet::Salinity:
+            return TabSheetSalinity;
+        case CropSheet::Production:
+            return ProductionSheet;
+        case CropSheet::Fertility:
+            break;
+        }
+        return SheetBiomassAffected;
+    };
+    std::map<const ui::TabSheet*, int> next;
+    rows_.reserve(CropFields().size());
+    for (const CropFieldSpec& f : CropFields()) {
+        ui::TabSheet& sheet = sheetOf(f.Sheet);
+        int& top = next.try_emplace(&sheet, 16).first->second;
+        FieldRow r;
+        r.Spec = &f;
+        const std::string n = f.Name;
+        auto own = [this](auto* c) {
+            owned_.emplace_back(c);
+            return c;
+        };
+        if (f.OnValue != 0) {
+            r.On = own(new ui::CheckBox(&sheet, "On" + n.substr(4)));
+            r.On->SetBounds(LabelLeft, top + 1, LabelWidth, 20);
+        } else {
+            r.Label = own(new ui::Label(&sheet, "Label" + n.substr(4)));
+            r.Label->AutoSize = false;
+            r.Label->SetBounds(LabelLeft, top + 3, LabelWidth, 16);
+        }
+        r.Edit = own(new ui::Edit(&sheet, n));
+        r.Edit->SetBounds(EditLeft, top, 72, 22);
+        if (f.Spin > 0) {
+            r.Spin = own(new ui::SpinButton(&sheet, "Spin" + n.substr(4)));
+            r.Spin->SetBounds(EditLeft + 74, top, 16, 22);
+        }
+        r.Unit = own(new ui::Label(&sheet, "Unit" + n.substr(4)));
+        r.Unit->SetBounds(UnitLeft, top + 3, 0, 0);
+        if (!f.ClassValue.empty()) {
+            r.Class = own(new ui::ComboBox(&sheet, "Class" + n.substr(4)));
+            r.Class->SetBounds(ClassLeft, top, 330, 22);
+            r.Class->Style = ui::csDropDownList;
+            r.Class->Items.assign(f.ClassValue.size(), "");
+        }
+        top += 32;
+        rows_.push_back(r);
+    }
+    // Handlers after the rows stand: the rows do not move any more.
+    for (FieldRow& r : rows_) {
+        FieldRow* p = &r;
+        ui::Edit& e = *r.Edit;
+        e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
+        e.OnExit = [this, p](ui::Control&) {
+            if (!p->Edit->ReadOnly) FieldExit(*p);
+        };
+        e.OnKeyDown = [this, p](ui::Control&, int& key) {
+            if (key == ui::VK_RETURN && !p->Edit->ReadOnly) FieldExit(*p);
+        };
+        if (r.Spin) {
+            r.Spin->OnUpClick = [this, p](ui::Control&) { FieldStep(*p, 1); };
+            r.Spin->OnDownClick = [this, p](ui::Control&) { FieldStep(*p, -1); };
+        }
+        if (r.Class) r.Class->OnChange = [this, p](ui::Control&) { FieldClassChange(*p); };
+        if (r.On) r.On->OnClick = [this, p](ui::Control&) { FieldOnClick(*p); };
+    }
+    // Only the spin buttons change the Sum(ETo) of a dormant period.
+    ShowDerived(*Row("EditDelaySenescence")->Edit, true);
+
+    const int flowerTop = next[&TabSheetFlower];
+    CheckBoxDeterminancy.SetBounds(LabelLeft, flowerTop + 4, 700, 22);
+    LabelBUpHIday.SetBounds(LabelLeft, flowerTop + 40, 0, 0);
+    const int rootTop = next[&TabSheetRoot];
+    LabelZrate.SetBounds(LabelLeft, rootTop + 4, 0, 0);
+    ImageRoot.SetBounds(LabelLeft, rootTop + 32, 600, 200);
+    const int stressTop = next[&TabSheetStress];
+    AdjustmentpBox.SetBounds(LabelLeft, stressTop + 4, 480, 84);
+    RadioNoCor.SetBounds(12, 24, 450, 22);
+    RadioZEMCor.SetBounds(12, 52, 450, 22);
+    int stressLeft = 512;
+    for (auto [image, label] : {std::pair{&ImageStressLeaf, &LabelStressLeaf},
+                                {&ImageStress, &LabelStress},
+                                {&ImageStressSen, &LabelStressSen},
+                                {&ImageStressPol, &LabelStressPol}}) {
+        label->SetBounds(stressLeft, stressTop + 4, 0, 0);
+        image->SetBounds(stressLeft, stressTop + 24, 110, 64);
+        stressLeft += 118;
+    }
+    const int etTop = next[&ETSheet];
+    LabelKcChart.SetBounds(LabelLeft, etTop + 4, 0, 0);
+    ImageKc.SetBounds(LabelLeft, etTop + 28, 600, 180);
+    LabelWPCO2.SetBounds(ClassLeft, 16, 0, 0);
+    ChartWPCO2.SetBounds(ClassLeft, 36, 330, 100);
+    const int productionTop = next[&ProductionSheet];
+    LabelHIx.SetBounds(LabelLeft, productionTop + 4, 0, 0);
+    HIadjustButton2.SetBounds(LabelLeft, productionTop + 32, 300, 28);
+    LabelHIadjust.SetBounds(LabelLeft + 316, productionTop + 38, 0, 0);
+    CalibrationSFButton.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 8, 380, 28);
+    CalibrationSFButton.OnClick = [this](ui::Control& s) { CalibrationSFButtonClick(s); };
+    LabelRelation.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 48, 0, 0);
+    ImageRelationship.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 72, 300, 200);
+    LabelRelationNote.SetBounds(LabelLeft + 316, next[&SheetBiomassAffected] + 72, 0, 0);
+    GroupBoxProduction.SetBounds(LabelLeft, productionTop + 72, 904, 150);
+    int summaryTop = 24;
+    for (ui::Label* l : {&LabelWPadj, &LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh}) {
+        l->SetBounds(12, summaryTop, 0, 0);
+        summaryTop += 20;
+    }
+    SettingsButton.SetBounds(422, 8, 170, 32);
+
+    LabelFirstDay.SetBounds(LabelLeft, 20, 0, 0);
+    ComboDay.SetBounds(260, 16, 64, 22);
+    ComboDay.Style = ui::csDropDownList;
+    for (int d = 1; d <= 31; ++d)
+        ComboDay.Items.push_back(std::to_string(d));
+    ComboMonth.SetBounds(328, 16, 120, 22);
+    ComboMonth.Style = ui::csDropDownList;
+    ComboMonth.Items.assign(12, "");
+    EditYear.SetBounds(452, 16, 64, 22);
+    LabelStageDates.SetBounds(LabelLeft, 60, 600, 200);
+    LabelStageDates.AutoSize = false;
+    LabelStageDates.WordWrap = true;
+    ComboDay.OnChange = [this](ui::Control& s) { FirstDayChange(s); };
+    ComboMonth.OnChange = [this](ui::Control& s) { FirstDayChange(s); };
+    EditYear.OnClick = [this](ui::Control&) { EditYear.SelectAll(); };
+    EditYear.OnExit = [this](ui::Control& s) { FirstDayChange(s); };
+    EditYear.OnKeyDown = [this](ui::Control& s, int& key) {
+        if (key == ui::VK_RETURN) FirstDayChange(s);
+    };
+    CheckBoxDeterminancy.OnClick = [this](ui::Control&) {
+        if (CropFormActivating) return;
+        Work.c.FloweringDeterminancy = CheckBoxDeterminancy.Checked();
+        KeepFloweringWithinCycle(Work.c);
+        ShowSheetFields();
+    };
+    for (ui::RadioButton* r : {&RadioNoCor, &RadioZEMCor})
+        r->OnClick = [this](ui::Control&) {
+            if (CropFormActivating) return;
+            Work.c.PAdjustedToETo = RadioZEMCor.Checked();
+            PlotSheets();
+        };
+    HIadjustButton2.OnClick = [this](ui::Control& s) { HIadjustButton2Click(s); };
+    SettingsButton.OnClick = [this](ui::Control& s) { SettingsButtonClick(s); };
+}
+
+void TCropNewMenu::SetSheetCaptions() {
+    for (FieldRow& r : rows_) {
+        const CropFieldSpec& f = *r.Spec;
+        (r.On ? static_cast<ui::Control&>(*r.On) : *r.Label).SetCaption(LangText(f.En, f.Fr));
+        r.Unit->SetCaption(LangText(f.UnitEn, f.UnitFr));
+        if (r.Class)
+            for (size_t i = 0; i < r.Class->Items.size(); ++i)
+                r.Class->Items[i] = LangText(f.ClassEn[i], f.ClassFr[i]);
+    }
+    LabelFirstDay.SetCaption(
+        LangText("First day of the growing cycle", "Premier jour du cycle de croissance"));
+    for (int i = 0; i < 12; ++i)
+        ComboMonth.Items[i] = (Language == 1 ? MonthNamesFR : MonthNamesEN)[i];
+    CheckBoxDeterminancy.SetCaption(
+        LangText("Determinancy linked with flowering (determinant crop)",
+                 "Croissance déterminée liée à la floraison (culture déterminante)"));
+    AdjustmentpBox.SetCaption(
+        LangText(" Soil water depletion factors (p) ", " Facteurs d'épuisement de l'eau (p) "));
+    RadioNoCor.SetCaption(LangText("not adjusted by ETo", "non ajustés selon ETo"));
+    RadioZEMCor.SetCaption(LangText("adjusted by ETo", "ajustés selon ETo"));
+    HIadjustButton2.SetCaption(
+        LangText("Adjustment of HI to water stress", "Ajustement de l'IR au stress hydrique"));
+    SettingsButton.SetCaption(LangText("Program settings", "Paramètres du programme"));
+    LabelKcChart.SetCaption(
+        LangText("Crop transpiration (green) and soil evaporation (blue) coefficients over the cycle",
+                 "Coefficients de transpiration (vert) et d'évaporation (bleu) au cours du cycle"));
+    LabelWPCO2.SetCaption(LangText("Water productivity from 300 to 550 ppm CO2",
+                                   "Productivité de l'eau de 300 à 550 ppm de CO2"));
+    LabelStressLeaf.SetCaption(LangText("Expansion", "Expansion"));
+    LabelStress.SetCaption(LangText("Stomata", "Stomates"));
+    LabelStressSen.SetCaption(LangText("Senescence", "Sénescence"));
+    LabelStressPol.SetCaption(LangText("Pollination", "Pollinisation"));
+    CalibrationSFButton.SetCaption(LangText("Calibrate the response to soil fertility stress",
+                                            "Calibrer la réponse au stress de fertilité"));
+    LabelRelation.SetCaption(
+        LangText("Soil fertility stress (vertical, %) and relative biomass (horizontal, %)",
+                 "Stress de fertilité (vertical, %) et biomasse relative (horizontal, %)"));
+    GroupBoxProduction.SetCaption(
+        LangText(" Production without water stress ", " Production sans stress hydrique "));
+}
+
+// Every field from the working copy: a value one sheet changes is current on the others.
+void TCropNewMenu::ShowSheetFields() {
+    // The limited set leaves the build-up of the harvest index, the minimum rooting depth, the shape of
+    // root expansion and the excess of fruits at their values.
+    const bool limited = RadioSpecificParam.Checked();
+    for (FieldRow& r : rows_) {
+        const CropFieldSpec& f = *r.Spec;
+        const std::string name = f.Name;
+        const bool applies =
+            CropFieldApplies(f, Work) && !(limited && (name == "EditYDuration" || name == "EditZ1" ||
+                                                       name == "EditZrN" || name == "EditExcess"));
+        const bool considered = CropFieldConsidered(f, Work);
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{r.Label, r.On, r.Edit, r.Spin, r.Unit, r.Class})
+            if (c) c->Visible = applies;
+        if (!applies) continue;
+        if (r.On) r.On->SetChecked(considered);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{r.Edit, r.Spin, r.Unit, r.Class})
+            if (c) c->Visible = considered;
+        if (!considered) continue;
+        const double v = f.Get(Work);
+        r.Edit->SetText(CropFieldText(f, v));
+        if (r.Class) r.Class->SetItemIndex(f.ClassOf(v));
+    }
+    CheckBoxDeterminancy.Visible = Work.c.CropKind == CropKindFruitGrain && !limited;
+    const rep_Crop& c = Work.c;
+    LabelBUpHIday.SetCaption(
+        c.HIBuildUpDays > 0
+            ? std::string(LangText("Daily increase of the harvest index: ",
+                                   "Augmentation journalière de l'indice de récolte : ")) +
+                  rt::Trim(rt::FormatReal(static_cast<double>(c.HIo) / c.HIBuildUpDays, 8, 2)) +
+                  LangText(" %/day", " %/jour")
+            : std::string(LangText("no build-up of the harvest index",
+                                   "pas de construction de l'indice de récolte")));
+    const int start = static_cast<int>(rt::Round(c.DaysToEmergence / 2.0));
+    const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+    LabelZrate.SetCaption(
+        c.DaysToMaxRootDepth > start
+            ? std::string(
+                  LangText("Average root zone expansion: ", "Expansion moyenne de la zone racinaire : ")) +
+                  rt::Trim(rt::FormatReal(depth * 100 / (c.DaysToMaxRootDepth - start), 8, 1)) +
+                  LangText(" cm/day", " cm/jour")
+            : std::string(LangText("Average root zone expansion: not defined",
+                                   "Expansion moyenne de la zone racinaire : non définie")));
+    LabelHIx.SetCaption(
+        c.HIAllowableIncrease >= 0
+            ? std::string(LangText("Highest harvest index: ", "Indice de récolte le plus élevé : ")) +
+                  rt::IntToStr(static_cast<int>(rt::Round((c.HIAllowableIncrease / 100.0 + 1) * c.HIo))) +
+                  " %"
+            : std::string());
+    auto coefficient = [](double v) {
+        return v > -8.99 ? rt::Trim(rt::FormatReal(v, 6, 1)) : std::string(LangText("none", "aucun"));
+    };
+    LabelHIadjust.SetCaption("a = " + coefficient(c.HIRestrictedGrowthCoeff) +
+                             "   b = " + coefficient(c.HIStomatalClosureCoeff));
+    HIadjustButton2.Visible = LabelHIadjust.Visible =
+        c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    ShowStageDates();
+    PlotSheets();
+}
+
+// The first day in the date controls, and the date on which each stage of the cycle begins.
+void TCropNewMenu::ShowStageDates() {
+    int d, m, y;
+    DayNumberToDate(Work.SowingDay, d, m, y);
+    ComboDay.SetItemIndex(d - 1);
+    ComboMonth.SetItemIndex(m - 1);
+    EditYear.SetText(rt::FormatInt(y, 6));
+    EditYear.Visible = y != 1901;
+    const rep_Crop& c = Work.c;
+    auto date = [&](int days) {
+        std::string text = rt::Trim(DayNumberToText(Work.SowingDay + days));
+        if (y == 1901) {
+            // Not linked to a year: day and month only.
+            const size_t first = text.find(' ');
+            const size_t second = first == std::string::npos ? first : text.find(' ', first + 1);
+            if (second != std::string::npos) text = text.substr(0, second);
+        }
+        return text;
+    };
+    std::string lines = std::string(LangText("Emergence: ", "Levée : ")) + date(c.DaysToEmergence) + "\n" +
+                        LangText("Maximum canopy cover: ", "Couverture maximale : ") + date(c.DaysToCCx) +
+                        "\n";
+    if (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber)
+        lines += std::string(
+                     c.CropKind == CropKindFruitGrain
+                         ? LangText("Flowering: ", "Floraison : ")
+                         : LangText("Start of yield formation: ", "Début de la formation du rendement : ")) +
+                 date(c.DaysToFloweringStart) + "\n";
+    lines += std::string(LangText("Maximum rooting depth: ", "Profondeur d'enracinement maximale : ")) +
+             date(c.DaysToMaxRootDepth) + "\n" +
+             LangText("Start of senescence: ", "Début de la sénescence : ") + date(c.DaysToSenescenceStart) +
+             "\n" + LangText("Maturity: ", "Maturité : ") + date(std::max(0, c.DaysToMaturity - 1));
+    LabelStageDates.SetCaption(lines);
+}
+
+// A new first day: a degree-day crop's days follow from its degree-days counted from that day; a day
+// whose cycle the temperature data do not hold is refused and the previous one shown again.
+void TCropNewMenu::FirstDayChange(ui::Control& sender) {
+    if (CropFormActivating) return;
+    if (&sender == &EditYear) {
+        int year = rt::ParseInt(rt::Trim(EditYear.Text())).value_or(2000);
+        CheckIntegerRange(year, 1902, 2099, EditYear, 6);
+    }
+    int day = Work.SowingDay;
+    DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, day);
+    if (day == Work.SowingDay) return;
+    if (!Work.c.CalendarDaysMode) {
+        rep_Crop converted = Work.c;
+        bool ok = false;
+        ConvertCropStagesGDDToDays(day, converted, ok);
+        if (!ok) {
+            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                            LangText("Degree-days exceed range of temperature file",
+                                     "Degrés-jours dépassent la gamme du fichier de température"));
+            ShowStageDates();
+            return;
+        }
+        Work.c = converted;
+        alignedDays_ = DaysOf(Work.c);
+    }
+    Work.SowingDay = day;
+    Work.c.FirstCropDay = day;
+    UpdateCropDevelopment(false, false);
+}
+
+void TCropNewMenu::PlotSheets() {
+    const rep_Crop c = StoredCrop(Work, ControlStates());
+    // The plot walks the profile's rooting limit; the soil keeps its own.
+    const float limit = SoilProfile.ProfileRootLimit;
+    try {
+        PlotRootZone(ImageRoot, RootExpansionOf(c), GrowingTemperaturesOf(c));
+    } catch (const rt::InOutError&) {
+        PlotTimeAxis(ImageRoot, 0);
+    }
+    SoilProfile.ProfileRootLimit = limit;
+    try {
+        PlotCropCoefficients(ImageKc, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
+                             PlotMulches{FieldManagement.MulchCoverSeason, FieldManagement.MulchEffect},
+                             PlotFertility{});
+    } catch (const rt::InOutError&) {
+        PlotTimeAxis(ImageKc, 0);
+    }
+    PlotWPAdaptation(ChartWPCO2, 300, 550, c.WPStar, c.CO2SinkStrength);
+    const int adjusted = c.PAdjustedToETo ? 1 : 0;
+    PlotStressCurves(adjusted, 1, ImageStressLeaf, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.ExpansionStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    PlotStressCurves(adjusted, 2, ImageStress, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.StomataStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    PlotStressCurves(adjusted, 3, ImageStressSen, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.SenescenceStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    // Crops without fruits have no pollination to fail.
+    const bool pollination = c.PPollinationUpper > 0 && c.CropKind == CropKindFruitGrain;
+    ImageStressPol.Visible = LabelStressPol.Visible = pollination;
+    if (pollination)
+        PlotStressCurves(adjusted, 4, ImageStressPol, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                         0, c.PSenescenceUpper, c.PPollinationUpper);
+}
+
+void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
+    const std::string name = f.Name;
+    if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode) {
+        // A degree-day crop keeps its degree-days: its days follow the new temperatures.
+        rep_Crop converted = Work.c;
+        bool ok = false;
+        ConvertCropStagesGDDToDays(Work.SowingDay, converted, ok);
+        if (!ok) {
+            Work.c.Tbase = temperaturesBefore_[0];
+            Work.c.Tupper = temperaturesBefore_[1];
+            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                            LangText("Degree-days exceed range of temperature file",
+                                     "Degrés-jours dépassent la gamme du fichier de température"));
+        } else {
+            Work.c = converted;
+            alignedDays_ = DaysOf(Work.c);
+        }
+        UpdateCropDevelopment(false, false);
+    }
+    // Times of the cycle: the derived stages and their degree-days follow.
+    if (name == "EditTZmax" || name == "EditFlowering" || name == "EditFlowerDuration" ||
+        name == "EditYDuration")
+        UpdateCropDevelopment(false, true);
+    if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
+    ShowSheetFields();
+}
+
+void TCropNewMenu::FieldExit(FieldRow& row) {
+    const CropFieldSpec& f = *row.Spec;
+    temperaturesBefore_ = {Work.c.Tbase, Work.c.Tupper};
+    if (!CropFieldConsidered(f, Work)) return;
+    const double fallback = f.NotANumber(Work);
+    if (f.Decimals < 0) {
+        std::string digits;
+        for (char ch : row.Edit->Text())
+            if (ch != ' ') digits += ch;
+        int v = rt::ParseInt(digits).value_or(static_cast<int>(rt::Round(fallback)));
+        CheckIntegerRange(v, static_cast<int>(std::ceil(f.Min(Work) - 1e-9)),
+                          static_cast<int>(std::floor(f.Max(Work) + 1e-9)), *row.Edit, f.Width);
+        ApplyCropField(f, Work, v);
+    } else {
+        double v = rt::ParseReal(rt::Trim(row.Edit->Text())).value_or(fallback);
+        CheckRealRange(v, f.Width, f.Decimals, f.Min(Work), f.Max(Work), *row.Edit);
+        ApplyCropField(f, Work, v);
+    }
+    AfterFieldChange(f);
+}
+
+void TCropNewMenu::FieldStep(FieldRow& row, int direction) {
+    if (!StepCropField(*row.Spec, Work, direction)) return;
+    AfterFieldChange(*row.Spec);
+}
+
+void TCropNewMenu::FieldClassChange(FieldRow& row) {
+    const CropFieldSpec& f = *row.Spec;
+    const int i = row.Class->ItemIndex();
+    if (i < 0 || i >= static_cast<int>(f.ClassValue.size())) return;
+    ApplyCropField(f, Work, f.ClassValue[i]);
+    rep_Crop& c = Work.c;
+    const std::string name = f.Name;
+    // The classes of the thresholds and tolerances set their partners too.
+    if (name == "EditpLeafdefUL") c.PExpansionLower = c.PExpansionUpper + 0.35;
+    if (name == "EditECemin") {
+        static const int upper[] = {6, 8, 12, 18, 25, 37};
+        c.ECeUpper = upper[i];
+    }
+    AfterFieldChange(f);
+}
+
+void TCropNewMenu::FieldOnClick(FieldRow& row) {
+    if (CropFormActivating) return;
+    const CropFieldSpec& f = *row.Spec;
+    const bool on = row.On->Checked();
+    if (on == CropFieldConsidered(f, Work)) return;
+    const std::string name = f.Name;
+    if (name == "EditECemin" || name == "EditECemax") {
+        // Salinity is considered with both thresholds or with none.
+        Work.c.ECeLower = on ? 2 : -9;
+        Work.c.ECeUpper = on ? 12 : -9;
+        Simulation.SalinityConsidered = on;
+    } else if (name == "EditDryMatter" && on) {
+        static const int byKind[4] = {10, 85, 25, 15}; // the usual dry matter of each kind of crop
+        f.Set(Work, byKind[std::clamp(Work.c.CropKind, 0, 3)]);
+    } else {
+        f.Set(Work, on ? f.OnValue : -9);
+    }
+    AfterFieldChange(f);
+}
+
+void TCropNewMenu::HIadjustButton2Click(ui::Control&) {
+    const rep_Crop& c = Work.c;
+    THIadjustmentMenu& d = *HIadjustmentMenu;
+    d.LabelHIMax.SetCaption(rt::IntToStr(c.HIo));
+    d.Labelpupsto.SetCaption(rt::FormatReal(c.PStomataUpper, 6, 2));
+    d.Labelplosto.SetCaption(rt::FormatReal(1.0, 6, 2));
+    d.Labelpupveg.SetCaption(rt::FormatReal(c.PExpansionUpper, 6, 2));
+    d.Labelploveg.SetCaption(rt::FormatReal(c.PExpansionLower, 6, 2));
+    d.EditKsShapeLeaf.SetText(rt::FormatReal(c.ExpansionStressShape, 6, 1));
+    d.EditKsShapeStomata.SetText(rt::FormatReal(c.StomataStressShape, 6, 1));
+    d.LabelNYdur.SetCaption(rt::FormatInt(c.HIBuildUpDays, 4));
+    if (c.FloweringDeterminancy) {
+        d.LabelNFlDiv2.SetCaption(rt::FormatInt(static_cast<int>(rt::Round(c.FloweringDays / 2.0)), 4));
+        d.LabelTypeCrop.SetCaption(LangText(" Determinant crop ", " Culture déterminante "));
+    } else {
+        const int vegetative = c.DaysToSenescenceStart - c.DaysToFloweringStart;
+        d.LabelNFlDiv2.SetCaption(vegetative > 0 ? rt::FormatInt(vegetative, 4) : std::string("0"));
+        d.LabelTypeCrop.SetCaption(LangText(" Indeterminant crop ", " Culture non-déterminante "));
+    }
+    d.Edita.SetText(rt::FormatReal(c.HIRestrictedGrowthCoeff, 6, 1));
+    d.Editb.SetText(rt::FormatReal(c.HIStomatalClosureCoeff, 6, 1));
+    d.SpinButtonETo.Enabled = RadioZEMCor.Checked();
+    DialogAccepted = false;
+    d.ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    // The dialog keeps its coefficients in their range; a text it left unreadable keeps the old value.
+    Work.c.HIRestrictedGrowthCoeff =
+        rt::ParseReal(rt::Trim(d.Edita.Text())).value_or(c.HIRestrictedGrowthCoeff);
+    Work.c.HIStomatalClosureCoeff =
+        rt::ParseReal(rt::Trim(d.Editb.Text())).value_or(c.HIStomatalClosureCoeff);
+    ShowSheetFields();
+}
+
+void TCropNewMenu::SettingsButtonClick(ui::Control&) {
+    std::string tab = "EV";
+    const ui::TabSheet* page = CropPages.ActivePage();
+    if (page == &DevelopmentSheet) {
+        const ui::TabSheet* sub = DevPageControl.ActivePage();
+        if (sub == &CanopySheet) tab = "GE";
+        if (sub == &TabSheetRoot) tab = "RO";
+        if (sub == &TabSheetFlower) tab = "HI";
+    } else if (page == &TabSheetStress) {
+        tab = "ST";
+    } else if (page == &ProductionSheet) {
+        tab = "SE";
+    } else if (page == &ETSheet) {
+        tab = "TP";
+    }
+    TCropSettings& s = *CropSettings;
+    s.EditTab.SetText(tab);
+    s.LabelKctop.SetCaption(rt::FormatReal(Work.c.KcTrx, 6, 2));
+    s.LabelpSenescence.SetCaption(rt::FormatReal(Work.c.PSenescenceUpper, 6, 2));
+    s.LabelZmin.SetCaption(rt::FormatReal(Work.c.Zmin, 6, 2));
+    s.LabelZmin2.SetCaption(rt::FormatReal(Work.c.Zmin, 6, 2));
+    s.LabelNoAdjusted.Visible = !RadioZEMCor.Checked();
+    DialogAccepted = false;
+    s.ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    // The program's settings changed: what the crop derives from them follows.
+    LimitRootDeepeningRate(Work.c);
+    UpdateCropDevelopment(false, false);
+    ShowSheetFields();
+}
+
+// What the working copy produces without water stress in its cropping period.
+void TCropNewMenu::ShowProductionSummary() {
+    const rep_Crop c = StoredCrop(Work, ControlStates());
+    auto number = [](double v, int d) { return rt::Trim(rt::FormatReal(v, 8, d)); };
+    CropProductionSummary s;
+    try {
+        s = SummarizeProduction(c, Work.TminDefault, Work.TmaxDefault);
+    } catch (const rt::InOutError&) {
+        LabelWPadj.SetCaption(LangText("The temperatures of the cycle are not available.",
+                                       "Les températures du cycle ne sont pas disponibles."));
+        for (ui::Label* l : {&LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh})
+            l->SetCaption("");
+        return;
+    }
+    int d, m, year;
+    DayNumberToDate(c.FirstCropDay, d, m, year);
+    LabelWPadj.SetCaption(
+        std::string(LangText("Biomass water productivity: ", "Productivité de l'eau de la biomasse : ")) +
+        number(s.WPAdjusted, 1) + " g/m2 " +
+        (year != 1901 ? std::string(LangText("(adjusted to the CO2 of ", "(ajustée au CO2 de ")) +
+                            rt::IntToStr(year) + ")"
+                      : std::string(LangText("(not adjusted to CO2)", "(pas ajustée au CO2)"))));
+    LabelSumTr.SetCaption("Sum(Tr/ETo) = " + number(s.SumKcTr, 2));
+    LabelBpot.SetCaption(std::string(LangText("Potential biomass: ", "Biomasse potentielle : ")) +
+                         number(s.Biomass, 1) + " ton/ha");
+    std::string hi =
+        std::string(LangText("Harvest index: ", "Indice de récolte : ")) + number(s.HI, 1) + " %";
+    if (s.ColdStress)
+        hi += LangText(" (cold stress affecting pollination)", " (pollinisation affectée par le froid)");
+    if (s.HeatStress)
+        hi += LangText(" (heat stress affecting pollination)", " (pollinisation affectée par la chaleur)");
+    LabelHItris.SetCaption(hi);
+    LabelYdry.SetCaption(std::string(LangText("Dry yield: ", "Rendement sec : ")) + number(s.DryYield, 1) +
+                         " ton/ha");
+    LabelYfresh.SetCaption(std::string(LangText("Fresh yield: ", "Rendement frais : ")) +
+                           (s.FreshYield >= 0
+                                ? number(s.FreshYield, 1) + " ton/ha"
+                                : std::string(LangText("... (dry matter content not specified)",
+                                                       "... (teneur en matière sèche non précisée)"))));
+}
+
+// The crop as the calibration window needs it, written into its hidden controls.
+void TCropNewMenu::FillCalibrationWindow() {
+    const rep_Crop c = StoredCrop(Work, ControlStates());
+    TCalibrateSFMenu& k = *CalibrateSFMenu;
+    auto real = [](ui::Edit& e, double v, int w, int d) { e.SetText(rt::FormatReal(v, w, d)); };
+    auto integer = [](ui::Edit& e, int v, int w) { e.SetText(rt::FormatInt(v, w)); };
+    k.EditCalibrated.SetText(c.FertilityResponseOn ? " 1" : " 0");
+    integer(k.EditSFStress, c.FertilityCalibrationStress, 4);
+    k.LabelPercStress.SetCaption(k.EditSFStress.Text() + " %");
+    real(k.EditShapeCGC, c.FertilityShapeCGC, 6, 2);
+    real(k.EditShapeCCx, c.FertilityShapeCCx, 6, 2);
+    real(k.EditShapeWP, c.FertilityShapeWP, 6, 2);
+    real(k.EditShapeCDecline, c.FertilityShapeDecline, 6, 2);
+    integer(k.EditDaysToCCini, c.DaysSeedlingToRegrowthCC, 10);
+    integer(k.EditGDDaysToCCini, c.GDDSeedlingToRegrowthCC, 10);
+    real(k.EditCCo, c.CCo, 10, 6);
+    real(k.EditCGC, c.CGC, 10, 6);
+    real(k.EditGDDCGC, c.CGCPerGDD, 10, 6);
+    real(k.EditCCx, c.CCx, 10, 6);
+    real(k.EditCDC, c.CDC, 10, 6);
+    real(k.EditGDDCDC, c.CDCPerGDD, 10, 6);
+    integer(k.EditL0, c.DaysToEmergence, 6);
+    integer(k.EditL12, c.DaysToCCx, 6);
+    integer(k.EditLFlower, c.DaysToFloweringStart, 6);
+    integer(k.EditLengthFlowering, c.FloweringDays, 6);
+    integer(k.EditL123, c.DaysToSenescenceStart, 6);
+    integer(k.EditLHarvest, c.DaysToMaturity, 6);
+    integer(k.EditGDDL0, c.GDDToEmergence, 6);
+    integer(k.EditGDDL12, c.GDDToCCx, 6);
+    integer(k.EditGDDLFlower, c.GDDToFloweringStart, 6);
+    integer(k.EditGDDL123, c.GDDToSenescenceStart, 6);
+    integer(k.EditGDDLHarvest, c.GDDToMaturity, 6);
+    integer(k.EditCropDay1, c.FirstCropDay, 10);
+    real(k.EditTbase, c.Tbase, 10, 6);
+    real(k.EditTupper, c.Tupper, 10, 6);
+    real(k.EditTmin, Work.TminDefault, 10, 6);
+    real(k.EditTmax, Work.TmaxDefault, 10, 6);
+    integer(k.EditCCeffect, c.LateCanopyEvapEffect, 10);
+    real(k.EditGDbioLow, c.TranspirationGDDMin, 10, 6);
+    real(k.EditWP, c.WPStar, 10, 6);
+    integer(k.EditWPy, c.WPYieldFormation, 10);
+    real(k.EditdHIdt, c.HIBuildUpDays > 0 ? static_cast<double>(c.HIo) / c.HIBuildUpDays : c.HIDailyIncrease,
+         10, 6);
+    integer(k.EditHI, c.HIo, 10);
+    real(k.EditKc, c.KcTrx, 10, 6);
+    real(k.EditKcDecline, c.KcAgeingDecline, 10, 6);
+    integer(k.EditLGS1, c.StageLengths[0], 6);
+    integer(k.EditLGS2, c.StageLengths[1], 6);
+    integer(k.EditLGS3, c.StageLengths[2], 6);
+    integer(k.EditLGS4, c.StageLengths[3], 6);
+    real(k.EditpSto, c.PStomataUpper, 6, 2);
+    real(k.EditKsStoShape, c.StomataStressShape, 6, 1);
+    k.CheckBoxGDD.SetChecked(!c.CalendarDaysMode);
+    k.CheckBoxDeterminant.SetChecked(CheckBoxDeterminancy.Checked());
+}
+
+// The calibrated level and shape factors; a cancelled calibration gives back what was written.
+void TCropNewMenu::ReadCalibrationResult() {
+    const TCalibrateSFMenu& k = *CalibrateSFMenu;
+    rep_Crop& c = Work.c;
+    auto real = [](const ui::Edit& e, double old) { return rt::ParseReal(rt::Trim(e.Text())).value_or(old); };
+    c.FertilityCalibrationStress =
+        rt::ParseInt(rt::Trim(k.EditSFStress.Text())).value_or(c.FertilityCalibrationStress);
+    c.FertilityShapeCGC = real(k.EditShapeCGC, c.FertilityShapeCGC);
+    c.FertilityShapeCCx = real(k.EditShapeCCx, c.FertilityShapeCCx);
+    c.FertilityShapeWP = real(k.EditShapeWP, c.FertilityShapeWP);
+    c.FertilityShapeDecline = real(k.EditShapeCDecline, c.FertilityShapeDecline);
+    c.FertilityResponseOn = !(c.FertilityShapeCGC == 25 && c.FertilityShapeCCx == 25 &&
+                              c.FertilityShapeWP == 25 && c.FertilityShapeDecline == 25);
+}
+
+void TCropNewMenu::CalibrationSFButtonClick(ui::Control&) {
+    FillCalibrationWindow();
+    CalibrateSFMenu->ShowModal();
+    ReadCalibrationResult();
+    ShowSheetFields();
+    ShowFertilityRelation();
+}
+
+// The relation between soil fertility stress and relative biomass that trial seasons give the crop. Without
+// a relation (a crop that makes no biomass, or no response) the frame stands with a note.
+void TCropNewMenu::ShowFertilityRelation() {
+    const rep_Crop c = StoredCrop(Work, ControlStates());
+    double b0 = -9, b1 = -9, b2 = -9;
+    std::array<double, 7> relative{};
+    try {
+        MatchFertilityStressToBiomass(TrialCropOf(c, 369.41),
+                                      FertilityShapes{c.FertilityShapeCGC, c.FertilityShapeCCx,
+                                                      c.FertilityShapeWP, c.FertilityShapeDecline},
+                                      b0, b1, b2, relative);
+    } catch (const rt::InOutError&) {
+        b0 = -9;
+    }
+    ui::TCanvas& k = ImageRelationship.Canvas;
+    const int W = ImageRelationship.Width, H = ImageRelationship.Height;
+    k.Pen = ui::TPen{};
+    k.Brush.Color = ui::clSilver;
+    k.Rectangle(0, 0, W, H);
+    const bool fitted = b0 > -8.99 || b1 > -8.99 || b2 > -8.99;
+    LabelRelationNote.SetCaption(
+        fitted ? "S = " + rt::Trim(rt::FormatReal(b0, 10, 3)) + Term(b1, 4) + " B" + Term(b2, 6) + " B2"
+               : std::string(LangText("No relation: the crop shows no response to soil fertility stress.",
+                                      "Pas de relation : la culture ne répond pas au stress de fertilité.")));
+    if (!fitted) return;
+    k.Pen.Width = 2;
+    k.Pen.Color = ui::clNavy;
+    bool first = true;
+    for (int b = 99; b >= 10; --b) {
+        const double stress = b0 + b1 * b + b2 * b * b;
+        const int x = static_cast<int>(rt::Round(W * b / 100.0));
+        const int y = static_cast<int>(rt::Round((1 - std::clamp(stress, 0.0, 100.0) / 100.0) * H));
+        if (first)
+            k.MoveTo(x, y);
+        else
+            k.LineTo(x, y);
+        first = false;
+    }
+    k.Pen = ui::TPen{};
+    k.Brush.Color = ui::clRed;
+    for (int i = 0; i < 7; ++i) {
+        const int x = static_cast<int>(rt::Round(W * relative[i] / 100.0));
+        const int y = static_cast<int>(rt::Round((1 - 10.0 * (i + 1) / 100.0) * H));
+        k.Ellipse(x - W / 100 - 1, y - H / 50 - 1, x + W / 100 + 1, y + H / 50 + 1);
+    }
+}

@@ -1,0 +1,142 @@
+#include "engine/CanopyChart.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/CropResponse.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
+#include "engine/Canopy.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+// The crop's canopy with the weeds of the field folded in: CCo and CCx by the weed factor f, the decline
+// coefficients by (f CCx + 2.29) / (CCx + 2.29).
+CanopyCycle WithWeeds(const rep_Crop& c, double f) {
+    CanopyCycle cycle = CanopyCycleOf(c);
+    const double decline = (f * c.CCx + 2.29) / (c.CCx + 2.29);
+    cycle.CCo = c.CCo * f;
+    cycle.CCx = c.CCx * f;
+    cycle.CDC = c.CDC * decline;
+    if (!c.CalendarDaysMode) cycle.GDDCDC = c.CDCPerGDD * decline;
+    return cycle;
+}
+
+// Time on the canopy curve of crop day d0 (0 = the crop's first day) for a transplanted or regrowing crop,
+// whose canopy is ahead of one grown from seed, as the day loop maps it.
+int AdvancedCanopyDay(const rep_Crop& c, int d0) {
+    const int shift =
+        c.DaysSeedlingToRegrowthCC != -9 ? c.DaysSeedlingToRegrowthCC : c.DaysToCCx - c.DaysToEmergence;
+    const double late = c.DaysToSenescenceStart - c.DaysToCCx;
+    const double factor = late / (late + c.DaysToEmergence + shift);
+    int t = std::min(d0 + shift + c.DaysToEmergence, c.DaysToMaturity);
+    if (t > c.DaysToCCx)
+        t = d0 <= c.DaysToSenescenceStart
+                ? static_cast<int>(rt::Round((d0 + shift + c.DaysToEmergence - c.DaysToCCx) * factor)) +
+                      c.DaysToCCx
+                : d0;
+    return t;
+}
+
+double AdvancedCanopyGDD(const rep_Crop& c, double sum) {
+    const double shift =
+        c.GDDSeedlingToRegrowthCC != -9 ? c.GDDSeedlingToRegrowthCC : c.GDDToCCx - c.GDDToEmergence;
+    const double late = c.GDDToSenescenceStart - c.GDDToCCx;
+    const double factor = late / (late + c.GDDToEmergence + shift);
+    double g = std::min(shift + sum + c.GDDToEmergence, static_cast<double>(c.GDDToMaturity));
+    if (g > c.GDDToCCx)
+        g = c.GDDToSenescenceStart >= sum
+                ? rt::Round((shift + sum + c.GDDToEmergence - c.GDDToCCx) * factor) + c.GDDToCCx
+                : sum;
+    return g;
+}
+
+// The canopy cover column (the 13th number) of the run's days in Crop.OUT, from the first chart day on.
+std::vector<double> SimulatedCanopy(int RunNr) {
+    std::vector<double> cc;
+    rt::TextReader in(SimulPath + "Crop.OUT");
+    in.SkipLines(3);
+    int passed = 0;
+    while (passed < RunNr) {
+        if (in.Eof()) in.Fail("the block of run " + std::to_string(RunNr) + " was not found");
+        if (in.ReadLine().substr(0, 2) == "**") ++passed;
+    }
+    in.SkipLines(2);
+    const int before = Crop.FirstCropDay - Simulation.FirstSimDay;
+    for (int i = 0; i < before && !in.Eof(); ++i)
+        in.SkipLine();
+    while (!in.Eof()) {
+        const std::string line = in.ReadLine();
+        const std::vector<double> v = rt::ScanReals(line);
+        if (v.size() < 13) break; // the end of the run's block
+        cc.push_back(v[12] / 100.0);
+    }
+    return cc;
+}
+
+} // namespace
+
+rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr) {
+    const rep_Crop& c = Crop;
+    rep_CanopyChart chart;
+    // Days on the time axis: the crop's cycle when it lies within the simulation, else the part of the
+    // simulation it overlaps.
+    const int simFirst = Simulation.FirstSimDay, simLast = Simulation.LastSimDay;
+    if (c.FirstCropDay >= simFirst && c.LastCropDay <= simLast)
+        chart.ChartDays = c.DaysToMaturity;
+    else if (c.FirstCropDay < simFirst && c.LastCropDay > simLast)
+        chart.ChartDays = simLast - simFirst + 1;
+    else if (c.FirstCropDay < simFirst)
+        chart.ChartDays = c.LastCropDay - simFirst + 1;
+    else
+        chart.ChartDays = simLast - c.FirstCropDay + 1;
+    chart.ChartDays = std::max(0, chart.ChartDays);
+
+    const int W = FieldManagement.WeedCoverClosure;
+    const double f = W > 0 ? WeedCCxFactor(W, c.CCx, FieldManagement.WeedShape) : 1.0;
+    const CanopyCycle potential = WithWeeds(c, f);
+    const CanopyCycle stressed = WithWeeds(c, FieldManagement.FertilityStress > 0 ? 1.0 : f);
+    double r = 1.0;
+    if (!c.CalendarDaysMode && c.GDDToSenescenceStart > c.GDDToCCxFertility)
+        r = static_cast<double>(c.DaysToSenescenceStart - c.DaysToCCxFertility) /
+            (c.GDDToSenescenceStart - c.GDDToCCxFertility);
+    const CanopyDecline decline = FertilityDecline(c, Simulation.FertilityEffects, r);
+    const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
+
+    CycleTemperatures temperatures;
+    if (!c.CalendarDaysMode) {
+        // "TCrop.SIM" holds the cycle up to the end of the simulation; later days take the defaults.
+        const int held = std::clamp(std::min(c.LastCropDay, Simulation.LastSimDay) - c.FirstCropDay + 1, 0,
+                                    c.DaysToMaturity);
+        temperatures = ReadCycleTemperatures(held, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+    }
+    double sumGDD = 0.0;
+    for (int i = 1; i <= c.DaysToMaturity; ++i) {
+        const int day = c.FirstCropDay + i - 1;
+        if (day > ChartLastDay) break;
+        double canopyGDD = -9.0;
+        if (!c.CalendarDaysMode) {
+            const size_t k = static_cast<size_t>(i - 1);
+            const bool held = k < temperatures.Tmin.size();
+            sumGDD += DailyGrowingDegrees(ProgramSettings.GDDMethod, c.Tbase, c.Tupper,
+                                          held ? temperatures.Tmin[k] : ProgramSettings.DefaultTmin,
+                                          held ? temperatures.Tmax[k] : ProgramSettings.DefaultTmax);
+            canopyGDD = advanced ? AdvancedCanopyGDD(c, sumGDD) : sumGDD;
+        }
+        const int dayi = (advanced ? AdvancedCanopyDay(c, i - 1) : i - 1) + 1;
+        if (day < ChartFirstDay) {
+            chart.SkippedDays += 1;
+            continue;
+        }
+        chart.Potential.push_back(CanopyCoverNoWaterStress(potential, dayi, canopyGDD));
+        chart.WithDecline.push_back(CanopyCoverWithDecline(stressed, decline, dayi, canopyGDD));
+    }
+    chart.Simulated = SimulatedCanopy(RunNr);
+    const size_t chartDays = static_cast<size_t>(std::max(0, ChartLastDay - ChartFirstDay + 1));
+    if (chart.Simulated.size() > chartDays) chart.Simulated.resize(chartDays);
+    return chart;
+}

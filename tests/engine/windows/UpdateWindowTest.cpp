@@ -1,0 +1,510 @@
+// The mid-run update of conditions as a user works with it: the run window's update button on the example
+// project, the revisions typed in the update window reaching the run, what cannot be revised outside the
+// crop cycle or after the crop died, the percentage controls, Cancel, and a broken exchange file.
+#include "engine/windows/UpdateWindow.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "dialogs/ValidatedInput.h"
+#include "engine/ExchangeData.h"
+#include "engine/SeasonRunner.h"
+#include "engine/windows/EngineForms.h"
+#include "engine/windows/RunWindow.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+#include "shell/Main.h"
+#include "shell/Select.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class UpdateWindow : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateMainForms();
+        CreateEngineForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        user.Show(*MainMenu);
+        user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+        ASSERT_TRUE(MainMenu->ProjectButton.Click());
+        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+    }
+
+    // Works in the run window of the example project and leaves it without saving.
+    void Run(const std::function<void(TRunMenu&)>& work) {
+        user.OnModal("RunMenu", [&work](ui::Form& f) {
+            auto& r = static_cast<TRunMenu&>(f);
+            work(r);
+            if (r.Showing()) {
+                ASSERT_TRUE(r.ExitButton.Click());
+                ASSERT_TRUE(r.BitBtnExitNOS.Click());
+            }
+        });
+        ASSERT_TRUE(MainMenu->SimulationButton.Click());
+    }
+    static void StopAt(TRunMenu& r, int DayNr) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(DayNr, d, m, y);
+        ASSERT_TRUE(r.ToDayRunBox.Pick(d - 1));
+        ASSERT_TRUE(r.ToMonthRunBox.Pick(m - 1));
+        ASSERT_TRUE(r.ToYearRunEdit.Click());
+        ASSERT_TRUE(r.ToYearRunEdit.TypeText(std::to_string(y)));
+        ASSERT_TRUE(r.ToYearRunEdit.Leave());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->CurrentDayNr(), DayNr + 1);
+    }
+    // Opens the update window from the run window; `work` acts in it and closes it.
+    void Update(TRunMenu& r, const std::function<void(TUpdateSimForm&)>& work) {
+        user.OnModal("UpdateSimForm", [&work](ui::Form& f) {
+            work(static_cast<TUpdateSimForm&>(f));
+            EXPECT_FALSE(f.Showing() && f.ModalResult == ui::mrNone) << "the script closes the window";
+        });
+        ASSERT_TRUE(r.UpdateButton.Click());
+    }
+    // Types into a field of the window as a user does: on its page, then Enter.
+    static void Type(ui::Edit& edit, const std::string& text) {
+        for (ui::Control* c = edit.Parent(); c; c = c->Parent())
+            if (c->Type() == ui::ControlType::TabSheet) {
+                auto* sheet = static_cast<ui::TabSheet*>(c);
+                if (sheet->Owner().ActivePage() != sheet) {
+                    ASSERT_TRUE(sheet->Owner().SelectTab(sheet->PageIndex()));
+                }
+            }
+        ASSERT_TRUE(edit.Click());
+        ASSERT_TRUE(edit.TypeText(text));
+        ASSERT_TRUE(edit.PressKey(ui::VK_RETURN));
+    }
+    std::string Exchange() const { return folder.Read("SIMUL/ExchangeData.SIM"); }
+    static int Day(int d, int m) { return DateToDayNumber(d, m, 1992); }
+};
+
+TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceInOnePause) {
+    for (int language : {0, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        Run([&](TRunMenu& r) {
+            EXPECT_EQ(r.UpdateButton.Caption(), fr ? "Réviser" : "Update");
+            user.ExpectMessage(fr ? "Pas d'accès\rCOMMENCER d'abord la simulation"
+                                  : "No access\rSTART first simulation");
+            ASSERT_TRUE(r.UpdateButton.Click());
+            StopAt(r, Day(10, 6));
+            Update(r, [](TUpdateSimForm& u) {
+                ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
+                ASSERT_TRUE(u.EditCC.Click());
+                ASSERT_TRUE(u.EditCC.TypeText("55"));
+                ASSERT_TRUE(u.EditCC.Leave());
+                ASSERT_TRUE(u.SaveButton.Click());
+            });
+            EXPECT_TRUE(r.Runner()->UpdatePending());
+            user.ExpectMessage(fr ? "Pas d'accès\rles valeurs sont déjà mises à jour\rCONTINUER la simulation"
+                                  : "No access\rvalues are already updated\rCONTINUE simulation");
+            ASSERT_TRUE(r.UpdateButton.Click());
+            // With only the last day left, an update would never be read: it is not taken.
+            StopAt(r, Day(30, 12));
+            Update(r, [](TUpdateSimForm& u) {
+                Type(u.EditSW(1), "15");
+                ASSERT_TRUE(u.SaveButton.Click());
+            });
+            EXPECT_FALSE(r.Runner()->UpdatePending());
+            ASSERT_TRUE(r.RadioRun.Click());
+            ASSERT_TRUE(r.ContinueButton.Click());
+            user.ExpectMessage(fr ? "Pas d'accès\rfin de la simulation" : "No access\rend of simulation run");
+            ASSERT_TRUE(r.UpdateButton.Click());
+        });
+    }
+}
+
+TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
+    Run([&](TRunMenu& r) {
+        StopAt(r, Day(20, 6));
+        const double simulatedCC = 100.0 * CanopyCover;
+        ASSERT_GT(simulatedCC, 5.0);
+        Update(r, [&](TUpdateSimForm& u) {
+            EXPECT_EQ(u.Caption(), "  Update simulation results");
+            EXPECT_EQ(rt::Trim(u.LabelProjectName.Caption()), "Wageningen.PRM");
+            EXPECT_EQ(u.LabelRunNr.Caption(), "1");
+            EXPECT_FALSE(u.PanelUpdate.Visible);
+            EXPECT_TRUE(u.GroupBoxCC.Visible);
+            EXPECT_FALSE(u.LabelOutOfCycle.Visible);
+            EXPECT_EQ(rt::Trim(u.EditCCact.Text()), rt::Trim(rt::FormatReal(simulatedCC, 10, 1)));
+            EXPECT_EQ(u.LabelSFstress.Caption(), "none");
+            EXPECT_EQ(u.LabelSFstress.Font.Color, ui::clNavy);
+            // The water table of the example lies within the profile.
+            EXPECT_TRUE(u.PanelGwtZ.Visible);
+            EXPECT_THAT(u.LabelGwtZ2.Caption(), HasSubstr(" m below soil surface"));
+            // The bar of the day stands on the chart by design; everything else keeps apart.
+            for (ui::Control* c : std::initializer_list<ui::Control*>{&u.GroupBoxCC, &u.GroupBoxB,
+                                                                      &u.PanelStress, &u.TabSheetSWC})
+                test::ExpectUsableLayout(*c, c->Name);
+
+            ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
+            Type(u.EditCC, "12.5");
+            EXPECT_TRUE(u.CCUpdated);
+            EXPECT_TRUE(u.GroupBoxUpdatedCC.Visible);
+            EXPECT_THAT(u.LabelCCupdated.Caption(), HasSubstr("reduced by"));
+            EXPECT_TRUE(u.PanelUpdate.Visible);
+            ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetSWC.PageIndex()));
+            Type(u.EditSW(1), "30.00");
+            EXPECT_TRUE(u.Row(0).SUpd.Visible);
+            EXPECT_TRUE(u.PanelSWCupdate.Visible);
+            EXPECT_FALSE(u.Row(1).SUpd.Visible);
+            ASSERT_TRUE(u.SaveButton.Click());
+        });
+        const std::vector<std::string> lines = Lines(Exchange());
+        ASSERT_EQ(static_cast<int>(lines.size()), 3 + NrCompartments);
+        EXPECT_EQ(lines[0], " updated");
+        EXPECT_EQ(lines[1], "   12.5000 1");
+        EXPECT_THAT(lines[2], testing::EndsWith(" 0"));
+        EXPECT_EQ(lines[3], "   30.0000 1");
+        EXPECT_THAT(lines[4], testing::EndsWith(" 0"));
+        ASSERT_TRUE(r.Runner()->UpdatePending());
+
+        // One more day: the run took the revision in and counted the water it brought.
+        ASSERT_TRUE(r.RadioDay.Click());
+        ASSERT_TRUE(r.EditStep.Click());
+        ASSERT_TRUE(r.EditStep.TypeText("1"));
+        ASSERT_TRUE(r.EditStep.Leave());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_FALSE(r.Runner()->UpdatePending());
+        EXPECT_NE(r.Runner()->RevisedWaterOfRun(), 0.0);
+        EXPECT_LT(CanopyCover, 0.2) << "the canopy went on from 12.5 %";
+        // The next stop wrote the state of the day again.
+        EXPECT_NE(Lines(Exchange())[0], " updated");
+    });
+}
+
+struct RoundingCase {
+    const char* typed;
+    bool revised;
+};
+
+TEST_F(UpdateWindow, ACompartmentIsRevisedOnlyWhenItsWholeVolumePercentChanges) {
+    // The water of compartment 1 is 25.30 vol % on the stop day.
+    const std::vector<RoundingCase> cases = {
+        {"25.40", false}, {"25.60", true}, {"24.60", false}, {"24.40", true}, {"25.30", false}, {"40", true},
+    };
+    Run([&](TRunMenu& r) {
+        StopAt(r, Day(20, 6));
+        SoilCompartments[0].WaterContent = 0.2530;
+        const std::string state = Exchange();
+        for (const RoundingCase& c : cases) {
+            SCOPED_TRACE(c.typed);
+            folder.Write("SIMUL/ExchangeData.SIM", state);
+            r.Runner()->SetUpdatePending(false);
+            Update(r, [&](TUpdateSimForm& u) {
+                EXPECT_EQ(rt::Trim(u.EditSW(1).Text()), "25.30");
+                Type(u.EditSW(1), c.typed);
+                EXPECT_EQ(u.CompartmentUpdated[0], c.revised);
+                EXPECT_EQ(u.Row(0).SUpd.Visible, c.revised);
+                ASSERT_TRUE(u.SaveButton.Click());
+            });
+            EXPECT_EQ(r.Runner()->UpdatePending(), c.revised);
+            if (c.revised) {
+                EXPECT_EQ(Lines(Exchange())[3], rt::FormatReal(rt::StrToFloat(c.typed), 10, 4) + " 1");
+            } else {
+                EXPECT_EQ(Exchange(), state) << "nothing revised: the file keeps the state of the day";
+            }
+        }
+        r.Runner()->SetUpdatePending(false);
+    });
+}
+
+TEST_F(UpdateWindow, OutOfTheCropCycleOnlyTheSoilWaterCanBeRevised) {
+    for (int language : {0, 1}) {
+        Language = language;
+        Run([&](TRunMenu& r) {
+            StopAt(r, Day(10, 4));
+            Update(r, [&](TUpdateSimForm& u) {
+                EXPECT_FALSE(u.GroupBoxCC.Visible);
+                EXPECT_FALSE(u.GroupBoxB.Visible);
+                EXPECT_FALSE(u.PanelStress.Visible);
+                EXPECT_TRUE(u.LabelOutOfCycle.Visible);
+                EXPECT_EQ(u.LabelOutOfCycle.Caption(),
+                          language == 1 ? "hors du cycle de la culture" : "out of crop cycle");
+                EXPECT_TRUE(u.EditSW(1).Enabled);
+                ASSERT_TRUE(u.CancelButton.Click());
+            });
+        });
+    }
+}
+
+TEST_F(UpdateWindow, CancelChangesNothing) {
+    Run([&](TRunMenu& r) {
+        StopAt(r, Day(20, 6));
+        const std::string state = Exchange();
+        const ModelState before = SharedState;
+        Update(r, [&](TUpdateSimForm& u) {
+            Type(u.EditCC, "3");
+            Type(u.EditB, "9");
+            Type(u.EditSW(2), "20");
+            EXPECT_TRUE(u.PanelUpdate.Visible);
+            ASSERT_TRUE(u.CancelButton.Click());
+        });
+        EXPECT_EQ(Exchange(), state);
+        EXPECT_FALSE(r.Runner()->UpdatePending());
+        EXPECT_FALSE(DialogAccepted);
+        EXPECT_TRUE(SharedState == before);
+    });
+}
+
+TEST_F(UpdateWindow, UndoBringsBackTheSimulatedValues) {
+    Run([&](TRunMenu& r) {
+        StopAt(r, Day(20, 6));
+        Update(r, [&](TUpdateSimForm& u) {
+            const std::string cc = u.EditCC.Text();
+            Type(u.EditCC, "3");
+            Type(u.EditSW(2), "20");
+            ASSERT_TRUE(u.ResetButton.Click());
+            EXPECT_EQ(u.EditCC.Text(), cc);
+            EXPECT_FALSE(u.PanelUpdate.Visible);
+            EXPECT_FALSE(u.Row(1).SUpd.Visible);
+            ASSERT_TRUE(u.SaveButton.Click());
+        });
+        EXPECT_FALSE(r.Runner()->UpdatePending()) << "a save without revision accepts nothing";
+    });
+}
+
+// The update window on a state of the day written by hand (covers in %, biomass in ton/ha).
+class UpdateWindowOnAState : public UpdateWindow {
+protected:
+    void WriteState(const std::string& line2, const std::string& line3) {
+        std::string text = "   20   6  1992    1  (None)\r\n" + line2 + "\r\n" + line3 + "\r\n";
+        folder.Write("SIMUL/ExchangeData.SIM", text);
+    }
+    // Shown as the run window shows it: the output files closed, so that the chart reads Crop.OUT.
+    void Open(const std::function<void(TUpdateSimForm&)>& work) {
+        user.OnModal("UpdateSimForm", [&work](ui::Form& f) { work(static_cast<TUpdateSimForm&>(f)); });
+        RunMenu->Runner()->CloseOutputsForViewing();
+        UpdateSimForm->ShowModal();
+        RunMenu->Runner()->ReopenOutputsAfterViewing();
+    }
+};
+
+TEST_F(UpdateWindowOnAState, ABiomassTypedWhereNoneWasSimulatedHasNoRelativeValue) {
+    Run([&](TRunMenu&) {
+        WriteState("    0.5000   10.0000", "    0.0000    0.0000      0.00");
+        Open([&](TUpdateSimForm& u) {
+            EXPECT_FALSE(u.GroupBoxProject.Visible) << "no project";
+            Type(u.EditB, "1.5");
+            EXPECT_TRUE(u.BUpdated);
+            EXPECT_TRUE(u.RelativeBiomassUndefined());
+            EXPECT_EQ(u.LabelBrel.Caption(), "not defined");
+            EXPECT_EQ(u.GaugeBrel.Progress(), 0);
+            EXPECT_FALSE(u.ShapeBext.Visible);
+            EXPECT_EQ(u.LabelBupdated.Caption(), "increased");
+            ASSERT_TRUE(u.SaveButton.Click());
+        });
+        EXPECT_TRUE(DialogAccepted);
+        EXPECT_EQ(Lines(Exchange())[2], "    1.5000 1");
+    });
+}
+
+struct PercentCase {
+    const char* name;
+    const char* simulatedCC;
+    int direction; // 0 reduce, 1 increase
+    const char* typed;
+    const char* percentShown;
+    const char* ccShown;
+};
+
+TEST_F(UpdateWindowOnAState, PercentagesOfTheCanopyCoverStayWithinItsLimits) {
+    const std::vector<PercentCase> cases = {
+        {"a 20 % increase from 90 % is capped at 11 %", "   90.0000", 1, "20", "  11", "99.9"},
+        {"no increase from 99.95 %", "   99.9500", 1, "5", "   0", "100.0"},
+        {"a reduction is at most 100 %", "   40.0000", 0, "150", " 100", "0.0"},
+        {"text is no percentage", "   40.0000", 0, "abc", "   0", "40.0"},
+        {"a 25 % reduction", "   40.0000", 0, "25", "  25", "30.0"},
+    };
+    Run([&](TRunMenu&) {
+        for (const PercentCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            WriteState(std::string(c.simulatedCC) + "  100.0000", "    2.0000    4.0000     10.00");
+            Open([&](TUpdateSimForm& u) {
+                ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
+                ASSERT_TRUE(u.ComboBoxCCupdate.Pick(c.direction));
+                Type(u.EditCCupdate, c.typed);
+                EXPECT_EQ(u.EditCCupdate.Text(), c.percentShown);
+                EXPECT_EQ(rt::Trim(u.EditCC.Text()), c.ccShown);
+                ASSERT_TRUE(u.CancelButton.Click());
+            });
+        }
+        // The spin buttons step by one percent and stop where the canopy would leave 0..100 %.
+        WriteState("   98.0000  100.0000", "    2.0000    4.0000     10.00");
+        Open([&](TUpdateSimForm& u) {
+            ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
+            ASSERT_TRUE(u.ComboBoxCCupdate.Pick(1));
+            ASSERT_TRUE(u.SpinButtonCCupdate.ClickUp());
+            ASSERT_TRUE(u.SpinButtonCCupdate.ClickUp());
+            ASSERT_TRUE(u.SpinButtonCCupdate.ClickUp());
+            EXPECT_EQ(u.CCChangePercent, 2) << "98 % + 3 % would pass 100 %";
+            EXPECT_TRUE(u.CCUpdated);
+            ASSERT_TRUE(u.SpinButtonCCupdate.ClickDown());
+            ASSERT_TRUE(u.SpinButtonCCupdate.ClickDown());
+            EXPECT_EQ(u.CCChangePercent, 0);
+            EXPECT_FALSE(u.CCUpdated);
+            ASSERT_TRUE(u.CancelButton.Click());
+        });
+    });
+}
+
+TEST_F(UpdateWindowOnAState, AValueOutOfRangeEndsAsTheSimulatedValue) {
+    Run([&](TRunMenu&) {
+        WriteState("   40.0000  100.0000", "    2.0000    4.0000     10.00");
+        Open([&](TUpdateSimForm& u) {
+            user.ExpectMessage(HasSubstr("value is larger than Maximum"));
+            ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
+            ASSERT_TRUE(u.EditCC.Click());
+            ASSERT_TRUE(u.EditCC.TypeText("140"));
+            u.EditCC.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(rt::Trim(u.EditCC.Text()), "40.0");
+            EXPECT_FALSE(u.CCUpdated);
+            Type(u.EditB, "lots");
+            EXPECT_EQ(rt::Trim(u.EditB.Text()), "2.000") << "text that is not a number: the simulated value";
+            EXPECT_FALSE(u.BUpdated);
+            ASSERT_TRUE(u.CancelButton.Click());
+        });
+    });
+}
+
+TEST_F(UpdateWindowOnAState, ADeadCropShowsItsValuesWithoutEditingThem) {
+    Run([&](TRunMenu&) {
+        WriteState("    0.0000 -900.0000", "    3.2000    6.0000     20.00");
+        Open([&](TUpdateSimForm& u) {
+            EXPECT_TRUE(u.GroupBoxCC.Visible);
+            EXPECT_TRUE(u.GroupBoxB.Visible);
+            EXPECT_FALSE(u.EditCC.Visible);
+            EXPECT_FALSE(u.EditB.Visible);
+            EXPECT_FALSE(u.SpinButtonCCupdate.Enabled);
+            EXPECT_TRUE(u.LabelNoMoreCC.Visible);
+            EXPECT_TRUE(u.LabelNoMoreB.Visible);
+            EXPECT_EQ(rt::Trim(u.EditBact.Text()), "3.200");
+            EXPECT_EQ(rt::Trim(u.EditY.Text()), "0.640") << "Y = HI x B";
+            ASSERT_TRUE(u.CancelButton.Click());
+        });
+    });
+}
+
+TEST_F(UpdateWindowOnAState, ABrokenExchangeFileIsNamedAndNothingIsAccepted) {
+    Run([&](TRunMenu& r) {
+        StopAt(r, Day(20, 6));
+        folder.Write("SIMUL/ExchangeData.SIM", "garbage\r\n");
+        user.ExpectMessage(HasSubstr("ExchangeData.SIM"));
+        ASSERT_TRUE(r.UpdateButton.Click());
+        EXPECT_FALSE(UpdateSimForm->Showing());
+        EXPECT_FALSE(r.Runner()->UpdatePending());
+
+        // An update whose file is spoilt before the next click: named, dropped, and the run goes on.
+        WriteUpdatedConditions({.CC = 10.0, .CCUpdated = true, .WaterContent = {}, .CompartmentUpdated = {}});
+        r.Runner()->SetUpdatePending(true);
+        ASSERT_TRUE(r.RadioRun.Click());
+        const int day = r.Runner()->CurrentDayNr();
+        user.ExpectMessage(testing::AllOf(HasSubstr("not applied"), HasSubstr("ExchangeData.SIM")));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), day);
+        EXPECT_FALSE(r.RunFailed()) << "the outputs can still be kept";
+        EXPECT_TRUE(r.RadioButtonSave.Enabled);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_GT(r.Runner()->CurrentDayNr(), day);
+    });
+}
+
+TEST_F(UpdateWindow, TheDrawingsShowTheProfileItsScaleAndTheCanopySoFar) {
+    Run([&](TRunMenu& r) {
+        StopAt(r, Day(20, 6));
+        // A water table within the profile, at 0.50 m.
+        GroundWaterDepth = 50;
+        Update(r, [&](TUpdateSimForm& u) {
+            // The example soil: one horizon, saturation 52 vol %.
+            int depthLines = 0, navy = 0, saturatedBelowTable = 0;
+            const int W = u.ImageSWProfile.Width;
+            const int xSAT = static_cast<int>(rt::Round(W / 4.0 + 0.75 * W * 52.0 / 70.0));
+            for (const ui::DrawOp& op : u.ImageSWProfile.Picture.Ops) {
+                if (op.Kind == ui::DrawKind::TextOut && op.Text.find(" m  ") != std::string::npos)
+                    ++depthLines;
+                if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clNavy) {
+                    ++navy;
+                    if (op.Points[1].X == xSAT) ++saturatedBelowTable;
+                }
+            }
+            double Z = 0.0;
+            for (int i = 0; i < NrCompartments; ++i)
+                Z += SoilCompartments[i].Thickness;
+            EXPECT_EQ(depthLines, Z <= 2.0 ? static_cast<int>((0.98 * Z) / 0.2 - 1e-9) : -1);
+            EXPECT_EQ(navy, NrCompartments);
+            int below = 0, covered = 0;
+            double top = 0.0;
+            for (int i = 0; i < NrCompartments; ++i) {
+                if (top + SoilCompartments[i].Thickness / 2.0 >= 0.5) ++below;
+                if (top >= 0.5) {
+                    ++covered;
+                    EXPECT_TRUE(u.Row(i).PanelGwt.Visible) << i;
+                    EXPECT_FALSE(u.Row(i).EditSW.Visible) << i;
+                }
+                top += SoilCompartments[i].Thickness;
+            }
+            ASSERT_GT(covered, 0);
+            EXPECT_EQ(saturatedBelowTable, below) << "compartments under the water table are drawn saturated";
+            EXPECT_TRUE(u.PanelGwtProf1.Visible);
+            std::vector<std::string> ticks;
+            for (const ui::DrawOp& op : u.ImageScale1.Picture.Ops)
+                if (op.Kind == ui::DrawKind::TextOut) ticks.push_back(op.Text);
+            EXPECT_EQ(ticks, (std::vector<std::string>{"0", "10", "20", "30", "40"}))
+                << "Round(52 / 10) ticks";
+
+            // The chart: one lime bar a simulated day of the crop (from 1 May to 20 June).
+            int bars = 0;
+            for (const ui::DrawOp& op : u.ChartCC.Picture.Ops)
+                if (op.Kind == ui::DrawKind::Polygon && op.Brush.Color == ui::clLime) ++bars;
+            EXPECT_EQ(bars, Day(20, 6) - Day(1, 5) + 1);
+            ASSERT_TRUE(u.CancelButton.Click());
+        });
+
+        // In the second run only its own block of Crop.OUT is drawn.
+        StopAt(r, DateToDayNumber(20, 6, 1993));
+        ASSERT_EQ(r.Runner()->RunNumber(), 2);
+        Update(r, [&](TUpdateSimForm& u) {
+            EXPECT_EQ(u.LabelRunNr.Caption(), "2");
+            int bars = 0;
+            for (const ui::DrawOp& op : u.ChartCC.Picture.Ops)
+                if (op.Kind == ui::DrawKind::Polygon && op.Brush.Color == ui::clLime) ++bars;
+            EXPECT_EQ(bars, DateToDayNumber(20, 6, 1993) - DateToDayNumber(1, 5, 1993) + 1);
+            ASSERT_TRUE(u.CancelButton.Click());
+        });
+    });
+}
+
+} // namespace
