@@ -31,6 +31,17 @@ int ShortestTimeToMaxRooting(const rep_Crop& c) {
                             rt::Round(std::max(0.0, RootDepthToExplore(c)) * 100.0 / rate));
 }
 
+double MaxRootDeepeningRate() {
+    return ProgramSettings.MaxRootExpansion > 0 ? ProgramSettings.MaxRootExpansion : 5.0;
+}
+
+// Without days to deepen in (only when there is no depth to gain) the crop is shown at the fastest rate.
+double MeanRootDeepeningRate(const rep_Crop& c) {
+    const int start = static_cast<int>(rt::Round(c.DaysToEmergence / 2.0));
+    if (c.DaysToMaxRootDepth <= start) return MaxRootDeepeningRate();
+    return std::max(0.0, RootDepthToExplore(c)) * 100.0 / (c.DaysToMaxRootDepth - start);
+}
+
 // The shortest harvest index build-up: the flowering period shortened by the excess of fruits, else a
 // fifth of the time from flowering to maturity.
 int ShortestHIBuildUp(const rep_Crop& c) {
@@ -148,6 +159,17 @@ std::vector<CropFieldSpec> MakeFields() {
         [](const W& w) { return static_cast<double>(w.c.DaysToCCx); }, 1,
         [](const W& w) { return w.c.DaysToMaxRootDepth; },
         [](W& w, double v) { w.c.DaysToMaxRootDepth = static_cast<int>(v); }));
+    // The mean deepening rate is the same setting seen the other way: typing it sets the days to maximum
+    // rooting (held within the cycle, which the days field would not accept either).
+    f.push_back(Make(
+        "EditZrate", "Mean rate of root deepening", "Vitesse moyenne d'enracinement", "cm/day", "cm/jour",
+        CropSheet::Roots, 8, 1, Is(0.01), [](const W&) { return MaxRootDeepeningRate(); }, Is(1.0), 0,
+        [](const W& w) { return std::min(MeanRootDeepeningRate(w.c), MaxRootDeepeningRate()); },
+        [](W& w, double v) {
+            const double days =
+                std::max(0.0, RootDepthToExplore(w.c)) / (v / 100.0) + w.c.DaysToEmergence / 2.0;
+            w.c.DaysToMaxRootDepth = static_cast<int>(std::min<double>(rt::Round(days), w.c.DaysToMaturity));
+        }));
     f.push_back(Make(
         "EditZrN", "Shape factor of root zone expansion", "Facteur de forme de l'expansion racinaire", "", "",
         CropSheet::Roots, 6, 1, Is(1.0), Is(5.0), Is(30), 0.1,

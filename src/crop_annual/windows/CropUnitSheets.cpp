@@ -415,8 +415,8 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         UpdateCropDevelopment(false, false);
     }
     // Times of the cycle: the derived stages and their degree-days follow.
-    if (name == "EditTZmax" || name == "EditFlowering" || name == "EditFlowerDuration" ||
-        name == "EditYDuration")
+    if (name == "EditTZmax" || name == "EditZrate" || name == "EditFlowering" ||
+        name == "EditFlowerDuration" || name == "EditYDuration")
         UpdateCropDevelopment(false, true);
     if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
     ShowSheetFields();

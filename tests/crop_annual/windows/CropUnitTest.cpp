@@ -552,6 +552,8 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
         {"EditZ3", "9", "4.00", true},
         {"EditZ1", "abc", "0.10", false},
         {"EditZrN", "abc", "5.0", true},
+        {"EditZrate", "9", "5.0", true},
+        {"EditZrate", "abc", "1.0", false},
         {"EditKcTop", "2", "1.50", true},
         {"EditKcDecline", "abc", "10.000", false},
         {"EditCCeffectLate", "10", "25", true},
@@ -603,6 +605,16 @@ TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
             Type(*m.Row("EditZ3")->Edit, "2.00");
             EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()), "0.0120");
             EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0030");
+            // The deepening rate and the days to maximum rooting are one setting, typed either way.
+            const rep_Crop& c = m.Work.c;
+            const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+            Type(*m.Row("EditZrate")->Edit, "2.0");
+            EXPECT_EQ(c.DaysToMaxRootDepth, rt::Round(depth / 0.02 + c.DaysToEmergence / 2.0));
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditTZmax")->Edit->Text())), c.DaysToMaxRootDepth);
+            Type(*m.Row("EditTZmax")->Edit, std::to_string(c.DaysToMaxRootDepth + 20));
+            EXPECT_EQ(rt::Trim(m.Row("EditZrate")->Edit->Text()),
+                      rt::Trim(rt::FormatReal(
+                          depth * 100 / (c.DaysToMaxRootDepth - rt::Round(c.DaysToEmergence / 2.0)), 8, 1)));
             // A picked class of canopy expansion raises stomatal closure to it.
             Type(*m.Row("Editpdef")->Edit, "0.25");
             ui::ComboBox& expansion = *m.Row("EditpLeafdefUL")->Class;
