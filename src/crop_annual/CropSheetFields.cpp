@@ -526,10 +526,29 @@ void DefaultRootExtraction(rep_Crop& c) {
                             c.ExtractionBottomQuarter);
 }
 
+int HIBuildUpPercent(const rep_Crop& c) {
+    if (c.HIBuildUpDays <= 0) return 0;
+    const int period = c.DaysToMaturity - c.DaysToFloweringStart;
+    if (period <= 0) return 100;
+    return std::min(100, static_cast<int>(rt::Round(c.HIBuildUpDays * 100.0 / period)));
+}
+
+void AdjustHIBuildUpToStages(rep_Crop& c, int Percent) {
+    if (!Fruits(c)) return;
+    const int period = c.DaysToMaturity - c.DaysToFloweringStart;
+    const int days = static_cast<int>(rt::Round(period * Percent / 100.0));
+    c.HIBuildUpDays = std::max(std::min(days, period), std::min(ShortestHIBuildUp(c), std::max(1, period)));
+}
+
 void ApplyCropField(const CropFieldSpec& f, CropWorkingCopy& w, double Value) {
+    const std::string name = f.Name;
+    // Moving flowering keeps the build-up's share of the time from flowering to maturity.
+    const int buildUpShare = HIBuildUpPercent(w.c);
+    const int floweringBefore = w.c.DaysToFloweringStart;
     f.Set(w, Value);
     rep_Crop& c = w.c;
-    const std::string name = f.Name;
+    if (name == "EditFlowering" && c.DaysToFloweringStart != floweringBefore)
+        AdjustHIBuildUpToStages(c, buildUpShare);
     KeepDepletionThresholdsInOrder(c, f.Name);
     // The crop stops growing well above the salinity at which it starts to suffer.
     if (name == "EditECemin" && c.ECeUpper < c.ECeLower + 4) c.ECeUpper = std::min(c.ECeLower + 10, 55);

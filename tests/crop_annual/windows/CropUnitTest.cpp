@@ -645,6 +645,76 @@ TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
         false);
 }
 
+// The harvest index build-up keeps its share of the time from flowering to maturity on every path that
+// moves one of them, within the shortest build-up and the time to maturity.
+TEST_F(CropEditor, TheHarvestIndexBuildUpKeepsItsShareWhenFloweringOrMaturityMoves) {
+    struct Case {
+        const char* What;
+        std::function<void(TCropNewMenu&)> Act;
+    };
+    const Case cases[] = {
+        {"maturity typed later",
+         [](TCropNewMenu& m) { Type(m.EditL1234, std::to_string(m.Work.c.DaysToMaturity + 30)); }},
+        {"maturity spun earlier",
+         [](TCropNewMenu& m) {
+             Go(m.SpinButtonL1234);
+             ASSERT_TRUE(m.SpinButtonL1234.ClickDown());
+         }},
+        {"senescence typed past maturity",
+         [](TCropNewMenu& m) { Type(m.EditL123, std::to_string(m.Work.c.DaysToMaturity + 10)); }},
+        {"flowering typed later",
+         [](TCropNewMenu& m) {
+             Type(*m.Row("EditFlowering")->Edit, std::to_string(m.Work.c.DaysToFloweringStart + 10));
+         }},
+        {"flowering spun earlier",
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditFlowering")->Spin);
+             ASSERT_TRUE(m.Row("EditFlowering")->Spin->ClickDown());
+         }},
+    };
+    LoadCrop(true);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        Edit(
+            [&](TCropNewMenu& m) {
+                const rep_Crop& c = m.Work.c;
+                ASSERT_GT(c.HIBuildUpDays, 0);
+                const int share = HIBuildUpPercent(c);
+                const int days = c.HIBuildUpDays;
+                k.Act(m);
+                const int period = c.DaysToMaturity - c.DaysToFloweringStart;
+                EXPECT_NE(c.HIBuildUpDays, days) << "the period moved, so does the build-up";
+                EXPECT_EQ(c.HIBuildUpDays, std::max<long long>(rt::Round(period * share / 100.0), 1));
+                EXPECT_LE(c.HIBuildUpDays, period);
+                EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditYDuration")->Edit->Text())), c.HIBuildUpDays);
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
+}
+
+// A period shorter than the shortest build-up gives the whole period; one of a day gives a day.
+TEST(HIBuildUpShare, HeldBetweenTheShortestBuildUpAndMaturity) {
+    rep_Crop c;
+    c.CropKind = CropKindFruitGrain;
+    c.DaysToFloweringStart = 60;
+    c.FloweringDays = 20;
+    c.PotentialFruitExcess = 0;
+    struct Case {
+        int Maturity, Share, BuildUp;
+    };
+    for (const Case& k :
+         {Case{160, 50, 50}, Case{160, 5, 20}, Case{70, 50, 10}, Case{61, 100, 1}, Case{60, 50, 1}}) {
+        c.DaysToMaturity = k.Maturity;
+        AdjustHIBuildUpToStages(c, k.Share);
+        EXPECT_EQ(c.HIBuildUpDays, k.BuildUp) << k.Maturity << " days, " << k.Share << " %";
+    }
+    c.HIBuildUpDays = 0;
+    EXPECT_EQ(HIBuildUpPercent(c), 0);
+    c.HIBuildUpDays = 200;
+    EXPECT_EQ(HIBuildUpPercent(c), 100);
+}
+
 // Fields of the other sheets are saved to their own lines.
 TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
     struct Case {
