@@ -715,6 +715,48 @@ TEST(HIBuildUpShare, HeldBetweenTheShortestBuildUpAndMaturity) {
     EXPECT_EQ(HIBuildUpPercent(c), 100);
 }
 
+// The shares of the root zone's quarters: the top share spun within 1 to 49 % with the mean extraction
+// kept, and a typed quarter that takes the other along only while the distribution is kept.
+TEST_F(CropEditor, RootExtractionSharesSpinAndKeepTheirRatio) {
+    LoadCrop(true);
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit(
+            [&](TCropNewMenu& m) {
+                rep_Crop& c = m.Work.c;
+                EXPECT_EQ(m.LabelP1.Caption(), "40 %");
+                EXPECT_EQ(m.LabelP4.Caption(), "10 %");
+                EXPECT_EQ(m.GaugeP1.Progress(), 80);
+                const double mean = (c.ExtractionTopQuarter + c.ExtractionBottomQuarter) / 2;
+                Go(m.SpinButtonP1);
+                ASSERT_TRUE(m.SpinButtonP1.ClickUp());
+                EXPECT_EQ(m.LabelP1.Caption(), "41 %");
+                EXPECT_NEAR((c.ExtractionTopQuarter + c.ExtractionBottomQuarter) / 2, mean, 1e-4);
+                EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()),
+                          rt::Trim(rt::FormatReal(c.ExtractionTopQuarter, 8, 4)));
+                for (int i = 0; i < 12; ++i)
+                    m.SpinButtonP1.ClickUp();
+                EXPECT_EQ(m.LabelP1.Caption(), "49 %") << "50 % is refused";
+
+                Type(*m.Row("EditStop")->Edit, "0.0200");
+                Type(*m.Row("EditSbottom")->Edit, "0.0050");
+                Go(m.CheckBoxProcent);
+                ASSERT_TRUE(m.CheckBoxProcent.Click());
+                Type(*m.Row("EditStop")->Edit, "0.0400");
+                EXPECT_NEAR(c.ExtractionBottomQuarter, 0.01, 1e-9) << "the ratio of 4 stays";
+                EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0100");
+                ASSERT_TRUE(m.CheckBoxProcent.Click());
+                Type(*m.Row("EditStop")->Edit, "0.0200");
+                EXPECT_NEAR(c.ExtractionBottomQuarter, 0.01, 1e-9);
+                EXPECT_THAT(m.LabelEToMax.Caption(), HasSubstr(language == 0 ? " mm/day" : " mm/jour"));
+                test::ExpectUsableLayout(m, "ET sheet");
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
+    Language = 0;
+}
+
 // Fields of the other sheets are saved to their own lines.
 TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
     struct Case {
