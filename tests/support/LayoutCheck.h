@@ -44,14 +44,8 @@ inline std::string PathOf(const ui::Control& c) {
 // (their owners mend them and take them off this list): texts cut in French and bars of a column drawn
 // over each other by one pixel.
 inline bool KnownLayoutFault(const std::string& path) {
-    static const char* const faults[] = {"UpdateSimForm.GroupBoxBrel",
-                                         "ManagementMenu.ParamGrid",
-                                         "GrowingPeriodForm.RadioTmean",
-                                         "GrowingPeriodForm.ComboBoxExtraY",
-                                         "RunMenu.HarvestButton",
-                                         "RunMenu.OutputButton",
-                                         "RunMenu.SoilGauge",
-                                         "RunMenu.WaterGauge"};
+    static const char* const faults[] = {"ManagementMenu.ParamGrid", "RunMenu.HarvestButton",
+                                         "RunMenu.OutputButton", "RunMenu.SoilGauge", "RunMenu.WaterGauge"};
     for (const char* f : faults)
         if (path.rfind(f, 0) == 0) return true;
     return false;

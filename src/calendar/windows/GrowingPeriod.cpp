@@ -128,18 +128,18 @@ TGrowingPeriodCriterionControls::TGrowingPeriodCriterionControls(ui::TabSheet* p
       LabelGDtransp(&GroupBoxCrop, end ? "LabelGDtranspTris" : "LabelGDtransp"),
       CloseCropT(&GroupBoxCrop, end ? "CloseCropTe" : "CloseCropT") {
     Place(GroupBoxCriterion, 16, 8, 750, 150);
-    Place(RadioTmean, 16, 26, 330, 20);
-    Place(EditTmean, 360, 24, 60, 21);
-    Place(LabelTmeanUnit, 426, 28);
-    Place(EditDaysTmean, 540, 24, 50, 21);
-    Place(LabelTmeanDays, 596, 28);
-    Place(RadioSumGDD, 16, 60, 330, 20);
-    Place(EditGDDSum, 360, 58, 60, 21);
-    Place(LabelGDDUnit, 426, 62);
-    Place(EditDaysGDD, 540, 58, 50, 21);
-    Place(LabelGDDDays, 596, 62);
+    Place(RadioTmean, 16, 26, 370, 20);
+    Place(EditTmean, 400, 24, 60, 21);
+    Place(LabelTmeanUnit, 466, 28);
+    Place(EditDaysTmean, 580, 24, 50, 21);
+    Place(LabelTmeanDays, 636, 28);
+    Place(RadioSumGDD, 16, 60, 370, 20);
+    Place(EditGDDSum, 400, 58, 60, 21);
+    Place(LabelGDDUnit, 466, 62);
+    Place(EditDaysGDD, 580, 58, 50, 21);
+    Place(LabelGDDDays, 636, 62);
     Place(LabelOccurrence, 16, 108);
-    Place(ComboBoxOccurenceTemp, 360, 104, 70, 21);
+    Place(ComboBoxOccurenceTemp, 400, 104, 70, 21);
     Place(GroupBoxWindow, 16, 166, 750, 100);
     Place(LabelWindowFirst, 16, 28);
     Place(LabelWindowLength, 16, 70);
@@ -288,6 +288,7 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     Place(ComboBoxExtraYbis, 90, 2, 50, 21);
     YearsToAddItems(ComboBoxExtraYbis);
     Place(EditExtraYbis, 90, 2, 50, 21);
+    EditExtraYbis.Visible = false; // activation shows the box or the field, never both
     ReadOnly(EditExtraYbis);
     Place(LabelYearsBis, 146, 5);
     Place(RadioEndTemp, 16, 100, 300, 20);
@@ -341,6 +342,7 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     Place(ComboBoxExtraY, 236, 4, 50, 21);
     YearsToAddItems(ComboBoxExtraY);
     Place(EditExtraY, 236, 4, 50, 21);
+    EditExtraY.Visible = false;
     ReadOnly(EditExtraY);
     Place(LabelYears, 292, 8);
 

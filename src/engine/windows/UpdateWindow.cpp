@@ -141,9 +141,13 @@ TUpdateSimForm::TUpdateSimForm() : ui::Form("UpdateSimForm") {
     // ---- Biomass ----
     GroupBoxB.SetBounds(4, 198, 460, 206);
     PlaceRow(LabelBsim, EditBact, LabelTonHa, 20);
-    LabelInfiBact.SetBounds(292, 24, 0, 0);
-    LabelInfiBact.Font.Color = ui::clGray;
     PlaceRow(LabelB, EditB, LabelTonHabis, 48);
+    // Narrower biomass fields than the canopy's leave room for the relative biomass group's title.
+    for (ui::Edit* e : {&EditBact, &EditB})
+        e->Width = 60;
+    LabelTonHa.Left = LabelTonHabis.Left = 214;
+    LabelInfiBact.SetBounds(276, 24, 0, 0);
+    LabelInfiBact.Font.Color = ui::clGray;
     ShapeBupdated.SetBounds(136, 50, 10, 17);
     LabelNoMoreB.SetBounds(150, 52, 0, 0);
     LabelTextBmax.SetBounds(10, 80, 0, 0);
@@ -163,7 +167,7 @@ TUpdateSimForm::TUpdateSimForm() : ui::Form("UpdateSimForm") {
     EditY.SetBounds(40, 36, 80, 21);
     EditY.ReadOnly = true;
     LabelTonHa4.SetBounds(126, 40, 0, 0);
-    GroupBoxBrel.SetBounds(384, 10, 68, 124);
+    GroupBoxBrel.SetBounds(370, 10, 88, 124);
     GaugeBrel.SetBounds(20, 44, 28, 40);
     GaugeBrel.Kind = ui::gkVerticalBar;
     GaugeBrel.ForeColor = ui::clGreen;
