@@ -162,14 +162,15 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     PlaceLabelRow(LabelIrriTitle, LabelSumIrri, 212, 324, 60);
 
     // ---- Viewers ----
-    GroupBoxResults.SetBounds(8, 254, 632, 64);
-    OutputButton.SetBounds(10, 24, 124, 28);
-    ObservationsButton.SetBounds(138, 24, 124, 28);
-    HarvestButton.SetBounds(266, 24, 84, 28);
-    IrriButton.SetBounds(354, 24, 150, 28);
-    UpdateButton.SetBounds(508, 24, 112, 28);
+    // Sized for the longer of the two languages.
+    GroupBoxResults.SetBounds(8, 254, 640, 64);
+    OutputButton.SetBounds(8, 24, 134, 28);
+    ObservationsButton.SetBounds(146, 24, 128, 28);
+    HarvestButton.SetBounds(278, 24, 100, 28);
+    IrriButton.SetBounds(382, 24, 160, 28);
+    UpdateButton.SetBounds(546, 24, 84, 28);
 
-    ContinueButton.SetBounds(648, 258, 150, 60);
+    ContinueButton.SetBounds(654, 258, 144, 60);
     ContinueButton.Font.Style = ui::fsBold;
     ContinueButton.Font.Size = 12;
     StopButton.SetBounds(806, 258, 100, 60);

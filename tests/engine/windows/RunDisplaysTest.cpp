@@ -306,6 +306,64 @@ TEST_F(RunDisplays, PlotsAndGaugesFollowTheRunToItsEnd) {
     });
 }
 
+// The texts drawn on a picture that do not lie wholly inside it, or that run into another text of it
+// (drawn on a background of their own, a later text may cover an earlier one on purpose: those are left).
+std::vector<std::string> MisplacedTexts(const ui::Image& image) {
+    ui::Driver& screen = ui::App().CurrentDriver();
+    struct Box {
+        std::string text;
+        int left, top, right, bottom;
+    };
+    std::vector<Box> boxes;
+    std::vector<std::string> faults;
+    for (const ui::DrawOp& op : image.Picture.Ops) {
+        if (op.Kind == ui::DrawKind::FillRect || op.Kind == ui::DrawKind::Draw) boxes.clear();
+        if (op.Kind != ui::DrawKind::TextOut || rt::Trim(op.Text).empty()) continue;
+        const Box b{op.Text, op.Points[0].X, op.Points[0].Y,
+                    op.Points[0].X + screen.TextWidth(op.Font, op.Text),
+                    op.Points[0].Y + screen.TextHeight(op.Font)};
+        if (b.left < 0 || b.top < 0 || b.right > image.Width || b.bottom > image.Height)
+            faults.push_back(image.Name + ": \"" + b.text + "\" outside the picture");
+        if (op.Brush.Style == ui::bsClear)
+            for (const Box& o : boxes)
+                if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom)
+                    faults.push_back(image.Name + ": \"" + b.text + "\" over \"" + o.text + "\"");
+        boxes.push_back(b);
+    }
+    return faults;
+}
+
+TEST_F(RunDisplays, EveryTextOfThePlotsFitsItsPictureInBothLanguages) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        if (language == 0) SelectExampleProject();
+        Run([](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            const std::vector<const ui::Image*> images = {
+                &d.PlotCropChart,  &d.PlotClimChart, &d.PlotChart,         &d.PlotTime1,
+                &d.PlotParamChart, &d.PlotTime2,     &d.PlotChart2,        &d.ImageRunNrs,
+                &d.ImageBHarvest,  &d.ImageYHarvest, &d.ImageHarvestEvents};
+            auto check = [&images, &d](const char* moment) {
+                SCOPED_TRACE(moment);
+                std::vector<const ui::Image*> all = images;
+                for (const auto& plot : d.RunPlots)
+                    all.push_back(plot.Image.get());
+                for (const ui::Image* image : all)
+                    for (const std::string& fault : MisplacedTexts(*image))
+                        ADD_FAILURE() << fault;
+            };
+            check("before the run");
+            Step(r, 150);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            check("in the middle of the run");
+            ASSERT_TRUE(r.RadioRun.Click());
+            ASSERT_TRUE(r.ContinueButton.Click());
+            check("at the end of the run");
+        });
+    }
+}
+
 TEST_F(RunDisplays, ReplotFromTheOutputFilesEqualsTheDayByDayPlot) {
     SelectExampleProject();
     struct Case {
