@@ -364,6 +364,40 @@ TEST_F(RunDisplays, EveryTextOfThePlotsFitsItsPictureInBothLanguages) {
     }
 }
 
+TEST_F(RunDisplays, HarvestIndexFromFloweringToTheYieldOfTheSeason) {
+    SelectExampleProject();
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_EQ(Crop.CropKind, CropKindFruitGrain);
+        EXPECT_TRUE(d.GroupBoxHI.Visible);
+        EXPECT_FALSE(d.GroupBoxTransfer.Visible) << "no assimilates move in a grain crop";
+        EXPECT_EQ(d.EditHIBEF.Text(), "") << "not known before flowering";
+        EXPECT_FALSE(d.PanelBMrelAF.Visible);
+        EXPECT_FALSE(d.PanelPol.Visible);
+        // Through the first day of flowering.
+        const int flowering = Simulation.DevelopmentDelay + Crop.FirstCropDay + Crop.DaysToFloweringStart;
+        Step(r, flowering + 1 - r.Runner()->CurrentDayNr());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        const auto& s = SeasonTotals.Sums;
+        EXPECT_TRUE(d.PanelBMrelAF.Visible);
+        ASSERT_GT(s[14], 0.0);
+        EXPECT_EQ(rt::Trim(d.EditBMrelAF.Text()),
+                  rt::IntToStr(std::min<long long>(100, rt::Round(100.0 * s[12] / s[14]))));
+        EXPECT_TRUE(d.PanelPol.Visible);
+        EXPECT_TRUE(d.LabelFIL.Visible) << "yield formation has begun";
+        // At the end of the season the adjusted HI is the dry yield over the biomass.
+        ASSERT_TRUE(r.RadioRun.Click());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+        EXPECT_FALSE(d.LabelFIL.Visible);
+        EXPECT_FALSE(d.EditHIBEF.Text().empty());
+        const rep_BiomassRunState& b = r.Runner()->Biomass();
+        EXPECT_EQ(d.EditHImax1.Text(), rt::FormatReal(std::min(b.DayHI, b.PollinationHI), 6, 1));
+        ASSERT_GT(s[12], 0.0);
+        EXPECT_NEAR(rt::ParseReal(d.LabelHIadj.Caption()).value_or(-1), 100.0 * s[13] / s[12], 0.06);
+    });
+}
+
 TEST_F(RunDisplays, ReplotFromTheOutputFilesEqualsTheDayByDayPlot) {
     SelectExampleProject();
     struct Case {
