@@ -143,17 +143,60 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
         const char* scaleTr;
         const char* list;  // BitBtnSalt
         const char* fresh; // ComboBoxYield 1
+        // The stop point and the viewers of the window.
+        const char* toEnd;
+        const char* runNr;
+        const char* advance;
+        const char* days;
+        const char* toDate;
+        const char* harvests;
+        const char* irrigations;
     };
     const Case cases[] = {
-        {0, " Climate-Crop-Soil water  ", " Soil water profile  ", " Soil salinity ",
-         " Climate and Water balance  ", " Totals Run  ", "Rainfall (cumulative)",
-         "Stored biomass in below-ground organs", "EC of groundwater table",
-         "Weed infestation (relative cover of weeds)", "Select parameter", "Scale", "Scale", "List", "fresh"},
-        {1, " Climat-Culture-Eau du sol ", " Profil d'eau ", " Salinité ", " Climat et Bilan hydrique ",
-         " Totaux simulations ", "Précipitations (cumulatives)",
-         "Biomasse stockée dans les organes souterrains", "CE de la nappe phréatique",
-         "Infestation mauvaises herbes (couverture relative)", "Sélection du paramètre", "Échelle", "Echelle",
-         "Valeurs", "frais"},
+        {0,
+         " Climate-Crop-Soil water  ",
+         " Soil water profile  ",
+         " Soil salinity ",
+         " Climate and Water balance  ",
+         " Totals Run  ",
+         "Rainfall (cumulative)",
+         "Stored biomass in below-ground organs",
+         "EC of groundwater table",
+         "Weed infestation (relative cover of weeds)",
+         "Select parameter",
+         "Scale",
+         "Scale",
+         "List",
+         "fresh",
+         "to end of simulation  ",
+         "run   -- Nr",
+         " advance ",
+         "  days ",
+         "to date ",
+         "Harvest events",
+         "Irrigation events"},
+        {1,
+         " Climat-Culture-Eau du sol ",
+         " Profil d'eau ",
+         " Salinité ",
+         " Climat et Bilan hydrique ",
+         " Totaux simulations ",
+         "Précipitations (cumulatives)",
+         "Biomasse stockée dans les organes souterrains",
+         "CE de la nappe phréatique",
+         "Infestation mauvaises herbes (couverture relative)",
+         "Sélection du paramètre",
+         "Échelle",
+         "Echelle",
+         "Valeurs",
+         "frais",
+         "fin de la simulation",
+         "         Nr",
+         " avance ",
+         "  jours",
+         "à la date",
+         "Récoltes",
+         "Applications d'irrigation"},
     };
     SelectExampleProject();
     for (const Case& c : cases) {
@@ -187,6 +230,13 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
             ASSERT_EQ(d.RunPlots[0].Combo->Items.size(), 31u);
             // The parameter plot's page names the parameter shown (rainfall by default).
             EXPECT_EQ(d.LabelPlotPar.Caption(), c.language == 1 ? "Précipitations" : "Rainfall");
+            EXPECT_EQ(r.RadioRun.Caption(), c.toEnd);
+            EXPECT_EQ(r.PanelMultRun.Caption(), c.runNr);
+            EXPECT_EQ(r.LabelAdvance.Caption(), c.advance);
+            EXPECT_EQ(r.LabelDays.Caption(), c.days);
+            EXPECT_EQ(r.RadioDate.Caption(), c.toDate);
+            EXPECT_EQ(r.HarvestButton.Caption(), c.harvests);
+            EXPECT_EQ(r.IrriButton.Caption(), c.irrigations);
         });
     }
 }
