@@ -1493,7 +1493,7 @@ void TRunDisplays::ShowHarvestIndex(const SeasonRunner& runner) {
         EditBPratioAF.SetText(EditBPratio.Text());
         PanelBMrelAF.Visible = true;
     }
-    LabelMCBEF.SetCaption(LangText("max. +", "max. +") + rt::FormatInt(Crop.HIIncreaseBeforeFlowering, 3));
+    LabelMCBEF.SetCaption("max. +" + rt::IntToStr(Crop.HIIncreaseBeforeFlowering));
     LabelMCTOT.SetCaption(
         LangText("allowable maximum increase (%): ", "augmentation maximale permise (%): ") +
         rt::FormatInt(Crop.HIAllowableIncrease, 3));
