@@ -455,7 +455,7 @@ TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
     LabelNoCCa.SetBounds(10, 100, 0, 0);
     LabelNoCCb.SetBounds(10, 114, 0, 0);
     hiRow(LabelHIATTitle, EditHIAT, 132);
-    LabelHIDM.SetBounds(316, 135, 0, 0);
+    LabelHIDM.SetBounds(308, 135, 0, 0);
     hiRow(LabelHITimesTitle, EditHITimes1, 158);
     EditHITimes2.SetBounds(384, 158, 48, 21);
     LabelMCTOT.SetBounds(10, 182, 0, 0);
