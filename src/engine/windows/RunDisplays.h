@@ -30,6 +30,7 @@ std::string StressPercentText(double x);
 double EvenSalinityScale(double Largest);
 
 class SeasonRunner;
+struct rep_BiomassRunState;
 struct rep_DayDone;
 
 class TRunDisplays {
@@ -216,6 +217,49 @@ public:
     // Canopy expansion, stomatal closure, early senescence, cold on transpiration, salinity, weeds,
     // soil fertility (season only).
     std::array<StressRow, 7> Stresses;
+    // Harvest index of a crop that is not a forage crop: its adjustments and the HI of the day.
+    ui::GroupBox GroupBoxHI{&TabSheetHI, "GroupBoxHI"};
+    ui::Panel PanelBMrelAF{&GroupBoxHI, "PanelBMrelAF"}; // at the start of flowering
+    ui::Label LabelBMrelAF{&PanelBMrelAF, "LabelBMrelAF"};
+    ui::Edit EditBMrelAF{&PanelBMrelAF, "EditBMrelAF"};
+    ui::Label LabelBPratioAF{&PanelBMrelAF, "LabelBPratioAF"};
+    ui::Edit EditBPratioAF{&PanelBMrelAF, "EditBPratioAF"};
+    ui::Label LabelHIBEFTitle{&GroupBoxHI, "LabelHIBEFTitle"};
+    ui::Label LabelMCBEF{&GroupBoxHI, "LabelMCBEF"};
+    ui::Edit EditHIBEF{&GroupBoxHI, "EditHIBEF"};
+    ui::Label LabelNoCCa{&GroupBoxHI, "LabelNoCCa"};
+    ui::Label LabelNoCCb{&GroupBoxHI, "LabelNoCCb"};
+    ui::Label LabelHIATTitle{&GroupBoxHI, "LabelHIATTitle"};
+    ui::Label LabelHIDM{&GroupBoxHI, "LabelHIDM"};
+    ui::Edit EditHIAT{&GroupBoxHI, "EditHIAT"};
+    ui::Label LabelHITimesTitle{&GroupBoxHI, "LabelHITimesTitle"};
+    ui::Label LabelMCTOT{&GroupBoxHI, "LabelMCTOT"};
+    ui::Edit EditHITimes1{&GroupBoxHI, "EditHITimes1"};
+    ui::Edit EditHITimes2{&GroupBoxHI, "EditHITimes2"};
+    ui::Panel PanelPol{&GroupBoxHI, "PanelPol"};
+    ui::Label LabelPolTitle{&PanelPol, "LabelPolTitle"};
+    ui::Label LabelHImaxAdjusted{&PanelPol, "LabelHImaxAdjusted"};
+    ui::Label LabelDegreePol{&PanelPol, "LabelDegreePol"};
+    ui::Label LabelLimPol{&PanelPol, "LabelLimPol"};
+    ui::Label LabelHImaxTitle{&GroupBoxHI, "LabelHImaxTitle"};
+    ui::Edit EditHImax1{&GroupBoxHI, "EditHImax1"};
+    ui::Edit EditHImax2{&GroupBoxHI, "EditHImax2"};
+    ui::Label LabelFIL{&GroupBoxHI, "LabelFIL"};
+    ui::Panel PanelUnCC{&GroupBoxHI, "PanelUnCC"};
+    ui::Label LabelUnCC{&PanelUnCC, "LabelUnCC"};
+    ui::Label LabelAlfa{&PanelUnCC, "LabelAlfa"};
+    ui::Label LabelHIadjTitle{&GroupBoxHI, "LabelHIadjTitle"};
+    ui::Label LabelHIadj{&GroupBoxHI, "LabelHIadj"};
+    // Assimilates of a forage crop moved between its shoots and its below-ground organs.
+    ui::GroupBox GroupBoxTransfer{&TabSheetHI, "GroupBoxTransfer"};
+    ui::Label LabelAssimAction{&GroupBoxTransfer, "LabelAssimAction"};
+    ui::Edit EditAssimkg{&GroupBoxTransfer, "EditAssimkg"};
+    ui::Label LabelAssimUnit{&GroupBoxTransfer, "LabelAssimUnit"};
+    ui::Label LabelTransfer2{&GroupBoxTransfer, "LabelTransfer2"};
+    ui::Label LabelSumBinTitle{&GroupBoxTransfer, "LabelSumBinTitle"};
+    ui::Edit EditSumBin{&GroupBoxTransfer, "EditSumBin"};
+    ui::Label LabelSumBoutTitle{&GroupBoxTransfer, "LabelSumBoutTitle"};
+    ui::Edit EditSumBout{&GroupBoxTransfer, "EditSumBout"};
     ui::GroupBox GroupBoxPlotHarvest{&TabSheetHI, "GroupBoxPlotHarvest"};
     ui::RadioButton RadioBHarvest{&GroupBoxPlotHarvest, "RadioBHarvest"};
     ui::RadioButton RadioYHarvest{&GroupBoxPlotHarvest, "RadioYHarvest"};
@@ -270,6 +314,8 @@ public:
     void CuttingMade(const SeasonRunner& runner, int NrCut);
     void ShowStressLabels(const SeasonRunner& runner, double ColdStress, double SaltStress);
     void ShowBiomass();
+    void ShowHarvestIndex(const SeasonRunner& runner);
+    void ShowAssimilateTransfer(const rep_BiomassRunState& b);
     void PlotHarvestsOfRun();
     // After a click: the panels that a run to the end refreshes only on its last day are brought up to
     // the day where the click stopped.

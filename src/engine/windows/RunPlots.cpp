@@ -58,6 +58,14 @@ void Bar(ui::TCanvas& c, int x1, int x2, int H, double v, double top) {
     c.Rectangle(x1, H, x2, R((1.0 - v / top) * H));
 }
 
+// Text at (x, y) moved as little as needed to lie wholly inside the picture; returns its top.
+int FitText(ui::TCanvas& c, int W, int H, int x, int y, const std::string& text) {
+    const int left = std::clamp(x, 0, std::max(0, W - c.TextWidth(text) - 1));
+    const int top = std::clamp(y, 0, std::max(0, H - c.TextHeight(text) - 1));
+    c.TextOut(left, top, text);
+    return top;
+}
+
 void Note(ui::Image& image, const std::string& text) {
     ui::TCanvas& c = image.Canvas;
     c.Font.Color = ui::clMaroon;
@@ -143,7 +151,7 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
         c.Brush = ui::TBrush{ui::clYellow, ui::bsFDiagonal};
         c.Rectangle(x1, 0, x2, H);
         c.Brush = ui::TBrush{ui::clBtnFace, ui::bsClear};
-        c.TextOut(x1, R(0.05 * H), LangText("Flowering", "Floraison"));
+        FitText(c, W, H, x1, R(0.05 * H), LangText("Flowering", "Floraison"));
     }
 
     SumRootZone(Crop.Zmax);
@@ -152,23 +160,35 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     g.PlotFCLine = R((1.0 - S / (RootZoneWater.WrSAT - RootZoneWater.WrFC + S)) * H);
     c.Pen = ui::TPen{ui::clNavy};
     c.Brush = ui::TBrush{ui::clBtnFace, ui::bsClear};
-    c.MoveTo(0, g.PlotFCLine);
+    // The field-capacity line starts at the scale's ticks, so that its "0 mm" stands clear of it like
+    // every other value of the scale.
+    const int tickLeft = R(g.PlotLeft - 0.02 * W);
+    c.MoveTo(tickLeft, g.PlotFCLine);
     c.LineTo(W, g.PlotFCLine);
-    c.TextOut(R(0.94 * W), R(g.PlotFCLine - 0.02 * H), "FC");
-    c.TextOut(R(0.03 * W), R(g.PlotFCLine - 0.02 * H), " 0 mm  ");
+    const int textH = c.TextHeight();
+    // "FC" sits on the line, or under it when "SAT" at the top leaves no room above.
+    const int fcAbove = g.PlotFCLine - textH - 1;
+    FitText(c, W, H, R(0.94 * W), fcAbove > textH ? fcAbove : g.PlotFCLine + 2, "FC");
 
-    // Depletion scale.
+    // Depletion scale: each value right-aligned against its tick and centred on it; a value that would
+    // run into the one above it at the bottom edge is left out.
     int step = 10;
     if (S / 10 > 5) {
         step = 20;
         if (S / 20 > 5) step = 50;
     }
     const double topD = -double(g.PlotFCLine) / (H - g.PlotFCLine) * S;
+    int freeFrom = 0; // first row not taken by a value above
     for (int D = static_cast<int>(std::ceil(topD / step)) * step; D < S; D += step) {
         const int y = DepletionY(g, D, H);
-        c.MoveTo(R(g.PlotLeft - 0.02 * W), y);
+        c.MoveTo(tickLeft, y);
         c.LineTo(g.PlotLeft, y);
-        if (D > 0) c.TextOut(R(0.03 * W), R(y - 0.02 * H), rt::FormatReal(D, 5, 0));
+        if (D < 0) continue;
+        const std::string text = D == 0 ? "0 mm" : rt::Trim(rt::FormatReal(D, 5, 0));
+        const int top = std::clamp(y - textH / 2, 0, std::max(0, H - textH - 1));
+        if (top < freeFrom) continue;
+        FitText(c, W, H, tickLeft - 3 - c.TextWidth(text), top, text);
+        freeFrom = top + textH;
     }
 
     // PWP curve over the crop's days in the period.
@@ -198,10 +218,10 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
             c.LineTo(lastX, lastY);
     }
     c.Pen = ui::TPen{ui::clNavy};
-    if (dEnd >= d0) c.TextOut(R(lastX - 0.05 * W), R(lastY - 0.02 * H), "PWP");
+    if (dEnd >= d0) FitText(c, W, H, R(lastX - 0.05 * W), lastY - textH - 1, "PWP");
     c.MoveTo(g.PlotLeft, 0);
     c.LineTo(W, 0);
-    c.TextOut(R(0.94 * W), 0, " SAT ");
+    FitText(c, W, H, R(0.94 * W), 1, "SAT");
 
     // The start point: the root zone of the day (in the copy put back afterwards).
     SumRootZone(RootingDepth > 0.0 ? RootingDepth : Crop.Zmin);
@@ -260,8 +280,9 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
             c.Font.Color = ui::clNavy;
             c.Font.Size = 8;
             c.Brush = ui::TBrush{ui::clBtnFace};
-            c.TextOut(R(x2 - 0.06 * W), R(g.PlotFCLine - 0.02 * H), " FC ");
-            c.TextOut(R(x2 - 0.06 * W), R(pwpY - 0.02 * H), " PWP ");
+            const int textH = c.TextHeight();
+            FitText(c, W, H, R(x2 - 0.06 * W), g.PlotFCLine - textH / 2, " FC ");
+            FitText(c, W, H, R(x2 - 0.06 * W), pwpY - textH / 2, " PWP ");
         }
     }
     g.PlotX = x2;

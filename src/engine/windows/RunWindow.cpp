@@ -123,12 +123,16 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     RunToLabel.SetBounds(170, 23, 0, 0);
     PanelMultRun.SetBounds(28, 42, 300, 28);
     PanelMultRun.BevelOuter = ui::bvNone;
-    LabelRunNrGo.SetBounds(0, 6, 0, 0);
+    PanelMultRun.Alignment = ui::taLeftJustify;
+    // The panel's own caption continues the sentence of RadioRun ("... run -- Nr").
+    LabelRunNrGo.Visible = false;
     EditRunNrGo.SetBounds(142, 2, 56, 21);
     SpinButtonNrRunToGo.SetBounds(200, 0, 17, 25);
-    RadioDay.SetBounds(12, 80, 150, 17);
+    RadioDay.SetBounds(12, 80, 17, 17);
+    LabelAdvance.SetBounds(30, 81, 0, 0);
     EditStep.SetBounds(170, 78, 56, 21);
-    StepToLabel.SetBounds(234, 81, 0, 0);
+    LabelDays.SetBounds(228, 81, 0, 0);
+    StepToLabel.SetBounds(280, 81, 0, 0);
     RadioDate.SetBounds(12, 120, 150, 17);
     ToDayRunBox.SetBounds(170, 118, 44, 21);
     ToMonthRunBox.SetBounds(218, 118, 110, 21);
@@ -162,14 +166,15 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     PlaceLabelRow(LabelIrriTitle, LabelSumIrri, 212, 324, 60);
 
     // ---- Viewers ----
-    GroupBoxResults.SetBounds(8, 254, 632, 64);
-    OutputButton.SetBounds(10, 24, 124, 28);
-    ObservationsButton.SetBounds(138, 24, 124, 28);
-    HarvestButton.SetBounds(266, 24, 84, 28);
-    IrriButton.SetBounds(354, 24, 150, 28);
-    UpdateButton.SetBounds(508, 24, 112, 28);
+    // Sized for the longer of the two languages.
+    GroupBoxResults.SetBounds(8, 254, 640, 64);
+    OutputButton.SetBounds(8, 24, 134, 28);
+    ObservationsButton.SetBounds(146, 24, 128, 28);
+    HarvestButton.SetBounds(278, 24, 100, 28);
+    IrriButton.SetBounds(382, 24, 160, 28);
+    UpdateButton.SetBounds(546, 24, 84, 28);
 
-    ContinueButton.SetBounds(648, 258, 150, 60);
+    ContinueButton.SetBounds(654, 258, 144, 60);
     ContinueButton.Font.Style = ui::fsBold;
     ContinueButton.Font.Size = 12;
     StopButton.SetBounds(806, 258, 100, 60);
@@ -297,10 +302,11 @@ void TRunMenu::SetRunCaptions() {
     SetCaption("   Simulation run");
     LabelDayTitle.SetCaption(LangText("Next day:", "Jour suivant:"));
     GroupBoxStop.SetCaption(LangText(" Run until ", " Simuler jusqu'à "));
-    RadioRun.SetCaption(LangText("the end of the run", "la fin de la simulation"));
-    LabelRunNrGo.SetCaption(LangText("of run number", "de la simulation n°"));
-    RadioDay.SetCaption(LangText("a number of days", "un nombre de jours"));
-    RadioDate.SetCaption(LangText("a stop date", "une date d'arrêt"));
+    RadioRun.SetCaption(LangText("to end of simulation  ", "fin de la simulation"));
+    PanelMultRun.SetCaption(LangText("run   -- Nr", "         Nr"));
+    LabelAdvance.SetCaption(LangText(" advance ", " avance "));
+    LabelDays.SetCaption(LangText("  days ", "  jours"));
+    RadioDate.SetCaption(LangText("to date ", "à la date"));
     GroupBoxTyped.SetCaption(LangText(" Inputs of the day ", " Données du jour "));
     LabelETo.SetCaption("ETo (mm)");
     LabelRain.SetCaption(LangText("Rain (mm)", "Pluie (mm)"));

@@ -52,7 +52,9 @@ public:
     ui::RadioButton RadioRun{&GroupBoxStop, "RadioRun"};
     ui::Label RunToLabel{&GroupBoxStop, "RunToLabel"};
     ui::RadioButton RadioDay{&GroupBoxStop, "RadioDay"};
+    ui::Label LabelAdvance{&GroupBoxStop, "LabelAdvance"}; // " advance " [EditStep] "  days "
     ui::Edit EditStep{&GroupBoxStop, "EditStep"};
+    ui::Label LabelDays{&GroupBoxStop, "LabelDays"};
     ui::Label StepToLabel{&GroupBoxStop, "StepToLabel"};
     ui::RadioButton RadioDate{&GroupBoxStop, "RadioDate"};
     ui::ComboBox ToDayRunBox{&GroupBoxStop, "ToDayRunBox"};

@@ -143,17 +143,60 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
         const char* scaleTr;
         const char* list;  // BitBtnSalt
         const char* fresh; // ComboBoxYield 1
+        // The stop point and the viewers of the window.
+        const char* toEnd;
+        const char* runNr;
+        const char* advance;
+        const char* days;
+        const char* toDate;
+        const char* harvests;
+        const char* irrigations;
     };
     const Case cases[] = {
-        {0, " Climate-Crop-Soil water  ", " Soil water profile  ", " Soil salinity ",
-         " Climate and Water balance  ", " Totals Run  ", "Rainfall (cumulative)",
-         "Stored biomass in below-ground organs", "EC of groundwater table",
-         "Weed infestation (relative cover of weeds)", "Select parameter", "Scale", "Scale", "List", "fresh"},
-        {1, " Climat-Culture-Eau du sol ", " Profil d'eau ", " Salinité ", " Climat et Bilan hydrique ",
-         " Totaux simulations ", "Précipitations (cumulatives)",
-         "Biomasse stockée dans les organes souterrains", "CE de la nappe phréatique",
-         "Infestation mauvaises herbes (couverture relative)", "Sélection du paramètre", "Échelle", "Echelle",
-         "Valeurs", "frais"},
+        {0,
+         " Climate-Crop-Soil water  ",
+         " Soil water profile  ",
+         " Soil salinity ",
+         " Climate and Water balance  ",
+         " Totals Run  ",
+         "Rainfall (cumulative)",
+         "Stored biomass in below-ground organs",
+         "EC of groundwater table",
+         "Weed infestation (relative cover of weeds)",
+         "Select parameter",
+         "Scale",
+         "Scale",
+         "List",
+         "fresh",
+         "to end of simulation  ",
+         "run   -- Nr",
+         " advance ",
+         "  days ",
+         "to date ",
+         "Harvest events",
+         "Irrigation events"},
+        {1,
+         " Climat-Culture-Eau du sol ",
+         " Profil d'eau ",
+         " Salinité ",
+         " Climat et Bilan hydrique ",
+         " Totaux simulations ",
+         "Précipitations (cumulatives)",
+         "Biomasse stockée dans les organes souterrains",
+         "CE de la nappe phréatique",
+         "Infestation mauvaises herbes (couverture relative)",
+         "Sélection du paramètre",
+         "Échelle",
+         "Echelle",
+         "Valeurs",
+         "frais",
+         "fin de la simulation",
+         "         Nr",
+         " avance ",
+         "  jours",
+         "à la date",
+         "Récoltes",
+         "Applications d'irrigation"},
     };
     SelectExampleProject();
     for (const Case& c : cases) {
@@ -187,6 +230,13 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
             ASSERT_EQ(d.RunPlots[0].Combo->Items.size(), 31u);
             // The parameter plot's page names the parameter shown (rainfall by default).
             EXPECT_EQ(d.LabelPlotPar.Caption(), c.language == 1 ? "Précipitations" : "Rainfall");
+            EXPECT_EQ(r.RadioRun.Caption(), c.toEnd);
+            EXPECT_EQ(r.PanelMultRun.Caption(), c.runNr);
+            EXPECT_EQ(r.LabelAdvance.Caption(), c.advance);
+            EXPECT_EQ(r.LabelDays.Caption(), c.days);
+            EXPECT_EQ(r.RadioDate.Caption(), c.toDate);
+            EXPECT_EQ(r.HarvestButton.Caption(), c.harvests);
+            EXPECT_EQ(r.IrriButton.Caption(), c.irrigations);
         });
     }
 }
@@ -303,6 +353,98 @@ TEST_F(RunDisplays, PlotsAndGaugesFollowTheRunToItsEnd) {
             if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clNavy) ++navy;
         EXPECT_EQ(navy, 1);
         EXPECT_FALSE(d.RunPlots[0].Axis[0]->Caption().empty());
+    });
+}
+
+// The texts drawn on a picture that do not lie wholly inside it, or that run into another text of it
+// (drawn on a background of their own, a later text may cover an earlier one on purpose: those are left).
+std::vector<std::string> MisplacedTexts(const ui::Image& image) {
+    ui::Driver& screen = ui::App().CurrentDriver();
+    struct Box {
+        std::string text;
+        int left, top, right, bottom;
+    };
+    std::vector<Box> boxes;
+    std::vector<std::string> faults;
+    for (const ui::DrawOp& op : image.Picture.Ops) {
+        if (op.Kind == ui::DrawKind::FillRect || op.Kind == ui::DrawKind::Draw) boxes.clear();
+        if (op.Kind != ui::DrawKind::TextOut || rt::Trim(op.Text).empty()) continue;
+        const Box b{op.Text, op.Points[0].X, op.Points[0].Y,
+                    op.Points[0].X + screen.TextWidth(op.Font, op.Text),
+                    op.Points[0].Y + screen.TextHeight(op.Font)};
+        if (b.left < 0 || b.top < 0 || b.right > image.Width || b.bottom > image.Height)
+            faults.push_back(image.Name + ": \"" + b.text + "\" outside the picture");
+        if (op.Brush.Style == ui::bsClear)
+            for (const Box& o : boxes)
+                if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom)
+                    faults.push_back(image.Name + ": \"" + b.text + "\" over \"" + o.text + "\"");
+        boxes.push_back(b);
+    }
+    return faults;
+}
+
+TEST_F(RunDisplays, EveryTextOfThePlotsFitsItsPictureInBothLanguages) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        if (language == 0) SelectExampleProject();
+        Run([](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            const std::vector<const ui::Image*> images = {
+                &d.PlotCropChart,  &d.PlotClimChart, &d.PlotChart,         &d.PlotTime1,
+                &d.PlotParamChart, &d.PlotTime2,     &d.PlotChart2,        &d.ImageRunNrs,
+                &d.ImageBHarvest,  &d.ImageYHarvest, &d.ImageHarvestEvents};
+            auto check = [&images, &d](const char* moment) {
+                SCOPED_TRACE(moment);
+                std::vector<const ui::Image*> all = images;
+                for (const auto& plot : d.RunPlots)
+                    all.push_back(plot.Image.get());
+                for (const ui::Image* image : all)
+                    for (const std::string& fault : MisplacedTexts(*image))
+                        ADD_FAILURE() << fault;
+            };
+            check("before the run");
+            Step(r, 150);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            check("in the middle of the run");
+            ASSERT_TRUE(r.RadioRun.Click());
+            ASSERT_TRUE(r.ContinueButton.Click());
+            check("at the end of the run");
+        });
+    }
+}
+
+TEST_F(RunDisplays, HarvestIndexFromFloweringToTheYieldOfTheSeason) {
+    SelectExampleProject();
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_EQ(Crop.CropKind, CropKindFruitGrain);
+        EXPECT_TRUE(d.GroupBoxHI.Visible);
+        EXPECT_FALSE(d.GroupBoxTransfer.Visible) << "no assimilates move in a grain crop";
+        EXPECT_EQ(d.EditHIBEF.Text(), "") << "not known before flowering";
+        EXPECT_FALSE(d.PanelBMrelAF.Visible);
+        EXPECT_FALSE(d.PanelPol.Visible);
+        // Through the first day of flowering.
+        const int flowering = Simulation.DevelopmentDelay + Crop.FirstCropDay + Crop.DaysToFloweringStart;
+        Step(r, flowering + 1 - r.Runner()->CurrentDayNr());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        const auto& s = SeasonTotals.Sums;
+        EXPECT_TRUE(d.PanelBMrelAF.Visible);
+        ASSERT_GT(s[14], 0.0);
+        EXPECT_EQ(rt::Trim(d.EditBMrelAF.Text()),
+                  rt::IntToStr(std::min<long long>(100, rt::Round(100.0 * s[12] / s[14]))));
+        EXPECT_TRUE(d.PanelPol.Visible);
+        EXPECT_TRUE(d.LabelFIL.Visible) << "yield formation has begun";
+        // At the end of the season the adjusted HI is the dry yield over the biomass.
+        ASSERT_TRUE(r.RadioRun.Click());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+        EXPECT_FALSE(d.LabelFIL.Visible);
+        EXPECT_FALSE(d.EditHIBEF.Text().empty());
+        const rep_BiomassRunState& b = r.Runner()->Biomass();
+        EXPECT_EQ(d.EditHImax1.Text(), rt::FormatReal(std::min(b.DayHI, b.PollinationHI), 6, 1));
+        ASSERT_GT(s[12], 0.0);
+        EXPECT_NEAR(rt::ParseReal(d.LabelHIadj.Caption()).value_or(-1), 100.0 * s[13] / s[12], 0.06);
     });
 }
 
