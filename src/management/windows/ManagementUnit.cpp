@@ -208,7 +208,7 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     for (int n = 1; n <= 10; ++n)
         ComboBoxAdd.Items.push_back(rt::FormatInt(n, 2));
     AddButton.SetBounds(402, 328, 100, 28);
-    LabelAddEvents.SetBounds(508, 332, 150, 20);
+    LabelAddEvents.SetBounds(508, 336, 150, 20);
     CheckBoxFinalCut.SetBounds(24, 130, 300, 24);
     BitBtnTimeWindow.SetBounds(24, 164, 200, 28);
     GroupBoxWindow.SetBounds(24, 200, 300, 222);
