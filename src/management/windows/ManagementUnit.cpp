@@ -169,8 +169,11 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     EditWeedAdj.SetBounds(370, 186, 60, 24);
     SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
     LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
-    LabelCCxRise.SetBounds(24, 240, 350, 20);
-    LabelWeedBiomass.SetBounds(386, 240, 344, 20);
+    LabelCCxRise.SetBounds(24, 240, 340, 20);
+    EditRiseinCCx.SetBounds(370, 236, 60, 24);
+    SpinRiseInCCx.SetBounds(432, 236, 18, 24);
+    LabelRisePercent.SetBounds(456, 240, 20, 20);
+    LabelWeedBiomass.SetBounds(490, 240, 240, 20);
     BitBtnfShape.SetBounds(600, 134, 130, 28);
     LabelYearSelfTh.SetBounds(490, 190, 60, 20);
     EditYearSelfTh.SetBounds(556, 186, 50, 24);
@@ -341,6 +344,28 @@ void TManagementMenu::WireFields() {
         WorkWeedShape = s;
         ShowWeeds();
     });
+    OnLeaveOrEnter(EditRiseinCCx, [this] {
+        const int old = WeedCCxRise(WorkWeedCover, Crop.CCx, WorkWeedShape);
+        const int m = MaxWeedCCxRise(Crop.CCx);
+        double typed = 0.0;
+        int rise = static_cast<int>(rt::Round(m / 2.0));
+        if (rt::TryStrToFloat(WithoutBlanks(EditRiseinCCx.Text()), typed) && std::isfinite(typed))
+            rise = static_cast<int>(rt::Round(std::clamp(typed, -1.0e9, 1.0e9)));
+        CheckIntegerRange(rise, 0, m, EditRiseinCCx, 6);
+        WorkWeedShape = WeedShapeForCCxRise(WorkWeedCover, Crop.CCx, WorkWeedShape, old, rise);
+        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeeds();
+    });
+    SpinRiseInCCx.OnUpClick = [this](ui::Control&) {
+        WorkWeedShape = WeedShapeForCCxRiseStep(WorkWeedCover, Crop.CCx, WorkWeedShape, 1);
+        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeeds();
+    };
+    SpinRiseInCCx.OnDownClick = [this](ui::Control&) {
+        WorkWeedShape = WeedShapeForCCxRiseStep(WorkWeedCover, Crop.CCx, WorkWeedShape, -1);
+        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeeds();
+    };
     BitBtnfShape.OnClick = [this](ui::Control&) {
         PanelfShape.Visible = true;
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
@@ -602,6 +627,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
     ClearButtonSchedule.SetCaption(LangText("Clear All Events", "Effacer tout"));
     Day1ScheduleButton.SetCaption(LangText("Day 1", "Jour 1"));
     AddButton.SetCaption(LangText("Add", "Ajouter"));
+    LabelRisePercent.SetCaption("%");
     LabelAddEvents.SetCaption(LangText("events", "événements"));
     EstimateButton.SetCaption(LangText("display", "afficher"));
     CheckBoxFinalCut.SetCaption(LangText("final harvest at crop maturity", "récolte finale à maturité"));
@@ -998,6 +1024,7 @@ void TManagementMenu::ShowWeeds() {
     const bool weeds = WorkWeedCover > 0;
     LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = weeds;
     LabelShape.Visible = EditShapeFweed.Visible = weeds;
+    EditRiseinCCx.Visible = SpinRiseInCCx.Visible = LabelRisePercent.Visible = weeds;
     BitBtnfShape.Visible = weeds;
     if (!weeds) PanelfShape.Visible = false;
     LabelCCxWF.SetCaption(
@@ -1007,10 +1034,9 @@ void TManagementMenu::ShowWeeds() {
     LabelWeedAdj.Visible = EditWeedAdj.Visible = SpinButtonWeedAdj.Visible = LabelWeedAdjPercent.Visible =
         forage;
     if (weeds) {
-        const double factor = WeedCCxFactor(WorkWeedCover, Crop.CCx, WorkWeedShape);
         LabelCCxRise.SetCaption(
-            std::string(LangText("Rise of CCx due to weeds: ", "Hausse du CCx due aux mauvaises herbes: ")) +
-            rt::FormatInt(rt::Round((factor - 1.0) * 100.0)) + " %");
+            LangText("Rise of CCx due to weeds:", "Hausse du CCx due aux mauvaises herbes:"));
+        EditRiseinCCx.SetText(rt::FormatInt(WeedCCxRise(WorkWeedCover, Crop.CCx, WorkWeedShape), 6));
     } else {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
     }

@@ -108,6 +108,10 @@ public:
     ui::SpinButton SpinButtonWeedAdj{&WeedSheet, "SpinButtonWeedAdj"};
     ui::Label LabelWeedAdjPercent{&WeedSheet, "LabelWeedAdjPercent"};
     ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
+    // The rise of CCx the weeds make, typed or stepped; it sets the shape factor.
+    ui::Edit EditRiseinCCx{&WeedSheet, "EditRiseinCCx"};
+    ui::SpinButton SpinRiseInCCx{&WeedSheet, "SpinRiseInCCx"};
+    ui::Label LabelRisePercent{&WeedSheet, "LabelRisePercent"};
     // Relative biomass of the season with the weeds and the soil fertility stress.
     ui::Label LabelWeedBiomass{&WeedSheet, "LabelWeedBiomass"};
     // The shape factor estimated from the total cover of crop and weeds observed in mid-season.

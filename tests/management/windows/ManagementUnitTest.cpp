@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "management/CuttingsFile.h"
 #include "management/FieldManagementEdits.h"
+#include "management/WeedShapeEstimate.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
@@ -144,6 +145,33 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     EXPECT_EQ(FieldManagement.FertilityStress, 0) << "Cancel stores nothing";
     EXPECT_EQ(FieldManagement.WeedCoverClosure, 0);
     EXPECT_TRUE(Crop == cropBefore) << "the fertility page never changes the crop";
+}
+
+// The rise of CCx typed or stepped sets the shape factor; the rise stops where the canopy is full.
+TEST(ManagementEditor, TheRiseOfCCxSetsTheWeedShapeFactor) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+    Crop.CCx = 0.50;
+    OpenEditor(user, [&](TManagementMenu& f) {
+        Type(f.EditRC, "20");
+        ASSERT_TRUE(f.EditRiseinCCx.Visible);
+        Type(f.EditRiseinCCx, "10");
+        EXPECT_EQ(WeedCCxRise(20, 0.50, f.WorkWeedShape), 10);
+        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "10");
+        ASSERT_TRUE(f.SpinRiseInCCx.ClickUp());
+        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "11");
+        EXPECT_EQ(rt::Trim(f.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(f.WorkWeedShape, 7, 2)));
+        Type(f.EditRiseinCCx, "0");
+        EXPECT_DOUBLE_EQ(f.WorkWeedShape, 10.0);
+        user.ExpectMessage(HasSubstr("Maximum (=     100)"));
+        Type(f.EditRiseinCCx, "150");
+        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), std::to_string(WeedCCxRise(20, 0.50, f.WorkWeedShape)));
+        Type(f.EditRC, "0");
+        EXPECT_FALSE(f.EditRiseinCCx.Visible) << "no weeds, no rise";
+        f.CancelButton.Click();
+    });
 }
 
 // The schedule grid grows as its last row is filled and through "Add", never past what the file holds;
