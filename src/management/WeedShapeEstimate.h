@@ -10,3 +10,13 @@ double LowestWeedShape(int RC, double CCx);
 // The shape factor that gives a total canopy of v % in mid-season; v is first kept between the crop's own
 // CCx and the largest total the weeds can make.
 double WeedShapeForTotalCanopy(int RC, double CCx, double v);
+
+// The rise of CCx (%) the weeds make with shape factor s, and its largest value: the canopy of crop and
+// weeds cannot pass full cover.
+int WeedCCxRise(int RC, double CCx, double s);
+int MaxWeedCCxRise(double CCx);
+// The shape factor, searched from s in steps of 0.01, that gives a rise of NewRise when the rise was
+// OldRise; a rise of 0 is the flattest curve and the full range the steepest.
+double WeedShapeForCCxRise(int RC, double CCx, double s, int OldRise, int NewRise);
+// One step (+1 or -1) of the rise from shape s; s itself when the rise cannot go that way.
+double WeedShapeForCCxRiseStep(int RC, double CCx, double s, int Step);

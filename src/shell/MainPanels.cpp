@@ -303,8 +303,6 @@ void TMainMenu::CharacteristicsButtonClick(ui::Control&) {
         ApplyCropStartDay(Simulation.CropDay1Selected);
         RefreshMainMenu();
         CalendarDescrTextBis.SetCaption(CalendarDescription);
-    } else if (kind == "CRO" || kind == "MAN") {
-        WindowNotAvailable();
     }
     CloseBackPanel();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(WeedShapeEstimate, TheShapeFoundGivesTheTotalCanopyAsked) {
@@ -26,6 +28,33 @@ TEST(WeedShapeEstimate, TotalsOutsideWhatWeedsCanMakeAreKeptWithin) {
     const double most = WeedShapeForTotalCanopy(20, 0.75, 100.0);
     EXPECT_GE(most, smin - 1e-9);
     EXPECT_NEAR(WeedTotalCanopy(20, 0.75, most), WeedTotalCanopy(20, 0.75, smin), 0.15);
+}
+
+// The rise of CCx typed or stepped gives back a shape factor that makes that rise, within the range the
+// canopy allows.
+TEST(WeedShapeEstimate, TheShapeFoundForARiseOfCCxMakesThatRise) {
+    EXPECT_EQ(MaxWeedCCxRise(0.50), 100);
+    EXPECT_EQ(MaxWeedCCxRise(0.80), 25);
+    const double s0 = 1.0;
+    const int old = WeedCCxRise(20, 0.75, s0);
+    struct Case {
+        int NewRise;
+        double Shape; // NAN: the rise itself is checked
+    };
+    const Case cases[] = {
+        {0, 10.0}, {old, s0}, {old + MaxWeedCCxRise(0.75), -10.0}, {old + 2, NAN}, {old - 2, NAN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.NewRise);
+        const double s = WeedShapeForCCxRise(20, 0.75, s0, old, c.NewRise);
+        if (std::isnan(c.Shape))
+            EXPECT_EQ(WeedCCxRise(20, 0.75, s), c.NewRise);
+        else
+            EXPECT_DOUBLE_EQ(s, c.Shape);
+    }
+    // One step each way, and no step below no rise.
+    EXPECT_EQ(WeedCCxRise(20, 0.75, WeedShapeForCCxRiseStep(20, 0.75, s0, 1)), old + 1);
+    EXPECT_EQ(WeedCCxRise(20, 0.75, WeedShapeForCCxRiseStep(20, 0.75, s0, -1)), old - 1);
+    EXPECT_DOUBLE_EQ(WeedShapeForCCxRiseStep(20, 0.75, 100.0, -1), 100.0);
 }
 
 } // namespace

@@ -43,6 +43,12 @@ void ShootEveryPage(ui_qt::QtDriver& driver, TCropDisplayBase& d, const std::str
             if (!inner->Pages(j).TabVisible) continue;
             ASSERT_TRUE(inner->SelectTab(j));
             shoot(page.Name + "-" + inner->Pages(j).Name);
+            if (&inner->Pages(j) == &d.CWPtabsheet) {
+                ASSERT_TRUE(d.RadioWPCO2.Click());
+                ASSERT_TRUE(d.ComboBoxCO2max.Pick(1));
+                shoot(page.Name + "-" + inner->Pages(j).Name + "-CO2");
+                ASSERT_TRUE(d.RadioTrB.Click());
+            }
         }
     }
 }

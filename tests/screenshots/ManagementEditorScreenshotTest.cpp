@@ -59,6 +59,16 @@ TEST(ManagementEditorOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
             std::string("ManagementMenu-CutsSheet-window") + (language ? "-fr" : "-en");
         test::ExpectUsableLayout(m, window);
         driver.SavePng(m, out + "/" + window + ".png");
+        ASSERT_TRUE(m.BitBtnCloseWindow.Click());
+        ASSERT_TRUE(m.RadioCuttingSchedule.Click());
+        ASSERT_TRUE(m.EventGrid.EditCell(2, 1, "40"));
+        ASSERT_TRUE(m.EventGrid.EditCell(2, 2, "80"));
+        ASSERT_TRUE(m.EventGrid.SelectCell(2, 3));
+        const std::string schedule =
+            std::string("ManagementMenu-CutsSheet-schedule") + (language ? "-fr" : "-en");
+        test::ExpectUsableLayout(m, schedule);
+        driver.SavePng(m, out + "/" + schedule + ".png");
+        ASSERT_TRUE(m.RadioCuttingRules.Click());
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
         ASSERT_TRUE(m.BitBtnfShape.Click());
         const std::string weeds =

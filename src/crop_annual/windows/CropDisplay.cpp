@@ -335,16 +335,21 @@ void TCropDisplayBase::Layout() {
     LabelWPadapted.SetBounds(12, 22, 0, 0);
     Title(CWPtabsheet, 16, 124, "Biomass against the cumulated canopy cover",
           "Biomasse et couverture cumulée");
-    Title(CWPtabsheet, 480, 126, "WP* and the CO2 concentration (ppm)",
-          "WP* et la concentration de CO2 (ppm)");
     ChartWP.SetBounds(16, 140, 430, 280);
-    ChartWPCO2.SetBounds(480, 140, 430, 250);
-    Labelppm1.SetBounds(520, 394, 0, 0);
-    Labelppm4.SetBounds(840, 394, 0, 0);
-    ComboBoxCO2max.SetBounds(480, 416, 120, 22);
+    RadioTrB.SetBounds(16, 70, 490, 22);
+    Say(RadioTrB, "Relationship Transpiration - Biomass", "Relation Transpiration - Biomasse");
+    RadioWPCO2.SetBounds(16, 94, 490, 22);
+    Say(RadioWPCO2, "Relationship WP* - Atmospheric CO2 concentration",
+        "Relation WP * - Concentration de CO2 atmosphérique");
+    PanelCO2.SetBounds(470, 128, 450, 326);
+    Title(PanelCO2, 10, 6, "WP* and the CO2 concentration (ppm)", "WP* et la concentration de CO2 (ppm)");
+    ChartWPCO2.SetBounds(10, 20, 430, 250);
+    Labelppm1.SetBounds(50, 274, 0, 0);
+    Labelppm4.SetBounds(370, 274, 0, 0);
+    ComboBoxCO2max.SetBounds(10, 296, 120, 22);
     ComboBoxCO2max.Style = ui::csDropDownList;
     ComboBoxCO2max.Items = {"  550 ppm", "  800 ppm"};
-    PanelWarningCO2.SetBounds(620, 412, 300, 30);
+    PanelWarningCO2.SetBounds(150, 292, 290, 30);
     LabelCO2warning.SetBounds(8, 6, 0, 0);
     LabelCO2warning.Font.Color = ui::clRed;
     row(HItabSheet, 16, "Reference Harvest Index (HIo):", "Indice de récolte de référence (HIo):", LabelHIbis,
@@ -667,6 +672,8 @@ void TCropDisplayBase::Wire() {
     SFPageControl.OnChange = [](ui::Control&) {};
     click(RadioSpecificParam, [this] { ShowSpecificParametersOnly(); });
     click(RadioAllParam, [this] { ShowFullSet(); });
+    click(RadioTrB, [this] { PanelCO2.Visible = false; });
+    click(RadioWPCO2, [this] { PanelCO2.Visible = true; });
     click(RadioRangeFile1, [this] { ShowGrowingDegreeDayCharts(); });
     click(RadioRangeCycle1, [this] { ShowGrowingDegreeDayCharts(); });
     click(RadioRangeFile2, [this] { ShowTranspirationColdStressChart(); });
@@ -1004,6 +1011,8 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     AdaptedBox.Visible = c.WPStar < 35;
     ComboBoxCO2max.SetItemIndex(0);
     Guarded([this] { ShowCropWaterProductivity(); });
+    RadioTrB.SetChecked(true);
+    PanelCO2.Visible = false;
     LabelHIbis.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)) + " % ");
     if (perennial_) FillSelfThinning();
     FillWaterStress();

@@ -190,11 +190,15 @@ public:
     ui::GroupBox AdaptedBox{&CWPtabsheet, "AdaptedBox"};
     ui::Label LabelWPadapted{&AdaptedBox, "LabelWPadapted"};
     ui::Image ChartWP{&CWPtabsheet, "ChartWP"};
-    ui::Image ChartWPCO2{&CWPtabsheet, "ChartWPCO2"};
-    ui::ComboBox ComboBoxCO2max{&CWPtabsheet, "ComboBoxCO2max"};
-    ui::Label Labelppm1{&CWPtabsheet, "Labelppm1"};
-    ui::Label Labelppm4{&CWPtabsheet, "Labelppm4"};
-    ui::Panel PanelWarningCO2{&CWPtabsheet, "PanelWarningCO2"};
+    // Which relation is shown beside the biomass chart: none, or WP* against the CO2 concentration.
+    ui::RadioButton RadioTrB{&CWPtabsheet, "RadioTrB"};
+    ui::RadioButton RadioWPCO2{&CWPtabsheet, "RadioWPCO2"};
+    ui::Panel PanelCO2{&CWPtabsheet, "PanelCO2"};
+    ui::Image ChartWPCO2{&PanelCO2, "ChartWPCO2"};
+    ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
+    ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
+    ui::Label Labelppm4{&PanelCO2, "Labelppm4"};
+    ui::Panel PanelWarningCO2{&PanelCO2, "PanelWarningCO2"};
     ui::Label LabelCO2warning{&PanelWarningCO2, "LabelCO2warning"};
     ui::TabSheet HItabSheet{&PageControlProduction, "HItabSheet"};
     ui::Label LabelHIbis{&HItabSheet, "LabelHIbis"};

@@ -15,6 +15,7 @@
 #include "management/FieldManagementEdits.h"
 #include "management/IrrigationFile.h"
 #include "management/WeedShapeEstimate.h"
+#include "management/windows/CuttingsGrids.h"
 #include "management/windows/ParamField.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -169,8 +170,11 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     EditWeedAdj.SetBounds(370, 186, 60, 24);
     SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
     LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
-    LabelCCxRise.SetBounds(24, 240, 350, 20);
-    LabelWeedBiomass.SetBounds(386, 240, 344, 20);
+    LabelCCxRise.SetBounds(24, 240, 340, 20);
+    EditRiseinCCx.SetBounds(370, 236, 60, 24);
+    SpinRiseInCCx.SetBounds(432, 236, 18, 24);
+    LabelRisePercent.SetBounds(456, 240, 20, 20);
+    LabelWeedBiomass.SetBounds(490, 240, 240, 20);
     BitBtnfShape.SetBounds(600, 134, 130, 28);
     LabelYearSelfTh.SetBounds(490, 190, 60, 20);
     EditYearSelfTh.SetBounds(556, 186, 50, 24);
@@ -203,6 +207,12 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     ClearButtonSchedule.SetBounds(24, 428, 200, 28);
     ClearButtonGenerate.SetBounds(340, 428, 200, 28);
     Day1ScheduleButton.SetBounds(234, 428, 90, 28);
+    ComboBoxAdd.SetBounds(340, 330, 56, 24);
+    ComboBoxAdd.Style = ui::csDropDownList;
+    for (int n = 1; n <= 10; ++n)
+        ComboBoxAdd.Items.push_back(rt::FormatInt(n, 2));
+    AddButton.SetBounds(402, 328, 100, 28);
+    LabelAddEvents.SetBounds(508, 336, 150, 20);
     CheckBoxFinalCut.SetBounds(24, 130, 300, 24);
     BitBtnTimeWindow.SetBounds(24, 164, 200, 28);
     GroupBoxWindow.SetBounds(24, 200, 300, 222);
@@ -236,10 +246,10 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelCutsLimit.SetBounds(24, 460, 700, 16);
     ImageCuts.SetBounds(370, 16, 250, 70);
     EstimateButton.SetBounds(630, 36, 110, 28);
-    SetUpGrid(EventGrid, ScheduleRows, 3);
+    SetUpGrid(EventGrid, 19, 3);
     EventGrid.ColWidths(1) = 141;
     EventGrid.ColWidths(2) = 76;
-    SetUpGrid(ParamGrid, RuleRows, 3);
+    SetUpGrid(ParamGrid, 9, 3);
     ParamGrid.ColWidths(0) = 150;
     ParamGrid.ColWidths(1) = 74;
     ParamGrid.ColWidths(2) = 142;
@@ -335,6 +345,28 @@ void TManagementMenu::WireFields() {
         WorkWeedShape = s;
         ShowWeeds();
     });
+    OnLeaveOrEnter(EditRiseinCCx, [this] {
+        const int old = WeedCCxRise(WorkWeedCover, Crop.CCx, WorkWeedShape);
+        const int m = MaxWeedCCxRise(Crop.CCx);
+        double typed = 0.0;
+        int rise = static_cast<int>(rt::Round(m / 2.0));
+        if (rt::TryStrToFloat(WithoutBlanks(EditRiseinCCx.Text()), typed) && std::isfinite(typed))
+            rise = static_cast<int>(rt::Round(std::clamp(typed, -1.0e9, 1.0e9)));
+        CheckIntegerRange(rise, 0, m, EditRiseinCCx, 6);
+        WorkWeedShape = WeedShapeForCCxRise(WorkWeedCover, Crop.CCx, WorkWeedShape, old, rise);
+        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeeds();
+    });
+    SpinRiseInCCx.OnUpClick = [this](ui::Control&) {
+        WorkWeedShape = WeedShapeForCCxRiseStep(WorkWeedCover, Crop.CCx, WorkWeedShape, 1);
+        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeeds();
+    };
+    SpinRiseInCCx.OnDownClick = [this](ui::Control&) {
+        WorkWeedShape = WeedShapeForCCxRiseStep(WorkWeedCover, Crop.CCx, WorkWeedShape, -1);
+        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeeds();
+    };
     BitBtnfShape.OnClick = [this](ui::Control&) {
         PanelfShape.Visible = true;
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
@@ -405,8 +437,23 @@ void TManagementMenu::WireFields() {
         WorkCuttingCriterion = ComboBoxCriterion.ItemIndex() + 1;
         ShowCriterionHeading();
     };
-    EventGrid.OnExit = [this](ui::Control&) { DateCuttingsLists(); };
-    ParamGrid.OnExit = [this](ui::Control&) { DateCuttingsLists(); };
+    // A cell is checked as it is left: for another cell, out of the grid, or with Enter.
+    auto checkOnLeave = [](ui::StringGrid& Grid, std::function<void()> Check) {
+        Grid.OnSelectCell = [Check](ui::Control&, int, int, bool&) { Check(); };
+        Grid.OnExit = [Check](ui::Control&) { Check(); };
+        Grid.OnKeyDown = [&Grid, Check](ui::Control&, int& key) {
+            if (key == ui::VK_DELETE)
+                Grid.Cells(Grid.Col(), Grid.Row()).clear();
+            else if (key == ui::VK_RETURN)
+                Check();
+        };
+    };
+    checkOnLeave(EventGrid, [this] { CheckScheduleCell(); });
+    checkOnLeave(ParamGrid, [this] { CheckRuleCell(); });
+    AddButton.OnClick = [this](ui::Control&) {
+        cuttings_grid::AddScheduleRows(EventGrid, std::max(ComboBoxAdd.ItemIndex(), 0) + 1, AddButton,
+                                       ComboBoxAdd);
+    };
     ClearButtonSchedule.OnClick = [this](ui::Control&) {
         for (int r = 1; r < EventGrid.RowCount(); ++r)
             EventGrid.Cells(1, r).clear(), EventGrid.Cells(2, r).clear();
@@ -580,6 +627,9 @@ void TManagementMenu::SetManagementMenuCaptions() {
         ComboBoxCriterion.Items[i] = LangText(criteriaEN[i], criteriaFR[i]);
     ClearButtonSchedule.SetCaption(LangText("Clear All Events", "Effacer tout"));
     Day1ScheduleButton.SetCaption(LangText("Day 1", "Jour 1"));
+    AddButton.SetCaption(LangText("Add", "Ajouter"));
+    LabelRisePercent.SetCaption("%");
+    LabelAddEvents.SetCaption(LangText("events", "événements"));
     EstimateButton.SetCaption(LangText("display", "afficher"));
     CheckBoxFinalCut.SetCaption(LangText("final harvest at crop maturity", "récolte finale à maturité"));
     BitBtnTimeWindow.SetCaption(LangText("time window", "fenêtre de temps"));
@@ -677,13 +727,16 @@ void TManagementMenu::FillManagementMenu() {
 
     CheckBoxCuts.SetChecked(WorkCuttingsOn);
     (WorkCuttingsGenerated ? RadioCuttingRules : RadioCuttingSchedule).SetChecked(true);
-    ClearGrid(EventGrid);
+    SizeSchedule(0);
+    ParamGrid.SetRowCount(10);
     ClearGrid(ParamGrid);
     if (WorkCuttingsOn) {
         // One entry more than the file may hold is read, so that an over-long list is refused on save
         // instead of being cut short without a word.
         if (WorkCuttingsGenerated) {
             const auto rules = ReadCuttingsRules(RuleRows);
+            ParamGrid.SetRowCount(std::max(10, static_cast<int>(rules.size()) + 2));
+            ClearGrid(ParamGrid);
             for (size_t i = 0; i < rules.size(); ++i) {
                 ParamGrid.Cells(1, static_cast<int>(i) + 1) = rt::FormatInt(rules[i].FromDay, 10);
                 ParamGrid.Cells(2, static_cast<int>(i) + 1) =
@@ -691,6 +744,7 @@ void TManagementMenu::FillManagementMenu() {
             }
         } else {
             const auto days = ReadCuttingsDays(ScheduleRows);
+            SizeSchedule(static_cast<int>(days.size()));
             for (size_t i = 0; i < days.size(); ++i)
                 EventGrid.Cells(2, static_cast<int>(i) + 1) = rt::FormatInt(days[i], 10);
         }
@@ -834,6 +888,34 @@ void TManagementMenu::ShowDay1Date(int DayNr) {
     EditYear1Schedule.SetText(rt::FormatInt(y, 8));
 }
 
+void TManagementMenu::SizeSchedule(int Count) {
+    const int rows = Count == 0 ? 19 : Count;
+    EventGrid.SetRowCount(rows + 1);
+    for (int r = 1; r <= rows; ++r)
+        EventGrid.Cells(0, r) = rt::FormatInt(r, 6), EventGrid.Cells(1, r).clear(),
+                           EventGrid.Cells(2, r).clear();
+    AddButton.Enabled = rows < cuttings_grid::MaxScheduleEntries;
+    ComboBoxAdd.SetItemIndex(0);
+}
+
+void TManagementMenu::CheckScheduleCell() {
+    const int cycle = std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1);
+    const int fixed = WorkCuttingListDay1;
+    const int day1 = Crop.FirstCropDay;
+    cuttings_grid::CheckScheduleCell(
+        EventGrid, EventGrid.Col(), EventGrid.Row(), fixed != -9 ? 50000 : cycle, [fixed, day1](int Day) {
+            return fixed != -9 ? FixedDateText(fixed + Day - 1) : DayNumberToText(day1 + Day - 1);
+        });
+}
+
+void TManagementMenu::CheckRuleCell() {
+    const int cycle = std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1);
+    const int day1 = Crop.FirstCropDay;
+    cuttings_grid::CheckRuleCell(ParamGrid, ParamGrid.Col(), ParamGrid.Row(),
+                                 std::clamp(WorkCuttingCriterion, 1, 5), cycle,
+                                 [day1](int Day) { return DayNumberToText(day1 + Day - 1); });
+}
+
 void TManagementMenu::DateCuttingsLists() {
     const int day1 = Crop.FirstCropDay;
     const int fixed = WorkCuttingListDay1;
@@ -939,6 +1021,7 @@ void TManagementMenu::ShowWeeds() {
     const bool weeds = WorkWeedCover > 0;
     LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = weeds;
     LabelShape.Visible = EditShapeFweed.Visible = weeds;
+    EditRiseinCCx.Visible = SpinRiseInCCx.Visible = LabelRisePercent.Visible = weeds;
     BitBtnfShape.Visible = weeds;
     if (!weeds) PanelfShape.Visible = false;
     LabelCCxWF.SetCaption(
@@ -948,10 +1031,9 @@ void TManagementMenu::ShowWeeds() {
     LabelWeedAdj.Visible = EditWeedAdj.Visible = SpinButtonWeedAdj.Visible = LabelWeedAdjPercent.Visible =
         forage;
     if (weeds) {
-        const double factor = WeedCCxFactor(WorkWeedCover, Crop.CCx, WorkWeedShape);
         LabelCCxRise.SetCaption(
-            std::string(LangText("Rise of CCx due to weeds: ", "Hausse du CCx due aux mauvaises herbes: ")) +
-            rt::FormatInt(rt::Round((factor - 1.0) * 100.0)) + " %");
+            LangText("Rise of CCx due to weeds:", "Hausse du CCx due aux mauvaises herbes:"));
+        EditRiseinCCx.SetText(rt::FormatInt(WeedCCxRise(WorkWeedCover, Crop.CCx, WorkWeedShape), 6));
     } else {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
     }
@@ -985,6 +1067,7 @@ void TManagementMenu::ShowCuts() {
                                              &RadioCuttingSchedule, &RadioCuttingRules, &LabelCutsLimit})
         c->Visible = on;
     EventGrid.Visible = ClearButtonSchedule.Visible = on && !WorkCuttingsGenerated;
+    ComboBoxAdd.Visible = AddButton.Visible = LabelAddEvents.Visible = on && !WorkCuttingsGenerated;
     ParamGrid.Visible = ClearButtonGenerate.Visible = on && WorkCuttingsGenerated;
     LabelCriterion.Visible = ComboBoxCriterion.Visible = on && WorkCuttingsGenerated;
     Day1ScheduleButton.Visible = Ref1Label.Visible = on && !WorkCuttingsGenerated;

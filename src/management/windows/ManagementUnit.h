@@ -108,6 +108,10 @@ public:
     ui::SpinButton SpinButtonWeedAdj{&WeedSheet, "SpinButtonWeedAdj"};
     ui::Label LabelWeedAdjPercent{&WeedSheet, "LabelWeedAdjPercent"};
     ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
+    // The rise of CCx the weeds make, typed or stepped; it sets the shape factor.
+    ui::Edit EditRiseinCCx{&WeedSheet, "EditRiseinCCx"};
+    ui::SpinButton SpinRiseInCCx{&WeedSheet, "SpinRiseInCCx"};
+    ui::Label LabelRisePercent{&WeedSheet, "LabelRisePercent"};
     // Relative biomass of the season with the weeds and the soil fertility stress.
     ui::Label LabelWeedBiomass{&WeedSheet, "LabelWeedBiomass"};
     // The shape factor estimated from the total cover of crop and weeds observed in mid-season.
@@ -143,6 +147,10 @@ public:
     ui::ComboBox ComboBoxCriterion{&CutsSheet, "ComboBoxCriterion"};
     ui::StringGrid ParamGrid{&CutsSheet, "ParamGrid"};
     ui::Button ClearButtonSchedule{&CutsSheet, "ClearButtonSchedule"};
+    // More rows for the schedule, a chosen number at a time.
+    ui::ComboBox ComboBoxAdd{&CutsSheet, "ComboBoxAdd"};
+    ui::Button AddButton{&CutsSheet, "AddButton"};
+    ui::Label LabelAddEvents{&CutsSheet, "LabelAddEvents"};
     // Day 1 of the schedule: the first day of the growing period, or a fixed date.
     ui::Button Day1ScheduleButton{&CutsSheet, "Day1ScheduleButton"};
     ui::Label Ref1Label{&CutsSheet, "Ref1Label"};
@@ -228,6 +236,10 @@ private:
     // The date columns of the two lists, from the days typed.
     void DateCuttingsLists();
     void ShowCriterionHeading();
+    void CheckScheduleCell();
+    void CheckRuleCell();
+    // The schedule grid with Count numbered rows (room to type when there are none); Add enabled.
+    void SizeSchedule(int Count);
     void ShowCuttingsDay1();
     void ShowDay1Date(int DayNr);
     PlotFertility WorkFertilityCanopy() const;

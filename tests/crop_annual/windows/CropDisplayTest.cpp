@@ -149,6 +149,30 @@ TEST_F(CropDisplay, SalinitySpinStepsTheECeWithinItsRange) {
     });
 }
 
+// The CO2 relation is shown on demand, and each showing starts without it and with the 550 ppm axis.
+TEST_F(CropDisplay, TheWPCO2RelationIsShownOnDemand) {
+    UseCrop("Generic.CRO");
+    for (int showing = 0; showing < 2; ++showing) {
+        Look("DisplayCropForm", [](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            ASSERT_TRUE(d.CropPages.SelectTab(d.ProductionSheet.PageIndex()));
+            EXPECT_TRUE(d.RadioTrB.Checked());
+            EXPECT_FALSE(d.PanelCO2.Visible);
+            EXPECT_EQ(d.ComboBoxCO2max.ItemIndex(), 0);
+            ASSERT_TRUE(d.RadioWPCO2.Click());
+            EXPECT_TRUE(d.PanelCO2.Visible);
+            EXPECT_TRUE(Drawn(d.ChartWPCO2));
+            EXPECT_FALSE(d.PanelWarningCO2.Visible);
+            ASSERT_TRUE(d.ComboBoxCO2max.Pick(1));
+            EXPECT_TRUE(d.PanelWarningCO2.Visible);
+            EXPECT_EQ(d.Labelppm4.Caption(), "700");
+            ASSERT_TRUE(d.RadioTrB.Click());
+            EXPECT_FALSE(d.PanelCO2.Visible);
+            ASSERT_TRUE(d.RadioWPCO2.Click()); // left open: the next showing closes it
+        });
+    }
+}
+
 TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
     UseCrop("Generic.CRO");
     Crop.CropKind = CropKindForage;

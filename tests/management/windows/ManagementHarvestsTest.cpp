@@ -27,6 +27,7 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
     CreateManagementForms();
     Crop.CropKind = CropKindForage;
     Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
+    Crop.LastCropDay = Crop.FirstCropDay + 200;
     SetFieldManagementToNone();
     ManagementDescription = "Cut twice";
     FieldManagement.CuttingsOn = true;
@@ -132,6 +133,89 @@ TEST(ManagementHarvests, AFixedDayOneIsStoredWithTheSchedule) {
     SetFieldManagementToNone();
     LoadFieldManagement(ManagementFileFull);
     EXPECT_EQ(FieldManagement.CuttingListDay1, DateToDayNumber(1, 4, 2014));
+}
+
+// Each cell is checked as it is left: clamped to its range with the message, dated, and the list kept
+// compact, in order and without a repeated day. Both languages.
+TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
+    struct Lang {
+        int Language;
+        const char* Smaller;
+        const char* Larger;
+    };
+    const Lang langs[] = {
+        {0, "ERROR:\nvalue is smaller than Minimum (=", "ERROR:\nvalue is larger than Maximum (="},
+        {1, "ERREUR:\nla valeur est plus petite que le minimum (=",
+         "ERREUR:\nla valeur est plus grande que le maximum (="},
+    };
+    for (const Lang& l : langs) {
+        SCOPED_TRACE(l.Language);
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = l.Language;
+        CreateShellDialogs();
+        CreateManagementForms();
+        Crop.CropKind = CropKindForage;
+        Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
+        Crop.LastCropDay = Crop.FirstCropDay + 119; // a cycle of 120 days
+        SetFieldManagementToNone();
+        FieldManagement.CuttingsOn = true;
+        ManagementFile = NoFileName;
+        const std::string smaller = l.Smaller, larger = l.Larger;
+        user.ExpectMessage(testing::Eq(smaller + " 1)"));
+        user.ExpectMessage(testing::Eq(larger + "120)"));
+        user.ExpectMessage(testing::Eq(smaller + "0.001)"));
+        user.ExpectMessage(testing::Eq(larger + "100)"));
+        user.OnModal("ManagementMenu", [&](ui::Form& form) {
+            auto& m = static_cast<TManagementMenu&>(form);
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+            ui::StringGrid& g = m.EventGrid;
+            auto days = [&g] {
+                std::vector<std::string> out;
+                for (int r = 1; r < g.RowCount() && !rt::Trim(g.Cells(2, r)).empty(); ++r)
+                    out.push_back(rt::Trim(g.Cells(2, r)));
+                return out;
+            };
+            test::TypeCell(g, 2, 1, "0");
+            test::TypeCell(g, 2, 2, "500");
+            test::TypeCell(g, 2, 3, "x"); // not a number: day 1, already in the list
+            EXPECT_EQ(days(), (std::vector<std::string>{"1", "120"}));
+            test::TypeCell(g, 2, 3, "60.4");
+            EXPECT_EQ(days(), (std::vector<std::string>{"1", "60", "120"}));
+            EXPECT_EQ(g.Cells(1, 2), DayNumberToText(Crop.FirstCropDay + 59));
+            EXPECT_EQ(rt::Trim(g.Cells(0, 2)), "2") << "the event numbers stay";
+            ASSERT_TRUE(g.SelectCell(2, 1));
+            g.PressKey(ui::VK_DELETE);
+            g.PressKey(ui::VK_RETURN);
+            EXPECT_EQ(days(), (std::vector<std::string>{"60", "120"}));
+            EXPECT_EQ(g.Cells(1, 1), DayNumberToText(Crop.FirstCropDay + 59))
+                << "the date moves up with its day";
+            EXPECT_EQ(g.Cells(1, 3), "");
+
+            // Rules by the dry yield, then by an interval in days.
+            ASSERT_TRUE(m.RadioCuttingRules.Click());
+            ASSERT_TRUE(m.ComboBoxCriterion.Pick(3));
+            ui::StringGrid& p = m.ParamGrid;
+            test::TypeCell(p, 1, 1, "20");
+            test::TypeCell(p, 2, 1, "0");
+            EXPECT_EQ(p.Cells(2, 1), rt::FormatReal(0.001, 15, 3));
+            test::TypeCell(p, 1, 2, "10");
+            test::TypeCell(p, 2, 1, "2"); // the rule from day 10 is now on top
+            test::TypeCell(p, 1, 3, "10");
+            p.Leave();
+            EXPECT_EQ(rt::Trim(p.Cells(1, 1)), "10");
+            EXPECT_EQ(rt::Trim(p.Cells(2, 1)), "2.000") << "the repeated day keeps the rule with a value";
+            EXPECT_EQ(p.Cells(0, 1), DayNumberToText(Crop.FirstCropDay + 9));
+            EXPECT_EQ(rt::Trim(p.Cells(1, 2)), "20");
+            EXPECT_EQ(rt::Trim(p.Cells(1, 3)), "");
+            ASSERT_TRUE(m.ComboBoxCriterion.Pick(0));
+            test::TypeCell(p, 2, 2, "150");
+            EXPECT_EQ(rt::Trim(p.Cells(2, 2)), "100");
+            m.CancelButton.Click();
+        });
+        ManagementMenu->ShowModal();
+    }
+    Language = 0;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "management/CuttingsFile.h"
 #include "management/FieldManagementEdits.h"
+#include "management/WeedShapeEstimate.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
@@ -53,6 +54,7 @@ void UseFile(const test::ProgramFolder& folder, const std::vector<int>* Days = n
     ManagementFileFull = folder.Path("DATA/field.MAN");
     if (Days) {
         Crop.CropKind = CropKindForage;
+        Crop.LastCropDay = Crop.FirstCropDay + 364;
         FieldManagement.CuttingsOn = true;
         FieldManagement.CuttingsGenerated = false;
     }
@@ -145,9 +147,39 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     EXPECT_TRUE(Crop == cropBefore) << "the fertility page never changes the crop";
 }
 
+// The rise of CCx typed or stepped sets the shape factor; the rise stops where the canopy is full.
+TEST(ManagementEditor, TheRiseOfCCxSetsTheWeedShapeFactor) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+    Crop.CCx = 0.50;
+    OpenEditor(user, [&](TManagementMenu& f) {
+        Type(f.EditRC, "20");
+        ASSERT_TRUE(f.EditRiseinCCx.Visible);
+        Type(f.EditRiseinCCx, "10");
+        EXPECT_EQ(WeedCCxRise(20, 0.50, f.WorkWeedShape), 10);
+        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "10");
+        ASSERT_TRUE(f.SpinRiseInCCx.ClickUp());
+        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "11");
+        EXPECT_EQ(rt::Trim(f.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(f.WorkWeedShape, 7, 2)));
+        Type(f.EditRiseinCCx, "0");
+        EXPECT_DOUBLE_EQ(f.WorkWeedShape, 10.0);
+        user.ExpectMessage(HasSubstr("Maximum (=     100)"));
+        Type(f.EditRiseinCCx, "150");
+        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), std::to_string(WeedCCxRise(20, 0.50, f.WorkWeedShape)));
+        Type(f.EditRC, "0");
+        EXPECT_FALSE(f.EditRiseinCCx.Visible) << "no weeds, no rise";
+        f.CancelButton.Click();
+    });
+}
+
+// The schedule grid grows as its last row is filled and through "Add", never past what the file holds;
+// a file that holds more shows every day and is refused on save, never cut short.
 TEST(ManagementEditor, ScheduleOfCuttingsAgainstWhatTheFileHolds) {
     struct Case {
         const char* Name;
+        std::vector<int> Start;
         std::vector<int> Typed;
         std::vector<int> Written; // empty with Refused
         bool Refused;
@@ -158,32 +190,45 @@ TEST(ManagementEditor, ScheduleOfCuttingsAgainstWhatTheFileHolds) {
     over = full;
     over.push_back(MaxCuttingsDays * 3 + 3);
     const Case cases[] = {
-        {"empty", {}, {}, false},
-        {"full", full, full, false},
-        {"one over the limit", over, {}, true},
-        {"unsorted", {30, 10, 20}, {10, 20, 30}, false},
-        {"duplicated days", {10, 20, 10}, {10, 20}, false},
+        {"empty", {50}, {}, {}, false},
+        {"full", {50}, full, full, false},
+        {"one over the limit, from the file", over, {}, {}, true},
+        {"unsorted", {50}, {30, 10, 20}, {10, 20, 30}, false},
+        {"duplicated days", {50}, {10, 20, 10}, {10, 20}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         test::ProgramFolder folder;
         test::ScriptedUser user;
-        const std::vector<int> start{50};
-        UseFile(folder, &start);
+        UseFile(folder, &c.Start);
         const std::string before = folder.Read("DATA/field.MAN");
-        if (c.Refused) {
-            user.ExpectMessage(HasSubstr("at most 100"));
-        } else {
+        if (c.Refused)
+            user.ExpectMessage(HasSubstr("at most 100")); // before any question
+        else
             Answer(user, &TConfirmForm::BitBtnYes);
-        }
         OpenEditor(user, [&](TManagementMenu& f) {
-            EXPECT_EQ(rt::Trim(f.EventGrid.Cells(2, 1)), "50");
-            EXPECT_EQ(f.EventGrid.Cells(1, 1), DayNumberToText(Crop.FirstCropDay + 49));
-            for (int r = 1; r < f.EventGrid.RowCount(); ++r)
-                f.EventGrid.Cells(2, r).clear();
-            for (size_t i = 0; i < c.Typed.size(); ++i)
-                ShowPageOf(f.EventGrid),
-                    test::TypeCell(f.EventGrid, 2, static_cast<int>(i) + 1, std::to_string(c.Typed[i]));
+            EXPECT_EQ(rt::Trim(f.EventGrid.Cells(2, 1)), std::to_string(c.Start[0]));
+            EXPECT_EQ(f.EventGrid.Cells(1, 1), DayNumberToText(Crop.FirstCropDay + c.Start[0] - 1));
+            if (c.Refused) {
+                EXPECT_EQ(f.EventGrid.RowCount(), static_cast<int>(over.size()) + 1) << "every day is shown";
+                Type(f.EditMulchCover, "50");
+            } else {
+                for (int r = 1; r < f.EventGrid.RowCount(); ++r)
+                    f.EventGrid.Cells(2, r).clear();
+            }
+            for (size_t i = 0; i < c.Typed.size(); ++i) {
+                const int row = static_cast<int>(i) + 1;
+                ShowPageOf(f.EventGrid);
+                if (row >= f.EventGrid.RowCount()) {
+                    ASSERT_TRUE(f.AddButton.Enabled) << row;
+                    ASSERT_TRUE(f.AddButton.Click());
+                }
+                test::TypeCell(f.EventGrid, 2, row, std::to_string(c.Typed[i]));
+            }
+            if (c.Typed.size() == full.size()) {
+                EXPECT_EQ(f.EventGrid.RowCount(), MaxCuttingsDays + 1);
+                EXPECT_FALSE(f.AddButton.Enabled) << "no room for one more";
+            }
             f.MainMenuButton.Click();
             EXPECT_EQ(f.Showing(), c.Refused);
             if (c.Refused) f.CancelButton.Click();
@@ -203,13 +248,16 @@ TEST(ManagementEditor, MoreRulesThanTheFileHoldsAreRefusedNamingTheLimit) {
     SetFieldManagementToNone();
     ManagementFile = NoFileName;
     Crop.CropKind = CropKindForage;
+    Crop.LastCropDay = Crop.FirstCropDay + 120;
     user.ExpectMessage(HasSubstr("at most 31"));
     OpenEditor(user, [&](TManagementMenu& f) {
         f.CheckBoxCuts.SetChecked(true);
         f.RadioCuttingRules.SetChecked(true);
+        ShowPageOf(f.ParamGrid);
+        // The grid grows a row each time its last one is filled.
         for (int r = 1; r <= MaxCuttingsRules + 1; ++r) {
-            f.ParamGrid.Cells(1, r) = std::to_string(r);
-            f.ParamGrid.Cells(2, r) = "30";
+            test::TypeCell(f.ParamGrid, 1, r, std::to_string(r));
+            test::TypeCell(f.ParamGrid, 2, r, "30");
         }
         f.MainMenuButton.Click();
         EXPECT_TRUE(f.Showing());
