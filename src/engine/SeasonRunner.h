@@ -249,7 +249,6 @@ private:
     double SumGDDPrev_ = 0.0;
     double ReferenceCCxReached_ = 0.0;
     double NetIrrigationDay1_ = 0.0;
-    double MeanSaltSum_ = 0.0;
     int StageCode_ = 0;
     std::string StageText_;
 

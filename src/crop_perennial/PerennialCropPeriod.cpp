@@ -1,0 +1,72 @@
+#include "crop_perennial/PerennialCropPeriod.h"
+
+#include "calendar/OnsetProcessing.h"
+#include "core/TempProcessing.h"
+
+namespace {
+
+std::string ErrorText(const char* en, const char* fr) {
+    return std::string(Language == 1 ? SErrorFR : SErrorEN) + "\n" + LangText(en, fr);
+}
+
+} // namespace
+
+PerennialPeriodResult DeterminePerennialPeriod(const PerennialCycleInputs& In, int GivenOnset) {
+    PerennialPeriodResult r;
+    std::string message, dayText;
+    r.Onset = GivenOnset;
+    if (In.YearOfCultivation > 1)
+        DetermineRestartDay(In.Year, r.Onset, message, dayText, In.Tbase, In.Tupper);
+    else if (CalendarFile != NoFileName)
+        DetermineOnsetDay(CalendarFileFull, In.Year, r.Onset, message, dayText, In.Tbase, In.Tupper);
+    DetermineEndPeriodDay(In.Year, r.End, message, dayText, In.Tbase, In.Tupper);
+    r.Length = r.End - r.Onset + 1;
+    if (r.Onset == -9 || r.End == -9 || r.Length <= 20) {
+        r.Error = ErrorText("Onset day too close to End growing period",
+                            "Jour du Début trop proche de la Fin de la période de croissance");
+        return r;
+    }
+    if (!In.CalendarDays &&
+        SumGDDOverDays(r.Length, r.Onset, In.Tbase, In.Tupper, In.TminDefault, In.TmaxDefault) < 0) {
+        r.Error = ErrorText(SGDDRangeEN, SGDDRangeFR);
+        return r;
+    }
+    r.Accepted = true;
+    return r;
+}
+
+bool TakePerennialFirstDay(rep_Crop& Work, rep_CycleLengths& Lengths, const PerennialCycleInputs& In, int Day,
+                           std::string& Error) {
+    const PerennialPeriodResult p = DeterminePerennialPeriod(In, Day);
+    Error = p.Error;
+    if (!p.Accepted) return false;
+    rep_Crop c = Work;
+    if (In.CalendarDays) {
+        c.DaysToMaturity = p.Length;
+        const int senescence = p.Length - Lengths.DaysSenescenceToMaturity;
+        c.DaysToSenescenceStart = senescence < p.Length ? senescence : p.Length;
+    } else {
+        int gddCycle = 0, gddSenescence = 0, days = 0, daysSenescence = 0;
+        CycleGDDFromDay(Lengths, p.Length, p.Onset, In.Tbase, In.Tupper, gddCycle, gddSenescence, days,
+                        daysSenescence, false);
+        c.DaysToMaturity = p.Length;
+        c.GDDToMaturity = gddCycle;
+        c.GDDToSenescenceStart = gddSenescence;
+        c.DaysToSenescenceStart = daysSenescence;
+        bool converted = true;
+        ConvertCropStagesGDDToDays(p.Onset, c, converted);
+        if (!converted) {
+            Error = ErrorText(SGDDRangeEN, SGDDRangeFR);
+            return false;
+        }
+    }
+    c.FirstCropDay = p.Onset;
+    Work = c;
+    Lengths.DaysToMaturity = c.DaysToMaturity;
+    Lengths.DaysSenescenceToMaturity = c.DaysToMaturity - c.DaysToSenescenceStart;
+    if (!In.CalendarDays) {
+        Lengths.GDDToMaturity = c.GDDToMaturity;
+        Lengths.GDDSenescenceToMaturity = c.GDDToMaturity - c.GDDToSenescenceStart;
+    }
+    return true;
+}

@@ -1,0 +1,292 @@
+// The internal calendar window of a perennial crop as a user works in it: what it shows for a stored
+// calendar, switching between fixed and generated dates, a year outside the climate, the checked fields
+// and the exits that ask, store and write the crop file.
+#include "calendar/windows/GrowingPeriod.h"
+
+#include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "dialogs/ConfirmUnit.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+class GrowingPeriodWindow : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateShellDialogs();
+        CreateCalendarForms();
+        ProgramSettings.GDDMethod = 1;
+        WriteDefaultCrop();
+        Crop.CropKind = CropKindForage;
+        CropFile = "Forage.CRO";
+        CropFileFull = DataPath + CropFile;
+        WriteCropFile(CropFileFull);
+        // 2014: 5 degC up to 31 March and from 1 November, 20 degC in between.
+        std::string text = "test series\n     1  : daily\n     1  : first day\n     1  : first month\n"
+                           "  2014  : first year\n\n  values\n=======================\n";
+        for (int i = 0; i < 365; ++i) {
+            int d = 0, m = 0, y = 0;
+            DayNumberToDate(DateToDayNumber(1, 1, 2014) + i, d, m, y);
+            const double t = (m >= 4 && m <= 10) ? 20.0 : 5.0;
+            text += rt::FormatReal(t, 10, 1) + rt::FormatReal(t, 10, 1) + "\n";
+        }
+        folder.Write("DATA/test.Tnx", text);
+        TemperatureFile = "test.Tnx";
+        TemperatureFileFull = DataPath + TemperatureFile;
+        std::string description;
+        LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+        ClimFile = ClimDataSetName = "test.CLI";
+        ClimDescription = ClimDataSetDescription = "test climate";
+        ClimRecord = TemperatureRecord;
+
+        PerennialPeriod = rep_PerennialPeriod{};
+        PerennialPeriod.RestartDay = 15;
+        PerennialPeriod.RestartMonth = 3;
+        PerennialPeriod.RestartWindow = 60;
+        PerennialPeriod.EndDay = 15;
+        PerennialPeriod.EndMonth = 11;
+        PerennialPeriod.EndWindow = 60;
+    }
+
+    void Open(std::function<void(TGrowingPeriodForm&)> act, int year = 2014) {
+        user.OnModal("GrowingPeriodForm",
+                     [act](ui::Form& form) { act(static_cast<TGrowingPeriodForm&>(form)); });
+        EditPerennialCalendar(5.0, 30.0, 0.0, true, year);
+    }
+
+    void Answer(void (*press)(TConfirmForm&)) {
+        user.OnModal("ConfirmForm", [press](ui::Form& f) { press(static_cast<TConfirmForm&>(f)); });
+    }
+};
+
+} // namespace
+
+TEST_F(GrowingPeriodWindow, ShowsAFixedCalendarInBothLanguagesAndClosesUnchangedWithoutAQuestion) {
+    const std::string before = folder.Read("DATA/Forage.CRO");
+    for (int language : {0, 1}) {
+        Language = language;
+        Open([&](TGrowingPeriodForm& f) {
+            EXPECT_EQ(f.Caption(), language == 1 ? "  Calendrier interne (Cultures vivaces)"
+                                                 : "  Internal crop calendar (Perennial crops)");
+            EXPECT_EQ(f.TabSheetMode.Caption(), language == 1 ? " Spécification " : " Specification ");
+            EXPECT_TRUE(f.RadioOnsetDay.Checked());
+            EXPECT_TRUE(f.RadioEndDay.Checked());
+            EXPECT_FALSE(f.TabSheetTempCriteriaOnset.TabVisible);
+            EXPECT_FALSE(f.TabSheetTempCriteriaEnd.TabVisible);
+            EXPECT_FALSE(f.TabSheetImportExport.TabVisible);
+            EXPECT_EQ(f.EditTbase.Text(), "  5.0");
+            EXPECT_EQ(f.EditModeCycle.Text(), "0");
+            EXPECT_EQ(f.ComboDay.ItemIndex(), 14);
+            EXPECT_EQ(f.ComboMonth.ItemIndex(), 2);
+            EXPECT_EQ(rt::Trim(f.EditYearOnset.Text()), "2014");
+            EXPECT_EQ(f.GrowingPeriod.LabelGrowingSeason.Caption(),
+                      language == 1 ? "15 Mars 2014 - 15 Novembre 2014 (246 jours)"
+                                    : "15 March 2014 - 15 November 2014 (246 days)");
+            EXPECT_TRUE(f.GrowingPeriod.Shape1Cycle.Visible);
+            EXPECT_TRUE(f.BitBtnCancel.Focused());
+            EXPECT_TRUE(f.ReturnButton.Click());
+        });
+        EXPECT_FALSE(GrowingPeriodForm->Showing());
+    }
+    Language = 0;
+    EXPECT_EQ(folder.Read("DATA/Forage.CRO"), before);
+}
+
+TEST_F(GrowingPeriodWindow, AGeneratedRestartStartsWithDegreeDaysAndAFixedDateKeepsTheDateShown) {
+    Open([&](TGrowingPeriodForm& f) {
+        EXPECT_TRUE(f.RadioOnsetTemp.Click());
+        EXPECT_TRUE(f.TabSheetTempCriteriaOnset.TabVisible);
+        EXPECT_TRUE(f.Restart.RadioSumGDD.Checked());
+        EXPECT_EQ(f.Edit().Period.RestartCriterion, 2);
+        ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(f.TabSheetTempCriteriaOnset.PageIndex()));
+        // 30 degree-days within 3 days: 15 a day from 1 April, met on 2 April, restart on 3 April.
+        f.Restart.EditGDDSum.TypeText("30");
+        f.Restart.EditDaysGDD.Click();
+        f.Restart.EditDaysGDD.TypeText("3");
+        f.Restart.EditDaysGDD.PressKey(ui::VK_RETURN);
+        EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(3, 4, 2014));
+        EXPECT_EQ(rt::Trim(f.Restart.DateLabelTemp.Caption()), "3 April 2014");
+        EXPECT_FALSE(f.Restart.GroupBoxMessageTemp.Visible);
+
+        // Mean air temperature of 30 degC is never reached: the window's last day (15 March + 59), with a
+        // warning.
+        f.Restart.EditTmean.TypeText("30");
+        f.Restart.EditTmean.Leave();
+        EXPECT_TRUE(f.Restart.RadioTmean.Checked());
+        EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(13, 5, 2014));
+        EXPECT_TRUE(f.Restart.GroupBoxMessageTemp.Visible);
+        EXPECT_THAT(f.Restart.LabelMessageTemp2.Caption(), HasSubstr("(13 May 2014)"));
+
+        user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+        f.Restart.EditTmean.TypeText("50");
+        f.Restart.EditTmean.Leave();
+        EXPECT_EQ(f.Restart.EditTmean.Text(), "    45.0");
+
+        ASSERT_TRUE(f.PageControlGrowingPeriod.SelectTab(f.TabSheetMode.PageIndex()));
+        EXPECT_TRUE(f.RadioOnsetDay.Click());
+        EXPECT_FALSE(f.TabSheetTempCriteriaOnset.TabVisible);
+        EXPECT_EQ(f.ComboDay.ItemIndex(), 12);
+        EXPECT_EQ(f.ComboMonth.ItemIndex(), 4);
+        EXPECT_TRUE(f.BitBtnCancel.Click());
+    });
+    EXPECT_EQ(PerennialPeriod.RestartDay, 15) << "Cancel stores nothing";
+}
+
+TEST_F(GrowingPeriodWindow, AYearOutsideTheClimateIsRefusedAndThePreviousYearComesBack) {
+    Open([&](TGrowingPeriodForm& f) {
+        user.ExpectMessage(
+            HasSubstr("The ONSET search window is not covered by the available climatic data"));
+        f.EditYearOnset.TypeText("2015");
+        f.EditYearOnset.Leave();
+        EXPECT_EQ(rt::Trim(f.EditYearOnset.Text()), "2014");
+        EXPECT_EQ(rt::Trim(f.EditYearOnset4.Text()), "2014");
+        EXPECT_EQ(f.Edit().StartYear, 2014);
+        EXPECT_TRUE(f.BitBtnCancel.Click());
+    });
+}
+
+TEST_F(GrowingPeriodWindow, SavingAsksAndWritesTheCalendarIntoTheCropFile) {
+    Open([&](TGrowingPeriodForm& f) {
+        EXPECT_TRUE(f.ComboDay.Pick(0)) << "pick day";
+        EXPECT_TRUE(f.ComboMonth.Pick(3)) << "pick month"; // 1 April
+        EXPECT_EQ(f.Edit().RestartDayNr, DateToDayNumber(1, 4, 2014));
+        Answer([](TConfirmForm& c) { c.BitBtnCancel.Click(); });
+        EXPECT_TRUE(f.ReturnButton.Click());
+        EXPECT_TRUE(f.Showing()) << "Cancel keeps the window with its edits";
+        EXPECT_EQ(f.ComboMonth.ItemIndex(), 3);
+        Answer([](TConfirmForm& c) { c.BitBtnYes.Click(); });
+        EXPECT_TRUE(f.ReturnButton.Click());
+    });
+    EXPECT_EQ(PerennialPeriod.RestartDay, 1);
+    EXPECT_EQ(PerennialPeriod.RestartMonth, 4);
+    PerennialPeriod = rep_PerennialPeriod{};
+    ReadCropFile(CropFileFull);
+    EXPECT_EQ(PerennialPeriod.RestartMonth, 4);
+    EXPECT_EQ(PerennialPeriod.EndMonth, 11);
+}
+
+// ---- The read-only display ---------------------------------------------------------------------------
+
+TEST_F(GrowingPeriodWindow, TheDisplayTellsEachSideInBothLanguages) {
+    struct Case {
+        int language;
+        std::function<void(rep_PerennialPeriod&)> set;
+        std::function<void(TDisplayGPform&)> check;
+    };
+    const Case cases[] = {
+        {0,
+         [](rep_PerennialPeriod& p) {
+             p.GenerateRestart = true;
+             p.RestartCriterion = 1;
+             p.RestartThreshold = 8.0;
+             p.RestartSuccessiveDays = 5;
+             p.RestartDay = 1;
+             p.RestartMonth = 12;
+             p.RestartWindow = 45;
+             p.RestartOccurrences = 3;
+         },
+         [](TDisplayGPform& d) {
+             EXPECT_TRUE(d.GroupBoxStartCriterion.Visible);
+             EXPECT_FALSE(d.PanelFixedStart.Visible);
+             EXPECT_EQ(d.LabelOccurenceStart.Caption(), "The third occurrence");
+             EXPECT_EQ(d.LabelValueStart.Caption(),
+                       "when the daily mean air temperature is equal to or exceeds 8.0 °C");
+             EXPECT_EQ(d.LabelPeriodStart.Caption(), "in a period of 5 days");
+             EXPECT_EQ(d.Label1Start.Caption(), "1 December");
+             EXPECT_EQ(d.Label1End.Caption(), "14 January"); // over the year end
+             EXPECT_TRUE(d.PanelFixedEnd.Visible);
+             EXPECT_FALSE(d.GroupBoxEndCriterion.Visible);
+             EXPECT_EQ(d.LabelEndDate.Caption(), "15 November");
+         }},
+        {1,
+         [](rep_PerennialPeriod& p) {
+             p.GenerateEnd = true;
+             p.EndCriterion = 2;
+             p.EndThreshold = 20.0;
+             p.EndSuccessiveDays = 10;
+             p.EndDay = 10;
+             p.EndMonth = 1;
+             p.EndWindow = 30;
+             p.EndOccurrences = 0;
+         },
+         [](TDisplayGPform& d) {
+             EXPECT_EQ(d.Caption(),
+                       "  Affichage des caractéristiques du calendrier interne d'une culture vivace");
+             EXPECT_EQ(d.LabelStartDate.Caption(), "15 Mars");
+             EXPECT_EQ(d.LabelOccurenceEnd.Caption(), "La troisième occurrence");
+             EXPECT_EQ(d.LabelValueEnd.Caption(),
+                       "lorsque la somme de GDD est inférieure à 20.0 degrés-jours");
+             EXPECT_EQ(d.LabelPeriodEnd.Caption(), "dans une periode de 10 jours,");
+             EXPECT_EQ(d.Label2Start.Caption(), "12 Décembre"); // over the year end, backwards
+             EXPECT_EQ(d.Label2Length.Caption(), "30 jours");
+         }},
+    };
+    for (const Case& c : cases) {
+        Language = c.language;
+        c.set(PerennialPeriod);
+        user.OnModal("DisplayGPform", [&c](ui::Form& f) {
+            c.check(static_cast<TDisplayGPform&>(f));
+            EXPECT_TRUE(static_cast<TDisplayGPform&>(f).BitBtnOK.Click());
+        });
+        DisplayGPform->ShowModal();
+        SetUp(); // the fixed calendar again for the next case
+    }
+    Language = 0;
+}
+
+TEST_F(GrowingPeriodWindow, WithoutClimateTheYearsAreHiddenAndTheEndMovesIntoTheNextYear) {
+    ClimDataSetName = TemperatureFile = NoFileName;
+    PerennialPeriod.RestartDay = 1;
+    PerennialPeriod.RestartMonth = 3;
+    PerennialPeriod.EndDay = 28;
+    PerennialPeriod.EndMonth = 2;
+    Open(
+        [&](TGrowingPeriodForm& f) {
+            EXPECT_FALSE(f.YearPanel.Visible);
+            EXPECT_FALSE(f.YearPanelBis.Visible);
+            EXPECT_FALSE(f.EditYear0T.Visible);
+            EXPECT_FALSE(f.EditYearNT.Visible);
+            EXPECT_FALSE(f.YearPanelEnd.Visible);
+            EXPECT_FALSE(f.PanelCalculEndYear.Visible);
+            EXPECT_EQ(f.LabelNoClimateFile.Caption(), "No climate file is selected");
+            EXPECT_EQ(f.Edit().Length, 365);
+            EXPECT_THAT(f.GrowingPeriod.LabelGrowingSeason.Caption(), HasSubstr("(365 days)"));
+            // 5 March: a period under 10 days is taken as one of more than a year.
+            f.ComboDayEnd.Pick(4);
+            f.ComboMonthEnd.Pick(2);
+            EXPECT_EQ(f.Edit().Length, 370);
+            EXPECT_TRUE(f.GrowingPeriod.Shape2Cycle.Visible)
+                << "the bar continues from the start of the axis";
+            EXPECT_TRUE(f.BitBtnCancel.Click());
+        },
+        1901);
+}
+
+TEST_F(GrowingPeriodWindow, MoreThanThreeYearsToTheEndShowOnlyAsANumber) {
+    PerennialPeriod.EndYearsToAdd = 5;
+    // A climate of 2014 .. 2020 holds the end five years on.
+    ClimRecord.PeriodEndDayNumber = DateToDayNumber(31, 12, 2020);
+    ClimRecord.PeriodEndYear = 2020;
+    Open([&](TGrowingPeriodForm& f) {
+        EXPECT_FALSE(f.ComboBoxExtraYbis.Visible);
+        EXPECT_TRUE(f.EditExtraYbis.Visible);
+        EXPECT_EQ(rt::Trim(f.EditExtraYbis.Text()), "5");
+        EXPECT_EQ(rt::Trim(f.EditYearEnd.Text()), "2019");
+        EXPECT_TRUE(f.BitBtnCancel.Click());
+    });
+}

@@ -1,0 +1,84 @@
+// The growing period of a perennial crop as its editor takes it: the year of sowing against a later year
+// of cultivation, the shortest period accepted, an end before the onset, and the cycle it gives the crop.
+#include "crop_perennial/PerennialCropPeriod.h"
+
+#include <gtest/gtest.h>
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "support/ProgramFolder.h"
+
+namespace {
+
+class PerennialCropPeriod : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+
+    void SetUp() override {
+        ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
+        PerennialPeriod = rep_PerennialPeriod{};
+        PerennialPeriod.RestartDay = 1;
+        PerennialPeriod.RestartMonth = 4;
+        PerennialPeriod.EndDay = 31;
+        PerennialPeriod.EndMonth = 10;
+        in.Year = 2014;
+    }
+
+    PerennialCycleInputs in;
+};
+
+int Day(int d, int m) {
+    return DateToDayNumber(d, m, 2014);
+}
+
+} // namespace
+
+TEST_F(PerennialCropPeriod, TheYearOfSowingStartsOnTheGivenDayALaterYearOnTheRestart) {
+    struct Case {
+        int yearOfCultivation, given, onset;
+    };
+    for (const Case& c : {Case{1, Day(15, 5), Day(15, 5)}, Case{2, Day(15, 5), Day(1, 4)}}) {
+        in.YearOfCultivation = c.yearOfCultivation;
+        const PerennialPeriodResult r = DeterminePerennialPeriod(in, c.given);
+        EXPECT_TRUE(r.Accepted) << r.Error;
+        EXPECT_EQ(r.Onset, c.onset) << "year of cultivation " << c.yearOfCultivation;
+        EXPECT_EQ(r.End, Day(31, 10));
+        EXPECT_EQ(r.Length, Day(31, 10) - c.onset + 1);
+    }
+}
+
+TEST_F(PerennialCropPeriod, PeriodsOf20DaysOrLessAreRefusedWithTheOnsetMessage) {
+    struct Case {
+        int given;
+        bool accepted;
+    };
+    // 31 October is the end: 11 October gives 21 days, 12 October 20, 1 November an end before the onset.
+    for (const Case& c : {Case{Day(11, 10), true}, Case{Day(12, 10), false}, Case{Day(1, 11), false}}) {
+        const PerennialPeriodResult r = DeterminePerennialPeriod(in, c.given);
+        EXPECT_EQ(r.Accepted, c.accepted) << r.Length;
+        if (!c.accepted) {
+            EXPECT_EQ(r.Error, "ERROR:\nOnset day too close to End growing period");
+        }
+    }
+}
+
+TEST_F(PerennialCropPeriod, ATakenFirstDayBecomesTheCycleAndARefusedOneChangesNothing) {
+    rep_Crop work;
+    work.FirstCropDay = Day(1, 4);
+    work.DaysToMaturity = 214;
+    work.DaysToSenescenceStart = 184;
+    rep_CycleLengths lengths;
+    lengths.DaysToMaturity = 214;
+    lengths.DaysSenescenceToMaturity = 30;
+    std::string error;
+    EXPECT_TRUE(TakePerennialFirstDay(work, lengths, in, Day(1, 5), error)) << error;
+    EXPECT_EQ(work.FirstCropDay, Day(1, 5));
+    EXPECT_EQ(work.DaysToMaturity, Day(31, 10) - Day(1, 5) + 1);
+    EXPECT_EQ(work.DaysToMaturity - work.DaysToSenescenceStart, 30)
+        << "senescence keeps its distance to the end";
+
+    const rep_Crop before = work;
+    EXPECT_FALSE(TakePerennialFirstDay(work, lengths, in, Day(20, 10), error));
+    EXPECT_EQ(work, before);
+    EXPECT_NE(error.find("Onset day too close"), std::string::npos);
+}

@@ -1,0 +1,66 @@
+// The cutting-interval estimator drawn by the Qt front end in both languages, with its temperature box
+// open and closed, kept in the build tree (screenshots/) to be looked at.
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "crop_tools/windows/CropToolsForms.h"
+#include "crop_tools/windows/RegrowthPlus.h"
+#include "dialogs/DialogForms.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+TEST(RegrowthPlusOnScreen, BothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropToolsForms();
+    folder.CopyResource("DATA/Generic.CRO");
+    folder.CopyResource("DATA/Wageningen.Tnx");
+    ReadCropFile(DataPath + "Generic.CRO");
+    DeriveCropTimings();
+    Crop.CropKind = CropKindForage;
+    TemperatureFile = NoFileName;
+    ProgramSettings.DefaultTmin = 12.0;
+    ProgramSettings.DefaultTmax = 28.0;
+    ProgramSettings.GDDMethod = 3;
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    TFormRegrowthPlus& f = *FormRegrowthPlus;
+    for (int language : {0, 1}) {
+        Language = language;
+        f.EditCCiniInOut.SetText("    25");
+        f.EditSFstress.SetText("    30");
+        f.Show();
+        for (bool open : {false, true}) {
+            if (open) {
+                ASSERT_TRUE(f.OpenClimButton.Click());
+            }
+            const std::string name =
+                std::string("FormRegrowthPlus") + (open ? "-defaults" : "") + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(f, name);
+            const std::string path = out + "/" + name + ".png";
+            driver.SavePng(f, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        }
+        f.Close();
+        TFormDisplayRegrowthPlus& d = *FormDisplayRegrowthPlus;
+        d.EditCCiniInOut.SetText("    25");
+        d.EditSFstress.SetText("    30");
+        d.Show();
+        const std::string name = std::string("FormDisplayRegrowthPlus") + (language == 1 ? "-fr" : "-en");
+        SCOPED_TRACE(name);
+        test::ExpectUsableLayout(d, name);
+        driver.SavePng(d, out + "/" + name + ".png");
+        d.Close();
+    }
+    Language = 0;
+}
+
+} // namespace
