@@ -167,10 +167,10 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     for (ui::Edit* e : {&EditStorageDays, &EditStoredPercent, &EditMobilizedPercent})
         field(*e, &TCropPlusMenu::ReadTransfer);
 
-    UpdateButtonGP.SetBounds(16, 440, 130, 28);
+    UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
-    LabelOnsetRule.SetBounds(160, 440, 0, 0);
-    LabeEndRule.SetBounds(160, 462, 0, 0);
+    LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top - 2, 0, 0);
+    LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 16, 0, 0);
     // The length of the cycle is set by the internal calendar: the maturity spin opens its editor.
     SpinButtonL1234.OnUpClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     SpinButtonL1234.OnDownClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
@@ -284,6 +284,8 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     ShowPerennialFields();
     CropFormActivating = false;
     ApplyCultivationYear();
+    // The cycle shown is the growing period the calendar gives the year shown.
+    UpdatePerennialCalendar(Work.SowingDay);
 }
 
 // The year of cultivation decides how the crop starts; the rest of the crop stays as edited.
@@ -441,8 +443,13 @@ void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
     ModalResult = ui::mrOk;
 }
 
-void OpenCropPlusEditor(bool LimitedSet) {
+// The window lives as long as the program, as the annual editor.
+void CreateCropPerennialForms() {
     if (!CropPlusMenu) CropPlusMenu = new TCropPlusMenu;
+}
+
+void OpenCropPlusEditor(bool LimitedSet) {
+    CreateCropPerennialForms();
     (LimitedSet ? CropPlusMenu->RadioSpecificParam : CropPlusMenu->RadioAllParam).SetChecked(true);
     CropPlusMenu->ShowModal();
 }

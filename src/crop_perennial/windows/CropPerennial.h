@@ -28,7 +28,7 @@ class TCropPlusMenu : public TCropNewMenu {
 public:
     TCropPlusMenu();
 
-    ui::Panel PanelYear{this, "PanelYear"};
+    ui::Panel PanelYear{&ToolPanel, "PanelYear"};
     ui::Label LabelYear{&PanelYear, "LabelYear"};
     ui::ComboBox ComboBoxYear{&PanelYear, "ComboBoxYear"};
 
@@ -83,7 +83,9 @@ private:
     void AfterStore();
 };
 
-extern TCropPlusMenu* CropPlusMenu; // created when first opened
+extern TCropPlusMenu* CropPlusMenu; // created by CreateCropPerennialForms(), at the latest when first opened
+
+void CreateCropPerennialForms();
 
 // Opens the perennial editor on the current crop with the parameter set asked for.
 void OpenCropPlusEditor(bool LimitedSet);
