@@ -3,6 +3,7 @@
 // growing period it sets.
 #include "crop_perennial/windows/CropPerennial.h"
 #include "calendar/PerennialCalendar.h"
+#include "calendar/windows/GrowingPeriod.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
@@ -276,6 +277,33 @@ TEST_F(PerennialEditor, TheFirstDaySetsTheGrowingPeriodAndTooShortAPeriodIsRefus
         EXPECT_EQ(m.ComboMonth.ItemIndex(), 3) << "the previous first day is shown again";
         ASSERT_TRUE(m.CancelButton.Click());
     });
+}
+
+// The calendar's editor opens from the growing-period sheet and from the maturity spin, told the crop's
+// temperatures, mode and year; the growing period is determined again from the rules it leaves.
+TEST_F(PerennialEditor, TheCalendarEditorOpensAndItsRulesSetTheCycleAgain) {
+    int opened = 0;
+    auto script = [&opened](ui::Form& f) {
+        auto& g = static_cast<TGrowingPeriodForm&>(f);
+        ++opened;
+        EXPECT_EQ(g.EditModeCycle.Text(), "0");
+        EXPECT_EQ(rt::Trim(g.EditLocalYearStartCropCycle.Text()), "2014");
+        EXPECT_TRUE(g.ReturnButton.Click()); // nothing changed: it closes without a question
+        PerennialPeriod.EndDay = 30;         // as if the user had confirmed a new end: 30 September
+        PerennialPeriod.EndMonth = 9;
+    };
+    user.OnModal("GrowingPeriodForm", script);
+    user.OnModal("GrowingPeriodForm", script);
+    Edit([](TCropPlusMenu& m) {
+        Go(m.UpdateButtonGP);
+        ASSERT_TRUE(m.UpdateButtonGP.Click());
+        EXPECT_EQ(m.Work.c.DaysToMaturity, Day(30, 9) - Day(1, 4) + 1);
+        Go(m.SpinButtonL1234);
+        m.SpinButtonL1234.OnUpClick(m.SpinButtonL1234);
+        EXPECT_EQ(m.Work.c.DaysToMaturity, Day(30, 9) - Day(1, 4) + 1) << "the spin does not step the cycle";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_EQ(opened, 2);
 }
 
 // Save with nothing to store still leaves `Crop` adjusted to the simulation's year of cultivation from the
