@@ -176,6 +176,84 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
     }
 }
 
+// The same edits of a working copy against the annual editor's comparison and storing: what differs.
+TEST_F(PerennialEditor, ComparedAndStoredUnlikeTheAnnualEditor) {
+    struct Case {
+        const char* What;
+        std::function<void(CropWorkingCopy&, rep_CycleLengths&)> Edit;
+        bool AnnualDiffers, PerennialDiffers;
+    };
+    const Case cases[] = {
+        {"planting method",
+         [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.PlantingMethod = PlantingRegrowth; }, true, false},
+        {"days to maturity alone",
+         [](CropWorkingCopy& w, rep_CycleLengths&) {
+             w.c.DaysToMaturity += 10;
+             w.c.DaysToSenescenceStart += 10;
+         },
+         true, false},
+        {"days from senescence to maturity",
+         [](CropWorkingCopy&, rep_CycleLengths& l) { l.DaysSenescenceToMaturity += 5; }, false, true},
+        {"years to 90 % CCx", [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.SelfThinningYears = 12; },
+         false, true},
+        {"self-thinning shape below a hundredth",
+         [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.SelfThinningShape += 0.004; }, false, false},
+        {"% mobilised",
+         [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.AssimilateTransfer.MobilizedPercent = 10; }, false,
+         true},
+        {"sown in the first year", [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.FirstYearSown = false; },
+         true, true},
+    };
+    CropEditControls k;
+    k.Description = CropDescription;
+    k.PAdjustedToETo = Crop.PAdjustedToETo;
+    k.AnaerobicPoint = Crop.AnaerobicPoint;
+    k.Determinancy = Crop.FloweringDeterminancy;
+    SetCropCycleLengths();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        CropWorkingCopy w = FillWorkingCopy(Crop, false);
+        rep_CycleLengths lengths = CropCycleLengths;
+        ASSERT_FALSE(PerennialEditsDiffer(w, k, lengths, Crop, CropCycleLengths, CropDescription));
+        c.Edit(w, lengths);
+        EXPECT_EQ(CropEditsDiffer(w, k, Crop, CropDescription), c.AnnualDiffers);
+        EXPECT_EQ(PerennialEditsDiffer(w, k, lengths, Crop, CropCycleLengths, CropDescription),
+                  c.PerennialDiffers);
+    }
+    // Stored: a forage crop has no flowering, determinancy or fruits; a regrowing one roots from Zmax.
+    CropWorkingCopy w = FillWorkingCopy(Crop, false);
+    w.c.PotentialFruitExcess = 50;
+    w.c.DaysToFloweringStart = 40;
+    w.c.PlantingMethod = PlantingRegrowth;
+    w.c.AssimilateTransfer.Considered = false;
+    k.Determinancy = true;
+    const rep_Crop annual = StoredCrop(w, k);
+    const rep_Crop perennial = StoredPerennialCrop(w, k);
+    EXPECT_EQ(annual.PotentialFruitExcess, 50);
+    EXPECT_EQ(perennial.PotentialFruitExcess, -9);
+    EXPECT_TRUE(annual.FloweringDeterminancy);
+    EXPECT_FALSE(perennial.FloweringDeterminancy);
+    EXPECT_EQ(perennial.DaysToFloweringStart, 0);
+    EXPECT_DOUBLE_EQ(perennial.Zmin, perennial.Zmax);
+    EXPECT_EQ(perennial.AssimilateTransfer, rep_AssimilateTransfer{});
+}
+
+// A crop transplanted in its first year is transplanted again in year 1 and regrows in later years.
+TEST_F(PerennialEditor, AFirstYearTransplantedCropIsTransplantedInYearOne) {
+    Crop.FirstYearSown = false;
+    Crop.PlantingMethod = PlantingTransplanted;
+    Edit([](TCropPlusMenu& m) {
+        EXPECT_TRUE(m.RadioTransplanted.Checked());
+        m.ComboBoxYear.SetItemIndex(1);
+        m.ComboBoxYearChange(m.ComboBoxYear);
+        EXPECT_TRUE(m.RadioRegrowth.Checked());
+        m.ComboBoxYear.SetItemIndex(0);
+        m.ComboBoxYearChange(m.ComboBoxYear);
+        EXPECT_TRUE(m.RadioTransplanted.Checked());
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
 // Yes stores the perennial crop and writes the whole file with its calendar; reading it back gives the
 // edits, the same calendar and no flowering or fruits whatever the working values were.
 TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
@@ -261,12 +339,12 @@ TEST_F(PerennialEditor, TheFirstDaySetsTheGrowingPeriodAndTooShortAPeriodIsRefus
         EXPECT_EQ(m.Work.SowingDay, Day(1, 5));
         EXPECT_EQ(m.Work.c.DaysToMaturity, Day(31, 10) - Day(1, 5) + 1);
         EXPECT_EQ(m.Work.c.DaysToMaturity - m.Work.c.DaysToSenescenceStart, 30);
-        m.ComboDay.SetItemIndex(11); // 12 October: 20 days
+        m.ComboDay.SetItemIndex(10); // 11 October: 21 days
         m.ComboMonth.SetItemIndex(9);
-        EXPECT_EQ(m.Work.SowingDay, Day(1, 5));
+        m.FirstDayChange(m.ComboMonth);
+        EXPECT_EQ(m.Work.SowingDay, Day(11, 10));
         ASSERT_TRUE(m.CancelButton.Click());
     });
-    // The 20-day period above was refused from the date controls; the same day typed as the year gives it.
     user.ExpectMessage("ERROR:\nOnset day too close to End growing period");
     Edit([](TCropPlusMenu& m) {
         Go(m.ComboDay);
