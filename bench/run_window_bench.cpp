@@ -94,4 +94,43 @@ void BM_SeasonThroughTheRunWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_SeasonThroughTheRunWindow)->Unit(benchmark::kMillisecond);
 
+// The same season with every display at work every day: a cumulative salt parameter, the threshold line at
+// a % of TAW, the salinity page in view (the costliest page to refresh) and a stop by a step of days, so
+// that the page is refreshed every day.
+void BM_SeasonThroughTheRunWindowEveryDisplay(benchmark::State& state) {
+    BenchFolder folder;
+    BenchDriver driver;
+    ui::Driver* previous = ui::App().SetDriver(&driver);
+    CreateEngineForms();
+    bool ended = false;
+    driver.work = [&](ui::Form& form) {
+        auto& r = static_cast<TRunMenu&>(form);
+        TRunDisplays& d = r.Displays;
+        d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex());
+        d.ParamButton.Click();
+        d.RadioSalt.Click();
+        d.ComboPlotSalt.Pick(1);
+        d.ParamButton.Click();
+        d.ComboBoxSWC.SetItemIndex(7);
+        d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex());
+        r.EditStep.Click();
+        r.EditStep.TypeText("366");
+        r.EditStep.Leave();
+        r.ContinueButton.Click();
+        ended = r.Runner()->RunState() == RunStateAllRunsEnded;
+        r.ExitButton.Click();
+        r.BitBtnExitNOS.Click();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadSeason();
+        ended = false;
+        state.ResumeTiming();
+        RunMenu->ShowModal();
+        if (!ended) state.SkipWithError("the season did not end");
+    }
+    ui::App().SetDriver(previous);
+}
+BENCHMARK(BM_SeasonThroughTheRunWindowEveryDisplay)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "climate/windows/ClimateForms.h"
 #include "climate_import/windows/ClimateImportForms.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropDisplay.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "engine/windows/EngineForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
@@ -28,6 +29,7 @@ void CreateAllForms() {
     CreateResultsForms();
     CreateCropToolsForms();
     CreateCropAnnualForms();
+    CreateCropDisplayForms();
     CreateProjectForms();
     CreateEngineForms();
 }

@@ -5,6 +5,7 @@
 #include "climate/windows/ClimateForms.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropDisplay.h"
 #include "engine/windows/EngineForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "management/windows/ManagementForms.h"
@@ -272,6 +273,9 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
         wire(*c, &TMainMenu::DisplayOffSeasonClick);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageMObs, &ObsFileText, &ImageObs})
         wire(*c, &TMainMenu::DisplayObservationsClick);
+    // The crop's pictures and file name show its characteristics (the display of its kind).
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ImageMCrop, &CropFileText, &ImageCrop})
+        c->OnClick = [](ui::Control&) { ShowCropDisplay(); };
     wire(ImageMSoil, &TMainMenu::ImageMSoilClick);
     wire(ImageMManag, &TMainMenu::ImageMManagClick);
 

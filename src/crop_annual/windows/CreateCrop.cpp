@@ -165,6 +165,8 @@ void TCreateCropMenu::SetCreateCropCaptions() {
         ComboMonth.Items[i] = months[i];
     }
     Labelfrom2.SetCaption(LabelFrom.Caption());
+    ShowPlantingTexts();
+    ShowCreationEndDate();
 }
 
 void TCreateCropMenu::FormShow(ui::Control&) {
@@ -277,17 +279,21 @@ void TCreateCropMenu::KindClick(ui::Control& sender) {
 }
 
 void TCreateCropMenu::PlantingClick(ui::Control& sender) {
-    const bool sown = &sender == &RadioSowing;
-    New.Planting = sown ? PlantingSown : PlantingTransplanted;
+    New.Planting = &sender == &RadioSowing ? PlantingSown : PlantingTransplanted;
+    ShowPlantingTexts();
+    if (New.Kind == CropKindFruitGrain) New.Length = 150;
+    if (New.Kind == CropKindLeafy || New.Kind == CropKindRootTuber) New.Length = 140;
+    RefreshCreationDialog();
+}
+
+void TCreateCropMenu::ShowPlantingTexts() {
+    const bool sown = New.Planting == PlantingSown;
     LabelPlantM1.SetCaption(sown ? LangText(" day 1 after sowing", " jour 1 après semis")
                                  : LangText(" day 1 after transplanting", " jour 1 après repiquage"));
     LabelPlantM2.SetCaption(
         sown ? LangText("day 1 after sowing to crop maturity", "jour 1 après semis jusqu'à la maturité")
              : LangText("day 1 after transplanting to crop maturity",
                         "jour 1 après repiquage jusqu'à la maturité"));
-    if (New.Kind == CropKindFruitGrain) New.Length = 150;
-    if (New.Kind == CropKindLeafy || New.Kind == CropKindRootTuber) New.Length = 140;
-    RefreshCreationDialog();
 }
 
 void TCreateCropMenu::DormancyClick(ui::Control&) {

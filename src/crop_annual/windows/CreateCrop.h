@@ -91,6 +91,7 @@ private:
     void KeepFirstDayInClimate();
     void ComputeCycleFromMonth();
     void ShowCycleEndMonth();
+    void ShowPlantingTexts();
 };
 
 extern TCreateCropMenu* CreateCropMenu; // created by CreateCropAnnualForms()

@@ -6,6 +6,7 @@
 #include "climate/windows/DisplayClim.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/SeasonRunner.h"
@@ -28,6 +29,10 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 TRunMenu* RunMenu = nullptr;
 
@@ -49,9 +54,10 @@ public:
         w_.ShowRunNumber(runner.RunNumber());
         w_.ShowDayProgress();
         w_.ShowDayValues();
+        w_.Displays.StartOfRun(runner);
     }
 
-    void DayDone(const SeasonRunner&, const rep_DayDone& day) override {
+    void DayDone(const SeasonRunner& runner, const rep_DayDone& day) override {
         w_.OutputButton.Enabled = true;
         if (day.Irrigated) {
             DisplayIrriMenu->AddEvent(day.DayNr, Simulation.FirstSimDay, day.Irrigation, day.IrrigationECw);
@@ -59,14 +65,20 @@ public:
         }
         w_.ShowDayProgress();
         w_.ShowDayValues();
+        w_.Displays.DayDone(runner, day, w_.RunToEnd);
         for (const std::string& text : day.Messages)
             ui::ShowMessage(text);
         ui::App().ProcessMessages();
     }
 
+    void CuttingMade(const SeasonRunner& runner, int NrCut) override {
+        w_.Displays.CuttingMade(runner, NrCut);
+    }
+
     void RunEnded(const SeasonRunner& runner) override {
         w_.ShowRunButtonCaption();
         w_.ShowRunNumber(runner.RunNumber());
+        w_.Displays.RunEnded(runner);
     }
 
 private:
@@ -89,10 +101,10 @@ void PlaceLabelRow(ui::Label& title, ui::Label& value, int left, int valueLeft, 
 TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 840, 420);
+    SetBounds(0, 0, 1040, 800);
 
     // ---- Run and its progress ----
-    PanelRunInfo.SetBounds(8, 8, 824, 60);
+    PanelRunInfo.SetBounds(8, 8, 1024, 60);
     LabelRunNr.SetBounds(12, 8, 0, 0);
     LabelRunNr.Font.Style = ui::fsBold;
     LabelProject.SetBounds(12, 32, 0, 0);
@@ -101,12 +113,12 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     DayIN.Font.Style = ui::fsBold;
     DayIN.Font.Color = ui::clNavy;
     LabelDayNr.SetBounds(300, 32, 0, 0);
-    GaugeProgress.SetBounds(580, 8, 232, 18);
+    GaugeProgress.SetBounds(700, 8, 312, 18);
     GaugeProgress.ForeColor = ui::clSkyBlue;
-    LabelStage.SetBounds(580, 32, 0, 0);
+    LabelStage.SetBounds(700, 32, 0, 0);
 
     // ---- Stop point ----
-    GroupBoxStop.SetBounds(8, 76, 412, 170);
+    GroupBoxStop.SetBounds(8, 76, 512, 170);
     RadioRun.SetBounds(12, 22, 150, 17);
     RunToLabel.SetBounds(170, 23, 0, 0);
     PanelMultRun.SetBounds(28, 42, 300, 28);
@@ -130,7 +142,7 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     EditRunNrGo.MaxLength = 8;
 
     // ---- Typed inputs ----
-    GroupBoxTyped.SetBounds(428, 76, 404, 82);
+    GroupBoxTyped.SetBounds(528, 76, 504, 82);
     LabelETo.SetBounds(12, 24, 0, 0);
     EditETo.SetBounds(120, 21, 64, 21);
     LabelRain.SetBounds(208, 24, 0, 0);
@@ -141,7 +153,7 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     EditECwIrri.SetBounds(324, 49, 64, 21);
 
     // ---- State of the day ----
-    GroupBoxDay.SetBounds(428, 164, 404, 82);
+    GroupBoxDay.SetBounds(528, 164, 504, 82);
     PlaceLabelRow(LabelCCTitle, LabelCC, 12, 124, 20);
     PlaceLabelRow(LabelZrTitle, LabelZr, 212, 324, 20);
     PlaceLabelRow(LabelBiomassTitle, LabelBiomass, 12, 124, 40);
@@ -150,41 +162,49 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     PlaceLabelRow(LabelIrriTitle, LabelSumIrri, 212, 324, 60);
 
     // ---- Viewers ----
-    GroupBoxResults.SetBounds(8, 254, 412, 64);
-    OutputButton.SetBounds(10, 24, 76, 28);
-    ObservationsButton.SetBounds(90, 24, 76, 28);
-    HarvestButton.SetBounds(170, 24, 76, 28);
-    IrriButton.SetBounds(250, 24, 76, 28);
-    UpdateButton.SetBounds(330, 24, 76, 28);
+    GroupBoxResults.SetBounds(8, 254, 632, 64);
+    OutputButton.SetBounds(10, 24, 124, 28);
+    ObservationsButton.SetBounds(138, 24, 124, 28);
+    HarvestButton.SetBounds(266, 24, 84, 28);
+    IrriButton.SetBounds(354, 24, 150, 28);
+    UpdateButton.SetBounds(508, 24, 112, 28);
 
-    ContinueButton.SetBounds(428, 258, 180, 60);
+    ContinueButton.SetBounds(648, 258, 150, 60);
     ContinueButton.Font.Style = ui::fsBold;
     ContinueButton.Font.Size = 12;
-    StopButton.SetBounds(616, 258, 100, 60);
+    StopButton.SetBounds(806, 258, 100, 60);
     StopButton.Font.Style = ui::fsBold;
     StopButton.Font.Color = ui::clMaroon;
-    ExitButton.SetBounds(724, 258, 108, 60);
+    ExitButton.SetBounds(914, 258, 118, 60);
 
     // ---- Input displays ----
-    GroupBoxInputs.SetBounds(8, 326, 824, 64);
+    Displays.PageControlOutput.SetBounds(8, 326, 1024, 394);
+    GroupBoxInputs.SetBounds(8, 726, 1024, 64);
     int left = 10;
     for (ui::Image* image : {&ImageClim, &ImageCrop, &ImageCalendar, &ImageManagement, &ImageSoil, &ImageIni,
                              &ImageOff, &ImageFieldData}) {
         image->SetBounds(left, 24, 80, 28);
         left += 84;
     }
-    ProgSettingsButton.SetBounds(left + 4, 24, 812 - left - 4, 28);
+    ProgSettingsButton.SetBounds(left + 4, 24, 1012 - left - 4, 28);
 
     // ---- Exit panel (over the typed inputs and the day) ----
-    ExitPanel.SetBounds(428, 76, 404, 170);
+    ExitPanel.SetBounds(528, 76, 504, 170);
     ExitPanel.Visible = false;
     LabelExit.SetBounds(12, 10, 0, 0);
     LabelExit.Font.Style = ui::fsBold;
-    RadioButtonSave.SetBounds(12, 34, 380, 17);
-    RadioButtonNoSave.SetBounds(12, 56, 380, 17);
-    LabelOutputFolder.SetBounds(30, 78, 0, 0);
+    RadioButtonNoSave.SetBounds(12, 34, 70, 20);
+    RadioButtonSave.SetBounds(90, 34, 70, 20);
+    ButtonOutputFiles.SetBounds(220, 30, 172, 26);
+    LabelOutputFolder.SetBounds(12, 60, 0, 0);
     LabelOutputFolder.Font.Color = ui::clGray;
-    ButtonOutputFiles.SetBounds(12, 98, 200, 28);
+    CheckBoxSeason.SetBounds(12, 78, 180, 17);
+    CheckBoxDay.SetBounds(200, 78, 190, 17);
+    LabelNrDayFiles.SetBounds(218, 96, 0, 0);
+    CheckBoxEval.SetBounds(12, 96, 190, 17);
+    PanelDetailsEval.SetBounds(28, 114, 190, 16);
+    PanelDetailsEval.BevelOuter = ui::bvNone;
+    LabelDetailsEval.SetBounds(0, 0, 0, 0);
     BitBtnExitS.SetBounds(12, 134, 200, 28);
     BitBtnExitNOS.SetBounds(12, 134, 200, 28);
     BitBtnCancel.SetBounds(220, 134, 120, 28);
@@ -251,6 +271,9 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     wire(BitBtnCancel, &TRunMenu::BitBtnCancelClick);
     wire(BitBtnExitS, &TRunMenu::BitBtnExitClick);
     wire(BitBtnExitNOS, &TRunMenu::BitBtnExitClick);
+    wire(CheckBoxSeason, &TRunMenu::CheckBoxSeasonClick);
+    wire(CheckBoxDay, &TRunMenu::CheckBoxDayClick);
+    wire(CheckBoxEval, &TRunMenu::CheckBoxEvalClick);
 
     observer_ = std::make_unique<RunWindowObserver>(*this);
 }
@@ -291,10 +314,10 @@ void TRunMenu::SetRunCaptions() {
     LabelRainTitle.SetCaption(LangText("Rain", "Pluie"));
     LabelIrriTitle.SetCaption("Irrigation");
     GroupBoxResults.SetCaption(LangText(" Results of the run ", " Résultats de la simulation "));
-    OutputButton.SetCaption(LangText("Output", "Résultats"));
-    ObservationsButton.SetCaption(LangText("Evaluation", "Evaluation"));
-    HarvestButton.SetCaption(LangText("Harvests", "Récoltes"));
-    IrriButton.SetCaption(LangText("Irrigations", "Irrigations"));
+    OutputButton.SetCaption(LangText("Numerical output", "Données numériques"));
+    ObservationsButton.SetCaption(LangText("Field data", "Données de terrain"));
+    HarvestButton.SetCaption(LangText("Harvest events", "Récoltes"));
+    IrriButton.SetCaption(LangText("Irrigation events", "Applications d'irrigation"));
     UpdateButton.SetCaption(LangText("Update", "Réviser"));
     GroupBoxInputs.SetCaption(LangText(" Input files of the run ", " Fichiers d'entrée de la simulation "));
     DrawInputPicture(ImageClim, "Climate", "Climat");
@@ -305,36 +328,39 @@ void TRunMenu::SetRunCaptions() {
     DrawInputPicture(ImageIni, "Initial", "Initial");
     DrawInputPicture(ImageOff, "Off-season", "Hors saison");
     DrawInputPicture(ImageFieldData, "Field data", "Terrain");
-    ImageClim.Hint = LangText("Click to display climate characteristics",
-                              "Cliquer pour afficher les caractéristiques du climat");
-    ImageCrop.Hint = LangText("Crop display not available", "Affichage de la culture non disponible");
+    ImageClim.Hint =
+        LangText("Display climate characteristics", "Cliquer pour afficher les caractéristiques climatiques");
+    ImageCrop.Hint =
+        LangText("Display crop characteristics", "Cliquer pour afficher les paramètres de la culture");
     ImageCalendar.Hint = LangText("Click to display the calendar", "Cliquer pour afficher le calendrier");
-    ImageManagement.Hint = LangText("Click to display the management", "Cliquer pour afficher la gestion");
-    ImageSoil.Hint = LangText("Click to display soil characteristics",
-                              "Cliquer pour afficher les caractéristiques du sol");
-    ImageIni.Hint =
-        LangText("Click to display the initial conditions", "Cliquer pour afficher les conditions initiales");
-    ImageOff.Hint = LangText("Click to display the off-season conditions",
-                             "Cliquer pour afficher les conditions hors saison");
+    ImageManagement.Hint = LangText("Display irrigation/field management",
+                                    "Cliquez pour afficher les caractéristiques de gestion");
+    ImageSoil.Hint = LangText("Display soil profile/groundwater characteristics",
+                              "Cliquez pour afficher les caractéristiques du sol");
+    ImageIni.Hint = LangText("Display initial conditions", "Cliquer pour afficher les conditions initiales");
+    ImageOff.Hint =
+        LangText("Display off-season conditions", "Cliquer pour afficher les conditions hors saison");
     ImageFieldData.Hint =
         LangText("Click to display the field data", "Cliquer pour afficher les données terrain");
-    ProgSettingsButton.SetCaption(LangText("Program settings", "Paramètres"));
+    ProgSettingsButton.SetCaption(LangText("Program settings", "Paramètres programme"));
     StopButton.SetCaption(LangText("STOP", "ARRET"));
-    ExitButton.SetCaption(LangText("Exit", "Quitter"));
-    LabelExit.SetCaption(
-        LangText("Output files of the simulation:", "Fichiers de résultats de la simulation:"));
-    RadioButtonSave.SetCaption(LangText("keep them (copied to the output folder)",
-                                        "les garder (copiés dans le dossier des résultats)"));
-    RadioButtonNoSave.SetCaption(LangText("do not keep them", "ne pas les garder"));
-    ButtonOutputFiles.SetCaption(LangText("Select files and exit", "Choisir et quitter"));
-    BitBtnExitS.SetCaption(LangText("Save and exit", "Enregistrer et quitter"));
-    BitBtnExitNOS.SetCaption(LangText("Exit without saving", "Quitter sans enregistrer"));
+    ExitButton.SetCaption(LangText("Main Menu", "Menu Principal"));
+    LabelExit.SetCaption(LangText(" Save output on disk ? ", " Enregistrer résultats sur disque? "));
+    RadioButtonSave.SetCaption(LangText("Yes", "Oui "));
+    RadioButtonNoSave.SetCaption(LangText("No", "No "));
+    ButtonOutputFiles.SetCaption(LangText("Output files", "Fichiers Output"));
+    BitBtnExitS.SetCaption(LangText("Exit run", "Sortie de simulation"));
+    BitBtnExitNOS.SetCaption(BitBtnExitS.Caption());
     BitBtnCancel.SetCaption(LangText("Cancel", "Annuler"));
+    CheckBoxSeason.SetCaption(LangText("seasonal results", "résultats saisonniers"));
+    CheckBoxDay.SetCaption(LangText("daily results", "résultats journalières"));
+    CheckBoxEval.SetCaption(LangText("evaluation of simulation results", "évaluation des résultats"));
     const auto& months = Language == 1 ? MonthNamesFR : MonthNamesEN;
     const int month = ToMonthRunBox.ItemIndex();
     ToMonthRunBox.Items.assign(months.begin(), months.end());
     ToMonthRunBox.SetItemIndex(month);
     ShowRunButtonCaption();
+    Displays.SetCaptions();
     if (runner_) {
         ShowRunNumber(runner_->RunNumber());
         ShowDayProgress();
@@ -402,6 +428,7 @@ void TRunMenu::PrepareRun() {
     SetStopChoice();
     ShowRunNumber(1);
 
+    Displays.PrepareShowing();
     runner_ = std::make_unique<SeasonRunner>(observer_.get());
     try {
         runner_->Activate();
@@ -428,6 +455,10 @@ void TRunMenu::ShowTypedInputs() {
     EditRain.SetText(rt::FormatReal(runner_->TypedRainEnabled() ? 0.0 : DayRain, 5, 1));
     EditIrri.SetText(rt::FormatReal(0.0, 5, 1));
     EditECwIrri.SetText(rt::FormatReal(IrrigationWaterECOfDay(), 5, 2));
+    goodTyped_[&EditETo] = DayETo;
+    goodTyped_[&EditRain] = runner_->TypedRainEnabled() ? 0.0 : DayRain;
+    goodTyped_[&EditIrri] = 0.0;
+    goodTyped_[&EditECwIrri] = IrrigationWaterECOfDay();
 }
 
 double TRunMenu::IrrigationWaterECOfDay() const {
@@ -609,10 +640,24 @@ void TRunMenu::EditTypedClick(ui::Control& sender) {
 }
 
 double TRunMenu::TypedValue(ui::Edit& edit, double maximum, int width, int decimals) {
-    // Text that is not a number counts as 0; the value is kept within 0..maximum.
-    const double value = std::clamp(rt::ParseReal(rt::Trim(edit.Text())).value_or(0.0), 0.0, maximum);
-    edit.SetText(rt::FormatReal(value, width, decimals));
-    return value;
+    // Text that is not a number would otherwise run the day on 0 mm: neither it nor a value out of range
+    // is taken; the field gets its last good value back.
+    double& good = goodTyped_[&edit];
+    const auto typed = rt::ParseReal(rt::Trim(edit.Text()));
+    if (!typed || !std::isfinite(*typed) || *typed < 0.0 || *typed > maximum) {
+        edit.SetText(rt::FormatReal(good, width, decimals));
+        ui::MessageDlg(LangText("ERROR:\nvalue must lie between Minimum (= ",
+                                "ERREUR:\nla valeur doit être entre le minimum (= ") +
+                           rt::Trim(rt::FormatReal(0.0, width + 2, decimals)) +
+                           LangText(") and Maximum (= ", ") et le maximum (= ") +
+                           rt::Trim(rt::FormatReal(maximum, width + 2, decimals)) + ")",
+                       ui::mtError, ui::mbOK);
+        edit.SetFocus();
+        return good;
+    }
+    good = *typed;
+    edit.SetText(rt::FormatReal(good, width, decimals));
+    return good;
 }
 
 void TRunMenu::EditEToExit(ui::Control&) {
@@ -699,7 +744,7 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     const bool done = Guarded([&] { runner_->Continue(stop); });
     running_ = false;
     StopButton.Enabled = false;
-    ContinueButton.Enabled = true;
+    ContinueButton.Enabled = !Displays.SelectionOpen();
     ExitButton.Enabled = true;
     for (ui::Control* c : controls)
         c->Enabled = true;
@@ -710,7 +755,8 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     ShowDayProgress();
     ShowDayValues();
     ShowTypedInputs();
-    if (Showing()) ContinueButton.SetFocus();
+    Displays.ClickEnded();
+    if (Showing() && ContinueButton.Enabled) ContinueButton.SetFocus();
 }
 
 void TRunMenu::StopButtonClick(ui::Control&) {
@@ -810,8 +856,19 @@ void TRunMenu::ProgSettingsButtonClick(ui::Control&) {
 }
 
 void TRunMenu::ImageCropClick(ui::Control&) {
-    // The crop displays are not part of the program yet; the picture only names the crop file.
-    ui::ShowMessage(LangText("Crop file: ", "Fichier de culture: ") + CropFile);
+    // The display derives values into the shared state and rewrites the cycle temperatures; a run under
+    // way must go on with its own, so both are put back when the display closes.
+    const SharedStateSnapshot state;
+    const std::string tcrop = SimulPath + "TCrop.SIM";
+    std::optional<std::string> cycleTemperatures;
+    if (std::ifstream in{tcrop, std::ios::binary})
+        cycleTemperatures = std::string(std::istreambuf_iterator<char>(in), {});
+    ShowCropDisplay();
+    state.Restore();
+    if (cycleTemperatures) {
+        std::ofstream out{tcrop, std::ios::binary | std::ios::trunc};
+        out << *cycleTemperatures;
+    }
 }
 
 void TRunMenu::ImageClimClick(ui::Control&) {
@@ -856,6 +913,90 @@ void TRunMenu::RefreshExitPanel() {
     ButtonOutputFiles.Visible = SaveOutputs;
     BitBtnExitS.Visible = SaveOutputs;
     BitBtnExitNOS.Visible = !SaveOutputs;
+    ShowOutputChoices();
+}
+
+std::string TRunMenu::DailyFilesChoiceText() {
+    int n = 0;
+    for (int flag = 2; flag <= 10; ++flag)
+        n += OutputFilesSelected[flag - 1] ? 1 : 0;
+    if (n == 0) {
+        // Keeping the daily results with none of their files would keep nothing: all nine are meant.
+        for (int flag = 2; flag <= 10; ++flag)
+            OutputFilesSelected[flag - 1] = true;
+        n = 9;
+    }
+    if (n == 9) return LangText("(all ", "(tous les ") + std::string("9") + LangText(" files)", " fichiers)");
+    return LangText("(only ", "(seulement ") + rt::IntToStr(n) + LangText(" out of ", " sur ") + "9" +
+           LangText(" files)", " fichiers)");
+}
+
+std::string TRunMenu::EvalFilesChoiceText() {
+    if (!OutputFilesSelected[11] && !OutputFilesSelected[12])
+        OutputFilesSelected[11] = OutputFilesSelected[12] = true;
+    if (OutputFilesSelected[11] && OutputFilesSelected[12])
+        return LangText(" (data and statistics)", " (données et statistiques)");
+    if (OutputFilesSelected[11]) return LangText(" (only data)", " (seulement les données)");
+    return LangText(" (only statistics)", " (seulement les statistiques)");
+}
+
+bool TRunMenu::AnyEvalDataFile() const {
+    const int runs = runner_ ? runner_->RunCount() : std::max(1, Simulation.RunCount);
+    for (int n = 1; n <= runs; ++n)
+        if (FileExists(SimulPath + "EvalData" + rt::IntToStr(n) + ".OUT")) return true;
+    return false;
+}
+
+void TRunMenu::ShowOutputChoices() {
+    CheckBoxSeason.SetChecked(OutputFilesSelected[0]);
+    CheckBoxDay.SetChecked(OutputFilesSelected[10]);
+    LabelNrDayFiles.Visible = OutputFilesSelected[10];
+    if (OutputFilesSelected[10]) LabelNrDayFiles.SetCaption(DailyFilesChoiceText());
+    const bool multiple = runner_ ? runner_->RunCount() > 1 : Simulation.RunCount > 1;
+    const bool observations = ObservationsFile != NoFileName;
+    const bool possible = multiple ? observations || AnyEvalDataFile() : observations;
+    CheckBoxEval.Visible = possible;
+    PanelDetailsEval.Visible = possible;
+    if (possible)
+        LabelDetailsEval.SetCaption(EvalFilesChoiceText());
+    else
+        OutputFilesSelected[13] = false;
+    CheckBoxEval.SetChecked(OutputFilesSelected[13]);
+    OutputMenu->CheckBoxNotEval.SetChecked(!possible);
+    // The choice made stands out: green and larger for keeping, red for leaving without.
+    for (ui::RadioButton* b : {&RadioButtonSave, &RadioButtonNoSave}) {
+        b->Font.Color = ui::clNavy;
+        b->Font.Style = 0;
+        b->Font.Size = 8;
+    }
+    ui::RadioButton& chosen = RadioButtonNoSave.Checked() ? RadioButtonNoSave : RadioButtonSave;
+    chosen.Font.Style = ui::fsBold;
+    chosen.Font.Color = &chosen == &RadioButtonSave ? ui::clGreen : ui::clRed;
+    chosen.Font.Size = 10;
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&CheckBoxSeason), static_cast<ui::Control*>(&CheckBoxDay)})
+        c->Visible = SaveOutputs;
+    if (!SaveOutputs) {
+        LabelNrDayFiles.Visible = false;
+        CheckBoxEval.Visible = false;
+        PanelDetailsEval.Visible = false;
+    }
+}
+
+void TRunMenu::CheckBoxSeasonClick(ui::Control&) {
+    OutputFilesSelected[0] = CheckBoxSeason.Checked();
+}
+
+void TRunMenu::CheckBoxDayClick(ui::Control&) {
+    OutputFilesSelected[10] = CheckBoxDay.Checked();
+    LabelNrDayFiles.Visible = CheckBoxDay.Checked();
+    if (CheckBoxDay.Checked()) LabelNrDayFiles.SetCaption(DailyFilesChoiceText());
+}
+
+void TRunMenu::CheckBoxEvalClick(ui::Control&) {
+    OutputFilesSelected[13] = CheckBoxEval.Checked();
+    PanelDetailsEval.Visible = CheckBoxEval.Checked();
+    if (CheckBoxEval.Checked()) LabelDetailsEval.SetCaption(EvalFilesChoiceText());
 }
 
 void TRunMenu::ExitButtonClick(ui::Control&) {
@@ -879,7 +1020,7 @@ void TRunMenu::RadioButtonNoSaveClick(ui::Control&) {
 
 void TRunMenu::ButtonOutputFilesClick(ui::Control&) {
     DialogAccepted = true;
-    OutputMenu->CheckBoxNotEval.SetChecked(ObservationsFile == NoFileName);
+    ShowOutputChoices();
     OutputMenu->ShowModal();
     if (!DialogAccepted) {
         RadioButtonNoSave.SetChecked(true);

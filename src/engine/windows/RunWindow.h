@@ -22,7 +22,10 @@
 // opened from it and then only relabels the window, so the run goes on where it was.
 #include "ui/Ui.h"
 
+#include "engine/windows/RunDisplays.h"
+
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -119,6 +122,15 @@ public:
     ui::Button BitBtnExitS{&ExitPanel, "BitBtnExitS"};
     ui::Button BitBtnExitNOS{&ExitPanel, "BitBtnExitNOS"};
     ui::Button BitBtnCancel{&ExitPanel, "BitBtnCancel"};
+    ui::CheckBox CheckBoxSeason{&ExitPanel, "CheckBoxSeason"};
+    ui::CheckBox CheckBoxDay{&ExitPanel, "CheckBoxDay"};
+    ui::Label LabelNrDayFiles{&ExitPanel, "LabelNrDayFiles"};
+    ui::CheckBox CheckBoxEval{&ExitPanel, "CheckBoxEval"};
+    ui::Panel PanelDetailsEval{&ExitPanel, "PanelDetailsEval"};
+    ui::Label LabelDetailsEval{&PanelDetailsEval, "LabelDetailsEval"};
+
+    // ---- Plots, gauges and panels of the run (PageControlOutput) ----
+    TRunDisplays Displays{*this, this};
 
     // ---- Run variables the window keeps ----
     int RunState = 0;      // 0 not started, 1 running, 2 more runs follow, 3 all runs ended
@@ -142,6 +154,12 @@ public:
     void ShowDayProgress();
     void ShowDayValues();
     void RefreshExitPanel();
+    // The output choices of the exit panel: which outputs are kept, with the count of the daily files and
+    // the evaluation files selected.
+    void ShowOutputChoices();
+    std::string DailyFilesChoiceText();
+    std::string EvalFilesChoiceText();
+    bool AnyEvalDataFile() const;
     void CheckRunNumberToGo();
     void ShowRunButtonCaption();
     void ShowTypedInputs();
@@ -194,6 +212,9 @@ public:
     void ButtonOutputFilesClick(ui::Control& sender);
     void BitBtnCancelClick(ui::Control& sender);
     void BitBtnExitClick(ui::Control& sender);
+    void CheckBoxSeasonClick(ui::Control& sender);
+    void CheckBoxDayClick(ui::Control& sender);
+    void CheckBoxEvalClick(ui::Control& sender);
 
 private:
     friend class RunWindowObserver;
@@ -216,7 +237,10 @@ private:
     // Closes the output work files for a viewer, shows it, and reopens them.
     void ShowViewer(ui::Form& viewer);
     void DrawInputPicture(ui::Image& image, const char* en, const char* fr);
+    // A typed value of the day: a number within 0..maximum is kept; anything else is refused with the range
+    // message and the last good value of the field comes back.
     double TypedValue(ui::Edit& edit, double maximum, int width, int decimals);
+    std::map<const ui::Edit*, double> goodTyped_;
 };
 
 extern TRunMenu* RunMenu; // created by CreateEngineForms()

@@ -2,8 +2,11 @@
 
 #include "core/Global.h"
 #include "core/Management.h"
+#include "core/TempProcessing.h"
 #include "dialogs/ValidatedInput.h"
+#include "management/FertilityStressSearch.h"
 #include "management/windows/ManagementUnit.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -41,34 +44,45 @@ void OnLeaveOrEnter(ui::Edit& Edit, std::function<void()> Action) {
 TCreateManagementMenu::TCreateManagementMenu() : ui::Form("CreateManagementMenu") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 620, 470);
+    SetBounds(0, 0, 620, 550);
     LabelFineName.SetBounds(20, 22, 130, 20);
     EditFileName.SetBounds(160, 18, 300, 24);
     LabelExt.SetBounds(466, 22, 50, 20);
     LabelDescription.SetBounds(20, 60, 130, 20);
     EditDescription.SetBounds(160, 56, 440, 24);
-    LabelMulch.SetBounds(20, 110, 130, 20);
-    ComboBoxMulches.SetBounds(160, 106, 160, 24);
-    EditProcentMulch.SetBounds(330, 106, 60, 24);
-    SpinButtonSoilCover.SetBounds(392, 106, 18, 24);
-    GroupBoxEffectMulch.SetBounds(160, 138, 440, 56);
+    LabelSF0.SetBounds(20, 104, 130, 20);
+    ComboBoxSoilFertility.SetBounds(160, 100, 160, 24);
+    ComboBoxSoilFertility.Style = ui::csDropDownList;
+    ComboBoxSoilFertility.Items = {"", "", "", "", "", ""};
+    EditBpot.SetBounds(330, 100, 60, 24);
+    SpinSoilFertility.SetBounds(392, 100, 18, 24);
+    LabelBpot.SetBounds(416, 104, 190, 20);
+    LabelSF0bis.SetBounds(160, 146, 220, 20);
+    LabelSF.SetBounds(390, 146, 60, 20);
+    PanelNoCalib.SetBounds(160, 140, 440, 30);
+    LabelNoCalib.SetBounds(8, 6, 420, 20);
+    LabelMulch.SetBounds(20, 190, 130, 20);
+    ComboBoxMulches.SetBounds(160, 186, 160, 24);
+    EditProcentMulch.SetBounds(330, 186, 60, 24);
+    SpinButtonSoilCover.SetBounds(392, 186, 18, 24);
+    GroupBoxEffectMulch.SetBounds(160, 218, 440, 56);
     ComboBoxTypeMulch.SetBounds(12, 22, 300, 24);
-    GroupBoxPrac.SetBounds(20, 206, 280, 90);
+    GroupBoxPrac.SetBounds(20, 286, 280, 90);
     RadioNoRO.SetBounds(12, 24, 250, 24);
     RadioYesRO.SetBounds(12, 56, 250, 24);
-    GroupBoxBunds.SetBounds(320, 206, 280, 126);
+    GroupBoxBunds.SetBounds(320, 286, 280, 126);
     RadioNoBunds.SetBounds(12, 24, 250, 24);
     RadioYesBunds.SetBounds(12, 56, 250, 24);
     LabelBundHeight.SetBounds(12, 92, 130, 20);
     EditBundHeight.SetBounds(146, 88, 60, 24);
     LabelMeter.SetBounds(212, 92, 60, 20);
-    LabelWeed.SetBounds(20, 352, 180, 20);
-    ComboBoxTypeWeed.SetBounds(210, 348, 160, 24);
-    EditRC.SetBounds(380, 348, 60, 24);
-    SpinButtonWeedRC.SetBounds(442, 348, 18, 24);
-    LabelCoverWeed.SetBounds(466, 352, 140, 20);
-    CancelButton.SetBounds(330, 410, 130, 32);
-    CreateButton.SetBounds(470, 410, 130, 32);
+    LabelWeed.SetBounds(20, 432, 180, 20);
+    ComboBoxTypeWeed.SetBounds(210, 428, 160, 24);
+    EditRC.SetBounds(380, 428, 60, 24);
+    SpinButtonWeedRC.SetBounds(442, 428, 18, 24);
+    LabelCoverWeed.SetBounds(466, 432, 140, 20);
+    CancelButton.SetBounds(330, 490, 130, 32);
+    CreateButton.SetBounds(470, 490, 130, 32);
     CancelButton.Cancel = true;
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };
@@ -76,6 +90,25 @@ TCreateManagementMenu::TCreateManagementMenu() : ui::Form("CreateManagementMenu"
     OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
     CreateButton.OnClick = [this](ui::Control& s) { CreateButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+    ComboBoxSoilFertility.OnChange = [this](ui::Control&) {
+        RelativeBiomass = FertilityClassTarget(ComboBoxSoilFertility.ItemIndex());
+        ShowChoices();
+    };
+    SpinSoilFertility.OnUpClick = [this](ui::Control&) {
+        if (RelativeBiomass < 100) ++RelativeBiomass;
+        ShowChoices();
+    };
+    SpinSoilFertility.OnDownClick = [this](ui::Control&) {
+        if (RelativeBiomass > 20) --RelativeBiomass;
+        ShowChoices();
+    };
+    OnLeaveOrEnter(EditBpot, [this] {
+        double v = 0.0;
+        if (rt::TryStrToFloat(WithoutBlanks(EditBpot.Text()), v) && std::isfinite(v))
+            RelativeBiomass = static_cast<int>(rt::Round(std::clamp(v, -1.0e9, 1.0e9)));
+        CheckIntegerRange(RelativeBiomass, 20, 100, EditBpot, 6);
+        ShowChoices();
+    });
     ComboBoxMulches.OnChange = [this](ui::Control&) {
         static constexpr int covers[] = {0, 25, 50, 75, 100};
         MulchCover = covers[std::clamp(ComboBoxMulches.ItemIndex(), 0, 4)];
@@ -145,6 +178,13 @@ void TCreateManagementMenu::SetCaptions() {
     LabelFineName.SetCaption(LangText("Filename", "Nom de fichier"));
     LabelExt.SetCaption(".MAN");
     LabelDescription.SetCaption("Description");
+    LabelSF0.SetCaption(LangText("Soil fertility ", "Fertilité de sol "));
+    for (int i = 0; i < 6; ++i)
+        ComboBoxSoilFertility.Items[i] = FertilityClassName(i);
+    LabelBpot.SetCaption(LangText(" % potential biomass", " % biomasse potentielle"));
+    LabelSF0bis.SetCaption(LangText(" soil fertility stress:", " stress de fertilité du sol:"));
+    LabelNoCalib.SetCaption(LangText("crop not calibrated for soil fertility stress",
+                                     "culture non calibrée pour le stress de fertilité du sol"));
     LabelMulch.SetCaption(LangText("Mulches ", "Paillis "));
     ComboBoxMulches.Items =
         Language == 1
@@ -188,12 +228,40 @@ void TCreateManagementMenu::FormActivate(ui::Control&) {
     NoRunoffPractices = true;
     BundHeight = 0.0;
     WeedCover = 0;
+    RelativeBiomass = 100;
+    FertilityStress = 0;
+    const bool calibrated = Crop.FertilityResponseOn;
+    PanelNoCalib.Visible = !calibrated;
+    LabelSF0bis.Visible = LabelSF.Visible = calibrated;
+    ComboBoxSoilFertility.Enabled = EditBpot.Enabled = SpinSoilFertility.Enabled = calibrated;
+    b0_ = b1_ = b2_ = 0.0;
+    if (calibrated) {
+        // The relation's trial seasons walk the crop's cycle on its own temperatures.
+        if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+            ui::ShowMessage(MissingTemperatureFileText());
+        try {
+            const FertilityRelation r = FertilityRelationOf(Crop);
+            b0_ = r.b0, b1_ = r.b1, b2_ = r.b2;
+        } catch (const rt::InOutError& e) {
+            ui::ShowMessage(e.what());
+        }
+    }
     EditFileName.SetText("");
     ShowChoices();
 }
 
 void TCreateManagementMenu::ShowChoices() {
     filling_ = true;
+    EditBpot.SetText(rt::FormatInt(RelativeBiomass, 6));
+    ComboBoxSoilFertility.SetItemIndex(FertilityClassIndex(RelativeBiomass));
+    // The relation may give a level out of the stress's range, or none at all (-9) when it cannot be fitted.
+    FertilityStress =
+        RelativeBiomass >= 100 || !Crop.FertilityResponseOn
+            ? 0
+            : static_cast<int>(
+                  rt::Round(std::clamp(b0_ + b1_ * RelativeBiomass + b2_ * RelativeBiomass * RelativeBiomass,
+                                       0.0, static_cast<double>(MaxFieldFertilityStress))));
+    LabelSF.SetCaption(rt::IntToStr(FertilityStress) + " %");
     EditProcentMulch.SetText(rt::FormatInt(MulchCover, 6));
     ComboBoxMulches.SetItemIndex(MulchCover < 1     ? 0
                                  : MulchCover <= 40 ? 1
@@ -218,13 +286,14 @@ void TCreateManagementMenu::ShowChoices() {
 
 void TCreateManagementMenu::Describe() {
     const bool bunds = rt::Round(100.0 * BundHeight) >= 1;
-    if (MulchCover == 0 && WeedCover == 0 && NoRunoffPractices && !bunds) {
+    if (RelativeBiomass >= 100 && MulchCover == 0 && WeedCover == 0 && NoRunoffPractices && !bunds) {
         EditDescription.SetText(
             LangText("No specific field management", "Pas de gestion du champ spécifique"));
         return;
     }
     std::string d;
     auto add = [&d](const char* t) { d += (d.empty() ? "" : ", ") + std::string(t); };
+    if (RelativeBiomass < 98) add(LangText("soil fertility stress", "stress de fertilité"));
     if (MulchCover > 0)
         add(MulchEffect == 50    ? LangText("organic mulches", "paillis organique")
             : MulchEffect == 100 ? LangText("synthetic mulches", "paillis plastique")
@@ -249,7 +318,7 @@ void TCreateManagementMenu::CreateButtonClick(ui::Control&) {
     rep_FieldManagement& F = FieldManagement;
     F.MulchCoverSeason = MulchCover;
     F.MulchEffect = MulchEffect;
-    F.FertilityStress = 0;
+    F.FertilityStress = FertilityStress;
     F.BundHeight = BundHeight;
     F.RunoffNotAffected = NoRunoffPractices;
     F.WeedCoverClosure = WeedCover;

@@ -13,6 +13,16 @@ public:
     ui::Label LabelExt{this, "LabelExt"};
     ui::Label LabelDescription{this, "LabelDescription"};
     ui::Edit EditDescription{this, "EditDescription"};
+    // Soil fertility: the potential biomass production aimed at, and the stress that gives it.
+    ui::Label LabelSF0{this, "LabelSF0"};
+    ui::ComboBox ComboBoxSoilFertility{this, "ComboBoxSoilFertility"};
+    ui::Edit EditBpot{this, "EditBpot"};
+    ui::SpinButton SpinSoilFertility{this, "SpinSoilFertility"};
+    ui::Label LabelBpot{this, "LabelBpot"};
+    ui::Label LabelSF0bis{this, "LabelSF0bis"};
+    ui::Label LabelSF{this, "LabelSF"};
+    ui::Panel PanelNoCalib{this, "PanelNoCalib"};
+    ui::Label LabelNoCalib{&PanelNoCalib, "LabelNoCalib"};
     ui::Label LabelMulch{this, "LabelMulch"};
     ui::ComboBox ComboBoxMulches{this, "ComboBoxMulches"};
     ui::Edit EditProcentMulch{this, "EditProcentMulch"};
@@ -36,6 +46,8 @@ public:
     ui::Button CreateButton{this, "CreateButton"};
     ui::Button CancelButton{this, "CancelButton"};
 
+    int RelativeBiomass = 100; // %, 20..100
+    int FertilityStress = 0;   // %
     int MulchCover = 0;
     int MulchEffect = 50;
     bool NoRunoffPractices = true;
@@ -51,6 +63,7 @@ public:
 private:
     bool newShowing_ = false;
     bool filling_ = false;
+    double b0_ = 0.0, b1_ = 0.0, b2_ = 0.0; // stress = b0 + b1 B + b2 B^2 of the current crop
     void SetCaptions();
     void ShowChoices();
     void Describe();

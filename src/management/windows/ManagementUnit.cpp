@@ -1,14 +1,20 @@
 // The field management editor: layout, captions, filling, the typed fields, storing and the exits.
 #include "management/windows/ManagementUnit.h"
 
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/Management.h"
+#include "core/TempProcessing.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "crop_tools/windows/RegrowthPlus.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/FieldManagementEdits.h"
+#include "management/IrrigationFile.h"
+#include "management/WeedShapeEstimate.h"
 #include "management/windows/ParamField.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -111,6 +117,17 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
 
     LabelFertilityChart.SetBounds(550, 110, 190, 20);
     ImageFertility.SetBounds(550, 134, 180, 146);
+    LabelBiomassClass.SetBounds(24, 70, 170, 20);
+    ComboBoxSoilFertility.SetBounds(200, 66, 170, 24);
+    ComboBoxSoilFertility.Style = ui::csDropDownList;
+    ComboBoxSoilFertility.Items = {"", "", "", "", "", ""};
+    EditBpot.SetBounds(390, 66, 50, 24);
+    EditBpot.ReadOnly = true;
+    EditBpot.Color = ui::clSilver;
+    LabelBpotUnit.SetBounds(446, 70, 200, 20);
+    ChartCCSF.SetBounds(24, 292, 470, 150);
+    ChartCCSFStages.SetBounds(24, 444, 470, 22);
+    ImageWPSF.SetBounds(510, 292, 220, 174);
 
     LabelMulchCover.SetBounds(24, 40, 330, 20);
     EditMulchCover.SetBounds(360, 36, 60, 24);
@@ -121,6 +138,8 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelMulchEffectPercent.SetBounds(446, 90, 20, 20);
     LabelEvapReduction.SetBounds(24, 140, 330, 20);
     LabelEvapReductionValue.SetBounds(360, 140, 100, 20);
+    ChartKc.SetBounds(24, 190, 706, 230);
+    ChartGrSt.SetBounds(24, 422, 706, 22);
 
     GroupRunoff.SetBounds(24, 20, 400, 170);
     RadioNoEffect.SetBounds(16, 28, 370, 24);
@@ -149,7 +168,23 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     EditWeedAdj.SetBounds(370, 186, 60, 24);
     SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
     LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
-    LabelCCxRise.SetBounds(24, 240, 600, 20);
+    LabelCCxRise.SetBounds(24, 240, 350, 20);
+    LabelWeedBiomass.SetBounds(386, 240, 344, 20);
+    BitBtnfShape.SetBounds(600, 134, 130, 28);
+    LabelYearSelfTh.SetBounds(490, 190, 60, 20);
+    EditYearSelfTh.SetBounds(556, 186, 50, 24);
+    SpinButtonYearSelfTh.SetBounds(608, 186, 18, 24);
+    ImageCC4.SetBounds(386, 270, 344, 170);
+    ChartCCStages4.SetBounds(386, 442, 344, 22);
+    PanelfShape.SetBounds(470, 10, 270, 116);
+    PanelfShape.Visible = false;
+    LabelUnlimitedSF.SetBounds(8, 6, 250, 20);
+    LabelCCxWF.SetBounds(8, 28, 250, 20);
+    LabelCCxTot.SetBounds(8, 54, 250, 20);
+    EditCCxTot.SetBounds(8, 80, 70, 24);
+    BitBtnClosefShape.SetBounds(170, 80, 90, 28);
+    ChartWeed.SetBounds(24, 270, 706, 170);
+    ChartWeedStages.SetBounds(24, 442, 706, 22);
 
     CheckBoxCuts.SetBounds(24, 16, 330, 24);
     LabelCCcut.SetBounds(24, 56, 220, 20);
@@ -158,12 +193,57 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelCCcutPercent.SetBounds(336, 56, 20, 20);
     RadioCuttingSchedule.SetBounds(24, 92, 330, 24);
     RadioCuttingRules.SetBounds(370, 92, 330, 24);
-    EventGrid.SetBounds(24, 126, 200, 300);
-    ParamGrid.SetBounds(370, 126, 320, 300);
-    LabelCutsLimit.SetBounds(24, 436, 700, 20);
-    ImageCuts.SetBounds(370, 16, 360, 70);
-    SetUpGrid(EventGrid, ScheduleRows, 2);
+    EventGrid.SetBounds(24, 126, 300, 296);
+    ParamGrid.SetBounds(340, 156, 400, 266);
+    LabelCriterion.SetBounds(340, 130, 120, 20);
+    ComboBoxCriterion.SetBounds(466, 126, 274, 24);
+    ComboBoxCriterion.Style = ui::csDropDownList;
+    ComboBoxCriterion.Items = {"", "", "", "", ""};
+    ClearButtonSchedule.SetBounds(24, 428, 200, 28);
+    ClearButtonGenerate.SetBounds(340, 428, 200, 28);
+    Day1ScheduleButton.SetBounds(234, 428, 90, 28);
+    CheckBoxFinalCut.SetBounds(24, 130, 300, 24);
+    BitBtnTimeWindow.SetBounds(24, 164, 200, 28);
+    GroupBoxWindow.SetBounds(24, 200, 300, 222);
+    GroupBoxWindow.Visible = false;
+    LabelWindow.SetBounds(8, 6, 280, 20);
+    GroupBoxFrom.SetBounds(8, 30, 284, 76);
+    RadioButtonFrom1.SetBounds(8, 20, 268, 22);
+    RadioButtonFromX.SetBounds(8, 46, 190, 22);
+    EditDayCut1.SetBounds(204, 44, 70, 24);
+    GroupBoxLength.SetBounds(8, 110, 284, 76);
+    RadioButtonToN.SetBounds(8, 20, 268, 22);
+    RadioButtonToX.SetBounds(8, 46, 190, 22);
+    EditDayCutN.SetBounds(204, 44, 70, 24);
+    BitBtnCloseWindow.SetBounds(190, 190, 100, 28);
+    Ref1Label.SetBounds(340, 430, 400, 20);
+    Day1SchedulePanel.SetBounds(340, 160, 400, 150);
+    Day1SchedulePanel.Visible = false;
+    LabelReferenceDay.SetBounds(12, 10, 370, 20);
+    ComboBoxDay1Schedule.SetBounds(12, 36, 300, 24);
+    ComboBoxDay1Schedule.Style = ui::csDropDownList;
+    ComboBoxDay1Schedule.Items = {"", ""};
+    ComboDay1Schedule.SetBounds(12, 72, 60, 24);
+    ComboDay1Schedule.Style = ui::csDropDownList;
+    for (int d = 1; d <= 31; ++d)
+        ComboDay1Schedule.Items.push_back(rt::FormatInt(d, 2));
+    ComboMonth1Schedule.SetBounds(80, 72, 140, 24);
+    ComboMonth1Schedule.Style = ui::csDropDownList;
+    ComboMonth1Schedule.Items.assign(12, "");
+    EditYear1Schedule.SetBounds(228, 72, 80, 24);
+    CloseDButton.SetBounds(12, 110, 120, 28);
+    LabelCutsLimit.SetBounds(24, 460, 700, 16);
+    ImageCuts.SetBounds(370, 16, 250, 70);
+    EstimateButton.SetBounds(630, 36, 110, 28);
+    SetUpGrid(EventGrid, ScheduleRows, 3);
+    EventGrid.ColWidths(1) = 141;
+    EventGrid.ColWidths(2) = 76;
     SetUpGrid(ParamGrid, RuleRows, 3);
+    ParamGrid.ColWidths(0) = 150;
+    ParamGrid.ColWidths(1) = 74;
+    ParamGrid.ColWidths(2) = 142;
+    for (int r = 1; r < ParamGrid.RowCount(); ++r)
+        ParamGrid.Cells(0, r).clear();
 
     CancelButton.SetBounds(200, 524, 130, 32);
     SettingsButton.SetBounds(340, 524, 130, 32);
@@ -186,14 +266,11 @@ void TManagementMenu::WireFields() {
         ReadIntegerField(EditSoilFertility, WorkFertilityStress, 0, MaxFertilityStress);
         ShowFertility();
     });
-    SpinSoilFertility.OnUpClick = [this](ui::Control&) {
-        Step(WorkFertilityStress, 1, 0, MaxFertilityStress);
-        ShowFertility();
-    };
-    SpinSoilFertility.OnDownClick = [this](ui::Control&) {
-        Step(WorkFertilityStress, -1, 0, MaxFertilityStress);
-        ShowFertility();
-    };
+    ComboBoxSoilFertility.OnChange = [this](ui::Control&) { ComboBoxSoilFertilityChange(); };
+    // The spin buttons step the relative biomass by 1 % and find the stress that gives it; without a
+    // calibrated crop they step the stress itself.
+    SpinSoilFertility.OnUpClick = [this](ui::Control&) { StepRelativeBiomass(+1); };
+    SpinSoilFertility.OnDownClick = [this](ui::Control&) { StepRelativeBiomass(-1); };
     OnLeaveOrEnter(EditMulchCover, [this] {
         ReadIntegerField(EditMulchCover, WorkMulchCover, 0, 100);
         ShowMulches();
@@ -257,6 +334,32 @@ void TManagementMenu::WireFields() {
         WorkWeedShape = s;
         ShowWeeds();
     });
+    BitBtnfShape.OnClick = [this](ui::Control&) {
+        PanelfShape.Visible = true;
+        EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
+    };
+    BitBtnClosefShape.OnClick = [this](ui::Control&) { PanelfShape.Visible = false; };
+    OnLeaveOrEnter(EditYearSelfTh, [this] {
+        ReadIntegerField(EditYearSelfTh, WorkSelfThinningYear, 1, 100);
+        PlotSelfThinningWeeds();
+    });
+    SpinButtonYearSelfTh.OnUpClick = [this](ui::Control&) {
+        Step(WorkSelfThinningYear, 1, 1, 100);
+        PlotSelfThinningWeeds();
+    };
+    SpinButtonYearSelfTh.OnDownClick = [this](ui::Control&) {
+        Step(WorkSelfThinningYear, -1, 1, 100);
+        PlotSelfThinningWeeds();
+    };
+    OnLeaveOrEnter(EditCCxTot, [this] {
+        double v = 0.0;
+        if (!rt::TryStrToFloat(WithoutBlanks(EditCCxTot.Text()), v) || !std::isfinite(v))
+            v = WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape);
+        WorkWeedShape = WeedShapeForTotalCanopy(WorkWeedCover, Crop.CCx, v);
+        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
+        ShowWeeds();
+    });
     OnLeaveOrEnter(EditWeedAdj, [this] {
         ReadIntegerField(EditWeedAdj, WorkWeedReplacement, 0, 100);
         ShowWeeds();
@@ -294,8 +397,94 @@ void TManagementMenu::WireFields() {
     RadioCuttingRules.OnClick = [this](ui::Control&) {
         if (filling_) return;
         WorkCuttingsGenerated = true;
+        if (WorkCuttingCriterion == 0) WorkCuttingCriterion = 3;
         ShowCuts();
     };
+    ComboBoxCriterion.OnChange = [this](ui::Control&) {
+        WorkCuttingCriterion = ComboBoxCriterion.ItemIndex() + 1;
+        ShowCriterionHeading();
+    };
+    EventGrid.OnExit = [this](ui::Control&) { DateCuttingsLists(); };
+    ParamGrid.OnExit = [this](ui::Control&) { DateCuttingsLists(); };
+    ClearButtonSchedule.OnClick = [this](ui::Control&) {
+        for (int r = 1; r < EventGrid.RowCount(); ++r)
+            EventGrid.Cells(1, r).clear(), EventGrid.Cells(2, r).clear();
+    };
+    CheckBoxFinalCut.OnClick = [this](ui::Control&) {
+        if (!filling_) WorkFinalHarvest = CheckBoxFinalCut.Checked();
+    };
+    BitBtnTimeWindow.OnClick = [this](ui::Control&) { GroupBoxWindow.Visible = true; };
+    BitBtnCloseWindow.OnClick = [this](ui::Control&) { GroupBoxWindow.Visible = false; };
+    // Days of the window: text that is not a number counts as 50; the range check clamps and says so.
+    auto windowDays = [](ui::Edit& e) {
+        int v = 50;
+        double d = 0.0;
+        if (rt::TryStrToFloat(WithoutBlanks(e.Text()), d) && std::isfinite(d))
+            v = static_cast<int>(rt::Round(std::clamp(d, -1.0e9, 1.0e9)));
+        CheckIntegerRange(v, 1, 99999, e, 6);
+        return v;
+    };
+    RadioButtonFrom1.OnClick = [this](ui::Control&) {
+        if (!filling_) WorkCutWindowStart = 1;
+    };
+    RadioButtonFromX.OnClick = [this, windowDays](ui::Control&) {
+        if (!filling_) WorkCutWindowStart = windowDays(EditDayCut1);
+    };
+    OnLeaveOrEnter(EditDayCut1, [this, windowDays] {
+        WorkCutWindowStart = windowDays(EditDayCut1);
+        RadioButtonFromX.SetChecked(true);
+    });
+    RadioButtonToN.OnClick = [this](ui::Control&) {
+        if (!filling_) WorkCutWindowLength = -9;
+    };
+    RadioButtonToX.OnClick = [this, windowDays](ui::Control&) {
+        if (!filling_) WorkCutWindowLength = windowDays(EditDayCutN);
+    };
+    OnLeaveOrEnter(EditDayCutN, [this, windowDays] {
+        WorkCutWindowLength = windowDays(EditDayCutN);
+        RadioButtonToX.SetChecked(true);
+    });
+    EstimateButton.OnClick = [this](ui::Control&) {
+        WorkCCAfterCutting =
+            std::clamp(EstimateCCAfterCutting(WorkCCAfterCutting, WorkFertilityStress), 0, 100);
+        ShowCuts();
+    };
+    Day1ScheduleButton.OnClick = [this](ui::Control&) {
+        Day1SchedulePanel.Visible = true;
+        const bool fixed = WorkCuttingListDay1 != -9;
+        ComboBoxDay1Schedule.SetItemIndex(fixed ? 1 : 0);
+        ComboDay1Schedule.Visible = ComboMonth1Schedule.Visible = EditYear1Schedule.Visible = fixed;
+        if (fixed) ShowDay1Date(WorkCuttingListDay1);
+    };
+    ComboBoxDay1Schedule.OnChange = [this](ui::Control&) {
+        const bool fixed = ComboBoxDay1Schedule.ItemIndex() == 1;
+        ComboDay1Schedule.Visible = ComboMonth1Schedule.Visible = EditYear1Schedule.Visible = fixed;
+        if (fixed)
+            ShowDay1Date(FieldManagement.CuttingListDay1 != -9 ? FieldManagement.CuttingListDay1
+                                                               : Crop.FirstCropDay);
+    };
+    OnLeaveOrEnter(EditYear1Schedule, [this] {
+        int year = 2000;
+        double y = 0.0;
+        if (rt::TryStrToFloat(WithoutBlanks(EditYear1Schedule.Text()), y) && std::isfinite(y))
+            year = static_cast<int>(rt::Round(std::clamp(y, -1.0e9, 1.0e9)));
+        CheckIntegerRange(year, 1902, 2099, EditYear1Schedule, 8);
+    });
+    CloseDButton.OnClick = [this](ui::Control&) {
+        if (ComboBoxDay1Schedule.ItemIndex() == 1) {
+            int year = 2000;
+            rt::TryStrToInt(WithoutBlanks(EditYear1Schedule.Text()), year);
+            WorkCuttingListDay1 = DateToDayNumber(std::max(ComboDay1Schedule.ItemIndex(), 0) + 1,
+                                                  std::max(ComboMonth1Schedule.ItemIndex(), 0) + 1,
+                                                  std::clamp(year, 1902, 2099));
+        } else {
+            WorkCuttingListDay1 = -9;
+        }
+        ShowCuttingsDay1();
+        DateCuttingsLists();
+        Day1SchedulePanel.Visible = false;
+    };
+    ClearButtonGenerate.OnClick = [this](ui::Control&) { ClearGrid(ParamGrid), DateCuttingsLists(); };
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -331,6 +520,16 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelWP.SetCaption(
         LangText("Reduction of water productivity (WP*)", "Réduction de la productivité de l'eau (WP*)"));
     LabelFertilityChart.SetCaption(LangText("Response of CCx (Ks)", "Réponse du CCx (Ks)"));
+    LabelBiomassClass.SetCaption(LangText("Biomass production", "Production de biomasse"));
+    BitBtnfShape.SetCaption(LangText("estimate", "estimer"));
+    LabelYearSelfTh.SetCaption(LangText("Year", "Année"));
+    BitBtnClosefShape.SetCaption(LangText("Close", "Fermer"));
+    LabelUnlimitedSF.SetCaption(LangText(" unlimited soil fertility", " fertilité du sol non limitante"));
+    LabelCCxTot.SetCaption(LangText(" total CC in mid-season (crop and weeds) %",
+                                    " CC totale en mi-saison (culture et herbes) %"));
+    LabelBpotUnit.SetCaption(LangText(" % relative biomass ", " % biomasse relative "));
+    for (int i = 0; i < 6; ++i)
+        ComboBoxSoilFertility.Items[i] = FertilityClassName(i);
     LabelDecline.SetCaption(LangText("Average decline of canopy cover", "Déclin moyen de la couverture"));
 
     LabelMulchCover.SetCaption(
@@ -363,11 +562,42 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelCCcut.SetCaption(LangText("Canopy cover after cutting", "Couverture après la coupe"));
     RadioCuttingSchedule.SetCaption(LangText("Time schedule of cuttings", "Calendrier des coupes"));
     RadioCuttingRules.SetCaption(LangText("Generated by rules", "Générées par des règles"));
-    EventGrid.Cells(0, 0) = LangText("No.", "No.");
-    EventGrid.Cells(1, 0) = LangText("Day", "Jour");
-    ParamGrid.Cells(0, 0) = LangText("No.", "No.");
-    ParamGrid.Cells(1, 0) = LangText("From day", "Dès le jour");
-    ParamGrid.Cells(2, 0) = LangText("Interval (days)", "Intervalle (jours)");
+    EventGrid.Cells(0, 0) = LangText("Event", "Appl.");
+    EventGrid.Cells(1, 0) = "Date";
+    EventGrid.Cells(2, 0) = LangText("     Day No.", "    Jour No.");
+    ParamGrid.Cells(0, 0) = "Date";
+    ParamGrid.Cells(1, 0) = LangText("     Day No.", "    Jour No.");
+    ShowCriterionHeading();
+    LabelCriterion.SetCaption(LangText("Time criterion", "Critère de temps"));
+    const char* criteriaEN[] = {"Fixed interval (days)", "Fixed interval (GDDays)",
+                                "Dry above ground biomass (ton/ha)", "Mass (ton/ha) of Dry crop yield",
+                                "Mass (ton/ha) of Fresh crop yield"};
+    const char* criteriaFR[] = {"Intervalle fixe (jours)", "Intervalle fixe (Degrés-jours)",
+                                "Biomasse sèche (tonne/ha)", "Masse (tonne/ha) de Rendement sec",
+                                "Masse (tonne/ha) de Rendement frais"};
+    for (int i = 0; i < 5; ++i)
+        ComboBoxCriterion.Items[i] = LangText(criteriaEN[i], criteriaFR[i]);
+    ClearButtonSchedule.SetCaption(LangText("Clear All Events", "Effacer tout"));
+    Day1ScheduleButton.SetCaption(LangText("Day 1", "Jour 1"));
+    EstimateButton.SetCaption(LangText("display", "afficher"));
+    CheckBoxFinalCut.SetCaption(LangText("final harvest at crop maturity", "récolte finale à maturité"));
+    BitBtnTimeWindow.SetCaption(LangText("time window", "fenêtre de temps"));
+    LabelWindow.SetCaption(LangText(" Time window for harvests ", " Fenêtre de temps pour récoltes "));
+    GroupBoxFrom.SetCaption(LangText(" from ", " du "));
+    RadioButtonFrom1.SetCaption(LangText("from start crop cycle", "dès le début de la période"));
+    RadioButtonFromX.SetCaption(LangText("not before day ........", "pas avant le jour ....."));
+    GroupBoxLength.SetCaption(LangText(" length ", " longueur "));
+    RadioButtonToN.SetCaption(LangText("till end crop cycle", "jusqu'à la fin de la période"));
+    RadioButtonToX.SetCaption(LangText("number of days ..........", "nombre des jours ........"));
+    BitBtnCloseWindow.SetCaption(LangText("close", "fermer"));
+    LabelReferenceDay.SetCaption(LangText(" Reference day ", " Date de référence "));
+    ComboBoxDay1Schedule.Items[0] =
+        LangText(" first day of growing period", " 1er jour de la période de croissance");
+    ComboBoxDay1Schedule.Items[1] = LangText(" fixed date", " date fixe");
+    for (int m = 0; m < 12; ++m)
+        ComboMonth1Schedule.Items[m] = Language == 1 ? MonthNamesFR[m] : MonthNamesEN[m];
+    CloseDButton.SetCaption(LangText("assign", "attribuer"));
+    ClearButtonGenerate.SetCaption(ClearButtonSchedule.Caption());
     LabelCutsLimit.SetCaption(std::string(LangText("At most ", "Au plus ")) + rt::FormatInt(MaxCuttingsDays) +
                               LangText(" cuttings in a schedule, ", " coupes dans un calendrier, ") +
                               rt::FormatInt(MaxCuttingsRules) + LangText(" rules.", " règles."));
@@ -383,6 +613,17 @@ void TManagementMenu::FormActivate(ui::Control&) {
     newShowing_ = false;
     CloseQuestion = true;
     filling_ = true;
+    // The charts and the biomass of the fertility page walk the crop's cycle on its own temperatures.
+    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
+    relation_ = FertilityRelation{};
+    if (Crop.FertilityResponseOn) {
+        try {
+            relation_ = FertilityRelationOf(Crop);
+        } catch (const rt::InOutError& e) {
+            ui::ShowMessage(e.what());
+        }
+    }
     FillManagementMenu();
     PrepareManagementMenu();
     ManagementPages.SetActivePage(&DescrSheet);
@@ -402,9 +643,25 @@ void TManagementMenu::FillManagementMenu() {
     WorkWeedChange = F.WeedCoverChange;
     WorkWeedShape = F.WeedShape;
     WorkWeedReplacement = F.WeedReplacement;
+    WorkSelfThinningYear = std::clamp(Simulation.CultivationYear, 1, 100);
     WorkCuttingsOn = F.CuttingsOn;
     WorkCCAfterCutting = F.CCAfterCutting;
     WorkCuttingsGenerated = F.CuttingsGenerated;
+    WorkCuttingListDay1 = F.CuttingListDay1;
+    WorkCutWindowStart = F.CuttingWindowStart;
+    WorkCutWindowLength = F.CuttingWindowLength;
+    WorkFinalHarvest = F.FinalHarvestAtMaturity;
+    CheckBoxFinalCut.SetChecked(WorkFinalHarvest);
+    EditDayCut1.SetText(rt::FormatInt(WorkCutWindowStart, 6));
+    (WorkCutWindowStart != 1 ? RadioButtonFromX : RadioButtonFrom1).SetChecked(true);
+    EditDayCutN.SetText(
+        rt::FormatInt(WorkCutWindowLength != -9 ? WorkCutWindowLength : Crop.DaysToMaturity, 6));
+    (WorkCutWindowLength != -9 ? RadioButtonToX : RadioButtonToN).SetChecked(true);
+    GroupBoxWindow.Visible = false;
+    // Every showing starts with the pop-up panels closed.
+    PanelfShape.Visible = false;
+    Day1SchedulePanel.Visible = false;
+    WorkCuttingCriterion = F.CuttingsGenerated ? std::clamp(F.CuttingCriterion, 1, 5) : F.CuttingCriterion;
 
     if (F.BundHeight >= 0.01)
         RadioBunds.SetChecked(true);
@@ -428,12 +685,13 @@ void TManagementMenu::FillManagementMenu() {
             const auto rules = ReadCuttingsRules(RuleRows);
             for (size_t i = 0; i < rules.size(); ++i) {
                 ParamGrid.Cells(1, static_cast<int>(i) + 1) = rt::FormatInt(rules[i].FromDay, 10);
-                ParamGrid.Cells(2, static_cast<int>(i) + 1) = rt::FormatReal(rules[i].Value, 15, 3);
+                ParamGrid.Cells(2, static_cast<int>(i) + 1) =
+                    rt::FormatReal(rules[i].Value, 15, WorkCuttingCriterion <= 2 ? 0 : 3);
             }
         } else {
             const auto days = ReadCuttingsDays(ScheduleRows);
             for (size_t i = 0; i < days.size(); ++i)
-                EventGrid.Cells(1, static_cast<int>(i) + 1) = rt::FormatInt(days[i], 10);
+                EventGrid.Cells(2, static_cast<int>(i) + 1) = rt::FormatInt(days[i], 10);
         }
     }
     ShowFertility();
@@ -471,6 +729,167 @@ void TManagementMenu::ShowFertility() {
     if (responds)
         PlotFertilityResponse(Crop.FertilityCalibrationStress, WorkFertilityStress, ImageFertility,
                               Crop.FertilityShapeCCx);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&LabelBiomassClass, &ComboBoxSoilFertility, &EditBpot,
+                                             &LabelBpotUnit, &ChartCCSF, &ChartCCSFStages, &ImageWPSF})
+        c->Visible = responds;
+    if (responds) ShowFertilityCharts();
+}
+
+// The canopy of the crop under the stress level being edited: its effects, adjusted so that full canopy
+// is reached in time, and the day (and degree-days) of full canopy under it.
+PlotFertility TManagementMenu::WorkFertilityCanopy() const {
+    const rep_Crop& c = Crop;
+    PlotFertility f;
+    f.Level = WorkFertilityStress;
+    f.Effects = WorkEffects;
+    f.L12SF = c.DaysToCCx;
+    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, f.Level,
+                                  f.Effects.CCxReduction, f.Effects.CGCReduction, f.L12SF,
+                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
+                                  c.CGC, c.CCo);
+    if (!c.CalendarDaysMode) {
+        f.GDDL12SF = SumGDDOverDays(f.L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                                    ProgramSettings.DefaultTmax);
+        if (f.GDDL12SF != -9 && c.GDDToSenescenceStart > f.GDDL12SF)
+            f.Ratio = static_cast<double>(c.DaysToSenescenceStart - f.L12SF) /
+                      (c.GDDToSenescenceStart - f.GDDL12SF);
+    }
+    return f;
+}
+
+void TManagementMenu::ShowFertilityCharts() {
+    const rep_Crop& c = Crop;
+    try {
+        const int r = RelativeBiomassUnderFertilityStress(c, WorkFertilityStress);
+        EditBpot.SetText(rt::FormatInt(r, 4));
+        ComboBoxSoilFertility.SetItemIndex(FertilityClassIndex(r));
+        const PlotFertility f = WorkFertilityCanopy();
+        PlotStressedCanopyCover(ChartCCSF, CanopyCycleOf(c), GrowingTemperaturesOf(c), f);
+        PlotTimeAxis(ChartCCSFStages, c.DaysToMaturity);
+        PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, c.DaysToFloweringStart, c.WPStar,
+                                c.DaysToMaturity, f.Effects.WPReduction);
+    } catch (const rt::InOutError&) {
+        EditBpot.SetText("");
+    }
+    if (!filling_) {
+        ShowMulches();
+        ShowWeeds();
+    }
+}
+
+void TManagementMenu::PlotSelfThinningWeeds() {
+    const rep_Crop& c = Crop;
+    const int year = WorkSelfThinningYear;
+    EditYearSelfTh.SetText(rt::FormatInt(year, 6));
+    CanopyCycle cycle = CanopyCycleOf(c);
+    if (year == 1) {
+        cycle.DaysToCCini = 0;
+        cycle.GDDaysToCCini = c.CalendarDaysMode ? -9 : 0;
+    } else if (Simulation.CultivationYear == 1) {
+        // The crop is described in its first year: later years regrow.
+        cycle.DaysToCCini = DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGC, c.CCx,
+                                                c.RegrowthPlantCover, c.SeedlingCover);
+        cycle.GDDaysToCCini = c.CalendarDaysMode
+                                  ? -9
+                                  : DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
+                                                        c.RegrowthPlantCover, c.SeedlingCover);
+    }
+    crop_plots::SelfThinningYear y;
+    y.Applied = true;
+    y.CCxFactor = SelfThinningCCxFactor(year, c.SelfThinningYears, c.SelfThinningShape);
+    y.LinearFactor = SelfThinningLinearFactor(year, c.SelfThinningYears, c.SelfThinningShape);
+    y.Replacement = WorkWeedReplacement;
+    y.Year = year;
+    const int simulationWeedCover = Simulation.RunWeedCover; // the preview's, not the run's
+    try {
+        PlotWeedInfestation(ImageCC4, cycle, GrowingTemperaturesOf(c), WorkFertilityCanopy(),
+                            {.Cover = WorkWeedCover, .Change = WorkWeedChange, .Shape = WorkWeedShape}, y);
+        PlotTimeAxis(ChartCCStages4, c.DaysToMaturity);
+    } catch (const rt::InOutError&) {
+        // As the other charts of the page.
+    }
+    Simulation.RunWeedCover = simulationWeedCover;
+}
+
+void TManagementMenu::ShowCriterionHeading() {
+    const char* en[] = {"   Interval (days)", " Interval (GDDays)", " dry Biomass (ton/ha)",
+                        " dry Yield (ton/ha)", " fresh Yield (ton/ha)"};
+    const char* fr[] = {" Interval (jours)", " Interval (Degré jours)", "Biomasse sèche (tonne/ha)",
+                        "Rendement sec (tonne/ha)", "Rendement frais (tonne/ha)"};
+    const int i = std::clamp(WorkCuttingCriterion, 1, 5) - 1;
+    ParamGrid.Cells(2, 0) = LangText(en[i], fr[i]);
+}
+
+void TManagementMenu::ShowCuttingsDay1() {
+    Ref1Label.SetCaption(std::string(LangText("Day 1: ", "Jour 1: ")) +
+                         (WorkCuttingListDay1 == -9 ? LangText("first day of growing period",
+                                                               "1er jour de la période de croissance")
+                                                    : rt::Trim(FixedDateText(WorkCuttingListDay1))));
+}
+
+void TManagementMenu::ShowDay1Date(int DayNr) {
+    int d = 1, m = 1, y = 2000;
+    DayNumberToDate(DayNr, d, m, y);
+    if (y == 1901) y = 2000; // a fixed date belongs to a year
+    ComboDay1Schedule.SetItemIndex(d - 1);
+    ComboMonth1Schedule.SetItemIndex(m - 1);
+    EditYear1Schedule.SetText(rt::FormatInt(y, 8));
+}
+
+void TManagementMenu::DateCuttingsLists() {
+    const int day1 = Crop.FirstCropDay;
+    const int fixed = WorkCuttingListDay1;
+    auto dayOf = [](const std::string& text, int& day) {
+        double d = 0.0;
+        if (!rt::TryStrToFloat(WithoutBlanks(text), d) || !std::isfinite(d) || d < 1 || d > 1.0e6)
+            return false;
+        day = static_cast<int>(rt::Round(d));
+        return true;
+    };
+    for (int r = 1; r < EventGrid.RowCount(); ++r) {
+        int n = 0;
+        EventGrid.Cells(1, r) = !dayOf(EventGrid.Cells(2, r), n) ? std::string()
+                                : fixed != -9                    ? FixedDateText(fixed + n - 1)
+                                                                 : DayNumberToText(day1 + n - 1);
+    }
+    for (int r = 1; r < ParamGrid.RowCount(); ++r) {
+        int n = 0;
+        ParamGrid.Cells(0, r) =
+            dayOf(ParamGrid.Cells(1, r), n) ? DayNumberToText(day1 + n - 1) : std::string();
+    }
+}
+
+void TManagementMenu::StepRelativeBiomass(int Delta) {
+    int shown = 0;
+    if (!Crop.FertilityResponseOn || !rt::TryStrToInt(rt::Trim(EditBpot.Text()), shown)) {
+        Step(WorkFertilityStress, -Delta, 0, MaxFertilityStress);
+        ShowFertility();
+        return;
+    }
+    if ((Delta > 0 && shown >= 100) || (Delta < 0 && shown <= 20)) return;
+    try {
+        WorkFertilityStress = FertilityStressForBiomass(relation_, shown + Delta, Delta < 0, [](int stress) {
+            return RelativeBiomassUnderFertilityStress(Crop, stress);
+        });
+    } catch (const rt::InOutError& e) {
+        ui::ShowMessage(e.what());
+    }
+    ShowFertility();
+}
+
+void TManagementMenu::ComboBoxSoilFertilityChange() {
+    const int item = ComboBoxSoilFertility.ItemIndex();
+    if (item < 0) return;
+    const int target = FertilityClassTarget(item);
+    try {
+        WorkFertilityStress = FertilityStressForBiomass(relation_, target, true, [](int stress) {
+            return RelativeBiomassUnderFertilityStress(Crop, stress);
+        });
+    } catch (const rt::InOutError& e) {
+        ui::ShowMessage(e.what());
+    }
+    ShowFertility();
 }
 
 void TManagementMenu::ShowMulches() {
@@ -478,6 +897,14 @@ void TManagementMenu::ShowMulches() {
     EditMulchEffect.SetText(rt::FormatInt(WorkMulchEffect, 6));
     LabelEvapReductionValue.SetCaption(rt::FormatInt(rt::Round(WorkMulchCover * WorkMulchEffect / 100.0)) +
                                        " %");
+    try {
+        PlotCropCoefficients(ChartKc, CanopyCycleOf(Crop), CropTranspirationOf(Crop),
+                             GrowingTemperaturesOf(Crop),
+                             {.Cover = WorkMulchCover, .Effect = WorkMulchEffect}, WorkFertilityCanopy());
+        PlotTimeAxis(ChartGrSt, Crop.DaysToMaturity);
+    } catch (const rt::InOutError&) {
+        // A cycle beyond the temperature record leaves the chart empty; the fields stay usable.
+    }
 }
 
 int TManagementMenu::SurfaceChoice() const {
@@ -515,6 +942,11 @@ void TManagementMenu::ShowWeeds() {
     const bool weeds = WorkWeedCover > 0;
     LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = weeds;
     LabelShape.Visible = EditShapeFweed.Visible = weeds;
+    BitBtnfShape.Visible = weeds;
+    if (!weeds) PanelfShape.Visible = false;
+    LabelCCxWF.SetCaption(
+        std::string(LangText(" no weed infestation: CCx = ", " sans mauvaises herbes: CCx = ")) +
+        rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 1)) + " %");
     const bool forage = Crop.CropKind == CropKindForage;
     LabelWeedAdj.Visible = EditWeedAdj.Visible = SpinButtonWeedAdj.Visible = LabelWeedAdjPercent.Visible =
         forage;
@@ -526,6 +958,27 @@ void TManagementMenu::ShowWeeds() {
     } else {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
     }
+    try {
+        const int B = RelativeBiomassUnderFertilityAndWeeds(Crop, WorkFertilityStress, WorkWeedCover,
+                                                            WorkWeedChange, WorkWeedShape);
+        LabelWeedBiomass.SetCaption(std::string(LangText("Relative biomass: ", "Biomasse relative: ")) +
+                                    rt::IntToStr(B) + " %");
+    } catch (const rt::InOutError&) {
+        LabelWeedBiomass.SetCaption("");
+    }
+    ChartWeed.Width = ChartWeedStages.Width = forage ? 344 : 706;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &LabelYearSelfTh, &EditYearSelfTh, &SpinButtonYearSelfTh, &ImageCC4, &ChartCCStages4})
+        c->Visible = forage;
+    if (forage) PlotSelfThinningWeeds();
+    try {
+        PlotFertilityWeedCanopyCover(
+            ChartWeed, CanopyCycleOf(Crop), GrowingTemperaturesOf(Crop), WorkFertilityCanopy(),
+            {.Cover = WorkWeedCover, .Change = WorkWeedChange, .Shape = WorkWeedShape});
+        PlotTimeAxis(ChartWeedStages, Crop.DaysToMaturity);
+    } catch (const rt::InOutError&) {
+        // As the mulch chart.
+    }
 }
 
 void TManagementMenu::ShowCuts() {
@@ -534,10 +987,19 @@ void TManagementMenu::ShowCuts() {
          std::initializer_list<ui::Control*>{&LabelCCcut, &EditCCcut, &SpinCCcut, &LabelCCcutPercent,
                                              &RadioCuttingSchedule, &RadioCuttingRules, &LabelCutsLimit})
         c->Visible = on;
-    EventGrid.Visible = on && !WorkCuttingsGenerated;
-    ParamGrid.Visible = on && WorkCuttingsGenerated;
+    EventGrid.Visible = ClearButtonSchedule.Visible = on && !WorkCuttingsGenerated;
+    ParamGrid.Visible = ClearButtonGenerate.Visible = on && WorkCuttingsGenerated;
+    LabelCriterion.Visible = ComboBoxCriterion.Visible = on && WorkCuttingsGenerated;
+    Day1ScheduleButton.Visible = Ref1Label.Visible = on && !WorkCuttingsGenerated;
+    CheckBoxFinalCut.Visible = BitBtnTimeWindow.Visible = on && WorkCuttingsGenerated;
+    if (!BitBtnTimeWindow.Visible) GroupBoxWindow.Visible = false;
+    if (!Day1ScheduleButton.Visible) Day1SchedulePanel.Visible = false;
+    ShowCuttingsDay1();
+    ComboBoxCriterion.SetItemIndex(std::clamp(WorkCuttingCriterion, 1, 5) - 1);
+    ShowCriterionHeading();
+    DateCuttingsLists();
     EditCCcut.SetText(rt::FormatInt(WorkCCAfterCutting, 6));
-    ImageCuts.Visible = on;
+    ImageCuts.Visible = EstimateButton.Visible = on;
     if (on) PlotCuttings(WorkCCAfterCutting, ImageCuts, Crop.CCo, Crop.CCx);
 }
 
@@ -550,7 +1012,7 @@ bool TManagementMenu::ReadCuttingsTables(std::vector<int>& Days, std::vector<rep
     Rules.clear();
     ui::StringGrid& g = WorkCuttingsGenerated ? ParamGrid : EventGrid;
     for (int r = 1; r < g.RowCount(); ++r) {
-        const std::string first = WithoutBlanks(g.Cells(1, r));
+        const std::string first = WithoutBlanks(g.Cells(WorkCuttingsGenerated ? 1 : 2, r));
         if (first.empty()) break;
         double day = 0.0, value = 0.0;
         const bool dayOk = rt::TryStrToFloat(first, day) && std::isfinite(day) && day >= 1.0 && day <= 1.0e6;
@@ -612,8 +1074,11 @@ void TManagementMenu::StoreManagementEdits() {
     F.CuttingsOn = WorkCuttingsOn;
     F.CCAfterCutting = WorkCCAfterCutting;
     F.CuttingsGenerated = WorkCuttingsGenerated;
-    if (WorkCuttingsGenerated && F.CuttingCriterion == 0) F.CuttingCriterion = 1;
-    if (!WorkCuttingsGenerated) F.CuttingCriterion = 0;
+    F.CuttingCriterion = WorkCuttingsGenerated ? std::clamp(WorkCuttingCriterion, 1, 5) : 0;
+    F.CuttingListDay1 = WorkCuttingsGenerated ? -9 : WorkCuttingListDay1;
+    F.CuttingWindowStart = WorkCutWindowStart;
+    F.CuttingWindowLength = WorkCutWindowLength;
+    F.FinalHarvestAtMaturity = WorkCuttingsGenerated && WorkFinalHarvest;
 }
 
 void TManagementMenu::ManagementEditsChanged(bool& Changed) {
@@ -623,7 +1088,11 @@ void TManagementMenu::ManagementEditsChanged(bool& Changed) {
               WorkMulchEffect != F.MulchEffect || BundHeightToStore() != F.BundHeight ||
               (choice <= 1) != F.RunoffNotAffected || (choice == 1 ? WorkCNChange : 0) != F.CNChange ||
               WorkFertilityStress != F.FertilityStress || WorkCuttingsOn != F.CuttingsOn ||
-              WorkCCAfterCutting != F.CCAfterCutting || WorkCuttingsGenerated != F.CuttingsGenerated;
+              WorkCCAfterCutting != F.CCAfterCutting || WorkCuttingsGenerated != F.CuttingsGenerated ||
+              (WorkCuttingsGenerated && WorkCuttingCriterion != F.CuttingCriterion) ||
+              (!WorkCuttingsGenerated && WorkCuttingListDay1 != F.CuttingListDay1) ||
+              WorkCutWindowStart != F.CuttingWindowStart || WorkCutWindowLength != F.CuttingWindowLength ||
+              (WorkCuttingsGenerated && WorkFinalHarvest != F.FinalHarvestAtMaturity);
     if (!Changed && WorkCuttingsOn) {
         std::vector<int> days;
         std::vector<rep_CuttingsRule> rules;

@@ -242,3 +242,25 @@ TEST_F(CreateCrop, ForageCropsFollowTheirAnnualCycle) {
 }
 
 } // namespace
+
+namespace {
+
+// Every text follows the language of the showing, also those that an earlier showing wrote.
+TEST_F(CreateCrop, TextsFollowTheLanguageOfEachShowing) {
+    for (int lang : {0, 1, 0}) {
+        Language = lang;
+        Create(
+            [lang](TCreateCropMenu& d) {
+                EXPECT_EQ(d.LabelPlantM1.Caption(),
+                          lang == 1 ? " jour 1 après semis" : " day 1 after sowing");
+                EXPECT_EQ(d.LabelMaturity.Caption(),
+                          lang == 1 ? " Maturité de la culture" : " Crop maturity");
+                EXPECT_EQ(d.CreateButton.Caption(), lang == 1 ? "Créer" : "Create");
+                ASSERT_TRUE(d.CancelButton.Click());
+            },
+            false);
+    }
+    Language = 0;
+}
+
+} // namespace

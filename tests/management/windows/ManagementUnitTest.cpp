@@ -2,6 +2,7 @@
 // cuttings against what the file holds, saving, cancelling, the unnamed management and the creation of
 // a new file.
 #include "management/windows/ManagementUnit.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
 #include "dialogs/ConfirmUnit.h"
@@ -176,12 +177,13 @@ TEST(ManagementEditor, ScheduleOfCuttingsAgainstWhatTheFileHolds) {
             Answer(user, &TConfirmForm::BitBtnYes);
         }
         OpenEditor(user, [&](TManagementMenu& f) {
-            EXPECT_EQ(rt::Trim(f.EventGrid.Cells(1, 1)), "50");
+            EXPECT_EQ(rt::Trim(f.EventGrid.Cells(2, 1)), "50");
+            EXPECT_EQ(f.EventGrid.Cells(1, 1), DayNumberToText(Crop.FirstCropDay + 49));
             for (int r = 1; r < f.EventGrid.RowCount(); ++r)
-                f.EventGrid.Cells(1, r).clear();
+                f.EventGrid.Cells(2, r).clear();
             for (size_t i = 0; i < c.Typed.size(); ++i)
                 ShowPageOf(f.EventGrid),
-                    test::TypeCell(f.EventGrid, 1, static_cast<int>(i) + 1, std::to_string(c.Typed[i]));
+                    test::TypeCell(f.EventGrid, 2, static_cast<int>(i) + 1, std::to_string(c.Typed[i]));
             f.MainMenuButton.Click();
             EXPECT_EQ(f.Showing(), c.Refused);
             if (c.Refused) f.CancelButton.Click();

@@ -1,0 +1,1052 @@
+#include "crop_annual/windows/CropDisplay.h"
+
+#include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/CropDisplayTexts.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+
+TDisplayCropForm* DisplayCropForm = nullptr;
+TDisplayCropPlusMenu* DisplayCropPlusMenu = nullptr;
+
+namespace {
+
+std::string R(double x, int w, int d) {
+    return rt::Trim(rt::FormatReal(x, w, d));
+}
+
+bool NoTemperatureFile() {
+    return rt::Trim(TemperatureFile) == "(None)" || rt::Trim(TemperatureFile).empty();
+}
+
+constexpr int FormWidth = 980;
+constexpr int FormHeight = 700;
+constexpr int ValueLeft = 330;
+
+// What a display may leave changed in the shared state; everything else its drawing touches is put back.
+class KeepOnlyWhatTheDisplayDerives {
+public:
+    KeepOnlyWhatTheDisplayDerives() : crop_(Crop), simulation_(Simulation), soil_(SoilProfile) {}
+    ~KeepOnlyWhatTheDisplayDerives() {
+        rep_Crop c = crop_;
+        const rep_Crop& now = Crop;
+        c.HIBuildUpDays = now.HIBuildUpDays;
+        c.HIDailyIncrease = now.HIDailyIncrease;
+        c.CGCPerGDD = now.CGCPerGDD;
+        c.GDDToEmergence = now.GDDToEmergence;
+        c.GDDToCCx = now.GDDToCCx;
+        c.GDDToSenescenceStart = now.GDDToSenescenceStart;
+        c.GDDToMaturity = now.GDDToMaturity;
+        c.GDDToFloweringStart = now.GDDToFloweringStart;
+        c.GDDToMaxRootDepth = now.GDDToMaxRootDepth;
+        c.GDDFlowering = now.GDDFlowering;
+        c.GDDHIBuildUp = now.GDDHIBuildUp;
+        c.StageLengths = now.StageLengths;
+        c.DaysToCCx = now.DaysToCCx;
+        c.CGC = now.CGC;
+        c.DaysToSenescenceStart = now.DaysToSenescenceStart;
+        Crop = c;
+        rep_sim s = simulation_;
+        s.CanopyPlotActive = Simulation.CanopyPlotActive;
+        s.DevelopmentDelay = Simulation.DevelopmentDelay;
+        s.ReachableHI = Simulation.ReachableHI;
+        s.SalinityConsidered = Simulation.SalinityConsidered;
+        Simulation = s;
+        SoilProfile = soil_;
+    }
+    KeepOnlyWhatTheDisplayDerives(const KeepOnlyWhatTheDisplayDerives&) = delete;
+    KeepOnlyWhatTheDisplayDerives& operator=(const KeepOnlyWhatTheDisplayDerives&) = delete;
+
+private:
+    rep_Crop crop_;
+    rep_sim simulation_;
+    rep_SoilProfile soil_;
+};
+
+} // namespace
+
+ui::Label& TCropDisplayBase::Title(ui::Control& parent, int left, int top, const char* en, const char* fr) {
+    ui::Label& l = titles_.emplace_back(&parent, "Title" + std::to_string(titles_.size()));
+    l.SetBounds(left, top, 0, 0);
+    Say(l, en, fr);
+    return l;
+}
+
+void TCropDisplayBase::Say(ui::Control& c, const char* en, const char* fr) {
+    captions_.push_back({&c, en, fr});
+}
+
+TCropDisplayBase::TCropDisplayBase(const std::string& name, bool perennial)
+    : ui::Form(name), perennial_(perennial) {
+    Position = ui::poScreenCenter;
+    BorderStyle = ui::bsDialog;
+    SetBounds(0, 0, FormWidth, FormHeight);
+    Layout();
+    Wire();
+}
+
+void TCropDisplayBase::Layout() {
+    const int top = perennial_ ? 32 : 0;
+    PanelYear.SetBounds(0, 0, FormWidth, 32);
+    PanelYear.Visible = perennial_;
+    LabelYearSeason.SetBounds(16, 8, 0, 0);
+    LabelYearSeason.Font.Style = ui::fsBold;
+    LabelTypeSeason.SetBounds(130, 8, 0, 0);
+    LabelC3.SetBounds(240, 8, 0, 0);
+    CropPages.SetBounds(0, top, FormWidth, FormHeight - 56 - top);
+    Panel1.SetBounds(0, FormHeight - 52, FormWidth, 52);
+    OkButton.SetBounds(FormWidth / 2 - 60, 10, 120, 32);
+    OkButton.SetCaption("OK");
+    OkButton.ModalResult = ui::mrOk;
+    OkButton.Default = true;
+    OkButton.Cancel = true;
+    const int pageW = FormWidth - 8, innerW = pageW - 16;
+    const int innerH = CropPages.Height - 48;
+    auto row = [&](ui::Control& parent, int y, const char* en, const char* fr, ui::Label& value,
+                   int x = ValueLeft) {
+        Title(parent, 16, y, en, fr);
+        value.SetBounds(x, y, 0, 0);
+    };
+
+    // Description
+    Title(Description, 16, 24, "File name:", "Nom du fichier:");
+    FileNameEdit.SetBounds(ValueLeft - 150, 20, 300, 22);
+    FileNameEdit.Enabled = false;
+    Title(Description, 16, 60, "Description:", "Description:");
+    CropDescriptionEdit.SetBounds(ValueLeft - 150, 56, 760, 22);
+    CropDescriptionEdit.Enabled = false;
+    row(Description, 110, "Type of crop:", "Type de culture:", SubKind0Label, ValueLeft - 150);
+    row(Description, 140, "Planting method:", "Méthode de plantation:", LabelPlMethod, ValueLeft - 150);
+    row(Description, 170, "Crop cycle:", "Cycle de culture:", LabelModeCycle, ValueLeft - 150);
+    LabelDeterminancy.SetBounds(16, 210, 0, 0);
+    GroupBoxParamSet.SetBounds(16, 260, 420, 100);
+    Say(GroupBoxParamSet, " Crop parameters shown ", " Paramètres affichés ");
+    RadioSpecificParam.SetBounds(16, 28, 380, 22);
+    RadioAllParam.SetBounds(16, 60, 380, 22);
+
+    // Mode
+    LabelModeDevelopment.SetBounds(16, 16, 0, 0);
+    LabelModeDevelopment.Font.Style = ui::fsBold;
+    LabelAdjusted.SetBounds(16, 44, 0, 0);
+    row(SheetMode, 76, "Base temperature:", "Température de base:", LabelTbase, 220);
+    row(SheetMode, 100, "Upper temperature:", "Température supérieure:", LabelTx, 220);
+    PanelNoTempFile1.SetBounds(480, 70, 470, 110);
+    LabelNoTempFile1.SetBounds(12, 10, 0, 0);
+    TMinGSlabel1.SetBounds(12, 40, 0, 0);
+    TmaxGSlabel1.SetBounds(160, 40, 0, 0);
+    GDDLabel1.SetBounds(12, 72, 0, 0);
+    PanelTimeRange1.SetBounds(480, 70, 470, 110);
+    LabelTempFile1.SetBounds(12, 8, 0, 0);
+    LabelFromTempFile1.SetBounds(12, 30, 0, 0);
+    LabelToTempFile1.SetBounds(240, 30, 0, 0);
+    RadioRangeFile1.SetBounds(12, 56, 440, 20);
+    RadioRangeCycle1.SetBounds(12, 80, 440, 20);
+    Title(SheetMode, 16, 188, "Growing degrees of the days (°C day)",
+          "Degrés de croissance des jours (°C jour)");
+    L44.SetBounds(16, 212, 0, 0);
+    L24.SetBounds(16, 282, 0, 0);
+    L00.SetBounds(16, 352, 0, 0);
+    ChartGDD.SetBounds(70, 212, 860, 150);
+    LabelTemp1.SetBounds(70, 368, 0, 0);
+    LabelTempN.SetBounds(760, 368, 0, 0);
+    LabelInfoYears.SetBounds(16, 410, 0, 0);
+    ButtonPlotCVgdd.SetBounds(300, 404, 380, 28);
+    PanelCVgdd.SetBounds(60, 180, 860, 330);
+    Title(PanelCVgdd, 12, 8, "Coefficient of variation of the monthly degree-days between the years",
+          "Coefficient de variation des degrés-jours mensuels entre les années");
+    ChartCVgdd.SetBounds(70, 40, 760, 230);
+    ComboBoxCV4.SetBounds(8, 40, 56, 22);
+    ComboBoxCV4.Style = ui::csDropDownList;
+    ComboBoxCV4.Items = {"  20 %", "  40 %", "  60 %", "  80 %", " 100 %"};
+    LabelCV3.SetBounds(12, 100, 0, 0);
+    LabelCV1.SetBounds(12, 210, 0, 0);
+    BitBtnCloseCV.SetBounds(740, 286, 100, 28);
+
+    // Development
+    DevPageControl.SetBounds(8, 8, innerW, innerH);
+    row(TabSheetCCo, 24, "Soil surface covered by an individual", "Surface du sol couverte par une plante",
+        LabelCoverSeedling, 420);
+    LabelSize.SetBounds(16, 44, 0, 0);
+    row(TabSheetCCo, 76,
+        "Canopy size of a regrown plant:", "Taille d'une plante en repousse:", LabelSizePlant, 420);
+    row(TabSheetCCo, 116, "Number of plants:", "Nombre de plantes:", LabelPlantDens, 420);
+    LabelPlperm2.SetBounds(420, 140, 0, 0);
+    LabelCCini.SetBounds(16, 190, 0, 0);
+    Title(TabSheetCCo, 120, 190, "initial canopy cover", "couverture initiale");
+    LabelCCo.SetBounds(420, 190, 0, 0);
+    LabelClassCCo.SetBounds(560, 190, 0, 0);
+
+    row(CanopySheet, 16, "Maximum canopy cover (CCx):", "Couverture maximale (CCx):", LabelCCx, 300);
+    LabelClassCCx.SetBounds(400, 16, 0, 0);
+    row(CanopySheet, 40, "Canopy growth coefficient (CGC):", "Coefficient de croissance (CGC):", LabelCGC,
+        300);
+    LabelClassCGC.SetBounds(400, 40, 0, 0);
+    LabelGDDCGC.SetBounds(620, 40, 0, 0);
+    row(CanopySheet, 64, "Canopy decline coefficient (CDC):", "Coefficient de déclin (CDC):", LabelCDC, 300);
+    LabelGDDCDC.SetBounds(620, 64, 0, 0);
+    row(CanopySheet, 88, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
+    LabelClassCDC.SetBounds(400, 88, 0, 0);
+    Title(CanopySheet, 16, 120, "From day 1 to:", "Du jour 1 jusqu'à:");
+    Title(CanopySheet, 300, 120, "calendar days", "jours calendaires");
+    Say(LabelUnit, "growing degree-days", "degrés-jours");
+    LabelUnit.SetBounds(420, 120, 0, 0);
+    GerminationLabel.SetBounds(40, 144, 0, 0);
+    LabelL0.SetBounds(300, 144, 0, 0);
+    GDDGerminationLab.SetBounds(420, 144, 0, 0);
+    Title(CanopySheet, 40, 168, "maximum canopy cover", "couverture maximale");
+    LabelL12bis.SetBounds(300, 168, 0, 0);
+    GDDMaxCanopyLab.SetBounds(420, 168, 0, 0);
+    Title(CanopySheet, 40, 192, "start of canopy senescence", "début de la sénescence");
+    LabelL123.SetBounds(300, 192, 0, 0);
+    GDDStartSenesenceLab.SetBounds(420, 192, 0, 0);
+    Title(CanopySheet, 40, 216, "maturity", "maturité");
+    LabelL1234.SetBounds(300, 216, 0, 0);
+    GDDHarvestLab.SetBounds(420, 216, 0, 0);
+    ChartCC.SetBounds(16, 250, 900, 200);
+    ChartCCStages.SetBounds(16, 452, 900, 24);
+
+    row(TabSheetFlower, 16, "Time to flowering (or start of yield formation):",
+        "Temps jusqu'à la floraison (ou début de la formation):", LabelFlowering, 420);
+    GDDFlorTubLab.SetBounds(560, 16, 0, 0);
+    row(TabSheetFlower, 40, "Duration of flowering:", "Durée de la floraison:", LabelFlowerDuration, 420);
+    GDDFlorDurationLab.SetBounds(560, 40, 0, 0);
+    row(TabSheetFlower, 64,
+        "Building up of Harvest Index:", "Augmentation de l'indice de récolte:", LabelYDuration, 420);
+    GDDMaturityLab.SetBounds(560, 64, 0, 0);
+    LabelHIharvest.SetBounds(16, 88, 0, 0);
+    LabelToEarlyHarvested.SetBounds(420, 88, 0, 0);
+    LabelToEarlyHarvested.Font.Color = ui::clRed;
+    GroupBoxExcess.SetBounds(16, 116, 520, 56);
+    Say(GroupBoxExcess, " Excess of potential fruits ", " Excès de fruits potentiels ");
+    LabelExcess.SetBounds(16, 26, 0, 0);
+    LabelfExcess.SetBounds(200, 26, 0, 0);
+    ChartCCHI.SetBounds(16, 190, 900, 240);
+
+    row(TabSheetRoot, 16,
+        "Minimum effective rooting depth:", "Profondeur minimale d'enracinement:", LabelZ1bis, 330);
+    row(TabSheetRoot, 40,
+        "Maximum effective rooting depth (m):", "Profondeur maximale d'enracinement (m):", LabelZ3bis, 330);
+    LabelZrMax.SetBounds(420, 40, 0, 0);
+    row(TabSheetRoot, 64,
+        "Time to reach the maximum depth:", "Temps pour la profondeur maximale:", LabelTZmax, 330);
+    GDDZmaxLab.SetBounds(460, 64, 0, 0);
+    row(TabSheetRoot, 88,
+        "Shape factor of root zone expansion:", "Facteur de forme de l'expansion:", LabelZrN, 330);
+    row(TabSheetRoot, 112, "Mean rate of root deepening:", "Vitesse moyenne d'enracinement:", LabelZrate,
+        330);
+    PanelCtZr.SetBounds(620, 12, 300, 40);
+    LabelCtZr.SetBounds(12, 12, 0, 0);
+    PanelSLrestrictedBis.SetBounds(620, 60, 300, 40);
+    LabelZrLimited.SetBounds(200, 12, 0, 0);
+    Title(PanelSLrestrictedBis, 8, 12, "Restricted by the soil to", "Limitée par le sol à");
+    ChartRoot.SetBounds(80, 150, 830, 300);
+    Title(TabSheetRoot, 16, 150, "0 m", "0 m");
+    LabelZ4.SetBounds(16, 440, 0, 0);
+
+    row(TabSelfThinning, 16,
+        "Decline of CCx by self-thinning:", "Déclin de CCx par auto-éclaircissement:", LabelSelfThinning,
+        380);
+    row(TabSelfThinning, 40,
+        "Years to reach 90 % of CCx:", "Années pour atteindre 90 % de CCx:", LabelYearCCx, 380);
+    row(TabSelfThinning, 64, "Shape of the decline:", "Forme du déclin:", LabelClassCCxRoot, 380);
+    RadioPlotCC.SetBounds(560, 16, 300, 20);
+    RadioPlotBrel.SetBounds(560, 40, 300, 20);
+    Title(TabSelfThinning, 560, 68, "Seasons:", "Saisons:");
+    ComboBoxny.SetBounds(680, 64, 70, 22);
+    ComboBoxny.Style = ui::csDropDownList;
+    for (int i = 0; i < 25; ++i)
+        ComboBoxny.Items.push_back(rt::FormatInt(4 * i + 5, 5));
+    PanelCCrel.SetBounds(16, 100, 900, 270);
+    PanelCCrel.Visible = false;
+    ImageCCrel.SetBounds(8, 8, 884, 254);
+    PanelBrel.SetBounds(16, 100, 900, 270);
+    ImageBthin.SetBounds(8, 8, 884, 254);
+    LabelRef.SetBounds(24, 374, 0, 0);
+    LabelY1.SetBounds(240, 374, 0, 0);
+    LabelY2.SetBounds(460, 374, 0, 0);
+    LabelY3.SetBounds(680, 374, 0, 0);
+    PanelDeclinePresentBrel.SetBounds(16, 400, 900, 40);
+    Title(PanelDeclinePresentBrel, 8, 10, "Relative biomass (%) reached", "Biomasse relative (%) atteinte");
+    ComboProcentBrel.SetBounds(260, 8, 70, 22);
+    ComboProcentBrel.Style = ui::csDropDownList;
+    for (int i = 0; i < 10; ++i)
+        ComboProcentBrel.Items.push_back(rt::FormatInt(95 - 5 * i, 4));
+    Title(PanelDeclinePresentBrel, 350, 10, "in season", "à la saison");
+    LabelYearBrel.SetBounds(460, 10, 0, 0);
+    PanelDeclinePresent.SetBounds(16, 400, 900, 40);
+    PanelDeclinePresent.Visible = false;
+    LabelCCxHalf.SetBounds(8, 10, 0, 0);
+
+    // ET
+    ETPageControl.SetBounds(8, 8, innerW, innerH);
+    row(TabSheetKc, 16,
+        "Crop coefficient at full canopy (KcTr,x):", "Coefficient cultural (KcTr,x):", LabelKcTop, 380);
+    row(TabSheetKc, 40,
+        "Decline of KcTr,x due to ageing:", "Déclin de KcTr,x par vieillissement:", LabelKcDecline, 380);
+    row(TabSheetKc, 64, "Effect of canopy cover on soil evaporation (late season):",
+        "Effet de la couverture sur l'évaporation (fin de saison):", LabelCCeffectLate, 380);
+    row(TabSheetKc, 88,
+        "Mulch cover in the growing season (%):", "Couverture de paillis en saison (%):", LabelMulch, 380);
+    ChartKc.SetBounds(16, 120, 900, 300);
+    ChartGrSt.SetBounds(16, 422, 900, 24);
+    row(TabSheetExtract, 16,
+        "Maximum root water extraction, top quarter:", "Extraction maximale, quart supérieur:", LabelStop,
+        400);
+    row(TabSheetExtract, 40, "Maximum root water extraction, bottom quarter:",
+        "Extraction maximale, quart inférieur:", LabelSbottom, 400);
+    row(TabSheetExtract, 64,
+        "Maximum extraction over the root zone:", "Extraction maximale dans la zone racinaire:", LabelEToMax,
+        400);
+    Title(TabSheetExtract, 16, 100, "Share of the extraction by quarter of the root zone:",
+          "Part de l'extraction par quart de la zone racinaire:");
+    ui::Label* shares[] = {&LabelP1, &LabelP2, &LabelP3, &LabelP4};
+    ui::Gauge* gauges[] = {&GaugeP1, &GaugeP2, &GaugeP3, &GaugeP4};
+    for (int i = 0; i < 4; ++i) {
+        shares[i]->SetBounds(40, 130 + 36 * i, 0, 0);
+        gauges[i]->SetBounds(100, 128 + 36 * i, 300, 22);
+        gauges[i]->ForeColor = ui::clBlue;
+        gauges[i]->ShowText = false;
+    }
+    SmaxPanelAdj.SetBounds(440, 100, 470, 330);
+    Title(SmaxPanelAdj, 8, 8, "Extraction in a root zone restricted by the soil",
+          "Extraction dans une zone racinaire limitée par le sol");
+    ImageExtLim.SetBounds(8, 32, 200, 280);
+    Title(SmaxPanelAdj, 220, 40, "top quarter:", "quart supérieur:");
+    LabelSxTopQAdj.SetBounds(220, 60, 0, 0);
+    Title(SmaxPanelAdj, 220, 100, "bottom quarter:", "quart inférieur:");
+    LabelSxBotQAdj.SetBounds(220, 120, 0, 0);
+
+    // Production
+    PageControlProduction.SetBounds(8, 8, innerW, innerH);
+    row(CWPtabsheet, 16,
+        "Normalized water productivity (WP*):", "Productivité de l'eau normalisée (WP*):", LabelWPgram, 380);
+    row(CWPtabsheet, 40, "or (ton/ha per mm of water):", "ou (tonne/ha par mm d'eau):", LabelWPton, 380);
+    GroupBoxWPy.SetBounds(520, 8, 400, 64);
+    Say(GroupBoxWPy, " WP during yield formation ", " WP pendant la formation du rendement ");
+    LabelWPyPr.SetBounds(12, 24, 0, 0);
+    LabelWPy.SetBounds(200, 24, 0, 0);
+    AdaptedBox.SetBounds(520, 76, 400, 48);
+    Say(AdaptedBox, " Crop performance under elevated CO2 ", " Performance sous CO2 élevé ");
+    LabelWPadapted.SetBounds(12, 22, 0, 0);
+    Title(CWPtabsheet, 16, 124, "Biomass against the cumulated canopy cover",
+          "Biomasse et couverture cumulée");
+    Title(CWPtabsheet, 480, 126, "WP* and the CO2 concentration (ppm)",
+          "WP* et la concentration de CO2 (ppm)");
+    ChartWP.SetBounds(16, 140, 430, 280);
+    ChartWPCO2.SetBounds(480, 140, 430, 250);
+    Labelppm1.SetBounds(520, 394, 0, 0);
+    Labelppm4.SetBounds(840, 394, 0, 0);
+    ComboBoxCO2max.SetBounds(480, 416, 120, 22);
+    ComboBoxCO2max.Style = ui::csDropDownList;
+    ComboBoxCO2max.Items = {"  550 ppm", "  800 ppm"};
+    PanelWarningCO2.SetBounds(620, 412, 300, 30);
+    LabelCO2warning.SetBounds(8, 6, 0, 0);
+    LabelCO2warning.Font.Color = ui::clRed;
+    row(HItabSheet, 16, "Reference Harvest Index (HIo):", "Indice de récolte de référence (HIo):", LabelHIbis,
+        380);
+    row(HItabSheet, 40,
+        "Maximum HI (with a possible increase):", "HI maximal (avec augmentation possible):", LabelHIx, 380);
+    LabelPercCycle.SetBounds(480, 16, 0, 0);
+    LabelHIWarning.SetBounds(16, 70, 0, 0);
+    LabelHIWarning.Font.Color = ui::clRed;
+    Say(LabelHIWarning, "WARNING:", "ATTENTION:");
+    LabelHIfinal.SetBounds(120, 70, 0, 0);
+    LabelHI4.SetBounds(16, 100, 0, 0);
+    LabelHI2.SetBounds(16, 230, 0, 0);
+    ChartHI.SetBounds(80, 100, 830, 300);
+    GroupBoxDCM.SetBounds(16, 16, 520, 140);
+    Say(GroupBoxDCM, " Fresh yield ", " Rendement frais ");
+    Title(GroupBoxDCM, 16, 30, "Dry matter content (%):", "Teneur en matière sèche (%):");
+    LabelDryMatterSpec.SetBounds(300, 30, 0, 0);
+    Title(GroupBoxDCM, 16, 56, "Water content (%):", "Teneur en eau (%):");
+    LabelWaterContent.SetBounds(300, 56, 0, 0);
+    GaugeFYield.SetBounds(16, 90, 480, 24);
+    GaugeFYield.ForeColor = ui::clOlive;
+    PanelNoDryMatter.SetBounds(16, 16, 520, 60);
+    Title(PanelNoDryMatter, 12, 20,
+          "Dry matter content of the fresh yield:", "Teneur en matière sèche du rendement frais:");
+    LabelDMnotYes.SetBounds(340, 20, 0, 0);
+    row(TabSheetProductionSim, 12, "Climate file:", "Fichier climatique:", LabelFileCli, 220);
+    row(TabSheetProductionSim, 34, "Crop cycle from:", "Cycle de culture du:", LabelCycleDay1, 220);
+    Title(TabSheetProductionSim, 420, 34, "to", "au");
+    LabelCycleDayN.SetBounds(460, 34, 0, 0);
+    row(TabSheetProductionSim, 56, "Length of the growing cycle:", "Durée du cycle:", LabelLengthGCycle, 220);
+    LabelWPadj.SetBounds(16, 84, 0, 0);
+    LabelWpadjCO2.SetBounds(16, 106, 0, 0);
+    LabelWPref.SetBounds(16, 128, 0, 0);
+    LabelSumTr.SetBounds(16, 156, 0, 0);
+    LabelTrETo.SetBounds(160, 156, 0, 0);
+    Title(TabSheetProductionSim, 240, 156, "with KcTr,x", "avec KcTr,x");
+    LabelKc.SetBounds(340, 156, 0, 0);
+    LabelAgeing2.SetBounds(420, 156, 0, 0);
+    GroupBoxColdStress.SetBounds(16, 184, 440, 64);
+    Title(GroupBoxColdStress, 8, 6, "Cold stress on crop transpiration in the cycle",
+          "Stress du froid sur la transpiration dans le cycle");
+    ImageColdStressBis.SetBounds(8, 26, 424, 32);
+    PanelNoColdTranpStressBis.SetBounds(16, 184, 440, 40);
+    LabelNoColdStressBis.SetBounds(8, 10, 0, 0);
+    Say(LabelNoColdStressBis, "No cold stress on crop transpiration",
+        "Pas de stress du froid sur la transpiration");
+    row(TabSheetProductionSim, 260,
+        "Potential biomass (ton/ha):", "Biomasse potentielle (tonne/ha):", LabelBpot, 320);
+    PanelWPdrop.SetBounds(480, 184, 440, 60);
+    LabelWPdrop1.SetBounds(8, 8, 0, 0);
+    LabelWPdrop2.SetBounds(8, 32, 0, 0);
+    LabelHIrefChart.SetBounds(16, 290, 0, 0);
+    LabelHItris.SetBounds(16, 314, 0, 0);
+    LabelCHStress.SetBounds(16, 338, 0, 0);
+    row(TabSheetProductionSim, 370,
+        "Potential dry yield (ton/ha):", "Rendement sec potentiel (tonne/ha):", LabelYdry, 320);
+    LabelDryMatterBis.SetBounds(16, 398, 0, 0);
+    row(TabSheetProductionSim, 422,
+        "Potential fresh yield (ton/ha):", "Rendement frais potentiel (tonne/ha):", LabelYfresh, 320);
+    LabelTransferAssim.SetBounds(16, 16, 0, 0);
+    LabelTransferAssim.Font.Style = ui::fsBold;
+    TransferPanel.SetBounds(16, 44, 900, 400);
+    row(TransferPanel, 12,
+        "Storage at the end of the season:", "Stockage en fin de saison:", LabelDaysStorage, 330);
+    LabelAssimPeriod.SetBounds(460, 12, 0, 0);
+    row(TransferPanel, 36, "Storage from:", "Stockage du:", LabelDayTransfer, 330);
+    Title(TransferPanel, 520, 36, "to", "au");
+    LabelDayN.SetBounds(560, 36, 0, 0);
+    row(TransferPanel, 60, "Stored on the last day:", "Stocké le dernier jour:", LabelStoredEnd, 330);
+    row(TransferPanel, 84,
+        "Mobilized in the next season:", "Mobilisé la saison suivante:", LabelAssimMobilized, 330);
+    row(TransferPanel, 116,
+        "Biomass in the storage period:", "Biomasse de la période de stockage:", LabelAssimTot, 330);
+    row(TransferPanel, 140, "Stored in the root system:", "Stocké dans les racines:", LabelAssimStored, 330);
+    row(TransferPanel, 164,
+        "Available in the next season:", "Disponible la saison suivante:", LabelAssimNextSeason, 330);
+    row(TransferPanel, 188, "Share to the roots:", "Part aux racines:", LabelAssimRoot, 330);
+    row(TransferPanel, 212, "Share to the canopy:", "Part à la couverture:", LabelAssimCC, 330);
+    ImageStorageExponential.SetBounds(16, 250, 420, 140);
+    ImageAssimMobilized.SetBounds(464, 250, 420, 140);
+
+    // Water stress
+    Title(TabSheetStress, 16, 12, "Adjustment of the thresholds to ETo:", "Ajustement des seuils à ETo:");
+    LabelAdjETo.SetBounds(330, 12, 0, 0);
+    WSPageControl.SetBounds(8, 36, innerW, innerH - 28);
+    auto thresholds = [&](ui::TabSheet& sheet, ui::Label& upper, ui::Label& shape, ui::Label& cls,
+                          ui::Image& img) {
+        row(sheet, 16, "Upper threshold (p):", "Seuil supérieur (p):", upper, 300);
+        row(sheet, 64, "Shape factor of the Ks curve:", "Facteur de forme de la courbe Ks:", shape, 300);
+        cls.SetBounds(16, 92, 0, 0);
+        cls.Font.Style = ui::fsBold;
+        img.SetBounds(480, 16, 420, 340);
+    };
+    thresholds(LeafExpSheet, LabelpLeafdefUL, LabelShapeLeaf, LabelLeafExpansion, StressLeafImage);
+    row(LeafExpSheet, 40, "Lower threshold (p):", "Seuil inférieur (p):", LabelpLeafdefLL, 300);
+    thresholds(StomataSheet, Labelpdef, LabelShapeStom, LabelClassBox, SressStomataImage);
+    thresholds(SenescenceSheet, LabelpSenescence, LabelShapeSen, LabelClassSenescence, StressSenesImage);
+    LabelWat49.SetBounds(16, 130, 0, 0);
+    row(AerationSheet, 16,
+        "Anaerobiotic point (below saturation):", "Point d'anaérobiose (sous saturation):", LabelAnaero, 330);
+    LabelAeraClass.SetBounds(16, 44, 0, 0);
+    LabelAeraClass.Font.Style = ui::fsBold;
+    DeficientPanel.SetBounds(16, 76, 400, 40);
+    LabelDeficient.SetBounds(8, 10, 0, 0);
+    Say(LabelDeficient, "Deficient aeration near saturation", "Aération déficiente près de la saturation");
+    ChartAero.SetBounds(480, 16, 420, 300);
+    HIPageControl.SetBounds(8, 8, innerW - 16, innerH - 80);
+    row(BeforeFlorTabSheet, 16, "Possible increase of HI:", "Augmentation possible de HI:", LabelHIadd, 300);
+    LabelHIIncrease.SetBounds(380, 16, 0, 0);
+    row(BeforeFlorTabSheet, 40, "Adjusted HI:", "HI ajusté:", HIadjLabel, 300);
+    LabelRini.SetBounds(16, 64, 0, 0);
+    ChartHIante.SetBounds(16, 100, 860, 240);
+    row(PolinationWSTabSheet, 16, "Upper threshold (p):", "Seuil supérieur (p):", LabelpPollination, 300);
+    LabelPollinationClass.SetBounds(16, 44, 0, 0);
+    LabelPollinationClass.Font.Style = ui::fsBold;
+    StressPollinationImage.SetBounds(480, 16, 400, 300);
+    row(DuringFlorTabSheet, 16, "Positive effect (restricted leaf expansion):",
+        "Effet positif (expansion foliaire limitée):", LabelClassveg, 380);
+    GaugeVeg.SetBounds(540, 14, 300, 20);
+    GaugeVeg.ForeColor = ui::clGreen;
+    row(DuringFlorTabSheet, 44,
+        "Negative effect (stomatal closure):", "Effet négatif (fermeture stomatale):", LabelClassSto, 380);
+    GaugeSto.SetBounds(540, 42, 300, 20);
+    GaugeSto.ForeColor = ui::clRed;
+    row(DuringFlorTabSheet, 76, "HIo:", "HIo:", LabelHIoNr, 100);
+    row(DuringFlorTabSheet, 100, "Top of the scale:", "Haut de l'échelle:", LabelHImax, 200);
+    ImageHIadj.SetBounds(320, 76, 560, 270);
+    row(CombinedHITabSheet, 16, "Before flowering:", "Avant floraison:", LabelCB, 300);
+    row(CombinedHITabSheet, 44,
+        "During flowering (pollination):", "Pendant floraison (pollinisation):", LabelCP, 300);
+    row(CombinedHITabSheet, 72,
+        "Yield formation, leaf expansion:", "Formation, expansion foliaire:", LabelCAP, 300);
+    LabelClassHIleaf.SetBounds(640, 72, 0, 0);
+    row(CombinedHITabSheet, 100,
+        "Yield formation, stomatal closure:", "Formation, fermeture stomatale:", LabelCAM, 300);
+    LabelHIClassStomClosure.SetBounds(640, 100, 0, 0);
+    row(CombinedHITabSheet, 136,
+        "Allowable maximum increase of HI:", "Augmentation maximale de HI:", LabelHIincr, 300);
+
+    // Temperature stress
+    TSPageControl.SetBounds(8, 8, innerW, innerH);
+    row(CropTempTabSheet, 16, "Base temperature:", "Température de base:", LabelTbasebis, 300);
+    row(CropTempTabSheet, 40, "Upper temperature:", "Température supérieure:", LabelTxbis, 300);
+    row(CropTempTabSheet, 64,
+        "Growing degrees of a day at the defaults:", "Degrés d'un jour par défaut:", GDDLabel2, 300);
+    row(TranspTabSheet, 16,
+        "Cold stress on crop transpiration:", "Stress du froid sur la transpiration:", LabelGDlowOnOff, 330);
+    PanelKsBio.SetBounds(16, 44, 430, 330);
+    Title(PanelKsBio, 8, 8,
+          "Growing degrees for full transpiration:", "Degrés pour une transpiration complète:");
+    LabelGDbioLow.SetBounds(290, 8, 0, 0);
+    ChartfGDD.SetBounds(8, 32, 412, 290);
+    PanelColdStressTr.SetBounds(460, 44, 460, 330);
+    RadioRangeFile2.SetBounds(8, 8, 440, 20);
+    RadioRangeCycle2.SetBounds(8, 30, 440, 20);
+    ChartColdStress.SetBounds(8, 56, 444, 220);
+    LabelNoColdTranpStress.SetBounds(8, 286, 0, 0);
+    Say(LabelNoColdTranpStress, "No cold stress on transpiration in the period",
+        "Pas de stress du froid sur la transpiration");
+    row(HITSTabSheet, 16,
+        "Cold stress on pollination:", "Stress du froid sur la pollinisation:", LabelTcoldOnOff, 300);
+    PanelKsCold.SetBounds(16, 44, 440, 320);
+    LabelTnn.SetBounds(8, 8, 0, 0);
+    LabelTcold.SetBounds(340, 8, 0, 0);
+    ImageKsCold.SetBounds(8, 32, 424, 280);
+    LabelTheatOnOff.SetBounds(780, 16, 0, 0);
+    Title(HITSTabSheet, 480, 16, "Heat stress on pollination:", "Stress de chaleur sur la pollinisation:");
+    PanelKsHeat.SetBounds(480, 44, 440, 320);
+    LabelTheat.SetBounds(8, 8, 0, 0);
+    LabelTxx.SetBounds(340, 8, 0, 0);
+    ImageKsHeat.SetBounds(8, 32, 424, 280);
+
+    // Salinity
+    row(TabSheetSalinity, 12, "Soil salinity stress:", "Stress de salinité du sol:", LabelSaltOffOn, 220);
+    PanelSalt.SetBounds(8, 36, innerW, innerH - 28);
+    row(PanelSalt, 8, "Lower threshold ECe:", "Seuil inférieur ECe:", LabelECemin, 200);
+    row(PanelSalt, 30, "Upper threshold ECe:", "Seuil supérieur ECe:", LabelECemax, 200);
+    LabelSaltClass.SetBounds(300, 8, 0, 0);
+    LabelSaltClass.Font.Style = ui::fsBold;
+    row(PanelSalt, 56, "Distortion of canopy cover:", "Distorsion de la couverture:", LabelClassCCdistortion,
+        300);
+    row(PanelSalt, 78, "Response of stomata to ECsw:", "Réponse des stomates à ECsw:", LabelClassResponseECsw,
+        300);
+    ImageSalt.SetBounds(600, 8, 320, 100);
+    LabelECetop2.SetBounds(860, 110, 0, 0);
+    Title(PanelSalt, 16, 110, "ECe (dS/m):", "ECe (dS/m):");
+    LabelECe.SetBounds(120, 110, 0, 0);
+    SpinECe.SetBounds(190, 106, 18, 24);
+    Title(PanelSalt, 230, 110, "Salinity stress:", "Stress de salinité:");
+    GaugeSaltStress.SetBounds(360, 108, 180, 20);
+    GaugeSaltStress.ForeColor = ui::clRed;
+    PageControlSaltResp.SetBounds(8, 140, innerW - 24, innerH - 180);
+    ChartCCSS.SetBounds(8, 8, 880, 220);
+    ChartGSSS.SetBounds(8, 230, 880, 24);
+    ImageCCxSalt.SetBounds(8, 8, 400, 240);
+    LabelSaltb0.SetBounds(440, 16, 0, 0);
+    LabelSaltb1.SetBounds(440, 40, 0, 0);
+    LabelSaltb2.SetBounds(440, 64, 0, 0);
+    ImageKsSto.SetBounds(8, 8, 400, 240);
+    LabelSoilFile.SetBounds(440, 16, 0, 0);
+    Title(TabSheetSaltSto, 440, 44, "Soil horizon:", "Horizon du sol:");
+    ComboBoxLayer.SetBounds(560, 40, 60, 22);
+    ComboBoxLayer.Style = ui::csDropDownList;
+    ComboBoxLayer.Items = {" 1", " 2", " 3", " 4", " 5"};
+    LabelSAT.SetBounds(440, 76, 0, 0);
+    LabelFC.SetBounds(440, 100, 0, 0);
+    LabelPWP.SetBounds(440, 124, 0, 0);
+
+    // Soil fertility
+    row(SheetBiomassAffected, 12,
+        "Response to soil fertility stress:", "Réponse au stress de fertilité:", LabelSFOffOn, 300);
+    row(SheetBiomassAffected, 36,
+        "Stress level used for the calibration:", "Niveau de stress de la calibration:", LabelPercentStress,
+        300);
+    ComboBoxSoilFertility.SetBounds(420, 8, 200, 22);
+    ComboBoxSoilFertility.Style = ui::csDropDownList;
+    ComboBoxSoilFertility.Items = {"", "", "", "", ""};
+    EffectButton.SetBounds(640, 6, 140, 28);
+    CloseESFPanel.SetBounds(790, 6, 140, 28);
+    GroupBoxSF.SetBounds(8, 60, innerW, 52);
+    Say(GroupBoxSF, " Effects of the stress ", " Effets du stress ");
+    LabelSFCGC.SetBounds(16, 24, 0, 0);
+    LabelSFCCx.SetBounds(200, 24, 0, 0);
+    LabelSFWP.SetBounds(380, 24, 0, 0);
+    LabelSFCdec.SetBounds(560, 24, 0, 0);
+    SFPageControl.SetBounds(8, 118, innerW, innerH - 110);
+    LabelL12.SetBounds(16, 8, 0, 0);
+    LabelL12SF.SetBounds(300, 8, 0, 0);
+    LCCxOut.SetBounds(600, 8, 0, 0);
+    LCGCout.SetBounds(16, 30, 0, 0);
+    LKcAgOut.SetBounds(400, 30, 0, 0);
+    ChartCCSF.SetBounds(16, 56, 880, 210);
+    ChartGSSF.SetBounds(16, 268, 880, 24);
+    LWPOut.SetBounds(16, 8, 0, 0);
+    ImageWPSF.SetBounds(16, 36, 500, 250);
+    Title(TabSheetB, 16, 16, "Relative biomass:", "Biomasse relative:");
+    LabelStressLevel.SetBounds(200, 16, 0, 0);
+    GaugeB.SetBounds(16, 44, 500, 24);
+    GaugeB.ForeColor = ui::clGreen;
+    Title(TabSheetB, 16, 84, "Decline of the biomass:", "Diminution de la biomasse:");
+    LabelDropB.SetBounds(200, 84, 0, 0);
+    ImageRelationship.SetBounds(16, 16, 400, 260);
+    Title(TabSheetRelation, 440, 16, "Soil fertility stress (%) against relative biomass (%)",
+          "Stress de fertilité (%) et biomasse relative (%)");
+    ComboBoxKsSF.SetBounds(16, 12, 260, 22);
+    ComboBoxKsSF.Style = ui::csDropDownList;
+    ComboBoxKsSF.Items = {"", "", "", ""};
+    ImageKsSF.SetBounds(300, 12, 420, 270);
+    LabelFertParams.SetBounds(16, 16, 0, 0);
+
+    // Calendar
+    row(TabGrowingPeriod, 16, "Sowing or planting:", "Semis ou plantation:", SowingDateLabel, 330);
+    row(TabGrowingPeriod, 40, "Emergence:", "Émergence:", EmergenceDateLabel, 330);
+    row(TabGrowingPeriod, 64, "Maximum canopy cover:", "Couverture maximale:", MaxCoverDateLabel, 330);
+    row(TabGrowingPeriod, 88, "Maximum rooting depth:", "Profondeur d'enracinement maximale:", ZmaxDateLabel,
+        330);
+    row(TabGrowingPeriod, 112,
+        "Start of canopy senescence:", "Début de la sénescence:", StartSenesenceDateLabel, 330);
+    row(TabGrowingPeriod, 136, "Maturity or harvest:", "Maturité ou récolte:", HarvestDateLabel, 330);
+    Title(TabGrowingPeriod, 560, 16, "Flowering (start yield formation):", "Floraison (début formation):");
+    FlorTubLabel.SetBounds(560, 40, 0, 0);
+    Title(TabGrowingPeriod, 560, 64, "End of flowering:", "Fin de floraison:");
+    EndFloDateLabel.SetBounds(560, 88, 0, 0);
+    Title(TabGrowingPeriod, 560, 112, "End of the harvest index build-up:", "Fin de l'augmentation de HI:");
+    MaturityDateLabel.SetBounds(560, 136, 0, 0);
+    Title(TabGrowingPeriod, 16, 180, "Calendar starting in:", "Calendrier commençant en:");
+    ComboBoxM1.SetBounds(220, 176, 80, 22);
+    ComboBoxM1.Style = ui::csDropDownList;
+    ComboBoxM1.Items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    ImageCalendarBar.SetBounds(16, 210, 900, 60);
+    BitBtnStages.SetBounds(16, 290, 300, 28);
+    GSPanel3.SetBounds(340, 280, 560, 150);
+    LabelCal3.SetBounds(12, 8, 0, 0);
+    LabelCal3.Font.Style = ui::fsBold;
+    const char* stageEn[] = {"Initial:", "Crop development:", "Mid-season:", "Late season:"};
+    const char* stageFr[] = {"Initiale:", "Développement:", "Mi-saison:", "Fin de saison:"};
+    ui::Label* stage[] = {&LabelIni3, &LabelDev3, &LabelMid3, &LabelEnd3};
+    for (int i = 0; i < 4; ++i) {
+        Title(GSPanel3, 12, 34 + 22 * i, stageEn[i], stageFr[i]);
+        stage[i]->SetBounds(200, 34 + 22 * i, 0, 0);
+    }
+    ClosePanel3Button.SetBounds(440, 110, 100, 28);
+    GroupBoxGPCalendar.SetBounds(16, 336, 300, 70);
+    Say(GroupBoxGPCalendar, " Internal crop calendar ", " Calendrier interne ");
+    DisplayButtonGP.SetBounds(16, 28, 260, 28);
+
+    // Every sheet fills its page control below the tabs.
+    std::function<void(ui::Control&)> fit = [&fit](ui::Control& parent) {
+        for (ui::Control* c : parent.Controls()) {
+            if (c->Type() == ui::ControlType::PageControl) {
+                auto* pc = static_cast<ui::PageControl*>(c);
+                for (int i = 0; i < pc->PageCount(); ++i)
+                    pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
+            }
+            fit(*c);
+        }
+    };
+    fit(*this);
+}
+
+void TCropDisplayBase::Wire() {
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    auto click = [](ui::Control& c, std::function<void()> f) { c.OnClick = [f](ui::Control&) { f(); }; };
+    auto change = [](ui::Control& c, std::function<void()> f) { c.OnChange = [f](ui::Control&) { f(); }; };
+    CropPages.OnChange = [this](ui::Control&) {
+        OkButton.SetFocus();
+        ui::TabSheet* p = CropPages.ActivePage();
+        if (p == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
+        if (p == &ETSheet) ETPageControl.SetActivePage(&TabSheetKc);
+        if (p == &TabSheetStress) WSPageControl.SetActivePage(&LeafExpSheet);
+        if (p == &TabSheetStressTemp) TSPageControl.SetActivePage(&CropTempTabSheet);
+        if (p == &TabSheetSalinity) PageControlSaltResp.SetActivePage(&TabSheetSaltCC);
+        if (p == &ProductionSheet) PageControlProduction.SetActivePage(&CWPtabsheet);
+    };
+    WSPageControl.OnChange = [this](ui::Control&) {
+        if (WSPageControl.ActivePage() == &HISheet) HIPageControl.SetActivePage(&CombinedHITabSheet);
+    };
+    TSPageControl.OnChange = [this](ui::Control&) { OkButton.SetFocus(); };
+    SFPageControl.OnChange = [](ui::Control&) {};
+    click(RadioSpecificParam, [this] { ShowSpecificParametersOnly(); });
+    click(RadioAllParam, [this] { ShowFullSet(); });
+    click(RadioRangeFile1, [this] { ShowGrowingDegreeDayCharts(); });
+    click(RadioRangeCycle1, [this] { ShowGrowingDegreeDayCharts(); });
+    click(RadioRangeFile2, [this] { ShowTranspirationColdStressChart(); });
+    click(RadioRangeCycle2, [this] { ShowTranspirationColdStressChart(); });
+    click(ButtonPlotCVgdd, [this] { PanelCVgdd.Visible = true; });
+    click(BitBtnCloseCV, [this] { PanelCVgdd.Visible = false; });
+    click(BitBtnStages, [this] { GSPanel3.Visible = true; });
+    click(ClosePanel3Button, [this] { GSPanel3.Visible = false; });
+    auto kept = [](std::function<void()> f) {
+        return [f] {
+            KeepOnlyWhatTheDisplayDerives keep;
+            f();
+        };
+    };
+    change(ComboBoxCV4, kept([this] { ShowGDDVariationBetweenYears(); }));
+    change(ComboBoxCO2max, kept([this] { ShowCropWaterProductivity(); }));
+    change(ComboBoxM1, [this] { DrawCalendarBar(); });
+    change(ComboBoxSoilFertility,
+           kept([this] { ApplyFertilityStressLevel(ComboBoxSoilFertility.ItemIndex()); }));
+    change(ComboBoxKsSF, [this] { ShowFertilityKsPanel(ComboBoxKsSF.ItemIndex()); });
+    change(ComboBoxLayer, kept([this] {
+               DisplaySoilLayerWater(ComboBoxLayer.ItemIndex());
+               DisplaySalinityResponse(rt::ParseReal(rt::Trim(LabelECe.Caption())).value_or(0.0));
+           }));
+    SpinECe.OnUpClick = [this](ui::Control& s) { SpinECeUpClick(s); };
+    SpinECe.OnDownClick = [this](ui::Control& s) { SpinECeDownClick(s); };
+    click(EffectButton, [this] {
+        TabSheetParam.TabVisible = true;
+        TabSFKs.TabVisible = true;
+        CloseESFPanel.Visible = true;
+        EffectButton.Visible = false;
+    });
+    click(CloseESFPanel, [this] {
+        TabSheetParam.TabVisible = false;
+        TabSFKs.TabVisible = false;
+        CloseESFPanel.Visible = false;
+        EffectButton.Visible = crop_display::FertilityResponseConsidered(Crop);
+        SFPageControl.SetActivePage(&TabSFCC);
+    });
+    change(ComboBoxny, kept([this] {
+               LabelSelfThinningYears(ComboBoxny.ItemIndex());
+               ShowSelfThinningDecline();
+           }));
+    change(ComboProcentBrel, kept([this] {
+               BiomassDeclinePercent = 95 - 5 * ComboProcentBrel.ItemIndex();
+               ShowSelfThinningDecline();
+               WidenSelfThinningYears(BiomassDeclineYear, Crop.SelfThinningYears);
+           }));
+    click(RadioPlotCC, kept([this] {
+              PanelDeclinePresentBrel.Visible = false;
+              PanelDeclinePresent.Visible = Crop.SelfThinningYears != -9;
+              ShowSelfThinningDecline();
+              WidenSelfThinningYears(BiomassDeclineYear, Crop.SelfThinningYears);
+          }));
+    click(RadioPlotBrel, kept([this] {
+              if (DisplayActivating) return;
+              PanelDeclinePresentBrel.Visible = Crop.SelfThinningYears != -9;
+              PanelDeclinePresent.Visible = false;
+              ShowSelfThinningDecline();
+              WidenSelfThinningYears(BiomassDeclineYear, Crop.SelfThinningYears);
+          }));
+    click(DisplayButtonGP, [] {
+        CreateCalendarForms();
+        DisplayGPform->ShowModal();
+    });
+}
+
+void TCropDisplayBase::SpinECeDownClick(ui::Control&) {
+    double ECe = rt::ParseReal(rt::Trim(LabelECe.Caption())).value_or(0.0);
+    if (ECe <= 0) return;
+    ECe -= 0.2;
+    if (10 * ECe < 0) ECe = 0;
+    KeepOnlyWhatTheDisplayDerives keep;
+    DisplaySalinityResponse(ECe);
+}
+
+void TCropDisplayBase::SpinECeUpClick(ui::Control&) {
+    double ECe = rt::ParseReal(rt::Trim(LabelECe.Caption())).value_or(0.0);
+    if (ECe >= 60) return;
+    KeepOnlyWhatTheDisplayDerives keep;
+    DisplaySalinityResponse(ECe + 0.2);
+}
+
+void TCropDisplayBase::Guarded(const std::function<void()>& part) {
+    try {
+        part();
+    } catch (const rt::InOutError&) {
+        ReportGDDRange();
+    }
+}
+
+void TCropDisplayBase::ReportGDDRange() {
+    if (gddRangeMessageShown_) return;
+    gddRangeMessageShown_ = true;
+    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" + LangText(SGDDRangeEN, SGDDRangeFR));
+}
+
+void TCropDisplayBase::ShowSpecificParametersOnly() {
+    for (ui::TabSheet* t : {&ETSheet, &TabSheetStress, &TabSheetStressTemp, &TabSheetSalinity})
+        t->TabVisible = false;
+    SheetBiomassAffected.SetCaption(LangText(" Fertility stress  ", "Stress de fertilité "));
+    GroupBoxExcess.Visible = false;
+    LabelZrN.Visible = false;
+    LabelCDC.Visible = false;
+}
+
+void TCropDisplayBase::ShowFullSet() {
+    for (ui::TabSheet* t : {&ETSheet, &TabSheetStress, &TabSheetStressTemp, &TabSheetSalinity})
+        t->TabVisible = true;
+    SheetBiomassAffected.SetCaption(LangText(" Fertility ", "Fertilité "));
+    LabelZrN.Visible = true;
+    LabelCDC.Visible = true;
+}
+
+void TCropDisplayBase::SetCaptions() {
+    SetCaption(perennial_ ? LangText("   Display of Perennial crop characteristics",
+                                     " Affichage des caractéristiques des cultures pérennes")
+                          : LangText(" Display of Crop characteristics",
+                                     " Affichage des caractéristiques de la culture"));
+    struct Sheet {
+        ui::TabSheet* T;
+        const char* En;
+        const char* Fr;
+        const char* FrPerennial;
+    };
+    const Sheet sheets[] = {
+        {&Description, " Description ", "Description ", nullptr},
+        {&SheetMode, " Mode ", "Mode ", nullptr},
+        {&DevelopmentSheet, " Development ", "Développement ", nullptr},
+        {&TabSheetCCo, "Initial canopy cover ", " Couverture initiale ", nullptr},
+        {&CanopySheet, " Canopy development  ", " Développement canopée ", nullptr},
+        {&TabSheetRoot, " Root deepening ", " Enfoncement racinaires ", " Enfoncement racinaire "},
+        {&TabSelfThinning, " Self-thinning ", " Auto-éclaircissement ", nullptr},
+        {&ETSheet, " ET ", "ET ", nullptr},
+        {&TabSheetKc, "  Coefficients ", "  Coefficients ", nullptr},
+        {&TabSheetExtract, "  Water extraction pattern    ", "  Modèle d'extraction de l'eau    ", nullptr},
+        {&ProductionSheet, " Production ", "Production ", nullptr},
+        {&CWPtabsheet, "  Crop Water Productivity     ", "  Productivité de l'eau de la biomasse     ",
+         " Productivité de l'eau "},
+        {&HItabSheet, "  Harvest Index    ", "  Indice de récolte    ", " Indice Récolte "},
+        {&TabSheetDryMatter, " Water content ", " Teneur en eau ", " Teneur eau "},
+        {&TabSheetProductionSim, " Yield potential ", " Potentiel de rendement ", " Potentiel rendement "},
+        {&TabSheetTransfer, " Transfer assimilates", " Transfert biomasse", nullptr},
+        {&TabSheetStress, " Water ", "Eau ", nullptr},
+        {&LeafExpSheet, " Canopy expansion   ", " Expansion CC ", nullptr},
+        {&StomataSheet, " Stomatal closure  ", " Fermeture des stomates ", nullptr},
+        {&SenescenceSheet, " Early canopy senescence  ", " Sénescence précoce ", nullptr},
+        {&AerationSheet, " Aeration stress  ", " Stress d'aération", nullptr},
+        {&HISheet, " Harvest Index  ", " Indice de Récolte ", nullptr},
+        {&PolinationWSTabSheet, " During flowering  ", " Pendant Floraison ", nullptr},
+        {&DuringFlorTabSheet, " During yield formation  ", " Pendant la formation du rendement ", nullptr},
+        {&CombinedHITabSheet, " Overview  ", " Synopsis ", nullptr},
+        {&TabSheetStressTemp, " Temperature ", "Température ", nullptr},
+        {&CropTempTabSheet, " Crop development  ", " Développement de la couverture végétale ", nullptr},
+        {&TranspTabSheet, " Crop transpiration  ", " Transpiration de la culture  ", nullptr},
+        {&HITSTabSheet, " Pollination ", " Pollinisation ", nullptr},
+        {&TabSheetSalinity, " Salinity ", "Salinité ", nullptr},
+        {&TabSheetSaltCC, " Canopy Cover  ", " Couverture  ", nullptr},
+        {&TabSheetSaltB, " Biomass  ", " Biomasse  ", nullptr},
+        {&TabSheetSaltSto, " Stomatal closure  ", " Fermeture stomatale ", nullptr},
+        {&TabSFCC, "Canopy", "Couverture", nullptr},
+        {&TabSheetWP, "Water Productivity", "Productivité", nullptr},
+        {&TabSheetB, "Biomass", "Biomasse", nullptr},
+        {&TabSheetRelation, "Biomass - Stress", "Biomasse - Stress", nullptr},
+        {&TabSFKs, "Ks curves", "Courbes Ks", nullptr},
+        {&TabSheetParam, "Crop parameters", "Paramètres", nullptr},
+        {&TabGrowingPeriod, " Calendar ", "Calendrier ", nullptr},
+    };
+    for (const Sheet& s : sheets)
+        s.T->SetCaption(LangText(s.En, perennial_ && s.FrPerennial ? s.FrPerennial : s.Fr));
+    for (const CaptionText& c : captions_)
+        c.Control->SetCaption(LangText(c.En, c.Fr));
+    RadioSpecificParam.SetCaption(LangText("Limited set", "Set limité"));
+    RadioAllParam.SetCaption(LangText("Full set", "Set complet"));
+    LabelCal3.SetCaption(LangText("Corresponding ZEM-56 stages", "Phases correspondantes ZEM-56"));
+    LabelCO2warning.SetCaption(
+        LangText("WARNING: for [CO2] above 550 ppm", "ATTENTION: pour la [CO2] au-dessus de 550 ppm"));
+    LabelC3.SetCaption(LangText(" season", " saison"));
+    for (ui::Button* b : {&BitBtnCloseCV, &ClosePanel3Button})
+        b->SetCaption(LangText("close", "fermer"));
+    ButtonPlotCVgdd.SetCaption(
+        LangText("Variation of the degree-days between years", "Variation des degrés-jours entre années"));
+    BitBtnStages.SetCaption(LangText("Corresponding ZEM-56 stages", "Phases correspondantes ZEM-56"));
+    EffectButton.SetCaption(LangText("More details", "Plus de détails"));
+    CloseESFPanel.SetCaption(LangText("Less details", "Moins de détails"));
+    DisplayButtonGP.SetCaption(LangText("Display the internal calendar", "Afficher le calendrier interne"));
+    RadioPlotCC.SetCaption(LangText("Canopy decline", "Déclin de la couverture"));
+    RadioPlotBrel.SetCaption(LangText("Relative Biomass", "Biomasse relative"));
+    RadioRangeFile1.SetCaption(
+        LangText("Time range of the temperature file", "Période du fichier de température"));
+    RadioRangeCycle1.SetCaption(LangText("Growing cycle of the crop", "Cycle de croissance de la culture"));
+    RadioRangeFile2.SetCaption(RadioRangeFile1.Caption());
+    RadioRangeCycle2.SetCaption(RadioRangeCycle1.Caption());
+    LabelNoTempFile1.SetCaption(LangText("No temperature file: default air temperatures",
+                                         "Pas de fichier de température: températures par défaut"));
+    const char* soilEn[] = {"No stress", "Mild stress", "Moderate stress", "Severe stress", "As calibrated"};
+    const char* soilFr[] = {"Pas de stress", "Stress léger", "Stress modéré", "Stress sévère",
+                            "Comme calibré"};
+    for (int i = 0; i < 5; ++i)
+        ComboBoxSoilFertility.Items[i] = LangText(soilEn[i], soilFr[i]);
+    const char* ksEn[] = {"Leaf expansion growth", "Maximum canopy cover", "Decline canopy cover",
+                          "Crop water productivity"};
+    const char* ksFr[] = {"L'expansion des feuilles", "Couverture maximale", "Déclin de la couverture",
+                          "Productivité de l'eau"};
+    for (int i = 0; i < 4; ++i)
+        ComboBoxKsSF.Items[i] = LangText(ksEn[i], ksFr[i]);
+}
+
+void TCropDisplayBase::FillDescription() {
+    const rep_Crop& c = Crop;
+    FileNameEdit.SetText(CropFile);
+    CropDescriptionEdit.SetText(CropDescription);
+    const char* methods[] = {LangText("Crop is sown", "Semis direct"),
+                             LangText("Crop is transplanted", "Repiquage"), LangText("Regrowth", "Repousse")};
+    LabelPlMethod.SetCaption(methods[std::clamp(c.PlantingMethod, 0, 2)]);
+    LabelModeCycle.SetCaption(c.CalendarDaysMode
+                                  ? LangText("in calendar days", "en jours calendaires")
+                                  : LangText("in growing degree-days (GDDay)", "en degrés-jours (GDD)"));
+    LabelAdjusted.SetCaption(c.CalendarDaysMode
+                                 ? LangText("canopy development NOT adjusted to air temperature",
+                                            "développement du couvert végétal NON ajusté à la température")
+                                 : LangText("canopy development adjusted to air temperature",
+                                            "développement du couvert végétal ajusté à la température"));
+    LabelDeterminancy.SetCaption(
+        c.FloweringDeterminancy
+            ? LangText("Determinancy linked with flowering (determinant crop)",
+                       "Croissance déterminée liée à la floraison (culture déterminante)")
+            : LangText("Determinancy NOT linked with flowering (indeterminant crop)",
+                       "Croissance déterminée NON liée à la floraison (culture non-déterminante)"));
+    LabelDeterminancy.Visible = !perennial_ && c.CropKind == CropKindFruitGrain;
+    if (perennial_)
+        LabelYearSeason.SetCaption(DisplaySeason == 1 ? LangText("1st", "1ère")
+                                                      : LangText("not 1st", "pas la 1ère"));
+}
+
+void TCropDisplayBase::FillDevelopment() {
+    const rep_Crop& c = Crop;
+    LabelCoverSeedling.SetCaption(R(c.SeedlingCover, 10, 2) + LangText("  cm2/plant ", "  cm2/plante "));
+    LabelSizePlant.SetCaption(R(c.RegrowthPlantCover, 10, 2) + LangText("  cm2/plant ", "  cm2/plante "));
+    if (c.PlantingMethod == PlantingRegrowth) {
+        LabelCCo.SetCaption("  " + R(100 * c.RegrowthCCo, 8, 2) + " % ");
+    } else {
+        LabelCCo.SetCaption("  " + R(100 * c.CCo, 8, 2) + " % ");
+        LabelClassCCo.SetCaption(crop_display::InitialCanopyClass(100 * c.CCo));
+    }
+    LabelPlantDens.SetCaption(crop_display::PlantsPerHectareText(c.PlantsPerHa) +
+                              LangText("  plants/ha ", "  plantes/ha "));
+    LabelPlperm2.SetCaption(R(c.PlantsPerHa / 10000.0, 10, 1) + LangText("  plants/m2 ", "  plantes/m2 "));
+    LabelCCx.SetCaption(R(100 * c.CCx, 6, 0) + " % ");
+    LabelClassCCx.SetCaption(crop_display::MaximumCanopyClass(100 * c.CCx));
+    LabelCDC.SetCaption(R(100 * c.CDC, 7, 1) + LangText(" %/day ", " %/jour "));
+    ShowCanopyDecline();
+    ShowEmergenceAndCanopyGrowth();
+    ShowPlantingMethodTexts();
+}
+
+void TCropDisplayBase::FillMode() {
+    const rep_Crop& c = Crop;
+    rep_param& p = ProgramSettings;
+    LabelTbase.SetCaption(R(c.Tbase, 5, 1) + " °C ");
+    LabelTx.SetCaption(R(c.Tupper, 5, 1) + " °C ");
+    LabelTbasebis.SetCaption(LabelTbase.Caption());
+    LabelTxbis.SetCaption(LabelTx.Caption());
+    const double gdd = crop_display::FitDefaultTemperaturesForGDD(p, c.Tbase, c.Tupper);
+    TMinGSlabel1.SetCaption(" Tmin: " + R(p.DefaultTmin, 5, 1) + " °C ");
+    TmaxGSlabel1.SetCaption(" Tmax: " + R(p.DefaultTmax, 5, 1) + " °C ");
+    GDDLabel1.SetCaption(R(gdd, 10, 1) + LangText(" °C day", " °C jour"));
+    GDDLabel2.SetCaption(GDDLabel1.Caption());
+    LabelTempFile1.SetCaption(TemperatureFile);
+    LabelFromTempFile1.SetCaption(LangText("From: ", "De: ") + rt::Trim(TemperatureRecord.PeriodStartText));
+    LabelToTempFile1.SetCaption(LangText("To  : ", "A  : ") + rt::Trim(TemperatureRecord.PeriodEndText));
+    const bool none = NoTemperatureFile();
+    PanelNoTempFile1.Visible = none;
+    PanelTimeRange1.Visible = !none;
+    if (!none) {
+        RadioRangeFile1.SetChecked(true);
+        const bool linked = TemperatureRecord.PeriodStartYear != 1901;
+        RadioRangeCycle1.Enabled = linked;
+        RadioRangeCycle2.Enabled = linked;
+    }
+    RadioRangeFile2.SetChecked(RadioRangeFile1.Checked());
+    if (!RadioRangeFile2.Checked()) RadioRangeCycle2.SetChecked(true);
+    RadioRangeFile2.Visible = !none;
+    RadioRangeCycle2.Visible = !none;
+}
+
+void TCropDisplayBase::FormActivate(ui::Control&) {
+    KeepOnlyWhatTheDisplayDerives keep;
+    gddRangeMessageShown_ = false;
+    saltFitted_ = false;
+    rep_Crop& c = Crop;
+    if (perennial_) DisplaySeason = Simulation.CultivationYear;
+    if (!perennial_) SetCaptions();
+    DisplayActivating = true;
+    CropPages.SetActivePage(&Description);
+    RadioSpecificParam.SetChecked(true);
+    ShowSpecificParametersOnly();
+    Simulation.CanopyPlotActive = false;
+    Simulation.DevelopmentDelay = 0;
+    FillDescription();
+    // Tabs of the other kind of crop.
+    TabSelfThinning.TabVisible = perennial_;
+    TabSheetTransfer.TabVisible = perennial_;
+    GroupBoxGPCalendar.Visible = perennial_;
+    if (!NoTemperatureFile() && !WriteTCropFile(c.FirstCropDay, c.LastCropDay))
+        ui::ShowMessage(MissingTemperatureFileText());
+    if (perennial_) {
+        SetCaptions();
+        int L12 = c.DaysToCCx, L123 = c.DaysToSenescenceStart;
+        double CGC = c.CGC;
+        DeriveStageLengths(c.DaysToEmergence, c.DaysToMaturity, true, CGC, L12, c.StageLengths, L123,
+                           c.PlantingMethod, c.DaysSeedlingToRegrowthCC, c.CDC, c.CCo, c.CCx);
+        c.DaysToCCx = L12;
+        c.CGC = CGC;
+        c.DaysToSenescenceStart = L123;
+    }
+    AdaptDisplayToCropKind();
+    DisplayStageLengths = c.StageLengths;
+    GSPanel3.Visible = false;
+    FillDevelopment();
+    FillMode();
+    if (!perennial_) ShowFloweringAndExcessFruits();
+    FillRoots();
+    ShowDevelopmentMode();
+    LabelKcTop.SetCaption("  " + R(c.KcTrx, 6, 2) + "  ");
+    LabelKcDecline.SetCaption(R(c.KcAgeingDecline, 6, 3) + LangText(" %/day", " %/jour"));
+    LabelCCeffectLate.SetCaption(rt::Trim(rt::FormatInt(c.LateCanopyEvapEffect, 6)) + " %");
+    LabelMulch.SetCaption(rt::FormatInt(FieldManagement.MulchCoverSeason, 3));
+    LabelWPgram.SetCaption(R(c.WPStar, 6, 1) + " g/m2 ");
+    LabelWPyPr.SetCaption(" " + rt::Trim(rt::FormatInt(c.WPYieldFormation, 6)) +
+                          LangText(" % of WP* ", " % de WP* "));
+    GroupBoxWPy.Visible = c.WPYieldFormation < 100;
+    LabelWPadapted.SetCaption(rt::Trim(rt::FormatInt(c.CO2SinkStrength, 6)) +
+                              LangText(" % sink strength", " % force puits"));
+    AdaptedBox.Visible = c.WPStar < 35;
+    ComboBoxCO2max.SetItemIndex(0);
+    Guarded([this] { ShowCropWaterProductivity(); });
+    LabelHIbis.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)) + " % ");
+    if (perennial_) FillSelfThinning();
+    FillWaterStress();
+    WSPageControl.SetActivePage(&LeafExpSheet);
+    DisplayFertilityPage();
+    TabSheetParam.TabVisible = false;
+    TabSFKs.TabVisible = false;
+    CloseESFPanel.Visible = false;
+    SFPageControl.SetActivePage(&TabSFCC);
+    LabelFertParams.SetCaption(LangText("Shape factors: CGC ", "Facteurs de forme: CGC ") +
+                               R(c.FertilityShapeCGC, 6, 2) + ", CCx " + R(c.FertilityShapeCCx, 6, 2) +
+                               ", WP " + R(c.FertilityShapeWP, 6, 2) + LangText(", decline ", ", déclin ") +
+                               R(c.FertilityShapeDecline, 6, 2));
+    FillTemperatureStress();
+    ComboBoxLayer.SetItemIndex(0);
+    DisplaySoilLayerWater(0);
+    DisplaySalinityPage();
+    LabelSaltClass.SetCaption(crop_display::SalinityToleranceClass(c.ECeLower));
+    FillET();
+    ComboBoxM1.SetItemIndex(0);
+    DrawDevelopmentCharts();
+    FillDryMatter();
+    ShowYieldPotential();
+    if (perennial_) ShowAssimilateTransfer();
+    TabSheetRelation.TabVisible = crop_display::FertilityResponseConsidered(c);
+    if (TabSheetRelation.TabVisible) DrawFertilityRelationship();
+    DisplayActivating = false;
+    ComboBoxCV4.SetItemIndex(2);
+    ShowGrowingDegreeDayCharts();
+    PanelCVgdd.Visible = false;
+    CropPages.SetActivePage(&Description);
+    OkButton.SetFocus();
+}
+
+void CreateCropDisplayForms() {
+    if (!DisplayCropForm) DisplayCropForm = new TDisplayCropForm;
+    if (!DisplayCropPlusMenu) DisplayCropPlusMenu = new TDisplayCropPlusMenu;
+}
+
+void ShowCropDisplay() {
+    CreateCropDisplayForms();
+    if (Crop.CropKind >= CropKindLeafy && Crop.CropKind <= CropKindRootTuber)
+        DisplayCropForm->ShowModal();
+    else if (Crop.CropKind == CropKindForage)
+        DisplayCropPlusMenu->ShowModal();
+}

@@ -1,0 +1,533 @@
+#pragma once
+// The read-only crop characteristics displays: TDisplayCropForm for leafy vegetable, fruit/grain and
+// root/tuber crops, TDisplayCropPlusMenu for perennial forage crops. Both show the current `Crop` page by
+// page with class words, charts and gauges, and both are refilled at every activation.
+//
+// Nothing is edited, yet filling the display writes SIMUL "TCrop.SIM" (when a temperature file is in
+// use) and keeps what it derives on the way: the harvest-index build-up and the degree-day lengths (and,
+// for a perennial crop, its stage lengths) in `Crop`, the default air temperatures that give a growing
+// day in `ProgramSettings`, and in `Simulation` the canopy plot flag, the development delay (0), the
+// highest harvest index reached and whether salinity stress is considered. Everything else the drawing
+// routines touch on the way is put back.
+#include "ui/Ui.h"
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCropDisplayBase : public ui::Form {
+public:
+    TCropDisplayBase(const std::string& name, bool perennial);
+
+    ui::Panel PanelYear{this, "PanelYear"}; // perennial only
+    ui::Label LabelYearSeason{&PanelYear, "LabelYearSeason"};
+    ui::Label LabelTypeSeason{&PanelYear, "LabelTypeSeason"};
+    ui::Label LabelC3{&PanelYear, "LabelC3"};
+
+    ui::PageControl CropPages{this, "CropPages"};
+    // Description
+    ui::TabSheet Description{&CropPages, "Description"};
+    ui::Edit FileNameEdit{&Description, "FileNameEdit"};
+    ui::Edit CropDescriptionEdit{&Description, "CropDescriptionEdit"};
+    ui::Label SubKind0Label{&Description, "SubKind0Label"};
+    ui::Label LabelPlMethod{&Description, "LabelPlMethod"};
+    ui::Label LabelModeCycle{&Description, "LabelModeCycle"};
+    ui::Label LabelDeterminancy{&Description, "LabelDeterminancy"};
+    ui::GroupBox GroupBoxParamSet{&Description, "GroupBoxParamSet"};
+    ui::RadioButton RadioSpecificParam{&GroupBoxParamSet, "RadioSpecificParam"};
+    ui::RadioButton RadioAllParam{&GroupBoxParamSet, "RadioAllParam"};
+    // Mode
+    ui::TabSheet SheetMode{&CropPages, "SheetMode"};
+    ui::Label LabelModeDevelopment{&SheetMode, "LabelModeDevelopment"};
+    ui::Label LabelAdjusted{&SheetMode, "LabelAdjusted"};
+    ui::Label LabelTbase{&SheetMode, "LabelTbase"};
+    ui::Label LabelTx{&SheetMode, "LabelTx"};
+    ui::Panel PanelNoTempFile1{&SheetMode, "PanelNoTempFile1"};
+    ui::Label LabelNoTempFile1{&PanelNoTempFile1, "LabelNoTempFile1"};
+    ui::Label TMinGSlabel1{&PanelNoTempFile1, "TMinGSlabel1"};
+    ui::Label TmaxGSlabel1{&PanelNoTempFile1, "TmaxGSlabel1"};
+    ui::Label GDDLabel1{&PanelNoTempFile1, "GDDLabel1"};
+    ui::Panel PanelTimeRange1{&SheetMode, "PanelTimeRange1"};
+    ui::Label LabelTempFile1{&PanelTimeRange1, "LabelTempFile1"};
+    ui::Label LabelFromTempFile1{&PanelTimeRange1, "LabelFromTempFile1"};
+    ui::Label LabelToTempFile1{&PanelTimeRange1, "LabelToTempFile1"};
+    ui::RadioButton RadioRangeFile1{&PanelTimeRange1, "RadioRangeFile1"};
+    ui::RadioButton RadioRangeCycle1{&PanelTimeRange1, "RadioRangeCycle1"};
+    ui::Image ChartGDD{&SheetMode, "ChartGDD"};
+    ui::Label LabelTemp1{&SheetMode, "LabelTemp1"};
+    ui::Label LabelTempN{&SheetMode, "LabelTempN"};
+    ui::Label L44{&SheetMode, "L44"};
+    ui::Label L24{&SheetMode, "L24"};
+    ui::Label L00{&SheetMode, "L00"};
+    ui::Label LabelInfoYears{&SheetMode, "LabelInfoYears"};
+    ui::Button ButtonPlotCVgdd{&SheetMode, "ButtonPlotCVgdd"};
+    ui::Panel PanelCVgdd{&SheetMode, "PanelCVgdd"};
+    ui::Image ChartCVgdd{&PanelCVgdd, "ChartCVgdd"};
+    ui::ComboBox ComboBoxCV4{&PanelCVgdd, "ComboBoxCV4"};
+    ui::Label LabelCV1{&PanelCVgdd, "LabelCV1"};
+    ui::Label LabelCV3{&PanelCVgdd, "LabelCV3"};
+    ui::Button BitBtnCloseCV{&PanelCVgdd, "BitBtnCloseCV"};
+    // Development
+    ui::TabSheet DevelopmentSheet{&CropPages, "DevelopmentSheet"};
+    ui::PageControl DevPageControl{&DevelopmentSheet, "DevPageControl"};
+    ui::TabSheet TabSheetCCo{&DevPageControl, "TabSheetCCo"};
+    ui::Label LabelSize{&TabSheetCCo, "LabelSize"};
+    ui::Label LabelCoverSeedling{&TabSheetCCo, "LabelCoverSeedling"};
+    ui::Label LabelSizePlant{&TabSheetCCo, "LabelSizePlant"};
+    ui::Label LabelPlantDens{&TabSheetCCo, "LabelPlantDens"};
+    ui::Label LabelPlperm2{&TabSheetCCo, "LabelPlperm2"};
+    ui::Label LabelCCini{&TabSheetCCo, "LabelCCini"};
+    ui::Label LabelCCo{&TabSheetCCo, "LabelCCo"};
+    ui::Label LabelClassCCo{&TabSheetCCo, "LabelClassCCo"};
+    ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
+    ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
+    ui::Label LabelClassCCx{&CanopySheet, "LabelClassCCx"};
+    ui::Label LabelCGC{&CanopySheet, "LabelCGC"};
+    ui::Label LabelClassCGC{&CanopySheet, "LabelClassCGC"};
+    ui::Label LabelGDDCGC{&CanopySheet, "LabelGDDCGC"};
+    ui::Label LabelCDC{&CanopySheet, "LabelCDC"};
+    ui::Label LabelGDDCDC{&CanopySheet, "LabelGDDCDC"};
+    ui::Label LabelL4{&CanopySheet, "LabelL4"};
+    ui::Label LabelClassCDC{&CanopySheet, "LabelClassCDC"};
+    ui::Label GerminationLabel{&CanopySheet, "GerminationLabel"};
+    ui::Label LabelL0{&CanopySheet, "LabelL0"};
+    ui::Label LabelL12bis{&CanopySheet, "LabelL12bis"};
+    ui::Label LabelL123{&CanopySheet, "LabelL123"};
+    ui::Label LabelL1234{&CanopySheet, "LabelL1234"};
+    ui::Label LabelUnit{&CanopySheet, "LabelUnit"};
+    ui::Label GDDGerminationLab{&CanopySheet, "GDDGerminationLab"};
+    ui::Label GDDMaxCanopyLab{&CanopySheet, "GDDMaxCanopyLab"};
+    ui::Label GDDStartSenesenceLab{&CanopySheet, "GDDStartSenesenceLab"};
+    ui::Label GDDHarvestLab{&CanopySheet, "GDDHarvestLab"};
+    ui::Image ChartCC{&CanopySheet, "ChartCC"};
+    ui::Image ChartCCStages{&CanopySheet, "ChartCCStages"};
+    ui::TabSheet TabSheetFlower{&DevPageControl, "TabSheetFlower"};
+    ui::Label LabelFlowering{&TabSheetFlower, "LabelFlowering"};
+    ui::Label LabelFlowerDuration{&TabSheetFlower, "LabelFlowerDuration"};
+    ui::Label GDDFlorTubLab{&TabSheetFlower, "GDDFlorTubLab"};
+    ui::Label GDDFlorDurationLab{&TabSheetFlower, "GDDFlorDurationLab"};
+    ui::GroupBox GroupBoxExcess{&TabSheetFlower, "GroupBoxExcess"};
+    ui::Label LabelExcess{&GroupBoxExcess, "LabelExcess"};
+    ui::Label LabelfExcess{&GroupBoxExcess, "LabelfExcess"};
+    ui::Label LabelYDuration{&TabSheetFlower, "LabelYDuration"};
+    ui::Label GDDMaturityLab{&TabSheetFlower, "GDDMaturityLab"};
+    ui::Label LabelHIharvest{&TabSheetFlower, "LabelHIharvest"};
+    ui::Label LabelToEarlyHarvested{&TabSheetFlower, "LabelToEarlyHarvested"};
+    ui::Image ChartCCHI{&TabSheetFlower, "ChartCCHI"};
+    ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
+    ui::Label LabelZ1bis{&TabSheetRoot, "LabelZ1bis"};
+    ui::Label LabelZ3bis{&TabSheetRoot, "LabelZ3bis"};
+    ui::Label LabelZrMax{&TabSheetRoot, "LabelZrMax"};
+    ui::Label LabelTZmax{&TabSheetRoot, "LabelTZmax"};
+    ui::Label GDDZmaxLab{&TabSheetRoot, "GDDZmaxLab"};
+    ui::Label LabelZrN{&TabSheetRoot, "LabelZrN"};
+    ui::Label LabelZrate{&TabSheetRoot, "LabelZrate"};
+    ui::Panel PanelCtZr{&TabSheetRoot, "PanelCtZr"};
+    ui::Label LabelCtZr{&PanelCtZr, "LabelCtZr"};
+    ui::Panel PanelSLrestrictedBis{&TabSheetRoot, "PanelSLrestrictedBis"};
+    ui::Label LabelZrLimited{&PanelSLrestrictedBis, "LabelZrLimited"};
+    ui::Image ChartRoot{&TabSheetRoot, "ChartRoot"};
+    ui::Label LabelZ4{&TabSheetRoot, "LabelZ4"};
+    ui::TabSheet TabSelfThinning{&DevPageControl, "TabSelfThinning"}; // perennial only
+    ui::Label LabelSelfThinning{&TabSelfThinning, "LabelSelfThinning"};
+    ui::Label LabelYearCCx{&TabSelfThinning, "LabelYearCCx"};
+    ui::Label LabelClassCCxRoot{&TabSelfThinning, "LabelClassCCxRoot"};
+    ui::RadioButton RadioPlotCC{&TabSelfThinning, "RadioPlotCC"};
+    ui::RadioButton RadioPlotBrel{&TabSelfThinning, "RadioPlotBrel"};
+    ui::Label LabelSeasons{&TabSelfThinning, "LabelSeasons"};
+    ui::ComboBox ComboBoxny{&TabSelfThinning, "ComboBoxny"};
+    ui::Panel PanelCCrel{&TabSelfThinning, "PanelCCrel"};
+    ui::Image ImageCCrel{&PanelCCrel, "ImageCCrel"};
+    ui::Panel PanelBrel{&TabSelfThinning, "PanelBrel"};
+    ui::Image ImageBthin{&PanelBrel, "ImageBthin"};
+    ui::Label LabelRef{&TabSelfThinning, "LabelRef"};
+    ui::Label LabelY1{&TabSelfThinning, "LabelY1"};
+    ui::Label LabelY2{&TabSelfThinning, "LabelY2"};
+    ui::Label LabelY3{&TabSelfThinning, "LabelY3"};
+    ui::Panel PanelDeclinePresentBrel{&TabSelfThinning, "PanelDeclinePresentBrel"};
+    ui::ComboBox ComboProcentBrel{&PanelDeclinePresentBrel, "ComboProcentBrel"};
+    ui::Label LabelYearBrel{&PanelDeclinePresentBrel, "LabelYearBrel"};
+    ui::Panel PanelDeclinePresent{&TabSelfThinning, "PanelDeclinePresent"};
+    ui::Label LabelCCxHalf{&PanelDeclinePresent, "LabelCCxHalf"};
+    // ET
+    ui::TabSheet ETSheet{&CropPages, "ETSheet"};
+    ui::PageControl ETPageControl{&ETSheet, "ETPageControl"};
+    ui::TabSheet TabSheetKc{&ETPageControl, "TabSheetKc"};
+    ui::Label LabelKcTop{&TabSheetKc, "LabelKcTop"};
+    ui::Label LabelKcDecline{&TabSheetKc, "LabelKcDecline"};
+    ui::Label LabelCCeffectLate{&TabSheetKc, "LabelCCeffectLate"};
+    ui::Label LabelMulch{&TabSheetKc, "LabelMulch"};
+    ui::Image ChartKc{&TabSheetKc, "ChartKc"};
+    ui::Image ChartGrSt{&TabSheetKc, "ChartGrSt"};
+    ui::TabSheet TabSheetExtract{&ETPageControl, "TabSheetExtract"};
+    ui::Label LabelStop{&TabSheetExtract, "LabelStop"};
+    ui::Label LabelSbottom{&TabSheetExtract, "LabelSbottom"};
+    ui::Label LabelEToMax{&TabSheetExtract, "LabelEToMax"};
+    ui::Label LabelP1{&TabSheetExtract, "LabelP1"};
+    ui::Label LabelP2{&TabSheetExtract, "LabelP2"};
+    ui::Label LabelP3{&TabSheetExtract, "LabelP3"};
+    ui::Label LabelP4{&TabSheetExtract, "LabelP4"};
+    ui::Gauge GaugeP1{&TabSheetExtract, "GaugeP1"};
+    ui::Gauge GaugeP2{&TabSheetExtract, "GaugeP2"};
+    ui::Gauge GaugeP3{&TabSheetExtract, "GaugeP3"};
+    ui::Gauge GaugeP4{&TabSheetExtract, "GaugeP4"};
+    ui::Panel SmaxPanelAdj{&TabSheetExtract, "SmaxPanelAdj"};
+    ui::Image ImageExtLim{&SmaxPanelAdj, "ImageExtLim"};
+    ui::Label LabelSxTopQAdj{&SmaxPanelAdj, "LabelSxTopQAdj"};
+    ui::Label LabelSxBotQAdj{&SmaxPanelAdj, "LabelSxBotQAdj"};
+    // Production
+    ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
+    ui::PageControl PageControlProduction{&ProductionSheet, "PageControlProduction"};
+    ui::TabSheet CWPtabsheet{&PageControlProduction, "CWPtabsheet"};
+    ui::Label LabelWPgram{&CWPtabsheet, "LabelWPgram"};
+    ui::Label LabelWPton{&CWPtabsheet, "LabelWPton"};
+    ui::GroupBox GroupBoxWPy{&CWPtabsheet, "GroupBoxWPy"};
+    ui::Label LabelWPyPr{&GroupBoxWPy, "LabelWPyPr"};
+    ui::Label LabelWPy{&GroupBoxWPy, "LabelWPy"};
+    ui::GroupBox AdaptedBox{&CWPtabsheet, "AdaptedBox"};
+    ui::Label LabelWPadapted{&AdaptedBox, "LabelWPadapted"};
+    ui::Image ChartWP{&CWPtabsheet, "ChartWP"};
+    ui::Image ChartWPCO2{&CWPtabsheet, "ChartWPCO2"};
+    ui::ComboBox ComboBoxCO2max{&CWPtabsheet, "ComboBoxCO2max"};
+    ui::Label Labelppm1{&CWPtabsheet, "Labelppm1"};
+    ui::Label Labelppm4{&CWPtabsheet, "Labelppm4"};
+    ui::Panel PanelWarningCO2{&CWPtabsheet, "PanelWarningCO2"};
+    ui::Label LabelCO2warning{&PanelWarningCO2, "LabelCO2warning"};
+    ui::TabSheet HItabSheet{&PageControlProduction, "HItabSheet"};
+    ui::Label LabelHIbis{&HItabSheet, "LabelHIbis"};
+    ui::Label LabelHIx{&HItabSheet, "LabelHIx"};
+    ui::Label LabelPercCycle{&HItabSheet, "LabelPercCycle"};
+    ui::Label LabelHIWarning{&HItabSheet, "LabelHIWarning"};
+    ui::Label LabelHIfinal{&HItabSheet, "LabelHIfinal"};
+    ui::Image ChartHI{&HItabSheet, "ChartHI"};
+    ui::Label LabelHI4{&HItabSheet, "LabelHI4"};
+    ui::Label LabelHI2{&HItabSheet, "LabelHI2"};
+    ui::TabSheet TabSheetDryMatter{&PageControlProduction, "TabSheetDryMatter"};
+    ui::GroupBox GroupBoxDCM{&TabSheetDryMatter, "GroupBoxDCM"};
+    ui::Label LabelDryMatterSpec{&GroupBoxDCM, "LabelDryMatterSpec"};
+    ui::Label LabelWaterContent{&GroupBoxDCM, "LabelWaterContent"};
+    ui::Gauge GaugeFYield{&GroupBoxDCM, "GaugeFYield"};
+    ui::Panel PanelNoDryMatter{&TabSheetDryMatter, "PanelNoDryMatter"};
+    ui::Label LabelDMnotYes{&PanelNoDryMatter, "LabelDMnotYes"};
+    ui::TabSheet TabSheetProductionSim{&PageControlProduction, "TabSheetProductionSim"};
+    ui::Label LabelFileCli{&TabSheetProductionSim, "LabelFileCli"};
+    ui::Label LabelCycleDay1{&TabSheetProductionSim, "LabelCycleDay1"};
+    ui::Label LabelCycleDayN{&TabSheetProductionSim, "LabelCycleDayN"};
+    ui::Label LabelLengthGCycle{&TabSheetProductionSim, "LabelLengthGCycle"};
+    ui::Label LabelWPadj{&TabSheetProductionSim, "LabelWPadj"};
+    ui::Label LabelWpadjCO2{&TabSheetProductionSim, "LabelWpadjCO2"};
+    ui::Label LabelWPref{&TabSheetProductionSim, "LabelWPref"};
+    ui::Label LabelSumTr{&TabSheetProductionSim, "LabelSumTr"};
+    ui::Label LabelTrETo{&TabSheetProductionSim, "LabelTrETo"};
+    ui::Label LabelKc{&TabSheetProductionSim, "LabelKc"};
+    ui::Label LabelAgeing2{&TabSheetProductionSim, "LabelAgeing2"};
+    ui::Panel GroupBoxColdStress{&TabSheetProductionSim, "GroupBoxColdStress"};
+    ui::Image ImageColdStressBis{&GroupBoxColdStress, "ChartColdStressBis"};
+    ui::Panel PanelNoColdTranpStressBis{&TabSheetProductionSim, "PanelNoColdTranpStressBis"};
+    ui::Label LabelNoColdStressBis{&PanelNoColdTranpStressBis, "LabelNoColdStressBis"};
+    ui::Label LabelBpot{&TabSheetProductionSim, "LabelBpot"};
+    ui::Panel PanelWPdrop{&TabSheetProductionSim, "PanelWPdrop"};
+    ui::Label LabelWPdrop1{&PanelWPdrop, "LabelWPdrop1"};
+    ui::Label LabelWPdrop2{&PanelWPdrop, "LabelWPdrop2"};
+    ui::Label LabelHIrefChart{&TabSheetProductionSim, "LabelHIrefChart"};
+    ui::Label LabelHItris{&TabSheetProductionSim, "LabelHItris"};
+    ui::Label LabelCHStress{&TabSheetProductionSim, "LabelCHStress"};
+    ui::Label LabelYdry{&TabSheetProductionSim, "LabelYdry"};
+    ui::Label LabelDryMatterBis{&TabSheetProductionSim, "LabelDryMatterBis"};
+    ui::Label LabelYfresh{&TabSheetProductionSim, "LabelYfresh"};
+    ui::TabSheet TabSheetTransfer{&PageControlProduction, "TabSheetTransfer"}; // perennial only
+    ui::Label LabelTransferAssim{&TabSheetTransfer, "LabelTransferAssim"};
+    ui::Panel TransferPanel{&TabSheetTransfer, "TransferPanel"};
+    ui::Label LabelDaysStorage{&TransferPanel, "LabelDaysStorage"};
+    ui::Label LabelAssimPeriod{&TransferPanel, "LabelAssimPeriod"};
+    ui::Label LabelDayTransfer{&TransferPanel, "LabelDayTransfer"};
+    ui::Label LabelDayN{&TransferPanel, "LabelDayN"};
+    ui::Label LabelStoredEnd{&TransferPanel, "LabelStoredEnd"};
+    ui::Label LabelAssimMobilized{&TransferPanel, "LabelAssimMobilized"};
+    ui::Label LabelAssimTot{&TransferPanel, "LabelAssimTot"};
+    ui::Label LabelAssimStored{&TransferPanel, "LabelAssimStored"};
+    ui::Label LabelAssimNextSeason{&TransferPanel, "LabelAssimNextSeason"};
+    ui::Label LabelAssimRoot{&TransferPanel, "LabelAssimRoot"};
+    ui::Label LabelAssimCC{&TransferPanel, "LabelAssimCC"};
+    ui::Image ImageStorageExponential{&TransferPanel, "ImageStorageExponential"};
+    ui::Image ImageAssimMobilized{&TransferPanel, "ImageAssimMobilized"};
+    // Water stress
+    ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
+    ui::Label LabelAdjETo{&TabSheetStress, "LabelAdjETo"};
+    ui::PageControl WSPageControl{&TabSheetStress, "WSPageControl"};
+    ui::TabSheet LeafExpSheet{&WSPageControl, "LeafExpSheet"};
+    ui::Label LabelpLeafdefUL{&LeafExpSheet, "LabelpLeafdefUL"};
+    ui::Label LabelpLeafdefLL{&LeafExpSheet, "LabelpLeafdefLL"};
+    ui::Label LabelShapeLeaf{&LeafExpSheet, "LabelShapeLeaf"};
+    ui::Label LabelLeafExpansion{&LeafExpSheet, "LabelLeafExpansion"};
+    ui::Image StressLeafImage{&LeafExpSheet, "StressLeafImage"};
+    ui::TabSheet StomataSheet{&WSPageControl, "StomataSheet"};
+    ui::Label Labelpdef{&StomataSheet, "Labelpdef"};
+    ui::Label LabelShapeStom{&StomataSheet, "LabelShapeStom"};
+    ui::Label LabelClassBox{&StomataSheet, "LabelClassBox"};
+    ui::Image SressStomataImage{&StomataSheet, "SressStomataImage"};
+    ui::TabSheet SenescenceSheet{&WSPageControl, "SenescenceSheet"};
+    ui::Label LabelpSenescence{&SenescenceSheet, "LabelpSenescence"};
+    ui::Label LabelShapeSen{&SenescenceSheet, "LabelShapeSen"};
+    ui::Label LabelClassSenescence{&SenescenceSheet, "LabelClassSenescence"};
+    ui::Label LabelWat49{&SenescenceSheet, "LabelWat49"};
+    ui::Image StressSenesImage{&SenescenceSheet, "StressSenesImage"};
+    ui::TabSheet AerationSheet{&WSPageControl, "AerationSheet"};
+    ui::Label LabelAnaero{&AerationSheet, "LabelAnaero"};
+    ui::Label LabelAeraClass{&AerationSheet, "LabelAeraClass"};
+    ui::Panel DeficientPanel{&AerationSheet, "DeficientPanel"};
+    ui::Label LabelDeficient{&DeficientPanel, "LabelDeficient"};
+    ui::Image ChartAero{&AerationSheet, "ChartAero"};
+    ui::TabSheet HISheet{&WSPageControl, "HISheet"}; // annual only
+    ui::PageControl HIPageControl{&HISheet, "HIPageControl"};
+    ui::TabSheet BeforeFlorTabSheet{&HIPageControl, "BeforeFlorTabSheet"};
+    ui::Label LabelHIIncrease{&BeforeFlorTabSheet, "LabelHIIncrease"};
+    ui::Label LabelHIadd{&BeforeFlorTabSheet, "LabelHIadd"};
+    ui::Label HIadjLabel{&BeforeFlorTabSheet, "HIadjLabel"};
+    ui::Label LabelRini{&BeforeFlorTabSheet, "LabelRini"};
+    ui::Image ChartHIante{&BeforeFlorTabSheet, "ChartHIante"};
+    ui::TabSheet PolinationWSTabSheet{&HIPageControl, "PolinationWSTabSheet"};
+    ui::Label LabelpPollination{&PolinationWSTabSheet, "LabelpPollination"};
+    ui::Label LabelPollinationClass{&PolinationWSTabSheet, "LabelPollinationClass"};
+    ui::Image StressPollinationImage{&PolinationWSTabSheet, "StressPollinationImage"};
+    ui::TabSheet DuringFlorTabSheet{&HIPageControl, "DuringFlorTabSheet"};
+    ui::Label LabelClassveg{&DuringFlorTabSheet, "LabelClassveg"};
+    ui::Gauge GaugeVeg{&DuringFlorTabSheet, "GaugeVeg"};
+    ui::Label LabelClassSto{&DuringFlorTabSheet, "LabelClassSto"};
+    ui::Gauge GaugeSto{&DuringFlorTabSheet, "GaugeSto"};
+    ui::Label LabelHImax{&DuringFlorTabSheet, "LabelHImax"};
+    ui::Label LabelHIoNr{&DuringFlorTabSheet, "LabelHIoNr"};
+    ui::Image ImageHIadj{&DuringFlorTabSheet, "ImageHIadj"};
+    ui::TabSheet CombinedHITabSheet{&HIPageControl, "CombinedHITabSheet"};
+    ui::Label LabelCB{&CombinedHITabSheet, "LabelCB"};
+    ui::Label LabelCP{&CombinedHITabSheet, "LabelCP"};
+    ui::Label LabelCAP{&CombinedHITabSheet, "LabelCAP"};
+    ui::Label LabelCAM{&CombinedHITabSheet, "LabelCAM"};
+    ui::Label LabelClassHIleaf{&CombinedHITabSheet, "LabelClassHIleaf"};
+    ui::Label LabelHIClassStomClosure{&CombinedHITabSheet, "LabelHIClassStomClosure"};
+    ui::Label LabelHIincr{&CombinedHITabSheet, "LabelHIincr"};
+    // Temperature stress
+    ui::TabSheet TabSheetStressTemp{&CropPages, "TabSheetStressTemp"};
+    ui::PageControl TSPageControl{&TabSheetStressTemp, "TSPageControl"};
+    ui::TabSheet CropTempTabSheet{&TSPageControl, "CropTempTabSheet"};
+    ui::Label LabelTbasebis{&CropTempTabSheet, "LabelTbasebis"};
+    ui::Label LabelTxbis{&CropTempTabSheet, "LabelTxbis"};
+    ui::Label GDDLabel2{&CropTempTabSheet, "GDDLabel2"};
+    ui::TabSheet TranspTabSheet{&TSPageControl, "TranspTabSheet"};
+    ui::Label LabelGDlowOnOff{&TranspTabSheet, "LabelGDlowOnOff"};
+    ui::Panel PanelKsBio{&TranspTabSheet, "PanelKsBio"};
+    ui::Label LabelGDbioLow{&PanelKsBio, "LabelGDbioLow"};
+    ui::Image ChartfGDD{&PanelKsBio, "ChartfGDD"};
+    ui::Panel PanelColdStressTr{&TranspTabSheet, "PanelColdStressTr"};
+    ui::Image ChartColdStress{&PanelColdStressTr, "ChartColdStress"};
+    ui::RadioButton RadioRangeFile2{&PanelColdStressTr, "RadioRangeFile2"};
+    ui::RadioButton RadioRangeCycle2{&PanelColdStressTr, "RadioRangeCycle2"};
+    ui::Label LabelNoColdTranpStress{&PanelColdStressTr, "PanelNoColdTranpStress"};
+    ui::TabSheet HITSTabSheet{&TSPageControl, "HITSTabSheet"}; // annual only
+    ui::Label LabelTcoldOnOff{&HITSTabSheet, "LabelTcoldOnOff"};
+    ui::Panel PanelKsCold{&HITSTabSheet, "PanelKsCold"};
+    ui::Label LabelTcold{&PanelKsCold, "LabelTcold"};
+    ui::Label LabelTnn{&PanelKsCold, "LabelTnn"};
+    ui::Image ImageKsCold{&PanelKsCold, "ImageKsCold"};
+    ui::Label LabelTheatOnOff{&HITSTabSheet, "LabelTheatOnOff"};
+    ui::Panel PanelKsHeat{&HITSTabSheet, "PanelKsHeat"};
+    ui::Label LabelTheat{&PanelKsHeat, "LabelTheat"};
+    ui::Label LabelTxx{&PanelKsHeat, "LabelTxx"};
+    ui::Image ImageKsHeat{&PanelKsHeat, "ImageKsHeat"};
+    // Salinity
+    ui::TabSheet TabSheetSalinity{&CropPages, "TabSheetSalinity"};
+    ui::Label LabelSaltOffOn{&TabSheetSalinity, "LabelSaltOffOn"};
+    ui::Panel PanelSalt{&TabSheetSalinity, "PanelSalt"};
+    ui::Label LabelECemin{&PanelSalt, "LabelECemin"};
+    ui::Label LabelECemax{&PanelSalt, "LabelECemax"};
+    ui::Label LabelSaltClass{&PanelSalt, "LabelSaltClass"};
+    ui::Label LabelClassCCdistortion{&PanelSalt, "LabelClassCCdistortion"};
+    ui::Label LabelClassResponseECsw{&PanelSalt, "LabelClassResponseECsw"};
+    ui::Image ImageSalt{&PanelSalt, "ImageSalt"};
+    ui::Label LabelECetop2{&PanelSalt, "LabelECetop2"};
+    ui::Label LabelECe{&PanelSalt, "LabelECe"};
+    ui::SpinButton SpinECe{&PanelSalt, "SpinECe"};
+    ui::Gauge GaugeSaltStress{&PanelSalt, "GaugeSaltStress"};
+    ui::PageControl PageControlSaltResp{&PanelSalt, "PageControlSaltResp"};
+    ui::TabSheet TabSheetSaltCC{&PageControlSaltResp, "TabSheetSaltCC"};
+    ui::Image ChartCCSS{&TabSheetSaltCC, "ChartCCSS"};
+    ui::Image ChartGSSS{&TabSheetSaltCC, "ChartGSSS"};
+    ui::TabSheet TabSheetSaltB{&PageControlSaltResp, "TabSheetSaltB"};
+    ui::Image ImageCCxSalt{&TabSheetSaltB, "ImageCCxSalt"};
+    ui::Label LabelSaltb0{&TabSheetSaltB, "LabelSaltb0"};
+    ui::Label LabelSaltb1{&TabSheetSaltB, "LabelSaltb1"};
+    ui::Label LabelSaltb2{&TabSheetSaltB, "LabelSaltb2"};
+    ui::TabSheet TabSheetSaltSto{&PageControlSaltResp, "TabSheetSaltSto"};
+    ui::Image ImageKsSto{&TabSheetSaltSto, "ImageKsSto"};
+    ui::Label LabelSoilFile{&TabSheetSaltSto, "LabelSoilFile"};
+    ui::ComboBox ComboBoxLayer{&TabSheetSaltSto, "ComboBoxLayer"};
+    ui::Label LabelSAT{&TabSheetSaltSto, "LabelSAT"};
+    ui::Label LabelFC{&TabSheetSaltSto, "LabelFC"};
+    ui::Label LabelPWP{&TabSheetSaltSto, "LabelPWP"};
+    // Soil fertility
+    ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
+    ui::Label LabelSFOffOn{&SheetBiomassAffected, "LabelSFOffOn"};
+    ui::Label LabelPercentStress{&SheetBiomassAffected, "LabelPercentStress"};
+    ui::ComboBox ComboBoxSoilFertility{&SheetBiomassAffected, "ComboBoxSoilFertility"};
+    ui::GroupBox GroupBoxSF{&SheetBiomassAffected, "GroupBoxSF"};
+    ui::Label LabelSFCGC{&GroupBoxSF, "LabelSFCGC"};
+    ui::Label LabelSFCCx{&GroupBoxSF, "LabelSFCCx"};
+    ui::Label LabelSFWP{&GroupBoxSF, "LabelSFWP"};
+    ui::Label LabelSFCdec{&GroupBoxSF, "LabelSFCdec"};
+    ui::PageControl SFPageControl{&SheetBiomassAffected, "SFPageControl"};
+    ui::TabSheet TabSFCC{&SFPageControl, "TabSFCC"};
+    ui::Label LabelL12{&TabSFCC, "LabelL12"};
+    ui::Label LabelL12SF{&TabSFCC, "LabelL12SF"};
+    ui::Label LCCxOut{&TabSFCC, "LCCxOut"};
+    ui::Label LCGCout{&TabSFCC, "LCGCout"};
+    ui::Label LKcAgOut{&TabSFCC, "LKcAgOut"};
+    ui::Image ChartCCSF{&TabSFCC, "ChartCCSF"};
+    ui::Image ChartGSSF{&TabSFCC, "ChartGSSF"};
+    ui::TabSheet TabSheetWP{&SFPageControl, "TabSheetWP"};
+    ui::Label LWPOut{&TabSheetWP, "LWPOut"};
+    ui::Image ImageWPSF{&TabSheetWP, "ImageWPSF"};
+    ui::TabSheet TabSheetB{&SFPageControl, "TabSheetB"};
+    ui::Gauge GaugeB{&TabSheetB, "GaugeB"};
+    ui::Label LabelStressLevel{&TabSheetB, "LabelStressLevel"};
+    ui::Label LabelDropB{&TabSheetB, "LabelDropB"};
+    ui::TabSheet TabSheetRelation{&SFPageControl, "TabSheetRelation"};
+    ui::Image ImageRelationship{&TabSheetRelation, "ImageRelationship"};
+    ui::TabSheet TabSFKs{&SFPageControl, "TabSFKs"};
+    ui::ComboBox ComboBoxKsSF{&TabSFKs, "ComboBoxKsSF"};
+    ui::Image ImageKsSF{&TabSFKs, "ImageKsSF"};
+    ui::TabSheet TabSheetParam{&SFPageControl, "TabSheetParam"};
+    ui::Label LabelFertParams{&TabSheetParam, "LabelFertParams"};
+    ui::Button EffectButton{&SheetBiomassAffected, "EffectButton"};
+    ui::Button CloseESFPanel{&SheetBiomassAffected, "CloseESFPanel"};
+    // Calendar
+    ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
+    ui::Label SowingDateLabel{&TabGrowingPeriod, "SowingDateLabel"};
+    ui::Label EmergenceDateLabel{&TabGrowingPeriod, "EmergenceDateLabel"};
+    ui::Label MaxCoverDateLabel{&TabGrowingPeriod, "MaxCoverDateLabel"};
+    ui::Label FlorTubLabel{&TabGrowingPeriod, "FlorTubLabel"};
+    ui::Label EndFloDateLabel{&TabGrowingPeriod, "EndFloDateLabel"};
+    ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"};
+    ui::Label StartSenesenceDateLabel{&TabGrowingPeriod, "StartSenesenceDateLabel"};
+    ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
+    ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};
+    ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
+    ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"};
+    ui::Button BitBtnStages{&TabGrowingPeriod, "BitBtnStages"};
+    ui::Panel GSPanel3{&TabGrowingPeriod, "GSPanel3"};
+    ui::Label LabelCal3{&GSPanel3, "LabelCal3"};
+    ui::Label LabelIni3{&GSPanel3, "LabelIni3"};
+    ui::Label LabelDev3{&GSPanel3, "LabelDev3"};
+    ui::Label LabelMid3{&GSPanel3, "LabelMid3"};
+    ui::Label LabelEnd3{&GSPanel3, "LabelEnd3"};
+    ui::Button ClosePanel3Button{&GSPanel3, "ClosePanel3Button"};
+    ui::GroupBox GroupBoxGPCalendar{&TabGrowingPeriod, "GroupBoxGPCalendar"}; // perennial only
+    ui::Button DisplayButtonGP{&GroupBoxGPCalendar, "DisplayButtonGP"};
+
+    ui::Panel Panel1{this, "Panel1"};
+    ui::Button OkButton{&Panel1, "OkButton"};
+
+    // The display of the current crop's salinity response at the ECe that LabelECe shows.
+    void SpinECeUpClick(ui::Control& sender);
+    void SpinECeDownClick(ui::Control& sender);
+    bool Perennial() const { return perennial_; }
+
+protected:
+    void FormActivate(ui::Control& sender);
+
+private:
+    bool perennial_;
+    bool DisplayActivating = false;
+    std::array<int, 4> DisplayStageLengths{};
+    int DisplaySeason = 1;
+    int BiomassDeclinePercent = 85;
+    int BiomassDeclineYear = 0;
+    bool gddRangeMessageShown_ = false;
+    std::deque<ui::Label> titles_;
+    struct CaptionText {
+        ui::Control* Control;
+        const char* En;
+        const char* Fr;
+    };
+    std::vector<CaptionText> captions_;
+
+    ui::Label& Title(ui::Control& parent, int left, int top, const char* en, const char* fr);
+    void Say(ui::Control& c, const char* en, const char* fr);
+    void Layout();
+    void Wire();
+    void SetCaptions();
+    void ShowSpecificParametersOnly();
+    void ShowFullSet();
+    // Runs one part of the filling; a part whose temperature data run short reports the shared error
+    // (once per showing) and the rest of the display is still filled.
+    void Guarded(const std::function<void()>& part);
+    void ReportGDDRange();
+    // Pages
+    void FillDescription();
+    void FillDevelopment();
+    void AdaptDisplayToCropKind();
+    void ShowPlantingMethodTexts();
+    void ShowEmergenceAndCanopyGrowth();
+    void ShowDevelopmentMode();
+    void ShowCanopyGrowthCoefficient();
+    void ShowCanopyDecline();
+    void ShowStageLengths();
+    void RecomputeStageGDD();
+    void ShowStageLengthsGDD();
+    void ShowFloweringAndExcessFruits();
+    void DisplayHarvestIndexBuildUp();
+    void FillRoots();
+    void FillMode();
+    void ShowGrowingDegreeDayCharts();
+    void ShowTranspirationColdStressChart();
+    void ShowGDDVariationBetweenYears();
+    void FillET();
+    void ShowCropWaterProductivity();
+    void DrawDevelopmentCharts();
+    void FillDryMatter();
+    void ShowYieldPotential();
+    void DrawFertilityRelationship();
+    void FillWaterStress();
+    void FillHarvestIndexStress();
+    void FillTemperatureStress();
+    void DisplaySalinityPage();
+    void DisplaySalinityResponse(double ECe);
+    void DisplaySoilLayerWater(int index);
+    void DisplayFertilityPage();
+    void ApplyFertilityStressLevel(int item);
+    void ShowFertilityKsPanel(int item);
+    void ShowStageDates();
+    void DrawCalendarBar();
+    void FillSelfThinning();
+    void ShowSelfThinningDecline();
+    void LabelSelfThinningYears(int k);
+    void WidenSelfThinningYears(int a, int b);
+    void ShowAssimilateTransfer();
+    // The salinity relation is fitted once per showing.
+    bool saltFitted_ = false;
+    double saltB0_ = 0, saltB1_ = 0, saltB2_ = 0;
+    std::array<double, 9> saltPoints_{};
+};
+
+// Leafy vegetable, fruit/grain and root/tuber crops.
+class TDisplayCropForm : public TCropDisplayBase {
+public:
+    TDisplayCropForm() : TCropDisplayBase("DisplayCropForm", false) {}
+};
+
+// Perennial forage crops.
+class TDisplayCropPlusMenu : public TCropDisplayBase {
+public:
+    TDisplayCropPlusMenu() : TCropDisplayBase("DisplayCropPlusMenu", true) {}
+};
+
+extern TDisplayCropForm* DisplayCropForm;         // created by CreateCropDisplayForms()
+extern TDisplayCropPlusMenu* DisplayCropPlusMenu; // created by CreateCropDisplayForms()
+
+// Creates the two displays (only what is missing; tests may call it freely).
+void CreateCropDisplayForms();
+// Shows the display of the current crop's kind modally: the annual one for kinds 0 to 2, the perennial
+// one for kind 3, nothing for any other kind.
+void ShowCropDisplay();

@@ -1,0 +1,1213 @@
+// The routines that fill the pages of the crop characteristics displays from the current crop.
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "core/SoilFile.h"
+#include "core/TempProcessing.h"
+#include "core/TrialSeason.h"
+#include "core/TrialSeasonBiomass.h"
+#include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/windows/CropDisplay.h"
+#include "crop_tools/windows/CropPlots.h"
+#include "engine/RootUnit.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace crop_display;
+
+namespace {
+
+// Whole numbers of texts and pixels; a fitted relation far off its range must not overflow them.
+int RoundInt(double x) {
+    if (!std::isfinite(x)) return 0;
+    return static_cast<int>(rt::Round(std::clamp(x, -1.0e9, 1.0e9)));
+}
+// A real right-aligned in w characters with d decimals, trimmed.
+std::string R(double x, int w, int d) {
+    return rt::Trim(rt::FormatReal(x, w, d));
+}
+std::string N(long long x, int w = 0) {
+    return rt::Trim(rt::FormatInt(x, w));
+}
+std::string Days() {
+    return LangText(" days", " jours");
+}
+bool NoTemperatureFile() {
+    return rt::Trim(TemperatureFile) == "(None)" || rt::Trim(TemperatureFile).empty();
+}
+
+// The canopy of the display: the crop's own cycle.
+CanopyCycle Cycle() {
+    return CanopyCycleOf(Crop);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Development
+// ---------------------------------------------------------------------------------------------------
+
+void TCropDisplayBase::AdaptDisplayToCropKind() {
+    const int kind = Crop.CropKind;
+    TabSheetFlower.TabVisible = false;
+    HItabSheet.TabVisible = !perennial_ || true;
+    HISheet.TabVisible = false;
+    HITSTabSheet.TabVisible = false;
+    PolinationWSTabSheet.TabVisible = false;
+    LabelPercCycle.Visible = false;
+    const char* sub[] = {LangText("Leafy vegetable crop", "Culture végétal"),
+                         LangText("Fruit/Grain producing crop", "Culture de fruits/grains"),
+                         LangText("Root/Tuber crop", "Culture racinaire/tuberculeuse"),
+                         LangText("Forage crop", "Culture de fourrage")};
+    SubKind0Label.SetCaption(perennial_ ? LangText("Herbaceous forage crop", "Cultures fourragères herbacées")
+                                        : sub[std::clamp(kind, 0, 3)]);
+    auto percentOfCycle = [&] {
+        double p = Crop.DaysToMaturity > 0 ? 100.0 * Crop.HIBuildUpDays / Crop.DaysToMaturity : 0.0;
+        p = std::min(p, 100.0);
+        LabelPercCycle.SetCaption(LangText("(reached at ", "(atteint à ") + R(p, 6, 0) +
+                                  LangText(" % of growing cycle)", " % du cycle de croissance)"));
+        LabelPercCycle.Visible = true;
+    };
+    if (perennial_) {
+        if (DisplaySeason == 1) percentOfCycle();
+        return;
+    }
+    switch (kind) {
+    case CropKindLeafy:
+        percentOfCycle();
+        break;
+    case CropKindFruitGrain:
+        TabSheetFlower.TabVisible = true;
+        TabSheetFlower.SetCaption(
+            LangText("  Flowering and Yield Formation  ", " Floraison et Formation rendement "));
+        LabelDeterminancy.Visible = true;
+        LabelFlowerDuration.Visible = true;
+        HISheet.TabVisible = true;
+        HITSTabSheet.TabVisible = true;
+        PolinationWSTabSheet.TabVisible = true;
+        BeforeFlorTabSheet.SetCaption(LangText(" Before flowering  ", " Avant floraison "));
+        break;
+    case CropKindRootTuber:
+        TabSheetFlower.TabVisible = true;
+        TabSheetFlower.SetCaption(LangText(" Root/Tuber formation  ", " Formation racines/tubercules "));
+        LabelDeterminancy.Visible = false;
+        LabelFlowerDuration.Visible = false;
+        HISheet.TabVisible = true;
+        BeforeFlorTabSheet.SetCaption(
+            LangText(" Before start yield formation  ", " Avant début formation de rendement "));
+        break;
+    default:
+        break;
+    }
+}
+
+void TCropDisplayBase::ShowPlantingMethodTexts() {
+    const int m = Crop.PlantingMethod;
+    const char* sizeText[] = {LangText(" seedling:", " du semis:"),
+                              LangText(" transplanted seedling:", " de la plante repiquée:"),
+                              LangText(" seedling/transplant:", " semis/plante repiqué:")};
+    LabelSize.SetCaption(sizeText[std::clamp(m, 0, 2)]);
+    if (perennial_ && m == PlantingRegrowth)
+        LabelSize.SetCaption(Crop.FirstYearSown ? sizeText[0] : sizeText[1]);
+    const char* germ[] = {LangText("emergence", "émergence"), LangText("recovered", "rétabli"),
+                          LangText("emergence", "émergence")};
+    GerminationLabel.SetCaption(germ[std::clamp(m, 0, 2)]);
+    LabelCCini.SetCaption(m == PlantingRegrowth ? " CCini :" : " CCo :");
+    LabelClassCCo.Visible = m != PlantingRegrowth;
+    if (perennial_) {
+        const char* first =
+            Crop.FirstYearSown ? LangText(" sowing", " semis") : LangText(" transplanting", " repiquage");
+        LabelTypeSeason.SetCaption(DisplaySeason == 1 ? first : LangText(" regrowth", " repousse"));
+    }
+}
+
+void TCropDisplayBase::ShowEmergenceAndCanopyGrowth() {
+    const bool fromSeed = Crop.PlantingMethod != PlantingRegrowth;
+    const bool gdd = !Crop.CalendarDaysMode;
+    GerminationLabel.Enabled = fromSeed;
+    LabelL0.Visible = fromSeed;
+    GDDGerminationLab.Visible = fromSeed && gdd;
+    const bool reached = Crop.DaysSeedlingToRegrowthCC >= 0;
+    LabelCGC.Enabled = reached;
+    LabelL12bis.Visible = reached;
+    LabelClassCGC.Visible = reached;
+    GDDMaxCanopyLab.Visible = reached && gdd;
+}
+
+void TCropDisplayBase::ShowDevelopmentMode() {
+    const bool gdd = !Crop.CalendarDaysMode;
+    LabelModeDevelopment.SetCaption(
+        gdd ? LangText("Selected Mode for development: Growing degree-days",
+                       "Mode sélectionné pour le développement: Degrés-jours")
+            : LangText("Selected Mode for development: Calendar days",
+                       "Mode sélectionné pour le développement: Jours calendaires"));
+    const bool fromSeed = Crop.PlantingMethod != PlantingRegrowth;
+    GDDGerminationLab.Visible = gdd && fromSeed;
+    GDDMaxCanopyLab.Visible = gdd && Crop.DaysSeedlingToRegrowthCC >= 0;
+    GDDZmaxLab.Visible = gdd && RoundInt(100 * Crop.Zmin) != RoundInt(100 * Crop.Zmax);
+    GDDHarvestLab.Visible = gdd;
+    GDDStartSenesenceLab.Visible = gdd && (perennial_ || Crop.CropKind != CropKindForage);
+    LabelGDDCGC.Visible = gdd;
+    LabelGDDCDC.Visible = gdd;
+    LabelUnit.Visible = gdd;
+    const bool yield =
+        !perennial_ && (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber);
+    GDDFlorTubLab.Visible = gdd && yield;
+    GDDMaturityLab.Visible = gdd && yield;
+    GDDFlorDurationLab.Visible = gdd && !perennial_ && Crop.CropKind == CropKindFruitGrain;
+}
+
+void TCropDisplayBase::ShowCanopyGrowthCoefficient() {
+    LabelCGC.SetCaption(R(Crop.CGC * 100, 7, 1) + LangText(" %/day ", " %/jour "));
+    LabelClassCGC.SetCaption(CanopyGrowthClass(Crop.CGC));
+}
+
+void TCropDisplayBase::ShowCanopyDecline() {
+    const int days = DaysCanopyDecline(Crop.CCx, Crop.CDC);
+    LabelClassCDC.SetCaption(CanopyDeclineClass(days));
+    LabelL4.SetCaption(N(days, 6) + LangText(" days ", " jours "));
+    if (!Crop.CalendarDaysMode) LabelCDC.SetCaption(rt::FormatReal(Crop.CDC * 100, 7, 1));
+}
+
+void TCropDisplayBase::ShowStageLengths() {
+    LabelIni3.SetCaption(rt::FormatInt(DisplayStageLengths[0], 10));
+    LabelDev3.SetCaption(rt::FormatInt(DisplayStageLengths[1], 10));
+    LabelMid3.SetCaption(rt::FormatInt(DisplayStageLengths[2], 10));
+    LabelEnd3.SetCaption(rt::FormatInt(DisplayStageLengths[3], 10));
+    const rep_Crop& c = Crop;
+    int D = c.DaysToCCx;
+    if (c.PlantingMethod == PlantingRegrowth)
+        D = c.DaysSeedlingToRegrowthCC == -9 ? 0
+                                             : c.DaysToCCx - (c.DaysToEmergence + c.DaysSeedlingToRegrowthCC);
+    LabelL0.SetCaption(" " + N(c.DaysToEmergence, 6) + Days());
+    LabelL12bis.SetCaption(" " + N(D, 6) + Days());
+    LabelL123.SetCaption(" " + N(c.DaysToSenescenceStart, 6) + Days());
+    LabelL1234.SetCaption(" " + N(c.DaysToMaturity, 6) + Days());
+    LabelL123.Visible = perennial_ || c.CropKind != CropKindForage;
+}
+
+void TCropDisplayBase::RecomputeStageGDD() {
+    rep_Crop& c = Crop;
+    const rep_param& p = ProgramSettings;
+    auto gdd = [&](int known, int days, int from) {
+        return GDDAndDaysOfPeriod(known, days, from, c.Tbase, c.Tupper, p.DefaultTmin, p.DefaultTmax);
+    };
+    const int d1 = c.FirstCropDay;
+    c.GDDToEmergence = gdd(c.GDDToEmergence, c.DaysToEmergence, d1);
+    c.GDDToCCx = gdd(c.GDDToCCx, c.DaysToCCx, d1);
+    c.GDDToSenescenceStart = gdd(c.GDDToSenescenceStart, c.DaysToSenescenceStart, d1);
+    c.GDDToMaturity = gdd(c.GDDToMaturity, c.DaysToMaturity, d1);
+    c.GDDToFloweringStart = gdd(c.GDDToFloweringStart, c.DaysToFloweringStart, d1);
+    c.GDDToMaxRootDepth = gdd(c.GDDToMaxRootDepth, c.DaysToMaxRootDepth, d1);
+    c.GDDFlowering = gdd(c.GDDFlowering, c.FloweringDays, d1 + c.DaysToFloweringStart);
+    if (c.HIBuildUpDays >= 0)
+        c.GDDHIBuildUp = gdd(c.GDDHIBuildUp, c.HIBuildUpDays, d1 + c.DaysToFloweringStart);
+}
+
+void TCropDisplayBase::ShowStageLengthsGDD() {
+    rep_Crop& c = Crop;
+    bool incomplete = false;
+    auto framed = [&](int v, bool mark = true) {
+        if (v == -9) {
+            if (mark) incomplete = true;
+            return std::string("  ");
+        }
+        return " " + N(v, 10) + " ";
+    };
+    GDDGerminationLab.SetCaption(framed(c.GDDToEmergence));
+    if (c.PlantingMethod != PlantingRegrowth) {
+        GDDMaxCanopyLab.SetCaption(framed(c.GDDToCCx));
+    } else if (c.GDDToCCx == -9) {
+        GDDMaxCanopyLab.SetCaption(framed(-9));
+    } else if (c.GDDSeedlingToRegrowthCC != -9) {
+        GDDMaxCanopyLab.SetCaption(framed(c.GDDToCCx - (c.GDDToEmergence + c.GDDSeedlingToRegrowthCC)));
+    } else {
+        GDDMaxCanopyLab.SetCaption(framed(-9, false));
+    }
+    GDDZmaxLab.SetCaption(framed(c.GDDToMaxRootDepth));
+    GDDStartSenesenceLab.SetCaption(framed(c.GDDToSenescenceStart));
+    GDDHarvestLab.SetCaption(framed(c.GDDToMaturity));
+    if (!perennial_ && (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber)) {
+        GDDFlorTubLab.SetCaption(framed(c.GDDToFloweringStart));
+        GDDMaturityLab.SetCaption(framed(c.GDDHIBuildUp));
+        if (c.CropKind == CropKindFruitGrain) GDDFlorDurationLab.SetCaption(framed(c.GDDFlowering));
+    }
+    // The growth rate that brings the canopy from CCo to 98 % of CCx in the degree-days to full canopy.
+    if (c.GDDToEmergence < c.GDDToCCx && c.GDDToCCx != -9 && c.CCo > 0)
+        c.CGCPerGDD = std::log(0.25 * c.CCx / (0.02 * c.CCo)) / (c.GDDToCCx - c.GDDToEmergence);
+    else
+        c.CGCPerGDD = -9.0;
+    const char* unit = LangText(" %/°C-day ", " %/°C-jour ");
+    LabelGDDCGC.SetCaption(c.CGCPerGDD == -9.0 ? std::string(unit) : R(c.CGCPerGDD * 100, 7, 3) + unit);
+    if (c.CDCPerGDD == -9.0) incomplete = true;
+    LabelGDDCDC.SetCaption(c.CDCPerGDD == -9.0 ? std::string(unit) : R(c.CDCPerGDD * 100, 7, 3) + unit);
+    if (incomplete) ReportGDDRange();
+}
+
+void TCropDisplayBase::ShowFloweringAndExcessFruits() {
+    const rep_Crop& c = Crop;
+    LabelFlowering.SetCaption(N(c.DaysToFloweringStart, 6) + Days());
+    LabelFlowerDuration.SetCaption(N(c.FloweringDays, 6) + LangText(" days ", " jours "));
+    GroupBoxExcess.Visible = c.PotentialFruitExcess != -9 && RadioAllParam.Checked();
+    if (c.PotentialFruitExcess != -9) {
+        LabelExcess.SetCaption(FruitExcessClass(c.PotentialFruitExcess));
+        LabelfExcess.SetCaption(" = " + rt::FormatInt(c.PotentialFruitExcess, 3) + " %");
+    }
+}
+
+void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
+    rep_Crop& c = Crop;
+    const int F = c.DaysToFloweringStart, L = c.FloweringDays, M = c.DaysToMaturity;
+    // The build-up lies between the flowering the excess fruits need and the days left to maturity.
+    int B = c.HIBuildUpDays;
+    const double excess = c.PotentialFruitExcess == -9 ? -9 : c.PotentialFruitExcess;
+    // An excess of -100 % or less would leave no flowers to divide by.
+    const int low = 1 + excess / 100.0 > 0.01 ? RoundInt(L / (1 + excess / 100.0)) : L;
+    if (B < low || B > M - F) {
+        if (B < low) B = low;
+        if (B > M - F) B = M - F;
+        c.HIBuildUpDays = B;
+    }
+    if (!perennial_) {
+        if (B > 0 && c.HIo / static_cast<double>(B) <= 100) {
+            c.HIDailyIncrease = c.HIo / static_cast<double>(B);
+        } else {
+            c.HIDailyIncrease = 100;
+            B = 0;
+            c.HIBuildUpDays = 0;
+        }
+        LabelYDuration.SetCaption(N(B, 6) + Days());
+    }
+    if (!c.CalendarDaysMode) RecomputeStageGDD();
+    const int n = HarvestIndexAxisSteps(c.HIo);
+    LabelHI2.SetCaption(rt::FormatInt(10 * n, 5) + " %");
+    LabelHI4.SetCaption(rt::FormatInt(20 * n, 5) + " %");
+    Simulation.ReachableHI = c.HIo;
+    rep_EffectStress none;
+    int endPixel = 0, reached = c.HIo;
+    Guarded([&] {
+        PlotHIBuildUp(ChartHI, c.FirstCropDay, Cycle(), GrowingTemperaturesOf(c),
+                      {.LF = F, .HIo = c.HIo, .dHI = c.HIDailyIncrease, .PlantingMethod = c.PlantingMethod},
+                      none, endPixel, reached);
+    });
+    Simulation.ReachableHI = reached;
+    const bool short_ = reached < c.HIo;
+    LabelHIWarning.Visible = short_;
+    LabelHIfinal.Visible = short_;
+    if (short_)
+        LabelHIfinal.SetCaption(
+            LangText("maxium HI that can be reached =", "maximum HI pouvant être atteint =") +
+            rt::FormatInt(reached, 3) + " %");
+    if (!perennial_) LabelHIx.SetCaption(N(RoundInt((1 + c.HIAllowableIncrease / 100.0) * c.HIo), 6) + " %");
+    if (M - F < 0) {
+        LabelHIWarning.Visible = false;
+        LabelToEarlyHarvested.Visible = true;
+        if (c.CropKind == CropKindFruitGrain) {
+            LabelHIharvest.SetCaption(LangText(" harvested before flowering ", " recolté avant floraison "));
+            LabelToEarlyHarvested.SetCaption(
+                LangText("Harvested before flowering", "Recolté avant floraison"));
+        } else if (c.CropKind == CropKindRootTuber) {
+            LabelHIharvest.SetCaption(LangText(" harvested before start yield formation ",
+                                               " recolté avant debut formation de rendement "));
+            LabelToEarlyHarvested.SetCaption(LangText("Harvested before start yield formation",
+                                                      "Recolté avant debut formation de rendement"));
+        }
+    } else {
+        LabelToEarlyHarvested.Visible = false;
+        const bool leafy = c.CropKind == CropKindLeafy;
+        LabelHIharvest.SetCaption(" " + rt::FormatInt(M - F, 4) +
+                                  (leafy ? LangText(" days to harvest ", " jours jusqu'à la récolte ")
+                                         : LangText(" days to maturity ", " jours jusqu'à la maturité ")));
+    }
+}
+
+void TCropDisplayBase::FillRoots() {
+    const rep_Crop& c = Crop;
+    const bool constant = RoundInt(100 * c.Zmin) == RoundInt(100 * c.Zmax);
+    PanelCtZr.Visible = constant;
+    LabelTZmax.Visible = !constant;
+    LabelZrate.Visible = !constant;
+    LabelZ1bis.SetCaption(R(c.Zmin, 6, 2) + LangText(" meter ", " mètre "));
+    LabelTZmax.SetCaption(" " + N(c.DaysToMaxRootDepth, 6) + LangText(" days ", " jours "));
+    LabelZ3bis.SetCaption(R(c.Zmax, 6, 2));
+    LabelZrMax.SetCaption(RootingDepthClass(c.Zmax));
+    LabelZrN.SetCaption(R(c.RootExpansionShape / 10.0, 6, 1));
+    const int divisor = c.DaysToMaxRootDepth - RoundInt(c.DaysToEmergence / 2.0);
+    if (divisor > 0) {
+        const double rate = (c.Zmax - c.Zmin * ProgramSettings.RootStartDepthPercent / 100.0) * 100 / divisor;
+        LabelZrate.SetCaption(rt::FormatReal(rate, 8, 1) + LangText(" cm/day ", " cm/jour "));
+    } else {
+        // The roots reach their depth by half the emergence: no rate to speak of.
+        LabelZrate.SetCaption("    -" + std::string(LangText(" cm/day ", " cm/jour ")));
+    }
+    LabelZ4.SetCaption(rt::FitToCharacters(rt::FormatReal(0.2 * DepthAxisSteps(c.Zmax), 5, 2), 5) + " m");
+    // Horizons that slow the roots, and a profile that stops them above Zmax.
+    bool restricted = false;
+    double reach = c.Zmax;
+    for (int i = 0; i < SoilProfile.HorizonCount; ++i)
+        if (SoilHorizons[i].Penetrability < 100) restricted = true;
+    if (restricted) RestrictedRootingDepth(SoilProfile.HorizonCount, SoilHorizons, reach, c.Zmax);
+    const double allowed = SoilProfile.ProfileRootLimit;
+    const bool limited = (restricted && rt::Round(1000 * c.Zmax) > rt::Round(1000 * reach)) ||
+                         rt::Round(1000 * c.Zmax) > rt::Round(1000 * allowed);
+    PanelSLrestrictedBis.Visible = limited;
+    if (limited) {
+        const double depth = rt::Round(1000 * c.Zmax) > rt::Round(1000 * allowed) ? allowed : reach;
+        LabelZrLimited.SetCaption(" " + R(depth, 6, 2) + LangText(" meter ", " mètre "));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Mode page: degree-days of the record or of the cycle
+// ---------------------------------------------------------------------------------------------------
+
+void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
+    if (DisplayActivating) return;
+    const rep_Crop& c = Crop;
+    const int Dn = c.FirstCropDay + c.DaysToMaturity - 1;
+    int first = TemperatureRecord.PeriodStartDayNumber, last = TemperatureRecord.PeriodEndDayNumber;
+    if (!RadioRangeFile1.Checked() && !NoTemperatureFile() && TemperatureRecord.PeriodStartYear != 1901) {
+        first = c.FirstCropDay;
+        last = Dn;
+    }
+    LabelTemp1.SetCaption(rt::Trim(DayNumberToText(first)) + " ");
+    LabelTempN.SetCaption(" " + rt::Trim(DayNumberToText(last)));
+    double top = 0;
+    Guarded([&] {
+        PlotGDDRangeByFile(ChartGDD, NoTemperatureFile(), first, c.Tbase, c.Tupper,
+                           ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, last, top);
+    });
+    L44.SetCaption(rt::FormatReal(top, 5, 1) + " ");
+    L24.SetCaption(rt::FormatReal(top / 2, 5, 1) + " ");
+    L00.SetCaption(rt::FormatReal(0, 5, 1) + " ");
+    ShowTranspirationColdStressChart();
+    ShowGDDVariationBetweenYears();
+}
+
+void TCropDisplayBase::ShowTranspirationColdStressChart() {
+    const rep_Crop& c = Crop;
+    PanelColdStressTr.Visible = RoundInt(c.TranspirationGDDMin) != -9;
+    if (!PanelColdStressTr.Visible) return;
+    int first = c.FirstCropDay, last = c.FirstCropDay + c.DaysToMaturity - 1;
+    if (RadioRangeFile2.Checked()) {
+        first = TemperatureRecord.PeriodStartDayNumber;
+        last = TemperatureRecord.PeriodEndDayNumber;
+    }
+    bool free = true;
+    Guarded([&] {
+        PlotDailyColdStress(ChartColdStress, NoTemperatureFile(), first, c.Tbase, c.Tupper,
+                            ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, c.TranspirationGDDMin,
+                            last, free);
+    });
+    LabelNoColdTranpStress.Visible = free;
+}
+
+void TCropDisplayBase::ShowGDDVariationBetweenYears() {
+    const int V = 20 * std::max(ComboBoxCV4.ItemIndex(), 0) + 20;
+    LabelCV1.SetCaption(rt::FormatInt(RoundInt(V / 4.0), 4) + " %");
+    LabelCV3.SetCaption(rt::FormatInt(RoundInt(3 * V / 4.0), 4) + " %");
+    int count = 0, firstYear = -9;
+    if (!NoTemperatureFile()) CompleteYearsOfRecord(TemperatureRecord, count, firstYear);
+    Guarded([&] { PlotGDDVariation(ChartCVgdd, count, V, firstYear, Crop.Tbase, Crop.Tupper); });
+    ButtonPlotCVgdd.Enabled = count > 1;
+    if (count > 1)
+        LabelInfoYears.SetCaption(count > 6 ? N(count, 6) + LangText(" years", " ans")
+                                            : LangText("only ", "seulement ") + N(count, 6) +
+                                                  LangText(" years", " ans"));
+    else
+        LabelInfoYears.SetCaption(LangText("only 1 year", "seulement 1 an"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// ET, production and charts
+// ---------------------------------------------------------------------------------------------------
+
+void TCropDisplayBase::FillET() {
+    const rep_Crop& c = Crop;
+    LabelStop.SetCaption(" " + R(c.ExtractionTopQuarter, 8, 4) + LangText(" m3/m3.day", " m3/m3.jour"));
+    LabelSbottom.SetCaption(" " + R(c.ExtractionBottomQuarter, 8, 4) + LangText(" m3/m3.day", " m3/m3.jour"));
+    const double T = c.ExtractionTopQuarter, B = c.ExtractionBottomQuarter, S = (T + B) / 2;
+    const double Z = rt::ParseReal(rt::Trim(LabelZ3bis.Caption())).value_or(c.Zmax);
+    LabelEToMax.SetCaption(R(Z * 1000 * S, 6, 1) + LangText(" mm/day", " mm/jour"));
+    const double shares[4] = {S > 0 ? T * 100 / (4 * S) : 0,
+                              S > 0 ? ((T - B) * 2 / 3 + B) * 100 / (4 * S) : 0,
+                              S > 0 ? ((T - B) / 3 + B) * 100 / (4 * S) : 0, S > 0 ? B * 100 / (4 * S) : 0};
+    ui::Label* labels[] = {&LabelP1, &LabelP2, &LabelP3, &LabelP4};
+    ui::Gauge* gauges[] = {&GaugeP1, &GaugeP2, &GaugeP3, &GaugeP4};
+    for (int i = 0; i < 4; ++i) {
+        labels[i]->SetCaption(rt::FormatReal(shares[i], 2, 0) + " %");
+        gauges[i]->SetProgress(2 * RoundInt(shares[i]));
+    }
+    const double Zs = SoilProfile.ProfileRootLimit;
+    SmaxPanelAdj.Visible = rt::Round(1000 * c.Zmax) > rt::Round(1000 * Zs) && Zs > 0;
+    if (SmaxPanelAdj.Visible && c.ExtractionBottom != 0) {
+        const double Tt = c.ExtractionTop, Tb = c.ExtractionBottom;
+        const double k = ((c.Zmax / Zs) * (Tt + Tb) - Tt) / Tb;
+        PlotRootExtraction(ImageExtLim, Tt, k, Tb, Zs / c.Zmax);
+        const double top = std::min(0.06, k * Tb + (Tt - k * Tb) * 0.875);
+        const double bottom = std::min(0.06, k * Tb + (Tt - k * Tb) * 0.125);
+        LabelSxTopQAdj.SetCaption(" " + R(top, 8, 4) + LangText(" m3/m3.day", " m3/m3.jour"));
+        LabelSxBotQAdj.SetCaption(" " + R(bottom, 8, 4) + LangText(" m3/m3.day", " m3/m3.jour"));
+    }
+}
+
+void TCropDisplayBase::ShowCropWaterProductivity() {
+    const rep_Crop& c = Crop;
+    LabelWPton.SetCaption(" " + R(c.WPStar / 100, 7, 3));
+    LabelWPy.SetCaption(R(c.WPStar * c.WPYieldFormation / 100.0, 6, 1) + " g/m2");
+    PlotWaterProductivity(ChartWP, c.DaysToEmergence, c.DaysToCCx, c.CCo, c.CGC, c.CCx, c.CDC,
+                          c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart, c.WPStar,
+                          c.WPYieldFormation);
+    const bool high = ComboBoxCO2max.ItemIndex() > 0;
+    const int upper = high ? 800 : 550;
+    Labelppm1.SetCaption(high ? "400" : "350");
+    Labelppm4.SetCaption(high ? "700" : "500");
+    PanelWarningCO2.Visible = high;
+    PlotWPAdaptation(ChartWPCO2, 300, upper, c.WPStar, c.CO2SinkStrength);
+}
+
+void TCropDisplayBase::DrawDevelopmentCharts() {
+    const rep_Crop& c = Crop;
+    rep_EffectStress none;
+    DisplayHarvestIndexBuildUp();
+    if (!c.CalendarDaysMode) RecomputeStageGDD();
+    ShowStageLengths();
+    ShowStageDates();
+    ShowCanopyGrowthCoefficient();
+    const GrowingTemperatures temps = GrowingTemperaturesOf(c);
+    PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
+    Guarded([&] { PlotCanopyDevelopment(ChartCC, Cycle(), temps, false, none); });
+    if (!perennial_)
+        Guarded([&] { PlotYieldFormationCanopy(ChartCCHI, Cycle(), temps, c.DaysToFloweringStart, none); });
+    PlotTimeAxis(ChartGrSt, c.DaysToMaturity);
+    Guarded([&] {
+        PlotCropCoefficients(
+            ChartKc, Cycle(), CropTranspirationOf(c), temps,
+            {.Cover = FieldManagement.MulchCoverSeason, .Effect = FieldManagement.MulchEffect},
+            PlotFertility{});
+    });
+    Guarded([&] { PlotRootZone(ChartRoot, RootExpansionOf(c), temps); });
+}
+
+void TCropDisplayBase::FillDryMatter() {
+    const int dm = Crop.FreshYieldDryMatter;
+    PanelNoDryMatter.Visible = dm == -9;
+    GroupBoxDCM.Visible = dm != -9;
+    if (dm != -9) {
+        LabelDryMatterSpec.SetCaption(rt::FormatInt(dm, 6));
+        LabelWaterContent.SetCaption(rt::FormatInt(100 - dm, 6));
+        GaugeFYield.SetProgress(dm);
+    } else {
+        LabelDMnotYes.SetCaption(LangText("not specified ", "pas spécifée "));
+    }
+}
+
+void TCropDisplayBase::ShowYieldPotential() {
+    const rep_Crop& c = Crop;
+    const int D1 = c.FirstCropDay, M = c.DaysToMaturity, E = c.DaysToEmergence, Dn = D1 + M - 1;
+    LabelFileCli.SetCaption(ClimFile);
+    int day, month, year;
+    DayNumberToDate(D1, day, month, year);
+    LabelWpadjCO2.SetCaption(year != 1901 ? LangText(" adjusted to CO2 concentration (year: ",
+                                                     " ajustée à la concentration de CO2 (année: ") +
+                                                rt::FormatInt(year, 4) + ")"
+                                          : LangText(" not adjusted to CO2 concentration",
+                                                     " pas ajustée à la concentration de CO2"));
+    LabelLengthGCycle.SetCaption(" " + rt::FormatInt(M - E, 6) + LangText(" days ", " jours "));
+    LabelCycleDay1.SetCaption(rt::Trim(DayNumberToText(D1)));
+    LabelCycleDayN.SetCaption(rt::Trim(DayNumberToText(Dn)));
+    double CO2 = ReferenceCO2;
+    Guarded([&] { CO2 = MeanCO2OfPeriod(D1, Dn); });
+    const double WPadj = CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar) * c.WPStar;
+    LabelWPadj.SetCaption(
+        LangText(" Biomass water productivity (", " Productivité de l'eau de la biomasse (") +
+        rt::FormatReal(WPadj, 4, 1) + " g/m2) ");
+    LabelWPref.SetCaption(LangText(" WP*(reference) = ", " WP*(de référence) = ") +
+                          rt::FormatReal(c.WPStar, 4, 1) +
+                          LangText(" g/m2 at year 2000", " g/m2 à l'an 2000"));
+    LabelSumTr.SetCaption(LangText("Sum(Tr/ETo) =", "Somme(Tr/ETo) ="));
+    LabelKc.SetCaption("= " + rt::FormatReal(c.KcTrx, 5, 2));
+    LabelAgeing2.SetCaption(LangText("ageing (", "veillissement (") +
+                            rt::FormatReal(c.KcAgeingDecline, 6, 2) + LangText(" %/day) ", " %/jour) "));
+    double sumTr = 0;
+    Guarded(
+        [&] { sumTr = SumKcTrOverCycle(Cycle(), CropTranspirationOf(c), GrowingTemperaturesOf(c), CO2); });
+    LabelTrETo.SetCaption(rt::FormatReal(sumTr, 5, 2));
+    bool free = true;
+    Guarded([&] {
+        PlotDailyColdStress(ImageColdStressBis, NoTemperatureFile(), D1, c.Tbase, c.Tupper,
+                            ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, c.TranspirationGDDMin,
+                            Dn, free);
+    });
+    PanelNoColdTranpStressBis.Visible = free;
+    GroupBoxColdStress.Visible = !free;
+    double Bpot = 0;
+    Guarded([&] {
+        const TrialCrop crop = TrialCropOf(c, CO2);
+        TrialSeasonInput in;
+        static_cast<CanopyCycle&>(in) = crop;
+        static_cast<CropTranspiration&>(in) = crop;
+        static_cast<GrowingTemperatures&>(in) = crop;
+        in.L12SF = crop.L12;
+        in.GDDL12SF = crop.GDDL12;
+        in.Lflow = crop.Lflow;
+        in.WPy = crop.WPy;
+        in.WP = WPadj;
+        in.CO2 = CO2;
+        in.SumKcTr = sumTr;
+        HITiming(c.CropKind, c.HIo, c.HIDailyIncrease, c.FloweringDeterminancy, in.tHI, in.tSwitch);
+        Bpot = SimulateBiomassTest(in, ReadCycleTemperatures(M, crop.TminDefault, crop.TmaxDefault));
+    });
+    LabelBpot.SetCaption(rt::FormatReal(Bpot / 100, 4, 1));
+    PanelWPdrop.Visible = c.WPYieldFormation < 100;
+    LabelWPdrop1.SetCaption(LangText(" During yield formation,", " Pendant formation du rendement,"));
+    LabelWPdrop2.SetCaption(LangText(" WP drops ", " WP diminue ") +
+                            rt::FormatInt(100 - c.WPYieldFormation, 4) + " % ");
+    double HI = c.HIo;
+    bool cold = false, heat = false;
+    if (c.CropKind == CropKindFruitGrain && !perennial_)
+        Guarded([&] {
+            TrialPollinationHI(c.DaysToFloweringStart + 1, c.FloweringDays, c.HIo,
+                               ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax,
+                               c.PollinationColdLimit, c.PollinationHeatLimit, c.PotentialFruitExcess, HI,
+                               cold, heat);
+        });
+    LabelHIrefChart.SetCaption(LangText(" Reference Harvest Index (", " Indice de récolte de référence (") +
+                               rt::FormatInt(c.HIo, 4) + " %) ");
+    LabelHItris.SetCaption(LangText(" Harvest Index (", " Indice de récolte (") + rt::FormatReal(HI, 4, 1) +
+                           " %) ");
+    if (c.CropKind == CropKindFruitGrain && !perennial_) {
+        std::string t = LangText(" no temperature stress affecting pollination ",
+                                 " pollinisation pas affectée par la temperature");
+        if (rt::Round(1000 * HI) != 1000LL * c.HIo) {
+            if (cold)
+                t = LangText(" cold stress affecting pollination ", " pollinisation affectée par le froid ");
+            if (heat)
+                t = LangText(" heat stress affecting pollination ",
+                             " pollinisation affectée par la chaleur ");
+        }
+        LabelCHStress.SetCaption(t);
+    } else {
+        LabelCHStress.SetCaption("");
+    }
+    const double Ydry = HI / 100 * Bpot / 100;
+    LabelYdry.SetCaption(rt::FormatReal(Ydry, 4, 1));
+    if (c.FreshYieldDryMatter != -9 && c.FreshYieldDryMatter > 0) {
+        LabelDryMatterBis.SetCaption(LangText(" Dry matter content (", " Teneur en matière sèche (") +
+                                     rt::FormatInt(c.FreshYieldDryMatter, 4) + " %) ");
+        LabelYfresh.SetCaption(rt::FormatReal(Ydry / (c.FreshYieldDryMatter / 100.0), 4, 1));
+    } else {
+        LabelDryMatterBis.SetCaption(
+            LangText(" Dry matter content (not specified) ", " Teneur en matière sèche (non précisée) "));
+        LabelYfresh.SetCaption("...");
+    }
+}
+
+void TCropDisplayBase::DrawFertilityRelationship() {
+    const rep_Crop& c = Crop;
+    double a = -9, b = -9, cc = -9;
+    std::array<double, 7> RB{};
+    Guarded([&] {
+        MatchFertilityStressToBiomass(TrialCropOf(c, ReferenceCO2),
+                                      {.CGC = c.FertilityShapeCGC,
+                                       .CCx = c.FertilityShapeCCx,
+                                       .WP = c.FertilityShapeWP,
+                                       .Decline = c.FertilityShapeDecline},
+                                      a, b, cc, RB);
+    });
+    ui::Image& im = ImageRelationship;
+    const int W = im.Width, H = im.Height;
+    crop_plots::SilverBackground(im, W, H);
+    ui::TCanvas& cv = im.Canvas;
+    if (a == -9 && b == -9 && cc == -9) return;
+    cv.Pen.Width = 2;
+    cv.Pen.Color = ui::clNavy;
+    cv.MoveTo(0, 0);
+    for (int B = 99; B >= 10; --B)
+        cv.LineTo(RoundInt(W * (a + b * B + cc * B * B) / 100), RoundInt((1 - B / 100.0) * H));
+    cv.Pen.Width = 1;
+    cv.Pen.Color = ui::clBlack;
+    cv.Brush.Color = ui::clRed;
+    for (int i = 1; i <= 7; ++i)
+        cv.Ellipse(RoundInt(W * i / 10.0 - 0.01 * W), RoundInt((1 - RB[i - 1] / 100) * H - 0.02 * H),
+                   RoundInt(W * i / 10.0 + 0.01 * W), RoundInt((1 - RB[i - 1] / 100) * H + 0.02 * H));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Water and temperature stress
+// ---------------------------------------------------------------------------------------------------
+
+void TCropDisplayBase::FillWaterStress() {
+    const rep_Crop& c = Crop;
+    const int adj = c.PAdjustedToETo ? 1 : 0;
+    PlotStressCurves(adj, 1, StressLeafImage, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.ExpansionStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    PlotStressCurves(adj, 2, SressStomataImage, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.StomataStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    PlotStressCurves(adj, 3, StressSenesImage, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.SenescenceStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+    Labelpdef.SetCaption(" " + R(c.PStomataUpper, 6, 2));
+    auto classInto = [](ui::Label& label, StressCurve curve, double p) {
+        const int cls = WaterStressSensitivity(curve, p);
+        if (cls >= 0) label.SetCaption(WaterStressSensitivityText(cls));
+        return cls;
+    };
+    classInto(LabelClassBox, StressCurve::Stomata, c.PStomataUpper);
+    LabelpLeafdefUL.SetCaption(" " + R(c.PExpansionUpper, 6, 2) + " ");
+    classInto(LabelLeafExpansion, StressCurve::Expansion, c.PExpansionUpper);
+    LabelpLeafdefLL.SetCaption(" " + R(c.PExpansionLower, 6, 2) + " ");
+    LabelpSenescence.SetCaption(" " + R(c.PSenescenceUpper, 6, 2));
+    classInto(LabelClassSenescence, StressCurve::Senescence, c.PSenescenceUpper);
+    if (c.DormantEToSum >= 1)
+        LabelWat49.SetCaption(LangText("Period ends when the sum of ETo exceeds ",
+                                       perennial_
+                                           ? "La période termine lorsque la somme de ETo dépasse "
+                                           : "La période se termine lorsque la somme de ETo dépasse ") +
+                              N(c.DormantEToSum, 6) + " mm");
+    else
+        LabelWat49.SetCaption(
+            LangText("Dormant period not considered", "Période de dormance non considérée"));
+    LabelShapeStom.SetCaption(R(c.StomataStressShape, 6, 1));
+    LabelShapeLeaf.SetCaption(R(c.ExpansionStressShape, 6, 1));
+    LabelShapeSen.SetCaption(R(c.SenescenceStressShape, 6, 1));
+    LabelAdjETo.SetCaption(c.PAdjustedToETo ? LangText("Considered", "Ajuster Ks pour ETo")
+                                            : LangText("None", "Aucun"));
+    LabelAnaero.SetCaption(N(c.AnaerobicPoint, 4) + " vol %");
+    DeficientPanel.Visible = c.AnaerobicPoint >= 1;
+    PlotAerationStress(ChartAero, c.AnaerobicPoint);
+    LabelAeraClass.SetCaption(AerationClass(c.AnaerobicPoint));
+    if (!perennial_) {
+        PlotStressCurves(0, 4, StressPollinationImage, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                         c.SenescenceStressShape, c.PSenescenceUpper, c.PPollinationUpper);
+        LabelpPollination.SetCaption(R(c.PPollinationUpper, 6, 2));
+        const int cls = classInto(LabelPollinationClass, StressCurve::Pollination, c.PPollinationUpper);
+        if (cls >= 0) LabelCP.SetCaption(PollinationStrengthText(cls));
+        FillHarvestIndexStress();
+    }
+}
+
+void TCropDisplayBase::FillHarvestIndexStress() {
+    const rep_Crop& c = Crop;
+    const int inc = c.HIIncreaseBeforeFlowering;
+    LabelHIIncrease.SetCaption(HIIncreaseClass(inc));
+    LabelCB.SetCaption(HIIncreaseFramed(inc));
+    LabelHIadd.SetCaption(N(inc) + " %");
+    HIadjLabel.SetCaption(rt::FormatReal(c.HIo * (1 + inc / 100.0), 3, 0) + " %");
+    const double r = HIIncreaseRange(inc);
+    LabelRini.SetCaption(LangText("from ", "de ") + N(RoundInt(100 - 100 * r), 6) + " %");
+    ui::Image& im = ChartHIante;
+    crop_plots::SilverBackground(im, im.Width, im.Height);
+    im.Canvas.Pen.Color = ui::clNavy;
+    im.Canvas.Brush.Color = ui::clBlue;
+    for (int i = 1; i <= 100; ++i) {
+        const double f = HIFactorBeforeFlowering(inc, i / 100.0, r);
+        const int x0 = RoundInt((i - 1) * im.Width / 100.0), x1 = RoundInt(i * im.Width / 100.0);
+        const int top = RoundInt((1.2 - f) * im.Height / 0.2);
+        if (top < im.Height) im.Canvas.Rectangle(x0, top, x1, im.Height);
+    }
+    const int a = HILeafExpansionClass(c.HIRestrictedGrowthCoeff),
+              b = HIStomatalClass(c.HIStomatalClosureCoeff);
+    LabelClassHIleaf.SetCaption(HIEffectWord(a));
+    LabelCAP.SetCaption(HIEffectFramed(a, false));
+    LabelHIClassStomClosure.SetCaption(HIEffectWord(b));
+    LabelCAM.SetCaption(HIEffectFramed(b, true));
+    LabelHIincr.SetCaption(N(c.HIAllowableIncrease, 4) + " %");
+    // Water stress during yield formation.
+    if (c.CropKind != CropKindFruitGrain && c.CropKind != CropKindRootTuber) return;
+    const int build = std::max(c.HIBuildUpDays, 0);
+    int V = c.FloweringDeterminancy ? RoundInt(c.FloweringDays / 2.0)
+                                    : std::max(c.DaysToSenescenceStart - c.DaysToFloweringStart, 0);
+    V = std::min(V, build);
+    const bool noA = rt::Round(c.HIRestrictedGrowthCoeff) == -9,
+               noB = rt::Round(c.HIStomatalClosureCoeff) == -9;
+    GaugeVeg.Visible = !(noA || build == 0);
+    if (!GaugeVeg.Visible) {
+        LabelClassveg.SetCaption(LangText("none", "non"));
+    } else if (noB) {
+        GaugeVeg.SetProgress(100);
+        LabelClassveg.SetCaption("total");
+    } else {
+        const double P = 100.0 * V / build;
+        GaugeVeg.SetProgress(RoundInt(P));
+        const std::string p = R(P, 6, 0);
+        if (P <= 29)
+            LabelClassveg.SetCaption(LangText("small (", "petit (") + p + " %)");
+        else if (P <= 65)
+            LabelClassveg.SetCaption(LangText("moderate (", "modéré (") + p + " %)");
+        else if (P <= 98)
+            LabelClassveg.SetCaption(LangText("strong (", "fort (") + p + " %)");
+        else
+            LabelClassveg.SetCaption("total (" + p + " %)  ");
+    }
+    GaugeSto.Visible = !(noB || build == 0);
+    LabelClassSto.SetCaption(!GaugeSto.Visible ? LangText("none", "non") : noA ? "total" : "total (100 %)");
+    if (GaugeSto.Visible) GaugeSto.SetProgress(100);
+    double T = 0;
+    PlotHIAdjustment(ImageHIadj, V, build, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
+                     c.ExpansionStressShape, c.StomataStressShape, c.HIo, c.HIRestrictedGrowthCoeff,
+                     c.HIStomatalClosureCoeff, T);
+    LabelHIoNr.SetCaption(R(c.HIo, 6, 1) + " % ");
+    LabelHImax.SetCaption(R(T, 6, 1) + " % ");
+}
+
+void TCropDisplayBase::FillTemperatureStress() {
+    const rep_Crop& c = Crop;
+    const double GD = c.TranspirationGDDMin;
+    PanelKsBio.Visible = RoundInt(GD) != -9;
+    if (RoundInt(GD) == -9) {
+        LabelGDlowOnOff.SetCaption(LangText("Not considered", "Pas considéré"));
+    } else {
+        LabelGDbioLow.SetCaption(R(GD, 5, 1) + LangText(" °C-day", " °C-jours"));
+        LabelGDlowOnOff.SetCaption(LangText("Considered", "Considéré"));
+        PlotTranspirationColdStress(ChartfGDD, GD);
+    }
+    if (perennial_) return;
+    const int Tc = c.PollinationColdLimit, Th = c.PollinationHeatLimit;
+    PanelKsCold.Visible = Tc != -9;
+    LabelTcoldOnOff.SetCaption(Tc == -9 ? LangText("Not considered", "Pas considéré")
+                                        : LangText("Considered", "Considéré"));
+    if (Tc != -9) {
+        LabelTcold.SetCaption(" " + SignedDegrees(Tc) + " °C");
+        LabelTnn.SetCaption(SignedDegrees(Tc - 5) + " °C");
+        PlotPollinationColdStress(ImageKsCold, Tc - 5, Tc);
+    }
+    PanelKsHeat.Visible = Th != -9;
+    LabelTheatOnOff.SetCaption(Th == -9 ? LangText("Not considered", "Pas considéré")
+                                        : LangText("Considered", "Considéré"));
+    if (Th != -9) {
+        LabelTheat.SetCaption("+" + N(Th) + " °C");
+        LabelTxx.SetCaption("+" + N(Th + 5) + " °C");
+        PlotPollinationHeatStress(ImageKsHeat, Th + 5, Th);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Salinity and soil fertility
+// ---------------------------------------------------------------------------------------------------
+
+void TCropDisplayBase::DisplaySalinityPage() {
+    const rep_Crop& c = Crop;
+    Simulation.SalinityConsidered = SalinityStressConsideredFor(c.ECeLower, c.ECeUpper);
+    PanelSalt.Visible = Simulation.SalinityConsidered;
+    if (!Simulation.SalinityConsidered) {
+        LabelSaltOffOn.SetCaption(LangText("Not considered", "Pas considéré"));
+        return;
+    }
+    LabelSaltOffOn.SetCaption(LangText("Considered", "Considéré"));
+    LabelECemin.SetCaption(N(c.ECeLower) + " dS/m");
+    LabelECemax.SetCaption(N(c.ECeUpper) + " dS/m");
+    const int T = SalinityScaleTop(c.ECeUpper);
+    LabelECetop2.SetCaption(rt::FormatInt(T, 4));
+    PlotSalinityStress(ImageSalt, c.ECeLower, c.ECeUpper, T, 0.0);
+    LabelClassCCdistortion.SetCaption(CanopyDistortionClass(c.SalinityCCDistortion));
+    LabelClassResponseECsw.SetCaption(StomatalECswClass(c.StomataECswResponse));
+    DisplaySalinityResponse(c.ECeLower + (c.ECeUpper - c.ECeLower) / 4.0);
+}
+
+void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
+    if (!Simulation.SalinityConsidered) return;
+    const rep_Crop& c = Crop;
+    LabelECe.SetCaption(rt::FormatReal(ECe, 6, 1));
+    const double Ks = SalinityStressCoefficient(true, c.ECeLower, c.ECeUpper, ECe, 0.0);
+    const double S = (1 - Ks) * 100;
+    GaugeSaltStress.SetProgress(RoundInt(S));
+    if (!saltFitted_) {
+        Guarded([&] {
+            MatchSalinityStressToBiomass(TrialCropOf(c, ReferenceCO2), c.SalinityCCDistortion, saltB0_,
+                                         saltB1_, saltB2_, saltPoints_);
+        });
+        saltFitted_ = true;
+        ui::Image& im = ImageCCxSalt;
+        const int W = im.Width, H = im.Height;
+        crop_plots::SilverBackground(im, W, H);
+        im.Canvas.Pen.Color = ui::clNavy;
+        im.Canvas.Pen.Width = 2;
+        im.Canvas.MoveTo(0, 0);
+        for (int j = 0; j <= 99; ++j)
+            im.Canvas.LineTo(RoundInt(W * j / 100.0),
+                             RoundInt(H * (saltB0_ + saltB1_ * j + saltB2_ * j * j) / 100));
+        im.Canvas.Pen.Width = 1;
+        im.Canvas.Pen.Color = ui::clBlack;
+        im.Canvas.Brush.Color = ui::clRed;
+        for (int i = 1; i <= 9; ++i) {
+            const double x = W * saltPoints_[i - 1] / 100, y = H * i / 10.0;
+            im.Canvas.Ellipse(RoundInt(x - 0.01 * W), RoundInt(y - 0.02 * H), RoundInt(x + 0.01 * W),
+                              RoundInt(y + 0.02 * H));
+        }
+        LabelSaltb0.SetCaption("b0 = " + rt::FormatReal(saltB0_, 10, 6));
+        LabelSaltb1.SetCaption("b1 = " + rt::FormatReal(saltB1_, 10, 6));
+        LabelSaltb2.SetCaption("b2 = " + rt::FormatReal(saltB2_, 10, 6));
+    }
+    const int L = RoundInt(saltB0_ + saltB1_ * S + saltB2_ * S * S);
+    const int level = (L < 0 || S <= 0.1) ? 0 : (L > 100 || S >= 99.9) ? 100 : L;
+    rep_EffectStress E;
+    SalinityStressEffects(TrialCropOf(c, ReferenceCO2),
+                          {.Level = level, .Distortion = c.SalinityCCDistortion}, E);
+    CanopyCycle cycle = Cycle();
+    PlotFertility stress{
+        .Level = level, .Effects = E, .L12SF = c.DaysToCCx, .GDDL12SF = c.GDDToCCx, .Ratio = 1.0};
+    if (E.CGCReduction != 0 || E.CCxReduction != 0) {
+        const double CCx = c.CCx * (1 - E.CCxReduction / 100.0);
+        stress.L12SF = DaysToCanopyCover(c.DaysToEmergence, 0.98 * CCx, c.CCo, CCx,
+                                         c.CGC * (1 - E.CGCReduction / 100.0));
+        if (!c.CalendarDaysMode) {
+            stress.GDDL12SF = SumGDDOverDays(stress.L12SF, c.FirstCropDay, c.Tbase, c.Tupper,
+                                             ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+            if (stress.GDDL12SF < c.GDDToSenescenceStart && stress.GDDL12SF != -9)
+                stress.Ratio = static_cast<double>(c.DaysToSenescenceStart - stress.L12SF) /
+                               (c.GDDToSenescenceStart - stress.GDDL12SF);
+        } else {
+            stress.GDDL12SF = -9;
+        }
+    }
+    Guarded([&] { PlotStressedCanopyCover(ChartCCSS, cycle, GrowingTemperaturesOf(c), stress); });
+    PlotTimeAxis(ChartGSSS, c.DaysToMaturity);
+    DisplaySoilLayerWater(ComboBoxLayer.ItemIndex());
+    const int n = std::max(ComboBoxLayer.ItemIndex(), 0);
+    double DStar = 1;
+    PlotSalinityEffects(c.ECeLower, c.ECeUpper, c.StomataECswResponse, c.PExpansionUpper, c.PStomataUpper,
+                        1.0, c.StomataStressShape, ECe, SoilHorizons[n].SAT, SoilHorizons[n].FC,
+                        SoilHorizons[n].WP, saltB0_, saltB1_, saltB2_, E.StomatalReduction / 100.0,
+                        ImageKsSto, DStar);
+}
+
+void TCropDisplayBase::DisplaySoilLayerWater(int index) {
+    LabelSoilFile.SetCaption(SoilFile + " ");
+    int n = std::max(index, 0);
+    if (SoilProfile.HorizonCount > 0 && n >= SoilProfile.HorizonCount) {
+        n = SoilProfile.HorizonCount - 1;
+        ComboBoxLayer.SetItemIndex(n);
+    }
+    LabelSAT.SetCaption("SAT: " + R(SoilHorizons[n].SAT, 6, 1) + " vol %");
+    LabelFC.SetCaption("FC: " + R(SoilHorizons[n].FC, 6, 1) + " vol %");
+    LabelPWP.SetCaption("PWP: " + R(SoilHorizons[n].WP, 6, 1) + " vol %");
+}
+
+void TCropDisplayBase::DisplayFertilityPage() {
+    const bool on = FertilityResponseConsidered(Crop);
+    LabelSFOffOn.SetCaption(on ? LangText("Considered", "Considéré")
+                               : LangText("Not considered", "Pas considéré"));
+    GroupBoxSF.Visible = on;
+    SFPageControl.Visible = on;
+    ComboBoxSoilFertility.Visible = on;
+    EffectButton.Visible = on;
+    if (on) SFPageControl.SetActivePage(&TabSFCC);
+    LabelPercentStress.SetCaption(N(Crop.FertilityCalibrationStress) + " %");
+    ComboBoxSoilFertility.SetItemIndex(4);
+    ApplyFertilityStressLevel(4);
+    ComboBoxKsSF.SetItemIndex(0);
+    ShowFertilityKsPanel(0);
+}
+
+void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
+    const rep_Crop& c = Crop;
+    const int level = FertilityLevelOfItem(item, c.FertilityCalibrationStress);
+    rep_EffectStress E;
+    FertilityStressEffects(c, level, E);
+    int F = c.DaysToCCx;
+    if (level > 0)
+        FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, level,
+                                      E.CCxReduction, E.CGCReduction, F, c.FloweringDeterminancy,
+                                      c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+    LabelSFCGC.SetCaption("CGC: " + N(E.CGCReduction) + " % ");
+    LabelSFCCx.SetCaption("CCx: " + N(E.CCxReduction) + " % ");
+    LabelSFWP.SetCaption("WP: " + N(E.WPReduction) + " % ");
+    LabelSFCdec.SetCaption(LangText("Decline: ", "Déclin: ") + R(E.CCDecline, 5, 2) +
+                           LangText(" %/day", " %/jour"));
+    const int I = c.DaysSeedlingToRegrowthCC;
+    int shown12 = c.DaysToCCx, shownF = F;
+    if (I == -9) {
+        shown12 = 0;
+        shownF = F - c.DaysToCCx;
+    } else if (I != 0) {
+        shown12 -= I + c.DaysToEmergence;
+        shownF -= I + c.DaysToEmergence;
+    }
+    LabelL12.SetCaption(LangText("Full canopy: ", "Couverture maximale: ") + N(shown12) + Days());
+    LabelL12SF.SetCaption(LangText("under the stress: ", "sous le stress: ") + N(shownF) + Days());
+    int GF = -9;
+    double ratio = 1;
+    if (!c.CalendarDaysMode) {
+        GF = SumGDDOverDays(F, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                            ProgramSettings.DefaultTmax);
+        if (GF != -9 && c.GDDToSenescenceStart > GF)
+            ratio = static_cast<double>(c.DaysToSenescenceStart - F) / (c.GDDToSenescenceStart - GF);
+    }
+    const double cgc = c.CalendarDaysMode ? c.CGC : c.CGCPerGDD;
+    LCGCout.SetCaption(
+        "CGC(adj) = " + R((1 - E.CGCReduction / 100.0) * cgc * 100, 10, 2) +
+        (c.CalendarDaysMode ? LangText(" %/day", " %/jour") : LangText(" %/degree day", " %/degrés-jour")));
+    LCCxOut.SetCaption("CCx(adj) = " + R((1 - E.CCxReduction / 100.0) * 100 * c.CCx, 6, 0) + " %");
+    LKcAgOut.SetCaption(LangText("Average decline CCx = ", "Déclin moyen CCx = ") + R(E.CCDecline, 10, 2) +
+                        LangText("  % per day", "  % par jour"));
+    std::string wp = LangText(" from ", " de ") + R(c.WPStar, 5, 1);
+    const double A = c.WPYieldFormation / 100.0 * c.WPStar * (1 - E.WPReduction / 100.0);
+    LWPOut.SetCaption("WP(adj) = " + wp + LangText(" to ", " à ") + R(A, 5, 1) + " g/m2");
+    const CanopyCycle cycle = Cycle();
+    Guarded([&] {
+        PlotStressedCanopyCover(ChartCCSF, cycle, GrowingTemperaturesOf(c),
+                                {.Level = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .Ratio = ratio});
+    });
+    PlotTimeAxis(ChartGSSF, c.DaysToMaturity);
+    PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, c.DaysToFloweringStart, c.WPStar, c.DaysToMaturity,
+                            E.WPReduction);
+    double B = 1;
+    Guarded([&] {
+        B = RelativeBiomassFertility(
+            TrialCropOf(c, ReferenceCO2),
+            {.S = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .WeedShape = FieldManagement.WeedShape});
+    });
+    GaugeB.SetProgress(RoundInt(100 * B));
+    LabelStressLevel.SetCaption(rt::FormatReal(100 * B, 4, 0) + " %");
+    LabelDropB.SetCaption(rt::FormatReal(100 * (1 - B), 4, 0) + " %");
+    ShowFertilityKsPanel(ComboBoxKsSF.ItemIndex());
+}
+
+void TCropDisplayBase::ShowFertilityKsPanel(int item) {
+    const rep_Crop& c = Crop;
+    const double shapes[4] = {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeDecline,
+                              c.FertilityShapeWP};
+    const int level = FertilityLevelOfItem(ComboBoxSoilFertility.ItemIndex(), c.FertilityCalibrationStress);
+    PlotFertilityResponse(level, c.FertilityCalibrationStress, ImageKsSF, shapes[std::clamp(item, 0, 3)]);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Calendar
+// ---------------------------------------------------------------------------------------------------
+
+void TCropDisplayBase::ShowStageDates() {
+    const rep_Crop& c = Crop;
+    const int D1 = c.FirstCropDay, E = c.DaysToEmergence, S = c.DaysToSenescenceStart, M = c.DaysToMaturity;
+    const int F = c.DaysToFloweringStart, L = c.FloweringDays, R_ = c.DaysToMaxRootDepth;
+    int D = c.DaysToCCx;
+    if (c.PlantingMethod == PlantingRegrowth)
+        D = c.DaysSeedlingToRegrowthCC == -9 ? -9 : c.DaysToCCx - (E + c.DaysSeedlingToRegrowthCC);
+    auto text = [](int d) { return DayNumberToText(d); };
+    SowingDateLabel.SetCaption(text(D1));
+    EmergenceDateLabel.SetCaption(E >= 1 ? text(D1 + E) : SowingDateLabel.Caption());
+    MaxCoverDateLabel.SetCaption(D >= 1 ? text(D1 + D) : SowingDateLabel.Caption());
+    StartSenesenceDateLabel.SetCaption(S >= 1 ? text(D1 + S) : EmergenceDateLabel.Caption());
+    HarvestDateLabel.SetCaption(M >= 1 ? text(D1 + M - 1) : EmergenceDateLabel.Caption());
+    ZmaxDateLabel.SetCaption(R_ >= 1 ? text(D1 + R_) : "");
+    const bool yield = !perennial_ && (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber);
+    FlorTubLabel.Visible = yield;
+    MaturityDateLabel.Visible = yield;
+    EndFloDateLabel.Visible = yield && c.CropKind == CropKindFruitGrain;
+    if (yield) {
+        FlorTubLabel.SetCaption(F >= 1 ? text(D1 + F) : SowingDateLabel.Caption());
+        const int build = c.HIDailyIncrease > 0.001 ? RoundInt(c.HIo / c.HIDailyIncrease) : 0;
+        MaturityDateLabel.SetCaption(F >= 1 ? text(D1 + F + build) : SowingDateLabel.Caption());
+        EndFloDateLabel.SetCaption(F >= 1 ? text(D1 + F + L) : SowingDateLabel.Caption());
+    }
+    if (!c.CalendarDaysMode) ShowStageLengthsGDD();
+    DrawCalendarBar();
+}
+
+void TCropDisplayBase::DrawCalendarBar() {
+    const int k = std::max(ComboBoxM1.ItemIndex(), 0);
+    const CalendarBarParts p = CalendarBar(k, Crop.FirstCropDay, Crop.DaysToMaturity);
+    ui::Image& im = ImageCalendarBar;
+    const int W = im.Width, H = im.Height;
+    crop_plots::SilverBackground(im, W, H);
+    ui::TCanvas& cv = im.Canvas;
+    auto x = [&](int day) { return RoundInt(day * (W - 1) / 365.0); };
+    // Month boundaries and their abbreviations.
+    const auto months = MonthAbbreviations(Language);
+    int day = 0;
+    cv.Font.Size = 8;
+    for (int i = 0; i < 12; ++i) {
+        const int m = (k + i) % 12;
+        cv.Pen.Color = ui::clGray;
+        cv.MoveTo(x(day), 0);
+        cv.LineTo(x(day), H);
+        cv.Brush.Style = ui::bsClear;
+        cv.TextOut(x(day) + 3, 2, months[m]);
+        day += DaysInMonth[m];
+    }
+    cv.Pen.Color = ui::clGreen;
+    cv.Brush.Style = ui::bsSolid;
+    cv.Brush.Color = ui::clLime;
+    const int top = H / 2, bottom = H - 4;
+    cv.Rectangle(x(p.Start), top, x(p.Start + p.Length1), bottom);
+    if (p.Wraps) cv.Rectangle(x(0), top, x(p.Length2), bottom);
+    if (p.Extra) {
+        cv.Pen.Color = ui::clRed;
+        cv.MoveTo(0, top - 3);
+        cv.LineTo(W, top - 3);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Perennial crops: self-thinning and the transfer of assimilates
+// ---------------------------------------------------------------------------------------------------
+
+void TCropDisplayBase::LabelSelfThinningYears(int k) {
+    LabelY1.SetCaption(N(k + 2));
+    LabelY2.SetCaption(N(2 * (k + 1) + 1));
+    LabelY3.SetCaption(N(3 * (k + 1) + 1));
+}
+
+void TCropDisplayBase::ShowSelfThinningDecline() {
+    const rep_Crop& c = Crop;
+    const int Y = c.SelfThinningYears;
+    LabelYearCCx.SetCaption(N(Y));
+    const int k = std::max(ComboBoxny.ItemIndex(), 0);
+    const int n = 4 * k + 5;
+    const bool canopyChart = RadioPlotCC.Checked();
+    PanelCCrel.Visible = canopyChart;
+    PanelBrel.Visible = !canopyChart;
+    if (Y < 1) {
+        PanelDeclinePresent.Visible = false;
+        PanelDeclinePresentBrel.Visible = false;
+    }
+    CanopyCycle cycle = Cycle();
+    const CropTranspiration tr = CropTranspirationOf(c);
+    const GrowingTemperatures temps = GrowingTemperaturesOf(c);
+    // The stand regrows from the canopy at regrowth every season.
+    const int Ir = DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGC, c.CCx, c.RegrowthPlantCover,
+                                       c.SeedlingCover);
+    const int IGr = c.CalendarDaysMode ? 0
+                                       : DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGCPerGDD,
+                                                             c.CCx, c.RegrowthPlantCover, c.SeedlingCover);
+    cycle.DaysToCCini = Ir;
+    cycle.GDDaysToCCini = IGr;
+    // Season labels under the chart: centred on their columns, or spread over a continuous axis.
+    ui::Image& chart = canopyChart ? ImageCCrel : ImageBthin;
+    const int left = PanelBrel.Left + chart.Left, width = chart.Width;
+    auto place = [&](ui::Label& l, double x) { l.Left = left + RoundInt(x) - l.Width / 2; };
+    LabelRef.SetCaption("1");
+    if (canopyChart) {
+        place(LabelRef, 0);
+        place(LabelY1, width / 4.0);
+        place(LabelY2, width / 2.0);
+        place(LabelY3, 3 * width / 4.0);
+    } else {
+        auto centre = [&](int j) { return (2.0 * j - 1) / (2.0 * n) * width; };
+        place(LabelRef, centre(1));
+        place(LabelY1, centre(k + 2));
+        place(LabelY2, centre(2 * k + 3));
+        place(LabelY3, centre(3 * k + 4));
+    }
+    if (canopyChart) {
+        PlotSelfThinningCanopy(ImageCCrel, n, Y, c.SelfThinningShape);
+    } else {
+        Guarded([&] {
+            PlotSelfThinningBiomass(ImageBthin, n, Y, c.SelfThinningShape, cycle, tr, temps, ReferenceCO2,
+                                    BiomassDeclinePercent);
+        });
+    }
+    // The first season whose biomass, relative to season 2, has fallen to the target.
+    BiomassDeclineYear = 127;
+    Guarded([&] {
+        auto seasonSum = [&](int N_) {
+            CanopyCycle s = cycle;
+            const double fx = SelfThinningCCxFactor(N_, Y, c.SelfThinningShape);
+            const double fl = SelfThinningLinearFactor(N_, Y, c.SelfThinningShape);
+            s.CCo *= fl;
+            s.CCx *= fx;
+            s.CDC *= fx;
+            if (s.GDDCDC != -9) s.GDDCDC *= fx;
+            return SumKcTrOverCycle(s, tr, temps, ReferenceCO2);
+        };
+        const double B2 = seasonSum(2);
+        if (B2 <= 0 || Y < 1) return;
+        for (int N_ = 3; N_ <= 126; ++N_)
+            if (100 * seasonSum(N_) / B2 <= BiomassDeclinePercent) {
+                BiomassDeclineYear = N_;
+                return;
+            }
+    });
+    LabelYearBrel.SetCaption(N(BiomassDeclineYear));
+}
+
+void TCropDisplayBase::WidenSelfThinningYears(int a, int b) {
+    const int m = std::max(a, b);
+    const int k = std::min(SeasonsItemToShow(m), 24);
+    if (k > ComboBoxny.ItemIndex()) {
+        ComboBoxny.SetItemIndex(k);
+        LabelSelfThinningYears(k);
+        ShowSelfThinningDecline();
+    }
+}
+
+void TCropDisplayBase::FillSelfThinning() {
+    const rep_Crop& c = Crop;
+    const int Y = c.SelfThinningYears;
+    const int k = Y == -9 ? 0 : SeasonsItemForYears(Y);
+    ComboBoxny.SetItemIndex(k);
+    LabelSelfThinningYears(k);
+    RadioPlotBrel.SetChecked(true);
+    const bool present = Y != -9;
+    LabelSelfThinning.SetCaption(present ? LangText("Present", "Présent") : "None");
+    PanelDeclinePresentBrel.Visible = present;
+    PanelDeclinePresent.Visible = false;
+    BiomassDeclinePercent = 85;
+    ComboProcentBrel.SetItemIndex(2);
+    LabelClassCCxRoot.SetCaption(SelfThinningShapeClass(c.SelfThinningShape));
+    ShowSelfThinningDecline();
+    WidenSelfThinningYears(BiomassDeclineYear, Y);
+}
+
+void TCropDisplayBase::ShowAssimilateTransfer() {
+    const rep_Crop& c = Crop;
+    const rep_AssimilateTransfer& t = c.AssimilateTransfer;
+    LabelTransferAssim.SetCaption(t.Considered ? LangText("Considered ", "Considéré ")
+                                               : LangText("Not considered ", "Pas considéré "));
+    TransferPanel.Visible = t.Considered;
+    const int P = t.StorageDays, D1 = c.FirstCropDay, DN = D1 + c.DaysToMaturity - 1;
+    LabelDaysStorage.SetCaption(" " + N(P) + LangText(" days ", " jours "));
+    LabelAssimPeriod.SetCaption(" " + R(c.DaysToMaturity > 0 ? 100.0 * P / c.DaysToMaturity : 0, 6, 0) +
+                                LangText(" % of crop cycle", " % du cycle"));
+    LabelDayN.SetCaption(DayNumberToText(DN));
+    LabelDayTransfer.SetCaption(DayNumberToText(DN - P + 1));
+    LabelStoredEnd.SetCaption(N(t.StoredPercent, 6) + " %");
+    LabelAssimMobilized.SetCaption(N(t.MobilizedPercent, 6) + " %");
+    double T = 0, S = 0;
+    Guarded([&] {
+        const double CO2 = MeanCO2OfPeriod(D1, DN);
+        const double WPa = CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar) * c.WPStar;
+        const TrialCrop crop = TrialCropOf(c, CO2);
+        TrialSeasonInput in;
+        static_cast<CanopyCycle&>(in) = crop;
+        static_cast<CropTranspiration&>(in) = crop;
+        static_cast<GrowingTemperatures&>(in) = crop;
+        in.WP = WPa;
+        in.CO2 = CO2;
+        TrialStorageBiomass(in, {.Days = P, .Percent = t.StoredPercent}, T, S);
+    });
+    const double M = S / 100 * t.MobilizedPercent / 100;
+    LabelAssimTot.SetCaption(R(T / 100, 6, 1) + LangText(" ton/ha", " tonne/ha"));
+    LabelAssimStored.SetCaption(R(S / 100, 6, 1) + LangText(" ton/ha", " tonne/ha"));
+    LabelAssimNextSeason.SetCaption(R(M, 6, 1) + LangText(" ton/ha", " tonne/ha"));
+    LabelAssimRoot.SetCaption(T > 0 ? R(100 * S / T, 6, 0) + " %" : "");
+    LabelAssimCC.SetCaption(T > 0 ? R(100 * (T - S) / T, 6, 0) + " %" : "");
+    ImageStorageExponential.Visible = T > 0;
+    ImageAssimMobilized.Visible = M > 0;
+    // The share of each day's assimilates sent to the roots, rising steeply to the stored % on the last day.
+    auto share = [](double r) { return (std::exp(-5 * r) - 1) / (std::exp(-5.0) - 1); };
+    for (ui::Image* im : {&ImageStorageExponential, &ImageAssimMobilized}) {
+        crop_plots::SilverBackground(*im, im->Width, im->Height);
+        im->Canvas.Pen.Color = ui::clGreen;
+        im->Canvas.Brush.Color = ui::clGreen;
+    }
+    int x0 = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const int x1 = RoundInt(ImageStorageExponential.Width * i / 100.0);
+        const int y = RoundInt(ImageStorageExponential.Height * t.StoredPercent * share(i / 100.0) / 100);
+        if (y > 0) ImageStorageExponential.Canvas.Rectangle(x0, 0, x1, y);
+        x0 = x1;
+    }
+    const double f = t.StoredPercent / 100.0 * t.MobilizedPercent / 100.0;
+    x0 = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const int x1 = RoundInt(ImageAssimMobilized.Width * i / 100.0 * f);
+        const int y = RoundInt(ImageAssimMobilized.Height * share(1 - i / 100.0));
+        if (y > 0 && x1 > x0) ImageAssimMobilized.Canvas.Rectangle(x0, 0, x1, y);
+        x0 = x1;
+    }
+}

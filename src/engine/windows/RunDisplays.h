@@ -1,0 +1,342 @@
+#pragma once
+// The pages of the run window that show the run as it goes: the day plots (canopy cover, transpiration,
+// soil-water depletion of the root zone on a time axis), the plot of one chosen parameter, the soil-water
+// profile with its threshold line and the root gauge, the soil salinity (gauges or list, crop thresholds,
+// salt balance of the day), the water balance of the day and of the season, and the seasonal results of
+// every run of a multiple-run project.
+//
+// The pages belong to the run window (TRunMenu holds one TRunDisplays) and follow the run through the
+// window's observer: StartOfRun, DayDone, RunEnded and ClickEnded. They read the model and the run's output
+// work files and never change what the run computes; the display choices (parameter, scales, threshold
+// line, ECe or ECsw, yield dry or fresh) are shared settings or stay in the window.
+//
+// A selection panel open (parameter, scales, run-result parameters) disables the run button, so that no
+// day runs with a half-made choice; applying the panel enables it again.
+#include "ui/Ui.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/windows/RunPlots.h"
+
+class TRunMenu;
+
+// A stress of the day or season in %: "X" when undefined (negative), "none" when 0, else the whole percent.
+std::string StressPercentText(double x);
+
+// Full scale of the salinity gauges (dS/m) for the largest salinity shown: the smallest even number, at least
+// 2, that is not below it.
+double EvenSalinityScale(double Largest);
+
+class SeasonRunner;
+struct rep_DayDone;
+
+class TRunDisplays {
+public:
+    TRunDisplays(TRunMenu& window, ui::Control* parent);
+    ~TRunDisplays();
+    TRunDisplays(const TRunDisplays&) = delete;
+    TRunDisplays& operator=(const TRunDisplays&) = delete;
+
+    ui::PageControl PageControlOutput;
+
+    // ---- Climate-Crop-Soil water: the day plots ----
+    ui::TabSheet TabSheetContinuum{&PageControlOutput, "TabSheetContinuum"};
+    ui::Label LabelCC{&TabSheetContinuum, "LabelCC"};
+    ui::Label LabelPlotCC{&TabSheetContinuum, "LabelPlotCC"};
+    ui::Label LabelCCZero{&TabSheetContinuum, "LabelCCZero"};
+    ui::Image PlotCropChart{&TabSheetContinuum, "PlotCropChart"};
+    ui::Button LegendButtonCC{&TabSheetContinuum, "LegendButtonCC"};
+    // While a sown crop waits for germination: "Delayed" "germination" "for n days".
+    ui::Label LabelDelayed00{&TabSheetContinuum, "LabelDelayed00"};
+    ui::Label LabelDelayed01{&TabSheetContinuum, "LabelDelayed01"};
+    ui::Label LabelDelayedDays0{&TabSheetContinuum, "LabelDelayedDays0"};
+    ui::Label LabelTr{&TabSheetContinuum, "LabelTr"};
+    ui::Label LabelPlotTr{&TabSheetContinuum, "LabelPlotTr"};
+    ui::Label LabelUnitTr{&TabSheetContinuum, "LabelUnitTr"};
+    ui::Image PlotClimChart{&TabSheetContinuum, "PlotClimChart"};
+    ui::Button ScaleButtonTr{&TabSheetContinuum, "ScaleButtonTr"};
+    ui::Button LegendButtonTr{&TabSheetContinuum, "LegendButtonTr"};
+    ui::Label LabelSWB{&TabSheetContinuum, "LabelSWB"};
+    ui::Label LabelDr1{&TabSheetContinuum, "LabelDr1"};
+    ui::Image PlotChart{&TabSheetContinuum, "PlotChart"};
+    ui::Button LegendButtonDr{&TabSheetContinuum, "LegendButtonDr"};
+    ui::Label LabelTime1{&TabSheetContinuum, "LabelTime1"};
+    ui::Image PlotTime1{&TabSheetContinuum, "PlotTime1"};
+    ui::Panel PanelScaleTr{&TabSheetContinuum, "PanelScaleTr"};
+    ui::Label LabelScaleTr{&PanelScaleTr, "LabelScaleTr"};
+    ui::Edit EditScaleTr{&PanelScaleTr, "EditScaleTr"};
+    ui::SpinButton SpinButtonScaleTr{&PanelScaleTr, "SpinButtonScaleTr"};
+    ui::Panel PanelLegendCC{&TabSheetContinuum, "PanelLegendCC"};
+    ui::Shape ShapeLegendCC1{&PanelLegendCC, "ShapeLegendCC1"};
+    ui::Label LabelLegendCC1{&PanelLegendCC, "LabelLegendCC1"};
+    ui::Shape ShapeLegendCC2{&PanelLegendCC, "ShapeLegendCC2"};
+    ui::Label LabelLegendCC2{&PanelLegendCC, "LabelLegendCC2"};
+    ui::Button CloseButtonCC{&PanelLegendCC, "CloseButtonCC"};
+    ui::Panel PanelLegendTr{&TabSheetContinuum, "PanelLegendTr"};
+    ui::Shape ShapeLegendTr1{&PanelLegendTr, "ShapeLegendTr1"};
+    ui::Label LabelLegendTr1{&PanelLegendTr, "LabelLegendTr1"};
+    ui::Shape ShapeLegendTr2{&PanelLegendTr, "ShapeLegendTr2"};
+    ui::Label LabelLegendTr2{&PanelLegendTr, "LabelLegendTr2"};
+    ui::Button CloseButtonTr{&PanelLegendTr, "CloseButtonTr"};
+    ui::Panel PanelLegendDr{&TabSheetContinuum, "PanelLegendDr"};
+    std::array<std::unique_ptr<ui::Shape>, 4> ShapeLegendDr;
+    std::array<std::unique_ptr<ui::Label>, 4> LabelLegendDr;
+    ui::Button CloseButtonDr{&PanelLegendDr, "CloseButtonDr"};
+
+    // ---- The parameter plot ----
+    ui::TabSheet TabSheetDepletion{&PageControlOutput, "TabSheetDepletion"};
+    ui::Label LabelPlotPar{&TabSheetDepletion, "LabelPlotPar"};
+    ui::Label LabelPlotUnit{&TabSheetDepletion, "LabelPlotUnit"};
+    ui::Label LabelPlotParx{&TabSheetDepletion, "LabelPlotParx"};
+    ui::Label LabelPlotParxZero{&TabSheetDepletion, "LabelPlotParxZero"};
+    ui::Image PlotParamChart{&TabSheetDepletion, "PlotParamChart"};
+    ui::Label LabelTime2{&TabSheetDepletion, "LabelTime2"};
+    ui::Image PlotTime2{&TabSheetDepletion, "PlotTime2"};
+    ui::Label LabelDr2{&TabSheetDepletion, "LabelDr2"};
+    ui::Image PlotChart2{&TabSheetDepletion, "PlotChart2"};
+    ui::Button ParamButton{&TabSheetDepletion, "ParamButton"};
+    ui::Button ScaleButtonPar{&TabSheetDepletion, "ScaleButtonPar"};
+    ui::Panel PanelParam{&TabSheetDepletion, "PanelParam"};
+    ui::RadioButton RadioWater{&PanelParam, "RadioWater"};
+    ui::ComboBox ComboPlotWaBal{&PanelParam, "ComboPlotWaBal"};
+    ui::RadioButton RadioCrop{&PanelParam, "RadioCrop"};
+    ui::ComboBox ComboPlotCrop{&PanelParam, "ComboPlotCrop"};
+    ui::RadioButton RadioSalt{&PanelParam, "RadioSalt"};
+    ui::ComboBox ComboPlotSalt{&PanelParam, "ComboPlotSalt"};
+    ui::RadioButton RadioStresses{&PanelParam, "RadioStresses"};
+    ui::ComboBox ComboPlotStress{&PanelParam, "ComboPlotStress"};
+    ui::Panel PanelScalePar{&TabSheetDepletion, "PanelScalePar"};
+    ui::Label LabelScalePar{&PanelScalePar, "LabelScalePar"};
+    ui::Edit EditPlotParx{&PanelScalePar, "EditPlotParx"};
+    ui::SpinButton SpinButtonScalePar{&PanelScalePar, "SpinButtonScalePar"};
+
+    // ---- Soil water profile ----
+    ui::TabSheet TabSheetProfile{&PageControlOutput, "TabSheetProfile"};
+    ui::Label LabelSWC10{&TabSheetProfile, "LabelSWC10"};
+    ui::Label LabelWaterScale0{&TabSheetProfile, "LabelWaterScale0"};
+    ui::Label LabelWaterScale60{&TabSheetProfile, "LabelWaterScale60"};
+    ui::Label LabelSurface{&TabSheetProfile, "LabelSurface"};
+    ui::Gauge WaterGauge0{&TabSheetProfile, "WaterGauge0"};
+    std::array<std::unique_ptr<ui::Gauge>, 12> WaterGauge;
+    std::array<std::unique_ptr<ui::Gauge>, 12> SoilGauge;
+    std::array<std::unique_ptr<ui::Shape>, 12> ShapeTAW;
+    std::array<std::unique_ptr<ui::Label>, 12> SoilLabel;
+    ui::Label LabelRoots{&TabSheetProfile, "LabelRoots"};
+    ui::Shape RootFrame{&TabSheetProfile, "RootFrame"};
+    ui::Shape RootGauge{&TabSheetProfile, "RootGauge"};
+    ui::Label LabelRootDepth{&TabSheetProfile, "LabelRootDepth"};
+    ui::Label StaticTextZr{&TabSheetProfile, "StaticTextZr"};
+    ui::ComboBox ComboBoxSWC{&TabSheetProfile, "ComboBoxSWC"};
+    ui::Shape ShapeLineColor{&TabSheetProfile, "ShapeLineColor"};
+    ui::Panel PanelTAW{&TabSheetProfile, "PanelTAW"};
+    ui::Label LabelTAWsel{&PanelTAW, "LabelTAWsel"};
+    ui::Edit EditTAW{&PanelTAW, "EditTAW"};
+    ui::SpinButton SpinTAW{&PanelTAW, "SpinTAW"};
+
+    // ---- Soil salinity ----
+    ui::TabSheet TabSheetSalt{&PageControlOutput, "TabSheetSalt"};
+    ui::Label LabelSaltProf{&TabSheetSalt, "LabelSaltProf"};
+    ui::ComboBox ComboBoxEC{&TabSheetSalt, "ComboBoxEC"};
+    ui::Button BitBtnSalt{&TabSheetSalt, "BitBtnSalt"};
+    ui::Panel PanelPlotSalt{&TabSheetSalt, "PanelPlotSalt"};
+    ui::Label LabelSoilD{&PanelPlotSalt, "LabelSoilD"};
+    ui::Label LabelECZero{&PanelPlotSalt, "LabelECZero"};
+    ui::Label LabelECx{&PanelPlotSalt, "LabelECx"};
+    std::array<std::unique_ptr<ui::Label>, 12> SaltDepthLabel;
+    std::array<std::unique_ptr<ui::Gauge>, 12> GaugeS;
+    ui::Shape ShapeECeThres{&PanelPlotSalt, "ShapeECeThres"};
+    ui::Shape ShapeSC1{&PanelPlotSalt, "ShapeSC1"};
+    ui::Shape ShapeSC2{&PanelPlotSalt, "ShapeSC2"};
+    ui::StringGrid StringGridECe{&TabSheetSalt, "StringGridECe"};
+    ui::Button ButtonOpenPanelSC{&TabSheetSalt, "ButtonOpenPanelSC"};
+    ui::Panel SaltCropPanel{&TabSheetSalt, "SaltCropPanel"};
+    ui::Label LabelECe{&SaltCropPanel, "LabelECe"};
+    ui::Button ButtonCloseSC{&SaltCropPanel, "ButtonCloseSC"};
+    ui::Panel PanelCropThresholds{&TabSheetSalt, "PanelCropThresholds"};
+    ui::Label LabelCropThresholds{&PanelCropThresholds, "LabelCropThresholds"};
+    ui::GroupBox LabelSaltBal{&TabSheetSalt, "LabelSaltBal"};
+    ui::Label LabelSaltDay{&LabelSaltBal, "LabelSaltDay"};
+    ui::Label LabelSaltSeason{&LabelSaltBal, "LabelSaltSeason"};
+    ui::Label GroupBoxSaltTop{&LabelSaltBal, "GroupBoxSaltTop"};
+    ui::Edit EditSaltStore{&LabelSaltBal, "EditSaltStore"};
+    ui::Label LabelSaltIn{&LabelSaltBal, "LabelSaltIn"};
+    ui::Edit EditSaltIn{&LabelSaltBal, "EditSaltIn"};
+    ui::Edit EditSumIN{&LabelSaltBal, "EditSumIN"};
+    ui::Label LabelSaltOut{&LabelSaltBal, "LabelSaltOut"};
+    ui::Edit EditSaltOut{&LabelSaltBal, "EditSaltOut"};
+    ui::Edit EditSumOUT{&LabelSaltBal, "EditSumOUT"};
+    ui::Label GroupBoxSaltCR{&LabelSaltBal, "GroupBoxSaltCR"};
+    ui::Edit EditSaltCR{&LabelSaltBal, "EditSaltCR"};
+    ui::Edit EditSumCR{&LabelSaltBal, "EditSumCR"};
+    ui::Label LabelSaltInProfile{&LabelSaltBal, "LabelSaltInProfile"};
+    ui::Edit EditSaltProf{&LabelSaltBal, "EditSaltProf"};
+    ui::Label BoxSaltZr{&LabelSaltBal, "BoxSaltZr"};
+    ui::Edit EditSaltZr{&LabelSaltBal, "EditSaltZr"};
+    ui::Label Labeltpha1{&LabelSaltBal, "Labeltpha1"};
+
+    // ---- Climate and water balance ----
+    ui::TabSheet TabSheetParam{&PageControlOutput, "TabSheetParam"};
+    ui::Label LabelDayCol{&TabSheetParam, "LabelDayCol"};
+    ui::Label LabelSeasonCol{&TabSheetParam, "LabelSeasonCol"};
+    struct BalanceRow {
+        std::unique_ptr<ui::Label> Title;
+        std::unique_ptr<ui::Edit> Day;
+        std::unique_ptr<ui::Edit> Season;
+    };
+    std::array<BalanceRow, 13> Balance; // rows below, see BalanceRowNames
+    ui::Label YieldLabel{&TabSheetParam, "YieldLabel"};
+    ui::ComboBox ComboBoxYield{&TabSheetParam, "ComboBoxYield"};
+    ui::Label LabelBiomassTitle{&TabSheetParam, "LabelBiomassTitle"};
+    ui::Edit EditBiomass{&TabSheetParam, "EditBiomass"};
+    ui::Edit EditYield{&TabSheetParam, "EditYield"};
+    ui::Label TonLabelB{&TabSheetParam, "TonLabelB"};
+    ui::Label TonLabelY{&TabSheetParam, "TonLabelY"};
+
+    // ---- Production: biomass, stresses of the day and of the season, harvests of a forage crop ----
+    ui::TabSheet TabSheetHI{&PageControlOutput, "TabSheetHI"};
+    ui::GroupBox GroupBoxB{&TabSheetHI, "GroupBoxB"};
+    ui::Label LabelBact{&GroupBoxB, "LabelBact"};
+    ui::Edit EditBioAct{&GroupBoxB, "EditBioAct"};
+    ui::Label LabelBpot{&GroupBoxB, "LabelBpot"};
+    ui::Edit EditBioUnlim{&GroupBoxB, "EditBioUnlim"};
+    ui::Label LabelRatio{&GroupBoxB, "LabelRatio"};
+    ui::Edit EditBPratio{&GroupBoxB, "EditBPratio"};
+    ui::Label LabelHIo{&GroupBoxB, "LabelHIo"};
+    ui::Label LabelHImax{&GroupBoxB, "LabelHImax"};
+    ui::Label LabelWPYSTitle{&GroupBoxB, "LabelWPYSTitle"};
+    ui::Edit EditWPYS{&GroupBoxB, "EditWPYS"};
+    ui::GroupBox StressBox{&TabSheetHI, "StressBox"};
+    ui::Label LabelStrDay{&StressBox, "LabelStrDay"};
+    ui::Label LabelStrSeason{&StressBox, "LabelStrSeason"};
+    struct StressRow {
+        std::unique_ptr<ui::Label> Title, Day, Season;
+    };
+    // Canopy expansion, stomatal closure, early senescence, cold on transpiration, salinity, weeds,
+    // soil fertility (season only).
+    std::array<StressRow, 7> Stresses;
+    ui::GroupBox GroupBoxPlotHarvest{&TabSheetHI, "GroupBoxPlotHarvest"};
+    ui::RadioButton RadioBHarvest{&GroupBoxPlotHarvest, "RadioBHarvest"};
+    ui::RadioButton RadioYHarvest{&GroupBoxPlotHarvest, "RadioYHarvest"};
+    ui::ComboBox ComboBoxYieldBis{&GroupBoxPlotHarvest, "ComboBoxYieldBis"};
+    ui::Label LabelTitleBiomassCuts{&GroupBoxPlotHarvest, "LabelTitleBiomassCuts"};
+    ui::Label LabelTitleYieldCuts{&GroupBoxPlotHarvest, "LabelTitleYieldCuts"};
+    ui::Panel PanelBHarvest{&GroupBoxPlotHarvest, "PanelBHarvest"};
+    ui::Image ImageBHarvest{&PanelBHarvest, "ImageBHarvest"};
+    ui::Panel PanelYHarvest{&GroupBoxPlotHarvest, "PanelYHarvest"};
+    ui::Image ImageYHarvest{&PanelYHarvest, "ImageYHarvest"};
+    std::array<std::unique_ptr<ui::Label>, 4> HarvestAxis; // a quarter .. the whole of the axis
+    ui::Image ImageHarvestEvents{&GroupBoxPlotHarvest, "ImageHarvestEvents"};
+    ui::Label LabelHE{&GroupBoxPlotHarvest, "LabelHE"};
+
+    // ---- Totals of the runs of a multiple-run project ----
+    ui::TabSheet TabSheetRun{&PageControlOutput, "TabSheetRun"};
+    struct RunPlot {
+        std::unique_ptr<ui::Label> Name, Unit;
+        std::unique_ptr<ui::Image> Image;
+        std::array<std::unique_ptr<ui::Label>, 5> Axis; // top to bottom
+        std::unique_ptr<ui::Button> Button;
+        std::unique_ptr<ui::Panel> Panel;
+        std::unique_ptr<ui::ComboBox> Combo;
+    };
+    std::array<RunPlot, 2> RunPlots; // upper (Button1Run, ComboBox1ParamRun ...) and lower
+    ui::Image ImageRunNrs{&TabSheetRun, "ImageRunNrs"};
+    ui::Label LabelNrSim{&TabSheetRun, "LabelNrSim"};
+
+    // ---- Environment: the files of the run and its periods ----
+    ui::TabSheet TabSheetEnv{&PageControlOutput, "TabSheetEnv"};
+    struct EnvRow {
+        std::unique_ptr<ui::Label> Title, File, Description;
+    };
+    std::array<EnvRow, 15> Environment; // climate .. field data, in the order of EnvironmentRows
+    ui::Label LabelEsim{&TabSheetEnv, "LabelEsim"};
+    ui::Label FromSimLabel{&TabSheetEnv, "FromSimLabel"};
+    ui::Label ToSimLabel{&TabSheetEnv, "ToSimLabel"};
+    ui::Label LabelEcycl{&TabSheetEnv, "LabelEcycl"};
+    ui::Label FromCropLabel{&TabSheetEnv, "FromCropLabel"};
+    ui::Label ToCropLabel{&TabSheetEnv, "ToCropLabel"};
+    ui::Label LabelInfoIrri{&TabSheetEnv, "LabelInfoIrri"};
+
+    // ---- Routines ----
+    void ShowEnvironment();
+    // A new showing of the window: the choices of the pages come back to where a run starts them.
+    void PrepareShowing();
+    void SetCaptions();
+    void StartOfRun(const SeasonRunner& runner);
+    void DayDone(const SeasonRunner& runner, const rep_DayDone& day, bool runToEnd);
+    void RunEnded(const SeasonRunner& runner);
+    // A cutting of a forage crop (Harvest.OUT has its line).
+    void CuttingMade(const SeasonRunner& runner, int NrCut);
+    void ShowStressLabels(const SeasonRunner& runner, double ColdStress, double SaltStress);
+    void ShowBiomass();
+    void PlotHarvestsOfRun();
+    // After a click: the panels that a run to the end refreshes only on its last day are brought up to
+    // the day where the click stopped.
+    void ClickEnded();
+    // True while a selection panel is open.
+    bool SelectionOpen() const;
+
+    void SelectPlotParameter(int Nr);
+    void ShowTranspirationScale();
+    void ShowCanopyScale(double CCxTotal);
+    void ShowDayWaterBalance(bool previousDayValid);
+    void ShowSeasonTotals();
+    void ShowRootingDepth();
+    void SetUpWaterGauges();
+    void ShowWaterGauges();
+    void ShowWaterThresholdLines();
+    void SetUpSalinityProfile();
+    void ShowSoilSalinity(bool previousDayValid);
+    void ShowSalinityThresholds();
+    void ShowRunParameterNames(int which);
+    void ScaleRunResultsPlot(int which);
+
+    // ---- Event handlers ----
+    void ParamButtonClick(ui::Control& sender);
+    void GroupRadioClick(ui::Control& sender);
+    void ScaleButtonParClick(ui::Control& sender);
+    void SpinButtonScaleParUpClick(ui::Control& sender);
+    void SpinButtonScaleParDownClick(ui::Control& sender);
+    void ScaleButtonTrClick(ui::Control& sender);
+    void SpinButtonScaleTrUpClick(ui::Control& sender);
+    void SpinButtonScaleTrDownClick(ui::Control& sender);
+    void RunButtonClick(int which);
+    void SpinTAWUpClick(ui::Control& sender);
+    void SpinTAWDownClick(ui::Control& sender);
+    void ComboBoxSWCChange(ui::Control& sender);
+    void PageControlOutputChange(ui::Control& sender);
+    void BitBtnSaltClick(ui::Control& sender);
+    void ComboBoxECChange(ui::Control& sender);
+    void ButtonOpenPanelSCClick(ui::Control& sender);
+    void ButtonCloseSCClick(ui::Control& sender);
+    void ComboBoxYieldChange(ui::Control& sender);
+    void RadioBHarvestClick(ui::Control& sender);
+    void RadioYHarvestClick(ui::Control& sender);
+    void ComboBoxYieldBisChange(ui::Control& sender);
+
+    // The geometry of the day plots (read by the tests).
+    const rep_PlotGeometry& Geometry() const { return geometry_; }
+    // Scale of the salinity gauges (dS/m) of the last refresh.
+    double SalinityScale() const { return salinityScale_; }
+
+private:
+    TRunMenu& w_;
+    rep_PlotGeometry geometry_, geometry2_;
+    double salinityScale_ = 2.0;
+    double ccxTotal_ = 1.0;
+    bool previousDayValid_ = false;
+    bool hasDay_ = false; // a day was simulated in this run: the inputs of that day
+    double lastETo_ = 0.0, lastRain_ = 0.0, lastIrri_ = 0.0, lastGDD_ = 0.0;
+    int nrCut_ = 0;
+    int runNumber_ = 1;
+    int scaleStep_ = 1, scaleLimit_ = 1; // of the parameter plot's axis
+    std::string runText_ = "  1";
+    int runCount_ = 1;
+
+    void DrawFrames();
+    void Replot();
+    void OpenPanel(ui::Button& button, ui::Panel& panel);
+    void ClosePanel(ui::Button& button, ui::Panel& panel, const std::string& caption);
+    bool Busy() const;
+};

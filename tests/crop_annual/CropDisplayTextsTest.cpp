@@ -1,0 +1,243 @@
+// The class words and scales of the crop characteristics displays: each classifier at the edges of its
+// bands, in English and in French.
+#include "crop_annual/CropDisplayTexts.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace crop_display;
+
+namespace {
+
+struct Word {
+    double Value;
+    const char* En;
+    const char* Fr;
+};
+
+void ExpectWords(const char* what, const std::function<std::string(double)>& classify,
+                 const std::vector<Word>& table) {
+    for (const Word& w : table) {
+        SCOPED_TRACE(std::string(what) + " " + std::to_string(w.Value));
+        Language = 0;
+        EXPECT_EQ(classify(w.Value), w.En);
+        Language = 1;
+        EXPECT_EQ(classify(w.Value), w.Fr);
+    }
+    Language = 0;
+}
+
+TEST(CropDisplayClassWords, CanopyAndRootingClassesAtTheirLimits) {
+    ExpectWords("CCo", InitialCanopyClass,
+                {{0.71, "very high cover ", "couverture très élevée "},
+                 {0.7099, "high canopy cover ", "couverture élevée "},
+                 {0.51, "high canopy cover ", "couverture élevée "},
+                 {0.31, "good canopy cover ", "bonne couverture "},
+                 {0.13, "small canopy cover ", "petite couverture "},
+                 {0.1299, "very small cover ", "très petite couverture "}});
+    ExpectWords("CCx", MaximumCanopyClass,
+                {{99.0, "(entirely covered)", "(entièrement couvert)"},
+                 {98.99, "(almost entirely covered)", "(presque entièrement couvert)"},
+                 {79.99, "(well covered)", "(bien couvert)"},
+                 {64.99, "(fairly covered)", "(assez couvert)"},
+                 {64.98, "(very thinly covered)", "(très finement recouvert)"}});
+    ExpectWords("CGC", CanopyGrowthClass,
+                {{0.17, "very fast expansion ", "expansion très rapide "},
+                 {0.160001, "fast expansion ", "expansion rapide "},
+                 {0.080001, "moderate expansion ", "expansion modérée "},
+                 {0.040001, "slow expansion ", "expansion lente "},
+                 {0.04, "very slow expansion ", "expansion très lente "}});
+    ExpectWords("CDC days", [](double d) { return CanopyDeclineClass(static_cast<int>(d)); },
+                {{12, "(very fast decline) ", "(déclin très rapide) "},
+                 {13, "(fast decline) ", "(déclin rapide) "},
+                 {24, "(moderate decline) ", "(déclin modéré) "},
+                 {31, "(slow decline) ", "(déclin lent) "},
+                 {32, "(very slow decline) ", "(déclin très lent) "}});
+    ExpectWords("Zmax", RootingDepthClass,
+                {{2.20, "(very deep rooted crops)", "(enracinement très profond)"},
+                 {2.19, "(deep rooted crops)", "(enracinement profond)"},
+                 {1.40, "(medium - deep rooted)", "(enracinement moyen/profond)"},
+                 {1.00, "(medium rooted crops)", "(enracinement moyen)"},
+                 {0.60, "(shallow - medium rooted)", "(enracinement peu profond/moyen)"},
+                 {0.59, "(shallow rooted crops)", "(enracinement peu profond)"}});
+    ExpectWords("excess fruits", [](double e) { return FruitExcessClass(static_cast<int>(e)); },
+                {{24, "very small", "très petit"},
+                 {25, " small ", " petit "},
+                 {75, " medium ", " moyen "},
+                 {150, " large ", " grand "},
+                 {250, "very large", "très grand"}});
+}
+
+TEST(CropDisplayClassWords, WaterStressSensitivityKeepsTheLastBandThatHolds) {
+    struct Case {
+        StressCurve Curve;
+        double P;
+        int Class;
+    };
+    const Case cases[] = {
+        {StressCurve::Stomata, 0.29, 0},     {StressCurve::Stomata, 0.295, -1},
+        {StressCurve::Stomata, 0.30, 1},     {StressCurve::Stomata, 0.7299, 5},
+        {StressCurve::Expansion, 0.0, 0},    {StressCurve::Expansion, 0.01, -1},
+        {StressCurve::Expansion, 0.02, 1},   {StressCurve::Expansion, 0.325, 5},
+        {StressCurve::Senescence, 0.0, 0},   {StressCurve::Senescence, 0.3, -1},
+        {StressCurve::Senescence, 0.6, 3},   {StressCurve::Pollination, 0.7, -1},
+        {StressCurve::Pollination, 0.75, 0}, {StressCurve::Pollination, 0.91, 4},
+        {StressCurve::Pollination, 0.94, 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WaterStressSensitivity(c.Curve, c.P), c.Class) << static_cast<int>(c.Curve) << " " << c.P;
+    ExpectWords("sensitivity", [](double c) { return WaterStressSensitivityText(static_cast<int>(c)); },
+                {{0, "extremely sensitive to water stress", "extrêmement sensible au stress hydrique"},
+                 {3, "moderately tolerant to water stress", "modérément tolérant au stress hydrique"},
+                 {5, "extremely tolerant to water stress", "extrêmement tolérant au stress hydrique"}});
+    ExpectWords("pollination", [](double c) { return PollinationStrengthText(static_cast<int>(c)); },
+                {{0, "........ very strong ........", "......... très fort ........."},
+                 {5, "........ minimal ........", "........ minimal ........"}});
+}
+
+TEST(CropDisplayClassWords, AerationHarvestIndexAndTemperatureWords) {
+    ExpectWords("aeration", [](double n) { return AerationClass(static_cast<int>(n)); },
+                {{13, "very sensitive to water logging", "très sensible au sol saturé"},
+                 {7, "sensitive to water logging", "sensible au sol saturé"},
+                 {4, "moderately tolerant to water logging", "modérément tolérant au sol saturé"},
+                 {1, "very tolerant to water logging", "très tolérant au sol saturé"},
+                 {0, "not stressed when water logged", "pas stressé lorsque le sol est saturé"}});
+    ExpectWords("HI increase", [](double n) { return HIIncreaseClass(static_cast<int>(n)); },
+                {{14, " very strong", " très fort"},
+                 {10, " strong", " fort"},
+                 {9, " moderate", " modéré"},
+                 {1, " small", " petit"},
+                 {0, " none", " aucun"}});
+    // Larger coefficients mean weaker effects; -9 means none.
+    const std::pair<double, int> leaf[] = {{-9, 0}, {3, 1}, {1.5, 2}, {0.75, 3}, {0.74, 4}};
+    for (auto [a, cls] : leaf)
+        EXPECT_EQ(HILeafExpansionClass(a), cls) << a;
+    const std::pair<double, int> stomata[] = {{-9, 0}, {7.1, 1}, {7, 2}, {4, 3}, {1.5, 4}};
+    for (auto [b, cls] : stomata)
+        EXPECT_EQ(HIStomatalClass(b), cls) << b;
+    Language = 1;
+    EXPECT_EQ(HIEffectFramed(0, false), "........... non ............");
+    EXPECT_EQ(HIEffectFramed(0, true), "........... non ...........");
+    Language = 0;
+    EXPECT_EQ(SignedDegrees(8), "+8");
+    EXPECT_EQ(SignedDegrees(0), "+0");
+    EXPECT_EQ(SignedDegrees(-2), "-2");
+}
+
+TEST(CropDisplayClassWords, SalinityAndSelfThinningWords) {
+    ExpectWords(
+        "ECe", SalinityToleranceClass,
+        {{0.9, "extremely sensitive to salinity stress", "extrêmement sensible au stress de la salinité"},
+         {1, "sensitive to salinity stress", "sensible au stress de la salinité"},
+         {2, "moderately sensitive to salinity stress", "modérément sensible au stress de la salinité"},
+         {5, "moderately tolerant to salinity stress", "modérément tolérant au stress de la salinité"},
+         {7, "tolerant to salinity stress", "tolérant au stress de la salinité"},
+         {8, "extremely tolerant to salinity stress", "extrêmement tolérant au stress de la salinité"}});
+    ExpectWords("distortion", [](double d) { return CanopyDistortionClass(static_cast<int>(d)); },
+                {{0, " none  (0 %)", " non  (0 %)"},
+                 {35, " moderate  (35 %)", " modéré  (35 %)"},
+                 {36, " intermediate  (36 %)", " intermédiaire  (36 %)"},
+                 {61, " strong  (61 %)", " fort  (61 %)"},
+                 {91, " very strong  (91 %)", " très fort  (91 %)"}});
+    ExpectWords("ECsw", [](double r) { return StomatalECswClass(static_cast<int>(r)); },
+                {{80, " poor  (80 %)", " faible  (80 %)"},
+                 {81, " moderate  (81 %)", " modéré  (81 %)"},
+                 {111, " strong  (111 %)", " fort  (111 %)"},
+                 {131, " very strong  (131 %)", " très fort  (131 %)"}});
+    ExpectWords(
+        "self-thinning shape", SelfThinningShapeClass,
+        {{0.7, " gradual ", " graduelle "}, {0.2, " sharp ", " pointue "}, {0.5, " medium ", " moyenne "}});
+}
+
+TEST(CropDisplayScales, AxesListsAndLevels) {
+    EXPECT_EQ(DepthAxisSteps(1.00), 5);
+    EXPECT_EQ(DepthAxisSteps(1.01), 6);
+    EXPECT_EQ(HarvestIndexAxisSteps(40), 2);
+    EXPECT_EQ(HarvestIndexAxisSteps(41), 3);
+    EXPECT_EQ(SalinityScaleTop(12), 25);
+    EXPECT_EQ(SalinityScaleTop(25), 30);
+    EXPECT_EQ(SalinityScaleTop(31), 35);
+    EXPECT_TRUE(SalinityStressConsideredFor(2, 12));
+    for (auto [lo, hi] : {std::pair{5, 5}, {-9, 12}, {2, -9}, {8, 4}})
+        EXPECT_FALSE(SalinityStressConsideredFor(lo, hi)) << lo << " " << hi;
+    EXPECT_EQ(FertilityLevelOfItem(3, 35), 60);
+    EXPECT_EQ(FertilityLevelOfItem(4, 35), 35);
+    EXPECT_EQ(SeasonsItemForYears(5), 0);
+    EXPECT_EQ(SeasonsItemForYears(6), 1);
+    EXPECT_EQ(SeasonsItemForYears(8), 1);
+    EXPECT_EQ(SeasonsItemForYears(101), 24);
+    EXPECT_EQ(SeasonsItemForYears(150), 24);
+    EXPECT_EQ(SeasonsItemToShow(5), 1);
+    EXPECT_EQ(SeasonsItemToShow(7), 1);
+    EXPECT_EQ(SeasonsItemToShow(8), 2);
+    EXPECT_EQ(SeasonsItemToShow(4), 0);
+    EXPECT_EQ(PlantsPerHectareText(40000), "       40 000");
+    rep_Crop c;
+    c.FertilityShapeCGC = c.FertilityShapeCCx = c.FertilityShapeWP = c.FertilityShapeDecline = 25.0;
+    EXPECT_FALSE(FertilityResponseConsidered(c));
+    c.FertilityShapeWP = 24.9;
+    EXPECT_TRUE(FertilityResponseConsidered(c));
+}
+
+TEST(CropDisplayCalendar, CycleOnTheOneYearBar) {
+    // From 1 November for 150 days on a bar starting in March: the cycle wraps and ends on 30 March.
+    CalendarBarParts p = CalendarBar(2, DateToDayNumber(1, 11, 2001), 150);
+    EXPECT_TRUE(p.Wraps);
+    EXPECT_FALSE(p.Extra);
+    EXPECT_EQ(p.Start, DateToDayNumber(1, 11, 1901) - DateToDayNumber(1, 3, 1901));
+    EXPECT_EQ(p.Start + p.Length1, 365);
+    EXPECT_EQ(p.Length2, DateToDayNumber(30, 3, 1901) - DateToDayNumber(1, 3, 1901) + 1);
+    p = CalendarBar(0, DateToDayNumber(1, 5, 1992), 120);
+    EXPECT_FALSE(p.Wraps);
+    EXPECT_EQ(p.Length1, 120);
+    p = CalendarBar(0, DateToDayNumber(1, 6, 1901), 800);
+    EXPECT_TRUE(p.Extra);
+    EXPECT_LE(p.Length2, 365);
+}
+
+TEST(CropDisplayTemperatures, DefaultsMoveByADegreeUntilTheDayGrows) {
+    rep_param s;
+    s.GDDMethod = 3;
+    s.DefaultTmin = 0;
+    s.DefaultTmax = 4;
+    const double gdd = FitDefaultTemperaturesForGDD(s, 8.0, 30.0);
+    EXPECT_GT(gdd, 0.0);
+    EXPECT_EQ(s.DefaultTmin, 0.0);
+    EXPECT_GT(s.DefaultTmax, 4.0);
+    // Defaults that already give degree-days stay as they are.
+    rep_param warm;
+    warm.GDDMethod = 3;
+    warm.DefaultTmin = 15;
+    warm.DefaultTmax = 25;
+    FitDefaultTemperaturesForGDD(warm, 8.0, 30.0);
+    EXPECT_EQ(warm.DefaultTmin, 15.0);
+    EXPECT_EQ(warm.DefaultTmax, 25.0);
+    // A minimum above the base that still gives nothing cannot move: the rounds end.
+    rep_param stuck;
+    stuck.GDDMethod = 1;
+    stuck.DefaultTmin = 20;
+    stuck.DefaultTmax = 10;
+    EXPECT_NO_FATAL_FAILURE(FitDefaultTemperaturesForGDD(stuck, 30.0, 35.0));
+}
+
+TEST(CropDisplayTemperatures, CompleteYearsOfARecord) {
+    rep_clim r;
+    r.PeriodStartYear = 2001;
+    r.PeriodStartDayNumber = DateToDayNumber(15, 3, 2001);
+    r.PeriodEndDayNumber = DateToDayNumber(31, 12, 2005);
+    int count, first;
+    CompleteYearsOfRecord(r, count, first);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(first, 2002);
+    r.PeriodStartYear = 1901;
+    CompleteYearsOfRecord(r, count, first);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(first, -9);
+}
+
+} // namespace

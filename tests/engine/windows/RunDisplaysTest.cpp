@@ -1,0 +1,558 @@
+// The plots, gauges and panels of the run window as a user sees and changes them: the captions and lists in
+// both languages, the selections (parameter, scales, threshold line, salinity list, run-result parameters)
+// and what they change, the day plots against the run's output files, and the run's results unchanged by
+// any display choice.
+#include "engine/windows/RunDisplays.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "engine/SeasonRunner.h"
+#include "engine/windows/EngineForms.h"
+#include "engine/windows/RunPlots.h"
+#include "engine/windows/RunWindow.h"
+#include "runtime/Numbers.h"
+#include "shell/Main.h"
+#include "shell/Select.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class RunDisplays : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateMainForms();
+        CreateEngineForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        user.Show(*MainMenu);
+    }
+    void TearDown() override { Language = 0; }
+
+    void SelectExampleProject() {
+        user.OnModal("SelectMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectMenu&>(f);
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
+            ASSERT_TRUE(s.OkButton.Click());
+        });
+        ASSERT_TRUE(MainMenu->ProjectButton.Click());
+        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+        ASSERT_EQ(MultipleProjectFile, "Wageningen.PRM");
+    }
+
+    // The user works in the run window with `work`; the window is left without saving unless `work` left.
+    void Run(const std::function<void(TRunMenu&)>& work, bool save = false) {
+        user.OnModal("RunMenu", [&work, save](ui::Form& f) {
+            auto& r = static_cast<TRunMenu&>(f);
+            work(r);
+            if (r.Showing()) {
+                ASSERT_TRUE(r.ExitButton.Click());
+                if (save) {
+                    ASSERT_TRUE(r.RadioButtonSave.Click());
+                    ASSERT_TRUE(r.BitBtnExitS.Click());
+                } else {
+                    ASSERT_TRUE(r.BitBtnExitNOS.Click());
+                }
+            }
+        });
+        ASSERT_TRUE(MainMenu->SimulationButton.Click());
+    }
+
+    static void Step(TRunMenu& r, int days) {
+        ASSERT_TRUE(r.EditStep.Click());
+        ASSERT_TRUE(r.EditStep.TypeText(std::to_string(days)));
+        ASSERT_TRUE(r.EditStep.Leave());
+    }
+
+    // Chooses parameter `item` of the group of `radio` through the parameter panel.
+    static void ChooseParameter(TRunMenu& r, ui::RadioButton& radio, ui::ComboBox& list, int item) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex()));
+        ASSERT_TRUE(d.ParamButton.Click());
+        EXPECT_TRUE(d.PanelParam.Visible);
+        EXPECT_FALSE(r.ContinueButton.Enabled) << "no day runs with a half-made choice";
+        ASSERT_TRUE(radio.Click());
+        ASSERT_TRUE(list.Pick(item));
+        ASSERT_TRUE(d.ParamButton.Click());
+        EXPECT_FALSE(d.PanelParam.Visible);
+        EXPECT_TRUE(r.ContinueButton.Enabled);
+    }
+
+    // The output files kept in OUTP, without their time stamp lines.
+    std::map<std::string, std::string> KeptOutputs() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.Path("OUTP"))) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string line, text;
+            while (std::getline(in, line))
+                if (line.find("Output created on") == std::string::npos) text += line + "\n";
+            files[entry.path().filename().string()] = text;
+            fs::remove(entry.path());
+        }
+        return files;
+    }
+};
+
+// Rectangles of a drawing, in order.
+std::vector<ui::DrawOp> Bars(const ui::TPicture& picture) {
+    std::vector<ui::DrawOp> bars;
+    for (const ui::DrawOp& op : picture.Ops)
+        if (op.Kind == ui::DrawKind::Rectangle) bars.push_back(op);
+    return bars;
+}
+
+bool HasText(const ui::TPicture& picture, const std::string& text) {
+    for (const ui::DrawOp& op : picture.Ops)
+        if (op.Kind == ui::DrawKind::TextOut && rt::Trim(op.Text) == text) return true;
+    return false;
+}
+
+TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
+    struct Case {
+        int language;
+        const char* tabContinuum;
+        const char* tabProfile;
+        const char* tabSalt;
+        const char* tabParam;
+        const char* tabRun;
+        const char* rain;   // ComboPlotWaBal 14
+        const char* bout;   // ComboPlotCrop 11
+        const char* ecgw;   // ComboPlotSalt 10
+        const char* weeds;  // ComboPlotStress 5
+        const char* select; // ParamButton, Button1Run
+        const char* scalePar;
+        const char* scaleTr;
+        const char* list;  // BitBtnSalt
+        const char* fresh; // ComboBoxYield 1
+    };
+    const Case cases[] = {
+        {0, " Climate-Crop-Soil water  ", " Soil water profile  ", " Soil salinity ",
+         " Climate and Water balance  ", " Totals Run  ", "Rainfall (cumulative)",
+         "Stored biomass in below-ground organs", "EC of groundwater table",
+         "Weed infestation (relative cover of weeds)", "Select parameter", "Scale", "Scale", "List", "fresh"},
+        {1, " Climat-Culture-Eau du sol ", " Profil d'eau ", " Salinité ", " Climat et Bilan hydrique ",
+         " Totaux simulations ", "Précipitations (cumulatives)",
+         "Biomasse stockée dans les organes souterrains", "CE de la nappe phréatique",
+         "Infestation mauvaises herbes (couverture relative)", "Sélection du paramètre", "Échelle", "Echelle",
+         "Valeurs", "frais"},
+    };
+    SelectExampleProject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language = c.language;
+        Run([&c](TRunMenu& r) {
+            const TRunDisplays& d = r.Displays;
+            EXPECT_EQ(d.TabSheetContinuum.Caption(), c.tabContinuum);
+            EXPECT_EQ(d.TabSheetProfile.Caption(), c.tabProfile);
+            EXPECT_EQ(d.TabSheetSalt.Caption(), c.tabSalt);
+            EXPECT_EQ(d.TabSheetParam.Caption(), c.tabParam);
+            EXPECT_EQ(d.TabSheetRun.Caption(), c.tabRun);
+            EXPECT_TRUE(d.TabSheetRun.TabVisible) << "a project of three runs";
+            ASSERT_EQ(d.ComboPlotWaBal.Items.size(), 21u);
+            ASSERT_EQ(d.ComboPlotCrop.Items.size(), 12u);
+            ASSERT_EQ(d.ComboPlotSalt.Items.size(), 11u);
+            ASSERT_EQ(d.ComboPlotStress.Items.size(), 6u);
+            EXPECT_EQ(d.ComboPlotWaBal.Items[14], c.rain);
+            EXPECT_EQ(d.ComboPlotCrop.Items[11], c.bout);
+            EXPECT_EQ(d.ComboPlotSalt.Items[10], c.ecgw);
+            EXPECT_EQ(d.ComboPlotStress.Items[5], c.weeds);
+            EXPECT_EQ(d.ParamButton.Caption(), c.select);
+            EXPECT_EQ(d.RunPlots[0].Button->Caption(), c.select);
+            EXPECT_EQ(d.ScaleButtonPar.Caption(), c.scalePar);
+            EXPECT_EQ(d.ScaleButtonTr.Caption(), c.scaleTr);
+            EXPECT_EQ(d.BitBtnSalt.Caption(), c.list);
+            EXPECT_EQ(d.ComboBoxYield.Items[1], c.fresh);
+            ASSERT_EQ(d.ComboBoxSWC.Items.size(), 9u);
+            EXPECT_EQ(d.ComboBoxSWC.Items[0], " Field Capacity (FC)");
+            EXPECT_EQ(d.ComboBoxSWC.Items[8], "     no line");
+            ASSERT_EQ(d.RunPlots[0].Combo->Items.size(), 31u);
+            // The parameter plot's page names the parameter shown (rainfall by default).
+            EXPECT_EQ(d.LabelPlotPar.Caption(), c.language == 1 ? "Précipitations" : "Rainfall");
+        });
+    }
+}
+
+TEST_F(RunDisplays, TypedValuesThatAreNotNumbersOrOutOfRangeKeepTheLastGoodValue) {
+    // The current environment has no ETo and rain files: the day's ETo and rain are typed.
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {{"abc", "Maximum (= 20.0)"}, {"35", "Maximum (= 20.0)"}, {"-1", "Minimum (= 0.0)"}};
+    Run([&](TRunMenu& r) {
+        ASSERT_TRUE(r.EditETo.Enabled);
+        ASSERT_TRUE(r.EditETo.Click());
+        ASSERT_TRUE(r.EditETo.TypeText("4.5"));
+        ASSERT_TRUE(r.EditETo.Leave());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            ASSERT_TRUE(r.EditETo.Click());
+            ASSERT_TRUE(r.EditETo.TypeText(c.typed));
+            user.ExpectMessage(HasSubstr(c.message));
+            // The click on the run button first leaves the field, whose message stops the click.
+            EXPECT_FALSE(r.ContinueButton.Click());
+            EXPECT_EQ(rt::Trim(r.EditETo.Text()), "4.5") << "the last good value, never 0";
+            EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay) << "no day ran";
+        }
+        user.ExpectMessage(HasSubstr("Maximum (= 50.00)"));
+        ASSERT_TRUE(r.EditECwIrri.Click());
+        ASSERT_TRUE(r.EditECwIrri.TypeText("75"));
+        r.EditECwIrri.Leave();
+        EXPECT_DOUBLE_EQ(rt::ParseReal(rt::Trim(r.EditECwIrri.Text())).value_or(-1),
+                         Simulation.IrriECwSeason);
+        Step(r, 1);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 4.5) << "the day ran on the last good ETo";
+    });
+}
+
+TEST_F(RunDisplays, SelectionPanelsHoldTheRunButtonAndSetThePlotAxis) {
+    SelectExampleProject();
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        // Infiltrated water: the axis reaches one above the infiltration rate of the top horizon.
+        ChooseParameter(r, d.RadioWater, d.ComboPlotWaBal, 9);
+        EXPECT_EQ(PlotParameterNr, 9);
+        EXPECT_EQ(ParameterScale, static_cast<int>(rt::Round(SoilHorizons[0].Ksat)) + 1);
+        EXPECT_EQ(rt::Trim(d.LabelPlotParx.Caption()), rt::IntToStr(ParameterScale));
+        // Rooting depth: the axis runs down from the top.
+        ChooseParameter(r, d.RadioCrop, d.ComboPlotCrop, 6);
+        EXPECT_EQ(PlotParameterNr, 27);
+        EXPECT_EQ(PlotParameterMode, 2);
+        EXPECT_EQ(d.LabelPlotParx.Caption(), "0");
+        EXPECT_TRUE(d.ComboPlotCrop.Enabled);
+        EXPECT_FALSE(d.ComboPlotWaBal.Enabled);
+        // The transpiration scale, between 1 and 20 mm.
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetContinuum.PageIndex()));
+        ASSERT_TRUE(d.ScaleButtonTr.Click());
+        EXPECT_FALSE(r.ContinueButton.Enabled);
+        for (int i = 0; i < 30; ++i)
+            d.SpinButtonScaleTr.ClickUp();
+        EXPECT_EQ(TranspirationScale, 20);
+        ASSERT_TRUE(d.ScaleButtonTr.Click());
+        EXPECT_EQ(rt::Trim(d.LabelPlotTr.Caption()), "20");
+        EXPECT_TRUE(r.ContinueButton.Enabled);
+        // The threshold line of the profile at a chosen % of TAW: its ends switch to FC and PWP.
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetProfile.PageIndex()));
+        ASSERT_TRUE(d.ComboBoxSWC.Pick(7));
+        d.EditTAW.SetText("   1");
+        d.SpinTAW.ClickDown();
+        EXPECT_EQ(rt::Trim(d.EditTAW.Text()), "0");
+        EXPECT_EQ(d.ComboBoxSWC.ItemIndex(), 6);
+        d.EditTAW.SetText("  99");
+        ASSERT_TRUE(d.ComboBoxSWC.Pick(7));
+        d.EditTAW.SetText("  99");
+        d.SpinTAW.ClickUp();
+        EXPECT_EQ(rt::Trim(d.EditTAW.Text()), "100");
+        EXPECT_EQ(d.ComboBoxSWC.ItemIndex(), 0);
+        ASSERT_TRUE(d.ComboBoxSWC.Pick(8));
+        EXPECT_FALSE(d.ShapeTAW[0]->Visible) << "no line";
+        EXPECT_FALSE(d.PanelTAW.Visible);
+    });
+}
+
+TEST_F(RunDisplays, PlotsAndGaugesFollowTheRunToItsEnd) {
+    SelectExampleProject();
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_TRUE(r.ContinueButton.Click()); // run 1 to its end
+        ASSERT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+        const rep_PlotGeometry& g = d.Geometry();
+        EXPECT_EQ(g.PlotLeft, static_cast<int>(rt::Round(0.11 * d.PlotChart.Width)));
+        EXPECT_EQ(g.PlotX, d.PlotChart.Width) << "the last day reaches the right edge";
+        // Every day of the year has its bars in the transpiration and canopy plots.
+        const size_t days = Simulation.LastSimDay - Simulation.FirstSimDay + 1;
+        EXPECT_GE(Bars(d.PlotClimChart.Picture).size(), days);
+        EXPECT_GE(Bars(d.PlotCropChart.Picture).size(), days);
+        // A year on the time axis: ticks every 10 days, labelled every 50.
+        EXPECT_TRUE(HasText(d.PlotTime1.Picture, "50"));
+        EXPECT_TRUE(HasText(d.PlotTime1.Picture, "350"));
+        EXPECT_FALSE(HasText(d.PlotTime1.Picture, "10"));
+        // The soil-water column: one gauge per compartment, filled to the water content in % of saturation.
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(d.WaterGauge[i]->Visible, i < NrCompartments) << i;
+            if (i >= NrCompartments) continue;
+            const rep_SoilHorizon& h = SoilHorizons[SoilCompartments[i].HorizonNr - 1];
+            EXPECT_EQ(d.WaterGauge[i]->Progress(),
+                      rt::Round(100.0 * 100.0 * SoilCompartments[i].WaterContent / h.SAT));
+        }
+        EXPECT_GT(d.RootGauge.Height, 0);
+        EXPECT_FALSE(d.Balance[9].Season->Text().empty()) << "soil evaporation of the season shown";
+        // The run results of run 1 are drawn: one navy bar of three.
+        int navy = 0;
+        for (const ui::DrawOp& op : d.RunPlots[0].Image->Picture.Ops)
+            if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clNavy) ++navy;
+        EXPECT_EQ(navy, 1);
+        EXPECT_FALSE(d.RunPlots[0].Axis[0]->Caption().empty());
+    });
+}
+
+TEST_F(RunDisplays, ReplotFromTheOutputFilesEqualsTheDayByDayPlot) {
+    SelectExampleProject();
+    struct Case {
+        int group; // 0 water, 1 crop, 2 salt
+        int item;
+    };
+    const Case cases[] = {{0, 14}, {0, 5}, {1, 0}, {1, 6}, {2, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Run([&c](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            ui::RadioButton* radio[] = {&d.RadioWater, &d.RadioCrop, &d.RadioSalt};
+            ui::ComboBox* list[] = {&d.ComboPlotWaBal, &d.ComboPlotCrop, &d.ComboPlotSalt};
+            ChooseParameter(r, *radio[c.group], *list[c.group], c.item);
+            Step(r, 150);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            const std::vector<ui::DrawOp> daily = Bars(d.PlotParamChart.Picture);
+            ASSERT_GT(daily.size(), 100u);
+            // Applying the scale unchanged draws the plot again from the output file.
+            ASSERT_TRUE(d.ScaleButtonPar.Click());
+            ASSERT_TRUE(d.ScaleButtonPar.Click());
+            const std::vector<ui::DrawOp> replot = Bars(d.PlotParamChart.Picture);
+            ASSERT_EQ(replot.size(), daily.size());
+            for (size_t i = 0; i < daily.size(); ++i) {
+                ASSERT_EQ(daily[i].Points.size(), replot[i].Points.size());
+                for (size_t p = 0; p < daily[i].Points.size(); ++p) {
+                    EXPECT_EQ(daily[i].Points[p].X, replot[i].Points[p].X) << "bar " << i;
+                    // Files keep a value to its last decimal: a bar may differ by one pixel.
+                    EXPECT_NEAR(daily[i].Points[p].Y, replot[i].Points[p].Y, 1) << "bar " << i;
+                }
+            }
+            // The run goes on after the replot: the daily files are open again.
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 300);
+        });
+    }
+}
+
+TEST_F(RunDisplays, AParameterWithoutOutputOfThisRunShowsAnEmptyPlotWithANote) {
+    // No daily output work file exists: the plot is not taken from an old file.
+    ui::Image image(MainMenu, "TestImage");
+    image.SetBounds(0, 0, 300, 100);
+    fs::remove(folder.Path("SIMUL/Wabal.OUT"));
+    PlotParameterNr = 13;
+    EXPECT_FALSE(ReplotParameter(image, 33, "  1"));
+    bool note = false;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        note = note || (op.Kind == ui::DrawKind::TextOut && op.Text.find("Wabal.OUT") != std::string::npos);
+    EXPECT_TRUE(note);
+    EXPECT_TRUE(Bars(image.Picture).size() <= 1u) << "only the frame";
+    // A file of other runs: the block of run 3 is not there.
+    {
+        std::ofstream out(folder.Path("SIMUL/Wabal.OUT"));
+        out << "stamp\nTitle\n\n** Run number:  1\n   Day Month\n  units\n  1  1 1992 -9 0  1.0\n";
+    }
+    EXPECT_FALSE(ReplotParameter(image, 33, "  3"));
+    EXPECT_TRUE(ReplotParameter(image, 33, "  1"));
+}
+
+TEST(RunDisplayScales, RunResultAxesAndSalinityScale) {
+    struct Case {
+        double largest;
+        int parameter;
+        double axis;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {3.2, 0, 5, {"5 ", "4 ", "3 ", "2 ", "1 "}},
+        {1.2, 0, 2.5, {"2.5 ", "2.0 ", "1.5 ", "1.0 ", "0.5 "}},
+        {104, 13, 100, {"100 ", "80 ", "60 ", "40 ", "20 "}},
+        {104, 0, 250, {"250 ", "200 ", "150 ", "100 ", "50 "}},
+        {0, 0, -9, {"", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.largest);
+        const rep_RunAxis axis = RunResultsAxis(c.largest, c.parameter);
+        EXPECT_DOUBLE_EQ(axis.Maximum, c.axis);
+        EXPECT_EQ(std::vector<std::string>(axis.Labels.begin(), axis.Labels.end()), c.labels);
+    }
+    EXPECT_DOUBLE_EQ(EvenSalinityScale(4.0), 4.0);
+    EXPECT_DOUBLE_EQ(EvenSalinityScale(4.01), 6.0);
+    EXPECT_DOUBLE_EQ(EvenSalinityScale(0.0), 2.0);
+}
+
+TEST_F(RunDisplays, DisplayChoicesNeverChangeTheResults) {
+    SelectExampleProject();
+    // Three runs to the end with the displays as they come.
+    Run(
+        [](TRunMenu& r) {
+            for (int run = 0; run < 3; ++run)
+                ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.Runner()->RunState(), RunStateAllRunsEnded);
+        },
+        true);
+    const auto plain = KeptOutputs();
+    ASSERT_GE(plain.size(), 10u);
+
+    // The same runs by steps, every display choice made and changed on the way.
+    Run(
+        [this](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            Step(r, 37);
+            int turn = 0;
+            while (r.Runner()->RunState() != RunStateAllRunsEnded) {
+                ASSERT_TRUE(r.ContinueButton.Click());
+                ++turn;
+                ui::RadioButton* radio[] = {&d.RadioWater, &d.RadioCrop, &d.RadioSalt, &d.RadioStresses};
+                ui::ComboBox* list[] = {&d.ComboPlotWaBal, &d.ComboPlotCrop, &d.ComboPlotSalt,
+                                        &d.ComboPlotStress};
+                const int g = turn % 4;
+                ChooseParameter(r, *radio[g], *list[g], turn % static_cast<int>(list[g]->Items.size()));
+                ASSERT_TRUE(d.ScaleButtonPar.Click());
+                d.SpinButtonScalePar.ClickDown();
+                ASSERT_TRUE(d.ScaleButtonPar.Click());
+                ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetContinuum.PageIndex()));
+                ASSERT_TRUE(d.ScaleButtonTr.Click());
+                d.SpinButtonScaleTr.ClickDown();
+                ASSERT_TRUE(d.ScaleButtonTr.Click());
+                ASSERT_TRUE(d.LegendButtonDr.Click());
+                ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetProfile.PageIndex()));
+                ASSERT_TRUE(d.ComboBoxSWC.Pick(turn % 9));
+                ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
+                ASSERT_TRUE(d.ComboBoxEC.Pick(turn % 2));
+                ASSERT_TRUE(d.BitBtnSalt.Click());
+                if (d.ButtonOpenPanelSC.Enabled) {
+                    ASSERT_TRUE(d.ButtonOpenPanelSC.Click());
+                }
+                ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetParam.PageIndex()));
+                if (d.ComboBoxYield.Enabled) {
+                    ASSERT_TRUE(d.ComboBoxYield.Pick(turn % 2));
+                }
+                ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetRun.PageIndex()));
+                for (int k = 0; k < 2; ++k) {
+                    ASSERT_TRUE(d.RunPlots[k].Button->Click());
+                    ASSERT_TRUE(d.RunPlots[k].Combo->Pick(turn % 31));
+                    ASSERT_TRUE(d.RunPlots[k].Button->Click());
+                }
+                ASSERT_TRUE(d.PageControlOutput.SelectTab(turn % d.PageControlOutput.PageCount()));
+                ASSERT_TRUE(r.OutputButton.Enabled);
+                ASSERT_LT(turn, 40);
+            }
+        },
+        true);
+    const auto chosen = KeptOutputs();
+    ASSERT_EQ(chosen.size(), plain.size());
+    for (const auto& [name, text] : plain) {
+        ASSERT_TRUE(chosen.count(name)) << name;
+        EXPECT_TRUE(chosen.at(name) == text) << name << " differs";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RunDisplays, OutputChoicesOfTheExitPanel) {
+    // The current environment: a single run without field data.
+    Run([](TRunMenu& r) {
+        for (int flag = 2; flag <= 10; ++flag)
+            OutputFilesSelected[flag - 1] = false;
+        OutputFilesSelected[10] = true;
+        OutputFilesSelected[13] = true;
+        ASSERT_TRUE(r.ExitButton.Click());
+        ASSERT_TRUE(r.RadioButtonSave.Click());
+        EXPECT_EQ(r.LabelNrDayFiles.Caption(), "(all 9 files)") << "keeping no daily file would keep nothing";
+        for (int flag = 2; flag <= 10; ++flag)
+            EXPECT_TRUE(OutputFilesSelected[flag - 1]) << flag;
+        EXPECT_FALSE(r.CheckBoxEval.Visible) << "nothing to evaluate";
+        EXPECT_FALSE(OutputFilesSelected[13]);
+        OutputFilesSelected[4] = false;
+        ASSERT_TRUE(r.CheckBoxDay.Click()); // off
+        EXPECT_FALSE(OutputFilesSelected[10]);
+        EXPECT_FALSE(r.LabelNrDayFiles.Visible);
+        ASSERT_TRUE(r.CheckBoxDay.Click()); // on again
+        EXPECT_EQ(r.LabelNrDayFiles.Caption(), "(only 8 out of 9 files)");
+        ASSERT_TRUE(r.CheckBoxSeason.Click());
+        EXPECT_EQ(OutputFilesSelected[0], r.CheckBoxSeason.Checked());
+        EXPECT_EQ(r.RadioButtonSave.Font.Color, ui::clGreen);
+        ASSERT_TRUE(r.RadioButtonNoSave.Click());
+        EXPECT_EQ(r.RadioButtonNoSave.Font.Color, ui::clRed);
+        EXPECT_FALSE(r.CheckBoxDay.Visible);
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST(RunDisplayTexts, StressPercentages) {
+    struct Case {
+        double x;
+        const char* text;
+    };
+    const Case cases[] = {{-9, "X"}, {0, "none"}, {0.00005, "none"}, {12.4, "12 %"}, {99.6, "100 %"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StressPercentText(c.x), c.text) << c.x;
+}
+
+TEST_F(RunDisplays, HarvestBarsOfTheRunAskedFor) {
+    {
+        std::ofstream out(folder.Path("SIMUL/Harvest.OUT"));
+        out << "stamp\nBiomass and Yield at Multiple cuttings\n\n** Run number:  1\nhead\nunits\n"
+               "     0     1     4  1992        0.000   0.000\n"
+               "     1    10     5  1992    37    37       9.000     9.000     4.000     4.000\n"
+               "  9999    31    12  1992        9.000   4.000\n"
+               "\n** Run number:  2\nhead\nunits\n"
+               "     0     1     4  1993        0.000   0.000\n"
+               "     1    10     5  1993    37    37       2.400     2.400     1.000     1.000\n"
+               "     2    20     6  1993    41    41       3.100     5.500     1.500     2.500\n";
+    }
+    ui::Image image(MainMenu, "TestHarvests");
+    image.SetBounds(0, 0, 400, 200);
+    std::array<std::string, 4> labels;
+    PlotHarvests(true, true, image, 2, 2, labels);
+    EXPECT_EQ(labels, (std::array<std::string, 4>{"1.0", "2.0", "3.0", "4.0"})) << "axis to 4 ton/ha for 3.1";
+    std::vector<ui::DrawOp> green;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clGreen) green.push_back(op);
+    ASSERT_EQ(green.size(), 2u) << "the cuttings of run 2 only";
+    // At least four cells: each bar a quarter of the width.
+    EXPECT_EQ(green[0].Points[0].X, 0);
+    EXPECT_EQ(green[0].Points[1].X, 100);
+    EXPECT_EQ(green[1].Points[0].X, 100);
+    EXPECT_EQ(green[0].Points[0].Y, static_cast<int>(rt::Round((1.0 - 2.4 / 4.0) * 200)));
+    EXPECT_EQ(green[1].Points[0].Y, static_cast<int>(rt::Round((1.0 - 3.1 / 4.0) * 200)));
+    PlotHarvests(false, true, image, 2, 2, labels);
+    EXPECT_EQ(labels[3], "2.0") << "dry yield of 1.5 at most";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RunDisplays, ADayValueFarOffTheAxisIsDrawnAtTheEdgeAndTheDayGoesOn) {
+    ui::Image image(MainMenu, "TestBars");
+    image.SetBounds(0, 0, 200, 100);
+    ParameterScale = 1;
+    PlotParameterMode = 0;
+    PlotParameterNr = 13;
+    DrawParameterBar(image, 10, 12, -9.9, 1e300);
+    DrawParameterBar(image, 12, 14, -9.9, std::nan(""));
+    PlotParameterMode = 2;
+    DrawParameterBar(image, 14, 16, -9.9, -1e300);
+    const std::vector<ui::DrawOp> bars = Bars(image.Picture);
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_LE(bars[0].Points[0].Y, 0) << "beyond the top of the axis";
+    PlotParameterMode = 0;
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The soil fertility page of the field management editor on the example crop: a class of biomass
+// production sets the stress that gives it, the charts of the canopy, the mulches and the weeds follow
+// the stress, and Cancel leaves the field management as it was.
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "core/TempProcessing.h"
+#include "management/FertilityStressSearch.h"
+#include "management/windows/CreateMan.h"
+#include "management/windows/ManagementForms.h"
+#include "management/windows/ManagementUnit.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    CropFile = "GenericGDD.CRO";
+    ReadCropFile(DataPath + CropFile);
+    DeriveCropTimings();
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    if (folder.Exists("SIMUL/TCrop.SIM")) folder.Remove("SIMUL/TCrop.SIM");
+    const rep_FieldManagement before = FieldManagement;
+    for (int language : {0, 1}) {
+        Language = language;
+        user.OnModal("ManagementMenu", [&](ui::Form& f) {
+            auto& m = static_cast<TManagementMenu&>(f);
+            EXPECT_TRUE(folder.Exists("SIMUL/TCrop.SIM")) << "the crop's cycle temperatures are written";
+            EXPECT_EQ(m.ComboBoxSoilFertility.Items[2], language ? "modérée" : "moderate");
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
+            EXPECT_EQ(rt::Trim(m.EditBpot.Text()), "100");
+            EXPECT_EQ(m.ComboBoxSoilFertility.ItemIndex(), 0);
+            ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(2));
+            const int shown = rt::StrToInt(rt::Trim(m.EditBpot.Text()));
+            EXPECT_GT(m.WorkFertilityStress, 0);
+            EXPECT_NEAR(shown, 60, 2) << "the stress found gives about the class's biomass";
+            EXPECT_LE(shown, 60) << "at or below the class's target";
+            EXPECT_EQ(m.ComboBoxSoilFertility.ItemIndex(), FertilityClassIndex(shown));
+            EXPECT_EQ(rt::Trim(m.EditSoilFertility.Text()), rt::IntToStr(m.WorkFertilityStress));
+            EXPECT_GT(m.ChartCCSF.Picture.Ops.size(), 2u);
+            EXPECT_GT(m.ImageWPSF.Picture.Ops.size(), 2u);
+            EXPECT_GT(m.ChartKc.Picture.Ops.size(), 2u);
+            EXPECT_GT(m.ChartWeed.Picture.Ops.size(), 2u);
+            // The spin buttons step the relative biomass by one percent.
+            ASSERT_TRUE(m.SpinSoilFertility.ClickUp());
+            const int up = rt::StrToInt(rt::Trim(m.EditBpot.Text()));
+            EXPECT_GE(up, shown + 1);
+            EXPECT_LE(up, shown + 3);
+            ASSERT_TRUE(m.SpinSoilFertility.ClickDown());
+            EXPECT_LE(rt::StrToInt(rt::Trim(m.EditBpot.Text())), up - 1);
+            ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(0));
+            EXPECT_EQ(m.WorkFertilityStress, 0);
+            ASSERT_TRUE(m.SpinSoilFertility.ClickUp());
+            EXPECT_EQ(m.WorkFertilityStress, 0) << "nothing above 100 %";
+            ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(5));
+            EXPECT_LE(rt::StrToInt(rt::Trim(m.EditBpot.Text())), 34);
+            // The weed shape factor estimated from the total canopy observed in mid-season.
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+            ASSERT_TRUE(m.EditRC.Click());
+            ASSERT_TRUE(m.EditRC.TypeText("20"));
+            ASSERT_TRUE(m.EditRC.Leave());
+            // Weeds take their share of the season's biomass.
+            const std::string withWeeds = m.LabelWeedBiomass.Caption();
+            EXPECT_EQ(withWeeds.rfind(language ? "Biomasse relative: " : "Relative biomass: ", 0), 0u)
+                << withWeeds;
+            const int B = rt::StrToInt(rt::Trim(
+                withWeeds.substr(withWeeds.find(':') + 1, withWeeds.find('%') - withWeeds.find(':') - 1)));
+            EXPECT_LT(B, rt::StrToInt(rt::Trim(m.EditBpot.Text())));
+            ASSERT_TRUE(m.BitBtnfShape.Click());
+            EXPECT_TRUE(m.PanelfShape.Visible);
+            ASSERT_TRUE(m.EditCCxTot.Click());
+            ASSERT_TRUE(m.EditCCxTot.TypeText("90"));
+            ASSERT_TRUE(m.EditCCxTot.Leave());
+            EXPECT_NEAR(rt::StrToFloat(rt::Trim(m.EditCCxTot.Text())), 90.0, 0.2);
+            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+            ASSERT_TRUE(m.BitBtnClosefShape.Click());
+            EXPECT_FALSE(m.PanelfShape.Visible);
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+        ManagementMenu->ShowModal();
+        EXPECT_TRUE(FieldManagement == before) << "Cancel stores nothing";
+    }
+    Language = 0;
+}
+
+TEST(ManagementFertilityClasses, ForageCropsSeeTheWeedsOfAYearOfTheirSelfThinningStand) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    Crop.CropKind = CropKindForage;
+    Crop.SelfThinningYears = 5;
+    Crop.SelfThinningShape = 0.5;
+    FieldManagement.WeedCoverClosure = 10;
+    Simulation.RunWeedCover = 7;
+    user.OnModal("ManagementMenu", [](ui::Form& f) {
+        auto& m = static_cast<TManagementMenu&>(f);
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        EXPECT_TRUE(m.ImageCC4.Visible);
+        EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), "1");
+        const size_t first = m.ImageCC4.Picture.Ops.size();
+        EXPECT_GT(first, 2u);
+        ASSERT_TRUE(m.SpinButtonYearSelfTh.ClickUp());
+        ASSERT_TRUE(m.SpinButtonYearSelfTh.ClickUp());
+        EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), "3");
+        EXPECT_GT(m.ImageCC4.Picture.Ops.size(), 2u);
+        ASSERT_TRUE(m.EditYearSelfTh.Click());
+        ASSERT_TRUE(m.EditYearSelfTh.TypeText("0"));
+        m.EditYearSelfTh.Leave();
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    user.AllowMessages(); // the range message of a year of 0
+    ManagementMenu->ShowModal();
+    EXPECT_EQ(Simulation.RunWeedCover, 7) << "the preview leaves the run's weed cover alone";
+}
+
+TEST(ManagementFertilityClasses, TheCreationDialogTurnsAClassOfBiomassIntoTheStressOfTheNewFile) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    const FertilityRelation r = FertilityRelationOf(Crop);
+    const int expected = std::clamp(static_cast<int>(rt::Round(r.b0 + r.b1 * 40 + r.b2 * 1600)), 0, 80);
+    ASSERT_GT(expected, 0);
+    user.OnModal("CreateManagementMenu", [&](ui::Form& form) {
+        auto& f = static_cast<TCreateManagementMenu&>(form);
+        EXPECT_FALSE(f.PanelNoCalib.Visible);
+        ASSERT_TRUE(f.EditFileName.TypeText("poor"));
+        ASSERT_TRUE(f.ComboBoxSoilFertility.Pick(4));
+        EXPECT_EQ(rt::Trim(f.EditBpot.Text()), "40");
+        EXPECT_EQ(f.LabelSF.Caption(), rt::IntToStr(expected) + " %");
+        EXPECT_EQ(f.EditDescription.Text(), "soil fertility stress");
+        // The biomass is typed within 20..100: 10 becomes 20 with the range message.
+        ASSERT_TRUE(f.EditBpot.Click());
+        ASSERT_TRUE(f.EditBpot.TypeText("10"));
+        user.ExpectMessage(testing::HasSubstr("value is smaller than Minimum"));
+        f.EditBpot.Leave();
+        EXPECT_EQ(rt::Trim(f.EditBpot.Text()), "20");
+        ASSERT_TRUE(f.ComboBoxSoilFertility.Pick(4));
+        ASSERT_TRUE(f.CreateButton.Click());
+    });
+    user.OnModal("ManagementMenu", [](ui::Form& form) {
+        ASSERT_TRUE(static_cast<TManagementMenu&>(form).CancelButton.Click());
+    });
+    CreateManagementMenu->ShowModal();
+    SetFieldManagementToNone();
+    LoadFieldManagement(folder.Path("DATA/poor.MAN"));
+    EXPECT_EQ(FieldManagement.FertilityStress, expected);
+
+    // A crop without a calibrated response: nothing to choose, no stress.
+    Crop.FertilityResponseOn = false;
+    user.OnModal("CreateManagementMenu", [](ui::Form& form) {
+        auto& f = static_cast<TCreateManagementMenu&>(form);
+        EXPECT_TRUE(f.PanelNoCalib.Visible);
+        EXPECT_FALSE(f.ComboBoxSoilFertility.Enabled);
+        EXPECT_FALSE(f.EditBpot.Enabled);
+        ASSERT_TRUE(f.CancelButton.Click());
+    });
+    CreateManagementMenu->ShowModal();
+}
+
+} // namespace

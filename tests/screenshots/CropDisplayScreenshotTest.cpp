@@ -1,0 +1,89 @@
+// The crop characteristics displays drawn by the Qt front end: every page and inner page of the annual
+// display (the example's degree-day crop) and of the perennial display (a forage crop), in both
+// languages, kept in the build tree (screenshots/) to be looked at; the layout is checked with Qt's text
+// metrics.
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "crop_annual/windows/CropDisplay.h"
+#include "dialogs/DialogForms.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+void ShootEveryPage(ui_qt::QtDriver& driver, TCropDisplayBase& d, const std::string& prefix) {
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    auto shoot = [&](const std::string& name) {
+        SCOPED_TRACE(prefix + name);
+        test::ExpectUsableLayout(d, prefix + name);
+        const std::string path = out + "/" + prefix + name + ".png";
+        driver.SavePng(d, path);
+        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+    };
+    for (int i = 0; i < d.CropPages.PageCount(); ++i) {
+        ui::TabSheet& page = d.CropPages.Pages(i);
+        if (!page.TabVisible) continue;
+        ASSERT_TRUE(d.CropPages.SelectTab(i));
+        ui::PageControl* inner = nullptr;
+        for (ui::Control* c : page.Controls())
+            if (c->Type() == ui::ControlType::PageControl) inner = static_cast<ui::PageControl*>(c);
+        if (!inner) {
+            shoot(page.Name);
+            continue;
+        }
+        for (int j = 0; j < inner->PageCount(); ++j) {
+            if (!inner->Pages(j).TabVisible) continue;
+            ASSERT_TRUE(inner->SelectTab(j));
+            shoot(page.Name + "-" + inner->Pages(j).Name);
+        }
+    }
+}
+
+TEST(CropDisplayOnScreen, EveryPageOfBothDisplaysInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropDisplayForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    CropFile = "GenericGDD.CRO";
+    CropFileFull = DataPath + CropFile;
+    ReadCropFile(CropFileFull);
+    DeriveCropTimings();
+    for (int language : {0, 1}) {
+        Language = language;
+        TCropDisplayBase& d = *DisplayCropForm;
+        d.Show();
+        d.RadioAllParam.SetChecked(true);
+        ShootEveryPage(driver, d, std::string("DisplayCropForm-") + (language ? "fr-" : "en-"));
+        d.Close();
+    }
+    // A forage crop of its second season, regrowing, thinning and storing assimilates.
+    Crop.CropKind = CropKindForage;
+    Crop.PlantingMethod = PlantingRegrowth;
+    Crop.SelfThinningYears = 8;
+    Crop.SelfThinningShape = 0.5;
+    Crop.AssimilateTransfer = {
+        .Considered = true, .StorageDays = 30, .StoredPercent = 30, .MobilizedPercent = 60};
+    Simulation.CultivationYear = 2;
+    for (int language : {0, 1}) {
+        Language = language;
+        TCropDisplayBase& d = *DisplayCropPlusMenu;
+        d.Show();
+        d.RadioAllParam.SetChecked(true);
+        ShootEveryPage(driver, d, std::string("DisplayCropPlusMenu-") + (language ? "fr-" : "en-"));
+        d.Close();
+    }
+    Language = 0;
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// The pages of the run window on screen (offscreen), in both languages: before the run, in the middle of
+// run 1 and at its end, one picture per page (kept in SELVANOR_PNG_DIR when it is set).
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "engine/SeasonRunner.h"
+#include "engine/windows/EngineForms.h"
+#include "engine/windows/RunWindow.h"
+#include "shell/Main.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+class RunDisplaysOnScreen : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    std::chrono::steady_clock::time_point now =
+        std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+
+    void SetUp() override {
+        driver.SetClock([this] { return now += std::chrono::milliseconds(40); });
+        CreateMainForms();
+        CreateEngineForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        MultipleProjectFile = "Wageningen.PRM";
+        MultipleProjectFileFull = DataPath + MultipleProjectFile;
+        LoadProjectRun(MultipleProjectFileFull, 1);
+        StoreProjectBaseName(MultipleProjectFile);
+        Simulation.IsMultipleRun = true;
+        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
+        CheckKeepSWCRuns(MultipleProjectFileFull, Simulation.RunCount, Simulation.AnyRunKeepsProfile,
+                         Simulation.KeepProfileMaxRootDepth);
+    }
+    void TearDown() override {
+        ui::App().HideAll();
+        Language = 0;
+    }
+
+    std::string Save(ui::Form& form, const std::string& name) {
+        const char* dir = std::getenv("SELVANOR_PNG_DIR");
+        const std::string path = dir ? std::string(dir) + "/" + name : folder.Path("OUTP/" + name);
+        driver.SavePng(form, path);
+        return path;
+    }
+    // One picture per page of the run's displays.
+    void SavePages(TRunMenu& r, const std::string& moment, const std::string& tag) {
+        ui::PageControl& pages = r.Displays.PageControlOutput;
+        for (int i = 0; i < pages.PageCount(); ++i) {
+            if (!pages.Pages(i).TabVisible) continue;
+            driver.Dispatch([&] { pages.SelectTab(i); });
+            const std::string path =
+                Save(r, "run-window-" + moment + "-" + tag + "-" + std::to_string(i) + ".png");
+            QImage picture(QString::fromStdString(path));
+            EXPECT_FALSE(picture.isNull()) << path;
+            EXPECT_GE(picture.width(), r.Width) << path;
+        }
+    }
+    static void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 500) {
+        QTimer::singleShot(10, [=] {
+            if (ready())
+                act();
+            else if (triesLeft > 0)
+                When(ready, act, triesLeft - 1);
+            else {
+                ADD_FAILURE() << "the expected window never came up";
+                QCoreApplication::exit(1);
+            }
+        });
+    }
+};
+
+TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLanguages) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string tag = language == 1 ? "fr" : "en";
+        TRunMenu& r = *RunMenu;
+        When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+             [&] {
+                 SavePages(r, "before", tag);
+                 driver.Dispatch([&] {
+                     r.EditStep.Click();
+                     r.EditStep.TypeText("150");
+                     r.EditStep.Leave();
+                     r.ContinueButton.Click();
+                 });
+                 EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 150);
+                 SavePages(r, "middle", tag);
+                 driver.Dispatch([&] {
+                     r.RadioRun.Click();
+                     r.ContinueButton.Click();
+                 });
+                 EXPECT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+                 SavePages(r, "end", tag);
+                 // The exit panel with the outputs to keep.
+                 driver.Dispatch([&] {
+                     r.ExitButton.Click();
+                     r.RadioButtonSave.Click();
+                 });
+                 EXPECT_TRUE(r.CheckBoxDay.Visible);
+                 Save(r, "run-window-exit-" + tag + ".png");
+                 driver.Dispatch([&] {
+                     r.RadioButtonNoSave.Click();
+                     r.BitBtnExitNOS.Click();
+                 });
+                 When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+             });
+        When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+             [&] { driver.Dispatch([] { MainMenu->SimulationButton.Click(); }); });
+        driver.Run(*MainMenu);
+        EXPECT_FALSE(RunMenu->Showing());
+    }
+}
+
+} // namespace
