@@ -250,7 +250,7 @@ protected:
     void SetSheetCaptions();
     void ShowSheetFields();
     void PlotSheets();
-    void AfterFieldChange(const CropFieldSpec& f);
+    virtual void AfterFieldChange(const CropFieldSpec& f);
     void BuildCanopyControls();
     void SetCanopyCaptions();
     void ShowCGCEntryPanels();

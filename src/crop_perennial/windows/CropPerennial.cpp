@@ -345,6 +345,17 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     return true;
 }
 
+// New temperatures of a degree-day crop give its growing period other degree-days: the cycle is taken
+// again from the calendar with them (temperatures refused by the annual rule are already back).
+void TCropPlusMenu::AfterFieldChange(const CropFieldSpec& f) {
+    TCropNewMenu::AfterFieldChange(f);
+    const std::string name = f.Name;
+    const bool newTemperatures =
+        Work.c.Tbase != temperaturesBefore_[0] || Work.c.Tupper != temperaturesBefore_[1];
+    if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode && newTemperatures)
+        UpdatePerennialCalendar(Work.SowingDay);
+}
+
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {
     if (CropFormActivating) return;
     if (&sender == &EditYear) {

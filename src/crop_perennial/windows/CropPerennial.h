@@ -70,6 +70,7 @@ public:
 protected:
     void SetCropFormLanguage() override;
     void StoreAndWrite(const std::string& fileName) override;
+    void AfterFieldChange(const CropFieldSpec& f) override;
 
 private:
     int yearShown_ = 1;

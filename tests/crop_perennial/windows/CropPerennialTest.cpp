@@ -48,8 +48,13 @@ protected:
 
     // A small forage crop sown on 1 April 2014, growing until its fixed end of 31 October, thinning out
     // over the years and storing assimilates at the end of its season.
-    void WriteGrass() {
-        WriteDefaultCrop();
+    void WriteGrass(bool calendarDays = true) {
+        if (calendarDays) {
+            WriteDefaultCrop();
+        } else {
+            folder.CopyResource("DATA/GenericGDD.CRO");
+            ReadCropFile(DataPath + "GenericGDD.CRO");
+        }
         Crop.CropKind = CropKindForage;
         Crop.PlantingMethod = PlantingSown;
         Crop.FirstYearSown = true;
@@ -382,6 +387,24 @@ TEST_F(PerennialEditor, TheCalendarEditorOpensAndItsRulesSetTheCycleAgain) {
         ASSERT_TRUE(m.CancelButton.Click());
     });
     EXPECT_EQ(opened, 2);
+}
+
+// New temperatures of a degree-day crop keep its cycle on the calendar's growing period and give that
+// period its degree-days (the annual editor keeps the degree-days and moves the days).
+TEST_F(PerennialEditor, NewTemperaturesOfADegreeDayCropKeepTheGrowingPeriod) {
+    WriteGrass(false);
+    ASSERT_FALSE(Crop.CalendarDaysMode);
+    const int length = Day(31, 10) - Day(1, 4) + 1;
+    Edit([length](TCropPlusMenu& m) {
+        EXPECT_EQ(m.Work.c.DaysToMaturity, length);
+        const int gdd = m.Work.c.GDDToMaturity;
+        TCropPlusMenu::FieldRow* tbase = m.Row("EditTbase");
+        ASSERT_NE(tbase, nullptr);
+        Type(*tbase->Edit, rt::FormatReal(m.Work.c.Tbase + 2, 5, 1));
+        EXPECT_EQ(m.Work.c.DaysToMaturity, length);
+        EXPECT_LT(m.Work.c.GDDToMaturity, gdd);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
 }
 
 // Save with nothing to store still leaves `Crop` adjusted to the simulation's year of cultivation from the
