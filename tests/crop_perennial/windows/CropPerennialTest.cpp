@@ -11,7 +11,9 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
+#include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -285,6 +287,49 @@ TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     EXPECT_EQ(PerennialPeriod.EndMonth, calendar.EndMonth);
     EXPECT_EQ(PerennialPeriod.GenerateRestart, calendar.GenerateRestart);
     EXPECT_EQ(PerennialPeriod.GenerateEnd, calendar.GenerateEnd);
+}
+
+// A crop file that cannot be written whole is not written at all: the old file, the crop and the edits
+// stay, and the user is told which file failed.
+TEST_F(PerennialEditor, AFailedWriteLeavesTheFileAndTheCropAsTheyWere) {
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    const rep_Crop before = Crop;
+    rt::CreateDirectories(DataPath + "Grass.CRO.new"); // where the new file is put together
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    user.ExpectMessage(HasSubstr("Grass.CRO"));
+    Edit([](TCropPlusMenu& m) {
+        Type(m.EditYears90, "12");
+        m.SaveButton.Click();
+        EXPECT_TRUE(m.Showing());
+        EXPECT_EQ(m.Work.c.SelfThinningYears, 12);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
+    EXPECT_EQ(Crop.SelfThinningYears, before.SelfThinningYears);
+}
+
+// A protected crop is saved only under another name, whole, with its calendar; the protected file stays.
+TEST_F(PerennialEditor, AProtectedCropIsSavedUnderAnotherNameWithItsCalendar) {
+    std::string text = folder.Read("DATA/Grass.CRO");
+    text.replace(text.find("     1         : File not protected"), 11, "     0     ");
+    folder.Write("DATA/Grass.CRO", text);
+    user.OnModal("CopyMenu", [](ui::Form& f) {
+        auto& copy = static_cast<TCopyMenu&>(f);
+        copy.EditNewName.TypeText("Meadow");
+        copy.CopyButton.Click();
+    });
+    Edit([](TCropPlusMenu& m) {
+        EXPECT_FALSE(m.SaveButton.Visible);
+        Type(m.EditYears90, "15");
+        ASSERT_TRUE(m.SaveAsButton.Click());
+    });
+    EXPECT_EQ(folder.Read("DATA/Grass.CRO"), text);
+    ASSERT_TRUE(folder.Exists("DATA/Meadow.CRO"));
+    PerennialPeriod = rep_PerennialPeriod{};
+    CropFileFull = DataPath + "Meadow.CRO";
+    Reload();
+    EXPECT_EQ(Crop.SelfThinningYears, 15);
+    EXPECT_EQ(PerennialPeriod.EndMonth, 10);
 }
 
 // Cancel, and Cancel of the confirmation, leave the file byte for byte and the crop as it was.
