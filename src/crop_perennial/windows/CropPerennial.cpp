@@ -280,7 +280,9 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     SetCropCycleLengths();
     Lengths = CropCycleLengths;
     ComboBoxYear.SetItemIndex(yearShown_ > 1 ? 1 : 0);
-    TabSelfThinning.TabVisible = RadioAllParam.Checked();
+    // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
+    TabSheetFlower.TabVisible = false;
+    TabSelfThinning.TabVisible = true;
     ShowPerennialFields();
     CropFormActivating = false;
     ApplyCultivationYear();

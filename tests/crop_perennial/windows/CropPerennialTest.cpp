@@ -134,7 +134,8 @@ TEST_F(PerennialEditor, AForageCropOpensThePerennialEditorInBothLanguages) {
                     EXPECT_EQ(m.ComboBoxYear.Text(), lang == 0 ? "   1st" : "   1ère");
                     EXPECT_TRUE(m.RadioSown.Checked());
                     EXPECT_FALSE(m.RadioRegrowth.Enabled);
-                    EXPECT_EQ(m.TabSelfThinning.TabVisible, !limited);
+                    EXPECT_TRUE(m.TabSelfThinning.TabVisible);
+                    EXPECT_FALSE(m.TabSheetFlower.TabVisible) << "no yield formation";
                     ASSERT_TRUE(m.CancelButton.Click());
                 },
                 limited);
