@@ -302,6 +302,7 @@ void TCropPlusMenu::ApplyCultivationYear() {
     RadioRegrowth.SetChecked(Work.c.PlantingMethod == PlantingRegrowth);
     CropFormActivating = false;
     UpdateCropDevelopment();
+    SetCropFormLanguage(); // the stage captions name the planting method
     ShowCalendarRules();
 }
 
