@@ -172,6 +172,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top - 2, 0, 0);
     LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 16, 0, 0);
     // The length of the cycle is set by the internal calendar: the maturity spin opens its editor.
+    ShowDerived(EditL1234, true);
     SpinButtonL1234.OnUpClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     SpinButtonL1234.OnDownClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
 }

@@ -136,6 +136,7 @@ TEST_F(PerennialEditor, AForageCropOpensThePerennialEditorInBothLanguages) {
                     EXPECT_FALSE(m.RadioRegrowth.Enabled);
                     EXPECT_TRUE(m.TabSelfThinning.TabVisible);
                     EXPECT_FALSE(m.TabSheetFlower.TabVisible) << "no yield formation";
+                    EXPECT_TRUE(m.EditL1234.ReadOnly) << "the calendar sets the cycle";
                     ASSERT_TRUE(m.CancelButton.Click());
                 },
                 limited);
@@ -161,7 +162,12 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
          },
          true},
         {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredPercent, "35"); }, true},
-        {"days to maturity alone (the calendar's)", [](TCropPlusMenu& m) { Type(m.EditL1234, "200"); },
+        {"a new first day alone (taken without a question)",
+         [](TCropPlusMenu& m) {
+             Go(m.ComboMonth);
+             m.ComboMonth.SetItemIndex(4);
+             m.FirstDayChange(m.ComboMonth);
+         },
          false},
         {"nothing", [](TCropPlusMenu&) {}, false},
     };
