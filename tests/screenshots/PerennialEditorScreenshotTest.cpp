@@ -32,7 +32,7 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
     Crop.CropKind = CropKindForage;
     Crop.FirstYearSown = true;
     Crop.FirstYearZmin = Crop.Zmin;
-    Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901) /* no climate: not linked to a year */;
     Crop.DaysToMaturity = 214;
     Crop.DaysToSenescenceStart = 184;
     Crop.SelfThinningYears = 7;

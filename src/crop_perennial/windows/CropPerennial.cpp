@@ -1,6 +1,8 @@
 #include "crop_perennial/windows/CropPerennial.h"
 
 #include "calendar/PerennialCalendar.h"
+#include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
 #include "calendar/windows/GrowingPeriod.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -169,8 +171,13 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
 
     UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
-    LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top - 2, 0, 0);
-    LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 16, 0, 0);
+    DisplayButtonGP.SetBounds(16, UpdateButtonGP.Top + 36, 130, 28);
+    DisplayButtonGP.OnClick = [](ui::Control&) {
+        CreateCalendarForms();
+        DisplayGPform->ShowModal();
+    };
+    LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
+    LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 40, 0, 0);
     // The length of the cycle is set by the internal calendar: the maturity spin opens its editor.
     ShowDerived(EditL1234, true);
     SpinButtonL1234.OnUpClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
@@ -206,6 +213,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
     LabelMobilizedPercent.SetCaption(LangText("Stored assimilates mobilised in the next season (%)",
                                               "Biomasse stockée mobilisée la saison suivante (%)"));
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
+    DisplayButtonGP.SetCaption(LangText("display", "afficher"));
 }
 
 void TCropPlusMenu::ShowPerennialFields() {
@@ -304,7 +312,6 @@ void TCropPlusMenu::ApplyCultivationYear() {
     CropFormActivating = false;
     UpdateCropDevelopment();
     SetCropFormLanguage(); // the stage captions name the planting method
-    ShowCalendarRules();
 }
 
 void TCropPlusMenu::ShowCalendarRules() {
@@ -312,8 +319,9 @@ void TCropPlusMenu::ShowCalendarRules() {
     LabelOnsetRule.Visible = yearShown_ > 1;
     LabelOnsetRule.SetCaption(p.GenerateRestart ? LangText("Generated restart: ", "Redémarrage généré: ")
                                                 : LangText("Specified restart: ", "Redémarrage spécifié: "));
-    LabeEndRule.SetCaption(p.GenerateEnd ? LangText("Generated end: ", "Fin générée: ")
-                                         : LangText("Specified end: ", "Fin spécifiée: "));
+    LabeEndRule.SetCaption(std::string(p.GenerateEnd ? LangText("Generated end: ", "Fin générée: ")
+                                                     : LangText("Specified end: ", "Fin spécifiée: ")) +
+                           rt::Trim(DayNumberToText(Work.SowingDay + Work.c.DaysToMaturity - 1)));
 }
 
 void TCropPlusMenu::ComboBoxYearChange(ui::Control&) {
@@ -321,6 +329,7 @@ void TCropPlusMenu::ComboBoxYearChange(ui::Control&) {
     yearShown_ = ComboBoxYear.ItemIndex() == 0 ? 1 : laterYear_;
     UpdatePerennialCalendar(Work.SowingDay);
     ApplyCultivationYear();
+    ShowCalendarRules();
 }
 
 // The growing period of the year shown from Day becomes the cycle; a refused period leaves the cycle and
@@ -346,6 +355,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     Work.SowingDay = Work.c.FirstCropDay;
     alignedDays_ = DaysOf(Work.c);
     UpdateCropDevelopment(false, false);
+    ShowCalendarRules();
     return true;
 }
 

@@ -54,6 +54,7 @@ public:
     ui::Edit EditMobilizedPercent{&GroupBoxTransfer, "EditMobilizedPercent"};
 
     ui::Button UpdateButtonGP{&TabGrowingPeriod, "UpdateButtonGP"};
+    ui::Button DisplayButtonGP{&TabGrowingPeriod, "DisplayButtonGP"};
     ui::Label LabelOnsetRule{&TabGrowingPeriod, "LabelOnsetRule"};
     ui::Label LabeEndRule{&TabGrowingPeriod, "LabeEndRule"};
 

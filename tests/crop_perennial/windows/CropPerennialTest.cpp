@@ -440,6 +440,17 @@ TEST_F(PerennialEditor, TheCalendarEditorOpensAndItsRulesSetTheCycleAgain) {
         ASSERT_TRUE(m.CancelButton.Click());
     });
     EXPECT_EQ(opened, 2);
+    bool shown = false;
+    user.OnModal("DisplayGPform", [&shown](ui::Form& f) {
+        shown = true;
+        f.CloseByUser();
+    });
+    Edit([](TCropPlusMenu& m) {
+        Go(m.DisplayButtonGP);
+        ASSERT_TRUE(m.DisplayButtonGP.Click());
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_TRUE(shown);
 }
 
 // New temperatures of a degree-day crop keep its cycle on the calendar's growing period and give that
