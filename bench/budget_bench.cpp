@@ -8,6 +8,7 @@
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
+#include "engine/Canopy.h"
 #include "engine/DailyBudget.h"
 #include "engine/RootUnit.h"
 
@@ -164,11 +165,10 @@ void BM_Season150Days(benchmark::State& state) {
             Simulation.SumGDD += day.DayGDD;
             day.CanopyDay = i - Simulation.DevelopmentDelay;
             if (i + 1 < Crop.DaysToMaturity) {
-                const double unstressed = CanopyCoverNoWaterStress(
-                    day.CanopyDay + 1, Crop.DaysToEmergence, Crop.DaysToSenescenceStart, Crop.DaysToMaturity,
-                    Crop.GDDToEmergence, Crop.GDDToSenescenceStart, Crop.GDDToMaturity, day.RunCCo,
-                    day.RunCCx, Crop.CGC, day.RunCDC, Crop.CGCPerGDD, day.RunCDCGDD, Simulation.SumGDD, true,
-                    0, 0);
+                CanopyCycle cycle = RunCanopyCycle(Crop, day);
+                cycle.CalendarDays = true;
+                const double unstressed =
+                    CanopyCoverNoWaterStress(cycle, day.CanopyDay + 1, Simulation.SumGDD);
                 RootingDepth = AdjustRootingDepth(roots, i + 1,
                                                   {.CCprev = 100.0 * CanopyCoverPrev / Crop.CCx,
                                                    .CCwithoutWaterStress = 100.0 * unstressed / Crop.CCx,

@@ -84,9 +84,20 @@ void StartPerennialCalendarEdit(PerennialCalendarEdit& e, int StartYear, double 
     e.Tbase = Tbase;
     e.Tupper = Tupper;
     OnsetParOthers& o = e.OnsetOthers;
-    ReadOnsetPAR(o.CumulRain, o.RainSuccessive, o.RainSuccessiveDays, o.DecadeRain, o.TminDays,
-                 e.Restart.TmeanDays, e.Restart.GDDDays, o.PercentETo, o.Tmin, e.Restart.Tmean, e.Restart.GDD,
-                 o.CumulGDD);
+    rep_OnsetCriteria onset;
+    ReadOnsetPAR(onset);
+    o.CumulRain = onset.CumulRain;
+    o.RainSuccessive = onset.RainSuccessive;
+    o.RainSuccessiveDays = onset.RainSuccessiveDays;
+    o.DecadeRain = onset.DecadeRain;
+    o.PercentETo = onset.PercentETo;
+    o.Tmin = onset.Tmin;
+    o.TminDays = onset.TminDays;
+    e.Restart.Tmean = onset.Tmean;
+    e.Restart.TmeanDays = onset.TmeanDays;
+    e.Restart.GDD = onset.GDDSuccessive;
+    e.Restart.GDDDays = onset.GDDDays;
+    o.CumulGDD = onset.CumulGDD;
     ReadEndSeasonPAR(e.End.TmeanDays, e.End.GDDDays, e.End.Tmean, e.End.GDD);
     e.Period = PerennialPeriod;
     rep_PerennialPeriod& p = e.Period;
@@ -375,9 +386,18 @@ void StorePerennialCalendar(const PerennialCalendarEdit& e) {
     WriteCropFile(CropFileFull);
     if (r.GenerateRestart) {
         const OnsetParOthers& o = e.OnsetOthers;
-        WriteOnsetPAR(o.CumulRain, o.RainSuccessive, o.RainSuccessiveDays, o.DecadeRain, o.TminDays,
-                      e.Restart.TmeanDays, e.Restart.GDDDays, o.PercentETo, o.Tmin, e.Restart.Tmean,
-                      e.Restart.GDD, o.CumulGDD);
+        WriteOnsetPAR({.CumulRain = o.CumulRain,
+                       .RainSuccessive = o.RainSuccessive,
+                       .RainSuccessiveDays = o.RainSuccessiveDays,
+                       .DecadeRain = o.DecadeRain,
+                       .PercentETo = o.PercentETo,
+                       .Tmin = o.Tmin,
+                       .TminDays = o.TminDays,
+                       .Tmean = e.Restart.Tmean,
+                       .TmeanDays = e.Restart.TmeanDays,
+                       .GDDSuccessive = e.Restart.GDD,
+                       .GDDDays = e.Restart.GDDDays,
+                       .CumulGDD = o.CumulGDD});
     }
     if (r.GenerateEnd) WriteEndSeasonPAR(e.End.TmeanDays, e.End.GDDDays, e.End.Tmean, e.End.GDD);
     AppendPerennialPeriod(CropFileFull, r);
@@ -385,13 +405,5 @@ void StorePerennialCalendar(const PerennialCalendarEdit& e) {
 }
 
 void AppendPerennialPeriod(const std::string& FileName, const rep_PerennialPeriod& r) {
-    const int restartCode = r.GenerateRestart && (r.RestartCriterion == 1 || r.RestartCriterion == 2)
-                                ? 11 + r.RestartCriterion
-                                : 0;
-    const int endCode =
-        r.GenerateEnd && (r.EndCriterion == 1 || r.EndCriterion == 2) ? 61 + r.EndCriterion : 0;
-    AppendPerennialCalendar(FileName, r.GenerateRestart, r.GenerateEnd, restartCode, r.RestartDay,
-                            r.RestartMonth, r.RestartWindow, r.RestartSuccessiveDays, r.RestartOccurrences,
-                            endCode, r.EndDay, r.EndMonth, r.EndYearsToAdd, r.EndWindow, r.EndSuccessiveDays,
-                            r.EndOccurrences, r.RestartThreshold, r.EndThreshold);
+    AppendPerennialCalendar(FileName, r);
 }

@@ -210,9 +210,9 @@ double PenmanMonteithETo(double Rn, double u2, double es, double ea, double T, d
     return std::max(ETo, 0.0);
 }
 
-double DailyETo(int J, RepClimateDay Day, double Albedo, double As, double Bs, int Altitude, double kRs,
-                double DefaultU2, double TminCorrection, double apsy, double Zw, double Latitude,
-                bool ClearSkyFromAltitude) {
+double DailyETo(int J, RepClimateDay Day, const EToStation& station) {
+    const auto [Albedo, As, Bs, Altitude, kRs, DefaultU2, TminCorrection, apsy, Zw, Latitude,
+                ClearSkyFromAltitude] = station;
     double& Tmax = Day[cdTmax];
     double& Tmin = Day[cdTmin];
     double& RHmax = Day[cdRHmax];

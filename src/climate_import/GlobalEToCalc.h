@@ -99,10 +99,18 @@ double NetRadiation(double Rn, double Rs, double Rnl, double Albedo);
 // mm/day, never negative.
 double PenmanMonteithETo(double Rn, double u2, double es, double ea, double T, double Delta, double Gamma);
 
-// ETo (mm/day) of one record for day J. The record and the three coefficients are the caller's values
-// and are never changed. Altitude in m, kRs the Hargreaves coefficient, DefaultU2 the wind speed at 2 m
-// used without wind data, TminCorrection the dewpoint depression below Tmin, apsy the psychrometer
-// coefficient, Zw the wind measurement height (m), Latitude in decimal degrees.
-double DailyETo(int J, RepClimateDay Day, double Albedo, double As, double Bs, int Altitude, double kRs,
-                double DefaultU2, double TminCorrection, double apsy, double Zw, double Latitude,
-                bool ClearSkyFromAltitude);
+// The station of an ETo calculation and the coefficients that stand in for its missing data: the albedo,
+// the Angstrom coefficients As and Bs, the altitude (m), kRs the Hargreaves coefficient, DefaultU2 the
+// wind speed at 2 m used without wind data, TminCorrection the dewpoint depression below Tmin, apsy the
+// psychrometer coefficient, Zw the wind measurement height (m), the latitude in decimal degrees, and
+// whether the clear-sky radiation follows from the altitude (else from As + Bs).
+struct EToStation {
+    double Albedo = 0.23, As = 0.25, Bs = 0.50;
+    int Altitude = 0;
+    double kRs = 0.16, DefaultU2 = 2.0, TminCorrection = 0.0, apsy = 0.000662, Zw = 2.0;
+    double Latitude = 0.0;
+    bool ClearSkyFromAltitude = true;
+};
+
+// ETo (mm/day) of one record for day J. The record is the caller's and is never changed.
+double DailyETo(int J, RepClimateDay Day, const EToStation& station);

@@ -436,7 +436,9 @@ ParameterColumnsReport DisplayParameterColumns(const RepClimateFile& Settings) {
         if (v.Kind == ColumnInformation::NotSpecified || v.Kind == ColumnInformation::ExceedsLimits)
             errors.push_back(c);
     }
-    if (!notRelevant.empty()) report.NotRelevantList = "Not relevant parameters : " + ColumnList(notRelevant);
+    if (!notRelevant.empty())
+        report.NotRelevantList =
+            LangText("Not relevant parameters : ", "Paramètres non pertinents : ") + ColumnList(notRelevant);
     report.ErrorList = ColumnList(errors);
     report.ImportBlocked = !errors.empty();
     return report;

@@ -417,13 +417,18 @@ void WriteCropFile(const std::string& FileName) {
     SetCropCycleLengths();
 }
 
-void AppendPerennialCalendar(const std::string& FileName, bool RestartGenerated, bool EndGenerated,
-                             int RestartCode, int RestartDay, int RestartMonth, int RestartWindow,
-                             int RestartSuccessiveDays, int RestartOccurrences, int EndCode, int EndDay,
-                             int EndMonth, int EndYearsToAdd, int EndWindow, int EndSuccessiveDays,
-                             int EndOccurrences, double RestartThreshold, double EndThreshold) {
-    const bool restartGenerated = RestartGenerated && (RestartCode == 12 || RestartCode == 13);
-    const bool endGenerated = EndGenerated && (EndCode == 62 || EndCode == 63);
+void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPeriod& period) {
+    const rep_PerennialPeriod& p = period;
+    const bool restartGenerated = p.GenerateRestart && (p.RestartCriterion == 1 || p.RestartCriterion == 2);
+    const bool endGenerated = p.GenerateEnd && (p.EndCriterion == 1 || p.EndCriterion == 2);
+    const int RestartCode = p.RestartCriterion == 1 ? 12 : 13;
+    const int EndCode = p.EndCriterion == 1 ? 62 : 63;
+    const int RestartDay = p.RestartDay, RestartMonth = p.RestartMonth, RestartWindow = p.RestartWindow,
+              RestartSuccessiveDays = p.RestartSuccessiveDays, RestartOccurrences = p.RestartOccurrences;
+    const int EndDay = p.EndDay, EndMonth = p.EndMonth, EndYearsToAdd = p.EndYearsToAdd,
+              EndWindow = p.EndWindow, EndSuccessiveDays = p.EndSuccessiveDays,
+              EndOccurrences = p.EndOccurrences;
+    const double RestartThreshold = p.RestartThreshold, EndThreshold = p.EndThreshold;
 
     rt::TextWriter f(FileName, rt::TextWriter::Mode::Append);
     f.WriteLn();

@@ -19,14 +19,10 @@ inline constexpr double CropFileVersion = 7.1;
 void WriteCropFile(const std::string& FileName);
 
 // Appends the internal calendar of a perennial crop to a crop file just written by WriteCropFile.
-// A side is written as generated only when its flag is set and its code is a criterion code (restart
-// 12 air temperature, 13 degree-days; end 62 air temperature, 63 degree-days); otherwise it is written
-// as a fixed date. Occurrences above 3 are written as 3 on a generated side.
-void AppendPerennialCalendar(const std::string& FileName, bool RestartGenerated, bool EndGenerated,
-                             int RestartCode, int RestartDay, int RestartMonth, int RestartWindow,
-                             int RestartSuccessiveDays, int RestartOccurrences, int EndCode, int EndDay,
-                             int EndMonth, int EndYearsToAdd, int EndWindow, int EndSuccessiveDays,
-                             int EndOccurrences, double RestartThreshold, double EndThreshold);
+// A side is written as generated (codes: restart 12 air temperature, 13 degree-days; end 62 air
+// temperature, 63 degree-days) only when it is to be generated and has a criterion (1 or 2); otherwise
+// it is written as a fixed date. Occurrences above 3 are written as 3 on a generated side.
+void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPeriod& period);
 
 // Reads a crop file of the current or of an older version into `Crop` and `CropDescription` (and for
 // a forage crop its calendar into `PerennialPeriod`), derives the values that follow directly from the

@@ -126,19 +126,21 @@ double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, dou
     return Clip01(CC);
 }
 
-double CanopyCoverNoWaterStress(int Dayi, int L0, int L123, int L1234, int GDDL0, int GDDL123, int GDDL1234,
-                                double CCo, double CCx, double CGC, double CDC, double GDDCGC, double GDDCDC,
-                                double SumGDD, bool CalendarDays, int CGCred, int CCxred) {
-    if (CalendarDays) return CanopyCoverByDays(Dayi, L0, L123, L1234, CCo, CCx, CGC, CDC, CGCred, CCxred);
-    return CanopyCoverByGDD(GDDL0, GDDL123, GDDL1234, SumGDD, CCo, CCx, GDDCGC, GDDCDC, CGCred, CCxred);
+double CanopyCoverNoWaterStress(const CanopyCycle& crop, int Dayi, double SumGDD,
+                                CanopyReductions reductions) {
+    const auto [CGCred, CCxred] = reductions;
+    if (crop.CalendarDays)
+        return CanopyCoverByDays(Dayi, crop.L0, crop.L123, crop.L1234, crop.CCo, crop.CCx, crop.CGC, crop.CDC,
+                                 CGCred, CCxred);
+    return CanopyCoverByGDD(crop.GDDL0, crop.GDDL123, crop.GDDL1234, SumGDD, crop.CCo, crop.CCx, crop.GDDCGC,
+                            crop.GDDCDC, CGCred, CCxred);
 }
 
 double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stress, int Dayi, double SumGDD) {
     const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
                  CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
     const auto& [L12SF, GDDL12SF, CGCred, CCxred, dec, r] = stress;
-    double CC = CanopyCoverNoWaterStress(Dayi, L0, L123, L1234, GDDL0, GDDL123, GDDL1234, CCo, CCx, CGC, CDC,
-                                         GDDCGC, GDDCDC, SumGDD, CalendarDays, CGCred, CCxred);
+    double CC = CanopyCoverNoWaterStress(crop, Dayi, SumGDD, {.CGCred = CGCred, .CCxred = CCxred});
     if (!(L12SF < Dayi && dec > 0.000001 && L123 > L12SF)) return CC;
 
     const bool gddDeclineStarted = GDDL12SF < SumGDD && GDDL123 > GDDL12SF;
@@ -190,7 +192,6 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
                         const GrowingTemperatures& temperatures, double CO2) {
     const auto& [DaysToCCini, GDDaysToCCini, L0, L12, L123, L1234, GDDL0, GDDL12, GDDL123, GDDL1234, CCo, CCx,
                  CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
-    const auto& [KcTop, KcDeclAgeing, CCeffectProcent, GDtranspLow] = transpiration;
     const auto& [Tbase, Tupper, TDayMin, TDayMax] = temperatures;
     Simulation.DevelopmentDelay = 0;
     const bool withTemperatureFile = TemperatureFile != NoFileName;
@@ -261,16 +262,20 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
                              ? static_cast<double>(rt::Round((shiftGDD + G + GDDL0 - GDDL12) * FG) + GDDL12)
                              : G;
             }
-            CC = CanopyCoverNoWaterStress(d, L0, L123, L1234, GDDL0, GDDL123, GDDL1234, CCo, CCx, CGC, CDC,
-                                          GDDCGC, GDDCDC, Sc, CalendarDays, 0, 0);
+            CC = CanopyCoverNoWaterStress(crop, d, Sc);
         }
 
         if (CC > 0.0001) {
             const double CCxReached = (d < L12) ? CC : CCx;
-            double Tpot = 0.0;
-            double Epot = 0.0;
-            DeterminePotentialET(d, L0, L12, L123, L1234, 0, CC, 5.0, KcTop, KcDeclAgeing, CCx, CCxReached,
-                                 CCeffectProcent, CO2, GD, GDtranspLow, Tpot, Epot);
+            const double Tpot = DeterminePotentialET(crop, transpiration,
+                                                     {.CropAge = d,
+                                                      .CC = CC,
+                                                      .CCxAdjusted = CCx,
+                                                      .CCxReached = CCxReached,
+                                                      .ETo = 5.0,
+                                                      .CO2 = CO2,
+                                                      .GDDayi = GD})
+                                    .Trx;
             sum += Tpot / 5.0;
         }
     }
@@ -314,9 +319,10 @@ double SalinityStressCoefficient(bool Considered, int ECn, int ECx, double ECe, 
     return Clip01(Ks);
 }
 
-double StomatalSalinityCoefficient(bool Considered, int ECn, int ECx, int ResponseECsw, double ECe,
-                                   double ECsw, double ECswFC, double KsSalt, double a, double b, double c,
+double StomatalSalinityCoefficient(const StomatalSalinityResponse& crop, const SoilWaterSalinity& soil,
                                    double Ks) {
+    const auto [Considered, ECn, ECx, ResponseECsw, a, b, c] = crop;
+    const auto [ECe, ECsw, ECswFC, KsSalt] = soil;
     if (ResponseECsw <= 0 || KsSalt <= 0.0 || !Considered) return Ks;
     const double ECswRel = ECsw - (ECswFC - ECe) + (ResponseECsw - 100) * KsSalt;
     if (ECswRel <= ECn) return Ks;

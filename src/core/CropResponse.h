@@ -31,6 +31,11 @@ struct GrowingTemperatures {
     double Tbase = 0.0, Tupper = 0.0, TminDefault = 0.0, TmaxDefault = 0.0;
 };
 
+// Reductions (%) of CGC and CCx by soil fertility stress.
+struct CanopyReductions {
+    int CGCred = 0, CCxred = 0;
+};
+
 struct rep_Crop;
 // The cycle, transpiration and temperatures of a crop; the default day temperatures are the program's.
 CanopyCycle CanopyCycleOf(const rep_Crop& crop);
@@ -66,10 +71,9 @@ double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, doub
 // The same against the degree-day sum since the start of the crop (no delay is subtracted).
 double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, double CCo, double CCx,
                         double GDDCGC, double GDDCDC, int CGCred, int CCxred);
-// One of the two above, by the cycle mode of the crop.
-double CanopyCoverNoWaterStress(int Dayi, int L0, int L123, int L1234, int GDDL0, int GDDL123, int GDDL1234,
-                                double CCo, double CCx, double CGC, double CDC, double GDDCGC, double GDDCDC,
-                                double SumGDD, bool CalendarDays, int CGCred, int CCxred);
+// One of the two above, by the cycle mode of the crop (its L12, GDDL12 and initial canopy are not used).
+double CanopyCoverNoWaterStress(const CanopyCycle& crop, int Dayi, double SumGDD,
+                                CanopyReductions reductions = {});
 
 // Cover of crop day Dayi (degree-day sum SumGDD) under soil fertility stress: besides the reduced CGC
 // and CCx, the maximum cover declines gradually from full canopy under the stress on. The cycle's L12,
@@ -97,10 +101,23 @@ double LogisticStressCurve(double A, double B, double X);
 double TemperatureStressCoefficient(double A, double B, double X);
 // ECn, ECx: the crop's ECe thresholds (dS/m); shape 0 linear, 99 logistic, else convex/concave.
 double SalinityStressCoefficient(bool Considered, int ECn, int ECx, double ECe, double shape);
-// Stomatal closure by the salinity of the soil water, never above the given Ks. a, b, c: coefficients
-// of the closure (%) against the salinity stress (%).
-double StomatalSalinityCoefficient(bool Considered, int ECn, int ECx, int ResponseECsw, double ECe,
-                                   double ECsw, double ECswFC, double KsSalt, double a, double b, double c,
+// The response of a crop's stomata to the salinity of the soil water: whether salinity is considered, the
+// crop's ECe thresholds ECn and ECx (dS/m), its response to the soil water's salinity (%, 0: none) and
+// the coefficients a, b, c of the closure (%) against the salinity stress (%).
+struct StomatalSalinityResponse {
+    bool Considered = true;
+    int ECn = 0, ECx = 0;
+    int ResponseECsw = 0;
+    double a = 0.0, b = 0.0, c = 0.0;
+};
+// The salinity (dS/m) of a soil, of its water and of its water at field capacity, and KsSalt, the
+// relative depletion of the soil water that a response above 100 % turns into more felt salinity.
+struct SoilWaterSalinity {
+    double ECe = 0.0, ECsw = 0.0, ECswFC = 0.0;
+    double KsSalt = 0.0;
+};
+// Stomatal closure by the salinity of the soil water, never above the given Ks.
+double StomatalSalinityCoefficient(const StomatalSalinityResponse& crop, const SoilWaterSalinity& soil,
                                    double Ks);
 // Reduction of soil evaporation in stage II for the relative water content W of the evaporating layer.
 double EvapReductionCoefficient(double W, double f);

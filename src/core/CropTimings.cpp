@@ -133,10 +133,8 @@ void DeriveCropTimings() {
     if (c.CalendarDaysMode) {
         c.DaysToCCx = DaysToCanopyCover(c.DaysToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGC);
         if (FieldManagement.FertilityStress > 0)
-            FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart,
-                                          FieldManagement.FertilityStress, effects.CCxReduction,
-                                          effects.CGCReduction, c.DaysToCCxFertility, c.FloweringDeterminancy,
-                                          c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+            c.DaysToCCxFertility = FullCanopyDaysFertilityStress(CanopyClosureInDays(c),
+                                                                 FieldManagement.FertilityStress, effects);
         else
             c.DaysToCCxFertility = c.DaysToCCx;
 
@@ -148,14 +146,10 @@ void DeriveCropTimings() {
                                                         c.RegrowthPlantCover, c.SeedlingCover);
         c.GDDToCCx = DaysToCanopyCover(c.GDDToEmergence, 0.98 * c.CCx, c.CCo, c.CCx, c.CGCPerGDD);
         if (FieldManagement.FertilityStress > 0) {
-            FullCanopyDaysFertilityStress(c.GDDToEmergence, c.GDDToCCx, c.GDDToSenescenceStart,
-                                          FieldManagement.FertilityStress, effects.CCxReduction,
-                                          effects.CGCReduction, c.GDDToCCxFertility, c.FloweringDeterminancy,
-                                          c.GDDFlowering, c.GDDToFloweringStart, c.CCx, c.CGCPerGDD, c.CCo);
-            FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart,
-                                          FieldManagement.FertilityStress, effects.CCxReduction,
-                                          effects.CGCReduction, c.DaysToCCxFertility, c.FloweringDeterminancy,
-                                          c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+            c.GDDToCCxFertility = FullCanopyDaysFertilityStress(CanopyClosureInGDD(c),
+                                                                FieldManagement.FertilityStress, effects);
+            c.DaysToCCxFertility = FullCanopyDaysFertilityStress(CanopyClosureInDays(c),
+                                                                 FieldManagement.FertilityStress, effects);
         } else {
             c.GDDToCCxFertility = c.GDDToCCx;
             c.DaysToCCxFertility = c.DaysToCCx;

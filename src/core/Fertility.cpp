@@ -39,19 +39,42 @@ void FertilityStressEffects(const rep_Crop& crop, int S, rep_EffectStress& Effec
                            crop.FertilityShapeDecline, S, Effects);
 }
 
-void FullCanopyDaysFertilityStress(int L0, int L12, int L123, int S, int& CCxReduction, int& CGCReduction,
-                                   int& L12SF, bool FloweringDeterminancy, int LflowLen, int Lflow,
-                                   double CCx, double CGC, double CCo) {
-    if (S == 0 || (CCxReduction == 0 && CGCReduction == 0)) {
-        L12SF = L12;
-        return;
-    }
+CanopyClosure CanopyClosureInDays(const rep_Crop& crop) {
+    return {.L0 = crop.DaysToEmergence,
+            .L12 = crop.DaysToCCx,
+            .L123 = crop.DaysToSenescenceStart,
+            .Lflow = crop.DaysToFloweringStart,
+            .LflowLen = crop.FloweringDays,
+            .FloweringDeterminancy = crop.FloweringDeterminancy,
+            .CCo = crop.CCo,
+            .CCx = crop.CCx,
+            .CGC = crop.CGC};
+}
+
+CanopyClosure CanopyClosureInGDD(const rep_Crop& crop) {
+    return {.L0 = crop.GDDToEmergence,
+            .L12 = crop.GDDToCCx,
+            .L123 = crop.GDDToSenescenceStart,
+            .Lflow = crop.GDDToFloweringStart,
+            .LflowLen = crop.GDDFlowering,
+            .FloweringDeterminancy = crop.FloweringDeterminancy,
+            .CCo = crop.CCo,
+            .CCx = crop.CCx,
+            .CGC = crop.CGCPerGDD};
+}
+
+int FullCanopyDaysFertilityStress(const CanopyClosure& crop, int S, rep_EffectStress& Effects) {
+    const int L0 = crop.L0, L123 = crop.L123, Lflow = crop.Lflow, LflowLen = crop.LflowLen;
+    const double CCo = crop.CCo, CCx = crop.CCx, CGC = crop.CGC;
+    int& CCxReduction = Effects.CCxReduction;
+    int& CGCReduction = Effects.CGCReduction;
+    if (S == 0 || (CCxReduction == 0 && CGCReduction == 0)) return crop.L12;
     auto daysToFullCanopy = [&]() {
         const double CCxSF = CCx * (1.0 - CCxReduction / 100.0);
         return DaysToCanopyCover(L0, 0.98 * CCxSF, CCo, CCxSF, CGC * (1.0 - CGCReduction / 100.0));
     };
-    const int tmax = FloweringDeterminancy ? Lflow + RoundInt(LflowLen / 2.0) : L123;
-    L12SF = daysToFullCanopy();
+    const int tmax = crop.FloweringDeterminancy ? Lflow + RoundInt(LflowLen / 2.0) : L123;
+    int L12SF = daysToFullCanopy();
     // A canopy that cannot grow at all (-9) never fits, just as a canopy that is too slow.
     auto tooLate = [&]() { return L12SF > tmax || L12SF < 0; };
     while (tooLate() && CGCReduction > 0) {
@@ -62,6 +85,7 @@ void FullCanopyDaysFertilityStress(int L0, int L12, int L123, int S, int& CCxRed
         ++CCxReduction;
         L12SF = daysToFullCanopy();
     }
+    return L12SF;
 }
 
 double WeedCCxFactor(int W, double CCx, double s) {
@@ -105,13 +129,16 @@ double WeedStressOnCanopy(int W, int Year, int R, int& WeedCover, double fST, do
     return f;
 }
 
-double WeedCoverOnDay(int Day, int W, int R, bool CalendarDays, int GDDL123, int GDDL12SF, int L123,
-                      int L12SF, int Change, double fST, double SumGDD) {
+double WeedCoverOnDay(const WeedInfestation& weeds, const WeedChangePeriod& period, int Day, double SumGDD,
+                      double fST) {
+    const int W = weeds.W, R = weeds.R;
+    int Change = weeds.Change;
+    const int L12SF = period.L12SF, L123 = period.L123, GDDL12SF = period.GDDL12SF, GDDL123 = period.GDDL123;
     if (W <= 0 || Change == 0) return W;
     if (fST < 0.999) Change = (fST < 0.005) ? 0 : RoundInt(Change * std::pow(fST, 1.0 + R / 100.0));
 
     double cover;
-    if (CalendarDays) {
+    if (period.CalendarDays) {
         if (Day <= L12SF)
             cover = W;
         else if (Day >= L123)
@@ -148,35 +175,30 @@ double SelfThinningLinearFactor(int Year, int N90, double s) {
     return std::max(1.0 - (Year - 1.0) / (Nend - 1.0), 0.0);
 }
 
-void AdjustCropToCultivationYear(int Year, bool FirstYearSown, bool CalendarDays, int PlantsPerHa, double CGC,
-                                 double GDDCGC, double CCx, double SeedlingCover, double FirstYearZmin,
-                                 double Zmax, int& PlantingMethod, double& Zmin, double& RegrowthPlantCover,
-                                 double& CCo, int& DaysToCCini, int& GDDaysToCCini) {
+void AdjustCropToCultivationYear(int Year, rep_Crop& crop) {
+    const int PlantsPerHa = crop.PlantsPerHa;
+    const double CCx = crop.CCx, SeedlingCover = crop.SeedlingCover;
+    int& PlantingMethod = crop.PlantingMethod;
+    double& RegrowthPlantCover = crop.RegrowthPlantCover;
     if (Year == 1) {
-        PlantingMethod = FirstYearSown ? PlantingSown : PlantingTransplanted;
-        Zmin = FirstYearZmin;
+        PlantingMethod = crop.FirstYearSown ? PlantingSown : PlantingTransplanted;
+        crop.Zmin = crop.FirstYearZmin;
     } else {
         PlantingMethod = PlantingRegrowth;
-        Zmin = Zmax;
+        crop.Zmin = crop.Zmax;
         if (rt::Round(100.0 * SeedlingCover) > rt::Round(100.0 * RegrowthPlantCover))
             RegrowthPlantCover = 10.0 * SeedlingCover;
         // A plant can never cover more than its share of a full canopy.
         if (PlantsPerHa > 0)
             RegrowthPlantCover = std::min(RegrowthPlantCover, CCx * 1.0e4 / (PlantsPerHa / 1.0e4));
     }
-    CCo = (PlantsPerHa / 1.0e4) * (SeedlingCover / 1.0e4);
-    DaysToCCini =
-        DaysToInitialCanopy(PlantingMethod, PlantsPerHa, CGC, CCx, RegrowthPlantCover, SeedlingCover);
-    GDDaysToCCini = CalendarDays ? -9
-                                 : DaysToInitialCanopy(PlantingMethod, PlantsPerHa, GDDCGC, CCx,
-                                                       RegrowthPlantCover, SeedlingCover);
-}
-
-void AdjustCropToCultivationYear(int Year, rep_Crop& crop) {
-    AdjustCropToCultivationYear(Year, crop.FirstYearSown, crop.CalendarDaysMode, crop.PlantsPerHa, crop.CGC,
-                                crop.CGCPerGDD, crop.CCx, crop.SeedlingCover, crop.FirstYearZmin, crop.Zmax,
-                                crop.PlantingMethod, crop.Zmin, crop.RegrowthPlantCover, crop.CCo,
-                                crop.DaysSeedlingToRegrowthCC, crop.GDDSeedlingToRegrowthCC);
+    crop.CCo = (PlantsPerHa / 1.0e4) * (SeedlingCover / 1.0e4);
+    crop.DaysSeedlingToRegrowthCC =
+        DaysToInitialCanopy(PlantingMethod, PlantsPerHa, crop.CGC, CCx, RegrowthPlantCover, SeedlingCover);
+    crop.GDDSeedlingToRegrowthCC = crop.CalendarDaysMode
+                                       ? -9
+                                       : DaysToInitialCanopy(PlantingMethod, PlantsPerHa, crop.CGCPerGDD, CCx,
+                                                             RegrowthPlantCover, SeedlingCover);
     crop.RegrowthCCo = (crop.PlantsPerHa / 1.0e4) * (crop.RegrowthPlantCover / 1.0e4);
 }
 

@@ -13,12 +13,23 @@ void FertilityStressEffects(double ShapeCGC, double ShapeCCx, double ShapeWP, do
 // The same from the crop's fertility shape factors.
 void FertilityStressEffects(const rep_Crop& crop, int S, rep_EffectStress& Effects);
 
-// Day at which the canopy under fertility stress reaches full cover (L12SF). When that would come after
-// mid-flowering (determinancy linked with flowering) or after the start of senescence, the CGC reduction
-// is lowered first and then the CCx reduction raised (up to 51 %) until it fits.
-void FullCanopyDaysFertilityStress(int L0, int L12, int L123, int S, int& CCxReduction, int& CGCReduction,
-                                   int& L12SF, bool FloweringDeterminancy, int LflowLen, int Lflow,
-                                   double CCx, double CGC, double CCo);
+// The canopy of a crop up to full cover: the days (or degree-days) to emergence L0, to full canopy L12
+// and to the start of senescence L123, the start Lflow and length LflowLen of flowering, whether the
+// crop's determinancy is linked with flowering, and its CCo, CCx and CGC (per day or per degree-day).
+struct CanopyClosure {
+    int L0 = 0, L12 = 0, L123 = 0;
+    int Lflow = 0, LflowLen = 0;
+    bool FloweringDeterminancy = false;
+    double CCo = 0.0, CCx = 0.0, CGC = 0.0;
+};
+// The canopy closure of a crop in calendar days and in growing degree-days.
+CanopyClosure CanopyClosureInDays(const rep_Crop& crop);
+CanopyClosure CanopyClosureInGDD(const rep_Crop& crop);
+
+// Day at which the canopy under a fertility stress of S % reaches full cover (L12SF). When that would
+// come after mid-flowering (determinancy linked with flowering) or after the start of senescence, the CGC
+// reduction of Effects is lowered first and then its CCx reduction raised (up to 51 %) until it fits.
+int FullCanopyDaysFertilityStress(const CanopyClosure& crop, int S, rep_EffectStress& Effects);
 
 // ---- Weeds ----
 
@@ -29,10 +40,24 @@ double WeedCCxFactor(int W, double CCx, double s);
 // take (R %) the part of the canopy lost by self-thinning (fST: the self-thinning CCx factor).
 // WeedCover receives the relative weed cover of the run (%). Reads the kind of the current crop.
 double WeedStressOnCanopy(int W, int Year, int R, int& WeedCover, double fST, double s, double CCx);
+// The weeds of a season: relative cover W (%) at canopy closure, its change (%) in mid-season and the
+// share R (%) of the canopy lost by self-thinning that they take.
+struct WeedInfestation {
+    int W = 0;
+    int Change = 0;
+    int R = 0;
+};
+// The mid-season over which the weed cover changes: from full canopy under soil fertility stress (L12SF,
+// GDDL12SF) to the start of senescence (L123, GDDL123), in days or in degree-days.
+struct WeedChangePeriod {
+    bool CalendarDays = true;
+    int L12SF = 0, L123 = 0;
+    int GDDL12SF = -9, GDDL123 = -9;
+};
 // Relative weed cover (%) of a crop day (or degree-day sum): W until full canopy, then changing linearly
-// by change % up to the start of senescence.
-double WeedCoverOnDay(int Day, int W, int R, bool CalendarDays, int GDDL123, int GDDL12SF, int L123,
-                      int L12SF, int Change, double fST, double SumGDD);
+// by Change % up to the start of senescence. fST: the self-thinning CCx factor of the stand.
+double WeedCoverOnDay(const WeedInfestation& weeds, const WeedChangePeriod& period, int Day, double SumGDD,
+                      double fST);
 
 // ---- Self-thinning of perennial forage crops ----
 // Year: year of cultivation; N90: years after which CCx has declined to 90 %; s: shape factor.
@@ -42,14 +67,9 @@ double SelfThinningCCxFactor(int Year, int N90, double s);
 // Straight decline from 1 in year 1 to 0 at the end of the stand (applied to CCo).
 double SelfThinningLinearFactor(int Year, int N90, double s);
 
-// Sets the planting method, Zmin, the regrowth size of a plant, the initial canopy cover and the days
-// (degree-days) to the initial canopy of a perennial crop for its year of cultivation: year 1 as planted
-// in the first year, later years regrowth from full rooting depth.
-void AdjustCropToCultivationYear(int Year, bool FirstYearSown, bool CalendarDays, int PlantsPerHa, double CGC,
-                                 double GDDCGC, double CCx, double SeedlingCover, double FirstYearZmin,
-                                 double Zmax, int& PlantingMethod, double& Zmin, double& RegrowthPlantCover,
-                                 double& CCo, int& DaysToCCini, int& GDDaysToCCini);
-// The same on a crop record (also keeps its RegrowthCCo in step).
+// Sets the planting method, Zmin, the regrowth size of a plant, the initial canopy covers (CCo and
+// RegrowthCCo) and the days (degree-days) to the initial canopy of a perennial crop for its year of
+// cultivation: year 1 as planted in the first year, later years regrowth from full rooting depth.
 void AdjustCropToCultivationYear(int Year, rep_Crop& crop);
 
 // ---- Soil gravel ----

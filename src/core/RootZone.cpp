@@ -86,16 +86,18 @@ void SumRootZoneWater(bool& TopSoilDecides, double Z) {
     TopSoilDecides = Dtop < Dr;
 }
 
-void DeterminePotentialET(int CropAge, int L0, int L12, int L123, int L1234, int LastCutDay, double CC,
-                          double ETo, double KcTrx, double KcDecline, double CCxAdjusted, double CCxReached,
-                          double CCeffectProcent, double CO2, double GDDayi, double GDtranspLow, double& Trx,
-                          double& Ex) {
+PotentialET DeterminePotentialET(const CanopyCycle& crop, const CropTranspiration& transpiration,
+                                 const PotentialETDay& day) {
+    const int L0 = crop.L0, L12 = crop.L12, L123 = crop.L123, L1234 = crop.L1234;
+    const auto [KcTrx, KcDecline, CCeffectProcent, GDtranspLow] = transpiration;
+    const auto [CropAge, LastCutDay, CC, CCxAdjusted, CCxReached, ETo, CO2, GDDayi] = day;
+    double Trx = 0.0;
+    double Ex = 0.0;
     const int t = CropAge - Simulation.DevelopmentDelay;
     const double Kex = ProgramSettings.KeX;
     if ((t < L0 && rt::Round(100.0 * CC) == 0) || t > L1234) {
-        Trx = 0.0;
         Ex = Kex * ETo;
-        return;
+        return {.Trx = Trx, .Ex = Ex};
     }
     const double CCs = CCStar(CC);
 
@@ -126,6 +128,7 @@ void DeterminePotentialET(int CropAge, int L0, int L12, int L123, int L1234, int
 
     if (CC < CCxReached && CCxReached > 0.01 && CC > 0.001)
         Trx *= std::pow(CC / CCxReached, ProgramSettings.SenescenceExponent);
+    return {.Trx = Trx, .Ex = Ex};
 }
 
 void ResetSeasonTotals(rep_SeasonTotals& Totals) {

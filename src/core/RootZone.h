@@ -3,20 +3,33 @@
 // reset of the season sums, and small groundwater helpers.
 #include <array>
 
+#include "core/CropResponse.h"
 #include "core/Global.h"
 
 // Fills `RootZoneWater` for the root zone down to Z (m), using the day's working depletion fractions of
 // `Crop`, and tells whether the top soil (the wetter one) decides the water stresses.
 void SumRootZoneWater(bool& TopSoilDecides, double Z);
 
-// Potential transpiration Trx and soil evaporation Ex (mm) of a day. CropAge is counted in days from the
-// first day of the crop (the development delay is subtracted here); effect: % reduction of soil
-// evaporation by the late-season canopy; GDDayi: degree-days of the day; GDtranspLow: degree-days
-// needed for full transpiration (-9: no cold stress on transpiration).
-void DeterminePotentialET(int CropAge, int L0, int L12, int L123, int L1234, int LastCutDay, double CC,
-                          double ETo, double KcTrx, double KcDecline, double CCxAdjusted, double CCxReached,
-                          double CCeffectProcent, double CO2, double GDDayi, double GDtranspLow, double& Trx,
-                          double& Ex);
+// One day of the crop for its potential transpiration and soil evaporation. CropAge is counted in days
+// from the first day of the crop (the development delay is subtracted from it); LastCutDay: crop day of
+// the last cutting (0: none), from which the ageing of the canopy starts again; CC: the canopy cover of
+// the day, CCxAdjusted and CCxReached the maximum cover of the season and the one reached so far; ETo in
+// mm; CO2 in ppm; GDDayi: degree-days of the day (negative: no cold stress on transpiration).
+struct PotentialETDay {
+    int CropAge = 0;
+    int LastCutDay = 0;
+    double CC = 0.0, CCxAdjusted = 0.0, CCxReached = 0.0;
+    double ETo = 0.0, CO2 = 0.0, GDDayi = -9.0;
+};
+
+// Potential transpiration Trx and soil evaporation Ex (mm) of a day.
+struct PotentialET {
+    double Trx = 0.0, Ex = 0.0;
+};
+
+// The stage ends L0, L12, L123 and L1234 of the crop cycle are used, and the whole of its transpiration.
+PotentialET DeterminePotentialET(const CanopyCycle& crop, const CropTranspiration& transpiration,
+                                 const PotentialETDay& day);
 
 // All season sums 0; the water of the profile (without gravel reduction) becomes the first total of
 // `WaterTotals`.

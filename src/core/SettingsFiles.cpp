@@ -185,9 +185,7 @@ void WriteRainfallSettings() {
 
 // ---- "Onset.PAR" and "EndSeason.PAR" -------------------------------------------------------------
 
-void ReadOnsetPAR(int& cumulRain, int& rainSuccessive, int& rainSuccessiveDays, int& decadeRain,
-                  int& tminDays, int& tmeanDays, int& gddDays, int& percentETo, double& tmin, double& tmean,
-                  double& gddSuccessive, double& cumulGDD) {
+void ReadOnsetPAR(rep_OnsetCriteria& values) {
     // Read completely before any output changes, so a bad file leaves the caller's values alone.
     rt::TextReader f(SimulPath + "Onset.PAR");
     const int line1 = f.ReadInt(), line2 = f.ReadInt(), line3 = f.ReadInt(), line4 = f.ReadInt();
@@ -199,23 +197,23 @@ void ReadOnsetPAR(int& cumulRain, int& rainSuccessive, int& rainSuccessiveDays, 
     const double line10 = f.ReadReal();
     const int line11 = f.ReadInt();
     const double line12 = f.ReadReal();
-    cumulRain = line1;
-    rainSuccessive = line2;
-    rainSuccessiveDays = line3;
-    decadeRain = line4;
-    percentETo = line5;
-    tmin = line6;
-    tminDays = line7;
-    tmean = line8;
-    tmeanDays = line9;
-    gddSuccessive = line10;
-    gddDays = line11;
-    cumulGDD = line12;
+    values.CumulRain = line1;
+    values.RainSuccessive = line2;
+    values.RainSuccessiveDays = line3;
+    values.DecadeRain = line4;
+    values.PercentETo = line5;
+    values.Tmin = line6;
+    values.TminDays = line7;
+    values.Tmean = line8;
+    values.TmeanDays = line9;
+    values.GDDSuccessive = line10;
+    values.GDDDays = line11;
+    values.CumulGDD = line12;
 }
 
-void WriteOnsetPAR(int cumulRain, int rainSuccessive, int rainSuccessiveDays, int decadeRain, int tminDays,
-                   int tmeanDays, int gddDays, int percentETo, double tmin, double tmean,
-                   double gddSuccessive, double cumulGDD) {
+void WriteOnsetPAR(const rep_OnsetCriteria& values) {
+    const auto [cumulRain, rainSuccessive, rainSuccessiveDays, decadeRain, percentETo, tmin, tminDays, tmean,
+                tmeanDays, gddSuccessive, gddDays, cumulGDD] = values;
     ReplaceFileWithLines(
         SimulPath + "Onset.PAR",
         {

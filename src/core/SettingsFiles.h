@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "core/OnsetCriteria.h"
 
 // Writes `lines` (program text, one entry a line) in place of `path` only once all are written (the
 // runtime's replacing writer); an existing file whose name differs only in case is the one replaced.
@@ -42,14 +43,9 @@ void WriteTemperatureSettings();
 void WriteRainfallSettings();
 
 // ---- Thresholds of the onset and end-of-season criteria ---------------------------------------------
-// The argument order is that of the callers, not the line order of the file: the eight integers first,
-// then the four reals.
-void ReadOnsetPAR(int& cumulRain, int& rainSuccessive, int& rainSuccessiveDays, int& decadeRain,
-                  int& tminDays, int& tmeanDays, int& gddDays, int& percentETo, double& tmin, double& tmean,
-                  double& gddSuccessive, double& cumulGDD);
-void WriteOnsetPAR(int cumulRain, int rainSuccessive, int rainSuccessiveDays, int decadeRain, int tminDays,
-                   int tmeanDays, int gddDays, int percentETo, double tmin, double tmean,
-                   double gddSuccessive, double cumulGDD);
+// The presets of every onset criterion. A bad file raises rt::InOutError and leaves the values alone.
+void ReadOnsetPAR(rep_OnsetCriteria& values);
+void WriteOnsetPAR(const rep_OnsetCriteria& values);
 void ReadEndSeasonPAR(int& tmeanDays, int& gddDays, double& tmean, double& gdd);
 void WriteEndSeasonPAR(int tmeanDays, int gddDays, double tmean, double gdd);
 

@@ -224,14 +224,11 @@ int ShiftDayToTemperatureYear(int Day, bool Always) {
     return DateToDayNumber(d, m, year);
 }
 
-void CDCForDeclinePeriod(int Day, int DaysToSenescence, int GDDToSenescence, int GDDToMaturity, double CCx,
-                         double CDCGDD, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                         double& CDCDays) {
+double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures) {
+    const int DaysToSenescence = crop.L123, GDDToSenescence = crop.GDDL123, GDDToMaturity = crop.GDDL1234;
+    const double CCx = crop.CCx, CDCGDD = crop.GDDCDC;
     // Without canopy, or without a decline per degree-day (-9), there is nothing to decline.
-    if (CCx <= 0.0 || !(CDCGDD > 0.0)) {
-        CDCDays = -9.0;
-        return;
-    }
+    if (CCx <= 0.0 || !(CDCGDD > 0.0)) return -9.0;
     const int n = DaysCanopyDecline(CCx, CDCGDD);
     int D;
     double CCend;
@@ -243,13 +240,12 @@ void CDCForDeclinePeriod(int Day, int DaysToSenescence, int GDDToSenescence, int
         D = n;
         CCend = 0.0;
     }
-    const int Days = DaysToAccumulateGDD(D, Day + DaysToSenescence, Tbase, Tupper, TminDefault, TmaxDefault);
+    const int Days = DaysToAccumulateGDD(D, Day + DaysToSenescence, temperatures.Tbase, temperatures.Tupper,
+                                         temperatures.TminDefault, temperatures.TmaxDefault);
     // A cover at the end above CCx (a decline that never starts) has no decline coefficient either.
     const double declined = (1.0 - CCend / CCx) / 0.05 + 1.0;
-    if (Days < 1 || !(declined > 0.0))
-        CDCDays = -9.0;
-    else
-        CDCDays = std::log(declined) * (CCx + 2.29) / Days / 3.33;
+    if (Days < 1 || !(declined > 0.0)) return -9.0;
+    return std::log(declined) * (CCx + 2.29) / Days / 3.33;
 }
 
 void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
@@ -297,8 +293,9 @@ void ConvertCropStagesGDDToDays(int Day, rep_Crop& crop, bool& Success) {
     if (!Success) return;
 
     if (crop.DaysToCCx > 0) crop.CGC = crop.CGCPerGDD * crop.GDDToCCx / crop.DaysToCCx;
-    CDCForDeclinePeriod(Day, crop.DaysToSenescenceStart, crop.GDDToSenescenceStart, crop.GDDToMaturity,
-                        crop.CCx, crop.CDCPerGDD, Tbase, Tupper, Tmin, Tmax, crop.CDC);
+    crop.CDC =
+        CDCForDeclinePeriod(Day, CanopyCycleOf(crop),
+                            {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = Tmin, .TmaxDefault = Tmax});
     DeriveStageLengths(crop.DaysToEmergence, crop.DaysToMaturity, true, crop.CGC, crop.DaysToCCx,
                        crop.StageLengths, crop.DaysToSenescenceStart, crop.PlantingMethod,
                        crop.DaysSeedlingToRegrowthCC, crop.CDC, crop.CCo, crop.CCx);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/ClimProcessing.h"
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "runtime/TextFile.h"
 
@@ -58,11 +59,10 @@ void MoveDayTo1901(int& Day);
 // year; into their first year only when Always is true.
 int ShiftDayToTemperatureYear(int Day, bool Always);
 
-// CDC per day for a crop sown on Day that declines with CDCGDD per degree-day from its senescence on.
-// CDCDays is -9 when the data cannot give the days of the decline.
-void CDCForDeclinePeriod(int Day, int DaysToSenescence, int GDDToSenescence, int GDDToMaturity, double CCx,
-                         double CDCGDD, double Tbase, double Tupper, double TminDefault, double TmaxDefault,
-                         double& CDCDays);
+// CDC per day for a crop sown on Day whose canopy declines with GDDCDC per degree-day from senescence on
+// (the crop's L123, GDDL123 and GDDL1234 and its CCx are used), at the default day temperatures when no
+// temperature file is in use. -9 when the data cannot give the days of the decline.
+double CDCForDeclinePeriod(int Day, const CanopyCycle& crop, const GrowingTemperatures& temperatures);
 
 // The stage lengths in days of a crop timed in degree-days and sown on Day (uses the crop's Tbase and
 // Tupper and the default temperatures of ProgramSettings), with its CGC and CDC per day, its daily

@@ -57,9 +57,15 @@ void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, d
 
         double Tr = 0.0;
         if (CC > 0.0001) {
-            double Ex = 0.0;
-            DeterminePotentialET(d, in.L0, in.L12, in.L123, in.L1234, 0, CC, TrialETo, in.KcTrx, in.KcDecline,
-                                 in.CCx, Cmax, in.CCeffectProcent, in.CO2, GD, in.GDtranspLow, Tr, Ex);
+            Tr = DeterminePotentialET(in, in,
+                                      {.CropAge = d,
+                                       .CC = CC,
+                                       .CCxAdjusted = in.CCx,
+                                       .CCxReached = Cmax,
+                                       .ETo = TrialETo,
+                                       .CO2 = in.CO2,
+                                       .GDDayi = GD})
+                     .Trx;
         }
         if (i >= i0) {
             const double biomass = Tr / TrialETo * in.WP;
@@ -70,8 +76,14 @@ void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, d
     }
 }
 
-void TrialPollinationHI(int FirstDay, int Days, int HIo, double TminDefault, double TmaxDefault, int Tcold,
-                        int Theat, int FruitExcess, double& HI, bool& ColdStress, bool& HeatStress) {
+PollinationResult TrialPollinationHI(const PollinationPeriod& period, const PollinationCrop& crop) {
+    const int FirstDay = period.FirstDay, Days = period.Days;
+    const double TminDefault = period.TminDefault, TmaxDefault = period.TmaxDefault;
+    const int HIo = crop.HIo, Tcold = crop.Tcold, Theat = crop.Theat, FruitExcess = crop.FruitExcess;
+    PollinationResult result;
+    double& HI = result.HI;
+    bool& ColdStress = result.ColdStress;
+    bool& HeatStress = result.HeatStress;
     rt::TextReader tcrop;
     if (TemperatureFile != NoFileName) {
         tcrop.Open(SimulPath + "TCrop.SIM");
@@ -96,4 +108,5 @@ void TrialPollinationHI(int FirstDay, int Days, int HIo, double TminDefault, dou
         const double K = std::min({1.0, Kcold, Kheat});
         HI = std::min(HI + (1.0 + FruitExcess / 100.0) * K * F * HIo, static_cast<double>(HIo));
     }
+    return result;
 }

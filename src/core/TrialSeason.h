@@ -28,9 +28,24 @@ struct StoragePeriod {
 void TrialStorageBiomass(const TrialSeasonInput& season, StoragePeriod period, double& Produced,
                          double& Stored);
 
-// HI (%) that pollination reaches over a flowering period of Days days whose first day is line FirstDay of
-// "TCrop.SIM", with only cold (below Tcold) and heat (above Theat) stress acting; -9 for a limit means it
-// is not considered. FruitExcess: % of potential fruits beyond those needed for HIo. The flags tell
-// whether any day was cold or hot enough to hurt pollination.
-void TrialPollinationHI(int FirstDay, int Days, int HIo, double TminDefault, double TmaxDefault, int Tcold,
-                        int Theat, int FruitExcess, double& HI, bool& ColdStress, bool& HeatStress);
+// A flowering period of Days days whose first day is line FirstDay of "TCrop.SIM"; without a temperature
+// file every day has the default temperatures.
+struct PollinationPeriod {
+    int FirstDay = 1, Days = 0;
+    double TminDefault = 0.0, TmaxDefault = 0.0;
+};
+// The crop's pollination: reference HIo (%), the cold (below Tcold) and heat (above Theat) limits (degC;
+// -9 for a limit means it is not considered) and FruitExcess, the % of potential fruits beyond those
+// needed for HIo.
+struct PollinationCrop {
+    int HIo = 0;
+    int Tcold = -9, Theat = -9;
+    int FruitExcess = 0;
+};
+// HI (%) that pollination reaches, and whether any day was cold or hot enough to hurt pollination.
+struct PollinationResult {
+    double HI = 0.0;
+    bool ColdStress = false, HeatStress = false;
+};
+// Pollination over the period with only cold and heat stress acting.
+PollinationResult TrialPollinationHI(const PollinationPeriod& period, const PollinationCrop& crop);

@@ -209,15 +209,27 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
 
         double Tr = 0.0;
         if (CC > 0.0001) {
-            double Ex = 0.0;
-            DeterminePotentialET(d, in.L0, in.L12, in.L123, in.L1234, 0, CC, TrialETo, in.KcTrx, in.KcDecline,
-                                 CCx, Cmax, in.CCeffectProcent, in.CO2, GD, in.GDtranspLow, Tr, Ex);
+            Tr = DeterminePotentialET(in, in,
+                                      {.CropAge = d,
+                                       .CC = CC,
+                                       .CCxAdjusted = CCx,
+                                       .CCxReached = Cmax,
+                                       .ETo = TrialETo,
+                                       .CO2 = in.CO2,
+                                       .GDDayi = GD})
+                     .Trx;
             R += Tr / TrialETo;
             if (in.W >= 1) {
                 const double Wd =
                     (in.WeedChange != 0)
-                        ? WeedCoverOnDay(d, in.W, FieldManagement.WeedReplacement, in.CalendarDays,
-                                         in.GDDL123, in.GDDL12SF, in.L123, in.L12SF, in.WeedChange, 1.0, Sc)
+                        ? WeedCoverOnDay(
+                              {.W = in.W, .Change = in.WeedChange, .R = FieldManagement.WeedReplacement},
+                              {.CalendarDays = in.CalendarDays,
+                               .L12SF = in.L12SF,
+                               .L123 = in.L123,
+                               .GDDL12SF = in.GDDL12SF,
+                               .GDDL123 = in.GDDL123},
+                              d, Sc, 1.0)
                         : in.W;
                 const double CCstar = std::clamp(1.72 * CC - CC * CC + 0.3 * CC * CC * CC, 0.0, 1.0);
                 const double Cc = (1.0 - Wd / 100.0) * CC;
@@ -432,9 +444,16 @@ void MatchFertilityStressToBiomass(const TrialCrop& crop, const FertilityShapes&
             in.L12SF = crop.L12;
             in.GDDL12SF = crop.GDDL12;
         } else {
-            FullCanopyDaysFertilityStress(crop.L0, crop.L12, crop.L123, S, E.CCxReduction, E.CGCReduction,
-                                          in.L12SF, crop.FloweringDeterminancy, crop.LflowLen, crop.Lflow,
-                                          crop.CCx, crop.CGC, crop.CCo);
+            in.L12SF = FullCanopyDaysFertilityStress({.L0 = crop.L0,
+                                                      .L12 = crop.L12,
+                                                      .L123 = crop.L123,
+                                                      .Lflow = crop.Lflow,
+                                                      .LflowLen = crop.LflowLen,
+                                                      .FloweringDeterminancy = crop.FloweringDeterminancy,
+                                                      .CCo = crop.CCo,
+                                                      .CCx = crop.CCx,
+                                                      .CGC = crop.CGC},
+                                                     S, E);
             in.GDDL12SF = crop.GDDL12;
             if (!crop.CalendarDays) {
                 in.GDDL12SF = SumGDDOverDays(in.L12SF, crop.CropDay1, crop.Tbase, crop.Tupper,

@@ -45,10 +45,19 @@ CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault,
     s.Biomass = SimulateBiomassTest(in, temperatures) / 100.0;
 
     s.HI = c.HIo;
-    if (c.CropKind == CropKindFruitGrain && c.FloweringDays > 0)
-        TrialPollinationHI(c.DaysToFloweringStart, c.FloweringDays, c.HIo, TminDefault, TmaxDefault,
-                           c.PollinationColdLimit, c.PollinationHeatLimit, c.PotentialFruitExcess, s.HI,
-                           s.ColdStress, s.HeatStress);
+    if (c.CropKind == CropKindFruitGrain && c.FloweringDays > 0) {
+        const PollinationResult p = TrialPollinationHI({.FirstDay = c.DaysToFloweringStart,
+                                                        .Days = c.FloweringDays,
+                                                        .TminDefault = TminDefault,
+                                                        .TmaxDefault = TmaxDefault},
+                                                       {.HIo = c.HIo,
+                                                        .Tcold = c.PollinationColdLimit,
+                                                        .Theat = c.PollinationHeatLimit,
+                                                        .FruitExcess = c.PotentialFruitExcess});
+        s.HI = p.HI;
+        s.ColdStress = p.ColdStress;
+        s.HeatStress = p.HeatStress;
+    }
     s.DryYield = s.HI / 100.0 * s.Biomass;
     if (c.FreshYieldDryMatter > 0) s.FreshYield = s.DryYield / (c.FreshYieldDryMatter / 100.0);
     return s;

@@ -94,10 +94,8 @@ void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double&
                              double CanopyGDD, double CO2, double DayGDD) {
     const rep_Crop& c = Crop;
     const int delay = Simulation.DevelopmentDelay;
-    double CCref = CanopyCoverNoWaterStress(CanopyDay + delay + 1, c.DaysToEmergence, c.DaysToSenescenceStart,
-                                            c.DaysToMaturity, c.GDDToEmergence, c.GDDToSenescenceStart,
-                                            c.GDDToMaturity, c.CCo, c.CCx, c.CGC, c.CDC, c.CGCPerGDD,
-                                            c.CDCPerGDD, CanopyGDD, c.CalendarDaysMode, 0, 0);
+    const CanopyCycle cycle = CanopyCycleOf(c);
+    double CCref = CanopyCoverNoWaterStress(cycle, CanopyDay + delay + 1, CanopyGDD);
     CCref = std::max(CCref, 0.0);
     ReferenceCCxReached = std::max(ReferenceCCxReached, CCref);
 
@@ -107,11 +105,15 @@ void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double&
                                    ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax) +
                delay;
 
-    double TrRef = 0.0;
-    double ExRef = 0.0;
-    DeterminePotentialET(time, c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaturity, 0,
-                         CCref, DayETo, c.KcTrx, c.KcAgeingDecline, ReferenceCCxReached, ReferenceCCxReached,
-                         c.LateCanopyEvapEffect, CO2, DayGDD, c.TranspirationGDDMin, TrRef, ExRef);
+    const double TrRef = DeterminePotentialET(cycle, CropTranspirationOf(c),
+                                              {.CropAge = time,
+                                               .CC = CCref,
+                                               .CCxAdjusted = ReferenceCCxReached,
+                                               .CCxReached = ReferenceCCxReached,
+                                               .ETo = DayETo,
+                                               .CO2 = CO2,
+                                               .GDDayi = DayGDD})
+                             .Trx;
 
     double WPref = c.WPStar / 100.0;
     if (YieldFromFlowersOrTubers(c.CropKind) && c.WPYieldFormation < 100 && c.HIDailyIncrease > 0.0 &&
@@ -126,10 +128,11 @@ void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double&
     if (DayETo > 0.0) ReferenceBiomass += WPref * TrRef / DayETo;
 }
 
-void ComputeBiomassAndYield(int DayNr, int CanopyDay, int /*DaysSinceCut*/, double ETo, double Tmin,
-                            double Tmax, double CO2, double Tr, double CC, double CanopyGDD,
-                            rep_BiomassRunState& run, rep_SeasonTotals& Totals, double& BinSoFar,
-                            double& DayWP) {
+void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep_SeasonTotals& Totals,
+                            double& BinSoFar, double& DayWP) {
+    const int DayNr = day.DayNr, CanopyDay = day.CanopyDay;
+    const double ETo = day.ETo, Tmin = day.Tmin, Tmax = day.Tmax, CO2 = day.CO2, Tr = day.Tr, CC = day.CC,
+                 CanopyGDD = day.CanopyGDD;
     const rep_Crop& c = Crop;
     double& biomass = Totals[SeasonSum::Biomass];
     double& dryYield = Totals[SeasonSum::Yield];
@@ -195,10 +198,15 @@ void ComputeBiomassAndYield(int DayNr, int CanopyDay, int /*DaysSinceCut*/, doub
                                        ? SelfThinningCCxFactor(Simulation.CultivationYear,
                                                                c.SelfThinningYears, c.SelfThinningShape)
                                        : 1.0;
-                run.WeedRelativeCover = WeedCoverOnDay(
-                    CanopyDay, Simulation.RunWeedCover, FieldManagement.WeedReplacement, c.CalendarDaysMode,
-                    c.GDDToSenescenceStart, c.GDDToCCxFertility, c.DaysToSenescenceStart,
-                    c.DaysToCCxFertility, FieldManagement.WeedCoverChange, fST, CanopyGDD);
+                run.WeedRelativeCover = WeedCoverOnDay({.W = Simulation.RunWeedCover,
+                                                        .Change = FieldManagement.WeedCoverChange,
+                                                        .R = FieldManagement.WeedReplacement},
+                                                       {.CalendarDays = c.CalendarDaysMode,
+                                                        .L12SF = c.DaysToCCxFertility,
+                                                        .L123 = c.DaysToSenescenceStart,
+                                                        .GDDL12SF = c.GDDToCCxFertility,
+                                                        .GDDL123 = c.GDDToSenescenceStart},
+                                                       CanopyDay, CanopyGDD, fST);
             } else {
                 run.WeedRelativeCover = Simulation.RunWeedCover;
             }

@@ -49,13 +49,22 @@ struct rep_BiomassRunState {
 void ComputeReferenceBiomass(int CanopyDay, double& ReferenceCCxReached, double& ReferenceBiomass,
                              double CanopyGDD, double CO2, double DayGDD);
 
+// The day of a living crop for its biomass: the day number, the day of the canopy, ETo, air temperatures
+// (degC), CO2 (ppm), the crop's transpiration Tr (mm), its canopy cover and the degree-day sum of the
+// canopy (-9 in calendar days).
+struct BiomassDay {
+    int DayNr = 0;
+    int CanopyDay = 0;
+    double ETo = 0.0, Tmin = 0.0, Tmax = 0.0, CO2 = 0.0;
+    double Tr = 0.0, CC = 0.0, CanopyGDD = -9.0;
+};
+
 // Biomass, harvest index and yield of the day for a living crop with roots. Writes the season sums 13 to
 // 17 of Totals, `DayTrW`, `Simulation.ReachableHI` and `Simulation.Storage`. BinSoFar receives the
 // assimilates moved from the roots so far (forage crops) or -9; DayWP the day's water productivity
-// (ton/ha per unit of Tr/ETo). DaysSinceCut is not used.
-void ComputeBiomassAndYield(int DayNr, int CanopyDay, int DaysSinceCut, double ETo, double Tmin, double Tmax,
-                            double CO2, double Tr, double CC, double CanopyGDD, rep_BiomassRunState& run,
-                            rep_SeasonTotals& Totals, double& BinSoFar, double& DayWP);
+// (ton/ha per unit of Tr/ETo).
+void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep_SeasonTotals& Totals,
+                            double& BinSoFar, double& DayWP);
 
 // Share of all flowers of the crop that open on day DayNr of the simulation.
 double FloweringFractionOfDay(int DayNr);

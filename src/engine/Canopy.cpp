@@ -96,11 +96,12 @@ double StandardCurve(const DayClock& c, const rep_BudgetDay& day, double CCx, do
     const rep_EffectStress& fx = Simulation.FertilityEffects;
     const double cdcDays = c.gdd ? day.RunCDC : CDC;
     const double cdcGDD = c.gdd ? CDC : day.RunCDCGDD;
-    return CanopyCoverNoWaterStress(day.CanopyDay + Simulation.DevelopmentDelay + 1, Crop.DaysToEmergence,
-                                    Crop.DaysToSenescenceStart, Crop.DaysToMaturity, Crop.GDDToEmergence,
-                                    Crop.GDDToSenescenceStart, Crop.GDDToMaturity, day.RunCCo, CCx, Crop.CGC,
-                                    cdcDays, Crop.CGCPerGDD, cdcGDD, c.sumGDD, Crop.CalendarDaysMode,
-                                    fx.CGCReduction, fx.CCxReduction);
+    CanopyCycle cycle = RunCanopyCycle(Crop, day);
+    cycle.CCx = CCx;
+    cycle.CDC = cdcDays;
+    cycle.GDDCDC = cdcGDD;
+    return CanopyCoverNoWaterStress(cycle, day.CanopyDay + Simulation.DevelopmentDelay + 1, c.sumGDD,
+                                    {.CGCred = fx.CGCReduction, .CCxred = fx.CCxReduction});
 }
 
 double StandardCurve(const DayClock& c, const rep_BudgetDay& day) {

@@ -132,10 +132,7 @@ rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr)
             chart.SkippedDays += 1;
             continue;
         }
-        chart.Potential.push_back(CanopyCoverNoWaterStress(
-            dayi, potential.L0, potential.L123, potential.L1234, potential.GDDL0, potential.GDDL123,
-            potential.GDDL1234, potential.CCo, potential.CCx, potential.CGC, potential.CDC, potential.GDDCGC,
-            potential.GDDCDC, canopyGDD, potential.CalendarDays, 0, 0));
+        chart.Potential.push_back(CanopyCoverNoWaterStress(potential, dayi, canopyGDD));
         chart.WithDecline.push_back(CanopyCoverWithDecline(stressed, decline, dayi, canopyGDD));
     }
     chart.Simulated = SimulatedCanopy(RunNr);

@@ -152,11 +152,17 @@ void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
     }
 
     // Evaporative demand of the day.
-    double potentialEvaporation = 0.0;
-    DeterminePotentialET(CropAgeForET(day), Crop.DaysToEmergence, Crop.DaysToCCx, Crop.DaysToSenescenceStart,
-                         Crop.DaysToMaturity, day.LastCutDay, CanopyCover, DayETo, Crop.KcTrx,
-                         Crop.KcAgeingDecline, Crop.CCxAdjusted, Crop.CCxReached, Crop.LateCanopyEvapEffect,
-                         day.RunCO2, day.DayGDD, Crop.TranspirationGDDMin, DayTrx, potentialEvaporation);
+    const PotentialET potential = DeterminePotentialET(CanopyCycleOf(Crop), CropTranspirationOf(Crop),
+                                                       {.CropAge = CropAgeForET(day),
+                                                        .LastCutDay = day.LastCutDay,
+                                                        .CC = CanopyCover,
+                                                        .CCxAdjusted = Crop.CCxAdjusted,
+                                                        .CCxReached = Crop.CCxReached,
+                                                        .ETo = DayETo,
+                                                        .CO2 = day.RunCO2,
+                                                        .GDDayi = day.DayGDD});
+    DayTrx = potential.Trx;
+    const double potentialEvaporation = potential.Ex;
     DayEx = potentialEvaporation;
     Crop.PStomataWorking = AdjustThresholdForETo(DayETo);
 

@@ -224,11 +224,8 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
         NextRunFirstDay = -9;
     }
 
-    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart,
-                                  FieldManagement.FertilityStress, Simulation.FertilityEffects.CCxReduction,
-                                  Simulation.FertilityEffects.CGCReduction, c.DaysToCCxFertility,
-                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
-                                  c.CGC, c.CCo);
+    c.DaysToCCxFertility = FullCanopyDaysFertilityStress(
+        CanopyClosureInDays(c), FieldManagement.FertilityStress, Simulation.FertilityEffects);
 
     std::vector<std::string> messages;
     if (!IsNone(TemperatureFile) && !WriteTCropFile(c.FirstCropDay, c.LastCropDay))

@@ -77,10 +77,8 @@ void ApplySalinityStress(rep_EffectStress& effects, int DaysWithCanopy, double M
     effects.CCxReduction = std::max(fertility.CCxReduction, salinity.CCxReduction);
     effects.CCDecline = std::max(fertility.CCDecline, salinity.CCDecline);
 
-    FullCanopyDaysFertilityStress(Crop.DaysToEmergence, Crop.DaysToCCx, Crop.DaysToSenescenceStart,
-                                  DayFertilityStress, effects.CCxReduction, effects.CGCReduction,
-                                  Crop.DaysToCCxFertility, Crop.FloweringDeterminancy, Crop.FloweringDays,
-                                  Crop.DaysToFloweringStart, Crop.CCx, Crop.CGC, Crop.CCo);
+    Crop.DaysToCCxFertility =
+        FullCanopyDaysFertilityStress(CanopyClosureInDays(Crop), DayFertilityStress, effects);
 
     if (!Crop.CalendarDaysMode) {
         if (FieldManagement.FertilityStress != 0 || S != 0)

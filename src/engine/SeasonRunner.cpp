@@ -249,10 +249,8 @@ void SeasonRunner::StartRun() {
     // Soil fertility stress of the field.
     const int S = FieldManagement.FertilityStress;
     FertilityStressEffects(c, S, Simulation.FertilityEffects);
-    FullCanopyDaysFertilityStress(
-        c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, S, Simulation.FertilityEffects.CCxReduction,
-        Simulation.FertilityEffects.CGCReduction, c.DaysToCCxFertility, c.FloweringDeterminancy,
-        c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+    c.DaysToCCxFertility =
+        FullCanopyDaysFertilityStress(CanopyClosureInDays(c), S, Simulation.FertilityEffects);
     biomass_.DayFertilityStress = S;
     biomass_.PrevFertilityStress = S;
     if (!c.CalendarDaysMode)
@@ -723,11 +721,8 @@ bool SeasonRunner::Close(bool SaveOutputs) {
         }
     }
     FertilityStressEffects(Crop, FieldManagement.FertilityStress, Simulation.FertilityEffects);
-    FullCanopyDaysFertilityStress(Crop.DaysToEmergence, Crop.DaysToCCx, Crop.DaysToSenescenceStart,
-                                  FieldManagement.FertilityStress, Simulation.FertilityEffects.CCxReduction,
-                                  Simulation.FertilityEffects.CGCReduction, Crop.DaysToCCxFertility,
-                                  Crop.FloweringDeterminancy, Crop.FloweringDays, Crop.DaysToFloweringStart,
-                                  Crop.CCx, Crop.CGC, Crop.CCo);
+    Crop.DaysToCCxFertility = FullCanopyDaysFertilityStress(
+        CanopyClosureInDays(Crop), FieldManagement.FertilityStress, Simulation.FertilityEffects);
     ResetSeasonTotals(SeasonTotals);
     activated_ = false;
     const int runs = outputs_.OutputRunCount;
@@ -872,10 +867,8 @@ void SeasonRunner::SimulateDay() {
         } else {
             const rep_EffectStress& fe = Simulation.FertilityEffects;
             const double unstressed = CanopyCoverNoWaterStress(
-                budget_.CanopyDay + Simulation.DevelopmentDelay + 1, c.DaysToEmergence,
-                c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence, c.GDDToSenescenceStart,
-                c.GDDToMaturity, budget_.RunCCo, budget_.RunCCx, c.CGC, budget_.RunCDC, c.CGCPerGDD,
-                budget_.RunCDCGDD, Simulation.SumGDD, c.CalendarDaysMode, fe.CGCReduction, fe.CCxReduction);
+                RunCanopyCycle(c, budget_), budget_.CanopyDay + Simulation.DevelopmentDelay + 1,
+                Simulation.SumGDD, {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
             RootingDepth = AdjustRootingDepth(RootExpansionOf(c), day - day1 + 1,
                                               {.CCprev = 100.0 * CanopyCoverPrev / CCxTotal_,
                                                .CCwithoutWaterStress = 100.0 * unstressed / CCxTotal_,
@@ -948,9 +941,16 @@ void SeasonRunner::SimulateDay() {
                          RootingDepth);
         done.SaltStress = SaltStressOfDay(true);
         double binSoFar = 0.0;
-        ComputeBiomassAndYield(day, budget_.CanopyDay, cuts_.DaysSinceCut, DayETo, DayTmin, DayTmax, RunCO2,
-                               DayTr, CanopyCover, budget_.CanopyGDD, biomass_, SeasonTotals, binSoFar,
-                               dayWP);
+        ComputeBiomassAndYield({.DayNr = day,
+                                .CanopyDay = budget_.CanopyDay,
+                                .ETo = DayETo,
+                                .Tmin = DayTmin,
+                                .Tmax = DayTmax,
+                                .CO2 = RunCO2,
+                                .Tr = DayTr,
+                                .CC = CanopyCover,
+                                .CanopyGDD = budget_.CanopyGDD},
+                               biomass_, SeasonTotals, binSoFar, dayWP);
     } else {
         biomass_.WeedRelativeCover = -9.0;
         biomass_.DayCCw = 0.0;

@@ -116,6 +116,12 @@ void ExtractRootWater(double& Tr, double Trx, const SalinityCalibration& calibra
     const double pSto = Crop.PStomataWorking;
     const double openStomata = 1.0 - Simulation.FertilityEffects.StomatalReduction / 100.0;
     const bool salinity = Simulation.SalinityConsidered && !net;
+    const StomatalSalinityResponse response{.ECn = Crop.ECeLower,
+                                            .ECx = Crop.ECeUpper,
+                                            .ResponseECsw = Crop.StomataECswResponse,
+                                            .a = calibration.a,
+                                            .b = calibration.b,
+                                            .c = calibration.c};
 
     // Demand of the day.
     double demand;
@@ -136,9 +142,12 @@ void ExtractRootWater(double& Tr, double Trx, const SalinityCalibration& calibra
         }
         Ks = std::clamp(Ks, 0.0, 1.0);
         if (salinity)
-            Ks = StomatalSalinityCoefficient(true, Crop.ECeLower, Crop.ECeUpper, Crop.StomataECswResponse,
-                                             RootZoneSalt.ECe, RootZoneSalt.ECsw, RootZoneSalt.ECswFC, Dr,
-                                             calibration.a, calibration.b, calibration.c, Ks);
+            Ks = StomatalSalinityCoefficient(response,
+                                             {.ECe = RootZoneSalt.ECe,
+                                              .ECsw = RootZoneSalt.ECsw,
+                                              .ECswFC = RootZoneSalt.ECswFC,
+                                              .KsSalt = Dr},
+                                             Ks);
         double Ka = 1.0;
         AerationStressRootZone(Ka, RootingDepth, Crop.AnaerobicPoint, rz.Wr, rz.WrSAT);
         demand = Ks * Trx * Ka;
@@ -168,10 +177,12 @@ void ExtractRootWater(double& Tr, double Trx, const SalinityCalibration& calibra
                 Kc = StressCoefficient(RelativeDepletion(fc, wp, theta), pSto, 1.0, Crop.StomataStressShape) *
                      openStomata;
             if (salinity)
-                Kc = StomatalSalinityCoefficient(true, Crop.ECeLower, Crop.ECeUpper, Crop.StomataECswResponse,
-                                                 CompartmentECe(c), CompartmentECsw(c, false),
-                                                 CompartmentECsw(c, true), RelativeDepletion(fc, wp, theta),
-                                                 calibration.a, calibration.b, calibration.c, Kc);
+                Kc = StomatalSalinityCoefficient(response,
+                                                 {.ECe = CompartmentECe(c),
+                                                  .ECsw = CompartmentECsw(c, false),
+                                                  .ECswFC = CompartmentECsw(c, true),
+                                                  .KsSalt = RelativeDepletion(fc, wp, theta)},
+                                                 Kc);
         }
         if (Crop.AnaerobicPoint > 0) AerationStressCompartment(c, Kc);
 

@@ -48,10 +48,7 @@ int RelativeBiomassUnderFertilityStress(const rep_Crop& c, int Stress) {
 int RelativeBiomassUnderFertilityAndWeeds(const rep_Crop& c, int Stress, int RC, int Change, double Shape) {
     rep_EffectStress E;
     FertilityStressEffects(c, Stress, E);
-    int L12SF = c.DaysToCCx;
-    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, Stress,
-                                  E.CCxReduction, E.CGCReduction, L12SF, c.FloweringDeterminancy,
-                                  c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+    const int L12SF = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), Stress, E);
     const int GDDL12SF = c.CalendarDaysMode
                              ? -9
                              : SumGDDOverDays(L12SF, c.FirstCropDay, c.Tbase, c.Tupper,

@@ -401,8 +401,13 @@ void ProjectWork::ProjectCopyChanged(bool& Changed) const {
     while (!Changed && !ended()) {
         for (int line = 1; line <= DayLines && !Changed && !ended(); ++line)
             if (project.ReadInt() != copy.ReadInt()) Changed = true;
-        for (int line = 1; line <= EntryLines && !Changed && !ended(); ++line)
-            if (rt::Trim(project.ReadLine()) != rt::Trim(copy.ReadLine())) Changed = true;
+        // A folder line names a folder, however it is written: the shipped "DATA/" and the full path that
+        // a rewritten run holds are the same folder, and no change.
+        for (int line = 1; line <= EntryLines && !Changed && !ended(); ++line) {
+            const std::string a = project.ReadLine(), b = copy.ReadLine();
+            if (line % 3 == 0 ? ProjectEntryFolder(a) != ProjectEntryFolder(b) : rt::Trim(a) != rt::Trim(b))
+                Changed = true;
+        }
     }
 }
 

@@ -107,10 +107,8 @@ SectionTexts TextsOf(int Kind) {
 
 void WriteSection(rt::TextWriter& out, int Kind, int FirstDay, int LastDay, const std::string& RunText) {
     bool fr = Language == 1;
-    int n = 0;
-    double obs = 0.0, sim = 0.0, r = 0.0, rmse = 0.0, nrmse = 0.0, ef = 0.0, d = 0.0;
-    std::vector<EvaluationPair> pairs;
-    ComputeEvaluationStatistics(Kind, FirstDay, LastDay, RunText, n, obs, sim, r, rmse, nrmse, ef, d, pairs);
+    const EvaluationStatistics stats = ComputeEvaluationStatistics(Kind, FirstDay, LastDay, RunText);
+    const auto& [n, obs, sim, r, rmse, nrmse, ef, d, pairs] = stats;
 
     SectionTexts texts = TextsOf(Kind);
     out.WriteLn(texts.Title);
@@ -240,13 +238,14 @@ void ReadEvaluationPairs(int Kind, int FirstDay, int LastDay, const std::string&
     }
 }
 
-void ComputeEvaluationStatistics(int Kind, int FirstDay, int LastDay, const std::string& RunText, int& n,
-                                 double& AverageObserved, double& AverageSimulated, double& r, double& RMSE,
-                                 double& NRMSE, double& EF, double& d, std::vector<EvaluationPair>& Pairs) {
+EvaluationStatistics ComputeEvaluationStatistics(int Kind, int FirstDay, int LastDay,
+                                                 const std::string& RunText) {
+    EvaluationStatistics stats;
+    auto& [n, AverageObserved, AverageSimulated, r, RMSE, NRMSE, EF, d, Pairs] = stats;
     ReadEvaluationPairs(Kind, FirstDay, LastDay, RunText, Pairs, n, AverageObserved, AverageSimulated);
     if (n < 2) {
         AverageObserved = AverageSimulated = r = RMSE = NRMSE = EF = d = -9.0;
-        return;
+        return stats;
     }
     const double o = AverageObserved, s = AverageSimulated;
     double sxy = 0.0, sxx = 0.0, syy = 0.0, sdd = 0.0, sw = 0.0;
@@ -264,6 +263,7 @@ void ComputeEvaluationStatistics(int Kind, int FirstDay, int LastDay, const std:
     NRMSE = o > 0.0 ? RMSE / o * 100.0 : -9.0;
     EF = sxx > 0.0 ? 1.0 - sdd / sxx : -9.0;
     d = sw > 0.0 ? 1.0 - sdd / sw : -9.0;
+    return stats;
 }
 
 void WriteEvaluationStatistics(const std::string& RunText, int RunNr) {

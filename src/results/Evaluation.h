@@ -42,9 +42,14 @@ void ReadEvaluationPairs(int Kind, int FirstDay, int LastDay, const std::string&
 // The pairs as above and the statistics of agreement: Pearson's r, RMSE, the normalised RMSE (%), the
 // Nash-Sutcliffe efficiency EF and Willmott's d. With fewer than 2 pairs the averages and every statistic
 // are -9.0; a zero denominator gives -9.0 for that statistic alone.
-void ComputeEvaluationStatistics(int Kind, int FirstDay, int LastDay, const std::string& RunText, int& n,
-                                 double& AverageObserved, double& AverageSimulated, double& r, double& RMSE,
-                                 double& NRMSE, double& EF, double& d, std::vector<EvaluationPair>& Pairs);
+struct EvaluationStatistics {
+    int n = 0;
+    double AverageObserved = 0.0, AverageSimulated = 0.0;
+    double r = 0.0, RMSE = 0.0, NRMSE = 0.0, EF = 0.0, d = 0.0;
+    std::vector<EvaluationPair> Pairs;
+};
+EvaluationStatistics ComputeEvaluationStatistics(int Kind, int FirstDay, int LastDay,
+                                                 const std::string& RunText);
 
 // Appends the statistics block of one run to SIMUL "EvalStat.OUT" (created first by the run module).
 // RunText: the run number right-aligned in 3 characters in a project with more than one run, else empty

@@ -35,11 +35,8 @@ int KeepReferenceDay() {
 
 void RecomputeFullCanopyUnderFertilityStress() {
     rep_Crop& c = Crop;
-    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart,
-                                  FieldManagement.FertilityStress, Simulation.FertilityEffects.CCxReduction,
-                                  Simulation.FertilityEffects.CGCReduction, c.DaysToCCxFertility,
-                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
-                                  c.CGC, c.CCo);
+    c.DaysToCCxFertility = FullCanopyDaysFertilityStress(
+        CanopyClosureInDays(c), FieldManagement.FertilityStress, Simulation.FertilityEffects);
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
 #include "project/windows/ProjectCharact.h"
+#include "project/windows/UpdateProject.h"
 #include "results/windows/DisplayObservations.h"
 #include "results/windows/ObsInput.h"
 #include "results/windows/SelectDisplay.h"
@@ -320,6 +321,11 @@ void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
         // The editor opens on the current field data.
         DialogAccepted = false;
         ObsInputForm->ShowModal();
+    } else if ((kind == "PRO" || kind == "PRM") && ProjectLoaded()) {
+        UpdateProjectForm->FileExtEdit.SetText(
+            Simulation.IsMultipleRun && !IsNone(MultipleProjectFile) ? "PRM" : "PRO");
+        UpdateProjectForm->ShowModal();
+        RefreshMainMenu();
     }
     CloseSimulPanel();
 }

@@ -17,6 +17,7 @@
 #include "initial_conditions/windows/IniCondNew.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/IrriUnit.h"
+#include "project/windows/CreateProjM.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Numbers.h"
 #include "shell/Select.h"
@@ -303,7 +304,8 @@ void TMainMenu::CreateFileOfKind(const std::string& Kind) {
         CreateCropMenu->ShowModal();
         RefreshMainMenu();
     } else if (IsProject(Kind)) {
-        WindowNotAvailable();
+        CreateProjMMenu->EditProjectType.SetText(s.RadioCreate2.Checked() ? "PRM1" : "PRO");
+        CreateProjMMenu->ShowModal();
     } else if (Kind == "OBS") {
         DialogAccepted = true;
         ObsInputForm->ShowModal();

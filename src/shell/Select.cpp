@@ -16,6 +16,7 @@
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
+#include "project/windows/UpdateProject.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
@@ -523,6 +524,11 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
         if (ObsInputForm) ObsInputForm->ShowModal();
     } else if (kind == "CAL") {
         if (CalendarForm) CalendarForm->ShowModal();
+    } else if (IsProject(kind)) {
+        if (UpdateProjectForm && (ProjectFile != NoFileName || MultipleProjectFile != NoFileName)) {
+            UpdateProjectForm->FileExtEdit.SetText(kind);
+            UpdateProjectForm->ShowModal();
+        }
     } else if (kind == "SW0") {
         // The editor shows the conditions of the file spread over the compartments.
         if (SWCIniFile != NoFileName)

@@ -162,10 +162,8 @@ void TSelectMenu::LoadSelectedFile() {
         else
             SetFieldManagementToNone();
         rep_EffectStress& effects = Simulation.FertilityEffects;
-        FullCanopyDaysFertilityStress(
-            Crop.DaysToEmergence, Crop.DaysToCCx, Crop.DaysToSenescenceStart, FieldManagement.FertilityStress,
-            effects.CCxReduction, effects.CGCReduction, Crop.DaysToCCxFertility, Crop.FloweringDeterminancy,
-            Crop.FloweringDays, Crop.DaysToFloweringStart, Crop.CCx, Crop.CGC, Crop.CCo);
+        Crop.DaysToCCxFertility = FullCanopyDaysFertilityStress(CanopyClosureInDays(Crop),
+                                                                FieldManagement.FertilityStress, effects);
     } else if (kind == "OFF") {
         if (name == OffSeasonFile) return;
         OffSeasonFile = name;

@@ -291,12 +291,11 @@ TEST_F(PerennialCalendar, StoredCalendarReadsBackFromTheCropFileAndThePresets) {
     EXPECT_DOUBLE_EQ(r.EndThreshold, 9.5);
     EXPECT_EQ(r.EndSuccessiveDays, 4);
 
-    int i[8];
-    double tmin = 0, tmean = 0, gdd = 0, cumul = 0;
-    ReadOnsetPAR(i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7], tmin, tmean, gdd, cumul);
-    EXPECT_DOUBLE_EQ(tmean, 11.5);
-    EXPECT_DOUBLE_EQ(gdd, 42.5);
-    EXPECT_EQ(i[6], 7);
+    rep_OnsetCriteria onset;
+    ReadOnsetPAR(onset);
+    EXPECT_DOUBLE_EQ(onset.Tmean, 11.5);
+    EXPECT_DOUBLE_EQ(onset.GDDSuccessive, 42.5);
+    EXPECT_EQ(onset.GDDDays, 7);
     int endTmeanDays = 0, endGddDays = 0;
     double endTmean = 0, endGdd = 0;
     ReadEndSeasonPAR(endTmeanDays, endGddDays, endTmean, endGdd);

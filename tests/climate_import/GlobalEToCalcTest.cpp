@@ -19,8 +19,12 @@ protected:
     // The import's default settings; the record, day, latitude and altitude vary by test.
     static double ETo(int J, const RepClimateDay& day, double latitude, int altitude,
                       double tminCorrection = 0.0, double zw = 2.0, bool fromAltitude = true) {
-        return DailyETo(J, day, 0.23, 0.25, 0.50, altitude, 0.16, 2.0, tminCorrection, 0.000662, zw, latitude,
-                        fromAltitude);
+        return DailyETo(J, day,
+                        {.Altitude = altitude,
+                         .TminCorrection = tminCorrection,
+                         .Zw = zw,
+                         .Latitude = latitude,
+                         .ClearSkyFromAltitude = fromAltitude});
     }
 
     static double e0(double T) { return 0.6108 * std::exp(17.27 * T / (T + 237.3)); }

@@ -177,17 +177,36 @@ TEST_F(CropResponse, SalinityCoefficientsByShape) {
     EXPECT_NEAR(SalinityStressCoefficient(true, 2, 12, 7.0, 3.0), 0.8175745, 1e-7);
 
     // Stomatal closure: ECswRel = ECsw - (ECswFC - ECe) + (response - 100) x Ks salt.
-    EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 0, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.9);
-    EXPECT_EQ(StomatalSalinityCoefficient(false, 2, 12, 100, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.9);
-    EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 2.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.9); // at ECn
-    EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 12.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.0);
+    EXPECT_EQ(StomatalSalinityCoefficient(
+                  {.Considered = true, .ECn = 2, .ECx = 12, .ResponseECsw = 0, .a = 0, .b = 1, .c = 0},
+                  {.ECe = 4.0, .ECsw = 7.0, .ECswFC = 4.0, .KsSalt = 0.5}, 0.9),
+              0.9);
+    EXPECT_EQ(StomatalSalinityCoefficient(
+                  {.Considered = false, .ECn = 2, .ECx = 12, .ResponseECsw = 100, .a = 0, .b = 1, .c = 0},
+                  {.ECe = 4.0, .ECsw = 7.0, .ECswFC = 4.0, .KsSalt = 0.5}, 0.9),
+              0.9);
+    EXPECT_EQ(StomatalSalinityCoefficient(
+                  {.Considered = true, .ECn = 2, .ECx = 12, .ResponseECsw = 100, .a = 0, .b = 1, .c = 0},
+                  {.ECe = 4.0, .ECsw = 2.0, .ECswFC = 4.0, .KsSalt = 0.5}, 0.9),
+              0.9); // at ECn
+    EXPECT_EQ(StomatalSalinityCoefficient(
+                  {.Considered = true, .ECn = 2, .ECx = 12, .ResponseECsw = 100, .a = 0, .b = 1, .c = 0},
+                  {.ECe = 4.0, .ECsw = 12.0, .ECswFC = 4.0, .KsSalt = 0.5}, 0.9),
+              0.0);
     // ECswRel 7: SS = 18.24 %, closure = SS with a = 0, b = 1, c = 0.
-    EXPECT_NEAR(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.9), 0.8175745,
-                1e-7);
-    EXPECT_EQ(StomatalSalinityCoefficient(true, 2, 12, 100, 4.0, 7.0, 4.0, 0.5, 0, 1, 0, 0.5), 0.5);
+    EXPECT_NEAR(StomatalSalinityCoefficient(
+                    {.Considered = true, .ECn = 2, .ECx = 12, .ResponseECsw = 100, .a = 0, .b = 1, .c = 0},
+                    {.ECe = 4.0, .ECsw = 7.0, .ECswFC = 4.0, .KsSalt = 0.5}, 0.9),
+                0.8175745, 1e-7);
+    EXPECT_EQ(StomatalSalinityCoefficient(
+                  {.Considered = true, .ECn = 2, .ECx = 12, .ResponseECsw = 100, .a = 0, .b = 1, .c = 0},
+                  {.ECe = 4.0, .ECsw = 7.0, .ECswFC = 4.0, .KsSalt = 0.5}, 0.5),
+              0.5);
     // A response of 150 % raises the felt salinity by 50 x Ks salt.
-    EXPECT_NEAR(StomatalSalinityCoefficient(true, 2, 12, 150, 4.0, 5.0, 4.0, 0.04, 0, 1, 0, 0.9), 0.8175745,
-                1e-7);
+    EXPECT_NEAR(StomatalSalinityCoefficient(
+                    {.Considered = true, .ECn = 2, .ECx = 12, .ResponseECsw = 150, .a = 0, .b = 1, .c = 0},
+                    {.ECe = 4.0, .ECsw = 5.0, .ECswFC = 4.0, .KsSalt = 0.04}, 0.9),
+                0.8175745, 1e-7);
 }
 
 TEST_F(CropResponse, EvapReductionCoefficient) {

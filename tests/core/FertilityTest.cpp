@@ -46,25 +46,27 @@ TEST_F(Fertility, StressEffectsFromTheFourShapes) {
 }
 
 TEST_F(Fertility, FullCanopyUnderStressFitsBeforeSenescence) {
-    const int L0 = 5, L12 = 40, L123 = 60;
-    int CCxRed = 20, CGCRed = 25, L12SF = -1;
-    FullCanopyDaysFertilityStress(L0, L12, L123, 0, CCxRed, CGCRed, L12SF, false, 0, 0, 0.8, 0.12, 0.05);
-    EXPECT_EQ(L12SF, L12);
+    const int L0 = 5, L12 = 40;
+    CanopyClosure crop{.L0 = L0, .L12 = L12, .L123 = 60, .CCo = 0.05, .CCx = 0.8, .CGC = 0.12};
+    rep_EffectStress e{.CGCReduction = 25, .CCxReduction = 20};
+    EXPECT_EQ(FullCanopyDaysFertilityStress(crop, 0, e), L12);
 
     // With CGC - 25 % full canopy would come on day 61: the CGC reduction is lowered to 23 (day 60).
-    FullCanopyDaysFertilityStress(L0, L12, L123, 50, CCxRed, CGCRed, L12SF, false, 0, 0, 0.8, 0.12, 0.05);
-    EXPECT_EQ(CGCRed, 23);
-    EXPECT_EQ(CCxRed, 20);
+    int L12SF = FullCanopyDaysFertilityStress(crop, 50, e);
+    EXPECT_EQ(e.CGCReduction, 23);
+    EXPECT_EQ(e.CCxReduction, 20);
     EXPECT_EQ(L12SF, 60);
     EXPECT_EQ(L12SF, DaysToCanopyCover(L0, 0.98 * 0.64, 0.05, 0.64, 0.12 * 0.77));
 
     // A determinate crop that must close its canopy by mid-flowering (day 25) cannot: the CGC reduction
     // goes to 0 and the CCx reduction up to 51.
-    CCxRed = 10;
-    CGCRed = 10;
-    FullCanopyDaysFertilityStress(L0, L12, L123, 50, CCxRed, CGCRed, L12SF, true, 10, 20, 0.8, 0.12, 0.05);
-    EXPECT_EQ(CGCRed, 0);
-    EXPECT_EQ(CCxRed, 51);
+    e = {.CGCReduction = 10, .CCxReduction = 10};
+    crop.Lflow = 20;
+    crop.LflowLen = 10;
+    crop.FloweringDeterminancy = true;
+    L12SF = FullCanopyDaysFertilityStress(crop, 50, e);
+    EXPECT_EQ(e.CGCReduction, 0);
+    EXPECT_EQ(e.CCxReduction, 51);
     EXPECT_GT(L12SF, 25);
 }
 
@@ -106,23 +108,59 @@ TEST_F(Fertility, WeedCoverChangesLinearlyFromFullCanopyToSenescence) {
         double cover;
     } cases[] = {{10, 20.0}, {40, 20.0}, {60, 25.0}, {80, 30.0}, {100, 30.0}};
     for (const auto& c : cases) {
-        EXPECT_NEAR(WeedCoverOnDay(c.day, W, 100, true, -9, -9, L123, L12SF, 50, 1.0, -9.0), c.cover, 1e-12)
+        EXPECT_NEAR(WeedCoverOnDay(
+                        {.W = W, .Change = 50, .R = 100},
+                        {.CalendarDays = true, .L12SF = L12SF, .L123 = L123, .GDDL12SF = -9, .GDDL123 = -9},
+                        c.day, -9.0, 1.0),
+                    c.cover, 1e-12)
             << c.day;
         // The degree-day form with the same numbers as degree-days.
-        EXPECT_NEAR(WeedCoverOnDay(0, W, 100, false, L123, L12SF, -9, -9, 50, 1.0, c.day), c.cover, 1e-12)
+        EXPECT_NEAR(WeedCoverOnDay(
+                        {.W = W, .Change = 50, .R = 100},
+                        {.CalendarDays = false, .L12SF = -9, .L123 = -9, .GDDL12SF = L12SF, .GDDL123 = L123},
+                        0, c.day, 1.0),
+                    c.cover, 1e-12)
             << c.day;
     }
-    EXPECT_EQ(WeedCoverOnDay(60, 0, 100, true, -9, -9, L123, L12SF, 50, 1.0, -9.0), 0.0);
-    EXPECT_EQ(WeedCoverOnDay(60, W, 100, true, -9, -9, L123, L12SF, 0, 1.0, -9.0), 20.0);
+    EXPECT_EQ(
+        WeedCoverOnDay({.W = 0, .Change = 50, .R = 100},
+                       {.CalendarDays = true, .L12SF = L12SF, .L123 = L123, .GDDL12SF = -9, .GDDL123 = -9},
+                       60, -9.0, 1.0),
+        0.0);
+    EXPECT_EQ(
+        WeedCoverOnDay({.W = W, .Change = 0, .R = 100},
+                       {.CalendarDays = true, .L12SF = L12SF, .L123 = L123, .GDDL12SF = -9, .GDDL123 = -9},
+                       60, -9.0, 1.0),
+        20.0);
     // Self-thinning scales the change by fST^(1 + R/100): 50 x 0.25 = 12.5, rounded to even 12.
-    EXPECT_NEAR(WeedCoverOnDay(80, W, 100, true, -9, -9, L123, L12SF, 50, 0.5, -9.0), 20.0 * 1.12, 1e-12);
+    EXPECT_NEAR(
+        WeedCoverOnDay({.W = W, .Change = 50, .R = 100},
+                       {.CalendarDays = true, .L12SF = L12SF, .L123 = L123, .GDDL12SF = -9, .GDDL123 = -9},
+                       80, -9.0, 0.5),
+        20.0 * 1.12, 1e-12);
     // Almost no stand left: no change; no stand at all: only weeds.
-    EXPECT_EQ(WeedCoverOnDay(80, W, 100, true, -9, -9, L123, L12SF, 50, 0.003, -9.0), 20.0);
-    EXPECT_EQ(WeedCoverOnDay(80, W, 100, true, -9, -9, L123, L12SF, 50, 0.0, -9.0), 100.0);
+    EXPECT_EQ(
+        WeedCoverOnDay({.W = W, .Change = 50, .R = 100},
+                       {.CalendarDays = true, .L12SF = L12SF, .L123 = L123, .GDDL12SF = -9, .GDDL123 = -9},
+                       80, -9.0, 0.003),
+        20.0);
+    EXPECT_EQ(
+        WeedCoverOnDay({.W = W, .Change = 50, .R = 100},
+                       {.CalendarDays = true, .L12SF = L12SF, .L123 = L123, .GDDL12SF = -9, .GDDL123 = -9},
+                       80, -9.0, 0.0),
+        100.0);
     // A thinned stand keeps a little crop: at most 98 %.
-    EXPECT_EQ(WeedCoverOnDay(80, 90, 0, true, -9, -9, L123, L12SF, 50, 0.9, -9.0), 98.0);
+    EXPECT_EQ(
+        WeedCoverOnDay({.W = 90, .Change = 50, .R = 0},
+                       {.CalendarDays = true, .L12SF = L12SF, .L123 = L123, .GDDL12SF = -9, .GDDL123 = -9},
+                       80, -9.0, 0.9),
+        98.0);
     // A decrease of more than 100 % leaves no weeds rather than a negative cover.
-    EXPECT_EQ(WeedCoverOnDay(80, W, 100, true, -9, -9, L123, L12SF, -150, 1.0, -9.0), 0.0);
+    EXPECT_EQ(
+        WeedCoverOnDay({.W = W, .Change = -150, .R = 100},
+                       {.CalendarDays = true, .L12SF = L12SF, .L123 = L123, .GDDL12SF = -9, .GDDL123 = -9},
+                       80, -9.0, 1.0),
+        0.0);
 }
 
 TEST_F(Fertility, SelfThinningFactors) {

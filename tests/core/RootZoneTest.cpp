@@ -35,6 +35,17 @@ protected:
     }
 };
 
+// The crop of the potential evapotranspiration tests: emergence on day 5, full canopy on day 40,
+// senescence from day 80, maturity on day 120; KcTrx 1.1 declining by 0.15 %/day, a late-season effect
+// of 50 % on soil evaporation and full transpiration from 10 degree-days.
+void Potential(const PotentialETDay& day, double& Trx, double& Ex) {
+    const PotentialET et = DeterminePotentialET(
+        {.L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 120},
+        {.KcTrx = 1.1, .KcDecline = 0.15, .CCeffectProcent = 50, .GDtranspLow = 10.0}, day);
+    Trx = et.Trx;
+    Ex = et.Ex;
+}
+
 } // namespace
 
 TEST_F(RootZone, RootZoneWaterCountsThePartOfACompartmentAboveTheRoots) {
@@ -76,57 +87,127 @@ TEST_F(RootZone, RootZoneWaterCountsThePartOfACompartmentAboveTheRoots) {
 TEST_F(RootZone, PotentialTranspirationAndEvaporationOfADay) {
     double Trx = -1.0, Ex = -1.0;
     // Before emergence without canopy: evaporation only.
-    DeterminePotentialET(3, 5, 40, 80, 120, 0, 0.0, 5.0, 1.1, 0.15, 0.8, 0.0, 50, 369.41, 15.0, 10.0, Trx,
-                         Ex);
+    Potential({.CropAge = 3,
+               .LastCutDay = 0,
+               .CC = 0.0,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.0,
+               .ETo = 5.0,
+               .CO2 = 369.41,
+               .GDDayi = 15.0},
+              Trx, Ex);
     EXPECT_EQ(Trx, 0.0);
     EXPECT_NEAR(Ex, 5.5, 1e-12);
 
     // Mid-season: CC* = 1.72 x 0.5 - 0.25 + 0.3 x 0.125 = 0.6475.
-    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
-                         Ex);
+    Potential({.CropAge = 30,
+               .LastCutDay = 0,
+               .CC = 0.5,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.5,
+               .ETo = 5.0,
+               .CO2 = 369.41,
+               .GDDayi = 15.0},
+              Trx, Ex);
     EXPECT_NEAR(Trx, 0.6475 * 1.1 * 5.0, 1e-12);
     EXPECT_NEAR(Ex, 0.3525 * 1.1 * 5.0, 1e-12);
     // 550 ppm CO2 lowers KcTr by 5 %.
     double TrxCO2 = 0.0;
-    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 550.0, 15.0, 10.0, TrxCO2,
-                         Ex);
+    Potential({.CropAge = 30,
+               .LastCutDay = 0,
+               .CC = 0.5,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.5,
+               .ETo = 5.0,
+               .CO2 = 550.0,
+               .GDDayi = 15.0},
+              TrxCO2, Ex);
     EXPECT_NEAR(TrxCO2, 0.95 * Trx, 1e-12);
     // Cold: 5 of the 10 degree-days needed for full transpiration.
-    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 5.0, 10.0, TrxCO2,
-                         Ex);
+    Potential({.CropAge = 30,
+               .LastCutDay = 0,
+               .CC = 0.5,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.5,
+               .ETo = 5.0,
+               .CO2 = 369.41,
+               .GDDayi = 5.0},
+              TrxCO2, Ex);
     EXPECT_NEAR(TrxCO2, 0.49 * Trx, 1e-12);
     // Ageing: 15 days past L12 + 5 lower KcTr by 15 x 0.15 % x CCxReached.
-    DeterminePotentialET(60, 5, 40, 80, 120, 0, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
-                         Ex);
+    Potential({.CropAge = 60,
+               .LastCutDay = 0,
+               .CC = 0.5,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.5,
+               .ETo = 5.0,
+               .CO2 = 369.41,
+               .GDDayi = 15.0},
+              Trx, Ex);
     EXPECT_NEAR(Trx, 0.6475 * (1.1 - 15 * 0.0015 * 0.5) * 5.0, 1e-12);
     // A cutting restarts the ageing.
-    DeterminePotentialET(60, 5, 40, 80, 120, 20, 0.5, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
-                         Ex);
+    Potential({.CropAge = 60,
+               .LastCutDay = 20,
+               .CC = 0.5,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.5,
+               .ETo = 5.0,
+               .CO2 = 369.41,
+               .GDDayi = 15.0},
+              Trx, Ex);
     EXPECT_NEAR(Trx, 0.6475 * 1.1 * 5.0, 1e-12);
 }
 
 TEST_F(RootZone, LateSeasonEvaporationAndSenescence) {
     double Trx = 0.0, Ex = 0.0;
     // Day 100, after senescence: CC 0.3 below half of CCx 0.8, so the full late-season effect (m = 1).
-    DeterminePotentialET(100, 5, 40, 80, 120, 0, 0.3, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
-                         Ex);
+    Potential({.CropAge = 100,
+               .LastCutDay = 0,
+               .CC = 0.3,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.5,
+               .ETo = 5.0,
+               .CO2 = 369.41,
+               .GDDayi = 15.0},
+              Trx, Ex);
     const double ccs = 0.516 - 0.09 + 0.0081;
     EXPECT_NEAR(Ex, (1.0 - ccs) * 5.5 * (1.0 - 0.8 * 0.5), 1e-12);
     EXPECT_NEAR(Trx, ccs * (1.1 - 55 * 0.0015 * 0.5) * 5.0 * (0.3 / 0.5), 1e-12);
 
     // Limited soil evaporation: at most Kex x ETo x (1 - CCxReached x effect).
     Simulation.LimitSoilEvaporation = true;
-    DeterminePotentialET(30, 5, 40, 80, 120, 0, 0.1, 5.0, 1.1, 0.15, 0.8, 0.9, 50, 369.41, 15.0, 10.0, Trx,
-                         Ex);
+    Potential({.CropAge = 30,
+               .LastCutDay = 0,
+               .CC = 0.1,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.9,
+               .ETo = 5.0,
+               .CO2 = 369.41,
+               .GDDayi = 15.0},
+              Trx, Ex);
     EXPECT_NEAR(Ex, 5.5 * (1.0 - 0.45), 1e-12);
     // The development delay shifts the crop age.
     Simulation.LimitSoilEvaporation = false;
     Simulation.DevelopmentDelay = 5;
-    DeterminePotentialET(123, 5, 40, 80, 120, 0, 0.3, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
-                         Ex);
+    Potential({.CropAge = 123,
+               .LastCutDay = 0,
+               .CC = 0.3,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.5,
+               .ETo = 5.0,
+               .CO2 = 369.41,
+               .GDDayi = 15.0},
+              Trx, Ex);
     EXPECT_GT(Trx, 0.0);
-    DeterminePotentialET(126, 5, 40, 80, 120, 0, 0.3, 5.0, 1.1, 0.15, 0.8, 0.5, 50, 369.41, 15.0, 10.0, Trx,
-                         Ex);
+    Potential({.CropAge = 126,
+               .LastCutDay = 0,
+               .CC = 0.3,
+               .CCxAdjusted = 0.8,
+               .CCxReached = 0.5,
+               .ETo = 5.0,
+               .CO2 = 369.41,
+               .GDDayi = 15.0},
+              Trx, Ex);
     EXPECT_EQ(Trx, 0.0);
 }
 

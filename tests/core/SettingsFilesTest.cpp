@@ -232,19 +232,29 @@ const std::string OnsetGolden = Crlf({
     "C) to be reached since start time window",
 });
 
-TEST_F(SettingsFilesTest, OnsetPARIsWrittenInLineOrderFromArgumentsInCallerOrder) {
+TEST_F(SettingsFilesTest, OnsetPARIsWrittenInLineOrder) {
     // A value wider than its field takes the room it needs; -9 (no value) is written like any other.
-    WriteOnsetPAR(20, 25, 3, 40, 6, 7, 9, 55, 8.5, 12.0, -9.0, 123456.75);
+    WriteOnsetPAR({.CumulRain = 20,
+                   .RainSuccessive = 25,
+                   .RainSuccessiveDays = 3,
+                   .DecadeRain = 40,
+                   .PercentETo = 55,
+                   .Tmin = 8.5,
+                   .TminDays = 6,
+                   .Tmean = 12.0,
+                   .TmeanDays = 7,
+                   .GDDSuccessive = -9.0,
+                   .GDDDays = 9,
+                   .CumulGDD = 123456.75});
     EXPECT_EQ(Bytes("Onset.PAR"), OnsetGolden);
 }
 
-TEST_F(SettingsFilesTest, OnsetPARIsReadIntoArgumentsInCallerOrder) {
+TEST_F(SettingsFilesTest, OnsetPARIsReadIntoItsCriteria) {
     Put("Onset.PAR", OnsetGolden);
-    int cumulRain = 0, rainSucc = 0, rainDays = 0, decade = 0, tminDays = 0, tmeanDays = 0, gddDays = 0,
-        pct = 0;
-    double tmin = 0, tmean = 0, gdd = 0, cumulGDD = 0;
-    ReadOnsetPAR(cumulRain, rainSucc, rainDays, decade, tminDays, tmeanDays, gddDays, pct, tmin, tmean, gdd,
-                 cumulGDD);
+    rep_OnsetCriteria values;
+    ReadOnsetPAR(values);
+    const auto [cumulRain, rainSucc, rainDays, decade, pct, tmin, tminDays, tmean, tmeanDays, gdd, gddDays,
+                cumulGDD] = values;
     EXPECT_EQ(cumulRain, 20);
     EXPECT_EQ(rainSucc, 25);
     EXPECT_EQ(rainDays, 3);
@@ -306,19 +316,16 @@ TEST_F(SettingsFilesTest, BadOrMissingFilesRaiseNamingFileAndLineAndChangeNothin
     std::string text = OnsetGolden;
     text.replace(text.find("     6     :"), 6, "   six");
     Put("Onset.PAR", text);
-    int v[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    double r[4] = {-1, -1, -1, -1};
+    const rep_OnsetCriteria before{.CumulRain = -1, .Tmin = -1.0};
+    rep_OnsetCriteria values = before;
     try {
-        ReadOnsetPAR(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], r[0], r[1], r[2], r[3]);
+        ReadOnsetPAR(values);
         FAIL() << "no error for a line without its number";
     } catch (const rt::InOutError& e) {
         EXPECT_NE(e.FileName().find("Onset.PAR"), std::string::npos);
         EXPECT_EQ(e.Line(), 7);
     }
-    for (int x : v)
-        EXPECT_EQ(x, -1);
-    for (double x : r)
-        EXPECT_EQ(x, -1);
+    EXPECT_TRUE(values == before);
 
     int a = 0, b = 0;
     double c = 0, d = 0;
@@ -529,7 +536,18 @@ TEST_F(SettingsFilesTest, AShortDefaultsFileRaisesAndChangesNothing) {
 
 // The values shipped in the files that no other file holds (the others come from "Default.PAR").
 void WriteShippedPresets() {
-    WriteOnsetPAR(20, 20, 3, 30, 5, 5, 5, 50, 8.5, 10.0, 50.0, 100.0);
+    WriteOnsetPAR({.CumulRain = 20,
+                   .RainSuccessive = 20,
+                   .RainSuccessiveDays = 3,
+                   .DecadeRain = 30,
+                   .PercentETo = 50,
+                   .Tmin = 8.5,
+                   .TminDays = 5,
+                   .Tmean = 10.0,
+                   .TmeanDays = 5,
+                   .GDDSuccessive = 50.0,
+                   .GDDDays = 5,
+                   .CumulGDD = 100.0});
     WriteEndSeasonPAR(5, 5, 5.0, 10.0);
     SavePlantingPAR(30.0, 50.0, 80, 0.5, 0.5);
 }
@@ -610,10 +628,14 @@ TEST_F(SettingsFilesTest, ShippedValuesLieWithinTheRangesTheDialogsAllow) {
     EXPECT_LT(p.DefaultTbase, p.DefaultTupper);
     EXPECT_TRUE(in(p.WettedSurfaceSeason, 1, 100) && in(p.WettedSurfaceOffSeason, 1, 100));
 
-    int cumulRain, rainSucc, rainDays, decade, tminDays, tmeanDays, gddDays, pct;
-    double tmin, tmean, gdd, cumulGDD;
-    ReadOnsetPAR(cumulRain, rainSucc, rainDays, decade, tminDays, tmeanDays, gddDays, pct, tmin, tmean, gdd,
-                 cumulGDD);
+    rep_OnsetCriteria onset;
+    ReadOnsetPAR(onset);
+    int tmeanDays = onset.TmeanDays, gddDays = onset.GDDDays;
+    double tmean = onset.Tmean, gdd = onset.GDDSuccessive;
+    const int cumulRain = onset.CumulRain, rainSucc = onset.RainSuccessive,
+              rainDays = onset.RainSuccessiveDays, decade = onset.DecadeRain, pct = onset.PercentETo,
+              tminDays = onset.TminDays;
+    const double tmin = onset.Tmin, cumulGDD = onset.CumulGDD;
     for (int rain : {cumulRain, rainSucc, decade})
         EXPECT_TRUE(in(rain, 0, 1000));
     EXPECT_TRUE(in(pct, 1, 500));

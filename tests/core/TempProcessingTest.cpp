@@ -207,18 +207,24 @@ TEST_F(TempProcessing, DeclineCoefficientPerDayBringsTheCanopyToItsEndCover) {
     double CDCDays = 0.0;
     // Maturity long after the decline: 10 degree-days a day, the canopy reaches 0 in about n / 10 days.
     const int n = DaysCanopyDecline(0.8, 0.01);
-    CDCForDeclinePeriod(40000, 80, 800, 800 + n + 100, 0.8, 0.01, Tbase, Tupper, 12.0, 28.0, CDCDays);
+    CDCDays = CDCForDeclinePeriod(
+        40000, {.L123 = 80, .GDDL123 = 800, .GDDL1234 = 800 + n + 100, .CCx = 0.8, .GDDCDC = 0.01},
+        {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 12.0, .TmaxDefault = 28.0});
     const int days = static_cast<int>(std::lround(n / 10.0));
     EXPECT_NEAR(CDCDays, std::log(21.0) * 3.09 / days / 3.33, 1e-12);
     EXPECT_NEAR(DaysCanopyDecline(0.8, CDCDays), days, 1);
 
     // Maturity 100 degree-days (10 days) after senescence: the same end cover after 10 days.
-    CDCForDeclinePeriod(40000, 80, 800, 900, 0.8, 0.01, Tbase, Tupper, 12.0, 28.0, CDCDays);
+    CDCDays =
+        CDCForDeclinePeriod(40000, {.L123 = 80, .GDDL123 = 800, .GDDL1234 = 900, .CCx = 0.8, .GDDCDC = 0.01},
+                            {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 12.0, .TmaxDefault = 28.0});
     const double CCend = 0.8 * (1.0 - 0.05 * (std::exp(100 * 3.33 * 0.01 / 3.09) - 1.0));
     EXPECT_NEAR(0.8 * (1.0 - 0.05 * (std::exp(10 * 3.33 * CDCDays / 3.09) - 1.0)), CCend, 1e-12);
 
     // No degree-days: no days to decline in.
-    CDCForDeclinePeriod(40000, 80, 800, 900, 0.8, 0.01, Tbase, Tupper, 2.0, 8.0, CDCDays);
+    CDCDays =
+        CDCForDeclinePeriod(40000, {.L123 = 80, .GDDL123 = 800, .GDDL1234 = 900, .CCx = 0.8, .GDDCDC = 0.01},
+                            {.Tbase = Tbase, .Tupper = Tupper, .TminDefault = 2.0, .TmaxDefault = 8.0});
     EXPECT_EQ(CDCDays, -9.0);
 }
 

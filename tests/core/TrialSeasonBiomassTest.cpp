@@ -96,6 +96,18 @@ protected:
     }
 };
 
+// The canopy closure of a season for the fertility stress: an indeterminate crop flowering for 10 days.
+CanopyClosure ClosureOf(const TrialSeasonInput& in) {
+    return {.L0 = in.L0,
+            .L12 = in.L12,
+            .L123 = in.L123,
+            .Lflow = in.Lflow,
+            .LflowLen = 10,
+            .CCo = in.CCo,
+            .CCx = in.CCx,
+            .CGC = in.CGC};
+}
+
 } // namespace
 
 // ---- Trial season ----
@@ -115,9 +127,7 @@ TEST_F(TrialSeason, BiomassFallsAsTheFertilityStressRises) {
     for (int S : {10, 30, 50, 70}) {
         rep_EffectStress E;
         FertilityStressEffects(2.16, 0.79, 1.67, 1.67, S, E);
-        int L12SF = 0;
-        FullCanopyDaysFertilityStress(in.L0, in.L12, in.L123, S, E.CCxReduction, E.CGCReduction, L12SF, false,
-                                      10, in.Lflow, in.CCx, in.CGC, in.CCo);
+        const int L12SF = FullCanopyDaysFertilityStress(ClosureOf(in), S, E);
         const double ratio = Relative(in, E, S, L12SF, 0, true);
         EXPECT_LT(ratio, previous) << S;
         EXPECT_GT(ratio, 0.0) << S;
@@ -132,9 +142,7 @@ TEST_F(TrialSeason, WeedsTakeTheirShareOfTranspiration) {
     // On a poor soil the weeds do not widen the canopy, but they still compete.
     rep_EffectStress E;
     FertilityStressEffects(2.16, 0.79, 1.67, 1.67, 20, E);
-    int L12SF = 0;
-    FullCanopyDaysFertilityStress(in.L0, in.L12, in.L123, 20, E.CCxReduction, E.CGCReduction, L12SF, false,
-                                  10, in.Lflow, in.CCx, in.CGC, in.CCo);
+    const int L12SF = FullCanopyDaysFertilityStress(ClosureOf(in), 20, E);
     EXPECT_LT(Relative(in, E, 20, L12SF, 30, true), Relative(in, E, 20, L12SF, 0, true));
 }
 

@@ -41,9 +41,10 @@ protected:
     };
     static Pollination Pollinate(int FirstDay, int Days, int FruitExcess, int Tcold = -9, int Theat = -9,
                                  double Tmin = 15.0, double Tmax = 28.0) {
-        Pollination p;
-        TrialPollinationHI(FirstDay, Days, 50, Tmin, Tmax, Tcold, Theat, FruitExcess, p.HI, p.cold, p.heat);
-        return p;
+        const PollinationResult r =
+            TrialPollinationHI({.FirstDay = FirstDay, .Days = Days, .TminDefault = Tmin, .TmaxDefault = Tmax},
+                               {.HIo = 50, .Tcold = Tcold, .Theat = Theat, .FruitExcess = FruitExcess});
+        return {.HI = r.HI, .cold = r.ColdStress, .heat = r.HeatStress};
     }
 };
 

@@ -67,8 +67,16 @@ protected:
     void Day(int dayNr, double CC, double Tr, double ETo = 5.0, double Tmin = 15.0, double Tmax = 28.0) {
         CanopyCover = CC;
         Crop.CCxReached = std::max(Crop.CCxReached, CC);
-        ComputeBiomassAndYield(dayNr, dayNr - Day1, 0, ETo, Tmin, Tmax, 369.41, Tr, CC, -9.0, run, totals,
-                               binSoFar, dayWP);
+        ComputeBiomassAndYield({.DayNr = dayNr,
+                                .CanopyDay = dayNr - Day1,
+                                .ETo = ETo,
+                                .Tmin = Tmin,
+                                .Tmax = Tmax,
+                                .CO2 = 369.41,
+                                .Tr = Tr,
+                                .CC = CC,
+                                .CanopyGDD = -9.0},
+                               run, totals, binSoFar, dayWP);
     }
 
     // Runs the whole cycle with the unstressed canopy and its potential transpiration, the reference
@@ -76,17 +84,33 @@ protected:
     template <typename CanopyOf> void RunUnstressedCycle(double CO2, CanopyOf cc) {
         double referenceCCx = 0.0;
         DayETo = 5.0;
+        const CanopyCycle cycle{
+            .L0 = 5, .L12 = 40, .L123 = 80, .L1234 = 110, .CCo = 0.05, .CCx = 0.8, .CGC = 0.12, .CDC = 0.1};
+        const CropTranspiration transpiration{.KcTrx = 1.1, .KcDecline = 0.15, .CCeffectProcent = 50};
         for (int d = 0; d < Crop.DaysToMaturity; ++d) {
             ComputeReferenceBiomass(d, referenceCCx, totals[SeasonSum::ReferenceBiomass], -9.0, CO2, 15.0);
-            const double canopy = cc(d, CanopyCoverNoWaterStress(d + 1, 5, 80, 110, -9, -9, -9, 0.05, 0.8,
-                                                                 0.12, 0.1, -9, -9, -9, true, 0, 0));
-            double Tr = 0.0, Ex = 0.0;
-            DeterminePotentialET(d, 5, 40, 80, 110, 0, canopy, DayETo, 1.1, 0.15, referenceCCx, referenceCCx,
-                                 50, CO2, 15.0, -9.0, Tr, Ex);
+            const double canopy = cc(d, CanopyCoverNoWaterStress(cycle, d + 1, -9.0));
+            const double Tr = DeterminePotentialET(cycle, transpiration,
+                                                   {.CropAge = d,
+                                                    .CC = canopy,
+                                                    .CCxAdjusted = referenceCCx,
+                                                    .CCxReached = referenceCCx,
+                                                    .ETo = DayETo,
+                                                    .CO2 = CO2,
+                                                    .GDDayi = 15.0})
+                                  .Trx;
             CanopyCover = canopy;
             Crop.CCxReached = std::max(Crop.CCxReached, canopy);
-            ComputeBiomassAndYield(Day1 + d, d, 0, DayETo, 15.0, 28.0, CO2, Tr, canopy, -9.0, run, totals,
-                                   binSoFar, dayWP);
+            ComputeBiomassAndYield({.DayNr = Day1 + d,
+                                    .CanopyDay = d,
+                                    .ETo = DayETo,
+                                    .Tmin = 15.0,
+                                    .Tmax = 28.0,
+                                    .CO2 = CO2,
+                                    .Tr = Tr,
+                                    .CC = canopy,
+                                    .CanopyGDD = -9.0},
+                                   run, totals, binSoFar, dayWP);
         }
     }
 };

@@ -82,10 +82,7 @@ protected:
     }
 
     double Unstressed(int d) const {
-        return CanopyCoverNoWaterStress(
-            d + 1, Crop.DaysToEmergence, Crop.DaysToSenescenceStart, Crop.DaysToMaturity, Crop.GDDToEmergence,
-            Crop.GDDToSenescenceStart, Crop.GDDToMaturity, run_.RunCCo, run_.RunCCx, Crop.CGC, run_.RunCDC,
-            Crop.CGCPerGDD, run_.RunCDCGDD, run_.CanopyGDD, Crop.CalendarDaysMode, 0, 0);
+        return CanopyCoverNoWaterStress(RunCanopyCycle(Crop, run_), d + 1, run_.CanopyGDD);
     }
 
     test::ProgramFolder folder_;

@@ -75,11 +75,10 @@ protected:
     };
     Stats Compute(int kind, const std::vector<Day>& days, const std::string& runText = "") {
         folder.Write("SIMUL/EvalData" + rt::Trim(runText) + ".OUT", DataFile(Simulation.FirstSimDay, days));
-        Stats s;
-        ComputeEvaluationStatistics(kind, Simulation.FirstSimDay,
-                                    Simulation.FirstSimDay + static_cast<int>(days.size()) - 1, runText, s.n,
-                                    s.obs, s.sim, s.r, s.rmse, s.nrmse, s.ef, s.d, s.pairs);
-        return s;
+        const EvaluationStatistics e =
+            ComputeEvaluationStatistics(kind, Simulation.FirstSimDay,
+                                        Simulation.FirstSimDay + static_cast<int>(days.size()) - 1, runText);
+        return {e.n, e.AverageObserved, e.AverageSimulated, e.r, e.RMSE, e.NRMSE, e.EF, e.d, e.Pairs};
     }
 };
 

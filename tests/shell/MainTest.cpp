@@ -777,40 +777,6 @@ TEST_F(MainWindow, AnotherCropResetsTheCompartmentsAndTheCropAtTheStartButTheSam
 
 } // namespace
 
-// Buttons of windows this version lacks say so, in the user's language, instead of doing nothing.
-TEST_F(MainWindow, ButtonsOfWindowsNotYetBuiltSaySoInBothLanguages) {
-    struct Case {
-        const char* What;
-        std::function<void(TMainMenu&)> Open;
-        ui::RadioButton TSelectMenu::*Option; // Create from the selection dialog with this option
-    };
-    const Case cases[] = {
-        {"project create", [](TMainMenu& w) { w.ProjectButton.Click(), w.SelectButtonBis.Click(); }, nullptr},
-    };
-    for (int lang : {0, 1}) {
-        Language = lang;
-        Open();
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.What) + (lang == 1 ? " (French)" : ""));
-            const bool create = std::string(c.What).find("display") == std::string::npos;
-            if (create)
-                user.OnModal("SelectMenu", [&](ui::Form& f) {
-                    auto& s = static_cast<TSelectMenu&>(f);
-                    if (c.Option) {
-                        ASSERT_TRUE((s.*c.Option).Click());
-                    }
-                    ASSERT_TRUE(s.CreateButton.Click());
-                });
-            user.ExpectMessage(lang == 1 ? "Cette fenêtre n'est pas disponible dans cette version."
-                                         : "This window is not available in this version.");
-            c.Open(*m);
-            EXPECT_FALSE(m->BackPanel.Visible);
-            EXPECT_FALSE(m->BackPanelSimul.Visible);
-        }
-        m->Close();
-    }
-}
-
 // Every picture of the window is a drawing, not a box with a code in it, and the right of the window
 // shows a picture wherever a side panel is closed.
 TEST_F(MainWindow, PicturesAreDrawingsAndTheClosedSidePanelsLeaveAPictureInTheirPlace) {

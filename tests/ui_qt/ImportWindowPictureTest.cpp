@@ -39,6 +39,8 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
             AssignParameterToColumn(ClimateFileImport, c + 1, codes[c]);
         w.GroupBoxCode.Visible = true;
         w.EditUndefExit(w); // shows the assigned columns
+        w.PanelCoeffMissingData.Visible = true;
+        w.RadioAngCal.SetChecked(true); // the Angstrom fields too
         const std::string lang = language == 1 ? "fr" : "en";
         for (int sheet = 0; sheet < 5; ++sheet) {
             w.PageControlImport.SetActivePageIndex(sheet);

@@ -122,10 +122,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
         lastDay_ = Crop.LastCropDay;
         gpLength_ = ShowGrowingPeriod(onsetDay_, lastDay_);
     } else {
-        ReadOnsetPAR(values_.CumulRain, values_.RainSuccessive, values_.RainSuccessiveDays,
-                     values_.DecadeRain, values_.TminDays, values_.TmeanDays, values_.GDDDays,
-                     values_.PercentETo, values_.Tmin, values_.Tmean, values_.GDDSuccessive,
-                     values_.CumulGDD);
+        ReadOnsetPAR(values_);
         const bool newCalendar = DialogAccepted;
         DialogAccepted = false;
         if (newCalendar) {
@@ -780,9 +777,7 @@ void TCalendarForm::SaveCalendar(const std::string& FileName) {
     settings.FixedOnsetDay = onsetDay_;
     settings.Occurrences = occurrences_;
     SaveCalendarFile(FileName, settings, values_, window_);
-    WriteOnsetPAR(values_.CumulRain, values_.RainSuccessive, values_.RainSuccessiveDays, values_.DecadeRain,
-                  values_.TminDays, values_.TmeanDays, values_.GDDDays, values_.PercentETo, values_.Tmin,
-                  values_.Tmean, values_.GDDSuccessive, values_.CumulGDD);
+    WriteOnsetPAR(values_);
     // What was saved is what the calendar holds from now on.
     LoadCalendarFile(FileName, loaded_, values_);
     generatedDescription_ = DescribeOnsetCriterion();

@@ -6,6 +6,10 @@
 #include "climate_import/windows/LimitsForm.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/SelectSimple.h"
+#include "dialogs/SetPath.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -74,8 +78,10 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelLineInfo.Font.Color = ui::clRed;
     LabelCheckLine.SetBounds(290, 160, 0, 0);
     LabelCheckLine.Font.Color = ui::clRed;
-    LabelUndef.SetBounds(290, 200, 0, 0);
-    EditUndef.SetBounds(290, 220, 100, 21);
+    LabelLineNr.SetBounds(290, 180, 0, 0);
+    LabelLineNr.Font.Color = ui::clRed;
+    LabelUndef.SetBounds(290, 220, 0, 0);
+    EditUndef.SetBounds(290, 240, 100, 21);
 
     RadioDay.SetBounds(12, 14, 220, 17);
     RadioDecade.SetBounds(12, 36, 220, 17);
@@ -122,27 +128,56 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     BitBtnClList.SetBounds(300, 100, 96, 26);
 
     LabelStation.SetBounds(12, 16, 0, 0);
-    StationEdit.SetBounds(250, 12, 200, 21);
+    StationEdit.SetBounds(190, 12, 192, 21);
     LabelAltitude.SetBounds(12, 46, 0, 0);
-    AltitudeEdit.SetBounds(250, 42, 70, 21);
-    LabelLatitude.SetBounds(12, 76, 0, 0);
-    LatDegDecEdit.SetBounds(250, 72, 70, 21);
-    LabelLatUnit.SetBounds(328, 76, 0, 0);
-    LabelWindHeight.SetBounds(12, 116, 0, 0);
-    EditU2height.SetBounds(250, 112, 70, 21);
-    LabelKRs.SetBounds(12, 146, 0, 0);
-    EditKRs.SetBounds(250, 142, 70, 21);
-    LabelTminCorr.SetBounds(12, 176, 0, 0);
-    EditTminCorr.SetBounds(250, 172, 70, 21);
-    LabelU2.SetBounds(12, 206, 0, 0);
-    EditU2.SetBounds(250, 202, 70, 21);
-    GroupBoxMethod.SetBounds(12, 240, 752, 130);
+    AltitudeEdit.SetBounds(312, 42, 70, 21);
+    GroupBoxLatitude.SetBounds(12, 72, 370, 84);
+    RadioDegMin.SetBounds(10, 20, 170, 17);
+    RadioDecimal.SetBounds(190, 20, 170, 17);
+    LatDegEdit.SetBounds(10, 48, 40, 21);
+    LabelDeg.SetBounds(54, 50, 0, 0);
+    LatMinEdit.SetBounds(66, 48, 40, 21);
+    LabelMin.SetBounds(110, 50, 0, 0);
+    LatDegDecEdit.SetBounds(10, 48, 70, 21);
+    LabelLatUnit.SetBounds(124, 51, 0, 0);
+    LatitudeBox.SetBounds(260, 48, 100, 21);
+    LatitudeBox.Style = ui::csDropDownList;
+    LabelWindHeight.SetBounds(12, 176, 0, 0);
+    EditU2height.SetBounds(312, 172, 70, 21);
+    ButtonMissingData.SetBounds(12, 208, 370, 28);
+
+    PanelCoeffMissingData.SetBounds(392, 8, 372, 304);
+    GroupBoxKRs.SetBounds(6, 4, 360, 52);
+    EditKRs.SetBounds(10, 20, 56, 21);
+    RadioInter.SetBounds(80, 22, 130, 17);
+    RadioCoast.SetBounds(220, 22, 130, 17);
+    GroupBoxTminCorr.SetBounds(6, 60, 360, 52);
+    EditTminCorr.SetBounds(10, 20, 56, 21);
+    RadioHumid.SetBounds(80, 22, 130, 17);
+    RadioArid.SetBounds(220, 22, 130, 17);
+    GroupBoxU2.SetBounds(6, 116, 360, 52);
+    EditU2.SetBounds(10, 20, 56, 21);
+    RadioUSmall.SetBounds(80, 22, 80, 17);
+    RadioUdef.SetBounds(166, 22, 92, 17);
+    RadioUStrong.SetBounds(264, 22, 90, 17);
+    GroupBoxAngstrom.SetBounds(6, 172, 360, 96);
+    RadioAngDef.SetBounds(10, 20, 150, 17);
+    RadioAngCal.SetBounds(10, 42, 150, 17);
+    LabelA.SetBounds(176, 22, 0, 0);
+    Edita.SetBounds(200, 18, 56, 21);
+    LabelB.SetBounds(176, 46, 0, 0);
+    Editb.SetBounds(200, 42, 56, 21);
+    CheckBoxAdjustZ.SetBounds(10, 70, 190, 17);
+    LabelClearSky.SetBounds(210, 71, 0, 0);
+    CloseButtonCoeffPanel.SetBounds(266, 272, 100, 26);
+    GroupBoxMethod.SetBounds(12, 320, 752, 140);
     LabelDirect.SetBounds(12, 22, 0, 0);
     LabelHumidity.SetBounds(12, 46, 0, 0);
     LabelWind.SetBounds(12, 70, 0, 0);
     LabelRadiation.SetBounds(12, 94, 0, 0);
 
-    LabelPath.SetBounds(12, 12, 0, 0);
+    PathButton.SetBounds(12, 8, 170, 26);
+    LabelPath.SetBounds(192, 13, 0, 0);
     CheckBoxRain.SetBounds(12, 44, 150, 17);
     EditRainFile.SetBounds(170, 42, 200, 21);
     InfoRainFile.SetBounds(170, 68, 0, 0);
@@ -188,10 +223,37 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     StationEdit.OnExit = [this](ui::Control& s) { StationEditExit(s); };
     AltitudeEdit.OnExit = [this](ui::Control& s) { AltitudeEditExit(s); };
     LatDegDecEdit.OnExit = [this](ui::Control& s) { LatDegDecEditExit(s); };
+    LatDegEdit.OnExit = [this](ui::Control& s) { LatDegMinEditExit(s); };
+    LatMinEdit.OnExit = LatDegEdit.OnExit;
+    LatitudeBox.OnChange = [this](ui::Control& s) { LatitudeBoxChange(s); };
+    RadioDegMin.OnClick = [this](ui::Control& s) { LatitudeFormClick(s); };
+    RadioDecimal.OnClick = RadioDegMin.OnClick;
     for (ui::Edit* e : {&EditU2height, &EditKRs, &EditTminCorr, &EditU2})
         e->OnExit = [this](ui::Control& s) { EToSettingExit(s); };
+    for (ui::RadioButton* r :
+         {&RadioInter, &RadioCoast, &RadioHumid, &RadioArid, &RadioUSmall, &RadioUdef, &RadioUStrong})
+        r->OnClick = [this](ui::Control& s) { EToPresetClick(s); };
+    Edita.OnExit = [this](ui::Control& s) { AngstromExit(s); };
+    Editb.OnExit = Edita.OnExit;
+    RadioAngDef.OnClick = [this](ui::Control& s) { AngstromChoiceClick(s); };
+    RadioAngCal.OnClick = RadioAngDef.OnClick;
+    CheckBoxAdjustZ.OnClick = [this](ui::Control& s) { CheckBoxAdjustZClick(s); };
+    ButtonMissingData.OnClick = [this](ui::Control&) {
+        PanelCoeffMissingData.Visible = !PanelCoeffMissingData.Visible;
+    };
+    CloseButtonCoeffPanel.OnClick = [this](ui::Control&) { PanelCoeffMissingData.Visible = false; };
+    // Enter in a field takes its value as leaving it does.
+    for (ui::Edit* e :
+         {&EditUndef, &FromYearEdit, &ToYearEdit, &StationEdit, &AltitudeEdit, &LatDegEdit, &LatMinEdit,
+          &LatDegDecEdit, &EditU2height, &EditKRs, &EditTminCorr, &EditU2, &Edita, &Editb})
+        e->OnKeyDown = [e](ui::Control&, int& key) {
+            if (key != ui::VK_RETURN || !e->OnExit) return;
+            key = 0;
+            e->OnExit(*e);
+        };
     for (ui::CheckBox* c : {&CheckBoxRain, &CheckBoxTemp, &CheckBoxETo})
         c->OnClick = [this](ui::Control& s) { CheckBoxCLIClick(s); };
+    PathButton.OnClick = [this](ui::Control& s) { PathButtonClick(s); };
     CreateButton.OnClick = [this](ui::Control& s) { CreateButtonClick(s); };
     CreateCLIbutton.OnClick = [this](ui::Control& s) { CreateCLIbuttonClick(s); };
 }
@@ -225,18 +287,41 @@ void TImportClimMenu::ShowImportCaptions() {
     UpdateRangeButton.SetCaption(Lang("Update data range", "Modifier limites des données"));
     LabelStation.SetCaption(Lang("Station", "Station"));
     LabelAltitude.SetCaption(Lang("Altitude (m)", "Altitude (m)"));
-    LabelLatitude.SetCaption(Lang("Latitude (south negative)", "Latitude (sud négative)"));
-    LabelLatUnit.SetCaption(Lang("decimal degrees", "degrés décimaux"));
+    GroupBoxLatitude.SetCaption(Lang(" Latitude ", " Latitude "));
+    RadioDegMin.SetCaption(Lang("degrees and minutes", "degrés et minutes"));
+    RadioDecimal.SetCaption(Lang("decimal degrees", "degrés décimaux"));
+    LabelDeg.SetCaption("°");
+    LabelMin.SetCaption("'");
+    LatitudeBox.Items = {Lang("North", "Nord"), Lang("South", "Sud")};
     LabelWindHeight.SetCaption(Lang("Height of wind measurement (m)", "Hauteur de mesure du vent (m)"));
-    LabelKRs.SetCaption(Lang("kRs (Rs from Tmax - Tmin)", "kRs (Rs de Tmax - Tmin)"));
-    LabelTminCorr.SetCaption(Lang("Tdew = Tmin - (°C)", "Trosée = Tmin - (°C)"));
-    LabelU2.SetCaption(Lang("Wind speed when missing (m/s)", "Vitesse du vent si absente (m/s)"));
+    ButtonMissingData.SetCaption(
+        Lang("Coefficients for missing climatic data", "Coefficients pour données climatiques manquantes"));
+    GroupBoxKRs.SetCaption(
+        Lang(" Rs from the temperature range (kRs) ", " Rs de l'écart de température (kRs) "));
+    RadioInter.SetCaption(Lang("interior region", "région intérieure"));
+    RadioCoast.SetCaption(Lang("coastal region", "région côtière"));
+    GroupBoxTminCorr.SetCaption(Lang(" Tdew = Tmin - correction (°C) ", " Trosée = Tmin - correction (°C) "));
+    RadioHumid.SetCaption(Lang("humid region", "région humide"));
+    RadioArid.SetCaption(Lang("arid region", "région aride"));
+    GroupBoxU2.SetCaption(Lang(" Wind speed when missing (m/s) ", " Vitesse du vent si absente (m/s) "));
+    RadioUSmall.SetCaption(Lang("light", "faible"));
+    RadioUdef.SetCaption(Lang("moderate", "modérée"));
+    RadioUStrong.SetCaption(Lang("strong", "forte"));
+    GroupBoxAngstrom.SetCaption(Lang(" Angstrom coefficients (Rs from sunshine) ",
+                                     " Coefficients d'Angstrom (Rs de l'ensoleillement) "));
+    RadioAngDef.SetCaption(Lang("default values", "valeurs par défaut"));
+    RadioAngCal.SetCaption(Lang("calibrated values", "valeurs calibrées"));
+    LabelA.SetCaption("as");
+    LabelB.SetCaption("bs");
+    CheckBoxAdjustZ.SetCaption(Lang("Rso from the altitude", "Rso selon l'altitude"));
+    CloseButtonCoeffPanel.SetCaption(Lang("Close", "Fermer"));
     GroupBoxMethod.SetCaption(Lang(" How ETo is obtained ", " Obtention de l'ETo "));
     CheckBoxRain.SetCaption(Lang("Rainfall file", "Fichier pluie"));
     CheckBoxTemp.SetCaption(Lang("Temperature file", "Fichier température"));
     CheckBoxETo.SetCaption(Lang("ETo file", "Fichier ETo"));
     PanelCreateInfo.SetCaption(
         Lang("Select at least one series to create", "Choisissez au moins une série à créer"));
+    PathButton.SetCaption(Lang("Change data folder", "Changer dossier données"));
     CreateButton.SetCaption(Lang("Create files", "Créer fichiers"));
     LabelCreated.SetCaption(Lang("Files created", "Fichiers créés"));
     CreateCLIbutton.SetCaption(Lang("Create climate file", "Créer fichier climat"));
@@ -270,9 +355,13 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     ClimateFileImport.Station.clear();
     ResetImportSettings(ClimateFileImport);
     ResetImportScan();
+    scan_ = {ifsNoFile, 0};
     UndefinedValue = DefaultUndefinedValue;
     created_.Clear();
     currentColumn_ = 1;
+    degMin_ = true;
+    angstromCalibrated_ = false;
+    PanelCoeffMissingData.Visible = false;
     GroupBoxCode.Visible = false;
     for (ui::CheckBox* c : {&CheckBoxRain, &CheckBoxTemp, &CheckBoxETo})
         c->SetChecked(false);
@@ -285,8 +374,17 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     ShowAll();
 }
 
+namespace {
+// The file selection dialogs list the series just written the next time they are shown.
+void RefreshFileLists() {
+    dialogs::RefreshFileSelection();
+    if (SelectSimpleMenu) SelectSimpleMenu->FileListBox1.Update();
+}
+} // namespace
+
 void TImportClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     GroupBoxCode.Visible = false;
+    RefreshFileLists();
 }
 
 void TImportClimMenu::ListFiles() {
@@ -307,10 +405,13 @@ void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {
     if (ImportFileIsSelected()) {
         ClimateFileImport.Station = StationFromFileName(name);
         ResetImportSettings(ClimateFileImport);
+        angstromCalibrated_ = false;
         EditRainFile.SetText(ClimateFileImport.Station);
         EditTempFile.SetText(ClimateFileImport.Station);
         EditEToFile.SetText(ClimateFileImport.Station);
-        ScanImportFile(ClimateFileImport);
+        scan_ = ScanImportFile(ClimateFileImport);
+    } else {
+        scan_ = {ifsNoFile, 0};
     }
     MainMenuButton.Enabled = false;
     CreateCLIbutton.Enabled = false;
@@ -327,7 +428,7 @@ void TImportClimMenu::EditUndefExit(ui::Control&) {
         // The codes a person gave stay: only the counts and ranges are renewed.
         const auto codes = ClimateFileImport.ColumnCodes;
         if (ImportFileIsSelected()) {
-            ScanImportFile(ClimateFileImport);
+            scan_ = ScanImportFile(ClimateFileImport);
             if (ClimateFileImport.NrColumns > 0) ClimateFileImport.ColumnCodes = codes;
         }
     }
@@ -415,11 +516,81 @@ void TImportClimMenu::AltitudeEditExit(ui::Control&) {
     ShowAll();
 }
 
-void TImportClimMenu::LatDegDecEditExit(ui::Control&) {
-    double latitude = ClimateFileImport.Latitude;
-    if (!ReadField(ImportField::LatitudeDecimal, LatDegDecEdit, "latitude", "latitude", latitude)) return;
-    ClimateFileImport.Latitude = latitude;
+void TImportClimMenu::SetLatitude(double Latitude) {
+    ClimateFileImport.Latitude = Latitude;
     CheckStationCoordinates(ClimateFileImport);
+    ShowAll();
+}
+
+bool TImportClimMenu::South() const {
+    return LatitudeBox.ItemIndex() == 1;
+}
+
+void TImportClimMenu::LatDegDecEditExit(ui::Control&) {
+    double latitude = std::abs(ClimateFileImport.Latitude);
+    if (!ReadField(ImportField::LatitudeDecimal, LatDegDecEdit, "latitude", "latitude", latitude)) return;
+    SetLatitude(South() ? -latitude : latitude);
+}
+
+void TImportClimMenu::LatDegMinEditExit(ui::Control&) {
+    double degrees = 0.0;
+    double minutes = 0.0;
+    if (!ReadField(ImportField::LatitudeDegrees, LatDegEdit, "degrees of the latitude",
+                   "degrés de la latitude", degrees) ||
+        !ReadField(ImportField::LatitudeMinutes, LatMinEdit, "minutes of the latitude",
+                   "minutes de la latitude", minutes))
+        return;
+    SetLatitude(LatitudeFromDegMin(ToInt(degrees), ToInt(minutes), South()));
+}
+
+void TImportClimMenu::LatitudeBoxChange(ui::Control&) {
+    if (showing_) return;
+    const double latitude = std::abs(ClimateFileImport.Latitude);
+    SetLatitude(South() ? -latitude : latitude);
+}
+
+void TImportClimMenu::LatitudeFormClick(ui::Control&) {
+    if (showing_) return;
+    degMin_ = RadioDegMin.Checked();
+    ShowAll();
+}
+
+void TImportClimMenu::EToPresetClick(ui::Control& sender) {
+    if (showing_) return;
+    RepClimateFile& s = ClimateFileImport;
+    if (&sender == &RadioCoast) s.kRs = kRsCoast;
+    if (&sender == &RadioInter) s.kRs = kRsInterior;
+    if (&sender == &RadioArid) s.TminCorrection = TminCorrArid;
+    if (&sender == &RadioHumid) s.TminCorrection = TminCorrHumid;
+    if (&sender == &RadioUSmall) s.DefaultWindSpeed = WindSmall;
+    if (&sender == &RadioUdef) s.DefaultWindSpeed = WindDefault;
+    if (&sender == &RadioUStrong) s.DefaultWindSpeed = WindStrong;
+    ShowAll();
+}
+
+void TImportClimMenu::AngstromExit(ui::Control& sender) {
+    RepClimateFile& s = ClimateFileImport;
+    const bool as = &sender == &Edita;
+    double value = as ? s.As : s.Bs;
+    if (!ReadField(as ? ImportField::As : ImportField::Bs, as ? Edita : Editb,
+                   as ? "Angstrom coefficient as" : "Angstrom coefficient bs",
+                   as ? "coefficient d'Angstrom as" : "coefficient d'Angstrom bs", value))
+        return;
+    const std::string error = as ? SetAngstromAs(s, value) : SetAngstromBs(s, value);
+    ShowAll();
+    if (!error.empty()) ui::ShowMessage(error);
+}
+
+void TImportClimMenu::AngstromChoiceClick(ui::Control&) {
+    if (showing_) return;
+    angstromCalibrated_ = RadioAngCal.Checked();
+    if (!angstromCalibrated_) SetDefaultAngstrom(ClimateFileImport);
+    ShowAll();
+}
+
+void TImportClimMenu::CheckBoxAdjustZClick(ui::Control&) {
+    if (showing_) return;
+    ClimateFileImport.ClearSkyFromAltitude = CheckBoxAdjustZ.Checked();
     ShowAll();
 }
 
@@ -511,7 +682,18 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
     ShowCreated();
 }
 
+void TImportClimMenu::PathButtonClick(ui::Control&) {
+    const std::string before = rt::Trim(DataPath);
+    PathDialogData = true;
+    PathDialogObs = false;
+    PathMenu->ShowModal();
+    // The files listed were created in the folder left behind.
+    if (rt::Trim(DataPath) != before) created_.Clear();
+    ShowAll();
+}
+
 void TImportClimMenu::CreateCLIbuttonClick(ui::Control&) {
+    RefreshFileLists();
     CreateClimMenu->ShowModal();
     Close();
 }
@@ -520,22 +702,20 @@ void TImportClimMenu::ShowScan() {
     SelectedFileEdit.SetText(ImportFileName);
     SelectedFileEdit2.SetText(ImportFileName);
     EditUndef.SetText(rt::FormatReal(UndefinedValue, 10, 3));
-    ImportScanResult status{
-        ImportFileIsSelected() ? (ClimateFileImport.NrColumns > 0 ? ifsGood : ifsBadLine) : ifsNoFile, 0};
-    if (!ImportFileIsSelected()) {
-        LabelNrLines.SetCaption("");
-        LabelNrCol.SetCaption("");
-        const ImportStatusTexts t = ImportFileStatusTexts(ifsNoFile, 0);
-        LabelLineInfo.SetCaption(t.FirstLine);
-        LabelCheckLine.SetCaption(t.SecondLine);
-        return;
-    }
-    LabelNrLines.SetCaption(NrLinesText(NrLines));
+    const int status = ImportFileIsSelected() ? scan_.Status : ifsNoFile;
+    LabelNrLines.SetCaption(ImportFileIsSelected() ? NrLinesText(NrLines) : "");
     LabelNrCol.SetCaption(ClimateFileImport.NrColumns > 0 ? NrColumnsText(ClimateFileImport.NrColumns) : "");
-    if (status.Status == ifsGood) {
+    if (status == ifsGood) {
         LabelLineInfo.SetCaption("");
         LabelCheckLine.SetCaption("");
+        LabelLineNr.SetCaption("");
+        return;
     }
+    // What is wrong with the file, and on which line, so that it can be put right.
+    const ImportStatusTexts t = ImportFileStatusTexts(status, scan_.Line);
+    LabelLineInfo.SetCaption(t.FirstLine);
+    LabelCheckLine.SetCaption(t.LineInfo.empty() ? t.SecondLine : t.LineInfo);
+    LabelLineNr.SetCaption(t.CheckLine);
 }
 
 void TImportClimMenu::ShowTimeRange() {
@@ -600,11 +780,49 @@ void TImportClimMenu::ShowStation() {
     const RepClimateFile& s = ClimateFileImport;
     StationEdit.SetText(s.Station);
     AltitudeEdit.SetText(rt::FormatInt(s.Altitude));
-    LatDegDecEdit.SetText(rt::Trim(rt::FormatReal(s.Latitude, 7, 2)));
+    int degrees = 0;
+    int minutes = 0;
+    LatitudeToDegMin(s.Latitude, degrees, minutes);
+    LatDegEdit.SetText(rt::FormatInt(degrees));
+    LatMinEdit.SetText(rt::FormatInt(minutes));
+    LatDegDecEdit.SetText(rt::Trim(rt::FormatReal(std::abs(s.Latitude), 9, 2)));
+    LatitudeBox.SetItemIndex(s.Latitude < 0.0 ? 1 : 0);
+    RadioDegMin.SetChecked(degMin_);
+    RadioDecimal.SetChecked(!degMin_);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LatDegEdit, &LabelDeg, &LatMinEdit, &LabelMin})
+        c->Visible = degMin_;
+    LatDegDecEdit.Visible = !degMin_;
+    LabelLatUnit.SetBounds(degMin_ ? 124 : 88, 51, 0, 0);
+    LabelLatUnit.SetCaption(degMin_ ? Lang("degrees", "degrés") : Lang("decimal degrees", "degrés décimaux"));
     EditU2height.SetText(rt::Trim(rt::FormatReal(s.WindHeight, 5, 1)));
-    EditKRs.SetText(rt::Trim(rt::FormatReal(s.kRs, 5, 2)));
-    EditTminCorr.SetText(rt::Trim(rt::FormatReal(s.TminCorrection, 5, 1)));
-    EditU2.SetText(rt::Trim(rt::FormatReal(s.DefaultWindSpeed, 5, 1)));
+    EditKRs.SetText(rt::Trim(rt::FormatReal(s.kRs, 6, 2)));
+    EditTminCorr.SetText(rt::Trim(rt::FormatReal(s.TminCorrection, 6, 1)));
+    EditU2.SetText(rt::Trim(rt::FormatReal(s.DefaultWindSpeed, 6, 1)));
+    ShowPresets();
+}
+
+void TImportClimMenu::ShowPresets() {
+    const RepClimateFile& s = ClimateFileImport;
+    // A preset is checked while its value is the one in use; a typed value of its own checks none.
+    RadioCoast.SetChecked(rt::Round(100.0 * s.kRs) == rt::Round(100.0 * kRsCoast));
+    RadioInter.SetChecked(rt::Round(100.0 * s.kRs) == rt::Round(100.0 * kRsInterior));
+    RadioArid.SetChecked(rt::Round(10.0 * s.TminCorrection) == rt::Round(10.0 * TminCorrArid));
+    RadioHumid.SetChecked(rt::Round(10.0 * s.TminCorrection) == rt::Round(10.0 * TminCorrHumid));
+    const int wind = WindPresetOf(s.DefaultWindSpeed);
+    RadioUSmall.SetChecked(wind == 0);
+    RadioUdef.SetChecked(wind == 1);
+    RadioUStrong.SetChecked(wind == 2);
+
+    const bool calibrated =
+        angstromCalibrated_ || rt::Round(100.0 * s.As) != 25 || rt::Round(100.0 * s.Bs) != 50;
+    RadioAngDef.SetChecked(!calibrated);
+    RadioAngCal.SetChecked(calibrated);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelA, &Edita, &LabelB, &Editb})
+        c->Visible = calibrated;
+    Edita.SetText(rt::Trim(rt::FormatReal(s.As, 6, 2)));
+    Editb.SetText(rt::Trim(rt::FormatReal(s.Bs, 6, 2)));
+    CheckBoxAdjustZ.SetChecked(s.ClearSkyFromAltitude);
+    LabelClearSky.SetCaption("Rso = " + ClearSkyFactorText(s));
 }
 
 void TImportClimMenu::ShowFeasibility() {

@@ -28,6 +28,7 @@ public:
     ui::Label LabelNrCol{&FileSheet, "LabelNrCol"};
     ui::Label LabelLineInfo{&FileSheet, "LabelLineInfo"};
     ui::Label LabelCheckLine{&FileSheet, "LabelCheckLine"};
+    ui::Label LabelLineNr{&FileSheet, "LabelLineNr"};
     ui::Label LabelUndef{&FileSheet, "LabelUndef"};
     ui::Edit EditUndef{&FileSheet, "EditUndef"};
 
@@ -68,17 +69,45 @@ public:
     ui::Edit StationEdit{&TabSheetETo, "StationEdit"};
     ui::Label LabelAltitude{&TabSheetETo, "LabelAltitude"};
     ui::Edit AltitudeEdit{&TabSheetETo, "AltitudeEdit"};
-    ui::Label LabelLatitude{&TabSheetETo, "LabelLatitude"};
-    ui::Edit LatDegDecEdit{&TabSheetETo, "LatDegDecEdit"};
-    ui::Label LabelLatUnit{&TabSheetETo, "LabelLatUnit"};
+    ui::GroupBox GroupBoxLatitude{&TabSheetETo, "GroupBoxLatitude"};
+    ui::RadioButton RadioDegMin{&GroupBoxLatitude, "RadioDegMin"};
+    ui::RadioButton RadioDecimal{&GroupBoxLatitude, "RadioDecimal"};
+    ui::Edit LatDegEdit{&GroupBoxLatitude, "LatDegEdit"};
+    ui::Label LabelDeg{&GroupBoxLatitude, "LabelDeg"};
+    ui::Edit LatMinEdit{&GroupBoxLatitude, "LatMinEdit"};
+    ui::Label LabelMin{&GroupBoxLatitude, "LabelMin"};
+    ui::Edit LatDegDecEdit{&GroupBoxLatitude, "LatDegDecEdit"};
+    ui::Label LabelLatUnit{&GroupBoxLatitude, "LabelLatUnit"};
+    ui::ComboBox LatitudeBox{&GroupBoxLatitude, "LatitudeBox"};
     ui::Label LabelWindHeight{&TabSheetETo, "LabelWindHeight"};
     ui::Edit EditU2height{&TabSheetETo, "EditU2height"};
-    ui::Label LabelKRs{&TabSheetETo, "LabelKRs"};
-    ui::Edit EditKRs{&TabSheetETo, "EditKRs"};
-    ui::Label LabelTminCorr{&TabSheetETo, "LabelTminCorr"};
-    ui::Edit EditTminCorr{&TabSheetETo, "EditTminCorr"};
-    ui::Label LabelU2{&TabSheetETo, "LabelU2"};
-    ui::Edit EditU2{&TabSheetETo, "EditU2"};
+    ui::Button ButtonMissingData{&TabSheetETo, "ButtonMissingData"};
+
+    // Coefficients that stand in for missing data, shown on demand.
+    ui::Panel PanelCoeffMissingData{&TabSheetETo, "PanelCoeffMissingData"};
+    ui::GroupBox GroupBoxKRs{&PanelCoeffMissingData, "GroupBoxKRs"};
+    ui::Edit EditKRs{&GroupBoxKRs, "EditKRs"};
+    ui::RadioButton RadioInter{&GroupBoxKRs, "RadioInter"};
+    ui::RadioButton RadioCoast{&GroupBoxKRs, "RadioCoast"};
+    ui::GroupBox GroupBoxTminCorr{&PanelCoeffMissingData, "GroupBoxTminCorr"};
+    ui::Edit EditTminCorr{&GroupBoxTminCorr, "EditTminCorr"};
+    ui::RadioButton RadioHumid{&GroupBoxTminCorr, "RadioHumid"};
+    ui::RadioButton RadioArid{&GroupBoxTminCorr, "RadioArid"};
+    ui::GroupBox GroupBoxU2{&PanelCoeffMissingData, "GroupBoxU2"};
+    ui::Edit EditU2{&GroupBoxU2, "EditU2"};
+    ui::RadioButton RadioUSmall{&GroupBoxU2, "RadioUSmall"};
+    ui::RadioButton RadioUdef{&GroupBoxU2, "RadioUdef"};
+    ui::RadioButton RadioUStrong{&GroupBoxU2, "RadioUStrong"};
+    ui::GroupBox GroupBoxAngstrom{&PanelCoeffMissingData, "GroupBoxAngstrom"};
+    ui::RadioButton RadioAngDef{&GroupBoxAngstrom, "RadioAngDef"};
+    ui::RadioButton RadioAngCal{&GroupBoxAngstrom, "RadioAngCal"};
+    ui::Label LabelA{&GroupBoxAngstrom, "LabelA"};
+    ui::Edit Edita{&GroupBoxAngstrom, "Edita"};
+    ui::Label LabelB{&GroupBoxAngstrom, "LabelB"};
+    ui::Edit Editb{&GroupBoxAngstrom, "Editb"};
+    ui::CheckBox CheckBoxAdjustZ{&GroupBoxAngstrom, "CheckBoxAdjustZ"};
+    ui::Label LabelClearSky{&GroupBoxAngstrom, "LabelClearSky"};
+    ui::Button CloseButtonCoeffPanel{&PanelCoeffMissingData, "CloseButtonCoeffPanel"};
     ui::GroupBox GroupBoxMethod{&TabSheetETo, "GroupBoxMethod"};
     ui::Label LabelHumidity{&GroupBoxMethod, "LabelHumidity"};
     ui::Label LabelWind{&GroupBoxMethod, "LabelWind"};
@@ -87,6 +116,7 @@ public:
 
     // Series files
     ui::TabSheet FilesToImport{&PageControlImport, "FilesToImport"};
+    ui::Button PathButton{&FilesToImport, "PathButton"};
     ui::Label LabelPath{&FilesToImport, "LabelPath"};
     ui::CheckBox CheckBoxRain{&FilesToImport, "CheckBoxRain"};
     ui::Edit EditRainFile{&FilesToImport, "EditRainFile"};
@@ -120,8 +150,16 @@ public:
     void StationEditExit(ui::Control& sender);
     void AltitudeEditExit(ui::Control& sender);
     void LatDegDecEditExit(ui::Control& sender);
+    void LatDegMinEditExit(ui::Control& sender);
+    void LatitudeBoxChange(ui::Control& sender);
+    void LatitudeFormClick(ui::Control& sender);
     void EToSettingExit(ui::Control& sender);
+    void EToPresetClick(ui::Control& sender);
+    void AngstromExit(ui::Control& sender);
+    void AngstromChoiceClick(ui::Control& sender);
+    void CheckBoxAdjustZClick(ui::Control& sender);
     void CheckBoxCLIClick(ui::Control& sender);
+    void PathButtonClick(ui::Control& sender);
     void CreateButtonClick(ui::Control& sender);
     void CreateCLIbuttonClick(ui::Control& sender);
 
@@ -130,9 +168,13 @@ public:
 
 private:
     int currentColumn_ = 1;
+    bool degMin_ = true;              // the latitude is entered in degrees and minutes
+    bool angstromCalibrated_ = false; // the person chose to give as and bs
+    bool South() const;
     bool filled_ = false;
     bool showing_ = false;
     CreatedFilesList created_;
+    ImportScanResult scan_{ifsNoFile, 0};
     ImportFeasibility feasibility_;
     void ShowImportCaptions();
     void ListFiles();
@@ -140,6 +182,9 @@ private:
     void ShowTimeRange();
     void ShowColumns();
     void ShowStation();
+    void ShowPresets();
+    // A new latitude (degrees, south negative): the coordinates are checked again.
+    void SetLatitude(double Latitude);
     void ShowFeasibility();
     void ShowCreated();
     void ShowAll();

@@ -185,9 +185,18 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
                 eto.push_back(day[cdETo]);
             } else {
                 const int J = DayOfYearOfRecord(i, s.FirstDayNr, s.FirstDay, s.RecordKind, s.FirstMonth);
-                eto.push_back(DailyETo(J, day, s.Albedo, s.As, s.Bs, s.Altitude, s.kRs, s.DefaultWindSpeed,
-                                       s.TminCorrection, s.apsy, s.WindHeight, s.Latitude,
-                                       s.ClearSkyFromAltitude));
+                eto.push_back(DailyETo(J, day,
+                                       {.Albedo = s.Albedo,
+                                        .As = s.As,
+                                        .Bs = s.Bs,
+                                        .Altitude = s.Altitude,
+                                        .kRs = s.kRs,
+                                        .DefaultU2 = s.DefaultWindSpeed,
+                                        .TminCorrection = s.TminCorrection,
+                                        .apsy = s.apsy,
+                                        .Zw = s.WindHeight,
+                                        .Latitude = s.Latitude,
+                                        .ClearSkyFromAltitude = s.ClearSkyFromAltitude}));
             }
         }
     }

@@ -5,6 +5,8 @@
 #include "core/Global.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
+
 TLimitsForm* LimitsForm = nullptr;
 
 namespace {
@@ -22,7 +24,7 @@ std::string Fahrenheit(int C) {
 TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 560, 420);
+    SetBounds(0, 0, 760, 620);
 
     LabelStation.SetBounds(12, 10, 0, 0);
     LabelStation.Font.Style = ui::fsBold;
@@ -31,7 +33,7 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
     LabelB.SetBounds(280, 32, 0, 0);
     LabelCorrAlt.SetBounds(360, 32, 0, 0);
 
-    GroupBoxTemp.SetBounds(12, 60, 536, 84);
+    GroupBoxTemp.SetBounds(12, 60, 368, 84);
     LabelTmin.SetBounds(12, 24, 0, 0);
     EditTminC.SetBounds(220, 20, 48, 21);
     SpinButtonTmin.SetBounds(270, 20, 16, 21);
@@ -41,18 +43,57 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
     SpinButtonTmax.SetBounds(270, 48, 16, 21);
     LabelTmaxF.SetBounds(300, 52, 0, 0);
 
-    GroupBoxOther.SetBounds(12, 152, 536, 140);
-    const int rows[] = {22, 50, 78, 106};
-    ui::Label* labels[] = {&LabelRH, &LabelU, &LabelUP, &LabelETo};
-    ui::Edit* edits[] = {&EditRHmin, &EditUMaxMS, &EditUP, &EditETo};
-    ui::SpinButton* spins[] = {&SpinButtonRH, &SpinButtonU, &SpinButtonR, &SpinButtonETo};
-    for (int i = 0; i < 4; ++i) {
-        labels[i]->SetBounds(12, rows[i] + 4, 0, 0);
-        edits[i]->SetBounds(430, rows[i], 48, 21);
-        spins[i]->SetBounds(480, rows[i], 16, 21);
-    }
+    GroupBoxE.SetBounds(392, 60, 356, 84);
+    LabelELow.SetBounds(12, 24, 0, 0);
+    EditEminkPa.SetBounds(84, 20, 72, 21);
+    LabelEmin.SetBounds(164, 24, 0, 0);
+    LabelEHigh.SetBounds(12, 52, 0, 0);
+    EditEMaxkPa.SetBounds(84, 48, 72, 21);
+    LabelEMax.SetBounds(164, 52, 0, 0);
+    CBoxE.SetBounds(266, 20, 80, 21);
 
-    GroupBoxRain.SetBounds(12, 300, 536, 70);
+    GroupBoxOther.SetBounds(12, 152, 736, 84);
+    const int rows[] = {22, 50};
+    ui::Label* labels[] = {&LabelRH, &LabelETo};
+    ui::Edit* edits[] = {&EditRHmin, &EditETo};
+    ui::SpinButton* spins[] = {&SpinButtonRH, &SpinButtonETo};
+    for (int i = 0; i < 2; ++i) {
+        labels[i]->SetBounds(12, rows[i] + 4, 0, 0);
+        edits[i]->SetBounds(300, rows[i], 48, 21);
+        spins[i]->SetBounds(350, rows[i], 16, 21);
+    }
+    LabelU.SetBounds(392, 26, 0, 0);
+    EditUMaxMS.SetBounds(630, 22, 48, 21);
+    SpinButtonU.SetBounds(680, 22, 16, 21);
+    LabelUMax.SetBounds(560, 54, 0, 0);
+    CBoxU.SetBounds(630, 50, 96, 21);
+
+    GroupBoxRad.SetBounds(12, 244, 736, 230);
+    LabelUP.SetBounds(12, 26, 0, 0);
+    EditUP.SetBounds(600, 22, 48, 21);
+    SpinButtonR.SetBounds(650, 22, 16, 21);
+    LabelImageN.SetBounds(12, 56, 0, 0);
+    ImageN.SetBounds(12, 74, 292, 60);
+    LabelImageRa.SetBounds(12, 142, 0, 0);
+    ImageRa.SetBounds(12, 160, 292, 60);
+    LabelR1.SetBounds(500, 60, 0, 0);
+    LabelRN.SetBounds(616, 60, 0, 0);
+    LabelNMax.SetBounds(320, 88, 0, 0);
+    EditNMaxJan.SetBounds(500, 84, 64, 21);
+    EditNMaxJul.SetBounds(616, 84, 64, 21);
+    LabelRMax.SetBounds(320, 120, 0, 0);
+    EditRMaxMJJan.SetBounds(500, 116, 64, 21);
+    EditRMaxMJJul.SetBounds(616, 116, 64, 21);
+    CBoxR.SetBounds(320, 148, 120, 21);
+    LabelRMaxJan.SetBounds(500, 152, 0, 0);
+    LabelRMaxJul.SetBounds(616, 152, 0, 0);
+    for (ui::ComboBox* box : {&CBoxE, &CBoxU, &CBoxR})
+        box->Style = ui::csDropDownList;
+    for (ui::Edit* e : {&EditEminkPa, &EditEMaxkPa, &EditNMaxJan, &EditNMaxJul, &EditRMaxMJJan,
+                        &EditRMaxMJJul, &EditUMaxMS, &EditUP})
+        e->ReadOnly = true;
+
+    GroupBoxRain.SetBounds(12, 482, 736, 70);
     CBoxRain.SetBounds(12, 24, 140, 21);
     CBoxRain.Style = ui::csDropDownList;
     EditRain.SetBounds(160, 24, 60, 21);
@@ -67,9 +108,9 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
         e->ReadOnly = true;
     EditTminC.ReadOnly = EditTmaxC.ReadOnly = EditRain.ReadOnly = true;
 
-    MainButton.SetBounds(236, 380, 180, 30);
+    MainButton.SetBounds(436, 572, 180, 30);
     MainButton.ModalResult = ui::mrOk;
-    CancelButton.SetBounds(424, 380, 124, 30);
+    CancelButton.SetBounds(624, 572, 124, 30);
     CancelButton.ModalResult = ui::mrCancel;
     CancelButton.Cancel = true;
 
@@ -77,6 +118,8 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     MainButton.OnClick = [this](ui::Control& s) { MainButtonClick(s); };
     CBoxRain.OnChange = [this](ui::Control& s) { CBoxRainChange(s); };
+    for (ui::ComboBox* box : {&CBoxE, &CBoxU, &CBoxR})
+        box->OnChange = [this](ui::Control&) { ShowLimits(); };
     const auto spin = [this](ui::SpinButton& b, void (*step)(rep_ClimLimits&, bool)) {
         b.OnUpClick = [this, step](ui::Control&) {
             step(Limits, true);
@@ -115,12 +158,26 @@ void TLimitsForm::FormActivate(ui::Control&) {
     GroupBoxOther.SetCaption(
         Lang(" Humidity, wind, sunshine and ETo ", " Humidité, vent, ensoleillement et ETo "));
     GroupBoxRain.SetCaption(Lang(" Rainfall ", " Pluie "));
+    GroupBoxE.SetCaption(Lang(" Actual vapour pressure ", " Pression de vapeur réelle "));
+    LabelELow.SetCaption(Lang("lowest", "minimale"));
+    LabelEHigh.SetCaption(Lang("highest", "maximale"));
+    CBoxE.Items = {"mbar", "psi", "atm", "mmHG"};
+    CBoxU.Items = {Lang("km/day", "km/jour"), Lang("knot", "noeud"), "ft/sec"};
+    GroupBoxRad.SetCaption(Lang(" Sunshine and radiation ", " Ensoleillement et rayonnement "));
+    LabelImageN.SetCaption(
+        Lang("Daylength N over the year (0 - 24 hours)", "Durée du jour N (0 - 24 heures)"));
+    LabelImageRa.SetCaption(Lang("Extraterrestrial radiation Ra (0 - 45 MJ/m2.day)",
+                                 "Rayonnement extraterrestre Ra (0 - 45 MJ/m2.jour)"));
+    LabelNMax.SetCaption(Lang("highest sunshine (hours)", "ensoleillement max. (heures)"));
+    LabelRMax.SetCaption(Lang("highest Rs (MJ/m2.day)", "Rs maximal (MJ/m2.jour)"));
+    CBoxR.Items = {"W/m2", Lang("J/cm2.day", "J/cm2.jour"), Lang("mm/day", "mm/jour"),
+                   Lang("cal/cm2.day", "cal/cm2.jour")};
     LabelTmin.SetCaption(Lang("lowest temperature (°C)", "température la plus basse (°C)"));
     LabelTmax.SetCaption(Lang("highest temperature (°C)", "température la plus haute (°C)"));
     LabelRH.SetCaption(Lang("lowest relative humidity (%)", "humidité relative la plus basse (%)"));
     LabelU.SetCaption(Lang("highest wind speed (m/s)", "vitesse du vent la plus haute (m/s)"));
     LabelUP.SetCaption(Lang("accepted excess of sunshine and radiation over clear sky (%)",
-                            "excès admis d'ensoleillement et de rayonnement (%)"));
+                            "excès admis d'ensoleillement et de rayonnement sur ciel clair (%)"));
     LabelETo.SetCaption(Lang("highest ETo (mm/day)", "ETo la plus haute (mm/jour)"));
     LabelStep.SetCaption(Lang("step", "pas"));
     CBoxRain.Items = {Lang("per day", "par jour"), Lang("per 10 days", "par 10 jours"),
@@ -133,6 +190,11 @@ void TLimitsForm::FormActivate(ui::Control&) {
     LabelCorrAlt.SetCaption(s.ClearSkyFromAltitude ? AltitudeCorrectionText(s.Altitude, Language) : "");
     Limits = s.Limits;
     CBoxRain.SetItemIndex(s.RecordKind);
+    int itemE = 0, itemU = 0, itemR = 0;
+    UnitItemsOfColumns(s.ColumnCodes.data(), std::max(0, s.NrColumns), itemE, itemU, itemR);
+    CBoxE.SetItemIndex(itemE);
+    CBoxU.SetItemIndex(itemU);
+    CBoxR.SetItemIndex(itemR);
     ComboBoxStepRain.SetItemIndex(RainStepItem(s.RecordKind));
     ShowLimits();
 }
@@ -149,6 +211,66 @@ void TLimitsForm::ShowLimits() {
     const int rain = RainBound(Limits, CBoxRain.ItemIndex());
     EditRain.SetText(rt::FormatInt(rain, 6));
     LabelPmaxInch.SetCaption(rt::FormatReal(RainInInch(rain), 10, 2) + Lang(" inch", " pouce"));
+
+    const double eMin = SaturationVapourPressure(Limits.TminLimit) * Limits.RHminLimit / 100.0;
+    const double eMax = SaturationVapourPressure(Limits.TmaxLimit);
+    EditEminkPa.SetText(rt::FormatReal(eMin, 7, 4));
+    EditEMaxkPa.SetText(rt::FormatReal(eMax, 7, 4));
+    LabelEmin.SetCaption("kPa = " +
+                         rt::Trim(rt::FormatReal(VapourPressureInUnit(eMin, CBoxE.ItemIndex()), 10, 4)));
+    LabelEMax.SetCaption("kPa = " +
+                         rt::Trim(rt::FormatReal(VapourPressureInUnit(eMax, CBoxE.ItemIndex()), 10, 4)));
+    LabelUMax.SetCaption(
+        "= " + rt::Trim(rt::FormatReal(WindSpeedInUnit(Limits.UmaxLimit, CBoxU.ItemIndex()), 6, 1)));
+    ShowRadiation();
+}
+
+void TLimitsForm::ShowRadiation() {
+    const RepClimateFile& s = ClimateFileImport;
+    const auto bars = [](ui::Image& image, auto heightOfDay) {
+        ui::TCanvas& c = image.Canvas;
+        const int w = image.Width;
+        const int h = image.Height;
+        c.Brush.Color = ui::clWhite;
+        c.Pen.Color = ui::clSilver;
+        c.Pen.Width = 1;
+        c.Rectangle(0, 0, w, h);
+        c.Pen.Color = ui::clNavy;
+        for (int J = 1; J <= 365; ++J) {
+            const int x = static_cast<int>(rt::Round((J - 1) * w / 365.0 + w / 730.0));
+            c.MoveTo(x, h);
+            c.LineTo(x, static_cast<int>(rt::Round(h - heightOfDay(J) * h)));
+        }
+    };
+    const auto RaN = [&s](int J, double& Ra, double& N) { CalculateRaAndDaylength(J, s.Latitude, Ra, N); };
+    bars(ImageN, [&RaN](int J) {
+        double Ra = 0.0, N = 0.0;
+        RaN(J, Ra, N);
+        return N / 24.0;
+    });
+    bars(ImageRa, [&RaN](int J) {
+        double Ra = 0.0, N = 0.0;
+        RaN(J, Ra, N);
+        return Ra / 45.0;
+    });
+
+    int lowest = 1, highest = 1;
+    ExtremeRaDays(s.Latitude, lowest, highest);
+    const int days[] = {lowest, highest};
+    ui::Label* dates[] = {&LabelR1, &LabelRN};
+    ui::Edit* sunshine[] = {&EditNMaxJan, &EditNMaxJul};
+    ui::Edit* radiation[] = {&EditRMaxMJJan, &EditRMaxMJJul};
+    ui::Label* inUnit[] = {&LabelRMaxJan, &LabelRMaxJul};
+    for (int i = 0; i < 2; ++i) {
+        double Ra = 0.0, N = 0.0;
+        RaN(days[i], Ra, N);
+        const double Rso = ClearSkyRadiation(Ra, s.Altitude, s.As + s.Bs, s.ClearSkyFromAltitude);
+        const double bound = RadiationBound(Rso, Limits.Deviation);
+        dates[i]->SetCaption(DayOfYearText(days[i], Language));
+        sunshine[i]->SetText(rt::FormatReal(SunshineBound(N, Limits.Deviation), 6, 1));
+        radiation[i]->SetText(rt::FormatReal(bound, 6, 1));
+        inUnit[i]->SetCaption(rt::Trim(rt::FormatReal(RadiationInUnit(bound, CBoxR.ItemIndex()), 6, 1)));
+    }
 }
 
 void TLimitsForm::CBoxRainChange(ui::Control&) {

@@ -24,6 +24,16 @@ public:
     ui::SpinButton SpinButtonTmax{&GroupBoxTemp, "SpinButtonTmax"};
     ui::Label LabelTmaxF{&GroupBoxTemp, "LabelTmaxF"};
 
+    // Vapour pressure of the humidity and temperature limits, in kPa and in the unit of CBoxE.
+    ui::GroupBox GroupBoxE{this, "GroupBoxE"};
+    ui::Label LabelELow{&GroupBoxE, "LabelELow"};
+    ui::Edit EditEminkPa{&GroupBoxE, "EditEminkPa"};
+    ui::Label LabelEmin{&GroupBoxE, "LabelEmin"};
+    ui::Label LabelEHigh{&GroupBoxE, "LabelEHigh"};
+    ui::Edit EditEMaxkPa{&GroupBoxE, "EditEMaxkPa"};
+    ui::Label LabelEMax{&GroupBoxE, "LabelEMax"};
+    ui::ComboBox CBoxE{&GroupBoxE, "CBoxE"};
+
     ui::GroupBox GroupBoxOther{this, "GroupBoxOther"};
     ui::Label LabelRH{&GroupBoxOther, "LabelRH"};
     ui::Edit EditRHmin{&GroupBoxOther, "EditRHmin"};
@@ -31,12 +41,33 @@ public:
     ui::Label LabelU{&GroupBoxOther, "LabelU"};
     ui::Edit EditUMaxMS{&GroupBoxOther, "EditUMaxMS"};
     ui::SpinButton SpinButtonU{&GroupBoxOther, "SpinButtonU"};
-    ui::Label LabelUP{&GroupBoxOther, "LabelUP"};
-    ui::Edit EditUP{&GroupBoxOther, "EditUP"};
-    ui::SpinButton SpinButtonR{&GroupBoxOther, "SpinButtonR"};
+    ui::Label LabelUMax{&GroupBoxOther, "LabelUMax"};
+    ui::ComboBox CBoxU{&GroupBoxOther, "CBoxU"};
     ui::Label LabelETo{&GroupBoxOther, "LabelETo"};
     ui::Edit EditETo{&GroupBoxOther, "EditETo"};
     ui::SpinButton SpinButtonETo{&GroupBoxOther, "SpinButtonETo"};
+
+    // Sunshine and radiation: daylength N and extraterrestrial radiation Ra over the year, and the bounds
+    // on the days of the lowest and of the highest Ra.
+    ui::GroupBox GroupBoxRad{this, "GroupBoxRad"};
+    ui::Label LabelUP{&GroupBoxRad, "LabelUP"};
+    ui::Edit EditUP{&GroupBoxRad, "EditUP"};
+    ui::SpinButton SpinButtonR{&GroupBoxRad, "SpinButtonR"};
+    ui::Label LabelImageN{&GroupBoxRad, "LabelImageN"};
+    ui::Image ImageN{&GroupBoxRad, "ImageN"};
+    ui::Label LabelImageRa{&GroupBoxRad, "LabelImageRa"};
+    ui::Image ImageRa{&GroupBoxRad, "ImageRa"};
+    ui::Label LabelR1{&GroupBoxRad, "LabelR1"};
+    ui::Label LabelRN{&GroupBoxRad, "LabelRN"};
+    ui::Label LabelNMax{&GroupBoxRad, "LabelNMax"};
+    ui::Edit EditNMaxJan{&GroupBoxRad, "EditNMaxJan"};
+    ui::Edit EditNMaxJul{&GroupBoxRad, "EditNMaxJul"};
+    ui::Label LabelRMax{&GroupBoxRad, "LabelRMax"};
+    ui::Edit EditRMaxMJJan{&GroupBoxRad, "EditRMaxMJJan"};
+    ui::Edit EditRMaxMJJul{&GroupBoxRad, "EditRMaxMJJul"};
+    ui::ComboBox CBoxR{&GroupBoxRad, "CBoxR"};
+    ui::Label LabelRMaxJan{&GroupBoxRad, "LabelRMaxJan"};
+    ui::Label LabelRMaxJul{&GroupBoxRad, "LabelRMaxJul"};
 
     ui::GroupBox GroupBoxRain{this, "GroupBoxRain"};
     ui::ComboBox CBoxRain{&GroupBoxRain, "CBoxRain"};
@@ -59,6 +90,7 @@ public:
 private:
     bool filled_ = false;
     void ShowLimits();
+    void ShowRadiation();
 };
 
 extern TLimitsForm* LimitsForm; // created by CreateAllForms()

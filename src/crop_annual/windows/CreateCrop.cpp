@@ -21,12 +21,6 @@ bool ClimateDataInUse() {
     return ClimDataSetName != "(None)";
 }
 
-// A side of the internal calendar as the crop file codes it: its criterion, or a fixed date (0).
-int CalendarCode(bool generated, int criterion, int airTemperature, int degreeDays) {
-    if (!generated) return 0;
-    return criterion == 1 ? airTemperature : criterion == 2 ? degreeDays : 0;
-}
-
 } // namespace
 
 TCreateCropMenu::TCreateCropMenu() : ui::Form("CreateCropMenu") {
@@ -375,13 +369,7 @@ void TCreateCropMenu::CreateButtonClick(ui::Control&) {
     if (New.Kind == CropKindForage) {
         ComputeCycleFromMonth();
         PerennialPeriod = New.Calendar;
-        const rep_PerennialPeriod& p = PerennialPeriod;
-        AppendPerennialCalendar(CropFileFull, p.GenerateRestart, p.GenerateEnd,
-                                CalendarCode(p.GenerateRestart, p.RestartCriterion, 12, 13), p.RestartDay,
-                                p.RestartMonth, p.RestartWindow, p.RestartSuccessiveDays,
-                                p.RestartOccurrences, CalendarCode(p.GenerateEnd, p.EndCriterion, 62, 63),
-                                p.EndDay, p.EndMonth, p.EndYearsToAdd, p.EndWindow, p.EndSuccessiveDays,
-                                p.EndOccurrences, p.RestartThreshold, p.EndThreshold);
+        AppendPerennialCalendar(CropFileFull, PerennialPeriod);
     }
     DeriveCropTimings();
     Simulation.FirstSimDay = Crop.FirstCropDay;

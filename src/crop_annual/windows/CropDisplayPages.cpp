@@ -379,8 +379,9 @@ void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
     LabelTempN.SetCaption(" " + rt::Trim(DayNumberToText(last)));
     double top = 0;
     Guarded([&] {
-        PlotGDDRangeByFile(ChartGDD, NoTemperatureFile(), first, c.Tbase, c.Tupper,
-                           ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, last, top);
+        PlotGDDRangeByFile(ChartGDD,
+                           {.FirstDay = first, .LastDay = last, .NoTemperatureFile = NoTemperatureFile()},
+                           GrowingTemperaturesOf(c), top);
     });
     L44.SetCaption(rt::FormatReal(top, 5, 1) + " ");
     L24.SetCaption(rt::FormatReal(top / 2, 5, 1) + " ");
@@ -400,9 +401,9 @@ void TCropDisplayBase::ShowTranspirationColdStressChart() {
     }
     bool free = true;
     Guarded([&] {
-        PlotDailyColdStress(ChartColdStress, NoTemperatureFile(), first, c.Tbase, c.Tupper,
-                            ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, c.TranspirationGDDMin,
-                            last, free);
+        PlotDailyColdStress(ChartColdStress,
+                            {.FirstDay = first, .LastDay = last, .NoTemperatureFile = NoTemperatureFile()},
+                            GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
     });
     LabelNoColdTranpStress.Visible = free;
 }
@@ -460,9 +461,8 @@ void TCropDisplayBase::ShowCropWaterProductivity() {
     const rep_Crop& c = Crop;
     LabelWPton.SetCaption(" " + R(c.WPStar / 100, 7, 3));
     LabelWPy.SetCaption(R(c.WPStar * c.WPYieldFormation / 100.0, 6, 1) + " g/m2");
-    PlotWaterProductivity(ChartWP, c.DaysToEmergence, c.DaysToCCx, c.CCo, c.CGC, c.CCx, c.CDC,
-                          c.DaysToSenescenceStart, c.DaysToMaturity, c.DaysToFloweringStart, c.WPStar,
-                          c.WPYieldFormation);
+    PlotWaterProductivity(ChartWP, CanopyCycleOf(c),
+                          {.LF = c.DaysToFloweringStart, .WPstar = c.WPStar, .WPy = c.WPYieldFormation});
     const bool high = ComboBoxCO2max.ItemIndex() > 0;
     const int upper = high ? 800 : 550;
     Labelppm1.SetCaption(high ? "400" : "350");
@@ -540,9 +540,9 @@ void TCropDisplayBase::ShowYieldPotential() {
     LabelTrETo.SetCaption(rt::FormatReal(sumTr, 5, 2));
     bool free = true;
     Guarded([&] {
-        PlotDailyColdStress(ImageColdStressBis, NoTemperatureFile(), D1, c.Tbase, c.Tupper,
-                            ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax, c.TranspirationGDDMin,
-                            Dn, free);
+        PlotDailyColdStress(ImageColdStressBis,
+                            {.FirstDay = D1, .LastDay = Dn, .NoTemperatureFile = NoTemperatureFile()},
+                            GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
     });
     PanelNoColdTranpStressBis.Visible = free;
     GroupBoxColdStress.Visible = !free;
@@ -572,10 +572,17 @@ void TCropDisplayBase::ShowYieldPotential() {
     bool cold = false, heat = false;
     if (c.CropKind == CropKindFruitGrain && !perennial_)
         Guarded([&] {
-            TrialPollinationHI(c.DaysToFloweringStart + 1, c.FloweringDays, c.HIo,
-                               ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax,
-                               c.PollinationColdLimit, c.PollinationHeatLimit, c.PotentialFruitExcess, HI,
-                               cold, heat);
+            const PollinationResult p = TrialPollinationHI({.FirstDay = c.DaysToFloweringStart + 1,
+                                                            .Days = c.FloweringDays,
+                                                            .TminDefault = ProgramSettings.DefaultTmin,
+                                                            .TmaxDefault = ProgramSettings.DefaultTmax},
+                                                           {.HIo = c.HIo,
+                                                            .Tcold = c.PollinationColdLimit,
+                                                            .Theat = c.PollinationHeatLimit,
+                                                            .FruitExcess = c.PotentialFruitExcess});
+            HI = p.HI;
+            cold = p.ColdStress;
+            heat = p.HeatStress;
         });
     LabelHIrefChart.SetCaption(LangText(" Reference Harvest Index (", " Indice de récolte de référence (") +
                                rt::FormatInt(c.HIo, 4) + " %) ");
@@ -869,11 +876,20 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
     PlotTimeAxis(ChartGSSS, c.DaysToMaturity);
     DisplaySoilLayerWater(ComboBoxLayer.ItemIndex());
     const int n = std::max(ComboBoxLayer.ItemIndex(), 0);
-    double DStar = 1;
-    PlotSalinityEffects(c.ECeLower, c.ECeUpper, c.StomataECswResponse, c.PExpansionUpper, c.PStomataUpper,
-                        1.0, c.StomataStressShape, ECe, SoilHorizons[n].SAT, SoilHorizons[n].FC,
-                        SoilHorizons[n].WP, saltB0_, saltB1_, saltB2_, E.StomatalReduction / 100.0,
-                        ImageKsSto, DStar);
+    PlotSalinityEffects(
+        ImageKsSto,
+        {.ECeLower = c.ECeLower,
+         .ECeUpper = c.ECeUpper,
+         .ResponseECsw = c.StomataECswResponse,
+         .b0 = saltB0_,
+         .b1 = saltB1_,
+         .b2 = saltB2_,
+         .PExpansion = c.PExpansionUpper,
+         .PStomata = c.PStomataUpper,
+         .PLower = 1.0,
+         .ShapeStomata = c.StomataStressShape},
+        {.ECe = ECe, .SAT = SoilHorizons[n].SAT, .FC = SoilHorizons[n].FC, .WP = SoilHorizons[n].WP},
+        E.StomatalReduction / 100.0);
 }
 
 void TCropDisplayBase::DisplaySoilLayerWater(int index) {
@@ -910,10 +926,7 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     rep_EffectStress E;
     FertilityStressEffects(c, level, E);
     int F = c.DaysToCCx;
-    if (level > 0)
-        FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, level,
-                                      E.CCxReduction, E.CGCReduction, F, c.FloweringDeterminancy,
-                                      c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+    if (level > 0) F = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), level, E);
     LabelSFCGC.SetCaption("CGC: " + N(E.CGCReduction) + " % ");
     LabelSFCCx.SetCaption("CCx: " + N(E.CCxReduction) + " % ");
     LabelSFWP.SetCaption("WP: " + N(E.WPReduction) + " % ");

@@ -365,10 +365,13 @@ void TCropNewMenu::EditGDDCDCExit(ui::Control&) {
     double cdc = RealOf(EditGDDCDC, 0.8);
     CheckRealRange(cdc, 7, 3, 0.003, 2, EditGDDCDC);
     c.CDCPerGDD = cdc / 100.0;
-    double perDay = -9;
-    CDCForDeclinePeriod(Work.SowingDay, c.DaysToSenescenceStart, c.GDDToSenescenceStart, c.GDDToMaturity,
-                        Work.CCxPercent / 100.0, c.CDCPerGDD, c.Tbase, c.Tupper, Work.TminDefault,
-                        Work.TmaxDefault, perDay);
+    CanopyCycle cycle = CanopyCycleOf(c);
+    cycle.CCx = Work.CCxPercent / 100.0;
+    const double perDay = CDCForDeclinePeriod(Work.SowingDay, cycle,
+                                              {.Tbase = c.Tbase,
+                                               .Tupper = c.Tupper,
+                                               .TminDefault = Work.TminDefault,
+                                               .TmaxDefault = Work.TmaxDefault});
     if (perDay >= 0.03 && perDay <= 0.3) {
         c.CDC = perDay;
         EditCDC.SetText(rt::FormatReal(100 * c.CDC, 7, 1));

@@ -625,9 +625,16 @@ void TCalibrateSFMenu::ComboBoxCCxChange(ui::Control&) {
 // ---------------------------------------------------------------------------------------------------
 void TCalibrateSFMenu::StressedFullCanopy(int Level, rep_FertilityEffects& E, int& L12SF,
                                           int& GDDL12SF) const {
-    FullCanopyDaysFertilityStress(in_.L0, in_.L12, in_.L123, Level, E.CCxReduction, E.CGCReduction, L12SF,
-                                  in_.Determinant, in_.LengthFlowering, in_.LFlower, in_.CCx, in_.CGC,
-                                  in_.CCo);
+    L12SF = FullCanopyDaysFertilityStress({.L0 = in_.L0,
+                                           .L12 = in_.L12,
+                                           .L123 = in_.L123,
+                                           .Lflow = in_.LFlower,
+                                           .LflowLen = in_.LengthFlowering,
+                                           .FloweringDeterminancy = in_.Determinant,
+                                           .CCo = in_.CCo,
+                                           .CCx = in_.CCx,
+                                           .CGC = in_.CGC},
+                                          Level, E);
     GDDL12SF = SumGDDOverDays(L12SF, in_.CropDay1, in_.Tbase, in_.Tupper, in_.Tmin, in_.Tmax);
 }
 

@@ -64,9 +64,8 @@ int CanopyY(double cc, int height) {
 
 // The canopy cover of a plotted day without water stress, with the reductions of CGC and CCx of effects.
 double CoverWithoutWaterStress(const CanopyCycle& k, const PlotDay& day, const rep_EffectStress& effects) {
-    return CanopyCoverNoWaterStress(day.t, k.L0, k.L123, k.L1234, k.GDDL0, k.GDDL123, k.GDDL1234, k.CCo,
-                                    k.CCx, k.CGC, k.CDC, k.GDDCGC, k.GDDCDC, day.dd, k.CalendarDays,
-                                    effects.CGCReduction, effects.CCxReduction);
+    return CanopyCoverNoWaterStress(k, day.t, day.dd,
+                                    {.CGCred = effects.CGCReduction, .CCxred = effects.CCxReduction});
 }
 
 // The canopy of the cycle with CCo and CCx multiplied by fCCo and fCCx, and the decline coefficients by
@@ -257,9 +256,15 @@ CoefficientSeries ComputeCoefficients(const CoefficientInputs& p) {
     s.MulchFactor = 1.0 - p.mulches.Cover / 100.0 * p.mulches.Effect / 100.0;
 
     auto potential = [&](int t, double cc, double ccMax, double ccxW, double& E, double& Tr) {
-        DeterminePotentialET(t, k.L0, k.L12, k.L123, k.L1234, 0, cc, 1.0, tr.KcTrx, tr.KcDecline, ccxW, ccMax,
-                             tr.CCeffectProcent, ReferenceCO2, -9.0, tr.GDtranspLow, Tr, E);
-        E *= s.MulchFactor;
+        const PotentialET et = DeterminePotentialET(k, tr,
+                                                    {.CropAge = t,
+                                                     .CC = cc,
+                                                     .CCxAdjusted = ccxW,
+                                                     .CCxReached = ccMax,
+                                                     .ETo = 1.0,
+                                                     .CO2 = ReferenceCO2});
+        Tr = et.Trx;
+        E = et.Ex * s.MulchFactor;
     };
 
     const CanopyDecline decline = DeclineOf(f);
@@ -559,10 +564,13 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         Simulation.RunWeedCover = weedCover;
     }
     const int replacement = thins ? P : iniCond ? FieldManagement.WeedReplacement : 100;
-    auto weedShare = [&](int t, double dd) {
-        return WeedCoverOnDay(t, weedCover, replacement, k.CalendarDays, k.GDDL123, stress.GDDL12SF, k.L123,
-                              stress.L12SF, p.weeds.Change, fST, dd);
-    };
+    const WeedInfestation infestation{.W = weedCover, .Change = p.weeds.Change, .R = replacement};
+    const WeedChangePeriod period{.CalendarDays = k.CalendarDays,
+                                  .L12SF = stress.L12SF,
+                                  .L123 = k.L123,
+                                  .GDDL12SF = stress.GDDL12SF,
+                                  .GDDL123 = k.GDDL123};
+    auto weedShare = [&](int t, double dd) { return WeedCoverOnDay(infestation, period, t, dd, fST); };
     const double fCrop = weeds ? fwStress : 1.0;
     const int startTime = k.DaysToCCini == 0 ? 0 : k.L0 + clock.Shift();
     const double C0crop =

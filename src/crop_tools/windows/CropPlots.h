@@ -143,16 +143,22 @@ void PlotYieldFormationCanopy(ui::Image& Image, const CanopyCycle& crop,
 
 // ---- Degree-days and cold stress (temperature file of TemperatureFileFull / TemperatureRecord) ----
 
-// Growing degree-days of each day FirstDay..LastDay as navy bars on a scale fitted to every record of
-// the temperature file (the smallest multiple of 10 above them; AxisTop returns it), with dotted lines at
-// its quarters. NoTemperatureFile: one bar of the default temperatures over the whole width.
-void PlotGDDRangeByFile(ui::Image& Image, bool NoTemperatureFile, int FirstDay, double Tbase, double Tupper,
-                        double TminDefault, double TmaxDefault, int LastDay, double& AxisTop);
+// The days FirstDay..LastDay (day numbers) of a temperature plot; NoTemperatureFile: the default
+// temperatures of the crop stand for every day.
+struct PlotTemperatureDays {
+    int FirstDay = 0, LastDay = 0;
+    bool NoTemperatureFile = false;
+};
+
+// Growing degree-days of each day as navy bars on a scale fitted to every record of the temperature file
+// (the smallest multiple of 10 above them; AxisTop returns it), with dotted lines at its quarters.
+// Without a temperature file: one bar of the default temperatures over the whole width.
+void PlotGDDRangeByFile(ui::Image& Image, const PlotTemperatureDays& days,
+                        const GrowingTemperatures& temperatures, double& AxisTop);
 // Cold stress on transpiration (1 - Ks of the day's growing degrees against GDtranspLow) of each day as
 // red bars on a scale of 0..1; NoStress returns whether no day is stressed (to the whole percent).
-void PlotDailyColdStress(ui::Image& Image, bool NoTemperatureFile, int FirstDay, double Tbase, double Tupper,
-                         double TminDefault, double TmaxDefault, double GDtranspLow, int LastDay,
-                         bool& NoStress);
+void PlotDailyColdStress(ui::Image& Image, const PlotTemperatureDays& days,
+                         const GrowingTemperatures& temperatures, double GDtranspLow, bool& NoStress);
 // Coefficient of variation (%) of each calendar month's degree-days over NrYears years from 1 January of
 // FirstYear, as navy bars on a scale of 0..AxisTop. Fewer than two years: the background only.
 void PlotGDDVariation(ui::Image& Image, int NrYears, int AxisTop, int FirstYear, double Tbase, double Tupper);
@@ -185,10 +191,17 @@ void PlotWeedInfestation(ui::Image& Image, const CanopyCycle& crop, const Growin
 void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
                    const GrowingTemperatures& temperatures, const PlotHarvestIndex& harvest,
                    const rep_EffectStress& Effects, int& EndPixel, int& HIReached);
+// The water productivity of a biomass plot: WPstar (g/m2), and WPy, WP* in yield formation (% of WP*)
+// from day LF of the cycle on.
+struct PlotProductivity {
+    int LF = 0;
+    double WPstar = 0.0;
+    int WPy = 100;
+};
+
 // Biomass against cumulative canopy cover (navy, 3 px) over the reference bands of WP* 30-35 (lime) and
-// 15-20 (yellow) g/m2 (35 at the top right corner); WPy: WP* in yield formation, % of WP*.
-void PlotWaterProductivity(ui::Image& Image, int L0, int L12, double CCo, double CGC, double CCx, double CDC,
-                           int L123, int L1234, int LF, double WPstar, int WPy);
+// 15-20 (yellow) g/m2 (35 at the top right corner). The canopy runs on the calendar days of the cycle.
+void PlotWaterProductivity(ui::Image& Image, const CanopyCycle& crop, const PlotProductivity& productivity);
 // Ks of a soil fertility stress response (black, 6 px) against the stress 0..100 %, a line at level A and
 // a red box on the curve at level B.
 void PlotFertilityResponse(int LevelA, int LevelB, ui::Image& Image, double Shape);
@@ -214,12 +227,28 @@ void PlotTranspirationColdStress(ui::Image& Image, double G);
 // Salinity stress coefficient against ECe (0..ECeMax dS/m); thresholds of -9 or in the wrong order: no
 // response.
 void PlotSalinityStress(ui::Image& Image, int ECeLower, int ECeUpper, int ECeMax, double Shape);
+// The crop of a salinity plot: its ECe thresholds (dS/m), the response of the stomata to the salinity of
+// the soil water (%, 0: none) with the coefficients b0, b1, b2 of the stomatal closure, and the depletion
+// thresholds of canopy expansion (upper) and of stomatal closure (upper, lower and shape).
+struct PlotStomatalSalinity {
+    int ECeLower = 0, ECeUpper = 0;
+    int ResponseECsw = 0;
+    double b0 = 0.0, b1 = 0.0, b2 = 0.0;
+    double PExpansion = 0.0, PStomata = 0.0, PLower = 1.0, ShapeStomata = 0.0;
+};
+
+// The soil of a salinity plot: its ECe (dS/m) and its water content at saturation, field capacity and
+// wilting point (vol %).
+struct PlotSalineSoil {
+    double ECe = 0.0;
+    double SAT = 0.0, FC = 0.0, WP = 0.0;
+};
+
 // Stomatal stress coefficient against the root-zone depletion without (grey) and with (navy) the soil
-// salinity ECe; p: the reduction of the stomatal coefficient by salinity (fraction). DStar returns the
-// depletion at which the salinity curve drops away (1 when it never does, 0 at or above ECeUpper).
-void PlotSalinityEffects(int ECeLower, int ECeUpper, int ResponseECsw, double PExpansion, double PStomata,
-                         double PLower, double ShapeStomata, double ECe, double SAT, double FC, double WP,
-                         double b0, double b1, double b2, double p, ui::Image& Image, double& DStar);
+// salinity; p: the reduction of the stomatal coefficient by salinity (fraction). Returns the depletion
+// at which the salinity curve drops away (1 when it never does, 0 at or above ECeUpper).
+double PlotSalinityEffects(ui::Image& Image, const PlotStomatalSalinity& crop, const PlotSalineSoil& soil,
+                           double p);
 // Maximum root water extraction (blue) through a root zone cut off at r (relative depth) by a restrictive
 // layer: A at the top, B x C at the layer, dotted lines at the quarters.
 void PlotRootExtraction(ui::Image& Image, double A, double B, double C, double r);

@@ -16,8 +16,15 @@ namespace {
 // A generic canopy (CCo 0.1, CCx 0.7, CGC 0.14, CDC 0.128 per day, senescence from day 90 to maturity at
 // day 100) that stands for any crop in the cuttings plot.
 double GenericCanopy(int t) {
-    return CanopyCoverNoWaterStress(t, 0, 90, 100, -9, -9, -9, 0.1, 0.7, 0.14, 0.128, -9.0, -9.0, 0.0, true,
-                                    0, 0);
+    static const CanopyCycle generic{.L0 = 0,
+                                     .L123 = 90,
+                                     .L1234 = 100,
+                                     .CCo = 0.1,
+                                     .CCx = 0.7,
+                                     .CGC = 0.14,
+                                     .CDC = 0.128,
+                                     .CalendarDays = true};
+    return CanopyCoverNoWaterStress(generic, t, 0.0);
 }
 
 // The day of the generic curve at which regrowth starts from the cover left after a cutting.

@@ -103,9 +103,7 @@ void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
         else
             Simulation.SumGDD = -9.0;
         const double cc = CanopyCoverNoWaterStress(
-            day, crop.L0, crop.L123, L1234, crop.GDDL0, crop.GDDL123, crop.GDDL1234, crop.CCo, crop.CCx,
-            crop.CGC, crop.CDC, crop.GDDCGC, crop.GDDCDC, Simulation.SumGDD, crop.CalendarDays,
-            Effects.CGCReduction, Effects.CCxReduction);
+            crop, day, Simulation.SumGDD, {.CGCred = Effects.CGCReduction, .CCxred = Effects.CCxReduction});
         CCxReached = std::max(CCxReached, cc);
         int percent = 0;
         const double HI = HIBuildUpOnDay(day, LF, HIo, HIReached, percent, PlantingMethod,
@@ -121,12 +119,14 @@ void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
     c.Rectangle(x(last), h, w, y(HIReached));
 }
 
-void PlotWaterProductivity(ui::Image& Image, int L0, int /*L12*/, double CCo, double CGC, double CCx,
-                           double CDC, int L123, int L1234, int LF, double WPstar, int WPy) {
-    auto canopy = [&](int d) {
-        return CanopyCoverNoWaterStress(d, L0, L123, L1234, -9, -9, -9, CCo, CCx, CGC, CDC, -9.0, -9.0, -9.0,
-                                        true, 0, 0);
-    };
+void PlotWaterProductivity(ui::Image& Image, const CanopyCycle& crop, const PlotProductivity& productivity) {
+    CanopyCycle days = crop;
+    days.CalendarDays = true;
+    const int L1234 = crop.L1234;
+    const int LF = productivity.LF;
+    const double WPstar = productivity.WPstar;
+    const int WPy = productivity.WPy;
+    auto canopy = [&days](int d) { return CanopyCoverNoWaterStress(days, d, -9.0); };
     double S = 0.0;
     for (int d = 1; d <= L1234; ++d)
         S += canopy(d);
@@ -404,9 +404,12 @@ void PlotSalinityStress(ui::Image& Image, int ECeLower, int ECeUpper, int ECeMax
     }
 }
 
-void PlotSalinityEffects(int ECeLower, int ECeUpper, int ResponseECsw, double PExpansion, double PStomata,
-                         double PLower, double ShapeStomata, double ECe, double SAT, double FC, double WP,
-                         double b0, double b1, double b2, double p, ui::Image& Image, double& DStar) {
+double PlotSalinityEffects(ui::Image& Image, const PlotStomatalSalinity& crop, const PlotSalineSoil& soil,
+                           double p) {
+    const int ECeLower = crop.ECeLower, ECeUpper = crop.ECeUpper, ResponseECsw = crop.ResponseECsw;
+    const double PExpansion = crop.PExpansion, PStomata = crop.PStomata, PLower = crop.PLower,
+                 ShapeStomata = crop.ShapeStomata;
+    const double ECe = soil.ECe, SAT = soil.SAT, FC = soil.FC, WP = soil.WP;
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
@@ -418,7 +421,7 @@ void PlotSalinityEffects(int ECeLower, int ECeUpper, int ResponseECsw, double PE
     for (int i = 1; i <= 100; ++i)
         c.LineTo(DayX(i, w, 100), KsY(Ks(i / 100.0), h));
 
-    DStar = 1.0;
+    double DStar = 1.0;
     const double limit = 1.0 - rt::Round(100.0 * p) / 100.0 - 0.05;
     c.Pen.Color = clNavy;
     c.MoveTo(0, Rnd(h * p));
@@ -436,8 +439,14 @@ void PlotSalinityEffects(int ECeLower, int ECeUpper, int ResponseECsw, double PE
                 } else {
                     const double ECswFC = ECe * SAT / FC;
                     const double ECsw = ECe * SAT / water;
-                    K = StomatalSalinityCoefficient(true, ECeLower, ECeUpper, ResponseECsw, ECe, ECsw, ECswFC,
-                                                    D, b0, b1, b2, K1);
+                    K = StomatalSalinityCoefficient({.ECn = ECeLower,
+                                                     .ECx = ECeUpper,
+                                                     .ResponseECsw = ResponseECsw,
+                                                     .a = crop.b0,
+                                                     .b = crop.b1,
+                                                     .c = crop.b2},
+                                                    {.ECe = ECe, .ECsw = ECsw, .ECswFC = ECswFC, .KsSalt = D},
+                                                    K1);
                 }
             }
         }
@@ -457,6 +466,7 @@ void PlotSalinityEffects(int ECeLower, int ECeUpper, int ResponseECsw, double PE
     c.MoveTo(xSto, 0);
     c.LineTo(xSto, h);
     c.Pen.Style = psSolid;
+    return DStar;
 }
 
 void PlotRootExtraction(ui::Image& Image, double A, double B, double C, double r) {

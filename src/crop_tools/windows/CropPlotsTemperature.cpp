@@ -55,8 +55,9 @@ template <class TopOfDay> void DailyBars(TCanvas& c, int w, int h, int FirstDay,
 
 } // namespace
 
-void PlotGDDRangeByFile(ui::Image& Image, bool NoTemperatureFile, int FirstDay, double Tbase, double Tupper,
-                        double TminDefault, double TmaxDefault, int LastDay, double& AxisTop) {
+void PlotGDDRangeByFile(ui::Image& Image, const PlotTemperatureDays& days,
+                        const GrowingTemperatures& temperatures, double& AxisTop) {
+    const double Tbase = temperatures.Tbase, Tupper = temperatures.Tupper;
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
@@ -67,14 +68,14 @@ void PlotGDDRangeByFile(ui::Image& Image, bool NoTemperatureFile, int FirstDay, 
     c.Brush.Color = clNavy;
 
     double scale = 0.0;
-    if (NoTemperatureFile) {
-        const double G = Degrees(Tbase, Tupper, TminDefault, TmaxDefault);
+    if (days.NoTemperatureFile) {
+        const double G = Degrees(Tbase, Tupper, temperatures.TminDefault, temperatures.TmaxDefault);
         while (G >= scale)
             scale += 10.0;
         c.Rectangle(0, h, w, Rnd((1.0 - G / scale) * h));
     } else {
         scale = DegreeDayScale(Tbase, Tupper);
-        DailyBars(c, w, h, FirstDay, LastDay, [&](double tmin, double tmax) {
+        DailyBars(c, w, h, days.FirstDay, days.LastDay, [&](double tmin, double tmax) {
             return Rnd((1.0 - Degrees(Tbase, Tupper, tmin, tmax) / scale) * h);
         });
     }
@@ -91,9 +92,9 @@ void PlotGDDRangeByFile(ui::Image& Image, bool NoTemperatureFile, int FirstDay, 
     AxisTop = scale;
 }
 
-void PlotDailyColdStress(ui::Image& Image, bool NoTemperatureFile, int FirstDay, double Tbase, double Tupper,
-                         double TminDefault, double TmaxDefault, double GDtranspLow, int LastDay,
-                         bool& NoStress) {
+void PlotDailyColdStress(ui::Image& Image, const PlotTemperatureDays& days,
+                         const GrowingTemperatures& temperatures, double GDtranspLow, bool& NoStress) {
+    const double Tbase = temperatures.Tbase, Tupper = temperatures.Tupper;
     NoStress = true;
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
@@ -110,10 +111,10 @@ void PlotDailyColdStress(ui::Image& Image, bool NoTemperatureFile, int FirstDay,
         if (rt::Round(100.0 * stress) != 0) NoStress = false;
         return Rnd((1.0 - stress) * h);
     };
-    if (NoTemperatureFile)
-        c.Rectangle(0, h, w, top(TminDefault, TmaxDefault));
+    if (days.NoTemperatureFile)
+        c.Rectangle(0, h, w, top(temperatures.TminDefault, temperatures.TmaxDefault));
     else
-        DailyBars(c, w, h, FirstDay, LastDay, top);
+        DailyBars(c, w, h, days.FirstDay, days.LastDay, top);
 }
 
 void PlotGDDVariation(ui::Image& Image, int NrYears, int AxisTop, int FirstYear, double Tbase,

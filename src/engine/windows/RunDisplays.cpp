@@ -4,6 +4,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "engine/Canopy.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/RunWindow.h"
 #include "results/OutputDescriptions.h"
@@ -866,16 +867,17 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
             const double fw = runner.RunWeedCCxFactor();
             const int t = runner.CanopyDay() + Simulation.DevelopmentDelay + 1;
             const double cdcFactor = (fw * c.CCx + 2.29) / (c.CCx + 2.29);
-            noWater = CanopyCoverNoWaterStress(t, c.DaysToEmergence, c.DaysToSenescenceStart,
-                                               c.DaysToMaturity, c.GDDToEmergence, c.GDDToSenescenceStart,
-                                               c.GDDToMaturity, c.CCo * fw, c.CCx * fw, b.SavedCGC,
-                                               c.CDC * cdcFactor, b.SavedGDDCGC, c.CDCPerGDD * cdcFactor,
-                                               Simulation.SumGDD, c.CalendarDaysMode, 0, 0);
+            CanopyCycle withWeeds = CanopyCycleOf(c);
+            withWeeds.CCo = c.CCo * fw;
+            withWeeds.CCx = c.CCx * fw;
+            withWeeds.CGC = b.SavedCGC;
+            withWeeds.CDC = c.CDC * cdcFactor;
+            withWeeds.GDDCGC = b.SavedGDDCGC;
+            withWeeds.GDDCDC = c.CDCPerGDD * cdcFactor;
+            noWater = CanopyCoverNoWaterStress(withWeeds, t, Simulation.SumGDD);
             const rep_EffectStress& fe = Simulation.FertilityEffects;
-            noWaterNoWeeds = CanopyCoverNoWaterStress(
-                t, c.DaysToEmergence, c.DaysToSenescenceStart, c.DaysToMaturity, c.GDDToEmergence,
-                c.GDDToSenescenceStart, c.GDDToMaturity, b.RunCCo, b.RunCCx, c.CGC, b.RunCDC, c.CGCPerGDD,
-                b.RunCDCGDD, Simulation.SumGDD, c.CalendarDaysMode, fe.CGCReduction, fe.CCxReduction);
+            noWaterNoWeeds = CanopyCoverNoWaterStress(RunCanopyCycle(c, b), t, Simulation.SumGDD,
+                                                      {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
         }
         DrawCanopyBar(PlotCropChart, x1, x2, runner.Biomass().WeedRelativeCover,
                       100.0 * noWaterNoWeeds / ccxTotal_, 100.0 * noWater / ccxTotal_,

@@ -117,10 +117,8 @@ void TakeIniCropStateWork(IniCropStateWork& w) {
 void FullCanopyFertilityStressAtStart(IniCropStateWork& w) {
     const rep_Crop& c = Crop;
     rep_EffectStress& effects = Simulation.FertilityEffects;
-    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart,
-                                  FieldManagement.FertilityStress, effects.CCxReduction, effects.CGCReduction,
-                                  w.DaysToFullCanopySF, c.FloweringDeterminancy, c.FloweringDays,
-                                  c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+    w.DaysToFullCanopySF =
+        FullCanopyDaysFertilityStress(CanopyClosureInDays(c), FieldManagement.FertilityStress, effects);
     w.DaysPerGDDRatio = 1.0;
     if (c.CalendarDaysMode) {
         w.GDDToFullCanopySF = -9;

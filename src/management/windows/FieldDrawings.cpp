@@ -10,10 +10,7 @@ FertilityCanopy StoredFertilityCanopy() {
     f.Level = FieldManagement.FertilityStress;
     FertilityStressEffects(c, f.Level, f.Effects);
     f.L12SF = c.DaysToCCx;
-    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, f.Level,
-                                  f.Effects.CCxReduction, f.Effects.CGCReduction, f.L12SF,
-                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
-                                  c.CGC, c.CCo);
+    f.L12SF = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), f.Level, f.Effects);
     if (!c.CalendarDaysMode) {
         f.GDDL12SF = SumGDDOverDays(f.L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
                                     ProgramSettings.DefaultTmax);

@@ -743,11 +743,7 @@ PlotFertility TManagementMenu::WorkFertilityCanopy() const {
     PlotFertility f;
     f.Level = WorkFertilityStress;
     f.Effects = WorkEffects;
-    f.L12SF = c.DaysToCCx;
-    FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, f.Level,
-                                  f.Effects.CCxReduction, f.Effects.CGCReduction, f.L12SF,
-                                  c.FloweringDeterminancy, c.FloweringDays, c.DaysToFloweringStart, c.CCx,
-                                  c.CGC, c.CCo);
+    f.L12SF = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), f.Level, f.Effects);
     if (!c.CalendarDaysMode) {
         f.GDDL12SF = SumGDDOverDays(f.L12SF, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
                                     ProgramSettings.DefaultTmax);

@@ -1053,11 +1053,11 @@ void TObsMenu::ShowStatistics(int v, int& ScatterMax) {
     x.NoStatistics->Visible = false;
     if (ObservedRows[v] == 0 || !x.Tab->TabVisible) return;
 
-    int n = 0;
-    double avObs = 0.0, avSim = 0.0, r = 0.0, rmse = 0.0, nrmse = 0.0, ef = 0.0, d = 0.0;
-    std::vector<EvaluationPair> pairs;
-    ComputeEvaluationStatistics(t.Kind, *x.FromDay, *x.ToDay, RunText(), n, avObs, avSim, r, rmse, nrmse, ef,
-                                d, pairs);
+    const EvaluationStatistics stats = ComputeEvaluationStatistics(t.Kind, *x.FromDay, *x.ToDay, RunText());
+    const int n = stats.n;
+    const double avObs = stats.AverageObserved, avSim = stats.AverageSimulated, r = stats.r,
+                 rmse = stats.RMSE, nrmse = stats.NRMSE, ef = stats.EF, d = stats.d;
+    const std::vector<EvaluationPair>& pairs = stats.Pairs;
     if (n < 2) {
         x.StatisticsPanel->Visible = false;
         x.NoStatistics->Visible = true;

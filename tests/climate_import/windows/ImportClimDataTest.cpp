@@ -7,12 +7,17 @@
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/LimitsForm.h"
 #include "core/Global.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/SelectSimple.h"
+#include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -125,6 +130,7 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
 
         w.PageControlImport.SelectTab(3);
         Type(w.AltitudeEdit, "7");
+        w.RadioDecimal.Click();
         Type(w.LatDegDecEdit, "51.97");
         EXPECT_THAT(w.LabelDirect.Caption(), HasSubstr("computed"));
         EXPECT_THAT(w.LabelWind.Caption(), HasSubstr("available"));
@@ -151,9 +157,62 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
     day[cdTmax] = 8.1;
     day[cdEact] = 0.80;
     day[cdWind] = 5.8;
-    const double expected = DailyETo(1, day, 0.23, 0.25, 0.50, 7, 0.16, 2.0, 0.0, 0.000662, 2.0, 51.97, true);
+    const double expected = DailyETo(1, day, {.Altitude = 7, .Latitude = 51.97});
     EXPECT_NEAR(eto[0], expected, 0.05);
     EXPECT_GT(expected, 0.0);
+}
+
+TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
+    CreateDialogs();
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    std::filesystem::create_directories(folder.Path("DATA/Import"));
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        Assign(w, {101, 103});
+        Range(w, 1, 6, 2005, 1, 6, 2005);
+        w.PageControlImport.SelectTab(4);
+        w.CheckBoxTemp.Click();
+        w.CreateButton.Click();
+        ASSERT_EQ(w.ListBoxCreated.Items.size(), 1u);
+        user.OnModal("PathMenu", [](ui::Form& f) {
+            auto& p = static_cast<TPathMenu&>(f);
+            const auto& items = p.DirectoryListBox1.Items;
+            const auto it = std::find(items.begin(), items.end(), "Import");
+            ASSERT_NE(it, items.end());
+            ASSERT_TRUE(p.DirectoryListBox1.OpenItem(static_cast<int>(it - items.begin())));
+            p.OkButton.Click();
+        });
+        ASSERT_TRUE(w.PathButton.Click());
+        EXPECT_THAT(w.LabelPath.Caption(), HasSubstr(folder.Path("DATA/Import/")));
+        EXPECT_TRUE(w.ListBoxCreated.Items.empty());
+        SelectSimpleMenu->FileListBox1.SetDirectory(DataPath);
+        SelectSimpleMenu->FileListBox1.SetMask("*.Tnx");
+        w.CreateButton.Click();
+    });
+    EXPECT_EQ(Values("DATA/Import/ONE.Tnx").size(), 1u);
+    // The file selection lists the new series once the import window is closed.
+    EXPECT_EQ(SelectSimpleMenu->FileListBox1.Items, std::vector<std::string>{"ONE.Tnx"});
+}
+
+TEST_F(ImportWindow, AStationFileWithCommentLinesIsRefusedNamingTheLine) {
+    // The station's own yearly file opens with comment lines and a line of coordinates: the import reads
+    // numbers only, so it says which line to put right (its days are in the joined WAGENINGEN.TXT).
+    folder.CopyResource("IMPORT/NL1.990");
+    std::filesystem::rename(folder.Path("IMPORT/NL1.990"), folder.Path("IMPORT/NL1990.TXT"));
+    folder.Write("IMPORT/UNEVEN.TXT", "1 2 3\r\n1 2\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "NL1990.TXT");
+        EXPECT_EQ(w.LabelLineInfo.Caption(), "CAN NOT import data from requested file");
+        EXPECT_EQ(w.LabelCheckLine.Caption(),
+                  "cannot read data : (some) lines might contain text, or are empty");
+        EXPECT_EQ(w.LabelLineNr.Caption(), "check line : 1");
+        EXPECT_EQ(ClimateFileImport.NrColumns, -9);
+        w.PageControlImport.SelectTab(2);
+        EXPECT_FALSE(w.StringGridClimParam.SelectCell(1, 0) && w.GroupBoxCode.Visible);
+        Pick(w, "UNEVEN.TXT");
+        EXPECT_EQ(w.LabelLineNr.Caption(), "check line : 2");
+        EXPECT_THAT(w.LabelCheckLine.Caption(), HasSubstr("same number of columns"));
+    });
 }
 
 TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) {
@@ -203,6 +262,88 @@ TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
     });
 }
 
+TEST_F(ImportWindow, StationInDegreesAndMinutesNorthOrSouth) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        w.PageControlImport.SelectTab(3);
+        ASSERT_TRUE(w.RadioDegMin.Checked());
+        EXPECT_FALSE(w.LatDegDecEdit.Visible);
+        Type(w.LatDegEdit, "51");
+        Type(w.LatMinEdit, "58");
+        EXPECT_NEAR(ClimateFileImport.Latitude, 51.0 + 58.0 / 60.0, 1e-12);
+        EXPECT_TRUE(ClimateFileImport.CoordinatesConfirmed);
+        // A southern station: the hemisphere turns the sign, both forms show the same place.
+        ASSERT_TRUE(w.LatitudeBox.Pick(1));
+        EXPECT_NEAR(ClimateFileImport.Latitude, -(51.0 + 58.0 / 60.0), 1e-12);
+        w.RadioDecimal.Click();
+        EXPECT_TRUE(w.LatDegDecEdit.Visible);
+        EXPECT_EQ(w.LatDegDecEdit.Text(), "51.97");
+        EXPECT_TRUE(w.LatDegDecEdit.TypeText("12.5"));
+        EXPECT_TRUE(w.LatDegDecEdit.PressKey(ui::VK_RETURN)) << "Enter takes the value";
+        EXPECT_DOUBLE_EQ(ClimateFileImport.Latitude, -12.5);
+        w.RadioDegMin.Click();
+        EXPECT_EQ(w.LatDegEdit.Text(), "12");
+        EXPECT_EQ(w.LatMinEdit.Text(), "30");
+        EXPECT_EQ(w.LatitudeBox.ItemIndex(), 1);
+    });
+}
+
+TEST_F(ImportWindow, PresetsAndAngstromCoefficientsReachTheSettings) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        w.PageControlImport.SelectTab(3);
+        EXPECT_FALSE(w.PanelCoeffMissingData.Visible);
+        w.ButtonMissingData.Click();
+        ASSERT_TRUE(w.PanelCoeffMissingData.Visible);
+        EXPECT_TRUE(w.RadioInter.Checked() && w.RadioHumid.Checked() && w.RadioUdef.Checked());
+        struct Case {
+            ui::RadioButton* preset;
+            const double* value;
+            double expected;
+            ui::Edit* edit;
+            const char* shown;
+        };
+        const RepClimateFile& s = ClimateFileImport;
+        for (const Case& c : {Case{&w.RadioCoast, &s.kRs, 0.19, &w.EditKRs, "0.19"},
+                              Case{&w.RadioArid, &s.TminCorrection, 2.0, &w.EditTminCorr, "2.0"},
+                              Case{&w.RadioUStrong, &s.DefaultWindSpeed, 4.0, &w.EditU2, "4.0"},
+                              Case{&w.RadioUSmall, &s.DefaultWindSpeed, 0.5, &w.EditU2, "0.5"}}) {
+            c.preset->Click();
+            EXPECT_DOUBLE_EQ(*c.value, c.expected) << c.preset->Name;
+            EXPECT_EQ(c.edit->Text(), c.shown) << c.preset->Name;
+        }
+        // A typed wind speed checks the preset it is nearest to.
+        Type(w.EditU2, "3.2");
+        EXPECT_TRUE(w.RadioUStrong.Checked());
+        EXPECT_DOUBLE_EQ(s.DefaultWindSpeed, 3.2);
+
+        // Calibrated Angstrom coefficients drop the clear-sky estimate from the altitude.
+        ASSERT_TRUE(w.RadioAngDef.Checked());
+        EXPECT_FALSE(w.Edita.Visible);
+        EXPECT_EQ(w.LabelClearSky.Caption(), "Rso = 0.754 Ra"); // 222 m
+        w.RadioAngCal.Click();
+        ASSERT_TRUE(w.Edita.Visible);
+        Type(w.Edita, "0.18");
+        EXPECT_DOUBLE_EQ(s.As, 0.18);
+        EXPECT_FALSE(s.ClearSkyFromAltitude);
+        EXPECT_FALSE(w.CheckBoxAdjustZ.Checked());
+        EXPECT_EQ(w.LabelClearSky.Caption(), "Rso = 0.680 Ra");
+        user.ExpectMessage(HasSubstr("Sum of Coefficients > 0.90"));
+        Type(w.Editb, "0.8");
+        EXPECT_DOUBLE_EQ(s.Bs, 0.9 - 0.18);
+        w.CheckBoxAdjustZ.Click();
+        EXPECT_TRUE(s.ClearSkyFromAltitude);
+        w.RadioAngDef.Click();
+        EXPECT_DOUBLE_EQ(s.As, 0.25);
+        EXPECT_DOUBLE_EQ(s.Bs, 0.50);
+        EXPECT_FALSE(w.Edita.Visible);
+        w.CloseButtonCoeffPanel.Click();
+        EXPECT_FALSE(w.PanelCoeffMissingData.Visible);
+    });
+}
+
 TEST_F(ImportWindow, RaisedLimitsLetAColumnIntoTheImport) {
     folder.Write("IMPORT/HOT.TXT", "47.0 30.0\r\n44.0 28.0\r\n");
     Run([&](TImportClimMenu& w) {
@@ -231,6 +372,43 @@ TEST_F(ImportWindow, RaisedLimitsLetAColumnIntoTheImport) {
     EXPECT_EQ(Values("DATA/HOT.Tnx").size(), 2u);
 }
 
+TEST_F(ImportWindow, LimitsWindowShowsTheBoundsInTheUnitsOfTheFile) {
+    RepClimateFile& s = ClimateFileImport;
+    ResetImportSettings(s);
+    s.Station = "Wageningen";
+    s.Latitude = 51.97;
+    s.Altitude = 7;
+    s.NrColumns = 3;
+    s.ColumnCodes[0] = 303; // wind in knots
+    s.ColumnCodes[1] = 422; // Rs in W/m2
+    s.ColumnCodes[2] = 224; // e(act) in atm
+    user.OnModal("LimitsForm", [](ui::Form& f) {
+        auto& l = static_cast<TLimitsForm&>(f);
+        EXPECT_EQ(l.CBoxU.ItemIndex(), 1);
+        EXPECT_EQ(l.LabelUMax.Caption(), "= 15.6"); // 8 m/s
+        EXPECT_EQ(l.CBoxE.ItemIndex(), 2);
+        EXPECT_EQ(l.EditEMaxkPa.Text(), " 9.5825"); // saturation at 45 degC
+        EXPECT_EQ(l.LabelEMax.Caption(), "kPa = 0.0946");
+        ASSERT_TRUE(l.CBoxE.Pick(0));
+        EXPECT_EQ(l.LabelEMax.Caption(), "kPa = 95.8248");
+        // North of the tropics the year's lowest Ra falls in December, the highest in June.
+        EXPECT_THAT(l.LabelR1.Caption(), HasSubstr("December"));
+        EXPECT_THAT(l.LabelRN.Caption(), HasSubstr("June"));
+        const double winter = rt::StrToFloat(rt::Trim(l.EditRMaxMJJan.Text()));
+        const double summer = rt::StrToFloat(rt::Trim(l.EditRMaxMJJul.Text()));
+        EXPECT_LT(winter, 6.0);
+        EXPECT_GT(summer, 30.0);
+        EXPECT_EQ(l.CBoxR.ItemIndex(), 0);
+        EXPECT_NEAR(rt::StrToFloat(l.LabelRMaxJul.Caption()), summer / 0.0864, 2.0); // W/m2
+        // A larger accepted excess raises the bounds.
+        l.SpinButtonR.ClickUp();
+        EXPECT_GT(rt::StrToFloat(rt::Trim(l.EditRMaxMJJul.Text())), summer);
+        EXPECT_GT(l.ImageN.Canvas.Ops().size(), 365u);
+        l.CancelButton.Click();
+    });
+    LimitsForm->ShowModal();
+}
+
 TEST_F(ImportWindow, AFileThatChangedSinceItsScanIsReportedAndNothingIsWritten) {
     folder.Write("IMPORT/SHRINK.TXT", "12.0 3.0\r\n14.0 5.0\r\n");
     Run([&](TImportClimMenu& w) {
@@ -254,7 +432,12 @@ TEST_F(ImportWindow, LayoutHoldsInBothLanguages) {
         Language = language;
         Run([&](TImportClimMenu& w) {
             Pick(w, "ONE.TXT");
+            w.PageControlImport.SelectTab(3);
+            w.ButtonMissingData.Click();
+            w.RadioAngCal.Click();
             test::ExpectUsableLayout(w, language == 1 ? "French" : "English");
+            w.RadioDecimal.Click();
+            test::ExpectUsableLayout(w, language == 1 ? "French decimal" : "English decimal");
         });
         user.OnModal("LimitsForm", [&](ui::Form& f) {
             test::ExpectUsableLayout(f, language == 1 ? "French limits" : "English limits");

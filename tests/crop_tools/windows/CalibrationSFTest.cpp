@@ -115,9 +115,7 @@ struct CalibrationFixture : testing::Test {
         rep_EffectStress e;
         FertilityStressEffects(cal.ShapeCGC, cal.ShapeCCx, cal.ShapeWP, cal.ShapeCDecline, level, e);
         const rep_Crop& c = Crop;
-        FullCanopyDaysFertilityStress(c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, level,
-                                      e.CCxReduction, e.CGCReduction, L12SF, c.FloweringDeterminancy,
-                                      c.FloweringDays, c.DaysToFloweringStart, c.CCx, c.CGC, c.CCo);
+        L12SF = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), level, e);
         return e;
     }
 

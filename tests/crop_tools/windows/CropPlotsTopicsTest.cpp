@@ -73,7 +73,8 @@ TEST(PlotGDDRangeByFile, DailyBarsOnTheScaleOfTheWholeFile) {
     UseDailyTemperatures(folder, {{10, 30}, {20, 40}, {10, 20}, {15, 35}});
     Chart chart(90, 60);
     double top = 0.0;
-    PlotGDDRangeByFile(chart.image, false, 2, 10.0, 40.0, 0.0, 0.0, 4, top);
+    PlotGDDRangeByFile(chart.image, {.FirstDay = 2, .LastDay = 4, .NoTemperatureFile = false},
+                       {.Tbase = 10.0, .Tupper = 40.0, .TminDefault = 0.0, .TmaxDefault = 0.0}, top);
     EXPECT_DOUBLE_EQ(top, 30.0);
     const auto bars = Filled(chart.image, DrawKind::Rectangle, clNavy);
     // Days 2..4 over 90 pixels: 20, 5 and 15 degree-days.
@@ -93,7 +94,9 @@ TEST(PlotGDDRangeByFile, WithoutTemperatureFileOneBarOfTheDefaults) {
     Chart chart(90, 60);
     double top = 0.0;
     ProgramSettings.GDDMethod = 1;
-    PlotGDDRangeByFile(chart.image, true, 1, 10.0, 40.0, 10.0, 30.0, 100, top); // 10 degree-days
+    PlotGDDRangeByFile(chart.image, {.FirstDay = 1, .LastDay = 100, .NoTemperatureFile = true},
+                       {.Tbase = 10.0, .Tupper = 40.0, .TminDefault = 10.0, .TmaxDefault = 30.0},
+                       top); // 10 degree-days
     EXPECT_DOUBLE_EQ(top, 20.0);
     const auto bars = Filled(chart.image, DrawKind::Rectangle, clNavy);
     ASSERT_EQ(bars.size(), 1u);
@@ -106,16 +109,22 @@ TEST(PlotDailyColdStress, RedBarsOfTheStressAndWhetherAnyDayIsStressed) {
     Chart chart(90, 60);
     bool noStress = false;
     // 12 degree-days for full transpiration: 20 is unstressed, 0 fully stressed.
-    PlotDailyColdStress(chart.image, false, 2, 10.0, 40.0, 0.0, 0.0, 12.0, 3, noStress);
+    PlotDailyColdStress(chart.image, {.FirstDay = 2, .LastDay = 3, .NoTemperatureFile = false},
+                        {.Tbase = 10.0, .Tupper = 40.0, .TminDefault = 0.0, .TmaxDefault = 0.0}, 12.0,
+                        noStress);
     EXPECT_FALSE(noStress);
     const auto bars = Filled(chart.image, DrawKind::Rectangle, clRed);
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0].Points, (std::vector<TPoint>{{0, 60}, {45, 60}})); // no stress: no height
     EXPECT_EQ(bars[1].Points, (std::vector<TPoint>{{45, 0}, {90, 60}})); // full stress: full height
 
-    PlotDailyColdStress(chart.image, false, 1, 10.0, 40.0, 0.0, 0.0, 10.0, 2, noStress);
+    PlotDailyColdStress(chart.image, {.FirstDay = 1, .LastDay = 2, .NoTemperatureFile = false},
+                        {.Tbase = 10.0, .Tupper = 40.0, .TminDefault = 0.0, .TmaxDefault = 0.0}, 10.0,
+                        noStress);
     EXPECT_TRUE(noStress);
-    PlotDailyColdStress(chart.image, true, 1, 10.0, 40.0, 10.0, 10.0, 10.0, 2, noStress);
+    PlotDailyColdStress(chart.image, {.FirstDay = 1, .LastDay = 2, .NoTemperatureFile = true},
+                        {.Tbase = 10.0, .Tupper = 40.0, .TminDefault = 10.0, .TmaxDefault = 10.0}, 10.0,
+                        noStress);
     EXPECT_FALSE(noStress);
     EXPECT_EQ(Filled(chart.image, DrawKind::Rectangle, clRed)[0].Points,
               (std::vector<TPoint>{{0, 0}, {90, 60}}));
@@ -380,7 +389,10 @@ TEST(PlotHIBuildUp, DailyBuildUpEndsInABarAtTheHarvestIndexReached) {
 TEST(PlotWaterProductivity, BiomassFollowsWPStarAndBendsInYieldFormation) {
     Chart chart(200, 100);
     // WP* 17.5: half of the top at the right edge.
-    PlotWaterProductivity(chart.image, 5, 30, 0.05, 0.1, 0.8, 0.1, 60, 80, 50, 17.5, 100);
+    PlotWaterProductivity(
+        chart.image,
+        {.L0 = 5, .L12 = 30, .L123 = 60, .L1234 = 80, .CCo = 0.05, .CCx = 0.8, .CGC = 0.1, .CDC = 0.1},
+        {.LF = 50, .WPstar = 17.5, .WPy = 100});
     const auto lime = Filled(chart.image, DrawKind::Rectangle, clLime);
     ASSERT_EQ(lime.size(), 100u);
     EXPECT_EQ(lime[49].Points, (std::vector<TPoint>{{98, 50}, {100, 100}}));
@@ -393,7 +405,10 @@ TEST(PlotWaterProductivity, BiomassFollowsWPStarAndBendsInYieldFormation) {
         EXPECT_NEAR(op.Points[1].Y, 100 - op.Points[1].X / 4.0, 1.0);
     EXPECT_EQ(curve.back().Points[1], (TPoint{200, 50}));
 
-    PlotWaterProductivity(chart.image, 5, 30, 0.05, 0.1, 0.8, 0.1, 60, 80, 50, 17.5, 80);
+    PlotWaterProductivity(
+        chart.image,
+        {.L0 = 5, .L12 = 30, .L123 = 60, .L1234 = 80, .CCo = 0.05, .CCx = 0.8, .CGC = 0.1, .CDC = 0.1},
+        {.LF = 50, .WPstar = 17.5, .WPy = 80});
     const auto texts = OpsOf(chart.image, DrawKind::TextOut);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].Text, " ( yield formation ) ");
@@ -401,7 +416,10 @@ TEST(PlotWaterProductivity, BiomassFollowsWPStarAndBendsInYieldFormation) {
     EXPECT_GT(Lines(chart.image, clNavy).back().Points[1].Y, 50); // less biomass at the end
 
     // No canopy at all: bands and the reference line, no curve.
-    PlotWaterProductivity(chart.image, 5, 30, 0.0, 0.0, 0.8, 0.1, 60, 80, 50, 17.5, 100);
+    PlotWaterProductivity(
+        chart.image,
+        {.L0 = 5, .L12 = 30, .L123 = 60, .L1234 = 80, .CCo = 0.0, .CCx = 0.8, .CGC = 0.0, .CDC = 0.1},
+        {.LF = 50, .WPstar = 17.5, .WPy = 100});
     EXPECT_EQ(Lines(chart.image, clNavy).size(), 1u);
 }
 
@@ -524,7 +542,18 @@ TEST(PlotSalinityEffects, DepletionMarkerAndSalinityCurve) {
     Chart chart(100, 100);
     double D = -1.0;
     // No salinity: the navy curve lies on the water stress curve; the marker is p-exp.
-    PlotSalinityEffects(2, 12, 100, 0.3, 0.6, 1.0, 0.0, 0.0, 50, 30, 10, 0.1, 0.5, 0.0, 0.0, chart.image, D);
+    D = PlotSalinityEffects(chart.image,
+                            {.ECeLower = 2,
+                             .ECeUpper = 12,
+                             .ResponseECsw = 100,
+                             .b0 = 0.1,
+                             .b1 = 0.5,
+                             .b2 = 0.0,
+                             .PExpansion = 0.3,
+                             .PStomata = 0.6,
+                             .PLower = 1.0,
+                             .ShapeStomata = 0.0},
+                            {.ECe = 0.0, .SAT = 50, .FC = 30, .WP = 10}, 0.0);
     EXPECT_DOUBLE_EQ(D, 0.3);
     const auto grey = Lines(chart.image, clGray);
     ASSERT_EQ(grey.size(), 100u);
@@ -538,12 +567,45 @@ TEST(PlotSalinityEffects, DepletionMarkerAndSalinityCurve) {
     EXPECT_EQ(dotted.Points, (std::vector<TPoint>{{60, 0}, {60, 100}}));
 
     // The stomata close at 0.63 before p-exp 0.9 is reached: marker 0.61.
-    PlotSalinityEffects(2, 12, 100, 0.9, 0.6, 1.0, 0.0, 0.0, 50, 30, 10, 0.1, 0.5, 0.0, 0.0, chart.image, D);
+    D = PlotSalinityEffects(chart.image,
+                            {.ECeLower = 2,
+                             .ECeUpper = 12,
+                             .ResponseECsw = 100,
+                             .b0 = 0.1,
+                             .b1 = 0.5,
+                             .b2 = 0.0,
+                             .PExpansion = 0.9,
+                             .PStomata = 0.6,
+                             .PLower = 1.0,
+                             .ShapeStomata = 0.0},
+                            {.ECe = 0.0, .SAT = 50, .FC = 30, .WP = 10}, 0.0);
     EXPECT_NEAR(D, 0.61, 1e-12);
     // Soil at the upper threshold: 0; a soil without water content gives a defined curve.
-    PlotSalinityEffects(2, 12, 100, 0.3, 0.6, 1.0, 0.0, 12.0, 50, 30, 10, 0.1, 0.5, 0.0, 0.2, chart.image, D);
+    D = PlotSalinityEffects(chart.image,
+                            {.ECeLower = 2,
+                             .ECeUpper = 12,
+                             .ResponseECsw = 100,
+                             .b0 = 0.1,
+                             .b1 = 0.5,
+                             .b2 = 0.0,
+                             .PExpansion = 0.3,
+                             .PStomata = 0.6,
+                             .PLower = 1.0,
+                             .ShapeStomata = 0.0},
+                            {.ECe = 12.0, .SAT = 50, .FC = 30, .WP = 10}, 0.2);
     EXPECT_DOUBLE_EQ(D, 0.0);
-    PlotSalinityEffects(2, 12, 100, 0.3, 0.6, 1.0, 0.0, 4.0, 0, 0, 0, 0.1, 0.5, 0.0, 0.2, chart.image, D);
+    D = PlotSalinityEffects(chart.image,
+                            {.ECeLower = 2,
+                             .ECeUpper = 12,
+                             .ResponseECsw = 100,
+                             .b0 = 0.1,
+                             .b1 = 0.5,
+                             .b2 = 0.0,
+                             .PExpansion = 0.3,
+                             .PStomata = 0.6,
+                             .PLower = 1.0,
+                             .ShapeStomata = 0.0},
+                            {.ECe = 4.0, .SAT = 0, .FC = 0, .WP = 0}, 0.2);
     EXPECT_EQ(Lines(chart.image, clNavy).back().Points[0].X, 60);
 }
 

@@ -117,10 +117,16 @@ protected:
         EXPECT_FALSE(ObsMenu->Showing());
     }
     Statistics Expected(int Kind, int From, int To) {
+        const EvaluationStatistics e = ComputeEvaluationStatistics(Kind, From, To, "");
         Statistics s;
-        std::vector<EvaluationPair> pairs;
-        ComputeEvaluationStatistics(Kind, From, To, "", s.n, s.obs, s.sim, s.r, s.rmse, s.nrmse, s.ef, s.d,
-                                    pairs);
+        s.n = e.n;
+        s.obs = e.AverageObserved;
+        s.sim = e.AverageSimulated;
+        s.r = e.r;
+        s.rmse = e.RMSE;
+        s.nrmse = e.NRMSE;
+        s.ef = e.EF;
+        s.d = e.d;
         return s;
     }
 };

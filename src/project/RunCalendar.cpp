@@ -1,0 +1,245 @@
+#include "project/RunCalendar.h"
+
+#include "calendar/OnsetProcessing.h"
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/TempProcessing.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxOccurrences = 3;
+
+bool NoYear() {
+    return ClimRecord.PeriodStartYear == 1901;
+}
+
+// The onset searches report through the shared onset window and perennial calendar; the composer only
+// asks questions, so both are put back whatever happens.
+class KeepSearchState {
+public:
+    KeepSearchState() : onset_(Onset), perennial_(PerennialPeriod) {}
+    ~KeepSearchState() {
+        Onset = onset_;
+        PerennialPeriod = perennial_;
+    }
+    KeepSearchState(const KeepSearchState&) = delete;
+    KeepSearchState& operator=(const KeepSearchState&) = delete;
+
+private:
+    rep_Onset onset_;
+    rep_PerennialPeriod perennial_;
+};
+
+int YearOf(int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    return y;
+}
+
+void DayMonthOf(int DayNr, int& Day, int& Month) {
+    int y = 0;
+    DayNumberToDate(DayNr, Day, Month, y);
+}
+
+// Day 1 of a run of a calendar file in Year: its fixed onset, or the day its criterion finds in its
+// window (the window's last day when the criterion is not met). WindowStart is the first day searched.
+int CalendarOnset(const std::string& CalendarFileFull, int Year, const CropFileHeader& Crop,
+                  int& WindowStart) {
+    int day = -9;
+    std::string message, dayText;
+    DetermineOnsetDay(CalendarFileFull, Year, day, message, dayText, Crop.Tbase, Crop.Tupper);
+    WindowStart = Onset.OnsetGenerated ? Onset.WindowFirstDay : day;
+    return day;
+}
+
+} // namespace
+
+void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header) {
+    rt::TextReader f(FullName);
+    Header.Description = f.ReadLine();
+    const int v = static_cast<int>(rt::Round(10.0 * f.ReadReal()));
+    f.SkipLine();
+    const int type = f.ReadInt();
+    if (type >= 1 && type <= 4) Header.CropKind = type - 1;
+    f.SkipLine();
+    Header.CycleInGDD = f.ReadInt() == 0;
+    f.SkipLine();
+    Header.Tbase = f.ReadReal();
+    Header.Tupper = f.ReadReal();
+    if (Header.CycleInGDD) {
+        Header.CycleLength = f.ReadInt();
+    } else {
+        f.SkipLines(16);
+        if (v >= 40) f.SkipLine();
+        f.SkipLines(3);
+        if (v >= 32) f.SkipLines(3);
+        if (v >= 51) f.SkipLines(2);
+        f.SkipLines(8);
+        f.SkipLines(v < 50 ? 11 : 12);
+        Header.CycleLength = f.ReadInt();
+    }
+    if (Header.CropKind != CropKindForage) return;
+
+    while (!f.Eof() && !rt::Trim(f.ReadLine()).empty()) {
+    }
+    f.SkipLines(2);
+    rep_PerennialPeriod& p = Header.Calendar;
+    const int restart = f.ReadInt();
+    p.GenerateRestart = restart == 12 || restart == 13;
+    p.RestartCriterion = restart == 12 ? 1 : restart == 13 ? 2 : 0;
+    p.RestartDay = f.ReadInt();
+    p.RestartMonth = f.ReadInt();
+    p.RestartWindow = f.ReadInt();
+    p.RestartThreshold = f.ReadReal();
+    p.RestartSuccessiveDays = f.ReadInt();
+    p.RestartOccurrences = std::min(f.ReadInt(), MaxOccurrences);
+    const int end = f.ReadInt();
+    p.GenerateEnd = end == 62 || end == 63;
+    p.EndCriterion = end == 62 ? 1 : end == 63 ? 2 : 0;
+    p.EndDay = f.ReadInt();
+    p.EndMonth = f.ReadInt();
+    p.EndYearsToAdd = f.ReadInt();
+    p.EndWindow = f.ReadInt();
+    p.EndThreshold = f.ReadReal();
+    p.EndSuccessiveDays = f.ReadInt();
+    p.EndOccurrences = std::min(f.ReadInt(), MaxOccurrences);
+}
+
+void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& LastDay) {
+    if (Crop.CycleInGDD) {
+        const double available = GDDRemainingInData(Day1, Crop.Tbase, Crop.Tupper,
+                                                    ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+        if (Crop.CycleLength > available) {
+            Ok = false;
+            return;
+        }
+        LastDay = Day1 - 1 +
+                  DaysToAccumulateGDD(Crop.CycleLength, Day1, Crop.Tbase, Crop.Tupper,
+                                      ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+    } else {
+        LastDay = Day1 + Crop.CycleLength - 1;
+    }
+    if (NoYear() && LastDay > 365) LastDay -= 365;
+}
+
+GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
+    KeepSearchState keep;
+    GrowingPeriods result;
+    const bool climate = ClimFile != NoFileName;
+    const int climLast = ClimRecord.PeriodEndDayNumber;
+    const bool withCalendar = s.CalendarFileFull != NoFileName;
+    const bool forage = s.Crop.CropKind == CropKindForage;
+    int nrRuns = std::max(s.NrRuns, 1);
+    if (forage) {
+        if (!climate)
+            nrRuns = 1;
+        else if (s.ProjectType == ProjectTypeSuccessiveYears && !s.RestartLifetime)
+            nrRuns = std::max(s.Lifetime - s.YearNrFirstRun + 1, 1);
+        PerennialPeriod = s.Crop.Calendar;
+    }
+
+    int year = s.Year;
+    int yearNr = s.YearNrFirstRun - 1;
+    for (int r = 1; r <= nrRuns; ++r) {
+        int day1 = -9, windowStart = -9;
+        if (forage) {
+            if (++yearNr > s.Lifetime) yearNr = 1;
+            std::string message, dayText;
+            if (yearNr != 1) {
+                windowStart = DateToDayNumber(PerennialPeriod.RestartDay, PerennialPeriod.RestartMonth, year);
+                if (year != 1901 && windowStart > climLast) {
+                    result.Complete = false;
+                    break;
+                }
+                DetermineRestartDay(year, day1, message, dayText, s.Crop.Tbase, s.Crop.Tupper);
+            } else if (withCalendar) {
+                day1 = CalendarOnset(s.CalendarFileFull, year, s.Crop, windowStart);
+            } else {
+                day1 = DateToDayNumber(s.OnsetDay, s.OnsetMonth, year);
+            }
+        } else if (withCalendar) {
+            day1 = CalendarOnset(s.CalendarFileFull, year, s.Crop, windowStart);
+        } else {
+            day1 = DateToDayNumber(s.OnsetDay, s.OnsetMonth, year);
+        }
+        if (year != 1901 && (day1 > climLast || windowStart > climLast)) {
+            result.Complete = false;
+            break;
+        }
+
+        int last = -9;
+        bool ok = true;
+        if (forage) {
+            std::string message, dayText;
+            DetermineEndPeriodDay(year, last, message, dayText, s.Crop.Tbase, s.Crop.Tupper);
+            if (!climate && last <= day1) last += 365;
+        } else {
+            ComputeCropEndDay(s.Crop, day1, ok, last);
+        }
+        if (!ok || (!NoYear() && last > climLast)) {
+            result.Complete = false;
+            break;
+        }
+        result.Runs.push_back({day1, last, forage ? yearNr : 1});
+
+        if (year == 1901) continue;
+        if (forage) {
+            year += 1 + PerennialPeriod.EndYearsToAdd;
+            continue;
+        }
+        // The next run starts on the first onset on or after the end of this growing period.
+        int d = 0, m = 0;
+        DayMonthOf(withCalendar ? windowStart : day1, d, m);
+        year = YearOf(last);
+        if (DateToDayNumber(d, m, year) < last) ++year;
+    }
+    return result;
+}
+
+std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Growing,
+                                                const SimulationChoices& c, int ProjectType) {
+    std::vector<RunPeriod> sim;
+    const bool climate = ClimFile != NoFileName;
+    for (size_t i = 0; i < Growing.size(); ++i) {
+        const RunPeriod& g = Growing[i];
+        RunPeriod p = g;
+        if (i == 0) {
+            if (c.Run1StartOnDate) p.FirstDay = c.FirstSimDay;
+            if (ProjectType == ProjectTypeSingleRun && c.Run1EndOnDate) p.LastDay = c.LastSimDay;
+        } else if (climate && c.Next != NextRunStart::Growth) {
+            const int next = Growing[i - 1].LastDay + 1;
+            if (c.Next == NextRunStart::Link) {
+                p.FirstDay = next;
+            } else {
+                int start = DateToDayNumber(c.NextDay, c.NextMonth, YearOf(sim[i - 1].LastDay));
+                if (start < next)
+                    start = DateToDayNumber(c.NextDay, c.NextMonth, YearOf(sim[i - 1].LastDay) + 1);
+                p.FirstDay = std::min(start, g.FirstDay);
+            }
+        }
+        sim.push_back(p);
+    }
+    return sim;
+}
+
+std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
+    const bool fr = Language == 1;
+    for (size_t i = 0; i < Runs.size(); ++i) {
+        const ComposedRunPeriods& r = Runs[i];
+        const std::string run = rt::IntToStr(static_cast<long long>(i + 1));
+        if (r.FirstSimDay > r.LastSimDay || r.FirstCropDay > r.LastCropDay)
+            return fr ? "La période de l'exécution " + run + " finit avant son début"
+                      : "The period of run " + run + " ends before it starts";
+        if (i > 0 && r.FirstSimDay <= Runs[i - 1].LastSimDay) {
+            const std::string before = rt::IntToStr(static_cast<long long>(i));
+            return fr ? "La simulation de l'exécution " + run + " commence avant la fin de l'exécution " +
+                            before
+                      : "The simulation of run " + run + " starts before the end of run " + before;
+        }
+    }
+    return {};
+}

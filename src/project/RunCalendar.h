@@ -1,0 +1,80 @@
+#pragma once
+// The run calendar of a project being composed: for every run the growing period of the crop and the
+// simulation period, kept inside the climate data of the shared state (ClimFile, ClimRecord and the
+// series). Window-less: the composer fills its period grids from these results and reads them back when
+// the project is written.
+//
+// All dates are day numbers. A climate whose first year is 1901 has no year of its own: every run then
+// lies in 1901 and a period that crosses the end of the year ends on a day before its first day (the
+// grids and the writer read it as ending in the next year).
+#include "core/Global.h"
+#include "project/ProjectWriter.h"
+
+#include <string>
+#include <vector>
+
+// The few facts of a crop file that lay out the runs.
+struct CropFileHeader {
+    std::string Description;
+    int CycleLength = 0; // calendar days, or degree-days when CycleInGDD
+    bool CycleInGDD = false;
+    double Tbase = 0.0;           // degC
+    double Tupper = 0.0;          // degC
+    int CropKind = 1;             // 0 leafy vegetable, 1 fruit/grain, 2 root/tuber, 3 forage (perennial)
+    rep_PerennialPeriod Calendar; // forage crops only: restart and end of growth
+};
+
+// Reads the header of a crop file without loading the crop. A crop type outside 1..4 keeps the kind that
+// Header holds. A missing or short file raises rt::InOutError naming it.
+void ReadCropFileHeader(const std::string& FullName, CropFileHeader& Header);
+
+// What the growing periods follow.
+struct GrowingSettings {
+    int ProjectType = ProjectTypeSingleRun;
+    int NrRuns = 1; // wanted
+    CropFileHeader Crop;
+    std::string CalendarFileFull = NoFileName; // "(None)": the onset is OnsetDay/OnsetMonth
+    int Year = 1901;                           // onset year of run 1 (1901 without a climate file)
+    int OnsetDay = 1, OnsetMonth = 1;
+    int YearNrFirstRun = 1; // forage crops: year of the stand's lifetime of run 1
+    int Lifetime = 1;
+    bool RestartLifetime = false;
+};
+
+struct RunPeriod {
+    int FirstDay = 0;
+    int LastDay = 0;
+    int YearNr = 1; // year of the stand's lifetime (forage crops)
+    bool operator==(const RunPeriod&) const = default;
+};
+
+// The growing periods of the runs that lie within the climate data, at most NrRuns (with NrRuns below 1,
+// one). Complete is false when a run left the climate data before NrRuns were found.
+struct GrowingPeriods {
+    std::vector<RunPeriod> Runs;
+    bool Complete = true;
+};
+GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& Settings);
+
+// Last day of a growing period that starts on Day1; Ok false when the temperature data do not hold the
+// degree-days of the cycle (LastDay is then left as it was).
+void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& LastDay);
+
+// How the simulation periods are chosen.
+enum class NextRunStart { Growth, Link, Date };
+struct SimulationChoices {
+    bool Run1StartOnDate = false;
+    int FirstSimDay = 0;
+    bool Run1EndOnDate = false; // single runs only
+    int LastSimDay = 0;
+    NextRunStart Next = NextRunStart::Growth;
+    int NextDay = 1, NextMonth = 1;
+};
+// One simulation period per growing period.
+std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Growing,
+                                                const SimulationChoices& Choices, int ProjectType);
+
+// Why the runs of a composed project cannot be written in this order: a period that ends before it
+// starts, or a simulation period that does not start after the one of the run before. The text names the
+// runs in the current language; empty when the order is sound.
+std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs);

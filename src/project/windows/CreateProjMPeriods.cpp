@@ -1,0 +1,411 @@
+// The project composer: the run calendar, the onset and simulation-period controls, the perennial settings
+// and writing the project.
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "dialogs/DateControls.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "project/windows/CreateProjM.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <initializer_list>
+
+// ---------------------------------------------------------------------------------------------- Run calendar
+
+void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
+    const bool climate = ClimFile != NoFileName;
+    if (Recompute) {
+        GrowingSettings s;
+        s.ProjectType = ProjectType;
+        s.NrRuns = ProjectType == ProjectTypeSingleRun ? 1 : NrRuns;
+        s.Crop = CropHeader;
+        s.CalendarFileFull = FromCalendar ? CalendarChoice.Full : std::string(NoFileName);
+        s.Year = OnsetYear();
+        s.OnsetDay = ComboCropDay.ItemIndex() + 1;
+        s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
+        s.YearNrFirstRun = YearNrFirstRun < 1 ? 1 : YearNrFirstRun;
+        s.Lifetime = Lifetime < 1 ? 1 : Lifetime;
+        s.RestartLifetime = RestartLifetime;
+        const GrowingPeriods g = ComputeGrowingPeriods(s);
+        const int found = static_cast<int>(g.Runs.size());
+        StringGridCropCalendarY.SetRowCount(std::max(found, 1) + 1);
+        for (int r = 1; r <= found; ++r) {
+            const RunPeriod& p = g.Runs[static_cast<size_t>(r - 1)];
+            StringGridCropCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
+            StringGridCropCalendarY.Cells(4, r) = " - ";
+            FillPeriodRow(StringGridCropCalendarY, r, p.FirstDay, p.LastDay, p.YearNr);
+            if (CropHeader.CropKind != CropKindForage) StringGridCropCalendarY.Cells(10, r) = "   -";
+        }
+        if (found >= 1) {
+            FirstCropDay = g.Runs[0].FirstDay;
+            StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].FirstDay)));
+            StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].LastDay)));
+            // The end of a single run follows a growing period that grew past it.
+            if (ProjectType == ProjectTypeSingleRun && (SettingControls || g.Runs[0].LastDay > LastSimDay)) {
+                LastSimDay = g.Runs[0].LastDay;
+                const bool keep = SettingControls;
+                SettingControls = true;
+                ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+                SettingControls = keep;
+            }
+        }
+        if (found != NrRuns) {
+            NrRuns = found;
+            EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
+            if (NrRuns < 1) {
+                for (int c = 0; c < 11; ++c)
+                    StringGridCropCalendarY.Cells(c, 1).clear();
+                ui::ShowMessage(
+                    std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) +
+                    "\r" +
+                    LangText("Climatic data do not cover full growing cycle",
+                             "Les données climatiques ne couvrent pas complètement le cycle de croissance"));
+            }
+        }
+    }
+
+    std::vector<RunPeriod> growing;
+    for (int r = 1; r <= NrRuns; ++r) {
+        RunPeriod p;
+        ReadGridPeriod(StringGridCropCalendarY, r, p.FirstDay, p.LastDay);
+        p.YearNr = rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1);
+        growing.push_back(p);
+    }
+    SimulationChoices c;
+    c.Run1StartOnDate = RadioSim1Date.Checked();
+    c.FirstSimDay = FirstSimDay;
+    c.Run1EndOnDate = RadioSim1endDate.Checked();
+    c.LastSimDay = LastSimDay;
+    c.Next = !climate                  ? NextRunStart::Growth
+             : RadioSimiLink.Checked() ? NextRunStart::Link
+             : RadioSimiDate.Checked() ? NextRunStart::Date
+                                       : NextRunStart::Growth;
+    c.NextDay = ComboSimiDay.ItemIndex() + 1;
+    c.NextMonth = ComboSimiMonth.ItemIndex() + 1;
+    const std::vector<RunPeriod> sim = ComputeSimulationPeriods(growing, c, ProjectType);
+    StringGridSimCalendarY.SetRowCount(StringGridCropCalendarY.RowCount());
+    for (int r = 1; r <= static_cast<int>(sim.size()); ++r) {
+        const RunPeriod& p = sim[static_cast<size_t>(r - 1)];
+        StringGridSimCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
+        StringGridSimCalendarY.Cells(4, r) = " - ";
+        FillPeriodRow(StringGridSimCalendarY, r, p.FirstDay, p.LastDay, p.YearNr);
+        if (CropHeader.CropKind != CropKindForage) StringGridSimCalendarY.Cells(10, r) = "   -";
+    }
+    if (sim.empty())
+        for (int col = 0; col < 11; ++col)
+            StringGridSimCalendarY.Cells(col, 1).clear();
+    DrawCalendar();
+}
+
+void TCreateProjMMenu::DrawCalendar() {
+    DrawRunCalendar(CalendarView(), NrRuns, MonthAbbreviations(Language));
+}
+
+void TCreateProjMMenu::ComboBoxM1Change(ui::Control&) {
+    DrawCalendar();
+}
+
+// ---------------------------------------------------------------------------------------------- Onset
+
+int TCreateProjMMenu::ReadYearEdit(ui::Edit& Edit) {
+    int year = rt::ParseInt(rt::Trim(Edit.Text())).value_or(2000);
+    CheckIntegerRange(year, 1902, 2099, Edit, 6);
+    return year;
+}
+
+void TCreateProjMMenu::ComboCropChange(ui::Control&) {
+    int day = 0;
+    DateControlsToDayNumber(ComboCropDay, ComboCropMonth, EditCropYear, day);
+    if (ClimRecord.PeriodStartYear != 1901 && day < ClimRecord.PeriodStartDayNumber) {
+        day = ClimRecord.PeriodStartDayNumber;
+        ShowDate(ComboCropDay, ComboCropMonth, EditCropYear, day);
+    }
+    FirstCropDay = day;
+    // A first run that starts with its crop follows the crop; a fixed start never lies after it.
+    if (RadioSim1Cycle.Checked() || FirstCropDay < FirstSimDay) {
+        FirstSimDay = FirstCropDay;
+        const bool keep = SettingControls;
+        SettingControls = true;
+        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+        SettingControls = keep;
+    }
+    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+}
+
+void TCreateProjMMenu::EditCropYearExit(ui::Control& sender) {
+    if (ClimFile != NoFileName) ReadYearEdit(EditCropYear);
+    ComboCropChange(sender);
+}
+
+void TCreateProjMMenu::SpinButtonCropYearClick(int Step) {
+    const int year = rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) + Step;
+    EditCropYear.SetText(rt::FormatInt(year, 6));
+    ComboCropChange(EditCropYear);
+}
+
+void TCreateProjMMenu::SpinNrRunsClick(int Step) {
+    if ((Step < 0 && NrRuns <= 1) || (Step > 0 && NrRuns >= 1000000)) return;
+    NrRuns += Step;
+    EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
+    UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+}
+
+void TCreateProjMMenu::EditNrRunsExit(ui::Control&) {
+    int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
+    CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
+    NrRuns = runs;
+    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+}
+
+// ---------------------------------------------------------------------------------------------- Simulation
+
+void TCreateProjMMenu::ApplyOffSeasonRule() {
+    const bool same = RadioSim1Maturity.Checked() && RadioSim1Cycle.Checked() && RadioSimiCycle.Checked();
+    OffButton.Enabled = !same;
+    ImageOff.Enabled = !same;
+}
+
+void TCreateProjMMenu::PlaceSketches() {
+    ShapeSim1.Left = RadioSim1Cycle.Checked() ? ShapeCrop1.Left : ShapeCrop1.Left - 25;
+    ShapeSim1.Width =
+        ShapeCrop1.Left - ShapeSim1.Left + ShapeCrop1.Width + (RadioSim1Maturity.Checked() ? 0 : 25);
+    ShapeSimi.Left = RadioSimiCycle.Checked() ? ShapeCropi.Left : ShapeCropi.Left - 25;
+    ShapeSimi.Width = ShapeCropi.Left - ShapeSimi.Left + ShapeCropi.Width;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&ShapeLink1, &ShapeLinki, &ShapeLinkiP1, &PanelSimLinked})
+        c->Visible = false;
+    if (!RadioSimiLink.Checked()) return;
+    ShapeLink1.Left = ShapeSim1.Left + ShapeSim1.Width;
+    ShapeLinki.Left = ShapeSimi.Left - ShapeLinki.Width;
+    ShapeLinkiP1.Left = ShapeSimi.Left + ShapeSimi.Width;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&ShapeLink1, &ShapeLinki, &ShapeLinkiP1, &PanelSimLinked})
+        c->Visible = true;
+}
+
+void TCreateProjMMenu::RadioSim1Click(ui::Control&) {
+    const bool onDate = RadioSim1Date.Checked();
+    ComboSim1Day.Visible = ComboSim1Month.Visible = onDate;
+    EditSim1Year.Visible = onDate && ClimRecord.PeriodStartYear != 1901;
+    PlaceSketches();
+    ApplyOffSeasonRule();
+    if (onDate) {
+        const bool keep = SettingControls;
+        SettingControls = true;
+        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+        SettingControls = keep;
+    } else {
+        FirstSimDay = FirstCropDay;
+    }
+    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+}
+
+void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
+    int day = 0;
+    if (ClimRecord.PeriodStartYear == 1901) EditSim1Year.SetText("1901");
+    DateControlsToDayNumber(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
+    const bool specificYear = ClimRecord.PeriodStartYear != 1901;
+    const bool keep = SettingControls;
+    SettingControls = true;
+    if (specificYear && day < ClimRecord.PeriodStartDayNumber) {
+        day = ClimRecord.PeriodStartDayNumber;
+        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
+    }
+    // The simulation never starts after the crop.
+    if (day > FirstCropDay) {
+        day = FirstCropDay;
+        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, day);
+    }
+    SettingControls = keep;
+    FirstSimDay = day;
+    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+}
+
+void TCreateProjMMenu::RadioSim1EndClick(ui::Control&) {
+    const bool onDate = RadioSim1endDate.Checked();
+    ComboSim1endDay.Visible = ComboSim1endMonth.Visible = onDate;
+    EditSim1endYear.Visible = onDate && ClimRecord.PeriodStartYear != 1901;
+    PlaceSketches();
+    ApplyOffSeasonRule();
+    if (onDate) {
+        const bool keep = SettingControls;
+        SettingControls = true;
+        ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+        SettingControls = keep;
+    }
+    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+}
+
+void TCreateProjMMenu::ComboSim1endChange(ui::Control&) {
+    int day = 0;
+    if (ClimRecord.PeriodStartYear == 1901) EditSim1endYear.SetText("1901");
+    DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
+    const bool specificYear = ClimRecord.PeriodStartYear != 1901;
+    if (!(specificYear && day >= FirstCropDay && day <= ClimRecord.PeriodEndDayNumber)) {
+        if (day <= FirstCropDay) day = FirstCropDay + 1;
+        if (specificYear && day > ClimRecord.PeriodEndDayNumber) day = ClimRecord.PeriodEndDayNumber;
+        const bool keep = SettingControls;
+        SettingControls = true;
+        ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
+        SettingControls = keep;
+    }
+    LastSimDay = day;
+    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+}
+
+void TCreateProjMMenu::RadioSimiClick(ui::Control& sender) {
+    const bool onDate = RadioSimiDate.Checked();
+    ComboSimiDay.Visible = ComboSimiMonth.Visible = onDate;
+    if (&sender == &RadioSimiDate && onDate) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(FirstCropDay, d, m, y);
+        const bool keep = SettingControls;
+        SettingControls = true;
+        ComboSimiDay.SetItemIndex(d - 1);
+        ComboSimiMonth.SetItemIndex(m - 1);
+        SettingControls = keep;
+    }
+    // Linking the runs and keeping the soil water of the run before go together.
+    if (RadioSimiLink.Checked())
+        RadioIniLink.SetChecked(true);
+    else
+        RadioIniFile.SetChecked(true);
+    PlaceSketches();
+    ApplyOffSeasonRule();
+    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+}
+
+void TCreateProjMMenu::ComboSimiChange(ui::Control&) {
+    int day = 0;
+    DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
+    if (ClimRecord.PeriodStartYear == 1901 && day > FirstCropDay) {
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(FirstCropDay, d, m, y);
+        ComboSimiDay.SetItemIndex(d - 1);
+        ComboSimiMonth.SetItemIndex(m - 1);
+    }
+    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+}
+
+void TCreateProjMMenu::RadioIniLinkClick(ui::Control&) {
+    if (RadioIniLink.Checked()) RadioSimiLink.SetChecked(true);
+}
+
+// ---------------------------------------------------------------------------------------------- Perennial
+
+void TCreateProjMMenu::SpinButtonYearPerennialClick(int Step) {
+    int year = rt::ParseInt(rt::Trim(EditYearPerennial.Text())).value_or(1);
+    if ((Step < 0 && year <= 1) || (Step > 0 && year >= 125)) return;
+    year += Step;
+    EditYearPerennial.SetText(rt::FormatInt(year, 6));
+    LabelYearPlanting.SetCaption(
+        year == 1 ? LangText(" Seeding/Planting year", " Année de Semis/Repiquage")
+                  : LangText(" Not a Seeding/Planting year", " Pas une année de Semis/Repiquage"));
+}
+
+void TCreateProjMMenu::EditYearLifeTimeExit(ui::Control&) {
+    int years = rt::ParseInt(rt::Trim(EditYearLifeTime.Text())).value_or(5);
+    CheckIntegerRange(years, 1, 127, EditYearLifeTime, 6);
+    LabelRestartLifeCycle.SetCaption(Language == 1 ? "(après " + rt::IntToStr(years) + " ans)"
+                                                   : "(after year " + rt::IntToStr(years) + ")");
+}
+
+void TCreateProjMMenu::ButtonAssignClick(ui::Control& sender) {
+    EditYearLifeTimeExit(sender);
+    YearNrFirstRun = rt::ParseInt(rt::Trim(EditYearPerennial.Text())).value_or(1);
+    Lifetime = rt::ParseInt(rt::Trim(EditYearLifeTime.Text())).value_or(5);
+    RestartLifetime = !RadioButtonStopCycle.Checked();
+    if (ProjectType == ProjectTypeSuccessiveYears) {
+        NrRuns = ClimFile == NoFileName ? 1
+                 : RestartLifetime      ? 120
+                                        : std::max(Lifetime - YearNrFirstRun + 1, 1);
+    }
+    DescribePerennialCycle();
+    GroupBoxPerennial.Visible = false;
+    UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+}
+
+// ---------------------------------------------------------------------------------------------- Create
+
+ComposedProject TCreateProjMMenu::ComposedFromGrids() const {
+    ComposedProject p;
+    p.ProjectType = ProjectType;
+    p.NrRuns = NrRuns;
+    p.YearNrFirstRun = YearNrFirstRun < 1 ? 1 : YearNrFirstRun;
+    p.Lifetime = Lifetime < 1 ? 1 : Lifetime;
+    p.CropKind = CropHeader.CropKind;
+    p.KeepSWC =
+        ProjectType == ProjectTypeSuccessiveYears && GroupBoxIniNext.Visible && RadioIniLink.Checked();
+    const auto take = [](const ComposerFile& f) { return ComposedFile{f.Name, f.Full}; };
+    p.Irrigation = take(IrrigationChoice);
+    p.Management = take(ManagementChoice);
+    p.Soil = take(SoilChoice);
+    p.GroundWater = take(GroundWaterChoice);
+    p.SWCIni = take(SWCIniChoice);
+    p.OffSeason = take(OffSeasonChoice);
+    p.Calendar = take(CalendarChoice);
+    p.Observations = take(ObservationsChoice);
+    p.Crop = take(CropChoice);
+    for (int r = 1; r <= NrRuns; ++r) {
+        ComposedRunPeriods run;
+        ReadGridPeriod(StringGridSimCalendarY, r, run.FirstSimDay, run.LastSimDay);
+        ReadGridPeriod(StringGridCropCalendarY, r, run.FirstCropDay, run.LastCropDay);
+        p.Runs.push_back(run);
+    }
+    return p;
+}
+
+void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
+    bool refused = false;
+    if (NrRuns < 1) {
+        ui::ShowMessage(ComposeCheckMessage(ComposeCheck::NoRuns));
+        refused = true;
+    }
+    if (ProjectType == ProjectTypeSuccessiveYears && ClimFile == NoFileName) {
+        ui::ShowMessage(ComposeCheckMessage(ComposeCheck::NoClimate));
+        ShowPage(ClimButton);
+        refused = true;
+    }
+    if (refused) return;
+    const ComposedProject project = ComposedFromGrids();
+    const std::string order = RunOrderProblem(project.Runs);
+    if (!order.empty()) {
+        ui::ShowMessage(
+            std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) + "\r" +
+            order);
+        return;
+    }
+
+    const bool multiple = ProjectType == ProjectTypeSuccessiveYears;
+    // The dialog names the new project in the shared state; a project that cannot be written must leave
+    // the names of the current one, which Cancel reloads.
+    const std::string oldNames[] = {ProjectFile,         ProjectFileFull,         ProjectDescription,
+                                    MultipleProjectFile, MultipleProjectFileFull, MultipleProjectDescription};
+    CopyMenu->EditOldName.SetText(NoFileName);
+    CopyMenu->EditNewName.SetText("");
+    CopyMenu->EditDescription.SetText("");
+    CopyMenu->EditExt.SetText(multiple ? "PRM" : "PRO");
+    DialogAccepted = false;
+    CopyMenu->ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    const ModelState before = SharedState;
+    try {
+        WriteComposedProject(project);
+    } catch (const rt::InOutError& e) {
+        SharedState = before;
+        ProjectFile = oldNames[0];
+        ProjectFileFull = oldNames[1];
+        ProjectDescription = oldNames[2];
+        MultipleProjectFile = oldNames[3];
+        MultipleProjectFileFull = oldNames[4];
+        MultipleProjectDescription = oldNames[5];
+        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                        LangText("The project could not be written: ", "Le projet n'a pas pu être écrit: ") +
+                        e.what());
+        return;
+    }
+    ReloadOnClose = false;
+    ModalResult = ui::mrOk;
+}

@@ -1,0 +1,698 @@
+// The project update window.
+#include "project/windows/UpdateProject.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
+#include "core/Project.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
+#include "project/windows/UpdateCCC.h"
+#include "runtime/Files.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <initializer_list>
+
+TUpdateProjectForm* UpdateProjectForm = nullptr;
+
+namespace {
+
+constexpr int FileLeft = 170, RowHeight = 40;
+
+struct KindFiles {
+    std::string* Name;
+    std::string* Full;
+    std::string* Description;
+    const char* Ext;
+    const char* CaptionEn;
+    const char* CaptionFr;
+    const char* NoneEn; // null: a file is needed
+    const char* NoneFr;
+};
+
+// The seven kinds of a run, in project order.
+std::array<KindFiles, ApplyToAllKinds> RunKinds() {
+    return {{
+        {&IrrigationFile, &IrrigationFileFull, &IrrigationDescription, "IRR", " Select irrigation file",
+         " Sélectionner Fichier d'irrigation", "Rainfed cropping", "Culture pluviale"},
+        {&ManagementFile, &ManagementFileFull, &ManagementDescription, "MAN", " Select field file",
+         " Sélectionner Fichier de gestion du champ", "No specific field management",
+         "Aucune gestion de champ spécifique"},
+        {&SoilFile, &SoilFileFull, &SoilDescription, "SOL", " Select soil profile file",
+         " Sélectionner Fichier de profil", nullptr, nullptr},
+        {&GroundWaterFile, &GroundWaterFileFull, &GroundWaterDescription, "GWT", " Select groundwater file",
+         " Sélectionner Fichier d'aquifère", "no shallow groundwater table", "pas de nappe peu profonde"},
+        {&SWCIniFile, &SWCIniFileFull, &SWCIniDescription, "SW0", " Select file with initial conditions",
+         " Sélectionner Fichier des conditions initiales", "Soil water profile at Field Capacity",
+         "Profil à la capacité au champ"},
+        {&OffSeasonFile, &OffSeasonFileFull, &OffSeasonDescription, "OFF",
+         " Select file with off-season conditions", " Sélectionner Fichier des conditions hors-saison",
+         "No specific off-season conditions", "Aucune condition spécifique hors saison"},
+        {&ObservationsFile, &ObservationsFileFull, &ObservationsDescription, "OBS", " Select field data file",
+         "Sélectionner Fichier des données terrain", "No field data", "Pas des données du terrain"},
+    }};
+}
+
+} // namespace
+
+TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
+    BorderStyle = ui::bsDialog;
+    Position = ui::poScreenCenter;
+    SetBounds(0, 0, 940, 660);
+    FileExtEdit.SetBounds(8, 620, 50, 21);
+    FileExtEdit.Visible = false;
+    FileExtEdit.SetText("PRO");
+
+    PageControlProj.SetBounds(8, 8, 924, 596);
+    for (ui::TabSheet* t : {&TabSheetDescr, &TabSheetContent, &TabSheetCalendar})
+        t->SetBounds(4, 24, 916, 568);
+
+    LabelFileName.SetBounds(16, 24, 0, 13);
+    EditFileName.SetBounds(160, 20, 300, 21);
+    EditFileName.ReadOnly = true;
+    EditFileName.TabStop = false;
+    LabelDescription.SetBounds(16, 60, 0, 13);
+    EditDescription.SetBounds(160, 56, 720, 21);
+    LabelTypeProject.SetBounds(160, 100, 0, 13);
+    LabelTypeProject.Font.Style = ui::fsBold;
+    LabelInfoProject.SetBounds(160, 122, 0, 13);
+    LabelInfoProject.Font.Color = ui::clNavy;
+
+    MultiplePanel.SetBounds(8, 6, 360, 34);
+    LabelRun.SetBounds(8, 10, 0, 13);
+    EditNri.SetBounds(110, 6, 70, 21);
+    EditNri.ReadOnly = true;
+    EditNri.TabStop = false;
+    SpinRuni.SetBounds(182, 4, 18, 26);
+    LabelRunTot.SetBounds(210, 10, 0, 13);
+    LabelCom2.SetBounds(500, 16, 0, 13);
+    const std::array<std::array<ui::Label*, 3>, 10> rows = {{
+        {&TitleClim, &LabelClimFile, &LabelClimDescr},
+        {&TitleCalendar, &LabelClalendarFile, &LabelCalendarDescr},
+        {&TitleCrop, &LabelCropFile, &LabelCropDescr},
+        {&TitleIrri, &LabelIrriFile, &LabelIrriDescr},
+        {&TitleMan, &LabelManFile, &LabelManDescr},
+        {&TitleSoil, &LabelSoilFile, &LabelSoilDescr},
+        {&TitlePhreat, &LabelPhreatFile, &LabelPhreatDescr},
+        {&TitleIni, &LabelSWCiniFile, &LabelSWCiniDescr},
+        {&TitleOff, &LabelOffSesonFile, &LabelOffDescr},
+        {&TitleObs, &LabelObservations, &LabelObsDescr},
+    }};
+    int top = 52;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        rows[k][0]->SetBounds(12, top + 2, 0, 13);
+        rows[k][1]->AutoSize = false;
+        rows[k][1]->SetBounds(FileLeft, top, 200, 17);
+        rows[k][1]->Color = ui::clSilver;
+        rows[k][1]->Font.Style = ui::fsBold;
+        rows[k][2]->AutoSize = false;
+        rows[k][2]->SetBounds(FileLeft, top + 20, 590, 13);
+        rows[k][2]->Font.Color = ui::clNavy;
+        top += RowHeight;
+        if (k == 2) {
+            LabelCropYeari.SetBounds(FileLeft, top - 4, 0, 13);
+            GrowingPeriodlabel.SetBounds(FileLeft, top + 12, 0, 13);
+            SimulationPeriodLabel.SetBounds(FileLeft, top + 28, 0, 13);
+            for (ui::Label* l : {&LabelCropYeari, &GrowingPeriodlabel, &SimulationPeriodLabel})
+                l->Font.Color = ui::clNavy;
+            top += 48;
+        }
+    }
+    const std::array<ui::Button*, ApplyToAllKinds> buttons = {
+        &IrriButton, &FieldButton, &SoilButton, &GwButton, &IniButton, &OffButton, &ObsButton};
+    for (int k = 0; k < ApplyToAllKinds; ++k) {
+        const int y = rows[static_cast<size_t>(k + 3)][1]->Top;
+        buttons[static_cast<size_t>(k)]->SetBounds(770, y - 5, 90, 26);
+        buttons[static_cast<size_t>(k)]->OnClick = [this](ui::Control& s) { KindButtonClick(s); };
+        ui::CheckBox* check = Checks()[static_cast<size_t>(k)];
+        check->SetBounds(870, y, 20, 17);
+        check->OnClick = [this](ui::Control& s) { CheckClick(s); };
+    }
+    // Soil goes into every run that shares it; the person does not switch it.
+    CheckSoil.Enabled = false;
+    UpdateButtonCCC.SetBounds(770, LabelCropFile.Top - 5, 120, 26);
+    UpdateButtonCCC.OnClick = [this](ui::Control& s) { UpdateButtonCCCClick(s); };
+    PanelKeepSWC.SetBounds(FileLeft, top + 4, 600, 26);
+    PanelKeepSWC.Color = ui::clYellow;
+    LabelKeepSWC.SetBounds(8, 6, 0, 13);
+
+    PageControlCalendarYear.SetBounds(4, 4, 908, 560);
+    for (ui::TabSheet* t : {&TabSheetPeriod, &TabSheetCycle, &TabSheetSimPeriod})
+        t->SetBounds(4, 24, 900, 532);
+    LabelFirstMonth.SetBounds(8, 14, 0, 13);
+    ComboBoxM1.SetBounds(120, 10, 70, 21);
+    ScrollPanelMY.SetBounds(200, 6, 120, 30);
+    EditPeriodY1.SetBounds(6, 4, 80, 21);
+    SpinY1MY.SetBounds(92, 2, 18, 26);
+    LayOutRunCalendar(CalendarView());
+    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
+        g->SetBounds(8, 8, 884, 516);
+        g->SetColCount(11);
+        g->SetRowCount(2);
+        g->FixedRows = 1;
+        g->FixedCols = 1;
+        g->Options &= ~static_cast<unsigned>(ui::goEditing);
+        g->DefaultColWidth = 70;
+        g->ColWidths(4) = 30;
+        g->ColWidths(8) = 20;
+    }
+
+    CancelButton.SetBounds(500, 616, 130, 32);
+    SaveButton.SetBounds(646, 616, 130, 32);
+    MainButton.SetBounds(792, 616, 140, 32);
+    CancelButton.ModalResult = ui::mrCancel;
+    CancelButton.Cancel = true;
+
+    OnShow = [this](ui::Control&) { newShowing_ = true; };
+    OnActivate = [this](ui::Control& s) { FormActivate(s); };
+    OnCloseQuery = [this](ui::Control& s, bool& c) { FormCloseQuery(s, c); };
+    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    SpinRuni.OnDownClick = [this](ui::Control&) { SpinRuniClick(-1); };
+    SpinRuni.OnUpClick = [this](ui::Control&) { SpinRuniClick(1); };
+    MainButton.OnClick = [this](ui::Control& s) { MainButtonClick(s); };
+    SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
+    CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
+    ComboBoxM1.OnChange = [this](ui::Control&) {
+        DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
+    };
+    SpinY1MY.OnDownClick = [this](ui::Control&) {
+        if (StepCalendarYearBack(CalendarView()))
+            DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
+    };
+    SpinY1MY.OnUpClick = [this](ui::Control&) {
+        if (StepCalendarYearOn(CalendarView()))
+            DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
+    };
+}
+
+RunCalendarView TUpdateProjectForm::CalendarView() {
+    return {ComboBoxM1,
+            ScrollPanelMY,
+            EditPeriodY1,
+            {&LabelM1, &LabelM2, &LabelM3, &LabelM4, &LabelM5, &LabelM6, &LabelM7, &LabelM8, &LabelM9,
+             &LabelM10, &LabelM11, &Labelm12},
+            {&LabelMY1, &LabelMY2, &LabelMY3, &LabelMY4, &LabelMY5},
+            ShapeThMY1,
+            ShapeThMY2,
+            {&ShapeMYC1, &ShapeMYC2, &ShapeMYC3, &ShapeMYC4, &ShapeMYC5},
+            {&ShapeMYS1, &ShapeMYS2, &ShapeMYS3, &ShapeMYS4, &ShapeMYS5},
+            StringGridCropCalendarY,
+            StringGridSimCalendarY};
+}
+
+std::array<ui::CheckBox*, ApplyToAllKinds> TUpdateProjectForm::Checks() {
+    return {&CheckIrri, &CheckField, &CheckSoil, &CheckPhreat, &CheckIni, &CheckOff, &CheckObs};
+}
+
+void TUpdateProjectForm::SetUpdateProjectCaptions() {
+    const auto t = LangText;
+    SetCaption(t("  Project characteristics", "  Caractéristiques du projet"));
+    CancelButton.SetCaption(t("Cancel", "Annuler"));
+    MainButton.SetCaption(t("Main Menu", "Menu Principal"));
+    SaveButton.SetCaption(t("Save as", "Enregistrer sous"));
+    TabSheetDescr.SetCaption(" Description  ");
+    TabSheetContent.SetCaption(t("  Environment, Crop and Simulation files  ",
+                                 " Fichiers de l'environnement, des cultures et de la simulation "));
+    TabSheetCalendar.SetCaption(t(" Calendar  ", " Calendrier  "));
+    TabSheetPeriod.SetCaption(t("Graphical display", "Affichage graphique"));
+    TabSheetCycle.SetCaption(t("Growing periods", "Périodes de croissance"));
+    TabSheetSimPeriod.SetCaption(t("Simulation periods", "Périodes de simulation"));
+    LabelFirstMonth.SetCaption(t("First month", "Premier mois"));
+    LabelFileName.SetCaption(t("Project file", "Fichier de projet"));
+    LabelDescription.SetCaption("Description");
+    LabelRun.SetCaption(t("Run number", "Simulation"));
+    TitleClim.SetCaption(t("Climate", "Climat"));
+    TitleCalendar.SetCaption(t("Calendar", "Calendrier"));
+    TitleCrop.SetCaption(t("Crop", "Culture"));
+    TitleIrri.SetCaption("Irrigation");
+    TitleMan.SetCaption(t("Field management", "Gestion du champ"));
+    TitleSoil.SetCaption(t("Soil profile", "Profil de sol"));
+    TitlePhreat.SetCaption(t("Groundwater", "Aquifère"));
+    TitleIni.SetCaption(t("Initial conditions", "Conditions initiales"));
+    TitleOff.SetCaption(t("Off-season", "Hors saison"));
+    TitleObs.SetCaption(t("Field data", "Données terrain"));
+    for (ui::Button* b :
+         {&IrriButton, &FieldButton, &SoilButton, &GwButton, &IniButton, &OffButton, &ObsButton})
+        b->SetCaption(t("Select", "Choisir"));
+    LabelKeepSWC.SetCaption(t("The runs after the first keep the soil water of the run before",
+                              "Les simulations suivantes gardent l'eau du sol de la précédente"));
+    LabelCom2.SetCaption(t(" Check if apply to all runs", " Cocher si applicable à toutes les simulations"));
+    UpdateButtonCCC.SetCaption(t("Update", "Edition"));
+}
+
+// ---------------------------------------------------------------------------------------------- Activation
+
+void TUpdateProjectForm::ReadProjectKind() {
+    Work.KeepSWCInUse = false;
+    Work.SingleRunProject = rt::Trim(FileExtEdit.Text()) == "PRO";
+    for (ui::CheckBox* c : Checks())
+        c->Visible = !Work.SingleRunProject;
+    LabelCom2.Visible = !Work.SingleRunProject;
+}
+
+void TUpdateProjectForm::FormActivate(ui::Control&) {
+    SetUpdateProjectCaptions();
+    // A dialog or message of the window brings its activation back: only a new showing starts the edit.
+    if (!newShowing_) {
+        ShowProjectHeader();
+        ShowRunFiles();
+        return;
+    }
+    newShowing_ = false;
+    ReadProjectKind();
+    Work.BackupProject();
+    Work.ExtractDayNumbers();
+    Work.ShownRun = 1;
+    if (!Work.SingleRunProject) LoadProjectRun(MultipleProjectFileFull, 1);
+    EditDescription.SetText(Work.SingleRunProject ? ProjectDescription : MultipleProjectDescription);
+    ProgramParametersFileFull =
+        GetSettingsFileName(Work.SingleRunProject ? ProjectFileFull : MultipleProjectFileFull);
+    ShowProjectHeader();
+    Work.ShownRunYearNr = Simulation.CultivationYear;
+    if (!Work.SingleRunProject) {
+        SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, Crop.CropKind);
+        ComboBoxM1.SetItemIndex(0);
+        EditPeriodY1.SetText(rt::FormatInt(ClimRecord.PeriodStartYear, 8));
+        FillPeriodGridsFromCopy();
+        Work.KeepSWCInUse = Work.FindKeepSWCRun();
+        SetApplyToAllChecks();
+    }
+    ShowKeepSWCState();
+    ShowRunFiles();
+    PageControlProj.SetActivePage(&TabSheetDescr);
+    Work.CloseCheckPending = true;
+}
+
+void TUpdateProjectForm::ShowProjectHeader() {
+    const bool fr = Language == 1;
+    if (Work.SingleRunProject) {
+        EditFileName.SetText(ProjectFile);
+        LabelTypeProject.SetCaption(fr ? "Simulation unique" : "Single");
+        LabelInfoProject.SetCaption("");
+        MultiplePanel.Visible = false;
+        TabSheetCalendar.TabVisible = false;
+        return;
+    }
+    const std::string n = rt::IntToStr(Simulation.RunCount);
+    EditFileName.SetText(MultipleProjectFile);
+    LabelTypeProject.SetCaption(fr ? "Simulations multiples" : "Multiple");
+    LabelInfoProject.SetCaption(fr ? "Séquence de " + n + " simulations"
+                                   : "Sequence of " + n + " simulation runs");
+    LabelRunTot.SetCaption(fr ? "sur " + n : "out of " + n);
+    LabelCom2.SetCaption(fr ? " Cocher si applicable à toutes les " + n + " simulations"
+                            : " Check if apply to all " + n + " runs");
+    MultiplePanel.Visible = true;
+    EditNri.SetText(rt::FormatInt(Work.ShownRun, 8));
+    TabSheetCalendar.TabVisible = true;
+}
+
+void TUpdateProjectForm::ShowGrowingCycle() {
+    const bool fr = Language == 1;
+    const std::string a = rt::Trim(DayNumberToText(Crop.FirstCropDay)),
+                      b = rt::Trim(DayNumberToText(Crop.LastCropDay));
+    GrowingPeriodlabel.SetCaption(fr ? "Cycle de croissance:   De " + a + "  -  à " + b
+                                     : "Growing cycle:   From " + a + "  -  to " + b);
+    const int y = Work.ShownRunYearNr;
+    if (Crop.CropKind != CropKindForage) {
+        LabelCropYeari.SetCaption(fr ? "Culture annuelle" : "Annual crop");
+    } else if (y == 1) {
+        LabelCropYeari.SetCaption(fr ? "Culture vivace: Année de Semis/Plnatation"
+                                     : "Perennial crop: Seeding/Planting year");
+    } else {
+        const std::string nth = y == 2 ? "2nd year" : y == 3 ? "3rd year" : rt::IntToStr(y) + "th year";
+        LabelCropYeari.SetCaption(fr ? "Culture vivace: Pas une année de Semis/Plantation - " +
+                                           rt::IntToStr(y) + "e année"
+                                     : "Perennial crop: Non-Seeding/Planting year - " + nth);
+    }
+}
+
+void TUpdateProjectForm::ShowRunFiles() {
+    const std::pair<ui::Label*, ui::Label*> labels[] = {
+        {&LabelClimFile, &LabelClimDescr},     {&LabelClalendarFile, &LabelCalendarDescr},
+        {&LabelCropFile, &LabelCropDescr},     {&LabelIrriFile, &LabelIrriDescr},
+        {&LabelManFile, &LabelManDescr},       {&LabelSoilFile, &LabelSoilDescr},
+        {&LabelPhreatFile, &LabelPhreatDescr}, {&LabelSWCiniFile, &LabelSWCiniDescr},
+        {&LabelOffSesonFile, &LabelOffDescr},  {&LabelObservations, &LabelObsDescr}};
+    std::string cropDescription;
+    if (CropFileFull != NoFileName && FileExists(CropFileFull))
+        ReadFileDescription(CropFileFull, cropDescription);
+    const std::pair<const std::string*, const std::string*> files[] = {
+        {&ClimFile, &ClimDescription},
+        {&CalendarFile, &CalendarDescription},
+        {&CropFile, &cropDescription},
+        {&IrrigationFile, &IrrigationDescription},
+        {&ManagementFile, &ManagementDescription},
+        {&SoilFile, &SoilDescription},
+        {&GroundWaterFile, &GroundWaterDescription},
+        {&SWCIniFile, &SWCIniDescription},
+        {&OffSeasonFile, &OffSeasonDescription},
+        {&ObservationsFile, &ObservationsDescription}};
+    for (size_t k = 0; k < std::size(labels); ++k) {
+        labels[k].first->SetCaption(*files[k].first);
+        labels[k].second->SetCaption(*files[k].second);
+    }
+    ShowGrowingCycle();
+    const bool fr = Language == 1;
+    const std::string a = rt::Trim(DayNumberToText(Simulation.FirstSimDay)),
+                      b = rt::Trim(DayNumberToText(Simulation.LastSimDay));
+    SimulationPeriodLabel.SetCaption(fr ? "Période de simulation:   De " + a + "  -  à " + b
+                                        : "Simulation period:   From " + a + "  -  to " + b);
+}
+
+void TUpdateProjectForm::SetApplyToAllChecks() {
+    settingChecks_ = true;
+    for (int k = 0; k < ApplyToAllKinds; ++k) {
+        Work.ApplyToAll[static_cast<size_t>(k)] = Work.SameFileInAllRuns(FirstApplyToAllEntry + k);
+        Checks()[static_cast<size_t>(k)]->SetChecked(Work.ApplyToAll[static_cast<size_t>(k)]);
+    }
+    settingChecks_ = false;
+}
+
+void TUpdateProjectForm::ShowKeepSWCState() {
+    const bool keeps = SWCIniFile == KeepSWCName;
+    IniButton.Enabled = !keeps;
+    PanelKeepSWC.Visible = !Work.SingleRunProject && Work.KeepSWCInUse;
+    if (keeps) {
+        Work.ApplyToAll[4] = false;
+        settingChecks_ = true;
+        CheckIni.SetChecked(false);
+        settingChecks_ = false;
+    }
+}
+
+void TUpdateProjectForm::FillPeriodGridsFromCopy() {
+    const std::vector<RunDayNumbers> runs = ReadProjectDayNumbers(Work.CopyAFileFull, Simulation.RunCount);
+    StringGridCropCalendarY.SetRowCount(static_cast<int>(runs.size()) + 1);
+    StringGridSimCalendarY.SetRowCount(static_cast<int>(runs.size()) + 1);
+    for (int i = 1; i <= static_cast<int>(runs.size()); ++i) {
+        const RunDayNumbers& r = runs[static_cast<size_t>(i - 1)];
+        FillDayNumberRow(StringGridCropCalendarY, StringGridSimCalendarY, i, r.YearNr, r.FirstSimDay,
+                         r.LastSimDay, r.FirstCropDay, r.LastCropDay);
+    }
+    DrawRunCalendar(CalendarView(), Simulation.RunCount, MonthAbbreviations(Language));
+}
+
+std::vector<RunDayNumbers> TUpdateProjectForm::GridRuns() const {
+    std::vector<RunDayNumbers> runs;
+    for (int r = 1; r < StringGridCropCalendarY.RowCount(); ++r) {
+        RunDayNumbers d;
+        d.YearNr = rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1);
+        ReadGridPeriod(StringGridSimCalendarY, r, d.FirstSimDay, d.LastSimDay);
+        ReadGridPeriod(StringGridCropCalendarY, r, d.FirstCropDay, d.LastCropDay);
+        runs.push_back(d);
+    }
+    return runs;
+}
+
+// ---------------------------------------------------------------------------------------------- Runs and
+// files
+
+void TUpdateProjectForm::SpinRuniClick(int Step) {
+    const int next = Work.ShownRun + Step;
+    if (Work.SingleRunProject || next < 1 || next > Simulation.RunCount) return;
+    Work.RewriteRunsApplyToAll(GridRuns());
+    Work.ShownRun = next;
+    EditNri.SetText(rt::FormatInt(Work.ShownRun, 8));
+    LoadProjectRun(Work.CopyAFileFull, Work.ShownRun);
+    Work.ShownRunYearNr = Simulation.CultivationYear;
+    FillPeriodGridsFromCopy();
+    SetApplyToAllChecks();
+    ShowKeepSWCState();
+    ShowRunFiles();
+}
+
+void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
+    const std::array<ui::Control*, ApplyToAllKinds> buttons = {
+        &IrriButton, &FieldButton, &SoilButton, &GwButton, &IniButton, &OffButton, &ObsButton};
+    size_t k = 0;
+    while (k < buttons.size() && buttons[k] != &sender)
+        ++k;
+    if (k == buttons.size()) return;
+    const KindFiles kind = RunKinds()[k];
+    TSelectSimpleMenu& s = *SelectSimpleMenu;
+    s.UndoClimateButton.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = s.NoClimateText.Visible =
+        false;
+    s.OkButton.SetCaption(LangText("Update Menu", "Menu Edition"));
+    s.SelectedFile.SetText(*kind.Name);
+    s.LabelFleFull.SetCaption(*kind.Full);
+    s.LabelDescription.SetCaption(*kind.Description);
+    s.SetCaption(LangText(kind.CaptionEn, kind.CaptionFr));
+    s.FileExtEdit.SetText(kind.Ext);
+    if (kind.NoneEn) {
+        s.NoClimateText.SetCaption(LangText(kind.NoneEn, kind.NoneFr));
+        s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
+        s.UndoClimateButton.Visible = *kind.Name != NoFileName;
+    }
+    DialogAccepted = false;
+    s.ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    const std::string full = rt::Trim(s.LabelFleFull.Caption());
+    // Another file for the shown run no longer applies to every run; a new soil still goes into every run
+    // that shared the old one.
+    if (Work.ApplyToAll[k] && full != rt::Trim(*kind.Full) && kind.Ext != std::string("SOL")) {
+        Work.ApplyToAll[k] = false;
+        settingChecks_ = true;
+        Checks()[k]->SetChecked(false);
+        settingChecks_ = false;
+    }
+    *kind.Name = rt::Trim(s.SelectedFile.Text());
+    *kind.Full = full;
+    *kind.Description = s.LabelDescription.Caption();
+    ShowRunFiles();
+}
+
+void TUpdateProjectForm::CheckClick(ui::Control& sender) {
+    if (settingChecks_) return;
+    const auto checks = Checks();
+    for (size_t k = 0; k < checks.size(); ++k) {
+        if (checks[k] != &sender) continue;
+        // Initial conditions cannot go into every run of a project whose runs keep the soil water of the run
+        // before: those runs would lose it. Nothing changes, and the runs are named.
+        if (k == 4 && checks[k]->Checked() && (SWCIniFile == KeepSWCName || Work.KeepSWCInUse)) {
+            settingChecks_ = true;
+            CheckIni.SetChecked(false);
+            settingChecks_ = false;
+            std::string runs;
+            for (int r = 2; r <= Simulation.RunCount; ++r) {
+                bool keeps = false;
+                double depth = 0.0;
+                CheckKeepSWCRuns(Work.CopyAFileFull, r, keeps, depth);
+                bool before = false;
+                if (r > 2) CheckKeepSWCRuns(Work.CopyAFileFull, r - 1, before, depth);
+                if (keeps && !before) runs = rt::IntToStr(r);
+            }
+            ui::ShowMessage(
+                LangText("The initial conditions cannot apply to all runs:\r"
+                         "the runs from run ",
+                         "Les conditions initiales ne peuvent pas s'appliquer à toutes les simulations:\r"
+                         "les simulations à partir de la simulation ") +
+                (runs.empty() ? std::string("2") : runs) +
+                LangText(" on keep the soil water of the run before",
+                         " gardent l'eau du sol de la précédente"));
+            return;
+        }
+        if (checks[k]->Checked())
+            Work.ApplyToAll[k] = true;
+        else if (Work.ApplyToAll[k]) {
+            // A kind once applied to every run is only undone by choosing another file.
+            settingChecks_ = true;
+            checks[k]->SetChecked(true);
+            settingChecks_ = false;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------- Leaving
+
+bool TUpdateProjectForm::SomethingChanged() {
+    bool changed = !(ProgramSettings == Work.SavedProgramSettings);
+    const std::string typed = rt::Trim(EditDescription.Text());
+    if (Work.SingleRunProject) {
+        if (!changed) changed = typed != rt::Trim(ProjectDescription);
+        if (!changed) Work.ProjectRunChanged(changed);
+    } else {
+        Work.RewriteRunsApplyToAll(GridRuns());
+        FillPeriodGridsFromCopy();
+        SetApplyToAllChecks();
+        if (!changed) changed = typed != rt::Trim(Work.SavedMultipleProjectDescription);
+        if (!changed) changed = Simulation.RunCount != Work.SavedNrRuns;
+        if (!changed) Work.ProjectCopyChanged(changed);
+    }
+    return changed;
+}
+
+bool TUpdateProjectForm::StoreProject() {
+    try {
+        if (Work.SingleRunProject) {
+            // The run goes into a file beside the project, which takes its place once complete.
+            const std::string described = ProjectDescription;
+            ProjectDescription = EditDescription.Text();
+            const std::string building = ProjectFileFull + ".new~";
+            try {
+                WriteProjectRun(building, 1, Simulation.CultivationYear);
+                SaveProgramSettings(ProgramParametersFileFull);
+                rt::RenameFile(building, ProjectFileFull);
+            } catch (...) {
+                ProjectDescription = described;
+                rt::EraseIfExists(building);
+                throw;
+            }
+            LoadInitialSettings();
+            ProjectFile = Work.SavedProjectFile;
+            ProjectFileFull = Work.SavedProjectFileFull;
+            ReadFileDescription(ProjectFileFull, ProjectDescription);
+            LoadProgramSettings(ProgramParametersFileFull);
+            StoreProjectBaseName(ProjectFile);
+            LoadProjectRun(ProjectFileFull, 1);
+        } else {
+            Work.RewriteRunsApplyToAll(GridRuns());
+            Work.SavedMultipleProjectDescription = EditDescription.Text();
+            Work.StoreEditedProject(Work.CopyAFileFull, MultipleProjectFileFull);
+            SaveProgramSettings(ProgramParametersFileFull);
+            Work.SavedNrRuns = Simulation.RunCount;
+            LoadInitialSettings();
+            Simulation.RunCount = Work.SavedNrRuns;
+            MultipleProjectFile = Work.SavedMultipleProjectFile;
+            MultipleProjectFileFull = Work.SavedMultipleProjectFileFull;
+            Simulation.IsMultipleRun = true;
+            ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
+            LoadProgramSettings(ProgramParametersFileFull);
+            StoreProjectBaseName(MultipleProjectFile);
+            CheckKeepSWCRuns(MultipleProjectFileFull, Simulation.RunCount, Simulation.AnyRunKeepsProfile,
+                             Simulation.KeepProfileMaxRootDepth);
+            LoadProjectRun(MultipleProjectFileFull, 1);
+        }
+    } catch (const rt::InOutError& e) {
+        ui::ShowMessage(
+            std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+            LangText("The project could not be saved: ", "Le projet n'a pas pu être enregistré: ") +
+            e.what());
+        return false;
+    }
+    return true;
+}
+
+void TUpdateProjectForm::Leave() {
+    Work.CloseCheckPending = false;
+    ModalResult = ui::mrOk;
+}
+
+void TUpdateProjectForm::MainButtonClick(ui::Control&) {
+    if (SomethingChanged()) {
+        const ConfirmAnswer a = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                                           LangText("to Project File ?", "au Fichier de Projet ?"), true);
+        if (a == ConfirmAnswer::Cancel) return;
+        if (a == ConfirmAnswer::Yes) {
+            if (!StoreProject()) return;
+        } else {
+            ProgramSettings = Work.SavedProgramSettings;
+            Work.RestoreProject();
+        }
+    } else if (!Work.SingleRunProject) {
+        LoadProjectRun(MultipleProjectFileFull, 1);
+    }
+    Leave();
+}
+
+void TUpdateProjectForm::SaveButtonClick(ui::Control&) {
+    const bool single = Work.SingleRunProject;
+    if (!single) {
+        Work.RewriteRunsApplyToAll(GridRuns());
+        FillPeriodGridsFromCopy();
+        SetApplyToAllChecks();
+    }
+    CopyMenu->EditOldName.SetText(single ? ProjectFile : MultipleProjectFile);
+    CopyMenu->EditExt.SetText(single ? "PRO" : "PRM");
+    CopyMenu->EditDescription.SetText(EditDescription.Text());
+    DialogAccepted = false;
+    CopyMenu->ShowModal();
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    // The dialog named the new project in the shared state; its names become those the window stores under.
+    if (single) {
+        Work.SavedProjectFile = ProjectFile;
+        Work.SavedProjectFileFull = ProjectFileFull;
+        EditDescription.SetText(ProjectDescription);
+    } else {
+        Work.SavedMultipleProjectFile = MultipleProjectFile;
+        Work.SavedMultipleProjectFileFull = MultipleProjectFileFull;
+        EditDescription.SetText(MultipleProjectDescription);
+    }
+    ProgramParametersFileFull = GetSettingsFileName(single ? ProjectFileFull : MultipleProjectFileFull);
+    if (!StoreProject()) return;
+    Leave();
+}
+
+void TUpdateProjectForm::CancelButtonClick(ui::Control&) {
+    ProgramSettings = Work.SavedProgramSettings;
+    Work.RestoreProject();
+    Work.CloseCheckPending = false;
+}
+
+void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control&) {
+    if (!Work.SingleRunProject) {
+        Work.RewriteRunsApplyToAll(GridRuns());
+        FillPeriodGridsFromCopy();
+        SetApplyToAllChecks();
+    }
+    TUpdateCCCform& x = *UpdateCCCform;
+    x.CheckBoxKeep.SetChecked(Work.KeepSWCInUse);
+    x.FileExtEdit.SetText(FileExtEdit.Text());
+    // The exchange window starts from the periods of the project as they now stand.
+    WriteDayNumbersFile(
+        Work.DayNumbersFileFull,
+        Work.SingleRunProject
+            ? std::vector<RunDayNumbers>{{Simulation.CultivationYear, Simulation.FirstSimDay,
+                                          Simulation.LastSimDay, Crop.FirstCropDay, Crop.LastCropDay}}
+            : ReadProjectDayNumbers(Work.CopyAFileFull, Simulation.RunCount));
+    DialogAccepted = false;
+    x.ShowModal();
+    if (DialogAccepted) {
+        if (Work.SingleRunProject) {
+            const RunDayNumbers r = ReadDayNumbersFile(Work.DayNumbersFileFull, 1).at(0);
+            Simulation.CultivationYear = r.YearNr;
+            Simulation.FirstSimDay = r.FirstSimDay;
+            Simulation.LastSimDay = r.LastSimDay;
+            Crop.FirstCropDay = r.FirstCropDay;
+            Crop.LastCropDay = r.LastCropDay;
+        } else {
+            Work.MergeDayNumbersIntoProject(x.CheckBoxKeep.Checked(), x.NrRuns);
+            Work.ShownRun = 1;
+            EditNri.SetText(rt::FormatInt(1, 8));
+            LoadProjectRun(Work.CopyAFileFull, 1);
+            Work.ShownRunYearNr = Simulation.CultivationYear;
+            FillPeriodGridsFromCopy();
+            SetApplyToAllChecks();
+            ShowKeepSWCState();
+            ShowProjectHeader();
+        }
+        ShowRunFiles();
+    }
+    DialogAccepted = false;
+}
+
+// The close box asks, with Cancel, whatever was changed; Yes stores what the window shows, the typed
+// description included.
+void TUpdateProjectForm::FormCloseQuery(ui::Control&, bool& CanClose) {
+    if (!Work.CloseCheckPending) return;
+    const ConfirmAnswer a = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                                       LangText("to Project File ?", "au Fichier de Projet ?"), true);
+    if (a == ConfirmAnswer::Cancel || (a == ConfirmAnswer::Yes && !StoreProject())) {
+        CanClose = false;
+        return;
+    }
+    if (a == ConfirmAnswer::No) {
+        ProgramSettings = Work.SavedProgramSettings;
+        Work.RestoreProject();
+    }
+    Work.CloseCheckPending = false;
+}
+
+void TUpdateProjectForm::FormClose(ui::Control&, ui::TCloseAction&) {
+    Work.EraseWorkFiles();
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The project update window: the description of a loaded project, the files of one run at a time (with
+// the choice of another file for the shown run and whether a kind applies to every run), the periods of
+// all runs; left by Main Menu (asks when something changed), Save as, Cancel or the close box (asks).
+// A multiple-run project is edited in its work copy in the SIMUL folder; the project file changes only
+// when the person saves, and a save that fails leaves it as it was.
+//
+// Callers load the project (names, run 1, the number of runs of a multiple-run project), set the hidden
+// FileExtEdit to "PRO" (single run; any other text is a multiple-run project) and show it modally.
+#include "project/ProjectWorkFiles.h"
+#include "project/windows/ScheduleCalendar.h"
+#include "ui/Ui.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TUpdateProjectForm : public ui::Form {
+public:
+    TUpdateProjectForm();
+
+    ui::Edit FileExtEdit{this, "FileExtEdit"}; // hidden: "PRO" or "PRM"
+    ui::PageControl PageControlProj{this, "PageControlProj"};
+    ui::TabSheet TabSheetDescr{&PageControlProj, "TabSheetDescr"};
+    ui::TabSheet TabSheetContent{&PageControlProj, "TabSheetContent"};
+    ui::TabSheet TabSheetCalendar{&PageControlProj, "TabSheetCalendar"};
+
+    // ---- Description ----
+    ui::Label LabelFileName{&TabSheetDescr, "LabelFileName"};
+    ui::Edit EditFileName{&TabSheetDescr, "EditFileName"};
+    ui::Label LabelDescription{&TabSheetDescr, "LabelDescription"};
+    ui::Edit EditDescription{&TabSheetDescr, "EditDescription"};
+    ui::Label LabelTypeProject{&TabSheetDescr, "LabelTypeProject"};
+    ui::Label LabelInfoProject{&TabSheetDescr, "LabelInfoProject"};
+
+    // ---- Files of the shown run ----
+    ui::Panel MultiplePanel{&TabSheetContent, "MultiplePanel"};
+    ui::Label LabelRun{&MultiplePanel, "LabelRun"};
+    ui::Edit EditNri{&MultiplePanel, "EditNri"};
+    ui::SpinButton SpinRuni{&MultiplePanel, "SpinRuni"};
+    ui::Label LabelRunTot{&MultiplePanel, "LabelRunTot"};
+    ui::Label LabelCom2{&TabSheetContent, "LabelCom2"};
+    ui::Label TitleClim{&TabSheetContent, "TitleClim"}, LabelClimFile{&TabSheetContent, "LabelClimFile"},
+        LabelClimDescr{&TabSheetContent, "LabelClimDescr"};
+    ui::Label TitleCalendar{&TabSheetContent, "TitleCalendar"},
+        LabelClalendarFile{&TabSheetContent, "LabelClalendarFile"},
+        LabelCalendarDescr{&TabSheetContent, "LabelCalendarDescr"};
+    ui::Label TitleCrop{&TabSheetContent, "TitleCrop"}, LabelCropFile{&TabSheetContent, "LabelCropFile"},
+        LabelCropDescr{&TabSheetContent, "LabelCropDescr"};
+    ui::Label LabelCropYeari{&TabSheetContent, "LabelCropYeari"};
+    ui::Label GrowingPeriodlabel{&TabSheetContent, "GrowingPeriodlabel"};
+    ui::Label SimulationPeriodLabel{&TabSheetContent, "SimulationPeriodLabel"};
+    ui::Label TitleIrri{&TabSheetContent, "TitleIrri"}, LabelIrriFile{&TabSheetContent, "LabelIrriFile"},
+        LabelIrriDescr{&TabSheetContent, "LabelIrriDescr"};
+    ui::Label TitleMan{&TabSheetContent, "TitleMan"}, LabelManFile{&TabSheetContent, "LabelManFile"},
+        LabelManDescr{&TabSheetContent, "LabelManDescr"};
+    ui::Label TitleSoil{&TabSheetContent, "TitleSoil"}, LabelSoilFile{&TabSheetContent, "LabelSoilFile"},
+        LabelSoilDescr{&TabSheetContent, "LabelSoilDescr"};
+    ui::Label TitlePhreat{&TabSheetContent, "TitlePhreat"},
+        LabelPhreatFile{&TabSheetContent, "LabelPhreatFile"},
+        LabelPhreatDescr{&TabSheetContent, "LabelPhreatDescr"};
+    ui::Label TitleIni{&TabSheetContent, "TitleIni"}, LabelSWCiniFile{&TabSheetContent, "LabelSWCiniFile"},
+        LabelSWCiniDescr{&TabSheetContent, "LabelSWCiniDescr"};
+    ui::Label TitleOff{&TabSheetContent, "TitleOff"},
+        LabelOffSesonFile{&TabSheetContent, "LabelOffSesonFile"},
+        LabelOffDescr{&TabSheetContent, "LabelOffDescr"};
+    ui::Label TitleObs{&TabSheetContent, "TitleObs"},
+        LabelObservations{&TabSheetContent, "LabelObservations"},
+        LabelObsDescr{&TabSheetContent, "LabelObsDescr"};
+    // The seven kinds a run can change, in project order: irrigation, field management, soil,
+    // groundwater, initial conditions, off-season, field data.
+    ui::Button IrriButton{&TabSheetContent, "IrriButton"}, FieldButton{&TabSheetContent, "FieldButton"},
+        SoilButton{&TabSheetContent, "SoilButton"}, GwButton{&TabSheetContent, "GwButton"},
+        IniButton{&TabSheetContent, "IniButton"}, OffButton{&TabSheetContent, "OffButton"},
+        ObsButton{&TabSheetContent, "ObsButton"};
+    ui::CheckBox CheckIrri{&TabSheetContent, "CheckIrri"}, CheckField{&TabSheetContent, "CheckField"},
+        CheckSoil{&TabSheetContent, "CheckSoil"}, CheckPhreat{&TabSheetContent, "CheckPhreat"},
+        CheckIni{&TabSheetContent, "CheckIni"}, CheckOff{&TabSheetContent, "CheckOff"},
+        CheckObs{&TabSheetContent, "CheckObs"};
+    ui::Button UpdateButtonCCC{&TabSheetContent,
+                               "UpdateButtonCCC"}; // climate, calendar and crop of every run
+    ui::Panel PanelKeepSWC{&TabSheetContent, "PanelKeepSWC"};
+    ui::Label LabelKeepSWC{&PanelKeepSWC, "LabelKeepSWC"};
+
+    // ---- Calendar of the runs ----
+    ui::PageControl PageControlCalendarYear{&TabSheetCalendar, "PageControlCalendarYear"};
+    ui::TabSheet TabSheetPeriod{&PageControlCalendarYear, "TabSheetPeriod"};
+    ui::TabSheet TabSheetCycle{&PageControlCalendarYear, "TabSheetCycle"};
+    ui::TabSheet TabSheetSimPeriod{&PageControlCalendarYear, "TabSheetSimPeriod"};
+    ui::Label LabelFirstMonth{&TabSheetPeriod, "LabelFirstMonth"};
+    ui::ComboBox ComboBoxM1{&TabSheetPeriod, "ComboBoxM1"};
+    ui::Panel ScrollPanelMY{&TabSheetPeriod, "ScrollPanelMY"};
+    ui::Edit EditPeriodY1{&ScrollPanelMY, "EditPeriodY1"};
+    ui::SpinButton SpinY1MY{&ScrollPanelMY, "SpinY1MY"};
+    ui::Label LabelM1{&TabSheetPeriod, "LabelM1"}, LabelM2{&TabSheetPeriod, "LabelM2"},
+        LabelM3{&TabSheetPeriod, "LabelM3"}, LabelM4{&TabSheetPeriod, "LabelM4"},
+        LabelM5{&TabSheetPeriod, "LabelM5"}, LabelM6{&TabSheetPeriod, "LabelM6"},
+        LabelM7{&TabSheetPeriod, "LabelM7"}, LabelM8{&TabSheetPeriod, "LabelM8"},
+        LabelM9{&TabSheetPeriod, "LabelM9"}, LabelM10{&TabSheetPeriod, "LabelM10"},
+        LabelM11{&TabSheetPeriod, "LabelM11"}, Labelm12{&TabSheetPeriod, "Labelm12"};
+    ui::Label LabelMY1{&TabSheetPeriod, "LabelMY1"}, LabelMY2{&TabSheetPeriod, "LabelMY2"},
+        LabelMY3{&TabSheetPeriod, "LabelMY3"}, LabelMY4{&TabSheetPeriod, "LabelMY4"},
+        LabelMY5{&TabSheetPeriod, "LabelMY5"};
+    ui::Shape ShapeThMY1{&TabSheetPeriod, "ShapeThMY1"};
+    ui::Shape ShapeThMY2{&TabSheetPeriod, "ShapeThMY2"};
+    RunBarRow ShapeMYC1{&TabSheetPeriod, 'C', 1}, ShapeMYC2{&TabSheetPeriod, 'C', 2},
+        ShapeMYC3{&TabSheetPeriod, 'C', 3}, ShapeMYC4{&TabSheetPeriod, 'C', 4},
+        ShapeMYC5{&TabSheetPeriod, 'C', 5};
+    RunBarRow ShapeMYS1{&TabSheetPeriod, 'S', 1}, ShapeMYS2{&TabSheetPeriod, 'S', 2},
+        ShapeMYS3{&TabSheetPeriod, 'S', 3}, ShapeMYS4{&TabSheetPeriod, 'S', 4},
+        ShapeMYS5{&TabSheetPeriod, 'S', 5};
+    ui::StringGrid StringGridCropCalendarY{&TabSheetCycle, "StringGridCropCalendarY"};
+    ui::StringGrid StringGridSimCalendarY{&TabSheetSimPeriod, "StringGridSimCalendarY"};
+
+    ui::Button CancelButton{this, "CancelButton"};
+    ui::Button SaveButton{this, "SaveButton"};
+    ui::Button MainButton{this, "MainButton"};
+
+    // The state of the edit and its work files.
+    ProjectWork Work;
+
+    // ---- Routines ----
+    void SetUpdateProjectCaptions();
+    void ReadProjectKind();
+    void ShowProjectHeader();
+    void ShowGrowingCycle();
+    void ShowRunFiles();
+    void SetApplyToAllChecks();
+    void ShowKeepSWCState();
+    void FillPeriodGridsFromCopy();
+    // The periods of every run as the grids hold them.
+    std::vector<RunDayNumbers> GridRuns() const;
+
+    // ---- Event handlers ----
+    void FormActivate(ui::Control& sender);
+    void FormCloseQuery(ui::Control& sender, bool& CanClose);
+    void FormClose(ui::Control& sender, ui::TCloseAction& action);
+    void SpinRuniClick(int Step);
+    void KindButtonClick(ui::Control& sender);
+    void CheckClick(ui::Control& sender);
+    void MainButtonClick(ui::Control& sender);
+    void SaveButtonClick(ui::Control& sender);
+    void CancelButtonClick(ui::Control& sender);
+    void UpdateButtonCCCClick(ui::Control& sender);
+
+private:
+    bool newShowing_ = false;
+    bool settingChecks_ = false;
+    RunCalendarView CalendarView();
+    std::array<ui::CheckBox*, ApplyToAllKinds> Checks();
+    bool SomethingChanged();
+    // Stores the project under its names (the typed description first); false when it could not be
+    // written, after saying so: the project file is then as it was.
+    bool StoreProject();
+    void Leave();
+};
+
+extern TUpdateProjectForm* UpdateProjectForm; // created by CreateProjectForms()

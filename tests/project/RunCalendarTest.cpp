@@ -1,0 +1,172 @@
+// The run calendar of a composed project against climates with a known answer.
+#include "project/RunCalendar.h"
+
+#include "core/ClimateFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class RunCalendar : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+
+    void SetUp() override {
+        folder.CopyResource("DATA");
+        SetProgramFolders(folder.Root());
+        LoadInitialSettings();
+        Language = 0;
+    }
+
+    // The climate named by Name as the composer loads it.
+    void UseClimate(const std::string& Name) {
+        ClimFile = Name;
+        ClimFileFull = DataPath + Name;
+        LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+        for (auto [name, full, descr, record] :
+             {std::tie(TemperatureFile, TemperatureFileFull, TemperatureDescription, TemperatureRecord),
+              std::tie(EToFile, EToFileFull, EToDescription, EToRecord),
+              std::tie(RainFile, RainFileFull, RainDescription, RainRecord)}) {
+            full = DataPath + name;
+            LoadClimateHeader(full, descr, record);
+        }
+        CombineClimateRecords();
+    }
+
+    GrowingSettings Generic() {
+        GrowingSettings s;
+        ReadCropFileHeader(DataPath + "Generic.CRO", s.Crop);
+        return s;
+    }
+};
+
+TEST_F(RunCalendar, TheCropFileHeaderGivesKindCycleAndTemperatures) {
+    CropFileHeader h;
+    ReadCropFileHeader(DataPath + "Generic.CRO", h);
+    EXPECT_EQ(h.Description, "a generic crop");
+    EXPECT_EQ(h.CropKind, 1);
+    EXPECT_FALSE(h.CycleInGDD);
+    EXPECT_EQ(h.CycleLength, 125);
+    EXPECT_DOUBLE_EQ(h.Tbase, 5.5);
+    EXPECT_DOUBLE_EQ(h.Tupper, 30.0);
+    ReadCropFileHeader(DataPath + "GenericGDD.CRO", h);
+    EXPECT_TRUE(h.CycleInGDD);
+    EXPECT_EQ(h.CycleLength, 1294);
+}
+
+TEST_F(RunCalendar, FixedOnsetsFollowEachOtherUntilTheClimateEnds) {
+    struct Case {
+        const char* What;
+        bool Climate;
+        int Day, Month, Year;
+        int Runs;
+        bool Complete;
+        int FirstDay, LastDay; // of the last run found
+    };
+    const Case cases[] = {
+        // Without a climate every run lies in any year; a cycle over the year end ends early in the year.
+        {"no climate, across the year end", false, 1, 10, 1901, 1, true, DateToDayNumber(1, 10, 1901),
+         DateToDayNumber(2, 2, 1901)},
+        {"1 May from 1992", true, 1, 5, 1992, 8, true, DateToDayNumber(1, 5, 1999),
+         DateToDayNumber(2, 9, 1999)},
+        // The eighth autumn sowing would end in 2000, after the data.
+        {"1 October from 1992", true, 1, 10, 1992, 7, false, DateToDayNumber(1, 10, 1998),
+         DateToDayNumber(2, 2, 1999)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        if (c.Climate) UseClimate("Wageningen.CLI");
+        GrowingSettings s = Generic();
+        s.ProjectType = ProjectTypeSuccessiveYears;
+        s.NrRuns = c.Climate ? 8 : 1;
+        s.Year = c.Year;
+        s.OnsetDay = c.Day;
+        s.OnsetMonth = c.Month;
+        const GrowingPeriods g = ComputeGrowingPeriods(s);
+        ASSERT_EQ(static_cast<int>(g.Runs.size()), c.Runs);
+        EXPECT_EQ(g.Complete, c.Complete);
+        EXPECT_EQ(g.Runs.back().FirstDay, c.FirstDay);
+        EXPECT_EQ(g.Runs.back().LastDay, c.LastDay);
+        for (size_t r = 1; r < g.Runs.size(); ++r)
+            EXPECT_GE(g.Runs[r].FirstDay, g.Runs[r - 1].LastDay) << "run " << r + 1;
+    }
+}
+
+TEST_F(RunCalendar, ARainOnsetIsFoundEachYearAndTheWindowEndStandsInWhenItIsNotMet) {
+    // Rain in 1992-1994: 25 mm on 10 May 1992, 10 mm on 20 May and 15 mm on 1 June 1993, none in 1994.
+    std::string rain = "Rain fixture\n 1 : daily\n 1 : first day\n 1 : first month\n 1992 : first year\n\n"
+                       " Total Rain (mm)\n=======================\n";
+    const int first = DateToDayNumber(1, 1, 1992);
+    for (int d = first; d <= DateToDayNumber(31, 12, 1994); ++d) {
+        const double mm = d == DateToDayNumber(10, 5, 1992)   ? 25.0
+                          : d == DateToDayNumber(20, 5, 1993) ? 10.0
+                          : d == DateToDayNumber(1, 6, 1993)  ? 15.0
+                                                              : 0.0;
+        rain += "  " + std::to_string(mm).substr(0, 4) + "\n";
+    }
+    folder.Write("DATA/Fixture.PLU", rain);
+    folder.Write("DATA/Fixture.CLI",
+                 "Rain fixture\n 7.1 : version\nWageningen.Tnx\nWageningen.ETo\nFixture.PLU\nMaunaLoa.CO2\n");
+    // From 1 May, 60 days, 20 mm of rain summed from the window start, first occurrence.
+    folder.Write("DATA/Rain.CAL",
+                 "Onset by rain\n 7.1 : version\n 1 : generated\n 121 : window start\n"
+                 " 60 : window length\n 1 : cumulative rain\n 20 : mm\n -9 : days\n 1 : occurrence\n");
+    UseClimate("Fixture.CLI");
+    ASSERT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(31, 12, 1994));
+    const rep_Onset onsetBefore = Onset;
+    GrowingSettings s = Generic();
+    s.ProjectType = ProjectTypeSuccessiveYears;
+    s.NrRuns = 120;
+    s.Year = 1992;
+    s.CalendarFileFull = DataPath + "Rain.CAL";
+    const GrowingPeriods g = ComputeGrowingPeriods(s);
+    ASSERT_EQ(g.Runs.size(), 3u);
+    EXPECT_FALSE(g.Complete);
+    // The crop starts the day after the rain that meets the criterion.
+    EXPECT_EQ(g.Runs[0].FirstDay, DateToDayNumber(11, 5, 1992));
+    EXPECT_EQ(g.Runs[1].FirstDay, DateToDayNumber(2, 6, 1993));
+    EXPECT_EQ(g.Runs[2].FirstDay, DateToDayNumber(29, 6, 1994));
+    EXPECT_EQ(g.Runs[2].LastDay, DateToDayNumber(29, 6, 1994) + 124);
+    // Asking the calendar leaves the shared onset as it was.
+    EXPECT_EQ(Onset, onsetBefore);
+}
+
+TEST_F(RunCalendar, SimulationPeriodsFollowTheChoiceOfTheNextRuns) {
+    UseClimate("Wageningen.CLI");
+    const std::vector<RunPeriod> growing = {{DateToDayNumber(1, 5, 1992), DateToDayNumber(2, 9, 1992), 1},
+                                            {DateToDayNumber(1, 5, 1993), DateToDayNumber(2, 9, 1993), 1}};
+    SimulationChoices c;
+    c.Run1StartOnDate = true;
+    c.FirstSimDay = DateToDayNumber(1, 1, 1992);
+    struct Case {
+        NextRunStart Next;
+        int Day, Month;
+        int Start2;
+    };
+    const Case cases[] = {
+        {NextRunStart::Growth, 1, 1, DateToDayNumber(1, 5, 1993)},
+        {NextRunStart::Link, 1, 1, DateToDayNumber(3, 9, 1992)},
+        {NextRunStart::Date, 1, 11, DateToDayNumber(1, 11, 1992)},
+        // A fixed start before the end of the run before goes to the next year, but never after the crop.
+        {NextRunStart::Date, 1, 8, DateToDayNumber(1, 5, 1993)},
+    };
+    for (const Case& k : cases) {
+        c.Next = k.Next;
+        c.NextDay = k.Day;
+        c.NextMonth = k.Month;
+        const std::vector<RunPeriod> sim = ComputeSimulationPeriods(growing, c, ProjectTypeSuccessiveYears);
+        ASSERT_EQ(sim.size(), 2u);
+        EXPECT_EQ(sim[0].FirstDay, c.FirstSimDay);
+        EXPECT_EQ(sim[0].LastDay, growing[0].LastDay);
+        EXPECT_EQ(sim[1].FirstDay, k.Start2) << static_cast<int>(k.Next) << " " << k.Month;
+        EXPECT_EQ(sim[1].LastDay, growing[1].LastDay);
+    }
+}
+
+} // namespace

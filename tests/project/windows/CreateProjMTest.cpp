@@ -1,0 +1,327 @@
+// The project composer used as a person uses it: from the example environment, through the selection
+// and save-as dialogs, to a project the loader reads back and the season runner runs.
+#include "project/windows/CreateProjM.h"
+
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/SelectSimple.h"
+#include "engine/SeasonRunner.h"
+#include "project/ProjectWorkFiles.h"
+#include "project/windows/ProjectForms.h"
+#include "runtime/Numbers.h"
+#include "shell/Main.h"
+#include "shell/Select.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+using testing::HasSubstr;
+
+class ProjectComposer : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    TCreateProjMMenu* w = nullptr;
+
+    void SetUp() override {
+        folder.CopyResource("DATA");
+        SetProgramFolders(folder.Root());
+        CreateMainForms();
+        CreateProjectForms();
+        w = CreateProjMMenu;
+        LoadInitialSettings();
+        Language = 0;
+        // The current environment: the files of the example project's first run, no project loaded.
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        ProjectFile = ProjectFileFull = MultipleProjectFile = MultipleProjectFileFull = NoFileName;
+        Simulation.IsMultipleRun = false;
+    }
+
+    // Shows the composer for Kind ("PRO" or "PRM1"); Work is the person's work in it and closes it.
+    void Compose(const std::string& Kind, const std::function<void()>& Work) {
+        w->EditProjectType.SetText(Kind);
+        user.OnModal("CreateProjMMenu", [Work](ui::Form&) { Work(); });
+        w->ShowModal();
+        EXPECT_FALSE(w->Showing());
+    }
+
+    // The next selection dialog picks Name.
+    void Pick(const std::string& Name) {
+        user.OnModal("SelectSimpleMenu", [Name](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            if (Name == NoFileName) {
+                ASSERT_TRUE(s.UndoClimateButton.Click());
+                s.OkButton.Click();
+                return;
+            }
+            int row = -1;
+            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
+                if (s.StringGrid1.Cells(0, r) == Name) row = r;
+            ASSERT_GT(row, 0) << Name << " is not listed";
+            s.StringGrid1.SelectCell(0, row);
+            s.OkButton.Click();
+        });
+    }
+
+    // The save-as dialog of Create is answered with Name and Description.
+    void SaveAs(const std::string& Name, const std::string& Description) {
+        user.OnModal("CopyMenu", [Name, Description](ui::Form& f) {
+            auto& c = static_cast<TCopyMenu&>(f);
+            c.EditNewName.TypeText(Name);
+            c.EditDescription.TypeText(Description);
+            c.CopyButton.Click();
+        });
+    }
+
+    std::string Cell(const ui::StringGrid& g, int c, int r) const { return rt::Trim(g.Cells(c, r)); }
+};
+
+TEST_F(ProjectComposer, SuccessiveYearsFromTheExampleFilesAreWrittenReadBackAndRun) {
+    std::vector<std::array<int, 4>> shown; // sim first/last, crop first/last of every run in the grids
+    Compose("PRM1", [&] {
+        EXPECT_EQ(w->Caption(), "  Create project (multiple runs) - successive years");
+        // 120 years wanted; the climate holds 1992-1999, one season sown on 1 May in each.
+        EXPECT_EQ(w->NrRuns, 8);
+        EXPECT_EQ(Cell(w->StringGridCropCalendarY, 1, 1), "1");
+        EXPECT_EQ(Cell(w->StringGridCropCalendarY, 2, 1), "5");
+        EXPECT_EQ(Cell(w->StringGridCropCalendarY, 3, 8), "1999");
+        EXPECT_EQ(Cell(w->StringGridCropCalendarY, 9, 1), "125");
+        w->SoilButton.Click();
+        Pick("DeepLoam.SOL");
+        w->SelectSoilButton.Click();
+        EXPECT_EQ(w->SoilFileText.Caption(), "DeepLoam.SOL");
+        w->EditNrRuns.Click();
+        w->EditNrRuns.SelectAll();
+        w->EditNrRuns.TypeText("3");
+        w->EditNrRuns.Leave();
+        EXPECT_EQ(w->NrRuns, 3);
+        w->SimulationButton.Click();
+        w->RadioSimiLink.Click();
+        EXPECT_TRUE(w->RadioIniLink.Checked());
+        EXPECT_TRUE(w->OffButton.Enabled);
+        for (int r = 1; r <= 3; ++r) {
+            std::array<int, 4> p{};
+            ReadGridPeriod(w->StringGridSimCalendarY, r, p[0], p[1]);
+            ReadGridPeriod(w->StringGridCropCalendarY, r, p[2], p[3]);
+            shown.push_back(p);
+        }
+        // Linked runs start the day after the growing period before them ends.
+        EXPECT_EQ(shown[1][0], shown[0][3] + 1);
+        SaveAs("Second", "Three linked seasons on deep loam");
+        w->CreateButton.Click();
+    });
+    ASSERT_TRUE(folder.Exists("DATA/Second.PRM"));
+    EXPECT_TRUE(folder.Exists("DATA/Second.PPn"));
+    EXPECT_EQ(MultipleProjectFile, "Second.PRM");
+    EXPECT_EQ(ProjectFile, NoFileName);
+    EXPECT_TRUE(Simulation.IsMultipleRun);
+    EXPECT_EQ(Simulation.RunCount, 3);
+
+    const std::vector<RunDayNumbers> written = ReadProjectDayNumbers(DataPath + "Second.PRM", 3);
+    ASSERT_EQ(written.size(), 3u);
+    for (size_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r + 1);
+        EXPECT_EQ(written[r].FirstSimDay, shown[r][0]);
+        EXPECT_EQ(written[r].LastSimDay, shown[r][1]);
+        EXPECT_EQ(written[r].FirstCropDay, shown[r][2]);
+        EXPECT_EQ(written[r].LastCropDay, shown[r][3]);
+    }
+    EXPECT_EQ(written[0].FirstCropDay, DateToDayNumber(1, 5, 1992));
+    EXPECT_EQ(written[0].LastCropDay, DateToDayNumber(1, 5, 1992) + 124);
+
+    // Every run names the chosen files; runs 2 and 3 keep the soil water of the run before.
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        LoadProjectRun(DataPath + "Second.PRM", r);
+        EXPECT_EQ(ClimFile, "Wageningen.CLI");
+        EXPECT_EQ(CropFile, "Generic.CRO");
+        EXPECT_EQ(SoilFile, "DeepLoam.SOL");
+        EXPECT_EQ(IrrigationFile, "SalineRules.IRR");
+        EXPECT_EQ(GroundWaterFile, "Shallow.GWT");
+        EXPECT_EQ(SWCIniFile, r == 1 ? std::string(NoFileName) : std::string(KeepSWCName));
+    }
+    EXPECT_EQ(folder.Read("DATA/Second.PRM").substr(0, 33), "Three linked seasons on deep loam");
+
+    LoadProjectForRunning(DataPath + "Second.PRM");
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint all;
+    all.RunNrToGo = runner.RunCount();
+    runner.Continue(all);
+    EXPECT_EQ(runner.RunCount(), 3);
+    EXPECT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    runner.Close(false);
+}
+
+TEST_F(ProjectComposer, ASingleRunWithFixedDatesAcrossTheYearEndIsWrittenAsShown) {
+    Compose("PRO", [&] {
+        EXPECT_EQ(w->Caption(), "  Create project (single run)");
+        EXPECT_FALSE(w->EditNrRuns.Visible);
+        EXPECT_FALSE(w->GroupBoxSimNext.Visible);
+        // Sown on 1 October 1995: the crop ends in 1996.
+        w->CropButton.Click();
+        w->ComboCropMonth.Pick(9);
+        w->EditCropYear.Click();
+        w->EditCropYear.SelectAll();
+        w->EditCropYear.TypeText("1995");
+        w->EditCropYear.Leave();
+        EXPECT_EQ(w->FirstCropDay, DateToDayNumber(1, 10, 1995));
+        EXPECT_EQ(Cell(w->StringGridCropCalendarY, 7, 1), "1996");
+        w->SimulationButton.Click();
+        w->RadioSim1Date.Click();
+        // A start after the crop's day 1 goes back to it; an earlier one stays.
+        w->ComboSim1Month.Pick(10);
+        EXPECT_EQ(w->FirstSimDay, DateToDayNumber(1, 10, 1995));
+        w->ComboSim1Month.Pick(8);
+        EXPECT_EQ(w->FirstSimDay, DateToDayNumber(1, 9, 1995));
+        w->RadioSim1endDate.Click();
+        w->EditSim1endYear.SelectAll();
+        w->EditSim1endYear.TypeText("1996");
+        w->EditSim1endYear.Leave();
+        w->ComboSim1endMonth.Pick(5);
+        w->ComboSim1endDay.Pick(29);
+        EXPECT_EQ(w->LastSimDay, DateToDayNumber(30, 6, 1996));
+        SaveAs("Winter", "Autumn sowing");
+        w->CreateButton.Click();
+    });
+    ASSERT_TRUE(folder.Exists("DATA/Winter.PRO"));
+    EXPECT_EQ(ProjectFile, "Winter.PRO");
+    EXPECT_EQ(MultipleProjectFile, NoFileName);
+    EXPECT_FALSE(Simulation.IsMultipleRun);
+    const RunDayNumbers r = ReadProjectDayNumbers(DataPath + "Winter.PRO", 1).at(0);
+    EXPECT_EQ(r.FirstSimDay, DateToDayNumber(1, 9, 1995));
+    EXPECT_EQ(r.LastSimDay, DateToDayNumber(30, 6, 1996));
+    EXPECT_EQ(r.FirstCropDay, DateToDayNumber(1, 10, 1995));
+    EXPECT_EQ(r.LastCropDay, DateToDayNumber(1, 10, 1995) + 124);
+    EXPECT_EQ(Simulation.FirstSimDay, r.FirstSimDay);
+    EXPECT_EQ(Crop.LastCropDay, r.LastCropDay);
+}
+
+TEST_F(ProjectComposer, WithoutAClimateFileEveryRunLiesInAnyYearAndOnlyASingleRunCanBeCreated) {
+    Compose("PRM1", [&] {
+        w->ClimButton.Click();
+        Pick(NoFileName);
+        w->SelectClimButton.Click();
+        EXPECT_EQ(ClimFile, NoFileName);
+        EXPECT_TRUE(w->PanelNoClimate.Visible);
+        EXPECT_EQ(w->NrRuns, 1);
+        EXPECT_FALSE(w->GroupBoxSimNext.Visible);
+        EXPECT_EQ(Cell(w->StringGridCropCalendarY, 3, 1), "");
+        user.ExpectMessage(HasSubstr("A climate file should be attributed"));
+        w->CalendarButton.Click();
+        w->CreateButton.Click();
+        // The message leaves the window open on the climate page, with what was composed.
+        EXPECT_EQ(w->PageControlFileManagement.ActivePage(), &w->TabSheetClim);
+        EXPECT_EQ(ClimFile, NoFileName);
+        w->CancelButton.Click();
+    });
+    // Cancel puts the climate of the environment back.
+    EXPECT_EQ(ClimFile, "Wageningen.CLI");
+    EXPECT_EQ(ClimRecord.PeriodStartYear, 1992);
+    EXPECT_FALSE(folder.Exists("DATA/Second.PRM"));
+}
+
+TEST_F(ProjectComposer, AMessageOrDialogDoesNotWipeWhatWasComposed) {
+    Compose("PRM1", [&] {
+        w->EditNrRuns.SelectAll();
+        w->EditNrRuns.TypeText("2");
+        w->EditNrRuns.Leave();
+        w->SoilButton.Click();
+        Pick("DeepLoam.SOL");
+        w->SelectSoilButton.Click();
+        // A range message brings the window's activation back.
+        user.ExpectMessage(HasSubstr("ERROR"));
+        w->EditNrRuns.SelectAll();
+        w->EditNrRuns.TypeText("0");
+        w->EditNrRuns.Leave();
+        w->OnActivate(*w);
+        EXPECT_EQ(w->SoilChoice.Name, "DeepLoam.SOL");
+        EXPECT_EQ(w->NrRuns, 1);
+        EXPECT_EQ(w->StringGridCropCalendarY.RowCount(), 2);
+        // The save-as dialog cancelled: nothing written, the window stays.
+        user.OnModal("CopyMenu", [](ui::Form& f) { static_cast<TCopyMenu&>(f).CancelButton.Click(); });
+        w->CreateButton.Click();
+        EXPECT_TRUE(w->Showing());
+        w->CloseByUser();
+    });
+    EXPECT_EQ(SoilFile, "SiltyClayLoam.SOL");
+    EXPECT_EQ(MultipleProjectFile, NoFileName);
+}
+
+TEST_F(ProjectComposer, AProjectThatCannotBeWrittenLeavesTheOldFileAndTheCurrentProject) {
+    // The project's name is taken by a folder of that name: the finished file cannot take its place.
+    std::filesystem::create_directory(folder.Path("DATA/Blocked.PRO"));
+    ProjectFile = "Wageningen.PRM";
+    Compose("PRO", [&] {
+        user.OnModal("CopyMenu", [](ui::Form& f) {
+            auto& c = static_cast<TCopyMenu&>(f);
+            // The dialog refuses an existing name; the writer is reached with one that then fails.
+            c.EditNewName.TypeText("Fresh");
+            c.CopyButton.Click();
+        });
+        std::filesystem::create_directory(folder.Path("DATA/Fresh.PRO.new~"));
+        user.ExpectMessage(HasSubstr("could not be written"));
+        w->CreateButton.Click();
+        EXPECT_TRUE(w->Showing());
+        EXPECT_EQ(ProjectFile, "Wageningen.PRM");
+        w->CancelButton.Click();
+    });
+    EXPECT_FALSE(folder.Exists("DATA/Fresh.PRO"));
+    EXPECT_EQ(ProjectFile, "Wageningen.PRM");
+}
+
+TEST(RunOrder, OverlappingOrBackwardPeriodsAreNamed) {
+    Language = 0;
+    const std::vector<ComposedRunPeriods> sound = {{10, 20, 12, 20}, {21, 30, 22, 30}};
+    EXPECT_EQ(RunOrderProblem(sound), "");
+    const std::vector<ComposedRunPeriods> overlap = {{10, 20, 12, 20}, {20, 30, 22, 30}};
+    EXPECT_EQ(RunOrderProblem(overlap), "The simulation of run 2 starts before the end of run 1");
+    const std::vector<ComposedRunPeriods> backward = {{10, 20, 12, 20}, {40, 30, 40, 45}};
+    EXPECT_EQ(RunOrderProblem(backward), "The period of run 2 ends before it starts");
+}
+
+TEST_F(ProjectComposer, TheMainWindowOpensTheComposerForEitherKindInBothLanguages) {
+    for (int lang : {0, 1}) {
+        Language = lang;
+        for (bool multiple : {false, true}) {
+            SCOPED_TRACE(std::to_string(lang) + (multiple ? " PRM" : " PRO"));
+            user.Show(*MainMenu);
+            user.OnModal("SelectMenu", [multiple](ui::Form& f) {
+                auto& s = static_cast<TSelectMenu&>(f);
+                ASSERT_TRUE((multiple ? s.RadioCreate2 : s.RadioCreate1).Click());
+                ASSERT_TRUE(s.CreateButton.Click());
+            });
+            std::string caption;
+            user.OnModal("CreateProjMMenu", [&](ui::Form& f) {
+                caption = f.Caption();
+                test::ExpectUsableLayout(f, caption);
+                static_cast<TCreateProjMMenu&>(f).CancelButton.Click();
+            });
+            MainMenu->ProjectButton.Click();
+            MainMenu->SelectButtonBis.Click();
+            const char* expected =
+                multiple
+                    ? (lang == 1 ? "  Créer un projet (simulations multiples) - années successives"
+                                 : "  Create project (multiple runs) - successive years")
+                    : (lang == 1 ? "  Créer un projet (simulation unique)" : "  Create project (single run)");
+            EXPECT_EQ(caption, expected);
+            MainMenu->Close();
+        }
+    }
+    Language = 0;
+}
+
+} // namespace

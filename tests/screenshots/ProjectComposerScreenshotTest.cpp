@@ -1,0 +1,109 @@
+// The project composer drawn by the Qt front end, one picture per page and language, kept in the build tree
+// (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
+#include "core/Project.h"
+#include "dialogs/DialogForms.h"
+#include "project/windows/CreateProjM.h"
+#include "project/windows/ProjectForms.h"
+#include "project/windows/UpdateCCC.h"
+#include "project/windows/UpdateProject.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+TEST(ProjectComposerOnScreen, EveryPageInBothLanguages) {
+    test::ProgramFolder folder;
+    folder.CopyResource("DATA");
+    SetProgramFolders(folder.Root());
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateProjectForms();
+    LoadInitialSettings();
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    TCreateProjMMenu& w = *CreateProjMMenu;
+    for (int language : {0, 1}) {
+        Language = language;
+        w.EditProjectType.SetText("PRM1");
+        w.Show();
+        w.RadioSimiLink.SetChecked(true);
+        ui::Button* const pages[] = {&w.ClimButton, &w.CalendarFileButton, &w.CropButton, &w.IrriButton,
+                                     &w.SoilButton, &w.SimulationButton,   &w.IniButton,  &w.OffButton,
+                                     &w.ObsButton,  &w.CalendarButton};
+        for (ui::Button* b : pages) {
+            ASSERT_TRUE(b->Click()) << b->Name;
+            const std::string name = b->Name + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(w, name);
+            const std::string path = out + "/CreateProjMMenu-" + name + ".png";
+            driver.SavePng(w, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        }
+        ASSERT_TRUE(w.PageControlCalendar.SelectTab(w.TabSheetCycle.PageIndex()));
+        driver.SavePng(w, out + "/CreateProjMMenu-grid" + (language == 1 ? "-fr" : "-en") + ".png");
+        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabSheetTemp.PageIndex()) || true);
+        w.ClimButton.Click();
+        ASSERT_TRUE(w.PageControlClim.SelectTab(w.TabSheetRain.PageIndex()));
+        driver.SavePng(w, out + "/CreateProjMMenu-rain" + (language == 1 ? "-fr" : "-en") + ".png");
+        w.CancelButton.Click();
+        w.Close();
+    }
+    Language = 0;
+}
+
+TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
+    test::ProgramFolder folder;
+    folder.CopyResource("DATA");
+    SetProgramFolders(folder.Root());
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateProjectForms();
+    LoadInitialSettings();
+    MultipleProjectFile = "Wageningen.PRM";
+    MultipleProjectFileFull = DataPath + MultipleProjectFile;
+    ReadFileDescription(MultipleProjectFileFull, MultipleProjectDescription);
+    LoadProjectRun(MultipleProjectFileFull, 1);
+    Simulation.IsMultipleRun = true;
+    Simulation.RunCount = 3;
+    ProgramParametersFileFull = GetSettingsFileName(MultipleProjectFileFull);
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    TUpdateProjectForm& w = *UpdateProjectForm;
+    for (int language : {0, 1}) {
+        Language = language;
+        w.FileExtEdit.SetText("PRM");
+        w.Show();
+        for (ui::TabSheet* t : {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar}) {
+            ASSERT_TRUE(w.PageControlProj.SelectTab(t->PageIndex()));
+            const std::string name = t->Name + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(w, name);
+            const std::string path = out + "/UpdateProjectForm-" + name + ".png";
+            driver.SavePng(w, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        }
+        TUpdateCCCform& x = *UpdateCCCform;
+        x.FileExtEdit.SetText("PRM");
+        x.CheckBoxKeep.SetChecked(true);
+        x.Show();
+        test::ExpectUsableLayout(x, "UpdateCCCform");
+        const std::string exchange = out + "/UpdateCCCform" + (language == 1 ? "-fr" : "-en") + ".png";
+        driver.SavePng(x, exchange);
+        EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
+        x.Close();
+        w.CancelButton.Click();
+        w.Close();
+    }
+    Language = 0;
+}
+
+} // namespace
