@@ -391,6 +391,9 @@ void FitSimPeriodToCrop() {
             s.FirstSimDay = ClimRecord.PeriodStartDayNumber;
             s.LastSimDay = ClimRecord.PeriodStartDayNumber + 30;
         }
+        // No day of the simulation without climate data: a run would find no record for it.
+        if (withClimate && s.LastSimDay > ClimRecord.PeriodEndDayNumber)
+            s.LastSimDay = std::max(s.FirstSimDay, ClimRecord.PeriodEndDayNumber);
     } else {
         FitSimStartToClimate(Crop.FirstCropDay, s.FirstSimDay);
         s.LastSimDay = s.FirstSimDay == Crop.FirstCropDay ? Crop.LastCropDay : s.FirstSimDay + 30;

@@ -78,6 +78,24 @@ std::string LanguageErrorText(const std::exception& e) {
     return what.empty() ? std::string("Erreur inconnue") : what;
 }
 
+std::string LanguageMessageTitle(const ui::MessageBoxRequest& box) {
+    if (Language != 1 || box.Plain) return {};
+    switch (box.Type) {
+    case ui::mtWarning:
+        return "Avertissement";
+    case ui::mtError:
+        return "Erreur";
+    case ui::mtInformation:
+        return "Information";
+    case ui::mtConfirmation:
+        return "Confirmation";
+    case ui::mtCustom:
+        break;
+    }
+    return {};
+}
+
 void InstallLanguageErrorText() {
     ui::Application::ErrorText = LanguageErrorText;
+    ui::Application::MessageTitle = LanguageMessageTitle;
 }

@@ -8,5 +8,13 @@
 // The text of the error box for `e` in French; empty in English (the toolkit's own text is used).
 std::string LanguageErrorText(const std::exception& e);
 
-// Installs LanguageErrorText as the toolkit's error text (done by CreateDialogs()).
+namespace ui {
+struct MessageBoxRequest;
+}
+// The title of a message box of that kind in French; empty in English and for a plain box (the
+// program's name serves both languages).
+std::string LanguageMessageTitle(const ui::MessageBoxRequest& box);
+
+// Installs LanguageErrorText as the toolkit's error text and LanguageMessageTitle as its titles (done by
+// CreateDialogs()).
 void InstallLanguageErrorText();

@@ -91,6 +91,10 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     WarningLabel.SetBounds(TextLeft, 56, 396, 14);
     WarningLabel.Font.Color = ui::clRed;
     PlaceRow(76, DockCalendar, CallendarButton, ImageCalendar, CalendarFileText, CalendarDescrText);
+    // Nothing stands right of the climate and calendar rows: their texts reach the panel's edge, as the
+    // program's own French descriptions need.
+    for (ui::Label* l : {&ClimateFileText, &ClimateDescrText, &CalendarFileText, &CalendarDescrText})
+        l->Width = WarningLabel.Width;
     PlaceRow(116, DockCrop, CropButton, ImageMCrop, CropFileText, CropDescrText);
     GrowingPeriodlabel.SetBounds(TextLeft, 148, 0, 0);
     LabelGDDay.SetBounds(TextLeft, 164, 0, 0);

@@ -71,7 +71,20 @@ void TMainMenu::ReadCultivationYear() {
 void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
     rep_Crop& c = Crop;
     bool accepted = true;
-    if (!c.CalendarDaysMode && !IsNone(ClimFile) && c.FirstCropDay != ReferenceDay) {
+    // A growing period that starts where there are no climate data cannot be simulated: refused.
+    if (!IsNone(ClimFile) && c.FirstCropDay != ReferenceDay &&
+        (c.FirstCropDay < ClimRecord.PeriodStartDayNumber ||
+         c.FirstCropDay > ClimRecord.PeriodEndDayNumber)) {
+        ui::MessageDlg(std::string(LangText("The growing period cannot start on ",
+                                            "La période de croissance ne peut pas commencer le ")) +
+                           DayNumberToText(c.FirstCropDay) +
+                           LangText(":\nit lies outside the climatic data (",
+                                    ":\nce jour est en dehors des données climatiques (") +
+                           DayNumberToText(ClimRecord.PeriodStartDayNumber) + " - " +
+                           DayNumberToText(ClimRecord.PeriodEndDayNumber) + ").",
+                       ui::mtWarning, ui::mbOK);
+        accepted = false;
+    } else if (!c.CalendarDaysMode && !IsNone(ClimFile) && c.FirstCropDay != ReferenceDay) {
         c.FirstCropDay = ShiftDayToTemperatureYear(c.FirstCropDay, false);
         const double available = GDDRemainingInData(c.FirstCropDay, c.Tbase, c.Tupper,
                                                     ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);

@@ -229,9 +229,9 @@ TSelectMenu::TSelectMenu() : ui::Form("SelectMenu") {
     CreateButton.SetBounds(580, 138, 300, 36);
     MultiplePanel.SetBounds(580, 180, 300, 90);
     MultiplePanel.BevelOuter = ui::bvNone;
-    RadioCreate1.SetBounds(8, 4, 288, 24);
-    RadioCreate2.SetBounds(8, 32, 288, 24);
-    RadioCreate3.SetBounds(8, 60, 288, 24);
+    RadioCreate1.SetBounds(4, 4, 294, 24);
+    RadioCreate2.SetBounds(4, 32, 294, 24);
+    RadioCreate3.SetBounds(4, 60, 294, 24);
     ShapeDisplay.SetBounds(574, 290, 312, 42);
     ShapeDisplay.Brush.Style = ui::bsClear;
     DisplayButton.SetBounds(580, 296, 300, 30);

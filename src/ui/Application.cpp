@@ -109,10 +109,34 @@ void Application::Reactivate(Form* before) {
     if (before && before->Showing() && ActiveForm() == before) before->RunActivate();
 }
 
+std::string Application::TitleOf(const MessageBoxRequest& box) const {
+    if (!box.Title.empty()) return box.Title;
+    if (MessageTitle) {
+        std::string own = MessageTitle(box);
+        if (!own.empty()) return own;
+    }
+    if (box.Plain) return Title;
+    switch (box.Type) {
+    case mtWarning:
+        return "Warning";
+    case mtError:
+        return "Error";
+    case mtInformation:
+        return "Information";
+    case mtConfirmation:
+        return "Confirm";
+    case mtCustom:
+        break;
+    }
+    return Title;
+}
+
 int Application::MessageBox(const MessageBoxRequest& box) {
     ++dialogCount_;
     Form* before = ActiveForm();
-    int result = driver_->ShowMessageBox(box);
+    MessageBoxRequest titled = box;
+    titled.Title = TitleOf(box);
+    int result = driver_->ShowMessageBox(titled);
     Reactivate(before);
     return result;
 }
@@ -143,7 +167,7 @@ bool Application::Guard(const std::function<void()>& action) {
     } catch (...) {
         text = "Unknown error";
     }
-    MessageBox({text, mtError, mbOK, false});
+    MessageBox({text, mtError, mbOK, false, {}});
     return false;
 }
 
@@ -156,11 +180,11 @@ void Application::HideAll() {
 }
 
 void ShowMessage(const std::string& text) {
-    App().MessageBox({text, mtCustom, mbOK, true});
+    App().MessageBox({text, mtCustom, mbOK, true, {}});
 }
 
 int MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons) {
-    return App().MessageBox({text, type, buttons, false});
+    return App().MessageBox({text, type, buttons, false, {}});
 }
 
 } // namespace ui

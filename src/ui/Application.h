@@ -65,6 +65,8 @@ struct MessageBoxRequest {
     TMsgDlgType Type = mtCustom;
     unsigned Buttons = mbOK;
     bool Plain = false; // ShowMessage rather than MessageDlg
+    // The box's title; Application::MessageBox fills an empty one from the kind (see MessageTitle).
+    std::string Title;
 };
 
 // Stands for the screen and the person in front of it. The tests' scripted user and the Qt front end
@@ -130,6 +132,11 @@ public:
     // Set by the windows so that errors read in the user's language; an empty answer falls back to the
     // toolkit's own text.
     static inline std::function<std::string(const std::exception&)> ErrorText;
+    // Set by the windows so that message box titles read in the user's language; an empty answer falls
+    // back to the toolkit's own title (the program's title for a plain box, else the kind in English).
+    static inline std::function<std::string(const MessageBoxRequest&)> MessageTitle;
+    // The title a box without one is shown with.
+    std::string TitleOf(const MessageBoxRequest& box) const;
     // Hides every showing form without running events (tests end this way).
     void HideAll();
 

@@ -90,11 +90,12 @@ void Form::StopShowing() {
     App().Hidden(this);
 }
 
-void Form::RunActivate() {
-    if (activating_ || !showing_) return;
+bool Form::RunActivate() {
+    if (activating_ || !showing_) return true;
     activating_ = true;
-    App().Guard([this] { Fire(OnActivate, *this); });
+    const bool done = App().Guard([this] { Fire(OnActivate, *this); });
     activating_ = false;
+    return done;
 }
 
 void Form::Show() {
@@ -126,9 +127,15 @@ int Form::ShowModal() {
     modal_ = true;
     BecomeShowing();
     try {
-        App().Guard([this] { Fire(OnShow, *this); });
+        bool opened = App().Guard([this] { Fire(OnShow, *this); });
         App().Guard([this] { FocusFirst(); });
-        RunActivate();
+        opened = RunActivate() && opened;
+        // A window whose opening failed (a file it shows could not be read) was shown the error and does
+        // not stay open half-filled, where it would look empty and could be saved over the file.
+        if (!opened && showing_ && CloseWhenOpeningFails) {
+            if (ModalResult == mrNone) ModalResult = mrCancel;
+            StopShowing();
+        }
         App().Guard([this] { CloseModalIfRequested(); });
         if (showing_) App().CurrentDriver().RunModal(*this);
     } catch (...) {

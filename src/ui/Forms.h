@@ -56,6 +56,11 @@ public:
     void Hide();
     // Shows the form modally through the application's driver and returns its ModalResult. Nests.
     int ShowModal();
+    // For editors of a file: when OnShow or the first OnActivate of ShowModal raised an exception (shown
+    // as an error, a file that could not be read), the form closes at once, without OnCloseQuery, and
+    // ShowModal returns mrCancel unless its ModalResult was set. Open but half-filled, such an editor
+    // would look empty and could be saved over the file.
+    bool CloseWhenOpeningFails = false;
     void Close();
     // User: the close box of the window.
     bool CloseByUser();
@@ -81,7 +86,7 @@ private:
     void FocusFirst();
     void BecomeShowing();
     void StopShowing();
-    void RunActivate();
+    bool RunActivate();        // false when an exception escaped OnActivate
     bool CloseQueryAndClose(); // true when the form may close
     void CloseModalIfRequested();
     void PressDefaultButton();

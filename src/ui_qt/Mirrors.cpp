@@ -633,6 +633,19 @@ protected:
             if (table_->columnWidth(c) != grid_.ColWidths(c)) table_->setColumnWidth(c, grid_.ColWidths(c));
         for (int r = 0; r < rows; ++r)
             if (table_->rowHeight(r) != grid_.RowHeights(r)) table_->setRowHeight(r, grid_.RowHeights(r));
+        // A grid sized to its cells shows them all: the table's frame must not bring up scroll bars that
+        // would cover its last row.
+        int wide = 0, tall = 0;
+        for (int c = 0; c < cols; ++c)
+            wide += grid_.ColWidths(c);
+        for (int r = 0; r < rows; ++r)
+            tall += grid_.RowHeights(r);
+        const auto fits = [](int content, int room) {
+            return content <= room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        };
+        const Qt::ScrollBarPolicy across = fits(wide, control_.Width), down = fits(tall, control_.Height);
+        if (table_->horizontalScrollBarPolicy() != across) table_->setHorizontalScrollBarPolicy(across);
+        if (table_->verticalScrollBarPolicy() != down) table_->setVerticalScrollBarPolicy(down);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
                 QTableWidgetItem* item = table_->item(r, c);

@@ -8,10 +8,12 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <QTimer>
 
 #include <algorithm>
@@ -242,35 +244,40 @@ int QtDriver::ShowMessageBox(const ui::MessageBoxRequest& request) {
     QString text = ToQString(request.Text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString title = ToQString(ui::App().Title);
     if (!request.Plain) {
         switch (request.Type) {
         case ui::mtWarning:
             icon = QMessageBox::Warning;
-            title = QStringLiteral("Warning");
             break;
         case ui::mtError:
             icon = QMessageBox::Critical;
-            title = QStringLiteral("Error");
             break;
         case ui::mtInformation:
             icon = QMessageBox::Information;
-            title = QStringLiteral("Information");
             break;
         case ui::mtConfirmation:
             icon = QMessageBox::Question;
-            title = QStringLiteral("Confirm");
             break;
         case ui::mtCustom:
             break;
         }
     }
+    const QString title = ToQString(ui::App().TitleOf(request));
     QWidget* parent = nullptr;
     if (ui::Form* active = ui::App().ActiveForm())
         if (auto it = windows_.find(active); it != windows_.end() && !it->second->isHidden())
             parent = it->second.get();
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    // A short message makes a narrow box whose window frame cuts its title down to a few letters: the box
+    // is at least as wide as its title beside the frame's own buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int wide = QFontMetrics(titleFont).horizontalAdvance(title) + MessageTitleFrame;
+        grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
 
     struct Choice {
         unsigned Flag;

@@ -37,6 +37,8 @@ class FocusWatcher;
 
 class QtDriver : public ui::Driver {
 public:
+    // Room a message box keeps beside its title for the window frame's icon and buttons (pixels).
+    static constexpr int MessageTitleFrame = 150;
     // A QApplication must exist. The driver installs itself as the application's driver and gives
     // back the previous one when destroyed.
     QtDriver();

@@ -29,5 +29,31 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
         Language = c.Language;
         user.ExpectMessage(testing::StrEq(c.Shown));
         EXPECT_FALSE(ui::App().Guard(c.Fail));
+        EXPECT_EQ(user.Messages().back().Title, c.Language == 1 ? "Erreur" : "Error");
+    }
+}
+
+// Every kind of box has its title in the user's language; a plain box carries the program's name.
+TEST(ErrorTexts, MessageBoxTitlesFollowTheLanguage) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateDialogs();
+    user.AllowMessages();
+    struct Case {
+        ui::TMsgDlgType Type;
+        const char* English;
+        const char* French;
+    } cases[] = {{ui::mtWarning, "Warning", "Avertissement"},
+                 {ui::mtError, "Error", "Erreur"},
+                 {ui::mtInformation, "Information", "Information"},
+                 {ui::mtConfirmation, "Confirm", "Confirmation"}};
+    for (int language : {0, 1}) {
+        Language = language;
+        for (const Case& c : cases) {
+            ui::MessageDlg("text", c.Type, ui::mbOK);
+            EXPECT_EQ(user.Messages().back().Title, language == 1 ? c.French : c.English);
+        }
+        ui::ShowMessage("text");
+        EXPECT_EQ(user.Messages().back().Title, ui::App().Title);
     }
 }

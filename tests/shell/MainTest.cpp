@@ -413,16 +413,50 @@ TEST_F(MainWindow, TypedStartDayMovesTheCropAndTheLinkedSimulationPeriod) {
     EXPECT_EQ(m->FromSimLabel.Caption(), "from 15 June 2001");
 }
 
+// A growing period or a simulation period beyond the climate data cannot be run: a year of simulation
+// without data is refused with a message and everything stays as it was.
+TEST_F(MainWindow, AYearOfSimulationOutsideTheClimateDataIsRefused) {
+    UseClimateOfYear(2000);
+    Crop.FirstCropDay = Day(1, 4, 2000);
+    Simulation.PeriodFollowsCrop = true;
+    FitSimPeriodToCrop();
+    for (int lang : {0, 1}) {
+        Language = lang;
+        Open();
+        m->CallendarButton.Click();
+        const int first = Simulation.FirstSimDay;
+        const int last = Simulation.LastSimDay;
+        user.ExpectMessage(testing::HasSubstr(lang == 1 ? "en dehors des données climatiques"
+                                                        : "outside the climatic data"));
+        m->EditYear.TypeText("2005");
+        m->EditYear.Leave();
+        EXPECT_EQ(Crop.FirstCropDay, Day(1, 4, 2000));
+        EXPECT_EQ(Simulation.OnsetYear, 2000);
+        EXPECT_EQ(m->EditYear.Text(), "  2000");
+        EXPECT_EQ(Simulation.FirstSimDay, first);
+        EXPECT_EQ(Simulation.LastSimDay, last);
+        EXPECT_LE(Simulation.LastSimDay, ClimRecord.PeriodEndDayNumber);
+        ui::App().HideAll();
+    }
+    // A period no longer linked to the crop ends with the data, however long the crop's cycle.
+    Simulation.PeriodFollowsCrop = false;
+    Crop.LastCropDay = Day(2, 9, 2005);
+    FitSimPeriodToCrop();
+    EXPECT_EQ(Simulation.LastSimDay, ClimRecord.PeriodEndDayNumber);
+}
+
 TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
     UseClimateOfYear(2001);
     Crop.FirstCropDay = Day(1, 4, 2001);
     Open();
     m->CallendarButton.Click();
     user.ExpectMessage(testing::HasSubstr("value is smaller than Minimum (="));
+    // 1902 holds no climate data of the station either.
+    user.ExpectMessage(testing::HasSubstr("outside the climatic data"));
     m->EditYear.TypeText("1850");
     m->EditYear.Leave();
-    EXPECT_EQ(Simulation.OnsetYear, 1902);
-    EXPECT_EQ(m->EditYear.Text(), "  1902");
+    EXPECT_EQ(Simulation.OnsetYear, 2001);
+    EXPECT_EQ(m->EditYear.Text(), "  2001");
 
     // The year of cultivation of a perennial crop.
     Crop.CropKind = CropKindForage;

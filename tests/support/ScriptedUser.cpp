@@ -87,7 +87,7 @@ void ScriptedUser::RunModal(ui::Form& form) {
 }
 
 int ScriptedUser::ShowMessageBox(const ui::MessageBoxRequest& box) {
-    ShownMessage shown{box.Text, box.Type, box.Buttons, box.Plain, ui::mrNone};
+    ShownMessage shown{box.Text, box.Type, box.Buttons, box.Plain, ui::mrNone, box.Title};
     bool question = IsQuestion(box.Buttons);
     int answer = ui::mrNone;
     bool failed = false;

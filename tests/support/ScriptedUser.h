@@ -25,6 +25,7 @@ struct ShownMessage {
     unsigned Buttons = ui::mbOK;
     bool Plain = false;
     int Answer = ui::mrNone;
+    std::string Title;
 };
 
 class ScriptedUser : public ui::Driver {

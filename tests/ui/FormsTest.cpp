@@ -194,6 +194,39 @@ TEST_F(Forms, AnExceptionEscapingAHandlerIsShownAndEndsOnlyThatHandler) {
     }
 }
 
+// An editor that cannot fill itself (a file it shows is unreadable) says why and does not open: open but
+// half-filled it would look empty and could be saved over the file. A later activation that fails
+// leaves an open window open.
+TEST_F(Forms, AnEditorWhoseOpeningFailedShowsTheErrorAndDoesNotOpen) {
+    a.CloseWhenOpeningFails = true;
+    bool asked = false;
+    a.OnCloseQuery = [&](ui::Control&, bool&) { asked = true; };
+    for (bool inShow : {true, false}) {
+        ui::TNotifyEvent fail = [](ui::Control&) { throw rt::InOutError("DATA/Rain.PLU", 11, "read error"); };
+        a.OnShow = inShow ? fail : log.Note("show");
+        a.OnActivate = inShow ? log.Note("activate") : fail;
+        user.ExpectMessage(HasSubstr("Rain.PLU"));
+        EXPECT_EQ(a.ShowModal(), ui::mrCancel);
+        EXPECT_FALSE(a.Showing());
+        EXPECT_THAT(user.ModalForms(), IsEmpty()) << "the user never worked in it";
+    }
+    EXPECT_FALSE(asked) << "nothing to save in a window that never opened";
+
+    int activations = 0;
+    a.OnShow = log.Note("show");
+    a.OnActivate = [&](ui::Control&) {
+        if (++activations > 1) throw std::runtime_error("refresh failed");
+    };
+    user.ExpectMessage("a dialog closes over it");
+    user.ExpectMessage("refresh failed");
+    user.OnModal("A", [&](ui::Form&) {
+        ui::ShowMessage("a dialog closes over it"); // activates it again
+        EXPECT_TRUE(a.Showing());
+        a.CancelButton.Click();
+    });
+    EXPECT_EQ(a.ShowModal(), ui::mrCancel);
+}
+
 TEST_F(Forms, ModalResultSetWhileShowingClosesAtOnce) {
     a.OnShow = [&](ui::Control&) { a.ModalResult = ui::mrAbort; };
     EXPECT_EQ(a.ShowModal(), ui::mrAbort);

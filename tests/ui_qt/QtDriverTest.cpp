@@ -526,6 +526,50 @@ TEST_F(QtFrontEnd, MessageBoxButtonsGiveTheirModalResults) {
     }
 }
 
+// The title says the kind of message in the program's language and is never cut by a narrow box.
+TEST_F(QtFrontEnd, MessageBoxTitlesFollowTheLanguageAndFit) {
+    struct Case {
+        ui::TMsgDlgType Type;
+        bool Plain;
+        std::string Title;
+    };
+    const Case cases[] = {{ui::mtError, false, "Error"},
+                          {ui::mtWarning, false, "Warning"},
+                          {ui::mtConfirmation, false, "Confirm"},
+                          {ui::mtCustom, true, "Selvanor"}};
+    const Case french[] = {{ui::mtError, false, "Erreur"},
+                           {ui::mtWarning, false, "Avertissement"},
+                           {ui::mtConfirmation, false, "Confirmation"},
+                           {ui::mtCustom, true, "Selvanor"}};
+    auto saved = ui::Application::MessageTitle;
+    for (bool fr : {false, true}) {
+        ui::Application::MessageTitle = [fr, &french](const ui::MessageBoxRequest& box) -> std::string {
+            if (!fr) return {};
+            for (const Case& c : french)
+                if (c.Type == box.Type && c.Plain == box.Plain) return c.Title;
+            return {};
+        };
+        for (const Case& c : fr ? french : cases) {
+            QString title;
+            int width = 0;
+            When([] { return ActiveMessageBox() != nullptr; },
+                 [&] {
+                     QMessageBox* box = ActiveMessageBox();
+                     title = box->windowTitle();
+                     width = box->width();
+                     box->button(QMessageBox::Ok)->click();
+                 });
+            ui::App().MessageBox({"OK", c.Type, ui::mbOK, c.Plain, {}});
+            EXPECT_EQ(title.toStdString(), c.Title);
+            QFont bold = QApplication::font();
+            bold.setBold(true);
+            EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + ui_qt::QtDriver::MessageTitleFrame)
+                << c.Title;
+        }
+    }
+    ui::Application::MessageTitle = saved;
+}
+
 TEST_F(QtFrontEnd, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     Demo form;
     form.Ok.OnClick = [](ui::Control&) { throw rt::InOutError("DATA/X.CRO", 3, "not a number"); };

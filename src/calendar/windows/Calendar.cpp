@@ -31,6 +31,7 @@ void MonthItems(ui::ComboBox& box) {
 } // namespace
 
 TCalendarForm::TCalendarForm() : ui::Form("CalendarForm") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     SetBounds(0, 0, 790, 560);
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
@@ -131,21 +132,21 @@ TCalendarForm::TCalendarForm() : ui::Form("CalendarForm") {
     climPanel(PanelClimTempOnset, LabelClimTemp, TopTempLabel, EndTempLabel, CloseT);
 
     Place(GroupBoxRainCriteria, 16, 126, 750, 150);
-    const int radioWidth = 300;
+    const int radioWidth = 340;
     Place(CumulRainRadio, 12, 24, radioWidth, 20);
-    Place(EditTotRain1, 320, 22, 60, 21);
-    Place(LabelUnitRain1, 386, 26);
+    Place(EditTotRain1, 360, 22, 60, 21);
+    Place(LabelUnitRain1, 426, 26);
     Place(RainPeriodRadio, 12, 54, radioWidth, 20);
-    Place(EditTotRain2, 320, 52, 60, 21);
-    Place(LabelUnitRain2, 386, 56);
-    Place(EditTotDays, 440, 52, 60, 21);
-    Place(LabelUnitTotDays, 506, 56);
+    Place(EditTotRain2, 360, 52, 60, 21);
+    Place(LabelUnitRain2, 426, 56);
+    Place(EditTotDays, 500, 52, 60, 21);
+    Place(LabelUnitTotDays, 566, 56);
     Place(RainDecadeRadio, 12, 84, radioWidth, 20);
-    Place(EditRainDec, 320, 82, 60, 21);
-    Place(LabelUnitRainDec, 386, 86);
+    Place(EditRainDec, 360, 82, 60, 21);
+    Place(LabelUnitRainDec, 426, 86);
     Place(RainVsEToRadio, 12, 114, radioWidth, 20);
-    Place(EditProcETo, 320, 112, 60, 21);
-    Place(LabelUnitProcETo, 386, 116);
+    Place(EditProcETo, 360, 112, 60, 21);
+    Place(LabelUnitProcETo, 426, 116);
     // Below the criteria: the occurrence, the onset found and the message of the search.
     auto criteriaFoot = [](ui::Label& occurrence, ui::ComboBox& occurrences, ui::Label& onset,
                            ui::Label& date, ui::GroupBox& message, ui::Label& message1, ui::Label& message2) {
@@ -166,23 +167,23 @@ TCalendarForm::TCalendarForm() : ui::Form("CalendarForm") {
 
     Place(GroupBoxTempCriteria, 16, 126, 750, 150);
     Place(RadioTmin, 12, 24, radioWidth, 20);
-    Place(EditTmin, 320, 22, 60, 21);
-    Place(LabelUnitTmin, 386, 26);
-    Place(EditDaysTmin, 440, 22, 60, 21);
-    Place(LabelUnitDaysTmin, 506, 26);
+    Place(EditTmin, 360, 22, 60, 21);
+    Place(LabelUnitTmin, 426, 26);
+    Place(EditDaysTmin, 500, 22, 60, 21);
+    Place(LabelUnitDaysTmin, 566, 26);
     Place(RadioTmean, 12, 54, radioWidth, 20);
-    Place(EditTmean, 320, 52, 60, 21);
-    Place(LabelUnitTmean, 386, 56);
-    Place(EditDaysTmean, 440, 52, 60, 21);
-    Place(LabelUnitDaysTmean, 506, 56);
+    Place(EditTmean, 360, 52, 60, 21);
+    Place(LabelUnitTmean, 426, 56);
+    Place(EditDaysTmean, 500, 52, 60, 21);
+    Place(LabelUnitDaysTmean, 566, 56);
     Place(RadioSumGDD, 12, 84, radioWidth, 20);
-    Place(EditGDDSum, 320, 82, 60, 21);
-    Place(LabelUnitGDDSum, 386, 86);
-    Place(EditDaysGDD, 440, 82, 60, 21);
-    Place(LabelUnitDaysGDD, 506, 86);
+    Place(EditGDDSum, 360, 82, 60, 21);
+    Place(LabelUnitGDDSum, 426, 86);
+    Place(EditDaysGDD, 500, 82, 60, 21);
+    Place(LabelUnitDaysGDD, 566, 86);
     Place(RadioGDDcumul, 12, 114, radioWidth, 20);
-    Place(EditGDDCumul, 320, 112, 60, 21);
-    Place(LabelUnitGDDCumul, 386, 116);
+    Place(EditGDDCumul, 360, 112, 60, 21);
+    Place(LabelUnitGDDCumul, 426, 116);
     criteriaFoot(LabelOccurenceTemp, ComboBoxOccurenceTemp, LabelOnsetTemp, DateLabelTemp,
                  GroupBoxMessageTemp, LabelMessageTemp1, LabelMessageTemp2);
     Place(ButtonCropT, 560, 286, 200, 25);

@@ -14,9 +14,9 @@ TNextDaysMenu::TNextDaysMenu() : ui::Form("NextDaysMenu") {
     Position = ui::poScreenCenter;
     LabelTypeSowing.SetBounds(16, 10, 0, 0);
     Label3.SetBounds(150, 34, 0, 0);
-    Label1.SetBounds(300, 58, 0, 0);
-    Label2.SetBounds(300, 92, 0, 0);
-    Label4.SetBounds(300, 340, 0, 0);
+    Label1.SetBounds(266, 58, 0, 0);
+    Label2.SetBounds(266, 92, 0, 0);
+    Label4.SetBounds(266, 340, 0, 0);
     for (int i = 0; i < Rows; ++i) {
         const std::string n = std::to_string(i);
         const int top = 56 + i * 26 + (i > 0 ? 8 : 0); // the first occurrence stands apart
@@ -26,10 +26,10 @@ TNextDaysMenu::TNextDaysMenu() : ui::Form("NextDaysMenu") {
         L[i] = std::make_unique<ui::Label>(this, "L" + n);
         L[i]->SetBounds(16, top + 4, 0, 0);
         EditNext[i] = std::make_unique<ui::Edit>(this, "EditNext" + n);
-        EditNext[i]->SetBounds(70, top, 180, 21);
+        EditNext[i]->SetBounds(70, top, 164, 21);
         EditNext[i]->ReadOnly = true;
         Radio[i] = std::make_unique<ui::RadioButton>(this, "Radio" + n);
-        Radio[i]->SetBounds(260, top + 2, 20, 18);
+        Radio[i]->SetBounds(240, top + 2, 20, 18);
         EditNext[i]->OnClick = [this](ui::Control& s) { EditNext0Click(s); };
         L[i]->OnClick = [this](ui::Control& s) { EditNext0Click(s); };
     }

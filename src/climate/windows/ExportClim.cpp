@@ -255,11 +255,14 @@ void TAggregateForm::SetAggregateFormCaptions() {
     LabelTitle.SetCaption(
         LangText("Export aggregated climatic data", "Exporter des données climatiques agrégées"));
     CheckBoxMM.SetCaption(LangText("Mean monthly data ", "Données moyennes mensuelles "));
-    CheckBoxMM.Width = Language == 1 ? 204 : 133;
+    CheckBoxMM.Width = Language == 1 ? 226 : 150;
     CheckBoxMMrain.SetCaption(
         LangText("Mean monthly rainfall (mm/month)", "Précipitations mensuelles moyennes (mm/mois)"));
     CheckBoxMMETo.SetCaption(LangText("Mean monthly ETo", "Moyenne mensuelle ETo"));
-    CheckBoxMMETo.Width = Language == 1 ? 139 : 113;
+    CheckBoxMMETo.Width = Language == 1 ? 156 : 128;
+    // The line from the ETo box to its units starts where the box ends.
+    ShapeSelect.Left = CheckBoxMMETo.Left + CheckBoxMMETo.Width + 2;
+    ShapeSelect.Width = PanelSelectTime.Left - ShapeSelect.Left;
     RadioEToDay.SetCaption(LangText("mm/day", "mm/jour"));
     RadioETMonth.SetCaption(LangText("mm/month", "mm/mois"));
     CheckBoxMMtemp.SetCaption(LangText("Mean monthly air temperatures (degree Celsius)",

@@ -241,6 +241,7 @@ void TPlotClimMenu::CloseButtonClick(ui::Control&) {
 // ---------------------------------------------------------------------------------------------------
 
 TClimateMenu::TClimateMenu() : ui::Form("ClimateMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     SetBounds(0, 0, 640, 560);
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;

@@ -56,6 +56,7 @@ void ShowDerived(ui::Edit& e, bool derived) {
 }
 
 TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     Position = ui::poScreenCenter;
     BorderStyle = ui::bsDialog;
     SetBounds(0, 0, 1000, 640);

@@ -124,7 +124,7 @@ THIadjustmentMenu::THIadjustmentMenu() : ui::Form("HIadjustmentMenu") {
         fc.SetBounds(CurveLeft, CurveTop + CurveHeight + 18, 0, 0);
         pwp.AutoSize = false;
         pwp.Alignment = ui::taRightJustify;
-        pwp.SetBounds(CurveLeft + CurveWidth - 130, CurveTop + CurveHeight + 34, 130, 13);
+        pwp.SetBounds(CurveLeft + CurveWidth - 160, CurveTop + CurveHeight + 34, 160, 13);
     };
     curvePage(LabelKsLeaf, Imagefpostplus, ShapeKs1, ShapeKsL, ShapeLeafInd, ShapeLeafDot, ShapeMult1,
               ShapeMult1Ind, LabelFCVeg, LabelPWPVeg);
@@ -133,8 +133,8 @@ THIadjustmentMenu::THIadjustmentMenu() : ui::Form("HIadjustmentMenu") {
 
     auto choice = [](ui::RadioButton& no, ui::RadioButton& yes, ui::Panel& panel, ui::Edit& edit,
                      ui::SpinButton& spin, ui::ComboBox& combo) {
-        no.SetBounds(310, 8, 270, 17);
-        yes.SetBounds(310, 30, 270, 17);
+        no.SetBounds(306, 8, 282, 17);
+        yes.SetBounds(306, 30, 282, 17);
         panel.SetBounds(310, 54, 270, 40);
         edit.SetBounds(8, 9, 50, 21);
         spin.SetBounds(60, 9, 16, 21);

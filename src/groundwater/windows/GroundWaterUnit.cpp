@@ -63,6 +63,7 @@ int SharedGroundwaterKind() {
 }
 
 TGroundWaterMenu::TGroundWaterMenu() : ui::Form("GroundWaterMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 800, 640);

@@ -39,7 +39,7 @@ void ConfigureObservationGrid(ui::StringGrid& Grid, bool Editable) {
     Grid.DefaultRowHeight = 24;
     Grid.Options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine;
     if (Editable) Grid.Options |= ui::goEditing | ui::goTabs | ui::goAlwaysShowEditor;
-    const int widths[] = {68, 145, 64, 65, 57};
+    const int widths[] = {72, 128, 78, 72, 57};
     for (int c = 0; c < 5; ++c)
         Grid.ColWidths(c) = widths[c];
     if (!Editable) Grid.Color = ui::clSilver;

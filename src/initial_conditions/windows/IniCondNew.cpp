@@ -37,6 +37,7 @@ void FramingShape(ui::Shape& s) {
 } // namespace
 
 TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsSingle;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 757, 641);
@@ -79,9 +80,9 @@ TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
     LabelTitleSWC1.SetBounds(8, 4, 0, 13);
     LabelTitleSWC2.SetBounds(8, 18, 0, 13);
     LabelTitleSWC1.Font.Style = LabelTitleSWC2.Font.Style = ui::fsBold;
-    GroupSpecify.SetBounds(8, 36, 300, 60);
-    RadioDepthSWC.SetBounds(8, 16, 284, 17);
-    RadioLayerSWC.SetBounds(8, 36, 284, 17);
+    GroupSpecify.SetBounds(8, 36, 316, 60);
+    RadioDepthSWC.SetBounds(8, 16, 300, 17);
+    RadioLayerSWC.SetBounds(8, 36, 300, 17);
     RadioDepthSWC.Font.Size = RadioLayerSWC.Font.Size = 7;
     ComboBoxSWC.SetBounds(8, 102, 48, 21);
     ComboBoxSWC.Style = ui::csDropDownList;
@@ -118,15 +119,15 @@ TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
         r.EditEC.OnExit = [this](ui::Control& s) { EditECwExit(s); };
     }
 
-    PageControlProfile.SetBounds(316, 30, 409, 346);
+    PageControlProfile.SetBounds(328, 30, 405, 346);
     for (ui::TabSheet* t : {&TabWater, &TabSalt})
-        t->SetBounds(4, 24, 401, 318);
+        t->SetBounds(4, 24, 397, 318);
     LabelWaterChart.SetBounds(8, 2, 0, 13);
     ImageSWScale.SetBounds(8, 18, 249, 25);
     ImageSW.SetBounds(8, 44, 249, 249);
     LabelGwtInProfile1.SetBounds(8, 298, 0, 13);
     LabelGwtInProfile1.Font.Color = ui::clNavy;
-    PanelPreset.SetBounds(264, 18, 137, 150);
+    PanelPreset.SetBounds(260, 18, 137, 150);
     LabelPut.SetBounds(6, 4, 0, 13);
     LabelPutAt.SetBounds(6, 18, 0, 13);
     LabelPut.Font.Size = LabelPutAt.Font.Size = 7;
@@ -134,7 +135,7 @@ TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
     FCButton.SetBounds(6, 64, 125, 24);
     WPButton.SetBounds(6, 92, 125, 24);
     pTAWButton.SetBounds(6, 120, 125, 24);
-    PanelpTAW.SetBounds(264, 174, 137, 90);
+    PanelpTAW.SetBounds(260, 174, 137, 90);
     EditpTAW.SetBounds(6, 6, 50, 21);
     LabelpTAW.SetBounds(62, 10, 0, 13);
     LabelFC100.SetBounds(6, 40, 0, 13);
@@ -145,20 +146,20 @@ TIniCondMenu::TIniCondMenu() : ui::Form("IniCondMenu") {
     ImageEC.SetBounds(8, 44, 249, 249);
     LabelGwtInProfile2.SetBounds(8, 298, 0, 13);
     LabelGwtInProfile2.Font.Color = ui::clNavy;
-    ButtonECeProfile.SetBounds(264, 18, 125, 24);
-    PanelECeProfile.SetBounds(264, 48, 137, 70);
+    ButtonECeProfile.SetBounds(260, 18, 125, 24);
+    PanelECeProfile.SetBounds(260, 48, 137, 70);
     LabelECeProfile.SetBounds(6, 4, 0, 13);
     EditECeProf.SetBounds(6, 22, 56, 21);
     LabelECeProfileUnit.SetBounds(68, 26, 0, 13);
-    PanelSaltSolubility.SetBounds(264, 130, 137, 64);
+    PanelSaltSolubility.SetBounds(260, 130, 137, 64);
     PanelSaltSolubility.Color = ui::clYellow;
     LabelSaltSolubility.AutoSize = false;
     LabelSaltSolubility.WordWrap = true;
     LabelSaltSolubility.SetBounds(6, 4, 125, 28);
     LabelSaltSolubilityECe.SetBounds(6, 40, 0, 13);
 
-    PanelGwtDepth.SetBounds(316, 382, 409, 40);
-    PanelGwtEC.SetBounds(316, 426, 409, 40);
+    PanelGwtDepth.SetBounds(328, 382, 405, 40);
+    PanelGwtEC.SetBounds(328, 426, 405, 40);
     LabelGwtDepth.SetBounds(8, 4, 0, 13);
     LabelGwtDepthValue.SetBounds(8, 20, 0, 13);
     LabelGwtEC.SetBounds(8, 4, 0, 13);

@@ -104,7 +104,10 @@ TCNadjustmentForm::TCNadjustmentForm() : ui::Form("CNadjustmentForm") {
     LabelHydroSG2.SetBounds(650, 16, 0, 0);
     LabelHydroSG2.Font.Style = ui::fsBold;
 
-    LabelHSG.SetBounds(GeneralLeft + ValueColWidth + 4, 52, 0, 0);
+    // Over the four group columns, on two lines when the language needs them.
+    LabelHSG.AutoSize = false;
+    LabelHSG.WordWrap = true;
+    LabelHSG.SetBounds(GeneralLeft + ValueColWidth + 4, 42, 4 * ValueColWidth - 4, 28);
     LabelHydro1.SetBounds(GeneralLeft + 4, 44, 0, 0);
     LabelHydro2.SetBounds(GeneralLeft + 4, 58, 0, 0);
     const std::array<ui::Panel*, 4> letters{&PanelA, &PanelB, &PanelC, &PanelD};
@@ -286,7 +289,10 @@ void TCNadjustmentForm::FormActivate(ui::Control&) {
     newShowing_ = false;
     PanelDetails.Visible = false;
     GiveHighlightGeneralHeight();
-    cnChange_ = rt::StrToInt(rt::Trim(LabelTransfer.Caption()));
+    // The change the caller handed over; one that is not a number is reported once the window is whole.
+    const std::string transfer = rt::Trim(LabelTransfer.Caption());
+    const bool handedOver = rt::TryStrToInt(transfer, cnChange_);
+    if (!handedOver) cnChange_ = 0;
     ShowSelectedChange();
     soilGroup_ = HydrologicSoilGroup(SoilHorizons[0].Ksat);
     PlaceSelectionGrids();
@@ -312,6 +318,7 @@ void TCNadjustmentForm::FormActivate(ui::Control&) {
     FillCNadjustmentTable(1);
     DialogAccepted = false;
     AcceptButton.SetFocus();
+    if (!handedOver) rt::StrToInt(transfer); // raises the conversion error that names the text
 }
 
 // The details of the pasture and hay types do not exist: their table keeps the last values written.

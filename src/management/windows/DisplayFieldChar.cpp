@@ -7,6 +7,7 @@
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "dialogs/CropTemperatures.h"
 #include "management/CuttingsFile.h"
 #include "management/IrrigationFile.h"
 #include "management/windows/FieldDrawings.h"
@@ -313,8 +314,10 @@ void TDisplayFieldForm::FormActivate(ui::Control&) {
     SetCaptions();
     if (!newShowing_) return;
     newShowing_ = false;
-    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
-        ui::ShowMessage(MissingTemperatureFileText());
+    if (!WriteCropTemperaturesForWindow()) {
+        ModalResult = ui::mrCancel;
+        return;
+    }
     FillDescription();
     FillFertility();
     FillMulches();

@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
+#include "dialogs/CropTemperatures.h"
 #include "management/IrrigationFile.h"
 #include "management/windows/IrriDrawings.h"
 #include "runtime/Numbers.h"
@@ -212,7 +213,9 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     InetGauge.BackColor = ui::clWhite;
     LabelInetThreshold.SetBounds(500, 354, 0, 13);
     ShapeLeafExpansion.SetBounds(486, 160, 60, 2);
-    LabelLeafExpansion.SetBounds(560, 150, 0, 13);
+    LabelLeafExpansion.AutoSize = false;
+    LabelLeafExpansion.WordWrap = true;
+    LabelLeafExpansion.SetBounds(560, 150, 132, 32);
     LabelRemaining1.SetBounds(700, 200, 0, 13);
     LabelRemaining2.SetBounds(700, 214, 0, 13);
 
@@ -304,9 +307,11 @@ void TDisplayIrriForm::SetDisplayIrriCaptions() {
 // ---------------------------------------------------------------------------------------------------
 
 void TDisplayIrriForm::FormActivate(ui::Control&) {
-    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
-        ui::ShowMessage(MissingTemperatureFileText());
     SetDisplayIrriCaptions();
+    if (!WriteCropTemperaturesForWindow()) {
+        ModalResult = ui::mrCancel;
+        return;
+    }
 
     const bool named = IrrigationFile != NoFileName;
     const int mode = IrrigationMode >= IrrigationRainfed && IrrigationMode <= IrrigationGeneration

@@ -48,6 +48,7 @@ int IrrigationWaterClass(double ECw) {
 }
 
 TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 900, 650);
@@ -288,9 +289,10 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelInetTitle.SetBounds(16, 8, 0, 13);
     LabelInetTitle.Font.Style = ui::fsBold;
     LabelMayNotDrop.SetBounds(16, 40, 0, 13);
-    PercRAWEdit.SetBounds(260, 36, 50, 21);
-    SpinButton1.SetBounds(312, 36, 17, 21);
-    LabelPercRAW.SetBounds(334, 40, 0, 13);
+    // Beside the French sentence too.
+    PercRAWEdit.SetBounds(330, 36, 50, 21);
+    SpinButton1.SetBounds(382, 36, 17, 21);
+    LabelPercRAW.SetBounds(404, 40, 0, 13);
     LabelPercRAW.Hint = "Readily Available soil Water";
     LabelInetReservoir.SetBounds(440, 70, 0, 13);
     LabelInetSaturation.SetBounds(300, 90, 0, 13);
@@ -309,7 +311,10 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelInet100.SetBounds(486, 354, 0, 13);
     LabelInet0.SetBounds(486, 380, 0, 13);
     ShapeLeafExpansion.SetBounds(486, 160, 60, 2);
-    LabelLeafExpansion.SetBounds(560, 150, 0, 13);
+    // On two lines, so that it stays clear of the remaining water beside it wherever the markers meet.
+    LabelLeafExpansion.AutoSize = false;
+    LabelLeafExpansion.WordWrap = true;
+    LabelLeafExpansion.SetBounds(560, 150, 132, 32);
     LabelRemaining1.SetBounds(700, 200, 0, 13);
     LabelRemaining2.SetBounds(700, 214, 0, 13);
 

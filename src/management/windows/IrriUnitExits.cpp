@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
+#include "dialogs/CropTemperatures.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
@@ -45,10 +46,13 @@ void SetModeButtonFont(ui::RadioButton& button, bool pressed) {
 void TIrrigationMenu::FormActivate(ui::Control&) {
     if (!newShowing_) return; // back from a dialog: keep what the user has typed
     newShowing_ = false;
-    filling_ = true;
-    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
-        ui::ShowMessage(MissingTemperatureFileText());
     SetCaptions();
+    if (!WriteCropTemperaturesForWindow()) {
+        PendingExit = false;
+        ModalResult = ui::mrCancel;
+        return;
+    }
+    filling_ = true;
     ShowIrrigationModeAndMethod();
     ShowNetRequirement();
     FillEventGrid(CountScheduleEvents());

@@ -88,6 +88,7 @@ void ClearGrid(ui::StringGrid& Grid) {
 // ---------------------------------------------------------------------------------------------------
 
 TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     SetBounds(0, 0, 780, 580);
     Position = ui::poScreenCenter;

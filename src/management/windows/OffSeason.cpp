@@ -33,6 +33,7 @@ void LayOutSide(ui::StringGrid& grid, ui::Button& clear, ui::GroupBox& group, ui
 } // namespace
 
 TOffSeasonForm::TOffSeasonForm() : ui::Form("OffSeasonForm") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 760, 540);
@@ -293,10 +294,10 @@ void LayOutOffSeasonSide(ui::StringGrid& Grid, ui::GroupBox& Group, ui::Label& E
     Grid.SetRowCount(6);
     Grid.FixedCols = 2;
     Grid.FixedRows = 1;
-    Grid.ColWidths(0) = 60;
-    Grid.ColWidths(1) = 130;
+    Grid.ColWidths(0) = 74;
+    Grid.ColWidths(1) = 124;
     Grid.ColWidths(2) = 100;
-    Grid.ColWidths(3) = 160;
+    Grid.ColWidths(3) = 152;
     Group.SetBounds(8, 200, 290, 104);
     EC.SetBounds(12, 24, 0, 13);
     Class.SetBounds(164, 24, 0, 13);

@@ -398,6 +398,7 @@ void TObsMenu::LayOut() {
 
         // Statistics page: the panel covers the text shown when there are too few pairs.
         x.NoStatistics->SetBounds(16, 16, 0, 13);
+        x.NoStatistics->Visible = false; // shown in place of the panel when there are too few pairs
         x.StatisticsPanel->BevelOuter = ui::bvNone;
         x.StatisticsPanel->SetBounds(0, 0, 780, 532);
         x.SetsCaption->SetBounds(16, 16, 0, 13);

@@ -168,7 +168,7 @@ void SetUpObservationsGrid(ui::StringGrid& Grid, bool Editing) {
     else
         Grid.Options &= ~ui::goEditing;
     PrepareObservationsGrid(Grid, EmptyObservationRows);
-    const int widths[] = {32, 104, 70, 92, 92, 92, 92, 92, 92};
+    const int widths[] = {32, 104, 80, 92, 92, 92, 92, 92, 92};
     for (int c = 0; c <= ObsColSWCStd; ++c)
         Grid.ColWidths(c) = widths[c];
 }
@@ -178,6 +178,7 @@ void SetUpObservationsGrid(ui::StringGrid& Grid, bool Editing) {
 // ---------------------------------------------------------------------------------------------------
 
 TObsInputForm::TObsInputForm() : ui::Form("ObsInputForm") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 800, 636);

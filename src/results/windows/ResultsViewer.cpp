@@ -254,6 +254,7 @@ TResultsMenu::TResultsMenu() : ui::Form("ResultsMenu") {
     CloseButton.Cancel = true;
 
     LegendPanel.SetBounds(8, 184, 884, 292);
+    LegendPanel.Visible = false; // over the grid while the person reads the legend
     StringGridLegend.SetBounds(4, 4, 876, 248);
     StringGridLegend.SetColCount(2);
     StringGridLegend.SetRowCount(31);

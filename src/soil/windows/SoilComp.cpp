@@ -50,9 +50,9 @@ TCompartmentsMenu::TCompartmentsMenu() : ui::Form("CompartmentsMenu") {
     TabSheetNewSimulation.SetBounds(4, 24, 512, 348);
     LabelWhen.SetBounds(12, 10, 0, 13);
     GroupBoxInitial.SetBounds(12, 30, 488, 76);
-    KeepWC.SetBounds(12, 20, 190, 17);
+    KeepWC.SetBounds(12, 20, 196, 17);
     LabelKeep.SetBounds(210, 22, 0, 13);
-    ResetWC.SetBounds(12, 46, 190, 17);
+    ResetWC.SetBounds(12, 46, 196, 17);
     LabelReset.SetBounds(210, 48, 0, 13);
     GroupBoxIniCond.SetBounds(12, 114, 488, 70);
     LabelIniCond1.SetBounds(12, 18, 0, 13);

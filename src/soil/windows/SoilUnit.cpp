@@ -87,6 +87,7 @@ constexpr int CharacRowStep = 30;
 } // namespace
 
 TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
+    CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 900, 624);
@@ -294,16 +295,17 @@ TSoilNewMenu::TSoilNewMenu() : ui::Form("SoilNewMenu") {
     LabelEvapMax.SetBounds(170, 22, 0, 13);
     CheckBoxZmax.SetBounds(10, 44, 150, 17);
     LabelZmaxMax.SetBounds(170, 46, 0, 13);
-    GroupBoxCalibrate.SetBounds(484, 88, 400, 160);
+    // One row for each horizon, wide enough for the horizon's name over it.
+    GroupBoxCalibrate.SetBounds(484, 88, 400, 320);
     LabelCalibrateGwt.SetBounds(10, 18, 0, 13);
     for (int k = 0; k < NrHorizonRows; ++k) {
-        GroupBoxCR[k].SetBounds(10 + 76 * k, 38, 72, 64);
-        ShapeCRColour[k].SetBounds(8, 24, 16, 16);
+        GroupBoxCR[k].SetBounds(10, 36 + 46 * k, 380, 44);
+        ShapeCRColour[k].SetBounds(8, 20, 16, 16);
         ShapeCRColour[k].Brush.Color = DefaultHorizonColours[k];
-        SpinButtonCR[k].SetBounds(40, 18, 20, 32);
+        SpinButtonCR[k].SetBounds(40, 14, 20, 28);
     }
-    ButtonCRParam.SetBounds(10, 116, 120, 28);
-    GroupBoxCalibration.SetBounds(484, 256, 400, 64);
+    ButtonCRParam.SetBounds(10, 274, 120, 28);
+    GroupBoxCalibration.SetBounds(484, 416, 400, 64);
     DefButton.SetBounds(10, 24, 100, 28);
 
     PanelParamCR.SetBounds(8, 8, 468, 524);

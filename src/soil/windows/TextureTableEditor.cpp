@@ -37,9 +37,9 @@ void PrepareSoilTextureGrid(ui::StringGrid& grid) {
     grid.SetColCount(Columns);
     grid.FixedCols = 0;
     grid.FixedRows = HeaderRows;
-    grid.ColWidths(0) = 170;
+    grid.ColWidths(0) = 164;
     for (int c = 1; c < Columns; ++c)
-        grid.ColWidths(c) = 62;
+        grid.ColWidths(c) = 66; // room for " [mm/jour]"
     grid.Options =
         ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine | ui::goRowSelect;
 }

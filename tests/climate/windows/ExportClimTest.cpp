@@ -259,7 +259,10 @@ TEST(ClimateExport, MessagesStopAnExportThatCannotBeDone) {
         const bool fr = language == 1;
         Export(user, [&](TAggregateForm& a) {
             EXPECT_EQ(a.CheckBoxMM.Caption(), fr ? "Données moyennes mensuelles " : "Mean monthly data ");
-            EXPECT_EQ(a.CheckBoxMM.Width, fr ? 204 : 133);
+            // Its width follows the language: the caption fits in both.
+            EXPECT_GE(a.CheckBoxMM.Width,
+                      ui::App().CurrentDriver().TextWidth(a.CheckBoxMM.Font, a.CheckBoxMM.Caption()) +
+                          test::layout_room::Indicator);
             a.ButtonExport.Click();
             EXPECT_TRUE(a.LabelExportMessage.Visible);
             EXPECT_EQ(a.LabelExportMessage.Caption(), "nothing selected for export");

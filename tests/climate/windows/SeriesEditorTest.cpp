@@ -435,3 +435,19 @@ TEST(EToRainEditor, ARainPlotByMonthDrawsOneBarPerMonthAsWideAsItsRecords) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].Pen.Style, ui::psDot);
 }
+
+// A series with a record that is not a number: the editor names the line and does not open, so that an
+// empty grid can never be saved over the file; the file stays as it was.
+TEST(EToRainEditor, ASeriesThatCannotBeReadIsNamedAndTheEditorDoesNotOpen) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    const std::string text =
+        SeriesFile("Rain", 1, 1, 1, 2001, true, {"       1.0", "       x", "       3.0"});
+    UseSeries(folder, 1, "Bad.PLU", text);
+    CreateShellDialogs();
+    CreateClimateForms();
+    user.ExpectMessage(testing::AllOf(testing::HasSubstr("Bad.PLU"), testing::HasSubstr("line 10")));
+    EXPECT_EQ(ClimateMenu->ShowModal(), ui::mrCancel); // the scripted user fails on a window left open
+    EXPECT_FALSE(ClimateMenu->Showing());
+    EXPECT_EQ(folder.Read("DATA/Bad.PLU"), text);
+}

@@ -1,6 +1,7 @@
 // The irrigation editor as a user meets it: opening on the current irrigation, the modes, the event and
 // rule tables, the typed fields, and every way of leaving with what is stored and written.
 #include "management/windows/IrriUnit.h"
+#include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
@@ -143,6 +144,35 @@ TEST(IrrigationEditor, ANamedScheduleOpensWithItsEventsAndLeavesUnchangedWithout
     EXPECT_FALSE(IrrigationMenu->Showing());
     EXPECT_EQ(Text(folder, "DATA/sched.IRR"), ScheduleFile);
     EXPECT_TRUE(user.ModalForms().size() == 1) << "no question without a change";
+}
+
+// A crop cycle that runs past the temperature data: the editor says so and does not open at all,
+// rather than open without its captions.
+TEST(IrrigationEditor, DoesNotOpenHalfBuiltWhenTheCropCycleRunsPastTheTemperatureData) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    // Monthly means of January to June 2014; the crop grows from May to August.
+    std::string text = "station\n     3\n     1\n     1\n  2014\n\n  Tmin (C)   TMax (C)\n=======\n";
+    for (int month = 0; month < 6; ++month)
+        text += "      10.0      25.0\n";
+    folder.Write("DATA/Short.Tnx", text);
+    TemperatureFile = "Short.Tnx";
+    TemperatureFileFull = folder.Path("DATA/Short.Tnx");
+    LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
+    for (int lang : {0, 1}) {
+        Language = lang;
+        user.ExpectMessage(
+            HasSubstr(lang == 1 ? "dépasse les données de température" : "runs past the temperature data"));
+        CreateShellDialogs();
+        CreateManagementForms();
+        SetCrop();
+        DialogAccepted = true; // Irrigation -> Create
+        IrrigationMenu->LabelType.SetCaption("Irrigation Schedule");
+        // The scripted user fails the test on a modal window it was not told about.
+        EXPECT_EQ(IrrigationMenu->ShowModal(), ui::mrCancel);
+        EXPECT_FALSE(IrrigationMenu->Showing());
+        EXPECT_EQ(IrrigationFile, NoFileName) << "nothing was created";
+    }
 }
 
 TEST(IrrigationEditor, AnEditedScheduleIsOrderedAndWrittenOnlyWhenTheUserSaysYes) {
