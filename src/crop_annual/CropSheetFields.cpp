@@ -31,6 +31,17 @@ int ShortestTimeToMaxRooting(const rep_Crop& c) {
                             rt::Round(std::max(0.0, RootDepthToExplore(c)) * 100.0 / rate));
 }
 
+double MaxRootDeepeningRate() {
+    return ProgramSettings.MaxRootExpansion > 0 ? ProgramSettings.MaxRootExpansion : 5.0;
+}
+
+// Without days to deepen in (only when there is no depth to gain) the crop is shown at the fastest rate.
+double MeanRootDeepeningRate(const rep_Crop& c) {
+    const int start = static_cast<int>(rt::Round(c.DaysToEmergence / 2.0));
+    if (c.DaysToMaxRootDepth <= start) return MaxRootDeepeningRate();
+    return std::max(0.0, RootDepthToExplore(c)) * 100.0 / (c.DaysToMaxRootDepth - start);
+}
+
 // The shortest harvest index build-up: the flowering period shortened by the excess of fruits, else a
 // fifth of the time from flowering to maturity.
 int ShortestHIBuildUp(const rep_Crop& c) {
@@ -148,6 +159,17 @@ std::vector<CropFieldSpec> MakeFields() {
         [](const W& w) { return static_cast<double>(w.c.DaysToCCx); }, 1,
         [](const W& w) { return w.c.DaysToMaxRootDepth; },
         [](W& w, double v) { w.c.DaysToMaxRootDepth = static_cast<int>(v); }));
+    // The mean deepening rate is the same setting seen the other way: typing it sets the days to maximum
+    // rooting (held within the cycle, which the days field would not accept either).
+    f.push_back(Make(
+        "EditZrate", "Mean rate of root deepening", "Vitesse moyenne d'enracinement", "cm/day", "cm/jour",
+        CropSheet::Roots, 8, 1, Is(0.01), [](const W&) { return MaxRootDeepeningRate(); }, Is(1.0), 0,
+        [](const W& w) { return std::min(MeanRootDeepeningRate(w.c), MaxRootDeepeningRate()); },
+        [](W& w, double v) {
+            const double days =
+                std::max(0.0, RootDepthToExplore(w.c)) / (v / 100.0) + w.c.DaysToEmergence / 2.0;
+            w.c.DaysToMaxRootDepth = static_cast<int>(std::min<double>(rt::Round(days), w.c.DaysToMaturity));
+        }));
     f.push_back(Make(
         "EditZrN", "Shape factor of root zone expansion", "Facteur de forme de l'expansion racinaire", "", "",
         CropSheet::Roots, 6, 1, Is(1.0), Is(5.0), Is(30), 0.1,
@@ -504,10 +526,29 @@ void DefaultRootExtraction(rep_Crop& c) {
                             c.ExtractionBottomQuarter);
 }
 
+int HIBuildUpPercent(const rep_Crop& c) {
+    if (c.HIBuildUpDays <= 0) return 0;
+    const int period = c.DaysToMaturity - c.DaysToFloweringStart;
+    if (period <= 0) return 100;
+    return std::min(100, static_cast<int>(rt::Round(c.HIBuildUpDays * 100.0 / period)));
+}
+
+void AdjustHIBuildUpToStages(rep_Crop& c, int Percent) {
+    if (!Fruits(c)) return;
+    const int period = c.DaysToMaturity - c.DaysToFloweringStart;
+    const int days = static_cast<int>(rt::Round(period * Percent / 100.0));
+    c.HIBuildUpDays = std::max(std::min(days, period), std::min(ShortestHIBuildUp(c), std::max(1, period)));
+}
+
 void ApplyCropField(const CropFieldSpec& f, CropWorkingCopy& w, double Value) {
+    const std::string name = f.Name;
+    // Moving flowering keeps the build-up's share of the time from flowering to maturity.
+    const int buildUpShare = HIBuildUpPercent(w.c);
+    const int floweringBefore = w.c.DaysToFloweringStart;
     f.Set(w, Value);
     rep_Crop& c = w.c;
-    const std::string name = f.Name;
+    if (name == "EditFlowering" && c.DaysToFloweringStart != floweringBefore)
+        AdjustHIBuildUpToStages(c, buildUpShare);
     KeepDepletionThresholdsInOrder(c, f.Name);
     // The crop stops growing well above the salinity at which it starts to suffer.
     if (name == "EditECemin" && c.ECeUpper < c.ECeLower + 4) c.ECeUpper = std::min(c.ECeLower + 10, 55);

@@ -59,5 +59,10 @@ std::string CropFieldText(const CropFieldSpec& f, double Value);
 void KeepDepletionThresholdsInOrder(rep_Crop& c, const char* Changed);
 void KeepFloweringWithinCycle(rep_Crop& c);
 void LimitRootDeepeningRate(rep_Crop& c);
+// The harvest index build-up as a share (%) of the time from flowering to maturity, and the build-up that
+// keeps a share after the flowering or the maturity moved (fruit and root crops only; at least the
+// shortest build-up, at most until maturity).
+int HIBuildUpPercent(const rep_Crop& c);
+void AdjustHIBuildUpToStages(rep_Crop& c, int Percent);
 // The root water extraction a root zone of Zmax takes by default (top and bottom quarter, and the ends).
 void DefaultRootExtraction(rep_Crop& c);

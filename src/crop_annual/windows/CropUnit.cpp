@@ -644,6 +644,8 @@ void TCropNewMenu::ShiftStagesAfterEmergence(int oldL0) {
 void TCropNewMenu::StageEditExit(ui::Control& sender) {
     auto& edit = static_cast<ui::Edit&>(sender);
     rep_Crop& c = Work.c;
+    const int buildUpShare = HIBuildUpPercent(c);
+    const int maturityBefore = c.DaysToMaturity;
     int days = IntOf(edit, 120);
     CheckIntegerRange(days, 0, 500, edit, 6);
     if (&edit == &EditL0) {
@@ -658,11 +660,14 @@ void TCropNewMenu::StageEditExit(ui::Control& sender) {
     } else {
         c.DaysToMaturity = std::max({1, days, c.DaysToSenescenceStart});
     }
+    if (&edit != &EditL0 && c.DaysToMaturity != maturityBefore) AdjustHIBuildUpToStages(c, buildUpShare);
     UpdateCropDevelopment(&edit == &EditL0 || &edit == &EditL12);
 }
 
 void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
     rep_Crop& c = Work.c;
+    const int buildUpShare = HIBuildUpPercent(c);
+    const int maturityBefore = c.DaysToMaturity;
     if (&edit == &EditL0) {
         const int l0 = c.DaysToEmergence + delta;
         if (l0 < 0 || (delta > 0 && c.DaysToCCx > 500)) return;
@@ -683,6 +688,7 @@ void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
         if (l1234 < 1 || l1234 > 500) return;
         c.DaysToMaturity = std::max(l1234, c.DaysToSenescenceStart);
     }
+    if (&edit != &EditL0 && c.DaysToMaturity != maturityBefore) AdjustHIBuildUpToStages(c, buildUpShare);
     UpdateCropDevelopment(&edit == &EditL0 || &edit == &EditL12);
 }
 

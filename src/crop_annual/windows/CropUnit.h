@@ -140,6 +140,19 @@ public:
     ui::TabSheet ETSheet{&CropPages, "ETSheet"};
     ui::Image ImageKc{&ETSheet, "ImageKc"}; // transpiration and evaporation coefficients over the cycle
     ui::Label LabelKcChart{&ETSheet, "LabelKcChart"};
+    // The shares of the root zone's quarters in the maximum extraction (CropUnitCharts.cpp).
+    ui::GroupBox GroupBoxShares{&ETSheet, "GroupBoxShares"};
+    ui::Label LabelP1{&GroupBoxShares, "LabelP1"};
+    ui::Label LabelP2{&GroupBoxShares, "LabelP2"};
+    ui::Label LabelP3{&GroupBoxShares, "LabelP3"};
+    ui::Label LabelP4{&GroupBoxShares, "LabelP4"};
+    ui::Gauge GaugeP1{&GroupBoxShares, "GaugeP1"};
+    ui::Gauge GaugeP2{&GroupBoxShares, "GaugeP2"};
+    ui::Gauge GaugeP3{&GroupBoxShares, "GaugeP3"};
+    ui::Gauge GaugeP4{&GroupBoxShares, "GaugeP4"};
+    ui::SpinButton SpinButtonP1{&GroupBoxShares, "SpinButtonP1"};
+    ui::CheckBox CheckBoxProcent{&GroupBoxShares, "CheckBoxProcent"}; // keep the top/bottom ratio
+    ui::Label LabelEToMax{&GroupBoxShares, "LabelEToMax"};
     ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
     ui::Image ChartWPCO2{&ProductionSheet, "ChartWPCO2"}; // WP against CO2 (300 to 550 ppm)
     ui::Label LabelWPCO2{&ProductionSheet, "LabelWPCO2"};
@@ -248,6 +261,10 @@ protected:
     std::vector<std::unique_ptr<ui::Control>> owned_;
     void BuildSheetFields();
     void SetSheetCaptions();
+    double keptExtractionRatio_ = 0.0; // top/bottom quarter as last shown
+    void BuildRootExtractionShares(int top);
+    void SetRootExtractionCaptions();
+    void ShowRootExtractionShares();
     void ShowSheetFields();
     void PlotSheets();
     virtual void AfterFieldChange(const CropFieldSpec& f);

@@ -8,7 +8,9 @@
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropProduction.h"
+#include "crop_annual/CropRootExtraction.h"
 #include "crop_annual/windows/CropUnit.h"
+
 #include "crop_annual/windows/HIadjust2.h"
 #include "crop_tools/windows/CalibrationSF.h"
 #include "crop_tools/windows/CropPlots.h"
@@ -141,6 +143,7 @@ void TCropNewMenu::BuildSheetFields() {
     const int etTop = next[&ETSheet];
     LabelKcChart.SetBounds(LabelLeft, etTop + 4, 0, 0);
     ImageKc.SetBounds(LabelLeft, etTop + 28, 600, 180);
+    BuildRootExtractionShares(etTop + 20);
     LabelWPCO2.SetBounds(ClassLeft, 16, 0, 0);
     ChartWPCO2.SetBounds(ClassLeft, 36, 330, 100);
     const int productionTop = next[&ProductionSheet];
@@ -234,6 +237,7 @@ void TCropNewMenu::SetSheetCaptions() {
                  "Stress de fertilité (vertical, %) et biomasse relative (horizontal, %)"));
     GroupBoxProduction.SetCaption(
         LangText(" Production without water stress ", " Production sans stress hydrique "));
+    SetRootExtractionCaptions();
 }
 
 // Every field from the working copy: a value one sheet changes is current on the others.
@@ -270,6 +274,7 @@ void TCropNewMenu::ShowSheetFields() {
                   LangText(" %/day", " %/jour")
             : std::string(LangText("no build-up of the harvest index",
                                    "pas de construction de l'indice de récolte")));
+    ShowRootExtractionShares();
     const int start = static_cast<int>(rt::Round(c.DaysToEmergence / 2.0));
     const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
     LabelZrate.SetCaption(
@@ -397,6 +402,8 @@ void TCropNewMenu::PlotSheets() {
 
 void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
     const std::string name = f.Name;
+    if ((name == "EditStop" || name == "EditSbottom") && CheckBoxProcent.Checked())
+        KeepRootExtractionRatio(Work.c, name == "EditStop", keptExtractionRatio_);
     if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode) {
         // A degree-day crop keeps its degree-days: its days follow the new temperatures.
         rep_Crop converted = Work.c;
@@ -415,8 +422,8 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         UpdateCropDevelopment(false, false);
     }
     // Times of the cycle: the derived stages and their degree-days follow.
-    if (name == "EditTZmax" || name == "EditFlowering" || name == "EditFlowerDuration" ||
-        name == "EditYDuration")
+    if (name == "EditTZmax" || name == "EditZrate" || name == "EditFlowering" ||
+        name == "EditFlowerDuration" || name == "EditYDuration")
         UpdateCropDevelopment(false, true);
     if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
     ShowSheetFields();

@@ -165,6 +165,7 @@ TCalibrateSFMenu::TCalibrateSFMenu() : ui::Form("CalibrateSFMenu") {
     LabelBrelFT.SetBounds(12, 410, 0, 0);
     EditBrelFT.SetBounds(240, 406, 50, 21);
     EditBrelFT.ReadOnly = true;
+    LabelTrialFT.SetBounds(300, 410, 0, 0);
     struct EffectRow {
         ui::Label* head;
         ui::Shape* marker;
@@ -198,6 +199,10 @@ TCalibrateSFMenu::TCalibrateSFMenu() : ui::Form("CalibrateSFMenu") {
     EditSF1.SetBounds(180, 8, 50, 21);
     LabelBrefHead.SetBounds(12, 40, 0, 0);
     LabelBref.SetBounds(180, 40, 0, 0);
+    LabelTrialFull.SetBounds(12, 204, 228, 60);
+    LabelTrialFull.AutoSize = false;
+    LabelTrialFull.WordWrap = true;
+    LabelTrialFull.Font.Color = ui::clRed;
     const std::pair<ui::Label*, ui::Edit*> reductions[] = {{&LabelSFCGC, &EditSFCGC},
                                                            {&LabelSFCCx, &EditSFCCx},
                                                            {&LabelSFCDecline, &EditSFCDecline},
@@ -919,7 +924,6 @@ void TCalibrateSFMenu::ShowCalibrationResult(int Level, const rep_FertilityEffec
     EditBrel.SetText(Percent(B));
     EditBrelFT.SetText(Percent(B));
     ComboBoxbREL.SetItemIndex(RelativeBiomassClass(B));
-    LabelBref.SetCaption(rt::Trim(rt::IntToStr(B)) + " %");
 
     int L12SF = in_.L12, GDDL12SF = in_.GDDL12;
     StressedFullCanopy(Level, E, L12SF, GDDL12SF);
@@ -974,6 +978,7 @@ void TCalibrateSFMenu::ShowCalibrationResult(int Level, const rep_FertilityEffec
     GaugeB.SetProgress(RoundInt(100.0 * RB));
     LabelStressLevel.SetCaption(rt::Trim(rt::FormatReal(100.0 * RB, 4, 0)) + " %");
     LabelDropB.SetCaption(rt::Trim(rt::FormatReal((1.0 - RB) * 100.0, 4, 0)) + " %");
+    ShowTrialBiomass(B, RB);
 
     PlotFertilityResponse(Level, Level, ImageKsCGCSF, calibration_.ShapeCGC);
     PlotFertilityResponse(Level, Level, ImageKsCCxSF, calibration_.ShapeCCx);
@@ -982,6 +987,29 @@ void TCalibrateSFMenu::ShowCalibrationResult(int Level, const rep_FertilityEffec
     ShapeSFStressLevel1.Width = RoundInt(Level / 100.0 * ImageKsCGCSF.Width) + 1;
     ShapeSFStressLevel2.Left = ShapeSFStressLevel1.Left + ShapeSFStressLevel1.Width - 1;
     ShowKsCurvePanel();
+}
+
+// A calibration that ran out of passes or reached the bound of an effect keeps its last level and shapes;
+// the user must see what that level really gives rather than the observation it was meant to reproduce.
+void TCalibrateSFMenu::ShowTrialBiomass(int Observed, double TrialBiomass) {
+    const bool fr = LanguageIsFrench();
+    const int trial = RoundInt(100.0 * TrialBiomass);
+    targetReached_ = (trial == Observed);
+    const std::string given = rt::Trim(rt::IntToStr(trial)) + " %";
+    LabelBref.SetCaption(given);
+    LabelBref.Font.Color = targetReached_ ? ui::clWindowText : ui::clRed;
+    LabelTrialFT.SetCaption((fr ? "Saison d'essai : " : "Trial season: ") + given);
+    LabelTrialFT.Font.Color = targetReached_ ? ui::clWindowText : ui::clRed;
+    if (!targetReached_)
+        LabelTrialFT.SetCaption(LabelTrialFT.Caption() +
+                                (fr ? " - observation non atteinte" : " - observation not reached"));
+    LabelTrialFull.SetCaption(
+        targetReached_ ? std::string()
+                       : (fr ? "La calibration n'a pas convergé : la saison d'essai donne " + given +
+                                   " au lieu de " + rt::Trim(rt::IntToStr(Observed)) + "\u00a0% observés."
+                             : "The calibration did not converge: the trial season gives " + given +
+                                   " instead of the observed " + rt::Trim(rt::IntToStr(Observed)) + " %."));
+    LabelTrialFull.Visible = !targetReached_;
 }
 
 // ---------------------------------------------------------------------------------------------------

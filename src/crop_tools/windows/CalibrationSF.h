@@ -135,6 +135,8 @@ public:
     ui::Image ImageWPSFbis{&TabSheetFineTuningSF, "ImageWPSFbis"};
     ui::Label LabelBrelFT{&TabSheetFineTuningSF, "LabelBrelFT"};
     ui::Edit EditBrelFT{&TabSheetFineTuningSF, "EditBrelFT"};
+    // What the trial season at the calibrated level gave, and whether that is the observation.
+    ui::Label LabelTrialFT{&TabSheetFineTuningSF, "LabelTrialFT"};
     ui::Label LabelCGCFT{&TabSheetFineTuningSF, "LabelCGCFT"};
     ui::Shape ShapeCGC{&TabSheetFineTuningSF, "ShapeCGC"};
     ui::Edit EditCGCredFT{&TabSheetFineTuningSF, "EditCGCredFT"};
@@ -163,6 +165,7 @@ public:
     ui::Edit EditSF1{&TabSheetFull, "EditSF1"};
     ui::Label LabelBrefHead{&TabSheetFull, "LabelBrefHead"};
     ui::Label LabelBref{&TabSheetFull, "LabelBref"};
+    ui::Label LabelTrialFull{&TabSheetFull, "LabelTrialFull"};
     ui::Label LabelSFCGC{&TabSheetFull, "LabelSFCGC"};
     ui::Edit EditSFCGC{&TabSheetFull, "EditSFCGC"};
     ui::Label LabelSFCCx{&TabSheetFull, "LabelSFCCx"};
@@ -277,8 +280,12 @@ public:
 
     // The calibration shown (valid from the window's activation until it closes).
     const rep_FertilityCalibration& CurrentCalibration() const { return calibration_; }
+    // Whether the trial season at the shown level gives the observed relative biomass.
+    bool TargetReached() const { return targetReached_; }
 
 private:
+    bool targetReached_ = true;
+    void ShowTrialBiomass(int Observed, double TrialBiomass);
     // The crop as the opener wrote it, converted once per showing.
     struct CropInputs {
         int Calibrated = 0;

@@ -46,6 +46,8 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     ComboCropMonth.SetBounds(66, 24, 110, 21);
     EditCropYear.SetBounds(180, 24, 60, 21);
     LabelCalendarFileSelected.SetBounds(12, 28, 0, 13);
+    // The label stands where the day and month boxes stand; activation shows one or the other.
+    LabelCalendarFileSelected.Visible = false;
     ComboCropDay.Style = ComboCropMonth.Style = ui::csDropDownList;
     for (int d = 1; d <= 31; ++d)
         ComboCropDay.Items.push_back(rt::IntToStr(d));
@@ -67,7 +69,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
         g->FixedRows = 1;
         g->FixedCols = 1;
         g->Options &= ~static_cast<unsigned>(ui::goEditing);
-        const int widths[11] = {44, 36, 48, 48, 12, 36, 48, 48, 2, 48, 30};
+        const int widths[11] = {48, 36, 48, 48, 12, 36, 48, 48, 2, 48, 30};
         for (int c = 0; c < 11; ++c)
             g->ColWidths(c) = widths[c];
         g->ColWidths(4) = 16;
@@ -203,6 +205,8 @@ void TUpdateCCCform::UpdateRunCalendar() {
     EditCropYear.Visible = climate && ClimRecord.PeriodStartYear != 1901;
     ComboCropDay.Visible = ComboCropMonth.Visible = !withCalendar;
     LabelCalendarFileSelected.Visible = withCalendar;
+    // Beside the label, the year moves clear of its longer French text.
+    EditCropYear.SetBounds(withCalendar ? 350 : 180, 24, 60, 21);
 
     GrowingSettings s;
     s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;

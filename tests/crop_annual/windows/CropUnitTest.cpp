@@ -540,6 +540,8 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
         {"EditZ3", "9", "4.00", true},
         {"EditZ1", "abc", "0.10", false},
         {"EditZrN", "abc", "5.0", true},
+        {"EditZrate", "9", "5.0", true},
+        {"EditZrate", "abc", "1.0", false},
         {"EditKcTop", "2", "1.50", true},
         {"EditKcDecline", "abc", "10.000", false},
         {"EditCCeffectLate", "10", "25", true},
@@ -591,6 +593,16 @@ TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
             Type(*m.Row("EditZ3")->Edit, "2.00");
             EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()), "0.0120");
             EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0030");
+            // The deepening rate and the days to maximum rooting are one setting, typed either way.
+            const rep_Crop& c = m.Work.c;
+            const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+            Type(*m.Row("EditZrate")->Edit, "2.0");
+            EXPECT_EQ(c.DaysToMaxRootDepth, rt::Round(depth / 0.02 + c.DaysToEmergence / 2.0));
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditTZmax")->Edit->Text())), c.DaysToMaxRootDepth);
+            Type(*m.Row("EditTZmax")->Edit, std::to_string(c.DaysToMaxRootDepth + 20));
+            EXPECT_EQ(rt::Trim(m.Row("EditZrate")->Edit->Text()),
+                      rt::Trim(rt::FormatReal(
+                          depth * 100 / (c.DaysToMaxRootDepth - rt::Round(c.DaysToEmergence / 2.0)), 8, 1)));
             // A picked class of canopy expansion raises stomatal closure to it.
             Type(*m.Row("Editpdef")->Edit, "0.25");
             ui::ComboBox& expansion = *m.Row("EditpLeafdefUL")->Class;
@@ -619,6 +631,118 @@ TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
             ASSERT_TRUE(m.CancelButton.Click());
         },
         false);
+}
+
+// The harvest index build-up keeps its share of the time from flowering to maturity on every path that
+// moves one of them, within the shortest build-up and the time to maturity.
+TEST_F(CropEditor, TheHarvestIndexBuildUpKeepsItsShareWhenFloweringOrMaturityMoves) {
+    struct Case {
+        const char* What;
+        std::function<void(TCropNewMenu&)> Act;
+    };
+    const Case cases[] = {
+        {"maturity typed later",
+         [](TCropNewMenu& m) { Type(m.EditL1234, std::to_string(m.Work.c.DaysToMaturity + 30)); }},
+        {"maturity spun earlier",
+         [](TCropNewMenu& m) {
+             Go(m.SpinButtonL1234);
+             ASSERT_TRUE(m.SpinButtonL1234.ClickDown());
+         }},
+        {"senescence typed past maturity",
+         [](TCropNewMenu& m) { Type(m.EditL123, std::to_string(m.Work.c.DaysToMaturity + 10)); }},
+        {"flowering typed later",
+         [](TCropNewMenu& m) {
+             Type(*m.Row("EditFlowering")->Edit, std::to_string(m.Work.c.DaysToFloweringStart + 10));
+         }},
+        {"flowering spun earlier",
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditFlowering")->Spin);
+             ASSERT_TRUE(m.Row("EditFlowering")->Spin->ClickDown());
+         }},
+    };
+    LoadCrop(true);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        Edit(
+            [&](TCropNewMenu& m) {
+                const rep_Crop& c = m.Work.c;
+                ASSERT_GT(c.HIBuildUpDays, 0);
+                const int share = HIBuildUpPercent(c);
+                const int days = c.HIBuildUpDays;
+                k.Act(m);
+                const int period = c.DaysToMaturity - c.DaysToFloweringStart;
+                EXPECT_NE(c.HIBuildUpDays, days) << "the period moved, so does the build-up";
+                EXPECT_EQ(c.HIBuildUpDays, std::max<long long>(rt::Round(period * share / 100.0), 1));
+                EXPECT_LE(c.HIBuildUpDays, period);
+                EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditYDuration")->Edit->Text())), c.HIBuildUpDays);
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
+}
+
+// A period shorter than the shortest build-up gives the whole period; one of a day gives a day.
+TEST(HIBuildUpShare, HeldBetweenTheShortestBuildUpAndMaturity) {
+    rep_Crop c;
+    c.CropKind = CropKindFruitGrain;
+    c.DaysToFloweringStart = 60;
+    c.FloweringDays = 20;
+    c.PotentialFruitExcess = 0;
+    struct Case {
+        int Maturity, Share, BuildUp;
+    };
+    for (const Case& k :
+         {Case{160, 50, 50}, Case{160, 5, 20}, Case{70, 50, 10}, Case{61, 100, 1}, Case{60, 50, 1}}) {
+        c.DaysToMaturity = k.Maturity;
+        AdjustHIBuildUpToStages(c, k.Share);
+        EXPECT_EQ(c.HIBuildUpDays, k.BuildUp) << k.Maturity << " days, " << k.Share << " %";
+    }
+    c.HIBuildUpDays = 0;
+    EXPECT_EQ(HIBuildUpPercent(c), 0);
+    c.HIBuildUpDays = 200;
+    EXPECT_EQ(HIBuildUpPercent(c), 100);
+}
+
+// The shares of the root zone's quarters: the top share spun within 1 to 49 % with the mean extraction
+// kept, and a typed quarter that takes the other along only while the distribution is kept.
+TEST_F(CropEditor, RootExtractionSharesSpinAndKeepTheirRatio) {
+    LoadCrop(true);
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit(
+            [&](TCropNewMenu& m) {
+                rep_Crop& c = m.Work.c;
+                EXPECT_EQ(m.LabelP1.Caption(), "40 %");
+                EXPECT_EQ(m.LabelP4.Caption(), "10 %");
+                EXPECT_EQ(m.GaugeP1.Progress(), 80);
+                const double mean = (c.ExtractionTopQuarter + c.ExtractionBottomQuarter) / 2;
+                Go(m.SpinButtonP1);
+                ASSERT_TRUE(m.SpinButtonP1.ClickUp());
+                EXPECT_EQ(m.LabelP1.Caption(), "41 %");
+                EXPECT_NEAR((c.ExtractionTopQuarter + c.ExtractionBottomQuarter) / 2, mean, 1e-4);
+                EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()),
+                          rt::Trim(rt::FormatReal(c.ExtractionTopQuarter, 8, 4)));
+                for (int i = 0; i < 12; ++i)
+                    m.SpinButtonP1.ClickUp();
+                EXPECT_EQ(m.LabelP1.Caption(), "49 %") << "50 % is refused";
+
+                Type(*m.Row("EditStop")->Edit, "0.0200");
+                Type(*m.Row("EditSbottom")->Edit, "0.0050");
+                Go(m.CheckBoxProcent);
+                ASSERT_TRUE(m.CheckBoxProcent.Click());
+                Type(*m.Row("EditStop")->Edit, "0.0400");
+                EXPECT_NEAR(c.ExtractionBottomQuarter, 0.01, 1e-9) << "the ratio of 4 stays";
+                EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0100");
+                ASSERT_TRUE(m.CheckBoxProcent.Click());
+                Type(*m.Row("EditStop")->Edit, "0.0200");
+                EXPECT_NEAR(c.ExtractionBottomQuarter, 0.01, 1e-9);
+                EXPECT_THAT(m.LabelEToMax.Caption(), HasSubstr(language == 0 ? " mm/day" : " mm/jour"));
+                test::ExpectUsableLayout(m, "ET sheet");
+                ASSERT_TRUE(m.CancelButton.Click());
+            },
+            false);
+    }
+    Language = 0;
 }
 
 // Fields of the other sheets are saved to their own lines.

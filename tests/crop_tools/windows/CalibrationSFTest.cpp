@@ -275,6 +275,9 @@ TEST_F(CalibrationFixture, StartFindsALevelAndShapesThatReproduceTheObservedBiom
         ExpectEffectsShown(m);
         // The purpose of the calibration: a trial season at that level gives the observed biomass.
         EXPECT_EQ(m.GaugeB.Progress(), 50);
+        EXPECT_TRUE(m.TargetReached());
+        EXPECT_FALSE(m.LabelTrialFull.Visible);
+        EXPECT_EQ(m.LabelTrialFT.Caption(), "Trial season: 50 %");
 
         // The level on the Ks charts: a bar of half their width.
         EXPECT_EQ(m.ShapeSFStressLevel1.Width, RoundInt(0.5 * m.ImageKsCGCSF.Width) + 1);
@@ -301,6 +304,46 @@ TEST_F(CalibrationFixture, StartFindsALevelAndShapesThatReproduceTheObservedBiom
     EXPECT_EQ(w->EditSFStress.Text(), "  50");
     EXPECT_EQ(w->EditShapeCCx.Text(), R(cal.ShapeCCx, 6, 2));
     EXPECT_EQ(w->EditShapeCDecline.Text(), R(cal.ShapeCDecline, 6, 2));
+}
+
+// A crop at full cover on day 9 and declining from day 10 cannot lose four fifths of its biomass within
+// the bounds of the effects: the calibration keeps its last level, and the window says what it gives.
+TEST_F(CalibrationFixture, ACalibrationThatDoesNotReachTheObservationSaysSoInBothLanguages) {
+    for (int language : {0, 1}) {
+        Language = language;
+        Fill(false);
+        w->EditL12.SetText("   9");
+        w->EditL123.SetText("  10");
+        Run([language](TCalibrateSFMenu& m) {
+            m.EditBrel.TypeText("20");
+            m.EditBrel.Leave();
+            m.Step1Button.Click();
+            EXPECT_EQ(m.CurrentCalibration().CalibrationStress, 80);
+            const int trial = m.GaugeB.Progress();
+            EXPECT_GT(trial, 20);
+            EXPECT_FALSE(m.TargetReached());
+            // The observation stays what the user saw in the field; the result is the trial season's.
+            EXPECT_EQ(m.EditBrelFT.Text(), "  20");
+            const std::string given = std::to_string(trial) + " %";
+            EXPECT_EQ(m.LabelBref.Caption(), given);
+            EXPECT_EQ(m.LabelBref.Font.Color, ui::clRed);
+            EXPECT_TRUE(m.LabelTrialFull.Visible);
+            if (language == 0) {
+                EXPECT_EQ(m.LabelTrialFT.Caption(), "Trial season: " + given + " - observation not reached");
+                EXPECT_EQ(m.LabelTrialFull.Caption(),
+                          "The calibration did not converge: the trial season gives " + given +
+                              " instead of the observed 20 %.");
+            } else {
+                EXPECT_EQ(m.LabelTrialFT.Caption(),
+                          "Saison d'essai : " + given + " - observation non atteinte");
+                EXPECT_THAT(m.LabelTrialFull.Caption(), HasSubstr("n'a pas convergé"));
+            }
+            test::ExpectUsableLayout(m, "calibration not reached, fine-tuning");
+            m.PageControlCalibrationSF.SelectTab(2);
+            test::ExpectUsableLayout(m, "calibration not reached, crop parameters");
+            m.CloseButton.Click();
+        });
+    }
 }
 
 TEST_F(CalibrationFixture, ATypedObservationIsCheckedAndCancelHandsBackWhatTheOpenerWrote) {

@@ -1,0 +1,38 @@
+#include "crop_annual/CropRootExtraction.h"
+
+#include "core/CropFile.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+
+std::array<double, 4> RootExtractionShares(const rep_Crop& c) {
+    const double top = c.ExtractionTopQuarter, bottom = c.ExtractionBottomQuarter;
+    const double mean = (top + bottom) / 2.0;
+    if (mean <= 0) return {25.0, 25.0, 25.0, 25.0};
+    return {100.0 * top / (4 * mean), 100.0 * ((top - bottom) * 2.0 / 3.0 + bottom) / (4 * mean),
+            100.0 * ((top - bottom) / 3.0 + bottom) / (4 * mean), 100.0 * bottom / (4 * mean)};
+}
+
+bool SpinTopQuarterShare(rep_Crop& c, int Delta) {
+    const double p1 = static_cast<double>(rt::Round(RootExtractionShares(c)[0])) + Delta;
+    if (p1 < 1 || p1 >= 50) return false;
+    const double pB = 58.333333 - 8.0 * p1 / 6.0;
+    const double d = (p1 - pB) * 4.0 / 3.5;
+    const double p4 = static_cast<double>(rt::Round(d / 8.0 + pB));
+    const double mean = (c.ExtractionTopQuarter + c.ExtractionBottomQuarter) / 2.0;
+    c.ExtractionTopQuarter = 4 * mean * p1 / 100.0;
+    c.ExtractionBottomQuarter = 4 * mean * p4 / 100.0;
+    RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
+                            c.ExtractionBottomQuarter);
+    return true;
+}
+
+void KeepRootExtractionRatio(rep_Crop& c, bool TopTyped, double RatioBefore) {
+    if (RatioBefore <= 0) return;
+    if (TopTyped)
+        c.ExtractionBottomQuarter = std::clamp(c.ExtractionTopQuarter / RatioBefore, 0.001, 0.06);
+    else
+        c.ExtractionTopQuarter = std::clamp(c.ExtractionBottomQuarter * RatioBefore, 0.001, 0.06);
+    RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
+                            c.ExtractionBottomQuarter);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The shares of the root zone's four quarters in the maximum root water extraction, and the spin of the
+// top quarter's share that keeps the mean extraction. Window-less: the crop editors show the shares.
+#include "core/Global.h"
+
+#include <array>
+
+// Shares (%) of the quarters from top to bottom; they follow a straight line from the top to the bottom
+// quarter and add up to 100.
+std::array<double, 4> RootExtractionShares(const rep_Crop& c);
+// One step (+1 or -1) of the top quarter's share, the others following on a straight line; the mean
+// extraction stays. False (nothing changed) when the share would leave 1 to 49 %.
+bool SpinTopQuarterShare(rep_Crop& c, int Delta);
+// After one quarter was typed as Typed: the other so that the top/bottom ratio of Before stays.
+void KeepRootExtractionRatio(rep_Crop& c, bool TopTyped, double RatioBefore);
