@@ -5,6 +5,7 @@
 #include "climate_import/windows/ClimateImportForms.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropDisplay.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CropToolsForms.h"
 #include "engine/windows/EngineForms.h"
 #include "groundwater/windows/GroundwaterForms.h"
@@ -29,6 +30,7 @@ void CreateAllForms() {
     CreateResultsForms();
     CreateCropToolsForms();
     CreateCropAnnualForms();
+    CreateCropPerennialForms();
     CreateCropDisplayForms();
     CreateProjectForms();
     CreateEngineForms();

@@ -8,6 +8,7 @@
 #include "core/TempProcessing.h"
 #include "crop_annual/CropCanopyClasses.h"
 #include "crop_annual/windows/PlantSize.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
@@ -54,7 +55,7 @@ void ShowDerived(ui::Edit& e, bool derived) {
     e.Color = derived ? ui::clSilver : ui::clWindow;
 }
 
-TCropNewMenu::TCropNewMenu() : ui::Form("CropNewMenu") {
+TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     CloseWhenOpeningFails = true; // a file it cannot read leaves nothing to edit
     Position = ui::poScreenCenter;
     BorderStyle = ui::bsDialog;
@@ -785,9 +786,7 @@ void TCropNewMenu::CancelButtonClick(ui::Control&) {
 
 void OpenCropEditor(bool LimitedSet) {
     if (Crop.CropKind == CropKindForage) {
-        ui::ShowMessage(
-            LangText("The editor of perennial (forage) crops is not available yet.",
-                     "L'éditeur des cultures pérennes (fourragères) n'est pas encore disponible."));
+        OpenCropPlusEditor(LimitedSet);
         return;
     }
     (LimitedSet ? CropNewMenu->RadioSpecificParam : CropNewMenu->RadioAllParam).SetChecked(true);

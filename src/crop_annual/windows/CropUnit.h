@@ -15,7 +15,8 @@
 
 class TCropNewMenu : public ui::Form {
 public:
-    TCropNewMenu();
+    // The perennial editor is built on this window under its own form name.
+    explicit TCropNewMenu(const char* FormName = "CropNewMenu");
 
     // Tool bar
     ui::Panel ToolPanel{this, "ToolPanel"};
@@ -208,9 +209,9 @@ public:
     FieldRow* Row(const std::string& editName);
 
     void FormShow(ui::Control& sender);
-    void FormActivate(ui::Control& sender);
-    void SaveButtonClick(ui::Control& sender);
-    void SaveAsButtonClick(ui::Control& sender);
+    virtual void FormActivate(ui::Control& sender);
+    virtual void SaveButtonClick(ui::Control& sender);
+    virtual void SaveAsButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
     void RadioSpecificParamClick(ui::Control& sender);
     void RadioAllParamClick(ui::Control& sender);
@@ -247,14 +248,14 @@ public:
     void HIadjustButton2Click(ui::Control& sender);
     void SettingsButtonClick(ui::Control& sender);
     void ShowProductionSummary();
-    void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
+    virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
     void ShowStageDates();
     void CalibrationSFButtonClick(ui::Control& sender);
     void FillCalibrationWindow();
     void ReadCalibrationResult();
     void ShowFertilityRelation();
 
-private:
+protected:
     std::vector<FieldRow> rows_;
     std::array<double, 2> temperaturesBefore_{}; // Tbase and Tupper before a typed temperature
     std::vector<std::unique_ptr<ui::Control>> owned_;
@@ -266,7 +267,7 @@ private:
     void ShowRootExtractionShares();
     void ShowSheetFields();
     void PlotSheets();
-    void AfterFieldChange(const CropFieldSpec& f);
+    virtual void AfterFieldChange(const CropFieldSpec& f);
     void BuildCanopyControls();
     void SetCanopyCaptions();
     void ShowCGCEntryPanels();
@@ -281,7 +282,7 @@ private:
     bool newShowing_ = false;
     bool CropFormActivating = false;
     bool protected_ = false;
-    void SetCropFormLanguage();
+    virtual void SetCropFormLanguage();
     void FillControls();
     void ShowCanopy();
     void ShowStages();
@@ -301,7 +302,7 @@ private:
     void StepCGC(int delta);
     void FullCanopyFromCGC();
     CropEditControls ControlStates() const;
-    void StoreAndWrite(const std::string& fileName);
+    virtual void StoreAndWrite(const std::string& fileName);
     void FitSimulationToCrop();
 };
 
@@ -311,5 +312,5 @@ void ShowDerived(ui::Edit& e, bool derived);
 extern TCropNewMenu* CropNewMenu; // created by CreateCropAnnualForms()
 
 // Opens the editor of the current crop from the shell: the annual editor for crop kinds 0 to 2 with the
-// parameter set asked for, a message for a forage crop, whose editor is not built yet.
+// parameter set asked for, the perennial editor for a forage crop.
 void OpenCropEditor(bool LimitedSet);

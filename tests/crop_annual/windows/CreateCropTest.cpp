@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
@@ -216,7 +217,11 @@ TEST_F(CreateCrop, ForageCropsFollowTheirAnnualCycle) {
     EXPECT_FALSE(s.Calendar.GenerateEnd);
     EXPECT_EQ(s.Calendar.RestartWindow, 90);
 
-    user.ExpectMessage(testing::HasSubstr("perennial"));
+    bool edited = false;
+    user.OnModal("CropPlusMenu", [&edited](ui::Form& f) {
+        edited = true;
+        static_cast<TCropPlusMenu&>(f).CancelButton.Click();
+    });
     Create(
         [](TCreateCropMenu& d) {
             ASSERT_TRUE(d.RadioForage.Click());
@@ -226,6 +231,7 @@ TEST_F(CreateCrop, ForageCropsFollowTheirAnnualCycle) {
             ASSERT_TRUE(d.CreateButton.Click());
         },
         false);
+    EXPECT_TRUE(edited) << "a new forage crop opens in the perennial editor";
     ReadCropFile(DataPath + "Grass.CRO");
     EXPECT_EQ(Crop.CropKind, CropKindForage);
     EXPECT_TRUE(PerennialPeriod.GenerateRestart);

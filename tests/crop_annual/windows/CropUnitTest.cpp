@@ -342,18 +342,6 @@ TEST_F(CropEditor, AProtectedFileIsSavedOnlyUnderAnotherName) {
     EXPECT_DOUBLE_EQ(Crop.CCx, 0.60);
 }
 
-TEST_F(CropEditor, AForageCropSaysItsEditorIsNotAvailable) {
-    LoadCrop(true);
-    Crop.CropKind = CropKindForage;
-    user.ExpectMessage(HasSubstr("not available"));
-    OpenCropEditor(true);
-    Language = 1;
-    user.ExpectMessage(HasSubstr("pas encore disponible"));
-    OpenCropEditor(true);
-    Language = 0;
-    EXPECT_FALSE(CropNewMenu->Showing());
-}
-
 } // namespace
 
 namespace {

@@ -1,0 +1,480 @@
+#include "crop_perennial/windows/CropPerennial.h"
+
+#include "calendar/PerennialCalendar.h"
+#include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayGrowingPeriod.h"
+#include "calendar/windows/GrowingPeriod.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Fertility.h"
+#include "core/SoilFile.h"
+#include "crop_perennial/PerennialCropPeriod.h"
+#include "crop_perennial/SelfThinning.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DateControls.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+
+TCropPlusMenu* CropPlusMenu = nullptr;
+
+namespace {
+
+int IntOf(const ui::Edit& e, int fallback) {
+    return rt::ParseInt(rt::Trim(e.Text())).value_or(fallback);
+}
+
+// The values that follow from the year of cultivation and the internal calendar, taken from `crop`.
+CropWorkingCopy WithoutCalendarValues(const CropWorkingCopy& w, const rep_Crop& crop) {
+    CropWorkingCopy n = w;
+    rep_Crop& c = n.c;
+    c.PlantingMethod = crop.PlantingMethod;
+    c.Zmin = crop.Zmin;
+    c.RegrowthPlantCover = crop.RegrowthPlantCover;
+    c.DaysToSenescenceStart = crop.DaysToSenescenceStart;
+    c.DaysToMaturity = crop.DaysToMaturity;
+    c.GDDToSenescenceStart = crop.GDDToSenescenceStart;
+    c.GDDToMaturity = crop.GDDToMaturity;
+    c.DaysToFloweringStart = crop.DaysToFloweringStart;
+    c.FloweringDays = crop.FloweringDays;
+    c.GDDToFloweringStart = crop.GDDToFloweringStart;
+    c.GDDFlowering = crop.GDDFlowering;
+    c.FloweringDeterminancy = crop.FloweringDeterminancy;
+    c.PotentialFruitExcess = crop.PotentialFruitExcess;
+    return n;
+}
+
+} // namespace
+
+bool PerennialEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
+                          const rep_CycleLengths& Lengths, const rep_Crop& crop,
+                          const rep_CycleLengths& CropLengths, const std::string& description) {
+    CropEditControls k = controls;
+    k.Determinancy = crop.FloweringDeterminancy;
+    if (CropEditsDiffer(WithoutCalendarValues(w, crop), k, crop, description)) return true;
+    const rep_Crop& c = w.c;
+    if (c.FirstYearSown != crop.FirstYearSown) return true;
+    if (rt::Round(100 * c.FirstYearZmin) != rt::Round(100 * crop.FirstYearZmin)) return true;
+    if (c.SelfThinningYears != crop.SelfThinningYears) return true;
+    if (rt::Round(100 * c.SelfThinningShape) != rt::Round(100 * crop.SelfThinningShape)) return true;
+    if (!(c.AssimilateTransfer == crop.AssimilateTransfer)) return true;
+    if (c.CalendarDaysMode) return Lengths.DaysSenescenceToMaturity != CropLengths.DaysSenescenceToMaturity;
+    return Lengths.GDDSenescenceToMaturity != CropLengths.GDDSenescenceToMaturity;
+}
+
+rep_Crop StoredPerennialCrop(const CropWorkingCopy& w, const CropEditControls& controls) {
+    CropEditControls k = controls;
+    k.Determinancy = false;
+    rep_Crop c = StoredCrop(w, k);
+    c.FloweringDeterminancy = false;
+    c.PotentialFruitExcess = -9;
+    c.DaysToFloweringStart = 0;
+    c.FloweringDays = 0;
+    if (!c.CalendarDaysMode) {
+        c.GDDToFloweringStart = 0;
+        c.GDDFlowering = 0;
+    }
+    if (c.PlantingMethod == PlantingRegrowth) c.Zmin = c.Zmax;
+    if (!c.AssimilateTransfer.Considered) c.AssimilateTransfer = rep_AssimilateTransfer{};
+    c.DaysSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGC, c.CCx,
+                                                     c.RegrowthPlantCover, c.SeedlingCover);
+    if (!c.CalendarDaysMode)
+        c.GDDSeedlingToRegrowthCC = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
+                                                        c.RegrowthPlantCover, c.SeedlingCover);
+    return c;
+}
+
+void ApplyCultivationYearToCopy(CropWorkingCopy& w, int Year) {
+    rep_Crop& c = w.c;
+    if (Year > 1) {
+        if (c.PlantingMethod != PlantingRegrowth) c.FirstYearZmin = c.Zmin;
+        c.PlantingMethod = PlantingRegrowth;
+        if (rt::Round(100 * c.SeedlingCover) > rt::Round(100 * c.RegrowthPlantCover))
+            c.RegrowthPlantCover = 10 * c.SeedlingCover;
+        if (c.PlantsPerHa > 0) {
+            const double largest = w.CCxPercent * 1e6 / c.PlantsPerHa;
+            if (rt::Round(100 * c.RegrowthPlantCover) > rt::Round(100 * largest))
+                c.RegrowthPlantCover = largest;
+        }
+        c.Zmin = c.Zmax;
+    } else {
+        c.PlantingMethod = c.FirstYearSown ? PlantingSown : PlantingTransplanted;
+        c.Zmin = c.FirstYearZmin;
+    }
+}
+
+void WritePerennialCropFile(const std::string& FileName) {
+    const std::string partial = FileName + ".new";
+    try {
+        WriteCropFile(partial);
+        AppendPerennialPeriod(partial, PerennialPeriod);
+        rt::RenameFile(partial, FileName);
+    } catch (...) {
+        rt::EraseIfExists(partial);
+        throw;
+    }
+}
+
+TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
+    PanelYear.SetBounds(640, 4, 350, 40);
+    LabelYear.SetBounds(8, 11, 0, 0);
+    ComboBoxYear.SetBounds(220, 8, 120, 22);
+    ComboBoxYear.Style = ui::csDropDownList;
+    ComboBoxYear.Items = {"", ""};
+    ComboBoxYear.OnChange = [this](ui::Control& s) { ComboBoxYearChange(s); };
+
+    TabSelfThinning.SetBounds(4, 24, DevPageControl.Width - 8, DevPageControl.Height - 28);
+    GroupBoxSelfThinning.SetBounds(8, 8, 700, 220);
+    CheckBoxSelfThinning.SetBounds(16, 28, 600, 22);
+    LabelSTh1.SetBounds(16, 67, 380, 16);
+    LabelSTh1.AutoSize = false;
+    EditYears90.SetBounds(404, 64, 60, 22);
+    LabelSTh14.SetBounds(472, 67, 0, 0);
+    LabelSpeed.SetBounds(16, 107, 380, 16);
+    LabelSpeed.AutoSize = false;
+    ComboSpeedCC.SetBounds(404, 104, 160, 22);
+    ComboSpeedCC.Style = ui::csDropDownList;
+    ComboSpeedCC.Items = {"", "", ""};
+    LabelBiomassYear.SetBounds(16, 150, 0, 0);
+    CheckBoxSelfThinning.OnClick = [this](ui::Control& s) { ReadSelfThinning(s); };
+    ComboSpeedCC.OnChange = [this](ui::Control& s) { ReadSelfThinning(s); };
+
+    TabSheetTransfer.SetBounds(4, 24, CropPages.Width - 8, CropPages.Height - 28);
+    GroupBoxTransfer.SetBounds(8, 8, 700, 230);
+    RadioTransferON.SetBounds(16, 28, 300, 22);
+    RadioTransferOFF.SetBounds(330, 28, 300, 22);
+    int top = 72;
+    for (auto* row : {&LabelStorageDays, &LabelStoredPercent, &LabelMobilizedPercent}) {
+        row->SetBounds(16, top + 3, 500, 16);
+        row->AutoSize = false;
+        top += 40;
+    }
+    EditStorageDays.SetBounds(524, 72, 70, 22);
+    EditStoredPercent.SetBounds(524, 112, 70, 22);
+    EditMobilizedPercent.SetBounds(524, 152, 70, 22);
+    RadioTransferON.OnClick = [this](ui::Control& s) { ReadTransfer(s); };
+    RadioTransferOFF.OnClick = [this](ui::Control& s) { ReadTransfer(s); };
+
+    auto field = [this](ui::Edit& e, void (TCropPlusMenu::*read)(ui::Control&)) {
+        e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
+        e.OnExit = [this, read](ui::Control& s) { (this->*read)(s); };
+        e.OnKeyDown = [this, read](ui::Control& s, int& key) {
+            if (key == ui::VK_RETURN) (this->*read)(s);
+        };
+    };
+    field(EditYears90, &TCropPlusMenu::ReadSelfThinning);
+    for (ui::Edit* e : {&EditStorageDays, &EditStoredPercent, &EditMobilizedPercent})
+        field(*e, &TCropPlusMenu::ReadTransfer);
+
+    UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
+    UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
+    DisplayButtonGP.SetBounds(16, UpdateButtonGP.Top + 36, 130, 28);
+    DisplayButtonGP.OnClick = [](ui::Control&) {
+        CreateCalendarForms();
+        DisplayGPform->ShowModal();
+    };
+    LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
+    LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 40, 0, 0);
+    // The length of the cycle is set by the internal calendar: the maturity spin opens its editor.
+    ShowDerived(EditL1234, true);
+    SpinButtonL1234.OnUpClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
+    SpinButtonL1234.OnDownClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
+}
+
+void TCropPlusMenu::SetCropFormLanguage() {
+    TCropNewMenu::SetCropFormLanguage();
+    SetCaption(LangText("   Perennial crop characteristics", " Caractéristiques des cultures pérennes"));
+    LabelCropKind.SetCaption(
+        LangText("Type of crop: herbaceous forage crop", "Type de culture : culture fourragère herbacée"));
+    LabelYear.SetCaption(LangText("Year of cultivation", "Année de culture"));
+    ComboBoxYear.Items[0] = LangText("   1st", "   1ère");
+    ComboBoxYear.Items[1] = LangText(" not 1st", "pas la 1ère");
+    TabSelfThinning.SetCaption(LangText(" Self-thinning ", " Auto-éclaircissement "));
+    GroupBoxSelfThinning.SetCaption(LangText(" Natural self-thinning ", " Auto-éclaircissement naturel "));
+    CheckBoxSelfThinning.SetCaption(LangText("Decline of CCx over the years (induced by climatic factors)",
+                                             "Déclin du CCx au fil des ans (facteurs climatiques)"));
+    LabelSTh1.SetCaption(LangText("CCx has declined to 90 % after", "Le CCx est réduit à 90 % après"));
+    LabelSTh14.SetCaption(LangText(" years", " ans"));
+    LabelSpeed.SetCaption(LangText("Speed of the decline", "Vitesse du déclin"));
+    ComboSpeedCC.Items[0] = LangText("slow", "lente");
+    ComboSpeedCC.Items[1] = LangText("medium", "moyenne");
+    ComboSpeedCC.Items[2] = LangText("fast", "rapide");
+    TabSheetTransfer.SetCaption(LangText(" Transfer assimilates", " Transfert biomasse"));
+    GroupBoxTransfer.SetCaption(LangText(" Transfer of assimilates ", " Transfert de biomasse "));
+    RadioTransferON.SetCaption(LangText("Considered", "Considéré"));
+    RadioTransferOFF.SetCaption(LangText("Not considered", "Pas considéré"));
+    LabelStorageDays.SetCaption(LangText("Days at the end of the season during which assimilates are stored",
+                                         "Jours de stockage en fin de saison"));
+    LabelStoredPercent.SetCaption(LangText("Assimilates stored in the root system (%)",
+                                           "Biomasse stockée dans le système racinaire (%)"));
+    LabelMobilizedPercent.SetCaption(LangText("Stored assimilates mobilised in the next season (%)",
+                                              "Biomasse stockée mobilisée la saison suivante (%)"));
+    UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
+    DisplayButtonGP.SetCaption(LangText("display", "afficher"));
+}
+
+void TCropPlusMenu::ShowPerennialFields() {
+    const rep_Crop& c = Work.c;
+    const bool thinning = c.SelfThinningYears != -9;
+    CheckBoxSelfThinning.SetChecked(thinning);
+    LabelSTh1.Visible = EditYears90.Visible = LabelSTh14.Visible = thinning;
+    LabelSpeed.Visible = ComboSpeedCC.Visible = LabelBiomassYear.Visible = thinning;
+    if (thinning) {
+        EditYears90.SetText(rt::FormatInt(c.SelfThinningYears, 5));
+        ComboSpeedCC.SetItemIndex(SelfThinningSpeedClass(c.SelfThinningShape));
+        const int year = FindYearOfRelativeBiomass(c, 85, c.SelfThinningYears, c.SelfThinningShape);
+        LabelBiomassYear.SetCaption(LangText("Relative biomass at 85 % or less in year ",
+                                             "Biomasse relative à 85 % ou moins en année ") +
+                                    rt::IntToStr(year));
+    }
+    const rep_AssimilateTransfer& t = c.AssimilateTransfer;
+    (t.Considered ? RadioTransferON : RadioTransferOFF).SetChecked(true);
+    for (ui::Control* k : std::initializer_list<ui::Control*>{&LabelStorageDays, &EditStorageDays,
+                                                              &LabelStoredPercent, &EditStoredPercent,
+                                                              &LabelMobilizedPercent, &EditMobilizedPercent})
+        k->Visible = t.Considered;
+    EditStorageDays.SetText(rt::FormatInt(t.StorageDays, 5));
+    EditStoredPercent.SetText(rt::FormatInt(t.StoredPercent, 5));
+    EditMobilizedPercent.SetText(rt::FormatInt(t.MobilizedPercent, 5));
+}
+
+void TCropPlusMenu::ReadSelfThinning(ui::Control& sender) {
+    if (CropFormActivating) return;
+    rep_Crop& c = Work.c;
+    if (&sender == &CheckBoxSelfThinning) {
+        const bool on = CheckBoxSelfThinning.Checked();
+        if (on == (c.SelfThinningYears != -9)) return;
+        c.SelfThinningYears = on ? 10 : -9;
+        c.SelfThinningShape = on ? SelfThinningShapeOfSpeed(1) : -9.0;
+    } else if (&sender == &EditYears90) {
+        int years = IntOf(EditYears90, 10);
+        CheckIntegerRange(years, 2, MaxSelfThinningYear, EditYears90, 5);
+        c.SelfThinningYears = years;
+    } else {
+        c.SelfThinningShape = SelfThinningShapeOfSpeed(ComboSpeedCC.ItemIndex());
+    }
+    ShowPerennialFields();
+}
+
+void TCropPlusMenu::ReadTransfer(ui::Control& sender) {
+    if (CropFormActivating) return;
+    rep_AssimilateTransfer& t = Work.c.AssimilateTransfer;
+    if (&sender == &RadioTransferON || &sender == &RadioTransferOFF) {
+        t.Considered = RadioTransferON.Checked();
+    } else {
+        auto& e = static_cast<ui::Edit&>(sender);
+        const int max = &e == &EditStorageDays ? Work.c.DaysToMaturity : 100;
+        int v = IntOf(e, 0);
+        CheckIntegerRange(v, 0, max, e, 5);
+        (&e == &EditStorageDays     ? t.StorageDays
+         : &e == &EditStoredPercent ? t.StoredPercent
+                                    : t.MobilizedPercent) = v;
+    }
+    ShowPerennialFields();
+}
+
+void TCropPlusMenu::FormActivate(ui::Control& sender) {
+    const bool fresh = newShowing_;
+    TCropNewMenu::FormActivate(sender);
+    if (!fresh) {
+        ShowPerennialFields();
+        return;
+    }
+    CropFormActivating = true;
+    yearShown_ = Simulation.CultivationYear > 1 ? Simulation.CultivationYear : 1;
+    laterYear_ = std::max(2, Simulation.CultivationYear);
+    SetCropCycleLengths();
+    Lengths = CropCycleLengths;
+    ComboBoxYear.SetItemIndex(yearShown_ > 1 ? 1 : 0);
+    // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
+    TabSheetFlower.TabVisible = false;
+    TabSelfThinning.TabVisible = true;
+    ShowPerennialFields();
+    CropFormActivating = false;
+    ApplyCultivationYear();
+    // The cycle shown is the growing period the calendar gives the year shown.
+    UpdatePerennialCalendar(Work.SowingDay);
+}
+
+// The year of cultivation decides how the crop starts; the rest of the crop stays as edited.
+void TCropPlusMenu::ApplyCultivationYear() {
+    CropFormActivating = true;
+    ApplyCultivationYearToCopy(Work, yearShown_);
+    const bool later = yearShown_ > 1;
+    RadioSown.Enabled = RadioTransplanted.Enabled = !later;
+    RadioRegrowth.Enabled = later;
+    RadioSown.SetChecked(Work.c.PlantingMethod == PlantingSown);
+    RadioTransplanted.SetChecked(Work.c.PlantingMethod == PlantingTransplanted);
+    RadioRegrowth.SetChecked(Work.c.PlantingMethod == PlantingRegrowth);
+    CropFormActivating = false;
+    UpdateCropDevelopment();
+    SetCropFormLanguage(); // the stage captions name the planting method
+}
+
+void TCropPlusMenu::ShowCalendarRules() {
+    const rep_PerennialPeriod& p = PerennialPeriod;
+    LabelOnsetRule.Visible = yearShown_ > 1;
+    LabelOnsetRule.SetCaption(p.GenerateRestart ? LangText("Generated restart: ", "Redémarrage généré: ")
+                                                : LangText("Specified restart: ", "Redémarrage spécifié: "));
+    LabeEndRule.SetCaption(std::string(p.GenerateEnd ? LangText("Generated end: ", "Fin générée: ")
+                                                     : LangText("Specified end: ", "Fin spécifiée: ")) +
+                           rt::Trim(DayNumberToText(Work.SowingDay + Work.c.DaysToMaturity - 1)));
+}
+
+void TCropPlusMenu::ComboBoxYearChange(ui::Control&) {
+    if (CropFormActivating) return;
+    yearShown_ = ComboBoxYear.ItemIndex() == 0 ? 1 : laterYear_;
+    UpdatePerennialCalendar(Work.SowingDay);
+    ApplyCultivationYear();
+    ShowCalendarRules();
+}
+
+// The growing period of the year shown from Day becomes the cycle; a refused period leaves the cycle and
+// the date controls as they were.
+bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
+    PerennialCycleInputs in;
+    int d, m, year;
+    DayNumberToDate(Day, d, m, year);
+    in.Year = year;
+    in.YearOfCultivation = yearShown_;
+    in.Tbase = Work.c.Tbase;
+    in.Tupper = Work.c.Tupper;
+    in.TminDefault = Work.TminDefault;
+    in.TmaxDefault = Work.TmaxDefault;
+    in.CalendarDays = Work.c.CalendarDaysMode;
+    std::string error;
+    const bool ok = TakePerennialFirstDay(Work.c, Lengths, in, Day, error);
+    if (!ok) {
+        if (!error.empty()) ui::ShowMessage(error);
+        ShowStageDates();
+        return false;
+    }
+    Work.SowingDay = Work.c.FirstCropDay;
+    alignedDays_ = DaysOf(Work.c);
+    UpdateCropDevelopment(false, false);
+    ShowCalendarRules();
+    return true;
+}
+
+// New temperatures of a degree-day crop give its growing period other degree-days: the cycle is taken
+// again from the calendar with them (temperatures refused by the annual rule are already back).
+void TCropPlusMenu::AfterFieldChange(const CropFieldSpec& f) {
+    TCropNewMenu::AfterFieldChange(f);
+    const std::string name = f.Name;
+    const bool newTemperatures =
+        Work.c.Tbase != temperaturesBefore_[0] || Work.c.Tupper != temperaturesBefore_[1];
+    if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode && newTemperatures)
+        UpdatePerennialCalendar(Work.SowingDay);
+}
+
+void TCropPlusMenu::FirstDayChange(ui::Control& sender) {
+    if (CropFormActivating) return;
+    if (&sender == &EditYear) {
+        int year = rt::ParseInt(rt::Trim(EditYear.Text())).value_or(2000);
+        CheckIntegerRange(year, 1902, 2099, EditYear, 6);
+    }
+    int day = Work.SowingDay;
+    DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, day);
+    if (day == Work.SowingDay) return;
+    UpdatePerennialCalendar(day);
+}
+
+void TCropPlusMenu::UpdateButtonGPClick(ui::Control&) {
+    int d, m, year;
+    DayNumberToDate(Work.SowingDay, d, m, year);
+    EditPerennialCalendar(Work.c.Tbase, Work.c.Tupper, Work.c.TranspirationGDDMin, Work.c.CalendarDaysMode,
+                          year);
+    UpdatePerennialCalendar(Work.SowingDay);
+    ShowCalendarRules();
+}
+
+void TCropPlusMenu::StoreAndWrite(const std::string& fileName) {
+    const rep_Crop stored = StoredPerennialCrop(Work, ControlStates());
+    const rep_Crop before = Crop;
+    const std::string descriptionBefore = CropDescription;
+    Crop = stored;
+    CropDescription = CropDescriptionEdit.Text();
+    try {
+        WritePerennialCropFile(fileName);
+    } catch (...) {
+        Crop = before;
+        CropDescription = descriptionBefore;
+        throw;
+    }
+}
+
+void TCropPlusMenu::AfterStore() {
+    Simulation.CultivationYear = yearShown_;
+    SetCropCycleLengths();
+    DeriveCropTimings();
+}
+
+void TCropPlusMenu::SaveButtonClick(ui::Control&) {
+    if (protected_) return;
+    bool stayOpen = false;
+    bool stored = false;
+    const bool changed =
+        PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop, CropCycleLengths, CropDescription);
+    const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
+    if (changed) {
+        const ConfirmAnswer a = AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
+                                           LangText("to Crop File ?", "au Fichier de Culture ?"), true);
+        if (a == ConfirmAnswer::Cancel) {
+            stayOpen = true;
+        } else if (a == ConfirmAnswer::Yes) {
+            Work.c.FirstCropDay = Work.SowingDay;
+            StoreAndWrite(CropFileFull);
+            stored = true;
+        }
+    }
+    if (!stayOpen && (stored || dayChanged)) {
+        Crop.FirstCropDay = Work.SowingDay;
+        Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+        Simulation.OnsetYear = IntOf(EditYear, Simulation.OnsetYear);
+        if (stored) AfterStore();
+        FitSimulationToCrop();
+    }
+    // The crop in memory always stands for the year of cultivation the simulation runs, re-derived from
+    // the first-year values the file holds.
+    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+    SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
+    ProgramSettings.DefaultTmin = Work.TminDefault;
+    ProgramSettings.DefaultTmax = Work.TmaxDefault;
+    if (!stayOpen) ModalResult = ui::mrOk;
+}
+
+void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
+    DialogAccepted = false;
+    CopyMenu->EditOldName.SetText(CropFile);
+    CopyMenu->EditExt.SetText("CRO");
+    CopyMenu->EditDescription.SetText(CropDescriptionEdit.Text());
+    CopyMenu->ShowModal();
+    ProgramSettings.DefaultTmin = Work.TminDefault;
+    ProgramSettings.DefaultTmax = Work.TmaxDefault;
+    if (!DialogAccepted) return;
+    DialogAccepted = false;
+    Simulation.OnsetYear = IntOf(EditYear, Simulation.OnsetYear);
+    CropDescriptionEdit.SetText(CropDescription);
+    Work.c.FirstCropDay = Work.SowingDay;
+    StoreAndWrite(CropFileFull);
+    Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+    AfterStore();
+    FitSimulationToCrop();
+    AdjustCropToCultivationYear(Simulation.CultivationYear, Crop);
+    SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
+    ModalResult = ui::mrOk;
+}
+
+// The window lives as long as the program, as the annual editor.
+void CreateCropPerennialForms() {
+    if (!CropPlusMenu) CropPlusMenu = new TCropPlusMenu;
+}
+
+void OpenCropPlusEditor(bool LimitedSet) {
+    CreateCropPerennialForms();
+    (LimitedSet ? CropPlusMenu->RadioSpecificParam : CropPlusMenu->RadioAllParam).SetChecked(true);
+    CropPlusMenu->ShowModal();
+}

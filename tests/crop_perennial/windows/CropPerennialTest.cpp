@@ -1,0 +1,490 @@
+// The perennial crop editor as a user works in it: the window a forage crop opens, what it compares and
+// stores unlike the annual editor, the year of cultivation, the internal calendar in the file and the
+// growing period it sets.
+#include "crop_perennial/windows/CropPerennial.h"
+#include "calendar/PerennialCalendar.h"
+#include "calendar/windows/GrowingPeriod.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/SaveAsDialog.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+int Day(int d, int m) {
+    return DateToDayNumber(d, m, 2014);
+}
+
+class PerennialEditor : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true;
+        ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
+        DialogAccepted = false;
+        Simulation.CultivationYear = 1;
+        Language = 0;
+        WriteGrass();
+    }
+    void TearDown() override { Language = 0; }
+
+    // A small forage crop sown on 1 April 2014, growing until its fixed end of 31 October, thinning out
+    // over the years and storing assimilates at the end of its season.
+    void WriteGrass(bool calendarDays = true) {
+        if (calendarDays) {
+            WriteDefaultCrop();
+        } else {
+            folder.CopyResource("DATA/GenericGDD.CRO");
+            ReadCropFile(DataPath + "GenericGDD.CRO");
+        }
+        Crop.CropKind = CropKindForage;
+        Crop.PlantingMethod = PlantingSown;
+        Crop.FirstYearSown = true;
+        Crop.FirstYearZmin = Crop.Zmin;
+        Crop.FloweringDeterminancy = false;
+        Crop.PotentialFruitExcess = -9;
+        Crop.DaysToFloweringStart = 0;
+        Crop.FloweringDays = 0;
+        Crop.FirstCropDay = Day(1, 4);
+        Crop.DaysToMaturity = Day(31, 10) - Day(1, 4) + 1;
+        Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 30;
+        Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, Crop.DaysToMaturity);
+        Crop.SelfThinningYears = 7;
+        Crop.SelfThinningShape = 0.5;
+        Crop.AssimilateTransfer = {true, 30, 20, 60};
+        CropDescription = "grass";
+        PerennialPeriod = rep_PerennialPeriod{};
+        PerennialPeriod.RestartDay = 1;
+        PerennialPeriod.RestartMonth = 4;
+        PerennialPeriod.EndDay = 31;
+        PerennialPeriod.EndMonth = 10;
+        WriteCropFile(DataPath + "Grass.CRO");
+        AppendPerennialPeriod(DataPath + "Grass.CRO", PerennialPeriod);
+        CropFile = "Grass.CRO";
+        CropFileFull = DataPath + CropFile;
+        Reload();
+    }
+    static void Reload() {
+        ReadCropFile(CropFileFull);
+        DeriveCropTimings();
+    }
+    void Edit(std::function<void(TCropPlusMenu&)> work, bool limited = false) {
+        user.OnModal("CropPlusMenu", [work](ui::Form& f) {
+            work(static_cast<TCropPlusMenu&>(f));
+            EXPECT_FALSE(f.Showing()) << "the editor is still open";
+            if (f.Showing()) static_cast<TCropPlusMenu&>(f).CancelButton.Click();
+        });
+        OpenCropEditor(limited);
+    }
+    void AnswerConfirm(ui::Button TConfirmForm::*button) {
+        user.OnModal("ConfirmForm",
+                     [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
+    }
+    static void Go(ui::Control& field) {
+        std::vector<ui::TabSheet*> chain;
+        for (ui::Control* c = &field; c; c = c->Parent())
+            if (c->Type() == ui::ControlType::TabSheet)
+                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
+        for (ui::TabSheet* s : chain)
+            if (s->Owner().ActivePage() != s) {
+                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
+            }
+    }
+    static void Type(ui::Edit& e, const std::string& text) {
+        Go(e);
+        ASSERT_TRUE(e.Click());
+        ASSERT_TRUE(e.TypeText(text));
+        ASSERT_TRUE(e.Leave());
+    }
+};
+
+// The openers of a forage crop reach this window, in both languages, with either parameter set.
+TEST_F(PerennialEditor, AForageCropOpensThePerennialEditorInBothLanguages) {
+    for (int lang : {0, 1})
+        for (bool limited : {true, false}) {
+            Language = lang;
+            SCOPED_TRACE(std::to_string(lang) + (limited ? " limited" : " full"));
+            bool opened = false;
+            Edit(
+                [&](TCropPlusMenu& m) {
+                    opened = true;
+                    EXPECT_EQ(m.Caption(), lang == 0 ? "   Perennial crop characteristics"
+                                                     : " Caractéristiques des cultures pérennes");
+                    EXPECT_THAT(m.LabelCropKind.Caption(), HasSubstr(lang == 0 ? "forage" : "fourragère"));
+                    EXPECT_EQ(m.ComboBoxYear.Text(), lang == 0 ? "   1st" : "   1ère");
+                    EXPECT_TRUE(m.RadioSown.Checked());
+                    EXPECT_FALSE(m.RadioRegrowth.Enabled);
+                    EXPECT_TRUE(m.TabSelfThinning.TabVisible);
+                    EXPECT_FALSE(m.TabSheetFlower.TabVisible) << "no yield formation";
+                    EXPECT_TRUE(m.EditL1234.ReadOnly) << "the calendar sets the cycle";
+                    ASSERT_TRUE(m.CancelButton.Click());
+                },
+                limited);
+            EXPECT_TRUE(opened);
+        }
+}
+
+// What Save counts as a change differs from the annual editor: the cycle set by the calendar is not one,
+// self-thinning and the transfer of assimilates are.
+TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
+    struct Case {
+        const char* What;
+        std::function<void(TCropPlusMenu&)> Act;
+        bool Asks;
+    };
+    const Case cases[] = {
+        {"description", [](TCropPlusMenu& m) { Type(m.CropDescriptionEdit, "meadow"); }, true},
+        {"years to 90 % CCx", [](TCropPlusMenu& m) { Type(m.EditYears90, "12"); }, true},
+        {"self-thinning off",
+         [](TCropPlusMenu& m) {
+             Go(m.CheckBoxSelfThinning);
+             ASSERT_TRUE(m.CheckBoxSelfThinning.Click());
+         },
+         true},
+        {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredPercent, "35"); }, true},
+        {"a new first day alone (taken without a question)",
+         [](TCropPlusMenu& m) {
+             Go(m.ComboMonth);
+             m.ComboMonth.SetItemIndex(4);
+             m.FirstDayChange(m.ComboMonth);
+         },
+         false},
+        {"nothing", [](TCropPlusMenu&) {}, false},
+    };
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        // A confirmation nobody expects fails the test.
+        bool asked = false;
+        if (c.Asks)
+            user.OnModal("ConfirmForm", [&](ui::Form& f) {
+                asked = true;
+                static_cast<TConfirmForm&>(f).BitBtnNo.Click();
+            });
+        Edit([&](TCropPlusMenu& m) {
+            c.Act(m);
+            ASSERT_TRUE(m.SaveButton.Click());
+        });
+        EXPECT_EQ(asked, c.Asks);
+        EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file) << "No leaves the file byte for byte";
+    }
+}
+
+// The same edits of a working copy against the annual editor's comparison and storing: what differs.
+TEST_F(PerennialEditor, ComparedAndStoredUnlikeTheAnnualEditor) {
+    struct Case {
+        const char* What;
+        std::function<void(CropWorkingCopy&, rep_CycleLengths&)> Edit;
+        bool AnnualDiffers, PerennialDiffers;
+    };
+    const Case cases[] = {
+        {"planting method",
+         [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.PlantingMethod = PlantingRegrowth; }, true, false},
+        {"days to maturity alone",
+         [](CropWorkingCopy& w, rep_CycleLengths&) {
+             w.c.DaysToMaturity += 10;
+             w.c.DaysToSenescenceStart += 10;
+         },
+         true, false},
+        {"days from senescence to maturity",
+         [](CropWorkingCopy&, rep_CycleLengths& l) { l.DaysSenescenceToMaturity += 5; }, false, true},
+        {"years to 90 % CCx", [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.SelfThinningYears = 12; },
+         false, true},
+        {"self-thinning shape below a hundredth",
+         [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.SelfThinningShape += 0.004; }, false, false},
+        {"% mobilised",
+         [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.AssimilateTransfer.MobilizedPercent = 10; }, false,
+         true},
+        {"sown in the first year", [](CropWorkingCopy& w, rep_CycleLengths&) { w.c.FirstYearSown = false; },
+         true, true},
+    };
+    CropEditControls k;
+    k.Description = CropDescription;
+    k.PAdjustedToETo = Crop.PAdjustedToETo;
+    k.AnaerobicPoint = Crop.AnaerobicPoint;
+    k.Determinancy = Crop.FloweringDeterminancy;
+    SetCropCycleLengths();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        CropWorkingCopy w = FillWorkingCopy(Crop, false);
+        rep_CycleLengths lengths = CropCycleLengths;
+        ASSERT_FALSE(PerennialEditsDiffer(w, k, lengths, Crop, CropCycleLengths, CropDescription));
+        c.Edit(w, lengths);
+        EXPECT_EQ(CropEditsDiffer(w, k, Crop, CropDescription), c.AnnualDiffers);
+        EXPECT_EQ(PerennialEditsDiffer(w, k, lengths, Crop, CropCycleLengths, CropDescription),
+                  c.PerennialDiffers);
+    }
+    // Stored: a forage crop has no flowering, determinancy or fruits; a regrowing one roots from Zmax.
+    CropWorkingCopy w = FillWorkingCopy(Crop, false);
+    w.c.PotentialFruitExcess = 50;
+    w.c.DaysToFloweringStart = 40;
+    w.c.PlantingMethod = PlantingRegrowth;
+    w.c.AssimilateTransfer.Considered = false;
+    k.Determinancy = true;
+    const rep_Crop annual = StoredCrop(w, k);
+    const rep_Crop perennial = StoredPerennialCrop(w, k);
+    EXPECT_EQ(annual.PotentialFruitExcess, 50);
+    EXPECT_EQ(perennial.PotentialFruitExcess, -9);
+    EXPECT_TRUE(annual.FloweringDeterminancy);
+    EXPECT_FALSE(perennial.FloweringDeterminancy);
+    EXPECT_EQ(perennial.DaysToFloweringStart, 0);
+    EXPECT_DOUBLE_EQ(perennial.Zmin, perennial.Zmax);
+    EXPECT_EQ(perennial.AssimilateTransfer, rep_AssimilateTransfer{});
+}
+
+// A crop transplanted in its first year is transplanted again in year 1 and regrows in later years.
+TEST_F(PerennialEditor, AFirstYearTransplantedCropIsTransplantedInYearOne) {
+    Crop.FirstYearSown = false;
+    Crop.PlantingMethod = PlantingTransplanted;
+    Edit([](TCropPlusMenu& m) {
+        EXPECT_TRUE(m.RadioTransplanted.Checked());
+        m.ComboBoxYear.SetItemIndex(1);
+        m.ComboBoxYearChange(m.ComboBoxYear);
+        EXPECT_TRUE(m.RadioRegrowth.Checked());
+        m.ComboBoxYear.SetItemIndex(0);
+        m.ComboBoxYearChange(m.ComboBoxYear);
+        EXPECT_TRUE(m.RadioTransplanted.Checked());
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+// Yes stores the perennial crop and writes the whole file with its calendar; reading it back gives the
+// edits, the same calendar and no flowering or fruits whatever the working values were.
+TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
+    const rep_PerennialPeriod calendar = PerennialPeriod;
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    Edit([](TCropPlusMenu& m) {
+        Type(m.EditYears90, "12");
+        Go(m.RadioTransferOFF);
+        ASSERT_TRUE(m.RadioTransferOFF.Click());
+        m.Work.c.PotentialFruitExcess = 50;
+        m.Work.c.FloweringDeterminancy = true;
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_FALSE(folder.Exists("DATA/Grass.CRO.new"));
+    PerennialPeriod = rep_PerennialPeriod{};
+    Reload();
+    EXPECT_EQ(Crop.SelfThinningYears, 12);
+    EXPECT_EQ(Crop.AssimilateTransfer, rep_AssimilateTransfer{});
+    EXPECT_EQ(Crop.PotentialFruitExcess, -9);
+    EXPECT_FALSE(Crop.FloweringDeterminancy);
+    EXPECT_EQ(PerennialPeriod.RestartDay, calendar.RestartDay);
+    EXPECT_EQ(PerennialPeriod.RestartMonth, calendar.RestartMonth);
+    EXPECT_EQ(PerennialPeriod.EndDay, calendar.EndDay);
+    EXPECT_EQ(PerennialPeriod.EndMonth, calendar.EndMonth);
+    EXPECT_EQ(PerennialPeriod.GenerateRestart, calendar.GenerateRestart);
+    EXPECT_EQ(PerennialPeriod.GenerateEnd, calendar.GenerateEnd);
+}
+
+// A crop file that cannot be written whole is not written at all: the old file, the crop and the edits
+// stay, and the user is told which file failed.
+TEST_F(PerennialEditor, AFailedWriteLeavesTheFileAndTheCropAsTheyWere) {
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    const rep_Crop before = Crop;
+    rt::CreateDirectories(DataPath + "Grass.CRO.new"); // where the new file is put together
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    user.ExpectMessage(HasSubstr("Grass.CRO"));
+    Edit([](TCropPlusMenu& m) {
+        Type(m.EditYears90, "12");
+        m.SaveButton.Click();
+        EXPECT_TRUE(m.Showing());
+        EXPECT_EQ(m.Work.c.SelfThinningYears, 12);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
+    EXPECT_EQ(Crop.SelfThinningYears, before.SelfThinningYears);
+}
+
+// A protected crop is saved only under another name, whole, with its calendar; the protected file stays.
+TEST_F(PerennialEditor, AProtectedCropIsSavedUnderAnotherNameWithItsCalendar) {
+    std::string text = folder.Read("DATA/Grass.CRO");
+    text.replace(text.find("     1         : File not protected"), 11, "     0     ");
+    folder.Write("DATA/Grass.CRO", text);
+    user.OnModal("CopyMenu", [](ui::Form& f) {
+        auto& copy = static_cast<TCopyMenu&>(f);
+        copy.EditNewName.TypeText("Meadow");
+        copy.CopyButton.Click();
+    });
+    Edit([](TCropPlusMenu& m) {
+        EXPECT_FALSE(m.SaveButton.Visible);
+        Type(m.EditYears90, "15");
+        ASSERT_TRUE(m.SaveAsButton.Click());
+    });
+    EXPECT_EQ(folder.Read("DATA/Grass.CRO"), text);
+    ASSERT_TRUE(folder.Exists("DATA/Meadow.CRO"));
+    PerennialPeriod = rep_PerennialPeriod{};
+    CropFileFull = DataPath + "Meadow.CRO";
+    Reload();
+    EXPECT_EQ(Crop.SelfThinningYears, 15);
+    EXPECT_EQ(PerennialPeriod.EndMonth, 10);
+}
+
+// Cancel, and Cancel of the confirmation, leave the file byte for byte and the crop as it was.
+TEST_F(PerennialEditor, CancelLeavesTheFileAsItWas) {
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    const rep_Crop before = Crop;
+    Edit([](TCropPlusMenu& m) {
+        Type(m.EditYears90, "12");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    AnswerConfirm(&TConfirmForm::BitBtnCancel);
+    Edit([](TCropPlusMenu& m) {
+        Type(m.EditYears90, "12");
+        ASSERT_TRUE(m.SaveButton.Click());
+        EXPECT_TRUE(m.Showing()) << "a cancelled confirmation keeps the editor open";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
+    EXPECT_EQ(Crop.SelfThinningYears, before.SelfThinningYears);
+}
+
+// A later year of cultivation regrows from full rooting depth with a plant larger than a seedling; going
+// back to year 1 plants again as in the first year.
+TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
+    struct Case {
+        double Seedling, Regrowth, Expected;
+    };
+    for (const Case& c : {Case{5, 20, 20}, Case{5, 2, 50}, Case{5, 1e6, -1}}) {
+        SCOPED_TRACE(c.Regrowth);
+        Crop.SeedlingCover = c.Seedling;
+        Crop.RegrowthPlantCover = c.Regrowth;
+        Edit([&](TCropPlusMenu& m) {
+            m.ComboBoxYear.SetItemIndex(1);
+            m.ComboBoxYearChange(m.ComboBoxYear);
+            EXPECT_TRUE(m.RadioRegrowth.Checked());
+            EXPECT_EQ(m.LabelL0.Caption(), "From regrowth to recovering");
+            EXPECT_FALSE(m.RadioSown.Enabled);
+            EXPECT_FALSE(m.RadioTransplanted.Enabled);
+            EXPECT_DOUBLE_EQ(m.Work.c.Zmin, m.Work.c.Zmax);
+            const double largest = m.Work.CCxPercent * 1e6 / m.Work.c.PlantsPerHa;
+            EXPECT_DOUBLE_EQ(m.Work.c.RegrowthPlantCover, c.Expected < 0 ? largest : c.Expected);
+            m.ComboBoxYear.SetItemIndex(0);
+            m.ComboBoxYearChange(m.ComboBoxYear);
+            EXPECT_TRUE(m.RadioSown.Checked());
+            EXPECT_DOUBLE_EQ(m.Work.c.Zmin, Crop.FirstYearZmin);
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+}
+
+// A new first day sets the growing period up to the calendar's end; one of 20 days or less is refused
+// with the message and the previous day stays in the controls.
+TEST_F(PerennialEditor, TheFirstDaySetsTheGrowingPeriodAndTooShortAPeriodIsRefused) {
+    Edit([](TCropPlusMenu& m) {
+        Go(m.ComboDay);
+        m.ComboMonth.SetItemIndex(4); // May
+        m.FirstDayChange(m.ComboMonth);
+        EXPECT_EQ(m.Work.SowingDay, Day(1, 5));
+        EXPECT_EQ(m.Work.c.DaysToMaturity, Day(31, 10) - Day(1, 5) + 1);
+        EXPECT_EQ(m.Work.c.DaysToMaturity - m.Work.c.DaysToSenescenceStart, 30);
+        m.ComboDay.SetItemIndex(10); // 11 October: 21 days
+        m.ComboMonth.SetItemIndex(9);
+        m.FirstDayChange(m.ComboMonth);
+        EXPECT_EQ(m.Work.SowingDay, Day(11, 10));
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    user.ExpectMessage("ERROR:\nOnset day too close to End growing period");
+    Edit([](TCropPlusMenu& m) {
+        Go(m.ComboDay);
+        m.ComboDay.SetItemIndex(11);
+        m.ComboMonth.SetItemIndex(9);
+        m.FirstDayChange(m.ComboMonth);
+        EXPECT_EQ(m.Work.SowingDay, Day(1, 4));
+        EXPECT_EQ(m.ComboMonth.ItemIndex(), 3) << "the previous first day is shown again";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+// The calendar's editor opens from the growing-period sheet and from the maturity spin, told the crop's
+// temperatures, mode and year; the growing period is determined again from the rules it leaves.
+TEST_F(PerennialEditor, TheCalendarEditorOpensAndItsRulesSetTheCycleAgain) {
+    int opened = 0;
+    auto script = [&opened](ui::Form& f) {
+        auto& g = static_cast<TGrowingPeriodForm&>(f);
+        ++opened;
+        EXPECT_EQ(g.EditModeCycle.Text(), "0");
+        EXPECT_EQ(rt::Trim(g.EditLocalYearStartCropCycle.Text()), "2014");
+        EXPECT_TRUE(g.ReturnButton.Click()); // nothing changed: it closes without a question
+        PerennialPeriod.EndDay = 30;         // as if the user had confirmed a new end: 30 September
+        PerennialPeriod.EndMonth = 9;
+    };
+    user.OnModal("GrowingPeriodForm", script);
+    user.OnModal("GrowingPeriodForm", script);
+    Edit([](TCropPlusMenu& m) {
+        Go(m.UpdateButtonGP);
+        ASSERT_TRUE(m.UpdateButtonGP.Click());
+        EXPECT_EQ(m.Work.c.DaysToMaturity, Day(30, 9) - Day(1, 4) + 1);
+        Go(m.SpinButtonL1234);
+        m.SpinButtonL1234.OnUpClick(m.SpinButtonL1234);
+        EXPECT_EQ(m.Work.c.DaysToMaturity, Day(30, 9) - Day(1, 4) + 1) << "the spin does not step the cycle";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_EQ(opened, 2);
+    bool shown = false;
+    user.OnModal("DisplayGPform", [&shown](ui::Form& f) {
+        shown = true;
+        f.CloseByUser();
+    });
+    Edit([](TCropPlusMenu& m) {
+        Go(m.DisplayButtonGP);
+        ASSERT_TRUE(m.DisplayButtonGP.Click());
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_TRUE(shown);
+}
+
+// New temperatures of a degree-day crop keep its cycle on the calendar's growing period and give that
+// period its degree-days (the annual editor keeps the degree-days and moves the days).
+TEST_F(PerennialEditor, NewTemperaturesOfADegreeDayCropKeepTheGrowingPeriod) {
+    WriteGrass(false);
+    ASSERT_FALSE(Crop.CalendarDaysMode);
+    const int length = Day(31, 10) - Day(1, 4) + 1;
+    Edit([length](TCropPlusMenu& m) {
+        EXPECT_EQ(m.Work.c.DaysToMaturity, length);
+        const int gdd = m.Work.c.GDDToMaturity;
+        TCropPlusMenu::FieldRow* tbase = m.Row("EditTbase");
+        ASSERT_NE(tbase, nullptr);
+        Type(*tbase->Edit, rt::FormatReal(m.Work.c.Tbase + 2, 5, 1));
+        EXPECT_EQ(m.Work.c.DaysToMaturity, length);
+        EXPECT_LT(m.Work.c.GDDToMaturity, gdd);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+// Save with nothing to store still leaves `Crop` adjusted to the simulation's year of cultivation from the
+// first-year values of the file, never to the year only shown.
+TEST_F(PerennialEditor, SaveWithoutChangeReadjustsTheCropToTheSimulationsYear) {
+    Simulation.CultivationYear = 3;
+    AdjustCropToCultivationYear(3, Crop);
+    Edit([](TCropPlusMenu& m) {
+        EXPECT_EQ(m.ComboBoxYear.ItemIndex(), 1);
+        m.ComboBoxYear.SetItemIndex(0);
+        m.ComboBoxYearChange(m.ComboBoxYear);
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_EQ(Crop.PlantingMethod, PlantingRegrowth);
+    EXPECT_DOUBLE_EQ(Crop.Zmin, Crop.Zmax);
+    EXPECT_EQ(Simulation.CultivationYear, 3);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The perennial crop editor drawn by the Qt front end, one picture per main sheet and language, kept in
+// the build tree (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
+#include "calendar/PerennialCalendar.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "dialogs/DialogForms.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropAnnualForms();
+    CreateCropPerennialForms();
+    ProgramSettings.DefaultTmin = 5.0;
+    ProgramSettings.DefaultTmax = 25.0;
+    ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    WriteDefaultCrop();
+    Crop.CropKind = CropKindForage;
+    Crop.FirstYearSown = true;
+    Crop.FirstYearZmin = Crop.Zmin;
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901) /* no climate: not linked to a year */;
+    Crop.DaysToMaturity = 214;
+    Crop.DaysToSenescenceStart = 184;
+    Crop.SelfThinningYears = 7;
+    Crop.SelfThinningShape = 0.5;
+    Crop.AssimilateTransfer = {true, 30, 20, 60};
+    PerennialPeriod = rep_PerennialPeriod{};
+    PerennialPeriod.RestartMonth = 4;
+    PerennialPeriod.EndMonth = 10;
+    CropFile = "Grass.CRO";
+    CropFileFull = DataPath + CropFile;
+    WriteCropFile(CropFileFull);
+    AppendPerennialPeriod(CropFileFull, PerennialPeriod);
+    ReadCropFile(CropFileFull);
+    DeriveCropTimings();
+    for (int language : {0, 1}) {
+        Language = language;
+        TCropPlusMenu& m = *CropPlusMenu;
+        m.RadioAllParam.SetChecked(true);
+        m.Show();
+        struct Shot {
+            ui::TabSheet* Sheet;
+            ui::TabSheet* Inner;
+        };
+        const Shot shots[] = {
+            {&m.SheetDescript, nullptr},           {&m.DevelopmentSheet, &m.TabSheetCCo},
+            {&m.DevelopmentSheet, &m.CanopySheet}, {&m.DevelopmentSheet, &m.TabSelfThinning},
+            {&m.TabSheetStress, nullptr},          {&m.TabSheetTransfer, nullptr},
+            {&m.TabGrowingPeriod, nullptr}};
+        for (const Shot& s : shots) {
+            ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
+            if (s.Inner) {
+                ASSERT_TRUE(m.DevPageControl.SelectTab(s.Inner->PageIndex()));
+            }
+            const std::string name =
+                (s.Inner ? s.Inner->Name : s.Sheet->Name) + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(m, name);
+            const std::string path = out + "/CropPlusMenu-" + name + ".png";
+            driver.SavePng(m, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        }
+        m.Close();
+    }
+    Language = 0;
+}
+
+} // namespace
