@@ -250,9 +250,9 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     EventGrid.ColWidths(1) = 141;
     EventGrid.ColWidths(2) = 76;
     SetUpGrid(ParamGrid, 9, 3);
-    ParamGrid.ColWidths(0) = 150;
+    ParamGrid.ColWidths(0) = 136;
     ParamGrid.ColWidths(1) = 74;
-    ParamGrid.ColWidths(2) = 142;
+    ParamGrid.ColWidths(2) = 156;
     for (int r = 1; r < ParamGrid.RowCount(); ++r)
         ParamGrid.Cells(0, r).clear();
 
