@@ -548,14 +548,15 @@ void TProjectCharMenu::ShowRunFileEntry(const FileRow& Row, const std::string& N
     if (Name == NoFileName) {
         Row.Description.SetCaption(NoneText);
     } else if (Name == KeepSWCName) {
-        Row.Description.SetCaption("Keep soil water profile of previous run");
+        Row.Description.SetCaption(L("Keep soil water profile of previous run",
+                                     "Garder le profil d'eau du sol de la simulation précédente"));
     } else if (!FullName.empty() && FileExists(FullName)) {
         std::string description;
         ReadFileDescription(FullName, description);
         Row.Description.SetCaption(description);
     } else {
         Row.File.Color = ui::clFuchsia;
-        Row.Description.SetCaption("File not found");
+        Row.Description.SetCaption(L("File not found", "Fichier introuvable"));
         AllFound = false;
     }
 }

@@ -318,6 +318,8 @@ TEST_F(ProjectDisplay, FrenchTextsAndARunWithoutClimateFoldsItsDaysIntoTheFirstY
     r.LastSim = 400;
     r.FirstCrop = 310;
     r.LastCrop = 390;
+    r.Crop = "Gone.CRO";
+    r.Ini = KeepSWCName;
     WriteRun("NoClim.PRO", 1, r);
     UseClimateYears(2014, 2016); // the current climate has years; the run's dates still fold
     Language = 1;
@@ -334,6 +336,9 @@ TEST_F(ProjectDisplay, FrenchTextsAndARunWithoutClimateFoldsItsDaysIntoTheFirstY
                       "Spécifier les données climatiques lors de l'exécution d'Selvanor");
             EXPECT_EQ(d->LabelTypeYear.Caption(), "2e année (Pas une année de Semis/Repiquage");
             EXPECT_EQ(d->LabelErrorFiles.Caption(), "Fichier(s) non trouvé(s)");
+            EXPECT_EQ(d->LabelCropDescription.Caption(), "Fichier introuvable");
+            EXPECT_EQ(d->LabelSWCiniDescription.Caption(),
+                      "Garder le profil d'eau du sol de la simulation précédente");
             EXPECT_EQ(rt::Trim(d->ToSimLabel.Caption()), "-  à: 4 Février 1901")
                 << "day 400 of a run without climate is 4 February of the first year";
         });
