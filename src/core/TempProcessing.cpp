@@ -385,17 +385,22 @@ std::string GDDShortageText(int GDDRequired, const std::string& FromText, const 
                             int FirstDayOfCycle, double GDDAvailable) {
     int d, m, y;
     DayNumberToDate(FirstDayOfCycle, d, m, y);
-    std::string text = "ERROR:\rTemperature file\rfrom : " + FromText + "  to : " + ToText + "\r";
+    std::string text =
+        LangText("ERROR:\rTemperature file\rfrom : ", "ERREUR:\rFichier de température\rdu : ") + FromText +
+        LangText("  to : ", "  au : ") + ToText + "\r";
     if (GDDAvailable > 0.0)
-        text += "Available growing degree-days from first day of crop cycle = " +
+        text += LangText("Available growing degree-days from first day of crop cycle = ",
+                         "Degrés-jours disponibles depuis le premier jour du cycle de la culture = ") +
                 rt::Trim(rt::FormatReal(GDDAvailable, 10, 1));
     else
-        text += "is out of range with crop cycle";
+        text += LangText("is out of range with crop cycle", "ne couvre pas le cycle de la culture");
     text += "\r\r";
     if (GDDAvailable > 0.0)
-        text +=
-            "do not cover required growing degree days (= " + rt::IntToStr(GDDRequired) + ") for crop cycle";
-    text += "\rFirst day crop cycle = " + rt::IntToStr(d) + " " + MonthNamesEN[m - 1] + " ";
+        text += LangText("do not cover required growing degree days (= ",
+                         "ne couvrent pas les degrés-jours requis (= ") +
+                rt::IntToStr(GDDRequired) + LangText(") for crop cycle", ") pour le cycle de la culture");
+    text += LangText("\rFirst day crop cycle = ", "\rPremier jour du cycle de la culture = ") +
+            rt::IntToStr(d) + " " + (Language == 1 ? MonthNamesFR : MonthNamesEN)[m - 1] + " ";
     if (y != 1901) text += rt::FormatInt(y, 4);
     return text;
 }

@@ -336,6 +336,14 @@ TEST_F(TempProcessing, MessageWhenTheDataDoNotCoverTheCycle) {
     EXPECT_EQ(GDDShortageText(1500, "1 January", "31 December", DateToDayNumber(5, 3, 1901), 0.0),
               "ERROR:\rTemperature file\rfrom : 1 January  to : 31 December\r"
               "is out of range with crop cycle\r\r\rFirst day crop cycle = 5 March ");
+    Language = 1;
+    EXPECT_EQ(GDDShortageText(1500, "1 janvier 2010", "31 mars 2010", DateToDayNumber(5, 3, 2010), 812.34),
+              "ERREUR:\rFichier de température\rdu : 1 janvier 2010  au : 31 mars 2010\r"
+              "Degrés-jours disponibles depuis le premier jour du cycle de la culture = 812.3\r\r"
+              "ne couvrent pas les degrés-jours requis (= 1500) pour le cycle de la culture\r"
+              "Premier jour du cycle de la culture = 5 " +
+                  MonthNamesFR[2] + " 2010");
+    Language = 0;
 }
 
 TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {
