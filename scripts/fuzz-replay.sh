@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset fuzz > /dev/null
-cmake --build --preset fuzz -j"${JOBS:-3}"
+cmake --build --preset fuzz -j"${JOBS:-3}" --target selvanor_fuzz_targets
 for corpus in fuzz/corpus/*/; do
   target=$(basename "$corpus")
   mapfile -t inputs < <(find "$corpus" -type f | sort)
