@@ -83,7 +83,7 @@ TEST_F(GrowingPeriodWindow, ShowsAFixedCalendarInBothLanguagesAndClosesUnchanged
         Open([&](TGrowingPeriodForm& f) {
             EXPECT_EQ(f.Caption(), language == 1 ? "  Calendrier interne (Cultures vivaces)"
                                                  : "  Internal crop calendar (Perennial crops)");
-            EXPECT_EQ(f.TabSheetMode.Caption(), language == 1 ? " Spécification " : " Specification ");
+            EXPECT_EQ(f.TabSheetMode.Caption(), language == 1 ? " Méthode " : " Method ");
             EXPECT_TRUE(f.RadioOnsetDay.Checked());
             EXPECT_TRUE(f.RadioEndDay.Checked());
             EXPECT_FALSE(f.TabSheetTempCriteriaOnset.TabVisible);
