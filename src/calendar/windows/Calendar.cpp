@@ -2,6 +2,7 @@
 #include "calendar/windows/Calendar.h"
 
 #include "core/Global.h"
+#include "dialogs/DateControls.h"
 
 TCalendarForm* CalendarForm = nullptr;
 
@@ -9,23 +10,6 @@ namespace {
 
 void Place(ui::Control& c, int left, int top, int width = 0, int height = 0) {
     c.SetBounds(left, top, width, height);
-}
-
-void DayItems(ui::ComboBox& box) {
-    box.Style = ui::csDropDownList;
-    box.DropDownCount = 16;
-    box.Items.clear();
-    for (int d = 1; d <= 31; ++d)
-        box.Items.push_back(std::to_string(d));
-}
-
-void MonthItems(ui::ComboBox& box) {
-    const int chosen = box.ItemIndex();
-    box.Style = ui::csDropDownList;
-    box.DropDownCount = 12;
-    box.Items.assign(Language == 1 ? MonthNamesFR.begin() : MonthNamesEN.begin(),
-                     Language == 1 ? MonthNamesFR.end() : MonthNamesEN.end());
-    box.SetItemIndex(chosen);
 }
 
 } // namespace

@@ -19,23 +19,6 @@ void Place(ui::Control& c, int left, int top, int width = 0, int height = 0) {
     c.SetBounds(left, top, width, height);
 }
 
-void DayItems(ui::ComboBox& box) {
-    box.Style = ui::csDropDownList;
-    box.DropDownCount = 16;
-    box.Items.clear();
-    for (int d = 1; d <= 31; ++d)
-        box.Items.push_back(std::to_string(d));
-}
-
-void MonthItems(ui::ComboBox& box) {
-    const int chosen = box.ItemIndex();
-    box.Style = ui::csDropDownList;
-    box.DropDownCount = 12;
-    box.Items.assign(Language == 1 ? MonthNamesFR.begin() : MonthNamesEN.begin(),
-                     Language == 1 ? MonthNamesFR.end() : MonthNamesEN.end());
-    box.SetItemIndex(chosen);
-}
-
 void OccurrenceItems(ui::ComboBox& box) {
     const int chosen = box.ItemIndex();
     box.Style = ui::csDropDownList;
