@@ -294,17 +294,8 @@ TProjectCharMenu::TProjectCharMenu() : ui::Form("ProjectCharMenu") {
     ShapeLegendSim.Brush.Color = ui::clBlue;
     LabelLegendSim.SetBounds(220, 9, 0, 13);
     LayOutRunCalendar(CalendarView());
-    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
-        g->SetBounds(8, 8, 884, 504);
-        g->SetColCount(11);
-        g->SetRowCount(2);
-        g->FixedRows = 1;
-        g->FixedCols = 1;
-        g->Options &= ~static_cast<unsigned>(ui::goEditing);
-        g->DefaultColWidth = 70;
-        g->ColWidths(4) = 30;
-        g->ColWidths(8) = 20;
-    }
+    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
+        LayOutPeriodGrid(*g, 8, 8, 884, 504);
 
     // ---- Program-settings page ----
     PanelPP.SetBounds(4, 4, 908, 548);

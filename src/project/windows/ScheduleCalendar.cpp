@@ -35,6 +35,18 @@ int RunCalendarView::FirstYear() const {
     return rt::StrToInt(rt::Trim(EditPeriodY1.Text()));
 }
 
+void LayOutPeriodGrid(ui::StringGrid& Grid, int Left, int Top, int Width, int Height) {
+    Grid.SetBounds(Left, Top, Width, Height);
+    Grid.SetColCount(11);
+    Grid.SetRowCount(2);
+    Grid.FixedRows = 1;
+    Grid.FixedCols = 1;
+    Grid.Options &= ~static_cast<unsigned>(ui::goEditing);
+    Grid.DefaultColWidth = 70;
+    Grid.ColWidths(4) = 30;
+    Grid.ColWidths(8) = 20;
+}
+
 void LayOutRunCalendar(const RunCalendarView& View) {
     View.ComboBoxM1.Style = ui::csDropDownList;
     View.ComboBoxM1.Items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",

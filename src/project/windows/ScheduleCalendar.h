@@ -50,6 +50,9 @@ void LayOutRunCalendar(const RunCalendarView& View);
 
 // ---- Period grids ----
 
+// A read-only period grid of a project window: a fixed heading row and run column, eleven columns.
+void LayOutPeriodGrid(ui::StringGrid& Grid, int Left, int Top, int Width, int Height);
+
 // Header cells of both grids: dates, length and, for a forage crop, the year of cultivation, whose labels
 // above the grids (may be null) say "Year" then.
 void SetRunGridHeaders(ui::StringGrid& CropGrid, ui::StringGrid& SimGrid, int CropKind,

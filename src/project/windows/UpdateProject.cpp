@@ -149,17 +149,8 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     EditPeriodY1.SetBounds(6, 4, 80, 21);
     SpinY1MY.SetBounds(92, 2, 18, 26);
     LayOutRunCalendar(CalendarView());
-    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
-        g->SetBounds(8, 8, 884, 516);
-        g->SetColCount(11);
-        g->SetRowCount(2);
-        g->FixedRows = 1;
-        g->FixedCols = 1;
-        g->Options &= ~static_cast<unsigned>(ui::goEditing);
-        g->DefaultColWidth = 70;
-        g->ColWidths(4) = 30;
-        g->ColWidths(8) = 20;
-    }
+    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
+        LayOutPeriodGrid(*g, 8, 8, 884, 516);
 
     CancelButton.SetBounds(500, 616, 130, 32);
     SaveButton.SetBounds(646, 616, 130, 32);
