@@ -100,60 +100,37 @@ TEST_F(RootZone, PotentialTranspirationAndEvaporationOfADay) {
     EXPECT_NEAR(Ex, 5.5, 1e-12);
 
     // Mid-season: CC* = 1.72 x 0.5 - 0.25 + 0.3 x 0.125 = 0.6475.
-    Potential({.CropAge = 30,
-               .LastCutDay = 0,
-               .CC = 0.5,
-               .CCxAdjusted = 0.8,
-               .CCxReached = 0.5,
-               .ETo = 5.0,
-               .CO2 = 369.41,
-               .GDDayi = 15.0},
-              Trx, Ex);
+    const PotentialETDay mid{.CropAge = 30,
+                             .LastCutDay = 0,
+                             .CC = 0.5,
+                             .CCxAdjusted = 0.8,
+                             .CCxReached = 0.5,
+                             .ETo = 5.0,
+                             .CO2 = 369.41,
+                             .GDDayi = 15.0};
+    auto midWith = [&mid](auto change) {
+        PotentialETDay day = mid;
+        change(day);
+        return day;
+    };
+    Potential(mid, Trx, Ex);
     EXPECT_NEAR(Trx, 0.6475 * 1.1 * 5.0, 1e-12);
     EXPECT_NEAR(Ex, 0.3525 * 1.1 * 5.0, 1e-12);
     // 550 ppm CO2 lowers KcTr by 5 %.
     double TrxCO2 = 0.0;
-    Potential({.CropAge = 30,
-               .LastCutDay = 0,
-               .CC = 0.5,
-               .CCxAdjusted = 0.8,
-               .CCxReached = 0.5,
-               .ETo = 5.0,
-               .CO2 = 550.0,
-               .GDDayi = 15.0},
-              TrxCO2, Ex);
+    Potential(midWith([](PotentialETDay& d) { d.CO2 = 550.0; }), TrxCO2, Ex);
     EXPECT_NEAR(TrxCO2, 0.95 * Trx, 1e-12);
     // Cold: 5 of the 10 degree-days needed for full transpiration.
-    Potential({.CropAge = 30,
-               .LastCutDay = 0,
-               .CC = 0.5,
-               .CCxAdjusted = 0.8,
-               .CCxReached = 0.5,
-               .ETo = 5.0,
-               .CO2 = 369.41,
-               .GDDayi = 5.0},
-              TrxCO2, Ex);
+    Potential(midWith([](PotentialETDay& d) { d.GDDayi = 5.0; }), TrxCO2, Ex);
     EXPECT_NEAR(TrxCO2, 0.49 * Trx, 1e-12);
     // Ageing: 15 days past L12 + 5 lower KcTr by 15 x 0.15 % x CCxReached.
-    Potential({.CropAge = 60,
-               .LastCutDay = 0,
-               .CC = 0.5,
-               .CCxAdjusted = 0.8,
-               .CCxReached = 0.5,
-               .ETo = 5.0,
-               .CO2 = 369.41,
-               .GDDayi = 15.0},
-              Trx, Ex);
+    Potential(midWith([](PotentialETDay& d) { d.CropAge = 60; }), Trx, Ex);
     EXPECT_NEAR(Trx, 0.6475 * (1.1 - 15 * 0.0015 * 0.5) * 5.0, 1e-12);
     // A cutting restarts the ageing.
-    Potential({.CropAge = 60,
-               .LastCutDay = 20,
-               .CC = 0.5,
-               .CCxAdjusted = 0.8,
-               .CCxReached = 0.5,
-               .ETo = 5.0,
-               .CO2 = 369.41,
-               .GDDayi = 15.0},
+    Potential(midWith([](PotentialETDay& d) {
+                  d.CropAge = 60;
+                  d.LastCutDay = 20;
+              }),
               Trx, Ex);
     EXPECT_NEAR(Trx, 0.6475 * 1.1 * 5.0, 1e-12);
 }
