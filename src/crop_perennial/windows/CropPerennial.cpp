@@ -8,6 +8,7 @@
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/SoilFile.h"
+#include "core/TempProcessing.h"
 #include "crop_perennial/PerennialCropPeriod.h"
 #include "crop_perennial/SelfThinning.h"
 #include "dialogs/ConfirmUnit.h"
@@ -18,6 +19,7 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 TCropPlusMenu* CropPlusMenu = nullptr;
 
@@ -126,21 +128,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     ComboBoxYear.Items = {"", ""};
     ComboBoxYear.OnChange = [this](ui::Control& s) { ComboBoxYearChange(s); };
 
-    TabSelfThinning.SetBounds(4, 24, DevPageControl.Width - 8, DevPageControl.Height - 28);
-    GroupBoxSelfThinning.SetBounds(8, 8, 700, 220);
-    CheckBoxSelfThinning.SetBounds(16, 28, 600, 22);
-    LabelSTh1.SetBounds(16, 67, 380, 16);
-    LabelSTh1.AutoSize = false;
-    EditYears90.SetBounds(404, 64, 60, 22);
-    LabelSTh14.SetBounds(472, 67, 0, 0);
-    LabelSpeed.SetBounds(16, 107, 380, 16);
-    LabelSpeed.AutoSize = false;
-    ComboSpeedCC.SetBounds(404, 104, 160, 22);
-    ComboSpeedCC.Style = ui::csDropDownList;
-    ComboSpeedCC.Items = {"", "", ""};
-    LabelBiomassYear.SetBounds(16, 150, 0, 0);
-    CheckBoxSelfThinning.OnClick = [this](ui::Control& s) { ReadSelfThinning(s); };
-    ComboSpeedCC.OnChange = [this](ui::Control& s) { ReadSelfThinning(s); };
+    BuildSelfThinningSheet();
 
     TabSheetTransfer.SetBounds(4, 24, CropPages.Width - 8, CropPages.Height - 28);
     GroupBoxTransfer.SetBounds(8, 8, 700, 230);
@@ -165,7 +153,6 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
             if (key == ui::VK_RETURN) (this->*read)(s);
         };
     };
-    field(EditYears90, &TCropPlusMenu::ReadSelfThinning);
     for (ui::Edit* e : {&EditStorageDays, &EditStoredPercent, &EditMobilizedPercent})
         field(*e, &TCropPlusMenu::ReadTransfer);
 
@@ -192,16 +179,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
     LabelYear.SetCaption(LangText("Year of cultivation", "Année de culture"));
     ComboBoxYear.Items[0] = LangText("   1st", "   1ère");
     ComboBoxYear.Items[1] = LangText(" not 1st", "pas la 1ère");
-    TabSelfThinning.SetCaption(LangText(" Self-thinning ", " Auto-éclaircissement "));
-    GroupBoxSelfThinning.SetCaption(LangText(" Natural self-thinning ", " Auto-éclaircissement naturel "));
-    CheckBoxSelfThinning.SetCaption(LangText("Decline of CCx over the years (induced by climatic factors)",
-                                             "Déclin du CCx au fil des ans (facteurs climatiques)"));
-    LabelSTh1.SetCaption(LangText("CCx has declined to 90 % after", "Le CCx est réduit à 90 % après"));
-    LabelSTh14.SetCaption(LangText(" years", " ans"));
-    LabelSpeed.SetCaption(LangText("Speed of the decline", "Vitesse du déclin"));
-    ComboSpeedCC.Items[0] = LangText("slow", "lente");
-    ComboSpeedCC.Items[1] = LangText("medium", "moyenne");
-    ComboSpeedCC.Items[2] = LangText("fast", "rapide");
+    SetSelfThinningCaptions();
     TabSheetTransfer.SetCaption(LangText(" Transfer assimilates", " Transfert biomasse"));
     GroupBoxTransfer.SetCaption(LangText(" Transfer of assimilates ", " Transfert de biomasse "));
     RadioTransferON.SetCaption(LangText("Considered", "Considéré"));
@@ -218,18 +196,6 @@ void TCropPlusMenu::SetCropFormLanguage() {
 
 void TCropPlusMenu::ShowPerennialFields() {
     const rep_Crop& c = Work.c;
-    const bool thinning = c.SelfThinningYears != -9;
-    CheckBoxSelfThinning.SetChecked(thinning);
-    LabelSTh1.Visible = EditYears90.Visible = LabelSTh14.Visible = thinning;
-    LabelSpeed.Visible = ComboSpeedCC.Visible = LabelBiomassYear.Visible = thinning;
-    if (thinning) {
-        EditYears90.SetText(rt::FormatInt(c.SelfThinningYears, 5));
-        ComboSpeedCC.SetItemIndex(SelfThinningSpeedClass(c.SelfThinningShape));
-        const int year = FindYearOfRelativeBiomass(c, 85, c.SelfThinningYears, c.SelfThinningShape);
-        LabelBiomassYear.SetCaption(LangText("Relative biomass at 85 % or less in year ",
-                                             "Biomasse relative à 85 % ou moins en année ") +
-                                    rt::IntToStr(year));
-    }
     const rep_AssimilateTransfer& t = c.AssimilateTransfer;
     (t.Considered ? RadioTransferON : RadioTransferOFF).SetChecked(true);
     for (ui::Control* k : std::initializer_list<ui::Control*>{&LabelStorageDays, &EditStorageDays,
@@ -239,24 +205,6 @@ void TCropPlusMenu::ShowPerennialFields() {
     EditStorageDays.SetText(rt::FormatInt(t.StorageDays, 5));
     EditStoredPercent.SetText(rt::FormatInt(t.StoredPercent, 5));
     EditMobilizedPercent.SetText(rt::FormatInt(t.MobilizedPercent, 5));
-}
-
-void TCropPlusMenu::ReadSelfThinning(ui::Control& sender) {
-    if (CropFormActivating) return;
-    rep_Crop& c = Work.c;
-    if (&sender == &CheckBoxSelfThinning) {
-        const bool on = CheckBoxSelfThinning.Checked();
-        if (on == (c.SelfThinningYears != -9)) return;
-        c.SelfThinningYears = on ? 10 : -9;
-        c.SelfThinningShape = on ? SelfThinningShapeOfSpeed(1) : -9.0;
-    } else if (&sender == &EditYears90) {
-        int years = IntOf(EditYears90, 10);
-        CheckIntegerRange(years, 2, MaxSelfThinningYear, EditYears90, 5);
-        c.SelfThinningYears = years;
-    } else {
-        c.SelfThinningShape = SelfThinningShapeOfSpeed(ComboSpeedCC.ItemIndex());
-    }
-    ShowPerennialFields();
 }
 
 void TCropPlusMenu::ReadTransfer(ui::Control& sender) {
@@ -293,6 +241,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     TabSheetFlower.TabVisible = false;
     TabSelfThinning.TabVisible = true;
     ShowPerennialFields();
+    ActivateSelfThinning();
     CropFormActivating = false;
     ApplyCultivationYear();
     // The cycle shown is the growing period the calendar gives the year shown.
@@ -309,9 +258,11 @@ void TCropPlusMenu::ApplyCultivationYear() {
     RadioSown.SetChecked(Work.c.PlantingMethod == PlantingSown);
     RadioTransplanted.SetChecked(Work.c.PlantingMethod == PlantingTransplanted);
     RadioRegrowth.SetChecked(Work.c.PlantingMethod == PlantingRegrowth);
+    ShowDerived(EditCoverSeedling, later);
     CropFormActivating = false;
     UpdateCropDevelopment();
     SetCropFormLanguage(); // the stage captions name the planting method
+    DisplaySelfThinning(); // a regrowing stand reaches its canopy sooner
 }
 
 void TCropPlusMenu::ShowCalendarRules() {
@@ -368,6 +319,28 @@ void TCropPlusMenu::AfterFieldChange(const CropFieldSpec& f) {
         Work.c.Tbase != temperaturesBefore_[0] || Work.c.Tupper != temperaturesBefore_[1];
     if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode && newTemperatures)
         UpdatePerennialCalendar(Work.SowingDay);
+}
+
+// A stand that regrows reaches full canopy from its cover at regrowth, not from CCo: a new time to full
+// canopy gives the degree-days of the growth that remains and the CGC per degree-day of that growth.
+void TCropPlusMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
+    const StageDays before = alignedDays_;
+    TCropNewMenu::AlignStageGDDWithDays(canopyGrowthChanged);
+    rep_Crop& c = Work.c;
+    const bool canopyDays = alignedDays_[0] != before[0] || alignedDays_[1] != before[1];
+    if (!canopyDays || c.PlantingMethod != PlantingRegrowth || c.DaysSeedlingToRegrowthCC < 1) return;
+    const int n = c.DaysToCCx - (c.DaysToEmergence + c.DaysSeedlingToRegrowthCC);
+    const int G =
+        SumGDDOverDays(std::max(n, 0), Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
+    c.GDDToCCx = c.GDDToEmergence + std::max(c.GDDSeedlingToRegrowthCC, 0) + G;
+    if (G > 0 && c.CCo > 0 && c.CCx > c.RegrowthCCo)
+        c.CGCPerGDD = std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / G;
+}
+
+// The full set always shows the seedling cover: a regrowing stand keeps it as the size of its first
+// year's plants, not to be typed in a later year.
+bool TCropPlusMenu::SeedlingCoverShown(bool limited) const {
+    return limited ? TCropNewMenu::SeedlingCoverShown(true) : true;
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {

@@ -34,13 +34,48 @@ public:
 
     ui::TabSheet TabSelfThinning{&DevPageControl, "TabSelfThinning"};
     ui::GroupBox GroupBoxSelfThinning{&TabSelfThinning, "GroupBoxSelfThinning"};
-    ui::CheckBox CheckBoxSelfThinning{&GroupBoxSelfThinning, "CheckBoxSelfThinning"};
-    ui::Label LabelSTh1{&GroupBoxSelfThinning, "LabelSTh1"};
-    ui::Edit EditYears90{&GroupBoxSelfThinning, "EditYears90"};
-    ui::Label LabelSTh14{&GroupBoxSelfThinning, "LabelSTh14"};
-    ui::Label LabelSpeed{&GroupBoxSelfThinning, "LabelSpeed"};
-    ui::ComboBox ComboSpeedCC{&GroupBoxSelfThinning, "ComboSpeedCC"};
-    ui::Label LabelBiomassYear{&GroupBoxSelfThinning, "LabelBiomassYear"};
+    ui::Panel PanelDecline{&GroupBoxSelfThinning, "PanelDecline"};
+    ui::RadioButton RadioNoCCdecline{&PanelDecline, "RadioNoCCdecline"};
+    ui::RadioButton RadioCCDecline{&PanelDecline, "RadioCCDecline"};
+    ui::Panel PanelPlotChoice{&GroupBoxSelfThinning, "PanelPlotChoice"};
+    ui::RadioButton RadioPlotCC{&PanelPlotChoice, "RadioPlotCC"};
+    ui::RadioButton RadioPlotBrel{&PanelPlotChoice, "RadioPlotBrel"};
+    // The decline set directly: years to 90 % CCx and the shape.
+    ui::Panel PanelDeclinePresent{&GroupBoxSelfThinning, "PanelDeclinePresent"};
+    ui::Label LabelSTh1{&PanelDeclinePresent, "LabelSTh1"};
+    ui::Edit EditYearCCx{&PanelDeclinePresent, "EditYearCCx"};
+    ui::SpinButton SpinYearCCx{&PanelDeclinePresent, "SpinYearCCx"};
+    ui::Label LabelSTh14{&PanelDeclinePresent, "LabelSTh14"};
+    ui::Label LabelSTh2{&PanelDeclinePresent, "LabelSTh2"};
+    ui::Edit EditCCxRoot{&PanelDeclinePresent, "EditCCxRoot"};
+    ui::SpinButton SpinCCxRoot{&PanelDeclinePresent, "SpinCCxRoot"};
+    ui::ComboBox ComboSpeedCC{&PanelDeclinePresent, "ComboSpeedCC"};
+    ui::Button BitBtnSwitch1{&PanelDeclinePresent, "BitBtnSwitch1"};
+    // The decline set through the year in which the relative biomass has fallen to a percentage.
+    ui::Panel PanelDeclinePresentBrel{&GroupBoxSelfThinning, "PanelDeclinePresentBrel"};
+    ui::Label LabelSTh10{&PanelDeclinePresentBrel, "LabelSTh10"};
+    ui::ComboBox ComboProcentBrel{&PanelDeclinePresentBrel, "ComboProcentBrel"};
+    ui::Label LabelSTh11{&PanelDeclinePresentBrel, "LabelSTh11"};
+    ui::Label LabelSTh12{&PanelDeclinePresentBrel, "LabelSTh12"};
+    ui::Edit EditYearBrel{&PanelDeclinePresentBrel, "EditYearBrel"};
+    ui::SpinButton SpinYearBrel{&PanelDeclinePresentBrel, "SpinYearBrel"};
+    ui::Label LabelSTh13{&PanelDeclinePresentBrel, "LabelSTh13"};
+    ui::ComboBox ComboSpeedBrel{&PanelDeclinePresentBrel, "ComboSpeedBrel"};
+    ui::SpinButton SpinCCxRootBis{&PanelDeclinePresentBrel, "SpinCCxRootBis"};
+    ui::Button BitBtnSwitch2{&PanelDeclinePresentBrel, "BitBtnSwitch2"};
+    ui::Label LabelNy{&GroupBoxSelfThinning, "LabelNy"};
+    ui::ComboBox ComboBoxny{&GroupBoxSelfThinning, "ComboBoxny"};
+    ui::Panel PanelBrel{&GroupBoxSelfThinning, "PanelBrel"};
+    ui::Label LabelSTh7{&PanelBrel, "LabelSTh7"};
+    ui::Image ImageBthin{&PanelBrel, "ImageBthin"};
+    ui::Panel PanelCCrel{&GroupBoxSelfThinning, "PanelCCrel"};
+    ui::Label LabelSTh5{&PanelCCrel, "LabelSTh5"};
+    ui::Image ImageCCrel{&PanelCCrel, "ImageCCrel"};
+    ui::Label LabelRef{&GroupBoxSelfThinning, "LabelRef"};
+    ui::Label LabelY1{&GroupBoxSelfThinning, "LabelY1"};
+    ui::Label LabelY2{&GroupBoxSelfThinning, "LabelY2"};
+    ui::Label LabelY3{&GroupBoxSelfThinning, "LabelY3"};
+    ui::Label LabelYears{&GroupBoxSelfThinning, "LabelYears"};
 
     ui::TabSheet TabSheetTransfer{&CropPages, "TabSheetTransfer"};
     ui::GroupBox GroupBoxTransfer{&TabSheetTransfer, "GroupBoxTransfer"};
@@ -60,6 +95,7 @@ public:
 
     rep_CycleLengths Lengths; // the editor's copy of the cycle lengths
     int YearShown() const { return yearShown_; }
+    int BiomassDeclineYear() const { return biomassYear_; }
 
     void FormActivate(ui::Control& sender) override;
     void SaveButtonClick(ui::Control& sender) override;
@@ -72,6 +108,8 @@ protected:
     void SetCropFormLanguage() override;
     void StoreAndWrite(const std::string& fileName) override;
     void AfterFieldChange(const CropFieldSpec& f) override;
+    void AlignStageGDDWithDays(bool canopyGrowthChanged) override;
+    bool SeedlingCoverShown(bool limited) const override;
 
 private:
     int yearShown_ = 1;
@@ -80,7 +118,18 @@ private:
     void ApplyCultivationYear();
     void ShowCalendarRules();
     void ShowPerennialFields();
-    void ReadSelfThinning(ui::Control& sender);
+    // Self-thinning sheet (CropPerennialThinning.cpp)
+    int biomassPercent_ = 85;
+    int biomassYear_ = 3;
+    void BuildSelfThinningSheet();
+    void SetSelfThinningCaptions();
+    void ActivateSelfThinning();
+    void DisplaySelfThinning();
+    void ShowSelfThinningYearLabels(int item);
+    void FitPlotYears(int biomassYear, int years);
+    void SelfThinningChanged(); // the decline was set directly
+    void BiomassYearChanged(int year);
+    void ChooseDecline(bool present);
     void ReadTransfer(ui::Control& sender);
     void AfterStore();
 };

@@ -116,6 +116,14 @@ protected:
         ASSERT_TRUE(e.TypeText(text));
         ASSERT_TRUE(e.Leave());
     }
+    // The years to 90 % CCx are typed on the panel that sets the decline directly.
+    static void TypeYears(TCropPlusMenu& m, const std::string& text) {
+        Go(m.BitBtnSwitch2);
+        if (!m.PanelDeclinePresent.Visible) {
+            ASSERT_TRUE(m.BitBtnSwitch2.Click());
+        }
+        Type(m.EditYearCCx, text);
+    }
 };
 
 // The openers of a forage crop reach this window, in both languages, with either parameter set.
@@ -154,11 +162,11 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
     };
     const Case cases[] = {
         {"description", [](TCropPlusMenu& m) { Type(m.CropDescriptionEdit, "meadow"); }, true},
-        {"years to 90 % CCx", [](TCropPlusMenu& m) { Type(m.EditYears90, "12"); }, true},
+        {"years to 90 % CCx", [](TCropPlusMenu& m) { TypeYears(m, "12"); }, true},
         {"self-thinning off",
          [](TCropPlusMenu& m) {
-             Go(m.CheckBoxSelfThinning);
-             ASSERT_TRUE(m.CheckBoxSelfThinning.Click());
+             Go(m.RadioNoCCdecline);
+             ASSERT_TRUE(m.RadioNoCCdecline.Click());
          },
          true},
         {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredPercent, "35"); }, true},
@@ -274,7 +282,7 @@ TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     const rep_PerennialPeriod calendar = PerennialPeriod;
     AnswerConfirm(&TConfirmForm::BitBtnYes);
     Edit([](TCropPlusMenu& m) {
-        Type(m.EditYears90, "12");
+        TypeYears(m, "12");
         Go(m.RadioTransferOFF);
         ASSERT_TRUE(m.RadioTransferOFF.Click());
         m.Work.c.PotentialFruitExcess = 50;
@@ -305,7 +313,7 @@ TEST_F(PerennialEditor, AFailedWriteLeavesTheFileAndTheCropAsTheyWere) {
     AnswerConfirm(&TConfirmForm::BitBtnYes);
     user.ExpectMessage(HasSubstr("Grass.CRO"));
     Edit([](TCropPlusMenu& m) {
-        Type(m.EditYears90, "12");
+        TypeYears(m, "12");
         m.SaveButton.Click();
         EXPECT_TRUE(m.Showing());
         EXPECT_EQ(m.Work.c.SelfThinningYears, 12);
@@ -327,7 +335,7 @@ TEST_F(PerennialEditor, AProtectedCropIsSavedUnderAnotherNameWithItsCalendar) {
     });
     Edit([](TCropPlusMenu& m) {
         EXPECT_FALSE(m.SaveButton.Visible);
-        Type(m.EditYears90, "15");
+        TypeYears(m, "15");
         ASSERT_TRUE(m.SaveAsButton.Click());
     });
     EXPECT_EQ(folder.Read("DATA/Grass.CRO"), text);
@@ -344,12 +352,12 @@ TEST_F(PerennialEditor, CancelLeavesTheFileAsItWas) {
     const std::string file = folder.Read("DATA/Grass.CRO");
     const rep_Crop before = Crop;
     Edit([](TCropPlusMenu& m) {
-        Type(m.EditYears90, "12");
+        TypeYears(m, "12");
         ASSERT_TRUE(m.CancelButton.Click());
     });
     AnswerConfirm(&TConfirmForm::BitBtnCancel);
     Edit([](TCropPlusMenu& m) {
-        Type(m.EditYears90, "12");
+        TypeYears(m, "12");
         ASSERT_TRUE(m.SaveButton.Click());
         EXPECT_TRUE(m.Showing()) << "a cancelled confirmation keeps the editor open";
         ASSERT_TRUE(m.CancelButton.Click());
