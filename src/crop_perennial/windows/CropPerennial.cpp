@@ -260,6 +260,8 @@ void TCropPlusMenu::ApplyCultivationYear() {
     RadioRegrowth.SetChecked(Work.c.PlantingMethod == PlantingRegrowth);
     ShowDerived(EditCoverSeedling, later);
     CropFormActivating = false;
+    // The days to the canopy at regrowth follow the planting method of the year.
+    ShowInitialCanopy();
     UpdateCropDevelopment();
     SetCropFormLanguage(); // the stage captions name the planting method
     DisplaySelfThinning(); // a regrowing stand reaches its canopy sooner

@@ -8,7 +8,9 @@
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_perennial/SelfThinning.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
@@ -18,6 +20,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -376,6 +379,10 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
         SCOPED_TRACE(c.Regrowth);
         Crop.SeedlingCover = c.Seedling;
         Crop.RegrowthPlantCover = c.Regrowth;
+        CropWorkingCopy rule = FillWorkingCopy(Crop, false);
+        ApplyCultivationYearToCopy(rule, 2);
+        const double largest = rule.CCxPercent * 1e6 / rule.c.PlantsPerHa;
+        EXPECT_DOUBLE_EQ(rule.c.RegrowthPlantCover, c.Expected < 0 ? largest : c.Expected);
         Edit([&](TCropPlusMenu& m) {
             m.ComboBoxYear.SetItemIndex(1);
             m.ComboBoxYearChange(m.ComboBoxYear);
@@ -384,8 +391,11 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
             EXPECT_FALSE(m.RadioSown.Enabled);
             EXPECT_FALSE(m.RadioTransplanted.Enabled);
             EXPECT_DOUBLE_EQ(m.Work.c.Zmin, m.Work.c.Zmax);
-            const double largest = m.Work.CCxPercent * 1e6 / m.Work.c.PlantsPerHa;
-            EXPECT_DOUBLE_EQ(m.Work.c.RegrowthPlantCover, c.Expected < 0 ? largest : c.Expected);
+            // The days to the canopy at regrowth are those of the regrowing plant's size.
+            const rep_Crop& k = m.Work.c;
+            EXPECT_EQ(k.DaysSeedlingToRegrowthCC,
+                      DaysToInitialCanopy(PlantingRegrowth, k.PlantsPerHa, k.CGC, k.CCx,
+                                          rule.c.RegrowthPlantCover, k.SeedlingCover));
             m.ComboBoxYear.SetItemIndex(0);
             m.ComboBoxYearChange(m.ComboBoxYear);
             EXPECT_TRUE(m.RadioSown.Checked());
@@ -493,6 +503,151 @@ TEST_F(PerennialEditor, SaveWithoutChangeReadjustsTheCropToTheSimulationsYear) {
     EXPECT_EQ(Crop.PlantingMethod, PlantingRegrowth);
     EXPECT_DOUBLE_EQ(Crop.Zmin, Crop.Zmax);
     EXPECT_EQ(Simulation.CultivationYear, 3);
+}
+
+} // namespace
+
+namespace {
+
+// The relative biomass bars of a chart: the top of each green bar, left to right.
+std::vector<int> BarTops(const ui::Image& image) {
+    std::vector<int> tops;
+    for (const ui::DrawOp& op : image.Canvas.Ops())
+        if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clGreen)
+            tops.push_back(op.Points[0].Y);
+    return tops;
+}
+
+// The self-thinning sheet opens on the relative biomass with the year in which it falls to 85 %; its bars
+// are the model's relative biomass of each year against year 2, and the decline is set directly or
+// through that year.
+TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
+    user.ExpectMessage(HasSubstr("0.8"));
+    Edit([](TCropPlusMenu& m) {
+        Go(m.RadioPlotBrel);
+        EXPECT_TRUE(m.RadioCCDecline.Checked());
+        EXPECT_TRUE(m.RadioPlotBrel.Checked());
+        EXPECT_TRUE(m.PanelDeclinePresentBrel.Visible);
+        EXPECT_FALSE(m.PanelDeclinePresent.Visible);
+        EXPECT_EQ(rt::Trim(m.ComboProcentBrel.Text()), "85");
+        const int year = FindYearOfRelativeBiomass(m.Work.c, 85, 7, 0.5);
+        EXPECT_EQ(m.BiomassDeclineYear(), year);
+        EXPECT_EQ(rt::Trim(m.EditYearBrel.Text()), rt::IntToStr(year));
+        const int n = 4 * m.ComboBoxny.ItemIndex() + 5;
+        EXPECT_GE(n, std::max(year, 7)) << "the plotted years include both";
+        const std::vector<double> model = RelativeBiomassOfYears(m.Work.c, n, 7, 0.5);
+        const std::vector<int> tops = BarTops(m.ImageBthin);
+        ASSERT_EQ(tops.size(), model.size());
+        const int h = m.ImageBthin.Height;
+        for (int j = 0; j < n; ++j)
+            EXPECT_EQ(tops[j], rt::Round((1.0 - std::min(model[j] / 100.0, 0.995)) * h)) << "year " << j + 1;
+
+        // A year of 3 needs no search: two years to 90 % with the shape of the speed chosen.
+        ASSERT_TRUE(m.ComboSpeedBrel.Pick(2));
+        Type(m.EditYearBrel, "3");
+        EXPECT_EQ(m.Work.c.SelfThinningYears, 2);
+        EXPECT_DOUBLE_EQ(m.Work.c.SelfThinningShape, 0.2);
+        // A later year is fitted back: the biomass has fallen to 85 % in that year, not before.
+        Type(m.EditYearBrel, "12");
+        EXPECT_EQ(m.BiomassDeclineYear(), 12);
+
+        // Set directly: the down arrow gives a slower decline, the up arrow a sharper one.
+        ASSERT_TRUE(m.BitBtnSwitch2.Click());
+        EXPECT_TRUE(m.RadioPlotCC.Checked());
+        EXPECT_TRUE(m.PanelDeclinePresent.Visible);
+        Type(m.EditCCxRoot, "0.5");
+        ASSERT_TRUE(m.SpinCCxRoot.ClickDown());
+        EXPECT_NEAR(m.Work.c.SelfThinningShape, 0.55, 1e-9);
+        ASSERT_TRUE(m.SpinCCxRoot.ClickUp());
+        ASSERT_TRUE(m.SpinCCxRoot.ClickUp());
+        EXPECT_NEAR(m.Work.c.SelfThinningShape, 0.45, 1e-9);
+        ASSERT_TRUE(m.EditCCxRoot.Click());
+        ASSERT_TRUE(m.EditCCxRoot.TypeText("3"));
+        m.EditCCxRoot.Leave(); // the range message keeps the field
+        EXPECT_DOUBLE_EQ(m.Work.c.SelfThinningShape, 0.8) << "out of range: the limit";
+        Type(m.EditYearCCx, "40");
+        EXPECT_GE(4 * m.ComboBoxny.ItemIndex() + 5, 40) << "the plotted years widen";
+
+        // None and Present again: a crop without decline gets 7 years and a medium shape.
+        ASSERT_TRUE(m.RadioNoCCdecline.Click());
+        EXPECT_EQ(m.Work.c.SelfThinningYears, -9);
+        EXPECT_FALSE(m.PanelDeclinePresent.Visible);
+        ASSERT_TRUE(m.RadioCCDecline.Click());
+        EXPECT_EQ(m.Work.c.SelfThinningYears, 7);
+        EXPECT_DOUBLE_EQ(m.Work.c.SelfThinningShape, 0.5);
+        EXPECT_TRUE(m.RadioPlotBrel.Checked());
+        EXPECT_TRUE(m.PanelDeclinePresentBrel.Visible);
+
+        // A stand that thins too slowly to fall to the percentage within the years searched.
+        ASSERT_TRUE(m.BitBtnSwitch2.Click());
+        Type(m.EditYearCCx, "127");
+        Type(m.EditCCxRoot, "0.8");
+        ASSERT_TRUE(m.BitBtnSwitch1.Click());
+        ASSERT_TRUE(m.ComboProcentBrel.Pick(9)); // 50 %
+        EXPECT_EQ(m.BiomassDeclineYear(), MaxSelfThinningYear);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+} // namespace
+
+namespace {
+
+// What the perennial editor does unlike the annual one, both opened on a regrowing degree-day crop.
+TEST_F(PerennialEditor, WhereTheTwoEditorsDiffer) {
+    struct Case {
+        const char* What;
+        bool Limited;
+        std::function<bool(TCropNewMenu&)> Probe;
+        bool Annual, Perennial;
+    };
+    const Case cases[] = {
+        {"seedling cover of a regrowing crop shown in the full set", false,
+         [](TCropNewMenu& m) { return m.EditCoverSeedling.Visible; }, false, true},
+        {"seedling cover of a regrowing crop shown in the limited set", true,
+         [](TCropNewMenu& m) { return m.EditCoverSeedling.Visible; }, false, false},
+        {"length of the cycle typed rather than set by the calendar", false,
+         [](TCropNewMenu& m) { return !m.EditL1234.ReadOnly; }, true, false},
+        {"flowering sheet", false, [](TCropNewMenu& m) { return m.TabSheetFlower.TabVisible; }, true, false},
+        {"CGC per degree-day of a new time to full canopy grows from the cover at regrowth", true,
+         [](TCropNewMenu& m) {
+             rep_Crop& c = m.Work.c;
+             EXPECT_GE(c.DaysSeedlingToRegrowthCC, 1);
+             Type(m.EditL12, rt::IntToStr(c.DaysToCCx + 6));
+             const int n = c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC;
+             const int G = SumGDDOverDays(n, m.Work.SowingDay, c.Tbase, c.Tupper, m.Work.TminDefault,
+                                          m.Work.TmaxDefault);
+             const double cgc = std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / G;
+             return std::abs(c.CGCPerGDD - cgc) < 1e-9 &&
+                    c.GDDToCCx == c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + G;
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (bool perennial : {false, true}) {
+            WriteGrass(false);
+            Crop.SeedlingCover = 5;
+            Crop.RegrowthPlantCover = 50;
+            Simulation.CultivationYear = perennial ? 2 : 1;
+            if (!perennial) {
+                Crop.CropKind = CropKindFruitGrain;
+                Crop.PlantingMethod = PlantingRegrowth;
+            }
+            bool opened = false, seen = false;
+            auto probe = [&](ui::Form& f) {
+                opened = true;
+                auto& m = static_cast<TCropNewMenu&>(f);
+                ASSERT_EQ(m.Work.c.PlantingMethod, PlantingRegrowth);
+                seen = c.Probe(m);
+                m.CancelButton.Click();
+            };
+            user.OnModal(perennial ? "CropPlusMenu" : "CropNewMenu", probe);
+            OpenCropEditor(c.Limited);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(seen, perennial ? c.Perennial : c.Annual) << (perennial ? "perennial" : "annual");
+        }
+    }
 }
 
 } // namespace
