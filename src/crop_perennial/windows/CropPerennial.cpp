@@ -163,6 +163,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
         CreateCalendarForms();
         DisplayGPform->ShowModal();
     };
+    BuildDateSpins();
     LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
     LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 40, 0, 0);
     // The length of the cycle is set by the internal calendar: the maturity spin opens its editor.
@@ -264,6 +265,7 @@ void TCropPlusMenu::ApplyCultivationYear() {
     ShowInitialCanopy();
     UpdateCropDevelopment();
     SetCropFormLanguage(); // the stage captions name the planting method
+    ShowDateSpins();
     DisplaySelfThinning(); // a regrowing stand reaches its canopy sooner
 }
 
@@ -285,6 +287,14 @@ void TCropPlusMenu::ComboBoxYearChange(ui::Control&) {
     ShowCalendarRules();
 }
 
+// The time from senescence to maturity is what the crop keeps of its cycle when the calendar moves it: a
+// senescence the user set is that time, for the next growing period and for Save to compare.
+void TCropPlusMenu::KeepSenescenceToMaturity() {
+    const rep_Crop& c = Work.c;
+    Lengths.DaysSenescenceToMaturity = c.DaysToMaturity - c.DaysToSenescenceStart;
+    if (!c.CalendarDaysMode) Lengths.GDDSenescenceToMaturity = c.GDDToMaturity - c.GDDToSenescenceStart;
+}
+
 // The growing period of the year shown from Day becomes the cycle; a refused period leaves the cycle and
 // the date controls as they were.
 bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
@@ -299,6 +309,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     in.TmaxDefault = Work.TmaxDefault;
     in.CalendarDays = Work.c.CalendarDaysMode;
     std::string error;
+    KeepSenescenceToMaturity();
     const bool ok = TakePerennialFirstDay(Work.c, Lengths, in, Day, error);
     if (!ok) {
         if (!error.empty()) ui::ShowMessage(error);
@@ -391,6 +402,7 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     if (protected_) return;
     bool stayOpen = false;
     bool stored = false;
+    KeepSenescenceToMaturity();
     const bool changed =
         PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop, CropCycleLengths, CropDescription);
     const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;

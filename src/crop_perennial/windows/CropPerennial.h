@@ -92,6 +92,11 @@ public:
     ui::Button DisplayButtonGP{&TabGrowingPeriod, "DisplayButtonGP"};
     ui::Label LabelOnsetRule{&TabGrowingPeriod, "LabelOnsetRule"};
     ui::Label LabeEndRule{&TabGrowingPeriod, "LabeEndRule"};
+    // Beside the dates of emergence, full canopy, maximum rooting and senescence: a day earlier or later.
+    ui::SpinButton SpinDateEmergence{&TabGrowingPeriod, "SpinDateEmergence"};
+    ui::SpinButton SpinDateFull{&TabGrowingPeriod, "SpinDateFull"};
+    ui::SpinButton SpinDateLZmax{&TabGrowingPeriod, "SpinDateLZmax"};
+    ui::SpinButton SpinDateSenes{&TabGrowingPeriod, "SpinDateSenes"};
 
     rep_CycleLengths Lengths; // the editor's copy of the cycle lengths
     int YearShown() const { return yearShown_; }
@@ -115,6 +120,7 @@ private:
     int yearShown_ = 1;
     int laterYear_ = 2;
     bool UpdatePerennialCalendar(int Day);
+    void KeepSenescenceToMaturity();
     void ApplyCultivationYear();
     void ShowCalendarRules();
     void ShowPerennialFields();
@@ -130,6 +136,10 @@ private:
     void SelfThinningChanged(); // the decline was set directly
     void BiomassYearChanged(int year);
     void ChooseDecline(bool present);
+    // Date spin buttons of the growing-period sheet (CropPerennialDates.cpp)
+    void BuildDateSpins();
+    void StepStageDate(ui::SpinButton& spin, int delta);
+    void ShowDateSpins();
     void ReadTransfer(ui::Control& sender);
     void AfterStore();
 };

@@ -173,6 +173,13 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
          },
          true},
         {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredPercent, "35"); }, true},
+        {"days to senescence", [](TCropPlusMenu& m) { Type(m.EditL123, "150"); }, true},
+        {"senescence a day later on the calendar sheet",
+         [](TCropPlusMenu& m) {
+             Go(m.SpinDateSenes);
+             ASSERT_TRUE(m.SpinDateSenes.ClickUp());
+         },
+         true},
         {"a new first day alone (taken without a question)",
          [](TCropPlusMenu& m) {
              Go(m.ComboMonth);
@@ -648,6 +655,52 @@ TEST_F(PerennialEditor, WhereTheTwoEditorsDiffer) {
             EXPECT_EQ(seen, perennial ? c.Perennial : c.Annual) << (perennial ? "perennial" : "annual");
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The date spins of the calendar sheet step a stage a day within its limits; a refused step changes
+// nothing.
+TEST_F(PerennialEditor, TheDateSpinsStepTheStagesWithinTheirLimits) {
+    Edit(
+        [](TCropPlusMenu& m) {
+            rep_Crop& c = m.Work.c;
+            Go(m.SpinDateEmergence);
+            const int em = c.DaysToEmergence, full = c.DaysToCCx;
+            ASSERT_TRUE(m.SpinDateEmergence.ClickUp());
+            EXPECT_EQ(c.DaysToEmergence, em + 1);
+            EXPECT_EQ(c.DaysToCCx, full + 1) << "the stages after emergence move with it (limited set)";
+            for (int i = 0; i < em + 5; ++i)
+                m.SpinDateEmergence.ClickDown();
+            EXPECT_EQ(c.DaysToEmergence, 0);
+            for (int i = 0; i < full + 5; ++i)
+                m.SpinDateFull.ClickDown();
+            EXPECT_GT(c.DaysToCCx, c.DaysToEmergence) << "full canopy not before emergence";
+            EXPECT_LE(c.CGC, 0.4 + 1e-9) << "nor faster than the largest CGC";
+            // The roots deepen at most at the largest expansion rate.
+            const double depth = c.Zmax - c.Zmin * ProgramSettings.RootStartDepthPercent / 100.0;
+            const int fastest = rt::Round(c.DaysToEmergence / 2.0) +
+                                rt::Round(depth / (ProgramSettings.MaxRootExpansion / 100.0));
+            for (int i = 0; i < 300; ++i)
+                m.SpinDateLZmax.ClickDown();
+            EXPECT_EQ(c.DaysToMaxRootDepth, fastest);
+            for (int i = 0; i < 300; ++i)
+                m.SpinDateLZmax.ClickUp();
+            EXPECT_EQ(c.DaysToMaxRootDepth, c.DaysToMaturity);
+            const std::string dates = m.LabelStageDates.Caption();
+            for (int i = 0; i < 40; ++i)
+                m.SpinDateSenes.ClickUp();
+            EXPECT_EQ(c.DaysToSenescenceStart, c.DaysToMaturity);
+            EXPECT_NE(m.LabelStageDates.Caption(), dates) << "the dates shown follow";
+            // A regrowing stand has no emergence to move.
+            m.ComboBoxYear.SetItemIndex(1);
+            m.ComboBoxYearChange(m.ComboBoxYear);
+            EXPECT_FALSE(m.SpinDateEmergence.Visible);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        true);
 }
 
 } // namespace
