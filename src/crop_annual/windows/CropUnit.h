@@ -249,7 +249,7 @@ public:
     void SettingsButtonClick(ui::Control& sender);
     void ShowProductionSummary();
     virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
-    void ShowStageDates();
+    virtual void ShowStageDates();
     void CalibrationSFButtonClick(ui::Control& sender);
     void FillCalibrationWindow();
     void ReadCalibrationResult();

@@ -97,6 +97,12 @@ public:
     ui::SpinButton SpinDateFull{&TabGrowingPeriod, "SpinDateFull"};
     ui::SpinButton SpinDateLZmax{&TabGrowingPeriod, "SpinDateLZmax"};
     ui::SpinButton SpinDateSenes{&TabGrowingPeriod, "SpinDateSenes"};
+    // The stage dates one a line, so that each has room for its spin button.
+    ui::Label LabelDate1{&TabGrowingPeriod, "LabelDate1"};
+    ui::Label LabelDate2{&TabGrowingPeriod, "LabelDate2"};
+    ui::Label LabelDate3{&TabGrowingPeriod, "LabelDate3"};
+    ui::Label LabelDate4{&TabGrowingPeriod, "LabelDate4"};
+    ui::Label LabelDate5{&TabGrowingPeriod, "LabelDate5"};
 
     rep_CycleLengths Lengths; // the editor's copy of the cycle lengths
     int YearShown() const { return yearShown_; }
@@ -106,6 +112,7 @@ public:
     void SaveButtonClick(ui::Control& sender) override;
     void SaveAsButtonClick(ui::Control& sender) override;
     void FirstDayChange(ui::Control& sender) override;
+    void ShowStageDates() override;
     void ComboBoxYearChange(ui::Control& sender);
     void UpdateButtonGPClick(ui::Control& sender);
 

@@ -5,16 +5,35 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <string>
 
 void TCropPlusMenu::BuildDateSpins() {
-    // One spin a line of the stage dates: emergence, full canopy, maximum rooting, senescence.
-    const int lineHeight = 13;
-    int line = 0;
-    for (ui::SpinButton* spin : {&SpinDateEmergence, &SpinDateFull, &SpinDateLZmax, &SpinDateSenes}) {
-        spin->SetBounds(LabelStageDates.Left + 340, LabelStageDates.Top + line * lineHeight, 18, lineHeight);
+    // One row a stage: emergence, full canopy, maximum rooting, senescence (with spins) and maturity.
+    const int rowHeight = 28;
+    LabelStageDates.Visible = false;
+    ui::Label* rows[] = {&LabelDate1, &LabelDate2, &LabelDate3, &LabelDate4, &LabelDate5};
+    ui::SpinButton* spins[] = {&SpinDateEmergence, &SpinDateFull, &SpinDateLZmax, &SpinDateSenes};
+    for (int i = 0; i < 5; ++i) {
+        const int top = LabelStageDates.Top + i * rowHeight;
+        rows[i]->SetBounds(LabelStageDates.Left, top + 3, 360, 16);
+        rows[i]->AutoSize = false;
+        if (i == 4) break;
+        ui::SpinButton* spin = spins[i];
+        spin->SetBounds(LabelStageDates.Left + 368, top, 18, 22);
         spin->OnUpClick = [this, spin](ui::Control&) { StepStageDate(*spin, 1); };
         spin->OnDownClick = [this, spin](ui::Control&) { StepStageDate(*spin, -1); };
-        ++line;
+    }
+}
+
+void TCropPlusMenu::ShowStageDates() {
+    TCropNewMenu::ShowStageDates();
+    const std::string text = LabelStageDates.Caption();
+    ui::Label* rows[] = {&LabelDate1, &LabelDate2, &LabelDate3, &LabelDate4, &LabelDate5};
+    size_t from = 0;
+    for (ui::Label* row : rows) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        row->SetCaption(from < text.size() ? text.substr(from, end - from) : std::string());
+        from = end + 1;
     }
 }
 
