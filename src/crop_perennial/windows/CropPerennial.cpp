@@ -130,31 +130,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
 
     BuildSelfThinningSheet();
 
-    TabSheetTransfer.SetBounds(4, 24, CropPages.Width - 8, CropPages.Height - 28);
-    GroupBoxTransfer.SetBounds(8, 8, 700, 230);
-    RadioTransferON.SetBounds(16, 28, 300, 22);
-    RadioTransferOFF.SetBounds(330, 28, 300, 22);
-    int top = 72;
-    for (auto* row : {&LabelStorageDays, &LabelStoredPercent, &LabelMobilizedPercent}) {
-        row->SetBounds(16, top + 3, 500, 16);
-        row->AutoSize = false;
-        top += 40;
-    }
-    EditStorageDays.SetBounds(524, 72, 70, 22);
-    EditStoredPercent.SetBounds(524, 112, 70, 22);
-    EditMobilizedPercent.SetBounds(524, 152, 70, 22);
-    RadioTransferON.OnClick = [this](ui::Control& s) { ReadTransfer(s); };
-    RadioTransferOFF.OnClick = [this](ui::Control& s) { ReadTransfer(s); };
-
-    auto field = [this](ui::Edit& e, void (TCropPlusMenu::*read)(ui::Control&)) {
-        e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
-        e.OnExit = [this, read](ui::Control& s) { (this->*read)(s); };
-        e.OnKeyDown = [this, read](ui::Control& s, int& key) {
-            if (key == ui::VK_RETURN) (this->*read)(s);
-        };
-    };
-    for (ui::Edit* e : {&EditStorageDays, &EditStoredPercent, &EditMobilizedPercent})
-        field(*e, &TCropPlusMenu::ReadTransfer);
+    BuildTransferSheet();
 
     UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
@@ -181,57 +157,15 @@ void TCropPlusMenu::SetCropFormLanguage() {
     ComboBoxYear.Items[0] = LangText("   1st", "   1ère");
     ComboBoxYear.Items[1] = LangText(" not 1st", "pas la 1ère");
     SetSelfThinningCaptions();
-    TabSheetTransfer.SetCaption(LangText(" Transfer assimilates", " Transfert biomasse"));
-    GroupBoxTransfer.SetCaption(LangText(" Transfer of assimilates ", " Transfert de biomasse "));
-    RadioTransferON.SetCaption(LangText("Considered", "Considéré"));
-    RadioTransferOFF.SetCaption(LangText("Not considered", "Pas considéré"));
-    LabelStorageDays.SetCaption(LangText("Days at the end of the season during which assimilates are stored",
-                                         "Jours de stockage en fin de saison"));
-    LabelStoredPercent.SetCaption(LangText("Assimilates stored in the root system (%)",
-                                           "Biomasse stockée dans le système racinaire (%)"));
-    LabelMobilizedPercent.SetCaption(LangText("Stored assimilates mobilised in the next season (%)",
-                                              "Biomasse stockée mobilisée la saison suivante (%)"));
+    SetTransferCaptions();
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
-}
-
-void TCropPlusMenu::ShowPerennialFields() {
-    const rep_Crop& c = Work.c;
-    const rep_AssimilateTransfer& t = c.AssimilateTransfer;
-    (t.Considered ? RadioTransferON : RadioTransferOFF).SetChecked(true);
-    for (ui::Control* k : std::initializer_list<ui::Control*>{&LabelStorageDays, &EditStorageDays,
-                                                              &LabelStoredPercent, &EditStoredPercent,
-                                                              &LabelMobilizedPercent, &EditMobilizedPercent})
-        k->Visible = t.Considered;
-    EditStorageDays.SetText(rt::FormatInt(t.StorageDays, 5));
-    EditStoredPercent.SetText(rt::FormatInt(t.StoredPercent, 5));
-    EditMobilizedPercent.SetText(rt::FormatInt(t.MobilizedPercent, 5));
-}
-
-void TCropPlusMenu::ReadTransfer(ui::Control& sender) {
-    if (CropFormActivating) return;
-    rep_AssimilateTransfer& t = Work.c.AssimilateTransfer;
-    if (&sender == &RadioTransferON || &sender == &RadioTransferOFF) {
-        t.Considered = RadioTransferON.Checked();
-    } else {
-        auto& e = static_cast<ui::Edit&>(sender);
-        const int max = &e == &EditStorageDays ? Work.c.DaysToMaturity : 100;
-        int v = IntOf(e, 0);
-        CheckIntegerRange(v, 0, max, e, 5);
-        (&e == &EditStorageDays     ? t.StorageDays
-         : &e == &EditStoredPercent ? t.StoredPercent
-                                    : t.MobilizedPercent) = v;
-    }
-    ShowPerennialFields();
 }
 
 void TCropPlusMenu::FormActivate(ui::Control& sender) {
     const bool fresh = newShowing_;
     TCropNewMenu::FormActivate(sender);
-    if (!fresh) {
-        ShowPerennialFields();
-        return;
-    }
+    if (!fresh) return;
     CropFormActivating = true;
     yearShown_ = Simulation.CultivationYear > 1 ? Simulation.CultivationYear : 1;
     laterYear_ = std::max(2, Simulation.CultivationYear);
@@ -241,7 +175,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
     TabSheetFlower.TabVisible = false;
     TabSelfThinning.TabVisible = true;
-    ShowPerennialFields();
+    ActivateTransfer();
     ActivateSelfThinning();
     CropFormActivating = false;
     ApplyCultivationYear();
@@ -266,7 +200,8 @@ void TCropPlusMenu::ApplyCultivationYear() {
     UpdateCropDevelopment();
     SetCropFormLanguage(); // the stage captions name the planting method
     ShowDateSpins();
-    DisplaySelfThinning(); // a regrowing stand reaches its canopy sooner
+    DisplaySelfThinning();
+    DisplayAssimilateTransfer(); // a regrowing stand reaches its canopy sooner
 }
 
 void TCropPlusMenu::ShowCalendarRules() {
@@ -320,6 +255,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     alignedDays_ = DaysOf(Work.c);
     UpdateCropDevelopment(false, false);
     ShowCalendarRules();
+    DisplayAssimilateTransfer(); // the storage period ends with the new cycle
     return true;
 }
 

@@ -81,12 +81,40 @@ public:
     ui::GroupBox GroupBoxTransfer{&TabSheetTransfer, "GroupBoxTransfer"};
     ui::RadioButton RadioTransferON{&GroupBoxTransfer, "RadioTransferON"};
     ui::RadioButton RadioTransferOFF{&GroupBoxTransfer, "RadioTransferOFF"};
-    ui::Label LabelStorageDays{&GroupBoxTransfer, "LabelStorageDays"};
-    ui::Edit EditStorageDays{&GroupBoxTransfer, "EditStorageDays"};
-    ui::Label LabelStoredPercent{&GroupBoxTransfer, "LabelStoredPercent"};
-    ui::Edit EditStoredPercent{&GroupBoxTransfer, "EditStoredPercent"};
-    ui::Label LabelMobilizedPercent{&GroupBoxTransfer, "LabelMobilizedPercent"};
-    ui::Edit EditMobilizedPercent{&GroupBoxTransfer, "EditMobilizedPercent"};
+    ui::Panel TransferPanel{&GroupBoxTransfer, "TransferPanel"};
+    ui::Label LabelAss1{&TransferPanel, "LabelAss1"}; // days of storage
+    ui::Edit EditAssimPeriod{&TransferPanel, "EditAssimPeriod"};
+    ui::SpinButton SpinButtonStorage{&TransferPanel, "SpinButtonStorage"};
+    ui::Label LabelDaysStorage{&TransferPanel, "LabelDaysStorage"};
+    ui::Label LabelAssimPeriod{&TransferPanel, "LabelAssimPeriod"};
+    ui::Label LabelAss2{&TransferPanel, "LabelAss2"}; // start of storage
+    ui::ComboBox ComboDayTransfer{&TransferPanel, "ComboDayTransfer"};
+    ui::ComboBox ComboMonthTransfer{&TransferPanel, "ComboMonthTransfer"};
+    ui::Edit EditYearTransfer{&TransferPanel, "EditYearTransfer"};
+    ui::Label LabelAss3{&TransferPanel, "LabelAss3"}; // the crop cycle
+    ui::Label LabelDay1{&TransferPanel, "LabelDay1"};
+    ui::Label LabelDayN{&TransferPanel, "LabelDayN"};
+    ui::Label LabelAss4{&TransferPanel, "LabelAss4"}; // % stored
+    ui::Edit EditStoredEnd{&TransferPanel, "EditStoredEnd"};
+    ui::SpinButton SpinButtonStore{&TransferPanel, "SpinButtonStore"};
+    ui::Label LabelAss5{&TransferPanel, "LabelAss5"}; // % mobilised
+    ui::Edit EditAssimMobilized{&TransferPanel, "EditAssimMobilized"};
+    ui::SpinButton SpinButtonMobilization{&TransferPanel, "SpinButtonMobilization"};
+    ui::Image ImageStorageExponential{&TransferPanel, "ImageStorageExponential"};
+    ui::Image ImageAssimMobilized{&TransferPanel, "ImageAssimMobilized"};
+    ui::Label LabelStorageCurve{&TransferPanel, "LabelStorageCurve"};
+    ui::Label LabelMobilizationCurve{&TransferPanel, "LabelMobilizationCurve"};
+    // The amounts of a season without stress (ton/ha) and the shares of the storage period (%).
+    ui::GroupBox PanelAssimilatesConsidered{&TransferPanel, "PanelAssimilatesConsidered"};
+    ui::Label LabelAss6{&PanelAssimilatesConsidered, "LabelAss6"};
+    ui::Edit EditAssimTot{&PanelAssimilatesConsidered, "EditAssimTot"};
+    ui::Label LabelAss7{&PanelAssimilatesConsidered, "LabelAss7"};
+    ui::Edit EditAssimStored{&PanelAssimilatesConsidered, "EditAssimStored"};
+    ui::Edit EditAssimRoot{&PanelAssimilatesConsidered, "EditAssimRoot"};
+    ui::Label LabelAss8{&PanelAssimilatesConsidered, "LabelAss8"};
+    ui::Edit EditAssimCC{&PanelAssimilatesConsidered, "EditAssimCC"};
+    ui::Label LabelAss9{&PanelAssimilatesConsidered, "LabelAss9"};
+    ui::Edit EditAssimNextSeason{&PanelAssimilatesConsidered, "EditAssimNextSeason"};
 
     ui::Button UpdateButtonGP{&TabGrowingPeriod, "UpdateButtonGP"};
     ui::Button DisplayButtonGP{&TabGrowingPeriod, "DisplayButtonGP"};
@@ -130,7 +158,13 @@ private:
     void KeepSenescenceToMaturity();
     void ApplyCultivationYear();
     void ShowCalendarRules();
-    void ShowPerennialFields();
+    // Transfer sheet (CropPerennialTransfer.cpp)
+    void BuildTransferSheet();
+    void SetTransferCaptions();
+    void ActivateTransfer();
+    void DisplayAssimilateTransfer();
+    void ApplyTransferStartDate();
+    void TransferOn(bool on);
     // Self-thinning sheet (CropPerennialThinning.cpp)
     int biomassPercent_ = 85;
     int biomassYear_ = 3;
@@ -147,7 +181,6 @@ private:
     void BuildDateSpins();
     void StepStageDate(ui::SpinButton& spin, int delta);
     void ShowDateSpins();
-    void ReadTransfer(ui::Control& sender);
     void AfterStore();
 };
 

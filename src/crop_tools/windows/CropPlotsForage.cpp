@@ -126,6 +126,44 @@ void PlotSelfThinningCanopy(ui::Image& Image, int NrYears, int Y90, double Shape
     }
 }
 
+namespace {
+
+// 1 - the stress coefficient of shape -5 at r (0..1): from 0 to 1, steeply at first.
+double StorageShare(double r) {
+    return (std::exp(-5 * r) - 1) / (std::exp(-5.0) - 1);
+}
+
+void GreenBars(ui::Image& im) {
+    SilverBackground(im, im.Width, im.Height);
+    im.Canvas.Pen.Color = clGreen;
+    im.Canvas.Brush.Color = clGreen;
+}
+
+} // namespace
+
+void PlotAssimilateStorage(ui::Image& Image, int StoredPercent) {
+    GreenBars(Image);
+    int x0 = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const int x1 = Rnd(Image.Width * i / 100.0);
+        const int y = Rnd(Image.Height * StoredPercent * StorageShare(i / 100.0) / 100);
+        if (y > 0) Image.Canvas.Rectangle(x0, 0, x1, y);
+        x0 = x1;
+    }
+}
+
+void PlotAssimilateMobilisation(ui::Image& Image, int StoredPercent, int MobilizedPercent) {
+    GreenBars(Image);
+    const double f = StoredPercent / 100.0 * MobilizedPercent / 100.0;
+    int x0 = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const int x1 = Rnd(Image.Width * i / 100.0 * f);
+        const int y = Rnd(Image.Height * StorageShare(1 - i / 100.0));
+        if (y > 0 && x1 > x0) Image.Canvas.Rectangle(x0, 0, x1, y);
+        x0 = x1;
+    }
+}
+
 void PlotRelativeBiomassBars(ui::Image& Image, const std::vector<double>& Ratios, int ReferenceLevel) {
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;

@@ -172,7 +172,7 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
              ASSERT_TRUE(m.RadioNoCCdecline.Click());
          },
          true},
-        {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredPercent, "35"); }, true},
+        {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredEnd, "35"); }, true},
         {"days to senescence", [](TCropPlusMenu& m) { Type(m.EditL123, "150"); }, true},
         {"senescence a day later on the calendar sheet",
          [](TCropPlusMenu& m) {
