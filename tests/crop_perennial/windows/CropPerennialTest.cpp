@@ -704,3 +704,46 @@ TEST_F(PerennialEditor, TheDateSpinsStepTheStagesWithinTheirLimits) {
 }
 
 } // namespace
+
+namespace {
+
+// The storage period is set by days or by the date storage starts, always within the cycle; turning the
+// transfer on gives a crop without values the usual ones, and turning it off keeps them.
+TEST_F(PerennialEditor, TheTransferSheetKeepsTheStoragePeriodWithinTheCycle) {
+    Crop.AssimilateTransfer = {false, 0, 0, 0};
+    Edit([](TCropPlusMenu& m) {
+        const rep_AssimilateTransfer& t = m.Work.c.AssimilateTransfer;
+        const int L = m.Work.c.DaysToMaturity;
+        Go(m.RadioTransferON);
+        EXPECT_FALSE(m.TransferPanel.Visible);
+        ASSERT_TRUE(m.RadioTransferON.Click());
+        EXPECT_EQ(t, (rep_AssimilateTransfer{true, static_cast<int>(rt::Round(L / 5.0)), 80, 60}));
+        Type(m.EditStoredEnd, "30");
+        ASSERT_TRUE(m.RadioTransferOFF.Click());
+        ASSERT_TRUE(m.RadioTransferON.Click());
+        EXPECT_EQ(t.StoredPercent, 30) << "off and on again keeps the values";
+
+        // Storage from 1 October to the end on 31 October.
+        ASSERT_TRUE(m.ComboDayTransfer.Pick(0));
+        ASSERT_TRUE(m.ComboMonthTransfer.Pick(9));
+        EXPECT_EQ(t.StorageDays, 31);
+        EXPECT_EQ(rt::Trim(m.EditAssimPeriod.Text()), "31");
+        EXPECT_EQ(m.LabelAssimPeriod.Caption(),
+                  " " + rt::IntToStr(rt::Round(3100.0 / L)) + " % of crop cycle");
+        // A start before the cycle stores over the whole cycle; the spin goes no further.
+        ASSERT_TRUE(m.ComboMonthTransfer.Pick(0));
+        EXPECT_EQ(t.StorageDays, L);
+        ASSERT_TRUE(m.SpinButtonStorage.ClickUp());
+        EXPECT_EQ(t.StorageDays, L);
+        EXPECT_EQ(m.ComboMonthTransfer.ItemIndex(), 3) << "the first day of the cycle is shown";
+
+        // Nothing stored: nothing mobilised, and its picture is hidden.
+        Type(m.EditStoredEnd, "0");
+        EXPECT_EQ(rt::Trim(m.EditAssimStored.Text()), "0.0");
+        EXPECT_FALSE(m.ImageAssimMobilized.Visible);
+        EXPECT_TRUE(m.ImageStorageExponential.Visible) << "the season still produces";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+} // namespace
