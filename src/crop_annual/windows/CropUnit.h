@@ -265,7 +265,7 @@ protected:
     void BuildRootExtractionShares(int top);
     void SetRootExtractionCaptions();
     void ShowRootExtractionShares();
-    void ShowSheetFields();
+    virtual void ShowSheetFields();
     void PlotSheets();
     virtual void AfterFieldChange(const CropFieldSpec& f);
     void BuildCanopyControls();

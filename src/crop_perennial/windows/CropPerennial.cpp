@@ -140,6 +140,8 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
         DisplayGPform->ShowModal();
     };
     BuildDateSpins();
+    PanelCtZr.SetBounds(LabelZrate.Left, LabelZrate.Top, 0, 0);
+    PanelCtZr.Font.Color = ui::clNavy;
     LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
     LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 40, 0, 0);
     // The length of the cycle is set by the internal calendar: the maturity spin opens its editor.
@@ -160,6 +162,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
     SetTransferCaptions();
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
+    PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
 }
 
 void TCropPlusMenu::FormActivate(ui::Control& sender) {
@@ -290,6 +293,23 @@ void TCropPlusMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
 // year's plants, not to be typed in a later year.
 bool TCropPlusMenu::SeedlingCoverShown(bool limited) const {
     return limited ? TCropNewMenu::SeedlingCoverShown(true) : true;
+}
+
+// A stand that regrows, or one planted at its full rooting depth, has a root zone that does not deepen:
+// no time to maximum rooting, rate or shape of deepening to set.
+void TCropPlusMenu::ShowSheetFields() {
+    TCropNewMenu::ShowSheetFields();
+    const rep_Crop& c = Work.c;
+    const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
+    const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
+    PanelCtZr.Visible = constant;
+    LabelZrate.Visible = !constant;
+    if (!constant) return;
+    for (const char* name : {"EditTZmax", "EditZrate", "EditZrN"})
+        if (FieldRow* r = Row(name))
+            for (ui::Control* k :
+                 std::initializer_list<ui::Control*>{r->Label, r->On, r->Edit, r->Spin, r->Unit, r->Class})
+                if (k) k->Visible = false;
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {

@@ -77,6 +77,8 @@ public:
     ui::Label LabelY3{&GroupBoxSelfThinning, "LabelY3"};
     ui::Label LabelYears{&GroupBoxSelfThinning, "LabelYears"};
 
+    ui::Label PanelCtZr{&TabSheetRoot, "PanelCtZr"}; // a root zone that does not deepen
+
     ui::TabSheet TabSheetTransfer{&CropPages, "TabSheetTransfer"};
     ui::GroupBox GroupBoxTransfer{&TabSheetTransfer, "GroupBoxTransfer"};
     ui::RadioButton RadioTransferON{&GroupBoxTransfer, "RadioTransferON"};
@@ -150,6 +152,7 @@ protected:
     void AfterFieldChange(const CropFieldSpec& f) override;
     void AlignStageGDDWithDays(bool canopyGrowthChanged) override;
     bool SeedlingCoverShown(bool limited) const override;
+    void ShowSheetFields() override;
 
 private:
     int yearShown_ = 1;

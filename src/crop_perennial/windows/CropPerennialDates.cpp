@@ -41,6 +41,7 @@ void TCropPlusMenu::ShowStageDates() {
 void TCropPlusMenu::ShowDateSpins() {
     SpinDateEmergence.Visible = Work.c.PlantingMethod != PlantingRegrowth;
     SpinDateFull.Visible = Work.c.DaysSeedlingToRegrowthCC >= 0 && RadioSpecificParam.Checked();
+    SpinDateLZmax.Visible = !PanelCtZr.Visible; // a root zone that does not deepen has no date to move
 }
 
 void TCropPlusMenu::StepStageDate(ui::SpinButton& spin, int delta) {

@@ -174,6 +174,8 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
          true},
         {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredEnd, "35"); }, true},
         {"days to senescence", [](TCropPlusMenu& m) { Type(m.EditL123, "150"); }, true},
+        {"minimum rooting depth of the first year",
+         [](TCropPlusMenu& m) { Type(*m.Row("EditZ1")->Edit, "0.25"); }, true},
         {"senescence a day later on the calendar sheet",
          [](TCropPlusMenu& m) {
              Go(m.SpinDateSenes);
@@ -293,6 +295,7 @@ TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     AnswerConfirm(&TConfirmForm::BitBtnYes);
     Edit([](TCropPlusMenu& m) {
         TypeYears(m, "12");
+        Type(*m.Row("EditZ1")->Edit, "0.25");
         Go(m.RadioTransferOFF);
         ASSERT_TRUE(m.RadioTransferOFF.Click());
         m.Work.c.PotentialFruitExcess = 50;
@@ -303,6 +306,7 @@ TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     PerennialPeriod = rep_PerennialPeriod{};
     Reload();
     EXPECT_EQ(Crop.SelfThinningYears, 12);
+    EXPECT_DOUBLE_EQ(Crop.FirstYearZmin, 0.25) << "the first year's Zmin is the one typed in year 1";
     EXPECT_EQ(Crop.AssimilateTransfer, rep_AssimilateTransfer{});
     EXPECT_EQ(Crop.PotentialFruitExcess, -9);
     EXPECT_FALSE(Crop.FloweringDeterminancy);
@@ -398,6 +402,9 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
             EXPECT_FALSE(m.RadioSown.Enabled);
             EXPECT_FALSE(m.RadioTransplanted.Enabled);
             EXPECT_DOUBLE_EQ(m.Work.c.Zmin, m.Work.c.Zmax);
+            EXPECT_TRUE(m.PanelCtZr.Visible) << "the root zone does not deepen";
+            EXPECT_FALSE(m.Row("EditTZmax")->Edit->Visible);
+            EXPECT_FALSE(m.SpinDateLZmax.Visible);
             // The days to the canopy at regrowth are those of the regrowing plant's size.
             const rep_Crop& k = m.Work.c;
             EXPECT_EQ(k.DaysSeedlingToRegrowthCC,
@@ -407,6 +414,8 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
             m.ComboBoxYearChange(m.ComboBoxYear);
             EXPECT_TRUE(m.RadioSown.Checked());
             EXPECT_DOUBLE_EQ(m.Work.c.Zmin, Crop.FirstYearZmin);
+            EXPECT_FALSE(m.PanelCtZr.Visible);
+            EXPECT_TRUE(m.Row("EditTZmax")->Edit->Visible);
             ASSERT_TRUE(m.CancelButton.Click());
         });
     }
