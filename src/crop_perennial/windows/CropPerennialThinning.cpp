@@ -8,7 +8,8 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 

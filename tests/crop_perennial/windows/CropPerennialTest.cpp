@@ -756,3 +756,19 @@ TEST_F(PerennialEditor, TheTransferSheetKeepsTheStoragePeriodWithinTheCycle) {
 }
 
 } // namespace
+
+namespace {
+
+// Opening and saving a degree-day crop that nobody changed asks nothing and leaves its file alone.
+TEST_F(PerennialEditor, AnUnchangedDegreeDayCropIsNotRewritten) {
+    WriteGrass(false);
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    for (int year : {1, 2}) {
+        SCOPED_TRACE(year);
+        Simulation.CultivationYear = year;
+        Edit([](TCropPlusMenu& m) { ASSERT_TRUE(m.SaveButton.Click()); });
+        EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
+    }
+}
+
+} // namespace
