@@ -202,7 +202,6 @@ void TCropPlusMenu::ApplyCultivationYear() {
     ShowInitialCanopy();
     UpdateCropDevelopment();
     SetCropFormLanguage(); // the stage captions name the planting method
-    ShowDateSpins();
     DisplaySelfThinning();
     DisplayAssimilateTransfer(); // a regrowing stand reaches its canopy sooner
 }
@@ -304,12 +303,13 @@ void TCropPlusMenu::ShowSheetFields() {
     const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
     PanelCtZr.Visible = constant;
     LabelZrate.Visible = !constant;
-    if (!constant) return;
-    for (const char* name : {"EditTZmax", "EditZrate", "EditZrN"})
-        if (FieldRow* r = Row(name))
-            for (ui::Control* k :
-                 std::initializer_list<ui::Control*>{r->Label, r->On, r->Edit, r->Spin, r->Unit, r->Class})
-                if (k) k->Visible = false;
+    if (constant)
+        for (const char* name : {"EditTZmax", "EditZrate", "EditZrN"})
+            if (FieldRow* r = Row(name))
+                for (ui::Control* k : std::initializer_list<ui::Control*>{r->Label, r->On, r->Edit, r->Spin,
+                                                                          r->Unit, r->Class})
+                    if (k) k->Visible = false;
+    ShowDateSpins(); // the parameter set and the planting method decide which dates can move
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {

@@ -703,6 +703,10 @@ TEST_F(PerennialEditor, TheDateSpinsStepTheStagesWithinTheirLimits) {
                 m.SpinDateSenes.ClickUp();
             EXPECT_EQ(c.DaysToSenescenceStart, c.DaysToMaturity);
             EXPECT_NE(m.LabelStageDates.Caption(), dates) << "the dates shown follow";
+            // The full set takes the time to full canopy from CGC: its date has no spin.
+            Go(m.RadioAllParam);
+            ASSERT_TRUE(m.RadioAllParam.Click());
+            EXPECT_FALSE(m.SpinDateFull.Visible);
             // A regrowing stand has no emergence to move.
             m.ComboBoxYear.SetItemIndex(1);
             m.ComboBoxYearChange(m.ComboBoxYear);
