@@ -1,6 +1,7 @@
 // The date spin buttons of the perennial editor's growing-period sheet: the dates of emergence, full
 // canopy, maximum rooting and senescence a day earlier or later within the growing period the calendar
 // sets. A step that is refused changes nothing.
+#include "crop_annual/CropSheetFields.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "runtime/Numbers.h"
 
@@ -53,6 +54,7 @@ void TCropPlusMenu::StepStageDate(ui::SpinButton& spin, int delta) {
         const int old = c.DaysToEmergence;
         c.DaysToEmergence = days;
         ShiftStagesAfterEmergence(old);
+        LimitRootDeepeningRate(c); // later emergence leaves the roots less time to reach Zmax
         UpdateCropDevelopment(true, true);
     } else if (&spin == &SpinDateFull) {
         const int days = c.DaysToCCx + delta;
@@ -63,11 +65,7 @@ void TCropPlusMenu::StepStageDate(ui::SpinButton& spin, int delta) {
         const int days = c.DaysToMaxRootDepth + delta;
         if (delta < 0) {
             // The roots cannot deepen faster than the largest expansion rate allows.
-            const double rate = ProgramSettings.MaxRootExpansion / 100.0; // m/day
-            const double depth = c.Zmax - c.Zmin * ProgramSettings.RootStartDepthPercent / 100.0;
-            const int fastest = static_cast<int>(rt::Round(c.DaysToEmergence / 2.0)) +
-                                static_cast<int>(rt::Round(rate > 0 ? depth / rate : 0.0));
-            if (!(fastest < c.DaysToMaxRootDepth)) return;
+            if (!(ShortestTimeToMaxRooting(c) < c.DaysToMaxRootDepth)) return;
         } else if (!(c.DaysToMaxRootDepth < c.DaysToMaturity)) {
             return;
         }
