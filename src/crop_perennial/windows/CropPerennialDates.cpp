@@ -65,7 +65,11 @@ void TCropPlusMenu::StepStageDate(ui::SpinButton& spin, int delta) {
         const int days = c.DaysToMaxRootDepth + delta;
         if (delta < 0) {
             // The roots cannot deepen faster than the largest expansion rate allows.
-            if (!(ShortestTimeToMaxRooting(c) < c.DaysToMaxRootDepth)) return;
+            const double rate = ProgramSettings.MaxRootExpansion / 100.0; // m/day
+            const double depth = c.Zmax - c.Zmin * ProgramSettings.RootStartDepthPercent / 100.0;
+            const int fastest = static_cast<int>(rt::Round(c.DaysToEmergence / 2.0)) +
+                                static_cast<int>(rt::Round(rate > 0 ? depth / rate : 0.0));
+            if (!(fastest < c.DaysToMaxRootDepth)) return;
         } else if (!(c.DaysToMaxRootDepth < c.DaysToMaturity)) {
             return;
         }
