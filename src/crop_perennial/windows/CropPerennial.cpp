@@ -209,8 +209,10 @@ void TCropPlusMenu::ApplyCultivationYear() {
 void TCropPlusMenu::ShowCalendarRules() {
     const rep_PerennialPeriod& p = PerennialPeriod;
     LabelOnsetRule.Visible = yearShown_ > 1;
-    LabelOnsetRule.SetCaption(p.GenerateRestart ? LangText("Generated restart: ", "Redémarrage généré: ")
-                                                : LangText("Specified restart: ", "Redémarrage spécifié: "));
+    LabelOnsetRule.SetCaption(std::string(p.GenerateRestart
+                                              ? LangText("Generated restart: ", "Redémarrage généré: ")
+                                              : LangText("Specified restart: ", "Redémarrage spécifié: ")) +
+                              rt::Trim(DayNumberToText(Work.SowingDay)));
     LabeEndRule.SetCaption(std::string(p.GenerateEnd ? LangText("Generated end: ", "Fin générée: ")
                                                      : LangText("Specified end: ", "Fin spécifiée: ")) +
                            rt::Trim(DayNumberToText(Work.SowingDay + Work.c.DaysToMaturity - 1)));

@@ -402,6 +402,8 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
             EXPECT_FALSE(m.RadioSown.Enabled);
             EXPECT_FALSE(m.RadioTransplanted.Enabled);
             EXPECT_DOUBLE_EQ(m.Work.c.Zmin, m.Work.c.Zmax);
+            EXPECT_EQ(m.LabelOnsetRule.Caption(),
+                      "Specified restart: " + rt::Trim(DayNumberToText(Day(1, 4))));
             EXPECT_TRUE(m.PanelCtZr.Visible) << "the root zone does not deepen";
             EXPECT_FALSE(m.Row("EditTZmax")->Edit->Visible);
             EXPECT_FALSE(m.SpinDateLZmax.Visible);
