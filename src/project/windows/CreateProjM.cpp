@@ -945,7 +945,7 @@ void TCreateProjMMenu::LoadClimateForProject() {
         } else {
             s.Full = NoFileName;
             s.Record.RecordCount = 0;
-            s.Record.PeriodStartText = s.Record.PeriodEndText = "any date";
+            s.Record.PeriodStartText = s.Record.PeriodEndText = LangText("any date", "toute date");
             s.Record.PeriodStartYear = 1901;
             s.Description = s.None;
         }

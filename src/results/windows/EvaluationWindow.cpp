@@ -536,6 +536,10 @@ void TObsMenu::WireEvents() {
 void TObsMenu::SetObsMenuCaptions() {
     SetCaption(LangText("  Evaluation of simulation results", "  Evaluation des résultats de la simulation"));
     TabDescription.SetCaption(" Description  ");
+    // The grids get their rows only once observations are read; their headings follow the language now.
+    WriteObservationsHeadings(ObservationsGrid);
+    for (EvalVariable& x : Vars)
+        WriteVariableHeadings(*x.Grid);
     TabCC.SetCaption(LangText(" Canopy Cover  ", " Couverture végétale  "));
     TabBiomass.SetCaption(LangText(" Biomass  ", " Biomasse  "));
     TabSWC.SetCaption(LangText(" Soil water content  ", " Teneur en eau du sol  "));
@@ -731,6 +735,10 @@ void TObsMenu::PrepareVariableGrid(ui::StringGrid& Grid, int Rows) {
             Grid.Cells(c, r).clear();
     for (int r = 1; r <= Rows; ++r)
         Grid.Cells(0, r) = rt::FormatInt(r, 4);
+    WriteVariableHeadings(Grid);
+}
+
+void TObsMenu::WriteVariableHeadings(ui::StringGrid& Grid) {
     Grid.Cells(0, 0) = " Nr ";
     Grid.Cells(1, 0) = "Date";
     Grid.Cells(2, 0) = LangText("day number", "numéro jour");

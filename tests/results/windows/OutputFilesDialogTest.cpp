@@ -84,7 +84,8 @@ TEST_F(OutputFilesDialog, CaptionsAndLinesInBothLanguages) {
                                                    : " evaluation of simulation results: ");
             EXPECT_EQ(d.BitBtnDailyAll.Caption(), fr ? "tous" : "all");
             EXPECT_EQ(d.LabelOut3.Caption(), fr ? "aucun" : "none");
-            EXPECT_EQ(d.LabelNameHeading.Caption(), "  file name            ");
+            EXPECT_EQ(d.LabelNameHeading.Caption(),
+                      fr ? "  nom de fichier       " : "  file name            ");
             EXPECT_EQ(d.LabelPathName.Caption(), OutputPath);
             EXPECT_TRUE(d.ReturnButton.Focused());
             EXPECT_FALSE(d.CheckBoxNotEval.Visible);
