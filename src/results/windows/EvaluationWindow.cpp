@@ -568,7 +568,8 @@ void TObsMenu::SetObsMenuCaptions() {
     LabelSimulatedCC.SetCaption(LangText("simulated", "simulée"));
     LabelOriginCC.SetCaption(LangText(" Origin", " Origine"));
     CheckBoxStDevCC.SetCaption(LangText("+/- standard deviation", "+/- écart-type"));
-    LabelNoStatisticsCC.SetCaption("no statistic analysis (insufficient data) ");
+    LabelNoStatisticsCC.SetCaption(LangText("no statistic analysis (insufficient data) ",
+                                            "pas d'analyse statistique (données insuffisantes) "));
     LabelObsDay1CC.SetCaption(LabelObsDay1.Caption());
     LabelDepthCC.SetCaption(LabelDepth.Caption());
     for (int v = 1; v < 3; ++v) {
