@@ -11,13 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -153,28 +150,26 @@ bool SharedByBothLanguages(const std::string& text) {
 }
 
 TEST(AllWindows, EveryTextAPersonReadsFollowsTheLanguage) {
-    test::ProgramFolder folder;
     UnattendedUser user;
-    ui::Driver* previous = ui::App().SetDriver(&user);
+    struct Installed {
+        ui::Driver* previous;
+        ~Installed() {
+            ui::App().SetDriver(previous);
+            Language = 0;
+        }
+    } installed{ui::App().SetDriver(&user)};
     const auto english = ReadEveryWindow(0);
     const auto french = ReadEveryWindow(1);
-    ASSERT_GT(english.size(), 40u);
-    std::vector<std::string> same;
+    ASSERT_GT(english.size(), 40u) << "the windows did not open";
     for (const auto& [window, texts] : english) {
         auto fr = french.find(window);
         ASSERT_NE(fr, french.end()) << window << " opens in English only";
         for (const auto& [at, text] : texts) {
             auto other = fr->second.find(at);
-            if (other == fr->second.end() || other->second != text) continue;
-            const std::string t = Trimmed(text);
-            if (SharedByBothLanguages(text)) continue;
-            same.push_back(at + ": \"" + text + "\"");
+            if (other != fr->second.end() && other->second == text && !SharedByBothLanguages(text))
+                ADD_FAILURE() << at << " reads \"" << text << "\" in French too";
         }
     }
-    Language = 0;
-    ui::App().SetDriver(previous);
-    for (const std::string& e : same)
-        ADD_FAILURE() << e;
 }
 
 } // namespace
