@@ -570,5 +570,5 @@ void TIrrigationMenu::SetCaptions() {
     LabelTypeTitle.SetCaption("Type:");
     CancelButton.SetCaption(t("Cancel", "Annuler"));
     SaveButton.SetCaption(t("Main Menu", "Menu Principal"));
-    SaveDiskButton.SetCaption(t("Save on disk", "Enregistrer sous"));
+    SaveDiskButton.SetCaption(t("Save on disk", "Enregistrer"));
 }
