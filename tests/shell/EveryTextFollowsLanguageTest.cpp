@@ -4,6 +4,7 @@
 // A window added to CreateAllForms() is swept without a change here.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Project.h"
 #include "shell/AllForms.h"
 #include "shell/OpenUnit.h"
 #include "support/ProgramFolder.h"
@@ -15,6 +16,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -79,29 +81,57 @@ void Collect(const ui::Control& c, Texts& texts) {
         if (child->Visible) Collect(*child, texts);
 }
 
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return std::string();
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// What a person reads on every window in one language, and the texts that the user's files give (their
+// descriptions and horizon names), which read as written in any language.
+struct Sweep {
+    std::map<std::string, Texts> Windows;
+    std::set<std::string> FileTexts;
+};
+
 // Every window as a person meets it in one language: the program started in that language (its state
-// set up then, as the start window does after the choice), each window opened in turn.
-std::map<std::string, Texts> ReadEveryWindow(int language) {
+// set up then, as the start window does after the choice), each window opened in turn; in a fresh
+// program, or with the first run of the shipped example project loaded.
+Sweep ReadEveryWindow(int language, bool example) {
     test::ProgramFolder folder;
     Language = language;
     CreateAllForms();
     LoadInitialSettings();
-    std::map<std::string, Texts> windows;
+    Sweep sweep;
+    if (example) {
+        folder.CopyResource("DATA");
+        LoadProjectRun(folder.Path("DATA/Wageningen.PRM"), 1);
+        const std::pair<const std::string*, const std::string*> files[] = {
+            {&ClimFile, &ClimDescription},
+            {&TemperatureFile, &TemperatureDescription},
+            {&EToFile, &EToDescription},
+            {&RainFile, &RainDescription},
+            {&CropFile, &CropDescription},
+            {&IrrigationFile, &IrrigationDescription},
+            {&SoilFile, &SoilDescription},
+            {&GroundWaterFile, &GroundWaterDescription},
+            {&ManagementFile, &ManagementDescription},
+            {&CalendarFile, &CalendarDescription},
+            {&MultipleProjectFile, &MultipleProjectDescription}};
+        for (const auto& file : files)
+            if (*file.first != NoFileName) sweep.FileTexts.insert(Trimmed(*file.second));
+        for (const rep_SoilHorizon& horizon : SoilHorizons)
+            sweep.FileTexts.insert(Trimmed(horizon.HorizonName));
+    }
     for (ui::Form* form : ui::App().Forms()) {
         form->Show();
         // The start window takes the language from its own list, where the person picks it.
         if (form == OpenMenu && form->Showing()) OpenMenu->ComboBoxLanguage.Pick(language);
         Language = language;
-        if (form->Showing()) Collect(*form, windows[form->Name]);
+        if (form->Showing()) Collect(*form, sweep.Windows[form->Name]);
         ui::App().HideAll();
     }
-    return windows;
-}
-
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return std::string();
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+    return sweep;
 }
 
 // Words a French window rightly shows as they are in English.
@@ -110,14 +140,14 @@ const std::set<std::string>& SharedWords() {
         // French words spelt as the English ones, used in the same sense.
         "Absent", "absent", "Altitude", "Coefficients", "Date", "date", "Description", "description",
         "Drainage", "Expansion", "Germination", "horizon", "Info", "Irrigation", "Latitude", "Maximum",
-        "Minimum", "Mode", "OK", "optimal", "Production", "relative", "Saturation", "Simulation", "Station",
-        "Total", "total", "Transpiration", "Version",
+        "Minimum", "Mode", "Observation", "observations", "OK", "optimal", "Production", "relative",
+        "Saturation", "Simulation", "Station", "Total", "total", "Transpiration", "Version",
         // The month abbreviations both languages share.
         "Jan", "Mar", "Jun", "Jul", "Sep", "Oct", "Nov",
         // The model's symbols and their abbreviations, written alike in both languages.
         "a", "adj", "b", "b0", "b1", "b2", "CC", "CCo", "CCx", "CGC", "CN", "CO2", "EC", "ECe", "ECw", "ETo",
-        "FC", "HI", "HIo", "KcTr", "Kr", "Ks", "Ksat", "max", "Nr", "p", "PWP", "RAW", "SAT", "sen", "TAW",
-        "tau", "Temp", "Tmax", "Tmaximum", "Tmin", "Tminimum", "w", "WP", "x",
+        "FC", "gwt", "HI", "HIo", "KcTr", "Kr", "Ks", "Ksat", "max", "Nr", "p", "PWP", "RAW", "SAT", "sen",
+        "TAW", "tau", "Temp", "Tmax", "Tmaximum", "Tmin", "Tminimum", "w", "WP", "x",
         // Units and their parts (Celsius a name), and the letters of the hydrologic soil groups.
         "C", "Celsius", "cm", "cm2", "dS", "F", "g", "ha", "kPa", "m", "m2", "mm", "ppm", "t", "ton", "vol",
         "A", "B", "D",
@@ -158,16 +188,20 @@ TEST(AllWindows, EveryTextAPersonReadsFollowsTheLanguage) {
             Language = 0;
         }
     } installed{ui::App().SetDriver(&user)};
-    const auto english = ReadEveryWindow(0);
-    const auto french = ReadEveryWindow(1);
-    ASSERT_GT(english.size(), 40u) << "the windows did not open";
-    for (const auto& [window, texts] : english) {
-        auto fr = french.find(window);
-        ASSERT_NE(fr, french.end()) << window << " opens in English only";
-        for (const auto& [at, text] : texts) {
-            auto other = fr->second.find(at);
-            if (other != fr->second.end() && other->second == text && !SharedByBothLanguages(text))
+    for (bool example : {false, true}) {
+        SCOPED_TRACE(example ? "example project" : "fresh program");
+        const Sweep english = ReadEveryWindow(0, example);
+        const Sweep french = ReadEveryWindow(1, example);
+        ASSERT_GT(english.Windows.size(), 40u) << "the windows did not open";
+        for (const auto& [window, texts] : english.Windows) {
+            auto fr = french.Windows.find(window);
+            ASSERT_NE(fr, french.Windows.end()) << window << " opens in English only";
+            for (const auto& [at, text] : texts) {
+                auto other = fr->second.find(at);
+                if (other == fr->second.end() || other->second != text) continue;
+                if (SharedByBothLanguages(text) || english.FileTexts.count(Trimmed(text))) continue;
                 ADD_FAILURE() << at << " reads \"" << text << "\" in French too";
+            }
         }
     }
 }
