@@ -1327,7 +1327,6 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     DisplayFertilityPage();
     TabSheetParam.TabVisible = false;
     TabSFKs.TabVisible = false;
-    CloseESFPanel.Visible = false;
     SFPageControl.SetActivePage(&TabSFCC);
     LabelFertParams.SetCaption(LangText("Shape factors: CGC ", "Facteurs de forme: CGC ") +
                                R(c.FertilityShapeCGC, 6, 2) + ", CCx " + R(c.FertilityShapeCCx, 6, 2) +

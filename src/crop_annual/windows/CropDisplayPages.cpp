@@ -695,10 +695,13 @@ void TCropDisplayBase::ShowYieldPotential() {
                             rt::FormatInt(100 - c.WPYieldFormation, 4) + " % ");
     double HI = c.HIo;
     bool cold = false, heat = false;
-    if (c.CropKind == CropKindFruitGrain && !perennial_)
+    // Only the flowering days within the cycle are pollinated: the temperatures of the cycle end at its
+    // last day, and a crop harvested before it flowers has no pollination to judge.
+    const int pollinated = std::min(c.FloweringDays, M - c.DaysToFloweringStart);
+    if (c.CropKind == CropKindFruitGrain && !perennial_ && pollinated > 0)
         Guarded([&] {
             const PollinationResult p = TrialPollinationHI({.FirstDay = c.DaysToFloweringStart + 1,
-                                                            .Days = c.FloweringDays,
+                                                            .Days = pollinated,
                                                             .TminDefault = ProgramSettings.DefaultTmin,
                                                             .TmaxDefault = ProgramSettings.DefaultTmax},
                                                            {.HIo = c.HIo,
