@@ -328,7 +328,9 @@ void Turn(TCropDisplayBase& d, ui::TabSheet& sheet) {
     while (top->Parent() != &d.CropPages)
         top = top->Parent();
     ASSERT_TRUE(d.CropPages.SelectTab(static_cast<ui::TabSheet*>(top)->PageIndex()));
-    if (top != &sheet) ASSERT_TRUE(sheet.Owner().SelectTab(sheet.PageIndex()));
+    if (top != &sheet) {
+        ASSERT_TRUE(sheet.Owner().SelectTab(sheet.PageIndex()));
+    }
 }
 
 TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
@@ -364,7 +366,9 @@ TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
                     SCOPED_TRACE(c.Open->Name + (language ? " fr" : " en"));
                     EXPECT_FALSE(c.Panel->Visible) << "every showing starts with the panels closed";
                     Turn(d, *c.Sheet);
-                    if (c.Open == &d.BitBtnAdjPaternON) ASSERT_TRUE(d.SmaxButton.Click());
+                    if (c.Open == &d.BitBtnAdjPaternON) {
+                        ASSERT_TRUE(d.SmaxButton.Click());
+                    }
                     ASSERT_TRUE(c.Open->Click());
                     EXPECT_TRUE(c.Panel->Visible);
                     EXPECT_TRUE(c.Close->CanUserAct());
@@ -376,7 +380,9 @@ TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
                         EXPECT_NE(c.Open->Caption(), english[c.Open->Name]) << "the button speaks French";
                     ASSERT_TRUE(c.Close->Click());
                     EXPECT_FALSE(c.Panel->Visible);
-                    if (c.Open == &d.BitBtnAdjPaternON) ASSERT_TRUE(d.CloseSmax.Click());
+                    if (c.Open == &d.BitBtnAdjPaternON) {
+                        ASSERT_TRUE(d.CloseSmax.Click());
+                    }
                 }
                 // Smax brings the pattern of the cut-short root zone along, and takes it away again.
                 Turn(d, d.TabSheetExtract);
