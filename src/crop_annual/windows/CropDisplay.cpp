@@ -37,7 +37,7 @@ constexpr int ValueLeft = 330;
 // The stage bars of the canopy page and the cycle bar of the flowering page span the cycle over this many
 // pixels.
 constexpr int StageBarScale = 417;
-constexpr int StageBarLeft = 520;
+constexpr int StageBarLeft = 499;
 constexpr int FloweringBarLeft = 72;
 
 // What a display may leave changed in the shared state; everything else its drawing touches is put back.
@@ -320,7 +320,7 @@ void TCropDisplayBase::Layout() {
     ShapeRootButton.SetBounds(270, 472, 240, 28);
     ButtonRootzoneExpansion.SetBounds(524, 472, 260, 28);
     for (ui::Panel* p : {&ZminPanel, &ShapePanel, &PanelExpansion})
-        p->SetBounds(140, 160, 660, 200);
+        p->SetBounds(140, 160, 660, 170);
     Heading(LabelZminTitle, 12, 10);
     Say(LabelZminTitle, "Minimum effective rooting depth (Zmin)",
         "Profondeur minimale d'enracinement effectif (Zmin)");
@@ -331,7 +331,7 @@ void TCropDisplayBase::Layout() {
     Say(LabelZminText2, "from there to Zmax. Its expansion starts at a share of Zmin:",
         "racinaire s'approfondit de là jusqu'à Zmax. L'expansion débute à une part de Zmin:");
     LabelZminStart.SetBounds(40, 92, 0, 0);
-    CloseZminPanel.SetBounds(540, 160, 100, 28);
+    CloseZminPanel.SetBounds(540, 130, 100, 28);
     Heading(LabelShapeTitle, 12, 10);
     Say(LabelShapeTitle, "Shape factor of the root zone expansion",
         "Facteur de forme de l'expansion racinaire");
@@ -342,14 +342,14 @@ void TCropDisplayBase::Layout() {
     Say(LabelShapeText2, "above 1.0: fast at first, then slower as the roots go deeper.",
         "au-dessus de 1.0: rapide d'abord, puis plus lente en profondeur.");
     LabelZrNbis.SetBounds(40, 92, 0, 0);
-    CloseZshapeButton.SetBounds(540, 160, 100, 28);
+    CloseZshapeButton.SetBounds(540, 130, 100, 28);
     Heading(LabelExpansionTitle, 12, 10);
     Say(LabelExpansionTitle, "Root zone expansion", "Expansion de la zone racinaire");
     LabelD0.SetBounds(40, 40, 0, 0);
     LabelD4.SetBounds(40, 62, 0, 0);
     LabelTZmaxbis.SetBounds(40, 84, 0, 0);
     LabelZratebis.SetBounds(40, 106, 0, 0);
-    CloseRZEButton.SetBounds(540, 160, 100, 28);
+    CloseRZEButton.SetBounds(540, 130, 100, 28);
 
     row(TabSelfThinning, 16,
         "Decline of CCx by self-thinning:", "Déclin de CCx par auto-éclaircissement:", LabelSelfThinning,
@@ -486,7 +486,8 @@ void TCropDisplayBase::Layout() {
     ChartWP.SetBounds(16, 140, 430, 280);
     BitBtnOpenLegend.SetBounds(16, 426, 200, 28);
     GroupBoxLegend.SetBounds(26, 150, 410, 130);
-    Say(GroupBoxLegend, " Legend ", " Légende ");
+    Heading(LabelLegendTitle, 12, 4);
+    Say(LabelLegendTitle, "Legend", "Légende");
     ShapeLegendWP.SetBounds(12, 28, 28, 4);
     Mark(ShapeLegendWP, ui::clNavy);
     LabelLegendWP.SetBounds(48, 22, 0, 0);
@@ -759,7 +760,8 @@ void TCropDisplayBase::Layout() {
     ChartGSSS.SetBounds(8, 230, 880, 24);
     CCxSaltButton.SetBounds(8, 262, 320, 28);
     GroupBoxCCxSalt.SetBounds(420, 4, 480, 252);
-    Say(GroupBoxCCxSalt, " Salinity stress and biomass ", " Stress de salinité et biomasse ");
+    Heading(LabelCCxSaltTitle, 12, 4);
+    Say(LabelCCxSaltTitle, "Salinity stress and biomass", "Stress de salinité et biomasse");
     ImageCCxSalt.SetBounds(12, 20, 240, 188);
     Mark(ShapeECe, ui::clLime, ui::stCircle);
     ShapeECe.SetBounds(12, 20, 12, 12);
@@ -1011,9 +1013,9 @@ const std::vector<TCropDisplayBase::PopUp>& TCropDisplayBase::PopUps() {
             {&AgeingButton, &CloseButton, &AgeingPanel, nullptr, "Ageing of the canopy", "Vieillissement"},
             {&BitBtnAdjPaternON, &BitBtnAdjPaternOFF, &PanelAdjPattern, nullptr, "Adjusted pattern",
              "Modèle ajusté"},
-            {&BitBtnOpenLegend, &BitBtnCloseLegend, nullptr, &GroupBoxLegend, "Legend", "Légende"},
+            {&BitBtnOpenLegend, &BitBtnCloseLegend, &GroupBoxLegend, nullptr, "Legend", "Légende"},
             {&BitBtnSoil, &BitBtnSoilClose, nullptr, &GroupBoxSoil, "Soil water", "Eau du sol"},
-            {&CCxSaltButton, &CloseCCxButton, nullptr, &GroupBoxCCxSalt, "Salinity stress and biomass",
+            {&CCxSaltButton, &CloseCCxButton, &GroupBoxCCxSalt, nullptr, "Salinity stress and biomass",
              "Stress de salinité et biomasse"},
             {&BitBtnDetails, &BitBtnDetailsClose, &PanelDetails, nullptr, "Details", "Détails"},
             {&BitBtnFYield, &BitBtnFYieldClose, &PanelFYield, nullptr, "Fresh yield", "Rendement frais"},

@@ -290,7 +290,9 @@ public:
     ui::Label LabelWPadapted{&AdaptedBox, "LabelWPadapted"};
     ui::Image ChartWP{&CWPtabsheet, "ChartWP"};
     ui::Button BitBtnOpenLegend{&CWPtabsheet, "BitBtnOpenLegend"};
-    ui::GroupBox GroupBoxLegend{&CWPtabsheet, "GroupBoxLegend"};
+    // Panels rather than group boxes: they lie over the charts and must hide them.
+    ui::Panel GroupBoxLegend{&CWPtabsheet, "GroupBoxLegend"};
+    ui::Label LabelLegendTitle{&GroupBoxLegend, "LabelLegendTitle"};
     ui::Shape ShapeLegendWP{&GroupBoxLegend, "ShapeLegendWP"};
     ui::Label LabelLegendWP{&GroupBoxLegend, "LabelLegendWP"};
     ui::Shape ShapeLegendC4{&GroupBoxLegend, "ShapeLegendC4"};
@@ -502,7 +504,8 @@ public:
     ui::Image ChartGSSS{&TabSheetSaltCC, "ChartGSSS"};
     ui::Button CCxSaltButton{&TabSheetSaltCC, "CCxSaltButton"};
     // The relation between the salinity stress and the biomass it costs, over the canopy chart.
-    ui::GroupBox GroupBoxCCxSalt{&TabSheetSaltCC, "GroupBoxCCxSalt"};
+    ui::Panel GroupBoxCCxSalt{&TabSheetSaltCC, "GroupBoxCCxSalt"};
+    ui::Label LabelCCxSaltTitle{&GroupBoxCCxSalt, "LabelCCxSaltTitle"};
     ui::Image ImageCCxSalt{&GroupBoxCCxSalt, "ImageCCxSalt"};
     ui::Shape ShapeECe{&GroupBoxCCxSalt, "ShapeECe"};
     ui::Label LabelCCxSaltX{&GroupBoxCCxSalt, "LabelCCxSaltX"};
