@@ -179,8 +179,8 @@ void TCropDisplayBase::Layout() {
     PanelCVgdd.SetBounds(16, 436, 940, 146);
     Title(PanelCVgdd, 12, 6, "Coefficient of variation of the monthly degree-days between the years",
           "Coefficient de variation des degrés-jours mensuels entre les années");
-    ChartCVgdd.SetBounds(70, 26, 760, 90);
-    ComboBoxCV4.SetBounds(8, 26, 56, 22);
+    ChartCVgdd.SetBounds(96, 26, 732, 90);
+    ComboBoxCV4.SetBounds(8, 26, 80, 22);
     ComboBoxCV4.Style = ui::csDropDownList;
     ComboBoxCV4.Items = {"  20 %", "  40 %", "  60 %", "  80 %", " 100 %"};
     LabelCV3.SetBounds(12, 56, 0, 0);
@@ -485,7 +485,7 @@ void TCropDisplayBase::Layout() {
           "Biomasse et couverture cumulée");
     ChartWP.SetBounds(16, 140, 430, 280);
     BitBtnOpenLegend.SetBounds(16, 426, 200, 28);
-    GroupBoxLegend.SetBounds(26, 150, 410, 130);
+    GroupBoxLegend.SetBounds(26, 150, 410, 104);
     Heading(LabelLegendTitle, 12, 4);
     Say(LabelLegendTitle, "Legend", "Légende");
     ShapeLegendWP.SetBounds(12, 28, 28, 4);
@@ -500,7 +500,7 @@ void TCropDisplayBase::Layout() {
     Mark(ShapeLegendC3, ui::clYellow);
     LabelLegendC3.SetBounds(48, 68, 0, 0);
     Say(LabelLegendC3, "WP* from 15 to 20 g/m2", "WP* de 15 à 20 g/m2");
-    BitBtnCloseLegend.SetBounds(300, 94, 100, 28);
+    BitBtnCloseLegend.SetBounds(300, 68, 100, 28);
     RadioTrB.SetBounds(16, 70, 490, 22);
     Say(RadioTrB, "Relationship Transpiration - Biomass", "Relation Transpiration - Biomasse");
     RadioWPCO2.SetBounds(16, 94, 490, 22);
@@ -642,6 +642,13 @@ void TCropDisplayBase::Layout() {
         img.SetBounds(480, 16, 420, 340);
     };
     thresholds(LeafExpSheet, LabelpLeafdefUL, LabelShapeLeaf, LabelLeafExpansion, StressLeafImage);
+    // The depletion thresholds as lines across their Ks curves.
+    const std::pair<ui::Shape*, ui::Image*> thresholdLines[] = {
+        {&ShapeLeafLineU, &StressLeafImage},
+        {&ShapeLeafLineL, &StressLeafImage},
+        {&ShapeRAWLine, &SressStomataImage},
+        {&ShapeSenesLine, &StressSenesImage},
+        {&ShapePollinationLine, &StressPollinationImage}};
     row(LeafExpSheet, 40, "Lower threshold (p):", "Seuil inférieur (p):", LabelpLeafdefLL, 300);
     thresholds(StomataSheet, Labelpdef, LabelShapeStom, LabelClassBox, SressStomataImage);
     thresholds(SenescenceSheet, LabelpSenescence, LabelShapeSen, LabelClassSenescence, StressSenesImage);
@@ -664,6 +671,10 @@ void TCropDisplayBase::Layout() {
     LabelPollinationClass.SetBounds(16, 44, 0, 0);
     LabelPollinationClass.Font.Style = ui::fsBold;
     StressPollinationImage.SetBounds(480, 16, 400, 300);
+    for (const auto& [line, chart] : thresholdLines) {
+        line->SetBounds(chart->Left, chart->Top, 2, chart->Height);
+        Mark(*line, ui::clRed);
+    }
     row(DuringFlorTabSheet, 16, "Positive effect (restricted leaf expansion):",
         "Effet positif (expansion foliaire limitée):", LabelClassveg, 380);
     GaugeVeg.SetBounds(540, 14, 300, 20);

@@ -819,6 +819,16 @@ void TCropDisplayBase::FillWaterStress() {
     LabelShapeSen.SetCaption(R(c.SenescenceStressShape, 6, 1));
     LabelAdjETo.SetCaption(c.PAdjustedToETo ? LangText("Considered", "Ajuster Ks pour ETo")
                                             : LangText("None", "Aucun"));
+    // The thresholds on the relative depletion (0 to 1 from left to right) of their charts.
+    auto threshold = [](ui::Shape& line, const ui::Image& chart, double p) {
+        line.Visible = p >= 0;
+        PlaceOnChart(line, chart, AxisPixel(std::clamp(p, 0.0, 1.0), 1.0, chart.Width), 2);
+    };
+    threshold(ShapeLeafLineU, StressLeafImage, c.PExpansionUpper);
+    threshold(ShapeLeafLineL, StressLeafImage, c.PExpansionLower);
+    threshold(ShapeRAWLine, SressStomataImage, c.PStomataUpper);
+    threshold(ShapeSenesLine, StressSenesImage, c.PSenescenceUpper);
+    threshold(ShapePollinationLine, StressPollinationImage, c.PPollinationUpper);
     LabelAnaero.SetCaption(N(c.AnaerobicPoint, 4) + " vol %");
     DeficientPanel.Visible = c.AnaerobicPoint >= 1;
     PlotAerationStress(ChartAero, c.AnaerobicPoint);
