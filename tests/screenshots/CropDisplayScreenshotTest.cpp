@@ -73,6 +73,16 @@ void ShootEveryPage(ui_qt::QtDriver& driver, TCropDisplayBase& d, const std::str
             ASSERT_TRUE(inner->SelectTab(j));
             shoot(page.Name + "-" + inner->Pages(j).Name);
             popUps(page.Name + "-" + inner->Pages(j).Name);
+            // A third level: the harvest index pages of the water stress sheet.
+            for (ui::Control* c : inner->Pages(j).Controls()) {
+                if (c->Type() != ui::ControlType::PageControl) continue;
+                auto* third = static_cast<ui::PageControl*>(c);
+                for (int k = 0; k < third->PageCount(); ++k) {
+                    if (!third->Pages(k).TabVisible) continue;
+                    ASSERT_TRUE(third->SelectTab(k));
+                    shoot(page.Name + "-" + third->Pages(k).Name);
+                }
+            }
             if (&inner->Pages(j) == &d.CWPtabsheet) {
                 ASSERT_TRUE(d.RadioWPCO2.Click());
                 ASSERT_TRUE(d.ComboBoxCO2max.Pick(1));

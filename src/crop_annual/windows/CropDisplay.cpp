@@ -667,13 +667,15 @@ void TCropDisplayBase::Layout() {
     row(BeforeFlorTabSheet, 40, "Adjusted HI:", "HI ajusté:", HIadjLabel, 300);
     LabelRini.SetBounds(16, 64, 0, 0);
     ChartHIante.SetBounds(16, 100, 860, 240);
+    ShapeRini.SetBounds(16, 342, 0, 6);
+    Mark(ShapeRini, ui::clBlue);
     row(PolinationWSTabSheet, 16, "Upper threshold (p):", "Seuil supérieur (p):", LabelpPollination, 300);
     LabelPollinationClass.SetBounds(16, 44, 0, 0);
     LabelPollinationClass.Font.Style = ui::fsBold;
     StressPollinationImage.SetBounds(480, 16, 400, 300);
     for (const auto& [line, chart] : thresholdLines) {
         line->SetBounds(chart->Left, chart->Top, 2, chart->Height);
-        Mark(*line, ui::clRed);
+        Mark(*line, ui::clNavy);
     }
     row(DuringFlorTabSheet, 16, "Positive effect (restricted leaf expansion):",
         "Effet positif (expansion foliaire limitée):", LabelClassveg, 380);
@@ -686,6 +688,8 @@ void TCropDisplayBase::Layout() {
     row(DuringFlorTabSheet, 76, "HIo:", "HIo:", LabelHIoNr, 100);
     row(DuringFlorTabSheet, 100, "Top of the scale:", "Haut de l'échelle:", LabelHImax, 200);
     ImageHIadj.SetBounds(320, 76, 560, 270);
+    ShapeHIo.SetBounds(320, 76, 560, 2);
+    Mark(ShapeHIo, ui::clRed);
     row(CombinedHITabSheet, 16, "Before flowering:", "Avant floraison:", LabelCB, 300);
     row(CombinedHITabSheet, 44,
         "During flowering (pollination):", "Pendant floraison (pollinisation):", LabelCP, 300);

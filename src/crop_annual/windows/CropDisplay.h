@@ -424,6 +424,8 @@ public:
     ui::Label HIadjLabel{&BeforeFlorTabSheet, "HIadjLabel"};
     ui::Label LabelRini{&BeforeFlorTabSheet, "LabelRini"};
     ui::Image ChartHIante{&BeforeFlorTabSheet, "ChartHIante"};
+    // The range of relative biomass at flowering over which the stress raises the harvest index.
+    ui::Shape ShapeRini{&BeforeFlorTabSheet, "ShapeRini"};
     ui::TabSheet PolinationWSTabSheet{&HIPageControl, "PolinationWSTabSheet"};
     ui::Label LabelpPollination{&PolinationWSTabSheet, "LabelpPollination"};
     ui::Label LabelPollinationClass{&PolinationWSTabSheet, "LabelPollinationClass"};
@@ -437,6 +439,7 @@ public:
     ui::Label LabelHImax{&DuringFlorTabSheet, "LabelHImax"};
     ui::Label LabelHIoNr{&DuringFlorTabSheet, "LabelHIoNr"};
     ui::Image ImageHIadj{&DuringFlorTabSheet, "ImageHIadj"};
+    ui::Shape ShapeHIo{&DuringFlorTabSheet, "ShapeHIo"};
     ui::TabSheet CombinedHITabSheet{&HIPageControl, "CombinedHITabSheet"};
     ui::Label LabelCB{&CombinedHITabSheet, "LabelCB"};
     ui::Label LabelCP{&CombinedHITabSheet, "LabelCP"};

@@ -592,6 +592,10 @@ void TCropDisplayBase::ShowCropWaterProductivity() {
     PanelWarningCO2.Visible = high;
     PlotWPAdaptation(ChartWPCO2, 300, upper, c.WPStar, c.CO2SinkStrength);
     ShapeRefCO2.Left = ChartWPCO2.Left + AxisPixel(ReferenceCO2 - 300, upper - 300, ChartWPCO2.Width);
+    // Each axis label under its concentration.
+    for (ui::Label* l : {&Labelppm1, &Labelppm4})
+        l->Left = ChartWPCO2.Left +
+                  AxisPixel(rt::StrToInt(l->Caption()) - 300, upper - 300, ChartWPCO2.Width) - l->Width / 2;
 }
 
 void TCropDisplayBase::DrawDevelopmentCharts() {
@@ -852,6 +856,8 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     HIadjLabel.SetCaption(rt::FormatReal(c.HIo * (1 + inc / 100.0), 3, 0) + " %");
     const double r = HIIncreaseRange(inc);
     LabelRini.SetCaption(LangText("from ", "de ") + N(RoundInt(100 - 100 * r), 6) + " %");
+    ShapeRini.Width = std::clamp(RoundInt(ChartHIante.Width * r) + 2, 2, ChartHIante.Width);
+    ShapeRini.Left = ChartHIante.Left + ChartHIante.Width - ShapeRini.Width;
     ui::Image& im = ChartHIante;
     crop_plots::SilverBackground(im, im.Width, im.Height);
     im.Canvas.Pen.Color = ui::clNavy;
@@ -904,6 +910,10 @@ void TCropDisplayBase::FillHarvestIndexStress() {
                      c.ExpansionStressShape, c.StomataStressShape, c.HIo, c.HIRestrictedGrowthCoeff,
                      c.HIStomatalClosureCoeff, T);
     LabelHIoNr.SetCaption(R(c.HIo, 6, 1) + " % ");
+    ShapeHIo.Visible = T > 0;
+    if (T > 0)
+        ShapeHIo.Top = ImageHIadj.Top + std::clamp(RoundInt((T - c.HIo) * ImageHIadj.Height / T), 0,
+                                                   ImageHIadj.Height - ShapeHIo.Height);
     LabelHImax.SetCaption(R(T, 6, 1) + " % ");
 }
 
