@@ -369,6 +369,12 @@ void TCropDisplayBase::Layout() {
     ImageCCrel.SetBounds(8, 8, 884, 254);
     PanelBrel.SetBounds(16, 100, 900, 270);
     ImageBthin.SetBounds(8, 8, 884, 254);
+    ShapeCCxhalf.SetBounds(8, 8, 3, 254);
+    Mark(ShapeCCxhalf, ui::clRed);
+    for (ui::Shape& tick : ShapeY) {
+        tick.SetBounds(8, 262, 2, 6);
+        Mark(tick, ui::clBlack);
+    }
     LabelRef.SetBounds(24, 374, 0, 0);
     LabelY1.SetBounds(240, 374, 0, 0);
     LabelY2.SetBounds(460, 374, 0, 0);

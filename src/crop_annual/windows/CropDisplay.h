@@ -215,8 +215,15 @@ public:
     ui::ComboBox ComboBoxny{&TabSelfThinning, "ComboBoxny"};
     ui::Panel PanelCCrel{&TabSelfThinning, "PanelCCrel"};
     ui::Image ImageCCrel{&PanelCCrel, "ImageCCrel"};
+    ui::Shape ShapeCCxhalf{&PanelCCrel, "ShapeCCxhalf"}; // the season in which CCx is down to 90 %
     ui::Panel PanelBrel{&TabSelfThinning, "PanelBrel"};
     ui::Image ImageBthin{&PanelBrel, "ImageBthin"};
+    // Ticks under the seasons the labels name, and under the last one.
+    std::array<ui::Shape, 5> ShapeY{{{&PanelBrel, "ShapeYref"},
+                                     {&PanelBrel, "ShapeY1"},
+                                     {&PanelBrel, "ShapeY2"},
+                                     {&PanelBrel, "ShapeY3"},
+                                     {&PanelBrel, "ShapeY4"}}};
     ui::Label LabelRef{&TabSelfThinning, "LabelRef"};
     ui::Label LabelY1{&TabSelfThinning, "LabelY1"};
     ui::Label LabelY2{&TabSelfThinning, "LabelY2"};

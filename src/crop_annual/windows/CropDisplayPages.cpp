@@ -1292,7 +1292,15 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
         place(LabelY1, centre(k + 2));
         place(LabelY2, centre(2 * k + 3));
         place(LabelY3, centre(3 * k + 4));
+        const int seasons[] = {1, k + 2, 2 * k + 3, 3 * k + 4, n};
+        for (int i = 0; i < 5; ++i)
+            ShapeY[i].Left = ImageBthin.Left + std::min(RoundInt(centre(seasons[i])), width - 2);
     }
+    // The season in which CCx is down to 90 %, on the continuous axis of the canopy chart.
+    ShapeCCxhalf.Visible = canopyChart && Y >= 1 && n >= Y;
+    if (ShapeCCxhalf.Visible)
+        ShapeCCxhalf.Left = ImageCCrel.Left + std::clamp(RoundInt((Y - 1.0) / (n - 1) * width) - 1, 0,
+                                                         width - ShapeCCxhalf.Width);
     if (canopyChart) {
         PlotSelfThinningCanopy(ImageCCrel, n, Y, c.SelfThinningShape);
     } else {

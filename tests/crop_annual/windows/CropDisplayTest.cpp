@@ -210,6 +210,10 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             ASSERT_TRUE(d.RadioPlotCC.Click());
             EXPECT_TRUE(d.PanelCCrel.Visible);
             EXPECT_TRUE(Drawn(d.ImageCCrel));
+            // CCx is down to 90 % in season 8 of the n seasons the chart spans from edge to edge.
+            const int n = 4 * d.ComboBoxny.ItemIndex() + 5;
+            EXPECT_TRUE(d.ShapeCCxhalf.Visible);
+            EXPECT_NEAR(d.ShapeCCxhalf.Left - d.ImageCCrel.Left, 7.0 / (n - 1) * d.ImageCCrel.Width, 2.0);
             // No storage days: nothing is stored and the shares are empty.
             EXPECT_EQ(d.LabelTransferAssim.Caption(), "Considered ");
             EXPECT_EQ(d.LabelAssimRoot.Caption(), "");
