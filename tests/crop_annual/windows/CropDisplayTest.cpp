@@ -237,6 +237,25 @@ TEST_F(CropDisplay, OtherKindsOpenNothing) {
     ShowCropDisplay(); // the scripted user fails the test on any window shown
 }
 
+// The sheet a control lies on.
+ui::TabSheet& SheetOf(ui::Control& c) {
+    ui::Control* sheet = &c;
+    while (sheet->Type() != ui::ControlType::TabSheet)
+        sheet = sheet->Parent();
+    return *static_cast<ui::TabSheet*>(sheet);
+}
+
+// Turns the display to a sheet, through the top page and the inner page control that hold it.
+void Turn(TCropDisplayBase& d, ui::TabSheet& sheet) {
+    ui::Control* top = &sheet;
+    while (top->Parent() != &d.CropPages)
+        top = top->Parent();
+    ASSERT_TRUE(d.CropPages.SelectTab(static_cast<ui::TabSheet*>(top)->PageIndex()));
+    if (top != &sheet) {
+        ASSERT_TRUE(sheet.Owner().SelectTab(sheet.PageIndex()));
+    }
+}
+
 // Everything in a folder, file by file.
 std::map<std::string, std::string> Files(const std::string& folder) {
     std::map<std::string, std::string> files;
@@ -270,6 +289,14 @@ TEST_F(CropDisplay, OpeningAndClosingChangesOnlyWhatTheDisplayDerives) {
             ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(2));
             ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetSalinity.PageIndex()));
             d.SpinECe.ClickUp();
+            // The explanations only show and hide.
+            for (const TCropDisplayBase::PopUp& p : d.PopUps()) {
+                Turn(d, SheetOf(*p.Open));
+                if (p.Open->CanUserAct()) {
+                    EXPECT_TRUE(p.Open->Click());
+                    EXPECT_TRUE(p.Close->Click());
+                }
+            }
         });
         ModelState expected = before;
         const rep_Crop& c = Crop;
@@ -326,17 +353,6 @@ TEST_F(CropDisplay, DegreeDaysBeyondTheTemperatureRecordGiveTheSharedErrorAndThe
     }
 }
 
-// Turns the display to a sheet, through the top page and the inner page control that hold it.
-void Turn(TCropDisplayBase& d, ui::TabSheet& sheet) {
-    ui::Control* top = &sheet;
-    while (top->Parent() != &d.CropPages)
-        top = top->Parent();
-    ASSERT_TRUE(d.CropPages.SelectTab(static_cast<ui::TabSheet*>(top)->PageIndex()));
-    if (top != &sheet) {
-        ASSERT_TRUE(sheet.Owner().SelectTab(sheet.PageIndex()));
-    }
-}
-
 TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
     for (bool forage : {false, true}) {
         UseCrop("Generic.CRO");
@@ -358,10 +374,7 @@ TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
                 std::vector<Case> cases;
                 for (const TCropDisplayBase::PopUp& p : d.PopUps()) {
                     ui::Control* panel = p.Panel ? static_cast<ui::Control*>(p.Panel) : p.Group;
-                    ui::Control* sheet = p.Open;
-                    while (sheet->Type() != ui::ControlType::TabSheet)
-                        sheet = sheet->Parent();
-                    cases.push_back({static_cast<ui::TabSheet*>(sheet), p.Open, panel, p.Close});
+                    cases.push_back({&SheetOf(*p.Open), p.Open, panel, p.Close});
                 }
                 cases.push_back({&d.TabSheetExtract, &d.SmaxButton, &d.SmaxPanel, &d.CloseSmax});
                 cases.push_back(
