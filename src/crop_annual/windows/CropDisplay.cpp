@@ -39,6 +39,7 @@ constexpr int ValueLeft = 330;
 constexpr int StageBarScale = 417;
 constexpr int StageBarLeft = 499;
 constexpr int FloweringBarLeft = 72;
+constexpr int AerationScaleLeft = 120;
 
 // What a display may leave changed in the shared state; everything else its drawing touches is put back.
 class KeepOnlyWhatTheDisplayDerives {
@@ -667,6 +668,18 @@ void TCropDisplayBase::Layout() {
     LabelDeficient.SetBounds(8, 10, 0, 0);
     Say(LabelDeficient, "Deficient aeration near saturation", "Aération déficiente près de la saturation");
     ChartAero.SetBounds(480, 16, 420, 300);
+    Title(AerationSheet, 16, 136,
+          "Soil water below saturation (vol %):", "Eau du sol sous la saturation (vol %):");
+    ShapeSatScale.SetBounds(AerationScaleLeft, 160, 301, 12);
+    Mark(ShapeSatScale, ui::clSilver);
+    ShapeWaterlogging.SetBounds(AerationScaleLeft, 160, 1, 12);
+    Mark(ShapeWaterlogging, ui::clBlue);
+    ShapeAnaero.SetBounds(AerationScaleLeft, 154, 2, 24);
+    Mark(ShapeAnaero, ui::clRed);
+    LabelSatScale0.SetBounds(AerationScaleLeft - 30, 158, 0, 0);
+    LabelSatScale0.SetCaption("SAT");
+    LabelSatScale30.SetBounds(AerationScaleLeft + 308, 158, 0, 0);
+    LabelSatScale30.SetCaption("-30");
     HIPageControl.SetBounds(8, 8, innerW - 16, innerH - 80);
     row(BeforeFlorTabSheet, 16, "Possible increase of HI:", "Augmentation possible de HI:", LabelHIadd, 300);
     LabelHIIncrease.SetBounds(380, 16, 0, 0);

@@ -423,6 +423,12 @@ public:
     ui::Panel DeficientPanel{&AerationSheet, "DeficientPanel"};
     ui::Label LabelDeficient{&DeficientPanel, "LabelDeficient"};
     ui::Image ChartAero{&AerationSheet, "ChartAero"};
+    // The soil water below saturation, 10 pixels a vol %: waterlogged down to the anaerobiotic point.
+    ui::Shape ShapeSatScale{&AerationSheet, "ShapeSatScale"};
+    ui::Shape ShapeWaterlogging{&AerationSheet, "ShapeWaterlogging"};
+    ui::Shape ShapeAnaero{&AerationSheet, "ShapeAnaero"};
+    ui::Label LabelSatScale0{&AerationSheet, "LabelSatScale0"};
+    ui::Label LabelSatScale30{&AerationSheet, "LabelSatScale30"};
     ui::TabSheet HISheet{&WSPageControl, "HISheet"}; // annual only
     ui::PageControl HIPageControl{&HISheet, "HIPageControl"};
     ui::TabSheet BeforeFlorTabSheet{&HIPageControl, "BeforeFlorTabSheet"};

@@ -835,6 +835,9 @@ void TCropDisplayBase::FillWaterStress() {
     threshold(ShapePollinationLine, StressPollinationImage, c.PPollinationUpper);
     LabelAnaero.SetCaption(N(c.AnaerobicPoint, 4) + " vol %");
     DeficientPanel.Visible = c.AnaerobicPoint >= 1;
+    const int N = std::clamp(c.AnaerobicPoint, 0, 30);
+    ShapeWaterlogging.Width = 10 * N + 1;
+    ShapeAnaero.Left = ShapeSatScale.Left + 10 * N;
     PlotAerationStress(ChartAero, c.AnaerobicPoint);
     LabelAeraClass.SetCaption(AerationClass(c.AnaerobicPoint));
     if (!perennial_) {

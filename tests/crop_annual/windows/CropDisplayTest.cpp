@@ -545,6 +545,9 @@ TEST_F(CropDisplay, SalinityScaleAndCycleMarks) {
         EXPECT_EQ(d.ShapeGC[month - 1].Brush.Color, ui::clGreen);
         DayNumberToDate(c.FirstCropDay - 40, day, month, year);
         EXPECT_EQ(d.ShapeGC[month - 1].Brush.Color, ui::clSilver);
+        // Waterlogged from saturation down to the anaerobiotic point, 10 pixels a vol %.
+        EXPECT_EQ(d.ShapeAnaero.Left - d.ShapeSatScale.Left, 10 * c.AnaerobicPoint);
+        EXPECT_EQ(d.ShapeWaterlogging.Width, 10 * c.AnaerobicPoint + 1);
     });
 }
 
