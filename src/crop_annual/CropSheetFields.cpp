@@ -150,7 +150,8 @@ std::vector<CropFieldSpec> MakeFields() {
                 return SumGDDOverDays(n, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
             };
             // Counted, as the other lengths after flowering, from the crop's degree-days to flowering.
-            const int toFlowering = c.GDDToFloweringStart >= 0 ? c.GDDToFloweringStart : sum(c.DaysToFloweringStart);
+            const int toFlowering =
+                c.GDDToFloweringStart >= 0 ? c.GDDToFloweringStart : sum(c.DaysToFloweringStart);
             const int toEnd = sum(c.DaysToFloweringStart + c.HIBuildUpDays);
             if (toFlowering >= 0 && toEnd >= 0) c.GDDHIBuildUp = toEnd - toFlowering;
         }));

@@ -333,9 +333,9 @@ void TCropNewMenu::FullCanopyFromGDDCGC() {
         }
     }
     if (gl12 > c.GDDToEmergence + reached) {
-        const int rest = DaysToAccumulateGDD(gl12 - (reached > 0 ? c.GDDToEmergence + reached : 0),
-                                             Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault,
-                                             Work.TmaxDefault);
+        const int rest =
+            DaysToAccumulateGDD(gl12 - (reached > 0 ? c.GDDToEmergence + reached : 0), Work.SowingDay,
+                                c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
         const int l12 = rest < 0 ? -9 : rest + (reached > 0 ? c.DaysToEmergence + reachedDays : 0);
         if (l12 > c.DaysToEmergence) {
             c.GDDToCCx = gl12;

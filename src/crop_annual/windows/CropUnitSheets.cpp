@@ -230,10 +230,9 @@ void TCropNewMenu::ShowSheetFields() {
     for (FieldRow& r : rows_) {
         const CropFieldSpec& f = *r.Spec;
         const std::string name = f.Name;
-        const bool applies =
-            CropFieldApplies(f, Work) &&
-            !(limited && (name == "EditYDuration" || name == "EditGDDaysToHIo" || name == "EditZ1" ||
-                          name == "EditZrN" || name == "EditExcess"));
+        const bool applies = CropFieldApplies(f, Work) &&
+                             !(limited && (name == "EditYDuration" || name == "EditGDDaysToHIo" ||
+                                           name == "EditZ1" || name == "EditZrN" || name == "EditExcess"));
         const bool considered = CropFieldConsidered(f, Work);
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{r.Label, r.On, r.Edit, r.Spin, r.Unit, r.Class})

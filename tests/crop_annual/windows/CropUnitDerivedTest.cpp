@@ -17,6 +17,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -51,6 +52,9 @@ protected:
         CropFileFull = DataPath + CropFile;
         ReadCropFile(CropFileFull);
         DeriveCropTimings();
+        bool converted = true;
+        if (!calendarDays) ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
+        ASSERT_TRUE(converted);
     }
     void Edit(std::function<void(TCropNewMenu&)> work) {
         user.OnModal("CropNewMenu", [work](ui::Form& f) {
@@ -104,10 +108,12 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
     };
     // The degree-days of the time to maximum rooting follow its days.
     auto rootingDegreeDays = [](TCropNewMenu& m) {
+        EXPECT_NE(m.Work.c.DaysToMaxRootDepth, Crop.DaysToMaxRootDepth) << "the days moved";
         EXPECT_EQ(m.Work.c.GDDToMaxRootDepth, GDDOver(m.Work, m.Work.c.DaysToMaxRootDepth));
     };
     const Case cases[] = {
-        {"Zmax typed", true, [](TCropNewMenu& m) { Type(*m.Row("EditZ3")->Edit, "2.00"); }, extraction(0.048)},
+        {"Zmax typed", true, [](TCropNewMenu& m) { Type(*m.Row("EditZ3")->Edit, "2.00"); },
+         extraction(0.048)},
         {"Zmax spun", true,
          [](TCropNewMenu& m) {
              Type(*m.Row("EditZ3")->Edit, "2.95");
@@ -135,13 +141,13 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          }},
         {"Zmin typed in degree-days", false,
          [](TCropNewMenu& m) {
-             ProgramSettings.MaxRootExpansion = 1.0; // a slow deepening: a low Zmin takes longer
+             ProgramSettings.MaxRootExpansion = 0.6; // a slow deepening: a low Zmin takes longer
              Type(*m.Row("EditZ1")->Edit, "0.10");
          },
          rootingDegreeDays},
         {"Zmax spun in degree-days", false,
          [](TCropNewMenu& m) {
-             ProgramSettings.MaxRootExpansion = 1.0;
+             ProgramSettings.MaxRootExpansion = 0.8;
              Go(*m.Row("EditZ3")->Spin);
              for (int i = 0; i < 10; ++i)
                  ASSERT_TRUE(m.Row("EditZ3")->Spin->ClickUp());
@@ -152,7 +158,9 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
              Go(m.SpinDateMat);
              ASSERT_TRUE(m.SpinDateMat.ClickUp());
          },
-         [](TCropNewMenu& m) { EXPECT_EQ(Shown(m.EditL1234), Crop.DaysToMaturity + 1) << "the canopy sheet"; }},
+         [](TCropNewMenu& m) {
+             EXPECT_EQ(Shown(m.EditL1234), Crop.DaysToMaturity + 1) << "the canopy sheet";
+         }},
         {"flowering spun on the calendar sheet", true,
          [](TCropNewMenu& m) {
              Go(m.SpinDateFlor);
@@ -178,7 +186,8 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
                                                   c.Tupper, m.Work.TminDefault, m.Work.TmaxDefault);
              EXPECT_EQ(c.HIBuildUpDays, days);
              EXPECT_EQ(Shown(*m.Row("EditYDuration")->Edit), days) << "the days beside it";
-             EXPECT_EQ(c.GDDHIBuildUp, GDDOver(m.Work, c.DaysToFloweringStart + days) - c.GDDToFloweringStart);
+             EXPECT_EQ(c.GDDHIBuildUp,
+                       GDDOver(m.Work, c.DaysToFloweringStart + days) - c.GDDToFloweringStart);
              EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp);
          }},
     };
@@ -217,6 +226,24 @@ TEST_F(CropEditorDerived, LeavingRegrowthKeepsTheRootsWithinTheMaximumDeepeningR
             << "the time the fastest deepening takes";
         EXPECT_EQ(Shown(*m.Row("EditTZmax")->Edit), c.DaysToMaxRootDepth);
         EXPECT_EQ(c.GDDToMaxRootDepth, GDDOver(m.Work, c.DaysToMaxRootDepth));
+    });
+}
+
+// A regrowing degree-day crop is on its canopy curve from its first day: a new time to full canopy gives
+// the degree-days to the cover of its plants and those of the days it still grows, and the CGC per
+// degree-day is taken over the latter.
+TEST_F(CropEditorDerived, ARegrowingDegreeDayCropTakesItsFullCanopyFromTheCoverOfItsPlants) {
+    LoadCrop(false);
+    Edit([&](TCropNewMenu& m) {
+        Go(m.RadioRegrowth);
+        ASSERT_TRUE(m.RadioRegrowth.Click());
+        const rep_Crop& c = m.Work.c;
+        ASSERT_GE(c.DaysSeedlingToRegrowthCC, 1);
+        Type(m.EditL12, std::to_string(c.DaysToCCx + 5));
+        const int growth = GDDOver(m.Work, c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC);
+        EXPECT_EQ(c.GDDToCCx, c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth);
+        EXPECT_NEAR(c.CGCPerGDD, std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / growth,
+                    1e-9);
     });
 }
 
