@@ -534,6 +534,9 @@ void KeepFloweringWithinCycle(rep_Crop& c) {
     if (c.FloweringDeterminancy && c.DaysToFloweringStart + c.FloweringDays / 2.0 < c.DaysToCCx)
         c.FloweringDays =
             std::min(2 * (c.DaysToCCx - c.DaysToFloweringStart), c.DaysToMaturity - c.DaysToFloweringStart);
+    // The build-up lasts at least the shortest build-up of the flowering and the excess of fruits, at most
+    // until maturity.
+    c.HIBuildUpDays = std::max(c.HIBuildUpDays, ShortestHIBuildUp(c));
     if (c.HIBuildUpDays > c.DaysToMaturity - c.DaysToFloweringStart)
         c.HIBuildUpDays = std::max(1, c.DaysToMaturity - c.DaysToFloweringStart);
 }
@@ -589,7 +592,8 @@ void ApplyCropField(const CropFieldSpec& f, CropWorkingCopy& w, double Value) {
     // The crop stops growing well above the salinity at which it starts to suffer.
     if (name == "EditECemin" && c.ECeUpper < c.ECeLower + 4) c.ECeUpper = std::min(c.ECeLower + 10, 55);
     if (name == "EditECemax" && c.ECeLower > c.ECeUpper - 4) c.ECeLower = std::max(c.ECeUpper - 10, 0);
-    if (name == "EditFlowering" || name == "EditFlowerDuration" || name == "EditYDuration")
+    if (name == "EditFlowering" || name == "EditFlowerDuration" || name == "EditYDuration" ||
+        name == "EditExcess")
         KeepFloweringWithinCycle(c);
     if (name == "EditZ1" || name == "EditZ3" || name == "EditZrN") LimitRootDeepeningRate(c);
     if (name == "EditTbase" || name == "EditTx") {

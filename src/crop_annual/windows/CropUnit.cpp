@@ -654,6 +654,8 @@ void TCropNewMenu::ShiftStagesAfterEmergence(int oldL0) {
     c.DaysToMaturity = std::max(1, c.DaysToMaturity + shift);
     if (c.CropKind != CropKindLeafy) c.DaysToFloweringStart += shift;
     c.DaysToMaxRootDepth += shift;
+    // The roots start deepening at half the new emergence time: no faster than the program allows.
+    LimitRootDeepeningRate(c);
 }
 
 void TCropNewMenu::StageEditExit(ui::Control& sender) {

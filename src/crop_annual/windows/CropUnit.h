@@ -282,6 +282,7 @@ public:
     void BuildCalendarSheet();
     void ShowCalendarFile();
     void ShowOnsetDate(int day);
+    void ApplyCropStartDay(int day);
     void PassOnsetToCalendarDisplay();
     void CalibrationSFButtonClick(ui::Control& sender);
     void FillCalibrationWindow();
@@ -315,6 +316,7 @@ protected:
     bool newShowing_ = false;
     // The calendar file generates the onset: a new first day is the onset it finds in the year chosen.
     bool onsetGenerated_ = false;
+    bool onsetByTemperature_ = false;         // by a temperature criterion: new crop temperatures move it
     std::string onsetMessage_, onsetDayText_; // why the onset is not where the calendar asked for it
     bool CropFormActivating = false;
     bool protected_ = false;

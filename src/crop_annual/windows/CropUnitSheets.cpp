@@ -167,8 +167,8 @@ void TCropNewMenu::BuildSheetFields() {
     CheckBoxDeterminancy.OnClick = [this](ui::Control&) {
         if (CropFormActivating) return;
         Work.c.FloweringDeterminancy = CheckBoxDeterminancy.Checked();
-        KeepFloweringWithinCycle(Work.c);
-        ShowSheetFields();
+        // A longer flowering: its degree-days follow.
+        UpdateCropDevelopment(false, true);
     };
     for (ui::RadioButton* r : {&RadioNoCor, &RadioZEMCor})
         r->OnClick = [this](ui::Control&) {
@@ -338,6 +338,8 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         }
         UpdateCropDevelopment(false, false);
     }
+    // An onset found by a temperature criterion is looked for again with the crop's new temperatures.
+    if ((name == "EditTbase" || name == "EditTx") && onsetByTemperature_) ApplyCropStartDay(Work.SowingDay);
     if (name == "EditGDDaysToHIo") {
         // The degree-days the temperature data do not hold were not taken: say why.
         const rep_Crop& c = Work.c;
@@ -354,10 +356,13 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
     // the time to maximum rooting (the deepening rate is limited), whose degree-days follow as well.
     if (name == "EditTZmax" || name == "EditZrate" || name == "EditFlowering" ||
         name == "EditFlowerDuration" || name == "EditYDuration" || name == "EditGDDaysToHIo" ||
-        name == "EditZ1" || name == "EditZ3" || name == "EditZrN")
+        name == "EditExcess" || name == "EditZ1" || name == "EditZ3" || name == "EditZrN")
         UpdateCropDevelopment(false, true);
     if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
     ShowSheetFields();
+    // What the sheet in front derives from the whole crop is drawn again at once.
+    if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
+    if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
 }
 
 void TCropNewMenu::FieldExit(FieldRow& row) {

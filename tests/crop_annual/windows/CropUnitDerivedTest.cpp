@@ -96,6 +96,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
         bool CalendarDays;
         std::function<void(TCropNewMenu&)> Act;
         std::function<void(TCropNewMenu&)> Check;
+        std::function<void()> Before = [] {}; // on the crop, before the editor opens
     };
     // The top quarter takes the extraction of the new depth; the bottom keeps the crop's ratio of 4.
     auto extraction = [](double top) {
@@ -190,6 +191,63 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
                        GDDOver(m.Work, c.DaysToFloweringStart + days) - c.GDDToFloweringStart);
              EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp);
          }},
+        {"excess of fruits picked smaller", true,
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditExcess")->Class);
+             ASSERT_TRUE(m.Row("EditExcess")->Class->Pick(0)); // 20 %
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             EXPECT_EQ(c.HIBuildUpDays, rt::Round(c.FloweringDays / 1.2)) << "the shortest build-up";
+             EXPECT_EQ(Shown(*m.Row("EditYDuration")->Edit), c.HIBuildUpDays);
+         },
+         [] {
+             Crop.PotentialFruitExcess = 300;
+             Crop.FloweringDays = 24;
+             Crop.HIBuildUpDays = 6;
+         }},
+        {"emergence spun earlier with the roots at their fastest", true,
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+             const long long fastest = rt::Round(c.DaysToEmergence / 2.0) + rt::Round(depth * 100 / 5.0);
+             Type(*m.Row("EditTZmax")->Edit, std::to_string(fastest));
+             Go(m.SpinButtonL0);
+             for (int i = 0; i < 4; ++i)
+                 ASSERT_TRUE(m.SpinButtonL0.ClickDown());
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+             EXPECT_EQ(c.DaysToMaxRootDepth,
+                       rt::Round(c.DaysToEmergence / 2.0) + rt::Round(depth * 100 / 5.0));
+             EXPECT_EQ(Shown(*m.Row("EditTZmax")->Edit), c.DaysToMaxRootDepth) << "the root sheet";
+         },
+         [] { Crop.DaysToEmergence = 12; }},
+        {"determinancy ticked in degree-days", false,
+         [](TCropNewMenu& m) {
+             Go(m.CheckBoxDeterminancy);
+             ASSERT_TRUE(m.CheckBoxDeterminancy.Click());
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             EXPECT_EQ(c.FloweringDays, 2 * (c.DaysToCCx - c.DaysToFloweringStart));
+             EXPECT_EQ(c.GDDFlowering, GDDOver(m.Work, c.DaysToFloweringStart + c.FloweringDays) -
+                                           GDDOver(m.Work, c.DaysToFloweringStart));
+         },
+         [] {
+             Crop.FloweringDeterminancy = false;
+             Crop.DaysToFloweringStart = Crop.DaysToCCx - 20;
+             Crop.FloweringDays = 4;
+         }},
+        {"harvest index typed on the production sheet", true,
+         [](TCropNewMenu& m) {
+             Go(m.GroupBoxProduction);
+             const std::string before = m.LabelYdry.Caption();
+             Type(*m.Row("EditHI")->Edit, std::to_string(m.Work.c.HIo / 2));
+             EXPECT_NE(m.LabelYdry.Caption(), before) << "the summary beside it";
+         },
+         [](TCropNewMenu&) {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.What);
@@ -197,6 +255,7 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
         LoadCrop(k.CalendarDays);
         Crop.ExtractionTopQuarter = 0.020;
         Crop.ExtractionBottomQuarter = 0.005;
+        k.Before();
         Edit([&](TCropNewMenu& m) {
             k.Act(m);
             k.Check(m);
