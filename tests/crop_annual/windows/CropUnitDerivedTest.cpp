@@ -17,6 +17,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -331,6 +332,44 @@ TEST_F(CropEditorDerived, TheBuildUpInDegreeDaysIsHeldInItsRange) {
     // Only degree-day crops have the field.
     LoadCrop(true);
     Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.Row("EditGDDaysToHIo")->Edit->Visible); });
+}
+
+// The yield formation and root fields at the edges of their ranges: the limit (with the range message)
+// or the value fixed for text that is not a number, then the rules that keep the cycle in line.
+TEST_F(CropEditorDerived, YieldFormationAndRootFieldsAreHeldInTheirRanges) {
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        bool Message;
+        std::function<int(const rep_Crop&)> Expected;
+    };
+    const Case cases[] = {
+        // 500 days are accepted, then flowering ends by maturity and by half the late season.
+        {"EditFlowerDuration", "600", true,
+         [](const rep_Crop& c) {
+             const int lateHalf = static_cast<int>(rt::Round(c.StageLengths[3] / 2.0));
+             return std::min(c.DaysToMaturity, c.DaysToSenescenceStart + lateHalf) - c.DaysToFloweringStart;
+         }},
+        {"EditFlowering", "-1", true, [](const rep_Crop& c) { return c.StageLengths[0]; }},
+        {"EditYDuration", "0", true, [](const rep_Crop& c) { return c.FloweringDays; }},
+        {"EditYDuration", "999", true,
+         [](const rep_Crop& c) { return c.DaysToMaturity - c.DaysToFloweringStart; }},
+        {"EditTZmax", "abc", false, [](const rep_Crop& c) { return c.DaysToCCx; }},
+        {"EditTZmax", "999", true, [](const rep_Crop& c) { return c.DaysToMaturity; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
+        LoadCrop(true);
+        Crop.PotentialFruitExcess = 0;
+        Crop.FloweringDeterminancy = false;
+        if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
+        Edit([&](TCropNewMenu& m) {
+            ui::Edit& e = *m.Row(k.Field)->Edit;
+            Type(e, k.Typed);
+            EXPECT_EQ(FindCropField(k.Field)->Get(m.Work), k.Expected(m.Work.c));
+            EXPECT_EQ(Shown(e), k.Expected(m.Work.c));
+        });
+    }
 }
 
 // A calendar file that generates the onset decides the first day: a day picked is replaced by the onset
