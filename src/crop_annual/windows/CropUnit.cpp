@@ -434,6 +434,9 @@ void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
         }
         if (c.HIBuildUpDays > 0 && (now[5] != was[5] || now[7] != was[7]))
             c.GDDHIBuildUp = gdd(c.DaysToFloweringStart + c.HIBuildUpDays) - c.GDDToFloweringStart;
+    } else if (now[7] != was[7]) {
+        // Without flowering the build-up runs from the first day of the cycle.
+        c.GDDHIBuildUp = c.HIBuildUpDays > 0 ? gdd(c.HIBuildUpDays) : 0;
     }
     alignedDays_ = now;
     // A regrowing canopy starts on its curve at the cover of its plants: its degree-days to full canopy are

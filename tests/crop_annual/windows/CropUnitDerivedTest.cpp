@@ -192,6 +192,30 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
                        GDDOver(m.Work, c.DaysToFloweringStart + days) - c.GDDToFloweringStart);
              EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp);
          }},
+        {"HI build-up spun on the calendar sheet in degree-days", false,
+         [](TCropNewMenu& m) {
+             Go(m.SpinDateYF);
+             ASSERT_TRUE(m.SpinDateYF.ClickUp());
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             EXPECT_EQ(c.HIBuildUpDays, Crop.HIBuildUpDays + 1);
+             EXPECT_EQ(c.GDDHIBuildUp,
+                       GDDOver(m.Work, c.DaysToFloweringStart + c.HIBuildUpDays) - c.GDDToFloweringStart);
+             EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp) << "the degree-days beside it";
+         }},
+        {"HI build-up of a leafy crop spun in degree-days", false,
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditYDuration")->Spin);
+             ASSERT_TRUE(m.Row("EditYDuration")->Spin->ClickDown());
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             EXPECT_EQ(c.HIBuildUpDays, Crop.HIBuildUpDays - 1);
+             EXPECT_EQ(c.GDDHIBuildUp, GDDOver(m.Work, c.HIBuildUpDays)) << "counted from the first day";
+             EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp);
+         },
+         [] { Crop.CropKind = CropKindLeafy; }},
         {"excess of fruits picked smaller", true,
          [](TCropNewMenu& m) {
              Go(*m.Row("EditExcess")->Class);
