@@ -396,6 +396,30 @@ TEST_F(CropEditorDerived, YieldFormationAndRootFieldsAreHeldInTheirRanges) {
     }
 }
 
+// A typed value selects its class in the box beside it, at the edges of the classes.
+TEST_F(CropEditorDerived, ATypedValueShowsItsClass) {
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        int Class;
+    };
+    const Case cases[] = {
+        {"EditResponseECsw", "0", 0},   {"EditResponseECsw", "80", 1},  {"EditResponseECsw", "81", 2},
+        {"EditResponseECsw", "130", 3}, {"EditResponseECsw", "131", 4}, {"EditHIadd", "9", 2},
+        {"EditHIadd", "10", 3},         {"EditZ3", "0.59", 0},          {"EditZ3", "0.60", 1},
+        {"EditZ3", "2.19", 4},          {"EditZ3", "2.20", 5},
+    };
+    LoadCrop(true);
+    Crop.FirstYearZmin = Crop.Zmin = 0.3;
+    Edit([&](TCropNewMenu& m) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
+            Type(*m.Row(k.Field)->Edit, k.Typed);
+            EXPECT_EQ(m.Row(k.Field)->Class->ItemIndex(), k.Class);
+        }
+    });
+}
+
 // A calendar file that generates the onset decides the first day: a day picked is replaced by the onset
 // found in that year, and Save tells the calendar display why the onset fell where it did. A fixed onset
 // is only shown.
