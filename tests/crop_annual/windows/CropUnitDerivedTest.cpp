@@ -6,6 +6,8 @@
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -310,6 +312,27 @@ TEST_F(CropEditorDerived, LeavingRegrowthKeepsTheRootsWithinTheMaximumDeepeningR
             << "the time the fastest deepening takes";
         EXPECT_EQ(Shown(*m.Row("EditTZmax")->Edit), c.DaysToMaxRootDepth);
         EXPECT_EQ(c.GDDToMaxRootDepth, GDDOver(m.Work, c.DaysToMaxRootDepth));
+    });
+}
+
+// A build-up in degree-days that the temperature record does not hold is refused with the shared message;
+// the build-up stays as it was.
+TEST_F(CropEditorDerived, ABuildUpBeyondTheTemperatureRecordIsRefused) {
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1); // temperatures up to 31 December 1999
+    LoadCrop(false);
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1999);
+    bool converted = false;
+    ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
+    ASSERT_TRUE(converted);
+    user.ExpectMessage("ERROR:\rDegree-days exceed range of temperature file");
+    Edit([&](TCropNewMenu& m) {
+        const int days = m.Work.c.HIBuildUpDays, gdd = m.Work.c.GDDHIBuildUp;
+        Type(*m.Row("EditGDDaysToHIo")->Edit, "4000");
+        EXPECT_EQ(m.Work.c.HIBuildUpDays, days);
+        EXPECT_EQ(m.Work.c.GDDHIBuildUp, gdd);
+        EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), gdd);
     });
 }
 
