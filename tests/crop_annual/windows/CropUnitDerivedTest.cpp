@@ -1,6 +1,7 @@
 // The annual crop editor's derived values: a value that another sheet derives from, changed on any path
 // (typed, spun, picked, clicked), is derived again and shown there; the harvest index build-up typed in
 // degree-days; the calendar sheet with its date spins and the onset of a calendar file.
+#include "calendar/OnsetProcessing.h"
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/DisplayCalendar.h"
 #include "core/CropFile.h"
@@ -334,6 +335,39 @@ TEST_F(CropEditorDerived, ABuildUpBeyondTheTemperatureRecordIsRefused) {
         EXPECT_EQ(m.Work.c.GDDHIBuildUp, gdd);
         EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), gdd);
     });
+}
+
+// An onset found by a temperature criterion moves with the crop's base temperature: the first day is looked
+// for again and the degree-day crop's days follow from it.
+TEST_F(CropEditorDerived, ANewBaseTemperatureMovesAnOnsetFoundByTemperature) {
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    auto line = [](int v) { return rt::FormatInt(v, 10) + "    : text\n"; };
+    // 150 degree-days summed from 1 April.
+    folder.Write("DATA/Warm.CAL", "warm\n         7.1  : version\n" + line(1) + line(91) + line(120) +
+                                      line(14) + "       150.0  : text\n" + line(-9) + line(1));
+    CalendarFile = "Warm.CAL";
+    CalendarFileFull = DataPath + CalendarFile;
+    LoadCrop(false);
+    std::string message, dayText;
+    int onset = 0;
+    DetermineOnsetDay(CalendarFileFull, 1998, onset, message, dayText, Crop.Tbase, Crop.Tupper);
+    Crop.FirstCropDay = onset;
+    bool converted = false;
+    ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
+    ASSERT_TRUE(converted);
+    Edit([&](TCropNewMenu& m) {
+        Type(*m.Row("EditTbase")->Edit, rt::FormatReal(Crop.Tbase + 2, 5, 1));
+        int later = 0;
+        DetermineOnsetDay(CalendarFileFull, 1998, later, message, dayText, Crop.Tbase + 2, Crop.Tupper);
+        EXPECT_GT(later, onset);
+        EXPECT_EQ(m.Work.SowingDay, later);
+        rep_Crop expected = m.Work.c;
+        ConvertCropStagesGDDToDays(later, expected, converted);
+        EXPECT_EQ(m.Work.c.DaysToMaturity, expected.DaysToMaturity) << "the days counted from the new onset";
+    });
+    CalendarFile = "(None)";
 }
 
 // A regrowing degree-day crop is on its canopy curve from its first day: a new time to full canopy gives
