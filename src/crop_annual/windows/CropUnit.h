@@ -192,7 +192,36 @@ public:
     ui::ComboBox ComboDay{&TabGrowingPeriod, "ComboDay"};
     ui::ComboBox ComboMonth{&TabGrowingPeriod, "ComboMonth"};
     ui::Edit EditYear{&TabGrowingPeriod, "EditYear"};
-    ui::Label LabelStageDates{&TabGrowingPeriod, "LabelStageDates"}; // one line a stage
+    ui::Label LabelStageDates{&TabGrowingPeriod, "LabelStageDates"}; // the frame of the stage rows
+    // A stage a row: its name, its date and a spin that moves it by a day as the stage's own spin does.
+    ui::Label LabelDateEmergence{&TabGrowingPeriod, "LabelDateEmergence"};
+    ui::Label EmergenceDateLabel{&TabGrowingPeriod, "EmergenceDateLabel"};
+    ui::SpinButton SpinDateEmergence{&TabGrowingPeriod, "SpinDateEmergence"};
+    ui::Label LabelDateFull{&TabGrowingPeriod, "LabelDateFull"};
+    ui::Label MaxCoverDateLabel{&TabGrowingPeriod, "MaxCoverDateLabel"};
+    ui::SpinButton SpinDateFull{&TabGrowingPeriod, "SpinDateFull"};
+    ui::Label LabelDateFlor{&TabGrowingPeriod, "LabelDateFlor"};
+    ui::Label FlorTubLabel{&TabGrowingPeriod, "FlorTubLabel"};
+    ui::SpinButton SpinDateFlor{&TabGrowingPeriod, "SpinDateFlor"};
+    ui::Label LabelDateEndF{&TabGrowingPeriod, "LabelDateEndF"};
+    ui::Label EndFloDateLabel{&TabGrowingPeriod, "EndFloDateLabel"};
+    ui::SpinButton SpinDateEndF{&TabGrowingPeriod, "SpinDateEndF"};
+    ui::Label LabelDateYF{&TabGrowingPeriod, "LabelDateYF"};
+    ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"}; // end of the HI build-up
+    ui::SpinButton SpinDateYF{&TabGrowingPeriod, "SpinDateYF"};
+    ui::Label LabelDateLZmax{&TabGrowingPeriod, "LabelDateLZmax"};
+    ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};
+    ui::SpinButton SpinDateLZmax{&TabGrowingPeriod, "SpinDateLZmax"};
+    ui::Label LabelDateSenes{&TabGrowingPeriod, "LabelDateSenes"};
+    ui::Label StartSenesenceDateLabel{&TabGrowingPeriod, "StartSenesenceDateLabel"};
+    ui::SpinButton SpinDateSenes{&TabGrowingPeriod, "SpinDateSenes"};
+    ui::Label LabelDateMat{&TabGrowingPeriod, "LabelDateMat"};
+    ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
+    ui::SpinButton SpinDateMat{&TabGrowingPeriod, "SpinDateMat"};
+    // The onset of the calendar file of the environment, when there is one.
+    ui::Panel PanelCalendarFile{&TabGrowingPeriod, "PanelCalendarFile"};
+    ui::Label LabelOnsetRule{&PanelCalendarFile, "LabelOnsetRule"};
+    ui::Label LabelOnsetDate{&PanelCalendarFile, "LabelOnsetDate"};
 
     CropWorkingCopy Work; // the working copy
 
@@ -250,6 +279,11 @@ public:
     void ShowProductionSummary();
     virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
     virtual void ShowStageDates();
+    void BuildCalendarSheet();
+    void ShowCalendarFile();
+    void ShowOnsetDate(int day);
+    void ApplyCropStartDay(int day);
+    void PassOnsetToCalendarDisplay();
     void CalibrationSFButtonClick(ui::Control& sender);
     void FillCalibrationWindow();
     void ReadCalibrationResult();
@@ -282,6 +316,10 @@ protected:
     void ApplyCDC(double cdc);
     void FullCanopyFromGDDCGC();
     bool newShowing_ = false;
+    // The calendar file generates the onset: a new first day is the onset it finds in the year chosen.
+    bool onsetGenerated_ = false;
+    bool onsetByTemperature_ = false;         // by a temperature criterion: new crop temperatures move it
+    std::string onsetMessage_, onsetDayText_; // why the onset is not where the calendar asked for it
     bool CropFormActivating = false;
     bool protected_ = false;
     virtual void SetCropFormLanguage();
