@@ -66,8 +66,8 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
         if (lacking) {
             Crop.CropKind = CropKindLeafy;
             Crop.ECeLower = Crop.ECeUpper = -9;
-            Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = Crop.FertilityShapeDecline =
-                25.0;
+            Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP =
+                Crop.FertilityShapeDecline = 25.0;
             Crop.FertilityResponseOn = false;
             Crop.TranspirationGDDMin = -9;
         } else {
@@ -81,9 +81,9 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
             TCropNewMenu& m = *CropNewMenu;
             m.RadioAllParam.SetChecked(true);
             m.Show();
-            ui::TabSheet* const sheets[] = {&m.TabSheetFlower, &m.ETSheet, &m.TabSheetStress,
-                                            &m.TabSheetStressTemp, &m.TabSheetSalinity,
-                                            &m.SheetBiomassAffected};
+            ui::TabSheet* const sheets[] = {&m.TabSheetFlower,   &m.ETSheet,
+                                            &m.TabSheetStress,   &m.TabSheetStressTemp,
+                                            &m.TabSheetSalinity, &m.SheetBiomassAffected};
             for (ui::TabSheet* s : sheets) {
                 if (s == &m.TabSheetFlower) {
                     ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
@@ -91,7 +91,8 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
                 } else {
                     ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex()));
                 }
-                const std::string name = s->Name + (lacking ? "-lacking" : "") + (language == 1 ? "-fr" : "-en");
+                const std::string name =
+                    s->Name + (lacking ? "-lacking" : "") + (language == 1 ? "-fr" : "-en");
                 SCOPED_TRACE(name);
                 test::ExpectUsableLayout(m, name);
                 const std::string path = out + "/CropNewMenuCharts-" + name + ".png";

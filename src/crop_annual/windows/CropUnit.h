@@ -10,8 +10,8 @@
 #include "ui/Ui.h"
 
 #include <array>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TCropNewMenu : public ui::Form {

@@ -57,6 +57,17 @@ std::string DayText(int day) {
     return text;
 }
 
+// The first n letters of a UTF-8 text (French month names have accents).
+std::string FirstLetters(const std::string& text, int n) {
+    size_t end = 0;
+    for (int letters = 0; end < text.size() && letters < n; ++letters) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return text.substr(0, end);
+}
+
 } // namespace
 
 void TCropNewMenu::BuildStressCharts() {
@@ -201,18 +212,18 @@ void TCropNewMenu::SetStressChartCaptions() {
     RadioRangeFile1.SetCaption(LangText("Temperature file", "Fichier de température"));
     GroupBoxColdTransp.SetCaption(
         LangText(" Cold stress on transpiration ", " Stress de froid sur la transpiration "));
-    LabelfGDD.SetCaption(LangText("Transpiration against 0 to 20 growing degrees",
-                                  "Transpiration selon 0 à 20 degrés-jours"));
+    LabelfGDD.SetCaption(
+        LangText("Transpiration against 0 to 20 growing degrees", "Transpiration selon 0 à 20 degrés-jours"));
     RadioRangeCycle2.SetCaption(LangText("Crop cycle", "Cycle de la culture"));
     RadioRangeFile2.SetCaption(LangText("Temperature file", "Fichier de température"));
     GroupBoxCVgdd.SetCaption(LangText(" Variation of the degree-days between years ",
                                       " Variation des degrés-jours entre les années "));
-    LabelCVNote.SetCaption(LangText("Coefficient of variation (%) of the degree-days of each month over the "
-                                    "complete years of the temperature file; the months of the cycle are green.",
-                                    "Coefficient de variation (%) des degrés-jours de chaque mois sur les années "
-                                    "complètes du fichier de température; les mois du cycle sont en vert."));
-    GroupBoxSaltPreview.SetCaption(
-        LangText(" Effect of a soil salinity ", " Effet d'une salinité du sol "));
+    LabelCVNote.SetCaption(
+        LangText("Coefficient of variation (%) of the degree-days of each month over the "
+                 "complete years of the temperature file; the months of the cycle are green.",
+                 "Coefficient de variation (%) des degrés-jours de chaque mois sur les années "
+                 "complètes du fichier de température; les mois du cycle sont en vert."));
+    GroupBoxSaltPreview.SetCaption(LangText(" Effect of a soil salinity ", " Effet d'une salinité du sol "));
     LabelECe.SetCaption(LangText("Soil salinity (ECe) to preview", "Salinité du sol (ECe) à afficher"));
     LabelECeUnit.SetCaption("dS/m");
     LabelCCxSaltChart.SetCaption(
@@ -260,11 +271,12 @@ void TCropNewMenu::ShowHIBuildUpChart() {
     const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
     const int F = fruits ? c.DaysToFloweringStart : 0;
     const int steps = crop_display::HarvestIndexAxisSteps(c.HIo);
-    LabelHIChart.SetCaption(std::string(LangText("Harvest index from the start of yield formation to maturity "
-                                                 "(0 to ",
-                                                 "Indice de récolte du début de la formation du rendement à "
-                                                 "la maturité (0 à ")) +
-                            std::to_string(20 * steps) + " %)");
+    LabelHIChart.SetCaption(
+        std::string(LangText("Harvest index from the start of yield formation to maturity "
+                             "(0 to ",
+                             "Indice de récolte du début de la formation du rendement à "
+                             "la maturité (0 à ")) +
+        std::to_string(20 * steps) + " %)");
     if (c.DaysToMaturity < 1 || c.DaysToMaturity - F < 1) {
         EmptyChart(ChartHI);
         LabelHIfinal.SetCaption(
@@ -275,9 +287,9 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                            "Recolté avant floraison : pas d'indice de récolte."));
         return;
     }
-    const double dHI =
-        c.HIBuildUpDays > 0 && c.HIo <= 100.0 * c.HIBuildUpDays ? static_cast<double>(c.HIo) / c.HIBuildUpDays
-                                                                 : 100.0;
+    const double dHI = c.HIBuildUpDays > 0 && c.HIo <= 100.0 * c.HIBuildUpDays
+                           ? static_cast<double>(c.HIo) / c.HIBuildUpDays
+                           : 100.0;
     int endPixel = 0, reached = c.HIo;
     try {
         PlotHIBuildUp(ChartHI, c.FirstCropDay, CanopyCycleOf(c), GrowingTemperaturesOf(c),
@@ -359,8 +371,9 @@ void TCropNewMenu::ShowDegreeDayRange() {
                                  : std::string(LangText("The temperature file cannot be read.",
                                                         "Le fichier de température ne peut pas être lu.")));
     if (none) {
-        LabelTemp1.SetCaption(LangText("No temperature file: every day at the default temperatures",
-                                       "Pas de fichier de température : chaque jour aux températures par défaut"));
+        LabelTemp1.SetCaption(
+            LangText("No temperature file: every day at the default temperatures",
+                     "Pas de fichier de température : chaque jour aux températures par défaut"));
     } else {
         LabelTemp1.SetCaption(DayText(first) + " ");
         LabelTempN.SetCaption(" " + DayText(last));
@@ -374,7 +387,7 @@ void TCropNewMenu::ShowColdStressRange() {
     const bool none = NoTemperatureData();
     const bool considered = RoundInt(c.TranspirationGDDMin) != -9;
     for (ui::Control* k : std::initializer_list<ui::Control*>{&RadioRangeCycle2, &RadioRangeFile2,
-                                                               &LabelTemp1bis, &LabelTempNbis})
+                                                              &LabelTemp1bis, &LabelTempNbis})
         k->Visible = considered && !none;
     if (!considered) {
         EmptyChart(ChartfGDD);
@@ -442,7 +455,7 @@ void TCropNewMenu::ShowGDDVariationYears() {
         k.Brush.Style = ui::bsSolid;
         k.Rectangle(x0, 0, x1, H);
         k.Font.Color = inCycle[i] ? ui::clWhite : ui::clBlack;
-        k.TextOut(x0 + 4, 2, names[i].substr(0, 3));
+        k.TextOut(x0 + 4, 2, FirstLetters(names[i], Language == 1 ? 4 : 3));
     }
 }
 
@@ -451,9 +464,9 @@ void TCropNewMenu::ShowGDDVariationYears() {
 void TCropNewMenu::ShowSalinityPreview(double ECe) {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     const bool considered = crop_display::SalinityStressConsideredFor(c.ECeLower, c.ECeUpper);
-    for (ui::Control* k : std::initializer_list<ui::Control*>{&LabelECe, &EditECe, &SpinECe, &LabelECeUnit,
-                                                               &LabelSaltStress, &GaugeSaltStress, &LabelCCxRed,
-                                                               &LabelLayer, &ComboBoxLayer, &LabelSoilWater})
+    for (ui::Control* k : std::initializer_list<ui::Control*>{
+             &LabelECe, &EditECe, &SpinECe, &LabelECeUnit, &LabelSaltStress, &GaugeSaltStress, &LabelCCxRed,
+             &LabelLayer, &ComboBoxLayer, &LabelSoilWater})
         k->Visible = considered;
     LabelSaltNote.Visible = !considered;
     const int T = crop_display::SalinityScaleTop(c.ECeUpper);
@@ -463,8 +476,9 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
     if (!considered) {
         previewECe_ = -9.9;
         EditECe.SetText(rt::FormatReal(-9.9, 5, 1));
-        LabelSaltNote.SetCaption(LangText("Soil salinity stress is not considered for this crop.",
-                                          "Le stress de salinité du sol n'est pas considéré pour cette culture."));
+        LabelSaltNote.SetCaption(
+            LangText("Soil salinity stress is not considered for this crop.",
+                     "Le stress de salinité du sol n'est pas considéré pour cette culture."));
         for (ui::Image* im : {&ImageSalt, &ImageCCxSalt, &ImageKsSto, &ChartCCSS})
             EmptyChart(*im);
         PlotTimeAxis(ChartGSSS, 0);
@@ -477,7 +491,8 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
     const double Ks = SalinityStressCoefficient(true, c.ECeLower, c.ECeUpper, ECe, 0.0);
     const double S = (1 - Ks) * 100;
     GaugeSaltStress.SetProgress(RoundInt(S));
-    LabelSaltStress.SetCaption(std::string(LangText("Salinity stress: ", "Stress salin : ")) + Whole(S) + " %");
+    LabelSaltStress.SetCaption(std::string(LangText("Salinity stress: ", "Stress salin : ")) + Whole(S) +
+                               " %");
     // The fit runs ten trial seasons: only again when the crop changed.
     const TrialCrop trial = TrialCropOf(c, ReferenceCO2);
     if (!saltFitted_ || !(saltFitCrop_ == c)) {
@@ -501,10 +516,10 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
         im.Canvas.Pen.Width = 2;
         im.Canvas.MoveTo(0, 0);
         for (int j = 0; j <= 99; ++j)
-            im.Canvas.LineTo(RoundInt(W * j / 100.0),
-                             RoundInt(H * std::clamp(saltFit_[0] + saltFit_[1] * j + saltFit_[2] * j * j, 0.0,
-                                                     100.0) /
-                                      100));
+            im.Canvas.LineTo(
+                RoundInt(W * j / 100.0),
+                RoundInt(H * std::clamp(saltFit_[0] + saltFit_[1] * j + saltFit_[2] * j * j, 0.0, 100.0) /
+                         100));
         im.Canvas.Pen = ui::TPen{};
         im.Canvas.Brush.Color = ui::clRed;
         for (int i = 1; i <= 9; ++i) {
@@ -519,9 +534,10 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
         im.Canvas.Brush.Color = ui::clYellow;
         im.Canvas.Rectangle(x - 4, y - 4, x + 4, y + 4);
     }
-    LabelCCxRed.SetCaption(fitted ? std::string(LangText("CCx reduction: ", "Réduction de CCx : ")) +
-                                        std::to_string(level) + " %"
-                                  : std::string(LangText("CCx reduction: none", "Réduction de CCx : aucune")));
+    LabelCCxRed.SetCaption(fitted
+                               ? std::string(LangText("CCx reduction: ", "Réduction de CCx : ")) +
+                                     std::to_string(level) + " %"
+                               : std::string(LangText("CCx reduction: none", "Réduction de CCx : aucune")));
     rep_EffectStress E;
     SalinityStressEffects(trial, {.Level = level, .Distortion = c.SalinityCCDistortion}, E);
     PlotFertility stress{
@@ -553,8 +569,9 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
     const auto& h = SoilHorizons[n];
     // Without a soil profile there are no water contents for the stomata to respond in.
     if (SoilProfile.HorizonCount < 1 || h.SAT <= h.FC || h.FC <= h.WP || h.WP < 0) {
-        LabelSoilWater.SetCaption(LangText("No soil profile with water contents to show the stomata in.",
-                                           "Pas de profil de sol avec ses teneurs en eau pour les stomates."));
+        LabelSoilWater.SetCaption(
+            LangText("No soil profile with water contents to show the stomata in.",
+                     "Pas de profil de sol avec ses teneurs en eau pour les stomates."));
         EmptyChart(ImageKsSto);
         return;
     }
@@ -598,9 +615,9 @@ void TCropNewMenu::ShowFertilityEffects() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     const bool on = crop_display::FertilityResponseConsidered(c);
     ComboBoxSoilFertility.Visible = ComboBoxKsSF.Visible = on;
-    for (ui::Control* k : std::initializer_list<ui::Control*>{&LabelPercStress, &LabelSFCGC, &LabelSFCCx,
-                                                               &LabelSFWP, &LabelSFCdec, &LabelL12SF, &GaugeB,
-                                                               &LabelBiomassSF})
+    for (ui::Control* k :
+         std::initializer_list<ui::Control*>{&LabelPercStress, &LabelSFCGC, &LabelSFCCx, &LabelSFWP,
+                                             &LabelSFCdec, &LabelL12SF, &GaugeB, &LabelBiomassSF})
         k->Visible = on;
     LabelSFNote.Visible = !on;
     if (!on) {
