@@ -103,6 +103,16 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
                 if (s == &m.ETSheet) {
                     EXPECT_TRUE(Shows(picture, OnForm(m.ImageKc), QColor(0, 0, 255)));
                 }
+                // The whole temperature file, with the crop cycle marked under both charts.
+                if (s == &m.TabSheetStressTemp && !lacking) {
+                    ASSERT_TRUE(m.RadioRangeFile1.Click());
+                    ASSERT_TRUE(m.RadioRangeFile2.Click());
+                    EXPECT_TRUE(m.ShapeCycle1.Visible && m.ShapeCycle2.Visible);
+                    test::ExpectUsableLayout(m, name + "-file");
+                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-file.png");
+                    ASSERT_TRUE(m.RadioRangeCycle1.Click());
+                    ASSERT_TRUE(m.RadioRangeCycle2.Click());
+                }
             }
             m.Close();
         }

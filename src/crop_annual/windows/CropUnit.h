@@ -218,6 +218,7 @@ public:
     ui::Image ChartGDD{&GroupBoxGDD, "ChartGDD"};
     ui::Label LabelTemp1{&GroupBoxGDD, "LabelTemp1"};
     ui::Label LabelTempN{&GroupBoxGDD, "LabelTempN"};
+    ui::Shape ShapeCycle1{&GroupBoxGDD, "ShapeCycle1"}; // the crop cycle within the period
     ui::GroupBox GroupBoxColdTransp{&TabSheetStressTemp, "GroupBoxColdTransp"};
     ui::Image ChartfGDD{&GroupBoxColdTransp, "ChartfGDD"}; // transpiration against the growing degrees
     ui::Label LabelfGDD{&GroupBoxColdTransp, "LabelfGDD"};
@@ -226,6 +227,7 @@ public:
     ui::Image ChartColdStress{&GroupBoxColdTransp, "ChartColdStress"};
     ui::Label LabelTemp1bis{&GroupBoxColdTransp, "LabelTemp1bis"};
     ui::Label LabelTempNbis{&GroupBoxColdTransp, "LabelTempNbis"};
+    ui::Shape ShapeCycle2{&GroupBoxColdTransp, "ShapeCycle2"};
     ui::Label LabelColdNote{&GroupBoxColdTransp, "LabelColdNote"};
     ui::GroupBox GroupBoxCVgdd{&TabSheetStressTemp, "GroupBoxCVgdd"};
     ui::ComboBox ComboBoxCV4{&GroupBoxCVgdd, "ComboBoxCV4"}; // top of the scale, 20 to 100 %

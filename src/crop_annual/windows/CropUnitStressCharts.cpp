@@ -41,6 +41,17 @@ void EmptyChart(ui::Image& image) {
     crop_plots::SilverBackground(image, image.Width, image.Height);
 }
 
+// The crop cycle as a green bar under a chart of the days first..last (nothing for a single day).
+void PlaceCycle(ui::Shape& bar, const ui::Image& chart, int first, int last, int sowing, int days) {
+    bar.Visible = last > first && days > 0;
+    if (!bar.Visible) return;
+    const double perDay = static_cast<double>(chart.Width) / (last - first);
+    const int left = std::clamp(chart.Left + RoundInt((sowing - first) * perDay), chart.Left,
+                                chart.Left + chart.Width - 1);
+    const int width = std::min(RoundInt((days - 1) * perDay) + 1, chart.Left + chart.Width - left);
+    bar.SetBounds(left, chart.Top + chart.Height + 1, std::max(width, 1), 4);
+}
+
 bool NoTemperatureData() {
     const std::string t = rt::Trim(TemperatureFile);
     return t.empty() || t == NoFileName;
@@ -100,6 +111,11 @@ void TCropNewMenu::BuildStressCharts() {
     LabelGDDTop.SetBounds(12, 48, 0, 0);
     ChartGDD.SetBounds(12, 68, 460, 90);
     LabelTemp1.SetBounds(12, 164, 0, 0);
+    for (ui::Shape* bar : {&ShapeCycle1, &ShapeCycle2}) {
+        bar->Brush.Color = ui::clGreen;
+        bar->Pen.Color = ui::clGreen;
+        bar->Visible = false;
+    }
     caption(LabelTempN, 240, 164, 232, 18);
     LabelTempN.Alignment = ui::taRightJustify;
     GroupBoxColdTransp.SetBounds(500, 180, 484, 196);
@@ -378,6 +394,7 @@ void TCropNewMenu::ShowDegreeDayRange() {
         LabelTemp1.SetCaption(DayText(first) + " ");
         LabelTempN.SetCaption(" " + DayText(last));
     }
+    PlaceCycle(ShapeCycle1, ChartGDD, first, last, Work.SowingDay, none ? 0 : c.DaysToMaturity);
     ShowColdStressRange();
     ShowGDDVariationYears();
 }
@@ -389,6 +406,7 @@ void TCropNewMenu::ShowColdStressRange() {
     for (ui::Control* k : std::initializer_list<ui::Control*>{&RadioRangeCycle2, &RadioRangeFile2,
                                                               &LabelTemp1bis, &LabelTempNbis})
         k->Visible = considered && !none;
+    ShapeCycle2.Visible = false;
     if (!considered) {
         EmptyChart(ChartfGDD);
         EmptyChart(ChartColdStress);
@@ -415,6 +433,7 @@ void TCropNewMenu::ShowColdStressRange() {
                                   : LangText("Stress of each day (0 to 1)", "Stress de chaque jour (0 à 1)"));
     LabelTemp1bis.SetCaption(DayText(first) + " ");
     LabelTempNbis.SetCaption(" " + DayText(last));
+    PlaceCycle(ShapeCycle2, ChartColdStress, first, last, Work.SowingDay, none ? 0 : c.DaysToMaturity);
 }
 
 void TCropNewMenu::ShowGDDVariationYears() {
