@@ -507,6 +507,13 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
     previewECe_ = ECe;
     EditECe.SetText(rt::FormatReal(ECe, 5, 1));
     PlotSalinityStress(ImageSalt, c.ECeLower, c.ECeUpper, T, 0.0);
+    // The soil salinity of the preview on the scale.
+    const int xECe = std::min(RoundInt(ImageSalt.Width * ECe / T), ImageSalt.Width - 1);
+    ImageSalt.Canvas.Pen = ui::TPen{};
+    ImageSalt.Canvas.Pen.Color = ui::clRed;
+    ImageSalt.Canvas.Pen.Width = 2;
+    ImageSalt.Canvas.MoveTo(xECe, 0);
+    ImageSalt.Canvas.LineTo(xECe, ImageSalt.Height);
     const double Ks = SalinityStressCoefficient(true, c.ECeLower, c.ECeUpper, ECe, 0.0);
     const double S = (1 - Ks) * 100;
     GaugeSaltStress.SetProgress(RoundInt(S));
