@@ -268,7 +268,7 @@ TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
     OpenEditor(user, [&](TIrrigationMenu& f) {
         EXPECT_EQ(f.Caption(), " Gestion de l'irrigation");
         EXPECT_EQ(f.SaveButton.Caption(), "Menu Principal");
-        EXPECT_EQ(f.SaveDiskButton.Caption(), "Save on disk") << "in either language";
+        EXPECT_EQ(f.SaveDiskButton.Caption(), "Enregistrer");
         EXPECT_EQ(f.LabelIrriMode.Caption(), "Calendrier d'irrigation");
         EXPECT_EQ(f.TabEvents.Caption(), " Applications d'irrigation  ");
         EXPECT_EQ(f.EventGrid.Cells(3, 0), "Dose nette (mm)");
