@@ -155,4 +155,29 @@ void BM_BringASheetToTheFront(benchmark::State& state) {
 }
 BENCHMARK(BM_BringASheetToTheFront)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
+// A change on the salinity sheet (the canopy distortion, one step up or down): the preview fits the CCx
+// reduction to the salinity stress again from trial seasons of the changed crop.
+void BM_ChangeTheSalinityResponse(benchmark::State& state) {
+    BenchFolder folder;
+    BenchDriver driver;
+    ui::Driver* previous = ui::App().SetDriver(&driver);
+    CreateDialogs();
+    CreateCropAnnualForms();
+    LoadCrop();
+    driver.work = [&state](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        m.CropPages.SelectTab(m.TabSheetSalinity.PageIndex());
+        ui::SpinButton& spin = *m.Row("EditDistortion")->Spin;
+        int direction = 1;
+        for (auto _ : state) {
+            (direction > 0 ? spin.ClickUp() : spin.ClickDown());
+            direction = -direction;
+        }
+        m.CancelButton.Click();
+    };
+    OpenCropEditor(false);
+    ui::App().SetDriver(previous);
+}
+BENCHMARK(BM_ChangeTheSalinityResponse)->Unit(benchmark::kMillisecond);
+
 } // namespace
