@@ -427,8 +427,9 @@ void TDisplayIrriForm::FillRuleGrid() {
 void TDisplayIrriForm::ShowNetRequirement() {
     const int depletion = ProgramSettings.NetIrriDepletion;
     LabelPercRAW.SetCaption(" " + rt::Trim(rt::FormatInt(depletion, 6)) + " % RAW");
-    ShowDepletionMarkers(
-        {InetGauge, ShapeLeafExpansion, LabelLeafExpansion, LabelRemaining1, LabelRemaining2}, depletion);
+    ShowDepletionMarkers({InetGauge, ShapeLeafExpansion, LabelLeafExpansion, LabelRemaining1, LabelRemaining2,
+                          LabelInetFCText, LabelInetThreshold},
+                         depletion);
 }
 
 void TDisplayIrriForm::ShowReferenceTexts() {

@@ -464,6 +464,28 @@ TEST(IrrigationEditor, NetRequirementStoresItsDepletionAndChecksIt) {
     EXPECT_FALSE(folder.Exists("IrriSchedule.Svn"));
 }
 
+// The threshold mark moves with the crop: at either end of the reservoir its words must stay clear of the
+// field capacity and stomatal closure captions, in both languages.
+TEST(IrrigationEditor, TheLeafExpansionMarkStaysClearOfTheReservoirCaptions) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    IrrigationFile = NoFileName;
+    ProgramSettings.NetIrriDepletion = 50;
+    for (int language : {0, 1})
+        for (double expansion : {0.0, 0.25, 0.5}) {
+            SetIrrigationToNone();
+            Language = language;
+            OpenEditor(user, [&](TIrrigationMenu& f) {
+                f.RadioInet.Click();
+                Page(f, f.TabInet);
+                Crop.PExpansionUpper = expansion;
+                f.ShowNetRequirementMarkers();
+                test::ExpectUsableLayout(f.TabInet, "expansion " + std::to_string(expansion));
+                f.CancelButton.Click();
+            });
+        }
+}
+
 TEST(IrrigationEditor, ANamedNetRequirementCountsOnlyDepletionAndDescriptionAsChanges) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
