@@ -131,6 +131,7 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     }
     BuildCanopyControls();
     BuildSheetFields();
+    BuildStressCharts();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
@@ -294,6 +295,7 @@ void TCropNewMenu::SetCropFormLanguage() {
         MaximumCanopyComboBox.Items[i] = CCxClassText(i);
     SetCanopyCaptions();
     SetSheetCaptions();
+    SetStressChartCaptions();
     const bool sown = Work.c.PlantingMethod == PlantingSown;
     const bool transplanted = Work.c.PlantingMethod == PlantingTransplanted;
     LabelL0.SetCaption(
@@ -717,6 +719,7 @@ void TCropNewMenu::CropPagesChange(ui::Control&) {
     if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
     if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
     if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
+    PlotStressCharts();
 }
 
 CropEditControls TCropNewMenu::ControlStates() const {

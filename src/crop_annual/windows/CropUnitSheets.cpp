@@ -315,6 +315,7 @@ void TCropNewMenu::PlotSheets() {
     if (pollination)
         PlotStressCurves(adjusted, 4, ImageStressPol, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
                          0, c.PSenescenceUpper, c.PPollinationUpper);
+    PlotStressCharts();
 }
 
 void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
