@@ -167,8 +167,8 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     EffectPanel.SetBounds(140, 36, 560, 120);
     LabelStressLevelTitle.SetBounds(10, 10, 300, 20);
     LabelStressLevel.SetBounds(320, 10, 60, 20);
-    LabelBred1.SetBounds(10, 40, 60, 20);
-    LabelBred3.SetBounds(76, 40, 470, 20);
+    LabelBred3.SetBounds(10, 40, 300, 20);
+    LabelBred1.SetBounds(320, 40, 60, 20);
     LabelDropTitle.SetBounds(10, 76, 300, 20);
     LabelDropB.SetBounds(320, 76, 60, 20);
     ImageRelationship.SetBounds(60, 16, 420, 270);
@@ -239,6 +239,7 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelRCPercent.SetBounds(456, 40, 20, 20);
     LabelRCmid.SetBounds(24, 90, 340, 20);
     EditRCmid.SetBounds(370, 86, 60, 24);
+    SpinButtonDeltaRC.SetBounds(432, 86, 18, 24);
     LabelRCmidPercent.SetBounds(456, 90, 20, 20);
     LabelShape.SetBounds(24, 140, 340, 20);
     EditShapeFweed.SetBounds(370, 136, 70, 24);
@@ -467,13 +468,24 @@ void TManagementMenu::WireFields() {
         if (WorkWeedCover == 0) WorkWeedChange = 0;
         ShowWeeds();
     };
-    OnLeaveOrEnter(EditRCmid, [this] {
-        // The cover at the end of the season stays within 0..100 %.
-        const int maximum =
-            WorkWeedCover > 0 ? static_cast<int>(std::floor((100.0 / WorkWeedCover - 1.0) * 100.0)) : 0;
-        ReadIntegerField(EditRCmid, WorkWeedChange, WorkWeedCover > 0 ? -100 : 0, maximum);
+    // The cover at the end of the season, typed or stepped, gives the change of the cover in mid-season.
+    auto endCover = [this](int RCend) {
+        const int rc = WorkWeedCover;
+        WorkWeedChange = RCend != rc && rc != 0
+                             ? static_cast<int>(rt::Round((static_cast<double>(RCend) / rc - 1.0) * 100.0))
+                             : 0;
         ShowWeeds();
+    };
+    OnLeaveOrEnter(EditRCmid, [this, endCover] {
+        int RCend = 0;
+        double typed = 0.0;
+        if (rt::TryStrToFloat(WithoutBlanks(EditRCmid.Text()), typed) && std::isfinite(typed))
+            RCend = static_cast<int>(rt::Round(std::clamp(typed, -1.0e9, 1.0e9)));
+        CheckIntegerRange(RCend, 0, 100, EditRCmid, 6);
+        endCover(RCend);
     });
+    SpinButtonDeltaRC.OnUpClick = [this, endCover](ui::Control&) { endCover(WeedCoverAtEnd() + 1); };
+    SpinButtonDeltaRC.OnDownClick = [this, endCover](ui::Control&) { endCover(WeedCoverAtEnd() - 1); };
     OnLeaveOrEnter(EditShapeFweed, [this] {
         // The searches of the rise of CCx and of the total cover step by 0.01 and may land between
         // -0.10 and 0.10, where no value may be typed: leaving the field untouched keeps what they found.
@@ -823,7 +835,8 @@ void TManagementMenu::SetManagementMenuCaptions() {
 
     LabelRC.SetCaption(
         LangText("Relative cover of weeds at canopy closure", "Couverture relative des mauvaises herbes"));
-    LabelRCmid.SetCaption(LangText("Change of relative cover in mid-season", "Changement en mi-saison"));
+    LabelRCmid.SetCaption(
+        LangText("Relative cover at end of season", "Couverture relative en fin de saison"));
     LabelShape.SetCaption(LangText("Shape factor of canopy expansion", "Facteur de forme de l'expansion"));
     LabelWeedAdj.SetCaption(LangText("Open spots taken over by weeds (self-thinning)",
                                      "Espaces ouverts pris par les mauvaises herbes"));
@@ -1239,16 +1252,24 @@ void TManagementMenu::ShowCriterionHeading() {
 }
 
 void TManagementMenu::ShowCuttingsDay1() {
-    Ref1Label.SetCaption(std::string(LangText("Day 1: ", "Jour 1: ")) +
-                         (WorkCuttingListDay1 == -9 ? LangText("first day of growing period",
-                                                               "1er jour de la période de croissance")
-                                                    : rt::Trim(FixedDateText(WorkCuttingListDay1))));
+    Ref1bisLabel.SetCaption(std::string(LangText("First day crop cycle: ", "Premier jour du cycle: ")) +
+                            rt::Trim(DayNumberToText(Crop.FirstCropDay)));
+    Ref2bisLabel.SetCaption(std::string(LangText("Last day crop cycle: ", "Dernier jour du cycle: ")) +
+                            rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    if (WorkCuttingListDay1 != -9) {
+        Ref1Label.SetCaption(std::string(LangText(" Day No. 1 (fixed date): ", " Jour No. 1 (date fixe): ")) +
+                             rt::Trim(FixedDateText(WorkCuttingListDay1)) + " ");
+        Ref2Label.SetCaption("");
+    } else {
+        Ref1Label.SetCaption(Ref1bisLabel.Caption());
+        Ref2Label.SetCaption(Ref2bisLabel.Caption());
+    }
 }
 
 void TManagementMenu::ShowDay1Date(int DayNr) {
     int d = 1, m = 1, y = 2000;
     DayNumberToDate(DayNr, d, m, y);
-    if (y == 1901) y = 2000; // a fixed date belongs to a year
+    if (y < 1902) y = 2020; // a fixed date belongs to a year
     ComboDay1Schedule.SetItemIndex(d - 1);
     ComboMonth1Schedule.SetItemIndex(m - 1);
     EditYear1Schedule.SetText(rt::FormatInt(y, 8));
@@ -1385,6 +1406,23 @@ void TManagementMenu::ShowWeedShape() {
     EditShapeFweed.SetText(shapeShown_);
 }
 
+int TManagementMenu::WeedCoverAtEnd() const {
+    return static_cast<int>(rt::Round((1.0 + WorkWeedChange / 100.0) * WorkWeedCover));
+}
+
+void TManagementMenu::KeepWeedCoverAtEndInRange() {
+    const int rc = WorkWeedCover;
+    if (rc <= 0) return;
+    auto changeFor = [rc](int RCend) {
+        return static_cast<int>(rt::Round((static_cast<double>(RCend) / rc - 1.0) * 100.0));
+    };
+    // Without fertility stress the weeds keep at least the room their rise of CCx made.
+    const int rise = WeedCCxRise(rc, Crop.CCx, WorkWeedShape);
+    if (WorkFertilityStress == 0 && WeedCoverAtEnd() < rise) WorkWeedChange = changeFor(rise);
+    if (WeedCoverAtEnd() > 100) WorkWeedChange = changeFor(100);
+    if (WeedCoverAtEnd() < 0) WorkWeedChange = changeFor(0);
+}
+
 void TManagementMenu::ShowWeedClasses() {
     const int rc = WorkWeedCover;
     ComboBoxTypeWeed.SetItemIndex(rc < 1 ? 0 : rc >= 50 ? 6 : rc / 10 + 1);
@@ -1394,14 +1432,13 @@ void TManagementMenu::ShowWeedClasses() {
 void TManagementMenu::ShowWeeds() {
     ShowWeedClasses();
     EditRC.SetText(rt::FormatInt(WorkWeedCover, 6));
-    EditRCmid.SetText(rt::FormatInt(WorkWeedChange, 6));
+    if (!filling_) KeepWeedCoverAtEndInRange();
+    EditRCmid.SetText(rt::FormatInt(WeedCoverAtEnd(), 6));
     EditWeedAdj.SetText(rt::FormatInt(WorkWeedReplacement, 6));
     const bool weeds = WorkWeedCover > 0;
-    LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = ComboBoxDeltaRC.Visible = weeds;
+    LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = ComboBoxDeltaRC.Visible =
+        SpinButtonDeltaRC.Visible = weeds;
     PanelWeedSFstress.Visible = weeds && WorkFertilityStress > 0 && Crop.FertilityResponseOn;
-    CCxWandCC.SetCaption(LCCxOut.Caption().empty()
-                             ? std::string()
-                             : LCCxOut.Caption().substr(LCCxOut.Caption().find('=') + 2));
     LabelShape.Visible = EditShapeFweed.Visible = weeds;
     EditRiseinCCx.Visible = SpinRiseInCCx.Visible = LabelRisePercent.Visible = weeds;
     BitBtnfShape.Visible = weeds;

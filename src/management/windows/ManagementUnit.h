@@ -170,7 +170,8 @@ public:
     ui::SpinButton SpinButtonWeedRC{&WeedSheet, "SpinButtonWeedRC"};
     ui::Label LabelRCPercent{&WeedSheet, "LabelRCPercent"};
     ui::Label LabelRCmid{&WeedSheet, "LabelRCmid"};
-    ui::Edit EditRCmid{&WeedSheet, "EditRCmid"};
+    ui::Edit EditRCmid{&WeedSheet, "EditRCmid"}; // the cover at the end of the season
+    ui::SpinButton SpinButtonDeltaRC{&WeedSheet, "SpinButtonDeltaRC"};
     ui::Label LabelRCmidPercent{&WeedSheet, "LabelRCmidPercent"};
     ui::Label LabelShape{&WeedSheet, "LabelShape"};
     ui::Edit EditShapeFweed{&WeedSheet, "EditShapeFweed"};
@@ -340,6 +341,9 @@ private:
     void PlotFertilityBiomassRelation();
     void ShowWeedClasses();
     void ShowWeedShape();
+    int WeedCoverAtEnd() const;
+    // The change in mid-season corrected so that the cover at the end stays between its limits.
+    void KeepWeedCoverAtEndInRange();
     void CheckScheduleCell();
     void CheckRuleCell();
     // The schedule grid with Count numbered rows (room to type when there are none); Add enabled.

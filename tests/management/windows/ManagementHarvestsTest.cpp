@@ -26,7 +26,8 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
     CreateShellDialogs();
     CreateManagementForms();
     Crop.CropKind = CropKindForage;
-    Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
+    // No climate: the crop's days belong to no year, and their dates are read without one.
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
     Crop.LastCropDay = Crop.FirstCropDay + 200;
     SetFieldManagementToNone();
     ManagementDescription = "Cut twice";
@@ -48,7 +49,7 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         auto& m = static_cast<TManagementMenu&>(form);
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
         EXPECT_EQ(rt::Trim(m.EventGrid.Cells(2, 2)), "60");
-        EXPECT_EQ(m.EventGrid.Cells(1, 2), DayNumberToText(DateToDayNumber(30, 5, 2014)));
+        EXPECT_EQ(rt::Trim(m.EventGrid.Cells(1, 2)), "30 May") << "day 60 from 1 April";
         // The cutting-interval estimator may give another cover after cutting.
         ASSERT_TRUE(m.EstimateButton.Click());
         EXPECT_EQ(m.WorkCCAfterCutting, 35);
@@ -64,7 +65,8 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         ASSERT_TRUE(m.CloseDButton.Click());
         EXPECT_FALSE(m.Day1SchedulePanel.Visible);
         EXPECT_EQ(m.EventGrid.Cells(1, 1), FixedDateText(DateToDayNumber(15, 3, 2015) + 29));
-        EXPECT_EQ(m.Ref1Label.Caption(), "Day 1: 15 March 2015");
+        EXPECT_EQ(m.Ref1Label.Caption(), " Day No. 1 (fixed date): 15 March 2015 ");
+        EXPECT_EQ(m.Ref2Label.Caption(), "");
         ASSERT_TRUE(m.ClearButtonSchedule.Click());
         EXPECT_EQ(m.EventGrid.Cells(2, 1), "");
         EXPECT_EQ(m.EventGrid.Cells(1, 1), "");
@@ -89,7 +91,7 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         ASSERT_TRUE(m.EditDayCutN.TypeText("80"));
         ASSERT_TRUE(m.EditDayCutN.Leave());
         ASSERT_TRUE(m.BitBtnCloseWindow.Click());
-        EXPECT_EQ(m.ParamGrid.Cells(0, 1), DayNumberToText(DateToDayNumber(10, 4, 2014)));
+        EXPECT_EQ(rt::Trim(m.ParamGrid.Cells(0, 1)), "10 April") << "day 10 from 1 April";
         ASSERT_TRUE(m.MainMenuButton.Click());
     });
     ManagementMenu->ShowModal();
@@ -113,7 +115,7 @@ TEST(ManagementHarvests, AFixedDayOneIsStoredWithTheSchedule) {
     CreateShellDialogs();
     CreateManagementForms();
     Crop.CropKind = CropKindForage;
-    Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
     SetFieldManagementToNone();
     FieldManagement.CuttingsOn = true;
     ManagementFile = "cuts.MAN";
@@ -136,7 +138,8 @@ TEST(ManagementHarvests, AFixedDayOneIsStoredWithTheSchedule) {
     ManagementMenu->ShowModal();
     SetFieldManagementToNone();
     LoadFieldManagement(ManagementFileFull);
-    EXPECT_EQ(FieldManagement.CuttingListDay1, DateToDayNumber(1, 4, 2014));
+    EXPECT_EQ(FieldManagement.CuttingListDay1, DateToDayNumber(1, 4, 2020))
+        << "a fixed date needs a year: a day of no year is shown in 2020";
 }
 
 // Each cell is checked as it is left: clamped to its range with the message, dated, and the list kept
@@ -160,7 +163,7 @@ TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
         CreateShellDialogs();
         CreateManagementForms();
         Crop.CropKind = CropKindForage;
-        Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
+        Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
         Crop.LastCropDay = Crop.FirstCropDay + 119; // a cycle of 120 days
         Crop.HIo = 50;                              // a first rule of 2 ton/ha dry yield
         SetFieldManagementToNone();
