@@ -585,6 +585,7 @@ void TManagementMenu::WireFields() {
         WorkCuttingsGenerated = true;
         WorkCuttingCriterion = 3;
         WorkFinalHarvest = false;
+        RadioGenereateCuttings.SetChecked(true);
         ShowCriterionControls();
         ResetCuttingsRules();
         ShowCuts();
@@ -1276,7 +1277,7 @@ void TManagementMenu::ShowDay1Date(int DayNr) {
 }
 
 void TManagementMenu::SizeSchedule(int Count) {
-    const int rows = Count == 0 ? 19 : Count;
+    const int rows = Count == 0 ? 20 : Count;
     EventGrid.SetRowCount(rows + 1);
     for (int r = 1; r <= rows; ++r)
         EventGrid.Cells(0, r) = rt::FormatInt(r, 6), EventGrid.Cells(1, r).clear(),
