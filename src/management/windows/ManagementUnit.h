@@ -186,14 +186,6 @@ public:
     ui::Label LabelRisePercent{&WeedSheet, "LabelRisePercent"};
     // Relative biomass of the season with the weeds and the soil fertility stress.
     ui::Label LabelWeedBiomass{&WeedSheet, "LabelWeedBiomass"};
-    // The shape factor estimated from the total cover of crop and weeds observed in mid-season.
-    ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
-    ui::Panel PanelfShape{&WeedSheet, "PanelfShape"};
-    ui::Label LabelUnlimitedSF{&PanelfShape, "LabelUnlimitedSF"};
-    ui::Label LabelCCxWF{&PanelfShape, "LabelCCxWF"};
-    ui::Label LabelCCxTot{&PanelfShape, "LabelCCxTot"};
-    ui::Edit EditCCxTot{&PanelfShape, "EditCCxTot"};
-    ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
     // Forage crops: the canopy of crop and weeds in a chosen year of a self-thinning stand.
     ui::Label LabelYearSelfTh{&WeedSheet, "LabelYearSelfTh"};
     ui::Edit EditYearSelfTh{&WeedSheet, "EditYearSelfTh"};
@@ -203,6 +195,15 @@ public:
     // Total cover of crop and weeds over the cycle, with the soil fertility stress.
     ui::Image ChartWeed{&WeedSheet, "ChartWeed"};
     ui::Image ChartWeedStages{&WeedSheet, "ChartWeedStages"};
+    // The shape factor estimated from the total cover of crop and weeds observed in mid-season; it
+    // opens over the charts.
+    ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
+    ui::Panel PanelfShape{&WeedSheet, "PanelfShape"};
+    ui::Label LabelUnlimitedSF{&PanelfShape, "LabelUnlimitedSF"};
+    ui::Label LabelCCxWF{&PanelfShape, "LabelCCxWF"};
+    ui::Label LabelCCxTot{&PanelfShape, "LabelCCxTot"};
+    ui::Edit EditCCxTot{&PanelfShape, "EditCCxTot"};
+    ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
 
     // ---- Multiple harvests ----
     ui::Label LabelMC1{&CutsSheet, "LabelMC1"};
