@@ -247,15 +247,21 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     EditWeedAdj.SetBounds(370, 186, 60, 24);
     SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
     LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
+    ComboBoxReplacement.SetBounds(490, 186, 130, 24);
+    ComboBoxReplacement.Style = ui::csDropDownList;
+    ComboBoxReplacement.Items.assign(5, "");
+    ComboBoxCCexpansion.SetBounds(450, 136, 140, 24);
+    ComboBoxCCexpansion.Style = ui::csDropDownList;
+    ComboBoxCCexpansion.Items.assign(5, "");
     LabelCCxRise.SetBounds(24, 240, 340, 20);
     EditRiseinCCx.SetBounds(370, 236, 60, 24);
     SpinRiseInCCx.SetBounds(432, 236, 18, 24);
     LabelRisePercent.SetBounds(456, 240, 20, 20);
     LabelWeedBiomass.SetBounds(490, 240, 240, 20);
     BitBtnfShape.SetBounds(600, 134, 130, 28);
-    LabelYearSelfTh.SetBounds(490, 190, 60, 20);
-    EditYearSelfTh.SetBounds(556, 186, 50, 24);
-    SpinButtonYearSelfTh.SetBounds(608, 186, 18, 24);
+    LabelYearSelfTh.SetBounds(626, 190, 44, 20);
+    EditYearSelfTh.SetBounds(670, 186, 46, 24);
+    SpinButtonYearSelfTh.SetBounds(718, 186, 18, 24);
     ImageCC4.SetBounds(386, 270, 344, 170);
     ChartCCStages4.SetBounds(386, 442, 344, 22);
     PanelfShape.SetBounds(470, 290, 270, 116);
@@ -442,6 +448,29 @@ void TManagementMenu::WireFields() {
         if (WorkWeedCover == 0) WorkWeedChange = 0;
         ShowWeeds();
     });
+    ComboBoxCCexpansion.OnChange = [this](ui::Control&) {
+        static constexpr double shape[] = {-10.0, -4.0, -0.01, 2.0, 100.0};
+        const int item = ComboBoxCCexpansion.ItemIndex();
+        if (item < 0 || item > 4) return;
+        WorkWeedShape = shape[item];
+        // Not so steep that the crop's own share of the canopy passes its CCx.
+        const int rc = WorkWeedCover;
+        while (WeedCCxFactor(rc, Crop.CCx, WorkWeedShape) * (1 - rc / 100.0) * 100 * Crop.CCx >
+                   100 * Crop.CCx &&
+               WorkWeedShape < 100.0) {
+            WorkWeedShape += 0.1;
+            if (rt::Round(100 * WorkWeedShape) == 0) WorkWeedShape = 0.01;
+        }
+        ShowWeedShape();
+        ShowWeeds();
+    };
+    ComboBoxReplacement.OnChange = [this](ui::Control&) {
+        static constexpr int replacement[] = {100, 75, 50, 25, 0};
+        const int item = ComboBoxReplacement.ItemIndex();
+        if (item < 0 || item > 4) return;
+        WorkWeedReplacement = replacement[item];
+        ShowWeeds();
+    };
     ComboBoxTypeWeed.OnChange = [this](ui::Control&) {
         static constexpr int cover[] = {0, 5, 15, 25, 35, 45, 75};
         const int item = ComboBoxTypeWeed.ItemIndex();
@@ -885,6 +914,15 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelAddEvents.SetCaption(LangText("events", "événements"));
     EstimateButton.SetCaption(LangText("display", "afficher"));
     LabelWeedClass.SetCaption(LangText(" Management  ", " Gestion  "));
+    const char* expansionEN[] = {" very strong", " strong", " moderate", " weak", " none to very weak"};
+    const char* expansionFR[] = {" très forte", " forte", " modérée", " faible", "aucune à très faible"};
+    const char* replacementEN[] = {" fully", " strongly", " moderately", " weakly", "hardly to none"};
+    const char* replacementFR[] = {" pleinement", " fortement", " modérément", " faiblement",
+                                   "(presque) rien"};
+    for (int i = 0; i < 5; ++i) {
+        ComboBoxCCexpansion.Items[i] = LangText(expansionEN[i], expansionFR[i]);
+        ComboBoxReplacement.Items[i] = LangText(replacementEN[i], replacementFR[i]);
+    }
     BitBtnfShape.SetCaption(LangText("estimate", "estimer"));
     LabelYearSelfTh.SetCaption(LangText("Year", "Année"));
     BitBtnClosefShape.SetCaption(LangText("Close", "Fermer"));
@@ -1428,6 +1466,10 @@ void TManagementMenu::ShowWeedClasses() {
     const int rc = WorkWeedCover;
     ComboBoxTypeWeed.SetItemIndex(rc < 1 ? 0 : rc >= 50 ? 6 : rc / 10 + 1);
     ComboBoxDeltaRC.SetItemIndex(WorkWeedChange < 0 ? 0 : WorkWeedChange == 0 ? 1 : 2);
+    const double s = WorkWeedShape;
+    ComboBoxCCexpansion.SetItemIndex(s < -7.49 ? 0 : s < -0.99 ? 1 : s < 1 ? 2 : s < 3 ? 3 : 4);
+    const int r = WorkWeedReplacement;
+    ComboBoxReplacement.SetItemIndex(r >= 95 ? 0 : r >= 61 ? 1 : r >= 40 ? 2 : r >= 6 ? 3 : 4);
 }
 
 void TManagementMenu::ShowWeeds() {
@@ -1440,7 +1482,7 @@ void TManagementMenu::ShowWeeds() {
     LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = ComboBoxDeltaRC.Visible =
         SpinButtonDeltaRC.Visible = weeds;
     PanelWeedSFstress.Visible = weeds && WorkFertilityStress > 0 && Crop.FertilityResponseOn;
-    LabelShape.Visible = EditShapeFweed.Visible = weeds;
+    LabelShape.Visible = EditShapeFweed.Visible = ComboBoxCCexpansion.Visible = weeds;
     EditRiseinCCx.Visible = SpinRiseInCCx.Visible = LabelRisePercent.Visible = weeds;
     BitBtnfShape.Visible = weeds;
     if (!weeds) PanelfShape.Visible = false;
@@ -1449,7 +1491,7 @@ void TManagementMenu::ShowWeeds() {
         rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 1)) + " %");
     const bool forage = Crop.CropKind == CropKindForage;
     LabelWeedAdj.Visible = EditWeedAdj.Visible = SpinButtonWeedAdj.Visible = LabelWeedAdjPercent.Visible =
-        forage;
+        ComboBoxReplacement.Visible = forage && weeds;
     if (weeds) {
         LabelCCxRise.SetCaption(
             LangText("Rise of CCx due to weeds:", "Hausse du CCx due aux mauvaises herbes:"));

@@ -175,10 +175,13 @@ public:
     ui::Label LabelRCmidPercent{&WeedSheet, "LabelRCmidPercent"};
     ui::Label LabelShape{&WeedSheet, "LabelShape"};
     ui::Edit EditShapeFweed{&WeedSheet, "EditShapeFweed"};
+    // Classes of the expansion of the canopy by weeds, each a shape factor.
+    ui::ComboBox ComboBoxCCexpansion{&WeedSheet, "ComboBoxCCexpansion"};
     ui::Label LabelWeedAdj{&WeedSheet, "LabelWeedAdj"};
     ui::Edit EditWeedAdj{&WeedSheet, "EditWeedAdj"};
     ui::SpinButton SpinButtonWeedAdj{&WeedSheet, "SpinButtonWeedAdj"};
     ui::Label LabelWeedAdjPercent{&WeedSheet, "LabelWeedAdjPercent"};
+    ui::ComboBox ComboBoxReplacement{&WeedSheet, "ComboBoxReplacement"};
     ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
     // The rise of CCx the weeds make, typed or stepped; it sets the shape factor.
     ui::Edit EditRiseinCCx{&WeedSheet, "EditRiseinCCx"};

@@ -128,6 +128,7 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
     SetFieldManagementToNone();
     ManagementFile = NoFileName;
     Crop.CCx = 0.80;
+    Crop.CropKind = CropKindForage;
     OpenEditor(user, [&](TManagementMenu& m) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
         struct Class {
@@ -142,6 +143,25 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         EXPECT_EQ(m.ComboBoxTypeWeed.ItemIndex(), 3) << "20 % is a moderate management";
         EXPECT_TRUE(m.EditRCmid.Visible);
         EXPECT_FALSE(m.PanelWeedSFstress.Visible) << "no soil fertility stress";
+        // Each class of expansion is a shape factor, never steeper than the crop's share allows.
+        struct Expansion {
+            int Item;
+            double Shape;
+        };
+        for (const Expansion e : {Expansion{4, 100.0}, Expansion{3, 2.0}, Expansion{2, -0.01},
+                                  Expansion{0, LowestWeedShape(20, 0.80)}}) {
+            ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(e.Item));
+            EXPECT_NEAR(m.WorkWeedShape, e.Shape, 1e-9) << e.Item;
+            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+        }
+        ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(2));
+        // How much of the self-thinned canopy the weeds take.
+        ASSERT_TRUE(m.ComboBoxReplacement.Pick(1));
+        EXPECT_EQ(m.WorkWeedReplacement, 75);
+        ASSERT_TRUE(m.ComboBoxReplacement.Pick(4));
+        EXPECT_EQ(m.WorkWeedReplacement, 0);
+        Type(m.EditWeedAdj, "60");
+        EXPECT_EQ(m.ComboBoxReplacement.ItemIndex(), 2);
         ASSERT_TRUE(m.ComboBoxDeltaRC.Pick(2));
         EXPECT_EQ(m.WorkWeedChange, 75);
         EXPECT_EQ(Shown(m.EditRCmid), 35);
@@ -164,6 +184,7 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         EXPECT_FALSE(m.EditRCmid.Visible);
         EXPECT_FALSE(m.ComboBoxDeltaRC.Visible);
         EXPECT_FALSE(m.EditRiseinCCx.Visible);
+        EXPECT_FALSE(m.ComboBoxReplacement.Visible) << "no weeds to take the open spots";
         m.CancelButton.Click();
     });
 
