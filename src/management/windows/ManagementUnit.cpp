@@ -226,53 +226,73 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     ComboBoxTypeWeed.SetBounds(180, 6, 180, 24);
     ComboBoxTypeWeed.Style = ui::csDropDownList;
     ComboBoxTypeWeed.Items.assign(7, "");
-    ComboBoxDeltaRC.SetBounds(490, 86, 160, 24);
-    ComboBoxDeltaRC.Style = ui::csDropDownList;
-    ComboBoxDeltaRC.Items.assign(3, "");
     PanelWeedSFstress.SetBounds(480, 4, 262, 76);
     LabelLimitedSF.SetBounds(6, 4, 250, 18);
     LabelRestricted.SetBounds(6, 26, 250, 18);
     CCxWandCC.SetBounds(6, 50, 120, 18);
-    LabelRC.SetBounds(24, 40, 340, 20);
-    EditRC.SetBounds(370, 36, 60, 24);
-    SpinButtonWeedRC.SetBounds(432, 36, 18, 24);
-    LabelRCPercent.SetBounds(456, 40, 20, 20);
+    LabelRC.SetBounds(24, 46, 340, 20);
+    EditRC.SetBounds(370, 42, 60, 24);
+    SpinButtonWeedRC.SetBounds(432, 42, 18, 24);
+    LabelRCPercent.SetBounds(456, 46, 20, 20);
     LabelRCmid.SetBounds(24, 90, 340, 20);
     EditRCmid.SetBounds(370, 86, 60, 24);
     SpinButtonDeltaRC.SetBounds(432, 86, 18, 24);
     LabelRCmidPercent.SetBounds(456, 90, 20, 20);
-    LabelShape.SetBounds(24, 140, 340, 20);
-    EditShapeFweed.SetBounds(370, 136, 70, 24);
-    LabelWeedAdj.SetBounds(24, 190, 340, 20);
-    EditWeedAdj.SetBounds(370, 186, 60, 24);
-    SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
-    LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
-    ComboBoxReplacement.SetBounds(490, 186, 130, 24);
-    ComboBoxReplacement.Style = ui::csDropDownList;
-    ComboBoxReplacement.Items.assign(5, "");
-    ComboBoxCCexpansion.SetBounds(450, 136, 140, 24);
+    ComboBoxDeltaRC.SetBounds(490, 86, 160, 24);
+    ComboBoxDeltaRC.Style = ui::csDropDownList;
+    ComboBoxDeltaRC.Items.assign(3, "");
+    LabelShape.SetBounds(24, 130, 340, 20);
+    EditShapeFweed.SetBounds(370, 126, 70, 24);
+    ComboBoxCCexpansion.SetBounds(450, 126, 140, 24);
     ComboBoxCCexpansion.Style = ui::csDropDownList;
     ComboBoxCCexpansion.Items.assign(5, "");
-    LabelCCxRise.SetBounds(24, 240, 340, 20);
-    EditRiseinCCx.SetBounds(370, 236, 60, 24);
-    SpinRiseInCCx.SetBounds(432, 236, 18, 24);
-    LabelRisePercent.SetBounds(456, 240, 20, 20);
-    LabelWeedBiomass.SetBounds(490, 240, 240, 20);
-    BitBtnfShape.SetBounds(600, 134, 130, 28);
-    LabelYearSelfTh.SetBounds(626, 190, 44, 20);
-    EditYearSelfTh.SetBounds(670, 186, 46, 24);
-    SpinButtonYearSelfTh.SetBounds(718, 186, 18, 24);
-    ImageCC4.SetBounds(386, 270, 344, 170);
-    ChartCCStages4.SetBounds(386, 442, 344, 22);
-    PanelfShape.SetBounds(470, 290, 270, 116);
+    BitBtnfShape.SetBounds(600, 124, 130, 28);
+    LabelCCxRise.SetBounds(24, 170, 340, 20);
+    EditRiseinCCx.SetBounds(370, 166, 60, 24);
+    SpinRiseInCCx.SetBounds(432, 166, 18, 24);
+    LabelRisePercent.SetBounds(456, 170, 20, 20);
+    LabelWeedBiomass.SetBounds(490, 170, 240, 20);
+
+    PageControlWeed.SetBounds(8, 200, 740, 272);
+    for (ui::TabSheet* tab : {&TabSheetCCweed, &TabSheetBweed, &TabSheetSelfTh})
+        tab->SetBounds(4, 24, 732, 244);
+    ChartWeed.SetBounds(8, 6, 716, 200);
+    ChartWeedStages.SetBounds(8, 208, 716, 22);
+    PanelfShape.SetBounds(446, 10, 270, 116);
     PanelfShape.Visible = false;
     LabelUnlimitedSF.SetBounds(8, 6, 250, 20);
     LabelCCxWF.SetBounds(8, 28, 250, 20);
     LabelCCxTot.SetBounds(8, 54, 250, 20);
     EditCCxTot.SetBounds(8, 80, 70, 24);
     BitBtnClosefShape.SetBounds(170, 80, 90, 28);
-    ChartWeed.SetBounds(24, 270, 706, 170);
-    ChartWeedStages.SetBounds(24, 442, 706, 22);
+
+    LabelBrelative.SetBounds(12, 4, 80, 18);
+    GaugeBsfW.SetBounds(20, 24, 50, 200);
+    GaugeBsfW.Kind = ui::gkVerticalBar;
+    GaugeBsfW.ForeColor = ui::clGreen;
+    GaugeBsfW.BackColor = ui::clSilver;
+    LabelBrelSF.SetBounds(76, 0, 330, 14);
+    LabelBrelWeeds.SetBounds(76, 0, 330, 14);
+    LabelConstraints.SetBounds(420, 24, 300, 18);
+    LabelRCweedsTitle.SetBounds(420, 50, 208, 18);
+    LabelRCweeds.SetBounds(632, 50, 96, 18);
+    LabelSFTitle.SetBounds(420, 76, 208, 18);
+    LabelSF2.SetBounds(632, 76, 96, 18);
+
+    ImageCC4.SetBounds(8, 6, 470, 200);
+    ChartCCStages4.SetBounds(8, 208, 470, 22);
+    GroupBoxPlot.SetBounds(490, 6, 234, 60);
+    LabelYearSelfTh.SetBounds(10, 26, 80, 20);
+    EditYearSelfTh.SetBounds(96, 22, 50, 24);
+    SpinButtonYearSelfTh.SetBounds(148, 22, 18, 24);
+    GroupBoxOpenSpots.SetBounds(490, 76, 234, 104);
+    LabelWeedAdj.SetBounds(10, 22, 214, 20);
+    EditWeedAdj.SetBounds(10, 44, 60, 24);
+    SpinButtonWeedAdj.SetBounds(72, 44, 18, 24);
+    LabelWeedAdjPercent.SetBounds(96, 48, 20, 20);
+    ComboBoxReplacement.SetBounds(10, 72, 150, 24);
+    ComboBoxReplacement.Style = ui::csDropDownList;
+    ComboBoxReplacement.Items.assign(5, "");
 
     LabelMC1.SetBounds(16, 10, 160, 20);
     RadioCuttingsOFF.SetBounds(180, 8, 170, 24);
@@ -384,6 +404,7 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
 
 void TManagementMenu::WireFields() {
     ManagementPages.OnChange = [this](ui::Control&) {
+        if (ManagementPages.ActivePage() == &WeedSheet) PageControlWeed.SetActivePage(&TabSheetCCweed);
         if (ManagementPages.ActivePage() != &FertilitySheet) return;
         SFPages.SetActivePage(&TabSheetSFCC);
         DisplayEffectsPanel.Visible = false;
@@ -559,6 +580,7 @@ void TManagementMenu::WireFields() {
         ShowWeeds();
     };
     BitBtnfShape.OnClick = [this](ui::Control&) {
+        PageControlWeed.SetActivePage(&TabSheetCCweed);
         PanelfShape.Visible = true;
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
     };
@@ -868,8 +890,16 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelRCmid.SetCaption(
         LangText("Relative cover at end of season", "Couverture relative en fin de saison"));
     LabelShape.SetCaption(LangText("Shape factor of canopy expansion", "Facteur de forme de l'expansion"));
-    LabelWeedAdj.SetCaption(LangText("Open spots taken over by weeds (self-thinning)",
-                                     "Espaces ouverts pris par les mauvaises herbes"));
+    LabelWeedAdj.SetCaption(LangText("taken over by weeds ", "pris par les mauvaises herbes "));
+    GroupBoxOpenSpots.SetCaption(LangText(" open spots ", " espaces ouverts "));
+    GroupBoxPlot.SetCaption(LangText(" Plot ", " Graphique "));
+    TabSheetCCweed.SetCaption(LangText(" Canopy cover ", " Couverture "));
+    TabSheetBweed.SetCaption(LangText(" Biomass  ", " Biomasse  "));
+    TabSheetSelfTh.SetCaption(LangText(" Effect of self-thinning  ", " Effet de l'auto-éclaircissage  "));
+    LabelBrelative.SetCaption(" Brelative ");
+    LabelConstraints.SetCaption(LangText(" constraints : ", " contraintes : "));
+    LabelRCweedsTitle.SetCaption(LangText("relative cover of weeds ....", "couverture des herbes ....."));
+    LabelSFTitle.SetCaption(LangText("soil fertility stress .......", "stress de fertilité ........"));
 
     LabelMC1.SetCaption(LangText(" Multiple Harvests ", " Récoltes multiples "));
     RadioCuttingsOFF.SetCaption(LangText("Not considered", "Pas considérées"));
@@ -924,7 +954,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
         ComboBoxReplacement.Items[i] = LangText(replacementEN[i], replacementFR[i]);
     }
     BitBtnfShape.SetCaption(LangText("estimate", "estimer"));
-    LabelYearSelfTh.SetCaption(LangText("Year", "Année"));
+    LabelYearSelfTh.SetCaption(LangText("Year ....", "Année ...."));
     BitBtnClosefShape.SetCaption(LangText("Close", "Fermer"));
     LabelUnlimitedSF.SetCaption(LangText(" unlimited soil fertility", " fertilité du sol non limitante"));
     LabelCCxTot.SetCaption(LangText(" total CC in mid-season (crop and weeds) %",
@@ -1490,8 +1520,10 @@ void TManagementMenu::ShowWeeds() {
         std::string(LangText(" no weed infestation: CCx = ", " sans mauvaises herbes: CCx = ")) +
         rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 1)) + " %");
     const bool forage = Crop.CropKind == CropKindForage;
-    LabelWeedAdj.Visible = EditWeedAdj.Visible = SpinButtonWeedAdj.Visible = LabelWeedAdjPercent.Visible =
-        ComboBoxReplacement.Visible = forage && weeds;
+    GroupBoxOpenSpots.Visible = weeds;
+    TabSheetSelfTh.TabVisible = forage;
+    if (!forage && PageControlWeed.ActivePage() == &TabSheetSelfTh)
+        PageControlWeed.SetActivePage(&TabSheetCCweed);
     if (weeds) {
         LabelCCxRise.SetCaption(
             LangText("Rise of CCx due to weeds:", "Hausse du CCx due aux mauvaises herbes:"));
@@ -1499,18 +1531,7 @@ void TManagementMenu::ShowWeeds() {
     } else {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
     }
-    try {
-        const int B = RelativeBiomassUnderFertilityAndWeeds(Crop, WorkFertilityStress, WorkWeedCover,
-                                                            WorkWeedChange, WorkWeedShape);
-        LabelWeedBiomass.SetCaption(std::string(LangText("Relative biomass: ", "Biomasse relative: ")) +
-                                    rt::IntToStr(B) + " %");
-    } catch (const rt::InOutError&) {
-        LabelWeedBiomass.SetCaption("");
-    }
-    ChartWeed.Width = ChartWeedStages.Width = forage ? 344 : 706;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &LabelYearSelfTh, &EditYearSelfTh, &SpinButtonYearSelfTh, &ImageCC4, &ChartCCStages4})
-        c->Visible = forage;
+    ShowWeedStress();
     if (forage) PlotSelfThinningWeeds();
     try {
         PlotFertilityWeedCanopyCover(
@@ -1519,6 +1540,57 @@ void TManagementMenu::ShowWeeds() {
         PlotTimeAxis(ChartWeedStages, Crop.DaysToMaturity);
     } catch (const rt::InOutError&) {
         // As the mulch chart.
+    }
+}
+
+void TManagementMenu::ShowWeedStress() {
+    const bool fertility = WorkFertilityStress >= 1 && Crop.FertilityResponseOn;
+    int Bf = 100, B = 100;
+    try {
+        Bf = RelativeBiomassUnderFertilityStress(Crop, WorkFertilityStress);
+        B = WorkWeedCover < 1 ? Bf
+                              : RelativeBiomassUnderFertilityAndWeeds(
+                                    Crop, WorkFertilityStress, WorkWeedCover, WorkWeedChange, WorkWeedShape);
+        LabelWeedBiomass.SetCaption(std::string(LangText("Relative biomass: ", "Biomasse relative: ")) +
+                                    rt::IntToStr(B) + " %");
+    } catch (const rt::InOutError&) {
+        LabelWeedBiomass.SetCaption("");
+    }
+    GaugeBsfW.SetProgress(B);
+    GaugeBsfW.BackColor = ui::clSilver;
+    // A marker beside the gauge at the height of a relative biomass.
+    auto mark = [this](ui::Label& Label, int Biomass, const std::string& Text) {
+        Label.Visible = true;
+        Label.Top = GaugeBsfW.Top + static_cast<int>(rt::Round((1.0 - Biomass / 100.0) * GaugeBsfW.Height)) -
+                    Label.Height / 2;
+        Label.SetCaption(" " + rt::Trim(rt::FormatInt(Biomass, 4)) + " % " + Text);
+    };
+    const std::string fertilityText =
+        LangText("------ soil fertility stress (no weeds)", "------ uniquement stress de fertilité");
+    LabelSFTitle.Visible = LabelSF2.Visible = fertility;
+    LabelSF2.SetCaption(rt::Trim(rt::FormatInt(Bf, 4)) + " %");
+    LabelBrelSF.Visible = false;
+    LabelBrelWeeds.Visible = false;
+    if (fertility) mark(LabelBrelSF, Bf, fertilityText);
+    if (B == 100) {
+        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
+        mark(LabelBrelWeeds, 100, LangText("------ none", "------ aucun"));
+        return;
+    }
+    if (WorkWeedCover < 1) {
+        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
+        return;
+    }
+    const std::string rc = rt::Trim(rt::FormatInt(WorkWeedCover, 4));
+    LabelRCweeds.SetCaption(WorkWeedChange != 0 ? LangText(" from ", " de ") + rc + LangText(" to ", " à ") +
+                                                      rt::Trim(rt::FormatInt(WeedCoverAtEnd(), 4)) + " % "
+                                                : " " + rc + " % ");
+    if (fertility) {
+        mark(LabelBrelWeeds, B,
+             LangText("------ soil fertility and weed stress", "------ stress Fertilité et Herbes"));
+    } else {
+        GaugeBsfW.BackColor = ui::clLime;
+        mark(LabelBrelWeeds, B, LangText("------ weed stress", "------ stress des mauvaises herbes"));
     }
 }
 

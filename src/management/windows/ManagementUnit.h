@@ -177,11 +177,6 @@ public:
     ui::Edit EditShapeFweed{&WeedSheet, "EditShapeFweed"};
     // Classes of the expansion of the canopy by weeds, each a shape factor.
     ui::ComboBox ComboBoxCCexpansion{&WeedSheet, "ComboBoxCCexpansion"};
-    ui::Label LabelWeedAdj{&WeedSheet, "LabelWeedAdj"};
-    ui::Edit EditWeedAdj{&WeedSheet, "EditWeedAdj"};
-    ui::SpinButton SpinButtonWeedAdj{&WeedSheet, "SpinButtonWeedAdj"};
-    ui::Label LabelWeedAdjPercent{&WeedSheet, "LabelWeedAdjPercent"};
-    ui::ComboBox ComboBoxReplacement{&WeedSheet, "ComboBoxReplacement"};
     ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
     // The rise of CCx the weeds make, typed or stepped; it sets the shape factor.
     ui::Edit EditRiseinCCx{&WeedSheet, "EditRiseinCCx"};
@@ -189,24 +184,47 @@ public:
     ui::Label LabelRisePercent{&WeedSheet, "LabelRisePercent"};
     // Relative biomass of the season with the weeds and the soil fertility stress.
     ui::Label LabelWeedBiomass{&WeedSheet, "LabelWeedBiomass"};
-    // Forage crops: the canopy of crop and weeds in a chosen year of a self-thinning stand.
-    ui::Label LabelYearSelfTh{&WeedSheet, "LabelYearSelfTh"};
-    ui::Edit EditYearSelfTh{&WeedSheet, "EditYearSelfTh"};
-    ui::SpinButton SpinButtonYearSelfTh{&WeedSheet, "SpinButtonYearSelfTh"};
-    ui::Image ImageCC4{&WeedSheet, "ImageCC4"};
-    ui::Image ChartCCStages4{&WeedSheet, "ChartCCStages4"};
+    // The previews: canopy of crop and weeds, relative biomass, and (forage crops) self-thinning.
+    ui::PageControl PageControlWeed{&WeedSheet, "PageControlWeed"};
+    ui::TabSheet TabSheetCCweed{&PageControlWeed, "TabSheetCCweed"};
+    ui::TabSheet TabSheetBweed{&PageControlWeed, "TabSheetBweed"};
+    ui::TabSheet TabSheetSelfTh{&PageControlWeed, "TabSheetSelfTh"};
     // Total cover of crop and weeds over the cycle, with the soil fertility stress.
-    ui::Image ChartWeed{&WeedSheet, "ChartWeed"};
-    ui::Image ChartWeedStages{&WeedSheet, "ChartWeedStages"};
+    ui::Image ChartWeed{&TabSheetCCweed, "ChartWeed"};
+    ui::Image ChartWeedStages{&TabSheetCCweed, "ChartWeedStages"};
     // The shape factor estimated from the total cover of crop and weeds observed in mid-season; it
-    // opens over the charts.
-    ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
-    ui::Panel PanelfShape{&WeedSheet, "PanelfShape"};
+    // opens over the chart.
+    ui::Panel PanelfShape{&TabSheetCCweed, "PanelfShape"};
     ui::Label LabelUnlimitedSF{&PanelfShape, "LabelUnlimitedSF"};
     ui::Label LabelCCxWF{&PanelfShape, "LabelCCxWF"};
     ui::Label LabelCCxTot{&PanelfShape, "LabelCCxTot"};
     ui::Edit EditCCxTot{&PanelfShape, "EditCCxTot"};
     ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
+    // Relative biomass of the season under the weeds and the soil fertility stress, each marked.
+    ui::Label LabelBrelative{&TabSheetBweed, "LabelBrelative"};
+    ui::Gauge GaugeBsfW{&TabSheetBweed, "GaugeBsfW"};
+    ui::Label LabelBrelSF{&TabSheetBweed, "LabelBrelSF"};
+    ui::Label LabelBrelWeeds{&TabSheetBweed, "LabelBrelWeeds"};
+    ui::Label LabelConstraints{&TabSheetBweed, "LabelConstraints"};
+    ui::Label LabelRCweedsTitle{&TabSheetBweed, "LabelRCweedsTitle"};
+    ui::Label LabelRCweeds{&TabSheetBweed, "LabelRCweeds"};
+    ui::Label LabelSFTitle{&TabSheetBweed, "LabelSFTitle"};
+    ui::Label LabelSF2{&TabSheetBweed, "LabelSF2"};
+    // Forage crops: the canopy of crop and weeds in a chosen year of a self-thinning stand, and how much
+    // of the thinned canopy the weeds take.
+    ui::Image ImageCC4{&TabSheetSelfTh, "ImageCC4"};
+    ui::Image ChartCCStages4{&TabSheetSelfTh, "ChartCCStages4"};
+    ui::GroupBox GroupBoxPlot{&TabSheetSelfTh, "GroupBoxPlot"};
+    ui::Label LabelYearSelfTh{&GroupBoxPlot, "LabelYearSelfTh"};
+    ui::Edit EditYearSelfTh{&GroupBoxPlot, "EditYearSelfTh"};
+    ui::SpinButton SpinButtonYearSelfTh{&GroupBoxPlot, "SpinButtonYearSelfTh"};
+    ui::GroupBox GroupBoxOpenSpots{&TabSheetSelfTh, "GroupBoxOpenSpots"};
+    ui::Label LabelWeedAdj{&GroupBoxOpenSpots, "LabelWeedAdj"};
+    ui::Edit EditWeedAdj{&GroupBoxOpenSpots, "EditWeedAdj"};
+    ui::SpinButton SpinButtonWeedAdj{&GroupBoxOpenSpots, "SpinButtonWeedAdj"};
+    ui::Label LabelWeedAdjPercent{&GroupBoxOpenSpots, "LabelWeedAdjPercent"};
+    ui::ComboBox ComboBoxReplacement{&GroupBoxOpenSpots, "ComboBoxReplacement"};
+    ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
 
     // ---- Multiple harvests ----
     ui::Label LabelMC1{&CutsSheet, "LabelMC1"};
@@ -344,6 +362,8 @@ private:
     void ShowFertilityParameters();
     void PlotFertilityBiomassRelation();
     void ShowWeedClasses();
+    // The relative biomass with the weeds and the soil fertility stress on the gauge, each marked.
+    void ShowWeedStress();
     void ShowWeedShape();
     int WeedCoverAtEnd() const;
     // The change in mid-season corrected so that the cover at the end stays between its limits.

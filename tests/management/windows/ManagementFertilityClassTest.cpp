@@ -115,6 +115,7 @@ TEST(ManagementFertilityClasses, ForageCropsSeeTheWeedsOfAYearOfTheirSelfThinnin
     user.OnModal("ManagementMenu", [](ui::Form& f) {
         auto& m = static_cast<TManagementMenu&>(f);
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetSelfTh.PageIndex()));
         EXPECT_TRUE(m.ImageCC4.Visible);
         EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), "1");
         const size_t first = m.ImageCC4.Picture.Ops.size();

@@ -125,6 +125,7 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
 TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
+    UseExampleEnvironment(folder);
     SetFieldManagementToNone();
     ManagementFile = NoFileName;
     Crop.CCx = 0.80;
@@ -143,6 +144,12 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         EXPECT_EQ(m.ComboBoxTypeWeed.ItemIndex(), 3) << "20 % is a moderate management";
         EXPECT_TRUE(m.EditRCmid.Visible);
         EXPECT_FALSE(m.PanelWeedSFstress.Visible) << "no soil fertility stress";
+        // The biomass gauge marks the weeds' share alone.
+        EXPECT_EQ(m.LabelRCweeds.Caption(), " 20 % ");
+        EXPECT_FALSE(m.LabelBrelSF.Visible);
+        EXPECT_THAT(m.LabelBrelWeeds.Caption(), testing::EndsWith(" % ------ weed stress"));
+        EXPECT_EQ(m.GaugeBsfW.BackColor, ui::clLime);
+        EXPECT_LT(m.GaugeBsfW.Progress(), 100);
         // Each class of expansion is a shape factor, never steeper than the crop's share allows.
         struct Expansion {
             int Item;
@@ -156,6 +163,7 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         }
         ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(2));
         // How much of the self-thinned canopy the weeds take.
+        ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetSelfTh.PageIndex()));
         ASSERT_TRUE(m.ComboBoxReplacement.Pick(1));
         EXPECT_EQ(m.WorkWeedReplacement, 75);
         ASSERT_TRUE(m.ComboBoxReplacement.Pick(4));
@@ -184,19 +192,23 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         EXPECT_FALSE(m.EditRCmid.Visible);
         EXPECT_FALSE(m.ComboBoxDeltaRC.Visible);
         EXPECT_FALSE(m.EditRiseinCCx.Visible);
-        EXPECT_FALSE(m.ComboBoxReplacement.Visible) << "no weeds to take the open spots";
+        EXPECT_FALSE(m.GroupBoxOpenSpots.Visible) << "no weeds to take the open spots";
         m.CancelButton.Click();
     });
 
     // Under soil fertility stress the total cover is held to the stressed CCx.
     FieldManagement.FertilityStress = 30;
     FieldManagement.WeedCoverClosure = 10;
-    Crop.FertilityResponseOn = true;
-    Crop.FertilityShapeCCx = 2.0;
+    ASSERT_TRUE(Crop.FertilityResponseOn);
     OpenEditor(user, [&](TManagementMenu& m) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
         EXPECT_TRUE(m.PanelWeedSFstress.Visible);
         EXPECT_EQ(m.CCxWandCC.Caption(), m.LCCxA2.Caption());
+        EXPECT_TRUE(m.LabelBrelSF.Visible);
+        EXPECT_THAT(m.LabelBrelSF.Caption(), testing::EndsWith(" % ------ soil fertility stress (no weeds)"));
+        EXPECT_THAT(m.LabelBrelWeeds.Caption(),
+                    testing::EndsWith(" % ------ soil fertility and weed stress"));
+        EXPECT_LT(m.GaugeBsfW.Progress(), Shown(m.EditBpot)) << "weeds take a share of what the soil allows";
         m.CancelButton.Click();
     });
 }
