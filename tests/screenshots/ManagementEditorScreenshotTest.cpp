@@ -68,6 +68,11 @@ TEST(ManagementEditorOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
             shoot("FertilitySheet-" + m.SFPages.Pages(i).Name);
         }
         ASSERT_TRUE(m.CloseSFButton.Click());
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        for (int i = 1; i < m.PageControlWeed.PageCount(); ++i) {
+            ASSERT_TRUE(m.PageControlWeed.SelectTab(i));
+            shoot("WeedSheet-" + m.PageControlWeed.Pages(i).Name);
+        }
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
         ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetGenerateCuts.PageIndex()));
         ASSERT_TRUE(m.BitBtnTimeWindow.Click());
