@@ -231,4 +231,50 @@ TEST(ManagementHarvests, CellsAreCheckedSortedAndCompactedAsTheyAreLeft) {
     Language = 0;
 }
 
+// The window lives on between showings: filling it selects the criterion's controls without touching the
+// working copy, whatever the controls showed before.
+TEST(ManagementHarvests, RulesByDegreeDaysReopenUnchanged) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    CreateShellDialogs();
+    CreateManagementForms();
+    Crop.CropKind = CropKindForage;
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1901);
+    Crop.LastCropDay = Crop.FirstCropDay + 150;
+    SetFieldManagementToNone();
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = true;
+    FieldManagement.CuttingCriterion = 2;
+    ManagementFile = "gdd.MAN";
+    ManagementFileFull = folder.Path("DATA/gdd.MAN");
+    SaveFieldManagement(ManagementFileFull);
+    AppendCuttingsList(ManagementFileFull, {}, {{1, 250.0}, {60, 300.0}});
+    LoadFieldManagement(ManagementFileFull);
+    const std::string before = folder.Read("DATA/gdd.MAN");
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        user.OnModal("ManagementMenu", [](ui::Form& form) {
+            auto& m = static_cast<TManagementMenu&>(form);
+            EXPECT_EQ(m.WorkCuttingCriterion, 2);
+            EXPECT_TRUE(m.RadioFixedInterval.Checked());
+            EXPECT_EQ(m.ComboBoxIntv.ItemIndex(), 1);
+            EXPECT_EQ(m.ParamGrid.Cells(2, 0), " Interval (GDDays)");
+            EXPECT_EQ(rt::Trim(m.ParamGrid.Cells(2, 2)), "300");
+            // Leave the controls showing something else for the next showing.
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+            ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetGenerateCuts.PageIndex()));
+            ASSERT_TRUE(m.RadioYield.Click());
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+        ManagementMenu->ShowModal();
+    }
+    user.OnModal("ManagementMenu", [](ui::Form& form) {
+        auto& m = static_cast<TManagementMenu&>(form);
+        ASSERT_TRUE(m.MainMenuButton.Click()); // nothing edited: no question
+        EXPECT_FALSE(m.Showing());
+    });
+    ManagementMenu->ShowModal();
+    EXPECT_EQ(folder.Read("DATA/gdd.MAN"), before);
+}
+
 } // namespace
