@@ -362,19 +362,38 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     Ref2bisLabel.SetBounds(440, 34, 290, 20);
     LabelCycleBis.SetBounds(440, 58, 290, 20);
     CheckBoxFinalCut.SetBounds(440, 90, 290, 24);
-    BitBtnTimeWindow.SetBounds(440, 124, 170, 28);
-    GroupBoxWindow.SetBounds(440, 158, 290, 222);
+    BitBtnTimeWindow.SetBounds(196, 348, 170, 28);
+    GroupBoxWindow.SetBounds(440, 124, 290, 252);
     GroupBoxWindow.Visible = false;
-    LabelWindow.SetBounds(8, 6, 274, 20);
-    GroupBoxFrom.SetBounds(8, 30, 274, 76);
+    LabelWindow.SetBounds(8, 8, 180, 20);
+    BitBtnCloseWindow.SetBounds(196, 4, 86, 26);
+    LabelCycleD1.SetBounds(14, 34, 130, 16);
+    LabelCycleDn.SetBounds(146, 34, 130, 16);
+    LabelCycleDn.AutoSize = false;
+    LabelCycleDn.Alignment = ui::taRightJustify;
+    ShapeCropCycle.SetBounds(14, 52, 262, 8);
+    ShapeCropCycle.Brush.Color = ui::clGreen;
+    ShapeCutMax.SetBounds(275, 50, 2, 22);
+    ShapeCuttings.SetBounds(14, 62, 262, 8);
+    ShapeCuttings.Brush.Color = ui::clYellow;
+    for (ui::Shape* marker : {&ShapeCut1, &ShapeCutn}) {
+        marker->SetBounds(14, 60, 2, 12);
+        marker->Brush.Color = ui::clRed;
+        marker->Pen.Color = ui::clRed;
+    }
+    for (ui::Label* l : {&LabelCutD1, &LabelCutDn}) {
+        l->SetBounds(14, 72, 120, 16);
+        l->AutoSize = false;
+    }
+    LabelCutDn.Alignment = ui::taRightJustify;
+    GroupBoxFrom.SetBounds(8, 92, 274, 76);
     RadioButtonFrom1.SetBounds(8, 20, 258, 22);
     RadioButtonFromX.SetBounds(8, 46, 186, 22);
     EditDayCut1.SetBounds(196, 44, 70, 24);
-    GroupBoxLength.SetBounds(8, 110, 274, 76);
+    GroupBoxLength.SetBounds(8, 172, 274, 76);
     RadioButtonToN.SetBounds(8, 20, 258, 22);
     RadioButtonToX.SetBounds(8, 46, 186, 22);
     EditDayCutN.SetBounds(196, 44, 70, 24);
-    BitBtnCloseWindow.SetBounds(190, 190, 92, 28);
     SetUpGrid(EventGrid, 20, 3);
     EventGrid.ColWidths(0) = 50;
     EventGrid.ColWidths(1) = 141;
@@ -727,24 +746,34 @@ void TManagementMenu::WireFields() {
         return v;
     };
     RadioButtonFrom1.OnClick = [this](ui::Control&) {
-        if (!filling_) WorkCutWindowStart = 1;
+        if (filling_) return;
+        WorkCutWindowStart = 1;
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     };
     RadioButtonFromX.OnClick = [this, windowDays](ui::Control&) {
-        if (!filling_) WorkCutWindowStart = windowDays(EditDayCut1);
+        if (filling_) return;
+        WorkCutWindowStart = windowDays(EditDayCut1);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     };
     OnLeaveOrEnter(EditDayCut1, [this, windowDays] {
         WorkCutWindowStart = windowDays(EditDayCut1);
         RadioButtonFromX.SetChecked(true);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     });
     RadioButtonToN.OnClick = [this](ui::Control&) {
-        if (!filling_) WorkCutWindowLength = -9;
+        if (filling_) return;
+        WorkCutWindowLength = -9;
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     };
     RadioButtonToX.OnClick = [this, windowDays](ui::Control&) {
-        if (!filling_) WorkCutWindowLength = windowDays(EditDayCutN);
+        if (filling_) return;
+        WorkCutWindowLength = windowDays(EditDayCutN);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     };
     OnLeaveOrEnter(EditDayCutN, [this, windowDays] {
         WorkCutWindowLength = windowDays(EditDayCutN);
         RadioButtonToX.SetChecked(true);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     });
     EstimateButton.OnClick = [this](ui::Control&) {
         WorkCCAfterCutting =
@@ -1616,6 +1645,52 @@ void TManagementMenu::ShowCuts() {
     LabelCycleBis.SetCaption(std::string(LangText("crop period length: ", "durée de la période: ")) +
                              LabelCycle.Caption());
     if (on) PlotCuttings(WorkCCAfterCutting, ImageCuts, Crop.CCo, Crop.CCx);
+    ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
+}
+
+void TManagementMenu::ShowCuttingWindow(int FirstDay, int Length) {
+    const int D = std::max(Crop.DaysToMaturity, 1);
+    const int W = ShapeCropCycle.Width;
+    const int left0 = ShapeCropCycle.Left;
+    const int maxLeft = ShapeCutMax.Left;
+    LabelCycleD1.SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay)));
+    LabelCycleDn.SetCaption(rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    ShapeCuttings.Visible = true;
+    ShapeCuttings.Left =
+        left0 + (FirstDay != 1 ? static_cast<int>(rt::Round(static_cast<double>(FirstDay) / D * W)) : 0);
+    const bool starts = ShapeCuttings.Left <= maxLeft;
+    if (starts) {
+        ShapeCut1.Left = ShapeCuttings.Left;
+        LabelCutD1.Left = ShapeCut1.Left - 2;
+        LabelCutD1.SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay + FirstDay - 1)));
+    } else {
+        ShapeCut1.Left = maxLeft;
+        LabelCutD1.SetCaption("");
+    }
+    // The window ends at the end of the cycle at the latest.
+    int lastDay = Crop.LastCropDay, days = D - FirstDay + 1;
+    if (Length != -9) {
+        lastDay = std::min(Crop.FirstCropDay + FirstDay - 1 + Length - 1, Crop.LastCropDay);
+        days = FirstDay - 1 + Length > D ? D - FirstDay + 1 : Length;
+    }
+    LabelCutDn.SetCaption(rt::Trim(DayNumberToText(lastDay)));
+    ShapeCuttings.Width = std::max(1, static_cast<int>(rt::Round(static_cast<double>(days) / D * W)));
+    if (starts) {
+        if (ShapeCuttings.Left + ShapeCuttings.Width - 1 < maxLeft) {
+            ShapeCutn.Left = ShapeCuttings.Left + ShapeCuttings.Width - 1;
+        } else {
+            ShapeCuttings.Width = maxLeft - ShapeCuttings.Left + 1;
+            ShapeCutn.Left = maxLeft;
+        }
+        LabelCutDn.Left = std::max(0, ShapeCutn.Left + 2 - LabelCutDn.Width);
+        // Two dates close together share the row: the first steps aside.
+        if (LabelCutD1.Left + LabelCutD1.Width > LabelCutDn.Left)
+            LabelCutD1.Left = std::max(0, LabelCutDn.Left - LabelCutD1.Width);
+    } else {
+        ShapeCuttings.Visible = false;
+        LabelCutDn.SetCaption("");
+        ShapeCutn.Left = maxLeft;
+    }
 }
 
 void TManagementMenu::EmphasiseCuttingsMode() {

@@ -288,6 +288,16 @@ public:
     ui::Button BitBtnTimeWindow{&TabSheetGenerateCuts, "BitBtnTimeWindow"};
     ui::Panel GroupBoxWindow{&TabSheetGenerateCuts, "GroupBoxWindow"};
     ui::Label LabelWindow{&GroupBoxWindow, "LabelWindow"};
+    // The crop's cycle and, under it, the window in which harvests may fall, with their dates.
+    ui::Label LabelCycleD1{&GroupBoxWindow, "LabelCycleD1"};
+    ui::Label LabelCycleDn{&GroupBoxWindow, "LabelCycleDn"};
+    ui::Shape ShapeCropCycle{&GroupBoxWindow, "ShapeCropCycle"};
+    ui::Shape ShapeCuttings{&GroupBoxWindow, "ShapeCuttings"};
+    ui::Shape ShapeCut1{&GroupBoxWindow, "ShapeCut1"};
+    ui::Shape ShapeCutn{&GroupBoxWindow, "ShapeCutn"};
+    ui::Shape ShapeCutMax{&GroupBoxWindow, "ShapeCutMax"};
+    ui::Label LabelCutD1{&GroupBoxWindow, "LabelCutD1"};
+    ui::Label LabelCutDn{&GroupBoxWindow, "LabelCutDn"};
     ui::GroupBox GroupBoxFrom{&GroupBoxWindow, "GroupBoxFrom"};
     ui::RadioButton RadioButtonFrom1{&GroupBoxFrom, "RadioButtonFrom1"};
     ui::RadioButton RadioButtonFromX{&GroupBoxFrom, "RadioButtonFromX"};
@@ -359,6 +369,8 @@ private:
     void EmphasiseCuttingsMode();
     // The criterion radio buttons and unit lists from the working criterion, the heading of its column.
     void ShowCriterionControls();
+    // The bar of the window of harvests under the bar of the crop's cycle (first day, length; -9 to the end).
+    void ShowCuttingWindow(int FirstDay, int Length);
     void ShowFertilityParameters();
     void PlotFertilityBiomassRelation();
     void ShowWeedClasses();

@@ -257,6 +257,7 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
     Crop.HIo = 50;
     Crop.FreshYieldDryMatter = 25;
     Crop.LastCropDay = Crop.FirstCropDay + 119;
+    Crop.DaysToMaturity = 120;
     FieldManagement.CuttingListDay1 = 200;
     OpenEditor(user, [&](TManagementMenu& m) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
@@ -297,6 +298,18 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
             EXPECT_EQ(p.Cells(0, 1), DayNumberToText(Crop.FirstCropDay));
             EXPECT_EQ(rt::Trim(p.Cells(1, 2)), "") << "the rules of another criterion are gone";
         }
+        // The window of harvests under the crop's cycle: 30 days from day 10 end on day 39.
+        ASSERT_TRUE(m.BitBtnTimeWindow.Click());
+        Type(m.EditDayCut1, "10");
+        Type(m.EditDayCutN, "30");
+        EXPECT_EQ(m.LabelCutD1.Caption(), rt::Trim(DayNumberToText(Crop.FirstCropDay + 9)));
+        EXPECT_EQ(m.LabelCutDn.Caption(), rt::Trim(DayNumberToText(Crop.FirstCropDay + 38)));
+        EXPECT_EQ(m.ShapeCuttings.Width, rt::Round(30.0 / Crop.DaysToMaturity * m.ShapeCropCycle.Width));
+        Type(m.EditDayCut1, std::to_string(Crop.DaysToMaturity + 50));
+        EXPECT_FALSE(m.ShapeCuttings.Visible) << "a window that starts after the cycle";
+        EXPECT_EQ(m.LabelCutD1.Caption(), "");
+        ASSERT_TRUE(m.RadioButtonFrom1.Click());
+        ASSERT_TRUE(m.BitBtnCloseWindow.Click());
         // Clear leaves the first rule, not an empty list.
         test::TypeCell(p, 1, 2, "40");
         test::TypeCell(p, 2, 2, "6");
