@@ -389,11 +389,13 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     GroupBoxFrom.SetBounds(8, 92, 274, 76);
     RadioButtonFrom1.SetBounds(8, 20, 258, 22);
     RadioButtonFromX.SetBounds(8, 46, 186, 22);
-    EditDayCut1.SetBounds(196, 44, 70, 24);
+    EditDayCut1.SetBounds(196, 44, 56, 24);
+    SpinDay1Cut.SetBounds(254, 44, 16, 24);
     GroupBoxLength.SetBounds(8, 172, 274, 76);
     RadioButtonToN.SetBounds(8, 20, 258, 22);
     RadioButtonToX.SetBounds(8, 46, 186, 22);
-    EditDayCutN.SetBounds(196, 44, 70, 24);
+    EditDayCutN.SetBounds(196, 44, 56, 24);
+    SpinNrDaysCut.SetBounds(254, 44, 16, 24);
     SetUpGrid(EventGrid, 20, 3);
     EventGrid.ColWidths(0) = 50;
     EventGrid.ColWidths(1) = 141;
@@ -775,6 +777,29 @@ void TManagementMenu::WireFields() {
         RadioButtonToX.SetChecked(true);
         ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     });
+    // A step of the window's first day or length selects the choice it belongs to.
+    auto stepFirstDay = [this](int Delta) {
+        WorkCutWindowStart = std::clamp(WorkCutWindowStart + Delta, 1, 99999);
+        EditDayCut1.SetText(rt::FormatInt(WorkCutWindowStart, 6));
+        RadioButtonFromX.SetChecked(true);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
+    };
+    SpinDay1Cut.OnUpClick = [stepFirstDay](ui::Control&) { stepFirstDay(+1); };
+    SpinDay1Cut.OnDownClick = [stepFirstDay](ui::Control&) { stepFirstDay(-1); };
+    auto stepLength = [this, windowDays](int Delta) {
+        // Till the end of the cycle, a step only takes the number of days shown.
+        if (WorkCutWindowLength != -9) {
+            WorkCutWindowLength = std::clamp(WorkCutWindowLength + Delta, 1, 99999);
+            EditDayCutN.SetText(rt::FormatInt(WorkCutWindowLength, 6));
+        }
+        if (RadioButtonToX.Checked())
+            WorkCutWindowLength = windowDays(EditDayCutN);
+        else
+            RadioButtonToX.SetChecked(true);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
+    };
+    SpinNrDaysCut.OnUpClick = [stepLength](ui::Control&) { stepLength(+1); };
+    SpinNrDaysCut.OnDownClick = [stepLength](ui::Control&) { stepLength(-1); };
     EstimateButton.OnClick = [this](ui::Control&) {
         WorkCCAfterCutting =
             std::clamp(EstimateCCAfterCutting(WorkCCAfterCutting, WorkFertilityStress), 0, 100);

@@ -302,10 +302,12 @@ public:
     ui::RadioButton RadioButtonFrom1{&GroupBoxFrom, "RadioButtonFrom1"};
     ui::RadioButton RadioButtonFromX{&GroupBoxFrom, "RadioButtonFromX"};
     ui::Edit EditDayCut1{&GroupBoxFrom, "EditDayCut1"};
+    ui::SpinButton SpinDay1Cut{&GroupBoxFrom, "SpinDay1Cut"};
     ui::GroupBox GroupBoxLength{&GroupBoxWindow, "GroupBoxLength"};
     ui::RadioButton RadioButtonToN{&GroupBoxLength, "RadioButtonToN"};
     ui::RadioButton RadioButtonToX{&GroupBoxLength, "RadioButtonToX"};
     ui::Edit EditDayCutN{&GroupBoxLength, "EditDayCutN"};
+    ui::SpinButton SpinNrDaysCut{&GroupBoxLength, "SpinNrDaysCut"};
     ui::Button BitBtnCloseWindow{&GroupBoxWindow, "BitBtnCloseWindow"};
     ui::Label LabelCutsLimit{&CutsSheet, "LabelCutsLimit"};
 

@@ -300,6 +300,13 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
         }
         // The window of harvests under the crop's cycle: 30 days from day 10 end on day 39.
         ASSERT_TRUE(m.BitBtnTimeWindow.Click());
+        ASSERT_TRUE(m.RadioButtonToN.Checked());
+        ASSERT_TRUE(m.SpinNrDaysCut.ClickUp());
+        EXPECT_TRUE(m.RadioButtonToX.Checked());
+        EXPECT_EQ(m.WorkCutWindowLength, 120) << "a step from the end of the cycle takes the days shown";
+        ASSERT_TRUE(m.SpinDay1Cut.ClickDown());
+        EXPECT_EQ(m.WorkCutWindowStart, 1) << "not before day 1";
+        EXPECT_TRUE(m.RadioButtonFromX.Checked());
         Type(m.EditDayCut1, "10");
         Type(m.EditDayCutN, "30");
         EXPECT_EQ(m.LabelCutD1.Caption(), rt::Trim(DayNumberToText(Crop.FirstCropDay + 9)));
