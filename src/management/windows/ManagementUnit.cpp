@@ -837,6 +837,16 @@ void TManagementMenu::WireFields() {
             WorkCuttingListDay1 = -9;
         }
         ShowCuttingsDay1();
+        // Counted from the start of the cycle, a day past its end has no date: it goes with the rest.
+        const int maximum =
+            WorkCuttingListDay1 == -9 ? std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1) : 50000;
+        for (int r = 1; r < EventGrid.RowCount() && !rt::Trim(EventGrid.Cells(2, r)).empty(); ++r) {
+            int day = 0;
+            if (rt::TryStrToInt(rt::Trim(EventGrid.Cells(2, r)), day) && day <= maximum) continue;
+            for (int below = r; below < EventGrid.RowCount(); ++below)
+                EventGrid.Cells(1, below).clear(), EventGrid.Cells(2, below).clear();
+            break;
+        }
         DateCuttingsLists();
         Day1SchedulePanel.Visible = false;
     };

@@ -67,6 +67,15 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         EXPECT_EQ(m.EventGrid.Cells(1, 1), FixedDateText(DateToDayNumber(15, 3, 2015) + 29));
         EXPECT_EQ(m.Ref1Label.Caption(), " Day No. 1 (fixed date): 15 March 2015 ");
         EXPECT_EQ(m.Ref2Label.Caption(), "");
+        // A day past the cycle goes when Day 1 is the start of the cycle again.
+        ASSERT_TRUE(m.AddButton.Click());
+        test::TypeCell(m.EventGrid, 2, 3, "250");
+        ASSERT_TRUE(m.Day1ScheduleButton.Click());
+        ASSERT_TRUE(m.ComboBoxDay1Schedule.Pick(0));
+        ASSERT_TRUE(m.CloseDButton.Click());
+        EXPECT_EQ(rt::Trim(m.EventGrid.Cells(2, 2)), "60");
+        EXPECT_EQ(rt::Trim(m.EventGrid.Cells(2, 3)), "") << "day 250 of a cycle of 201 days";
+        EXPECT_EQ(m.EventGrid.Cells(1, 3), "");
         ASSERT_TRUE(m.ClearButtonSchedule.Click());
         EXPECT_EQ(m.EventGrid.Cells(2, 1), "");
         EXPECT_EQ(m.EventGrid.Cells(1, 1), "");
