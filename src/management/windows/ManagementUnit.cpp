@@ -256,9 +256,27 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     PageControlWeed.SetBounds(8, 200, 740, 272);
     for (ui::TabSheet* tab : {&TabSheetCCweed, &TabSheetBweed, &TabSheetSelfTh})
         tab->SetBounds(4, 24, 732, 244);
-    ChartWeed.SetBounds(8, 6, 716, 200);
-    ChartWeedStages.SetBounds(8, 208, 716, 22);
-    PanelfShape.SetBounds(446, 10, 270, 116);
+    ChartWeed.SetBounds(8, 6, 520, 200);
+    ChartWeedStages.SetBounds(8, 208, 520, 22);
+    GroupBoxLegendCC.SetBounds(540, 6, 184, 224);
+    {
+        ui::Shape* mark[] = {&ShapeRefWeed4, &ShapeLegendWeeds, &ShapeLegendCrop, &ShapeRefWeed2};
+        ui::Label* text[] = {&LabelLegendTotalSF, &LabelLegendWeeds, &LabelLegendCrop, &LabelLegendNoWeeds};
+        for (int i = 0; i < 4; ++i) {
+            mark[i]->SetBounds(10, 28 + 46 * i, 24, 14);
+            text[i]->SetBounds(40, 26 + 46 * i, 140, 36);
+            text[i]->AutoSize = false;
+            text[i]->WordWrap = true;
+        }
+    }
+    ShapeRefWeed4.Brush.Style = ui::bsVertical;
+    ShapeRefWeed4.Brush.Color = ui::clOlive;
+    ShapeRefWeed4.Pen.Color = ui::clOlive;
+    ShapeLegendWeeds.Brush.Color = ui::clLime;
+    ShapeLegendCrop.Brush.Color = ui::clGreen;
+    ShapeRefWeed2.SetBounds(10, 28 + 46 * 3 + 6, 24, 2);
+    ShapeRefWeed2.Brush.Color = ui::clBlack;
+    PanelfShape.SetBounds(252, 10, 270, 116);
     PanelfShape.Visible = false;
     LabelUnlimitedSF.SetBounds(8, 6, 250, 20);
     LabelCCxWF.SetBounds(8, 28, 250, 20);
@@ -958,6 +976,10 @@ void TManagementMenu::SetManagementMenuCaptions() {
     GroupBoxOpenSpots.SetCaption(LangText(" open spots ", " espaces ouverts "));
     GroupBoxPlot.SetCaption(LangText(" Plot ", " Graphique "));
     TabSheetCCweed.SetCaption(LangText(" Canopy cover ", " Couverture "));
+    GroupBoxLegendCC.SetCaption(LangText(" Canopy Cover (CC) ", " Couverture (CC) "));
+    LabelLegendWeeds.SetCaption(LangText(" weeds", " mauvaises herbes"));
+    LabelLegendCrop.SetCaption(LangText(" crop ", " culture "));
+    LabelLegendNoWeeds.SetCaption(LangText("no weed infestation", "sans mauvaises herbes"));
     TabSheetBweed.SetCaption(LangText(" Biomass  ", " Biomasse  "));
     TabSheetSelfTh.SetCaption(LangText(" Effect of self-thinning  ", " Effet de l'auto-éclaircissage  "));
     LabelBrelative.SetCaption(" Brelative ");
@@ -1596,6 +1618,15 @@ void TManagementMenu::ShowWeeds() {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
     }
     ShowWeedStress();
+    // The legend follows what the chart draws: the olive total only under fertility stress, the weed-free
+    // line only without it.
+    const bool stressed = WorkFertilityStress > 0;
+    ShapeRefWeed4.Visible = LabelLegendTotalSF.Visible = stressed;
+    ShapeRefWeed2.Visible = LabelLegendNoWeeds.Visible = !stressed;
+    ShapeLegendWeeds.Visible = LabelLegendWeeds.Visible = weeds;
+    LabelLegendTotalSF.SetCaption(LangText(" crop and weeds \n unlimited soil fertility",
+                                           " culture et herbes \n fertilité non limitante"));
+    ShapeRefWeed4.Brush.Color = ShapeRefWeed4.Pen.Color = weeds ? ui::clOlive : ui::clGray;
     if (forage) PlotSelfThinningWeeds();
     try {
         PlotFertilityWeedCanopyCover(

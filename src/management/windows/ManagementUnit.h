@@ -192,6 +192,15 @@ public:
     // Total cover of crop and weeds over the cycle, with the soil fertility stress.
     ui::Image ChartWeed{&TabSheetCCweed, "ChartWeed"};
     ui::Image ChartWeedStages{&TabSheetCCweed, "ChartWeedStages"};
+    ui::GroupBox GroupBoxLegendCC{&TabSheetCCweed, "GroupBoxLegendCC"};
+    ui::Shape ShapeRefWeed4{&GroupBoxLegendCC, "ShapeRefWeed4"};
+    ui::Label LabelLegendTotalSF{&GroupBoxLegendCC, "LabelLegendTotalSF"};
+    ui::Shape ShapeLegendWeeds{&GroupBoxLegendCC, "ShapeLegendWeeds"};
+    ui::Label LabelLegendWeeds{&GroupBoxLegendCC, "LabelLegendWeeds"};
+    ui::Shape ShapeLegendCrop{&GroupBoxLegendCC, "ShapeLegendCrop"};
+    ui::Label LabelLegendCrop{&GroupBoxLegendCC, "LabelLegendCrop"};
+    ui::Shape ShapeRefWeed2{&GroupBoxLegendCC, "ShapeRefWeed2"};
+    ui::Label LabelLegendNoWeeds{&GroupBoxLegendCC, "LabelLegendNoWeeds"};
     // The shape factor estimated from the total cover of crop and weeds observed in mid-season; it
     // opens over the chart.
     ui::Panel PanelfShape{&TabSheetCCweed, "PanelfShape"};
