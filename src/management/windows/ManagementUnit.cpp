@@ -935,7 +935,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelCCxTitle.SetCaption(LangText("Maximum canopy cover (CCx)", "Couverture maximale (CCx)"));
     LabelWPTitle.SetCaption(LangText("WP* without stress", "WP* sans stress"));
     LabelWPAdjTitle.SetCaption(LangText("WP* with soil fertility stress", "WP* avec stress de fertilité"));
-    LabelGaugeTitle.SetCaption(" Brelative ");
+    LabelGaugeTitle.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
     LabelStressLevelTitle.SetCaption(LangText("Soil fertility stress", "Stress de fertilité du sol"));
     LabelDropTitle.SetCaption(LangText("Drop of biomass production", "Baisse de la production de biomasse"));
     LabelRelationX.SetCaption(LangText("Soil fertility stress (%)", "Stress de fertilité du sol (%)"));
@@ -982,7 +982,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelLegendNoWeeds.SetCaption(LangText("no weed infestation", "sans mauvaises herbes"));
     TabSheetBweed.SetCaption(LangText(" Biomass  ", " Biomasse  "));
     TabSheetSelfTh.SetCaption(LangText(" Effect of self-thinning  ", " Effet de l'auto-éclaircissage  "));
-    LabelBrelative.SetCaption(" Brelative ");
+    LabelBrelative.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
     LabelConstraints.SetCaption(LangText(" constraints : ", " contraintes : "));
     LabelRCweedsTitle.SetCaption(LangText("relative cover of weeds ....", "couverture des herbes ....."));
     LabelSFTitle.SetCaption(LangText("soil fertility stress .......", "stress de fertilité ........"));
