@@ -28,6 +28,7 @@ TManagementMenu* ManagementMenu = nullptr;
 namespace {
 
 constexpr int MaxFertilityStress = 80;
+constexpr int MaxSelfThinningYear = 127;          // the year of cultivation is a small integer
 constexpr int ScheduleRows = MaxCuttingsDays + 1; // one row past the limit, so an over-long list is seen
 constexpr int RuleRows = MaxCuttingsRules + 1;
 
@@ -625,15 +626,16 @@ void TManagementMenu::WireFields() {
     };
     BitBtnClosefShape.OnClick = [this](ui::Control&) { PanelfShape.Visible = false; };
     OnLeaveOrEnter(EditYearSelfTh, [this] {
-        ReadIntegerField(EditYearSelfTh, WorkSelfThinningYear, 1, 100);
+        WorkSelfThinningYear = 10; // the year shown for text that is not a number
+        ReadIntegerField(EditYearSelfTh, WorkSelfThinningYear, 1, MaxSelfThinningYear);
         PlotSelfThinningWeeds();
     });
     SpinButtonYearSelfTh.OnUpClick = [this](ui::Control&) {
-        Step(WorkSelfThinningYear, 1, 1, 100);
+        Step(WorkSelfThinningYear, 1, 1, MaxSelfThinningYear);
         PlotSelfThinningWeeds();
     };
     SpinButtonYearSelfTh.OnDownClick = [this](ui::Control&) {
-        Step(WorkSelfThinningYear, -1, 1, 100);
+        Step(WorkSelfThinningYear, -1, 1, MaxSelfThinningYear);
         PlotSelfThinningWeeds();
     };
     OnLeaveOrEnter(EditCCxTot, [this] {
@@ -1121,7 +1123,7 @@ void TManagementMenu::FillManagementMenu() {
     WorkWeedChange = F.WeedCoverChange;
     WorkWeedShape = F.WeedShape;
     WorkWeedReplacement = F.WeedReplacement;
-    WorkSelfThinningYear = std::clamp(Simulation.CultivationYear, 1, 100);
+    WorkSelfThinningYear = std::clamp(Simulation.CultivationYear, 1, MaxSelfThinningYear);
     WorkCuttingsOn = F.CuttingsOn;
     WorkCCAfterCutting = F.CCAfterCutting;
     WorkCuttingsGenerated = F.CuttingsGenerated;
