@@ -68,8 +68,9 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     FileExtEdit.SetText("PRO");
 
     PageControlProj.SetBounds(8, 8, 924, 596);
-    for (ui::TabSheet* t : {&TabSheetDescr, &TabSheetContent, &TabSheetCalendar})
+    for (ui::TabSheet* t : {&TabSheetDescr, &TabSheetContent, &TabSheetCalendar, &TabSheetProg})
         t->SetBounds(4, 24, 916, 568);
+    LayOutProgramSettings();
 
     LabelFileName.SetBounds(16, 24, 0, 13);
     EditFileName.SetBounds(160, 20, 300, 21);
@@ -136,6 +137,12 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     CheckSoil.Enabled = false;
     UpdateButtonCCC.SetBounds(770, LabelCropFile.Top - 5, 120, 26);
     UpdateButtonCCC.OnClick = [this](ui::Control& s) { UpdateButtonCCCClick(s); };
+    UpdateButtonSim.SetBounds(640, SimulationPeriodLabel.Top - 6, 120, 26);
+    UpdateButtonSim.OnClick = [this](ui::Control& s) { UpdateButtonCCCClick(s); };
+    for (const auto& row : rows) {
+        row[1]->OnClick = [this](ui::Control& s) { FileLabelClick(s); };
+        row[1]->ShowHint = true;
+    }
     PanelKeepSWC.SetBounds(FileLeft, top + 4, 600, 26);
     PanelKeepSWC.Color = ui::clYellow;
     LabelKeepSWC.SetBounds(8, 6, 0, 13);
@@ -209,9 +216,9 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
     TabSheetContent.SetCaption(t("  Environment, Crop and Simulation files  ",
                                  " Fichiers de l'environnement, des cultures et de la simulation "));
     TabSheetCalendar.SetCaption(t(" Calendar  ", " Calendrier  "));
-    TabSheetPeriod.SetCaption(t("Graphical display", "Affichage graphique"));
-    TabSheetCycle.SetCaption(t("Growing periods", "Périodes de croissance"));
-    TabSheetSimPeriod.SetCaption(t("Simulation periods", "Périodes de simulation"));
+    TabSheetPeriod.SetCaption(t(" Graphical display  ", " Affichage graphique  "));
+    TabSheetCycle.SetCaption(t(" Crop growing cycle  ", " Cycle de croissance  "));
+    TabSheetSimPeriod.SetCaption(t(" Simulation period  ", " Période de simulation  "));
     LabelFirstMonth.SetCaption(t("First month", "Premier mois"));
     LabelFileName.SetCaption(t("Project file", "Fichier de projet"));
     LabelDescription.SetCaption("Description");
@@ -233,6 +240,12 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
                               "Les simulations suivantes gardent l'eau du sol de la précédente"));
     LabelCom2.SetCaption(t(" Check if apply to all runs", " Cocher si applicable à toutes les simulations"));
     UpdateButtonCCC.SetCaption(t("Update", "Edition"));
+    UpdateButtonSim.SetCaption(UpdateButtonCCC.Caption());
+    for (ui::Label* l :
+         {&LabelClimFile, &LabelClalendarFile, &LabelCropFile, &LabelIrriFile, &LabelManFile, &LabelSoilFile,
+          &LabelPhreatFile, &LabelSWCiniFile, &LabelOffSesonFile, &LabelObservations})
+        l->Hint = t("Click to display the file", "Cliquer pour afficher le fichier");
+    SetProgramSettingsCaptions();
 }
 
 // ---------------------------------------------------------------------------------------------- Activation
@@ -274,6 +287,7 @@ void TUpdateProjectForm::FormActivate(ui::Control&) {
     }
     ShowKeepSWCState();
     ShowRunFiles();
+    ShowProgramSettingsSnapshot();
     PageControlProj.SetActivePage(&TabSheetDescr);
     Work.CloseCheckPending = true;
 }
@@ -501,7 +515,7 @@ void TUpdateProjectForm::CheckClick(ui::Control& sender) {
 // ---------------------------------------------------------------------------------------------- Leaving
 
 bool TUpdateProjectForm::SomethingChanged() {
-    bool changed = !(ProgramSettings == Work.SavedProgramSettings);
+    bool changed = ProjectSettingsDiffer(ProgramSettings, Work.SavedProgramSettings);
     const std::string typed = rt::Trim(EditDescription.Text());
     if (Work.SingleRunProject) {
         if (!changed) changed = typed != rt::Trim(ProjectDescription);
@@ -625,13 +639,14 @@ void TUpdateProjectForm::CancelButtonClick(ui::Control&) {
     Work.CloseCheckPending = false;
 }
 
-void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control&) {
+void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
     if (!Work.SingleRunProject) {
         Work.RewriteRunsApplyToAll(GridRuns());
         FillPeriodGridsFromCopy();
         SetApplyToAllChecks();
     }
     TUpdateCCCform& x = *UpdateCCCform;
+    x.CheckBoxSim.SetChecked(&sender == &UpdateButtonSim);
     x.CheckBoxKeep.SetChecked(Work.KeepSWCInUse);
     x.FileExtEdit.SetText(FileExtEdit.Text());
     // The exchange window starts from the periods of the project as they now stand.
