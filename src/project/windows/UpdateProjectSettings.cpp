@@ -215,17 +215,15 @@ void TUpdateProjectForm::SettingButtonClick(ui::Control& sender) {
 }
 
 void TUpdateProjectForm::FileLabelClick(ui::Control& sender) {
+    if (&sender == &LabelCropFile) {
+        ShowCropDisplay(); // the annual or the perennial display, as the crop is
+        return;
+    }
     const std::pair<ui::Control*, ui::Form*> displays[] = {
-        {&LabelClimFile, DisplayClimForm},
-        {&LabelClalendarFile, DisplayTheCalendar},
-        {&LabelCropFile, Crop.CropKind == CropKindForage ? static_cast<ui::Form*>(DisplayCropPlusMenu)
-                                                         : static_cast<ui::Form*>(DisplayCropForm)},
-        {&LabelIrriFile, DisplayIrriForm},
-        {&LabelManFile, DisplayFieldForm},
-        {&LabelSoilFile, DisplaySoilForm},
-        {&LabelPhreatFile, DisplayGwtForm},
-        {&LabelSWCiniFile, DisplayIniForm},
-        {&LabelOffSesonFile, DisplayOffForm},
+        {&LabelClimFile, DisplayClimForm},    {&LabelClalendarFile, DisplayTheCalendar},
+        {&LabelIrriFile, DisplayIrriForm},    {&LabelManFile, DisplayFieldForm},
+        {&LabelSoilFile, DisplaySoilForm},    {&LabelPhreatFile, DisplayGwtForm},
+        {&LabelSWCiniFile, DisplayIniForm},   {&LabelOffSesonFile, DisplayOffForm},
         {&LabelObservations, DisplayObsMenu},
     };
     for (const auto& d : displays)

@@ -2,6 +2,7 @@
 // single-run project.
 #include "project/windows/UpdateProject.h"
 
+#include "climate/windows/ParamTemp.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -10,6 +11,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "engine/SeasonRunner.h"
 #include "project/ProjectWorkFiles.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
@@ -91,6 +93,14 @@ protected:
                 if (s.StringGrid1.Cells(0, r) == Name) row = r;
             ASSERT_GT(row, 0) << Name;
             s.StringGrid1.SelectCell(0, row);
+            s.OkButton.Click();
+        });
+    }
+
+    void PickNone() {
+        user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            s.UndoClimateButton.Click();
             s.OkButton.Click();
         });
     }
@@ -227,14 +237,23 @@ TEST_F(ProjectUpdate, TheExchangeRefitsThePeriodsOfEveryRunAcrossTheYearEnd) {
         user.OnModal("UpdateCCCform", [this](ui::Form& f) {
             auto& x = static_cast<TUpdateCCCform&>(f);
             EXPECT_EQ(x.NrRuns, 3);
+            EXPECT_EQ(x.PageControlChange.ActivePage(), &x.TabSheetGrow);
             EXPECT_TRUE(x.RadioSimiLink.Checked());
+            EXPECT_TRUE(x.RadioIniLink.Checked());
             // An autumn crop of the generic cycle: each run ends in February of the next year.
             x.ComboCropMonth.Pick(9);
+            EXPECT_TRUE(x.BitBtnAccept.Enabled) << "a new onset day waits for the next change";
             x.EditNrRuns.SelectAll();
             x.EditNrRuns.TypeText("2");
             x.EditNrRuns.Leave();
             Pick("GenericGDD.CRO");
             x.CropButton.Click();
+            x.SelectFileButton.Click();
+            EXPECT_FALSE(x.BitBtnAccept.Enabled);
+            EXPECT_FALSE(x.TabSheetSim.TabVisible);
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_TRUE(x.BitBtnAccept.Enabled);
+            Answer(&TConfirmForm::BitBtnYes);
             x.BitBtnAccept.Click();
         });
         w->UpdateButtonCCC.Click();
@@ -256,6 +275,214 @@ TEST_F(ProjectUpdate, TheExchangeRefitsThePeriodsOfEveryRunAcrossTheYearEnd) {
     LoadProjectRun(DataPath + "Wageningen.PRM", 2);
     EXPECT_EQ(CropFile, "GenericGDD.CRO");
     EXPECT_EQ(SWCIniFile, KeepSWCName);
+}
+
+// Each way of exchanging on the three-run example, accepted and saved: what the runs then hold.
+TEST_F(ProjectUpdate, EachExchangeReFitsThePeriodsOfEveryRun) {
+    struct Case {
+        const char* name;
+        std::function<void(TUpdateCCCform&)> work;
+        int runs;
+        std::function<void(const std::vector<RunDayNumbers>&)> check;
+    };
+    const Case cases[] = {
+        {"the same climate again: 120 runs asked, cut to the eight years the climate holds",
+         [this](TUpdateCCCform& x) {
+             Pick("Wageningen.CLI");
+             x.ClimateButton.Click();
+             x.SelectFileButton.Click();
+             EXPECT_EQ(x.NrRuns, 120);
+             x.BitBtnAdjustGrow.Click();
+         },
+         8,
+         [](const std::vector<RunDayNumbers>& r) {
+             EXPECT_EQ(r[7].FirstCropDay, DateToDayNumber(1, 5, 1999));
+             EXPECT_EQ(r[7].FirstSimDay, r[6].LastCropDay + 1) << "the runs stay linked";
+         }},
+        {"another crop: the growing periods follow its degree-days",
+         [this](TUpdateCCCform& x) {
+             Pick("GenericGDD.CRO");
+             x.CropButton.Click();
+             x.SelectFileButton.Click();
+             x.BitBtnAdjustGrow.Click();
+         },
+         3,
+         [](const std::vector<RunDayNumbers>& r) {
+             for (const RunDayNumbers& run : r) {
+                 EXPECT_NE(run.LastCropDay - run.FirstCropDay,
+                           DateToDayNumber(2, 9, 1992) - DateToDayNumber(1, 5, 1992));
+                 EXPECT_EQ(run.YearNr, 1);
+             }
+         }},
+        {"a fixed start of run 1 and of the next runs: the soil water is no longer kept",
+         [](TUpdateCCCform& x) {
+             ASSERT_TRUE(x.PageControlChange.SelectTab(x.TabSheetSim.PageIndex()));
+             x.RadioSim1Date.Click();
+             x.ComboSim1Month.Pick(1); // 1 February 1992
+             x.RadioSimiDate.Click();
+             EXPECT_TRUE(x.RadioIniFile.Checked());
+             x.ComboSimiDay.Pick(14);
+             x.ComboSimiMonth.Pick(2); // 15 March
+         },
+         3,
+         [](const std::vector<RunDayNumbers>& r) {
+             EXPECT_EQ(r[0].FirstSimDay, DateToDayNumber(1, 2, 1992));
+             EXPECT_EQ(r[1].FirstSimDay, DateToDayNumber(15, 3, 1993));
+             EXPECT_EQ(r[2].FirstSimDay, DateToDayNumber(15, 3, 1994));
+             EXPECT_EQ(r[2].FirstCropDay, DateToDayNumber(1, 5, 1994));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.CopyResource("DATA/Wageningen.PRM");
+        LoadExample();
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&c, this](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                c.work(x);
+                ASSERT_TRUE(x.BitBtnAccept.Enabled);
+                Answer(&TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            Answer(&TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        ASSERT_EQ(CountProjectRuns(DataPath + "Wageningen.PRM"), c.runs);
+        const std::vector<RunDayNumbers> runs = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", c.runs);
+        c.check(runs);
+        for (size_t r = 1; r < runs.size(); ++r)
+            EXPECT_GT(runs[r].FirstSimDay, runs[r - 1].LastSimDay) << "run " << r + 1;
+        // The saved project loads run by run.
+        for (int r = 1; r <= c.runs; ++r)
+            EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", r));
+    }
+}
+
+// Cancel, a "no" to the question and the close box with "accept changes" pending keep nothing: the
+// climate, calendar and crop are those of the opening and the project file is as it was.
+TEST_F(ProjectUpdate, AnExchangeNotKeptChangesNothing) {
+    const std::function<void(TUpdateCCCform&)> leaves[] = {
+        [](TUpdateCCCform& x) { x.BitBtnCancel.Click(); },
+        [this](TUpdateCCCform& x) {
+            x.BitBtnAdjustGrow.Click();
+            Answer(&TConfirmForm::BitBtnNo);
+            x.BitBtnAccept.Click();
+        },
+        [](TUpdateCCCform& x) { x.CloseByUser(); },
+    };
+    LoadExample();
+    const std::string before = folder.Read("DATA/Wageningen.PRM");
+    for (const auto& leave : leaves) {
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&leave, this](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                Pick("GenericGDD.CRO");
+                x.CropButton.Click();
+                x.SelectFileButton.Click();
+                PickNone();
+                x.ClimateButton.Click();
+                x.SelectFileButton.Click();
+                EXPECT_EQ(ClimFile, NoFileName);
+                leave(x);
+                EXPECT_FALSE(x.Showing());
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            const std::string days = folder.Read("SIMUL/DayNumbers.CCC");
+            EXPECT_EQ(folder.Read("SIMUL/DayNumbers.CCC"), days);
+            EXPECT_EQ(ClimFile, "Wageningen.CLI");
+            EXPECT_EQ(ClimRecord.PeriodStartYear, 1992);
+            EXPECT_EQ(CropFile, "Generic.CRO");
+            EXPECT_EQ(w->LabelInfoProject.Caption(), "Sequence of 3 simulation runs");
+            w->MainButton.Click();
+        });
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+    }
+}
+
+// A single-run project: the end of the simulation on a fixed date, saved, loaded again and run.
+TEST_F(ProjectUpdate, ASingleRunSavedFromTheExchangeLoadsAndRuns) {
+    LoadSingle();
+    const int end = DateToDayNumber(30, 11, 1992);
+    Show("PRO", [&] {
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            EXPECT_EQ(x.PageControlChange.ActivePage(), &x.TabSheetSim) << "opened on the simulation period";
+            EXPECT_FALSE(x.GroupBoxSimNext.Visible);
+            EXPECT_TRUE(x.RadioSim1endDate.Checked());
+            x.RadioSim1Maturity.Click();
+            x.RadioSim1endDate.Click();
+            x.ComboSim1endDay.Pick(29);
+            x.ComboSim1endMonth.Pick(10);
+            Answer(&TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->UpdateButtonSim.Click());
+        EXPECT_EQ(Simulation.LastSimDay, end);
+        EXPECT_THAT(w->SimulationPeriodLabel.Caption(), HasSubstr("30 November 1992"));
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    Simulation.LastSimDay = 0;
+    LoadProjectForRunning(DataPath + "Single.PRO");
+    EXPECT_EQ(Simulation.LastSimDay, end);
+    SeasonRunner runner;
+    runner.Activate();
+    runner.Continue(rep_StopPoint{});
+    EXPECT_EQ(runner.CurrentDayNr(), end + 1);
+}
+
+// The program settings page shows the project's settings; a change in a settings window shows at once
+// and makes Main Menu ask, and the answer Yes stores it with the project.
+TEST_F(ProjectUpdate, AChangedProgramSettingIsShownAskedForAndStored) {
+    LoadExample();
+    for (int lang : {0, 1}) {
+        Language = lang;
+        ProgramSettings.DefaultTmin = 4.0;
+        SaveProgramSettings(ProgramParametersFileFull);
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetProg.PageIndex()));
+            test::ExpectUsableLayout(w->TabSheetProg, "program settings " + std::to_string(lang));
+            EXPECT_EQ(w->LabelTmin.Caption(), "         4.0");
+            EXPECT_EQ(w->LabelCN.Caption(), ProgramSettings.CNAdjustedToAMC ? "yes" : "no");
+            user.OnModal("DefTempMenu", [](ui::Form& f) {
+                auto& t = static_cast<TDefTempMenu&>(f);
+                t.EditTmin.SelectAll();
+                t.EditTmin.TypeText("6.5");
+                t.OKButton.Click();
+            });
+            w->SettingTempButton.Click();
+            EXPECT_EQ(w->LabelTmin.Caption(), "         6.5");
+            Answer(lang == 0 ? &TConfirmForm::BitBtnYes : &TConfirmForm::BitBtnNo);
+            w->MainButton.Click();
+        });
+        LoadProgramSettings(ProgramParametersFileFull);
+        EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, lang == 0 ? 6.5 : 4.0) << "stored by Yes, left by No";
+    }
+    Language = 0;
+}
+
+// Every file of the shown run opens its display window from its label.
+TEST_F(ProjectUpdate, EachFileLabelOpensItsDisplay) {
+    LoadExample();
+    Show("PRM", [&] {
+        const std::pair<ui::Label*, const char*> labels[] = {
+            {&w->LabelClimFile, "DisplayClimForm"},    {&w->LabelClalendarFile, "DisplayTheCalendar"},
+            {&w->LabelCropFile, "DisplayCropForm"},    {&w->LabelIrriFile, "DisplayIrriForm"},
+            {&w->LabelManFile, "DisplayFieldForm"},    {&w->LabelSoilFile, "DisplaySoilForm"},
+            {&w->LabelPhreatFile, "DisplayGwtForm"},   {&w->LabelSWCiniFile, "DisplayIniForm"},
+            {&w->LabelOffSesonFile, "DisplayOffForm"}, {&w->LabelObservations, "DisplayObsMenu"},
+        };
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        for (const auto& l : labels) {
+            user.OnModal(l.second, [](ui::Form& f) { f.CloseByUser(); });
+            ASSERT_TRUE(l.first->Click()) << l.second;
+        }
+        w->MainButton.Click();
+    });
 }
 
 } // namespace
