@@ -151,10 +151,10 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     CloseButtonSimPanel.SetBounds(220, 404, 100, 28);
     PanelSim1.SetBounds(8, 438, 410, 92);
     PanelSimNext.SetBounds(430, 438, 422, 92);
-    ShapeCrop1.SetBounds(120, 30, 180, 10);
-    ShapeCropi.SetBounds(120, 30, 180, 10);
-    ShapeSim1.SetBounds(120, 46, 180, 10);
-    ShapeSimi.SetBounds(120, 46, 180, 10);
+    ShapeCrop1.SetBounds(150, 30, 180, 10);
+    ShapeCropi.SetBounds(150, 30, 180, 10);
+    ShapeSim1.SetBounds(150, 46, 180, 10);
+    ShapeSimi.SetBounds(150, 46, 180, 10);
     for (ui::Shape* s : {&ShapeCrop1, &ShapeCropi})
         s->Brush.Color = s->Pen.Color = ui::clLime;
     for (ui::Shape* s : {&ShapeSim1, &ShapeSimi})
@@ -675,6 +675,7 @@ void TUpdateCCCform::ShowSeedingYear() {
             ? LangText("As specified in internal calendar ", "Comme spécifié dans le calendrier interne ")
             : LangText("As specified in calendar file ", "Comme spécifié dans le fichier de calendrier "));
     PanelCalendarFile.Visible = internal || NewCalendarFile != NoFileName;
+    PanelYear1.Left = PanelCalendarFile.Visible ? 320 : 184;
     ComboCropDay.Visible = ComboCropMonth.Visible = !PanelCalendarFile.Visible;
 }
 
