@@ -1043,15 +1043,21 @@ void TUpdateCCCform::BitBtnCancelClick(ui::Control&) {
     Leave(false);
 }
 
+// The close box asks whenever something changed, also while "accept changes" waits: Yes works the
+// periods out first.
 void TUpdateCCCform::FormCloseQuery(ui::Control&, bool& CanClose) {
     if (!CloseCheckPending) return;
     DialogAccepted = false;
+    const bool pending = GroupBoxAdjustGrow.Visible;
     bool save = false;
-    // With "accept changes" pending the periods are not worked out: the changes are lost without a question.
-    if (BitBtnAccept.Enabled && DayNumbersChanged())
+    if (pending || DayNumbersChanged())
         save = AskConfirm(LangText("Save changes to", "Enregistrer les modifications apportées à"),
                           LangText("the Growing and/or Simulation period ?",
                                    "la Période de Croissance et/ou de Simulation ?"),
                           false) == ConfirmAnswer::Yes;
+    if (save && pending) {
+        BitBtnAdjustGrowClick(BitBtnAdjustGrow);
+        save = NrRuns >= 1;
+    }
     if (!Leave(save)) CanClose = false;
 }

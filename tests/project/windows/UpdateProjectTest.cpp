@@ -3,6 +3,7 @@
 #include "project/windows/UpdateProject.h"
 
 #include "climate/windows/ParamTemp.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -360,7 +361,7 @@ TEST_F(ProjectUpdate, EachExchangeReFitsThePeriodsOfEveryRun) {
     }
 }
 
-// Cancel, a "no" to the question and the close box with "accept changes" pending keep nothing: the
+// Cancel, a "no" to the question and to the close box's question keep nothing: the
 // climate, calendar and crop are those of the opening and the project file is as it was.
 TEST_F(ProjectUpdate, AnExchangeNotKeptChangesNothing) {
     const std::function<void(TUpdateCCCform&)> leaves[] = {
@@ -370,7 +371,11 @@ TEST_F(ProjectUpdate, AnExchangeNotKeptChangesNothing) {
             Answer(&TConfirmForm::BitBtnNo);
             x.BitBtnAccept.Click();
         },
-        [](TUpdateCCCform& x) { x.CloseByUser(); },
+        [this](TUpdateCCCform& x) {
+            // "accept changes" waits: the close box still asks.
+            Answer(&TConfirmForm::BitBtnNo);
+            x.CloseByUser();
+        },
     };
     LoadExample();
     const std::string before = folder.Read("DATA/Wageningen.PRM");
@@ -399,6 +404,71 @@ TEST_F(ProjectUpdate, AnExchangeNotKeptChangesNothing) {
             w->MainButton.Click();
         });
         EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+    }
+}
+
+// A perennial crop: the year of cultivation of run 1 and the lifetime of the stand give the runs, and the
+// window opened again reads them back from the project.
+TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
+    ReadCropFile(DataPath + "Generic.CRO");
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(DataPath + "Grass.CRO");
+    AppendPerennialCalendar(DataPath + "Grass.CRO",
+                            {.RestartDay = 1, .RestartMonth = 4, .EndDay = 31, .EndMonth = 10});
+    struct Case {
+        bool restart;
+        std::vector<int> years;
+    };
+    for (const Case& c : {Case{false, {2, 3, 4, 5}}, Case{true, {2, 3, 4, 5, 1, 2, 3, 4}}}) {
+        SCOPED_TRACE(c.restart ? "restart" : "stop");
+        folder.CopyResource("DATA/Wageningen.PRM");
+        LoadExample();
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&c, this](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                EXPECT_FALSE(x.GroupBoxPerennial.Visible);
+                Pick("Grass.CRO");
+                x.CropButton.Click();
+                x.SelectFileButton.Click();
+                ASSERT_TRUE(x.GroupBoxPerennial.Visible);
+                EXPECT_EQ(x.LabelYearPlanting.Caption(), " Seeding/Planting year");
+                x.SpinButtonYearPerennial.ClickUp();
+                EXPECT_EQ(x.LabelYearPlanting.Caption(), " Not a Seeding/Planting year");
+                EXPECT_EQ(x.LabelCalendarFileSelected.Caption(), "As specified in internal calendar ");
+                EXPECT_TRUE(x.PanelCalendarFile.Visible);
+                if (c.restart) {
+                    // Restarting stands go on for as many runs as asked.
+                    x.RadioButtonRestartCycle.Click();
+                    x.EditNrRuns.SelectAll();
+                    x.EditNrRuns.TypeText("8");
+                    x.EditNrRuns.Leave();
+                }
+                x.BitBtnAdjustGrow.Click();
+                Answer(&TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            EXPECT_THAT(w->LabelCropYeari.Caption(), HasSubstr("2nd year"));
+            // Opened again, the window reads the stand back from the runs.
+            user.OnModal("UpdateCCCform", [&c](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                EXPECT_EQ(x.YearNrFirstRun, 2);
+                EXPECT_EQ(x.Lifetime, 5);
+                EXPECT_EQ(x.RestartLifetime, c.restart);
+                EXPECT_EQ(x.RadioButtonRestartCycle.Checked(), c.restart);
+                x.BitBtnAccept.Click();
+            });
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            Answer(&TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        const int runs = static_cast<int>(c.years.size());
+        ASSERT_EQ(CountProjectRuns(DataPath + "Wageningen.PRM"), runs);
+        const std::vector<RunDayNumbers> days = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", runs);
+        for (int r = 0; r < runs; ++r)
+            EXPECT_EQ(days[static_cast<size_t>(r)].YearNr, c.years[static_cast<size_t>(r)])
+                << "run " << r + 1;
     }
 }
 
