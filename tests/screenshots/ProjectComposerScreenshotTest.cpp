@@ -122,6 +122,7 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
         x.SpinNrRuns.ClickUp();
         test::ExpectUsableLayout(x, "UpdateCCCform pending");
         driver.SavePng(x, out + "/UpdateCCCform-pending" + (language == 1 ? "-fr" : "-en") + ".png");
+        x.BitBtnCancel.Click();
         x.Close();
         w.CancelButton.Click();
         w.Close();

@@ -187,6 +187,12 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
         LayOutPeriodGrid(*g, 8, 8, 844, 520);
 
+    // Activation shows what the project needs; until then the covers and panels of a choice stay hidden.
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&PanelCalendarFile, &GroupBoxSP1ToMultiple, &PanelCropGP,
+                                             &PanelSim1, &PanelSimNext, &GroupBoxAdjustGrow})
+        c->Visible = false;
+
     BitBtnCancel.SetBounds(560, 620, 130, 32);
     BitBtnCancel.ModalResult = ui::mrCancel;
     BitBtnCancel.Cancel = true;

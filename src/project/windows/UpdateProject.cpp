@@ -172,6 +172,10 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     SpinRuni.OnDownClick = [this](ui::Control&) { SpinRuniClick(-1); };
     SpinRuni.OnUpClick = [this](ui::Control&) { SpinRuniClick(1); };
     MainButton.OnClick = [this](ui::Control& s) { MainButtonClick(s); };
+    PageControlProj.OnChange = [this](ui::Control&) {
+        if (PageControlProj.ActivePage() == &TabSheetCalendar)
+            PageControlCalendarYear.SetActivePage(&TabSheetPeriod);
+    };
     SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
     ComboBoxM1.OnChange = [this](ui::Control&) {
