@@ -213,6 +213,9 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
             if (Activating || settingDates_) return;
             ReadOnsetControls(FirstCropDay);
             KeepSimulationStartBeforeGrowth();
+            // A new onset that waited silently for another change would be lost by Accept: it is a change
+            // of the growing period like any other.
+            MarkGrowingPeriodChanged();
         };
     EditCropYear.OnClick = [this](ui::Control&) { EditCropYear.SelectAll(); };
     EditCropYear.OnExit = [this](ui::Control&) { OnsetYearChanged(); };
@@ -810,6 +813,9 @@ void TUpdateCCCform::DeriveOnsetFromClimate() {
     EditCropYear.SetText(rt::FormatInt(year, 6));
     settingDates_ = false;
     FirstSimDay = FirstCropDay;
+    // An end of the simulation in the years of the previous climate means nothing in these: the growing
+    // period worked out next sets it.
+    LastSimDay = FirstSimDay;
     ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
     EditSim1Year.Visible = linked && RadioSim1Date.Checked();
     EditPeriodY1.SetText(rt::FormatInt(year, 8));
@@ -863,8 +869,10 @@ void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
             if (RadioSim1Cycle.Checked()) FirstSimDay = FirstCropDay;
             KeepSimulationStartBeforeGrowth();
             // A growing period that now ends later takes the end of the simulation with it.
-            if (g.Runs[0].LastDay > LastSimDay) {
-                LastSimDay = g.Runs[0].LastDay;
+            int first = 0, last = 0;
+            ReadGridPeriod(StringGridCropCalendarY, 1, first, last); // past the year end without a year
+            if (last > LastSimDay) {
+                LastSimDay = last;
                 ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
             }
         }

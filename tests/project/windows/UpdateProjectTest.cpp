@@ -16,6 +16,7 @@
 #include "project/ProjectWorkFiles.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
+#include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -220,7 +221,8 @@ TEST_F(ProjectUpdate, EveryPageIsUsableInBothLanguages) {
     for (int lang : {0, 1}) {
         Language = lang;
         Show("PRM", [&] {
-            for (ui::TabSheet* t : {&w->TabSheetDescr, &w->TabSheetContent, &w->TabSheetCalendar}) {
+            for (ui::TabSheet* t :
+                 {&w->TabSheetDescr, &w->TabSheetContent, &w->TabSheetCalendar, &w->TabSheetProg}) {
                 ASSERT_TRUE(w->PageControlProj.SelectTab(t->PageIndex()));
                 test::ExpectUsableLayout(*w, t->Name + std::to_string(lang));
             }
@@ -243,7 +245,7 @@ TEST_F(ProjectUpdate, TheExchangeRefitsThePeriodsOfEveryRunAcrossTheYearEnd) {
             EXPECT_TRUE(x.RadioIniLink.Checked());
             // An autumn crop of the generic cycle: each run ends in February of the next year.
             x.ComboCropMonth.Pick(9);
-            EXPECT_TRUE(x.BitBtnAccept.Enabled) << "a new onset day waits for the next change";
+            EXPECT_FALSE(x.BitBtnAccept.Enabled) << "a new onset waits for accept changes";
             x.EditNrRuns.SelectAll();
             x.EditNrRuns.TypeText("2");
             x.EditNrRuns.Leave();
@@ -503,6 +505,40 @@ TEST_F(ProjectUpdate, ASingleRunSavedFromTheExchangeLoadsAndRuns) {
     runner.Activate();
     runner.Continue(rep_StopPoint{});
     EXPECT_EQ(runner.CurrentDayNr(), end + 1);
+}
+
+// Without a climate file the runs lie in no particular year: a growing period from November keeps its
+// true length across the end of the year, and the project saved from it loads.
+TEST_F(ProjectUpdate, WithoutClimateAGrowingPeriodRunsOnPastTheYearEnd) {
+    LoadSingle();
+    Show("PRO", [&] {
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            PickNone();
+            x.ClimateButton.Click();
+            x.SelectFileButton.Click();
+            EXPECT_TRUE(x.PanelNoClimate.Visible);
+            EXPECT_FALSE(x.PanelYear1.Visible);
+            x.ComboCropMonth.Pick(10); // 1 November
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.StringGridCropCalendarY.Cells(9, 1), "     125");
+            EXPECT_EQ(rt::Trim(x.StringGridCropCalendarY.Cells(3, 1)), "") << "no year";
+            Answer(&TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->UpdateButtonCCC.Click());
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    const RunDayNumbers run = ReadProjectDayNumbers(DataPath + "Single.PRO", 1).at(0);
+    EXPECT_EQ(run.FirstCropDay, DateToDayNumber(1, 11, 1901));
+    EXPECT_EQ(run.LastCropDay - run.FirstCropDay + 1, 125) << "the cycle of the crop";
+    EXPECT_EQ(run.LastSimDay, run.LastCropDay) << "the end in the years of the former climate is gone";
+    EXPECT_LE(run.FirstSimDay, run.FirstCropDay);
+    LoadProjectRun(DataPath + "Single.PRO", 1);
+    EXPECT_EQ(ClimFile, NoFileName);
+    EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(1, 11, 1901));
 }
 
 // The program settings page shows the project's settings; a change in a settings window shows at once
