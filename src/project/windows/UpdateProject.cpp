@@ -1,11 +1,16 @@
 // The project update window.
 #include "project/windows/UpdateProject.h"
 
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
@@ -133,6 +138,11 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
         check->SetBounds(870, y, 20, 17);
         check->OnClick = [this](ui::Control& s) { CheckClick(s); };
     }
+    LabelIrriMethod.SetBounds(FileLeft + 210, LabelIrriFile.Top + 2, 0, 13);
+    LabelIrriInfo.SetBounds(600, LabelIrriFile.Top + 2, 0, 13);
+    LabelFw.SetBounds(714, LabelIrriFile.Top + 2, 0, 13);
+    for (ui::Label* l : {&LabelIrriMethod, &LabelFw})
+        l->Font.Color = ui::clNavy;
     // Soil goes into every run that shares it; the person does not switch it.
     CheckSoil.Enabled = false;
     UpdateButtonCCC.SetBounds(770, LabelCropFile.Top - 5, 120, 26);
@@ -366,6 +376,22 @@ void TUpdateProjectForm::ShowRunFiles() {
     }
     ShowGrowingCycle();
     const bool fr = Language == 1;
+    const bool applied = IrrigationMode != 0 && IrrigationMode != 3;
+    LabelIrriInfo.Visible = applied;
+    LabelIrriInfo.SetCaption(fr ? "Surface humectée:" : "Wetted surface:");
+    LabelIrriMethod.SetCaption("");
+    LabelFw.SetCaption("");
+    if (applied) {
+        static const char* const methods[][2] = {
+            {"- Basin Irrigation -", "- Irrigation par submersion (bassin) -"},
+            {"- Border Irrigation -", "- Irrigation par planches -"},
+            {"- Drip Irrigation -", "- Irrigation goutte à goutte -"},
+            {"- Furrow Irrigation -", "- Irrigation à la raie -"},
+            {"- Sprinkler Irrigation -", "- Irrigation par aspersion -"}};
+        const int m = IrrigationMethod >= 0 && IrrigationMethod <= 3 ? IrrigationMethod : 4;
+        LabelIrriMethod.SetCaption(methods[m][fr ? 1 : 0]);
+        LabelFw.SetCaption(rt::IntToStr(ProgramSettings.WettedSurfaceSeason) + " %");
+    }
     const std::string a = rt::Trim(DayNumberToText(Simulation.FirstSimDay)),
                       b = rt::Trim(DayNumberToText(Simulation.LastSimDay));
     SimulationPeriodLabel.SetCaption(fr ? "Période de simulation:   De " + a + "  -  à " + b
@@ -461,18 +487,95 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
     if (!DialogAccepted) return;
     DialogAccepted = false;
     const std::string full = rt::Trim(s.LabelFleFull.Caption());
+    const bool other = full != rt::Trim(*kind.Full);
+    // The run's state follows the new file at once, so that what the window and the displays show is the
+    // file chosen; a file that cannot be read leaves everything as it was.
+    const ModelState before = SharedState;
+    try {
+        *kind.Name = rt::Trim(s.SelectedFile.Text());
+        *kind.Full = full;
+        *kind.Description = s.LabelDescription.Caption();
+        LoadChosenFile(static_cast<int>(k));
+    } catch (const rt::InOutError& e) {
+        SharedState = before;
+        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + e.what());
+        return;
+    }
     // Another file for the shown run no longer applies to every run; a new soil still goes into every run
     // that shared the old one.
-    if (Work.ApplyToAll[k] && full != rt::Trim(*kind.Full) && kind.Ext != std::string("SOL")) {
+    if (Work.ApplyToAll[k] && other && kind.Ext != std::string("SOL")) {
         Work.ApplyToAll[k] = false;
         settingChecks_ = true;
         Checks()[k]->SetChecked(false);
         settingChecks_ = false;
     }
-    *kind.Name = rt::Trim(s.SelectedFile.Text());
-    *kind.Full = full;
-    *kind.Description = s.LabelDescription.Caption();
     ShowRunFiles();
+}
+
+void TUpdateProjectForm::LoadChosenFile(int Kind) {
+    const bool none = [Kind] {
+        switch (Kind) {
+        case 0:
+            return IrrigationFile == NoFileName;
+        case 1:
+            return ManagementFile == NoFileName;
+        case 3:
+            return GroundWaterFile == NoFileName;
+        case 4:
+            return SWCIniFile == NoFileName;
+        case 5:
+            return OffSeasonFile == NoFileName;
+        default:
+            return false;
+        }
+    }();
+    switch (Kind) {
+    case 0:
+        if (none) {
+            ProgramSettings.WettedSurfaceSeason = 100;
+            if (IrrigationMode == 1 || IrrigationMode == 2) SetIrrigationToNone();
+        } else {
+            LoadIrrigationHeader(IrrigationFileFull);
+        }
+        break;
+    case 1:
+        if (none)
+            SetFieldManagementToNone();
+        else
+            LoadFieldManagement(ManagementFileFull);
+        DeriveCropTimings(); // the days to full canopy under the new soil fertility stress
+        break;
+    case 2:
+        LoadSoilProfile(SoilFileFull);
+        FinishSoilProfile();
+        break;
+    case 3:
+        if (none) {
+            GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
+            GroundWaterDepth = -9;
+            GroundWaterEC = -9.0;
+            ProgramSettings.GroundwaterConstant = true;
+        } else {
+            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+        }
+        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+        break;
+    case 4:
+        if (none)
+            SetInitialConditionsToNone();
+        else
+            LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
+        break;
+    case 5:
+        if (none)
+            SetOffSeasonToNone();
+        else
+            LoadOffSeasonFile(OffSeasonFileFull);
+        break;
+    default:
+        break; // field data: the names only
+    }
 }
 
 void TUpdateProjectForm::CheckClick(ui::Control& sender) {

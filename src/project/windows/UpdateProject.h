@@ -53,6 +53,10 @@ public:
     ui::Label SimulationPeriodLabel{&TabSheetContent, "SimulationPeriodLabel"};
     ui::Label TitleIrri{&TabSheetContent, "TitleIrri"}, LabelIrriFile{&TabSheetContent, "LabelIrriFile"},
         LabelIrriDescr{&TabSheetContent, "LabelIrriDescr"};
+    // Method and wetted surface of an irrigation that applies water (schedule or generation rules).
+    ui::Label LabelIrriMethod{&TabSheetContent, "LabelIrriMethod"};
+    ui::Label LabelIrriInfo{&TabSheetContent, "LabelIrriInfo"};
+    ui::Label LabelFw{&TabSheetContent, "LabelFw"};
     ui::Label TitleMan{&TabSheetContent, "TitleMan"}, LabelManFile{&TabSheetContent, "LabelManFile"},
         LabelManDescr{&TabSheetContent, "LabelManDescr"};
     ui::Label TitleSoil{&TabSheetContent, "TitleSoil"}, LabelSoilFile{&TabSheetContent, "LabelSoilFile"},
@@ -200,6 +204,8 @@ private:
     bool settingChecks_ = false;
     RunCalendarView CalendarView();
     void LayOutProgramSettings();
+    // Loads the file just chosen for kind Kind (0 irrigation .. 6 field data) into the run's state.
+    void LoadChosenFile(int Kind);
     void SetProgramSettingsCaptions();
     std::array<ui::CheckBox*, ApplyToAllKinds> Checks();
     bool SomethingChanged();

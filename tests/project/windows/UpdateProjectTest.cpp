@@ -140,6 +140,36 @@ TEST_F(ProjectUpdate, AFileForTheShownRunGoesIntoThatRunOrIntoEveryRun) {
     }
 }
 
+// A file chosen for the shown run is loaded at once: the window and the displays show it. One that cannot
+// be read is named and changes nothing.
+TEST_F(ProjectUpdate, TheRunFollowsTheFileChosenOrStaysAsItWas) {
+    folder.Write("DATA/Broken.SOL", "a soil that is not one\r\n   7.1\r\n   not a number\r\n");
+    LoadExample();
+    Show("PRM", [&] {
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        EXPECT_EQ(w->LabelIrriMethod.Caption(), "- Sprinkler Irrigation -");
+        EXPECT_EQ(w->LabelFw.Caption(), "100 %");
+        EXPECT_TRUE(w->LabelIrriInfo.Visible);
+        PickNone();
+        w->IrriButton.Click();
+        EXPECT_EQ(IrrigationMode, 0);
+        EXPECT_FALSE(w->LabelIrriInfo.Visible);
+        EXPECT_EQ(w->LabelIrriMethod.Caption(), "");
+        Pick("DeepLoam.SOL");
+        w->SoilButton.Click();
+        EXPECT_EQ(SoilProfile.CurveNumber, 61);
+        EXPECT_EQ(w->LabelSoilDescr.Caption(), "deep loamy soil profile");
+        const ModelState before = SharedState;
+        user.ExpectMessage(testing::AllOf(HasSubstr("ERROR:"), HasSubstr("Broken.SOL")));
+        Pick("Broken.SOL");
+        w->SoilButton.Click();
+        EXPECT_EQ(SoilFile, "DeepLoam.SOL");
+        EXPECT_EQ(SoilProfile.CurveNumber, 61);
+        EXPECT_TRUE(SharedState == before);
+        w->CancelButton.Click();
+    });
+}
+
 TEST_F(ProjectUpdate, CancelAndAnUnchangedMainMenuLeaveTheProjectFileAsItWas) {
     LoadExample();
     const std::string before = folder.Read("DATA/Wageningen.PRM");
