@@ -394,6 +394,35 @@ TEST_F(ProjectUpdate, EachExchangeReFitsThePeriodsOfEveryRun) {
     }
 }
 
+// An onset so late that the climate holds no complete growing period: no run is left, the person is told
+// in the language of the program, and nothing can be accepted.
+TEST_F(ProjectUpdate, NoRunFitsTheClimate) {
+    LoadExample();
+    for (int lang : {0, 1}) {
+        Language = lang;
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [lang, this](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                x.EditCropYear.SelectAll();
+                x.EditCropYear.TypeText("1999");
+                x.EditCropYear.PressKey(ui::VK_RETURN);
+                x.ComboCropMonth.Pick(11); // 1 December 1999: the cycle ends after the climate's last day
+                user.ExpectMessage(HasSubstr(lang == 1 ? "Le calendrier ne peut pas être modifié"
+                                                       : "The calendar cannot be changed"));
+                x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, 0);
+                EXPECT_FALSE(x.BitBtnAccept.Enabled);
+                x.BitBtnCancel.Click();
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            EXPECT_EQ(Simulation.RunCount, 3);
+            w->MainButton.Click();
+        });
+    }
+    Language = 0;
+}
+
 // Cancel, a "no" to the question and to the close box's question keep nothing: the
 // climate, calendar and crop are those of the opening and the project file is as it was.
 TEST_F(ProjectUpdate, AnExchangeNotKeptChangesNothing) {
