@@ -20,6 +20,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <functional>
 #include <initializer_list>
 
 TUpdateProjectForm* UpdateProjectForm = nullptr;
@@ -638,6 +639,26 @@ bool TUpdateProjectForm::SomethingChanged() {
     return changed;
 }
 
+// The project and its program settings file change together or not at all: the settings file as it was is
+// put back when the project cannot be stored.
+void TUpdateProjectForm::StoreWithSettings(const std::function<void()>& StoreProjectFile) {
+    const std::string settings = ProgramParametersFileFull;
+    const std::string kept = settings + ".old~";
+    const bool existed = rt::FileExists(settings);
+    if (existed) rt::CopyFile(settings, kept);
+    try {
+        SaveProgramSettings(settings);
+        StoreProjectFile();
+    } catch (...) {
+        if (existed)
+            rt::RenameFile(kept, settings);
+        else
+            rt::EraseIfExists(settings);
+        throw;
+    }
+    rt::EraseIfExists(kept);
+}
+
 bool TUpdateProjectForm::StoreProject() {
     try {
         if (Work.SingleRunProject) {
@@ -646,9 +667,10 @@ bool TUpdateProjectForm::StoreProject() {
             ProjectDescription = EditDescription.Text();
             const std::string building = ProjectFileFull + ".new~";
             try {
-                WriteProjectRun(building, 1, Simulation.CultivationYear);
-                SaveProgramSettings(ProgramParametersFileFull);
-                rt::RenameFile(building, ProjectFileFull);
+                StoreWithSettings([&] {
+                    WriteProjectRun(building, 1, Simulation.CultivationYear);
+                    rt::RenameFile(building, ProjectFileFull);
+                });
             } catch (...) {
                 ProjectDescription = described;
                 rt::EraseIfExists(building);
@@ -664,8 +686,8 @@ bool TUpdateProjectForm::StoreProject() {
         } else {
             Work.RewriteRunsApplyToAll(GridRuns());
             Work.SavedMultipleProjectDescription = EditDescription.Text();
-            Work.StoreEditedProject(Work.CopyAFileFull, MultipleProjectFileFull);
-            SaveProgramSettings(ProgramParametersFileFull);
+            StoreWithSettings(
+                [this] { Work.StoreEditedProject(Work.CopyAFileFull, MultipleProjectFileFull); });
             Work.SavedNrRuns = Simulation.RunCount;
             LoadInitialSettings();
             Simulation.RunCount = Work.SavedNrRuns;

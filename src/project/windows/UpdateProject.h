@@ -12,6 +12,7 @@
 #include "ui/Ui.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,7 @@ private:
     // Stores the project under its names (the typed description first); false when it could not be
     // written, after saying so: the project file is then as it was.
     bool StoreProject();
+    void StoreWithSettings(const std::function<void()>& StoreProjectFile);
     void Leave();
 };
 

@@ -17,6 +17,7 @@
 #include "project/ProjectWorkFiles.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "support/LayoutCheck.h"
@@ -245,6 +246,42 @@ TEST_F(ProjectUpdate, ASingleRunSaveThatFailsLeavesTheFileAndTheWindowOpen) {
     EXPECT_NE(folder.Read("DATA/Single.PRO"), before);
     EXPECT_EQ(folder.Read("DATA/Single.PRO").substr(0, 18), "One revised season");
     EXPECT_EQ(ProjectDescription, "One revised season");
+}
+
+// A multiple-run project whose file or program settings file cannot be written keeps both as they were,
+// and the window stays open to try again.
+TEST_F(ProjectUpdate, AMultipleRunSaveThatFailsLeavesProjectAndSettingsAsTheyWere) {
+    LoadExample();
+    for (const std::string& blocked :
+         {DataPath + "Wageningen.PRM.tmp~", ProgramParametersFileFull + ".tmp~"}) {
+        SCOPED_TRACE(blocked);
+        SaveProgramSettings(ProgramParametersFileFull);
+        const std::string project = folder.Read("DATA/Wageningen.PRM");
+        const std::string settings = rt::ReadWholeFile(ProgramParametersFileFull);
+        std::filesystem::create_directory(blocked);
+        Show("PRM", [&] {
+            w->EditDescription.SelectAll();
+            w->EditDescription.TypeText("Three seasons, warmer nights");
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetProg.PageIndex()));
+            user.OnModal("DefTempMenu", [](ui::Form& f) {
+                auto& t = static_cast<TDefTempMenu&>(f);
+                t.EditTmin.SelectAll();
+                t.EditTmin.TypeText("9.5");
+                t.OKButton.Click();
+            });
+            w->SettingTempButton.Click();
+            Answer(&TConfirmForm::BitBtnYes);
+            user.ExpectMessage(HasSubstr("could not be saved"));
+            w->MainButton.Click();
+            EXPECT_TRUE(w->Showing());
+            EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), project);
+            EXPECT_EQ(rt::ReadWholeFile(ProgramParametersFileFull), settings);
+            Answer(&TConfirmForm::BitBtnNo);
+            w->MainButton.Click();
+        });
+        std::filesystem::remove(blocked);
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), project);
+    }
 }
 
 TEST_F(ProjectUpdate, EveryPageIsUsableInBothLanguages) {
