@@ -5,6 +5,7 @@
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "dialogs/DialogForms.h"
+#include "project/ProjectWorkFiles.h"
 #include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
@@ -126,6 +127,21 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
         x.Close();
         w.CancelButton.Click();
         w.Close();
+
+        // A single run: its own end of the simulation, on a fixed date.
+        WriteDayNumbersFile(
+            SimulPath + DayNumbersFileName,
+            {{1, Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay, Crop.LastCropDay}});
+        x.FileExtEdit.SetText("PRO");
+        x.CheckBoxSim.SetChecked(true);
+        x.Show();
+        ASSERT_TRUE(x.RadioSim1endDate.Checked());
+        const std::string single = std::string("single-") + (language == 1 ? "fr" : "en");
+        test::ExpectUsableLayout(x, "UpdateCCCform " + single);
+        driver.SavePng(x, out + "/UpdateCCCform-" + single + ".png");
+        x.BitBtnCancel.Click();
+        x.Close();
+        x.CheckBoxSim.SetChecked(false);
     }
     Language = 0;
 }

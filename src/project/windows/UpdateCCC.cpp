@@ -125,7 +125,7 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     for (ui::GroupBox* g : {&GroupBoxSP1To, &GroupBoxSP1ToMultiple})
         g->SetBounds(12, 76, 820, 66);
     RadioSim1Maturity.SetBounds(12, 20, 300, 17);
-    RadioSim1endDate.SetBounds(12, 42, 250, 17);
+    RadioSim1endDate.SetBounds(12, 42, 240, 17);
     ComboSim1endDay.SetBounds(258, 40, 50, 21);
     ComboSim1endMonth.SetBounds(312, 40, 110, 21);
     EditSim1endYear.SetBounds(426, 40, 60, 21);

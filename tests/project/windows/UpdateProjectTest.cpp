@@ -585,6 +585,7 @@ TEST_F(ProjectUpdate, ASingleRunSavedFromTheExchangeLoadsAndRuns) {
             x.RadioSim1endDate.Click();
             x.ComboSim1endDay.Pick(29);
             x.ComboSim1endMonth.Pick(10);
+            test::ExpectUsableLayout(x.TabSheetSim, "end of a single run on a fixed date");
             Answer(&TConfirmForm::BitBtnYes);
             x.BitBtnAccept.Click();
         });
