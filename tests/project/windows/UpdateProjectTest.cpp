@@ -2,6 +2,7 @@
 // single-run project.
 #include "project/windows/UpdateProject.h"
 
+#include "calendar/CalendarFile.h"
 #include "climate/windows/ParamTemp.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
@@ -350,6 +351,10 @@ TEST_F(ProjectUpdate, TheExchangeRefitsThePeriodsOfEveryRunAcrossTheYearEnd) {
 
 // Each way of exchanging on the three-run example, accepted and saved: what the runs then hold.
 TEST_F(ProjectUpdate, EachExchangeReFitsThePeriodsOfEveryRun) {
+    CalendarDescription = "sown on 15 June";
+    rep_CalendarOnset june;
+    june.FixedOnsetDay = DateToDayNumber(15, 6, 1901);
+    SaveCalendarFile(DataPath + "June.CAL", june, rep_OnsetCriteria{}, rep_Onset{});
     struct Case {
         const char* name;
         std::function<void(TUpdateCCCform&)> work;
@@ -384,6 +389,20 @@ TEST_F(ProjectUpdate, EachExchangeReFitsThePeriodsOfEveryRun) {
                            DateToDayNumber(2, 9, 1992) - DateToDayNumber(1, 5, 1992));
                  EXPECT_EQ(run.YearNr, 1);
              }
+         }},
+        {"a calendar file: every run starts on its onset",
+         [this](TUpdateCCCform& x) {
+             Pick("June.CAL");
+             x.CalendarButton.Click();
+             x.SelectFileButton.Click();
+             EXPECT_TRUE(x.PanelCalendarFile.Visible);
+             EXPECT_EQ(x.LabelCalendarFileSelected.Caption(), "As specified in calendar file ");
+             x.BitBtnAdjustGrow.Click();
+         },
+         3,
+         [](const std::vector<RunDayNumbers>& r) {
+             for (int y = 0; y < 3; ++y)
+                 EXPECT_EQ(r[static_cast<size_t>(y)].FirstCropDay, DateToDayNumber(15, 6, 1992 + y));
          }},
         {"a fixed start of run 1 and of the next runs: the soil water is no longer kept",
          [](TUpdateCCCform& x) {
