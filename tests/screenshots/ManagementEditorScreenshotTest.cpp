@@ -73,6 +73,9 @@ TEST(ManagementEditorOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
             ASSERT_TRUE(m.PageControlWeed.SelectTab(i));
             shoot("WeedSheet-" + m.PageControlWeed.Pages(i).Name);
         }
+        ASSERT_TRUE(m.BitBtnLegendST.Click());
+        shoot("WeedSheet-TabSheetSelfTh-legend");
+        ASSERT_TRUE(m.BitBtnCloseST.Click());
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
         ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetGenerateCuts.PageIndex()));
         ASSERT_TRUE(m.BitBtnTimeWindow.Click());

@@ -290,13 +290,21 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     GaugeBsfW.Kind = ui::gkVerticalBar;
     GaugeBsfW.ForeColor = ui::clGreen;
     GaugeBsfW.BackColor = ui::clSilver;
-    LabelBrelSF.SetBounds(76, 0, 330, 14);
-    LabelBrelWeeds.SetBounds(76, 0, 330, 14);
-    LabelConstraints.SetBounds(420, 24, 300, 18);
-    LabelRCweedsTitle.SetBounds(420, 50, 208, 18);
-    LabelRCweeds.SetBounds(632, 50, 96, 18);
-    LabelSFTitle.SetBounds(420, 76, 208, 18);
-    LabelSF2.SetBounds(632, 76, 96, 18);
+    PanelBweed.SetBounds(20, 24, 50, 0);
+    PanelBweed.Brush.Color = ui::clLime;
+    PanelBweed.Pen.Color = ui::clLime;
+    PanelBweed.Visible = false;
+    LabelBrelWeeds.SetBounds(76, 0, 236, 14);
+    // The dotted titles take the width of the page beside the marker; each value is right under the end
+    // of its dots.
+    LabelConstraints.SetBounds(316, 24, 300, 18);
+    LabelRCweedsTitle.SetBounds(316, 50, 408, 18);
+    LabelRCweeds.SetBounds(584, 70, 140, 18);
+    LabelSFTitle.SetBounds(316, 100, 408, 18);
+    LabelSF2.SetBounds(584, 120, 140, 18);
+    for (ui::Label* l : {&LabelRCweedsTitle, &LabelSFTitle, &LabelRCweeds, &LabelSF2})
+        l->AutoSize = false;
+    LabelRCweeds.Alignment = LabelSF2.Alignment = ui::taRightJustify;
 
     ImageCC4.SetBounds(8, 6, 470, 200);
     ChartCCStages4.SetBounds(8, 208, 470, 22);
@@ -312,6 +320,27 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     ComboBoxReplacement.SetBounds(10, 72, 150, 24);
     ComboBoxReplacement.Style = ui::csDropDownList;
     ComboBoxReplacement.Items.assign(5, "");
+    BitBtnLegendST.SetBounds(490, 196, 110, 28);
+    PanelLegendST.SetBounds(286, 4, 196, 234);
+    PanelLegendST.BevelOuter = ui::bvNone;
+    PanelLegendST.Visible = false;
+    GroupBoxCCWeedST.SetBounds(2, 0, 192, 232);
+    {
+        ui::Shape* mark[] = {&ShapeSTTotalSF, &ShapeSTWeeds, &ShapeSTCrop, &ShapeSTNoWeeds};
+        ui::Label* text[] = {&PanelCaptionWeedSFBis, &LabelSTWeeds, &LabelSTCrop, &LabelSTNoWeeds};
+        for (int i = 0; i < 4; ++i) {
+            mark[i]->SetBounds(10, 26 + 40 * i, 24, 14);
+            text[i]->SetBounds(40, 24 + 40 * i, 146, 36);
+            text[i]->AutoSize = false;
+            text[i]->WordWrap = true;
+        }
+    }
+    ShapeSTTotalSF.Brush.Style = ui::bsVertical;
+    ShapeSTWeeds.Brush.Color = ui::clLime;
+    ShapeSTCrop.Brush.Color = ui::clGreen;
+    ShapeSTNoWeeds.SetBounds(10, 26 + 40 * 3 + 6, 24, 2);
+    ShapeSTNoWeeds.Brush.Color = ui::clBlack;
+    BitBtnCloseST.SetBounds(96, 196, 86, 28);
 
     LabelMC1.SetBounds(16, 10, 160, 20);
     RadioCuttingsOFF.SetBounds(180, 8, 170, 24);
@@ -625,6 +654,8 @@ void TManagementMenu::WireFields() {
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
     };
     BitBtnClosefShape.OnClick = [this](ui::Control&) { PanelfShape.Visible = false; };
+    BitBtnLegendST.OnClick = [this](ui::Control&) { PanelLegendST.Visible = true; };
+    BitBtnCloseST.OnClick = [this](ui::Control&) { PanelLegendST.Visible = false; };
     OnLeaveOrEnter(EditYearSelfTh, [this] {
         WorkSelfThinningYear = 10; // the year shown for text that is not a number
         ReadIntegerField(EditYearSelfTh, WorkSelfThinningYear, 1, MaxSelfThinningYear);
@@ -982,12 +1013,20 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelLegendWeeds.SetCaption(LangText(" weeds", " mauvaises herbes"));
     LabelLegendCrop.SetCaption(LangText(" crop ", " culture "));
     LabelLegendNoWeeds.SetCaption(LangText("no weed infestation", "sans mauvaises herbes"));
+    GroupBoxCCWeedST.SetCaption(GroupBoxLegendCC.Caption());
+    LabelSTWeeds.SetCaption(LabelLegendWeeds.Caption());
+    LabelSTCrop.SetCaption(LabelLegendCrop.Caption());
+    LabelSTNoWeeds.SetCaption(LabelLegendNoWeeds.Caption());
+    BitBtnLegendST.SetCaption(LangText("legend", "légende"));
+    BitBtnCloseST.SetCaption(LangText("close", "fermer"));
     TabSheetBweed.SetCaption(LangText(" Biomass  ", " Biomasse  "));
     TabSheetSelfTh.SetCaption(LangText(" Effect of self-thinning  ", " Effet de l'auto-éclaircissage  "));
     LabelBrelative.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
     LabelConstraints.SetCaption(LangText(" constraints : ", " contraintes : "));
-    LabelRCweedsTitle.SetCaption(LangText("relative cover of weeds ....", "couverture des herbes ....."));
-    LabelSFTitle.SetCaption(LangText("soil fertility stress .......", "stress de fertilité ........"));
+    LabelRCweedsTitle.SetCaption(LangText("relative cover of weeds ..................................",
+                                          "couverture relative des herbes ..................."));
+    LabelSFTitle.SetCaption(LangText("soil fertility stress .............................................",
+                                     "stress de fertilité du sol ..............................."));
 
     LabelMC1.SetCaption(LangText(" Multiple Harvests ", " Récoltes multiples "));
     RadioCuttingsOFF.SetCaption(LangText("Not considered", "Pas considérées"));
@@ -1629,6 +1668,12 @@ void TManagementMenu::ShowWeeds() {
     LabelLegendTotalSF.SetCaption(LangText(" crop and weeds \n unlimited soil fertility",
                                            " culture et herbes \n fertilité non limitante"));
     ShapeRefWeed4.Brush.Color = ShapeRefWeed4.Pen.Color = weeds ? ui::clOlive : ui::clGray;
+    // The self-thinning chart draws the same layers.
+    ShapeSTTotalSF.Visible = PanelCaptionWeedSFBis.Visible = stressed;
+    ShapeSTNoWeeds.Visible = LabelSTNoWeeds.Visible = !stressed;
+    ShapeSTWeeds.Visible = LabelSTWeeds.Visible = weeds;
+    PanelCaptionWeedSFBis.SetCaption(LabelLegendTotalSF.Caption());
+    ShapeSTTotalSF.Brush.Color = ShapeSTTotalSF.Pen.Color = ShapeRefWeed4.Brush.Color;
     if (forage) PlotSelfThinningWeeds();
     try {
         PlotFertilityWeedCanopyCover(
@@ -1655,23 +1700,22 @@ void TManagementMenu::ShowWeedStress() {
     }
     GaugeBsfW.SetProgress(B);
     GaugeBsfW.BackColor = ui::clSilver;
-    // A marker beside the gauge at the height of a relative biomass.
-    auto mark = [this](ui::Label& Label, int Biomass, const std::string& Text) {
-        Label.Visible = true;
-        Label.Top = GaugeBsfW.Top + static_cast<int>(rt::Round((1.0 - Biomass / 100.0) * GaugeBsfW.Height)) -
-                    Label.Height / 2;
-        Label.SetCaption(" " + rt::Trim(rt::FormatInt(Biomass, 4)) + " % " + Text);
+    GaugeBsfW.ShowText = true;
+    PanelBweed.Visible = false;
+    const auto gaugeY = [this](int Biomass) {
+        return static_cast<int>(rt::Round((1.0 - Biomass / 100.0) * GaugeBsfW.Height));
     };
-    const std::string fertilityText =
-        LangText("------ soil fertility stress (no weeds)", "------ uniquement stress de fertilité");
-    LabelSFTitle.Visible = LabelSF2.Visible = fertility;
-    LabelSF2.SetCaption(rt::Trim(rt::FormatInt(Bf, 4)) + " %");
-    LabelBrelSF.Visible = false;
+    // The marker beside the gauge at the height of the relative biomass.
+    auto mark = [this, &gaugeY](int Biomass, const std::string& Text) {
+        LabelBrelWeeds.Visible = true;
+        LabelBrelWeeds.Top = GaugeBsfW.Top + gaugeY(Biomass) - LabelBrelWeeds.Height / 2;
+        LabelBrelWeeds.SetCaption(" " + rt::Trim(rt::FormatInt(Biomass, 4)) + " % " + Text);
+    };
+    LabelSF2.SetCaption(" " + rt::IntToStr(WorkFertilityStress) + " % ");
     LabelBrelWeeds.Visible = false;
-    if (fertility) mark(LabelBrelSF, Bf, fertilityText);
     if (B == 100) {
         LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
-        mark(LabelBrelWeeds, 100, LangText("------ none", "------ aucun"));
+        mark(100, LangText("------ none", "------ aucun"));
         return;
     }
     if (WorkWeedCover < 1) {
@@ -1683,11 +1727,16 @@ void TManagementMenu::ShowWeedStress() {
                                                       rt::Trim(rt::FormatInt(WeedCoverAtEnd(), 4)) + " % "
                                                 : " " + rc + " % ");
     if (fertility) {
-        mark(LabelBrelWeeds, B,
-             LangText("------ soil fertility and weed stress", "------ stress Fertilité et Herbes"));
+        // The green bar ends at B; the band above it is what the weeds take, the silver above that what
+        // the soil withholds. Its top marks the biomass under fertility stress alone.
+        GaugeBsfW.ShowText = false;
+        PanelBweed.SetBounds(GaugeBsfW.Left, GaugeBsfW.Top + gaugeY(Bf), GaugeBsfW.Width,
+                             std::max(gaugeY(B) - gaugeY(Bf), 0));
+        PanelBweed.Visible = true;
+        mark(B, LangText("------ soil fertility and weed stress", "------ stress Fertilité et Herbes"));
     } else {
         GaugeBsfW.BackColor = ui::clLime;
-        mark(LabelBrelWeeds, B, LangText("------ weed stress", "------ stress des mauvaises herbes"));
+        mark(B, LangText("------ weed stress", "------ stress des mauvaises herbes"));
     }
 }
 

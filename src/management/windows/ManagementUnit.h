@@ -212,7 +212,9 @@ public:
     // Relative biomass of the season under the weeds and the soil fertility stress, each marked.
     ui::Label LabelBrelative{&TabSheetBweed, "LabelBrelative"};
     ui::Gauge GaugeBsfW{&TabSheetBweed, "GaugeBsfW"};
-    ui::Label LabelBrelSF{&TabSheetBweed, "LabelBrelSF"};
+    // Under fertility stress too: the share the weeds take of what the soil allows, a band on the gauge
+    // from the biomass under fertility stress alone down to the biomass with the weeds.
+    ui::Shape PanelBweed{&TabSheetBweed, "PanelBweed"};
     ui::Label LabelBrelWeeds{&TabSheetBweed, "LabelBrelWeeds"};
     ui::Label LabelConstraints{&TabSheetBweed, "LabelConstraints"};
     ui::Label LabelRCweedsTitle{&TabSheetBweed, "LabelRCweedsTitle"};
@@ -233,6 +235,20 @@ public:
     ui::SpinButton SpinButtonWeedAdj{&GroupBoxOpenSpots, "SpinButtonWeedAdj"};
     ui::Label LabelWeedAdjPercent{&GroupBoxOpenSpots, "LabelWeedAdjPercent"};
     ui::ComboBox ComboBoxReplacement{&GroupBoxOpenSpots, "ComboBoxReplacement"};
+    // The legend of the self-thinning chart, opened over it on demand.
+    ui::Button BitBtnLegendST{&TabSheetSelfTh, "BitBtnLegendST"};
+    // A panel under the legend, so that the chart does not show through.
+    ui::Panel PanelLegendST{&TabSheetSelfTh, "PanelLegendST"};
+    ui::GroupBox GroupBoxCCWeedST{&PanelLegendST, "GroupBoxCCWeedST"};
+    ui::Shape ShapeSTTotalSF{&GroupBoxCCWeedST, "ShapeSTTotalSF"};
+    ui::Label PanelCaptionWeedSFBis{&GroupBoxCCWeedST, "PanelCaptionWeedSFBis"};
+    ui::Shape ShapeSTWeeds{&GroupBoxCCWeedST, "ShapeSTWeeds"};
+    ui::Label LabelSTWeeds{&GroupBoxCCWeedST, "LabelSTWeeds"};
+    ui::Shape ShapeSTCrop{&GroupBoxCCWeedST, "ShapeSTCrop"};
+    ui::Label LabelSTCrop{&GroupBoxCCWeedST, "LabelSTCrop"};
+    ui::Shape ShapeSTNoWeeds{&GroupBoxCCWeedST, "ShapeSTNoWeeds"};
+    ui::Label LabelSTNoWeeds{&GroupBoxCCWeedST, "LabelSTNoWeeds"};
+    ui::Button BitBtnCloseST{&GroupBoxCCWeedST, "BitBtnCloseST"};
     ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
 
     // ---- Multiple harvests ----

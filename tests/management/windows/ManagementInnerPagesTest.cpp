@@ -146,7 +146,8 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         EXPECT_FALSE(m.PanelWeedSFstress.Visible) << "no soil fertility stress";
         // The biomass gauge marks the weeds' share alone.
         EXPECT_EQ(m.LabelRCweeds.Caption(), " 20 % ");
-        EXPECT_FALSE(m.LabelBrelSF.Visible);
+        EXPECT_FALSE(m.PanelBweed.Visible) << "no fertility stress: no band";
+        EXPECT_TRUE(m.GaugeBsfW.ShowText);
         EXPECT_THAT(m.LabelBrelWeeds.Caption(), testing::EndsWith(" % ------ weed stress"));
         EXPECT_EQ(m.GaugeBsfW.BackColor, ui::clLime);
         EXPECT_LT(m.GaugeBsfW.Progress(), 100);
@@ -196,21 +197,91 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         m.CancelButton.Click();
     });
 
-    // Under soil fertility stress the total cover is held to the stressed CCx.
+    // Under soil fertility stress the total cover is held to the stressed CCx, and the gauge shows the
+    // weeds' share as a band between the biomass the soil allows and the biomass left with the weeds.
     FieldManagement.FertilityStress = 30;
     FieldManagement.WeedCoverClosure = 10;
     ASSERT_TRUE(Crop.FertilityResponseOn);
-    OpenEditor(user, [&](TManagementMenu& m) {
-        ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
-        EXPECT_TRUE(m.PanelWeedSFstress.Visible);
-        EXPECT_EQ(m.CCxWandCC.Caption(), m.LCCxA2.Caption());
-        EXPECT_TRUE(m.LabelBrelSF.Visible);
-        EXPECT_THAT(m.LabelBrelSF.Caption(), testing::EndsWith(" % ------ soil fertility stress (no weeds)"));
-        EXPECT_THAT(m.LabelBrelWeeds.Caption(),
-                    testing::EndsWith(" % ------ soil fertility and weed stress"));
-        EXPECT_LT(m.GaugeBsfW.Progress(), Shown(m.EditBpot)) << "weeds take a share of what the soil allows";
-        m.CancelButton.Click();
-    });
+    struct Lang {
+        int Language;
+        const char* Marker;
+    };
+    for (const Lang l : {Lang{0, " % ------ soil fertility and weed stress"},
+                         Lang{1, " % ------ stress Fertilité et Herbes"}}) {
+        Language = l.Language;
+        OpenEditor(user, [&](TManagementMenu& m) {
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+            ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetBweed.PageIndex()));
+            EXPECT_TRUE(m.PanelWeedSFstress.Visible);
+            EXPECT_EQ(m.CCxWandCC.Caption(), m.LCCxA2.Caption());
+            const int Bf = Shown(m.EditBpot);
+            const int B = m.GaugeBsfW.Progress();
+            EXPECT_LT(B, Bf) << "weeds take a share of what the soil allows";
+            const ui::Gauge& g = m.GaugeBsfW;
+            auto y = [&g](int biomass) {
+                return g.Top + static_cast<int>(rt::Round((1.0 - biomass / 100.0) * g.Height));
+            };
+            EXPECT_TRUE(m.PanelBweed.Visible);
+            EXPECT_FALSE(g.ShowText) << "the band would hide the gauge's text";
+            EXPECT_EQ(g.BackColor, ui::clSilver);
+            EXPECT_EQ(m.PanelBweed.Top, y(Bf));
+            EXPECT_EQ(m.PanelBweed.Top + m.PanelBweed.Height, y(B));
+            EXPECT_EQ(m.PanelBweed.Left, g.Left);
+            EXPECT_EQ(m.PanelBweed.Width, g.Width);
+            EXPECT_EQ(m.LabelBrelWeeds.Caption(), " " + std::to_string(B) + l.Marker);
+            EXPECT_EQ(m.LabelSF2.Caption(), " 30 % ") << "the constraint is the stress level";
+            // Without weeds the band goes and the gauge speaks for itself again.
+            ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(0));
+            EXPECT_FALSE(m.PanelBweed.Visible);
+            EXPECT_TRUE(g.ShowText);
+            EXPECT_FALSE(m.LabelBrelWeeds.Visible);
+            EXPECT_EQ(rt::Trim(m.LabelRCweeds.Caption()), l.Language ? "aucune" : "none");
+            m.CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
+// Forage crops: the legend of the self-thinning chart opens and closes on demand, and lists what the
+// chart draws under and without soil fertility stress.
+TEST(ManagementWeedPage, SelfThinningLegend) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseExampleEnvironment(folder);
+    ManagementFile = NoFileName;
+    Crop.CropKind = CropKindForage;
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    struct Case {
+        int Language, Stress;
+        const char* Legend;
+        const char* Close;
+    };
+    for (const Case c : {Case{0, 0, "legend", "close"}, Case{1, 30, "légende", "fermer"}}) {
+        SetFieldManagementToNone();
+        Language = c.Language;
+        FieldManagement.FertilityStress = c.Stress;
+        FieldManagement.WeedCoverClosure = 15;
+        OpenEditor(user, [&](TManagementMenu& m) {
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+            ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetSelfTh.PageIndex()));
+            EXPECT_FALSE(m.PanelLegendST.Visible);
+            EXPECT_EQ(m.BitBtnLegendST.Caption(), c.Legend);
+            ASSERT_TRUE(m.BitBtnLegendST.Click());
+            EXPECT_TRUE(m.PanelLegendST.Visible);
+            EXPECT_EQ(m.GroupBoxCCWeedST.Caption(), m.GroupBoxLegendCC.Caption());
+            EXPECT_EQ(m.PanelCaptionWeedSFBis.Visible, c.Stress > 0);
+            EXPECT_EQ(m.LabelSTNoWeeds.Visible, c.Stress == 0);
+            EXPECT_TRUE(m.LabelSTWeeds.Visible);
+            EXPECT_EQ(m.BitBtnCloseST.Caption(), c.Close);
+            ASSERT_TRUE(m.BitBtnCloseST.Click());
+            EXPECT_FALSE(m.PanelLegendST.Visible);
+            // No weeds: no weed row.
+            ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(0));
+            EXPECT_FALSE(m.LabelSTWeeds.Visible);
+            m.CancelButton.Click();
+        });
+    }
+    Language = 0;
 }
 
 // The searches of the shape factor step by 0.01 and may find a value that cannot be typed; leaving the
