@@ -3,6 +3,7 @@
 #include "core/Fertility.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,5 +93,28 @@ double WeedShapeForCCxRiseStep(int RC, double CCx, double s, int Step) {
     const int rise = WeedCCxRise(RC, CCx, s);
     if (Step < 0) return rise > 0 ? SearchUp(RC, CCx, s, rise - 1) : s;
     if (100 * CCx * (1 + (rise + 1) / 100.0) <= 100) return SearchDown(RC, CCx, s, rise + 1);
+    return s;
+}
+
+double WeedShapeForTotalCanopyStep(int RC, double CCx, double s, int Step) {
+    double v = R10(WeedTotalCanopy(RC, CCx, s)) / 10.0;
+    if (Step > 0) {
+        const double smin = LowestWeedShape(RC, CCx);
+        if (v >= WeedTotalCanopy(RC, CCx, smin)) return s;
+        v = std::min(v + 0.1, 100.0);
+        // Compared in hundredths, as the steps are, so that rounding noise in smin cannot let a step
+        // pass it.
+        while (R100(smin) < R100(s)) {
+            s = NextShape(s, -1);
+            if (R10(WeedTotalCanopy(RC, CCx, s)) >= R10(v)) break;
+        }
+    } else {
+        if (v <= 100 * CCx) return s;
+        v = std::max(v - 0.1, 100 * CCx);
+        while (R100(s) < 10000) {
+            s = NextShape(s, 1);
+            if (R10(WeedTotalCanopy(RC, CCx, s)) <= R10(v)) break;
+        }
+    }
     return s;
 }

@@ -20,3 +20,6 @@ int MaxWeedCCxRise(double CCx);
 double WeedShapeForCCxRise(int RC, double CCx, double s, int OldRise, int NewRise);
 // One step (+1 or -1) of the rise from shape s; s itself when the rise cannot go that way.
 double WeedShapeForCCxRiseStep(int RC, double CCx, double s, int Step);
+// One step (+1 or -1) of 0.1 % of the total canopy in mid-season from shape s, kept between the crop's own
+// CCx and the largest total the weeds can make; s itself when the total cannot go that way.
+double WeedShapeForTotalCanopyStep(int RC, double CCx, double s, int Step);

@@ -57,4 +57,18 @@ TEST(WeedShapeEstimate, TheShapeFoundForARiseOfCCxMakesThatRise) {
     EXPECT_DOUBLE_EQ(WeedShapeForCCxRiseStep(20, 0.75, 100.0, -1), 100.0);
 }
 
+// A step of the total canopy moves it by at least a tenth each way, and not past its bounds: the crop's
+// own CCx below, the steepest admissible shape above.
+TEST(WeedShapeEstimate, AStepOfTheTotalCanopyMovesItWithinItsBounds) {
+    auto tenths = [](double s) { return rt::Round(10 * WeedTotalCanopy(20, 0.75, s)); };
+    const double s0 = 1.0;
+    EXPECT_GE(tenths(WeedShapeForTotalCanopyStep(20, 0.75, s0, 1)), tenths(s0) + 1);
+    const double down = WeedShapeForTotalCanopyStep(20, 0.75, s0, -1);
+    EXPECT_LE(tenths(down), tenths(s0) - 1);
+    EXPECT_GT(down, s0);
+    const double smin = LowestWeedShape(20, 0.75);
+    EXPECT_DOUBLE_EQ(WeedShapeForTotalCanopyStep(20, 0.75, smin, 1), smin);
+    EXPECT_DOUBLE_EQ(WeedShapeForTotalCanopyStep(20, 0.75, 100.0, -1), 100.0);
+}
+
 } // namespace

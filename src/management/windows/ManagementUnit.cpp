@@ -283,6 +283,7 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelCCxWF.SetBounds(8, 28, 250, 20);
     LabelCCxTot.SetBounds(8, 54, 250, 20);
     EditCCxTot.SetBounds(8, 80, 70, 24);
+    SpinButtonCCxTot.SetBounds(80, 80, 18, 24);
     BitBtnClosefShape.SetBounds(170, 80, 90, 28);
 
     LabelBrelative.SetBounds(12, 4, 80, 18);
@@ -678,6 +679,14 @@ void TManagementMenu::WireFields() {
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
         ShowWeeds();
     });
+    auto stepTotalCanopy = [this](int Step) {
+        WorkWeedShape = WeedShapeForTotalCanopyStep(WorkWeedCover, Crop.CCx, WorkWeedShape, Step);
+        ShowWeedShape();
+        EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
+        ShowWeeds();
+    };
+    SpinButtonCCxTot.OnUpClick = [stepTotalCanopy](ui::Control&) { stepTotalCanopy(1); };
+    SpinButtonCCxTot.OnDownClick = [stepTotalCanopy](ui::Control&) { stepTotalCanopy(-1); };
     OnLeaveOrEnter(EditWeedAdj, [this] {
         ReadIntegerField(EditWeedAdj, WorkWeedReplacement, 0, 100);
         ShowWeeds();
@@ -1655,6 +1664,7 @@ void TManagementMenu::ShowWeeds() {
         LabelCCxRise.SetCaption(
             LangText("Rise of CCx due to weeds:", "Hausse du CCx due aux mauvaises herbes:"));
         EditRiseinCCx.SetText(rt::FormatInt(WeedCCxRise(WorkWeedCover, Crop.CCx, WorkWeedShape), 6));
+        EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
     } else {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
     }

@@ -208,6 +208,7 @@ public:
     ui::Label LabelCCxWF{&PanelfShape, "LabelCCxWF"};
     ui::Label LabelCCxTot{&PanelfShape, "LabelCCxTot"};
     ui::Edit EditCCxTot{&PanelfShape, "EditCCxTot"};
+    ui::SpinButton SpinButtonCCxTot{&PanelfShape, "SpinButtonCCxTot"};
     ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
     // Relative biomass of the season under the weeds and the soil fertility stress, each marked.
     ui::Label LabelBrelative{&TabSheetBweed, "LabelBrelative"};

@@ -315,6 +315,18 @@ TEST(ManagementWeedPage, TheShapeFactorFieldAgreesWithTheSearches) {
             Type(m.EditShapeFweed, t.Text);
             EXPECT_DOUBLE_EQ(m.WorkWeedShape, t.Expected);
         }
+        // The total canopy's spin button steps the total and the shape with it, down to the crop's CCx.
+        const double total = rt::StrToFloat(rt::Trim(m.EditCCxTot.Text()));
+        ASSERT_TRUE(m.SpinButtonCCxTot.ClickUp());
+        EXPECT_GE(rt::StrToFloat(rt::Trim(m.EditCCxTot.Text())), total + 0.1 - 1e-9);
+        EXPECT_LT(m.WorkWeedShape, 2.5);
+        EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+        Type(m.EditCCxTot, "40");
+        EXPECT_EQ(rt::Trim(m.EditCCxTot.Text()), "50.0");
+        const double flattest = m.WorkWeedShape;
+        ASSERT_TRUE(m.SpinButtonCCxTot.ClickDown());
+        EXPECT_EQ(rt::Trim(m.EditCCxTot.Text()), "50.0") << "not below the crop's own CCx";
+        EXPECT_DOUBLE_EQ(m.WorkWeedShape, flattest);
         m.CancelButton.Click();
     });
 }
