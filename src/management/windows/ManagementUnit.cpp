@@ -536,22 +536,14 @@ void TManagementMenu::WireFields() {
     });
     OnLeaveOrEnter(EditRC, [this] {
         ReadIntegerField(EditRC, WorkWeedCover, 0, 100);
-        if (WorkWeedCover == 0) WorkWeedChange = 0;
-        ShowWeeds();
+        WeedCoverChanged();
     });
     ComboBoxCCexpansion.OnChange = [this](ui::Control&) {
         static constexpr double shape[] = {-10.0, -4.0, -0.01, 2.0, 100.0};
         const int item = ComboBoxCCexpansion.ItemIndex();
         if (item < 0 || item > 4) return;
         WorkWeedShape = shape[item];
-        // Not so steep that the crop's own share of the canopy passes its CCx.
-        const int rc = WorkWeedCover;
-        while (WeedCCxFactor(rc, Crop.CCx, WorkWeedShape) * (1 - rc / 100.0) * 100 * Crop.CCx >
-                   100 * Crop.CCx &&
-               WorkWeedShape < 100.0) {
-            WorkWeedShape += 0.1;
-            if (rt::Round(100 * WorkWeedShape) == 0) WorkWeedShape = 0.01;
-        }
+        LimitWeedShape();
         ShowWeedShape();
         ShowWeeds();
     };
@@ -567,8 +559,7 @@ void TManagementMenu::WireFields() {
         const int item = ComboBoxTypeWeed.ItemIndex();
         if (item < 0 || item > 6) return;
         WorkWeedCover = cover[item];
-        if (WorkWeedCover == 0) WorkWeedChange = 0;
-        ShowWeeds();
+        WeedCoverChanged();
     };
     ComboBoxDeltaRC.OnChange = [this](ui::Control&) {
         const int item = ComboBoxDeltaRC.ItemIndex();
@@ -581,12 +572,11 @@ void TManagementMenu::WireFields() {
     };
     SpinButtonWeedRC.OnUpClick = [this](ui::Control&) {
         Step(WorkWeedCover, 1, 0, 100);
-        ShowWeeds();
+        WeedCoverChanged();
     };
     SpinButtonWeedRC.OnDownClick = [this](ui::Control&) {
         Step(WorkWeedCover, -1, 0, 100);
-        if (WorkWeedCover == 0) WorkWeedChange = 0;
-        ShowWeeds();
+        WeedCoverChanged();
     };
     // The cover at the end of the season, typed or stepped, gives the change of the cover in mid-season.
     auto endCover = [this](int RCend) {
@@ -688,6 +678,7 @@ void TManagementMenu::WireFields() {
     SpinButtonCCxTot.OnUpClick = [stepTotalCanopy](ui::Control&) { stepTotalCanopy(1); };
     SpinButtonCCxTot.OnDownClick = [stepTotalCanopy](ui::Control&) { stepTotalCanopy(-1); };
     OnLeaveOrEnter(EditWeedAdj, [this] {
+        WorkWeedReplacement = 100; // what text that is not a number stands for
         ReadIntegerField(EditWeedAdj, WorkWeedReplacement, 0, 100);
         ShowWeeds();
     });
@@ -1609,6 +1600,25 @@ void TManagementMenu::ShowSurface() {
 void TManagementMenu::ShowWeedShape() {
     shapeShown_ = rt::FormatReal(WorkWeedShape, 7, 2);
     EditShapeFweed.SetText(shapeShown_);
+}
+
+void TManagementMenu::LimitWeedShape() {
+    // Not so steep that the crop's own share of the canopy passes its CCx.
+    const int rc = WorkWeedCover;
+    const long long before = rt::Round(100 * WorkWeedShape);
+    while (WeedCCxFactor(rc, Crop.CCx, WorkWeedShape) * (1 - rc / 100.0) * 100 * Crop.CCx > 100 * Crop.CCx &&
+           WorkWeedShape < 100.0) {
+        WorkWeedShape += 0.1;
+        if (rt::Round(100 * WorkWeedShape) == 0) WorkWeedShape = 0.01;
+    }
+    if (rt::Round(100 * WorkWeedShape) != before) ShowWeedShape();
+}
+
+void TManagementMenu::WeedCoverChanged() {
+    if (WorkWeedCover == 0) WorkWeedChange = 0;
+    // More weeds leave the crop less room: a shape that suited the old cover may now be too steep.
+    LimitWeedShape();
+    ShowWeeds();
 }
 
 int TManagementMenu::WeedCoverAtEnd() const {

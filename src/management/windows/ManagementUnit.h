@@ -406,6 +406,10 @@ private:
     void ShowWeedStress();
     void ShowWeedShape();
     int WeedCoverAtEnd() const;
+    // Raises the shape factor until the crop's own share of the canopy keeps within its CCx.
+    void LimitWeedShape();
+    // After the weed cover was chosen, typed or stepped.
+    void WeedCoverChanged();
     // The change in mid-season corrected so that the cover at the end stays between its limits.
     void KeepWeedCoverAtEndInRange();
     void CheckScheduleCell();

@@ -171,6 +171,9 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         EXPECT_EQ(m.WorkWeedReplacement, 0);
         Type(m.EditWeedAdj, "60");
         EXPECT_EQ(m.ComboBoxReplacement.ItemIndex(), 2);
+        Type(m.EditWeedAdj, "x");
+        EXPECT_EQ(m.WorkWeedReplacement, 100) << "text that is not a number";
+        Type(m.EditWeedAdj, "60");
         ASSERT_TRUE(m.ComboBoxDeltaRC.Pick(2));
         EXPECT_EQ(m.WorkWeedChange, 75);
         EXPECT_EQ(Shown(m.EditRCmid), 35);
@@ -187,6 +190,17 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         Type(m.EditRCmid, "0");
         EXPECT_EQ(Shown(m.EditRCmid), rise);
         EXPECT_EQ(m.ComboBoxDeltaRC.ItemIndex(), 0);
+        // The steepest expansion at one cover stays admissible when the cover changes, whichever way.
+        for (const int cover : {5, 75, 5}) {
+            SCOPED_TRACE(cover);
+            ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(0));
+            Type(m.EditRC, cover == 5 ? "75" : "5");
+            const int rc = m.WorkWeedCover;
+            EXPECT_GE(m.WorkWeedShape, LowestWeedShape(rc, Crop.CCx) - 1e-9);
+            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+            Type(m.EditRC, std::to_string(cover));
+            EXPECT_GE(m.WorkWeedShape, LowestWeedShape(cover, Crop.CCx) - 1e-9);
+        }
         ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(0));
         EXPECT_EQ(m.WorkWeedCover, 0);
         EXPECT_EQ(m.WorkWeedChange, 0);
