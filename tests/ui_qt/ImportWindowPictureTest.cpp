@@ -37,7 +37,6 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
         const int codes[] = {999, 999, 421, 103, 101, 221, 301, 601};
         for (int c = 0; c < 8; ++c)
             AssignParameterToColumn(ClimateFileImport, c + 1, codes[c]);
-        w.GroupBoxCode.Visible = true;
         w.EditUndefExit(w); // shows the assigned columns
         w.PanelCoeffMissingData.Visible = true;
         w.RadioAngCal.SetChecked(true); // the Angstrom fields too
@@ -52,6 +51,15 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
             driver.SavePng(w, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
+        // The parameter choice box in place of the column grids.
+        w.PageControlImport.SetActivePageIndex(2);
+        ASSERT_TRUE(w.StringGridClimParam.SelectCell(4, 0));
+        ASSERT_TRUE(w.GroupBoxCode.Visible);
+        driver.Synchronise();
+        test::ExpectUsableLayout(w, lang + " parameter choice");
+        driver.SavePng(w, dir ? std::string(dir) + "/import-" + lang + "-choice.png"
+                              : folder.Path("OUTP/import.png"));
+        w.BitBtnClList.Click();
         TLimitsForm& l = *LimitsForm;
         l.OnShow(l);
         l.FormActivate(l);

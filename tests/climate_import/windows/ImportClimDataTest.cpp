@@ -56,10 +56,11 @@ struct ImportWindow : testing::Test {
         for (size_t c = 0; c < codes.size(); ++c) {
             ASSERT_TRUE(w.StringGridClimParam.SelectCell(static_cast<int>(c) + 1, 0));
             ASSERT_TRUE(w.GroupBoxCode.Visible);
-            int item = -1;
-            for (int i = 0; i < NrClimParameters; ++i)
-                if (ClimaticParameterTable[static_cast<size_t>(i)].Code == codes[c]) item = i;
-            ASSERT_TRUE(w.ListBoxParameters.Pick(item));
+            int row = 0;
+            ui::StringGrid* grid = w.ChoiceGridOf(codes[c], row);
+            ASSERT_NE(grid, nullptr) << codes[c];
+            ASSERT_TRUE(grid->SelectCell(0, row));
+            ASSERT_FALSE(w.GroupBoxCode.Visible) << "the choice closes the box";
         }
     }
     static void Type(ui::Edit& edit, const std::string& text) {
@@ -137,9 +138,8 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
 
         w.PageControlImport.SelectTab(4);
         EXPECT_EQ(w.EditRainFile.Text(), "WAGENINGEN");
-        w.CheckBoxRain.Click();
-        w.CheckBoxTemp.Click();
-        w.CheckBoxETo.Click();
+        // Every series that can be made is offered checked.
+        EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked());
         ASSERT_TRUE(w.CreateButton.Enabled);
         w.CreateButton.Click();
         EXPECT_EQ(w.ListBoxCreated.Items.size(), 3u);
@@ -162,6 +162,101 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
     EXPECT_GT(expected, 0.0);
 }
 
+TEST_F(ImportWindow, SevenChoiceGridsOfferEveryParameterOfTheirKind) {
+    folder.Write("IMPORT/FOUR.TXT", "12.0 3.0 1.2 1.1\r\n");
+    struct Case {
+        ui::StringGrid TImportClimMenu::*grid;
+        std::vector<int> codes;
+    };
+    const std::vector<Case> cases = {
+        {&TImportClimMenu::StringGridTemp, {101, 102, 103, 111, 112, 113}},
+        {&TImportClimMenu::StringGridHum,
+         {201, 202, 203, 210, 211, 221, 222, 223, 224, 225, 231, 232, 233, 234}},
+        {&TImportClimMenu::StringGridWind, {301, 302, 303, 304}},
+        {&TImportClimMenu::StringGridRad, {401, 402, 421, 422, 423, 424, 425, 431, 432, 433, 434, 435}},
+        {&TImportClimMenu::StringGridETo, {501}},
+        {&TImportClimMenu::StringGridRain, {601, 602}},
+        {&TImportClimMenu::StringGridNA, {999}},
+    };
+    for (int language : {2, 1}) {
+        Language = language;
+        Run([&](TImportClimMenu& w) {
+            Pick(w, "FOUR.TXT");
+            for (const Case& c : cases) {
+                const ui::StringGrid& g = w.*c.grid;
+                ASSERT_EQ(g.RowCount(), static_cast<int>(c.codes.size()) + 1) << g.Name;
+                EXPECT_EQ(g.Cells(2, 0), language == 1 ? "Unité" : "Unit");
+                for (size_t r = 0; r < c.codes.size(); ++r)
+                    EXPECT_EQ(rt::StrToInt(rt::Trim(g.Cells(0, static_cast<int>(r) + 1))), c.codes[r])
+                        << g.Name;
+            }
+            EXPECT_EQ(rt::Trim(w.StringGridWind.Cells(2, 2)), language == 1 ? "km/jour" : "km/day");
+            // Opening the box of a column hides the column grids it covers and selects the column's
+            // parameter.
+            Assign(w, {103, 111, 225, 221});
+            EXPECT_EQ(ClimateFileImport.ColumnCodes[0], 113) << "Tmin follows Tmax into degrees Fahrenheit";
+            EXPECT_EQ(w.StringGridClimParam.Cells(1, 1), "°F");
+            EXPECT_EQ(ClimateFileImport.ColumnCodes[2], NoColumnCode) << "one vapour pressure only";
+            EXPECT_EQ(w.StringGridClimParam.Cells(3, 0), "?");
+            ASSERT_TRUE(w.StringGridClimParam.SelectCell(1, 0));
+            EXPECT_FALSE(w.StringGridClimParam.Visible);
+            EXPECT_EQ(w.StringGridTemp.Row(), 6);
+            EXPECT_THAT(w.GroupBoxCode.Caption(), HasSubstr("1"));
+            test::ExpectUsableLayout(w, language == 1 ? "French choice box" : "English choice box");
+            w.BitBtnClList.Click();
+            EXPECT_FALSE(w.GroupBoxCode.Visible);
+            EXPECT_TRUE(w.StringGridClimParam.Visible);
+            EXPECT_EQ(ClimateFileImport.ColumnCodes[0], 113) << "closing the box changes nothing";
+            // The data range of a column, in its parameter's decimals.
+            EXPECT_EQ(w.StringGridMinMax.Cells(4, 0), "1.1000");
+        });
+    }
+}
+
+TEST_F(ImportWindow, TheFolderListStaysInsideTheImportFolder) {
+    folder.Write("IMPORT/TOP.TXT", "12.0 3.0\r\n");
+    folder.Write("IMPORT/1992/INNER.TXT", "12.0 3.0\r\n");
+    folder.Write("DATA/OUTSIDE.TXT", "12.0 3.0\r\n");
+    std::filesystem::create_directory_symlink(folder.Path("DATA"), folder.Path("IMPORT/elsewhere"));
+    ImportPath = folder.Path("DATA/"); // left outside by an earlier session
+    Run([&](TImportClimMenu& w) {
+        ui::DirectoryListBox& dirs = w.DirectoryListBoxINPUT;
+        EXPECT_EQ(dirs.Items, std::vector<std::string>{"1992"}) << "no way up, no link out";
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
+        EXPECT_EQ(w.FileImportStringGrid.Cells(0, 1), "TOP.TXT");
+        Pick(w, "TOP.TXT");
+        ASSERT_TRUE(dirs.OpenItem(0));
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/1992/"));
+        EXPECT_EQ(w.LabelFolderName.Caption(), "IMPORT/1992/");
+        EXPECT_EQ(w.FileImportStringGrid.Cells(0, 1), "INNER.TXT");
+        EXPECT_EQ(w.SelectedFileEdit.Text(), "(none)") << "the file of the other folder is let go";
+        EXPECT_EQ(ClimateFileImport.NrColumns, -9);
+        Pick(w, "INNER.TXT");
+        EXPECT_EQ(ImportFileFull, folder.Path("IMPORT/1992/INNER.TXT"));
+        ASSERT_EQ(dirs.Items.front(), "..");
+        ASSERT_TRUE(dirs.OpenItem(0));
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
+        dirs.SetDirectory(folder.Path("IMPORT/1992/../.."));
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/")) << "a folder above is taken as the import folder";
+    });
+}
+
+TEST_F(ImportWindow, BothStationEditsNameTheOneStation) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        EXPECT_EQ(w.StationEdit2.Text(), "ONE");
+        w.PageControlImport.SelectTab(4);
+        Type(w.StationEdit2, "Ukkel");
+        EXPECT_EQ(w.StationEdit.Text(), "Ukkel");
+        EXPECT_EQ(ClimateFileImport.Station, "Ukkel");
+        EXPECT_THAT(SeriesDescription(ClimateFileImport, ImportSeriesRain), testing::StartsWith("Ukkel :"));
+        w.PageControlImport.SelectTab(3);
+        Type(w.StationEdit, "Uccle");
+        EXPECT_EQ(w.StationEdit2.Text(), "Uccle");
+    });
+}
+
 TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
     CreateDialogs();
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
@@ -171,7 +266,7 @@ TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFi
         Assign(w, {101, 103});
         Range(w, 1, 6, 2005, 1, 6, 2005);
         w.PageControlImport.SelectTab(4);
-        w.CheckBoxTemp.Click();
+        EXPECT_TRUE(w.CheckBoxTemp.Checked());
         w.CreateButton.Click();
         ASSERT_EQ(w.ListBoxCreated.Items.size(), 1u);
         user.OnModal("PathMenu", [](ui::Form& f) {
@@ -366,7 +461,7 @@ TEST_F(ImportWindow, RaisedLimitsLetAColumnIntoTheImport) {
         EXPECT_FALSE(w.UpdateRangeButton.Visible);
         EXPECT_TRUE(w.CheckBoxTemp.Enabled);
         w.PageControlImport.SelectTab(4);
-        w.CheckBoxTemp.Click();
+        EXPECT_TRUE(w.CheckBoxTemp.Checked());
         w.CreateButton.Click();
     });
     EXPECT_EQ(Values("DATA/HOT.Tnx").size(), 2u);
@@ -416,7 +511,7 @@ TEST_F(ImportWindow, AFileThatChangedSinceItsScanIsReportedAndNothingIsWritten) 
         Assign(w, {101, 103});
         Range(w, 1, 6, 2005, 2, 6, 2005);
         w.PageControlImport.SelectTab(4);
-        w.CheckBoxTemp.Click();
+        EXPECT_TRUE(w.CheckBoxTemp.Checked());
         folder.Write("IMPORT/SHRINK.TXT", "12.0 3.0\r\n");
         user.ExpectMessage(HasSubstr("SHRINK.TXT"));
         w.CreateButton.Click();
