@@ -53,7 +53,8 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
         }
         // The parameter choice box in place of the column grids.
         w.PageControlImport.SetActivePageIndex(2);
-        ASSERT_TRUE(w.StringGridClimParam.SelectCell(4, 0));
+        ASSERT_TRUE(w.StringGridClimParam.SetCol(4));
+        w.StringGridNrColClick(w.StringGridClimParam);
         ASSERT_TRUE(w.GroupBoxCode.Visible);
         driver.Synchronise();
         test::ExpectUsableLayout(w, lang + " parameter choice");
