@@ -257,6 +257,96 @@ TEST_F(ImportWindow, BothStationEditsNameTheOneStation) {
     });
 }
 
+// The station's yearly file as a person readies it for the import: the comment lines and the line of
+// coordinates taken off, the station number dropped and the radiation turned from kJ into MJ per m2 (the
+// missing-value flag -99 kept as it is).
+std::string Readied(const std::string& yearly) {
+    std::istringstream in(yearly);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '*') continue;
+        std::istringstream fields(line);
+        std::vector<std::string> v;
+        for (std::string x; fields >> x;)
+            v.push_back(x);
+        if (v.size() != 9 || v[0] != "1") continue; // the days of station 1 only
+        const double kJ = rt::StrToFloat(v[3]);
+        v[3] = kJ < -98.0 ? v[3] : rt::Trim(rt::FormatReal(kJ / 1000.0, 8, 3));
+        for (size_t i = 1; i < v.size(); ++i)
+            out += v[i] + (i + 1 < v.size() ? " " : "\r\n");
+    }
+    return out;
+}
+
+TEST_F(ImportWindow, TheStationsYearlyFilesWithFlaggedDaysAndAYearThatStopsEarly) {
+    for (const char* year : {"IMPORT/NL1.990", "IMPORT/NL1.991"})
+        folder.CopyResource(year);
+    folder.Write("IMPORT/WAG1990.TXT", Readied(folder.Read("IMPORT/NL1.990")));
+    folder.Write("IMPORT/WAG1991.TXT", Readied(folder.Read("IMPORT/NL1.991")));
+    const auto widenLimits = [this](TImportClimMenu& w) {
+        user.OnModal("LimitsForm", [](ui::Form& f) {
+            auto& l = static_cast<TLimitsForm&>(f);
+            for (int i = 0; i < 5; ++i)
+                l.SpinButtonTmin.ClickDown();
+            for (int i = 0; i < 4; ++i)
+                l.SpinButtonU.ClickUp();
+            l.MainButton.Click();
+        });
+        w.PageControlImport.SelectTab(2);
+        if (w.UpdateRangeButton.Visible) ASSERT_TRUE(w.UpdateRangeButton.Click());
+        EXPECT_EQ(w.LabelColumnInfo.Caption(), "");
+    };
+    const auto station = [](TImportClimMenu& w) {
+        w.PageControlImport.SelectTab(3);
+        Type(w.AltitudeEdit, "7");
+        w.RadioDecimal.Click();
+        Type(w.LatDegDecEdit, "51.97");
+    };
+    double day17 = 0.0;
+    Run([&](TImportClimMenu& w) {
+        // 1990: wind and vapour pressure are flagged -99 on some days; ETo takes the estimates there.
+        Pick(w, "WAG1990.TXT");
+        Type(w.EditUndef, "-99");
+        Assign(w, WageningenCodes);
+        EXPECT_EQ(w.StringGridMissing.Cells(7, 0), "5");
+        widenLimits(w);
+        Range(w, 1, 1, 1990, 31, 12, 1990);
+        station(w);
+        EXPECT_THAT(w.LabelWind.Caption(), HasSubstr("missing data"));
+        w.PageControlImport.SelectTab(4);
+        EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked())
+            << w.InfoRainFile.Caption() << w.InfoTempFile.Caption() << w.InfoEToFile.Caption();
+        w.CreateButton.Click();
+        RepClimateDay day = UndefinedClimateDay(); // 17 January 1990: no wind
+        day[cdRs] = 2.55;
+        day[cdTmin] = 1.0;
+        day[cdTmax] = 10.5;
+        day[cdEact] = 0.77;
+        day17 = DailyETo(17, day, {.Altitude = 7, .Latitude = 51.97});
+
+        // 1991 ends on 31 August: a whole year is refused, the days of the file are imported.
+        Pick(w, "WAG1991.TXT");
+        Assign(w, WageningenCodes);
+        widenLimits(w);
+        Range(w, 1, 1, 1991, 31, 12, 1991);
+        EXPECT_THAT(w.LabelRangeCheck.Caption(), HasSubstr("243"));
+        EXPECT_FALSE(w.CheckBoxTemp.Enabled);
+        Range(w, 1, 1, 1991, 31, 8, 1991);
+        EXPECT_EQ(w.LabelRangeCheck.Caption(), "");
+        station(w);
+        w.PageControlImport.SelectTab(4);
+        EXPECT_TRUE(w.CheckBoxETo.Checked());
+        w.CreateButton.Click();
+    });
+    const std::vector<double> eto1990 = Values("DATA/WAG1990.ETo");
+    ASSERT_EQ(eto1990.size(), 365u);
+    EXPECT_NEAR(eto1990[16], day17, 0.05);
+    EXPECT_GT(day17, 0.0);
+    EXPECT_EQ(Values("DATA/WAG1990.PLU")[16], 0.9);
+    EXPECT_EQ(Values("DATA/WAG1991.Tnx").size(), 243u);
+    EXPECT_EQ(Values("DATA/WAG1991.ETo").size(), 243u);
+}
+
 TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
     CreateDialogs();
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
