@@ -37,6 +37,11 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
         const int codes[] = {999, 999, 421, 103, 101, 221, 301, 601};
         for (int c = 0; c < 8; ++c)
             AssignParameterToColumn(ClimateFileImport, c + 1, codes[c]);
+        // Two days at the station: temperature and ETo can be made, rain (a day missing) cannot.
+        SetFirstDate(ClimateFileImport, 1, 1, 1992);
+        SetLastDate(ClimateFileImport, 2, 1, 1992);
+        ClimateFileImport.Altitude = 7;
+        CheckStationCoordinates(ClimateFileImport);
         w.EditUndefExit(w); // shows the assigned columns
         w.PanelCoeffMissingData.Visible = true;
         w.RadioAngCal.SetChecked(true); // the Angstrom fields too

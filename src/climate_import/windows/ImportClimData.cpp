@@ -211,21 +211,29 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelPath.SetBounds(192, 13, 0, 0);
     LabelStation2.SetBounds(12, 48, 0, 0);
     StationEdit2.SetBounds(170, 44, 200, 21);
-    CheckBoxRain.SetBounds(12, 86, 150, 17);
-    EditRainFile.SetBounds(170, 84, 200, 21);
-    InfoRainFile.SetBounds(170, 110, 0, 0);
-    CheckBoxTemp.SetBounds(12, 136, 150, 17);
-    EditTempFile.SetBounds(170, 134, 200, 21);
-    InfoTempFile.SetBounds(170, 160, 0, 0);
-    CheckBoxETo.SetBounds(12, 186, 150, 17);
-    EditEToFile.SetBounds(170, 184, 200, 21);
-    InfoEToFile.SetBounds(170, 210, 0, 0);
-    PanelCreateInfo.SetBounds(12, 238, 0, 0);
+    LabelFileName.SetBounds(170, 80, 0, 0);
+    LabelDescription.SetBounds(380, 80, 0, 0);
+    struct SeriesRow {
+        ui::CheckBox* box;
+        ui::Edit *name, *description;
+        ui::Label* info;
+    };
+    int rowTop = 102;
+    for (const SeriesRow& r : {SeriesRow{&CheckBoxRain, &EditRainFile, &EditRainDescription, &InfoRainFile},
+                               SeriesRow{&CheckBoxTemp, &EditTempFile, &EditTempDescription, &InfoTempFile},
+                               SeriesRow{&CheckBoxETo, &EditEToFile, &EditEToDescription, &InfoEToFile}}) {
+        r.box->SetBounds(12, rowTop, 150, 17);
+        r.name->SetBounds(170, rowTop - 2, 200, 21);
+        r.description->SetBounds(380, rowTop - 2, 484, 21);
+        r.info->SetBounds(170, rowTop + 1, 0, 0); // in place of the name and description
+        rowTop += 32;
+    }
+    PanelCreateInfo.SetBounds(12, 204, 0, 0);
     PanelCreateInfo.Font.Color = ui::clNavy;
-    CreateButton.SetBounds(12, 262, 180, 30);
-    LabelCreated.SetBounds(12, 304, 0, 0);
-    ListBoxCreated.SetBounds(12, 324, 358, 110);
-    CreateCLIbutton.SetBounds(12, 446, 240, 30);
+    CreateButton.SetBounds(12, 228, 180, 30);
+    LabelCreated.SetBounds(12, 270, 0, 0);
+    ListBoxCreated.SetBounds(12, 290, 358, 110);
+    CreateCLIbutton.SetBounds(12, 412, 240, 30);
 
     MainMenuButton.SetBounds(620, 598, 130, 30);
     CancelButton.SetBounds(760, 598, 130, 30);
@@ -365,6 +373,8 @@ void TImportClimMenu::ShowImportCaptions() {
     CheckBoxAdjustZ.SetCaption(Lang("Rso from the altitude", "Rso selon l'altitude"));
     CloseButtonCoeffPanel.SetCaption(Lang("Close", "Fermer"));
     GroupBoxMethod.SetCaption(Lang(" How ETo is obtained ", " Obtention de l'ETo "));
+    LabelFileName.SetCaption(Lang("File name", "Nom de fichier"));
+    LabelDescription.SetCaption("Description");
     CheckBoxRain.SetCaption(Lang("Rainfall file", "Fichier pluie"));
     CheckBoxTemp.SetCaption(Lang("Temperature file", "Fichier température"));
     CheckBoxETo.SetCaption(Lang("ETo file", "Fichier ETo"));
@@ -421,6 +431,7 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     for (ui::CheckBox* c : {&CheckBoxRain, &CheckBoxTemp, &CheckBoxETo})
         c->SetChecked(false);
     rainPossible_ = tempPossible_ = etoPossible_ = false;
+    descriptionsOf_.clear();
     // The list never leaves the import folder of the program: the files are opened for reading only from
     // there, whatever folder a previous session left behind.
     DirectoryListBoxINPUT.SetRoot(ProgramPath + "IMPORT/");
@@ -802,16 +813,16 @@ void TImportClimMenu::EnableCreate() {
 }
 
 void TImportClimMenu::CreateButtonClick(ui::Control&) {
-    const auto name = [](bool checked, const ui::Edit& edit, int kind) {
-        return SeriesName{checked, edit.Text(), SeriesDescription(ClimateFileImport, kind)};
+    const auto name = [](bool checked, const ui::Edit& edit, const ui::Edit& description) {
+        return SeriesName{checked, edit.Text(), rt::Trim(description.Text())};
     };
     CreateSeriesResult result;
     try {
         result = CreateSeriesFiles(
             ImportFileFull, ClimateFileImport,
-            name(CheckBoxRain.Enabled && CheckBoxRain.Checked(), EditRainFile, ImportSeriesRain),
-            name(CheckBoxTemp.Enabled && CheckBoxTemp.Checked(), EditTempFile, ImportSeriesTemperature),
-            name(CheckBoxETo.Enabled && CheckBoxETo.Checked(), EditEToFile, ImportSeriesETo),
+            name(CheckBoxRain.Enabled && CheckBoxRain.Checked(), EditRainFile, EditRainDescription),
+            name(CheckBoxTemp.Enabled && CheckBoxTemp.Checked(), EditTempFile, EditTempDescription),
+            name(CheckBoxETo.Enabled && CheckBoxETo.Checked(), EditEToFile, EditEToDescription),
             feasibility_.EToDirect, DataPath);
     } catch (const rt::InOutError& e) {
         // The file changed since it was scanned, or a line cannot be read: nothing was written.
@@ -1001,17 +1012,22 @@ void TImportClimMenu::ShowFeasibility() {
     feasibility_ = CheckImportFeasibility();
     const ImportFeasibility& f = feasibility_;
     // A series that can be made is offered checked; the person's choice stays while it remains possible.
-    const auto enable = [](ui::CheckBox& box, bool possible, bool& wasPossible) {
+    // A series that cannot be made shows why in place of its name and description.
+    const auto enable = [](ui::CheckBox& box, bool possible, bool& wasPossible, ui::Edit& name,
+                           ui::Edit& description, ui::Label& info, const std::string& why) {
         box.Enabled = possible;
         if (possible != wasPossible) box.SetChecked(possible);
         wasPossible = possible;
+        name.Visible = description.Visible = possible;
+        info.SetCaption(why);
+        info.Visible = !possible;
     };
-    enable(CheckBoxRain, f.RainPossible, rainPossible_);
-    enable(CheckBoxTemp, f.TempPossible, tempPossible_);
-    enable(CheckBoxETo, f.EToPossible, etoPossible_);
-    InfoRainFile.SetCaption(f.InfoRainFile);
-    InfoTempFile.SetCaption(f.InfoTempFile);
-    InfoEToFile.SetCaption(f.InfoEToFile);
+    enable(CheckBoxRain, f.RainPossible, rainPossible_, EditRainFile, EditRainDescription, InfoRainFile,
+           f.InfoRainFile);
+    enable(CheckBoxTemp, f.TempPossible, tempPossible_, EditTempFile, EditTempDescription, InfoTempFile,
+           f.InfoTempFile);
+    enable(CheckBoxETo, f.EToPossible, etoPossible_, EditEToFile, EditEToDescription, InfoEToFile,
+           f.InfoEToFile);
     if (f.EToDirect) {
         LabelDirect.SetCaption(Lang("ETo is read from the file", "L'ETo est lue dans le fichier"));
     } else if (f.EToPossible) {
@@ -1023,6 +1039,18 @@ void TImportClimMenu::ShowFeasibility() {
     LabelHumidity.SetCaption(f.MethodDescribed ? f.Method.Humidity.Info : "");
     LabelWind.SetCaption(f.MethodDescribed ? f.Method.Wind.Info : "");
     LabelRadiation.SetCaption(f.MethodDescribed ? f.Method.Radiation.Info : "");
+}
+
+void TImportClimMenu::ShowSeriesDescriptions() {
+    const RepClimateFile& s = ClimateFileImport;
+    const std::string basis = s.Station + "|" + rt::IntToStr(s.RecordKind) + "|" +
+                              rt::IntToStr(s.FirstDayNr) + "|" + rt::IntToStr(s.LastDayNr) + "|" +
+                              rt::IntToStr(Language);
+    if (basis == descriptionsOf_) return;
+    descriptionsOf_ = basis;
+    EditRainDescription.SetText(SeriesDescription(s, ImportSeriesRain));
+    EditTempDescription.SetText(SeriesDescription(s, ImportSeriesTemperature));
+    EditEToDescription.SetText(SeriesDescription(s, ImportSeriesETo));
 }
 
 void TImportClimMenu::ShowCreated() {
@@ -1041,6 +1069,7 @@ void TImportClimMenu::ShowAll() {
     ShowTimeRange();
     ShowStation();
     ShowFeasibility();
+    ShowSeriesDescriptions();
     showing_ = false;
     EnableCreate();
     ShowCreated();

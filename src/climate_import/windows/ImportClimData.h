@@ -134,14 +134,19 @@ public:
     ui::Edit StationEdit2{&FilesToImport, "StationEdit2"};
     ui::Button PathButton{&FilesToImport, "PathButton"};
     ui::Label LabelPath{&FilesToImport, "LabelPath"};
+    ui::Label LabelFileName{&FilesToImport, "LabelFileName"};
+    ui::Label LabelDescription{&FilesToImport, "LabelDescription"};
     ui::CheckBox CheckBoxRain{&FilesToImport, "CheckBoxRain"};
     ui::Edit EditRainFile{&FilesToImport, "EditRainFile"};
+    ui::Edit EditRainDescription{&FilesToImport, "EditRainDescription"};
     ui::Label InfoRainFile{&FilesToImport, "InfoRainFile"};
     ui::CheckBox CheckBoxTemp{&FilesToImport, "CheckBoxTemp"};
     ui::Edit EditTempFile{&FilesToImport, "EditTempFile"};
+    ui::Edit EditTempDescription{&FilesToImport, "EditTempDescription"};
     ui::Label InfoTempFile{&FilesToImport, "InfoTempFile"};
     ui::CheckBox CheckBoxETo{&FilesToImport, "CheckBoxETo"};
     ui::Edit EditEToFile{&FilesToImport, "EditEToFile"};
+    ui::Edit EditEToDescription{&FilesToImport, "EditEToDescription"};
     ui::Label InfoEToFile{&FilesToImport, "InfoEToFile"};
     ui::Label PanelCreateInfo{&FilesToImport, "PanelCreateInfo"};
     ui::Button CreateButton{&FilesToImport, "CreateButton"};
@@ -213,6 +218,10 @@ private:
     void SetLatitude(double Latitude);
     void ShowFeasibility();
     void ShowCreated();
+    // The default descriptions follow the station, the record kind and the dates; a description the
+    // person typed stays until one of those changes.
+    void ShowSeriesDescriptions();
+    std::string descriptionsOf_;
     void ShowAll();
     void EnableCreate();
     // Reads a field; a text that is no number is refused with a message naming the field.

@@ -241,20 +241,33 @@ TEST_F(ImportWindow, TheFolderListStaysInsideTheImportFolder) {
     });
 }
 
-TEST_F(ImportWindow, BothStationEditsNameTheOneStation) {
+TEST_F(ImportWindow, BothStationEditsNameTheOneStationAndItsSeriesDescriptions) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
     Run([&](TImportClimMenu& w) {
         Pick(w, "ONE.TXT");
         EXPECT_EQ(w.StationEdit2.Text(), "ONE");
+        Assign(w, {101, 103});
+        Range(w, 1, 6, 2005, 1, 6, 2005);
         w.PageControlImport.SelectTab(4);
+        EXPECT_FALSE(w.EditRainDescription.Visible) << "no rain column, no rain series to describe";
         Type(w.StationEdit2, "Ukkel");
         EXPECT_EQ(w.StationEdit.Text(), "Ukkel");
         EXPECT_EQ(ClimateFileImport.Station, "Ukkel");
-        EXPECT_THAT(SeriesDescription(ClimateFileImport, ImportSeriesRain), testing::StartsWith("Ukkel :"));
+        EXPECT_THAT(w.EditTempDescription.Text(),
+                    testing::StartsWith("Ukkel : daily temperature data (1 June 2005"));
         w.PageControlImport.SelectTab(3);
         Type(w.StationEdit, "Uccle");
         EXPECT_EQ(w.StationEdit2.Text(), "Uccle");
+        w.PageControlImport.SelectTab(4);
+        EXPECT_THAT(w.EditTempDescription.Text(), testing::StartsWith("Uccle :"));
+        // A description the person wrote goes into the file; it stays while nothing it speaks of changes.
+        ASSERT_TRUE(w.EditTempDescription.TypeText("Uccle, the garden screen"));
+        w.AltitudeEdit.SetText("100");
+        w.AltitudeEdit.OnExit(w.AltitudeEdit);
+        EXPECT_EQ(w.EditTempDescription.Text(), "Uccle, the garden screen");
+        w.CreateButton.Click();
     });
+    EXPECT_EQ(folder.Read("DATA/ONE.Tnx").substr(0, 24), "Uccle, the garden screen");
 }
 
 // The station's yearly file as a person readies it for the import: the comment lines and the line of
