@@ -45,9 +45,9 @@ std::string Resolved(const std::string& folder) {
 }
 } // namespace
 
-bool DirectoryListBox::Inside(const std::string& folder) const {
+bool DirectoryListBox::Inside(const std::string& path) const {
     if (root_.empty()) return true;
-    return Resolved(folder).rfind(root_, 0) == 0;
+    return Resolved(path).rfind(root_, 0) == 0;
 }
 
 void DirectoryListBox::SetRoot(const std::string& folder) {

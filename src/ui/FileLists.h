@@ -39,6 +39,8 @@ public:
     void SetDirectory(const std::string& folder);
     const std::string& Root() const { return root_; } // empty: the whole file system
     void SetRoot(const std::string& folder);
+    // Whether a file or folder lies inside the Root once links are followed (always without a Root).
+    bool Inside(const std::string& path) const;
     void Update();
     // User: opens item `index` (as a double click on it).
     bool OpenItem(int index);
@@ -46,7 +48,6 @@ public:
 private:
     std::string directory_;
     std::string root_;
-    bool Inside(const std::string& folder) const;
 };
 
 // Offers the root "/" as its only drive; the linked DirList moves to it when picked.

@@ -520,7 +520,10 @@ void TImportClimMenu::DirectoryListBoxINPUTChange(ui::Control&) {
 }
 
 void TImportClimMenu::ListFiles() {
-    const ImportFileList list = ListImportFiles(ImportPath);
+    ImportFileList list = ListImportFiles(ImportPath);
+    // A link to a file elsewhere is not offered: only what lies in the import folder is read.
+    std::erase_if(list.Files,
+                  [this](const std::string& f) { return !DirectoryListBoxINPUT.Inside(ImportPath + f); });
     FileImportStringGrid.SetRowCount(std::max<int>(2, static_cast<int>(list.Files.size()) + 1));
     FileImportStringGrid.Cells(0, 0) = list.Heading;
     FileImportStringGrid.Cells(0, 1) = NoFileSelected;

@@ -218,11 +218,13 @@ TEST_F(ImportWindow, TheFolderListStaysInsideTheImportFolder) {
     folder.Write("IMPORT/1992/INNER.TXT", "12.0 3.0\r\n");
     folder.Write("DATA/OUTSIDE.TXT", "12.0 3.0\r\n");
     std::filesystem::create_directory_symlink(folder.Path("DATA"), folder.Path("IMPORT/elsewhere"));
+    std::filesystem::create_symlink(folder.Path("DATA/OUTSIDE.TXT"), folder.Path("IMPORT/LINKED.TXT"));
     ImportPath = folder.Path("DATA/"); // left outside by an earlier session
     Run([&](TImportClimMenu& w) {
         ui::DirectoryListBox& dirs = w.DirectoryListBoxINPUT;
         EXPECT_EQ(dirs.Items, std::vector<std::string>{"1992"}) << "no way up, no link out";
         EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
+        EXPECT_EQ(w.FileImportStringGrid.RowCount(), 2) << "nor a file linked from elsewhere";
         EXPECT_EQ(w.FileImportStringGrid.Cells(0, 1), "TOP.TXT");
         Pick(w, "TOP.TXT");
         ASSERT_TRUE(dirs.OpenItem(0));
@@ -306,7 +308,9 @@ TEST_F(ImportWindow, TheStationsYearlyFilesWithFlaggedDaysAndAYearThatStopsEarly
             l.MainButton.Click();
         });
         w.PageControlImport.SelectTab(2);
-        if (w.UpdateRangeButton.Visible) ASSERT_TRUE(w.UpdateRangeButton.Click());
+        if (w.UpdateRangeButton.Visible) {
+            ASSERT_TRUE(w.UpdateRangeButton.Click());
+        }
         EXPECT_EQ(w.LabelColumnInfo.Caption(), "");
     };
     const auto station = [](TImportClimMenu& w) {
