@@ -4,6 +4,7 @@
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace crop_display {
@@ -342,6 +343,67 @@ CalendarBarParts CalendarBar(int k, int d, int n) {
     }
     p.Length2 = e2 - B0 + 1;
     return p;
+}
+
+std::array<bool, 12> MonthsOfCycle(int D1, int Dn) {
+    std::array<bool, 12> touched{};
+    int day, month, year;
+    DayNumberToDate(D1, day, month, year);
+    // From the month of D1 month by month, up to the month in which Dn falls (a cycle of more than a
+    // year touches every month).
+    for (int first = DateToDayNumber(1, month, year);
+         first <= Dn && !std::all_of(touched.begin(), touched.end(), [](bool b) { return b; });) {
+        touched[month - 1] = true;
+        const int length = month == 2 && IsLeapYear(year) ? 29 : DaysInMonth[month - 1];
+        first += length;
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    return touched;
+}
+
+namespace {
+int RoundPixels(double x) {
+    if (!std::isfinite(x)) return 0;
+    return static_cast<int>(rt::Round(std::clamp(x, -1.0e6, 1.0e6)));
+}
+} // namespace
+
+int StageBarWidth(int days, int M, int scale) {
+    if (M <= 0 || days >= M) return scale;
+    return std::max(RoundPixels(static_cast<double>(days) * scale / M), 0);
+}
+
+int PeriodMarkWidth(int days, int M, int scale) {
+    if (M <= 0 || days < 0) return 0;
+    return std::min(RoundPixels(static_cast<double>(days) * scale / M) + 1, scale);
+}
+
+int FloweringShareWidth(int L, int M, int F, int scale) {
+    if (M - F < 1 || L < 1) return 0;
+    const double r = std::min(1.0, static_cast<double>(L) / (M - F));
+    return RoundPixels(r * scale) + 1;
+}
+
+int BuildUpShareWidth(int B, int M, int F, int scale) {
+    const double r = M - F >= 1 && B <= M - F + 1 ? std::max(B, 0) / static_cast<double>(M - F) : 0.0;
+    return std::min(RoundPixels(r * scale) + 1, scale);
+}
+
+int AxisPixel(double value, double top, int width) {
+    return top > 0 ? RoundPixels(width * value / top) : 0;
+}
+
+bool CycleOnPeriod(int D1, int M, int First, int Last, int width, int& Offset, int& Width) {
+    Offset = 0;
+    Width = 0;
+    if (Last <= First) return false;
+    const double span = Last - First;
+    Offset = RoundPixels((D1 - First) * width / span);
+    Width = RoundPixels((M - 1) * width / span) + 1;
+    return true;
 }
 
 } // namespace crop_display

@@ -4,6 +4,7 @@
 // temperatures a degree-day crop needs to grow on a day without temperature data.
 #include "core/Global.h"
 
+#include <array>
 #include <string>
 
 namespace crop_display {
@@ -77,5 +78,25 @@ struct CalendarBarParts {
     bool Wraps = false, Extra = false;
 };
 CalendarBarParts CalendarBar(int FirstMonthIndex, int d, int n);
+// Which calendar months (0 = January) a crop cycle from day D1 to day Dn touches.
+std::array<bool, 12> MonthsOfCycle(int D1, int Dn);
+
+// ---- Marks on the charts ----
+// A chart of `scale` pixels spans a crop cycle of M days. Width of the bar from the start of the cycle
+// to day `days`: the whole scale once the stage reaches the end of the cycle (or the cycle has no days).
+int StageBarWidth(int days, int M, int scale);
+// Width of a mark that covers `days` days of the cycle, one pixel more than its span so that a mark of
+// a single day still shows; never wider than the scale, none for a cycle without days.
+int PeriodMarkWidth(int days, int M, int scale);
+// The yield formation chart spans the days F to M. Width of its flowering part (flowering of L days),
+// none without flowering or yield formation days.
+int FloweringShareWidth(int L, int M, int F, int scale);
+// Width of its harvest-index build-up part (B days); one pixel when the build-up does not fit.
+int BuildUpShareWidth(int B, int M, int F, int scale);
+// Pixel of `value` on an axis of `width` pixels from 0 to `top`.
+int AxisPixel(double value, double top, int width);
+// The crop cycle (first day D1, M days) on a chart of `width` pixels spanning the days First..Last:
+// its offset and width; false when the chart spans no more than a day.
+bool CycleOnPeriod(int D1, int M, int First, int Last, int width, int& Offset, int& Width);
 
 } // namespace crop_display

@@ -240,4 +240,62 @@ TEST(CropDisplayTemperatures, CompleteYearsOfARecord) {
     EXPECT_EQ(first, -9);
 }
 
+TEST(CropDisplayMarks, BarsAndMarksOnTheirScales) {
+    struct Case {
+        const char* What;
+        int Got, Want;
+    };
+    const Case cases[] = {
+        // Stage bars on 417 pixels: a stage at or beyond maturity (or a cycle of no days) fills the bar.
+        {"emergence of 10 in 100 days", StageBarWidth(10, 100, 417), 42},
+        {"stage at maturity", StageBarWidth(100, 100, 417), 417},
+        {"stage beyond maturity", StageBarWidth(120, 100, 417), 417},
+        {"cycle of no days", StageBarWidth(5, 0, 417), 417},
+        // Marks are one pixel wider than their span and stay on the scale.
+        {"Zmax after 50 of 100 days (half to even)", PeriodMarkWidth(50, 100, 417), 209},
+        {"a mark of no days still shows", PeriodMarkWidth(0, 100, 417), 1},
+        {"a mark at maturity", PeriodMarkWidth(100, 100, 417), 417},
+        {"no cycle, no mark", PeriodMarkWidth(10, 0, 417), 0},
+        // Yield formation from day 60 to 100 on 323 pixels.
+        {"flowering of 10 days", FloweringShareWidth(10, 100, 60, 323), 82},
+        {"flowering longer than yield formation", FloweringShareWidth(50, 100, 60, 323), 324},
+        {"no flowering", FloweringShareWidth(0, 100, 60, 323), 0},
+        {"harvest at flowering", FloweringShareWidth(10, 60, 60, 323), 0},
+        {"build-up of 20 days", BuildUpShareWidth(20, 100, 60, 323), 163},
+        {"build-up beyond maturity", BuildUpShareWidth(45, 100, 60, 323), 1},
+        {"build-up of no days", BuildUpShareWidth(0, 100, 60, 323), 1},
+        // ECe 10 and 20 dS/m on a scale to 25 over 320 pixels; a scale without top puts nothing apart.
+        {"ECe 10 of 25", AxisPixel(10, 25, 320), 128},
+        {"ECe 20 of 25", AxisPixel(20, 25, 320), 256},
+        {"369.41 ppm on 300..550", AxisPixel(69.41, 250, 430), 119},
+        {"no top", AxisPixel(5, 0, 320), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.Got, c.Want) << c.What;
+}
+
+TEST(CropDisplayMarks, CropCycleOnAPeriodAndItsMonths) {
+    int offset = -1, width = -1;
+    // A cycle of 101 days from day 100 of a period of 401 days (0..400) on 800 pixels.
+    ASSERT_TRUE(CycleOnPeriod(100, 101, 0, 400, 800, offset, width));
+    EXPECT_EQ(offset, 200);
+    EXPECT_EQ(width, 201);
+    // A period of a single day has no room for a cycle.
+    EXPECT_FALSE(CycleOnPeriod(100, 101, 50, 50, 800, offset, width));
+    EXPECT_EQ(width, 0);
+
+    auto months = [](int d1, int m1, int y1, int d2, int m2, int y2) {
+        const std::array<bool, 12> t =
+            MonthsOfCycle(DateToDayNumber(d1, m1, y1), DateToDayNumber(d2, m2, y2));
+        std::string s;
+        for (bool b : t)
+            s += b ? 'x' : '.';
+        return s;
+    };
+    EXPECT_EQ(months(15, 4, 1992, 31, 8, 1992), "...xxxxx....");
+    EXPECT_EQ(months(31, 1, 1992, 1, 2, 1992), "xx..........") << "a month touched on its first day counts";
+    EXPECT_EQ(months(1, 11, 2001, 30, 3, 2002), "xxx.......xx") << "across the new year";
+    EXPECT_EQ(months(1, 6, 1901, 1, 6, 1903), "xxxxxxxxxxxx");
+}
+
 } // namespace

@@ -15,6 +15,8 @@
 #include <QImage>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,26 @@ void ShootEveryPage(ui_qt::QtDriver& driver, TCropDisplayBase& d, const std::str
         driver.SavePng(d, path);
         EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
     };
+    // Every explanation the sheet on show can open, one at a time; Smax with the adjusted pattern of a
+    // root zone the soil cuts short beside it, and that pattern's own explanation.
+    auto popUps = [&](const std::string& name) {
+        std::vector<std::pair<ui::Button*, ui::Button*>> buttons;
+        for (const TCropDisplayBase::PopUp& p : d.PopUps())
+            buttons.emplace_back(p.Open, p.Close);
+        buttons.emplace_back(&d.SmaxButton, &d.CloseSmax);
+        buttons.emplace_back(&d.EffectButton, &d.CloseESFPanel);
+        for (auto [open, close] : buttons) {
+            if (!open->CanUserAct()) continue;
+            ASSERT_TRUE(open->Click());
+            shoot(name + "-" + open->Name);
+            if (open == &d.SmaxButton && d.BitBtnAdjPaternON.CanUserAct()) {
+                ASSERT_TRUE(d.BitBtnAdjPaternON.Click());
+                shoot(name + "-" + d.BitBtnAdjPaternON.Name);
+                ASSERT_TRUE(d.BitBtnAdjPaternOFF.Click());
+            }
+            ASSERT_TRUE(close->Click());
+        }
+    };
     for (int i = 0; i < d.CropPages.PageCount(); ++i) {
         ui::TabSheet& page = d.CropPages.Pages(i);
         if (!page.TabVisible) continue;
@@ -37,12 +59,30 @@ void ShootEveryPage(ui_qt::QtDriver& driver, TCropDisplayBase& d, const std::str
             if (c->Type() == ui::ControlType::PageControl) inner = static_cast<ui::PageControl*>(c);
         if (!inner) {
             shoot(page.Name);
+            popUps(page.Name);
+            if (&page == &d.TabSheetSalinity && d.PanelSalt.Visible) {
+                // The stomatal response lies on an inner page of the salinity panel.
+                ASSERT_TRUE(d.PageControlSaltResp.SelectTab(d.TabSheetSaltSto.PageIndex()));
+                shoot(page.Name + "-" + d.TabSheetSaltSto.Name);
+                popUps(page.Name + "-" + d.TabSheetSaltSto.Name);
+            }
             continue;
         }
         for (int j = 0; j < inner->PageCount(); ++j) {
             if (!inner->Pages(j).TabVisible) continue;
             ASSERT_TRUE(inner->SelectTab(j));
             shoot(page.Name + "-" + inner->Pages(j).Name);
+            popUps(page.Name + "-" + inner->Pages(j).Name);
+            // A third level: the harvest index pages of the water stress sheet.
+            for (ui::Control* c : inner->Pages(j).Controls()) {
+                if (c->Type() != ui::ControlType::PageControl) continue;
+                auto* third = static_cast<ui::PageControl*>(c);
+                for (int k = 0; k < third->PageCount(); ++k) {
+                    if (!third->Pages(k).TabVisible) continue;
+                    ASSERT_TRUE(third->SelectTab(k));
+                    shoot(page.Name + "-" + third->Pages(k).Name);
+                }
+            }
             if (&inner->Pages(j) == &d.CWPtabsheet) {
                 ASSERT_TRUE(d.RadioWPCO2.Click());
                 ASSERT_TRUE(d.ComboBoxCO2max.Pick(1));
@@ -65,6 +105,8 @@ TEST(CropDisplayOnScreen, EveryPageOfBothDisplaysInBothLanguages) {
     CropFileFull = DataPath + CropFile;
     ReadCropFile(CropFileFull);
     DeriveCropTimings();
+    // A profile that holds the roots above Zmax: the restricted extraction shows too.
+    SoilProfile.ProfileRootLimit = Crop.Zmax / 2;
     for (int language : {0, 1}) {
         Language = language;
         TCropDisplayBase& d = *DisplayCropForm;

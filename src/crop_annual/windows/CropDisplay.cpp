@@ -3,6 +3,7 @@
 #include "calendar/windows/CalendarForms.h"
 #include "calendar/windows/DisplayGrowingPeriod.h"
 #include "core/CropFile.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
@@ -24,9 +25,21 @@ bool NoTemperatureFile() {
     return rt::Trim(TemperatureFile) == "(None)" || rt::Trim(TemperatureFile).empty();
 }
 
+// A title line of a pop-up panel.
+void Heading(ui::Label& label, int left, int top) {
+    label.SetBounds(left, top, 0, 0);
+    label.Font.Style = ui::fsBold;
+}
+
 constexpr int FormWidth = 980;
 constexpr int FormHeight = 700;
 constexpr int ValueLeft = 330;
+// The stage bars of the canopy page and the cycle bar of the flowering page span the cycle over this many
+// pixels.
+constexpr int StageBarScale = 417;
+constexpr int StageBarLeft = 499;
+constexpr int FloweringBarLeft = 72;
+constexpr int AerationScaleLeft = 120;
 
 // What a display may leave changed in the shared state; everything else its drawing touches is put back.
 class KeepOnlyWhatTheDisplayDerives {
@@ -69,6 +82,12 @@ private:
 };
 
 } // namespace
+
+void TCropDisplayBase::Mark(ui::Shape& shape, ui::TColor color, ui::TShapeType type) {
+    shape.ShapeType = type;
+    shape.Brush.Color = color;
+    shape.Pen.Color = type == ui::stRectangle ? color : ui::clBlack;
+}
 
 ui::Label& TCropDisplayBase::Title(ui::Control& parent, int left, int top, const char* en, const char* fr) {
     ui::Label& l = titles_.emplace_back(&parent, "Title" + std::to_string(titles_.size()));
@@ -152,20 +171,29 @@ void TCropDisplayBase::Layout() {
     L24.SetBounds(16, 282, 0, 0);
     L00.SetBounds(16, 352, 0, 0);
     ChartGDD.SetBounds(70, 212, 860, 150);
-    LabelTemp1.SetBounds(70, 368, 0, 0);
-    LabelTempN.SetBounds(760, 368, 0, 0);
+    ShapeCycle1.SetBounds(70, 363, 860, 5);
+    Mark(ShapeCycle1, ui::clGreen);
+    LabelTemp1.SetBounds(70, 370, 0, 0);
+    LabelTempN.SetBounds(760, 370, 0, 0);
     LabelInfoYears.SetBounds(16, 410, 0, 0);
     ButtonPlotCVgdd.SetBounds(300, 404, 380, 28);
-    PanelCVgdd.SetBounds(60, 180, 860, 330);
-    Title(PanelCVgdd, 12, 8, "Coefficient of variation of the monthly degree-days between the years",
+    PanelCVgdd.SetBounds(16, 436, 940, 146);
+    Title(PanelCVgdd, 12, 6, "Coefficient of variation of the monthly degree-days between the years",
           "Coefficient de variation des degrés-jours mensuels entre les années");
-    ChartCVgdd.SetBounds(70, 40, 760, 230);
-    ComboBoxCV4.SetBounds(8, 40, 56, 22);
+    ChartCVgdd.SetBounds(96, 26, 732, 90);
+    ComboBoxCV4.SetBounds(8, 26, 80, 22);
     ComboBoxCV4.Style = ui::csDropDownList;
     ComboBoxCV4.Items = {"  20 %", "  40 %", "  60 %", "  80 %", " 100 %"};
-    LabelCV3.SetBounds(12, 100, 0, 0);
-    LabelCV1.SetBounds(12, 210, 0, 0);
-    BitBtnCloseCV.SetBounds(740, 286, 100, 28);
+    LabelCV3.SetBounds(12, 56, 0, 0);
+    LabelCV1.SetBounds(12, 86, 0, 0);
+    BitBtnCloseCV.SetBounds(840, 108, 90, 28);
+    // One mark under each month of the chart, green for the months of the crop cycle.
+    for (int i = 0; i < 12; ++i) {
+        const int w = ChartCVgdd.Width / 12;
+        ShapeGC[i].SetBounds(ChartCVgdd.Left + i * w + 1, 118, w - 2, 6);
+        Mark(ShapeGC[i], ui::clSilver);
+        LabelGC[i].SetBounds(ChartCVgdd.Left + i * w + w / 2 - 10, 126, 0, 0);
+    }
 
     // Development
     DevPageControl.SetBounds(8, 8, innerW, innerH);
@@ -209,6 +237,14 @@ void TCropDisplayBase::Layout() {
     GDDHarvestLab.SetBounds(420, 216, 0, 0);
     ChartCC.SetBounds(16, 250, 900, 200);
     ChartCCStages.SetBounds(16, 452, 900, 24);
+    ShapeSeason.SetBounds(StageBarLeft, 219, StageBarScale, 10);
+    Mark(ShapeSeason, ui::clSilver);
+    ShapeEmergence.SetBounds(StageBarLeft, 147, 0, 10);
+    Mark(ShapeEmergence, ui::clOlive);
+    ShapeFullCanopy.SetBounds(StageBarLeft, 171, 0, 10);
+    Mark(ShapeFullCanopy, ui::clGreen);
+    ShapeSenescence.SetBounds(StageBarLeft, 195, 0, 10);
+    Mark(ShapeSenescence, ui::clYellow);
 
     row(TabSheetFlower, 16, "Time to flowering (or start of yield formation):",
         "Temps jusqu'à la floraison (ou début de la formation):", LabelFlowering, 420);
@@ -225,7 +261,32 @@ void TCropDisplayBase::Layout() {
     Say(GroupBoxExcess, " Excess of potential fruits ", " Excès de fruits potentiels ");
     LabelExcess.SetBounds(16, 26, 0, 0);
     LabelfExcess.SetBounds(200, 26, 0, 0);
-    ChartCCHI.SetBounds(16, 190, 900, 240);
+    ChartCCHI.SetBounds(16, 190, 900, 230);
+    ShapeDurFlor1.SetBounds(16, 422, 0, 6);
+    Mark(ShapeDurFlor1, ui::clYellow);
+    ShapeNrDaysHI.SetBounds(16, 430, 0, 6);
+    Mark(ShapeNrDaysHI, ui::clBlue);
+    ShapeLFlorEnd.SetBounds(16, 190, 2, 230);
+    Mark(ShapeLFlorEnd, ui::clOlive);
+    ShapeNrDaysHILine.SetBounds(16, 190, 2, 230);
+    Mark(ShapeNrDaysHILine, ui::clBlue);
+    ShapeFlowerTuber.SetBounds(FloweringBarLeft, 456, 0, 10);
+    Mark(ShapeFlowerTuber, ui::clGreen);
+    ShapeFlowering.SetBounds(FloweringBarLeft, 456, 0, 10);
+    ShapeStartFlowering.SetBounds(FloweringBarLeft, 450, 2, 22);
+    Mark(ShapeStartFlowering, ui::clBlack);
+    ShapeEndFlowering.SetBounds(FloweringBarLeft, 450, 2, 22);
+    Mark(ShapeEndFlowering, ui::clBlack);
+    ShapeYF.SetBounds(FloweringBarLeft, 472, 0, 8);
+    Mark(ShapeYF, ui::clBlue);
+    ShapeEYF.SetBounds(FloweringBarLeft, 466, 2, 20);
+    Mark(ShapeEYF, ui::clNavy);
+    LabelLegendFlowering.SetBounds(FloweringBarLeft + StageBarScale + 30, 452, 0, 0);
+    LabelLegendFlowering.Font.Color = ui::clOlive;
+    Say(LabelLegendFlowering, "flowering", "floraison");
+    LabelLegendYield.SetBounds(FloweringBarLeft + StageBarScale + 30, 470, 0, 0);
+    LabelLegendYield.Font.Color = ui::clBlue;
+    Say(LabelLegendYield, "building up of the harvest index", "augmentation de l'indice de récolte");
 
     row(TabSheetRoot, 16,
         "Minimum effective rooting depth:", "Profondeur minimale d'enracinement:", LabelZ1bis, 330);
@@ -247,6 +308,49 @@ void TCropDisplayBase::Layout() {
     ChartRoot.SetBounds(80, 150, 830, 300);
     Title(TabSheetRoot, 16, 150, "0 m", "0 m");
     LabelZ4.SetBounds(16, 440, 0, 0);
+    for (ui::Shape& sl : ShapeSL) {
+        sl.SetBounds(ChartRoot.Left, ChartRoot.Top, ChartRoot.Width, 0);
+        Mark(sl, ui::clMaroon);
+        sl.Brush.Style = ui::bsBDiagonal;
+    }
+    ShapeZmax.SetBounds(ChartRoot.Left, 452, 0, 6);
+    Mark(ShapeZmax, ui::clNavy);
+    ShapeLZmax.SetBounds(ChartRoot.Left, ChartRoot.Top, 2, ChartRoot.Height);
+    Mark(ShapeLZmax, ui::clNavy);
+    ZminButton.SetBounds(16, 472, 240, 28);
+    ShapeRootButton.SetBounds(270, 472, 240, 28);
+    ButtonRootzoneExpansion.SetBounds(524, 472, 260, 28);
+    for (ui::Panel* p : {&ZminPanel, &ShapePanel, &PanelExpansion})
+        p->SetBounds(140, 160, 660, 170);
+    Heading(LabelZminTitle, 12, 10);
+    Say(LabelZminTitle, "Minimum effective rooting depth (Zmin)",
+        "Profondeur minimale d'enracinement effectif (Zmin)");
+    LabelZminText1.SetBounds(12, 40, 0, 0);
+    Say(LabelZminText1, "The effective rooting depth at sowing or planting: the root zone deepens",
+        "La profondeur d'enracinement effectif au semis ou à la plantation: la zone");
+    LabelZminText2.SetBounds(12, 62, 0, 0);
+    Say(LabelZminText2, "from there to Zmax. Its expansion starts at a share of Zmin:",
+        "racinaire s'approfondit de là jusqu'à Zmax. L'expansion débute à une part de Zmin:");
+    LabelZminStart.SetBounds(40, 92, 0, 0);
+    CloseZminPanel.SetBounds(540, 130, 100, 28);
+    Heading(LabelShapeTitle, 12, 10);
+    Say(LabelShapeTitle, "Shape factor of the root zone expansion",
+        "Facteur de forme de l'expansion racinaire");
+    LabelShapeText1.SetBounds(12, 40, 0, 0);
+    Say(LabelShapeText1, "1.0: the root zone deepens at a constant rate until it reaches Zmax;",
+        "1.0: la zone racinaire s'approfondit à vitesse constante jusqu'à Zmax;");
+    LabelShapeText2.SetBounds(12, 62, 0, 0);
+    Say(LabelShapeText2, "above 1.0: fast at first, then slower as the roots go deeper.",
+        "au-dessus de 1.0: rapide d'abord, puis plus lente en profondeur.");
+    LabelZrNbis.SetBounds(40, 92, 0, 0);
+    CloseZshapeButton.SetBounds(540, 130, 100, 28);
+    Heading(LabelExpansionTitle, 12, 10);
+    Say(LabelExpansionTitle, "Root zone expansion", "Expansion de la zone racinaire");
+    LabelD0.SetBounds(40, 40, 0, 0);
+    LabelD4.SetBounds(40, 62, 0, 0);
+    LabelTZmaxbis.SetBounds(40, 84, 0, 0);
+    LabelZratebis.SetBounds(40, 106, 0, 0);
+    CloseRZEButton.SetBounds(540, 130, 100, 28);
 
     row(TabSelfThinning, 16,
         "Decline of CCx by self-thinning:", "Déclin de CCx par auto-éclaircissement:", LabelSelfThinning,
@@ -266,6 +370,12 @@ void TCropDisplayBase::Layout() {
     ImageCCrel.SetBounds(8, 8, 884, 254);
     PanelBrel.SetBounds(16, 100, 900, 270);
     ImageBthin.SetBounds(8, 8, 884, 254);
+    ShapeCCxhalf.SetBounds(8, 8, 3, 254);
+    Mark(ShapeCCxhalf, ui::clRed);
+    for (ui::Shape& tick : ShapeY) {
+        tick.SetBounds(8, 262, 2, 6);
+        Mark(tick, ui::clBlack);
+    }
     LabelRef.SetBounds(24, 374, 0, 0);
     LabelY1.SetBounds(240, 374, 0, 0);
     LabelY2.SetBounds(460, 374, 0, 0);
@@ -286,8 +396,21 @@ void TCropDisplayBase::Layout() {
     ETPageControl.SetBounds(8, 8, innerW, innerH);
     row(TabSheetKc, 16,
         "Crop coefficient at full canopy (KcTr,x):", "Coefficient cultural (KcTr,x):", LabelKcTop, 380);
-    row(TabSheetKc, 40,
-        "Decline of KcTr,x due to ageing:", "Déclin de KcTr,x par vieillissement:", LabelKcDecline, 380);
+    Label593.SetBounds(16, 40, 0, 0);
+    Say(Label593, "Decline of KcTr,x due to ageing:", "Déclin de KcTr,x par vieillissement:");
+    LabelKcDecline.SetBounds(380, 40, 0, 0);
+    AgeingButton.SetBounds(600, 36, 200, 26);
+    AgeingPanel.SetBounds(300, 130, 600, 150);
+    Heading(LabelAgeingTitle, 12, 10);
+    Say(LabelAgeingTitle, "Ageing of the canopy", "Vieillissement de la canopée");
+    LabelAgeingText1.SetBounds(12, 36, 0, 0);
+    Say(LabelAgeingText1, "Once the canopy has reached its maximum cover, KcTr,x declines every",
+        "Une fois la couverture maximale atteinte, KcTr,x diminue chaque jour,");
+    LabelAgeingText2.SetBounds(12, 56, 0, 0);
+    Say(LabelAgeingText2, "day, as the leaves age and lose some of their capacity to transpire:",
+        "car les feuilles vieillissent et perdent une part de leur transpiration:");
+    LabelKcDeclinebis.SetBounds(40, 84, 0, 0);
+    CloseButton.SetBounds(480, 110, 100, 28);
     row(TabSheetKc, 64, "Effect of canopy cover on soil evaporation (late season):",
         "Effet de la couverture sur l'évaporation (fin de saison):", LabelCCeffectLate, 380);
     row(TabSheetKc, 88,
@@ -312,7 +435,27 @@ void TCropDisplayBase::Layout() {
         gauges[i]->ForeColor = ui::clBlue;
         gauges[i]->ShowText = false;
     }
-    SmaxPanelAdj.SetBounds(440, 100, 470, 330);
+    PanelSLrestrictedTris.SetBounds(440, 96, 470, 32);
+    Title(PanelSLrestrictedTris, 8, 8, "Root zone restricted by the soil profile to",
+          "Zone racinaire limitée par le profil du sol à");
+    LabelZrLimitedBis.SetBounds(330, 8, 0, 0);
+    SmaxButton.SetBounds(16, 268, 280, 28);
+    SmaxPanel.SetBounds(16, 304, 410, 220);
+    Heading(LabelSmaxTitle, 8, 8);
+    Say(LabelSmaxTitle, "Maximum root water extraction (Smax)", "Extraction maximale par les racines (Smax)");
+    LabelSmaxText1.SetBounds(8, 32, 0, 0);
+    Say(LabelSmaxText1, "The most water the roots can take up in a day from a",
+        "Le maximum d'eau que les racines peuvent extraire");
+    LabelSmaxText2.SetBounds(8, 52, 0, 0);
+    Say(LabelSmaxText2, "unit of soil volume. It falls in a straight line from",
+        "par jour d'un volume de sol. Il diminue en ligne");
+    LabelSmaxText3.SetBounds(8, 72, 0, 0);
+    Say(LabelSmaxText3,
+        "the top to the bottom of the root zone:", "droite du haut vers le bas de la zone racinaire:");
+    LabelStopbis.SetBounds(24, 104, 0, 0);
+    LabelSbottombis.SetBounds(24, 126, 0, 0);
+    CloseSmax.SetBounds(296, 182, 100, 28);
+    SmaxPanelAdj.SetBounds(440, 136, 470, 330);
     Title(SmaxPanelAdj, 8, 8, "Extraction in a root zone restricted by the soil",
           "Extraction dans une zone racinaire limitée par le sol");
     ImageExtLim.SetBounds(8, 32, 200, 280);
@@ -320,6 +463,18 @@ void TCropDisplayBase::Layout() {
     LabelSxTopQAdj.SetBounds(220, 60, 0, 0);
     Title(SmaxPanelAdj, 220, 100, "bottom quarter:", "quart inférieur:");
     LabelSxBotQAdj.SetBounds(220, 120, 0, 0);
+    BitBtnAdjPaternON.SetBounds(220, 150, 240, 28);
+    PanelAdjPattern.SetBounds(8, 190, 454, 132);
+    LabelAdjPattern1.SetBounds(8, 8, 0, 0);
+    Say(LabelAdjPattern1, "The soil stops the roots above Zmax. The crop takes up",
+        "Le sol arrête les racines au-dessus de Zmax. La culture");
+    LabelAdjPattern2.SetBounds(8, 28, 0, 0);
+    Say(LabelAdjPattern2, "as much water from the shallower root zone as from the",
+        "extrait autant d'eau de la zone réduite que de la zone");
+    LabelAdjPattern3.SetBounds(8, 48, 0, 0);
+    Say(LabelAdjPattern3, "whole one: Smax rises (at most 0.06 m3/m3.day).",
+        "entière: Smax augmente (au plus 0.06 m3/m3.jour).");
+    BitBtnAdjPaternOFF.SetBounds(344, 96, 100, 28);
 
     // Production
     PageControlProduction.SetBounds(8, 8, innerW, innerH);
@@ -336,6 +491,23 @@ void TCropDisplayBase::Layout() {
     Title(CWPtabsheet, 16, 124, "Biomass against the cumulated canopy cover",
           "Biomasse et couverture cumulée");
     ChartWP.SetBounds(16, 140, 430, 280);
+    BitBtnOpenLegend.SetBounds(16, 426, 200, 28);
+    GroupBoxLegend.SetBounds(26, 150, 410, 104);
+    Heading(LabelLegendTitle, 12, 4);
+    Say(LabelLegendTitle, "Legend", "Légende");
+    ShapeLegendWP.SetBounds(12, 28, 28, 4);
+    Mark(ShapeLegendWP, ui::clNavy);
+    LabelLegendWP.SetBounds(48, 22, 0, 0);
+    Say(LabelLegendWP, "biomass of the crop", "biomasse de la culture");
+    ShapeLegendC4.SetBounds(12, 48, 28, 12);
+    Mark(ShapeLegendC4, ui::clLime);
+    LabelLegendC4.SetBounds(48, 46, 0, 0);
+    Say(LabelLegendC4, "WP* from 30 to 35 g/m2", "WP* de 30 à 35 g/m2");
+    ShapeLegendC3.SetBounds(12, 70, 28, 12);
+    Mark(ShapeLegendC3, ui::clYellow);
+    LabelLegendC3.SetBounds(48, 68, 0, 0);
+    Say(LabelLegendC3, "WP* from 15 to 20 g/m2", "WP* de 15 à 20 g/m2");
+    BitBtnCloseLegend.SetBounds(300, 68, 100, 28);
     RadioTrB.SetBounds(16, 70, 490, 22);
     Say(RadioTrB, "Relationship Transpiration - Biomass", "Relation Transpiration - Biomasse");
     RadioWPCO2.SetBounds(16, 94, 490, 22);
@@ -344,6 +516,8 @@ void TCropDisplayBase::Layout() {
     PanelCO2.SetBounds(470, 128, 450, 326);
     Title(PanelCO2, 10, 6, "WP* and the CO2 concentration (ppm)", "WP* et la concentration de CO2 (ppm)");
     ChartWPCO2.SetBounds(10, 20, 430, 250);
+    ShapeRefCO2.SetBounds(10, 20, 2, 250);
+    Mark(ShapeRefCO2, ui::clRed);
     Labelppm1.SetBounds(50, 274, 0, 0);
     Labelppm4.SetBounds(370, 274, 0, 0);
     ComboBoxCO2max.SetBounds(10, 296, 120, 22);
@@ -376,6 +550,18 @@ void TCropDisplayBase::Layout() {
     Title(PanelNoDryMatter, 12, 20,
           "Dry matter content of the fresh yield:", "Teneur en matière sèche du rendement frais:");
     LabelDMnotYes.SetBounds(340, 20, 0, 0);
+    BitBtnFYield.SetBounds(16, 170, 240, 28);
+    PanelFYield.SetBounds(16, 210, 700, 130);
+    Heading(LabelFYieldTitle, 12, 8);
+    Say(LabelFYieldTitle, "Fresh yield", "Rendement frais");
+    LabelFYield1.SetBounds(12, 32, 0, 0);
+    Say(LabelFYield1, "The fresh yield holds its water: it is the dry yield divided by the",
+        "Le rendement frais contient son eau: c'est le rendement sec divisé par la");
+    LabelFYield2.SetBounds(12, 52, 0, 0);
+    Say(LabelFYield2, "dry matter content of the fresh yield.",
+        "teneur en matière sèche du rendement frais.");
+    LabelFYieldRatio.SetBounds(12, 80, 0, 0);
+    BitBtnFYieldClose.SetBounds(580, 92, 100, 28);
     row(TabSheetProductionSim, 12, "Climate file:", "Fichier climatique:", LabelFileCli, 220);
     row(TabSheetProductionSim, 34, "Crop cycle from:", "Cycle de culture du:", LabelCycleDay1, 220);
     Title(TabSheetProductionSim, 420, 34, "to", "au");
@@ -410,6 +596,24 @@ void TCropDisplayBase::Layout() {
     LabelDryMatterBis.SetBounds(16, 398, 0, 0);
     row(TabSheetProductionSim, 422,
         "Potential fresh yield (ton/ha):", "Rendement frais potentiel (tonne/ha):", LabelYfresh, 320);
+    BitBtnDetails.SetBounds(700, 256, 220, 28);
+    PanelDetails.SetBounds(480, 292, 440, 200);
+    Heading(LabelDetailsTitle, 8, 8);
+    Say(LabelDetailsTitle, "How the yield potential is found", "Comment le potentiel est obtenu");
+    LabelDetails1.SetBounds(8, 32, 0, 0);
+    Say(LabelDetails1, "Potential biomass: a season of the crop without water,",
+        "Biomasse potentielle: une saison de la culture sans");
+    LabelDetails2.SetBounds(8, 52, 0, 0);
+    Say(LabelDetails2, "fertility or weed stress, WP* adjusted to a CO2 of",
+        "stress hydrique, de fertilité ou d'adventices, WP* ajusté à");
+    LabelCO2mean.SetBounds(24, 74, 0, 0);
+    LabelDetails3.SetBounds(8, 102, 0, 0);
+    Say(LabelDetails3, "Dry yield: harvest index x potential biomass;",
+        "Rendement sec: indice de récolte x biomasse potentielle;");
+    LabelDetails4.SetBounds(8, 122, 0, 0);
+    Say(LabelDetails4, "fresh yield: dry yield / dry matter content.",
+        "rendement frais: rendement sec / teneur en matière sèche.");
+    BitBtnDetailsClose.SetBounds(330, 164, 100, 28);
     LabelTransferAssim.SetBounds(16, 16, 0, 0);
     LabelTransferAssim.Font.Style = ui::fsBold;
     TransferPanel.SetBounds(16, 44, 900, 400);
@@ -445,6 +649,13 @@ void TCropDisplayBase::Layout() {
         img.SetBounds(480, 16, 420, 340);
     };
     thresholds(LeafExpSheet, LabelpLeafdefUL, LabelShapeLeaf, LabelLeafExpansion, StressLeafImage);
+    // The depletion thresholds as lines across their Ks curves.
+    const std::pair<ui::Shape*, ui::Image*> thresholdLines[] = {
+        {&ShapeLeafLineU, &StressLeafImage},
+        {&ShapeLeafLineL, &StressLeafImage},
+        {&ShapeRAWLine, &SressStomataImage},
+        {&ShapeSenesLine, &StressSenesImage},
+        {&ShapePollinationLine, &StressPollinationImage}};
     row(LeafExpSheet, 40, "Lower threshold (p):", "Seuil inférieur (p):", LabelpLeafdefLL, 300);
     thresholds(StomataSheet, Labelpdef, LabelShapeStom, LabelClassBox, SressStomataImage);
     thresholds(SenescenceSheet, LabelpSenescence, LabelShapeSen, LabelClassSenescence, StressSenesImage);
@@ -457,16 +668,34 @@ void TCropDisplayBase::Layout() {
     LabelDeficient.SetBounds(8, 10, 0, 0);
     Say(LabelDeficient, "Deficient aeration near saturation", "Aération déficiente près de la saturation");
     ChartAero.SetBounds(480, 16, 420, 300);
+    Title(AerationSheet, 16, 136,
+          "Soil water below saturation (vol %):", "Eau du sol sous la saturation (vol %):");
+    ShapeSatScale.SetBounds(AerationScaleLeft, 160, 301, 12);
+    Mark(ShapeSatScale, ui::clSilver);
+    ShapeWaterlogging.SetBounds(AerationScaleLeft, 160, 1, 12);
+    Mark(ShapeWaterlogging, ui::clBlue);
+    ShapeAnaero.SetBounds(AerationScaleLeft, 154, 2, 24);
+    Mark(ShapeAnaero, ui::clRed);
+    LabelSatScale0.SetBounds(AerationScaleLeft - 30, 158, 0, 0);
+    LabelSatScale0.SetCaption("SAT");
+    LabelSatScale30.SetBounds(AerationScaleLeft + 308, 158, 0, 0);
+    LabelSatScale30.SetCaption("-30");
     HIPageControl.SetBounds(8, 8, innerW - 16, innerH - 80);
     row(BeforeFlorTabSheet, 16, "Possible increase of HI:", "Augmentation possible de HI:", LabelHIadd, 300);
     LabelHIIncrease.SetBounds(380, 16, 0, 0);
     row(BeforeFlorTabSheet, 40, "Adjusted HI:", "HI ajusté:", HIadjLabel, 300);
     LabelRini.SetBounds(16, 64, 0, 0);
     ChartHIante.SetBounds(16, 100, 860, 240);
+    ShapeRini.SetBounds(16, 342, 0, 6);
+    Mark(ShapeRini, ui::clBlue);
     row(PolinationWSTabSheet, 16, "Upper threshold (p):", "Seuil supérieur (p):", LabelpPollination, 300);
     LabelPollinationClass.SetBounds(16, 44, 0, 0);
     LabelPollinationClass.Font.Style = ui::fsBold;
     StressPollinationImage.SetBounds(480, 16, 400, 300);
+    for (const auto& [line, chart] : thresholdLines) {
+        line->SetBounds(chart->Left, chart->Top, 2, chart->Height);
+        Mark(*line, ui::clNavy);
+    }
     row(DuringFlorTabSheet, 16, "Positive effect (restricted leaf expansion):",
         "Effet positif (expansion foliaire limitée):", LabelClassveg, 380);
     GaugeVeg.SetBounds(540, 14, 300, 20);
@@ -478,6 +707,8 @@ void TCropDisplayBase::Layout() {
     row(DuringFlorTabSheet, 76, "HIo:", "HIo:", LabelHIoNr, 100);
     row(DuringFlorTabSheet, 100, "Top of the scale:", "Haut de l'échelle:", LabelHImax, 200);
     ImageHIadj.SetBounds(320, 76, 560, 270);
+    ShapeHIo.SetBounds(320, 76, 560, 2);
+    Mark(ShapeHIo, ui::clRed);
     row(CombinedHITabSheet, 16, "Before flowering:", "Avant floraison:", LabelCB, 300);
     row(CombinedHITabSheet, 44,
         "During flowering (pollination):", "Pendant floraison (pollinisation):", LabelCP, 300);
@@ -503,10 +734,14 @@ void TCropDisplayBase::Layout() {
           "Growing degrees for full transpiration:", "Degrés pour une transpiration complète:");
     LabelGDbioLow.SetBounds(290, 8, 0, 0);
     ChartfGDD.SetBounds(8, 32, 412, 290);
+    ShapeGDDup.SetBounds(8, 32, 2, 290);
+    Mark(ShapeGDDup, ui::clRed);
     PanelColdStressTr.SetBounds(460, 44, 460, 330);
     RadioRangeFile2.SetBounds(8, 8, 440, 20);
     RadioRangeCycle2.SetBounds(8, 30, 440, 20);
     ChartColdStress.SetBounds(8, 56, 444, 220);
+    ShapeCycle2.SetBounds(8, 277, 444, 5);
+    Mark(ShapeCycle2, ui::clGreen);
     LabelNoColdTranpStress.SetBounds(8, 286, 0, 0);
     Say(LabelNoColdTranpStress, "No cold stress on transpiration in the period",
         "Pas de stress du froid sur la transpiration");
@@ -535,7 +770,19 @@ void TCropDisplayBase::Layout() {
     row(PanelSalt, 78, "Response of stomata to ECsw:", "Réponse des stomates à ECsw:", LabelClassResponseECsw,
         300);
     ImageSalt.SetBounds(600, 8, 320, 100);
-    LabelECetop2.SetBounds(860, 110, 0, 0);
+    ShapeSalt.SetBounds(600, 104, 0, 4);
+    Mark(ShapeSalt, ui::clLime);
+    for (ui::Shape* m : {&ShapeECemin, &ShapeECemax}) {
+        m->SetBounds(600, 8, 2, 100);
+        Mark(*m, ui::clRed);
+    }
+    for (int i = 0; i < 5; ++i) {
+        ShapeEC[i].SetBounds(600, 108, 2, 6);
+        Mark(ShapeEC[i], ui::clBlack);
+        LabelEC[i].SetBounds(600, 114, 0, 0);
+        LabelEC[i].SetCaption(std::to_string(10 * (i + 1)));
+    }
+    LabelECetop2.SetBounds(890, 114, 0, 0);
     Title(PanelSalt, 16, 110, "ECe (dS/m):", "ECe (dS/m):");
     LabelECe.SetBounds(120, 110, 0, 0);
     SpinECe.SetBounds(190, 106, 18, 24);
@@ -545,19 +792,32 @@ void TCropDisplayBase::Layout() {
     PageControlSaltResp.SetBounds(8, 140, innerW - 24, innerH - 180);
     ChartCCSS.SetBounds(8, 8, 880, 220);
     ChartGSSS.SetBounds(8, 230, 880, 24);
-    ImageCCxSalt.SetBounds(8, 8, 400, 240);
-    LabelSaltb0.SetBounds(440, 16, 0, 0);
-    LabelSaltb1.SetBounds(440, 40, 0, 0);
-    LabelSaltb2.SetBounds(440, 64, 0, 0);
+    CCxSaltButton.SetBounds(8, 262, 320, 28);
+    GroupBoxCCxSalt.SetBounds(420, 4, 480, 252);
+    Heading(LabelCCxSaltTitle, 12, 4);
+    Say(LabelCCxSaltTitle, "Salinity stress and biomass", "Stress de salinité et biomasse");
+    ImageCCxSalt.SetBounds(12, 20, 240, 188);
+    Mark(ShapeECe, ui::clLime, ui::stCircle);
+    ShapeECe.SetBounds(12, 20, 12, 12);
+    LabelCCxSaltX.SetBounds(12, 212, 0, 0);
+    LabelCCxSaltY.SetBounds(12, 230, 0, 0);
+    LabelSaltb0.SetBounds(270, 30, 0, 0);
+    LabelSaltb1.SetBounds(270, 52, 0, 0);
+    LabelSaltb2.SetBounds(270, 74, 0, 0);
+    CloseCCxButton.SetBounds(366, 214, 100, 28);
     ImageKsSto.SetBounds(8, 8, 400, 240);
-    LabelSoilFile.SetBounds(440, 16, 0, 0);
-    Title(TabSheetSaltSto, 440, 44, "Soil horizon:", "Horizon du sol:");
-    ComboBoxLayer.SetBounds(560, 40, 60, 22);
+    BitBtnSoil.SetBounds(430, 230, 240, 28);
+    GroupBoxSoil.SetBounds(430, 8, 440, 200);
+    Say(GroupBoxSoil, " Soil water ", " Eau du sol ");
+    LabelSoilFile.SetBounds(12, 24, 0, 0);
+    Title(GroupBoxSoil, 12, 52, "Soil horizon:", "Horizon du sol:");
+    ComboBoxLayer.SetBounds(160, 48, 60, 22);
     ComboBoxLayer.Style = ui::csDropDownList;
     ComboBoxLayer.Items = {" 1", " 2", " 3", " 4", " 5"};
-    LabelSAT.SetBounds(440, 76, 0, 0);
-    LabelFC.SetBounds(440, 100, 0, 0);
-    LabelPWP.SetBounds(440, 124, 0, 0);
+    LabelSAT.SetBounds(12, 84, 0, 0);
+    LabelFC.SetBounds(12, 106, 0, 0);
+    LabelPWP.SetBounds(12, 128, 0, 0);
+    BitBtnSoilClose.SetBounds(324, 160, 100, 28);
 
     // Soil fertility
     row(SheetBiomassAffected, 12,
@@ -568,14 +828,20 @@ void TCropDisplayBase::Layout() {
     ComboBoxSoilFertility.SetBounds(420, 8, 200, 22);
     ComboBoxSoilFertility.Style = ui::csDropDownList;
     ComboBoxSoilFertility.Items = {"", "", "", "", ""};
-    EffectButton.SetBounds(640, 6, 140, 28);
-    CloseESFPanel.SetBounds(790, 6, 140, 28);
-    GroupBoxSF.SetBounds(8, 60, innerW, 52);
+    EffectButton.SetBounds(640, 6, 180, 28);
+    DisplayEffectsPanel.SetBounds(576, 38, 380, 76);
+    Heading(LabelEffectsTitle, 8, 6);
+    Say(LabelEffectsTitle, "More details of the response", "Plus de détails de la réponse");
+    LabelEffects1.SetBounds(8, 26, 0, 0);
+    Say(LabelEffects1, "Shown in the tabs 'Ks curves' and 'Crop parameters'",
+        "Affichés dans les onglets 'Courbes Ks' et 'Paramètres'");
+    CloseESFPanel.SetBounds(272, 44, 100, 26);
+    GroupBoxSF.SetBounds(8, 60, 560, 52);
     Say(GroupBoxSF, " Effects of the stress ", " Effets du stress ");
-    LabelSFCGC.SetBounds(16, 24, 0, 0);
-    LabelSFCCx.SetBounds(200, 24, 0, 0);
-    LabelSFWP.SetBounds(380, 24, 0, 0);
-    LabelSFCdec.SetBounds(560, 24, 0, 0);
+    LabelSFCGC.SetBounds(12, 24, 0, 0);
+    LabelSFCCx.SetBounds(130, 24, 0, 0);
+    LabelSFWP.SetBounds(250, 24, 0, 0);
+    LabelSFCdec.SetBounds(370, 24, 0, 0);
     SFPageControl.SetBounds(8, 118, innerW, innerH - 110);
     LabelL12.SetBounds(16, 8, 0, 0);
     LabelL12SF.SetBounds(300, 8, 0, 0);
@@ -584,6 +850,8 @@ void TCropDisplayBase::Layout() {
     LKcAgOut.SetBounds(400, 30, 0, 0);
     ChartCCSF.SetBounds(16, 56, 880, 210);
     ChartGSSF.SetBounds(16, 268, 880, 24);
+    ShapeL12SF.SetBounds(16, 56, 2, 210);
+    Mark(ShapeL12SF, ui::clGreen);
     LWPOut.SetBounds(16, 8, 0, 0);
     ImageWPSF.SetBounds(16, 36, 500, 250);
     Title(TabSheetB, 16, 16, "Relative biomass:", "Biomasse relative:");
@@ -662,7 +930,10 @@ void TCropDisplayBase::Wire() {
         if (p == &ETSheet) ETPageControl.SetActivePage(&TabSheetKc);
         if (p == &TabSheetStress) WSPageControl.SetActivePage(&LeafExpSheet);
         if (p == &TabSheetStressTemp) TSPageControl.SetActivePage(&CropTempTabSheet);
-        if (p == &TabSheetSalinity) PageControlSaltResp.SetActivePage(&TabSheetSaltCC);
+        if (p == &TabSheetSalinity) {
+            PageControlSaltResp.SetActivePage(&TabSheetSaltCC);
+            GroupBoxCCxSalt.Visible = false;
+        }
         if (p == &ProductionSheet) PageControlProduction.SetActivePage(&CWPtabsheet);
     };
     WSPageControl.OnChange = [this](ui::Control&) {
@@ -670,18 +941,40 @@ void TCropDisplayBase::Wire() {
     };
     TSPageControl.OnChange = [this](ui::Control&) { OkButton.SetFocus(); };
     SFPageControl.OnChange = [](ui::Control&) {};
+    if (!perennial_) PageControlSaltResp.OnChange = [this](ui::Control&) { GroupBoxCCxSalt.Visible = false; };
     click(RadioSpecificParam, [this] { ShowSpecificParametersOnly(); });
     click(RadioAllParam, [this] { ShowFullSet(); });
     click(RadioTrB, [this] { PanelCO2.Visible = false; });
-    click(RadioWPCO2, [this] { PanelCO2.Visible = true; });
+    click(RadioWPCO2, [this] {
+        PanelCO2.Visible = true;
+        GroupBoxLegend.Visible = false;
+    });
     click(RadioRangeFile1, [this] { ShowGrowingDegreeDayCharts(); });
     click(RadioRangeCycle1, [this] { ShowGrowingDegreeDayCharts(); });
     click(RadioRangeFile2, [this] { ShowTranspirationColdStressChart(); });
     click(RadioRangeCycle2, [this] { ShowTranspirationColdStressChart(); });
     click(ButtonPlotCVgdd, [this] { PanelCVgdd.Visible = true; });
     click(BitBtnCloseCV, [this] { PanelCVgdd.Visible = false; });
-    click(BitBtnStages, [this] { GSPanel3.Visible = true; });
-    click(ClosePanel3Button, [this] { GSPanel3.Visible = false; });
+    // The pop-up explanations: a button opens each, its close button hides it again.
+    for (const PopUp& p : PopUps()) {
+        ui::Panel* panel = p.Panel;
+        ui::GroupBox* group = p.Group;
+        click(*p.Open,
+              [panel, group] { (panel ? static_cast<ui::Control*>(panel) : group)->Visible = true; });
+        click(*p.Close,
+              [panel, group] { (panel ? static_cast<ui::Control*>(panel) : group)->Visible = false; });
+    }
+    if (!perennial_) click(Label593, [this] { AgeingPanel.Visible = true; });
+    // Beside its own explanation, Smax shows the pattern of a root zone that the soil cuts short (in both
+    // windows: the perennial crop's roots are cut short by the soil all the same).
+    click(SmaxButton, [this] {
+        SmaxPanel.Visible = true;
+        SmaxPanelAdj.Visible = PanelSLrestrictedTris.Visible;
+    });
+    click(CloseSmax, [this] {
+        SmaxPanel.Visible = false;
+        SmaxPanelAdj.Visible = false;
+    });
     auto kept = [](std::function<void()> f) {
         return [f] {
             KeepOnlyWhatTheDisplayDerives keep;
@@ -701,16 +994,14 @@ void TCropDisplayBase::Wire() {
     SpinECe.OnUpClick = [this](ui::Control& s) { SpinECeUpClick(s); };
     SpinECe.OnDownClick = [this](ui::Control& s) { SpinECeDownClick(s); };
     click(EffectButton, [this] {
+        DisplayEffectsPanel.Visible = true;
         TabSheetParam.TabVisible = true;
         TabSFKs.TabVisible = true;
-        CloseESFPanel.Visible = true;
-        EffectButton.Visible = false;
     });
     click(CloseESFPanel, [this] {
+        DisplayEffectsPanel.Visible = false;
         TabSheetParam.TabVisible = false;
         TabSFKs.TabVisible = false;
-        CloseESFPanel.Visible = false;
-        EffectButton.Visible = crop_display::FertilityResponseConsidered(Crop);
         SFPageControl.SetActivePage(&TabSFCC);
     });
     change(ComboBoxny, kept([this] {
@@ -739,6 +1030,39 @@ void TCropDisplayBase::Wire() {
         CreateCalendarForms();
         DisplayGPform->ShowModal();
     });
+}
+
+const std::vector<TCropDisplayBase::PopUp>& TCropDisplayBase::PopUps() {
+    if (popUps_.empty())
+        popUps_ = {
+            {&ButtonPlotCVgdd, &BitBtnCloseCV, &PanelCVgdd, nullptr, nullptr, nullptr},
+            {&BitBtnStages, &ClosePanel3Button, &GSPanel3, nullptr, "Corresponding ZEM-56 stages",
+             "Phases correspondantes ZEM-56"},
+            {&ZminButton, &CloseZminPanel, &ZminPanel, nullptr, "Minimum rooting depth",
+             "Profondeur minimale"},
+            {&ShapeRootButton, &CloseZshapeButton, &ShapePanel, nullptr, "Shape of root expansion",
+             "Forme de l'expansion"},
+            {&ButtonRootzoneExpansion, &CloseRZEButton, &PanelExpansion, nullptr, "Root zone expansion",
+             "Expansion racinaire"},
+            {&AgeingButton, &CloseButton, &AgeingPanel, nullptr, "Ageing of the canopy", "Vieillissement"},
+            {&BitBtnAdjPaternON, &BitBtnAdjPaternOFF, &PanelAdjPattern, nullptr, "Adjusted pattern",
+             "Modèle ajusté"},
+            {&BitBtnOpenLegend, &BitBtnCloseLegend, &GroupBoxLegend, nullptr, "Legend", "Légende"},
+            {&BitBtnSoil, &BitBtnSoilClose, nullptr, &GroupBoxSoil, "Soil water", "Eau du sol"},
+            {&CCxSaltButton, &CloseCCxButton, &GroupBoxCCxSalt, nullptr, "Salinity stress and biomass",
+             "Stress de salinité et biomasse"},
+            {&BitBtnDetails, &BitBtnDetailsClose, &PanelDetails, nullptr, "Details", "Détails"},
+            {&BitBtnFYield, &BitBtnFYieldClose, &PanelFYield, nullptr, "Fresh yield", "Rendement frais"},
+        };
+    return popUps_;
+}
+
+void TCropDisplayBase::CloseAllPopUps() {
+    for (const PopUp& p : PopUps())
+        (p.Panel ? static_cast<ui::Control*>(p.Panel) : p.Group)->Visible = false;
+    for (ui::Control* c : {static_cast<ui::Control*>(&SmaxPanel), static_cast<ui::Control*>(&SmaxPanelAdj),
+                           static_cast<ui::Control*>(&DisplayEffectsPanel)})
+        c->Visible = false;
 }
 
 void TCropDisplayBase::SpinECeDownClick(ui::Control&) {
@@ -778,6 +1102,10 @@ void TCropDisplayBase::ShowSpecificParametersOnly() {
     GroupBoxExcess.Visible = false;
     LabelZrN.Visible = false;
     LabelCDC.Visible = false;
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&ZminPanel), static_cast<ui::Control*>(&ZminButton),
+          static_cast<ui::Control*>(&ShapePanel), static_cast<ui::Control*>(&ShapeRootButton)})
+        c->Visible = false;
 }
 
 void TCropDisplayBase::ShowFullSet() {
@@ -786,6 +1114,10 @@ void TCropDisplayBase::ShowFullSet() {
     SheetBiomassAffected.SetCaption(LangText(" Fertility ", "Fertilité "));
     LabelZrN.Visible = true;
     LabelCDC.Visible = true;
+    // A root zone of constant depth has no expansion to explain.
+    const bool deepens = rt::Round(100 * Crop.Zmin) != rt::Round(100 * Crop.Zmax);
+    ZminButton.Visible = deepens;
+    ShapeRootButton.Visible = deepens;
 }
 
 void TCropDisplayBase::SetCaptions() {
@@ -832,7 +1164,6 @@ void TCropDisplayBase::SetCaptions() {
         {&HITSTabSheet, " Pollination ", " Pollinisation ", nullptr},
         {&TabSheetSalinity, " Salinity ", "Salinité ", nullptr},
         {&TabSheetSaltCC, " Canopy Cover  ", " Couverture  ", nullptr},
-        {&TabSheetSaltB, " Biomass  ", " Biomasse  ", nullptr},
         {&TabSheetSaltSto, " Stomatal closure  ", " Fermeture stomatale ", nullptr},
         {&TabSFCC, "Canopy", "Couverture", nullptr},
         {&TabSheetWP, "Water Productivity", "Productivité", nullptr},
@@ -852,13 +1183,23 @@ void TCropDisplayBase::SetCaptions() {
     LabelCO2warning.SetCaption(
         LangText("WARNING: for [CO2] above 550 ppm", "ATTENTION: pour la [CO2] au-dessus de 550 ppm"));
     LabelC3.SetCaption(LangText(" season", " saison"));
-    for (ui::Button* b : {&BitBtnCloseCV, &ClosePanel3Button})
-        b->SetCaption(LangText("close", "fermer"));
+    BitBtnCloseCV.SetCaption(LangText("close", "fermer"));
+    for (const PopUp& p : PopUps()) {
+        if (p.OpenEn) p.Open->SetCaption(LangText(p.OpenEn, p.OpenFr));
+        p.Close->SetCaption(BitBtnCloseCV.Caption());
+    }
+    CloseSmax.SetCaption(BitBtnCloseCV.Caption());
+    SmaxButton.SetCaption(LangText("Maximum root water extraction", "Extraction maximale par les racines"));
+    LabelCCxSaltX.SetCaption(
+        LangText("across: biomass reduction (%)", "horizontal: réduction de la biomasse (%)"));
+    LabelCCxSaltY.SetCaption(LangText("down: salinity stress (%)", "vertical: stress de salinité (%)"));
     ButtonPlotCVgdd.SetCaption(
         LangText("Variation of the degree-days between years", "Variation des degrés-jours entre années"));
-    BitBtnStages.SetCaption(LangText("Corresponding ZEM-56 stages", "Phases correspondantes ZEM-56"));
     EffectButton.SetCaption(LangText("More details", "Plus de détails"));
-    CloseESFPanel.SetCaption(LangText("Less details", "Moins de détails"));
+    CloseESFPanel.SetCaption(BitBtnCloseCV.Caption());
+    const auto months = MonthAbbreviations(Language);
+    for (int i = 0; i < 12; ++i)
+        LabelGC[i].SetCaption(months[i]);
     DisplayButtonGP.SetCaption(LangText("Display the internal calendar", "Afficher le calendrier interne"));
     RadioPlotCC.SetCaption(LangText("Canopy decline", "Déclin de la couverture"));
     RadioPlotBrel.SetCaption(LangText("Relative Biomass", "Biomasse relative"));
@@ -968,6 +1309,7 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     if (perennial_) DisplaySeason = Simulation.CultivationYear;
     if (!perennial_) SetCaptions();
     DisplayActivating = true;
+    CloseAllPopUps();
     CropPages.SetActivePage(&Description);
     RadioSpecificParam.SetChecked(true);
     ShowSpecificParametersOnly();
@@ -1000,6 +1342,7 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     ShowDevelopmentMode();
     LabelKcTop.SetCaption("  " + R(c.KcTrx, 6, 2) + "  ");
     LabelKcDecline.SetCaption(R(c.KcAgeingDecline, 6, 3) + LangText(" %/day", " %/jour"));
+    LabelKcDeclinebis.SetCaption(LabelKcDecline.Caption());
     LabelCCeffectLate.SetCaption(rt::Trim(rt::FormatInt(c.LateCanopyEvapEffect, 6)) + " %");
     LabelMulch.SetCaption(rt::FormatInt(FieldManagement.MulchCoverSeason, 3));
     LabelWPgram.SetCaption(R(c.WPStar, 6, 1) + " g/m2 ");
@@ -1020,7 +1363,6 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     DisplayFertilityPage();
     TabSheetParam.TabVisible = false;
     TabSFKs.TabVisible = false;
-    CloseESFPanel.Visible = false;
     SFPageControl.SetActivePage(&TabSFCC);
     LabelFertParams.SetCaption(LangText("Shape factors: CGC ", "Facteurs de forme: CGC ") +
                                R(c.FertilityShapeCGC, 6, 2) + ", CCx " + R(c.FertilityShapeCCx, 6, 2) +

@@ -57,6 +57,7 @@ public:
     ui::RadioButton RadioRangeFile1{&PanelTimeRange1, "RadioRangeFile1"};
     ui::RadioButton RadioRangeCycle1{&PanelTimeRange1, "RadioRangeCycle1"};
     ui::Image ChartGDD{&SheetMode, "ChartGDD"};
+    ui::Shape ShapeCycle1{&SheetMode, "ShapeCycle1"};
     ui::Label LabelTemp1{&SheetMode, "LabelTemp1"};
     ui::Label LabelTempN{&SheetMode, "LabelTempN"};
     ui::Label L44{&SheetMode, "L44"};
@@ -70,6 +71,30 @@ public:
     ui::Label LabelCV1{&PanelCVgdd, "LabelCV1"};
     ui::Label LabelCV3{&PanelCVgdd, "LabelCV3"};
     ui::Button BitBtnCloseCV{&PanelCVgdd, "BitBtnCloseCV"};
+    std::array<ui::Shape, 12> ShapeGC{{{&PanelCVgdd, "ShapeGC1"},
+                                       {&PanelCVgdd, "ShapeGC2"},
+                                       {&PanelCVgdd, "ShapeGC3"},
+                                       {&PanelCVgdd, "ShapeGC4"},
+                                       {&PanelCVgdd, "ShapeGC5"},
+                                       {&PanelCVgdd, "ShapeGC6"},
+                                       {&PanelCVgdd, "ShapeGC7"},
+                                       {&PanelCVgdd, "ShapeGC8"},
+                                       {&PanelCVgdd, "ShapeGC9"},
+                                       {&PanelCVgdd, "ShapeGC10"},
+                                       {&PanelCVgdd, "ShapeGC11"},
+                                       {&PanelCVgdd, "ShapeGC12"}}};
+    std::array<ui::Label, 12> LabelGC{{{&PanelCVgdd, "LabelGC1"},
+                                       {&PanelCVgdd, "LabelGC2"},
+                                       {&PanelCVgdd, "LabelGC3"},
+                                       {&PanelCVgdd, "LabelGC4"},
+                                       {&PanelCVgdd, "LabelGC5"},
+                                       {&PanelCVgdd, "LabelGC6"},
+                                       {&PanelCVgdd, "LabelGC7"},
+                                       {&PanelCVgdd, "LabelGC8"},
+                                       {&PanelCVgdd, "LabelGC9"},
+                                       {&PanelCVgdd, "LabelGC10"},
+                                       {&PanelCVgdd, "LabelGC11"},
+                                       {&PanelCVgdd, "LabelGC12"}}};
     // Development
     ui::TabSheet DevelopmentSheet{&CropPages, "DevelopmentSheet"};
     ui::PageControl DevPageControl{&DevelopmentSheet, "DevPageControl"};
@@ -104,6 +129,11 @@ public:
     ui::Label GDDHarvestLab{&CanopySheet, "GDDHarvestLab"};
     ui::Image ChartCC{&CanopySheet, "ChartCC"};
     ui::Image ChartCCStages{&CanopySheet, "ChartCCStages"};
+    // The stages as bars from the start of the cycle, beside their rows.
+    ui::Shape ShapeEmergence{&CanopySheet, "ShapeEmergence"};
+    ui::Shape ShapeFullCanopy{&CanopySheet, "ShapeFullCanopy"};
+    ui::Shape ShapeSenescence{&CanopySheet, "ShapeSenescence"};
+    ui::Shape ShapeSeason{&CanopySheet, "ShapeSeason"};
     ui::TabSheet TabSheetFlower{&DevPageControl, "TabSheetFlower"};
     ui::Label LabelFlowering{&TabSheetFlower, "LabelFlowering"};
     ui::Label LabelFlowerDuration{&TabSheetFlower, "LabelFlowerDuration"};
@@ -117,6 +147,20 @@ public:
     ui::Label LabelHIharvest{&TabSheetFlower, "LabelHIharvest"};
     ui::Label LabelToEarlyHarvested{&TabSheetFlower, "LabelToEarlyHarvested"};
     ui::Image ChartCCHI{&TabSheetFlower, "ChartCCHI"};
+    // Marks on the yield formation chart (flowering part and harvest-index build-up) and on the bar of
+    // the whole cycle below it.
+    ui::Shape ShapeDurFlor1{&TabSheetFlower, "ShapeDurFlor1"};
+    ui::Shape ShapeLFlorEnd{&TabSheetFlower, "ShapeLFlorEnd"};
+    ui::Shape ShapeNrDaysHI{&TabSheetFlower, "ShapeNrDaysHI"};
+    ui::Shape ShapeNrDaysHILine{&TabSheetFlower, "ShapeNrDaysHILine"};
+    ui::Shape ShapeFlowerTuber{&TabSheetFlower, "ShapeFlowerTuber"};
+    ui::Shape ShapeStartFlowering{&TabSheetFlower, "ShapeStartFlowering"};
+    ui::Shape ShapeFlowering{&TabSheetFlower, "ShapeFlowering"};
+    ui::Shape ShapeEndFlowering{&TabSheetFlower, "ShapeEndFlowering"};
+    ui::Shape ShapeYF{&TabSheetFlower, "ShapeYF"};
+    ui::Shape ShapeEYF{&TabSheetFlower, "ShapeEYF"};
+    ui::Label LabelLegendFlowering{&TabSheetFlower, "LabelLegendFlowering"};
+    ui::Label LabelLegendYield{&TabSheetFlower, "LabelLegendYield"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Label LabelZ1bis{&TabSheetRoot, "LabelZ1bis"};
     ui::Label LabelZ3bis{&TabSheetRoot, "LabelZ3bis"};
@@ -131,6 +175,36 @@ public:
     ui::Label LabelZrLimited{&PanelSLrestrictedBis, "LabelZrLimited"};
     ui::Image ChartRoot{&TabSheetRoot, "ChartRoot"};
     ui::Label LabelZ4{&TabSheetRoot, "LabelZ4"};
+    // Horizons that slow the roots down, over the chart; the time to the maximum depth below it.
+    std::array<ui::Shape, 5> ShapeSL{{{&TabSheetRoot, "ShapeSL1"},
+                                      {&TabSheetRoot, "ShapeSL2"},
+                                      {&TabSheetRoot, "ShapeSL3"},
+                                      {&TabSheetRoot, "ShapeSL4"},
+                                      {&TabSheetRoot, "ShapeSL5"}}};
+    ui::Shape ShapeZmax{&TabSheetRoot, "ShapeZmax"};
+    ui::Shape ShapeLZmax{&TabSheetRoot, "ShapeLZmax"};
+    ui::Button ZminButton{&TabSheetRoot, "ZminButton"};
+    ui::Button ShapeRootButton{&TabSheetRoot, "ShapeRootButton"};
+    ui::Button ButtonRootzoneExpansion{&TabSheetRoot, "ButtonRootzoneExpansion"};
+    ui::Panel ZminPanel{&TabSheetRoot, "ZminPanel"};
+    ui::Label LabelZminTitle{&ZminPanel, "LabelZminTitle"};
+    ui::Label LabelZminText1{&ZminPanel, "LabelZminText1"};
+    ui::Label LabelZminText2{&ZminPanel, "LabelZminText2"};
+    ui::Label LabelZminStart{&ZminPanel, "LabelZminStart"};
+    ui::Button CloseZminPanel{&ZminPanel, "CloseZminPanel"};
+    ui::Panel ShapePanel{&TabSheetRoot, "ShapePanel"};
+    ui::Label LabelShapeTitle{&ShapePanel, "LabelShapeTitle"};
+    ui::Label LabelShapeText1{&ShapePanel, "LabelShapeText1"};
+    ui::Label LabelShapeText2{&ShapePanel, "LabelShapeText2"};
+    ui::Label LabelZrNbis{&ShapePanel, "LabelZrNbis"};
+    ui::Button CloseZshapeButton{&ShapePanel, "CloseZshapeButton"};
+    ui::Panel PanelExpansion{&TabSheetRoot, "PanelExpansion"};
+    ui::Label LabelExpansionTitle{&PanelExpansion, "LabelExpansionTitle"};
+    ui::Label LabelD0{&PanelExpansion, "LabelD0"};
+    ui::Label LabelD4{&PanelExpansion, "LabelD4"};
+    ui::Label LabelTZmaxbis{&PanelExpansion, "LabelTZmaxbis"};
+    ui::Label LabelZratebis{&PanelExpansion, "LabelZratebis"};
+    ui::Button CloseRZEButton{&PanelExpansion, "CloseRZEButton"};
     ui::TabSheet TabSelfThinning{&DevPageControl, "TabSelfThinning"}; // perennial only
     ui::Label LabelSelfThinning{&TabSelfThinning, "LabelSelfThinning"};
     ui::Label LabelYearCCx{&TabSelfThinning, "LabelYearCCx"};
@@ -141,8 +215,15 @@ public:
     ui::ComboBox ComboBoxny{&TabSelfThinning, "ComboBoxny"};
     ui::Panel PanelCCrel{&TabSelfThinning, "PanelCCrel"};
     ui::Image ImageCCrel{&PanelCCrel, "ImageCCrel"};
+    ui::Shape ShapeCCxhalf{&PanelCCrel, "ShapeCCxhalf"}; // the season in which CCx is down to 90 %
     ui::Panel PanelBrel{&TabSelfThinning, "PanelBrel"};
     ui::Image ImageBthin{&PanelBrel, "ImageBthin"};
+    // Ticks under the seasons the labels name, and under the last one.
+    std::array<ui::Shape, 5> ShapeY{{{&PanelBrel, "ShapeYref"},
+                                     {&PanelBrel, "ShapeY1"},
+                                     {&PanelBrel, "ShapeY2"},
+                                     {&PanelBrel, "ShapeY3"},
+                                     {&PanelBrel, "ShapeY4"}}};
     ui::Label LabelRef{&TabSelfThinning, "LabelRef"};
     ui::Label LabelY1{&TabSelfThinning, "LabelY1"};
     ui::Label LabelY2{&TabSelfThinning, "LabelY2"};
@@ -162,6 +243,14 @@ public:
     ui::Label LabelMulch{&TabSheetKc, "LabelMulch"};
     ui::Image ChartKc{&TabSheetKc, "ChartKc"};
     ui::Image ChartGrSt{&TabSheetKc, "ChartGrSt"};
+    ui::Label Label593{&TabSheetKc, "Label593"};
+    ui::Button AgeingButton{&TabSheetKc, "AgeingButton"};
+    ui::Panel AgeingPanel{&TabSheetKc, "AgeingPanel"};
+    ui::Label LabelAgeingTitle{&AgeingPanel, "LabelAgeingTitle"};
+    ui::Label LabelAgeingText1{&AgeingPanel, "LabelAgeingText1"};
+    ui::Label LabelAgeingText2{&AgeingPanel, "LabelAgeingText2"};
+    ui::Label LabelKcDeclinebis{&AgeingPanel, "LabelKcDeclinebis"};
+    ui::Button CloseButton{&AgeingPanel, "CloseButton"};
     ui::TabSheet TabSheetExtract{&ETPageControl, "TabSheetExtract"};
     ui::Label LabelStop{&TabSheetExtract, "LabelStop"};
     ui::Label LabelSbottom{&TabSheetExtract, "LabelSbottom"};
@@ -174,10 +263,27 @@ public:
     ui::Gauge GaugeP2{&TabSheetExtract, "GaugeP2"};
     ui::Gauge GaugeP3{&TabSheetExtract, "GaugeP3"};
     ui::Gauge GaugeP4{&TabSheetExtract, "GaugeP4"};
+    ui::Panel PanelSLrestrictedTris{&TabSheetExtract, "PanelSLrestrictedTris"};
+    ui::Label LabelZrLimitedBis{&PanelSLrestrictedTris, "LabelZrLimitedBis"};
+    ui::Button SmaxButton{&TabSheetExtract, "SmaxButton"};
+    ui::Panel SmaxPanel{&TabSheetExtract, "SmaxPanel"};
+    ui::Label LabelSmaxTitle{&SmaxPanel, "LabelSmaxTitle"};
+    ui::Label LabelSmaxText1{&SmaxPanel, "LabelSmaxText1"};
+    ui::Label LabelSmaxText2{&SmaxPanel, "LabelSmaxText2"};
+    ui::Label LabelSmaxText3{&SmaxPanel, "LabelSmaxText3"};
+    ui::Label LabelStopbis{&SmaxPanel, "LabelStopbis"};
+    ui::Label LabelSbottombis{&SmaxPanel, "LabelSbottombis"};
+    ui::Button CloseSmax{&SmaxPanel, "CloseSmax"};
     ui::Panel SmaxPanelAdj{&TabSheetExtract, "SmaxPanelAdj"};
     ui::Image ImageExtLim{&SmaxPanelAdj, "ImageExtLim"};
     ui::Label LabelSxTopQAdj{&SmaxPanelAdj, "LabelSxTopQAdj"};
     ui::Label LabelSxBotQAdj{&SmaxPanelAdj, "LabelSxBotQAdj"};
+    ui::Button BitBtnAdjPaternON{&SmaxPanelAdj, "BitBtnAdjPaternON"};
+    ui::Panel PanelAdjPattern{&SmaxPanelAdj, "PanelAdjPattern"};
+    ui::Label LabelAdjPattern1{&PanelAdjPattern, "LabelAdjPattern1"};
+    ui::Label LabelAdjPattern2{&PanelAdjPattern, "LabelAdjPattern2"};
+    ui::Label LabelAdjPattern3{&PanelAdjPattern, "LabelAdjPattern3"};
+    ui::Button BitBtnAdjPaternOFF{&PanelAdjPattern, "BitBtnAdjPaternOFF"};
     // Production
     ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
     ui::PageControl PageControlProduction{&ProductionSheet, "PageControlProduction"};
@@ -190,11 +296,23 @@ public:
     ui::GroupBox AdaptedBox{&CWPtabsheet, "AdaptedBox"};
     ui::Label LabelWPadapted{&AdaptedBox, "LabelWPadapted"};
     ui::Image ChartWP{&CWPtabsheet, "ChartWP"};
+    ui::Button BitBtnOpenLegend{&CWPtabsheet, "BitBtnOpenLegend"};
+    // Panels rather than group boxes: they lie over the charts and must hide them.
+    ui::Panel GroupBoxLegend{&CWPtabsheet, "GroupBoxLegend"};
+    ui::Label LabelLegendTitle{&GroupBoxLegend, "LabelLegendTitle"};
+    ui::Shape ShapeLegendWP{&GroupBoxLegend, "ShapeLegendWP"};
+    ui::Label LabelLegendWP{&GroupBoxLegend, "LabelLegendWP"};
+    ui::Shape ShapeLegendC4{&GroupBoxLegend, "ShapeLegendC4"};
+    ui::Label LabelLegendC4{&GroupBoxLegend, "LabelLegendC4"};
+    ui::Shape ShapeLegendC3{&GroupBoxLegend, "ShapeLegendC3"};
+    ui::Label LabelLegendC3{&GroupBoxLegend, "LabelLegendC3"};
+    ui::Button BitBtnCloseLegend{&GroupBoxLegend, "BitBtnCloseLegend"};
     // Which relation is shown beside the biomass chart: none, or WP* against the CO2 concentration.
     ui::RadioButton RadioTrB{&CWPtabsheet, "RadioTrB"};
     ui::RadioButton RadioWPCO2{&CWPtabsheet, "RadioWPCO2"};
     ui::Panel PanelCO2{&CWPtabsheet, "PanelCO2"};
     ui::Image ChartWPCO2{&PanelCO2, "ChartWPCO2"};
+    ui::Shape ShapeRefCO2{&PanelCO2, "ShapeRefCO2"};
     ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
     ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
     ui::Label Labelppm4{&PanelCO2, "Labelppm4"};
@@ -216,6 +334,13 @@ public:
     ui::Gauge GaugeFYield{&GroupBoxDCM, "GaugeFYield"};
     ui::Panel PanelNoDryMatter{&TabSheetDryMatter, "PanelNoDryMatter"};
     ui::Label LabelDMnotYes{&PanelNoDryMatter, "LabelDMnotYes"};
+    ui::Button BitBtnFYield{&TabSheetDryMatter, "BitBtnFYield"};
+    ui::Panel PanelFYield{&TabSheetDryMatter, "PanelFYield"};
+    ui::Label LabelFYieldTitle{&PanelFYield, "LabelFYieldTitle"};
+    ui::Label LabelFYield1{&PanelFYield, "LabelFYield1"};
+    ui::Label LabelFYield2{&PanelFYield, "LabelFYield2"};
+    ui::Label LabelFYieldRatio{&PanelFYield, "LabelFYieldRatio"};
+    ui::Button BitBtnFYieldClose{&PanelFYield, "BitBtnFYieldClose"};
     ui::TabSheet TabSheetProductionSim{&PageControlProduction, "TabSheetProductionSim"};
     ui::Label LabelFileCli{&TabSheetProductionSim, "LabelFileCli"};
     ui::Label LabelCycleDay1{&TabSheetProductionSim, "LabelCycleDay1"};
@@ -242,6 +367,15 @@ public:
     ui::Label LabelYdry{&TabSheetProductionSim, "LabelYdry"};
     ui::Label LabelDryMatterBis{&TabSheetProductionSim, "LabelDryMatterBis"};
     ui::Label LabelYfresh{&TabSheetProductionSim, "LabelYfresh"};
+    ui::Button BitBtnDetails{&TabSheetProductionSim, "BitBtnDetails"};
+    ui::Panel PanelDetails{&TabSheetProductionSim, "PanelDetails"};
+    ui::Label LabelDetailsTitle{&PanelDetails, "LabelDetailsTitle"};
+    ui::Label LabelDetails1{&PanelDetails, "LabelDetails1"};
+    ui::Label LabelDetails2{&PanelDetails, "LabelDetails2"};
+    ui::Label LabelDetails3{&PanelDetails, "LabelDetails3"};
+    ui::Label LabelDetails4{&PanelDetails, "LabelDetails4"};
+    ui::Label LabelCO2mean{&PanelDetails, "LabelCO2mean"};
+    ui::Button BitBtnDetailsClose{&PanelDetails, "BitBtnDetailsClose"};
     ui::TabSheet TabSheetTransfer{&PageControlProduction, "TabSheetTransfer"}; // perennial only
     ui::Label LabelTransferAssim{&TabSheetTransfer, "LabelTransferAssim"};
     ui::Panel TransferPanel{&TabSheetTransfer, "TransferPanel"};
@@ -268,23 +402,33 @@ public:
     ui::Label LabelShapeLeaf{&LeafExpSheet, "LabelShapeLeaf"};
     ui::Label LabelLeafExpansion{&LeafExpSheet, "LabelLeafExpansion"};
     ui::Image StressLeafImage{&LeafExpSheet, "StressLeafImage"};
+    ui::Shape ShapeLeafLineU{&LeafExpSheet, "ShapeLeafLineU"};
+    ui::Shape ShapeLeafLineL{&LeafExpSheet, "ShapeLeafLineL"};
     ui::TabSheet StomataSheet{&WSPageControl, "StomataSheet"};
     ui::Label Labelpdef{&StomataSheet, "Labelpdef"};
     ui::Label LabelShapeStom{&StomataSheet, "LabelShapeStom"};
     ui::Label LabelClassBox{&StomataSheet, "LabelClassBox"};
     ui::Image SressStomataImage{&StomataSheet, "SressStomataImage"};
+    ui::Shape ShapeRAWLine{&StomataSheet, "ShapeRAWLine"};
     ui::TabSheet SenescenceSheet{&WSPageControl, "SenescenceSheet"};
     ui::Label LabelpSenescence{&SenescenceSheet, "LabelpSenescence"};
     ui::Label LabelShapeSen{&SenescenceSheet, "LabelShapeSen"};
     ui::Label LabelClassSenescence{&SenescenceSheet, "LabelClassSenescence"};
     ui::Label LabelWat49{&SenescenceSheet, "LabelWat49"};
     ui::Image StressSenesImage{&SenescenceSheet, "StressSenesImage"};
+    ui::Shape ShapeSenesLine{&SenescenceSheet, "ShapeSenesLine"};
     ui::TabSheet AerationSheet{&WSPageControl, "AerationSheet"};
     ui::Label LabelAnaero{&AerationSheet, "LabelAnaero"};
     ui::Label LabelAeraClass{&AerationSheet, "LabelAeraClass"};
     ui::Panel DeficientPanel{&AerationSheet, "DeficientPanel"};
     ui::Label LabelDeficient{&DeficientPanel, "LabelDeficient"};
     ui::Image ChartAero{&AerationSheet, "ChartAero"};
+    // The soil water below saturation, 10 pixels a vol %: waterlogged down to the anaerobiotic point.
+    ui::Shape ShapeSatScale{&AerationSheet, "ShapeSatScale"};
+    ui::Shape ShapeWaterlogging{&AerationSheet, "ShapeWaterlogging"};
+    ui::Shape ShapeAnaero{&AerationSheet, "ShapeAnaero"};
+    ui::Label LabelSatScale0{&AerationSheet, "LabelSatScale0"};
+    ui::Label LabelSatScale30{&AerationSheet, "LabelSatScale30"};
     ui::TabSheet HISheet{&WSPageControl, "HISheet"}; // annual only
     ui::PageControl HIPageControl{&HISheet, "HIPageControl"};
     ui::TabSheet BeforeFlorTabSheet{&HIPageControl, "BeforeFlorTabSheet"};
@@ -293,10 +437,13 @@ public:
     ui::Label HIadjLabel{&BeforeFlorTabSheet, "HIadjLabel"};
     ui::Label LabelRini{&BeforeFlorTabSheet, "LabelRini"};
     ui::Image ChartHIante{&BeforeFlorTabSheet, "ChartHIante"};
+    // The range of relative biomass at flowering over which the stress raises the harvest index.
+    ui::Shape ShapeRini{&BeforeFlorTabSheet, "ShapeRini"};
     ui::TabSheet PolinationWSTabSheet{&HIPageControl, "PolinationWSTabSheet"};
     ui::Label LabelpPollination{&PolinationWSTabSheet, "LabelpPollination"};
     ui::Label LabelPollinationClass{&PolinationWSTabSheet, "LabelPollinationClass"};
     ui::Image StressPollinationImage{&PolinationWSTabSheet, "StressPollinationImage"};
+    ui::Shape ShapePollinationLine{&PolinationWSTabSheet, "ShapePollinationLine"};
     ui::TabSheet DuringFlorTabSheet{&HIPageControl, "DuringFlorTabSheet"};
     ui::Label LabelClassveg{&DuringFlorTabSheet, "LabelClassveg"};
     ui::Gauge GaugeVeg{&DuringFlorTabSheet, "GaugeVeg"};
@@ -305,6 +452,7 @@ public:
     ui::Label LabelHImax{&DuringFlorTabSheet, "LabelHImax"};
     ui::Label LabelHIoNr{&DuringFlorTabSheet, "LabelHIoNr"};
     ui::Image ImageHIadj{&DuringFlorTabSheet, "ImageHIadj"};
+    ui::Shape ShapeHIo{&DuringFlorTabSheet, "ShapeHIo"};
     ui::TabSheet CombinedHITabSheet{&HIPageControl, "CombinedHITabSheet"};
     ui::Label LabelCB{&CombinedHITabSheet, "LabelCB"};
     ui::Label LabelCP{&CombinedHITabSheet, "LabelCP"};
@@ -325,8 +473,10 @@ public:
     ui::Panel PanelKsBio{&TranspTabSheet, "PanelKsBio"};
     ui::Label LabelGDbioLow{&PanelKsBio, "LabelGDbioLow"};
     ui::Image ChartfGDD{&PanelKsBio, "ChartfGDD"};
+    ui::Shape ShapeGDDup{&PanelKsBio, "ShapeGDDup"};
     ui::Panel PanelColdStressTr{&TranspTabSheet, "PanelColdStressTr"};
     ui::Image ChartColdStress{&PanelColdStressTr, "ChartColdStress"};
+    ui::Shape ShapeCycle2{&PanelColdStressTr, "ShapeCycle2"};
     ui::RadioButton RadioRangeFile2{&PanelColdStressTr, "RadioRangeFile2"};
     ui::RadioButton RadioRangeCycle2{&PanelColdStressTr, "RadioRangeCycle2"};
     ui::Label LabelNoColdTranpStress{&PanelColdStressTr, "PanelNoColdTranpStress"};
@@ -351,6 +501,20 @@ public:
     ui::Label LabelClassCCdistortion{&PanelSalt, "LabelClassCCdistortion"};
     ui::Label LabelClassResponseECsw{&PanelSalt, "LabelClassResponseECsw"};
     ui::Image ImageSalt{&PanelSalt, "ImageSalt"};
+    // The ECe scale below the chart: ticks every 10 dS/m, the two thresholds and the band without stress.
+    ui::Shape ShapeSalt{&PanelSalt, "ShapeSalt"};
+    ui::Shape ShapeECemin{&PanelSalt, "ShapeECemin"};
+    ui::Shape ShapeECemax{&PanelSalt, "ShapeECemax"};
+    std::array<ui::Shape, 5> ShapeEC{{{&PanelSalt, "ShapeEC10"},
+                                      {&PanelSalt, "ShapeEC20"},
+                                      {&PanelSalt, "ShapeEC30"},
+                                      {&PanelSalt, "ShapeEC40"},
+                                      {&PanelSalt, "ShapeEC50"}}};
+    std::array<ui::Label, 5> LabelEC{{{&PanelSalt, "LabelEC10"},
+                                      {&PanelSalt, "LabelEC20"},
+                                      {&PanelSalt, "LabelEC30"},
+                                      {&PanelSalt, "LabelEC40"},
+                                      {&PanelSalt, "LabelEC50"}}};
     ui::Label LabelECetop2{&PanelSalt, "LabelECetop2"};
     ui::Label LabelECe{&PanelSalt, "LabelECe"};
     ui::SpinButton SpinECe{&PanelSalt, "SpinECe"};
@@ -359,18 +523,28 @@ public:
     ui::TabSheet TabSheetSaltCC{&PageControlSaltResp, "TabSheetSaltCC"};
     ui::Image ChartCCSS{&TabSheetSaltCC, "ChartCCSS"};
     ui::Image ChartGSSS{&TabSheetSaltCC, "ChartGSSS"};
-    ui::TabSheet TabSheetSaltB{&PageControlSaltResp, "TabSheetSaltB"};
-    ui::Image ImageCCxSalt{&TabSheetSaltB, "ImageCCxSalt"};
-    ui::Label LabelSaltb0{&TabSheetSaltB, "LabelSaltb0"};
-    ui::Label LabelSaltb1{&TabSheetSaltB, "LabelSaltb1"};
-    ui::Label LabelSaltb2{&TabSheetSaltB, "LabelSaltb2"};
+    ui::Button CCxSaltButton{&TabSheetSaltCC, "CCxSaltButton"};
+    // The relation between the salinity stress and the biomass it costs, over the canopy chart.
+    ui::Panel GroupBoxCCxSalt{&TabSheetSaltCC, "GroupBoxCCxSalt"};
+    ui::Label LabelCCxSaltTitle{&GroupBoxCCxSalt, "LabelCCxSaltTitle"};
+    ui::Image ImageCCxSalt{&GroupBoxCCxSalt, "ImageCCxSalt"};
+    ui::Shape ShapeECe{&GroupBoxCCxSalt, "ShapeECe"};
+    ui::Label LabelCCxSaltX{&GroupBoxCCxSalt, "LabelCCxSaltX"};
+    ui::Label LabelCCxSaltY{&GroupBoxCCxSalt, "LabelCCxSaltY"};
+    ui::Label LabelSaltb0{&GroupBoxCCxSalt, "LabelSaltb0"};
+    ui::Label LabelSaltb1{&GroupBoxCCxSalt, "LabelSaltb1"};
+    ui::Label LabelSaltb2{&GroupBoxCCxSalt, "LabelSaltb2"};
+    ui::Button CloseCCxButton{&GroupBoxCCxSalt, "CloseCCxButton"};
     ui::TabSheet TabSheetSaltSto{&PageControlSaltResp, "TabSheetSaltSto"};
     ui::Image ImageKsSto{&TabSheetSaltSto, "ImageKsSto"};
-    ui::Label LabelSoilFile{&TabSheetSaltSto, "LabelSoilFile"};
-    ui::ComboBox ComboBoxLayer{&TabSheetSaltSto, "ComboBoxLayer"};
-    ui::Label LabelSAT{&TabSheetSaltSto, "LabelSAT"};
-    ui::Label LabelFC{&TabSheetSaltSto, "LabelFC"};
-    ui::Label LabelPWP{&TabSheetSaltSto, "LabelPWP"};
+    ui::Button BitBtnSoil{&TabSheetSaltSto, "BitBtnSoil"};
+    ui::GroupBox GroupBoxSoil{&TabSheetSaltSto, "GroupBoxSoil"};
+    ui::Label LabelSoilFile{&GroupBoxSoil, "LabelSoilFile"};
+    ui::ComboBox ComboBoxLayer{&GroupBoxSoil, "ComboBoxLayer"};
+    ui::Label LabelSAT{&GroupBoxSoil, "LabelSAT"};
+    ui::Label LabelFC{&GroupBoxSoil, "LabelFC"};
+    ui::Label LabelPWP{&GroupBoxSoil, "LabelPWP"};
+    ui::Button BitBtnSoilClose{&GroupBoxSoil, "BitBtnSoilClose"};
     // Soil fertility
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
     ui::Label LabelSFOffOn{&SheetBiomassAffected, "LabelSFOffOn"};
@@ -390,6 +564,7 @@ public:
     ui::Label LKcAgOut{&TabSFCC, "LKcAgOut"};
     ui::Image ChartCCSF{&TabSFCC, "ChartCCSF"};
     ui::Image ChartGSSF{&TabSFCC, "ChartGSSF"};
+    ui::Shape ShapeL12SF{&TabSFCC, "ShapeL12SF"};
     ui::TabSheet TabSheetWP{&SFPageControl, "TabSheetWP"};
     ui::Label LWPOut{&TabSheetWP, "LWPOut"};
     ui::Image ImageWPSF{&TabSheetWP, "ImageWPSF"};
@@ -405,7 +580,10 @@ public:
     ui::TabSheet TabSheetParam{&SFPageControl, "TabSheetParam"};
     ui::Label LabelFertParams{&TabSheetParam, "LabelFertParams"};
     ui::Button EffectButton{&SheetBiomassAffected, "EffectButton"};
-    ui::Button CloseESFPanel{&SheetBiomassAffected, "CloseESFPanel"};
+    ui::Panel DisplayEffectsPanel{&SheetBiomassAffected, "DisplayEffectsPanel"};
+    ui::Label LabelEffectsTitle{&DisplayEffectsPanel, "LabelEffectsTitle"};
+    ui::Label LabelEffects1{&DisplayEffectsPanel, "LabelEffects1"};
+    ui::Button CloseESFPanel{&DisplayEffectsPanel, "CloseESFPanel"};
     // Calendar
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
     ui::Label SowingDateLabel{&TabGrowingPeriod, "SowingDateLabel"};
@@ -437,6 +615,17 @@ public:
     void SpinECeUpClick(ui::Control& sender);
     void SpinECeDownClick(ui::Control& sender);
     bool Perennial() const { return perennial_; }
+    // A pop-up explanation: the button that opens it, the one that closes it, the panel or group box,
+    // and the caption of its opening button (none: set elsewhere).
+    struct PopUp {
+        ui::Button* Open;
+        ui::Button* Close;
+        ui::Panel* Panel;
+        ui::GroupBox* Group;
+        const char* OpenEn;
+        const char* OpenFr;
+    };
+    const std::vector<PopUp>& PopUps();
 
 protected:
     void FormActivate(ui::Control& sender);
@@ -456,6 +645,14 @@ private:
         const char* Fr;
     };
     std::vector<CaptionText> captions_;
+    std::vector<PopUp> popUps_;
+    void CloseAllPopUps();
+    // A mark drawn over or under a chart.
+    static void Mark(ui::Shape& shape, ui::TColor color, ui::TShapeType type = ui::stRectangle);
+    void PlaceDevelopmentBars();
+    void PlaceFloweringShapes();
+    void PlaceSalinityScale();
+    void PlaceRestrictiveLayers();
 
     ui::Label& Title(ui::Control& parent, int left, int top, const char* en, const char* fr);
     void Say(ui::Control& c, const char* en, const char* fr);

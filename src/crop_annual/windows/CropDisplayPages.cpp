@@ -41,6 +41,13 @@ bool NoTemperatureFile() {
     return rt::Trim(TemperatureFile) == "(None)" || rt::Trim(TemperatureFile).empty();
 }
 
+// A mark that spans `width` pixels from `offset` of a chart, kept within the chart.
+void PlaceOnChart(ui::Shape& mark, const ui::Image& chart, int offset, int width) {
+    const int left = std::clamp(offset, 0, chart.Width - 1);
+    mark.Left = chart.Left + left;
+    mark.Width = std::clamp(width - (left - offset), 1, chart.Width - left);
+}
+
 // The canopy of the display: the crop's own cycle.
 CanopyCycle Cycle() {
     return CanopyCycleOf(Crop);
@@ -189,6 +196,58 @@ void TCropDisplayBase::ShowStageLengths() {
     LabelL123.SetCaption(" " + N(c.DaysToSenescenceStart, 6) + Days());
     LabelL1234.SetCaption(" " + N(c.DaysToMaturity, 6) + Days());
     LabelL123.Visible = perennial_ || c.CropKind != CropKindForage;
+    const int M = c.DaysToMaturity;
+    ShapeEmergence.Width = StageBarWidth(c.DaysToEmergence, M, ShapeSeason.Width);
+    ShapeFullCanopy.Width = StageBarWidth(D, M, ShapeSeason.Width);
+    ShapeSenescence.Width = StageBarWidth(c.DaysToSenescenceStart, M, ShapeSeason.Width);
+    ShapeEmergence.Visible = c.PlantingMethod != PlantingRegrowth;
+    ShapeFullCanopy.Visible = c.DaysSeedlingToRegrowthCC >= 0;
+    ShapeSenescence.Visible = LabelL123.Visible;
+}
+
+void TCropDisplayBase::PlaceFloweringShapes() {
+    const rep_Crop& c = Crop;
+    const int F = c.DaysToFloweringStart, L = c.FloweringDays, M = c.DaysToMaturity;
+    const int B = std::max(c.HIBuildUpDays, 0);
+    const int left = ShapeFlowerTuber.Left, scale = 417, chart = ChartCCHI.Width;
+    const int x0 = M < 1 ? left : left + std::min(RoundInt(static_cast<double>(F) / M * scale), scale);
+    ShapeFlowerTuber.Width = x0 - left + 1;
+    ShapeStartFlowering.Left = x0;
+    ShapeYF.Left = x0;
+    ShapeYF.Width = std::min(PeriodMarkWidth(B, M, scale), left + scale - x0 + 1);
+    ShapeEYF.Left = ShapeYF.Left + ShapeYF.Width - 1;
+    ShapeDurFlor1.Visible = true;
+    if (c.CropKind == CropKindFruitGrain) {
+        Mark(ShapeFlowering, ui::clYellow, ui::stRectangle);
+        Mark(ShapeDurFlor1, ui::clYellow, ui::stRectangle);
+        ShapeFlowering.SetBounds(x0, 456, std::min(PeriodMarkWidth(L, M, scale), left + scale - x0 + 1), 10);
+        ShapeEndFlowering.Visible = true;
+        ShapeEndFlowering.Left = ShapeFlowering.Left + ShapeFlowering.Width - 1;
+        ShapeDurFlor1.SetBounds(ChartCCHI.Left, 422, FloweringShareWidth(L, M, F, chart), 6);
+        ShapeLFlorEnd.Visible = ShapeDurFlor1.Width > 0;
+        ShapeLFlorEnd.Left = ChartCCHI.Left + std::max(ShapeDurFlor1.Width - 1, 0);
+    } else {
+        // Root and tuber crops start their yield formation on a day: a dot, not a period.
+        Mark(ShapeFlowering, ui::clYellow, ui::stCircle);
+        Mark(ShapeDurFlor1, ui::clYellow, ui::stCircle);
+        ShapeFlowering.SetBounds(x0 - 5, 456, 10, 10);
+        ShapeDurFlor1.SetBounds(ChartCCHI.Left - 5, 420, 10, 10);
+        ShapeEndFlowering.Visible = false;
+        ShapeLFlorEnd.Visible = false;
+        ShapeDurFlor1.Visible = c.CropKind != CropKindLeafy;
+    }
+    ShapeNrDaysHI.Width = BuildUpShareWidth(B, M, F, chart);
+    ShapeNrDaysHILine.Left = ChartCCHI.Left + ShapeNrDaysHI.Width - 1;
+    // Harvested before flowering (or before the start of yield formation): no yield formation to mark.
+    const bool forms = M - F >= 0;
+    for (ui::Shape* m : {&ShapeYF, &ShapeEYF, &ShapeFlowering, &ShapeNrDaysHI, &ShapeNrDaysHILine})
+        m->Visible = forms;
+    if (!forms) {
+        ShapeEndFlowering.Visible = false;
+        ShapeLFlorEnd.Visible = false;
+        ShapeDurFlor1.Visible = false;
+    }
+    ShapeNrDaysHI.Visible = forms && !(c.CropKind == CropKindLeafy && c.PlantingMethod == PlantingRegrowth);
 }
 
 void TCropDisplayBase::RecomputeStageGDD() {
@@ -345,7 +404,31 @@ void TCropDisplayBase::FillRoots() {
         // The roots reach their depth by half the emergence: no rate to speak of.
         LabelZrate.SetCaption("    -" + std::string(LangText(" cm/day ", " cm/jour ")));
     }
+    LabelZratebis.SetCaption(LangText("mean rate of deepening: ", "vitesse moyenne: ") +
+                             rt::Trim(LabelZrate.Caption()));
     LabelZ4.SetCaption(rt::FitToCharacters(rt::FormatReal(0.2 * DepthAxisSteps(c.Zmax), 5, 2), 5) + " m");
+    ButtonRootzoneExpansion.Visible = !constant;
+    ShapeLZmax.Visible = !constant;
+    ShapeZmax.Visible = !constant;
+    if (constant) {
+        ZminButton.Visible = false;
+        ShapeRootButton.Visible = false;
+    }
+    ShapeZmax.Width = c.DaysToMaxRootDepth < c.DaysToMaturity
+                          ? PeriodMarkWidth(c.DaysToMaxRootDepth, c.DaysToMaturity, ChartRoot.Width)
+                          : ChartRoot.Width;
+    ShapeLZmax.Left = ChartRoot.Left + std::max(ShapeZmax.Width - 1, 0);
+    LabelZminStart.SetCaption(N(ProgramSettings.RootStartDepthPercent) +
+                              LangText(" % of Zmin (", " % de Zmin (") +
+                              R(c.Zmin * ProgramSettings.RootStartDepthPercent / 100.0, 6, 2) + " m)");
+    LabelZrNbis.SetCaption(LangText("Shape factor of the crop: ", "Facteur de forme de la culture: ") +
+                           LabelZrN.Caption());
+    LabelD0.SetCaption(LangText("from the minimum depth ", "de la profondeur minimale ") + R(c.Zmin, 6, 2) +
+                       " m");
+    LabelD4.SetCaption(LangText("to the maximum depth ", "à la profondeur maximale ") + R(c.Zmax, 6, 2) +
+                       " m");
+    LabelTZmaxbis.SetCaption(LangText("reached after", "atteinte après") + LabelTZmax.Caption());
+    PlaceRestrictiveLayers();
     // Horizons that slow the roots, and a profile that stops them above Zmax.
     bool restricted = false;
     double reach = c.Zmax;
@@ -359,6 +442,30 @@ void TCropDisplayBase::FillRoots() {
     if (limited) {
         const double depth = rt::Round(1000 * c.Zmax) > rt::Round(1000 * allowed) ? allowed : reach;
         LabelZrLimited.SetCaption(" " + R(depth, 6, 2) + LangText(" meter ", " mètre "));
+    }
+    // The extraction page says when the profile itself holds the roots above Zmax.
+    PanelSLrestrictedTris.Visible = rt::Round(1000 * c.Zmax) > rt::Round(1000 * allowed);
+    LabelZrLimitedBis.SetCaption(" " + R(allowed, 6, 2) + " m");
+}
+
+void TCropDisplayBase::PlaceRestrictiveLayers() {
+    const double axis = 0.2 * DepthAxisSteps(Crop.Zmax);
+    const int H = ChartRoot.Height, bottom = ChartRoot.Top + H;
+    for (ui::Shape& sl : ShapeSL)
+        sl.Visible = false;
+    double top = 0;
+    for (int i = 0; i < SoilProfile.HorizonCount; ++i) {
+        const rep_SoilHorizon& h = SoilHorizons[i];
+        if (h.Penetrability < 100) {
+            ui::Shape& sl = ShapeSL[std::min(i, 4)];
+            sl.Top = RoundInt(top / axis * H) + ChartRoot.Top;
+            if (sl.Top < bottom) {
+                const bool last = i == SoilProfile.HorizonCount - 1;
+                sl.Height = std::min(last ? H : RoundInt(H * h.Thickness / axis), bottom - sl.Top);
+                sl.Visible = true;
+            }
+        }
+        top += h.Thickness;
     }
 }
 
@@ -386,6 +493,10 @@ void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
     L44.SetCaption(rt::FormatReal(top, 5, 1) + " ");
     L24.SetCaption(rt::FormatReal(top / 2, 5, 1) + " ");
     L00.SetCaption(rt::FormatReal(0, 5, 1) + " ");
+    int offset = 0, width = 0;
+    ShapeCycle1.Visible =
+        CycleOnPeriod(c.FirstCropDay, c.DaysToMaturity, first, last, ChartGDD.Width, offset, width);
+    PlaceOnChart(ShapeCycle1, ChartGDD, offset, width);
     ShowTranspirationColdStressChart();
     ShowGDDVariationBetweenYears();
 }
@@ -406,6 +517,10 @@ void TCropDisplayBase::ShowTranspirationColdStressChart() {
                             GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
     });
     LabelNoColdTranpStress.Visible = free;
+    int offset = 0, width = 0;
+    ShapeCycle2.Visible =
+        CycleOnPeriod(c.FirstCropDay, c.DaysToMaturity, first, last, ChartColdStress.Width, offset, width);
+    PlaceOnChart(ShapeCycle2, ChartColdStress, offset, width);
 }
 
 void TCropDisplayBase::ShowGDDVariationBetweenYears() {
@@ -422,6 +537,10 @@ void TCropDisplayBase::ShowGDDVariationBetweenYears() {
                                                   LangText(" years", " ans"));
     else
         LabelInfoYears.SetCaption(LangText("only 1 year", "seulement 1 an"));
+    const std::array<bool, 12> months =
+        MonthsOfCycle(Crop.FirstCropDay, Crop.FirstCropDay + Crop.DaysToMaturity - 1);
+    for (int i = 0; i < 12; ++i)
+        ShapeGC[i].Brush.Color = ShapeGC[i].Pen.Color = months[i] ? ui::clGreen : ui::clSilver;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -444,9 +563,12 @@ void TCropDisplayBase::FillET() {
         labels[i]->SetCaption(rt::FormatReal(shares[i], 2, 0) + " %");
         gauges[i]->SetProgress(2 * RoundInt(shares[i]));
     }
+    LabelStopbis.SetCaption(LangText("top quarter:", "quart supérieur:") + LabelStop.Caption());
+    LabelSbottombis.SetCaption(LangText("bottom quarter:", "quart inférieur:") + LabelSbottom.Caption());
     const double Zs = SoilProfile.ProfileRootLimit;
-    SmaxPanelAdj.Visible = rt::Round(1000 * c.Zmax) > rt::Round(1000 * Zs) && Zs > 0;
-    if (SmaxPanelAdj.Visible && c.ExtractionBottom != 0) {
+    SmaxPanelAdj.Visible = false;
+    PanelAdjPattern.Visible = false;
+    if (rt::Round(1000 * c.Zmax) > rt::Round(1000 * Zs) && Zs > 0 && c.ExtractionBottom != 0) {
         const double Tt = c.ExtractionTop, Tb = c.ExtractionBottom;
         const double k = ((c.Zmax / Zs) * (Tt + Tb) - Tt) / Tb;
         PlotRootExtraction(ImageExtLim, Tt, k, Tb, Zs / c.Zmax);
@@ -469,6 +591,11 @@ void TCropDisplayBase::ShowCropWaterProductivity() {
     Labelppm4.SetCaption(high ? "700" : "500");
     PanelWarningCO2.Visible = high;
     PlotWPAdaptation(ChartWPCO2, 300, upper, c.WPStar, c.CO2SinkStrength);
+    ShapeRefCO2.Left = ChartWPCO2.Left + AxisPixel(ReferenceCO2 - 300, upper - 300, ChartWPCO2.Width);
+    // Each axis label under its concentration.
+    for (ui::Label* l : {&Labelppm1, &Labelppm4})
+        l->Left = ChartWPCO2.Left +
+                  AxisPixel(rt::StrToInt(l->Caption()) - 300, upper - 300, ChartWPCO2.Width) - l->Width / 2;
 }
 
 void TCropDisplayBase::DrawDevelopmentCharts() {
@@ -477,6 +604,7 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
     DisplayHarvestIndexBuildUp();
     if (!c.CalendarDaysMode) RecomputeStageGDD();
     ShowStageLengths();
+    if (!perennial_) PlaceFloweringShapes();
     ShowStageDates();
     ShowCanopyGrowthCoefficient();
     const GrowingTemperatures temps = GrowingTemperaturesOf(c);
@@ -523,6 +651,7 @@ void TCropDisplayBase::ShowYieldPotential() {
     LabelCycleDayN.SetCaption(rt::Trim(DayNumberToText(Dn)));
     double CO2 = ReferenceCO2;
     Guarded([&] { CO2 = MeanCO2OfPeriod(D1, Dn); });
+    LabelCO2mean.SetCaption(R(CO2, 8, 2) + " ppm");
     const double WPadj = CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar) * c.WPStar;
     LabelWPadj.SetCaption(
         LangText(" Biomass water productivity (", " Productivité de l'eau de la biomasse (") +
@@ -570,10 +699,13 @@ void TCropDisplayBase::ShowYieldPotential() {
                             rt::FormatInt(100 - c.WPYieldFormation, 4) + " % ");
     double HI = c.HIo;
     bool cold = false, heat = false;
-    if (c.CropKind == CropKindFruitGrain && !perennial_)
+    // Only the flowering days within the cycle are pollinated: the temperatures of the cycle end at its
+    // last day, and a crop harvested before it flowers has no pollination to judge.
+    const int pollinated = std::min(c.FloweringDays, M - c.DaysToFloweringStart);
+    if (c.CropKind == CropKindFruitGrain && !perennial_ && pollinated > 0)
         Guarded([&] {
             const PollinationResult p = TrialPollinationHI({.FirstDay = c.DaysToFloweringStart + 1,
-                                                            .Days = c.FloweringDays,
+                                                            .Days = pollinated,
                                                             .TminDefault = ProgramSettings.DefaultTmin,
                                                             .TmaxDefault = ProgramSettings.DefaultTmax},
                                                            {.HIo = c.HIo,
@@ -613,6 +745,13 @@ void TCropDisplayBase::ShowYieldPotential() {
             LangText(" Dry matter content (not specified) ", " Teneur en matière sèche (non précisée) "));
         LabelYfresh.SetCaption("...");
     }
+    LabelFYieldRatio.SetCaption(
+        c.FreshYieldDryMatter > 0
+            ? LangText("1 ton of dry yield makes ", "1 tonne de rendement sec donne ") +
+                  R(100.0 / c.FreshYieldDryMatter, 8, 2) +
+                  LangText(" ton of fresh yield", " tonne de rendement frais")
+            : std::string(LangText("Dry matter content not specified: no fresh yield",
+                                   "Teneur en matière sèche non précisée: pas de rendement frais")));
 }
 
 void TCropDisplayBase::DrawFertilityRelationship() {
@@ -684,8 +823,21 @@ void TCropDisplayBase::FillWaterStress() {
     LabelShapeSen.SetCaption(R(c.SenescenceStressShape, 6, 1));
     LabelAdjETo.SetCaption(c.PAdjustedToETo ? LangText("Considered", "Ajuster Ks pour ETo")
                                             : LangText("None", "Aucun"));
+    // The thresholds on the relative depletion (0 to 1 from left to right) of their charts.
+    auto threshold = [](ui::Shape& line, const ui::Image& chart, double p) {
+        line.Visible = p >= 0;
+        PlaceOnChart(line, chart, AxisPixel(std::clamp(p, 0.0, 1.0), 1.0, chart.Width), 2);
+    };
+    threshold(ShapeLeafLineU, StressLeafImage, c.PExpansionUpper);
+    threshold(ShapeLeafLineL, StressLeafImage, c.PExpansionLower);
+    threshold(ShapeRAWLine, SressStomataImage, c.PStomataUpper);
+    threshold(ShapeSenesLine, StressSenesImage, c.PSenescenceUpper);
+    threshold(ShapePollinationLine, StressPollinationImage, c.PPollinationUpper);
     LabelAnaero.SetCaption(N(c.AnaerobicPoint, 4) + " vol %");
     DeficientPanel.Visible = c.AnaerobicPoint >= 1;
+    const int N = std::clamp(c.AnaerobicPoint, 0, 30);
+    ShapeWaterlogging.Width = 10 * N + 1;
+    ShapeAnaero.Left = ShapeSatScale.Left + 10 * N;
     PlotAerationStress(ChartAero, c.AnaerobicPoint);
     LabelAeraClass.SetCaption(AerationClass(c.AnaerobicPoint));
     if (!perennial_) {
@@ -707,6 +859,8 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     HIadjLabel.SetCaption(rt::FormatReal(c.HIo * (1 + inc / 100.0), 3, 0) + " %");
     const double r = HIIncreaseRange(inc);
     LabelRini.SetCaption(LangText("from ", "de ") + N(RoundInt(100 - 100 * r), 6) + " %");
+    ShapeRini.Width = std::clamp(RoundInt(ChartHIante.Width * r) + 2, 2, ChartHIante.Width);
+    ShapeRini.Left = ChartHIante.Left + ChartHIante.Width - ShapeRini.Width;
     ui::Image& im = ChartHIante;
     crop_plots::SilverBackground(im, im.Width, im.Height);
     im.Canvas.Pen.Color = ui::clNavy;
@@ -759,6 +913,10 @@ void TCropDisplayBase::FillHarvestIndexStress() {
                      c.ExpansionStressShape, c.StomataStressShape, c.HIo, c.HIRestrictedGrowthCoeff,
                      c.HIStomatalClosureCoeff, T);
     LabelHIoNr.SetCaption(R(c.HIo, 6, 1) + " % ");
+    ShapeHIo.Visible = T > 0;
+    if (T > 0)
+        ShapeHIo.Top = ImageHIadj.Top + std::clamp(RoundInt((T - c.HIo) * ImageHIadj.Height / T), 0,
+                                                   ImageHIadj.Height - ShapeHIo.Height);
     LabelHImax.SetCaption(R(T, 6, 1) + " % ");
 }
 
@@ -772,6 +930,7 @@ void TCropDisplayBase::FillTemperatureStress() {
         LabelGDbioLow.SetCaption(R(GD, 5, 1) + LangText(" °C-day", " °C-jours"));
         LabelGDlowOnOff.SetCaption(LangText("Considered", "Considéré"));
         PlotTranspirationColdStress(ChartfGDD, GD);
+        PlaceOnChart(ShapeGDDup, ChartfGDD, AxisPixel(GD, 20, ChartfGDD.Width), 2);
     }
     if (perennial_) return;
     const int Tc = c.PollinationColdLimit, Th = c.PollinationHeatLimit;
@@ -811,9 +970,27 @@ void TCropDisplayBase::DisplaySalinityPage() {
     const int T = SalinityScaleTop(c.ECeUpper);
     LabelECetop2.SetCaption(rt::FormatInt(T, 4));
     PlotSalinityStress(ImageSalt, c.ECeLower, c.ECeUpper, T, 0.0);
+    PlaceSalinityScale();
     LabelClassCCdistortion.SetCaption(CanopyDistortionClass(c.SalinityCCDistortion));
     LabelClassResponseECsw.SetCaption(StomatalECswClass(c.StomataECswResponse));
     DisplaySalinityResponse(c.ECeLower + (c.ECeUpper - c.ECeLower) / 4.0);
+}
+
+void TCropDisplayBase::PlaceSalinityScale() {
+    const rep_Crop& c = Crop;
+    const int T = SalinityScaleTop(c.ECeUpper), W = ImageSalt.Width, x0 = ImageSalt.Left;
+    auto at = [&](double E) { return x0 + std::clamp(AxisPixel(E, T, W), 0, W - 2); };
+    for (int i = 0; i < 5; ++i) {
+        const int E = 10 * (i + 1);
+        ShapeEC[i].Visible = i < 2 || T > E;
+        LabelEC[i].Visible = ShapeEC[i].Visible;
+        ShapeEC[i].Left = at(E);
+        LabelEC[i].Left = ShapeEC[i].Left - LabelEC[i].Width / 2;
+    }
+    LabelECetop2.Left = x0 + W - LabelECetop2.Width;
+    ShapeECemin.Left = at(c.ECeLower);
+    ShapeECemax.Left = at(c.ECeUpper);
+    ShapeSalt.Width = std::max(ShapeECemin.Left - x0, 1);
 }
 
 void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
@@ -851,6 +1028,17 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
         LabelSaltb2.SetCaption("b2 = " + rt::FormatReal(saltB2_, 10, 6));
     }
     const int L = RoundInt(saltB0_ + saltB1_ * S + saltB2_ * S * S);
+    {
+        // The point of this ECe on the relation between the stress and the biomass.
+        const ui::Image& im = ImageCCxSalt;
+        const int x = std::clamp(RoundInt(im.Width * S / 100), 0, im.Width);
+        const int y =
+            std::clamp(RoundInt(im.Height * (saltB0_ + saltB1_ * S + saltB2_ * S * S) / 100), 0, im.Height);
+        ShapeECe.Left =
+            std::clamp(im.Left + x - ShapeECe.Width / 2, im.Left, im.Left + im.Width - ShapeECe.Width);
+        ShapeECe.Top =
+            std::clamp(im.Top + y - ShapeECe.Height / 2, im.Top, im.Top + im.Height - ShapeECe.Height);
+    }
     const int level = (L < 0 || S <= 0.1) ? 0 : (L > 100 || S >= 99.9) ? 100 : L;
     rep_EffectStress E;
     SalinityStressEffects(TrialCropOf(c, ReferenceCO2),
@@ -943,6 +1131,8 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     }
     LabelL12.SetCaption(LangText("Full canopy: ", "Couverture maximale: ") + N(shown12) + Days());
     LabelL12SF.SetCaption(LangText("under the stress: ", "sous le stress: ") + N(shownF) + Days());
+    PlaceOnChart(ShapeL12SF, ChartCCSF,
+                 c.DaysToMaturity > 0 ? AxisPixel(shownF, c.DaysToMaturity, ChartCCSF.Width) : 0, 2);
     int GF = -9;
     double ratio = 1;
     if (!c.CalendarDaysMode) {
@@ -1105,7 +1295,15 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
         place(LabelY1, centre(k + 2));
         place(LabelY2, centre(2 * k + 3));
         place(LabelY3, centre(3 * k + 4));
+        const int seasons[] = {1, k + 2, 2 * k + 3, 3 * k + 4, n};
+        for (int i = 0; i < 5; ++i)
+            ShapeY[i].Left = ImageBthin.Left + std::min(RoundInt(centre(seasons[i])), width - 2);
     }
+    // The season in which CCx is down to 90 %, on the continuous axis of the canopy chart.
+    ShapeCCxhalf.Visible = canopyChart && Y >= 1 && n >= Y;
+    if (ShapeCCxhalf.Visible)
+        ShapeCCxhalf.Left = ImageCCrel.Left + std::clamp(RoundInt((Y - 1.0) / (n - 1) * width) - 1, 0,
+                                                         width - ShapeCCxhalf.Width);
     if (canopyChart) {
         PlotSelfThinningCanopy(ImageCCrel, n, Y, c.SelfThinningShape);
     } else {

@@ -6,6 +6,7 @@
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
@@ -136,6 +137,8 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     CheckSoil.Enabled = false;
     UpdateButtonCCC.SetBounds(770, LabelCropFile.Top - 5, 120, 26);
     UpdateButtonCCC.OnClick = [this](ui::Control& s) { UpdateButtonCCCClick(s); };
+    // The crop of the run shown opens its characteristics display, as the crop of the main window does.
+    LabelCropFile.OnClick = [](ui::Control&) { ShowCropDisplay(); };
     PanelKeepSWC.SetBounds(FileLeft, top + 4, 600, 26);
     PanelKeepSWC.Color = ui::clYellow;
     LabelKeepSWC.SetBounds(8, 6, 0, 13);

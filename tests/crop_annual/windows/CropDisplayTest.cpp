@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using testing::HasSubstr;
 
@@ -209,6 +210,10 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             ASSERT_TRUE(d.RadioPlotCC.Click());
             EXPECT_TRUE(d.PanelCCrel.Visible);
             EXPECT_TRUE(Drawn(d.ImageCCrel));
+            // CCx is down to 90 % in season 8 of the n seasons the chart spans from edge to edge.
+            const int n = 4 * d.ComboBoxny.ItemIndex() + 5;
+            EXPECT_TRUE(d.ShapeCCxhalf.Visible);
+            EXPECT_NEAR(d.ShapeCCxhalf.Left - d.ImageCCrel.Left, 7.0 / (n - 1) * d.ImageCCrel.Width, 2.0);
             // No storage days: nothing is stored and the shares are empty.
             EXPECT_EQ(d.LabelTransferAssim.Caption(), "Considered ");
             EXPECT_EQ(d.LabelAssimRoot.Caption(), "");
@@ -230,6 +235,25 @@ TEST_F(CropDisplay, OtherKindsOpenNothing) {
     UseCrop("Generic.CRO");
     Crop.CropKind = 7;
     ShowCropDisplay(); // the scripted user fails the test on any window shown
+}
+
+// The sheet a control lies on.
+ui::TabSheet& SheetOf(ui::Control& c) {
+    ui::Control* sheet = &c;
+    while (sheet->Type() != ui::ControlType::TabSheet)
+        sheet = sheet->Parent();
+    return *static_cast<ui::TabSheet*>(sheet);
+}
+
+// Turns the display to a sheet, through the top page and the inner page control that hold it.
+void Turn(TCropDisplayBase& d, ui::TabSheet& sheet) {
+    ui::Control* top = &sheet;
+    while (top->Parent() != &d.CropPages)
+        top = top->Parent();
+    ASSERT_TRUE(d.CropPages.SelectTab(static_cast<ui::TabSheet*>(top)->PageIndex()));
+    if (top != &sheet) {
+        ASSERT_TRUE(sheet.Owner().SelectTab(sheet.PageIndex()));
+    }
 }
 
 // Everything in a folder, file by file.
@@ -265,6 +289,14 @@ TEST_F(CropDisplay, OpeningAndClosingChangesOnlyWhatTheDisplayDerives) {
             ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(2));
             ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetSalinity.PageIndex()));
             d.SpinECe.ClickUp();
+            // The explanations only show and hide.
+            for (const TCropDisplayBase::PopUp& p : d.PopUps()) {
+                Turn(d, SheetOf(*p.Open));
+                if (p.Open->CanUserAct()) {
+                    EXPECT_TRUE(p.Open->Click());
+                    EXPECT_TRUE(p.Close->Click());
+                }
+            }
         });
         ModelState expected = before;
         const rep_Crop& c = Crop;
@@ -319,6 +351,204 @@ TEST_F(CropDisplay, DegreeDaysBeyondTheTemperatureRecordGiveTheSharedErrorAndThe
             EXPECT_FALSE(d.SowingDateLabel.Caption().empty());
         });
     }
+}
+
+TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
+    for (bool forage : {false, true}) {
+        UseCrop("Generic.CRO");
+        if (forage) Crop.CropKind = CropKindForage;
+        // A profile that holds the roots above Zmax, so that Smax also shows the adjusted pattern.
+        SoilProfile.ProfileRootLimit = Crop.Zmax / 2;
+        std::map<std::string, std::string> english;
+        for (int language : {0, 1}) {
+            Language = language;
+            const std::string close = language == 1 ? "fermer" : "close";
+            Look(forage ? "DisplayCropPlusMenu" : "DisplayCropForm", [&](TCropDisplayBase& d) {
+                ASSERT_TRUE(d.RadioAllParam.Click());
+                struct Case {
+                    ui::TabSheet* Sheet;
+                    ui::Button* Open;
+                    ui::Control* Panel;
+                    ui::Button* Close;
+                };
+                std::vector<Case> cases;
+                for (const TCropDisplayBase::PopUp& p : d.PopUps()) {
+                    ui::Control* panel = p.Panel ? static_cast<ui::Control*>(p.Panel) : p.Group;
+                    cases.push_back({&SheetOf(*p.Open), p.Open, panel, p.Close});
+                }
+                cases.push_back({&d.TabSheetExtract, &d.SmaxButton, &d.SmaxPanel, &d.CloseSmax});
+                cases.push_back(
+                    {&d.SheetBiomassAffected, &d.EffectButton, &d.DisplayEffectsPanel, &d.CloseESFPanel});
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(c.Open->Name + (language ? " fr" : " en"));
+                    EXPECT_FALSE(c.Panel->Visible) << "every showing starts with the panels closed";
+                    Turn(d, *c.Sheet);
+                    if (c.Open == &d.BitBtnAdjPaternON) {
+                        ASSERT_TRUE(d.SmaxButton.Click());
+                    }
+                    ASSERT_TRUE(c.Open->Click());
+                    EXPECT_TRUE(c.Panel->Visible);
+                    EXPECT_TRUE(c.Close->CanUserAct());
+                    EXPECT_EQ(c.Close->Caption(), close);
+                    EXPECT_FALSE(c.Open->Caption().empty());
+                    if (language == 0)
+                        english[c.Open->Name] = c.Open->Caption();
+                    else
+                        EXPECT_NE(c.Open->Caption(), english[c.Open->Name]) << "the button speaks French";
+                    ASSERT_TRUE(c.Close->Click());
+                    EXPECT_FALSE(c.Panel->Visible);
+                    if (c.Open == &d.BitBtnAdjPaternON) {
+                        ASSERT_TRUE(d.CloseSmax.Click());
+                    }
+                }
+                // Smax brings the pattern of the cut-short root zone along, and takes it away again.
+                Turn(d, d.TabSheetExtract);
+                EXPECT_TRUE(d.PanelSLrestrictedTris.Visible);
+                ASSERT_TRUE(d.SmaxButton.Click());
+                EXPECT_TRUE(d.SmaxPanelAdj.Visible);
+                ASSERT_TRUE(d.CloseSmax.Click());
+                EXPECT_FALSE(d.SmaxPanelAdj.Visible);
+                // The fertility details bring their two tabs along.
+                Turn(d, d.SheetBiomassAffected);
+                ASSERT_TRUE(d.EffectButton.Click());
+                EXPECT_TRUE(d.TabSFKs.TabVisible);
+                EXPECT_TRUE(d.TabSheetParam.TabVisible);
+                ASSERT_TRUE(d.SFPageControl.SelectTab(d.TabSFKs.PageIndex()));
+                ASSERT_TRUE(d.CloseESFPanel.Click());
+                EXPECT_FALSE(d.TabSFKs.TabVisible);
+                EXPECT_EQ(d.SFPageControl.ActivePage(), &d.TabSFCC);
+                // Showing the CO2 relation puts the legend away.
+                Turn(d, d.CWPtabsheet);
+                ASSERT_TRUE(d.BitBtnOpenLegend.Click());
+                ASSERT_TRUE(d.RadioWPCO2.Click());
+                EXPECT_FALSE(d.GroupBoxLegend.Visible);
+                // Leave one open: the next showing must close it.
+                Turn(d, d.TabSheetRoot);
+                ASSERT_TRUE(d.ZminButton.Click());
+                if (!forage) {
+                    // The annual window also explains ageing from the title of its row.
+                    Turn(d, d.TabSheetKc);
+                    ASSERT_TRUE(d.Label593.Click());
+                    EXPECT_TRUE(d.AgeingPanel.Visible);
+                }
+            });
+        }
+    }
+}
+
+TEST_F(CropDisplay, TheLimitedSetHidesTheRootExplanationsAndAConstantDepthHasNone) {
+    UseCrop("Generic.CRO");
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_FALSE(d.ZminButton.Visible);
+        EXPECT_FALSE(d.ShapeRootButton.Visible);
+        EXPECT_TRUE(d.ButtonRootzoneExpansion.Visible);
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        EXPECT_TRUE(d.ZminButton.Visible);
+        EXPECT_TRUE(d.ShapeRootButton.Visible);
+    });
+    Crop.Zmin = 0.30;
+    Crop.Zmax = 0.304; // the same depth in whole centimetres
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&d.ZminButton), static_cast<ui::Control*>(&d.ShapeRootButton),
+              static_cast<ui::Control*>(&d.ButtonRootzoneExpansion),
+              static_cast<ui::Control*>(&d.ShapeLZmax)})
+            EXPECT_FALSE(c->Visible) << c->Name;
+        EXPECT_TRUE(d.PanelCtZr.Visible);
+    });
+}
+
+bool Within(const ui::Control& mark, const ui::Control& chart) {
+    return mark.Left >= chart.Left && mark.Left + mark.Width <= chart.Left + chart.Width;
+}
+
+TEST_F(CropDisplay, FloweringAndYieldFormationMarksFollowTheCropKind) {
+    UseCrop("Generic.CRO");
+    const int F = Crop.DaysToFloweringStart, M = Crop.DaysToMaturity;
+    ASSERT_GT(M, F);
+    Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+        // Fruit/grain: flowering is a period that starts where the vegetative bar ends and the yield
+        // formation bar starts, in proportion to the cycle.
+        const int x0 = d.ShapeStartFlowering.Left;
+        EXPECT_NEAR(x0 - d.ShapeFlowerTuber.Left, 417.0 * F / M, 1.0);
+        EXPECT_EQ(d.ShapeFlowerTuber.Left + d.ShapeFlowerTuber.Width - 1, x0);
+        EXPECT_EQ(d.ShapeYF.Left, x0);
+        EXPECT_EQ(d.ShapeEYF.Left, d.ShapeYF.Left + d.ShapeYF.Width - 1);
+        EXPECT_EQ(d.ShapeFlowering.ShapeType, ui::stRectangle);
+        EXPECT_TRUE(d.ShapeEndFlowering.Visible);
+        EXPECT_EQ(d.ShapeEndFlowering.Left, d.ShapeFlowering.Left + d.ShapeFlowering.Width - 1);
+        EXPECT_LE(d.ShapeEYF.Left, d.ShapeFlowerTuber.Left + 417);
+        EXPECT_TRUE(Within(d.ShapeDurFlor1, d.ChartCCHI));
+        EXPECT_TRUE(Within(d.ShapeNrDaysHI, d.ChartCCHI));
+        EXPECT_GT(d.ShapeNrDaysHI.Width, d.ShapeDurFlor1.Width)
+            << "the harvest index builds up beyond flowering";
+        // The canopy stages as bars on their rows: each later stage reaches further.
+        EXPECT_LT(d.ShapeEmergence.Width, d.ShapeFullCanopy.Width);
+        EXPECT_LT(d.ShapeFullCanopy.Width, d.ShapeSenescence.Width);
+        EXPECT_LE(d.ShapeSenescence.Width, d.ShapeSeason.Width);
+        EXPECT_TRUE(d.ShapeLZmax.Visible);
+        EXPECT_TRUE(Within(d.ShapeLZmax, d.ChartRoot));
+    });
+    Crop.CropKind = CropKindRootTuber;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_EQ(d.ShapeFlowering.ShapeType, ui::stCircle) << "yield formation starts on a day";
+        EXPECT_EQ(d.ShapeFlowering.Left + 5, d.ShapeStartFlowering.Left);
+        EXPECT_FALSE(d.ShapeEndFlowering.Visible);
+        EXPECT_TRUE(d.ShapeDurFlor1.Visible);
+    });
+    // Harvested before flowering: no yield formation to mark, and no pollination to judge (the
+    // flowering days lie past the temperatures of the cycle, which once gave the degree-day error).
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.DaysToFloweringStart = M + 5;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        for (ui::Control* c :
+             {&d.ShapeYF, &d.ShapeEYF, &d.ShapeFlowering, &d.ShapeNrDaysHI, &d.ShapeDurFlor1})
+            EXPECT_FALSE(c->Visible) << c->Name;
+        EXPECT_TRUE(d.LabelToEarlyHarvested.Visible);
+    });
+}
+
+TEST_F(CropDisplay, SalinityScaleAndCycleMarks) {
+    UseCrop("Generic.CRO");
+    for (int upper : {12, 31}) {
+        Crop.ECeLower = 2;
+        Crop.ECeUpper = upper;
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            const int T = upper == 12 ? 25 : 35;
+            EXPECT_EQ(rt::Trim(d.LabelECetop2.Caption()), std::to_string(T));
+            EXPECT_TRUE(d.ShapeEC[0].Visible);
+            EXPECT_TRUE(d.ShapeEC[1].Visible);
+            EXPECT_EQ(d.ShapeEC[2].Visible, upper == 31) << "the 30 tick once the scale passes 30";
+            EXPECT_FALSE(d.ShapeEC[3].Visible);
+            EXPECT_NEAR(d.ShapeEC[0].Left - d.ImageSalt.Left, d.ImageSalt.Width * 10.0 / T, 1.0);
+            EXPECT_NEAR(d.ShapeECemin.Left - d.ImageSalt.Left, d.ImageSalt.Width * 2.0 / T, 1.0);
+            EXPECT_NEAR(d.ShapeECemax.Left - d.ImageSalt.Left, d.ImageSalt.Width * 1.0 * upper / T, 1.0);
+            EXPECT_EQ(d.ShapeSalt.Left + d.ShapeSalt.Width, d.ShapeECemin.Left) << "no stress below ECemin";
+            EXPECT_TRUE(Within(d.ShapeECe, d.ImageCCxSalt));
+        });
+    }
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        const rep_Crop& c = Crop;
+        // The cycle on the degree-days of the whole temperature record, then of the cycle itself.
+        ASSERT_TRUE(d.RadioRangeFile1.Checked());
+        EXPECT_TRUE(d.ShapeCycle1.Visible);
+        EXPECT_TRUE(Within(d.ShapeCycle1, d.ChartGDD));
+        EXPECT_LT(d.ShapeCycle1.Width, d.ChartGDD.Width);
+        ASSERT_TRUE(d.CropPages.SelectTab(d.SheetMode.PageIndex()));
+        ASSERT_TRUE(d.RadioRangeCycle1.Click());
+        EXPECT_EQ(d.ShapeCycle1.Left, d.ChartGDD.Left);
+        EXPECT_EQ(d.ShapeCycle1.Width, d.ChartGDD.Width);
+        // The months of the cycle are marked under the variation between years.
+        int day, month, year;
+        DayNumberToDate(c.FirstCropDay, day, month, year);
+        EXPECT_EQ(d.ShapeGC[month - 1].Brush.Color, ui::clGreen);
+        DayNumberToDate(c.FirstCropDay - 40, day, month, year);
+        EXPECT_EQ(d.ShapeGC[month - 1].Brush.Color, ui::clSilver);
+        // Waterlogged from saturation down to the anaerobiotic point, 10 pixels a vol %.
+        EXPECT_EQ(d.ShapeAnaero.Left - d.ShapeSatScale.Left, 10 * c.AnaerobicPoint);
+        EXPECT_EQ(d.ShapeWaterlogging.Width, 10 * c.AnaerobicPoint + 1);
+    });
 }
 
 } // namespace

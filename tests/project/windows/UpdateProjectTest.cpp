@@ -7,6 +7,7 @@
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
@@ -256,6 +257,22 @@ TEST_F(ProjectUpdate, TheExchangeRefitsThePeriodsOfEveryRunAcrossTheYearEnd) {
     LoadProjectRun(DataPath + "Wageningen.PRM", 2);
     EXPECT_EQ(CropFile, "GenericGDD.CRO");
     EXPECT_EQ(SWCIniFile, KeepSWCName);
+}
+
+TEST_F(ProjectUpdate, TheCropOfTheShownRunOpensItsDisplay) {
+    LoadExample();
+    Show("PRM", [&] {
+        bool shown = false;
+        user.OnModal("DisplayCropForm", [&shown](ui::Form& f) {
+            shown = true;
+            EXPECT_EQ(static_cast<TCropDisplayBase&>(f).FileNameEdit.Text(), CropFile);
+            ASSERT_TRUE(static_cast<TCropDisplayBase&>(f).OkButton.Click());
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->LabelCropFile.Click());
+        EXPECT_TRUE(shown);
+        ASSERT_TRUE(w->CancelButton.Click());
+    });
 }
 
 } // namespace
