@@ -50,6 +50,12 @@ bool DirectoryListBox::Inside(const std::string& path) const {
     return Resolved(path).rfind(root_, 0) == 0;
 }
 
+std::string DirectoryListBox::FromRoot() const {
+    if (root_.empty()) return directory_;
+    const std::string dir = Resolved(directory_);
+    return dir.rfind(root_, 0) == 0 ? dir.substr(root_.size()) : std::string();
+}
+
 void DirectoryListBox::SetRoot(const std::string& folder) {
     root_ = folder.empty() ? std::string() : Resolved(folder);
     SetDirectory(directory_.empty() ? root_ : directory_);

@@ -41,6 +41,8 @@ public:
     void SetRoot(const std::string& folder);
     // Whether a file or folder lies inside the Root once links are followed (always without a Root).
     bool Inside(const std::string& path) const;
+    // Directory as seen from the Root ("" at the Root, "1992/" below it); Directory itself without a Root.
+    std::string FromRoot() const;
     void Update();
     // User: opens item `index` (as a double click on it).
     bool OpenItem(int index);

@@ -531,10 +531,7 @@ void TImportClimMenu::ListFiles() {
     for (size_t i = 0; i < list.Files.size(); ++i)
         FileImportStringGrid.Cells(0, static_cast<int>(i) + 1) = list.Files[i];
     // The folder shown from the import folder on, as the person moved into it.
-    const std::string& root = DirectoryListBoxINPUT.Root();
-    const std::string& dir = DirectoryListBoxINPUT.Directory();
-    LabelFolderName.SetCaption("IMPORT/" +
-                               (dir.rfind(root, 0) == 0 ? dir.substr(root.size()) : std::string()));
+    LabelFolderName.SetCaption("IMPORT/" + DirectoryListBoxINPUT.FromRoot());
 }
 
 void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {
