@@ -595,7 +595,7 @@ void TImportClimMenu::OpenCodeBox(int Column) {
     ui::StringGrid* held = ChoiceGridOf(ClimateFileImport.ColumnCodes[static_cast<size_t>(Column - 1)], row);
     for (ui::StringGrid* g : {&StringGridTemp, &StringGridHum, &StringGridETo, &StringGridWind,
                               &StringGridRad, &StringGridRain, &StringGridNA}) {
-        g->SetRow(g == held ? row : 1);
+        g->SetRow(g == held ? row : 0); // no row of the other grids is chosen
     }
     GroupBoxCode.Visible = true;
     ShowAll();

@@ -201,6 +201,7 @@ TEST_F(ImportWindow, SevenChoiceGridsOfferEveryParameterOfTheirKind) {
             ASSERT_TRUE(w.StringGridClimParam.SelectCell(1, 0));
             EXPECT_FALSE(w.StringGridClimParam.Visible);
             EXPECT_EQ(w.StringGridTemp.Row(), 6);
+            EXPECT_EQ(w.StringGridHum.Row(), 0) << "no parameter of the other grids is shown chosen";
             EXPECT_THAT(w.GroupBoxCode.Caption(), HasSubstr("1"));
             test::ExpectUsableLayout(w, language == 1 ? "French choice box" : "English choice box");
             w.BitBtnClList.Click();
