@@ -17,6 +17,7 @@
 #include "support/ScriptedUser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -363,6 +364,72 @@ TEST_F(ImportWindow, TheStationsYearlyFilesWithFlaggedDaysAndAYearThatStopsEarly
     EXPECT_EQ(Values("DATA/WAG1990.PLU")[16], 0.9);
     EXPECT_EQ(Values("DATA/WAG1991.Tnx").size(), 243u);
     EXPECT_EQ(Values("DATA/WAG1991.ETo").size(), 243u);
+}
+
+TEST_F(ImportWindow, EveryKindOfParameterInItsUnitsReachesTheSeries) {
+    // One day, 1 July 2005 at 45 degN and 100 m; the day record as converted by hand.
+    struct Case {
+        const char* file;
+        const char* line;
+        std::vector<int> codes;
+        std::vector<std::pair<int, double>> day; // slot of the day record, value in its unit
+        double rain;
+    };
+    const std::vector<Case> cases = {
+        {"FAHRENHEIT.TXT",
+         "86.0 59.0 90 40 172.8 11.5 0.5",
+         {111, 113, 201, 203, 302, 401, 602},
+         {{cdTmax, 30.0},
+          {cdTmin, 15.0},
+          {cdRHmax, 90.0},
+          {cdRHmin, 40.0},
+          {cdWind, 2.0},
+          {cdSunHours, 11.5}},
+         12.7},
+        {"DEWPOINT.TXT",
+         "30.0 15.0 12.0 6.5617 2500 10.0",
+         {101, 103, 210, 304, 423, 601},
+         {{cdTmax, 30.0}, {cdTmin, 15.0}, {cdTdew, 12.0}, {cdWind, 6.5617 * 0.3048}, {cdRs, 25.0}},
+         10.0},
+        {"NETRAD.TXT",
+         "30.0 15.0 10.5 3.888 200 0.0",
+         {101, 103, 225, 303, 432, 601},
+         {{cdTmax, 30.0},
+          {cdTmin, 15.0},
+          {cdEact, 10.5 * 0.133322},
+          {cdWind, 3.888 * 0.5144},
+          {cdRn, 200 * 0.0864}},
+         0.0},
+    };
+    for (const Case& c : cases)
+        folder.Write(std::string("IMPORT/") + c.file, std::string(c.line) + "\r\n");
+    Run([&](TImportClimMenu& w) {
+        for (const Case& c : cases) {
+            Pick(w, c.file);
+            Assign(w, c.codes);
+            Range(w, 1, 7, 2005, 1, 7, 2005);
+            w.PageControlImport.SelectTab(3);
+            Type(w.AltitudeEdit, "100");
+            w.RadioDecimal.Click();
+            Type(w.LatDegDecEdit, "45");
+            w.PageControlImport.SelectTab(4);
+            EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked())
+                << c.file << w.InfoRainFile.Caption() << w.InfoTempFile.Caption() << w.InfoEToFile.Caption();
+            w.CreateButton.Click();
+        }
+    });
+    for (const Case& c : cases) {
+        const std::string name =
+            std::string("DATA/") + std::string(c.file).substr(0, std::strlen(c.file) - 4);
+        RepClimateDay day = UndefinedClimateDay();
+        for (const auto& slot : c.day)
+            day[static_cast<size_t>(slot.first)] = slot.second;
+        const double eto = DailyETo(182, day, {.Altitude = 100, .Latitude = 45.0});
+        EXPECT_NEAR(Values(name + ".ETo").at(0), eto, 0.051) << c.file;
+        EXPECT_GT(eto, 3.0) << c.file;
+        EXPECT_DOUBLE_EQ(Values(name + ".PLU").at(0), c.rain) << c.file;
+        EXPECT_NE(folder.Read(name + ".Tnx").find("      15.0      30.0"), std::string::npos) << c.file;
+    }
 }
 
 TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
