@@ -34,7 +34,7 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
         w.FormActivate(w);
         ASSERT_TRUE(w.FileImportStringGrid.SetRow(1));
         w.FileImportStringGridDblClick(w);
-        const int codes[] = {999, 999, 421, 103, 101, 221, 301, 601};
+        const int codes[] = {999, 999, 421, 103, 101, 221, 999, 601}; // the wind estimated
         for (int c = 0; c < 8; ++c)
             AssignParameterToColumn(ClimateFileImport, c + 1, codes[c]);
         // Two days at the station: temperature and ETo can be made, rain (a day missing) cannot.

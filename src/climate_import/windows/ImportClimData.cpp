@@ -176,6 +176,9 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelWindHeight.SetBounds(12, 176, 0, 0);
     EditU2height.SetBounds(312, 172, 70, 21);
     ButtonMissingData.SetBounds(12, 208, 370, 28);
+    LabelEstimate1.SetBounds(24, 242, 0, 0);
+    LabelEstimate2.SetBounds(24, 260, 0, 0);
+    LabelEstimate3.SetBounds(24, 278, 0, 0);
 
     PanelCoeffMissingData.SetBounds(392, 8, 372, 304);
     GroupBoxKRs.SetBounds(6, 4, 360, 52);
@@ -1036,6 +1039,24 @@ void TImportClimMenu::ShowFeasibility() {
     } else {
         LabelDirect.SetCaption(f.Error1 + " -" + f.Error2);
     }
+    // Only the coefficients that stand in for a missing input are offered; with ETo read from the file, or
+    // not to be had, all of them are.
+    const EToMethodReport& m = f.Method;
+    GroupBoxTminCorr.Visible = !f.MethodDescribed || m.Humidity.NeedsEstimate;
+    GroupBoxU2.Visible = !f.MethodDescribed || m.Wind.NeedsEstimate;
+    GroupBoxKRs.Visible = !f.MethodDescribed || m.Radiation.NeedsEstimate;
+    // The boxes offered stand one below the other, the panel as tall as they need.
+    int top = 4;
+    for (ui::GroupBox* box : {&GroupBoxKRs, &GroupBoxTminCorr, &GroupBoxU2, &GroupBoxAngstrom}) {
+        if (!box->Visible) continue;
+        box->SetBounds(6, top, 360, box->Height);
+        top += box->Height + 4;
+    }
+    CloseButtonCoeffPanel.SetBounds(266, top, 100, 26);
+    PanelCoeffMissingData.SetBounds(392, 8, 372, top + 32);
+    LabelEstimate1.SetCaption(f.MethodDescribed ? m.Estimates[0] : "");
+    LabelEstimate2.SetCaption(f.MethodDescribed ? m.Estimates[1] : "");
+    LabelEstimate3.SetCaption(f.MethodDescribed ? m.Estimates[2] : "");
     LabelHumidity.SetCaption(f.MethodDescribed ? f.Method.Humidity.Info : "");
     LabelWind.SetCaption(f.MethodDescribed ? f.Method.Wind.Info : "");
     LabelRadiation.SetCaption(f.MethodDescribed ? f.Method.Radiation.Info : "");

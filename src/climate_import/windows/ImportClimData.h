@@ -96,6 +96,10 @@ public:
     ui::Label LabelWindHeight{&TabSheetETo, "LabelWindHeight"};
     ui::Edit EditU2height{&TabSheetETo, "EditU2height"};
     ui::Button ButtonMissingData{&TabSheetETo, "ButtonMissingData"};
+    // The ETo inputs that the coefficients stand in for ("- wind speed"), one a line.
+    ui::Label LabelEstimate1{&TabSheetETo, "LabelEstimate1"};
+    ui::Label LabelEstimate2{&TabSheetETo, "LabelEstimate2"};
+    ui::Label LabelEstimate3{&TabSheetETo, "LabelEstimate3"};
 
     // Coefficients that stand in for missing data, shown on demand.
     ui::Panel PanelCoeffMissingData{&TabSheetETo, "PanelCoeffMissingData"};

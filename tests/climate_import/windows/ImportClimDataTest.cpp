@@ -136,6 +136,8 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
         Type(w.LatDegDecEdit, "51.97");
         EXPECT_THAT(w.LabelDirect.Caption(), HasSubstr("computed"));
         EXPECT_THAT(w.LabelWind.Caption(), HasSubstr("available"));
+        EXPECT_EQ(w.LabelEstimate1.Caption(), "") << "every input has its column";
+        EXPECT_FALSE(w.GroupBoxU2.Visible || w.GroupBoxKRs.Visible || w.GroupBoxTminCorr.Visible);
 
         w.PageControlImport.SelectTab(4);
         EXPECT_EQ(w.EditRainFile.Text(), "WAGENINGEN");
@@ -332,6 +334,11 @@ TEST_F(ImportWindow, TheStationsYearlyFilesWithFlaggedDaysAndAYearThatStopsEarly
         Range(w, 1, 1, 1990, 31, 12, 1990);
         station(w);
         EXPECT_THAT(w.LabelWind.Caption(), HasSubstr("missing data"));
+        // The coefficients offered are those for the flagged days' humidity and wind, not radiation.
+        EXPECT_EQ(w.LabelEstimate1.Caption(), "- air humidity");
+        EXPECT_EQ(w.LabelEstimate2.Caption(), "- wind speed");
+        EXPECT_TRUE(w.GroupBoxTminCorr.Visible && w.GroupBoxU2.Visible);
+        EXPECT_FALSE(w.GroupBoxKRs.Visible);
         w.PageControlImport.SelectTab(4);
         EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked())
             << w.InfoRainFile.Caption() << w.InfoTempFile.Caption() << w.InfoEToFile.Caption();
