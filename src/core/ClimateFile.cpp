@@ -244,10 +244,11 @@ void CombinePeriods() {
     bool noOverlap = false;
     if (IsNone(EToFile) && IsNone(RainFile)) {
         ClimDataSetName = NoFileName;
-        ClimDataSetDescription = "Specify Climatic data when Running Selvanor";
+        ClimDataSetDescription = LangText("Specify Climatic data when Running Selvanor",
+                                          "Spécifier les données climatiques lors de l'exécution d'Selvanor");
         ClimRecord.SeriesKind = SeriesDaily;
-        ClimRecord.PeriodStartText = "any date";
-        ClimRecord.PeriodEndText = "any date";
+        ClimRecord.PeriodStartText = LangText("any date", "toute date");
+        ClimRecord.PeriodEndText = ClimRecord.PeriodStartText;
         ClimRecord.PeriodStartYear = 1901;
     } else {
         ClimDataSetName = "EToRainTempFile";

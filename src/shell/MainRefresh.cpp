@@ -121,7 +121,7 @@ void TMainMenu::ShowCurrentFiles() {
                                                   : "Sequence of " + runs + " runs");
     } else {
         ShowFile(ProjectFileText, ProjectDescrText, ProjectFile, ProjectDescription);
-        LabelTypeProject.SetCaption("Single project");
+        LabelTypeProject.SetCaption(LangText("Single project", "Projet simple"));
     }
 
     // 5. The simulation period, each text right of the one before.

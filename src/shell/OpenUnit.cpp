@@ -159,11 +159,12 @@ void TOpenMenu::FormActivate(ui::Control&) {
 
 void TOpenMenu::ComboBoxLanguageChange(ui::Control&) {
     Language = ComboBoxLanguage.ItemIndex() == 1 ? 1 : 0;
+    SetCaption(LangText(" Welcome", " Bienvenue"));
     LabelDate.SetCaption(LangText("August 2023", "Août 2023"));
     StartButton.Hint = LangText("Click to start", "Cliquer pour démarrer");
     CloseButton.Hint = LangText("Click to exit", "Cliquer pour sortir");
     AboutButton.SetCaption(LangText("About", "Info"));
-    StartButton.SetCaption("Start");
+    StartButton.SetCaption(LangText("Start", "Démarrer"));
     CloseButton.SetCaption(LangText("Exit", "Sortie"));
 }
 

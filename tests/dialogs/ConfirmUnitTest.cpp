@@ -124,7 +124,7 @@ TEST(ConfirmDialog, CaptionsInBothLanguagesAndTheCancelButtonOnlyForThreeWayQues
     Ask(user, "Enregistrer les modifications", "au Fichier de Culture ?", false, look);
     EXPECT_EQ(seen.Window, "  Confirmer");
     EXPECT_EQ(seen.Yes, "Oui");
-    EXPECT_EQ(seen.No, "No") << "the No button reads No in both languages";
+    EXPECT_EQ(seen.No, "Non");
     EXPECT_EQ(seen.Cancel, "Annuler");
     EXPECT_FALSE(seen.CancelShown);
 }

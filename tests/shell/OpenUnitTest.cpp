@@ -29,7 +29,7 @@ Labels Shown(const TOpenMenu& f) {
 }
 
 const Labels English = {"August 2023", "Click to start", "Click to exit", "About", "Start", "Exit"};
-const Labels French = {"Août 2023", "Cliquer pour démarrer", "Cliquer pour sortir", "Info", "Start",
+const Labels French = {"Août 2023", "Cliquer pour démarrer", "Cliquer pour sortir", "Info", "Démarrer",
                        "Sortie"};
 
 void ExpectLabels(const TOpenMenu& f, const Labels& want) {
@@ -118,10 +118,12 @@ TEST(StartWindow, ChoosingALanguageRelabelsTheWindowAndActivationGoesBackToEngli
     ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(1));
     EXPECT_EQ(Language, 1);
     ExpectLabels(*OpenMenu, French);
+    EXPECT_EQ(OpenMenu->Caption(), " Bienvenue");
     ExpectUsableLayout(*OpenMenu, "French");
     ASSERT_TRUE(OpenMenu->ComboBoxLanguage.Pick(0));
     EXPECT_EQ(Language, 0);
     ExpectLabels(*OpenMenu, English);
+    EXPECT_EQ(OpenMenu->Caption(), " Welcome");
 
     // The about box opens in the language chosen; coming back from it is an activation, which returns to
     // English without relabelling the window.

@@ -4,6 +4,7 @@
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ExportClim.h"
 #include "core/ClimateTotals.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "runtime/Numbers.h"
 
@@ -50,15 +51,12 @@ TClimMonthlyPanel::TClimMonthlyPanel(TClimatePagesForm& Form)
     }
     PanelMonths.SetBounds(64, 288, 480, 18);
     PanelMonths.BevelOuter = ui::bvNone;
-    static const char* const months[12] = {" Jan ", " Feb ", " Mar ", " Apr ", " May ", " Jun ",
-                                           " Jul ", " Aug ", " Sep ", " Oct ", " Nov ", " Dec "};
     for (int m = 0; m < 12; ++m) {
         ui::Label& l = LabelMonth[m];
         l.AutoSize = false;
         l.Alignment = ui::taCenter;
         l.Font.Style = 0;
         l.SetBounds(m * 40, 2, 40, 13);
-        l.SetCaption(months[m]);
     }
     for (ui::Shape* t : {&TickMark1, &TickMark2}) {
         t->SetBounds(64, 284, 1, 6);
@@ -128,6 +126,9 @@ void TClimMonthlyPanel::SetButtonCaptions() {
     ButtonCloseRainETo.SetCaption(LangText("Close", "Fermer"));
     LabelYear.SetCaption(LangText("year", "année"));
     GroupBoxCrop.SetCaption(LangText(" Crop ", " Culture "));
+    const std::array<std::string, 12> months = MonthAbbreviations(Language);
+    for (size_t m = 0; m < months.size(); ++m)
+        LabelMonth[m].SetCaption(" " + months[m] + " ");
 }
 
 void TClimMonthlyPanel::DisplayCropTemperatureThresholds(const std::string& ClimFileName) {

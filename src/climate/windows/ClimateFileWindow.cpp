@@ -60,8 +60,8 @@ std::string NoSeriesText(const std::string& Kind, const ClimNoFileTexts& Texts) 
 // The record of a series without file; its data kind is kept.
 void ClearSeriesRecord(rep_clim& Record) {
     Record.RecordCount = 0;
-    Record.PeriodStartText = "any date";
-    Record.PeriodEndText = "any date";
+    Record.PeriodStartText = LangText("any date", "toute date");
+    Record.PeriodEndText = Record.PeriodStartText;
     Record.PeriodStartYear = 1901;
 }
 

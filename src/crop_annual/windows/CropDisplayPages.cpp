@@ -1354,7 +1354,7 @@ void TCropDisplayBase::FillSelfThinning() {
     LabelSelfThinningYears(k);
     RadioPlotBrel.SetChecked(true);
     const bool present = Y != -9;
-    LabelSelfThinning.SetCaption(present ? LangText("Present", "Présent") : "None");
+    LabelSelfThinning.SetCaption(present ? LangText("Present", "Présent") : LangText("None", "Aucun"));
     PanelDeclinePresentBrel.Visible = present;
     PanelDeclinePresent.Visible = false;
     BiomassDeclinePercent = 85;

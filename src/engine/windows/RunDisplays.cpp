@@ -1436,7 +1436,7 @@ void TRunDisplays::ShowEnvironment() {
 
 std::string StressPercentText(double x) {
     if (x < -0.0001) return "X";
-    if (x <= 0.0001) return "none";
+    if (x <= 0.0001) return LangText("none", "aucun");
     return rt::Trim(rt::FormatReal(x, 5, 0)) + " %";
 }
 
@@ -1461,14 +1461,15 @@ void TRunDisplays::ShowStressLabels(const SeasonRunner& runner, double ColdStres
     for (size_t i = 0; i < Stresses.size(); ++i) {
         StressRow& st = Stresses[i];
         if (i < 6) {
-            st.Day->SetCaption(canopy ? StressPercentText(day[i]) : "none");
-            st.Day->Font.Color =
-                st.Day->Caption() == "none" || st.Day->Caption() == "X" ? ui::clNavy : ui::clRed;
+            st.Day->SetCaption(StressPercentText(canopy ? day[i] : 0.0));
+            st.Day->Font.Color = st.Day->Caption() == StressPercentText(0.0) || st.Day->Caption() == "X"
+                                     ? ui::clNavy
+                                     : ui::clRed;
         }
         // The season mean of early senescence is not kept.
         if (i == 2) continue;
         const long long m = rt::Round(mean[i]);
-        st.Season->SetCaption(m == 0 ? "none" : rt::IntToStr(m) + " %");
+        st.Season->SetCaption(m == 0 ? StressPercentText(0.0) : rt::IntToStr(m) + " %");
         st.Season->Font.Color = m == 0 ? ui::clNavy : ui::clRed;
     }
 }

@@ -299,7 +299,7 @@ void TRunMenu::DrawInputPicture(ui::Image& image, const char* en, const char* fr
 }
 
 void TRunMenu::SetRunCaptions() {
-    SetCaption("   Simulation run");
+    SetCaption(LangText("   Simulation run", "   Simulation"));
     LabelDayTitle.SetCaption(LangText("Next day:", "Jour suivant:"));
     GroupBoxStop.SetCaption(LangText(" Run until ", " Simuler jusqu'à "));
     RadioRun.SetCaption(LangText("to end of simulation  ", "fin de la simulation"));
@@ -379,7 +379,7 @@ void TRunMenu::ShowRunButtonCaption() {
     RunState = state;
     switch (state) {
     case RunStateNotStarted:
-        ContinueButton.SetCaption("START");
+        ContinueButton.SetCaption(LangText("START", "DÉMARRER"));
         break;
     case RunStateRunning:
         ContinueButton.SetCaption(LangText("CONTINUE", "CONTINUER"));
@@ -836,7 +836,7 @@ void TRunMenu::UpdateButtonClick(ui::Control&) {
     }
     // The stresses of the stop day, as the run shows them.
     auto stress = [](long long percent) {
-        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : std::string("none");
+        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : std::string(LangText("none", "aucun"));
     };
     UpdateSimForm->LabelSFstress.SetCaption(stress(runner_->Biomass().DayFertilityStress));
     UpdateSimForm->LabelSaltstress.SetCaption(

@@ -425,9 +425,10 @@ void TUpdateSimForm::InitUpdateWindow() {
     LabelCCDayi.SetCaption(rt::Trim(DayNumberToText(UpdateDayNr)));
 
     // Stresses: none in navy, a stress in red; the weed connectors only with weeds.
+    const std::string none = LangText("none", "aucun");
     for (ui::Label* l : {&LabelSFstress, &LabelSaltstress, &LabelWeedstress})
-        l->Font.Color = rt::Trim(l->Caption()) == "none" ? ui::clNavy : ui::clRed;
-    const bool weeds = rt::Trim(LabelWeedstress.Caption()) != "none";
+        l->Font.Color = rt::Trim(l->Caption()) == none ? ui::clNavy : ui::clRed;
+    const bool weeds = rt::Trim(LabelWeedstress.Caption()) != none;
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&ShapeWeedInfo1, &ShapeWeedInfo2, &ShapeWeedInfo3,
                                              &ShapeWeedInfo4, &PanelWeedInfo, &LabelWeedInfo})

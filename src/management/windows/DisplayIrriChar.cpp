@@ -7,6 +7,7 @@
 #include "dialogs/CropTemperatures.h"
 #include "management/IrrigationFile.h"
 #include "management/windows/IrriDrawings.h"
+#include "management/windows/IrriMethodInfo.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -110,12 +111,6 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     LabelInfoHeadings.SetBounds(16, 66, 0, 13);
     LabelInfoMethods.SetBounds(110, 66, 0, 13);
     LabelInfoValues.SetBounds(560, 66, 0, 13);
-    LabelInfoHeadings.SetCaption("Sprinkler :\nSurface :\n\n\n\n\nDrip :\n");
-    LabelInfoMethods.SetCaption("- Sprinkler irrigation \n- Basin irrigation \n- Border irrigation \n"
-                                "- Furrow irrigation (every furrow), narrow bed \n"
-                                "- Furrow irrigation (every furrow), wide bed \n"
-                                "- Furrow irrigation (alternated furrows) \n"
-                                "- Trickle/Drip - Micro irrigation \n- Subsurface ");
     LabelInfoValues.SetCaption("100\n100\n100\n60 - 100\n40 - 60\n30 - 50\n15 - 40\n0");
     CloseInfoMethodPanelButton.SetBounds(740, 180, 90, 25);
 
@@ -260,6 +255,8 @@ void TDisplayIrriForm::SetDisplayIrriCaptions() {
     InfoButton.SetCaption("Info ?");
     LabelInfoTitle.SetCaption(t(" indicative values ", " valeurs indicatives "));
     LabelInfoMethod.SetCaption(t("Irrigation Method", "Méthode d'irrigation"));
+    LabelInfoHeadings.SetCaption(IrriMethodInfoHeadingLines());
+    LabelInfoMethods.SetCaption(IrriMethodInfoMethodLines());
     LabelInfoSurface.SetCaption(t("Soil surface\nwetted\n % ", "Surface du sol\nhumectée\n % "));
     CloseInfoMethodPanelButton.SetCaption(t("Close", "Fermer"));
     LabelEventsTitle.SetCaption(t("Irrigation events", "Applications d'irrigation"));
@@ -430,8 +427,9 @@ void TDisplayIrriForm::FillRuleGrid() {
 void TDisplayIrriForm::ShowNetRequirement() {
     const int depletion = ProgramSettings.NetIrriDepletion;
     LabelPercRAW.SetCaption(" " + rt::Trim(rt::FormatInt(depletion, 6)) + " % RAW");
-    ShowDepletionMarkers(
-        {InetGauge, ShapeLeafExpansion, LabelLeafExpansion, LabelRemaining1, LabelRemaining2}, depletion);
+    ShowDepletionMarkers({InetGauge, ShapeLeafExpansion, LabelLeafExpansion, LabelRemaining1, LabelRemaining2,
+                          LabelInetFCText, LabelInetThreshold},
+                         depletion);
 }
 
 void TDisplayIrriForm::ShowReferenceTexts() {

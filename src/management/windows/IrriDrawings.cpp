@@ -111,7 +111,10 @@ void ShowDepletionMarkers(const DepletionMarkers& Markers, int Depletion) {
     const double pSto = Crop.PStomataUpper;
     const double fraction = pSto > 0.0 ? std::clamp(Crop.PExpansionUpper / pSto, 0.0, 1.0) : 0.0;
     Markers.LeafExpansion.Top = top + RoundInt(fraction * height);
-    Markers.LeafExpansionText.Top = Markers.LeafExpansion.Top - 7;
+    // The words follow the mark, but at either end of the reservoir they step aside for its captions.
+    const int highest = Markers.TopCaption.Top + Markers.TopCaption.Height + 1;
+    const int lowest = Markers.BottomCaption.Top - Markers.LeafExpansionText.Height - 1;
+    Markers.LeafExpansionText.Top = std::max(std::min(Markers.LeafExpansion.Top - 7, lowest), highest);
     CentreOn(Markers.Remaining1, top + RoundInt(Depletion / 100.0 * height));
     Markers.Remaining2.Top = std::min(Markers.Remaining1.Top + Markers.Remaining1.Height,
                                       top + height - Markers.Remaining2.Height);

@@ -38,6 +38,10 @@ struct DepletionMarkers {
     ui::Label& LeafExpansionText;
     ui::Label& Remaining1;
     ui::Label& Remaining2;
+    // The captions at the top (field capacity) and bottom (stomatal closure) of the reservoir, which the
+    // threshold's words must not run into.
+    const ui::Label& TopCaption;
+    const ui::Label& BottomCaption;
 };
 // Fills the reservoir down to the allowable depletion (% RAW) and places the marks of the crop's
 // threshold for leaf expansion and of the water that remains.

@@ -1,5 +1,6 @@
 // The irrigation editor: layout, wiring and captions.
 #include "management/windows/IrriUnit.h"
+#include "management/windows/IrriMethodInfo.h"
 
 #include "core/Global.h"
 #include "runtime/Numbers.h"
@@ -13,22 +14,9 @@ namespace {
 constexpr int PageWidth = 876;
 constexpr int PageHeight = 472;
 
-// Indicative wetted surface by method: heading, method, percentage.
-struct InfoRow {
-    const char* Heading;
-    const char* Method;
-    const char* Wetted;
-};
-constexpr std::array<InfoRow, 8> InfoRows{{
-    {"Sprinkler :", "- Sprinkler irrigation ", "100"},
-    {"Surface :", "- Basin irrigation ", "100"},
-    {"", "- Border irrigation ", "100"},
-    {"", "- Furrow irrigation (every furrow), narrow bed ", "60 - 100"},
-    {"", "- Furrow irrigation (every furrow), wide bed ", "40 - 60"},
-    {"", "- Furrow irrigation (alternated furrows) ", "30 - 50"},
-    {"Drip :", "- Trickle/Drip - Micro irrigation ", "15 - 40"},
-    {"", "- Subsurface ", "0"},
-}};
+// Indicative wetted surface (%) of the methods of IrriMethodInfoRows.
+constexpr std::array<const char*, 8> InfoWetted{"100",     "100",     "100",     "60 - 100",
+                                                "40 - 60", "30 - 50", "15 - 40", "0"};
 
 void Items(ui::ComboBox& box, std::vector<std::string> items) {
     const int index = box.ItemIndex();
@@ -117,7 +105,7 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelInfoSurface2.SetBounds(560, 34, 0, 13);
     LabelInfoSurface3.SetBounds(560, 48, 0, 13);
     CloseInfoMethodPanelButton.SetBounds(740, 180, 90, 25);
-    for (size_t i = 0; i < InfoRows.size(); ++i) {
+    for (size_t i = 0; i < InfoWetted.size(); ++i) {
         const int top = 66 + 14 * static_cast<int>(i);
         const std::string n = std::to_string(i + 1);
         auto& heading = *InfoRowLabels.emplace_back(
@@ -129,9 +117,7 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
         heading.SetBounds(16, top, 0, 13);
         method.SetBounds(110, top, 0, 13);
         wetted.SetBounds(560, top, 0, 13);
-        heading.SetCaption(InfoRows[i].Heading);
-        method.SetCaption(InfoRows[i].Method);
-        wetted.SetCaption(InfoRows[i].Wetted);
+        wetted.SetCaption(InfoWetted[i]);
     }
 
     // Events page.
@@ -449,6 +435,10 @@ void TIrrigationMenu::SetCaptions() {
     InfoButton.SetCaption("Info ?");
     LabelInfoTitle.SetCaption(t(" indicative values ", " valeurs indicatives "));
     LabelInfoMethod.SetCaption(t("Irrigation Method", "Méthode d'irrigation"));
+    for (size_t i = 0; i < IrriMethodInfoRows.size(); ++i) {
+        InfoRowLabels[3 * i]->SetCaption(IrriMethodInfoHeading(i));
+        InfoRowLabels[3 * i + 1]->SetCaption(IrriMethodInfoMethod(i));
+    }
     LabelInfoSurface1.SetCaption(t("Soil surface", "Surface du sol"));
     LabelInfoSurface2.SetCaption(t("wetted", "humectée"));
     LabelInfoSurface3.SetCaption(" % ");
@@ -580,5 +570,5 @@ void TIrrigationMenu::SetCaptions() {
     LabelTypeTitle.SetCaption("Type:");
     CancelButton.SetCaption(t("Cancel", "Annuler"));
     SaveButton.SetCaption(t("Main Menu", "Menu Principal"));
-    SaveDiskButton.SetCaption(t("Save on disk", "Enregistrer sous"));
+    SaveDiskButton.SetCaption(t("Save on disk", "Enregistrer"));
 }

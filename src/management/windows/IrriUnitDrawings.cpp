@@ -20,9 +20,9 @@ int RoundInt(double x) {
 } // namespace
 
 void TIrrigationMenu::ShowNetRequirementMarkers() {
-    ShowDepletionMarkers(
-        {InetGauge, ShapeLeafExpansion, LabelLeafExpansion, LabelRemaining1, LabelRemaining2},
-        WorkAllowableDepletion);
+    ShowDepletionMarkers({InetGauge, ShapeLeafExpansion, LabelLeafExpansion, LabelRemaining1, LabelRemaining2,
+                          LabelInetFCText, LabelInetThreshold},
+                         WorkAllowableDepletion);
 }
 
 void TIrrigationMenu::ThresholdButtonClick(ui::Control&) {

@@ -240,7 +240,9 @@ void TIrrigationMenu::ApplyMode(int Mode) {
         break;
     }
     LabelIrriMode.SetCaption(IrrigationModeText(Mode));
-    if (Mode != ModeRainfed) SaveDiskButton.SetCaption(HasFile() ? "Save as" : "Save on disk");
+    if (Mode != ModeRainfed)
+        SaveDiskButton.SetCaption(HasFile() ? LangText("Save as", "Enregistrer sous")
+                                            : LangText("Save on disk", "Enregistrer"));
 }
 
 void TIrrigationMenu::ModeButtonClick(ui::Control&) {

@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "management/windows/DisplayOffChar.h"
+#include "management/windows/IrriMethodInfo.h"
 #include "runtime/Numbers.h"
 
 TOffSeasonForm* OffSeasonForm = nullptr;
@@ -86,13 +87,6 @@ TOffSeasonForm::TOffSeasonForm() : ui::Form("OffSeasonForm") {
     LabelInfoMethods.SetBounds(110, 56, 0, 13);
     LabelInfoValues.SetBounds(420, 56, 0, 13);
     CloseInfoMethodPanelButton.SetBounds(620, 224, 90, 25);
-    // The table of indicative values is the same in both languages.
-    LabelInfoKinds.SetCaption("Sprinkler :\nSurface :\n\n\n\n\nDrip :\n");
-    LabelInfoMethods.SetCaption("- Sprinkler irrigation \n- Basin irrigation \n- Border irrigation \n"
-                                "- Furrow irrigation (every furrow), narrow bed \n"
-                                "- Furrow irrigation (every furrow), wide bed \n"
-                                "- Furrow irrigation (alternated furrows) \n"
-                                "- Trickle/Drip - Micro irrigation \n- Subsurface ");
     LabelInfoValues.SetCaption("100\n100\n100\n60 - 100\n40 - 60\n30 - 50\n30 - 40\n0");
 
     // Button bar.
@@ -166,6 +160,8 @@ void TOffSeasonForm::SetOffSeasonCaptions() {
     InfoButton.SetCaption("Info ?");
     LabelInfoTitle.SetCaption(t(" indicative values ", " valeurs indicatives "));
     LabelInfoMethod.SetCaption(t("irrigation method", "méthode d'irrigation"));
+    LabelInfoKinds.SetCaption(IrriMethodInfoHeadingLines());
+    LabelInfoMethods.SetCaption(IrriMethodInfoMethodLines());
     LabelInfoHeading.SetCaption(
         t("percentage of soil surface wetted\nsoil surface wetted [ % ]",
           "pourcentage de la surface du sol humectée\nsurface du sol humectée [ % ]"));

@@ -518,8 +518,10 @@ void TCreateProjMMenu::SetComposerCaptions() {
     LabelIniFirst.SetCaption(
         t("Initial conditions of the first run", "Conditions initiales de la première exécution"));
     GroupBoxIniNext.SetCaption(t(" Next runs ", " Simulations suivantes "));
-    RadioIniFile.SetCaption("RESET to specified Initial conditions of first run");
-    RadioIniLink.SetCaption("KEEP final conditions of previous run");
+    RadioIniFile.SetCaption(t("RESET to specified Initial conditions of first run",
+                              "RÉINITIALISER aux conditions initiales de la première exécution"));
+    RadioIniLink.SetCaption(t("KEEP final conditions of previous run",
+                              "GARDER les conditions finales de l'exécution précédente"));
     GroupBoxSim1.SetCaption(
         t(" Simulation period of the first run ", " Période de simulation de la première exécution "));
     LabelSim1From.SetCaption(t("Start of the simulation:", "Début de la simulation:"));
@@ -554,7 +556,7 @@ void TCreateProjMMenu::SetComposerCaptions() {
     LabelYearNr.SetCaption(t("Year of the first run:", "Année de la première exécution:"));
     LabelLifetime.SetCaption(t("Lifetime (years):", "Cycle de vie (années):"));
     RadioButtonStopCycle.SetCaption(t("Stop at end of Lifetime", "Arrêter à la fin du cycle de vie"));
-    RadioButtonRestartCycle.SetCaption("Restart Lifetime cyle");
+    RadioButtonRestartCycle.SetCaption(t("Restart Lifetime cyle", "Redémarrer le cycle de vie"));
     ButtonAssign.SetCaption("OK");
     ButtonCancelPer.SetCaption(t("Cancel", "Annuler"));
     LabelPerennial.SetCaption(
@@ -945,7 +947,7 @@ void TCreateProjMMenu::LoadClimateForProject() {
         } else {
             s.Full = NoFileName;
             s.Record.RecordCount = 0;
-            s.Record.PeriodStartText = s.Record.PeriodEndText = "any date";
+            s.Record.PeriodStartText = s.Record.PeriodEndText = LangText("any date", "toute date");
             s.Record.PeriodStartYear = 1901;
             s.Description = s.None;
         }

@@ -685,7 +685,7 @@ void TProjectCharMenu::LoadProgramSettingsForDisplay(const std::string& ProjectF
     for (size_t k = 0; k < rows.size(); ++k)
         if (formats[k].first > 0)
             rows[k].Value.SetCaption(rt::FormatReal(v[k], formats[k].first, formats[k].second));
-    LabelCN.SetCaption(rt::Round(v[14]) == 1 ? "yes" : "no");
+    LabelCN.SetCaption(rt::Round(v[14]) == 1 ? LangText("yes", "oui") : LangText("no", "non"));
     switch (rt::Round(v[21])) {
     case 0:
         LabelEffRain.SetCaption("100 %");
@@ -724,7 +724,7 @@ void TProjectCharMenu::ShowCurrentProgramSettings() {
     integer(LabelTop, p.TopSoilThickness);
     integer(LabelEvapZ, p.EvapDepth);
     real(LabelROZ, p.CNDepth, 13, 2);
-    LabelCN.SetCaption(p.CNAdjustedToAMC ? "yes" : "no");
+    LabelCN.SetCaption(p.CNAdjustedToAMC ? LangText("yes", "oui") : LangText("no", "non"));
     integer(LabelSDiff, p.SaltDiffusion);
     integer(LabelSSolub, p.SaltSolubility);
     integer(LabelCR, p.CRShapeFactor);

@@ -536,6 +536,10 @@ void TObsMenu::WireEvents() {
 void TObsMenu::SetObsMenuCaptions() {
     SetCaption(LangText("  Evaluation of simulation results", "  Evaluation des résultats de la simulation"));
     TabDescription.SetCaption(" Description  ");
+    // The grids get their rows only once observations are read; their headings follow the language now.
+    WriteObservationsHeadings(ObservationsGrid);
+    for (EvalVariable& x : Vars)
+        WriteVariableHeadings(*x.Grid);
     TabCC.SetCaption(LangText(" Canopy Cover  ", " Couverture végétale  "));
     TabBiomass.SetCaption(LangText(" Biomass  ", " Biomasse  "));
     TabSWC.SetCaption(LangText(" Soil water content  ", " Teneur en eau du sol  "));
@@ -564,7 +568,8 @@ void TObsMenu::SetObsMenuCaptions() {
     LabelSimulatedCC.SetCaption(LangText("simulated", "simulée"));
     LabelOriginCC.SetCaption(LangText(" Origin", " Origine"));
     CheckBoxStDevCC.SetCaption(LangText("+/- standard deviation", "+/- écart-type"));
-    LabelNoStatisticsCC.SetCaption("no statistic analysis (insufficient data) ");
+    LabelNoStatisticsCC.SetCaption(LangText("no statistic analysis (insufficient data) ",
+                                            "pas d'analyse statistique (données insuffisantes) "));
     LabelObsDay1CC.SetCaption(LabelObsDay1.Caption());
     LabelDepthCC.SetCaption(LabelDepth.Caption());
     for (int v = 1; v < 3; ++v) {
@@ -731,6 +736,10 @@ void TObsMenu::PrepareVariableGrid(ui::StringGrid& Grid, int Rows) {
             Grid.Cells(c, r).clear();
     for (int r = 1; r <= Rows; ++r)
         Grid.Cells(0, r) = rt::FormatInt(r, 4);
+    WriteVariableHeadings(Grid);
+}
+
+void TObsMenu::WriteVariableHeadings(ui::StringGrid& Grid) {
     Grid.Cells(0, 0) = " Nr ";
     Grid.Cells(1, 0) = "Date";
     Grid.Cells(2, 0) = LangText("day number", "numéro jour");

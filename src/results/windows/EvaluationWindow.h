@@ -354,6 +354,7 @@ public:
     void LoadEvaluationObservations();
     void PrepareEvaluationGrids(int Rows);
     void PrepareVariableGrid(ui::StringGrid& Grid, int Rows);
+    void WriteVariableHeadings(ui::StringGrid& Grid);
     void LoadObservationsForEvaluation();
     void FillCCGrid();
     void FillBiomassGrid();

@@ -99,6 +99,10 @@ void PrepareObservationsGrid(ui::StringGrid& Grid, int Rows) {
         Grid.Cells(ObsColNr, r) = rt::FormatInt(r, 4);
         ClearRow(Grid, r);
     }
+    WriteObservationsHeadings(Grid);
+}
+
+void WriteObservationsHeadings(ui::StringGrid& Grid) {
     Grid.Cells(ObsColNr, 0) = " Nr ";
     Grid.Cells(ObsColDate, 0) = "Date";
     Grid.Cells(ObsColDayNr, 0) = LangText("day number", "numéro jour");

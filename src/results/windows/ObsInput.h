@@ -16,6 +16,8 @@
 
 // Headings in the current language and Rows empty rows numbered 1, 2 ... (every earlier cell is cleared).
 void PrepareObservationsGrid(ui::StringGrid& Grid, int Rows);
+// The headings alone, in the current language: a window shown again in the other language keeps its rows.
+void WriteObservationsHeadings(ui::StringGrid& Grid);
 // Moves the rows with a day number up into the gaps, keeping their order, clears everything below them
 // and every standard deviation whose mean is empty. N: the number of rows with a day number.
 void CompactObservationsGrid(ui::StringGrid& Grid, int& N);

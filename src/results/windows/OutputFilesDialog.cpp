@@ -160,11 +160,13 @@ void TOutputMenu::SetOutputMenuCaptions() {
     LabelOut3.SetCaption(LangText("none", "aucun"));
     GroupBoxEval.SetCaption(
         LangText(" evaluation of simulation results: ", " évaluation des résultats de la simulation: "));
-    LabelNameHeading.SetCaption("  file name            ");
+    LabelNameHeading.SetCaption(LangText("  file name            ", "  nom de fichier       "));
     CheckBoxNotEval.SetCaption("Eval-data NOT available");
     for (size_t i = 0; i < lines_.size(); ++i) {
         lines_[i].Description->SetCaption(LangText(LineTexts[i].DescriptionEn, LineTexts[i].DescriptionFr));
-        lines_[i].Plain->SetCaption(LineTexts[i].Plain);
+        // Shown while the file is not selected: French as well, without the description's indent.
+        lines_[i].Plain->SetCaption(Language == 1 ? rt::Trim(LineTexts[i].DescriptionFr)
+                                                  : LineTexts[i].Plain);
         lines_[i].Ending->SetCaption(LineTexts[i].Ending);
     }
 }

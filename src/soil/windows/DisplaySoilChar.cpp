@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "runtime/Numbers.h"
+#include "soil/windows/SoilUnit.h"
 #include "soil/windows/SoilUnitPanels.h"
 
 #include <algorithm>
@@ -49,21 +50,6 @@ const char* HydrologicGroupText(int group) {
 }
 
 } // namespace
-
-std::string SoilClassNameEN(int soilClass) {
-    switch (soilClass) {
-    case 1:
-        return "sandy";
-    case 2:
-        return "loamy";
-    case 3:
-        return "sandy clayey";
-    case 4:
-        return "silty clayey";
-    default:
-        return "undefined";
-    }
-}
 
 TDisplayHorizon::TDisplayHorizon(ui::Control& table, ui::Control& hydro, ui::Control& gravel,
                                  ui::Control& penetrability, ui::Control& retention, ui::Control& restrictive,
@@ -320,7 +306,7 @@ void TDisplaySoilForm::SetDisplaySoilCaptions() {
     GroupBoxEvap.SetCaption(fr ? "Évaporation du sol" : "Soil evaporation");
     LabelREWCaption.SetCaption(fr ? " Eau facilement évaporable  REW" : " Readily Evaporable Water  REW");
     GroupBoxRunoff.SetCaption(fr ? "Ruissellement de surface" : "Surface runoff");
-    LabelCNCaption.SetCaption(fr ? " Curve Number  CN" : " Curve Number  CN");
+    LabelCNCaption.SetCaption(fr ? " Numéro de courbe  CN" : " Curve Number  CN");
     LabelGroupCaption.SetCaption(fr ? "pour le groupe hydrologique du sol :" : "for hydrologic soil group :");
     LabelClassification.SetCaption(fr ? "classification selon la Ksat de l'horizon supérieur"
                                       : "classification based on Ksat of top horizon");
@@ -388,8 +374,7 @@ void TDisplaySoilForm::DrawSoilProfile() {
             c->Visible = true;
         top = bottom;
     }
-    // The unit stays English in both languages here.
-    LabelTotalDepth.SetCaption(rt::FormatReal(TotalDepth, 6, 2) + " meter");
+    LabelTotalDepth.SetCaption(rt::FormatReal(TotalDepth, 6, 2) + LangText(" meter", " mètre"));
     PaintHorizonBands(ImageSL, ChartProfile());
 }
 
@@ -407,7 +392,7 @@ void TDisplaySoilForm::ShowHorizonCharacteristics() {
         h.GroupBoxCR.SetCaption(caption);
         h.GroupBoxParam.SetCaption(caption);
         h.ShapeColour.Brush.Color = HorizonColour[i - 1];
-        h.LabelClass.SetCaption(SoilClassNameEN(s.SoilClass));
+        h.LabelClass.SetCaption(SoilClassName(s.SoilClass));
 
         const double tau = EstimateTau(s.Ksat); // for the display only
         h.LabelTau.SetCaption(rt::FormatReal(tau, 7, 2));

@@ -191,7 +191,4 @@ private:
     void ShowFrameMarks(bool show);
 };
 
-// The English name of a soil class, which the display shows in both languages.
-std::string SoilClassNameEN(int soilClass);
-
 extern TDisplaySoilForm* DisplaySoilForm; // created by CreateSoilForms()

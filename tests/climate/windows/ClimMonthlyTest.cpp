@@ -186,6 +186,8 @@ TEST(ClimatePanel, EToUnitChoiceHoldsUntilTheWindowIsActivatedAgainInFrench) {
         EXPECT_EQ(AxisLabels(p), (Strings{"4", "3", "2", "1", "0"}));
         EXPECT_EQ(p.LabelNrYears.Caption(), "2 années");
         EXPECT_EQ(p.ExportDataButton.Caption(), "Exporter");
+        EXPECT_EQ(p.LabelMonth[1].Caption(), " Fév ");
+        EXPECT_EQ(p.LabelMonth[7].Caption(), " Aoû ");
 
         ASSERT_TRUE(p.ButtonSwitchData.Click());
         EXPECT_EQ(p.LabelClimUnits.Caption(), "mm/mois");

@@ -644,6 +644,10 @@ TEST(RunDisplayTexts, StressPercentages) {
     const Case cases[] = {{-9, "X"}, {0, "none"}, {0.00005, "none"}, {12.4, "12 %"}, {99.6, "100 %"}};
     for (const Case& c : cases)
         EXPECT_EQ(StressPercentText(c.x), c.text) << c.x;
+    Language = 1;
+    EXPECT_EQ(StressPercentText(0), "aucun");
+    EXPECT_EQ(StressPercentText(12.4), "12 %");
+    Language = 0;
 }
 
 TEST_F(RunDisplays, HarvestBarsOfTheRunAskedFor) {

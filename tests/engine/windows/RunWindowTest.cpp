@@ -182,7 +182,7 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
          1, -1, "REPETER"},
     };
     Run([&](TRunMenu& r) {
-        EXPECT_EQ(r.ContinueButton.Caption(), "START");
+        EXPECT_EQ(r.ContinueButton.Caption(), "DÉMARRER");
         EXPECT_TRUE(r.RadioRun.Checked()) << "ETo and rain come from files";
         EXPECT_TRUE(r.PanelMultRun.Visible);
         EXPECT_EQ(r.LabelRunNr.Caption(), "Simulation 1 de 3");

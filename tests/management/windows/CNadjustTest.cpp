@@ -149,6 +149,17 @@ TEST(CNAdjustmentWindow, OpensOnSmallGrainWithTheOpenersChangeAndTheDetailsClose
         EXPECT_EQ(f.LabelNotAffected.Caption(), "pas affecté par la gestion  ");
         EXPECT_EQ(f.StringGridGeneral.Cells(0, 2), " Mauvaises");
         EXPECT_EQ(f.StringGridDetails.Cells(0, 9), " Contourné & en terrasse");
+        EXPECT_EQ(f.LabelCropType.Caption(), "Type de culture");
+        EXPECT_EQ(f.GroupBoxSelected.Caption(), " Augmentation/Réduction de CN choisie ");
+        EXPECT_EQ(f.AcceptButton.Caption(), "Accepter");
+        ASSERT_TRUE(f.OpenDetailButton.Click());
+        EXPECT_EQ(f.CloseDetailButton.Caption(), "fermer détails");
+        EXPECT_EQ(f.LabelDetHydro2.Caption(), "hydrologiques");
+        EXPECT_TRUE(f.StringGridGeSG.SelectCell(0, 1));
+        EXPECT_EQ(f.LabelUpDown.Caption(), "augmenté");
+        f.ComboBoxCoverType.Pick(4);
+        EXPECT_TRUE(f.StringGridGeSG.SelectCell(0, 1));
+        EXPECT_EQ(f.LabelUpDown.Caption(), "réduit");
         f.CloseByUser();
     });
 }

@@ -268,7 +268,7 @@ TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
     OpenEditor(user, [&](TIrrigationMenu& f) {
         EXPECT_EQ(f.Caption(), " Gestion de l'irrigation");
         EXPECT_EQ(f.SaveButton.Caption(), "Menu Principal");
-        EXPECT_EQ(f.SaveDiskButton.Caption(), "Save on disk") << "in either language";
+        EXPECT_EQ(f.SaveDiskButton.Caption(), "Enregistrer");
         EXPECT_EQ(f.LabelIrriMode.Caption(), "Calendrier d'irrigation");
         EXPECT_EQ(f.TabEvents.Caption(), " Applications d'irrigation  ");
         EXPECT_EQ(f.EventGrid.Cells(3, 0), "Dose nette (mm)");
@@ -462,6 +462,28 @@ TEST(IrrigationEditor, NetRequirementStoresItsDepletionAndChecksIt) {
     EXPECT_EQ(ProgramSettings.NetIrriDepletion, 49);
     EXPECT_EQ(IrrigationDescription, "Determination of Net irrigation water requirement");
     EXPECT_FALSE(folder.Exists("IrriSchedule.Svn"));
+}
+
+// The threshold mark moves with the crop: at either end of the reservoir its words must stay clear of the
+// field capacity and stomatal closure captions, in both languages.
+TEST(IrrigationEditor, TheLeafExpansionMarkStaysClearOfTheReservoirCaptions) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    IrrigationFile = NoFileName;
+    ProgramSettings.NetIrriDepletion = 50;
+    for (int language : {0, 1})
+        for (double expansion : {0.0, 0.25, 0.5}) {
+            SetIrrigationToNone();
+            Language = language;
+            OpenEditor(user, [&](TIrrigationMenu& f) {
+                f.RadioInet.Click();
+                Page(f, f.TabInet);
+                Crop.PExpansionUpper = expansion;
+                f.ShowNetRequirementMarkers();
+                test::ExpectUsableLayout(f.TabInet, "expansion " + std::to_string(expansion));
+                f.CancelButton.Click();
+            });
+        }
 }
 
 TEST(IrrigationEditor, ANamedNetRequirementCountsOnlyDepletionAndDescriptionAsChanges) {

@@ -216,7 +216,9 @@ TEST_F(EvaluationWindow, ShowsTheStatisticsOfTheRunInBothLanguages) {
             EXPECT_TRUE(w.TabBiomass.TabVisible);
             EXPECT_FALSE(w.PanelStatisticsB.Visible);
             EXPECT_TRUE(w.LabelNoStatisticsB.Visible);
-            EXPECT_EQ(w.LabelNoStatisticsB.Caption(), "no statistic analysis (insufficient data) ");
+            EXPECT_EQ(w.LabelNoStatisticsB.Caption(),
+                      fr ? "pas d'analyse statistique (données insuffisantes) "
+                         : "no statistic analysis (insufficient data) ");
             EXPECT_EQ(w.ObservationsGridB.Cells(EvalColSimulated, 1), "    0.300");
 
             // The graphical page comes first whenever a variable tab is chosen.

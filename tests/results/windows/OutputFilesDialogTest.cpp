@@ -84,11 +84,12 @@ TEST_F(OutputFilesDialog, CaptionsAndLinesInBothLanguages) {
                                                    : " evaluation of simulation results: ");
             EXPECT_EQ(d.BitBtnDailyAll.Caption(), fr ? "tous" : "all");
             EXPECT_EQ(d.LabelOut3.Caption(), fr ? "aucun" : "none");
-            EXPECT_EQ(d.LabelNameHeading.Caption(), "  file name            ");
+            EXPECT_EQ(d.LabelNameHeading.Caption(),
+                      fr ? "  nom de fichier       " : "  file name            ");
             EXPECT_EQ(d.LabelPathName.Caption(), OutputPath);
             EXPECT_TRUE(d.ReturnButton.Focused());
             EXPECT_FALSE(d.CheckBoxNotEval.Visible);
-            // A checked line shows its description in the language; an unchecked one the English text.
+            // A checked line shows its description, an unchecked one its plain text, in the language.
             EXPECT_TRUE(d.StaticTextCrop.Visible);
             EXPECT_FALSE(d.LabelCropS.Visible);
             EXPECT_EQ(d.StaticTextCrop.Caption(), fr ? "  Développement et production de la culture"
@@ -96,7 +97,7 @@ TEST_F(OutputFilesDialog, CaptionsAndLinesInBothLanguages) {
             EXPECT_FALSE(d.CheckBoxClim.Checked());
             EXPECT_FALSE(d.StaticTextClim.Visible);
             EXPECT_TRUE(d.LabelClimS.Visible);
-            EXPECT_EQ(d.LabelClimS.Caption(), "Climate input data");
+            EXPECT_EQ(d.LabelClimS.Caption(), fr ? "Données d'entrée du climat" : "Climate input data");
             EXPECT_FALSE(d.LabelClim.Enabled);
             EXPECT_TRUE(d.LabelCrop.Enabled);
             // Name and ending read as one file name.

@@ -189,15 +189,16 @@ TEST_F(DisplaySoilFixture, PlotPanelsAndMarksFollowTheUsersChoices) {
     });
 }
 
-TEST_F(DisplaySoilFixture, FrenchCaptionsKeepTheEnglishClassNamesAndUnit) {
+TEST_F(DisplaySoilFixture, FrenchCaptionsWithFrenchClassNamesAndUnit) {
     Language = 1;
     Run([](TDisplaySoilForm& d) {
         EXPECT_EQ(d.Caption(), " Affichage des caractéristiques du profil de sol");
         EXPECT_EQ(d.TabSheetHor.Caption(), " Caractéristiques des horizons  ");
         EXPECT_EQ(d.TabSheetCR.Caption(), " Remontée capillaire ");
         EXPECT_EQ(d.ComboBoxPlotSelection.Items[0], "l'eau du sol");
-        EXPECT_EQ(d.LabelTotalDepth.Caption(), "  1.20 meter");
-        EXPECT_EQ(d.Horizon(2).LabelClass.Caption(), "sandy");
+        EXPECT_EQ(d.LabelTotalDepth.Caption(), "  1.20 mètre");
+        EXPECT_EQ(d.LabelCNCaption.Caption(), " Numéro de courbe  CN");
+        EXPECT_EQ(d.Horizon(2).LabelClass.Caption(), "sablonneux");
         test::ExpectUsableLayout(d, "French");
     });
 }

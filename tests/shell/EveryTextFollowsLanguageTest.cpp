@@ -1,0 +1,209 @@
+// Every window of the program opened in English and then in French: a caption, label, button, check
+// box, radio button, group title, radio item, tab or grid heading that a person sees and that reads the
+// same in both languages is English left in the French window, unless it is a word both languages share.
+// A window added to CreateAllForms() is swept without a change here.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "shell/AllForms.h"
+#include "shell/OpenUnit.h"
+#include "support/ProgramFolder.h"
+#include "ui/Ui.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+// Windows opened one after the other without a person: messages are answered with their most cautious
+// button and a window that another one opens modally closes at once.
+class UnattendedUser : public ui::Driver {
+public:
+    void RunModal(ui::Form&) override {}
+    int ShowMessageBox(const ui::MessageBoxRequest& box) override {
+        if (box.Buttons & ui::mbCancel) return ui::mrCancel;
+        if (box.Buttons & ui::mbNo) return ui::mrNo;
+        return ui::mrOk;
+    }
+};
+
+// What a person reads on a window, by where it stands ("Form.Control", with the item or cell).
+using Texts = std::map<std::string, std::string>;
+
+std::string Where(const ui::Control& c) {
+    const ui::Form* form = c.OwnerForm();
+    return (form && form != &c ? form->Name + "." : std::string()) + c.Name;
+}
+
+void Collect(const ui::Control& c, Texts& texts) {
+    using ui::ControlType;
+    const std::string at = Where(c);
+    switch (c.Type()) {
+    case ControlType::Form:
+    case ControlType::Label:
+    case ControlType::Button:
+    case ControlType::SpeedButton:
+    case ControlType::CheckBox:
+    case ControlType::RadioButton:
+    case ControlType::GroupBox:
+    case ControlType::Panel:
+        texts[at] = c.Caption();
+        break;
+    case ControlType::TabSheet:
+        if (static_cast<const ui::TabSheet&>(c).TabVisible) texts[at] = c.Caption();
+        break;
+    case ControlType::RadioGroup: {
+        const auto& group = static_cast<const ui::RadioGroup&>(c);
+        texts[at] = c.Caption();
+        for (size_t i = 0; i < group.Items.size(); ++i)
+            texts[at + " item " + std::to_string(i)] = group.Items[i];
+        break;
+    }
+    case ControlType::StringGrid: {
+        const auto& grid = static_cast<const ui::StringGrid&>(c);
+        for (int r = 0; r < grid.RowCount(); ++r)
+            for (int col = 0; col < grid.ColCount(); ++col) {
+                if (r >= grid.FixedRows && col >= grid.FixedCols) continue; // headings only
+                if (grid.ColWidths(col) <= 0 || grid.RowHeights(r) <= 0) continue;
+                texts[at + " cell " + std::to_string(col) + "," + std::to_string(r)] = grid.Cells(col, r);
+            }
+        break;
+    }
+    default:
+        break;
+    }
+    for (const ui::Control* child : c.Controls())
+        if (child->Visible) Collect(*child, texts);
+}
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return std::string();
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// What a person reads on every window in one language, and the texts that the user's files give (their
+// descriptions and horizon names), which read as written in any language.
+struct Sweep {
+    std::map<std::string, Texts> Windows;
+    std::set<std::string> FileTexts;
+};
+
+// Every window as a person meets it in one language: the program started in that language (its state
+// set up then, as the start window does after the choice), each window opened in turn; in a fresh
+// program, or with the first run of the shipped example project loaded.
+Sweep ReadEveryWindow(int language, bool example) {
+    test::ProgramFolder folder;
+    Language = language;
+    CreateAllForms();
+    LoadInitialSettings();
+    Sweep sweep;
+    if (example) {
+        folder.CopyResource("DATA");
+        LoadProjectRun(folder.Path("DATA/Wageningen.PRM"), 1);
+        const std::pair<const std::string*, const std::string*> files[] = {
+            {&ClimFile, &ClimDescription},
+            {&TemperatureFile, &TemperatureDescription},
+            {&EToFile, &EToDescription},
+            {&RainFile, &RainDescription},
+            {&CropFile, &CropDescription},
+            {&IrrigationFile, &IrrigationDescription},
+            {&SoilFile, &SoilDescription},
+            {&GroundWaterFile, &GroundWaterDescription},
+            {&ManagementFile, &ManagementDescription},
+            {&CalendarFile, &CalendarDescription},
+            {&MultipleProjectFile, &MultipleProjectDescription}};
+        for (const auto& file : files)
+            if (*file.first != NoFileName) sweep.FileTexts.insert(Trimmed(*file.second));
+        for (const rep_SoilHorizon& horizon : SoilHorizons)
+            sweep.FileTexts.insert(Trimmed(horizon.HorizonName));
+    }
+    for (ui::Form* form : ui::App().Forms()) {
+        form->Show();
+        // The start window takes the language from its own list, where the person picks it.
+        if (form == OpenMenu && form->Showing()) OpenMenu->ComboBoxLanguage.Pick(language);
+        Language = language;
+        if (form->Showing()) Collect(*form, sweep.Windows[form->Name]);
+        ui::App().HideAll();
+    }
+    return sweep;
+}
+
+// Words a French window rightly shows as they are in English.
+const std::set<std::string>& SharedWords() {
+    static const std::set<std::string> words{
+        // French words spelt as the English ones, used in the same sense.
+        "Absent", "absent", "Altitude", "Coefficients", "Date", "date", "Description", "description",
+        "Drainage", "Expansion", "Germination", "horizon", "Info", "Irrigation", "Latitude", "Maximum",
+        "Minimum", "Mode", "Observation", "observations", "OK", "optimal", "Production", "relative",
+        "Saturation", "Simulation", "Station", "Total", "total", "Transpiration", "Version",
+        // The month abbreviations both languages share.
+        "Jan", "Mar", "Jun", "Jul", "Sep", "Oct", "Nov",
+        // The model's symbols and their abbreviations, written alike in both languages.
+        "a", "adj", "b", "b0", "b1", "b2", "CC", "CCo", "CCx", "CGC", "CN", "CO2", "EC", "ECe", "ECw", "ETo",
+        "FC", "gwt", "HI", "HIo", "KcTr", "Kr", "Ks", "Ksat", "max", "Nr", "p", "PWP", "RAW", "SAT", "sen",
+        "TAW", "tau", "Temp", "Tmax", "Tmaximum", "Tmin", "Tminimum", "w", "WP", "x",
+        // Units and their parts (Celsius a name), and the letters of the hydrologic soil groups.
+        "C", "Celsius", "cm", "cm2", "dS", "F", "g", "ha", "kPa", "m", "m2", "mm", "ppm", "t", "ton", "vol",
+        "A", "B", "D",
+        // The program's name.
+        "Selvanor"};
+    return words;
+}
+
+// File names and folders are the user's data, the same in every language: "(None)" is the name the
+// files give to no file, and the output files are named after the user's prefix.
+std::string WithoutFileNames(const std::string& text) {
+    static const std::regex names(R"(\(None\)|\S*/\S*|\S*\.[A-Za-z][A-Za-z0-9]{1,3}\b)");
+    if (Trimmed(text) == OutputFilePrefix) return std::string();
+    return std::regex_replace(text, names, " ");
+}
+
+// Words are runs of letters and digits (accented letters included); signs such as ° or ► are not.
+bool SharedByBothLanguages(const std::string& text) {
+    static const std::regex word(R"(([A-Za-z0-9]|\xc3[\x80-\xbf])+)");
+    const std::string rest = WithoutFileNames(text);
+    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), word); it != std::sregex_iterator(); ++it) {
+        // A number runs into its unit ("0.15m").
+        const std::string run = it->str();
+        const size_t letters = run.find_first_not_of("0123456789");
+        if (letters == std::string::npos) continue;
+        const std::string w = run.substr(letters);
+        if (!SharedWords().count(w)) return false;
+    }
+    return true;
+}
+
+TEST(AllWindows, EveryTextAPersonReadsFollowsTheLanguage) {
+    UnattendedUser user;
+    struct Installed {
+        ui::Driver* previous;
+        ~Installed() {
+            ui::App().SetDriver(previous);
+            Language = 0;
+        }
+    } installed{ui::App().SetDriver(&user)};
+    for (bool example : {false, true}) {
+        SCOPED_TRACE(example ? "example project" : "fresh program");
+        const Sweep english = ReadEveryWindow(0, example);
+        const Sweep french = ReadEveryWindow(1, example);
+        ASSERT_GT(english.Windows.size(), 40u) << "the windows did not open";
+        for (const auto& [window, texts] : english.Windows) {
+            auto fr = french.Windows.find(window);
+            ASSERT_NE(fr, french.Windows.end()) << window << " opens in English only";
+            for (const auto& [at, text] : texts) {
+                auto other = fr->second.find(at);
+                if (other == fr->second.end() || other->second != text) continue;
+                if (SharedByBothLanguages(text) || english.FileTexts.count(Trimmed(text))) continue;
+                ADD_FAILURE() << at << " reads \"" << text << "\" in French too";
+            }
+        }
+    }
+}
+
+} // namespace
