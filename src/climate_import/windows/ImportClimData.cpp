@@ -395,8 +395,8 @@ void TImportClimMenu::ShowImportCaptions() {
     StringGridUpLow.Cells(0, 0) = Lang("upper limit", "limite sup.");
     StringGridUpLow.Cells(0, 1) = Lang("lower limit", "limite inf.");
     StringGridMissing.Cells(0, 0) = Lang("missing", "manquantes");
-    StringGridMinMax.Cells(0, 0) = Lang("maximum", "maximum");
-    StringGridMinMax.Cells(0, 1) = Lang("minimum", "minimum");
+    StringGridMinMax.Cells(0, 0) = Lang("highest", "maximum");
+    StringGridMinMax.Cells(0, 1) = Lang("lowest", "minimum");
     for (ui::StringGrid* g : {&StringGridTemp, &StringGridHum, &StringGridETo, &StringGridWind,
                               &StringGridRad, &StringGridRain, &StringGridNA}) {
         g->Cells(0, 0) = "Code";
