@@ -1,6 +1,6 @@
 // The weather import window and its limits window as the Qt front end draws them, in both languages:
-// with the real font metrics every label fits beside its neighbours, and each sheet is saved as a
-// picture (into $SELVANOR_PNG_DIR when set, to be looked at).
+// with the real font metrics every label fits beside its neighbours, and each sheet, the parameter choice
+// box and the limits window are kept in the build tree (screenshots/) to be looked at.
 #include "climate_import/ImportScan.h"
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/ImportClimData.h"
@@ -12,13 +12,13 @@
 
 #include <QImage>
 
-#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
+TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
     folder.Write("IMPORT/STATION.TXT",
@@ -26,7 +26,8 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
     CreateClimateImportForms();
     ImportPath = folder.Path("IMPORT/");
     DataPath = folder.Path("DATA/");
-    const char* dir = std::getenv("SELVANOR_PNG_DIR");
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
     for (int language : {2, 1}) {
         Language = language;
         TImportClimMenu& w = *ImportClimMenu;
@@ -50,9 +51,7 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
             w.PageControlImport.SetActivePageIndex(sheet);
             driver.Synchronise();
             test::ExpectUsableLayout(w, lang + " sheet " + std::to_string(sheet));
-            const std::string path =
-                dir ? std::string(dir) + "/import-" + lang + "-" + std::to_string(sheet) + ".png"
-                    : folder.Path("OUTP/import.png");
+            const std::string path = out + "/ImportClimMenu-" + std::to_string(sheet) + "-" + lang + ".png";
             driver.SavePng(w, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
@@ -63,16 +62,14 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
         ASSERT_TRUE(w.GroupBoxCode.Visible);
         driver.Synchronise();
         test::ExpectUsableLayout(w, lang + " parameter choice");
-        driver.SavePng(w, dir ? std::string(dir) + "/import-" + lang + "-choice.png"
-                              : folder.Path("OUTP/import.png"));
+        driver.SavePng(w, out + "/ImportClimMenu-choice-" + lang + ".png");
         w.BitBtnClList.Click();
         TLimitsForm& l = *LimitsForm;
         l.OnShow(l);
         l.FormActivate(l);
         driver.Synchronise();
         test::ExpectUsableLayout(l, lang + " limits");
-        driver.SavePng(l,
-                       dir ? std::string(dir) + "/limits-" + lang + ".png" : folder.Path("OUTP/limits.png"));
+        driver.SavePng(l, out + "/LimitsForm-" + lang + ".png");
     }
 }
 
