@@ -11,6 +11,7 @@
 #include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
+#include "crop_perennial/AssimilateTransfer.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "engine/RootUnit.h"
 #include "runtime/Numbers.h"
@@ -1378,19 +1379,9 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelDayTransfer.SetCaption(DayNumberToText(DN - P + 1));
     LabelStoredEnd.SetCaption(N(t.StoredPercent, 6) + " %");
     LabelAssimMobilized.SetCaption(N(t.MobilizedPercent, 6) + " %");
-    double T = 0, S = 0;
-    Guarded([&] {
-        const double CO2 = MeanCO2OfPeriod(D1, DN);
-        const double WPa = CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar) * c.WPStar;
-        const TrialCrop crop = TrialCropOf(c, CO2);
-        TrialSeasonInput in;
-        static_cast<CanopyCycle&>(in) = crop;
-        static_cast<CropTranspiration&>(in) = crop;
-        static_cast<GrowingTemperatures&>(in) = crop;
-        in.WP = WPa;
-        in.CO2 = CO2;
-        TrialStorageBiomass(in, {.Days = P, .Percent = t.StoredPercent}, T, S);
-    });
+    TransferBiomass B;
+    Guarded([&] { B = TransferBiomassOf(c); });
+    const double T = B.Produced, S = B.Stored;
     const double M = S / 100 * t.MobilizedPercent / 100;
     LabelAssimTot.SetCaption(R(T / 100, 6, 1) + LangText(" ton/ha", " tonne/ha"));
     LabelAssimStored.SetCaption(R(S / 100, 6, 1) + LangText(" ton/ha", " tonne/ha"));
@@ -1399,26 +1390,6 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelAssimCC.SetCaption(T > 0 ? R(100 * (T - S) / T, 6, 0) + " %" : "");
     ImageStorageExponential.Visible = T > 0;
     ImageAssimMobilized.Visible = M > 0;
-    // The share of each day's assimilates sent to the roots, rising steeply to the stored % on the last day.
-    auto share = [](double r) { return (std::exp(-5 * r) - 1) / (std::exp(-5.0) - 1); };
-    for (ui::Image* im : {&ImageStorageExponential, &ImageAssimMobilized}) {
-        crop_plots::SilverBackground(*im, im->Width, im->Height);
-        im->Canvas.Pen.Color = ui::clGreen;
-        im->Canvas.Brush.Color = ui::clGreen;
-    }
-    int x0 = 0;
-    for (int i = 1; i <= 100; ++i) {
-        const int x1 = RoundInt(ImageStorageExponential.Width * i / 100.0);
-        const int y = RoundInt(ImageStorageExponential.Height * t.StoredPercent * share(i / 100.0) / 100);
-        if (y > 0) ImageStorageExponential.Canvas.Rectangle(x0, 0, x1, y);
-        x0 = x1;
-    }
-    const double f = t.StoredPercent / 100.0 * t.MobilizedPercent / 100.0;
-    x0 = 0;
-    for (int i = 1; i <= 100; ++i) {
-        const int x1 = RoundInt(ImageAssimMobilized.Width * i / 100.0 * f);
-        const int y = RoundInt(ImageAssimMobilized.Height * share(1 - i / 100.0));
-        if (y > 0 && x1 > x0) ImageAssimMobilized.Canvas.Rectangle(x0, 0, x1, y);
-        x0 = x1;
-    }
+    PlotAssimilateStorage(ImageStorageExponential, t.StoredPercent);
+    PlotAssimilateMobilisation(ImageAssimMobilized, t.StoredPercent, t.MobilizedPercent);
 }

@@ -249,7 +249,7 @@ public:
     void SettingsButtonClick(ui::Control& sender);
     void ShowProductionSummary();
     virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
-    void ShowStageDates();
+    virtual void ShowStageDates();
     void CalibrationSFButtonClick(ui::Control& sender);
     void FillCalibrationWindow();
     void ReadCalibrationResult();
@@ -265,7 +265,7 @@ protected:
     void BuildRootExtractionShares(int top);
     void SetRootExtractionCaptions();
     void ShowRootExtractionShares();
-    void ShowSheetFields();
+    virtual void ShowSheetFields();
     void PlotSheets();
     virtual void AfterFieldChange(const CropFieldSpec& f);
     void BuildCanopyControls();
@@ -273,6 +273,8 @@ protected:
     void ShowCGCEntryPanels();
     void ShowParameterSet();
     void ShowInitialCanopy();
+    // Whether the seedling cover is an entry for the planting method and parameter set shown.
+    virtual bool SeedlingCoverShown(bool limited) const;
     void PlotCanopy();
     void DeriveCCoFromPlantDensity();
     void ApplyCCoPercent(double ccoPercent);
@@ -294,7 +296,7 @@ protected:
     using StageDays = std::array<int, 8>;
     StageDays alignedDays_{}; // the day lengths the degree-days were last taken from
     static StageDays DaysOf(const rep_Crop& c);
-    void AlignStageGDDWithDays(bool canopyGrowthChanged);
+    virtual void AlignStageGDDWithDays(bool canopyGrowthChanged);
     void ShiftStagesAfterEmergence(int oldL0);
     void StepStage(ui::Edit& edit, int delta);
     void StepCCx(int delta);

@@ -161,8 +161,7 @@ void TCropNewMenu::ShowParameterSet() {
     SheetBiomassAffected.SetCaption(limited ? LangText(" Fertility stress  ", "Stress de fertilité ")
                                             : LangText(" Fertility ", "Fertilité "));
     StartCanopySizeComboBox.Visible = limited;
-    const bool regrowth = c.PlantingMethod == PlantingRegrowth;
-    const bool seedlingShown = limited ? c.PlantingMethod == PlantingTransplanted : !regrowth;
+    const bool seedlingShown = SeedlingCoverShown(limited);
     EditCoverSeedling.Visible = seedlingShown;
     LabelCoverSeedling.Visible = seedlingShown;
     LabelCoverSeedlingUnit.Visible = seedlingShown;
@@ -173,6 +172,11 @@ void TCropNewMenu::ShowParameterSet() {
     if (limited) Work.CGCInput = 0;
     ShowCGCEntryPanels();
     ShowSheetFields();
+}
+
+bool TCropNewMenu::SeedlingCoverShown(bool limited) const {
+    const int method = Work.c.PlantingMethod;
+    return limited ? method == PlantingTransplanted : method != PlantingRegrowth;
 }
 
 void TCropNewMenu::ShowInitialCanopy() {
