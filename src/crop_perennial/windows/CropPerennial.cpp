@@ -274,22 +274,6 @@ void TCropPlusMenu::AfterFieldChange(const CropFieldSpec& f) {
         UpdatePerennialCalendar(Work.SowingDay);
 }
 
-// A stand that regrows reaches full canopy from its cover at regrowth, not from CCo: a new time to full
-// canopy gives the degree-days of the growth that remains and the CGC per degree-day of that growth.
-void TCropPlusMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
-    const StageDays before = alignedDays_;
-    TCropNewMenu::AlignStageGDDWithDays(canopyGrowthChanged);
-    rep_Crop& c = Work.c;
-    const bool canopyDays = alignedDays_[0] != before[0] || alignedDays_[1] != before[1];
-    if (!canopyDays || c.PlantingMethod != PlantingRegrowth || c.DaysSeedlingToRegrowthCC < 1) return;
-    const int n = c.DaysToCCx - (c.DaysToEmergence + c.DaysSeedlingToRegrowthCC);
-    const int G =
-        SumGDDOverDays(std::max(n, 0), Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
-    c.GDDToCCx = c.GDDToEmergence + std::max(c.GDDSeedlingToRegrowthCC, 0) + G;
-    if (G > 0 && c.CCo > 0 && c.CCx > c.RegrowthCCo)
-        c.CGCPerGDD = std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / G;
-}
-
 // The full set always shows the seedling cover: a regrowing stand keeps it as the size of its first
 // year's plants, not to be typed in a later year.
 bool TCropPlusMenu::SeedlingCoverShown(bool limited) const {
@@ -311,7 +295,7 @@ void TCropPlusMenu::ShowSheetFields() {
                 for (ui::Control* k : std::initializer_list<ui::Control*>{r->Label, r->On, r->Edit, r->Spin,
                                                                           r->Unit, r->Class})
                     if (k) k->Visible = false;
-    ShowDateSpins(); // the parameter set and the planting method decide which dates can move
+    ShowStageDates(); // the parameter set and the planting method decide which dates can move
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {

@@ -122,17 +122,6 @@ public:
     ui::Button DisplayButtonGP{&TabGrowingPeriod, "DisplayButtonGP"};
     ui::Label LabelOnsetRule{&TabGrowingPeriod, "LabelOnsetRule"};
     ui::Label LabeEndRule{&TabGrowingPeriod, "LabeEndRule"};
-    // Beside the dates of emergence, full canopy, maximum rooting and senescence: a day earlier or later.
-    ui::SpinButton SpinDateEmergence{&TabGrowingPeriod, "SpinDateEmergence"};
-    ui::SpinButton SpinDateFull{&TabGrowingPeriod, "SpinDateFull"};
-    ui::SpinButton SpinDateLZmax{&TabGrowingPeriod, "SpinDateLZmax"};
-    ui::SpinButton SpinDateSenes{&TabGrowingPeriod, "SpinDateSenes"};
-    // The stage dates one a line, so that each has room for its spin button.
-    ui::Label LabelDate1{&TabGrowingPeriod, "LabelDate1"};
-    ui::Label LabelDate2{&TabGrowingPeriod, "LabelDate2"};
-    ui::Label LabelDate3{&TabGrowingPeriod, "LabelDate3"};
-    ui::Label LabelDate4{&TabGrowingPeriod, "LabelDate4"};
-    ui::Label LabelDate5{&TabGrowingPeriod, "LabelDate5"};
 
     rep_CycleLengths Lengths; // the editor's copy of the cycle lengths
     int YearShown() const { return yearShown_; }
@@ -150,7 +139,6 @@ protected:
     void SetCropFormLanguage() override;
     void StoreAndWrite(const std::string& fileName) override;
     void AfterFieldChange(const CropFieldSpec& f) override;
-    void AlignStageGDDWithDays(bool canopyGrowthChanged) override;
     bool SeedlingCoverShown(bool limited) const override;
     void ShowSheetFields() override;
 

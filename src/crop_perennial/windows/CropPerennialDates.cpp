@@ -6,21 +6,10 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
-#include <string>
 
+// The rows of the stage dates are the annual editor's; a perennial stand moves its dates by its own rules.
 void TCropPlusMenu::BuildDateSpins() {
-    // One row a stage: emergence, full canopy, maximum rooting, senescence (with spins) and maturity.
-    const int rowHeight = 28;
-    LabelStageDates.Visible = false;
-    ui::Label* rows[] = {&LabelDate1, &LabelDate2, &LabelDate3, &LabelDate4, &LabelDate5};
-    ui::SpinButton* spins[] = {&SpinDateEmergence, &SpinDateFull, &SpinDateLZmax, &SpinDateSenes};
-    for (int i = 0; i < 5; ++i) {
-        const int top = LabelStageDates.Top + i * rowHeight;
-        rows[i]->SetBounds(LabelStageDates.Left, top + 3, 360, 16);
-        rows[i]->AutoSize = false;
-        if (i == 4) break;
-        ui::SpinButton* spin = spins[i];
-        spin->SetBounds(LabelStageDates.Left + 368, top, 18, 22);
+    for (ui::SpinButton* spin : {&SpinDateEmergence, &SpinDateFull, &SpinDateLZmax, &SpinDateSenes}) {
         spin->OnUpClick = [this, spin](ui::Control&) { StepStageDate(*spin, 1); };
         spin->OnDownClick = [this, spin](ui::Control&) { StepStageDate(*spin, -1); };
     }
@@ -28,21 +17,16 @@ void TCropPlusMenu::BuildDateSpins() {
 
 void TCropPlusMenu::ShowStageDates() {
     TCropNewMenu::ShowStageDates();
-    const std::string text = LabelStageDates.Caption();
-    ui::Label* rows[] = {&LabelDate1, &LabelDate2, &LabelDate3, &LabelDate4, &LabelDate5};
-    size_t from = 0;
-    for (ui::Label* row : rows) {
-        const size_t end = std::min(text.find('\n', from), text.size());
-        row->SetCaption(from < text.size() ? text.substr(from, end - from) : std::string());
-        from = end + 1;
-    }
+    ShowDateSpins();
 }
 
 // A regrowing crop has no emergence to move.
 void TCropPlusMenu::ShowDateSpins() {
-    SpinDateEmergence.Visible = Work.c.PlantingMethod != PlantingRegrowth;
-    SpinDateFull.Visible = Work.c.DaysSeedlingToRegrowthCC >= 0 && RadioSpecificParam.Checked();
-    SpinDateLZmax.Visible = !PanelCtZr.Visible; // a root zone that does not deepen has no date to move
+    SpinDateEmergence.Visible = SpinDateEmergence.Visible && Work.c.PlantingMethod != PlantingRegrowth;
+    SpinDateFull.Visible =
+        SpinDateFull.Visible && Work.c.DaysSeedlingToRegrowthCC >= 0 && RadioSpecificParam.Checked();
+    // A root zone that does not deepen has no date to move.
+    SpinDateLZmax.Visible = SpinDateLZmax.Visible && !PanelCtZr.Visible;
 }
 
 void TCropPlusMenu::StepStageDate(ui::SpinButton& spin, int delta) {
@@ -82,5 +66,4 @@ void TCropPlusMenu::StepStageDate(ui::SpinButton& spin, int delta) {
         UpdateCropDevelopment(false, true);
     }
     ShowStageDates();
-    ShowDateSpins();
 }

@@ -611,7 +611,8 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
 
 namespace {
 
-// What the perennial editor does unlike the annual one, both opened on a regrowing degree-day crop.
+// What the perennial editor does unlike the annual one, and what the two share that a copy could lose,
+// both opened on a regrowing degree-day crop.
 TEST_F(PerennialEditor, WhereTheTwoEditorsDiffer) {
     struct Case {
         const char* What;
@@ -639,7 +640,7 @@ TEST_F(PerennialEditor, WhereTheTwoEditorsDiffer) {
              return std::abs(c.CGCPerGDD - cgc) < 1e-9 &&
                     c.GDDToCCx == c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + G;
          },
-         false, true},
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -700,11 +701,11 @@ TEST_F(PerennialEditor, TheDateSpinsStepTheStagesWithinTheirLimits) {
             for (int i = 0; i < 300; ++i)
                 m.SpinDateLZmax.ClickUp();
             EXPECT_EQ(c.DaysToMaxRootDepth, c.DaysToMaturity);
-            const std::string dates = m.LabelStageDates.Caption();
+            const std::string dates = m.StartSenesenceDateLabel.Caption();
             for (int i = 0; i < 40; ++i)
                 m.SpinDateSenes.ClickUp();
             EXPECT_EQ(c.DaysToSenescenceStart, c.DaysToMaturity);
-            EXPECT_NE(m.LabelStageDates.Caption(), dates) << "the dates shown follow";
+            EXPECT_NE(m.StartSenesenceDateLabel.Caption(), dates) << "the dates shown follow";
             // The full set takes the time to full canopy from CGC: its date has no spin.
             Go(m.RadioAllParam);
             ASSERT_TRUE(m.RadioAllParam.Click());
