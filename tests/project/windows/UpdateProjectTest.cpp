@@ -714,12 +714,14 @@ TEST_F(ProjectUpdate, AChangedProgramSettingIsShownAskedForAndStored) {
     for (int lang : {0, 1}) {
         Language = lang;
         ProgramSettings.DefaultTmin = 4.0;
+        ProgramSettings.EffectiveRainMethod = 0;
         SaveProgramSettings(ProgramParametersFileFull);
         Show("PRM", [&] {
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetProg.PageIndex()));
             test::ExpectUsableLayout(w->TabSheetProg, "program settings " + std::to_string(lang));
             EXPECT_EQ(w->LabelTmin.Caption(), "         4.0");
             EXPECT_EQ(w->LabelCN.Caption(), ProgramSettings.CNAdjustedToAMC ? "yes" : "no");
+            EXPECT_EQ(w->LabelEffRain.Caption(), "100 %");
             user.OnModal("DefTempMenu", [](ui::Form& f) {
                 auto& t = static_cast<TDefTempMenu&>(f);
                 t.EditTmin.SelectAll();
