@@ -62,8 +62,7 @@ void ShowProgramSettingValues(const std::array<ui::Label*, ProgramSettingCount>&
     integer(11, p.TopSoilThickness);
     integer(12, p.EvapDepth);
     real(13, p.CNDepth, 13, 2);
-    // The same words in both languages.
-    Values[14]->SetCaption(p.CNAdjustedToAMC ? "yes" : "no");
+    Values[14]->SetCaption(p.CNAdjustedToAMC ? LangText("yes", "oui") : LangText("no", "non"));
     integer(15, p.SaltDiffusion);
     integer(16, p.SaltSolubility);
     integer(17, p.CRShapeFactor);

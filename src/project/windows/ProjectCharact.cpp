@@ -646,7 +646,7 @@ void TProjectCharMenu::LoadProgramSettingsForDisplay(const std::string& ProjectF
     for (size_t k = 0; k < rows.size(); ++k)
         if (formats[k].first > 0)
             rows[k].Value.SetCaption(rt::FormatReal(v[k], formats[k].first, formats[k].second));
-    LabelCN.SetCaption(rt::Round(v[14]) == 1 ? "yes" : "no"); // the same words in both languages
+    LabelCN.SetCaption(rt::Round(v[14]) == 1 ? LangText("yes", "oui") : LangText("no", "non"));
     switch (rt::Round(v[21])) {
     case 0:
         LabelEffRain.SetCaption("100 %");

@@ -308,8 +308,7 @@ TEST_F(ProjectDisplay, WithoutAProjectOnlyTheCurrentProgramSettingsAreOffered) {
                         EXPECT_EQ(d->LabelEvapDecText.Caption(),
                                   lang == 1 ? "Facteur de déclin de l'évaporation pour la phase II"
                                             : "Evaporation decline factor for Stage II");
-                        // Words that stay the same in both languages.
-                        EXPECT_EQ(d->LabelCN.Caption(), "yes");
+                        EXPECT_EQ(d->LabelCN.Caption(), lang == 1 ? "oui" : "yes");
                         EXPECT_EQ(d->LabelEffRain.Caption(), "100%");
                     });
     }

@@ -720,7 +720,8 @@ TEST_F(ProjectUpdate, AChangedProgramSettingIsShownAskedForAndStored) {
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetProg.PageIndex()));
             test::ExpectUsableLayout(w->TabSheetProg, "program settings " + std::to_string(lang));
             EXPECT_EQ(w->LabelTmin.Caption(), "         4.0");
-            EXPECT_EQ(w->LabelCN.Caption(), ProgramSettings.CNAdjustedToAMC ? "yes" : "no");
+            EXPECT_EQ(w->LabelCN.Caption(), ProgramSettings.CNAdjustedToAMC ? (lang == 1 ? "oui" : "yes")
+                                                                            : (lang == 1 ? "non" : "no"));
             EXPECT_EQ(w->LabelEffRain.Caption(), "100 %");
             user.OnModal("DefTempMenu", [](ui::Form& f) {
                 auto& t = static_cast<TDefTempMenu&>(f);
