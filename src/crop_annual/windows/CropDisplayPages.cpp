@@ -12,6 +12,7 @@
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_perennial/AssimilateTransfer.h"
+#include "crop_perennial/SelfThinning.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "engine/RootUnit.h"
 #include "runtime/Numbers.h"
@@ -1269,17 +1270,6 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
         PanelDeclinePresent.Visible = false;
         PanelDeclinePresentBrel.Visible = false;
     }
-    CanopyCycle cycle = Cycle();
-    const CropTranspiration tr = CropTranspirationOf(c);
-    const GrowingTemperatures temps = GrowingTemperaturesOf(c);
-    // The stand regrows from the canopy at regrowth every season.
-    const int Ir = DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGC, c.CCx, c.RegrowthPlantCover,
-                                       c.SeedlingCover);
-    const int IGr = c.CalendarDaysMode ? 0
-                                       : DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGCPerGDD,
-                                                             c.CCx, c.RegrowthPlantCover, c.SeedlingCover);
-    cycle.DaysToCCini = Ir;
-    cycle.GDDaysToCCini = IGr;
     // Season labels under the chart: centred on their columns, or spread over a continuous axis.
     ui::Image& chart = canopyChart ? ImageCCrel : ImageBthin;
     const int left = PanelBrel.Left + chart.Left, width = chart.Width;
@@ -1308,32 +1298,20 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
     if (canopyChart) {
         PlotSelfThinningCanopy(ImageCCrel, n, Y, c.SelfThinningShape);
     } else {
+        // The bars are the relative biomass the model gives each year, against year 2, as in the editor.
         Guarded([&] {
-            PlotSelfThinningBiomass(ImageBthin, n, Y, c.SelfThinningShape, cycle, tr, temps, ReferenceCO2,
-                                    BiomassDeclinePercent);
+            std::vector<double> ratios = RelativeBiomassOfYears(c, n, Y, c.SelfThinningShape);
+            for (double& r : ratios)
+                r /= 100.0;
+            PlotRelativeBiomassBars(ImageBthin, ratios, BiomassDeclinePercent);
         });
     }
     // The first season whose biomass, relative to season 2, has fallen to the target.
-    BiomassDeclineYear = 127;
-    Guarded([&] {
-        auto seasonSum = [&](int N_) {
-            CanopyCycle s = cycle;
-            const double fx = SelfThinningCCxFactor(N_, Y, c.SelfThinningShape);
-            const double fl = SelfThinningLinearFactor(N_, Y, c.SelfThinningShape);
-            s.CCo *= fl;
-            s.CCx *= fx;
-            s.CDC *= fx;
-            if (s.GDDCDC != -9) s.GDDCDC *= fx;
-            return SumKcTrOverCycle(s, tr, temps, ReferenceCO2);
-        };
-        const double B2 = seasonSum(2);
-        if (B2 <= 0 || Y < 1) return;
-        for (int N_ = 3; N_ <= 126; ++N_)
-            if (100 * seasonSum(N_) / B2 <= BiomassDeclinePercent) {
-                BiomassDeclineYear = N_;
-                return;
-            }
-    });
+    BiomassDeclineYear = MaxSelfThinningYear;
+    if (Y >= 1)
+        Guarded([&] {
+            BiomassDeclineYear = FindYearOfRelativeBiomass(c, BiomassDeclinePercent, Y, c.SelfThinningShape);
+        });
     LabelYearBrel.SetCaption(N(BiomassDeclineYear));
 }
 
