@@ -223,15 +223,17 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelCNSoil.SetBounds(24, 300, 400, 20);
     LabelCNAdjusted.SetBounds(24, 330, 400, 20);
 
-    LabelWeedClass.SetBounds(24, 10, 150, 20);
-    ComboBoxTypeWeed.SetBounds(180, 6, 180, 24);
+    LabelWeedTitle.SetBounds(24, 10, 150, 20);
+    LabelWeedClass.SetBounds(180, 10, 96, 20);
+    ComboBoxTypeWeed.SetBounds(280, 6, 180, 24);
     ComboBoxTypeWeed.Style = ui::csDropDownList;
     ComboBoxTypeWeed.Items.assign(7, "");
     PanelWeedSFstress.SetBounds(480, 4, 262, 76);
     LabelLimitedSF.SetBounds(6, 4, 250, 18);
     LabelRestricted.SetBounds(6, 26, 250, 18);
     CCxWandCC.SetBounds(6, 50, 120, 18);
-    LabelRC.SetBounds(24, 46, 340, 20);
+    LabelRC.SetBounds(24, 38, 340, 36);
+    LabelRC.AutoSize = false;
     EditRC.SetBounds(370, 42, 60, 24);
     SpinButtonWeedRC.SetBounds(432, 42, 18, 24);
     LabelRCPercent.SetBounds(456, 46, 20, 20);
@@ -1000,10 +1002,9 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelBundMeter.SetCaption(LangText("meter", "mètre"));
     LabelCNChange.SetCaption(LangText("Change of curve number", "Changement du CN"));
 
-    LabelRC.SetCaption(
-        LangText("Relative cover of weeds at canopy closure", "Couverture relative des mauvaises herbes"));
-    LabelRCmid.SetCaption(
-        LangText("Relative cover at end of season", "Couverture relative en fin de saison"));
+    LabelRC.SetCaption(LangText("Relative cover (RC) of weeds in season\nat canopy closure ",
+                                "Couverture relative (RC) des herbes en saison\nà la fermeture du couvert "));
+    LabelRCmid.SetCaption(LangText("at end of season ", "en fin de saison "));
     LabelShape.SetCaption(LangText("Shape factor of canopy expansion", "Facteur de forme de l'expansion"));
     LabelWeedAdj.SetCaption(LangText("taken over by weeds ", "pris par les mauvaises herbes "));
     GroupBoxOpenSpots.SetCaption(LangText(" open spots ", " espaces ouverts "));
@@ -1070,6 +1071,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelRisePercent.SetCaption("%");
     LabelAddEvents.SetCaption(LangText("events", "événements"));
     EstimateButton.SetCaption(LangText("display", "afficher"));
+    LabelWeedTitle.SetCaption(LangText(" Weed management   ", " Mauvaises herbes   "));
     LabelWeedClass.SetCaption(LangText(" Management  ", " Gestion  "));
     const char* expansionEN[] = {" very strong", " strong", " moderate", " weak", " none to very weak"};
     const char* expansionFR[] = {" très forte", " forte", " modérée", " faible", "aucune à très faible"};

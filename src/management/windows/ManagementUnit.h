@@ -157,6 +157,7 @@ public:
 
     // ---- Weeds ----
     // Classes of weed management (by the relative cover) and of the change of cover in mid-season.
+    ui::Label LabelWeedTitle{&WeedSheet, "LabelWeedTitle"};
     ui::Label LabelWeedClass{&WeedSheet, "LabelWeedClass"};
     ui::ComboBox ComboBoxTypeWeed{&WeedSheet, "ComboBoxTypeWeed"};
     ui::ComboBox ComboBoxDeltaRC{&WeedSheet, "ComboBoxDeltaRC"};
