@@ -836,6 +836,14 @@ void TCropDisplayBase::Layout() {
     Say(LabelEffects1, "Shown in the tabs 'Ks curves' and 'Crop parameters'",
         "Affichés dans les onglets 'Courbes Ks' et 'Paramètres'");
     CloseESFPanel.SetBounds(272, 44, 100, 26);
+    PanelHide.SetBounds(4, 44, 264, 28);
+    PanelHide.Visible = false;
+    LabelHideB.SetBounds(4, 6, 0, 0);
+    Say(LabelHideB, "The biomass combines all four effects", "La biomasse combine les quatre effets");
+    PanelEffect.SetBounds(16, 120, 640, 36);
+    LabelEffectB.SetBounds(12, 10, 0, 0);
+    Say(LabelEffectB, "Relative biomass: the four effects act together in a test season",
+        "Biomasse relative: les quatre effets agissent ensemble dans une saison test");
     GroupBoxSF.SetBounds(8, 60, 560, 52);
     Say(GroupBoxSF, " Effects of the stress ", " Effets du stress ");
     LabelSFCGC.SetBounds(12, 24, 0, 0);
@@ -940,7 +948,11 @@ void TCropDisplayBase::Wire() {
         if (WSPageControl.ActivePage() == &HISheet) HIPageControl.SetActivePage(&CombinedHITabSheet);
     };
     TSPageControl.OnChange = [this](ui::Control&) { OkButton.SetFocus(); };
-    SFPageControl.OnChange = [](ui::Control&) {};
+    SFPageControl.OnChange = [this](ui::Control&) {
+        const bool biomass = SFPageControl.ActivePage() == &TabSheetB;
+        PanelEffect.Visible = biomass;
+        PanelHide.Visible = biomass;
+    };
     if (!perennial_) PageControlSaltResp.OnChange = [this](ui::Control&) { GroupBoxCCxSalt.Visible = false; };
     click(RadioSpecificParam, [this] { ShowSpecificParametersOnly(); });
     click(RadioAllParam, [this] { ShowFullSet(); });
@@ -997,11 +1009,13 @@ void TCropDisplayBase::Wire() {
         DisplayEffectsPanel.Visible = true;
         TabSheetParam.TabVisible = true;
         TabSFKs.TabVisible = true;
+        PanelHide.Visible = SFPageControl.ActivePage() == &TabSheetB;
     });
     click(CloseESFPanel, [this] {
         DisplayEffectsPanel.Visible = false;
         TabSheetParam.TabVisible = false;
         TabSFKs.TabVisible = false;
+        PanelEffect.Visible = false;
         SFPageControl.SetActivePage(&TabSFCC);
     });
     change(ComboBoxny, kept([this] {
@@ -1363,6 +1377,7 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     DisplayFertilityPage();
     TabSheetParam.TabVisible = false;
     TabSFKs.TabVisible = false;
+    PanelEffect.Visible = false;
     SFPageControl.SetActivePage(&TabSFCC);
     LabelFertParams.SetCaption(LangText("Shape factors: CGC ", "Facteurs de forme: CGC ") +
                                R(c.FertilityShapeCGC, 6, 2) + ", CCx " + R(c.FertilityShapeCCx, 6, 2) +

@@ -584,6 +584,12 @@ public:
     ui::Label LabelEffectsTitle{&DisplayEffectsPanel, "LabelEffectsTitle"};
     ui::Label LabelEffects1{&DisplayEffectsPanel, "LabelEffects1"};
     ui::Button CloseESFPanel{&DisplayEffectsPanel, "CloseESFPanel"};
+    // While the biomass tab shows, a word says that the four separate reductions act there together,
+    // and the details say that the biomass has no response curve of its own.
+    ui::Panel PanelEffect{&TabSheetB, "PanelEffect"};
+    ui::Label LabelEffectB{&PanelEffect, "LabelEffectB"};
+    ui::Panel PanelHide{&DisplayEffectsPanel, "PanelHide"};
+    ui::Label LabelHideB{&PanelHide, "LabelHideB"};
     // Calendar
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
     ui::Label SowingDateLabel{&TabGrowingPeriod, "SowingDateLabel"};

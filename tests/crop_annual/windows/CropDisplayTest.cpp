@@ -417,6 +417,33 @@ TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
                 ASSERT_TRUE(d.CloseESFPanel.Click());
                 EXPECT_FALSE(d.TabSFKs.TabVisible);
                 EXPECT_EQ(d.SFPageControl.ActivePage(), &d.TabSFCC);
+                // The biomass tab covers the four reductions with their combined effect, and the details
+                // with a word on the biomass; other tabs take both away, the close button the first.
+                struct Step {
+                    std::function<bool()> Act;
+                    bool Effect, Hide;
+                };
+                const std::vector<Step> steps = {
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetB.PageIndex()); }, true, true},
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetWP.PageIndex()); }, false, false},
+                    {[&] { return d.EffectButton.Click(); }, false, false},
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetB.PageIndex()); }, true, true},
+                    {[&] { return d.CloseESFPanel.Click(); }, false, true},
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetB.PageIndex()); }, true, true},
+                    {[&] { return d.EffectButton.Click(); }, true, true},
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetRelation.PageIndex()); }, false, false},
+                };
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    SCOPED_TRACE("step " + std::to_string(i));
+                    ASSERT_TRUE(steps[i].Act());
+                    EXPECT_EQ(d.PanelEffect.Visible, steps[i].Effect);
+                    EXPECT_EQ(d.PanelHide.Visible, steps[i].Hide);
+                }
+                EXPECT_EQ(d.LabelEffectB.Caption(),
+                          language == 1 ? "Biomasse relative: les quatre effets agissent ensemble dans une "
+                                          "saison test"
+                                        : "Relative biomass: the four effects act together in a test season");
+                ASSERT_TRUE(d.CloseESFPanel.Click());
                 // Showing the CO2 relation puts the legend away.
                 Turn(d, d.CWPtabsheet);
                 ASSERT_TRUE(d.BitBtnOpenLegend.Click());
