@@ -1,5 +1,6 @@
 #include "crop_annual/CropDisplayTexts.h"
 
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
@@ -390,6 +391,14 @@ int FloweringShareWidth(int L, int M, int F, int scale) {
 int BuildUpShareWidth(int B, int M, int F, int scale) {
     const double r = M - F >= 1 && B <= M - F + 1 ? std::max(B, 0) / static_cast<double>(M - F) : 0.0;
     return std::min(RoundPixels(r * scale) + 1, scale);
+}
+
+int HILagPhasePixels(int HIo, double dHIdt, int range, int width) {
+    if (dHIdt <= 0.0 || dHIdt > 99.0 || range <= 0) return 0;
+    int tSwitch = 0;
+    double linear = 0.0;
+    LinearHIBuildUpStart(HIo, tSwitch, linear, dHIdt, HIBuildUpRate(HIo, dHIdt));
+    return std::clamp(static_cast<int>(rt::Round(static_cast<double>(tSwitch) / range * width)), 0, width);
 }
 
 int AxisPixel(double value, double top, int width) {

@@ -538,6 +538,15 @@ void TCropDisplayBase::Layout() {
     LabelHI4.SetBounds(16, 100, 0, 0);
     LabelHI2.SetBounds(16, 230, 0, 0);
     ChartHI.SetBounds(80, 100, 830, 300);
+    ShapeLagPhase1.SetBounds(80, 404, 1, 8);
+    Mark(ShapeLagPhase1, ui::clRed);
+    ShapeLagPhase2.SetBounds(80, 404, 1, 8);
+    Mark(ShapeLagPhase2, ui::clBlue);
+    ShapeLineLagPhase.SetBounds(80, 100, 1, 312);
+    Mark(ShapeLineLagPhase, ui::clRed);
+    LabelLagPhase.SetBounds(80, 416, 0, 0);
+    LabelLagPhase.Font.Color = ui::clRed;
+    Say(LabelLagPhase, "lag phase", "phase de latence");
     GroupBoxDCM.SetBounds(16, 16, 520, 140);
     Say(GroupBoxDCM, " Fresh yield ", " Rendement frais ");
     Title(GroupBoxDCM, 16, 30, "Dry matter content (%):", "Teneur en matière sèche (%):");

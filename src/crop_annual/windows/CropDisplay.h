@@ -325,6 +325,11 @@ public:
     ui::Label LabelHIWarning{&HItabSheet, "LabelHIWarning"};
     ui::Label LabelHIfinal{&HItabSheet, "LabelHIfinal"};
     ui::Image ChartHI{&HItabSheet, "ChartHI"};
+    // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
+    ui::Shape ShapeLagPhase1{&HItabSheet, "ShapeLagPhase1"};
+    ui::Shape ShapeLagPhase2{&HItabSheet, "ShapeLagPhase2"};
+    ui::Shape ShapeLineLagPhase{&HItabSheet, "ShapeLineLagPhase"};
+    ui::Label LabelLagPhase{&HItabSheet, "LabelLagPhase"};
     ui::Label LabelHI4{&HItabSheet, "LabelHI4"};
     ui::Label LabelHI2{&HItabSheet, "LabelHI2"};
     ui::TabSheet TabSheetDryMatter{&PageControlProduction, "TabSheetDryMatter"};

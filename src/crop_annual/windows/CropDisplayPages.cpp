@@ -67,6 +67,9 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
     HITSTabSheet.TabVisible = false;
     PolinationWSTabSheet.TabVisible = false;
     LabelPercCycle.Visible = false;
+    for (ui::Control* m : std::initializer_list<ui::Control*>{&LabelLagPhase, &ShapeLineLagPhase,
+                                                              &ShapeLagPhase1, &ShapeLagPhase2})
+        m->Visible = false;
     const char* sub[] = {LangText("Leafy vegetable crop", "Culture végétal"),
                          LangText("Fruit/Grain producing crop", "Culture de fruits/grains"),
                          LangText("Root/Tuber crop", "Culture racinaire/tuberculeuse"),
@@ -97,6 +100,9 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
         HISheet.TabVisible = true;
         HITSTabSheet.TabVisible = true;
         PolinationWSTabSheet.TabVisible = true;
+        for (ui::Control* m : std::initializer_list<ui::Control*>{&LabelLagPhase, &ShapeLineLagPhase,
+                                                                  &ShapeLagPhase1, &ShapeLagPhase2})
+            m->Visible = true;
         BeforeFlorTabSheet.SetCaption(LangText(" Before flowering  ", " Avant floraison "));
         break;
     case CropKindRootTuber:
@@ -355,6 +361,17 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
                       none, endPixel, reached);
     });
     Simulation.ReachableHI = reached;
+    // The build-up starts slowly and turns linear: the marks split it where the model turns it.
+    const int range = Cycle().L1234 - F;
+    const int lag = HILagPhasePixels(c.HIo, c.HIDailyIncrease, range, ChartHI.Width);
+    const int built = c.HIDailyIncrease > 0 && c.HIDailyIncrease <= 99 && range > 0
+                          ? AxisPixel(RoundInt(c.HIo / c.HIDailyIncrease), range, ChartHI.Width)
+                          : 0;
+    ShapeLagPhase1.Width = lag + 1;
+    ShapeLagPhase2.Left = ShapeLagPhase1.Left + ShapeLagPhase1.Width;
+    ShapeLagPhase2.Width = std::max(1, std::min(built, ChartHI.Width) - lag);
+    ShapeLineLagPhase.Left = ShapeLagPhase2.Left - 1;
+    LabelLagPhase.Left = std::min(ShapeLagPhase1.Left + lag / 2, ChartHI.Left + ChartHI.Width - 100);
     const bool short_ = reached < c.HIo;
     LabelHIWarning.Visible = short_;
     LabelHIfinal.Visible = short_;
