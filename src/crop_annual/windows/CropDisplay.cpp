@@ -718,6 +718,10 @@ void TCropDisplayBase::Layout() {
     ImageHIadj.SetBounds(320, 76, 560, 270);
     ShapeHIo.SetBounds(320, 76, 560, 2);
     Mark(ShapeHIo, ui::clRed);
+    Title(DuringFlorTabSheet, 16, 358, "Potential vegetative growth:", "Croissance végétative potentielle:");
+    ChartFlowering.SetBounds(320, 356, 560, 20);
+    ShapePotVeg.SetBounds(320, 352, 1, 8);
+    Mark(ShapePotVeg, ui::clGreen);
     row(CombinedHITabSheet, 16, "Before flowering:", "Avant floraison:", LabelCB, 300);
     row(CombinedHITabSheet, 44,
         "During flowering (pollination):", "Pendant floraison (pollinisation):", LabelCP, 300);

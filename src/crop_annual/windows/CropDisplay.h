@@ -458,6 +458,9 @@ public:
     ui::Label LabelHIoNr{&DuringFlorTabSheet, "LabelHIoNr"};
     ui::Image ImageHIadj{&DuringFlorTabSheet, "ImageHIadj"};
     ui::Shape ShapeHIo{&DuringFlorTabSheet, "ShapeHIo"};
+    // The crop cycle, and over it the days from sowing to the end of potential vegetative growth.
+    ui::Image ChartFlowering{&DuringFlorTabSheet, "ChartFlowering"};
+    ui::Shape ShapePotVeg{&DuringFlorTabSheet, "ShapePotVeg"};
     ui::TabSheet CombinedHITabSheet{&HIPageControl, "CombinedHITabSheet"};
     ui::Label LabelCB{&CombinedHITabSheet, "LabelCB"};
     ui::Label LabelCP{&CombinedHITabSheet, "LabelCP"};

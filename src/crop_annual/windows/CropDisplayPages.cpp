@@ -925,6 +925,9 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     GaugeSto.Visible = !(noB || build == 0);
     LabelClassSto.SetCaption(!GaugeSto.Visible ? LangText("none", "non") : noA ? "total" : "total (100 %)");
     if (GaugeSto.Visible) GaugeSto.SetProgress(100);
+    PlotTimeAxis(ChartFlowering, c.DaysToMaturity);
+    ShapePotVeg.Width =
+        std::max(1, StageBarWidth(c.DaysToFloweringStart + V, c.DaysToMaturity, ChartFlowering.Width));
     double T = 0;
     PlotHIAdjustment(ImageHIadj, V, build, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
                      c.ExpansionStressShape, c.StomataStressShape, c.HIo, c.HIRestrictedGrowthCoeff,
