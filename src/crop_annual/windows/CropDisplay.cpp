@@ -1311,8 +1311,10 @@ void TCropDisplayBase::FillMode() {
     GDDLabel1.SetCaption(R(gdd, 10, 1) + LangText(" °C day", " °C jour"));
     GDDLabel2.SetCaption(GDDLabel1.Caption());
     LabelTempFile1.SetCaption(TemperatureFile);
-    LabelFromTempFile1.SetCaption(LangText("From: ", "De: ") + rt::Trim(TemperatureRecord.PeriodStartText));
-    LabelToTempFile1.SetCaption(LangText("To  : ", "A  : ") + rt::Trim(TemperatureRecord.PeriodEndText));
+    LabelFromTempFile1.SetCaption(LangText("From: ", "De: ") +
+                                  rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodStartText)));
+    LabelToTempFile1.SetCaption(LangText("To  : ", "A  : ") +
+                                rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodEndText)));
     const bool none = NoTemperatureFile();
     PanelNoTempFile1.Visible = none;
     PanelTimeRange1.Visible = !none;

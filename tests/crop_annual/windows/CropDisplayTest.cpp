@@ -334,6 +334,29 @@ TEST_F(CropDisplay, OpeningAndClosingChangesOnlyWhatTheDisplayDerives) {
     }
 }
 
+TEST_F(CropDisplay, TheTemperatureRecordsDatesFollowTheLanguageItWasNotReadIn) {
+    UseCrop("GenericGDD.CRO");
+    // The project was read in English; the record keeps its English texts whatever the display shows.
+    const rep_clim r = TemperatureRecord;
+    ASSERT_NE(r.PeriodStartYear, 1901);
+    for (int language : {1, 0}) {
+        Language = language;
+        const auto& months = language == 1 ? MonthNamesFR : MonthNamesEN;
+        auto date = [&](int d, int m, int y) {
+            return std::to_string(d) + " " + months[m - 1] + " " + std::to_string(y);
+        };
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            EXPECT_EQ(d.LabelFromTempFile1.Caption(),
+                      (language == 1 ? "De: " : "From: ") +
+                          date(r.PeriodStartDay, r.PeriodStartMonth, r.PeriodStartYear));
+            EXPECT_EQ(d.LabelToTempFile1.Caption(),
+                      (language == 1 ? "A  : " : "To  : ") +
+                          date(r.PeriodEndDay, r.PeriodEndMonth, r.PeriodEndYear));
+        });
+        EXPECT_EQ(TemperatureRecord.PeriodStartText, r.PeriodStartText) << "the record is left as read";
+    }
+}
+
 TEST_F(CropDisplay, DegreeDaysBeyondTheTemperatureRecordGiveTheSharedErrorAndTheRestOfTheDisplay) {
     UseCrop("GenericGDD.CRO");
     // The cycle runs past the end of the record (31 December 1999).
