@@ -644,6 +644,12 @@ void TCropDisplayBase::Layout() {
     row(TransferPanel, 212, "Share to the canopy:", "Part à la couverture:", LabelAssimCC, 330);
     ImageStorageExponential.SetBounds(16, 250, 420, 140);
     ImageAssimMobilized.SetBounds(464, 250, 420, 140);
+    ShapeRootIn.SetBounds(464, 180, 200, 24);
+    LabelRootIn.SetBounds(472, 184, 0, 0);
+    Say(LabelRootIn, "into the roots", "vers les racines");
+    ShapeCCout.SetBounds(684, 180, 200, 24);
+    LabelCCout.SetBounds(692, 184, 0, 0);
+    Say(LabelCCout, "out to the canopy", "vers la couverture");
 
     // Water stress
     Title(TabSheetStress, 16, 12, "Adjustment of the thresholds to ETo:", "Ajustement des seuils à ETo:");
@@ -888,6 +894,10 @@ void TCropDisplayBase::Layout() {
     ComboBoxKsSF.Style = ui::csDropDownList;
     ComboBoxKsSF.Items = {"", "", "", ""};
     ImageKsSF.SetBounds(300, 12, 420, 270);
+    ShapeSFStressLevel1.SetBounds(300, 286, 1, 8);
+    Mark(ShapeSFStressLevel1, ui::clRed);
+    ShapeSFStressLevel2.SetBounds(300, 286, 1, 8);
+    Mark(ShapeSFStressLevel2, ui::clGreen);
     LabelFertParams.SetBounds(16, 16, 0, 0);
 
     // Calendar

@@ -397,6 +397,11 @@ public:
     ui::Label LabelAssimCC{&TransferPanel, "LabelAssimCC"};
     ui::Image ImageStorageExponential{&TransferPanel, "ImageStorageExponential"};
     ui::Image ImageAssimMobilized{&TransferPanel, "ImageAssimMobilized"};
+    // Green while assimilates go into the roots, and out of them to the next season's canopy.
+    ui::Shape ShapeRootIn{&TransferPanel, "ShapeRootIn"};
+    ui::Label LabelRootIn{&TransferPanel, "LabelRootIn"};
+    ui::Shape ShapeCCout{&TransferPanel, "ShapeCCout"};
+    ui::Label LabelCCout{&TransferPanel, "LabelCCout"};
     // Water stress
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
     ui::Label LabelAdjETo{&TabSheetStress, "LabelAdjETo"};
@@ -585,6 +590,9 @@ public:
     ui::TabSheet TabSFKs{&SFPageControl, "TabSFKs"};
     ui::ComboBox ComboBoxKsSF{&TabSFKs, "ComboBoxKsSF"};
     ui::Image ImageKsSF{&TabSFKs, "ImageKsSF"};
+    // Under the curve: the stress level chosen, and the rest of the scale.
+    ui::Shape ShapeSFStressLevel1{&TabSFKs, "ShapeSFStressLevel1"};
+    ui::Shape ShapeSFStressLevel2{&TabSFKs, "ShapeSFStressLevel2"};
     ui::TabSheet TabSheetParam{&SFPageControl, "TabSheetParam"};
     ui::Label LabelFertParams{&TabSheetParam, "LabelFertParams"};
     ui::Button EffectButton{&SheetBiomassAffected, "EffectButton"};

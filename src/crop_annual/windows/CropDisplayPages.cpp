@@ -1197,6 +1197,10 @@ void TCropDisplayBase::ShowFertilityKsPanel(int item) {
                               c.FertilityShapeWP};
     const int level = FertilityLevelOfItem(ComboBoxSoilFertility.ItemIndex(), c.FertilityCalibrationStress);
     PlotFertilityResponse(level, c.FertilityCalibrationStress, ImageKsSF, shapes[std::clamp(item, 0, 3)]);
+    ShapeSFStressLevel1.Width = PeriodMarkWidth(std::clamp(level, 0, 100), 100, ImageKsSF.Width);
+    ShapeSFStressLevel2.Left = ShapeSFStressLevel1.Left + ShapeSFStressLevel1.Width;
+    ShapeSFStressLevel2.Width = std::max(ImageKsSF.Left + ImageKsSF.Width - ShapeSFStressLevel2.Left, 0);
+    ShapeSFStressLevel2.Visible = ShapeSFStressLevel2.Width > 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1419,6 +1423,13 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelAssimCC.SetCaption(T > 0 ? R(100 * (T - S) / T, 6, 0) + " %" : "");
     ImageStorageExponential.Visible = T > 0;
     ImageAssimMobilized.Visible = M > 0;
+    auto flow = [](ui::Shape& shape, ui::Label& label, bool on) {
+        shape.Brush.Color = on ? ui::clGreen : ui::clBtnFace;
+        shape.Pen.Color = on ? ui::clGreen : ui::clNavy;
+        label.Font.Color = on ? ui::clWhite : ui::clNavy;
+    };
+    flow(ShapeRootIn, LabelRootIn, S > 0);
+    flow(ShapeCCout, LabelCCout, M > 0);
     // The share of each day's assimilates sent to the roots, rising steeply to the stored % on the last day.
     auto share = [](double r) { return (std::exp(-5 * r) - 1) / (std::exp(-5.0) - 1); };
     for (ui::Image* im : {&ImageStorageExponential, &ImageAssimMobilized}) {

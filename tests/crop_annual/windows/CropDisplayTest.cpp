@@ -14,6 +14,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -227,6 +228,33 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             });
             ASSERT_TRUE(d.DisplayButtonGP.Click());
             EXPECT_TRUE(calendarShown);
+        });
+    }
+}
+
+TEST_F(CropDisplay, TheTransferPageColoursTheFlowsThatCarryAssimilates) {
+    UseCrop("Generic.CRO");
+    Crop.CropKind = CropKindForage;
+    Crop.PlantingMethod = PlantingRegrowth;
+    struct Case {
+        int Days, Stored, Mobilized;
+        bool In, Out;
+    };
+    for (const Case& k : std::vector<Case>{{0, 30, 60, false, false},
+                                           {30, 30, 60, true, true},
+                                           {30, 30, 0, true, false},
+                                           {30, 0, 60, false, false}}) {
+        SCOPED_TRACE(std::to_string(k.Days) + " days, " + std::to_string(k.Stored) + " % stored, " +
+                     std::to_string(k.Mobilized) + " % mobilized");
+        Crop.AssimilateTransfer = {.Considered = true,
+                                   .StorageDays = k.Days,
+                                   .StoredPercent = k.Stored,
+                                   .MobilizedPercent = k.Mobilized};
+        Look("DisplayCropPlusMenu", [&](TCropDisplayBase& d) {
+            EXPECT_EQ(d.ShapeRootIn.Brush.Color, k.In ? ui::clGreen : ui::clBtnFace);
+            EXPECT_EQ(d.LabelRootIn.Font.Color, k.In ? ui::clWhite : ui::clNavy);
+            EXPECT_EQ(d.ShapeCCout.Brush.Color, k.Out ? ui::clGreen : ui::clBtnFace);
+            EXPECT_EQ(d.LabelCCout.Font.Color, k.Out ? ui::clWhite : ui::clNavy);
         });
     }
 }
@@ -466,6 +494,16 @@ TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
                           language == 1 ? "Biomasse relative: les quatre effets agissent ensemble dans une "
                                           "saison test"
                                         : "Relative biomass: the four effects act together in a test season");
+                // The bar under the Ks curves ends at the stress level chosen (0, 20, 40, 60 %).
+                ASSERT_TRUE(d.SFPageControl.SelectTab(d.TabSFKs.PageIndex()));
+                const int w = d.ImageKsSF.Width;
+                for (int item : {0, 1, 2, 3}) {
+                    ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(item));
+                    EXPECT_EQ(d.ShapeSFStressLevel1.Width, static_cast<int>(std::lround(0.2 * item * w)) + 1);
+                    EXPECT_EQ(d.ShapeSFStressLevel2.Left,
+                              d.ShapeSFStressLevel1.Left + d.ShapeSFStressLevel1.Width);
+                    EXPECT_EQ(d.ShapeSFStressLevel2.Left + d.ShapeSFStressLevel2.Width, d.ImageKsSF.Left + w);
+                }
                 ASSERT_TRUE(d.CloseESFPanel.Click());
                 // Showing the CO2 relation puts the legend away.
                 Turn(d, d.CWPtabsheet);
