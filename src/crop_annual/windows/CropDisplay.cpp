@@ -600,6 +600,13 @@ void TCropDisplayBase::Layout() {
     LabelHIrefChart.SetBounds(16, 290, 0, 0);
     LabelHItris.SetBounds(16, 314, 0, 0);
     LabelCHStress.SetBounds(16, 338, 0, 0);
+    for (auto [shape, top] :
+         {std::pair{&ShapeCH1, 290}, std::pair{&ShapeCH2, 314}, std::pair{&ShapeCH3, 338}}) {
+        shape->SetBounds(8, top + 5, 6, 6);
+        Mark(*shape, ui::clNavy);
+    }
+    ShapeRedCH.SetBounds(2, 336, 4, 52);
+    Mark(ShapeRedCH, ui::clRed);
     row(TabSheetProductionSim, 370,
         "Potential dry yield (ton/ha):", "Rendement sec potentiel (tonne/ha):", LabelYdry, 320);
     LabelDryMatterBis.SetBounds(16, 398, 0, 0);
@@ -625,6 +632,8 @@ void TCropDisplayBase::Layout() {
     BitBtnDetailsClose.SetBounds(330, 164, 100, 28);
     LabelTransferAssim.SetBounds(16, 16, 0, 0);
     LabelTransferAssim.Font.Style = ui::fsBold;
+    ShapeAssimConsidered.SetBounds(120, 17, 12, 12);
+    Mark(ShapeAssimConsidered, ui::clGreen, ui::stCircle);
     TransferPanel.SetBounds(16, 44, 900, 400);
     row(TransferPanel, 12,
         "Storage at the end of the season:", "Stockage en fin de saison:", LabelDaysStorage, 330);
@@ -845,6 +854,8 @@ void TCropDisplayBase::Layout() {
         "Stress level used for the calibration:", "Niveau de stress de la calibration:", LabelPercentStress,
         300);
     ComboBoxSoilFertility.SetBounds(420, 8, 200, 22);
+    ShapeSFON.SetBounds(396, 13, 12, 12);
+    Mark(ShapeSFON, ui::clGreen, ui::stCircle);
     ComboBoxSoilFertility.Style = ui::csDropDownList;
     ComboBoxSoilFertility.Items = {"", "", "", "", ""};
     EffectButton.SetBounds(640, 6, 180, 28);

@@ -369,6 +369,11 @@ public:
     ui::Label LabelHIrefChart{&TabSheetProductionSim, "LabelHIrefChart"};
     ui::Label LabelHItris{&TabSheetProductionSim, "LabelHItris"};
     ui::Label LabelCHStress{&TabSheetProductionSim, "LabelCHStress"};
+    // Bullets of the three pollination lines; the red bar joins a stressed pollination to the dry yield.
+    ui::Shape ShapeCH1{&TabSheetProductionSim, "ShapeCH1"};
+    ui::Shape ShapeCH2{&TabSheetProductionSim, "ShapeCH2"};
+    ui::Shape ShapeCH3{&TabSheetProductionSim, "ShapeCH3"};
+    ui::Shape ShapeRedCH{&TabSheetProductionSim, "ShapeRedCH"};
     ui::Label LabelYdry{&TabSheetProductionSim, "LabelYdry"};
     ui::Label LabelDryMatterBis{&TabSheetProductionSim, "LabelDryMatterBis"};
     ui::Label LabelYfresh{&TabSheetProductionSim, "LabelYfresh"};
@@ -383,6 +388,7 @@ public:
     ui::Button BitBtnDetailsClose{&PanelDetails, "BitBtnDetailsClose"};
     ui::TabSheet TabSheetTransfer{&PageControlProduction, "TabSheetTransfer"}; // perennial only
     ui::Label LabelTransferAssim{&TabSheetTransfer, "LabelTransferAssim"};
+    ui::Shape ShapeAssimConsidered{&TabSheetTransfer, "ShapeAssimConsidered"};
     ui::Panel TransferPanel{&TabSheetTransfer, "TransferPanel"};
     ui::Label LabelDaysStorage{&TransferPanel, "LabelDaysStorage"};
     ui::Label LabelAssimPeriod{&TransferPanel, "LabelAssimPeriod"};
@@ -561,6 +567,7 @@ public:
     // Soil fertility
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
     ui::Label LabelSFOffOn{&SheetBiomassAffected, "LabelSFOffOn"};
+    ui::Shape ShapeSFON{&SheetBiomassAffected, "ShapeSFON"};
     ui::Label LabelPercentStress{&SheetBiomassAffected, "LabelPercentStress"};
     ui::ComboBox ComboBoxSoilFertility{&SheetBiomassAffected, "ComboBoxSoilFertility"};
     ui::GroupBox GroupBoxSF{&SheetBiomassAffected, "GroupBoxSF"};

@@ -716,6 +716,9 @@ void TCropDisplayBase::ShowYieldPotential() {
                             rt::FormatInt(100 - c.WPYieldFormation, 4) + " % ");
     double HI = c.HIo;
     bool cold = false, heat = false;
+    ShapeRedCH.Visible = false;
+    for (ui::Shape* s : {&ShapeCH1, &ShapeCH2, &ShapeCH3})
+        s->Visible = c.CropKind == CropKindFruitGrain && !perennial_;
     // Only the flowering days within the cycle are pollinated: the temperatures of the cycle end at its
     // last day, and a crop harvested before it flowers has no pollination to judge.
     const int pollinated = std::min(c.FloweringDays, M - c.DaysToFloweringStart);
@@ -741,6 +744,7 @@ void TCropDisplayBase::ShowYieldPotential() {
         std::string t = LangText(" no temperature stress affecting pollination ",
                                  " pollinisation pas affectée par la temperature");
         if (rt::Round(1000 * HI) != 1000LL * c.HIo) {
+            ShapeRedCH.Visible = true;
             if (cold)
                 t = LangText(" cold stress affecting pollination ", " pollinisation affectée par le froid ");
             if (heat)
@@ -1120,6 +1124,7 @@ void TCropDisplayBase::DisplayFertilityPage() {
     SFPageControl.Visible = on;
     ComboBoxSoilFertility.Visible = on;
     EffectButton.Visible = on;
+    ShapeSFON.Visible = on;
     if (on) SFPageControl.SetActivePage(&TabSFCC);
     LabelPercentStress.SetCaption(N(Crop.FertilityCalibrationStress) + " %");
     ComboBoxSoilFertility.SetItemIndex(4);
@@ -1394,6 +1399,7 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelTransferAssim.SetCaption(t.Considered ? LangText("Considered ", "Considéré ")
                                                : LangText("Not considered ", "Pas considéré "));
     TransferPanel.Visible = t.Considered;
+    ShapeAssimConsidered.Visible = t.Considered;
     const int P = t.StorageDays, D1 = c.FirstCropDay, DN = D1 + c.DaysToMaturity - 1;
     LabelDaysStorage.SetCaption(" " + N(P) + LangText(" days ", " jours "));
     LabelAssimPeriod.SetCaption(" " + R(c.DaysToMaturity > 0 ? 100.0 * P / c.DaysToMaturity : 0, 6, 0) +

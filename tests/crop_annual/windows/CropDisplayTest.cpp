@@ -112,6 +112,7 @@ TEST_F(CropDisplay, AnnualCropShowsEveryPanelInBothLanguages) {
             EXPECT_TRUE(Simulation.SalinityConsidered);
             EXPECT_TRUE(Drawn(d.ChartCCSS));
             EXPECT_EQ(d.LabelSFOffOn.Caption(), fr ? "Considéré" : "Considered");
+            EXPECT_TRUE(d.ShapeSFON.Visible);
             EXPECT_EQ(d.ComboBoxSoilFertility.ItemIndex(), 4);
             EXPECT_EQ(d.ComboBoxSoilFertility.Items[4], fr ? "Comme calibré" : "As calibrated");
             EXPECT_GT(d.GaugeB.Progress(), 0);
@@ -217,6 +218,7 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             EXPECT_NEAR(d.ShapeCCxhalf.Left - d.ImageCCrel.Left, 7.0 / (n - 1) * d.ImageCCrel.Width, 2.0);
             // No storage days: nothing is stored and the shares are empty.
             EXPECT_EQ(d.LabelTransferAssim.Caption(), "Considered ");
+            EXPECT_TRUE(d.ShapeAssimConsidered.Visible);
             EXPECT_EQ(d.LabelAssimRoot.Caption(), "");
             EXPECT_FALSE(d.ImageStorageExponential.Visible);
             // The internal calendar of the crop, from the calendar page.
@@ -256,6 +258,39 @@ TEST_F(CropDisplay, TheTransferPageColoursTheFlowsThatCarryAssimilates) {
             EXPECT_EQ(d.ShapeCCout.Brush.Color, k.Out ? ui::clGreen : ui::clBtnFace);
             EXPECT_EQ(d.LabelCCout.Font.Color, k.Out ? ui::clWhite : ui::clNavy);
         });
+    }
+}
+
+TEST_F(CropDisplay, StressedPollinationIsMarkedRedUpToTheDryYield) {
+    struct Case {
+        int Kind, Tcold, Theat;
+        bool Bullets, Red;
+        const char *En, *Fr;
+    };
+    const std::vector<Case> cases = {
+        {CropKindFruitGrain, -9, -9, true, false, " no temperature stress affecting pollination ",
+         " pollinisation pas affectée par la temperature"},
+        {CropKindFruitGrain, -9, 5, true, true, " heat stress affecting pollination ",
+         " pollinisation affectée par la chaleur "},
+        {CropKindFruitGrain, 45, -9, true, true, " cold stress affecting pollination ",
+         " pollinisation affectée par le froid "},
+        {CropKindRootTuber, -9, 5, false, false, "", ""},
+    };
+    for (const Case& k : cases) {
+        UseCrop("Generic.CRO");
+        Crop.CropKind = k.Kind;
+        Crop.PollinationColdLimit = k.Tcold;
+        Crop.PollinationHeatLimit = k.Theat;
+        for (int language : {0, 1}) {
+            Language = language;
+            SCOPED_TRACE(std::string(k.En) + (language ? " fr" : " en"));
+            Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+                EXPECT_EQ(d.LabelCHStress.Caption(), language ? k.Fr : k.En);
+                EXPECT_EQ(d.ShapeRedCH.Visible, k.Red);
+                for (ui::Shape* s : {&d.ShapeCH1, &d.ShapeCH2, &d.ShapeCH3})
+                    EXPECT_EQ(s->Visible, k.Bullets);
+            });
+        }
     }
 }
 
