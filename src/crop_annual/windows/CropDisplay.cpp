@@ -261,6 +261,10 @@ void TCropDisplayBase::Layout() {
     Say(GroupBoxExcess, " Excess of potential fruits ", " Excès de fruits potentiels ");
     LabelExcess.SetBounds(16, 26, 0, 0);
     LabelfExcess.SetBounds(200, 26, 0, 0);
+    GroupBoxExcessBis.SetBounds(480, 36, 430, 56);
+    Say(GroupBoxExcessBis, " Excess of potential fruits ", " Excès de fruits potentiels ");
+    LabelExcessBis.SetBounds(16, 26, 0, 0);
+    LabelfExcessBis.SetBounds(200, 26, 0, 0);
     ChartCCHI.SetBounds(16, 190, 900, 230);
     ShapeDurFlor1.SetBounds(16, 422, 0, 6);
     Mark(ShapeDurFlor1, ui::clYellow);
@@ -630,6 +634,12 @@ void TCropDisplayBase::Layout() {
     Say(LabelDetails4, "fresh yield: dry yield / dry matter content.",
         "rendement frais: rendement sec / teneur en matière sèche.");
     BitBtnDetailsClose.SetBounds(330, 164, 100, 28);
+    Title(PanelDetails, 8, 146, "Biomass:", "Biomasse:");
+    LabelBpotbis.SetBounds(76, 146, 0, 0);
+    Title(PanelDetails, 120, 146, "Dry:", "Sec:");
+    LabelYdrybis.SetBounds(160, 146, 0, 0);
+    Title(PanelDetails, 204, 146, "Fresh:", "Frais:");
+    LabelYfreshbis.SetBounds(250, 146, 0, 0);
     LabelTransferAssim.SetBounds(16, 16, 0, 0);
     LabelTransferAssim.Font.Style = ui::fsBold;
     ShapeAssimConsidered.SetBounds(120, 17, 12, 12);
@@ -1148,6 +1158,7 @@ void TCropDisplayBase::ShowSpecificParametersOnly() {
         t->TabVisible = false;
     SheetBiomassAffected.SetCaption(LangText(" Fertility stress  ", "Stress de fertilité "));
     GroupBoxExcess.Visible = false;
+    GroupBoxExcessBis.Visible = false;
     LabelZrN.Visible = false;
     LabelCDC.Visible = false;
     for (ui::Control* c :

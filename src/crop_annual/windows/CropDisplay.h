@@ -332,6 +332,10 @@ public:
     ui::Label LabelLagPhase{&HItabSheet, "LabelLagPhase"};
     ui::Label LabelHI4{&HItabSheet, "LabelHI4"};
     ui::Label LabelHI2{&HItabSheet, "LabelHI2"};
+    // The excess of potential fruits bounds the build-up shown here, as on the flowering page.
+    ui::GroupBox GroupBoxExcessBis{&HItabSheet, "GroupBoxExcessBis"};
+    ui::Label LabelExcessBis{&GroupBoxExcessBis, "LabelExcessBis"};
+    ui::Label LabelfExcessBis{&GroupBoxExcessBis, "LabelfExcessBis"};
     ui::TabSheet TabSheetDryMatter{&PageControlProduction, "TabSheetDryMatter"};
     ui::GroupBox GroupBoxDCM{&TabSheetDryMatter, "GroupBoxDCM"};
     ui::Label LabelDryMatterSpec{&GroupBoxDCM, "LabelDryMatterSpec"};
@@ -385,6 +389,10 @@ public:
     ui::Label LabelDetails3{&PanelDetails, "LabelDetails3"};
     ui::Label LabelDetails4{&PanelDetails, "LabelDetails4"};
     ui::Label LabelCO2mean{&PanelDetails, "LabelCO2mean"};
+    // The three results the details explain, repeated beside them.
+    ui::Label LabelBpotbis{&PanelDetails, "LabelBpotbis"};
+    ui::Label LabelYdrybis{&PanelDetails, "LabelYdrybis"};
+    ui::Label LabelYfreshbis{&PanelDetails, "LabelYfreshbis"};
     ui::Button BitBtnDetailsClose{&PanelDetails, "BitBtnDetailsClose"};
     ui::TabSheet TabSheetTransfer{&PageControlProduction, "TabSheetTransfer"}; // perennial only
     ui::Label LabelTransferAssim{&TabSheetTransfer, "LabelTransferAssim"};

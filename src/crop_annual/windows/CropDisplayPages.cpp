@@ -319,9 +319,12 @@ void TCropDisplayBase::ShowFloweringAndExcessFruits() {
     LabelFlowering.SetCaption(N(c.DaysToFloweringStart, 6) + Days());
     LabelFlowerDuration.SetCaption(N(c.FloweringDays, 6) + LangText(" days ", " jours "));
     GroupBoxExcess.Visible = c.PotentialFruitExcess != -9 && RadioAllParam.Checked();
+    GroupBoxExcessBis.Visible = GroupBoxExcess.Visible;
     if (c.PotentialFruitExcess != -9) {
         LabelExcess.SetCaption(FruitExcessClass(c.PotentialFruitExcess));
         LabelfExcess.SetCaption(" = " + rt::FormatInt(c.PotentialFruitExcess, 3) + " %");
+        LabelExcessBis.SetCaption(LabelExcess.Caption());
+        LabelfExcessBis.SetCaption(LabelfExcess.Caption());
     }
 }
 
@@ -766,6 +769,9 @@ void TCropDisplayBase::ShowYieldPotential() {
             LangText(" Dry matter content (not specified) ", " Teneur en matière sèche (non précisée) "));
         LabelYfresh.SetCaption("...");
     }
+    LabelBpotbis.SetCaption(LabelBpot.Caption());
+    LabelYdrybis.SetCaption(LabelYdry.Caption());
+    LabelYfreshbis.SetCaption(LabelYfresh.Caption());
     LabelFYieldRatio.SetCaption(
         c.FreshYieldDryMatter > 0
             ? LangText("1 ton of dry yield makes ", "1 tonne de rendement sec donne ") +

@@ -104,6 +104,13 @@ TEST_F(CropDisplay, AnnualCropShowsEveryPanelInBothLanguages) {
             const double Ydry = rt::StrToFloat(rt::Trim(d.LabelYdry.Caption()));
             EXPECT_GT(Bpot, 1.0);
             EXPECT_NEAR(Ydry, Bpot * c.HIo / 100.0, 0.11);
+            // The details and the harvest index page repeat what they explain.
+            EXPECT_EQ(d.LabelBpotbis.Caption(), d.LabelBpot.Caption());
+            EXPECT_EQ(d.LabelYdrybis.Caption(), d.LabelYdry.Caption());
+            EXPECT_EQ(d.LabelYfreshbis.Caption(), d.LabelYfresh.Caption());
+            EXPECT_EQ(d.GroupBoxExcessBis.Visible, d.GroupBoxExcess.Visible);
+            EXPECT_EQ(d.LabelfExcessBis.Caption(), d.LabelfExcess.Caption());
+            EXPECT_EQ(d.LabelExcessBis.Caption(), d.LabelExcess.Caption());
             EXPECT_THAT(d.LabelWpadjCO2.Caption(), HasSubstr("1992"));
             // Stresses
             EXPECT_FALSE(d.LabelClassBox.Caption().empty());
