@@ -306,6 +306,7 @@ void TCropDisplayBase::Layout() {
         330);
     PanelCtZr.SetBounds(620, 12, 300, 40);
     LabelCtZr.SetBounds(12, 12, 0, 0);
+    Say(LabelCtZr, "Constant rooting depth", "Profondeur d'enracinement constante");
     PanelSLrestrictedBis.SetBounds(620, 60, 300, 40);
     LabelZrLimited.SetBounds(200, 12, 0, 0);
     Title(PanelSLrestrictedBis, 8, 12, "Restricted by the soil to", "Limitée par le sol à");
@@ -927,6 +928,9 @@ void TCropDisplayBase::Layout() {
     row(TabGrowingPeriod, 64, "Maximum canopy cover:", "Couverture maximale:", MaxCoverDateLabel, 330);
     row(TabGrowingPeriod, 88, "Maximum rooting depth:", "Profondeur d'enracinement maximale:", ZmaxDateLabel,
         330);
+    PanelCtZrbis.SetBounds(326, 84, 200, 22);
+    LabelCtZrbis.SetBounds(4, 3, 0, 0);
+    Say(LabelCtZrbis, "constant depth", "profondeur constante");
     row(TabGrowingPeriod, 112,
         "Start of canopy senescence:", "Début de la sénescence:", StartSenesenceDateLabel, 330);
     row(TabGrowingPeriod, 136, "Maturity or harvest:", "Maturité ou récolte:", HarvestDateLabel, 330);

@@ -632,6 +632,9 @@ public:
     ui::Label StartSenesenceDateLabel{&TabGrowingPeriod, "StartSenesenceDateLabel"};
     ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
     ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};
+    // In place of the date of maximum rooting when the root zone keeps its depth.
+    ui::Panel PanelCtZrbis{&TabGrowingPeriod, "PanelCtZrbis"};
+    ui::Label LabelCtZrbis{&PanelCtZrbis, "LabelCtZrbis"};
     ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
     ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"};
     ui::Button BitBtnStages{&TabGrowingPeriod, "BitBtnStages"};

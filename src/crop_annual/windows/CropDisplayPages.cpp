@@ -409,6 +409,8 @@ void TCropDisplayBase::FillRoots() {
     const rep_Crop& c = Crop;
     const bool constant = RoundInt(100 * c.Zmin) == RoundInt(100 * c.Zmax);
     PanelCtZr.Visible = constant;
+    PanelCtZrbis.Visible = constant;
+    ZmaxDateLabel.Visible = !constant;
     LabelTZmax.Visible = !constant;
     LabelZrate.Visible = !constant;
     LabelZ1bis.SetCaption(R(c.Zmin, 6, 2) + LangText(" meter ", " mètre "));

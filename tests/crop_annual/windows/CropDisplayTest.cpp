@@ -11,6 +11,7 @@
 #include "core/TempProcessing.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -572,21 +573,33 @@ TEST_F(CropDisplay, TheLimitedSetHidesTheRootExplanationsAndAConstantDepthHasNon
         EXPECT_FALSE(d.ZminButton.Visible);
         EXPECT_FALSE(d.ShapeRootButton.Visible);
         EXPECT_TRUE(d.ButtonRootzoneExpansion.Visible);
+        EXPECT_FALSE(d.PanelCtZrbis.Visible);
+        EXPECT_TRUE(d.ZmaxDateLabel.Visible);
         ASSERT_TRUE(d.RadioAllParam.Click());
         EXPECT_TRUE(d.ZminButton.Visible);
         EXPECT_TRUE(d.ShapeRootButton.Visible);
     });
     Crop.Zmin = 0.30;
     Crop.Zmax = 0.304; // the same depth in whole centimetres
-    Look("DisplayCropForm", [](TCropDisplayBase& d) {
-        ASSERT_TRUE(d.RadioAllParam.Click());
-        for (ui::Control* c :
-             {static_cast<ui::Control*>(&d.ZminButton), static_cast<ui::Control*>(&d.ShapeRootButton),
-              static_cast<ui::Control*>(&d.ButtonRootzoneExpansion),
-              static_cast<ui::Control*>(&d.ShapeLZmax)})
-            EXPECT_FALSE(c->Visible) << c->Name;
-        EXPECT_TRUE(d.PanelCtZr.Visible);
-    });
+    for (int language : {0, 1}) {
+        Language = language;
+        Look("DisplayCropForm", [language](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            for (ui::Control* c :
+                 {static_cast<ui::Control*>(&d.ZminButton), static_cast<ui::Control*>(&d.ShapeRootButton),
+                  static_cast<ui::Control*>(&d.ButtonRootzoneExpansion),
+                  static_cast<ui::Control*>(&d.ShapeLZmax)})
+                EXPECT_FALSE(c->Visible) << c->Name;
+            EXPECT_TRUE(d.PanelCtZr.Visible);
+            EXPECT_EQ(d.LabelCtZr.Caption(),
+                      language ? "Profondeur d'enracinement constante" : "Constant rooting depth");
+            // The calendar says so in place of a date of maximum rooting.
+            EXPECT_TRUE(d.PanelCtZrbis.Visible);
+            EXPECT_FALSE(d.ZmaxDateLabel.Visible);
+            test::ExpectUsableLayout(d.TabSheetRoot, "root page, constant depth");
+            test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar, constant depth");
+        });
+    }
 }
 
 bool Within(const ui::Control& mark, const ui::Control& chart) {
