@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
@@ -63,7 +64,11 @@ void LoadCrop() {
     CropFileFull = DataPath + CropFile;
     ReadCropFile(CropFileFull);
     Crop.FirstCropDay = DateToDayNumber(1, 4, 2005);
+    // As the program loads a degree-day crop: its days from the temperatures of the year, and the last
+    // day of the cycle, up to which the editor writes the cycle's temperatures for its charts.
+    UpdateCropDaysFromGDD(Crop.FirstCropDay);
     DeriveCropTimings();
+    Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
 }
 
 class BenchDriver : public ui::Driver {
@@ -111,7 +116,9 @@ void BM_ChangeTheCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeTheCycle)->Unit(benchmark::kMillisecond);
 
-// Arg: the sheet (0 .. 7: canopy, yield formation, roots, ET, production, water, temperature, salinity).
+// Arg: the sheet, in the order of the tabs (0 .. 12: description, mode, initial canopy, canopy, yield
+// formation, roots, ET, production, water, temperature, salinity, soil fertility, calendar); the label
+// names it. The sheet in front before each switch is the description (the mode for the description).
 void BM_BringASheetToTheFront(benchmark::State& state) {
     BenchFolder folder;
     BenchDriver driver;
@@ -122,13 +129,17 @@ void BM_BringASheetToTheFront(benchmark::State& state) {
     driver.work = [&state](ui::Form& f) {
         auto& m = static_cast<TCropNewMenu&>(f);
         ui::TabSheet* const sheets[] = {
-            &m.CanopySheet,     &m.TabSheetFlower, &m.TabSheetRoot,       &m.ETSheet,
-            &m.ProductionSheet, &m.TabSheetStress, &m.TabSheetStressTemp, &m.TabSheetSalinity};
+            &m.SheetDescript,   &m.SheetMode,          &m.TabSheetCCo,      &m.CanopySheet,
+            &m.TabSheetFlower,  &m.TabSheetRoot,       &m.ETSheet,          &m.ProductionSheet,
+            &m.TabSheetStress,  &m.TabSheetStressTemp, &m.TabSheetSalinity, &m.SheetBiomassAffected,
+            &m.TabGrowingPeriod};
         ui::TabSheet* sheet = sheets[state.range(0)];
+        ui::TabSheet* away = sheet == &m.SheetDescript ? &m.SheetMode : &m.SheetDescript;
         const bool development = sheet->Parent() == &m.DevPageControl;
+        state.SetLabel(sheet->Name);
         for (auto _ : state) {
             state.PauseTiming();
-            m.CropPages.SelectTab(m.SheetDescript.PageIndex());
+            m.CropPages.SelectTab(away->PageIndex());
             state.ResumeTiming();
             if (development) {
                 m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex());
@@ -142,6 +153,31 @@ void BM_BringASheetToTheFront(benchmark::State& state) {
     OpenCropEditor(false);
     ui::App().SetDriver(previous);
 }
-BENCHMARK(BM_BringASheetToTheFront)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BringASheetToTheFront)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+
+// A change on the salinity sheet (the canopy distortion, one step up or down): the preview fits the CCx
+// reduction to the salinity stress again from trial seasons of the changed crop.
+void BM_ChangeTheSalinityResponse(benchmark::State& state) {
+    BenchFolder folder;
+    BenchDriver driver;
+    ui::Driver* previous = ui::App().SetDriver(&driver);
+    CreateDialogs();
+    CreateCropAnnualForms();
+    LoadCrop();
+    driver.work = [&state](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        m.CropPages.SelectTab(m.TabSheetSalinity.PageIndex());
+        ui::SpinButton& spin = *m.Row("EditDistortion")->Spin;
+        int direction = 1;
+        for (auto _ : state) {
+            (direction > 0 ? spin.ClickUp() : spin.ClickDown());
+            direction = -direction;
+        }
+        m.CancelButton.Click();
+    };
+    OpenCropEditor(false);
+    ui::App().SetDriver(previous);
+}
+BENCHMARK(BM_ChangeTheSalinityResponse)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -157,7 +157,8 @@ void LoadRunCrop(const RunEntry& e) {
     if (IsNone(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
     if (!IsNone(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
         ExtendClimRecordToYearEnd(c.LastCropDay);
-    FitSimPeriodToCrop();
+    // The run's own simulation period replaces any fitted one, and fitting here would read the groundwater
+    // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.
 }
 
 void SpreadInitialProfile() {

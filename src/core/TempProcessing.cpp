@@ -1,5 +1,4 @@
 #include "core/TempProcessing.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -152,6 +151,42 @@ int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double 
         if (!anyYear && day >= TemperatureRecord.PeriodEndDayNumber) break;
     }
     return remaining > 0 ? -9 : RoundInt(sum);
+}
+
+std::vector<int> CumulativeGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper,
+                                       double TminDefault, double TmaxDefault) {
+    std::vector<int> sums(std::max(NrDays, 0) + 1, 0);
+    if (NrDays <= 0) return sums;
+    const int method = ProgramSettings.GDDMethod;
+    if (NoTemperatureFile()) {
+        const double daily = DailyGrowingDegrees(method, Tbase, Tupper, TminDefault, TmaxDefault);
+        for (int k = 1; k <= NrDays; ++k)
+            sums[k] = RoundInt(k * daily);
+        return sums;
+    }
+    if (!KnownSeriesKind()) return sums;
+    const bool anyYear = TemperatureCoversAnyYear();
+    int day = FromDay;
+    if (anyYear) MoveDayTo1901(day);
+    if (!DayInTemperatureData(day)) {
+        std::fill(sums.begin() + 1, sums.end(), -9);
+        return sums;
+    }
+    TemperatureDays days(day);
+    double sum = 0.0;
+    for (int k = 1; k <= NrDays; ++k) {
+        double Tmin, Tmax;
+        days.Next(Tmin, Tmax);
+        sum += DailyGrowingDegrees(method, Tbase, Tupper, Tmin, Tmax);
+        sums[k] = RoundInt(sum);
+        ++day;
+        // The data end: longer sums are not held (as SumGDDOverDays finds them).
+        if (k < NrDays && !anyYear && day >= TemperatureRecord.PeriodEndDayNumber) {
+            std::fill(sums.begin() + k + 1, sums.end(), -9);
+            break;
+        }
+    }
+    return sums;
 }
 
 int DaysToAccumulateGDD(int GDDTotal, int FromDay, double Tbase, double Tupper, double TminDefault,

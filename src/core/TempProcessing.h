@@ -8,6 +8,7 @@
 // minimum and maximum temperature passed in by the caller. A series covering a whole year not linked to
 // a year (1901) repeats every year. Sums and day counts that the data cannot give are -9.
 #include <string>
+#include <vector>
 
 #include "core/ClimProcessing.h"
 #include "core/CropResponse.h"
@@ -42,6 +43,10 @@ double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin,
 // Degree-days (rounded) of NrDays days from FromDay on; -9 when the data do not hold them.
 int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
                    double TmaxDefault);
+// SumGDDOverDays(k, FromDay, ...) for k = 0 .. NrDays (element k), from one reading of the temperatures:
+// for charts that need the running sum of every day of a cycle.
+std::vector<int> CumulativeGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper,
+                                       double TminDefault, double TmaxDefault);
 // Days from FromDay (that day included) needed to accumulate GDDTotal degree-days; -9 when the data end
 // (or a whole-year series gives no degrees) before that.
 int DaysToAccumulateGDD(int GDDTotal, int FromDay, double Tbase, double Tupper, double TminDefault,

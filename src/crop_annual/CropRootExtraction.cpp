@@ -36,3 +36,14 @@ void KeepRootExtractionRatio(rep_Crop& c, bool TopTyped, double RatioBefore) {
     RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
                             c.ExtractionBottomQuarter);
 }
+
+void RootExtractionFromZmax(rep_Crop& c) {
+    const double ratio = c.ExtractionTopQuarter > 0 && c.ExtractionBottomQuarter > 0
+                             ? c.ExtractionTopQuarter / c.ExtractionBottomQuarter
+                             : 4.0;
+    const double top = c.Zmax <= 2.0 ? 0.048 : 0.03 + (4.0 - c.Zmax) * 0.018 / 2.0;
+    c.ExtractionTopQuarter = std::clamp(top, 0.001, 0.06);
+    c.ExtractionBottomQuarter = std::clamp(top / ratio, 0.001, 0.06);
+    RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
+                            c.ExtractionBottomQuarter);
+}

@@ -13,3 +13,7 @@ std::array<double, 4> RootExtractionShares(const rep_Crop& c);
 bool SpinTopQuarterShare(rep_Crop& c, int Delta);
 // After one quarter was typed as Typed: the other so that the top/bottom ratio of Before stays.
 void KeepRootExtractionRatio(rep_Crop& c, bool TopTyped, double RatioBefore);
+// After a new maximum rooting depth: the top quarter takes the extraction of that depth (0.048 up to 2 m,
+// less below), the bottom quarter keeps its ratio to the top. A pattern without a ratio (a quarter of 0)
+// takes the usual one of four; both quarters stay within 0.001 to 0.06.
+void RootExtractionFromZmax(rep_Crop& c);

@@ -1,6 +1,8 @@
 #include "crop_annual/CropSheetFields.h"
 
 #include "core/CropFile.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/CropRootExtraction.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -122,6 +124,37 @@ std::vector<CropFieldSpec> MakeFields() {
         [](const W& w) { return static_cast<double>(w.c.FloweringDays); }, 1,
         [](const W& w) { return w.c.HIBuildUpDays; },
         [](W& w, double v) { w.c.HIBuildUpDays = static_cast<int>(v); }));
+    // A degree-day crop's build-up typed in degree-days: the days that accumulate them, counted from where
+    // the build-up starts (the first day of a leafy crop's cycle, the flowering of a crop with fruits).
+    // Degree-days the temperature data do not hold leave both values as they were.
+    f.push_back(Make(
+        "EditGDDaysToHIo", "Building up of the harvest index in degree-days",
+        "Construction de l'indice de récolte en degrés-jours", "°C day", "°C jour", CropSheet::Flowering, 6,
+        -1, Is(0), Is(4000), Is(200), 0, [](const W& w) { return w.c.GDDHIBuildUp; },
+        [](W& w, double v) {
+            rep_Crop& c = w.c;
+            const int gdd = static_cast<int>(v);
+            int days = 0;
+            if (gdd >= 1) {
+                const int from = w.SowingDay + (Fruits(c) ? c.DaysToFloweringStart : 0);
+                days = DaysToAccumulateGDD(gdd, from, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+                if (days < 0) return;
+            }
+            c.HIBuildUpDays = days;
+            c.GDDHIBuildUp = gdd;
+            if (!Fruits(c)) return;
+            // Within the range of the build-up in days, shown in the degree-days of the days taken.
+            const int period = std::max(1, c.DaysToMaturity - c.DaysToFloweringStart);
+            c.HIBuildUpDays = std::clamp(days, std::min(ShortestHIBuildUp(c), period), period);
+            auto sum = [&](int n) {
+                return SumGDDOverDays(n, w.SowingDay, c.Tbase, c.Tupper, w.TminDefault, w.TmaxDefault);
+            };
+            // Counted, as the other lengths after flowering, from the crop's degree-days to flowering.
+            const int toFlowering =
+                c.GDDToFloweringStart >= 0 ? c.GDDToFloweringStart : sum(c.DaysToFloweringStart);
+            const int toEnd = sum(c.DaysToFloweringStart + c.HIBuildUpDays);
+            if (toFlowering >= 0 && toEnd >= 0) c.GDDHIBuildUp = toEnd - toFlowering;
+        }));
     // Roots
     f.push_back(Make(
         "EditZ1", "Minimum effective rooting depth", "Profondeur d'enracinement minimale", "m", "m",
@@ -137,9 +170,11 @@ std::vector<CropFieldSpec> MakeFields() {
         [](const W& w) { return w.c.FirstYearZmin; }, 0.05, [](const W& w) { return w.c.Zmax; },
         [](W& w, double v) {
             w.c.Zmax = v;
-            // A regrowing crop roots at its maximum depth from the start.
+            // A regrowing crop roots at its maximum depth from the start. A first-year depth below the
+            // new maximum would bring Zmin above Zmax when the crop is sown again.
             if (w.c.PlantingMethod == PlantingRegrowth || w.c.Zmin > v) w.c.Zmin = v;
-            DefaultRootExtraction(w.c);
+            w.c.FirstYearZmin = std::min(w.c.FirstYearZmin, v);
+            RootExtractionFromZmax(w.c);
         }));
     f.back().ClassEn = {"shallow rooted crops", "shallow - medium rooted", "medium rooted crops",
                         "medium - deep rooted", "deep rooted crops",       "very deep rooted crops"};
@@ -452,6 +487,7 @@ const CropFieldSpec* FindCropField(const std::string& Name) {
 
 bool CropFieldApplies(const CropFieldSpec& f, const CropWorkingCopy& w) {
     if (f.FruitsOnly && !Fruits(w.c)) return false;
+    if (std::strcmp(f.Name, "EditGDDaysToHIo") == 0) return !w.c.CalendarDaysMode;
     if (std::strcmp(f.Name, "EditFlowerDuration") == 0 || std::strcmp(f.Name, "EditExcess") == 0)
         return w.c.CropKind == CropKindFruitGrain;
     return true;
@@ -498,6 +534,9 @@ void KeepFloweringWithinCycle(rep_Crop& c) {
     if (c.FloweringDeterminancy && c.DaysToFloweringStart + c.FloweringDays / 2.0 < c.DaysToCCx)
         c.FloweringDays =
             std::min(2 * (c.DaysToCCx - c.DaysToFloweringStart), c.DaysToMaturity - c.DaysToFloweringStart);
+    // The build-up lasts at least the shortest build-up of the flowering and the excess of fruits, at most
+    // until maturity.
+    c.HIBuildUpDays = std::max(c.HIBuildUpDays, ShortestHIBuildUp(c));
     if (c.HIBuildUpDays > c.DaysToMaturity - c.DaysToFloweringStart)
         c.HIBuildUpDays = std::max(1, c.DaysToMaturity - c.DaysToFloweringStart);
 }
@@ -553,7 +592,8 @@ void ApplyCropField(const CropFieldSpec& f, CropWorkingCopy& w, double Value) {
     // The crop stops growing well above the salinity at which it starts to suffer.
     if (name == "EditECemin" && c.ECeUpper < c.ECeLower + 4) c.ECeUpper = std::min(c.ECeLower + 10, 55);
     if (name == "EditECemax" && c.ECeLower > c.ECeUpper - 4) c.ECeLower = std::max(c.ECeUpper - 10, 0);
-    if (name == "EditFlowering" || name == "EditFlowerDuration" || name == "EditYDuration")
+    if (name == "EditFlowering" || name == "EditFlowerDuration" || name == "EditYDuration" ||
+        name == "EditExcess")
         KeepFloweringWithinCycle(c);
     if (name == "EditZ1" || name == "EditZ3" || name == "EditZrN") LimitRootDeepeningRate(c);
     if (name == "EditTbase" || name == "EditTx") {

@@ -64,5 +64,6 @@ void LimitRootDeepeningRate(rep_Crop& c);
 // shortest build-up, at most until maturity).
 int HIBuildUpPercent(const rep_Crop& c);
 void AdjustHIBuildUpToStages(rep_Crop& c, int Percent);
-// The root water extraction a root zone of Zmax takes by default (top and bottom quarter, and the ends).
+// The root water extraction a new crop with a root zone of Zmax takes (top and bottom quarter, and the
+// ends).
 void DefaultRootExtraction(rep_Crop& c);

@@ -70,6 +70,16 @@ double RelativeBiomassOfYear(const rep_Crop& Work, int Year, int Years, double S
     return 100.0 * CycleSum(Work, Year, Years, Shape, days, gdd) / S2;
 }
 
+std::vector<double> RelativeBiomassOfYears(const rep_Crop& Work, int NrYears, int Years, double Shape) {
+    int days = 0, gdd = 0;
+    DaysToRegrowthCanopy(Work, days, gdd);
+    const double S2 = CycleSum(Work, 2, Years, Shape, days, gdd);
+    std::vector<double> b;
+    for (int year = 1; year <= NrYears; ++year)
+        b.push_back(S2 > 0.0 ? 100.0 * CycleSum(Work, year, Years, Shape, days, gdd) / S2 : 0.0);
+    return b;
+}
+
 int FindYearOfRelativeBiomass(const rep_Crop& Work, double Percentage, int Years, double Shape) {
     int year = 2;
     do {

@@ -8,6 +8,8 @@
 // Every search ends: years are sought up to 127, shapes down to 0.05.
 #include "core/Global.h"
 
+#include <vector>
+
 inline constexpr int MaxSelfThinningYear = 127;
 
 // Item (0 slow, 1 medium, 2 fast) of the speed lists for a shape factor.
@@ -25,6 +27,9 @@ void DaysToRegrowthCanopy(const rep_Crop& Work, int& Days, int& GDDays);
 // given) receives the year-2 sum.
 double RelativeBiomassOfYear(const rep_Crop& Work, int Year, int Years, double Shape,
                              double* Reference = nullptr);
+
+// Relative biomass (%) of years 1..NrYears, all against the same year-2 sum: what the editor charts.
+std::vector<double> RelativeBiomassOfYears(const rep_Crop& Work, int NrYears, int Years, double Shape);
 
 // The first year from 3 on whose relative biomass is at or below Percentage (MaxSelfThinningYear when it
 // never falls that far).

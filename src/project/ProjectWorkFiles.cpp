@@ -9,6 +9,7 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -64,6 +65,27 @@ std::string SimulFile(const char* name) {
 }
 
 } // namespace
+
+bool ProjectSettingsDiffer(const rep_param& a, const rep_param& b) {
+    const auto crop = [](const rep_param& p) {
+        return std::tie(p.EvapDeclineFactor, p.KeX, p.CCThresholdHI, p.RootStartDepthPercent,
+                        p.MaxRootExpansion, p.RootStressShape, p.GerminationSWC, p.PAdjustFactorETo,
+                        p.AerationDays, p.SenescenceExponent, p.PSenDecrease, p.TopSoilThickness);
+    };
+    const auto fieldAndSoil = [](const rep_param& p) {
+        return std::tie(p.EvapDepth, p.CNDepth, p.CNAdjustedToAMC, p.SaltDiffusion, p.SaltSolubility,
+                        p.CRShapeFactor);
+    };
+    const auto temperature = [](const rep_param& p) {
+        return std::tie(p.DefaultTmin, p.DefaultTmax, p.GDDMethod);
+    };
+    const auto rain = [](const rep_param& p) {
+        return std::tie(p.EffectiveRainMethod, p.EffectiveRainPercent, p.ShowersPerDecade,
+                        p.EvapReductionParam);
+    };
+    return crop(a) != crop(b) || fieldAndSoil(a) != fieldAndSoil(b) || temperature(a) != temperature(b) ||
+           rain(a) != rain(b);
+}
 
 void WriteRunDayLines(rt::TextWriter& f, const RunDayNumbers& Run) {
     f.Write(Run.YearNr, 7);

@@ -62,6 +62,11 @@ std::vector<RunDayNumbers> ReadProjectDayNumbers(const std::string& FileName, in
 bool FileEntryDiffers(const std::string& NameLine, const std::string& FolderLine,
                       const std::string& CurrentFull);
 
+// Whether two sets of program settings differ in one of the 25 that a project shows and stores with
+// itself (crop, field management, soil, air temperature, 10-day/monthly rainfall; reals exactly). The
+// others, such as whether the groundwater is constant, which loading a run sets, are not compared.
+bool ProjectSettingsDiffer(const rep_param& A, const rep_param& B);
+
 // The state that the update window keeps about the project it edits, with the routines that create,
 // rewrite, compare, store and discard its work files. The window holds one for its lifetime.
 class ProjectWork {

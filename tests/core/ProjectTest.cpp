@@ -454,6 +454,30 @@ TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {
     EXPECT_EQ(rt::Round(1000 * CompartmentsDepthOf()), 1800);
 }
 
+// Loading a run used to fit the period of the state before it to the new crop, reading the groundwater
+// of the run loaded before: a varying table's file that is gone failed the load, and a run that keeps the
+// soil water got field capacity instead.
+TEST_F(ProjectFiles, ARunLoadsWithoutTheGroundwaterOfTheRunBefore) {
+    RunSpec run1 = BareRun(1, "Maize.CRO", "ClayLoam.SOL");
+    run1.sim1 = run1.crop1;
+    run1.sim2 = run1.crop2;
+    RunSpec run2 = BareRun(2, "Barley.CRO", "ClayLoam.SOL");
+    run2.files[EntryInitialConditions] = {"KeepSWC", "Keep soil water profile of previous run"};
+    run2.crop1 = run2.sim1 = DateToDayNumber(1, 11, 2014);
+    run2.crop2 = run2.sim2 = DateToDayNumber(20, 3, 2015);
+    const std::string file = Write("DATA/Kept.PRM", ProjectLines("Kept", Version71, {run1, run2}));
+    LoadProjectRun(file, 1);
+    ASSERT_TRUE(Simulation.InitialProfile.ProfileAtFC);
+    SoilCompartments[2].WaterContent = 0.111;
+    Simulation.PeriodFollowsCrop = true;
+    GroundWaterFile = "Gone.GWT";
+    GroundWaterFileFull = DataPath + "Gone.GWT";
+    ProgramSettings.GroundwaterConstant = false;
+    ASSERT_NO_THROW(LoadProjectRun(file, 2));
+    EXPECT_DOUBLE_EQ(SoilCompartments[2].WaterContent, 0.111);
+    EXPECT_EQ(Simulation.FirstSimDay, DateToDayNumber(1, 11, 2014));
+}
+
 TEST_F(ProjectFiles, FrenchTextsForRunsWithoutFiles) {
     const std::string file =
         Write("DATA/Bare.PRO", ProjectLines("x", Version71, {BareRun(1, "Maize.CRO", "Sand.SOL")}));

@@ -378,3 +378,30 @@ TEST_F(TempProcessing, SumKcTrOverCycleReadsTheCycleTemperaturesFromTCrop) {
     EXPECT_NEAR(fromFile, withDefaults, 1e-9);
     EXPECT_GT(fromFile, 40.0);
 }
+
+// The running sums of a cycle are the sums of each length, wherever the data end or wrap.
+TEST_F(TempProcessing, CumulativeSumsAreTheSumsOfEachLength) {
+    struct Case {
+        const char* What;
+        int Records, Day, Month, Year;
+        int From; // days after the first record
+        int NrDays;
+    };
+    const Case cases[] = {
+        {"without a temperature file", 0, 1, 3, 2010, 0, 20},
+        {"within the data", 60, 1, 3, 2010, 4, 30},
+        {"over the end of the data", 30, 1, 3, 2010, 20, 15},
+        {"before the data", 30, 1, 3, 2010, -5, 10},
+        {"a year not linked to a year", 365, 1, 1, 1901, 350, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TemperatureFile = NoFileName;
+        if (c.Records > 0) DailySeries(c.Records, c.Day, c.Month, c.Year);
+        const int from = DateToDayNumber(c.Day, c.Month, c.Year) + c.From;
+        const std::vector<int> sums = CumulativeGDDOverDays(c.NrDays, from, Tbase, Tupper, 12.0, 28.0);
+        ASSERT_EQ(sums.size(), static_cast<size_t>(c.NrDays + 1));
+        for (int k = 0; k <= c.NrDays; ++k)
+            EXPECT_EQ(sums[k], Sum(k, from)) << k;
+    }
+}

@@ -709,3 +709,37 @@ TEST_F(StoredProject, StoredWorkCopyLoadsAndCancelRestoresTheProjectAsStored) {
 }
 
 } // namespace
+
+namespace {
+
+// The settings a project stores with itself count as a change; others, which loading a run may set,
+// do not.
+TEST(ProjectSettings, OnlyTheSettingsOfTheProjectAreCompared) {
+    struct Case {
+        const char* name;
+        void (*change)(rep_param&);
+        bool differs;
+    };
+    const Case cases[] = {
+        {"crop: Ke(x)", [](rep_param& p) { p.KeX += 0.01; }, true},
+        {"crop: top soil", [](rep_param& p) { p.TopSoilThickness += 1; }, true},
+        {"field: evaporation depth", [](rep_param& p) { p.EvapDepth += 1; }, true},
+        {"soil: CN adjusted", [](rep_param& p) { p.CNAdjustedToAMC = !p.CNAdjustedToAMC; }, true},
+        {"soil: capillary rise shape", [](rep_param& p) { p.CRShapeFactor += 1; }, true},
+        {"temperature: default Tmin", [](rep_param& p) { p.DefaultTmin += 0.1; }, true},
+        {"rain: showers", [](rep_param& p) { p.ShowersPerDecade += 1; }, true},
+        {"rain: evaporation root", [](rep_param& p) { p.EvapReductionParam += 1; }, true},
+        {"groundwater constant", [](rep_param& p) { p.GroundwaterConstant = !p.GroundwaterConstant; }, false},
+        {"wetted surface", [](rep_param& p) { p.WettedSurfaceSeason += 10; }, false},
+        {"new crop's first day", [](rep_param& p) { p.DefaultCropFirstDay += 1; }, false},
+    };
+    const rep_param base;
+    for (const Case& c : cases) {
+        rep_param changed = base;
+        c.change(changed);
+        EXPECT_EQ(ProjectSettingsDiffer(base, changed), c.differs) << c.name;
+        EXPECT_EQ(ProjectSettingsDiffer(changed, base), c.differs) << c.name;
+    }
+}
+
+} // namespace

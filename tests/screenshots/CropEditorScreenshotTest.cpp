@@ -2,6 +2,7 @@
 // build tree (screenshots/) to be looked at; the layout is checked with Qt's real text metrics.
 #include "core/CropFile.h"
 #include "core/Global.h"
+#include "core/InitialSettings.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -40,6 +41,8 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
     ui_qt::QtDriver driver;
     CreateDialogs();
     CreateCropAnnualForms();
+    // The settings the program starts with: without them soil evaporation has no coefficient to show.
+    LoadInitialSettings();
     ProgramSettings.DefaultTmin = 5.0;
     ProgramSettings.DefaultTmax = 25.0;
     const std::string out = SELVANOR_SCREENSHOT_DIR;

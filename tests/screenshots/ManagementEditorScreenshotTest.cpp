@@ -53,22 +53,44 @@ TEST(ManagementEditorOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
             driver.SavePng(m, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
+        auto shoot = [&](const std::string& what) {
+            const std::string name = "ManagementMenu-" + what + (language ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(m, name);
+            driver.SavePng(m, out + "/" + name + ".png");
+        };
+        // The inner pages of the soil fertility page, the effects open so that every tab shows.
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
+        ASSERT_TRUE(m.OpenSFButton.Click());
+        shoot("FertilitySheet-effect");
+        for (int i = 0; i < m.SFPages.PageCount(); ++i) {
+            ASSERT_TRUE(m.SFPages.SelectTab(i));
+            shoot("FertilitySheet-" + m.SFPages.Pages(i).Name);
+        }
+        ASSERT_TRUE(m.CloseSFButton.Click());
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        for (int i = 1; i < m.PageControlWeed.PageCount(); ++i) {
+            ASSERT_TRUE(m.PageControlWeed.SelectTab(i));
+            shoot("WeedSheet-" + m.PageControlWeed.Pages(i).Name);
+        }
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+        ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetGenerateCuts.PageIndex()));
         ASSERT_TRUE(m.BitBtnTimeWindow.Click());
-        const std::string window =
-            std::string("ManagementMenu-CutsSheet-window") + (language ? "-fr" : "-en");
-        test::ExpectUsableLayout(m, window);
-        driver.SavePng(m, out + "/" + window + ".png");
+        shoot("CutsSheet-window");
         ASSERT_TRUE(m.BitBtnCloseWindow.Click());
+        ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetSpecifyCuts.PageIndex()));
         ASSERT_TRUE(m.RadioCuttingSchedule.Click());
+        ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetCalendarCuts.PageIndex()));
         ASSERT_TRUE(m.EventGrid.EditCell(2, 1, "40"));
         ASSERT_TRUE(m.EventGrid.EditCell(2, 2, "80"));
         ASSERT_TRUE(m.EventGrid.SelectCell(2, 3));
-        const std::string schedule =
-            std::string("ManagementMenu-CutsSheet-schedule") + (language ? "-fr" : "-en");
-        test::ExpectUsableLayout(m, schedule);
-        driver.SavePng(m, out + "/" + schedule + ".png");
-        ASSERT_TRUE(m.RadioCuttingRules.Click());
+        shoot("CutsSheet-schedule");
+        ASSERT_TRUE(m.Day1ScheduleButton.Click());
+        shoot("CutsSheet-day1");
+        ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetSpecifyCuts.PageIndex()));
+        ASSERT_TRUE(m.RadioCuttingsOFF.Click());
+        shoot("CutsSheet-off");
+        ASSERT_TRUE(m.RadioCuttingsON.Click());
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
         ASSERT_TRUE(m.BitBtnfShape.Click());
         const std::string weeds =

@@ -56,24 +56,38 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
             ui::TabSheet* Sheet;
             ui::TabSheet* Inner;
         };
-        const Shot shots[] = {
-            {&m.SheetDescript, nullptr},           {&m.DevelopmentSheet, &m.TabSheetCCo},
-            {&m.DevelopmentSheet, &m.CanopySheet}, {&m.DevelopmentSheet, &m.TabSelfThinning},
-            {&m.TabSheetStress, nullptr},          {&m.TabSheetTransfer, nullptr},
-            {&m.TabGrowingPeriod, nullptr}};
-        for (const Shot& s : shots) {
+        const Shot shots[] = {{&m.SheetDescript, nullptr},
+                              {&m.DevelopmentSheet, &m.TabSheetCCo},
+                              {&m.DevelopmentSheet, &m.CanopySheet},
+                              {&m.DevelopmentSheet, &m.TabSheetRoot},
+                              {&m.DevelopmentSheet, &m.TabSelfThinning},
+                              {&m.TabSheetStress, nullptr},
+                              {&m.TabSheetTransfer, nullptr},
+                              {&m.TabGrowingPeriod, nullptr}};
+        auto shoot = [&](const Shot& s, const std::string& suffix) {
             ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
             if (s.Inner) {
                 ASSERT_TRUE(m.DevPageControl.SelectTab(s.Inner->PageIndex()));
             }
             const std::string name =
-                (s.Inner ? s.Inner->Name : s.Sheet->Name) + (language == 1 ? "-fr" : "-en");
+                (s.Inner ? s.Inner->Name : s.Sheet->Name) + suffix + (language == 1 ? "-fr" : "-en");
             SCOPED_TRACE(name);
             test::ExpectUsableLayout(m, name);
             const std::string path = out + "/CropPlusMenu-" + name + ".png";
             driver.SavePng(m, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
-        }
+        };
+        for (const Shot& s : shots)
+            shoot(s, "");
+        // The decline set directly, with the canopy chart; a later year regrowing from full rooting depth.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+        ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSelfThinning.PageIndex()));
+        ASSERT_TRUE(m.BitBtnSwitch2.Click());
+        shoot({&m.DevelopmentSheet, &m.TabSelfThinning}, "-canopy");
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.TabSheetRoot})
+            shoot({&m.DevelopmentSheet, inner}, "-year2");
+        shoot({&m.TabGrowingPeriod, nullptr}, "-year2");
         m.Close();
     }
     Language = 0;

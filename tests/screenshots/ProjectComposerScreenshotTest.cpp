@@ -5,6 +5,7 @@
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
 #include "dialogs/DialogForms.h"
+#include "project/ProjectWorkFiles.h"
 #include "project/windows/CreateProjM.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
@@ -82,7 +83,7 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
         Language = language;
         w.FileExtEdit.SetText("PRM");
         w.Show();
-        for (ui::TabSheet* t : {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar}) {
+        for (ui::TabSheet* t : {&w.TabSheetDescr, &w.TabSheetContent, &w.TabSheetCalendar, &w.TabSheetProg}) {
             ASSERT_TRUE(w.PageControlProj.SelectTab(t->PageIndex()));
             const std::string name = t->Name + (language == 1 ? "-fr" : "-en");
             SCOPED_TRACE(name);
@@ -95,13 +96,54 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
         x.FileExtEdit.SetText("PRM");
         x.CheckBoxKeep.SetChecked(true);
         x.Show();
-        test::ExpectUsableLayout(x, "UpdateCCCform");
-        const std::string exchange = out + "/UpdateCCCform" + (language == 1 ? "-fr" : "-en") + ".png";
-        driver.SavePng(x, exchange);
-        EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
+        struct Page {
+            ui::PageControl& control;
+            ui::TabSheet& page;
+            const char* name;
+        };
+        for (const Page& p : {Page{x.PageControlChange, x.TabSheetGrow, "grow"},
+                              Page{x.PageControlChange, x.TabSheetSim, "sim"},
+                              Page{x.PageControlResults, x.TabSheetCalendar, "calendar"},
+                              Page{x.PageControlCalendarYear, x.TabSheetCycle, "cropgrid"},
+                              Page{x.PageControlCalendarYear, x.TabSheetSimPeriod, "simgrid"}}) {
+            ASSERT_TRUE(x.PageControlResults.SelectTab(&p.control == &x.PageControlChange ? 0 : 1));
+            ASSERT_TRUE(p.control.SelectTab(p.page.PageIndex()));
+            if (&p.page == &x.TabSheetSim) {
+                ASSERT_TRUE(x.PanelSimButton.Click());
+                ASSERT_TRUE(x.ButtonCropGP.Click());
+            }
+            const std::string name = std::string(p.name) + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(x, "UpdateCCCform " + name);
+            const std::string exchange = out + "/UpdateCCCform-" + name + ".png";
+            driver.SavePng(x, exchange);
+            EXPECT_FALSE(QImage(QString::fromStdString(exchange)).isNull());
+        }
+        // "accept changes" offered after a change of the growing period.
+        ASSERT_TRUE(x.PageControlResults.SelectTab(0));
+        ASSERT_TRUE(x.PageControlChange.SelectTab(0));
+        x.SpinNrRuns.ClickUp();
+        test::ExpectUsableLayout(x, "UpdateCCCform pending");
+        driver.SavePng(x, out + "/UpdateCCCform-pending" + (language == 1 ? "-fr" : "-en") + ".png");
+        x.BitBtnCancel.Click();
         x.Close();
         w.CancelButton.Click();
         w.Close();
+
+        // A single run: its own end of the simulation, on a fixed date.
+        WriteDayNumbersFile(
+            SimulPath + DayNumbersFileName,
+            {{1, Simulation.FirstSimDay, Simulation.LastSimDay, Crop.FirstCropDay, Crop.LastCropDay}});
+        x.FileExtEdit.SetText("PRO");
+        x.CheckBoxSim.SetChecked(true);
+        x.Show();
+        ASSERT_TRUE(x.RadioSim1endDate.Checked());
+        const std::string single = std::string("single-") + (language == 1 ? "fr" : "en");
+        test::ExpectUsableLayout(x, "UpdateCCCform " + single);
+        driver.SavePng(x, out + "/UpdateCCCform-" + single + ".png");
+        x.BitBtnCancel.Click();
+        x.Close();
+        x.CheckBoxSim.SetChecked(false);
     }
     Language = 0;
 }

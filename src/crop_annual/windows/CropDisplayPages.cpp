@@ -11,6 +11,8 @@
 #include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
+#include "crop_perennial/AssimilateTransfer.h"
+#include "crop_perennial/SelfThinning.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "engine/RootUnit.h"
 #include "runtime/Numbers.h"
@@ -1305,17 +1307,6 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
         PanelDeclinePresent.Visible = false;
         PanelDeclinePresentBrel.Visible = false;
     }
-    CanopyCycle cycle = Cycle();
-    const CropTranspiration tr = CropTranspirationOf(c);
-    const GrowingTemperatures temps = GrowingTemperaturesOf(c);
-    // The stand regrows from the canopy at regrowth every season.
-    const int Ir = DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGC, c.CCx, c.RegrowthPlantCover,
-                                       c.SeedlingCover);
-    const int IGr = c.CalendarDaysMode ? 0
-                                       : DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGCPerGDD,
-                                                             c.CCx, c.RegrowthPlantCover, c.SeedlingCover);
-    cycle.DaysToCCini = Ir;
-    cycle.GDDaysToCCini = IGr;
     // Season labels under the chart: centred on their columns, or spread over a continuous axis.
     ui::Image& chart = canopyChart ? ImageCCrel : ImageBthin;
     const int left = PanelBrel.Left + chart.Left, width = chart.Width;
@@ -1344,32 +1335,20 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
     if (canopyChart) {
         PlotSelfThinningCanopy(ImageCCrel, n, Y, c.SelfThinningShape);
     } else {
+        // The bars are the relative biomass the model gives each year, against year 2, as in the editor.
         Guarded([&] {
-            PlotSelfThinningBiomass(ImageBthin, n, Y, c.SelfThinningShape, cycle, tr, temps, ReferenceCO2,
-                                    BiomassDeclinePercent);
+            std::vector<double> ratios = RelativeBiomassOfYears(c, n, Y, c.SelfThinningShape);
+            for (double& r : ratios)
+                r /= 100.0;
+            PlotRelativeBiomassBars(ImageBthin, ratios, BiomassDeclinePercent);
         });
     }
     // The first season whose biomass, relative to season 2, has fallen to the target.
-    BiomassDeclineYear = 127;
-    Guarded([&] {
-        auto seasonSum = [&](int N_) {
-            CanopyCycle s = cycle;
-            const double fx = SelfThinningCCxFactor(N_, Y, c.SelfThinningShape);
-            const double fl = SelfThinningLinearFactor(N_, Y, c.SelfThinningShape);
-            s.CCo *= fl;
-            s.CCx *= fx;
-            s.CDC *= fx;
-            if (s.GDDCDC != -9) s.GDDCDC *= fx;
-            return SumKcTrOverCycle(s, tr, temps, ReferenceCO2);
-        };
-        const double B2 = seasonSum(2);
-        if (B2 <= 0 || Y < 1) return;
-        for (int N_ = 3; N_ <= 126; ++N_)
-            if (100 * seasonSum(N_) / B2 <= BiomassDeclinePercent) {
-                BiomassDeclineYear = N_;
-                return;
-            }
-    });
+    BiomassDeclineYear = MaxSelfThinningYear;
+    if (Y >= 1)
+        Guarded([&] {
+            BiomassDeclineYear = FindYearOfRelativeBiomass(c, BiomassDeclinePercent, Y, c.SelfThinningShape);
+        });
     LabelYearBrel.SetCaption(N(BiomassDeclineYear));
 }
 
@@ -1416,19 +1395,9 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelDayTransfer.SetCaption(DayNumberToText(DN - P + 1));
     LabelStoredEnd.SetCaption(N(t.StoredPercent, 6) + " %");
     LabelAssimMobilized.SetCaption(N(t.MobilizedPercent, 6) + " %");
-    double T = 0, S = 0;
-    Guarded([&] {
-        const double CO2 = MeanCO2OfPeriod(D1, DN);
-        const double WPa = CO2WaterProductivityFactor(c.CO2SinkStrength, CO2, c.WPStar) * c.WPStar;
-        const TrialCrop crop = TrialCropOf(c, CO2);
-        TrialSeasonInput in;
-        static_cast<CanopyCycle&>(in) = crop;
-        static_cast<CropTranspiration&>(in) = crop;
-        static_cast<GrowingTemperatures&>(in) = crop;
-        in.WP = WPa;
-        in.CO2 = CO2;
-        TrialStorageBiomass(in, {.Days = P, .Percent = t.StoredPercent}, T, S);
-    });
+    TransferBiomass B;
+    Guarded([&] { B = TransferBiomassOf(c); });
+    const double T = B.Produced, S = B.Stored;
     const double M = S / 100 * t.MobilizedPercent / 100;
     LabelAssimTot.SetCaption(R(T / 100, 6, 1) + LangText(" ton/ha", " tonne/ha"));
     LabelAssimStored.SetCaption(R(S / 100, 6, 1) + LangText(" ton/ha", " tonne/ha"));
@@ -1444,26 +1413,6 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     };
     flow(ShapeRootIn, LabelRootIn, S > 0);
     flow(ShapeCCout, LabelCCout, M > 0);
-    // The share of each day's assimilates sent to the roots, rising steeply to the stored % on the last day.
-    auto share = [](double r) { return (std::exp(-5 * r) - 1) / (std::exp(-5.0) - 1); };
-    for (ui::Image* im : {&ImageStorageExponential, &ImageAssimMobilized}) {
-        crop_plots::SilverBackground(*im, im->Width, im->Height);
-        im->Canvas.Pen.Color = ui::clGreen;
-        im->Canvas.Brush.Color = ui::clGreen;
-    }
-    int x0 = 0;
-    for (int i = 1; i <= 100; ++i) {
-        const int x1 = RoundInt(ImageStorageExponential.Width * i / 100.0);
-        const int y = RoundInt(ImageStorageExponential.Height * t.StoredPercent * share(i / 100.0) / 100);
-        if (y > 0) ImageStorageExponential.Canvas.Rectangle(x0, 0, x1, y);
-        x0 = x1;
-    }
-    const double f = t.StoredPercent / 100.0 * t.MobilizedPercent / 100.0;
-    x0 = 0;
-    for (int i = 1; i <= 100; ++i) {
-        const int x1 = RoundInt(ImageAssimMobilized.Width * i / 100.0 * f);
-        const int y = RoundInt(ImageAssimMobilized.Height * share(1 - i / 100.0));
-        if (y > 0 && x1 > x0) ImageAssimMobilized.Canvas.Rectangle(x0, 0, x1, y);
-        x0 = x1;
-    }
+    PlotAssimilateStorage(ImageStorageExponential, t.StoredPercent);
+    PlotAssimilateMobilisation(ImageAssimMobilized, t.StoredPercent, t.MobilizedPercent);
 }

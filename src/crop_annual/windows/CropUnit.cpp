@@ -8,7 +8,6 @@
 #include "core/TempProcessing.h"
 #include "crop_annual/CropCanopyClasses.h"
 #include "crop_annual/windows/PlantSize.h"
-#include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
@@ -16,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 TCropNewMenu* CropNewMenu = nullptr;
 
@@ -131,6 +131,7 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     }
     BuildCanopyControls();
     BuildSheetFields();
+    BuildStressCharts();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
@@ -205,6 +206,9 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     if (TemperatureFile != "(None)") WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
     alignedDays_ = DaysOf(Work.c);
+    onsetMessage_.clear();
+    onsetDayText_.clear();
+    ShowCalendarFile();
     FillControls();
     ShowParameterSet();
     CropPages.SetActivePage(&SheetDescript);
@@ -291,6 +295,7 @@ void TCropNewMenu::SetCropFormLanguage() {
         MaximumCanopyComboBox.Items[i] = CCxClassText(i);
     SetCanopyCaptions();
     SetSheetCaptions();
+    SetStressChartCaptions();
     const bool sown = Work.c.PlantingMethod == PlantingSown;
     const bool transplanted = Work.c.PlantingMethod == PlantingTransplanted;
     LabelL0.SetCaption(
@@ -431,10 +436,23 @@ void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
         }
         if (c.HIBuildUpDays > 0 && (now[5] != was[5] || now[7] != was[7]))
             c.GDDHIBuildUp = gdd(c.DaysToFloweringStart + c.HIBuildUpDays) - c.GDDToFloweringStart;
+    } else if (now[7] != was[7]) {
+        // Without flowering the build-up runs from the first day of the cycle.
+        c.GDDHIBuildUp = c.HIBuildUpDays > 0 ? gdd(c.HIBuildUpDays) : 0;
     }
     alignedDays_ = now;
-    // CGC per degree-day from the time to full canopy; not defined without canopy growth.
-    if (emergence || canopy || canopyGrowthChanged) {
+    // A regrowing canopy starts on its curve at the cover of its plants: its degree-days to full canopy are
+    // those to that cover and the degree-days of the days it still grows after it, and its CGC per
+    // degree-day is taken over the latter.
+    const bool regrowing = c.PlantingMethod == PlantingRegrowth && c.DaysSeedlingToRegrowthCC >= 1 &&
+                           c.GDDSeedlingToRegrowthCC >= 0 && c.GDDToEmergence >= 0;
+    if (regrowing && (emergence || canopy || canopyGrowthChanged)) {
+        const int growth = gdd(c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC);
+        if (growth >= 0) c.GDDToCCx = c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth;
+        if (growth > 0 && c.CCo > 0 && c.CCx > c.RegrowthCCo)
+            c.CGCPerGDD = std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / growth;
+    } else if (emergence || canopy || canopyGrowthChanged) {
+        // CGC per degree-day from the time to full canopy; not defined without canopy growth.
         const int span = c.GDDToCCx - c.GDDToEmergence;
         c.CGCPerGDD =
             (span > 0 && c.CCo > 0 && c.CCx > c.CCo) ? std::log(0.25 * c.CCx / c.CCo / 0.02) / span : -9.0;
@@ -547,10 +565,12 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
         c.RegrowthPlantCover = c.SeedlingCover;
     }
     c.PlantingMethod = method;
+    // The roots may now start higher: they deepen no faster than the program allows.
+    LimitRootDeepeningRate(c);
     SetCropFormLanguage();
     ShowParameterSet();
     ShowInitialCanopy();
-    UpdateCropDevelopment(false, false);
+    UpdateCropDevelopment(false, true);
 }
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {
@@ -639,6 +659,8 @@ void TCropNewMenu::ShiftStagesAfterEmergence(int oldL0) {
     c.DaysToMaturity = std::max(1, c.DaysToMaturity + shift);
     if (c.CropKind != CropKindLeafy) c.DaysToFloweringStart += shift;
     c.DaysToMaxRootDepth += shift;
+    // The roots start deepening at half the new emergence time: no faster than the program allows.
+    LimitRootDeepeningRate(c);
 }
 
 void TCropNewMenu::StageEditExit(ui::Control& sender) {
@@ -697,6 +719,7 @@ void TCropNewMenu::CropPagesChange(ui::Control&) {
     if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
     if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
     if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
+    PlotStressCharts();
 }
 
 CropEditControls TCropNewMenu::ControlStates() const {
@@ -750,6 +773,7 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
         int d, m, year;
         DayNumberToDate(Crop.FirstCropDay, d, m, year);
         Simulation.OnsetYear = year;
+        PassOnsetToCalendarDisplay();
     }
     if (taken) FitSimulationToCrop();
     SoilProfile.ProfileRootLimit = MaxRootDepthInProfile(SoilProfile.HorizonCount, SoilHorizons, Crop.Zmax);
@@ -767,6 +791,7 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
     if (!DialogAccepted) return;
     DialogAccepted = false;
     CropDescriptionEdit.SetText(CropDescription);
+    if (Work.SowingDay != Crop.FirstCropDay) PassOnsetToCalendarDisplay();
     Work.c.FirstCropDay = Work.SowingDay;
     StoreAndWrite(CropFileFull);
     FitSimulationToCrop();
@@ -784,9 +809,12 @@ void TCropNewMenu::CancelButtonClick(ui::Control&) {
     ModalResult = ui::mrCancel;
 }
 
+std::function<void(bool LimitedSet)> OpenForageCropEditor;
+
 void OpenCropEditor(bool LimitedSet) {
     if (Crop.CropKind == CropKindForage) {
-        OpenCropPlusEditor(LimitedSet);
+        if (!OpenForageCropEditor) throw std::logic_error("the forage crop editor is not installed");
+        OpenForageCropEditor(LimitedSet);
         return;
     }
     (LimitedSet ? CropNewMenu->RadioSpecificParam : CropNewMenu->RadioAllParam).SetChecked(true);

@@ -10,7 +10,9 @@
 #include "ui/Ui.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TCropNewMenu : public ui::Form {
@@ -192,7 +194,115 @@ public:
     ui::ComboBox ComboDay{&TabGrowingPeriod, "ComboDay"};
     ui::ComboBox ComboMonth{&TabGrowingPeriod, "ComboMonth"};
     ui::Edit EditYear{&TabGrowingPeriod, "EditYear"};
-    ui::Label LabelStageDates{&TabGrowingPeriod, "LabelStageDates"}; // one line a stage
+    ui::Label LabelStageDates{&TabGrowingPeriod, "LabelStageDates"}; // the frame of the stage rows
+    // A stage a row: its name, its date and a spin that moves it by a day as the stage's own spin does.
+    ui::Label LabelDateEmergence{&TabGrowingPeriod, "LabelDateEmergence"};
+    ui::Label EmergenceDateLabel{&TabGrowingPeriod, "EmergenceDateLabel"};
+    ui::SpinButton SpinDateEmergence{&TabGrowingPeriod, "SpinDateEmergence"};
+    ui::Label LabelDateFull{&TabGrowingPeriod, "LabelDateFull"};
+    ui::Label MaxCoverDateLabel{&TabGrowingPeriod, "MaxCoverDateLabel"};
+    ui::SpinButton SpinDateFull{&TabGrowingPeriod, "SpinDateFull"};
+    ui::Label LabelDateFlor{&TabGrowingPeriod, "LabelDateFlor"};
+    ui::Label FlorTubLabel{&TabGrowingPeriod, "FlorTubLabel"};
+    ui::SpinButton SpinDateFlor{&TabGrowingPeriod, "SpinDateFlor"};
+    ui::Label LabelDateEndF{&TabGrowingPeriod, "LabelDateEndF"};
+    ui::Label EndFloDateLabel{&TabGrowingPeriod, "EndFloDateLabel"};
+    ui::SpinButton SpinDateEndF{&TabGrowingPeriod, "SpinDateEndF"};
+    ui::Label LabelDateYF{&TabGrowingPeriod, "LabelDateYF"};
+    ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"}; // end of the HI build-up
+    ui::SpinButton SpinDateYF{&TabGrowingPeriod, "SpinDateYF"};
+    ui::Label LabelDateLZmax{&TabGrowingPeriod, "LabelDateLZmax"};
+    ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};
+    ui::SpinButton SpinDateLZmax{&TabGrowingPeriod, "SpinDateLZmax"};
+    ui::Label LabelDateSenes{&TabGrowingPeriod, "LabelDateSenes"};
+    ui::Label StartSenesenceDateLabel{&TabGrowingPeriod, "StartSenesenceDateLabel"};
+    ui::SpinButton SpinDateSenes{&TabGrowingPeriod, "SpinDateSenes"};
+    ui::Label LabelDateMat{&TabGrowingPeriod, "LabelDateMat"};
+    ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
+    ui::SpinButton SpinDateMat{&TabGrowingPeriod, "SpinDateMat"};
+    // The onset of the calendar file of the environment, when there is one.
+    ui::Panel PanelCalendarFile{&TabGrowingPeriod, "PanelCalendarFile"};
+    ui::Label LabelOnsetRule{&PanelCalendarFile, "LabelOnsetRule"};
+    ui::Label LabelOnsetDate{&PanelCalendarFile, "LabelOnsetDate"};
+
+    // The response charts of the flowering, water stress, temperature, salinity and soil fertility sheets
+    // (CropUnitStressCharts.cpp). A chart that needs a value the crop does not have keeps its frame and
+    // says why in its note.
+    ui::Label LabelHIChart{&TabSheetFlower, "LabelHIChart"};
+    ui::Image ChartHI{&TabSheetFlower, "ChartHI"}; // harvest index from yield formation to maturity
+    ui::Label LabelHIfinal{&TabSheetFlower, "LabelHIfinal"};
+    ui::Label LabelAero{&TabSheetStress, "LabelAero"};
+    ui::Image ChartAero{&TabSheetStress, "ChartAero"};
+    ui::Label LabelAeroNote{&TabSheetStress, "LabelAeroNote"};
+    ui::GroupBox GroupBoxPollination{&TabSheetStressTemp, "GroupBoxPollination"};
+    ui::Label LabelKsCold{&GroupBoxPollination, "LabelKsCold"};
+    ui::Image ImageKsCold{&GroupBoxPollination, "ImageKsCold"};
+    ui::Label LabelTnn{&GroupBoxPollination, "LabelTnn"};
+    ui::Label LabelKsHeat{&GroupBoxPollination, "LabelKsHeat"};
+    ui::Image ImageKsHeat{&GroupBoxPollination, "ImageKsHeat"};
+    ui::Label LabelTxx{&GroupBoxPollination, "LabelTxx"};
+    ui::GroupBox GroupBoxGDD{&TabSheetStressTemp, "GroupBoxGDD"};
+    ui::RadioButton RadioRangeCycle1{&GroupBoxGDD, "RadioRangeCycle1"};
+    ui::RadioButton RadioRangeFile1{&GroupBoxGDD, "RadioRangeFile1"};
+    ui::Label LabelGDDTop{&GroupBoxGDD, "LabelGDDTop"};
+    ui::Image ChartGDD{&GroupBoxGDD, "ChartGDD"};
+    ui::Label LabelTemp1{&GroupBoxGDD, "LabelTemp1"};
+    ui::Label LabelTempN{&GroupBoxGDD, "LabelTempN"};
+    ui::Shape ShapeCycle1{&GroupBoxGDD, "ShapeCycle1"}; // the crop cycle within the period
+    ui::GroupBox GroupBoxColdTransp{&TabSheetStressTemp, "GroupBoxColdTransp"};
+    ui::Image ChartfGDD{&GroupBoxColdTransp, "ChartfGDD"}; // transpiration against the growing degrees
+    ui::Label LabelfGDD{&GroupBoxColdTransp, "LabelfGDD"};
+    ui::RadioButton RadioRangeCycle2{&GroupBoxColdTransp, "RadioRangeCycle2"};
+    ui::RadioButton RadioRangeFile2{&GroupBoxColdTransp, "RadioRangeFile2"};
+    ui::Image ChartColdStress{&GroupBoxColdTransp, "ChartColdStress"};
+    ui::Label LabelTemp1bis{&GroupBoxColdTransp, "LabelTemp1bis"};
+    ui::Label LabelTempNbis{&GroupBoxColdTransp, "LabelTempNbis"};
+    ui::Shape ShapeCycle2{&GroupBoxColdTransp, "ShapeCycle2"};
+    ui::Label LabelColdNote{&GroupBoxColdTransp, "LabelColdNote"};
+    ui::GroupBox GroupBoxCVgdd{&TabSheetStressTemp, "GroupBoxCVgdd"};
+    ui::ComboBox ComboBoxCV4{&GroupBoxCVgdd, "ComboBoxCV4"}; // top of the scale, 20 to 100 %
+    ui::Label LabelInfoYears{&GroupBoxCVgdd, "LabelInfoYears"};
+    ui::Image ChartCVgdd{&GroupBoxCVgdd, "ChartCVgdd"};
+    ui::Image ImageMonths{&GroupBoxCVgdd, "ImageMonths"}; // the months of the cycle in green
+    ui::Label LabelCVNote{&GroupBoxCVgdd, "LabelCVNote"};
+    ui::GroupBox GroupBoxSaltPreview{&TabSheetSalinity, "GroupBoxSaltPreview"};
+    ui::Label LabelECe{&GroupBoxSaltPreview, "LabelECe"};
+    ui::Edit EditECe{&GroupBoxSaltPreview, "EditECe"}; // not stored: the soil salinity to preview
+    ui::SpinButton SpinECe{&GroupBoxSaltPreview, "SpinECe"};
+    ui::Label LabelECeUnit{&GroupBoxSaltPreview, "LabelECeUnit"};
+    ui::Label LabelSaltStress{&GroupBoxSaltPreview, "LabelSaltStress"};
+    ui::Gauge GaugeSaltStress{&GroupBoxSaltPreview, "GaugeSaltStress"};
+    ui::Label LabelCCxRed{&GroupBoxSaltPreview, "LabelCCxRed"};
+    ui::Label LabelSaltNote{&GroupBoxSaltPreview, "LabelSaltNote"};
+    ui::Label LabelSaltChart{&GroupBoxSaltPreview, "LabelSaltChart"};
+    ui::Image ImageSalt{&GroupBoxSaltPreview, "ImageSalt"}; // Ks against ECe
+    ui::Label LabelCCxSaltChart{&GroupBoxSaltPreview, "LabelCCxSaltChart"};
+    ui::Image ImageCCxSalt{&GroupBoxSaltPreview, "ImageCCxSalt"}; // CCx reduction against the stress
+    ui::Label LabelKsStoChart{&GroupBoxSaltPreview, "LabelKsStoChart"};
+    ui::Image ImageKsSto{&GroupBoxSaltPreview, "ImageKsSto"}; // stomata against the depletion
+    ui::Label LabelCCSSChart{&GroupBoxSaltPreview, "LabelCCSSChart"};
+    ui::Image ChartCCSS{&GroupBoxSaltPreview, "ChartCCSS"};
+    ui::Image ChartGSSS{&GroupBoxSaltPreview, "ChartGSSS"};
+    ui::Label LabelLayer{&GroupBoxSaltPreview, "LabelLayer"};
+    ui::ComboBox ComboBoxLayer{&GroupBoxSaltPreview, "ComboBoxLayer"};
+    ui::Label LabelSoilWater{&GroupBoxSaltPreview, "LabelSoilWater"};
+    ui::GroupBox GroupBoxSF{&SheetBiomassAffected, "GroupBoxSF"};
+    ui::ComboBox ComboBoxSoilFertility{&GroupBoxSF, "ComboBoxSoilFertility"};
+    ui::Label LabelPercStress{&GroupBoxSF, "LabelPercStress"};
+    ui::Label LabelSFNote{&GroupBoxSF, "LabelSFNote"};
+    ui::Label LabelSFCGC{&GroupBoxSF, "LabelSFCGC"};
+    ui::Label LabelSFCCx{&GroupBoxSF, "LabelSFCCx"};
+    ui::Label LabelSFWP{&GroupBoxSF, "LabelSFWP"};
+    ui::Label LabelSFCdec{&GroupBoxSF, "LabelSFCdec"};
+    ui::Label LabelL12SF{&GroupBoxSF, "LabelL12SF"};
+    ui::Label LabelCCSFChart{&GroupBoxSF, "LabelCCSFChart"};
+    ui::Image ChartCCSF{&GroupBoxSF, "ChartCCSF"};
+    ui::Image ChartGSSF{&GroupBoxSF, "ChartGSSF"};
+    ui::Label LabelBiomassSF{&GroupBoxSF, "LabelBiomassSF"};
+    ui::Gauge GaugeB{&GroupBoxSF, "GaugeB"};
+    ui::ComboBox ComboBoxKsSF{&GroupBoxSF, "ComboBoxKsSF"};
+    ui::Image ImageKsSF{&GroupBoxSF, "ImageKsSF"};
+    ui::Label LabelKsSF{&GroupBoxSF, "LabelKsSF"};
 
     CropWorkingCopy Work; // the working copy
 
@@ -249,11 +359,28 @@ public:
     void SettingsButtonClick(ui::Control& sender);
     void ShowProductionSummary();
     virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
-    void ShowStageDates();
+    virtual void ShowStageDates();
+    void BuildCalendarSheet();
+    void ShowCalendarFile();
+    void ShowOnsetDate(int day);
+    void ApplyCropStartDay(int day);
+    void PassOnsetToCalendarDisplay();
     void CalibrationSFButtonClick(ui::Control& sender);
     void FillCalibrationWindow();
     void ReadCalibrationResult();
     void ShowFertilityRelation();
+    // The response charts of the sheet in front (CropUnitStressCharts.cpp).
+    void PlotStressCharts();
+    void ShowHIBuildUpChart();
+    void ShowAerationChart();
+    void ShowTemperatureCharts();
+    void ShowDegreeDayRange();
+    void ShowColdStressRange();
+    void ShowGDDVariationYears();
+    void ShowSalinityPreview(double ECe);
+    void StepECe(int direction);
+    void EditECeExit(ui::Control& sender);
+    void ShowFertilityEffects();
 
 protected:
     std::vector<FieldRow> rows_;
@@ -265,7 +392,16 @@ protected:
     void BuildRootExtractionShares(int top);
     void SetRootExtractionCaptions();
     void ShowRootExtractionShares();
-    void ShowSheetFields();
+    void BuildStressCharts();
+    void SetStressChartCaptions();
+    double previewECe_ = -9.9; // the soil salinity of the preview; -9.9 while none was chosen
+    // The fitted CCx reduction against salinity stress and the points it went through, for the crop as
+    // it was fitted (trial seasons are run again only when the crop changed).
+    std::array<double, 3> saltFit_{-9, -9, -9};
+    std::array<double, 9> saltPoints_{};
+    rep_Crop saltFitCrop_{};
+    bool saltFitted_ = false;
+    virtual void ShowSheetFields();
     void PlotSheets();
     virtual void AfterFieldChange(const CropFieldSpec& f);
     void BuildCanopyControls();
@@ -273,6 +409,8 @@ protected:
     void ShowCGCEntryPanels();
     void ShowParameterSet();
     void ShowInitialCanopy();
+    // Whether the seedling cover is an entry for the planting method and parameter set shown.
+    virtual bool SeedlingCoverShown(bool limited) const;
     void PlotCanopy();
     void DeriveCCoFromPlantDensity();
     void ApplyCCoPercent(double ccoPercent);
@@ -280,6 +418,10 @@ protected:
     void ApplyCDC(double cdc);
     void FullCanopyFromGDDCGC();
     bool newShowing_ = false;
+    // The calendar file generates the onset: a new first day is the onset it finds in the year chosen.
+    bool onsetGenerated_ = false;
+    bool onsetByTemperature_ = false;         // by a temperature criterion: new crop temperatures move it
+    std::string onsetMessage_, onsetDayText_; // why the onset is not where the calendar asked for it
     bool CropFormActivating = false;
     bool protected_ = false;
     virtual void SetCropFormLanguage();
@@ -294,7 +436,7 @@ protected:
     using StageDays = std::array<int, 8>;
     StageDays alignedDays_{}; // the day lengths the degree-days were last taken from
     static StageDays DaysOf(const rep_Crop& c);
-    void AlignStageGDDWithDays(bool canopyGrowthChanged);
+    virtual void AlignStageGDDWithDays(bool canopyGrowthChanged);
     void ShiftStagesAfterEmergence(int oldL0);
     void StepStage(ui::Edit& edit, int delta);
     void StepCCx(int delta);
@@ -314,3 +456,6 @@ extern TCropNewMenu* CropNewMenu; // created by CreateCropAnnualForms()
 // Opens the editor of the current crop from the shell: the annual editor for crop kinds 0 to 2 with the
 // parameter set asked for, the perennial editor for a forage crop.
 void OpenCropEditor(bool LimitedSet);
+// The perennial editor is built on this one, so it cannot be known here: it installs its opener when its
+// window is made. Opening a forage crop before that raises std::logic_error.
+extern std::function<void(bool LimitedSet)> OpenForageCropEditor;

@@ -161,8 +161,7 @@ void TCropNewMenu::ShowParameterSet() {
     SheetBiomassAffected.SetCaption(limited ? LangText(" Fertility stress  ", "Stress de fertilité ")
                                             : LangText(" Fertility ", "Fertilité "));
     StartCanopySizeComboBox.Visible = limited;
-    const bool regrowth = c.PlantingMethod == PlantingRegrowth;
-    const bool seedlingShown = limited ? c.PlantingMethod == PlantingTransplanted : !regrowth;
+    const bool seedlingShown = SeedlingCoverShown(limited);
     EditCoverSeedling.Visible = seedlingShown;
     LabelCoverSeedling.Visible = seedlingShown;
     LabelCoverSeedlingUnit.Visible = seedlingShown;
@@ -173,6 +172,11 @@ void TCropNewMenu::ShowParameterSet() {
     if (limited) Work.CGCInput = 0;
     ShowCGCEntryPanels();
     ShowSheetFields();
+}
+
+bool TCropNewMenu::SeedlingCoverShown(bool limited) const {
+    const int method = Work.c.PlantingMethod;
+    return limited ? method == PlantingTransplanted : method != PlantingRegrowth;
 }
 
 void TCropNewMenu::ShowInitialCanopy() {
@@ -320,9 +324,23 @@ void TCropNewMenu::FullCanopyFromGDDCGC() {
     rep_Crop& c = Work.c;
     const double ccx = Work.CCxPercent / 100.0, cco = Work.CCoPercent / 100.0;
     const int gl12 = DaysToCanopyCover(c.GDDToEmergence, 0.98 * ccx, cco, ccx, c.CGCPerGDD);
-    if (gl12 > c.GDDToEmergence) {
-        const int l12 =
-            DaysToAccumulateGDD(gl12, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
+    // A regrowing canopy is already on its curve at the cover of its plants (the new coefficient moves
+    // that point): only the degree-days it still grows after that point are turned into days.
+    int reached = 0, reachedDays = 0;
+    if (c.PlantingMethod == PlantingRegrowth) {
+        const int g = DaysToInitialCanopy(c.PlantingMethod, c.PlantsPerHa, c.CGCPerGDD, ccx,
+                                          c.RegrowthPlantCover, c.SeedlingCover);
+        if (g >= 1 && c.DaysSeedlingToRegrowthCC >= 0) {
+            c.GDDSeedlingToRegrowthCC = g;
+            reached = g;
+            reachedDays = c.DaysSeedlingToRegrowthCC;
+        }
+    }
+    if (gl12 > c.GDDToEmergence + reached) {
+        const int rest =
+            DaysToAccumulateGDD(gl12 - (reached > 0 ? c.GDDToEmergence + reached : 0), Work.SowingDay,
+                                c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
+        const int l12 = rest < 0 ? -9 : rest + (reached > 0 ? c.DaysToEmergence + reachedDays : 0);
         if (l12 > c.DaysToEmergence) {
             c.GDDToCCx = gl12;
             c.DaysToCCx = l12;

@@ -163,30 +163,12 @@ void TCropNewMenu::BuildSheetFields() {
     }
     SettingsButton.SetBounds(422, 8, 170, 32);
 
-    LabelFirstDay.SetBounds(LabelLeft, 20, 0, 0);
-    ComboDay.SetBounds(260, 16, 64, 22);
-    ComboDay.Style = ui::csDropDownList;
-    for (int d = 1; d <= 31; ++d)
-        ComboDay.Items.push_back(std::to_string(d));
-    ComboMonth.SetBounds(328, 16, 120, 22);
-    ComboMonth.Style = ui::csDropDownList;
-    ComboMonth.Items.assign(12, "");
-    EditYear.SetBounds(452, 16, 64, 22);
-    LabelStageDates.SetBounds(LabelLeft, 60, 600, 200);
-    LabelStageDates.AutoSize = false;
-    LabelStageDates.WordWrap = true;
-    ComboDay.OnChange = [this](ui::Control& s) { FirstDayChange(s); };
-    ComboMonth.OnChange = [this](ui::Control& s) { FirstDayChange(s); };
-    EditYear.OnClick = [this](ui::Control&) { EditYear.SelectAll(); };
-    EditYear.OnExit = [this](ui::Control& s) { FirstDayChange(s); };
-    EditYear.OnKeyDown = [this](ui::Control& s, int& key) {
-        if (key == ui::VK_RETURN) FirstDayChange(s);
-    };
+    BuildCalendarSheet();
     CheckBoxDeterminancy.OnClick = [this](ui::Control&) {
         if (CropFormActivating) return;
         Work.c.FloweringDeterminancy = CheckBoxDeterminancy.Checked();
-        KeepFloweringWithinCycle(Work.c);
-        ShowSheetFields();
+        // A longer flowering: its degree-days follow.
+        UpdateCropDevelopment(false, true);
     };
     for (ui::RadioButton* r : {&RadioNoCor, &RadioZEMCor})
         r->OnClick = [this](ui::Control&) {
@@ -248,9 +230,9 @@ void TCropNewMenu::ShowSheetFields() {
     for (FieldRow& r : rows_) {
         const CropFieldSpec& f = *r.Spec;
         const std::string name = f.Name;
-        const bool applies =
-            CropFieldApplies(f, Work) && !(limited && (name == "EditYDuration" || name == "EditZ1" ||
-                                                       name == "EditZrN" || name == "EditExcess"));
+        const bool applies = CropFieldApplies(f, Work) &&
+                             !(limited && (name == "EditYDuration" || name == "EditGDDaysToHIo" ||
+                                           name == "EditZ1" || name == "EditZrN" || name == "EditExcess"));
         const bool considered = CropFieldConsidered(f, Work);
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{r.Label, r.On, r.Edit, r.Spin, r.Unit, r.Class})
@@ -302,71 +284,6 @@ void TCropNewMenu::ShowSheetFields() {
     PlotSheets();
 }
 
-// The first day in the date controls, and the date on which each stage of the cycle begins.
-void TCropNewMenu::ShowStageDates() {
-    int d, m, y;
-    DayNumberToDate(Work.SowingDay, d, m, y);
-    ComboDay.SetItemIndex(d - 1);
-    ComboMonth.SetItemIndex(m - 1);
-    EditYear.SetText(rt::FormatInt(y, 6));
-    EditYear.Visible = y != 1901;
-    const rep_Crop& c = Work.c;
-    auto date = [&](int days) {
-        std::string text = rt::Trim(DayNumberToText(Work.SowingDay + days));
-        if (y == 1901) {
-            // Not linked to a year: day and month only.
-            const size_t first = text.find(' ');
-            const size_t second = first == std::string::npos ? first : text.find(' ', first + 1);
-            if (second != std::string::npos) text = text.substr(0, second);
-        }
-        return text;
-    };
-    std::string lines = std::string(LangText("Emergence: ", "Levée : ")) + date(c.DaysToEmergence) + "\n" +
-                        LangText("Maximum canopy cover: ", "Couverture maximale : ") + date(c.DaysToCCx) +
-                        "\n";
-    if (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber)
-        lines += std::string(
-                     c.CropKind == CropKindFruitGrain
-                         ? LangText("Flowering: ", "Floraison : ")
-                         : LangText("Start of yield formation: ", "Début de la formation du rendement : ")) +
-                 date(c.DaysToFloweringStart) + "\n";
-    lines += std::string(LangText("Maximum rooting depth: ", "Profondeur d'enracinement maximale : ")) +
-             date(c.DaysToMaxRootDepth) + "\n" +
-             LangText("Start of senescence: ", "Début de la sénescence : ") + date(c.DaysToSenescenceStart) +
-             "\n" + LangText("Maturity: ", "Maturité : ") + date(std::max(0, c.DaysToMaturity - 1));
-    LabelStageDates.SetCaption(lines);
-}
-
-// A new first day: a degree-day crop's days follow from its degree-days counted from that day; a day
-// whose cycle the temperature data do not hold is refused and the previous one shown again.
-void TCropNewMenu::FirstDayChange(ui::Control& sender) {
-    if (CropFormActivating) return;
-    if (&sender == &EditYear) {
-        int year = rt::ParseInt(rt::Trim(EditYear.Text())).value_or(2000);
-        CheckIntegerRange(year, 1902, 2099, EditYear, 6);
-    }
-    int day = Work.SowingDay;
-    DateControlsToDayNumber(ComboDay, ComboMonth, EditYear, day);
-    if (day == Work.SowingDay) return;
-    if (!Work.c.CalendarDaysMode) {
-        rep_Crop converted = Work.c;
-        bool ok = false;
-        ConvertCropStagesGDDToDays(day, converted, ok);
-        if (!ok) {
-            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                            LangText("Degree-days exceed range of temperature file",
-                                     "Degrés-jours dépassent la gamme du fichier de température"));
-            ShowStageDates();
-            return;
-        }
-        Work.c = converted;
-        alignedDays_ = DaysOf(Work.c);
-    }
-    Work.SowingDay = day;
-    Work.c.FirstCropDay = day;
-    UpdateCropDevelopment(false, false);
-}
-
 void TCropNewMenu::PlotSheets() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     // The plot walks the profile's rooting limit; the soil keeps its own.
@@ -398,6 +315,7 @@ void TCropNewMenu::PlotSheets() {
     if (pollination)
         PlotStressCurves(adjusted, 4, ImageStressPol, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
                          0, c.PSenescenceUpper, c.PPollinationUpper);
+    PlotStressCharts();
 }
 
 void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
@@ -421,12 +339,31 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         }
         UpdateCropDevelopment(false, false);
     }
-    // Times of the cycle: the derived stages and their degree-days follow.
+    // An onset found by a temperature criterion is looked for again with the crop's new temperatures.
+    if ((name == "EditTbase" || name == "EditTx") && onsetByTemperature_) ApplyCropStartDay(Work.SowingDay);
+    if (name == "EditGDDaysToHIo") {
+        // The degree-days the temperature data do not hold were not taken: say why.
+        const rep_Crop& c = Work.c;
+        const int typed = rt::ParseInt(rt::Trim(Row(name)->Edit->Text())).value_or(0);
+        const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+        const int from = Work.SowingDay + (fruits ? c.DaysToFloweringStart : 0);
+        if (typed >= 1 &&
+            DaysToAccumulateGDD(typed, from, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault) < 0)
+            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
+                            LangText("Degree-days exceed range of temperature file",
+                                     "Degrés-jours dépassent la gamme du fichier de température"));
+    }
+    // Times of the cycle: the derived stages and their degree-days follow. New rooting depths can move
+    // the time to maximum rooting (the deepening rate is limited), whose degree-days follow as well.
     if (name == "EditTZmax" || name == "EditZrate" || name == "EditFlowering" ||
-        name == "EditFlowerDuration" || name == "EditYDuration")
+        name == "EditFlowerDuration" || name == "EditYDuration" || name == "EditGDDaysToHIo" ||
+        name == "EditExcess" || name == "EditZ1" || name == "EditZ3" || name == "EditZrN")
         UpdateCropDevelopment(false, true);
     if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
     ShowSheetFields();
+    // What the sheet in front derives from the whole crop is drawn again at once.
+    if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
+    if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
 }
 
 void TCropNewMenu::FieldExit(FieldRow& row) {
@@ -551,9 +488,10 @@ void TCropNewMenu::SettingsButtonClick(ui::Control&) {
     s.ShowModal();
     if (!DialogAccepted) return;
     DialogAccepted = false;
-    // The program's settings changed: what the crop derives from them follows.
+    // The program's settings changed: what the crop derives from them follows, the degree-days of a
+    // shorter time to maximum rooting too.
     LimitRootDeepeningRate(Work.c);
-    UpdateCropDevelopment(false, false);
+    UpdateCropDevelopment(false, true);
     ShowSheetFields();
 }
 

@@ -8,6 +8,7 @@
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/SoilFile.h"
+#include "core/TempProcessing.h"
 #include "crop_perennial/PerennialCropPeriod.h"
 #include "crop_perennial/SelfThinning.h"
 #include "dialogs/ConfirmUnit.h"
@@ -18,6 +19,7 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 TCropPlusMenu* CropPlusMenu = nullptr;
 
@@ -126,48 +128,9 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     ComboBoxYear.Items = {"", ""};
     ComboBoxYear.OnChange = [this](ui::Control& s) { ComboBoxYearChange(s); };
 
-    TabSelfThinning.SetBounds(4, 24, DevPageControl.Width - 8, DevPageControl.Height - 28);
-    GroupBoxSelfThinning.SetBounds(8, 8, 700, 220);
-    CheckBoxSelfThinning.SetBounds(16, 28, 600, 22);
-    LabelSTh1.SetBounds(16, 67, 380, 16);
-    LabelSTh1.AutoSize = false;
-    EditYears90.SetBounds(404, 64, 60, 22);
-    LabelSTh14.SetBounds(472, 67, 0, 0);
-    LabelSpeed.SetBounds(16, 107, 380, 16);
-    LabelSpeed.AutoSize = false;
-    ComboSpeedCC.SetBounds(404, 104, 160, 22);
-    ComboSpeedCC.Style = ui::csDropDownList;
-    ComboSpeedCC.Items = {"", "", ""};
-    LabelBiomassYear.SetBounds(16, 150, 0, 0);
-    CheckBoxSelfThinning.OnClick = [this](ui::Control& s) { ReadSelfThinning(s); };
-    ComboSpeedCC.OnChange = [this](ui::Control& s) { ReadSelfThinning(s); };
+    BuildSelfThinningSheet();
 
-    TabSheetTransfer.SetBounds(4, 24, CropPages.Width - 8, CropPages.Height - 28);
-    GroupBoxTransfer.SetBounds(8, 8, 700, 230);
-    RadioTransferON.SetBounds(16, 28, 300, 22);
-    RadioTransferOFF.SetBounds(330, 28, 300, 22);
-    int top = 72;
-    for (auto* row : {&LabelStorageDays, &LabelStoredPercent, &LabelMobilizedPercent}) {
-        row->SetBounds(16, top + 3, 500, 16);
-        row->AutoSize = false;
-        top += 40;
-    }
-    EditStorageDays.SetBounds(524, 72, 70, 22);
-    EditStoredPercent.SetBounds(524, 112, 70, 22);
-    EditMobilizedPercent.SetBounds(524, 152, 70, 22);
-    RadioTransferON.OnClick = [this](ui::Control& s) { ReadTransfer(s); };
-    RadioTransferOFF.OnClick = [this](ui::Control& s) { ReadTransfer(s); };
-
-    auto field = [this](ui::Edit& e, void (TCropPlusMenu::*read)(ui::Control&)) {
-        e.OnClick = [&e](ui::Control&) { e.SelectAll(); };
-        e.OnExit = [this, read](ui::Control& s) { (this->*read)(s); };
-        e.OnKeyDown = [this, read](ui::Control& s, int& key) {
-            if (key == ui::VK_RETURN) (this->*read)(s);
-        };
-    };
-    field(EditYears90, &TCropPlusMenu::ReadSelfThinning);
-    for (ui::Edit* e : {&EditStorageDays, &EditStoredPercent, &EditMobilizedPercent})
-        field(*e, &TCropPlusMenu::ReadTransfer);
+    BuildTransferSheet();
 
     UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
@@ -176,6 +139,9 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
         CreateCalendarForms();
         DisplayGPform->ShowModal();
     };
+    BuildDateSpins();
+    PanelCtZr.SetBounds(LabelZrate.Left, LabelZrate.Top, 0, 0);
+    PanelCtZr.Font.Color = ui::clNavy;
     LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
     LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 40, 0, 0);
     // The length of the cycle is set by the internal calendar: the maturity spin opens its editor.
@@ -192,97 +158,17 @@ void TCropPlusMenu::SetCropFormLanguage() {
     LabelYear.SetCaption(LangText("Year of cultivation", "Année de culture"));
     ComboBoxYear.Items[0] = LangText("   1st", "   1ère");
     ComboBoxYear.Items[1] = LangText(" not 1st", "pas la 1ère");
-    TabSelfThinning.SetCaption(LangText(" Self-thinning ", " Auto-éclaircissement "));
-    GroupBoxSelfThinning.SetCaption(LangText(" Natural self-thinning ", " Auto-éclaircissement naturel "));
-    CheckBoxSelfThinning.SetCaption(LangText("Decline of CCx over the years (induced by climatic factors)",
-                                             "Déclin du CCx au fil des ans (facteurs climatiques)"));
-    LabelSTh1.SetCaption(LangText("CCx has declined to 90 % after", "Le CCx est réduit à 90 % après"));
-    LabelSTh14.SetCaption(LangText(" years", " ans"));
-    LabelSpeed.SetCaption(LangText("Speed of the decline", "Vitesse du déclin"));
-    ComboSpeedCC.Items[0] = LangText("slow", "lente");
-    ComboSpeedCC.Items[1] = LangText("medium", "moyenne");
-    ComboSpeedCC.Items[2] = LangText("fast", "rapide");
-    TabSheetTransfer.SetCaption(LangText(" Transfer assimilates", " Transfert biomasse"));
-    GroupBoxTransfer.SetCaption(LangText(" Transfer of assimilates ", " Transfert de biomasse "));
-    RadioTransferON.SetCaption(LangText("Considered", "Considéré"));
-    RadioTransferOFF.SetCaption(LangText("Not considered", "Pas considéré"));
-    LabelStorageDays.SetCaption(LangText("Days at the end of the season during which assimilates are stored",
-                                         "Jours de stockage en fin de saison"));
-    LabelStoredPercent.SetCaption(LangText("Assimilates stored in the root system (%)",
-                                           "Biomasse stockée dans le système racinaire (%)"));
-    LabelMobilizedPercent.SetCaption(LangText("Stored assimilates mobilised in the next season (%)",
-                                              "Biomasse stockée mobilisée la saison suivante (%)"));
+    SetSelfThinningCaptions();
+    SetTransferCaptions();
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
-}
-
-void TCropPlusMenu::ShowPerennialFields() {
-    const rep_Crop& c = Work.c;
-    const bool thinning = c.SelfThinningYears != -9;
-    CheckBoxSelfThinning.SetChecked(thinning);
-    LabelSTh1.Visible = EditYears90.Visible = LabelSTh14.Visible = thinning;
-    LabelSpeed.Visible = ComboSpeedCC.Visible = LabelBiomassYear.Visible = thinning;
-    if (thinning) {
-        EditYears90.SetText(rt::FormatInt(c.SelfThinningYears, 5));
-        ComboSpeedCC.SetItemIndex(SelfThinningSpeedClass(c.SelfThinningShape));
-        const int year = FindYearOfRelativeBiomass(c, 85, c.SelfThinningYears, c.SelfThinningShape);
-        LabelBiomassYear.SetCaption(LangText("Relative biomass at 85 % or less in year ",
-                                             "Biomasse relative à 85 % ou moins en année ") +
-                                    rt::IntToStr(year));
-    }
-    const rep_AssimilateTransfer& t = c.AssimilateTransfer;
-    (t.Considered ? RadioTransferON : RadioTransferOFF).SetChecked(true);
-    for (ui::Control* k : std::initializer_list<ui::Control*>{&LabelStorageDays, &EditStorageDays,
-                                                              &LabelStoredPercent, &EditStoredPercent,
-                                                              &LabelMobilizedPercent, &EditMobilizedPercent})
-        k->Visible = t.Considered;
-    EditStorageDays.SetText(rt::FormatInt(t.StorageDays, 5));
-    EditStoredPercent.SetText(rt::FormatInt(t.StoredPercent, 5));
-    EditMobilizedPercent.SetText(rt::FormatInt(t.MobilizedPercent, 5));
-}
-
-void TCropPlusMenu::ReadSelfThinning(ui::Control& sender) {
-    if (CropFormActivating) return;
-    rep_Crop& c = Work.c;
-    if (&sender == &CheckBoxSelfThinning) {
-        const bool on = CheckBoxSelfThinning.Checked();
-        if (on == (c.SelfThinningYears != -9)) return;
-        c.SelfThinningYears = on ? 10 : -9;
-        c.SelfThinningShape = on ? SelfThinningShapeOfSpeed(1) : -9.0;
-    } else if (&sender == &EditYears90) {
-        int years = IntOf(EditYears90, 10);
-        CheckIntegerRange(years, 2, MaxSelfThinningYear, EditYears90, 5);
-        c.SelfThinningYears = years;
-    } else {
-        c.SelfThinningShape = SelfThinningShapeOfSpeed(ComboSpeedCC.ItemIndex());
-    }
-    ShowPerennialFields();
-}
-
-void TCropPlusMenu::ReadTransfer(ui::Control& sender) {
-    if (CropFormActivating) return;
-    rep_AssimilateTransfer& t = Work.c.AssimilateTransfer;
-    if (&sender == &RadioTransferON || &sender == &RadioTransferOFF) {
-        t.Considered = RadioTransferON.Checked();
-    } else {
-        auto& e = static_cast<ui::Edit&>(sender);
-        const int max = &e == &EditStorageDays ? Work.c.DaysToMaturity : 100;
-        int v = IntOf(e, 0);
-        CheckIntegerRange(v, 0, max, e, 5);
-        (&e == &EditStorageDays     ? t.StorageDays
-         : &e == &EditStoredPercent ? t.StoredPercent
-                                    : t.MobilizedPercent) = v;
-    }
-    ShowPerennialFields();
+    PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
 }
 
 void TCropPlusMenu::FormActivate(ui::Control& sender) {
     const bool fresh = newShowing_;
     TCropNewMenu::FormActivate(sender);
-    if (!fresh) {
-        ShowPerennialFields();
-        return;
-    }
+    if (!fresh) return;
     CropFormActivating = true;
     yearShown_ = Simulation.CultivationYear > 1 ? Simulation.CultivationYear : 1;
     laterYear_ = std::max(2, Simulation.CultivationYear);
@@ -292,7 +178,8 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
     TabSheetFlower.TabVisible = false;
     TabSelfThinning.TabVisible = true;
-    ShowPerennialFields();
+    ActivateTransfer();
+    ActivateSelfThinning();
     CropFormActivating = false;
     ApplyCultivationYear();
     // The cycle shown is the growing period the calendar gives the year shown.
@@ -309,16 +196,23 @@ void TCropPlusMenu::ApplyCultivationYear() {
     RadioSown.SetChecked(Work.c.PlantingMethod == PlantingSown);
     RadioTransplanted.SetChecked(Work.c.PlantingMethod == PlantingTransplanted);
     RadioRegrowth.SetChecked(Work.c.PlantingMethod == PlantingRegrowth);
+    ShowDerived(EditCoverSeedling, later);
     CropFormActivating = false;
+    // The days to the canopy at regrowth follow the planting method of the year.
+    ShowInitialCanopy();
     UpdateCropDevelopment();
     SetCropFormLanguage(); // the stage captions name the planting method
+    DisplaySelfThinning();
+    DisplayAssimilateTransfer(); // a regrowing stand reaches its canopy sooner
 }
 
 void TCropPlusMenu::ShowCalendarRules() {
     const rep_PerennialPeriod& p = PerennialPeriod;
     LabelOnsetRule.Visible = yearShown_ > 1;
-    LabelOnsetRule.SetCaption(p.GenerateRestart ? LangText("Generated restart: ", "Redémarrage généré: ")
-                                                : LangText("Specified restart: ", "Redémarrage spécifié: "));
+    LabelOnsetRule.SetCaption(std::string(p.GenerateRestart
+                                              ? LangText("Generated restart: ", "Redémarrage généré: ")
+                                              : LangText("Specified restart: ", "Redémarrage spécifié: ")) +
+                              rt::Trim(DayNumberToText(Work.SowingDay)));
     LabeEndRule.SetCaption(std::string(p.GenerateEnd ? LangText("Generated end: ", "Fin générée: ")
                                                      : LangText("Specified end: ", "Fin spécifiée: ")) +
                            rt::Trim(DayNumberToText(Work.SowingDay + Work.c.DaysToMaturity - 1)));
@@ -330,6 +224,14 @@ void TCropPlusMenu::ComboBoxYearChange(ui::Control&) {
     UpdatePerennialCalendar(Work.SowingDay);
     ApplyCultivationYear();
     ShowCalendarRules();
+}
+
+// The time from senescence to maturity is what the crop keeps of its cycle when the calendar moves it: a
+// senescence the user set is that time, for the next growing period and for Save to compare.
+void TCropPlusMenu::KeepSenescenceToMaturity() {
+    const rep_Crop& c = Work.c;
+    Lengths.DaysSenescenceToMaturity = c.DaysToMaturity - c.DaysToSenescenceStart;
+    if (!c.CalendarDaysMode) Lengths.GDDSenescenceToMaturity = c.GDDToMaturity - c.GDDToSenescenceStart;
 }
 
 // The growing period of the year shown from Day becomes the cycle; a refused period leaves the cycle and
@@ -346,6 +248,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     in.TmaxDefault = Work.TmaxDefault;
     in.CalendarDays = Work.c.CalendarDaysMode;
     std::string error;
+    KeepSenescenceToMaturity();
     const bool ok = TakePerennialFirstDay(Work.c, Lengths, in, Day, error);
     if (!ok) {
         if (!error.empty()) ui::ShowMessage(error);
@@ -356,6 +259,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     alignedDays_ = DaysOf(Work.c);
     UpdateCropDevelopment(false, false);
     ShowCalendarRules();
+    DisplayAssimilateTransfer(); // the storage period ends with the new cycle
     return true;
 }
 
@@ -368,6 +272,30 @@ void TCropPlusMenu::AfterFieldChange(const CropFieldSpec& f) {
         Work.c.Tbase != temperaturesBefore_[0] || Work.c.Tupper != temperaturesBefore_[1];
     if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode && newTemperatures)
         UpdatePerennialCalendar(Work.SowingDay);
+}
+
+// The full set always shows the seedling cover: a regrowing stand keeps it as the size of its first
+// year's plants, not to be typed in a later year.
+bool TCropPlusMenu::SeedlingCoverShown(bool limited) const {
+    return limited ? TCropNewMenu::SeedlingCoverShown(true) : true;
+}
+
+// A stand that regrows, or one planted at its full rooting depth, has a root zone that does not deepen:
+// no time to maximum rooting, rate or shape of deepening to set.
+void TCropPlusMenu::ShowSheetFields() {
+    TCropNewMenu::ShowSheetFields();
+    const rep_Crop& c = Work.c;
+    const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
+    const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
+    PanelCtZr.Visible = constant;
+    LabelZrate.Visible = !constant;
+    if (constant)
+        for (const char* name : {"EditTZmax", "EditZrate", "EditZrN"})
+            if (FieldRow* r = Row(name))
+                for (ui::Control* k : std::initializer_list<ui::Control*>{r->Label, r->On, r->Edit, r->Spin,
+                                                                          r->Unit, r->Class})
+                    if (k) k->Visible = false;
+    ShowStageDates(); // the parameter set and the planting method decide which dates can move
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {
@@ -416,6 +344,7 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
     if (protected_) return;
     bool stayOpen = false;
     bool stored = false;
+    KeepSenescenceToMaturity();
     const bool changed =
         PerennialEditsDiffer(Work, ControlStates(), Lengths, Crop, CropCycleLengths, CropDescription);
     const bool dayChanged = Work.SowingDay != Crop.FirstCropDay;
@@ -471,6 +400,7 @@ void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
 // The window lives as long as the program, as the annual editor.
 void CreateCropPerennialForms() {
     if (!CropPlusMenu) CropPlusMenu = new TCropPlusMenu;
+    OpenForageCropEditor = OpenCropPlusEditor;
 }
 
 void OpenCropPlusEditor(bool LimitedSet) {

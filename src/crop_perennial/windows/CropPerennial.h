@@ -34,24 +34,89 @@ public:
 
     ui::TabSheet TabSelfThinning{&DevPageControl, "TabSelfThinning"};
     ui::GroupBox GroupBoxSelfThinning{&TabSelfThinning, "GroupBoxSelfThinning"};
-    ui::CheckBox CheckBoxSelfThinning{&GroupBoxSelfThinning, "CheckBoxSelfThinning"};
-    ui::Label LabelSTh1{&GroupBoxSelfThinning, "LabelSTh1"};
-    ui::Edit EditYears90{&GroupBoxSelfThinning, "EditYears90"};
-    ui::Label LabelSTh14{&GroupBoxSelfThinning, "LabelSTh14"};
-    ui::Label LabelSpeed{&GroupBoxSelfThinning, "LabelSpeed"};
-    ui::ComboBox ComboSpeedCC{&GroupBoxSelfThinning, "ComboSpeedCC"};
-    ui::Label LabelBiomassYear{&GroupBoxSelfThinning, "LabelBiomassYear"};
+    ui::Panel PanelDecline{&GroupBoxSelfThinning, "PanelDecline"};
+    ui::RadioButton RadioNoCCdecline{&PanelDecline, "RadioNoCCdecline"};
+    ui::RadioButton RadioCCDecline{&PanelDecline, "RadioCCDecline"};
+    ui::Panel PanelPlotChoice{&GroupBoxSelfThinning, "PanelPlotChoice"};
+    ui::RadioButton RadioPlotCC{&PanelPlotChoice, "RadioPlotCC"};
+    ui::RadioButton RadioPlotBrel{&PanelPlotChoice, "RadioPlotBrel"};
+    // The decline set directly: years to 90 % CCx and the shape.
+    ui::Panel PanelDeclinePresent{&GroupBoxSelfThinning, "PanelDeclinePresent"};
+    ui::Label LabelSTh1{&PanelDeclinePresent, "LabelSTh1"};
+    ui::Edit EditYearCCx{&PanelDeclinePresent, "EditYearCCx"};
+    ui::SpinButton SpinYearCCx{&PanelDeclinePresent, "SpinYearCCx"};
+    ui::Label LabelSTh14{&PanelDeclinePresent, "LabelSTh14"};
+    ui::Label LabelSTh2{&PanelDeclinePresent, "LabelSTh2"};
+    ui::Edit EditCCxRoot{&PanelDeclinePresent, "EditCCxRoot"};
+    ui::SpinButton SpinCCxRoot{&PanelDeclinePresent, "SpinCCxRoot"};
+    ui::ComboBox ComboSpeedCC{&PanelDeclinePresent, "ComboSpeedCC"};
+    ui::Button BitBtnSwitch1{&PanelDeclinePresent, "BitBtnSwitch1"};
+    // The decline set through the year in which the relative biomass has fallen to a percentage.
+    ui::Panel PanelDeclinePresentBrel{&GroupBoxSelfThinning, "PanelDeclinePresentBrel"};
+    ui::Label LabelSTh10{&PanelDeclinePresentBrel, "LabelSTh10"};
+    ui::ComboBox ComboProcentBrel{&PanelDeclinePresentBrel, "ComboProcentBrel"};
+    ui::Label LabelSTh11{&PanelDeclinePresentBrel, "LabelSTh11"};
+    ui::Label LabelSTh12{&PanelDeclinePresentBrel, "LabelSTh12"};
+    ui::Edit EditYearBrel{&PanelDeclinePresentBrel, "EditYearBrel"};
+    ui::SpinButton SpinYearBrel{&PanelDeclinePresentBrel, "SpinYearBrel"};
+    ui::Label LabelSTh13{&PanelDeclinePresentBrel, "LabelSTh13"};
+    ui::ComboBox ComboSpeedBrel{&PanelDeclinePresentBrel, "ComboSpeedBrel"};
+    ui::SpinButton SpinCCxRootBis{&PanelDeclinePresentBrel, "SpinCCxRootBis"};
+    ui::Button BitBtnSwitch2{&PanelDeclinePresentBrel, "BitBtnSwitch2"};
+    ui::Label LabelNy{&GroupBoxSelfThinning, "LabelNy"};
+    ui::ComboBox ComboBoxny{&GroupBoxSelfThinning, "ComboBoxny"};
+    ui::Panel PanelBrel{&GroupBoxSelfThinning, "PanelBrel"};
+    ui::Label LabelSTh7{&PanelBrel, "LabelSTh7"};
+    ui::Image ImageBthin{&PanelBrel, "ImageBthin"};
+    ui::Panel PanelCCrel{&GroupBoxSelfThinning, "PanelCCrel"};
+    ui::Label LabelSTh5{&PanelCCrel, "LabelSTh5"};
+    ui::Image ImageCCrel{&PanelCCrel, "ImageCCrel"};
+    ui::Label LabelRef{&GroupBoxSelfThinning, "LabelRef"};
+    ui::Label LabelY1{&GroupBoxSelfThinning, "LabelY1"};
+    ui::Label LabelY2{&GroupBoxSelfThinning, "LabelY2"};
+    ui::Label LabelY3{&GroupBoxSelfThinning, "LabelY3"};
+    ui::Label LabelYears{&GroupBoxSelfThinning, "LabelYears"};
+
+    ui::Label PanelCtZr{&TabSheetRoot, "PanelCtZr"}; // a root zone that does not deepen
 
     ui::TabSheet TabSheetTransfer{&CropPages, "TabSheetTransfer"};
     ui::GroupBox GroupBoxTransfer{&TabSheetTransfer, "GroupBoxTransfer"};
     ui::RadioButton RadioTransferON{&GroupBoxTransfer, "RadioTransferON"};
     ui::RadioButton RadioTransferOFF{&GroupBoxTransfer, "RadioTransferOFF"};
-    ui::Label LabelStorageDays{&GroupBoxTransfer, "LabelStorageDays"};
-    ui::Edit EditStorageDays{&GroupBoxTransfer, "EditStorageDays"};
-    ui::Label LabelStoredPercent{&GroupBoxTransfer, "LabelStoredPercent"};
-    ui::Edit EditStoredPercent{&GroupBoxTransfer, "EditStoredPercent"};
-    ui::Label LabelMobilizedPercent{&GroupBoxTransfer, "LabelMobilizedPercent"};
-    ui::Edit EditMobilizedPercent{&GroupBoxTransfer, "EditMobilizedPercent"};
+    ui::Panel TransferPanel{&GroupBoxTransfer, "TransferPanel"};
+    ui::Label LabelAss1{&TransferPanel, "LabelAss1"}; // days of storage
+    ui::Edit EditAssimPeriod{&TransferPanel, "EditAssimPeriod"};
+    ui::SpinButton SpinButtonStorage{&TransferPanel, "SpinButtonStorage"};
+    ui::Label LabelDaysStorage{&TransferPanel, "LabelDaysStorage"};
+    ui::Label LabelAssimPeriod{&TransferPanel, "LabelAssimPeriod"};
+    ui::Label LabelAss2{&TransferPanel, "LabelAss2"}; // start of storage
+    ui::ComboBox ComboDayTransfer{&TransferPanel, "ComboDayTransfer"};
+    ui::ComboBox ComboMonthTransfer{&TransferPanel, "ComboMonthTransfer"};
+    ui::Edit EditYearTransfer{&TransferPanel, "EditYearTransfer"};
+    ui::Label LabelAss3{&TransferPanel, "LabelAss3"}; // the crop cycle
+    ui::Label LabelDay1{&TransferPanel, "LabelDay1"};
+    ui::Label LabelDayN{&TransferPanel, "LabelDayN"};
+    ui::Label LabelAss4{&TransferPanel, "LabelAss4"}; // % stored
+    ui::Edit EditStoredEnd{&TransferPanel, "EditStoredEnd"};
+    ui::SpinButton SpinButtonStore{&TransferPanel, "SpinButtonStore"};
+    ui::Label LabelAss5{&TransferPanel, "LabelAss5"}; // % mobilised
+    ui::Edit EditAssimMobilized{&TransferPanel, "EditAssimMobilized"};
+    ui::SpinButton SpinButtonMobilization{&TransferPanel, "SpinButtonMobilization"};
+    ui::Image ImageStorageExponential{&TransferPanel, "ImageStorageExponential"};
+    ui::Image ImageAssimMobilized{&TransferPanel, "ImageAssimMobilized"};
+    ui::Label LabelStorageCurve{&TransferPanel, "LabelStorageCurve"};
+    ui::Label LabelMobilizationCurve{&TransferPanel, "LabelMobilizationCurve"};
+    // The amounts of a season without stress (ton/ha) and the shares of the storage period (%).
+    ui::GroupBox PanelAssimilatesConsidered{&TransferPanel, "PanelAssimilatesConsidered"};
+    ui::Label LabelAss6{&PanelAssimilatesConsidered, "LabelAss6"};
+    ui::Edit EditAssimTot{&PanelAssimilatesConsidered, "EditAssimTot"};
+    ui::Label LabelAss7{&PanelAssimilatesConsidered, "LabelAss7"};
+    ui::Edit EditAssimStored{&PanelAssimilatesConsidered, "EditAssimStored"};
+    ui::Edit EditAssimRoot{&PanelAssimilatesConsidered, "EditAssimRoot"};
+    ui::Label LabelAss8{&PanelAssimilatesConsidered, "LabelAss8"};
+    ui::Edit EditAssimCC{&PanelAssimilatesConsidered, "EditAssimCC"};
+    ui::Label LabelAss9{&PanelAssimilatesConsidered, "LabelAss9"};
+    ui::Edit EditAssimNextSeason{&PanelAssimilatesConsidered, "EditAssimNextSeason"};
 
     ui::Button UpdateButtonGP{&TabGrowingPeriod, "UpdateButtonGP"};
     ui::Button DisplayButtonGP{&TabGrowingPeriod, "DisplayButtonGP"};
@@ -60,11 +125,13 @@ public:
 
     rep_CycleLengths Lengths; // the editor's copy of the cycle lengths
     int YearShown() const { return yearShown_; }
+    int BiomassDeclineYear() const { return biomassYear_; }
 
     void FormActivate(ui::Control& sender) override;
     void SaveButtonClick(ui::Control& sender) override;
     void SaveAsButtonClick(ui::Control& sender) override;
     void FirstDayChange(ui::Control& sender) override;
+    void ShowStageDates() override;
     void ComboBoxYearChange(ui::Control& sender);
     void UpdateButtonGPClick(ui::Control& sender);
 
@@ -72,16 +139,39 @@ protected:
     void SetCropFormLanguage() override;
     void StoreAndWrite(const std::string& fileName) override;
     void AfterFieldChange(const CropFieldSpec& f) override;
+    bool SeedlingCoverShown(bool limited) const override;
+    void ShowSheetFields() override;
 
 private:
     int yearShown_ = 1;
     int laterYear_ = 2;
     bool UpdatePerennialCalendar(int Day);
+    void KeepSenescenceToMaturity();
     void ApplyCultivationYear();
     void ShowCalendarRules();
-    void ShowPerennialFields();
-    void ReadSelfThinning(ui::Control& sender);
-    void ReadTransfer(ui::Control& sender);
+    // Transfer sheet (CropPerennialTransfer.cpp)
+    void BuildTransferSheet();
+    void SetTransferCaptions();
+    void ActivateTransfer();
+    void DisplayAssimilateTransfer();
+    void ApplyTransferStartDate();
+    void TransferOn(bool on);
+    // Self-thinning sheet (CropPerennialThinning.cpp)
+    int biomassPercent_ = 85;
+    int biomassYear_ = 3;
+    void BuildSelfThinningSheet();
+    void SetSelfThinningCaptions();
+    void ActivateSelfThinning();
+    void DisplaySelfThinning();
+    void ShowSelfThinningYearLabels(int item);
+    void FitPlotYears(int biomassYear, int years);
+    void SelfThinningChanged(); // the decline was set directly
+    void BiomassYearChanged(int year);
+    void ChooseDecline(bool present);
+    // Date spin buttons of the growing-period sheet (CropPerennialDates.cpp)
+    void BuildDateSpins();
+    void StepStageDate(ui::SpinButton& spin, int delta);
+    void ShowDateSpins();
     void AfterStore();
 };
 

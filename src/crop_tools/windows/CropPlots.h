@@ -25,6 +25,8 @@
 #include "crop_tools/CropPlotValues.h"
 #include "engine/RootUnit.h"
 
+#include <vector>
+
 namespace ui {
 class Image;
 }
@@ -171,11 +173,15 @@ void PlotCuttings(int CCleftPercent, ui::Image& Image, double CCo, double CCx);
 // CCx of the stand year after year (100 % at the top, the 90 % level in yellow) with, in lime, the
 // straight decline to the end of the stand.
 void PlotSelfThinningCanopy(ui::Image& Image, int NrYears, int Y90, double Shape);
-// Relative potential biomass (summed relative transpiration) of each year of a thinning stand as green
-// bars; ReferenceLevel (%) as a yellow line.
-void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, const CanopyCycle& crop,
-                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
-                             double CO2, int ReferenceLevel);
+// One green bar per year of the relative biomass in Ratios (fractions of the reference; a negative
+// ratio marks a stand that is gone and draws a thin bar), ReferenceLevel (%) as a yellow line.
+void PlotRelativeBiomassBars(ui::Image& Image, const std::vector<double>& Ratios, int ReferenceLevel);
+// The share of each day's assimilates sent to the roots over the storage period, rising steeply to
+// StoredPercent on the last day: green bars hanging from the top of a silver image.
+void PlotAssimilateStorage(ui::Image& Image, int StoredPercent);
+// The stored assimilates mobilised at the start of the next season: a falling curve over the fraction
+// StoredPercent x MobilizedPercent of the width.
+void PlotAssimilateMobilisation(ui::Image& Image, int StoredPercent, int MobilizedPercent);
 // PlotFertilityWeedCanopyCover for one year of a thinning stand: the year's factors on CCx and CCo, and
 // the share of the thinned canopy that weeds replace (its Applied flag is not used). Keeps the weed cover
 // of the year in `Simulation.RunWeedCover`.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ui;
 using namespace crop_plots;
@@ -125,9 +126,45 @@ void PlotSelfThinningCanopy(ui::Image& Image, int NrYears, int Y90, double Shape
     }
 }
 
-void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, const CanopyCycle& crop,
-                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
-                             double CO2, int ReferenceLevel) {
+namespace {
+
+// 1 - the stress coefficient of shape -5 at r (0..1): from 0 to 1, steeply at first.
+double StorageShare(double r) {
+    return (std::exp(-5 * r) - 1) / (std::exp(-5.0) - 1);
+}
+
+void GreenBars(ui::Image& im) {
+    SilverBackground(im, im.Width, im.Height);
+    im.Canvas.Pen.Color = clGreen;
+    im.Canvas.Brush.Color = clGreen;
+}
+
+} // namespace
+
+void PlotAssimilateStorage(ui::Image& Image, int StoredPercent) {
+    GreenBars(Image);
+    int x0 = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const int x1 = Rnd(Image.Width * i / 100.0);
+        const int y = Rnd(Image.Height * StoredPercent * StorageShare(i / 100.0) / 100);
+        if (y > 0) Image.Canvas.Rectangle(x0, 0, x1, y);
+        x0 = x1;
+    }
+}
+
+void PlotAssimilateMobilisation(ui::Image& Image, int StoredPercent, int MobilizedPercent) {
+    GreenBars(Image);
+    const double f = StoredPercent / 100.0 * MobilizedPercent / 100.0;
+    int x0 = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const int x1 = Rnd(Image.Width * i / 100.0 * f);
+        const int y = Rnd(Image.Height * StorageShare(1 - i / 100.0));
+        if (y > 0 && x1 > x0) Image.Canvas.Rectangle(x0, 0, x1, y);
+        x0 = x1;
+    }
+}
+
+void PlotRelativeBiomassBars(ui::Image& Image, const std::vector<double>& Ratios, int ReferenceLevel) {
     TCanvas& c = Image.Canvas;
     const int w = Image.Width;
     const int h = Image.Height;
@@ -146,35 +183,12 @@ void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shap
     c.Pen.Width = 1;
     c.Pen.Color = clBlack;
     c.Brush.Color = clGreen;
-    if (NrYears < 1) return;
-
-    // The relative transpiration of a cycle of year j: CCx, CDC and CCo as the stand has thinned out.
-    auto sumOfYear = [&](double fCCx, double fLinear) {
-        const double scale = (fCCx * crop.CCx + 2.29) / (crop.CCx + 2.29);
-        CanopyCycle year = crop;
-        year.CCo = crop.CCo * fLinear;
-        year.CCx = crop.CCx * fCCx;
-        year.CDC = crop.CDC * scale;
-        year.GDDCDC = crop.GDDCDC * scale;
-        return SumKcTrOverCycle(year, transpiration, temperatures, CO2);
-    };
-    const double B1 = sumOfYear(1.0, 1.0);
-    const double B2 =
-        sumOfYear(SelfThinningCCxFactor(2, Y90, Shape), SelfThinningLinearFactor(2, Y90, Shape));
-    const double reference = std::max(B1, B2);
-    auto bar = [&](int j, double sum) {
-        // A crop that transpires nothing has no biomass to compare with.
-        const double ratio = reference > 0.0 ? std::min(sum / reference, 0.995) : 0.0;
-        if (ratio > 0.0) c.Rectangle(DayX(j - 1, w, NrYears), h, DayX(j, w, NrYears), Rnd((1.0 - ratio) * h));
-    };
-
-    bar(1, B1);
-    for (int j = 2; j <= NrYears; ++j) {
-        const double f = SelfThinningCCxFactor(j, Y90, Shape);
-        const double lin = SelfThinningLinearFactor(j, Y90, Shape);
-        if (f > 0.01 && lin > 0.01)
-            bar(j, sumOfYear(f, lin));
-        else
-            c.Rectangle(DayX(j - 1, w, NrYears), h, DayX(j, w, NrYears), Rnd(0.99 * h));
+    const int n = static_cast<int>(Ratios.size());
+    for (int j = 1; j <= n; ++j) {
+        const double r = Ratios[j - 1];
+        if (r < 0.0) // the stand is gone: a thin bar at the bottom
+            c.Rectangle(DayX(j - 1, w, n), h, DayX(j, w, n), Rnd(0.99 * h));
+        else if (r > 0.0)
+            c.Rectangle(DayX(j - 1, w, n), h, DayX(j, w, n), Rnd((1.0 - std::min(r, 0.995)) * h));
     }
 }

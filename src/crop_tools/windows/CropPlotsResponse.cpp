@@ -94,12 +94,17 @@ void PlotHIBuildUp(ui::Image& Image, int FirstCropDay, const CanopyCycle& crop,
     }
 
     const int last = Rnd(HIo / dHI);
+    // The degree-days up to each day, read once: a long temperature file is not walked again every day.
+    const std::vector<int> sums =
+        crop.CalendarDays
+            ? std::vector<int>{}
+            : CumulativeGDDOverDays(std::min(LF + last, L1234 - 1), FirstCropDay, temperatures.Tbase,
+                                    temperatures.Tupper, temperatures.TminDefault, temperatures.TmaxDefault);
     int prevY = h;
     for (int d = 1; d <= last; ++d) {
         const int day = LF + d;
         if (!crop.CalendarDays && day < L1234)
-            Simulation.SumGDD = SumGDDOverDays(day, FirstCropDay, temperatures.Tbase, temperatures.Tupper,
-                                               temperatures.TminDefault, temperatures.TmaxDefault);
+            Simulation.SumGDD = day > 0 ? sums[day] : 0;
         else
             Simulation.SumGDD = -9.0;
         const double cc = CanopyCoverNoWaterStress(

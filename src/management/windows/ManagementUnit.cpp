@@ -28,6 +28,7 @@ TManagementMenu* ManagementMenu = nullptr;
 namespace {
 
 constexpr int MaxFertilityStress = 80;
+constexpr int MaxSelfThinningYear = 127;          // the year of cultivation is a small integer
 constexpr int ScheduleRows = MaxCuttingsDays + 1; // one row past the limit, so an over-long list is seen
 constexpr int RuleRows = MaxCuttingsRules + 1;
 
@@ -104,32 +105,97 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelDescription.SetBounds(24, 90, 120, 20);
     ManDescriptionEdit.SetBounds(160, 86, 560, 24);
 
-    LabelSoilFertilityTitle.SetBounds(24, 30, 300, 20);
-    EditSoilFertility.SetBounds(330, 26, 60, 24);
-    SpinSoilFertility.SetBounds(392, 26, 18, 24);
-    LabelSoilFertility.SetBounds(416, 30, 60, 20);
-    LabelNotConsidered.SetBounds(24, 70, 600, 20);
-    GroupEffects.SetBounds(24, 110, 500, 170);
-    for (int i = 0; i < 4; ++i) {
-        ui::Label* name[] = {&LabelCGC, &LabelCCx, &LabelWP, &LabelDecline};
-        ui::Label* value[] = {&LabelCGCValue, &LabelCCxValue, &LabelWPValue, &LabelDeclineValue};
-        name[i]->SetBounds(16, 30 + 34 * i, 340, 20);
-        value[i]->SetBounds(370, 30 + 34 * i, 110, 20);
-    }
-
-    LabelFertilityChart.SetBounds(550, 110, 190, 20);
-    ImageFertility.SetBounds(550, 134, 180, 146);
-    LabelBiomassClass.SetBounds(24, 70, 170, 20);
-    ComboBoxSoilFertility.SetBounds(200, 66, 170, 24);
+    LabelSoilFertilityTitle.SetBounds(12, 8, 300, 20);
+    LabelBiomassClass.SetBounds(12, 38, 136, 20);
+    ComboBoxSoilFertility.SetBounds(150, 34, 150, 24);
     ComboBoxSoilFertility.Style = ui::csDropDownList;
     ComboBoxSoilFertility.Items = {"", "", "", "", "", ""};
-    EditBpot.SetBounds(390, 66, 50, 24);
+    SpinSoilFertility.SetBounds(302, 34, 18, 24);
+    EditBpot.SetBounds(324, 34, 46, 24);
     EditBpot.ReadOnly = true;
     EditBpot.Color = ui::clSilver;
-    LabelBpotUnit.SetBounds(446, 70, 200, 20);
-    ChartCCSF.SetBounds(24, 292, 470, 150);
-    ChartCCSFStages.SetBounds(24, 444, 470, 22);
-    ImageWPSF.SetBounds(510, 292, 220, 174);
+    LabelBpotUnit.SetBounds(374, 38, 108, 20);
+    LabelCorrespondingStress.SetBounds(12, 70, 240, 20);
+    EditSoilFertility.SetBounds(256, 66, 60, 24);
+    LabelSoilFertility.SetBounds(322, 70, 30, 20);
+    OpenSFButton.SetBounds(500, 34, 110, 28);
+    LabelNotConsidered.SetBounds(12, 38, 700, 20);
+    LabelNoCalibration.SetBounds(12, 70, 700, 20);
+    LabelSeeCrop.SetBounds(12, 94, 700, 20);
+    // Opens in place of its button, above the inner pages.
+    DisplayEffectsPanel.SetBounds(486, 2, 262, 96);
+    DisplayEffectsPanel.Visible = false;
+    GroupEffects.SetBounds(2, 0, 198, 94);
+    {
+        ui::Label* name[] = {&LabelCGC, &LabelCCx, &LabelDecline, &LabelWP};
+        ui::Label* value[] = {&LabelCGCValue, &LabelCCxValue, &LabelDeclineValue, &LabelWPValue};
+        for (int i = 0; i < 4; ++i) {
+            name[i]->SetBounds(6, 16 + 18 * i, 140, 18);
+            value[i]->SetBounds(148, 16 + 18 * i, 46, 18);
+        }
+    }
+    CloseSFButton.SetBounds(204, 64, 54, 26);
+    SFPages.SetBounds(8, 100, 740, 370);
+    for (ui::TabSheet* tab :
+         {&TabSheetInfo, &TabSheetSFCC, &TabSheetWP, &TabSheetB, &TabSheetRelation, &TabSheetParam})
+        tab->SetBounds(4, 24, 732, 342);
+    LabelInfo1.SetBounds(16, 24, 700, 20);
+    LabelInfo2.SetBounds(16, 48, 700, 20);
+    LabelInfo3.SetBounds(16, 84, 700, 20);
+    ChartCCSF.SetBounds(8, 8, 470, 280);
+    ChartCCSFStages.SetBounds(8, 290, 470, 22);
+    ShapeL12SF.SetBounds(8, 8, 2, 280);
+    ShapeL12SF.Pen.Color = ui::clRed;
+    ShapeL12SF.Brush.Color = ui::clRed;
+    LabelNoStressHead.SetBounds(496, 16, 110, 20);
+    LabelStressHead.SetBounds(612, 16, 110, 20);
+    LabelL12Title.SetBounds(496, 48, 226, 20);
+    LabelL12.SetBounds(496, 72, 110, 20);
+    LabelL12SF.SetBounds(612, 72, 110, 20);
+    LabelCCxTitle.SetBounds(496, 112, 226, 20);
+    LCCx2.SetBounds(496, 136, 110, 20);
+    LCCxA2.SetBounds(612, 136, 110, 20);
+    ImageWPSF.SetBounds(8, 8, 470, 300);
+    LabelWPTitle.SetBounds(496, 24, 226, 20);
+    LWP2.SetBounds(496, 48, 226, 20);
+    LabelWPAdjTitle.SetBounds(496, 96, 226, 20);
+    LWPOut2.SetBounds(496, 120, 226, 20);
+    LabelGaugeTitle.SetBounds(24, 8, 120, 20);
+    GaugeB.SetBounds(40, 36, 60, 270);
+    GaugeB.Kind = ui::gkVerticalBar;
+    GaugeB.ForeColor = ui::clGreen;
+    GaugeB.BackColor = ui::clSilver;
+    EffectPanel.SetBounds(140, 36, 560, 120);
+    LabelStressLevelTitle.SetBounds(10, 10, 300, 20);
+    LabelStressLevel.SetBounds(320, 10, 60, 20);
+    LabelBred3.SetBounds(10, 40, 300, 20);
+    LabelBred1.SetBounds(320, 40, 60, 20);
+    LabelDropTitle.SetBounds(10, 76, 300, 20);
+    LabelDropB.SetBounds(320, 76, 60, 20);
+    ImageRelationship.SetBounds(60, 16, 420, 270);
+    ShapeBstress.SetBounds(0, 0, 12, 12);
+    ShapeBstress.ShapeType = ui::stCircle;
+    ShapeBstress.Brush.Color = ui::clYellow;
+    LabelRelationX.SetBounds(60, 292, 420, 20);
+    LabelRelationX.Alignment = ui::taCenter;
+    LabelRelationY.SetBounds(496, 16, 226, 40);
+    for (ui::Label* l : {&Labelb0, &Labelb1, &Labelb2})
+        l->Visible = false;
+    LabelFertClass4.SetBounds(16, 10, 700, 20);
+    LabelParamNoStress.SetBounds(180, 40, 170, 20);
+    LabelParamStress.SetBounds(360, 40, 360, 20);
+    {
+        ui::Label* title[] = {&LabelPCGC, &LabelPDecline, &LabelPCCx, &LabelPWP};
+        ui::Label* plain[] = {&LCGC, &LKcAg, &LCCx, &LWP};
+        ui::Label* adjusted[] = {&LCGCout, &LKcAgOut, &LCCxOut, &LWPOut};
+        const int top[] = {72, 130, 166, 202};
+        for (int i = 0; i < 4; ++i) {
+            title[i]->SetBounds(16, top[i], 160, 20);
+            plain[i]->SetBounds(180, top[i], 170, 20);
+            adjusted[i]->SetBounds(360, top[i], 360, 20);
+        }
+        LabelGDDCD.SetBounds(360, 96, 360, 20);
+    }
 
     LabelMulchCover.SetBounds(24, 40, 330, 20);
     EditMulchCover.SetBounds(360, 36, 60, 24);
@@ -157,78 +223,132 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelCNSoil.SetBounds(24, 300, 400, 20);
     LabelCNAdjusted.SetBounds(24, 330, 400, 20);
 
-    LabelRC.SetBounds(24, 40, 340, 20);
-    EditRC.SetBounds(370, 36, 60, 24);
-    SpinButtonWeedRC.SetBounds(432, 36, 18, 24);
-    LabelRCPercent.SetBounds(456, 40, 20, 20);
+    LabelWeedClass.SetBounds(24, 10, 150, 20);
+    ComboBoxTypeWeed.SetBounds(180, 6, 180, 24);
+    ComboBoxTypeWeed.Style = ui::csDropDownList;
+    ComboBoxTypeWeed.Items.assign(7, "");
+    PanelWeedSFstress.SetBounds(480, 4, 262, 76);
+    LabelLimitedSF.SetBounds(6, 4, 250, 18);
+    LabelRestricted.SetBounds(6, 26, 250, 18);
+    CCxWandCC.SetBounds(6, 50, 120, 18);
+    LabelRC.SetBounds(24, 46, 340, 20);
+    EditRC.SetBounds(370, 42, 60, 24);
+    SpinButtonWeedRC.SetBounds(432, 42, 18, 24);
+    LabelRCPercent.SetBounds(456, 46, 20, 20);
     LabelRCmid.SetBounds(24, 90, 340, 20);
     EditRCmid.SetBounds(370, 86, 60, 24);
+    SpinButtonDeltaRC.SetBounds(432, 86, 18, 24);
     LabelRCmidPercent.SetBounds(456, 90, 20, 20);
-    LabelShape.SetBounds(24, 140, 340, 20);
-    EditShapeFweed.SetBounds(370, 136, 70, 24);
-    LabelWeedAdj.SetBounds(24, 190, 340, 20);
-    EditWeedAdj.SetBounds(370, 186, 60, 24);
-    SpinButtonWeedAdj.SetBounds(432, 186, 18, 24);
-    LabelWeedAdjPercent.SetBounds(456, 190, 20, 20);
-    LabelCCxRise.SetBounds(24, 240, 340, 20);
-    EditRiseinCCx.SetBounds(370, 236, 60, 24);
-    SpinRiseInCCx.SetBounds(432, 236, 18, 24);
-    LabelRisePercent.SetBounds(456, 240, 20, 20);
-    LabelWeedBiomass.SetBounds(490, 240, 240, 20);
-    BitBtnfShape.SetBounds(600, 134, 130, 28);
-    LabelYearSelfTh.SetBounds(490, 190, 60, 20);
-    EditYearSelfTh.SetBounds(556, 186, 50, 24);
-    SpinButtonYearSelfTh.SetBounds(608, 186, 18, 24);
-    ImageCC4.SetBounds(386, 270, 344, 170);
-    ChartCCStages4.SetBounds(386, 442, 344, 22);
-    PanelfShape.SetBounds(470, 10, 270, 116);
+    ComboBoxDeltaRC.SetBounds(490, 86, 160, 24);
+    ComboBoxDeltaRC.Style = ui::csDropDownList;
+    ComboBoxDeltaRC.Items.assign(3, "");
+    LabelShape.SetBounds(24, 130, 340, 20);
+    EditShapeFweed.SetBounds(370, 126, 70, 24);
+    ComboBoxCCexpansion.SetBounds(450, 126, 140, 24);
+    ComboBoxCCexpansion.Style = ui::csDropDownList;
+    ComboBoxCCexpansion.Items.assign(5, "");
+    BitBtnfShape.SetBounds(600, 124, 130, 28);
+    LabelCCxRise.SetBounds(24, 170, 340, 20);
+    EditRiseinCCx.SetBounds(370, 166, 60, 24);
+    SpinRiseInCCx.SetBounds(432, 166, 18, 24);
+    LabelRisePercent.SetBounds(456, 170, 20, 20);
+    LabelWeedBiomass.SetBounds(490, 170, 240, 20);
+
+    PageControlWeed.SetBounds(8, 200, 740, 272);
+    for (ui::TabSheet* tab : {&TabSheetCCweed, &TabSheetBweed, &TabSheetSelfTh})
+        tab->SetBounds(4, 24, 732, 244);
+    ChartWeed.SetBounds(8, 6, 520, 200);
+    ChartWeedStages.SetBounds(8, 208, 520, 22);
+    GroupBoxLegendCC.SetBounds(540, 6, 184, 224);
+    {
+        ui::Shape* mark[] = {&ShapeRefWeed4, &ShapeLegendWeeds, &ShapeLegendCrop, &ShapeRefWeed2};
+        ui::Label* text[] = {&LabelLegendTotalSF, &LabelLegendWeeds, &LabelLegendCrop, &LabelLegendNoWeeds};
+        for (int i = 0; i < 4; ++i) {
+            mark[i]->SetBounds(10, 28 + 46 * i, 24, 14);
+            text[i]->SetBounds(40, 26 + 46 * i, 140, 36);
+            text[i]->AutoSize = false;
+            text[i]->WordWrap = true;
+        }
+    }
+    ShapeRefWeed4.Brush.Style = ui::bsVertical;
+    ShapeRefWeed4.Brush.Color = ui::clOlive;
+    ShapeRefWeed4.Pen.Color = ui::clOlive;
+    ShapeLegendWeeds.Brush.Color = ui::clLime;
+    ShapeLegendCrop.Brush.Color = ui::clGreen;
+    ShapeRefWeed2.SetBounds(10, 28 + 46 * 3 + 6, 24, 2);
+    ShapeRefWeed2.Brush.Color = ui::clBlack;
+    PanelfShape.SetBounds(252, 10, 270, 116);
     PanelfShape.Visible = false;
     LabelUnlimitedSF.SetBounds(8, 6, 250, 20);
     LabelCCxWF.SetBounds(8, 28, 250, 20);
     LabelCCxTot.SetBounds(8, 54, 250, 20);
     EditCCxTot.SetBounds(8, 80, 70, 24);
     BitBtnClosefShape.SetBounds(170, 80, 90, 28);
-    ChartWeed.SetBounds(24, 270, 706, 170);
-    ChartWeedStages.SetBounds(24, 442, 706, 22);
 
-    CheckBoxCuts.SetBounds(24, 16, 330, 24);
-    LabelCCcut.SetBounds(24, 56, 220, 20);
-    EditCCcut.SetBounds(250, 52, 60, 24);
-    SpinCCcut.SetBounds(312, 52, 18, 24);
-    LabelCCcutPercent.SetBounds(336, 56, 20, 20);
-    RadioCuttingSchedule.SetBounds(24, 92, 330, 24);
-    RadioCuttingRules.SetBounds(370, 92, 330, 24);
-    EventGrid.SetBounds(24, 126, 300, 296);
-    ParamGrid.SetBounds(340, 156, 400, 266);
-    LabelCriterion.SetBounds(340, 130, 120, 20);
-    ComboBoxCriterion.SetBounds(466, 126, 274, 24);
-    ComboBoxCriterion.Style = ui::csDropDownList;
-    ComboBoxCriterion.Items = {"", "", "", "", ""};
-    ClearButtonSchedule.SetBounds(24, 428, 200, 28);
-    ClearButtonGenerate.SetBounds(340, 428, 200, 28);
-    Day1ScheduleButton.SetBounds(234, 428, 90, 28);
-    ComboBoxAdd.SetBounds(340, 330, 56, 24);
+    LabelBrelative.SetBounds(12, 4, 80, 18);
+    GaugeBsfW.SetBounds(20, 24, 50, 200);
+    GaugeBsfW.Kind = ui::gkVerticalBar;
+    GaugeBsfW.ForeColor = ui::clGreen;
+    GaugeBsfW.BackColor = ui::clSilver;
+    LabelBrelSF.SetBounds(76, 0, 330, 14);
+    LabelBrelWeeds.SetBounds(76, 0, 330, 14);
+    LabelConstraints.SetBounds(420, 24, 300, 18);
+    LabelRCweedsTitle.SetBounds(420, 50, 208, 18);
+    LabelRCweeds.SetBounds(632, 50, 96, 18);
+    LabelSFTitle.SetBounds(420, 76, 208, 18);
+    LabelSF2.SetBounds(632, 76, 96, 18);
+
+    ImageCC4.SetBounds(8, 6, 470, 200);
+    ChartCCStages4.SetBounds(8, 208, 470, 22);
+    GroupBoxPlot.SetBounds(490, 6, 234, 60);
+    LabelYearSelfTh.SetBounds(10, 26, 80, 20);
+    EditYearSelfTh.SetBounds(96, 22, 50, 24);
+    SpinButtonYearSelfTh.SetBounds(148, 22, 18, 24);
+    GroupBoxOpenSpots.SetBounds(490, 76, 234, 104);
+    LabelWeedAdj.SetBounds(10, 22, 214, 20);
+    EditWeedAdj.SetBounds(10, 44, 60, 24);
+    SpinButtonWeedAdj.SetBounds(72, 44, 18, 24);
+    LabelWeedAdjPercent.SetBounds(96, 48, 20, 20);
+    ComboBoxReplacement.SetBounds(10, 72, 150, 24);
+    ComboBoxReplacement.Style = ui::csDropDownList;
+    ComboBoxReplacement.Items.assign(5, "");
+
+    LabelMC1.SetBounds(16, 10, 160, 20);
+    RadioCuttingsOFF.SetBounds(180, 8, 170, 24);
+    RadioCuttingsON.SetBounds(360, 8, 170, 24);
+    LabelCutsNotConsidered.SetBounds(16, 60, 400, 20);
+    PageControlCuts.SetBounds(8, 38, 740, 412);
+    for (ui::TabSheet* tab : {&TabSheetSpecifyCuts, &TabSheetCalendarCuts, &TabSheetGenerateCuts})
+        tab->SetBounds(4, 24, 732, 384);
+    LabelCutsLimit.SetBounds(16, 454, 720, 18);
+
+    LabelMC11.SetBounds(16, 14, 100, 20);
+    RadioCuttingSchedule.SetBounds(120, 10, 200, 24);
+    LabelScheduleHint.SetBounds(330, 14, 390, 20);
+    RadioGenereateCuttings.SetBounds(120, 42, 200, 24);
+    LabelGenerateHint.SetBounds(330, 46, 390, 20);
+    LabelMC10.SetBounds(16, 92, 220, 20);
+    EditCCcut.SetBounds(240, 88, 60, 24);
+    SpinCCcut.SetBounds(302, 88, 18, 24);
+    LabelCCcutPercent.SetBounds(326, 92, 20, 20);
+    ImageCuts.SetBounds(16, 130, 420, 200);
+    EstimateButton.SetBounds(460, 130, 110, 28);
+    LabelEstimate.SetBounds(460, 166, 260, 60);
+
+    EventGrid.SetBounds(8, 8, 292, 340);
+    Ref1Label.SetBounds(316, 10, 410, 20);
+    Ref2Label.SetBounds(316, 34, 410, 20);
+    LabelCycleTitle.SetBounds(316, 66, 180, 20);
+    LabelCycle.SetBounds(500, 66, 120, 20);
+    ComboBoxAdd.SetBounds(316, 102, 56, 24);
     ComboBoxAdd.Style = ui::csDropDownList;
     for (int n = 1; n <= 10; ++n)
         ComboBoxAdd.Items.push_back(rt::FormatInt(n, 2));
-    AddButton.SetBounds(402, 328, 100, 28);
-    LabelAddEvents.SetBounds(508, 336, 150, 20);
-    CheckBoxFinalCut.SetBounds(24, 130, 300, 24);
-    BitBtnTimeWindow.SetBounds(24, 164, 200, 28);
-    GroupBoxWindow.SetBounds(24, 200, 300, 222);
-    GroupBoxWindow.Visible = false;
-    LabelWindow.SetBounds(8, 6, 280, 20);
-    GroupBoxFrom.SetBounds(8, 30, 284, 76);
-    RadioButtonFrom1.SetBounds(8, 20, 268, 22);
-    RadioButtonFromX.SetBounds(8, 46, 190, 22);
-    EditDayCut1.SetBounds(204, 44, 70, 24);
-    GroupBoxLength.SetBounds(8, 110, 284, 76);
-    RadioButtonToN.SetBounds(8, 20, 268, 22);
-    RadioButtonToX.SetBounds(8, 46, 190, 22);
-    EditDayCutN.SetBounds(204, 44, 70, 24);
-    BitBtnCloseWindow.SetBounds(190, 190, 100, 28);
-    Ref1Label.SetBounds(340, 430, 400, 20);
-    Day1SchedulePanel.SetBounds(340, 160, 400, 150);
+    AddButton.SetBounds(378, 100, 90, 28);
+    LabelAddEvents.SetBounds(476, 106, 120, 20);
+    ClearButtonSchedule.SetBounds(316, 142, 180, 28);
+    Day1ScheduleButton.SetBounds(506, 142, 100, 28);
+    Day1SchedulePanel.SetBounds(316, 182, 410, 150);
     Day1SchedulePanel.Visible = false;
     LabelReferenceDay.SetBounds(12, 10, 370, 20);
     ComboBoxDay1Schedule.SetBounds(12, 36, 300, 24);
@@ -243,16 +363,66 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     ComboMonth1Schedule.Items.assign(12, "");
     EditYear1Schedule.SetBounds(228, 72, 80, 24);
     CloseDButton.SetBounds(12, 110, 120, 28);
-    LabelCutsLimit.SetBounds(24, 460, 700, 16);
-    ImageCuts.SetBounds(370, 16, 250, 70);
-    EstimateButton.SetBounds(630, 36, 110, 28);
-    SetUpGrid(EventGrid, 19, 3);
+
+    GroupBoxCriteria.SetBounds(8, 4, 424, 112);
+    RadioFixedInterval.SetBounds(10, 22, 290, 24);
+    ComboBoxIntv.SetBounds(304, 22, 108, 24);
+    RadioBdry.SetBounds(10, 52, 400, 24);
+    RadioYield.SetBounds(10, 82, 290, 24);
+    ComboBoxYield.SetBounds(304, 82, 108, 24);
+    for (ui::ComboBox* c : {&ComboBoxIntv, &ComboBoxYield}) {
+        c->Style = ui::csDropDownList;
+        c->Items = {"", ""};
+    }
+    LabelValidFrom.SetBounds(8, 122, 200, 18);
+    ParamGrid.SetBounds(8, 142, 424, 200);
+    ClearButtonGenerate.SetBounds(8, 348, 180, 28);
+    Ref1bisLabel.SetBounds(440, 10, 290, 20);
+    Ref2bisLabel.SetBounds(440, 34, 290, 20);
+    LabelCycleBis.SetBounds(440, 58, 290, 20);
+    CheckBoxFinalCut.SetBounds(440, 90, 290, 24);
+    BitBtnTimeWindow.SetBounds(196, 348, 170, 28);
+    GroupBoxWindow.SetBounds(440, 124, 290, 252);
+    GroupBoxWindow.Visible = false;
+    LabelWindow.SetBounds(8, 8, 180, 20);
+    BitBtnCloseWindow.SetBounds(196, 4, 86, 26);
+    LabelCycleD1.SetBounds(14, 34, 130, 16);
+    LabelCycleDn.SetBounds(146, 34, 130, 16);
+    LabelCycleDn.AutoSize = false;
+    LabelCycleDn.Alignment = ui::taRightJustify;
+    ShapeCropCycle.SetBounds(14, 52, 262, 8);
+    ShapeCropCycle.Brush.Color = ui::clGreen;
+    ShapeCutMax.SetBounds(275, 50, 2, 22);
+    ShapeCuttings.SetBounds(14, 62, 262, 8);
+    ShapeCuttings.Brush.Color = ui::clYellow;
+    for (ui::Shape* marker : {&ShapeCut1, &ShapeCutn}) {
+        marker->SetBounds(14, 60, 2, 12);
+        marker->Brush.Color = ui::clRed;
+        marker->Pen.Color = ui::clRed;
+    }
+    for (ui::Label* l : {&LabelCutD1, &LabelCutDn}) {
+        l->SetBounds(14, 72, 120, 16);
+        l->AutoSize = false;
+    }
+    LabelCutDn.Alignment = ui::taRightJustify;
+    GroupBoxFrom.SetBounds(8, 92, 274, 76);
+    RadioButtonFrom1.SetBounds(8, 20, 258, 22);
+    RadioButtonFromX.SetBounds(8, 46, 186, 22);
+    EditDayCut1.SetBounds(196, 44, 56, 24);
+    SpinDay1Cut.SetBounds(254, 44, 16, 24);
+    GroupBoxLength.SetBounds(8, 172, 274, 76);
+    RadioButtonToN.SetBounds(8, 20, 258, 22);
+    RadioButtonToX.SetBounds(8, 46, 186, 22);
+    EditDayCutN.SetBounds(196, 44, 56, 24);
+    SpinNrDaysCut.SetBounds(254, 44, 16, 24);
+    SetUpGrid(EventGrid, 20, 3);
+    EventGrid.ColWidths(0) = 50;
     EventGrid.ColWidths(1) = 141;
     EventGrid.ColWidths(2) = 76;
     SetUpGrid(ParamGrid, 9, 3);
-    ParamGrid.ColWidths(0) = 136;
-    ParamGrid.ColWidths(1) = 74;
-    ParamGrid.ColWidths(2) = 156;
+    ParamGrid.ColWidths(0) = 170;
+    ParamGrid.ColWidths(1) = 80;
+    ParamGrid.ColWidths(2) = 160;
     for (int r = 1; r < ParamGrid.RowCount(); ++r)
         ParamGrid.Cells(0, r).clear();
 
@@ -273,6 +443,26 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
 }
 
 void TManagementMenu::WireFields() {
+    ManagementPages.OnChange = [this](ui::Control&) {
+        if (ManagementPages.ActivePage() == &WeedSheet) PageControlWeed.SetActivePage(&TabSheetCCweed);
+        if (ManagementPages.ActivePage() != &FertilitySheet) return;
+        SFPages.SetActivePage(&TabSheetSFCC);
+        DisplayEffectsPanel.Visible = false;
+        OpenSFButton.Visible = Crop.FertilityResponseOn;
+        TabSheetParam.TabVisible = false;
+    };
+    // The effects open with the crop's parameters under them; closing goes back to the canopy.
+    OpenSFButton.OnClick = [this](ui::Control&) {
+        DisplayEffectsPanel.Visible = true;
+        OpenSFButton.Visible = false;
+        TabSheetParam.TabVisible = true;
+    };
+    CloseSFButton.OnClick = [this](ui::Control&) {
+        DisplayEffectsPanel.Visible = false;
+        OpenSFButton.Visible = Crop.FertilityResponseOn;
+        TabSheetParam.TabVisible = false;
+        SFPages.SetActivePage(&TabSheetSFCC);
+    };
     OnLeaveOrEnter(EditSoilFertility, [this] {
         ReadIntegerField(EditSoilFertility, WorkFertilityStress, 0, MaxFertilityStress);
         ShowFertility();
@@ -319,6 +509,46 @@ void TManagementMenu::WireFields() {
         if (WorkWeedCover == 0) WorkWeedChange = 0;
         ShowWeeds();
     });
+    ComboBoxCCexpansion.OnChange = [this](ui::Control&) {
+        static constexpr double shape[] = {-10.0, -4.0, -0.01, 2.0, 100.0};
+        const int item = ComboBoxCCexpansion.ItemIndex();
+        if (item < 0 || item > 4) return;
+        WorkWeedShape = shape[item];
+        // Not so steep that the crop's own share of the canopy passes its CCx.
+        const int rc = WorkWeedCover;
+        while (WeedCCxFactor(rc, Crop.CCx, WorkWeedShape) * (1 - rc / 100.0) * 100 * Crop.CCx >
+                   100 * Crop.CCx &&
+               WorkWeedShape < 100.0) {
+            WorkWeedShape += 0.1;
+            if (rt::Round(100 * WorkWeedShape) == 0) WorkWeedShape = 0.01;
+        }
+        ShowWeedShape();
+        ShowWeeds();
+    };
+    ComboBoxReplacement.OnChange = [this](ui::Control&) {
+        static constexpr int replacement[] = {100, 75, 50, 25, 0};
+        const int item = ComboBoxReplacement.ItemIndex();
+        if (item < 0 || item > 4) return;
+        WorkWeedReplacement = replacement[item];
+        ShowWeeds();
+    };
+    ComboBoxTypeWeed.OnChange = [this](ui::Control&) {
+        static constexpr int cover[] = {0, 5, 15, 25, 35, 45, 75};
+        const int item = ComboBoxTypeWeed.ItemIndex();
+        if (item < 0 || item > 6) return;
+        WorkWeedCover = cover[item];
+        if (WorkWeedCover == 0) WorkWeedChange = 0;
+        ShowWeeds();
+    };
+    ComboBoxDeltaRC.OnChange = [this](ui::Control&) {
+        const int item = ComboBoxDeltaRC.ItemIndex();
+        if (item < 0 || item > 2 || WorkWeedCover <= 0) return;
+        WorkWeedChange = 75 * (item - 1);
+        // The cover at the end of the season cannot pass full cover.
+        if (rt::Round((1.0 + WorkWeedChange / 100.0) * WorkWeedCover) > 100)
+            WorkWeedChange = static_cast<int>(std::floor((100.0 / WorkWeedCover - 1.0) * 100.0));
+        ShowWeeds();
+    };
     SpinButtonWeedRC.OnUpClick = [this](ui::Control&) {
         Step(WorkWeedCover, 1, 0, 100);
         ShowWeeds();
@@ -328,21 +558,43 @@ void TManagementMenu::WireFields() {
         if (WorkWeedCover == 0) WorkWeedChange = 0;
         ShowWeeds();
     };
-    OnLeaveOrEnter(EditRCmid, [this] {
-        // The cover at the end of the season stays within 0..100 %.
-        const int maximum =
-            WorkWeedCover > 0 ? static_cast<int>(std::floor((100.0 / WorkWeedCover - 1.0) * 100.0)) : 0;
-        ReadIntegerField(EditRCmid, WorkWeedChange, WorkWeedCover > 0 ? -100 : 0, maximum);
+    // The cover at the end of the season, typed or stepped, gives the change of the cover in mid-season.
+    auto endCover = [this](int RCend) {
+        const int rc = WorkWeedCover;
+        WorkWeedChange = RCend != rc && rc != 0
+                             ? static_cast<int>(rt::Round((static_cast<double>(RCend) / rc - 1.0) * 100.0))
+                             : 0;
         ShowWeeds();
+    };
+    OnLeaveOrEnter(EditRCmid, [this, endCover] {
+        int RCend = 0;
+        double typed = 0.0;
+        if (rt::TryStrToFloat(WithoutBlanks(EditRCmid.Text()), typed) && std::isfinite(typed))
+            RCend = static_cast<int>(rt::Round(std::clamp(typed, -1.0e9, 1.0e9)));
+        CheckIntegerRange(RCend, 0, 100, EditRCmid, 6);
+        endCover(RCend);
     });
+    SpinButtonDeltaRC.OnUpClick = [this, endCover](ui::Control&) { endCover(WeedCoverAtEnd() + 1); };
+    SpinButtonDeltaRC.OnDownClick = [this, endCover](ui::Control&) { endCover(WeedCoverAtEnd() - 1); };
     OnLeaveOrEnter(EditShapeFweed, [this] {
+        // The searches of the rise of CCx and of the total cover step by 0.01 and may land between
+        // -0.10 and 0.10, where no value may be typed: leaving the field untouched keeps what they found.
+        if (rt::Trim(EditShapeFweed.Text()) == rt::Trim(shapeShown_)) {
+            ShowWeeds();
+            return;
+        }
         double s = 1.0;
         if (!rt::TryStrToFloat(WithoutBlanks(EditShapeFweed.Text()), s) || !std::isfinite(s)) s = 1.0;
-        if (s >= 0.0)
+        if (s >= 0.0) {
             CheckRealRange(s, 5, 2, 0.10, 100.0, EditShapeFweed);
-        else
-            CheckRealRange(s, 5, 2, -10.0, -0.10, EditShapeFweed);
+        } else {
+            // No steeper than the crop's own share of the canopy allows.
+            const double lowest =
+                rt::Round(100.0 * std::min(LowestWeedShape(WorkWeedCover, Crop.CCx), -0.20)) / 100.0;
+            CheckRealRange(s, 5, 2, lowest, -0.10, EditShapeFweed);
+        }
         WorkWeedShape = s;
+        ShowWeedShape();
         ShowWeeds();
     });
     OnLeaveOrEnter(EditRiseinCCx, [this] {
@@ -354,34 +606,36 @@ void TManagementMenu::WireFields() {
             rise = static_cast<int>(rt::Round(std::clamp(typed, -1.0e9, 1.0e9)));
         CheckIntegerRange(rise, 0, m, EditRiseinCCx, 6);
         WorkWeedShape = WeedShapeForCCxRise(WorkWeedCover, Crop.CCx, WorkWeedShape, old, rise);
-        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeedShape();
         ShowWeeds();
     });
     SpinRiseInCCx.OnUpClick = [this](ui::Control&) {
         WorkWeedShape = WeedShapeForCCxRiseStep(WorkWeedCover, Crop.CCx, WorkWeedShape, 1);
-        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeedShape();
         ShowWeeds();
     };
     SpinRiseInCCx.OnDownClick = [this](ui::Control&) {
         WorkWeedShape = WeedShapeForCCxRiseStep(WorkWeedCover, Crop.CCx, WorkWeedShape, -1);
-        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeedShape();
         ShowWeeds();
     };
     BitBtnfShape.OnClick = [this](ui::Control&) {
+        PageControlWeed.SetActivePage(&TabSheetCCweed);
         PanelfShape.Visible = true;
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
     };
     BitBtnClosefShape.OnClick = [this](ui::Control&) { PanelfShape.Visible = false; };
     OnLeaveOrEnter(EditYearSelfTh, [this] {
-        ReadIntegerField(EditYearSelfTh, WorkSelfThinningYear, 1, 100);
+        WorkSelfThinningYear = 10; // the year shown for text that is not a number
+        ReadIntegerField(EditYearSelfTh, WorkSelfThinningYear, 1, MaxSelfThinningYear);
         PlotSelfThinningWeeds();
     });
     SpinButtonYearSelfTh.OnUpClick = [this](ui::Control&) {
-        Step(WorkSelfThinningYear, 1, 1, 100);
+        Step(WorkSelfThinningYear, 1, 1, MaxSelfThinningYear);
         PlotSelfThinningWeeds();
     };
     SpinButtonYearSelfTh.OnDownClick = [this](ui::Control&) {
-        Step(WorkSelfThinningYear, -1, 1, 100);
+        Step(WorkSelfThinningYear, -1, 1, MaxSelfThinningYear);
         PlotSelfThinningWeeds();
     };
     OnLeaveOrEnter(EditCCxTot, [this] {
@@ -389,7 +643,7 @@ void TManagementMenu::WireFields() {
         if (!rt::TryStrToFloat(WithoutBlanks(EditCCxTot.Text()), v) || !std::isfinite(v))
             v = WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape);
         WorkWeedShape = WeedShapeForTotalCanopy(WorkWeedCover, Crop.CCx, v);
-        EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+        ShowWeedShape();
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
         ShowWeeds();
     });
@@ -405,10 +659,29 @@ void TManagementMenu::WireFields() {
         Step(WorkWeedReplacement, -1, 0, 100);
         ShowWeeds();
     };
-    CheckBoxCuts.OnClick = [this](ui::Control&) {
+    RadioCuttingsOFF.OnClick = [this](ui::Control&) {
         if (filling_) return;
-        WorkCuttingsOn = CheckBoxCuts.Checked();
+        // Day 1 is kept: it belongs to a schedule the user may come back to.
+        WorkCuttingsOn = false;
+        WorkCCAfterCutting = 30;
+        WorkCutWindowStart = 1;
+        WorkCutWindowLength = -9;
+        WorkCuttingsGenerated = false;
+        WorkCuttingCriterion = 0;
+        WorkFinalHarvest = false;
         ShowCuts();
+    };
+    RadioCuttingsON.OnClick = [this](ui::Control&) {
+        if (filling_) return;
+        WorkCuttingsOn = true;
+        WorkCuttingsGenerated = true;
+        WorkCuttingCriterion = 3;
+        WorkFinalHarvest = false;
+        RadioGenereateCuttings.SetChecked(true);
+        ShowCriterionControls();
+        ResetCuttingsRules();
+        ShowCuts();
+        PageControlCuts.SetActivePage(&TabSheetSpecifyCuts);
     };
     OnLeaveOrEnter(EditCCcut, [this] {
         ReadIntegerField(EditCCcut, WorkCCAfterCutting, 0, 100);
@@ -425,17 +698,39 @@ void TManagementMenu::WireFields() {
     RadioCuttingSchedule.OnClick = [this](ui::Control&) {
         if (filling_) return;
         WorkCuttingsGenerated = false;
+        WorkCuttingCriterion = 0;
+        WorkFinalHarvest = false;
+        SizeSchedule(0);
         ShowCuts();
     };
-    RadioCuttingRules.OnClick = [this](ui::Control&) {
+    RadioGenereateCuttings.OnClick = [this](ui::Control&) {
         if (filling_) return;
         WorkCuttingsGenerated = true;
-        if (WorkCuttingCriterion == 0) WorkCuttingCriterion = 3;
+        WorkCuttingCriterion = 3;
+        WorkFinalHarvest = false;
+        ShowCriterionControls();
+        ResetCuttingsRules();
         ShowCuts();
     };
-    ComboBoxCriterion.OnChange = [this](ui::Control&) {
-        WorkCuttingCriterion = ComboBoxCriterion.ItemIndex() + 1;
-        ShowCriterionHeading();
+    // Every change of the time criterion throws the rules away: their values meant another unit.
+    auto criterion = [this](int Criterion) {
+        if (filling_ || Criterion == WorkCuttingCriterion) return;
+        WorkCuttingCriterion = Criterion;
+        ShowCriterionControls();
+        ResetCuttingsRules();
+    };
+    RadioFixedInterval.OnClick = [this, criterion](ui::Control&) {
+        criterion(ComboBoxIntv.ItemIndex() == 1 ? 2 : 1);
+    };
+    RadioBdry.OnClick = [criterion](ui::Control&) { criterion(3); };
+    RadioYield.OnClick = [this, criterion](ui::Control&) {
+        criterion(ComboBoxYield.ItemIndex() == 1 ? 5 : 4);
+    };
+    ComboBoxIntv.OnChange = [this, criterion](ui::Control&) {
+        criterion(ComboBoxIntv.ItemIndex() == 1 ? 2 : 1);
+    };
+    ComboBoxYield.OnChange = [this, criterion](ui::Control&) {
+        criterion(ComboBoxYield.ItemIndex() == 1 ? 5 : 4);
     };
     // A cell is checked as it is left: for another cell, out of the grid, or with Enter.
     auto checkOnLeave = [](ui::StringGrid& Grid, std::function<void()> Check) {
@@ -473,25 +768,58 @@ void TManagementMenu::WireFields() {
         return v;
     };
     RadioButtonFrom1.OnClick = [this](ui::Control&) {
-        if (!filling_) WorkCutWindowStart = 1;
+        if (filling_) return;
+        WorkCutWindowStart = 1;
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     };
     RadioButtonFromX.OnClick = [this, windowDays](ui::Control&) {
-        if (!filling_) WorkCutWindowStart = windowDays(EditDayCut1);
+        if (filling_) return;
+        WorkCutWindowStart = windowDays(EditDayCut1);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     };
     OnLeaveOrEnter(EditDayCut1, [this, windowDays] {
         WorkCutWindowStart = windowDays(EditDayCut1);
         RadioButtonFromX.SetChecked(true);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     });
     RadioButtonToN.OnClick = [this](ui::Control&) {
-        if (!filling_) WorkCutWindowLength = -9;
+        if (filling_) return;
+        WorkCutWindowLength = -9;
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     };
     RadioButtonToX.OnClick = [this, windowDays](ui::Control&) {
-        if (!filling_) WorkCutWindowLength = windowDays(EditDayCutN);
+        if (filling_) return;
+        WorkCutWindowLength = windowDays(EditDayCutN);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     };
     OnLeaveOrEnter(EditDayCutN, [this, windowDays] {
         WorkCutWindowLength = windowDays(EditDayCutN);
         RadioButtonToX.SetChecked(true);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
     });
+    // A step of the window's first day or length selects the choice it belongs to.
+    auto stepFirstDay = [this](int Delta) {
+        WorkCutWindowStart = std::clamp(WorkCutWindowStart + Delta, 1, 99999);
+        EditDayCut1.SetText(rt::FormatInt(WorkCutWindowStart, 6));
+        RadioButtonFromX.SetChecked(true);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
+    };
+    SpinDay1Cut.OnUpClick = [stepFirstDay](ui::Control&) { stepFirstDay(+1); };
+    SpinDay1Cut.OnDownClick = [stepFirstDay](ui::Control&) { stepFirstDay(-1); };
+    auto stepLength = [this, windowDays](int Delta) {
+        // Till the end of the cycle, a step only takes the number of days shown.
+        if (WorkCutWindowLength != -9) {
+            WorkCutWindowLength = std::clamp(WorkCutWindowLength + Delta, 1, 99999);
+            EditDayCutN.SetText(rt::FormatInt(WorkCutWindowLength, 6));
+        }
+        if (RadioButtonToX.Checked())
+            WorkCutWindowLength = windowDays(EditDayCutN);
+        else
+            RadioButtonToX.SetChecked(true);
+        ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
+    };
+    SpinNrDaysCut.OnUpClick = [stepLength](ui::Control&) { stepLength(+1); };
+    SpinNrDaysCut.OnDownClick = [stepLength](ui::Control&) { stepLength(-1); };
     EstimateButton.OnClick = [this](ui::Control&) {
         WorkCCAfterCutting =
             std::clamp(EstimateCCAfterCutting(WorkCCAfterCutting, WorkFertilityStress), 0, 100);
@@ -529,10 +857,23 @@ void TManagementMenu::WireFields() {
             WorkCuttingListDay1 = -9;
         }
         ShowCuttingsDay1();
+        // Counted from the start of the cycle, a day past its end has no date: it goes with the rest.
+        const int maximum =
+            WorkCuttingListDay1 == -9 ? std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1) : 50000;
+        for (int r = 1; r < EventGrid.RowCount() && !rt::Trim(EventGrid.Cells(2, r)).empty(); ++r) {
+            int day = 0;
+            if (rt::TryStrToInt(rt::Trim(EventGrid.Cells(2, r)), day) && day <= maximum) continue;
+            for (int below = r; below < EventGrid.RowCount(); ++below)
+                EventGrid.Cells(1, below).clear(), EventGrid.Cells(2, below).clear();
+            break;
+        }
         DateCuttingsLists();
         Day1SchedulePanel.Visible = false;
     };
-    ClearButtonGenerate.OnClick = [this](ui::Control&) { ClearGrid(ParamGrid), DateCuttingsLists(); };
+    ClearButtonGenerate.OnClick = [this](ui::Control&) {
+        ClearGrid(ParamGrid);
+        ResetCuttingsRules();
+    };
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -556,29 +897,58 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelFileName.SetCaption(LangText("File", "Fichier"));
     LabelDescription.SetCaption(LangText("Description", "Description"));
 
-    LabelSoilFertilityTitle.SetCaption(LangText("Soil fertility stress", "Stress de fertilité du sol"));
+    LabelSoilFertilityTitle.SetCaption(LangText("Soil fertility", "Fertilité du sol"));
+    LabelBiomassClass.SetCaption(LangText("Biomass production", "Production de biomasse"));
+    LabelBpotUnit.SetCaption(LangText(" relative biomass ", " biomasse relative "));
+    LabelCorrespondingStress.SetCaption(
+        LangText(" Corresponding soil fertiltiy stress :", " Stress de fertilité correspondant :"));
+    LabelSoilFertility.SetCaption("%");
     LabelNotConsidered.SetCaption(
         LangText("Adjustment of biomass production to soil fertility stress not considered",
                  "Ajustement de la production de biomasse au stress de fertilité non considéré"));
-    GroupEffects.SetCaption(LangText(" Effect on the crop ", " Effet sur la culture "));
-    LabelCGC.SetCaption(LangText("Reduction of canopy growth coefficient (CGC)",
-                                 "Réduction du coefficient de croissance (CGC)"));
-    LabelCCx.SetCaption(
-        LangText("Reduction of maximum canopy cover (CCx)", "Réduction de la couverture maximale (CCx)"));
-    LabelWP.SetCaption(
-        LangText("Reduction of water productivity (WP*)", "Réduction de la productivité de l'eau (WP*)"));
-    LabelFertilityChart.SetCaption(LangText("Response of CCx (Ks)", "Réponse du CCx (Ks)"));
-    LabelBiomassClass.SetCaption(LangText("Biomass production", "Production de biomasse"));
-    BitBtnfShape.SetCaption(LangText("estimate", "estimer"));
-    LabelYearSelfTh.SetCaption(LangText("Year", "Année"));
-    BitBtnClosefShape.SetCaption(LangText("Close", "Fermer"));
-    LabelUnlimitedSF.SetCaption(LangText(" unlimited soil fertility", " fertilité du sol non limitante"));
-    LabelCCxTot.SetCaption(LangText(" total CC in mid-season (crop and weeds) %",
-                                    " CC totale en mi-saison (culture et herbes) %"));
-    LabelBpotUnit.SetCaption(LangText(" % relative biomass ", " % biomasse relative "));
+    LabelNoCalibration.SetCaption(LangText("No local calibration available", "Pas de calibration locale"));
+    LabelSeeCrop.SetCaption(LangText("(see Crop characteristics)", "(voir Caractéristiques de la culture)"));
+    OpenSFButton.SetCaption(LangText("effect", "effet"));
+    CloseSFButton.SetCaption(LangText("close", "fermer"));
+    GroupEffects.SetCaption(LangText(" Effect of soil fertility ", " Effet de la fertilité du sol "));
+    LabelCGC.SetCaption(LangText("CGC reduction ", "Réduction CGC "));
+    LabelCCx.SetCaption(LangText("CCx reduction ", "Réduction CCx "));
+    LabelDecline.SetCaption(LangText("Decline Canopy Cover ", "Déclin du couvert "));
+    LabelWP.SetCaption(LangText("WP* reduction ", "Réduction WP* "));
     for (int i = 0; i < 6; ++i)
         ComboBoxSoilFertility.Items[i] = FertilityClassName(i);
-    LabelDecline.SetCaption(LangText("Average decline of canopy cover", "Déclin moyen de la couverture"));
+    TabSheetInfo.SetCaption("Info");
+    TabSheetSFCC.SetCaption(LangText("Canopy ", "Couverture "));
+    TabSheetWP.SetCaption(LangText("Water Productivity ", "Productivité de l'eau "));
+    TabSheetB.SetCaption(LangText("Biomass ", "Biomasse "));
+    TabSheetRelation.SetCaption(LangText("Biomass - Stress ", "Biomasse - Stress "));
+    TabSheetParam.SetCaption(LangText("Parameters ", "Paramètres "));
+    LabelInfo1.SetCaption(LangText("The soil fertility module is designed using fundamental concepts,",
+                                   "Le module de fertilité du sol repose sur des concepts fondamentaux,"));
+    LabelInfo2.SetCaption(LangText("although at present it is based on a qualitative assessment.",
+                                   "bien qu'il se base à présent sur une appréciation qualitative."));
+    LabelInfo3.SetCaption(
+        LangText("The procedures to calibrate the crop's response are described in the manual.",
+                 "Les procédures de calibration de la réponse de la culture sont décrites "
+                 "dans le manuel."));
+    LabelNoStressHead.SetCaption(LangText("no stress", "sans stress"));
+    LabelStressHead.SetCaption(LangText("with stress", "avec stress"));
+    LabelL12Title.SetCaption(LangText("Days to full canopy", "Jours jusqu'à la couverture maximale"));
+    LabelCCxTitle.SetCaption(LangText("Maximum canopy cover (CCx)", "Couverture maximale (CCx)"));
+    LabelWPTitle.SetCaption(LangText("WP* without stress", "WP* sans stress"));
+    LabelWPAdjTitle.SetCaption(LangText("WP* with soil fertility stress", "WP* avec stress de fertilité"));
+    LabelGaugeTitle.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
+    LabelStressLevelTitle.SetCaption(LangText("Soil fertility stress", "Stress de fertilité du sol"));
+    LabelDropTitle.SetCaption(LangText("Drop of biomass production", "Baisse de la production de biomasse"));
+    LabelRelationX.SetCaption(LangText("Soil fertility stress (%)", "Stress de fertilité du sol (%)"));
+    LabelRelationY.SetCaption(
+        LangText("Relative biomass (%)\n(100 at the top)", "Biomasse relative (%)\n(100 en haut)"));
+    LabelParamNoStress.SetCaption(LangText("no stress", "sans stress"));
+    LabelParamStress.SetCaption(LangText("with soil fertility stress", "avec stress de fertilité"));
+    LabelPCGC.SetCaption(LangText("Canopy growth (CGC)", "Croissance (CGC)"));
+    LabelPDecline.SetCaption(LangText("Decline of CCx", "Déclin du CCx"));
+    LabelPCCx.SetCaption(LangText("Maximum cover (CCx)", "Couverture max. (CCx)"));
+    LabelPWP.SetCaption(LangText("Water productivity", "Productivité de l'eau"));
 
     LabelMulchCover.SetCaption(
         LangText("Soil surface covered by mulches", "Surface du sol couverte par paillis"));
@@ -601,36 +971,94 @@ void TManagementMenu::SetManagementMenuCaptions() {
 
     LabelRC.SetCaption(
         LangText("Relative cover of weeds at canopy closure", "Couverture relative des mauvaises herbes"));
-    LabelRCmid.SetCaption(LangText("Change of relative cover in mid-season", "Changement en mi-saison"));
+    LabelRCmid.SetCaption(
+        LangText("Relative cover at end of season", "Couverture relative en fin de saison"));
     LabelShape.SetCaption(LangText("Shape factor of canopy expansion", "Facteur de forme de l'expansion"));
-    LabelWeedAdj.SetCaption(LangText("Open spots taken over by weeds (self-thinning)",
-                                     "Espaces ouverts pris par les mauvaises herbes"));
+    LabelWeedAdj.SetCaption(LangText("taken over by weeds ", "pris par les mauvaises herbes "));
+    GroupBoxOpenSpots.SetCaption(LangText(" open spots ", " espaces ouverts "));
+    GroupBoxPlot.SetCaption(LangText(" Plot ", " Graphique "));
+    TabSheetCCweed.SetCaption(LangText(" Canopy cover ", " Couverture "));
+    GroupBoxLegendCC.SetCaption(LangText(" Canopy Cover (CC) ", " Couverture (CC) "));
+    LabelLegendWeeds.SetCaption(LangText(" weeds", " mauvaises herbes"));
+    LabelLegendCrop.SetCaption(LangText(" crop ", " culture "));
+    LabelLegendNoWeeds.SetCaption(LangText("no weed infestation", "sans mauvaises herbes"));
+    TabSheetBweed.SetCaption(LangText(" Biomass  ", " Biomasse  "));
+    TabSheetSelfTh.SetCaption(LangText(" Effect of self-thinning  ", " Effet de l'auto-éclaircissage  "));
+    LabelBrelative.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
+    LabelConstraints.SetCaption(LangText(" constraints : ", " contraintes : "));
+    LabelRCweedsTitle.SetCaption(LangText("relative cover of weeds ....", "couverture des herbes ....."));
+    LabelSFTitle.SetCaption(LangText("soil fertility stress .......", "stress de fertilité ........"));
 
-    CheckBoxCuts.SetCaption(LangText("Multiple cuttings considered", "Coupes multiples considérées"));
-    LabelCCcut.SetCaption(LangText("Canopy cover after cutting", "Couverture après la coupe"));
-    RadioCuttingSchedule.SetCaption(LangText("Time schedule of cuttings", "Calendrier des coupes"));
-    RadioCuttingRules.SetCaption(LangText("Generated by rules", "Générées par des règles"));
+    LabelMC1.SetCaption(LangText(" Multiple Harvests ", " Récoltes multiples "));
+    RadioCuttingsOFF.SetCaption(LangText("Not considered", "Pas considérées"));
+    RadioCuttingsON.SetCaption(LangText("Considered", "Considérées"));
+    LabelCutsNotConsidered.SetCaption(
+        LangText("mutiple harvests not considered", "récoltes multiples pas considérées"));
+    TabSheetSpecifyCuts.SetCaption(LangText("Specification ", "Spécification "));
+    TabSheetCalendarCuts.SetCaption(
+        LangText(" Time schedule harvest events  ", " Planification des récoltes  "));
+    TabSheetGenerateCuts.SetCaption(LangText(" Generate harvest events   ", " Génération des récoltes  "));
+    LabelMC11.SetCaption(LangText(" When ? ", " Quand ? "));
+    RadioCuttingSchedule.SetCaption(LangText("Schedule harvests", "Planifier les récoltes"));
+    LabelScheduleHint.SetCaption(
+        LangText("timing is specified by the user", "le calendrier est donné par l'utilisateur"));
+    RadioGenereateCuttings.SetCaption(LangText("Generate harvests", "Générer des récoltes"));
+    LabelGenerateHint.SetCaption(
+        LangText("timing is generated by criterion", "le calendrier est généré par un critère"));
+    LabelMC10.SetCaption(LangText(" Canopy cover after cutting ", " Couverture après la coupe "));
+    LabelEstimate.SetCaption(LangText("canopy development\nand crop prodcution\nin cutting interval",
+                                      "développement du couvert\net production de la culture\n"
+                                      "dans l'intervalle de coupe"));
+    LabelCycleTitle.SetCaption(LangText("crop period length", "durée de la période"));
     EventGrid.Cells(0, 0) = LangText("Event", "Appl.");
     EventGrid.Cells(1, 0) = "Date";
     EventGrid.Cells(2, 0) = LangText("     Day No.", "    Jour No.");
     ParamGrid.Cells(0, 0) = "Date";
     ParamGrid.Cells(1, 0) = LangText("     Day No.", "    Jour No.");
     ShowCriterionHeading();
-    LabelCriterion.SetCaption(LangText("Time criterion", "Critère de temps"));
-    const char* criteriaEN[] = {"Fixed interval (days)", "Fixed interval (GDDays)",
-                                "Dry above ground biomass (ton/ha)", "Mass (ton/ha) of Dry crop yield",
-                                "Mass (ton/ha) of Fresh crop yield"};
-    const char* criteriaFR[] = {"Intervalle fixe (jours)", "Intervalle fixe (Degrés-jours)",
-                                "Biomasse sèche (tonne/ha)", "Masse (tonne/ha) de Rendement sec",
-                                "Masse (tonne/ha) de Rendement frais"};
-    for (int i = 0; i < 5; ++i)
-        ComboBoxCriterion.Items[i] = LangText(criteriaEN[i], criteriaFR[i]);
+    GroupBoxCriteria.SetCaption(LangText(" Time Criteria ", " Critères temps "));
+    RadioFixedInterval.SetCaption(
+        LangText("Fixed interval ...................", "Intervalle fixe ..................."));
+    RadioBdry.SetCaption(LangText("Dry above ground biomass (ton/ha)", "Biomasse sèche (tonne/ha)"));
+    RadioYield.SetCaption(
+        LangText("Mass (ton/ha) crop Yield...................", "Masse (tonne/ha) de Rendement "));
+    ComboBoxIntv.Items = {LangText(" days", " jours"), LangText(" GDDays", "Degrés-jours")};
+    ComboBoxYield.Items = {LangText(" dry", " sec"), LangText("fresh", "frais")};
+    LabelValidFrom.SetCaption(LangText("Valid From", "Valable dès"));
     ClearButtonSchedule.SetCaption(LangText("Clear All Events", "Effacer tout"));
     Day1ScheduleButton.SetCaption(LangText("Day 1", "Jour 1"));
     AddButton.SetCaption(LangText("Add", "Ajouter"));
     LabelRisePercent.SetCaption("%");
     LabelAddEvents.SetCaption(LangText("events", "événements"));
     EstimateButton.SetCaption(LangText("display", "afficher"));
+    LabelWeedClass.SetCaption(LangText(" Management  ", " Gestion  "));
+    const char* expansionEN[] = {" very strong", " strong", " moderate", " weak", " none to very weak"};
+    const char* expansionFR[] = {" très forte", " forte", " modérée", " faible", "aucune à très faible"};
+    const char* replacementEN[] = {" fully", " strongly", " moderately", " weakly", "hardly to none"};
+    const char* replacementFR[] = {" pleinement", " fortement", " modérément", " faiblement",
+                                   "(presque) rien"};
+    for (int i = 0; i < 5; ++i) {
+        ComboBoxCCexpansion.Items[i] = LangText(expansionEN[i], expansionFR[i]);
+        ComboBoxReplacement.Items[i] = LangText(replacementEN[i], replacementFR[i]);
+    }
+    BitBtnfShape.SetCaption(LangText("estimate", "estimer"));
+    LabelYearSelfTh.SetCaption(LangText("Year ....", "Année ...."));
+    BitBtnClosefShape.SetCaption(LangText("Close", "Fermer"));
+    LabelUnlimitedSF.SetCaption(LangText(" unlimited soil fertility", " fertilité du sol non limitante"));
+    LabelCCxTot.SetCaption(LangText(" total CC in mid-season (crop and weeds) %",
+                                    " CC totale en mi-saison (culture et herbes) %"));
+    const char* weedEN[] = {" perfect",     " very good", " good",     " moderate",
+                            " fairly poor", " poor",      " very poor"};
+    const char* weedFR[] = {" parfaite",       " très bonne", " bonne",        " modérée",
+                            " assez mauvaise", " mauvaise",   " très mauvaise"};
+    for (int i = 0; i < 7; ++i)
+        ComboBoxTypeWeed.Items[i] = LangText(weedEN[i], weedFR[i]);
+    ComboBoxDeltaRC.Items = {LangText("  decrease of RC", "  RC diminue"),
+                             LangText(" no change of RC", " RC constante"),
+                             LangText("  increase of RC", "  RC augmente")};
+    LabelLimitedSF.SetCaption(LangText(" limited soil fertility ", " fertilité du sol limitée "));
+    LabelRestricted.SetCaption(
+        LangText(" total CC (crop and weeds): restricted to ", " CC totale (culture et herbes): limitée à "));
     CheckBoxFinalCut.SetCaption(LangText("final harvest at crop maturity", "récolte finale à maturité"));
     BitBtnTimeWindow.SetCaption(LangText("time window", "fenêtre de temps"));
     LabelWindow.SetCaption(LangText(" Time window for harvests ", " Fenêtre de temps pour récoltes "));
@@ -674,6 +1102,7 @@ void TManagementMenu::FormActivate(ui::Control&) {
         } catch (const rt::InOutError& e) {
             ui::ShowMessage(e.what());
         }
+        PlotFertilityBiomassRelation();
     }
     FillManagementMenu();
     PrepareManagementMenu();
@@ -694,7 +1123,7 @@ void TManagementMenu::FillManagementMenu() {
     WorkWeedChange = F.WeedCoverChange;
     WorkWeedShape = F.WeedShape;
     WorkWeedReplacement = F.WeedReplacement;
-    WorkSelfThinningYear = std::clamp(Simulation.CultivationYear, 1, 100);
+    WorkSelfThinningYear = std::clamp(Simulation.CultivationYear, 1, MaxSelfThinningYear);
     WorkCuttingsOn = F.CuttingsOn;
     WorkCCAfterCutting = F.CCAfterCutting;
     WorkCuttingsGenerated = F.CuttingsGenerated;
@@ -723,13 +1152,13 @@ void TManagementMenu::FillManagementMenu() {
     else
         RadioNoEffect.SetChecked(true);
     EditBundHeight.SetText(rt::FormatReal(F.BundHeight >= 0.01 ? F.BundHeight : 0.25, 6, 2));
-    EditShapeFweed.SetText(rt::FormatReal(WorkWeedShape, 7, 2));
+    ShowWeedShape();
 
-    CheckBoxCuts.SetChecked(WorkCuttingsOn);
-    (WorkCuttingsGenerated ? RadioCuttingRules : RadioCuttingSchedule).SetChecked(true);
+    (WorkCuttingsOn ? RadioCuttingsON : RadioCuttingsOFF).SetChecked(true);
+    (WorkCuttingsGenerated ? RadioGenereateCuttings : RadioCuttingSchedule).SetChecked(true);
+    ShowCriterionControls();
     SizeSchedule(0);
-    ParamGrid.SetRowCount(10);
-    ClearGrid(ParamGrid);
+    ResetCuttingsRules();
     if (WorkCuttingsOn) {
         // One entry more than the file may hold is read, so that an over-long list is refused on save
         // instead of being cut short without a word.
@@ -742,6 +1171,7 @@ void TManagementMenu::FillManagementMenu() {
                 ParamGrid.Cells(2, static_cast<int>(i) + 1) =
                     rt::FormatReal(rules[i].Value, 15, WorkCuttingCriterion <= 2 ? 0 : 3);
             }
+            if (rules.empty()) ResetCuttingsRules();
         } else {
             const auto days = ReadCuttingsDays(ScheduleRows);
             SizeSchedule(static_cast<int>(days.size()));
@@ -754,12 +1184,19 @@ void TManagementMenu::FillManagementMenu() {
     ShowSurface();
     ShowWeeds();
     ShowCuts();
+    PageControlCuts.SetActivePage(&TabSheetSpecifyCuts);
 }
 
 void TManagementMenu::PrepareManagementMenu() {
     const bool named = ManagementFile != NoFileName;
     LabelDescription.Visible = named;
     ManDescriptionEdit.Visible = named;
+    DisplayEffectsPanel.Visible = false;
+    OpenSFButton.Visible = Crop.FertilityResponseOn;
+    TabSheetParam.TabVisible = false;
+    SFPages.SetActivePage(&TabSheetSFCC);
+    PanelfShape.Visible = false;
+    Day1SchedulePanel.Visible = false;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -768,27 +1205,111 @@ void TManagementMenu::PrepareManagementMenu() {
 
 void TManagementMenu::ShowFertility() {
     const bool responds = Crop.FertilityResponseOn;
-    EditSoilFertility.Visible = SpinSoilFertility.Visible = LabelSoilFertility.Visible = responds;
-    GroupEffects.Visible = responds;
-    LabelNotConsidered.Visible = !responds;
-    if (!responds) WorkFertilityStress = FieldManagement.FertilityStress;
-    EditSoilFertility.SetText(rt::FormatInt(WorkFertilityStress, 6));
-    LabelSoilFertility.SetCaption(rt::FormatInt(WorkFertilityStress) + " % ");
-    FertilityStressEffects(Crop, WorkFertilityStress, WorkEffects);
-    LabelCGCValue.SetCaption(rt::FormatInt(WorkEffects.CGCReduction) + " %");
-    LabelCCxValue.SetCaption(rt::FormatInt(WorkEffects.CCxReduction) + " %");
-    LabelWPValue.SetCaption(rt::FormatInt(WorkEffects.WPReduction) + " %");
-    LabelDeclineValue.SetCaption(rt::Trim(rt::FormatReal(WorkEffects.CCDecline, 5, 2)) +
-                                 LangText(" %/day", " %/jour"));
-    LabelFertilityChart.Visible = ImageFertility.Visible = responds;
-    if (responds)
-        PlotFertilityResponse(Crop.FertilityCalibrationStress, WorkFertilityStress, ImageFertility,
-                              Crop.FertilityShapeCCx);
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&LabelBiomassClass, &ComboBoxSoilFertility, &EditBpot,
-                                             &LabelBpotUnit, &ChartCCSF, &ChartCCSFStages, &ImageWPSF})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &SpinSoilFertility, &LabelSoilFertility, &EditSoilFertility, &LabelCorrespondingStress, &SFPages,
+             &LabelBiomassClass, &ComboBoxSoilFertility, &EditBpot, &LabelBpotUnit})
         c->Visible = responds;
-    if (responds) ShowFertilityCharts();
+    LabelNotConsidered.Visible = LabelNoCalibration.Visible = LabelSeeCrop.Visible = !responds;
+    if (!responds) {
+        WorkFertilityStress = FieldManagement.FertilityStress;
+        DisplayEffectsPanel.Visible = false;
+    }
+    OpenSFButton.Visible = responds && !DisplayEffectsPanel.Visible;
+    EditSoilFertility.SetText(rt::FormatInt(WorkFertilityStress, 6));
+    FertilityStressEffects(Crop, WorkFertilityStress, WorkEffects);
+    LabelCGCValue.SetCaption(rt::Trim(rt::FormatInt(WorkEffects.CGCReduction, 6)) + " %");
+    LabelCCxValue.SetCaption(rt::Trim(rt::FormatInt(WorkEffects.CCxReduction, 6)) + " %");
+    LabelWPValue.SetCaption(rt::Trim(rt::FormatInt(WorkEffects.WPReduction, 6)) + " %");
+    LabelDeclineValue.SetCaption(rt::Trim(rt::FormatReal(WorkEffects.CCDecline, 5, 2)));
+    LabelFertClass4.SetCaption(
+        WorkFertilityStress < 1
+            ? std::string(LangText("no soil fertiltiy stress <", "aucun stress de fertilité <"))
+            : rt::Trim(rt::FormatInt(WorkFertilityStress, 4)) +
+                  LangText(" % soil fertiltiy stress <", " % stress de fertilité <"));
+    ShowFertilityParameters();
+    if (responds) {
+        ShowFertilityCharts();
+    } else {
+        EditBpot.SetText(" 100");
+        GaugeB.SetProgress(100);
+    }
+}
+
+void TManagementMenu::ShowFertilityParameters() {
+    const rep_Crop& c = Crop;
+    const bool days = c.CalendarDaysMode;
+    const std::string unit =
+        days ? LangText(" %/day", " %/jour") : LangText(" %/degree day", " %/degré-jour");
+    const double cgc = days ? c.CGC : c.CGCPerGDD;
+    LCGC.SetCaption(rt::Trim(rt::FormatReal(100.0 * cgc, 10, 1)) + unit);
+    LKcAg.SetCaption(LangText("none", "aucun"));
+    LCCx.SetCaption(rt::Trim(rt::FormatReal(100.0 * c.CCx, 7, 1)) + " %");
+    LCCx2.SetCaption(LCCx.Caption());
+    const PlotFertility f = WorkFertilityCanopy();
+    const rep_EffectStress& E = f.Effects;
+    LCGCout.SetCaption(
+        "CGC(adj) = " + rt::Trim(rt::FormatReal(100.0 * cgc * (1.0 - E.CGCReduction / 100.0), 10, 1)) + unit);
+    LabelGDDCD.SetCaption(days ? std::string()
+                               : std::string(LangText("or ", "ou ")) +
+                                     rt::Trim(rt::FormatReal(f.Ratio * E.CCDecline, 10, 4)) +
+                                     LangText("  % per growing degree", "  % par degré-jour"));
+    LKcAgOut.SetCaption(std::string(LangText("Average decline CCx = ", "Déclin moyen CCx = ")) +
+                        rt::Trim(rt::FormatReal(E.CCDecline, 10, 2)) +
+                        LangText("  % per day", "  % par jour"));
+    const std::string ccxAdj =
+        rt::Trim(rt::FormatReal(100.0 * c.CCx * (1.0 - E.CCxReduction / 100.0), 7, 1)) + " %";
+    LCCxOut.SetCaption("CCx(adj) = " + ccxAdj);
+    LCCxA2.SetCaption(ccxAdj);
+    CCxWandCC.SetCaption(ccxAdj);
+    // Water productivity, with its reduction in yield formation when the crop has one.
+    const std::string from = LangText(" from ", " de "), to = LangText(" to ", " à ");
+    const std::string w = rt::Trim(rt::FormatReal(c.WPStar, 5, 1));
+    const double wy = c.WPStar * c.WPYieldFormation / 100.0;
+    const double wa = wy * (1.0 - E.WPReduction / 100.0);
+    LWP.SetCaption(c.WPYieldFormation >= 100 ? w + " g/m2"
+                                             : from + w + to + rt::Trim(rt::FormatReal(wy, 6, 1)) + " g/m2");
+    LWP2.SetCaption(LWP.Caption());
+    LWPOut2.SetCaption(from + w + to + rt::Trim(rt::FormatReal(wa, 5, 1)) + " g/m2");
+    LWPOut.SetCaption("WP*(adj) = " + LWPOut2.Caption());
+    // Days to full canopy, counted from where the canopy starts to grow.
+    const int t = c.DaysSeedlingToRegrowthCC, e = c.DaysToEmergence, L = c.DaysToCCx, Ls = f.L12SF;
+    const int shownL = t == 0 ? L : t == -9 ? 0 : L - (t + e);
+    const int shownLs = t == 0 ? Ls : t == -9 ? Ls - L : Ls - (t + e);
+    LabelL12.SetCaption(rt::IntToStr(shownL));
+    LabelL12SF.SetCaption(rt::IntToStr(shownLs));
+    if (c.DaysToMaturity > 0)
+        ShapeL12SF.Left =
+            ChartCCSF.Left +
+            static_cast<int>(rt::Round(ChartCCSF.Width * static_cast<double>(shownLs) / c.DaysToMaturity));
+}
+
+void TManagementMenu::PlotFertilityBiomassRelation() {
+    ui::TCanvas& cv = ImageRelationship.Canvas;
+    const int w = ImageRelationship.Width, h = ImageRelationship.Height;
+    cv.Pen = {ui::clBlack, 1};
+    cv.Brush.Color = ui::clSilver;
+    cv.Rectangle(0, 0, w, h);
+    const FertilityRelation& r = relation_;
+    if (r.b0 == -9.0 && r.b1 == -9.0 && r.b2 == -9.0) return; // nothing fitted
+    cv.Pen = {ui::clNavy, 2};
+    std::vector<ui::TPoint> line{{0, 0}};
+    for (int B = 99; B >= 10; --B) {
+        const double S = r.b0 + r.b1 * B + r.b2 * B * B;
+        line.push_back(
+            {static_cast<int>(rt::Round(w * S / 100.0)), static_cast<int>(rt::Round((1.0 - B / 100.0) * h))});
+    }
+    cv.Polyline(line);
+    cv.Pen = {ui::clBlack, 1};
+    cv.Brush.Color = ui::clRed;
+    const int dx = std::max(1, w / 100), dy = std::max(1, h / 50);
+    for (int i = 1; i <= 7; ++i) {
+        const int x = i * w / 10;
+        const int y = static_cast<int>(rt::Round((1.0 - r.RB[i - 1] / 100.0) * h));
+        cv.Ellipse(x - dx, y - dy, x + dx, y + dy);
+    }
+    Labelb0.SetCaption(rt::FormatReal(r.b0, 10, 6));
+    Labelb1.SetCaption(rt::FormatReal(r.b1, 10, 6));
+    Labelb2.SetCaption(rt::FormatReal(r.b2, 10, 6));
 }
 
 // The canopy of the crop under the stress level being edited: its effects, adjusted so that full canopy
@@ -813,8 +1334,23 @@ void TManagementMenu::ShowFertilityCharts() {
     const rep_Crop& c = Crop;
     try {
         const int r = RelativeBiomassUnderFertilityStress(c, WorkFertilityStress);
+        const std::string p = rt::Trim(rt::FormatInt(r, 4)) + " %";
         EditBpot.SetText(rt::FormatInt(r, 4));
+        GaugeB.SetProgress(r);
+        LabelStressLevel.SetCaption(rt::IntToStr(WorkFertilityStress) + " %");
+        LabelBred1.SetCaption(p);
+        LabelBred3.SetCaption("(" + p + LangText(" biomass production)", " production de biomasse)"));
+        LabelDropB.SetCaption(rt::Trim(rt::FormatInt(100 - r, 4)) + " %");
         ComboBoxSoilFertility.SetItemIndex(FertilityClassIndex(r));
+        // The level in force marked on the relation, once it takes a visible share of the biomass.
+        ShapeBstress.Visible = r <= 95;
+        ShapeBstress.Left =
+            ImageRelationship.Left +
+            static_cast<int>(rt::Round(WorkFertilityStress / 100.0 * ImageRelationship.Width)) -
+            ShapeBstress.Width / 2;
+        ShapeBstress.Top = ImageRelationship.Top +
+                           static_cast<int>(rt::Round((1.0 - r / 100.0) * ImageRelationship.Height)) -
+                           ShapeBstress.Height / 2;
         const PlotFertility f = WorkFertilityCanopy();
         PlotStressedCanopyCover(ChartCCSF, CanopyCycleOf(c), GrowingTemperaturesOf(c), f);
         PlotTimeAxis(ChartCCSFStages, c.DaysToMaturity);
@@ -873,23 +1409,31 @@ void TManagementMenu::ShowCriterionHeading() {
 }
 
 void TManagementMenu::ShowCuttingsDay1() {
-    Ref1Label.SetCaption(std::string(LangText("Day 1: ", "Jour 1: ")) +
-                         (WorkCuttingListDay1 == -9 ? LangText("first day of growing period",
-                                                               "1er jour de la période de croissance")
-                                                    : rt::Trim(FixedDateText(WorkCuttingListDay1))));
+    Ref1bisLabel.SetCaption(std::string(LangText("First day crop cycle: ", "Premier jour du cycle: ")) +
+                            rt::Trim(DayNumberToText(Crop.FirstCropDay)));
+    Ref2bisLabel.SetCaption(std::string(LangText("Last day crop cycle: ", "Dernier jour du cycle: ")) +
+                            rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    if (WorkCuttingListDay1 != -9) {
+        Ref1Label.SetCaption(std::string(LangText(" Day No. 1 (fixed date): ", " Jour No. 1 (date fixe): ")) +
+                             rt::Trim(FixedDateText(WorkCuttingListDay1)) + " ");
+        Ref2Label.SetCaption("");
+    } else {
+        Ref1Label.SetCaption(Ref1bisLabel.Caption());
+        Ref2Label.SetCaption(Ref2bisLabel.Caption());
+    }
 }
 
 void TManagementMenu::ShowDay1Date(int DayNr) {
     int d = 1, m = 1, y = 2000;
     DayNumberToDate(DayNr, d, m, y);
-    if (y == 1901) y = 2000; // a fixed date belongs to a year
+    if (y < 1902) y = 2020; // a fixed date belongs to a year
     ComboDay1Schedule.SetItemIndex(d - 1);
     ComboMonth1Schedule.SetItemIndex(m - 1);
     EditYear1Schedule.SetText(rt::FormatInt(y, 8));
 }
 
 void TManagementMenu::SizeSchedule(int Count) {
-    const int rows = Count == 0 ? 19 : Count;
+    const int rows = Count == 0 ? 20 : Count;
     EventGrid.SetRowCount(rows + 1);
     for (int r = 1; r <= rows; ++r)
         EventGrid.Cells(0, r) = rt::FormatInt(r, 6), EventGrid.Cells(1, r).clear(),
@@ -1014,13 +1558,49 @@ void TManagementMenu::ShowSurface() {
                                rt::FormatInt(adjusted));
 }
 
+void TManagementMenu::ShowWeedShape() {
+    shapeShown_ = rt::FormatReal(WorkWeedShape, 7, 2);
+    EditShapeFweed.SetText(shapeShown_);
+}
+
+int TManagementMenu::WeedCoverAtEnd() const {
+    return static_cast<int>(rt::Round((1.0 + WorkWeedChange / 100.0) * WorkWeedCover));
+}
+
+void TManagementMenu::KeepWeedCoverAtEndInRange() {
+    const int rc = WorkWeedCover;
+    if (rc <= 0) return;
+    auto changeFor = [rc](int RCend) {
+        return static_cast<int>(rt::Round((static_cast<double>(RCend) / rc - 1.0) * 100.0));
+    };
+    // Without fertility stress the weeds keep at least the room their rise of CCx made.
+    const int rise = WeedCCxRise(rc, Crop.CCx, WorkWeedShape);
+    if (WorkFertilityStress == 0 && WeedCoverAtEnd() < rise) WorkWeedChange = changeFor(rise);
+    if (WeedCoverAtEnd() > 100) WorkWeedChange = changeFor(100);
+    if (WeedCoverAtEnd() < 0) WorkWeedChange = changeFor(0);
+}
+
+void TManagementMenu::ShowWeedClasses() {
+    const int rc = WorkWeedCover;
+    ComboBoxTypeWeed.SetItemIndex(rc < 1 ? 0 : rc >= 50 ? 6 : rc / 10 + 1);
+    ComboBoxDeltaRC.SetItemIndex(WorkWeedChange < 0 ? 0 : WorkWeedChange == 0 ? 1 : 2);
+    const double s = WorkWeedShape;
+    ComboBoxCCexpansion.SetItemIndex(s < -7.49 ? 0 : s < -0.99 ? 1 : s < 1 ? 2 : s < 3 ? 3 : 4);
+    const int r = WorkWeedReplacement;
+    ComboBoxReplacement.SetItemIndex(r >= 95 ? 0 : r >= 61 ? 1 : r >= 40 ? 2 : r >= 6 ? 3 : 4);
+}
+
 void TManagementMenu::ShowWeeds() {
+    ShowWeedClasses();
     EditRC.SetText(rt::FormatInt(WorkWeedCover, 6));
-    EditRCmid.SetText(rt::FormatInt(WorkWeedChange, 6));
+    if (!filling_) KeepWeedCoverAtEndInRange();
+    EditRCmid.SetText(rt::FormatInt(WeedCoverAtEnd(), 6));
     EditWeedAdj.SetText(rt::FormatInt(WorkWeedReplacement, 6));
     const bool weeds = WorkWeedCover > 0;
-    LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = weeds;
-    LabelShape.Visible = EditShapeFweed.Visible = weeds;
+    LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = ComboBoxDeltaRC.Visible =
+        SpinButtonDeltaRC.Visible = weeds;
+    PanelWeedSFstress.Visible = weeds && WorkFertilityStress > 0 && Crop.FertilityResponseOn;
+    LabelShape.Visible = EditShapeFweed.Visible = ComboBoxCCexpansion.Visible = weeds;
     EditRiseinCCx.Visible = SpinRiseInCCx.Visible = LabelRisePercent.Visible = weeds;
     BitBtnfShape.Visible = weeds;
     if (!weeds) PanelfShape.Visible = false;
@@ -1028,8 +1608,10 @@ void TManagementMenu::ShowWeeds() {
         std::string(LangText(" no weed infestation: CCx = ", " sans mauvaises herbes: CCx = ")) +
         rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 1)) + " %");
     const bool forage = Crop.CropKind == CropKindForage;
-    LabelWeedAdj.Visible = EditWeedAdj.Visible = SpinButtonWeedAdj.Visible = LabelWeedAdjPercent.Visible =
-        forage;
+    GroupBoxOpenSpots.Visible = weeds;
+    TabSheetSelfTh.TabVisible = forage;
+    if (!forage && PageControlWeed.ActivePage() == &TabSheetSelfTh)
+        PageControlWeed.SetActivePage(&TabSheetCCweed);
     if (weeds) {
         LabelCCxRise.SetCaption(
             LangText("Rise of CCx due to weeds:", "Hausse du CCx due aux mauvaises herbes:"));
@@ -1037,18 +1619,16 @@ void TManagementMenu::ShowWeeds() {
     } else {
         LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
     }
-    try {
-        const int B = RelativeBiomassUnderFertilityAndWeeds(Crop, WorkFertilityStress, WorkWeedCover,
-                                                            WorkWeedChange, WorkWeedShape);
-        LabelWeedBiomass.SetCaption(std::string(LangText("Relative biomass: ", "Biomasse relative: ")) +
-                                    rt::IntToStr(B) + " %");
-    } catch (const rt::InOutError&) {
-        LabelWeedBiomass.SetCaption("");
-    }
-    ChartWeed.Width = ChartWeedStages.Width = forage ? 344 : 706;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &LabelYearSelfTh, &EditYearSelfTh, &SpinButtonYearSelfTh, &ImageCC4, &ChartCCStages4})
-        c->Visible = forage;
+    ShowWeedStress();
+    // The legend follows what the chart draws: the olive total only under fertility stress, the weed-free
+    // line only without it.
+    const bool stressed = WorkFertilityStress > 0;
+    ShapeRefWeed4.Visible = LabelLegendTotalSF.Visible = stressed;
+    ShapeRefWeed2.Visible = LabelLegendNoWeeds.Visible = !stressed;
+    ShapeLegendWeeds.Visible = LabelLegendWeeds.Visible = weeds;
+    LabelLegendTotalSF.SetCaption(LangText(" crop and weeds \n unlimited soil fertility",
+                                           " culture et herbes \n fertilité non limitante"));
+    ShapeRefWeed4.Brush.Color = ShapeRefWeed4.Pen.Color = weeds ? ui::clOlive : ui::clGray;
     if (forage) PlotSelfThinningWeeds();
     try {
         PlotFertilityWeedCanopyCover(
@@ -1060,27 +1640,183 @@ void TManagementMenu::ShowWeeds() {
     }
 }
 
+void TManagementMenu::ShowWeedStress() {
+    const bool fertility = WorkFertilityStress >= 1 && Crop.FertilityResponseOn;
+    int Bf = 100, B = 100;
+    try {
+        Bf = RelativeBiomassUnderFertilityStress(Crop, WorkFertilityStress);
+        B = WorkWeedCover < 1 ? Bf
+                              : RelativeBiomassUnderFertilityAndWeeds(
+                                    Crop, WorkFertilityStress, WorkWeedCover, WorkWeedChange, WorkWeedShape);
+        LabelWeedBiomass.SetCaption(std::string(LangText("Relative biomass: ", "Biomasse relative: ")) +
+                                    rt::IntToStr(B) + " %");
+    } catch (const rt::InOutError&) {
+        LabelWeedBiomass.SetCaption("");
+    }
+    GaugeBsfW.SetProgress(B);
+    GaugeBsfW.BackColor = ui::clSilver;
+    // A marker beside the gauge at the height of a relative biomass.
+    auto mark = [this](ui::Label& Label, int Biomass, const std::string& Text) {
+        Label.Visible = true;
+        Label.Top = GaugeBsfW.Top + static_cast<int>(rt::Round((1.0 - Biomass / 100.0) * GaugeBsfW.Height)) -
+                    Label.Height / 2;
+        Label.SetCaption(" " + rt::Trim(rt::FormatInt(Biomass, 4)) + " % " + Text);
+    };
+    const std::string fertilityText =
+        LangText("------ soil fertility stress (no weeds)", "------ uniquement stress de fertilité");
+    LabelSFTitle.Visible = LabelSF2.Visible = fertility;
+    LabelSF2.SetCaption(rt::Trim(rt::FormatInt(Bf, 4)) + " %");
+    LabelBrelSF.Visible = false;
+    LabelBrelWeeds.Visible = false;
+    if (fertility) mark(LabelBrelSF, Bf, fertilityText);
+    if (B == 100) {
+        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
+        mark(LabelBrelWeeds, 100, LangText("------ none", "------ aucun"));
+        return;
+    }
+    if (WorkWeedCover < 1) {
+        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
+        return;
+    }
+    const std::string rc = rt::Trim(rt::FormatInt(WorkWeedCover, 4));
+    LabelRCweeds.SetCaption(WorkWeedChange != 0 ? LangText(" from ", " de ") + rc + LangText(" to ", " à ") +
+                                                      rt::Trim(rt::FormatInt(WeedCoverAtEnd(), 4)) + " % "
+                                                : " " + rc + " % ");
+    if (fertility) {
+        mark(LabelBrelWeeds, B,
+             LangText("------ soil fertility and weed stress", "------ stress Fertilité et Herbes"));
+    } else {
+        GaugeBsfW.BackColor = ui::clLime;
+        mark(LabelBrelWeeds, B, LangText("------ weed stress", "------ stress des mauvaises herbes"));
+    }
+}
+
 void TManagementMenu::ShowCuts() {
     const bool on = WorkCuttingsOn;
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&LabelCCcut, &EditCCcut, &SpinCCcut, &LabelCCcutPercent,
-                                             &RadioCuttingSchedule, &RadioCuttingRules, &LabelCutsLimit})
-        c->Visible = on;
-    EventGrid.Visible = ClearButtonSchedule.Visible = on && !WorkCuttingsGenerated;
-    ComboBoxAdd.Visible = AddButton.Visible = LabelAddEvents.Visible = on && !WorkCuttingsGenerated;
-    ParamGrid.Visible = ClearButtonGenerate.Visible = on && WorkCuttingsGenerated;
-    LabelCriterion.Visible = ComboBoxCriterion.Visible = on && WorkCuttingsGenerated;
-    Day1ScheduleButton.Visible = Ref1Label.Visible = on && !WorkCuttingsGenerated;
-    CheckBoxFinalCut.Visible = BitBtnTimeWindow.Visible = on && WorkCuttingsGenerated;
-    if (!BitBtnTimeWindow.Visible) GroupBoxWindow.Visible = false;
-    if (!Day1ScheduleButton.Visible) Day1SchedulePanel.Visible = false;
+    PageControlCuts.Visible = LabelCutsLimit.Visible = on;
+    // The label is what the hidden page control uncovers.
+    LabelCutsNotConsidered.Visible = !on;
+    TabSheetCalendarCuts.TabVisible = on && !WorkCuttingsGenerated;
+    TabSheetGenerateCuts.TabVisible = on && WorkCuttingsGenerated;
+    if (PageControlCuts.ActivePage() != nullptr && !PageControlCuts.ActivePage()->TabVisible)
+        PageControlCuts.SetActivePage(&TabSheetSpecifyCuts);
+    if (!TabSheetGenerateCuts.TabVisible) GroupBoxWindow.Visible = false;
+    if (!TabSheetCalendarCuts.TabVisible) Day1SchedulePanel.Visible = false;
+    EmphasiseCuttingsMode();
+    CheckBoxFinalCut.SetChecked(WorkFinalHarvest);
     ShowCuttingsDay1();
-    ComboBoxCriterion.SetItemIndex(std::clamp(WorkCuttingCriterion, 1, 5) - 1);
     ShowCriterionHeading();
     DateCuttingsLists();
     EditCCcut.SetText(rt::FormatInt(WorkCCAfterCutting, 6));
-    ImageCuts.Visible = EstimateButton.Visible = on;
+    const int cycle = Crop.DaysToMaturity;
+    LabelCycle.SetCaption(rt::IntToStr(cycle) + LangText(" days", " jours"));
+    LabelCycleBis.SetCaption(std::string(LangText("crop period length: ", "durée de la période: ")) +
+                             LabelCycle.Caption());
     if (on) PlotCuttings(WorkCCAfterCutting, ImageCuts, Crop.CCo, Crop.CCx);
+    ShowCuttingWindow(WorkCutWindowStart, WorkCutWindowLength);
+}
+
+void TManagementMenu::ShowCuttingWindow(int FirstDay, int Length) {
+    const int D = std::max(Crop.DaysToMaturity, 1);
+    const int W = ShapeCropCycle.Width;
+    const int left0 = ShapeCropCycle.Left;
+    const int maxLeft = ShapeCutMax.Left;
+    LabelCycleD1.SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay)));
+    LabelCycleDn.SetCaption(rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    ShapeCuttings.Visible = true;
+    ShapeCuttings.Left =
+        left0 + (FirstDay != 1 ? static_cast<int>(rt::Round(static_cast<double>(FirstDay) / D * W)) : 0);
+    const bool starts = ShapeCuttings.Left <= maxLeft;
+    if (starts) {
+        ShapeCut1.Left = ShapeCuttings.Left;
+        LabelCutD1.Left = ShapeCut1.Left - 2;
+        LabelCutD1.SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay + FirstDay - 1)));
+    } else {
+        ShapeCut1.Left = maxLeft;
+        LabelCutD1.SetCaption("");
+    }
+    // The window ends at the end of the cycle at the latest.
+    int lastDay = Crop.LastCropDay, days = D - FirstDay + 1;
+    if (Length != -9) {
+        lastDay = std::min(Crop.FirstCropDay + FirstDay - 1 + Length - 1, Crop.LastCropDay);
+        days = FirstDay - 1 + Length > D ? D - FirstDay + 1 : Length;
+    }
+    LabelCutDn.SetCaption(rt::Trim(DayNumberToText(lastDay)));
+    ShapeCuttings.Width = std::max(1, static_cast<int>(rt::Round(static_cast<double>(days) / D * W)));
+    if (starts) {
+        if (ShapeCuttings.Left + ShapeCuttings.Width - 1 < maxLeft) {
+            ShapeCutn.Left = ShapeCuttings.Left + ShapeCuttings.Width - 1;
+        } else {
+            ShapeCuttings.Width = maxLeft - ShapeCuttings.Left + 1;
+            ShapeCutn.Left = maxLeft;
+        }
+        LabelCutDn.Left = std::max(0, ShapeCutn.Left + 2 - LabelCutDn.Width);
+        // Two dates close together share the row: the first steps aside.
+        if (LabelCutD1.Left + LabelCutD1.Width > LabelCutDn.Left)
+            LabelCutD1.Left = std::max(0, LabelCutDn.Left - LabelCutD1.Width);
+    } else {
+        ShapeCuttings.Visible = false;
+        LabelCutDn.SetCaption("");
+        ShapeCutn.Left = maxLeft;
+    }
+}
+
+void TManagementMenu::EmphasiseCuttingsMode() {
+    ui::RadioButton& on = WorkCuttingsGenerated ? RadioGenereateCuttings : RadioCuttingSchedule;
+    ui::RadioButton& off = WorkCuttingsGenerated ? RadioCuttingSchedule : RadioGenereateCuttings;
+    on.Font.Size = 10;
+    on.Font.Style = ui::fsBold;
+    off.Font.Size = 8;
+    off.Font.Style = 0;
+}
+
+void TManagementMenu::ShowCriterionControls() {
+    const int c = WorkCuttingCriterion;
+    ComboBoxIntv.SetItemIndex(c == 2 ? 1 : 0);
+    ComboBoxYield.SetItemIndex(c == 5 ? 1 : 0);
+    if (c == 1 || c == 2)
+        RadioFixedInterval.SetChecked(true);
+    else if (c == 4 || c == 5)
+        RadioYield.SetChecked(true);
+    else
+        RadioBdry.SetChecked(true);
+    ShowCriterionHeading();
+}
+
+void TManagementMenu::ResetCuttingsRules() {
+    ParamGrid.SetRowCount(10);
+    ClearGrid(ParamGrid);
+    for (int r = 1; r < ParamGrid.RowCount(); ++r)
+        ParamGrid.Cells(0, r).clear();
+    ShowCriterionHeading();
+    // The first rule: from the first day of the cycle, a value that suits the criterion.
+    const double dryYield = 4.0 * Crop.HIo / 100.0;
+    // A crop that gives no dry-matter content has its fresh yield taken as dry.
+    const double dryMatter = Crop.FreshYieldDryMatter > 0 ? Crop.FreshYieldDryMatter / 100.0 : 1.0;
+    std::string value;
+    switch (WorkCuttingCriterion) {
+    case 1:
+        value = rt::FormatInt(30, 15);
+        break;
+    case 2:
+        value = rt::FormatInt(300, 15);
+        break;
+    case 3:
+        value = rt::FormatReal(4.0, 15, 3);
+        break;
+    case 4:
+        value = rt::FormatReal(static_cast<double>(rt::Round(dryYield)), 15, 3);
+        break;
+    case 5:
+        value = rt::FormatReal(static_cast<double>(rt::Round(dryYield / dryMatter)), 15, 3);
+        break;
+    default:
+        value = rt::FormatInt(4, 15);
+        break;
+    }
+    ParamGrid.Cells(0, 1) = DayNumberToText(Crop.FirstCropDay);
+    ParamGrid.Cells(1, 1) = rt::FormatInt(1, 10);
+    ParamGrid.Cells(2, 1) = value;
 }
 
 // ---------------------------------------------------------------------------------------------------

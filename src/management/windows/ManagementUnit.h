@@ -37,32 +37,94 @@ public:
 
     // ---- Soil fertility ----
     ui::Label LabelSoilFertilityTitle{&FertilitySheet, "LabelSoilFertilityTitle"};
-    ui::Edit EditSoilFertility{&FertilitySheet, "EditSoilFertility"};
-    ui::SpinButton SpinSoilFertility{&FertilitySheet, "SpinSoilFertility"};
-    ui::Label LabelSoilFertility{&FertilitySheet, "LabelSoilFertility"};
-    ui::Label LabelNotConsidered{&FertilitySheet, "LabelNotConsidered"};
-    ui::GroupBox GroupEffects{&FertilitySheet, "GroupEffects"};
-    ui::Label LabelCGC{&GroupEffects, "LabelCGC"};
-    ui::Label LabelCGCValue{&GroupEffects, "LabelCGCValue"};
-    ui::Label LabelCCx{&GroupEffects, "LabelCCx"};
-    ui::Label LabelCCxValue{&GroupEffects, "LabelCCxValue"};
-    ui::Label LabelWP{&GroupEffects, "LabelWP"};
-    ui::Label LabelWPValue{&GroupEffects, "LabelWPValue"};
-    ui::Label LabelDecline{&GroupEffects, "LabelDecline"};
-    ui::Label LabelDeclineValue{&GroupEffects, "LabelDeclineValue"};
-    // Response of the maximum canopy cover to soil fertility stress, the chosen level marked.
-    ui::Label LabelFertilityChart{&FertilitySheet, "LabelFertilityChart"};
-    ui::Image ImageFertility{&FertilitySheet, "ImageFertility"};
     // The biomass production aimed at: a class of relative biomass, the stress found for it and the
     // relative biomass that stress gives.
     ui::Label LabelBiomassClass{&FertilitySheet, "LabelBiomassClass"};
     ui::ComboBox ComboBoxSoilFertility{&FertilitySheet, "ComboBoxSoilFertility"};
+    ui::SpinButton SpinSoilFertility{&FertilitySheet, "SpinSoilFertility"};
     ui::Edit EditBpot{&FertilitySheet, "EditBpot"};
     ui::Label LabelBpotUnit{&FertilitySheet, "LabelBpotUnit"};
-    // Canopy with and without the stress, and the response of water productivity.
-    ui::Image ChartCCSF{&FertilitySheet, "ChartCCSF"};
-    ui::Image ChartCCSFStages{&FertilitySheet, "ChartCCSFStages"};
-    ui::Image ImageWPSF{&FertilitySheet, "ImageWPSF"};
+    ui::Label LabelCorrespondingStress{&FertilitySheet, "LabelCorrespondingStress"};
+    ui::Edit EditSoilFertility{&FertilitySheet, "EditSoilFertility"};
+    ui::Label LabelSoilFertility{&FertilitySheet, "LabelSoilFertility"};
+    ui::Label LabelNotConsidered{&FertilitySheet, "LabelNotConsidered"};
+    ui::Label LabelNoCalibration{&FertilitySheet, "LabelNoCalibration"};
+    ui::Label LabelSeeCrop{&FertilitySheet, "LabelSeeCrop"};
+    ui::Button OpenSFButton{&FertilitySheet, "OpenSFButton"};
+    ui::Panel DisplayEffectsPanel{&FertilitySheet, "DisplayEffectsPanel"};
+    ui::GroupBox GroupEffects{&DisplayEffectsPanel, "GroupEffects"};
+    ui::Label LabelCGC{&GroupEffects, "LabelCGC"};
+    ui::Label LabelCGCValue{&GroupEffects, "LabelCGCValue"};
+    ui::Label LabelCCx{&GroupEffects, "LabelCCx"};
+    ui::Label LabelCCxValue{&GroupEffects, "LabelCCxValue"};
+    ui::Label LabelDecline{&GroupEffects, "LabelDecline"};
+    ui::Label LabelDeclineValue{&GroupEffects, "LabelDeclineValue"};
+    ui::Label LabelWP{&GroupEffects, "LabelWP"};
+    ui::Label LabelWPValue{&GroupEffects, "LabelWPValue"};
+    ui::Button CloseSFButton{&DisplayEffectsPanel, "CloseSFButton"};
+    ui::PageControl SFPages{&FertilitySheet, "SFPages"};
+    ui::TabSheet TabSheetInfo{&SFPages, "TabSheetInfo"};
+    ui::TabSheet TabSheetSFCC{&SFPages, "TabSheetSFCC"};
+    ui::TabSheet TabSheetWP{&SFPages, "TabSheetWP"};
+    ui::TabSheet TabSheetB{&SFPages, "TabSheetB"};
+    ui::TabSheet TabSheetRelation{&SFPages, "TabSheetRelation"};
+    ui::TabSheet TabSheetParam{&SFPages, "TabSheetParam"};
+    ui::Label LabelInfo1{&TabSheetInfo, "LabelInfo1"};
+    ui::Label LabelInfo2{&TabSheetInfo, "LabelInfo2"};
+    ui::Label LabelInfo3{&TabSheetInfo, "LabelInfo3"};
+    // Canopy with and without the stress, the day of full canopy marked.
+    ui::Image ChartCCSF{&TabSheetSFCC, "ChartCCSF"};
+    ui::Image ChartCCSFStages{&TabSheetSFCC, "ChartCCSFStages"};
+    ui::Shape ShapeL12SF{&TabSheetSFCC, "ShapeL12SF"};
+    ui::Label LabelNoStressHead{&TabSheetSFCC, "LabelNoStressHead"};
+    ui::Label LabelStressHead{&TabSheetSFCC, "LabelStressHead"};
+    ui::Label LabelL12Title{&TabSheetSFCC, "LabelL12Title"};
+    ui::Label LabelL12{&TabSheetSFCC, "LabelL12"};
+    ui::Label LabelL12SF{&TabSheetSFCC, "LabelL12SF"};
+    ui::Label LabelCCxTitle{&TabSheetSFCC, "LabelCCxTitle"};
+    ui::Label LCCx2{&TabSheetSFCC, "LCCx2"};
+    ui::Label LCCxA2{&TabSheetSFCC, "LCCxA2"};
+    // Response of water productivity.
+    ui::Image ImageWPSF{&TabSheetWP, "ImageWPSF"};
+    ui::Label LabelWPTitle{&TabSheetWP, "LabelWPTitle"};
+    ui::Label LWP2{&TabSheetWP, "LWP2"};
+    ui::Label LabelWPAdjTitle{&TabSheetWP, "LabelWPAdjTitle"};
+    ui::Label LWPOut2{&TabSheetWP, "LWPOut2"};
+    // Relative biomass of the season under the stress.
+    ui::Label LabelGaugeTitle{&TabSheetB, "LabelGaugeTitle"};
+    ui::Gauge GaugeB{&TabSheetB, "GaugeB"};
+    ui::Panel EffectPanel{&TabSheetB, "EffectPanel"};
+    ui::Label LabelStressLevelTitle{&EffectPanel, "LabelStressLevelTitle"};
+    ui::Label LabelStressLevel{&EffectPanel, "LabelStressLevel"};
+    ui::Label LabelBred1{&EffectPanel, "LabelBred1"};
+    ui::Label LabelBred3{&EffectPanel, "LabelBred3"};
+    ui::Label LabelDropTitle{&EffectPanel, "LabelDropTitle"};
+    ui::Label LabelDropB{&EffectPanel, "LabelDropB"};
+    // Soil fertility stress (across) against relative biomass (down) of the crop's trial seasons.
+    ui::Image ImageRelationship{&TabSheetRelation, "ImageRelationship"};
+    ui::Shape ShapeBstress{&TabSheetRelation, "ShapeBstress"};
+    ui::Label LabelRelationX{&TabSheetRelation, "LabelRelationX"};
+    ui::Label LabelRelationY{&TabSheetRelation, "LabelRelationY"};
+    ui::Label Labelb0{&TabSheetRelation, "Labelb0"};
+    ui::Label Labelb1{&TabSheetRelation, "Labelb1"};
+    ui::Label Labelb2{&TabSheetRelation, "Labelb2"};
+    // The crop's parameters without and with the stress.
+    ui::Label LabelFertClass4{&TabSheetParam, "LabelFertClass4"};
+    ui::Label LabelParamNoStress{&TabSheetParam, "LabelParamNoStress"};
+    ui::Label LabelParamStress{&TabSheetParam, "LabelParamStress"};
+    ui::Label LabelPCGC{&TabSheetParam, "LabelPCGC"};
+    ui::Label LabelPDecline{&TabSheetParam, "LabelPDecline"};
+    ui::Label LabelPCCx{&TabSheetParam, "LabelPCCx"};
+    ui::Label LabelPWP{&TabSheetParam, "LabelPWP"};
+    ui::Label LCGC{&TabSheetParam, "LCGC"};
+    ui::Label LKcAg{&TabSheetParam, "LKcAg"};
+    ui::Label LCCx{&TabSheetParam, "LCCx"};
+    ui::Label LWP{&TabSheetParam, "LWP"};
+    ui::Label LCGCout{&TabSheetParam, "LCGCout"};
+    ui::Label LabelGDDCD{&TabSheetParam, "LabelGDDCD"};
+    ui::Label LKcAgOut{&TabSheetParam, "LKcAgOut"};
+    ui::Label LCCxOut{&TabSheetParam, "LCCxOut"};
+    ui::Label LWPOut{&TabSheetParam, "LWPOut"};
 
     // ---- Mulches ----
     ui::Label LabelMulchCover{&MulchSheet, "LabelMulchCover"};
@@ -94,19 +156,27 @@ public:
     ui::Label LabelCNAdjusted{&SurfaceSheet, "LabelCNAdjusted"};
 
     // ---- Weeds ----
+    // Classes of weed management (by the relative cover) and of the change of cover in mid-season.
+    ui::Label LabelWeedClass{&WeedSheet, "LabelWeedClass"};
+    ui::ComboBox ComboBoxTypeWeed{&WeedSheet, "ComboBoxTypeWeed"};
+    ui::ComboBox ComboBoxDeltaRC{&WeedSheet, "ComboBoxDeltaRC"};
+    // Under soil fertility stress the canopy of crop and weeds is held to the stressed CCx.
+    ui::Panel PanelWeedSFstress{&WeedSheet, "PanelWeedSFstress"};
+    ui::Label LabelLimitedSF{&PanelWeedSFstress, "LabelLimitedSF"};
+    ui::Label LabelRestricted{&PanelWeedSFstress, "LabelRestricted"};
+    ui::Label CCxWandCC{&PanelWeedSFstress, "CCxWandCC"};
     ui::Label LabelRC{&WeedSheet, "LabelRC"};
     ui::Edit EditRC{&WeedSheet, "EditRC"};
     ui::SpinButton SpinButtonWeedRC{&WeedSheet, "SpinButtonWeedRC"};
     ui::Label LabelRCPercent{&WeedSheet, "LabelRCPercent"};
     ui::Label LabelRCmid{&WeedSheet, "LabelRCmid"};
-    ui::Edit EditRCmid{&WeedSheet, "EditRCmid"};
+    ui::Edit EditRCmid{&WeedSheet, "EditRCmid"}; // the cover at the end of the season
+    ui::SpinButton SpinButtonDeltaRC{&WeedSheet, "SpinButtonDeltaRC"};
     ui::Label LabelRCmidPercent{&WeedSheet, "LabelRCmidPercent"};
     ui::Label LabelShape{&WeedSheet, "LabelShape"};
     ui::Edit EditShapeFweed{&WeedSheet, "EditShapeFweed"};
-    ui::Label LabelWeedAdj{&WeedSheet, "LabelWeedAdj"};
-    ui::Edit EditWeedAdj{&WeedSheet, "EditWeedAdj"};
-    ui::SpinButton SpinButtonWeedAdj{&WeedSheet, "SpinButtonWeedAdj"};
-    ui::Label LabelWeedAdjPercent{&WeedSheet, "LabelWeedAdjPercent"};
+    // Classes of the expansion of the canopy by weeds, each a shape factor.
+    ui::ComboBox ComboBoxCCexpansion{&WeedSheet, "ComboBoxCCexpansion"};
     ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
     // The rise of CCx the weeds make, typed or stepped; it sets the shape factor.
     ui::Edit EditRiseinCCx{&WeedSheet, "EditRiseinCCx"};
@@ -114,73 +184,141 @@ public:
     ui::Label LabelRisePercent{&WeedSheet, "LabelRisePercent"};
     // Relative biomass of the season with the weeds and the soil fertility stress.
     ui::Label LabelWeedBiomass{&WeedSheet, "LabelWeedBiomass"};
-    // The shape factor estimated from the total cover of crop and weeds observed in mid-season.
-    ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
-    ui::Panel PanelfShape{&WeedSheet, "PanelfShape"};
+    // The previews: canopy of crop and weeds, relative biomass, and (forage crops) self-thinning.
+    ui::PageControl PageControlWeed{&WeedSheet, "PageControlWeed"};
+    ui::TabSheet TabSheetCCweed{&PageControlWeed, "TabSheetCCweed"};
+    ui::TabSheet TabSheetBweed{&PageControlWeed, "TabSheetBweed"};
+    ui::TabSheet TabSheetSelfTh{&PageControlWeed, "TabSheetSelfTh"};
+    // Total cover of crop and weeds over the cycle, with the soil fertility stress.
+    ui::Image ChartWeed{&TabSheetCCweed, "ChartWeed"};
+    ui::Image ChartWeedStages{&TabSheetCCweed, "ChartWeedStages"};
+    ui::GroupBox GroupBoxLegendCC{&TabSheetCCweed, "GroupBoxLegendCC"};
+    ui::Shape ShapeRefWeed4{&GroupBoxLegendCC, "ShapeRefWeed4"};
+    ui::Label LabelLegendTotalSF{&GroupBoxLegendCC, "LabelLegendTotalSF"};
+    ui::Shape ShapeLegendWeeds{&GroupBoxLegendCC, "ShapeLegendWeeds"};
+    ui::Label LabelLegendWeeds{&GroupBoxLegendCC, "LabelLegendWeeds"};
+    ui::Shape ShapeLegendCrop{&GroupBoxLegendCC, "ShapeLegendCrop"};
+    ui::Label LabelLegendCrop{&GroupBoxLegendCC, "LabelLegendCrop"};
+    ui::Shape ShapeRefWeed2{&GroupBoxLegendCC, "ShapeRefWeed2"};
+    ui::Label LabelLegendNoWeeds{&GroupBoxLegendCC, "LabelLegendNoWeeds"};
+    // The shape factor estimated from the total cover of crop and weeds observed in mid-season; it
+    // opens over the chart.
+    ui::Panel PanelfShape{&TabSheetCCweed, "PanelfShape"};
     ui::Label LabelUnlimitedSF{&PanelfShape, "LabelUnlimitedSF"};
     ui::Label LabelCCxWF{&PanelfShape, "LabelCCxWF"};
     ui::Label LabelCCxTot{&PanelfShape, "LabelCCxTot"};
     ui::Edit EditCCxTot{&PanelfShape, "EditCCxTot"};
     ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
-    // Forage crops: the canopy of crop and weeds in a chosen year of a self-thinning stand.
-    ui::Label LabelYearSelfTh{&WeedSheet, "LabelYearSelfTh"};
-    ui::Edit EditYearSelfTh{&WeedSheet, "EditYearSelfTh"};
-    ui::SpinButton SpinButtonYearSelfTh{&WeedSheet, "SpinButtonYearSelfTh"};
-    ui::Image ImageCC4{&WeedSheet, "ImageCC4"};
-    ui::Image ChartCCStages4{&WeedSheet, "ChartCCStages4"};
-    // Total cover of crop and weeds over the cycle, with the soil fertility stress.
-    ui::Image ChartWeed{&WeedSheet, "ChartWeed"};
-    ui::Image ChartWeedStages{&WeedSheet, "ChartWeedStages"};
+    // Relative biomass of the season under the weeds and the soil fertility stress, each marked.
+    ui::Label LabelBrelative{&TabSheetBweed, "LabelBrelative"};
+    ui::Gauge GaugeBsfW{&TabSheetBweed, "GaugeBsfW"};
+    ui::Label LabelBrelSF{&TabSheetBweed, "LabelBrelSF"};
+    ui::Label LabelBrelWeeds{&TabSheetBweed, "LabelBrelWeeds"};
+    ui::Label LabelConstraints{&TabSheetBweed, "LabelConstraints"};
+    ui::Label LabelRCweedsTitle{&TabSheetBweed, "LabelRCweedsTitle"};
+    ui::Label LabelRCweeds{&TabSheetBweed, "LabelRCweeds"};
+    ui::Label LabelSFTitle{&TabSheetBweed, "LabelSFTitle"};
+    ui::Label LabelSF2{&TabSheetBweed, "LabelSF2"};
+    // Forage crops: the canopy of crop and weeds in a chosen year of a self-thinning stand, and how much
+    // of the thinned canopy the weeds take.
+    ui::Image ImageCC4{&TabSheetSelfTh, "ImageCC4"};
+    ui::Image ChartCCStages4{&TabSheetSelfTh, "ChartCCStages4"};
+    ui::GroupBox GroupBoxPlot{&TabSheetSelfTh, "GroupBoxPlot"};
+    ui::Label LabelYearSelfTh{&GroupBoxPlot, "LabelYearSelfTh"};
+    ui::Edit EditYearSelfTh{&GroupBoxPlot, "EditYearSelfTh"};
+    ui::SpinButton SpinButtonYearSelfTh{&GroupBoxPlot, "SpinButtonYearSelfTh"};
+    ui::GroupBox GroupBoxOpenSpots{&TabSheetSelfTh, "GroupBoxOpenSpots"};
+    ui::Label LabelWeedAdj{&GroupBoxOpenSpots, "LabelWeedAdj"};
+    ui::Edit EditWeedAdj{&GroupBoxOpenSpots, "EditWeedAdj"};
+    ui::SpinButton SpinButtonWeedAdj{&GroupBoxOpenSpots, "SpinButtonWeedAdj"};
+    ui::Label LabelWeedAdjPercent{&GroupBoxOpenSpots, "LabelWeedAdjPercent"};
+    ui::ComboBox ComboBoxReplacement{&GroupBoxOpenSpots, "ComboBoxReplacement"};
+    ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
 
     // ---- Multiple harvests ----
-    ui::CheckBox CheckBoxCuts{&CutsSheet, "CheckBoxCuts"};
-    ui::Label LabelCCcut{&CutsSheet, "LabelCCcut"};
-    ui::Edit EditCCcut{&CutsSheet, "EditCCcut"};
-    ui::SpinButton SpinCCcut{&CutsSheet, "SpinCCcut"};
-    ui::Label LabelCCcutPercent{&CutsSheet, "LabelCCcutPercent"};
-    ui::RadioButton RadioCuttingSchedule{&CutsSheet, "RadioCuttingSchedule"};
-    ui::RadioButton RadioCuttingRules{&CutsSheet, "RadioCuttingRules"};
-    // Harvest days: number, date and day counted from Day 1.
-    ui::StringGrid EventGrid{&CutsSheet, "EventGrid"};
-    // Rules: date and day from which a rule holds, and its value for the time criterion.
-    ui::Label LabelCriterion{&CutsSheet, "LabelCriterion"};
-    ui::ComboBox ComboBoxCriterion{&CutsSheet, "ComboBoxCriterion"};
-    ui::StringGrid ParamGrid{&CutsSheet, "ParamGrid"};
-    ui::Button ClearButtonSchedule{&CutsSheet, "ClearButtonSchedule"};
+    ui::Label LabelMC1{&CutsSheet, "LabelMC1"};
+    ui::RadioButton RadioCuttingsOFF{&CutsSheet, "RadioCuttingsOFF"};
+    ui::RadioButton RadioCuttingsON{&CutsSheet, "RadioCuttingsON"};
+    ui::Label LabelCutsNotConsidered{&CutsSheet, "LabelCutsNotConsidered"};
+    ui::PageControl PageControlCuts{&CutsSheet, "PageControlCuts"};
+    ui::TabSheet TabSheetSpecifyCuts{&PageControlCuts, "TabSheetSpecifyCuts"};
+    ui::TabSheet TabSheetCalendarCuts{&PageControlCuts, "TabSheetCalendarCuts"};
+    ui::TabSheet TabSheetGenerateCuts{&PageControlCuts, "TabSheetGenerateCuts"};
+    // Specification: how the harvests are timed and the cover a cutting leaves.
+    ui::Label LabelMC11{&TabSheetSpecifyCuts, "LabelMC11"};
+    ui::RadioButton RadioCuttingSchedule{&TabSheetSpecifyCuts, "RadioCuttingSchedule"};
+    ui::Label LabelScheduleHint{&TabSheetSpecifyCuts, "LabelScheduleHint"};
+    ui::RadioButton RadioGenereateCuttings{&TabSheetSpecifyCuts, "RadioGenereateCuttings"};
+    ui::Label LabelGenerateHint{&TabSheetSpecifyCuts, "LabelGenerateHint"};
+    ui::Label LabelMC10{&TabSheetSpecifyCuts, "LabelMC10"};
+    ui::Edit EditCCcut{&TabSheetSpecifyCuts, "EditCCcut"};
+    ui::SpinButton SpinCCcut{&TabSheetSpecifyCuts, "SpinCCcut"};
+    ui::Label LabelCCcutPercent{&TabSheetSpecifyCuts, "LabelCCcutPercent"};
+    // Regrowth of the canopy from the cover left after a cutting.
+    ui::Image ImageCuts{&TabSheetSpecifyCuts, "ImageCuts"};
+    // The cutting-interval estimator, which may give another cover after cutting.
+    ui::Button EstimateButton{&TabSheetSpecifyCuts, "EstimateButton"};
+    ui::Label LabelEstimate{&TabSheetSpecifyCuts, "LabelEstimate"};
+    // Schedule: harvest days, number, date and day counted from Day 1.
+    ui::StringGrid EventGrid{&TabSheetCalendarCuts, "EventGrid"};
+    ui::Label Ref1Label{&TabSheetCalendarCuts, "Ref1Label"};
+    ui::Label Ref2Label{&TabSheetCalendarCuts, "Ref2Label"};
+    ui::Label LabelCycleTitle{&TabSheetCalendarCuts, "LabelCycleTitle"};
+    ui::Label LabelCycle{&TabSheetCalendarCuts, "LabelCycle"};
     // More rows for the schedule, a chosen number at a time.
-    ui::ComboBox ComboBoxAdd{&CutsSheet, "ComboBoxAdd"};
-    ui::Button AddButton{&CutsSheet, "AddButton"};
-    ui::Label LabelAddEvents{&CutsSheet, "LabelAddEvents"};
+    ui::ComboBox ComboBoxAdd{&TabSheetCalendarCuts, "ComboBoxAdd"};
+    ui::Button AddButton{&TabSheetCalendarCuts, "AddButton"};
+    ui::Label LabelAddEvents{&TabSheetCalendarCuts, "LabelAddEvents"};
+    ui::Button ClearButtonSchedule{&TabSheetCalendarCuts, "ClearButtonSchedule"};
     // Day 1 of the schedule: the first day of the growing period, or a fixed date.
-    ui::Button Day1ScheduleButton{&CutsSheet, "Day1ScheduleButton"};
-    ui::Label Ref1Label{&CutsSheet, "Ref1Label"};
-    ui::Panel Day1SchedulePanel{&CutsSheet, "Day1SchedulePanel"};
+    ui::Button Day1ScheduleButton{&TabSheetCalendarCuts, "Day1ScheduleButton"};
+    ui::Panel Day1SchedulePanel{&TabSheetCalendarCuts, "Day1SchedulePanel"};
     ui::Label LabelReferenceDay{&Day1SchedulePanel, "LabelReferenceDay"};
     ui::ComboBox ComboBoxDay1Schedule{&Day1SchedulePanel, "ComboBoxDay1Schedule"};
     ui::ComboBox ComboDay1Schedule{&Day1SchedulePanel, "ComboDay1Schedule"};
     ui::ComboBox ComboMonth1Schedule{&Day1SchedulePanel, "ComboMonth1Schedule"};
     ui::Edit EditYear1Schedule{&Day1SchedulePanel, "EditYear1Schedule"};
     ui::Button CloseDButton{&Day1SchedulePanel, "CloseDButton"};
-    ui::Button ClearButtonGenerate{&CutsSheet, "ClearButtonGenerate"};
+    // Rules: the time criterion, then date and day from which a rule holds and its value.
+    ui::GroupBox GroupBoxCriteria{&TabSheetGenerateCuts, "GroupBoxCriteria"};
+    ui::RadioButton RadioFixedInterval{&GroupBoxCriteria, "RadioFixedInterval"};
+    ui::ComboBox ComboBoxIntv{&GroupBoxCriteria, "ComboBoxIntv"};
+    ui::RadioButton RadioBdry{&GroupBoxCriteria, "RadioBdry"};
+    ui::RadioButton RadioYield{&GroupBoxCriteria, "RadioYield"};
+    ui::ComboBox ComboBoxYield{&GroupBoxCriteria, "ComboBoxYield"};
+    ui::Label LabelValidFrom{&TabSheetGenerateCuts, "LabelValidFrom"};
+    ui::StringGrid ParamGrid{&TabSheetGenerateCuts, "ParamGrid"};
+    ui::Button ClearButtonGenerate{&TabSheetGenerateCuts, "ClearButtonGenerate"};
+    ui::Label Ref1bisLabel{&TabSheetGenerateCuts, "Ref1bisLabel"};
+    ui::Label Ref2bisLabel{&TabSheetGenerateCuts, "Ref2bisLabel"};
+    ui::Label LabelCycleBis{&TabSheetGenerateCuts, "LabelCycleBis"};
     // When harvests may be generated, and a last harvest at maturity.
-    ui::CheckBox CheckBoxFinalCut{&CutsSheet, "CheckBoxFinalCut"};
-    ui::Button BitBtnTimeWindow{&CutsSheet, "BitBtnTimeWindow"};
-    ui::Panel GroupBoxWindow{&CutsSheet, "GroupBoxWindow"};
+    ui::CheckBox CheckBoxFinalCut{&TabSheetGenerateCuts, "CheckBoxFinalCut"};
+    ui::Button BitBtnTimeWindow{&TabSheetGenerateCuts, "BitBtnTimeWindow"};
+    ui::Panel GroupBoxWindow{&TabSheetGenerateCuts, "GroupBoxWindow"};
     ui::Label LabelWindow{&GroupBoxWindow, "LabelWindow"};
+    // The crop's cycle and, under it, the window in which harvests may fall, with their dates.
+    ui::Label LabelCycleD1{&GroupBoxWindow, "LabelCycleD1"};
+    ui::Label LabelCycleDn{&GroupBoxWindow, "LabelCycleDn"};
+    ui::Shape ShapeCropCycle{&GroupBoxWindow, "ShapeCropCycle"};
+    ui::Shape ShapeCuttings{&GroupBoxWindow, "ShapeCuttings"};
+    ui::Shape ShapeCut1{&GroupBoxWindow, "ShapeCut1"};
+    ui::Shape ShapeCutn{&GroupBoxWindow, "ShapeCutn"};
+    ui::Shape ShapeCutMax{&GroupBoxWindow, "ShapeCutMax"};
+    ui::Label LabelCutD1{&GroupBoxWindow, "LabelCutD1"};
+    ui::Label LabelCutDn{&GroupBoxWindow, "LabelCutDn"};
     ui::GroupBox GroupBoxFrom{&GroupBoxWindow, "GroupBoxFrom"};
     ui::RadioButton RadioButtonFrom1{&GroupBoxFrom, "RadioButtonFrom1"};
     ui::RadioButton RadioButtonFromX{&GroupBoxFrom, "RadioButtonFromX"};
     ui::Edit EditDayCut1{&GroupBoxFrom, "EditDayCut1"};
+    ui::SpinButton SpinDay1Cut{&GroupBoxFrom, "SpinDay1Cut"};
     ui::GroupBox GroupBoxLength{&GroupBoxWindow, "GroupBoxLength"};
     ui::RadioButton RadioButtonToN{&GroupBoxLength, "RadioButtonToN"};
     ui::RadioButton RadioButtonToX{&GroupBoxLength, "RadioButtonToX"};
     ui::Edit EditDayCutN{&GroupBoxLength, "EditDayCutN"};
+    ui::SpinButton SpinNrDaysCut{&GroupBoxLength, "SpinNrDaysCut"};
     ui::Button BitBtnCloseWindow{&GroupBoxWindow, "BitBtnCloseWindow"};
     ui::Label LabelCutsLimit{&CutsSheet, "LabelCutsLimit"};
-    // Regrowth of the canopy from the cover left after a cutting.
-    ui::Image ImageCuts{&CutsSheet, "ImageCuts"};
-    // The cutting-interval estimator, which may give another cover after cutting.
-    ui::Button EstimateButton{&CutsSheet, "EstimateButton"};
 
     // ---- button bar ----
     ui::Button CancelButton{this, "CancelButton"};
@@ -226,6 +364,7 @@ public:
 
 private:
     bool newShowing_ = false;
+    std::string shapeShown_; // the shape factor as the editor last wrote it
     bool filling_ = false;
     FertilityRelation relation_; // of the crop, found once per showing
 
@@ -236,6 +375,22 @@ private:
     // The date columns of the two lists, from the days typed.
     void DateCuttingsLists();
     void ShowCriterionHeading();
+    // The rules grid back to its first rule, the default of the time criterion.
+    void ResetCuttingsRules();
+    void EmphasiseCuttingsMode();
+    // The criterion radio buttons and unit lists from the working criterion, the heading of its column.
+    void ShowCriterionControls();
+    // The bar of the window of harvests under the bar of the crop's cycle (first day, length; -9 to the end).
+    void ShowCuttingWindow(int FirstDay, int Length);
+    void ShowFertilityParameters();
+    void PlotFertilityBiomassRelation();
+    void ShowWeedClasses();
+    // The relative biomass with the weeds and the soil fertility stress on the gauge, each marked.
+    void ShowWeedStress();
+    void ShowWeedShape();
+    int WeedCoverAtEnd() const;
+    // The change in mid-season corrected so that the cover at the end stays between its limits.
+    void KeepWeedCoverAtEndInRange();
     void CheckScheduleCell();
     void CheckRuleCell();
     // The schedule grid with Count numbered rows (room to type when there are none); Add enabled.

@@ -4,258 +4,753 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DateControls.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "project/ProjectWorkFiles.h"
-#include "project/windows/ScheduleCalendar.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <tuple>
 
 TUpdateCCCform* UpdateCCCform = nullptr;
+
+namespace {
+
+// The panel with the select and folder buttons stands this far above the marker of its row.
+constexpr int SelectPanelOffset = 14;
+
+std::string DayNumbersFileFull() {
+    return SimulPath + DayNumbersFileName;
+}
+
+int ReadYearEdit(ui::Edit& Edit) {
+    int year = rt::ParseInt(rt::Trim(Edit.Text())).value_or(2000);
+    CheckIntegerRange(year, 1902, 2099, Edit, 6);
+    return year;
+}
+
+bool ClimateLinkedToYears() {
+    return ClimFile != NoFileName && ClimRecord.PeriodStartYear != 1901;
+}
+
+// Centres a label over the columns From..To of a grid, just above it.
+void PlaceOverColumns(ui::Label& Label, const ui::StringGrid& Grid, int From, int To) {
+    int left = Grid.Left, width = 0;
+    for (int c = 0; c <= To; ++c)
+        (c < From ? left : width) += Grid.ColWidths(c) + 1; // one pixel of grid line per column
+    Label.AutoSize = false;
+    Label.Alignment = ui::taCenter;
+    Label.SetBounds(left, Grid.Top - 18, width, 13);
+}
+
+} // namespace
 
 TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
     SetBounds(0, 0, 900, 660);
-    FileExtEdit.Visible = false;
-    CheckBoxKeep.Visible = false;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&FileExtEdit, &CheckBoxSim, &CheckBoxKeep}) {
+        c->SetBounds(8, 624, 40, 21);
+        c->Visible = false;
+    }
 
-    GroupBoxSelectCrop.SetBounds(8, 8, 884, 170);
+    PageControlResults.SetBounds(8, 8, 884, 600);
+    for (ui::TabSheet* t : {&TabSheetAdjust, &TabSheetCalendar})
+        t->SetBounds(4, 24, 876, 572);
+    PageControlChange.SetBounds(4, 4, 868, 564);
+    for (ui::TabSheet* t : {&TabSheetGrow, &TabSheetSim})
+        t->SetBounds(4, 24, 860, 536);
+
+    // ---- Growing period ----
+    GroupBoxSelectCrop.SetBounds(8, 8, 844, 170);
     int top = 22;
-    for (auto [button, file, descr] : {std::tie(ClimateButton, ClimateFileText, ClimateDescrText),
-                                       std::tie(CalendarButton, CalendarFileText, CalendarFileDescrText),
-                                       std::tie(CropButton, CropFileTextA, CropDescrTextA)}) {
-        button.SetBounds(12, top, 130, 26);
-        button.OnClick = [this](ui::Control& s) { SelectButtonClick(s); };
-        file.AutoSize = false;
-        file.SetBounds(156, top + 5, 220, 17);
-        file.Color = ui::clSilver;
-        file.Font.Style = ui::fsBold;
-        descr.AutoSize = false;
-        descr.SetBounds(156, top + 27, 710, 13);
-        descr.Font.Color = ui::clNavy;
+    const std::array<std::tuple<ui::Button*, ui::Shape*, ui::Label*, ui::Label*>, 3> rows = {{
+        {&ClimateButton, &ShapeClim, &ClimateFileText, &ClimateDescrText},
+        {&CalendarButton, &ShapeCal, &CalendarFileText, &CalendarFileDescrText},
+        {&CropButton, &ShapeCrop, &CropFileTextA, &CropDescrTextA},
+    }};
+    for (const auto& row : rows) {
+        std::get<0>(row)->SetBounds(12, top, 130, 26);
+        std::get<0>(row)->OnClick = [this](ui::Control& s) { ClimateButtonClick(s); };
+        ui::Shape* marker = std::get<1>(row);
+        marker->SetBounds(146, top + SelectPanelOffset - 1, 6, 6);
+        marker->Brush.Color = marker->Pen.Color = ui::clNavy;
+        ui::Label* file = std::get<2>(row);
+        file->AutoSize = false;
+        file->SetBounds(160, top + 5, 220, 17);
+        file->Color = ui::clSilver;
+        file->Font.Style = ui::fsBold;
+        ui::Label* descr = std::get<3>(row);
+        descr->AutoSize = false;
+        descr->SetBounds(160, top + 28, 670, 13);
+        descr->Font.Color = ui::clNavy;
         top += 48;
     }
-    PanelNoClimate.SetBounds(600, 186, 292, 28);
+    PanelSelect.SetBounds(400, 0, 240, 28);
+    SelectFileButton.SetBounds(2, 1, 140, 26);
+    PathButton.SetBounds(146, 1, 90, 26);
+    PanelSelect.Visible = false;
+    PanelNoClimate.SetBounds(600, 190, 252, 28);
     PanelNoClimate.Color = ui::clFuchsia;
     PanelNoClimate.Font.Color = ui::clWhite;
 
-    GroupBoxCropD1.SetBounds(8, 184, 430, 60);
-    ComboCropDay.SetBounds(12, 24, 50, 21);
-    ComboCropMonth.SetBounds(66, 24, 110, 21);
-    EditCropYear.SetBounds(180, 24, 60, 21);
-    LabelCalendarFileSelected.SetBounds(12, 28, 0, 13);
-    // The label stands where the day and month boxes stand; activation shows one or the other.
-    LabelCalendarFileSelected.Visible = false;
-    ComboCropDay.Style = ComboCropMonth.Style = ui::csDropDownList;
-    for (int d = 1; d <= 31; ++d)
-        ComboCropDay.Items.push_back(rt::IntToStr(d));
-    MultiplePanel.SetBounds(446, 218, 300, 30);
-    LabelNrRuns.SetBounds(8, 8, 0, 13);
-    EditNrRuns.SetBounds(180, 4, 80, 21);
-    SpinNrRuns.SetBounds(262, 2, 18, 26);
-    GroupBoxSimNext.SetBounds(8, 250, 884, 70);
-    RadioSimiCycle.SetBounds(12, 20, 400, 17);
-    RadioSimiLink.SetBounds(12, 44, 400, 17);
+    GroupBoxCropD1.SetBounds(8, 186, 580, 64);
+    ComboCropDay.SetBounds(12, 26, 50, 21);
+    ComboCropMonth.SetBounds(66, 26, 110, 21);
+    PanelCalendarFile.SetBounds(8, 20, 300, 32);
+    LabelCalendarFileSelected.SetBounds(6, 9, 0, 13);
+    PanelYear1.SetBounds(320, 20, 100, 32);
+    EditCropYear.SetBounds(4, 5, 60, 21);
+    SpinButtonCropYear.SetBounds(66, 3, 18, 26);
+    MultiplePanel.SetBounds(600, 226, 252, 34);
+    LabelNrRuns.SetBounds(8, 10, 0, 13);
+    EditNrRuns.SetBounds(150, 6, 70, 21);
+    SpinNrRuns.SetBounds(222, 4, 18, 26);
+    GroupBoxPerennial.SetBounds(8, 260, 580, 112);
+    LabelYearNr.SetBounds(12, 26, 0, 13);
+    EditYearPerennial.SetBounds(250, 22, 50, 21);
+    EditYearPerennial.ReadOnly = true;
+    SpinButtonYearPerennial.SetBounds(302, 20, 18, 26);
+    LabelYearPlanting.SetBounds(328, 26, 0, 13);
+    LabelLifetime.SetBounds(12, 56, 0, 13);
+    EditYearLifeTime.SetBounds(250, 52, 50, 21);
+    RadioButtonStopCycle.SetBounds(12, 84, 250, 17);
+    RadioButtonRestartCycle.SetBounds(270, 84, 180, 17);
+    LabelRestartLifeCycle.SetBounds(456, 85, 0, 13);
+    GroupBoxAdjustGrow.SetBounds(600, 270, 252, 72);
+    BitBtnAdjustGrow.SetBounds(16, 26, 220, 32);
 
-    LabelGrowing.SetBounds(8, 330, 0, 13);
-    LabelSim.SetBounds(452, 330, 0, 13);
-    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
-        g->SetBounds(g == &StringGridCropCalendarY ? 8 : 452, 348, 440, 252);
-        g->DefaultColWidth = 40;
-        g->SetColCount(11);
-        g->SetRowCount(2);
-        g->FixedRows = 1;
-        g->FixedCols = 1;
-        g->Options &= ~static_cast<unsigned>(ui::goEditing);
-        const int widths[11] = {48, 36, 48, 48, 12, 36, 48, 48, 2, 48, 30};
-        for (int c = 0; c < 11; ++c)
-            g->ColWidths(c) = widths[c];
-        g->ColWidths(4) = 16;
-        g->ColWidths(8) = 4;
-        g->ColWidths(10) = 36;
+    // ---- Simulation period ----
+    GroupBoxIniRun.SetBounds(8, 8, 844, 150);
+    RadioSim1Cycle.SetBounds(12, 22, 300, 17);
+    RadioSim1Date.SetBounds(12, 48, 250, 17);
+    ComboSim1Day.SetBounds(270, 46, 50, 21);
+    ComboSim1Month.SetBounds(324, 46, 110, 21);
+    EditSim1Year.SetBounds(438, 46, 60, 21);
+    for (ui::GroupBox* g : {&GroupBoxSP1To, &GroupBoxSP1ToMultiple})
+        g->SetBounds(12, 76, 820, 66);
+    RadioSim1Maturity.SetBounds(12, 20, 300, 17);
+    RadioSim1endDate.SetBounds(12, 42, 240, 17);
+    ComboSim1endDay.SetBounds(258, 40, 50, 21);
+    ComboSim1endMonth.SetBounds(312, 40, 110, 21);
+    EditSim1endYear.SetBounds(426, 40, 60, 21);
+    LabelSP1ToMultiple.SetBounds(12, 30, 0, 13);
+    GroupBoxSimNext.SetBounds(8, 166, 844, 100);
+    RadioSimiCycle.SetBounds(12, 22, 400, 17);
+    RadioSimiLink.SetBounds(12, 46, 400, 17);
+    RadioSimiDate.SetBounds(12, 70, 250, 17);
+    ComboSimiDay.SetBounds(270, 68, 50, 21);
+    ComboSimiMonth.SetBounds(324, 68, 110, 21);
+    EditYearUndef.SetBounds(440, 68, 50, 21);
+    EditYearUndef.Visible = false;
+    EditYearUndef.SetText("1901");
+    GroupBoxIniNext.SetBounds(8, 274, 844, 70);
+    RadioIniFile.SetBounds(12, 20, 500, 17);
+    RadioIniLink.SetBounds(12, 44, 500, 17);
+    ButtonCropGP.SetBounds(8, 354, 200, 28);
+    PanelCropGP.SetBounds(220, 350, 420, 46);
+    StaticTextCropDay1.SetBounds(8, 6, 0, 13);
+    StaticTextCropDayN.SetBounds(8, 24, 0, 13);
+    CloseButtonCropGP.SetBounds(340, 10, 70, 26);
+    PanelSimButton.SetBounds(8, 404, 200, 28);
+    CloseButtonSimPanel.SetBounds(220, 404, 100, 28);
+    PanelSim1.SetBounds(8, 438, 410, 92);
+    PanelSimNext.SetBounds(430, 438, 422, 92);
+    ShapeCrop1.SetBounds(150, 30, 180, 10);
+    ShapeCropi.SetBounds(150, 30, 180, 10);
+    ShapeSim1.SetBounds(150, 46, 180, 10);
+    ShapeSimi.SetBounds(150, 46, 180, 10);
+    for (ui::Shape* s : {&ShapeCrop1, &ShapeCropi})
+        s->Brush.Color = s->Pen.Color = ui::clLime;
+    for (ui::Shape* s : {&ShapeSim1, &ShapeSimi})
+        s->Brush.Color = s->Pen.Color = ui::clBlue;
+    for (ui::Shape* s : {&ShapeLink1, &ShapeLinki, &ShapeLinkiP1}) {
+        s->SetBounds(0, 42, 8, 18);
+        s->Brush.Color = s->Pen.Color = ui::clRed;
     }
-    BitBtnCancel.SetBounds(560, 616, 130, 32);
+    PanelSimLinked.SetBounds(8, 64, 406, 24);
+    for (ui::Panel* p : {&PanelSim1, &PanelSimNext})
+        p->Alignment = ui::taLeftJustify;
+
+    for (ui::ComboBox* box : {&ComboCropDay, &ComboSim1Day, &ComboSim1endDay, &ComboSimiDay}) {
+        box->Style = ui::csDropDownList;
+        DayItems(*box);
+    }
+    for (ui::ComboBox* box : {&ComboCropMonth, &ComboSim1Month, &ComboSim1endMonth, &ComboSimiMonth})
+        box->Style = ui::csDropDownList;
+
+    // ---- Calendar ----
+    PageControlCalendarYear.SetBounds(4, 4, 868, 564);
+    for (ui::TabSheet* t : {&TabSheetPeriod, &TabSheetCycle, &TabSheetSimPeriod})
+        t->SetBounds(4, 24, 860, 536);
+    LabelFirstMonth.SetBounds(8, 14, 0, 13);
+    ComboBoxM1.SetBounds(120, 10, 70, 21);
+    ScrollPanelMY.SetBounds(200, 6, 120, 30);
+    EditPeriodY1.SetBounds(6, 4, 80, 21);
+    SpinY1MY.SetBounds(92, 2, 18, 26);
+    LayOutRunCalendar(CalendarView());
+    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
+        LayOutPeriodGrid(*g, 8, 26, 844, 502);
+    const std::array<std::array<ui::Label*, 4>, 2> overGrids{{
+        {&LabelStartGP, &LabelEndGP, &LabelLengthGP, &LabelYearGP},
+        {&LabelFromSP, &LabelToSP, &LabelLengthSP, &LabelYearSP},
+    }};
+    for (const auto& labels : overGrids) {
+        PlaceOverColumns(*labels[0], StringGridCropCalendarY, 1, 3); // the day, month and year of the start
+        PlaceOverColumns(*labels[1], StringGridCropCalendarY, 5, 7);
+        PlaceOverColumns(*labels[2], StringGridCropCalendarY, 9, 9);
+        PlaceOverColumns(*labels[3], StringGridCropCalendarY, 10, 10);
+    }
+
+    // Activation shows what the project needs; until then the covers and panels of a choice stay hidden.
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&PanelCalendarFile, &GroupBoxSP1ToMultiple, &PanelCropGP,
+                                             &PanelSim1, &PanelSimNext, &GroupBoxAdjustGrow})
+        c->Visible = false;
+
+    BitBtnCancel.SetBounds(560, 620, 130, 32);
     BitBtnCancel.ModalResult = ui::mrCancel;
     BitBtnCancel.Cancel = true;
-    BitBtnAccept.SetBounds(700, 616, 190, 32);
+    BitBtnAccept.SetBounds(700, 620, 190, 32);
 
+    // ---- Handlers ----
     OnShow = [this](ui::Control&) { newShowing_ = true; };
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
-    OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
-    ComboCropDay.OnChange = [this](ui::Control& s) { OnsetChange(s); };
-    ComboCropMonth.OnChange = [this](ui::Control& s) { OnsetChange(s); };
-    EditCropYear.OnExit = [this](ui::Control& s) {
-        int year = rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000);
-        CheckIntegerRange(year, 1902, 2099, EditCropYear, 6);
-        OnsetChange(s);
+    OnCloseQuery = [this](ui::Control& s, bool& c) { FormCloseQuery(s, c); };
+    SelectFileButton.OnClick = [this](ui::Control& s) { SelectFileButtonClick(s); };
+    PathButton.OnClick = [](ui::Control&) {
+        PathDialogData = true;
+        PathDialogObs = false;
+        PathMenu->ShowModal();
     };
-    EditNrRuns.OnExit = [this](ui::Control& s) { EditNrRunsExit(s); };
-    SpinNrRuns.OnUpClick = [this](ui::Control&) {
-        EditNrRuns.SetText(rt::FormatInt(std::min(NrRuns + 1, 1000000), 8));
-        EditNrRunsExit(EditNrRuns);
+    for (ui::ComboBox* box : {&ComboCropDay, &ComboCropMonth})
+        box->OnChange = [this](ui::Control&) {
+            if (Activating || settingDates_) return;
+            ReadOnsetControls(FirstCropDay);
+            KeepSimulationStartBeforeGrowth();
+            // A new onset that waited silently for another change would be lost by Accept: it is a change
+            // of the growing period like any other.
+            MarkGrowingPeriodChanged();
+        };
+    EditCropYear.OnClick = [this](ui::Control&) { EditCropYear.SelectAll(); };
+    EditCropYear.OnExit = [this](ui::Control&) { OnsetYearChanged(); };
+    EditCropYear.OnKeyDown = [this](ui::Control&, int& key) {
+        if (key == ui::VK_RETURN) OnsetYearChanged();
+    };
+    SpinButtonCropYear.OnDownClick = [this](ui::Control&) {
+        EditCropYear.SetText(
+            rt::FormatInt(rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) - 1, 6));
+        ReadOnsetControls(FirstCropDay);
+        KeepSimulationStartBeforeGrowth();
+        MarkGrowingPeriodChanged();
+    };
+    SpinButtonCropYear.OnUpClick = [this](ui::Control&) {
+        EditCropYear.SetText(
+            rt::FormatInt(rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) + 1, 6));
+        ReadOnsetControls(FirstCropDay);
+        KeepSimulationStartBeforeGrowth();
+        MarkGrowingPeriodChanged();
+    };
+
+    const auto readNrRuns = [this] {
+        int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
+        CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
+        NrRuns = runs;
+        MarkGrowingPeriodChanged();
+    };
+    EditNrRuns.OnClick = [this](ui::Control&) { EditNrRuns.SelectAll(); };
+    EditNrRuns.OnExit = [readNrRuns](ui::Control&) { readNrRuns(); };
+    EditNrRuns.OnKeyDown = [readNrRuns](ui::Control&, int& key) {
+        if (key == ui::VK_RETURN) readNrRuns();
     };
     SpinNrRuns.OnDownClick = [this](ui::Control&) {
-        EditNrRuns.SetText(rt::FormatInt(std::max(NrRuns - 1, 1), 8));
-        EditNrRunsExit(EditNrRuns);
+        if (NrRuns <= 1) return;
+        EditNrRuns.SetText(rt::FormatInt(--NrRuns, 8));
+        MarkGrowingPeriodChanged();
     };
-    RadioSimiCycle.OnClick = [this](ui::Control&) {
-        if (!Activating) UpdateRunCalendar();
+    SpinNrRuns.OnUpClick = [this](ui::Control&) {
+        if (NrRuns >= 1000000) return;
+        EditNrRuns.SetText(rt::FormatInt(++NrRuns, 8));
+        MarkGrowingPeriodChanged();
     };
-    RadioSimiLink.OnClick = [this](ui::Control&) {
-        if (!Activating) UpdateRunCalendar();
+
+    SpinButtonYearPerennial.OnDownClick = [this](ui::Control&) {
+        if (YearNrFirstRun <= 1) return;
+        --YearNrFirstRun;
+        ShowSeedingYear();
+        MarkGrowingPeriodChanged();
+    };
+    SpinButtonYearPerennial.OnUpClick = [this](ui::Control&) {
+        if (YearNrFirstRun >= 125) return;
+        ++YearNrFirstRun;
+        ShowSeedingYear();
+        MarkGrowingPeriodChanged();
+    };
+    const auto readLifetime = [this] {
+        int years = rt::ParseInt(rt::Trim(EditYearLifeTime.Text())).value_or(5);
+        CheckIntegerRange(years, 1, 127, EditYearLifeTime, 6);
+        Lifetime = years;
+        ShowPerennialCycle();
+        MarkGrowingPeriodChanged();
+    };
+    EditYearLifeTime.OnClick = [this](ui::Control&) { EditYearLifeTime.SelectAll(); };
+    EditYearLifeTime.OnExit = [readLifetime](ui::Control&) { readLifetime(); };
+    EditYearLifeTime.OnKeyDown = [readLifetime](ui::Control&, int& key) {
+        if (key == ui::VK_RETURN) readLifetime();
+    };
+    for (ui::RadioButton* r : {&RadioButtonStopCycle, &RadioButtonRestartCycle})
+        r->OnClick = [this](ui::Control&) {
+            RestartLifetime = RadioButtonRestartCycle.Checked();
+            LabelRestartLifeCycle.Enabled = RestartLifetime;
+            MarkGrowingPeriodChanged();
+        };
+    BitBtnAdjustGrow.OnClick = [this](ui::Control& s) { BitBtnAdjustGrowClick(s); };
+
+    RadioSim1Cycle.OnClick = [this](ui::Control&) { SetSim1Start(false); };
+    RadioSim1Date.OnClick = [this](ui::Control&) { SetSim1Start(true); };
+    RadioSim1Maturity.OnClick = [this](ui::Control&) { SetSim1End(false); };
+    RadioSim1endDate.OnClick = [this](ui::Control&) { SetSim1End(true); };
+    const auto sim1Start = [this] {
+        if (Activating || settingDates_) return;
+        if (!ClimateLinkedToYears()) EditSim1Year.SetText("1901");
+        ReadOnsetControls(FirstSimDay, ComboSim1Day, ComboSim1Month, EditSim1Year);
+        KeepSimulationStartBeforeGrowth();
+        UpdateRunCalendar(false);
+    };
+    for (ui::ComboBox* box : {&ComboSim1Day, &ComboSim1Month})
+        box->OnChange = [sim1Start](ui::Control&) { sim1Start(); };
+    EditSim1Year.OnClick = [this](ui::Control&) { EditSim1Year.SelectAll(); };
+    EditSim1Year.OnExit = [this, sim1Start](ui::Control&) {
+        ReadYearEdit(EditSim1Year);
+        sim1Start();
+    };
+    EditSim1Year.OnKeyDown = [this, sim1Start](ui::Control&, int& key) {
+        if (key != ui::VK_RETURN) return;
+        ReadYearEdit(EditSim1Year);
+        sim1Start();
+    };
+    const auto sim1End = [this] {
+        if (Activating || settingDates_) return;
+        if (!ClimateLinkedToYears()) EditSim1endYear.SetText("1901");
+        int day = 0;
+        DateControlsToDayNumber(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
+        if (ClimateLinkedToYears() && (day < FirstCropDay || day > ClimRecord.PeriodEndDayNumber)) {
+            day = day < FirstCropDay ? FirstCropDay + 1 : ClimRecord.PeriodEndDayNumber;
+            ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, day);
+        }
+        LastSimDay = day;
+        UpdateRunCalendar(false);
+    };
+    for (ui::ComboBox* box : {&ComboSim1endDay, &ComboSim1endMonth})
+        box->OnChange = [sim1End](ui::Control&) { sim1End(); };
+    EditSim1endYear.OnClick = [this](ui::Control&) { EditSim1endYear.SelectAll(); };
+    EditSim1endYear.OnExit = [this, sim1End](ui::Control&) {
+        ReadYearEdit(EditSim1endYear);
+        sim1End();
+    };
+    EditSim1endYear.OnKeyDown = [this, sim1End](ui::Control&, int& key) {
+        if (key != ui::VK_RETURN) return;
+        ReadYearEdit(EditSim1endYear);
+        sim1End();
+    };
+    RadioSimiCycle.OnClick = [this](ui::Control&) { SetNextStart(RadioSimiCycle); };
+    RadioSimiLink.OnClick = [this](ui::Control&) { SetNextStart(RadioSimiLink); };
+    RadioSimiDate.OnClick = [this](ui::Control&) { SetNextStart(RadioSimiDate); };
+    for (ui::ComboBox* box : {&ComboSimiDay, &ComboSimiMonth})
+        box->OnChange = [this](ui::Control&) {
+            if (Activating || settingDates_) return;
+            int day = 0;
+            DateControlsToDayNumber(ComboSimiDay, ComboSimiMonth, EditYearUndef, day);
+            if (!ClimateLinkedToYears() && day > FirstCropDay) {
+                int d = 0, m = 0, y = 0;
+                DayNumberToDate(FirstCropDay, d, m, y);
+                settingDates_ = true;
+                ComboSimiDay.SetItemIndex(d - 1);
+                ComboSimiMonth.SetItemIndex(m - 1);
+                settingDates_ = false;
+            }
+            RadioIniFile.SetChecked(true);
+            UpdateRunCalendar(false);
+        };
+    RadioIniLink.OnClick = [this](ui::Control&) {
+        if (!Activating && RadioIniLink.Checked()) RadioSimiLink.SetChecked(true);
+    };
+    ButtonCropGP.OnClick = [this](ui::Control&) { PanelCropGP.Visible = true; };
+    CloseButtonCropGP.OnClick = [this](ui::Control&) { PanelCropGP.Visible = false; };
+    PanelSimButton.OnClick = [this](ui::Control&) {
+        PanelSim1.Visible = true;
+        PanelSimNext.Visible = GroupBoxSimNext.Visible;
+    };
+    CloseButtonSimPanel.OnClick = [this](ui::Control&) { PanelSim1.Visible = PanelSimNext.Visible = false; };
+
+    PageControlResults.OnChange = [this](ui::Control&) {
+        if (PageControlResults.ActivePage() == &TabSheetCalendar)
+            PageControlCalendarYear.SetActivePage(&TabSheetPeriod);
+    };
+    ComboBoxM1.OnChange = [this](ui::Control&) { DrawCalendar(); };
+    SpinY1MY.OnDownClick = [this](ui::Control&) {
+        if (StepCalendarYearBack(CalendarView())) DrawCalendar();
+    };
+    SpinY1MY.OnUpClick = [this](ui::Control&) {
+        if (StepCalendarYearOn(CalendarView())) DrawCalendar();
     };
     BitBtnAccept.OnClick = [this](ui::Control& s) { BitBtnAcceptClick(s); };
+    BitBtnCancel.OnClick = [this](ui::Control& s) { BitBtnCancelClick(s); };
+}
+
+RunCalendarView TUpdateCCCform::CalendarView() {
+    return {ComboBoxM1,
+            ScrollPanelMY,
+            EditPeriodY1,
+            {&LabelM1, &LabelM2, &LabelM3, &LabelM4, &LabelM5, &LabelM6, &LabelM7, &LabelM8, &LabelM9,
+             &LabelM10, &LabelM11, &Labelm12},
+            {&LabelMY1, &LabelMY2, &LabelMY3, &LabelMY4, &LabelMY5},
+            ShapeThMY1,
+            ShapeThMY2,
+            {&ShapeMYC1, &ShapeMYC2, &ShapeMYC3, &ShapeMYC4, &ShapeMYC5},
+            {&ShapeMYS1, &ShapeMYS2, &ShapeMYS3, &ShapeMYS4, &ShapeMYS5},
+            StringGridCropCalendarY,
+            StringGridSimCalendarY};
+}
+
+// The month captions of this window's calendar are the English abbreviations in both languages.
+void TUpdateCCCform::DrawCalendar() {
+    DrawRunCalendar(CalendarView(), NrRuns, MonthAbbreviations(0));
+}
+
+void TUpdateCCCform::ShowDate(ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year, int DayNr) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(DayNr, d, m, y);
+    const bool keep = settingDates_;
+    settingDates_ = true;
+    Day.SetItemIndex(d - 1);
+    Month.SetItemIndex(m - 1);
+    Year.SetText(rt::FormatInt(y, 6));
+    settingDates_ = keep;
 }
 
 void TUpdateCCCform::SetUpdateCCCCaptions() {
     const auto t = LangText;
     SetCaption(t("  Update of the Growing and/or Simulation period",
                  "  Mise à jour de la Période de Croissance et/ou de Simulation"));
+    TabSheetAdjust.SetCaption(t("  Adjust calendar  ", "  Ajuster le calendrier  "));
+    TabSheetCalendar.SetCaption(t(" Calendar  ", " Calendrier  "));
+    TabSheetGrow.SetCaption(t("  Growing period  ", "  Période de croissance  "));
+    TabSheetSim.SetCaption(t("  Simulation period  ", "  Période de simulation  "));
+    TabSheetPeriod.SetCaption(t(" Graphical display  ", " Affichage graphique  "));
+    TabSheetCycle.SetCaption(t(" Crop growing period  ", " Période de croissance  "));
+    TabSheetSimPeriod.SetCaption(t(" Simulation period  ", " Période de simulation  "));
+    LabelFirstMonth.SetCaption(t("First month", "Premier mois"));
+    LabelStartGP.SetCaption(t("start", "début"));
+    LabelEndGP.SetCaption(t("end", "fin"));
+    LabelFromSP.SetCaption(t("from", "de"));
+    LabelToSP.SetCaption(t("to", "à"));
+    for (ui::Label* l : {&LabelLengthGP, &LabelLengthSP})
+        l->SetCaption(t("length", "durée"));
+    for (ui::Label* l : {&LabelYearGP, &LabelYearSP})
+        l->SetCaption(t("year", "année"));
     GroupBoxSelectCrop.SetCaption(t(" Climate, calendar and crop of every run ",
                                     " Climat, calendrier et culture de toutes les simulations "));
     ClimateButton.SetCaption(t("Climate", "Climat"));
     CalendarButton.SetCaption(t("Calendar", "Calendrier"));
     CropButton.SetCaption(t("Crop", "Culture"));
+    SelectFileButton.SetCaption(t("Select file", "Choisir fichier"));
+    PathButton.SetCaption(t("Path", "Dossier"));
     PanelNoClimate.SetCaption(t("missing climate file", "fichier de climat manquant"));
     GroupBoxCropD1.SetCaption(t(" Onset of the growing period ", " Début de la période de croissance "));
-    LabelCalendarFileSelected.SetCaption(
-        t("As specified in calendar file ", "Comme spécifié dans le fichier de calendrier "));
     LabelNrRuns.SetCaption(t("Number of runs", "Nombre de simulations"));
+    GroupBoxPerennial.SetCaption(t(" Modify ", " Cultures vivaces "));
+    LabelYearNr.SetCaption(t("Year number of cultivation of run 1:", "Année de culture de la simulation 1:"));
+    LabelLifetime.SetCaption(t("Lifetime of the stand (years):", "Durée de vie (années):"));
+    RadioButtonStopCycle.SetCaption(t("Stop at end of Lifetime", "Arrêt à la fin de la durée de vie"));
+    RadioButtonRestartCycle.SetCaption(t("Restart Lifetime cyle", "Recommencer le cycle"));
+    GroupBoxAdjustGrow.SetCaption(t(" Growing period changed ", " Période de croissance modifiée "));
+    BitBtnAdjustGrow.SetCaption(t("accept changes", "accepter modifications"));
+
+    GroupBoxIniRun.SetCaption(t(" Simulation period ", " Période de simulation "));
+    RadioSim1Cycle.SetCaption(t("Linked to growing period", "Liée à la période de croissance"));
+    RadioSim1Date.SetCaption(t("Fixed date .......................", "Date fixe ......................."));
+    GroupBoxSP1To.SetCaption(t(" To ", " Jusqu'à "));
+    GroupBoxSP1ToMultiple.SetCaption(GroupBoxSP1To.Caption());
+    RadioSim1Maturity.SetCaption(t("End of growing period", "Fin de la période de croissance"));
+    RadioSim1endDate.SetCaption(RadioSim1Date.Caption());
+    LabelSP1ToMultiple.SetCaption(t(" End of growing period", " Fin de la période de croissance"));
     GroupBoxSimNext.SetCaption(
         t(" Next runs (successive years) ", " Simulations suivantes (années successives) "));
     RadioSimiCycle.SetCaption(t("Linked to growing period ", "Liées à la période de croissance "));
     RadioSimiLink.SetCaption(
         t("Link simulation runs ....................", "Lier les simulations ...................."));
-    LabelGrowing.SetCaption(t(" Crop growing period  ", " Période de croissance  "));
-    LabelSim.SetCaption(t(" Simulation period  ", " Période de simulation  "));
+    RadioSimiDate.SetCaption(RadioSim1Date.Caption());
+    GroupBoxIniNext.SetCaption(t(" Initial conditions ", " Conditions initiales "));
+    RadioIniFile.SetCaption(t("RESET to specified Initial conditions of first run",
+                              "REMETTRE les conditions initiales de la première simulation"));
+    RadioIniLink.SetCaption(t("KEEP final conditions of previous run",
+                              "GARDER les conditions finales de la simulation précédente"));
+    ButtonCropGP.SetCaption(t("Crop growing period", "Période de croissance"));
+    CloseButtonCropGP.SetCaption(t("close", "fermer"));
+    PanelSimButton.SetCaption(t("Schematic display", "Affichage schématique"));
+    CloseButtonSimPanel.SetCaption(t("close", "fermer"));
+    PanelSim1.SetCaption(t("Run 1", "Simulation 1"));
+    PanelSimNext.SetCaption(t("Run 2, ...", "Simulation 2, ..."));
+    PanelSimLinked.SetCaption(
+        t("linked to the end of the run before", "liée à la fin de la simulation précédente"));
     BitBtnCancel.SetCaption(t("Cancel", "Annuler"));
     BitBtnAccept.SetCaption(t("Project characteristics", "Caractéristiques du projet"));
-    const auto& months = Language == 1 ? MonthNamesFR : MonthNamesEN;
-    const int index = ComboCropMonth.ItemIndex();
-    ComboCropMonth.Items.assign(months.begin(), months.end());
-    ComboCropMonth.SetItemIndex(index);
+    for (ui::ComboBox* box : {&ComboCropMonth, &ComboSim1Month, &ComboSim1endMonth, &ComboSimiMonth}) {
+        const bool keep = settingDates_;
+        settingDates_ = true;
+        MonthItems(*box);
+        settingDates_ = keep;
+    }
 }
 
-void TUpdateCCCform::LoadClimate() {
+// ---------------------------------------------------------------------------------------------- Climate
+
+void TUpdateCCCform::LoadClimateForProject() {
+    const bool fr = Language == 1;
     if (ClimFile != NoFileName) {
         LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
     } else {
+        ClimDescription = fr ? "Spécifiez les données climatiques lors de l'exécution d'Selvanor"
+                             : "Specify climatic data when Running Selvanor";
         TemperatureFile = EToFile = RainFile = NoFileName;
+        CO2File = "MaunaLoa.CO2";
     }
-    for (auto [name, full, descr, record] :
-         {std::tie(TemperatureFile, TemperatureFileFull, TemperatureDescription, TemperatureRecord),
-          std::tie(EToFile, EToFileFull, EToDescription, EToRecord),
-          std::tie(RainFile, RainFileFull, RainDescription, RainRecord)}) {
-        if (name != NoFileName) {
-            full = DataPath + name;
-            LoadClimateHeader(full, descr, record);
+    struct Series {
+        std::string& Name;
+        std::string& Full;
+        std::string& Description;
+        rep_clim& Record;
+        std::string None;
+    };
+    const std::string tmin = rt::Trim(rt::FormatReal(ProgramSettings.DefaultTmin, 8, 1));
+    const std::string tmax = rt::Trim(rt::FormatReal(ProgramSettings.DefaultTmax, 8, 1));
+    for (const Series& s :
+         {Series{TemperatureFile, TemperatureFileFull, TemperatureDescription, TemperatureRecord,
+                 fr ? "Données de température par défaut: Tmin = " + tmin + " et Tmax = " + tmax + " °C"
+                    : "Default temperature data: Tmin = " + tmin + " and Tmax = " + tmax + " °C"},
+          Series{EToFile, EToFileFull, EToDescription, EToRecord,
+                 fr ? "Spécifiez ETo lors de l'exécution d'Selvanor"
+                    : "Specify ETo data when Running Selvanor"},
+          Series{RainFile, RainFileFull, RainDescription, RainRecord,
+                 fr ? "Précisez les précipitations lors de l'exécution d'Selvanor"
+                    : "Specify Rain data when Running Selvanor"}}) {
+        if (s.Name != NoFileName) {
+            s.Full = DataPath + s.Name;
+            LoadClimateHeader(s.Full, s.Description, s.Record);
+            CompleteClimRecord(s.Record);
         } else {
-            full = NoFileName;
-            record = rep_clim{};
+            s.Full = NoFileName;
+            s.Record.RecordCount = 0;
+            s.Record.PeriodStartText = s.Record.PeriodEndText = "any date";
+            s.Record.PeriodStartYear = 1901;
+            s.Description = s.None;
         }
     }
+    CO2FileFull = (CO2File == "MaunaLoa.CO2" ? SimulPath : DataPath) + CO2File;
+    LoadCO2Description(CO2FileFull, CO2Description);
     CombineClimateRecords();
 }
+
+void TUpdateCCCform::RestoreClimate() {
+    if (ClimFileFull == ClimFileFullAtOpening && ClimFile == ClimFileAtOpening) return;
+    ClimFile = ClimFileAtOpening;
+    ClimFileFull = ClimFileFullAtOpening;
+    ClimDescription = ClimDescriptionAtOpening;
+    LoadClimateForProject();
+}
+
+// ---------------------------------------------------------------------------------------------- Activation
 
 void TUpdateCCCform::FormActivate(ui::Control&) {
     SetUpdateCCCCaptions();
     if (!newShowing_) return;
     newShowing_ = false;
     Activating = true;
-    accepted_ = false;
-    SingleRunProject = rt::Trim(FileExtEdit.Text()) == "PRO";
-    NrRuns = SingleRunProject ? 1 : Simulation.RunCount;
     ClimFileAtOpening = ClimFile;
     ClimFileFullAtOpening = ClimFileFull;
     ClimDescriptionAtOpening = ClimDescription;
+    CalendarFileFullAtOpening = CalendarFileFull;
+    CropFileFullAtOpening = CropFileFull;
     NewCalendarFile = CalendarFile;
     NewCalendarFileFull = CalendarFileFull;
     NewCalendarDescription = CalendarDescription;
     NewCropFile = CropFile;
     NewCropFileFull = CropFileFull;
-    ReadCropFileHeader(NewCropFileFull, CropHeader);
-    // The onset of run 1 as the project has it.
-    const std::vector<RunDayNumbers> runs = ReadDayNumbersFile(SimulPath + DayNumbersFileName, 1);
-    int d = 0, m = 0, y = 0;
-    DayNumberToDate(runs.at(0).FirstCropDay, d, m, y);
-    ComboCropDay.SetItemIndex(d - 1);
-    ComboCropMonth.SetItemIndex(m - 1);
-    EditCropYear.SetText(rt::FormatInt(y, 6));
-    EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
-    (CheckBoxKeep.Checked() ? RadioSimiLink : RadioSimiCycle).SetChecked(true);
+    SingleRunProject = rt::Trim(FileExtEdit.Text()) == "PRO";
+    NrRuns = SingleRunProject ? 1 : Simulation.RunCount;
+
     MultiplePanel.Visible = !SingleRunProject;
-    GroupBoxSimNext.Visible = !SingleRunProject;
+    GroupBoxSP1To.Visible = SingleRunProject;
+    GroupBoxSP1ToMultiple.Visible = !SingleRunProject;
+    GroupBoxSimNext.Visible = GroupBoxIniNext.Visible = !SingleRunProject;
+    EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
+    TabSheetCalendar.TabVisible = TabSheetGrow.TabVisible = TabSheetSim.TabVisible = true;
+    ComboBoxM1.SetItemIndex(0);
+    EditPeriodY1.SetText(rt::FormatInt(ClimRecord.PeriodStartYear, 8));
+    PageControlResults.SetActivePage(&TabSheetAdjust);
+    PageControlChange.SetActivePage(CheckBoxSim.Checked() ? &TabSheetSim : &TabSheetGrow);
+    BitBtnAccept.Enabled = true;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&PanelCropGP, &PanelSim1, &PanelSimNext,
+                                                              &PanelSelect, &GroupBoxAdjustGrow})
+        c->Visible = false;
+
+    LoadNewCropHeader();
+    const std::vector<RunDayNumbers> runs = ReadDayNumbersFile(DayNumbersFileFull(), NrRuns);
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind);
-    UpdateRunCalendar();
+    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
+        g->SetRowCount(NrRuns + 1);
+    for (int r = 1; r <= NrRuns; ++r) {
+        const RunDayNumbers& d = runs[static_cast<size_t>(r - 1)];
+        FillDayNumberRow(StringGridCropCalendarY, StringGridSimCalendarY, r, d.YearNr, d.FirstSimDay,
+                         d.LastSimDay, d.FirstCropDay, d.LastCropDay);
+    }
+    ShowExchangeFiles();
+    ReadDayNumbersAtOpening();
+    DrawCalendar();
     Activating = false;
+    CloseCheckPending = true;
 }
 
-void TUpdateCCCform::UpdateRunCalendar() {
-    const bool climate = ClimFile != NoFileName;
-    const bool withCalendar = NewCalendarFile != NoFileName;
+void TUpdateCCCform::ReadDayNumbersAtOpening() {
+    const std::vector<RunDayNumbers> runs = ReadDayNumbersFile(DayNumbersFileFull(), NrRuns);
+    const bool perennial = CropHeader.CropKind == CropKindForage;
+    const RunDayNumbers& run1 = runs.at(0);
+    Lifetime = 1;
+    RestartLifetime = false;
+    YearNrFirstRun = run1.YearNr;
+    if (perennial) Lifetime = std::max(Lifetime, YearNrFirstRun);
+    FirstSimDay = run1.FirstSimDay;
+    LastSimDay = run1.LastSimDay;
+    FirstCropDay = run1.FirstCropDay;
+
+    // Growing period of run 1.
+    StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(run1.FirstCropDay)));
+    StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(run1.LastCropDay)));
+    ShowDate(ComboCropDay, ComboCropMonth, EditCropYear, FirstCropDay);
+    PanelYear1.Visible = ClimFile != NoFileName && !perennial;
+
+    // Simulation period of run 1.
+    ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+    (FirstSimDay == FirstCropDay ? RadioSim1Cycle : RadioSim1Date).SetChecked(true);
+    SetSim1Start(RadioSim1Date.Checked());
+    ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+    const bool ownEnd = SingleRunProject || NrRuns == 1;
+    (ownEnd && LastSimDay != run1.LastCropDay ? RadioSim1endDate : RadioSim1Maturity).SetChecked(true);
+    SetSim1End(RadioSim1endDate.Checked());
+
+    // Start of the next runs, and whether they keep the soil water of the run before.
+    if (!SingleRunProject && NrRuns >= 2) {
+        const RunDayNumbers& run2 = runs[1];
+        const bool linked = run2.FirstSimDay == LastSimDay + 1;
+        const int shown = linked ? run2.FirstCropDay : run2.FirstSimDay;
+        int d = 0, m = 0, y = 0;
+        DayNumberToDate(shown, d, m, y);
+        settingDates_ = true;
+        ComboSimiDay.SetItemIndex(d - 1);
+        ComboSimiMonth.SetItemIndex(m - 1);
+        EditYearUndef.SetText(rt::IntToStr(y));
+        settingDates_ = false;
+        ui::RadioButton& choice = linked                                  ? RadioSimiLink
+                                  : run2.FirstSimDay == run2.FirstCropDay ? RadioSimiCycle
+                                                                          : RadioSimiDate;
+        choice.SetChecked(true);
+        SetNextStart(choice);
+        if (perennial) {
+            // The lifetime is the highest year of cultivation before the first fall back to an earlier one.
+            for (size_t r = 1; r < runs.size() && !RestartLifetime; ++r) {
+                if (runs[r].YearNr > Lifetime)
+                    Lifetime = runs[r].YearNr;
+                else if (runs[r].YearNr < Lifetime)
+                    RestartLifetime = true;
+            }
+        }
+    } else {
+        RadioSimiCycle.SetChecked(true);
+        SetNextStart(RadioSimiCycle);
+    }
+    (CheckBoxKeep.Checked() ? RadioIniLink : RadioIniFile).SetChecked(true);
+    if (perennial) ShowPerennialCycle();
+    PlaceSimulationBars();
+}
+
+void TUpdateCCCform::LoadNewCropHeader() {
+    ReadCropFileHeader(NewCropFileFull, CropHeader);
+    const bool perennial = CropHeader.CropKind == CropKindForage;
+    GroupBoxPerennial.Visible = perennial;
+    PanelYear1.Visible = ClimFile != NoFileName && !perennial;
+    if (perennial) ShowPerennialCycle();
+}
+
+void TUpdateCCCform::ShowExchangeFiles() {
     ClimateFileText.SetCaption(ClimFile);
     ClimateDescrText.SetCaption(ClimDescription);
+    PanelNoClimate.Visible = ClimFile == NoFileName;
     CalendarFileText.SetCaption(NewCalendarFile);
     CalendarFileDescrText.SetCaption(NewCalendarDescription);
     CropFileTextA.SetCaption(NewCropFile);
     CropDescrTextA.SetCaption(CropHeader.Description);
-    PanelNoClimate.Visible = !climate;
-    EditCropYear.Visible = climate && ClimRecord.PeriodStartYear != 1901;
-    ComboCropDay.Visible = ComboCropMonth.Visible = !withCalendar;
-    LabelCalendarFileSelected.Visible = withCalendar;
-    // Beside the label, the year moves clear of its longer French text.
-    EditCropYear.SetBounds(withCalendar ? 350 : 180, 24, 60, 21);
-
-    GrowingSettings s;
-    s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
-    s.NrRuns = NrRuns;
-    s.Crop = CropHeader;
-    s.CalendarFileFull = withCalendar ? NewCalendarFileFull : std::string(NoFileName);
-    s.Year = EditCropYear.Visible ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
-    s.OnsetDay = ComboCropDay.ItemIndex() + 1;
-    s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
-    s.Lifetime = std::max(NrRuns, 1);
-    s.RestartLifetime = true;
-    growing_ = ComputeGrowingPeriods(s).Runs;
-    SimulationChoices c;
-    c.Next = climate && RadioSimiLink.Checked() ? NextRunStart::Link : NextRunStart::Growth;
-    simulation_ = ComputeSimulationPeriods(growing_, c, s.ProjectType);
-    const int found = static_cast<int>(growing_.size());
-    for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY}) {
-        g->SetRowCount(std::max(found, 1) + 1);
-        for (int col = 0; col < 11; ++col)
-            g->Cells(col, 1).clear();
-    }
-    for (int r = 1; r <= found; ++r) {
-        const RunPeriod& gp = growing_[static_cast<size_t>(r - 1)];
-        const RunPeriod& sp = simulation_[static_cast<size_t>(r - 1)];
-        FillDayNumberRow(StringGridCropCalendarY, StringGridSimCalendarY, r, gp.YearNr, sp.FirstDay,
-                         sp.LastDay, gp.FirstDay, gp.LastDay);
-        if (CropHeader.CropKind != CropKindForage)
-            StringGridCropCalendarY.Cells(10, r) = StringGridSimCalendarY.Cells(10, r) = "   -";
-    }
-    if (found != NrRuns && !SingleRunProject) {
-        NrRuns = found;
-        EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
-    }
-    BitBtnAccept.Enabled = found >= 1;
-    if (found < 1)
-        ui::ShowMessage(
-            std::string(LangText("Project can not be created", "Le projet ne peut pas être créé")) + "\r" +
-            LangText("Climatic data do not cover full growing cycle",
-                     "Les données climatiques ne couvrent pas complètement le cycle de croissance"));
+    ShowSeedingYear();
 }
 
-void TUpdateCCCform::SelectButtonClick(ui::Control& sender) {
+// The day and month of the onset are typed unless a calendar file, or for a perennial crop that is not in
+// its seeding year its own calendar, gives them.
+void TUpdateCCCform::ShowSeedingYear() {
+    const bool perennial = CropHeader.CropKind == CropKindForage;
+    EditYearPerennial.SetText(rt::FormatInt(YearNrFirstRun, 6));
+    const bool internal = perennial && YearNrFirstRun != 1;
+    LabelYearPlanting.SetCaption(
+        internal ? LangText(" Not a Seeding/Planting year", " Pas une année de Semis/Repiquage")
+                 : LangText(" Seeding/Planting year", " Année de Semis/Repiquage"));
+    LabelCalendarFileSelected.SetCaption(
+        internal
+            ? LangText("As specified in internal calendar ", "Comme spécifié dans le calendrier interne ")
+            : LangText("As specified in calendar file ", "Comme spécifié dans le fichier de calendrier "));
+    PanelCalendarFile.Visible = internal || NewCalendarFile != NoFileName;
+    PanelYear1.Left = PanelCalendarFile.Visible ? 320 : 184;
+    ComboCropDay.Visible = ComboCropMonth.Visible = !PanelCalendarFile.Visible;
+}
+
+void TUpdateCCCform::ShowPerennialCycle() {
+    ShowSeedingYear();
+    EditYearLifeTime.SetText(rt::FormatInt(Lifetime, 6));
+    const std::string n = rt::IntToStr(Lifetime);
+    LabelRestartLifeCycle.SetCaption(Language == 1 ? "(après " + n + " ans)" : "(after year " + n + ")");
+    const bool keep = Activating;
+    Activating = true;
+    (RestartLifetime ? RadioButtonRestartCycle : RadioButtonStopCycle).SetChecked(true);
+    Activating = keep;
+    LabelRestartLifeCycle.Enabled = RestartLifetime;
+}
+
+// ---------------------------------------------------------------------------------------------- Files
+
+void TUpdateCCCform::ClimateButtonClick(ui::Control& sender) {
+    ui::Shape& marker = &sender == &ClimateButton    ? ShapeClim
+                        : &sender == &CalendarButton ? ShapeCal
+                                                     : ShapeCrop;
+    const int top = marker.Top - SelectPanelOffset;
+    if (PanelSelect.Visible && PanelSelect.Top == top) {
+        PanelSelect.Visible = false;
+        return;
+    }
+    PanelSelect.Top = top;
+    PanelSelect.Visible = true;
+}
+
+void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
+    const bool climate = PanelSelect.Top == ShapeClim.Top - SelectPanelOffset;
+    const bool calendar = !climate && PanelSelect.Top == ShapeCal.Top - SelectPanelOffset;
     TSelectSimpleMenu& s = *SelectSimpleMenu;
-    const bool climate = &sender == &ClimateButton, calendar = &sender == &CalendarButton;
-    const std::string kind = climate ? "CLI" : calendar ? "CAL" : "CRO";
     s.UndoClimateButton.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = s.NoClimateText.Visible =
         false;
     s.OkButton.SetCaption(LangText("Accept", "Accepter"));
-    s.FileExtEdit.SetText(kind);
+    s.FileExtEdit.SetText(climate ? "CLI" : calendar ? "CAL" : "CRO");
     s.SelectedFile.SetText(climate ? ClimFile : calendar ? NewCalendarFile : NewCropFile);
     s.LabelFleFull.SetCaption(climate ? ClimFileFull : calendar ? NewCalendarFileFull : NewCropFileFull);
     s.LabelDescription.SetCaption(climate    ? ClimDescription
@@ -264,16 +759,17 @@ void TUpdateCCCform::SelectButtonClick(ui::Control& sender) {
     s.SetCaption(climate    ? LangText(" Select climate file", " Sélectionner Fichier de climat")
                  : calendar ? LangText(" Select calendar file", "Sélectionner Fichier de calendrier")
                             : LangText(" Select crop file", " Sélectionner Fichier de culture"));
-    if (!(&sender == &CropButton)) {
+    if (climate || calendar) {
         s.NoClimateText.SetCaption(climate ? LangText("Data is specified during simulation run",
                                                       "Données spécifiées lors de la simulation")
                                            : LangText("No calendar for the Seeding/Planting year",
                                                       "Pas de calendrier pour l'année de Semis/Plantation"));
         s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
-        s.UndoClimateButton.Visible = rt::Trim(s.SelectedFile.Text()) != NoFileName;
+        s.UndoClimateButton.Visible = (climate ? ClimFile : NewCalendarFile) != NoFileName;
     }
     DialogAccepted = false;
     s.ShowModal();
+    PanelSelect.Visible = false;
     if (!DialogAccepted) return;
     DialogAccepted = false;
     const std::string name = rt::Trim(s.SelectedFile.Text()), full = rt::Trim(s.LabelFleFull.Caption());
@@ -281,65 +777,329 @@ void TUpdateCCCform::SelectButtonClick(ui::Control& sender) {
         ClimFile = name;
         ClimFileFull = full;
         ClimDescription = s.LabelDescription.Caption();
-        LoadClimate();
         if (!SingleRunProject) NrRuns = ClimFile != NoFileName ? 120 : 1;
+        EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
+        LoadClimateForProject();
+        DeriveOnsetFromClimate();
     } else if (calendar) {
-        NewCalendarFile = name;
-        NewCalendarFileFull = full;
+        NewCalendarFile = s.SelectedFile.Text();
+        NewCalendarFileFull = s.LabelFleFull.Caption();
         NewCalendarDescription = s.LabelDescription.Caption();
     } else {
-        ReadCropFileHeader(full, CropHeader);
         NewCropFile = name;
         NewCropFileFull = full;
+        YearNrFirstRun = 1;
+        Lifetime = 5;
+        RestartLifetime = false;
+        LoadNewCropHeader();
         SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind);
     }
-    UpdateRunCalendar();
+    ShowExchangeFiles();
+    MarkGrowingPeriodChanged();
 }
 
-void TUpdateCCCform::OnsetChange(ui::Control&) {
-    if (!Activating) UpdateRunCalendar();
+// ---------------------------------------------------------------------------------------------- Onset
+
+void TUpdateCCCform::ReadOnsetControls(int& DayNr) {
+    ReadOnsetControls(DayNr, ComboCropDay, ComboCropMonth, EditCropYear);
 }
 
-void TUpdateCCCform::EditNrRunsExit(ui::Control&) {
-    int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
-    CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
-    NrRuns = runs;
-    if (!Activating) UpdateRunCalendar();
+void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year) {
+    if (ClimFile == NoFileName || ClimRecord.PeriodStartYear == 1901) Year.SetText(rt::FormatInt(1901, 6));
+    int day = 0;
+    DateControlsToDayNumber(Day, Month, Year, day);
+    if (ClimateLinkedToYears() && day < ClimRecord.PeriodStartDayNumber) {
+        day = ClimRecord.PeriodStartDayNumber;
+        ShowDate(Day, Month, Year, day);
+    }
+    DayNr = day;
+}
+
+void TUpdateCCCform::KeepSimulationStartBeforeGrowth() {
+    if (FirstCropDay >= FirstSimDay) return;
+    FirstSimDay = FirstCropDay;
+    ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+}
+
+void TUpdateCCCform::OnsetYearChanged() {
+    if (Activating) return;
+    if (ClimateLinkedToYears()) ReadYearEdit(EditCropYear);
+    ReadOnsetControls(FirstCropDay);
+    KeepSimulationStartBeforeGrowth();
+    MarkGrowingPeriodChanged();
+}
+
+void TUpdateCCCform::DeriveOnsetFromClimate() {
+    int year = ClimRecord.PeriodStartYear;
+    const bool linked = ClimateLinkedToYears();
+    PanelYear1.Visible = linked && CropHeader.CropKind != CropKindForage;
+    const int day = ComboCropDay.ItemIndex() + 1, month = ComboCropMonth.ItemIndex() + 1;
+    if (!linked) year = 1901;
+    if (linked && DateToDayNumber(day, month, year) < ClimRecord.PeriodStartDayNumber) ++year;
+    FirstCropDay = DateToDayNumber(day, month, year);
+    settingDates_ = true;
+    EditCropYear.SetText(rt::FormatInt(year, 6));
+    settingDates_ = false;
+    FirstSimDay = FirstCropDay;
+    // An end of the simulation in the years of the previous climate means nothing in these: the growing
+    // period worked out next sets it.
+    LastSimDay = FirstSimDay;
+    ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+    EditSim1Year.Visible = linked && RadioSim1Date.Checked();
+    EditPeriodY1.SetText(rt::FormatInt(year, 8));
+}
+
+// ---------------------------------------------------------------------------------------------- Periods
+
+void TUpdateCCCform::MarkGrowingPeriodChanged() {
+    if (Activating) return;
+    TabSheetCalendar.TabVisible = TabSheetSim.TabVisible = false;
+    PageControlChange.SetActivePage(&TabSheetGrow);
+    GroupBoxAdjustGrow.Visible = true;
+    BitBtnAccept.Enabled = false;
+}
+
+void TUpdateCCCform::BitBtnAdjustGrowClick(ui::Control&) {
+    UpdateRunCalendar(true);
+    TabSheetSim.TabVisible = TabSheetCalendar.TabVisible = true;
+    GroupBoxAdjustGrow.Visible = false;
+    BitBtnAccept.Enabled = NrRuns >= 1;
+}
+
+void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
+    const bool climate = ClimFile != NoFileName;
+    const bool perennial = CropHeader.CropKind == CropKindForage;
+    if (RecomputeCrop) {
+        GrowingSettings s;
+        s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
+        s.NrRuns = SingleRunProject ? 1 : NrRuns;
+        s.Crop = CropHeader;
+        s.CalendarFileFull = NewCalendarFile != NoFileName ? NewCalendarFileFull : std::string(NoFileName);
+        s.Year = climate ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
+        s.OnsetDay = ComboCropDay.ItemIndex() + 1;
+        s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;
+        s.YearNrFirstRun = YearNrFirstRun;
+        s.Lifetime = std::max(Lifetime, 1);
+        s.RestartLifetime = RestartLifetime;
+        const GrowingPeriods g = ComputeGrowingPeriods(s);
+        const int found = static_cast<int>(g.Runs.size());
+        StringGridCropCalendarY.SetRowCount(std::max(found, 1) + 1);
+        for (int r = 1; r <= found; ++r) {
+            const RunPeriod& p = g.Runs[static_cast<size_t>(r - 1)];
+            StringGridCropCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
+            StringGridCropCalendarY.Cells(4, r) = " -";
+            FillPeriodRow(StringGridCropCalendarY, r, p.FirstDay, p.LastDay, perennial ? p.YearNr : 1);
+        }
+        if (found >= 1) {
+            FirstCropDay = g.Runs[0].FirstDay;
+            StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].FirstDay)));
+            StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(g.Runs[0].LastDay)));
+            if (RadioSim1Cycle.Checked()) FirstSimDay = FirstCropDay;
+            KeepSimulationStartBeforeGrowth();
+            // A growing period that now ends later takes the end of the simulation with it.
+            int first = 0, last = 0;
+            ReadGridPeriod(StringGridCropCalendarY, 1, first, last); // past the year end without a year
+            if (last > LastSimDay) {
+                LastSimDay = last;
+                ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+            }
+        }
+        if (found != NrRuns) {
+            NrRuns = found;
+            EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
+        }
+        if (found < 1) {
+            for (int c = 0; c < 11; ++c)
+                StringGridCropCalendarY.Cells(c, 1).clear();
+            ui::ShowMessage(
+                std::string(
+                    LangText("The calendar cannot be changed", "Le calendrier ne peut pas être modifié")) +
+                "\r" +
+                LangText("Climatic data do not cover full growing cycle",
+                         "Les données climatiques ne couvrent pas complètement le cycle de croissance"));
+        }
+    }
+
+    std::vector<RunPeriod> growing;
+    for (int r = 1; r <= NrRuns; ++r) {
+        RunPeriod p;
+        ReadGridPeriod(StringGridCropCalendarY, r, p.FirstDay, p.LastDay);
+        p.YearNr = rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1);
+        growing.push_back(p);
+    }
+    SimulationChoices c;
+    c.Run1StartOnDate = RadioSim1Date.Checked();
+    c.FirstSimDay = FirstSimDay;
+    c.Run1EndOnDate = (SingleRunProject || NrRuns == 1) && RadioSim1endDate.Checked();
+    c.LastSimDay = LastSimDay;
+    c.Next = !climate || SingleRunProject ? NextRunStart::Growth
+             : RadioSimiLink.Checked()    ? NextRunStart::Link
+             : RadioSimiDate.Checked()    ? NextRunStart::Date
+                                          : NextRunStart::Growth;
+    c.NextDay = ComboSimiDay.ItemIndex() + 1;
+    c.NextMonth = ComboSimiMonth.ItemIndex() + 1;
+    const std::vector<RunPeriod> sim = ComputeSimulationPeriods(
+        growing, c, SingleRunProject || NrRuns == 1 ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears);
+    StringGridSimCalendarY.SetRowCount(StringGridCropCalendarY.RowCount());
+    for (int r = 1; r <= static_cast<int>(sim.size()); ++r) {
+        const RunPeriod& p = sim[static_cast<size_t>(r - 1)];
+        StringGridSimCalendarY.Cells(0, r) = rt::FormatInt(r, 6);
+        StringGridSimCalendarY.Cells(4, r) = " -";
+        FillPeriodRow(StringGridSimCalendarY, r, p.FirstDay, p.LastDay, perennial ? p.YearNr : 1);
+    }
+    if (sim.empty())
+        for (int col = 0; col < 11; ++col)
+            StringGridSimCalendarY.Cells(col, 1).clear();
+    DrawCalendar();
+}
+
+void TUpdateCCCform::SetSim1Start(bool OnDate) {
+    ComboSim1Day.Visible = ComboSim1Month.Visible = OnDate;
+    EditSim1Year.Visible = OnDate && ClimateLinkedToYears();
+    if (OnDate)
+        ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
+    else if (!Activating)
+        FirstSimDay = FirstCropDay;
+    PlaceSimulationBars();
+    if (!Activating) UpdateRunCalendar(false);
+}
+
+void TUpdateCCCform::SetSim1End(bool OnDate) {
+    ComboSim1endDay.Visible = ComboSim1endMonth.Visible = OnDate;
+    EditSim1endYear.Visible = OnDate && ClimateLinkedToYears();
+    if (OnDate) ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
+    PlaceSimulationBars();
+    if (!Activating) UpdateRunCalendar(false);
+}
+
+void TUpdateCCCform::SetNextStart(ui::RadioButton& Choice) {
+    if (!Choice.Checked()) return;
+    const bool onDate = &Choice == &RadioSimiDate;
+    ComboSimiDay.Visible = ComboSimiMonth.Visible = onDate;
+    if (!Activating) {
+        if (onDate) {
+            int d = 0, m = 0, y = 0;
+            DayNumberToDate(FirstCropDay, d, m, y);
+            settingDates_ = true;
+            ComboSimiDay.SetItemIndex(d - 1);
+            ComboSimiMonth.SetItemIndex(m - 1);
+            EditYearUndef.SetText(rt::IntToStr(y));
+            settingDates_ = false;
+        }
+        // Linking the runs and keeping the soil water of the run before go together.
+        (&Choice == &RadioSimiLink ? RadioIniLink : RadioIniFile).SetChecked(true);
+    }
+    PlaceSimulationBars();
+    if (!Activating) UpdateRunCalendar(false);
+}
+
+void TUpdateCCCform::PlaceSimulationBars() {
+    ShapeSim1.Left = RadioSim1Cycle.Checked() ? ShapeCrop1.Left : ShapeCrop1.Left - 25;
+    ShapeSim1.Width =
+        ShapeCrop1.Left - ShapeSim1.Left + ShapeCrop1.Width + (RadioSim1Maturity.Checked() ? 0 : 25);
+    ShapeSimi.Left = RadioSimiCycle.Checked() ? ShapeCropi.Left : ShapeCropi.Left - 25;
+    ShapeSimi.Width = ShapeCropi.Left - ShapeSimi.Left + ShapeCropi.Width;
+    const bool linked = !SingleRunProject && RadioSimiLink.Checked();
+    ShapeLink1.Left = ShapeSim1.Left + ShapeSim1.Width;
+    ShapeLinki.Left = ShapeSimi.Left - ShapeLinki.Width;
+    ShapeLinkiP1.Left = ShapeSimi.Left + ShapeSimi.Width;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&ShapeLink1, &ShapeLinki, &ShapeLinkiP1, &PanelSimLinked})
+        c->Visible = linked;
+}
+
+// ---------------------------------------------------------------------------------------------- Leaving
+
+std::vector<RunDayNumbers> TUpdateCCCform::GridDayNumbers() const {
+    const bool perennial = CropHeader.CropKind == CropKindForage;
+    std::vector<RunDayNumbers> runs;
+    for (int r = 1; r <= NrRuns; ++r) {
+        RunDayNumbers d;
+        d.YearNr = perennial ? rt::ParseInt(rt::Trim(StringGridCropCalendarY.Cells(10, r))).value_or(1) : 1;
+        ReadGridPeriod(StringGridSimCalendarY, r, d.FirstSimDay, d.LastSimDay);
+        ReadGridPeriod(StringGridCropCalendarY, r, d.FirstCropDay, d.LastCropDay);
+        runs.push_back(d);
+    }
+    return runs;
+}
+
+bool TUpdateCCCform::DayNumbersChanged() {
+    if ((SingleRunProject ? 1 : Simulation.RunCount) != NrRuns) return true;
+    if (ClimFileFull != ClimFileFullAtOpening || NewCalendarFileFull != CalendarFileFullAtOpening ||
+        NewCropFileFull != CropFileFullAtOpening)
+        return true;
+    if (!SingleRunProject && CheckBoxKeep.Checked() != RadioIniLink.Checked()) return true;
+    return ReadDayNumbersFile(DayNumbersFileFull(), NrRuns) != GridDayNumbers();
+}
+
+void TUpdateCCCform::WriteDayNumbers(int Runs) {
+    std::vector<RunDayNumbers> runs = GridDayNumbers();
+    runs.resize(static_cast<size_t>(std::max(Runs, 0)));
+    WriteDayNumbersFile(DayNumbersFileFull(), runs);
+}
+
+bool TUpdateCCCform::Leave(bool Save) {
+    if (Save) {
+        // Runs out of order would make a project that the run window cannot go through: nothing is kept.
+        std::vector<ComposedRunPeriods> order;
+        for (const RunDayNumbers& d : GridDayNumbers())
+            order.push_back({d.FirstSimDay, d.LastSimDay, d.FirstCropDay, d.LastCropDay});
+        const std::string problem = RunOrderProblem(order);
+        if (!problem.empty()) {
+            ui::ShowMessage(problem);
+            return false;
+        }
+        WriteDayNumbers(NrRuns);
+        DialogAccepted = true;
+        CalendarFile = NewCalendarFile;
+        CalendarFileFull = NewCalendarFileFull;
+        CalendarDescription = NewCalendarDescription;
+        CropFile = NewCropFile;
+        CropFileFull = NewCropFileFull;
+        CropDescription = CropHeader.Description;
+        if (!SingleRunProject) CheckBoxKeep.SetChecked(RadioIniLink.Checked());
+    } else {
+        DialogAccepted = false;
+        RestoreClimate();
+    }
+    CloseCheckPending = false;
+    return true;
 }
 
 void TUpdateCCCform::BitBtnAcceptClick(ui::Control&) {
-    if (growing_.empty()) return;
-    std::vector<ComposedRunPeriods> order;
-    std::vector<RunDayNumbers> runs;
-    for (size_t r = 0; r < growing_.size(); ++r) {
-        ComposedRunPeriods p;
-        ReadGridPeriod(StringGridSimCalendarY, static_cast<int>(r + 1), p.FirstSimDay, p.LastSimDay);
-        ReadGridPeriod(StringGridCropCalendarY, static_cast<int>(r + 1), p.FirstCropDay, p.LastCropDay);
-        order.push_back(p);
-        runs.push_back({growing_[r].YearNr, p.FirstSimDay, p.LastSimDay, p.FirstCropDay, p.LastCropDay});
+    DialogAccepted = false;
+    bool save = false;
+    if (DayNumbersChanged()) {
+        const ConfirmAnswer a =
+            AskConfirm(LangText("Save changes to", "Enregistrer les modifications apportées à"),
+                       LangText("the Growing and/or Simulation period ?",
+                                "la Période de Croissance et/ou de Simulation ?"),
+                       true);
+        if (a == ConfirmAnswer::Cancel) return;
+        save = a == ConfirmAnswer::Yes;
     }
-    const std::string problem = RunOrderProblem(order);
-    if (!problem.empty()) {
-        ui::ShowMessage(problem);
-        return;
-    }
-    WriteDayNumbersFile(SimulPath + DayNumbersFileName, runs);
-    CalendarFile = NewCalendarFile;
-    CalendarFileFull = NewCalendarFileFull;
-    CalendarDescription = NewCalendarDescription;
-    CropFile = NewCropFile;
-    CropFileFull = NewCropFileFull;
-    CheckBoxKeep.SetChecked(!SingleRunProject && RadioSimiLink.Checked());
-    accepted_ = true;
-    DialogAccepted = true;
-    ModalResult = ui::mrOk;
+    if (Leave(save)) ModalResult = ui::mrOk;
 }
 
-void TUpdateCCCform::FormClose(ui::Control&, ui::TCloseAction&) {
-    if (accepted_) return;
+void TUpdateCCCform::BitBtnCancelClick(ui::Control&) {
+    Leave(false);
+}
+
+// The close box asks whenever something changed, also while "accept changes" waits: Yes works the
+// periods out first.
+void TUpdateCCCform::FormCloseQuery(ui::Control&, bool& CanClose) {
+    if (!CloseCheckPending) return;
     DialogAccepted = false;
-    ClimFile = ClimFileAtOpening;
-    ClimFileFull = ClimFileFullAtOpening;
-    ClimDescription = ClimDescriptionAtOpening;
-    LoadClimate();
+    const bool pending = GroupBoxAdjustGrow.Visible;
+    bool save = false;
+    if (pending || DayNumbersChanged())
+        save = AskConfirm(LangText("Save changes to", "Enregistrer les modifications apportées à"),
+                          LangText("the Growing and/or Simulation period ?",
+                                   "la Période de Croissance et/ou de Simulation ?"),
+                          false) == ConfirmAnswer::Yes;
+    if (save && pending) {
+        BitBtnAdjustGrowClick(BitBtnAdjustGrow);
+        save = NrRuns >= 1;
+    }
+    if (!Leave(save)) CanClose = false;
 }

@@ -1,12 +1,16 @@
 // The project update window.
 #include "project/windows/UpdateProject.h"
 
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "core/ProgramSettings.h"
 #include "core/Project.h"
-#include "crop_annual/windows/CropDisplay.h"
+#include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
@@ -16,6 +20,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <functional>
 #include <initializer_list>
 
 TUpdateProjectForm* UpdateProjectForm = nullptr;
@@ -58,7 +63,23 @@ std::array<KindFiles, ApplyToAllKinds> RunKinds() {
     }};
 }
 
+// A growing period (lime) inside the simulation period (blue), as the period display draws them.
+void DrawPeriodPicture(ui::Image& Image) {
+    ui::TCanvas& c = Image.Canvas;
+    c.Brush.Color = ui::clWhite;
+    c.Pen.Color = ui::clNavy;
+    c.Rectangle(0, 0, Image.Width, Image.Height);
+    c.Brush.Color = c.Pen.Color = ui::clLime;
+    c.Rectangle(9, 9, 24, 15);
+    c.Brush.Color = c.Pen.Color = ui::clBlue;
+    c.Rectangle(4, 18, 29, 24);
+}
+
 } // namespace
+
+namespace project_windows {
+std::function<void()> ShowPeriodDisplay;
+} // namespace project_windows
 
 TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     BorderStyle = ui::bsDialog;
@@ -69,8 +90,9 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     FileExtEdit.SetText("PRO");
 
     PageControlProj.SetBounds(8, 8, 924, 596);
-    for (ui::TabSheet* t : {&TabSheetDescr, &TabSheetContent, &TabSheetCalendar})
+    for (ui::TabSheet* t : {&TabSheetDescr, &TabSheetContent, &TabSheetCalendar, &TabSheetProg})
         t->SetBounds(4, 24, 916, 568);
+    LayOutProgramSettings();
 
     LabelFileName.SetBounds(16, 24, 0, 13);
     EditFileName.SetBounds(160, 20, 300, 21);
@@ -133,12 +155,25 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
         check->SetBounds(870, y, 20, 17);
         check->OnClick = [this](ui::Control& s) { CheckClick(s); };
     }
+    LabelIrriMethod.SetBounds(FileLeft + 210, LabelIrriFile.Top + 2, 0, 13);
+    LabelIrriInfo.SetBounds(600, LabelIrriFile.Top + 2, 0, 13);
+    LabelFw.SetBounds(714, LabelIrriFile.Top + 2, 0, 13);
+    for (ui::Label* l : {&LabelIrriMethod, &LabelFw})
+        l->Font.Color = ui::clNavy;
     // Soil goes into every run that shares it; the person does not switch it.
     CheckSoil.Enabled = false;
     UpdateButtonCCC.SetBounds(770, LabelCropFile.Top - 5, 120, 26);
     UpdateButtonCCC.OnClick = [this](ui::Control& s) { UpdateButtonCCCClick(s); };
-    // The crop of the run shown opens its characteristics display, as the crop of the main window does.
-    LabelCropFile.OnClick = [](ui::Control&) { ShowCropDisplay(); };
+    UpdateButtonSim.SetBounds(640, SimulationPeriodLabel.Top - 6, 120, 26);
+    UpdateButtonSim.OnClick = [this](ui::Control& s) { UpdateButtonCCCClick(s); };
+    PeriodImage.SetBounds(FileLeft - 40, GrowingPeriodlabel.Top - 4, 32, 32);
+    DrawPeriodPicture(PeriodImage);
+    PeriodImage.ShowHint = true;
+    PeriodImage.OnClick = [this](ui::Control& s) { PeriodImageClick(s); };
+    for (const auto& row : rows) {
+        row[1]->OnClick = [this](ui::Control& s) { FileLabelClick(s); };
+        row[1]->ShowHint = true;
+    }
     PanelKeepSWC.SetBounds(FileLeft, top + 4, 600, 26);
     PanelKeepSWC.Color = ui::clYellow;
     LabelKeepSWC.SetBounds(8, 6, 0, 13);
@@ -168,6 +203,10 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     SpinRuni.OnDownClick = [this](ui::Control&) { SpinRuniClick(-1); };
     SpinRuni.OnUpClick = [this](ui::Control&) { SpinRuniClick(1); };
     MainButton.OnClick = [this](ui::Control& s) { MainButtonClick(s); };
+    PageControlProj.OnChange = [this](ui::Control&) {
+        if (PageControlProj.ActivePage() == &TabSheetCalendar)
+            PageControlCalendarYear.SetActivePage(&TabSheetPeriod);
+    };
     SaveButton.OnClick = [this](ui::Control& s) { SaveButtonClick(s); };
     CancelButton.OnClick = [this](ui::Control& s) { CancelButtonClick(s); };
     ComboBoxM1.OnChange = [this](ui::Control&) {
@@ -212,9 +251,9 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
     TabSheetContent.SetCaption(t("  Environment, Crop and Simulation files  ",
                                  " Fichiers de l'environnement, des cultures et de la simulation "));
     TabSheetCalendar.SetCaption(t(" Calendar  ", " Calendrier  "));
-    TabSheetPeriod.SetCaption(t("Graphical display", "Affichage graphique"));
-    TabSheetCycle.SetCaption(t("Growing periods", "Périodes de croissance"));
-    TabSheetSimPeriod.SetCaption(t("Simulation periods", "Périodes de simulation"));
+    TabSheetPeriod.SetCaption(t(" Graphical display  ", " Affichage graphique  "));
+    TabSheetCycle.SetCaption(t(" Crop growing cycle  ", " Cycle de croissance  "));
+    TabSheetSimPeriod.SetCaption(t(" Simulation period  ", " Période de simulation  "));
     LabelFirstMonth.SetCaption(t("First month", "Premier mois"));
     LabelFileName.SetCaption(t("Project file", "Fichier de projet"));
     LabelDescription.SetCaption("Description");
@@ -236,6 +275,14 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
                               "Les simulations suivantes gardent l'eau du sol de la précédente"));
     LabelCom2.SetCaption(t(" Check if apply to all runs", " Cocher si applicable à toutes les simulations"));
     UpdateButtonCCC.SetCaption(t("Update", "Edition"));
+    UpdateButtonSim.SetCaption(UpdateButtonCCC.Caption());
+    for (ui::Label* l :
+         {&LabelClimFile, &LabelClalendarFile, &LabelCropFile, &LabelIrriFile, &LabelManFile, &LabelSoilFile,
+          &LabelPhreatFile, &LabelSWCiniFile, &LabelOffSesonFile, &LabelObservations})
+        l->Hint = t("Click to display the file", "Cliquer pour afficher le fichier");
+    PeriodImage.Hint =
+        t("Click to display the simulation period", "Cliquer pour afficher la période de simulation");
+    SetProgramSettingsCaptions();
 }
 
 // ---------------------------------------------------------------------------------------------- Activation
@@ -277,6 +324,7 @@ void TUpdateProjectForm::FormActivate(ui::Control&) {
     }
     ShowKeepSWCState();
     ShowRunFiles();
+    ShowProgramSettingsSnapshot();
     PageControlProj.SetActivePage(&TabSheetDescr);
     Work.CloseCheckPending = true;
 }
@@ -351,6 +399,22 @@ void TUpdateProjectForm::ShowRunFiles() {
     }
     ShowGrowingCycle();
     const bool fr = Language == 1;
+    const bool applied = IrrigationMode != 0 && IrrigationMode != 3;
+    LabelIrriInfo.Visible = applied;
+    LabelIrriInfo.SetCaption(fr ? "Surface humectée:" : "Wetted surface:");
+    LabelIrriMethod.SetCaption("");
+    LabelFw.SetCaption("");
+    if (applied) {
+        static const char* const methods[][2] = {
+            {"- Basin Irrigation -", "- Irrigation par submersion (bassin) -"},
+            {"- Border Irrigation -", "- Irrigation par planches -"},
+            {"- Drip Irrigation -", "- Irrigation goutte à goutte -"},
+            {"- Furrow Irrigation -", "- Irrigation à la raie -"},
+            {"- Sprinkler Irrigation -", "- Irrigation par aspersion -"}};
+        const int m = IrrigationMethod >= 0 && IrrigationMethod <= 3 ? IrrigationMethod : 4;
+        LabelIrriMethod.SetCaption(methods[m][fr ? 1 : 0]);
+        LabelFw.SetCaption(rt::IntToStr(ProgramSettings.WettedSurfaceSeason) + " %");
+    }
     const std::string a = rt::Trim(DayNumberToText(Simulation.FirstSimDay)),
                       b = rt::Trim(DayNumberToText(Simulation.LastSimDay));
     SimulationPeriodLabel.SetCaption(fr ? "Période de simulation:   De " + a + "  -  à " + b
@@ -446,18 +510,95 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
     if (!DialogAccepted) return;
     DialogAccepted = false;
     const std::string full = rt::Trim(s.LabelFleFull.Caption());
+    const bool other = full != rt::Trim(*kind.Full);
+    // The run's state follows the new file at once, so that what the window and the displays show is the
+    // file chosen; a file that cannot be read leaves everything as it was.
+    const ModelState before = SharedState;
+    try {
+        *kind.Name = rt::Trim(s.SelectedFile.Text());
+        *kind.Full = full;
+        *kind.Description = s.LabelDescription.Caption();
+        LoadChosenFile(static_cast<int>(k));
+    } catch (const rt::InOutError& e) {
+        SharedState = before;
+        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" + e.what());
+        return;
+    }
     // Another file for the shown run no longer applies to every run; a new soil still goes into every run
     // that shared the old one.
-    if (Work.ApplyToAll[k] && full != rt::Trim(*kind.Full) && kind.Ext != std::string("SOL")) {
+    if (Work.ApplyToAll[k] && other && kind.Ext != std::string("SOL")) {
         Work.ApplyToAll[k] = false;
         settingChecks_ = true;
         Checks()[k]->SetChecked(false);
         settingChecks_ = false;
     }
-    *kind.Name = rt::Trim(s.SelectedFile.Text());
-    *kind.Full = full;
-    *kind.Description = s.LabelDescription.Caption();
     ShowRunFiles();
+}
+
+void TUpdateProjectForm::LoadChosenFile(int Kind) {
+    const bool none = [Kind] {
+        switch (Kind) {
+        case 0:
+            return IrrigationFile == NoFileName;
+        case 1:
+            return ManagementFile == NoFileName;
+        case 3:
+            return GroundWaterFile == NoFileName;
+        case 4:
+            return SWCIniFile == NoFileName;
+        case 5:
+            return OffSeasonFile == NoFileName;
+        default:
+            return false;
+        }
+    }();
+    switch (Kind) {
+    case 0:
+        if (none) {
+            ProgramSettings.WettedSurfaceSeason = 100;
+            if (IrrigationMode == 1 || IrrigationMode == 2) SetIrrigationToNone();
+        } else {
+            LoadIrrigationHeader(IrrigationFileFull);
+        }
+        break;
+    case 1:
+        if (none)
+            SetFieldManagementToNone();
+        else
+            LoadFieldManagement(ManagementFileFull);
+        DeriveCropTimings(); // the days to full canopy under the new soil fertility stress
+        break;
+    case 2:
+        LoadSoilProfile(SoilFileFull);
+        FinishSoilProfile();
+        break;
+    case 3:
+        if (none) {
+            GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
+            GroundWaterDepth = -9;
+            GroundWaterEC = -9.0;
+            ProgramSettings.GroundwaterConstant = true;
+        } else {
+            GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+        }
+        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
+        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
+        break;
+    case 4:
+        if (none)
+            SetInitialConditionsToNone();
+        else
+            LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
+        break;
+    case 5:
+        if (none)
+            SetOffSeasonToNone();
+        else
+            LoadOffSeasonFile(OffSeasonFileFull);
+        break;
+    default:
+        break; // field data: the names only
+    }
 }
 
 void TUpdateProjectForm::CheckClick(ui::Control& sender) {
@@ -504,7 +645,7 @@ void TUpdateProjectForm::CheckClick(ui::Control& sender) {
 // ---------------------------------------------------------------------------------------------- Leaving
 
 bool TUpdateProjectForm::SomethingChanged() {
-    bool changed = !(ProgramSettings == Work.SavedProgramSettings);
+    bool changed = ProjectSettingsDiffer(ProgramSettings, Work.SavedProgramSettings);
     const std::string typed = rt::Trim(EditDescription.Text());
     if (Work.SingleRunProject) {
         if (!changed) changed = typed != rt::Trim(ProjectDescription);
@@ -520,6 +661,26 @@ bool TUpdateProjectForm::SomethingChanged() {
     return changed;
 }
 
+// The project and its program settings file change together or not at all: the settings file as it was is
+// put back when the project cannot be stored.
+void TUpdateProjectForm::StoreWithSettings(const std::function<void()>& StoreProjectFile) {
+    const std::string settings = ProgramParametersFileFull;
+    const std::string kept = settings + ".old~";
+    const bool existed = rt::FileExists(settings);
+    if (existed) rt::CopyFile(settings, kept);
+    try {
+        SaveProgramSettings(settings);
+        StoreProjectFile();
+    } catch (...) {
+        if (existed)
+            rt::RenameFile(kept, settings);
+        else
+            rt::EraseIfExists(settings);
+        throw;
+    }
+    rt::EraseIfExists(kept);
+}
+
 bool TUpdateProjectForm::StoreProject() {
     try {
         if (Work.SingleRunProject) {
@@ -528,9 +689,10 @@ bool TUpdateProjectForm::StoreProject() {
             ProjectDescription = EditDescription.Text();
             const std::string building = ProjectFileFull + ".new~";
             try {
-                WriteProjectRun(building, 1, Simulation.CultivationYear);
-                SaveProgramSettings(ProgramParametersFileFull);
-                rt::RenameFile(building, ProjectFileFull);
+                StoreWithSettings([&] {
+                    WriteProjectRun(building, 1, Simulation.CultivationYear);
+                    rt::RenameFile(building, ProjectFileFull);
+                });
             } catch (...) {
                 ProjectDescription = described;
                 rt::EraseIfExists(building);
@@ -546,8 +708,8 @@ bool TUpdateProjectForm::StoreProject() {
         } else {
             Work.RewriteRunsApplyToAll(GridRuns());
             Work.SavedMultipleProjectDescription = EditDescription.Text();
-            Work.StoreEditedProject(Work.CopyAFileFull, MultipleProjectFileFull);
-            SaveProgramSettings(ProgramParametersFileFull);
+            StoreWithSettings(
+                [this] { Work.StoreEditedProject(Work.CopyAFileFull, MultipleProjectFileFull); });
             Work.SavedNrRuns = Simulation.RunCount;
             LoadInitialSettings();
             Simulation.RunCount = Work.SavedNrRuns;
@@ -628,13 +790,14 @@ void TUpdateProjectForm::CancelButtonClick(ui::Control&) {
     Work.CloseCheckPending = false;
 }
 
-void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control&) {
+void TUpdateProjectForm::UpdateButtonCCCClick(ui::Control& sender) {
     if (!Work.SingleRunProject) {
         Work.RewriteRunsApplyToAll(GridRuns());
         FillPeriodGridsFromCopy();
         SetApplyToAllChecks();
     }
     TUpdateCCCform& x = *UpdateCCCform;
+    x.CheckBoxSim.SetChecked(&sender == &UpdateButtonSim);
     x.CheckBoxKeep.SetChecked(Work.KeepSWCInUse);
     x.FileExtEdit.SetText(FileExtEdit.Text());
     // The exchange window starts from the periods of the project as they now stand.

@@ -12,6 +12,7 @@
 #include "ui/Ui.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     ui::TabSheet TabSheetDescr{&PageControlProj, "TabSheetDescr"};
     ui::TabSheet TabSheetContent{&PageControlProj, "TabSheetContent"};
     ui::TabSheet TabSheetCalendar{&PageControlProj, "TabSheetCalendar"};
+    ui::TabSheet TabSheetProg{&PageControlProj, "TabSheetProg"};
 
     // ---- Description ----
     ui::Label LabelFileName{&TabSheetDescr, "LabelFileName"};
@@ -52,6 +54,10 @@ public:
     ui::Label SimulationPeriodLabel{&TabSheetContent, "SimulationPeriodLabel"};
     ui::Label TitleIrri{&TabSheetContent, "TitleIrri"}, LabelIrriFile{&TabSheetContent, "LabelIrriFile"},
         LabelIrriDescr{&TabSheetContent, "LabelIrriDescr"};
+    // Method and wetted surface of an irrigation that applies water (schedule or generation rules).
+    ui::Label LabelIrriMethod{&TabSheetContent, "LabelIrriMethod"};
+    ui::Label LabelIrriInfo{&TabSheetContent, "LabelIrriInfo"};
+    ui::Label LabelFw{&TabSheetContent, "LabelFw"};
     ui::Label TitleMan{&TabSheetContent, "TitleMan"}, LabelManFile{&TabSheetContent, "LabelManFile"},
         LabelManDescr{&TabSheetContent, "LabelManDescr"};
     ui::Label TitleSoil{&TabSheetContent, "TitleSoil"}, LabelSoilFile{&TabSheetContent, "LabelSoilFile"},
@@ -79,6 +85,8 @@ public:
         CheckObs{&TabSheetContent, "CheckObs"};
     ui::Button UpdateButtonCCC{&TabSheetContent,
                                "UpdateButtonCCC"}; // climate, calendar and crop of every run
+    ui::Button UpdateButtonSim{&TabSheetContent, "UpdateButtonSim"}; // the same window, on its periods
+    ui::Image PeriodImage{&TabSheetContent, "PeriodImage"}; // opens the display of the shown run's periods
     ui::Panel PanelKeepSWC{&TabSheetContent, "PanelKeepSWC"};
     ui::Label LabelKeepSWC{&PanelKeepSWC, "LabelKeepSWC"};
 
@@ -112,6 +120,50 @@ public:
     ui::StringGrid StringGridCropCalendarY{&TabSheetCycle, "StringGridCropCalendarY"};
     ui::StringGrid StringGridSimCalendarY{&TabSheetSimPeriod, "StringGridSimCalendarY"};
 
+    // ---- Program settings of the project: five groups, each with its settings window ----
+    ui::GroupBox GroupBoxCropPP{&TabSheetProg, "GroupBoxCropPP"};
+    ui::GroupBox GroupBoxFieldPP{&TabSheetProg, "GroupBoxFieldPP"};
+    ui::GroupBox GroupBoxSoilPP{&TabSheetProg, "GroupBoxSoilPP"};
+    ui::GroupBox GroupBoxTempPP{&TabSheetProg, "GroupBoxTempPP"};
+    ui::GroupBox GroupBoxRainPP{&TabSheetProg, "GroupBoxRainPP"};
+    ui::Button SettingCropButton{&GroupBoxCropPP, "SettingCropButton"};
+    ui::Button SettingFieldButton{&GroupBoxFieldPP, "SettingFieldButton"};
+    ui::Button SettingROButton{&GroupBoxSoilPP, "SettingROButton"};
+    ui::Button SettingTempButton{&GroupBoxTempPP, "SettingTempButton"};
+    ui::Button SettingRainButton{&GroupBoxRainPP, "SettingRainButton"};
+    ui::Label LabelEvapDecText{&GroupBoxCropPP, "LabelEvapDecText"},
+        LabelEvapDec{&GroupBoxCropPP, "LabelEvapDec"};
+    ui::Label LabelKeText{&GroupBoxCropPP, "LabelKeText"}, LabelKe{&GroupBoxCropPP, "LabelKe"};
+    ui::Label LabelPerCCText{&GroupBoxCropPP, "LabelPerCCText"}, LabelPerCC{&GroupBoxCropPP, "LabelPerCC"};
+    ui::Label LabelPZminText{&GroupBoxCropPP, "LabelPZminText"}, LabelPZmin{&GroupBoxCropPP, "LabelPZmin"};
+    ui::Label LabelZrExpText{&GroupBoxCropPP, "LabelZrExpText"}, LabelZrExp{&GroupBoxCropPP, "LabelZrExp"};
+    ui::Label LabelKsRootText{&GroupBoxCropPP, "LabelKsRootText"},
+        LabelKsRoot{&GroupBoxCropPP, "LabelKsRoot"};
+    ui::Label LabelTAWText{&GroupBoxCropPP, "LabelTAWText"}, LabelTAW{&GroupBoxCropPP, "LabelTAW"};
+    ui::Label LabelpText{&GroupBoxCropPP, "LabelpText"}, Labelp{&GroupBoxCropPP, "Labelp"};
+    ui::Label LabelDelayText{&GroupBoxCropPP, "LabelDelayText"}, LabelDelay{&GroupBoxCropPP, "LabelDelay"};
+    ui::Label LabelExpFText{&GroupBoxCropPP, "LabelExpFText"}, LabelExpF{&GroupBoxCropPP, "LabelExpF"};
+    ui::Label LabelBetaText{&GroupBoxCropPP, "LabelBetaText"}, LabelBeta{&GroupBoxCropPP, "LabelBeta"};
+    ui::Label LabelTopText{&GroupBoxCropPP, "LabelTopText"}, LabelTop{&GroupBoxCropPP, "LabelTop"};
+    ui::Label LabelEvapZText{&GroupBoxFieldPP, "LabelEvapZText"}, LabelEvapZ{&GroupBoxFieldPP, "LabelEvapZ"};
+    ui::Label LabelROZText{&GroupBoxSoilPP, "LabelROZText"}, LabelROZ{&GroupBoxSoilPP, "LabelROZ"};
+    ui::Label LabelCNText{&GroupBoxSoilPP, "LabelCNText"}, LabelCN{&GroupBoxSoilPP, "LabelCN"};
+    ui::Label LabelSDiffText{&GroupBoxSoilPP, "LabelSDiffText"}, LabelSDiff{&GroupBoxSoilPP, "LabelSDiff"};
+    ui::Label LabelSSolubText{&GroupBoxSoilPP, "LabelSSolubText"},
+        LabelSSolub{&GroupBoxSoilPP, "LabelSSolub"};
+    ui::Label LabelCRText{&GroupBoxSoilPP, "LabelCRText"}, LabelCR{&GroupBoxSoilPP, "LabelCR"};
+    ui::Label LabelTminText{&GroupBoxTempPP, "LabelTminText"}, LabelTmin{&GroupBoxTempPP, "LabelTmin"};
+    ui::Label LabelTmaxText{&GroupBoxTempPP, "LabelTmaxText"}, LabelTmax{&GroupBoxTempPP, "LabelTmax"};
+    ui::Label LabelGDDText{&GroupBoxTempPP, "LabelGDDText"}, LabelGDD{&GroupBoxTempPP, "LabelGDD"};
+    ui::Label LabelEffRainText{&GroupBoxRainPP, "LabelEffRainText"},
+        LabelEffRain{&GroupBoxRainPP, "LabelEffRain"};
+    ui::Label LabelPercPeffText{&GroupBoxRainPP, "LabelPercPeffText"},
+        LabelPercPeff{&GroupBoxRainPP, "LabelPercPeff"};
+    ui::Label LabelShowersText{&GroupBoxRainPP, "LabelShowersText"},
+        LabelShowers{&GroupBoxRainPP, "LabelShowers"};
+    ui::Label LabelRootEvapText{&GroupBoxRainPP, "LabelRootEvapText"},
+        LabelRootEvap{&GroupBoxRainPP, "LabelRootEvap"};
+
     ui::Button CancelButton{this, "CancelButton"};
     ui::Button SaveButton{this, "SaveButton"};
     ui::Button MainButton{this, "MainButton"};
@@ -130,6 +182,9 @@ public:
     void FillPeriodGridsFromCopy();
     // The periods of every run as the grids hold them.
     std::vector<RunDayNumbers> GridRuns() const;
+    // The program settings page: the values as the window opened, or as they now are.
+    void ShowProgramSettingsSnapshot();
+    void ShowProgramSettings(const rep_param& Settings);
 
     // ---- Event handlers ----
     void FormActivate(ui::Control& sender);
@@ -142,17 +197,34 @@ public:
     void SaveButtonClick(ui::Control& sender);
     void CancelButtonClick(ui::Control& sender);
     void UpdateButtonCCCClick(ui::Control& sender);
+    void SettingButtonClick(ui::Control& sender);
+    // A file label (or the image beside it) opens the display window of its kind.
+    void FileLabelClick(ui::Control& sender);
+    void PeriodImageClick(ui::Control& sender);
 
 private:
     bool newShowing_ = false;
     bool settingChecks_ = false;
     RunCalendarView CalendarView();
+    void LayOutProgramSettings();
+    // Loads the file just chosen for kind Kind (0 irrigation .. 6 field data) into the run's state.
+    void LoadChosenFile(int Kind);
+    void SetProgramSettingsCaptions();
     std::array<ui::CheckBox*, ApplyToAllKinds> Checks();
     bool SomethingChanged();
     // Stores the project under its names (the typed description first); false when it could not be
     // written, after saying so: the project file is then as it was.
     bool StoreProject();
+    void StoreWithSettings(const std::function<void()>& StoreProjectFile);
     void Leave();
 };
 
 extern TUpdateProjectForm* UpdateProjectForm; // created by CreateProjectForms()
+
+namespace project_windows {
+
+// Shows the shell's read-only display of the simulation and growing periods of the loaded run (the shell
+// sits above this layer and installs it). Does nothing until it is installed.
+extern std::function<void()> ShowPeriodDisplay;
+
+} // namespace project_windows

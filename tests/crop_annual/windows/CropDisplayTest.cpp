@@ -9,6 +9,8 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/TempProcessing.h"
+#include "crop_perennial/SelfThinning.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/LayoutCheck.h"
@@ -211,12 +213,36 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             ASSERT_TRUE(d.CropPages.SelectTab(d.DevelopmentSheet.PageIndex()));
             ASSERT_TRUE(d.DevPageControl.SelectTab(d.TabSelfThinning.PageIndex()));
             EXPECT_TRUE(Drawn(d.ImageBthin));
+            {
+                // The bars are the relative biomass the model gives each year, as the crop editor draws them.
+                std::vector<double> ratios = RelativeBiomassOfYears(
+                    Crop, 4 * d.ComboBoxny.ItemIndex() + 5, Crop.SelfThinningYears, Crop.SelfThinningShape);
+                for (double& r : ratios)
+                    r /= 100.0;
+                ui::Image expected(nullptr, "Expected");
+                expected.SetBounds(0, 0, d.ImageBthin.Width, d.ImageBthin.Height);
+                PlotRelativeBiomassBars(expected, ratios, 85);
+                auto bars = [](const ui::Image& image) {
+                    std::vector<std::vector<ui::TPoint>> r;
+                    for (const ui::DrawOp& op : image.Picture.Ops)
+                        if (op.Kind == ui::DrawKind::Rectangle) r.push_back(op.Points);
+                    return r;
+                };
+                EXPECT_EQ(bars(d.ImageBthin), bars(expected));
+            }
             const int found = rt::StrToInt(rt::Trim(d.LabelYearBrel.Caption()));
             EXPECT_GE(found, 3);
             EXPECT_LE(found, 127);
+            // The year shown is the one the crop editor finds for the same target.
+            auto editorYear = [&](int percent) {
+                return FindYearOfRelativeBiomass(Crop, percent, Crop.SelfThinningYears,
+                                                 Crop.SelfThinningShape);
+            };
+            EXPECT_EQ(found, editorYear(85));
             // A lower target is reached no earlier.
             ASSERT_TRUE(d.ComboProcentBrel.Pick(9));
             EXPECT_GE(rt::StrToInt(rt::Trim(d.LabelYearBrel.Caption())), found);
+            EXPECT_EQ(rt::StrToInt(rt::Trim(d.LabelYearBrel.Caption())), editorYear(50));
             ASSERT_TRUE(d.RadioPlotCC.Click());
             EXPECT_TRUE(d.PanelCCrel.Visible);
             EXPECT_TRUE(Drawn(d.ImageCCrel));

@@ -589,10 +589,10 @@ TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
     LoadCrop(true);
     Edit(
         [&](TCropNewMenu& m) {
-            // Deeper roots take the default extraction of their depth (ET sheet).
+            // Deeper roots take the extraction of their depth, the bottom quarter its ratio (ET sheet).
             Type(*m.Row("EditZ3")->Edit, "2.00");
-            EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()), "0.0120");
-            EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0030");
+            EXPECT_EQ(rt::Trim(m.Row("EditStop")->Edit->Text()), "0.0480");
+            EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()), "0.0120");
             // The deepening rate and the days to maximum rooting are one setting, typed either way.
             const rep_Crop& c = m.Work.c;
             const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;

@@ -8,7 +8,9 @@
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_perennial/SelfThinning.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
@@ -18,6 +20,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -37,6 +40,7 @@ protected:
     void SetUp() override {
         CreateDialogs();
         CreateCropAnnualForms();
+        CreateCropPerennialForms();
         ProgramSettings.DefaultTmin = 5.0;
         ProgramSettings.DefaultTmax = 25.0;
         ProgramSettings.GroundwaterConstant = true;
@@ -116,6 +120,14 @@ protected:
         ASSERT_TRUE(e.TypeText(text));
         ASSERT_TRUE(e.Leave());
     }
+    // The years to 90 % CCx are typed on the panel that sets the decline directly.
+    static void TypeYears(TCropPlusMenu& m, const std::string& text) {
+        Go(m.BitBtnSwitch2);
+        if (!m.PanelDeclinePresent.Visible) {
+            ASSERT_TRUE(m.BitBtnSwitch2.Click());
+        }
+        Type(m.EditYearCCx, text);
+    }
 };
 
 // The openers of a forage crop reach this window, in both languages, with either parameter set.
@@ -154,14 +166,23 @@ TEST_F(PerennialEditor, SaveAsksOnlyForTheChangesOfAPerennialCrop) {
     };
     const Case cases[] = {
         {"description", [](TCropPlusMenu& m) { Type(m.CropDescriptionEdit, "meadow"); }, true},
-        {"years to 90 % CCx", [](TCropPlusMenu& m) { Type(m.EditYears90, "12"); }, true},
+        {"years to 90 % CCx", [](TCropPlusMenu& m) { TypeYears(m, "12"); }, true},
         {"self-thinning off",
          [](TCropPlusMenu& m) {
-             Go(m.CheckBoxSelfThinning);
-             ASSERT_TRUE(m.CheckBoxSelfThinning.Click());
+             Go(m.RadioNoCCdecline);
+             ASSERT_TRUE(m.RadioNoCCdecline.Click());
          },
          true},
-        {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredPercent, "35"); }, true},
+        {"% stored", [](TCropPlusMenu& m) { Type(m.EditStoredEnd, "35"); }, true},
+        {"days to senescence", [](TCropPlusMenu& m) { Type(m.EditL123, "150"); }, true},
+        {"minimum rooting depth of the first year",
+         [](TCropPlusMenu& m) { Type(*m.Row("EditZ1")->Edit, "0.25"); }, true},
+        {"senescence a day later on the calendar sheet",
+         [](TCropPlusMenu& m) {
+             Go(m.SpinDateSenes);
+             ASSERT_TRUE(m.SpinDateSenes.ClickUp());
+         },
+         true},
         {"a new first day alone (taken without a question)",
          [](TCropPlusMenu& m) {
              Go(m.ComboMonth);
@@ -274,7 +295,8 @@ TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     const rep_PerennialPeriod calendar = PerennialPeriod;
     AnswerConfirm(&TConfirmForm::BitBtnYes);
     Edit([](TCropPlusMenu& m) {
-        Type(m.EditYears90, "12");
+        TypeYears(m, "12");
+        Type(*m.Row("EditZ1")->Edit, "0.25");
         Go(m.RadioTransferOFF);
         ASSERT_TRUE(m.RadioTransferOFF.Click());
         m.Work.c.PotentialFruitExcess = 50;
@@ -285,6 +307,7 @@ TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     PerennialPeriod = rep_PerennialPeriod{};
     Reload();
     EXPECT_EQ(Crop.SelfThinningYears, 12);
+    EXPECT_DOUBLE_EQ(Crop.FirstYearZmin, 0.25) << "the first year's Zmin is the one typed in year 1";
     EXPECT_EQ(Crop.AssimilateTransfer, rep_AssimilateTransfer{});
     EXPECT_EQ(Crop.PotentialFruitExcess, -9);
     EXPECT_FALSE(Crop.FloweringDeterminancy);
@@ -305,7 +328,7 @@ TEST_F(PerennialEditor, AFailedWriteLeavesTheFileAndTheCropAsTheyWere) {
     AnswerConfirm(&TConfirmForm::BitBtnYes);
     user.ExpectMessage(HasSubstr("Grass.CRO"));
     Edit([](TCropPlusMenu& m) {
-        Type(m.EditYears90, "12");
+        TypeYears(m, "12");
         m.SaveButton.Click();
         EXPECT_TRUE(m.Showing());
         EXPECT_EQ(m.Work.c.SelfThinningYears, 12);
@@ -327,7 +350,7 @@ TEST_F(PerennialEditor, AProtectedCropIsSavedUnderAnotherNameWithItsCalendar) {
     });
     Edit([](TCropPlusMenu& m) {
         EXPECT_FALSE(m.SaveButton.Visible);
-        Type(m.EditYears90, "15");
+        TypeYears(m, "15");
         ASSERT_TRUE(m.SaveAsButton.Click());
     });
     EXPECT_EQ(folder.Read("DATA/Grass.CRO"), text);
@@ -344,12 +367,12 @@ TEST_F(PerennialEditor, CancelLeavesTheFileAsItWas) {
     const std::string file = folder.Read("DATA/Grass.CRO");
     const rep_Crop before = Crop;
     Edit([](TCropPlusMenu& m) {
-        Type(m.EditYears90, "12");
+        TypeYears(m, "12");
         ASSERT_TRUE(m.CancelButton.Click());
     });
     AnswerConfirm(&TConfirmForm::BitBtnCancel);
     Edit([](TCropPlusMenu& m) {
-        Type(m.EditYears90, "12");
+        TypeYears(m, "12");
         ASSERT_TRUE(m.SaveButton.Click());
         EXPECT_TRUE(m.Showing()) << "a cancelled confirmation keeps the editor open";
         ASSERT_TRUE(m.CancelButton.Click());
@@ -368,6 +391,10 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
         SCOPED_TRACE(c.Regrowth);
         Crop.SeedlingCover = c.Seedling;
         Crop.RegrowthPlantCover = c.Regrowth;
+        CropWorkingCopy rule = FillWorkingCopy(Crop, false);
+        ApplyCultivationYearToCopy(rule, 2);
+        const double largest = rule.CCxPercent * 1e6 / rule.c.PlantsPerHa;
+        EXPECT_DOUBLE_EQ(rule.c.RegrowthPlantCover, c.Expected < 0 ? largest : c.Expected);
         Edit([&](TCropPlusMenu& m) {
             m.ComboBoxYear.SetItemIndex(1);
             m.ComboBoxYearChange(m.ComboBoxYear);
@@ -376,12 +403,22 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
             EXPECT_FALSE(m.RadioSown.Enabled);
             EXPECT_FALSE(m.RadioTransplanted.Enabled);
             EXPECT_DOUBLE_EQ(m.Work.c.Zmin, m.Work.c.Zmax);
-            const double largest = m.Work.CCxPercent * 1e6 / m.Work.c.PlantsPerHa;
-            EXPECT_DOUBLE_EQ(m.Work.c.RegrowthPlantCover, c.Expected < 0 ? largest : c.Expected);
+            EXPECT_EQ(m.LabelOnsetRule.Caption(),
+                      "Specified restart: " + rt::Trim(DayNumberToText(Day(1, 4))));
+            EXPECT_TRUE(m.PanelCtZr.Visible) << "the root zone does not deepen";
+            EXPECT_FALSE(m.Row("EditTZmax")->Edit->Visible);
+            EXPECT_FALSE(m.SpinDateLZmax.Visible);
+            // The days to the canopy at regrowth are those of the regrowing plant's size.
+            const rep_Crop& k = m.Work.c;
+            EXPECT_EQ(k.DaysSeedlingToRegrowthCC,
+                      DaysToInitialCanopy(PlantingRegrowth, k.PlantsPerHa, k.CGC, k.CCx,
+                                          rule.c.RegrowthPlantCover, k.SeedlingCover));
             m.ComboBoxYear.SetItemIndex(0);
             m.ComboBoxYearChange(m.ComboBoxYear);
             EXPECT_TRUE(m.RadioSown.Checked());
             EXPECT_DOUBLE_EQ(m.Work.c.Zmin, Crop.FirstYearZmin);
+            EXPECT_FALSE(m.PanelCtZr.Visible);
+            EXPECT_TRUE(m.Row("EditTZmax")->Edit->Visible);
             ASSERT_TRUE(m.CancelButton.Click());
         });
     }
@@ -485,6 +522,261 @@ TEST_F(PerennialEditor, SaveWithoutChangeReadjustsTheCropToTheSimulationsYear) {
     EXPECT_EQ(Crop.PlantingMethod, PlantingRegrowth);
     EXPECT_DOUBLE_EQ(Crop.Zmin, Crop.Zmax);
     EXPECT_EQ(Simulation.CultivationYear, 3);
+}
+
+} // namespace
+
+namespace {
+
+// The relative biomass bars of a chart: the top of each green bar, left to right.
+std::vector<int> BarTops(const ui::Image& image) {
+    std::vector<int> tops;
+    for (const ui::DrawOp& op : image.Canvas.Ops())
+        if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clGreen)
+            tops.push_back(op.Points[0].Y);
+    return tops;
+}
+
+// The self-thinning sheet opens on the relative biomass with the year in which it falls to 85 %; its bars
+// are the model's relative biomass of each year against year 2, and the decline is set directly or
+// through that year.
+TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
+    user.ExpectMessage(HasSubstr("0.8"));
+    Edit([](TCropPlusMenu& m) {
+        Go(m.RadioPlotBrel);
+        EXPECT_TRUE(m.RadioCCDecline.Checked());
+        EXPECT_TRUE(m.RadioPlotBrel.Checked());
+        EXPECT_TRUE(m.PanelDeclinePresentBrel.Visible);
+        EXPECT_FALSE(m.PanelDeclinePresent.Visible);
+        EXPECT_EQ(rt::Trim(m.ComboProcentBrel.Text()), "85");
+        const int year = FindYearOfRelativeBiomass(m.Work.c, 85, 7, 0.5);
+        EXPECT_EQ(m.BiomassDeclineYear(), year);
+        EXPECT_EQ(rt::Trim(m.EditYearBrel.Text()), rt::IntToStr(year));
+        const int n = 4 * m.ComboBoxny.ItemIndex() + 5;
+        EXPECT_GE(n, std::max(year, 7)) << "the plotted years include both";
+        const std::vector<double> model = RelativeBiomassOfYears(m.Work.c, n, 7, 0.5);
+        const std::vector<int> tops = BarTops(m.ImageBthin);
+        ASSERT_EQ(tops.size(), model.size());
+        const int h = m.ImageBthin.Height;
+        for (int j = 0; j < n; ++j)
+            EXPECT_EQ(tops[j], rt::Round((1.0 - std::min(model[j] / 100.0, 0.995)) * h)) << "year " << j + 1;
+
+        // A year of 3 needs no search: two years to 90 % with the shape of the speed chosen.
+        ASSERT_TRUE(m.ComboSpeedBrel.Pick(2));
+        Type(m.EditYearBrel, "3");
+        EXPECT_EQ(m.Work.c.SelfThinningYears, 2);
+        EXPECT_DOUBLE_EQ(m.Work.c.SelfThinningShape, 0.2);
+        // A later year is fitted back: the biomass has fallen to 85 % in that year, not before.
+        Type(m.EditYearBrel, "12");
+        EXPECT_EQ(m.BiomassDeclineYear(), 12);
+
+        // Set directly: the down arrow gives a slower decline, the up arrow a sharper one.
+        ASSERT_TRUE(m.BitBtnSwitch2.Click());
+        EXPECT_TRUE(m.RadioPlotCC.Checked());
+        EXPECT_TRUE(m.PanelDeclinePresent.Visible);
+        Type(m.EditCCxRoot, "0.5");
+        ASSERT_TRUE(m.SpinCCxRoot.ClickDown());
+        EXPECT_NEAR(m.Work.c.SelfThinningShape, 0.55, 1e-9);
+        ASSERT_TRUE(m.SpinCCxRoot.ClickUp());
+        ASSERT_TRUE(m.SpinCCxRoot.ClickUp());
+        EXPECT_NEAR(m.Work.c.SelfThinningShape, 0.45, 1e-9);
+        ASSERT_TRUE(m.EditCCxRoot.Click());
+        ASSERT_TRUE(m.EditCCxRoot.TypeText("3"));
+        m.EditCCxRoot.Leave(); // the range message keeps the field
+        EXPECT_DOUBLE_EQ(m.Work.c.SelfThinningShape, 0.8) << "out of range: the limit";
+        Type(m.EditYearCCx, "40");
+        EXPECT_GE(4 * m.ComboBoxny.ItemIndex() + 5, 40) << "the plotted years widen";
+
+        // None and Present again: a crop without decline gets 7 years and a medium shape.
+        ASSERT_TRUE(m.RadioNoCCdecline.Click());
+        EXPECT_EQ(m.Work.c.SelfThinningYears, -9);
+        EXPECT_FALSE(m.PanelDeclinePresent.Visible);
+        ASSERT_TRUE(m.RadioCCDecline.Click());
+        EXPECT_EQ(m.Work.c.SelfThinningYears, 7);
+        EXPECT_DOUBLE_EQ(m.Work.c.SelfThinningShape, 0.5);
+        EXPECT_TRUE(m.RadioPlotBrel.Checked());
+        EXPECT_TRUE(m.PanelDeclinePresentBrel.Visible);
+
+        // A stand that thins too slowly to fall to the percentage within the years searched.
+        ASSERT_TRUE(m.BitBtnSwitch2.Click());
+        Type(m.EditYearCCx, "127");
+        Type(m.EditCCxRoot, "0.8");
+        ASSERT_TRUE(m.BitBtnSwitch1.Click());
+        ASSERT_TRUE(m.ComboProcentBrel.Pick(9)); // 50 %
+        EXPECT_EQ(m.BiomassDeclineYear(), MaxSelfThinningYear);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+} // namespace
+
+namespace {
+
+// What the perennial editor does unlike the annual one, and what the two share that a copy could lose,
+// both opened on a regrowing degree-day crop.
+TEST_F(PerennialEditor, WhereTheTwoEditorsDiffer) {
+    struct Case {
+        const char* What;
+        bool Limited;
+        std::function<bool(TCropNewMenu&)> Probe;
+        bool Annual, Perennial;
+    };
+    const Case cases[] = {
+        {"seedling cover of a regrowing crop shown in the full set", false,
+         [](TCropNewMenu& m) { return m.EditCoverSeedling.Visible; }, false, true},
+        {"seedling cover of a regrowing crop shown in the limited set", true,
+         [](TCropNewMenu& m) { return m.EditCoverSeedling.Visible; }, false, false},
+        {"length of the cycle typed rather than set by the calendar", false,
+         [](TCropNewMenu& m) { return !m.EditL1234.ReadOnly; }, true, false},
+        {"flowering sheet", false, [](TCropNewMenu& m) { return m.TabSheetFlower.TabVisible; }, true, false},
+        {"CGC per degree-day of a new time to full canopy grows from the cover at regrowth", true,
+         [](TCropNewMenu& m) {
+             rep_Crop& c = m.Work.c;
+             EXPECT_GE(c.DaysSeedlingToRegrowthCC, 1);
+             Type(m.EditL12, rt::IntToStr(c.DaysToCCx + 6));
+             const int n = c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC;
+             const int G = SumGDDOverDays(n, m.Work.SowingDay, c.Tbase, c.Tupper, m.Work.TminDefault,
+                                          m.Work.TmaxDefault);
+             const double cgc = std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / G;
+             return std::abs(c.CGCPerGDD - cgc) < 1e-9 &&
+                    c.GDDToCCx == c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + G;
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (bool perennial : {false, true}) {
+            WriteGrass(false);
+            Crop.SeedlingCover = 5;
+            Crop.RegrowthPlantCover = 50;
+            Simulation.CultivationYear = perennial ? 2 : 1;
+            if (!perennial) {
+                Crop.CropKind = CropKindFruitGrain;
+                Crop.PlantingMethod = PlantingRegrowth;
+            }
+            bool opened = false, seen = false;
+            auto probe = [&](ui::Form& f) {
+                opened = true;
+                auto& m = static_cast<TCropNewMenu&>(f);
+                ASSERT_EQ(m.Work.c.PlantingMethod, PlantingRegrowth);
+                seen = c.Probe(m);
+                m.CancelButton.Click();
+            };
+            user.OnModal(perennial ? "CropPlusMenu" : "CropNewMenu", probe);
+            OpenCropEditor(c.Limited);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(seen, perennial ? c.Perennial : c.Annual) << (perennial ? "perennial" : "annual");
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The date spins of the calendar sheet step a stage a day within its limits; a refused step changes
+// nothing.
+TEST_F(PerennialEditor, TheDateSpinsStepTheStagesWithinTheirLimits) {
+    Edit(
+        [](TCropPlusMenu& m) {
+            rep_Crop& c = m.Work.c;
+            Go(m.SpinDateEmergence);
+            const int em = c.DaysToEmergence, full = c.DaysToCCx;
+            ASSERT_TRUE(m.SpinDateEmergence.ClickUp());
+            EXPECT_EQ(c.DaysToEmergence, em + 1);
+            EXPECT_EQ(c.DaysToCCx, full + 1) << "the stages after emergence move with it (limited set)";
+            for (int i = 0; i < em + 5; ++i)
+                m.SpinDateEmergence.ClickDown();
+            EXPECT_EQ(c.DaysToEmergence, 0);
+            for (int i = 0; i < full + 5; ++i)
+                m.SpinDateFull.ClickDown();
+            EXPECT_GT(c.DaysToCCx, c.DaysToEmergence) << "full canopy not before emergence";
+            EXPECT_LE(c.CGC, 0.4 + 1e-9) << "nor faster than the largest CGC";
+            // The roots deepen at most at the largest expansion rate.
+            const double depth = c.Zmax - c.Zmin * ProgramSettings.RootStartDepthPercent / 100.0;
+            const int fastest = rt::Round(c.DaysToEmergence / 2.0) +
+                                rt::Round(depth / (ProgramSettings.MaxRootExpansion / 100.0));
+            for (int i = 0; i < 300; ++i)
+                m.SpinDateLZmax.ClickDown();
+            EXPECT_EQ(c.DaysToMaxRootDepth, fastest);
+            for (int i = 0; i < 300; ++i)
+                m.SpinDateLZmax.ClickUp();
+            EXPECT_EQ(c.DaysToMaxRootDepth, c.DaysToMaturity);
+            const std::string dates = m.StartSenesenceDateLabel.Caption();
+            for (int i = 0; i < 40; ++i)
+                m.SpinDateSenes.ClickUp();
+            EXPECT_EQ(c.DaysToSenescenceStart, c.DaysToMaturity);
+            EXPECT_NE(m.StartSenesenceDateLabel.Caption(), dates) << "the dates shown follow";
+            // The full set takes the time to full canopy from CGC: its date has no spin.
+            Go(m.RadioAllParam);
+            ASSERT_TRUE(m.RadioAllParam.Click());
+            EXPECT_FALSE(m.SpinDateFull.Visible);
+            // A regrowing stand has no emergence to move.
+            m.ComboBoxYear.SetItemIndex(1);
+            m.ComboBoxYearChange(m.ComboBoxYear);
+            EXPECT_FALSE(m.SpinDateEmergence.Visible);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        true);
+}
+
+} // namespace
+
+namespace {
+
+// The storage period is set by days or by the date storage starts, always within the cycle; turning the
+// transfer on gives a crop without values the usual ones, and turning it off keeps them.
+TEST_F(PerennialEditor, TheTransferSheetKeepsTheStoragePeriodWithinTheCycle) {
+    Crop.AssimilateTransfer = {false, 0, 0, 0};
+    Edit([](TCropPlusMenu& m) {
+        const rep_AssimilateTransfer& t = m.Work.c.AssimilateTransfer;
+        const int L = m.Work.c.DaysToMaturity;
+        Go(m.RadioTransferON);
+        EXPECT_FALSE(m.TransferPanel.Visible);
+        ASSERT_TRUE(m.RadioTransferON.Click());
+        EXPECT_EQ(t, (rep_AssimilateTransfer{true, static_cast<int>(rt::Round(L / 5.0)), 80, 60}));
+        Type(m.EditStoredEnd, "30");
+        ASSERT_TRUE(m.RadioTransferOFF.Click());
+        ASSERT_TRUE(m.RadioTransferON.Click());
+        EXPECT_EQ(t.StoredPercent, 30) << "off and on again keeps the values";
+
+        // Storage from 1 October to the end on 31 October.
+        ASSERT_TRUE(m.ComboDayTransfer.Pick(0));
+        ASSERT_TRUE(m.ComboMonthTransfer.Pick(9));
+        EXPECT_EQ(t.StorageDays, 31);
+        EXPECT_EQ(rt::Trim(m.EditAssimPeriod.Text()), "31");
+        EXPECT_EQ(m.LabelAssimPeriod.Caption(),
+                  " " + rt::IntToStr(rt::Round(3100.0 / L)) + " % of crop cycle");
+        // A start before the cycle stores over the whole cycle; the spin goes no further.
+        ASSERT_TRUE(m.ComboMonthTransfer.Pick(0));
+        EXPECT_EQ(t.StorageDays, L);
+        ASSERT_TRUE(m.SpinButtonStorage.ClickUp());
+        EXPECT_EQ(t.StorageDays, L);
+        EXPECT_EQ(m.ComboMonthTransfer.ItemIndex(), 3) << "the first day of the cycle is shown";
+
+        // Nothing stored: nothing mobilised, and its picture is hidden.
+        Type(m.EditStoredEnd, "0");
+        EXPECT_EQ(rt::Trim(m.EditAssimStored.Text()), "0.0");
+        EXPECT_FALSE(m.ImageAssimMobilized.Visible);
+        EXPECT_TRUE(m.ImageStorageExponential.Visible) << "the season still produces";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Opening and saving a degree-day crop that nobody changed asks nothing and leaves its file alone.
+TEST_F(PerennialEditor, AnUnchangedDegreeDayCropIsNotRewritten) {
+    WriteGrass(false);
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    for (int year : {1, 2}) {
+        SCOPED_TRACE(year);
+        Simulation.CultivationYear = year;
+        Edit([](TCropPlusMenu& m) { ASSERT_TRUE(m.SaveButton.Click()); });
+        EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
+    }
 }
 
 } // namespace

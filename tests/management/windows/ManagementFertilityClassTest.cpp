@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -115,6 +116,7 @@ TEST(ManagementFertilityClasses, ForageCropsSeeTheWeedsOfAYearOfTheirSelfThinnin
     user.OnModal("ManagementMenu", [](ui::Form& f) {
         auto& m = static_cast<TManagementMenu&>(f);
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetSelfTh.PageIndex()));
         EXPECT_TRUE(m.ImageCC4.Visible);
         EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), "1");
         const size_t first = m.ImageCC4.Picture.Ops.size();
@@ -123,12 +125,19 @@ TEST(ManagementFertilityClasses, ForageCropsSeeTheWeedsOfAYearOfTheirSelfThinnin
         ASSERT_TRUE(m.SpinButtonYearSelfTh.ClickUp());
         EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), "3");
         EXPECT_GT(m.ImageCC4.Picture.Ops.size(), 2u);
-        ASSERT_TRUE(m.EditYearSelfTh.Click());
-        ASSERT_TRUE(m.EditYearSelfTh.TypeText("0"));
-        m.EditYearSelfTh.Leave();
+        // Years 1..127; text that is not a number shows year 10.
+        for (const auto& [typed, shown] :
+             {std::pair{"0", "1"}, {"128", "127"}, {"x", "10"}, {"127", "127"}}) {
+            ASSERT_TRUE(m.EditYearSelfTh.Click());
+            ASSERT_TRUE(m.EditYearSelfTh.TypeText(typed));
+            m.EditYearSelfTh.Leave();
+            EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), shown) << typed;
+        }
+        ASSERT_TRUE(m.SpinButtonYearSelfTh.ClickUp());
+        EXPECT_EQ(m.WorkSelfThinningYear, 127);
         ASSERT_TRUE(m.CancelButton.Click());
     });
-    user.AllowMessages(); // the range message of a year of 0
+    user.AllowMessages(); // the range messages of the years out of range
     ManagementMenu->ShowModal();
     EXPECT_EQ(Simulation.RunWeedCover, 7) << "the preview leaves the run's weed cover alone";
 }

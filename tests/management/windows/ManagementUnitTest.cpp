@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using testing::Eq;
 using testing::HasSubstr;
@@ -63,15 +64,15 @@ void UseFile(const test::ProgramFolder& folder, const std::vector<int>* Days = n
     LoadFieldManagement(ManagementFileFull);
 }
 
-// Brings the page holding a control to the front, as a person clicks its tab.
+// Brings the pages holding a control to the front, outer page first, as a person clicks their tabs.
 void ShowPageOf(ui::Control& c) {
-    for (ui::Control* p = c.Parent(); p; p = p->Parent()) {
-        if (auto* tab = dynamic_cast<ui::TabSheet*>(p)) {
-            auto* pages = static_cast<ui::PageControl*>(tab->Parent());
-            if (pages->ActivePage() != tab) {
-                ASSERT_TRUE(pages->SelectTab(tab->PageIndex())) << tab->Name;
-            }
-            return;
+    std::vector<ui::TabSheet*> tabs;
+    for (ui::Control* p = c.Parent(); p; p = p->Parent())
+        if (auto* tab = dynamic_cast<ui::TabSheet*>(p)) tabs.insert(tabs.begin(), tab);
+    for (ui::TabSheet* tab : tabs) {
+        auto* pages = static_cast<ui::PageControl*>(tab->Parent());
+        if (pages->ActivePage() != tab) {
+            ASSERT_TRUE(pages->SelectTab(tab->PageIndex())) << tab->Name;
         }
     }
 }
@@ -123,7 +124,7 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     const rep_Crop cropBefore = Crop;
     OpenEditor(user, [&](TManagementMenu& f) {
         f.RadioAffect.SetChecked(true);
-        f.CheckBoxCuts.SetChecked(true);
+        f.RadioCuttingsON.SetChecked(true);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.Typed);
             if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
@@ -251,8 +252,7 @@ TEST(ManagementEditor, MoreRulesThanTheFileHoldsAreRefusedNamingTheLimit) {
     Crop.LastCropDay = Crop.FirstCropDay + 120;
     user.ExpectMessage(HasSubstr("at most 31"));
     OpenEditor(user, [&](TManagementMenu& f) {
-        f.CheckBoxCuts.SetChecked(true);
-        f.RadioCuttingRules.SetChecked(true);
+        f.RadioCuttingsON.SetChecked(true); // rules by the dry biomass
         ShowPageOf(f.ParamGrid);
         // The grid grows a row each time its last one is filled.
         for (int r = 1; r <= MaxCuttingsRules + 1; ++r) {

@@ -2,6 +2,9 @@
 // single-run project.
 #include "project/windows/UpdateProject.h"
 
+#include "calendar/CalendarFile.h"
+#include "climate/windows/ParamTemp.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -11,9 +14,13 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "engine/SeasonRunner.h"
 #include "project/ProjectWorkFiles.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+#include "shell/DisplayPeriod.h"
 #include "shell/Main.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -96,6 +103,14 @@ protected:
         });
     }
 
+    void PickNone() {
+        user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
+            auto& s = static_cast<TSelectSimpleMenu&>(f);
+            s.UndoClimateButton.Click();
+            s.OkButton.Click();
+        });
+    }
+
     std::string IrrigationOfRun(int Run) {
         LoadProjectRun(DataPath + "Wageningen.PRM", Run);
         return IrrigationFile;
@@ -126,6 +141,36 @@ TEST_F(ProjectUpdate, AFileForTheShownRunGoesIntoThatRunOrIntoEveryRun) {
         EXPECT_EQ(IrrigationOfRun(2), "Sprinkler.IRR");
         EXPECT_EQ(IrrigationOfRun(3), all ? "Sprinkler.IRR" : "SalineRules.IRR");
     }
+}
+
+// A file chosen for the shown run is loaded at once: the window and the displays show it. One that cannot
+// be read is named and changes nothing.
+TEST_F(ProjectUpdate, TheRunFollowsTheFileChosenOrStaysAsItWas) {
+    folder.Write("DATA/Broken.SOL", "a soil that is not one\r\n   7.1\r\n   not a number\r\n");
+    LoadExample();
+    Show("PRM", [&] {
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        EXPECT_EQ(w->LabelIrriMethod.Caption(), "- Sprinkler Irrigation -");
+        EXPECT_EQ(w->LabelFw.Caption(), "100 %");
+        EXPECT_TRUE(w->LabelIrriInfo.Visible);
+        PickNone();
+        w->IrriButton.Click();
+        EXPECT_EQ(IrrigationMode, 0);
+        EXPECT_FALSE(w->LabelIrriInfo.Visible);
+        EXPECT_EQ(w->LabelIrriMethod.Caption(), "");
+        Pick("DeepLoam.SOL");
+        w->SoilButton.Click();
+        EXPECT_EQ(SoilProfile.CurveNumber, 61);
+        EXPECT_EQ(w->LabelSoilDescr.Caption(), "deep loamy soil profile");
+        const ModelState before = SharedState;
+        user.ExpectMessage(testing::AllOf(HasSubstr("ERROR:"), HasSubstr("Broken.SOL")));
+        Pick("Broken.SOL");
+        w->SoilButton.Click();
+        EXPECT_EQ(SoilFile, "DeepLoam.SOL");
+        EXPECT_EQ(SoilProfile.CurveNumber, 61);
+        EXPECT_TRUE(SharedState == before);
+        w->CancelButton.Click();
+    });
 }
 
 TEST_F(ProjectUpdate, CancelAndAnUnchangedMainMenuLeaveTheProjectFileAsItWas) {
@@ -205,17 +250,102 @@ TEST_F(ProjectUpdate, ASingleRunSaveThatFailsLeavesTheFileAndTheWindowOpen) {
     EXPECT_EQ(ProjectDescription, "One revised season");
 }
 
+// A multiple-run project whose file or program settings file cannot be written keeps both as they were,
+// and the window stays open to try again.
+TEST_F(ProjectUpdate, AMultipleRunSaveThatFailsLeavesProjectAndSettingsAsTheyWere) {
+    LoadExample();
+    for (const std::string& blocked :
+         {DataPath + "Wageningen.PRM.tmp~", ProgramParametersFileFull + ".tmp~"}) {
+        SCOPED_TRACE(blocked);
+        SaveProgramSettings(ProgramParametersFileFull);
+        const std::string project = folder.Read("DATA/Wageningen.PRM");
+        const std::string settings = rt::ReadWholeFile(ProgramParametersFileFull);
+        std::filesystem::create_directory(blocked);
+        Show("PRM", [&] {
+            w->EditDescription.SelectAll();
+            w->EditDescription.TypeText("Three seasons, warmer nights");
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetProg.PageIndex()));
+            user.OnModal("DefTempMenu", [](ui::Form& f) {
+                auto& t = static_cast<TDefTempMenu&>(f);
+                t.EditTmin.SelectAll();
+                t.EditTmin.TypeText("9.5");
+                t.OKButton.Click();
+            });
+            w->SettingTempButton.Click();
+            Answer(&TConfirmForm::BitBtnYes);
+            user.ExpectMessage(HasSubstr("could not be saved"));
+            w->MainButton.Click();
+            EXPECT_TRUE(w->Showing());
+            EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), project);
+            EXPECT_EQ(rt::ReadWholeFile(ProgramParametersFileFull), settings);
+            Answer(&TConfirmForm::BitBtnNo);
+            w->MainButton.Click();
+        });
+        std::filesystem::remove(blocked);
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), project);
+    }
+}
+
 TEST_F(ProjectUpdate, EveryPageIsUsableInBothLanguages) {
     LoadExample();
     for (int lang : {0, 1}) {
         Language = lang;
         Show("PRM", [&] {
-            for (ui::TabSheet* t : {&w->TabSheetDescr, &w->TabSheetContent, &w->TabSheetCalendar}) {
+            for (ui::TabSheet* t :
+                 {&w->TabSheetDescr, &w->TabSheetContent, &w->TabSheetCalendar, &w->TabSheetProg}) {
                 ASSERT_TRUE(w->PageControlProj.SelectTab(t->PageIndex()));
                 test::ExpectUsableLayout(*w, t->Name + std::to_string(lang));
             }
             EXPECT_EQ(w->Caption(), lang == 1 ? "  Caractéristiques du projet" : "  Project characteristics");
             w->MainButton.Click();
+        });
+    }
+    Language = 0;
+}
+
+// The words over the period grids of the exchange window, each over its columns, in both languages.
+TEST_F(ProjectUpdate, TheExchangeGridsAreHeadedInBothLanguages) {
+    LoadExample();
+    struct Heading {
+        ui::Label TUpdateCCCform::*Label;
+        const char* En;
+        const char* Fr;
+        int FirstCol;
+    };
+    const Heading headings[] = {
+        {&TUpdateCCCform::LabelStartGP, "start", "début", 1},
+        {&TUpdateCCCform::LabelEndGP, "end", "fin", 5},
+        {&TUpdateCCCform::LabelLengthGP, "length", "durée", 9},
+        {&TUpdateCCCform::LabelYearGP, "year", "année", 10},
+        {&TUpdateCCCform::LabelFromSP, "from", "de", 1},
+        {&TUpdateCCCform::LabelToSP, "to", "à", 5},
+        {&TUpdateCCCform::LabelLengthSP, "length", "durée", 9},
+        {&TUpdateCCCform::LabelYearSP, "year", "année", 10},
+    };
+    for (int lang : {0, 1}) {
+        Language = lang;
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            user.OnModal("UpdateCCCform", [&](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                ASSERT_TRUE(x.PageControlResults.SelectTab(x.TabSheetCalendar.PageIndex()));
+                for (ui::TabSheet* t : {&x.TabSheetCycle, &x.TabSheetSimPeriod}) {
+                    ASSERT_TRUE(x.PageControlCalendarYear.SelectTab(t->PageIndex()));
+                    test::ExpectUsableLayout(x, t->Name + std::to_string(lang));
+                }
+                for (const Heading& h : headings) {
+                    const ui::Label& l = x.*h.Label;
+                    EXPECT_EQ(l.Caption(), lang == 1 ? h.Fr : h.En);
+                    int left = x.StringGridCropCalendarY.Left;
+                    for (int c = 0; c < h.FirstCol; ++c)
+                        left += x.StringGridCropCalendarY.ColWidths(c) + 1;
+                    EXPECT_TRUE(l.Left <= left && left < l.Left + l.Width) << h.En << " over its column";
+                    EXPECT_LT(l.Top + l.Height, x.StringGridCropCalendarY.Top) << h.En;
+                }
+                x.BitBtnCancel.Click();
+            });
+            w->UpdateButtonCCC.Click();
+            w->CancelButton.Click();
         });
     }
     Language = 0;
@@ -228,14 +358,23 @@ TEST_F(ProjectUpdate, TheExchangeRefitsThePeriodsOfEveryRunAcrossTheYearEnd) {
         user.OnModal("UpdateCCCform", [this](ui::Form& f) {
             auto& x = static_cast<TUpdateCCCform&>(f);
             EXPECT_EQ(x.NrRuns, 3);
+            EXPECT_EQ(x.PageControlChange.ActivePage(), &x.TabSheetGrow);
             EXPECT_TRUE(x.RadioSimiLink.Checked());
+            EXPECT_TRUE(x.RadioIniLink.Checked());
             // An autumn crop of the generic cycle: each run ends in February of the next year.
             x.ComboCropMonth.Pick(9);
+            EXPECT_FALSE(x.BitBtnAccept.Enabled) << "a new onset waits for accept changes";
             x.EditNrRuns.SelectAll();
             x.EditNrRuns.TypeText("2");
             x.EditNrRuns.Leave();
             Pick("GenericGDD.CRO");
             x.CropButton.Click();
+            x.SelectFileButton.Click();
+            EXPECT_FALSE(x.BitBtnAccept.Enabled);
+            EXPECT_FALSE(x.TabSheetSim.TabVisible);
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_TRUE(x.BitBtnAccept.Enabled);
+            Answer(&TConfirmForm::BitBtnYes);
             x.BitBtnAccept.Click();
         });
         w->UpdateButtonCCC.Click();
@@ -259,6 +398,368 @@ TEST_F(ProjectUpdate, TheExchangeRefitsThePeriodsOfEveryRunAcrossTheYearEnd) {
     EXPECT_EQ(SWCIniFile, KeepSWCName);
 }
 
+// Each way of exchanging on the three-run example, accepted and saved: what the runs then hold.
+TEST_F(ProjectUpdate, EachExchangeReFitsThePeriodsOfEveryRun) {
+    CalendarDescription = "sown on 15 June";
+    rep_CalendarOnset june;
+    june.FixedOnsetDay = DateToDayNumber(15, 6, 1901);
+    SaveCalendarFile(DataPath + "June.CAL", june, rep_OnsetCriteria{}, rep_Onset{});
+    struct Case {
+        const char* name;
+        std::function<void(TUpdateCCCform&)> work;
+        int runs;
+        std::function<void(const std::vector<RunDayNumbers>&)> check;
+    };
+    const Case cases[] = {
+        {"the same climate again: 120 runs asked, cut to the eight years the climate holds",
+         [this](TUpdateCCCform& x) {
+             Pick("Wageningen.CLI");
+             x.ClimateButton.Click();
+             x.SelectFileButton.Click();
+             EXPECT_EQ(x.NrRuns, 120);
+             x.BitBtnAdjustGrow.Click();
+         },
+         8,
+         [](const std::vector<RunDayNumbers>& r) {
+             EXPECT_EQ(r[7].FirstCropDay, DateToDayNumber(1, 5, 1999));
+             EXPECT_EQ(r[7].FirstSimDay, r[6].LastCropDay + 1) << "the runs stay linked";
+         }},
+        {"another crop: the growing periods follow its degree-days",
+         [this](TUpdateCCCform& x) {
+             Pick("GenericGDD.CRO");
+             x.CropButton.Click();
+             x.SelectFileButton.Click();
+             x.BitBtnAdjustGrow.Click();
+         },
+         3,
+         [](const std::vector<RunDayNumbers>& r) {
+             for (const RunDayNumbers& run : r) {
+                 EXPECT_NE(run.LastCropDay - run.FirstCropDay,
+                           DateToDayNumber(2, 9, 1992) - DateToDayNumber(1, 5, 1992));
+                 EXPECT_EQ(run.YearNr, 1);
+             }
+         }},
+        {"a calendar file: every run starts on its onset",
+         [this](TUpdateCCCform& x) {
+             Pick("June.CAL");
+             x.CalendarButton.Click();
+             x.SelectFileButton.Click();
+             EXPECT_TRUE(x.PanelCalendarFile.Visible);
+             EXPECT_EQ(x.LabelCalendarFileSelected.Caption(), "As specified in calendar file ");
+             x.BitBtnAdjustGrow.Click();
+         },
+         3,
+         [](const std::vector<RunDayNumbers>& r) {
+             for (int y = 0; y < 3; ++y)
+                 EXPECT_EQ(r[static_cast<size_t>(y)].FirstCropDay, DateToDayNumber(15, 6, 1992 + y));
+         }},
+        {"a fixed start of run 1 and of the next runs: the soil water is no longer kept",
+         [](TUpdateCCCform& x) {
+             ASSERT_TRUE(x.PageControlChange.SelectTab(x.TabSheetSim.PageIndex()));
+             x.RadioSim1Date.Click();
+             x.ComboSim1Month.Pick(1); // 1 February 1992
+             x.RadioSimiDate.Click();
+             EXPECT_TRUE(x.RadioIniFile.Checked());
+             x.ComboSimiDay.Pick(14);
+             x.ComboSimiMonth.Pick(2); // 15 March
+         },
+         3,
+         [](const std::vector<RunDayNumbers>& r) {
+             EXPECT_EQ(r[0].FirstSimDay, DateToDayNumber(1, 2, 1992));
+             EXPECT_EQ(r[1].FirstSimDay, DateToDayNumber(15, 3, 1993));
+             EXPECT_EQ(r[2].FirstSimDay, DateToDayNumber(15, 3, 1994));
+             EXPECT_EQ(r[2].FirstCropDay, DateToDayNumber(1, 5, 1994));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.CopyResource("DATA/Wageningen.PRM");
+        LoadExample();
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&c, this](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                c.work(x);
+                ASSERT_TRUE(x.BitBtnAccept.Enabled);
+                Answer(&TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            Answer(&TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        ASSERT_EQ(CountProjectRuns(DataPath + "Wageningen.PRM"), c.runs);
+        const std::vector<RunDayNumbers> runs = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", c.runs);
+        c.check(runs);
+        for (size_t r = 1; r < runs.size(); ++r)
+            EXPECT_GT(runs[r].FirstSimDay, runs[r - 1].LastSimDay) << "run " << r + 1;
+        // The saved project loads run by run.
+        for (int r = 1; r <= c.runs; ++r)
+            EXPECT_NO_THROW(LoadProjectRun(DataPath + "Wageningen.PRM", r));
+    }
+}
+
+// An onset so late that the climate holds no complete growing period: no run is left, the person is told
+// in the language of the program, and nothing can be accepted.
+TEST_F(ProjectUpdate, NoRunFitsTheClimate) {
+    LoadExample();
+    for (int lang : {0, 1}) {
+        Language = lang;
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [lang, this](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                x.EditCropYear.SelectAll();
+                x.EditCropYear.TypeText("1999");
+                x.EditCropYear.PressKey(ui::VK_RETURN);
+                x.ComboCropMonth.Pick(11); // 1 December 1999: the cycle ends after the climate's last day
+                user.ExpectMessage(HasSubstr(lang == 1 ? "Le calendrier ne peut pas être modifié"
+                                                       : "The calendar cannot be changed"));
+                x.BitBtnAdjustGrow.Click();
+                EXPECT_EQ(x.NrRuns, 0);
+                EXPECT_FALSE(x.BitBtnAccept.Enabled);
+                x.BitBtnCancel.Click();
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            EXPECT_EQ(Simulation.RunCount, 3);
+            w->MainButton.Click();
+        });
+    }
+    Language = 0;
+}
+
+// Cancel, a "no" to the question and to the close box's question keep nothing: the
+// climate, calendar and crop are those of the opening and the project file is as it was.
+TEST_F(ProjectUpdate, AnExchangeNotKeptChangesNothing) {
+    const std::function<void(TUpdateCCCform&)> leaves[] = {
+        [](TUpdateCCCform& x) { x.BitBtnCancel.Click(); },
+        [this](TUpdateCCCform& x) {
+            x.BitBtnAdjustGrow.Click();
+            Answer(&TConfirmForm::BitBtnNo);
+            x.BitBtnAccept.Click();
+        },
+        [this](TUpdateCCCform& x) {
+            // "accept changes" waits: the close box still asks.
+            Answer(&TConfirmForm::BitBtnNo);
+            x.CloseByUser();
+        },
+    };
+    LoadExample();
+    const std::string before = folder.Read("DATA/Wageningen.PRM");
+    for (const auto& leave : leaves) {
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&leave, this](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                Pick("GenericGDD.CRO");
+                x.CropButton.Click();
+                x.SelectFileButton.Click();
+                PickNone();
+                x.ClimateButton.Click();
+                x.SelectFileButton.Click();
+                EXPECT_EQ(ClimFile, NoFileName);
+                leave(x);
+                EXPECT_FALSE(x.Showing());
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            const std::string days = folder.Read("SIMUL/DayNumbers.CCC");
+            EXPECT_EQ(folder.Read("SIMUL/DayNumbers.CCC"), days);
+            EXPECT_EQ(ClimFile, "Wageningen.CLI");
+            EXPECT_EQ(ClimRecord.PeriodStartYear, 1992);
+            EXPECT_EQ(CropFile, "Generic.CRO");
+            EXPECT_EQ(w->LabelInfoProject.Caption(), "Sequence of 3 simulation runs");
+            w->MainButton.Click();
+        });
+        EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+    }
+}
+
+// A perennial crop: the year of cultivation of run 1 and the lifetime of the stand give the runs, and the
+// window opened again reads them back from the project.
+TEST_F(ProjectUpdate, APerennialStandGivesTheYearsOfTheRuns) {
+    ReadCropFile(DataPath + "Generic.CRO");
+    Crop.CropKind = CropKindForage;
+    WriteCropFile(DataPath + "Grass.CRO");
+    AppendPerennialCalendar(DataPath + "Grass.CRO",
+                            {.RestartDay = 1, .RestartMonth = 4, .EndDay = 31, .EndMonth = 10});
+    struct Case {
+        bool restart;
+        std::vector<int> years;
+    };
+    for (const Case& c : {Case{false, {2, 3, 4, 5}}, Case{true, {2, 3, 4, 5, 1, 2, 3, 4}}}) {
+        SCOPED_TRACE(c.restart ? "restart" : "stop");
+        folder.CopyResource("DATA/Wageningen.PRM");
+        LoadExample();
+        Show("PRM", [&] {
+            user.OnModal("UpdateCCCform", [&c, this](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                EXPECT_FALSE(x.GroupBoxPerennial.Visible);
+                Pick("Grass.CRO");
+                x.CropButton.Click();
+                x.SelectFileButton.Click();
+                ASSERT_TRUE(x.GroupBoxPerennial.Visible);
+                EXPECT_EQ(x.LabelYearPlanting.Caption(), " Seeding/Planting year");
+                x.SpinButtonYearPerennial.ClickUp();
+                EXPECT_EQ(x.LabelYearPlanting.Caption(), " Not a Seeding/Planting year");
+                EXPECT_EQ(x.LabelCalendarFileSelected.Caption(), "As specified in internal calendar ");
+                EXPECT_TRUE(x.PanelCalendarFile.Visible);
+                if (c.restart) {
+                    // Restarting stands go on for as many runs as asked.
+                    x.RadioButtonRestartCycle.Click();
+                    x.EditNrRuns.SelectAll();
+                    x.EditNrRuns.TypeText("8");
+                    x.EditNrRuns.Leave();
+                }
+                x.BitBtnAdjustGrow.Click();
+                Answer(&TConfirmForm::BitBtnYes);
+                x.BitBtnAccept.Click();
+            });
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            EXPECT_THAT(w->LabelCropYeari.Caption(), HasSubstr("2nd year"));
+            // Opened again, the window reads the stand back from the runs.
+            user.OnModal("UpdateCCCform", [&c](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                EXPECT_EQ(x.YearNrFirstRun, 2);
+                EXPECT_EQ(x.Lifetime, 5);
+                EXPECT_EQ(x.RestartLifetime, c.restart);
+                EXPECT_EQ(x.RadioButtonRestartCycle.Checked(), c.restart);
+                x.BitBtnAccept.Click();
+            });
+            ASSERT_TRUE(w->UpdateButtonCCC.Click());
+            Answer(&TConfirmForm::BitBtnYes);
+            w->MainButton.Click();
+        });
+        const int runs = static_cast<int>(c.years.size());
+        ASSERT_EQ(CountProjectRuns(DataPath + "Wageningen.PRM"), runs);
+        const std::vector<RunDayNumbers> days = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", runs);
+        for (int r = 0; r < runs; ++r)
+            EXPECT_EQ(days[static_cast<size_t>(r)].YearNr, c.years[static_cast<size_t>(r)])
+                << "run " << r + 1;
+    }
+}
+
+// A single-run project: the end of the simulation on a fixed date, saved, loaded again and run.
+TEST_F(ProjectUpdate, ASingleRunSavedFromTheExchangeLoadsAndRuns) {
+    LoadSingle();
+    const int end = DateToDayNumber(30, 11, 1992);
+    Show("PRO", [&] {
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            EXPECT_EQ(x.PageControlChange.ActivePage(), &x.TabSheetSim) << "opened on the simulation period";
+            EXPECT_FALSE(x.GroupBoxSimNext.Visible);
+            EXPECT_TRUE(x.RadioSim1endDate.Checked());
+            x.RadioSim1Maturity.Click();
+            x.RadioSim1endDate.Click();
+            x.ComboSim1endDay.Pick(29);
+            x.ComboSim1endMonth.Pick(10);
+            test::ExpectUsableLayout(x.TabSheetSim, "end of a single run on a fixed date");
+            Answer(&TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->UpdateButtonSim.Click());
+        EXPECT_EQ(Simulation.LastSimDay, end);
+        EXPECT_THAT(w->SimulationPeriodLabel.Caption(), HasSubstr("30 November 1992"));
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    Simulation.LastSimDay = 0;
+    LoadProjectForRunning(DataPath + "Single.PRO");
+    EXPECT_EQ(Simulation.LastSimDay, end);
+    SeasonRunner runner;
+    runner.Activate();
+    runner.Continue(rep_StopPoint{});
+    EXPECT_EQ(runner.CurrentDayNr(), end + 1);
+}
+
+// Without a climate file the runs lie in no particular year: a growing period from November keeps its
+// true length across the end of the year, and the project saved from it loads.
+TEST_F(ProjectUpdate, WithoutClimateAGrowingPeriodRunsOnPastTheYearEnd) {
+    LoadSingle();
+    Show("PRO", [&] {
+        user.OnModal("UpdateCCCform", [this](ui::Form& f) {
+            auto& x = static_cast<TUpdateCCCform&>(f);
+            PickNone();
+            x.ClimateButton.Click();
+            x.SelectFileButton.Click();
+            EXPECT_TRUE(x.PanelNoClimate.Visible);
+            EXPECT_FALSE(x.PanelYear1.Visible);
+            x.ComboCropMonth.Pick(10); // 1 November
+            x.BitBtnAdjustGrow.Click();
+            EXPECT_EQ(x.StringGridCropCalendarY.Cells(9, 1), "     125");
+            EXPECT_EQ(rt::Trim(x.StringGridCropCalendarY.Cells(3, 1)), "") << "no year";
+            Answer(&TConfirmForm::BitBtnYes);
+            x.BitBtnAccept.Click();
+        });
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        ASSERT_TRUE(w->UpdateButtonCCC.Click());
+        Answer(&TConfirmForm::BitBtnYes);
+        w->MainButton.Click();
+    });
+    const RunDayNumbers run = ReadProjectDayNumbers(DataPath + "Single.PRO", 1).at(0);
+    EXPECT_EQ(run.FirstCropDay, DateToDayNumber(1, 11, 1901));
+    EXPECT_EQ(run.LastCropDay - run.FirstCropDay + 1, 125) << "the cycle of the crop";
+    EXPECT_EQ(run.LastSimDay, run.LastCropDay) << "the end in the years of the former climate is gone";
+    EXPECT_LE(run.FirstSimDay, run.FirstCropDay);
+    LoadProjectRun(DataPath + "Single.PRO", 1);
+    EXPECT_EQ(ClimFile, NoFileName);
+    EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(1, 11, 1901));
+}
+
+// The program settings page shows the project's settings; a change in a settings window shows at once
+// and makes Main Menu ask, and the answer Yes stores it with the project.
+TEST_F(ProjectUpdate, AChangedProgramSettingIsShownAskedForAndStored) {
+    LoadExample();
+    for (int lang : {0, 1}) {
+        Language = lang;
+        ProgramSettings.DefaultTmin = 4.0;
+        ProgramSettings.EffectiveRainMethod = 0;
+        SaveProgramSettings(ProgramParametersFileFull);
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetProg.PageIndex()));
+            test::ExpectUsableLayout(w->TabSheetProg, "program settings " + std::to_string(lang));
+            EXPECT_EQ(w->LabelTmin.Caption(), "         4.0");
+            EXPECT_EQ(w->LabelCN.Caption(), ProgramSettings.CNAdjustedToAMC ? (lang == 1 ? "oui" : "yes")
+                                                                            : (lang == 1 ? "non" : "no"));
+            EXPECT_EQ(w->LabelEffRain.Caption(), "100 %");
+            user.OnModal("DefTempMenu", [](ui::Form& f) {
+                auto& t = static_cast<TDefTempMenu&>(f);
+                t.EditTmin.SelectAll();
+                t.EditTmin.TypeText("6.5");
+                t.OKButton.Click();
+            });
+            w->SettingTempButton.Click();
+            EXPECT_EQ(w->LabelTmin.Caption(), "         6.5");
+            Answer(lang == 0 ? &TConfirmForm::BitBtnYes : &TConfirmForm::BitBtnNo);
+            w->MainButton.Click();
+        });
+        LoadProgramSettings(ProgramParametersFileFull);
+        EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmin, lang == 0 ? 6.5 : 4.0) << "stored by Yes, left by No";
+    }
+    Language = 0;
+}
+
+// Every file of the shown run opens its display window from its label.
+TEST_F(ProjectUpdate, EachFileLabelOpensItsDisplay) {
+    LoadExample();
+    Show("PRM", [&] {
+        const std::pair<ui::Label*, const char*> labels[] = {
+            {&w->LabelClimFile, "DisplayClimForm"},    {&w->LabelClalendarFile, "DisplayTheCalendar"},
+            {&w->LabelCropFile, "DisplayCropForm"},    {&w->LabelIrriFile, "DisplayIrriForm"},
+            {&w->LabelManFile, "DisplayFieldForm"},    {&w->LabelSoilFile, "DisplaySoilForm"},
+            {&w->LabelPhreatFile, "DisplayGwtForm"},   {&w->LabelSWCiniFile, "DisplayIniForm"},
+            {&w->LabelOffSesonFile, "DisplayOffForm"}, {&w->LabelObservations, "DisplayObsMenu"},
+        };
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        for (const auto& l : labels) {
+            user.OnModal(l.second, [](ui::Form& f) { f.CloseByUser(); });
+            ASSERT_TRUE(l.first->Click()) << l.second;
+        }
+        w->MainButton.Click();
+    });
+}
+
 TEST_F(ProjectUpdate, TheCropOfTheShownRunOpensItsDisplay) {
     LoadExample();
     Show("PRM", [&] {
@@ -272,6 +773,31 @@ TEST_F(ProjectUpdate, TheCropOfTheShownRunOpensItsDisplay) {
         ASSERT_TRUE(w->LabelCropFile.Click());
         EXPECT_TRUE(shown);
         ASSERT_TRUE(w->CancelButton.Click());
+    });
+}
+
+// The period picture opens the shell's period display on the run the window shows.
+TEST_F(ProjectUpdate, ThePeriodPictureShowsThePeriodsOfTheShownRun) {
+    LoadExample();
+    const std::vector<RunDayNumbers> runs = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", 3);
+    Show("PRM", [&] {
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        for (int run : {1, 2}) {
+            if (run == 2) w->SpinRuni.ClickUp();
+            int day = 0, month = 0, year = 0;
+            DayNumberToDate(runs[static_cast<size_t>(run - 1)].FirstSimDay, day, month, year);
+            bool shown = false;
+            user.OnModal("DisplayPeriodForm", [&](ui::Form& f) {
+                shown = true;
+                const std::string first = static_cast<TDisplayPeriodForm&>(f).LabelFirstDaySim.Caption();
+                EXPECT_EQ(first.substr(0, first.find(' ')), std::to_string(day)) << "run " << run;
+                EXPECT_THAT(first, testing::EndsWith(" " + std::to_string(year))) << "run " << run;
+                f.CloseByUser();
+            });
+            ASSERT_TRUE(w->PeriodImage.Click());
+            EXPECT_TRUE(shown) << "run " << run;
+        }
+        w->CancelButton.Click();
     });
 }
 

@@ -1,0 +1,243 @@
+// The response charts of the annual crop editor as a user sees them: a chart whose crop or environment
+// lacks what it needs keeps its frame and says why, the salinity preview follows the soil salinity typed
+// or stepped, and the soil fertility effects follow the chosen stress level.
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/DialogForms.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using testing::HasSubstr;
+
+namespace {
+
+// Nothing on the picture but its silver frame.
+bool OnlyFrame(const ui::Image& image) {
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind != ui::DrawKind::Rectangle || op.Brush.Color != ui::clSilver) return false;
+    return !image.Picture.Ops.empty();
+}
+
+std::vector<ui::TPoint> Points(const ui::Image& image) {
+    std::vector<ui::TPoint> points;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        points.insert(points.end(), op.Points.begin(), op.Points.end());
+    return points;
+}
+
+class CropEditorCharts : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        LoadInitialSettings(); // the default soil and the program's settings
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        WriteDefaultCrop();
+        CropFile = "DEFAULT.CRO";
+        CropFileFull = SimulPath + CropFile;
+        ReadCropFile(CropFileFull);
+        Crop.PollinationColdLimit = 8;
+        Crop.PollinationHeatLimit = 40;
+        TemperatureFile = NoFileName;
+    }
+    void Edit(const std::function<void(TCropNewMenu&)>& work) {
+        DeriveCropTimings();
+        user.OnModal("CropNewMenu", [work](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            work(m);
+            if (f.Showing()) m.CancelButton.Click();
+        });
+        OpenCropEditor(false);
+    }
+    static void Show(TCropNewMenu& m, ui::TabSheet& sheet) {
+        if (sheet.Parent() == &m.DevPageControl) {
+            ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+            ASSERT_TRUE(m.DevPageControl.SelectTab(sheet.PageIndex()));
+        } else {
+            ASSERT_TRUE(m.CropPages.SelectTab(sheet.PageIndex()));
+        }
+    }
+};
+
+TEST_F(CropEditorCharts, AChartWithoutWhatItNeedsKeepsItsFrameAndSaysWhy) {
+    struct Case {
+        const char* What;
+        std::function<void()> Lack;
+        ui::TabSheet TCropNewMenu::*Sheet;
+        std::vector<ui::Image TCropNewMenu::*> Framed;
+        ui::Label TCropNewMenu::*Note;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"maturity before flowering",
+         [] {
+             Crop.DaysToFloweringStart = 130;
+             Crop.DaysToMaturity = 120;
+         },
+         &TCropNewMenu::TabSheetFlower,
+         {&TCropNewMenu::ChartHI},
+         &TCropNewMenu::LabelHIfinal,
+         "Harvested before flowering"},
+        {"a leafy crop does not flower",
+         [] { Crop.CropKind = CropKindLeafy; },
+         &TCropNewMenu::TabSheetStressTemp,
+         {&TCropNewMenu::ImageKsCold, &TCropNewMenu::ImageKsHeat},
+         &TCropNewMenu::LabelTnn,
+         "no flowering"},
+        {"cold stress on pollination not considered",
+         [] { Crop.PollinationColdLimit = -9; },
+         &TCropNewMenu::TabSheetStressTemp,
+         {&TCropNewMenu::ImageKsCold},
+         &TCropNewMenu::LabelTnn,
+         "not considered"},
+        {"cold stress on transpiration not considered",
+         [] { Crop.TranspirationGDDMin = -9; },
+         &TCropNewMenu::TabSheetStressTemp,
+         {&TCropNewMenu::ChartfGDD, &TCropNewMenu::ChartColdStress},
+         &TCropNewMenu::LabelColdNote,
+         "Not considered"},
+        {"no temperature file",
+         [] {},
+         &TCropNewMenu::TabSheetStressTemp,
+         {&TCropNewMenu::ChartCVgdd},
+         &TCropNewMenu::LabelTemp1,
+         "No temperature file"},
+        {"salinity not considered",
+         [] { Crop.ECeLower = Crop.ECeUpper = -9; },
+         &TCropNewMenu::TabSheetSalinity,
+         {&TCropNewMenu::ImageSalt, &TCropNewMenu::ImageCCxSalt, &TCropNewMenu::ImageKsSto,
+          &TCropNewMenu::ChartCCSS},
+         &TCropNewMenu::LabelSaltNote,
+         "not considered"},
+        {"no soil profile",
+         [] { SoilProfile.HorizonCount = 0; },
+         &TCropNewMenu::TabSheetSalinity,
+         {&TCropNewMenu::ImageKsSto},
+         &TCropNewMenu::LabelSoilWater,
+         "No soil profile"},
+        {"no response to soil fertility stress",
+         [] {
+             Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP =
+                 Crop.FertilityShapeDecline = 25.0;
+         },
+         &TCropNewMenu::SheetBiomassAffected,
+         {&TCropNewMenu::ChartCCSF, &TCropNewMenu::ImageKsSF},
+         &TCropNewMenu::LabelSFNote,
+         "does not respond"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const rep_Crop before = Crop;
+        const int horizons = SoilProfile.HorizonCount;
+        c.Lack();
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.*c.Sheet);
+            for (auto image : c.Framed)
+                EXPECT_TRUE(OnlyFrame(m.*image)) << (m.*image).Name;
+            EXPECT_TRUE((m.*c.Note).Visible);
+            EXPECT_THAT((m.*c.Note).Caption(), HasSubstr(c.Says));
+        });
+        Crop = before;
+        SoilProfile.HorizonCount = horizons;
+    }
+}
+
+// The charts of a crop that has what they need are drawn, not left as frames.
+TEST_F(CropEditorCharts, ACropWithEverythingGetsEveryChart) {
+    Edit([&](TCropNewMenu& m) {
+        const std::pair<ui::TabSheet*, std::vector<ui::Image*>> sheets[] = {
+            {&m.TabSheetFlower, {&m.ChartHI}},
+            {&m.TabSheetStress, {&m.ChartAero}},
+            {&m.TabSheetStressTemp,
+             {&m.ImageKsCold, &m.ImageKsHeat, &m.ChartGDD, &m.ChartfGDD, &m.ChartColdStress}},
+            {&m.TabSheetSalinity, {&m.ImageSalt, &m.ImageCCxSalt, &m.ImageKsSto, &m.ChartCCSS}},
+            {&m.SheetBiomassAffected, {&m.ChartCCSF, &m.ImageKsSF}}};
+        for (const auto& [sheet, images] : sheets) {
+            Show(m, *sheet);
+            for (ui::Image* image : images)
+                EXPECT_FALSE(OnlyFrame(*image)) << image->Name;
+        }
+        EXPECT_FALSE(m.LabelSaltNote.Visible);
+        EXPECT_FALSE(m.LabelSFNote.Visible);
+    });
+}
+
+// The preview starts a quarter of the way between the thresholds (2 and 12 dS/m: 4.5 dS/m, stress 25 %);
+// text that is not a number is the middle of the thresholds; steps of 0.2 stop at 0.
+TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
+    Crop.ECeLower = 2;
+    Crop.ECeUpper = 12;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetSalinity);
+        EXPECT_EQ(rt::Trim(m.EditECe.Text()), "4.5");
+        EXPECT_EQ(m.GaugeSaltStress.Progress(), 25);
+        ASSERT_TRUE(m.EditECe.Click());
+        ASSERT_TRUE(m.EditECe.TypeText("x"));
+        ASSERT_TRUE(m.EditECe.Leave());
+        EXPECT_EQ(rt::Trim(m.EditECe.Text()), "7.0");
+        EXPECT_EQ(m.GaugeSaltStress.Progress(), 50);
+        EXPECT_THAT(m.LabelSaltStress.Caption(), HasSubstr("50 %"));
+        const std::string halfway = m.LabelCCxRed.Caption();
+        ASSERT_TRUE(m.SpinECe.ClickUp());
+        EXPECT_EQ(rt::Trim(m.EditECe.Text()), "7.2");
+        EXPECT_EQ(m.GaugeSaltStress.Progress(), 52);
+        ASSERT_TRUE(m.EditECe.Click());
+        ASSERT_TRUE(m.EditECe.TypeText("0.1"));
+        ASSERT_TRUE(m.EditECe.Leave());
+        ASSERT_TRUE(m.SpinECe.ClickDown());
+        EXPECT_EQ(rt::Trim(m.EditECe.Text()), "0.0");
+        EXPECT_EQ(m.GaugeSaltStress.Progress(), 0);
+        EXPECT_THAT(m.LabelCCxRed.Caption(), HasSubstr(": 0 %"));
+        EXPECT_NE(halfway, m.LabelCCxRed.Caption());
+        user.ExpectMessage(HasSubstr("ERROR:"));
+        ASSERT_TRUE(m.EditECe.Click());
+        ASSERT_TRUE(m.EditECe.TypeText("70"));
+        m.EditECe.Leave();
+        EXPECT_EQ(rt::Trim(m.EditECe.Text()), "60.2");
+        EXPECT_EQ(m.GaugeSaltStress.Progress(), 100);
+    });
+}
+
+// Each level of the list gives its stress; no stress leaves the crop as it is.
+TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
+    Crop.FertilityCalibrationStress = 50;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.SheetBiomassAffected);
+        EXPECT_EQ(m.ComboBoxSoilFertility.ItemIndex(), 4);
+        EXPECT_EQ(m.LabelPercStress.Caption(), "50 %");
+        const struct {
+            int Item;
+            const char* Level;
+        } levels[] = {{0, "0 %"}, {1, "20 %"}, {2, "40 %"}, {3, "60 %"}};
+        int biomassBefore = 101;
+        for (const auto& l : levels) {
+            SCOPED_TRACE(l.Level);
+            ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(l.Item));
+            EXPECT_EQ(m.LabelPercStress.Caption(), l.Level);
+            EXPECT_LT(m.GaugeB.Progress(), biomassBefore) << "more stress, less biomass";
+            biomassBefore = m.GaugeB.Progress();
+            if (l.Item == 0) {
+                EXPECT_EQ(m.GaugeB.Progress(), 100);
+                EXPECT_THAT(m.LabelSFCCx.Caption(), HasSubstr(": 0 %"));
+            }
+        }
+        // The response curve shown follows the list of coefficients.
+        const auto before = Points(m.ImageKsSF);
+        ASSERT_TRUE(m.ComboBoxKsSF.Pick(1));
+        EXPECT_NE(before, Points(m.ImageKsSF));
+    });
+}
+
+} // namespace

@@ -1,0 +1,533 @@
+// The annual crop editor's derived values: a value that another sheet derives from, changed on any path
+// (typed, spun, picked, clicked), is derived again and shown there; the harvest index build-up typed in
+// degree-days; the calendar sheet with its date spins and the onset of a calendar file.
+#include "calendar/OnsetProcessing.h"
+#include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayCalendar.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+class CropEditorDerived : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCalendarForms();
+        CreateCropAnnualForms();
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true;
+        DialogAccepted = false;
+    }
+    // The program's default crop (calendar days) or the shipped degree-day crop, made current.
+    void LoadCrop(bool calendarDays) {
+        if (calendarDays) {
+            WriteDefaultCrop();
+            folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+        } else {
+            folder.CopyResource("DATA/GenericGDD.CRO");
+            folder.Write("DATA/Crop.CRO", folder.Read("DATA/GenericGDD.CRO"));
+        }
+        CropFile = "Crop.CRO";
+        CropFileFull = DataPath + CropFile;
+        ReadCropFile(CropFileFull);
+        DeriveCropTimings();
+        bool converted = true;
+        if (!calendarDays) ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
+        ASSERT_TRUE(converted);
+    }
+    void Edit(std::function<void(TCropNewMenu&)> work) {
+        user.OnModal("CropNewMenu", [work](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            work(m);
+            if (f.Showing()) m.CancelButton.Click();
+        });
+        (CropNewMenu->RadioAllParam).SetChecked(true);
+        CropNewMenu->ShowModal();
+    }
+    static void Go(ui::Control& field) {
+        std::vector<ui::TabSheet*> chain;
+        for (ui::Control* c = &field; c; c = c->Parent())
+            if (c->Type() == ui::ControlType::TabSheet)
+                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
+        for (ui::TabSheet* s : chain)
+            if (s->Owner().ActivePage() != s) {
+                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
+            }
+    }
+    static void Type(ui::Edit& e, const std::string& text) {
+        Go(e);
+        ASSERT_TRUE(e.Click());
+        ASSERT_TRUE(e.TypeText(text));
+        e.Leave();
+    }
+    static int Shown(const ui::Edit& e) { return rt::StrToInt(rt::Trim(e.Text())); }
+    static double ShownReal(const ui::Edit& e) { return rt::StrToFloat(rt::Trim(e.Text())); }
+};
+
+int GDDOver(const CropWorkingCopy& w, int days) {
+    return SumGDDOverDays(days, w.SowingDay, w.c.Tbase, w.c.Tupper, w.TminDefault, w.TmaxDefault);
+}
+
+// Field, path, and the value derived from it that another sheet shows.
+TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
+    struct Case {
+        const char* What;
+        bool CalendarDays;
+        std::function<void(TCropNewMenu&)> Act;
+        std::function<void(TCropNewMenu&)> Check;
+        std::function<void()> Before = [] {}; // on the crop, before the editor opens
+    };
+    // The top quarter takes the extraction of the new depth; the bottom keeps the crop's ratio of 4.
+    auto extraction = [](double top) {
+        return [top](TCropNewMenu& m) {
+            EXPECT_NEAR(m.Work.c.ExtractionTopQuarter, top, 1e-9);
+            EXPECT_NEAR(m.Work.c.ExtractionBottomQuarter, top / 4, 1e-9);
+            EXPECT_NEAR(ShownReal(*m.Row("EditStop")->Edit), top, 5e-5) << "shown on the ET sheet";
+            EXPECT_NEAR(ShownReal(*m.Row("EditSbottom")->Edit), top / 4, 5e-5);
+        };
+    };
+    // The degree-days of the time to maximum rooting follow its days.
+    auto rootingDegreeDays = [](TCropNewMenu& m) {
+        EXPECT_NE(m.Work.c.DaysToMaxRootDepth, Crop.DaysToMaxRootDepth) << "the days moved";
+        EXPECT_EQ(m.Work.c.GDDToMaxRootDepth, GDDOver(m.Work, m.Work.c.DaysToMaxRootDepth));
+    };
+    const Case cases[] = {
+        {"Zmax typed", true, [](TCropNewMenu& m) { Type(*m.Row("EditZ3")->Edit, "2.00"); },
+         extraction(0.048)},
+        {"Zmax spun", true,
+         [](TCropNewMenu& m) {
+             Type(*m.Row("EditZ3")->Edit, "2.95");
+             Go(*m.Row("EditZ3")->Spin);
+             ASSERT_TRUE(m.Row("EditZ3")->Spin->ClickUp());
+         },
+         extraction(0.03 + 1.0 * 0.009)},
+        {"Zmax class picked", true,
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditZ3")->Class);
+             ASSERT_TRUE(m.Row("EditZ3")->Class->Pick(5));
+         },
+         extraction(0.03 + 1.6 * 0.009)},
+        {"Zmax class below the first-year Zmin", true,
+         [](TCropNewMenu& m) {
+             Type(*m.Row("EditZ1")->Edit, "0.60");
+             Go(*m.Row("EditZ3")->Class);
+             ASSERT_TRUE(m.Row("EditZ3")->Class->Pick(0));
+         },
+         [](TCropNewMenu& m) {
+             EXPECT_DOUBLE_EQ(m.Work.c.Zmax, 0.4);
+             EXPECT_LE(m.Work.c.Zmin, 0.4);
+             EXPECT_LE(m.Work.c.FirstYearZmin, 0.4) << "sown again it would root below its maximum";
+             EXPECT_EQ(rt::Trim(m.Row("EditZ1")->Edit->Text()), "0.40");
+         }},
+        {"Zmin typed in degree-days", false,
+         [](TCropNewMenu& m) {
+             ProgramSettings.MaxRootExpansion = 0.6; // a slow deepening: a low Zmin takes longer
+             Type(*m.Row("EditZ1")->Edit, "0.10");
+         },
+         rootingDegreeDays},
+        {"Zmax spun in degree-days", false,
+         [](TCropNewMenu& m) {
+             ProgramSettings.MaxRootExpansion = 0.8;
+             Go(*m.Row("EditZ3")->Spin);
+             for (int i = 0; i < 10; ++i)
+                 ASSERT_TRUE(m.Row("EditZ3")->Spin->ClickUp());
+         },
+         rootingDegreeDays},
+        {"maturity spun on the calendar sheet", true,
+         [](TCropNewMenu& m) {
+             Go(m.SpinDateMat);
+             ASSERT_TRUE(m.SpinDateMat.ClickUp());
+         },
+         [](TCropNewMenu& m) {
+             EXPECT_EQ(Shown(m.EditL1234), Crop.DaysToMaturity + 1) << "the canopy sheet";
+         }},
+        {"flowering spun on the calendar sheet", true,
+         [](TCropNewMenu& m) {
+             Go(m.SpinDateFlor);
+             ASSERT_TRUE(m.SpinDateFlor.ClickDown());
+         },
+         [](TCropNewMenu& m) {
+             EXPECT_EQ(Shown(*m.Row("EditFlowering")->Edit), Crop.DaysToFloweringStart - 1);
+         }},
+        {"maximum rooting spun on the calendar sheet", false,
+         [](TCropNewMenu& m) {
+             Go(m.SpinDateLZmax);
+             ASSERT_TRUE(m.SpinDateLZmax.ClickDown());
+         },
+         [&](TCropNewMenu& m) {
+             EXPECT_EQ(Shown(*m.Row("EditTZmax")->Edit), Crop.DaysToMaxRootDepth - 1) << "the root sheet";
+             rootingDegreeDays(m);
+         }},
+        {"HI build-up typed in degree-days", false,
+         [](TCropNewMenu& m) { Type(*m.Row("EditGDDaysToHIo")->Edit, "300"); },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             const int days = DaysToAccumulateGDD(300, m.Work.SowingDay + c.DaysToFloweringStart, c.Tbase,
+                                                  c.Tupper, m.Work.TminDefault, m.Work.TmaxDefault);
+             EXPECT_EQ(c.HIBuildUpDays, days);
+             EXPECT_EQ(Shown(*m.Row("EditYDuration")->Edit), days) << "the days beside it";
+             EXPECT_EQ(c.GDDHIBuildUp,
+                       GDDOver(m.Work, c.DaysToFloweringStart + days) - c.GDDToFloweringStart);
+             EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp);
+         }},
+        {"HI build-up spun on the calendar sheet in degree-days", false,
+         [](TCropNewMenu& m) {
+             Go(m.SpinDateYF);
+             ASSERT_TRUE(m.SpinDateYF.ClickUp());
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             EXPECT_EQ(c.HIBuildUpDays, Crop.HIBuildUpDays + 1);
+             EXPECT_EQ(c.GDDHIBuildUp,
+                       GDDOver(m.Work, c.DaysToFloweringStart + c.HIBuildUpDays) - c.GDDToFloweringStart);
+             EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp) << "the degree-days beside it";
+         }},
+        {"HI build-up of a leafy crop spun in degree-days", false,
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditYDuration")->Spin);
+             ASSERT_TRUE(m.Row("EditYDuration")->Spin->ClickDown());
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             EXPECT_EQ(c.HIBuildUpDays, Crop.HIBuildUpDays - 1);
+             EXPECT_EQ(c.GDDHIBuildUp, GDDOver(m.Work, c.HIBuildUpDays)) << "counted from the first day";
+             EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), c.GDDHIBuildUp);
+         },
+         [] { Crop.CropKind = CropKindLeafy; }},
+        {"excess of fruits picked smaller", true,
+         [](TCropNewMenu& m) {
+             Go(*m.Row("EditExcess")->Class);
+             ASSERT_TRUE(m.Row("EditExcess")->Class->Pick(0)); // 20 %
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             EXPECT_EQ(c.HIBuildUpDays, rt::Round(c.FloweringDays / 1.2)) << "the shortest build-up";
+             EXPECT_EQ(Shown(*m.Row("EditYDuration")->Edit), c.HIBuildUpDays);
+         },
+         [] {
+             Crop.PotentialFruitExcess = 300;
+             Crop.FloweringDays = 24;
+             Crop.HIBuildUpDays = 6;
+         }},
+        {"emergence spun earlier with the roots at their fastest", true,
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+             const long long fastest = rt::Round(c.DaysToEmergence / 2.0) + rt::Round(depth * 100 / 5.0);
+             Type(*m.Row("EditTZmax")->Edit, std::to_string(fastest));
+             Go(m.SpinButtonL0);
+             for (int i = 0; i < 4; ++i)
+                 ASSERT_TRUE(m.SpinButtonL0.ClickDown());
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+             EXPECT_EQ(c.DaysToMaxRootDepth,
+                       rt::Round(c.DaysToEmergence / 2.0) + rt::Round(depth * 100 / 5.0));
+             EXPECT_EQ(Shown(*m.Row("EditTZmax")->Edit), c.DaysToMaxRootDepth) << "the root sheet";
+         },
+         [] { Crop.DaysToEmergence = 12; }},
+        {"determinancy ticked in degree-days", false,
+         [](TCropNewMenu& m) {
+             Go(m.CheckBoxDeterminancy);
+             ASSERT_TRUE(m.CheckBoxDeterminancy.Click());
+         },
+         [](TCropNewMenu& m) {
+             const rep_Crop& c = m.Work.c;
+             EXPECT_EQ(c.FloweringDays, 2 * (c.DaysToCCx - c.DaysToFloweringStart));
+             EXPECT_EQ(c.GDDFlowering, GDDOver(m.Work, c.DaysToFloweringStart + c.FloweringDays) -
+                                           GDDOver(m.Work, c.DaysToFloweringStart));
+         },
+         [] {
+             Crop.FloweringDeterminancy = false;
+             Crop.DaysToFloweringStart = Crop.DaysToCCx - 20;
+             Crop.FloweringDays = 4;
+         }},
+        {"harvest index typed on the production sheet", true,
+         [](TCropNewMenu& m) {
+             Go(m.GroupBoxProduction);
+             const std::string before = m.LabelYdry.Caption();
+             Type(*m.Row("EditHI")->Edit, std::to_string(m.Work.c.HIo / 2));
+             EXPECT_NE(m.LabelYdry.Caption(), before) << "the summary beside it";
+         },
+         [](TCropNewMenu&) {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        ProgramSettings.MaxRootExpansion = 5.0;
+        LoadCrop(k.CalendarDays);
+        Crop.ExtractionTopQuarter = 0.020;
+        Crop.ExtractionBottomQuarter = 0.005;
+        k.Before();
+        Edit([&](TCropNewMenu& m) {
+            k.Act(m);
+            k.Check(m);
+        });
+    }
+}
+
+// Back from regrowth the roots start at the first-year depth again: a time to maximum rooting that would
+// make them deepen faster than the program allows is lengthened, and its degree-days follow.
+TEST_F(CropEditorDerived, LeavingRegrowthKeepsTheRootsWithinTheMaximumDeepeningRate) {
+    LoadCrop(false);
+    Crop.PlantingMethod = PlantingRegrowth;
+    Crop.Zmax = Crop.Zmin = 2.0;
+    Crop.FirstYearZmin = 0.3;
+    ProgramSettings.MaxRootExpansion = 1.8;
+    Edit([&](TCropNewMenu& m) {
+        const int before = m.Work.c.DaysToMaxRootDepth;
+        Go(m.RadioSown);
+        ASSERT_TRUE(m.RadioSown.Click());
+        const rep_Crop& c = m.Work.c;
+        const double depth = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+        const int start = static_cast<int>(rt::Round(c.DaysToEmergence / 2.0));
+        EXPECT_DOUBLE_EQ(c.Zmin, 0.3);
+        EXPECT_GT(c.DaysToMaxRootDepth, before);
+        EXPECT_LT(c.DaysToMaxRootDepth, c.DaysToMaturity) << "not merely held at maturity";
+        EXPECT_EQ(c.DaysToMaxRootDepth, start + rt::Round(depth * 100 / ProgramSettings.MaxRootExpansion))
+            << "the time the fastest deepening takes";
+        EXPECT_EQ(Shown(*m.Row("EditTZmax")->Edit), c.DaysToMaxRootDepth);
+        EXPECT_EQ(c.GDDToMaxRootDepth, GDDOver(m.Work, c.DaysToMaxRootDepth));
+    });
+}
+
+// A build-up in degree-days that the temperature record does not hold is refused with the shared message;
+// the build-up stays as it was.
+TEST_F(CropEditorDerived, ABuildUpBeyondTheTemperatureRecordIsRefused) {
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1); // temperatures up to 31 December 1999
+    LoadCrop(false);
+    Crop.FirstCropDay = DateToDayNumber(1, 4, 1999);
+    bool converted = false;
+    ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
+    ASSERT_TRUE(converted);
+    user.ExpectMessage("ERROR:\rDegree-days exceed range of temperature file");
+    Edit([&](TCropNewMenu& m) {
+        const int days = m.Work.c.HIBuildUpDays, gdd = m.Work.c.GDDHIBuildUp;
+        Type(*m.Row("EditGDDaysToHIo")->Edit, "4000");
+        EXPECT_EQ(m.Work.c.HIBuildUpDays, days);
+        EXPECT_EQ(m.Work.c.GDDHIBuildUp, gdd);
+        EXPECT_EQ(Shown(*m.Row("EditGDDaysToHIo")->Edit), gdd);
+    });
+}
+
+// An onset found by a temperature criterion moves with the crop's base temperature: the first day is looked
+// for again and the degree-day crop's days follow from it.
+TEST_F(CropEditorDerived, ANewBaseTemperatureMovesAnOnsetFoundByTemperature) {
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    auto line = [](int v) { return rt::FormatInt(v, 10) + "    : text\n"; };
+    // 150 degree-days summed from 1 April.
+    folder.Write("DATA/Warm.CAL", "warm\n         7.1  : version\n" + line(1) + line(91) + line(120) +
+                                      line(14) + "       150.0  : text\n" + line(-9) + line(1));
+    CalendarFile = "Warm.CAL";
+    CalendarFileFull = DataPath + CalendarFile;
+    LoadCrop(false);
+    std::string message, dayText;
+    int onset = 0;
+    DetermineOnsetDay(CalendarFileFull, 1998, onset, message, dayText, Crop.Tbase, Crop.Tupper);
+    Crop.FirstCropDay = onset;
+    bool converted = false;
+    ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
+    ASSERT_TRUE(converted);
+    Edit([&](TCropNewMenu& m) {
+        Type(*m.Row("EditTbase")->Edit, rt::FormatReal(Crop.Tbase + 2, 5, 1));
+        int later = 0;
+        DetermineOnsetDay(CalendarFileFull, 1998, later, message, dayText, Crop.Tbase + 2, Crop.Tupper);
+        EXPECT_GT(later, onset);
+        EXPECT_EQ(m.Work.SowingDay, later);
+        rep_Crop expected = m.Work.c;
+        ConvertCropStagesGDDToDays(later, expected, converted);
+        EXPECT_EQ(m.Work.c.DaysToMaturity, expected.DaysToMaturity) << "the days counted from the new onset";
+    });
+    CalendarFile = "(None)";
+}
+
+// A regrowing degree-day crop is on its canopy curve from its first day: a new time to full canopy gives
+// the degree-days to the cover of its plants and those of the days it still grows, and the CGC per
+// degree-day is taken over the latter.
+TEST_F(CropEditorDerived, ARegrowingDegreeDayCropTakesItsFullCanopyFromTheCoverOfItsPlants) {
+    LoadCrop(false);
+    Edit([&](TCropNewMenu& m) {
+        Go(m.RadioRegrowth);
+        ASSERT_TRUE(m.RadioRegrowth.Click());
+        const rep_Crop& c = m.Work.c;
+        ASSERT_GE(c.DaysSeedlingToRegrowthCC, 1);
+        Type(m.EditL12, std::to_string(c.DaysToCCx + 5));
+        const int growth = GDDOver(m.Work, c.DaysToCCx - c.DaysToEmergence - c.DaysSeedlingToRegrowthCC);
+        EXPECT_EQ(c.GDDToCCx, c.GDDToEmergence + c.GDDSeedlingToRegrowthCC + growth);
+        EXPECT_NEAR(c.CGCPerGDD, std::log(0.25 * c.CCx * c.CCx / c.CCo / (c.CCx - c.RegrowthCCo)) / growth,
+                    1e-9);
+    });
+}
+
+// The build-up in degree-days at the edges of its range, and degree-days the temperature data do not hold.
+TEST_F(CropEditorDerived, TheBuildUpInDegreeDaysIsHeldInItsRange) {
+    struct Case {
+        const char* Typed;
+        bool Message;
+        std::function<int(const rep_Crop&)> Days; // the build-up in days that results
+    };
+    const Case cases[] = {
+        {"5000", true, [](const rep_Crop& c) { return c.DaysToMaturity - c.DaysToFloweringStart; }},
+        {"0", false, [](const rep_Crop& c) { return c.FloweringDays; }}, // the shortest: no excess of fruits
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Typed);
+        LoadCrop(false);
+        Crop.PotentialFruitExcess = 0;
+        if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
+        Edit([&](TCropNewMenu& m) {
+            Type(*m.Row("EditGDDaysToHIo")->Edit, k.Typed);
+            EXPECT_EQ(m.Work.c.HIBuildUpDays, k.Days(m.Work.c));
+            EXPECT_EQ(Shown(*m.Row("EditYDuration")->Edit), m.Work.c.HIBuildUpDays);
+        });
+    }
+    // Only degree-day crops have the field.
+    LoadCrop(true);
+    Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.Row("EditGDDaysToHIo")->Edit->Visible); });
+}
+
+// The yield formation and root fields at the edges of their ranges: the limit (with the range message)
+// or the value fixed for text that is not a number, then the rules that keep the cycle in line.
+TEST_F(CropEditorDerived, YieldFormationAndRootFieldsAreHeldInTheirRanges) {
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        bool Message;
+        std::function<int(const rep_Crop&)> Expected;
+    };
+    const Case cases[] = {
+        // 500 days are accepted, then flowering ends by maturity and by half the late season.
+        {"EditFlowerDuration", "600", true,
+         [](const rep_Crop& c) {
+             const int lateHalf = static_cast<int>(rt::Round(c.StageLengths[3] / 2.0));
+             return std::min(c.DaysToMaturity, c.DaysToSenescenceStart + lateHalf) - c.DaysToFloweringStart;
+         }},
+        {"EditFlowering", "-1", true, [](const rep_Crop& c) { return c.StageLengths[0]; }},
+        {"EditYDuration", "0", true, [](const rep_Crop& c) { return c.FloweringDays; }},
+        {"EditYDuration", "999", true,
+         [](const rep_Crop& c) { return c.DaysToMaturity - c.DaysToFloweringStart; }},
+        {"EditTZmax", "abc", false, [](const rep_Crop& c) { return c.DaysToCCx; }},
+        {"EditTZmax", "999", true, [](const rep_Crop& c) { return c.DaysToMaturity; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
+        LoadCrop(true);
+        Crop.PotentialFruitExcess = 0;
+        Crop.FloweringDeterminancy = false;
+        if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
+        Edit([&](TCropNewMenu& m) {
+            ui::Edit& e = *m.Row(k.Field)->Edit;
+            Type(e, k.Typed);
+            EXPECT_EQ(FindCropField(k.Field)->Get(m.Work), k.Expected(m.Work.c));
+            EXPECT_EQ(Shown(e), k.Expected(m.Work.c));
+        });
+    }
+}
+
+// A typed value selects its class in the box beside it, at the edges of the classes.
+TEST_F(CropEditorDerived, ATypedValueShowsItsClass) {
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        int Class;
+    };
+    const Case cases[] = {
+        {"EditResponseECsw", "0", 0},   {"EditResponseECsw", "80", 1},  {"EditResponseECsw", "81", 2},
+        {"EditResponseECsw", "130", 3}, {"EditResponseECsw", "131", 4}, {"EditHIadd", "9", 2},
+        {"EditHIadd", "10", 3},         {"EditZ3", "0.59", 0},          {"EditZ3", "0.60", 1},
+        {"EditZ3", "2.19", 4},          {"EditZ3", "2.20", 5},
+    };
+    LoadCrop(true);
+    Crop.FirstYearZmin = Crop.Zmin = 0.3;
+    Edit([&](TCropNewMenu& m) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
+            Type(*m.Row(k.Field)->Edit, k.Typed);
+            EXPECT_EQ(m.Row(k.Field)->Class->ItemIndex(), k.Class);
+        }
+    });
+}
+
+// A calendar file that generates the onset decides the first day: a day picked is replaced by the onset
+// found in that year, and Save tells the calendar display why the onset fell where it did. A fixed onset
+// is only shown.
+TEST_F(CropEditorDerived, TheOnsetOfACalendarFileIsShownAndGeneratesTheFirstDay) {
+    auto line = [](int v) { return rt::FormatInt(v, 10) + "    : text\n"; };
+    // Criterion 15 has no search: its onset is the last day of the window, 30 January, with a message.
+    folder.Write("DATA/Gen.CAL", "generated\n         7.1  : version\n" + line(1) + line(1) + line(30) +
+                                     line(15) + "        50.0  : text\n" + line(3) + line(1));
+    folder.Write("DATA/Fixed.CAL", "fixed\n         7.1  : version\n" + line(0) + line(-9) + line(-9) +
+                                       line(DateToDayNumber(1, 4, 1901)) + line(-9) + line(-9) + line(-9));
+    for (int language : {0, 1}) {
+        Language = language;
+        SCOPED_TRACE(language);
+        LoadCrop(true);
+        Crop.FirstCropDay = DateToDayNumber(1, 5, 1901);
+        CalendarFile = "Gen.CAL";
+        CalendarFileFull = DataPath + CalendarFile;
+        DisplayTheCalendar->GroupBoxWarningOnset.Visible = false;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.ComboMonth);
+            EXPECT_TRUE(m.PanelCalendarFile.Visible);
+            EXPECT_EQ(m.LabelOnsetRule.Caption(), language == 0 ? " Generated by Calendar File:   "
+                                                                : " Généré par le Fichier Calendrier:   ");
+            ASSERT_TRUE(m.ComboMonth.Pick(5));
+            EXPECT_EQ(m.Work.SowingDay, DateToDayNumber(30, 1, 1901));
+            EXPECT_EQ(m.ComboMonth.ItemIndex(), 0) << "the controls show the onset";
+            EXPECT_EQ(m.ComboDay.ItemIndex(), 29);
+            EXPECT_EQ(m.LabelOnsetDate.Caption(), "30 " + (language == 0 ? MonthNamesEN : MonthNamesFR)[0]);
+            test::ExpectUsableLayout(m, "calendar sheet");
+            ASSERT_TRUE(m.SaveButton.Click());
+        });
+        EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(30, 1, 1901));
+        EXPECT_TRUE(DisplayTheCalendar->GroupBoxWarningOnset.Visible);
+        EXPECT_THAT(DisplayTheCalendar->LabelMessageOnset.Caption(),
+                    HasSubstr(language == 0 ? "Non-existing criterion" : "Critère inexistant"));
+
+        LoadCrop(true);
+        CalendarFile = "Fixed.CAL";
+        CalendarFileFull = DataPath + CalendarFile;
+        Edit([&](TCropNewMenu& m) {
+            EXPECT_EQ(m.LabelOnsetRule.Caption(), language == 0 ? " Specified in Calendar File:   "
+                                                                : " Spécifié dans le Fichier Calendrier:   ");
+            EXPECT_EQ(m.LabelOnsetDate.Caption(), "1 " + (language == 0 ? MonthNamesEN : MonthNamesFR)[3]);
+            Go(m.ComboMonth);
+            ASSERT_TRUE(m.ComboMonth.Pick(5));
+            EXPECT_EQ(m.ComboMonth.ItemIndex(), 5) << "a fixed onset leaves the day to the user";
+        });
+        CalendarFile = "(None)";
+        Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.PanelCalendarFile.Visible); });
+    }
+    Language = 0;
+}
+
+} // namespace

@@ -1,0 +1,352 @@
+// The inner pages of the field management editor: the soil fertility page's biomass gauge, relation chart
+// and parameters; the weed page's classes, its cover at the end of the season and the shape factor the
+// searches find; the harvests page's modes, criteria and first rule.
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "core/TempProcessing.h"
+#include "management/FertilityStressSearch.h"
+#include "management/WeedShapeEstimate.h"
+#include "management/windows/ManagementForms.h"
+#include "management/windows/ManagementUnit.h"
+#include "runtime/Numbers.h"
+#include "shell/ShellForms.h"
+#include "support/GridInput.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+using Act = std::function<void(TManagementMenu&)>;
+
+void OpenEditor(test::ScriptedUser& user, Act act) {
+    CreateShellDialogs();
+    CreateManagementForms();
+    user.OnModal("ManagementMenu", [act](ui::Form& f) { act(static_cast<TManagementMenu&>(f)); });
+    ManagementMenu->ShowModal();
+}
+
+void Type(ui::Edit& edit, const std::string& text) {
+    ASSERT_TRUE(edit.Click());
+    ASSERT_TRUE(edit.TypeText(text));
+    edit.PressKey(ui::VK_RETURN);
+}
+
+int Shown(const ui::Edit& edit) {
+    return rt::StrToInt(rt::Trim(edit.Text()));
+}
+
+void UseExampleEnvironment(test::ProgramFolder& folder) {
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+}
+
+TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseExampleEnvironment(folder);
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    Crop.WPYieldFormation = 100;
+    const rep_Crop cropBefore = Crop;
+    const rep_FieldManagement before = FieldManagement;
+    OpenEditor(user, [&](TManagementMenu& m) {
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
+        EXPECT_EQ(m.SFPages.ActivePage(), &m.TabSheetSFCC);
+        EXPECT_FALSE(m.TabSheetParam.TabVisible) << "the parameters come with the effects";
+        // The relation of the crop's trial seasons: its frame, the fitted line and seven points.
+        const FertilityRelation r = FertilityRelationOf(Crop);
+        EXPECT_EQ(m.Labelb0.Caption(), rt::FormatReal(r.b0, 10, 6));
+        EXPECT_EQ(m.Labelb2.Caption(), rt::FormatReal(r.b2, 10, 6));
+        EXPECT_GE(m.ImageRelationship.Picture.Ops.size(), 9u);
+        // No stress: the whole biomass, no marker on the relation.
+        EXPECT_EQ(m.GaugeB.Progress(), 100);
+        EXPECT_FALSE(m.ShapeBstress.Visible);
+        EXPECT_EQ(m.LabelFertClass4.Caption(), "no soil fertiltiy stress <");
+        EXPECT_EQ(m.LabelGDDCD.Caption().empty(), Crop.CalendarDaysMode);
+        EXPECT_EQ(m.LWP.Caption(), rt::Trim(rt::FormatReal(Crop.WPStar, 5, 1)) + " g/m2")
+            << "WP* is not reduced in yield formation";
+        ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(2));
+        const int b = Shown(m.EditBpot);
+        EXPECT_EQ(m.GaugeB.Progress(), b);
+        EXPECT_TRUE(m.ShapeBstress.Visible);
+        EXPECT_EQ(m.LabelBred3.Caption(), "(" + std::to_string(b) + " % biomass production)");
+        EXPECT_EQ(m.LabelDropB.Caption(), std::to_string(100 - b) + " %");
+        EXPECT_EQ(m.LabelFertClass4.Caption(),
+                  std::to_string(m.WorkFertilityStress) + " % soil fertiltiy stress <");
+        EXPECT_EQ(m.LCCxOut.Caption(),
+                  "CCx(adj) = " + m.LCCxA2.Caption()); // the canopy page shows the same value
+        EXPECT_EQ(m.CCxWandCC.Caption(), m.LCCxA2.Caption());
+        // "effect" opens the effects and the parameters' tab; "close" goes back to the canopy.
+        ASSERT_TRUE(m.SFPages.SelectTab(m.TabSheetB.PageIndex()));
+        ASSERT_TRUE(m.OpenSFButton.Click());
+        EXPECT_TRUE(m.DisplayEffectsPanel.Visible);
+        EXPECT_FALSE(m.OpenSFButton.Visible);
+        ASSERT_TRUE(m.SFPages.SelectTab(m.TabSheetParam.PageIndex()));
+        ASSERT_TRUE(m.CloseSFButton.Click());
+        EXPECT_FALSE(m.DisplayEffectsPanel.Visible);
+        EXPECT_FALSE(m.TabSheetParam.TabVisible);
+        EXPECT_EQ(m.SFPages.ActivePage(), &m.TabSheetSFCC);
+        // Entering the page again starts on the canopy with the effects closed.
+        ASSERT_TRUE(m.OpenSFButton.Click());
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.MulchSheet.PageIndex()));
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
+        EXPECT_FALSE(m.DisplayEffectsPanel.Visible);
+        EXPECT_FALSE(m.TabSheetParam.TabVisible);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+    EXPECT_TRUE(FieldManagement == before) << "Cancel stores nothing";
+    EXPECT_TRUE(Crop == cropBefore) << "the crop's trial seasons leave the crop as it was";
+
+    Crop.FertilityResponseOn = false;
+    OpenEditor(user, [&](TManagementMenu& m) {
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
+        EXPECT_FALSE(m.SFPages.Visible);
+        EXPECT_FALSE(m.SpinSoilFertility.Visible);
+        EXPECT_FALSE(m.OpenSFButton.Visible);
+        EXPECT_TRUE(m.LabelNotConsidered.Visible);
+        EXPECT_TRUE(m.LabelNoCalibration.Visible);
+        EXPECT_EQ(m.EditBpot.Text(), " 100");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    UseExampleEnvironment(folder);
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+    Crop.CCx = 0.80;
+    Crop.CropKind = CropKindForage;
+    OpenEditor(user, [&](TManagementMenu& m) {
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        struct Class {
+            int Item, Cover;
+        };
+        for (const Class c : {Class{6, 75}, Class{2, 15}, Class{1, 5}}) {
+            ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(c.Item));
+            EXPECT_EQ(m.WorkWeedCover, c.Cover) << c.Item;
+            EXPECT_EQ(m.ComboBoxTypeWeed.ItemIndex(), c.Item);
+        }
+        Type(m.EditRC, "20");
+        EXPECT_EQ(m.ComboBoxTypeWeed.ItemIndex(), 3) << "20 % is a moderate management";
+        EXPECT_TRUE(m.EditRCmid.Visible);
+        EXPECT_FALSE(m.PanelWeedSFstress.Visible) << "no soil fertility stress";
+        // The biomass gauge marks the weeds' share alone.
+        EXPECT_EQ(m.LabelRCweeds.Caption(), " 20 % ");
+        EXPECT_FALSE(m.LabelBrelSF.Visible);
+        EXPECT_THAT(m.LabelBrelWeeds.Caption(), testing::EndsWith(" % ------ weed stress"));
+        EXPECT_EQ(m.GaugeBsfW.BackColor, ui::clLime);
+        EXPECT_LT(m.GaugeBsfW.Progress(), 100);
+        // Each class of expansion is a shape factor, never steeper than the crop's share allows.
+        struct Expansion {
+            int Item;
+            double Shape;
+        };
+        for (const Expansion e : {Expansion{4, 100.0}, Expansion{3, 2.0}, Expansion{2, -0.01},
+                                  Expansion{0, LowestWeedShape(20, 0.80)}}) {
+            ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(e.Item));
+            EXPECT_NEAR(m.WorkWeedShape, e.Shape, 1e-9) << e.Item;
+            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+        }
+        ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(2));
+        // How much of the self-thinned canopy the weeds take.
+        ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetSelfTh.PageIndex()));
+        ASSERT_TRUE(m.ComboBoxReplacement.Pick(1));
+        EXPECT_EQ(m.WorkWeedReplacement, 75);
+        ASSERT_TRUE(m.ComboBoxReplacement.Pick(4));
+        EXPECT_EQ(m.WorkWeedReplacement, 0);
+        Type(m.EditWeedAdj, "60");
+        EXPECT_EQ(m.ComboBoxReplacement.ItemIndex(), 2);
+        ASSERT_TRUE(m.ComboBoxDeltaRC.Pick(2));
+        EXPECT_EQ(m.WorkWeedChange, 75);
+        EXPECT_EQ(Shown(m.EditRCmid), 35);
+        ASSERT_TRUE(m.SpinButtonDeltaRC.ClickDown());
+        EXPECT_EQ(Shown(m.EditRCmid), 34);
+        EXPECT_EQ(m.WorkWeedChange, 70);
+        user.ExpectMessage(HasSubstr("Maximum (=     100)"));
+        Type(m.EditRCmid, "120");
+        EXPECT_EQ(Shown(m.EditRCmid), 100);
+        EXPECT_EQ(m.WorkWeedChange, 400);
+        // Without fertility stress the weeds keep at least the room of their rise of CCx.
+        const int rise = WeedCCxRise(20, Crop.CCx, m.WorkWeedShape);
+        ASSERT_GT(rise, 0);
+        Type(m.EditRCmid, "0");
+        EXPECT_EQ(Shown(m.EditRCmid), rise);
+        EXPECT_EQ(m.ComboBoxDeltaRC.ItemIndex(), 0);
+        ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(0));
+        EXPECT_EQ(m.WorkWeedCover, 0);
+        EXPECT_EQ(m.WorkWeedChange, 0);
+        EXPECT_FALSE(m.EditRCmid.Visible);
+        EXPECT_FALSE(m.ComboBoxDeltaRC.Visible);
+        EXPECT_FALSE(m.EditRiseinCCx.Visible);
+        EXPECT_FALSE(m.GroupBoxOpenSpots.Visible) << "no weeds to take the open spots";
+        m.CancelButton.Click();
+    });
+
+    // Under soil fertility stress the total cover is held to the stressed CCx.
+    FieldManagement.FertilityStress = 30;
+    FieldManagement.WeedCoverClosure = 10;
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    OpenEditor(user, [&](TManagementMenu& m) {
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        EXPECT_TRUE(m.PanelWeedSFstress.Visible);
+        EXPECT_EQ(m.CCxWandCC.Caption(), m.LCCxA2.Caption());
+        EXPECT_TRUE(m.LabelBrelSF.Visible);
+        EXPECT_THAT(m.LabelBrelSF.Caption(), testing::EndsWith(" % ------ soil fertility stress (no weeds)"));
+        EXPECT_THAT(m.LabelBrelWeeds.Caption(),
+                    testing::EndsWith(" % ------ soil fertility and weed stress"));
+        EXPECT_LT(m.GaugeBsfW.Progress(), Shown(m.EditBpot)) << "weeds take a share of what the soil allows";
+        m.CancelButton.Click();
+    });
+}
+
+// The searches of the shape factor step by 0.01 and may find a value that cannot be typed; leaving the
+// field as they left it keeps that value, while a typed value keeps to the typed ranges.
+TEST(ManagementWeedPage, TheShapeFactorFieldAgreesWithTheSearches) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+    Crop.CCx = 0.50;
+    OpenEditor(user, [&](TManagementMenu& m) {
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        Type(m.EditRC, "20");
+        ASSERT_TRUE(m.BitBtnfShape.Click());
+        const double v = rt::Round(10 * WeedTotalCanopy(20, 0.50, 0.05)) / 10.0;
+        Type(m.EditCCxTot, rt::FormatReal(v, 6, 1));
+        const double found = m.WorkWeedShape;
+        ASSERT_LT(std::abs(found), 0.095) << "the search lands where no value may be typed";
+        ASSERT_TRUE(m.EditShapeFweed.Click());
+        m.EditShapeFweed.PressKey(ui::VK_RETURN);
+        EXPECT_DOUBLE_EQ(m.WorkWeedShape, found) << "left untouched, no message";
+        struct Typed {
+            const char* Text;
+            double Expected;
+            const char* Message;
+        };
+        for (const Typed t : {Typed{"0", 0.10, "Minimum"}, Typed{"200", 100.0, "Maximum"},
+                              Typed{"-0.05", -0.10, "Maximum"}, Typed{"2.5", 2.5, ""}}) {
+            SCOPED_TRACE(t.Text);
+            if (*t.Message) user.ExpectMessage(HasSubstr(t.Message));
+            Type(m.EditShapeFweed, t.Text);
+            EXPECT_DOUBLE_EQ(m.WorkWeedShape, t.Expected);
+        }
+        m.CancelButton.Click();
+    });
+}
+
+TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+    Crop.CropKind = CropKindForage;
+    Crop.HIo = 50;
+    Crop.FreshYieldDryMatter = 25;
+    Crop.LastCropDay = Crop.FirstCropDay + 119;
+    Crop.DaysToMaturity = 120;
+    FieldManagement.CuttingListDay1 = 200;
+    OpenEditor(user, [&](TManagementMenu& m) {
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
+        EXPECT_FALSE(m.PageControlCuts.Visible);
+        EXPECT_TRUE(m.LabelCutsNotConsidered.Visible);
+        ASSERT_TRUE(m.RadioCuttingsON.Click());
+        EXPECT_TRUE(m.WorkCuttingsGenerated);
+        EXPECT_EQ(m.WorkCuttingCriterion, 3);
+        EXPECT_TRUE(m.RadioBdry.Checked());
+        EXPECT_EQ(m.PageControlCuts.ActivePage(), &m.TabSheetSpecifyCuts);
+        EXPECT_TRUE(m.TabSheetGenerateCuts.TabVisible);
+        EXPECT_FALSE(m.TabSheetCalendarCuts.TabVisible);
+        EXPECT_EQ(m.RadioGenereateCuttings.Font.Style, unsigned(ui::fsBold));
+        ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetGenerateCuts.PageIndex()));
+        ui::StringGrid& p = m.ParamGrid;
+        // Each criterion starts from its own first rule, from day 1 of the cycle.
+        struct Criterion {
+            std::function<void()> Choose;
+            int Number;
+            const char* Heading;
+            const char* Value;
+        };
+        const Criterion criteria[] = {
+            {[&] { ASSERT_TRUE(m.RadioFixedInterval.Click()); }, 1, "   Interval (days)", "30"},
+            {[&] { ASSERT_TRUE(m.ComboBoxIntv.Pick(1)); }, 2, " Interval (GDDays)", "300"},
+            {[&] { ASSERT_TRUE(m.RadioYield.Click()); }, 4, " dry Yield (ton/ha)", "2.000"},
+            {[&] { ASSERT_TRUE(m.ComboBoxYield.Pick(1)); }, 5, " fresh Yield (ton/ha)", "8.000"},
+            {[&] { ASSERT_TRUE(m.RadioBdry.Click()); }, 3, " dry Biomass (ton/ha)", "4.000"},
+        };
+        for (const Criterion& c : criteria) {
+            SCOPED_TRACE(c.Heading);
+            test::TypeCell(p, 1, 2, "50");
+            c.Choose();
+            EXPECT_EQ(m.WorkCuttingCriterion, c.Number);
+            EXPECT_EQ(p.Cells(2, 0), c.Heading);
+            EXPECT_EQ(rt::Trim(p.Cells(1, 1)), "1");
+            EXPECT_EQ(rt::Trim(p.Cells(2, 1)), c.Value);
+            EXPECT_EQ(p.Cells(0, 1), DayNumberToText(Crop.FirstCropDay));
+            EXPECT_EQ(rt::Trim(p.Cells(1, 2)), "") << "the rules of another criterion are gone";
+        }
+        // The window of harvests under the crop's cycle: 30 days from day 10 end on day 39.
+        ASSERT_TRUE(m.BitBtnTimeWindow.Click());
+        ASSERT_TRUE(m.RadioButtonToN.Checked());
+        ASSERT_TRUE(m.SpinNrDaysCut.ClickUp());
+        EXPECT_TRUE(m.RadioButtonToX.Checked());
+        EXPECT_EQ(m.WorkCutWindowLength, 120) << "a step from the end of the cycle takes the days shown";
+        ASSERT_TRUE(m.SpinDay1Cut.ClickDown());
+        EXPECT_EQ(m.WorkCutWindowStart, 1) << "not before day 1";
+        EXPECT_TRUE(m.RadioButtonFromX.Checked());
+        Type(m.EditDayCut1, "10");
+        Type(m.EditDayCutN, "30");
+        EXPECT_EQ(m.LabelCutD1.Caption(), rt::Trim(DayNumberToText(Crop.FirstCropDay + 9)));
+        EXPECT_EQ(m.LabelCutDn.Caption(), rt::Trim(DayNumberToText(Crop.FirstCropDay + 38)));
+        EXPECT_EQ(m.ShapeCuttings.Width, rt::Round(30.0 / Crop.DaysToMaturity * m.ShapeCropCycle.Width));
+        Type(m.EditDayCut1, std::to_string(Crop.DaysToMaturity + 50));
+        EXPECT_FALSE(m.ShapeCuttings.Visible) << "a window that starts after the cycle";
+        EXPECT_EQ(m.LabelCutD1.Caption(), "");
+        ASSERT_TRUE(m.RadioButtonFrom1.Click());
+        ASSERT_TRUE(m.BitBtnCloseWindow.Click());
+        // Clear leaves the first rule, not an empty list.
+        test::TypeCell(p, 1, 2, "40");
+        test::TypeCell(p, 2, 2, "6");
+        ASSERT_TRUE(m.ClearButtonGenerate.Click());
+        EXPECT_EQ(rt::Trim(p.Cells(1, 1)), "1");
+        EXPECT_EQ(rt::Trim(p.Cells(2, 1)), "4.000");
+        EXPECT_EQ(rt::Trim(p.Cells(1, 2)), "");
+        EXPECT_EQ(p.Cells(0, 2), "");
+        // A schedule starts empty on its own page.
+        ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetSpecifyCuts.PageIndex()));
+        ASSERT_TRUE(m.RadioCuttingSchedule.Click());
+        EXPECT_FALSE(m.WorkCuttingsGenerated);
+        EXPECT_EQ(m.WorkCuttingCriterion, 0);
+        EXPECT_TRUE(m.TabSheetCalendarCuts.TabVisible);
+        EXPECT_FALSE(m.TabSheetGenerateCuts.TabVisible);
+        EXPECT_EQ(m.EventGrid.RowCount(), 21);
+        EXPECT_EQ(m.RadioCuttingSchedule.Font.Style, unsigned(ui::fsBold));
+        EXPECT_EQ(m.RadioGenereateCuttings.Font.Style, 0u);
+        // "Not considered" puts every setting back but Day 1.
+        Type(m.EditCCcut, "55");
+        ASSERT_TRUE(m.RadioCuttingsOFF.Click());
+        EXPECT_FALSE(m.WorkCuttingsOn);
+        EXPECT_EQ(m.WorkCCAfterCutting, 30);
+        EXPECT_EQ(m.WorkCutWindowStart, 1);
+        EXPECT_EQ(m.WorkCutWindowLength, -9);
+        EXPECT_FALSE(m.WorkFinalHarvest);
+        EXPECT_EQ(m.WorkCuttingListDay1, 200);
+        EXPECT_FALSE(m.PageControlCuts.Visible);
+        m.CancelButton.Click();
+    });
+}
+
+} // namespace

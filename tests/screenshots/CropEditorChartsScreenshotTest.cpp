@@ -1,0 +1,123 @@
+// The response charts of the annual crop editor drawn by the Qt front end in both languages, with the
+// program's start settings and the example weather, and again on a crop that lacks what some charts need
+// (no flowering, no salinity or fertility response, no temperature file), kept in the build tree
+// (screenshots/) to be looked at.
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/DialogForms.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+// Whether a part of the picture holds a pixel of the colour.
+bool Shows(const QImage& image, const QRect& part, QColor colour) {
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+QRect OnForm(const ui::Control& c) {
+    int x = 0, y = 0;
+    for (const ui::Control* k = &c; k && k->Parent(); k = k->Parent()) {
+        x += k->Left;
+        y += k->Top;
+    }
+    return QRect(x + 2, y + 2, c.Width - 4, c.Height - 4);
+}
+
+TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropAnnualForms();
+    LoadInitialSettings();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (bool lacking : {false, true}) {
+        if (lacking) {
+            WriteDefaultCrop();
+            CropFile = "DEFAULT.CRO";
+            CropFileFull = SimulPath + CropFile;
+            TemperatureFile = NoFileName;
+        } else {
+            folder.CopyResource("DATA/GenericGDD.CRO");
+            folder.CopyResource("DATA/Wageningen.Tnx");
+            CropFile = "GenericGDD.CRO";
+            CropFileFull = DataPath + CropFile;
+            TemperatureFile = "Wageningen.Tnx";
+            TemperatureFileFull = DataPath + TemperatureFile;
+            std::string description;
+            LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+        }
+        ReadCropFile(CropFileFull);
+        if (lacking) {
+            Crop.CropKind = CropKindLeafy;
+            Crop.ECeLower = Crop.ECeUpper = -9;
+            Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP =
+                Crop.FertilityShapeDecline = 25.0;
+            Crop.FertilityResponseOn = false;
+            Crop.TranspirationGDDMin = -9;
+        } else {
+            Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
+            UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        }
+        DeriveCropTimings();
+        Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+        for (int language : {0, 1}) {
+            Language = language;
+            TCropNewMenu& m = *CropNewMenu;
+            m.RadioAllParam.SetChecked(true);
+            m.Show();
+            ui::TabSheet* const sheets[] = {&m.TabSheetFlower,   &m.ETSheet,
+                                            &m.TabSheetStress,   &m.TabSheetStressTemp,
+                                            &m.TabSheetSalinity, &m.SheetBiomassAffected};
+            for (ui::TabSheet* s : sheets) {
+                if (s == &m.TabSheetFlower) {
+                    ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+                    ASSERT_TRUE(m.DevPageControl.SelectTab(s->PageIndex()));
+                } else {
+                    ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex()));
+                }
+                const std::string name =
+                    s->Name + (lacking ? "-lacking" : "") + (language == 1 ? "-fr" : "-en");
+                SCOPED_TRACE(name);
+                test::ExpectUsableLayout(m, name);
+                const std::string path = out + "/CropNewMenuCharts-" + name + ".png";
+                driver.SavePng(m, path);
+                const QImage picture(QString::fromStdString(path));
+                ASSERT_FALSE(picture.isNull());
+                // The ET chart says evaporation is blue: bare soil before the canopy closes shows it.
+                if (s == &m.ETSheet) {
+                    EXPECT_TRUE(Shows(picture, OnForm(m.ImageKc), QColor(0, 0, 255)));
+                }
+                // The whole temperature file, with the crop cycle marked under both charts.
+                if (s == &m.TabSheetStressTemp && !lacking) {
+                    ASSERT_TRUE(m.RadioRangeFile1.Click());
+                    ASSERT_TRUE(m.RadioRangeFile2.Click());
+                    EXPECT_TRUE(m.ShapeCycle1.Visible && m.ShapeCycle2.Visible);
+                    test::ExpectUsableLayout(m, name + "-file");
+                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-file.png");
+                    ASSERT_TRUE(m.RadioRangeCycle1.Click());
+                    ASSERT_TRUE(m.RadioRangeCycle2.Click());
+                }
+            }
+            m.Close();
+        }
+    }
+    Language = 0;
+}
+
+} // namespace
