@@ -135,12 +135,14 @@ public:
     ui::Label LabelBUpHIday{&TabSheetFlower, "LabelBUpHIday"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Image ImageRoot{&TabSheetRoot, "ImageRoot"};
+    ui::Label LabelRootNote{&TabSheetRoot, "LabelRootNote"}; // why the chart is only a frame
     ui::Label LabelZrate{&TabSheetRoot, "LabelZrate"};
     // The sheets of the remaining parameters; their fields are laid out from the field table
     // (CropUnitSheets.cpp).
     ui::TabSheet ETSheet{&CropPages, "ETSheet"};
     ui::Image ImageKc{&ETSheet, "ImageKc"}; // transpiration and evaporation coefficients over the cycle
     ui::Label LabelKcChart{&ETSheet, "LabelKcChart"};
+    ui::Label LabelKcNote{&ETSheet, "LabelKcNote"}; // why the chart is only a frame
     // The shares of the root zone's quarters in the maximum extraction (CropUnitCharts.cpp).
     ui::GroupBox GroupBoxShares{&ETSheet, "GroupBoxShares"};
     ui::Label LabelP1{&GroupBoxShares, "LabelP1"};
@@ -230,6 +232,21 @@ public:
     ui::Label LabelHIChart{&TabSheetFlower, "LabelHIChart"};
     ui::Image ChartHI{&TabSheetFlower, "ChartHI"}; // harvest index from yield formation to maturity
     ui::Label LabelHIfinal{&TabSheetFlower, "LabelHIfinal"};
+    // Under the chart, on its scale: flowering, the lag phase of the build-up and the ripening after it.
+    ui::Shape ShapeFlowering{&TabSheetFlower, "ShapeFlowering"};
+    ui::Label LabelFloweringBar{&TabSheetFlower, "LabelFloweringBar"};
+    ui::Shape ShapeLagPhase{&TabSheetFlower, "ShapeLagPhase"};
+    ui::Label LabelLagPhaseBar{&TabSheetFlower, "LabelLagPhaseBar"};
+    ui::Shape ShapeRipening{&TabSheetFlower, "ShapeRipening"};
+    ui::Label LabelRipeningBar{&TabSheetFlower, "LabelRipeningBar"};
+    // How much of the build-up water stress after flowering can still act on: vegetative growth and
+    // stomatal closure.
+    ui::Label LabelVeg{&TabSheetFlower, "LabelVeg"};
+    ui::Gauge GaugeVeg{&TabSheetFlower, "GaugeVeg"};
+    ui::Label LabelClassveg{&TabSheetFlower, "LabelClassveg"};
+    ui::Label LabelSto{&TabSheetFlower, "LabelSto"};
+    ui::Gauge GaugeSto{&TabSheetFlower, "GaugeSto"};
+    ui::Label LabelClassSto{&TabSheetFlower, "LabelClassSto"};
     ui::Label LabelAero{&TabSheetStress, "LabelAero"};
     ui::Image ChartAero{&TabSheetStress, "ChartAero"};
     ui::Label LabelAeroNote{&TabSheetStress, "LabelAeroNote"};
@@ -371,6 +388,8 @@ public:
     // The response charts of the sheet in front (CropUnitStressCharts.cpp).
     void PlotStressCharts();
     void ShowHIBuildUpChart();
+    void ShowHIBars(const rep_Crop& c, int lagPixels);
+    void ShowHIPostFloweringEffects(const rep_Crop& c);
     void ShowAerationChart();
     void ShowTemperatureCharts();
     void ShowDegreeDayRange();

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -92,6 +93,27 @@ void TCropNewMenu::BuildStressCharts() {
     LabelHIChart.SetBounds(16, hiTop, 0, 0);
     ChartHI.SetBounds(16, hiTop + 20, 600, 210);
     caption(LabelHIfinal, 632, hiTop + 20, 320, 60);
+    const int barTop = ChartHI.Top + ChartHI.Height + 4;
+    int row = 0;
+    for (auto [bar, label, color] : {std::tuple{&ShapeFlowering, &LabelFloweringBar, ui::clYellow},
+                                     {&ShapeLagPhase, &LabelLagPhaseBar, ui::clGray},
+                                     {&ShapeRipening, &LabelRipeningBar, ui::clMaroon}}) {
+        bar->Brush.Color = color;
+        bar->Pen.Color = ui::clBlack;
+        bar->SetBounds(ChartHI.Left, barTop + 16 * row, 1, 10);
+        label->SetBounds(ChartHI.Left + ChartHI.Width + 8, barTop + 16 * row - 2, 0, 0);
+        ++row;
+    }
+    caption(LabelVeg, 632, hiTop + 90, 320, 32);
+    GaugeVeg.SetBounds(632, hiTop + 124, 150, 16);
+    LabelClassveg.SetBounds(792, hiTop + 125, 0, 0);
+    caption(LabelSto, 632, hiTop + 152, 320, 32);
+    GaugeSto.SetBounds(632, hiTop + 186, 150, 16);
+    LabelClassSto.SetBounds(792, hiTop + 187, 0, 0);
+    for (ui::Gauge* g : {&GaugeVeg, &GaugeSto}) {
+        g->ForeColor = ui::clNavy;
+        g->ShowText = false;
+    }
     // Aeration, below the depletion factors
     const int aeroTop = AdjustmentpBox.Top + AdjustmentpBox.Height + 10;
     LabelAero.SetBounds(16, aeroTop, 0, 0);
@@ -218,6 +240,13 @@ void TCropNewMenu::BuildStressCharts() {
 }
 
 void TCropNewMenu::SetStressChartCaptions() {
+    LabelFloweringBar.SetCaption(LangText("Flowering", "Floraison"));
+    LabelLagPhaseBar.SetCaption(LangText("Lag phase", "Phase de latence"));
+    LabelRipeningBar.SetCaption(LangText("Ripening", "Maturation"));
+    LabelVeg.SetCaption(LangText("Water stress after flowering acting on vegetative growth:",
+                                 "Stress hydrique après floraison agissant sur la croissance végétative :"));
+    LabelSto.SetCaption(LangText("Water stress after flowering acting on stomatal closure:",
+                                 "Stress hydrique après floraison agissant sur la fermeture des stomates :"));
     LabelAero.SetCaption(LangText("Aeration stress over 36 days of waterlogging",
                                   "Stress d'aération sur 36 jours de sol saturé"));
     GroupBoxPollination.SetCaption(LangText(" Pollination ", " Pollinisation "));
@@ -293,7 +322,9 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                              "Indice de récolte du début de la formation du rendement à "
                              "la maturité (0 à ")) +
         std::to_string(20 * steps) + " %)");
+    ShowHIPostFloweringEffects(c);
     if (c.DaysToMaturity < 1 || c.DaysToMaturity - F < 1) {
+        ShowHIBars(c, -1);
         EmptyChart(ChartHI);
         LabelHIfinal.SetCaption(
             c.CropKind == CropKindRootTuber
@@ -312,15 +343,78 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                       {.LF = F, .HIo = c.HIo, .dHI = dHI, .PlantingMethod = c.PlantingMethod},
                       rep_EffectStress{}, endPixel, reached);
     } catch (const rt::InOutError&) {
+        ShowHIBars(c, -1);
         EmptyChart(ChartHI);
         LabelHIfinal.SetCaption(LangText("The temperatures of the cycle are not available.",
                                          "Les températures du cycle ne sont pas disponibles."));
         return;
     }
+    ShowHIBars(c, endPixel);
     LabelHIfinal.SetCaption(reached < c.HIo ? std::string(LangText("Maximum HI that can be reached: ",
                                                                    "IR maximal pouvant être atteint : ")) +
                                                   std::to_string(reached) + " %"
                                             : std::string());
+}
+
+// The bars on the chart's scale (from the start of yield formation to maturity); without a build-up to
+// show (lagPixels < 0) there are none.
+void TCropNewMenu::ShowHIBars(const rep_Crop& c, int lagPixels) {
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    const int Y = c.DaysToMaturity - (fruits ? c.DaysToFloweringStart : 0);
+    const int W = ChartHI.Width;
+    const bool shown = lagPixels >= 0 && Y >= 1;
+    for (ui::Control* k : std::initializer_list<ui::Control*>{&ShapeLagPhase, &LabelLagPhaseBar,
+                                                              &ShapeRipening, &LabelRipeningBar})
+        k->Visible = shown;
+    ShapeFlowering.Visible = LabelFloweringBar.Visible = shown && fruits;
+    if (!shown) return;
+    if (fruits) {
+        // A root or tuber crop starts its yield formation on a day: a dot, not a period.
+        const bool grain = c.CropKind == CropKindFruitGrain && c.FloweringDays >= 1;
+        ShapeFlowering.ShapeType = grain ? ui::stRectangle : ui::stCircle;
+        const double r = grain ? std::min(1.0, static_cast<double>(c.FloweringDays) / Y) : 0.0;
+        ShapeFlowering.SetBounds(grain ? ChartHI.Left : ChartHI.Left - 5, ShapeFlowering.Top,
+                                 grain ? RoundInt(r * W) + 1 : 10, ShapeFlowering.Height);
+    }
+    ShapeLagPhase.SetBounds(ChartHI.Left, ShapeLagPhase.Top, std::clamp(lagPixels + 1, 1, W),
+                            ShapeLagPhase.Height);
+    // Ripening: from the end of the build-up to maturity.
+    const double q = c.HIBuildUpDays > 0 ? std::min(1.0, static_cast<double>(c.HIBuildUpDays) / Y) : 1.0;
+    const int start = RoundInt(q * W);
+    ShapeRipening.Visible = LabelRipeningBar.Visible = start < W;
+    ShapeRipening.SetBounds(ChartHI.Left + start, ShapeRipening.Top, std::max(W - start, 1),
+                            ShapeRipening.Height);
+}
+
+// The days after flowering in which vegetative growth can still go on, as a share of the build-up, and
+// whether stomatal closure acts on it; only crops that flower or start yield formation have them.
+void TCropNewMenu::ShowHIPostFloweringEffects(const rep_Crop& c) {
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    for (ui::Control* k : std::initializer_list<ui::Control*>{&LabelVeg, &GaugeVeg, &LabelClassveg, &LabelSto,
+                                                              &GaugeSto, &LabelClassSto})
+        k->Visible = fruits;
+    if (!fruits) return;
+    const int days = c.HIBuildUpDays;
+    int n = c.FloweringDeterminancy ? RoundInt(c.FloweringDays / 2.0)
+                                    : std::max(0, c.DaysToSenescenceStart - c.DaysToFloweringStart);
+    n = std::min(n, std::max(days, 0));
+    const std::string none = LangText("none", "aucun");
+    if (RoundInt(c.HIRestrictedGrowthCoeff) == -9 || days <= 0) {
+        GaugeVeg.Visible = false;
+        LabelClassveg.SetCaption(none);
+    } else {
+        const double p = n * 100.0 / days;
+        GaugeVeg.SetProgress(RoundInt(p));
+        const std::string t = Whole(p) + " %)";
+        LabelClassveg.SetCaption(p <= 29   ? LangText("small (", "faible (") + t
+                                 : p <= 65 ? LangText("moderate (", "modéré (") + t
+                                 : p <= 98 ? LangText("strong (", "fort (") + t
+                                           : LangText("total (", "total (") + t);
+    }
+    const bool stomata = RoundInt(c.HIStomatalClosureCoeff) != -9 && days != 0;
+    GaugeSto.Visible = stomata;
+    if (stomata) GaugeSto.SetProgress(100);
+    LabelClassSto.SetCaption(stomata ? LangText("total (100 %)", "total (100 %)") : none);
 }
 
 void TCropNewMenu::ShowAerationChart() {

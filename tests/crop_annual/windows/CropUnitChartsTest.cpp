@@ -1,9 +1,11 @@
 // The response charts of the annual crop editor as a user sees them: a chart whose crop or environment
 // lacks what it needs keeps its frame and says why, the salinity preview follows the soil salinity typed
 // or stepped, and the soil fertility effects follow the chosen stress level.
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
@@ -152,6 +154,39 @@ TEST_F(CropEditorCharts, AChartWithoutWhatItNeedsKeepsItsFrameAndSaysWhy) {
         Crop = before;
         SoilProfile.HorizonCount = horizons;
     }
+}
+
+// A degree-day crop whose temperatures of the cycle turn unreadable while it is edited: the charts over
+// the cycle keep their frames and say why, and the editor goes on.
+TEST_F(CropEditorCharts, ChartsOverTheCycleSayWhenItsTemperaturesCannotBeRead) {
+    folder.CopyResource("DATA/GenericGDD.CRO");
+    folder.CopyResource("DATA/Wageningen.Tnx");
+    ReadCropFile(DataPath + "GenericGDD.CRO");
+    TemperatureFile = "Wageningen.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    std::string description;
+    LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+    Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
+    UpdateCropDaysFromGDD(Crop.FirstCropDay);
+    Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.ETSheet);
+        EXPECT_FALSE(OnlyFrame(m.ImageKc));
+        EXPECT_FALSE(m.LabelKcNote.Visible);
+        // The temperatures of the cycle, cut short after their first day.
+        const std::string cycle = folder.Read("SIMUL/TCrop.SIM");
+        folder.Write("SIMUL/TCrop.SIM", cycle.substr(0, cycle.find('\n') + 1));
+        ui::Edit& kc = *m.Row("EditKcTop")->Edit;
+        ASSERT_TRUE(kc.Click());
+        ASSERT_TRUE(kc.TypeText("1.05"));
+        ASSERT_TRUE(kc.Leave());
+        for (auto [chart, note] : {std::pair{&m.ImageKc, &m.LabelKcNote}, {&m.ImageRoot, &m.LabelRootNote}}) {
+            SCOPED_TRACE(chart->Name);
+            EXPECT_TRUE(OnlyFrame(*chart));
+            EXPECT_TRUE(note->Visible);
+            EXPECT_THAT(note->Caption(), HasSubstr("TCrop.SIM"));
+        }
+    });
 }
 
 // The charts of a crop that has what they need are drawn, not left as frames.
