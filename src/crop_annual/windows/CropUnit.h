@@ -190,6 +190,12 @@ public:
     ui::Label LabelRelation{&SheetBiomassAffected, "LabelRelation"};
     ui::Image ImageRelationship{&SheetBiomassAffected, "ImageRelationship"}; // stress against biomass
     ui::Label LabelRelationNote{&SheetBiomassAffected, "LabelRelationNote"};
+    // What the stress level chosen on the right leaves of CGC, CCx and WP, and WP over the cycle.
+    ui::Label LCGCout{&SheetBiomassAffected, "LCGCout"};
+    ui::Label LCCxOut{&SheetBiomassAffected, "LCCxOut"};
+    ui::Label LWPOut{&SheetBiomassAffected, "LWPOut"};
+    ui::Label LabelWPSF{&SheetBiomassAffected, "LabelWPSF"};
+    ui::Image ImageWPSF{&SheetBiomassAffected, "ImageWPSF"};
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
     ui::Label LabelFirstDay{&TabGrowingPeriod, "LabelFirstDay"};
     ui::ComboBox ComboDay{&TabGrowingPeriod, "ComboDay"};
@@ -399,6 +405,7 @@ public:
     void StepECe(int direction);
     void EditECeExit(ui::Control& sender);
     void ShowFertilityEffects();
+    void ShowFertilityAdjusted(const rep_Crop& c, const rep_EffectStress& E);
 
 protected:
     std::vector<FieldRow> rows_;

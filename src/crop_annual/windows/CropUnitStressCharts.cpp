@@ -208,6 +208,17 @@ void TCropNewMenu::BuildStressCharts() {
     // its chart to leave the right side to them.
     caption(LabelRelationNote, ImageRelationship.Left, ImageRelationship.Top + ImageRelationship.Height + 8,
             560, 40);
+    const int adjLeft = ImageRelationship.Left + ImageRelationship.Width + 16;
+    const int adjWidth = 590 - adjLeft;
+    int adjTop = ImageRelationship.Top;
+    for (ui::Label* l : {&LCGCout, &LCCxOut, &LWPOut}) {
+        caption(*l, adjLeft, adjTop, adjWidth, 18);
+        adjTop += 20;
+    }
+    LWPOut.Height = 32;
+    caption(LabelWPSF, adjLeft, adjTop + 20, adjWidth, 32);
+    ImageWPSF.SetBounds(adjLeft, adjTop + 56, adjWidth,
+                        ImageRelationship.Top + ImageRelationship.Height - adjTop - 56);
     GroupBoxSF.SetBounds(600, 6, 384, 546);
     ComboBoxSoilFertility.SetBounds(12, 22, 200, 22);
     ComboBoxSoilFertility.Style = ui::csDropDownList;
@@ -240,6 +251,8 @@ void TCropNewMenu::BuildStressCharts() {
 }
 
 void TCropNewMenu::SetStressChartCaptions() {
+    LabelWPSF.SetCaption(LangText("Biomass over the cycle without (grey) and with (navy) the stress",
+                                  "Biomasse au cours du cycle sans (gris) et avec (bleu) le stress"));
     LabelFloweringBar.SetCaption(LangText("Flowering", "Floraison"));
     LabelLagPhaseBar.SetCaption(LangText("Lag phase", "Phase de latence"));
     LabelRipeningBar.SetCaption(LangText("Ripening", "Maturation"));
@@ -736,6 +749,9 @@ void TCropNewMenu::ShowFertilityEffects() {
     const bool on = crop_display::FertilityResponseConsidered(c);
     ComboBoxSoilFertility.Visible = ComboBoxKsSF.Visible = on;
     for (ui::Control* k :
+         std::initializer_list<ui::Control*>{&LCGCout, &LCCxOut, &LWPOut, &LabelWPSF, &ImageWPSF})
+        k->Visible = on;
+    for (ui::Control* k :
          std::initializer_list<ui::Control*>{&LabelPercStress, &LabelSFCGC, &LabelSFCCx, &LabelSFWP,
                                              &LabelSFCdec, &LabelL12SF, &GaugeB, &LabelBiomassSF})
         k->Visible = on;
@@ -755,6 +771,7 @@ void TCropNewMenu::ShowFertilityEffects() {
     FertilityStressEffects(c, level, E);
     int F = c.DaysToCCx;
     if (level > 0) F = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), level, E);
+    ShowFertilityAdjusted(c, E);
     LabelSFCGC.SetCaption(std::string(LangText("Reduction of CGC: ", "Réduction du CGC : ")) +
                           std::to_string(E.CGCReduction) + " %");
     LabelSFCCx.SetCaption(std::string(LangText("Reduction of CCx: ", "Réduction du CCx : ")) +
@@ -795,4 +812,20 @@ void TCropNewMenu::ShowFertilityEffects() {
                               c.FertilityShapeWP};
     PlotFertilityResponse(level, c.FertilityCalibrationStress, ImageKsSF,
                           shapes[std::clamp(ComboBoxKsSF.ItemIndex(), 0, 3)]);
+}
+
+// CGC, CCx and WP as the stress of the chosen level leaves them; WP runs from WP* to its value in yield
+// formation, lowered by the stress.
+void TCropNewMenu::ShowFertilityAdjusted(const rep_Crop& c, const rep_EffectStress& E) {
+    const bool days = c.CalendarDaysMode;
+    const double cgc = days ? c.CGC : c.CGCPerGDD;
+    LCGCout.SetCaption("CGC(adj) = " + Real((1 - E.CGCReduction / 100.0) * 100 * cgc, 10, 2) +
+                       (days ? LangText(" %/day", " %/jour") : LangText(" %/degree day", " %/degré-jour")));
+    LCCxOut.SetCaption("CCx(adj) = " + Whole((1 - E.CCxReduction / 100.0) * 100 * c.CCx) + " %");
+    const double yield = c.WPYieldFormation / 100.0 * c.WPStar * (1 - E.WPReduction / 100.0);
+    LWPOut.SetCaption(std::string("WP(adj) = ") + LangText("from ", "de ") + Real(c.WPStar, 5, 1) +
+                      LangText(" to ", " à ") + Real(yield, 5, 1) + " g/m2");
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, fruits ? c.DaysToFloweringStart : 0, c.WPStar,
+                            c.DaysToMaturity, E.WPReduction);
 }

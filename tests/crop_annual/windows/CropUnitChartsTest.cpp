@@ -315,6 +315,21 @@ TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
                 EXPECT_EQ(m.GaugeB.Progress(), 100);
                 EXPECT_THAT(m.LabelSFCCx.Caption(), HasSubstr(": 0 %"));
             }
+            // The adjusted values follow the reductions shown above them.
+            auto reduction = [](const ui::Label& l) {
+                const std::string t = l.Caption();
+                const size_t colon = t.rfind(':');
+                return rt::StrToInt(rt::Trim(t.substr(colon + 1, t.rfind('%') - colon - 1)));
+            };
+            const rep_Crop& c = m.Work.c;
+            const double cgc = (1 - reduction(m.LabelSFCGC) / 100.0) * 100 * c.CGC;
+            EXPECT_EQ(m.LCGCout.Caption(), "CGC(adj) = " + rt::Trim(rt::FormatReal(cgc, 10, 2)) + " %/day");
+            const double ccx = (1 - reduction(m.LabelSFCCx) / 100.0) * m.Work.CCxPercent;
+            EXPECT_EQ(m.LCCxOut.Caption(), "CCx(adj) = " + rt::Trim(rt::FormatReal(ccx, 6, 0)) + " %");
+            const double wp = c.WPYieldFormation / 100.0 * c.WPStar * (1 - reduction(m.LabelSFWP) / 100.0);
+            EXPECT_EQ(m.LWPOut.Caption(), "WP(adj) = from " + rt::Trim(rt::FormatReal(c.WPStar, 5, 1)) +
+                                              " to " + rt::Trim(rt::FormatReal(wp, 5, 1)) + " g/m2");
+            EXPECT_FALSE(Points(m.ImageWPSF).empty());
         }
         // The response curve shown follows the list of coefficients.
         const auto before = Points(m.ImageKsSF);
