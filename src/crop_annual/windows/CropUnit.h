@@ -298,10 +298,27 @@ public:
     ui::Label LabelSaltNote{&GroupBoxSaltPreview, "LabelSaltNote"};
     ui::Label LabelSaltChart{&GroupBoxSaltPreview, "LabelSaltChart"};
     ui::Image ImageSalt{&GroupBoxSaltPreview, "ImageSalt"}; // Ks against ECe
+    // The scale of ImageSalt at 10, 20, ... 50 dS/m (those beyond its top hidden).
+    ui::Shape ShapeEC10{&GroupBoxSaltPreview, "ShapeEC10"};
+    ui::Shape ShapeEC20{&GroupBoxSaltPreview, "ShapeEC20"};
+    ui::Shape ShapeEC30{&GroupBoxSaltPreview, "ShapeEC30"};
+    ui::Shape ShapeEC40{&GroupBoxSaltPreview, "ShapeEC40"};
+    ui::Shape ShapeEC50{&GroupBoxSaltPreview, "ShapeEC50"};
+    ui::Label LabelEC10{&GroupBoxSaltPreview, "LabelEC10"};
+    ui::Label LabelEC20{&GroupBoxSaltPreview, "LabelEC20"};
+    ui::Label LabelEC30{&GroupBoxSaltPreview, "LabelEC30"};
+    ui::Label LabelEC40{&GroupBoxSaltPreview, "LabelEC40"};
+    ui::Label LabelEC50{&GroupBoxSaltPreview, "LabelEC50"};
+    // The coefficients of the CCx reduction fitted to the stress.
+    ui::Label LabelSaltb0{&GroupBoxSaltPreview, "LabelSaltb0"};
+    ui::Label LabelSaltb1{&GroupBoxSaltPreview, "LabelSaltb1"};
+    ui::Label LabelSaltb2{&GroupBoxSaltPreview, "LabelSaltb2"};
     ui::Label LabelCCxSaltChart{&GroupBoxSaltPreview, "LabelCCxSaltChart"};
     ui::Image ImageCCxSalt{&GroupBoxSaltPreview, "ImageCCxSalt"}; // CCx reduction against the stress
     ui::Label LabelKsStoChart{&GroupBoxSaltPreview, "LabelKsStoChart"};
     ui::Image ImageKsSto{&GroupBoxSaltPreview, "ImageKsSto"}; // stomata against the depletion
+    // The stomatal stress of the chosen soil salinity on ImageKsSto.
+    ui::Shape LineKsStobis{&GroupBoxSaltPreview, "LineKsStobis"};
     ui::Label LabelCCSSChart{&GroupBoxSaltPreview, "LabelCCSSChart"};
     ui::Image ChartCCSS{&GroupBoxSaltPreview, "ChartCCSS"};
     ui::Image ChartGSSS{&GroupBoxSaltPreview, "ChartGSSS"};
@@ -405,6 +422,7 @@ public:
     void StepECe(int direction);
     void EditECeExit(ui::Control& sender);
     void ShowFertilityEffects();
+    void ShowSalinityScale(int top);
     void ShowFertilityAdjusted(const rep_Crop& c, const rep_EffectStress& E);
 
 protected:

@@ -186,8 +186,19 @@ void TCropNewMenu::BuildStressCharts() {
     ImageCCxSalt.SetBounds(330, 76, 300, 110);
     LabelKsStoChart.SetBounds(648, 56, 0, 0);
     ImageKsSto.SetBounds(648, 76, 316, 110);
-    LabelCCSSChart.SetBounds(12, 200, 0, 0);
-    ChartCCSS.SetBounds(12, 220, 618, 140);
+    LabelSaltb0.SetBounds(330, 190, 0, 0);
+    LabelSaltb1.SetBounds(480, 190, 0, 0);
+    LabelSaltb2.SetBounds(330, 204, 0, 0);
+    for (ui::Label* l : {&LabelEC10, &LabelEC20, &LabelEC30, &LabelEC40, &LabelEC50})
+        l->SetBounds(0, ImageSalt.Top + ImageSalt.Height + 6, 0, 0);
+    for (ui::Shape* tick : {&ShapeEC10, &ShapeEC20, &ShapeEC30, &ShapeEC40, &ShapeEC50}) {
+        tick->Pen.Color = tick->Brush.Color = ui::clBlack;
+        tick->SetBounds(ImageSalt.Left, ImageSalt.Top + ImageSalt.Height, 2, 5);
+    }
+    LineKsStobis.Pen.Color = LineKsStobis.Brush.Color = ui::clRed;
+    LineKsStobis.SetBounds(ImageKsSto.Left, ImageKsSto.Top, ImageKsSto.Width, 2);
+    LabelCCSSChart.SetBounds(12, 222, 0, 0);
+    ChartCCSS.SetBounds(12, 240, 618, 120);
     ChartGSSS.SetBounds(12, 360, 618, 20);
     LabelLayer.SetBounds(648, 224, 0, 0);
     ComboBoxLayer.SetBounds(800, 220, 60, 22);
@@ -607,6 +618,10 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
                      "Le stress de salinité du sol n'est pas considéré pour cette culture."));
         for (ui::Image* im : {&ImageSalt, &ImageCCxSalt, &ImageKsSto, &ChartCCSS})
             EmptyChart(*im);
+        for (ui::Control* k : std::initializer_list<ui::Control*>{
+                 &ShapeEC10, &ShapeEC20, &ShapeEC30, &ShapeEC40, &ShapeEC50, &LabelEC10, &LabelEC20,
+                 &LabelEC30, &LabelEC40, &LabelEC50, &LabelSaltb0, &LabelSaltb1, &LabelSaltb2, &LineKsStobis})
+            k->Visible = false;
         PlotTimeAxis(ChartGSSS, 0);
         return;
     }
@@ -614,6 +629,7 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
     previewECe_ = ECe;
     EditECe.SetText(rt::FormatReal(ECe, 5, 1));
     PlotSalinityStress(ImageSalt, c.ECeLower, c.ECeUpper, T, 0.0);
+    ShowSalinityScale(T);
     // The soil salinity of the preview on the scale.
     const int xECe = std::min(RoundInt(ImageSalt.Width * ECe / T), ImageSalt.Width - 1);
     ImageSalt.Canvas.Pen = ui::TPen{};
@@ -667,6 +683,13 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
         im.Canvas.Brush.Color = ui::clYellow;
         im.Canvas.Rectangle(x - 4, y - 4, x + 4, y + 4);
     }
+    for (ui::Label* l : {&LabelSaltb0, &LabelSaltb1, &LabelSaltb2})
+        l->Visible = fitted;
+    for (int i = 0; i < 3 && fitted; ++i)
+        (i == 0   ? LabelSaltb0
+         : i == 1 ? LabelSaltb1
+                  : LabelSaltb2)
+            .SetCaption("b" + std::to_string(i) + " = " + Real(saltFit_[i], 10, 6));
     LabelCCxRed.SetCaption(fitted
                                ? std::string(LangText("CCx reduction: ", "Réduction de CCx : ")) +
                                      std::to_string(level) + " %"
@@ -699,6 +722,11 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
         n = SoilProfile.HorizonCount - 1;
         ComboBoxLayer.SetItemIndex(n);
     }
+    // The stomatal stress of this soil salinity, a little above the bottom so that it stays in sight.
+    const double stomatal = E.StomatalReduction;
+    int lineTop = ImageKsSto.Top + RoundInt(stomatal / 100 * ImageKsSto.Height) - (stomatal > 1 ? 2 : 0);
+    lineTop = std::min(lineTop, RoundInt(0.98 * ImageKsSto.Height + ImageKsSto.Top - 3));
+    LineKsStobis.Top = lineTop;
     const auto& h = SoilHorizons[n];
     // Without a soil profile there are no water contents for the stomata to respond in.
     if (SoilProfile.HorizonCount < 1 || h.SAT <= h.FC || h.FC <= h.WP || h.WP < 0) {
@@ -706,8 +734,10 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
             LangText("No soil profile with water contents to show the stomata in.",
                      "Pas de profil de sol avec ses teneurs en eau pour les stomates."));
         EmptyChart(ImageKsSto);
+        LineKsStobis.Visible = false;
         return;
     }
+    LineKsStobis.Visible = true;
     LabelSoilWater.SetCaption(rt::Trim(SoilFile) + "\nSAT: " + Real(h.SAT, 6, 1) + " vol %\nFC: " +
                               Real(h.FC, 6, 1) + " vol %\nPWP: " + Real(h.WP, 6, 1) + " vol %");
     PlotSalinityEffects(ImageKsSto,
@@ -722,6 +752,23 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
                          .PLower = 1.0,
                          .ShapeStomata = c.StomataStressShape},
                         {.ECe = ECe, .SAT = h.SAT, .FC = h.FC, .WP = h.WP}, E.StomatalReduction / 100.0);
+}
+
+// Ticks at 10 to 50 dS/m on the scale of the stress coefficient, up to its top.
+void TCropNewMenu::ShowSalinityScale(int top) {
+    ui::Shape* ticks[] = {&ShapeEC10, &ShapeEC20, &ShapeEC30, &ShapeEC40, &ShapeEC50};
+    ui::Label* labels[] = {&LabelEC10, &LabelEC20, &LabelEC30, &LabelEC40, &LabelEC50};
+    for (int i = 0; i < 5; ++i) {
+        const int v = 10 * (i + 1);
+        // 10 and 20 are always on the scale (its top is at least 25).
+        const bool shown = v <= 20 || top > v;
+        ticks[i]->Visible = labels[i]->Visible = shown;
+        if (!shown) continue;
+        const int x = ImageSalt.Left + RoundInt(ImageSalt.Width * static_cast<double>(v) / top);
+        ticks[i]->Left = x - 1;
+        labels[i]->SetCaption(std::to_string(v));
+        labels[i]->Left = x - labels[i]->Width / 2;
+    }
 }
 
 void TCropNewMenu::EditECeExit(ui::Control&) {

@@ -293,6 +293,46 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
     });
 }
 
+// The scale of the stress coefficient has ticks at 10 to 50 dS/m below its top; the fitted coefficients
+// are shown and the stomatal stress line stays on its chart.
+TEST_F(CropEditorCharts, TheSalinityScaleTicksFollowItsTop) {
+    struct Case {
+        int Upper, Top;
+        bool Shown[5]; // 10, 20, 30, 40, 50 dS/m
+    };
+    const Case cases[] = {
+        {12, 25, {true, true, false, false, false}},
+        {30, 35, {true, true, true, false, false}},
+        {45, 50, {true, true, true, true, false}},
+        {50, 55, {true, true, true, true, true}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Upper);
+        Crop.ECeLower = 2;
+        Crop.ECeUpper = k.Upper;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetSalinity);
+            ui::Shape* ticks[] = {&m.ShapeEC10, &m.ShapeEC20, &m.ShapeEC30, &m.ShapeEC40, &m.ShapeEC50};
+            ui::Label* labels[] = {&m.LabelEC10, &m.LabelEC20, &m.LabelEC30, &m.LabelEC40, &m.LabelEC50};
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(ticks[i]->Visible, k.Shown[i]) << 10 * (i + 1);
+                EXPECT_EQ(labels[i]->Visible, k.Shown[i]) << 10 * (i + 1);
+                if (!k.Shown[i]) continue;
+                EXPECT_NEAR(ticks[i]->Left + 1 - m.ImageSalt.Left, m.ImageSalt.Width * 10.0 * (i + 1) / k.Top,
+                            1);
+                EXPECT_EQ(labels[i]->Caption(), std::to_string(10 * (i + 1)));
+            }
+            for (ui::Label* b : {&m.LabelSaltb0, &m.LabelSaltb1, &m.LabelSaltb2}) {
+                EXPECT_TRUE(b->Visible);
+                EXPECT_THAT(b->Caption(), testing::MatchesRegex("b[012] = -?[0-9]+\\.[0-9]{6}"));
+            }
+            EXPECT_TRUE(m.LineKsStobis.Visible);
+            EXPECT_GE(m.LineKsStobis.Top, m.ImageKsSto.Top);
+            EXPECT_LE(m.LineKsStobis.Top, m.ImageKsSto.Top + m.ImageKsSto.Height - 3);
+        });
+    }
+}
+
 // Each level of the list gives its stress; no stress leaves the crop as it is.
 TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
     Crop.FertilityCalibrationStress = 50;
