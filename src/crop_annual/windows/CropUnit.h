@@ -284,6 +284,8 @@ public:
     ui::GroupBox GroupBoxCVgdd{&TabSheetStressTemp, "GroupBoxCVgdd"};
     ui::ComboBox ComboBoxCV4{&GroupBoxCVgdd, "ComboBoxCV4"}; // top of the scale, 20 to 100 %
     ui::Label LabelInfoYears{&GroupBoxCVgdd, "LabelInfoYears"};
+    ui::Button ButtonPlotCVgdd{&GroupBoxCVgdd, "ButtonPlotCVgdd"};
+    ui::Button BitBtnCloseCV{&GroupBoxCVgdd, "BitBtnCloseCV"};
     ui::Image ChartCVgdd{&GroupBoxCVgdd, "ChartCVgdd"};
     ui::Image ImageMonths{&GroupBoxCVgdd, "ImageMonths"}; // the months of the cycle in green
     ui::Label LabelCVNote{&GroupBoxCVgdd, "LabelCVNote"};
@@ -444,6 +446,8 @@ protected:
     std::array<double, 9> saltPoints_{};
     rep_Crop saltFitCrop_{};
     bool saltFitted_ = false;
+    // The variation of the degree-days between years walks every year of the file: only on request.
+    bool gddVariationPlotted_ = false;
     virtual void ShowSheetFields();
     void PlotSheets();
     virtual void AfterFieldChange(const CropFieldSpec& f);

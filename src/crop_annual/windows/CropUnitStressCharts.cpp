@@ -167,6 +167,16 @@ void TCropNewMenu::BuildStressCharts() {
     for (ui::RadioButton* r : {&RadioRangeCycle2, &RadioRangeFile2})
         r->OnClick = [this](ui::Control&) { ShowColdStressRange(); };
     ComboBoxCV4.OnChange = [this](ui::Control&) { ShowGDDVariationYears(); };
+    ButtonPlotCVgdd.SetBounds(648, 20, 200, 26);
+    BitBtnCloseCV.SetBounds(856, 20, 108, 26);
+    ButtonPlotCVgdd.OnClick = [this](ui::Control&) {
+        gddVariationPlotted_ = true;
+        ShowGDDVariationYears();
+    };
+    BitBtnCloseCV.OnClick = [this](ui::Control&) {
+        gddVariationPlotted_ = false;
+        ShowGDDVariationYears();
+    };
     // Salinity
     GroupBoxSaltPreview.SetBounds(8, 148, 976, 404);
     LabelECe.SetBounds(12, 26, 0, 0);
@@ -285,6 +295,8 @@ void TCropNewMenu::SetStressChartCaptions() {
         LangText("Transpiration against 0 to 20 growing degrees", "Transpiration selon 0 à 20 degrés-jours"));
     RadioRangeCycle2.SetCaption(LangText("Crop cycle", "Cycle de la culture"));
     RadioRangeFile2.SetCaption(LangText("Temperature file", "Fichier de température"));
+    ButtonPlotCVgdd.SetCaption(LangText("GDDays variation in years", "Variation de GDD en années"));
+    BitBtnCloseCV.SetCaption(LangText("close", "fermer"));
     GroupBoxCVgdd.SetCaption(LangText(" Variation of the degree-days between years ",
                                       " Variation des degrés-jours entre les années "));
     LabelCVNote.SetCaption(
@@ -558,11 +570,20 @@ void TCropNewMenu::ShowGDDVariationYears() {
     const int top = 20 * std::max(ComboBoxCV4.ItemIndex(), 0) + 20;
     int count = 0, firstYear = -9;
     if (!NoTemperatureData()) crop_display::CompleteYearsOfRecord(TemperatureRecord, count, firstYear);
-    try {
-        PlotGDDVariation(ChartCVgdd, count, top, firstYear, Work.c.Tbase, Work.c.Tupper);
-    } catch (const rt::InOutError&) {
+    if (count <= 1) gddVariationPlotted_ = false;
+    ButtonPlotCVgdd.Enabled = count > 1 && !gddVariationPlotted_;
+    BitBtnCloseCV.Enabled = gddVariationPlotted_;
+    if (!gddVariationPlotted_) {
         EmptyChart(ChartCVgdd);
-        count = 0;
+    } else {
+        try {
+            PlotGDDVariation(ChartCVgdd, count, top, firstYear, Work.c.Tbase, Work.c.Tupper);
+        } catch (const rt::InOutError&) {
+            EmptyChart(ChartCVgdd);
+            gddVariationPlotted_ = false;
+            ButtonPlotCVgdd.Enabled = BitBtnCloseCV.Enabled = false;
+            count = 0;
+        }
     }
     const std::string n = std::to_string(count);
     LabelInfoYears.SetCaption(

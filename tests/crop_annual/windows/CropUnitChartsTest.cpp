@@ -237,6 +237,40 @@ TEST_F(CropEditorCharts, ThePostFloweringGaugesShowTheShareOfTheBuildUp) {
     }
 }
 
+// The variation of the degree-days between years is drawn on request, for a file of more than one
+// complete year, and closed again.
+TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetStressTemp);
+        EXPECT_FALSE(m.ButtonPlotCVgdd.Enabled) << "no temperature file";
+        EXPECT_FALSE(m.BitBtnCloseCV.Enabled);
+        EXPECT_TRUE(OnlyFrame(m.ChartCVgdd));
+    });
+    folder.CopyResource("DATA/Wageningen.Tnx");
+    TemperatureFile = "Wageningen.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    std::string description;
+    LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+    Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
+    Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetStressTemp);
+        EXPECT_TRUE(OnlyFrame(m.ChartCVgdd)) << "not walked before it is asked for";
+        EXPECT_EQ(m.LabelInfoYears.Caption(), "8 years");
+        ASSERT_TRUE(m.ButtonPlotCVgdd.Click());
+        EXPECT_FALSE(OnlyFrame(m.ChartCVgdd));
+        EXPECT_FALSE(m.ButtonPlotCVgdd.Enabled);
+        // A new top of the scale redraws the bars while the plot is open.
+        const auto before = m.ChartCVgdd.Picture.Ops.size();
+        ASSERT_TRUE(m.ComboBoxCV4.Pick(4));
+        EXPECT_FALSE(OnlyFrame(m.ChartCVgdd));
+        EXPECT_EQ(m.ChartCVgdd.Picture.Ops.size(), before);
+        ASSERT_TRUE(m.BitBtnCloseCV.Click());
+        EXPECT_TRUE(OnlyFrame(m.ChartCVgdd));
+        EXPECT_TRUE(m.ButtonPlotCVgdd.Enabled);
+    });
+}
+
 // The charts of a crop that has what they need are drawn, not left as frames.
 TEST_F(CropEditorCharts, ACropWithEverythingGetsEveryChart) {
     Edit([&](TCropNewMenu& m) {
