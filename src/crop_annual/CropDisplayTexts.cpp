@@ -1,5 +1,6 @@
 #include "crop_annual/CropDisplayTexts.h"
 
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
@@ -390,6 +391,35 @@ int FloweringShareWidth(int L, int M, int F, int scale) {
 int BuildUpShareWidth(int B, int M, int F, int scale) {
     const double r = M - F >= 1 && B <= M - F + 1 ? std::max(B, 0) / static_cast<double>(M - F) : 0.0;
     return std::min(RoundPixels(r * scale) + 1, scale);
+}
+
+std::string RecordDateText(const std::string& text) {
+    const std::string trimmed = rt::Trim(text);
+    if (trimmed == "any date" || trimmed == "toute date") return L("any date", "toute date");
+    const auto& names = Language == 1 ? MonthNamesFR : MonthNamesEN;
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            out += text[i++];
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        std::string word = text.substr(i, end - i);
+        for (std::size_t m = 0; m < names.size(); ++m)
+            if (word == MonthNamesEN[m] || word == MonthNamesFR[m]) word = names[m];
+        out += word;
+        i = end;
+    }
+    return out;
+}
+
+int HILagPhasePixels(int HIo, double dHIdt, int range, int width) {
+    if (dHIdt <= 0.0 || dHIdt > 99.0 || range <= 0) return 0;
+    int tSwitch = 0;
+    double linear = 0.0;
+    LinearHIBuildUpStart(HIo, tSwitch, linear, dHIdt, HIBuildUpRate(HIo, dHIdt));
+    return std::clamp(static_cast<int>(rt::Round(static_cast<double>(tSwitch) / range * width)), 0, width);
 }
 
 int AxisPixel(double value, double top, int width) {

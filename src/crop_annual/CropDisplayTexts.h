@@ -81,6 +81,10 @@ CalendarBarParts CalendarBar(int FirstMonthIndex, int d, int n);
 // Which calendar months (0 = January) a crop cycle from day D1 to day Dn touches.
 std::array<bool, 12> MonthsOfCycle(int D1, int Dn);
 
+// A date text of a climate record ("1 January 1992", "any date") in the language now chosen: the
+// record keeps the words of the language it was read in.
+std::string RecordDateText(const std::string& text);
+
 // ---- Marks on the charts ----
 // A chart of `scale` pixels spans a crop cycle of M days. Width of the bar from the start of the cycle
 // to day `days`: the whole scale once the stage reaches the end of the cycle (or the cycle has no days).
@@ -93,6 +97,10 @@ int PeriodMarkWidth(int days, int M, int scale);
 int FloweringShareWidth(int L, int M, int F, int scale);
 // Width of its harvest-index build-up part (B days); one pixel when the build-up does not fit.
 int BuildUpShareWidth(int B, int M, int F, int scale);
+// The harvest-index chart spans the `range` days from the start of yield formation to maturity over
+// `width` pixels. Pixels of the lag phase of a build-up of HIo % at dHIdt %/day: the days before the
+// build-up turns linear, as the model grows it; none without a gradual build-up.
+int HILagPhasePixels(int HIo, double dHIdt, int range, int width);
 // Pixel of `value` on an axis of `width` pixels from 0 to `top`.
 int AxisPixel(double value, double top, int width);
 // The crop cycle (first day D1, M days) on a chart of `width` pixels spanning the days First..Last:

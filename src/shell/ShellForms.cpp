@@ -1,6 +1,7 @@
 #include "shell/ShellForms.h"
 
 #include "dialogs/DialogForms.h"
+#include "project/windows/UpdateProject.h"
 #include "shell/AboutNew.h"
 #include "shell/DisplayPeriod.h"
 #include "shell/Period.h"
@@ -17,4 +18,5 @@ void CreateShellDialogs() {
     if (!FormAbout) FormAbout = new TFormAbout;
     if (!PeriodMenu) PeriodMenu = new TPeriodMenu;
     if (!DisplayPeriodForm) DisplayPeriodForm = new TDisplayPeriodForm;
+    project_windows::ShowPeriodDisplay = [] { DisplayPeriodForm->ShowModal(); };
 }

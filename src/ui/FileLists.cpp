@@ -2,6 +2,9 @@
 
 #include "runtime/Files.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace ui {
 
 FileListBox::FileListBox(Control* parent, std::string name) : ListBox(parent, std::move(name)) {}
@@ -32,8 +35,34 @@ std::string FileListBox::FileName() const {
 
 DirectoryListBox::DirectoryListBox(Control* parent, std::string name) : ListBox(parent, std::move(name)) {}
 
+namespace {
+// The folder as the file system resolves it ("..", "." and links followed), ending with "/".
+std::string Resolved(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::path(folder), ec);
+    if (ec) p = std::filesystem::path(folder).lexically_normal();
+    return rt::IncludeTrailingSeparator(p.string());
+}
+} // namespace
+
+bool DirectoryListBox::Inside(const std::string& path) const {
+    if (root_.empty()) return true;
+    return Resolved(path).rfind(root_, 0) == 0;
+}
+
+std::string DirectoryListBox::FromRoot() const {
+    if (root_.empty()) return directory_;
+    const std::string dir = Resolved(directory_);
+    return dir.rfind(root_, 0) == 0 ? dir.substr(root_.size()) : std::string();
+}
+
+void DirectoryListBox::SetRoot(const std::string& folder) {
+    root_ = folder.empty() ? std::string() : Resolved(folder);
+    SetDirectory(directory_.empty() ? root_ : directory_);
+}
+
 void DirectoryListBox::SetDirectory(const std::string& folder) {
-    std::string dir = rt::IncludeTrailingSeparator(folder);
+    std::string dir = rt::IncludeTrailingSeparator(Inside(folder) ? folder : root_);
     bool changed = dir != directory_;
     directory_ = std::move(dir);
     Update();
@@ -44,10 +73,10 @@ void DirectoryListBox::SetDirectory(const std::string& folder) {
 
 void DirectoryListBox::Update() {
     Items.clear();
-    if (directory_ != "/") Items.emplace_back("..");
+    if (directory_ != "/" && (root_.empty() || Resolved(directory_) != root_)) Items.emplace_back("..");
     if (rt::DirectoryExists(directory_))
         for (const std::string& d : rt::ListDirectories(directory_))
-            Items.push_back(d);
+            if (Inside(directory_ + d)) Items.push_back(d);
     SetItemIndex(-1);
 }
 

@@ -28,6 +28,8 @@ private:
 
 // The sub-folders of Directory ("..": the parent folder first, except at the root). A double click opens
 // the selected folder; a change of folder runs OnChange and sets the linked FileList's Directory.
+// With a Root set the list stays inside that folder: no ".." at the Root, no sub-folder that leads out
+// of it (a link elsewhere), and a folder outside it is taken as the Root.
 class DirectoryListBox : public ListBox {
 public:
     DirectoryListBox(Control* parent, std::string name);
@@ -35,12 +37,19 @@ public:
     FileListBox* FileList = nullptr;
     const std::string& Directory() const { return directory_; } // ends with "/"
     void SetDirectory(const std::string& folder);
+    const std::string& Root() const { return root_; } // empty: the whole file system
+    void SetRoot(const std::string& folder);
+    // Whether a file or folder lies inside the Root once links are followed (always without a Root).
+    bool Inside(const std::string& path) const;
+    // Directory as seen from the Root ("" at the Root, "1992/" below it); Directory itself without a Root.
+    std::string FromRoot() const;
     void Update();
     // User: opens item `index` (as a double click on it).
     bool OpenItem(int index);
 
 private:
     std::string directory_;
+    std::string root_;
 };
 
 // Offers the root "/" as its only drive; the linked DirList moves to it when picked.

@@ -1,11 +1,13 @@
 // The class words and scales of the crop characteristics displays: each classifier at the edges of its
 // bands, in English and in French.
 #include "crop_annual/CropDisplayTexts.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -296,6 +298,61 @@ TEST(CropDisplayMarks, CropCycleOnAPeriodAndItsMonths) {
     EXPECT_EQ(months(31, 1, 1992, 1, 2, 1992), "xx..........") << "a month touched on its first day counts";
     EXPECT_EQ(months(1, 11, 2001, 30, 3, 2002), "xxx.......xx") << "across the new year";
     EXPECT_EQ(months(1, 6, 1901, 1, 6, 1903), "xxxxxxxxxxxx");
+}
+
+TEST(CropDisplayTemperatures, RecordDatesReadInTheLanguageNowChosen) {
+    struct Case {
+        int Language;
+        std::string Stored, Want;
+    };
+    const std::vector<Case> cases = {
+        {1, " 1 January 1992", " 1 Janvier 1992"},
+        {0, " 1 Janvier 1992", " 1 January 1992"},
+        {1, "31 December ", "31 Décembre "}, // a record not linked to a year
+        {0, "15 Août 2001", "15 August 2001"},
+        {1, "15 Août 2001", "15 Août 2001"},
+        {1, "any date", "toute date"},
+        {0, "toute date", "any date"},
+        {1, "1 Mayday 1992", "1 Mayday 1992"}, // only whole words are month names
+    };
+    for (const Case& c : cases) {
+        Language = c.Language;
+        EXPECT_EQ(RecordDateText(c.Stored), c.Want) << c.Stored << " in language " << c.Language;
+    }
+    Language = 0;
+}
+
+TEST(CropDisplayMarks, LagPhaseEndsWhereTheModelTurnsTheBuildUpLinear) {
+    const rep_Crop saved = Crop;
+    const int delay = Simulation.DevelopmentDelay;
+    Crop.CropKind = CropKindFruitGrain;
+    Simulation.DevelopmentDelay = 0;
+    // Build-ups of HIo % over B days, drawn on a chart of 640 pixels spanning 80 days.
+    struct Case {
+        int HIo, B;
+    };
+    for (const Case& c : std::vector<Case>{{48, 40}, {25, 12}, {60, 75}, {30, 20}}) {
+        SCOPED_TRACE(std::to_string(c.HIo) + " % in " + std::to_string(c.B) + " days");
+        const double dHI = static_cast<double>(c.HIo) / c.B;
+        int first = 0, HIfinal = c.HIo, percent = 0;
+        for (int d = 1; d <= c.B && first == 0; ++d) {
+            HIBuildUpOnDay(d, 0, c.HIo, HIfinal, percent, PlantingSown, 0, 1.0, 1.0, dHI);
+            if (percent >= 100) first = d;
+        }
+        ASSERT_GT(first, 0);
+        const int lag = HILagPhasePixels(c.HIo, dHI, 80, 640);
+        EXPECT_EQ(lag, static_cast<int>(std::lround(first * 640.0 / 80)));
+        EXPECT_LT(lag, static_cast<int>(std::lround(c.B * 640.0 / 80)))
+            << "the lag is not the whole build-up";
+    }
+    // No gradual build-up, or no days to draw it on: no lag phase.
+    EXPECT_EQ(HILagPhasePixels(48, 0.0, 80, 600), 0);
+    EXPECT_EQ(HILagPhasePixels(48, 100.0, 80, 600), 0);
+    EXPECT_EQ(HILagPhasePixels(48, 1.2, 0, 600), 0);
+    // A lag longer than the chart stops at its edge.
+    EXPECT_EQ(HILagPhasePixels(60, 0.8, 10, 600), 600);
+    Crop = saved;
+    Simulation.DevelopmentDelay = delay;
 }
 
 } // namespace

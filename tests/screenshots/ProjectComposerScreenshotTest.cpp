@@ -103,8 +103,10 @@ TEST(ProjectUpdateOnScreen, EveryPageInBothLanguages) {
         };
         for (const Page& p : {Page{x.PageControlChange, x.TabSheetGrow, "grow"},
                               Page{x.PageControlChange, x.TabSheetSim, "sim"},
-                              Page{x.PageControlResults, x.TabSheetCalendar, "calendar"}}) {
-            ASSERT_TRUE(x.PageControlResults.SelectTab(&p.control == &x.PageControlResults ? 1 : 0));
+                              Page{x.PageControlResults, x.TabSheetCalendar, "calendar"},
+                              Page{x.PageControlCalendarYear, x.TabSheetCycle, "cropgrid"},
+                              Page{x.PageControlCalendarYear, x.TabSheetSimPeriod, "simgrid"}}) {
+            ASSERT_TRUE(x.PageControlResults.SelectTab(&p.control == &x.PageControlChange ? 0 : 1));
             ASSERT_TRUE(p.control.SelectTab(p.page.PageIndex()));
             if (&p.page == &x.TabSheetSim) {
                 ASSERT_TRUE(x.PanelSimButton.Click());

@@ -2,6 +2,9 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <filesystem>
+#include <string>
+
 using testing::ElementsAre;
 
 namespace {
@@ -56,6 +59,32 @@ TEST(FileList, FoldersAndTheDriveLeadTheFileList) {
     EXPECT_TRUE(w.Drive.Pick(0));
     EXPECT_EQ(w.Folders.Directory(), "/");
     EXPECT_THAT(w.Folders.Items, testing::Not(testing::Contains(".."))) << "the root has no parent";
+}
+
+TEST(FileList, ARootKeepsTheFolderListInsideIt) {
+    test::ProgramFolder folder;
+    folder.Write("IMPORT/1992/May/x.TXT", "x");
+    folder.Write("DATA/y.TXT", "x");
+    std::filesystem::create_directory_symlink(folder.Path("DATA"), folder.Path("IMPORT/data"));
+    test::ScriptedUser user;
+    Window w;
+    user.Show(w);
+    w.Folders.SetRoot(folder.Path("IMPORT"));
+    EXPECT_EQ(w.Folders.Directory(), folder.Path("IMPORT/"));
+    EXPECT_THAT(w.Folders.Items, ElementsAre("1992")) << "no way up, no link out";
+    EXPECT_TRUE(w.Folders.OpenItem(0));
+    EXPECT_EQ(w.Folders.FromRoot(), "1992/");
+    EXPECT_THAT(w.Folders.Items, ElementsAre("..", "May"));
+    EXPECT_TRUE(w.Folders.Inside(folder.Path("IMPORT/1992/May/x.TXT")));
+    EXPECT_FALSE(w.Folders.Inside(folder.Path("IMPORT/data/y.TXT")));
+    for (const std::string& outside :
+         {folder.Path("DATA"), folder.Path("IMPORT/1992/../.."), std::string("/")}) {
+        w.Folders.SetDirectory(folder.Path("IMPORT/1992"));
+        w.Folders.SetDirectory(outside);
+        EXPECT_EQ(w.Folders.Directory(), folder.Path("IMPORT/")) << outside;
+    }
+    EXPECT_TRUE(w.Drive.Pick(0));
+    EXPECT_EQ(w.Folders.Directory(), folder.Path("IMPORT/")) << "the drive box does not lead out either";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "climate_import/windows/ImportClimData.h"
 
 #include "climate/windows/NewClimateFileWindow.h"
+#include "climate_import/GlobalEToCalc.h"
 #include "climate_import/ImportReport.h"
 #include "climate_import/ImportScan.h"
 #include "climate_import/windows/LimitsForm.h"
@@ -58,30 +59,33 @@ std::vector<ImportLine> FirstLines(const std::string& path, int count) {
 TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 800, 560);
+    SetBounds(0, 0, 900, 640);
 
-    PageControlImport.SetBounds(8, 8, 784, 500);
+    PageControlImport.SetBounds(8, 8, 884, 580);
     for (ui::TabSheet* sheet : {&FileSheet, &MetDataSheet, &ParamSheet, &TabSheetETo, &FilesToImport})
-        sheet->SetBounds(4, 24, 776, 472);
+        sheet->SetBounds(4, 24, 876, 552);
 
-    LabelFiles.SetBounds(12, 10, 0, 0);
-    FileImportStringGrid.SetBounds(12, 30, 260, 420);
+    LabelFolder.SetBounds(12, 10, 0, 0);
+    DirectoryListBoxINPUT.SetBounds(12, 30, 230, 200);
+    LabelFolderName.SetBounds(12, 236, 0, 0);
+    LabelFiles.SetBounds(12, 262, 0, 0);
+    FileImportStringGrid.SetBounds(12, 282, 230, 258);
     FileImportStringGrid.SetColCount(1);
-    FileImportStringGrid.ColWidths(0) = 236;
+    FileImportStringGrid.ColWidths(0) = 206;
     FileImportStringGrid.FixedCols = 0;
-    LabelSelected.SetBounds(290, 30, 0, 0);
-    SelectedFileEdit.SetBounds(290, 50, 220, 21);
+    LabelSelected.SetBounds(270, 30, 0, 0);
+    SelectedFileEdit.SetBounds(270, 50, 220, 21);
     SelectedFileEdit.ReadOnly = true;
-    LabelNrLines.SetBounds(290, 90, 0, 0);
-    LabelNrCol.SetBounds(290, 112, 0, 0);
-    LabelLineInfo.SetBounds(290, 140, 0, 0);
+    LabelNrLines.SetBounds(270, 90, 0, 0);
+    LabelNrCol.SetBounds(270, 112, 0, 0);
+    LabelLineInfo.SetBounds(270, 140, 0, 0);
     LabelLineInfo.Font.Color = ui::clRed;
-    LabelCheckLine.SetBounds(290, 160, 0, 0);
+    LabelCheckLine.SetBounds(270, 160, 0, 0);
     LabelCheckLine.Font.Color = ui::clRed;
-    LabelLineNr.SetBounds(290, 180, 0, 0);
+    LabelLineNr.SetBounds(270, 180, 0, 0);
     LabelLineNr.Font.Color = ui::clRed;
-    LabelUndef.SetBounds(290, 220, 0, 0);
-    EditUndef.SetBounds(290, 240, 100, 21);
+    LabelUndef.SetBounds(270, 220, 0, 0);
+    EditUndef.SetBounds(270, 240, 100, 21);
 
     RadioDay.SetBounds(12, 14, 220, 17);
     RadioDecade.SetBounds(12, 36, 220, 17);
@@ -103,29 +107,56 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
 
     SelectedFileEdit2.SetBounds(12, 8, 220, 21);
     SelectedFileEdit2.ReadOnly = true;
-    StringGridNrCol.SetBounds(12, 36, 752, 24 * (PreviewLines + 1) + 4);
-    StringGridClimParam.SetBounds(12, 188, 752, 2 * 24 + 4);
-    StringGridUpLow.SetBounds(12, 244, 752, 2 * 24 + 4);
-    StringGridMissing.SetBounds(12, 300, 752, 24 + 4);
-    for (ui::StringGrid* g : {&StringGridNrCol, &StringGridClimParam, &StringGridUpLow, &StringGridMissing}) {
+    StringGridNrCol.SetBounds(12, 36, 852, 24 * (PreviewLines + 1) + 4);
+    StringGridClimParam.SetBounds(12, 190, 852, 2 * 24 + 4);
+    StringGridMinMax.SetBounds(12, 246, 852, 2 * 24 + 4);
+    StringGridUpLow.SetBounds(12, 302, 852, 2 * 24 + 4);
+    StringGridMissing.SetBounds(12, 358, 852, 24 + 4);
+    for (ui::StringGrid* g :
+         {&StringGridNrCol, &StringGridClimParam, &StringGridMinMax, &StringGridUpLow, &StringGridMissing}) {
         g->SetColCount(MaxImportColumns + 1);
         g->FixedRows = 0;
-        g->ColWidths(0) = 80;
+        g->ColWidths(0) = 100;
         for (int c = 1; c <= MaxImportColumns; ++c)
-            g->ColWidths(c) = 66;
+            g->ColWidths(c) = 74;
     }
     StringGridNrCol.SetRowCount(PreviewLines + 1);
     StringGridNrCol.FixedRows = 1;
     StringGridClimParam.SetRowCount(2);
+    StringGridMinMax.SetRowCount(2);
     StringGridUpLow.SetRowCount(2);
     StringGridMissing.SetRowCount(1);
-    LabelColumnInfo.SetBounds(12, 336, 0, 0);
+    LabelColumnInfo.SetBounds(12, 396, 0, 0);
     LabelColumnInfo.Font.Color = ui::clRed;
-    LabelNotRelevant.SetBounds(12, 356, 0, 0);
-    UpdateRangeButton.SetBounds(12, 380, 180, 28);
-    GroupBoxCode.SetBounds(360, 334, 404, 134);
-    ListBoxParameters.SetBounds(8, 18, 388, 78);
-    BitBtnClList.SetBounds(300, 100, 96, 26);
+    LabelNotRelevant.SetBounds(12, 416, 0, 0);
+    UpdateRangeButton.SetBounds(12, 440, 200, 28);
+    // Seven grids in two columns; the box covers the column grids while a parameter is chosen.
+    GroupBoxCode.SetBounds(8, 34, 860, 512);
+    struct ChoiceGridPlace {
+        ui::StringGrid* grid;
+        int left, top, rows;
+    };
+    constexpr int ChoiceRow = 18;
+    for (const ChoiceGridPlace& g :
+         {ChoiceGridPlace{&StringGridTemp, 8, 22, 6}, ChoiceGridPlace{&StringGridHum, 8, 158, 14},
+          ChoiceGridPlace{&StringGridETo, 8, 438, 1}, ChoiceGridPlace{&StringGridWind, 434, 22, 4},
+          ChoiceGridPlace{&StringGridRad, 434, 122, 12}, ChoiceGridPlace{&StringGridRain, 434, 366, 2},
+          ChoiceGridPlace{&StringGridNA, 434, 430, 1}}) {
+        g.grid->SetBounds(g.left, g.top, 418, ChoiceRow * (g.rows + 1) + 4);
+        g.grid->DefaultRowHeight = ChoiceRow;
+        g.grid->SetColCount(4);
+        g.grid->SetRowCount(g.rows + 1);
+        for (int r = 0; r <= g.rows; ++r)
+            g.grid->RowHeights(r) = ChoiceRow;
+        g.grid->FixedCols = 0;
+        g.grid->FixedRows = 1;
+        g.grid->Options |= ui::goRowSelect;
+        g.grid->ColWidths(0) = 40;
+        g.grid->ColWidths(1) = 62;
+        g.grid->ColWidths(2) = 86;
+        g.grid->ColWidths(3) = 226;
+    }
+    BitBtnClList.SetBounds(742, 476, 110, 28);
 
     LabelStation.SetBounds(12, 16, 0, 0);
     StationEdit.SetBounds(190, 12, 192, 21);
@@ -145,6 +176,9 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelWindHeight.SetBounds(12, 176, 0, 0);
     EditU2height.SetBounds(312, 172, 70, 21);
     ButtonMissingData.SetBounds(12, 208, 370, 28);
+    LabelEstimate1.SetBounds(24, 242, 0, 0);
+    LabelEstimate2.SetBounds(24, 260, 0, 0);
+    LabelEstimate3.SetBounds(24, 278, 0, 0);
 
     PanelCoeffMissingData.SetBounds(392, 8, 372, 304);
     GroupBoxKRs.SetBounds(6, 4, 360, 52);
@@ -178,24 +212,34 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
 
     PathButton.SetBounds(12, 8, 170, 26);
     LabelPath.SetBounds(192, 13, 0, 0);
-    CheckBoxRain.SetBounds(12, 44, 150, 17);
-    EditRainFile.SetBounds(170, 42, 200, 21);
-    InfoRainFile.SetBounds(170, 68, 0, 0);
-    CheckBoxTemp.SetBounds(12, 94, 150, 17);
-    EditTempFile.SetBounds(170, 92, 200, 21);
-    InfoTempFile.SetBounds(170, 118, 0, 0);
-    CheckBoxETo.SetBounds(12, 144, 150, 17);
-    EditEToFile.SetBounds(170, 142, 200, 21);
-    InfoEToFile.SetBounds(170, 168, 0, 0);
-    PanelCreateInfo.SetBounds(12, 196, 0, 0);
+    LabelStation2.SetBounds(12, 48, 0, 0);
+    StationEdit2.SetBounds(170, 44, 200, 21);
+    LabelFileName.SetBounds(170, 80, 0, 0);
+    LabelDescription.SetBounds(380, 80, 0, 0);
+    struct SeriesRow {
+        ui::CheckBox* box;
+        ui::Edit *name, *description;
+        ui::Label* info;
+    };
+    int rowTop = 102;
+    for (const SeriesRow& r : {SeriesRow{&CheckBoxRain, &EditRainFile, &EditRainDescription, &InfoRainFile},
+                               SeriesRow{&CheckBoxTemp, &EditTempFile, &EditTempDescription, &InfoTempFile},
+                               SeriesRow{&CheckBoxETo, &EditEToFile, &EditEToDescription, &InfoEToFile}}) {
+        r.box->SetBounds(12, rowTop, 150, 17);
+        r.name->SetBounds(170, rowTop - 2, 200, 21);
+        r.description->SetBounds(380, rowTop - 2, 484, 21);
+        r.info->SetBounds(170, rowTop + 1, 0, 0); // in place of the name and description
+        rowTop += 32;
+    }
+    PanelCreateInfo.SetBounds(12, 204, 0, 0);
     PanelCreateInfo.Font.Color = ui::clNavy;
-    CreateButton.SetBounds(12, 220, 180, 30);
-    LabelCreated.SetBounds(12, 262, 0, 0);
-    ListBoxCreated.SetBounds(12, 282, 358, 110);
-    CreateCLIbutton.SetBounds(12, 404, 240, 30);
+    CreateButton.SetBounds(12, 228, 180, 30);
+    LabelCreated.SetBounds(12, 270, 0, 0);
+    ListBoxCreated.SetBounds(12, 290, 358, 110);
+    CreateCLIbutton.SetBounds(12, 412, 240, 30);
 
-    MainMenuButton.SetBounds(520, 518, 130, 30);
-    CancelButton.SetBounds(660, 518, 130, 30);
+    MainMenuButton.SetBounds(620, 598, 130, 30);
+    CancelButton.SetBounds(760, 598, 130, 30);
     CancelButton.Cancel = true;
     CancelButton.ModalResult = ui::mrCancel;
     MainMenuButton.ModalResult = ui::mrOk;
@@ -203,13 +247,24 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     OnActivate = [this](ui::Control& s) { FormActivate(s); };
     OnShow = [this](ui::Control&) { filled_ = false; };
     OnClose = [this](ui::Control& s, ui::TCloseAction& a) { FormClose(s, a); };
+    DirectoryListBoxINPUT.OnChange = [this](ui::Control& s) { DirectoryListBoxINPUTChange(s); };
+    // The choice box belongs to the column sheet: leaving the sheet closes it.
+    PageControlImport.OnChange = [this](ui::Control&) {
+        if (GroupBoxCode.Visible) CloseCodeBox();
+    };
     FileImportStringGrid.OnClick = [this](ui::Control& s) { FileImportStringGridDblClick(s); };
     FileImportStringGrid.OnDblClick = FileImportStringGrid.OnClick;
     EditUndef.OnExit = [this](ui::Control& s) { EditUndefExit(s); };
     StringGridNrCol.OnClick = [this](ui::Control& s) { StringGridNrColClick(s); };
     StringGridClimParam.OnClick = StringGridNrCol.OnClick;
-    ListBoxParameters.OnClick = [this](ui::Control& s) { ParameterChosen(s); };
-    BitBtnClList.OnClick = [this](ui::Control&) { GroupBoxCode.Visible = false; };
+    for (ui::StringGrid* g : {&StringGridMinMax, &StringGridUpLow, &StringGridMissing})
+        g->OnClick = [this](ui::Control& s) { ColumnGridClick(s); };
+    for (ui::StringGrid* g : {&StringGridTemp, &StringGridHum, &StringGridETo, &StringGridWind,
+                              &StringGridRad, &StringGridRain, &StringGridNA}) {
+        g->OnClick = [this](ui::Control& s) { ParameterChosen(s); };
+        g->OnDblClick = g->OnClick;
+    }
+    BitBtnClList.OnClick = [this](ui::Control&) { CloseCodeBox(); };
     UpdateRangeButton.OnClick = [this](ui::Control& s) { UpdateRangeButtonClick(s); };
     for (ui::RadioButton* r : {&RadioDay, &RadioDecade, &RadioMonth})
         r->OnClick = [this](ui::Control& s) { RecordKindClick(s); };
@@ -220,7 +275,10 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ToDayCombo, &ToMonthCombo})
         c->OnChange = [this](ui::Control& s) { ToDateChange(s); };
     ToYearEdit.OnExit = [this](ui::Control& s) { ToDateChange(s); };
+    StationEdit.OnChange = [this](ui::Control& s) { StationEditChange(s); };
+    StationEdit2.OnChange = StationEdit.OnChange;
     StationEdit.OnExit = [this](ui::Control& s) { StationEditExit(s); };
+    StationEdit2.OnExit = StationEdit.OnExit;
     AltitudeEdit.OnExit = [this](ui::Control& s) { AltitudeEditExit(s); };
     LatDegDecEdit.OnExit = [this](ui::Control& s) { LatDegDecEditExit(s); };
     LatDegEdit.OnExit = [this](ui::Control& s) { LatDegMinEditExit(s); };
@@ -244,8 +302,8 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     CloseButtonCoeffPanel.OnClick = [this](ui::Control&) { PanelCoeffMissingData.Visible = false; };
     // Enter in a field takes its value as leaving it does.
     for (ui::Edit* e :
-         {&EditUndef, &FromYearEdit, &ToYearEdit, &StationEdit, &AltitudeEdit, &LatDegEdit, &LatMinEdit,
-          &LatDegDecEdit, &EditU2height, &EditKRs, &EditTminCorr, &EditU2, &Edita, &Editb})
+         {&EditUndef, &FromYearEdit, &ToYearEdit, &StationEdit, &StationEdit2, &AltitudeEdit, &LatDegEdit,
+          &LatMinEdit, &LatDegDecEdit, &EditU2height, &EditKRs, &EditTminCorr, &EditU2, &Edita, &Editb})
         e->OnKeyDown = [e](ui::Control&, int& key) {
             if (key != ui::VK_RETURN || !e->OnExit) return;
             key = 0;
@@ -271,6 +329,7 @@ void TImportClimMenu::ShowImportCaptions() {
         ParamSheet.SetCaption(" Paramètres climatiques   ");
         FilesToImport.SetCaption(" Importer données climatiques   ");
     }
+    LabelFolder.SetCaption(Lang("Folder of the weather files", "Dossier des fichiers météo"));
     LabelFiles.SetCaption(
         Lang("Weather files in the import folder", "Fichiers météo du dossier d'importation"));
     LabelSelected.SetCaption(Lang("Selected file", "Fichier choisi"));
@@ -286,6 +345,7 @@ void TImportClimMenu::ShowImportCaptions() {
     BitBtnClList.SetCaption(Lang("Close list", "Fermer liste"));
     UpdateRangeButton.SetCaption(Lang("Update data range", "Modifier limites des données"));
     LabelStation.SetCaption(Lang("Station", "Station"));
+    LabelStation2.SetCaption(Lang("Station", "Station"));
     LabelAltitude.SetCaption(Lang("Altitude (m)", "Altitude (m)"));
     GroupBoxLatitude.SetCaption(Lang(" Latitude ", " Latitude "));
     RadioDegMin.SetCaption(Lang("degrees and minutes", "degrés et minutes"));
@@ -316,6 +376,8 @@ void TImportClimMenu::ShowImportCaptions() {
     CheckBoxAdjustZ.SetCaption(Lang("Rso from the altitude", "Rso selon l'altitude"));
     CloseButtonCoeffPanel.SetCaption(Lang("Close", "Fermer"));
     GroupBoxMethod.SetCaption(Lang(" How ETo is obtained ", " Obtention de l'ETo "));
+    LabelFileName.SetCaption(Lang("File name", "Nom de fichier"));
+    LabelDescription.SetCaption("Description");
     CheckBoxRain.SetCaption(Lang("Rainfall file", "Fichier pluie"));
     CheckBoxTemp.SetCaption(Lang("Temperature file", "Fichier température"));
     CheckBoxETo.SetCaption(Lang("ETo file", "Fichier ETo"));
@@ -333,6 +395,15 @@ void TImportClimMenu::ShowImportCaptions() {
     StringGridUpLow.Cells(0, 0) = Lang("upper limit", "limite sup.");
     StringGridUpLow.Cells(0, 1) = Lang("lower limit", "limite inf.");
     StringGridMissing.Cells(0, 0) = Lang("missing", "manquantes");
+    StringGridMinMax.Cells(0, 0) = Lang("highest", "maximum");
+    StringGridMinMax.Cells(0, 1) = Lang("lowest", "minimum");
+    for (ui::StringGrid* g : {&StringGridTemp, &StringGridHum, &StringGridETo, &StringGridWind,
+                              &StringGridRad, &StringGridRain, &StringGridNA}) {
+        g->Cells(0, 0) = "Code";
+        g->Cells(1, 0) = Lang("Symbol", "Symbole");
+        g->Cells(2, 0) = Lang("Unit", "Unité");
+        g->Cells(3, 0) = "Description";
+    }
     FillDayCombo(FromDayCombo);
     FillDayCombo(ToDayCombo);
     FillMonthCombo(FromMonthCombo);
@@ -348,10 +419,7 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     filled_ = true;
     ShowImportCaptions();
     BuildClimaticParameterTable();
-    ListBoxParameters.Items.clear();
-    for (const rep_ClimParameter& p : ClimaticParameterTable)
-        ListBoxParameters.Items.push_back(rt::FormatInt(p.Code, 4) + "  " + rt::TrimRight(p.Symbol) + "  " +
-                                          rt::Trim(p.Unit) + "  " + rt::TrimRight(p.Description));
+    FillParameterGrids();
     ClimateFileImport.Station.clear();
     ResetImportSettings(ClimateFileImport);
     ResetImportScan();
@@ -365,6 +433,13 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     GroupBoxCode.Visible = false;
     for (ui::CheckBox* c : {&CheckBoxRain, &CheckBoxTemp, &CheckBoxETo})
         c->SetChecked(false);
+    rainPossible_ = tempPossible_ = etoPossible_ = false;
+    descriptionsOf_.clear();
+    // The list never leaves the import folder of the program: the files are opened for reading only from
+    // there, whatever folder a previous session left behind.
+    DirectoryListBoxINPUT.SetRoot(ProgramPath + "IMPORT/");
+    DirectoryListBoxINPUT.SetDirectory(ImportPath);
+    ImportPath = DirectoryListBoxINPUT.Directory();
     ListFiles();
     PageControlImport.SetActivePage(&FileSheet);
     CancelButton.SetFocus();
@@ -387,14 +462,79 @@ void TImportClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     RefreshFileLists();
 }
 
+void TImportClimMenu::FillParameterGrids() {
+    for (const rep_ClimParameter& p : ClimaticParameterTable) {
+        int row = 0;
+        ui::StringGrid* grid = ChoiceGridOf(p.Code, row);
+        if (!grid) continue;
+        grid->Cells(0, row) = rt::FormatInt(p.Code, 5);
+        grid->Cells(1, row) = p.Symbol;
+        grid->Cells(2, row) = p.Unit;
+        grid->Cells(3, row) = p.Description;
+    }
+}
+
+ui::StringGrid* TImportClimMenu::ChoiceGridOf(int Code, int& Row) {
+    ui::StringGrid* grid = nullptr;
+    switch (ParameterGroupOf(Code)) {
+    case ParameterGroup::Temperature:
+        grid = &StringGridTemp;
+        break;
+    case ParameterGroup::Humidity:
+        grid = &StringGridHum;
+        break;
+    case ParameterGroup::Wind:
+        grid = &StringGridWind;
+        break;
+    case ParameterGroup::Radiation:
+        grid = &StringGridRad;
+        break;
+    case ParameterGroup::ETo:
+        grid = &StringGridETo;
+        break;
+    case ParameterGroup::Rain:
+        grid = &StringGridRain;
+        break;
+    case ParameterGroup::NotRelevant:
+        grid = &StringGridNA;
+        break;
+    case ParameterGroup::None:
+        return nullptr;
+    }
+    // The rows follow the order of the table within each group.
+    Row = 0;
+    for (const rep_ClimParameter& p : ClimaticParameterTable) {
+        if (ParameterGroupOf(p.Code) == ParameterGroupOf(Code)) ++Row;
+        if (p.Code == Code) return grid;
+    }
+    return nullptr;
+}
+
+void TImportClimMenu::DirectoryListBoxINPUTChange(ui::Control&) {
+    ImportPath = DirectoryListBoxINPUT.Directory();
+    ListFiles();
+    SelectImportFile(NoFileSelected);
+    NrLines = 0;
+    scan_ = {ifsNoFile, 0};
+    ShowImportFileStatus(ClimateFileImport);
+    MainMenuButton.Enabled = false;
+    CreateCLIbutton.Enabled = false;
+    ShowAll();
+}
+
 void TImportClimMenu::ListFiles() {
-    const ImportFileList list = ListImportFiles(ImportPath);
+    ImportFileList list = ListImportFiles(ImportPath);
+    // A link to a file elsewhere is not offered: only what lies in the import folder is read.
+    std::erase_if(list.Files,
+                  [this](const std::string& f) { return !DirectoryListBoxINPUT.Inside(ImportPath + f); });
     FileImportStringGrid.SetRowCount(std::max<int>(2, static_cast<int>(list.Files.size()) + 1));
     FileImportStringGrid.Cells(0, 0) = list.Heading;
     FileImportStringGrid.Cells(0, 1) = NoFileSelected;
     LabelFiles.SetCaption(list.Info);
     for (size_t i = 0; i < list.Files.size(); ++i)
         FileImportStringGrid.Cells(0, static_cast<int>(i) + 1) = list.Files[i];
+    // The folder shown from the import folder on, as the person moved into it.
+    LabelFolderName.SetCaption("IMPORT/" + DirectoryListBoxINPUT.FromRoot());
 }
 
 void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {
@@ -402,6 +542,7 @@ void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {
     if (row < 1 || row >= FileImportStringGrid.RowCount()) return;
     const std::string name = FileImportStringGrid.Cells(0, row);
     SelectImportFile(name);
+    GroupBoxCode.Visible = false;
     if (ImportFileIsSelected()) {
         ClimateFileImport.Station = StationFromFileName(name);
         ResetImportSettings(ClimateFileImport);
@@ -436,21 +577,44 @@ void TImportClimMenu::EditUndefExit(ui::Control&) {
 }
 
 void TImportClimMenu::StringGridNrColClick(ui::Control& sender) {
-    auto& grid = static_cast<ui::StringGrid&>(sender);
-    const int col = grid.Col();
+    const int col = static_cast<ui::StringGrid&>(sender).Col();
     if (col < 1 || col > std::max(0, ClimateFileImport.NrColumns)) return;
-    currentColumn_ = col;
-    GroupBoxCode.SetCaption(Lang(" Climatic parameter of column ", " Paramètre climatique de la colonne ") +
-                            rt::FormatInt(col) + " ");
-    GroupBoxCode.Visible = true;
+    OpenCodeBox(col);
 }
 
-void TImportClimMenu::ParameterChosen(ui::Control&) {
-    const int i = ListBoxParameters.ItemIndex();
-    if (i < 0 || i >= NrClimParameters) return;
-    AssignParameterToColumn(ClimateFileImport, currentColumn_,
-                            ClimaticParameterTable[static_cast<size_t>(i)].Code);
+void TImportClimMenu::ColumnGridClick(ui::Control& sender) {
+    const int col = static_cast<ui::StringGrid&>(sender).Col();
+    if (col < 1 || col > std::max(0, ClimateFileImport.NrColumns)) return;
+    currentColumn_ = col;
     ShowAll();
+}
+
+void TImportClimMenu::OpenCodeBox(int Column) {
+    currentColumn_ = Column;
+    GroupBoxCode.SetCaption(Lang(" Climatic parameter of column ", " Paramètre climatique de la colonne ") +
+                            rt::FormatInt(Column) + " ");
+    // The parameter the column holds is the one selected in its grid.
+    int row = 0;
+    ui::StringGrid* held = ChoiceGridOf(ClimateFileImport.ColumnCodes[static_cast<size_t>(Column - 1)], row);
+    for (ui::StringGrid* g : {&StringGridTemp, &StringGridHum, &StringGridETo, &StringGridWind,
+                              &StringGridRad, &StringGridRain, &StringGridNA}) {
+        g->SetRow(g == held ? row : 0); // no row of the other grids is chosen
+    }
+    GroupBoxCode.Visible = true;
+    ShowAll();
+}
+
+void TImportClimMenu::CloseCodeBox() {
+    GroupBoxCode.Visible = false;
+    ShowAll();
+}
+
+void TImportClimMenu::ParameterChosen(ui::Control& sender) {
+    const auto& grid = static_cast<const ui::StringGrid&>(sender);
+    if (!GroupBoxCode.Visible || grid.Row() < 1) return;
+    const int code = rt::StrToInt(rt::Trim(grid.Cells(0, grid.Row())));
+    AssignParameterToColumn(ClimateFileImport, currentColumn_, code);
+    CloseCodeBox();
 }
 
 void TImportClimMenu::UpdateRangeButtonClick(ui::Control&) {
@@ -503,8 +667,14 @@ void TImportClimMenu::ToDateChange(ui::Control&) {
     ShowAll();
 }
 
-void TImportClimMenu::StationEditExit(ui::Control&) {
-    ClimateFileImport.Station = rt::Trim(StationEdit.Text());
+void TImportClimMenu::StationEditChange(ui::Control& sender) {
+    // The two station edits show the one station name, whichever sheet it is typed on.
+    ui::Edit& other = &sender == &StationEdit ? StationEdit2 : StationEdit;
+    other.SetText(static_cast<ui::Edit&>(sender).Text());
+}
+
+void TImportClimMenu::StationEditExit(ui::Control& sender) {
+    ClimateFileImport.Station = rt::Trim(static_cast<ui::Edit&>(sender).Text());
     ShowAll();
 }
 
@@ -646,16 +816,16 @@ void TImportClimMenu::EnableCreate() {
 }
 
 void TImportClimMenu::CreateButtonClick(ui::Control&) {
-    const auto name = [](bool checked, const ui::Edit& edit, int kind) {
-        return SeriesName{checked, edit.Text(), SeriesDescription(ClimateFileImport, kind)};
+    const auto name = [](bool checked, const ui::Edit& edit, const ui::Edit& description) {
+        return SeriesName{checked, edit.Text(), rt::Trim(description.Text())};
     };
     CreateSeriesResult result;
     try {
         result = CreateSeriesFiles(
             ImportFileFull, ClimateFileImport,
-            name(CheckBoxRain.Enabled && CheckBoxRain.Checked(), EditRainFile, ImportSeriesRain),
-            name(CheckBoxTemp.Enabled && CheckBoxTemp.Checked(), EditTempFile, ImportSeriesTemperature),
-            name(CheckBoxETo.Enabled && CheckBoxETo.Checked(), EditEToFile, ImportSeriesETo),
+            name(CheckBoxRain.Enabled && CheckBoxRain.Checked(), EditRainFile, EditRainDescription),
+            name(CheckBoxTemp.Enabled && CheckBoxTemp.Checked(), EditTempFile, EditTempDescription),
+            name(CheckBoxETo.Enabled && CheckBoxETo.Checked(), EditEToFile, EditEToDescription),
             feasibility_.EToDirect, DataPath);
     } catch (const rt::InOutError& e) {
         // The file changed since it was scanned, or a line cannot be read: nothing was written.
@@ -764,8 +934,22 @@ void TImportClimMenu::ShowColumns() {
             c <= columns && v.HasBounds ? rt::Trim(LimitText(v.Upper, p->Decimals)) : "";
         StringGridUpLow.Cells(c, 1) =
             c <= columns && v.HasBounds ? rt::Trim(LimitText(v.Lower, p->Decimals)) : "";
-        StringGridMissing.Cells(c, 0) =
-            c <= columns ? rt::FormatInt(ImportColumnsScan[static_cast<size_t>(c - 1)].NrMissing) : "";
+        const ImportColumnScan& scan = ImportColumnsScan[static_cast<size_t>(c - 1)];
+        StringGridMissing.Cells(c, 0) = c <= columns ? rt::FormatInt(scan.NrMissing) : "";
+        // The data range, in the decimals of the column's parameter once it has one.
+        const int decimals = p && p->Decimals >= 0 ? p->Decimals : 1;
+        const auto value = [&](double x) {
+            return c <= columns && IsDefined(x) ? rt::Trim(rt::FormatReal(x, decimals + 5, decimals))
+                                                : std::string();
+        };
+        StringGridMinMax.Cells(c, 0) = value(scan.DataMax);
+        StringGridMinMax.Cells(c, 1) = value(scan.DataMin);
+    }
+    // The column grids name the current column; the choice box takes their place while it is open.
+    for (ui::StringGrid* g :
+         {&StringGridNrCol, &StringGridClimParam, &StringGridMinMax, &StringGridUpLow, &StringGridMissing}) {
+        if (columns > 0 && currentColumn_ <= columns) g->SetCol(currentColumn_);
+        g->Visible = !GroupBoxCode.Visible;
     }
     std::string info;
     if (columns > 0 && report.ImportBlocked)
@@ -773,12 +957,14 @@ void TImportClimMenu::ShowColumns() {
     if (report.AnyExceeds) info += "   " + std::string(RangeVerdictText(RangeVerdict::ExceedsLimits));
     LabelColumnInfo.SetCaption(info);
     LabelNotRelevant.SetCaption(report.NotRelevantList);
-    UpdateRangeButton.Visible = report.AnyExceeds;
+    LabelColumnInfo.Visible = LabelNotRelevant.Visible = !GroupBoxCode.Visible;
+    UpdateRangeButton.Visible = report.AnyExceeds && !GroupBoxCode.Visible;
 }
 
 void TImportClimMenu::ShowStation() {
     const RepClimateFile& s = ClimateFileImport;
     StationEdit.SetText(s.Station);
+    StationEdit2.SetText(s.Station);
     AltitudeEdit.SetText(rt::FormatInt(s.Altitude));
     int degrees = 0;
     int minutes = 0;
@@ -828,16 +1014,23 @@ void TImportClimMenu::ShowPresets() {
 void TImportClimMenu::ShowFeasibility() {
     feasibility_ = CheckImportFeasibility();
     const ImportFeasibility& f = feasibility_;
-    const auto enable = [](ui::CheckBox& box, bool possible) {
+    // A series that can be made is offered checked; the person's choice stays while it remains possible.
+    // A series that cannot be made shows why in place of its name and description.
+    const auto enable = [](ui::CheckBox& box, bool possible, bool& wasPossible, ui::Edit& name,
+                           ui::Edit& description, ui::Label& info, const std::string& why) {
         box.Enabled = possible;
-        if (!possible) box.SetChecked(false);
+        if (possible != wasPossible) box.SetChecked(possible);
+        wasPossible = possible;
+        name.Visible = description.Visible = possible;
+        info.SetCaption(why);
+        info.Visible = !possible;
     };
-    enable(CheckBoxRain, f.RainPossible);
-    enable(CheckBoxTemp, f.TempPossible);
-    enable(CheckBoxETo, f.EToPossible);
-    InfoRainFile.SetCaption(f.InfoRainFile);
-    InfoTempFile.SetCaption(f.InfoTempFile);
-    InfoEToFile.SetCaption(f.InfoEToFile);
+    enable(CheckBoxRain, f.RainPossible, rainPossible_, EditRainFile, EditRainDescription, InfoRainFile,
+           f.InfoRainFile);
+    enable(CheckBoxTemp, f.TempPossible, tempPossible_, EditTempFile, EditTempDescription, InfoTempFile,
+           f.InfoTempFile);
+    enable(CheckBoxETo, f.EToPossible, etoPossible_, EditEToFile, EditEToDescription, InfoEToFile,
+           f.InfoEToFile);
     if (f.EToDirect) {
         LabelDirect.SetCaption(Lang("ETo is read from the file", "L'ETo est lue dans le fichier"));
     } else if (f.EToPossible) {
@@ -846,9 +1039,39 @@ void TImportClimMenu::ShowFeasibility() {
     } else {
         LabelDirect.SetCaption(f.Error1 + " -" + f.Error2);
     }
+    // Only the coefficients that stand in for a missing input are offered; with ETo read from the file, or
+    // not to be had, all of them are.
+    const EToMethodReport& m = f.Method;
+    GroupBoxTminCorr.Visible = !f.MethodDescribed || m.Humidity.NeedsEstimate;
+    GroupBoxU2.Visible = !f.MethodDescribed || m.Wind.NeedsEstimate;
+    GroupBoxKRs.Visible = !f.MethodDescribed || m.Radiation.NeedsEstimate;
+    // The boxes offered stand one below the other, the panel as tall as they need.
+    int top = 4;
+    for (ui::GroupBox* box : {&GroupBoxKRs, &GroupBoxTminCorr, &GroupBoxU2, &GroupBoxAngstrom}) {
+        if (!box->Visible) continue;
+        box->SetBounds(6, top, 360, box->Height);
+        top += box->Height + 4;
+    }
+    CloseButtonCoeffPanel.SetBounds(266, top, 100, 26);
+    PanelCoeffMissingData.SetBounds(392, 8, 372, top + 32);
+    LabelEstimate1.SetCaption(f.MethodDescribed ? m.Estimates[0] : "");
+    LabelEstimate2.SetCaption(f.MethodDescribed ? m.Estimates[1] : "");
+    LabelEstimate3.SetCaption(f.MethodDescribed ? m.Estimates[2] : "");
     LabelHumidity.SetCaption(f.MethodDescribed ? f.Method.Humidity.Info : "");
     LabelWind.SetCaption(f.MethodDescribed ? f.Method.Wind.Info : "");
     LabelRadiation.SetCaption(f.MethodDescribed ? f.Method.Radiation.Info : "");
+}
+
+void TImportClimMenu::ShowSeriesDescriptions() {
+    const RepClimateFile& s = ClimateFileImport;
+    const std::string basis = s.Station + "|" + rt::IntToStr(s.RecordKind) + "|" +
+                              rt::IntToStr(s.FirstDayNr) + "|" + rt::IntToStr(s.LastDayNr) + "|" +
+                              rt::IntToStr(Language);
+    if (basis == descriptionsOf_) return;
+    descriptionsOf_ = basis;
+    EditRainDescription.SetText(SeriesDescription(s, ImportSeriesRain));
+    EditTempDescription.SetText(SeriesDescription(s, ImportSeriesTemperature));
+    EditEToDescription.SetText(SeriesDescription(s, ImportSeriesETo));
 }
 
 void TImportClimMenu::ShowCreated() {
@@ -867,6 +1090,7 @@ void TImportClimMenu::ShowAll() {
     ShowTimeRange();
     ShowStation();
     ShowFeasibility();
+    ShowSeriesDescriptions();
     showing_ = false;
     EnableCreate();
     ShowCreated();

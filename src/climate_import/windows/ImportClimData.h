@@ -20,6 +20,10 @@ public:
 
     // Input file
     ui::TabSheet FileSheet{&PageControlImport, "FileSheet"};
+    // The folder of the weather files: the import folder or one of its sub-folders, never further.
+    ui::Label LabelFolder{&FileSheet, "LabelFolder"};
+    ui::DirectoryListBox DirectoryListBoxINPUT{&FileSheet, "DirectoryListBoxINPUT"};
+    ui::Label LabelFolderName{&FileSheet, "LabelFolderName"};
     ui::Label LabelFiles{&FileSheet, "LabelFiles"};
     ui::StringGrid FileImportStringGrid{&FileSheet, "FileImportStringGrid"};
     ui::Label LabelSelected{&FileSheet, "LabelSelected"};
@@ -54,10 +58,20 @@ public:
     ui::Edit SelectedFileEdit2{&ParamSheet, "SelectedFileEdit2"};
     ui::StringGrid StringGridNrCol{&ParamSheet, "StringGridNrCol"};
     ui::StringGrid StringGridClimParam{&ParamSheet, "StringGridClimParam"};
+    ui::StringGrid StringGridMinMax{&ParamSheet, "StringGridMinMax"};
     ui::StringGrid StringGridUpLow{&ParamSheet, "StringGridUpLow"};
     ui::StringGrid StringGridMissing{&ParamSheet, "StringGridMissing"};
+    // The parameter choice box: one grid per kind of parameter (code, symbol, unit, description); a click
+    // on a row gives that parameter to the current column. While it is open it takes the place of the
+    // column grids.
     ui::GroupBox GroupBoxCode{&ParamSheet, "GroupBoxCode"};
-    ui::ListBox ListBoxParameters{&GroupBoxCode, "ListBoxParameters"};
+    ui::StringGrid StringGridTemp{&GroupBoxCode, "StringGridTemp"};
+    ui::StringGrid StringGridHum{&GroupBoxCode, "StringGridHum"};
+    ui::StringGrid StringGridETo{&GroupBoxCode, "StringGridETo"};
+    ui::StringGrid StringGridWind{&GroupBoxCode, "StringGridWind"};
+    ui::StringGrid StringGridRad{&GroupBoxCode, "StringGridRad"};
+    ui::StringGrid StringGridRain{&GroupBoxCode, "StringGridRain"};
+    ui::StringGrid StringGridNA{&GroupBoxCode, "StringGridNA"};
     ui::Button BitBtnClList{&GroupBoxCode, "BitBtnClList"};
     ui::Label LabelColumnInfo{&ParamSheet, "LabelColumnInfo"};
     ui::Label LabelNotRelevant{&ParamSheet, "LabelNotRelevant"};
@@ -82,6 +96,10 @@ public:
     ui::Label LabelWindHeight{&TabSheetETo, "LabelWindHeight"};
     ui::Edit EditU2height{&TabSheetETo, "EditU2height"};
     ui::Button ButtonMissingData{&TabSheetETo, "ButtonMissingData"};
+    // The ETo inputs that the coefficients stand in for ("- wind speed"), one a line.
+    ui::Label LabelEstimate1{&TabSheetETo, "LabelEstimate1"};
+    ui::Label LabelEstimate2{&TabSheetETo, "LabelEstimate2"};
+    ui::Label LabelEstimate3{&TabSheetETo, "LabelEstimate3"};
 
     // Coefficients that stand in for missing data, shown on demand.
     ui::Panel PanelCoeffMissingData{&TabSheetETo, "PanelCoeffMissingData"};
@@ -116,16 +134,23 @@ public:
 
     // Series files
     ui::TabSheet FilesToImport{&PageControlImport, "FilesToImport"};
+    ui::Label LabelStation2{&FilesToImport, "LabelStation2"};
+    ui::Edit StationEdit2{&FilesToImport, "StationEdit2"};
     ui::Button PathButton{&FilesToImport, "PathButton"};
     ui::Label LabelPath{&FilesToImport, "LabelPath"};
+    ui::Label LabelFileName{&FilesToImport, "LabelFileName"};
+    ui::Label LabelDescription{&FilesToImport, "LabelDescription"};
     ui::CheckBox CheckBoxRain{&FilesToImport, "CheckBoxRain"};
     ui::Edit EditRainFile{&FilesToImport, "EditRainFile"};
+    ui::Edit EditRainDescription{&FilesToImport, "EditRainDescription"};
     ui::Label InfoRainFile{&FilesToImport, "InfoRainFile"};
     ui::CheckBox CheckBoxTemp{&FilesToImport, "CheckBoxTemp"};
     ui::Edit EditTempFile{&FilesToImport, "EditTempFile"};
+    ui::Edit EditTempDescription{&FilesToImport, "EditTempDescription"};
     ui::Label InfoTempFile{&FilesToImport, "InfoTempFile"};
     ui::CheckBox CheckBoxETo{&FilesToImport, "CheckBoxETo"};
     ui::Edit EditEToFile{&FilesToImport, "EditEToFile"};
+    ui::Edit EditEToDescription{&FilesToImport, "EditEToDescription"};
     ui::Label InfoEToFile{&FilesToImport, "InfoEToFile"};
     ui::Label PanelCreateInfo{&FilesToImport, "PanelCreateInfo"};
     ui::Button CreateButton{&FilesToImport, "CreateButton"};
@@ -138,15 +163,18 @@ public:
 
     void FormActivate(ui::Control& sender);
     void FormClose(ui::Control& sender, ui::TCloseAction& action);
+    void DirectoryListBoxINPUTChange(ui::Control& sender);
     void FileImportStringGridDblClick(ui::Control& sender);
     void EditUndefExit(ui::Control& sender);
     void StringGridNrColClick(ui::Control& sender);
+    void ColumnGridClick(ui::Control& sender);
     void ParameterChosen(ui::Control& sender);
     void UpdateRangeButtonClick(ui::Control& sender);
     void RecordKindClick(ui::Control& sender);
     void CheckNotLinkedClick(ui::Control& sender);
     void FromDateChange(ui::Control& sender);
     void ToDateChange(ui::Control& sender);
+    void StationEditChange(ui::Control& sender);
     void StationEditExit(ui::Control& sender);
     void AltitudeEditExit(ui::Control& sender);
     void LatDegDecEditExit(ui::Control& sender);
@@ -165,6 +193,8 @@ public:
 
     // The column a parameter chosen in the list goes to (1..10).
     int CurrentColumn() const { return currentColumn_; }
+    // The choice grid that offers a code, and its row; nullptr for a code outside the table.
+    ui::StringGrid* ChoiceGridOf(int Code, int& Row);
 
 private:
     int currentColumn_ = 1;
@@ -172,12 +202,17 @@ private:
     bool angstromCalibrated_ = false; // the person chose to give as and bs
     bool South() const;
     bool filled_ = false;
+    // Whether each series could be created at the last check: a series that becomes possible is checked.
+    bool rainPossible_ = false, tempPossible_ = false, etoPossible_ = false;
     bool showing_ = false;
     CreatedFilesList created_;
     ImportScanResult scan_{ifsNoFile, 0};
     ImportFeasibility feasibility_;
     void ShowImportCaptions();
     void ListFiles();
+    void FillParameterGrids();
+    void OpenCodeBox(int Column);
+    void CloseCodeBox();
     void ShowScan();
     void ShowTimeRange();
     void ShowColumns();
@@ -187,6 +222,10 @@ private:
     void SetLatitude(double Latitude);
     void ShowFeasibility();
     void ShowCreated();
+    // The default descriptions follow the station, the record kind and the dates; a description the
+    // person typed stays until one of those changes.
+    void ShowSeriesDescriptions();
+    std::string descriptionsOf_;
     void ShowAll();
     void EnableCreate();
     // Reads a field; a text that is no number is refused with a message naming the field.

@@ -261,6 +261,10 @@ void TCropDisplayBase::Layout() {
     Say(GroupBoxExcess, " Excess of potential fruits ", " Excès de fruits potentiels ");
     LabelExcess.SetBounds(16, 26, 0, 0);
     LabelfExcess.SetBounds(200, 26, 0, 0);
+    GroupBoxExcessBis.SetBounds(480, 36, 430, 56);
+    Say(GroupBoxExcessBis, " Excess of potential fruits ", " Excès de fruits potentiels ");
+    LabelExcessBis.SetBounds(16, 26, 0, 0);
+    LabelfExcessBis.SetBounds(200, 26, 0, 0);
     ChartCCHI.SetBounds(16, 190, 900, 230);
     ShapeDurFlor1.SetBounds(16, 422, 0, 6);
     Mark(ShapeDurFlor1, ui::clYellow);
@@ -302,6 +306,7 @@ void TCropDisplayBase::Layout() {
         330);
     PanelCtZr.SetBounds(620, 12, 300, 40);
     LabelCtZr.SetBounds(12, 12, 0, 0);
+    Say(LabelCtZr, "Constant rooting depth", "Profondeur d'enracinement constante");
     PanelSLrestrictedBis.SetBounds(620, 60, 300, 40);
     LabelZrLimited.SetBounds(200, 12, 0, 0);
     Title(PanelSLrestrictedBis, 8, 12, "Restricted by the soil to", "Limitée par le sol à");
@@ -538,6 +543,15 @@ void TCropDisplayBase::Layout() {
     LabelHI4.SetBounds(16, 100, 0, 0);
     LabelHI2.SetBounds(16, 230, 0, 0);
     ChartHI.SetBounds(80, 100, 830, 300);
+    ShapeLagPhase1.SetBounds(80, 404, 1, 8);
+    Mark(ShapeLagPhase1, ui::clRed);
+    ShapeLagPhase2.SetBounds(80, 404, 1, 8);
+    Mark(ShapeLagPhase2, ui::clBlue);
+    ShapeLineLagPhase.SetBounds(80, 100, 1, 312);
+    Mark(ShapeLineLagPhase, ui::clRed);
+    LabelLagPhase.SetBounds(80, 416, 0, 0);
+    LabelLagPhase.Font.Color = ui::clRed;
+    Say(LabelLagPhase, "lag phase", "phase de latence");
     GroupBoxDCM.SetBounds(16, 16, 520, 140);
     Say(GroupBoxDCM, " Fresh yield ", " Rendement frais ");
     Title(GroupBoxDCM, 16, 30, "Dry matter content (%):", "Teneur en matière sèche (%):");
@@ -591,6 +605,13 @@ void TCropDisplayBase::Layout() {
     LabelHIrefChart.SetBounds(16, 290, 0, 0);
     LabelHItris.SetBounds(16, 314, 0, 0);
     LabelCHStress.SetBounds(16, 338, 0, 0);
+    for (auto [shape, top] :
+         {std::pair{&ShapeCH1, 290}, std::pair{&ShapeCH2, 314}, std::pair{&ShapeCH3, 338}}) {
+        shape->SetBounds(8, top + 5, 6, 6);
+        Mark(*shape, ui::clNavy);
+    }
+    ShapeRedCH.SetBounds(2, 336, 4, 52);
+    Mark(ShapeRedCH, ui::clRed);
     row(TabSheetProductionSim, 370,
         "Potential dry yield (ton/ha):", "Rendement sec potentiel (tonne/ha):", LabelYdry, 320);
     LabelDryMatterBis.SetBounds(16, 398, 0, 0);
@@ -614,8 +635,16 @@ void TCropDisplayBase::Layout() {
     Say(LabelDetails4, "fresh yield: dry yield / dry matter content.",
         "rendement frais: rendement sec / teneur en matière sèche.");
     BitBtnDetailsClose.SetBounds(330, 164, 100, 28);
+    Title(PanelDetails, 8, 146, "Biomass:", "Biomasse:");
+    LabelBpotbis.SetBounds(76, 146, 0, 0);
+    Title(PanelDetails, 120, 146, "Dry:", "Sec:");
+    LabelYdrybis.SetBounds(160, 146, 0, 0);
+    Title(PanelDetails, 204, 146, "Fresh:", "Frais:");
+    LabelYfreshbis.SetBounds(250, 146, 0, 0);
     LabelTransferAssim.SetBounds(16, 16, 0, 0);
     LabelTransferAssim.Font.Style = ui::fsBold;
+    ShapeAssimConsidered.SetBounds(120, 17, 12, 12);
+    Mark(ShapeAssimConsidered, ui::clGreen, ui::stCircle);
     TransferPanel.SetBounds(16, 44, 900, 400);
     row(TransferPanel, 12,
         "Storage at the end of the season:", "Stockage en fin de saison:", LabelDaysStorage, 330);
@@ -635,6 +664,12 @@ void TCropDisplayBase::Layout() {
     row(TransferPanel, 212, "Share to the canopy:", "Part à la couverture:", LabelAssimCC, 330);
     ImageStorageExponential.SetBounds(16, 250, 420, 140);
     ImageAssimMobilized.SetBounds(464, 250, 420, 140);
+    ShapeRootIn.SetBounds(464, 180, 200, 24);
+    LabelRootIn.SetBounds(472, 184, 0, 0);
+    Say(LabelRootIn, "into the roots", "vers les racines");
+    ShapeCCout.SetBounds(684, 180, 200, 24);
+    LabelCCout.SetBounds(692, 184, 0, 0);
+    Say(LabelCCout, "out to the canopy", "vers la couverture");
 
     // Water stress
     Title(TabSheetStress, 16, 12, "Adjustment of the thresholds to ETo:", "Ajustement des seuils à ETo:");
@@ -709,6 +744,10 @@ void TCropDisplayBase::Layout() {
     ImageHIadj.SetBounds(320, 76, 560, 270);
     ShapeHIo.SetBounds(320, 76, 560, 2);
     Mark(ShapeHIo, ui::clRed);
+    Title(DuringFlorTabSheet, 16, 358, "Potential vegetative growth:", "Croissance végétative potentielle:");
+    ChartFlowering.SetBounds(320, 356, 560, 20);
+    ShapePotVeg.SetBounds(320, 352, 1, 8);
+    Mark(ShapePotVeg, ui::clGreen);
     row(CombinedHITabSheet, 16, "Before flowering:", "Avant floraison:", LabelCB, 300);
     row(CombinedHITabSheet, 44,
         "During flowering (pollination):", "Pendant floraison (pollinisation):", LabelCP, 300);
@@ -826,6 +865,8 @@ void TCropDisplayBase::Layout() {
         "Stress level used for the calibration:", "Niveau de stress de la calibration:", LabelPercentStress,
         300);
     ComboBoxSoilFertility.SetBounds(420, 8, 200, 22);
+    ShapeSFON.SetBounds(396, 13, 12, 12);
+    Mark(ShapeSFON, ui::clGreen, ui::stCircle);
     ComboBoxSoilFertility.Style = ui::csDropDownList;
     ComboBoxSoilFertility.Items = {"", "", "", "", ""};
     EffectButton.SetBounds(640, 6, 180, 28);
@@ -836,6 +877,14 @@ void TCropDisplayBase::Layout() {
     Say(LabelEffects1, "Shown in the tabs 'Ks curves' and 'Crop parameters'",
         "Affichés dans les onglets 'Courbes Ks' et 'Paramètres'");
     CloseESFPanel.SetBounds(272, 44, 100, 26);
+    PanelHide.SetBounds(4, 44, 264, 28);
+    PanelHide.Visible = false;
+    LabelHideB.SetBounds(4, 6, 0, 0);
+    Say(LabelHideB, "The biomass combines all four effects", "La biomasse combine les quatre effets");
+    PanelEffect.SetBounds(16, 120, 640, 36);
+    LabelEffectB.SetBounds(12, 10, 0, 0);
+    Say(LabelEffectB, "Relative biomass: the four effects act together in a test season",
+        "Biomasse relative: les quatre effets agissent ensemble dans une saison test");
     GroupBoxSF.SetBounds(8, 60, 560, 52);
     Say(GroupBoxSF, " Effects of the stress ", " Effets du stress ");
     LabelSFCGC.SetBounds(12, 24, 0, 0);
@@ -867,6 +916,10 @@ void TCropDisplayBase::Layout() {
     ComboBoxKsSF.Style = ui::csDropDownList;
     ComboBoxKsSF.Items = {"", "", "", ""};
     ImageKsSF.SetBounds(300, 12, 420, 270);
+    ShapeSFStressLevel1.SetBounds(300, 286, 1, 8);
+    Mark(ShapeSFStressLevel1, ui::clRed);
+    ShapeSFStressLevel2.SetBounds(300, 286, 1, 8);
+    Mark(ShapeSFStressLevel2, ui::clGreen);
     LabelFertParams.SetBounds(16, 16, 0, 0);
 
     // Calendar
@@ -875,6 +928,9 @@ void TCropDisplayBase::Layout() {
     row(TabGrowingPeriod, 64, "Maximum canopy cover:", "Couverture maximale:", MaxCoverDateLabel, 330);
     row(TabGrowingPeriod, 88, "Maximum rooting depth:", "Profondeur d'enracinement maximale:", ZmaxDateLabel,
         330);
+    PanelCtZrbis.SetBounds(326, 84, 200, 22);
+    LabelCtZrbis.SetBounds(4, 3, 0, 0);
+    Say(LabelCtZrbis, "constant depth", "profondeur constante");
     row(TabGrowingPeriod, 112,
         "Start of canopy senescence:", "Début de la sénescence:", StartSenesenceDateLabel, 330);
     row(TabGrowingPeriod, 136, "Maturity or harvest:", "Maturité ou récolte:", HarvestDateLabel, 330);
@@ -940,7 +996,11 @@ void TCropDisplayBase::Wire() {
         if (WSPageControl.ActivePage() == &HISheet) HIPageControl.SetActivePage(&CombinedHITabSheet);
     };
     TSPageControl.OnChange = [this](ui::Control&) { OkButton.SetFocus(); };
-    SFPageControl.OnChange = [](ui::Control&) {};
+    SFPageControl.OnChange = [this](ui::Control&) {
+        const bool biomass = SFPageControl.ActivePage() == &TabSheetB;
+        PanelEffect.Visible = biomass;
+        PanelHide.Visible = biomass;
+    };
     if (!perennial_) PageControlSaltResp.OnChange = [this](ui::Control&) { GroupBoxCCxSalt.Visible = false; };
     click(RadioSpecificParam, [this] { ShowSpecificParametersOnly(); });
     click(RadioAllParam, [this] { ShowFullSet(); });
@@ -997,11 +1057,13 @@ void TCropDisplayBase::Wire() {
         DisplayEffectsPanel.Visible = true;
         TabSheetParam.TabVisible = true;
         TabSFKs.TabVisible = true;
+        PanelHide.Visible = SFPageControl.ActivePage() == &TabSheetB;
     });
     click(CloseESFPanel, [this] {
         DisplayEffectsPanel.Visible = false;
         TabSheetParam.TabVisible = false;
         TabSFKs.TabVisible = false;
+        PanelEffect.Visible = false;
         SFPageControl.SetActivePage(&TabSFCC);
     });
     change(ComboBoxny, kept([this] {
@@ -1100,6 +1162,7 @@ void TCropDisplayBase::ShowSpecificParametersOnly() {
         t->TabVisible = false;
     SheetBiomassAffected.SetCaption(LangText(" Fertility stress  ", "Stress de fertilité "));
     GroupBoxExcess.Visible = false;
+    GroupBoxExcessBis.Visible = false;
     LabelZrN.Visible = false;
     LabelCDC.Visible = false;
     for (ui::Control* c :
@@ -1284,8 +1347,10 @@ void TCropDisplayBase::FillMode() {
     GDDLabel1.SetCaption(R(gdd, 10, 1) + LangText(" °C day", " °C jour"));
     GDDLabel2.SetCaption(GDDLabel1.Caption());
     LabelTempFile1.SetCaption(TemperatureFile);
-    LabelFromTempFile1.SetCaption(LangText("From: ", "De: ") + rt::Trim(TemperatureRecord.PeriodStartText));
-    LabelToTempFile1.SetCaption(LangText("To  : ", "A  : ") + rt::Trim(TemperatureRecord.PeriodEndText));
+    LabelFromTempFile1.SetCaption(LangText("From: ", "De: ") +
+                                  rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodStartText)));
+    LabelToTempFile1.SetCaption(LangText("To  : ", "A  : ") +
+                                rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodEndText)));
     const bool none = NoTemperatureFile();
     PanelNoTempFile1.Visible = none;
     PanelTimeRange1.Visible = !none;
@@ -1363,6 +1428,7 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     DisplayFertilityPage();
     TabSheetParam.TabVisible = false;
     TabSFKs.TabVisible = false;
+    PanelEffect.Visible = false;
     SFPageControl.SetActivePage(&TabSFCC);
     LabelFertParams.SetCaption(LangText("Shape factors: CGC ", "Facteurs de forme: CGC ") +
                                R(c.FertilityShapeCGC, 6, 2) + ", CCx " + R(c.FertilityShapeCCx, 6, 2) +

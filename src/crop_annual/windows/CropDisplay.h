@@ -325,8 +325,17 @@ public:
     ui::Label LabelHIWarning{&HItabSheet, "LabelHIWarning"};
     ui::Label LabelHIfinal{&HItabSheet, "LabelHIfinal"};
     ui::Image ChartHI{&HItabSheet, "ChartHI"};
+    // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
+    ui::Shape ShapeLagPhase1{&HItabSheet, "ShapeLagPhase1"};
+    ui::Shape ShapeLagPhase2{&HItabSheet, "ShapeLagPhase2"};
+    ui::Shape ShapeLineLagPhase{&HItabSheet, "ShapeLineLagPhase"};
+    ui::Label LabelLagPhase{&HItabSheet, "LabelLagPhase"};
     ui::Label LabelHI4{&HItabSheet, "LabelHI4"};
     ui::Label LabelHI2{&HItabSheet, "LabelHI2"};
+    // The excess of potential fruits bounds the build-up shown here, as on the flowering page.
+    ui::GroupBox GroupBoxExcessBis{&HItabSheet, "GroupBoxExcessBis"};
+    ui::Label LabelExcessBis{&GroupBoxExcessBis, "LabelExcessBis"};
+    ui::Label LabelfExcessBis{&GroupBoxExcessBis, "LabelfExcessBis"};
     ui::TabSheet TabSheetDryMatter{&PageControlProduction, "TabSheetDryMatter"};
     ui::GroupBox GroupBoxDCM{&TabSheetDryMatter, "GroupBoxDCM"};
     ui::Label LabelDryMatterSpec{&GroupBoxDCM, "LabelDryMatterSpec"};
@@ -364,6 +373,11 @@ public:
     ui::Label LabelHIrefChart{&TabSheetProductionSim, "LabelHIrefChart"};
     ui::Label LabelHItris{&TabSheetProductionSim, "LabelHItris"};
     ui::Label LabelCHStress{&TabSheetProductionSim, "LabelCHStress"};
+    // Bullets of the three pollination lines; the red bar joins a stressed pollination to the dry yield.
+    ui::Shape ShapeCH1{&TabSheetProductionSim, "ShapeCH1"};
+    ui::Shape ShapeCH2{&TabSheetProductionSim, "ShapeCH2"};
+    ui::Shape ShapeCH3{&TabSheetProductionSim, "ShapeCH3"};
+    ui::Shape ShapeRedCH{&TabSheetProductionSim, "ShapeRedCH"};
     ui::Label LabelYdry{&TabSheetProductionSim, "LabelYdry"};
     ui::Label LabelDryMatterBis{&TabSheetProductionSim, "LabelDryMatterBis"};
     ui::Label LabelYfresh{&TabSheetProductionSim, "LabelYfresh"};
@@ -375,9 +389,14 @@ public:
     ui::Label LabelDetails3{&PanelDetails, "LabelDetails3"};
     ui::Label LabelDetails4{&PanelDetails, "LabelDetails4"};
     ui::Label LabelCO2mean{&PanelDetails, "LabelCO2mean"};
+    // The three results the details explain, repeated beside them.
+    ui::Label LabelBpotbis{&PanelDetails, "LabelBpotbis"};
+    ui::Label LabelYdrybis{&PanelDetails, "LabelYdrybis"};
+    ui::Label LabelYfreshbis{&PanelDetails, "LabelYfreshbis"};
     ui::Button BitBtnDetailsClose{&PanelDetails, "BitBtnDetailsClose"};
     ui::TabSheet TabSheetTransfer{&PageControlProduction, "TabSheetTransfer"}; // perennial only
     ui::Label LabelTransferAssim{&TabSheetTransfer, "LabelTransferAssim"};
+    ui::Shape ShapeAssimConsidered{&TabSheetTransfer, "ShapeAssimConsidered"};
     ui::Panel TransferPanel{&TabSheetTransfer, "TransferPanel"};
     ui::Label LabelDaysStorage{&TransferPanel, "LabelDaysStorage"};
     ui::Label LabelAssimPeriod{&TransferPanel, "LabelAssimPeriod"};
@@ -392,6 +411,11 @@ public:
     ui::Label LabelAssimCC{&TransferPanel, "LabelAssimCC"};
     ui::Image ImageStorageExponential{&TransferPanel, "ImageStorageExponential"};
     ui::Image ImageAssimMobilized{&TransferPanel, "ImageAssimMobilized"};
+    // Green while assimilates go into the roots, and out of them to the next season's canopy.
+    ui::Shape ShapeRootIn{&TransferPanel, "ShapeRootIn"};
+    ui::Label LabelRootIn{&TransferPanel, "LabelRootIn"};
+    ui::Shape ShapeCCout{&TransferPanel, "ShapeCCout"};
+    ui::Label LabelCCout{&TransferPanel, "LabelCCout"};
     // Water stress
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
     ui::Label LabelAdjETo{&TabSheetStress, "LabelAdjETo"};
@@ -453,6 +477,9 @@ public:
     ui::Label LabelHIoNr{&DuringFlorTabSheet, "LabelHIoNr"};
     ui::Image ImageHIadj{&DuringFlorTabSheet, "ImageHIadj"};
     ui::Shape ShapeHIo{&DuringFlorTabSheet, "ShapeHIo"};
+    // The crop cycle, and over it the days from sowing to the end of potential vegetative growth.
+    ui::Image ChartFlowering{&DuringFlorTabSheet, "ChartFlowering"};
+    ui::Shape ShapePotVeg{&DuringFlorTabSheet, "ShapePotVeg"};
     ui::TabSheet CombinedHITabSheet{&HIPageControl, "CombinedHITabSheet"};
     ui::Label LabelCB{&CombinedHITabSheet, "LabelCB"};
     ui::Label LabelCP{&CombinedHITabSheet, "LabelCP"};
@@ -548,6 +575,7 @@ public:
     // Soil fertility
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
     ui::Label LabelSFOffOn{&SheetBiomassAffected, "LabelSFOffOn"};
+    ui::Shape ShapeSFON{&SheetBiomassAffected, "ShapeSFON"};
     ui::Label LabelPercentStress{&SheetBiomassAffected, "LabelPercentStress"};
     ui::ComboBox ComboBoxSoilFertility{&SheetBiomassAffected, "ComboBoxSoilFertility"};
     ui::GroupBox GroupBoxSF{&SheetBiomassAffected, "GroupBoxSF"};
@@ -577,6 +605,9 @@ public:
     ui::TabSheet TabSFKs{&SFPageControl, "TabSFKs"};
     ui::ComboBox ComboBoxKsSF{&TabSFKs, "ComboBoxKsSF"};
     ui::Image ImageKsSF{&TabSFKs, "ImageKsSF"};
+    // Under the curve: the stress level chosen, and the rest of the scale.
+    ui::Shape ShapeSFStressLevel1{&TabSFKs, "ShapeSFStressLevel1"};
+    ui::Shape ShapeSFStressLevel2{&TabSFKs, "ShapeSFStressLevel2"};
     ui::TabSheet TabSheetParam{&SFPageControl, "TabSheetParam"};
     ui::Label LabelFertParams{&TabSheetParam, "LabelFertParams"};
     ui::Button EffectButton{&SheetBiomassAffected, "EffectButton"};
@@ -584,6 +615,12 @@ public:
     ui::Label LabelEffectsTitle{&DisplayEffectsPanel, "LabelEffectsTitle"};
     ui::Label LabelEffects1{&DisplayEffectsPanel, "LabelEffects1"};
     ui::Button CloseESFPanel{&DisplayEffectsPanel, "CloseESFPanel"};
+    // While the biomass tab shows, a word says that the four separate reductions act there together,
+    // and the details say that the biomass has no response curve of its own.
+    ui::Panel PanelEffect{&TabSheetB, "PanelEffect"};
+    ui::Label LabelEffectB{&PanelEffect, "LabelEffectB"};
+    ui::Panel PanelHide{&DisplayEffectsPanel, "PanelHide"};
+    ui::Label LabelHideB{&PanelHide, "LabelHideB"};
     // Calendar
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
     ui::Label SowingDateLabel{&TabGrowingPeriod, "SowingDateLabel"};
@@ -595,6 +632,9 @@ public:
     ui::Label StartSenesenceDateLabel{&TabGrowingPeriod, "StartSenesenceDateLabel"};
     ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
     ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};
+    // In place of the date of maximum rooting when the root zone keeps its depth.
+    ui::Panel PanelCtZrbis{&TabGrowingPeriod, "PanelCtZrbis"};
+    ui::Label LabelCtZrbis{&PanelCtZrbis, "LabelCtZrbis"};
     ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
     ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"};
     ui::Button BitBtnStages{&TabGrowingPeriod, "BitBtnStages"};

@@ -12,6 +12,7 @@
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_perennial/AssimilateTransfer.h"
+#include "crop_perennial/SelfThinning.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "engine/RootUnit.h"
 #include "runtime/Numbers.h"
@@ -68,6 +69,9 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
     HITSTabSheet.TabVisible = false;
     PolinationWSTabSheet.TabVisible = false;
     LabelPercCycle.Visible = false;
+    for (ui::Control* m : std::initializer_list<ui::Control*>{&LabelLagPhase, &ShapeLineLagPhase,
+                                                              &ShapeLagPhase1, &ShapeLagPhase2})
+        m->Visible = false;
     const char* sub[] = {LangText("Leafy vegetable crop", "Culture végétal"),
                          LangText("Fruit/Grain producing crop", "Culture de fruits/grains"),
                          LangText("Root/Tuber crop", "Culture racinaire/tuberculeuse"),
@@ -98,6 +102,9 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
         HISheet.TabVisible = true;
         HITSTabSheet.TabVisible = true;
         PolinationWSTabSheet.TabVisible = true;
+        for (ui::Control* m : std::initializer_list<ui::Control*>{&LabelLagPhase, &ShapeLineLagPhase,
+                                                                  &ShapeLagPhase1, &ShapeLagPhase2})
+            m->Visible = true;
         BeforeFlorTabSheet.SetCaption(LangText(" Before flowering  ", " Avant floraison "));
         break;
     case CropKindRootTuber:
@@ -314,9 +321,12 @@ void TCropDisplayBase::ShowFloweringAndExcessFruits() {
     LabelFlowering.SetCaption(N(c.DaysToFloweringStart, 6) + Days());
     LabelFlowerDuration.SetCaption(N(c.FloweringDays, 6) + LangText(" days ", " jours "));
     GroupBoxExcess.Visible = c.PotentialFruitExcess != -9 && RadioAllParam.Checked();
+    GroupBoxExcessBis.Visible = GroupBoxExcess.Visible;
     if (c.PotentialFruitExcess != -9) {
         LabelExcess.SetCaption(FruitExcessClass(c.PotentialFruitExcess));
         LabelfExcess.SetCaption(" = " + rt::FormatInt(c.PotentialFruitExcess, 3) + " %");
+        LabelExcessBis.SetCaption(LabelExcess.Caption());
+        LabelfExcessBis.SetCaption(LabelfExcess.Caption());
     }
 }
 
@@ -356,6 +366,17 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
                       none, endPixel, reached);
     });
     Simulation.ReachableHI = reached;
+    // The build-up starts slowly and turns linear: the marks split it where the model turns it.
+    const int range = Cycle().L1234 - F;
+    const int lag = HILagPhasePixels(c.HIo, c.HIDailyIncrease, range, ChartHI.Width);
+    const int built = c.HIDailyIncrease > 0 && c.HIDailyIncrease <= 99 && range > 0
+                          ? AxisPixel(RoundInt(c.HIo / c.HIDailyIncrease), range, ChartHI.Width)
+                          : 0;
+    ShapeLagPhase1.Width = lag + 1;
+    ShapeLagPhase2.Left = ShapeLagPhase1.Left + ShapeLagPhase1.Width;
+    ShapeLagPhase2.Width = std::max(1, std::min(built, ChartHI.Width) - lag);
+    ShapeLineLagPhase.Left = ShapeLagPhase2.Left - 1;
+    LabelLagPhase.Left = std::min(ShapeLagPhase1.Left + lag / 2, ChartHI.Left + ChartHI.Width - 100);
     const bool short_ = reached < c.HIo;
     LabelHIWarning.Visible = short_;
     LabelHIfinal.Visible = short_;
@@ -390,6 +411,8 @@ void TCropDisplayBase::FillRoots() {
     const rep_Crop& c = Crop;
     const bool constant = RoundInt(100 * c.Zmin) == RoundInt(100 * c.Zmax);
     PanelCtZr.Visible = constant;
+    PanelCtZrbis.Visible = constant;
+    ZmaxDateLabel.Visible = !constant;
     LabelTZmax.Visible = !constant;
     LabelZrate.Visible = !constant;
     LabelZ1bis.SetCaption(R(c.Zmin, 6, 2) + LangText(" meter ", " mètre "));
@@ -700,6 +723,9 @@ void TCropDisplayBase::ShowYieldPotential() {
                             rt::FormatInt(100 - c.WPYieldFormation, 4) + " % ");
     double HI = c.HIo;
     bool cold = false, heat = false;
+    ShapeRedCH.Visible = false;
+    for (ui::Shape* s : {&ShapeCH1, &ShapeCH2, &ShapeCH3})
+        s->Visible = c.CropKind == CropKindFruitGrain && !perennial_;
     // Only the flowering days within the cycle are pollinated: the temperatures of the cycle end at its
     // last day, and a crop harvested before it flowers has no pollination to judge.
     const int pollinated = std::min(c.FloweringDays, M - c.DaysToFloweringStart);
@@ -725,6 +751,7 @@ void TCropDisplayBase::ShowYieldPotential() {
         std::string t = LangText(" no temperature stress affecting pollination ",
                                  " pollinisation pas affectée par la temperature");
         if (rt::Round(1000 * HI) != 1000LL * c.HIo) {
+            ShapeRedCH.Visible = true;
             if (cold)
                 t = LangText(" cold stress affecting pollination ", " pollinisation affectée par le froid ");
             if (heat)
@@ -746,6 +773,9 @@ void TCropDisplayBase::ShowYieldPotential() {
             LangText(" Dry matter content (not specified) ", " Teneur en matière sèche (non précisée) "));
         LabelYfresh.SetCaption("...");
     }
+    LabelBpotbis.SetCaption(LabelBpot.Caption());
+    LabelYdrybis.SetCaption(LabelYdry.Caption());
+    LabelYfreshbis.SetCaption(LabelYfresh.Caption());
     LabelFYieldRatio.SetCaption(
         c.FreshYieldDryMatter > 0
             ? LangText("1 ton of dry yield makes ", "1 tonne de rendement sec donne ") +
@@ -909,6 +939,9 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     GaugeSto.Visible = !(noB || build == 0);
     LabelClassSto.SetCaption(!GaugeSto.Visible ? LangText("none", "non") : noA ? "total" : "total (100 %)");
     if (GaugeSto.Visible) GaugeSto.SetProgress(100);
+    PlotTimeAxis(ChartFlowering, c.DaysToMaturity);
+    ShapePotVeg.Width =
+        std::max(1, StageBarWidth(c.DaysToFloweringStart + V, c.DaysToMaturity, ChartFlowering.Width));
     double T = 0;
     PlotHIAdjustment(ImageHIadj, V, build, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
                      c.ExpansionStressShape, c.StomataStressShape, c.HIo, c.HIRestrictedGrowthCoeff,
@@ -1101,6 +1134,7 @@ void TCropDisplayBase::DisplayFertilityPage() {
     SFPageControl.Visible = on;
     ComboBoxSoilFertility.Visible = on;
     EffectButton.Visible = on;
+    ShapeSFON.Visible = on;
     if (on) SFPageControl.SetActivePage(&TabSFCC);
     LabelPercentStress.SetCaption(N(Crop.FertilityCalibrationStress) + " %");
     ComboBoxSoilFertility.SetItemIndex(4);
@@ -1178,6 +1212,10 @@ void TCropDisplayBase::ShowFertilityKsPanel(int item) {
                               c.FertilityShapeWP};
     const int level = FertilityLevelOfItem(ComboBoxSoilFertility.ItemIndex(), c.FertilityCalibrationStress);
     PlotFertilityResponse(level, c.FertilityCalibrationStress, ImageKsSF, shapes[std::clamp(item, 0, 3)]);
+    ShapeSFStressLevel1.Width = PeriodMarkWidth(std::clamp(level, 0, 100), 100, ImageKsSF.Width);
+    ShapeSFStressLevel2.Left = ShapeSFStressLevel1.Left + ShapeSFStressLevel1.Width;
+    ShapeSFStressLevel2.Width = std::max(ImageKsSF.Left + ImageKsSF.Width - ShapeSFStressLevel2.Left, 0);
+    ShapeSFStressLevel2.Visible = ShapeSFStressLevel2.Width > 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1269,17 +1307,6 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
         PanelDeclinePresent.Visible = false;
         PanelDeclinePresentBrel.Visible = false;
     }
-    CanopyCycle cycle = Cycle();
-    const CropTranspiration tr = CropTranspirationOf(c);
-    const GrowingTemperatures temps = GrowingTemperaturesOf(c);
-    // The stand regrows from the canopy at regrowth every season.
-    const int Ir = DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGC, c.CCx, c.RegrowthPlantCover,
-                                       c.SeedlingCover);
-    const int IGr = c.CalendarDaysMode ? 0
-                                       : DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGCPerGDD,
-                                                             c.CCx, c.RegrowthPlantCover, c.SeedlingCover);
-    cycle.DaysToCCini = Ir;
-    cycle.GDDaysToCCini = IGr;
     // Season labels under the chart: centred on their columns, or spread over a continuous axis.
     ui::Image& chart = canopyChart ? ImageCCrel : ImageBthin;
     const int left = PanelBrel.Left + chart.Left, width = chart.Width;
@@ -1308,32 +1335,20 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
     if (canopyChart) {
         PlotSelfThinningCanopy(ImageCCrel, n, Y, c.SelfThinningShape);
     } else {
+        // The bars are the relative biomass the model gives each year, against year 2, as in the editor.
         Guarded([&] {
-            PlotSelfThinningBiomass(ImageBthin, n, Y, c.SelfThinningShape, cycle, tr, temps, ReferenceCO2,
-                                    BiomassDeclinePercent);
+            std::vector<double> ratios = RelativeBiomassOfYears(c, n, Y, c.SelfThinningShape);
+            for (double& r : ratios)
+                r /= 100.0;
+            PlotRelativeBiomassBars(ImageBthin, ratios, BiomassDeclinePercent);
         });
     }
     // The first season whose biomass, relative to season 2, has fallen to the target.
-    BiomassDeclineYear = 127;
-    Guarded([&] {
-        auto seasonSum = [&](int N_) {
-            CanopyCycle s = cycle;
-            const double fx = SelfThinningCCxFactor(N_, Y, c.SelfThinningShape);
-            const double fl = SelfThinningLinearFactor(N_, Y, c.SelfThinningShape);
-            s.CCo *= fl;
-            s.CCx *= fx;
-            s.CDC *= fx;
-            if (s.GDDCDC != -9) s.GDDCDC *= fx;
-            return SumKcTrOverCycle(s, tr, temps, ReferenceCO2);
-        };
-        const double B2 = seasonSum(2);
-        if (B2 <= 0 || Y < 1) return;
-        for (int N_ = 3; N_ <= 126; ++N_)
-            if (100 * seasonSum(N_) / B2 <= BiomassDeclinePercent) {
-                BiomassDeclineYear = N_;
-                return;
-            }
-    });
+    BiomassDeclineYear = MaxSelfThinningYear;
+    if (Y >= 1)
+        Guarded([&] {
+            BiomassDeclineYear = FindYearOfRelativeBiomass(c, BiomassDeclinePercent, Y, c.SelfThinningShape);
+        });
     LabelYearBrel.SetCaption(N(BiomassDeclineYear));
 }
 
@@ -1371,6 +1386,7 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelTransferAssim.SetCaption(t.Considered ? LangText("Considered ", "Considéré ")
                                                : LangText("Not considered ", "Pas considéré "));
     TransferPanel.Visible = t.Considered;
+    ShapeAssimConsidered.Visible = t.Considered;
     const int P = t.StorageDays, D1 = c.FirstCropDay, DN = D1 + c.DaysToMaturity - 1;
     LabelDaysStorage.SetCaption(" " + N(P) + LangText(" days ", " jours "));
     LabelAssimPeriod.SetCaption(" " + R(c.DaysToMaturity > 0 ? 100.0 * P / c.DaysToMaturity : 0, 6, 0) +
@@ -1390,6 +1406,13 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelAssimCC.SetCaption(T > 0 ? R(100 * (T - S) / T, 6, 0) + " %" : "");
     ImageStorageExponential.Visible = T > 0;
     ImageAssimMobilized.Visible = M > 0;
+    auto flow = [](ui::Shape& shape, ui::Label& label, bool on) {
+        shape.Brush.Color = on ? ui::clGreen : ui::clBtnFace;
+        shape.Pen.Color = on ? ui::clGreen : ui::clNavy;
+        label.Font.Color = on ? ui::clWhite : ui::clNavy;
+    };
+    flow(ShapeRootIn, LabelRootIn, S > 0);
+    flow(ShapeCCout, LabelCCout, M > 0);
     PlotAssimilateStorage(ImageStorageExponential, t.StoredPercent);
     PlotAssimilateMobilisation(ImageAssimMobilized, t.StoredPercent, t.MobilizedPercent);
 }

@@ -8,7 +8,6 @@
 #include "core/TempProcessing.h"
 #include "crop_annual/CropCanopyClasses.h"
 #include "crop_annual/windows/PlantSize.h"
-#include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
@@ -16,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 TCropNewMenu* CropNewMenu = nullptr;
 
@@ -810,9 +810,12 @@ void TCropNewMenu::CancelButtonClick(ui::Control&) {
     ModalResult = ui::mrCancel;
 }
 
+std::function<void(bool LimitedSet)> OpenForageCropEditor;
+
 void OpenCropEditor(bool LimitedSet) {
     if (Crop.CropKind == CropKindForage) {
-        OpenCropPlusEditor(LimitedSet);
+        if (!OpenForageCropEditor) throw std::logic_error("the forage crop editor is not installed");
+        OpenForageCropEditor(LimitedSet);
         return;
     }
     (LimitedSet ? CropNewMenu->RadioSpecificParam : CropNewMenu->RadioAllParam).SetChecked(true);

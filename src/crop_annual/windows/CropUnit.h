@@ -10,6 +10,7 @@
 #include "ui/Ui.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -503,3 +504,6 @@ extern TCropNewMenu* CropNewMenu; // created by CreateCropAnnualForms()
 // Opens the editor of the current crop from the shell: the annual editor for crop kinds 0 to 2 with the
 // parameter set asked for, the perennial editor for a forage crop.
 void OpenCropEditor(bool LimitedSet);
+// The perennial editor is built on this one, so it cannot be known here: it installs its opener when its
+// window is made. Opening a forage crop before that raises std::logic_error.
+extern std::function<void(bool LimitedSet)> OpenForageCropEditor;

@@ -400,6 +400,7 @@ void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
 // The window lives as long as the program, as the annual editor.
 void CreateCropPerennialForms() {
     if (!CropPlusMenu) CropPlusMenu = new TCropPlusMenu;
+    OpenForageCropEditor = OpenCropPlusEditor;
 }
 
 void OpenCropPlusEditor(bool LimitedSet) {

@@ -173,11 +173,6 @@ void PlotCuttings(int CCleftPercent, ui::Image& Image, double CCo, double CCx);
 // CCx of the stand year after year (100 % at the top, the 90 % level in yellow) with, in lime, the
 // straight decline to the end of the stand.
 void PlotSelfThinningCanopy(ui::Image& Image, int NrYears, int Y90, double Shape);
-// Relative potential biomass (summed relative transpiration) of each year of a thinning stand as green
-// bars; ReferenceLevel (%) as a yellow line.
-void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, const CanopyCycle& crop,
-                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
-                             double CO2, int ReferenceLevel);
 // One green bar per year of the relative biomass in Ratios (fractions of the reference; a negative
 // ratio marks a stand that is gone and draws a thin bar), ReferenceLevel (%) as a yellow line.
 void PlotRelativeBiomassBars(ui::Image& Image, const std::vector<double>& Ratios, int ReferenceLevel);

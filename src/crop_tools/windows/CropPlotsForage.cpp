@@ -192,34 +192,3 @@ void PlotRelativeBiomassBars(ui::Image& Image, const std::vector<double>& Ratios
             c.Rectangle(DayX(j - 1, w, n), h, DayX(j, w, n), Rnd((1.0 - std::min(r, 0.995)) * h));
     }
 }
-
-void PlotSelfThinningBiomass(ui::Image& Image, int NrYears, int Y90, double Shape, const CanopyCycle& crop,
-                             const CropTranspiration& transpiration, const GrowingTemperatures& temperatures,
-                             double CO2, int ReferenceLevel) {
-    // The relative transpiration of a cycle of year j: CCx, CDC and CCo as the stand has thinned out.
-    auto sumOfYear = [&](double fCCx, double fLinear) {
-        const double scale = (fCCx * crop.CCx + 2.29) / (crop.CCx + 2.29);
-        CanopyCycle year = crop;
-        year.CCo = crop.CCo * fLinear;
-        year.CCx = crop.CCx * fCCx;
-        year.CDC = crop.CDC * scale;
-        year.GDDCDC = crop.GDDCDC * scale;
-        return SumKcTrOverCycle(year, transpiration, temperatures, CO2);
-    };
-    std::vector<double> ratios;
-    if (NrYears >= 1) {
-        const double B1 = sumOfYear(1.0, 1.0);
-        const double B2 =
-            sumOfYear(SelfThinningCCxFactor(2, Y90, Shape), SelfThinningLinearFactor(2, Y90, Shape));
-        const double reference = std::max(B1, B2);
-        // A crop that transpires nothing has no biomass to compare with.
-        auto ratio = [reference](double sum) { return reference > 0.0 ? sum / reference : 0.0; };
-        ratios.push_back(ratio(B1));
-        for (int j = 2; j <= NrYears; ++j) {
-            const double f = SelfThinningCCxFactor(j, Y90, Shape);
-            const double lin = SelfThinningLinearFactor(j, Y90, Shape);
-            ratios.push_back(f > 0.01 && lin > 0.01 ? ratio(sumOfYear(f, lin)) : -1.0);
-        }
-    }
-    PlotRelativeBiomassBars(Image, ratios, ReferenceLevel);
-}

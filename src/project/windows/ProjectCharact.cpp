@@ -7,6 +7,7 @@
 #include "core/Project.h"
 #include "dialogs/ValidatedInput.h"
 #include "project/ProjectWorkFiles.h"
+#include "project/windows/ProgramSettingsPage.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -385,49 +386,9 @@ void TProjectCharMenu::SetProjectCharCaptions() {
     GroupBoxSoilPP.SetCaption(L(" Soil ", " Sol "));
     GroupBoxTempPP.SetCaption(L(" Air temperature ", " Température de l'air "));
     GroupBoxRainPP.SetCaption(L(" 10-day/monthly rainfall ", " Pluie décadaire/mensuelle "));
-    const std::array<std::pair<const char*, const char*>, 25> explanations{{
-        {"Evaporation decline factor for Stage II", "Facteur de déclin de l'évaporation pour la phase II"},
-        {"Ke(x), soil evaporation coefficient of a fully wet, unshaded surface",
-         "Ke(x), coefficient d'évaporation d'un sol humide et non ombragé"},
-        {"Green canopy threshold below which HI no longer increases (%)",
-         "Seuil de couvert vert en dessous duquel HI n'augmente plus (%)"},
-        {"Starting depth of the root zone expansion curve (% of Zn)",
-         "Profondeur de départ de la courbe d'expansion racinaire (% de Zn)"},
-        {"Maximum root zone expansion (cm/day)", "Expansion maximale de la zone racinaire (cm/jour)"},
-        {"Shape factor of the effect of water stress on root zone expansion",
-         "Facteur de forme de l'effet du stress hydrique sur l'expansion racinaire"},
-        {"Soil water content in the top soil required for germination (% TAW)",
-         "Humidité de la couche superficielle requise pour la germination (% TAW)"},
-        {"Adjustment factor of the depletion thresholds (p) by ETo",
-         "Facteur d'ajustement des seuils d'épuisement (p) par ETo"},
-        {"Days after which deficient aeration is fully effective",
-         "Jours après lesquels le manque d'aération est pleinement effectif"},
-        {"Exponent of the senescence factor", "Exposant du facteur de sénescence"},
-        {"Decrease of p(senescence) once early senescence is triggered (%)",
-         "Diminution de p(sénescence) une fois la sénescence précoce déclenchée (%)"},
-        {"Thickness of the top soil for the depletion (cm)", "Épaisseur de la couche superficielle (cm)"},
-        {"Depth of soil from which soil evaporation extracts water (cm)",
-         "Profondeur du sol d'où l'évaporation extrait l'eau (cm)"},
-        {"Depth considered for the mean soil water of the CN adjustment (m)",
-         "Profondeur considérée pour l'humidité moyenne de l'ajustement du CN (m)"},
-        {"CN adjusted to the antecedent moisture class", "CN ajusté à la classe d'humidité antérieure"},
-        {"Salt diffusion factor (%)", "Facteur de diffusion du sel (%)"},
-        {"Salt solubility (g/liter)", "Solubilité du sel (g/litre)"},
-        {"Shape factor of the effect of the soil water gradient on capillary rise",
-         "Facteur de forme de l'effet du gradient d'humidité sur la remontée capillaire"},
-        {"Default minimum temperature (°C)", "Température minimale par défaut (°C)"},
-        {"Default maximum temperature (°C)", "Température maximale par défaut (°C)"},
-        {"Method number for growing degree-days", "Numéro de la méthode des degrés-jours"},
-        {"Method for effective rainfall", "Méthode de la pluie efficace"},
-        {"Effective rainfall when the method is a fixed percentage (%)",
-         "Pluie efficace quand la méthode est un pourcentage fixe (%)"},
-        {"Number of showers in a 10-day period", "Nombre d'averses par décade"},
-        {"N-th root for the reduction of soil evaporation",
-         "Racine n-ième pour la réduction de l'évaporation"},
-    }};
     const auto settings = SettingRows();
     for (size_t k = 0; k < settings.size(); ++k)
-        settings[k].Text.SetCaption(L(explanations[k].first, explanations[k].second));
+        settings[k].Text.SetCaption(L(ProgramSettingTexts[k].En, ProgramSettingTexts[k].Fr));
 
     ReturnButton.SetCaption(L(" Select Menu", " Menu Sélection"));
 }
@@ -704,49 +665,12 @@ void TProjectCharMenu::LoadProgramSettingsForDisplay(const std::string& ProjectF
 }
 
 void TProjectCharMenu::ShowCurrentProgramSettings() {
-    const rep_param& p = ProgramSettings;
     StaticTextPP.SetCaption(" (None) ");
-    auto integer = [](ui::Label& l, int value) { l.SetCaption(rt::FormatInt(value, 10)); };
-    auto real = [](ui::Label& l, double value, int width, int decimals) {
-        l.SetCaption(rt::FormatReal(value, width, decimals));
-    };
-    integer(LabelEvapDec, p.EvapDeclineFactor);
-    real(LabelKe, p.KeX, 13, 2);
-    integer(LabelPerCC, p.CCThresholdHI);
-    integer(LabelPZmin, p.RootStartDepthPercent);
-    real(LabelZrExp, p.MaxRootExpansion, 13, 2);
-    integer(LabelKsRoot, p.RootStressShape);
-    integer(LabelTAW, p.GerminationSWC);
-    real(Labelp, p.PAdjustFactorETo, 12, 1);
-    integer(LabelDelay, p.AerationDays);
-    real(LabelExpF, p.SenescenceExponent, 13, 2);
-    integer(LabelBeta, p.PSenDecrease);
-    integer(LabelTop, p.TopSoilThickness);
-    integer(LabelEvapZ, p.EvapDepth);
-    real(LabelROZ, p.CNDepth, 13, 2);
-    LabelCN.SetCaption(p.CNAdjustedToAMC ? LangText("yes", "oui") : LangText("no", "non"));
-    integer(LabelSDiff, p.SaltDiffusion);
-    integer(LabelSSolub, p.SaltSolubility);
-    integer(LabelCR, p.CRShapeFactor);
-    real(LabelTmin, p.DefaultTmin, 12, 1);
-    real(LabelTmax, p.DefaultTmax, 12, 1);
-    integer(LabelGDD, p.GDDMethod);
-    switch (p.EffectiveRainMethod) {
-    case 0:
-        LabelEffRain.SetCaption("100%");
-        break;
-    case 1:
-        LabelEffRain.SetCaption("USDA");
-        break;
-    case 2:
-        LabelEffRain.SetCaption("Fixed %");
-        break;
-    default:
-        break;
-    }
-    integer(LabelPercPeff, p.EffectiveRainPercent);
-    integer(LabelShowers, p.ShowersPerDecade);
-    integer(LabelRootEvap, p.EvapReductionParam);
+    const auto rows = SettingRows();
+    std::array<ui::Label*, ProgramSettingCount> values{};
+    for (size_t k = 0; k < values.size(); ++k)
+        values[k] = &rows[k].Value;
+    ShowProgramSettingValues(values, ProgramSettings, "100%");
 }
 
 // ------------------------------------------------------------------------------------------- Calendar

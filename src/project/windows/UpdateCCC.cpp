@@ -38,6 +38,16 @@ bool ClimateLinkedToYears() {
     return ClimFile != NoFileName && ClimRecord.PeriodStartYear != 1901;
 }
 
+// Centres a label over the columns From..To of a grid, just above it.
+void PlaceOverColumns(ui::Label& Label, const ui::StringGrid& Grid, int From, int To) {
+    int left = Grid.Left, width = 0;
+    for (int c = 0; c <= To; ++c)
+        (c < From ? left : width) += Grid.ColWidths(c) + 1; // one pixel of grid line per column
+    Label.AutoSize = false;
+    Label.Alignment = ui::taCenter;
+    Label.SetBounds(left, Grid.Top - 18, width, 13);
+}
+
 } // namespace
 
 TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
@@ -185,7 +195,17 @@ TUpdateCCCform::TUpdateCCCform() : ui::Form("UpdateCCCform") {
     SpinY1MY.SetBounds(92, 2, 18, 26);
     LayOutRunCalendar(CalendarView());
     for (ui::StringGrid* g : {&StringGridCropCalendarY, &StringGridSimCalendarY})
-        LayOutPeriodGrid(*g, 8, 8, 844, 520);
+        LayOutPeriodGrid(*g, 8, 26, 844, 502);
+    const std::array<std::array<ui::Label*, 4>, 2> overGrids{{
+        {&LabelStartGP, &LabelEndGP, &LabelLengthGP, &LabelYearGP},
+        {&LabelFromSP, &LabelToSP, &LabelLengthSP, &LabelYearSP},
+    }};
+    for (const auto& labels : overGrids) {
+        PlaceOverColumns(*labels[0], StringGridCropCalendarY, 1, 3); // the day, month and year of the start
+        PlaceOverColumns(*labels[1], StringGridCropCalendarY, 5, 7);
+        PlaceOverColumns(*labels[2], StringGridCropCalendarY, 9, 9);
+        PlaceOverColumns(*labels[3], StringGridCropCalendarY, 10, 10);
+    }
 
     // Activation shows what the project needs; until then the covers and panels of a choice stay hidden.
     for (ui::Control* c :
@@ -426,6 +446,14 @@ void TUpdateCCCform::SetUpdateCCCCaptions() {
     TabSheetCycle.SetCaption(t(" Crop growing period  ", " Période de croissance  "));
     TabSheetSimPeriod.SetCaption(t(" Simulation period  ", " Période de simulation  "));
     LabelFirstMonth.SetCaption(t("First month", "Premier mois"));
+    LabelStartGP.SetCaption(t("start", "début"));
+    LabelEndGP.SetCaption(t("end", "fin"));
+    LabelFromSP.SetCaption(t("from", "de"));
+    LabelToSP.SetCaption(t("to", "à"));
+    for (ui::Label* l : {&LabelLengthGP, &LabelLengthSP})
+        l->SetCaption(t("length", "durée"));
+    for (ui::Label* l : {&LabelYearGP, &LabelYearSP})
+        l->SetCaption(t("year", "année"));
     GroupBoxSelectCrop.SetCaption(t(" Climate, calendar and crop of every run ",
                                     " Climat, calendrier et culture de toutes les simulations "));
     ClimateButton.SetCaption(t("Climate", "Climat"));

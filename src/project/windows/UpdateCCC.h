@@ -146,7 +146,12 @@ public:
     RunBarRow ShapeMYS1{&TabSheetPeriod, 'S', 1}, ShapeMYS2{&TabSheetPeriod, 'S', 2},
         ShapeMYS3{&TabSheetPeriod, 'S', 3}, ShapeMYS4{&TabSheetPeriod, 'S', 4},
         ShapeMYS5{&TabSheetPeriod, 'S', 5};
+    // Above the grids: the start, end, length and year number of each run's period.
+    ui::Label LabelStartGP{&TabSheetCycle, "LabelStartGP"}, LabelEndGP{&TabSheetCycle, "LabelEndGP"},
+        LabelLengthGP{&TabSheetCycle, "LabelLengthGP"}, LabelYearGP{&TabSheetCycle, "LabelYearGP"};
     ui::StringGrid StringGridCropCalendarY{&TabSheetCycle, "StringGridCropCalendarY"};
+    ui::Label LabelFromSP{&TabSheetSimPeriod, "LabelFromSP"}, LabelToSP{&TabSheetSimPeriod, "LabelToSP"},
+        LabelLengthSP{&TabSheetSimPeriod, "LabelLengthSP"}, LabelYearSP{&TabSheetSimPeriod, "LabelYearSP"};
     ui::StringGrid StringGridSimCalendarY{&TabSheetSimPeriod, "StringGridSimCalendarY"};
 
     ui::Button BitBtnCancel{this, "BitBtnCancel"};

@@ -63,7 +63,23 @@ std::array<KindFiles, ApplyToAllKinds> RunKinds() {
     }};
 }
 
+// A growing period (lime) inside the simulation period (blue), as the period display draws them.
+void DrawPeriodPicture(ui::Image& Image) {
+    ui::TCanvas& c = Image.Canvas;
+    c.Brush.Color = ui::clWhite;
+    c.Pen.Color = ui::clNavy;
+    c.Rectangle(0, 0, Image.Width, Image.Height);
+    c.Brush.Color = c.Pen.Color = ui::clLime;
+    c.Rectangle(9, 9, 24, 15);
+    c.Brush.Color = c.Pen.Color = ui::clBlue;
+    c.Rectangle(4, 18, 29, 24);
+}
+
 } // namespace
+
+namespace project_windows {
+std::function<void()> ShowPeriodDisplay;
+} // namespace project_windows
 
 TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     BorderStyle = ui::bsDialog;
@@ -150,6 +166,10 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     UpdateButtonCCC.OnClick = [this](ui::Control& s) { UpdateButtonCCCClick(s); };
     UpdateButtonSim.SetBounds(640, SimulationPeriodLabel.Top - 6, 120, 26);
     UpdateButtonSim.OnClick = [this](ui::Control& s) { UpdateButtonCCCClick(s); };
+    PeriodImage.SetBounds(FileLeft - 40, GrowingPeriodlabel.Top - 4, 32, 32);
+    DrawPeriodPicture(PeriodImage);
+    PeriodImage.ShowHint = true;
+    PeriodImage.OnClick = [this](ui::Control& s) { PeriodImageClick(s); };
     for (const auto& row : rows) {
         row[1]->OnClick = [this](ui::Control& s) { FileLabelClick(s); };
         row[1]->ShowHint = true;
@@ -260,6 +280,8 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
          {&LabelClimFile, &LabelClalendarFile, &LabelCropFile, &LabelIrriFile, &LabelManFile, &LabelSoilFile,
           &LabelPhreatFile, &LabelSWCiniFile, &LabelOffSesonFile, &LabelObservations})
         l->Hint = t("Click to display the file", "Cliquer pour afficher le fichier");
+    PeriodImage.Hint =
+        t("Click to display the simulation period", "Cliquer pour afficher la période de simulation");
     SetProgramSettingsCaptions();
 }
 

@@ -86,6 +86,7 @@ public:
     ui::Button UpdateButtonCCC{&TabSheetContent,
                                "UpdateButtonCCC"}; // climate, calendar and crop of every run
     ui::Button UpdateButtonSim{&TabSheetContent, "UpdateButtonSim"}; // the same window, on its periods
+    ui::Image PeriodImage{&TabSheetContent, "PeriodImage"}; // opens the display of the shown run's periods
     ui::Panel PanelKeepSWC{&TabSheetContent, "PanelKeepSWC"};
     ui::Label LabelKeepSWC{&PanelKeepSWC, "LabelKeepSWC"};
 
@@ -199,6 +200,7 @@ public:
     void SettingButtonClick(ui::Control& sender);
     // A file label (or the image beside it) opens the display window of its kind.
     void FileLabelClick(ui::Control& sender);
+    void PeriodImageClick(ui::Control& sender);
 
 private:
     bool newShowing_ = false;
@@ -218,3 +220,11 @@ private:
 };
 
 extern TUpdateProjectForm* UpdateProjectForm; // created by CreateProjectForms()
+
+namespace project_windows {
+
+// Shows the shell's read-only display of the simulation and growing periods of the loaded run (the shell
+// sits above this layer and installs it). Does nothing until it is installed.
+extern std::function<void()> ShowPeriodDisplay;
+
+} // namespace project_windows

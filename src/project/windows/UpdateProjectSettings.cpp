@@ -13,12 +13,14 @@
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/DisplayOffChar.h"
 #include "management/windows/ParamField.h"
+#include "project/windows/ProgramSettingsPage.h"
 #include "project/windows/UpdateProject.h"
 #include "results/windows/DisplayObservations.h"
 #include "runtime/Numbers.h"
 #include "soil/windows/DisplaySoilChar.h"
 #include "soil/windows/ParamRunoff.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -28,8 +30,6 @@ namespace {
 struct SettingRow {
     ui::Label& Text;
     ui::Label& Value;
-    const char* En;
-    const char* Fr;
 };
 
 constexpr int SettingRowHeight = 28, ButtonWidth = 110;
@@ -54,54 +54,32 @@ void PlaceRows(const std::vector<SettingRow>& rows, int width) {
 // 10-day/monthly rainfall (4).
 static std::vector<SettingRow> Rows(TUpdateProjectForm& w) {
     return {
-        {w.LabelEvapDecText, w.LabelEvapDec, "Evaporation decline factor for Stage II",
-         "Facteur de déclin de l'évaporation pour la phase II"},
-        {w.LabelKeText, w.LabelKe, "Ke(x), soil evaporation coefficient of a fully wet, unshaded surface",
-         "Ke(x), coefficient d'évaporation d'un sol humide et non ombragé"},
-        {w.LabelPerCCText, w.LabelPerCC, "Green canopy threshold below which HI no longer increases (%)",
-         "Seuil de couvert vert en dessous duquel HI n'augmente plus (%)"},
-        {w.LabelPZminText, w.LabelPZmin, "Starting depth of the root zone expansion curve (% of Zn)",
-         "Profondeur de départ de la courbe d'expansion racinaire (% de Zn)"},
-        {w.LabelZrExpText, w.LabelZrExp, "Maximum root zone expansion (cm/day)",
-         "Expansion maximale de la zone racinaire (cm/jour)"},
-        {w.LabelKsRootText, w.LabelKsRoot,
-         "Shape factor of the effect of water stress on root zone expansion",
-         "Facteur de forme de l'effet du stress hydrique sur l'expansion racinaire"},
-        {w.LabelTAWText, w.LabelTAW, "Soil water content in the top soil required for germination (% TAW)",
-         "Humidité de la couche superficielle requise pour la germination (% TAW)"},
-        {w.LabelpText, w.Labelp, "Adjustment factor of the depletion thresholds (p) by ETo",
-         "Facteur d'ajustement des seuils d'épuisement (p) par ETo"},
-        {w.LabelDelayText, w.LabelDelay, "Days after which deficient aeration is fully effective",
-         "Jours après lesquels le manque d'aération est pleinement effectif"},
-        {w.LabelExpFText, w.LabelExpF, "Exponent of the senescence factor",
-         "Exposant du facteur de sénescence"},
-        {w.LabelBetaText, w.LabelBeta, "Decrease of p(senescence) once early senescence is triggered (%)",
-         "Diminution de p(sénescence) une fois la sénescence précoce déclenchée (%)"},
-        {w.LabelTopText, w.LabelTop, "Thickness of the top soil for the depletion (cm)",
-         "Épaisseur de la couche superficielle (cm)"},
-        {w.LabelEvapZText, w.LabelEvapZ, "Depth of soil from which soil evaporation extracts water (cm)",
-         "Profondeur du sol d'où l'évaporation extrait l'eau (cm)"},
-        {w.LabelROZText, w.LabelROZ, "Depth considered for the mean soil water of the CN adjustment (m)",
-         "Profondeur considérée pour l'humidité moyenne de l'ajustement du CN (m)"},
-        {w.LabelCNText, w.LabelCN, "CN adjusted to the antecedent moisture class",
-         "CN ajusté à la classe d'humidité antérieure"},
-        {w.LabelSDiffText, w.LabelSDiff, "Salt diffusion factor (%)", "Facteur de diffusion du sel (%)"},
-        {w.LabelSSolubText, w.LabelSSolub, "Salt solubility (g/liter)", "Solubilité du sel (g/litre)"},
-        {w.LabelCRText, w.LabelCR, "Shape factor of the effect of the soil water gradient on capillary rise",
-         "Facteur de forme de l'effet du gradient d'humidité sur la remontée capillaire"},
-        {w.LabelTminText, w.LabelTmin, "Default minimum temperature (°C)",
-         "Température minimale par défaut (°C)"},
-        {w.LabelTmaxText, w.LabelTmax, "Default maximum temperature (°C)",
-         "Température maximale par défaut (°C)"},
-        {w.LabelGDDText, w.LabelGDD, "Method number for growing degree-days",
-         "Numéro de la méthode des degrés-jours"},
-        {w.LabelEffRainText, w.LabelEffRain, "Method for effective rainfall", "Méthode de la pluie efficace"},
-        {w.LabelPercPeffText, w.LabelPercPeff, "Effective rainfall when the method is a fixed percentage (%)",
-         "Pluie efficace quand la méthode est un pourcentage fixe (%)"},
-        {w.LabelShowersText, w.LabelShowers, "Number of showers in a 10-day period",
-         "Nombre d'averses par décade"},
-        {w.LabelRootEvapText, w.LabelRootEvap, "N-th root for the reduction of soil evaporation",
-         "Racine n-ième pour la réduction de l'évaporation"}};
+        {w.LabelEvapDecText, w.LabelEvapDec},
+        {w.LabelKeText, w.LabelKe},
+        {w.LabelPerCCText, w.LabelPerCC},
+        {w.LabelPZminText, w.LabelPZmin},
+        {w.LabelZrExpText, w.LabelZrExp},
+        {w.LabelKsRootText, w.LabelKsRoot},
+        {w.LabelTAWText, w.LabelTAW},
+        {w.LabelpText, w.Labelp},
+        {w.LabelDelayText, w.LabelDelay},
+        {w.LabelExpFText, w.LabelExpF},
+        {w.LabelBetaText, w.LabelBeta},
+        {w.LabelTopText, w.LabelTop},
+        {w.LabelEvapZText, w.LabelEvapZ},
+        {w.LabelROZText, w.LabelROZ},
+        {w.LabelCNText, w.LabelCN},
+        {w.LabelSDiffText, w.LabelSDiff},
+        {w.LabelSSolubText, w.LabelSSolub},
+        {w.LabelCRText, w.LabelCR},
+        {w.LabelTminText, w.LabelTmin},
+        {w.LabelTmaxText, w.LabelTmax},
+        {w.LabelGDDText, w.LabelGDD},
+        {w.LabelEffRainText, w.LabelEffRain},
+        {w.LabelPercPeffText, w.LabelPercPeff},
+        {w.LabelShowersText, w.LabelShowers},
+        {w.LabelRootEvapText, w.LabelRootEvap},
+    };
 }
 
 void TUpdateProjectForm::LayOutProgramSettings() {
@@ -142,8 +120,9 @@ void TUpdateProjectForm::SetProgramSettingsCaptions() {
     GroupBoxSoilPP.SetCaption(t(" Soil ", " Sol "));
     GroupBoxTempPP.SetCaption(t(" Air temperature ", " Température de l'air "));
     GroupBoxRainPP.SetCaption(t(" 10-day/monthly rainfall ", " Pluie décadaire/mensuelle "));
-    for (const SettingRow& r : Rows(*this))
-        r.Text.SetCaption(t(r.En, r.Fr));
+    const std::vector<SettingRow> rows = Rows(*this);
+    for (size_t k = 0; k < rows.size(); ++k)
+        rows[k].Text.SetCaption(t(ProgramSettingTexts[k].En, ProgramSettingTexts[k].Fr));
     SettingCropButton.SetCaption(t("Update", "Edition"));
     for (ui::Button* b : {&SettingFieldButton, &SettingROButton, &SettingTempButton, &SettingRainButton})
         b->SetCaption(SettingCropButton.Caption());
@@ -154,38 +133,11 @@ void TUpdateProjectForm::ShowProgramSettingsSnapshot() {
 }
 
 void TUpdateProjectForm::ShowProgramSettings(const rep_param& p) {
-    const auto integer = [](ui::Label& l, int value) { l.SetCaption(rt::FormatInt(value, 10)); };
-    const auto real = [](ui::Label& l, double value, int width, int decimals) {
-        l.SetCaption(rt::FormatReal(value, width, decimals));
-    };
-    integer(LabelEvapDec, p.EvapDeclineFactor);
-    real(LabelKe, p.KeX, 13, 2);
-    integer(LabelPerCC, p.CCThresholdHI);
-    integer(LabelPZmin, p.RootStartDepthPercent);
-    real(LabelZrExp, p.MaxRootExpansion, 13, 2);
-    integer(LabelKsRoot, p.RootStressShape);
-    integer(LabelTAW, p.GerminationSWC);
-    real(Labelp, p.PAdjustFactorETo, 12, 1);
-    integer(LabelDelay, p.AerationDays);
-    real(LabelExpF, p.SenescenceExponent, 13, 2);
-    integer(LabelBeta, p.PSenDecrease);
-    integer(LabelTop, p.TopSoilThickness);
-    integer(LabelEvapZ, p.EvapDepth);
-    real(LabelROZ, p.CNDepth, 13, 2);
-    LabelCN.SetCaption(p.CNAdjustedToAMC ? "yes" : "no");
-    integer(LabelSDiff, p.SaltDiffusion);
-    integer(LabelSSolub, p.SaltSolubility);
-    integer(LabelCR, p.CRShapeFactor);
-    real(LabelTmin, p.DefaultTmin, 12, 1);
-    real(LabelTmax, p.DefaultTmax, 12, 1);
-    integer(LabelGDD, p.GDDMethod);
-    // Another method number leaves the label as it was.
-    if (p.EffectiveRainMethod == 0) LabelEffRain.SetCaption("100 %");
-    if (p.EffectiveRainMethod == 1) LabelEffRain.SetCaption("USDA");
-    if (p.EffectiveRainMethod == 2) LabelEffRain.SetCaption("Fixed %");
-    integer(LabelPercPeff, p.EffectiveRainPercent);
-    integer(LabelShowers, p.ShowersPerDecade);
-    integer(LabelRootEvap, p.EvapReductionParam);
+    const std::vector<SettingRow> rows = Rows(*this);
+    std::array<ui::Label*, ProgramSettingCount> values{};
+    for (size_t k = 0; k < values.size(); ++k)
+        values[k] = &rows[k].Value;
+    ShowProgramSettingValues(values, p, "100 %");
 }
 
 void TUpdateProjectForm::SettingButtonClick(ui::Control& sender) {
@@ -228,4 +180,8 @@ void TUpdateProjectForm::FileLabelClick(ui::Control& sender) {
     };
     for (const auto& d : displays)
         if (d.first == &sender && d.second) d.second->ShowModal();
+}
+
+void TUpdateProjectForm::PeriodImageClick(ui::Control&) {
+    if (project_windows::ShowPeriodDisplay) project_windows::ShowPeriodDisplay();
 }

@@ -17,6 +17,7 @@
 #include "support/ScriptedUser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -56,10 +57,11 @@ struct ImportWindow : testing::Test {
         for (size_t c = 0; c < codes.size(); ++c) {
             ASSERT_TRUE(w.StringGridClimParam.SelectCell(static_cast<int>(c) + 1, 0));
             ASSERT_TRUE(w.GroupBoxCode.Visible);
-            int item = -1;
-            for (int i = 0; i < NrClimParameters; ++i)
-                if (ClimaticParameterTable[static_cast<size_t>(i)].Code == codes[c]) item = i;
-            ASSERT_TRUE(w.ListBoxParameters.Pick(item));
+            int row = 0;
+            ui::StringGrid* grid = w.ChoiceGridOf(codes[c], row);
+            ASSERT_NE(grid, nullptr) << codes[c];
+            ASSERT_TRUE(grid->SelectCell(0, row));
+            ASSERT_FALSE(w.GroupBoxCode.Visible) << "the choice closes the box";
         }
     }
     static void Type(ui::Edit& edit, const std::string& text) {
@@ -134,12 +136,13 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
         Type(w.LatDegDecEdit, "51.97");
         EXPECT_THAT(w.LabelDirect.Caption(), HasSubstr("computed"));
         EXPECT_THAT(w.LabelWind.Caption(), HasSubstr("available"));
+        EXPECT_EQ(w.LabelEstimate1.Caption(), "") << "every input has its column";
+        EXPECT_FALSE(w.GroupBoxU2.Visible || w.GroupBoxKRs.Visible || w.GroupBoxTminCorr.Visible);
 
         w.PageControlImport.SelectTab(4);
         EXPECT_EQ(w.EditRainFile.Text(), "WAGENINGEN");
-        w.CheckBoxRain.Click();
-        w.CheckBoxTemp.Click();
-        w.CheckBoxETo.Click();
+        // Every series that can be made is offered checked.
+        EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked());
         ASSERT_TRUE(w.CreateButton.Enabled);
         w.CreateButton.Click();
         EXPECT_EQ(w.ListBoxCreated.Items.size(), 3u);
@@ -162,6 +165,280 @@ TEST_F(ImportWindow, WageningenBecomesRainTemperatureAndComputedEToSeries) {
     EXPECT_GT(expected, 0.0);
 }
 
+TEST_F(ImportWindow, SevenChoiceGridsOfferEveryParameterOfTheirKind) {
+    folder.Write("IMPORT/FOUR.TXT", "12.0 3.0 1.2 1.1\r\n");
+    struct Case {
+        ui::StringGrid TImportClimMenu::*grid;
+        std::vector<int> codes;
+    };
+    const std::vector<Case> cases = {
+        {&TImportClimMenu::StringGridTemp, {101, 102, 103, 111, 112, 113}},
+        {&TImportClimMenu::StringGridHum,
+         {201, 202, 203, 210, 211, 221, 222, 223, 224, 225, 231, 232, 233, 234}},
+        {&TImportClimMenu::StringGridWind, {301, 302, 303, 304}},
+        {&TImportClimMenu::StringGridRad, {401, 402, 421, 422, 423, 424, 425, 431, 432, 433, 434, 435}},
+        {&TImportClimMenu::StringGridETo, {501}},
+        {&TImportClimMenu::StringGridRain, {601, 602}},
+        {&TImportClimMenu::StringGridNA, {999}},
+    };
+    for (int language : {2, 1}) {
+        Language = language;
+        Run([&](TImportClimMenu& w) {
+            Pick(w, "FOUR.TXT");
+            for (const Case& c : cases) {
+                const ui::StringGrid& g = w.*c.grid;
+                ASSERT_EQ(g.RowCount(), static_cast<int>(c.codes.size()) + 1) << g.Name;
+                EXPECT_EQ(g.Cells(2, 0), language == 1 ? "Unité" : "Unit");
+                for (size_t r = 0; r < c.codes.size(); ++r)
+                    EXPECT_EQ(rt::StrToInt(rt::Trim(g.Cells(0, static_cast<int>(r) + 1))), c.codes[r])
+                        << g.Name;
+            }
+            EXPECT_EQ(rt::Trim(w.StringGridWind.Cells(2, 2)), language == 1 ? "km/jour" : "km/day");
+            // Opening the box of a column hides the column grids it covers and selects the column's
+            // parameter.
+            Assign(w, {103, 111, 225, 221});
+            EXPECT_EQ(ClimateFileImport.ColumnCodes[0], 113) << "Tmin follows Tmax into degrees Fahrenheit";
+            EXPECT_EQ(w.StringGridClimParam.Cells(1, 1), "°F");
+            EXPECT_EQ(ClimateFileImport.ColumnCodes[2], NoColumnCode) << "one vapour pressure only";
+            EXPECT_EQ(w.StringGridClimParam.Cells(3, 0), "?");
+            ASSERT_TRUE(w.StringGridClimParam.SelectCell(1, 0));
+            EXPECT_FALSE(w.StringGridClimParam.Visible);
+            EXPECT_EQ(w.StringGridTemp.Row(), 6);
+            EXPECT_EQ(w.StringGridHum.Row(), 0) << "no parameter of the other grids is shown chosen";
+            EXPECT_THAT(w.GroupBoxCode.Caption(), HasSubstr("1"));
+            test::ExpectUsableLayout(w, language == 1 ? "French choice box" : "English choice box");
+            w.BitBtnClList.Click();
+            EXPECT_FALSE(w.GroupBoxCode.Visible);
+            EXPECT_TRUE(w.StringGridClimParam.Visible);
+            EXPECT_EQ(ClimateFileImport.ColumnCodes[0], 113) << "closing the box changes nothing";
+            // The data range of a column, in its parameter's decimals.
+            EXPECT_EQ(w.StringGridMinMax.Cells(4, 0), "1.1000");
+        });
+    }
+}
+
+TEST_F(ImportWindow, TheFolderListStaysInsideTheImportFolder) {
+    folder.Write("IMPORT/TOP.TXT", "12.0 3.0\r\n");
+    folder.Write("IMPORT/1992/INNER.TXT", "12.0 3.0\r\n");
+    folder.Write("DATA/OUTSIDE.TXT", "12.0 3.0\r\n");
+    std::filesystem::create_directory_symlink(folder.Path("DATA"), folder.Path("IMPORT/elsewhere"));
+    std::filesystem::create_symlink(folder.Path("DATA/OUTSIDE.TXT"), folder.Path("IMPORT/LINKED.TXT"));
+    ImportPath = folder.Path("DATA/"); // left outside by an earlier session
+    Run([&](TImportClimMenu& w) {
+        ui::DirectoryListBox& dirs = w.DirectoryListBoxINPUT;
+        EXPECT_EQ(dirs.Items, std::vector<std::string>{"1992"}) << "no way up, no link out";
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
+        EXPECT_EQ(w.FileImportStringGrid.RowCount(), 2) << "nor a file linked from elsewhere";
+        EXPECT_EQ(w.FileImportStringGrid.Cells(0, 1), "TOP.TXT");
+        Pick(w, "TOP.TXT");
+        ASSERT_TRUE(dirs.OpenItem(0));
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/1992/"));
+        EXPECT_EQ(w.LabelFolderName.Caption(), "IMPORT/1992/");
+        EXPECT_EQ(w.FileImportStringGrid.Cells(0, 1), "INNER.TXT");
+        EXPECT_EQ(w.SelectedFileEdit.Text(), "(none)") << "the file of the other folder is let go";
+        EXPECT_EQ(ClimateFileImport.NrColumns, -9);
+        Pick(w, "INNER.TXT");
+        EXPECT_EQ(ImportFileFull, folder.Path("IMPORT/1992/INNER.TXT"));
+        ASSERT_EQ(dirs.Items.front(), "..");
+        ASSERT_TRUE(dirs.OpenItem(0));
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
+        dirs.SetDirectory(folder.Path("IMPORT/1992/../.."));
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/")) << "a folder above is taken as the import folder";
+    });
+}
+
+TEST_F(ImportWindow, BothStationEditsNameTheOneStationAndItsSeriesDescriptions) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        EXPECT_EQ(w.StationEdit2.Text(), "ONE");
+        Assign(w, {101, 103});
+        Range(w, 1, 6, 2005, 1, 6, 2005);
+        w.PageControlImport.SelectTab(4);
+        EXPECT_FALSE(w.EditRainDescription.Visible) << "no rain column, no rain series to describe";
+        Type(w.StationEdit2, "Ukkel");
+        EXPECT_EQ(w.StationEdit.Text(), "Ukkel");
+        EXPECT_EQ(ClimateFileImport.Station, "Ukkel");
+        EXPECT_THAT(w.EditTempDescription.Text(),
+                    testing::StartsWith("Ukkel : daily temperature data (1 June 2005"));
+        w.PageControlImport.SelectTab(3);
+        Type(w.StationEdit, "Uccle");
+        EXPECT_EQ(w.StationEdit2.Text(), "Uccle");
+        w.PageControlImport.SelectTab(4);
+        EXPECT_THAT(w.EditTempDescription.Text(), testing::StartsWith("Uccle :"));
+        // A description the person wrote goes into the file; it stays while nothing it speaks of changes.
+        ASSERT_TRUE(w.EditTempDescription.TypeText("Uccle, the garden screen"));
+        w.AltitudeEdit.SetText("100");
+        w.AltitudeEdit.OnExit(w.AltitudeEdit);
+        EXPECT_EQ(w.EditTempDescription.Text(), "Uccle, the garden screen");
+        w.CreateButton.Click();
+    });
+    EXPECT_EQ(folder.Read("DATA/ONE.Tnx").substr(0, 24), "Uccle, the garden screen");
+}
+
+// The station's yearly file as a person readies it for the import: the comment lines and the line of
+// coordinates taken off, the station number dropped and the radiation turned from kJ into MJ per m2 (the
+// missing-value flag -99 kept as it is).
+std::string Readied(const std::string& yearly) {
+    std::istringstream in(yearly);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '*') continue;
+        std::istringstream fields(line);
+        std::vector<std::string> v;
+        for (std::string x; fields >> x;)
+            v.push_back(x);
+        if (v.size() != 9 || v[0] != "1") continue; // the days of station 1 only
+        const double kJ = rt::StrToFloat(v[3]);
+        v[3] = kJ < -98.0 ? v[3] : rt::Trim(rt::FormatReal(kJ / 1000.0, 8, 3));
+        for (size_t i = 1; i < v.size(); ++i)
+            out += v[i] + (i + 1 < v.size() ? " " : "\r\n");
+    }
+    return out;
+}
+
+TEST_F(ImportWindow, TheStationsYearlyFilesWithFlaggedDaysAndAYearThatStopsEarly) {
+    for (const char* year : {"IMPORT/NL1.990", "IMPORT/NL1.991"})
+        folder.CopyResource(year);
+    folder.Write("IMPORT/WAG1990.TXT", Readied(folder.Read("IMPORT/NL1.990")));
+    folder.Write("IMPORT/WAG1991.TXT", Readied(folder.Read("IMPORT/NL1.991")));
+    const auto widenLimits = [this](TImportClimMenu& w) {
+        user.OnModal("LimitsForm", [](ui::Form& f) {
+            auto& l = static_cast<TLimitsForm&>(f);
+            for (int i = 0; i < 5; ++i)
+                l.SpinButtonTmin.ClickDown();
+            for (int i = 0; i < 4; ++i)
+                l.SpinButtonU.ClickUp();
+            l.MainButton.Click();
+        });
+        w.PageControlImport.SelectTab(2);
+        if (w.UpdateRangeButton.Visible) {
+            ASSERT_TRUE(w.UpdateRangeButton.Click());
+        }
+        EXPECT_EQ(w.LabelColumnInfo.Caption(), "");
+    };
+    const auto station = [](TImportClimMenu& w) {
+        w.PageControlImport.SelectTab(3);
+        Type(w.AltitudeEdit, "7");
+        w.RadioDecimal.Click();
+        Type(w.LatDegDecEdit, "51.97");
+    };
+    double day17 = 0.0;
+    Run([&](TImportClimMenu& w) {
+        // 1990: wind and vapour pressure are flagged -99 on some days; ETo takes the estimates there.
+        Pick(w, "WAG1990.TXT");
+        Type(w.EditUndef, "-99");
+        Assign(w, WageningenCodes);
+        EXPECT_EQ(w.StringGridMissing.Cells(7, 0), "5");
+        widenLimits(w);
+        Range(w, 1, 1, 1990, 31, 12, 1990);
+        station(w);
+        EXPECT_THAT(w.LabelWind.Caption(), HasSubstr("missing data"));
+        // The coefficients offered are those for the flagged days' humidity and wind, not radiation.
+        EXPECT_EQ(w.LabelEstimate1.Caption(), "- air humidity");
+        EXPECT_EQ(w.LabelEstimate2.Caption(), "- wind speed");
+        EXPECT_TRUE(w.GroupBoxTminCorr.Visible && w.GroupBoxU2.Visible);
+        EXPECT_FALSE(w.GroupBoxKRs.Visible);
+        w.PageControlImport.SelectTab(4);
+        EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked())
+            << w.InfoRainFile.Caption() << w.InfoTempFile.Caption() << w.InfoEToFile.Caption();
+        w.CreateButton.Click();
+        RepClimateDay day = UndefinedClimateDay(); // 17 January 1990: no wind
+        day[cdRs] = 2.55;
+        day[cdTmin] = 1.0;
+        day[cdTmax] = 10.5;
+        day[cdEact] = 0.77;
+        day17 = DailyETo(17, day, {.Altitude = 7, .Latitude = 51.97});
+
+        // 1991 ends on 31 August: a whole year is refused, the days of the file are imported.
+        Pick(w, "WAG1991.TXT");
+        Assign(w, WageningenCodes);
+        widenLimits(w);
+        Range(w, 1, 1, 1991, 31, 12, 1991);
+        EXPECT_THAT(w.LabelRangeCheck.Caption(), HasSubstr("243"));
+        EXPECT_FALSE(w.CheckBoxTemp.Enabled);
+        Range(w, 1, 1, 1991, 31, 8, 1991);
+        EXPECT_EQ(w.LabelRangeCheck.Caption(), "");
+        station(w);
+        w.PageControlImport.SelectTab(4);
+        EXPECT_TRUE(w.CheckBoxETo.Checked());
+        w.CreateButton.Click();
+    });
+    const std::vector<double> eto1990 = Values("DATA/WAG1990.ETo");
+    ASSERT_EQ(eto1990.size(), 365u);
+    EXPECT_NEAR(eto1990[16], day17, 0.05);
+    EXPECT_GT(day17, 0.0);
+    EXPECT_EQ(Values("DATA/WAG1990.PLU")[16], 0.9);
+    EXPECT_EQ(Values("DATA/WAG1991.Tnx").size(), 243u);
+    EXPECT_EQ(Values("DATA/WAG1991.ETo").size(), 243u);
+}
+
+TEST_F(ImportWindow, EveryKindOfParameterInItsUnitsReachesTheSeries) {
+    // One day, 1 July 2005 at 45 degN and 100 m; the day record as converted by hand.
+    struct Case {
+        const char* file;
+        const char* line;
+        std::vector<int> codes;
+        std::vector<std::pair<int, double>> day; // slot of the day record, value in its unit
+        double rain;
+    };
+    const std::vector<Case> cases = {
+        {"FAHRENHEIT.TXT",
+         "86.0 59.0 90 40 172.8 11.5 0.5",
+         {111, 113, 201, 203, 302, 401, 602},
+         {{cdTmax, 30.0},
+          {cdTmin, 15.0},
+          {cdRHmax, 90.0},
+          {cdRHmin, 40.0},
+          {cdWind, 2.0},
+          {cdSunHours, 11.5}},
+         12.7},
+        {"DEWPOINT.TXT",
+         "30.0 15.0 12.0 6.5617 2500 10.0",
+         {101, 103, 210, 304, 423, 601},
+         {{cdTmax, 30.0}, {cdTmin, 15.0}, {cdTdew, 12.0}, {cdWind, 6.5617 * 0.3048}, {cdRs, 25.0}},
+         10.0},
+        {"NETRAD.TXT",
+         "30.0 15.0 10.5 3.888 200 0.0",
+         {101, 103, 225, 303, 432, 601},
+         {{cdTmax, 30.0},
+          {cdTmin, 15.0},
+          {cdEact, 10.5 * 0.133322},
+          {cdWind, 3.888 * 0.5144},
+          {cdRn, 200 * 0.0864}},
+         0.0},
+    };
+    for (const Case& c : cases)
+        folder.Write(std::string("IMPORT/") + c.file, std::string(c.line) + "\r\n");
+    Run([&](TImportClimMenu& w) {
+        for (const Case& c : cases) {
+            Pick(w, c.file);
+            Assign(w, c.codes);
+            Range(w, 1, 7, 2005, 1, 7, 2005);
+            w.PageControlImport.SelectTab(3);
+            Type(w.AltitudeEdit, "100");
+            w.RadioDecimal.Click();
+            Type(w.LatDegDecEdit, "45");
+            w.PageControlImport.SelectTab(4);
+            EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked())
+                << c.file << w.InfoRainFile.Caption() << w.InfoTempFile.Caption() << w.InfoEToFile.Caption();
+            w.CreateButton.Click();
+        }
+    });
+    for (const Case& c : cases) {
+        const std::string name =
+            std::string("DATA/") + std::string(c.file).substr(0, std::strlen(c.file) - 4);
+        RepClimateDay day = UndefinedClimateDay();
+        for (const auto& slot : c.day)
+            day[static_cast<size_t>(slot.first)] = slot.second;
+        const double eto = DailyETo(182, day, {.Altitude = 100, .Latitude = 45.0});
+        EXPECT_NEAR(Values(name + ".ETo").at(0), eto, 0.051) << c.file;
+        EXPECT_GT(eto, 3.0) << c.file;
+        EXPECT_DOUBLE_EQ(Values(name + ".PLU").at(0), c.rain) << c.file;
+        EXPECT_NE(folder.Read(name + ".Tnx").find("      15.0      30.0"), std::string::npos) << c.file;
+    }
+}
+
 TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
     CreateDialogs();
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
@@ -171,7 +448,7 @@ TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFi
         Assign(w, {101, 103});
         Range(w, 1, 6, 2005, 1, 6, 2005);
         w.PageControlImport.SelectTab(4);
-        w.CheckBoxTemp.Click();
+        EXPECT_TRUE(w.CheckBoxTemp.Checked());
         w.CreateButton.Click();
         ASSERT_EQ(w.ListBoxCreated.Items.size(), 1u);
         user.OnModal("PathMenu", [](ui::Form& f) {
@@ -366,7 +643,7 @@ TEST_F(ImportWindow, RaisedLimitsLetAColumnIntoTheImport) {
         EXPECT_FALSE(w.UpdateRangeButton.Visible);
         EXPECT_TRUE(w.CheckBoxTemp.Enabled);
         w.PageControlImport.SelectTab(4);
-        w.CheckBoxTemp.Click();
+        EXPECT_TRUE(w.CheckBoxTemp.Checked());
         w.CreateButton.Click();
     });
     EXPECT_EQ(Values("DATA/HOT.Tnx").size(), 2u);
@@ -416,7 +693,7 @@ TEST_F(ImportWindow, AFileThatChangedSinceItsScanIsReportedAndNothingIsWritten) 
         Assign(w, {101, 103});
         Range(w, 1, 6, 2005, 2, 6, 2005);
         w.PageControlImport.SelectTab(4);
-        w.CheckBoxTemp.Click();
+        EXPECT_TRUE(w.CheckBoxTemp.Checked());
         folder.Write("IMPORT/SHRINK.TXT", "12.0 3.0\r\n");
         user.ExpectMessage(HasSubstr("SHRINK.TXT"));
         w.CreateButton.Click();

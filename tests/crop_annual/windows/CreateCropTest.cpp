@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         CreateDialogs();
         CreateCropAnnualForms();
+        CreateCropPerennialForms();
         ProgramSettings.DefaultTbase = 8.0;
         ProgramSettings.DefaultTupper = 30.0;
         ProgramSettings.DefaultTmin = 5.0;

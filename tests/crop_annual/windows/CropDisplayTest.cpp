@@ -9,11 +9,15 @@
 #include "core/InitialSettings.h"
 #include "core/Project.h"
 #include "core/TempProcessing.h"
+#include "crop_perennial/SelfThinning.h"
+#include "crop_tools/windows/CropPlots.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -103,6 +107,13 @@ TEST_F(CropDisplay, AnnualCropShowsEveryPanelInBothLanguages) {
             const double Ydry = rt::StrToFloat(rt::Trim(d.LabelYdry.Caption()));
             EXPECT_GT(Bpot, 1.0);
             EXPECT_NEAR(Ydry, Bpot * c.HIo / 100.0, 0.11);
+            // The details and the harvest index page repeat what they explain.
+            EXPECT_EQ(d.LabelBpotbis.Caption(), d.LabelBpot.Caption());
+            EXPECT_EQ(d.LabelYdrybis.Caption(), d.LabelYdry.Caption());
+            EXPECT_EQ(d.LabelYfreshbis.Caption(), d.LabelYfresh.Caption());
+            EXPECT_EQ(d.GroupBoxExcessBis.Visible, d.GroupBoxExcess.Visible);
+            EXPECT_EQ(d.LabelfExcessBis.Caption(), d.LabelfExcess.Caption());
+            EXPECT_EQ(d.LabelExcessBis.Caption(), d.LabelExcess.Caption());
             EXPECT_THAT(d.LabelWpadjCO2.Caption(), HasSubstr("1992"));
             // Stresses
             EXPECT_FALSE(d.LabelClassBox.Caption().empty());
@@ -111,6 +122,7 @@ TEST_F(CropDisplay, AnnualCropShowsEveryPanelInBothLanguages) {
             EXPECT_TRUE(Simulation.SalinityConsidered);
             EXPECT_TRUE(Drawn(d.ChartCCSS));
             EXPECT_EQ(d.LabelSFOffOn.Caption(), fr ? "Considéré" : "Considered");
+            EXPECT_TRUE(d.ShapeSFON.Visible);
             EXPECT_EQ(d.ComboBoxSoilFertility.ItemIndex(), 4);
             EXPECT_EQ(d.ComboBoxSoilFertility.Items[4], fr ? "Comme calibré" : "As calibrated");
             EXPECT_GT(d.GaugeB.Progress(), 0);
@@ -201,12 +213,36 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             ASSERT_TRUE(d.CropPages.SelectTab(d.DevelopmentSheet.PageIndex()));
             ASSERT_TRUE(d.DevPageControl.SelectTab(d.TabSelfThinning.PageIndex()));
             EXPECT_TRUE(Drawn(d.ImageBthin));
+            {
+                // The bars are the relative biomass the model gives each year, as the crop editor draws them.
+                std::vector<double> ratios = RelativeBiomassOfYears(
+                    Crop, 4 * d.ComboBoxny.ItemIndex() + 5, Crop.SelfThinningYears, Crop.SelfThinningShape);
+                for (double& r : ratios)
+                    r /= 100.0;
+                ui::Image expected(nullptr, "Expected");
+                expected.SetBounds(0, 0, d.ImageBthin.Width, d.ImageBthin.Height);
+                PlotRelativeBiomassBars(expected, ratios, 85);
+                auto bars = [](const ui::Image& image) {
+                    std::vector<std::vector<ui::TPoint>> r;
+                    for (const ui::DrawOp& op : image.Picture.Ops)
+                        if (op.Kind == ui::DrawKind::Rectangle) r.push_back(op.Points);
+                    return r;
+                };
+                EXPECT_EQ(bars(d.ImageBthin), bars(expected));
+            }
             const int found = rt::StrToInt(rt::Trim(d.LabelYearBrel.Caption()));
             EXPECT_GE(found, 3);
             EXPECT_LE(found, 127);
+            // The year shown is the one the crop editor finds for the same target.
+            auto editorYear = [&](int percent) {
+                return FindYearOfRelativeBiomass(Crop, percent, Crop.SelfThinningYears,
+                                                 Crop.SelfThinningShape);
+            };
+            EXPECT_EQ(found, editorYear(85));
             // A lower target is reached no earlier.
             ASSERT_TRUE(d.ComboProcentBrel.Pick(9));
             EXPECT_GE(rt::StrToInt(rt::Trim(d.LabelYearBrel.Caption())), found);
+            EXPECT_EQ(rt::StrToInt(rt::Trim(d.LabelYearBrel.Caption())), editorYear(50));
             ASSERT_TRUE(d.RadioPlotCC.Click());
             EXPECT_TRUE(d.PanelCCrel.Visible);
             EXPECT_TRUE(Drawn(d.ImageCCrel));
@@ -216,6 +252,7 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             EXPECT_NEAR(d.ShapeCCxhalf.Left - d.ImageCCrel.Left, 7.0 / (n - 1) * d.ImageCCrel.Width, 2.0);
             // No storage days: nothing is stored and the shares are empty.
             EXPECT_EQ(d.LabelTransferAssim.Caption(), "Considered ");
+            EXPECT_TRUE(d.ShapeAssimConsidered.Visible);
             EXPECT_EQ(d.LabelAssimRoot.Caption(), "");
             EXPECT_FALSE(d.ImageStorageExponential.Visible);
             // The internal calendar of the crop, from the calendar page.
@@ -228,6 +265,66 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             ASSERT_TRUE(d.DisplayButtonGP.Click());
             EXPECT_TRUE(calendarShown);
         });
+    }
+}
+
+TEST_F(CropDisplay, TheTransferPageColoursTheFlowsThatCarryAssimilates) {
+    UseCrop("Generic.CRO");
+    Crop.CropKind = CropKindForage;
+    Crop.PlantingMethod = PlantingRegrowth;
+    struct Case {
+        int Days, Stored, Mobilized;
+        bool In, Out;
+    };
+    for (const Case& k : std::vector<Case>{{0, 30, 60, false, false},
+                                           {30, 30, 60, true, true},
+                                           {30, 30, 0, true, false},
+                                           {30, 0, 60, false, false}}) {
+        SCOPED_TRACE(std::to_string(k.Days) + " days, " + std::to_string(k.Stored) + " % stored, " +
+                     std::to_string(k.Mobilized) + " % mobilized");
+        Crop.AssimilateTransfer = {.Considered = true,
+                                   .StorageDays = k.Days,
+                                   .StoredPercent = k.Stored,
+                                   .MobilizedPercent = k.Mobilized};
+        Look("DisplayCropPlusMenu", [&](TCropDisplayBase& d) {
+            EXPECT_EQ(d.ShapeRootIn.Brush.Color, k.In ? ui::clGreen : ui::clBtnFace);
+            EXPECT_EQ(d.LabelRootIn.Font.Color, k.In ? ui::clWhite : ui::clNavy);
+            EXPECT_EQ(d.ShapeCCout.Brush.Color, k.Out ? ui::clGreen : ui::clBtnFace);
+            EXPECT_EQ(d.LabelCCout.Font.Color, k.Out ? ui::clWhite : ui::clNavy);
+        });
+    }
+}
+
+TEST_F(CropDisplay, StressedPollinationIsMarkedRedUpToTheDryYield) {
+    struct Case {
+        int Kind, Tcold, Theat;
+        bool Bullets, Red;
+        const char *En, *Fr;
+    };
+    const std::vector<Case> cases = {
+        {CropKindFruitGrain, -9, -9, true, false, " no temperature stress affecting pollination ",
+         " pollinisation pas affectée par la temperature"},
+        {CropKindFruitGrain, -9, 5, true, true, " heat stress affecting pollination ",
+         " pollinisation affectée par la chaleur "},
+        {CropKindFruitGrain, 45, -9, true, true, " cold stress affecting pollination ",
+         " pollinisation affectée par le froid "},
+        {CropKindRootTuber, -9, 5, false, false, "", ""},
+    };
+    for (const Case& k : cases) {
+        UseCrop("Generic.CRO");
+        Crop.CropKind = k.Kind;
+        Crop.PollinationColdLimit = k.Tcold;
+        Crop.PollinationHeatLimit = k.Theat;
+        for (int language : {0, 1}) {
+            Language = language;
+            SCOPED_TRACE(std::string(k.En) + (language ? " fr" : " en"));
+            Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+                EXPECT_EQ(d.LabelCHStress.Caption(), language ? k.Fr : k.En);
+                EXPECT_EQ(d.ShapeRedCH.Visible, k.Red);
+                for (ui::Shape* s : {&d.ShapeCH1, &d.ShapeCH2, &d.ShapeCH3})
+                    EXPECT_EQ(s->Visible, k.Bullets);
+            });
+        }
     }
 }
 
@@ -334,6 +431,29 @@ TEST_F(CropDisplay, OpeningAndClosingChangesOnlyWhatTheDisplayDerives) {
     }
 }
 
+TEST_F(CropDisplay, TheTemperatureRecordsDatesFollowTheLanguageItWasNotReadIn) {
+    UseCrop("GenericGDD.CRO");
+    // The project was read in English; the record keeps its English texts whatever the display shows.
+    const rep_clim r = TemperatureRecord;
+    ASSERT_NE(r.PeriodStartYear, 1901);
+    for (int language : {1, 0}) {
+        Language = language;
+        const auto& months = language == 1 ? MonthNamesFR : MonthNamesEN;
+        auto date = [&](int d, int m, int y) {
+            return std::to_string(d) + " " + months[m - 1] + " " + std::to_string(y);
+        };
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            EXPECT_EQ(d.LabelFromTempFile1.Caption(),
+                      (language == 1 ? "De: " : "From: ") +
+                          date(r.PeriodStartDay, r.PeriodStartMonth, r.PeriodStartYear));
+            EXPECT_EQ(d.LabelToTempFile1.Caption(),
+                      (language == 1 ? "A  : " : "To  : ") +
+                          date(r.PeriodEndDay, r.PeriodEndMonth, r.PeriodEndYear));
+        });
+        EXPECT_EQ(TemperatureRecord.PeriodStartText, r.PeriodStartText) << "the record is left as read";
+    }
+}
+
 TEST_F(CropDisplay, DegreeDaysBeyondTheTemperatureRecordGiveTheSharedErrorAndTheRestOfTheDisplay) {
     UseCrop("GenericGDD.CRO");
     // The cycle runs past the end of the record (31 December 1999).
@@ -417,6 +537,43 @@ TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
                 ASSERT_TRUE(d.CloseESFPanel.Click());
                 EXPECT_FALSE(d.TabSFKs.TabVisible);
                 EXPECT_EQ(d.SFPageControl.ActivePage(), &d.TabSFCC);
+                // The biomass tab covers the four reductions with their combined effect, and the details
+                // with a word on the biomass; other tabs take both away, the close button the first.
+                struct Step {
+                    std::function<bool()> Act;
+                    bool Effect, Hide;
+                };
+                const std::vector<Step> steps = {
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetB.PageIndex()); }, true, true},
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetWP.PageIndex()); }, false, false},
+                    {[&] { return d.EffectButton.Click(); }, false, false},
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetB.PageIndex()); }, true, true},
+                    {[&] { return d.CloseESFPanel.Click(); }, false, true},
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetB.PageIndex()); }, true, true},
+                    {[&] { return d.EffectButton.Click(); }, true, true},
+                    {[&] { return d.SFPageControl.SelectTab(d.TabSheetRelation.PageIndex()); }, false, false},
+                };
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    SCOPED_TRACE("step " + std::to_string(i));
+                    ASSERT_TRUE(steps[i].Act());
+                    EXPECT_EQ(d.PanelEffect.Visible, steps[i].Effect);
+                    EXPECT_EQ(d.PanelHide.Visible, steps[i].Hide);
+                }
+                EXPECT_EQ(d.LabelEffectB.Caption(),
+                          language == 1 ? "Biomasse relative: les quatre effets agissent ensemble dans une "
+                                          "saison test"
+                                        : "Relative biomass: the four effects act together in a test season");
+                // The bar under the Ks curves ends at the stress level chosen (0, 20, 40, 60 %).
+                ASSERT_TRUE(d.SFPageControl.SelectTab(d.TabSFKs.PageIndex()));
+                const int w = d.ImageKsSF.Width;
+                for (int item : {0, 1, 2, 3}) {
+                    ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(item));
+                    EXPECT_EQ(d.ShapeSFStressLevel1.Width, static_cast<int>(std::lround(0.2 * item * w)) + 1);
+                    EXPECT_EQ(d.ShapeSFStressLevel2.Left,
+                              d.ShapeSFStressLevel1.Left + d.ShapeSFStressLevel1.Width);
+                    EXPECT_EQ(d.ShapeSFStressLevel2.Left + d.ShapeSFStressLevel2.Width, d.ImageKsSF.Left + w);
+                }
+                ASSERT_TRUE(d.CloseESFPanel.Click());
                 // Showing the CO2 relation puts the legend away.
                 Turn(d, d.CWPtabsheet);
                 ASSERT_TRUE(d.BitBtnOpenLegend.Click());
@@ -442,21 +599,33 @@ TEST_F(CropDisplay, TheLimitedSetHidesTheRootExplanationsAndAConstantDepthHasNon
         EXPECT_FALSE(d.ZminButton.Visible);
         EXPECT_FALSE(d.ShapeRootButton.Visible);
         EXPECT_TRUE(d.ButtonRootzoneExpansion.Visible);
+        EXPECT_FALSE(d.PanelCtZrbis.Visible);
+        EXPECT_TRUE(d.ZmaxDateLabel.Visible);
         ASSERT_TRUE(d.RadioAllParam.Click());
         EXPECT_TRUE(d.ZminButton.Visible);
         EXPECT_TRUE(d.ShapeRootButton.Visible);
     });
     Crop.Zmin = 0.30;
     Crop.Zmax = 0.304; // the same depth in whole centimetres
-    Look("DisplayCropForm", [](TCropDisplayBase& d) {
-        ASSERT_TRUE(d.RadioAllParam.Click());
-        for (ui::Control* c :
-             {static_cast<ui::Control*>(&d.ZminButton), static_cast<ui::Control*>(&d.ShapeRootButton),
-              static_cast<ui::Control*>(&d.ButtonRootzoneExpansion),
-              static_cast<ui::Control*>(&d.ShapeLZmax)})
-            EXPECT_FALSE(c->Visible) << c->Name;
-        EXPECT_TRUE(d.PanelCtZr.Visible);
-    });
+    for (int language : {0, 1}) {
+        Language = language;
+        Look("DisplayCropForm", [language](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            for (ui::Control* c :
+                 {static_cast<ui::Control*>(&d.ZminButton), static_cast<ui::Control*>(&d.ShapeRootButton),
+                  static_cast<ui::Control*>(&d.ButtonRootzoneExpansion),
+                  static_cast<ui::Control*>(&d.ShapeLZmax)})
+                EXPECT_FALSE(c->Visible) << c->Name;
+            EXPECT_TRUE(d.PanelCtZr.Visible);
+            EXPECT_EQ(d.LabelCtZr.Caption(),
+                      language ? "Profondeur d'enracinement constante" : "Constant rooting depth");
+            // The calendar says so in place of a date of maximum rooting.
+            EXPECT_TRUE(d.PanelCtZrbis.Visible);
+            EXPECT_FALSE(d.ZmaxDateLabel.Visible);
+            test::ExpectUsableLayout(d.TabSheetRoot, "root page, constant depth");
+            test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar, constant depth");
+        });
+    }
 }
 
 bool Within(const ui::Control& mark, const ui::Control& chart) {

@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         CreateDialogs();
         CreateCropAnnualForms();
+        CreateCropPerennialForms();
         ProgramSettings.DefaultTmin = 5.0;
         ProgramSettings.DefaultTmax = 25.0;
         ProgramSettings.GroundwaterConstant = true;

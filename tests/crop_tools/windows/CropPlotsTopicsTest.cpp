@@ -209,28 +209,20 @@ TEST(PlotSelfThinningCanopy, YearlyDeclineOfCCx) {
     EXPECT_EQ(chart.image.Picture.Ops.size(), 3u); // background, move, line
 }
 
-TEST(PlotSelfThinningBiomass, BarsOfTheYearsRelativeToTheUnthinnedCrop) {
+TEST(PlotRelativeBiomassBars, BarsOfTheYearsAgainstTheReferenceLevel) {
     Chart chart(90, 200);
-    auto plot = [&](int years, int Y90, double shape) {
-        PlotSelfThinningBiomass(
-            chart.image, years, Y90, shape,
-            {.L0 = 5, .L12 = 30, .L123 = 60, .L1234 = 80, .CCo = 0.05, .CCx = 0.8, .CGC = 0.1, .CDC = 0.1},
-            {.KcTrx = 1.1, .KcDecline = 0.3, .CCeffectProcent = 50.0, .GDtranspLow = -9.0},
-            {.Tbase = 10.0, .Tupper = 30.0, .TminDefault = 10.0, .TmaxDefault = 30.0}, 369.41, 70);
-    };
-    plot(3, 2, 0.1); // year 2: f = 0.9; year 3: the stand has ended
+    PlotRelativeBiomassBars(chart.image, {1.2, 0.4, -1.0}, 70); // above the reference, below, ended
     const auto yellow = Lines(chart.image, clYellow);
     ASSERT_EQ(yellow.size(), 1u);
     EXPECT_EQ(yellow[0].Points[0].Y, 60);
     const auto bars = Filled(chart.image, DrawKind::Rectangle, clGreen);
     ASSERT_EQ(bars.size(), 3u);
-    EXPECT_EQ(bars[0].Points, (std::vector<TPoint>{{0, 1}, {30, 200}})); // 0.995 of the height
-    EXPECT_GT(bars[1].Points[0].Y, 1);                                   // less canopy, less biomass
-    EXPECT_LT(bars[1].Points[0].Y, 100);
+    EXPECT_EQ(bars[0].Points, (std::vector<TPoint>{{0, 1}, {30, 200}}));    // capped at 0.995 of the height
+    EXPECT_EQ(bars[1].Points, (std::vector<TPoint>{{30, 120}, {60, 200}})); // 40 %
     EXPECT_EQ(bars[2].Points, (std::vector<TPoint>{{60, 198}, {90, 200}})); // thin bar at the bottom
 
-    plot(1, 2, 0.1);
-    EXPECT_EQ(Filled(chart.image, DrawKind::Rectangle, clGreen).size(), 1u);
+    PlotRelativeBiomassBars(chart.image, {0.0}, 70); // no biomass: no bar
+    EXPECT_TRUE(Filled(chart.image, DrawKind::Rectangle, clGreen).empty());
 }
 
 namespace {

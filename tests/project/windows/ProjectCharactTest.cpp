@@ -288,6 +288,8 @@ TEST_F(ProjectDisplay, TheLoadedMultipleRunProjectHasACalendarOfAllItsRuns) {
 TEST_F(ProjectDisplay, WithoutAProjectOnlyTheCurrentProgramSettingsAreOffered) {
     user.Show(*MainMenu);
     ASSERT_EQ(MainMenu->ProjectFileText.Caption(), NoFileName);
+    ProgramSettings.CNAdjustedToAMC = true;
+    ProgramSettings.EffectiveRainMethod = 0;
     for (int lang : {0, 1}) {
         Language = lang;
         ShowDisplay([] { EXPECT_TRUE(MainMenu->ProjectFileText.Click()); },
@@ -306,6 +308,8 @@ TEST_F(ProjectDisplay, WithoutAProjectOnlyTheCurrentProgramSettingsAreOffered) {
                         EXPECT_EQ(d->LabelEvapDecText.Caption(),
                                   lang == 1 ? "Facteur de déclin de l'évaporation pour la phase II"
                                             : "Evaporation decline factor for Stage II");
+                        EXPECT_EQ(d->LabelCN.Caption(), lang == 1 ? "oui" : "yes");
+                        EXPECT_EQ(d->LabelEffRain.Caption(), "100%");
                     });
     }
 }

@@ -20,6 +20,7 @@
 #include "project/windows/UpdateCCC.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
+#include "shell/DisplayPeriod.h"
 #include "shell/Main.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -297,6 +298,54 @@ TEST_F(ProjectUpdate, EveryPageIsUsableInBothLanguages) {
             }
             EXPECT_EQ(w->Caption(), lang == 1 ? "  Caractéristiques du projet" : "  Project characteristics");
             w->MainButton.Click();
+        });
+    }
+    Language = 0;
+}
+
+// The words over the period grids of the exchange window, each over its columns, in both languages.
+TEST_F(ProjectUpdate, TheExchangeGridsAreHeadedInBothLanguages) {
+    LoadExample();
+    struct Heading {
+        ui::Label TUpdateCCCform::*Label;
+        const char* En;
+        const char* Fr;
+        int FirstCol;
+    };
+    const Heading headings[] = {
+        {&TUpdateCCCform::LabelStartGP, "start", "début", 1},
+        {&TUpdateCCCform::LabelEndGP, "end", "fin", 5},
+        {&TUpdateCCCform::LabelLengthGP, "length", "durée", 9},
+        {&TUpdateCCCform::LabelYearGP, "year", "année", 10},
+        {&TUpdateCCCform::LabelFromSP, "from", "de", 1},
+        {&TUpdateCCCform::LabelToSP, "to", "à", 5},
+        {&TUpdateCCCform::LabelLengthSP, "length", "durée", 9},
+        {&TUpdateCCCform::LabelYearSP, "year", "année", 10},
+    };
+    for (int lang : {0, 1}) {
+        Language = lang;
+        Show("PRM", [&] {
+            ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+            user.OnModal("UpdateCCCform", [&](ui::Form& f) {
+                auto& x = static_cast<TUpdateCCCform&>(f);
+                ASSERT_TRUE(x.PageControlResults.SelectTab(x.TabSheetCalendar.PageIndex()));
+                for (ui::TabSheet* t : {&x.TabSheetCycle, &x.TabSheetSimPeriod}) {
+                    ASSERT_TRUE(x.PageControlCalendarYear.SelectTab(t->PageIndex()));
+                    test::ExpectUsableLayout(x, t->Name + std::to_string(lang));
+                }
+                for (const Heading& h : headings) {
+                    const ui::Label& l = x.*h.Label;
+                    EXPECT_EQ(l.Caption(), lang == 1 ? h.Fr : h.En);
+                    int left = x.StringGridCropCalendarY.Left;
+                    for (int c = 0; c < h.FirstCol; ++c)
+                        left += x.StringGridCropCalendarY.ColWidths(c) + 1;
+                    EXPECT_TRUE(l.Left <= left && left < l.Left + l.Width) << h.En << " over its column";
+                    EXPECT_LT(l.Top + l.Height, x.StringGridCropCalendarY.Top) << h.En;
+                }
+                x.BitBtnCancel.Click();
+            });
+            w->UpdateButtonCCC.Click();
+            w->CancelButton.Click();
         });
     }
     Language = 0;
@@ -665,12 +714,15 @@ TEST_F(ProjectUpdate, AChangedProgramSettingIsShownAskedForAndStored) {
     for (int lang : {0, 1}) {
         Language = lang;
         ProgramSettings.DefaultTmin = 4.0;
+        ProgramSettings.EffectiveRainMethod = 0;
         SaveProgramSettings(ProgramParametersFileFull);
         Show("PRM", [&] {
             ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetProg.PageIndex()));
             test::ExpectUsableLayout(w->TabSheetProg, "program settings " + std::to_string(lang));
             EXPECT_EQ(w->LabelTmin.Caption(), "         4.0");
-            EXPECT_EQ(w->LabelCN.Caption(), ProgramSettings.CNAdjustedToAMC ? "yes" : "no");
+            EXPECT_EQ(w->LabelCN.Caption(), ProgramSettings.CNAdjustedToAMC ? (lang == 1 ? "oui" : "yes")
+                                                                            : (lang == 1 ? "non" : "no"));
+            EXPECT_EQ(w->LabelEffRain.Caption(), "100 %");
             user.OnModal("DefTempMenu", [](ui::Form& f) {
                 auto& t = static_cast<TDefTempMenu&>(f);
                 t.EditTmin.SelectAll();
@@ -721,6 +773,31 @@ TEST_F(ProjectUpdate, TheCropOfTheShownRunOpensItsDisplay) {
         ASSERT_TRUE(w->LabelCropFile.Click());
         EXPECT_TRUE(shown);
         ASSERT_TRUE(w->CancelButton.Click());
+    });
+}
+
+// The period picture opens the shell's period display on the run the window shows.
+TEST_F(ProjectUpdate, ThePeriodPictureShowsThePeriodsOfTheShownRun) {
+    LoadExample();
+    const std::vector<RunDayNumbers> runs = ReadProjectDayNumbers(DataPath + "Wageningen.PRM", 3);
+    Show("PRM", [&] {
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        for (int run : {1, 2}) {
+            if (run == 2) w->SpinRuni.ClickUp();
+            int day = 0, month = 0, year = 0;
+            DayNumberToDate(runs[static_cast<size_t>(run - 1)].FirstSimDay, day, month, year);
+            bool shown = false;
+            user.OnModal("DisplayPeriodForm", [&](ui::Form& f) {
+                shown = true;
+                const std::string first = static_cast<TDisplayPeriodForm&>(f).LabelFirstDaySim.Caption();
+                EXPECT_EQ(first.substr(0, first.find(' ')), std::to_string(day)) << "run " << run;
+                EXPECT_THAT(first, testing::EndsWith(" " + std::to_string(year))) << "run " << run;
+                f.CloseByUser();
+            });
+            ASSERT_TRUE(w->PeriodImage.Click());
+            EXPECT_TRUE(shown) << "run " << run;
+        }
+        w->CancelButton.Click();
     });
 }
 

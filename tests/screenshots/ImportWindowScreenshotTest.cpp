@@ -1,6 +1,6 @@
 // The weather import window and its limits window as the Qt front end draws them, in both languages:
-// with the real font metrics every label fits beside its neighbours, and each sheet is saved as a
-// picture (into $SELVANOR_PNG_DIR when set, to be looked at).
+// with the real font metrics every label fits beside its neighbours, and each sheet, the parameter choice
+// box and the limits window are kept in the build tree (screenshots/) to be looked at.
 #include "climate_import/ImportScan.h"
 #include "climate_import/windows/ClimateImportForms.h"
 #include "climate_import/windows/ImportClimData.h"
@@ -12,13 +12,13 @@
 
 #include <QImage>
 
-#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
+TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
     folder.Write("IMPORT/STATION.TXT",
@@ -26,7 +26,8 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
     CreateClimateImportForms();
     ImportPath = folder.Path("IMPORT/");
     DataPath = folder.Path("DATA/");
-    const char* dir = std::getenv("SELVANOR_PNG_DIR");
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
     for (int language : {2, 1}) {
         Language = language;
         TImportClimMenu& w = *ImportClimMenu;
@@ -34,10 +35,14 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
         w.FormActivate(w);
         ASSERT_TRUE(w.FileImportStringGrid.SetRow(1));
         w.FileImportStringGridDblClick(w);
-        const int codes[] = {999, 999, 421, 103, 101, 221, 301, 601};
+        const int codes[] = {999, 999, 421, 103, 101, 221, 999, 601}; // the wind estimated
         for (int c = 0; c < 8; ++c)
             AssignParameterToColumn(ClimateFileImport, c + 1, codes[c]);
-        w.GroupBoxCode.Visible = true;
+        // Two days at the station: temperature and ETo can be made, rain (a day missing) cannot.
+        SetFirstDate(ClimateFileImport, 1, 1, 1992);
+        SetLastDate(ClimateFileImport, 2, 1, 1992);
+        ClimateFileImport.Altitude = 7;
+        CheckStationCoordinates(ClimateFileImport);
         w.EditUndefExit(w); // shows the assigned columns
         w.PanelCoeffMissingData.Visible = true;
         w.RadioAngCal.SetChecked(true); // the Angstrom fields too
@@ -46,19 +51,25 @@ TEST(ImportWindowPicture, EverySheetFitsItsTextInBothLanguages) {
             w.PageControlImport.SetActivePageIndex(sheet);
             driver.Synchronise();
             test::ExpectUsableLayout(w, lang + " sheet " + std::to_string(sheet));
-            const std::string path =
-                dir ? std::string(dir) + "/import-" + lang + "-" + std::to_string(sheet) + ".png"
-                    : folder.Path("OUTP/import.png");
+            const std::string path = out + "/ImportClimMenu-" + std::to_string(sheet) + "-" + lang + ".png";
             driver.SavePng(w, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
+        // The parameter choice box in place of the column grids.
+        w.PageControlImport.SetActivePageIndex(2);
+        ASSERT_TRUE(w.StringGridClimParam.SetCol(4));
+        w.StringGridNrColClick(w.StringGridClimParam);
+        ASSERT_TRUE(w.GroupBoxCode.Visible);
+        driver.Synchronise();
+        test::ExpectUsableLayout(w, lang + " parameter choice");
+        driver.SavePng(w, out + "/ImportClimMenu-choice-" + lang + ".png");
+        w.BitBtnClList.Click();
         TLimitsForm& l = *LimitsForm;
         l.OnShow(l);
         l.FormActivate(l);
         driver.Synchronise();
         test::ExpectUsableLayout(l, lang + " limits");
-        driver.SavePng(l,
-                       dir ? std::string(dir) + "/limits-" + lang + ".png" : folder.Path("OUTP/limits.png"));
+        driver.SavePng(l, out + "/LimitsForm-" + lang + ".png");
     }
 }
 
