@@ -376,12 +376,13 @@ std::vector<CropFieldSpec> MakeFields() {
     f.push_back(Make(
         "EditDistortion", "Distortion of canopy cover by salinity",
         "Distorsion de la couverture par la salinité", "%", "%", CropSheet::Salinity, 6, -1, Is(0), Is(100),
-        Is(25), 1, [](const W& w) { return w.c.SalinityCCDistortion; },
+        Is(40), 1, [](const W& w) { return w.c.SalinityCCDistortion; },
         [](W& w, double v) { w.c.SalinityCCDistortion = static_cast<int>(v); }));
     f.back().ClassEn = {"none", "moderate", "intermediate", "strong", "very strong"};
     f.back().ClassFr = {"non", "modéré", "intermédiaire", "fort", "très fort"};
     f.back().ClassValue = {0, 25, 50, 75, 100};
-    f.back().ClassOf = Nearest(f.back().ClassValue);
+    // The classes are bands, not the nearest item value: any distortion at all is at least moderate.
+    f.back().ClassOf = [](double v) { return v <= 0 ? 0 : v <= 35 ? 1 : v <= 60 ? 2 : v <= 90 ? 3 : 4; };
     f.push_back(Make(
         "EditResponseECsw", "Response of stomata to ECsw", "Réponse des stomates à ECsw", "%", "%",
         CropSheet::Salinity, 6, -1, Is(0), Is(200), Is(100), 1,

@@ -199,6 +199,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         return;
     }
     newShowing_ = false;
+    gddVariationPlotted_ = false;
     CropFormActivating = true;
     Simulation.CanopyPlotActive = false;
     Simulation.DevelopmentDelay = 0;

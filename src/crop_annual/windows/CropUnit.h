@@ -136,12 +136,14 @@ public:
     ui::Label LabelBUpHIday{&TabSheetFlower, "LabelBUpHIday"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Image ImageRoot{&TabSheetRoot, "ImageRoot"};
+    ui::Label LabelRootNote{&TabSheetRoot, "LabelRootNote"}; // why the chart is only a frame
     ui::Label LabelZrate{&TabSheetRoot, "LabelZrate"};
     // The sheets of the remaining parameters; their fields are laid out from the field table
     // (CropUnitSheets.cpp).
     ui::TabSheet ETSheet{&CropPages, "ETSheet"};
     ui::Image ImageKc{&ETSheet, "ImageKc"}; // transpiration and evaporation coefficients over the cycle
     ui::Label LabelKcChart{&ETSheet, "LabelKcChart"};
+    ui::Label LabelKcNote{&ETSheet, "LabelKcNote"}; // why the chart is only a frame
     // The shares of the root zone's quarters in the maximum extraction (CropUnitCharts.cpp).
     ui::GroupBox GroupBoxShares{&ETSheet, "GroupBoxShares"};
     ui::Label LabelP1{&GroupBoxShares, "LabelP1"};
@@ -189,6 +191,12 @@ public:
     ui::Label LabelRelation{&SheetBiomassAffected, "LabelRelation"};
     ui::Image ImageRelationship{&SheetBiomassAffected, "ImageRelationship"}; // stress against biomass
     ui::Label LabelRelationNote{&SheetBiomassAffected, "LabelRelationNote"};
+    // What the stress level chosen on the right leaves of CGC, CCx and WP, and WP over the cycle.
+    ui::Label LCGCout{&SheetBiomassAffected, "LCGCout"};
+    ui::Label LCCxOut{&SheetBiomassAffected, "LCCxOut"};
+    ui::Label LWPOut{&SheetBiomassAffected, "LWPOut"};
+    ui::Label LabelWPSF{&SheetBiomassAffected, "LabelWPSF"};
+    ui::Image ImageWPSF{&SheetBiomassAffected, "ImageWPSF"};
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
     ui::Label LabelFirstDay{&TabGrowingPeriod, "LabelFirstDay"};
     ui::ComboBox ComboDay{&TabGrowingPeriod, "ComboDay"};
@@ -231,6 +239,21 @@ public:
     ui::Label LabelHIChart{&TabSheetFlower, "LabelHIChart"};
     ui::Image ChartHI{&TabSheetFlower, "ChartHI"}; // harvest index from yield formation to maturity
     ui::Label LabelHIfinal{&TabSheetFlower, "LabelHIfinal"};
+    // Under the chart, on its scale: flowering, the lag phase of the build-up and the ripening after it.
+    ui::Shape ShapeFlowering{&TabSheetFlower, "ShapeFlowering"};
+    ui::Label LabelFloweringBar{&TabSheetFlower, "LabelFloweringBar"};
+    ui::Shape ShapeLagPhase{&TabSheetFlower, "ShapeLagPhase"};
+    ui::Label LabelLagPhaseBar{&TabSheetFlower, "LabelLagPhaseBar"};
+    ui::Shape ShapeRipening{&TabSheetFlower, "ShapeRipening"};
+    ui::Label LabelRipeningBar{&TabSheetFlower, "LabelRipeningBar"};
+    // How much of the build-up water stress after flowering can still act on: vegetative growth and
+    // stomatal closure.
+    ui::Label LabelVeg{&TabSheetFlower, "LabelVeg"};
+    ui::Gauge GaugeVeg{&TabSheetFlower, "GaugeVeg"};
+    ui::Label LabelClassveg{&TabSheetFlower, "LabelClassveg"};
+    ui::Label LabelSto{&TabSheetFlower, "LabelSto"};
+    ui::Gauge GaugeSto{&TabSheetFlower, "GaugeSto"};
+    ui::Label LabelClassSto{&TabSheetFlower, "LabelClassSto"};
     ui::Label LabelAero{&TabSheetStress, "LabelAero"};
     ui::Image ChartAero{&TabSheetStress, "ChartAero"};
     ui::Label LabelAeroNote{&TabSheetStress, "LabelAeroNote"};
@@ -262,6 +285,8 @@ public:
     ui::GroupBox GroupBoxCVgdd{&TabSheetStressTemp, "GroupBoxCVgdd"};
     ui::ComboBox ComboBoxCV4{&GroupBoxCVgdd, "ComboBoxCV4"}; // top of the scale, 20 to 100 %
     ui::Label LabelInfoYears{&GroupBoxCVgdd, "LabelInfoYears"};
+    ui::Button ButtonPlotCVgdd{&GroupBoxCVgdd, "ButtonPlotCVgdd"};
+    ui::Button BitBtnCloseCV{&GroupBoxCVgdd, "BitBtnCloseCV"};
     ui::Image ChartCVgdd{&GroupBoxCVgdd, "ChartCVgdd"};
     ui::Image ImageMonths{&GroupBoxCVgdd, "ImageMonths"}; // the months of the cycle in green
     ui::Label LabelCVNote{&GroupBoxCVgdd, "LabelCVNote"};
@@ -276,10 +301,27 @@ public:
     ui::Label LabelSaltNote{&GroupBoxSaltPreview, "LabelSaltNote"};
     ui::Label LabelSaltChart{&GroupBoxSaltPreview, "LabelSaltChart"};
     ui::Image ImageSalt{&GroupBoxSaltPreview, "ImageSalt"}; // Ks against ECe
+    // The scale of ImageSalt at 10, 20, ... 50 dS/m (those beyond its top hidden).
+    ui::Shape ShapeEC10{&GroupBoxSaltPreview, "ShapeEC10"};
+    ui::Shape ShapeEC20{&GroupBoxSaltPreview, "ShapeEC20"};
+    ui::Shape ShapeEC30{&GroupBoxSaltPreview, "ShapeEC30"};
+    ui::Shape ShapeEC40{&GroupBoxSaltPreview, "ShapeEC40"};
+    ui::Shape ShapeEC50{&GroupBoxSaltPreview, "ShapeEC50"};
+    ui::Label LabelEC10{&GroupBoxSaltPreview, "LabelEC10"};
+    ui::Label LabelEC20{&GroupBoxSaltPreview, "LabelEC20"};
+    ui::Label LabelEC30{&GroupBoxSaltPreview, "LabelEC30"};
+    ui::Label LabelEC40{&GroupBoxSaltPreview, "LabelEC40"};
+    ui::Label LabelEC50{&GroupBoxSaltPreview, "LabelEC50"};
+    // The coefficients of the CCx reduction fitted to the stress.
+    ui::Label LabelSaltb0{&GroupBoxSaltPreview, "LabelSaltb0"};
+    ui::Label LabelSaltb1{&GroupBoxSaltPreview, "LabelSaltb1"};
+    ui::Label LabelSaltb2{&GroupBoxSaltPreview, "LabelSaltb2"};
     ui::Label LabelCCxSaltChart{&GroupBoxSaltPreview, "LabelCCxSaltChart"};
     ui::Image ImageCCxSalt{&GroupBoxSaltPreview, "ImageCCxSalt"}; // CCx reduction against the stress
     ui::Label LabelKsStoChart{&GroupBoxSaltPreview, "LabelKsStoChart"};
     ui::Image ImageKsSto{&GroupBoxSaltPreview, "ImageKsSto"}; // stomata against the depletion
+    // The stomatal stress of the chosen soil salinity on ImageKsSto.
+    ui::Shape LineKsStobis{&GroupBoxSaltPreview, "LineKsStobis"};
     ui::Label LabelCCSSChart{&GroupBoxSaltPreview, "LabelCCSSChart"};
     ui::Image ChartCCSS{&GroupBoxSaltPreview, "ChartCCSS"};
     ui::Image ChartGSSS{&GroupBoxSaltPreview, "ChartGSSS"};
@@ -372,6 +414,8 @@ public:
     // The response charts of the sheet in front (CropUnitStressCharts.cpp).
     void PlotStressCharts();
     void ShowHIBuildUpChart();
+    void ShowHIBars(const rep_Crop& c, int lagPixels);
+    void ShowHIPostFloweringEffects(const rep_Crop& c);
     void ShowAerationChart();
     void ShowTemperatureCharts();
     void ShowDegreeDayRange();
@@ -381,6 +425,8 @@ public:
     void StepECe(int direction);
     void EditECeExit(ui::Control& sender);
     void ShowFertilityEffects();
+    void ShowSalinityScale(int top);
+    void ShowFertilityAdjusted(const rep_Crop& c, const rep_EffectStress& E);
 
 protected:
     std::vector<FieldRow> rows_;
@@ -401,6 +447,8 @@ protected:
     std::array<double, 9> saltPoints_{};
     rep_Crop saltFitCrop_{};
     bool saltFitted_ = false;
+    // The variation of the degree-days between years walks every year of the file: only on request.
+    bool gddVariationPlotted_ = false;
     virtual void ShowSheetFields();
     void PlotSheets();
     virtual void AfterFieldChange(const CropFieldSpec& f);

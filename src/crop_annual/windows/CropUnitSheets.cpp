@@ -143,6 +143,12 @@ void TCropNewMenu::BuildSheetFields() {
     const int etTop = next[&ETSheet];
     LabelKcChart.SetBounds(LabelLeft, etTop + 4, 0, 0);
     ImageKc.SetBounds(LabelLeft, etTop + 28, 600, 180);
+    for (auto [note, chart] : {std::pair{&LabelKcNote, &ImageKc}, {&LabelRootNote, &ImageRoot}}) {
+        note->AutoSize = false;
+        note->WordWrap = true;
+        note->SetBounds(chart->Left, chart->Top + chart->Height + 8, chart->Width, 36);
+        note->Visible = false;
+    }
     BuildRootExtractionShares(etTop + 20);
     LabelWPCO2.SetBounds(ClassLeft, 16, 0, 0);
     ChartWPCO2.SetBounds(ClassLeft, 36, 330, 100);
@@ -288,18 +294,28 @@ void TCropNewMenu::PlotSheets() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     // The plot walks the profile's rooting limit; the soil keeps its own.
     const float limit = SoilProfile.ProfileRootLimit;
+    // Charts over the cycle need its temperatures; when the file cannot be read the frame stays and the
+    // note says why.
+    auto unread = [](ui::Image& chart, ui::Label& note, const rt::InOutError& e) {
+        crop_plots::SilverBackground(chart, chart.Width, chart.Height);
+        note.SetCaption(std::string(LangText("The temperatures of the cycle cannot be read: ",
+                                             "Les températures du cycle ne peuvent pas être lues : ")) +
+                        e.what());
+        note.Visible = true;
+    };
+    LabelRootNote.Visible = LabelKcNote.Visible = false;
     try {
         PlotRootZone(ImageRoot, RootExpansionOf(c), GrowingTemperaturesOf(c));
-    } catch (const rt::InOutError&) {
-        PlotTimeAxis(ImageRoot, 0);
+    } catch (const rt::InOutError& e) {
+        unread(ImageRoot, LabelRootNote, e);
     }
     SoilProfile.ProfileRootLimit = limit;
     try {
         PlotCropCoefficients(ImageKc, CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c),
                              PlotMulches{FieldManagement.MulchCoverSeason, FieldManagement.MulchEffect},
                              PlotFertility{});
-    } catch (const rt::InOutError&) {
-        PlotTimeAxis(ImageKc, 0);
+    } catch (const rt::InOutError& e) {
+        unread(ImageKc, LabelKcNote, e);
     }
     PlotWPAdaptation(ChartWPCO2, 300, 550, c.WPStar, c.CO2SinkStrength);
     const int adjusted = c.PAdjustedToETo ? 1 : 0;

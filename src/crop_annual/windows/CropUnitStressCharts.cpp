@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -92,6 +93,27 @@ void TCropNewMenu::BuildStressCharts() {
     LabelHIChart.SetBounds(16, hiTop, 0, 0);
     ChartHI.SetBounds(16, hiTop + 20, 600, 210);
     caption(LabelHIfinal, 632, hiTop + 20, 320, 60);
+    const int barTop = ChartHI.Top + ChartHI.Height + 4;
+    int row = 0;
+    for (auto [bar, label, color] : {std::tuple{&ShapeFlowering, &LabelFloweringBar, ui::clYellow},
+                                     {&ShapeLagPhase, &LabelLagPhaseBar, ui::clGray},
+                                     {&ShapeRipening, &LabelRipeningBar, ui::clMaroon}}) {
+        bar->Brush.Color = color;
+        bar->Pen.Color = ui::clBlack;
+        bar->SetBounds(ChartHI.Left, barTop + 16 * row, 1, 10);
+        label->SetBounds(ChartHI.Left + ChartHI.Width + 8, barTop + 16 * row - 2, 0, 0);
+        ++row;
+    }
+    caption(LabelVeg, 632, hiTop + 90, 320, 32);
+    GaugeVeg.SetBounds(632, hiTop + 124, 150, 16);
+    LabelClassveg.SetBounds(792, hiTop + 125, 0, 0);
+    caption(LabelSto, 632, hiTop + 152, 320, 32);
+    GaugeSto.SetBounds(632, hiTop + 186, 150, 16);
+    LabelClassSto.SetBounds(792, hiTop + 187, 0, 0);
+    for (ui::Gauge* g : {&GaugeVeg, &GaugeSto}) {
+        g->ForeColor = ui::clNavy;
+        g->ShowText = false;
+    }
     // Aeration, below the depletion factors
     const int aeroTop = AdjustmentpBox.Top + AdjustmentpBox.Height + 10;
     LabelAero.SetBounds(16, aeroTop, 0, 0);
@@ -145,6 +167,16 @@ void TCropNewMenu::BuildStressCharts() {
     for (ui::RadioButton* r : {&RadioRangeCycle2, &RadioRangeFile2})
         r->OnClick = [this](ui::Control&) { ShowColdStressRange(); };
     ComboBoxCV4.OnChange = [this](ui::Control&) { ShowGDDVariationYears(); };
+    ButtonPlotCVgdd.SetBounds(648, 20, 200, 26);
+    BitBtnCloseCV.SetBounds(856, 20, 108, 26);
+    ButtonPlotCVgdd.OnClick = [this](ui::Control&) {
+        gddVariationPlotted_ = true;
+        ShowGDDVariationYears();
+    };
+    BitBtnCloseCV.OnClick = [this](ui::Control&) {
+        gddVariationPlotted_ = false;
+        ShowGDDVariationYears();
+    };
     // Salinity
     GroupBoxSaltPreview.SetBounds(8, 148, 976, 404);
     LabelECe.SetBounds(12, 26, 0, 0);
@@ -164,8 +196,19 @@ void TCropNewMenu::BuildStressCharts() {
     ImageCCxSalt.SetBounds(330, 76, 300, 110);
     LabelKsStoChart.SetBounds(648, 56, 0, 0);
     ImageKsSto.SetBounds(648, 76, 316, 110);
-    LabelCCSSChart.SetBounds(12, 200, 0, 0);
-    ChartCCSS.SetBounds(12, 220, 618, 140);
+    LabelSaltb0.SetBounds(330, 190, 0, 0);
+    LabelSaltb1.SetBounds(480, 190, 0, 0);
+    LabelSaltb2.SetBounds(330, 204, 0, 0);
+    for (ui::Label* l : {&LabelEC10, &LabelEC20, &LabelEC30, &LabelEC40, &LabelEC50})
+        l->SetBounds(0, ImageSalt.Top + ImageSalt.Height + 6, 0, 0);
+    for (ui::Shape* tick : {&ShapeEC10, &ShapeEC20, &ShapeEC30, &ShapeEC40, &ShapeEC50}) {
+        tick->Pen.Color = tick->Brush.Color = ui::clBlack;
+        tick->SetBounds(ImageSalt.Left, ImageSalt.Top + ImageSalt.Height, 2, 5);
+    }
+    LineKsStobis.Pen.Color = LineKsStobis.Brush.Color = ui::clRed;
+    LineKsStobis.SetBounds(ImageKsSto.Left, ImageKsSto.Top, ImageKsSto.Width, 2);
+    LabelCCSSChart.SetBounds(12, 222, 0, 0);
+    ChartCCSS.SetBounds(12, 240, 618, 120);
     ChartGSSS.SetBounds(12, 360, 618, 20);
     LabelLayer.SetBounds(648, 224, 0, 0);
     ComboBoxLayer.SetBounds(800, 220, 60, 22);
@@ -186,6 +229,17 @@ void TCropNewMenu::BuildStressCharts() {
     // its chart to leave the right side to them.
     caption(LabelRelationNote, ImageRelationship.Left, ImageRelationship.Top + ImageRelationship.Height + 8,
             560, 40);
+    const int adjLeft = ImageRelationship.Left + ImageRelationship.Width + 16;
+    const int adjWidth = 590 - adjLeft;
+    int adjTop = ImageRelationship.Top;
+    for (ui::Label* l : {&LCGCout, &LCCxOut, &LWPOut}) {
+        caption(*l, adjLeft, adjTop, adjWidth, 18);
+        adjTop += 20;
+    }
+    LWPOut.Height = 32;
+    caption(LabelWPSF, adjLeft, adjTop + 20, adjWidth, 32);
+    ImageWPSF.SetBounds(adjLeft, adjTop + 56, adjWidth,
+                        ImageRelationship.Top + ImageRelationship.Height - adjTop - 56);
     GroupBoxSF.SetBounds(600, 6, 384, 546);
     ComboBoxSoilFertility.SetBounds(12, 22, 200, 22);
     ComboBoxSoilFertility.Style = ui::csDropDownList;
@@ -218,6 +272,15 @@ void TCropNewMenu::BuildStressCharts() {
 }
 
 void TCropNewMenu::SetStressChartCaptions() {
+    LabelWPSF.SetCaption(LangText("Biomass over the cycle without (grey) and with (navy) the stress",
+                                  "Biomasse au cours du cycle sans (gris) et avec (bleu) le stress"));
+    LabelFloweringBar.SetCaption(LangText("Flowering", "Floraison"));
+    LabelLagPhaseBar.SetCaption(LangText("Lag phase", "Phase de latence"));
+    LabelRipeningBar.SetCaption(LangText("Ripening", "Maturation"));
+    LabelVeg.SetCaption(LangText("Water stress after flowering acting on vegetative growth:",
+                                 "Stress hydrique après floraison agissant sur la croissance végétative :"));
+    LabelSto.SetCaption(LangText("Water stress after flowering acting on stomatal closure:",
+                                 "Stress hydrique après floraison agissant sur la fermeture des stomates :"));
     LabelAero.SetCaption(LangText("Aeration stress over 36 days of waterlogging",
                                   "Stress d'aération sur 36 jours de sol saturé"));
     GroupBoxPollination.SetCaption(LangText(" Pollination ", " Pollinisation "));
@@ -232,6 +295,8 @@ void TCropNewMenu::SetStressChartCaptions() {
         LangText("Transpiration against 0 to 20 growing degrees", "Transpiration selon 0 à 20 degrés-jours"));
     RadioRangeCycle2.SetCaption(LangText("Crop cycle", "Cycle de la culture"));
     RadioRangeFile2.SetCaption(LangText("Temperature file", "Fichier de température"));
+    ButtonPlotCVgdd.SetCaption(LangText("GDDays variation in years", "Variation de GDD en années"));
+    BitBtnCloseCV.SetCaption(LangText("close", "fermer"));
     GroupBoxCVgdd.SetCaption(LangText(" Variation of the degree-days between years ",
                                       " Variation des degrés-jours entre les années "));
     LabelCVNote.SetCaption(
@@ -293,7 +358,9 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                              "Indice de récolte du début de la formation du rendement à "
                              "la maturité (0 à ")) +
         std::to_string(20 * steps) + " %)");
+    ShowHIPostFloweringEffects(c);
     if (c.DaysToMaturity < 1 || c.DaysToMaturity - F < 1) {
+        ShowHIBars(c, -1);
         EmptyChart(ChartHI);
         LabelHIfinal.SetCaption(
             c.CropKind == CropKindRootTuber
@@ -312,15 +379,78 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                       {.LF = F, .HIo = c.HIo, .dHI = dHI, .PlantingMethod = c.PlantingMethod},
                       rep_EffectStress{}, endPixel, reached);
     } catch (const rt::InOutError&) {
+        ShowHIBars(c, -1);
         EmptyChart(ChartHI);
         LabelHIfinal.SetCaption(LangText("The temperatures of the cycle are not available.",
                                          "Les températures du cycle ne sont pas disponibles."));
         return;
     }
+    ShowHIBars(c, endPixel);
     LabelHIfinal.SetCaption(reached < c.HIo ? std::string(LangText("Maximum HI that can be reached: ",
                                                                    "IR maximal pouvant être atteint : ")) +
                                                   std::to_string(reached) + " %"
                                             : std::string());
+}
+
+// The bars on the chart's scale (from the start of yield formation to maturity); without a build-up to
+// show (lagPixels < 0) there are none.
+void TCropNewMenu::ShowHIBars(const rep_Crop& c, int lagPixels) {
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    const int Y = c.DaysToMaturity - (fruits ? c.DaysToFloweringStart : 0);
+    const int W = ChartHI.Width;
+    const bool shown = lagPixels >= 0 && Y >= 1;
+    for (ui::Control* k : std::initializer_list<ui::Control*>{&ShapeLagPhase, &LabelLagPhaseBar,
+                                                              &ShapeRipening, &LabelRipeningBar})
+        k->Visible = shown;
+    ShapeFlowering.Visible = LabelFloweringBar.Visible = shown && fruits;
+    if (!shown) return;
+    if (fruits) {
+        // A root or tuber crop starts its yield formation on a day: a dot, not a period.
+        const bool grain = c.CropKind == CropKindFruitGrain && c.FloweringDays >= 1;
+        ShapeFlowering.ShapeType = grain ? ui::stRectangle : ui::stCircle;
+        const double r = grain ? std::min(1.0, static_cast<double>(c.FloweringDays) / Y) : 0.0;
+        ShapeFlowering.SetBounds(grain ? ChartHI.Left : ChartHI.Left - 5, ShapeFlowering.Top,
+                                 grain ? RoundInt(r * W) + 1 : 10, ShapeFlowering.Height);
+    }
+    ShapeLagPhase.SetBounds(ChartHI.Left, ShapeLagPhase.Top, std::clamp(lagPixels + 1, 1, W),
+                            ShapeLagPhase.Height);
+    // Ripening: from the end of the build-up to maturity.
+    const double q = c.HIBuildUpDays > 0 ? std::min(1.0, static_cast<double>(c.HIBuildUpDays) / Y) : 1.0;
+    const int start = RoundInt(q * W);
+    ShapeRipening.Visible = LabelRipeningBar.Visible = start < W;
+    ShapeRipening.SetBounds(ChartHI.Left + start, ShapeRipening.Top, std::max(W - start, 1),
+                            ShapeRipening.Height);
+}
+
+// The days after flowering in which vegetative growth can still go on, as a share of the build-up, and
+// whether stomatal closure acts on it; only crops that flower or start yield formation have them.
+void TCropNewMenu::ShowHIPostFloweringEffects(const rep_Crop& c) {
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    for (ui::Control* k : std::initializer_list<ui::Control*>{&LabelVeg, &GaugeVeg, &LabelClassveg, &LabelSto,
+                                                              &GaugeSto, &LabelClassSto})
+        k->Visible = fruits;
+    if (!fruits) return;
+    const int days = c.HIBuildUpDays;
+    int n = c.FloweringDeterminancy ? RoundInt(c.FloweringDays / 2.0)
+                                    : std::max(0, c.DaysToSenescenceStart - c.DaysToFloweringStart);
+    n = std::min(n, std::max(days, 0));
+    const std::string none = LangText("none", "aucun");
+    if (RoundInt(c.HIRestrictedGrowthCoeff) == -9 || days <= 0) {
+        GaugeVeg.Visible = false;
+        LabelClassveg.SetCaption(none);
+    } else {
+        const double p = n * 100.0 / days;
+        GaugeVeg.SetProgress(RoundInt(p));
+        const std::string t = Whole(p) + " %)";
+        LabelClassveg.SetCaption(p <= 29   ? LangText("small (", "faible (") + t
+                                 : p <= 65 ? LangText("moderate (", "modéré (") + t
+                                 : p <= 98 ? LangText("strong (", "fort (") + t
+                                           : LangText("total (", "total (") + t);
+    }
+    const bool stomata = RoundInt(c.HIStomatalClosureCoeff) != -9 && days != 0;
+    GaugeSto.Visible = stomata;
+    if (stomata) GaugeSto.SetProgress(100);
+    LabelClassSto.SetCaption(stomata ? LangText("total (100 %)", "total (100 %)") : none);
 }
 
 void TCropNewMenu::ShowAerationChart() {
@@ -440,11 +570,20 @@ void TCropNewMenu::ShowGDDVariationYears() {
     const int top = 20 * std::max(ComboBoxCV4.ItemIndex(), 0) + 20;
     int count = 0, firstYear = -9;
     if (!NoTemperatureData()) crop_display::CompleteYearsOfRecord(TemperatureRecord, count, firstYear);
-    try {
-        PlotGDDVariation(ChartCVgdd, count, top, firstYear, Work.c.Tbase, Work.c.Tupper);
-    } catch (const rt::InOutError&) {
+    if (count <= 1) gddVariationPlotted_ = false;
+    ButtonPlotCVgdd.Enabled = count > 1 && !gddVariationPlotted_;
+    BitBtnCloseCV.Enabled = gddVariationPlotted_;
+    if (!gddVariationPlotted_) {
         EmptyChart(ChartCVgdd);
-        count = 0;
+    } else {
+        try {
+            PlotGDDVariation(ChartCVgdd, count, top, firstYear, Work.c.Tbase, Work.c.Tupper);
+        } catch (const rt::InOutError&) {
+            EmptyChart(ChartCVgdd);
+            gddVariationPlotted_ = false;
+            ButtonPlotCVgdd.Enabled = BitBtnCloseCV.Enabled = false;
+            count = 0;
+        }
     }
     const std::string n = std::to_string(count);
     LabelInfoYears.SetCaption(
@@ -500,6 +639,10 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
                      "Le stress de salinité du sol n'est pas considéré pour cette culture."));
         for (ui::Image* im : {&ImageSalt, &ImageCCxSalt, &ImageKsSto, &ChartCCSS})
             EmptyChart(*im);
+        for (ui::Control* k : std::initializer_list<ui::Control*>{
+                 &ShapeEC10, &ShapeEC20, &ShapeEC30, &ShapeEC40, &ShapeEC50, &LabelEC10, &LabelEC20,
+                 &LabelEC30, &LabelEC40, &LabelEC50, &LabelSaltb0, &LabelSaltb1, &LabelSaltb2, &LineKsStobis})
+            k->Visible = false;
         PlotTimeAxis(ChartGSSS, 0);
         return;
     }
@@ -507,6 +650,7 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
     previewECe_ = ECe;
     EditECe.SetText(rt::FormatReal(ECe, 5, 1));
     PlotSalinityStress(ImageSalt, c.ECeLower, c.ECeUpper, T, 0.0);
+    ShowSalinityScale(T);
     // The soil salinity of the preview on the scale.
     const int xECe = std::min(RoundInt(ImageSalt.Width * ECe / T), ImageSalt.Width - 1);
     ImageSalt.Canvas.Pen = ui::TPen{};
@@ -560,6 +704,13 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
         im.Canvas.Brush.Color = ui::clYellow;
         im.Canvas.Rectangle(x - 4, y - 4, x + 4, y + 4);
     }
+    for (ui::Label* l : {&LabelSaltb0, &LabelSaltb1, &LabelSaltb2})
+        l->Visible = fitted;
+    for (int i = 0; i < 3 && fitted; ++i)
+        (i == 0   ? LabelSaltb0
+         : i == 1 ? LabelSaltb1
+                  : LabelSaltb2)
+            .SetCaption("b" + std::to_string(i) + " = " + Real(saltFit_[i], 10, 6));
     LabelCCxRed.SetCaption(fitted
                                ? std::string(LangText("CCx reduction: ", "Réduction de CCx : ")) +
                                      std::to_string(level) + " %"
@@ -592,6 +743,11 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
         n = SoilProfile.HorizonCount - 1;
         ComboBoxLayer.SetItemIndex(n);
     }
+    // The stomatal stress of this soil salinity, a little above the bottom so that it stays in sight.
+    const double stomatal = E.StomatalReduction;
+    int lineTop = ImageKsSto.Top + RoundInt(stomatal / 100 * ImageKsSto.Height) - (stomatal > 1 ? 2 : 0);
+    lineTop = std::min(lineTop, RoundInt(0.98 * ImageKsSto.Height + ImageKsSto.Top - 3));
+    LineKsStobis.Top = lineTop;
     const auto& h = SoilHorizons[n];
     // Without a soil profile there are no water contents for the stomata to respond in.
     if (SoilProfile.HorizonCount < 1 || h.SAT <= h.FC || h.FC <= h.WP || h.WP < 0) {
@@ -599,8 +755,10 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
             LangText("No soil profile with water contents to show the stomata in.",
                      "Pas de profil de sol avec ses teneurs en eau pour les stomates."));
         EmptyChart(ImageKsSto);
+        LineKsStobis.Visible = false;
         return;
     }
+    LineKsStobis.Visible = true;
     LabelSoilWater.SetCaption(rt::Trim(SoilFile) + "\nSAT: " + Real(h.SAT, 6, 1) + " vol %\nFC: " +
                               Real(h.FC, 6, 1) + " vol %\nPWP: " + Real(h.WP, 6, 1) + " vol %");
     PlotSalinityEffects(ImageKsSto,
@@ -615,6 +773,23 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
                          .PLower = 1.0,
                          .ShapeStomata = c.StomataStressShape},
                         {.ECe = ECe, .SAT = h.SAT, .FC = h.FC, .WP = h.WP}, E.StomatalReduction / 100.0);
+}
+
+// Ticks at 10 to 50 dS/m on the scale of the stress coefficient, up to its top.
+void TCropNewMenu::ShowSalinityScale(int top) {
+    ui::Shape* ticks[] = {&ShapeEC10, &ShapeEC20, &ShapeEC30, &ShapeEC40, &ShapeEC50};
+    ui::Label* labels[] = {&LabelEC10, &LabelEC20, &LabelEC30, &LabelEC40, &LabelEC50};
+    for (int i = 0; i < 5; ++i) {
+        const int v = 10 * (i + 1);
+        // 10 and 20 are always on the scale (its top is at least 25).
+        const bool shown = v <= 20 || top > v;
+        ticks[i]->Visible = labels[i]->Visible = shown;
+        if (!shown) continue;
+        const int x = ImageSalt.Left + RoundInt(ImageSalt.Width * static_cast<double>(v) / top);
+        ticks[i]->Left = x - 1;
+        labels[i]->SetCaption(std::to_string(v));
+        labels[i]->Left = x - labels[i]->Width / 2;
+    }
 }
 
 void TCropNewMenu::EditECeExit(ui::Control&) {
@@ -642,6 +817,9 @@ void TCropNewMenu::ShowFertilityEffects() {
     const bool on = crop_display::FertilityResponseConsidered(c);
     ComboBoxSoilFertility.Visible = ComboBoxKsSF.Visible = on;
     for (ui::Control* k :
+         std::initializer_list<ui::Control*>{&LCGCout, &LCCxOut, &LWPOut, &LabelWPSF, &ImageWPSF})
+        k->Visible = on;
+    for (ui::Control* k :
          std::initializer_list<ui::Control*>{&LabelPercStress, &LabelSFCGC, &LabelSFCCx, &LabelSFWP,
                                              &LabelSFCdec, &LabelL12SF, &GaugeB, &LabelBiomassSF})
         k->Visible = on;
@@ -661,6 +839,7 @@ void TCropNewMenu::ShowFertilityEffects() {
     FertilityStressEffects(c, level, E);
     int F = c.DaysToCCx;
     if (level > 0) F = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), level, E);
+    ShowFertilityAdjusted(c, E);
     LabelSFCGC.SetCaption(std::string(LangText("Reduction of CGC: ", "Réduction du CGC : ")) +
                           std::to_string(E.CGCReduction) + " %");
     LabelSFCCx.SetCaption(std::string(LangText("Reduction of CCx: ", "Réduction du CCx : ")) +
@@ -701,4 +880,20 @@ void TCropNewMenu::ShowFertilityEffects() {
                               c.FertilityShapeWP};
     PlotFertilityResponse(level, c.FertilityCalibrationStress, ImageKsSF,
                           shapes[std::clamp(ComboBoxKsSF.ItemIndex(), 0, 3)]);
+}
+
+// CGC, CCx and WP as the stress of the chosen level leaves them; WP runs from WP* to its value in yield
+// formation, lowered by the stress.
+void TCropNewMenu::ShowFertilityAdjusted(const rep_Crop& c, const rep_EffectStress& E) {
+    const bool days = c.CalendarDaysMode;
+    const double cgc = days ? c.CGC : c.CGCPerGDD;
+    LCGCout.SetCaption("CGC(adj) = " + Real((1 - E.CGCReduction / 100.0) * 100 * cgc, 10, 2) +
+                       (days ? LangText(" %/day", " %/jour") : LangText(" %/degree day", " %/degré-jour")));
+    LCCxOut.SetCaption("CCx(adj) = " + Whole((1 - E.CCxReduction / 100.0) * 100 * c.CCx) + " %");
+    const double yield = c.WPYieldFormation / 100.0 * c.WPStar * (1 - E.WPReduction / 100.0);
+    LWPOut.SetCaption(std::string("WP(adj) = ") + LangText("from ", "de ") + Real(c.WPStar, 5, 1) +
+                      LangText(" to ", " à ") + Real(yield, 5, 1) + " g/m2");
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, fruits ? c.DaysToFloweringStart : 0, c.WPStar,
+                            c.DaysToMaturity, E.WPReduction);
 }

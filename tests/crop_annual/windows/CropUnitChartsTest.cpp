@@ -1,9 +1,11 @@
 // The response charts of the annual crop editor as a user sees them: a chart whose crop or environment
 // lacks what it needs keeps its frame and says why, the salinity preview follows the soil salinity typed
 // or stepped, and the soil fertility effects follow the chosen stress level.
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
@@ -154,6 +156,121 @@ TEST_F(CropEditorCharts, AChartWithoutWhatItNeedsKeepsItsFrameAndSaysWhy) {
     }
 }
 
+// A degree-day crop whose temperatures of the cycle turn unreadable while it is edited: the charts over
+// the cycle keep their frames and say why, and the editor goes on.
+TEST_F(CropEditorCharts, ChartsOverTheCycleSayWhenItsTemperaturesCannotBeRead) {
+    folder.CopyResource("DATA/GenericGDD.CRO");
+    folder.CopyResource("DATA/Wageningen.Tnx");
+    ReadCropFile(DataPath + "GenericGDD.CRO");
+    TemperatureFile = "Wageningen.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    std::string description;
+    LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+    Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
+    UpdateCropDaysFromGDD(Crop.FirstCropDay);
+    Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.ETSheet);
+        EXPECT_FALSE(OnlyFrame(m.ImageKc));
+        EXPECT_FALSE(m.LabelKcNote.Visible);
+        // The temperatures of the cycle, cut short after their first day.
+        const std::string cycle = folder.Read("SIMUL/TCrop.SIM");
+        folder.Write("SIMUL/TCrop.SIM", cycle.substr(0, cycle.find('\n') + 1));
+        ui::Edit& kc = *m.Row("EditKcTop")->Edit;
+        ASSERT_TRUE(kc.Click());
+        ASSERT_TRUE(kc.TypeText("1.05"));
+        ASSERT_TRUE(kc.Leave());
+        for (auto [chart, note] : {std::pair{&m.ImageKc, &m.LabelKcNote}, {&m.ImageRoot, &m.LabelRootNote}}) {
+            SCOPED_TRACE(chart->Name);
+            EXPECT_TRUE(OnlyFrame(*chart));
+            EXPECT_TRUE(note->Visible);
+            EXPECT_THAT(note->Caption(), HasSubstr("TCrop.SIM"));
+        }
+    });
+}
+
+// After flowering, water stress acts on vegetative growth for the days it can still go on (half the
+// flowering of a determinate crop, else until senescence) as a share of the build-up; a coefficient of
+// -9 means it has no effect.
+TEST_F(CropEditorCharts, ThePostFloweringGaugesShowTheShareOfTheBuildUp) {
+    struct Case {
+        bool Determinate;
+        double GrowthCoeff, StomataCoeff;
+        int Progress; // -1: no gauge
+        const char* Veg;
+        const char* Sto;
+    };
+    const Case cases[] = {
+        {true, 5, -9, 25, "small (25 %)", "none"},
+        {false, 5, 3, 100, "total (100 %)", "total (100 %)"},
+        {true, -9, 3, -1, "none", "total (100 %)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Veg);
+        Crop.CropKind = CropKindFruitGrain;
+        Crop.PotentialFruitExcess = 0;
+        Crop.FloweringDeterminancy = k.Determinate;
+        Crop.FloweringDays = 20;
+        Crop.HIBuildUpDays = 40;
+        Crop.DaysToFloweringStart = 60;
+        Crop.DaysToSenescenceStart = 110;
+        Crop.DaysToMaturity = 125;
+        Crop.HIRestrictedGrowthCoeff = k.GrowthCoeff;
+        Crop.HIStomatalClosureCoeff = k.StomataCoeff;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetFlower);
+            ASSERT_EQ(m.Work.c.HIBuildUpDays, 40);
+            EXPECT_EQ(m.GaugeVeg.Visible, k.Progress >= 0);
+            if (k.Progress >= 0) {
+                EXPECT_EQ(m.GaugeVeg.Progress(), k.Progress);
+            }
+            EXPECT_EQ(m.LabelClassveg.Caption(), k.Veg);
+            EXPECT_EQ(m.LabelClassSto.Caption(), k.Sto);
+            EXPECT_EQ(m.GaugeSto.Visible, std::string(k.Sto) != "none");
+            // 20 flowering days and 40 of build-up out of the 65 to maturity, on the chart's scale.
+            const double perDay = m.ChartHI.Width / 65.0;
+            EXPECT_NEAR(m.ShapeFlowering.Width, 20 * perDay + 1, 1);
+            EXPECT_NEAR(m.ShapeRipening.Left - m.ChartHI.Left, 40 * perDay, 1);
+            EXPECT_NEAR(m.ShapeRipening.Left + m.ShapeRipening.Width, m.ChartHI.Left + m.ChartHI.Width, 1);
+            EXPECT_TRUE(m.ShapeLagPhase.Visible);
+        });
+    }
+}
+
+// The variation of the degree-days between years is drawn on request, for a file of more than one
+// complete year, and closed again.
+TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetStressTemp);
+        EXPECT_FALSE(m.ButtonPlotCVgdd.Enabled) << "no temperature file";
+        EXPECT_FALSE(m.BitBtnCloseCV.Enabled);
+        EXPECT_TRUE(OnlyFrame(m.ChartCVgdd));
+    });
+    folder.CopyResource("DATA/Wageningen.Tnx");
+    TemperatureFile = "Wageningen.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    std::string description;
+    LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+    Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
+    Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetStressTemp);
+        EXPECT_TRUE(OnlyFrame(m.ChartCVgdd)) << "not walked before it is asked for";
+        EXPECT_EQ(m.LabelInfoYears.Caption(), "8 years");
+        ASSERT_TRUE(m.ButtonPlotCVgdd.Click());
+        EXPECT_FALSE(OnlyFrame(m.ChartCVgdd));
+        EXPECT_FALSE(m.ButtonPlotCVgdd.Enabled);
+        // A new top of the scale redraws the bars while the plot is open.
+        const auto before = m.ChartCVgdd.Picture.Ops.size();
+        ASSERT_TRUE(m.ComboBoxCV4.Pick(4));
+        EXPECT_FALSE(OnlyFrame(m.ChartCVgdd));
+        EXPECT_EQ(m.ChartCVgdd.Picture.Ops.size(), before);
+        ASSERT_TRUE(m.BitBtnCloseCV.Click());
+        EXPECT_TRUE(OnlyFrame(m.ChartCVgdd));
+        EXPECT_TRUE(m.ButtonPlotCVgdd.Enabled);
+    });
+}
+
 // The charts of a crop that has what they need are drawn, not left as frames.
 TEST_F(CropEditorCharts, ACropWithEverythingGetsEveryChart) {
     Edit([&](TCropNewMenu& m) {
@@ -210,6 +327,46 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
     });
 }
 
+// The scale of the stress coefficient has ticks at 10 to 50 dS/m below its top; the fitted coefficients
+// are shown and the stomatal stress line stays on its chart.
+TEST_F(CropEditorCharts, TheSalinityScaleTicksFollowItsTop) {
+    struct Case {
+        int Upper, Top;
+        bool Shown[5]; // 10, 20, 30, 40, 50 dS/m
+    };
+    const Case cases[] = {
+        {12, 25, {true, true, false, false, false}},
+        {30, 35, {true, true, true, false, false}},
+        {45, 50, {true, true, true, true, false}},
+        {50, 55, {true, true, true, true, true}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Upper);
+        Crop.ECeLower = 2;
+        Crop.ECeUpper = k.Upper;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetSalinity);
+            ui::Shape* ticks[] = {&m.ShapeEC10, &m.ShapeEC20, &m.ShapeEC30, &m.ShapeEC40, &m.ShapeEC50};
+            ui::Label* labels[] = {&m.LabelEC10, &m.LabelEC20, &m.LabelEC30, &m.LabelEC40, &m.LabelEC50};
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(ticks[i]->Visible, k.Shown[i]) << 10 * (i + 1);
+                EXPECT_EQ(labels[i]->Visible, k.Shown[i]) << 10 * (i + 1);
+                if (!k.Shown[i]) continue;
+                EXPECT_NEAR(ticks[i]->Left + 1 - m.ImageSalt.Left, m.ImageSalt.Width * 10.0 * (i + 1) / k.Top,
+                            1);
+                EXPECT_EQ(labels[i]->Caption(), std::to_string(10 * (i + 1)));
+            }
+            for (ui::Label* b : {&m.LabelSaltb0, &m.LabelSaltb1, &m.LabelSaltb2}) {
+                EXPECT_TRUE(b->Visible);
+                EXPECT_THAT(b->Caption(), testing::MatchesRegex("b[012] = -?[0-9]+\\.[0-9]{6}"));
+            }
+            EXPECT_TRUE(m.LineKsStobis.Visible);
+            EXPECT_GE(m.LineKsStobis.Top, m.ImageKsSto.Top);
+            EXPECT_LE(m.LineKsStobis.Top, m.ImageKsSto.Top + m.ImageKsSto.Height - 3);
+        });
+    }
+}
+
 // Each level of the list gives its stress; no stress leaves the crop as it is.
 TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
     Crop.FertilityCalibrationStress = 50;
@@ -232,6 +389,21 @@ TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
                 EXPECT_EQ(m.GaugeB.Progress(), 100);
                 EXPECT_THAT(m.LabelSFCCx.Caption(), HasSubstr(": 0 %"));
             }
+            // The adjusted values follow the reductions shown above them.
+            auto reduction = [](const ui::Label& l) {
+                const std::string t = l.Caption();
+                const size_t colon = t.rfind(':');
+                return rt::StrToInt(rt::Trim(t.substr(colon + 1, t.rfind('%') - colon - 1)));
+            };
+            const rep_Crop& c = m.Work.c;
+            const double cgc = (1 - reduction(m.LabelSFCGC) / 100.0) * 100 * c.CGC;
+            EXPECT_EQ(m.LCGCout.Caption(), "CGC(adj) = " + rt::Trim(rt::FormatReal(cgc, 10, 2)) + " %/day");
+            const double ccx = (1 - reduction(m.LabelSFCCx) / 100.0) * m.Work.CCxPercent;
+            EXPECT_EQ(m.LCCxOut.Caption(), "CCx(adj) = " + rt::Trim(rt::FormatReal(ccx, 6, 0)) + " %");
+            const double wp = c.WPYieldFormation / 100.0 * c.WPStar * (1 - reduction(m.LabelSFWP) / 100.0);
+            EXPECT_EQ(m.LWPOut.Caption(), "WP(adj) = from " + rt::Trim(rt::FormatReal(c.WPStar, 5, 1)) +
+                                              " to " + rt::Trim(rt::FormatReal(wp, 5, 1)) + " g/m2");
+            EXPECT_FALSE(Points(m.ImageWPSF).empty());
         }
         // The response curve shown follows the list of coefficients.
         const auto before = Points(m.ImageKsSF);

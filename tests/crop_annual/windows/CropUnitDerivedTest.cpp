@@ -437,6 +437,7 @@ TEST_F(CropEditorDerived, YieldFormationAndRootFieldsAreHeldInTheirRanges) {
          [](const rep_Crop& c) { return c.DaysToMaturity - c.DaysToFloweringStart; }},
         {"EditTZmax", "abc", false, [](const rep_Crop& c) { return c.DaysToCCx; }},
         {"EditTZmax", "999", true, [](const rep_Crop& c) { return c.DaysToMaturity; }},
+        {"EditDistortion", "abc", false, [](const rep_Crop&) { return 40; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
@@ -464,7 +465,9 @@ TEST_F(CropEditorDerived, ATypedValueShowsItsClass) {
         {"EditResponseECsw", "0", 0},   {"EditResponseECsw", "80", 1},  {"EditResponseECsw", "81", 2},
         {"EditResponseECsw", "130", 3}, {"EditResponseECsw", "131", 4}, {"EditHIadd", "9", 2},
         {"EditHIadd", "10", 3},         {"EditZ3", "0.59", 0},          {"EditZ3", "0.60", 1},
-        {"EditZ3", "2.19", 4},          {"EditZ3", "2.20", 5},
+        {"EditZ3", "2.19", 4},          {"EditZ3", "2.20", 5},          {"EditDistortion", "1", 1},
+        {"EditDistortion", "35", 1},    {"EditDistortion", "36", 2},    {"EditDistortion", "61", 3},
+        {"EditDistortion", "90", 3},    {"EditDistortion", "91", 4},
     };
     LoadCrop(true);
     Crop.FirstYearZmin = Crop.Zmin = 0.3;
