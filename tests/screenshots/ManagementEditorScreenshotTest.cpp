@@ -100,6 +100,10 @@ TEST(ManagementEditorOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
             std::string("ManagementMenu-WeedSheet-estimate") + (language ? "-fr" : "-en");
         test::ExpectUsableLayout(m, weeds);
         driver.SavePng(m, out + "/" + weeds + ".png");
+        ASSERT_TRUE(m.ShapeButton.Click());
+        shoot("WeedSheet-shape");
+        ASSERT_TRUE(m.CloseShapeButton.Click());
+        ASSERT_TRUE(m.BitBtnClosefShape.Click());
         m.Hide();
         TCreateManagementMenu& c = *CreateManagementMenu;
         c.Show();

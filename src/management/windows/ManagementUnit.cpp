@@ -237,24 +237,31 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     EditRC.SetBounds(370, 42, 60, 24);
     SpinButtonWeedRC.SetBounds(432, 42, 18, 24);
     LabelRCPercent.SetBounds(456, 46, 20, 20);
-    LabelRCmid.SetBounds(24, 90, 340, 20);
-    EditRCmid.SetBounds(370, 86, 60, 24);
-    SpinButtonDeltaRC.SetBounds(432, 86, 18, 24);
-    LabelRCmidPercent.SetBounds(456, 90, 20, 20);
-    ComboBoxDeltaRC.SetBounds(490, 86, 160, 24);
+    // The mid-season change on the left under the cover at closure, the expansion of the canopy on the
+    // right under the fertility limit; both only with weeds.
+    PanelDeltaRC.SetBounds(0, 78, 478, 76);
+    PanelDeltaRC.BevelOuter = ui::bvNone;
+    LabelMidSeason.SetBounds(24, 8, 200, 20);
+    ComboBoxDeltaRC.SetBounds(230, 4, 200, 24);
     ComboBoxDeltaRC.Style = ui::csDropDownList;
     ComboBoxDeltaRC.Items.assign(3, "");
-    LabelShape.SetBounds(24, 130, 340, 20);
-    EditShapeFweed.SetBounds(370, 126, 70, 24);
-    ComboBoxCCexpansion.SetBounds(450, 126, 140, 24);
+    LabelRCmid.SetBounds(24, 44, 340, 20);
+    EditRCmid.SetBounds(370, 40, 60, 24);
+    SpinButtonDeltaRC.SetBounds(432, 40, 18, 24);
+    LabelRCmidPercent.SetBounds(456, 44, 20, 20);
+    LabelWeedBiomass.SetBounds(24, 170, 440, 20);
+    PanelExpansionCCx.SetBounds(480, 80, 262, 118);
+    LabelExpansion.SetBounds(6, 2, 250, 36);
+    LabelExpansion.AutoSize = false;
+    LabelExpansionSF.SetBounds(6, 38, 250, 18);
+    LabelExpansionSF.AutoSize = false;
+    ComboBoxCCexpansion.SetBounds(6, 58, 190, 24);
     ComboBoxCCexpansion.Style = ui::csDropDownList;
     ComboBoxCCexpansion.Items.assign(5, "");
-    BitBtnfShape.SetBounds(600, 124, 130, 28);
-    LabelCCxRise.SetBounds(24, 170, 340, 20);
-    EditRiseinCCx.SetBounds(370, 166, 60, 24);
-    SpinRiseInCCx.SetBounds(432, 166, 18, 24);
-    LabelRisePercent.SetBounds(456, 170, 20, 20);
-    LabelWeedBiomass.SetBounds(490, 170, 240, 20);
+    EditRiseinCCx.SetBounds(6, 88, 60, 24);
+    SpinRiseInCCx.SetBounds(68, 88, 18, 24);
+    LabelRisePercent.SetBounds(92, 92, 20, 20);
+    BitBtnfShape.SetBounds(146, 86, 110, 28);
 
     PageControlWeed.SetBounds(8, 200, 740, 272);
     for (ui::TabSheet* tab : {&TabSheetCCweed, &TabSheetBweed, &TabSheetSelfTh})
@@ -265,28 +272,44 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     {
         ui::Shape* mark[] = {&ShapeRefWeed4, &ShapeLegendWeeds, &ShapeLegendCrop, &ShapeRefWeed2};
         ui::Label* text[] = {&LabelLegendTotalSF, &LabelLegendWeeds, &LabelLegendCrop, &LabelLegendNoWeeds};
+        // The crop and weeds heading with its two rows indented under it; below them either the total
+        // on a fertile soil (under fertility stress) or the crop without weeds, never both.
+        const int top[] = {116, 48, 80, 116};
         for (int i = 0; i < 4; ++i) {
-            mark[i]->SetBounds(10, 28 + 46 * i, 24, 14);
-            text[i]->SetBounds(40, 26 + 46 * i, 140, 36);
+            const int indent = i == 1 || i == 2 ? 10 : 0;
+            mark[i]->SetBounds(10 + indent, top[i] + 2, 24, 14);
+            text[i]->SetBounds(40 + indent, top[i], 140 - indent, indent ? 28 : 36);
             text[i]->AutoSize = false;
             text[i]->WordWrap = true;
         }
     }
+    LabelLegendTotal.SetBounds(10, 24, 170, 20);
+    LabelLegendTotal.AutoSize = false;
     ShapeRefWeed4.Brush.Style = ui::bsVertical;
     ShapeRefWeed4.Brush.Color = ui::clOlive;
     ShapeRefWeed4.Pen.Color = ui::clOlive;
     ShapeLegendWeeds.Brush.Color = ui::clLime;
     ShapeLegendCrop.Brush.Color = ui::clGreen;
-    ShapeRefWeed2.SetBounds(10, 28 + 46 * 3 + 6, 24, 2);
+    ShapeRefWeed2.SetBounds(10, 116 + 8, 24, 2);
     ShapeRefWeed2.Brush.Color = ui::clBlack;
-    PanelfShape.SetBounds(252, 10, 270, 116);
+    PanelfShape.SetBounds(192, 6, 336, 216);
     PanelfShape.Visible = false;
-    LabelUnlimitedSF.SetBounds(8, 6, 250, 20);
-    LabelCCxWF.SetBounds(8, 28, 250, 20);
-    LabelCCxTot.SetBounds(8, 54, 250, 20);
-    EditCCxTot.SetBounds(8, 80, 70, 24);
-    SpinButtonCCxTot.SetBounds(80, 80, 18, 24);
-    BitBtnClosefShape.SetBounds(170, 80, 90, 28);
+    GroupBoxUnlimitedSF.SetBounds(6, 4, 324, 112);
+    LabelNoWeedsWF.SetBounds(10, 24, 200, 18);
+    LabelCCxWF.SetBounds(214, 24, 100, 18);
+    LabelCCxTot.SetBounds(10, 56, 200, 18);
+    LabelCCxTotWeeds.SetBounds(10, 76, 200, 18);
+    EditCCxTot.SetBounds(214, 62, 64, 24);
+    SpinButtonCCxTot.SetBounds(280, 62, 18, 24);
+    LabelCCxTotPercent.SetBounds(302, 66, 16, 18);
+    for (ui::Label* l : {&LabelNoWeedsWF, &LabelCCxWF, &LabelCCxTot, &LabelCCxTotWeeds})
+        l->AutoSize = false;
+    ShapeButton.SetBounds(6, 124, 150, 28);
+    BitBtnClosefShape.SetBounds(230, 124, 100, 28);
+    GroupBoxShape.SetBounds(6, 158, 324, 54);
+    GroupBoxShape.Visible = false;
+    EditShapeFweed.SetBounds(10, 22, 80, 24);
+    CloseShapeButton.SetBounds(220, 20, 96, 28);
 
     LabelBrelative.SetBounds(12, 4, 80, 18);
     GaugeBsfW.SetBounds(20, 24, 50, 200);
@@ -647,6 +670,8 @@ void TManagementMenu::WireFields() {
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
     };
     BitBtnClosefShape.OnClick = [this](ui::Control&) { PanelfShape.Visible = false; };
+    ShapeButton.OnClick = [this](ui::Control&) { GroupBoxShape.Visible = true; };
+    CloseShapeButton.OnClick = [this](ui::Control&) { GroupBoxShape.Visible = false; };
     BitBtnLegendST.OnClick = [this](ui::Control&) { PanelLegendST.Visible = true; };
     BitBtnCloseST.OnClick = [this](ui::Control&) { PanelLegendST.Visible = false; };
     OnLeaveOrEnter(EditYearSelfTh, [this] {
@@ -1005,7 +1030,11 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelRC.SetCaption(LangText("Relative cover (RC) of weeds in season\nat canopy closure ",
                                 "Couverture relative (RC) des herbes en saison\nà la fermeture du couvert "));
     LabelRCmid.SetCaption(LangText("at end of season ", "en fin de saison "));
-    LabelShape.SetCaption(LangText("Shape factor of canopy expansion", "Facteur de forme de l'expansion"));
+    LabelMidSeason.SetCaption(LangText(" in mid-season ", " en mi-saison "));
+    LabelExpansion.SetCaption(LangText("Expansion of CC \ndue to weed infestation ",
+                                       "Expansion du CC \ndue aux mauvaises herbes "));
+    LabelExpansionSF.SetCaption(LangText(" unlimited soil fertility ", " fertilité du sol non limitante "));
+    LabelLegendTotal.SetCaption(LangText(" crop and weeds ", " culture et herbes "));
     LabelWeedAdj.SetCaption(LangText("taken over by weeds ", "pris par les mauvaises herbes "));
     GroupBoxOpenSpots.SetCaption(LangText(" open spots ", " espaces ouverts "));
     GroupBoxPlot.SetCaption(LangText(" Plot ", " Graphique "));
@@ -1085,9 +1114,15 @@ void TManagementMenu::SetManagementMenuCaptions() {
     BitBtnfShape.SetCaption(LangText("estimate", "estimer"));
     LabelYearSelfTh.SetCaption(LangText("Year ....", "Année ...."));
     BitBtnClosefShape.SetCaption(LangText("Close", "Fermer"));
-    LabelUnlimitedSF.SetCaption(LangText(" unlimited soil fertility", " fertilité du sol non limitante"));
-    LabelCCxTot.SetCaption(LangText(" total CC in mid-season (crop and weeds) %",
-                                    " CC totale en mi-saison (culture et herbes) %"));
+    GroupBoxUnlimitedSF.SetCaption(
+        LangText(" unlimited soil fertiltiy ", " fertilité du sol non limitante "));
+    LabelNoWeedsWF.SetCaption(LangText(" no weed infestation", " sans mauvaises herbes"));
+    LabelCCxTot.SetCaption(LangText(" total CC in mid-season ", " CC totale en mi-saison "));
+    LabelCCxTotWeeds.SetCaption(LangText(" crop and weeds", " culture et herbes"));
+    LabelCCxTotPercent.SetCaption("%");
+    ShapeButton.SetCaption(LangText("Shape factor", "Facteur de forme"));
+    GroupBoxShape.SetCaption(LangText(" Shape factor ", " Facteur de forme "));
+    CloseShapeButton.SetCaption(LangText("close", "fermer"));
     const char* weedEN[] = {" perfect",     " very good", " good",     " moderate",
                             " fairly poor", " poor",      " very poor"};
     const char* weedFR[] = {" parfaite",       " très bonne", " bonne",        " modérée",
@@ -1181,6 +1216,7 @@ void TManagementMenu::FillManagementMenu() {
     GroupBoxWindow.Visible = false;
     // Every showing starts with the pop-up panels closed.
     PanelfShape.Visible = false;
+    GroupBoxShape.Visible = false;
     Day1SchedulePanel.Visible = false;
     WorkCuttingCriterion = F.CuttingsGenerated ? std::clamp(F.CuttingCriterion, 1, 5) : F.CuttingCriterion;
 
@@ -1657,28 +1693,19 @@ void TManagementMenu::ShowWeeds() {
     EditRCmid.SetText(rt::FormatInt(WeedCoverAtEnd(), 6));
     EditWeedAdj.SetText(rt::FormatInt(WorkWeedReplacement, 6));
     const bool weeds = WorkWeedCover > 0;
-    LabelRCmid.Visible = EditRCmid.Visible = LabelRCmidPercent.Visible = ComboBoxDeltaRC.Visible =
-        SpinButtonDeltaRC.Visible = weeds;
+    PanelDeltaRC.Visible = weeds;
     PanelWeedSFstress.Visible = weeds && WorkFertilityStress > 0 && Crop.FertilityResponseOn;
-    LabelShape.Visible = EditShapeFweed.Visible = ComboBoxCCexpansion.Visible = weeds;
-    EditRiseinCCx.Visible = SpinRiseInCCx.Visible = LabelRisePercent.Visible = weeds;
-    BitBtnfShape.Visible = weeds;
+    PanelExpansionCCx.Visible = WorkWeedCover >= 1;
     if (!weeds) PanelfShape.Visible = false;
-    LabelCCxWF.SetCaption(
-        std::string(LangText(" no weed infestation: CCx = ", " sans mauvaises herbes: CCx = ")) +
-        rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 1)) + " %");
+    LabelCCxWF.SetCaption("CCx = " + rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 1)) + " %");
     const bool forage = Crop.CropKind == CropKindForage;
     GroupBoxOpenSpots.Visible = weeds;
     TabSheetSelfTh.TabVisible = forage;
     if (!forage && PageControlWeed.ActivePage() == &TabSheetSelfTh)
         PageControlWeed.SetActivePage(&TabSheetCCweed);
     if (weeds) {
-        LabelCCxRise.SetCaption(
-            LangText("Rise of CCx due to weeds:", "Hausse du CCx due aux mauvaises herbes:"));
         EditRiseinCCx.SetText(rt::FormatInt(WeedCCxRise(WorkWeedCover, Crop.CCx, WorkWeedShape), 6));
         EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(WorkWeedCover, Crop.CCx, WorkWeedShape), 6, 1));
-    } else {
-        LabelCCxRise.SetCaption(LangText("No weed infestation", "Pas de mauvaises herbes"));
     }
     ShowWeedStress();
     // The legend follows what the chart draws: the olive total only under fertility stress, the weed-free
@@ -1686,7 +1713,7 @@ void TManagementMenu::ShowWeeds() {
     const bool stressed = WorkFertilityStress > 0;
     ShapeRefWeed4.Visible = LabelLegendTotalSF.Visible = stressed;
     ShapeRefWeed2.Visible = LabelLegendNoWeeds.Visible = !stressed;
-    ShapeLegendWeeds.Visible = LabelLegendWeeds.Visible = weeds;
+    ShapeLegendWeeds.Visible = LabelLegendWeeds.Visible = LabelLegendTotal.Visible = weeds;
     LabelLegendTotalSF.SetCaption(LangText(" crop and weeds \n unlimited soil fertility",
                                            " culture et herbes \n fertilité non limitante"));
     ShapeRefWeed4.Brush.Color = ShapeRefWeed4.Pen.Color = weeds ? ui::clOlive : ui::clGray;

@@ -160,7 +160,6 @@ public:
     ui::Label LabelWeedTitle{&WeedSheet, "LabelWeedTitle"};
     ui::Label LabelWeedClass{&WeedSheet, "LabelWeedClass"};
     ui::ComboBox ComboBoxTypeWeed{&WeedSheet, "ComboBoxTypeWeed"};
-    ui::ComboBox ComboBoxDeltaRC{&WeedSheet, "ComboBoxDeltaRC"};
     // Under soil fertility stress the canopy of crop and weeds is held to the stressed CCx.
     ui::Panel PanelWeedSFstress{&WeedSheet, "PanelWeedSFstress"};
     ui::Label LabelLimitedSF{&PanelWeedSFstress, "LabelLimitedSF"};
@@ -170,19 +169,25 @@ public:
     ui::Edit EditRC{&WeedSheet, "EditRC"};
     ui::SpinButton SpinButtonWeedRC{&WeedSheet, "SpinButtonWeedRC"};
     ui::Label LabelRCPercent{&WeedSheet, "LabelRCPercent"};
-    ui::Label LabelRCmid{&WeedSheet, "LabelRCmid"};
-    ui::Edit EditRCmid{&WeedSheet, "EditRCmid"}; // the cover at the end of the season
-    ui::SpinButton SpinButtonDeltaRC{&WeedSheet, "SpinButtonDeltaRC"};
-    ui::Label LabelRCmidPercent{&WeedSheet, "LabelRCmidPercent"};
-    ui::Label LabelShape{&WeedSheet, "LabelShape"};
-    ui::Edit EditShapeFweed{&WeedSheet, "EditShapeFweed"};
+    // How the weed cover changes from canopy closure to the end of the season; only with weeds.
+    ui::Panel PanelDeltaRC{&WeedSheet, "PanelDeltaRC"};
+    ui::Label LabelMidSeason{&PanelDeltaRC, "LabelMidSeason"};
+    ui::ComboBox ComboBoxDeltaRC{&PanelDeltaRC, "ComboBoxDeltaRC"};
+    ui::Label LabelRCmid{&PanelDeltaRC, "LabelRCmid"};
+    ui::Edit EditRCmid{&PanelDeltaRC, "EditRCmid"}; // the cover at the end of the season
+    ui::SpinButton SpinButtonDeltaRC{&PanelDeltaRC, "SpinButtonDeltaRC"};
+    ui::Label LabelRCmidPercent{&PanelDeltaRC, "LabelRCmidPercent"};
+    // How far the weeds push the total canopy beyond the crop's CCx on a fertile soil; only with weeds.
+    ui::Panel PanelExpansionCCx{&WeedSheet, "PanelExpansionCCx"};
+    ui::Label LabelExpansion{&PanelExpansionCCx, "LabelExpansion"};
+    ui::Label LabelExpansionSF{&PanelExpansionCCx, "LabelExpansionSF"};
     // Classes of the expansion of the canopy by weeds, each a shape factor.
-    ui::ComboBox ComboBoxCCexpansion{&WeedSheet, "ComboBoxCCexpansion"};
-    ui::Label LabelCCxRise{&WeedSheet, "LabelCCxRise"};
+    ui::ComboBox ComboBoxCCexpansion{&PanelExpansionCCx, "ComboBoxCCexpansion"};
     // The rise of CCx the weeds make, typed or stepped; it sets the shape factor.
-    ui::Edit EditRiseinCCx{&WeedSheet, "EditRiseinCCx"};
-    ui::SpinButton SpinRiseInCCx{&WeedSheet, "SpinRiseInCCx"};
-    ui::Label LabelRisePercent{&WeedSheet, "LabelRisePercent"};
+    ui::Edit EditRiseinCCx{&PanelExpansionCCx, "EditRiseinCCx"};
+    ui::SpinButton SpinRiseInCCx{&PanelExpansionCCx, "SpinRiseInCCx"};
+    ui::Label LabelRisePercent{&PanelExpansionCCx, "LabelRisePercent"};
+    ui::Button BitBtnfShape{&PanelExpansionCCx, "BitBtnfShape"};
     // Relative biomass of the season with the weeds and the soil fertility stress.
     ui::Label LabelWeedBiomass{&WeedSheet, "LabelWeedBiomass"};
     // The previews: canopy of crop and weeds, relative biomass, and (forage crops) self-thinning.
@@ -194,6 +199,8 @@ public:
     ui::Image ChartWeed{&TabSheetCCweed, "ChartWeed"};
     ui::Image ChartWeedStages{&TabSheetCCweed, "ChartWeedStages"};
     ui::GroupBox GroupBoxLegendCC{&TabSheetCCweed, "GroupBoxLegendCC"};
+    // Heads the weeds and crop rows: together they make the total cover.
+    ui::Label LabelLegendTotal{&GroupBoxLegendCC, "LabelLegendTotal"};
     ui::Shape ShapeRefWeed4{&GroupBoxLegendCC, "ShapeRefWeed4"};
     ui::Label LabelLegendTotalSF{&GroupBoxLegendCC, "LabelLegendTotalSF"};
     ui::Shape ShapeLegendWeeds{&GroupBoxLegendCC, "ShapeLegendWeeds"};
@@ -205,12 +212,20 @@ public:
     // The shape factor estimated from the total cover of crop and weeds observed in mid-season; it
     // opens over the chart.
     ui::Panel PanelfShape{&TabSheetCCweed, "PanelfShape"};
-    ui::Label LabelUnlimitedSF{&PanelfShape, "LabelUnlimitedSF"};
-    ui::Label LabelCCxWF{&PanelfShape, "LabelCCxWF"};
-    ui::Label LabelCCxTot{&PanelfShape, "LabelCCxTot"};
-    ui::Edit EditCCxTot{&PanelfShape, "EditCCxTot"};
-    ui::SpinButton SpinButtonCCxTot{&PanelfShape, "SpinButtonCCxTot"};
+    ui::GroupBox GroupBoxUnlimitedSF{&PanelfShape, "GroupBoxUnlimitedSF"};
+    ui::Label LabelNoWeedsWF{&GroupBoxUnlimitedSF, "LabelNoWeedsWF"};
+    ui::Label LabelCCxWF{&GroupBoxUnlimitedSF, "LabelCCxWF"};
+    ui::Label LabelCCxTot{&GroupBoxUnlimitedSF, "LabelCCxTot"};
+    ui::Label LabelCCxTotWeeds{&GroupBoxUnlimitedSF, "LabelCCxTotWeeds"};
+    ui::Edit EditCCxTot{&GroupBoxUnlimitedSF, "EditCCxTot"};
+    ui::SpinButton SpinButtonCCxTot{&GroupBoxUnlimitedSF, "SpinButtonCCxTot"};
+    ui::Label LabelCCxTotPercent{&GroupBoxUnlimitedSF, "LabelCCxTotPercent"};
+    ui::Button ShapeButton{&PanelfShape, "ShapeButton"};
     ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
+    // The shape factor itself, for who knows it; opened on demand.
+    ui::GroupBox GroupBoxShape{&PanelfShape, "GroupBoxShape"};
+    ui::Edit EditShapeFweed{&GroupBoxShape, "EditShapeFweed"};
+    ui::Button CloseShapeButton{&GroupBoxShape, "CloseShapeButton"};
     // Relative biomass of the season under the weeds and the soil fertility stress, each marked.
     ui::Label LabelBrelative{&TabSheetBweed, "LabelBrelative"};
     ui::Gauge GaugeBsfW{&TabSheetBweed, "GaugeBsfW"};
@@ -251,7 +266,6 @@ public:
     ui::Shape ShapeSTNoWeeds{&GroupBoxCCWeedST, "ShapeSTNoWeeds"};
     ui::Label LabelSTNoWeeds{&GroupBoxCCWeedST, "LabelSTNoWeeds"};
     ui::Button BitBtnCloseST{&GroupBoxCCWeedST, "BitBtnCloseST"};
-    ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
 
     // ---- Multiple harvests ----
     ui::Label LabelMC1{&CutsSheet, "LabelMC1"};

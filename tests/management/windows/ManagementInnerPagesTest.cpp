@@ -204,9 +204,8 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(0));
         EXPECT_EQ(m.WorkWeedCover, 0);
         EXPECT_EQ(m.WorkWeedChange, 0);
-        EXPECT_FALSE(m.EditRCmid.Visible);
-        EXPECT_FALSE(m.ComboBoxDeltaRC.Visible);
-        EXPECT_FALSE(m.EditRiseinCCx.Visible);
+        EXPECT_FALSE(m.PanelDeltaRC.Visible) << "no cover to change at the end of the season";
+        EXPECT_FALSE(m.PanelExpansionCCx.Visible);
         EXPECT_FALSE(m.GroupBoxOpenSpots.Visible) << "no weeds to take the open spots";
         m.CancelButton.Click();
     });
@@ -314,6 +313,7 @@ TEST(ManagementWeedPage, TheShapeFactorFieldAgreesWithTheSearches) {
         Type(m.EditCCxTot, rt::FormatReal(v, 6, 1));
         const double found = m.WorkWeedShape;
         ASSERT_LT(std::abs(found), 0.095) << "the search lands where no value may be typed";
+        ASSERT_TRUE(m.ShapeButton.Click());
         ASSERT_TRUE(m.EditShapeFweed.Click());
         m.EditShapeFweed.PressKey(ui::VK_RETURN);
         EXPECT_DOUBLE_EQ(m.WorkWeedShape, found) << "left untouched, no message";

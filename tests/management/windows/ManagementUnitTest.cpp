@@ -170,7 +170,7 @@ TEST(ManagementEditor, TheRiseOfCCxSetsTheWeedShapeFactor) {
         Type(f.EditRiseinCCx, "150");
         EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), std::to_string(WeedCCxRise(20, 0.50, f.WorkWeedShape)));
         Type(f.EditRC, "0");
-        EXPECT_FALSE(f.EditRiseinCCx.Visible) << "no weeds, no rise";
+        EXPECT_FALSE(f.PanelExpansionCCx.Visible) << "no weeds, no rise";
         f.CancelButton.Click();
     });
 }
