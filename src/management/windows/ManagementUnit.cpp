@@ -239,16 +239,15 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     LabelRCPercent.SetBounds(456, 46, 20, 20);
     // The mid-season change on the left under the cover at closure, the expansion of the canopy on the
     // right under the fertility limit; both only with weeds.
-    PanelDeltaRC.SetBounds(0, 78, 478, 76);
-    PanelDeltaRC.BevelOuter = ui::bvNone;
-    LabelMidSeason.SetBounds(24, 8, 200, 20);
-    ComboBoxDeltaRC.SetBounds(230, 4, 200, 24);
+    PanelDeltaRC.SetBounds(16, 80, 460, 76);
+    LabelMidSeason.SetBounds(8, 8, 200, 20);
+    ComboBoxDeltaRC.SetBounds(214, 4, 200, 24);
     ComboBoxDeltaRC.Style = ui::csDropDownList;
     ComboBoxDeltaRC.Items.assign(3, "");
-    LabelRCmid.SetBounds(24, 44, 340, 20);
-    EditRCmid.SetBounds(370, 40, 60, 24);
-    SpinButtonDeltaRC.SetBounds(432, 40, 18, 24);
-    LabelRCmidPercent.SetBounds(456, 44, 20, 20);
+    LabelRCmid.SetBounds(8, 44, 340, 20);
+    EditRCmid.SetBounds(354, 40, 60, 24);
+    SpinButtonDeltaRC.SetBounds(416, 40, 18, 24);
+    LabelRCmidPercent.SetBounds(440, 44, 16, 20);
     LabelWeedBiomass.SetBounds(24, 170, 440, 20);
     PanelExpansionCCx.SetBounds(480, 80, 262, 118);
     LabelExpansion.SetBounds(6, 2, 250, 36);
