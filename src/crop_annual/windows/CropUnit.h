@@ -459,6 +459,8 @@ protected:
     void ShowInitialCanopy();
     // Whether the seedling cover is an entry for the planting method and parameter set shown.
     virtual bool SeedlingCoverShown(bool limited) const;
+    // The highest harvest index the build-up reaches within the cycle, once the chart is drawn.
+    virtual void HIBuildUpReached(int /*reached*/) {}
     void PlotCanopy();
     void DeriveCCoFromPlantDensity();
     void ApplyCCoPercent(double ccoPercent);

@@ -368,6 +368,7 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                            "Recolté avant debut formation de rendement : pas d'indice de récolte.")
                 : LangText("Harvested before flowering: no harvest index builds up.",
                            "Recolté avant floraison : pas d'indice de récolte."));
+        HIBuildUpReached(c.HIo);
         return;
     }
     const double dHI = c.HIBuildUpDays > 0 && c.HIo <= 100.0 * c.HIBuildUpDays
@@ -383,8 +384,10 @@ void TCropNewMenu::ShowHIBuildUpChart() {
         EmptyChart(ChartHI);
         LabelHIfinal.SetCaption(LangText("The temperatures of the cycle are not available.",
                                          "Les températures du cycle ne sont pas disponibles."));
+        HIBuildUpReached(c.HIo);
         return;
     }
+    HIBuildUpReached(reached);
     ShowHIBars(c, endPixel);
     LabelHIfinal.SetCaption(reached < c.HIo ? std::string(LangText("Maximum HI that can be reached: ",
                                                                    "IR maximal pouvant être atteint : ")) +

@@ -280,6 +280,11 @@ bool TCropPlusMenu::SeedlingCoverShown(bool limited) const {
     return limited ? TCropNewMenu::SeedlingCoverShown(true) : true;
 }
 
+// Kept after the window closes: a season run with this crop builds its harvest index up to it.
+void TCropPlusMenu::HIBuildUpReached(int reached) {
+    Simulation.ReachableHI = reached;
+}
+
 // A stand that regrows, or one planted at its full rooting depth, has a root zone that does not deepen:
 // no time to maximum rooting, rate or shape of deepening to set.
 void TCropPlusMenu::ShowSheetFields() {

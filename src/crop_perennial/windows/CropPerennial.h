@@ -140,6 +140,7 @@ protected:
     void StoreAndWrite(const std::string& fileName) override;
     void AfterFieldChange(const CropFieldSpec& f) override;
     bool SeedlingCoverShown(bool limited) const override;
+    void HIBuildUpReached(int reached) override;
     void ShowSheetFields() override;
 
 private:

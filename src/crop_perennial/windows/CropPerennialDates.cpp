@@ -18,6 +18,9 @@ void TCropPlusMenu::BuildDateSpins() {
 void TCropPlusMenu::ShowStageDates() {
     TCropNewMenu::ShowStageDates();
     ShowDateSpins();
+    // A forage crop has no yield formation sheet, yet its stages still decide the harvest index the
+    // season can reach, which the simulation takes from here.
+    ShowHIBuildUpChart();
 }
 
 // A regrowing crop has no emergence to move.

@@ -780,3 +780,33 @@ TEST_F(PerennialEditor, AnUnchangedDegreeDayCropIsNotRewritten) {
 }
 
 } // namespace
+
+// The harvest index the forage crop's build-up reaches within its cycle is left for the simulation after
+// the editor closes, though its yield formation sheet is never shown: a sown first year and a regrowing
+// later year both reach HIo, so nothing reports a harvest index falling short.
+TEST_F(PerennialEditor, TheHarvestIndexReachedIsLeftForTheSimulation) {
+    struct Case {
+        int Year, HIo, BuildUpDays;
+    };
+    const Case cases[] = {{1, 70, 40}, {1, 25, 300}, {3, 70, 40}};
+    for (const Case& k : cases)
+        for (int lang : {0, 1}) {
+            SCOPED_TRACE("year " + std::to_string(k.Year) + " HIo " + std::to_string(k.HIo) + " lang " +
+                         std::to_string(lang));
+            Language = lang;
+            Simulation.CultivationYear = k.Year;
+            Crop.HIo = k.HIo;
+            Crop.HIBuildUpDays = k.BuildUpDays;
+            WriteCropFile(CropFileFull);
+            AppendPerennialPeriod(CropFileFull, PerennialPeriod);
+            Reload();
+            Simulation.ReachableHI = -1;
+            std::string shortfall = "?";
+            Edit([&shortfall](TCropPlusMenu& m) {
+                shortfall = m.LabelHIfinal.Caption();
+                ASSERT_TRUE(m.CancelButton.Click());
+            });
+            EXPECT_EQ(Simulation.ReachableHI, k.HIo);
+            EXPECT_EQ(shortfall, "");
+        }
+}
