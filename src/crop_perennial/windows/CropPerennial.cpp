@@ -158,6 +158,13 @@ void TCropPlusMenu::SetCropFormLanguage() {
     LabelYear.SetCaption(LangText("Year of cultivation", "Année de culture"));
     ComboBoxYear.Items[0] = LangText("   1st", "   1ère");
     ComboBoxYear.Items[1] = LangText(" not 1st", "pas la 1ère");
+    const ui::Control& before = EditYear.Visible ? static_cast<ui::Control&>(EditYear) : ComboMonth;
+    LabelTypeSeason.Left = before.Left + before.Width + 8;
+    LabelTypeSeason.Top = LabelFirstDay.Top;
+    // The first day starts a season that is sown or transplanted in the first year only.
+    LabelTypeSeason.SetCaption(yearShown_ > 1         ? LangText(" regrowth", " repousse")
+                               : Work.c.FirstYearSown ? LangText(" sowing", " semis")
+                                                      : LangText(" transplanting", " repiquage"));
     SetSelfThinningCaptions();
     SetTransferCaptions();
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));

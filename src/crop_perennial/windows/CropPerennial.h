@@ -122,6 +122,7 @@ public:
     ui::Button DisplayButtonGP{&TabGrowingPeriod, "DisplayButtonGP"};
     ui::Label LabelOnsetRule{&TabGrowingPeriod, "LabelOnsetRule"};
     ui::Label LabeEndRule{&TabGrowingPeriod, "LabeEndRule"};
+    ui::Label LabelTypeSeason{&TabGrowingPeriod, "LabelTypeSeason"}; // how the season starts
 
     rep_CycleLengths Lengths; // the editor's copy of the cycle lengths
     int YearShown() const { return yearShown_; }

@@ -781,14 +781,20 @@ TEST_F(PerennialEditor, AnUnchangedDegreeDayCropIsNotRewritten) {
 
 } // namespace
 
-// The harvest index the forage crop's build-up reaches within its cycle is left for the simulation after
-// the editor closes, though its yield formation sheet is never shown: a sown first year and a regrowing
-// later year both reach HIo, so nothing reports a harvest index falling short.
-TEST_F(PerennialEditor, TheHarvestIndexReachedIsLeftForTheSimulation) {
+// What the cultivation year shows of the season: the calendar names how the season starts, and the harvest
+// index the forage crop's build-up reaches is left for the simulation after the editor closes, though its
+// yield formation sheet is never shown (a forage crop always reaches HIo, so no shortfall is reported).
+TEST_F(PerennialEditor, TheSeasonTypeAndTheHarvestIndexReached) {
     struct Case {
-        int Year, HIo, BuildUpDays;
+        int Year;
+        bool FirstYearSown;
+        int HIo, BuildUpDays;
+        const char* Season[2];
     };
-    const Case cases[] = {{1, 70, 40}, {1, 25, 300}, {3, 70, 40}};
+    const Case cases[] = {{1, true, 70, 40, {" sowing", " semis"}},
+                          {1, false, 25, 300, {" transplanting", " repiquage"}},
+                          {3, true, 70, 40, {" regrowth", " repousse"}},
+                          {2, false, 70, 40, {" regrowth", " repousse"}}};
     for (const Case& k : cases)
         for (int lang : {0, 1}) {
             SCOPED_TRACE("year " + std::to_string(k.Year) + " HIo " + std::to_string(k.HIo) + " lang " +
@@ -797,16 +803,21 @@ TEST_F(PerennialEditor, TheHarvestIndexReachedIsLeftForTheSimulation) {
             Simulation.CultivationYear = k.Year;
             Crop.HIo = k.HIo;
             Crop.HIBuildUpDays = k.BuildUpDays;
+            Crop.FirstYearSown = k.FirstYearSown;
+            Crop.PlantingMethod = k.FirstYearSown ? PlantingSown : PlantingTransplanted;
             WriteCropFile(CropFileFull);
             AppendPerennialPeriod(CropFileFull, PerennialPeriod);
             Reload();
             Simulation.ReachableHI = -1;
-            std::string shortfall = "?";
-            Edit([&shortfall](TCropPlusMenu& m) {
+            std::string shortfall = "?", season;
+            Edit([&shortfall, &season](TCropPlusMenu& m) {
                 shortfall = m.LabelHIfinal.Caption();
+                season = m.LabelTypeSeason.Caption();
+                EXPECT_TRUE(m.LabelTypeSeason.Visible);
                 ASSERT_TRUE(m.CancelButton.Click());
             });
             EXPECT_EQ(Simulation.ReachableHI, k.HIo);
             EXPECT_EQ(shortfall, "");
+            EXPECT_EQ(season, k.Season[lang]);
         }
 }
