@@ -1062,7 +1062,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
     RadioCuttingsON.SetCaption(LangText("Considered", "Considérées"));
     LabelCutsNotConsidered.SetCaption(
         LangText("mutiple harvests not considered", "récoltes multiples pas considérées"));
-    TabSheetSpecifyCuts.SetCaption(LangText("Specification ", "Spécification "));
+    TabSheetSpecifyCuts.SetCaption(LangText(" Harvest method ", " Mode de récolte "));
     TabSheetCalendarCuts.SetCaption(
         LangText(" Time schedule harvest events  ", " Planification des récoltes  "));
     TabSheetGenerateCuts.SetCaption(LangText(" Generate harvest events   ", " Génération des récoltes  "));

@@ -276,7 +276,7 @@ public:
     ui::TabSheet TabSheetSpecifyCuts{&PageControlCuts, "TabSheetSpecifyCuts"};
     ui::TabSheet TabSheetCalendarCuts{&PageControlCuts, "TabSheetCalendarCuts"};
     ui::TabSheet TabSheetGenerateCuts{&PageControlCuts, "TabSheetGenerateCuts"};
-    // The "Specification" tab: how the harvests are timed and the cover a cutting leaves.
+    // The first tab: how the harvests are timed and the cover a cutting leaves.
     ui::Label LabelMC11{&TabSheetSpecifyCuts, "LabelMC11"};
     ui::RadioButton RadioCuttingSchedule{&TabSheetSpecifyCuts, "RadioCuttingSchedule"};
     ui::Label LabelScheduleHint{&TabSheetSpecifyCuts, "LabelScheduleHint"};
