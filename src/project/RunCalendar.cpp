@@ -243,3 +243,49 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
     }
     return {};
 }
+
+void LoadProjectClimate() {
+    const bool fr = Language == 1;
+    if (ClimFile != NoFileName) {
+        LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    } else {
+        ClimDescription = fr ? "Spécifiez les données climatiques lors de l'exécution d'Selvanor"
+                             : "Specify climatic data when Running Selvanor";
+        TemperatureFile = EToFile = RainFile = NoFileName;
+        CO2File = "MaunaLoa.CO2";
+    }
+    struct Series {
+        std::string& Name;
+        std::string& Full;
+        std::string& Description;
+        rep_clim& Record;
+        std::string None;
+    };
+    const std::string tmin = rt::Trim(rt::FormatReal(ProgramSettings.DefaultTmin, 8, 1));
+    const std::string tmax = rt::Trim(rt::FormatReal(ProgramSettings.DefaultTmax, 8, 1));
+    for (const Series& s :
+         {Series{TemperatureFile, TemperatureFileFull, TemperatureDescription, TemperatureRecord,
+                 fr ? "Données de température par défaut: Tmin = " + tmin + " et Tmax = " + tmax + " °C"
+                    : "Default temperature data: Tmin = " + tmin + " and Tmax = " + tmax + " °C"},
+          Series{EToFile, EToFileFull, EToDescription, EToRecord,
+                 fr ? "Spécifiez ETo lors de l'exécution d'Selvanor"
+                    : "Specify ETo data when Running Selvanor"},
+          Series{RainFile, RainFileFull, RainDescription, RainRecord,
+                 fr ? "Précisez les précipitations lors de l'exécution d'Selvanor"
+                    : "Specify Rain data when Running Selvanor"}}) {
+        if (s.Name != NoFileName) {
+            s.Full = DataPath + s.Name;
+            LoadClimateHeader(s.Full, s.Description, s.Record);
+            CompleteClimRecord(s.Record);
+        } else {
+            s.Full = NoFileName;
+            s.Record.RecordCount = 0;
+            s.Record.PeriodStartText = s.Record.PeriodEndText = LangText("any date", "toute date");
+            s.Record.PeriodStartYear = 1901;
+            s.Description = s.None;
+        }
+    }
+    CO2FileFull = (CO2File == "MaunaLoa.CO2" ? SimulPath : DataPath) + CO2File;
+    LoadCO2Description(CO2FileFull, CO2Description);
+    CombineClimateRecords();
+}

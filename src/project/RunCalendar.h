@@ -78,3 +78,7 @@ std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Gr
 // starts, or a simulation period that does not start after the one of the run before. The text names the
 // runs in the current language; empty when the order is sound.
 std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs);
+
+// The climate the runs of a project are composed on: the series of the current climate file, or for each
+// missing series the text and the any-date record the program runs with, and the combined record.
+void LoadProjectClimate();
