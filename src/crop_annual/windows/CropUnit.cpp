@@ -204,7 +204,11 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     Simulation.CanopyPlotActive = false;
     Simulation.DevelopmentDelay = 0;
     // The degree-day plots read the temperatures of the crop's cycle.
-    if (TemperatureFile != "(None)") WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay);
+    tcropFirst_ = tcropLast_ = -9;
+    if (TemperatureFile != "(None)" && WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay)) {
+        tcropFirst_ = Crop.FirstCropDay;
+        tcropLast_ = Crop.LastCropDay;
+    }
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
     alignedDays_ = DaysOf(Work.c);
     onsetMessage_.clear();
@@ -392,6 +396,7 @@ void TCropNewMenu::ShowStages() {
 // The stage lengths and CGC from the typed days; in degree-day mode the degree-days follow the days.
 void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesChanged) {
     rep_Crop& c = Work.c;
+    RefreshCycleTemperatures();
     c.CCx = Work.CCxPercent / 100.0;
     SetInitialCanopyCovers(c);
     // Without an initial canopy CGC cannot follow from the time to full canopy (ln of CCx/0).
@@ -412,6 +417,15 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
+}
+
+void TCropNewMenu::RefreshCycleTemperatures() {
+    if (TemperatureFile == "(None)") return;
+    const int first = Work.SowingDay, last = Work.SowingDay + Work.c.DaysToMaturity - 1;
+    if (first == tcropFirst_ && last == tcropLast_) return;
+    tcropFirst_ = first;
+    tcropLast_ = last;
+    WriteTCropFile(first, last);
 }
 
 // Only the lengths whose days changed get new degree-days: a degree-day crop's own degree-days are its

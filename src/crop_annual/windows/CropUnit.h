@@ -402,6 +402,8 @@ public:
     void ShowProductionSummary();
     virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
     virtual void ShowStageDates();
+    // The days from the first day to full canopy that the calendar sheet dates (-9: not reached).
+    virtual int ShownDaysToFullCanopy() const { return Work.c.DaysToCCx; }
     void BuildCalendarSheet();
     void ShowCalendarFile();
     void ShowOnsetDate(int day);
@@ -468,6 +470,10 @@ protected:
     void ApplyCDC(double cdc);
     void FullCanopyFromGDDCGC();
     bool newShowing_ = false;
+    // The period "TCrop.SIM" holds (-9 without a temperature file): the degree-day plots and trial seasons
+    // read the cycle's temperatures from it, so it follows the cycle.
+    int tcropFirst_ = -9, tcropLast_ = -9;
+    void RefreshCycleTemperatures();
     // The calendar file generates the onset: a new first day is the onset it finds in the year chosen.
     bool onsetGenerated_ = false;
     bool onsetByTemperature_ = false;         // by a temperature criterion: new crop temperatures move it

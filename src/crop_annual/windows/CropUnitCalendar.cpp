@@ -113,8 +113,11 @@ void TCropNewMenu::ShowStageDates() {
     EditYear.SetText(rt::FormatInt(y, 6));
     EditYear.Visible = y != 1901;
     const rep_Crop& c = Work.c;
+    // The cycle's last day is day M - 1 after the first: a stage that is only reached at maturity (a
+    // senescence or a rooting depth held back to the end of the cycle) is dated on that day, not after it.
+    const int lastDay = std::max(0, c.DaysToMaturity - 1);
     auto date = [&](int days) {
-        std::string text = rt::Trim(DayNumberToText(Work.SowingDay + std::max(0, days)));
+        std::string text = rt::Trim(DayNumberToText(Work.SowingDay + std::clamp(days, 0, lastDay)));
         if (y == 1901) {
             // Not linked to a year: day and month only.
             const size_t first = text.find(' ');
@@ -138,8 +141,9 @@ void TCropNewMenu::ShowStageDates() {
     const DateRow rows[] = {
         {LabelDateEmergence, EmergenceDateLabel, SpinDateEmergence, "Emergence", "Levée",
          c.PlantingMethod != PlantingRegrowth, c.DaysToEmergence, true},
-        {LabelDateFull, MaxCoverDateLabel, SpinDateFull, "Maximum canopy cover", "Couverture maximale", true,
-         c.DaysToCCx, Work.CGCInput == 0 && c.DaysSeedlingToRegrowthCC >= 0},
+        {LabelDateFull, MaxCoverDateLabel, SpinDateFull, "Maximum canopy cover", "Couverture maximale",
+         ShownDaysToFullCanopy() != -9, ShownDaysToFullCanopy(),
+         Work.CGCInput == 0 && c.DaysSeedlingToRegrowthCC >= 0},
         {LabelDateFlor, FlorTubLabel, SpinDateFlor,
          c.CropKind == CropKindRootTuber ? "Start of yield formation" : "Flowering",
          c.CropKind == CropKindRootTuber ? "Début de la formation du rendement" : "Floraison", fruits,

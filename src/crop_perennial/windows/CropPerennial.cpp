@@ -140,6 +140,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
         DisplayGPform->ShowModal();
     };
     BuildDateSpins();
+    BuildYearBar();
     PanelCtZr.SetBounds(LabelZrate.Left, LabelZrate.Top, 0, 0);
     PanelCtZr.Font.Color = ui::clNavy;
     LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
@@ -161,10 +162,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
     const ui::Control& before = EditYear.Visible ? static_cast<ui::Control&>(EditYear) : ComboMonth;
     LabelTypeSeason.Left = before.Left + before.Width + 8;
     LabelTypeSeason.Top = LabelFirstDay.Top;
-    // The first day starts a season that is sown or transplanted in the first year only.
-    LabelTypeSeason.SetCaption(yearShown_ > 1         ? LangText(" regrowth", " repousse")
-                               : Work.c.FirstYearSown ? LangText(" sowing", " semis")
-                                                      : LangText(" transplanting", " repiquage"));
+    SetYearBarCaptions();
     SetSelfThinningCaptions();
     SetTransferCaptions();
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
@@ -182,6 +180,8 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     SetCropCycleLengths();
     Lengths = CropCycleLengths;
     ComboBoxYear.SetItemIndex(yearShown_ > 1 ? 1 : 0);
+    ComboBoxM1.SetItemIndex(0);
+    DefaultDayGrowingDegrees();
     // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
     TabSheetFlower.TabVisible = false;
     TabSelfThinning.TabVisible = true;
@@ -307,6 +307,7 @@ void TCropPlusMenu::ShowSheetFields() {
                 for (ui::Control* k : std::initializer_list<ui::Control*>{r->Label, r->On, r->Edit, r->Spin,
                                                                           r->Unit, r->Class})
                     if (k) k->Visible = false;
+    ShowCanopyStageControls();
     ShowStageDates(); // the parameter set and the planting method decide which dates can move
 }
 

@@ -399,7 +399,8 @@ TEST_F(PerennialEditor, ALaterYearRegrowsAndYearOneIsPlantedAgain) {
             m.ComboBoxYear.SetItemIndex(1);
             m.ComboBoxYearChange(m.ComboBoxYear);
             EXPECT_TRUE(m.RadioRegrowth.Checked());
-            EXPECT_EQ(m.LabelL0.Caption(), "From regrowth to recovering");
+            EXPECT_EQ(m.Label1From.Caption(), "From day 1 of regrowth to:");
+            EXPECT_FALSE(m.EditL0.Visible) << "a regrowing stand has no emergence";
             EXPECT_FALSE(m.RadioSown.Enabled);
             EXPECT_FALSE(m.RadioTransplanted.Enabled);
             EXPECT_DOUBLE_EQ(m.Work.c.Zmin, m.Work.c.Zmax);
