@@ -63,6 +63,8 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
                               {&m.DevelopmentSheet, &m.TabSelfThinning},
                               {&m.TabSheetStress, nullptr},
                               {&m.TabSheetTransfer, nullptr},
+                              {&m.SheetMode, nullptr},
+                              {&m.TabSheetStressTemp, nullptr},
                               {&m.TabGrowingPeriod, nullptr}};
         auto shoot = [&](const Shot& s, const std::string& suffix) {
             ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
@@ -85,9 +87,12 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.BitBtnSwitch2.Click());
         shoot({&m.DevelopmentSheet, &m.TabSelfThinning}, "-canopy");
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
-        for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.TabSheetRoot})
+        for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.CanopySheet, &m.TabSheetRoot})
             shoot({&m.DevelopmentSheet, inner}, "-year2");
         shoot({&m.TabGrowingPeriod, nullptr}, "-year2");
+        // A bar from June: the season of April to October runs on past its end.
+        ASSERT_TRUE(m.ComboBoxM1.Pick(5));
+        shoot({&m.TabGrowingPeriod, nullptr}, "-bar-from-June");
         m.Close();
     }
     Language = 0;

@@ -373,7 +373,7 @@ void TCropNewMenu::ShowCanopy() {
 void TCropNewMenu::ShowStages() {
     const rep_Crop& c = Work.c;
     EditL0.SetText(rt::FormatInt(c.DaysToEmergence, 6));
-    EditL12.SetText(rt::FormatInt(c.DaysToCCx, 6));
+    EditL12.SetText(rt::FormatInt(ShownDaysToFullCanopy(), 6));
     EditL123.SetText(rt::FormatInt(c.DaysToSenescenceStart, 6));
     EditL1234.SetText(rt::FormatInt(c.DaysToMaturity, 6));
     const bool gdd = !c.CalendarDaysMode;
@@ -386,7 +386,7 @@ void TCropNewMenu::ShowStages() {
                    : unit;
     };
     LabelGDDL0.SetCaption(gddText(c.GDDToEmergence));
-    LabelGDDL12.SetCaption(gddText(c.GDDToCCx));
+    LabelGDDL12.SetCaption(gddText(ShownGDDToFullCanopy()));
     LabelGDDL123.SetCaption(gddText(c.GDDToSenescenceStart));
     LabelGDDL1234.SetCaption(gddText(c.GDDToMaturity));
     if (Work.CGCInput == 1 && c.CalendarDaysMode) EditCGC.SetText(rt::FormatReal(100 * c.CGC, 7, 1));
@@ -690,6 +690,9 @@ void TCropNewMenu::StageEditExit(ui::Control& sender) {
         c.DaysToEmergence = days;
         ShiftStagesAfterEmergence(old);
     } else if (&edit == &EditL12) {
+        // The days are typed as they are shown: counted from where the canopy curve starts.
+        const int shown = ShownDaysToFullCanopy();
+        if (shown != -9) days += c.DaysToCCx - shown;
         c.DaysToCCx = days <= c.DaysToEmergence ? c.DaysToEmergence + 1 : days;
     } else if (&edit == &EditL123) {
         c.DaysToSenescenceStart = days;

@@ -402,8 +402,10 @@ public:
     void ShowProductionSummary();
     virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
     virtual void ShowStageDates();
-    // The days from the first day to full canopy that the calendar sheet dates (-9: not reached).
+    // The days (degree-days) to full canopy as the canopy and calendar sheets show them: from the first
+    // day, or from where a crop's canopy curve starts (-9: full canopy is not reached that way).
     virtual int ShownDaysToFullCanopy() const { return Work.c.DaysToCCx; }
+    virtual int ShownGDDToFullCanopy() const { return Work.c.GDDToCCx; }
     void BuildCalendarSheet();
     void ShowCalendarFile();
     void ShowOnsetDate(int day);

@@ -166,6 +166,7 @@ public:
     void ShowPlantingMethodLabels();
     void ShowCanopyStageControls();
     int ShownDaysToFullCanopy() const override;
+    int ShownGDDToFullCanopy() const override;
     void BuildYearBar();
     void SetYearBarCaptions();
 

@@ -188,3 +188,10 @@ int TCropPlusMenu::ShownDaysToFullCanopy() const {
     if (c.DaysSeedlingToRegrowthCC < 0) return -9;
     return c.DaysToCCx - (c.DaysToEmergence + c.DaysSeedlingToRegrowthCC);
 }
+
+int TCropPlusMenu::ShownGDDToFullCanopy() const {
+    const rep_Crop& c = Work.c;
+    if (c.PlantingMethod != PlantingRegrowth || c.GDDToCCx == -9) return c.GDDToCCx;
+    if (c.GDDSeedlingToRegrowthCC == -9 || c.GDDToEmergence == -9) return -9;
+    return c.GDDToCCx - (c.GDDToEmergence + c.GDDSeedlingToRegrowthCC);
+}

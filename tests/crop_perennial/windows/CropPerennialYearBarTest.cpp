@@ -1,0 +1,319 @@
+// The perennial editor's season as a user sees it: on the year bar of the calendar sheet, in the dates of
+// its stages, in the texts that follow how the season starts (sown, transplanted, regrowing) and the mode,
+// in the temperatures of its cycle and in the default temperatures of a day.
+#include "calendar/PerennialCalendar.h"
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "dialogs/DialogForms.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+class PerennialSeason : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    int year = 2014;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        CreateCropPerennialForms();
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
+        Simulation.CultivationYear = 1;
+        Language = 0;
+    }
+    void TearDown() override { Language = 0; }
+    int Day(int d, int m) const { return DateToDayNumber(d, m, year); }
+
+    // A forage crop growing from 1 April to its fixed end of 31 October; `shape` adjusts it before it is
+    // written with its calendar.
+    void WriteGrass(bool calendarDays = true, const std::function<void()>& shape = {}) {
+        if (calendarDays) {
+            WriteDefaultCrop();
+        } else {
+            folder.CopyResource("DATA/GenericGDD.CRO");
+            ReadCropFile(DataPath + "GenericGDD.CRO");
+        }
+        Crop.CropKind = CropKindForage;
+        Crop.PlantingMethod = PlantingSown;
+        Crop.FirstYearSown = true;
+        Crop.FirstYearZmin = Crop.Zmin;
+        Crop.FirstCropDay = Day(1, 4);
+        Crop.DaysToMaturity = Day(31, 10) - Day(1, 4) + 1;
+        Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 30;
+        Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, Crop.DaysToMaturity);
+        Crop.LastCropDay = Day(31, 10);
+        if (shape) shape();
+        PerennialPeriod = rep_PerennialPeriod{};
+        PerennialPeriod.RestartDay = 1;
+        PerennialPeriod.RestartMonth = 4;
+        PerennialPeriod.EndDay = 31;
+        PerennialPeriod.EndMonth = 10;
+        CropFile = "Grass.CRO";
+        CropFileFull = DataPath + CropFile;
+        CropDescription = "grass";
+        WriteCropFile(CropFileFull);
+        AppendPerennialPeriod(CropFileFull, PerennialPeriod);
+        ReadCropFile(CropFileFull);
+        DeriveCropTimings();
+    }
+    void Edit(const std::function<void(TCropPlusMenu&)>& work) {
+        user.OnModal("CropPlusMenu", [work](ui::Form& f) {
+            auto& m = static_cast<TCropPlusMenu&>(f);
+            work(m);
+            if (f.Showing()) m.CancelButton.Click();
+        });
+        OpenCropEditor(false);
+    }
+    static int IntOf(const ui::Edit& e) { return rt::ParseInt(rt::Trim(e.Text())).value_or(-999); }
+    static void ExpectCentredOn(const ui::Label& label, const ui::Shape& mark) {
+        EXPECT_LE(std::abs(label.Left + label.Width / 2 - mark.Left), 1) << label.Name << " on " << mark.Name;
+    }
+};
+
+// The bar is 360 pixels for the 365 days from the first day of the month chosen; a season that runs past
+// its end goes on from its start, and one that runs round it more than once says so and ends on the bar.
+TEST_F(PerennialSeason, TheSeasonLiesOnTheYearBarInProportion) {
+    struct Case {
+        const char* What;
+        int FirstMonth, Day, Month, Length;
+        int Left, Width;   // of the season up to the end of the bar, pixels from the bar's start
+        bool Wraps, Extra; // runs past the bar's end; round it more than once
+        int Width2, End;   // of its part from the bar's start; where it ends
+        const char* First; // the first month shown
+    };
+    const Case cases[] = {
+        {"inside the bar", 0, 1, 4, 214, 89, 211, false, false, 0, 299, "Jan"},
+        {"a whole year from the bar's start", 3, 1, 4, 365, 0, 360, false, false, 0, 359, "Apr"},
+        {"across its end, to 30 March", 2, 1, 11, 150, 242, 118, true, false, 30, 29, "Mar"},
+        {"round it more than once", 0, 1, 7, 800, 179, 181, true, true, 248, 247, "Jan"},
+    };
+    WriteGrass();
+    Edit([&](TCropPlusMenu& m) {
+        const int x0 = m.ShapeDNr1.Left;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.What);
+            m.ComboBoxM1.SetItemIndex(c.FirstMonth);
+            m.PlaceCycleOnYearBar(DateToDayNumber(c.Day, c.Month, 2014), c.Length);
+            EXPECT_EQ(m.LabelM1.Caption(), c.First);
+            EXPECT_EQ(m.Shape1Cycle.Left - x0, c.Left);
+            EXPECT_EQ(m.Shape1Cycle.Width, c.Width);
+            EXPECT_EQ(m.ShapeC1.Left, m.Shape1Cycle.Left);
+            EXPECT_EQ(m.Shape2Cycle.Visible, c.Wraps);
+            EXPECT_EQ(m.ShapeDL2.Visible, c.Wraps);
+            EXPECT_EQ(m.ShapeExtraLine.Visible, c.Extra);
+            EXPECT_EQ(m.ShapeExtraLineBack.Visible, c.Extra);
+            if (c.Wraps) {
+                EXPECT_EQ(m.Shape2Cycle.Left, x0);
+                EXPECT_EQ(m.Shape2Cycle.Width, c.Width2);
+            }
+            EXPECT_EQ(m.ShapeCN.Left - x0, c.End);
+            ExpectCentredOn(m.LabelC1, m.ShapeC1);
+            ExpectCentredOn(m.LabelC2, m.ShapeC1);
+            ExpectCentredOn(m.LabelMH5, m.ShapeCN);
+        }
+    });
+}
+
+// The user chooses the first month; the month names and the season follow, in either language.
+TEST_F(PerennialSeason, TheFirstMonthChosenStartsTheBar) {
+    WriteGrass();
+    for (int language : {0, 1}) {
+        Language = language;
+        SCOPED_TRACE(language);
+        Edit([&](TCropPlusMenu& m) {
+            EXPECT_EQ(m.ComboBoxM1.ItemIndex(), 0);
+            EXPECT_EQ(m.LabelM1.Caption(), "Jan");
+            EXPECT_EQ(m.Labelm12.Caption(), language == 1 ? "Déc" : "Dec");
+            EXPECT_EQ(m.LabelC1.Caption(), language == 1 ? "jour 1" : "day 1");
+            EXPECT_EQ(m.LabelMH5.Caption(), language == 1 ? "fin de saison " : "end season ");
+            ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
+            ASSERT_TRUE(m.ComboBoxM1.Pick(3));
+            EXPECT_EQ(m.LabelM1.Caption(), language == 1 ? "Avr" : "Apr");
+            EXPECT_EQ(m.LabelM8.Caption(), language == 1 ? "Nov" : "Nov");
+            EXPECT_EQ(m.Shape1Cycle.Left, m.ShapeDNr1.Left) << "the season starts on 1 April";
+            EXPECT_FALSE(m.Shape2Cycle.Visible);
+        });
+    }
+}
+
+// What the window says of the start of the season and of its stages follows the planting method of the
+// year shown and the mode, in both languages.
+TEST_F(PerennialSeason, TextsFollowThePlantingMethodAndTheMode) {
+    enum Method { Sown, Transplanted, Regrowth };
+    struct Texts {
+        const char *From, *L0, *Season;
+    };
+    const Texts en[] = {{"From day 1 after sowing to:", "emergence", " sowing"},
+                        {"From day 1 after transplanting to:", "recovered", " transplanting"},
+                        {"From day 1 of regrowth to:", "", " regrowth"}};
+    const Texts fr[] = {{"Du 1er jour après semis jusqu'à:", "émergence", " semis"},
+                        {"Du 1er jour après repiquage à:", "rétabli", " repiquage"},
+                        {"Du 1er jour de la repousse à:", "", " repousse"}};
+    for (bool gdd : {false, true})
+        for (Method method : {Sown, Transplanted, Regrowth}) {
+            WriteGrass(!gdd, [method] { Crop.FirstYearSown = method == Sown; });
+            Simulation.CultivationYear = method == Regrowth ? 2 : 1;
+            for (int language : {0, 1}) {
+                Language = language;
+                SCOPED_TRACE(std::string(gdd ? "degree-days " : "days ") + std::to_string(method) + " " +
+                             std::to_string(language));
+                const Texts& t = (language == 1 ? fr : en)[method];
+                Edit([&](TCropPlusMenu& m) {
+                    const rep_Crop& c = m.Work.c;
+                    EXPECT_EQ(c.PlantingMethod, method == Sown           ? PlantingSown
+                                                : method == Transplanted ? PlantingTransplanted
+                                                                         : PlantingRegrowth);
+                    EXPECT_EQ(m.Label1From.Caption(), t.From);
+                    EXPECT_EQ(m.LabelTypeSeason.Caption(), t.Season);
+                    EXPECT_EQ(m.LabelC2.Caption(), language == 1 ? "saison" : "season");
+                    EXPECT_EQ(m.LabelCCini.Caption(), method == Regrowth ? " CCini   " : " CCo   ");
+                    // A regrowing stand has no emergence to show or set.
+                    EXPECT_EQ(m.EditL0.Visible, method != Regrowth);
+                    EXPECT_EQ(m.LabelGDDL0.Visible, method != Regrowth);
+                    EXPECT_EQ(m.LabelDateEmergence.Visible, method != Regrowth);
+                    if (method != Regrowth) {
+                        EXPECT_EQ(m.LabelL0.Caption(), t.L0);
+                    }
+                    // Its full canopy counts from where its canopy curve starts, in the edit and the date.
+                    const int shift = method == Regrowth ? c.DaysToEmergence + c.DaysSeedlingToRegrowthCC : 0;
+                    ASSERT_GE(c.DaysSeedlingToRegrowthCC, 0);
+                    EXPECT_EQ(IntOf(m.EditL12), c.DaysToCCx - shift);
+                    EXPECT_EQ(m.MaxCoverDateLabel.Caption(),
+                              rt::Trim(DayNumberToText(m.Work.SowingDay + c.DaysToCCx - shift)));
+                    // The degree-days only in degree-day mode, counted the same way.
+                    const std::string unit = language == 1 ? "degrés-jours" : "GDD";
+                    if (gdd) {
+                        const int g = method == Regrowth
+                                          ? c.GDDToCCx - c.GDDToEmergence - c.GDDSeedlingToRegrowthCC
+                                          : c.GDDToCCx;
+                        EXPECT_THAT(m.LabelGDDL12.Caption(), HasSubstr(std::to_string(g) + " " + unit));
+                    } else {
+                        EXPECT_THAT(m.LabelGDDL12.Caption(), testing::Not(HasSubstr(unit)));
+                    }
+                });
+            }
+        }
+}
+
+// A typed time to full canopy of a regrowing stand counts from where its canopy curve starts, as shown.
+TEST_F(PerennialSeason, ARegrowingStandsTimeToFullCanopyIsTypedAsShown) {
+    WriteGrass();
+    Simulation.CultivationYear = 2;
+    Edit([&](TCropPlusMenu& m) {
+        ASSERT_TRUE(m.RadioSpecificParam.Click());
+        ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+        ASSERT_TRUE(m.DevPageControl.SelectTab(m.CanopySheet.PageIndex()));
+        const rep_Crop& c = m.Work.c;
+        const int shift = c.DaysToEmergence + c.DaysSeedlingToRegrowthCC;
+        ASSERT_FALSE(m.EditL12.ReadOnly);
+        ASSERT_TRUE(m.EditL12.Click());
+        ASSERT_TRUE(m.EditL12.TypeText("40"));
+        ASSERT_TRUE(m.EditL12.Leave());
+        EXPECT_EQ(c.DaysToCCx, 40 + shift);
+        EXPECT_EQ(IntOf(m.EditL12), 40);
+    });
+}
+
+// A season whose senescence or deepest rooting is only reached at maturity dates them on the last day of
+// the season, not on the day after it.
+TEST_F(PerennialSeason, AStageReachedAtMaturityIsDatedOnTheSeasonsLastDay) {
+    WriteGrass(true, [] {
+        Crop.DaysToSenescenceStart = Crop.DaysToMaturity;
+        Crop.DaysToMaxRootDepth = Crop.DaysToMaturity;
+    });
+    Edit([&](TCropPlusMenu& m) {
+        ASSERT_EQ(m.Work.c.DaysToSenescenceStart, m.Work.c.DaysToMaturity);
+        const std::string last = rt::Trim(DayNumberToText(Day(31, 10)));
+        EXPECT_EQ(m.HarvestDateLabel.Caption(), last);
+        EXPECT_EQ(m.StartSenesenceDateLabel.Caption(), last);
+        EXPECT_EQ(m.ZmaxDateLabel.Caption(), last);
+        // A day earlier starts it on the last day; a day earlier again, the day before.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
+        ASSERT_TRUE(m.SpinDateSenes.ClickDown());
+        EXPECT_EQ(m.StartSenesenceDateLabel.Caption(), last);
+        ASSERT_TRUE(m.SpinDateSenes.ClickDown());
+        EXPECT_EQ(m.StartSenesenceDateLabel.Caption(), rt::Trim(DayNumberToText(Day(30, 10))));
+    });
+}
+
+// The temperatures of the cycle that the degree-day charts read follow the growing period when it moves,
+// and are left alone while it does not.
+TEST_F(PerennialSeason, TheCyclesTemperaturesFollowTheGrowingPeriod) {
+    year = 1993;
+    folder.CopyResource("DATA/Wageningen.Tnx");
+    TemperatureFile = "Wageningen.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    std::string description;
+    LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+    WriteGrass();
+    auto lines = [this] {
+        const std::string s = folder.Read("SIMUL/TCrop.SIM");
+        return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+    };
+    Edit([&](TCropPlusMenu& m) {
+        EXPECT_EQ(lines(), Day(31, 10) - Day(1, 4) + 1);
+        ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
+        ASSERT_TRUE(m.ComboMonth.Pick(4)); // May: the season runs from 1 May to its end
+        ASSERT_EQ(m.Work.SowingDay, Day(1, 5));
+        EXPECT_EQ(lines(), Day(31, 10) - Day(1, 5) + 1);
+        double tmin = 0, tmax = 0;
+        TemperatureDays first(Day(1, 5));
+        first.Next(tmin, tmax);
+        EXPECT_THAT(folder.Read("SIMUL/TCrop.SIM"),
+                    testing::StartsWith(rt::FormatReal(tmin, 10, 4) + rt::FormatReal(tmax, 10, 4)));
+        // A change that leaves the period as it is does not write the file again.
+        folder.Write("SIMUL/TCrop.SIM", "kept\n");
+        const std::string kept = folder.Read("SIMUL/TCrop.SIM");
+        ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+        ASSERT_TRUE(m.DevPageControl.SelectTab(m.CanopySheet.PageIndex()));
+        ASSERT_TRUE(m.SpinButtonCCx.ClickDown());
+        EXPECT_EQ(folder.Read("SIMUL/TCrop.SIM"), kept);
+    });
+}
+
+// Default temperatures at which a day gives no degree-days are widened, a degree at a time, until it
+// does; the editor shows them where no temperature file gives the days, and keeps them when it saves.
+TEST_F(PerennialSeason, DefaultTemperaturesWithoutDegreeDaysAreWidened) {
+    WriteGrass();
+    const double tbase = Crop.Tbase;
+    ProgramSettings.DefaultTmin = tbase - 6;
+    ProgramSettings.DefaultTmax = tbase - 2;
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit([&](TCropPlusMenu& m) {
+            const double tmin = m.Work.TminDefault, tmax = m.Work.TmaxDefault;
+            EXPECT_DOUBLE_EQ(tmin, tbase - 6) << "the maximum is raised while the minimum is below Tbase";
+            EXPECT_GT(tmax, tbase - 2);
+            EXPECT_DOUBLE_EQ(tmax, std::round(tmax - tbase) + tbase) << "by whole degrees";
+            const int method = ProgramSettings.GDDMethod;
+            EXPECT_GT(DailyGrowingDegrees(method, tbase, Crop.Tupper, tmin, tmax), 0.0);
+            EXPECT_LE(DailyGrowingDegrees(method, tbase, Crop.Tupper, tmin, tmax - 1), 0.0) << "no further";
+            EXPECT_EQ(m.TMinGSlabel1.Caption(), " Tmin: " + rt::Trim(rt::FormatReal(tmin, 5, 1)) + " °C ");
+            EXPECT_EQ(m.TmaxGSlabel2.Caption(), " Tmax: " + rt::Trim(rt::FormatReal(tmax, 5, 1)) + " °C ");
+            EXPECT_TRUE(m.TMinGSlabel1.Visible);
+            ASSERT_TRUE(m.SaveButton.Click());
+            EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmax, tmax);
+        });
+        ProgramSettings.DefaultTmax = tbase - 2;
+    }
+}
+
+} // namespace
