@@ -166,6 +166,11 @@ void TCropPlusMenu::ShowPlantingMethodLabels() {
     LabelTypeSeason.SetCaption(yearShown_ > 1         ? LangText(" regrowth", " repousse")
                                : Work.c.FirstYearSown ? LangText(" sowing", " semis")
                                                       : LangText(" transplanting", " repiquage"));
+    LabelModeInfo.SetCaption(Work.c.CalendarDaysMode
+                                 ? LangText("Selected Mode for development: Calendar days",
+                                            "Mode sélectionné pour le développement: Jours calendaires")
+                                 : LangText("Selected Mode for development: Growing degree-days",
+                                            "Mode sélectionné pour le développement: Degrés-jours"));
 }
 
 // A regrowing stand has no emergence; one whose canopy at regrowth cannot be reached has no canopy growth
@@ -174,6 +179,10 @@ void TCropPlusMenu::ShowCanopyStageControls() {
     const bool planted = Work.c.PlantingMethod != PlantingRegrowth;
     for (ui::Control* k : std::initializer_list<ui::Control*>{&LabelL0, &EditL0, &SpinButtonL0, &LabelGDDL0})
         k->Visible = planted;
+    // The class of the initial cover is a choice for seedlings only: a transplant's cover follows from its
+    // size, a regrowing stand's from its plants.
+    StartCanopySizeComboBox.Visible =
+        StartCanopySizeComboBox.Visible && Work.c.PlantingMethod == PlantingSown;
     // The growth coefficient, its spin and arrows follow the same rule in the annual routines.
     const bool reachable = Work.c.DaysSeedlingToRegrowthCC >= 0;
     EditL12.Visible = LabelGDDL12.Visible = reachable;

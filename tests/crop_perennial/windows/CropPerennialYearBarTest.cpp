@@ -208,6 +208,17 @@ TEST_F(PerennialSeason, TextsFollowThePlantingMethodAndTheMode) {
                     } else {
                         EXPECT_THAT(m.LabelGDDL12.Caption(), testing::Not(HasSubstr(unit)));
                     }
+                    EXPECT_EQ(m.LabelModeInfo.Caption(),
+                              language == 1 ? (gdd ? "Mode sélectionné pour le "
+                                                     "développement: Degrés-jours"
+                                                   : "Mode sélectionné pour le "
+                                                     "développement: Jours calendaires")
+                              : gdd         ? "Selected Mode for development: Growing degree-days"
+                                            : "Selected Mode for development: Calendar days");
+                    // In the limited set only seedlings have a class of initial cover to choose.
+                    EXPECT_FALSE(m.StartCanopySizeComboBox.Visible);
+                    ASSERT_TRUE(m.RadioSpecificParam.Click());
+                    EXPECT_EQ(m.StartCanopySizeComboBox.Visible, method == Sown);
                 });
             }
         }
