@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 using testing::HasSubstr;
 
@@ -44,7 +45,8 @@ protected:
 
     // A forage crop growing from 1 April to its fixed end of 31 October; `shape` adjusts it before it is
     // written with its calendar.
-    void WriteGrass(bool calendarDays = true, const std::function<void()>& shape = {}) {
+    void WriteGrass(bool calendarDays = true, const std::function<void()>& shape = {},
+                    const std::function<void()>& period = {}) {
         if (calendarDays) {
             WriteDefaultCrop();
         } else {
@@ -66,6 +68,7 @@ protected:
         PerennialPeriod.RestartMonth = 4;
         PerennialPeriod.EndDay = 31;
         PerennialPeriod.EndMonth = 10;
+        if (period) period();
         CropFile = "Grass.CRO";
         CropFileFull = DataPath + CropFile;
         CropDescription = "grass";
@@ -240,6 +243,57 @@ TEST_F(PerennialSeason, ARegrowingStandsTimeToFullCanopyIsTypedAsShown) {
         ASSERT_TRUE(m.EditL12.Leave());
         EXPECT_EQ(c.DaysToCCx, 40 + shift);
         EXPECT_EQ(IntOf(m.EditL12), 40);
+    });
+}
+
+// A regrowing stand whose plants already cover as much as full canopy has no canopy growth to show or
+// set: no time to full canopy, no date for it, no growth coefficient.
+TEST_F(PerennialSeason, AStandRegrowingAtFullCanopyHasNoCanopyGrowth) {
+    WriteGrass(true, [] { Crop.RegrowthPlantCover = 1e6; });
+    Simulation.CultivationYear = 2;
+    Edit([&](TCropPlusMenu& m) {
+        EXPECT_EQ(m.Work.c.DaysSeedlingToRegrowthCC, -9);
+        EXPECT_EQ(m.EditCCo.Text(), rt::FormatReal(m.Work.CCxPercent, 8, 2)) << "it starts at CCx";
+        EXPECT_EQ(IntOf(m.EditL12), -9);
+        EXPECT_FALSE(m.EditL12.Visible);
+        EXPECT_FALSE(m.LabelL12.Enabled);
+        EXPECT_FALSE(m.CGCPanel.Visible);
+        EXPECT_FALSE(m.MaxCoverDateLabel.Visible);
+        EXPECT_FALSE(m.LabelDateFull.Visible);
+    });
+}
+
+// A season over the year's end, as in the southern hemisphere: it runs past the end of the year bar, and
+// the months it grows in are green over the year's end on the temperature sheet.
+TEST_F(PerennialSeason, ASeasonOverTheYearsEndIsShownAcrossIt) {
+    const int length = DateToDayNumber(31, 3, 2015) - Day(1, 10) + 1;
+    WriteGrass(
+        true,
+        [&] {
+            Crop.FirstCropDay = Day(1, 10);
+            Crop.DaysToMaturity = length;
+            Crop.DaysToSenescenceStart = length - 30;
+            Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, length);
+        },
+        [] {
+            PerennialPeriod.RestartMonth = 10;
+            PerennialPeriod.EndMonth = 3;
+            PerennialPeriod.EndDay = 31;
+            PerennialPeriod.EndYearsToAdd = 1;
+        });
+    Edit([&](TCropPlusMenu& m) {
+        ASSERT_EQ(m.Work.SowingDay, Day(1, 10));
+        ASSERT_EQ(m.Work.c.DaysToMaturity, length);
+        EXPECT_TRUE(m.Shape2Cycle.Visible);
+        EXPECT_EQ(m.Shape2Cycle.Width, 89) << "from 1 January to 31 March";
+        ASSERT_TRUE(m.CropPages.SelectTab(m.TabSheetStressTemp.PageIndex()));
+        std::vector<ui::TColor> months;
+        for (const ui::DrawOp& op : m.ImageMonths.Canvas.Ops())
+            if (op.Kind == ui::DrawKind::Rectangle) months.push_back(op.Brush.Color);
+        ASSERT_GE(months.size(), 12u);
+        months.erase(months.begin(), months.end() - 12);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(months[i], i >= 9 || i <= 2 ? ui::clGreen : ui::clSilver) << "month " << i + 1;
     });
 }
 
