@@ -162,6 +162,7 @@ void TCropPlusMenu::ShowPlantingMethodLabels() {
     LabelL123.SetCaption(LangText("start of senescence", "début de la sénescence"));
     LabelL1234.SetCaption(LangText("maturity", "maturité"));
     LabelCCini.SetCaption(regrowth ? " CCini   " : " CCo   ");
+    LabelCCini.Left = EditCCo.Left - LabelCCini.Width - 4; // the name of the value beside it
     LabelC2.SetCaption(LangText("season", "saison"));
     LabelTypeSeason.SetCaption(yearShown_ > 1         ? LangText(" regrowth", " repousse")
                                : Work.c.FirstYearSown ? LangText(" sowing", " semis")
