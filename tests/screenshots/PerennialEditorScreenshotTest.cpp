@@ -93,6 +93,10 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         // A bar from June: the season of April to October runs on past its end.
         ASSERT_TRUE(m.ComboBoxM1.Pick(5));
         shoot({&m.TabGrowingPeriod, nullptr}, "-bar-from-June");
+        // In degree-days: the degree-days of the stages beside their dates.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.SheetMode.PageIndex()));
+        ASSERT_TRUE(m.RadioGDDays.Click());
+        shoot({&m.TabGrowingPeriod, nullptr}, "-gdd");
         m.Close();
     }
     Language = 0;

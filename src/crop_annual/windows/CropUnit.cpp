@@ -528,6 +528,11 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
     Work.CGCInput = 0;
     SetCropFormLanguage();
     UpdateCropDevelopment(false);
+    if (c.PlantingMethod == PlantingRegrowth) {
+        // The degree-days to the canopy at regrowth follow from the CGC per degree-day just derived.
+        ShowInitialCanopy();
+        UpdateCropDevelopment(false, false);
+    }
 }
 
 void TCropNewMenu::PlantingClick(ui::Control& sender) {

@@ -157,6 +157,14 @@ public:
     ui::Label TmaxGSlabel1{&SheetMode, "TmaxGSlabel1"};
     ui::Label TMinGSlabel2{&GroupBoxGDD, "TMinGSlabel2"};
     ui::Label TmaxGSlabel2{&GroupBoxGDD, "TmaxGSlabel2"};
+    // The degree-days of the stages beside their dates (degree-day mode).
+    ui::Label LabelUnit{&TabGrowingPeriod, "LabelUnit"};
+    ui::Label GDDGerminationLab{&TabGrowingPeriod, "GDDGerminationLab"};
+    ui::Label GDDMaxCanopyLab{&TabGrowingPeriod, "GDDMaxCanopyLab"};
+    ui::Label GDDZmaxLab{&TabGrowingPeriod, "GDDZmaxLab"};
+    ui::Label GDDStartSenesenceLab{&TabGrowingPeriod, "GDDStartSenesenceLab"};
+    ui::Label GDDHarvestLab{&TabGrowingPeriod, "GDDHarvestLab"};
+    void DisplayStageGDD();
     ui::Label Label1From{&CanopySheet, "Label1From"}; // where the stage lengths are counted from
     ui::Label LabelCCini{&TabSheetCCo, "LabelCCini"}; // CCo of a planted crop, CCini of a regrowing one
     void ComboBoxM1Change(ui::Control& sender);

@@ -21,6 +21,7 @@ void TCropPlusMenu::ShowStageDates() {
     // A forage crop has no yield formation sheet, yet its stages still decide the harvest index the
     // season can reach, which the simulation takes from here.
     ShowHIBuildUpChart();
+    DisplayStageGDD();
     PlaceCycleOnYearBar(Work.SowingDay, Work.c.DaysToMaturity);
 }
 

@@ -81,6 +81,34 @@ void TCropPlusMenu::BuildYearBar() {
     LabelCCini.SetBounds(LabelCCo.Left + 240, LabelCCo.Top, 0, 0);
 }
 
+// Each beside the date of its stage, in a column headed by the unit; only the stages whose date is shown.
+void TCropPlusMenu::DisplayStageGDD() {
+    const rep_Crop& c = Work.c;
+    const bool gdd = !c.CalendarDaysMode;
+    LabelUnit.Visible = gdd;
+    LabelUnit.SetCaption(LangText("degree-days", "degrés-jours"));
+    constexpr int ColumnRight = 680;
+    LabelUnit.Left = ColumnRight - LabelUnit.Width;
+    LabelUnit.Top = LabelStageDates.Top - 18;
+    struct Row {
+        ui::Label& Gdd;
+        const ui::Label& Date;
+        int Value;
+    };
+    const Row rows[] = {{GDDGerminationLab, EmergenceDateLabel, c.GDDToEmergence},
+                        {GDDMaxCanopyLab, MaxCoverDateLabel, ShownGDDToFullCanopy()},
+                        {GDDZmaxLab, ZmaxDateLabel, c.GDDToMaxRootDepth},
+                        {GDDStartSenesenceLab, StartSenesenceDateLabel, c.GDDToSenescenceStart},
+                        {GDDHarvestLab, HarvestDateLabel, c.GDDToMaturity}};
+    for (const Row& r : rows) {
+        r.Gdd.Visible = gdd && r.Date.Visible;
+        // Degree-days the temperatures cannot give are left blank.
+        r.Gdd.SetCaption(r.Value == -9 ? "  " : " " + rt::Trim(rt::FormatInt(r.Value, 10)) + " ");
+        r.Gdd.Top = r.Date.Top;
+        r.Gdd.Left = ColumnRight - r.Gdd.Width;
+    }
+}
+
 void TCropPlusMenu::SetYearBarCaptions() {
     LabelC1.SetCaption(LangText("day 1", "jour 1"));
     LabelMH5.SetCaption(LangText("end season ", "fin de saison "));

@@ -211,6 +211,17 @@ TEST_F(PerennialSeason, TextsFollowThePlantingMethodAndTheMode) {
                     } else {
                         EXPECT_THAT(m.LabelGDDL12.Caption(), testing::Not(HasSubstr(unit)));
                     }
+                    // Beside the dates of the stages, their degree-days.
+                    EXPECT_EQ(m.LabelUnit.Visible, gdd);
+                    EXPECT_EQ(m.GDDHarvestLab.Visible, gdd);
+                    EXPECT_EQ(m.GDDGerminationLab.Visible, gdd && method != Regrowth);
+                    if (gdd) {
+                        EXPECT_EQ(m.LabelUnit.Caption(), language == 1 ? "degrés-jours" : "degree-days");
+                        EXPECT_EQ(m.GDDHarvestLab.Caption(), " " + std::to_string(c.GDDToMaturity) + " ");
+                        EXPECT_EQ(m.GDDMaxCanopyLab.Caption(),
+                                  " " + std::to_string(m.ShownGDDToFullCanopy()) + " ");
+                        EXPECT_EQ(m.GDDHarvestLab.Top, m.HarvestDateLabel.Top);
+                    }
                     EXPECT_EQ(m.LabelModeInfo.Caption(),
                               language == 1 ? (gdd ? "Mode sélectionné pour le "
                                                      "développement: Degrés-jours"
@@ -243,6 +254,24 @@ TEST_F(PerennialSeason, ARegrowingStandsTimeToFullCanopyIsTypedAsShown) {
         ASSERT_TRUE(m.EditL12.Leave());
         EXPECT_EQ(c.DaysToCCx, 40 + shift);
         EXPECT_EQ(IntOf(m.EditL12), 40);
+    });
+}
+
+// A later year switched to degree-days has degree-days to its canopy at regrowth, and so to full canopy.
+TEST_F(PerennialSeason, ARegrowingStandSwitchedToDegreeDaysReachesFullCanopyInThem) {
+    WriteGrass(true, [] { Crop.RegrowthPlantCover = 4 * Crop.SeedlingCover; });
+    Simulation.CultivationYear = 2;
+    Edit([&](TCropPlusMenu& m) {
+        ASSERT_GE(m.Work.c.DaysSeedlingToRegrowthCC, 1);
+        ASSERT_TRUE(m.CropPages.SelectTab(m.SheetMode.PageIndex()));
+        ASSERT_TRUE(m.RadioGDDays.Click());
+        const rep_Crop& c = m.Work.c;
+        ASSERT_FALSE(c.CalendarDaysMode);
+        EXPECT_GE(c.GDDSeedlingToRegrowthCC, 0);
+        const int g = m.ShownGDDToFullCanopy();
+        EXPECT_GT(g, 0);
+        EXPECT_THAT(m.LabelGDDL12.Caption(), HasSubstr(std::to_string(g) + " GDD"));
+        EXPECT_EQ(m.GDDMaxCanopyLab.Caption(), " " + std::to_string(g) + " ");
     });
 }
 
