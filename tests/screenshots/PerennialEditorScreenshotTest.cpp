@@ -62,6 +62,10 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
                               {&m.DevelopmentSheet, &m.TabSheetRoot},
                               {&m.DevelopmentSheet, &m.TabSelfThinning},
                               {&m.TabSheetStress, nullptr},
+                              {&m.TabSheetStressTemp, nullptr},
+                              {&m.TabSheetSalinity, nullptr},
+                              {&m.ProductionSheet, nullptr},
+                              {&m.SheetBiomassAffected, nullptr},
                               {&m.TabSheetTransfer, nullptr},
                               {&m.TabGrowingPeriod, nullptr}};
         auto shoot = [&](const Shot& s, const std::string& suffix) {
@@ -87,7 +91,9 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.TabSheetRoot})
             shoot({&m.DevelopmentSheet, inner}, "-year2");
-        shoot({&m.TabGrowingPeriod, nullptr}, "-year2");
+        for (ui::TabSheet* sheet :
+             {&m.TabGrowingPeriod, &m.TabSheetSalinity, &m.ProductionSheet, &m.SheetBiomassAffected})
+            shoot({sheet, nullptr}, "-year2");
         m.Close();
     }
     Language = 0;

@@ -322,6 +322,8 @@ public:
     ui::Image ImageKsSto{&GroupBoxSaltPreview, "ImageKsSto"}; // stomata against the depletion
     // The stomatal stress of the chosen soil salinity on ImageKsSto.
     ui::Shape LineKsStobis{&GroupBoxSaltPreview, "LineKsStobis"};
+    // Under ImageKsSto: the depletion up to which the canopy still expands at the chosen soil salinity.
+    ui::Shape ShapeWelWat{&GroupBoxSaltPreview, "ShapeWelWat"};
     ui::Label LabelCCSSChart{&GroupBoxSaltPreview, "LabelCCSSChart"};
     ui::Image ChartCCSS{&GroupBoxSaltPreview, "ChartCCSS"};
     ui::Image ChartGSSS{&GroupBoxSaltPreview, "ChartGSSS"};
@@ -461,6 +463,12 @@ protected:
     virtual bool SeedlingCoverShown(bool limited) const;
     // The highest harvest index the build-up reaches within the cycle, once the chart is drawn.
     virtual void HIBuildUpReached(int /*reached*/) {}
+    // The days to full canopy without and with a soil fertility stress (Dfs) as the canopy chart counts
+    // them.
+    virtual void FullCanopyDaysOnChart(const rep_Crop& c, int Dfs, int& L, int& Ls) const {
+        L = c.DaysToCCx;
+        Ls = Dfs;
+    }
     void PlotCanopy();
     void DeriveCCoFromPlantDensity();
     void ApplyCCoPercent(double ccoPercent);

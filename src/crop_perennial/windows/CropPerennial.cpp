@@ -132,6 +132,8 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
 
     BuildTransferSheet();
 
+    BuildStressSheets();
+
     UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     DisplayButtonGP.SetBounds(16, UpdateButtonGP.Top + 36, 130, 28);
@@ -185,6 +187,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
     TabSheetFlower.TabVisible = false;
     TabSelfThinning.TabVisible = true;
+    ForgetFlowering();
     ActivateTransfer();
     ActivateSelfThinning();
     CropFormActivating = false;
@@ -296,6 +299,7 @@ void TCropPlusMenu::HIBuildUpReached(int reached) {
 // no time to maximum rooting, rate or shape of deepening to set.
 void TCropPlusMenu::ShowSheetFields() {
     TCropNewMenu::ShowSheetFields();
+    ShowForageSheetFields();
     const rep_Crop& c = Work.c;
     const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
     const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);

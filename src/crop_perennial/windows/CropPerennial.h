@@ -170,6 +170,11 @@ private:
     void SelfThinningChanged(); // the decline was set directly
     void BiomassYearChanged(int year);
     void ChooseDecline(bool present);
+    // Stress, production and soil fertility sheets of a crop without flowering (CropPerennialStress.cpp)
+    void BuildStressSheets();
+    void ForgetFlowering();
+    void ShowForageSheetFields();
+    void FullCanopyDaysOnChart(const rep_Crop& c, int Dfs, int& L, int& Ls) const override;
     // Date spin buttons of the growing-period sheet (CropPerennialDates.cpp)
     void BuildDateSpins();
     void StepStageDate(ui::SpinButton& spin, int delta);
