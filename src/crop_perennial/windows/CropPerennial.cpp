@@ -273,15 +273,15 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     return true;
 }
 
-// New temperatures of a degree-day crop give its growing period other degree-days: the cycle is taken
-// again from the calendar with them (temperatures refused by the annual rule are already back).
+// New temperatures give the growing period of a degree-day crop other degree-days, and move a restart or
+// an end that the calendar generates from degree-days: the cycle is taken again from the calendar with
+// them (temperatures refused by the annual rule are already back).
 void TCropPlusMenu::AfterFieldChange(const CropFieldSpec& f) {
     TCropNewMenu::AfterFieldChange(f);
     const std::string name = f.Name;
     const bool newTemperatures =
         Work.c.Tbase != temperaturesBefore_[0] || Work.c.Tupper != temperaturesBefore_[1];
-    if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode && newTemperatures)
-        UpdatePerennialCalendar(Work.SowingDay);
+    if ((name == "EditTbase" || name == "EditTx") && newTemperatures) UpdatePerennialCalendar(Work.SowingDay);
 }
 
 // The full set always shows the seedling cover: a regrowing stand keeps it as the size of its first

@@ -2,6 +2,7 @@
 // they show that the annual editor shows otherwise (no flowering, no pollination, no lag of the harvest
 // index, a stand that regrows in a later year).
 #include "calendar/PerennialCalendar.h"
+#include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -12,6 +13,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -255,6 +257,45 @@ TEST_F(PerennialStressSheets, TheSalinitySheetMarksTheDepletionWhereTheCanopyExp
         OpenCropEditor(false);
         EXPECT_TRUE(opened);
     }
+}
+
+// A restart that the calendar generates from degree-days moves with the base temperature also when the
+// crop's cycle is in calendar days.
+TEST_F(PerennialStressSheets, ANewBaseTemperatureMovesARestartByDegreeDays) {
+    // 2014 warms by a quarter of a degree a day from 5 degC on 1 March.
+    std::string text = "warming spring\n     1  : daily\n     1  : first day\n     1  : first month\n"
+                       "  2014  : first year\n\n  values\n=======================\n";
+    for (int i = 0; i < 365; ++i) {
+        const double t = i < 59 ? 5.0 : std::min(5.0 + 0.25 * (i - 59), 25.0);
+        text += rt::FormatReal(t, 10, 1) + rt::FormatReal(t, 10, 1) + "\n";
+    }
+    folder.Write("DATA/spring.Tnx", text);
+    WriteGrass(true);
+    TemperatureFile = "spring.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    std::string description;
+    LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+    ClimFile = ClimDataSetName = "spring.CLI";
+    ClimRecord = TemperatureRecord;
+    Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+    PerennialPeriod.GenerateRestart = true;
+    PerennialPeriod.RestartCriterion = 2;
+    PerennialPeriod.RestartThreshold = 20.0;
+    PerennialPeriod.RestartSuccessiveDays = 3;
+    PerennialPeriod.RestartOccurrences = 1;
+    PerennialPeriod.RestartDay = 1;
+    PerennialPeriod.RestartMonth = 3;
+    PerennialPeriod.RestartWindow = 120;
+    Simulation.CultivationYear = 2;
+    Edit([](TCropPlusMenu& m) {
+        ASSERT_TRUE(m.Work.c.CalendarDaysMode);
+        const int restart = m.Work.SowingDay;
+        EXPECT_GT(restart, DateToDayNumber(1, 3, 2014));
+        Type(*m.Row("EditTbase")->Edit, rt::FormatReal(m.Work.c.Tbase + 4, 5, 1));
+        EXPECT_GT(m.Work.SowingDay, restart) << "a warmer start is needed for the same degree-days";
+        EXPECT_EQ(m.Work.c.FirstCropDay, m.Work.SowingDay);
+        EXPECT_EQ(m.Work.SowingDay + m.Work.c.DaysToMaturity - 1, DateToDayNumber(31, 10, 2014));
+    });
 }
 
 } // namespace
