@@ -35,6 +35,8 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
     Crop.FirstCropDay = DateToDayNumber(1, 4, 1901) /* no climate: not linked to a year */;
     Crop.DaysToMaturity = 214;
     Crop.DaysToSenescenceStart = 184;
+    Crop.SeedlingCover = 5;
+    Crop.RegrowthPlantCover = 50; // a later year regrows from plants ten times a seedling
     Crop.SelfThinningYears = 7;
     Crop.SelfThinningShape = 0.5;
     Crop.AssimilateTransfer = {true, 30, 20, 60};

@@ -214,6 +214,7 @@ void TCropPlusMenu::ApplyCultivationYear() {
     SetCropFormLanguage(); // the stage captions name the planting method
     DisplaySelfThinning();
     DisplayAssimilateTransfer(); // a regrowing stand reaches its canopy sooner
+    ShowYieldOfCycle();
 }
 
 void TCropPlusMenu::ShowCalendarRules() {
@@ -270,6 +271,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     UpdateCropDevelopment(false, false);
     ShowCalendarRules();
     DisplayAssimilateTransfer(); // the storage period ends with the new cycle
+    ShowYieldOfCycle();
     return true;
 }
 

@@ -174,6 +174,7 @@ private:
     void BuildStressSheets();
     void ForgetFlowering();
     void ShowForageSheetFields();
+    void ShowYieldOfCycle();
     void FullCanopyDaysOnChart(const rep_Crop& c, int Dfs, int& L, int& Ls) const override;
     // Date spin buttons of the growing-period sheet (CropPerennialDates.cpp)
     void BuildDateSpins();

@@ -32,6 +32,14 @@ void TCropPlusMenu::ShowForageSheetFields() {
     LabelHIx.Visible = false;
 }
 
+// The yield potential and the fertility relation run trial seasons of the cycle: a new year of cultivation
+// or growing period draws them again when their sheet is in front (the others draw on showing).
+void TCropPlusMenu::ShowYieldOfCycle() {
+    if (CropFormActivating) return;
+    if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
+    if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
+}
+
 void TCropPlusMenu::FullCanopyDaysOnChart(const rep_Crop& c, int Dfs, int& L, int& Ls) const {
     const int regrowth = c.DaysSeedlingToRegrowthCC;
     if (regrowth == 0) {

@@ -259,6 +259,24 @@ TEST_F(PerennialStressSheets, TheSalinitySheetMarksTheDepletionWhereTheCanopyExp
     }
 }
 
+// The yield potential in front follows the year of cultivation: a stand regrowing from large plants
+// makes more biomass than the sown one.
+TEST_F(PerennialStressSheets, TheYieldPotentialInFrontFollowsTheYearOfCultivation) {
+    WriteGrass(true);
+    Crop.SeedlingCover = 5;
+    Crop.RegrowthPlantCover = 50;
+    Edit([](TCropPlusMenu& m) {
+        Go(*m.Row("EditHI")->Edit);
+        const std::string sown = m.LabelBpot.Caption();
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        const std::string regrowing = m.LabelBpot.Caption();
+        EXPECT_NE(regrowing, sown);
+        ASSERT_TRUE(m.CropPages.SelectTab(m.SheetDescript.PageIndex()));
+        ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
+        EXPECT_EQ(m.LabelBpot.Caption(), regrowing) << "drawn again on showing";
+    });
+}
+
 // A restart that the calendar generates from degree-days moves with the base temperature also when the
 // crop's cycle is in calendar days.
 TEST_F(PerennialStressSheets, ANewBaseTemperatureMovesARestartByDegreeDays) {
