@@ -29,6 +29,12 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
     WriteDefaultCrop();
+    // A loam for the stomata of the salinity sheet.
+    SoilFile = "Loam.SOL";
+    SoilProfile.HorizonCount = 1;
+    SoilHorizons[0].SAT = 46;
+    SoilHorizons[0].FC = 31;
+    SoilHorizons[0].WP = 15;
     Crop.CropKind = CropKindForage;
     Crop.FirstYearSown = true;
     Crop.FirstYearZmin = Crop.Zmin;

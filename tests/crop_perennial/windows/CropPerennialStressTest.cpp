@@ -120,6 +120,19 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
          [](PerennialStressSheets&, TCropPlusMenu& m) { Go(*m.Row("EditHI")->Edit); },
          [](TCropPlusMenu& m) { return std::string(m.LabelHIx.Visible ? "shown" : "hidden"); }, "hidden",
          "hidden"},
+        {"sink strength for elevated CO2 with WP* 40",
+         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("EditWPgram")->Edit, "40"); },
+         [](TCropPlusMenu& m) {
+             return std::string(m.Row("EditWPadapted")->Edit->Visible ? "shown" : "hidden") +
+                    (m.Row("EditWPgram")->Edit->Visible ? "" : " (WP* hidden)");
+         },
+         "hidden", "hidden"},
+        {"sink strength for elevated CO2 with WP* 39",
+         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("EditWPgram")->Edit, "39"); },
+         [](TCropPlusMenu& m) {
+             return std::string(m.Row("EditWPadapted")->Edit->Visible ? "shown" : "hidden");
+         },
+         "shown", "shown"},
         {"HIo typed 150",
          [](PerennialStressSheets& t, TCropPlusMenu& m) {
              t.user.ExpectMessage(testing::AnyOf(testing::HasSubstr("larger than Maximum (="),
