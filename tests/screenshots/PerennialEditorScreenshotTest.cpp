@@ -102,6 +102,13 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         for (ui::TabSheet* sheet :
              {&m.TabGrowingPeriod, &m.TabSheetSalinity, &m.ProductionSheet, &m.SheetBiomassAffected})
             shoot({sheet, nullptr}, "-year2");
+        // The stress and production sheets of the crop in growing degree-days.
+        ASSERT_TRUE(m.ComboBoxYear.Pick(0));
+        ASSERT_TRUE(m.CropPages.SelectTab(m.SheetMode.PageIndex()));
+        ASSERT_TRUE(m.RadioGDDays.Click());
+        for (ui::TabSheet* sheet :
+             {&m.TabSheetStressTemp, &m.TabSheetSalinity, &m.ProductionSheet, &m.SheetBiomassAffected})
+            shoot({sheet, nullptr}, "-gdd");
         m.Close();
     }
     Language = 0;
