@@ -186,6 +186,12 @@ public:
     ui::Label LabelHItris{&GroupBoxProduction, "LabelHItris"};
     ui::Label LabelYdry{&GroupBoxProduction, "LabelYdry"};
     ui::Label LabelYfresh{&GroupBoxProduction, "LabelYfresh"};
+    // Beside the production: the cycle, the drop of WP in yield formation and the cold stress on
+    // transpiration in the cycle.
+    ui::Label LabelLengthGCycle{&GroupBoxProduction, "LabelLengthGCycle"};
+    ui::Label LabelWPdrop{&GroupBoxProduction, "LabelWPdrop"};
+    ui::Label LabelColdCycle{&GroupBoxProduction, "LabelColdCycle"};
+    ui::Image ImageColdCycle{&GroupBoxProduction, "ImageColdCycle"};
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
     ui::Button CalibrationSFButton{&SheetBiomassAffected, "CalibrationSFButton"};
     ui::Label LabelRelation{&SheetBiomassAffected, "LabelRelation"};
@@ -402,6 +408,7 @@ public:
     void HIadjustButton2Click(ui::Control& sender);
     void SettingsButtonClick(ui::Control& sender);
     void ShowProductionSummary();
+    void ShowCycleOfProduction(const rep_Crop& c);
     virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
     virtual void ShowStageDates();
     void BuildCalendarSheet();

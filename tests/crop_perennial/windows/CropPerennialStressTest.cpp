@@ -37,8 +37,9 @@ public:
     }
     void TearDown() override { Language = 0; }
 
-    // A forage crop sown on 1 April 2014 that grows until 31 October.
-    void WriteGrass(bool calendarDays) {
+    // A forage crop sown on 1 April that grows until 31 October (of a climate not linked to a year unless
+    // a year is given).
+    void WriteGrass(bool calendarDays, int year = 1901) {
         if (calendarDays) {
             WriteDefaultCrop();
         } else {
@@ -53,8 +54,8 @@ public:
         Crop.PotentialFruitExcess = -9;
         Crop.DaysToFloweringStart = 0;
         Crop.FloweringDays = 0;
-        Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
-        Crop.DaysToMaturity = DateToDayNumber(31, 10, 2014) - Crop.FirstCropDay + 1;
+        Crop.FirstCropDay = DateToDayNumber(1, 4, year);
+        Crop.DaysToMaturity = DateToDayNumber(31, 10, year) - Crop.FirstCropDay + 1;
         Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 30;
         Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, Crop.DaysToMaturity);
         Crop.FreshYieldDryMatter = -9;
@@ -133,6 +134,32 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
              return std::string(m.Row("EditWPadapted")->Edit->Visible ? "shown" : "hidden");
          },
          "shown", "shown"},
+        {"cycle of the yield potential",
+         [](PerennialStressSheets&, TCropPlusMenu& m) { Go(*m.Row("EditHI")->Edit); },
+         [](TCropPlusMenu& m) { return m.LabelLengthGCycle.Caption(); },
+         "Crop cycle: 214 days, from 1 April to 31 October",
+         "Cycle de la culture : 214 jours, du 1 Avril au 31 Octobre"},
+        {"WP in yield formation typed 80",
+         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("EditWPyPr")->Edit, "80"); },
+         [](TCropPlusMenu& m) { return m.LabelWPdrop.Visible ? m.LabelWPdrop.Caption() : "hidden"; },
+         "During yield formation, WP drops 20 %", "Pendant formation du rendement, WP diminue 20 %"},
+        {"dry matter switched on: the default of a forage crop",
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             Go(*m.Row("EditDryMatter")->On);
+             ASSERT_TRUE(m.Row("EditDryMatter")->On->Click());
+         },
+         [](TCropPlusMenu& m) {
+             const std::string fresh = m.LabelYfresh.Caption();
+             return m.Row("EditDryMatter")->Edit->Text() + fresh.substr(fresh.rfind('('));
+         },
+         "    15(dry matter content 15 %)", "    15(teneur en matière sèche 15 %)"},
+        {"cold stress on transpiration in the cycle (5 to 25 degC every day)",
+         [](PerennialStressSheets&, TCropPlusMenu& m) { Go(*m.Row("EditHI")->Edit); },
+         [](TCropPlusMenu& m) {
+             return m.LabelColdCycle.Caption() + (m.ImageColdCycle.Visible ? " chart" : "");
+         },
+         "Cold stress on transpiration in the cycle (0 to 1): chart",
+         "Stress de froid sur la transpiration dans le cycle (0 à 1) : chart"},
         {"HIo typed 150",
          [](PerennialStressSheets& t, TCropPlusMenu& m) {
              t.user.ExpectMessage(testing::AnyOf(testing::HasSubstr("larger than Maximum (="),
@@ -301,7 +328,7 @@ TEST_F(PerennialStressSheets, ANewBaseTemperatureMovesARestartByDegreeDays) {
         text += rt::FormatReal(t, 10, 1) + rt::FormatReal(t, 10, 1) + "\n";
     }
     folder.Write("DATA/spring.Tnx", text);
-    WriteGrass(true);
+    WriteGrass(true, 2014);
     TemperatureFile = "spring.Tnx";
     TemperatureFileFull = DataPath + TemperatureFile;
     std::string description;
