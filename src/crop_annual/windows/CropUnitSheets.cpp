@@ -342,6 +342,8 @@ void TCropNewMenu::PlotSheets() {
 
 void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
     const std::string name = f.Name;
+    // New salinity thresholds: the preview goes back to a quarter of the way between them.
+    if (name == "EditECemin" || name == "EditECemax") previewECe_ = -9.9;
     if ((name == "EditStop" || name == "EditSbottom") && CheckBoxProcent.Checked())
         KeepRootExtractionRatio(Work.c, name == "EditStop", keptExtractionRatio_);
     if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode) {

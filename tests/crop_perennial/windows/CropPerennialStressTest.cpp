@@ -160,6 +160,12 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
          },
          "Cold stress on transpiration in the cycle (0 to 1): chart",
          "Stress de froid sur la transpiration dans le cycle (0 à 1) : chart"},
+        {"soil salinity of the preview after a new upper ECe threshold",
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             Type(m.EditECe, "6");
+             Type(*m.Row("EditECemax")->Edit, "20");
+         },
+         [](TCropPlusMenu& m) { return m.EditECe.Text(); }, "  6.5", "  6.5"},
         {"HIo typed 150",
          [](PerennialStressSheets& t, TCropPlusMenu& m) {
              t.user.ExpectMessage(testing::AnyOf(testing::HasSubstr("larger than Maximum (="),
