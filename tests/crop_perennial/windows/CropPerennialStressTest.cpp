@@ -98,7 +98,8 @@ public:
     }
 };
 
-// Where a forage crop's sheets show other values than the annual editor would, in both languages.
+// Where a forage crop's sheets show other values than the annual editor would, in both languages and
+// both modes.
 TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
     struct Case {
         const char* What;
@@ -203,10 +204,12 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
          "0.80"},
     };
     for (const Case& c : cases)
-        for (int lang : {0, 1}) {
-            SCOPED_TRACE(std::string(c.What) + (lang == 1 ? " (fr)" : " (en)"));
+        for (int k = 0; k < 4; ++k) {
+            const int lang = k % 2;
+            const bool days = k < 2;
+            SCOPED_TRACE(std::string(c.What) + (lang == 1 ? " (fr" : " (en") + (days ? ", days)" : ", GDD)"));
             Language = lang;
-            WriteGrass(true);
+            WriteGrass(days);
             Crop.PPollinationUpper = 0.80;
             WriteCropFile(CropFileFull);
             AppendPerennialPeriod(CropFileFull, PerennialPeriod);
