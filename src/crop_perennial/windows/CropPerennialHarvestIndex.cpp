@@ -22,6 +22,14 @@ std::string Trimmed(int v, int width) {
     return rt::Trim(rt::FormatInt(v, width));
 }
 
+// Day and month, and the year of a cycle linked to one.
+std::string DateText(int day) {
+    int d = 0, m = 0, y = 0;
+    DayNumberToDate(day, d, m, y);
+    std::string text = std::to_string(d) + " " + (Language == 1 ? MonthNamesFR : MonthNamesEN)[m - 1];
+    return y == 1901 ? text : text + " " + std::to_string(y);
+}
+
 void Bar(ui::Shape& s, ui::TColor fill) {
     s.Brush.Color = fill;
     s.Pen.Color = ui::clBlack;
@@ -222,7 +230,7 @@ void TCropPlusMenu::ShowHIReached(int Reached) {
     } else {
         text = std::string(LangText("HIo (", "HIo (")) + Trimmed(w.HIo, 6) +
                LangText(" %) is reached after ", " %) est atteint après ") + Trimmed(B, 6) +
-               LangText(" days, on ", " jours, le ") + rt::Trim(DayNumberToText(Work.SowingDay + B - 1)) +
+               LangText(" days, on ", " jours, le ") + DateText(Work.SowingDay + B - 1) +
                LangText(", and kept until the end of the season.", ", et reste jusqu'à la fin de la saison.");
     }
     LabelReached.SetCaption(text);
