@@ -124,11 +124,12 @@ public:
     ui::Label LabeEndRule{&TabGrowingPeriod, "LabeEndRule"};
     ui::Label LabelTypeSeason{&TabGrowingPeriod, "LabelTypeSeason"}; // how the season starts
 
-    // The harvest-index sheet (CropPerennialHarvestIndex.cpp): the build-up of the harvest index to HIo,
-    // the share of the cycle it takes and when HIo is reached. The chart, its line of the highest HI, the
+    // The harvest-index sheet of the development pages, where the annual editor has its yield formation
+    // (CropPerennialHarvestIndex.cpp): the build-up of the harvest index to HIo, the share of the cycle it
+    // takes and when HIo is reached. The chart, its line of the highest HI, the
     // shortfall text and the degree-day edit end in "Plus": the annual editor's controls of those names
     // stay on its yield formation sheet, which a forage crop does not show.
-    ui::TabSheet HItabSheet{&CropPages, "HItabSheet"};
+    ui::TabSheet HItabSheet{&DevPageControl, "HItabSheet"};
     ui::Label LabelDaysToHIo{&HItabSheet, "LabelDaysToHIo"};
     ui::Edit EditDaysToHIo{&HItabSheet, "EditDaysToHIo"};
     ui::Label LabelDaysToHIoUnit{&HItabSheet, "LabelDaysToHIoUnit"};

@@ -38,7 +38,7 @@ void Bar(ui::Shape& s, ui::TColor fill) {
 } // namespace
 
 void TCropPlusMenu::BuildHarvestIndexSheet() {
-    HItabSheet.SetBounds(4, 24, CropPages.Width - 8, CropPages.Height - 28);
+    HItabSheet.SetBounds(4, 24, DevPageControl.Width - 8, DevPageControl.Height - 28);
     auto row = [](ui::Label& label, ui::Edit& edit, ui::Label& unit, int top) {
         label.AutoSize = false;
         label.SetBounds(16, top + 3, 380, 16);
@@ -49,7 +49,7 @@ void TCropPlusMenu::BuildHarvestIndexSheet() {
     LabelPercCycle.SetBounds(580, 19, 0, 0);
     row(LabelGDDaysToHIo, EditGDDaysToHIoPlus, LabelGDDaysToHIoUnit, 48);
     LabelHIo7.SetBounds(16, 86, 0, 0);
-    ChartHIPlus.SetBounds(72, 108, 560, 220);
+    ChartHIPlus.SetBounds(72, 108, 540, 220);
     const int H = ChartHIPlus.Height;
     ui::Label* axis[] = {&LabelHI1, &LabelHI2, &LabelHI3, &LabelHI4};
     for (int i = 0; i < 4; ++i) {
