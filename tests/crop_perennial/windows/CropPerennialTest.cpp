@@ -950,6 +950,7 @@ TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
 // The build-up typed in days (within 0..400, 20 for text that is not a number) or, for a degree-day crop,
 // in degree-days; the reached button tells when HIo is reached.
 TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
     Edit([this](TCropPlusMenu& m) {
         rep_Crop& c = m.Work.c;
         EXPECT_FALSE(m.EditGDDaysToHIoPlus.Visible) << "calendar days";
@@ -977,8 +978,10 @@ TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
         ASSERT_TRUE(m.RadioSpecificParam.Click());
         EXPECT_FALSE(m.ButtonReached.Visible);
         EXPECT_FALSE(m.PanelHIreached.Visible);
-        ASSERT_TRUE(m.CancelButton.Click());
+        ASSERT_TRUE(m.SaveButton.Click());
     });
+    Reload();
+    EXPECT_EQ(Crop.HIBuildUpDays, 30) << "saved";
     WriteGrass(false);
     Edit([](TCropPlusMenu& m) {
         rep_Crop& c = m.Work.c;
