@@ -194,7 +194,6 @@ void TCropPlusMenu::DisplayHIBuildUpChart() {
     LabelHIharvest.Left = ChartHIPlus.Left + (W - LabelHIharvest.Width) / 2;
     LabelHIo6.Left = std::clamp(ShapeNrDaysHILine.Left - LabelHIo6.Width / 2, ChartHIPlus.Left,
                                 ChartHIPlus.Left + W - LabelHIo6.Width);
-    if (PanelHIreached.Visible) ShowHIReached(drawn ? reached : c.HIo);
 }
 
 void TCropPlusMenu::ShowHIReached(int Reached) {
@@ -224,11 +223,11 @@ void TCropPlusMenu::ShowHIReached(int Reached) {
                                     "L'indice de récolte n'atteint pas HIo (")) +
                Trimmed(w.HIo, 6) + LangText(" %): at most ", " %): au plus ") + Trimmed(Reached, 6) + " %.";
     } else if (B < 1 || w.PlantingMethod == PlantingRegrowth) {
-        text = std::string(LangText("HIo (", "HIo (")) + Trimmed(w.HIo, 6) +
+        text = std::string("HIo (") + Trimmed(w.HIo, 6) +
                LangText(" %) is reached at once, on the first day of the season.",
                         " %) est atteint tout de suite, le premier jour de la saison.");
     } else {
-        text = std::string(LangText("HIo (", "HIo (")) + Trimmed(w.HIo, 6) +
+        text = std::string("HIo (") + Trimmed(w.HIo, 6) +
                LangText(" %) is reached after ", " %) est atteint après ") + Trimmed(B, 6) +
                LangText(" days, on ", " jours, le ") + DateText(Work.SowingDay + B - 1) +
                LangText(", and kept until the end of the season.", ", et reste jusqu'à la fin de la saison.");
