@@ -75,6 +75,7 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
                               {&m.ProductionSheet, nullptr},
                               {&m.SheetBiomassAffected, nullptr},
                               {&m.TabSheetTransfer, nullptr},
+                              {&m.DevelopmentSheet, &m.HItabSheet},
                               {&m.TabGrowingPeriod, nullptr}};
         auto shoot = [&](const Shot& s, const std::string& suffix) {
             ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
@@ -96,12 +97,17 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSelfThinning.PageIndex()));
         ASSERT_TRUE(m.BitBtnSwitch2.Click());
         shoot({&m.DevelopmentSheet, &m.TabSelfThinning}, "-canopy");
+        // When HIo is reached, told in the first year of the full set.
+        ASSERT_TRUE(m.DevPageControl.SelectTab(m.HItabSheet.PageIndex()));
+        ASSERT_TRUE(m.ButtonReached.Click());
+        shoot({&m.DevelopmentSheet, &m.HItabSheet}, "-reached");
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.TabSheetRoot})
             shoot({&m.DevelopmentSheet, inner}, "-year2");
         for (ui::TabSheet* sheet :
              {&m.TabGrowingPeriod, &m.TabSheetSalinity, &m.ProductionSheet, &m.SheetBiomassAffected})
             shoot({sheet, nullptr}, "-year2");
+        shoot({&m.DevelopmentSheet, &m.HItabSheet}, "-year2");
         // The stress and production sheets of the crop in growing degree-days.
         ASSERT_TRUE(m.ComboBoxYear.Pick(0));
         ASSERT_TRUE(m.CropPages.SelectTab(m.SheetMode.PageIndex()));

@@ -133,6 +133,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     BuildTransferSheet();
 
     BuildStressSheets();
+    BuildHarvestIndexSheet();
 
     UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
@@ -169,6 +170,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
                                                       : LangText(" transplanting", " repiquage"));
     SetSelfThinningCaptions();
     SetTransferCaptions();
+    SetHarvestIndexCaptions();
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
     PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
@@ -188,6 +190,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     TabSheetFlower.TabVisible = false;
     TabSelfThinning.TabVisible = true;
     ForgetFlowering();
+    ShowPerennialLabels();
     ActivateTransfer();
     ActivateSelfThinning();
     CropFormActivating = false;
