@@ -315,6 +315,9 @@ void TCropNewMenu::SetStressChartCaptions() {
         LangText("CCx reduction against salinity stress", "Réduction de CCx selon le stress salin"));
     LabelKsStoChart.SetCaption(
         LangText("Stomata against depletion (navy: saline)", "Stomates selon l'épuisement (bleu: salin)"));
+    ShapeWelWat.Hint =
+        LangText("Depletion up to which the canopy still expands at this soil salinity",
+                 "Épuisement jusqu'auquel la couverture s'étend encore à cette salinité du sol");
     LabelCCSSChart.SetCaption(LangText("Canopy cover without (grey) and with (green) the salinity stress",
                                        "Couverture sans (gris) et avec (vert) le stress salin"));
     LabelLayer.SetCaption(LangText("Soil horizon", "Horizon du sol"));
