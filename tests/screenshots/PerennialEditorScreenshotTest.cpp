@@ -57,6 +57,9 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
             ui::TabSheet* Inner;
         };
         const Shot shots[] = {{&m.SheetDescript, nullptr},
+                              {&m.SheetMode, nullptr},
+                              {&m.ETSheet, nullptr},
+                              {&m.TabSheetStressTemp, nullptr},
                               {&m.DevelopmentSheet, &m.TabSheetCCo},
                               {&m.DevelopmentSheet, &m.CanopySheet},
                               {&m.DevelopmentSheet, &m.TabSheetRoot},

@@ -170,6 +170,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
     PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
+    SetPerennialTexts();
 }
 
 void TCropPlusMenu::FormActivate(ui::Control& sender) {

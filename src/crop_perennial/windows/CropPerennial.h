@@ -151,6 +151,8 @@ private:
     void KeepSenescenceToMaturity();
     void ApplyCultivationYear();
     void ShowCalendarRules();
+    // Texts of this window that the annual editor words otherwise (CropPerennialTexts.cpp).
+    void SetPerennialTexts();
     // Transfer sheet (CropPerennialTransfer.cpp)
     void BuildTransferSheet();
     void SetTransferCaptions();

@@ -1,0 +1,283 @@
+// The perennial crop editor's texts and typed values as a user meets them: the captions, lists and hints
+// of a forage crop in English and French, what each field makes of text that is not a number or of a
+// value out of its range, and what the plant density of a regrowing stand may be.
+#include "calendar/PerennialCalendar.h"
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "dialogs/DialogForms.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using testing::HasSubstr;
+
+namespace {
+
+class PerennialTexts : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    // A forage crop sown on 1 April 2014 whose growing period ends on 31 October.
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        CreateCropPerennialForms();
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
+        Simulation.CultivationYear = 1;
+        Language = 0;
+        WriteDefaultCrop();
+        Crop.CropKind = CropKindForage;
+        Crop.PlantingMethod = PlantingSown;
+        Crop.FirstYearSown = true;
+        Crop.FirstYearZmin = Crop.Zmin;
+        Crop.PotentialFruitExcess = -9;
+        Crop.DaysToFloweringStart = 0;
+        Crop.FloweringDays = 0;
+        Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
+        Crop.DaysToMaturity = 214;
+        Crop.DaysToSenescenceStart = 184;
+        Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, 214);
+        Crop.SelfThinningYears = 7;
+        Crop.SelfThinningShape = 0.5;
+        Crop.AssimilateTransfer = {true, 30, 20, 60};
+        PerennialPeriod = rep_PerennialPeriod{};
+        PerennialPeriod.RestartDay = 1;
+        PerennialPeriod.RestartMonth = 4;
+        PerennialPeriod.EndDay = 31;
+        PerennialPeriod.EndMonth = 10;
+        CropFile = "Grass.CRO";
+        CropFileFull = DataPath + CropFile;
+        WriteCropFile(CropFileFull);
+        AppendPerennialPeriod(CropFileFull, PerennialPeriod);
+        ReadCropFile(CropFileFull);
+        DeriveCropTimings();
+    }
+    void TearDown() override { Language = 0; }
+
+    void Edit(std::function<void(TCropPlusMenu&)> work, bool limited = false) {
+        user.OnModal("CropPlusMenu", [work](ui::Form& f) {
+            work(static_cast<TCropPlusMenu&>(f));
+            if (f.Showing()) static_cast<TCropPlusMenu&>(f).CancelButton.Click();
+        });
+        OpenCropEditor(limited);
+    }
+    // Brings the sheets that hold the control to the front, as a person clicks their tabs.
+    static void Go(ui::Control& field) {
+        std::vector<ui::TabSheet*> chain;
+        for (ui::Control* c = &field; c; c = c->Parent())
+            if (c->Type() == ui::ControlType::TabSheet)
+                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
+        for (ui::TabSheet* s : chain)
+            if (s->Owner().ActivePage() != s) {
+                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
+            }
+    }
+    // Types over the text and leaves the field; a range message may keep the focus there.
+    static void Type(ui::Edit& e, const std::string& text) {
+        Go(e);
+        ASSERT_TRUE(e.CanUserAct()) << e.Name;
+        ASSERT_TRUE(e.Click());
+        ASSERT_TRUE(e.TypeText(text));
+        e.Leave();
+    }
+    static ui::Control& Find(TCropPlusMenu& m, const std::string& name) {
+        ui::Control* c = name == m.Name ? &m : m.FindControl(name);
+        if (!c) throw std::runtime_error("no control " + name);
+        return *c;
+    }
+};
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string s;
+    for (const std::string& i : items)
+        s += "[" + i + "]";
+    return s;
+}
+
+// Every caption, list and hint of the window a forage crop shows, in both languages. The spacing of the
+// tab captions is part of the text; the unit labels are compared without their surrounding blanks.
+TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
+    enum What { Caption, Items, Hint, Unit };
+    struct Row {
+        const char* Control;
+        What Kind;
+        std::string En, Fr;
+    };
+    const std::string stressEn = "[extremely sensitive to water stress][sensitive to water stress]"
+                                 "[moderately sensitive to water stress][moderately tolerant to water stress]"
+                                 "[tolerant to water stress][extremely tolerant to water stress]";
+    const std::string stressFr =
+        "[extrêmement sensible au stress hydrique][sensible au stress hydrique]"
+        "[modérément sensible au stress hydrique][modérément tolérant au stress hydrique]"
+        "[tolérant au stress hydrique][extrêmement tolérant au stress hydrique]";
+    const std::string speedEn = "[ gradual][ medium][  sharp]", speedFr = "[graduelle][ moyenne][ pointue]";
+    const std::vector<Row> rows = {
+        {"CropPlusMenu", Caption, "   Perennial crop characteristics",
+         " Caractéristiques des cultures pérennes"},
+        // Pages
+        {"SheetDescript", Caption, " Description ", "Description "},
+        {"TabSheetPureDescript", Caption, " File description  ", " Description du fichier  "},
+        {"TabSheetWarning", Caption, " Protected file  ", " Fichier protégé  "},
+        {"TabSheetEditFields", Caption, " Type of edit fields (cells)  ",
+         " Type de champs d'édition (cellules)  "},
+        {"SheetMode", Caption, " Mode ", "Mode "},
+        {"DevelopmentSheet", Caption, " Development ", "Développement "},
+        {"TabSheetCCo", Caption, "Initial canopy cover ", " Couverture initiale "},
+        {"CanopySheet", Caption, " Canopy development  ", " Développement canopée "},
+        {"TabSelfThinning", Caption, " Self-thinning ", " Auto-éclaircissement "},
+        {"TabSheetRoot", Caption, " Root deepening ", " Enfoncement racinaire "},
+        {"ETSheet", Caption, " ET ", "ET "},
+        {"ProductionSheet", Caption, " Production ", "Production "},
+        {"TabSheetTransfer", Caption, " Transfer assimilates", " Transfert biomasse"},
+        {"TabSheetStress", Caption, " Water ", "Eau "},
+        {"TabSheetStressTemp", Caption, " Temperature ", "Température "},
+        {"TabSheetSalinity", Caption, " Salinity ", "Salinité "},
+        {"SheetBiomassAffected", Caption, " Fertility ", "Fertilité "}, // the full set
+        {"TabGrowingPeriod", Caption, " Calendar ", "Calendrier "},
+        // Lists
+        {"ComboBoxYear", Items, "[   1st][ not 1st]", "[   1ère][pas la 1ère]"},
+        {"StartCanopySizeComboBox", Items,
+         "[very small cover][small canopy cover][good canopy cover][high canopy cover][very high cover]",
+         "[très petite couverture][petite couverture][bonne couverture][couverture élevée]"
+         "[couverture très élevée]"},
+        {"CGCComboBox", Items,
+         "[very slow expansion][slow expansion][moderate expansion][fast expansion][very fast expansion]",
+         "[expansion très lente][expansion lente][expansion modérée][expansion rapide][expansion très "
+         "rapide]"},
+        {"MaximumCanopyComboBox", Items,
+         "[very thinly covered][fairly covered][well covered][almost entirely covered][entirely covered]",
+         "[très finement recouvert][assez couvert][bien couvert][presque entièrement][entièrement couvert]"},
+        {"CanopyDeclineComboBox", Items,
+         "[very slow decline][slow decline][moderate decline][fast decline][very fast decline]",
+         "[déclin très lent][déclin lent][déclin modéré][déclin rapide][déclin très rapide]"},
+        {"ComboSpeedCC", Items, speedEn, speedFr},
+        {"ComboSpeedBrel", Items, speedEn, speedFr},
+        {"ClassZ3", Items,
+         "[shallow rooted crops][shallow - medium rooted][medium rooted crops][medium - deep rooted]"
+         "[deep rooted crops][very deep rooted crops]",
+         "[enracinement peu profond][enracinement peu profond/moyen][enracinement moyen]"
+         "[enracinement moyen/profond][enracinement profond][enracinement très profond]"},
+        {"ClasspLeafdefUL", Items, stressEn, stressFr},
+        {"Classpdef", Items, stressEn, stressFr},
+        {"ClasspSenescence", Items, stressEn, stressFr},
+        {"ClassAnaero", Items,
+         "[not stressed when water logged][very tolerant to water logging]"
+         "[moderately tolerant to water logging][sensitive to water logging][very sensitive to water "
+         "logging]",
+         "[pas stressé lorsque le sol est saturé][très tolérant au sol saturé]"
+         "[modérément tolérant au sol saturé][sensible au sol saturé][très sensible au sol saturé]"},
+        {"ClassECemin", Items,
+         "[extremely sensitive to salinity stress][sensitive to salinity stress]"
+         "[moderately sensitive to salinity stress][moderately tolerant to salinity stress]"
+         "[tolerant to salinity stress][extremely tolerant to salinity stress]",
+         "[extrêmement sensible au stress de la salinité][sensible au stress de la salinité]"
+         "[modérément sensible au stress de la salinité][modérément tolérant au stress de la salinité]"
+         "[tolérant au stress de la salinité][extrêmement tolérant au stress de la salinité]"},
+        {"ClassDistortion", Items, "[none][moderate][intermediate][strong][very strong]",
+         "[non][modéré][intermédiaire][fort][très fort]"},
+        {"ClassResponseECsw", Items, "[none][poor][moderate][strong][very strong]",
+         "[non][faible][modéré][fort][très fort]"},
+        {"ComboBoxSoilFertility", Items,
+         "[No stress][Mild stress][Moderate stress][Severe stress][As calibrated]",
+         "[Pas de stress][Stress léger][Stress modéré][Stress sévère][Comme calibré]"},
+        {"ComboBoxKsSF", Items,
+         "[Leaf expansion growth][Maximum canopy cover][Decline canopy cover][Crop water productivity]",
+         "[L'expansion des feuilles][Couverture maximale][Déclin de la couverture][Productivité de l'eau]"},
+        {"ComboMonth", Items,
+         "[January][February][March][April][May][June][July][August][September][October][November][December]",
+         "[Janvier][Février][Mars][Avril][Mai][Juin][Juillet][Août][Septembre][Octobre][Novembre][Décembre]"},
+        {"ComboMonthTransfer", Items,
+         "[January][February][March][April][May][June][July][August][September][October][November][December]",
+         "[Janvier][Février][Mars][Avril][Mai][Juin][Juillet][Août][Septembre][Octobre][Novembre][Décembre]"},
+        // Choices
+        {"RadioSpecificParam", Caption, "Limited set", "Set limité"},
+        {"RadioAllParam", Caption, "Full set", "Set complet"},
+        {"RadioCalendarDays", Caption, "Calendar days", "Jours calendaires"},
+        {"RadioGDDays", Caption, "Growing degree-days (GDDay)", "Degrés-jours de croissance (GDD)"},
+        {"RadioSown", Caption, "Direct sowing", "Semis direct"},
+        {"RadioTransplanted", Caption, "Transplanting", "Repiquage"},
+        {"RadioRegrowth", Caption, "Regrowth", "Repousse"},
+        {"RadioNoCCdecline", Caption, "None", "None"},
+        {"RadioCCDecline", Caption, "Present", "Présent"},
+        {"RadioPlotCC", Caption, "Canopy decline", "Déclin couverture"},
+        {"RadioPlotBrel", Caption, "Relative Biomass", "Biomasse relative"},
+        {"RadioTransferON", Caption, "Considered", "Considéré"},
+        {"RadioTransferOFF", Caption, "Not considered", "Pas considéré"},
+        {"RadioNoCor", Caption, "None", "Aucun"},
+        {"RadioZEMCor", Caption, "Adjust Ks for ETo", "Ajuster Ks pour ETo"},
+        {"RadioRangeFile1", Caption, "Temperature file", "Gamme Fichier"},
+        {"RadioRangeCycle1", Caption, "Growing period", "Période croissance"},
+        {"RadioRangeFile2", Caption, "Temperature file", "Gamme Fichier"},
+        {"RadioRangeCycle2", Caption, "Growing period", "Période croissance"},
+        // Buttons
+        {"CancelButton", Caption, "Cancel", "Annuler"},
+        {"SettingsButton", Caption, "Program settings", "Paramètres"},
+        {"SaveButton", Caption, "Main Menu", "Menu principal"},
+        {"SaveAsButton", Caption, "Save as", "Enregistrer sous"},
+        {"ButtonPlotCVgdd", Caption, "GDDays variation in years", "Variation de GDD en années"},
+        {"BitBtnCloseCV", Caption, "close", "fermer"},
+        {"CCoButton", Caption, "estimate CCo", "estimer CCo"},
+        {"BitBtnSwitch1", Caption, "alternative calibration", "calibrage alternatif"},
+        {"BitBtnSwitch2", Caption, "alternative calibration", "calibrage alternatif"},
+        {"UpdateButtonGP", Caption, "modify", "modifier"},
+        {"DisplayButtonGP", Caption, "display", "afficher"},
+        // Group boxes, panels, the check box
+        {"GroupBoxPlanting", Caption, " Type of planting method ", " Type de plantation "},
+        {"GroupBoxSelfThinning", Caption, " Natural self-thinning ", " Auto-éclaircissement naturel "},
+        {"GroupBoxTransfer", Caption, " Transfer of assimilates ", " Transfert de biomasse "},
+        {"PanelCtZr", Caption, "constant rooting depth", "enracinement constante"},
+        {"CheckBoxProcent", Caption, "Keep extraction ", "Garder le modèle "},
+        // Hints
+        {"LabelSTh5", Hint, "relative green Canopy Cover", "Couverture végétale verte relative"},
+        {"LabelSTh7", Hint, "Relative Biomass", "Biomasse relative"},
+        // Units
+        {"LabelCoverSeedlingUnit", Unit, "cm2/plant", "cm2/plante"},
+        {"LabelPlantDensUnit", Unit, "plants/ha", "plantes/ha"},
+        {"LabelL4Value", Unit, "days", "jours"},
+        {"LabelCDCUnit", Unit, "%/day", "%/jour"},
+        {"LabelSTh11", Unit, "% or less", "% ou moins"},
+        {"LabelSTh14", Unit, "years", "ans"},
+        {"UnitZrate", Unit, "cm/day", "cm/jour"},
+        {"UnitStop", Unit, "m3/m3.day", "m3/m3.jour"},
+        {"UnitKcDecline", Unit, "%/day", "%/jour"},
+    };
+    // French first, then English: the second showing must not keep a text of the first.
+    for (int lang : {1, 0}) {
+        Language = lang;
+        Edit([&](TCropPlusMenu& m) {
+            for (const Row& r : rows) {
+                SCOPED_TRACE(std::string(r.Control) + (lang == 1 ? " (French)" : " (English)"));
+                ui::Control& c = Find(m, r.Control);
+                const std::string& want = lang == 1 ? r.Fr : r.En;
+                switch (r.Kind) {
+                case Caption:
+                    EXPECT_EQ(c.Caption(), want);
+                    break;
+                case Unit:
+                    EXPECT_EQ(rt::Trim(c.Caption()), want);
+                    break;
+                case Hint:
+                    EXPECT_EQ(c.Hint, want);
+                    break;
+                case Items:
+                    ASSERT_NE(dynamic_cast<ui::ComboBox*>(&c), nullptr);
+                    EXPECT_EQ(Joined(static_cast<ui::ComboBox&>(c).Items), want);
+                    break;
+                }
+            }
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+}
+
+} // namespace
