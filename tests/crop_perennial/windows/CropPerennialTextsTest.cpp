@@ -280,4 +280,64 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
     }
 }
 
+// What each field of a forage crop makes of text that is not a number and of a value beyond its limits:
+// the value it falls back to or the limit, the text shown, and the range message only for a value beyond
+// the limits (a fallback within them is taken silently).
+TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        std::function<std::string(const TCropPlusMenu&)> Shown; // in the field, trimmed
+        const char* Message;                                    // "" when none
+    };
+    auto is = [](std::string text) { return [text](const TCropPlusMenu&) { return text; }; };
+    const char* smaller = "value is smaller than Minimum (=";
+    const char* larger = "value is larger than Maximum (=";
+    const std::vector<Case> cases = {
+        {"EditCCo", "", is("0.10"), smaller},
+        {"EditCCx", "abc", is("85"), ""},
+        {"EditCCx", "5", is("11"), smaller},
+        {"EditCDC", "50", is("30.0"), larger},
+        {"EditCoverSeedling", "abc", is("5.00"), ""},
+        {"EditPlantDens", "1 500 00", is("150 000"), ""},
+        {"EditL123", "abc", is("120"), ""},
+        {"EditZ1", "0.05", is("0.10"), smaller},
+        {"EditZ3", "5", is("4.00"), larger},
+        {"EditZrN", "abc", is("5.0"), larger},
+        {"EditKcTop", "abc", is("1.50"), ""},
+        {"EditKcDecline", "abc", is("10.000"), ""},
+        {"EditCCeffectLate", "10", is("25"), smaller},
+        {"EditStop", "0.1", is("0.0600"), larger},
+        {"EditWPgram", "abc", is("30.0"), ""},
+        {"EditWPyPr", "1", is("5"), smaller},
+        {"EditWPadapted", "abc", is("80"), ""},
+        {"EditHI", "150", is("100"), larger},
+        {"Editpdef", "abc", is("0.40"), ""},
+        {"EditpLeafdefLL", "0.9", is("0.80"), larger},
+        {"EditShapeLeaf", "9", is("6.0"), larger},
+        {"EditTbase", "abc",
+         [](const TCropPlusMenu& m) { return rt::Trim(rt::FormatReal((m.Work.c.Tupper - 5) / 2, 5, 1)); },
+         ""},
+        {"EditTx", "abc",
+         [](const TCropPlusMenu& m) { return rt::Trim(rt::FormatReal((m.Work.c.Tbase + 5 + 60) / 2, 5, 1)); },
+         ""},
+        {"EditGDtranspLow", "abc", is(rt::Trim(rt::FormatReal(10.05, 5, 1))), ""},
+        {"EditECemin", "abc", is("15"), larger},
+        {"EditECemax", "3", is("5"), smaller},
+        {"EditDistortion", "abc", is("40"), ""},
+        {"EditResponseECsw", "300", is("200"), larger},
+        {"EditYear", "1800", is("1902"), smaller},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Field) + " \"" + c.Typed + "\"");
+        if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
+        Edit([&](TCropPlusMenu& m) {
+            auto& e = dynamic_cast<ui::Edit&>(Find(m, c.Field));
+            Type(e, c.Typed);
+            EXPECT_EQ(rt::Trim(e.Text()), c.Shown(m));
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+}
+
 } // namespace
