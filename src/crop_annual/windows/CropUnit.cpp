@@ -575,10 +575,20 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
 }
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {
-    const double cover = Work.c.SeedlingCover > 0 ? Work.c.SeedlingCover : 5.0;
+    const rep_Crop& c = Work.c;
     int plants = IntOf(EditPlantDens, 100000);
-    CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / cover)),
-                      static_cast<int>(rt::Trunc(1e7 / cover)), EditPlantDens, 10);
+    if (c.PlantingMethod == PlantingRegrowth && c.RegrowthPlantCover > 0) {
+        // Regrowing plants are counted by their size: from a cover of 0.1 % to no more than CCx on the
+        // first day of regrowth.
+        const double size = c.RegrowthPlantCover;
+        CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / size)),
+                          static_cast<int>(rt::Trunc(Work.CCxPercent * 100 / (size / 10000))), EditPlantDens,
+                          10);
+    } else {
+        const double cover = c.SeedlingCover > 0 ? c.SeedlingCover : 5.0;
+        CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / cover)),
+                          static_cast<int>(rt::Trunc(1e7 / cover)), EditPlantDens, 10);
+    }
     Work.c.PlantsPerHa = plants;
     EditPlantDens.SetText(PlantsText(plants));
     UpdateCropDevelopment();

@@ -32,6 +32,7 @@ protected:
         CreateCropPerennialForms();
         ProgramSettings.DefaultTmin = 5.0;
         ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true;
         ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
         Simulation.CultivationYear = 1;
         Language = 0;
@@ -338,6 +339,53 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
             ASSERT_TRUE(m.CancelButton.Click());
         });
     }
+}
+
+// A regrowing stand counts its plants by their size at regrowth: no more of them than would already cover
+// CCx on the first day, whatever the seedlings of the first year would allow.
+TEST_F(PerennialTexts, TheDensityOfARegrowingStandKeepsItsCoverWithinCCx) {
+    Crop.RegrowthPlantCover = 10 * Crop.SeedlingCover;
+    user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+    Edit([](TCropPlusMenu& m) {
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        ASSERT_TRUE(m.RadioRegrowth.Checked());
+        const double size = m.Work.c.RegrowthPlantCover;
+        const int most = static_cast<int>(std::trunc(m.Work.CCxPercent * 100 / (size / 10000)));
+        Type(m.EditPlantDens, "1 500 000");
+        EXPECT_EQ(m.Work.c.PlantsPerHa, most);
+        EXPECT_LE(rt::ParseReal(rt::Trim(m.EditCCo.Text())).value_or(1e9), m.Work.CCxPercent)
+            << "the cover at regrowth";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+// Save without storing the crop takes a new first day with the growing period it starts, and only for the
+// year of cultivation the simulation runs: the first day of a year only looked at is not taken.
+TEST_F(PerennialTexts, SaveTakesAFirstDayOnlyWithItsGrowingPeriodAndYear) {
+    const int end = DateToDayNumber(31, 10, 2014);
+    Edit([](TCropPlusMenu& m) {
+        Go(m.ComboMonth);
+        ASSERT_TRUE(m.ComboMonth.Pick(4)); // 1 May
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(1, 5, 2014));
+    EXPECT_EQ(Crop.LastCropDay, end) << "the cycle ends with the growing period";
+    EXPECT_EQ(Crop.DaysToMaturity, end - Crop.FirstCropDay + 1);
+    EXPECT_EQ(Crop.DaysToMaturity - Crop.DaysToSenescenceStart, 30);
+    // A later year restarts on 15 March; the simulation still runs the year of sowing.
+    PerennialPeriod.RestartDay = 15;
+    PerennialPeriod.RestartMonth = 3;
+    const rep_Crop before = Crop;
+    Edit([](TCropPlusMenu& m) {
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        EXPECT_EQ(m.Work.SowingDay, DateToDayNumber(15, 3, 2014));
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_EQ(Simulation.CultivationYear, 1);
+    EXPECT_EQ(Crop.FirstCropDay, before.FirstCropDay);
+    EXPECT_EQ(Crop.LastCropDay, before.LastCropDay);
+    EXPECT_EQ(Crop.PlantingMethod, PlantingSown);
+    EXPECT_DOUBLE_EQ(Crop.Zmin, Crop.FirstYearZmin);
 }
 
 } // namespace
