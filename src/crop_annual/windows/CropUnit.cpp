@@ -688,6 +688,7 @@ void TCropNewMenu::StageEditExit(ui::Control& sender) {
     } else if (&edit == &EditL12) {
         c.DaysToCCx = days <= c.DaysToEmergence ? c.DaysToEmergence + 1 : days;
     } else if (&edit == &EditL123) {
+        if (!MaturityFollowsSenescence()) days = std::min(days, c.DaysToMaturity);
         c.DaysToSenescenceStart = days;
         c.DaysToMaturity = std::max(c.DaysToMaturity, days);
     } else {
@@ -714,6 +715,7 @@ void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
     } else if (&edit == &EditL123) {
         const int l123 = c.DaysToSenescenceStart + delta;
         if (l123 < 0 || l123 > 500) return;
+        if (!MaturityFollowsSenescence() && l123 > c.DaysToMaturity) return;
         c.DaysToSenescenceStart = l123;
         if (delta > 0) c.DaysToMaturity = std::max(c.DaysToMaturity, l123);
     } else {

@@ -461,6 +461,8 @@ protected:
     virtual bool SeedlingCoverShown(bool limited) const;
     // The highest harvest index the build-up reaches within the cycle, once the chart is drawn.
     virtual void HIBuildUpReached(int /*reached*/) {}
+    // Whether a later start of senescence moves maturity with it; otherwise it stops at maturity.
+    virtual bool MaturityFollowsSenescence() const { return true; }
     void PlotCanopy();
     void DeriveCCoFromPlantDensity();
     void ApplyCCoPercent(double ccoPercent);

@@ -153,6 +153,8 @@ private:
     void ShowCalendarRules();
     // Texts of this window that the annual editor words otherwise (CropPerennialTexts.cpp).
     void SetPerennialTexts();
+    // Maturity is the end of the growing period the calendar gives: senescence cannot pass it.
+    bool MaturityFollowsSenescence() const override { return false; }
     // Transfer sheet (CropPerennialTransfer.cpp)
     void BuildTransferSheet();
     void SetTransferCaptions();

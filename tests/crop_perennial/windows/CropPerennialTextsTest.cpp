@@ -388,4 +388,85 @@ TEST_F(PerennialTexts, SaveTakesAFirstDayOnlyWithItsGrowingPeriodAndYear) {
     EXPECT_DOUBLE_EQ(Crop.Zmin, Crop.FirstYearZmin);
 }
 
+// The stage and root handlers of the development sheet and the root displays, on a forage crop whose
+// cycle (214 days) is set by its calendar.
+TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
+    struct Case {
+        const char* What;
+        std::function<void()> Crop; // the crop before the editor opens
+        std::function<void(TCropPlusMenu&)> Act, Check;
+    };
+    auto none = [] {};
+    auto field = [](TCropPlusMenu& m, const char* name) -> ui::Edit& { return *m.Row(name)->Edit; };
+    const std::vector<Case> cases = {
+        {"senescence after maturity is lowered to it; maturity does not move", none,
+         [](TCropPlusMenu& m) { Type(m.EditL123, "250"); },
+         [](TCropPlusMenu& m) {
+             EXPECT_EQ(m.Work.c.DaysToMaturity, 214);
+             EXPECT_EQ(m.Work.c.DaysToSenescenceStart, 214);
+             EXPECT_EQ(rt::Trim(m.EditL123.Text()), "214");
+         }},
+        {"the senescence spin stops at maturity", none,
+         [](TCropPlusMenu& m) {
+             Type(m.EditL123, "213");
+             Go(m.SpinButtonL123);
+             m.SpinButtonL123.ClickUp();
+             m.SpinButtonL123.ClickUp();
+         },
+         [](TCropPlusMenu& m) {
+             EXPECT_EQ(m.Work.c.DaysToSenescenceStart, 214);
+             EXPECT_EQ(m.Work.c.DaysToMaturity, 214);
+         }},
+        {"Zmin typed up to Zmax: a root zone that does not deepen", none,
+         [&](TCropPlusMenu& m) { Type(field(m, "EditZ1"), rt::FormatReal(m.Work.c.Zmax, 6, 2)); },
+         [&](TCropPlusMenu& m) {
+             EXPECT_TRUE(m.PanelCtZr.Visible);
+             EXPECT_FALSE(field(m, "EditTZmax").Visible);
+             EXPECT_FALSE(field(m, "EditZrate").Visible);
+         }},
+        {"no faster deepening than the program allows",
+         [] {
+             ProgramSettings.RootStartDepthPercent = 70;
+             ProgramSettings.MaxRootExpansion = 5.0;
+             Crop.DaysToEmergence = 10;
+             Crop.Zmax = 1.5;
+             Crop.DaysToMaxRootDepth = 20;
+         },
+         [&](TCropPlusMenu& m) { Type(field(m, "EditZ1"), "0.30"); },
+         [&](TCropPlusMenu& m) {
+             EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, 31) << "5 + round(129 cm / 5 cm/day)";
+             EXPECT_EQ(rt::Trim(field(m, "EditTZmax").Text()), "31");
+         }},
+        {"a rooting depth of 1.00 m is medium", none,
+         [&](TCropPlusMenu& m) { Type(field(m, "EditZ3"), "1.00"); },
+         [&](TCropPlusMenu& m) {
+             EXPECT_EQ(m.Row("EditZ3")->Class->ItemIndex(), 2);
+             EXPECT_EQ(rt::Trim(m.Row("EditZ3")->Class->Text()), "medium rooted crops");
+         }},
+        {"equal extraction at top and bottom: a quarter each", none,
+         [&](TCropPlusMenu& m) {
+             Type(field(m, "EditStop"), "0.0200");
+             Type(field(m, "EditSbottom"), "0.0200");
+         },
+         [&](TCropPlusMenu& m) {
+             for (ui::Label* l : {&m.LabelP1, &m.LabelP2, &m.LabelP3, &m.LabelP4})
+                 EXPECT_EQ(l->Caption(), "25 %");
+             EXPECT_THAT(m.LabelEToMax.Caption(),
+                         HasSubstr(rt::Trim(rt::FormatReal(m.Work.c.Zmax * 1000 * 0.02, 6, 1)) + " mm/day"));
+         }},
+    };
+    const rep_param settings = ProgramSettings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetUp();
+        ProgramSettings = settings;
+        c.Crop();
+        Edit([&](TCropPlusMenu& m) {
+            c.Act(m);
+            c.Check(m);
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+}
+
 } // namespace
