@@ -469,4 +469,38 @@ TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
     }
 }
 
+// Every way of leaving the window without storing leaves the crop file byte for byte and the crop as they
+// were, whatever was edited and whichever year of cultivation was shown.
+TEST_F(PerennialTexts, LeavingWithoutStoringLeavesFileAndCrop) {
+    struct Case {
+        const char* What;
+        std::function<void(TCropPlusMenu&)> Leave;
+    };
+    const std::vector<Case> cases = {
+        {"Cancel", [](TCropPlusMenu& m) { ASSERT_TRUE(m.CancelButton.Click()); }},
+        {"the close box", [](TCropPlusMenu& m) { ASSERT_TRUE(m.CloseByUser()); }},
+        {"Save as refused, then Cancel",
+         [this](TCropPlusMenu& m) {
+             user.OnModal("CopyMenu", [](ui::Form& f) { f.CloseByUser(); });
+             ASSERT_TRUE(m.SaveAsButton.Click());
+             EXPECT_TRUE(m.Showing()) << "a refused Save as keeps the editor open";
+             ASSERT_TRUE(m.CancelButton.Click());
+         }},
+    };
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    const rep_Crop before = Crop;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Edit([&](TCropPlusMenu& m) {
+            Type(*m.Row("EditZ3")->Edit, "1.80");
+            Type(m.EditCCx, "70");
+            ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+            c.Leave(m);
+            EXPECT_FALSE(m.Showing());
+        });
+        EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
+        EXPECT_EQ(Crop, before);
+    }
+}
+
 } // namespace
