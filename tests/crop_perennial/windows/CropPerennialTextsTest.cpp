@@ -3,6 +3,7 @@
 // value out of its range, and what the plant density of a regrowing stand may be.
 #include "calendar/PerennialCalendar.h"
 #include "core/CropFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
@@ -12,6 +13,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -290,6 +292,7 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
         const char* Typed;
         std::function<std::string(const TCropPlusMenu&)> Shown; // in the field, trimmed
         const char* Message;                                    // "" when none
+        std::function<void(const TCropPlusMenu&)> Also = nullptr;
     };
     auto is = [](std::string text) { return [text](const TCropPlusMenu&) { return text; }; };
     const char* smaller = "value is smaller than Minimum (=";
@@ -299,6 +302,16 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
         {"EditCCx", "abc", is("85"), ""},
         {"EditCCx", "5", is("11"), smaller},
         {"EditCDC", "50", is("30.0"), larger},
+        // The decline length is not kept: it sets CDC (3 .. 30 %/day) and shows the length the canopy
+        // then takes to decline.
+        {"EditL4", "1",
+         [](const TCropPlusMenu& m) { return rt::IntToStr(DaysCanopyDecline(m.Work.CCxPercent / 100, 0.3)); },
+         "", [](const TCropPlusMenu& m) { EXPECT_EQ(rt::Trim(m.EditCDC.Text()), "30.0"); }},
+        {"EditL4", "abc", is("21"), "",
+         [](const TCropPlusMenu& m) {
+             EXPECT_EQ(DaysCanopyDecline(m.Work.CCxPercent / 100, m.Work.c.CDC), 21);
+         }},
+        {"EditCGC", "abc", is("10.0"), ""},
         {"EditCoverSeedling", "abc", is("5.00"), ""},
         {"EditPlantDens", "1 500 00", is("150 000"), ""},
         {"EditL123", "abc", is("120"), ""},
@@ -336,6 +349,7 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
             auto& e = dynamic_cast<ui::Edit&>(Find(m, c.Field));
             Type(e, c.Typed);
             EXPECT_EQ(rt::Trim(e.Text()), c.Shown(m));
+            if (c.Also) c.Also(m);
             ASSERT_TRUE(m.CancelButton.Click());
         });
     }
