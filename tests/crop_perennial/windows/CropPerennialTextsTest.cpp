@@ -5,9 +5,11 @@
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
+#include "core/Fertility.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
+#include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
@@ -515,6 +517,24 @@ TEST_F(PerennialTexts, LeavingWithoutStoringLeavesFileAndCrop) {
         EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
         EXPECT_EQ(Crop, before);
     }
+}
+
+// The size of a regrowing plant is typed in a later year of cultivation and kept by Save, placed where the
+// canopy curve reaches its cover on a whole day.
+TEST_F(PerennialTexts, ALaterYearsPlantSizeIsSaved) {
+    Simulation.CultivationYear = 2;
+    AdjustCropToCultivationYear(2, Crop);
+    user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    std::string shown;
+    Edit([&shown](TCropPlusMenu& m) {
+        ASSERT_TRUE(m.RadioRegrowth.Checked());
+        Type(m.EditCoverTransplant, "200");
+        shown = rt::Trim(m.EditCoverTransplant.Text());
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    ReadCropFile(CropFileFull);
+    EXPECT_EQ(rt::Trim(rt::FormatReal(Crop.RegrowthPlantCover, 10, 2)), shown);
+    EXPECT_NEAR(Crop.RegrowthPlantCover, 200, 10);
 }
 
 } // namespace
