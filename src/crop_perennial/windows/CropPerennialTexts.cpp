@@ -10,8 +10,6 @@ void TCropPlusMenu::SetPerennialTexts() {
     RadioGDDays.SetCaption(LangText("Growing degree-days (GDDay)", "Degrés-jours de croissance (GDD)"));
     GroupBoxPlanting.SetCaption(LangText(" Type of planting method ", " Type de plantation "));
     LabelCoverSeedlingUnit.SetCaption(LangText("cm2/plant", "cm2/plante"));
-    // One word for both languages.
-    RadioNoCCdecline.SetCaption("None");
     RadioNoCor.SetCaption(LangText("None", "Aucun"));
     RadioZEMCor.SetCaption(LangText("Adjust Ks for ETo", "Ajuster Ks pour ETo"));
     RadioRangeFile1.SetCaption(LangText("Temperature file", "Gamme Fichier"));
