@@ -597,6 +597,15 @@ void TCropNewMenu::EditPlantDensExit(ui::Control&) {
 void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
     double cover = RealOf(EditCoverSeedling, 5.0);
     CheckRealRange(cover, 10, 2, 0.05, 50, EditCoverSeedling);
+    // CCo within 0.1 .. 10 %: the seedling cover just typed gives way, not the plant density.
+    const int plants = Work.c.PlantsPerHa;
+    if (plants > 0) {
+        const double cco = plants / 100.0 * cover / 10000.0;
+        if (cco < 0.1 || cco > 10) {
+            cover = 1e6 * std::clamp(cco, 0.1, 10.0) / plants;
+            EditCoverSeedling.SetText(rt::FormatReal(cover, 10, 2));
+        }
+    }
     Work.c.SeedlingCover = cover;
     UpdateCropDevelopment();
 }

@@ -537,4 +537,19 @@ TEST_F(PerennialTexts, ALaterYearsPlantSizeIsSaved) {
     EXPECT_NEAR(Crop.RegrowthPlantCover, 200, 10);
 }
 
+// Plant density and seedling cover give CCo; the one typed last gives way to keep CCo within 0.1 .. 10 %.
+TEST_F(PerennialTexts, TheInitialCanopyStaysWithinItsRange) {
+    Edit([](TCropPlusMenu& m) {
+        Type(m.EditCoverSeedling, "5");
+        Type(m.EditPlantDens, "2 000 000");
+        EXPECT_EQ(rt::Trim(m.EditCCo.Text()), "10.00");
+        Type(m.EditCoverSeedling, "40");
+        EXPECT_EQ(m.Work.c.PlantsPerHa, 2000000) << "the density typed before stays";
+        EXPECT_DOUBLE_EQ(m.Work.c.SeedlingCover, 5.0);
+        EXPECT_EQ(rt::Trim(m.EditCoverSeedling.Text()), "5.00");
+        EXPECT_EQ(rt::Trim(m.EditCCo.Text()), "10.00");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
 } // namespace
