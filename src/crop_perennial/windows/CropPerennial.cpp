@@ -333,6 +333,7 @@ void TCropPlusMenu::ShowSheetFields() {
                                                                           r->Unit, r->Class})
                     if (k) k->Visible = false;
     ShowStageDates(); // the parameter set and the planting method decide which dates can move
+    ShowRootLimits();
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {

@@ -552,4 +552,44 @@ TEST_F(PerennialTexts, TheInitialCanopyStaysWithinItsRange) {
     });
 }
 
+// The depth scale of the root chart ends at Zmax rounded up to 20 cm; a soil whose second horizon the
+// roots penetrate only half limits the root zone, whose roots then extract more to take up as much a day.
+TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
+    auto caption = [](TCropPlusMenu& m, const char* name) { return Find(m, name).Caption(); };
+    for (auto [zmax, marks] : {std::pair{"1.00", "0.25 m|0.50 m|0.75 m|1.00 m"},
+                               std::pair{"1.01", "0.30 m|0.60 m|0.90 m|1.20 m"}}) {
+        SCOPED_TRACE(zmax);
+        Edit([&](TCropPlusMenu& m) {
+            Type(*m.Row("EditZ3")->Edit, zmax);
+            EXPECT_EQ(caption(m, "LabelDepth1") + "|" + caption(m, "LabelDepth2") + "|" +
+                          caption(m, "LabelDepth3") + "|" + caption(m, "LabelDepth4"),
+                      marks);
+            EXPECT_FALSE(Find(m, "LabelZrLimited").Visible) << "no soil limits the roots";
+            EXPECT_FALSE(Find(m, "LabelSxTopQAdj").Visible);
+        });
+    }
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.4;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[1].Thickness = 2.0;
+    SoilHorizons[1].Penetrability = 50;
+    Edit([&](TCropPlusMenu& m) {
+        Type(*m.Row("EditZ3")->Edit, "1.00");
+        Type(*m.Row("EditStop")->Edit, "0.0480");
+        Type(*m.Row("EditSbottom")->Edit, "0.0120");
+        ASSERT_TRUE(Find(m, "LabelZrLimited").Visible);
+        EXPECT_THAT(caption(m, "LabelZrLimited"), HasSubstr("0.70 m")); // 0.4 m + 0.6 m at half the pace
+        auto value = [&](const char* name) {
+            const std::string text = caption(m, name);
+            const size_t digit = text.find_first_of("0123456789");
+            return rt::ParseReal(text.substr(digit, text.find(' ', digit) - digit)).value_or(-1);
+        };
+        const double top = value("LabelSxTopQAdj"), bottom = value("LabelSxBotQAdj");
+        EXPECT_GT(top, 0.048);
+        EXPECT_GT(bottom, 0.012);
+        EXPECT_NEAR(0.70 * (top + bottom) / 2, 1.00 * (0.048 + 0.012) / 2, 0.0001)
+            << "the limited zone extracts as much a day";
+    });
+}
+
 } // namespace
