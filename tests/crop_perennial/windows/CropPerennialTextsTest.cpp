@@ -439,6 +439,7 @@ TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
              EXPECT_TRUE(m.PanelCtZr.Visible);
              EXPECT_FALSE(field(m, "EditTZmax").Visible);
              EXPECT_FALSE(field(m, "EditZrate").Visible);
+             EXPECT_FALSE(m.ZmaxDateLabel.Visible) << "no date of maximum rooting on the calendar sheet";
          }},
         {"no faster deepening than the program allows",
          [] {
