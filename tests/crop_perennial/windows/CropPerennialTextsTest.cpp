@@ -557,8 +557,12 @@ TEST_F(PerennialTexts, TheInitialCanopyStaysWithinItsRange) {
 // roots penetrate only half limits the root zone, whose roots then extract more to take up as much a day.
 TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
     auto caption = [](TCropPlusMenu& m, const char* name) { return Find(m, name).Caption(); };
-    for (auto [zmax, marks] : {std::pair{"1.00", "0.25 m|0.50 m|0.75 m|1.00 m"},
-                               std::pair{"1.01", "0.30 m|0.60 m|0.90 m|1.20 m"}}) {
+    struct Scale {
+        const char *Zmax, *Marks;
+    };
+    for (const Scale& scale :
+         {Scale{"1.00", "0.25 m|0.50 m|0.75 m|1.00 m"}, Scale{"1.01", "0.30 m|0.60 m|0.90 m|1.20 m"}}) {
+        const std::string zmax = scale.Zmax, marks = scale.Marks;
         SCOPED_TRACE(zmax);
         Edit([&](TCropPlusMenu& m) {
             Type(*m.Row("EditZ3")->Edit, zmax);
