@@ -329,21 +329,21 @@ std::vector<CropFieldSpec> MakeFields() {
         "Somme(ETo) d'une période de dormance avant le flétrissement", "mm", "mm", CropSheet::WaterStress, 6,
         -1, Is(0), Is(1000), Is(0), 10, [](const W& w) { return w.c.DormantEToSum; },
         [](W& w, double v) { w.c.DormantEToSum = static_cast<int>(v); }));
-    // Temperature
+    // Temperature. Text that is not a number gives the middle of a temperature's limits.
     f.push_back(Make(
         "EditTbase", "Base temperature", "Température de base", "°C", "°C", CropSheet::Temperature, 5, 1,
         Is(0.0), [](const W& w) { return w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0; },
-        [](const W& w) { return w.c.Tbase; }, 0, [](const W& w) { return w.c.Tbase; },
-        [](W& w, double v) { w.c.Tbase = v; }));
+        [](const W& w) { return (w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0) / 2; }, 0,
+        [](const W& w) { return w.c.Tbase; }, [](W& w, double v) { w.c.Tbase = v; }));
     f.push_back(Make(
         "EditTx", "Upper temperature", "Température supérieure", "°C", "°C", CropSheet::Temperature, 5, 1,
         [](const W& w) { return w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0; }, Is(60.0),
-        [](const W& w) { return w.c.Tupper; }, 0, [](const W& w) { return w.c.Tupper; },
-        [](W& w, double v) { w.c.Tupper = v; }));
+        [](const W& w) { return ((w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0) + 60.0) / 2; }, 0,
+        [](const W& w) { return w.c.Tupper; }, [](W& w, double v) { w.c.Tupper = v; }));
     f.push_back(Make(
         "EditGDtranspLow", "Growing degrees for full transpiration",
         "Degrés-jours pour une transpiration complète", "°C day", "°C jour", CropSheet::Temperature, 5, 1,
-        Is(0.1), Is(20), Is(11.1), 0.1, [](const W& w) { return w.c.TranspirationGDDMin; },
+        Is(0.1), Is(20), Is(10.05), 0.1, [](const W& w) { return w.c.TranspirationGDDMin; },
         [](W& w, double v) { w.c.TranspirationGDDMin = v; }));
     f.back().OnValue = 11.1;
     f.push_back(Make(
@@ -419,11 +419,15 @@ std::vector<CropFieldSpec> MakeFields() {
         CropSheet::Production, 6, -1, Is(0), Is(100), Is(80), 1,
         [](const W& w) { return w.c.CO2SinkStrength; },
         [](W& w, double v) { w.c.CO2SinkStrength = static_cast<int>(v); }));
+    // The harvest of a leafy or forage crop is part of its biomass: no more than all of it.
     f.push_back(Make(
         "EditHI", "Reference harvest index (HIo)", "Indice de récolte de référence (HIo)", "%", "%",
         CropSheet::Production, 6, -1, Is(2),
-        [](const W& w) { return LeafyOrForage(w.c.CropKind) ? 100.0 : 500.0; }, Is(50), 1,
-        [](const W& w) { return w.c.HIo; }, [](W& w, double v) { w.c.HIo = static_cast<int>(v); }));
+        [](const W& w) {
+            return w.c.CropKind == CropKindLeafy || w.c.CropKind == CropKindForage ? 100.0 : 500.0;
+        },
+        Is(50), 1, [](const W& w) { return w.c.HIo; },
+        [](W& w, double v) { w.c.HIo = static_cast<int>(v); }));
     f.push_back(Make(
         "EditHIadd", "Possible increase of HI by water stress before flowering",
         "Augmentation possible de l'IR par stress avant floraison", "%", "%", CropSheet::Production, 4, -1,

@@ -55,6 +55,12 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
     AppendPerennialPeriod(CropFileFull, PerennialPeriod);
     ReadCropFile(CropFileFull);
     DeriveCropTimings();
+    // A second horizon the roots penetrate only half: the root zone and its extraction are limited.
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.4;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[1].Thickness = 2.0;
+    SoilHorizons[1].Penetrability = 50;
     for (int language : {0, 1}) {
         Language = language;
         TCropPlusMenu& m = *CropPlusMenu;
@@ -65,6 +71,9 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
             ui::TabSheet* Inner;
         };
         const Shot shots[] = {{&m.SheetDescript, nullptr},
+                              {&m.SheetMode, nullptr},
+                              {&m.ETSheet, nullptr},
+                              {&m.TabSheetStressTemp, nullptr},
                               {&m.DevelopmentSheet, &m.TabSheetCCo},
                               {&m.DevelopmentSheet, &m.CanopySheet},
                               {&m.DevelopmentSheet, &m.TabSheetRoot},

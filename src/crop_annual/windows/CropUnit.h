@@ -481,6 +481,8 @@ protected:
         L = c.DaysToCCx;
         Ls = Dfs;
     }
+    // Whether a later start of senescence moves maturity with it; otherwise it stops at maturity.
+    virtual bool MaturityFollowsSenescence() const { return true; }
     void PlotCanopy();
     void DeriveCCoFromPlantDensity();
     void ApplyCCoPercent(double ccoPercent);

@@ -49,6 +49,30 @@ CropWorkingCopy WithoutCalendarValues(const CropWorkingCopy& w, const rep_Crop& 
     return n;
 }
 
+// The growing period that starts on Day becomes the cycle of `Crop`, derived from the crop's own values
+// (the edits are not stored); false when the period is refused, `Crop` then as it was.
+bool TakeGrowingPeriodIntoCrop(int Day, int YearOfCultivation, double TminDefault, double TmaxDefault) {
+    PerennialCycleInputs in;
+    int d, m, year;
+    DayNumberToDate(Day, d, m, year);
+    in.Year = year;
+    in.YearOfCultivation = YearOfCultivation;
+    in.Tbase = Crop.Tbase;
+    in.Tupper = Crop.Tupper;
+    in.TminDefault = TminDefault;
+    in.TmaxDefault = TmaxDefault;
+    in.CalendarDays = Crop.CalendarDaysMode;
+    SetCropCycleLengths();
+    rep_Crop c = Crop;
+    rep_CycleLengths lengths = CropCycleLengths;
+    std::string error;
+    if (!TakePerennialFirstDay(c, lengths, in, Day, error)) return false;
+    Crop = c;
+    CropCycleLengths = lengths;
+    DeriveCropTimings();
+    return true;
+}
+
 } // namespace
 
 bool PerennialEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
@@ -174,6 +198,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
     PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
+    SetPerennialTexts();
 }
 
 void TCropPlusMenu::FormActivate(ui::Control& sender) {
@@ -317,6 +342,7 @@ void TCropPlusMenu::ShowSheetFields() {
                                                                           r->Unit, r->Class})
                     if (k) k->Visible = false;
     ShowStageDates(); // the parameter set and the planting method decide which dates can move
+    ShowRootLimits();
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {
@@ -380,7 +406,12 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
             stored = true;
         }
     }
-    if (!stayOpen && (stored || dayChanged)) {
+    // A new first day is the start of a growing period of the year of cultivation shown. Without storing,
+    // it is taken only for the year the simulation runs, and with the cycle of that period.
+    const bool dayTaken =
+        dayChanged && !stored && !stayOpen && yearShown_ == std::max(1, Simulation.CultivationYear) &&
+        TakeGrowingPeriodIntoCrop(Work.SowingDay, yearShown_, Work.TminDefault, Work.TmaxDefault);
+    if (stored || dayTaken) {
         Crop.FirstCropDay = Work.SowingDay;
         Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
         Simulation.OnsetYear = IntOf(EditYear, Simulation.OnsetYear);
