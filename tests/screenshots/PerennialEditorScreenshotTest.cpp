@@ -29,12 +29,20 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
     WriteDefaultCrop();
+    // A loam for the stomata of the salinity sheet.
+    SoilFile = "Loam.SOL";
+    SoilProfile.HorizonCount = 1;
+    SoilHorizons[0].SAT = 46;
+    SoilHorizons[0].FC = 31;
+    SoilHorizons[0].WP = 15;
     Crop.CropKind = CropKindForage;
     Crop.FirstYearSown = true;
     Crop.FirstYearZmin = Crop.Zmin;
     Crop.FirstCropDay = DateToDayNumber(1, 4, 1901) /* no climate: not linked to a year */;
     Crop.DaysToMaturity = 214;
     Crop.DaysToSenescenceStart = 184;
+    Crop.SeedlingCover = 5;
+    Crop.RegrowthPlantCover = 50; // a later year regrows from plants ten times a seedling
     Crop.SelfThinningYears = 7;
     Crop.SelfThinningShape = 0.5;
     Crop.AssimilateTransfer = {true, 30, 20, 60};
@@ -47,6 +55,12 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
     AppendPerennialPeriod(CropFileFull, PerennialPeriod);
     ReadCropFile(CropFileFull);
     DeriveCropTimings();
+    // A second horizon the roots penetrate only half: the root zone and its extraction are limited.
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.4;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[1].Thickness = 2.0;
+    SoilHorizons[1].Penetrability = 50;
     for (int language : {0, 1}) {
         Language = language;
         TCropPlusMenu& m = *CropPlusMenu;
@@ -57,14 +71,21 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
             ui::TabSheet* Inner;
         };
         const Shot shots[] = {{&m.SheetDescript, nullptr},
+                              {&m.SheetMode, nullptr},
+                              {&m.ETSheet, nullptr},
+                              {&m.TabSheetStressTemp, nullptr},
                               {&m.DevelopmentSheet, &m.TabSheetCCo},
                               {&m.DevelopmentSheet, &m.CanopySheet},
                               {&m.DevelopmentSheet, &m.TabSheetRoot},
                               {&m.DevelopmentSheet, &m.TabSelfThinning},
                               {&m.TabSheetStress, nullptr},
+                              {&m.TabSheetStressTemp, nullptr},
+                              {&m.TabSheetSalinity, nullptr},
+                              {&m.ProductionSheet, nullptr},
+                              {&m.SheetBiomassAffected, nullptr},
                               {&m.TabSheetTransfer, nullptr},
                               {&m.SheetMode, nullptr},
-                              {&m.TabSheetStressTemp, nullptr},
+                              {&m.DevelopmentSheet, &m.HItabSheet},
                               {&m.TabGrowingPeriod, nullptr}};
         auto shoot = [&](const Shot& s, const std::string& suffix) {
             ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
@@ -86,17 +107,29 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSelfThinning.PageIndex()));
         ASSERT_TRUE(m.BitBtnSwitch2.Click());
         shoot({&m.DevelopmentSheet, &m.TabSelfThinning}, "-canopy");
+        // When HIo is reached, told in the first year of the full set.
+        ASSERT_TRUE(m.DevPageControl.SelectTab(m.HItabSheet.PageIndex()));
+        ASSERT_TRUE(m.ButtonReached.Click());
+        shoot({&m.DevelopmentSheet, &m.HItabSheet}, "-reached");
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.CanopySheet, &m.TabSheetRoot})
             shoot({&m.DevelopmentSheet, inner}, "-year2");
-        shoot({&m.TabGrowingPeriod, nullptr}, "-year2");
+        for (ui::TabSheet* sheet :
+             {&m.TabGrowingPeriod, &m.TabSheetSalinity, &m.ProductionSheet, &m.SheetBiomassAffected})
+            shoot({sheet, nullptr}, "-year2");
+        shoot({&m.DevelopmentSheet, &m.HItabSheet}, "-year2");
         // A bar from June: the season of April to October runs on past its end.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
         ASSERT_TRUE(m.ComboBoxM1.Pick(5));
         shoot({&m.TabGrowingPeriod, nullptr}, "-bar-from-June");
-        // In degree-days: the degree-days of the stages beside their dates.
+        // The stress and production sheets of the crop in growing degree-days, and the degree-days of the
+        // stages beside their dates.
+        ASSERT_TRUE(m.ComboBoxYear.Pick(0));
         ASSERT_TRUE(m.CropPages.SelectTab(m.SheetMode.PageIndex()));
         ASSERT_TRUE(m.RadioGDDays.Click());
-        shoot({&m.TabGrowingPeriod, nullptr}, "-gdd");
+        for (ui::TabSheet* sheet : {&m.TabSheetStressTemp, &m.TabSheetSalinity, &m.ProductionSheet,
+                                    &m.SheetBiomassAffected, &m.TabGrowingPeriod})
+            shoot({sheet, nullptr}, "-gdd");
         m.Close();
     }
     Language = 0;

@@ -92,6 +92,7 @@ void TCropNewMenu::BuildStressCharts() {
     const int hiTop = LabelBUpHIday.Top + 32;
     LabelHIChart.SetBounds(16, hiTop, 0, 0);
     ChartHI.SetBounds(16, hiTop + 20, 600, 210);
+    ShapeHI.Visible = false;
     caption(LabelHIfinal, 632, hiTop + 20, 320, 60);
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
@@ -207,6 +208,9 @@ void TCropNewMenu::BuildStressCharts() {
     }
     LineKsStobis.Pen.Color = LineKsStobis.Brush.Color = ui::clRed;
     LineKsStobis.SetBounds(ImageKsSto.Left, ImageKsSto.Top, ImageKsSto.Width, 2);
+    ShapeWelWat.Pen.Color = ShapeWelWat.Brush.Color = ui::clBlue;
+    ShapeWelWat.SetBounds(ImageKsSto.Left, ImageKsSto.Top + ImageKsSto.Height + 1, 1, 4);
+    ShapeWelWat.Visible = false;
     LabelCCSSChart.SetBounds(12, 222, 0, 0);
     ChartCCSS.SetBounds(12, 240, 618, 120);
     ChartGSSS.SetBounds(12, 360, 618, 20);
@@ -311,6 +315,9 @@ void TCropNewMenu::SetStressChartCaptions() {
         LangText("CCx reduction against salinity stress", "Réduction de CCx selon le stress salin"));
     LabelKsStoChart.SetCaption(
         LangText("Stomata against depletion (navy: saline)", "Stomates selon l'épuisement (bleu: salin)"));
+    ShapeWelWat.Hint =
+        LangText("Depletion up to which the canopy still expands at this soil salinity",
+                 "Épuisement jusqu'auquel la couverture s'étend encore à cette salinité du sol");
     LabelCCSSChart.SetCaption(LangText("Canopy cover without (grey) and with (green) the salinity stress",
                                        "Couverture sans (gris) et avec (vert) le stress salin"));
     LabelLayer.SetCaption(LangText("Soil horizon", "Horizon du sol"));
@@ -359,11 +366,15 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                              "la maturité (0 à ")) +
         std::to_string(20 * steps) + " %)");
     ShowHIPostFloweringEffects(c);
-    if (c.DaysToMaturity < 1 || c.DaysToMaturity - F < 1) {
+    int endPixel = 0, reached = c.HIo;
+    if (!PlotHIBuildUpOn(ChartHI, ShapeHI, c, endPixel, reached)) {
         ShowHIBars(c, -1);
-        EmptyChart(ChartHI);
+        ShapeHI.Visible = false;
+        const bool formed = c.DaysToMaturity >= 1 && c.DaysToMaturity - F >= 1;
         LabelHIfinal.SetCaption(
-            c.CropKind == CropKindRootTuber
+            formed ? LangText("The temperatures of the cycle are not available.",
+                              "Les températures du cycle ne sont pas disponibles.")
+            : c.CropKind == CropKindRootTuber
                 ? LangText("Harvested before start yield formation: no harvest index builds up.",
                            "Recolté avant debut formation de rendement : pas d'indice de récolte.")
                 : LangText("Harvested before flowering: no harvest index builds up.",
@@ -371,28 +382,46 @@ void TCropNewMenu::ShowHIBuildUpChart() {
         HIBuildUpReached(c.HIo);
         return;
     }
-    const double dHI = c.HIBuildUpDays > 0 && c.HIo <= 100.0 * c.HIBuildUpDays
-                           ? static_cast<double>(c.HIo) / c.HIBuildUpDays
-                           : 100.0;
-    int endPixel = 0, reached = c.HIo;
-    try {
-        PlotHIBuildUp(ChartHI, c.FirstCropDay, CanopyCycleOf(c), GrowingTemperaturesOf(c),
-                      {.LF = F, .HIo = c.HIo, .dHI = dHI, .PlantingMethod = c.PlantingMethod},
-                      rep_EffectStress{}, endPixel, reached);
-    } catch (const rt::InOutError&) {
-        ShowHIBars(c, -1);
-        EmptyChart(ChartHI);
-        LabelHIfinal.SetCaption(LangText("The temperatures of the cycle are not available.",
-                                         "Les températures du cycle ne sont pas disponibles."));
-        HIBuildUpReached(c.HIo);
-        return;
-    }
     HIBuildUpReached(reached);
     ShowHIBars(c, endPixel);
+    // A shortfall is marked on the chart; a leafy crop's HIo is marked in the full set, where its time to
+    // harvest is set.
+    ShapeHI.Visible = reached < c.HIo || (c.CropKind == CropKindLeafy && RadioAllParam.Checked());
     LabelHIfinal.SetCaption(reached < c.HIo ? std::string(LangText("Maximum HI that can be reached: ",
                                                                    "IR maximal pouvant être atteint : ")) +
                                                   std::to_string(reached) + " %"
                                             : std::string());
+}
+
+bool TCropNewMenu::PlotHIBuildUpOn(ui::Image& chart, ui::Shape& marker, const rep_Crop& c, int& endPixel,
+                                   int& reached) {
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    const int F = fruits ? c.DaysToFloweringStart : 0;
+    endPixel = 0;
+    reached = c.HIo;
+    if (c.DaysToMaturity < 1 || c.DaysToMaturity - F < 1) {
+        EmptyChart(chart);
+        return false;
+    }
+    const double dHI = c.HIBuildUpDays > 0 && c.HIo <= 100.0 * c.HIBuildUpDays
+                           ? static_cast<double>(c.HIo) / c.HIBuildUpDays
+                           : 100.0;
+    try {
+        PlotHIBuildUp(chart, c.FirstCropDay, CanopyCycleOf(c), GrowingTemperaturesOf(c),
+                      {.LF = F, .HIo = c.HIo, .dHI = dHI, .PlantingMethod = c.PlantingMethod},
+                      rep_EffectStress{}, endPixel, reached);
+    } catch (const rt::InOutError&) {
+        EmptyChart(chart);
+        endPixel = 0;
+        reached = c.HIo;
+        return false;
+    }
+    const int top = 20 * crop_display::HarvestIndexAxisSteps(c.HIo);
+    const int y =
+        std::clamp(RoundInt((1.0 - static_cast<double>(reached) / top) * chart.Height), 1, chart.Height - 1);
+    marker.Pen.Color = marker.Brush.Color = ui::clRed;
+    marker.SetBounds(chart.Left, chart.Top + y - 1, chart.Width, 2);
+    return true;
 }
 
 // The bars on the chart's scale (from the start of yield formation to maturity); without a build-up to
@@ -644,7 +673,8 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
             EmptyChart(*im);
         for (ui::Control* k : std::initializer_list<ui::Control*>{
                  &ShapeEC10, &ShapeEC20, &ShapeEC30, &ShapeEC40, &ShapeEC50, &LabelEC10, &LabelEC20,
-                 &LabelEC30, &LabelEC40, &LabelEC50, &LabelSaltb0, &LabelSaltb1, &LabelSaltb2, &LineKsStobis})
+                 &LabelEC30, &LabelEC40, &LabelEC50, &LabelSaltb0, &LabelSaltb1, &LabelSaltb2, &LineKsStobis,
+                 &ShapeWelWat})
             k->Visible = false;
         PlotTimeAxis(ChartGSSS, 0);
         return;
@@ -758,24 +788,30 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
             LangText("No soil profile with water contents to show the stomata in.",
                      "Pas de profil de sol avec ses teneurs en eau pour les stomates."));
         EmptyChart(ImageKsSto);
-        LineKsStobis.Visible = false;
+        LineKsStobis.Visible = ShapeWelWat.Visible = false;
         return;
     }
     LineKsStobis.Visible = true;
     LabelSoilWater.SetCaption(rt::Trim(SoilFile) + "\nSAT: " + Real(h.SAT, 6, 1) + " vol %\nFC: " +
                               Real(h.FC, 6, 1) + " vol %\nPWP: " + Real(h.WP, 6, 1) + " vol %");
-    PlotSalinityEffects(ImageKsSto,
-                        {.ECeLower = c.ECeLower,
-                         .ECeUpper = c.ECeUpper,
-                         .ResponseECsw = c.StomataECswResponse,
-                         .b0 = saltFit_[0],
-                         .b1 = saltFit_[1],
-                         .b2 = saltFit_[2],
-                         .PExpansion = c.PExpansionUpper,
-                         .PStomata = c.PStomataUpper,
-                         .PLower = 1.0,
-                         .ShapeStomata = c.StomataStressShape},
-                        {.ECe = ECe, .SAT = h.SAT, .FC = h.FC, .WP = h.WP}, E.StomatalReduction / 100.0);
+    const double dropAway =
+        PlotSalinityEffects(ImageKsSto,
+                            {.ECeLower = c.ECeLower,
+                             .ECeUpper = c.ECeUpper,
+                             .ResponseECsw = c.StomataECswResponse,
+                             .b0 = saltFit_[0],
+                             .b1 = saltFit_[1],
+                             .b2 = saltFit_[2],
+                             .PExpansion = c.PExpansionUpper,
+                             .PStomata = c.PStomataUpper,
+                             .PLower = 1.0,
+                             .ShapeStomata = c.StomataStressShape},
+                            {.ECe = ECe, .SAT = h.SAT, .FC = h.FC, .WP = h.WP}, E.StomatalReduction / 100.0);
+    // The canopy expands until the depletion where the saline curve drops away or, earlier, p-exp.
+    const auto hundredths = [](double v) { return rt::Round(100 * v); };
+    const double reach = hundredths(dropAway) < hundredths(c.PExpansionUpper) ? dropAway : c.PExpansionUpper;
+    ShapeWelWat.Width = std::max(RoundInt(ImageKsSto.Width * reach), 1);
+    ShapeWelWat.Visible = RoundInt(ImageKsSto.Width * reach) > 0;
 }
 
 // Ticks at 10 to 50 dS/m on the scale of the stress coefficient, up to its top.
@@ -851,9 +887,11 @@ void TCropNewMenu::ShowFertilityEffects() {
                          std::to_string(E.WPReduction) + " %");
     LabelSFCdec.SetCaption(std::string(LangText("Average decline of CCx: ", "Déclin moyen du CCx : ")) +
                            Real(E.CCDecline, 5, 2) + LangText(" % per day", " % par jour"));
+    int L = c.DaysToCCx, Ls = F;
+    FullCanopyDaysOnChart(c, F, L, Ls);
     LabelL12SF.SetCaption(std::string(LangText("Full canopy on day ", "Couverture maximale au jour ")) +
-                          std::to_string(F) + LangText(" (without stress ", " (sans stress ") +
-                          std::to_string(c.DaysToCCx) + ")");
+                          std::to_string(Ls) + LangText(" (without stress ", " (sans stress ") +
+                          std::to_string(L) + ")");
     int GF = -9;
     double ratio = 1;
     if (!c.CalendarDaysMode) {
