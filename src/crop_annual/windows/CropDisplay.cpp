@@ -208,6 +208,10 @@ void TCropDisplayBase::Layout() {
     Title(TabSheetCCo, 120, 190, "initial canopy cover", "couverture initiale");
     LabelCCo.SetBounds(420, 190, 0, 0);
     LabelClassCCo.SetBounds(560, 190, 0, 0);
+    ChartCCcopy.SetBounds(16, 240, 900, 200);
+    ChartCCoStages.SetBounds(16, 442, 900, 24);
+    ShapeCCo.SetBounds(16, 240, 9, 9);
+    Mark(ShapeCCo, ui::clRed, ui::stCircle);
 
     row(CanopySheet, 16, "Maximum canopy cover (CCx):", "Couverture maximale (CCx):", LabelCCx, 300);
     LabelClassCCx.SetBounds(400, 16, 0, 0);
@@ -543,6 +547,8 @@ void TCropDisplayBase::Layout() {
     LabelHI4.SetBounds(16, 100, 0, 0);
     LabelHI2.SetBounds(16, 230, 0, 0);
     ChartHI.SetBounds(80, 100, 830, 300);
+    ShapeHI.SetBounds(ChartHI.Left, ChartHI.Top, ChartHI.Width, 2);
+    Mark(ShapeHI, ui::clRed);
     ShapeLagPhase1.SetBounds(80, 404, 1, 8);
     Mark(ShapeLagPhase1, ui::clRed);
     ShapeLagPhase2.SetBounds(80, 404, 1, 8);
@@ -589,6 +595,10 @@ void TCropDisplayBase::Layout() {
     Title(TabSheetProductionSim, 240, 156, "with KcTr,x", "avec KcTr,x");
     LabelKc.SetBounds(340, 156, 0, 0);
     LabelAgeing2.SetBounds(420, 156, 0, 0);
+    ImageCopyCC.SetBounds(600, 60, 320, 88);
+    ShapeWPdrop.SetBounds(600, 150, 0, 6);
+    Mark(ShapeWPdrop, ui::clMaroon);
+    LabelCycleDay1bis.SetBounds(596, 160, 0, 0);
     GroupBoxColdStress.SetBounds(16, 184, 440, 64);
     Title(GroupBoxColdStress, 8, 6, "Cold stress on crop transpiration in the cycle",
           "Stress du froid sur la transpiration dans le cycle");
@@ -731,6 +741,31 @@ void TCropDisplayBase::Layout() {
         line->SetBounds(chart->Left, chart->Top, 2, chart->Height);
         Mark(*line, ui::clNavy);
     }
+    // Under each curve, bars from no depletion: up to the curve's own threshold and, to compare with, up
+    // to stomatal closure.
+    struct ThresholdBars {
+        ui::TabSheet* Sheet;
+        ui::Image* Chart;
+        ui::Shape *Own, *RAW;
+    };
+    const ThresholdBars bars[] = {
+        {&LeafExpSheet, &StressLeafImage, &ShapeLeaf, &ShapeRAW1},
+        {&StomataSheet, &SressStomataImage, &ShapeRAW, nullptr},
+        {&SenescenceSheet, &StressSenesImage, &ShapeSenes, &ShapeRAW3},
+        {&PolinationWSTabSheet, &StressPollinationImage, &ShapePollination, &ShapeRAW4}};
+    for (const ThresholdBars& b : bars) {
+        const int top = b.Chart->Top + b.Chart->Height + 8;
+        b.Own->SetBounds(b.Chart->Left, top, 1, 10);
+        Mark(*b.Own, ui::clNavy);
+        if (b.RAW == nullptr) {
+            Title(*b.Sheet, 250, top - 2, "readily available water (RAW)", "eau facilement utilisable (RAW)");
+            continue;
+        }
+        Title(*b.Sheet, 250, top - 2, "depletion up to the threshold", "épuisement jusqu'au seuil");
+        b.RAW->SetBounds(b.Chart->Left, top + 18, 1, 10);
+        Mark(*b.RAW, ui::clTeal);
+        Title(*b.Sheet, 250, top + 16, "readily available water (RAW)", "eau facilement utilisable (RAW)");
+    }
     row(DuringFlorTabSheet, 16, "Positive effect (restricted leaf expansion):",
         "Effet positif (expansion foliaire limitée):", LabelClassveg, 380);
     GaugeVeg.SetBounds(540, 14, 300, 20);
@@ -781,6 +816,10 @@ void TCropDisplayBase::Layout() {
     ChartColdStress.SetBounds(8, 56, 444, 220);
     ShapeCycle2.SetBounds(8, 277, 444, 5);
     Mark(ShapeCycle2, ui::clGreen);
+    LabelTemp1bis.SetBounds(8, 290, 0, 0);
+    LabelTempNbis.SetBounds(252, 290, 200, 18);
+    LabelTempNbis.AutoSize = false;
+    LabelTempNbis.Alignment = ui::taRightJustify;
     LabelNoColdTranpStress.SetBounds(8, 286, 0, 0);
     Say(LabelNoColdTranpStress, "No cold stress on transpiration in the period",
         "Pas de stress du froid sur la transpiration");
@@ -1163,6 +1202,7 @@ void TCropDisplayBase::ShowSpecificParametersOnly() {
     SheetBiomassAffected.SetCaption(LangText(" Fertility stress  ", "Stress de fertilité "));
     GroupBoxExcess.Visible = false;
     GroupBoxExcessBis.Visible = false;
+    ShapeHI.Visible = false;
     LabelZrN.Visible = false;
     LabelCDC.Visible = false;
     for (ui::Control* c :
@@ -1177,6 +1217,7 @@ void TCropDisplayBase::ShowFullSet() {
     SheetBiomassAffected.SetCaption(LangText(" Fertility ", "Fertilité "));
     LabelZrN.Visible = true;
     LabelCDC.Visible = true;
+    ShowHIShortfall();
     // A root zone of constant depth has no expansion to explain.
     const bool deepens = rt::Round(100 * Crop.Zmin) != rt::Round(100 * Crop.Zmax);
     ZminButton.Visible = deepens;

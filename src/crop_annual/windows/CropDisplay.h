@@ -107,6 +107,11 @@ public:
     ui::Label LabelCCini{&TabSheetCCo, "LabelCCini"};
     ui::Label LabelCCo{&TabSheetCCo, "LabelCCo"};
     ui::Label LabelClassCCo{&TabSheetCCo, "LabelClassCCo"};
+    // The canopy chart again, with the point where the canopy starts from CCo (not for a regrowing crop,
+    // which starts from its own cover).
+    ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
+    ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};
+    ui::Shape ShapeCCo{&TabSheetCCo, "ShapeCCo"};
     ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
     ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
     ui::Label LabelClassCCx{&CanopySheet, "LabelClassCCx"};
@@ -325,6 +330,8 @@ public:
     ui::Label LabelHIWarning{&HItabSheet, "LabelHIWarning"};
     ui::Label LabelHIfinal{&HItabSheet, "LabelHIfinal"};
     ui::Image ChartHI{&HItabSheet, "ChartHI"};
+    // The reference HI across the chart, when the build-up cannot reach it.
+    ui::Shape ShapeHI{&HItabSheet, "ShapeHI"};
     // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
     ui::Shape ShapeLagPhase1{&HItabSheet, "ShapeLagPhase1"};
     ui::Shape ShapeLagPhase2{&HItabSheet, "ShapeLagPhase2"};
@@ -362,6 +369,10 @@ public:
     ui::Label LabelTrETo{&TabSheetProductionSim, "LabelTrETo"};
     ui::Label LabelKc{&TabSheetProductionSim, "LabelKc"};
     ui::Label LabelAgeing2{&TabSheetProductionSim, "LabelAgeing2"};
+    // The canopy of the cycle, with the days of yield formation in which WP drops under it.
+    ui::Image ImageCopyCC{&TabSheetProductionSim, "ImageCopyCC"};
+    ui::Shape ShapeWPdrop{&TabSheetProductionSim, "ShapeWPdrop"};
+    ui::Label LabelCycleDay1bis{&TabSheetProductionSim, "LabelCycleDay1bis"};
     ui::Panel GroupBoxColdStress{&TabSheetProductionSim, "GroupBoxColdStress"};
     ui::Image ImageColdStressBis{&GroupBoxColdStress, "ChartColdStressBis"};
     ui::Panel PanelNoColdTranpStressBis{&TabSheetProductionSim, "PanelNoColdTranpStressBis"};
@@ -428,12 +439,17 @@ public:
     ui::Image StressLeafImage{&LeafExpSheet, "StressLeafImage"};
     ui::Shape ShapeLeafLineU{&LeafExpSheet, "ShapeLeafLineU"};
     ui::Shape ShapeLeafLineL{&LeafExpSheet, "ShapeLeafLineL"};
+    // Under each Ks curve: the depletion up to the page's threshold, and up to stomatal closure (the
+    // readily available water) to compare with.
+    ui::Shape ShapeLeaf{&LeafExpSheet, "ShapeLeaf"};
+    ui::Shape ShapeRAW1{&LeafExpSheet, "ShapeRAW1"};
     ui::TabSheet StomataSheet{&WSPageControl, "StomataSheet"};
     ui::Label Labelpdef{&StomataSheet, "Labelpdef"};
     ui::Label LabelShapeStom{&StomataSheet, "LabelShapeStom"};
     ui::Label LabelClassBox{&StomataSheet, "LabelClassBox"};
     ui::Image SressStomataImage{&StomataSheet, "SressStomataImage"};
     ui::Shape ShapeRAWLine{&StomataSheet, "ShapeRAWLine"};
+    ui::Shape ShapeRAW{&StomataSheet, "ShapeRAW"};
     ui::TabSheet SenescenceSheet{&WSPageControl, "SenescenceSheet"};
     ui::Label LabelpSenescence{&SenescenceSheet, "LabelpSenescence"};
     ui::Label LabelShapeSen{&SenescenceSheet, "LabelShapeSen"};
@@ -441,6 +457,8 @@ public:
     ui::Label LabelWat49{&SenescenceSheet, "LabelWat49"};
     ui::Image StressSenesImage{&SenescenceSheet, "StressSenesImage"};
     ui::Shape ShapeSenesLine{&SenescenceSheet, "ShapeSenesLine"};
+    ui::Shape ShapeSenes{&SenescenceSheet, "ShapeSenes"};
+    ui::Shape ShapeRAW3{&SenescenceSheet, "ShapeRAW3"};
     ui::TabSheet AerationSheet{&WSPageControl, "AerationSheet"};
     ui::Label LabelAnaero{&AerationSheet, "LabelAnaero"};
     ui::Label LabelAeraClass{&AerationSheet, "LabelAeraClass"};
@@ -468,6 +486,8 @@ public:
     ui::Label LabelPollinationClass{&PolinationWSTabSheet, "LabelPollinationClass"};
     ui::Image StressPollinationImage{&PolinationWSTabSheet, "StressPollinationImage"};
     ui::Shape ShapePollinationLine{&PolinationWSTabSheet, "ShapePollinationLine"};
+    ui::Shape ShapePollination{&PolinationWSTabSheet, "ShapePollination"};
+    ui::Shape ShapeRAW4{&PolinationWSTabSheet, "ShapeRAW4"};
     ui::TabSheet DuringFlorTabSheet{&HIPageControl, "DuringFlorTabSheet"};
     ui::Label LabelClassveg{&DuringFlorTabSheet, "LabelClassveg"};
     ui::Gauge GaugeVeg{&DuringFlorTabSheet, "GaugeVeg"};
@@ -504,6 +524,9 @@ public:
     ui::Panel PanelColdStressTr{&TranspTabSheet, "PanelColdStressTr"};
     ui::Image ChartColdStress{&PanelColdStressTr, "ChartColdStress"};
     ui::Shape ShapeCycle2{&PanelColdStressTr, "ShapeCycle2"};
+    // The first and last day of the period charted.
+    ui::Label LabelTemp1bis{&PanelColdStressTr, "LabelTemp1bis"};
+    ui::Label LabelTempNbis{&PanelColdStressTr, "LabelTempNbis"};
     ui::RadioButton RadioRangeFile2{&PanelColdStressTr, "RadioRangeFile2"};
     ui::RadioButton RadioRangeCycle2{&PanelColdStressTr, "RadioRangeCycle2"};
     ui::Label LabelNoColdTranpStress{&PanelColdStressTr, "PanelNoColdTranpStress"};
@@ -719,6 +742,9 @@ private:
     void ShowStageLengthsGDD();
     void ShowFloweringAndExcessFruits();
     void DisplayHarvestIndexBuildUp();
+    // The reference HI marked on the build-up when it cannot be reached, in the full set only (and for a
+    // perennial crop only in its first season, the only one that builds up an HI).
+    void ShowHIShortfall();
     void FillRoots();
     void FillMode();
     void ShowGrowingDegreeDayCharts();

@@ -380,6 +380,9 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     const bool short_ = reached < c.HIo;
     LabelHIWarning.Visible = short_;
     LabelHIfinal.Visible = short_;
+    ShapeHI.Top = ChartHI.Top + std::clamp(RoundInt((1.0 - c.HIo / (20.0 * n)) * ChartHI.Height) - 1, 0,
+                                           ChartHI.Height - ShapeHI.Height);
+    ShowHIShortfall();
     if (short_)
         LabelHIfinal.SetCaption(
             LangText("maxium HI that can be reached =", "maximum HI pouvant être atteint =") +
@@ -405,6 +408,10 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
                                   (leafy ? LangText(" days to harvest ", " jours jusqu'à la récolte ")
                                          : LangText(" days to maturity ", " jours jusqu'à la maturité ")));
     }
+}
+
+void TCropDisplayBase::ShowHIShortfall() {
+    ShapeHI.Visible = LabelHIfinal.Visible && RadioAllParam.Checked() && (!perennial_ || DisplaySeason <= 1);
 }
 
 void TCropDisplayBase::FillRoots() {
@@ -541,6 +548,8 @@ void TCropDisplayBase::ShowTranspirationColdStressChart() {
                             GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
     });
     LabelNoColdTranpStress.Visible = free;
+    LabelTemp1bis.SetCaption(rt::Trim(DayNumberToText(first)) + " ");
+    LabelTempNbis.SetCaption(" " + rt::Trim(DayNumberToText(last)));
     int offset = 0, width = 0;
     ShapeCycle2.Visible =
         CycleOnPeriod(c.FirstCropDay, c.DaysToMaturity, first, last, ChartColdStress.Width, offset, width);
@@ -634,6 +643,20 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
     const GrowingTemperatures temps = GrowingTemperaturesOf(c);
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
     Guarded([&] { PlotCanopyDevelopment(ChartCC, Cycle(), temps, false, none); });
+    const auto copy = [](ui::Image& to, const ui::Image& from) {
+        to.Canvas.CopyRect({0, 0, to.Width, to.Height}, from.Canvas, {0, 0, from.Width, from.Height});
+    };
+    copy(ChartCCcopy, ChartCC);
+    copy(ChartCCoStages, ChartCCStages);
+    // Where the canopy starts from CCo: at emergence, on the chart's scale of 1.1 for full cover.
+    ShapeCCo.Visible = c.PlantingMethod != PlantingRegrowth && c.DaysToMaturity > 0;
+    const int x =
+        AxisPixel(std::clamp(c.DaysToEmergence, 0, c.DaysToMaturity), c.DaysToMaturity, ChartCCcopy.Width);
+    const int y = RoundInt((1.0 - std::clamp(c.CCo, 0.0, 1.1) / 1.1) * ChartCCcopy.Height);
+    ShapeCCo.Left =
+        ChartCCcopy.Left + std::clamp(x - ShapeCCo.Width / 2, 0, ChartCCcopy.Width - ShapeCCo.Width);
+    ShapeCCo.Top =
+        ChartCCcopy.Top + std::clamp(y - ShapeCCo.Height / 2, 0, ChartCCcopy.Height - ShapeCCo.Height);
     if (!perennial_)
         Guarded([&] { PlotYieldFormationCanopy(ChartCCHI, Cycle(), temps, c.DaysToFloweringStart, none); });
     PlotTimeAxis(ChartGrSt, c.DaysToMaturity);
@@ -673,6 +696,9 @@ void TCropDisplayBase::ShowYieldPotential() {
     LabelLengthGCycle.SetCaption(" " + rt::FormatInt(M - E, 6) + LangText(" days ", " jours "));
     LabelCycleDay1.SetCaption(rt::Trim(DayNumberToText(D1)));
     LabelCycleDayN.SetCaption(rt::Trim(DayNumberToText(Dn)));
+    LabelCycleDay1bis.SetCaption(" " + LabelCycleDay1.Caption());
+    ImageCopyCC.Canvas.CopyRect({0, 0, ImageCopyCC.Width, ImageCopyCC.Height}, ChartCC.Canvas,
+                                {0, 0, ChartCC.Width, ChartCC.Height});
     double CO2 = ReferenceCO2;
     Guarded([&] { CO2 = MeanCO2OfPeriod(D1, Dn); });
     LabelCO2mean.SetCaption(R(CO2, 8, 2) + " ppm");
@@ -718,6 +744,12 @@ void TCropDisplayBase::ShowYieldPotential() {
     });
     LabelBpot.SetCaption(rt::FormatReal(Bpot / 100, 4, 1));
     PanelWPdrop.Visible = c.WPYieldFormation < 100;
+    // The days of yield formation, from the start of flowering (or of yield formation) to maturity.
+    const int LF = std::clamp(c.DaysToFloweringStart, 0, std::max(M, 0));
+    ShapeWPdrop.Visible = PanelWPdrop.Visible && M > LF;
+    if (M > 0)
+        PlaceOnChart(ShapeWPdrop, ImageCopyCC, AxisPixel(LF, M, ImageCopyCC.Width),
+                     AxisPixel(M - LF, M, ImageCopyCC.Width));
     LabelWPdrop1.SetCaption(LangText(" During yield formation,", " Pendant formation du rendement,"));
     LabelWPdrop2.SetCaption(LangText(" WP drops ", " WP diminue ") +
                             rt::FormatInt(100 - c.WPYieldFormation, 4) + " % ");
@@ -864,6 +896,17 @@ void TCropDisplayBase::FillWaterStress() {
     threshold(ShapeRAWLine, SressStomataImage, c.PStomataUpper);
     threshold(ShapeSenesLine, StressSenesImage, c.PSenescenceUpper);
     threshold(ShapePollinationLine, StressPollinationImage, c.PPollinationUpper);
+    auto bar = [](ui::Shape& bar, const ui::Image& chart, double p) {
+        bar.Visible = p >= 0;
+        PlaceOnChart(bar, chart, 0, AxisPixel(std::clamp(p, 0.0, 1.0), 1.0, chart.Width) + 1);
+    };
+    bar(ShapeLeaf, StressLeafImage, c.PExpansionUpper);
+    bar(ShapeRAW, SressStomataImage, c.PStomataUpper);
+    bar(ShapeSenes, StressSenesImage, c.PSenescenceUpper);
+    bar(ShapePollination, StressPollinationImage, c.PPollinationUpper);
+    bar(ShapeRAW1, StressLeafImage, c.PStomataUpper);
+    bar(ShapeRAW3, StressSenesImage, c.PStomataUpper);
+    bar(ShapeRAW4, StressPollinationImage, c.PStomataUpper);
     LabelAnaero.SetCaption(N(c.AnaerobicPoint, 4) + " vol %");
     DeficientPanel.Visible = c.AnaerobicPoint >= 1;
     const int N = std::clamp(c.AnaerobicPoint, 0, 30);
