@@ -820,7 +820,7 @@ void TCropDisplayBase::Layout() {
     LabelTempNbis.SetBounds(252, 290, 200, 18);
     LabelTempNbis.AutoSize = false;
     LabelTempNbis.Alignment = ui::taRightJustify;
-    LabelNoColdTranpStress.SetBounds(8, 286, 0, 0);
+    LabelNoColdTranpStress.SetBounds(8, 308, 0, 0);
     Say(LabelNoColdTranpStress, "No cold stress on transpiration in the period",
         "Pas de stress du froid sur la transpiration");
     row(HITSTabSheet, 16,
