@@ -131,6 +131,13 @@ void TCropDisplayBase::Layout() {
         Title(parent, 16, y, en, fr);
         value.SetBounds(x, y, 0, 0);
     };
+    // The ends of the cycle under a day scale (or a bar) from `left` over `width` pixels.
+    const auto cycleEnds = [](ui::Label& start, ui::Label& end, int left, int width, int top) {
+        start.SetBounds(left, top, 0, 0);
+        end.SetBounds(left + width - 200, top, 200, 18);
+        end.AutoSize = false;
+        end.Alignment = ui::taRightJustify;
+    };
 
     // Description
     Title(Description, 16, 24, "File name:", "Nom du fichier:");
@@ -211,6 +218,7 @@ void TCropDisplayBase::Layout() {
     ChartCCcopy.SetBounds(16, 240, 900, 200);
     ChartCCoStages.SetBounds(16, 442, 900, 24);
     ShapeCCo.SetBounds(16, 240, 9, 9);
+    cycleEnds(LabelST1Copy, LabelMH6Copy, ChartCCoStages.Left, ChartCCoStages.Width, 468);
     Mark(ShapeCCo, ui::clRed, ui::stCircle);
 
     row(CanopySheet, 16, "Maximum canopy cover (CCx):", "Couverture maximale (CCx):", LabelCCx, 300);
@@ -223,7 +231,7 @@ void TCropDisplayBase::Layout() {
     LabelGDDCDC.SetBounds(620, 64, 0, 0);
     row(CanopySheet, 88, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
     LabelClassCDC.SetBounds(400, 88, 0, 0);
-    Title(CanopySheet, 16, 120, "From day 1 to:", "Du jour 1 jusqu'à:");
+    Label1From.SetBounds(16, 120, 0, 0);
     Title(CanopySheet, 300, 120, "calendar days", "jours calendaires");
     Say(LabelUnit, "growing degree-days", "degrés-jours");
     LabelUnit.SetBounds(420, 120, 0, 0);
@@ -241,6 +249,7 @@ void TCropDisplayBase::Layout() {
     GDDHarvestLab.SetBounds(420, 216, 0, 0);
     ChartCC.SetBounds(16, 250, 900, 200);
     ChartCCStages.SetBounds(16, 452, 900, 24);
+    cycleEnds(LabelST1, LabelMH1, ChartCCStages.Left, ChartCCStages.Width, 478);
     ShapeSeason.SetBounds(StageBarLeft, 219, StageBarScale, 10);
     Mark(ShapeSeason, ui::clSilver);
     ShapeEmergence.SetBounds(StageBarLeft, 147, 0, 10);
@@ -293,6 +302,7 @@ void TCropDisplayBase::Layout() {
     LabelLegendFlowering.Font.Color = ui::clOlive;
     Say(LabelLegendFlowering, "flowering", "floraison");
     LabelLegendYield.SetBounds(FloweringBarLeft + StageBarScale + 30, 470, 0, 0);
+    cycleEnds(LabelST4, LabelMH4, FloweringBarLeft, StageBarScale, 486);
     LabelLegendYield.Font.Color = ui::clBlue;
     Say(LabelLegendYield, "building up of the harvest index", "augmentation de l'indice de récolte");
 
@@ -426,6 +436,7 @@ void TCropDisplayBase::Layout() {
         "Mulch cover in the growing season (%):", "Couverture de paillis en saison (%):", LabelMulch, 380);
     ChartKc.SetBounds(16, 120, 900, 300);
     ChartGrSt.SetBounds(16, 422, 900, 24);
+    cycleEnds(LabelST2, LabelMH2, ChartGrSt.Left, ChartGrSt.Width, 448);
     row(TabSheetExtract, 16,
         "Maximum root water extraction, top quarter:", "Extraction maximale, quart supérieur:", LabelStop,
         400);

@@ -112,6 +112,8 @@ public:
     ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
     ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};
     ui::Shape ShapeCCo{&TabSheetCCo, "ShapeCCo"};
+    ui::Label LabelST1Copy{&TabSheetCCo, "LabelST1Copy"};
+    ui::Label LabelMH6Copy{&TabSheetCCo, "LabelMH6Copy"};
     ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
     ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
     ui::Label LabelClassCCx{&CanopySheet, "LabelClassCCx"};
@@ -128,12 +130,18 @@ public:
     ui::Label LabelL123{&CanopySheet, "LabelL123"};
     ui::Label LabelL1234{&CanopySheet, "LabelL1234"};
     ui::Label LabelUnit{&CanopySheet, "LabelUnit"};
+    // The day the stage lengths count from, by planting method.
+    ui::Label Label1From{&CanopySheet, "Label1From"};
     ui::Label GDDGerminationLab{&CanopySheet, "GDDGerminationLab"};
     ui::Label GDDMaxCanopyLab{&CanopySheet, "GDDMaxCanopyLab"};
     ui::Label GDDStartSenesenceLab{&CanopySheet, "GDDStartSenesenceLab"};
     ui::Label GDDHarvestLab{&CanopySheet, "GDDHarvestLab"};
     ui::Image ChartCC{&CanopySheet, "ChartCC"};
     ui::Image ChartCCStages{&CanopySheet, "ChartCCStages"};
+    // The two ends of the cycle under its day scale: sowing (transplanting, regrowth) and maturity
+    // (harvest, end of season); the copies below do the same under the other charts of the cycle.
+    ui::Label LabelST1{&CanopySheet, "LabelST1"};
+    ui::Label LabelMH1{&CanopySheet, "LabelMH1"};
     // The stages as bars from the start of the cycle, beside their rows.
     ui::Shape ShapeEmergence{&CanopySheet, "ShapeEmergence"};
     ui::Shape ShapeFullCanopy{&CanopySheet, "ShapeFullCanopy"};
@@ -166,6 +174,8 @@ public:
     ui::Shape ShapeEYF{&TabSheetFlower, "ShapeEYF"};
     ui::Label LabelLegendFlowering{&TabSheetFlower, "LabelLegendFlowering"};
     ui::Label LabelLegendYield{&TabSheetFlower, "LabelLegendYield"};
+    ui::Label LabelST4{&TabSheetFlower, "LabelST4"};
+    ui::Label LabelMH4{&TabSheetFlower, "LabelMH4"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Label LabelZ1bis{&TabSheetRoot, "LabelZ1bis"};
     ui::Label LabelZ3bis{&TabSheetRoot, "LabelZ3bis"};
@@ -248,6 +258,8 @@ public:
     ui::Label LabelMulch{&TabSheetKc, "LabelMulch"};
     ui::Image ChartKc{&TabSheetKc, "ChartKc"};
     ui::Image ChartGrSt{&TabSheetKc, "ChartGrSt"};
+    ui::Label LabelST2{&TabSheetKc, "LabelST2"};
+    ui::Label LabelMH2{&TabSheetKc, "LabelMH2"};
     ui::Label Label593{&TabSheetKc, "Label593"};
     ui::Button AgeingButton{&TabSheetKc, "AgeingButton"};
     ui::Panel AgeingPanel{&TabSheetKc, "AgeingPanel"};

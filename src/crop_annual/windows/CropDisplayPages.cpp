@@ -78,6 +78,12 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
                          LangText("Forage crop", "Culture de fourrage")};
     SubKind0Label.SetCaption(perennial_ ? LangText("Herbaceous forage crop", "Cultures fourragères herbacées")
                                         : sub[std::clamp(kind, 0, 3)]);
+    const char* end[] = {LangText("harvest ", "récolte "), LangText("maturity ", "maturité "),
+                         LangText("maturity ", "maturité "), LangText("end season ", "fin de saison ")};
+    LabelMH1.SetCaption(end[perennial_ ? 3 : std::clamp(kind, 0, 3)]);
+    LabelMH2.SetCaption(LabelMH1.Caption());
+    LabelMH4.SetCaption(LabelMH1.Caption() + " ");
+    LabelMH6Copy.SetCaption(LabelMH1.Caption());
     auto percentOfCycle = [&] {
         double p = Crop.DaysToMaturity > 0 ? 100.0 * Crop.HIBuildUpDays / Crop.DaysToMaturity : 0.0;
         p = std::min(p, 100.0);
@@ -132,6 +138,15 @@ void TCropDisplayBase::ShowPlantingMethodTexts() {
     const char* germ[] = {LangText("emergence", "émergence"), LangText("recovered", "rétabli"),
                           LangText("emergence", "émergence")};
     GerminationLabel.SetCaption(germ[std::clamp(m, 0, 2)]);
+    const char* from[] = {LangText("From day 1 after sowing to:", "Du 1er jour après semis jusqu'à:"),
+                          LangText("From day 1 after transplanting to:", "Du 1er jour après repiquage à:"),
+                          LangText("From day 1 of regrowth to:", "Du 1er jour de la repousse à:")};
+    Label1From.SetCaption(from[std::clamp(m, 0, 2)]);
+    const char* start[] = {LangText("sowing", "semis"), LangText("transplanting", "repiquage"),
+                           LangText("regrowth", "repousse")};
+    LabelST1.SetCaption(start[std::clamp(m, 0, 2)]);
+    for (ui::Label* l : {&LabelST1Copy, &LabelST2, &LabelST4})
+        l->SetCaption(LabelST1.Caption());
     LabelCCini.SetCaption(m == PlantingRegrowth ? " CCini :" : " CCo :");
     LabelClassCCo.Visible = m != PlantingRegrowth;
     if (perennial_) {

@@ -130,6 +130,42 @@ TEST_F(CropDisplayChartMarks, TheStartOfTheCanopyTheDropOfWPAndTheHIShortfall) {
     ProgramSettings.CCThresholdHI = threshold;
 }
 
+// The cycle's ends under its charts follow the planting method and the crop kind, in both languages.
+TEST_F(CropDisplayChartMarks, TheEndsOfTheCycleAreNamedByPlantingAndKind) {
+    struct Case {
+        int Language, Kind, Planting;
+        const char *From, *Start, *End;
+    };
+    const Case cases[] = {
+        {0, CropKindFruitGrain, PlantingSown, "From day 1 after sowing to:", "sowing", "maturity "},
+        {1, CropKindFruitGrain, PlantingTransplanted, "Du 1er jour après repiquage à:", "repiquage",
+         "maturité "},
+        {0, CropKindLeafy, PlantingRegrowth, "From day 1 of regrowth to:", "regrowth", "harvest "},
+        {1, CropKindRootTuber, PlantingSown, "Du 1er jour après semis jusqu'à:", "semis", "maturité "},
+    };
+    const rep_Crop kept = Crop;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.From);
+        Language = k.Language;
+        Crop = kept;
+        Crop.CropKind = k.Kind;
+        Crop.PlantingMethod = k.Planting;
+        Look([&](TCropDisplayBase& d) {
+            EXPECT_EQ(d.Label1From.Caption(), k.From);
+            for (const ui::Label* l : {&d.LabelST1, &d.LabelST1Copy, &d.LabelST2, &d.LabelST4})
+                EXPECT_EQ(l->Caption(), k.Start) << l->Name;
+            for (const ui::Label* l : {&d.LabelMH1, &d.LabelMH2, &d.LabelMH6Copy})
+                EXPECT_EQ(l->Caption(), k.End) << l->Name;
+            EXPECT_EQ(d.LabelMH4.Caption(), std::string(k.End) + " ");
+            // Each pair under its day scale, the end flush with the scale's right edge.
+            EXPECT_EQ(d.LabelMH1.Left + d.LabelMH1.Width, d.ChartCCStages.Left + d.ChartCCStages.Width);
+            EXPECT_GE(d.LabelST1.Top, d.ChartCCStages.Top + d.ChartCCStages.Height);
+            test::ExpectUsableLayout(d.CanopySheet, "canopy sheet");
+            test::ExpectUsableLayout(d.TabSheetKc, "Kc sheet");
+        });
+    }
+}
+
 TEST_F(CropDisplayChartMarks, TheColdStressChartIsDatedInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
