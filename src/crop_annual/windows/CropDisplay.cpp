@@ -995,8 +995,16 @@ void TCropDisplayBase::Layout() {
     ComboBoxM1.Style = ui::csDropDownList;
     ComboBoxM1.Items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     ImageCalendarBar.SetBounds(16, 210, 900, 60);
-    BitBtnStages.SetBounds(16, 290, 300, 28);
-    GSPanel3.SetBounds(340, 280, 560, 150);
+    for (ui::Shape* mark : {&ShapeC1, &ShapeCN}) {
+        mark->SetBounds(16, 270, 2, 6);
+        Mark(*mark, ui::clBlack);
+    }
+    LabelC1.SetBounds(16, 278, 0, 0);
+    Say(LabelC1, "Day 1", "Jour 1");
+    LabelC2.SetBounds(16, 294, 0, 0);
+    LabelMH5.SetBounds(16, 278, 0, 0);
+    BitBtnStages.SetBounds(16, 326, 300, 28);
+    GSPanel3.SetBounds(340, 316, 560, 150);
     LabelCal3.SetBounds(12, 8, 0, 0);
     LabelCal3.Font.Style = ui::fsBold;
     const char* stageEn[] = {"Initial:", "Crop development:", "Mid-season:", "Late season:"};
@@ -1007,7 +1015,7 @@ void TCropDisplayBase::Layout() {
         stage[i]->SetBounds(200, 34 + 22 * i, 0, 0);
     }
     ClosePanel3Button.SetBounds(440, 110, 100, 28);
-    GroupBoxGPCalendar.SetBounds(16, 336, 300, 70);
+    GroupBoxGPCalendar.SetBounds(16, 372, 300, 70);
     Say(GroupBoxGPCalendar, " Internal crop calendar ", " Calendrier interne ");
     DisplayButtonGP.SetBounds(16, 28, 260, 28);
 

@@ -672,6 +672,12 @@ public:
     ui::Label LabelCtZrbis{&PanelCtZrbis, "LabelCtZrbis"};
     ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
     ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"};
+    // The first and last day of the cycle marked under the bar and named.
+    ui::Shape ShapeC1{&TabGrowingPeriod, "ShapeC1"};
+    ui::Label LabelC1{&TabGrowingPeriod, "LabelC1"};
+    ui::Label LabelC2{&TabGrowingPeriod, "LabelC2"};
+    ui::Shape ShapeCN{&TabGrowingPeriod, "ShapeCN"};
+    ui::Label LabelMH5{&TabGrowingPeriod, "LabelMH5"};
     ui::Button BitBtnStages{&TabGrowingPeriod, "BitBtnStages"};
     ui::Panel GSPanel3{&TabGrowingPeriod, "GSPanel3"};
     ui::Label LabelCal3{&GSPanel3, "LabelCal3"};

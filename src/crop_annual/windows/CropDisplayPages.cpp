@@ -84,6 +84,7 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
     LabelMH2.SetCaption(LabelMH1.Caption());
     LabelMH4.SetCaption(LabelMH1.Caption() + " ");
     LabelMH6Copy.SetCaption(LabelMH1.Caption());
+    LabelMH5.SetCaption(LabelMH1.Caption());
     auto percentOfCycle = [&] {
         double p = Crop.DaysToMaturity > 0 ? 100.0 * Crop.HIBuildUpDays / Crop.DaysToMaturity : 0.0;
         p = std::min(p, 100.0);
@@ -147,6 +148,10 @@ void TCropDisplayBase::ShowPlantingMethodTexts() {
     LabelST1.SetCaption(start[std::clamp(m, 0, 2)]);
     for (ui::Label* l : {&LabelST1Copy, &LabelST2, &LabelST4})
         l->SetCaption(LabelST1.Caption());
+    const char* after[] = {LangText("after sowing", "après le semis"),
+                           LangText("after transplanting", "après repiquage"),
+                           LangText("regrowth", "reprise")};
+    LabelC2.SetCaption(after[std::clamp(m, 0, 2)]);
     LabelCCini.SetCaption(m == PlantingRegrowth ? " CCini :" : " CCo :");
     LabelClassCCo.Visible = m != PlantingRegrowth;
     if (perennial_) {
@@ -1339,6 +1344,23 @@ void TCropDisplayBase::DrawCalendarBar() {
         cv.Pen.Color = ui::clRed;
         cv.MoveTo(0, top - 3);
         cv.LineTo(W, top - 3);
+    }
+    // The marks of the first and last day, each name centred under its mark, kept under the bar and
+    // clear of the other name.
+    ShapeC1.Left = im.Left + x(p.Start);
+    ShapeCN.Left = im.Left + std::max(x(p.Wraps ? p.Length2 : p.Start + p.Length1) - ShapeCN.Width, 0);
+    const auto centre = [&im](ui::Label& l, const ui::Shape& mark) {
+        l.Left = std::clamp(mark.Left - l.Width / 2, im.Left, im.Left + im.Width - l.Width);
+    };
+    centre(LabelC1, ShapeC1);
+    centre(LabelC2, ShapeC1);
+    centre(LabelMH5, ShapeCN);
+    const int gap = 8;
+    if (LabelMH5.Left < LabelC1.Left + LabelC1.Width + gap &&
+        LabelC1.Left < LabelMH5.Left + LabelMH5.Width + gap) {
+        const int right = LabelC1.Left + LabelC1.Width + gap;
+        LabelMH5.Left =
+            right + LabelMH5.Width <= im.Left + im.Width ? right : LabelC1.Left - gap - LabelMH5.Width;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "support/ScriptedUser.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -134,14 +135,17 @@ TEST_F(CropDisplayChartMarks, TheStartOfTheCanopyTheDropOfWPAndTheHIShortfall) {
 TEST_F(CropDisplayChartMarks, TheEndsOfTheCycleAreNamedByPlantingAndKind) {
     struct Case {
         int Language, Kind, Planting;
-        const char *From, *Start, *End;
+        const char *From, *Start, *End, *After;
     };
     const Case cases[] = {
-        {0, CropKindFruitGrain, PlantingSown, "From day 1 after sowing to:", "sowing", "maturity "},
+        {0, CropKindFruitGrain, PlantingSown, "From day 1 after sowing to:", "sowing", "maturity ",
+         "after sowing"},
         {1, CropKindFruitGrain, PlantingTransplanted, "Du 1er jour après repiquage à:", "repiquage",
-         "maturité "},
-        {0, CropKindLeafy, PlantingRegrowth, "From day 1 of regrowth to:", "regrowth", "harvest "},
-        {1, CropKindRootTuber, PlantingSown, "Du 1er jour après semis jusqu'à:", "semis", "maturité "},
+         "maturité ", "après repiquage"},
+        {0, CropKindLeafy, PlantingRegrowth, "From day 1 of regrowth to:", "regrowth", "harvest ",
+         "regrowth"},
+        {1, CropKindRootTuber, PlantingSown, "Du 1er jour après semis jusqu'à:", "semis", "maturité ",
+         "après le semis"},
     };
     const rep_Crop kept = Crop;
     for (const Case& k : cases) {
@@ -157,11 +161,46 @@ TEST_F(CropDisplayChartMarks, TheEndsOfTheCycleAreNamedByPlantingAndKind) {
             for (const ui::Label* l : {&d.LabelMH1, &d.LabelMH2, &d.LabelMH6Copy})
                 EXPECT_EQ(l->Caption(), k.End) << l->Name;
             EXPECT_EQ(d.LabelMH4.Caption(), std::string(k.End) + " ");
+            EXPECT_EQ(d.LabelMH5.Caption(), k.End);
+            EXPECT_EQ(d.LabelC2.Caption(), k.After);
             // Each pair under its day scale, the end flush with the scale's right edge.
             EXPECT_EQ(d.LabelMH1.Left + d.LabelMH1.Width, d.ChartCCStages.Left + d.ChartCCStages.Width);
             EXPECT_GE(d.LabelST1.Top, d.ChartCCStages.Top + d.ChartCCStages.Height);
             test::ExpectUsableLayout(d.CanopySheet, "canopy sheet");
             test::ExpectUsableLayout(d.TabSheetKc, "Kc sheet");
+        });
+    }
+}
+
+// The first and last day of the cycle under the one-year bar, whichever month it starts in: a cycle that
+// runs over the end of the bar ends in its first months.
+TEST_F(CropDisplayChartMarks, TheCalendarBarMarksAndNamesTheFirstAndLastDay) {
+    int day, month, year;
+    DayNumberToDate(Crop.FirstCropDay, day, month, year);
+    const int M = Crop.DaysToMaturity;
+    ASSERT_GT(M, 60);
+    for (int language : {0, 1}) {
+        Language = language;
+        Look([&](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.CropPages.SelectTab(d.TabGrowingPeriod.PageIndex()));
+            const ui::Image& bar = d.ImageCalendarBar;
+            for (int first : {0, month}) { // January, then the month after the one of the first day
+                SCOPED_TRACE(first);
+                ASSERT_TRUE(d.ComboBoxM1.Pick(first));
+                const bool wraps = first == month;
+                EXPECT_EQ(d.ShapeCN.Left < d.ShapeC1.Left, wraps);
+                if (!wraps) {
+                    // The end mark closes the cycle with its right edge.
+                    EXPECT_NEAR(d.ShapeCN.Left + d.ShapeCN.Width - d.ShapeC1.Left, bar.Width * M / 365.0,
+                                2.0);
+                }
+                for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                         &d.ShapeC1, &d.ShapeCN, &d.LabelC1, &d.LabelMH5}) {
+                    EXPECT_GE(c->Left, bar.Left) << c->Name;
+                    EXPECT_LE(c->Left + c->Width, bar.Left + bar.Width) << c->Name;
+                }
+                test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page");
+            }
         });
     }
 }
