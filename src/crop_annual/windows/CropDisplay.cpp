@@ -984,11 +984,14 @@ void TCropDisplayBase::Layout() {
     row(TabGrowingPeriod, 112,
         "Start of canopy senescence:", "Début de la sénescence:", StartSenesenceDateLabel, 330);
     row(TabGrowingPeriod, 136, "Maturity or harvest:", "Maturité ou récolte:", HarvestDateLabel, 330);
-    Title(TabGrowingPeriod, 560, 16, "Flowering (start yield formation):", "Floraison (début formation):");
+    LFlorTubLabel.SetBounds(560, 16, 0, 0);
+    Say(LFlorTubLabel, "Flowering (start yield formation):", "Floraison (début formation):");
     FlorTubLabel.SetBounds(560, 40, 0, 0);
-    Title(TabGrowingPeriod, 560, 64, "End of flowering:", "Fin de floraison:");
+    LFloweringLabel.SetBounds(560, 64, 0, 0);
+    Say(LFloweringLabel, "End of flowering:", "Fin de floraison:");
     EndFloDateLabel.SetBounds(560, 88, 0, 0);
-    Title(TabGrowingPeriod, 560, 112, "End of the harvest index build-up:", "Fin de l'augmentation de HI:");
+    LMaturityLabel.SetBounds(560, 112, 0, 0);
+    Say(LMaturityLabel, "End of the harvest index build-up:", "Fin de l'augmentation de HI:");
     MaturityDateLabel.SetBounds(560, 136, 0, 0);
     Title(TabGrowingPeriod, 16, 180, "Calendar starting in:", "Calendrier commençant en:");
     ComboBoxM1.SetBounds(220, 176, 80, 22);

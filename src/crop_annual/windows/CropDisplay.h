@@ -661,6 +661,10 @@ public:
     ui::Label SowingDateLabel{&TabGrowingPeriod, "SowingDateLabel"};
     ui::Label EmergenceDateLabel{&TabGrowingPeriod, "EmergenceDateLabel"};
     ui::Label MaxCoverDateLabel{&TabGrowingPeriod, "MaxCoverDateLabel"};
+    // Titled only for the kinds of crop that flower or form a yield.
+    ui::Label LFlorTubLabel{&TabGrowingPeriod, "LFlorTubLabel"};
+    ui::Label LFloweringLabel{&TabGrowingPeriod, "LFloweringLabel"};
+    ui::Label LMaturityLabel{&TabGrowingPeriod, "LMaturityLabel"};
     ui::Label FlorTubLabel{&TabGrowingPeriod, "FlorTubLabel"};
     ui::Label EndFloDateLabel{&TabGrowingPeriod, "EndFloDateLabel"};
     ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"};

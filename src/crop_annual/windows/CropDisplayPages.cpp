@@ -1300,9 +1300,9 @@ void TCropDisplayBase::ShowStageDates() {
     HarvestDateLabel.SetCaption(M >= 1 ? text(D1 + M - 1) : EmergenceDateLabel.Caption());
     ZmaxDateLabel.SetCaption(R_ >= 1 ? text(D1 + R_) : "");
     const bool yield = !perennial_ && (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber);
-    FlorTubLabel.Visible = yield;
-    MaturityDateLabel.Visible = yield;
-    EndFloDateLabel.Visible = yield && c.CropKind == CropKindFruitGrain;
+    LFlorTubLabel.Visible = FlorTubLabel.Visible = yield;
+    LMaturityLabel.Visible = MaturityDateLabel.Visible = yield;
+    LFloweringLabel.Visible = EndFloDateLabel.Visible = yield && c.CropKind == CropKindFruitGrain;
     if (yield) {
         FlorTubLabel.SetCaption(F >= 1 ? text(D1 + F) : SowingDateLabel.Caption());
         const int build = c.HIDailyIncrease > 0.001 ? RoundInt(c.HIo / c.HIDailyIncrease) : 0;

@@ -163,6 +163,14 @@ TEST_F(CropDisplayChartMarks, TheEndsOfTheCycleAreNamedByPlantingAndKind) {
             EXPECT_EQ(d.LabelMH4.Caption(), std::string(k.End) + " ");
             EXPECT_EQ(d.LabelMH5.Caption(), k.End);
             EXPECT_EQ(d.LabelC2.Caption(), k.After);
+            // The calendar dates of flowering and yield formation, each under its title, only for the
+            // kinds that have them.
+            const bool yield = k.Kind != CropKindLeafy, flowers = k.Kind == CropKindFruitGrain;
+            EXPECT_EQ(d.LFlorTubLabel.Visible, yield);
+            EXPECT_EQ(d.FlorTubLabel.Visible, yield);
+            EXPECT_EQ(d.LMaturityLabel.Visible, yield);
+            EXPECT_EQ(d.LFloweringLabel.Visible, flowers);
+            EXPECT_EQ(d.EndFloDateLabel.Visible, flowers);
             // Each pair under its day scale, the end flush with the scale's right edge.
             EXPECT_EQ(d.LabelMH1.Left + d.LabelMH1.Width, d.ChartCCStages.Left + d.ChartCCStages.Width);
             EXPECT_GE(d.LabelST1.Top, d.ChartCCStages.Top + d.ChartCCStages.Height);
