@@ -949,6 +949,14 @@ void TCropDisplayBase::Layout() {
     LKcAgOut.SetBounds(400, 30, 0, 0);
     ChartCCSF.SetBounds(16, 56, 880, 210);
     ChartGSSF.SetBounds(16, 268, 880, 24);
+    ShapeSFLegendNs.SetBounds(16, 304, 24, 12);
+    Mark(ShapeSFLegendNs, ui::clGray);
+    Title(TabSFCC, 48, 302, "without the stress", "sans le stress");
+    LabelCCxNs.SetBounds(300, 302, 0, 0);
+    ShapeSFLegendSF.SetBounds(16, 328, 24, 12);
+    Mark(ShapeSFLegendSF, ui::clGreen);
+    LabelFertClass1.SetBounds(48, 326, 0, 0);
+    LabelCCxSF.SetBounds(300, 326, 0, 0);
     ShapeL12SF.SetBounds(16, 56, 2, 210);
     Mark(ShapeL12SF, ui::clGreen);
     LWPOut.SetBounds(16, 8, 0, 0);

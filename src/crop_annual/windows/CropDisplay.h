@@ -628,6 +628,12 @@ public:
     ui::Image ChartCCSF{&TabSFCC, "ChartCCSF"};
     ui::Image ChartGSSF{&TabSFCC, "ChartGSSF"};
     ui::Shape ShapeL12SF{&TabSFCC, "ShapeL12SF"};
+    // Which canopy is which: without the stress, and under the stress level chosen, each with its CCx.
+    ui::Shape ShapeSFLegendNs{&TabSFCC, "ShapeSFLegendNs"};
+    ui::Label LabelCCxNs{&TabSFCC, "LabelCCxNs"};
+    ui::Shape ShapeSFLegendSF{&TabSFCC, "ShapeSFLegendSF"};
+    ui::Label LabelFertClass1{&TabSFCC, "LabelFertClass1"};
+    ui::Label LabelCCxSF{&TabSFCC, "LabelCCxSF"};
     ui::TabSheet TabSheetWP{&SFPageControl, "TabSheetWP"};
     ui::Label LWPOut{&TabSheetWP, "LWPOut"};
     ui::Image ImageWPSF{&TabSheetWP, "ImageWPSF"};

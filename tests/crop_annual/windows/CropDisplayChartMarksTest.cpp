@@ -213,6 +213,30 @@ TEST_F(CropDisplayChartMarks, TheCalendarBarMarksAndNamesTheFirstAndLastDay) {
     }
 }
 
+// The canopy chart of the fertility page says which canopy is which, for every stress level chosen.
+TEST_F(CropDisplayChartMarks, TheFertilityCanopiesAreNamedWithTheirCCx) {
+    Crop.FertilityResponseOn = true;
+    for (int language : {0, 1}) {
+        Language = language;
+        Look([&](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.CropPages.SelectTab(d.SheetBiomassAffected.PageIndex()));
+            const std::string ccx = "CCx = " + rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 0)) + " %";
+            for (int item = 0; item < static_cast<int>(d.ComboBoxSoilFertility.Items.size()); ++item) {
+                SCOPED_TRACE(item);
+                ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(item));
+                EXPECT_EQ(d.LabelFertClass1.Caption(), rt::Trim(d.ComboBoxSoilFertility.Items[item]));
+                EXPECT_EQ(d.LabelCCxNs.Caption(), ccx);
+                // The stressed CCx is the adjusted one the page states above the chart.
+                EXPECT_EQ("CCx(adj) = " + d.LabelCCxSF.Caption().substr(6), d.LCCxOut.Caption());
+                if (item == 0) {
+                    EXPECT_EQ(d.LabelCCxSF.Caption(), ccx) << "no stress, no smaller canopy";
+                }
+            }
+            test::ExpectUsableLayout(d.TabSFCC, "fertility canopy");
+        });
+    }
+}
+
 TEST_F(CropDisplayChartMarks, TheColdStressChartIsDatedInBothLanguages) {
     for (int language : {0, 1}) {
         Language = language;
