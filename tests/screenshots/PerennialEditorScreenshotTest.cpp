@@ -63,6 +63,7 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
                               {&m.DevelopmentSheet, &m.TabSelfThinning},
                               {&m.TabSheetStress, nullptr},
                               {&m.TabSheetTransfer, nullptr},
+                              {&m.DevelopmentSheet, &m.HItabSheet},
                               {&m.TabGrowingPeriod, nullptr}};
         auto shoot = [&](const Shot& s, const std::string& suffix) {
             ASSERT_TRUE(m.CropPages.SelectTab(s.Sheet->PageIndex()));
@@ -84,10 +85,15 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSelfThinning.PageIndex()));
         ASSERT_TRUE(m.BitBtnSwitch2.Click());
         shoot({&m.DevelopmentSheet, &m.TabSelfThinning}, "-canopy");
+        // When HIo is reached, told in the first year of the full set.
+        ASSERT_TRUE(m.DevPageControl.SelectTab(m.HItabSheet.PageIndex()));
+        ASSERT_TRUE(m.ButtonReached.Click());
+        shoot({&m.DevelopmentSheet, &m.HItabSheet}, "-reached");
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.TabSheetRoot})
             shoot({&m.DevelopmentSheet, inner}, "-year2");
         shoot({&m.TabGrowingPeriod, nullptr}, "-year2");
+        shoot({&m.DevelopmentSheet, &m.HItabSheet}, "-year2");
         m.Close();
     }
     Language = 0;

@@ -139,9 +139,9 @@ const std::set<std::string>& SharedWords() {
     static const std::set<std::string> words{
         // French words spelt as the English ones, used in the same sense.
         "Absent", "absent", "Altitude", "Coefficients", "Date", "date", "Description", "description",
-        "Drainage", "Expansion", "Germination", "horizon", "Info", "Irrigation", "Latitude", "Maximum",
-        "Minimum", "Mode", "Observation", "observations", "OK", "optimal", "Production", "relative",
-        "Saturation", "Simulation", "Station", "Total", "total", "Transpiration", "Version",
+        "Drainage", "Expansion", "Germination", "germination", "horizon", "Info", "Irrigation", "Latitude",
+        "Maximum", "Minimum", "Mode", "Observation", "observations", "OK", "optimal", "Production",
+        "relative", "Saturation", "Simulation", "Station", "Total", "total", "Transpiration", "Version",
         // The month abbreviations both languages share.
         "Jan", "Mar", "Jun", "Jul", "Sep", "Oct", "Nov",
         // The model's symbols and their abbreviations, written alike in both languages.

@@ -239,6 +239,7 @@ public:
     ui::Label LabelHIChart{&TabSheetFlower, "LabelHIChart"};
     ui::Image ChartHI{&TabSheetFlower, "ChartHI"}; // harvest index from yield formation to maturity
     ui::Label LabelHIfinal{&TabSheetFlower, "LabelHIfinal"};
+    ui::Shape ShapeHI{&TabSheetFlower, "ShapeHI"}; // the highest harvest index on the chart
     // Under the chart, on its scale: flowering, the lag phase of the build-up and the ripening after it.
     ui::Shape ShapeFlowering{&TabSheetFlower, "ShapeFlowering"};
     ui::Label LabelFloweringBar{&TabSheetFlower, "LabelFloweringBar"};
@@ -414,6 +415,10 @@ public:
     // The response charts of the sheet in front (CropUnitStressCharts.cpp).
     void PlotStressCharts();
     void ShowHIBuildUpChart();
+    // The build-up of crop c's harvest index on `chart` (a scale of a multiple of 20 %) with the line of the
+    // highest HI reached on `marker`; false, with an empty chart, when it has no yield formation or its
+    // temperatures cannot be read.
+    bool PlotHIBuildUpOn(ui::Image& chart, ui::Shape& marker, const rep_Crop& c, int& endPixel, int& reached);
     void ShowHIBars(const rep_Crop& c, int lagPixels);
     void ShowHIPostFloweringEffects(const rep_Crop& c);
     void ShowAerationChart();

@@ -92,6 +92,7 @@ void TCropNewMenu::BuildStressCharts() {
     const int hiTop = LabelBUpHIday.Top + 32;
     LabelHIChart.SetBounds(16, hiTop, 0, 0);
     ChartHI.SetBounds(16, hiTop + 20, 600, 210);
+    ShapeHI.Visible = false;
     caption(LabelHIfinal, 632, hiTop + 20, 320, 60);
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
@@ -359,11 +360,15 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                              "la maturité (0 à ")) +
         std::to_string(20 * steps) + " %)");
     ShowHIPostFloweringEffects(c);
-    if (c.DaysToMaturity < 1 || c.DaysToMaturity - F < 1) {
+    int endPixel = 0, reached = c.HIo;
+    if (!PlotHIBuildUpOn(ChartHI, ShapeHI, c, endPixel, reached)) {
         ShowHIBars(c, -1);
-        EmptyChart(ChartHI);
+        ShapeHI.Visible = false;
+        const bool formed = c.DaysToMaturity >= 1 && c.DaysToMaturity - F >= 1;
         LabelHIfinal.SetCaption(
-            c.CropKind == CropKindRootTuber
+            formed ? LangText("The temperatures of the cycle are not available.",
+                              "Les températures du cycle ne sont pas disponibles.")
+            : c.CropKind == CropKindRootTuber
                 ? LangText("Harvested before start yield formation: no harvest index builds up.",
                            "Recolté avant debut formation de rendement : pas d'indice de récolte.")
                 : LangText("Harvested before flowering: no harvest index builds up.",
@@ -371,28 +376,46 @@ void TCropNewMenu::ShowHIBuildUpChart() {
         HIBuildUpReached(c.HIo);
         return;
     }
-    const double dHI = c.HIBuildUpDays > 0 && c.HIo <= 100.0 * c.HIBuildUpDays
-                           ? static_cast<double>(c.HIo) / c.HIBuildUpDays
-                           : 100.0;
-    int endPixel = 0, reached = c.HIo;
-    try {
-        PlotHIBuildUp(ChartHI, c.FirstCropDay, CanopyCycleOf(c), GrowingTemperaturesOf(c),
-                      {.LF = F, .HIo = c.HIo, .dHI = dHI, .PlantingMethod = c.PlantingMethod},
-                      rep_EffectStress{}, endPixel, reached);
-    } catch (const rt::InOutError&) {
-        ShowHIBars(c, -1);
-        EmptyChart(ChartHI);
-        LabelHIfinal.SetCaption(LangText("The temperatures of the cycle are not available.",
-                                         "Les températures du cycle ne sont pas disponibles."));
-        HIBuildUpReached(c.HIo);
-        return;
-    }
     HIBuildUpReached(reached);
     ShowHIBars(c, endPixel);
+    // A shortfall is marked on the chart; a leafy crop's HIo is marked in the full set, where its time to
+    // harvest is set.
+    ShapeHI.Visible = reached < c.HIo || (c.CropKind == CropKindLeafy && RadioAllParam.Checked());
     LabelHIfinal.SetCaption(reached < c.HIo ? std::string(LangText("Maximum HI that can be reached: ",
                                                                    "IR maximal pouvant être atteint : ")) +
                                                   std::to_string(reached) + " %"
                                             : std::string());
+}
+
+bool TCropNewMenu::PlotHIBuildUpOn(ui::Image& chart, ui::Shape& marker, const rep_Crop& c, int& endPixel,
+                                   int& reached) {
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    const int F = fruits ? c.DaysToFloweringStart : 0;
+    endPixel = 0;
+    reached = c.HIo;
+    if (c.DaysToMaturity < 1 || c.DaysToMaturity - F < 1) {
+        EmptyChart(chart);
+        return false;
+    }
+    const double dHI = c.HIBuildUpDays > 0 && c.HIo <= 100.0 * c.HIBuildUpDays
+                           ? static_cast<double>(c.HIo) / c.HIBuildUpDays
+                           : 100.0;
+    try {
+        PlotHIBuildUp(chart, c.FirstCropDay, CanopyCycleOf(c), GrowingTemperaturesOf(c),
+                      {.LF = F, .HIo = c.HIo, .dHI = dHI, .PlantingMethod = c.PlantingMethod},
+                      rep_EffectStress{}, endPixel, reached);
+    } catch (const rt::InOutError&) {
+        EmptyChart(chart);
+        endPixel = 0;
+        reached = c.HIo;
+        return false;
+    }
+    const int top = 20 * crop_display::HarvestIndexAxisSteps(c.HIo);
+    const int y =
+        std::clamp(RoundInt((1.0 - static_cast<double>(reached) / top) * chart.Height), 1, chart.Height - 1);
+    marker.Pen.Color = marker.Brush.Color = ui::clRed;
+    marker.SetBounds(chart.Left, chart.Top + y - 1, chart.Width, 2);
+    return true;
 }
 
 // The bars on the chart's scale (from the start of yield formation to maturity); without a build-up to

@@ -132,6 +132,8 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
 
     BuildTransferSheet();
 
+    BuildHarvestIndexSheet();
+
     UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     DisplayButtonGP.SetBounds(16, UpdateButtonGP.Top + 36, 130, 28);
@@ -167,6 +169,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
                                                       : LangText(" transplanting", " repiquage"));
     SetSelfThinningCaptions();
     SetTransferCaptions();
+    SetHarvestIndexCaptions();
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
     PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
@@ -185,6 +188,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
     TabSheetFlower.TabVisible = false;
     TabSelfThinning.TabVisible = true;
+    ShowPerennialLabels();
     ActivateTransfer();
     ActivateSelfThinning();
     CropFormActivating = false;

@@ -124,6 +124,52 @@ public:
     ui::Label LabeEndRule{&TabGrowingPeriod, "LabeEndRule"};
     ui::Label LabelTypeSeason{&TabGrowingPeriod, "LabelTypeSeason"}; // how the season starts
 
+    // The harvest-index sheet of the development pages, where the annual editor has its yield formation
+    // (CropPerennialHarvestIndex.cpp): the build-up of the harvest index to HIo, the share of the cycle it
+    // takes and when HIo is reached. The chart, its line of the highest HI, the
+    // shortfall text and the degree-day edit end in "Plus": the annual editor's controls of those names
+    // stay on its yield formation sheet, which a forage crop does not show.
+    ui::TabSheet HItabSheet{&DevPageControl, "HItabSheet"};
+    ui::Label LabelDaysToHIo{&HItabSheet, "LabelDaysToHIo"};
+    ui::Edit EditDaysToHIo{&HItabSheet, "EditDaysToHIo"};
+    ui::Label LabelDaysToHIoUnit{&HItabSheet, "LabelDaysToHIoUnit"};
+    ui::Label LabelPercCycle{&HItabSheet, "LabelPercCycle"};
+    ui::Label LabelGDDaysToHIo{&HItabSheet, "LabelGDDaysToHIo"};
+    ui::Edit EditGDDaysToHIoPlus{&HItabSheet, "EditGDDaysToHIoPlus"};
+    ui::Label LabelGDDaysToHIoUnit{&HItabSheet, "LabelGDDaysToHIoUnit"};
+    ui::Label LabelHIo7{&HItabSheet, "LabelHIo7"}; // the chart's title with HIo
+    ui::Label LabelHI4{&HItabSheet, "LabelHI4"};   // the HI axis, top down
+    ui::Label LabelHI3{&HItabSheet, "LabelHI3"};
+    ui::Label LabelHI2{&HItabSheet, "LabelHI2"};
+    ui::Label LabelHI1{&HItabSheet, "LabelHI1"};
+    ui::Image ChartHIPlus{&HItabSheet, "ChartHIPlus"};
+    ui::Shape ShapeHIPlus{&HItabSheet, "ShapeHIPlus"};
+    ui::Button ButtonReached{&HItabSheet, "ButtonReached"};
+    // Under the chart, on its scale: the build-up (its frame stays for a stand that has HIo at once), the
+    // days at HIo after it and the line where it ends.
+    ui::Shape Shape2NrDaysHI{&HItabSheet, "Shape2NrDaysHI"};
+    ui::Shape ShapeNrDaysHI{&HItabSheet, "ShapeNrDaysHI"};
+    ui::Shape ShapeRip{&HItabSheet, "ShapeRip"};
+    ui::Shape ShapeNrDaysHILine{&HItabSheet, "ShapeNrDaysHILine"};
+    ui::Label LabelHIini{&HItabSheet, "LabelHIini"};
+    ui::Label LabelHIharvest{&HItabSheet, "LabelHIharvest"};
+    ui::Label LabelMH1{&HItabSheet, "LabelMH1"};
+    ui::Label LabelHIo6{&HItabSheet, "LabelHIo6"};
+    ui::Label LabelHIWarning{&HItabSheet, "LabelHIWarning"};
+    ui::Label LabelHIfinalPlus{&HItabSheet, "LabelHIfinalPlus"};
+    ui::Panel PanelHIreached{&HItabSheet, "PanelHIreached"}; // when HIo is reached
+    ui::Label LabelReached{&PanelHIreached, "LabelReached"};
+    ui::Button CloseReachedButton{&PanelHIreached, "CloseReachedButton"};
+    void ShowPerennialLabels();
+    void DisplayHIBuildUpChart();
+    void DisplayHIPercentOfCycle(int BuildUpDays, int DaysToMaturity);
+    // The warning, the shortfall and the marks of HIo for the highest harvest index the build-up reaches.
+    void ShowHIReached(int Reached);
+    void EditDaysToHIoExit(ui::Control& sender);
+    void EditGDDaysToHIoExit(ui::Control& sender);
+    void BuildHarvestIndexSheet();
+    void SetHarvestIndexCaptions();
+
     rep_CycleLengths Lengths; // the editor's copy of the cycle lengths
     int YearShown() const { return yearShown_; }
     int BiomassDeclineYear() const { return biomassYear_; }

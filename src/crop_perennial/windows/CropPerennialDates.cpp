@@ -18,9 +18,8 @@ void TCropPlusMenu::BuildDateSpins() {
 void TCropPlusMenu::ShowStageDates() {
     TCropNewMenu::ShowStageDates();
     ShowDateSpins();
-    // A forage crop has no yield formation sheet, yet its stages still decide the harvest index the
-    // season can reach, which the simulation takes from here.
-    ShowHIBuildUpChart();
+    // The stages decide the harvest index the season can reach, which the simulation takes from here.
+    DisplayHIBuildUpChart();
 }
 
 // A regrowing crop has no emergence to move.

@@ -237,6 +237,30 @@ TEST_F(CropEditorCharts, ThePostFloweringGaugesShowTheShareOfTheBuildUp) {
     }
 }
 
+// The highest harvest index is marked on the chart where the user sets the time it takes: for a leafy
+// crop in the full set, at its HIo (85 % on a scale to 100 %); a fruit crop that reaches its HIo has no mark.
+TEST_F(CropEditorCharts, TheHighestHarvestIndexIsMarkedForALeafyCrop) {
+    struct Case {
+        int Kind;
+        bool Marked;
+    };
+    for (const Case& k : {Case{CropKindLeafy, true}, Case{CropKindFruitGrain, false}}) {
+        SCOPED_TRACE(k.Kind);
+        Crop.CropKind = k.Kind;
+        Crop.HIo = 85;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetFlower);
+            EXPECT_EQ(m.ShapeHI.Visible, k.Marked);
+            EXPECT_EQ(m.LabelHIfinal.Caption(), "") << "HIo is reached";
+            if (k.Marked) {
+                EXPECT_EQ(m.ShapeHI.Left, m.ChartHI.Left);
+                EXPECT_EQ(m.ShapeHI.Width, m.ChartHI.Width);
+                EXPECT_NEAR(m.ShapeHI.Top + 1, m.ChartHI.Top + 0.15 * m.ChartHI.Height, 1);
+            }
+        });
+    }
+}
+
 // The variation of the degree-days between years is drawn on request, for a file of more than one
 // complete year, and closed again.
 TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {

@@ -782,8 +782,8 @@ TEST_F(PerennialEditor, AnUnchangedDegreeDayCropIsNotRewritten) {
 } // namespace
 
 // What the cultivation year shows of the season: the calendar names how the season starts, and the harvest
-// index the forage crop's build-up reaches is left for the simulation after the editor closes, though its
-// yield formation sheet is never shown (a forage crop always reaches HIo, so no shortfall is reported).
+// index the forage crop's build-up reaches is left for the simulation after the editor closes (a forage
+// crop always reaches HIo, so no shortfall is reported).
 TEST_F(PerennialEditor, TheSeasonTypeAndTheHarvestIndexReached) {
     struct Case {
         int Year;
@@ -811,7 +811,7 @@ TEST_F(PerennialEditor, TheSeasonTypeAndTheHarvestIndexReached) {
             Simulation.ReachableHI = -1;
             std::string shortfall = "?", season;
             Edit([&shortfall, &season](TCropPlusMenu& m) {
-                shortfall = m.LabelHIfinal.Caption();
+                shortfall = m.LabelHIfinalPlus.Visible ? m.LabelHIfinalPlus.Caption() : "";
                 season = m.LabelTypeSeason.Caption();
                 EXPECT_TRUE(m.LabelTypeSeason.Visible);
                 ASSERT_TRUE(m.CancelButton.Click());
@@ -821,3 +821,183 @@ TEST_F(PerennialEditor, TheSeasonTypeAndTheHarvestIndexReached) {
             EXPECT_EQ(season, k.Season[lang]);
         }
 }
+
+namespace {
+
+// The harvest-index sheet of a forage crop over its 214-day cycle (5 days to emergence): the HI axis, the
+// share of the cycle the build-up takes, the days to harvest and HIo marked in the first year of the full
+// set; a shortfall of the highest HI below HIo is reported and marked in every year.
+TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
+    struct Case {
+        const char* What;
+        int Year;
+        bool Sown, Limited;
+        int HIo, BuildUp;
+        double Share; // of the chart's width taken by the build-up
+        const char* Axis[4];
+        const char* Percent;
+        const char* Harvest[2];
+        const char* Start[2];
+        bool Reached; // HIo marked, with the button that tells when
+    };
+    const Case cases[] = {
+        {"sown, year 1",
+         1,
+         true,
+         false,
+         100,
+         107,
+         0.5,
+         {"25 %", "50 %", "75 %", "100 %"},
+         "50",
+         {" 209 days to harvest ", " 209 jours jusqu'à la récolte "},
+         {"germination", "germination"},
+         true},
+        {"sown, year 1, limited set",
+         1,
+         true,
+         true,
+         30,
+         43,
+         43 / 214.0,
+         {"10 %", "20 %", "30 %", "40 %"},
+         "20",
+         {" 209 days to harvest ", " 209 jours jusqu'à la récolte "},
+         {"germination", "germination"},
+         false},
+        {"transplanted, build-up beyond maturity",
+         1,
+         false,
+         false,
+         30,
+         400,
+         1.0,
+         {"10 %", "20 %", "30 %", "40 %"},
+         "100",
+         {" 209 days to harvest ", " 209 jours jusqu'à la récolte "},
+         {"recovered", "rétabli"},
+         true},
+        {"regrowth, year 2",
+         2,
+         true,
+         false,
+         30,
+         43,
+         43 / 214.0,
+         {"10 %", "20 %", "30 %", "40 %"},
+         "20",
+         {" 214 days to harvest ", " 214 jours jusqu'à la récolte "},
+         {"regrowth", "repousse"},
+         false},
+    };
+    for (const Case& k : cases)
+        for (int lang : {0, 1}) {
+            SCOPED_TRACE(std::string(k.What) + (lang == 1 ? " (fr)" : " (en)"));
+            Language = lang;
+            Simulation.CultivationYear = k.Year;
+            Crop.HIo = k.HIo;
+            Crop.HIBuildUpDays = k.BuildUp;
+            Crop.FirstYearSown = k.Sown;
+            Crop.PlantingMethod = k.Sown ? PlantingSown : PlantingTransplanted;
+            WriteCropFile(CropFileFull);
+            AppendPerennialPeriod(CropFileFull, PerennialPeriod);
+            Reload();
+            Edit(
+                [&](TCropPlusMenu& m) {
+                    ASSERT_EQ(m.Work.c.DaysToMaturity, 214);
+                    ASSERT_EQ(m.Work.c.DaysToEmergence, 5);
+                    EXPECT_TRUE(m.HItabSheet.TabVisible);
+                    Go(m.ChartHIPlus);
+                    EXPECT_EQ(m.HItabSheet.Caption(), lang == 0 ? "  Harvest Index    " : " Indice Récolte ");
+                    const ui::Label* axis[] = {&m.LabelHI1, &m.LabelHI2, &m.LabelHI3, &m.LabelHI4};
+                    for (int i = 0; i < 4; ++i)
+                        EXPECT_EQ(axis[i]->Caption(), k.Axis[i]);
+                    EXPECT_EQ(rt::Trim(m.EditDaysToHIo.Text()), std::to_string(k.BuildUp));
+                    EXPECT_EQ(m.LabelPercCycle.Caption(),
+                              (lang == 0 ? "(at " : "(à ") + std::string(k.Percent) +
+                                  (lang == 0 ? " % of the growing cycle)" : " % du cycle de croissance)"));
+                    EXPECT_NEAR(m.Shape2NrDaysHI.Width, k.Share * m.ChartHIPlus.Width, 1.5);
+                    EXPECT_EQ(m.ShapeNrDaysHILine.Left, m.ChartHIPlus.Left + m.Shape2NrDaysHI.Width - 1);
+                    const bool regrowth = k.Year > 1;
+                    EXPECT_EQ(m.ShapeNrDaysHI.Visible, !regrowth) << "a regrowing stand has HIo at once";
+                    EXPECT_EQ(m.LabelHIo6.Enabled, !regrowth);
+                    EXPECT_TRUE(m.Shape2NrDaysHI.Visible && m.ShapeRip.Visible && m.LabelHIini.Visible);
+                    EXPECT_EQ(m.LabelHIharvest.Caption(), k.Harvest[lang]);
+                    EXPECT_EQ(m.LabelHIini.Caption(), k.Start[lang]);
+                    EXPECT_EQ(m.LabelMH1.Caption(), lang == 0 ? "end season " : "fin de saison ");
+                    EXPECT_FALSE(m.LabelHIWarning.Visible);
+                    EXPECT_FALSE(m.LabelHIfinalPlus.Visible);
+                    EXPECT_EQ(m.ButtonReached.Visible, k.Reached);
+                    EXPECT_EQ(m.ShapeHIPlus.Visible, k.Reached);
+                    EXPECT_EQ(Simulation.ReachableHI, k.HIo);
+
+                    // A highest HI below HIo.
+                    m.ShowHIReached(k.HIo - 12);
+                    EXPECT_TRUE(m.LabelHIWarning.Visible);
+                    EXPECT_TRUE(m.LabelHIfinalPlus.Visible);
+                    EXPECT_EQ(m.LabelHIfinalPlus.Caption(),
+                              (lang == 0 ? "maxium HI that can be reached ="
+                                         : "maximum HI pouvant être atteint =") +
+                                  rt::FormatInt(k.HIo - 12, 3) + " %");
+                    EXPECT_TRUE(m.ShapeHIPlus.Visible) << "the shortfall is marked";
+                    EXPECT_EQ(m.ButtonReached.Visible, k.Reached);
+                    ASSERT_TRUE(m.CancelButton.Click());
+                },
+                k.Limited);
+        }
+}
+
+// The build-up typed in days (within 0..400, 20 for text that is not a number) or, for a degree-day crop,
+// in degree-days; the reached button tells when HIo is reached.
+TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
+    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    Edit([this](TCropPlusMenu& m) {
+        rep_Crop& c = m.Work.c;
+        EXPECT_FALSE(m.EditGDDaysToHIoPlus.Visible) << "calendar days";
+        Type(m.EditDaysToHIo, "x");
+        EXPECT_EQ(c.HIBuildUpDays, 20);
+        EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 9 % of the growing cycle)");
+        const int width = m.Shape2NrDaysHI.Width;
+        user.ExpectMessage(HasSubstr("Maximum (="));
+        ASSERT_TRUE(m.EditDaysToHIo.Click());
+        ASSERT_TRUE(m.EditDaysToHIo.TypeText("500"));
+        EXPECT_FALSE(m.EditDaysToHIo.Leave()) << "the message keeps the focus";
+        EXPECT_EQ(c.HIBuildUpDays, 400);
+        EXPECT_EQ(rt::Trim(m.EditDaysToHIo.Text()), "400");
+        EXPECT_GT(m.Shape2NrDaysHI.Width, width);
+        Type(m.EditDaysToHIo, "30");
+        EXPECT_FALSE(m.PanelHIreached.Visible);
+        ASSERT_TRUE(m.ButtonReached.Click());
+        EXPECT_TRUE(m.PanelHIreached.Visible);
+        EXPECT_THAT(m.LabelReached.Caption(), HasSubstr("after 30 days, on 30 April 2014"));
+        ASSERT_TRUE(m.CloseReachedButton.Click());
+        EXPECT_FALSE(m.PanelHIreached.Visible);
+        // The limited set does not tell it.
+        ASSERT_TRUE(m.ButtonReached.Click());
+        Go(m.RadioSpecificParam);
+        ASSERT_TRUE(m.RadioSpecificParam.Click());
+        EXPECT_FALSE(m.ButtonReached.Visible);
+        EXPECT_FALSE(m.PanelHIreached.Visible);
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    Reload();
+    EXPECT_EQ(Crop.HIBuildUpDays, 30) << "saved";
+    WriteGrass(false);
+    Edit([](TCropPlusMenu& m) {
+        rep_Crop& c = m.Work.c;
+        ASSERT_FALSE(c.CalendarDaysMode);
+        Type(m.EditGDDaysToHIoPlus, "300");
+        const int days = DaysToAccumulateGDD(300, m.Work.SowingDay, c.Tbase, c.Tupper, m.Work.TminDefault,
+                                             m.Work.TmaxDefault);
+        ASSERT_GT(days, 0);
+        EXPECT_EQ(c.HIBuildUpDays, days);
+        EXPECT_EQ(rt::Trim(m.EditDaysToHIo.Text()), std::to_string(days));
+        EXPECT_GE(c.GDDHIBuildUp, 300);
+        Type(m.EditGDDaysToHIoPlus, "0");
+        EXPECT_EQ(c.HIBuildUpDays, 0);
+        EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 0 % of the growing cycle)");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+} // namespace
