@@ -67,6 +67,18 @@ const std::vector<const char*> StressFr = {"extrêmement sensible au stress hydr
                                            "tolérant au stress hydrique",
                                            "extrêmement tolérant au stress hydrique"};
 
+// The class of a threshold: the last of the ascending lower bounds of classes 1, 2, ... that it reaches
+// (class 0 below the first). The bounds sit a little under the item values so that a value typed at an
+// item's value is in its class.
+std::function<int(double)> Reaching(std::vector<double> bounds) {
+    return [bounds](double v) {
+        int k = 0;
+        for (int i = 0; i < static_cast<int>(bounds.size()); ++i)
+            if (v >= bounds[i]) k = i + 1;
+        return k;
+    };
+}
+
 // The class of a value among ascending item values: the item whose value is nearest.
 std::function<int(double)> Nearest(std::vector<double> values) {
     return [values](double v) {
@@ -249,7 +261,7 @@ std::vector<CropFieldSpec> MakeFields() {
     f.back().ClassEn = StressEn;
     f.back().ClassFr = StressFr;
     f.back().ClassValue = {0.0, 0.10, 0.20, 0.25, 0.30, 0.35};
-    f.back().ClassOf = Nearest(f.back().ClassValue);
+    f.back().ClassOf = Reaching({0.02, 0.15, 0.225, 0.275, 0.325});
     f.push_back(Make(
         "EditpLeafdefLL", "Canopy expansion: lower threshold", "Expansion : seuil inférieur", "", "",
         CropSheet::WaterStress, 6, 2, Is(0.3), Is(0.8), Is(0.4), 0.01,
@@ -266,7 +278,7 @@ std::vector<CropFieldSpec> MakeFields() {
     f.back().ClassEn = StressEn;
     f.back().ClassFr = StressFr;
     f.back().ClassValue = {0.25, 0.45, 0.55, 0.65, 0.70, 0.75};
-    f.back().ClassOf = Nearest(f.back().ClassValue);
+    f.back().ClassOf = Reaching({0.2999, 0.4999, 0.5999, 0.6799, 0.7299});
     f.push_back(Make(
         "EditShapeStom", "Stomatal closure: shape factor", "Fermeture stomatique : facteur de forme", "", "",
         CropSheet::WaterStress, 6, 1, Is(0), Is(6), Is(3), 0.1,
@@ -280,7 +292,7 @@ std::vector<CropFieldSpec> MakeFields() {
     f.back().ClassEn = StressEn;
     f.back().ClassFr = StressFr;
     f.back().ClassValue = {0.35, 0.45, 0.55, 0.65, 0.75, 0.80};
-    f.back().ClassOf = Nearest(f.back().ClassValue);
+    f.back().ClassOf = Reaching({0.4, 0.5, 0.6, 0.7, 0.76});
     f.push_back(Make(
         "EditShapeSen", "Early senescence: shape factor", "Sénescence précoce : facteur de forme", "", "",
         CropSheet::WaterStress, 6, 1, Is(0), Is(6), Is(3), 0.1,
@@ -317,21 +329,21 @@ std::vector<CropFieldSpec> MakeFields() {
         "Somme(ETo) d'une période de dormance avant le flétrissement", "mm", "mm", CropSheet::WaterStress, 6,
         -1, Is(0), Is(1000), Is(0), 10, [](const W& w) { return w.c.DormantEToSum; },
         [](W& w, double v) { w.c.DormantEToSum = static_cast<int>(v); }));
-    // Temperature
+    // Temperature. Text that is not a number gives the middle of a temperature's limits.
     f.push_back(Make(
         "EditTbase", "Base temperature", "Température de base", "°C", "°C", CropSheet::Temperature, 5, 1,
         Is(0.0), [](const W& w) { return w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0; },
-        [](const W& w) { return w.c.Tbase; }, 0, [](const W& w) { return w.c.Tbase; },
-        [](W& w, double v) { w.c.Tbase = v; }));
+        [](const W& w) { return (w.c.Tupper - 5 > 0 ? w.c.Tupper - 5 : 1.0) / 2; }, 0,
+        [](const W& w) { return w.c.Tbase; }, [](W& w, double v) { w.c.Tbase = v; }));
     f.push_back(Make(
         "EditTx", "Upper temperature", "Température supérieure", "°C", "°C", CropSheet::Temperature, 5, 1,
         [](const W& w) { return w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0; }, Is(60.0),
-        [](const W& w) { return w.c.Tupper; }, 0, [](const W& w) { return w.c.Tupper; },
-        [](W& w, double v) { w.c.Tupper = v; }));
+        [](const W& w) { return ((w.c.Tbase + 5 < 60 ? w.c.Tbase + 5 : 59.0) + 60.0) / 2; }, 0,
+        [](const W& w) { return w.c.Tupper; }, [](W& w, double v) { w.c.Tupper = v; }));
     f.push_back(Make(
         "EditGDtranspLow", "Growing degrees for full transpiration",
         "Degrés-jours pour une transpiration complète", "°C day", "°C jour", CropSheet::Temperature, 5, 1,
-        Is(0.1), Is(20), Is(11.1), 0.1, [](const W& w) { return w.c.TranspirationGDDMin; },
+        Is(0.1), Is(20), Is(10.05), 0.1, [](const W& w) { return w.c.TranspirationGDDMin; },
         [](W& w, double v) { w.c.TranspirationGDDMin = v; }));
     f.back().OnValue = 11.1;
     f.push_back(Make(
@@ -407,11 +419,15 @@ std::vector<CropFieldSpec> MakeFields() {
         CropSheet::Production, 6, -1, Is(0), Is(100), Is(80), 1,
         [](const W& w) { return w.c.CO2SinkStrength; },
         [](W& w, double v) { w.c.CO2SinkStrength = static_cast<int>(v); }));
+    // The harvest of a leafy or forage crop is part of its biomass: no more than all of it.
     f.push_back(Make(
         "EditHI", "Reference harvest index (HIo)", "Indice de récolte de référence (HIo)", "%", "%",
         CropSheet::Production, 6, -1, Is(2),
-        [](const W& w) { return w.c.CropKind == CropKindLeafy ? 100.0 : 500.0; }, Is(50), 1,
-        [](const W& w) { return w.c.HIo; }, [](W& w, double v) { w.c.HIo = static_cast<int>(v); }));
+        [](const W& w) {
+            return w.c.CropKind == CropKindLeafy || w.c.CropKind == CropKindForage ? 100.0 : 500.0;
+        },
+        Is(50), 1, [](const W& w) { return w.c.HIo; },
+        [](W& w, double v) { w.c.HIo = static_cast<int>(v); }));
     f.push_back(Make(
         "EditHIadd", "Possible increase of HI by water stress before flowering",
         "Augmentation possible de l'IR par stress avant floraison", "%", "%", CropSheet::Production, 4, -1,
@@ -513,7 +529,9 @@ void KeepDepletionThresholdsInOrder(rep_Crop& c, const char* Changed) {
         if (c.PExpansionLower - 0.3 < c.PExpansionUpper) c.PExpansionUpper = c.PExpansionLower - 0.299999;
     } else if (name == "Editpdef") {
         c.PExpansionUpper = std::min(c.PExpansionUpper, c.PStomataUpper);
-        if (c.PPollinationUpper > -8.99 && c.PPollinationUpper < c.PStomataUpper)
+        // A forage crop does not flower: its pollination threshold is left as the file has it.
+        if (c.CropKind != CropKindForage && c.PPollinationUpper > -8.99 &&
+            c.PPollinationUpper < c.PStomataUpper)
             c.PPollinationUpper = c.PStomataUpper;
     } else if (name == "EditpSenescence") {
         c.PExpansionUpper = std::min(c.PExpansionUpper, c.PSenescenceUpper);

@@ -29,12 +29,20 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
     const std::string out = SELVANOR_SCREENSHOT_DIR;
     std::filesystem::create_directories(out);
     WriteDefaultCrop();
+    // A loam for the stomata of the salinity sheet.
+    SoilFile = "Loam.SOL";
+    SoilProfile.HorizonCount = 1;
+    SoilHorizons[0].SAT = 46;
+    SoilHorizons[0].FC = 31;
+    SoilHorizons[0].WP = 15;
     Crop.CropKind = CropKindForage;
     Crop.FirstYearSown = true;
     Crop.FirstYearZmin = Crop.Zmin;
     Crop.FirstCropDay = DateToDayNumber(1, 4, 1901) /* no climate: not linked to a year */;
     Crop.DaysToMaturity = 214;
     Crop.DaysToSenescenceStart = 184;
+    Crop.SeedlingCover = 5;
+    Crop.RegrowthPlantCover = 50; // a later year regrows from plants ten times a seedling
     Crop.SelfThinningYears = 7;
     Crop.SelfThinningShape = 0.5;
     Crop.AssimilateTransfer = {true, 30, 20, 60};
@@ -47,6 +55,12 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
     AppendPerennialPeriod(CropFileFull, PerennialPeriod);
     ReadCropFile(CropFileFull);
     DeriveCropTimings();
+    // A second horizon the roots penetrate only half: the root zone and its extraction are limited.
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.4;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[1].Thickness = 2.0;
+    SoilHorizons[1].Penetrability = 50;
     for (int language : {0, 1}) {
         Language = language;
         TCropPlusMenu& m = *CropPlusMenu;
@@ -57,11 +71,18 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
             ui::TabSheet* Inner;
         };
         const Shot shots[] = {{&m.SheetDescript, nullptr},
+                              {&m.SheetMode, nullptr},
+                              {&m.ETSheet, nullptr},
+                              {&m.TabSheetStressTemp, nullptr},
                               {&m.DevelopmentSheet, &m.TabSheetCCo},
                               {&m.DevelopmentSheet, &m.CanopySheet},
                               {&m.DevelopmentSheet, &m.TabSheetRoot},
                               {&m.DevelopmentSheet, &m.TabSelfThinning},
                               {&m.TabSheetStress, nullptr},
+                              {&m.TabSheetStressTemp, nullptr},
+                              {&m.TabSheetSalinity, nullptr},
+                              {&m.ProductionSheet, nullptr},
+                              {&m.SheetBiomassAffected, nullptr},
                               {&m.TabSheetTransfer, nullptr},
                               {&m.DevelopmentSheet, &m.HItabSheet},
                               {&m.TabGrowingPeriod, nullptr}};
@@ -92,8 +113,17 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.TabSheetRoot})
             shoot({&m.DevelopmentSheet, inner}, "-year2");
-        shoot({&m.TabGrowingPeriod, nullptr}, "-year2");
+        for (ui::TabSheet* sheet :
+             {&m.TabGrowingPeriod, &m.TabSheetSalinity, &m.ProductionSheet, &m.SheetBiomassAffected})
+            shoot({sheet, nullptr}, "-year2");
         shoot({&m.DevelopmentSheet, &m.HItabSheet}, "-year2");
+        // The stress and production sheets of the crop in growing degree-days.
+        ASSERT_TRUE(m.ComboBoxYear.Pick(0));
+        ASSERT_TRUE(m.CropPages.SelectTab(m.SheetMode.PageIndex()));
+        ASSERT_TRUE(m.RadioGDDays.Click());
+        for (ui::TabSheet* sheet :
+             {&m.TabSheetStressTemp, &m.TabSheetSalinity, &m.ProductionSheet, &m.SheetBiomassAffected})
+            shoot({sheet, nullptr}, "-gdd");
         m.Close();
     }
     Language = 0;

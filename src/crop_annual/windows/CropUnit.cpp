@@ -575,10 +575,20 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
 }
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {
-    const double cover = Work.c.SeedlingCover > 0 ? Work.c.SeedlingCover : 5.0;
+    const rep_Crop& c = Work.c;
     int plants = IntOf(EditPlantDens, 100000);
-    CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / cover)),
-                      static_cast<int>(rt::Trunc(1e7 / cover)), EditPlantDens, 10);
+    if (c.PlantingMethod == PlantingRegrowth && c.RegrowthPlantCover > 0) {
+        // Regrowing plants are counted by their size: from a cover of 0.1 % to no more than CCx on the
+        // first day of regrowth.
+        const double size = c.RegrowthPlantCover;
+        CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / size)),
+                          static_cast<int>(rt::Trunc(Work.CCxPercent * 100 / (size / 10000))), EditPlantDens,
+                          10);
+    } else {
+        const double cover = c.SeedlingCover > 0 ? c.SeedlingCover : 5.0;
+        CheckIntegerRange(plants, static_cast<int>(rt::Trunc(100000 / cover)),
+                          static_cast<int>(rt::Trunc(1e7 / cover)), EditPlantDens, 10);
+    }
     Work.c.PlantsPerHa = plants;
     EditPlantDens.SetText(PlantsText(plants));
     UpdateCropDevelopment();
@@ -587,6 +597,15 @@ void TCropNewMenu::EditPlantDensExit(ui::Control&) {
 void TCropNewMenu::EditCoverSeedlingExit(ui::Control&) {
     double cover = RealOf(EditCoverSeedling, 5.0);
     CheckRealRange(cover, 10, 2, 0.05, 50, EditCoverSeedling);
+    // CCo within 0.1 .. 10 %: the seedling cover just typed gives way, not the plant density.
+    const int plants = Work.c.PlantsPerHa;
+    if (plants > 0) {
+        const double cco = plants / 100.0 * cover / 10000.0;
+        if (cco < 0.1 || cco > 10) {
+            cover = 1e6 * std::clamp(cco, 0.1, 10.0) / plants;
+            EditCoverSeedling.SetText(rt::FormatReal(cover, 10, 2));
+        }
+    }
     Work.c.SeedlingCover = cover;
     UpdateCropDevelopment();
 }
@@ -678,6 +697,7 @@ void TCropNewMenu::StageEditExit(ui::Control& sender) {
     } else if (&edit == &EditL12) {
         c.DaysToCCx = days <= c.DaysToEmergence ? c.DaysToEmergence + 1 : days;
     } else if (&edit == &EditL123) {
+        if (!MaturityFollowsSenescence()) days = std::min(days, c.DaysToMaturity);
         c.DaysToSenescenceStart = days;
         c.DaysToMaturity = std::max(c.DaysToMaturity, days);
     } else {
@@ -704,6 +724,7 @@ void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
     } else if (&edit == &EditL123) {
         const int l123 = c.DaysToSenescenceStart + delta;
         if (l123 < 0 || l123 > 500) return;
+        if (!MaturityFollowsSenescence() && l123 > c.DaysToMaturity) return;
         c.DaysToSenescenceStart = l123;
         if (delta > 0) c.DaysToMaturity = std::max(c.DaysToMaturity, l123);
     } else {

@@ -186,6 +186,12 @@ public:
     ui::Label LabelHItris{&GroupBoxProduction, "LabelHItris"};
     ui::Label LabelYdry{&GroupBoxProduction, "LabelYdry"};
     ui::Label LabelYfresh{&GroupBoxProduction, "LabelYfresh"};
+    // Beside the production: the cycle, the drop of WP in yield formation and the cold stress on
+    // transpiration in the cycle.
+    ui::Label LabelLengthGCycle{&GroupBoxProduction, "LabelLengthGCycle"};
+    ui::Label LabelWPdrop{&GroupBoxProduction, "LabelWPdrop"};
+    ui::Label LabelColdCycle{&GroupBoxProduction, "LabelColdCycle"};
+    ui::Image ImageColdCycle{&GroupBoxProduction, "ImageColdCycle"};
     ui::TabSheet SheetBiomassAffected{&CropPages, "SheetBiomassAffected"};
     ui::Button CalibrationSFButton{&SheetBiomassAffected, "CalibrationSFButton"};
     ui::Label LabelRelation{&SheetBiomassAffected, "LabelRelation"};
@@ -323,6 +329,8 @@ public:
     ui::Image ImageKsSto{&GroupBoxSaltPreview, "ImageKsSto"}; // stomata against the depletion
     // The stomatal stress of the chosen soil salinity on ImageKsSto.
     ui::Shape LineKsStobis{&GroupBoxSaltPreview, "LineKsStobis"};
+    // Under ImageKsSto: the depletion up to which the canopy still expands at the chosen soil salinity.
+    ui::Shape ShapeWelWat{&GroupBoxSaltPreview, "ShapeWelWat"};
     ui::Label LabelCCSSChart{&GroupBoxSaltPreview, "LabelCCSSChart"};
     ui::Image ChartCCSS{&GroupBoxSaltPreview, "ChartCCSS"};
     ui::Image ChartGSSS{&GroupBoxSaltPreview, "ChartGSSS"};
@@ -401,6 +409,7 @@ public:
     void HIadjustButton2Click(ui::Control& sender);
     void SettingsButtonClick(ui::Control& sender);
     void ShowProductionSummary();
+    void ShowCycleOfProduction(const rep_Crop& c);
     virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
     virtual void ShowStageDates();
     void BuildCalendarSheet();
@@ -466,6 +475,14 @@ protected:
     virtual bool SeedlingCoverShown(bool limited) const;
     // The highest harvest index the build-up reaches within the cycle, once the chart is drawn.
     virtual void HIBuildUpReached(int /*reached*/) {}
+    // The days to full canopy without and with a soil fertility stress (Dfs) as the canopy chart counts
+    // them.
+    virtual void FullCanopyDaysOnChart(const rep_Crop& c, int Dfs, int& L, int& Ls) const {
+        L = c.DaysToCCx;
+        Ls = Dfs;
+    }
+    // Whether a later start of senescence moves maturity with it; otherwise it stops at maturity.
+    virtual bool MaturityFollowsSenescence() const { return true; }
     void PlotCanopy();
     void DeriveCCoFromPlantDensity();
     void ApplyCCoPercent(double ccoPercent);

@@ -149,8 +149,11 @@ void TCropNewMenu::ShowStageDates() {
         {LabelDateYF, MaturityDateLabel, SpinDateYF, "End of the harvest index build-up",
          "Fin de la construction de l'indice de récolte", fruits, c.DaysToFloweringStart + c.HIBuildUpDays,
          yield && yield->Edit->Visible},
+        // A root zone that starts at its maximum depth (a regrowing crop) has no day it reaches it.
         {LabelDateLZmax, ZmaxDateLabel, SpinDateLZmax, "Maximum rooting depth",
-         "Profondeur d'enracinement maximale", c.DaysToMaxRootDepth >= 1, c.DaysToMaxRootDepth, true},
+         "Profondeur d'enracinement maximale",
+         c.DaysToMaxRootDepth >= 1 && rt::Round(100 * c.Zmin) != rt::Round(100 * c.Zmax),
+         c.DaysToMaxRootDepth, true},
         {LabelDateSenes, StartSenesenceDateLabel, SpinDateSenes, "Start of senescence",
          "Début de la sénescence", true, c.DaysToSenescenceStart, true},
         {LabelDateMat, HarvestDateLabel, SpinDateMat, "Maturity", "Maturité", true, c.DaysToMaturity - 1,

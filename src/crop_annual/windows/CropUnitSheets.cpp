@@ -167,6 +167,12 @@ void TCropNewMenu::BuildSheetFields() {
         l->SetBounds(12, summaryTop, 0, 0);
         summaryTop += 20;
     }
+    summaryTop = 24;
+    for (ui::Label* l : {&LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle}) {
+        l->SetBounds(470, summaryTop, 0, 0);
+        summaryTop += 20;
+    }
+    ImageColdCycle.SetBounds(470, summaryTop + 2, 420, GroupBoxProduction.Height - summaryTop - 12);
     SettingsButton.SetBounds(422, 8, 170, 32);
 
     BuildCalendarSheet();
@@ -336,6 +342,8 @@ void TCropNewMenu::PlotSheets() {
 
 void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
     const std::string name = f.Name;
+    // New salinity thresholds: the preview goes back to a quarter of the way between them.
+    if (name == "EditECemin" || name == "EditECemax") previewECe_ = -9.9;
     if ((name == "EditStop" || name == "EditSbottom") && CheckBoxProcent.Checked())
         KeepRootExtractionRatio(Work.c, name == "EditStop", keptExtractionRatio_);
     if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode) {
@@ -521,8 +529,10 @@ void TCropNewMenu::ShowProductionSummary() {
     } catch (const rt::InOutError&) {
         LabelWPadj.SetCaption(LangText("The temperatures of the cycle are not available.",
                                        "Les températures du cycle ne sont pas disponibles."));
-        for (ui::Label* l : {&LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh})
+        for (ui::Label* l : {&LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh,
+                             &LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle})
             l->SetCaption("");
+        ImageColdCycle.Visible = false;
         return;
     }
     int d, m, year;
@@ -550,6 +560,50 @@ void TCropNewMenu::ShowProductionSummary() {
                                 ? number(s.FreshYield, 1) + " ton/ha"
                                 : std::string(LangText("... (dry matter content not specified)",
                                                        "... (teneur en matière sèche non précisée)"))));
+    if (s.FreshYield >= 0)
+        LabelYfresh.SetCaption(LabelYfresh.Caption() +
+                               LangText(" (dry matter content ", " (teneur en matière sèche ") +
+                               rt::IntToStr(c.FreshYieldDryMatter) + " %)");
+    ShowCycleOfProduction(c);
+}
+
+// The cycle the production is made in, how much WP drops in yield formation, and whether cold keeps the
+// crop from transpiring fully on some of its days.
+void TCropNewMenu::ShowCycleOfProduction(const rep_Crop& c) {
+    const int first = c.FirstCropDay, last = c.FirstCropDay + c.DaysToMaturity - 1;
+    LabelLengthGCycle.SetCaption(std::string(LangText("Crop cycle: ", "Cycle de la culture : ")) +
+                                 rt::IntToStr(c.DaysToMaturity) + LangText(" days, from ", " jours, du ") +
+                                 rt::Trim(DayNumberToText(first)) + LangText(" to ", " au ") +
+                                 rt::Trim(DayNumberToText(last)));
+    LabelWPdrop.Visible = c.WPYieldFormation < 100;
+    // The cold stress follows the lines above it.
+    LabelColdCycle.Top = LabelWPdrop.Top + (LabelWPdrop.Visible ? 20 : 0);
+    ImageColdCycle.SetBounds(ImageColdCycle.Left, LabelColdCycle.Top + 22, ImageColdCycle.Width,
+                             GroupBoxProduction.Height - LabelColdCycle.Top - 32);
+    LabelWPdrop.SetCaption(std::string(LangText("During yield formation, WP drops ",
+                                                "Pendant formation du rendement, WP diminue ")) +
+                           rt::IntToStr(100 - c.WPYieldFormation) + " %");
+    bool free = true;
+    const bool considered = rt::Round(c.TranspirationGDDMin) != -9;
+    if (considered) {
+        const std::string t = rt::Trim(TemperatureFile);
+        try {
+            PlotDailyColdStress(
+                ImageColdCycle,
+                {.FirstDay = first, .LastDay = last, .NoTemperatureFile = t.empty() || t == NoFileName},
+                GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
+        } catch (const rt::InOutError&) {
+            free = true;
+        }
+    }
+    ImageColdCycle.Visible = !free;
+    LabelColdCycle.SetCaption(!considered ? LangText("Cold stress on transpiration: not considered",
+                                                     "Stress de froid sur la transpiration : non considéré")
+                              : free
+                                  ? LangText("No cold stress on transpiration in the cycle",
+                                             "Pas de stress de froid sur la transpiration dans le cycle")
+                                  : LangText("Cold stress on transpiration in the cycle (0 to 1):",
+                                             "Stress de froid sur la transpiration dans le cycle (0 à 1) :"));
 }
 
 // The crop as the calibration window needs it, written into its hidden controls.

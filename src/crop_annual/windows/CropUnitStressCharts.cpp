@@ -208,6 +208,9 @@ void TCropNewMenu::BuildStressCharts() {
     }
     LineKsStobis.Pen.Color = LineKsStobis.Brush.Color = ui::clRed;
     LineKsStobis.SetBounds(ImageKsSto.Left, ImageKsSto.Top, ImageKsSto.Width, 2);
+    ShapeWelWat.Pen.Color = ShapeWelWat.Brush.Color = ui::clBlue;
+    ShapeWelWat.SetBounds(ImageKsSto.Left, ImageKsSto.Top + ImageKsSto.Height + 1, 1, 4);
+    ShapeWelWat.Visible = false;
     LabelCCSSChart.SetBounds(12, 222, 0, 0);
     ChartCCSS.SetBounds(12, 240, 618, 120);
     ChartGSSS.SetBounds(12, 360, 618, 20);
@@ -312,6 +315,9 @@ void TCropNewMenu::SetStressChartCaptions() {
         LangText("CCx reduction against salinity stress", "Réduction de CCx selon le stress salin"));
     LabelKsStoChart.SetCaption(
         LangText("Stomata against depletion (navy: saline)", "Stomates selon l'épuisement (bleu: salin)"));
+    ShapeWelWat.Hint =
+        LangText("Depletion up to which the canopy still expands at this soil salinity",
+                 "Épuisement jusqu'auquel la couverture s'étend encore à cette salinité du sol");
     LabelCCSSChart.SetCaption(LangText("Canopy cover without (grey) and with (green) the salinity stress",
                                        "Couverture sans (gris) et avec (vert) le stress salin"));
     LabelLayer.SetCaption(LangText("Soil horizon", "Horizon du sol"));
@@ -667,7 +673,8 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
             EmptyChart(*im);
         for (ui::Control* k : std::initializer_list<ui::Control*>{
                  &ShapeEC10, &ShapeEC20, &ShapeEC30, &ShapeEC40, &ShapeEC50, &LabelEC10, &LabelEC20,
-                 &LabelEC30, &LabelEC40, &LabelEC50, &LabelSaltb0, &LabelSaltb1, &LabelSaltb2, &LineKsStobis})
+                 &LabelEC30, &LabelEC40, &LabelEC50, &LabelSaltb0, &LabelSaltb1, &LabelSaltb2, &LineKsStobis,
+                 &ShapeWelWat})
             k->Visible = false;
         PlotTimeAxis(ChartGSSS, 0);
         return;
@@ -781,24 +788,30 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
             LangText("No soil profile with water contents to show the stomata in.",
                      "Pas de profil de sol avec ses teneurs en eau pour les stomates."));
         EmptyChart(ImageKsSto);
-        LineKsStobis.Visible = false;
+        LineKsStobis.Visible = ShapeWelWat.Visible = false;
         return;
     }
     LineKsStobis.Visible = true;
     LabelSoilWater.SetCaption(rt::Trim(SoilFile) + "\nSAT: " + Real(h.SAT, 6, 1) + " vol %\nFC: " +
                               Real(h.FC, 6, 1) + " vol %\nPWP: " + Real(h.WP, 6, 1) + " vol %");
-    PlotSalinityEffects(ImageKsSto,
-                        {.ECeLower = c.ECeLower,
-                         .ECeUpper = c.ECeUpper,
-                         .ResponseECsw = c.StomataECswResponse,
-                         .b0 = saltFit_[0],
-                         .b1 = saltFit_[1],
-                         .b2 = saltFit_[2],
-                         .PExpansion = c.PExpansionUpper,
-                         .PStomata = c.PStomataUpper,
-                         .PLower = 1.0,
-                         .ShapeStomata = c.StomataStressShape},
-                        {.ECe = ECe, .SAT = h.SAT, .FC = h.FC, .WP = h.WP}, E.StomatalReduction / 100.0);
+    const double dropAway =
+        PlotSalinityEffects(ImageKsSto,
+                            {.ECeLower = c.ECeLower,
+                             .ECeUpper = c.ECeUpper,
+                             .ResponseECsw = c.StomataECswResponse,
+                             .b0 = saltFit_[0],
+                             .b1 = saltFit_[1],
+                             .b2 = saltFit_[2],
+                             .PExpansion = c.PExpansionUpper,
+                             .PStomata = c.PStomataUpper,
+                             .PLower = 1.0,
+                             .ShapeStomata = c.StomataStressShape},
+                            {.ECe = ECe, .SAT = h.SAT, .FC = h.FC, .WP = h.WP}, E.StomatalReduction / 100.0);
+    // The canopy expands until the depletion where the saline curve drops away or, earlier, p-exp.
+    const auto hundredths = [](double v) { return rt::Round(100 * v); };
+    const double reach = hundredths(dropAway) < hundredths(c.PExpansionUpper) ? dropAway : c.PExpansionUpper;
+    ShapeWelWat.Width = std::max(RoundInt(ImageKsSto.Width * reach), 1);
+    ShapeWelWat.Visible = RoundInt(ImageKsSto.Width * reach) > 0;
 }
 
 // Ticks at 10 to 50 dS/m on the scale of the stress coefficient, up to its top.
@@ -874,9 +887,11 @@ void TCropNewMenu::ShowFertilityEffects() {
                          std::to_string(E.WPReduction) + " %");
     LabelSFCdec.SetCaption(std::string(LangText("Average decline of CCx: ", "Déclin moyen du CCx : ")) +
                            Real(E.CCDecline, 5, 2) + LangText(" % per day", " % par jour"));
+    int L = c.DaysToCCx, Ls = F;
+    FullCanopyDaysOnChart(c, F, L, Ls);
     LabelL12SF.SetCaption(std::string(LangText("Full canopy on day ", "Couverture maximale au jour ")) +
-                          std::to_string(F) + LangText(" (without stress ", " (sans stress ") +
-                          std::to_string(c.DaysToCCx) + ")");
+                          std::to_string(Ls) + LangText(" (without stress ", " (sans stress ") +
+                          std::to_string(L) + ")");
     int GF = -9;
     double ratio = 1;
     if (!c.CalendarDaysMode) {

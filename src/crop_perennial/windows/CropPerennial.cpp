@@ -49,6 +49,30 @@ CropWorkingCopy WithoutCalendarValues(const CropWorkingCopy& w, const rep_Crop& 
     return n;
 }
 
+// The growing period that starts on Day becomes the cycle of `Crop`, derived from the crop's own values
+// (the edits are not stored); false when the period is refused, `Crop` then as it was.
+bool TakeGrowingPeriodIntoCrop(int Day, int YearOfCultivation, double TminDefault, double TmaxDefault) {
+    PerennialCycleInputs in;
+    int d, m, year;
+    DayNumberToDate(Day, d, m, year);
+    in.Year = year;
+    in.YearOfCultivation = YearOfCultivation;
+    in.Tbase = Crop.Tbase;
+    in.Tupper = Crop.Tupper;
+    in.TminDefault = TminDefault;
+    in.TmaxDefault = TmaxDefault;
+    in.CalendarDays = Crop.CalendarDaysMode;
+    SetCropCycleLengths();
+    rep_Crop c = Crop;
+    rep_CycleLengths lengths = CropCycleLengths;
+    std::string error;
+    if (!TakePerennialFirstDay(c, lengths, in, Day, error)) return false;
+    Crop = c;
+    CropCycleLengths = lengths;
+    DeriveCropTimings();
+    return true;
+}
+
 } // namespace
 
 bool PerennialEditsDiffer(const CropWorkingCopy& w, const CropEditControls& controls,
@@ -132,6 +156,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
 
     BuildTransferSheet();
 
+    BuildStressSheets();
     BuildHarvestIndexSheet();
 
     UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
@@ -173,6 +198,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
     PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
+    SetPerennialTexts();
 }
 
 void TCropPlusMenu::FormActivate(ui::Control& sender) {
@@ -188,6 +214,7 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
     TabSheetFlower.TabVisible = false;
     TabSelfThinning.TabVisible = true;
+    ForgetFlowering();
     ShowPerennialLabels();
     ActivateTransfer();
     ActivateSelfThinning();
@@ -215,6 +242,7 @@ void TCropPlusMenu::ApplyCultivationYear() {
     SetCropFormLanguage(); // the stage captions name the planting method
     DisplaySelfThinning();
     DisplayAssimilateTransfer(); // a regrowing stand reaches its canopy sooner
+    ShowYieldOfCycle();
 }
 
 void TCropPlusMenu::ShowCalendarRules() {
@@ -271,18 +299,19 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     UpdateCropDevelopment(false, false);
     ShowCalendarRules();
     DisplayAssimilateTransfer(); // the storage period ends with the new cycle
+    ShowYieldOfCycle();
     return true;
 }
 
-// New temperatures of a degree-day crop give its growing period other degree-days: the cycle is taken
-// again from the calendar with them (temperatures refused by the annual rule are already back).
+// New temperatures give the growing period of a degree-day crop other degree-days, and move a restart or
+// an end that the calendar generates from degree-days: the cycle is taken again from the calendar with
+// them (temperatures refused by the annual rule are already back).
 void TCropPlusMenu::AfterFieldChange(const CropFieldSpec& f) {
     TCropNewMenu::AfterFieldChange(f);
     const std::string name = f.Name;
     const bool newTemperatures =
         Work.c.Tbase != temperaturesBefore_[0] || Work.c.Tupper != temperaturesBefore_[1];
-    if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode && newTemperatures)
-        UpdatePerennialCalendar(Work.SowingDay);
+    if ((name == "EditTbase" || name == "EditTx") && newTemperatures) UpdatePerennialCalendar(Work.SowingDay);
 }
 
 // The full set always shows the seedling cover: a regrowing stand keeps it as the size of its first
@@ -300,6 +329,7 @@ void TCropPlusMenu::HIBuildUpReached(int reached) {
 // no time to maximum rooting, rate or shape of deepening to set.
 void TCropPlusMenu::ShowSheetFields() {
     TCropNewMenu::ShowSheetFields();
+    ShowForageSheetFields();
     const rep_Crop& c = Work.c;
     const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
     const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
@@ -312,6 +342,7 @@ void TCropPlusMenu::ShowSheetFields() {
                                                                           r->Unit, r->Class})
                     if (k) k->Visible = false;
     ShowStageDates(); // the parameter set and the planting method decide which dates can move
+    ShowRootLimits();
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {
@@ -375,7 +406,12 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
             stored = true;
         }
     }
-    if (!stayOpen && (stored || dayChanged)) {
+    // A new first day is the start of a growing period of the year of cultivation shown. Without storing,
+    // it is taken only for the year the simulation runs, and with the cycle of that period.
+    const bool dayTaken =
+        dayChanged && !stored && !stayOpen && yearShown_ == std::max(1, Simulation.CultivationYear) &&
+        TakeGrowingPeriodIntoCrop(Work.SowingDay, yearShown_, Work.TminDefault, Work.TmaxDefault);
+    if (stored || dayTaken) {
         Crop.FirstCropDay = Work.SowingDay;
         Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
         Simulation.OnsetYear = IntOf(EditYear, Simulation.OnsetYear);

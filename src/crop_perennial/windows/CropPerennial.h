@@ -197,6 +197,21 @@ private:
     void KeepSenescenceToMaturity();
     void ApplyCultivationYear();
     void ShowCalendarRules();
+    // Texts of this window that the annual editor words otherwise (CropPerennialTexts.cpp).
+    void SetPerennialTexts();
+    // Maturity is the end of the growing period the calendar gives: senescence cannot pass it.
+    bool MaturityFollowsSenescence() const override { return false; }
+    // The depth scale of the root chart, and what a soil that stops the roots leaves of the root zone and
+    // of its water extraction (CropPerennialRoots.cpp).
+    ui::Label LabelDepth1{&TabSheetRoot, "LabelDepth1"};
+    ui::Label LabelDepth2{&TabSheetRoot, "LabelDepth2"};
+    ui::Label LabelDepth3{&TabSheetRoot, "LabelDepth3"};
+    ui::Label LabelDepth4{&TabSheetRoot, "LabelDepth4"};
+    ui::Label LabelZrLimited{&TabSheetRoot, "LabelZrLimited"};
+    ui::Label LabelSxAdj{&ETSheet, "LabelSxAdj"};
+    ui::Label LabelSxTopQAdj{&ETSheet, "LabelSxTopQAdj"};
+    ui::Label LabelSxBotQAdj{&ETSheet, "LabelSxBotQAdj"};
+    void ShowRootLimits();
     // Transfer sheet (CropPerennialTransfer.cpp)
     void BuildTransferSheet();
     void SetTransferCaptions();
@@ -216,6 +231,12 @@ private:
     void SelfThinningChanged(); // the decline was set directly
     void BiomassYearChanged(int year);
     void ChooseDecline(bool present);
+    // Stress, production and soil fertility sheets of a crop without flowering (CropPerennialStress.cpp)
+    void BuildStressSheets();
+    void ForgetFlowering();
+    void ShowForageSheetFields();
+    void ShowYieldOfCycle();
+    void FullCanopyDaysOnChart(const rep_Crop& c, int Dfs, int& L, int& Ls) const override;
     // Date spin buttons of the growing-period sheet (CropPerennialDates.cpp)
     void BuildDateSpins();
     void StepStageDate(ui::SpinButton& spin, int delta);

@@ -1,0 +1,600 @@
+// The perennial crop editor's texts and typed values as a user meets them: the captions, lists and hints
+// of a forage crop in English and French, what each field makes of text that is not a number or of a
+// value out of its range, and what the plant density of a regrowing stand may be.
+#include "calendar/PerennialCalendar.h"
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using testing::HasSubstr;
+
+namespace {
+
+class PerennialTexts : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    // A forage crop sown on 1 April 2014 whose growing period ends on 31 October.
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        CreateCropPerennialForms();
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true;
+        ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
+        Simulation.CultivationYear = 1;
+        Language = 0;
+        WriteDefaultCrop();
+        Crop.CropKind = CropKindForage;
+        Crop.PlantingMethod = PlantingSown;
+        Crop.FirstYearSown = true;
+        Crop.FirstYearZmin = Crop.Zmin;
+        Crop.PotentialFruitExcess = -9;
+        Crop.DaysToFloweringStart = 0;
+        Crop.FloweringDays = 0;
+        Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
+        Crop.DaysToMaturity = 214;
+        Crop.DaysToSenescenceStart = 184;
+        Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, 214);
+        Crop.SelfThinningYears = 7;
+        Crop.SelfThinningShape = 0.5;
+        Crop.AssimilateTransfer = {true, 30, 20, 60};
+        PerennialPeriod = rep_PerennialPeriod{};
+        PerennialPeriod.RestartDay = 1;
+        PerennialPeriod.RestartMonth = 4;
+        PerennialPeriod.EndDay = 31;
+        PerennialPeriod.EndMonth = 10;
+        CropFile = "Grass.CRO";
+        CropFileFull = DataPath + CropFile;
+        WriteCropFile(CropFileFull);
+        AppendPerennialPeriod(CropFileFull, PerennialPeriod);
+        ReadCropFile(CropFileFull);
+        DeriveCropTimings();
+    }
+    void TearDown() override { Language = 0; }
+
+    void Edit(std::function<void(TCropPlusMenu&)> work, bool limited = false) {
+        user.OnModal("CropPlusMenu", [work](ui::Form& f) {
+            work(static_cast<TCropPlusMenu&>(f));
+            if (f.Showing()) static_cast<TCropPlusMenu&>(f).CancelButton.Click();
+        });
+        OpenCropEditor(limited);
+    }
+    // Brings the sheets that hold the control to the front, as a person clicks their tabs.
+    static void Go(ui::Control& field) {
+        std::vector<ui::TabSheet*> chain;
+        for (ui::Control* c = &field; c; c = c->Parent())
+            if (c->Type() == ui::ControlType::TabSheet)
+                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
+        for (ui::TabSheet* s : chain)
+            if (s->Owner().ActivePage() != s) {
+                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
+            }
+    }
+    // Types over the text and leaves the field; a range message may keep the focus there.
+    static void Type(ui::Edit& e, const std::string& text) {
+        Go(e);
+        ASSERT_TRUE(e.CanUserAct()) << e.Name;
+        ASSERT_TRUE(e.Click());
+        ASSERT_TRUE(e.TypeText(text));
+        e.Leave();
+    }
+    static ui::Control& Find(TCropPlusMenu& m, const std::string& name) {
+        ui::Control* c = name == m.Name ? &m : m.FindControl(name);
+        if (!c) throw std::runtime_error("no control " + name);
+        return *c;
+    }
+};
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string s;
+    for (const std::string& i : items)
+        s += "[" + i + "]";
+    return s;
+}
+
+// Every caption, list and hint of the window a forage crop shows, in both languages. The spacing of the
+// tab captions is part of the text; the unit labels are compared without their surrounding blanks.
+TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
+    enum What { Caption, Items, Hint, Unit };
+    struct Row {
+        const char* Control;
+        What Kind;
+        std::string En, Fr;
+    };
+    const std::string stressEn = "[extremely sensitive to water stress][sensitive to water stress]"
+                                 "[moderately sensitive to water stress][moderately tolerant to water stress]"
+                                 "[tolerant to water stress][extremely tolerant to water stress]";
+    const std::string stressFr =
+        "[extrêmement sensible au stress hydrique][sensible au stress hydrique]"
+        "[modérément sensible au stress hydrique][modérément tolérant au stress hydrique]"
+        "[tolérant au stress hydrique][extrêmement tolérant au stress hydrique]";
+    const std::string speedEn = "[ gradual][ medium][  sharp]", speedFr = "[graduelle][ moyenne][ pointue]";
+    const std::vector<Row> rows = {
+        {"CropPlusMenu", Caption, "   Perennial crop characteristics",
+         " Caractéristiques des cultures pérennes"},
+        // Pages
+        {"SheetDescript", Caption, " Description ", "Description "},
+        {"TabSheetPureDescript", Caption, " File description  ", " Description du fichier  "},
+        {"TabSheetWarning", Caption, " Protected file  ", " Fichier protégé  "},
+        {"TabSheetEditFields", Caption, " Type of edit fields (cells)  ",
+         " Type de champs d'édition (cellules)  "},
+        {"SheetMode", Caption, " Mode ", "Mode "},
+        {"DevelopmentSheet", Caption, " Development ", "Développement "},
+        {"TabSheetCCo", Caption, "Initial canopy cover ", " Couverture initiale "},
+        {"CanopySheet", Caption, " Canopy development  ", " Développement canopée "},
+        {"TabSelfThinning", Caption, " Self-thinning ", " Auto-éclaircissement "},
+        {"TabSheetRoot", Caption, " Root deepening ", " Enfoncement racinaire "},
+        {"ETSheet", Caption, " ET ", "ET "},
+        {"ProductionSheet", Caption, " Production ", "Production "},
+        {"TabSheetTransfer", Caption, " Transfer assimilates", " Transfert biomasse"},
+        {"TabSheetStress", Caption, " Water ", "Eau "},
+        {"TabSheetStressTemp", Caption, " Temperature ", "Température "},
+        {"TabSheetSalinity", Caption, " Salinity ", "Salinité "},
+        {"SheetBiomassAffected", Caption, " Fertility ", "Fertilité "}, // the full set
+        {"TabGrowingPeriod", Caption, " Calendar ", "Calendrier "},
+        // Lists
+        {"ComboBoxYear", Items, "[   1st][ not 1st]", "[   1ère][pas la 1ère]"},
+        {"StartCanopySizeComboBox", Items,
+         "[very small cover][small canopy cover][good canopy cover][high canopy cover][very high cover]",
+         "[très petite couverture][petite couverture][bonne couverture][couverture élevée]"
+         "[couverture très élevée]"},
+        {"CGCComboBox", Items,
+         "[very slow expansion][slow expansion][moderate expansion][fast expansion][very fast expansion]",
+         "[expansion très lente][expansion lente][expansion modérée][expansion rapide][expansion très "
+         "rapide]"},
+        {"MaximumCanopyComboBox", Items,
+         "[very thinly covered][fairly covered][well covered][almost entirely covered][entirely covered]",
+         "[très finement recouvert][assez couvert][bien couvert][presque entièrement][entièrement couvert]"},
+        {"CanopyDeclineComboBox", Items,
+         "[very slow decline][slow decline][moderate decline][fast decline][very fast decline]",
+         "[déclin très lent][déclin lent][déclin modéré][déclin rapide][déclin très rapide]"},
+        {"ComboSpeedCC", Items, speedEn, speedFr},
+        {"ComboSpeedBrel", Items, speedEn, speedFr},
+        {"ClassZ3", Items,
+         "[shallow rooted crops][shallow - medium rooted][medium rooted crops][medium - deep rooted]"
+         "[deep rooted crops][very deep rooted crops]",
+         "[enracinement peu profond][enracinement peu profond/moyen][enracinement moyen]"
+         "[enracinement moyen/profond][enracinement profond][enracinement très profond]"},
+        {"ClasspLeafdefUL", Items, stressEn, stressFr},
+        {"Classpdef", Items, stressEn, stressFr},
+        {"ClasspSenescence", Items, stressEn, stressFr},
+        {"ClassAnaero", Items,
+         "[not stressed when water logged][very tolerant to water logging]"
+         "[moderately tolerant to water logging][sensitive to water logging][very sensitive to water "
+         "logging]",
+         "[pas stressé lorsque le sol est saturé][très tolérant au sol saturé]"
+         "[modérément tolérant au sol saturé][sensible au sol saturé][très sensible au sol saturé]"},
+        {"ClassECemin", Items,
+         "[extremely sensitive to salinity stress][sensitive to salinity stress]"
+         "[moderately sensitive to salinity stress][moderately tolerant to salinity stress]"
+         "[tolerant to salinity stress][extremely tolerant to salinity stress]",
+         "[extrêmement sensible au stress de la salinité][sensible au stress de la salinité]"
+         "[modérément sensible au stress de la salinité][modérément tolérant au stress de la salinité]"
+         "[tolérant au stress de la salinité][extrêmement tolérant au stress de la salinité]"},
+        {"ClassDistortion", Items, "[none][moderate][intermediate][strong][very strong]",
+         "[non][modéré][intermédiaire][fort][très fort]"},
+        {"ClassResponseECsw", Items, "[none][poor][moderate][strong][very strong]",
+         "[non][faible][modéré][fort][très fort]"},
+        {"ComboBoxSoilFertility", Items,
+         "[No stress][Mild stress][Moderate stress][Severe stress][As calibrated]",
+         "[Pas de stress][Stress léger][Stress modéré][Stress sévère][Comme calibré]"},
+        {"ComboBoxKsSF", Items,
+         "[Leaf expansion growth][Maximum canopy cover][Decline canopy cover][Crop water productivity]",
+         "[L'expansion des feuilles][Couverture maximale][Déclin de la couverture][Productivité de l'eau]"},
+        {"ComboMonth", Items,
+         "[January][February][March][April][May][June][July][August][September][October][November][December]",
+         "[Janvier][Février][Mars][Avril][Mai][Juin][Juillet][Août][Septembre][Octobre][Novembre][Décembre]"},
+        {"ComboMonthTransfer", Items,
+         "[January][February][March][April][May][June][July][August][September][October][November][December]",
+         "[Janvier][Février][Mars][Avril][Mai][Juin][Juillet][Août][Septembre][Octobre][Novembre][Décembre]"},
+        // Choices
+        {"RadioSpecificParam", Caption, "Limited set", "Set limité"},
+        {"RadioAllParam", Caption, "Full set", "Set complet"},
+        {"RadioCalendarDays", Caption, "Calendar days", "Jours calendaires"},
+        {"RadioGDDays", Caption, "Growing degree-days (GDDay)", "Degrés-jours de croissance (GDD)"},
+        {"RadioSown", Caption, "Direct sowing", "Semis direct"},
+        {"RadioTransplanted", Caption, "Transplanting", "Repiquage"},
+        {"RadioRegrowth", Caption, "Regrowth", "Repousse"},
+        {"RadioNoCCdecline", Caption, "None", "Aucun"},
+        {"RadioCCDecline", Caption, "Present", "Présent"},
+        {"RadioPlotCC", Caption, "Canopy decline", "Déclin couverture"},
+        {"RadioPlotBrel", Caption, "Relative Biomass", "Biomasse relative"},
+        {"RadioTransferON", Caption, "Considered", "Considéré"},
+        {"RadioTransferOFF", Caption, "Not considered", "Pas considéré"},
+        {"RadioNoCor", Caption, "None", "Aucun"},
+        {"RadioZEMCor", Caption, "Adjust Ks for ETo", "Ajuster Ks pour ETo"},
+        {"RadioRangeFile1", Caption, "Temperature file", "Gamme Fichier"},
+        {"RadioRangeCycle1", Caption, "Growing period", "Période croissance"},
+        {"RadioRangeFile2", Caption, "Temperature file", "Gamme Fichier"},
+        {"RadioRangeCycle2", Caption, "Growing period", "Période croissance"},
+        // Buttons
+        {"CancelButton", Caption, "Cancel", "Annuler"},
+        {"SettingsButton", Caption, "Program settings", "Paramètres"},
+        {"SaveButton", Caption, "Main Menu", "Menu principal"},
+        {"SaveAsButton", Caption, "Save as", "Enregistrer sous"},
+        {"ButtonPlotCVgdd", Caption, "GDDays variation in years", "Variation de GDD en années"},
+        {"BitBtnCloseCV", Caption, "close", "fermer"},
+        {"CCoButton", Caption, "estimate CCo", "estimer CCo"},
+        {"BitBtnSwitch1", Caption, "alternative calibration", "calibrage alternatif"},
+        {"BitBtnSwitch2", Caption, "alternative calibration", "calibrage alternatif"},
+        {"UpdateButtonGP", Caption, "modify", "modifier"},
+        {"DisplayButtonGP", Caption, "display", "afficher"},
+        // Group boxes, panels, the check box
+        {"GroupBoxPlanting", Caption, " Type of planting method ", " Type de plantation "},
+        {"GroupBoxSelfThinning", Caption, " Natural self-thinning ", " Auto-éclaircissement naturel "},
+        {"GroupBoxTransfer", Caption, " Transfer of assimilates ", " Transfert de biomasse "},
+        {"PanelCtZr", Caption, "constant rooting depth", "enracinement constante"},
+        {"CheckBoxProcent", Caption, "Keep extraction ", "Garder le modèle "},
+        // Hints
+        {"LabelSTh5", Hint, "relative green Canopy Cover", "Couverture végétale verte relative"},
+        {"LabelSTh7", Hint, "Relative Biomass", "Biomasse relative"},
+        // Units
+        {"LabelCoverSeedlingUnit", Unit, "cm2/plant", "cm2/plante"},
+        {"LabelPlantDensUnit", Unit, "plants/ha", "plantes/ha"},
+        {"LabelL4Value", Unit, "days", "jours"},
+        {"LabelCDCUnit", Unit, "%/day", "%/jour"},
+        {"LabelSTh11", Unit, "% or less", "% ou moins"},
+        {"LabelSTh14", Unit, "years", "ans"},
+        {"UnitZrate", Unit, "cm/day", "cm/jour"},
+        {"UnitStop", Unit, "m3/m3.day", "m3/m3.jour"},
+        {"UnitKcDecline", Unit, "%/day", "%/jour"},
+    };
+    // French first, then English: the second showing must not keep a text of the first.
+    for (int lang : {1, 0}) {
+        Language = lang;
+        Edit([&](TCropPlusMenu& m) {
+            for (const Row& r : rows) {
+                SCOPED_TRACE(std::string(r.Control) + (lang == 1 ? " (French)" : " (English)"));
+                ui::Control& c = Find(m, r.Control);
+                const std::string& want = lang == 1 ? r.Fr : r.En;
+                switch (r.Kind) {
+                case Caption:
+                    EXPECT_EQ(c.Caption(), want);
+                    break;
+                case Unit:
+                    EXPECT_EQ(rt::Trim(c.Caption()), want);
+                    break;
+                case Hint:
+                    EXPECT_EQ(c.Hint, want);
+                    break;
+                case Items:
+                    ASSERT_NE(dynamic_cast<ui::ComboBox*>(&c), nullptr);
+                    EXPECT_EQ(Joined(static_cast<ui::ComboBox&>(c).Items), want);
+                    break;
+                }
+            }
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+}
+
+// What each field of a forage crop makes of text that is not a number and of a value beyond its limits:
+// the value it falls back to or the limit, the text shown, and the range message only for a value beyond
+// the limits (a fallback within them is taken silently).
+TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        std::function<std::string(const TCropPlusMenu&)> Shown; // in the field, trimmed
+        const char* Message;                                    // "" when none
+        std::function<void(const TCropPlusMenu&)> Also = nullptr;
+    };
+    auto is = [](std::string text) { return [text](const TCropPlusMenu&) { return text; }; };
+    const char* smaller = "value is smaller than Minimum (=";
+    const char* larger = "value is larger than Maximum (=";
+    const std::vector<Case> cases = {
+        {"EditCCo", "", is("0.10"), smaller},
+        {"EditCCx", "abc", is("85"), ""},
+        {"EditCCx", "5", is("11"), smaller},
+        {"EditCDC", "50", is("30.0"), larger},
+        // The decline length is not kept: it sets CDC (3 .. 30 %/day) and shows the length the canopy
+        // then takes to decline.
+        {"EditL4", "1",
+         [](const TCropPlusMenu& m) { return rt::IntToStr(DaysCanopyDecline(m.Work.CCxPercent / 100, 0.3)); },
+         "", [](const TCropPlusMenu& m) { EXPECT_EQ(rt::Trim(m.EditCDC.Text()), "30.0"); }},
+        {"EditL4", "abc", is("21"), "",
+         [](const TCropPlusMenu& m) {
+             EXPECT_EQ(DaysCanopyDecline(m.Work.CCxPercent / 100, m.Work.c.CDC), 21);
+         }},
+        {"EditCGC", "abc", is("10.0"), ""},
+        {"EditCoverSeedling", "abc", is("5.00"), ""},
+        {"EditPlantDens", "1 500 00", is("150 000"), ""},
+        {"EditL123", "abc", is("120"), ""},
+        {"EditZ1", "0.05", is("0.10"), smaller},
+        {"EditZ3", "5", is("4.00"), larger},
+        {"EditZrN", "abc", is("5.0"), larger},
+        {"EditKcTop", "abc", is("1.50"), ""},
+        {"EditKcDecline", "abc", is("10.000"), ""},
+        {"EditCCeffectLate", "10", is("25"), smaller},
+        {"EditStop", "0.1", is("0.0600"), larger},
+        {"EditWPgram", "abc", is("30.0"), ""},
+        {"EditWPyPr", "1", is("5"), smaller},
+        {"EditWPadapted", "abc", is("80"), ""},
+        {"EditHI", "150", is("100"), larger},
+        {"Editpdef", "abc", is("0.40"), ""},
+        {"EditpLeafdefLL", "0.9", is("0.80"), larger},
+        {"EditShapeLeaf", "9", is("6.0"), larger},
+        {"EditTbase", "abc",
+         [](const TCropPlusMenu& m) { return rt::Trim(rt::FormatReal((m.Work.c.Tupper - 5) / 2, 5, 1)); },
+         ""},
+        {"EditTx", "abc",
+         [](const TCropPlusMenu& m) { return rt::Trim(rt::FormatReal((m.Work.c.Tbase + 5 + 60) / 2, 5, 1)); },
+         ""},
+        {"EditGDtranspLow", "abc", is(rt::Trim(rt::FormatReal(10.05, 5, 1))), ""},
+        {"EditECemin", "abc", is("15"), larger},
+        {"EditECemax", "3", is("5"), smaller},
+        {"EditDistortion", "abc", is("40"), ""},
+        {"EditResponseECsw", "300", is("200"), larger},
+        {"EditYear", "1800", is("1902"), smaller},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Field) + " \"" + c.Typed + "\"");
+        if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
+        Edit([&](TCropPlusMenu& m) {
+            auto& e = dynamic_cast<ui::Edit&>(Find(m, c.Field));
+            Type(e, c.Typed);
+            EXPECT_EQ(rt::Trim(e.Text()), c.Shown(m));
+            if (c.Also) c.Also(m);
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+}
+
+// A regrowing stand counts its plants by their size at regrowth: no more of them than would already cover
+// CCx on the first day, whatever the seedlings of the first year would allow.
+TEST_F(PerennialTexts, TheDensityOfARegrowingStandKeepsItsCoverWithinCCx) {
+    Crop.RegrowthPlantCover = 10 * Crop.SeedlingCover;
+    user.ExpectMessage(HasSubstr("value is larger than Maximum (="));
+    Edit([](TCropPlusMenu& m) {
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        ASSERT_TRUE(m.RadioRegrowth.Checked());
+        const double size = m.Work.c.RegrowthPlantCover;
+        const int most = static_cast<int>(std::trunc(m.Work.CCxPercent * 100 / (size / 10000)));
+        Type(m.EditPlantDens, "1 500 000");
+        EXPECT_EQ(m.Work.c.PlantsPerHa, most);
+        EXPECT_LE(rt::ParseReal(rt::Trim(m.EditCCo.Text())).value_or(1e9), m.Work.CCxPercent)
+            << "the cover at regrowth";
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+// Save without storing the crop takes a new first day with the growing period it starts, and only for the
+// year of cultivation the simulation runs: the first day of a year only looked at is not taken.
+TEST_F(PerennialTexts, SaveTakesAFirstDayOnlyWithItsGrowingPeriodAndYear) {
+    const int end = DateToDayNumber(31, 10, 2014);
+    Edit([](TCropPlusMenu& m) {
+        Go(m.ComboMonth);
+        ASSERT_TRUE(m.ComboMonth.Pick(4)); // 1 May
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_EQ(Crop.FirstCropDay, DateToDayNumber(1, 5, 2014));
+    EXPECT_EQ(Crop.LastCropDay, end) << "the cycle ends with the growing period";
+    EXPECT_EQ(Crop.DaysToMaturity, end - Crop.FirstCropDay + 1);
+    EXPECT_EQ(Crop.DaysToMaturity - Crop.DaysToSenescenceStart, 30);
+    // A later year restarts on 15 March; the simulation still runs the year of sowing.
+    PerennialPeriod.RestartDay = 15;
+    PerennialPeriod.RestartMonth = 3;
+    const rep_Crop before = Crop;
+    Edit([](TCropPlusMenu& m) {
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        EXPECT_EQ(m.Work.SowingDay, DateToDayNumber(15, 3, 2014));
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_EQ(Simulation.CultivationYear, 1);
+    EXPECT_EQ(Crop.FirstCropDay, before.FirstCropDay);
+    EXPECT_EQ(Crop.LastCropDay, before.LastCropDay);
+    EXPECT_EQ(Crop.PlantingMethod, PlantingSown);
+    EXPECT_DOUBLE_EQ(Crop.Zmin, Crop.FirstYearZmin);
+}
+
+// The stage and root handlers of the development sheet and the root displays, on a forage crop whose
+// cycle (214 days) is set by its calendar.
+TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
+    struct Case {
+        const char* What;
+        std::function<void()> Crop; // the crop before the editor opens
+        std::function<void(TCropPlusMenu&)> Act, Check;
+    };
+    auto none = [] {};
+    auto field = [](TCropPlusMenu& m, const char* name) -> ui::Edit& { return *m.Row(name)->Edit; };
+    const std::vector<Case> cases = {
+        {"senescence after maturity is lowered to it; maturity does not move", none,
+         [](TCropPlusMenu& m) { Type(m.EditL123, "250"); },
+         [](TCropPlusMenu& m) {
+             EXPECT_EQ(m.Work.c.DaysToMaturity, 214);
+             EXPECT_EQ(m.Work.c.DaysToSenescenceStart, 214);
+             EXPECT_EQ(rt::Trim(m.EditL123.Text()), "214");
+         }},
+        {"the senescence spin stops at maturity", none,
+         [](TCropPlusMenu& m) {
+             Type(m.EditL123, "213");
+             Go(m.SpinButtonL123);
+             m.SpinButtonL123.ClickUp();
+             m.SpinButtonL123.ClickUp();
+         },
+         [](TCropPlusMenu& m) {
+             EXPECT_EQ(m.Work.c.DaysToSenescenceStart, 214);
+             EXPECT_EQ(m.Work.c.DaysToMaturity, 214);
+         }},
+        {"Zmin typed up to Zmax: a root zone that does not deepen", none,
+         [&](TCropPlusMenu& m) { Type(field(m, "EditZ1"), rt::FormatReal(m.Work.c.Zmax, 6, 2)); },
+         [&](TCropPlusMenu& m) {
+             EXPECT_TRUE(m.PanelCtZr.Visible);
+             EXPECT_FALSE(field(m, "EditTZmax").Visible);
+             EXPECT_FALSE(field(m, "EditZrate").Visible);
+             EXPECT_FALSE(m.ZmaxDateLabel.Visible) << "no date of maximum rooting on the calendar sheet";
+         }},
+        {"no faster deepening than the program allows",
+         [] {
+             ProgramSettings.RootStartDepthPercent = 70;
+             ProgramSettings.MaxRootExpansion = 5.0;
+             Crop.DaysToEmergence = 10;
+             Crop.Zmax = 1.5;
+             Crop.DaysToMaxRootDepth = 20;
+         },
+         [&](TCropPlusMenu& m) { Type(field(m, "EditZ1"), "0.30"); },
+         [&](TCropPlusMenu& m) {
+             EXPECT_EQ(m.Work.c.DaysToMaxRootDepth, 31) << "5 + round(129 cm / 5 cm/day)";
+             EXPECT_EQ(rt::Trim(field(m, "EditTZmax").Text()), "31");
+         }},
+        {"a rooting depth of 1.00 m is medium", none,
+         [&](TCropPlusMenu& m) { Type(field(m, "EditZ3"), "1.00"); },
+         [&](TCropPlusMenu& m) {
+             EXPECT_EQ(m.Row("EditZ3")->Class->ItemIndex(), 2);
+             EXPECT_EQ(rt::Trim(m.Row("EditZ3")->Class->Text()), "medium rooted crops");
+         }},
+        {"equal extraction at top and bottom: a quarter each", none,
+         [&](TCropPlusMenu& m) {
+             Type(field(m, "EditStop"), "0.0200");
+             Type(field(m, "EditSbottom"), "0.0200");
+         },
+         [&](TCropPlusMenu& m) {
+             for (ui::Label* l : {&m.LabelP1, &m.LabelP2, &m.LabelP3, &m.LabelP4})
+                 EXPECT_EQ(l->Caption(), "25 %");
+             EXPECT_THAT(m.LabelEToMax.Caption(),
+                         HasSubstr(rt::Trim(rt::FormatReal(m.Work.c.Zmax * 1000 * 0.02, 6, 1)) + " mm/day"));
+         }},
+    };
+    const rep_param settings = ProgramSettings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetUp();
+        ProgramSettings = settings;
+        c.Crop();
+        Edit([&](TCropPlusMenu& m) {
+            c.Act(m);
+            c.Check(m);
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+}
+
+// Every way of leaving the window without storing leaves the crop file byte for byte and the crop as they
+// were, whatever was edited and whichever year of cultivation was shown.
+TEST_F(PerennialTexts, LeavingWithoutStoringLeavesFileAndCrop) {
+    struct Case {
+        const char* What;
+        std::function<void(TCropPlusMenu&)> Leave;
+    };
+    const std::vector<Case> cases = {
+        {"Cancel", [](TCropPlusMenu& m) { ASSERT_TRUE(m.CancelButton.Click()); }},
+        {"the close box", [](TCropPlusMenu& m) { ASSERT_TRUE(m.CloseByUser()); }},
+        {"Save as refused, then Cancel",
+         [this](TCropPlusMenu& m) {
+             user.OnModal("CopyMenu", [](ui::Form& f) { f.CloseByUser(); });
+             ASSERT_TRUE(m.SaveAsButton.Click());
+             EXPECT_TRUE(m.Showing()) << "a refused Save as keeps the editor open";
+             ASSERT_TRUE(m.CancelButton.Click());
+         }},
+    };
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    const rep_Crop before = Crop;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Edit([&](TCropPlusMenu& m) {
+            Type(*m.Row("EditZ3")->Edit, "1.80");
+            Type(m.EditCCx, "70");
+            ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+            c.Leave(m);
+            EXPECT_FALSE(m.Showing());
+        });
+        EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
+        EXPECT_EQ(Crop, before);
+    }
+}
+
+// The size of a regrowing plant is typed in a later year of cultivation and kept by Save, placed where the
+// canopy curve reaches its cover on a whole day.
+TEST_F(PerennialTexts, ALaterYearsPlantSizeIsSaved) {
+    Simulation.CultivationYear = 2;
+    AdjustCropToCultivationYear(2, Crop);
+    user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    std::string shown;
+    Edit([&shown](TCropPlusMenu& m) {
+        ASSERT_TRUE(m.RadioRegrowth.Checked());
+        Type(m.EditCoverTransplant, "200");
+        shown = rt::Trim(m.EditCoverTransplant.Text());
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    ReadCropFile(CropFileFull);
+    EXPECT_EQ(rt::Trim(rt::FormatReal(Crop.RegrowthPlantCover, 10, 2)), shown);
+    EXPECT_NEAR(Crop.RegrowthPlantCover, 200, 10);
+}
+
+// Plant density and seedling cover give CCo; the one typed last gives way to keep CCo within 0.1 .. 10 %.
+TEST_F(PerennialTexts, TheInitialCanopyStaysWithinItsRange) {
+    Edit([](TCropPlusMenu& m) {
+        Type(m.EditCoverSeedling, "5");
+        Type(m.EditPlantDens, "2 000 000");
+        EXPECT_EQ(rt::Trim(m.EditCCo.Text()), "10.00");
+        Type(m.EditCoverSeedling, "40");
+        EXPECT_EQ(m.Work.c.PlantsPerHa, 2000000) << "the density typed before stays";
+        EXPECT_DOUBLE_EQ(m.Work.c.SeedlingCover, 5.0);
+        EXPECT_EQ(rt::Trim(m.EditCoverSeedling.Text()), "5.00");
+        EXPECT_EQ(rt::Trim(m.EditCCo.Text()), "10.00");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+// The depth scale of the root chart ends at Zmax rounded up to 20 cm; a soil whose second horizon the
+// roots penetrate only half limits the root zone, whose roots then extract more to take up as much a day.
+TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
+    auto caption = [](TCropPlusMenu& m, const char* name) { return Find(m, name).Caption(); };
+    struct Scale {
+        const char *Zmax, *Marks;
+    };
+    for (const Scale& scale :
+         {Scale{"1.00", "0.25 m|0.50 m|0.75 m|1.00 m"}, Scale{"1.01", "0.30 m|0.60 m|0.90 m|1.20 m"}}) {
+        const std::string zmax = scale.Zmax, marks = scale.Marks;
+        SCOPED_TRACE(zmax);
+        Edit([&](TCropPlusMenu& m) {
+            Type(*m.Row("EditZ3")->Edit, zmax);
+            EXPECT_EQ(caption(m, "LabelDepth1") + "|" + caption(m, "LabelDepth2") + "|" +
+                          caption(m, "LabelDepth3") + "|" + caption(m, "LabelDepth4"),
+                      marks);
+            EXPECT_FALSE(Find(m, "LabelZrLimited").Visible) << "no soil limits the roots";
+            EXPECT_FALSE(Find(m, "LabelSxTopQAdj").Visible);
+        });
+    }
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.4;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[1].Thickness = 2.0;
+    SoilHorizons[1].Penetrability = 50;
+    Edit([&](TCropPlusMenu& m) {
+        Type(*m.Row("EditZ3")->Edit, "1.00");
+        Type(*m.Row("EditStop")->Edit, "0.0480");
+        Type(*m.Row("EditSbottom")->Edit, "0.0120");
+        ASSERT_TRUE(Find(m, "LabelZrLimited").Visible);
+        EXPECT_THAT(caption(m, "LabelZrLimited"), HasSubstr("0.70 m")); // 0.4 m + 0.6 m at half the pace
+        auto value = [&](const char* name) {
+            const std::string text = caption(m, name);
+            const size_t digit = text.find_first_of("0123456789");
+            return rt::ParseReal(text.substr(digit, text.find(' ', digit) - digit)).value_or(-1);
+        };
+        const double top = value("LabelSxTopQAdj"), bottom = value("LabelSxBotQAdj");
+        EXPECT_GT(top, 0.048);
+        EXPECT_GT(bottom, 0.012);
+        EXPECT_NEAR(0.70 * (top + bottom) / 2, 1.00 * (0.048 + 0.012) / 2, 0.0001)
+            << "the limited zone extracts as much a day";
+    });
+}
+
+} // namespace
