@@ -65,7 +65,9 @@ double NextShape(double s, int Step) {
 
 double SearchDown(int RC, double CCx, double s, int Rise) {
     const double smin = LowestWeedShape(RC, CCx);
-    while (100 * smin < static_cast<double>(R100(s))) {
+    // In hundredths, as the steps are: smin is reached in steps of 0.1 and carries rounding noise that
+    // would otherwise let one step pass below it.
+    while (R100(smin) < R100(s)) {
         s = NextShape(s, -1);
         if (WeedCCxRise(RC, CCx, s) == Rise) break;
     }

@@ -57,6 +57,25 @@ TEST(WeedShapeEstimate, TheShapeFoundForARiseOfCCxMakesThatRise) {
     EXPECT_DOUBLE_EQ(WeedShapeForCCxRiseStep(20, 0.75, 100.0, -1), 100.0);
 }
 
+// A rise the weeds cannot make sends the search down to the lowest admissible shape and no further, for
+// every cover and canopy: rounding noise in the lowest shape must not let one more step pass it.
+TEST(WeedShapeEstimate, ARiseSearchStopsAtTheLowestAdmissibleShape) {
+    int searched = 0;
+    for (int RC = 1; RC <= 90; RC += 1) {
+        for (double CCx : {0.3, 0.45, 0.5, 0.6, 0.75, 0.8, 0.9}) {
+            const double smin = LowestWeedShape(RC, CCx);
+            const int old = WeedCCxRise(RC, CCx, 10.0);
+            const int beyond = WeedCCxRise(RC, CCx, smin) + 1;
+            if (beyond <= old || old + MaxWeedCCxRise(CCx) <= beyond) continue;
+            ++searched;
+            const double s = WeedShapeForCCxRise(RC, CCx, 10.0, old, beyond);
+            EXPECT_GE(rt::Round(100 * s), rt::Round(100 * smin)) << RC << " " << CCx;
+            EXPECT_GE(WeedShapeForCCxRiseStep(RC, CCx, smin, 1), smin - 0.005) << RC << " " << CCx;
+        }
+    }
+    EXPECT_GT(searched, 0);
+}
+
 // A step of the total canopy moves it by at least a tenth each way, and not past its bounds: the crop's
 // own CCx below, the steepest admissible shape above.
 TEST(WeedShapeEstimate, AStepOfTheTotalCanopyMovesItWithinItsBounds) {

@@ -55,6 +55,15 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
             driver.SavePng(w, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
+        // A series name Create refused, shown beside the button.
+        w.PageControlImport.SetActivePageIndex(4);
+        w.EditTempFile.SetText("");
+        w.CreateButtonClick(w);
+        ASSERT_TRUE(w.PanelErrorFileName.Visible);
+        driver.Synchronise();
+        test::ExpectUsableLayout(w, lang + " refused name");
+        driver.SavePng(w, out + "/ImportClimMenu-name-" + lang + ".png");
+        w.EditTempFile.SetText(w.StationEdit.Text());
         // The parameter choice box in place of the column grids.
         w.PageControlImport.SetActivePageIndex(2);
         ASSERT_TRUE(w.StringGridClimParam.SetCol(4));

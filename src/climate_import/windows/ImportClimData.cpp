@@ -180,21 +180,24 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelEstimate2.SetBounds(24, 260, 0, 0);
     LabelEstimate3.SetBounds(24, 278, 0, 0);
 
-    PanelCoeffMissingData.SetBounds(392, 8, 372, 304);
-    GroupBoxKRs.SetBounds(6, 4, 360, 52);
-    EditKRs.SetBounds(10, 20, 56, 21);
-    RadioInter.SetBounds(80, 22, 130, 17);
-    RadioCoast.SetBounds(220, 22, 130, 17);
-    GroupBoxTminCorr.SetBounds(6, 60, 360, 52);
-    EditTminCorr.SetBounds(10, 20, 56, 21);
-    RadioHumid.SetBounds(80, 22, 130, 17);
-    RadioArid.SetBounds(220, 22, 130, 17);
-    GroupBoxU2.SetBounds(6, 116, 360, 52);
-    EditU2.SetBounds(10, 20, 56, 21);
-    RadioUSmall.SetBounds(80, 22, 80, 17);
-    RadioUdef.SetBounds(166, 22, 92, 17);
-    RadioUStrong.SetBounds(264, 22, 90, 17);
-    GroupBoxAngstrom.SetBounds(6, 172, 360, 96);
+    PanelCoeffMissingData.SetBounds(392, 8, 472, 304);
+    GroupBoxKRs.SetBounds(6, 4, 460, 52);
+    LabelKRs.SetBounds(10, 23, 0, 0);
+    EditKRs.SetBounds(146, 20, 56, 21);
+    RadioInter.SetBounds(210, 22, 130, 17);
+    RadioCoast.SetBounds(344, 22, 110, 17);
+    GroupBoxTminCorr.SetBounds(6, 60, 460, 52);
+    LabelTminCorr.SetBounds(10, 23, 0, 0);
+    EditTminCorr.SetBounds(146, 20, 56, 21);
+    RadioHumid.SetBounds(210, 22, 130, 17);
+    RadioArid.SetBounds(344, 22, 110, 17);
+    GroupBoxU2.SetBounds(6, 116, 460, 52);
+    LabelU2.SetBounds(10, 23, 0, 0);
+    EditU2.SetBounds(146, 20, 56, 21);
+    RadioUSmall.SetBounds(210, 22, 80, 17);
+    RadioUdef.SetBounds(294, 22, 90, 17);
+    RadioUStrong.SetBounds(388, 22, 66, 17);
+    GroupBoxAngstrom.SetBounds(6, 172, 460, 96);
     RadioAngDef.SetBounds(10, 20, 150, 17);
     RadioAngCal.SetBounds(10, 42, 150, 17);
     LabelA.SetBounds(176, 22, 0, 0);
@@ -203,7 +206,7 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     Editb.SetBounds(200, 42, 56, 21);
     CheckBoxAdjustZ.SetBounds(10, 70, 190, 17);
     LabelClearSky.SetBounds(210, 71, 0, 0);
-    CloseButtonCoeffPanel.SetBounds(266, 272, 100, 26);
+    CloseButtonCoeffPanel.SetBounds(366, 272, 100, 26);
     GroupBoxMethod.SetBounds(12, 320, 752, 140);
     LabelDirect.SetBounds(12, 22, 0, 0);
     LabelHumidity.SetBounds(12, 46, 0, 0);
@@ -237,6 +240,12 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelCreated.SetBounds(12, 270, 0, 0);
     ListBoxCreated.SetBounds(12, 290, 358, 110);
     CreateCLIbutton.SetBounds(12, 412, 240, 30);
+    PanelErrorFileName.SetBounds(204, 200, 330, 84);
+    PanelErrorFileName.Visible = false;
+    LabelWhichFile.SetBounds(10, 8, 0, 0);
+    LabelErrorFileName.SetBounds(10, 28, 0, 0);
+    LabelErrorFileName.Font.Color = ui::clRed;
+    OKButton.SetBounds(240, 48, 80, 28);
 
     MainMenuButton.SetBounds(620, 598, 130, 30);
     CancelButton.SetBounds(760, 598, 130, 30);
@@ -314,6 +323,34 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     PathButton.OnClick = [this](ui::Control& s) { PathButtonClick(s); };
     CreateButton.OnClick = [this](ui::Control& s) { CreateButtonClick(s); };
     CreateCLIbutton.OnClick = [this](ui::Control& s) { CreateCLIbuttonClick(s); };
+    OKButton.OnClick = [this](ui::Control& s) { OKButtonClick(s); };
+    for (ui::Edit* e : {&EditRainFile, &EditTempFile, &EditEToFile})
+        e->OnChange = [this](ui::Control&) { PanelErrorFileName.Visible = false; };
+    // A click in a field selects its whole text, so that what is typed replaces it.
+    for (ui::Edit* e : {&SelectedFileEdit,
+                        &EditUndef,
+                        &FromYearEdit,
+                        &ToYearEdit,
+                        &SelectedFileEdit2,
+                        &StationEdit,
+                        &AltitudeEdit,
+                        &LatDegEdit,
+                        &LatMinEdit,
+                        &LatDegDecEdit,
+                        &EditU2height,
+                        &EditKRs,
+                        &EditTminCorr,
+                        &EditU2,
+                        &Edita,
+                        &Editb,
+                        &StationEdit2,
+                        &EditRainFile,
+                        &EditRainDescription,
+                        &EditTempFile,
+                        &EditTempDescription,
+                        &EditEToFile,
+                        &EditEToDescription})
+        e->OnClick = [e](ui::Control&) { e->SelectAll(); };
 }
 
 void TImportClimMenu::ShowImportCaptions() {
@@ -356,14 +393,15 @@ void TImportClimMenu::ShowImportCaptions() {
     LabelWindHeight.SetCaption(Lang("Height of wind measurement (m)", "Hauteur de mesure du vent (m)"));
     ButtonMissingData.SetCaption(
         Lang("Coefficients for missing climatic data", "Coefficients pour données climatiques manquantes"));
-    GroupBoxKRs.SetCaption(
-        Lang(" Rs from the temperature range (kRs) ", " Rs de l'écart de température (kRs) "));
+    LabelKRs.SetCaption(Lang("adjustment kRs", "ajustement kRs"));
+    LabelTminCorr.SetCaption(Lang("Tmin - Tdew (°C)", "Tmin - Trosée (°C)"));
+    LabelU2.SetCaption(Lang("speed (m/s)", "vitesse (m/s)"));
+    LabelWhichFile.SetCaption("");
+    OKButton.SetCaption("OK");
     RadioInter.SetCaption(Lang("interior region", "région intérieure"));
     RadioCoast.SetCaption(Lang("coastal region", "région côtière"));
-    GroupBoxTminCorr.SetCaption(Lang(" Tdew = Tmin - correction (°C) ", " Trosée = Tmin - correction (°C) "));
     RadioHumid.SetCaption(Lang("humid region", "région humide"));
     RadioArid.SetCaption(Lang("arid region", "région aride"));
-    GroupBoxU2.SetCaption(Lang(" Wind speed when missing (m/s) ", " Vitesse du vent si absente (m/s) "));
     RadioUSmall.SetCaption(Lang("light", "faible"));
     RadioUdef.SetCaption(Lang("moderate", "modérée"));
     RadioUStrong.SetCaption(Lang("strong", "forte"));
@@ -431,6 +469,8 @@ void TImportClimMenu::FormActivate(ui::Control&) {
     angstromCalibrated_ = false;
     PanelCoeffMissingData.Visible = false;
     GroupBoxCode.Visible = false;
+    PanelErrorFileName.Visible = false;
+    failedSeries_ = 0;
     for (ui::CheckBox* c : {&CheckBoxRain, &CheckBoxTemp, &CheckBoxETo})
         c->SetChecked(false);
     rainPossible_ = tempPossible_ = etoPossible_ = false;
@@ -798,6 +838,7 @@ bool TImportClimMenu::ReadField(ImportField Field, ui::Edit& Edit, const char* N
 
 void TImportClimMenu::CheckBoxCLIClick(ui::Control&) {
     if (showing_) return;
+    PanelErrorFileName.Visible = false;
     EnableCreate();
 }
 
@@ -833,12 +874,12 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
                        ui::mtError, {ui::mbOK});
         return;
     }
+    failedSeries_ = result.FailedSeries;
     if (result.FailedSeries != 0) {
-        ui::MessageDlg(result.WhichFile + ": " + result.Message, ui::mtError, {ui::mbOK});
-        ui::Edit& edit = result.FailedSeries == 2   ? EditRainFile
-                         : result.FailedSeries == 3 ? EditTempFile
-                                                    : EditEToFile;
-        edit.SetFocus();
+        LabelWhichFile.SetCaption(result.WhichFile);
+        LabelErrorFileName.SetCaption(result.Message);
+        PanelErrorFileName.Visible = true;
+        FailedNameEdit().SetFocus();
         return;
     }
     const auto add = [this](const SeriesTarget& t, const char* kind) {
@@ -850,6 +891,17 @@ void TImportClimMenu::CreateButtonClick(ui::Control&) {
     MainMenuButton.Enabled = true;
     CreateCLIbutton.Enabled = true;
     ShowCreated();
+}
+
+ui::Edit& TImportClimMenu::FailedNameEdit() {
+    return failedSeries_ == 2 ? EditRainFile : failedSeries_ == 3 ? EditTempFile : EditEToFile;
+}
+
+void TImportClimMenu::OKButtonClick(ui::Control&) {
+    if (failedSeries_ != 0)
+        FailedNameEdit().SetFocus();
+    else
+        CancelButton.SetFocus();
 }
 
 void TImportClimMenu::PathButtonClick(ui::Control&) {
@@ -1045,15 +1097,25 @@ void TImportClimMenu::ShowFeasibility() {
     GroupBoxTminCorr.Visible = !f.MethodDescribed || m.Humidity.NeedsEstimate;
     GroupBoxU2.Visible = !f.MethodDescribed || m.Wind.NeedsEstimate;
     GroupBoxKRs.Visible = !f.MethodDescribed || m.Radiation.NeedsEstimate;
+    // Headed by the input each box stands in for: an estimate of it, or its missing values.
+    const auto heading = [&f](const EToInputReport& input, const char* EN, const char* FR) {
+        return f.MethodDescribed ? input.BoxHeading : std::string(Lang(EN, FR));
+    };
+    GroupBoxTminCorr.SetCaption(heading(m.Humidity, " Estimation of Vapour pressure ",
+                                        " Estimation de la Pression de vapeur réelle "));
+    GroupBoxU2.SetCaption(
+        heading(m.Wind, " Estimation of Wind speed ", " Estimation de la vitesse du vent "));
+    GroupBoxKRs.SetCaption(
+        heading(m.Radiation, " Estimation of Solar radiation ", " Estimation de la radiation solaire "));
     // The boxes offered stand one below the other, the panel as tall as they need.
     int top = 4;
     for (ui::GroupBox* box : {&GroupBoxKRs, &GroupBoxTminCorr, &GroupBoxU2, &GroupBoxAngstrom}) {
         if (!box->Visible) continue;
-        box->SetBounds(6, top, 360, box->Height);
+        box->SetBounds(6, top, 460, box->Height);
         top += box->Height + 4;
     }
-    CloseButtonCoeffPanel.SetBounds(266, top, 100, 26);
-    PanelCoeffMissingData.SetBounds(392, 8, 372, top + 32);
+    CloseButtonCoeffPanel.SetBounds(366, top, 100, 26);
+    PanelCoeffMissingData.SetBounds(392, 8, 472, top + 32);
     LabelEstimate1.SetCaption(f.MethodDescribed ? m.Estimates[0] : "");
     LabelEstimate2.SetCaption(f.MethodDescribed ? m.Estimates[1] : "");
     LabelEstimate3.SetCaption(f.MethodDescribed ? m.Estimates[2] : "");

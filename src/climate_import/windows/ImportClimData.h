@@ -103,15 +103,19 @@ public:
 
     // Coefficients that stand in for missing data, shown on demand.
     ui::Panel PanelCoeffMissingData{&TabSheetETo, "PanelCoeffMissingData"};
+    // Each box is headed by the input it stands in for; the label in it names the coefficient.
     ui::GroupBox GroupBoxKRs{&PanelCoeffMissingData, "GroupBoxKRs"};
+    ui::Label LabelKRs{&GroupBoxKRs, "LabelKRs"};
     ui::Edit EditKRs{&GroupBoxKRs, "EditKRs"};
     ui::RadioButton RadioInter{&GroupBoxKRs, "RadioInter"};
     ui::RadioButton RadioCoast{&GroupBoxKRs, "RadioCoast"};
     ui::GroupBox GroupBoxTminCorr{&PanelCoeffMissingData, "GroupBoxTminCorr"};
+    ui::Label LabelTminCorr{&GroupBoxTminCorr, "LabelTminCorr"};
     ui::Edit EditTminCorr{&GroupBoxTminCorr, "EditTminCorr"};
     ui::RadioButton RadioHumid{&GroupBoxTminCorr, "RadioHumid"};
     ui::RadioButton RadioArid{&GroupBoxTminCorr, "RadioArid"};
     ui::GroupBox GroupBoxU2{&PanelCoeffMissingData, "GroupBoxU2"};
+    ui::Label LabelU2{&GroupBoxU2, "LabelU2"};
     ui::Edit EditU2{&GroupBoxU2, "EditU2"};
     ui::RadioButton RadioUSmall{&GroupBoxU2, "RadioUSmall"};
     ui::RadioButton RadioUdef{&GroupBoxU2, "RadioUdef"};
@@ -156,6 +160,12 @@ public:
     ui::Button CreateButton{&FilesToImport, "CreateButton"};
     ui::Label LabelCreated{&FilesToImport, "LabelCreated"};
     ui::ListBox ListBoxCreated{&FilesToImport, "ListBoxCreated"};
+    // Why Create made nothing: which series' name is missing or cannot be used. Editing a name or
+    // choosing the series again takes it away.
+    ui::Panel PanelErrorFileName{&FilesToImport, "PanelErrorFileName"};
+    ui::Label LabelWhichFile{&PanelErrorFileName, "LabelWhichFile"};
+    ui::Label LabelErrorFileName{&PanelErrorFileName, "LabelErrorFileName"};
+    ui::Button OKButton{&PanelErrorFileName, "OKButton"};
     ui::Button CreateCLIbutton{&FilesToImport, "CreateCLIbutton"};
 
     ui::Button MainMenuButton{this, "MainMenuButton"};
@@ -189,6 +199,7 @@ public:
     void CheckBoxCLIClick(ui::Control& sender);
     void PathButtonClick(ui::Control& sender);
     void CreateButtonClick(ui::Control& sender);
+    void OKButtonClick(ui::Control& sender);
     void CreateCLIbuttonClick(ui::Control& sender);
 
     // The column a parameter chosen in the list goes to (1..10).
@@ -205,6 +216,8 @@ private:
     // Whether each series could be created at the last check: a series that becomes possible is checked.
     bool rainPossible_ = false, tempPossible_ = false, etoPossible_ = false;
     bool showing_ = false;
+    ui::Edit& FailedNameEdit();
+    int failedSeries_ = 0; // the series whose name Create refused: 2 rain, 3 temperature, 4 ETo; 0 none
     CreatedFilesList created_;
     ImportScanResult scan_{ifsNoFile, 0};
     ImportFeasibility feasibility_;

@@ -131,6 +131,13 @@ void TCropDisplayBase::Layout() {
         Title(parent, 16, y, en, fr);
         value.SetBounds(x, y, 0, 0);
     };
+    // The ends of the cycle under a day scale (or a bar) from `left` over `width` pixels.
+    const auto cycleEnds = [](ui::Label& start, ui::Label& end, int left, int width, int top) {
+        start.SetBounds(left, top, 0, 0);
+        end.SetBounds(left + width - 200, top, 200, 18);
+        end.AutoSize = false;
+        end.Alignment = ui::taRightJustify;
+    };
 
     // Description
     Title(Description, 16, 24, "File name:", "Nom du fichier:");
@@ -208,6 +215,11 @@ void TCropDisplayBase::Layout() {
     Title(TabSheetCCo, 120, 190, "initial canopy cover", "couverture initiale");
     LabelCCo.SetBounds(420, 190, 0, 0);
     LabelClassCCo.SetBounds(560, 190, 0, 0);
+    ChartCCcopy.SetBounds(16, 240, 900, 200);
+    ChartCCoStages.SetBounds(16, 442, 900, 24);
+    ShapeCCo.SetBounds(16, 240, 9, 9);
+    cycleEnds(LabelST1Copy, LabelMH6Copy, ChartCCoStages.Left, ChartCCoStages.Width, 468);
+    Mark(ShapeCCo, ui::clRed, ui::stCircle);
 
     row(CanopySheet, 16, "Maximum canopy cover (CCx):", "Couverture maximale (CCx):", LabelCCx, 300);
     LabelClassCCx.SetBounds(400, 16, 0, 0);
@@ -219,7 +231,7 @@ void TCropDisplayBase::Layout() {
     LabelGDDCDC.SetBounds(620, 64, 0, 0);
     row(CanopySheet, 88, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
     LabelClassCDC.SetBounds(400, 88, 0, 0);
-    Title(CanopySheet, 16, 120, "From day 1 to:", "Du jour 1 jusqu'à:");
+    Label1From.SetBounds(16, 120, 0, 0);
     Title(CanopySheet, 300, 120, "calendar days", "jours calendaires");
     Say(LabelUnit, "growing degree-days", "degrés-jours");
     LabelUnit.SetBounds(420, 120, 0, 0);
@@ -237,6 +249,7 @@ void TCropDisplayBase::Layout() {
     GDDHarvestLab.SetBounds(420, 216, 0, 0);
     ChartCC.SetBounds(16, 250, 900, 200);
     ChartCCStages.SetBounds(16, 452, 900, 24);
+    cycleEnds(LabelST1, LabelMH1, ChartCCStages.Left, ChartCCStages.Width, 478);
     ShapeSeason.SetBounds(StageBarLeft, 219, StageBarScale, 10);
     Mark(ShapeSeason, ui::clSilver);
     ShapeEmergence.SetBounds(StageBarLeft, 147, 0, 10);
@@ -289,6 +302,7 @@ void TCropDisplayBase::Layout() {
     LabelLegendFlowering.Font.Color = ui::clOlive;
     Say(LabelLegendFlowering, "flowering", "floraison");
     LabelLegendYield.SetBounds(FloweringBarLeft + StageBarScale + 30, 470, 0, 0);
+    cycleEnds(LabelST4, LabelMH4, FloweringBarLeft, StageBarScale, 486);
     LabelLegendYield.Font.Color = ui::clBlue;
     Say(LabelLegendYield, "building up of the harvest index", "augmentation de l'indice de récolte");
 
@@ -422,6 +436,7 @@ void TCropDisplayBase::Layout() {
         "Mulch cover in the growing season (%):", "Couverture de paillis en saison (%):", LabelMulch, 380);
     ChartKc.SetBounds(16, 120, 900, 300);
     ChartGrSt.SetBounds(16, 422, 900, 24);
+    cycleEnds(LabelST2, LabelMH2, ChartGrSt.Left, ChartGrSt.Width, 448);
     row(TabSheetExtract, 16,
         "Maximum root water extraction, top quarter:", "Extraction maximale, quart supérieur:", LabelStop,
         400);
@@ -543,6 +558,8 @@ void TCropDisplayBase::Layout() {
     LabelHI4.SetBounds(16, 100, 0, 0);
     LabelHI2.SetBounds(16, 230, 0, 0);
     ChartHI.SetBounds(80, 100, 830, 300);
+    ShapeHI.SetBounds(ChartHI.Left, ChartHI.Top, ChartHI.Width, 2);
+    Mark(ShapeHI, ui::clRed);
     ShapeLagPhase1.SetBounds(80, 404, 1, 8);
     Mark(ShapeLagPhase1, ui::clRed);
     ShapeLagPhase2.SetBounds(80, 404, 1, 8);
@@ -589,6 +606,10 @@ void TCropDisplayBase::Layout() {
     Title(TabSheetProductionSim, 240, 156, "with KcTr,x", "avec KcTr,x");
     LabelKc.SetBounds(340, 156, 0, 0);
     LabelAgeing2.SetBounds(420, 156, 0, 0);
+    ImageCopyCC.SetBounds(600, 60, 320, 88);
+    ShapeWPdrop.SetBounds(600, 150, 0, 6);
+    Mark(ShapeWPdrop, ui::clMaroon);
+    LabelCycleDay1bis.SetBounds(596, 160, 0, 0);
     GroupBoxColdStress.SetBounds(16, 184, 440, 64);
     Title(GroupBoxColdStress, 8, 6, "Cold stress on crop transpiration in the cycle",
           "Stress du froid sur la transpiration dans le cycle");
@@ -731,6 +752,31 @@ void TCropDisplayBase::Layout() {
         line->SetBounds(chart->Left, chart->Top, 2, chart->Height);
         Mark(*line, ui::clNavy);
     }
+    // Under each curve, bars from no depletion: up to the curve's own threshold and, to compare with, up
+    // to stomatal closure.
+    struct ThresholdBars {
+        ui::TabSheet* Sheet;
+        ui::Image* Chart;
+        ui::Shape *Own, *RAW;
+    };
+    const ThresholdBars bars[] = {
+        {&LeafExpSheet, &StressLeafImage, &ShapeLeaf, &ShapeRAW1},
+        {&StomataSheet, &SressStomataImage, &ShapeRAW, nullptr},
+        {&SenescenceSheet, &StressSenesImage, &ShapeSenes, &ShapeRAW3},
+        {&PolinationWSTabSheet, &StressPollinationImage, &ShapePollination, &ShapeRAW4}};
+    for (const ThresholdBars& b : bars) {
+        const int top = b.Chart->Top + b.Chart->Height + 8;
+        b.Own->SetBounds(b.Chart->Left, top, 1, 10);
+        Mark(*b.Own, ui::clNavy);
+        if (b.RAW == nullptr) {
+            Title(*b.Sheet, 250, top - 2, "readily available water (RAW)", "eau facilement utilisable (RAW)");
+            continue;
+        }
+        Title(*b.Sheet, 250, top - 2, "depletion up to the threshold", "épuisement jusqu'au seuil");
+        b.RAW->SetBounds(b.Chart->Left, top + 18, 1, 10);
+        Mark(*b.RAW, ui::clTeal);
+        Title(*b.Sheet, 250, top + 16, "readily available water (RAW)", "eau facilement utilisable (RAW)");
+    }
     row(DuringFlorTabSheet, 16, "Positive effect (restricted leaf expansion):",
         "Effet positif (expansion foliaire limitée):", LabelClassveg, 380);
     GaugeVeg.SetBounds(540, 14, 300, 20);
@@ -781,7 +827,11 @@ void TCropDisplayBase::Layout() {
     ChartColdStress.SetBounds(8, 56, 444, 220);
     ShapeCycle2.SetBounds(8, 277, 444, 5);
     Mark(ShapeCycle2, ui::clGreen);
-    LabelNoColdTranpStress.SetBounds(8, 286, 0, 0);
+    LabelTemp1bis.SetBounds(8, 290, 0, 0);
+    LabelTempNbis.SetBounds(252, 290, 200, 18);
+    LabelTempNbis.AutoSize = false;
+    LabelTempNbis.Alignment = ui::taRightJustify;
+    LabelNoColdTranpStress.SetBounds(8, 308, 0, 0);
     Say(LabelNoColdTranpStress, "No cold stress on transpiration in the period",
         "Pas de stress du froid sur la transpiration");
     row(HITSTabSheet, 16,
@@ -899,6 +949,14 @@ void TCropDisplayBase::Layout() {
     LKcAgOut.SetBounds(400, 30, 0, 0);
     ChartCCSF.SetBounds(16, 56, 880, 210);
     ChartGSSF.SetBounds(16, 268, 880, 24);
+    ShapeSFLegendNs.SetBounds(16, 304, 24, 12);
+    Mark(ShapeSFLegendNs, ui::clGray);
+    Title(TabSFCC, 48, 302, "without the stress", "sans le stress");
+    LabelCCxNs.SetBounds(300, 302, 0, 0);
+    ShapeSFLegendSF.SetBounds(16, 328, 24, 12);
+    Mark(ShapeSFLegendSF, ui::clGreen);
+    LabelFertClass1.SetBounds(48, 326, 0, 0);
+    LabelCCxSF.SetBounds(300, 326, 0, 0);
     ShapeL12SF.SetBounds(16, 56, 2, 210);
     Mark(ShapeL12SF, ui::clGreen);
     LWPOut.SetBounds(16, 8, 0, 0);
@@ -934,19 +992,30 @@ void TCropDisplayBase::Layout() {
     row(TabGrowingPeriod, 112,
         "Start of canopy senescence:", "Début de la sénescence:", StartSenesenceDateLabel, 330);
     row(TabGrowingPeriod, 136, "Maturity or harvest:", "Maturité ou récolte:", HarvestDateLabel, 330);
-    Title(TabGrowingPeriod, 560, 16, "Flowering (start yield formation):", "Floraison (début formation):");
+    LFlorTubLabel.SetBounds(560, 16, 0, 0);
+    Say(LFlorTubLabel, "Flowering (start yield formation):", "Floraison (début formation):");
     FlorTubLabel.SetBounds(560, 40, 0, 0);
-    Title(TabGrowingPeriod, 560, 64, "End of flowering:", "Fin de floraison:");
+    LFloweringLabel.SetBounds(560, 64, 0, 0);
+    Say(LFloweringLabel, "End of flowering:", "Fin de floraison:");
     EndFloDateLabel.SetBounds(560, 88, 0, 0);
-    Title(TabGrowingPeriod, 560, 112, "End of the harvest index build-up:", "Fin de l'augmentation de HI:");
+    LMaturityLabel.SetBounds(560, 112, 0, 0);
+    Say(LMaturityLabel, "End of the harvest index build-up:", "Fin de l'augmentation de HI:");
     MaturityDateLabel.SetBounds(560, 136, 0, 0);
     Title(TabGrowingPeriod, 16, 180, "Calendar starting in:", "Calendrier commençant en:");
     ComboBoxM1.SetBounds(220, 176, 80, 22);
     ComboBoxM1.Style = ui::csDropDownList;
     ComboBoxM1.Items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     ImageCalendarBar.SetBounds(16, 210, 900, 60);
-    BitBtnStages.SetBounds(16, 290, 300, 28);
-    GSPanel3.SetBounds(340, 280, 560, 150);
+    for (ui::Shape* mark : {&ShapeC1, &ShapeCN}) {
+        mark->SetBounds(16, 270, 2, 6);
+        Mark(*mark, ui::clBlack);
+    }
+    LabelC1.SetBounds(16, 278, 0, 0);
+    Say(LabelC1, "Day 1", "Jour 1");
+    LabelC2.SetBounds(16, 294, 0, 0);
+    LabelMH5.SetBounds(16, 278, 0, 0);
+    BitBtnStages.SetBounds(16, 326, 300, 28);
+    GSPanel3.SetBounds(340, 316, 560, 150);
     LabelCal3.SetBounds(12, 8, 0, 0);
     LabelCal3.Font.Style = ui::fsBold;
     const char* stageEn[] = {"Initial:", "Crop development:", "Mid-season:", "Late season:"};
@@ -957,7 +1026,7 @@ void TCropDisplayBase::Layout() {
         stage[i]->SetBounds(200, 34 + 22 * i, 0, 0);
     }
     ClosePanel3Button.SetBounds(440, 110, 100, 28);
-    GroupBoxGPCalendar.SetBounds(16, 336, 300, 70);
+    GroupBoxGPCalendar.SetBounds(16, 372, 300, 70);
     Say(GroupBoxGPCalendar, " Internal crop calendar ", " Calendrier interne ");
     DisplayButtonGP.SetBounds(16, 28, 260, 28);
 
@@ -1163,6 +1232,7 @@ void TCropDisplayBase::ShowSpecificParametersOnly() {
     SheetBiomassAffected.SetCaption(LangText(" Fertility stress  ", "Stress de fertilité "));
     GroupBoxExcess.Visible = false;
     GroupBoxExcessBis.Visible = false;
+    ShapeHI.Visible = false;
     LabelZrN.Visible = false;
     LabelCDC.Visible = false;
     for (ui::Control* c :
@@ -1177,6 +1247,7 @@ void TCropDisplayBase::ShowFullSet() {
     SheetBiomassAffected.SetCaption(LangText(" Fertility ", "Fertilité "));
     LabelZrN.Visible = true;
     LabelCDC.Visible = true;
+    ShowHIShortfall();
     // A root zone of constant depth has no expansion to explain.
     const bool deepens = rt::Round(100 * Crop.Zmin) != rt::Round(100 * Crop.Zmax);
     ZminButton.Visible = deepens;

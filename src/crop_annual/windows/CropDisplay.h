@@ -107,6 +107,13 @@ public:
     ui::Label LabelCCini{&TabSheetCCo, "LabelCCini"};
     ui::Label LabelCCo{&TabSheetCCo, "LabelCCo"};
     ui::Label LabelClassCCo{&TabSheetCCo, "LabelClassCCo"};
+    // The canopy chart again, with the point where the canopy starts from CCo (not for a regrowing crop,
+    // which starts from its own cover).
+    ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
+    ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};
+    ui::Shape ShapeCCo{&TabSheetCCo, "ShapeCCo"};
+    ui::Label LabelST1Copy{&TabSheetCCo, "LabelST1Copy"};
+    ui::Label LabelMH6Copy{&TabSheetCCo, "LabelMH6Copy"};
     ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
     ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
     ui::Label LabelClassCCx{&CanopySheet, "LabelClassCCx"};
@@ -123,12 +130,18 @@ public:
     ui::Label LabelL123{&CanopySheet, "LabelL123"};
     ui::Label LabelL1234{&CanopySheet, "LabelL1234"};
     ui::Label LabelUnit{&CanopySheet, "LabelUnit"};
+    // The day the stage lengths count from, by planting method.
+    ui::Label Label1From{&CanopySheet, "Label1From"};
     ui::Label GDDGerminationLab{&CanopySheet, "GDDGerminationLab"};
     ui::Label GDDMaxCanopyLab{&CanopySheet, "GDDMaxCanopyLab"};
     ui::Label GDDStartSenesenceLab{&CanopySheet, "GDDStartSenesenceLab"};
     ui::Label GDDHarvestLab{&CanopySheet, "GDDHarvestLab"};
     ui::Image ChartCC{&CanopySheet, "ChartCC"};
     ui::Image ChartCCStages{&CanopySheet, "ChartCCStages"};
+    // The two ends of the cycle under its day scale: sowing (transplanting, regrowth) and maturity
+    // (harvest, end of season); the copies below do the same under the other charts of the cycle.
+    ui::Label LabelST1{&CanopySheet, "LabelST1"};
+    ui::Label LabelMH1{&CanopySheet, "LabelMH1"};
     // The stages as bars from the start of the cycle, beside their rows.
     ui::Shape ShapeEmergence{&CanopySheet, "ShapeEmergence"};
     ui::Shape ShapeFullCanopy{&CanopySheet, "ShapeFullCanopy"};
@@ -161,6 +174,8 @@ public:
     ui::Shape ShapeEYF{&TabSheetFlower, "ShapeEYF"};
     ui::Label LabelLegendFlowering{&TabSheetFlower, "LabelLegendFlowering"};
     ui::Label LabelLegendYield{&TabSheetFlower, "LabelLegendYield"};
+    ui::Label LabelST4{&TabSheetFlower, "LabelST4"};
+    ui::Label LabelMH4{&TabSheetFlower, "LabelMH4"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Label LabelZ1bis{&TabSheetRoot, "LabelZ1bis"};
     ui::Label LabelZ3bis{&TabSheetRoot, "LabelZ3bis"};
@@ -243,6 +258,8 @@ public:
     ui::Label LabelMulch{&TabSheetKc, "LabelMulch"};
     ui::Image ChartKc{&TabSheetKc, "ChartKc"};
     ui::Image ChartGrSt{&TabSheetKc, "ChartGrSt"};
+    ui::Label LabelST2{&TabSheetKc, "LabelST2"};
+    ui::Label LabelMH2{&TabSheetKc, "LabelMH2"};
     ui::Label Label593{&TabSheetKc, "Label593"};
     ui::Button AgeingButton{&TabSheetKc, "AgeingButton"};
     ui::Panel AgeingPanel{&TabSheetKc, "AgeingPanel"};
@@ -325,6 +342,8 @@ public:
     ui::Label LabelHIWarning{&HItabSheet, "LabelHIWarning"};
     ui::Label LabelHIfinal{&HItabSheet, "LabelHIfinal"};
     ui::Image ChartHI{&HItabSheet, "ChartHI"};
+    // The reference HI across the chart, when the build-up cannot reach it.
+    ui::Shape ShapeHI{&HItabSheet, "ShapeHI"};
     // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
     ui::Shape ShapeLagPhase1{&HItabSheet, "ShapeLagPhase1"};
     ui::Shape ShapeLagPhase2{&HItabSheet, "ShapeLagPhase2"};
@@ -362,6 +381,10 @@ public:
     ui::Label LabelTrETo{&TabSheetProductionSim, "LabelTrETo"};
     ui::Label LabelKc{&TabSheetProductionSim, "LabelKc"};
     ui::Label LabelAgeing2{&TabSheetProductionSim, "LabelAgeing2"};
+    // The canopy of the cycle, with the days of yield formation in which WP drops under it.
+    ui::Image ImageCopyCC{&TabSheetProductionSim, "ImageCopyCC"};
+    ui::Shape ShapeWPdrop{&TabSheetProductionSim, "ShapeWPdrop"};
+    ui::Label LabelCycleDay1bis{&TabSheetProductionSim, "LabelCycleDay1bis"};
     ui::Panel GroupBoxColdStress{&TabSheetProductionSim, "GroupBoxColdStress"};
     ui::Image ImageColdStressBis{&GroupBoxColdStress, "ChartColdStressBis"};
     ui::Panel PanelNoColdTranpStressBis{&TabSheetProductionSim, "PanelNoColdTranpStressBis"};
@@ -428,12 +451,17 @@ public:
     ui::Image StressLeafImage{&LeafExpSheet, "StressLeafImage"};
     ui::Shape ShapeLeafLineU{&LeafExpSheet, "ShapeLeafLineU"};
     ui::Shape ShapeLeafLineL{&LeafExpSheet, "ShapeLeafLineL"};
+    // Under each Ks curve: the depletion up to the page's threshold, and up to stomatal closure (the
+    // readily available water) to compare with.
+    ui::Shape ShapeLeaf{&LeafExpSheet, "ShapeLeaf"};
+    ui::Shape ShapeRAW1{&LeafExpSheet, "ShapeRAW1"};
     ui::TabSheet StomataSheet{&WSPageControl, "StomataSheet"};
     ui::Label Labelpdef{&StomataSheet, "Labelpdef"};
     ui::Label LabelShapeStom{&StomataSheet, "LabelShapeStom"};
     ui::Label LabelClassBox{&StomataSheet, "LabelClassBox"};
     ui::Image SressStomataImage{&StomataSheet, "SressStomataImage"};
     ui::Shape ShapeRAWLine{&StomataSheet, "ShapeRAWLine"};
+    ui::Shape ShapeRAW{&StomataSheet, "ShapeRAW"};
     ui::TabSheet SenescenceSheet{&WSPageControl, "SenescenceSheet"};
     ui::Label LabelpSenescence{&SenescenceSheet, "LabelpSenescence"};
     ui::Label LabelShapeSen{&SenescenceSheet, "LabelShapeSen"};
@@ -441,6 +469,8 @@ public:
     ui::Label LabelWat49{&SenescenceSheet, "LabelWat49"};
     ui::Image StressSenesImage{&SenescenceSheet, "StressSenesImage"};
     ui::Shape ShapeSenesLine{&SenescenceSheet, "ShapeSenesLine"};
+    ui::Shape ShapeSenes{&SenescenceSheet, "ShapeSenes"};
+    ui::Shape ShapeRAW3{&SenescenceSheet, "ShapeRAW3"};
     ui::TabSheet AerationSheet{&WSPageControl, "AerationSheet"};
     ui::Label LabelAnaero{&AerationSheet, "LabelAnaero"};
     ui::Label LabelAeraClass{&AerationSheet, "LabelAeraClass"};
@@ -468,6 +498,8 @@ public:
     ui::Label LabelPollinationClass{&PolinationWSTabSheet, "LabelPollinationClass"};
     ui::Image StressPollinationImage{&PolinationWSTabSheet, "StressPollinationImage"};
     ui::Shape ShapePollinationLine{&PolinationWSTabSheet, "ShapePollinationLine"};
+    ui::Shape ShapePollination{&PolinationWSTabSheet, "ShapePollination"};
+    ui::Shape ShapeRAW4{&PolinationWSTabSheet, "ShapeRAW4"};
     ui::TabSheet DuringFlorTabSheet{&HIPageControl, "DuringFlorTabSheet"};
     ui::Label LabelClassveg{&DuringFlorTabSheet, "LabelClassveg"};
     ui::Gauge GaugeVeg{&DuringFlorTabSheet, "GaugeVeg"};
@@ -504,6 +536,9 @@ public:
     ui::Panel PanelColdStressTr{&TranspTabSheet, "PanelColdStressTr"};
     ui::Image ChartColdStress{&PanelColdStressTr, "ChartColdStress"};
     ui::Shape ShapeCycle2{&PanelColdStressTr, "ShapeCycle2"};
+    // The first and last day of the period charted.
+    ui::Label LabelTemp1bis{&PanelColdStressTr, "LabelTemp1bis"};
+    ui::Label LabelTempNbis{&PanelColdStressTr, "LabelTempNbis"};
     ui::RadioButton RadioRangeFile2{&PanelColdStressTr, "RadioRangeFile2"};
     ui::RadioButton RadioRangeCycle2{&PanelColdStressTr, "RadioRangeCycle2"};
     ui::Label LabelNoColdTranpStress{&PanelColdStressTr, "PanelNoColdTranpStress"};
@@ -593,6 +628,12 @@ public:
     ui::Image ChartCCSF{&TabSFCC, "ChartCCSF"};
     ui::Image ChartGSSF{&TabSFCC, "ChartGSSF"};
     ui::Shape ShapeL12SF{&TabSFCC, "ShapeL12SF"};
+    // Which canopy is which: without the stress, and under the stress level chosen, each with its CCx.
+    ui::Shape ShapeSFLegendNs{&TabSFCC, "ShapeSFLegendNs"};
+    ui::Label LabelCCxNs{&TabSFCC, "LabelCCxNs"};
+    ui::Shape ShapeSFLegendSF{&TabSFCC, "ShapeSFLegendSF"};
+    ui::Label LabelFertClass1{&TabSFCC, "LabelFertClass1"};
+    ui::Label LabelCCxSF{&TabSFCC, "LabelCCxSF"};
     ui::TabSheet TabSheetWP{&SFPageControl, "TabSheetWP"};
     ui::Label LWPOut{&TabSheetWP, "LWPOut"};
     ui::Image ImageWPSF{&TabSheetWP, "ImageWPSF"};
@@ -626,6 +667,10 @@ public:
     ui::Label SowingDateLabel{&TabGrowingPeriod, "SowingDateLabel"};
     ui::Label EmergenceDateLabel{&TabGrowingPeriod, "EmergenceDateLabel"};
     ui::Label MaxCoverDateLabel{&TabGrowingPeriod, "MaxCoverDateLabel"};
+    // Titled only for the kinds of crop that flower or form a yield.
+    ui::Label LFlorTubLabel{&TabGrowingPeriod, "LFlorTubLabel"};
+    ui::Label LFloweringLabel{&TabGrowingPeriod, "LFloweringLabel"};
+    ui::Label LMaturityLabel{&TabGrowingPeriod, "LMaturityLabel"};
     ui::Label FlorTubLabel{&TabGrowingPeriod, "FlorTubLabel"};
     ui::Label EndFloDateLabel{&TabGrowingPeriod, "EndFloDateLabel"};
     ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"};
@@ -637,6 +682,12 @@ public:
     ui::Label LabelCtZrbis{&PanelCtZrbis, "LabelCtZrbis"};
     ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
     ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"};
+    // The first and last day of the cycle marked under the bar and named.
+    ui::Shape ShapeC1{&TabGrowingPeriod, "ShapeC1"};
+    ui::Label LabelC1{&TabGrowingPeriod, "LabelC1"};
+    ui::Label LabelC2{&TabGrowingPeriod, "LabelC2"};
+    ui::Shape ShapeCN{&TabGrowingPeriod, "ShapeCN"};
+    ui::Label LabelMH5{&TabGrowingPeriod, "LabelMH5"};
     ui::Button BitBtnStages{&TabGrowingPeriod, "BitBtnStages"};
     ui::Panel GSPanel3{&TabGrowingPeriod, "GSPanel3"};
     ui::Label LabelCal3{&GSPanel3, "LabelCal3"};
@@ -719,6 +770,9 @@ private:
     void ShowStageLengthsGDD();
     void ShowFloweringAndExcessFruits();
     void DisplayHarvestIndexBuildUp();
+    // The reference HI marked on the build-up when it cannot be reached, in the full set only (and for a
+    // perennial crop only in its first season, the only one that builds up an HI).
+    void ShowHIShortfall();
     void FillRoots();
     void FillMode();
     void ShowGrowingDegreeDayCharts();

@@ -78,6 +78,13 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
                          LangText("Forage crop", "Culture de fourrage")};
     SubKind0Label.SetCaption(perennial_ ? LangText("Herbaceous forage crop", "Cultures fourragères herbacées")
                                         : sub[std::clamp(kind, 0, 3)]);
+    const char* end[] = {LangText("harvest ", "récolte "), LangText("maturity ", "maturité "),
+                         LangText("maturity ", "maturité "), LangText("end season ", "fin de saison ")};
+    LabelMH1.SetCaption(end[perennial_ ? 3 : std::clamp(kind, 0, 3)]);
+    LabelMH2.SetCaption(LabelMH1.Caption());
+    LabelMH4.SetCaption(LabelMH1.Caption() + " ");
+    LabelMH6Copy.SetCaption(LabelMH1.Caption());
+    LabelMH5.SetCaption(LabelMH1.Caption());
     auto percentOfCycle = [&] {
         double p = Crop.DaysToMaturity > 0 ? 100.0 * Crop.HIBuildUpDays / Crop.DaysToMaturity : 0.0;
         p = std::min(p, 100.0);
@@ -132,6 +139,19 @@ void TCropDisplayBase::ShowPlantingMethodTexts() {
     const char* germ[] = {LangText("emergence", "émergence"), LangText("recovered", "rétabli"),
                           LangText("emergence", "émergence")};
     GerminationLabel.SetCaption(germ[std::clamp(m, 0, 2)]);
+    const char* from[] = {LangText("From day 1 after sowing to:", "Du 1er jour après semis jusqu'à:"),
+                          LangText("From day 1 after transplanting to:", "Du 1er jour après repiquage à:"),
+                          LangText("From day 1 of regrowth to:", "Du 1er jour de la repousse à:")};
+    Label1From.SetCaption(from[std::clamp(m, 0, 2)]);
+    const char* start[] = {LangText("sowing", "semis"), LangText("transplanting", "repiquage"),
+                           LangText("regrowth", "repousse")};
+    LabelST1.SetCaption(start[std::clamp(m, 0, 2)]);
+    for (ui::Label* l : {&LabelST1Copy, &LabelST2, &LabelST4})
+        l->SetCaption(LabelST1.Caption());
+    const char* after[] = {LangText("after sowing", "après le semis"),
+                           LangText("after transplanting", "après repiquage"),
+                           LangText("regrowth", "reprise")};
+    LabelC2.SetCaption(after[std::clamp(m, 0, 2)]);
     LabelCCini.SetCaption(m == PlantingRegrowth ? " CCini :" : " CCo :");
     LabelClassCCo.Visible = m != PlantingRegrowth;
     if (perennial_) {
@@ -380,6 +400,9 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     const bool short_ = reached < c.HIo;
     LabelHIWarning.Visible = short_;
     LabelHIfinal.Visible = short_;
+    ShapeHI.Top = ChartHI.Top + std::clamp(RoundInt((1.0 - c.HIo / (20.0 * n)) * ChartHI.Height) - 1, 0,
+                                           ChartHI.Height - ShapeHI.Height);
+    ShowHIShortfall();
     if (short_)
         LabelHIfinal.SetCaption(
             LangText("maxium HI that can be reached =", "maximum HI pouvant être atteint =") +
@@ -405,6 +428,10 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
                                   (leafy ? LangText(" days to harvest ", " jours jusqu'à la récolte ")
                                          : LangText(" days to maturity ", " jours jusqu'à la maturité ")));
     }
+}
+
+void TCropDisplayBase::ShowHIShortfall() {
+    ShapeHI.Visible = LabelHIfinal.Visible && RadioAllParam.Checked() && (!perennial_ || DisplaySeason <= 1);
 }
 
 void TCropDisplayBase::FillRoots() {
@@ -541,6 +568,8 @@ void TCropDisplayBase::ShowTranspirationColdStressChart() {
                             GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
     });
     LabelNoColdTranpStress.Visible = free;
+    LabelTemp1bis.SetCaption(rt::Trim(DayNumberToText(first)) + " ");
+    LabelTempNbis.SetCaption(" " + rt::Trim(DayNumberToText(last)));
     int offset = 0, width = 0;
     ShapeCycle2.Visible =
         CycleOnPeriod(c.FirstCropDay, c.DaysToMaturity, first, last, ChartColdStress.Width, offset, width);
@@ -634,6 +663,20 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
     const GrowingTemperatures temps = GrowingTemperaturesOf(c);
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
     Guarded([&] { PlotCanopyDevelopment(ChartCC, Cycle(), temps, false, none); });
+    const auto copy = [](ui::Image& to, const ui::Image& from) {
+        to.Canvas.CopyRect({0, 0, to.Width, to.Height}, from.Canvas, {0, 0, from.Width, from.Height});
+    };
+    copy(ChartCCcopy, ChartCC);
+    copy(ChartCCoStages, ChartCCStages);
+    // Where the canopy starts from CCo: at emergence, on the chart's scale of 1.1 for full cover.
+    ShapeCCo.Visible = c.PlantingMethod != PlantingRegrowth && c.DaysToMaturity > 0;
+    const int x =
+        AxisPixel(std::clamp(c.DaysToEmergence, 0, c.DaysToMaturity), c.DaysToMaturity, ChartCCcopy.Width);
+    const int y = RoundInt((1.0 - std::clamp(c.CCo, 0.0, 1.1) / 1.1) * ChartCCcopy.Height);
+    ShapeCCo.Left =
+        ChartCCcopy.Left + std::clamp(x - ShapeCCo.Width / 2, 0, ChartCCcopy.Width - ShapeCCo.Width);
+    ShapeCCo.Top =
+        ChartCCcopy.Top + std::clamp(y - ShapeCCo.Height / 2, 0, ChartCCcopy.Height - ShapeCCo.Height);
     if (!perennial_)
         Guarded([&] { PlotYieldFormationCanopy(ChartCCHI, Cycle(), temps, c.DaysToFloweringStart, none); });
     PlotTimeAxis(ChartGrSt, c.DaysToMaturity);
@@ -673,6 +716,9 @@ void TCropDisplayBase::ShowYieldPotential() {
     LabelLengthGCycle.SetCaption(" " + rt::FormatInt(M - E, 6) + LangText(" days ", " jours "));
     LabelCycleDay1.SetCaption(rt::Trim(DayNumberToText(D1)));
     LabelCycleDayN.SetCaption(rt::Trim(DayNumberToText(Dn)));
+    LabelCycleDay1bis.SetCaption(" " + LabelCycleDay1.Caption());
+    ImageCopyCC.Canvas.CopyRect({0, 0, ImageCopyCC.Width, ImageCopyCC.Height}, ChartCC.Canvas,
+                                {0, 0, ChartCC.Width, ChartCC.Height});
     double CO2 = ReferenceCO2;
     Guarded([&] { CO2 = MeanCO2OfPeriod(D1, Dn); });
     LabelCO2mean.SetCaption(R(CO2, 8, 2) + " ppm");
@@ -718,6 +764,12 @@ void TCropDisplayBase::ShowYieldPotential() {
     });
     LabelBpot.SetCaption(rt::FormatReal(Bpot / 100, 4, 1));
     PanelWPdrop.Visible = c.WPYieldFormation < 100;
+    // The days of yield formation, from the start of flowering (or of yield formation) to maturity.
+    const int LF = std::clamp(c.DaysToFloweringStart, 0, std::max(M, 0));
+    ShapeWPdrop.Visible = PanelWPdrop.Visible && M > LF;
+    if (M > 0)
+        PlaceOnChart(ShapeWPdrop, ImageCopyCC, AxisPixel(LF, M, ImageCopyCC.Width),
+                     AxisPixel(M - LF, M, ImageCopyCC.Width));
     LabelWPdrop1.SetCaption(LangText(" During yield formation,", " Pendant formation du rendement,"));
     LabelWPdrop2.SetCaption(LangText(" WP drops ", " WP diminue ") +
                             rt::FormatInt(100 - c.WPYieldFormation, 4) + " % ");
@@ -864,6 +916,17 @@ void TCropDisplayBase::FillWaterStress() {
     threshold(ShapeRAWLine, SressStomataImage, c.PStomataUpper);
     threshold(ShapeSenesLine, StressSenesImage, c.PSenescenceUpper);
     threshold(ShapePollinationLine, StressPollinationImage, c.PPollinationUpper);
+    auto bar = [](ui::Shape& bar, const ui::Image& chart, double p) {
+        bar.Visible = p >= 0;
+        PlaceOnChart(bar, chart, 0, AxisPixel(std::clamp(p, 0.0, 1.0), 1.0, chart.Width) + 1);
+    };
+    bar(ShapeLeaf, StressLeafImage, c.PExpansionUpper);
+    bar(ShapeRAW, SressStomataImage, c.PStomataUpper);
+    bar(ShapeSenes, StressSenesImage, c.PSenescenceUpper);
+    bar(ShapePollination, StressPollinationImage, c.PPollinationUpper);
+    bar(ShapeRAW1, StressLeafImage, c.PStomataUpper);
+    bar(ShapeRAW3, StressSenesImage, c.PStomataUpper);
+    bar(ShapeRAW4, StressPollinationImage, c.PStomataUpper);
     LabelAnaero.SetCaption(N(c.AnaerobicPoint, 4) + " vol %");
     DeficientPanel.Visible = c.AnaerobicPoint >= 1;
     const int N = std::clamp(c.AnaerobicPoint, 0, 30);
@@ -1181,6 +1244,10 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
         "CGC(adj) = " + R((1 - E.CGCReduction / 100.0) * cgc * 100, 10, 2) +
         (c.CalendarDaysMode ? LangText(" %/day", " %/jour") : LangText(" %/degree day", " %/degrés-jour")));
     LCCxOut.SetCaption("CCx(adj) = " + R((1 - E.CCxReduction / 100.0) * 100 * c.CCx, 6, 0) + " %");
+    LabelCCxNs.SetCaption("CCx = " + R(100 * c.CCx, 6, 0) + " %");
+    LabelCCxSF.SetCaption("CCx = " + R((1 - E.CCxReduction / 100.0) * 100 * c.CCx, 6, 0) + " %");
+    if (item >= 0 && item < static_cast<int>(ComboBoxSoilFertility.Items.size()))
+        LabelFertClass1.SetCaption(rt::Trim(ComboBoxSoilFertility.Items[static_cast<size_t>(item)]));
     LKcAgOut.SetCaption(LangText("Average decline CCx = ", "Déclin moyen CCx = ") + R(E.CCDecline, 10, 2) +
                         LangText("  % per day", "  % par jour"));
     std::string wp = LangText(" from ", " de ") + R(c.WPStar, 5, 1);
@@ -1237,9 +1304,9 @@ void TCropDisplayBase::ShowStageDates() {
     HarvestDateLabel.SetCaption(M >= 1 ? text(D1 + M - 1) : EmergenceDateLabel.Caption());
     ZmaxDateLabel.SetCaption(R_ >= 1 ? text(D1 + R_) : "");
     const bool yield = !perennial_ && (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber);
-    FlorTubLabel.Visible = yield;
-    MaturityDateLabel.Visible = yield;
-    EndFloDateLabel.Visible = yield && c.CropKind == CropKindFruitGrain;
+    LFlorTubLabel.Visible = FlorTubLabel.Visible = yield;
+    LMaturityLabel.Visible = MaturityDateLabel.Visible = yield;
+    LFloweringLabel.Visible = EndFloDateLabel.Visible = yield && c.CropKind == CropKindFruitGrain;
     if (yield) {
         FlorTubLabel.SetCaption(F >= 1 ? text(D1 + F) : SowingDateLabel.Caption());
         const int build = c.HIDailyIncrease > 0.001 ? RoundInt(c.HIo / c.HIDailyIncrease) : 0;
@@ -1281,6 +1348,23 @@ void TCropDisplayBase::DrawCalendarBar() {
         cv.Pen.Color = ui::clRed;
         cv.MoveTo(0, top - 3);
         cv.LineTo(W, top - 3);
+    }
+    // The marks of the first and last day, each name centred under its mark, kept under the bar and
+    // clear of the other name.
+    ShapeC1.Left = im.Left + x(p.Start);
+    ShapeCN.Left = im.Left + std::max(x(p.Wraps ? p.Length2 : p.Start + p.Length1) - ShapeCN.Width, 0);
+    const auto centre = [&im](ui::Label& l, const ui::Shape& mark) {
+        l.Left = std::clamp(mark.Left - l.Width / 2, im.Left, im.Left + im.Width - l.Width);
+    };
+    centre(LabelC1, ShapeC1);
+    centre(LabelC2, ShapeC1);
+    centre(LabelMH5, ShapeCN);
+    const int gap = 8;
+    if (LabelMH5.Left < LabelC1.Left + LabelC1.Width + gap &&
+        LabelC1.Left < LabelMH5.Left + LabelMH5.Width + gap) {
+        const int right = LabelC1.Left + LabelC1.Width + gap;
+        LabelMH5.Left =
+            right + LabelMH5.Width <= im.Left + im.Width ? right : LabelC1.Left - gap - LabelMH5.Width;
     }
 }
 

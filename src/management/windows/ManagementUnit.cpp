@@ -353,17 +353,23 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     {
         ui::Shape* mark[] = {&ShapeSTTotalSF, &ShapeSTWeeds, &ShapeSTCrop, &ShapeSTNoWeeds};
         ui::Label* text[] = {&PanelCaptionWeedSFBis, &LabelSTWeeds, &LabelSTCrop, &LabelSTNoWeeds};
+        // Laid out as the canopy legend: the heading with the weeds and crop rows under it, then the total
+        // on a fertile soil or the crop without weeds.
+        const int top[] = {116, 48, 80, 116};
         for (int i = 0; i < 4; ++i) {
-            mark[i]->SetBounds(10, 26 + 40 * i, 24, 14);
-            text[i]->SetBounds(40, 24 + 40 * i, 146, 36);
+            const int indent = i == 1 || i == 2 ? 10 : 0;
+            mark[i]->SetBounds(10 + indent, top[i] + 2, 24, 14);
+            text[i]->SetBounds(40 + indent, top[i], 146 - indent, indent ? 28 : 36);
             text[i]->AutoSize = false;
             text[i]->WordWrap = true;
         }
     }
+    LabelSTTotal.SetBounds(10, 24, 176, 20);
+    LabelSTTotal.AutoSize = false;
     ShapeSTTotalSF.Brush.Style = ui::bsVertical;
     ShapeSTWeeds.Brush.Color = ui::clLime;
     ShapeSTCrop.Brush.Color = ui::clGreen;
-    ShapeSTNoWeeds.SetBounds(10, 26 + 40 * 3 + 6, 24, 2);
+    ShapeSTNoWeeds.SetBounds(10, 116 + 8, 24, 2);
     ShapeSTNoWeeds.Brush.Color = ui::clBlack;
     BitBtnCloseST.SetBounds(96, 196, 86, 28);
 
@@ -1043,6 +1049,7 @@ void TManagementMenu::SetManagementMenuCaptions() {
     LabelLegendCrop.SetCaption(LangText(" crop ", " culture "));
     LabelLegendNoWeeds.SetCaption(LangText("no weed infestation", "sans mauvaises herbes"));
     GroupBoxCCWeedST.SetCaption(GroupBoxLegendCC.Caption());
+    LabelSTTotal.SetCaption(LabelLegendTotal.Caption());
     LabelSTWeeds.SetCaption(LabelLegendWeeds.Caption());
     LabelSTCrop.SetCaption(LabelLegendCrop.Caption());
     LabelSTNoWeeds.SetCaption(LabelLegendNoWeeds.Caption());
@@ -1719,7 +1726,7 @@ void TManagementMenu::ShowWeeds() {
     // The self-thinning chart draws the same layers.
     ShapeSTTotalSF.Visible = PanelCaptionWeedSFBis.Visible = stressed;
     ShapeSTNoWeeds.Visible = LabelSTNoWeeds.Visible = !stressed;
-    ShapeSTWeeds.Visible = LabelSTWeeds.Visible = weeds;
+    ShapeSTWeeds.Visible = LabelSTWeeds.Visible = LabelSTTotal.Visible = weeds;
     PanelCaptionWeedSFBis.SetCaption(LabelLegendTotalSF.Caption());
     ShapeSTTotalSF.Brush.Color = ShapeSTTotalSF.Pen.Color = ShapeRefWeed4.Brush.Color;
     if (forage) PlotSelfThinningWeeds();

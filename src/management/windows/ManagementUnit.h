@@ -257,6 +257,8 @@ public:
     // A panel under the legend, so that the chart does not show through.
     ui::Panel PanelLegendST{&TabSheetSelfTh, "PanelLegendST"};
     ui::GroupBox GroupBoxCCWeedST{&PanelLegendST, "GroupBoxCCWeedST"};
+    // Heads the weeds and crop rows, as in the canopy legend.
+    ui::Label LabelSTTotal{&GroupBoxCCWeedST, "LabelSTTotal"};
     ui::Shape ShapeSTTotalSF{&GroupBoxCCWeedST, "ShapeSTTotalSF"};
     ui::Label PanelCaptionWeedSFBis{&GroupBoxCCWeedST, "PanelCaptionWeedSFBis"};
     ui::Shape ShapeSTWeeds{&GroupBoxCCWeedST, "ShapeSTWeeds"};

@@ -339,6 +339,8 @@ TEST_F(ImportWindow, TheStationsYearlyFilesWithFlaggedDaysAndAYearThatStopsEarly
         EXPECT_EQ(w.LabelEstimate2.Caption(), "- wind speed");
         EXPECT_TRUE(w.GroupBoxTminCorr.Visible && w.GroupBoxU2.Visible);
         EXPECT_FALSE(w.GroupBoxKRs.Visible);
+        EXPECT_EQ(w.GroupBoxTminCorr.Caption(), " For missing values of vapour pressure ");
+        EXPECT_EQ(w.GroupBoxU2.Caption(), " For missing values of wind speed ");
         w.PageControlImport.SelectTab(4);
         EXPECT_TRUE(w.CheckBoxRain.Checked() && w.CheckBoxTemp.Checked() && w.CheckBoxETo.Checked())
             << w.InfoRainFile.Caption() << w.InfoTempFile.Caption() << w.InfoEToFile.Caption();
@@ -701,6 +703,60 @@ TEST_F(ImportWindow, AFileThatChangedSinceItsScanIsReportedAndNothingIsWritten) 
         EXPECT_EQ(w.ListBoxCreated.Items.size(), 0u);
     });
     EXPECT_FALSE(FileExists(folder.Path("DATA/SHRINK.Tnx")));
+}
+
+// Create refuses a missing or unusable series name with a panel that names the series, in both languages;
+// its OK goes back to that name, and editing the name takes the panel away. The coefficient boxes are
+// headed by the input they estimate, and a click in a field selects its text.
+TEST_F(ImportWindow, ARefusedNameIsShownBesideCreateAndTheBoxesNameWhatTheyEstimate) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    struct Case {
+        int Language;
+        const char *Temperature, *Missing, *Illegal, *Wind, *Radiation;
+    };
+    const Case cases[] = {
+        {2, "Temperature file", "missing filename", "illegal filename", " Estimation of Wind speed ",
+         " Estimation of Solar radiation "},
+        {1, "Fichier Température", "nom de fichier manquant", "nom de fichier illégal",
+         " Estimation de la vitesse du vent ", " Estimation de la radiation solaire "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language = c.Language;
+        Run([&](TImportClimMenu& w) {
+            Pick(w, "ONE.TXT");
+            Assign(w, {101, 103});
+            Range(w, 1, 6, 2005, 1, 6, 2005);
+            w.PageControlImport.SelectTab(3);
+            EXPECT_EQ(w.GroupBoxU2.Caption(), c.Wind);
+            EXPECT_EQ(w.GroupBoxKRs.Caption(), c.Radiation);
+            ASSERT_TRUE(w.AltitudeEdit.Click());
+            EXPECT_EQ(w.AltitudeEdit.SelStart, 0);
+            EXPECT_EQ(w.AltitudeEdit.SelLength, static_cast<int>(w.AltitudeEdit.Text().size()));
+            EXPECT_GT(w.AltitudeEdit.SelLength, 0);
+
+            w.PageControlImport.SelectTab(4);
+            EXPECT_FALSE(w.PanelErrorFileName.Visible);
+            for (const auto& [typed, message] :
+                 {std::pair<std::string, const char*>{"  ", c.Missing}, {"a/b", c.Illegal}}) {
+                Type(w.EditTempFile, typed);
+                ASSERT_TRUE(w.CreateButton.Click());
+                ASSERT_TRUE(w.PanelErrorFileName.Visible) << typed;
+                EXPECT_EQ(w.LabelWhichFile.Caption(), c.Temperature);
+                EXPECT_EQ(w.LabelErrorFileName.Caption(), message);
+                EXPECT_TRUE(w.ListBoxCreated.Items.empty());
+                ASSERT_TRUE(w.OKButton.Click());
+                EXPECT_TRUE(w.EditTempFile.Focused());
+                test::ExpectUsableLayout(w, w.LabelErrorFileName.Caption());
+            }
+            ASSERT_TRUE(w.EditTempFile.TypeText("ONE"));
+            EXPECT_FALSE(w.PanelErrorFileName.Visible) << "a new name takes the sign away";
+            ASSERT_TRUE(w.CreateButton.Click());
+            EXPECT_FALSE(w.PanelErrorFileName.Visible);
+            EXPECT_EQ(w.ListBoxCreated.Items.size(), 1u);
+        });
+    }
+    EXPECT_TRUE(FileExists(folder.Path("DATA/ONE.Tnx")));
 }
 
 TEST_F(ImportWindow, LayoutHoldsInBothLanguages) {

@@ -55,6 +55,7 @@ TEST(ManagementWeedLayout, PanelsFollowTheCoverAndTheShapeGroupOpensAndCloses) {
             EXPECT_FALSE(m.PanelDeltaRC.Visible);
             EXPECT_FALSE(m.PanelExpansionCCx.Visible);
             EXPECT_FALSE(m.LabelLegendTotal.Visible);
+            EXPECT_FALSE(m.LabelSTTotal.Visible);
             Type(m.EditRC, "20");
             EXPECT_TRUE(m.PanelDeltaRC.Visible);
             EXPECT_TRUE(m.PanelExpansionCCx.Visible);
@@ -63,6 +64,10 @@ TEST(ManagementWeedLayout, PanelsFollowTheCoverAndTheShapeGroupOpensAndCloses) {
             EXPECT_EQ(m.LabelExpansion.Caption(), c.Expansion);
             EXPECT_EQ(m.LabelExpansionSF.Caption(), c.ExpansionSF);
             EXPECT_EQ(m.LabelLegendTotal.Caption(), c.LegendTotal);
+            // The self-thinning legend heads its weeds and crop rows alike.
+            EXPECT_TRUE(m.LabelSTTotal.Visible);
+            EXPECT_EQ(m.LabelSTTotal.Caption(), c.LegendTotal);
+            EXPECT_LT(m.LabelSTTotal.Top, m.LabelSTWeeds.Top);
 
             ASSERT_TRUE(m.BitBtnfShape.Click());
             ASSERT_TRUE(m.PanelfShape.Visible);

@@ -1,0 +1,259 @@
+// The marks of the crop display that place a crop value on its chart: the depletion bars under the Ks
+// curves, where the canopy starts from CCo, the days of yield formation in which WP drops, the reference
+// HI that the build-up cannot reach and the dates of the cold-stress chart.
+#include "core/CropFile.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "crop_annual/windows/CropDisplay.h"
+#include "dialogs/DialogForms.h"
+#include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+class CropDisplayChartMarks : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropDisplayForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        CropFile = "Generic.CRO";
+        CropFileFull = DataPath + CropFile;
+        ReadCropFile(CropFileFull);
+        DeriveCropTimings();
+    }
+    void TearDown() override { Language = 0; }
+    void Look(std::function<void(TCropDisplayBase&)> look) {
+        user.OnModal("DisplayCropForm", [look](ui::Form& f) {
+            auto& d = static_cast<TCropDisplayBase&>(f);
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            look(d);
+            ASSERT_TRUE(d.OkButton.Click());
+        });
+        ShowCropDisplay();
+    }
+};
+
+// The pixel of a fraction along a chart, as the bars and lines are placed.
+double At(const ui::Image& chart, double fraction) {
+    return chart.Width * fraction;
+}
+
+TEST_F(CropDisplayChartMarks, EachKsCurveHasItsThresholdAndTheReadilyAvailableWaterUnderIt) {
+    const rep_Crop& c = Crop;
+    Look([&](TCropDisplayBase& d) {
+        struct Bar {
+            const ui::Shape& Shape;
+            const ui::Image& Chart;
+            double P;
+        };
+        const Bar bars[] = {{d.ShapeLeaf, d.StressLeafImage, c.PExpansionUpper},
+                            {d.ShapeRAW, d.SressStomataImage, c.PStomataUpper},
+                            {d.ShapeSenes, d.StressSenesImage, c.PSenescenceUpper},
+                            {d.ShapePollination, d.StressPollinationImage, c.PPollinationUpper},
+                            {d.ShapeRAW1, d.StressLeafImage, c.PStomataUpper},
+                            {d.ShapeRAW3, d.StressSenesImage, c.PStomataUpper},
+                            {d.ShapeRAW4, d.StressPollinationImage, c.PStomataUpper}};
+        for (const Bar& b : bars) {
+            SCOPED_TRACE(b.Shape.Name);
+            EXPECT_TRUE(b.Shape.Visible);
+            EXPECT_EQ(b.Shape.Left, b.Chart.Left) << "from no depletion";
+            EXPECT_NEAR(b.Shape.Width, At(b.Chart, b.P) + 1, 1.0);
+            EXPECT_GE(b.Shape.Top, b.Chart.Top + b.Chart.Height) << "under the curve";
+        }
+        // Each threshold line ends its bar.
+        EXPECT_NEAR(d.ShapeRAWLine.Left, d.ShapeRAW.Left + d.ShapeRAW.Width - 1, 1.0);
+        EXPECT_NEAR(d.ShapeLeafLineU.Left, d.ShapeLeaf.Left + d.ShapeLeaf.Width - 1, 1.0);
+    });
+}
+
+// A sown crop starts from CCo at emergence; a regrowing one from its own cover, with no CCo to mark.
+// WP drops only in yield formation, and only when the crop says so. The reference HI is marked when the
+// build-up stops short of it (a canopy that declines while the HI builds up), in the full set only.
+TEST_F(CropDisplayChartMarks, TheStartOfTheCanopyTheDropOfWPAndTheHIShortfall) {
+    struct Case {
+        const char* What;
+        int PlantingMethod, WPy, ThresholdHI;
+        bool CCo, WPdrop, HIshort;
+    };
+    const Case cases[] = {
+        {"as in the file", PlantingSown, 100, -1, true, false, false},
+        {"WP drops, HI stops short", PlantingTransplanted, 70, 100, true, true, true},
+        {"regrowth", PlantingRegrowth, 100, -1, false, false, false},
+    };
+    const rep_Crop kept = Crop;
+    const int threshold = ProgramSettings.CCThresholdHI;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        Crop = kept;
+        Crop.PlantingMethod = k.PlantingMethod;
+        Crop.WPYieldFormation = k.WPy;
+        ProgramSettings.CCThresholdHI = k.ThresholdHI < 0 ? threshold : k.ThresholdHI;
+        const int E = Crop.DaysToEmergence, M = Crop.DaysToMaturity, F = Crop.DaysToFloweringStart;
+        Look([&](TCropDisplayBase& d) {
+            EXPECT_FALSE(d.ChartCCcopy.Picture.Ops.empty());
+            EXPECT_FALSE(d.ImageCopyCC.Picture.Ops.empty());
+            EXPECT_EQ(d.ShapeCCo.Visible, k.CCo);
+            if (k.CCo) {
+                EXPECT_NEAR(d.ShapeCCo.Left + d.ShapeCCo.Width / 2.0 - d.ChartCCcopy.Left,
+                            At(d.ChartCCcopy, static_cast<double>(E) / M), 5.0);
+            }
+            EXPECT_EQ(d.ShapeWPdrop.Visible, k.WPdrop);
+            if (k.WPdrop) {
+                EXPECT_NEAR(d.ShapeWPdrop.Left - d.ImageCopyCC.Left,
+                            At(d.ImageCopyCC, static_cast<double>(F) / M), 1.0);
+                EXPECT_LE(d.ShapeWPdrop.Left + d.ShapeWPdrop.Width, d.ImageCopyCC.Left + d.ImageCopyCC.Width);
+            }
+            EXPECT_EQ(d.LabelHIfinal.Visible, k.HIshort);
+            EXPECT_EQ(d.ShapeHI.Visible, k.HIshort);
+            if (k.HIshort) {
+                ASSERT_TRUE(d.RadioSpecificParam.Click());
+                EXPECT_FALSE(d.ShapeHI.Visible);
+                ASSERT_TRUE(d.RadioAllParam.Click());
+                EXPECT_TRUE(d.ShapeHI.Visible) << "the full set shows it again";
+            }
+            EXPECT_EQ(d.LabelCycleDay1bis.Caption(), " " + d.LabelCycleDay1.Caption());
+        });
+    }
+    ProgramSettings.CCThresholdHI = threshold;
+}
+
+// The cycle's ends under its charts follow the planting method and the crop kind, in both languages.
+TEST_F(CropDisplayChartMarks, TheEndsOfTheCycleAreNamedByPlantingAndKind) {
+    struct Case {
+        int Language, Kind, Planting;
+        const char *From, *Start, *End, *After;
+    };
+    const Case cases[] = {
+        {0, CropKindFruitGrain, PlantingSown, "From day 1 after sowing to:", "sowing", "maturity ",
+         "after sowing"},
+        {1, CropKindFruitGrain, PlantingTransplanted, "Du 1er jour après repiquage à:", "repiquage",
+         "maturité ", "après repiquage"},
+        {0, CropKindLeafy, PlantingRegrowth, "From day 1 of regrowth to:", "regrowth", "harvest ",
+         "regrowth"},
+        {1, CropKindRootTuber, PlantingSown, "Du 1er jour après semis jusqu'à:", "semis", "maturité ",
+         "après le semis"},
+    };
+    const rep_Crop kept = Crop;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.From);
+        Language = k.Language;
+        Crop = kept;
+        Crop.CropKind = k.Kind;
+        Crop.PlantingMethod = k.Planting;
+        Look([&](TCropDisplayBase& d) {
+            EXPECT_EQ(d.Label1From.Caption(), k.From);
+            for (const ui::Label* l : {&d.LabelST1, &d.LabelST1Copy, &d.LabelST2, &d.LabelST4})
+                EXPECT_EQ(l->Caption(), k.Start) << l->Name;
+            for (const ui::Label* l : {&d.LabelMH1, &d.LabelMH2, &d.LabelMH6Copy})
+                EXPECT_EQ(l->Caption(), k.End) << l->Name;
+            EXPECT_EQ(d.LabelMH4.Caption(), std::string(k.End) + " ");
+            EXPECT_EQ(d.LabelMH5.Caption(), k.End);
+            EXPECT_EQ(d.LabelC2.Caption(), k.After);
+            // The calendar dates of flowering and yield formation, each under its title, only for the
+            // kinds that have them.
+            const bool yield = k.Kind != CropKindLeafy, flowers = k.Kind == CropKindFruitGrain;
+            EXPECT_EQ(d.LFlorTubLabel.Visible, yield);
+            EXPECT_EQ(d.FlorTubLabel.Visible, yield);
+            EXPECT_EQ(d.LMaturityLabel.Visible, yield);
+            EXPECT_EQ(d.LFloweringLabel.Visible, flowers);
+            EXPECT_EQ(d.EndFloDateLabel.Visible, flowers);
+            // Each pair under its day scale, the end flush with the scale's right edge.
+            EXPECT_EQ(d.LabelMH1.Left + d.LabelMH1.Width, d.ChartCCStages.Left + d.ChartCCStages.Width);
+            EXPECT_GE(d.LabelST1.Top, d.ChartCCStages.Top + d.ChartCCStages.Height);
+            test::ExpectUsableLayout(d.CanopySheet, "canopy sheet");
+            test::ExpectUsableLayout(d.TabSheetKc, "Kc sheet");
+        });
+    }
+}
+
+// The first and last day of the cycle under the one-year bar, whichever month it starts in: a cycle that
+// runs over the end of the bar ends in its first months.
+TEST_F(CropDisplayChartMarks, TheCalendarBarMarksAndNamesTheFirstAndLastDay) {
+    int day, month, year;
+    DayNumberToDate(Crop.FirstCropDay, day, month, year);
+    const int M = Crop.DaysToMaturity;
+    ASSERT_GT(M, 60);
+    for (int language : {0, 1}) {
+        Language = language;
+        Look([&](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.CropPages.SelectTab(d.TabGrowingPeriod.PageIndex()));
+            const ui::Image& bar = d.ImageCalendarBar;
+            for (int first : {0, month}) { // January, then the month after the one of the first day
+                SCOPED_TRACE(first);
+                ASSERT_TRUE(d.ComboBoxM1.Pick(first));
+                const bool wraps = first == month;
+                EXPECT_EQ(d.ShapeCN.Left < d.ShapeC1.Left, wraps);
+                if (!wraps) {
+                    // The end mark closes the cycle with its right edge.
+                    EXPECT_NEAR(d.ShapeCN.Left + d.ShapeCN.Width - d.ShapeC1.Left, bar.Width * M / 365.0,
+                                2.0);
+                }
+                for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                         &d.ShapeC1, &d.ShapeCN, &d.LabelC1, &d.LabelMH5}) {
+                    EXPECT_GE(c->Left, bar.Left) << c->Name;
+                    EXPECT_LE(c->Left + c->Width, bar.Left + bar.Width) << c->Name;
+                }
+                test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page");
+            }
+        });
+    }
+}
+
+// The canopy chart of the fertility page says which canopy is which, for every stress level chosen.
+TEST_F(CropDisplayChartMarks, TheFertilityCanopiesAreNamedWithTheirCCx) {
+    Crop.FertilityResponseOn = true;
+    for (int language : {0, 1}) {
+        Language = language;
+        Look([&](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.CropPages.SelectTab(d.SheetBiomassAffected.PageIndex()));
+            const std::string ccx = "CCx = " + rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 0)) + " %";
+            for (int item = 0; item < static_cast<int>(d.ComboBoxSoilFertility.Items.size()); ++item) {
+                SCOPED_TRACE(item);
+                ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(item));
+                EXPECT_EQ(d.LabelFertClass1.Caption(), rt::Trim(d.ComboBoxSoilFertility.Items[item]));
+                EXPECT_EQ(d.LabelCCxNs.Caption(), ccx);
+                // The stressed CCx is the adjusted one the page states above the chart.
+                EXPECT_EQ("CCx(adj) = " + d.LabelCCxSF.Caption().substr(6), d.LCCxOut.Caption());
+                if (item == 0) {
+                    EXPECT_EQ(d.LabelCCxSF.Caption(), ccx) << "no stress, no smaller canopy";
+                }
+            }
+            test::ExpectUsableLayout(d.TabSFCC, "fertility canopy");
+        });
+    }
+}
+
+TEST_F(CropDisplayChartMarks, TheColdStressChartIsDatedInBothLanguages) {
+    for (int language : {0, 1}) {
+        Language = language;
+        Look([&](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.PanelColdStressTr.Visible);
+            ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetStressTemp.PageIndex()));
+            ASSERT_TRUE(d.TSPageControl.SelectTab(d.TranspTabSheet.PageIndex()));
+            // The temperature record first, then the cycle.
+            EXPECT_EQ(d.LabelTemp1bis.Caption(), d.LabelTemp1.Caption());
+            EXPECT_EQ(d.LabelTempNbis.Caption(), d.LabelTempN.Caption());
+            ASSERT_TRUE(d.RadioRangeCycle2.Click());
+            EXPECT_EQ(d.LabelTemp1bis.Caption(), rt::Trim(DayNumberToText(Crop.FirstCropDay)) + " ");
+            EXPECT_EQ(d.LabelTempNbis.Caption(),
+                      " " + rt::Trim(DayNumberToText(Crop.FirstCropDay + Crop.DaysToMaturity - 1)));
+            test::ExpectUsableLayout(d.PanelColdStressTr, "cold stress chart");
+        });
+    }
+}
+
+} // namespace
