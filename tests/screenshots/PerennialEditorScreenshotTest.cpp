@@ -7,6 +7,7 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/DialogForms.h"
+#include "runtime/Numbers.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -122,6 +123,18 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
         ASSERT_TRUE(m.ComboBoxM1.Pick(5));
         shoot({&m.TabGrowingPeriod, nullptr}, "-bar-from-June");
+        // The year of sowing started by a calendar file that specifies its onset.
+        auto line = [](int v) { return rt::FormatInt(v, 10) + "    : text\n"; };
+        folder.Write("DATA/Fixed.CAL", "fixed\n         7.1  : version\n" + line(0) + line(-9) + line(-9) +
+                                           line(DateToDayNumber(1, 4, 1901)) + line(-9) + line(-9) +
+                                           line(-9));
+        CalendarFile = "Fixed.CAL";
+        CalendarFileFull = DataPath + CalendarFile;
+        ASSERT_TRUE(m.ComboBoxYear.Pick(0));
+        EXPECT_TRUE(m.PanelCalendarFile.Visible);
+        shoot({&m.TabGrowingPeriod, nullptr}, "-calendar-file");
+        CalendarFile = NoFileName;
+        CalendarFileFull = "";
         // The stress and production sheets of the crop in growing degree-days, and the degree-days of the
         // stages beside their dates.
         ASSERT_TRUE(m.ComboBoxYear.Pick(0));

@@ -429,6 +429,9 @@ public:
     virtual int ShownGDDToFullCanopy() const { return Work.c.GDDToCCx; }
     void BuildCalendarSheet();
     void ShowCalendarFile();
+    // The calendar file's rule for the onset on its panel, and the onset it gives for the year shown;
+    // false, the panel hidden, without a calendar file that can be read.
+    bool ShowCalendarFileRule(bool& generated, bool& byTemperature, int& onset);
     void ShowOnsetDate(int day);
     void ApplyCropStartDay(int day);
     void PassOnsetToCalendarDisplay();

@@ -172,6 +172,8 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     PanelCtZr.Font.Color = ui::clNavy;
     LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
     LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 40, 0, 0);
+    // In the year of sowing the calendar file's onset stands where later years tell their restart.
+    PanelCalendarFile.SetBounds(156, UpdateButtonGP.Top - 3, 430, 34);
     // The length of the cycle is set by the internal calendar: the maturity spin opens its editor.
     ShowDerived(EditL1234, true);
     SpinButtonL1234.OnUpClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
@@ -247,6 +249,13 @@ void TCropPlusMenu::ApplyCultivationYear() {
 
 void TCropPlusMenu::ShowCalendarRules() {
     const rep_PerennialPeriod& p = PerennialPeriod;
+    // The calendar file starts only the year of sowing; later years restart by the crop's own calendar.
+    bool generated = false, byTemperature = false;
+    int onset = Work.SowingDay;
+    if (yearShown_ == 1 && ShowCalendarFileRule(generated, byTemperature, onset))
+        ShowOnsetDate(Work.SowingDay);
+    else
+        PanelCalendarFile.Visible = false;
     LabelOnsetRule.Visible = yearShown_ > 1;
     LabelOnsetRule.SetCaption(std::string(p.GenerateRestart
                                               ? LangText("Generated restart: ", "Redémarrage généré: ")

@@ -11,6 +11,7 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -407,6 +408,37 @@ TEST_F(PerennialSeason, DefaultTemperaturesWithoutDegreeDaysAreWidened) {
             EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmax, tmax);
         });
         ProgramSettings.DefaultTmax = tbase - 2;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// In the year of sowing a calendar file sets the onset, and the calendar sheet says whether the file
+// generates or specifies it; without a calendar file nothing is said.
+TEST_F(PerennialSeason, TheFirstYearTellsHowTheCalendarFileSetsTheOnset) {
+    auto line = [](int v) { return rt::FormatInt(v, 10) + "    : text\n"; };
+    folder.Write("DATA/Fixed.CAL", "fixed\n         7.1  : version\n" + line(0) + line(-9) + line(-9) +
+                                       line(DateToDayNumber(1, 4, 1901)) + line(-9) + line(-9) + line(-9));
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        WriteGrass();
+        CalendarFile = "Fixed.CAL";
+        CalendarFileFull = DataPath + CalendarFile;
+        Edit([&](TCropPlusMenu& m) {
+            ASSERT_TRUE(m.CropPages.SelectTab(m.TabGrowingPeriod.PageIndex()));
+            EXPECT_TRUE(m.PanelCalendarFile.Visible);
+            EXPECT_EQ(m.TCropNewMenu::LabelOnsetRule.Caption(),
+                      language == 0 ? " Specified in Calendar File:   "
+                                    : " Spécifié dans le Fichier Calendrier:   ");
+            EXPECT_FALSE(m.LabelOnsetRule.Visible) << "no restart in the year of sowing";
+            test::ExpectUsableLayout(m, "calendar sheet");
+        });
+        CalendarFile = NoFileName;
+        CalendarFileFull = "";
+        Edit([&](TCropPlusMenu& m) { EXPECT_FALSE(m.PanelCalendarFile.Visible); });
     }
 }
 
