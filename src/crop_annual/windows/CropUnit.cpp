@@ -130,6 +130,7 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
         top += 34;
     }
     BuildCanopyControls();
+    BuildStageBars();
     BuildSheetFields();
     BuildStressCharts();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
@@ -299,6 +300,7 @@ void TCropNewMenu::SetCropFormLanguage() {
     for (int i = 0; i < 5; ++i)
         MaximumCanopyComboBox.Items[i] = CCxClassText(i);
     SetCanopyCaptions();
+    SetStageBarCaptions();
     SetSheetCaptions();
     SetStressChartCaptions();
     const bool sown = Work.c.PlantingMethod == PlantingSown;
@@ -391,6 +393,7 @@ void TCropNewMenu::ShowStages() {
     LabelGDDL1234.SetCaption(gddText(c.GDDToMaturity));
     if (Work.CGCInput == 1 && c.CalendarDaysMode) EditCGC.SetText(rt::FormatReal(100 * c.CGC, 7, 1));
     ShowCGCEntryPanels();
+    ShowStageLengthsAndPeriods();
 }
 
 // The stage lengths and CGC from the typed days; in degree-day mode the degree-days follow the days.
