@@ -191,9 +191,9 @@ void TCropNewMenu::FormShow(ui::Control&) {
 }
 
 void TCropNewMenu::FormActivate(ui::Control&) {
-    SetCropFormLanguage();
     if (!newShowing_) {
         // Back from a message box or a dialog: the working copy and the fields hold the user's edits.
+        SetCropFormLanguage();
         ShowCanopy();
         ShowStages();
         ShowSheetFields();
@@ -211,6 +211,8 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         tcropLast_ = Crop.LastCropDay;
     }
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
+    // Captions name the planting method and the mode: those of this crop, not of the one shown before.
+    SetCropFormLanguage();
     alignedDays_ = DaysOf(Work.c);
     onsetMessage_.clear();
     onsetDayText_.clear();
