@@ -461,6 +461,12 @@ std::vector<CropFieldSpec> MakeFields() {
         Is(75), 0, [](const W& w) { return w.c.FreshYieldDryMatter; },
         [](W& w, double v) { w.c.FreshYieldDryMatter = static_cast<int>(v); }));
     f.back().OnValue = 25;
+    // The same content typed the other way round; a fresh yield keeps some dry matter.
+    f.push_back(Make(
+        "EditWater", "Water content of the fresh yield", "Teneur en eau du rendement frais", "%", "%",
+        CropSheet::Production, 6, -1, Is(1), Is(99), Is(25), 0,
+        [](const W& w) { return 100.0 - w.c.FreshYieldDryMatter; },
+        [](W& w, double v) { w.c.FreshYieldDryMatter = 100 - static_cast<int>(v); }));
     // Soil fertility
     f.push_back(Make(
         "EditSFStress", "Soil fertility stress of the calibration", "Stress de fertilité de la calibration",
@@ -505,6 +511,7 @@ const CropFieldSpec* FindCropField(const std::string& Name) {
 bool CropFieldApplies(const CropFieldSpec& f, const CropWorkingCopy& w) {
     if (f.FruitsOnly && !Fruits(w.c)) return false;
     if (std::strcmp(f.Name, "EditGDDaysToHIo") == 0) return !w.c.CalendarDaysMode;
+    if (std::strcmp(f.Name, "EditWater") == 0) return w.c.FreshYieldDryMatter > 0;
     if (std::strcmp(f.Name, "EditFlowerDuration") == 0 || std::strcmp(f.Name, "EditExcess") == 0)
         return w.c.CropKind == CropKindFruitGrain;
     return true;

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,9 +20,11 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace ui_qt::detail {
@@ -107,6 +110,23 @@ public:
             std::string typed = FromQString(line_->text());
             if (typed != edit_.Text()) Dispatch([this, typed] { edit_.TypeText(typed); });
         });
+        // A click is the person's click on the control: its OnClick may select the text, which the line
+        // then shows. Taken on release, once the line has placed its cursor, so the selection stays.
+        clickWatch_.Released = [this] {
+            if (Syncing() || !line_->isEnabled()) return;
+            // The model starts from what the line shows, so only a selection the click makes is shown.
+            const bool selected = line_->hasSelectedText();
+            const int start = selected ? line_->selectionStart() : line_->cursorPosition();
+            const int length = selected ? static_cast<int>(line_->selectedText().size()) : 0;
+            Dispatch([this, start, length] {
+                edit_.SelStart = start;
+                edit_.SelLength = length;
+                edit_.Click();
+            });
+            if ((edit_.SelStart != start || edit_.SelLength != length) && line_->hasFocus())
+                line_->setSelection(edit_.SelStart, edit_.SelLength);
+        };
+        line_->installEventFilter(&clickWatch_);
     }
 
 protected:
@@ -120,8 +140,18 @@ protected:
     void ApplyColor(const QColor& color) override { SetBase(widget_, color); }
 
 private:
+    struct ClickWatch : QObject {
+        std::function<void()> Released;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseButtonRelease &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && Released)
+                QTimer::singleShot(0, this, Released);
+            return false;
+        }
+    };
     ui::CustomEdit& edit_;
     QLineEdit* line_;
+    ClickWatch clickWatch_;
 };
 
 class MemoMirror : public Mirror {

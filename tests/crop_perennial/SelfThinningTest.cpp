@@ -1,6 +1,6 @@
 // Self-thinning of a perennial forage crop: the speed classes, the relative biomass over the years of
 // cultivation, the year in which it falls to a percentage and the decline fitted back to that year.
-#include "crop_perennial/SelfThinning.h"
+#include "core/SelfThinning.h"
 
 #include <gtest/gtest.h>
 

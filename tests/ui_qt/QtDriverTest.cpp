@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -353,6 +354,35 @@ TEST_F(QtFrontEnd, EnterPressesTheDefaultButtonAndTheCloseBoxAsksTheForm) {
     window->close();
     EXPECT_FALSE(form.Showing());
     EXPECT_FALSE(window->isVisible());
+}
+
+// A field whose click selects its text shows the whole text selected after a click with the mouse, so that
+// what is typed next replaces it; one without such a handler keeps the cursor where it was clicked.
+TEST_F(QtFrontEnd, AClickOnAFieldRunsItsClickAndShowsTheSelection) {
+    Demo form;
+    int clicks = 0;
+    form.NameEdit.OnClick = [&](ui::Control&) {
+        ++clicks;
+        form.NameEdit.SelectAll();
+    };
+    form.NameEdit.SetText("Maize");
+    form.Show();
+    QWidget* window = driver.WindowOf(form);
+    window->activateWindow();
+    QApplication::processEvents();
+    auto* edit = Widget<QLineEdit>(form.NameEdit);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, edit->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.ActiveControl(), &form.NameEdit);
+    EXPECT_EQ(edit->selectedText(), "Maize");
+
+    form.NameEdit.OnClick = nullptr;
+    edit->deselect();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, edit->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(edit->selectedText().isEmpty());
 }
 
 TEST_F(QtFrontEnd, TabLeavesTheControlAndAnExitMayTakeTheFocusBack) {

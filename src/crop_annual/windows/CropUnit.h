@@ -192,6 +192,16 @@ public:
     ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
     ui::Image ChartWPCO2{&ProductionSheet, "ChartWPCO2"}; // WP against CO2 (300 to 550 ppm)
     ui::Label LabelWPCO2{&ProductionSheet, "LabelWPCO2"};
+    // The CO2 axis runs to 550 ppm or, with a warning, to 800 ppm; the mark stands at the reference.
+    ui::ComboBox ComboBoxCO2max{&ProductionSheet, "ComboBoxCO2max"};
+    ui::Label Labelppm1{&ProductionSheet, "Labelppm1"};
+    ui::Label Labelppm2{&ProductionSheet, "Labelppm2"};
+    ui::Label Labelppm3{&ProductionSheet, "Labelppm3"};
+    ui::Label Labelppm4{&ProductionSheet, "Labelppm4"};
+    ui::Shape ShapeRefCO2{&ProductionSheet, "ShapeRefCO2"};
+    ui::Panel PanelWarningCO2{&ProductionSheet, "PanelWarningCO2"};
+    ui::Label LabelCO2warning{&PanelWarningCO2, "LabelCO2warning"};
+    ui::Gauge GaugeFYield{&ProductionSheet, "GaugeFYield"}; // dry matter of the fresh yield
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
     ui::GroupBox AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
     ui::RadioButton RadioNoCor{&AdjustmentpBox, "RadioNoCor"};
@@ -441,6 +451,7 @@ public:
     void HIadjustButton2Click(ui::Control& sender);
     void SettingsButtonClick(ui::Control& sender);
     void ShowProductionSummary();
+    void ShowCO2Axis();
     void ShowCycleOfProduction(const rep_Crop& c);
     virtual void FirstDayChange(ui::Control& sender); // ComboDay, ComboMonth, EditYear
     virtual void ShowStageDates();

@@ -7,6 +7,7 @@
 #include "core/DayNumbers.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
+#include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/CropProduction.h"
 #include "crop_annual/CropRootExtraction.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -150,9 +151,26 @@ void TCropNewMenu::BuildSheetFields() {
         note->Visible = false;
     }
     BuildRootExtractionShares(etTop + 20);
+    // The class boxes of the production fields below take the right-hand column from the fifth row on.
     LabelWPCO2.SetBounds(ClassLeft, 16, 0, 0);
-    ChartWPCO2.SetBounds(ClassLeft, 36, 330, 100);
+    ComboBoxCO2max.SetBounds(ClassLeft + 210, 12, 100, 22);
+    ComboBoxCO2max.Style = ui::csDropDownList;
+    ComboBoxCO2max.Items = {"  550 ppm", "  800 ppm"};
+    ComboBoxCO2max.SetItemIndex(0);
+    ComboBoxCO2max.OnChange = [this](ui::Control&) { ShowCO2Axis(); };
+    ChartWPCO2.SetBounds(ClassLeft, 40, 330, 56);
+    ShapeRefCO2.SetBounds(ClassLeft, 40, 2, 56);
+    ShapeRefCO2.Brush.Color = ui::clRed;
+    ShapeRefCO2.Pen.Color = ui::clRed;
+    for (ui::Label* l : {&Labelppm1, &Labelppm2, &Labelppm3, &Labelppm4})
+        l->SetBounds(ClassLeft, 98, 0, 0);
+    PanelWarningCO2.SetBounds(ClassLeft, 116, 330, 24);
+    PanelWarningCO2.Visible = false;
+    LabelCO2warning.SetBounds(6, 4, 0, 0);
+    LabelCO2warning.Font.Color = ui::clRed;
     const int productionTop = next[&ProductionSheet];
+    GaugeFYield.SetBounds(ClassLeft, Row("EditDryMatter")->Edit->Top, 330, 22);
+    GaugeFYield.ForeColor = ui::clOlive;
     LabelHIx.SetBounds(LabelLeft, productionTop + 4, 0, 0);
     HIadjustButton2.SetBounds(LabelLeft, productionTop + 32, 300, 28);
     LabelHIadjust.SetBounds(LabelLeft + 316, productionTop + 38, 0, 0);
@@ -218,8 +236,10 @@ void TCropNewMenu::SetSheetCaptions() {
     LabelKcChart.SetCaption(
         LangText("Crop transpiration (green) and soil evaporation (blue) coefficients over the cycle",
                  "Coefficients de transpiration (vert) et d'évaporation (bleu) au cours du cycle"));
-    LabelWPCO2.SetCaption(LangText("Water productivity from 300 to 550 ppm CO2",
-                                   "Productivité de l'eau de 300 à 550 ppm de CO2"));
+    LabelWPCO2.SetCaption(LangText("Water productivity up to", "Productivité de l'eau jusqu'à"));
+    LabelCO2warning.SetCaption(
+        LangText("WARNING: for [CO2] above 550 ppm", "ATTENTION: pour la [CO2] au-dessus de 550 ppm"));
+    ShowCO2Axis();
     LabelStressLeaf.SetCaption(LangText("Expansion", "Expansion"));
     LabelStress.SetCaption(LangText("Stomata", "Stomates"));
     LabelStressSen.SetCaption(LangText("Senescence", "Sénescence"));
@@ -259,6 +279,8 @@ void TCropNewMenu::ShowSheetFields() {
         if (r.Class) r.Class->SetItemIndex(f.ClassOf(v));
     }
     CheckBoxDeterminancy.Visible = Work.c.CropKind == CropKindFruitGrain && !limited;
+    GaugeFYield.Visible = Work.c.FreshYieldDryMatter > 0;
+    if (GaugeFYield.Visible) GaugeFYield.SetProgress(Work.c.FreshYieldDryMatter);
     const rep_Crop& c = Work.c;
     LabelBUpHIday.SetCaption(
         c.HIBuildUpDays > 0
@@ -323,7 +345,7 @@ void TCropNewMenu::PlotSheets() {
     } catch (const rt::InOutError& e) {
         unread(ImageKc, LabelKcNote, e);
     }
-    PlotWPAdaptation(ChartWPCO2, 300, 550, c.WPStar, c.CO2SinkStrength);
+    ShowCO2Axis();
     const int adjusted = c.PAdjustedToETo ? 1 : 0;
     PlotStressCurves(adjusted, 1, ImageStressLeaf, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
                      c.ExpansionStressShape, c.PSenescenceUpper, c.PPollinationUpper);
@@ -520,6 +542,24 @@ void TCropNewMenu::SettingsButtonClick(ui::Control&) {
 }
 
 // What the working copy produces without water stress in its cropping period.
+// The response to CO2 up to 550 ppm, or up to 800 ppm where it is less certain, hence the warning.
+void TCropNewMenu::ShowCO2Axis() {
+    const bool high = ComboBoxCO2max.ItemIndex() > 0;
+    const int upper = high ? 800 : 550;
+    static const int ticks[2][4] = {{350, 400, 450, 500}, {400, 500, 600, 700}};
+    int i = 0;
+    for (ui::Label* l : {&Labelppm1, &Labelppm2, &Labelppm3, &Labelppm4}) {
+        const int ppm = ticks[high ? 1 : 0][i++];
+        l->SetCaption(std::to_string(ppm));
+        l->Left = ChartWPCO2.Left + crop_display::AxisPixel(ppm - 300, upper - 300, ChartWPCO2.Width) -
+                  l->Width / 2;
+    }
+    PanelWarningCO2.Visible = high;
+    ShapeRefCO2.Left =
+        ChartWPCO2.Left + static_cast<int>(rt::Round(ChartWPCO2.Width * 69.41 / (upper - 300)));
+    PlotWPAdaptation(ChartWPCO2, 300, upper, Work.c.WPStar, Work.c.CO2SinkStrength);
+}
+
 void TCropNewMenu::ShowProductionSummary() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     auto number = [](double v, int d) { return rt::Trim(rt::FormatReal(v, 8, d)); };

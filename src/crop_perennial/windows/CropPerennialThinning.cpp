@@ -1,7 +1,7 @@
 // The self-thinning sheet of the perennial crop editor: the decline of CCx over the years, set directly
 // (years to 90 % and shape) or through the year in which the relative biomass has fallen to a percentage,
 // with the canopy decline or the relative biomass of each year charted.
-#include "crop_perennial/SelfThinning.h"
+#include "core/SelfThinning.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/ValidatedInput.h"

@@ -1,8 +1,8 @@
 // The transfer sheet of the perennial crop editor: the days at the end of the season during which part of
 // the assimilates is stored in the root system (also set by the date storage starts), the share stored
 // and the share mobilised next season, with the amounts a season without stress gives.
+#include "core/AssimilateTransfer.h"
 #include "core/DayNumbers.h"
-#include "crop_perennial/AssimilateTransfer.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/DateControls.h"

@@ -944,3 +944,76 @@ TEST_F(CropEditor, ANewFirstDayIsTakenWithoutRewritingTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+// The CO2 axis of the water productivity chart: to 550 ppm, or to 800 ppm with its warning; the mark of
+// the reference concentration in proportion to the axis, the sheet still laid out in either language.
+TEST_F(CropEditor, TheCO2AxisRunsTo550Or800Ppm) {
+    struct Case {
+        int Item;
+        std::vector<std::string> Ticks;
+        bool Warning;
+        int Upper;
+    };
+    const Case cases[] = {{0, {"350", "400", "450", "500"}, false, 550},
+                          {1, {"400", "500", "600", "700"}, true, 800}};
+    for (int language : {0, 1}) {
+        Language = language;
+        LoadCrop(true);
+        Edit([&](TCropNewMenu& m) {
+            for (const Case& k : cases) {
+                SCOPED_TRACE(std::to_string(language) + " " + std::to_string(k.Upper));
+                Go(m.ComboBoxCO2max);
+                ASSERT_TRUE(m.ComboBoxCO2max.Pick(k.Item));
+                std::vector<std::string> ticks;
+                for (ui::Label* l : {&m.Labelppm1, &m.Labelppm2, &m.Labelppm3, &m.Labelppm4})
+                    ticks.push_back(l->Caption());
+                EXPECT_EQ(ticks, k.Ticks);
+                EXPECT_LT(m.Labelppm1.Left, m.Labelppm4.Left);
+                EXPECT_EQ(m.PanelWarningCO2.Visible, k.Warning);
+                EXPECT_EQ(m.ShapeRefCO2.Left - m.ChartWPCO2.Left,
+                          static_cast<int>(rt::Round(m.ChartWPCO2.Width * 69.41 / (k.Upper - 300))));
+                test::ExpectUsableLayout(m, "production sheet");
+            }
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+    Language = 0;
+}
+
+// The fresh yield's water content is its dry matter typed the other way round: either field sets both and
+// the gauge, text that is not a number gives 25 % water, and without a dry matter content neither shows.
+TEST_F(CropEditor, TheWaterContentOfTheFreshYieldIsTheRestOfItsDryMatter) {
+    LoadCrop(true);
+    Edit([&](TCropNewMenu& m) {
+        ui::Edit& water = *m.Row("EditWater")->Edit;
+        ui::Edit& dry = *m.Row("EditDryMatter")->Edit;
+        ui::CheckBox& on = *m.Row("EditDryMatter")->On;
+        Go(on);
+        if (!on.Checked()) {
+            ASSERT_TRUE(on.Click());
+        }
+        struct Case {
+            ui::Edit* Field;
+            const char* Typed;
+            int DryMatter;
+        };
+        for (const Case& k : {Case{&water, "80", 20}, Case{&dry, "35", 35}, Case{&water, "wet", 75}}) {
+            SCOPED_TRACE(k.Typed);
+            Type(*k.Field, k.Typed);
+            EXPECT_EQ(m.Work.c.FreshYieldDryMatter, k.DryMatter);
+            EXPECT_EQ(rt::Trim(dry.Text()), std::to_string(k.DryMatter));
+            EXPECT_EQ(rt::Trim(water.Text()), std::to_string(100 - k.DryMatter));
+            EXPECT_TRUE(m.GaugeFYield.Visible);
+            EXPECT_EQ(m.GaugeFYield.Progress(), k.DryMatter);
+        }
+        ASSERT_TRUE(on.Click());
+        EXPECT_EQ(m.Work.c.FreshYieldDryMatter, -9);
+        EXPECT_FALSE(water.Visible);
+        EXPECT_FALSE(m.GaugeFYield.Visible);
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+} // namespace

@@ -1,4 +1,4 @@
-#include "crop_perennial/AssimilateTransfer.h"
+#include "core/AssimilateTransfer.h"
 
 #include "core/ClimateFile.h"
 #include "core/CropResponse.h"

@@ -1,4 +1,4 @@
-#include "crop_perennial/SelfThinning.h"
+#include "core/SelfThinning.h"
 
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
