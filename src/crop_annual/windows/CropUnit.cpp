@@ -130,6 +130,7 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
         top += 34;
     }
     BuildCanopyControls();
+    BuildStageBars();
     BuildSheetFields();
     BuildStressCharts();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
@@ -190,9 +191,9 @@ void TCropNewMenu::FormShow(ui::Control&) {
 }
 
 void TCropNewMenu::FormActivate(ui::Control&) {
-    SetCropFormLanguage();
     if (!newShowing_) {
         // Back from a message box or a dialog: the working copy and the fields hold the user's edits.
+        SetCropFormLanguage();
         ShowCanopy();
         ShowStages();
         ShowSheetFields();
@@ -210,6 +211,8 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         tcropLast_ = Crop.LastCropDay;
     }
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
+    // Captions name the planting method and the mode: those of this crop, not of the one shown before.
+    SetCropFormLanguage();
     alignedDays_ = DaysOf(Work.c);
     onsetMessage_.clear();
     onsetDayText_.clear();
@@ -299,6 +302,7 @@ void TCropNewMenu::SetCropFormLanguage() {
     for (int i = 0; i < 5; ++i)
         MaximumCanopyComboBox.Items[i] = CCxClassText(i);
     SetCanopyCaptions();
+    SetStageBarCaptions();
     SetSheetCaptions();
     SetStressChartCaptions();
     const bool sown = Work.c.PlantingMethod == PlantingSown;
@@ -391,6 +395,7 @@ void TCropNewMenu::ShowStages() {
     LabelGDDL1234.SetCaption(gddText(c.GDDToMaturity));
     if (Work.CGCInput == 1 && c.CalendarDaysMode) EditCGC.SetText(rt::FormatReal(100 * c.CGC, 7, 1));
     ShowCGCEntryPanels();
+    ShowStageLengthsAndPeriods();
 }
 
 // The stage lengths and CGC from the typed days; in degree-day mode the degree-days follow the days.

@@ -131,6 +131,38 @@ public:
     ui::Label LabelGDDCDC{&CDCPanel, "LabelGDDCDC"};
     ui::Edit EditGDDCDC{&CDCPanel, "EditGDDCDC"};
     ui::Label LabelGDDCDCUnit{&CDCPanel, "LabelGDDCDCUnit"};
+    // The stages as bars in proportion to the days to maturity, each with its days (CropUnitStageBars.cpp);
+    // a bar is this wide for the whole cycle.
+    static constexpr int StageBarWidth = 417;
+    ui::Label GerminationLabel{&CanopySheet, "GerminationLabel"};
+    ui::Shape ShapeEmergence{&CanopySheet, "ShapeEmergence"};
+    ui::Label LGerminationLabel{&CanopySheet, "LGerminationLabel"};
+    ui::Label LabelMaxCanopy{&CanopySheet, "LabelMaxCanopy"};
+    ui::Shape ShapeFullCanopy{&CanopySheet, "ShapeFullCanopy"};
+    ui::Label LMaxCanopyLabel{&CanopySheet, "LMaxCanopyLabel"};
+    ui::Label LabelSenescence{&CanopySheet, "LabelSenescence"};
+    ui::Shape ShapeSenescence{&CanopySheet, "ShapeSenescence"};
+    ui::Label LSenescenceLabel{&CanopySheet, "LSenescenceLabel"};
+    ui::Label LabelEndCycle{&CanopySheet, "LabelEndCycle"};
+    ui::Shape ShapeSeason{&CanopySheet, "ShapeSeason"}; // the whole cycle, the scale of the other bars
+    ui::Label LSeasonLabel{&CanopySheet, "LSeasonLabel"};
+    // The four stages the cycle divides into, and the length of the cycle (the stages need not fill it).
+    ui::Label LabelCal3{&CanopySheet, "LabelCal3"};
+    ui::Label LabelCal4{&CanopySheet, "LabelCal4"};
+    ui::Label LabelCal5{&CanopySheet, "LabelCal5"};
+    ui::Label LabelCal6{&CanopySheet, "LabelCal6"};
+    ui::Label LabelCal7{&CanopySheet, "LabelCal7"};
+    ui::Label LabelIni3{&CanopySheet, "LabelIni3"};
+    ui::Label LabelDev3{&CanopySheet, "LabelDev3"};
+    ui::Label LabelMid3{&CanopySheet, "LabelMid3"};
+    ui::Label LabelEnd3{&CanopySheet, "LabelEnd3"};
+    ui::Label LabelCal8{&CanopySheet, "LabelCal8"};
+    ui::Label LabelCal9{&CanopySheet, "LabelCal9"};
+    ui::Label LabelCal10{&CanopySheet, "LabelCal10"};
+    ui::Label LabelCal11{&CanopySheet, "LabelCal11"};
+    ui::Label LabelCycleLength{&CanopySheet, "LabelCycleLength"};
+    ui::Label TotLabel{&CanopySheet, "TotLabel"};
+    ui::Label LabelCal13{&CanopySheet, "LabelCal13"};
     ui::TabSheet TabSheetFlower{&DevPageControl, "TabSheetFlower"};
     ui::CheckBox CheckBoxDeterminancy{&TabSheetFlower, "CheckBoxDeterminancy"};
     ui::Label LabelBUpHIday{&TabSheetFlower, "LabelBUpHIday"};
@@ -522,6 +554,9 @@ protected:
     void FillControls();
     void ShowCanopy();
     void ShowStages();
+    void BuildStageBars();
+    void SetStageBarCaptions();
+    void ShowStageLengthsAndPeriods();
     // CGC follows the time to full canopy only when that time or the covers changed: re-deriving it from
     // rounded days on every edit would change a crop's CGC that the user never touched.
     // The degree-days follow the days only when a stage length changed, for the same reason.

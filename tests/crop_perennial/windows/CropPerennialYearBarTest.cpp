@@ -255,6 +255,12 @@ TEST_F(PerennialSeason, ARegrowingStandsTimeToFullCanopyIsTypedAsShown) {
         ASSERT_TRUE(m.EditL12.Leave());
         EXPECT_EQ(c.DaysToCCx, 40 + shift);
         EXPECT_EQ(IntOf(m.EditL12), 40);
+        // Its bar too, in proportion to the season, and no emergence bar.
+        EXPECT_EQ(m.ShapeFullCanopy.Width,
+                  static_cast<int>(rt::Round(TCropNewMenu::StageBarWidth * 40.0 / c.DaysToMaturity)));
+        EXPECT_EQ(m.LMaxCanopyLabel.Caption(), " 40 ");
+        EXPECT_FALSE(m.ShapeEmergence.Visible);
+        EXPECT_FALSE(m.LGerminationLabel.Visible);
     });
 }
 
@@ -290,6 +296,8 @@ TEST_F(PerennialSeason, AStandRegrowingAtFullCanopyHasNoCanopyGrowth) {
         EXPECT_FALSE(m.CGCPanel.Visible);
         EXPECT_FALSE(m.MaxCoverDateLabel.Visible);
         EXPECT_FALSE(m.LabelDateFull.Visible);
+        EXPECT_FALSE(m.ShapeFullCanopy.Visible);
+        EXPECT_FALSE(m.LMaxCanopyLabel.Visible);
     });
 }
 

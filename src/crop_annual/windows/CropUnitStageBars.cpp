@@ -1,0 +1,124 @@
+// The canopy sheet's picture of the cycle: a bar a stage, in proportion to the days to maturity, and the four
+// stages the cycle divides into with their lengths.
+#include "crop_annual/windows/CropUnit.h"
+
+#include "core/CropFile.h"
+#include "runtime/Numbers.h"
+
+namespace {
+
+// The width of a stage ending `days` after the start in a cycle of `maturity` days. A stage that reaches
+// maturity fills the bar; a cycle of no days would divide by zero, so it has only full or empty bars.
+int BarWidth(int days, int maturity) {
+    if (days >= maturity) return TCropNewMenu::StageBarWidth;
+    if (days <= 0) return 0;
+    return static_cast<int>(rt::Round(static_cast<double>(days) * TCropNewMenu::StageBarWidth / maturity));
+}
+
+// The number between two blanks, as beside the bars.
+std::string Framed(int days) {
+    return " " + rt::Trim(rt::FormatInt(days, 6)) + " ";
+}
+
+} // namespace
+
+void TCropNewMenu::BuildStageBars() {
+    // Below the canopy decline, across the sheet: a caption, the bar and its days on each row.
+    const int captionLeft = 16, captionWidth = 196, barLeft = 216;
+    struct Row {
+        ui::Label& Caption;
+        ui::Shape& Bar;
+        ui::Label& Days;
+        ui::TColor Color;
+    };
+    Row rows[] = {{GerminationLabel, ShapeEmergence, LGerminationLabel, ui::clOlive},
+                  {LabelMaxCanopy, ShapeFullCanopy, LMaxCanopyLabel, ui::clGreen},
+                  {LabelSenescence, ShapeSenescence, LSenescenceLabel, ui::clGreen},
+                  {LabelEndCycle, ShapeSeason, LSeasonLabel, ui::clGray}};
+    int top = 410;
+    for (Row& r : rows) {
+        r.Caption.AutoSize = false;
+        r.Caption.SetBounds(captionLeft, top, captionWidth, 16);
+        r.Bar.SetBounds(barLeft, top + 2, StageBarWidth, 12);
+        r.Bar.Brush.Color = r.Color;
+        r.Bar.Pen.Color = r.Color;
+        r.Days.SetBounds(barLeft + StageBarWidth + 4, top, 0, 0);
+        top += 22;
+    }
+
+    // Under the canopy chart: the four stages, their days and the length of the cycle.
+    const int left = 640, numberLeft = 822, numberWidth = 48, unitLeft = 876;
+    LabelCal3.SetBounds(left, 272, 0, 0);
+    LabelCal3.Font.Style = ui::fsBold;
+    struct Stage {
+        ui::Label& Caption;
+        ui::Label& Days;
+        ui::Label& Unit;
+    };
+    Stage stages[] = {{LabelCal4, LabelIni3, LabelCal8},
+                      {LabelCal5, LabelDev3, LabelCal9},
+                      {LabelCal6, LabelMid3, LabelCal10},
+                      {LabelCal7, LabelEnd3, LabelCal11}};
+    top = 294;
+    for (Stage& s : stages) {
+        s.Caption.AutoSize = false;
+        s.Caption.SetBounds(left + 8, top, numberLeft - left - 12, 16);
+        s.Days.AutoSize = false;
+        s.Days.Alignment = ui::taRightJustify;
+        s.Days.SetBounds(numberLeft, top, numberWidth, 16);
+        s.Unit.SetBounds(unitLeft, top, 0, 0);
+        top += 20;
+    }
+    top += 4;
+    LabelCycleLength.AutoSize = false;
+    LabelCycleLength.SetBounds(left + 8, top, numberLeft - left - 12, 16);
+    TotLabel.AutoSize = false;
+    TotLabel.Alignment = ui::taRightJustify;
+    TotLabel.SetBounds(numberLeft, top, numberWidth, 16);
+    LabelCal13.SetBounds(unitLeft, top, 0, 0);
+}
+
+void TCropNewMenu::SetStageBarCaptions() {
+    const int planting = Work.c.PlantingMethod;
+    GerminationLabel.SetCaption(planting == PlantingTransplanted ? LangText("recovered", "rétabli")
+                                                                 : LangText("emergence", "émergence"));
+    LabelMaxCanopy.SetCaption(LangText("maximum canopy cover", "couverture maximale"));
+    LabelSenescence.SetCaption(LangText("start senescence", "début de la sénescence"));
+    LabelEndCycle.SetCaption(Work.c.CropKind == CropKindLeafy ? LangText("harvest", "recolte")
+                                                              : LangText("maturity", "maturité"));
+    LabelCal3.SetCaption(LangText("Corresponding ZEM-56 stages", "Phases correspondantes ZEM-56"));
+    LabelCal4.SetCaption(LangText("1. Initial stage", "1.Phase initiale"));
+    LabelCal5.SetCaption(LangText("2. Canopy development", "2.Phase de croissance"));
+    LabelCal6.SetCaption(LangText("3. Mid-season stage", "3.Phase de mi saison"));
+    LabelCal7.SetCaption(LangText("4. Late season stage", "4.Ph. d'arrière-saison"));
+    LabelCycleLength.SetCaption(LangText("Length of the cycle", "Durée du cycle"));
+    for (ui::Label* unit : {&LabelCal8, &LabelCal9, &LabelCal10, &LabelCal11, &LabelCal13})
+        unit->SetCaption(LangText("days", "jours"));
+}
+
+void TCropNewMenu::ShowStageLengthsAndPeriods() {
+    const rep_Crop& c = Work.c;
+    ui::Label* lengths[] = {&LabelIni3, &LabelDev3, &LabelMid3, &LabelEnd3};
+    for (int i = 0; i < 4; ++i)
+        lengths[i]->SetCaption(rt::Trim(rt::FormatInt(c.StageLengths[i], 10)));
+
+    const int maturity = c.DaysToMaturity;
+    auto show = [maturity](ui::Shape& bar, ui::Label& label, int days) {
+        bar.Width = BarWidth(days, maturity);
+        label.SetCaption(Framed(days));
+        label.Left = bar.Left + bar.Width + 4;
+    };
+    // A regrowing stand has no emergence: its canopy starts from the plants that are there.
+    const bool emerges = c.PlantingMethod != PlantingRegrowth;
+    GerminationLabel.Visible = ShapeEmergence.Visible = LGerminationLabel.Visible = emerges;
+    if (emerges) show(ShapeEmergence, LGerminationLabel, c.DaysToEmergence);
+    // Days to full canopy that cannot be counted (-9) would draw a bar of negative width.
+    const int fullCanopy = ShownDaysToFullCanopy();
+    const bool reached = fullCanopy >= 0;
+    LabelMaxCanopy.Enabled = reached;
+    ShapeFullCanopy.Visible = LMaxCanopyLabel.Visible = reached;
+    if (reached) show(ShapeFullCanopy, LMaxCanopyLabel, fullCanopy);
+    show(ShapeSenescence, LSenescenceLabel, c.DaysToSenescenceStart);
+    show(ShapeSeason, LSeasonLabel, maturity);
+    TotLabel.SetCaption(rt::Trim(rt::FormatInt(maturity, 8)));
+}
