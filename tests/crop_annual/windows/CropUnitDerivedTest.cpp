@@ -16,6 +16,7 @@
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -69,22 +70,10 @@ protected:
         (CropNewMenu->RadioAllParam).SetChecked(true);
         CropNewMenu->ShowModal();
     }
-    static void Go(ui::Control& field) {
-        std::vector<ui::TabSheet*> chain;
-        for (ui::Control* c = &field; c; c = c->Parent())
-            if (c->Type() == ui::ControlType::TabSheet)
-                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
-        for (ui::TabSheet* s : chain)
-            if (s->Owner().ActivePage() != s) {
-                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
-            }
-    }
-    static void Type(ui::Edit& e, const std::string& text) {
-        Go(e);
-        ASSERT_TRUE(e.Click());
-        ASSERT_TRUE(e.TypeText(text));
-        e.Leave();
-    }
+    // The tabs that hold the field clicked, as a person does.
+    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
+    // A range message may keep the focus in the field.
+    static void Type(ui::Edit& e, const std::string& text) { test::TypeInto(e, text); }
     static int Shown(const ui::Edit& e) { return rt::StrToInt(rt::Trim(e.Text())); }
     static double ShownReal(const ui::Edit& e) { return rt::StrToFloat(rt::Trim(e.Text())); }
 };

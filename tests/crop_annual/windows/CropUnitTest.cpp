@@ -16,6 +16,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -83,23 +84,9 @@ protected:
         user.OnModal("ConfirmForm",
                      [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
     }
-    // Brings a sheet (and the sheets holding it) to the front as a user does, by its tabs.
-    static void Go(ui::Control& field) {
-        std::vector<ui::TabSheet*> chain;
-        for (ui::Control* c = &field; c; c = c->Parent())
-            if (c->Type() == ui::ControlType::TabSheet)
-                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
-        for (ui::TabSheet* s : chain)
-            if (s->Owner().ActivePage() != s) {
-                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
-            }
-    }
-    static void Type(ui::Edit& e, const std::string& text) {
-        Go(e);
-        ASSERT_TRUE(e.Click());
-        ASSERT_TRUE(e.TypeText(text));
-        ASSERT_TRUE(e.Leave());
-    }
+    // The tabs that hold the field clicked, as a person does.
+    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
+    static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
 };
 
 // Each kind of field changes its own lines of the file (and the values derived from it), nothing else.

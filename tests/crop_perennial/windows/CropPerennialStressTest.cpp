@@ -10,6 +10,7 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -72,22 +73,9 @@ public:
         ReadCropFile(CropFileFull);
         DeriveCropTimings();
     }
-    static void Go(ui::Control& field) {
-        std::vector<ui::TabSheet*> chain;
-        for (ui::Control* c = &field; c; c = c->Parent())
-            if (c->Type() == ui::ControlType::TabSheet)
-                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
-        for (ui::TabSheet* s : chain)
-            if (s->Owner().ActivePage() != s) {
-                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
-            }
-    }
-    static void Type(ui::Edit& e, const std::string& text) {
-        Go(e);
-        ASSERT_TRUE(e.Click());
-        ASSERT_TRUE(e.TypeText(text));
-        ASSERT_TRUE(e.Leave());
-    }
+    // The tabs that hold the field clicked, as a person does.
+    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
+    static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
     void Edit(std::function<void(TCropPlusMenu&)> work) {
         user.OnModal("CropPlusMenu", [work](ui::Form& f) {
             auto& m = static_cast<TCropPlusMenu&>(f);

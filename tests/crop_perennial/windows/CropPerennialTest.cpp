@@ -17,6 +17,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -104,22 +105,9 @@ protected:
         user.OnModal("ConfirmForm",
                      [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
     }
-    static void Go(ui::Control& field) {
-        std::vector<ui::TabSheet*> chain;
-        for (ui::Control* c = &field; c; c = c->Parent())
-            if (c->Type() == ui::ControlType::TabSheet)
-                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
-        for (ui::TabSheet* s : chain)
-            if (s->Owner().ActivePage() != s) {
-                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
-            }
-    }
-    static void Type(ui::Edit& e, const std::string& text) {
-        Go(e);
-        ASSERT_TRUE(e.Click());
-        ASSERT_TRUE(e.TypeText(text));
-        ASSERT_TRUE(e.Leave());
-    }
+    // The tabs that hold the field clicked, as a person does.
+    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
+    static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
     // The years to 90 % CCx are typed on the panel that sets the decline directly.
     static void TypeYears(TCropPlusMenu& m, const std::string& text) {
         Go(m.BitBtnSwitch2);

@@ -12,6 +12,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -76,25 +77,10 @@ protected:
         });
         OpenCropEditor(limited);
     }
-    // Brings the sheets that hold the control to the front, as a person clicks their tabs.
-    static void Go(ui::Control& field) {
-        std::vector<ui::TabSheet*> chain;
-        for (ui::Control* c = &field; c; c = c->Parent())
-            if (c->Type() == ui::ControlType::TabSheet)
-                chain.insert(chain.begin(), static_cast<ui::TabSheet*>(c));
-        for (ui::TabSheet* s : chain)
-            if (s->Owner().ActivePage() != s) {
-                ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
-            }
-    }
-    // Types over the text and leaves the field; a range message may keep the focus there.
-    static void Type(ui::Edit& e, const std::string& text) {
-        Go(e);
-        ASSERT_TRUE(e.CanUserAct()) << e.Name;
-        ASSERT_TRUE(e.Click());
-        ASSERT_TRUE(e.TypeText(text));
-        e.Leave();
-    }
+    // The tabs that hold the field clicked, as a person does.
+    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
+    // A range message may keep the focus in the field.
+    static void Type(ui::Edit& e, const std::string& text) { test::TypeInto(e, text); }
     static ui::Control& Find(TCropPlusMenu& m, const std::string& name) {
         ui::Control* c = name == m.Name ? &m : m.FindControl(name);
         if (!c) throw std::runtime_error("no control " + name);
