@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
+#include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/FieldInput.h"
@@ -26,52 +27,12 @@ public:
     test::ProgramFolder folder;
     test::ScriptedUser user;
 
-    void SetUp() override {
-        CreateDialogs();
-        CreateCropAnnualForms();
-        CreateCropPerennialForms();
-        ProgramSettings.DefaultTmin = 5.0;
-        ProgramSettings.DefaultTmax = 25.0;
-        ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
-        Simulation.CultivationYear = 1;
-        Language = 0;
-    }
+    void SetUp() override { test::StartPerennialEditorTest(); }
     void TearDown() override { Language = 0; }
 
-    // A forage crop sown on 1 April that grows until 31 October (of a climate not linked to a year unless
-    // a year is given).
+    // A forage crop without a dry matter content, of a climate not linked to a year unless one is given.
     void WriteGrass(bool calendarDays, int year = 1901) {
-        if (calendarDays) {
-            WriteDefaultCrop();
-        } else {
-            folder.CopyResource("DATA/GenericGDD.CRO");
-            ReadCropFile(DataPath + "GenericGDD.CRO");
-        }
-        Crop.CropKind = CropKindForage;
-        Crop.PlantingMethod = PlantingSown;
-        Crop.FirstYearSown = true;
-        Crop.FirstYearZmin = Crop.Zmin;
-        Crop.FloweringDeterminancy = false;
-        Crop.PotentialFruitExcess = -9;
-        Crop.DaysToFloweringStart = 0;
-        Crop.FloweringDays = 0;
-        Crop.FirstCropDay = DateToDayNumber(1, 4, year);
-        Crop.DaysToMaturity = DateToDayNumber(31, 10, year) - Crop.FirstCropDay + 1;
-        Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 30;
-        Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, Crop.DaysToMaturity);
-        Crop.FreshYieldDryMatter = -9;
-        CropDescription = "grass";
-        PerennialPeriod = rep_PerennialPeriod{};
-        PerennialPeriod.RestartDay = 1;
-        PerennialPeriod.RestartMonth = 4;
-        PerennialPeriod.EndDay = 31;
-        PerennialPeriod.EndMonth = 10;
-        CropFile = "Grass.CRO";
-        CropFileFull = DataPath + CropFile;
-        WriteCropFile(CropFileFull);
-        AppendPerennialPeriod(CropFileFull, PerennialPeriod);
-        ReadCropFile(CropFileFull);
-        DeriveCropTimings();
+        test::WriteForageCrop(folder, year, calendarDays, [] { Crop.FreshYieldDryMatter = -9; });
     }
     // The tabs that hold the field clicked, as a person does.
     static void Go(ui::Control& field) { test::ShowSheetsOf(field); }

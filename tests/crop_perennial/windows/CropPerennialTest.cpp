@@ -11,6 +11,7 @@
 #include "core/SelfThinning.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SaveAsDialog.h"
@@ -39,16 +40,9 @@ protected:
     test::ScriptedUser user;
 
     void SetUp() override {
-        CreateDialogs();
-        CreateCropAnnualForms();
-        CreateCropPerennialForms();
-        ProgramSettings.DefaultTmin = 5.0;
-        ProgramSettings.DefaultTmax = 25.0;
+        test::StartPerennialEditorTest();
         ProgramSettings.GroundwaterConstant = true;
-        ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
         DialogAccepted = false;
-        Simulation.CultivationYear = 1;
-        Language = 0;
         WriteGrass();
     }
     void TearDown() override { Language = 0; }
@@ -56,38 +50,11 @@ protected:
     // A small forage crop sown on 1 April 2014, growing until its fixed end of 31 October, thinning out
     // over the years and storing assimilates at the end of its season.
     void WriteGrass(bool calendarDays = true) {
-        if (calendarDays) {
-            WriteDefaultCrop();
-        } else {
-            folder.CopyResource("DATA/GenericGDD.CRO");
-            ReadCropFile(DataPath + "GenericGDD.CRO");
-        }
-        Crop.CropKind = CropKindForage;
-        Crop.PlantingMethod = PlantingSown;
-        Crop.FirstYearSown = true;
-        Crop.FirstYearZmin = Crop.Zmin;
-        Crop.FloweringDeterminancy = false;
-        Crop.PotentialFruitExcess = -9;
-        Crop.DaysToFloweringStart = 0;
-        Crop.FloweringDays = 0;
-        Crop.FirstCropDay = Day(1, 4);
-        Crop.DaysToMaturity = Day(31, 10) - Day(1, 4) + 1;
-        Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 30;
-        Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, Crop.DaysToMaturity);
-        Crop.SelfThinningYears = 7;
-        Crop.SelfThinningShape = 0.5;
-        Crop.AssimilateTransfer = {true, 30, 20, 60};
-        CropDescription = "grass";
-        PerennialPeriod = rep_PerennialPeriod{};
-        PerennialPeriod.RestartDay = 1;
-        PerennialPeriod.RestartMonth = 4;
-        PerennialPeriod.EndDay = 31;
-        PerennialPeriod.EndMonth = 10;
-        WriteCropFile(DataPath + "Grass.CRO");
-        AppendPerennialPeriod(DataPath + "Grass.CRO", PerennialPeriod);
-        CropFile = "Grass.CRO";
-        CropFileFull = DataPath + CropFile;
-        Reload();
+        test::WriteForageCrop(folder, 2014, calendarDays, [] {
+            Crop.SelfThinningYears = 7;
+            Crop.SelfThinningShape = 0.5;
+            Crop.AssimilateTransfer = {true, 30, 20, 60};
+        });
     }
     static void Reload() {
         ReadCropFile(CropFileFull);

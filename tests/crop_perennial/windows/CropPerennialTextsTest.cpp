@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
+#include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
@@ -32,41 +33,13 @@ protected:
 
     // A forage crop sown on 1 April 2014 whose growing period ends on 31 October.
     void SetUp() override {
-        CreateDialogs();
-        CreateCropAnnualForms();
-        CreateCropPerennialForms();
-        ProgramSettings.DefaultTmin = 5.0;
-        ProgramSettings.DefaultTmax = 25.0;
+        test::StartPerennialEditorTest();
         ProgramSettings.GroundwaterConstant = true;
-        ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
-        Simulation.CultivationYear = 1;
-        Language = 0;
-        WriteDefaultCrop();
-        Crop.CropKind = CropKindForage;
-        Crop.PlantingMethod = PlantingSown;
-        Crop.FirstYearSown = true;
-        Crop.FirstYearZmin = Crop.Zmin;
-        Crop.PotentialFruitExcess = -9;
-        Crop.DaysToFloweringStart = 0;
-        Crop.FloweringDays = 0;
-        Crop.FirstCropDay = DateToDayNumber(1, 4, 2014);
-        Crop.DaysToMaturity = 214;
-        Crop.DaysToSenescenceStart = 184;
-        Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, 214);
-        Crop.SelfThinningYears = 7;
-        Crop.SelfThinningShape = 0.5;
-        Crop.AssimilateTransfer = {true, 30, 20, 60};
-        PerennialPeriod = rep_PerennialPeriod{};
-        PerennialPeriod.RestartDay = 1;
-        PerennialPeriod.RestartMonth = 4;
-        PerennialPeriod.EndDay = 31;
-        PerennialPeriod.EndMonth = 10;
-        CropFile = "Grass.CRO";
-        CropFileFull = DataPath + CropFile;
-        WriteCropFile(CropFileFull);
-        AppendPerennialPeriod(CropFileFull, PerennialPeriod);
-        ReadCropFile(CropFileFull);
-        DeriveCropTimings();
+        test::WriteForageCrop(folder, 2014, true, [] {
+            Crop.SelfThinningYears = 7;
+            Crop.SelfThinningShape = 0.5;
+            Crop.AssimilateTransfer = {true, 30, 20, 60};
+        });
     }
     void TearDown() override { Language = 0; }
 

@@ -9,6 +9,7 @@
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_perennial/windows/CropPerennial.h"
+#include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/LayoutCheck.h"
@@ -31,16 +32,7 @@ protected:
     test::ScriptedUser user;
     int year = 2014;
 
-    void SetUp() override {
-        CreateDialogs();
-        CreateCropAnnualForms();
-        CreateCropPerennialForms();
-        ProgramSettings.DefaultTmin = 5.0;
-        ProgramSettings.DefaultTmax = 25.0;
-        ClimDataSetName = TemperatureFile = CalendarFile = NoFileName;
-        Simulation.CultivationYear = 1;
-        Language = 0;
-    }
+    void SetUp() override { test::StartPerennialEditorTest(); }
     void TearDown() override { Language = 0; }
     int Day(int d, int m) const { return DateToDayNumber(d, m, year); }
 
@@ -48,35 +40,7 @@ protected:
     // written with its calendar.
     void WriteGrass(bool calendarDays = true, const std::function<void()>& shape = {},
                     const std::function<void()>& period = {}) {
-        if (calendarDays) {
-            WriteDefaultCrop();
-        } else {
-            folder.CopyResource("DATA/GenericGDD.CRO");
-            ReadCropFile(DataPath + "GenericGDD.CRO");
-        }
-        Crop.CropKind = CropKindForage;
-        Crop.PlantingMethod = PlantingSown;
-        Crop.FirstYearSown = true;
-        Crop.FirstYearZmin = Crop.Zmin;
-        Crop.FirstCropDay = Day(1, 4);
-        Crop.DaysToMaturity = Day(31, 10) - Day(1, 4) + 1;
-        Crop.DaysToSenescenceStart = Crop.DaysToMaturity - 30;
-        Crop.DaysToMaxRootDepth = std::min(Crop.DaysToMaxRootDepth, Crop.DaysToMaturity);
-        Crop.LastCropDay = Day(31, 10);
-        if (shape) shape();
-        PerennialPeriod = rep_PerennialPeriod{};
-        PerennialPeriod.RestartDay = 1;
-        PerennialPeriod.RestartMonth = 4;
-        PerennialPeriod.EndDay = 31;
-        PerennialPeriod.EndMonth = 10;
-        if (period) period();
-        CropFile = "Grass.CRO";
-        CropFileFull = DataPath + CropFile;
-        CropDescription = "grass";
-        WriteCropFile(CropFileFull);
-        AppendPerennialPeriod(CropFileFull, PerennialPeriod);
-        ReadCropFile(CropFileFull);
-        DeriveCropTimings();
+        test::WriteForageCrop(folder, year, calendarDays, shape, period);
     }
     void Edit(const std::function<void(TCropPlusMenu&)>& work) {
         user.OnModal("CropPlusMenu", [work](ui::Form& f) {
