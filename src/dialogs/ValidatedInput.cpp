@@ -115,6 +115,10 @@ bool ValidNewFileName(const std::string& Folder, std::string& Name, const std::s
     return false;
 }
 
+void ShowGDDRangeError() {
+    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" + LangText(SGDDRangeEN, SGDDRangeFR));
+}
+
 bool FileExists(const std::string& FileName) {
     return rt::FileExists(FileName);
 }

@@ -25,6 +25,10 @@ void CheckIntegerRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int
 // As CheckIntegerRange, for fields whose limits lie within -128..127.
 void CheckByteRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Width);
 
+// The message box for degree-days the temperature data do not hold ("ERROR:" and "Degree-days exceed range of
+// temperature file", in the current language).
+void ShowGDDRangeError();
+
 // True when the file can be opened for reading (the name is matched without regard to case).
 bool FileExists(const std::string& FileName);
 

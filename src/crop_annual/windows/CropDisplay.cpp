@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/CropDisplayTexts.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
@@ -1223,7 +1224,7 @@ void TCropDisplayBase::Guarded(const std::function<void()>& part) {
 void TCropDisplayBase::ReportGDDRange() {
     if (gddRangeMessageShown_) return;
     gddRangeMessageShown_ = true;
-    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" + LangText(SGDDRangeEN, SGDDRangeFR));
+    ShowGDDRangeError();
 }
 
 void TCropDisplayBase::ShowSpecificParametersOnly() {

@@ -522,9 +522,7 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         std::max({c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaxRootDepth,
                   c.DaysToMaturity, c.DaysToFloweringStart + c.FloweringDays});
     if (SumGDDOverDays(longest, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault) < 0) {
-        ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                        LangText("Degree-days exceed range of temperature file",
-                                 "Degrés-jours dépassent la gamme du fichier de température"));
+        ShowGDDRangeError();
         RadioCalendarDays.SetChecked(true);
         return;
     }

@@ -222,9 +222,7 @@ void TCropNewMenu::ApplyCropStartDay(int day) {
         bool ok = false;
         ConvertCropStagesGDDToDays(day, converted, ok);
         if (!ok) {
-            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                            LangText("Degree-days exceed range of temperature file",
-                                     "Degrés-jours dépassent la gamme du fichier de température"));
+            ShowGDDRangeError();
             ShowStageDates();
             return;
         }

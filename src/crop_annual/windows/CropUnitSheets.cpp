@@ -376,9 +376,7 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         if (!ok) {
             Work.c.Tbase = temperaturesBefore_[0];
             Work.c.Tupper = temperaturesBefore_[1];
-            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                            LangText("Degree-days exceed range of temperature file",
-                                     "Degrés-jours dépassent la gamme du fichier de température"));
+            ShowGDDRangeError();
         } else {
             Work.c = converted;
             alignedDays_ = DaysOf(Work.c);
@@ -395,9 +393,7 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         const int from = Work.SowingDay + (fruits ? c.DaysToFloweringStart : 0);
         if (typed >= 1 &&
             DaysToAccumulateGDD(typed, from, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault) < 0)
-            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                            LangText("Degree-days exceed range of temperature file",
-                                     "Degrés-jours dépassent la gamme du fichier de température"));
+            ShowGDDRangeError();
     }
     // Times of the cycle: the derived stages and their degree-days follow. New rooting depths can move
     // the time to maximum rooting (the deepening rate is limited), whose degree-days follow as well.

@@ -263,9 +263,7 @@ void TCropPlusMenu::EditGDDaysToHIoExit(ui::Control&) {
     if (v >= 1) {
         days = DaysToAccumulateGDD(v, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
         if (days < 0) {
-            ui::ShowMessage(std::string(LangText("ERROR:", "ERREUR:")) + "\r" +
-                            LangText("Degree-days exceed range of temperature file",
-                                     "Degrés-jours dépassent la gamme du fichier de température"));
+            ShowGDDRangeError();
             DisplayHIBuildUpChart();
             return;
         }
