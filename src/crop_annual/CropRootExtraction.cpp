@@ -47,3 +47,11 @@ void RootExtractionFromZmax(rep_Crop& c) {
     RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
                             c.ExtractionBottomQuarter);
 }
+
+void LimitedRootExtraction(double Top, double Bottom, double Zmax, double Zs, double& Factor,
+                           double& TopQuarter, double& BottomQuarter) {
+    Factor = Bottom > 0 ? (Zmax / Zs * (Top + Bottom) - Top) / Bottom : 1.0;
+    const double raised = Factor * Bottom;
+    TopQuarter = std::min(raised + (Top - raised) * 0.875, 0.06);
+    BottomQuarter = std::min(raised + (Top - raised) * 0.125, 0.06);
+}

@@ -17,3 +17,9 @@ void KeepRootExtractionRatio(rep_Crop& c, bool TopTyped, double RatioBefore);
 // less below), the bottom quarter keeps its ratio to the top. A pattern without a ratio (a quarter of 0)
 // takes the usual one of four; both quarters stay within 0.001 to 0.06.
 void RootExtractionFromZmax(rep_Crop& c);
+// A root zone the soil limits to Zs of Zmax: the extraction pattern pivots on its top (Top, Bottom in
+// m3/m3.day), its bottom raised by Factor, so that the shallower zone takes up as much a day as the whole
+// one would; the quarters of the limited zone then extract TopQuarter and BottomQuarter (at most 0.06). A
+// pattern without a bottom keeps Factor 1.
+void LimitedRootExtraction(double Top, double Bottom, double Zmax, double Zs, double& Factor,
+                           double& TopQuarter, double& BottomQuarter);

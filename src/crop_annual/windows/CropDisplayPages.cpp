@@ -12,6 +12,7 @@
 #include "core/TrialSeason.h"
 #include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/CropRootExtraction.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "engine/RootUnit.h"
@@ -622,11 +623,9 @@ void TCropDisplayBase::FillET() {
     SmaxPanelAdj.Visible = false;
     PanelAdjPattern.Visible = false;
     if (rt::Round(1000 * c.Zmax) > rt::Round(1000 * Zs) && Zs > 0 && c.ExtractionBottom != 0) {
-        const double Tt = c.ExtractionTop, Tb = c.ExtractionBottom;
-        const double k = ((c.Zmax / Zs) * (Tt + Tb) - Tt) / Tb;
-        PlotRootExtraction(ImageExtLim, Tt, k, Tb, Zs / c.Zmax);
-        const double top = std::min(0.06, k * Tb + (Tt - k * Tb) * 0.875);
-        const double bottom = std::min(0.06, k * Tb + (Tt - k * Tb) * 0.125);
+        double k = 1, top = 0, bottom = 0;
+        LimitedRootExtraction(c.ExtractionTop, c.ExtractionBottom, c.Zmax, Zs, k, top, bottom);
+        PlotRootExtraction(ImageExtLim, c.ExtractionTop, k, c.ExtractionBottom, Zs / c.Zmax);
         LabelSxTopQAdj.SetCaption(" " + R(top, 8, 4) + LangText(" m3/m3.day", " m3/m3.jour"));
         LabelSxBotQAdj.SetCaption(" " + R(bottom, 8, 4) + LangText(" m3/m3.day", " m3/m3.jour"));
     }

@@ -1,6 +1,7 @@
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
+#include "crop_annual/CropRootExtraction.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_tools/CropPlotValues.h"
 #include "runtime/Numbers.h"
@@ -41,14 +42,9 @@ void TCropPlusMenu::ShowRootLimits() {
         std::string(LangText("The soil profile limits the root zone to ", "Le profil du sol limite la zone "
                                                                           "racinaire à ")) +
         Metres(reach));
-    // In the shallower root zone the roots extract more, so that the zone takes up as much a day as the
-    // whole root zone would: the profile pivots on its top, its bottom raised by the factor f.
-    double top = 0, bottom = 0;
+    double top = 0, bottom = 0, factor = 1, topQuarter = 0, bottomQuarter = 0;
     RootExtractionTopBottom(top, bottom, c.ExtractionTopQuarter, c.ExtractionBottomQuarter);
-    const double f = bottom > 0 ? (c.Zmax / reach * (top + bottom) - top) / bottom : 1.0;
-    const double fb = f * bottom;
-    const double topQuarter = std::min(fb + (top - fb) * 0.875, 0.06);
-    const double bottomQuarter = std::min(fb + (top - fb) * 0.125, 0.06);
+    LimitedRootExtraction(top, bottom, c.Zmax, reach, factor, topQuarter, bottomQuarter);
     const int left = GroupBoxShares.Left + 12;
     const int y = GroupBoxShares.Top + GroupBoxShares.Height + 8;
     LabelSxAdj.SetBounds(left - 12, y, 0, 0);
