@@ -9,6 +9,13 @@
 // day in `ProgramSettings`, and in `Simulation` the canopy plot flag, the development delay (0), the
 // highest harvest index reached and whether salinity stress is considered. Everything else the drawing
 // routines touch on the way is put back.
+//
+// The frame is in CropDisplay.cpp; each page has a file of its own named for it (CropDisplayDescription.cpp,
+// CropDisplayMode.cpp, CropDisplayDevelopment.cpp with CropDisplayFlowering.cpp, CropDisplayRoots.cpp and
+// CropDisplaySelfThinning.cpp for its larger inner pages, CropDisplayET.cpp, CropDisplayProduction.cpp,
+// CropDisplayWaterStress.cpp, CropDisplayTemperatureStress.cpp, CropDisplaySalinity.cpp,
+// CropDisplayFertility.cpp, CropDisplayCalendar.cpp) holding its layout, wiring, captions and show
+// routines; CropDisplayShared.h holds what they share.
 #include "ui/Ui.h"
 
 #include <array>
@@ -737,29 +744,54 @@ private:
     };
     std::vector<CaptionText> captions_;
     std::vector<PopUp> popUps_;
-    void CloseAllPopUps();
-    // A mark drawn over or under a chart.
-    static void Mark(ui::Shape& shape, ui::TColor color, ui::TShapeType type = ui::stRectangle);
-    void PlaceDevelopmentBars();
-    void PlaceFloweringShapes();
-    void PlaceSalinityScale();
-    void PlaceRestrictiveLayers();
+    // The salinity relation is fitted once per showing.
+    bool saltFitted_ = false;
+    double saltB0_ = 0, saltB1_ = 0, saltB2_ = 0;
+    std::array<double, 9> saltPoints_{};
 
-    ui::Label& Title(ui::Control& parent, int left, int top, const char* en, const char* fr);
-    void Say(ui::Control& c, const char* en, const char* fr);
+    // The frame and what the pages share (CropDisplay.cpp). Every page lays out its controls and registers
+    // their captions (Title, Say) in its Layout routine and wires them in its Wire routine; SetCaptions
+    // gives every registered control its text in the language of the moment.
     void Layout();
+    void LayoutFrame();
+    void FitInnerPages();
     void Wire();
     void SetCaptions();
-    void ShowSpecificParametersOnly();
-    void ShowFullSet();
+    ui::Label& Title(ui::Control& parent, int left, int top, const char* en, const char* fr);
+    void Say(ui::Control& c, const char* en, const char* fr);
+    // A title at the left of a page with its value at `valueLeft` on the same line.
+    void Row(ui::Control& parent, int top, const char* en, const char* fr, ui::Label& value, int valueLeft);
+    // The height of a page inside a sheet with pages of its own.
+    int InnerHeight() const;
+    // A mark drawn over or under a chart.
+    static void Mark(ui::Shape& shape, ui::TColor color, ui::TShapeType type = ui::stRectangle);
+    void CloseAllPopUps();
     // Runs one part of the filling; a part whose temperature data run short reports the shared error
     // (once per showing) and the rest of the display is still filled.
     void Guarded(const std::function<void()>& part);
     void ReportGDDRange();
-    // Pages
-    void FillDescription();
-    void FillDevelopment();
+    // The pages, inner pages and words that depend on the kind of crop.
     void AdaptDisplayToCropKind();
+
+    // Description (CropDisplayDescription.cpp)
+    void LayoutDescription();
+    void WireDescription();
+    void FillDescription();
+    void ShowSpecificParametersOnly();
+    void ShowFullSet();
+
+    // Mode (CropDisplayMode.cpp)
+    void LayoutMode();
+    void WireMode();
+    void SetModeCaptions();
+    void FillMode();
+    void ShowGrowingDegreeDayCharts();
+    void ShowGDDVariationBetweenYears();
+
+    // Development: its inner pages, the initial canopy cover and the canopy development
+    // (CropDisplayDevelopment.cpp)
+    void LayoutDevelopment();
+    void FillDevelopment();
     void ShowPlantingMethodTexts();
     void ShowEmergenceAndCanopyGrowth();
     void ShowDevelopmentMode();
@@ -768,42 +800,82 @@ private:
     void ShowStageLengths();
     void RecomputeStageGDD();
     void ShowStageLengthsGDD();
-    void ShowFloweringAndExcessFruits();
-    void DisplayHarvestIndexBuildUp();
-    // The reference HI marked on the build-up when it cannot be reached, in the full set only (and for a
-    // perennial crop only in its first season, the only one that builds up an HI).
-    void ShowHIShortfall();
-    void FillRoots();
-    void FillMode();
-    void ShowGrowingDegreeDayCharts();
-    void ShowTranspirationColdStressChart();
-    void ShowGDDVariationBetweenYears();
-    void FillET();
-    void ShowCropWaterProductivity();
+    // The charts of the cycle on every page, once the stage lengths are known.
     void DrawDevelopmentCharts();
-    void FillDryMatter();
-    void ShowYieldPotential();
-    void DrawFertilityRelationship();
-    void FillWaterStress();
-    void FillHarvestIndexStress();
-    void FillTemperatureStress();
-    void DisplaySalinityPage();
-    void DisplaySalinityResponse(double ECe);
-    void DisplaySoilLayerWater(int index);
-    void DisplayFertilityPage();
-    void ApplyFertilityStressLevel(int item);
-    void ShowFertilityKsPanel(int item);
-    void ShowStageDates();
-    void DrawCalendarBar();
+
+    // Development: flowering and yield formation (CropDisplayFlowering.cpp)
+    void LayoutFlowering();
+    void ShowFloweringAndExcessFruits();
+    void PlaceFloweringShapes();
+
+    // Development: root deepening (CropDisplayRoots.cpp)
+    void LayoutRoots();
+    void FillRoots();
+    void PlaceRestrictiveLayers();
+
+    // Development: self-thinning, perennial only (CropDisplaySelfThinning.cpp)
+    void LayoutSelfThinning();
+    void WireSelfThinning();
     void FillSelfThinning();
     void ShowSelfThinningDecline();
     void LabelSelfThinningYears(int k);
     void WidenSelfThinningYears(int a, int b);
+
+    // ET (CropDisplayET.cpp)
+    void LayoutET();
+    void WireET();
+    void ShowCropCoefficients();
+    void FillET();
+
+    // Production (CropDisplayProduction.cpp)
+    void LayoutProduction();
+    void WireProduction();
+    void ShowProductionParameters();
+    void ShowCropWaterProductivity();
+    void DisplayHarvestIndexBuildUp();
+    // The reference HI marked on the build-up when it cannot be reached, in the full set only (and for a
+    // perennial crop only in its first season, the only one that builds up an HI).
+    void ShowHIShortfall();
+    void FillDryMatter();
+    void ShowYieldPotential();
     void ShowAssimilateTransfer();
-    // The salinity relation is fitted once per showing.
-    bool saltFitted_ = false;
-    double saltB0_ = 0, saltB1_ = 0, saltB2_ = 0;
-    std::array<double, 9> saltPoints_{};
+
+    // Water stress (CropDisplayWaterStress.cpp)
+    void LayoutWaterStress();
+    void WireWaterStress();
+    void FillWaterStress();
+    void FillHarvestIndexStress();
+
+    // Temperature stress (CropDisplayTemperatureStress.cpp)
+    void LayoutTemperatureStress();
+    void WireTemperatureStress();
+    void FillTemperatureStress();
+    void ShowTranspirationColdStressChart();
+
+    // Salinity (CropDisplaySalinity.cpp)
+    void LayoutSalinity();
+    void WireSalinity();
+    void FillSalinity();
+    void DisplaySalinityPage();
+    void PlaceSalinityScale();
+    void DisplaySalinityResponse(double ECe);
+    void DisplaySoilLayerWater(int index);
+
+    // Soil fertility (CropDisplayFertility.cpp)
+    void LayoutFertility();
+    void WireFertility();
+    void SetFertilityCaptions();
+    void FillFertility();
+    void DisplayFertilityPage();
+    void ApplyFertilityStressLevel(int item);
+    void ShowFertilityKsPanel(int item);
+    void DrawFertilityRelationship();
+
+    // Calendar (CropDisplayCalendar.cpp)
+    void LayoutCalendar();
+    void WireCalendar();
+    void ShowStageDates();
+    void DrawCalendarBar();
 };
 
 // Leafy vegetable, fruit/grain and root/tuber crops.

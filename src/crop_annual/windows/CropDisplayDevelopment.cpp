@@ -1,0 +1,303 @@
+// The development page of the crop characteristics displays: its inner pages, and the two of them that show
+// the canopy (the initial canopy cover, and the canopy development with the length of every stage in days
+// and degree-days). The inner pages of flowering, rooting and self-thinning have files of their own. The
+// charts of the cycle on every page are drawn here, once the stage lengths are known.
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/windows/CropDisplay.h"
+#include "crop_annual/windows/CropDisplayShared.h"
+#include "crop_tools/windows/CropPlots.h"
+#include "engine/RootUnit.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace crop_display;
+
+using namespace crop_display_window;
+
+void TCropDisplayBase::LayoutDevelopment() {
+    Say(DevelopmentSheet, " Development ", "Développement ");
+    Say(TabSheetCCo, "Initial canopy cover ", " Couverture initiale ");
+    Say(CanopySheet, " Canopy development  ", " Développement canopée ");
+    DevPageControl.SetBounds(8, 8, InnerWidth, InnerHeight());
+    Row(TabSheetCCo, 24, "Soil surface covered by an individual", "Surface du sol couverte par une plante",
+        LabelCoverSeedling, 420);
+    LabelSize.SetBounds(16, 44, 0, 0);
+    Row(TabSheetCCo, 76,
+        "Canopy size of a regrown plant:", "Taille d'une plante en repousse:", LabelSizePlant, 420);
+    Row(TabSheetCCo, 116, "Number of plants:", "Nombre de plantes:", LabelPlantDens, 420);
+    LabelPlperm2.SetBounds(420, 140, 0, 0);
+    LabelCCini.SetBounds(16, 190, 0, 0);
+    Title(TabSheetCCo, 120, 190, "initial canopy cover", "couverture initiale");
+    LabelCCo.SetBounds(420, 190, 0, 0);
+    LabelClassCCo.SetBounds(560, 190, 0, 0);
+    ChartCCcopy.SetBounds(16, 240, 900, 200);
+    ChartCCoStages.SetBounds(16, 442, 900, 24);
+    ShapeCCo.SetBounds(16, 240, 9, 9);
+    CycleEnds(LabelST1Copy, LabelMH6Copy, ChartCCoStages.Left, ChartCCoStages.Width, 468);
+    Mark(ShapeCCo, ui::clRed, ui::stCircle);
+
+    Row(CanopySheet, 16, "Maximum canopy cover (CCx):", "Couverture maximale (CCx):", LabelCCx, 300);
+    LabelClassCCx.SetBounds(400, 16, 0, 0);
+    Row(CanopySheet, 40, "Canopy growth coefficient (CGC):", "Coefficient de croissance (CGC):", LabelCGC,
+        300);
+    LabelClassCGC.SetBounds(400, 40, 0, 0);
+    LabelGDDCGC.SetBounds(620, 40, 0, 0);
+    Row(CanopySheet, 64, "Canopy decline coefficient (CDC):", "Coefficient de déclin (CDC):", LabelCDC, 300);
+    LabelGDDCDC.SetBounds(620, 64, 0, 0);
+    Row(CanopySheet, 88, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
+    LabelClassCDC.SetBounds(400, 88, 0, 0);
+    Label1From.SetBounds(16, 120, 0, 0);
+    Title(CanopySheet, 300, 120, "calendar days", "jours calendaires");
+    Say(LabelUnit, "growing degree-days", "degrés-jours");
+    LabelUnit.SetBounds(420, 120, 0, 0);
+    GerminationLabel.SetBounds(40, 144, 0, 0);
+    LabelL0.SetBounds(300, 144, 0, 0);
+    GDDGerminationLab.SetBounds(420, 144, 0, 0);
+    Title(CanopySheet, 40, 168, "maximum canopy cover", "couverture maximale");
+    LabelL12bis.SetBounds(300, 168, 0, 0);
+    GDDMaxCanopyLab.SetBounds(420, 168, 0, 0);
+    Title(CanopySheet, 40, 192, "start of canopy senescence", "début de la sénescence");
+    LabelL123.SetBounds(300, 192, 0, 0);
+    GDDStartSenesenceLab.SetBounds(420, 192, 0, 0);
+    Title(CanopySheet, 40, 216, "maturity", "maturité");
+    LabelL1234.SetBounds(300, 216, 0, 0);
+    GDDHarvestLab.SetBounds(420, 216, 0, 0);
+    ChartCC.SetBounds(16, 250, 900, 200);
+    ChartCCStages.SetBounds(16, 452, 900, 24);
+    CycleEnds(LabelST1, LabelMH1, ChartCCStages.Left, ChartCCStages.Width, 478);
+    ShapeSeason.SetBounds(StageBarLeft, 219, StageBarScale, 10);
+    Mark(ShapeSeason, ui::clSilver);
+    ShapeEmergence.SetBounds(StageBarLeft, 147, 0, 10);
+    Mark(ShapeEmergence, ui::clOlive);
+    ShapeFullCanopy.SetBounds(StageBarLeft, 171, 0, 10);
+    Mark(ShapeFullCanopy, ui::clGreen);
+    ShapeSenescence.SetBounds(StageBarLeft, 195, 0, 10);
+    Mark(ShapeSenescence, ui::clYellow);
+}
+
+void TCropDisplayBase::FillDevelopment() {
+    const rep_Crop& c = Crop;
+    LabelCoverSeedling.SetCaption(R(c.SeedlingCover, 10, 2) + LangText("  cm2/plant ", "  cm2/plante "));
+    LabelSizePlant.SetCaption(R(c.RegrowthPlantCover, 10, 2) + LangText("  cm2/plant ", "  cm2/plante "));
+    if (c.PlantingMethod == PlantingRegrowth) {
+        LabelCCo.SetCaption("  " + R(100 * c.RegrowthCCo, 8, 2) + " % ");
+    } else {
+        LabelCCo.SetCaption("  " + R(100 * c.CCo, 8, 2) + " % ");
+        LabelClassCCo.SetCaption(crop_display::InitialCanopyClass(100 * c.CCo));
+    }
+    LabelPlantDens.SetCaption(crop_display::PlantsPerHectareText(c.PlantsPerHa) +
+                              LangText("  plants/ha ", "  plantes/ha "));
+    LabelPlperm2.SetCaption(R(c.PlantsPerHa / 10000.0, 10, 1) + LangText("  plants/m2 ", "  plantes/m2 "));
+    LabelCCx.SetCaption(R(100 * c.CCx, 6, 0) + " % ");
+    LabelClassCCx.SetCaption(crop_display::MaximumCanopyClass(100 * c.CCx));
+    LabelCDC.SetCaption(R(100 * c.CDC, 7, 1) + LangText(" %/day ", " %/jour "));
+    ShowCanopyDecline();
+    ShowEmergenceAndCanopyGrowth();
+    ShowPlantingMethodTexts();
+}
+
+void TCropDisplayBase::ShowPlantingMethodTexts() {
+    const int m = Crop.PlantingMethod;
+    const char* sizeText[] = {LangText(" seedling:", " du semis:"),
+                              LangText(" transplanted seedling:", " de la plante repiquée:"),
+                              LangText(" seedling/transplant:", " semis/plante repiqué:")};
+    LabelSize.SetCaption(sizeText[std::clamp(m, 0, 2)]);
+    if (perennial_ && m == PlantingRegrowth)
+        LabelSize.SetCaption(Crop.FirstYearSown ? sizeText[0] : sizeText[1]);
+    const char* germ[] = {LangText("emergence", "émergence"), LangText("recovered", "rétabli"),
+                          LangText("emergence", "émergence")};
+    GerminationLabel.SetCaption(germ[std::clamp(m, 0, 2)]);
+    const char* from[] = {LangText("From day 1 after sowing to:", "Du 1er jour après semis jusqu'à:"),
+                          LangText("From day 1 after transplanting to:", "Du 1er jour après repiquage à:"),
+                          LangText("From day 1 of regrowth to:", "Du 1er jour de la repousse à:")};
+    Label1From.SetCaption(from[std::clamp(m, 0, 2)]);
+    const char* start[] = {LangText("sowing", "semis"), LangText("transplanting", "repiquage"),
+                           LangText("regrowth", "repousse")};
+    LabelST1.SetCaption(start[std::clamp(m, 0, 2)]);
+    for (ui::Label* l : {&LabelST1Copy, &LabelST2, &LabelST4})
+        l->SetCaption(LabelST1.Caption());
+    const char* after[] = {LangText("after sowing", "après le semis"),
+                           LangText("after transplanting", "après repiquage"),
+                           LangText("regrowth", "reprise")};
+    LabelC2.SetCaption(after[std::clamp(m, 0, 2)]);
+    LabelCCini.SetCaption(m == PlantingRegrowth ? " CCini :" : " CCo :");
+    LabelClassCCo.Visible = m != PlantingRegrowth;
+    if (perennial_) {
+        const char* first =
+            Crop.FirstYearSown ? LangText(" sowing", " semis") : LangText(" transplanting", " repiquage");
+        LabelTypeSeason.SetCaption(DisplaySeason == 1 ? first : LangText(" regrowth", " repousse"));
+    }
+}
+
+void TCropDisplayBase::ShowEmergenceAndCanopyGrowth() {
+    const bool fromSeed = Crop.PlantingMethod != PlantingRegrowth;
+    const bool gdd = !Crop.CalendarDaysMode;
+    GerminationLabel.Enabled = fromSeed;
+    LabelL0.Visible = fromSeed;
+    GDDGerminationLab.Visible = fromSeed && gdd;
+    const bool reached = Crop.DaysSeedlingToRegrowthCC >= 0;
+    LabelCGC.Enabled = reached;
+    LabelL12bis.Visible = reached;
+    LabelClassCGC.Visible = reached;
+    GDDMaxCanopyLab.Visible = reached && gdd;
+}
+
+void TCropDisplayBase::ShowDevelopmentMode() {
+    const bool gdd = !Crop.CalendarDaysMode;
+    LabelModeDevelopment.SetCaption(
+        gdd ? LangText("Selected Mode for development: Growing degree-days",
+                       "Mode sélectionné pour le développement: Degrés-jours")
+            : LangText("Selected Mode for development: Calendar days",
+                       "Mode sélectionné pour le développement: Jours calendaires"));
+    const bool fromSeed = Crop.PlantingMethod != PlantingRegrowth;
+    GDDGerminationLab.Visible = gdd && fromSeed;
+    GDDMaxCanopyLab.Visible = gdd && Crop.DaysSeedlingToRegrowthCC >= 0;
+    GDDZmaxLab.Visible = gdd && RoundInt(100 * Crop.Zmin) != RoundInt(100 * Crop.Zmax);
+    GDDHarvestLab.Visible = gdd;
+    GDDStartSenesenceLab.Visible = gdd && (perennial_ || Crop.CropKind != CropKindForage);
+    LabelGDDCGC.Visible = gdd;
+    LabelGDDCDC.Visible = gdd;
+    LabelUnit.Visible = gdd;
+    const bool yield =
+        !perennial_ && (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber);
+    GDDFlorTubLab.Visible = gdd && yield;
+    GDDMaturityLab.Visible = gdd && yield;
+    GDDFlorDurationLab.Visible = gdd && !perennial_ && Crop.CropKind == CropKindFruitGrain;
+}
+
+void TCropDisplayBase::ShowCanopyGrowthCoefficient() {
+    LabelCGC.SetCaption(R(Crop.CGC * 100, 7, 1) + LangText(" %/day ", " %/jour "));
+    LabelClassCGC.SetCaption(CanopyGrowthClass(Crop.CGC));
+}
+
+void TCropDisplayBase::ShowCanopyDecline() {
+    const int days = DaysCanopyDecline(Crop.CCx, Crop.CDC);
+    LabelClassCDC.SetCaption(CanopyDeclineClass(days));
+    LabelL4.SetCaption(N(days, 6) + LangText(" days ", " jours "));
+    if (!Crop.CalendarDaysMode) LabelCDC.SetCaption(rt::FormatReal(Crop.CDC * 100, 7, 1));
+}
+
+void TCropDisplayBase::ShowStageLengths() {
+    LabelIni3.SetCaption(rt::FormatInt(DisplayStageLengths[0], 10));
+    LabelDev3.SetCaption(rt::FormatInt(DisplayStageLengths[1], 10));
+    LabelMid3.SetCaption(rt::FormatInt(DisplayStageLengths[2], 10));
+    LabelEnd3.SetCaption(rt::FormatInt(DisplayStageLengths[3], 10));
+    const rep_Crop& c = Crop;
+    int D = c.DaysToCCx;
+    if (c.PlantingMethod == PlantingRegrowth)
+        D = c.DaysSeedlingToRegrowthCC == -9 ? 0
+                                             : c.DaysToCCx - (c.DaysToEmergence + c.DaysSeedlingToRegrowthCC);
+    LabelL0.SetCaption(" " + N(c.DaysToEmergence, 6) + Days());
+    LabelL12bis.SetCaption(" " + N(D, 6) + Days());
+    LabelL123.SetCaption(" " + N(c.DaysToSenescenceStart, 6) + Days());
+    LabelL1234.SetCaption(" " + N(c.DaysToMaturity, 6) + Days());
+    LabelL123.Visible = perennial_ || c.CropKind != CropKindForage;
+    const int M = c.DaysToMaturity;
+    ShapeEmergence.Width = StageBarWidth(c.DaysToEmergence, M, ShapeSeason.Width);
+    ShapeFullCanopy.Width = StageBarWidth(D, M, ShapeSeason.Width);
+    ShapeSenescence.Width = StageBarWidth(c.DaysToSenescenceStart, M, ShapeSeason.Width);
+    ShapeEmergence.Visible = c.PlantingMethod != PlantingRegrowth;
+    ShapeFullCanopy.Visible = c.DaysSeedlingToRegrowthCC >= 0;
+    ShapeSenescence.Visible = LabelL123.Visible;
+}
+
+void TCropDisplayBase::RecomputeStageGDD() {
+    rep_Crop& c = Crop;
+    const rep_param& p = ProgramSettings;
+    auto gdd = [&](int known, int days, int from) {
+        return GDDAndDaysOfPeriod(known, days, from, c.Tbase, c.Tupper, p.DefaultTmin, p.DefaultTmax);
+    };
+    const int d1 = c.FirstCropDay;
+    c.GDDToEmergence = gdd(c.GDDToEmergence, c.DaysToEmergence, d1);
+    c.GDDToCCx = gdd(c.GDDToCCx, c.DaysToCCx, d1);
+    c.GDDToSenescenceStart = gdd(c.GDDToSenescenceStart, c.DaysToSenescenceStart, d1);
+    c.GDDToMaturity = gdd(c.GDDToMaturity, c.DaysToMaturity, d1);
+    c.GDDToFloweringStart = gdd(c.GDDToFloweringStart, c.DaysToFloweringStart, d1);
+    c.GDDToMaxRootDepth = gdd(c.GDDToMaxRootDepth, c.DaysToMaxRootDepth, d1);
+    c.GDDFlowering = gdd(c.GDDFlowering, c.FloweringDays, d1 + c.DaysToFloweringStart);
+    if (c.HIBuildUpDays >= 0)
+        c.GDDHIBuildUp = gdd(c.GDDHIBuildUp, c.HIBuildUpDays, d1 + c.DaysToFloweringStart);
+}
+
+void TCropDisplayBase::ShowStageLengthsGDD() {
+    rep_Crop& c = Crop;
+    bool incomplete = false;
+    auto framed = [&](int v, bool mark = true) {
+        if (v == -9) {
+            if (mark) incomplete = true;
+            return std::string("  ");
+        }
+        return " " + N(v, 10) + " ";
+    };
+    GDDGerminationLab.SetCaption(framed(c.GDDToEmergence));
+    if (c.PlantingMethod != PlantingRegrowth) {
+        GDDMaxCanopyLab.SetCaption(framed(c.GDDToCCx));
+    } else if (c.GDDToCCx == -9) {
+        GDDMaxCanopyLab.SetCaption(framed(-9));
+    } else if (c.GDDSeedlingToRegrowthCC != -9) {
+        GDDMaxCanopyLab.SetCaption(framed(c.GDDToCCx - (c.GDDToEmergence + c.GDDSeedlingToRegrowthCC)));
+    } else {
+        GDDMaxCanopyLab.SetCaption(framed(-9, false));
+    }
+    GDDZmaxLab.SetCaption(framed(c.GDDToMaxRootDepth));
+    GDDStartSenesenceLab.SetCaption(framed(c.GDDToSenescenceStart));
+    GDDHarvestLab.SetCaption(framed(c.GDDToMaturity));
+    if (!perennial_ && (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber)) {
+        GDDFlorTubLab.SetCaption(framed(c.GDDToFloweringStart));
+        GDDMaturityLab.SetCaption(framed(c.GDDHIBuildUp));
+        if (c.CropKind == CropKindFruitGrain) GDDFlorDurationLab.SetCaption(framed(c.GDDFlowering));
+    }
+    // The growth rate that brings the canopy from CCo to 98 % of CCx in the degree-days to full canopy.
+    if (c.GDDToEmergence < c.GDDToCCx && c.GDDToCCx != -9 && c.CCo > 0)
+        c.CGCPerGDD = std::log(0.25 * c.CCx / (0.02 * c.CCo)) / (c.GDDToCCx - c.GDDToEmergence);
+    else
+        c.CGCPerGDD = -9.0;
+    const char* unit = LangText(" %/°C-day ", " %/°C-jour ");
+    LabelGDDCGC.SetCaption(c.CGCPerGDD == -9.0 ? std::string(unit) : R(c.CGCPerGDD * 100, 7, 3) + unit);
+    if (c.CDCPerGDD == -9.0) incomplete = true;
+    LabelGDDCDC.SetCaption(c.CDCPerGDD == -9.0 ? std::string(unit) : R(c.CDCPerGDD * 100, 7, 3) + unit);
+    if (incomplete) ReportGDDRange();
+}
+
+void TCropDisplayBase::DrawDevelopmentCharts() {
+    const rep_Crop& c = Crop;
+    rep_EffectStress none;
+    DisplayHarvestIndexBuildUp();
+    if (!c.CalendarDaysMode) RecomputeStageGDD();
+    ShowStageLengths();
+    if (!perennial_) PlaceFloweringShapes();
+    ShowStageDates();
+    ShowCanopyGrowthCoefficient();
+    const GrowingTemperatures temps = GrowingTemperaturesOf(c);
+    PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
+    Guarded([&] { PlotCanopyDevelopment(ChartCC, Cycle(), temps, false, none); });
+    const auto copy = [](ui::Image& to, const ui::Image& from) {
+        to.Canvas.CopyRect({0, 0, to.Width, to.Height}, from.Canvas, {0, 0, from.Width, from.Height});
+    };
+    copy(ChartCCcopy, ChartCC);
+    copy(ChartCCoStages, ChartCCStages);
+    // Where the canopy starts from CCo: at emergence, on the chart's scale of 1.1 for full cover.
+    ShapeCCo.Visible = c.PlantingMethod != PlantingRegrowth && c.DaysToMaturity > 0;
+    const int x =
+        AxisPixel(std::clamp(c.DaysToEmergence, 0, c.DaysToMaturity), c.DaysToMaturity, ChartCCcopy.Width);
+    const int y = RoundInt((1.0 - std::clamp(c.CCo, 0.0, 1.1) / 1.1) * ChartCCcopy.Height);
+    ShapeCCo.Left =
+        ChartCCcopy.Left + std::clamp(x - ShapeCCo.Width / 2, 0, ChartCCcopy.Width - ShapeCCo.Width);
+    ShapeCCo.Top =
+        ChartCCcopy.Top + std::clamp(y - ShapeCCo.Height / 2, 0, ChartCCcopy.Height - ShapeCCo.Height);
+    if (!perennial_)
+        Guarded([&] { PlotYieldFormationCanopy(ChartCCHI, Cycle(), temps, c.DaysToFloweringStart, none); });
+    PlotTimeAxis(ChartGrSt, c.DaysToMaturity);
+    Guarded([&] {
+        PlotCropCoefficients(
+            ChartKc, Cycle(), CropTranspirationOf(c), temps,
+            {.Cover = FieldManagement.MulchCoverSeason, .Effect = FieldManagement.MulchEffect},
+            PlotFertility{});
+    });
+    Guarded([&] { PlotRootZone(ChartRoot, RootExpansionOf(c), temps); });
+}

@@ -1,0 +1,278 @@
+// The soil fertility page of the crop characteristics displays: whether the crop responds to soil fertility
+// stress, the effects of a stress level the user picks on the canopy, water productivity and biomass, the
+// relation between the stress and the biomass, and the Ks curves and shape factors behind them.
+#include "core/ClimateFile.h"
+#include "core/CropResponse.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "core/TrialSeason.h"
+#include "core/TrialSeasonBiomass.h"
+#include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/windows/CropDisplay.h"
+#include "crop_annual/windows/CropDisplayShared.h"
+#include "crop_tools/windows/CropPlots.h"
+
+#include <algorithm>
+
+using namespace crop_display;
+
+using namespace crop_display_window;
+
+void TCropDisplayBase::LayoutFertility() {
+    Row(SheetBiomassAffected, 12,
+        "Response to soil fertility stress:", "Réponse au stress de fertilité:", LabelSFOffOn, 300);
+    Row(SheetBiomassAffected, 36,
+        "Stress level used for the calibration:", "Niveau de stress de la calibration:", LabelPercentStress,
+        300);
+    ComboBoxSoilFertility.SetBounds(420, 8, 200, 22);
+    ShapeSFON.SetBounds(396, 13, 12, 12);
+    Mark(ShapeSFON, ui::clGreen, ui::stCircle);
+    ComboBoxSoilFertility.Style = ui::csDropDownList;
+    ComboBoxSoilFertility.Items = {"", "", "", "", ""};
+    EffectButton.SetBounds(640, 6, 180, 28);
+    DisplayEffectsPanel.SetBounds(576, 38, 380, 76);
+    Heading(LabelEffectsTitle, 8, 6);
+    Say(LabelEffectsTitle, "More details of the response", "Plus de détails de la réponse");
+    LabelEffects1.SetBounds(8, 26, 0, 0);
+    Say(LabelEffects1, "Shown in the tabs 'Ks curves' and 'Crop parameters'",
+        "Affichés dans les onglets 'Courbes Ks' et 'Paramètres'");
+    CloseESFPanel.SetBounds(272, 44, 100, 26);
+    PanelHide.SetBounds(4, 44, 264, 28);
+    PanelHide.Visible = false;
+    LabelHideB.SetBounds(4, 6, 0, 0);
+    Say(LabelHideB, "The biomass combines all four effects", "La biomasse combine les quatre effets");
+    PanelEffect.SetBounds(16, 120, 640, 36);
+    LabelEffectB.SetBounds(12, 10, 0, 0);
+    Say(LabelEffectB, "Relative biomass: the four effects act together in a test season",
+        "Biomasse relative: les quatre effets agissent ensemble dans une saison test");
+    GroupBoxSF.SetBounds(8, 60, 560, 52);
+    Say(GroupBoxSF, " Effects of the stress ", " Effets du stress ");
+    LabelSFCGC.SetBounds(12, 24, 0, 0);
+    LabelSFCCx.SetBounds(130, 24, 0, 0);
+    LabelSFWP.SetBounds(250, 24, 0, 0);
+    LabelSFCdec.SetBounds(370, 24, 0, 0);
+    SFPageControl.SetBounds(8, 118, InnerWidth, InnerHeight() - 110);
+    LabelL12.SetBounds(16, 8, 0, 0);
+    LabelL12SF.SetBounds(300, 8, 0, 0);
+    LCCxOut.SetBounds(600, 8, 0, 0);
+    LCGCout.SetBounds(16, 30, 0, 0);
+    LKcAgOut.SetBounds(400, 30, 0, 0);
+    ChartCCSF.SetBounds(16, 56, 880, 210);
+    ChartGSSF.SetBounds(16, 268, 880, 24);
+    ShapeSFLegendNs.SetBounds(16, 304, 24, 12);
+    Mark(ShapeSFLegendNs, ui::clGray);
+    Title(TabSFCC, 48, 302, "without the stress", "sans le stress");
+    LabelCCxNs.SetBounds(300, 302, 0, 0);
+    ShapeSFLegendSF.SetBounds(16, 328, 24, 12);
+    Mark(ShapeSFLegendSF, ui::clGreen);
+    LabelFertClass1.SetBounds(48, 326, 0, 0);
+    LabelCCxSF.SetBounds(300, 326, 0, 0);
+    ShapeL12SF.SetBounds(16, 56, 2, 210);
+    Mark(ShapeL12SF, ui::clGreen);
+    LWPOut.SetBounds(16, 8, 0, 0);
+    ImageWPSF.SetBounds(16, 36, 500, 250);
+    Title(TabSheetB, 16, 16, "Relative biomass:", "Biomasse relative:");
+    LabelStressLevel.SetBounds(200, 16, 0, 0);
+    GaugeB.SetBounds(16, 44, 500, 24);
+    GaugeB.ForeColor = ui::clGreen;
+    Title(TabSheetB, 16, 84, "Decline of the biomass:", "Diminution de la biomasse:");
+    LabelDropB.SetBounds(200, 84, 0, 0);
+    ImageRelationship.SetBounds(16, 16, 400, 260);
+    Title(TabSheetRelation, 440, 16, "Soil fertility stress (%) against relative biomass (%)",
+          "Stress de fertilité (%) et biomasse relative (%)");
+    ComboBoxKsSF.SetBounds(16, 12, 260, 22);
+    ComboBoxKsSF.Style = ui::csDropDownList;
+    ComboBoxKsSF.Items = {"", "", "", ""};
+    ImageKsSF.SetBounds(300, 12, 420, 270);
+    ShapeSFStressLevel1.SetBounds(300, 286, 1, 8);
+    Mark(ShapeSFStressLevel1, ui::clRed);
+    ShapeSFStressLevel2.SetBounds(300, 286, 1, 8);
+    Mark(ShapeSFStressLevel2, ui::clGreen);
+    LabelFertParams.SetBounds(16, 16, 0, 0);
+    Say(TabSFCC, "Canopy", "Couverture");
+    Say(TabSheetWP, "Water Productivity", "Productivité");
+    Say(TabSheetB, "Biomass", "Biomasse");
+    Say(TabSheetRelation, "Biomass - Stress", "Biomasse - Stress");
+    Say(TabSFKs, "Ks curves", "Courbes Ks");
+    Say(TabSheetParam, "Crop parameters", "Paramètres");
+    Say(EffectButton, "More details", "Plus de détails");
+    Say(CloseESFPanel, CloseEn, CloseFr);
+}
+
+void TCropDisplayBase::WireFertility() {
+    SFPageControl.OnChange = [this](ui::Control&) {
+        const bool biomass = SFPageControl.ActivePage() == &TabSheetB;
+        PanelEffect.Visible = biomass;
+        PanelHide.Visible = biomass;
+    };
+    OnChangeDo(ComboBoxSoilFertility,
+               Kept([this] { ApplyFertilityStressLevel(ComboBoxSoilFertility.ItemIndex()); }));
+    OnChangeDo(ComboBoxKsSF, [this] { ShowFertilityKsPanel(ComboBoxKsSF.ItemIndex()); });
+    OnClickDo(EffectButton, [this] {
+        DisplayEffectsPanel.Visible = true;
+        TabSheetParam.TabVisible = true;
+        TabSFKs.TabVisible = true;
+        PanelHide.Visible = SFPageControl.ActivePage() == &TabSheetB;
+    });
+    OnClickDo(CloseESFPanel, [this] {
+        DisplayEffectsPanel.Visible = false;
+        TabSheetParam.TabVisible = false;
+        TabSFKs.TabVisible = false;
+        PanelEffect.Visible = false;
+        SFPageControl.SetActivePage(&TabSFCC);
+    });
+}
+
+void TCropDisplayBase::SetFertilityCaptions() {
+    const char* soilEn[] = {"No stress", "Mild stress", "Moderate stress", "Severe stress", "As calibrated"};
+    const char* soilFr[] = {"Pas de stress", "Stress léger", "Stress modéré", "Stress sévère",
+                            "Comme calibré"};
+    for (int i = 0; i < 5; ++i)
+        ComboBoxSoilFertility.Items[i] = LangText(soilEn[i], soilFr[i]);
+    const char* ksEn[] = {"Leaf expansion growth", "Maximum canopy cover", "Decline canopy cover",
+                          "Crop water productivity"};
+    const char* ksFr[] = {"L'expansion des feuilles", "Couverture maximale", "Déclin de la couverture",
+                          "Productivité de l'eau"};
+    for (int i = 0; i < 4; ++i)
+        ComboBoxKsSF.Items[i] = LangText(ksEn[i], ksFr[i]);
+}
+
+void TCropDisplayBase::FillFertility() {
+    const rep_Crop& c = Crop;
+    DisplayFertilityPage();
+    TabSheetParam.TabVisible = false;
+    TabSFKs.TabVisible = false;
+    PanelEffect.Visible = false;
+    SFPageControl.SetActivePage(&TabSFCC);
+    LabelFertParams.SetCaption(LangText("Shape factors: CGC ", "Facteurs de forme: CGC ") +
+                               R(c.FertilityShapeCGC, 6, 2) + ", CCx " + R(c.FertilityShapeCCx, 6, 2) +
+                               ", WP " + R(c.FertilityShapeWP, 6, 2) + LangText(", decline ", ", déclin ") +
+                               R(c.FertilityShapeDecline, 6, 2));
+}
+
+void TCropDisplayBase::DisplayFertilityPage() {
+    const bool on = FertilityResponseConsidered(Crop);
+    LabelSFOffOn.SetCaption(on ? LangText("Considered", "Considéré")
+                               : LangText("Not considered", "Pas considéré"));
+    GroupBoxSF.Visible = on;
+    SFPageControl.Visible = on;
+    ComboBoxSoilFertility.Visible = on;
+    EffectButton.Visible = on;
+    ShapeSFON.Visible = on;
+    if (on) SFPageControl.SetActivePage(&TabSFCC);
+    LabelPercentStress.SetCaption(N(Crop.FertilityCalibrationStress) + " %");
+    ComboBoxSoilFertility.SetItemIndex(4);
+    ApplyFertilityStressLevel(4);
+    ComboBoxKsSF.SetItemIndex(0);
+    ShowFertilityKsPanel(0);
+}
+
+void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
+    const rep_Crop& c = Crop;
+    const int level = FertilityLevelOfItem(item, c.FertilityCalibrationStress);
+    rep_EffectStress E;
+    FertilityStressEffects(c, level, E);
+    int F = c.DaysToCCx;
+    if (level > 0) F = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), level, E);
+    LabelSFCGC.SetCaption("CGC: " + N(E.CGCReduction) + " % ");
+    LabelSFCCx.SetCaption("CCx: " + N(E.CCxReduction) + " % ");
+    LabelSFWP.SetCaption("WP: " + N(E.WPReduction) + " % ");
+    LabelSFCdec.SetCaption(LangText("Decline: ", "Déclin: ") + R(E.CCDecline, 5, 2) +
+                           LangText(" %/day", " %/jour"));
+    const int I = c.DaysSeedlingToRegrowthCC;
+    int shown12 = c.DaysToCCx, shownF = F;
+    if (I == -9) {
+        shown12 = 0;
+        shownF = F - c.DaysToCCx;
+    } else if (I != 0) {
+        shown12 -= I + c.DaysToEmergence;
+        shownF -= I + c.DaysToEmergence;
+    }
+    LabelL12.SetCaption(LangText("Full canopy: ", "Couverture maximale: ") + N(shown12) + Days());
+    LabelL12SF.SetCaption(LangText("under the stress: ", "sous le stress: ") + N(shownF) + Days());
+    PlaceOnChart(ShapeL12SF, ChartCCSF,
+                 c.DaysToMaturity > 0 ? AxisPixel(shownF, c.DaysToMaturity, ChartCCSF.Width) : 0, 2);
+    int GF = -9;
+    double ratio = 1;
+    if (!c.CalendarDaysMode) {
+        GF = SumGDDOverDays(F, c.FirstCropDay, c.Tbase, c.Tupper, ProgramSettings.DefaultTmin,
+                            ProgramSettings.DefaultTmax);
+        if (GF != -9 && c.GDDToSenescenceStart > GF)
+            ratio = static_cast<double>(c.DaysToSenescenceStart - F) / (c.GDDToSenescenceStart - GF);
+    }
+    const double cgc = c.CalendarDaysMode ? c.CGC : c.CGCPerGDD;
+    LCGCout.SetCaption(
+        "CGC(adj) = " + R((1 - E.CGCReduction / 100.0) * cgc * 100, 10, 2) +
+        (c.CalendarDaysMode ? LangText(" %/day", " %/jour") : LangText(" %/degree day", " %/degrés-jour")));
+    LCCxOut.SetCaption("CCx(adj) = " + R((1 - E.CCxReduction / 100.0) * 100 * c.CCx, 6, 0) + " %");
+    LabelCCxNs.SetCaption("CCx = " + R(100 * c.CCx, 6, 0) + " %");
+    LabelCCxSF.SetCaption("CCx = " + R((1 - E.CCxReduction / 100.0) * 100 * c.CCx, 6, 0) + " %");
+    if (item >= 0 && item < static_cast<int>(ComboBoxSoilFertility.Items.size()))
+        LabelFertClass1.SetCaption(rt::Trim(ComboBoxSoilFertility.Items[static_cast<size_t>(item)]));
+    LKcAgOut.SetCaption(LangText("Average decline CCx = ", "Déclin moyen CCx = ") + R(E.CCDecline, 10, 2) +
+                        LangText("  % per day", "  % par jour"));
+    std::string wp = LangText(" from ", " de ") + R(c.WPStar, 5, 1);
+    const double A = c.WPYieldFormation / 100.0 * c.WPStar * (1 - E.WPReduction / 100.0);
+    LWPOut.SetCaption("WP(adj) = " + wp + LangText(" to ", " à ") + R(A, 5, 1) + " g/m2");
+    const CanopyCycle cycle = Cycle();
+    Guarded([&] {
+        PlotStressedCanopyCover(ChartCCSF, cycle, GrowingTemperaturesOf(c),
+                                {.Level = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .Ratio = ratio});
+    });
+    PlotTimeAxis(ChartGSSF, c.DaysToMaturity);
+    PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, c.DaysToFloweringStart, c.WPStar, c.DaysToMaturity,
+                            E.WPReduction);
+    double B = 1;
+    Guarded([&] {
+        B = RelativeBiomassFertility(
+            TrialCropOf(c, ReferenceCO2),
+            {.S = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .WeedShape = FieldManagement.WeedShape});
+    });
+    GaugeB.SetProgress(RoundInt(100 * B));
+    LabelStressLevel.SetCaption(rt::FormatReal(100 * B, 4, 0) + " %");
+    LabelDropB.SetCaption(rt::FormatReal(100 * (1 - B), 4, 0) + " %");
+    ShowFertilityKsPanel(ComboBoxKsSF.ItemIndex());
+}
+
+void TCropDisplayBase::ShowFertilityKsPanel(int item) {
+    const rep_Crop& c = Crop;
+    const double shapes[4] = {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeDecline,
+                              c.FertilityShapeWP};
+    const int level = FertilityLevelOfItem(ComboBoxSoilFertility.ItemIndex(), c.FertilityCalibrationStress);
+    PlotFertilityResponse(level, c.FertilityCalibrationStress, ImageKsSF, shapes[std::clamp(item, 0, 3)]);
+    ShapeSFStressLevel1.Width = PeriodMarkWidth(std::clamp(level, 0, 100), 100, ImageKsSF.Width);
+    ShapeSFStressLevel2.Left = ShapeSFStressLevel1.Left + ShapeSFStressLevel1.Width;
+    ShapeSFStressLevel2.Width = std::max(ImageKsSF.Left + ImageKsSF.Width - ShapeSFStressLevel2.Left, 0);
+    ShapeSFStressLevel2.Visible = ShapeSFStressLevel2.Width > 0;
+}
+
+void TCropDisplayBase::DrawFertilityRelationship() {
+    const rep_Crop& c = Crop;
+    double a = -9, b = -9, cc = -9;
+    std::array<double, 7> RB{};
+    Guarded([&] {
+        MatchFertilityStressToBiomass(TrialCropOf(c, ReferenceCO2),
+                                      {.CGC = c.FertilityShapeCGC,
+                                       .CCx = c.FertilityShapeCCx,
+                                       .WP = c.FertilityShapeWP,
+                                       .Decline = c.FertilityShapeDecline},
+                                      a, b, cc, RB);
+    });
+    ui::Image& im = ImageRelationship;
+    const int W = im.Width, H = im.Height;
+    crop_plots::SilverBackground(im, W, H);
+    ui::TCanvas& cv = im.Canvas;
+    if (a == -9 && b == -9 && cc == -9) return;
+    cv.Pen.Width = 2;
+    cv.Pen.Color = ui::clNavy;
+    cv.MoveTo(0, 0);
+    for (int B = 99; B >= 10; --B)
+        cv.LineTo(RoundInt(W * (a + b * B + cc * B * B) / 100), RoundInt((1 - B / 100.0) * H));
+    cv.Pen.Width = 1;
+    cv.Pen.Color = ui::clBlack;
+    cv.Brush.Color = ui::clRed;
+    for (int i = 1; i <= 7; ++i)
+        cv.Ellipse(RoundInt(W * i / 10.0 - 0.01 * W), RoundInt((1 - RB[i - 1] / 100) * H - 0.02 * H),
+                   RoundInt(W * i / 10.0 + 0.01 * W), RoundInt((1 - RB[i - 1] / 100) * H + 0.02 * H));
+}

@@ -1,0 +1,118 @@
+// The flowering and yield formation page of the crop characteristics displays (fruit/grain and root/tuber
+// crops): the time to flowering or to the start of yield formation, the duration of flowering, the
+// build-up of the harvest index, the excess of potential fruits, and the periods marked over the canopy
+// and under the bar of the cycle.
+#include "core/Global.h"
+#include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/windows/CropDisplay.h"
+#include "crop_annual/windows/CropDisplayShared.h"
+
+#include <algorithm>
+
+using namespace crop_display;
+
+using namespace crop_display_window;
+
+void TCropDisplayBase::LayoutFlowering() {
+    Row(TabSheetFlower, 16, "Time to flowering (or start of yield formation):",
+        "Temps jusqu'à la floraison (ou début de la formation):", LabelFlowering, 420);
+    GDDFlorTubLab.SetBounds(560, 16, 0, 0);
+    Row(TabSheetFlower, 40, "Duration of flowering:", "Durée de la floraison:", LabelFlowerDuration, 420);
+    GDDFlorDurationLab.SetBounds(560, 40, 0, 0);
+    Row(TabSheetFlower, 64,
+        "Building up of Harvest Index:", "Augmentation de l'indice de récolte:", LabelYDuration, 420);
+    GDDMaturityLab.SetBounds(560, 64, 0, 0);
+    LabelHIharvest.SetBounds(16, 88, 0, 0);
+    LabelToEarlyHarvested.SetBounds(420, 88, 0, 0);
+    LabelToEarlyHarvested.Font.Color = ui::clRed;
+    GroupBoxExcess.SetBounds(16, 116, 520, 56);
+    Say(GroupBoxExcess, " Excess of potential fruits ", " Excès de fruits potentiels ");
+    LabelExcess.SetBounds(16, 26, 0, 0);
+    LabelfExcess.SetBounds(200, 26, 0, 0);
+    ChartCCHI.SetBounds(16, 190, 900, 230);
+    ShapeDurFlor1.SetBounds(16, 422, 0, 6);
+    Mark(ShapeDurFlor1, ui::clYellow);
+    ShapeNrDaysHI.SetBounds(16, 430, 0, 6);
+    Mark(ShapeNrDaysHI, ui::clBlue);
+    ShapeLFlorEnd.SetBounds(16, 190, 2, 230);
+    Mark(ShapeLFlorEnd, ui::clOlive);
+    ShapeNrDaysHILine.SetBounds(16, 190, 2, 230);
+    Mark(ShapeNrDaysHILine, ui::clBlue);
+    ShapeFlowerTuber.SetBounds(FloweringBarLeft, 456, 0, 10);
+    Mark(ShapeFlowerTuber, ui::clGreen);
+    ShapeFlowering.SetBounds(FloweringBarLeft, 456, 0, 10);
+    ShapeStartFlowering.SetBounds(FloweringBarLeft, 450, 2, 22);
+    Mark(ShapeStartFlowering, ui::clBlack);
+    ShapeEndFlowering.SetBounds(FloweringBarLeft, 450, 2, 22);
+    Mark(ShapeEndFlowering, ui::clBlack);
+    ShapeYF.SetBounds(FloweringBarLeft, 472, 0, 8);
+    Mark(ShapeYF, ui::clBlue);
+    ShapeEYF.SetBounds(FloweringBarLeft, 466, 2, 20);
+    Mark(ShapeEYF, ui::clNavy);
+    LabelLegendFlowering.SetBounds(FloweringBarLeft + StageBarScale + 30, 452, 0, 0);
+    LabelLegendFlowering.Font.Color = ui::clOlive;
+    Say(LabelLegendFlowering, "flowering", "floraison");
+    LabelLegendYield.SetBounds(FloweringBarLeft + StageBarScale + 30, 470, 0, 0);
+    CycleEnds(LabelST4, LabelMH4, FloweringBarLeft, StageBarScale, 486);
+    LabelLegendYield.Font.Color = ui::clBlue;
+    Say(LabelLegendYield, "building up of the harvest index", "augmentation de l'indice de récolte");
+}
+
+void TCropDisplayBase::ShowFloweringAndExcessFruits() {
+    const rep_Crop& c = Crop;
+    LabelFlowering.SetCaption(N(c.DaysToFloweringStart, 6) + Days());
+    LabelFlowerDuration.SetCaption(N(c.FloweringDays, 6) + LangText(" days ", " jours "));
+    GroupBoxExcess.Visible = c.PotentialFruitExcess != -9 && RadioAllParam.Checked();
+    GroupBoxExcessBis.Visible = GroupBoxExcess.Visible;
+    if (c.PotentialFruitExcess != -9) {
+        LabelExcess.SetCaption(FruitExcessClass(c.PotentialFruitExcess));
+        LabelfExcess.SetCaption(" = " + rt::FormatInt(c.PotentialFruitExcess, 3) + " %");
+        LabelExcessBis.SetCaption(LabelExcess.Caption());
+        LabelfExcessBis.SetCaption(LabelfExcess.Caption());
+    }
+}
+
+void TCropDisplayBase::PlaceFloweringShapes() {
+    const rep_Crop& c = Crop;
+    const int F = c.DaysToFloweringStart, L = c.FloweringDays, M = c.DaysToMaturity;
+    const int B = std::max(c.HIBuildUpDays, 0);
+    const int left = ShapeFlowerTuber.Left, scale = 417, chart = ChartCCHI.Width;
+    const int x0 = M < 1 ? left : left + std::min(RoundInt(static_cast<double>(F) / M * scale), scale);
+    ShapeFlowerTuber.Width = x0 - left + 1;
+    ShapeStartFlowering.Left = x0;
+    ShapeYF.Left = x0;
+    ShapeYF.Width = std::min(PeriodMarkWidth(B, M, scale), left + scale - x0 + 1);
+    ShapeEYF.Left = ShapeYF.Left + ShapeYF.Width - 1;
+    ShapeDurFlor1.Visible = true;
+    if (c.CropKind == CropKindFruitGrain) {
+        Mark(ShapeFlowering, ui::clYellow, ui::stRectangle);
+        Mark(ShapeDurFlor1, ui::clYellow, ui::stRectangle);
+        ShapeFlowering.SetBounds(x0, 456, std::min(PeriodMarkWidth(L, M, scale), left + scale - x0 + 1), 10);
+        ShapeEndFlowering.Visible = true;
+        ShapeEndFlowering.Left = ShapeFlowering.Left + ShapeFlowering.Width - 1;
+        ShapeDurFlor1.SetBounds(ChartCCHI.Left, 422, FloweringShareWidth(L, M, F, chart), 6);
+        ShapeLFlorEnd.Visible = ShapeDurFlor1.Width > 0;
+        ShapeLFlorEnd.Left = ChartCCHI.Left + std::max(ShapeDurFlor1.Width - 1, 0);
+    } else {
+        // Root and tuber crops start their yield formation on a day: a dot, not a period.
+        Mark(ShapeFlowering, ui::clYellow, ui::stCircle);
+        Mark(ShapeDurFlor1, ui::clYellow, ui::stCircle);
+        ShapeFlowering.SetBounds(x0 - 5, 456, 10, 10);
+        ShapeDurFlor1.SetBounds(ChartCCHI.Left - 5, 420, 10, 10);
+        ShapeEndFlowering.Visible = false;
+        ShapeLFlorEnd.Visible = false;
+        ShapeDurFlor1.Visible = c.CropKind != CropKindLeafy;
+    }
+    ShapeNrDaysHI.Width = BuildUpShareWidth(B, M, F, chart);
+    ShapeNrDaysHILine.Left = ChartCCHI.Left + ShapeNrDaysHI.Width - 1;
+    // Harvested before flowering (or before the start of yield formation): no yield formation to mark.
+    const bool forms = M - F >= 0;
+    for (ui::Shape* m : {&ShapeYF, &ShapeEYF, &ShapeFlowering, &ShapeNrDaysHI, &ShapeNrDaysHILine})
+        m->Visible = forms;
+    if (!forms) {
+        ShapeEndFlowering.Visible = false;
+        ShapeLFlorEnd.Visible = false;
+        ShapeDurFlor1.Visible = false;
+    }
+    ShapeNrDaysHI.Visible = forms && !(c.CropKind == CropKindLeafy && c.PlantingMethod == PlantingRegrowth);
+}

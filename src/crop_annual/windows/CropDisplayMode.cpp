@@ -1,0 +1,164 @@
+// The mode page of the crop characteristics displays: the mode of development (calendar days or growing
+// degree-days), the base and upper temperatures, the default air temperatures when no temperature file is
+// in use, the degree-days of every day of the record or of the cycle, and their variation between years.
+#include "calendar/windows/CalendarForms.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/windows/CropDisplay.h"
+#include "crop_annual/windows/CropDisplayShared.h"
+#include "crop_tools/windows/CropPlots.h"
+
+#include <algorithm>
+
+using namespace crop_display;
+using namespace crop_display_window;
+
+void TCropDisplayBase::LayoutMode() {
+    Say(SheetMode, " Mode ", "Mode ");
+    LabelModeDevelopment.SetBounds(16, 16, 0, 0);
+    LabelModeDevelopment.Font.Style = ui::fsBold;
+    LabelAdjusted.SetBounds(16, 44, 0, 0);
+    Row(SheetMode, 76, "Base temperature:", "Température de base:", LabelTbase, 220);
+    Row(SheetMode, 100, "Upper temperature:", "Température supérieure:", LabelTx, 220);
+    PanelNoTempFile1.SetBounds(480, 70, 470, 110);
+    LabelNoTempFile1.SetBounds(12, 10, 0, 0);
+    TMinGSlabel1.SetBounds(12, 40, 0, 0);
+    TmaxGSlabel1.SetBounds(160, 40, 0, 0);
+    GDDLabel1.SetBounds(12, 72, 0, 0);
+    PanelTimeRange1.SetBounds(480, 70, 470, 110);
+    LabelTempFile1.SetBounds(12, 8, 0, 0);
+    LabelFromTempFile1.SetBounds(12, 30, 0, 0);
+    LabelToTempFile1.SetBounds(240, 30, 0, 0);
+    RadioRangeFile1.SetBounds(12, 56, 440, 20);
+    RadioRangeCycle1.SetBounds(12, 80, 440, 20);
+    Title(SheetMode, 16, 188, "Growing degrees of the days (°C day)",
+          "Degrés de croissance des jours (°C jour)");
+    L44.SetBounds(16, 212, 0, 0);
+    L24.SetBounds(16, 282, 0, 0);
+    L00.SetBounds(16, 352, 0, 0);
+    ChartGDD.SetBounds(70, 212, 860, 150);
+    ShapeCycle1.SetBounds(70, 363, 860, 5);
+    Mark(ShapeCycle1, ui::clGreen);
+    LabelTemp1.SetBounds(70, 370, 0, 0);
+    LabelTempN.SetBounds(760, 370, 0, 0);
+    LabelInfoYears.SetBounds(16, 410, 0, 0);
+    ButtonPlotCVgdd.SetBounds(300, 404, 380, 28);
+    PanelCVgdd.SetBounds(16, 436, 940, 146);
+    Title(PanelCVgdd, 12, 6, "Coefficient of variation of the monthly degree-days between the years",
+          "Coefficient de variation des degrés-jours mensuels entre les années");
+    ChartCVgdd.SetBounds(96, 26, 732, 90);
+    ComboBoxCV4.SetBounds(8, 26, 80, 22);
+    ComboBoxCV4.Style = ui::csDropDownList;
+    ComboBoxCV4.Items = {"  20 %", "  40 %", "  60 %", "  80 %", " 100 %"};
+    LabelCV3.SetBounds(12, 56, 0, 0);
+    LabelCV1.SetBounds(12, 86, 0, 0);
+    BitBtnCloseCV.SetBounds(840, 108, 90, 28);
+    // One mark under each month of the chart, green for the months of the crop cycle.
+    for (int i = 0; i < 12; ++i) {
+        const int w = ChartCVgdd.Width / 12;
+        ShapeGC[i].SetBounds(ChartCVgdd.Left + i * w + 1, 118, w - 2, 6);
+        Mark(ShapeGC[i], ui::clSilver);
+        LabelGC[i].SetBounds(ChartCVgdd.Left + i * w + w / 2 - 10, 126, 0, 0);
+    }
+    Say(LabelNoTempFile1, "No temperature file: default air temperatures",
+        "Pas de fichier de température: températures par défaut");
+    Say(RadioRangeFile1, RangeOfFileEn, RangeOfFileFr);
+    Say(RadioRangeCycle1, RangeOfCycleEn, RangeOfCycleFr);
+    Say(ButtonPlotCVgdd, "Variation of the degree-days between years",
+        "Variation des degrés-jours entre années");
+}
+
+// The panel of the variation between years opens and closes as the other pop-up explanations do.
+void TCropDisplayBase::WireMode() {
+    OnClickDo(RadioRangeFile1, [this] { ShowGrowingDegreeDayCharts(); });
+    OnClickDo(RadioRangeCycle1, [this] { ShowGrowingDegreeDayCharts(); });
+    OnChangeDo(ComboBoxCV4, Kept([this] { ShowGDDVariationBetweenYears(); }));
+}
+
+void TCropDisplayBase::SetModeCaptions() {
+    const auto months = MonthAbbreviations(Language);
+    for (int i = 0; i < 12; ++i)
+        LabelGC[i].SetCaption(months[i]);
+}
+
+void TCropDisplayBase::FillMode() {
+    const rep_Crop& c = Crop;
+    rep_param& p = ProgramSettings;
+    LabelTbase.SetCaption(R(c.Tbase, 5, 1) + " °C ");
+    LabelTx.SetCaption(R(c.Tupper, 5, 1) + " °C ");
+    LabelTbasebis.SetCaption(LabelTbase.Caption());
+    LabelTxbis.SetCaption(LabelTx.Caption());
+    const double gdd = crop_display::FitDefaultTemperaturesForGDD(p, c.Tbase, c.Tupper);
+    TMinGSlabel1.SetCaption(" Tmin: " + R(p.DefaultTmin, 5, 1) + " °C ");
+    TmaxGSlabel1.SetCaption(" Tmax: " + R(p.DefaultTmax, 5, 1) + " °C ");
+    GDDLabel1.SetCaption(R(gdd, 10, 1) + LangText(" °C day", " °C jour"));
+    GDDLabel2.SetCaption(GDDLabel1.Caption());
+    LabelTempFile1.SetCaption(TemperatureFile);
+    LabelFromTempFile1.SetCaption(LangText("From: ", "De: ") +
+                                  rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodStartText)));
+    LabelToTempFile1.SetCaption(LangText("To  : ", "A  : ") +
+                                rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodEndText)));
+    const bool none = NoTemperatureFile();
+    PanelNoTempFile1.Visible = none;
+    PanelTimeRange1.Visible = !none;
+    if (!none) {
+        RadioRangeFile1.SetChecked(true);
+        const bool linked = TemperatureRecord.PeriodStartYear != 1901;
+        RadioRangeCycle1.Enabled = linked;
+        RadioRangeCycle2.Enabled = linked;
+    }
+    RadioRangeFile2.SetChecked(RadioRangeFile1.Checked());
+    if (!RadioRangeFile2.Checked()) RadioRangeCycle2.SetChecked(true);
+    RadioRangeFile2.Visible = !none;
+    RadioRangeCycle2.Visible = !none;
+}
+
+void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
+    if (DisplayActivating) return;
+    const rep_Crop& c = Crop;
+    const int Dn = c.FirstCropDay + c.DaysToMaturity - 1;
+    int first = TemperatureRecord.PeriodStartDayNumber, last = TemperatureRecord.PeriodEndDayNumber;
+    if (!RadioRangeFile1.Checked() && !NoTemperatureFile() && TemperatureRecord.PeriodStartYear != 1901) {
+        first = c.FirstCropDay;
+        last = Dn;
+    }
+    LabelTemp1.SetCaption(rt::Trim(DayNumberToText(first)) + " ");
+    LabelTempN.SetCaption(" " + rt::Trim(DayNumberToText(last)));
+    double top = 0;
+    Guarded([&] {
+        PlotGDDRangeByFile(ChartGDD,
+                           {.FirstDay = first, .LastDay = last, .NoTemperatureFile = NoTemperatureFile()},
+                           GrowingTemperaturesOf(c), top);
+    });
+    L44.SetCaption(rt::FormatReal(top, 5, 1) + " ");
+    L24.SetCaption(rt::FormatReal(top / 2, 5, 1) + " ");
+    L00.SetCaption(rt::FormatReal(0, 5, 1) + " ");
+    int offset = 0, width = 0;
+    ShapeCycle1.Visible =
+        CycleOnPeriod(c.FirstCropDay, c.DaysToMaturity, first, last, ChartGDD.Width, offset, width);
+    PlaceOnChart(ShapeCycle1, ChartGDD, offset, width);
+    ShowTranspirationColdStressChart();
+    ShowGDDVariationBetweenYears();
+}
+
+void TCropDisplayBase::ShowGDDVariationBetweenYears() {
+    const int V = 20 * std::max(ComboBoxCV4.ItemIndex(), 0) + 20;
+    LabelCV1.SetCaption(rt::FormatInt(RoundInt(V / 4.0), 4) + " %");
+    LabelCV3.SetCaption(rt::FormatInt(RoundInt(3 * V / 4.0), 4) + " %");
+    int count = 0, firstYear = -9;
+    if (!NoTemperatureFile()) CompleteYearsOfRecord(TemperatureRecord, count, firstYear);
+    Guarded([&] { PlotGDDVariation(ChartCVgdd, count, V, firstYear, Crop.Tbase, Crop.Tupper); });
+    ButtonPlotCVgdd.Enabled = count > 1;
+    if (count > 1)
+        LabelInfoYears.SetCaption(count > 6 ? N(count, 6) + LangText(" years", " ans")
+                                            : LangText("only ", "seulement ") + N(count, 6) +
+                                                  LangText(" years", " ans"));
+    else
+        LabelInfoYears.SetCaption(LangText("only 1 year", "seulement 1 an"));
+    const std::array<bool, 12> months =
+        MonthsOfCycle(Crop.FirstCropDay, Crop.FirstCropDay + Crop.DaysToMaturity - 1);
+    for (int i = 0; i < 12; ++i)
+        ShapeGC[i].Brush.Color = ShapeGC[i].Pen.Color = months[i] ? ui::clGreen : ui::clSilver;
+}

@@ -1,0 +1,170 @@
+// The root deepening page of the crop characteristics displays: the minimum and maximum rooting depth, the
+// time to reach it, the shape and mean rate of the expansion, the horizons that slow the roots down and a
+// soil profile that stops them, with the explanations of Zmin, of the shape factor and of the expansion.
+#include "core/Global.h"
+#include "core/SoilFile.h"
+#include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/windows/CropDisplay.h"
+#include "crop_annual/windows/CropDisplayShared.h"
+#include "engine/RootUnit.h"
+
+#include <algorithm>
+
+using namespace crop_display;
+
+using namespace crop_display_window;
+
+void TCropDisplayBase::LayoutRoots() {
+    Say(TabSheetRoot, " Root deepening ",
+        perennial_ ? " Enfoncement racinaire " : " Enfoncement racinaires ");
+    Row(TabSheetRoot, 16,
+        "Minimum effective rooting depth:", "Profondeur minimale d'enracinement:", LabelZ1bis, 330);
+    Row(TabSheetRoot, 40,
+        "Maximum effective rooting depth (m):", "Profondeur maximale d'enracinement (m):", LabelZ3bis, 330);
+    LabelZrMax.SetBounds(420, 40, 0, 0);
+    Row(TabSheetRoot, 64,
+        "Time to reach the maximum depth:", "Temps pour la profondeur maximale:", LabelTZmax, 330);
+    GDDZmaxLab.SetBounds(460, 64, 0, 0);
+    Row(TabSheetRoot, 88,
+        "Shape factor of root zone expansion:", "Facteur de forme de l'expansion:", LabelZrN, 330);
+    Row(TabSheetRoot, 112, "Mean rate of root deepening:", "Vitesse moyenne d'enracinement:", LabelZrate,
+        330);
+    PanelCtZr.SetBounds(620, 12, 300, 40);
+    LabelCtZr.SetBounds(12, 12, 0, 0);
+    Say(LabelCtZr, "Constant rooting depth", "Profondeur d'enracinement constante");
+    PanelSLrestrictedBis.SetBounds(620, 60, 300, 40);
+    LabelZrLimited.SetBounds(200, 12, 0, 0);
+    Title(PanelSLrestrictedBis, 8, 12, "Restricted by the soil to", "Limitée par le sol à");
+    ChartRoot.SetBounds(80, 150, 830, 300);
+    Title(TabSheetRoot, 16, 150, "0 m", "0 m");
+    LabelZ4.SetBounds(16, 440, 0, 0);
+    for (ui::Shape& sl : ShapeSL) {
+        sl.SetBounds(ChartRoot.Left, ChartRoot.Top, ChartRoot.Width, 0);
+        Mark(sl, ui::clMaroon);
+        sl.Brush.Style = ui::bsBDiagonal;
+    }
+    ShapeZmax.SetBounds(ChartRoot.Left, 452, 0, 6);
+    Mark(ShapeZmax, ui::clNavy);
+    ShapeLZmax.SetBounds(ChartRoot.Left, ChartRoot.Top, 2, ChartRoot.Height);
+    Mark(ShapeLZmax, ui::clNavy);
+    ZminButton.SetBounds(16, 472, 240, 28);
+    ShapeRootButton.SetBounds(270, 472, 240, 28);
+    ButtonRootzoneExpansion.SetBounds(524, 472, 260, 28);
+    for (ui::Panel* p : {&ZminPanel, &ShapePanel, &PanelExpansion})
+        p->SetBounds(140, 160, 660, 170);
+    Heading(LabelZminTitle, 12, 10);
+    Say(LabelZminTitle, "Minimum effective rooting depth (Zmin)",
+        "Profondeur minimale d'enracinement effectif (Zmin)");
+    LabelZminText1.SetBounds(12, 40, 0, 0);
+    Say(LabelZminText1, "The effective rooting depth at sowing or planting: the root zone deepens",
+        "La profondeur d'enracinement effectif au semis ou à la plantation: la zone");
+    LabelZminText2.SetBounds(12, 62, 0, 0);
+    Say(LabelZminText2, "from there to Zmax. Its expansion starts at a share of Zmin:",
+        "racinaire s'approfondit de là jusqu'à Zmax. L'expansion débute à une part de Zmin:");
+    LabelZminStart.SetBounds(40, 92, 0, 0);
+    CloseZminPanel.SetBounds(540, 130, 100, 28);
+    Heading(LabelShapeTitle, 12, 10);
+    Say(LabelShapeTitle, "Shape factor of the root zone expansion",
+        "Facteur de forme de l'expansion racinaire");
+    LabelShapeText1.SetBounds(12, 40, 0, 0);
+    Say(LabelShapeText1, "1.0: the root zone deepens at a constant rate until it reaches Zmax;",
+        "1.0: la zone racinaire s'approfondit à vitesse constante jusqu'à Zmax;");
+    LabelShapeText2.SetBounds(12, 62, 0, 0);
+    Say(LabelShapeText2, "above 1.0: fast at first, then slower as the roots go deeper.",
+        "au-dessus de 1.0: rapide d'abord, puis plus lente en profondeur.");
+    LabelZrNbis.SetBounds(40, 92, 0, 0);
+    CloseZshapeButton.SetBounds(540, 130, 100, 28);
+    Heading(LabelExpansionTitle, 12, 10);
+    Say(LabelExpansionTitle, "Root zone expansion", "Expansion de la zone racinaire");
+    LabelD0.SetBounds(40, 40, 0, 0);
+    LabelD4.SetBounds(40, 62, 0, 0);
+    LabelTZmaxbis.SetBounds(40, 84, 0, 0);
+    LabelZratebis.SetBounds(40, 106, 0, 0);
+    CloseRZEButton.SetBounds(540, 130, 100, 28);
+}
+
+void TCropDisplayBase::FillRoots() {
+    const rep_Crop& c = Crop;
+    const bool constant = RoundInt(100 * c.Zmin) == RoundInt(100 * c.Zmax);
+    PanelCtZr.Visible = constant;
+    PanelCtZrbis.Visible = constant;
+    ZmaxDateLabel.Visible = !constant;
+    LabelTZmax.Visible = !constant;
+    LabelZrate.Visible = !constant;
+    LabelZ1bis.SetCaption(R(c.Zmin, 6, 2) + LangText(" meter ", " mètre "));
+    LabelTZmax.SetCaption(" " + N(c.DaysToMaxRootDepth, 6) + LangText(" days ", " jours "));
+    LabelZ3bis.SetCaption(R(c.Zmax, 6, 2));
+    LabelZrMax.SetCaption(RootingDepthClass(c.Zmax));
+    LabelZrN.SetCaption(R(c.RootExpansionShape / 10.0, 6, 1));
+    const int divisor = c.DaysToMaxRootDepth - RoundInt(c.DaysToEmergence / 2.0);
+    if (divisor > 0) {
+        const double rate = (c.Zmax - c.Zmin * ProgramSettings.RootStartDepthPercent / 100.0) * 100 / divisor;
+        LabelZrate.SetCaption(rt::FormatReal(rate, 8, 1) + LangText(" cm/day ", " cm/jour "));
+    } else {
+        // The roots reach their depth by half the emergence: no rate to speak of.
+        LabelZrate.SetCaption("    -" + std::string(LangText(" cm/day ", " cm/jour ")));
+    }
+    LabelZratebis.SetCaption(LangText("mean rate of deepening: ", "vitesse moyenne: ") +
+                             rt::Trim(LabelZrate.Caption()));
+    LabelZ4.SetCaption(rt::FitToCharacters(rt::FormatReal(0.2 * DepthAxisSteps(c.Zmax), 5, 2), 5) + " m");
+    ButtonRootzoneExpansion.Visible = !constant;
+    ShapeLZmax.Visible = !constant;
+    ShapeZmax.Visible = !constant;
+    if (constant) {
+        ZminButton.Visible = false;
+        ShapeRootButton.Visible = false;
+    }
+    ShapeZmax.Width = c.DaysToMaxRootDepth < c.DaysToMaturity
+                          ? PeriodMarkWidth(c.DaysToMaxRootDepth, c.DaysToMaturity, ChartRoot.Width)
+                          : ChartRoot.Width;
+    ShapeLZmax.Left = ChartRoot.Left + std::max(ShapeZmax.Width - 1, 0);
+    LabelZminStart.SetCaption(N(ProgramSettings.RootStartDepthPercent) +
+                              LangText(" % of Zmin (", " % de Zmin (") +
+                              R(c.Zmin * ProgramSettings.RootStartDepthPercent / 100.0, 6, 2) + " m)");
+    LabelZrNbis.SetCaption(LangText("Shape factor of the crop: ", "Facteur de forme de la culture: ") +
+                           LabelZrN.Caption());
+    LabelD0.SetCaption(LangText("from the minimum depth ", "de la profondeur minimale ") + R(c.Zmin, 6, 2) +
+                       " m");
+    LabelD4.SetCaption(LangText("to the maximum depth ", "à la profondeur maximale ") + R(c.Zmax, 6, 2) +
+                       " m");
+    LabelTZmaxbis.SetCaption(LangText("reached after", "atteinte après") + LabelTZmax.Caption());
+    PlaceRestrictiveLayers();
+    // Horizons that slow the roots, and a profile that stops them above Zmax.
+    bool restricted = false;
+    double reach = c.Zmax;
+    for (int i = 0; i < SoilProfile.HorizonCount; ++i)
+        if (SoilHorizons[i].Penetrability < 100) restricted = true;
+    if (restricted) RestrictedRootingDepth(SoilProfile.HorizonCount, SoilHorizons, reach, c.Zmax);
+    const double allowed = SoilProfile.ProfileRootLimit;
+    const bool limited = (restricted && rt::Round(1000 * c.Zmax) > rt::Round(1000 * reach)) ||
+                         rt::Round(1000 * c.Zmax) > rt::Round(1000 * allowed);
+    PanelSLrestrictedBis.Visible = limited;
+    if (limited) {
+        const double depth = rt::Round(1000 * c.Zmax) > rt::Round(1000 * allowed) ? allowed : reach;
+        LabelZrLimited.SetCaption(" " + R(depth, 6, 2) + LangText(" meter ", " mètre "));
+    }
+    // The extraction page says when the profile itself holds the roots above Zmax.
+    PanelSLrestrictedTris.Visible = rt::Round(1000 * c.Zmax) > rt::Round(1000 * allowed);
+    LabelZrLimitedBis.SetCaption(" " + R(allowed, 6, 2) + " m");
+}
+
+void TCropDisplayBase::PlaceRestrictiveLayers() {
+    const double axis = 0.2 * DepthAxisSteps(Crop.Zmax);
+    const int H = ChartRoot.Height, bottom = ChartRoot.Top + H;
+    for (ui::Shape& sl : ShapeSL)
+        sl.Visible = false;
+    double top = 0;
+    for (int i = 0; i < SoilProfile.HorizonCount; ++i) {
+        const rep_SoilHorizon& h = SoilHorizons[i];
+        if (h.Penetrability < 100) {
+            ui::Shape& sl = ShapeSL[std::min(i, 4)];
+            sl.Top = RoundInt(top / axis * H) + ChartRoot.Top;
+            if (sl.Top < bottom) {
+                const bool last = i == SoilProfile.HorizonCount - 1;
+                sl.Height = std::min(last ? H : RoundInt(H * h.Thickness / axis), bottom - sl.Top);
+                sl.Visible = true;
+            }
+        }
+        top += h.Thickness;
+    }
+}

@@ -1,0 +1,124 @@
+// The temperature stress page of the crop characteristics displays: the temperatures of crop development,
+// the cold stress on crop transpiration over the record or the cycle, and for an annual crop the cold and
+// heat stress on pollination.
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/windows/CropDisplay.h"
+#include "crop_annual/windows/CropDisplayShared.h"
+#include "crop_tools/windows/CropPlots.h"
+
+using namespace crop_display;
+
+using namespace crop_display_window;
+
+void TCropDisplayBase::LayoutTemperatureStress() {
+    Say(TabSheetStressTemp, " Temperature ", "Température ");
+    Say(CropTempTabSheet, " Crop development  ", " Développement de la couverture végétale ");
+    Say(TranspTabSheet, " Crop transpiration  ", " Transpiration de la culture  ");
+    Say(HITSTabSheet, " Pollination ", " Pollinisation ");
+    TSPageControl.SetBounds(8, 8, InnerWidth, InnerHeight());
+    Row(CropTempTabSheet, 16, "Base temperature:", "Température de base:", LabelTbasebis, 300);
+    Row(CropTempTabSheet, 40, "Upper temperature:", "Température supérieure:", LabelTxbis, 300);
+    Row(CropTempTabSheet, 64,
+        "Growing degrees of a day at the defaults:", "Degrés d'un jour par défaut:", GDDLabel2, 300);
+    Row(TranspTabSheet, 16,
+        "Cold stress on crop transpiration:", "Stress du froid sur la transpiration:", LabelGDlowOnOff, 330);
+    PanelKsBio.SetBounds(16, 44, 430, 330);
+    Title(PanelKsBio, 8, 8,
+          "Growing degrees for full transpiration:", "Degrés pour une transpiration complète:");
+    LabelGDbioLow.SetBounds(290, 8, 0, 0);
+    ChartfGDD.SetBounds(8, 32, 412, 290);
+    ShapeGDDup.SetBounds(8, 32, 2, 290);
+    Mark(ShapeGDDup, ui::clRed);
+    PanelColdStressTr.SetBounds(460, 44, 460, 330);
+    RadioRangeFile2.SetBounds(8, 8, 440, 20);
+    RadioRangeCycle2.SetBounds(8, 30, 440, 20);
+    ChartColdStress.SetBounds(8, 56, 444, 220);
+    ShapeCycle2.SetBounds(8, 277, 444, 5);
+    Mark(ShapeCycle2, ui::clGreen);
+    LabelTemp1bis.SetBounds(8, 290, 0, 0);
+    LabelTempNbis.SetBounds(252, 290, 200, 18);
+    LabelTempNbis.AutoSize = false;
+    LabelTempNbis.Alignment = ui::taRightJustify;
+    LabelNoColdTranpStress.SetBounds(8, 308, 0, 0);
+    Say(LabelNoColdTranpStress, "No cold stress on transpiration in the period",
+        "Pas de stress du froid sur la transpiration");
+    Row(HITSTabSheet, 16,
+        "Cold stress on pollination:", "Stress du froid sur la pollinisation:", LabelTcoldOnOff, 300);
+    PanelKsCold.SetBounds(16, 44, 440, 320);
+    LabelTnn.SetBounds(8, 8, 0, 0);
+    LabelTcold.SetBounds(340, 8, 0, 0);
+    ImageKsCold.SetBounds(8, 32, 424, 280);
+    LabelTheatOnOff.SetBounds(780, 16, 0, 0);
+    Title(HITSTabSheet, 480, 16, "Heat stress on pollination:", "Stress de chaleur sur la pollinisation:");
+    PanelKsHeat.SetBounds(480, 44, 440, 320);
+    LabelTheat.SetBounds(8, 8, 0, 0);
+    LabelTxx.SetBounds(340, 8, 0, 0);
+    ImageKsHeat.SetBounds(8, 32, 424, 280);
+    Say(RadioRangeFile2, RangeOfFileEn, RangeOfFileFr);
+    Say(RadioRangeCycle2, RangeOfCycleEn, RangeOfCycleFr);
+}
+
+void TCropDisplayBase::WireTemperatureStress() {
+    TSPageControl.OnChange = [this](ui::Control&) { OkButton.SetFocus(); };
+    OnClickDo(RadioRangeFile2, [this] { ShowTranspirationColdStressChart(); });
+    OnClickDo(RadioRangeCycle2, [this] { ShowTranspirationColdStressChart(); });
+}
+
+void TCropDisplayBase::FillTemperatureStress() {
+    const rep_Crop& c = Crop;
+    const double GD = c.TranspirationGDDMin;
+    PanelKsBio.Visible = RoundInt(GD) != -9;
+    if (RoundInt(GD) == -9) {
+        LabelGDlowOnOff.SetCaption(LangText("Not considered", "Pas considéré"));
+    } else {
+        LabelGDbioLow.SetCaption(R(GD, 5, 1) + LangText(" °C-day", " °C-jours"));
+        LabelGDlowOnOff.SetCaption(LangText("Considered", "Considéré"));
+        PlotTranspirationColdStress(ChartfGDD, GD);
+        PlaceOnChart(ShapeGDDup, ChartfGDD, AxisPixel(GD, 20, ChartfGDD.Width), 2);
+    }
+    if (perennial_) return;
+    const int Tc = c.PollinationColdLimit, Th = c.PollinationHeatLimit;
+    PanelKsCold.Visible = Tc != -9;
+    LabelTcoldOnOff.SetCaption(Tc == -9 ? LangText("Not considered", "Pas considéré")
+                                        : LangText("Considered", "Considéré"));
+    if (Tc != -9) {
+        LabelTcold.SetCaption(" " + SignedDegrees(Tc) + " °C");
+        LabelTnn.SetCaption(SignedDegrees(Tc - 5) + " °C");
+        PlotPollinationColdStress(ImageKsCold, Tc - 5, Tc);
+    }
+    PanelKsHeat.Visible = Th != -9;
+    LabelTheatOnOff.SetCaption(Th == -9 ? LangText("Not considered", "Pas considéré")
+                                        : LangText("Considered", "Considéré"));
+    if (Th != -9) {
+        LabelTheat.SetCaption("+" + N(Th) + " °C");
+        LabelTxx.SetCaption("+" + N(Th + 5) + " °C");
+        PlotPollinationHeatStress(ImageKsHeat, Th + 5, Th);
+    }
+}
+
+void TCropDisplayBase::ShowTranspirationColdStressChart() {
+    const rep_Crop& c = Crop;
+    PanelColdStressTr.Visible = RoundInt(c.TranspirationGDDMin) != -9;
+    if (!PanelColdStressTr.Visible) return;
+    int first = c.FirstCropDay, last = c.FirstCropDay + c.DaysToMaturity - 1;
+    if (RadioRangeFile2.Checked()) {
+        first = TemperatureRecord.PeriodStartDayNumber;
+        last = TemperatureRecord.PeriodEndDayNumber;
+    }
+    bool free = true;
+    Guarded([&] {
+        PlotDailyColdStress(ChartColdStress,
+                            {.FirstDay = first, .LastDay = last, .NoTemperatureFile = NoTemperatureFile()},
+                            GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
+    });
+    LabelNoColdTranpStress.Visible = free;
+    LabelTemp1bis.SetCaption(rt::Trim(DayNumberToText(first)) + " ");
+    LabelTempNbis.SetCaption(" " + rt::Trim(DayNumberToText(last)));
+    int offset = 0, width = 0;
+    ShapeCycle2.Visible =
+        CycleOnPeriod(c.FirstCropDay, c.DaysToMaturity, first, last, ChartColdStress.Width, offset, width);
+    PlaceOnChart(ShapeCycle2, ChartColdStress, offset, width);
+}
