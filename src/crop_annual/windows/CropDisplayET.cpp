@@ -115,6 +115,8 @@ void TCropDisplayBase::WireET() {
     });
 }
 
+// The crop coefficient of the full canopy, its decline with age, and the canopy and mulch effects on soil
+// evaporation.
 void TCropDisplayBase::ShowCropCoefficients() {
     const rep_Crop& c = Crop;
     LabelKcTop.SetCaption("  " + R(c.KcTrx, 6, 2) + "  ");

@@ -138,6 +138,7 @@ void TCropDisplayBase::SetFertilityCaptions() {
         ComboBoxKsSF.Items[i] = LangText(ksEn[i], ksFr[i]);
 }
 
+// The page at the stress level of the calibration, with the details closed.
 void TCropDisplayBase::FillFertility() {
     const rep_Crop& c = Crop;
     DisplayFertilityPage();

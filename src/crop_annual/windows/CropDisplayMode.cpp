@@ -1,7 +1,6 @@
 // The mode page of the crop characteristics displays: the mode of development (calendar days or growing
 // degree-days), the base and upper temperatures, the default air temperatures when no temperature file is
 // in use, the degree-days of every day of the record or of the cycle, and their variation between years.
-#include "calendar/windows/CalendarForms.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"

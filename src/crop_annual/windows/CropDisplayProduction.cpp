@@ -241,6 +241,8 @@ void TCropDisplayBase::WireProduction() {
     OnChangeDo(ComboBoxCO2max, Kept([this] { ShowCropWaterProductivity(); }));
 }
 
+// The water productivity of the crop and its reference harvest index; the relation beside the biomass
+// chart starts as transpiration against biomass, over the lower CO2 range.
 void TCropDisplayBase::ShowProductionParameters() {
     const rep_Crop& c = Crop;
     LabelWPgram.SetCaption(R(c.WPStar, 6, 1) + " g/m2 ");

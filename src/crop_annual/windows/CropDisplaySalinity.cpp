@@ -112,6 +112,7 @@ void TCropDisplayBase::SpinECeUpClick(ui::Control&) {
     DisplaySalinityResponse(ECe + 0.2);
 }
 
+// The page from the first soil horizon, at an ECe a quarter of the way between the thresholds.
 void TCropDisplayBase::FillSalinity() {
     const rep_Crop& c = Crop;
     ComboBoxLayer.SetItemIndex(0);
