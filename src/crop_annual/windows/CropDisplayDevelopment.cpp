@@ -183,6 +183,7 @@ void TCropDisplayBase::ShowCanopyDecline() {
 }
 
 void TCropDisplayBase::ShowStageLengths() {
+    // The stages in the calendar page's pop-up, then the lengths of this page.
     LabelIni3.SetCaption(rt::FormatInt(DisplayStageLengths[0], 10));
     LabelDev3.SetCaption(rt::FormatInt(DisplayStageLengths[1], 10));
     LabelMid3.SetCaption(rt::FormatInt(DisplayStageLengths[2], 10));
@@ -290,6 +291,7 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
         ChartCCcopy.Left + std::clamp(x - ShapeCCo.Width / 2, 0, ChartCCcopy.Width - ShapeCCo.Width);
     ShapeCCo.Top =
         ChartCCcopy.Top + std::clamp(y - ShapeCCo.Height / 2, 0, ChartCCcopy.Height - ShapeCCo.Height);
+    // The charts of the flowering, ET and root deepening pages.
     if (!perennial_)
         Guarded([&] { PlotYieldFormationCanopy(ChartCCHI, Cycle(), temps, c.DaysToFloweringStart, none); });
     PlotTimeAxis(ChartGrSt, c.DaysToMaturity);

@@ -63,7 +63,7 @@ void TCropDisplayBase::ShowFloweringAndExcessFruits() {
     LabelFlowering.SetCaption(N(c.DaysToFloweringStart, 6) + Days());
     LabelFlowerDuration.SetCaption(N(c.FloweringDays, 6) + LangText(" days ", " jours "));
     GroupBoxExcess.Visible = c.PotentialFruitExcess != -9 && RadioAllParam.Checked();
-    GroupBoxExcessBis.Visible = GroupBoxExcess.Visible;
+    GroupBoxExcessBis.Visible = GroupBoxExcess.Visible; // the harvest index of the production page
     if (c.PotentialFruitExcess != -9) {
         LabelExcess.SetCaption(FruitExcessClass(c.PotentialFruitExcess));
         LabelfExcess.SetCaption(" = " + rt::FormatInt(c.PotentialFruitExcess, 3) + " %");

@@ -87,6 +87,8 @@ void TCropDisplayBase::FillMode() {
     rep_param& p = ProgramSettings;
     LabelTbase.SetCaption(R(c.Tbase, 5, 1) + " °C ");
     LabelTx.SetCaption(R(c.Tupper, 5, 1) + " °C ");
+    // The temperature stress page repeats the temperatures, the degree-days of a default day and the
+    // choice of period.
     LabelTbasebis.SetCaption(LabelTbase.Caption());
     LabelTxbis.SetCaption(LabelTx.Caption());
     const double gdd = crop_display::FitDefaultTemperaturesForGDD(p, c.Tbase, c.Tupper);

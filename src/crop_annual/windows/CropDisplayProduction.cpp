@@ -299,7 +299,7 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
             B = 0;
             c.HIBuildUpDays = 0;
         }
-        LabelYDuration.SetCaption(N(B, 6) + Days());
+        LabelYDuration.SetCaption(N(B, 6) + Days()); // the flowering page
     }
     if (!c.CalendarDaysMode) RecomputeStageGDD();
     const int n = HarvestIndexAxisSteps(c.HIo);

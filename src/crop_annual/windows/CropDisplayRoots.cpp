@@ -87,7 +87,7 @@ void TCropDisplayBase::FillRoots() {
     const rep_Crop& c = Crop;
     const bool constant = RoundInt(100 * c.Zmin) == RoundInt(100 * c.Zmax);
     PanelCtZr.Visible = constant;
-    PanelCtZrbis.Visible = constant;
+    PanelCtZrbis.Visible = constant; // the calendar page
     ZmaxDateLabel.Visible = !constant;
     LabelTZmax.Visible = !constant;
     LabelZrate.Visible = !constant;
