@@ -88,31 +88,31 @@ void Type(ui::Edit& edit, const std::string& text) {
 TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     struct Case {
         ui::Edit TManagementMenu::*Field;
-        int TManagementMenu::*Work;
+        int ManagementWorkingCopy::*Value;
         const char* Typed;
         int Expected;
         const char* Message; // "" when none
     };
     // Values past 127 or 255 would wrap around a byte-sized field; they must stop at the limit.
     const Case cases[] = {
-        {&TManagementMenu::EditSoilFertility, &TManagementMenu::WorkFertilityStress, "80", 80, ""},
-        {&TManagementMenu::EditSoilFertility, &TManagementMenu::WorkFertilityStress, "81", 80,
+        {&TManagementMenu::EditSoilFertility, &ManagementWorkingCopy::FertilityStress, "80", 80, ""},
+        {&TManagementMenu::EditSoilFertility, &ManagementWorkingCopy::FertilityStress, "81", 80,
          "Maximum (=      80)"},
-        {&TManagementMenu::EditSoilFertility, &TManagementMenu::WorkFertilityStress, "-1", 0,
+        {&TManagementMenu::EditSoilFertility, &ManagementWorkingCopy::FertilityStress, "-1", 0,
          "Minimum (=       0)"},
-        {&TManagementMenu::EditMulchCover, &TManagementMenu::WorkMulchCover, "0", 0, ""},
-        {&TManagementMenu::EditMulchCover, &TManagementMenu::WorkMulchCover, "300", 100,
+        {&TManagementMenu::EditMulchCover, &ManagementWorkingCopy::MulchCover, "0", 0, ""},
+        {&TManagementMenu::EditMulchCover, &ManagementWorkingCopy::MulchCover, "300", 100,
          "Maximum (=     100)"},
-        {&TManagementMenu::EditMulchEffect, &TManagementMenu::WorkMulchEffect, "101", 100,
+        {&TManagementMenu::EditMulchEffect, &ManagementWorkingCopy::MulchEffect, "101", 100,
          "Maximum (=     100)"},
-        {&TManagementMenu::EditCNChange, &TManagementMenu::WorkCNChange, "65", 65, ""},
-        {&TManagementMenu::EditCNChange, &TManagementMenu::WorkCNChange, "-66", -65, "Minimum (=     -65)"},
-        {&TManagementMenu::EditRC, &TManagementMenu::WorkWeedCover, "128", 100, "Maximum (=     100)"},
-        {&TManagementMenu::EditRC, &TManagementMenu::WorkWeedCover, "100", 100, ""},
-        {&TManagementMenu::EditWeedAdj, &TManagementMenu::WorkWeedReplacement, "256", 100,
+        {&TManagementMenu::EditCNChange, &ManagementWorkingCopy::CNChange, "65", 65, ""},
+        {&TManagementMenu::EditCNChange, &ManagementWorkingCopy::CNChange, "-66", -65, "Minimum (=     -65)"},
+        {&TManagementMenu::EditRC, &ManagementWorkingCopy::WeedCover, "128", 100, "Maximum (=     100)"},
+        {&TManagementMenu::EditRC, &ManagementWorkingCopy::WeedCover, "100", 100, ""},
+        {&TManagementMenu::EditWeedAdj, &ManagementWorkingCopy::WeedReplacement, "256", 100,
          "Maximum (=     100)"},
-        {&TManagementMenu::EditCCcut, &TManagementMenu::WorkCCAfterCutting, "-5", 0, "Minimum (=       0)"},
-        {&TManagementMenu::EditMulchCover, &TManagementMenu::WorkMulchCover, "99999999999", 100,
+        {&TManagementMenu::EditCCcut, &ManagementWorkingCopy::CCAfterCutting, "-5", 0, "Minimum (=       0)"},
+        {&TManagementMenu::EditMulchCover, &ManagementWorkingCopy::MulchCover, "99999999999", 100,
          "Maximum (=     100)"},
     };
     test::ProgramFolder folder;
@@ -129,18 +129,18 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
             SCOPED_TRACE(c.Typed);
             if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
             Type(f.*c.Field, c.Typed);
-            EXPECT_EQ(f.*c.Work, c.Expected);
+            EXPECT_EQ(f.Work.*c.Value, c.Expected);
             EXPECT_EQ(rt::Trim((f.*c.Field).Text()), std::to_string(c.Expected));
         }
         // The spin buttons stop at the ends of their range.
         f.SpinButtonWeedRC.ClickUp();
-        EXPECT_EQ(f.WorkWeedCover, 100);
+        EXPECT_EQ(f.Work.WeedCover, 100);
         Type(f.EditMulchCover, "0");
         f.SpinMulchCover.ClickDown();
-        EXPECT_EQ(f.WorkMulchCover, 0);
+        EXPECT_EQ(f.Work.MulchCover, 0);
         Type(f.EditSoilFertility, "80");
         f.SpinSoilFertility.ClickUp();
-        EXPECT_EQ(f.WorkFertilityStress, 80);
+        EXPECT_EQ(f.Work.FertilityStress, 80);
         f.CancelButton.Click();
     });
     EXPECT_EQ(FieldManagement.FertilityStress, 0) << "Cancel stores nothing";
@@ -159,16 +159,16 @@ TEST(ManagementEditor, TheRiseOfCCxSetsTheWeedShapeFactor) {
         Type(f.EditRC, "20");
         ASSERT_TRUE(f.EditRiseinCCx.Visible);
         Type(f.EditRiseinCCx, "10");
-        EXPECT_EQ(WeedCCxRise(20, 0.50, f.WorkWeedShape), 10);
+        EXPECT_EQ(WeedCCxRise(20, 0.50, f.Work.WeedShape), 10);
         EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "10");
         ASSERT_TRUE(f.SpinRiseInCCx.ClickUp());
         EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "11");
-        EXPECT_EQ(rt::Trim(f.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(f.WorkWeedShape, 7, 2)));
+        EXPECT_EQ(rt::Trim(f.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(f.Work.WeedShape, 7, 2)));
         Type(f.EditRiseinCCx, "0");
-        EXPECT_DOUBLE_EQ(f.WorkWeedShape, 10.0);
+        EXPECT_DOUBLE_EQ(f.Work.WeedShape, 10.0);
         user.ExpectMessage(HasSubstr("Maximum (=     100)"));
         Type(f.EditRiseinCCx, "150");
-        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), std::to_string(WeedCCxRise(20, 0.50, f.WorkWeedShape)));
+        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), std::to_string(WeedCCxRise(20, 0.50, f.Work.WeedShape)));
         Type(f.EditRC, "0");
         EXPECT_FALSE(f.PanelExpansionCCx.Visible) << "no weeds, no rise";
         f.CancelButton.Click();
@@ -356,7 +356,7 @@ TEST(ManagementEditor, CreateWritesTheFileAndOpensTheEditorOnIt) {
     user.OnModal("ManagementMenu", [](ui::Form& form) {
         auto& f = static_cast<TManagementMenu&>(form);
         EXPECT_EQ(f.FileNameEdit.Text(), "straw.MAN");
-        EXPECT_EQ(f.WorkMulchCover, 50);
+        EXPECT_EQ(f.Work.MulchCover, 50);
         Type(f.EditRC, "20");
         f.MainMenuButton.Click();
     });
