@@ -304,16 +304,69 @@ TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
     EXPECT_EQ(FieldManagement.WeedCoverClosure, 15);
 }
 
+// "Main Menu" and the close box ask one question, and only about changes: Yes writes the file, No leaves
+// it as it was, Cancel keeps the window open with what was typed in it.
+TEST(ManagementEditor, BothExitsAskTheSameQuestionOnlyAboutChanges) {
+    using Button = ui::Button TConfirmForm::*;
+    struct Case {
+        bool CloseBox;
+        bool Change;
+        Button Answer; // nullptr: no question
+        bool StaysOpen;
+        int Stored;
+    };
+    const Case cases[] = {
+        {false, false, nullptr, false, 40},
+        {true, false, nullptr, false, 40},
+        {false, true, &TConfirmForm::BitBtnYes, false, 70},
+        {true, true, &TConfirmForm::BitBtnYes, false, 70},
+        {false, true, &TConfirmForm::BitBtnNo, false, 40},
+        {true, true, &TConfirmForm::BitBtnNo, false, 40},
+        {false, true, &TConfirmForm::BitBtnCancel, true, 40},
+        {true, true, &TConfirmForm::BitBtnCancel, true, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.CloseBox ? "close box" : "Main Menu") + (c.Change ? ", changed" : ""));
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = 0;
+        UseFile(folder);
+        const std::string before = folder.Read("DATA/field.MAN");
+        if (c.Answer) Answer(user, c.Answer);
+        OpenEditor(user, [&](TManagementMenu& f) {
+            if (c.Change) Type(f.EditMulchCover, "70");
+            if (c.CloseBox)
+                f.CloseByUser();
+            else
+                f.MainMenuButton.Click();
+            EXPECT_EQ(f.Showing(), c.StaysOpen);
+            if (!f.Showing()) return;
+            EXPECT_EQ(f.Work.MulchCover, 70) << "what was typed is still there";
+            EXPECT_EQ(rt::Trim(f.EditMulchCover.Text()), "70");
+            f.CancelButton.Click();
+        });
+        EXPECT_EQ(FieldManagement.MulchCoverSeason, c.Stored);
+        if (c.Stored == 40) {
+            EXPECT_EQ(folder.Read("DATA/field.MAN"), before);
+        }
+        SetFieldManagementToNone();
+        LoadFieldManagement(ManagementFileFull);
+        EXPECT_EQ(FieldManagement.MulchCoverSeason, c.Stored);
+    }
+}
+
 TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
     struct Case {
         int Language;
         bool Practices;
         const char* Description;
+        bool CloseBox = false;
     };
     const Case cases[] = {
         {0, false, "No specific field management"},
         {1, false, "Pas de gestion du champ spécifique"},
         {0, true, "Mulches/Soil bunds/Weeds"},
+        {0, true, "Mulches/Soil bunds/Weeds", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Description);
@@ -329,7 +382,10 @@ TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
                 f.RadioBunds.SetChecked(true);
                 Type(f.EditRC, "10");
             }
-            f.MainMenuButton.Click();
+            if (c.CloseBox)
+                f.CloseByUser();
+            else
+                f.MainMenuButton.Click();
         });
         EXPECT_EQ(ManagementDescription, c.Description);
         EXPECT_EQ(FieldManagement.MulchCoverSeason, c.Practices ? 30 : 0);
