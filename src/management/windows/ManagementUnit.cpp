@@ -67,10 +67,12 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
 }
 
 void TManagementMenu::WireField(ui::Edit& Edit, ui::SpinButton* Spin, void (TManagementMenu::*Changed)()) {
-    management_input::OnLeaveOrEnter(Edit, [this, &Edit, Changed] { FieldTyped(Edit, Changed); });
+    // Looked up now, so that a field the table does not hold fails as the window is made.
+    const ManagementFieldSpec* f = &FindManagementField(Edit.Name);
+    management_input::OnLeaveOrEnter(Edit, [this, f, &Edit, Changed] { FieldTyped(*f, Edit, Changed); });
     if (!Spin) return;
-    Spin->OnUpClick = [this, &Edit, Changed](ui::Control&) { FieldStepped(Edit, +1, Changed); };
-    Spin->OnDownClick = [this, &Edit, Changed](ui::Control&) { FieldStepped(Edit, -1, Changed); };
+    Spin->OnUpClick = [this, f, Changed](ui::Control&) { FieldStepped(*f, +1, Changed); };
+    Spin->OnDownClick = [this, f, Changed](ui::Control&) { FieldStepped(*f, -1, Changed); };
 }
 
 int TManagementMenu::CheckedFieldValue(ui::Edit& Edit) {
@@ -80,15 +82,16 @@ int TManagementMenu::CheckedFieldValue(ui::Edit& Edit) {
     return value;
 }
 
-void TManagementMenu::FieldTyped(ui::Edit& Edit, void (TManagementMenu::*Changed)()) {
+void TManagementMenu::FieldTyped(const ManagementFieldSpec& f, ui::Edit& Edit,
+                                 void (TManagementMenu::*Changed)()) {
     const int value = CheckedFieldValue(Edit);
-    const ManagementFieldSpec& f = FindManagementField(Edit.Name);
     if (f.Set) f.Set(Work, value);
     if (Changed) (this->*Changed)();
 }
 
-void TManagementMenu::FieldStepped(ui::Edit& Edit, int Direction, void (TManagementMenu::*Changed)()) {
-    StepManagementField(FindManagementField(Edit.Name), Work, Direction);
+void TManagementMenu::FieldStepped(const ManagementFieldSpec& f, int Direction,
+                                   void (TManagementMenu::*Changed)()) {
+    StepManagementField(f, Work, Direction);
     if (Changed) (this->*Changed)();
 }
 

@@ -395,8 +395,8 @@ private:
     // The value typed into a field of the table, checked against its limits (the range message and the
     // limit in the field when past one).
     int CheckedFieldValue(ui::Edit& Edit);
-    void FieldTyped(ui::Edit& Edit, void (TManagementMenu::*Changed)());
-    void FieldStepped(ui::Edit& Edit, int Direction, void (TManagementMenu::*Changed)());
+    void FieldTyped(const ManagementFieldSpec& f, ui::Edit& Edit, void (TManagementMenu::*Changed)());
+    void FieldStepped(const ManagementFieldSpec& f, int Direction, void (TManagementMenu::*Changed)());
     // Stores and writes FileName; false when the list of cuttings is refused (nothing stored or written).
     bool StoreAndWrite(const std::string& FileName);
     // The one question of both exits, "Main Menu" and the close box; false: the window stays open.

@@ -19,6 +19,7 @@
 #include "support/ScriptedUser.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,28 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
 }
 
 // The rise of CCx typed or stepped sets the shape factor; the rise stops where the canopy is full.
+TEST(ManagementEditor, EveryFieldOfTheTableIsATypedEditOfItsPage) {
+    CreateShellDialogs();
+    CreateManagementForms();
+    TManagementMenu& m = *ManagementMenu;
+    const std::map<ManagementPage, ui::TabSheet*> sheet = {{ManagementPage::Fertility, &m.FertilitySheet},
+                                                           {ManagementPage::Mulches, &m.MulchSheet},
+                                                           {ManagementPage::Surface, &m.SurfaceSheet},
+                                                           {ManagementPage::Weeds, &m.WeedSheet},
+                                                           {ManagementPage::Harvests, &m.CutsSheet}};
+    for (const ManagementFieldSpec& f : ManagementFields()) {
+        SCOPED_TRACE(f.Name);
+        auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(f.Name));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_FALSE(edit->ReadOnly);
+        EXPECT_TRUE(edit->OnExit) << "checked as it is left";
+        const ui::Control* page = edit;
+        while (page && page->Parent() != &m.ManagementPages)
+            page = page->Parent();
+        EXPECT_EQ(page, sheet.at(f.Page));
+    }
+}
+
 TEST(ManagementEditor, TheRiseOfCCxSetsTheWeedShapeFactor) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
