@@ -11,7 +11,6 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/FieldManagementEdits.h"
-#include "management/IrrigationFile.h"
 #include "management/windows/ManagementUnitInput.h"
 #include "management/windows/ParamField.h"
 #include "runtime/Numbers.h"
@@ -39,6 +38,7 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     FileNameEdit.ReadOnly = true;
     LabelDescription.SetBounds(24, 90, 120, 20);
     ManDescriptionEdit.SetBounds(160, 86, 560, 24);
+
     BuildFertilityPage();
     BuildMulchPage();
     BuildSurfacePage();

@@ -7,11 +7,9 @@
 #include "crop_tools/windows/RegrowthPlus.h"
 #include "management/FieldManagementEdits.h"
 #include "management/IrrigationFile.h"
-#include "management/WeedShapeEstimate.h"
 #include "management/windows/CuttingsGrids.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/ManagementUnitInput.h"
-#include "management/windows/ParamField.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
