@@ -5,13 +5,17 @@
 // The window works on a private copy of the practices, filled once per showing: a message box or a
 // dialog opened from it re-activates the window without throwing away what the user typed. Every
 // number typed is checked as its field is left; a value past its limits becomes the limit with the
-// range message (never wrapped around a small storage type). Leaving through "Main Menu" or the close
-// box asks whether to save when a file is in use; without a file the practices are stored and the
-// description is composed from them. A list of cuttings that the file cannot hold is refused before
-// anything is stored or written.
+// range message (never wrapped around a small storage type); the whole-number fields and their limits
+// come from the window-less table of management/ManagementFields.h. Leaving through "Main Menu" or the
+// close box asks, when a file is in use and something changed, whether to save (Yes, No, or Cancel that
+// stays in the window); without a file the practices are stored and the description is composed from
+// them. A list of cuttings that the file cannot hold is refused before anything is stored or written.
+//
+// Each page is laid out, wired, captioned and shown in a file of its own beside ManagementUnit.cpp.
 #include "crop_tools/windows/CropPlots.h"
 #include "management/CuttingsFile.h"
 #include "management/FertilityStressSearch.h"
+#include "management/ManagementFields.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -361,25 +365,8 @@ public:
     ui::Button SaveAsButton{this, "SaveAsButton"};
 
     // ---- working copy ----
-    int WorkFertilityStress = 0; // %, 0..80
-    rep_EffectStress WorkEffects;
-    int WorkMulchCover = 0;   // %
-    int WorkMulchEffect = 50; // %
-    int WorkCNChange = 0;     // %
-    int WorkWeedCover = 0;    // %
-    int WorkWeedChange = 0;   // %
-    double WorkWeedShape = -0.01;
-    int WorkWeedReplacement = 100; // %
-    bool WorkCuttingsOn = false;
-    int WorkCCAfterCutting = 30; // %
-    bool WorkCuttingsGenerated = false;
-    int WorkCutWindowStart = 1;   // day of the growth cycle
-    int WorkCutWindowLength = -9; // days; -9: to the end of the growth cycle
-    bool WorkFinalHarvest = false;
-    int WorkCuttingListDay1 = -9; // day number; -9: the first day of the growing period
-    int WorkCuttingCriterion = 0; // 1 days, 2 degree-days, 3 dry biomass, 4 dry yield, 5 fresh yield
+    ManagementWorkingCopy Work;
     bool CloseQuestion = false;
-    int WorkSelfThinningYear = 1; // year of the self-thinning preview
 
     // ---- handlers ----
     void FormActivate(ui::Control& sender);
@@ -398,14 +385,119 @@ public:
 
 private:
     bool newShowing_ = false;
-    std::string shapeShown_; // the shape factor as the editor last wrote it
     bool filling_ = false;
-    FertilityRelation relation_; // of the crop, found once per showing
 
+    // ---- the frame, the description and the typed fields (ManagementUnit.cpp) ----
+    void ManagementPagesChange();
+    // A field of the table (ManagementFields.h): leaving it or Enter checks the typed value against its
+    // limits and stores it, its spin button steps it; Changed then shows what follows from the value.
+    void WireField(ui::Edit& Edit, ui::SpinButton* Spin, void (TManagementMenu::*Changed)());
+    // The value typed into a field of the table, checked against its limits (the range message and the
+    // limit in the field when past one).
+    int CheckedFieldValue(ui::Edit& Edit);
+    void FieldTyped(const ManagementFieldSpec& f, ui::Edit& Edit, void (TManagementMenu::*Changed)());
+    void FieldStepped(const ManagementFieldSpec& f, int Direction, void (TManagementMenu::*Changed)());
+    // Stores and writes FileName; false when the list of cuttings is refused (nothing stored or written).
+    bool StoreAndWrite(const std::string& FileName);
+    // The one question of both exits, "Main Menu" and the close box; false: the window stays open.
+    bool SaveBeforeLeaving();
+    void Leave();
+
+    // ---- soil fertility (ManagementUnitFertility.cpp) ----
+    FertilityRelation relation_; // of the crop, found once per showing
+    void BuildFertilityPage();
+    void WireFertilityPage();
+    void SetFertilityCaptions();
+    void OpenSFButtonClick();
+    void CloseSFButtonClick();
     void ComboBoxSoilFertilityChange();
+    // The spin buttons step the relative biomass by 1 % and find the stress that gives it; without a
+    // calibrated crop they step the stress itself.
     void StepRelativeBiomass(int Delta);
+    // Once per showing: the crop's relation between stress and biomass, and its chart.
+    void FindFertilityRelation();
+    void ShowFertility();
     void ShowFertilityCharts();
+    void ShowFertilityParameters();
+    void PlotFertilityBiomassRelation();
+    PlotFertility WorkFertilityCanopy() const;
+
+    // ---- mulches (ManagementUnitMulches.cpp) ----
+    void BuildMulchPage();
+    void WireMulchPage();
+    void SetMulchCaptions();
+    void ShowMulches();
+
+    // ---- field surface practices (ManagementUnitSurface.cpp) ----
+    void BuildSurfacePage();
+    void WireSurfacePage();
+    void SetSurfaceCaptions();
+    void FillSurfacePage();
+    void SurfaceRadioClick();
+    void EditBundHeightExit();
+    void ShowSurface();
+    int SurfaceChoice() const;
+    double BundHeightToStore() const;
+
+    // ---- weeds (ManagementUnitWeeds.cpp) ----
+    std::string shapeShown_; // the shape factor as the editor last wrote it
+    void BuildWeedPage();
+    void WireWeedPage();
+    void SetWeedCaptions();
+    void ComboBoxTypeWeedChange();
+    void ComboBoxDeltaRCChange();
+    void ComboBoxCCexpansionChange();
+    void ComboBoxReplacementChange();
+    void EditShapeFweedExit();
+    void EditCCxTotExit();
+    void StepTotalCanopy(int Step);
+    void BitBtnfShapeClick();
+    // After the weed cover was chosen, typed or stepped.
+    void WeedCoverChanged();
+    // After the shape factor was set from the rise of CCx or the total cover.
+    void WeedShapeChanged();
+    void ShowWeeds();
+    void ShowWeedClasses();
+    // The relative biomass with the weeds and the soil fertility stress on the gauge, each marked.
+    void ShowWeedStress();
+    void ShowWeedShape();
+    // Raises the shape factor until the crop's own share of the canopy keeps within its CCx.
+    void LimitWeedShape();
+    // The change in mid-season corrected so that the cover at the end stays between its limits.
+    void KeepWeedCoverAtEndInRange();
     void PlotSelfThinningWeeds();
+
+    // ---- multiple harvests (ManagementUnitHarvests.cpp) ----
+    void BuildHarvestPage();
+    void WireHarvestPage();
+    void SetHarvestCaptions();
+    void FillHarvestPage();
+    void RadioCuttingsOFFClick();
+    void RadioCuttingsONClick();
+    void RadioCuttingScheduleClick();
+    void RadioGenereateCuttingsClick();
+    // Every change of the time criterion throws the rules away: their values meant another unit.
+    void ChooseCriterion(int Criterion);
+    int IntervalCriterion() const;
+    int YieldCriterion() const;
+    void AddButtonClick();
+    void ClearButtonScheduleClick();
+    void ClearButtonGenerateClick();
+    void CheckBoxFinalCutClick();
+    void RadioButtonFrom1Click();
+    void RadioButtonFromXClick();
+    void RadioButtonToNClick();
+    void RadioButtonToXClick();
+    void CutWindowStartTyped();
+    void CutWindowLengthTyped();
+    // A step of the window's first day or length selects the choice it belongs to.
+    void StepCutWindowStart(int Delta);
+    void StepCutWindowLength(int Delta);
+    void EstimateButtonClick();
+    void Day1ScheduleButtonClick();
+    void ComboBoxDay1ScheduleChange();
+    void CloseDButtonClick();
+    void ShowCuts();
     // The date columns of the two lists, from the days typed.
     void DateCuttingsLists();
     void ShowCriterionHeading();
@@ -416,41 +508,15 @@ private:
     void ShowCriterionControls();
     // The bar of the window of harvests under the bar of the crop's cycle (first day, length; -9 to the end).
     void ShowCuttingWindow(int FirstDay, int Length);
-    void ShowFertilityParameters();
-    void PlotFertilityBiomassRelation();
-    void ShowWeedClasses();
-    // The relative biomass with the weeds and the soil fertility stress on the gauge, each marked.
-    void ShowWeedStress();
-    void ShowWeedShape();
-    int WeedCoverAtEnd() const;
-    // Raises the shape factor until the crop's own share of the canopy keeps within its CCx.
-    void LimitWeedShape();
-    // After the weed cover was chosen, typed or stepped.
-    void WeedCoverChanged();
-    // The change in mid-season corrected so that the cover at the end stays between its limits.
-    void KeepWeedCoverAtEndInRange();
     void CheckScheduleCell();
     void CheckRuleCell();
     // The schedule grid with Count numbered rows (room to type when there are none); Add enabled.
     void SizeSchedule(int Count);
     void ShowCuttingsDay1();
     void ShowDay1Date(int DayNr);
-    PlotFertility WorkFertilityCanopy() const;
-
-    void WireFields();
-    void ShowFertility();
-    void ShowMulches();
-    void ShowSurface();
-    void ShowWeeds();
-    void ShowCuts();
-    int SurfaceChoice() const;
-    double BundHeightToStore() const;
     // The list of the page's table; false (with a message) when a cell holds no number.
     bool ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules);
-    // Stores and writes FileName; false when the list of cuttings is refused (nothing stored or written).
-    bool StoreAndWrite(const std::string& FileName);
     bool CheckCuttingsBeforeStore();
-    void Leave();
 };
 
 extern TManagementMenu* ManagementMenu; // created by CreateManagementForms()

@@ -49,11 +49,11 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
             EXPECT_EQ(m.ComboBoxSoilFertility.ItemIndex(), 0);
             ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(2));
             const int shown = rt::StrToInt(rt::Trim(m.EditBpot.Text()));
-            EXPECT_GT(m.WorkFertilityStress, 0);
+            EXPECT_GT(m.Work.FertilityStress, 0);
             EXPECT_NEAR(shown, 60, 2) << "the stress found gives about the class's biomass";
             EXPECT_LE(shown, 60) << "at or below the class's target";
             EXPECT_EQ(m.ComboBoxSoilFertility.ItemIndex(), FertilityClassIndex(shown));
-            EXPECT_EQ(rt::Trim(m.EditSoilFertility.Text()), rt::IntToStr(m.WorkFertilityStress));
+            EXPECT_EQ(rt::Trim(m.EditSoilFertility.Text()), rt::IntToStr(m.Work.FertilityStress));
             EXPECT_GT(m.ChartCCSF.Picture.Ops.size(), 2u);
             EXPECT_GT(m.ImageWPSF.Picture.Ops.size(), 2u);
             EXPECT_GT(m.ChartKc.Picture.Ops.size(), 2u);
@@ -66,9 +66,9 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
             ASSERT_TRUE(m.SpinSoilFertility.ClickDown());
             EXPECT_LE(rt::StrToInt(rt::Trim(m.EditBpot.Text())), up - 1);
             ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(0));
-            EXPECT_EQ(m.WorkFertilityStress, 0);
+            EXPECT_EQ(m.Work.FertilityStress, 0);
             ASSERT_TRUE(m.SpinSoilFertility.ClickUp());
-            EXPECT_EQ(m.WorkFertilityStress, 0) << "nothing above 100 %";
+            EXPECT_EQ(m.Work.FertilityStress, 0) << "nothing above 100 %";
             ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(5));
             EXPECT_LE(rt::StrToInt(rt::Trim(m.EditBpot.Text())), 34);
             // The weed shape factor estimated from the total canopy observed in mid-season.
@@ -89,7 +89,7 @@ TEST(ManagementFertilityClasses, AClassOfBiomassSetsTheStressThatGivesIt) {
             ASSERT_TRUE(m.EditCCxTot.TypeText("90"));
             ASSERT_TRUE(m.EditCCxTot.Leave());
             EXPECT_NEAR(rt::StrToFloat(rt::Trim(m.EditCCxTot.Text())), 90.0, 0.2);
-            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.Work.WeedShape, 7, 2)));
             ASSERT_TRUE(m.BitBtnClosefShape.Click());
             EXPECT_FALSE(m.PanelfShape.Visible);
             ASSERT_TRUE(m.CancelButton.Click());
@@ -134,7 +134,7 @@ TEST(ManagementFertilityClasses, ForageCropsSeeTheWeedsOfAYearOfTheirSelfThinnin
             EXPECT_EQ(rt::Trim(m.EditYearSelfTh.Text()), shown) << typed;
         }
         ASSERT_TRUE(m.SpinButtonYearSelfTh.ClickUp());
-        EXPECT_EQ(m.WorkSelfThinningYear, 127);
+        EXPECT_EQ(m.Work.SelfThinningYear, 127);
         ASSERT_TRUE(m.CancelButton.Click());
     });
     user.AllowMessages(); // the range messages of the years out of range

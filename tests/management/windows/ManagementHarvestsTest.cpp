@@ -52,7 +52,7 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
         EXPECT_EQ(rt::Trim(m.EventGrid.Cells(1, 2)), "30 May") << "day 60 from 1 April";
         // The cutting-interval estimator may give another cover after cutting.
         ASSERT_TRUE(m.EstimateButton.Click());
-        EXPECT_EQ(m.WorkCCAfterCutting, 35);
+        EXPECT_EQ(m.Work.CCAfterCutting, 35);
         EXPECT_EQ(rt::Trim(m.EditCCcut.Text()), "35");
         // A fixed Day 1 dates the days from it.
         ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetCalendarCuts.PageIndex()));
@@ -264,7 +264,7 @@ TEST(ManagementHarvests, RulesByDegreeDaysReopenUnchanged) {
         SCOPED_TRACE(showing);
         user.OnModal("ManagementMenu", [](ui::Form& form) {
             auto& m = static_cast<TManagementMenu&>(form);
-            EXPECT_EQ(m.WorkCuttingCriterion, 2);
+            EXPECT_EQ(m.Work.CuttingCriterion, 2);
             EXPECT_TRUE(m.RadioFixedInterval.Checked());
             EXPECT_EQ(m.ComboBoxIntv.ItemIndex(), 1);
             EXPECT_EQ(m.ParamGrid.Cells(2, 0), " Interval (GDDays)");

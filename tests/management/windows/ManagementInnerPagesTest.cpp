@@ -84,7 +84,7 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
         EXPECT_EQ(m.LabelBred3.Caption(), "(" + std::to_string(b) + " % biomass production)");
         EXPECT_EQ(m.LabelDropB.Caption(), std::to_string(100 - b) + " %");
         EXPECT_EQ(m.LabelFertClass4.Caption(),
-                  std::to_string(m.WorkFertilityStress) + " % soil fertiltiy stress <");
+                  std::to_string(m.Work.FertilityStress) + " % soil fertiltiy stress <");
         EXPECT_EQ(m.LCCxOut.Caption(),
                   "CCx(adj) = " + m.LCCxA2.Caption()); // the canopy page shows the same value
         EXPECT_EQ(m.CCxWandCC.Caption(), m.LCCxA2.Caption());
@@ -137,7 +137,7 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         };
         for (const Class c : {Class{6, 75}, Class{2, 15}, Class{1, 5}}) {
             ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(c.Item));
-            EXPECT_EQ(m.WorkWeedCover, c.Cover) << c.Item;
+            EXPECT_EQ(m.Work.WeedCover, c.Cover) << c.Item;
             EXPECT_EQ(m.ComboBoxTypeWeed.ItemIndex(), c.Item);
         }
         Type(m.EditRC, "20");
@@ -159,33 +159,33 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         for (const Expansion e : {Expansion{4, 100.0}, Expansion{3, 2.0}, Expansion{2, -0.01},
                                   Expansion{0, LowestWeedShape(20, 0.80)}}) {
             ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(e.Item));
-            EXPECT_NEAR(m.WorkWeedShape, e.Shape, 1e-9) << e.Item;
-            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+            EXPECT_NEAR(m.Work.WeedShape, e.Shape, 1e-9) << e.Item;
+            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.Work.WeedShape, 7, 2)));
         }
         ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(2));
         // How much of the self-thinned canopy the weeds take.
         ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetSelfTh.PageIndex()));
         ASSERT_TRUE(m.ComboBoxReplacement.Pick(1));
-        EXPECT_EQ(m.WorkWeedReplacement, 75);
+        EXPECT_EQ(m.Work.WeedReplacement, 75);
         ASSERT_TRUE(m.ComboBoxReplacement.Pick(4));
-        EXPECT_EQ(m.WorkWeedReplacement, 0);
+        EXPECT_EQ(m.Work.WeedReplacement, 0);
         Type(m.EditWeedAdj, "60");
         EXPECT_EQ(m.ComboBoxReplacement.ItemIndex(), 2);
         Type(m.EditWeedAdj, "x");
-        EXPECT_EQ(m.WorkWeedReplacement, 100) << "text that is not a number";
+        EXPECT_EQ(m.Work.WeedReplacement, 100) << "text that is not a number";
         Type(m.EditWeedAdj, "60");
         ASSERT_TRUE(m.ComboBoxDeltaRC.Pick(2));
-        EXPECT_EQ(m.WorkWeedChange, 75);
+        EXPECT_EQ(m.Work.WeedChange, 75);
         EXPECT_EQ(Shown(m.EditRCmid), 35);
         ASSERT_TRUE(m.SpinButtonDeltaRC.ClickDown());
         EXPECT_EQ(Shown(m.EditRCmid), 34);
-        EXPECT_EQ(m.WorkWeedChange, 70);
+        EXPECT_EQ(m.Work.WeedChange, 70);
         user.ExpectMessage(HasSubstr("Maximum (=     100)"));
         Type(m.EditRCmid, "120");
         EXPECT_EQ(Shown(m.EditRCmid), 100);
-        EXPECT_EQ(m.WorkWeedChange, 400);
+        EXPECT_EQ(m.Work.WeedChange, 400);
         // Without fertility stress the weeds keep at least the room of their rise of CCx.
-        const int rise = WeedCCxRise(20, Crop.CCx, m.WorkWeedShape);
+        const int rise = WeedCCxRise(20, Crop.CCx, m.Work.WeedShape);
         ASSERT_GT(rise, 0);
         Type(m.EditRCmid, "0");
         EXPECT_EQ(Shown(m.EditRCmid), rise);
@@ -195,15 +195,15 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
             SCOPED_TRACE(cover);
             ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(0));
             Type(m.EditRC, cover == 5 ? "75" : "5");
-            const int rc = m.WorkWeedCover;
-            EXPECT_GE(m.WorkWeedShape, LowestWeedShape(rc, Crop.CCx) - 1e-9);
-            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+            const int rc = m.Work.WeedCover;
+            EXPECT_GE(m.Work.WeedShape, LowestWeedShape(rc, Crop.CCx) - 1e-9);
+            EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.Work.WeedShape, 7, 2)));
             Type(m.EditRC, std::to_string(cover));
-            EXPECT_GE(m.WorkWeedShape, LowestWeedShape(cover, Crop.CCx) - 1e-9);
+            EXPECT_GE(m.Work.WeedShape, LowestWeedShape(cover, Crop.CCx) - 1e-9);
         }
         ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(0));
-        EXPECT_EQ(m.WorkWeedCover, 0);
-        EXPECT_EQ(m.WorkWeedChange, 0);
+        EXPECT_EQ(m.Work.WeedCover, 0);
+        EXPECT_EQ(m.Work.WeedChange, 0);
         EXPECT_FALSE(m.PanelDeltaRC.Visible) << "no cover to change at the end of the season";
         EXPECT_FALSE(m.PanelExpansionCCx.Visible);
         EXPECT_FALSE(m.GroupBoxOpenSpots.Visible) << "no weeds to take the open spots";
@@ -311,12 +311,12 @@ TEST(ManagementWeedPage, TheShapeFactorFieldAgreesWithTheSearches) {
         ASSERT_TRUE(m.BitBtnfShape.Click());
         const double v = rt::Round(10 * WeedTotalCanopy(20, 0.50, 0.05)) / 10.0;
         Type(m.EditCCxTot, rt::FormatReal(v, 6, 1));
-        const double found = m.WorkWeedShape;
+        const double found = m.Work.WeedShape;
         ASSERT_LT(std::abs(found), 0.095) << "the search lands where no value may be typed";
         ASSERT_TRUE(m.ShapeButton.Click());
         ASSERT_TRUE(m.EditShapeFweed.Click());
         m.EditShapeFweed.PressKey(ui::VK_RETURN);
-        EXPECT_DOUBLE_EQ(m.WorkWeedShape, found) << "left untouched, no message";
+        EXPECT_DOUBLE_EQ(m.Work.WeedShape, found) << "left untouched, no message";
         struct Typed {
             const char* Text;
             double Expected;
@@ -327,20 +327,20 @@ TEST(ManagementWeedPage, TheShapeFactorFieldAgreesWithTheSearches) {
             SCOPED_TRACE(t.Text);
             if (*t.Message) user.ExpectMessage(HasSubstr(t.Message));
             Type(m.EditShapeFweed, t.Text);
-            EXPECT_DOUBLE_EQ(m.WorkWeedShape, t.Expected);
+            EXPECT_DOUBLE_EQ(m.Work.WeedShape, t.Expected);
         }
         // The total canopy's spin button steps the total and the shape with it, down to the crop's CCx.
         const double total = rt::StrToFloat(rt::Trim(m.EditCCxTot.Text()));
         ASSERT_TRUE(m.SpinButtonCCxTot.ClickUp());
         EXPECT_GE(rt::StrToFloat(rt::Trim(m.EditCCxTot.Text())), total + 0.1 - 1e-9);
-        EXPECT_LT(m.WorkWeedShape, 2.5);
-        EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.WorkWeedShape, 7, 2)));
+        EXPECT_LT(m.Work.WeedShape, 2.5);
+        EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.Work.WeedShape, 7, 2)));
         Type(m.EditCCxTot, "40");
         EXPECT_EQ(rt::Trim(m.EditCCxTot.Text()), "50.0");
-        const double flattest = m.WorkWeedShape;
+        const double flattest = m.Work.WeedShape;
         ASSERT_TRUE(m.SpinButtonCCxTot.ClickDown());
         EXPECT_EQ(rt::Trim(m.EditCCxTot.Text()), "50.0") << "not below the crop's own CCx";
-        EXPECT_DOUBLE_EQ(m.WorkWeedShape, flattest);
+        EXPECT_DOUBLE_EQ(m.Work.WeedShape, flattest);
         m.CancelButton.Click();
     });
 }
@@ -361,8 +361,8 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
         EXPECT_FALSE(m.PageControlCuts.Visible);
         EXPECT_TRUE(m.LabelCutsNotConsidered.Visible);
         ASSERT_TRUE(m.RadioCuttingsON.Click());
-        EXPECT_TRUE(m.WorkCuttingsGenerated);
-        EXPECT_EQ(m.WorkCuttingCriterion, 3);
+        EXPECT_TRUE(m.Work.CuttingsGenerated);
+        EXPECT_EQ(m.Work.CuttingCriterion, 3);
         EXPECT_TRUE(m.RadioBdry.Checked());
         EXPECT_EQ(m.PageControlCuts.ActivePage(), &m.TabSheetSpecifyCuts);
         EXPECT_TRUE(m.TabSheetGenerateCuts.TabVisible);
@@ -388,7 +388,7 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
             SCOPED_TRACE(c.Heading);
             test::TypeCell(p, 1, 2, "50");
             c.Choose();
-            EXPECT_EQ(m.WorkCuttingCriterion, c.Number);
+            EXPECT_EQ(m.Work.CuttingCriterion, c.Number);
             EXPECT_EQ(p.Cells(2, 0), c.Heading);
             EXPECT_EQ(rt::Trim(p.Cells(1, 1)), "1");
             EXPECT_EQ(rt::Trim(p.Cells(2, 1)), c.Value);
@@ -400,9 +400,9 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
         ASSERT_TRUE(m.RadioButtonToN.Checked());
         ASSERT_TRUE(m.SpinNrDaysCut.ClickUp());
         EXPECT_TRUE(m.RadioButtonToX.Checked());
-        EXPECT_EQ(m.WorkCutWindowLength, 120) << "a step from the end of the cycle takes the days shown";
+        EXPECT_EQ(m.Work.CutWindowLength, 120) << "a step from the end of the cycle takes the days shown";
         ASSERT_TRUE(m.SpinDay1Cut.ClickDown());
-        EXPECT_EQ(m.WorkCutWindowStart, 1) << "not before day 1";
+        EXPECT_EQ(m.Work.CutWindowStart, 1) << "not before day 1";
         EXPECT_TRUE(m.RadioButtonFromX.Checked());
         Type(m.EditDayCut1, "10");
         Type(m.EditDayCutN, "30");
@@ -425,8 +425,8 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
         // A schedule starts empty on its own page.
         ASSERT_TRUE(m.PageControlCuts.SelectTab(m.TabSheetSpecifyCuts.PageIndex()));
         ASSERT_TRUE(m.RadioCuttingSchedule.Click());
-        EXPECT_FALSE(m.WorkCuttingsGenerated);
-        EXPECT_EQ(m.WorkCuttingCriterion, 0);
+        EXPECT_FALSE(m.Work.CuttingsGenerated);
+        EXPECT_EQ(m.Work.CuttingCriterion, 0);
         EXPECT_TRUE(m.TabSheetCalendarCuts.TabVisible);
         EXPECT_FALSE(m.TabSheetGenerateCuts.TabVisible);
         EXPECT_EQ(m.EventGrid.RowCount(), 21);
@@ -435,12 +435,12 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
         // "Not considered" puts every setting back but Day 1.
         Type(m.EditCCcut, "55");
         ASSERT_TRUE(m.RadioCuttingsOFF.Click());
-        EXPECT_FALSE(m.WorkCuttingsOn);
-        EXPECT_EQ(m.WorkCCAfterCutting, 30);
-        EXPECT_EQ(m.WorkCutWindowStart, 1);
-        EXPECT_EQ(m.WorkCutWindowLength, -9);
-        EXPECT_FALSE(m.WorkFinalHarvest);
-        EXPECT_EQ(m.WorkCuttingListDay1, 200);
+        EXPECT_FALSE(m.Work.CuttingsOn);
+        EXPECT_EQ(m.Work.CCAfterCutting, 30);
+        EXPECT_EQ(m.Work.CutWindowStart, 1);
+        EXPECT_EQ(m.Work.CutWindowLength, -9);
+        EXPECT_FALSE(m.Work.FinalHarvest);
+        EXPECT_EQ(m.Work.CuttingListDay1, 200);
         EXPECT_FALSE(m.PageControlCuts.Visible);
         m.CancelButton.Click();
     });

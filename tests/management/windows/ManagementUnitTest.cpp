@@ -19,6 +19,7 @@
 #include "support/ScriptedUser.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,31 +89,31 @@ void Type(ui::Edit& edit, const std::string& text) {
 TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     struct Case {
         ui::Edit TManagementMenu::*Field;
-        int TManagementMenu::*Work;
+        int ManagementWorkingCopy::*Value;
         const char* Typed;
         int Expected;
         const char* Message; // "" when none
     };
     // Values past 127 or 255 would wrap around a byte-sized field; they must stop at the limit.
     const Case cases[] = {
-        {&TManagementMenu::EditSoilFertility, &TManagementMenu::WorkFertilityStress, "80", 80, ""},
-        {&TManagementMenu::EditSoilFertility, &TManagementMenu::WorkFertilityStress, "81", 80,
+        {&TManagementMenu::EditSoilFertility, &ManagementWorkingCopy::FertilityStress, "80", 80, ""},
+        {&TManagementMenu::EditSoilFertility, &ManagementWorkingCopy::FertilityStress, "81", 80,
          "Maximum (=      80)"},
-        {&TManagementMenu::EditSoilFertility, &TManagementMenu::WorkFertilityStress, "-1", 0,
+        {&TManagementMenu::EditSoilFertility, &ManagementWorkingCopy::FertilityStress, "-1", 0,
          "Minimum (=       0)"},
-        {&TManagementMenu::EditMulchCover, &TManagementMenu::WorkMulchCover, "0", 0, ""},
-        {&TManagementMenu::EditMulchCover, &TManagementMenu::WorkMulchCover, "300", 100,
+        {&TManagementMenu::EditMulchCover, &ManagementWorkingCopy::MulchCover, "0", 0, ""},
+        {&TManagementMenu::EditMulchCover, &ManagementWorkingCopy::MulchCover, "300", 100,
          "Maximum (=     100)"},
-        {&TManagementMenu::EditMulchEffect, &TManagementMenu::WorkMulchEffect, "101", 100,
+        {&TManagementMenu::EditMulchEffect, &ManagementWorkingCopy::MulchEffect, "101", 100,
          "Maximum (=     100)"},
-        {&TManagementMenu::EditCNChange, &TManagementMenu::WorkCNChange, "65", 65, ""},
-        {&TManagementMenu::EditCNChange, &TManagementMenu::WorkCNChange, "-66", -65, "Minimum (=     -65)"},
-        {&TManagementMenu::EditRC, &TManagementMenu::WorkWeedCover, "128", 100, "Maximum (=     100)"},
-        {&TManagementMenu::EditRC, &TManagementMenu::WorkWeedCover, "100", 100, ""},
-        {&TManagementMenu::EditWeedAdj, &TManagementMenu::WorkWeedReplacement, "256", 100,
+        {&TManagementMenu::EditCNChange, &ManagementWorkingCopy::CNChange, "65", 65, ""},
+        {&TManagementMenu::EditCNChange, &ManagementWorkingCopy::CNChange, "-66", -65, "Minimum (=     -65)"},
+        {&TManagementMenu::EditRC, &ManagementWorkingCopy::WeedCover, "128", 100, "Maximum (=     100)"},
+        {&TManagementMenu::EditRC, &ManagementWorkingCopy::WeedCover, "100", 100, ""},
+        {&TManagementMenu::EditWeedAdj, &ManagementWorkingCopy::WeedReplacement, "256", 100,
          "Maximum (=     100)"},
-        {&TManagementMenu::EditCCcut, &TManagementMenu::WorkCCAfterCutting, "-5", 0, "Minimum (=       0)"},
-        {&TManagementMenu::EditMulchCover, &TManagementMenu::WorkMulchCover, "99999999999", 100,
+        {&TManagementMenu::EditCCcut, &ManagementWorkingCopy::CCAfterCutting, "-5", 0, "Minimum (=       0)"},
+        {&TManagementMenu::EditMulchCover, &ManagementWorkingCopy::MulchCover, "99999999999", 100,
          "Maximum (=     100)"},
     };
     test::ProgramFolder folder;
@@ -129,18 +130,18 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
             SCOPED_TRACE(c.Typed);
             if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
             Type(f.*c.Field, c.Typed);
-            EXPECT_EQ(f.*c.Work, c.Expected);
+            EXPECT_EQ(f.Work.*c.Value, c.Expected);
             EXPECT_EQ(rt::Trim((f.*c.Field).Text()), std::to_string(c.Expected));
         }
         // The spin buttons stop at the ends of their range.
         f.SpinButtonWeedRC.ClickUp();
-        EXPECT_EQ(f.WorkWeedCover, 100);
+        EXPECT_EQ(f.Work.WeedCover, 100);
         Type(f.EditMulchCover, "0");
         f.SpinMulchCover.ClickDown();
-        EXPECT_EQ(f.WorkMulchCover, 0);
+        EXPECT_EQ(f.Work.MulchCover, 0);
         Type(f.EditSoilFertility, "80");
         f.SpinSoilFertility.ClickUp();
-        EXPECT_EQ(f.WorkFertilityStress, 80);
+        EXPECT_EQ(f.Work.FertilityStress, 80);
         f.CancelButton.Click();
     });
     EXPECT_EQ(FieldManagement.FertilityStress, 0) << "Cancel stores nothing";
@@ -149,6 +150,28 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
 }
 
 // The rise of CCx typed or stepped sets the shape factor; the rise stops where the canopy is full.
+TEST(ManagementEditor, EveryFieldOfTheTableIsATypedEditOfItsPage) {
+    CreateShellDialogs();
+    CreateManagementForms();
+    TManagementMenu& m = *ManagementMenu;
+    const std::map<ManagementPage, ui::TabSheet*> sheet = {{ManagementPage::Fertility, &m.FertilitySheet},
+                                                           {ManagementPage::Mulches, &m.MulchSheet},
+                                                           {ManagementPage::Surface, &m.SurfaceSheet},
+                                                           {ManagementPage::Weeds, &m.WeedSheet},
+                                                           {ManagementPage::Harvests, &m.CutsSheet}};
+    for (const ManagementFieldSpec& f : ManagementFields()) {
+        SCOPED_TRACE(f.Name);
+        auto* edit = dynamic_cast<ui::Edit*>(m.FindControl(f.Name));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_FALSE(edit->ReadOnly);
+        EXPECT_TRUE(edit->OnExit) << "checked as it is left";
+        const ui::Control* page = edit;
+        while (page && page->Parent() != &m.ManagementPages)
+            page = page->Parent();
+        EXPECT_EQ(page, sheet.at(f.Page));
+    }
+}
+
 TEST(ManagementEditor, TheRiseOfCCxSetsTheWeedShapeFactor) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
@@ -159,16 +182,16 @@ TEST(ManagementEditor, TheRiseOfCCxSetsTheWeedShapeFactor) {
         Type(f.EditRC, "20");
         ASSERT_TRUE(f.EditRiseinCCx.Visible);
         Type(f.EditRiseinCCx, "10");
-        EXPECT_EQ(WeedCCxRise(20, 0.50, f.WorkWeedShape), 10);
+        EXPECT_EQ(WeedCCxRise(20, 0.50, f.Work.WeedShape), 10);
         EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "10");
         ASSERT_TRUE(f.SpinRiseInCCx.ClickUp());
         EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), "11");
-        EXPECT_EQ(rt::Trim(f.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(f.WorkWeedShape, 7, 2)));
+        EXPECT_EQ(rt::Trim(f.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(f.Work.WeedShape, 7, 2)));
         Type(f.EditRiseinCCx, "0");
-        EXPECT_DOUBLE_EQ(f.WorkWeedShape, 10.0);
+        EXPECT_DOUBLE_EQ(f.Work.WeedShape, 10.0);
         user.ExpectMessage(HasSubstr("Maximum (=     100)"));
         Type(f.EditRiseinCCx, "150");
-        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), std::to_string(WeedCCxRise(20, 0.50, f.WorkWeedShape)));
+        EXPECT_EQ(rt::Trim(f.EditRiseinCCx.Text()), std::to_string(WeedCCxRise(20, 0.50, f.Work.WeedShape)));
         Type(f.EditRC, "0");
         EXPECT_FALSE(f.PanelExpansionCCx.Visible) << "no weeds, no rise";
         f.CancelButton.Click();
@@ -304,16 +327,69 @@ TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
     EXPECT_EQ(FieldManagement.WeedCoverClosure, 15);
 }
 
+// "Main Menu" and the close box ask one question, and only about changes: Yes writes the file, No leaves
+// it as it was, Cancel keeps the window open with what was typed in it.
+TEST(ManagementEditor, BothExitsAskTheSameQuestionOnlyAboutChanges) {
+    using Button = ui::Button TConfirmForm::*;
+    struct Case {
+        bool CloseBox;
+        bool Change;
+        Button Answer; // nullptr: no question
+        bool StaysOpen;
+        int Stored;
+    };
+    const Case cases[] = {
+        {false, false, nullptr, false, 40},
+        {true, false, nullptr, false, 40},
+        {false, true, &TConfirmForm::BitBtnYes, false, 70},
+        {true, true, &TConfirmForm::BitBtnYes, false, 70},
+        {false, true, &TConfirmForm::BitBtnNo, false, 40},
+        {true, true, &TConfirmForm::BitBtnNo, false, 40},
+        {false, true, &TConfirmForm::BitBtnCancel, true, 40},
+        {true, true, &TConfirmForm::BitBtnCancel, true, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.CloseBox ? "close box" : "Main Menu") + (c.Change ? ", changed" : ""));
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = 0;
+        UseFile(folder);
+        const std::string before = folder.Read("DATA/field.MAN");
+        if (c.Answer) Answer(user, c.Answer);
+        OpenEditor(user, [&](TManagementMenu& f) {
+            if (c.Change) Type(f.EditMulchCover, "70");
+            if (c.CloseBox)
+                f.CloseByUser();
+            else
+                f.MainMenuButton.Click();
+            EXPECT_EQ(f.Showing(), c.StaysOpen);
+            if (!f.Showing()) return;
+            EXPECT_EQ(f.Work.MulchCover, 70) << "what was typed is still there";
+            EXPECT_EQ(rt::Trim(f.EditMulchCover.Text()), "70");
+            f.CancelButton.Click();
+        });
+        EXPECT_EQ(FieldManagement.MulchCoverSeason, c.Stored);
+        if (c.Stored == 40) {
+            EXPECT_EQ(folder.Read("DATA/field.MAN"), before);
+        }
+        SetFieldManagementToNone();
+        LoadFieldManagement(ManagementFileFull);
+        EXPECT_EQ(FieldManagement.MulchCoverSeason, c.Stored);
+    }
+}
+
 TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
     struct Case {
         int Language;
         bool Practices;
         const char* Description;
+        bool CloseBox = false;
     };
     const Case cases[] = {
         {0, false, "No specific field management"},
         {1, false, "Pas de gestion du champ spécifique"},
         {0, true, "Mulches/Soil bunds/Weeds"},
+        {0, true, "Mulches/Soil bunds/Weeds", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Description);
@@ -329,7 +405,10 @@ TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
                 f.RadioBunds.SetChecked(true);
                 Type(f.EditRC, "10");
             }
-            f.MainMenuButton.Click();
+            if (c.CloseBox)
+                f.CloseByUser();
+            else
+                f.MainMenuButton.Click();
         });
         EXPECT_EQ(ManagementDescription, c.Description);
         EXPECT_EQ(FieldManagement.MulchCoverSeason, c.Practices ? 30 : 0);
@@ -356,7 +435,7 @@ TEST(ManagementEditor, CreateWritesTheFileAndOpensTheEditorOnIt) {
     user.OnModal("ManagementMenu", [](ui::Form& form) {
         auto& f = static_cast<TManagementMenu&>(form);
         EXPECT_EQ(f.FileNameEdit.Text(), "straw.MAN");
-        EXPECT_EQ(f.WorkMulchCover, 50);
+        EXPECT_EQ(f.Work.MulchCover, 50);
         Type(f.EditRC, "20");
         f.MainMenuButton.Click();
     });

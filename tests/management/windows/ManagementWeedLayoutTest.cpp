@@ -78,7 +78,7 @@ TEST(ManagementWeedLayout, PanelsFollowTheCoverAndTheShapeGroupOpensAndCloses) {
             ASSERT_TRUE(m.GroupBoxShape.Visible);
             EXPECT_EQ(m.GroupBoxShape.Caption(), c.ShapeGroup);
             Type(m.EditShapeFweed, "2.5");
-            EXPECT_DOUBLE_EQ(m.WorkWeedShape, 2.5);
+            EXPECT_DOUBLE_EQ(m.Work.WeedShape, 2.5);
             ASSERT_TRUE(m.CloseShapeButton.Click());
             EXPECT_FALSE(m.GroupBoxShape.Visible);
             EXPECT_TRUE(m.PanelfShape.Visible) << "closing the group leaves the estimate open";

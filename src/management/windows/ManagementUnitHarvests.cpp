@@ -1,0 +1,769 @@
+// The multiple harvests page of the field management editor (forage crops): whether harvests are
+// considered, the cover a cutting leaves, and the harvests themselves, either a schedule of days counted
+// from a Day 1 or rules that generate them by a time criterion within a window of the crop's cycle.
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "crop_tools/windows/CropPlots.h"
+#include "crop_tools/windows/RegrowthPlus.h"
+#include "management/FieldManagementEdits.h"
+#include "management/IrrigationFile.h"
+#include "management/windows/CuttingsGrids.h"
+#include "management/windows/ManagementUnit.h"
+#include "management/windows/ManagementUnitInput.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+
+using management_input::ReadTypedReal;
+using management_input::ShowsOnClick;
+using management_input::WithoutBlanks;
+
+namespace {
+
+constexpr int ScheduleRows = MaxCuttingsDays + 1; // one row past the limit, so an over-long list is seen
+constexpr int RuleRows = MaxCuttingsRules + 1;
+
+void SetUpGrid(ui::StringGrid& Grid, int Rows, int Cols) {
+    Grid.SetColCount(Cols);
+    Grid.SetRowCount(Rows + 1);
+    Grid.FixedRows = 1;
+    Grid.ColWidths(0) = 50;
+    Grid.ColWidths(1) = 110;
+    if (Cols > 2) Grid.ColWidths(2) = 130;
+    Grid.Options |= ui::goEditing;
+    for (int r = 1; r <= Rows; ++r)
+        Grid.Cells(0, r) = rt::FormatInt(r, 6);
+}
+
+void ClearGrid(ui::StringGrid& Grid) {
+    for (int r = 1; r < Grid.RowCount(); ++r)
+        for (int c = 1; c < Grid.ColCount(); ++c)
+            Grid.Cells(c, r).clear();
+}
+
+// A cell is checked as it is left: for another cell, out of the grid, or with Enter; Delete empties it.
+void CheckCellOnLeave(ui::StringGrid& Grid, std::function<void()> Check) {
+    Grid.OnSelectCell = [Check](ui::Control&, int, int, bool&) { Check(); };
+    Grid.OnExit = [Check](ui::Control&) { Check(); };
+    Grid.OnKeyDown = [&Grid, Check](ui::Control&, int& key) {
+        if (key == ui::VK_DELETE)
+            Grid.Cells(Grid.Col(), Grid.Row()).clear();
+        else if (key == ui::VK_RETURN)
+            Check();
+    };
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Layout and wiring
+// ---------------------------------------------------------------------------------------------------
+
+void TManagementMenu::BuildHarvestPage() {
+    LabelMC1.SetBounds(16, 10, 160, 20);
+    RadioCuttingsOFF.SetBounds(180, 8, 170, 24);
+    RadioCuttingsON.SetBounds(360, 8, 170, 24);
+    LabelCutsNotConsidered.SetBounds(16, 60, 400, 20);
+    PageControlCuts.SetBounds(8, 38, 740, 412);
+    for (ui::TabSheet* tab : {&TabSheetSpecifyCuts, &TabSheetCalendarCuts, &TabSheetGenerateCuts})
+        tab->SetBounds(4, 24, 732, 384);
+    LabelCutsLimit.SetBounds(16, 454, 720, 18);
+
+    LabelMC11.SetBounds(16, 14, 100, 20);
+    RadioCuttingSchedule.SetBounds(120, 10, 200, 24);
+    LabelScheduleHint.SetBounds(330, 14, 390, 20);
+    RadioGenereateCuttings.SetBounds(120, 42, 200, 24);
+    LabelGenerateHint.SetBounds(330, 46, 390, 20);
+    LabelMC10.SetBounds(16, 92, 220, 20);
+    EditCCcut.SetBounds(240, 88, 60, 24);
+    SpinCCcut.SetBounds(302, 88, 18, 24);
+    LabelCCcutPercent.SetBounds(326, 92, 20, 20);
+    ImageCuts.SetBounds(16, 130, 420, 200);
+    EstimateButton.SetBounds(460, 130, 110, 28);
+    LabelEstimate.SetBounds(460, 166, 260, 60);
+
+    EventGrid.SetBounds(8, 8, 292, 340);
+    Ref1Label.SetBounds(316, 10, 410, 20);
+    Ref2Label.SetBounds(316, 34, 410, 20);
+    LabelCycleTitle.SetBounds(316, 66, 180, 20);
+    LabelCycle.SetBounds(500, 66, 120, 20);
+    ComboBoxAdd.SetBounds(316, 102, 56, 24);
+    ComboBoxAdd.Style = ui::csDropDownList;
+    for (int n = 1; n <= 10; ++n)
+        ComboBoxAdd.Items.push_back(rt::FormatInt(n, 2));
+    AddButton.SetBounds(378, 100, 90, 28);
+    LabelAddEvents.SetBounds(476, 106, 120, 20);
+    ClearButtonSchedule.SetBounds(316, 142, 180, 28);
+    Day1ScheduleButton.SetBounds(506, 142, 100, 28);
+    Day1SchedulePanel.SetBounds(316, 182, 410, 150);
+    Day1SchedulePanel.Visible = false;
+    LabelReferenceDay.SetBounds(12, 10, 370, 20);
+    ComboBoxDay1Schedule.SetBounds(12, 36, 300, 24);
+    ComboBoxDay1Schedule.Style = ui::csDropDownList;
+    ComboBoxDay1Schedule.Items = {"", ""};
+    ComboDay1Schedule.SetBounds(12, 72, 60, 24);
+    ComboDay1Schedule.Style = ui::csDropDownList;
+    for (int d = 1; d <= 31; ++d)
+        ComboDay1Schedule.Items.push_back(rt::FormatInt(d, 2));
+    ComboMonth1Schedule.SetBounds(80, 72, 140, 24);
+    ComboMonth1Schedule.Style = ui::csDropDownList;
+    ComboMonth1Schedule.Items.assign(12, "");
+    EditYear1Schedule.SetBounds(228, 72, 80, 24);
+    CloseDButton.SetBounds(12, 110, 120, 28);
+
+    GroupBoxCriteria.SetBounds(8, 4, 424, 112);
+    RadioFixedInterval.SetBounds(10, 22, 290, 24);
+    ComboBoxIntv.SetBounds(304, 22, 108, 24);
+    RadioBdry.SetBounds(10, 52, 400, 24);
+    RadioYield.SetBounds(10, 82, 290, 24);
+    ComboBoxYield.SetBounds(304, 82, 108, 24);
+    for (ui::ComboBox* c : {&ComboBoxIntv, &ComboBoxYield}) {
+        c->Style = ui::csDropDownList;
+        c->Items = {"", ""};
+    }
+    LabelValidFrom.SetBounds(8, 122, 200, 18);
+    ParamGrid.SetBounds(8, 142, 424, 200);
+    ClearButtonGenerate.SetBounds(8, 348, 180, 28);
+    Ref1bisLabel.SetBounds(440, 10, 290, 20);
+    Ref2bisLabel.SetBounds(440, 34, 290, 20);
+    LabelCycleBis.SetBounds(440, 58, 290, 20);
+    CheckBoxFinalCut.SetBounds(440, 90, 290, 24);
+    BitBtnTimeWindow.SetBounds(196, 348, 170, 28);
+    GroupBoxWindow.SetBounds(440, 124, 290, 252);
+    GroupBoxWindow.Visible = false;
+    LabelWindow.SetBounds(8, 8, 180, 20);
+    BitBtnCloseWindow.SetBounds(196, 4, 86, 26);
+    LabelCycleD1.SetBounds(14, 34, 130, 16);
+    LabelCycleDn.SetBounds(146, 34, 130, 16);
+    LabelCycleDn.AutoSize = false;
+    LabelCycleDn.Alignment = ui::taRightJustify;
+    ShapeCropCycle.SetBounds(14, 52, 262, 8);
+    ShapeCropCycle.Brush.Color = ui::clGreen;
+    ShapeCutMax.SetBounds(275, 50, 2, 22);
+    ShapeCuttings.SetBounds(14, 62, 262, 8);
+    ShapeCuttings.Brush.Color = ui::clYellow;
+    for (ui::Shape* marker : {&ShapeCut1, &ShapeCutn}) {
+        marker->SetBounds(14, 60, 2, 12);
+        marker->Brush.Color = ui::clRed;
+        marker->Pen.Color = ui::clRed;
+    }
+    for (ui::Label* l : {&LabelCutD1, &LabelCutDn}) {
+        l->SetBounds(14, 72, 120, 16);
+        l->AutoSize = false;
+    }
+    LabelCutDn.Alignment = ui::taRightJustify;
+    GroupBoxFrom.SetBounds(8, 92, 274, 76);
+    RadioButtonFrom1.SetBounds(8, 20, 258, 22);
+    RadioButtonFromX.SetBounds(8, 46, 186, 22);
+    EditDayCut1.SetBounds(196, 44, 56, 24);
+    SpinDay1Cut.SetBounds(254, 44, 16, 24);
+    GroupBoxLength.SetBounds(8, 172, 274, 76);
+    RadioButtonToN.SetBounds(8, 20, 258, 22);
+    RadioButtonToX.SetBounds(8, 46, 186, 22);
+    EditDayCutN.SetBounds(196, 44, 56, 24);
+    SpinNrDaysCut.SetBounds(254, 44, 16, 24);
+    SetUpGrid(EventGrid, 20, 3);
+    EventGrid.ColWidths(0) = 50;
+    EventGrid.ColWidths(1) = 141;
+    EventGrid.ColWidths(2) = 76;
+    SetUpGrid(ParamGrid, 9, 3);
+    ParamGrid.ColWidths(0) = 170;
+    ParamGrid.ColWidths(1) = 80;
+    ParamGrid.ColWidths(2) = 160;
+    for (int r = 1; r < ParamGrid.RowCount(); ++r)
+        ParamGrid.Cells(0, r).clear();
+}
+
+void TManagementMenu::WireHarvestPage() {
+    RadioCuttingsOFF.OnClick = [this](ui::Control&) { RadioCuttingsOFFClick(); };
+    RadioCuttingsON.OnClick = [this](ui::Control&) { RadioCuttingsONClick(); };
+    // The harvest method
+    RadioCuttingSchedule.OnClick = [this](ui::Control&) { RadioCuttingScheduleClick(); };
+    RadioGenereateCuttings.OnClick = [this](ui::Control&) { RadioGenereateCuttingsClick(); };
+    WireField(EditCCcut, &SpinCCcut, &TManagementMenu::ShowCuts);
+    EstimateButton.OnClick = [this](ui::Control&) { EstimateButtonClick(); };
+    // The schedule
+    CheckCellOnLeave(EventGrid, [this] { CheckScheduleCell(); });
+    AddButton.OnClick = [this](ui::Control&) { AddButtonClick(); };
+    ClearButtonSchedule.OnClick = [this](ui::Control&) { ClearButtonScheduleClick(); };
+    Day1ScheduleButton.OnClick = [this](ui::Control&) { Day1ScheduleButtonClick(); };
+    ComboBoxDay1Schedule.OnChange = [this](ui::Control&) { ComboBoxDay1ScheduleChange(); };
+    WireField(EditYear1Schedule, nullptr, nullptr);
+    CloseDButton.OnClick = [this](ui::Control&) { CloseDButtonClick(); };
+    // The rules
+    RadioFixedInterval.OnClick = [this](ui::Control&) { ChooseCriterion(IntervalCriterion()); };
+    ComboBoxIntv.OnChange = [this](ui::Control&) { ChooseCriterion(IntervalCriterion()); };
+    RadioBdry.OnClick = [this](ui::Control&) { ChooseCriterion(3); };
+    RadioYield.OnClick = [this](ui::Control&) { ChooseCriterion(YieldCriterion()); };
+    ComboBoxYield.OnChange = [this](ui::Control&) { ChooseCriterion(YieldCriterion()); };
+    CheckCellOnLeave(ParamGrid, [this] { CheckRuleCell(); });
+    ClearButtonGenerate.OnClick = [this](ui::Control&) { ClearButtonGenerateClick(); };
+    CheckBoxFinalCut.OnClick = [this](ui::Control&) { CheckBoxFinalCutClick(); };
+    // The window of harvests
+    ShowsOnClick(BitBtnTimeWindow, GroupBoxWindow, true);
+    ShowsOnClick(BitBtnCloseWindow, GroupBoxWindow, false);
+    RadioButtonFrom1.OnClick = [this](ui::Control&) { RadioButtonFrom1Click(); };
+    RadioButtonFromX.OnClick = [this](ui::Control&) { RadioButtonFromXClick(); };
+    WireField(EditDayCut1, nullptr, &TManagementMenu::CutWindowStartTyped);
+    SpinDay1Cut.OnUpClick = [this](ui::Control&) { StepCutWindowStart(+1); };
+    SpinDay1Cut.OnDownClick = [this](ui::Control&) { StepCutWindowStart(-1); };
+    RadioButtonToN.OnClick = [this](ui::Control&) { RadioButtonToNClick(); };
+    RadioButtonToX.OnClick = [this](ui::Control&) { RadioButtonToXClick(); };
+    WireField(EditDayCutN, nullptr, &TManagementMenu::CutWindowLengthTyped);
+    SpinNrDaysCut.OnUpClick = [this](ui::Control&) { StepCutWindowLength(+1); };
+    SpinNrDaysCut.OnDownClick = [this](ui::Control&) { StepCutWindowLength(-1); };
+}
+
+void TManagementMenu::SetHarvestCaptions() {
+    LabelMC1.SetCaption(LangText(" Multiple Harvests ", " Récoltes multiples "));
+    RadioCuttingsOFF.SetCaption(LangText("Not considered", "Pas considérées"));
+    RadioCuttingsON.SetCaption(LangText("Considered", "Considérées"));
+    LabelCutsNotConsidered.SetCaption(
+        LangText("mutiple harvests not considered", "récoltes multiples pas considérées"));
+    TabSheetSpecifyCuts.SetCaption(LangText(" Harvest method ", " Mode de récolte "));
+    TabSheetCalendarCuts.SetCaption(
+        LangText(" Time schedule harvest events  ", " Planification des récoltes  "));
+    TabSheetGenerateCuts.SetCaption(LangText(" Generate harvest events   ", " Génération des récoltes  "));
+    LabelMC11.SetCaption(LangText(" When ? ", " Quand ? "));
+    RadioCuttingSchedule.SetCaption(LangText("Schedule harvests", "Planifier les récoltes"));
+    LabelScheduleHint.SetCaption(
+        LangText("timing is specified by the user", "le calendrier est donné par l'utilisateur"));
+    RadioGenereateCuttings.SetCaption(LangText("Generate harvests", "Générer des récoltes"));
+    LabelGenerateHint.SetCaption(
+        LangText("timing is generated by criterion", "le calendrier est généré par un critère"));
+    LabelMC10.SetCaption(LangText(" Canopy cover after cutting ", " Couverture après la coupe "));
+    LabelEstimate.SetCaption(LangText("canopy development\nand crop prodcution\nin cutting interval",
+                                      "développement du couvert\net production de la culture\n"
+                                      "dans l'intervalle de coupe"));
+    LabelCycleTitle.SetCaption(LangText("crop period length", "durée de la période"));
+    EventGrid.Cells(0, 0) = LangText("Event", "Appl.");
+    EventGrid.Cells(1, 0) = "Date";
+    EventGrid.Cells(2, 0) = LangText("     Day No.", "    Jour No.");
+    ParamGrid.Cells(0, 0) = "Date";
+    ParamGrid.Cells(1, 0) = LangText("     Day No.", "    Jour No.");
+    ShowCriterionHeading();
+    GroupBoxCriteria.SetCaption(LangText(" Time Criteria ", " Critères temps "));
+    RadioFixedInterval.SetCaption(
+        LangText("Fixed interval ...................", "Intervalle fixe ..................."));
+    RadioBdry.SetCaption(LangText("Dry above ground biomass (ton/ha)", "Biomasse sèche (tonne/ha)"));
+    RadioYield.SetCaption(
+        LangText("Mass (ton/ha) crop Yield...................", "Masse (tonne/ha) de Rendement "));
+    ComboBoxIntv.Items = {LangText(" days", " jours"), LangText(" GDDays", "Degrés-jours")};
+    ComboBoxYield.Items = {LangText(" dry", " sec"), LangText("fresh", "frais")};
+    LabelValidFrom.SetCaption(LangText("Valid From", "Valable dès"));
+    ClearButtonSchedule.SetCaption(LangText("Clear All Events", "Effacer tout"));
+    Day1ScheduleButton.SetCaption(LangText("Day 1", "Jour 1"));
+    AddButton.SetCaption(LangText("Add", "Ajouter"));
+    LabelAddEvents.SetCaption(LangText("events", "événements"));
+    EstimateButton.SetCaption(LangText("display", "afficher"));
+    CheckBoxFinalCut.SetCaption(LangText("final harvest at crop maturity", "récolte finale à maturité"));
+    BitBtnTimeWindow.SetCaption(LangText("time window", "fenêtre de temps"));
+    LabelWindow.SetCaption(LangText(" Time window for harvests ", " Fenêtre de temps pour récoltes "));
+    GroupBoxFrom.SetCaption(LangText(" from ", " du "));
+    RadioButtonFrom1.SetCaption(LangText("from start crop cycle", "dès le début de la période"));
+    RadioButtonFromX.SetCaption(LangText("not before day ........", "pas avant le jour ....."));
+    GroupBoxLength.SetCaption(LangText(" length ", " longueur "));
+    RadioButtonToN.SetCaption(LangText("till end crop cycle", "jusqu'à la fin de la période"));
+    RadioButtonToX.SetCaption(LangText("number of days ..........", "nombre des jours ........"));
+    BitBtnCloseWindow.SetCaption(LangText("close", "fermer"));
+    LabelReferenceDay.SetCaption(LangText(" Reference day ", " Date de référence "));
+    ComboBoxDay1Schedule.Items[0] =
+        LangText(" first day of growing period", " 1er jour de la période de croissance");
+    ComboBoxDay1Schedule.Items[1] = LangText(" fixed date", " date fixe");
+    for (int m = 0; m < 12; ++m)
+        ComboMonth1Schedule.Items[m] = Language == 1 ? MonthNamesFR[m] : MonthNamesEN[m];
+    CloseDButton.SetCaption(LangText("assign", "attribuer"));
+    ClearButtonGenerate.SetCaption(ClearButtonSchedule.Caption());
+    LabelCutsLimit.SetCaption(std::string(LangText("At most ", "Au plus ")) + rt::FormatInt(MaxCuttingsDays) +
+                              LangText(" cuttings in a schedule, ", " coupes dans un calendrier, ") +
+                              rt::FormatInt(MaxCuttingsRules) + LangText(" rules.", " règles."));
+    LabelCCcutPercent.SetCaption("%");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Filling
+// ---------------------------------------------------------------------------------------------------
+
+// The window of harvests, the mode and criterion, and the list of the file in its grid.
+void TManagementMenu::FillHarvestPage() {
+    CheckBoxFinalCut.SetChecked(Work.FinalHarvest);
+    EditDayCut1.SetText(rt::FormatInt(Work.CutWindowStart, 6));
+    (Work.CutWindowStart != 1 ? RadioButtonFromX : RadioButtonFrom1).SetChecked(true);
+    EditDayCutN.SetText(
+        rt::FormatInt(Work.CutWindowLength != -9 ? Work.CutWindowLength : Crop.DaysToMaturity, 6));
+    (Work.CutWindowLength != -9 ? RadioButtonToX : RadioButtonToN).SetChecked(true);
+    GroupBoxWindow.Visible = false;
+    Day1SchedulePanel.Visible = false;
+    (Work.CuttingsOn ? RadioCuttingsON : RadioCuttingsOFF).SetChecked(true);
+    (Work.CuttingsGenerated ? RadioGenereateCuttings : RadioCuttingSchedule).SetChecked(true);
+    ShowCriterionControls();
+    SizeSchedule(0);
+    ResetCuttingsRules();
+    if (Work.CuttingsOn) {
+        // One entry more than the file may hold is read, so that an over-long list is refused on save
+        // instead of being cut short without a word.
+        if (Work.CuttingsGenerated) {
+            const auto rules = ReadCuttingsRules(RuleRows);
+            ParamGrid.SetRowCount(std::max(10, static_cast<int>(rules.size()) + 2));
+            ClearGrid(ParamGrid);
+            for (size_t i = 0; i < rules.size(); ++i) {
+                ParamGrid.Cells(1, static_cast<int>(i) + 1) = rt::FormatInt(rules[i].FromDay, 10);
+                ParamGrid.Cells(2, static_cast<int>(i) + 1) =
+                    rt::FormatReal(rules[i].Value, 15, Work.CuttingCriterion <= 2 ? 0 : 3);
+            }
+            if (rules.empty()) ResetCuttingsRules();
+        } else {
+            const auto days = ReadCuttingsDays(ScheduleRows);
+            SizeSchedule(static_cast<int>(days.size()));
+            for (size_t i = 0; i < days.size(); ++i)
+                EventGrid.Cells(2, static_cast<int>(i) + 1) = rt::FormatInt(days[i], 10);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Handlers
+// ---------------------------------------------------------------------------------------------------
+
+void TManagementMenu::RadioCuttingsOFFClick() {
+    if (filling_) return;
+    // Day 1 is kept: it belongs to a schedule the user may come back to.
+    Work.CuttingsOn = false;
+    Work.CCAfterCutting = 30;
+    Work.CutWindowStart = 1;
+    Work.CutWindowLength = -9;
+    Work.CuttingsGenerated = false;
+    Work.CuttingCriterion = 0;
+    Work.FinalHarvest = false;
+    ShowCuts();
+}
+
+void TManagementMenu::RadioCuttingsONClick() {
+    if (filling_) return;
+    Work.CuttingsOn = true;
+    Work.CuttingsGenerated = true;
+    Work.CuttingCriterion = 3;
+    Work.FinalHarvest = false;
+    RadioGenereateCuttings.SetChecked(true);
+    ShowCriterionControls();
+    ResetCuttingsRules();
+    ShowCuts();
+    PageControlCuts.SetActivePage(&TabSheetSpecifyCuts);
+}
+
+void TManagementMenu::RadioCuttingScheduleClick() {
+    if (filling_) return;
+    Work.CuttingsGenerated = false;
+    Work.CuttingCriterion = 0;
+    Work.FinalHarvest = false;
+    SizeSchedule(0);
+    ShowCuts();
+}
+
+void TManagementMenu::RadioGenereateCuttingsClick() {
+    if (filling_) return;
+    Work.CuttingsGenerated = true;
+    Work.CuttingCriterion = 3;
+    Work.FinalHarvest = false;
+    ShowCriterionControls();
+    ResetCuttingsRules();
+    ShowCuts();
+}
+
+void TManagementMenu::EstimateButtonClick() {
+    Work.CCAfterCutting =
+        std::clamp(EstimateCCAfterCutting(Work.CCAfterCutting, Work.FertilityStress), 0, 100);
+    ShowCuts();
+}
+
+void TManagementMenu::AddButtonClick() {
+    cuttings_grid::AddScheduleRows(EventGrid, std::max(ComboBoxAdd.ItemIndex(), 0) + 1, AddButton,
+                                   ComboBoxAdd);
+}
+
+void TManagementMenu::ClearButtonScheduleClick() {
+    for (int r = 1; r < EventGrid.RowCount(); ++r)
+        EventGrid.Cells(1, r).clear(), EventGrid.Cells(2, r).clear();
+}
+
+void TManagementMenu::Day1ScheduleButtonClick() {
+    Day1SchedulePanel.Visible = true;
+    const bool fixed = Work.CuttingListDay1 != -9;
+    ComboBoxDay1Schedule.SetItemIndex(fixed ? 1 : 0);
+    ComboDay1Schedule.Visible = ComboMonth1Schedule.Visible = EditYear1Schedule.Visible = fixed;
+    if (fixed) ShowDay1Date(Work.CuttingListDay1);
+}
+
+void TManagementMenu::ComboBoxDay1ScheduleChange() {
+    const bool fixed = ComboBoxDay1Schedule.ItemIndex() == 1;
+    ComboDay1Schedule.Visible = ComboMonth1Schedule.Visible = EditYear1Schedule.Visible = fixed;
+    if (fixed)
+        ShowDay1Date(FieldManagement.CuttingListDay1 != -9 ? FieldManagement.CuttingListDay1
+                                                           : Crop.FirstCropDay);
+}
+
+void TManagementMenu::CloseDButtonClick() {
+    if (ComboBoxDay1Schedule.ItemIndex() == 1) {
+        int year = 2000;
+        rt::TryStrToInt(WithoutBlanks(EditYear1Schedule.Text()), year);
+        Work.CuttingListDay1 =
+            DateToDayNumber(std::max(ComboDay1Schedule.ItemIndex(), 0) + 1,
+                            std::max(ComboMonth1Schedule.ItemIndex(), 0) + 1, std::clamp(year, 1902, 2099));
+    } else {
+        Work.CuttingListDay1 = -9;
+    }
+    ShowCuttingsDay1();
+    // Counted from the start of the cycle, a day past its end has no date: it goes with the rest.
+    const int maximum =
+        Work.CuttingListDay1 == -9 ? std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1) : 50000;
+    for (int r = 1; r < EventGrid.RowCount() && !rt::Trim(EventGrid.Cells(2, r)).empty(); ++r) {
+        int day = 0;
+        if (rt::TryStrToInt(rt::Trim(EventGrid.Cells(2, r)), day) && day <= maximum) continue;
+        for (int below = r; below < EventGrid.RowCount(); ++below)
+            EventGrid.Cells(1, below).clear(), EventGrid.Cells(2, below).clear();
+        break;
+    }
+    DateCuttingsLists();
+    Day1SchedulePanel.Visible = false;
+}
+
+void TManagementMenu::ChooseCriterion(int Criterion) {
+    if (filling_ || Criterion == Work.CuttingCriterion) return;
+    Work.CuttingCriterion = Criterion;
+    ShowCriterionControls();
+    ResetCuttingsRules();
+}
+
+int TManagementMenu::IntervalCriterion() const {
+    return ComboBoxIntv.ItemIndex() == 1 ? 2 : 1;
+}
+
+int TManagementMenu::YieldCriterion() const {
+    return ComboBoxYield.ItemIndex() == 1 ? 5 : 4;
+}
+
+void TManagementMenu::ClearButtonGenerateClick() {
+    ClearGrid(ParamGrid);
+    ResetCuttingsRules();
+}
+
+void TManagementMenu::CheckBoxFinalCutClick() {
+    if (!filling_) Work.FinalHarvest = CheckBoxFinalCut.Checked();
+}
+
+void TManagementMenu::RadioButtonFrom1Click() {
+    if (filling_) return;
+    Work.CutWindowStart = 1;
+    ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
+}
+
+void TManagementMenu::RadioButtonFromXClick() {
+    if (filling_) return;
+    Work.CutWindowStart = CheckedFieldValue(EditDayCut1);
+    ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
+}
+
+void TManagementMenu::CutWindowStartTyped() {
+    RadioButtonFromX.SetChecked(true);
+    ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
+}
+
+void TManagementMenu::StepCutWindowStart(int Delta) {
+    Work.CutWindowStart = std::clamp(Work.CutWindowStart + Delta, 1, 99999);
+    EditDayCut1.SetText(rt::FormatInt(Work.CutWindowStart, 6));
+    RadioButtonFromX.SetChecked(true);
+    ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
+}
+
+void TManagementMenu::RadioButtonToNClick() {
+    if (filling_) return;
+    Work.CutWindowLength = -9;
+    ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
+}
+
+void TManagementMenu::RadioButtonToXClick() {
+    if (filling_) return;
+    Work.CutWindowLength = CheckedFieldValue(EditDayCutN);
+    ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
+}
+
+void TManagementMenu::CutWindowLengthTyped() {
+    RadioButtonToX.SetChecked(true);
+    ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
+}
+
+void TManagementMenu::StepCutWindowLength(int Delta) {
+    // Till the end of the cycle, a step only takes the number of days shown.
+    if (Work.CutWindowLength != -9) {
+        Work.CutWindowLength = std::clamp(Work.CutWindowLength + Delta, 1, 99999);
+        EditDayCutN.SetText(rt::FormatInt(Work.CutWindowLength, 6));
+    }
+    if (RadioButtonToX.Checked())
+        Work.CutWindowLength = CheckedFieldValue(EditDayCutN);
+    else
+        RadioButtonToX.SetChecked(true);
+    ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Showing
+// ---------------------------------------------------------------------------------------------------
+
+void TManagementMenu::ShowCuts() {
+    const bool on = Work.CuttingsOn;
+    PageControlCuts.Visible = LabelCutsLimit.Visible = on;
+    // The label is what the hidden page control uncovers.
+    LabelCutsNotConsidered.Visible = !on;
+    TabSheetCalendarCuts.TabVisible = on && !Work.CuttingsGenerated;
+    TabSheetGenerateCuts.TabVisible = on && Work.CuttingsGenerated;
+    if (PageControlCuts.ActivePage() != nullptr && !PageControlCuts.ActivePage()->TabVisible)
+        PageControlCuts.SetActivePage(&TabSheetSpecifyCuts);
+    if (!TabSheetGenerateCuts.TabVisible) GroupBoxWindow.Visible = false;
+    if (!TabSheetCalendarCuts.TabVisible) Day1SchedulePanel.Visible = false;
+    EmphasiseCuttingsMode();
+    CheckBoxFinalCut.SetChecked(Work.FinalHarvest);
+    ShowCuttingsDay1();
+    ShowCriterionHeading();
+    DateCuttingsLists();
+    EditCCcut.SetText(rt::FormatInt(Work.CCAfterCutting, 6));
+    const int cycle = Crop.DaysToMaturity;
+    LabelCycle.SetCaption(rt::IntToStr(cycle) + LangText(" days", " jours"));
+    LabelCycleBis.SetCaption(std::string(LangText("crop period length: ", "durée de la période: ")) +
+                             LabelCycle.Caption());
+    if (on) PlotCuttings(Work.CCAfterCutting, ImageCuts, Crop.CCo, Crop.CCx);
+    ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
+}
+
+void TManagementMenu::ShowCuttingWindow(int FirstDay, int Length) {
+    const int D = std::max(Crop.DaysToMaturity, 1);
+    const int W = ShapeCropCycle.Width;
+    const int left0 = ShapeCropCycle.Left;
+    const int maxLeft = ShapeCutMax.Left;
+    LabelCycleD1.SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay)));
+    LabelCycleDn.SetCaption(rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    ShapeCuttings.Visible = true;
+    ShapeCuttings.Left =
+        left0 + (FirstDay != 1 ? static_cast<int>(rt::Round(static_cast<double>(FirstDay) / D * W)) : 0);
+    const bool starts = ShapeCuttings.Left <= maxLeft;
+    if (starts) {
+        ShapeCut1.Left = ShapeCuttings.Left;
+        LabelCutD1.Left = ShapeCut1.Left - 2;
+        LabelCutD1.SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay + FirstDay - 1)));
+    } else {
+        ShapeCut1.Left = maxLeft;
+        LabelCutD1.SetCaption("");
+    }
+    // The window ends at the end of the cycle at the latest.
+    int lastDay = Crop.LastCropDay, days = D - FirstDay + 1;
+    if (Length != -9) {
+        lastDay = std::min(Crop.FirstCropDay + FirstDay - 1 + Length - 1, Crop.LastCropDay);
+        days = FirstDay - 1 + Length > D ? D - FirstDay + 1 : Length;
+    }
+    LabelCutDn.SetCaption(rt::Trim(DayNumberToText(lastDay)));
+    ShapeCuttings.Width = std::max(1, static_cast<int>(rt::Round(static_cast<double>(days) / D * W)));
+    if (starts) {
+        if (ShapeCuttings.Left + ShapeCuttings.Width - 1 < maxLeft) {
+            ShapeCutn.Left = ShapeCuttings.Left + ShapeCuttings.Width - 1;
+        } else {
+            ShapeCuttings.Width = maxLeft - ShapeCuttings.Left + 1;
+            ShapeCutn.Left = maxLeft;
+        }
+        LabelCutDn.Left = std::max(0, ShapeCutn.Left + 2 - LabelCutDn.Width);
+        // Two dates close together share the row: the first steps aside.
+        if (LabelCutD1.Left + LabelCutD1.Width > LabelCutDn.Left)
+            LabelCutD1.Left = std::max(0, LabelCutDn.Left - LabelCutD1.Width);
+    } else {
+        ShapeCuttings.Visible = false;
+        LabelCutDn.SetCaption("");
+        ShapeCutn.Left = maxLeft;
+    }
+}
+
+void TManagementMenu::EmphasiseCuttingsMode() {
+    ui::RadioButton& on = Work.CuttingsGenerated ? RadioGenereateCuttings : RadioCuttingSchedule;
+    ui::RadioButton& off = Work.CuttingsGenerated ? RadioCuttingSchedule : RadioGenereateCuttings;
+    on.Font.Size = 10;
+    on.Font.Style = ui::fsBold;
+    off.Font.Size = 8;
+    off.Font.Style = 0;
+}
+
+void TManagementMenu::ShowCriterionControls() {
+    const int c = Work.CuttingCriterion;
+    ComboBoxIntv.SetItemIndex(c == 2 ? 1 : 0);
+    ComboBoxYield.SetItemIndex(c == 5 ? 1 : 0);
+    if (c == 1 || c == 2)
+        RadioFixedInterval.SetChecked(true);
+    else if (c == 4 || c == 5)
+        RadioYield.SetChecked(true);
+    else
+        RadioBdry.SetChecked(true);
+    ShowCriterionHeading();
+}
+
+void TManagementMenu::ResetCuttingsRules() {
+    ParamGrid.SetRowCount(10);
+    ClearGrid(ParamGrid);
+    for (int r = 1; r < ParamGrid.RowCount(); ++r)
+        ParamGrid.Cells(0, r).clear();
+    ShowCriterionHeading();
+    // The first rule: from the first day of the cycle, a value that suits the criterion.
+    const double dryYield = 4.0 * Crop.HIo / 100.0;
+    // A crop that gives no dry-matter content has its fresh yield taken as dry.
+    const double dryMatter = Crop.FreshYieldDryMatter > 0 ? Crop.FreshYieldDryMatter / 100.0 : 1.0;
+    std::string value;
+    switch (Work.CuttingCriterion) {
+    case 1:
+        value = rt::FormatInt(30, 15);
+        break;
+    case 2:
+        value = rt::FormatInt(300, 15);
+        break;
+    case 3:
+        value = rt::FormatReal(4.0, 15, 3);
+        break;
+    case 4:
+        value = rt::FormatReal(static_cast<double>(rt::Round(dryYield)), 15, 3);
+        break;
+    case 5:
+        value = rt::FormatReal(static_cast<double>(rt::Round(dryYield / dryMatter)), 15, 3);
+        break;
+    default:
+        value = rt::FormatInt(4, 15);
+        break;
+    }
+    ParamGrid.Cells(0, 1) = DayNumberToText(Crop.FirstCropDay);
+    ParamGrid.Cells(1, 1) = rt::FormatInt(1, 10);
+    ParamGrid.Cells(2, 1) = value;
+}
+
+void TManagementMenu::ShowCriterionHeading() {
+    const char* en[] = {"   Interval (days)", " Interval (GDDays)", " dry Biomass (ton/ha)",
+                        " dry Yield (ton/ha)", " fresh Yield (ton/ha)"};
+    const char* fr[] = {" Interval (jours)", " Interval (Degré jours)", "Biomasse sèche (tonne/ha)",
+                        "Rendement sec (tonne/ha)", "Rendement frais (tonne/ha)"};
+    const int i = std::clamp(Work.CuttingCriterion, 1, 5) - 1;
+    ParamGrid.Cells(2, 0) = LangText(en[i], fr[i]);
+}
+
+void TManagementMenu::ShowCuttingsDay1() {
+    Ref1bisLabel.SetCaption(std::string(LangText("First day crop cycle: ", "Premier jour du cycle: ")) +
+                            rt::Trim(DayNumberToText(Crop.FirstCropDay)));
+    Ref2bisLabel.SetCaption(std::string(LangText("Last day crop cycle: ", "Dernier jour du cycle: ")) +
+                            rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    if (Work.CuttingListDay1 != -9) {
+        Ref1Label.SetCaption(std::string(LangText(" Day No. 1 (fixed date): ", " Jour No. 1 (date fixe): ")) +
+                             rt::Trim(FixedDateText(Work.CuttingListDay1)) + " ");
+        Ref2Label.SetCaption("");
+    } else {
+        Ref1Label.SetCaption(Ref1bisLabel.Caption());
+        Ref2Label.SetCaption(Ref2bisLabel.Caption());
+    }
+}
+
+void TManagementMenu::ShowDay1Date(int DayNr) {
+    int d = 1, m = 1, y = 2000;
+    DayNumberToDate(DayNr, d, m, y);
+    if (y < 1902) y = 2020; // a fixed date belongs to a year
+    ComboDay1Schedule.SetItemIndex(d - 1);
+    ComboMonth1Schedule.SetItemIndex(m - 1);
+    EditYear1Schedule.SetText(rt::FormatInt(y, 8));
+}
+
+void TManagementMenu::SizeSchedule(int Count) {
+    const int rows = Count == 0 ? 20 : Count;
+    EventGrid.SetRowCount(rows + 1);
+    for (int r = 1; r <= rows; ++r)
+        EventGrid.Cells(0, r) = rt::FormatInt(r, 6), EventGrid.Cells(1, r).clear(),
+                           EventGrid.Cells(2, r).clear();
+    AddButton.Enabled = rows < cuttings_grid::MaxScheduleEntries;
+    ComboBoxAdd.SetItemIndex(0);
+}
+
+void TManagementMenu::CheckScheduleCell() {
+    const int cycle = std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1);
+    const int fixed = Work.CuttingListDay1;
+    const int day1 = Crop.FirstCropDay;
+    cuttings_grid::CheckScheduleCell(
+        EventGrid, EventGrid.Col(), EventGrid.Row(), fixed != -9 ? 50000 : cycle, [fixed, day1](int Day) {
+            return fixed != -9 ? FixedDateText(fixed + Day - 1) : DayNumberToText(day1 + Day - 1);
+        });
+}
+
+void TManagementMenu::CheckRuleCell() {
+    const int cycle = std::max(Crop.LastCropDay - Crop.FirstCropDay + 1, 1);
+    const int day1 = Crop.FirstCropDay;
+    cuttings_grid::CheckRuleCell(ParamGrid, ParamGrid.Col(), ParamGrid.Row(),
+                                 std::clamp(Work.CuttingCriterion, 1, 5), cycle,
+                                 [day1](int Day) { return DayNumberToText(day1 + Day - 1); });
+}
+
+void TManagementMenu::DateCuttingsLists() {
+    const int day1 = Crop.FirstCropDay;
+    const int fixed = Work.CuttingListDay1;
+    auto dayOf = [](const std::string& text, int& day) {
+        double d = 0.0;
+        if (!ReadTypedReal(text, d) || d < 1 || d > 1.0e6) return false;
+        day = static_cast<int>(rt::Round(d));
+        return true;
+    };
+    for (int r = 1; r < EventGrid.RowCount(); ++r) {
+        int n = 0;
+        EventGrid.Cells(1, r) = !dayOf(EventGrid.Cells(2, r), n) ? std::string()
+                                : fixed != -9                    ? FixedDateText(fixed + n - 1)
+                                                                 : DayNumberToText(day1 + n - 1);
+    }
+    for (int r = 1; r < ParamGrid.RowCount(); ++r) {
+        int n = 0;
+        ParamGrid.Cells(0, r) =
+            dayOf(ParamGrid.Cells(1, r), n) ? DayNumberToText(day1 + n - 1) : std::string();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The lists before they are stored
+// ---------------------------------------------------------------------------------------------------
+
+bool TManagementMenu::ReadCuttingsTables(std::vector<int>& Days, std::vector<rep_CuttingsRule>& Rules) {
+    Days.clear();
+    Rules.clear();
+    ui::StringGrid& g = Work.CuttingsGenerated ? ParamGrid : EventGrid;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        const std::string first = WithoutBlanks(g.Cells(Work.CuttingsGenerated ? 1 : 2, r));
+        if (first.empty()) break;
+        double day = 0.0, value = 0.0;
+        const bool dayOk = ReadTypedReal(first, day) && day >= 1.0 && day <= 1.0e6;
+        const bool valueOk = !Work.CuttingsGenerated || (ReadTypedReal(g.Cells(2, r), value) && value > 0.0);
+        if (!dayOk || !valueOk) {
+            ui::ShowMessage(std::string(LangText("Row ", "Ligne ")) + rt::FormatInt(r) +
+                            LangText(" of the list of cuttings holds no valid number.",
+                                     " de la liste des coupes ne contient pas de nombre valable."));
+            return false;
+        }
+        if (Work.CuttingsGenerated)
+            Rules.push_back({static_cast<int>(rt::Round(day)), value});
+        else
+            Days.push_back(static_cast<int>(rt::Round(day)));
+    }
+    // The run reads the harvest days in order; a repeated day would cut the crop twice on one day.
+    if (!Work.CuttingsGenerated)
+        Days = OrderedCuttingDays(Days);
+    else
+        std::stable_sort(Rules.begin(), Rules.end(),
+                         [](const auto& a, const auto& b) { return a.FromDay < b.FromDay; });
+    return true;
+}
+
+bool TManagementMenu::CheckCuttingsBeforeStore() {
+    if (!Work.CuttingsOn) return true;
+    std::vector<int> days;
+    std::vector<rep_CuttingsRule> rules;
+    if (!ReadCuttingsTables(days, rules)) return false;
+    const std::string problem = CuttingsListProblem(Work.CuttingsGenerated, days, rules);
+    if (!problem.empty()) {
+        ui::ShowMessage(problem);
+        ManagementPages.SetActivePage(&CutsSheet);
+        return false;
+    }
+    return true;
+}

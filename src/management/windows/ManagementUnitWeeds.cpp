@@ -1,0 +1,550 @@
+// The weed management page of the field management editor: the relative cover of weeds at canopy
+// closure and its change in mid-season, the expansion of the canopy by weeds (a shape factor, set from a
+// class, the rise of CCx, the total cover observed or typed), and the previews: the canopy of crop and
+// weeds, the relative biomass and, for forage crops, the weeds in a year of a self-thinning stand.
+#include "core/CropFile.h"
+#include "core/Fertility.h"
+#include "core/Global.h"
+#include "crop_tools/windows/CropPlots.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/WeedShapeEstimate.h"
+#include "management/windows/ManagementUnit.h"
+#include "management/windows/ManagementUnitInput.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+using management_input::OnLeaveOrEnter;
+using management_input::ReadTypedReal;
+using management_input::ShowsOnClick;
+
+// ---------------------------------------------------------------------------------------------------
+// Layout and wiring
+// ---------------------------------------------------------------------------------------------------
+
+void TManagementMenu::BuildWeedPage() {
+    LabelWeedTitle.SetBounds(24, 10, 150, 20);
+    LabelWeedClass.SetBounds(180, 10, 96, 20);
+    ComboBoxTypeWeed.SetBounds(280, 6, 180, 24);
+    ComboBoxTypeWeed.Style = ui::csDropDownList;
+    ComboBoxTypeWeed.Items.assign(7, "");
+    PanelWeedSFstress.SetBounds(480, 4, 262, 76);
+    LabelLimitedSF.SetBounds(6, 4, 250, 18);
+    LabelRestricted.SetBounds(6, 26, 250, 18);
+    CCxWandCC.SetBounds(6, 50, 120, 18);
+    LabelRC.SetBounds(24, 38, 340, 36);
+    LabelRC.AutoSize = false;
+    EditRC.SetBounds(370, 42, 60, 24);
+    SpinButtonWeedRC.SetBounds(432, 42, 18, 24);
+    LabelRCPercent.SetBounds(456, 46, 20, 20);
+    // The mid-season change on the left under the cover at closure, the expansion of the canopy on the
+    // right under the fertility limit; both only with weeds.
+    PanelDeltaRC.SetBounds(16, 80, 460, 76);
+    LabelMidSeason.SetBounds(8, 8, 200, 20);
+    ComboBoxDeltaRC.SetBounds(214, 4, 200, 24);
+    ComboBoxDeltaRC.Style = ui::csDropDownList;
+    ComboBoxDeltaRC.Items.assign(3, "");
+    LabelRCmid.SetBounds(8, 44, 340, 20);
+    EditRCmid.SetBounds(354, 40, 60, 24);
+    SpinButtonDeltaRC.SetBounds(416, 40, 18, 24);
+    LabelRCmidPercent.SetBounds(440, 44, 16, 20);
+    LabelWeedBiomass.SetBounds(24, 170, 440, 20);
+    PanelExpansionCCx.SetBounds(480, 80, 262, 118);
+    LabelExpansion.SetBounds(6, 2, 250, 36);
+    LabelExpansion.AutoSize = false;
+    LabelExpansionSF.SetBounds(6, 38, 250, 18);
+    LabelExpansionSF.AutoSize = false;
+    ComboBoxCCexpansion.SetBounds(6, 58, 190, 24);
+    ComboBoxCCexpansion.Style = ui::csDropDownList;
+    ComboBoxCCexpansion.Items.assign(5, "");
+    EditRiseinCCx.SetBounds(6, 88, 60, 24);
+    SpinRiseInCCx.SetBounds(68, 88, 18, 24);
+    LabelRisePercent.SetBounds(92, 92, 20, 20);
+    BitBtnfShape.SetBounds(146, 86, 110, 28);
+
+    PageControlWeed.SetBounds(8, 200, 740, 272);
+    for (ui::TabSheet* tab : {&TabSheetCCweed, &TabSheetBweed, &TabSheetSelfTh})
+        tab->SetBounds(4, 24, 732, 244);
+    ChartWeed.SetBounds(8, 6, 520, 200);
+    ChartWeedStages.SetBounds(8, 208, 520, 22);
+    GroupBoxLegendCC.SetBounds(540, 6, 184, 224);
+    {
+        ui::Shape* mark[] = {&ShapeRefWeed4, &ShapeLegendWeeds, &ShapeLegendCrop, &ShapeRefWeed2};
+        ui::Label* text[] = {&LabelLegendTotalSF, &LabelLegendWeeds, &LabelLegendCrop, &LabelLegendNoWeeds};
+        // The crop and weeds heading with its two rows indented under it; below them either the total
+        // on a fertile soil (under fertility stress) or the crop without weeds, never both.
+        const int top[] = {116, 48, 80, 116};
+        for (int i = 0; i < 4; ++i) {
+            const int indent = i == 1 || i == 2 ? 10 : 0;
+            mark[i]->SetBounds(10 + indent, top[i] + 2, 24, 14);
+            text[i]->SetBounds(40 + indent, top[i], 140 - indent, indent ? 28 : 36);
+            text[i]->AutoSize = false;
+            text[i]->WordWrap = true;
+        }
+    }
+    LabelLegendTotal.SetBounds(10, 24, 170, 20);
+    LabelLegendTotal.AutoSize = false;
+    ShapeRefWeed4.Brush.Style = ui::bsVertical;
+    ShapeRefWeed4.Brush.Color = ui::clOlive;
+    ShapeRefWeed4.Pen.Color = ui::clOlive;
+    ShapeLegendWeeds.Brush.Color = ui::clLime;
+    ShapeLegendCrop.Brush.Color = ui::clGreen;
+    ShapeRefWeed2.SetBounds(10, 116 + 8, 24, 2);
+    ShapeRefWeed2.Brush.Color = ui::clBlack;
+    PanelfShape.SetBounds(192, 6, 336, 216);
+    PanelfShape.Visible = false;
+    GroupBoxUnlimitedSF.SetBounds(6, 4, 324, 112);
+    LabelNoWeedsWF.SetBounds(10, 24, 200, 18);
+    LabelCCxWF.SetBounds(214, 24, 100, 18);
+    LabelCCxTot.SetBounds(10, 56, 200, 18);
+    LabelCCxTotWeeds.SetBounds(10, 76, 200, 18);
+    EditCCxTot.SetBounds(214, 62, 64, 24);
+    SpinButtonCCxTot.SetBounds(280, 62, 18, 24);
+    LabelCCxTotPercent.SetBounds(302, 66, 16, 18);
+    for (ui::Label* l : {&LabelNoWeedsWF, &LabelCCxWF, &LabelCCxTot, &LabelCCxTotWeeds})
+        l->AutoSize = false;
+    ShapeButton.SetBounds(6, 124, 150, 28);
+    BitBtnClosefShape.SetBounds(230, 124, 100, 28);
+    GroupBoxShape.SetBounds(6, 158, 324, 54);
+    GroupBoxShape.Visible = false;
+    EditShapeFweed.SetBounds(10, 22, 80, 24);
+    CloseShapeButton.SetBounds(220, 20, 96, 28);
+
+    LabelBrelative.SetBounds(12, 4, 80, 18);
+    GaugeBsfW.SetBounds(20, 24, 50, 200);
+    GaugeBsfW.Kind = ui::gkVerticalBar;
+    GaugeBsfW.ForeColor = ui::clGreen;
+    GaugeBsfW.BackColor = ui::clSilver;
+    PanelBweed.SetBounds(20, 24, 50, 0);
+    PanelBweed.Brush.Color = ui::clLime;
+    PanelBweed.Pen.Color = ui::clLime;
+    PanelBweed.Visible = false;
+    LabelBrelWeeds.SetBounds(76, 0, 236, 14);
+    // The dotted titles take the width of the page beside the marker; each value is right under the end
+    // of its dots.
+    LabelConstraints.SetBounds(316, 24, 300, 18);
+    LabelRCweedsTitle.SetBounds(316, 50, 408, 18);
+    LabelRCweeds.SetBounds(584, 70, 140, 18);
+    LabelSFTitle.SetBounds(316, 100, 408, 18);
+    LabelSF2.SetBounds(584, 120, 140, 18);
+    for (ui::Label* l : {&LabelRCweedsTitle, &LabelSFTitle, &LabelRCweeds, &LabelSF2})
+        l->AutoSize = false;
+    LabelRCweeds.Alignment = LabelSF2.Alignment = ui::taRightJustify;
+
+    ImageCC4.SetBounds(8, 6, 470, 200);
+    ChartCCStages4.SetBounds(8, 208, 470, 22);
+    GroupBoxPlot.SetBounds(490, 6, 234, 60);
+    LabelYearSelfTh.SetBounds(10, 26, 80, 20);
+    EditYearSelfTh.SetBounds(96, 22, 50, 24);
+    SpinButtonYearSelfTh.SetBounds(148, 22, 18, 24);
+    GroupBoxOpenSpots.SetBounds(490, 76, 234, 104);
+    LabelWeedAdj.SetBounds(10, 22, 214, 20);
+    EditWeedAdj.SetBounds(10, 44, 60, 24);
+    SpinButtonWeedAdj.SetBounds(72, 44, 18, 24);
+    LabelWeedAdjPercent.SetBounds(96, 48, 20, 20);
+    ComboBoxReplacement.SetBounds(10, 72, 150, 24);
+    ComboBoxReplacement.Style = ui::csDropDownList;
+    ComboBoxReplacement.Items.assign(5, "");
+    BitBtnLegendST.SetBounds(490, 196, 110, 28);
+    PanelLegendST.SetBounds(286, 4, 196, 234);
+    PanelLegendST.BevelOuter = ui::bvNone;
+    PanelLegendST.Visible = false;
+    GroupBoxCCWeedST.SetBounds(2, 0, 192, 232);
+    {
+        ui::Shape* mark[] = {&ShapeSTTotalSF, &ShapeSTWeeds, &ShapeSTCrop, &ShapeSTNoWeeds};
+        ui::Label* text[] = {&PanelCaptionWeedSFBis, &LabelSTWeeds, &LabelSTCrop, &LabelSTNoWeeds};
+        // Laid out as the canopy legend: the heading with the weeds and crop rows under it, then the total
+        // on a fertile soil or the crop without weeds.
+        const int top[] = {116, 48, 80, 116};
+        for (int i = 0; i < 4; ++i) {
+            const int indent = i == 1 || i == 2 ? 10 : 0;
+            mark[i]->SetBounds(10 + indent, top[i] + 2, 24, 14);
+            text[i]->SetBounds(40 + indent, top[i], 146 - indent, indent ? 28 : 36);
+            text[i]->AutoSize = false;
+            text[i]->WordWrap = true;
+        }
+    }
+    LabelSTTotal.SetBounds(10, 24, 176, 20);
+    LabelSTTotal.AutoSize = false;
+    ShapeSTTotalSF.Brush.Style = ui::bsVertical;
+    ShapeSTWeeds.Brush.Color = ui::clLime;
+    ShapeSTCrop.Brush.Color = ui::clGreen;
+    ShapeSTNoWeeds.SetBounds(10, 116 + 8, 24, 2);
+    ShapeSTNoWeeds.Brush.Color = ui::clBlack;
+    BitBtnCloseST.SetBounds(96, 196, 86, 28);
+}
+
+void TManagementMenu::WireWeedPage() {
+    ComboBoxTypeWeed.OnChange = [this](ui::Control&) { ComboBoxTypeWeedChange(); };
+    WireField(EditRC, &SpinButtonWeedRC, &TManagementMenu::WeedCoverChanged);
+    ComboBoxDeltaRC.OnChange = [this](ui::Control&) { ComboBoxDeltaRCChange(); };
+    WireField(EditRCmid, &SpinButtonDeltaRC, &TManagementMenu::ShowWeeds);
+    ComboBoxCCexpansion.OnChange = [this](ui::Control&) { ComboBoxCCexpansionChange(); };
+    WireField(EditRiseinCCx, &SpinRiseInCCx, &TManagementMenu::WeedShapeChanged);
+    BitBtnfShape.OnClick = [this](ui::Control&) { BitBtnfShapeClick(); };
+    ShowsOnClick(BitBtnClosefShape, PanelfShape, false);
+    OnLeaveOrEnter(EditCCxTot, [this] { EditCCxTotExit(); });
+    SpinButtonCCxTot.OnUpClick = [this](ui::Control&) { StepTotalCanopy(1); };
+    SpinButtonCCxTot.OnDownClick = [this](ui::Control&) { StepTotalCanopy(-1); };
+    ShowsOnClick(ShapeButton, GroupBoxShape, true);
+    ShowsOnClick(CloseShapeButton, GroupBoxShape, false);
+    OnLeaveOrEnter(EditShapeFweed, [this] { EditShapeFweedExit(); });
+    WireField(EditYearSelfTh, &SpinButtonYearSelfTh, &TManagementMenu::PlotSelfThinningWeeds);
+    WireField(EditWeedAdj, &SpinButtonWeedAdj, &TManagementMenu::ShowWeeds);
+    ComboBoxReplacement.OnChange = [this](ui::Control&) { ComboBoxReplacementChange(); };
+    ShowsOnClick(BitBtnLegendST, PanelLegendST, true);
+    ShowsOnClick(BitBtnCloseST, PanelLegendST, false);
+}
+
+void TManagementMenu::SetWeedCaptions() {
+    LabelWeedTitle.SetCaption(LangText(" Weed management   ", " Mauvaises herbes   "));
+    LabelWeedClass.SetCaption(LangText(" Management  ", " Gestion  "));
+    const char* expansionEN[] = {" very strong", " strong", " moderate", " weak", " none to very weak"};
+    const char* expansionFR[] = {" très forte", " forte", " modérée", " faible", "aucune à très faible"};
+    const char* replacementEN[] = {" fully", " strongly", " moderately", " weakly", "hardly to none"};
+    const char* replacementFR[] = {" pleinement", " fortement", " modérément", " faiblement",
+                                   "(presque) rien"};
+    for (int i = 0; i < 5; ++i) {
+        ComboBoxCCexpansion.Items[i] = LangText(expansionEN[i], expansionFR[i]);
+        ComboBoxReplacement.Items[i] = LangText(replacementEN[i], replacementFR[i]);
+    }
+    BitBtnfShape.SetCaption(LangText("estimate", "estimer"));
+    LabelYearSelfTh.SetCaption(LangText("Year ....", "Année ...."));
+    BitBtnClosefShape.SetCaption(LangText("Close", "Fermer"));
+    GroupBoxUnlimitedSF.SetCaption(
+        LangText(" unlimited soil fertiltiy ", " fertilité du sol non limitante "));
+    LabelNoWeedsWF.SetCaption(LangText(" no weed infestation", " sans mauvaises herbes"));
+    LabelCCxTot.SetCaption(LangText(" total CC in mid-season ", " CC totale en mi-saison "));
+    LabelCCxTotWeeds.SetCaption(LangText(" crop and weeds", " culture et herbes"));
+    LabelCCxTotPercent.SetCaption("%");
+    ShapeButton.SetCaption(LangText("Shape factor", "Facteur de forme"));
+    GroupBoxShape.SetCaption(LangText(" Shape factor ", " Facteur de forme "));
+    CloseShapeButton.SetCaption(LangText("close", "fermer"));
+    const char* weedEN[] = {" perfect",     " very good", " good",     " moderate",
+                            " fairly poor", " poor",      " very poor"};
+    const char* weedFR[] = {" parfaite",       " très bonne", " bonne",        " modérée",
+                            " assez mauvaise", " mauvaise",   " très mauvaise"};
+    for (int i = 0; i < 7; ++i)
+        ComboBoxTypeWeed.Items[i] = LangText(weedEN[i], weedFR[i]);
+    ComboBoxDeltaRC.Items = {LangText("  decrease of RC", "  RC diminue"),
+                             LangText(" no change of RC", " RC constante"),
+                             LangText("  increase of RC", "  RC augmente")};
+    LabelLimitedSF.SetCaption(LangText(" limited soil fertility ", " fertilité du sol limitée "));
+    LabelRestricted.SetCaption(
+        LangText(" total CC (crop and weeds): restricted to ", " CC totale (culture et herbes): limitée à "));
+    LabelRC.SetCaption(LangText("Relative cover (RC) of weeds in season\nat canopy closure ",
+                                "Couverture relative (RC) des herbes en saison\nà la fermeture du couvert "));
+    LabelRCmid.SetCaption(LangText("at end of season ", "en fin de saison "));
+    LabelMidSeason.SetCaption(LangText(" in mid-season ", " en mi-saison "));
+    LabelExpansion.SetCaption(LangText("Expansion of CC \ndue to weed infestation ",
+                                       "Expansion du CC \ndue aux mauvaises herbes "));
+    LabelExpansionSF.SetCaption(LangText(" unlimited soil fertility ", " fertilité du sol non limitante "));
+    LabelLegendTotal.SetCaption(LangText(" crop and weeds ", " culture et herbes "));
+    LabelWeedAdj.SetCaption(LangText("taken over by weeds ", "pris par les mauvaises herbes "));
+    GroupBoxOpenSpots.SetCaption(LangText(" open spots ", " espaces ouverts "));
+    GroupBoxPlot.SetCaption(LangText(" Plot ", " Graphique "));
+    TabSheetCCweed.SetCaption(LangText(" Canopy cover ", " Couverture "));
+    GroupBoxLegendCC.SetCaption(LangText(" Canopy Cover (CC) ", " Couverture (CC) "));
+    LabelLegendWeeds.SetCaption(LangText(" weeds", " mauvaises herbes"));
+    LabelLegendCrop.SetCaption(LangText(" crop ", " culture "));
+    LabelLegendNoWeeds.SetCaption(LangText("no weed infestation", "sans mauvaises herbes"));
+    GroupBoxCCWeedST.SetCaption(GroupBoxLegendCC.Caption());
+    LabelSTTotal.SetCaption(LabelLegendTotal.Caption());
+    LabelSTWeeds.SetCaption(LabelLegendWeeds.Caption());
+    LabelSTCrop.SetCaption(LabelLegendCrop.Caption());
+    LabelSTNoWeeds.SetCaption(LabelLegendNoWeeds.Caption());
+    BitBtnLegendST.SetCaption(LangText("legend", "légende"));
+    BitBtnCloseST.SetCaption(LangText("close", "fermer"));
+    TabSheetBweed.SetCaption(LangText(" Biomass  ", " Biomasse  "));
+    TabSheetSelfTh.SetCaption(LangText(" Effect of self-thinning  ", " Effet de l'auto-éclaircissage  "));
+    LabelBrelative.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
+    LabelConstraints.SetCaption(LangText(" constraints : ", " contraintes : "));
+    LabelRCweedsTitle.SetCaption(LangText("relative cover of weeds ..................................",
+                                          "couverture relative des herbes ..................."));
+    LabelSFTitle.SetCaption(LangText("soil fertility stress .............................................",
+                                     "stress de fertilité du sol ..............................."));
+    LabelRisePercent.SetCaption("%");
+    for (ui::Label* l : {&LabelRCPercent, &LabelRCmidPercent, &LabelWeedAdjPercent})
+        l->SetCaption("%");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Handlers
+// ---------------------------------------------------------------------------------------------------
+
+void TManagementMenu::ComboBoxTypeWeedChange() {
+    static constexpr int cover[] = {0, 5, 15, 25, 35, 45, 75};
+    const int item = ComboBoxTypeWeed.ItemIndex();
+    if (item < 0 || item > 6) return;
+    Work.WeedCover = cover[item];
+    WeedCoverChanged();
+}
+
+void TManagementMenu::ComboBoxDeltaRCChange() {
+    const int item = ComboBoxDeltaRC.ItemIndex();
+    if (item < 0 || item > 2 || Work.WeedCover <= 0) return;
+    Work.WeedChange = 75 * (item - 1);
+    // The cover at the end of the season cannot pass full cover.
+    if (rt::Round((1.0 + Work.WeedChange / 100.0) * Work.WeedCover) > 100)
+        Work.WeedChange = static_cast<int>(std::floor((100.0 / Work.WeedCover - 1.0) * 100.0));
+    ShowWeeds();
+}
+
+void TManagementMenu::ComboBoxCCexpansionChange() {
+    static constexpr double shape[] = {-10.0, -4.0, -0.01, 2.0, 100.0};
+    const int item = ComboBoxCCexpansion.ItemIndex();
+    if (item < 0 || item > 4) return;
+    Work.WeedShape = shape[item];
+    LimitWeedShape();
+    ShowWeedShape();
+    ShowWeeds();
+}
+
+void TManagementMenu::ComboBoxReplacementChange() {
+    static constexpr int replacement[] = {100, 75, 50, 25, 0};
+    const int item = ComboBoxReplacement.ItemIndex();
+    if (item < 0 || item > 4) return;
+    Work.WeedReplacement = replacement[item];
+    ShowWeeds();
+}
+
+void TManagementMenu::EditShapeFweedExit() {
+    // The searches of the rise of CCx and of the total cover step by 0.01 and may land between -0.10 and
+    // 0.10, where no value may be typed: leaving the field untouched keeps what they found.
+    if (rt::Trim(EditShapeFweed.Text()) == rt::Trim(shapeShown_)) {
+        ShowWeeds();
+        return;
+    }
+    double s = 1.0;
+    if (!ReadTypedReal(EditShapeFweed.Text(), s)) s = 1.0;
+    if (s >= 0.0) {
+        CheckRealRange(s, 5, 2, 0.10, 100.0, EditShapeFweed);
+    } else {
+        // No steeper than the crop's own share of the canopy allows.
+        const double lowest =
+            rt::Round(100.0 * std::min(LowestWeedShape(Work.WeedCover, Crop.CCx), -0.20)) / 100.0;
+        CheckRealRange(s, 5, 2, lowest, -0.10, EditShapeFweed);
+    }
+    Work.WeedShape = s;
+    WeedShapeChanged();
+}
+
+// The total cover of crop and weeds in mid-season, typed or stepped, gives the shape factor.
+void TManagementMenu::EditCCxTotExit() {
+    double v = 0.0;
+    if (!ReadTypedReal(EditCCxTot.Text(), v)) v = WeedTotalCanopy(Work.WeedCover, Crop.CCx, Work.WeedShape);
+    Work.WeedShape = WeedShapeForTotalCanopy(Work.WeedCover, Crop.CCx, v);
+    ShowWeedShape();
+    EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(Work.WeedCover, Crop.CCx, Work.WeedShape), 6, 1));
+    ShowWeeds();
+}
+
+void TManagementMenu::StepTotalCanopy(int Step) {
+    Work.WeedShape = WeedShapeForTotalCanopyStep(Work.WeedCover, Crop.CCx, Work.WeedShape, Step);
+    ShowWeedShape();
+    EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(Work.WeedCover, Crop.CCx, Work.WeedShape), 6, 1));
+    ShowWeeds();
+}
+
+void TManagementMenu::BitBtnfShapeClick() {
+    PageControlWeed.SetActivePage(&TabSheetCCweed);
+    PanelfShape.Visible = true;
+    EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(Work.WeedCover, Crop.CCx, Work.WeedShape), 6, 1));
+}
+
+void TManagementMenu::WeedShapeChanged() {
+    ShowWeedShape();
+    ShowWeeds();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Showing
+// ---------------------------------------------------------------------------------------------------
+
+void TManagementMenu::ShowWeedShape() {
+    shapeShown_ = rt::FormatReal(Work.WeedShape, 7, 2);
+    EditShapeFweed.SetText(shapeShown_);
+}
+
+void TManagementMenu::LimitWeedShape() {
+    // Not so steep that the crop's own share of the canopy passes its CCx.
+    const int rc = Work.WeedCover;
+    const long long before = rt::Round(100 * Work.WeedShape);
+    while (WeedCCxFactor(rc, Crop.CCx, Work.WeedShape) * (1 - rc / 100.0) * 100 * Crop.CCx > 100 * Crop.CCx &&
+           Work.WeedShape < 100.0) {
+        Work.WeedShape += 0.1;
+        if (rt::Round(100 * Work.WeedShape) == 0) Work.WeedShape = 0.01;
+    }
+    if (rt::Round(100 * Work.WeedShape) != before) ShowWeedShape();
+}
+
+void TManagementMenu::WeedCoverChanged() {
+    if (Work.WeedCover == 0) Work.WeedChange = 0;
+    // More weeds leave the crop less room: a shape that suited the old cover may now be too steep.
+    LimitWeedShape();
+    ShowWeeds();
+}
+
+void TManagementMenu::KeepWeedCoverAtEndInRange() {
+    const int rc = Work.WeedCover;
+    if (rc <= 0) return;
+    auto changeFor = [rc](int RCend) {
+        return static_cast<int>(rt::Round((static_cast<double>(RCend) / rc - 1.0) * 100.0));
+    };
+    // Without fertility stress the weeds keep at least the room their rise of CCx made.
+    const int rise = WeedCCxRise(rc, Crop.CCx, Work.WeedShape);
+    if (Work.FertilityStress == 0 && WeedCoverAtEnd(Work) < rise) Work.WeedChange = changeFor(rise);
+    if (WeedCoverAtEnd(Work) > 100) Work.WeedChange = changeFor(100);
+    if (WeedCoverAtEnd(Work) < 0) Work.WeedChange = changeFor(0);
+}
+
+void TManagementMenu::ShowWeedClasses() {
+    const int rc = Work.WeedCover;
+    ComboBoxTypeWeed.SetItemIndex(rc < 1 ? 0 : rc >= 50 ? 6 : rc / 10 + 1);
+    ComboBoxDeltaRC.SetItemIndex(Work.WeedChange < 0 ? 0 : Work.WeedChange == 0 ? 1 : 2);
+    const double s = Work.WeedShape;
+    ComboBoxCCexpansion.SetItemIndex(s < -7.49 ? 0 : s < -0.99 ? 1 : s < 1 ? 2 : s < 3 ? 3 : 4);
+    const int r = Work.WeedReplacement;
+    ComboBoxReplacement.SetItemIndex(r >= 95 ? 0 : r >= 61 ? 1 : r >= 40 ? 2 : r >= 6 ? 3 : 4);
+}
+
+void TManagementMenu::ShowWeeds() {
+    ShowWeedClasses();
+    EditRC.SetText(rt::FormatInt(Work.WeedCover, 6));
+    if (!filling_) KeepWeedCoverAtEndInRange();
+    EditRCmid.SetText(rt::FormatInt(WeedCoverAtEnd(Work), 6));
+    EditWeedAdj.SetText(rt::FormatInt(Work.WeedReplacement, 6));
+    const bool weeds = Work.WeedCover > 0;
+    PanelDeltaRC.Visible = weeds;
+    PanelWeedSFstress.Visible = weeds && Work.FertilityStress > 0 && Crop.FertilityResponseOn;
+    PanelExpansionCCx.Visible = Work.WeedCover >= 1;
+    if (!weeds) PanelfShape.Visible = false;
+    LabelCCxWF.SetCaption("CCx = " + rt::Trim(rt::FormatReal(100 * Crop.CCx, 6, 1)) + " %");
+    const bool forage = Crop.CropKind == CropKindForage;
+    GroupBoxOpenSpots.Visible = weeds;
+    TabSheetSelfTh.TabVisible = forage;
+    if (!forage && PageControlWeed.ActivePage() == &TabSheetSelfTh)
+        PageControlWeed.SetActivePage(&TabSheetCCweed);
+    if (weeds) {
+        EditRiseinCCx.SetText(rt::FormatInt(WeedCCxRise(Work.WeedCover, Crop.CCx, Work.WeedShape), 6));
+        EditCCxTot.SetText(rt::FormatReal(WeedTotalCanopy(Work.WeedCover, Crop.CCx, Work.WeedShape), 6, 1));
+    }
+    ShowWeedStress();
+    // The legend follows what the chart draws: the olive total only under fertility stress, the weed-free
+    // line only without it.
+    const bool stressed = Work.FertilityStress > 0;
+    ShapeRefWeed4.Visible = LabelLegendTotalSF.Visible = stressed;
+    ShapeRefWeed2.Visible = LabelLegendNoWeeds.Visible = !stressed;
+    ShapeLegendWeeds.Visible = LabelLegendWeeds.Visible = LabelLegendTotal.Visible = weeds;
+    LabelLegendTotalSF.SetCaption(LangText(" crop and weeds \n unlimited soil fertility",
+                                           " culture et herbes \n fertilité non limitante"));
+    ShapeRefWeed4.Brush.Color = ShapeRefWeed4.Pen.Color = weeds ? ui::clOlive : ui::clGray;
+    // The self-thinning chart draws the same layers.
+    ShapeSTTotalSF.Visible = PanelCaptionWeedSFBis.Visible = stressed;
+    ShapeSTNoWeeds.Visible = LabelSTNoWeeds.Visible = !stressed;
+    ShapeSTWeeds.Visible = LabelSTWeeds.Visible = LabelSTTotal.Visible = weeds;
+    PanelCaptionWeedSFBis.SetCaption(LabelLegendTotalSF.Caption());
+    ShapeSTTotalSF.Brush.Color = ShapeSTTotalSF.Pen.Color = ShapeRefWeed4.Brush.Color;
+    if (forage) PlotSelfThinningWeeds();
+    try {
+        PlotFertilityWeedCanopyCover(
+            ChartWeed, CanopyCycleOf(Crop), GrowingTemperaturesOf(Crop), WorkFertilityCanopy(),
+            {.Cover = Work.WeedCover, .Change = Work.WeedChange, .Shape = Work.WeedShape});
+        PlotTimeAxis(ChartWeedStages, Crop.DaysToMaturity);
+    } catch (const rt::InOutError&) {
+        // As the mulch chart.
+    }
+}
+
+void TManagementMenu::ShowWeedStress() {
+    const bool fertility = Work.FertilityStress >= 1 && Crop.FertilityResponseOn;
+    int Bf = 100, B = 100;
+    try {
+        Bf = RelativeBiomassUnderFertilityStress(Crop, Work.FertilityStress);
+        B = Work.WeedCover < 1
+                ? Bf
+                : RelativeBiomassUnderFertilityAndWeeds(Crop, Work.FertilityStress, Work.WeedCover,
+                                                        Work.WeedChange, Work.WeedShape);
+        LabelWeedBiomass.SetCaption(std::string(LangText("Relative biomass: ", "Biomasse relative: ")) +
+                                    rt::IntToStr(B) + " %");
+    } catch (const rt::InOutError&) {
+        LabelWeedBiomass.SetCaption("");
+    }
+    GaugeBsfW.SetProgress(B);
+    GaugeBsfW.BackColor = ui::clSilver;
+    GaugeBsfW.ShowText = true;
+    PanelBweed.Visible = false;
+    const auto gaugeY = [this](int Biomass) {
+        return static_cast<int>(rt::Round((1.0 - Biomass / 100.0) * GaugeBsfW.Height));
+    };
+    // The marker beside the gauge at the height of the relative biomass.
+    auto mark = [this, &gaugeY](int Biomass, const std::string& Text) {
+        LabelBrelWeeds.Visible = true;
+        LabelBrelWeeds.Top = GaugeBsfW.Top + gaugeY(Biomass) - LabelBrelWeeds.Height / 2;
+        LabelBrelWeeds.SetCaption(" " + rt::Trim(rt::FormatInt(Biomass, 4)) + " % " + Text);
+    };
+    LabelSF2.SetCaption(" " + rt::IntToStr(Work.FertilityStress) + " % ");
+    LabelBrelWeeds.Visible = false;
+    if (B == 100) {
+        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
+        mark(100, LangText("------ none", "------ aucun"));
+        return;
+    }
+    if (Work.WeedCover < 1) {
+        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
+        return;
+    }
+    const std::string rc = rt::Trim(rt::FormatInt(Work.WeedCover, 4));
+    LabelRCweeds.SetCaption(Work.WeedChange != 0
+                                ? LangText(" from ", " de ") + rc + LangText(" to ", " à ") +
+                                      rt::Trim(rt::FormatInt(WeedCoverAtEnd(Work), 4)) + " % "
+                                : " " + rc + " % ");
+    if (fertility) {
+        // The green bar ends at B; the band above it is what the weeds take, the silver above that what
+        // the soil withholds. Its top marks the biomass under fertility stress alone.
+        GaugeBsfW.ShowText = false;
+        PanelBweed.SetBounds(GaugeBsfW.Left, GaugeBsfW.Top + gaugeY(Bf), GaugeBsfW.Width,
+                             std::max(gaugeY(B) - gaugeY(Bf), 0));
+        PanelBweed.Visible = true;
+        mark(B, LangText("------ soil fertility and weed stress", "------ stress Fertilité et Herbes"));
+    } else {
+        GaugeBsfW.BackColor = ui::clLime;
+        mark(B, LangText("------ weed stress", "------ stress des mauvaises herbes"));
+    }
+}
+
+void TManagementMenu::PlotSelfThinningWeeds() {
+    const rep_Crop& c = Crop;
+    const int year = Work.SelfThinningYear;
+    EditYearSelfTh.SetText(rt::FormatInt(year, 6));
+    CanopyCycle cycle = CanopyCycleOf(c);
+    if (year == 1) {
+        cycle.DaysToCCini = 0;
+        cycle.GDDaysToCCini = c.CalendarDaysMode ? -9 : 0;
+    } else if (Simulation.CultivationYear == 1) {
+        // The crop is described in its first year: later years regrow.
+        cycle.DaysToCCini = DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGC, c.CCx,
+                                                c.RegrowthPlantCover, c.SeedlingCover);
+        cycle.GDDaysToCCini = c.CalendarDaysMode
+                                  ? -9
+                                  : DaysToInitialCanopy(PlantingRegrowth, c.PlantsPerHa, c.CGCPerGDD, c.CCx,
+                                                        c.RegrowthPlantCover, c.SeedlingCover);
+    }
+    crop_plots::SelfThinningYear y;
+    y.Applied = true;
+    y.CCxFactor = SelfThinningCCxFactor(year, c.SelfThinningYears, c.SelfThinningShape);
+    y.LinearFactor = SelfThinningLinearFactor(year, c.SelfThinningYears, c.SelfThinningShape);
+    y.Replacement = Work.WeedReplacement;
+    y.Year = year;
+    const int simulationWeedCover = Simulation.RunWeedCover; // the preview's, not the run's
+    try {
+        PlotWeedInfestation(ImageCC4, cycle, GrowingTemperaturesOf(c), WorkFertilityCanopy(),
+                            {.Cover = Work.WeedCover, .Change = Work.WeedChange, .Shape = Work.WeedShape}, y);
+        PlotTimeAxis(ChartCCStages4, c.DaysToMaturity);
+    } catch (const rt::InOutError&) {
+        // As the other charts of the page.
+    }
+    Simulation.RunWeedCover = simulationWeedCover;
+}
