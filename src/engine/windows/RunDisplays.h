@@ -380,6 +380,24 @@ private:
     std::string runText_ = "  1";
     int runCount_ = 1;
 
+    // Each page's file places, fills and wires its controls and sets their captions.
+    void BuildDayPlots();
+    void SetDayPlotCaptions();
+    void BuildParameterPlot();
+    void SetParameterPlotCaptions();
+    void BuildProfile();
+    void SetProfileCaptions();
+    void BuildSalinity();
+    void SetSalinityCaptions();
+    void BuildWaterBalance();
+    void SetWaterBalanceCaptions();
+    void BuildProduction();
+    void SetProductionCaptions();
+    void BuildEnvironment();
+    void SetEnvironmentCaptions();
+    void BuildRunTotals();
+    void SetRunTotalsCaptions();
+
     void DrawFrames();
     void Replot();
     void OpenPanel(ui::Button& button, ui::Panel& panel);
