@@ -1,7 +1,6 @@
 #include "engine/windows/RunDisplays.h"
 
 #include "core/Global.h"
-#include "engine/Canopy.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/RunDisplaysCommon.h"
 #include "engine/windows/RunWindow.h"
@@ -128,12 +127,10 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
     if (day.CalendarShifted) {
         // The crop cycle moved: the frames for the new cycle, and the days so far from the output files.
         DrawFrames();
-        if (SeasonRunner* r = w_.Runner()) {
-            r->CloseOutputsForViewing();
+        FromOutputFiles([this] {
             ReplotParameter(PlotParamChart, geometry_.PlotLeft, runText_);
             ReplotTranspiration(PlotClimChart, geometry_.PlotLeft, runText_);
-            r->ReopenOutputsAfterViewing();
-        }
+        });
         geometry_.PlotX = DayRightEdge(day.DayNr, PlotChart.Width, geometry_.PlotLeft);
         geometry2_.PlotX = DayRightEdge(day.DayNr, PlotChart2.Width, geometry2_.PlotLeft);
     }
@@ -161,37 +158,13 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         pd.ColdStress = day.ColdStress;
         pd.SaltStress = day.SaltStress;
         pd.WeedRelativeCover = runner.Biomass().WeedRelativeCover;
-        // The rain and irrigation of the plot are those of the day simulated, not of the coming day.
-        const double rainNext = DayRain;
-        DayRain = day.Rain;
-        const double value = PlotValueOfDay(PlotParameterNr, pd);
-        DayRain = rainNext;
-        DrawParameterBar(PlotParamChart, x1, x2, -9.9, value);
+        // The rain of the plot is that of the day simulated, not of the coming day.
+        pd.Rain = day.Rain;
+        DrawParameterBar(PlotParamChart, x1, x2, -9.9, PlotValueOfDay(PlotParameterNr, pd));
         DrawClimateBar(PlotClimChart, x1, x2, DayTrW, DayTrx, DayTr);
-
         // Canopy cover of the day and without water stress, in % of the largest cover of crop and weeds.
-        double noWater = 0.0, noWaterNoWeeds = 0.0;
-        const int d = day.DayNr;
-        if (d >= Crop.FirstCropDay && d <= Crop.LastCropDay) {
-            const rep_Crop& c = Crop;
-            const rep_BudgetDay& b = runner.Budget();
-            const double fw = runner.RunWeedCCxFactor();
-            const int t = runner.CanopyDay() + Simulation.DevelopmentDelay + 1;
-            const double cdcFactor = (fw * c.CCx + 2.29) / (c.CCx + 2.29);
-            CanopyCycle withWeeds = CanopyCycleOf(c);
-            withWeeds.CCo = c.CCo * fw;
-            withWeeds.CCx = c.CCx * fw;
-            withWeeds.CGC = b.SavedCGC;
-            withWeeds.CDC = c.CDC * cdcFactor;
-            withWeeds.GDDCGC = b.SavedGDDCGC;
-            withWeeds.GDDCDC = c.CDCPerGDD * cdcFactor;
-            noWater = CanopyCoverNoWaterStress(withWeeds, t, Simulation.SumGDD);
-            const rep_EffectStress& fe = Simulation.FertilityEffects;
-            noWaterNoWeeds = CanopyCoverNoWaterStress(RunCanopyCycle(c, b), t, Simulation.SumGDD,
-                                                      {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
-        }
         DrawCanopyBar(PlotCropChart, x1, x2, runner.Biomass().WeedRelativeCover,
-                      100.0 * noWaterNoWeeds / ccxTotal_, 100.0 * noWater / ccxTotal_,
+                      100.0 * day.CropCCNoWaterStress / ccxTotal_, 100.0 * day.CCNoWaterStress / ccxTotal_,
                       100.0 * CanopyCover / ccxTotal_);
     }
     ShowStressLabels(runner, day.ColdStress, day.SaltStress);
@@ -259,6 +232,10 @@ void TRunDisplays::ClosePanel(ui::Button& button, ui::Panel& panel, const std::s
     panel.Visible = false;
     button.SetCaption(caption);
     w_.ContinueButton.Enabled = !SelectionOpen() && w_.Runner() != nullptr;
+}
+
+void TRunDisplays::FromOutputFiles(const std::function<void()>& read) {
+    if (SeasonRunner* r = w_.Runner()) r->WithOutputsClosed(read);
 }
 
 void TRunDisplays::PageControlOutputChange(ui::Control&) {

@@ -15,6 +15,7 @@
 #include "ui/Ui.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -399,6 +400,9 @@ private:
     void SetRunTotalsCaptions();
 
     void DrawFrames();
+    // Runs `read`, which redraws a plot from the run's output work files, with the files closed and so
+    // complete up to the last day; nothing is redrawn without a runner.
+    void FromOutputFiles(const std::function<void()>& read);
     void Replot();
     void OpenPanel(ui::Button& button, ui::Panel& panel);
     void ClosePanel(ui::Button& button, ui::Panel& panel, const std::string& caption);

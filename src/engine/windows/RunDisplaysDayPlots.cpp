@@ -148,16 +148,8 @@ void TRunDisplays::ScaleButtonTrClick(ui::Control&) {
     }
     ShowTranspirationScale();
     ClosePanel(ScaleButtonTr, PanelScaleTr, LangText("Scale", "Echelle"));
-    SeasonRunner* r = w_.Runner();
-    if (!r || w_.RunState == RunStateNotStarted) return;
-    r->CloseOutputsForViewing();
-    try {
-        ReplotTranspiration(PlotClimChart, geometry_.PlotLeft, runText_);
-    } catch (...) {
-        r->ReopenOutputsAfterViewing();
-        throw;
-    }
-    r->ReopenOutputsAfterViewing();
+    if (w_.RunState == RunStateNotStarted) return;
+    FromOutputFiles([this] { ReplotTranspiration(PlotClimChart, geometry_.PlotLeft, runText_); });
 }
 
 void TRunDisplays::SpinButtonScaleTrUpClick(ui::Control&) {

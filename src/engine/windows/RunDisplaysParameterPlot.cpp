@@ -180,17 +180,9 @@ void TRunDisplays::SelectPlotParameter(int Nr) {
 }
 
 void TRunDisplays::Replot() {
-    SeasonRunner* r = w_.Runner();
     ClearDayPlot(PlotParamChart, geometry_.PlotLeft);
-    if (!r || w_.RunState == RunStateNotStarted) return;
-    r->CloseOutputsForViewing();
-    try {
-        ReplotParameter(PlotParamChart, geometry_.PlotLeft, runText_);
-    } catch (...) {
-        r->ReopenOutputsAfterViewing();
-        throw;
-    }
-    r->ReopenOutputsAfterViewing();
+    if (w_.RunState == RunStateNotStarted) return;
+    FromOutputFiles([this] { ReplotParameter(PlotParamChart, geometry_.PlotLeft, runText_); });
 }
 
 void TRunDisplays::ParamButtonClick(ui::Control&) {
