@@ -486,3 +486,20 @@ CanopyDecline FertilityDecline(const rep_Crop& crop, const rep_EffectStress& fx,
             .dec = fx.CCDecline,
             .r = r};
 }
+
+void UnstressedCanopyOfDay(const rep_Crop& crop, const rep_BudgetDay& day, double weedFactor, int t,
+                           double sumGDD, const rep_EffectStress& fertility, double& withWeeds,
+                           double& cropAlone) {
+    const double decline = (weedFactor * crop.CCx + 2.29) / (crop.CCx + 2.29);
+    CanopyCycle weedy = CanopyCycleOf(crop);
+    weedy.CCo = crop.CCo * weedFactor;
+    weedy.CCx = crop.CCx * weedFactor;
+    weedy.CGC = day.SavedCGC;
+    weedy.CDC = crop.CDC * decline;
+    weedy.GDDCGC = day.SavedGDDCGC;
+    weedy.GDDCDC = crop.CDCPerGDD * decline;
+    withWeeds = CanopyCoverNoWaterStress(weedy, t, sumGDD);
+    cropAlone =
+        CanopyCoverNoWaterStress(RunCanopyCycle(crop, day), t, sumGDD,
+                                 {.CGCred = fertility.CGCReduction, .CCxred = fertility.CCxReduction});
+}

@@ -33,6 +33,13 @@ void DevelopCanopyByGDD(double& CanopyCover, double RunCCo, double RunCCx, const
 // The run's canopy cycle: the crop's stage ends with the run's CCo, CCx and decline coefficients (the
 // crop's L12 and initial canopy are not part of it).
 CanopyCycle RunCanopyCycle(const rep_Crop& crop, const rep_BudgetDay& day);
+// Canopy cover (fractions) of time t on the run's canopy curve (degree-day sum sumGDD) without water
+// stress: withWeeds of the crop among its weeds (CCo and CCx by the weed factor, the decline coefficients
+// by (f CCx + 2.29) / (CCx + 2.29), growth at the run's saved CGC), cropAlone of the run's cycle under the
+// soil fertility stress.
+void UnstressedCanopyOfDay(const rep_Crop& crop, const rep_BudgetDay& day, double weedFactor, int t,
+                           double sumGDD, const rep_EffectStress& fertility, double& withWeeds,
+                           double& cropAlone);
 // Soil fertility stress fx on the canopy of the crop, full canopy at the crop's fertility-stressed day;
 // r converts a decline per day to one per degree-day.
 CanopyDecline FertilityDecline(const rep_Crop& crop, const rep_EffectStress& fx, double r);

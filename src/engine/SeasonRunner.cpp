@@ -695,6 +695,17 @@ void SeasonRunner::ReopenOutputsAfterViewing() {
     ReopenEvaluationFiles(RunNumber_, evalData_, evalInfo_);
 }
 
+void SeasonRunner::WithOutputsClosed(const std::function<void()>& view) {
+    CloseOutputsForViewing();
+    try {
+        view();
+    } catch (...) {
+        ReopenOutputsAfterViewing();
+        throw;
+    }
+    ReopenOutputsAfterViewing();
+}
+
 bool SeasonRunner::Close(bool SaveOutputs) {
     CloseRunFiles();
     Crop.CGC = budget_.SavedCGC != 0.0 ? budget_.SavedCGC : Crop.CGC;
@@ -1032,6 +1043,10 @@ void SeasonRunner::SimulateDay() {
     }
     done.LastDayOfRun = day == Simulation.LastSimDay;
     done.LastDayOfClick = day == TargetDay_ || done.LastDayOfRun;
+    if (day >= c.FirstCropDay && day <= c.LastCropDay)
+        UnstressedCanopyOfDay(c, budget_, RunWeedCCxFactor_,
+                              budget_.CanopyDay + Simulation.DevelopmentDelay + 1, Simulation.SumGDD,
+                              Simulation.FertilityEffects, done.CCNoWaterStress, done.CropCCNoWaterStress);
     Obs().DayDone(*this, done);
 }
 

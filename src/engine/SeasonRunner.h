@@ -29,6 +29,7 @@
 // set: the files of the broken run are closed, a later Continue() starts the project again from run 1, and
 // Close(true) erases the work files instead of transferring half-written outputs.
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ struct rep_DayDone {
     // day's balance starts from the revised profile.
     double WaterRevised = 0.0;
     double SaltBalanceError = 0.0; // ton/ha, of the day's salt balance
+    // Canopy cover (fraction) of the day without water stress, of the crop among its weeds and of the crop
+    // alone; 0 outside the cropping period.
+    double CCNoWaterStress = 0.0, CropCCNoWaterStress = 0.0;
 };
 
 class SeasonRunner;
@@ -155,6 +159,9 @@ public:
     // The viewers read the output work files: close them, and reopen them for appending afterwards.
     void CloseOutputsForViewing();
     void ReopenOutputsAfterViewing();
+    // Runs `view` (a viewer of the output work files, or a plot redrawn from them) with the files closed, so
+    // that it reads every line written so far, and reopens them afterwards, also when `view` throws.
+    void WithOutputsClosed(const std::function<void()>& view);
 
     // The mid-run update window accepted changes that the next day must read. The next Continue() reads
     // them from the exchange file before any day runs: a missing or malformed file raises

@@ -505,6 +505,29 @@ TEST_F(SeasonRunnerTest, ASeriesShorterThanThePeriodIsRefusedBeforeTheFirstDay) 
     runner.Close(false);
 }
 
+TEST_F(SeasonRunnerTest, AViewerReadsEveryDayWrittenAndAFailingViewerLeavesTheFilesToTheRun) {
+    LoadProjectForRunning(Project("One.PRO", {Season2014()}));
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint step;
+    step.Choice = StopChoice::DayStep;
+    step.DayStep = 30;
+    runner.Continue(step);
+    std::string seen;
+    runner.WithOutputsClosed([&] { seen = folder_.Read("SIMUL/Wabal.OUT"); });
+    EXPECT_THROW(runner.WithOutputsClosed([] { throw rt::InOutError("Viewer", 0, "cannot show"); }),
+                 rt::InOutError);
+    runner.Continue(rep_StopPoint{});
+    ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    std::string whole;
+    runner.WithOutputsClosed([&] { whole = folder_.Read("SIMUL/Wabal.OUT"); });
+    // The viewer had the first 30 days whole; the run wrote the rest after them into the same file.
+    EXPECT_EQ(whole.substr(0, seen.size()), seen);
+    const size_t rest = Simulation.LastSimDay - Simulation.FirstSimDay + 1 - 30;
+    EXPECT_EQ(Lines(whole).size(), Lines(seen).size() + rest);
+    runner.Close(false);
+}
+
 TEST_F(SeasonRunnerTest, AFileErrorInTheDayLoopLeavesTheRunnerUsableAndTransfersNothing) {
     LoadProjectForRunning(Project("One.PRO", {Season2014()}));
     Recorder rec;

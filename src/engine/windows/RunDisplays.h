@@ -15,6 +15,7 @@
 #include "ui/Ui.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -380,7 +381,28 @@ private:
     std::string runText_ = "  1";
     int runCount_ = 1;
 
+    // Each page's file places, fills and wires its controls and sets their captions.
+    void BuildDayPlots();
+    void SetDayPlotCaptions();
+    void BuildParameterPlot();
+    void SetParameterPlotCaptions();
+    void BuildProfile();
+    void SetProfileCaptions();
+    void BuildSalinity();
+    void SetSalinityCaptions();
+    void BuildWaterBalance();
+    void SetWaterBalanceCaptions();
+    void BuildProduction();
+    void SetProductionCaptions();
+    void BuildEnvironment();
+    void SetEnvironmentCaptions();
+    void BuildRunTotals();
+    void SetRunTotalsCaptions();
+
     void DrawFrames();
+    // Runs `read`, which redraws a plot from the run's output work files, with the files closed and so
+    // complete up to the last day; nothing is redrawn without a runner.
+    void FromOutputFiles(const std::function<void()>& read);
     void Replot();
     void OpenPanel(ui::Button& button, ui::Panel& panel);
     void ClosePanel(ui::Button& button, ui::Panel& panel, const std::string& caption);

@@ -522,7 +522,7 @@ double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
     case 12:
         return s[3];
     case 13:
-        return DayRain;
+        return day.Rain;
     case 14:
         return s[2];
     case 15:

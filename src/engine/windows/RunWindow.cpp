@@ -778,14 +778,7 @@ int TRunMenu::LastDayReached() const {
 }
 
 void TRunMenu::ShowViewer(ui::Form& viewer) {
-    runner_->CloseOutputsForViewing();
-    try {
-        viewer.ShowModal();
-    } catch (...) {
-        runner_->ReopenOutputsAfterViewing();
-        throw;
-    }
-    runner_->ReopenOutputsAfterViewing();
+    runner_->WithOutputsClosed([&viewer] { viewer.ShowModal(); });
 }
 
 void TRunMenu::OutputButtonClick(ui::Control&) {
@@ -809,7 +802,7 @@ void TRunMenu::HarvestButtonClick(ui::Control&) {
     HarvestMenu->EditNrEvents.SetText(rt::FormatInt(runner_->Cuttings().NrCut, 8));
     const int runNr = rt::ParseInt(rt::Trim(ResultsMenu->LabelRunNr.Caption())).value_or(1);
     HarvestMenu->EditNrRun.SetText(rt::FormatInt(runNr, 8));
-    HarvestMenu->ShowModal();
+    ShowViewer(*HarvestMenu);
 }
 
 void TRunMenu::IrriButtonClick(ui::Control&) {

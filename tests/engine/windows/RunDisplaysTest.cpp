@@ -3,8 +3,10 @@
 // and what they change, the day plots against the run's output files, and the run's results unchanged by
 // any display choice.
 #include "engine/windows/RunDisplays.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/RunPlots.h"
@@ -484,6 +486,68 @@ TEST_F(RunDisplays, ReplotFromTheOutputFilesEqualsTheDayByDayPlot) {
             EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 300);
         });
     }
+}
+
+TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
+    // A sown crop on a dry topsoil in a dry spell: germination waits for the rain of its 13th day, and the
+    // crop cycle moves there. The plots are redrawn from the output files at that moment, while the run is
+    // writing them.
+    const int maturity = Crop.DaysToMaturity;
+    const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
+    const int rainDay = sowing + 12;
+    runenv::WriteWeather(DataPath);
+    std::vector<std::string> rain = runenv::SeriesHeader("Dry spell", "  Total Rain (mm)");
+    const int first = DateToDayNumber(1, 1, runenv::WeatherYear);
+    for (int i = 0; i < runenv::WeatherDays; ++i) {
+        const int day = first + i;
+        const double mm =
+            day == rainDay ? 40.0 : (day >= sowing && day < rainDay ? 0.0 : runenv::RainOfDay(i));
+        rain.push_back(rt::FormatReal(mm, 9, 1));
+    }
+    runenv::WriteLines(DataPath + "Test.PLU", rain);
+    const int last = sowing + maturity - 1;
+    runenv::WriteProject(DataPath + "Late.PRO", "Late germination",
+                         {runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last)});
+    LoadProjectForRunning(DataPath + "Late.PRO");
+    Simulation.ResetProfileAtStart = false;
+    for (int i = 0; i < NrCompartments; ++i)
+        SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ChooseParameter(r, d.RadioWater, d.ComboPlotWaBal, 5); // evapotranspiration: a bar every day
+        Step(r, 20);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_GT(Crop.FirstCropDay, sowing) << "germination was not late: the test shows nothing";
+        // The bars that show: the day of the move is drawn again, on no width, after its redraw.
+        auto shown = [](const ui::Image& plot) {
+            std::vector<ui::DrawOp> bars = Bars(plot.Picture);
+            std::erase_if(bars, [](const ui::DrawOp& b) { return b.Points[0].X == b.Points[1].X; });
+            return bars;
+        };
+        const std::vector<ui::DrawOp> parameter = shown(d.PlotParamChart);
+        const std::vector<ui::DrawOp> transpiration = shown(d.PlotClimChart);
+        ASSERT_GT(parameter.size(), 20u) << "the days before germination are on the plot";
+        // Drawn again from the whole files once the click is over, the plots are the same: the redraw at
+        // the move read every day the run had written.
+        ASSERT_TRUE(d.ScaleButtonPar.Click());
+        ASSERT_TRUE(d.ScaleButtonPar.Click());
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetContinuum.PageIndex()));
+        ASSERT_TRUE(d.ScaleButtonTr.Click());
+        ASSERT_TRUE(d.ScaleButtonTr.Click());
+        for (const auto& [before, after] : {std::pair{parameter, shown(d.PlotParamChart)},
+                                            std::pair{transpiration, shown(d.PlotClimChart)}}) {
+            ASSERT_EQ(before.size(), after.size());
+            for (size_t i = 0; i < before.size(); ++i) {
+                EXPECT_EQ(before[i].Points[0].X, after[i].Points[0].X) << "bar " << i;
+                EXPECT_EQ(before[i].Points[1].X, after[i].Points[1].X) << "bar " << i;
+            }
+        }
+        // The run goes on writing its files after the redraws.
+        ASSERT_TRUE(r.RadioRun.Click());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunState(), RunStateAllRunsEnded);
+        EXPECT_FALSE(r.RunFailed());
+    });
 }
 
 TEST_F(RunDisplays, AParameterWithoutOutputOfThisRunShowsAnEmptyPlotWithANote) {

@@ -1,0 +1,163 @@
+// The run window's first page, "Climate-Crop-Soil water": the canopy cover, the transpiration and the
+// soil-water depletion of the root zone on the run's day axis, their legends and the scale of the
+// transpiration plot.
+#include "engine/windows/RunDisplays.h"
+
+#include "engine/SeasonRunner.h"
+#include "engine/windows/RunDisplaysCommon.h"
+#include "engine/windows/RunWindow.h"
+
+using namespace run_displays;
+
+void TRunDisplays::BuildDayPlots() {
+    LabelCC.SetBounds(8, 8, 0, 0);
+    LabelCC.Font.Style = ui::fsBold;
+    LabelPlotCC.SetBounds(110, 20, 0, 0);
+    LabelCCZero.SetBounds(122, 90, 0, 0);
+    PlotCropChart.SetBounds(PlotLeftEdge, 6, PlotWidth, 100);
+    LegendButtonCC.SetBounds(8, 76, 80, 24);
+    for (ui::Label* l : {&LabelDelayed00, &LabelDelayed01, &LabelDelayedDays0}) {
+        l->Font.Color = ui::clRed;
+        l->Font.Style = ui::fsBold;
+    }
+    LabelDelayed00.SetBounds(8, 24, 0, 0);
+    LabelDelayed01.SetBounds(8, 38, 0, 0);
+    LabelDelayedDays0.SetBounds(8, 52, 0, 0);
+    LabelTr.SetBounds(8, 116, 0, 0);
+    LabelTr.Font.Style = ui::fsBold;
+    LabelPlotTr.SetBounds(118, 114, 0, 0);
+    LabelUnitTr.SetBounds(8, 134, 0, 0);
+    PlotClimChart.SetBounds(PlotLeftEdge, 112, PlotWidth, 72);
+    ScaleButtonTr.SetBounds(8, 156, 60, 24);
+    LegendButtonTr.SetBounds(72, 156, 60, 24);
+    LabelSWB.SetBounds(8, 194, 0, 0);
+    LabelSWB.Font.Style = ui::fsBold;
+    LabelDr1.SetBounds(8, 212, 0, 0);
+    PlotChart.SetBounds(PlotLeftEdge, 190, PlotWidth, 140);
+    LegendButtonDr.SetBounds(8, 300, 80, 24);
+    LabelTime1.SetBounds(8, 336, 0, 0);
+    PlotTime1.SetBounds(PlotLeftEdge, 334, PlotWidth, 22);
+    Popup(PanelScaleTr);
+    PanelScaleTr.SetBounds(PlotLeftEdge + 8, 116, 230, 36);
+    LabelScaleTr.SetBounds(8, 10, 0, 0);
+    EditScaleTr.SetBounds(150, 7, 44, 21);
+    EditScaleTr.ReadOnly = true;
+    SpinButtonScaleTr.SetBounds(196, 5, 17, 25);
+    Popup(PanelLegendCC);
+    PanelLegendCC.SetBounds(PlotLeftEdge + 8, 8, 420, 70);
+    Popup(PanelLegendTr);
+    PanelLegendTr.SetBounds(PlotLeftEdge + 8, 112, 420, 70);
+    Popup(PanelLegendDr);
+    PanelLegendDr.SetBounds(PlotLeftEdge + 8, 194, 420, 110);
+    auto legendRow = [](ui::Shape& s, ui::Label& l, int top, ui::TColor colour) {
+        s.SetBounds(10, top + 2, 24, 10);
+        s.Brush.Color = colour;
+        s.Pen.Color = colour;
+        l.SetBounds(42, top, 0, 0);
+    };
+    legendRow(ShapeLegendCC1, LabelLegendCC1, 10, ui::clLime);
+    legendRow(ShapeLegendCC2, LabelLegendCC2, 34, ui::clSilver);
+    legendRow(ShapeLegendTr1, LabelLegendTr1, 10, ui::clNavy);
+    legendRow(ShapeLegendTr2, LabelLegendTr2, 34, ui::clSilver);
+    const ui::TColor drColours[4] = {ui::clLime, ui::clRed, ui::clYellow, ui::clBlue};
+    for (int i = 0; i < 4; ++i) {
+        ShapeLegendDr[i] = std::make_unique<ui::Shape>(&PanelLegendDr, "ShapeLegendDr" + rt::IntToStr(i + 1));
+        LabelLegendDr[i] = std::make_unique<ui::Label>(&PanelLegendDr, "LabelLegendDr" + rt::IntToStr(i + 1));
+        legendRow(*ShapeLegendDr[i], *LabelLegendDr[i], 8 + 22 * i, drColours[i]);
+        ShapeLegendDr[i]->SetBounds(10, 14 + 22 * i, 24, 2);
+    }
+    CloseButtonCC.SetBounds(330, 40, 80, 24);
+    CloseButtonTr.SetBounds(330, 40, 80, 24);
+    CloseButtonDr.SetBounds(330, 80, 80, 24);
+    ScaleButtonTr.OnClick = [this](ui::Control& s) { ScaleButtonTrClick(s); };
+    SpinButtonScaleTr.OnUpClick = [this](ui::Control& s) { SpinButtonScaleTrUpClick(s); };
+    SpinButtonScaleTr.OnDownClick = [this](ui::Control& s) { SpinButtonScaleTrDownClick(s); };
+    auto toggle = [](ui::Button& b, ui::Panel& p) {
+        b.OnClick = [&p](ui::Control&) { p.Visible = !p.Visible; };
+    };
+    toggle(LegendButtonCC, PanelLegendCC);
+    toggle(LegendButtonTr, PanelLegendTr);
+    toggle(LegendButtonDr, PanelLegendDr);
+    CloseButtonCC.OnClick = [this](ui::Control&) { PanelLegendCC.Visible = false; };
+    CloseButtonTr.OnClick = [this](ui::Control&) { PanelLegendTr.Visible = false; };
+    CloseButtonDr.OnClick = [this](ui::Control&) { PanelLegendDr.Visible = false; };
+}
+
+void TRunDisplays::SetDayPlotCaptions() {
+    TabSheetContinuum.SetCaption(LangText(" Climate-Crop-Soil water  ", " Climat-Culture-Eau du sol "));
+    const bool weeds = FieldManagement.WeedCoverClosure >= 1;
+    LabelCC.SetCaption(LangText("Canopy cover", "Couverture"));
+    LabelCC.Hint = weeds ? LangText("Total green Canopy Cover (crop and weeds)",
+                                    "Couverture totale (culture et mauvaises herbes)")
+                         : LangText("Green Canopy Cover", "Couverture végétale verte");
+    LabelCCZero.SetCaption("0");
+    LegendButtonCC.SetCaption(LangText("Legend", "Légende"));
+    LegendButtonTr.SetCaption(LangText("Legend", "Légende"));
+    LegendButtonDr.SetCaption(LangText("Legend", "Légende"));
+    CloseButtonCC.SetCaption(LangText("Close", "Fermer"));
+    CloseButtonTr.SetCaption(LangText("Close", "Fermer"));
+    CloseButtonDr.SetCaption(LangText("Close", "Fermer"));
+    LabelTr.SetCaption("Transpiration");
+    LabelTr.Hint = weeds ? LangText("Total transpiration (crop and weeds)",
+                                    "Transpiration totale (culture et mauvaises herbes)")
+                         : LangText("Crop transpiration", "Transpiration de la culture");
+    LabelUnitTr.SetCaption(LangText("mm/day", "mm/jour"));
+    LabelSWB.SetCaption(
+        weeds ? LangText("Soil water balance (crop and weeds)", "Bilan d'eau (culture et mauvaises herbes)")
+              : LangText("Soil water balance", "Bilan de l'eau"));
+    LabelDr1.SetCaption(LangText("depletion (mm)", "épuisement (mm)"));
+    LabelDr1.Hint = LangText("Soil water depletion of the root zone below field capacity",
+                             "Epuisement de l'eau du sol de la zone racinaire sous la capacité au champ");
+    LabelDr2.SetCaption(LabelDr1.Caption());
+    LabelDr2.Hint = LabelDr1.Hint;
+    LabelTime1.SetCaption(LangText("days", "jours"));
+    LabelTime2.SetCaption(LabelTime1.Caption());
+    LabelScaleTr.SetCaption(LangText("Top of the axis (mm/day)", "Haut de l'axe (mm/jour)"));
+    LabelLegendCC1.SetCaption(weeds ? LangText("total green canopy cover", "couverture totale")
+                                    : LangText("green canopy cover", "couverture végétale verte"));
+    LabelLegendCC2.SetCaption(
+        LangText("canopy cover without water stress", "couverture sans stress hydrique"));
+    LabelLegendTr1.SetCaption(LangText("actual transpiration", "transpiration actuelle"));
+    LabelLegendTr2.SetCaption(
+        LangText("maximum transpiration (well watered soil)", "transpiration maximale (sol bien arrosé)"));
+    const Item dr[4] = {{"threshold canopy expansion", "seuil expansion de la canopée"},
+                        {"threshold stomatal closure", "seuil fermeture stomatique"},
+                        {"threshold early senescence", "seuil sénescence précoce"},
+                        {"permanent wilting point", "point de flétrissement permanent"}};
+    for (int i = 0; i < 4; ++i)
+        LabelLegendDr[i]->SetCaption(LangText(dr[i].en, dr[i].fr));
+    if (!PanelScaleTr.Visible) ScaleButtonTr.SetCaption(LangText("Scale", "Echelle"));
+}
+
+void TRunDisplays::ShowTranspirationScale() {
+    LabelPlotTr.SetCaption(rt::FormatInt(TranspirationScale, 2));
+    EditScaleTr.SetText(rt::FormatInt(TranspirationScale, 4));
+    PanelScaleTr.Visible = false;
+    ScaleButtonTr.SetCaption(LangText("Scale", "Echelle"));
+}
+
+void TRunDisplays::ShowCanopyScale(double CCxTotal) {
+    LabelPlotCC.SetCaption(rt::FormatInt(rt::Round(100.0 * CCxTotal), 3));
+}
+
+void TRunDisplays::ScaleButtonTrClick(ui::Control&) {
+    if (Busy()) return;
+    if (!PanelScaleTr.Visible) {
+        OpenPanel(ScaleButtonTr, PanelScaleTr);
+        return;
+    }
+    ShowTranspirationScale();
+    ClosePanel(ScaleButtonTr, PanelScaleTr, LangText("Scale", "Echelle"));
+    if (w_.RunState == RunStateNotStarted) return;
+    FromOutputFiles([this] { ReplotTranspiration(PlotClimChart, geometry_.PlotLeft, runText_); });
+}
+
+void TRunDisplays::SpinButtonScaleTrUpClick(ui::Control&) {
+    if (TranspirationScale < 20) ++TranspirationScale;
+    EditScaleTr.SetText(rt::FormatInt(TranspirationScale, 4));
+}
+
+void TRunDisplays::SpinButtonScaleTrDownClick(ui::Control&) {
+    if (TranspirationScale > 1) --TranspirationScale;
+    EditScaleTr.SetText(rt::FormatInt(TranspirationScale, 4));
+}

@@ -1,0 +1,93 @@
+// The run window's environment page: the files the run reads with their descriptions, the simulation and
+// cropping periods, and the irrigation method.
+#include "engine/windows/RunDisplays.h"
+
+#include "core/DayNumbers.h"
+#include "engine/windows/RunDisplaysCommon.h"
+
+#include <algorithm>
+
+using namespace run_displays;
+
+void TRunDisplays::BuildEnvironment() {
+    for (int i = 0; i < static_cast<int>(Environment.size()); ++i) {
+        EnvRow& e = Environment[i];
+        const std::string n = rt::IntToStr(i + 1);
+        e.Title = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnv" + n);
+        e.File = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnvFile" + n);
+        e.Description = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnvDescription" + n);
+        const int top = 8 + 19 * i;
+        e.Title->SetBounds(8, top, 0, 0);
+        e.File->SetBounds(190, top, 200, 15);
+        e.File->AutoSize = false;
+        e.File->Font.Style = ui::fsBold;
+        e.File->Font.Color = ui::clNavy;
+        e.Description->SetBounds(400, top, 610, 15);
+        e.Description->AutoSize = false;
+    }
+    const int periodTop = 8 + 19 * static_cast<int>(Environment.size()) + 8;
+    LabelEsim.SetBounds(8, periodTop, 0, 0);
+    FromSimLabel.SetBounds(190, periodTop, 0, 0);
+    ToSimLabel.SetBounds(400, periodTop, 0, 0);
+    LabelEcycl.SetBounds(8, periodTop + 20, 0, 0);
+    FromCropLabel.SetBounds(190, periodTop + 20, 0, 0);
+    ToCropLabel.SetBounds(400, periodTop + 20, 0, 0);
+    LabelInfoIrri.SetBounds(8, periodTop + 40, 0, 0);
+    LabelInfoIrri.Font.Color = ui::clNavy;
+}
+
+void TRunDisplays::SetEnvironmentCaptions() {
+    TabSheetEnv.SetCaption(LangText(" Environment  ", " Environnement "));
+    ShowEnvironment();
+}
+
+void TRunDisplays::ShowEnvironment() {
+    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    struct Row {
+        const char* en;
+        const char* fr;
+        const std::string& file;
+        const std::string& description;
+    };
+    const Row rows[15] = {
+        {"Climate", "Climat", ClimFile, ClimDescription},
+        {"  temperature", "  température", TemperatureFile, TemperatureDescription},
+        {"  reference ET (ETo)", "  ET de référence (ETo)", EToFile, EToDescription},
+        {"  rainfall", "  pluie", RainFile, RainDescription},
+        {"  CO2", "  CO2", CO2File, CO2Description},
+        {"Calendar", "Calendrier", CalendarFile, CalendarDescription},
+        {"Crop", "Culture", CropFile, CropDescription},
+        {"Irrigation", "Irrigation", IrrigationFile, IrrigationDescription},
+        {"Field management", "Gestion du champ", ManagementFile, ManagementDescription},
+        {"Soil profile", "Profil du sol", SoilFile, SoilDescription},
+        {"Groundwater", "Nappe phréatique", GroundWaterFile, GroundWaterDescription},
+        {"Project", "Projet", multiple ? MultipleProjectFile : ProjectFile,
+         multiple ? MultipleProjectDescription : ProjectDescription},
+        {"Initial conditions", "Conditions initiales", SWCIniFile, SWCIniDescription},
+        {"Off-season conditions", "Conditions hors saison", OffSeasonFile, OffSeasonDescription},
+        {"Field data", "Données de terrain", ObservationsFile, ObservationsDescription},
+    };
+    for (size_t i = 0; i < Environment.size(); ++i) {
+        Environment[i].Title->SetCaption(LangText(rows[i].en, rows[i].fr));
+        Environment[i].File->SetCaption(rows[i].file);
+        Environment[i].Description->SetCaption(rows[i].file == NoFileName ? "" : rows[i].description);
+    }
+    LabelEsim.SetCaption(LangText("Simulation period", "Période de simulation"));
+    FromSimLabel.SetCaption(LangText("From: ", "De: ") + rt::Trim(DayNumberToText(Simulation.FirstSimDay)));
+    ToSimLabel.SetCaption(LangText("-  To: ", "-  à: ") + rt::Trim(DayNumberToText(Simulation.LastSimDay)));
+    LabelEcycl.SetCaption(Crop.CropKind == CropKindForage
+                              ? LangText(" Perennial crop (year: ", " Culture vivace (année: ") +
+                                    rt::IntToStr(Simulation.CultivationYear) + ")"
+                              : LangText("Cropping period", "Période de culture"));
+    FromCropLabel.SetCaption(LangText("From: ", "De: ") + rt::Trim(DayNumberToText(Crop.FirstCropDay)));
+    ToCropLabel.SetCaption(LangText("-  To: ", "-  à: ") + rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    static const Item methods[5] = {{"- Basin Irrigation -", "- Irrigation par submersion (bassin) -"},
+                                    {"- Border Irrigation -", "- Irrigation par planches -"},
+                                    {"- Drip Irrigation -", "- Goutte à goutte -"},
+                                    {"- Furrow Irrigation -", "- Irrigation à la raie -"},
+                                    {"- Sprinkler Irrigation -", "- Irrigation par aspersion -"}};
+    LabelInfoIrri.Visible = IrrigationMode == 1 || IrrigationMode == 2;
+    const Item& m = methods[std::clamp(IrrigationMethod, 0, 4)];
+    LabelInfoIrri.SetCaption(std::string(LangText(m.en, m.fr)) + "  " +
+                             rt::IntToStr(ProgramSettings.WettedSurfaceSeason) + " %");
+}

@@ -1,0 +1,381 @@
+// The run window's production page: the biomass, the stresses of the day and of the season, the harvest
+// index and its adjustments of a crop that is not a forage crop, and the assimilates moved and the
+// harvests of a forage crop.
+#include "engine/windows/RunDisplays.h"
+
+#include "engine/SeasonRunner.h"
+#include "engine/windows/RunDisplaysCommon.h"
+#include "engine/windows/RunPlots.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace run_displays;
+
+void TRunDisplays::BuildProduction() {
+    GroupBoxB.SetBounds(8, 8, 380, 160);
+    auto row = [](ui::Label& title, ui::Control& value, int top) {
+        title.SetBounds(10, top + 3, 0, 0);
+        value.SetBounds(270, top, 90, 21);
+    };
+    row(LabelBact, EditBioAct, 22);
+    row(LabelBpot, EditBioUnlim, 48);
+    row(LabelRatio, EditBPratio, 74);
+    LabelHIo.SetBounds(10, 103, 0, 0);
+    LabelHImax.SetBounds(270, 103, 90, 14);
+    LabelHImax.AutoSize = false;
+    LabelHImax.Alignment = ui::taRightJustify;
+    row(LabelWPYSTitle, EditWPYS, 124);
+    for (ui::Edit* e : {&EditBioAct, &EditBioUnlim, &EditBPratio, &EditWPYS}) {
+        e->ReadOnly = true;
+        e->TabStop = false;
+    }
+    StressBox.SetBounds(8, 176, 380, 184);
+    LabelStrDay.SetBounds(230, 18, 0, 0);
+    LabelStrSeason.SetBounds(310, 18, 0, 0);
+    for (int i = 0; i < static_cast<int>(Stresses.size()); ++i) {
+        StressRow& st = Stresses[i];
+        const std::string n = rt::IntToStr(i + 1);
+        st.Title = std::make_unique<ui::Label>(&StressBox, "LabelStress" + n);
+        st.Day = std::make_unique<ui::Label>(&StressBox, "LabelStressDay" + n);
+        st.Season = std::make_unique<ui::Label>(&StressBox, "LabelStressSeason" + n);
+        const int top = 38 + 20 * i;
+        st.Title->SetBounds(10, top, 0, 0);
+        st.Day->SetBounds(230, top, 0, 0);
+        st.Season->SetBounds(310, top, 0, 0);
+        st.Day->Font.Style = ui::fsBold;
+        st.Season->Font.Style = ui::fsBold;
+    }
+    GroupBoxHI.SetBounds(400, 8, 440, 352);
+    auto hiRow = [](ui::Label& title, ui::Control& value, int top) {
+        title.SetBounds(10, top + 3, 0, 0);
+        value.SetBounds(330, top, 48, 21);
+    };
+    PanelBMrelAF.SetBounds(6, 18, 428, 52);
+    PanelBMrelAF.BevelOuter = ui::bvNone;
+    LabelBMrelAF.SetBounds(4, 5, 0, 0);
+    EditBMrelAF.SetBounds(324, 2, 48, 21);
+    LabelBPratioAF.SetBounds(4, 31, 0, 0);
+    EditBPratioAF.SetBounds(324, 28, 48, 21);
+    hiRow(LabelHIBEFTitle, EditHIBEF, 76);
+    LabelMCBEF.SetBounds(384, 79, 0, 0);
+    LabelNoCCa.SetBounds(10, 100, 0, 0);
+    LabelNoCCb.SetBounds(10, 114, 0, 0);
+    hiRow(LabelHIATTitle, EditHIAT, 132);
+    LabelHIDM.SetBounds(308, 135, 0, 0);
+    hiRow(LabelHITimesTitle, EditHITimes1, 158);
+    EditHITimes2.SetBounds(384, 158, 48, 21);
+    LabelMCTOT.SetBounds(10, 182, 0, 0);
+    PanelPol.SetBounds(6, 200, 428, 46);
+    PanelPol.BevelOuter = ui::bvNone;
+    LabelPolTitle.SetBounds(4, 4, 0, 0);
+    LabelHImaxAdjusted.SetBounds(324, 4, 48, 14);
+    LabelHImaxAdjusted.AutoSize = false;
+    LabelHImaxAdjusted.Alignment = ui::taRightJustify;
+    LabelDegreePol.SetBounds(4, 24, 0, 0);
+    LabelLimPol.SetBounds(200, 24, 0, 0);
+    LabelLimPol.Font.Color = ui::clRed;
+    hiRow(LabelHImaxTitle, EditHImax1, 250);
+    EditHImax2.SetBounds(384, 250, 48, 21);
+    LabelFIL.SetBounds(10, 276, 0, 0);
+    LabelFIL.Font.Style = ui::fsBold;
+    PanelUnCC.SetBounds(6, 292, 428, 22);
+    PanelUnCC.BevelOuter = ui::bvNone;
+    LabelUnCC.SetBounds(4, 4, 0, 0);
+    LabelUnCC.Font.Color = ui::clRed;
+    LabelAlfa.SetBounds(324, 4, 48, 14);
+    LabelAlfa.AutoSize = false;
+    LabelAlfa.Alignment = ui::taRightJustify;
+    LabelHIadjTitle.SetBounds(10, 324, 0, 0);
+    LabelHIadjTitle.Font.Style = ui::fsBold;
+    LabelHIadj.SetBounds(330, 324, 48, 14);
+    LabelHIadj.AutoSize = false;
+    LabelHIadj.Alignment = ui::taRightJustify;
+    LabelHIadj.Font.Style = ui::fsBold;
+    for (ui::Edit* e : {&EditBMrelAF, &EditBPratioAF, &EditHIBEF, &EditHIAT, &EditHITimes1, &EditHITimes2,
+                        &EditHImax1, &EditHImax2}) {
+        e->ReadOnly = true;
+        e->TabStop = false;
+    }
+    GroupBoxTransfer.SetBounds(816, 8, 196, 200);
+    LabelAssimAction.SetBounds(10, 22, 0, 0);
+    LabelAssimAction.Font.Style = ui::fsBold;
+    EditAssimkg.SetBounds(10, 42, 70, 21);
+    LabelAssimUnit.SetBounds(86, 45, 0, 0);
+    LabelTransfer2.SetBounds(10, 68, 180, 30);
+    LabelTransfer2.AutoSize = false;
+    LabelTransfer2.WordWrap = true;
+    LabelSumBinTitle.SetBounds(10, 104, 0, 0);
+    EditSumBin.SetBounds(10, 120, 90, 21);
+    LabelSumBoutTitle.SetBounds(10, 148, 0, 0);
+    EditSumBout.SetBounds(10, 164, 90, 21);
+    for (ui::Edit* e : {&EditAssimkg, &EditSumBin, &EditSumBout}) {
+        e->ReadOnly = true;
+        e->TabStop = false;
+    }
+    GroupBoxPlotHarvest.SetBounds(400, 8, 408, 352);
+    RadioBHarvest.SetBounds(10, 22, 130, 17);
+    RadioYHarvest.SetBounds(150, 22, 130, 17);
+    ComboBoxYieldBis.SetBounds(290, 20, 100, 21);
+    ComboBoxYieldBis.Style = ui::csDropDownList;
+    ComboBoxYieldBis.Items = {"dry", "fresh"};
+    LabelTitleBiomassCuts.SetBounds(10, 50, 0, 0);
+    LabelTitleYieldCuts.SetBounds(10, 50, 0, 0);
+    PanelBHarvest.SetBounds(50, 70, 348, 220);
+    PanelBHarvest.BevelOuter = ui::bvNone;
+    ImageBHarvest.SetBounds(0, 0, 348, 220);
+    PanelYHarvest.SetBounds(50, 70, 348, 220);
+    PanelYHarvest.BevelOuter = ui::bvNone;
+    ImageYHarvest.SetBounds(0, 0, 348, 220);
+    for (int k = 0; k < 4; ++k) {
+        HarvestAxis[k] =
+            std::make_unique<ui::Label>(&GroupBoxPlotHarvest, "LabelHarvestAxis" + rt::IntToStr(k + 1));
+        HarvestAxis[k]->SetBounds(4, 70 + R(220 * (1.0 - (k + 1) / 4.0)) - 1, 42, 14);
+        HarvestAxis[k]->AutoSize = false;
+        HarvestAxis[k]->Alignment = ui::taRightJustify;
+    }
+    ImageHarvestEvents.SetBounds(50, 296, 348, 22);
+    LabelHE.SetBounds(50, 324, 0, 0);
+    RadioBHarvest.OnClick = [this](ui::Control& s) { RadioBHarvestClick(s); };
+    RadioYHarvest.OnClick = [this](ui::Control& s) { RadioYHarvestClick(s); };
+    ComboBoxYieldBis.OnChange = [this](ui::Control& s) { ComboBoxYieldBisChange(s); };
+}
+
+void TRunDisplays::SetProductionCaptions() {
+    const bool weeds = FieldManagement.WeedCoverClosure >= 1;
+    TabSheetHI.SetCaption(LangText(" Production  ", " Production  "));
+    GroupBoxB.SetCaption(weeds ? LangText(" Crop biomass ", " Biomasse culture ")
+                               : LangText(" Biomass ", "Biomasse "));
+    LabelBact.SetCaption(LangText("actual (ton/ha)", "actuelle (tonne/ha)"));
+    LabelBpot.SetCaption(LangText("without stresses (ton/ha)", "sans stress (tonne/ha)"));
+    LabelRatio.SetCaption(LangText("relative (%)", "relative (%)"));
+    LabelHIo.SetCaption(LangText("reference harvest index (%)", "indice de récolte de référence (%)"));
+    LabelWPYSTitle.SetCaption(LangText("ET water productivity (kg/m3)", "productivité de l'eau ET (kg/m3)"));
+    GroupBoxHI.SetCaption(LangText(" Harvest index ", " Indice de récolte "));
+    LabelBMrelAF.SetCaption(LangText("biomass at the start of flowering (% of potential)",
+                                     "biomasse au début de la floraison (% du potentiel)"));
+    LabelBPratioAF.SetCaption(LangText("relative biomass at the start of flowering (%)",
+                                       "biomasse relative au début de la floraison (%)"));
+    LabelHIBEFTitle.SetCaption(LangText("adjustment before flowering (%)", "ajustement avant floraison (%)"));
+    LabelNoCCa.SetCaption(
+        LangText("no harvest index: too little biomass", "pas d'indice de récolte: trop peu de biomasse"));
+    LabelNoCCb.SetCaption(LangText("before the start of flowering", "avant le début de la floraison"));
+    LabelHIATTitle.SetCaption(LangText("adjustment during yield formation (%)",
+                                       "ajustement pendant la formation du rendement (%)"));
+    LabelHITimesTitle.SetCaption(LangText("total adjustment (%, factor)", "ajustement total (%, facteur)"));
+    LabelPolTitle.SetCaption(
+        LangText("harvest index after pollination (%)", "indice de récolte après pollinisation (%)"));
+    LabelLimPol.SetCaption(LangText("pollination limited", "pollinisation limitée"));
+    LabelHImaxTitle.SetCaption(LangText("harvest index reached (%)", "indice de récolte atteint (%)"));
+    LabelFIL.SetCaption(LangText("yield formation", "formation du rendement"));
+    LabelUnCC.SetCaption(
+        LangText("too little green canopy: HI stays at (%)", "couvert vert trop faible: IR reste à (%)"));
+    LabelHIadjTitle.SetCaption(LangText("adjusted harvest index (%)", "indice de récolte ajusté (%)"));
+    GroupBoxTransfer.SetCaption(LangText(" Assimilates ", " Assimilats "));
+    LabelAssimUnit.SetCaption("kg/ha");
+    LabelSumBinTitle.SetCaption(LangText("remobilized (ton/ha)", "remobilisés (tonne/ha)"));
+    LabelSumBoutTitle.SetCaption(LangText("stored (ton/ha)", "stockés (tonne/ha)"));
+    StressBox.SetCaption(LangText(" Stresses ", " Stress "));
+    LabelStrDay.SetCaption(LangText("day", "jour"));
+    LabelStrSeason.SetCaption(LangText("season", "saison"));
+    const Item stressNames[7] = {{"canopy expansion", "expansion de la canopée"},
+                                 {"stomatal closure", "fermeture stomatique"},
+                                 {"early senescence", "sénescence précoce"},
+                                 {"cold (transpiration)", "froid (transpiration)"},
+                                 {"soil salinity", "salinité du sol"},
+                                 {"weeds (relative cover)", "mauvaises herbes (couverture)"},
+                                 {"soil fertility", "fertilité du sol"}};
+    for (size_t i = 0; i < Stresses.size(); ++i)
+        Stresses[i].Title->SetCaption(LangText(stressNames[i].en, stressNames[i].fr));
+    GroupBoxPlotHarvest.SetCaption(LangText(" Harvests ", " Récoltes "));
+    RadioBHarvest.SetCaption(LangText("Biomass", "Biomasse"));
+    RadioYHarvest.SetCaption(LangText("Yield", "Rendement"));
+    {
+        const int index = ComboBoxYieldBis.ItemIndex();
+        ComboBoxYieldBis.Items = ComboBoxYield.Items;
+        ComboBoxYieldBis.SetItemIndex(index);
+    }
+    LabelTitleBiomassCuts.SetCaption(
+        LangText("Harvested dry Biomass (ton/ha)", "Biomasse sèche récoltée (tonne/ha)"));
+    LabelTitleYieldCuts.SetCaption(
+        ComboBoxYieldBis.ItemIndex() == 1
+            ? LangText("Harvested fresh Yield (ton/ha)", "Rendement frais récolté (tonne/ha)")
+            : LangText("Harvested dry Yield (ton/ha)", "Rendement sec récolté (tonne/ha)"));
+    LabelHE.SetCaption(LangText("Cutting number", "Numéro de la coupe"));
+}
+
+std::string StressPercentText(double x) {
+    if (x < -0.0001) return "X";
+    if (x <= 0.0001) return LangText("none", "aucun");
+    return rt::Trim(rt::FormatReal(x, 5, 0)) + " %";
+}
+
+void TRunDisplays::ShowStressLabels(const SeasonRunner& runner, double ColdStress, double SaltStress) {
+    const rep_CanopyRunState& cs = runner.Canopy();
+    const rep_RunSeasonValues& season = runner.Season();
+    const bool canopy = CanopyCover > 0.0 && previousDayValid_;
+    const double stomata = DayTrx > 0 ? (1.0 - DayTr / DayTrx) * 100.0 : -9.0;
+    const double day[6] = {cs.StressLeafExpansion,
+                           stomata,
+                           cs.StressSenescence,
+                           ColdStress,
+                           SaltStress,
+                           runner.Biomass().WeedRelativeCover};
+    const double mean[7] = {season.MeanExpStress,
+                            season.MeanStoStress,
+                            -1.0,
+                            season.MeanColdStress,
+                            season.MeanSaltStress,
+                            season.MeanWeedStress,
+                            static_cast<double>(FieldManagement.FertilityStress)};
+    for (size_t i = 0; i < Stresses.size(); ++i) {
+        StressRow& st = Stresses[i];
+        if (i < 6) {
+            st.Day->SetCaption(StressPercentText(canopy ? day[i] : 0.0));
+            st.Day->Font.Color = st.Day->Caption() == StressPercentText(0.0) || st.Day->Caption() == "X"
+                                     ? ui::clNavy
+                                     : ui::clRed;
+        }
+        // The season mean of early senescence is not kept.
+        if (i == 2) continue;
+        const long long m = rt::Round(mean[i]);
+        st.Season->SetCaption(m == 0 ? StressPercentText(0.0) : rt::IntToStr(m) + " %");
+        st.Season->Font.Color = m == 0 ? ui::clNavy : ui::clRed;
+    }
+}
+
+void TRunDisplays::ShowBiomass() {
+    const auto& s = SeasonTotals.Sums;
+    EditBioAct.SetText(Real(s[12], 8, 3));
+    EditBioUnlim.SetText(Real(s[15], 8, 3));
+    EditBPratio.SetText(s[15] > 0 ? rt::FormatInt(rt::Round(100.0 * s[12] / s[15]), 5) : "");
+    const double water = s[8] + s[10];
+    EditWPYS.SetText(Real(water > 0 && s[13] > 0 ? s[13] * 1000.0 / (10.0 * water) : 0.0, 5, 2));
+}
+
+void TRunDisplays::ShowHarvestIndex(const SeasonRunner& runner) {
+    const rep_BiomassRunState& b = runner.Biomass();
+    const auto& s = SeasonTotals.Sums;
+    const int flowering = Simulation.DevelopmentDelay + Crop.FirstCropDay + Crop.DaysToFloweringStart;
+    const int today = runner.CurrentDayNr() - 1; // the day just simulated
+    if (today == flowering) {
+        EditBMrelAF.SetText(
+            s[14] > 0 ? rt::FormatInt(std::min<long long>(100, rt::Round(100.0 * s[12] / s[14])), 5) : "");
+        EditBPratioAF.SetText(EditBPratio.Text());
+        PanelBMrelAF.Visible = true;
+    }
+    LabelMCBEF.SetCaption("max. +" + rt::IntToStr(Crop.HIIncreaseBeforeFlowering));
+    LabelMCTOT.SetCaption(
+        LangText("allowable maximum increase (%): ", "augmentation maximale permise (%): ") +
+        rt::FormatInt(Crop.HIAllowableIncrease, 3));
+
+    const double F1 = b.PreFloweringHIFactor, F2 = b.YieldFormationHIFactor;
+    const bool known = F1 > -0.1;
+    LabelNoCCa.Visible = LabelNoCCb.Visible = false;
+    if (!known) {
+        EditHIBEF.SetText("");
+    } else {
+        const long long v = rt::Round(100.0 * F1 - 100.0);
+        EditHIBEF.SetText(v >= -1 ? rt::FormatInt(v, 6) : "  XXX");
+        LabelNoCCa.Visible = LabelNoCCb.Visible = v < -1;
+    }
+    const long long during = rt::Round(100.0 * F2 - 100.0);
+    EditHIAT.SetText(known ? rt::FormatInt(during, 6) : "");
+    LabelHIDM.SetCaption(during < 0 ? "      " : " + ");
+    LabelHIDM.Font.Color = during == 0 ? ui::clNavy : (during > 0 ? ui::clGreen : ui::clRed);
+    const double HIadj = std::min(F1 * F2, 1.0 + Crop.HIAllowableIncrease / 100.0);
+    const ui::TColor colour = HIadj < 0.999 ? ui::clRed : ui::clNavy;
+    EditHITimes1.Font.Color = EditHITimes2.Font.Color = colour;
+    EditHITimes2.SetText(known ? Real(HIadj, 6, 2) : "");
+    EditHITimes1.SetText(known ? rt::FormatInt(rt::Round(100.0 * HIadj - 100.0), 6) : "");
+
+    const bool floweringBegun = today >= flowering;
+    const double reached = std::min(b.DayHI, b.PollinationHI);
+    if (b.DayHI > -0.1) {
+        LabelHImaxAdjusted.SetCaption(Real(b.PollinationHI, 6, 1));
+        EditHImax1.SetText(Real(reached, 6, 1));
+        EditHImax2.SetText(Real(reached, 6, 1));
+        PanelPol.Visible = Crop.CropKind == CropKindFruitGrain && floweringBegun;
+    } else {
+        LabelHImaxAdjusted.SetCaption("");
+        EditHImax1.SetText("");
+        EditHImax2.SetText("");
+        PanelPol.Visible = false;
+    }
+    const long long degree = Crop.HIo > 0 ? rt::Round(100.0 * b.PollinationHI / Crop.HIo) : 0;
+    LabelDegreePol.SetCaption(LangText("pollination (% of reference): ", "pollinisation (% de référence): ") +
+                              rt::FormatInt(degree, 3));
+    if (PanelPol.Visible && today >= flowering + Crop.FloweringDays)
+        LabelLimPol.Visible = degree <= 99;
+    else if (!PanelPol.Visible)
+        LabelLimPol.Visible = false;
+
+    const int formationDays =
+        Crop.HIDailyIncrease > 0 ? static_cast<int>(rt::Round(Crop.HIo / Crop.HIDailyIncrease)) : 0;
+    LabelFIL.Visible = today >= flowering && today <= flowering + formationDays;
+    PanelUnCC.Visible = LabelFIL.Visible && 100.0 * CanopyCover < ProgramSettings.CCThresholdHI &&
+                        b.DayHI < b.PollinationHI && CanopyCoverMaxReached > 0 &&
+                        CanopyCoverMaxReached > CanopyCover;
+    if (PanelUnCC.Visible) LabelAlfa.SetCaption(Real(b.DayHI, 6, 1));
+    LabelHIadj.SetCaption(b.DayHI > -0.1 ? rt::Trim(Real(std::fabs(HIadj * reached), 6, 1)) : "");
+}
+
+void TRunDisplays::ShowAssimilateTransfer(const rep_BiomassRunState& b) {
+    if (b.MobilisingAssimilates) {
+        EditAssimkg.SetText(rt::FormatInt(rt::Round(b.DayBin * 1000.0), 6));
+        LabelAssimAction.SetCaption(LangText("remobilization", "remobilisation"));
+        LabelTransfer2.SetCaption(
+            LangText("remobilized from below-ground organs", "remobilisés des organes souterrains"));
+    } else if (b.StoringAssimilates) {
+        EditAssimkg.SetText(rt::FormatInt(rt::Round(b.DayBout * 1000.0), 6));
+        LabelAssimAction.SetCaption(LangText("storage", "stockage"));
+        LabelTransfer2.SetCaption(
+            LangText("stored in below-ground organs", "stockés dans les organes souterrains"));
+    } else {
+        EditAssimkg.SetText(rt::FormatInt(0, 6));
+        LabelAssimAction.SetCaption(LangText("no transfer", "aucun transfert"));
+        LabelTransfer2.SetCaption(LangText("from/to below-ground organs", "des/aux organes souterrains"));
+    }
+    EditSumBin.SetText(Real(b.SeasonBin, 8, 3));
+    EditSumBout.SetText(Real(Simulation.Storage.StoredBiomass, 8, 3));
+}
+
+void TRunDisplays::CuttingMade(const SeasonRunner& runner, int NrCut) {
+    nrCut_ = NrCut;
+    runNumber_ = rt::ParseInt(rt::Trim(runner.Outputs().RunText)).value_or(1);
+    DrawCutNumberStrip(ImageHarvestEvents, NrCut);
+    GroupBoxPlotHarvest.Visible = true;
+    LabelHE.Visible = false;
+    PlotHarvestsOfRun();
+}
+
+void TRunDisplays::PlotHarvestsOfRun() {
+    LabelTitleYieldCuts.SetCaption(
+        ComboBoxYieldBis.ItemIndex() == 1
+            ? LangText("Harvested fresh Yield (ton/ha)", "Rendement frais récolté (tonne/ha)")
+            : LangText("Harvested dry Yield (ton/ha)", "Rendement sec récolté (tonne/ha)"));
+    if (nrCut_ < 1) return;
+    std::array<std::string, 4> biomass, yield;
+    PlotHarvests(true, true, ImageBHarvest, runNumber_, nrCut_, biomass);
+    PlotHarvests(false, ComboBoxYieldBis.ItemIndex() != 1, ImageYHarvest, runNumber_, nrCut_, yield);
+    const bool showYield = RadioYHarvest.Checked();
+    PanelYHarvest.Visible = showYield;
+    PanelBHarvest.Visible = !showYield;
+    LabelTitleYieldCuts.Visible = showYield;
+    LabelTitleBiomassCuts.Visible = !showYield;
+    for (int k = 0; k < 4; ++k)
+        HarvestAxis[k]->SetCaption(showYield ? yield[k] : biomass[k]);
+}
+
+void TRunDisplays::RadioBHarvestClick(ui::Control&) {
+    PlotHarvestsOfRun();
+}
+
+void TRunDisplays::RadioYHarvestClick(ui::Control&) {
+    PlotHarvestsOfRun();
+}
+
+void TRunDisplays::ComboBoxYieldBisChange(ui::Control&) {
+    RadioYHarvest.SetChecked(true);
+    PlotHarvestsOfRun();
+}
