@@ -158,8 +158,9 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         pd.ColdStress = day.ColdStress;
         pd.SaltStress = day.SaltStress;
         pd.WeedRelativeCover = runner.Biomass().WeedRelativeCover;
-        // The rain of the plot is that of the day simulated, not of the coming day.
+        // The rain and irrigation of the plot are those of the day simulated, not of the coming day.
         pd.Rain = day.Rain;
+        pd.Irrigation = day.Irrigation;
         DrawParameterBar(PlotParamChart, x1, x2, -9.9, PlotValueOfDay(PlotParameterNr, pd));
         DrawClimateBar(PlotClimChart, x1, x2, DayTrW, DayTrx, DayTr);
         // Canopy cover of the day and without water stress, in % of the largest cover of crop and weeds.

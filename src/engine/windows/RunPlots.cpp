@@ -518,7 +518,7 @@ double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
     case 10:
         return s[4];
     case 11:
-        return DayIrrigation;
+        return day.Irrigation;
     case 12:
         return s[3];
     case 13:

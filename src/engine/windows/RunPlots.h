@@ -56,7 +56,7 @@ struct rep_PlotDay {
     double StressLeafExpansion = -9.0, StressSenescence = -9.0;
     double ColdStress = 0.0, SaltStress = 0.0;
     double WeedRelativeCover = 0.0;
-    double Rain = 0.0; // mm
+    double Rain = 0.0, Irrigation = 0.0; // mm
 };
 double PlotValueOfDay(int Nr, const rep_PlotDay& day);
 

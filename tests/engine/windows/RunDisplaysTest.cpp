@@ -488,6 +488,39 @@ TEST_F(RunDisplays, ReplotFromTheOutputFilesEqualsTheDayByDayPlot) {
     }
 }
 
+TEST_F(RunDisplays, TheIrrigationOfTheDayIsPlottedOnTheDayItWasGiven) {
+    // Once a day is done the day's inputs already belong to the coming day, which starts without
+    // irrigation: the plot must show the water given, as a redraw from the output file does.
+    const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
+    runenv::WriteWeather(DataPath);
+    runenv::WriteSchedule(DataPath + "Test.IRR", {{{5, 30, 0.5}}, {{20, 40, 0.5}}});
+    const int last = sowing + Crop.DaysToMaturity - 1;
+    runenv::Run run = runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last);
+    run.files[EntryIrrigation] = {"Test.IRR", DataPath};
+    runenv::WriteProject(DataPath + "Irrigated.PRO", "Irrigated", {run});
+    LoadProjectForRunning(DataPath + "Irrigated.PRO");
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ChooseParameter(r, d.RadioWater, d.ComboPlotWaBal, 11);
+        ASSERT_EQ(PlotParameterNr, 11);
+        Step(r, 30);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        const std::vector<ui::DrawOp> daily = Bars(d.PlotParamChart.Picture);
+        ASSERT_TRUE(d.ScaleButtonPar.Click());
+        ASSERT_TRUE(d.ScaleButtonPar.Click());
+        const std::vector<ui::DrawOp> replot = Bars(d.PlotParamChart.Picture);
+        ASSERT_EQ(daily.size(), replot.size());
+        int irrigated = 0;
+        // The first rectangle is the frame of the plot.
+        for (size_t i = 1; i < daily.size(); ++i) {
+            EXPECT_EQ(daily[i].Points[0].X, replot[i].Points[0].X) << "bar " << i;
+            EXPECT_NEAR(daily[i].Points[0].Y, replot[i].Points[0].Y, 1) << "bar " << i;
+            irrigated += replot[i].Points[0].Y != replot[i].Points[1].Y ? 1 : 0;
+        }
+        EXPECT_EQ(irrigated, 2) << "the two irrigations of the schedule are on the plot";
+    });
+}
+
 TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
     // A sown crop on a dry topsoil in a dry spell: germination waits for the rain of its 13th day, and the
     // crop cycle moves there. The plots are redrawn from the output files at that moment, while the run is
