@@ -7,6 +7,7 @@
 #include "core/InitialSettings.h"
 #include "engine/OutputFiles.h"
 #include "engine/SeasonRunner.h"
+#include "project/ProjectLoading.h"
 
 #include <benchmark/benchmark.h>
 

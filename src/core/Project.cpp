@@ -533,28 +533,21 @@ void CheckKeepSWCRuns(const std::string& FileName, int NrRuns, bool& AnyKeep, do
     MaxRootDepth = maxRootDepth;
 }
 
+bool FitCompartmentsToCropRooting() {
+    // The roots reach the crop's maximum rooting depth unless a restrictive layer of the profile stops
+    // them above it; they never go deeper than that depth, whatever limit the profile would allow.
+    const double limit = SoilProfile.ProfileRootLimit;
+    const double rooting = Millimetres(limit) >= Millimetres(Crop.Zmax) ? Crop.Zmax : limit;
+    if (Millimetres(rooting) <= Millimetres(CompartmentsDepth())) return false;
+    ExtendCompartmentsToDepth(rooting);
+    return true;
+}
+
 bool FitCompartmentsToRootingDepth() {
-    const long long depth = Millimetres(CompartmentsDepth());
-    if (Simulation.AnyRunKeepsProfile && Millimetres(Simulation.KeepProfileMaxRootDepth) > depth) {
+    if (Simulation.AnyRunKeepsProfile &&
+        Millimetres(Simulation.KeepProfileMaxRootDepth) > Millimetres(CompartmentsDepth())) {
         ExtendCompartmentsToDepth(Simulation.KeepProfileMaxRootDepth);
         return true;
     }
-    const double limit = SoilProfile.ProfileRootLimit;
-    if (Millimetres(Crop.Zmax) > depth && Millimetres(Crop.Zmax) == Millimetres(limit)) {
-        ExtendCompartmentsToDepth(Crop.Zmax);
-        return true;
-    }
-    if (Millimetres(limit) > depth) {
-        ExtendCompartmentsToDepth(limit);
-        return true;
-    }
-    return false;
-}
-
-void PrepareProjectForRun() {
-    if (Simulation.IsMultipleRun && !IsNone(MultipleProjectFile)) LoadProjectRun(MultipleProjectFileFull, 1);
-    if (FitCompartmentsToRootingDepth() && !Simulation.AnyRunKeepsProfile) {
-        AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
-        if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
-    }
+    return FitCompartmentsToCropRooting();
 }

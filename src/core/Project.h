@@ -77,14 +77,13 @@ void CheckProjectRunFiles(const std::string& FileName, int RunNr, bool& AllPrese
 // shared soil state is left exactly as it was, also when a file cannot be read.
 void CheckKeepSWCRuns(const std::string& FileName, int NrRuns, bool& AnyKeep, double& MaxRootDepth);
 
-// Extends the compartments to the deepest rooting the run needs: the deepest rooting over the runs of a
-// project whose runs keep the soil water, else the crop's maximum rooting depth when the profile allows
-// it, else the profile's limit. Depths are compared in whole millimetres. Returns whether the
-// compartments were extended.
-bool FitCompartmentsToRootingDepth();
+// Extends the compartments to the depth the crop's roots can reach: its maximum rooting depth, or the
+// profile's rooting limit when a restrictive layer stops the roots above it, never deeper than the
+// maximum rooting depth. Depths are compared in whole millimetres. Returns whether the compartments were
+// extended.
+bool FitCompartmentsToCropRooting();
 
-// What the main window does before it opens the run window: run 1 of a multiple-run project is loaded
-// again, and the compartments are fitted to the rooting depth; after an extension in a project whose
-// runs do not keep the soil water, field capacity follows the groundwater and a profile at field
-// capacity is set to it again.
-void PrepareProjectForRun();
+// Extends the compartments to the deepest rooting the run needs: the deepest rooting over the runs of a
+// project whose runs keep the soil water when the compartments do not reach it, else as
+// FitCompartmentsToCropRooting. Returns whether the compartments were extended.
+bool FitCompartmentsToRootingDepth();

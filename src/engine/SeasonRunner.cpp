@@ -86,37 +86,6 @@ std::string Typed51(double value) {
 
 } // namespace
 
-void LoadProjectForRunning(const std::string& FullName) {
-    const size_t slash = FullName.find_last_of('/');
-    const std::string name = slash == std::string::npos ? FullName : FullName.substr(slash + 1);
-    const std::string extension = name.size() >= 3 ? rt::UpperCase(name.substr(name.size() - 3)) : "";
-    if (extension == "PRM") {
-        const int runs = CountProjectRuns(FullName);
-        LoadProjectRun(FullName, 1);
-        MultipleProjectFile = name;
-        MultipleProjectFileFull = FullName;
-        ReadFileDescription(FullName, MultipleProjectDescription);
-        Simulation.IsMultipleRun = true;
-        Simulation.RunCount = runs;
-        CheckKeepSWCRuns(FullName, runs, Simulation.AnyRunKeepsProfile, Simulation.KeepProfileMaxRootDepth);
-        ProjectFile = NoFileName;
-        ProjectFileFull = NoFileName;
-    } else {
-        LoadProjectRun(FullName, 1);
-        ProjectFile = name;
-        ProjectFileFull = FullName;
-        ReadFileDescription(FullName, ProjectDescription);
-        Simulation.IsMultipleRun = false;
-        Simulation.RunCount = 1;
-        Simulation.AnyRunKeepsProfile = false;
-        Simulation.KeepProfileMaxRootDepth = -9.0;
-        MultipleProjectFile = NoFileName;
-        MultipleProjectFileFull = NoFileName;
-    }
-    StoreProjectBaseName(name);
-    PrepareProjectForRun();
-}
-
 SeasonRunner::SeasonRunner(RunObserver* observer) : observer_(observer) {}
 
 SeasonRunner::~SeasonRunner() {

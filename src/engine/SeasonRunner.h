@@ -44,12 +44,6 @@
 #include "engine/SeasonOutputs.h"
 #include "runtime/TextFile.h"
 
-// Loads a project for running as the main window does before it shows the run window: a ".PRO" (one
-// run) or a ".PRM" (runs counted, KeepSWC runs noted) from its full name, run 1 into the shared state, the
-// common name part of the saved outputs from the project's name, and the compartments fitted to the
-// deepest rooting of the runs. A missing or malformed file raises rt::InOutError naming it.
-void LoadProjectForRunning(const std::string& FullName);
-
 inline constexpr int RunStateNotStarted = 0;
 inline constexpr int RunStateRunning = 1;
 inline constexpr int RunStateRunEnded = 2;

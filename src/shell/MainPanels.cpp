@@ -29,6 +29,7 @@
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
+#include "project/ProjectLoading.h"
 #include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
 #include "results/windows/DisplayObservations.h"
@@ -44,10 +45,6 @@ namespace {
 
 bool IsNone(const std::string& name) {
     return name == NoFileName;
-}
-
-long long Millimetres(double metres) {
-    return rt::Round(1000.0 * metres);
 }
 
 } // namespace
@@ -252,22 +249,7 @@ void TMainMenu::PathButtonClick(ui::Control&) {
 }
 
 void TMainMenu::FitCompartmentsToCrop(bool GroundwaterAdjust) {
-    double depth = 0.0;
-    for (int i = 0; i < NrCompartments; ++i)
-        depth += SoilCompartments[i].Thickness;
-    const long long S = Millimetres(depth);
-    const long long Zx = Millimetres(Crop.Zmax);
-    const long long Zs = Millimetres(SoilProfile.ProfileRootLimit);
-    if (S >= Zx) return;
-    bool extended = false;
-    if (Zs == Zx) {
-        ExtendCompartmentsToDepth(Crop.Zmax);
-        extended = true;
-    } else if (S < Zs) {
-        ExtendCompartmentsToDepth(SoilProfile.ProfileRootLimit);
-        extended = true;
-    }
-    if (extended && GroundwaterAdjust) {
+    if (FitCompartmentsToCropRooting() && GroundwaterAdjust) {
         AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
         if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
     }
@@ -402,11 +384,7 @@ void TMainMenu::PeriodButtonClick(ui::Control&) {
 
 void TMainMenu::SimulationButtonClick(ui::Control&) {
     const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
-    if (multiple) LoadProjectRun(MultipleProjectFileFull, 1);
-    if (Simulation.AnyRunKeepsProfile)
-        FitCompartmentsToRootingDepth(); // the deepest rooting over the runs that keep the soil water
-    else
-        FitCompartmentsToCrop(true);
+    PrepareProjectForRun();
     CloseBackPanel();
     CloseSimulPanel();
     RunMenu->ShowModal();

@@ -13,6 +13,7 @@
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "dialogs/SelectSimple.h"
+#include "project/ProjectLoading.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -95,13 +96,6 @@ void ShowProjectNotLoaded() {
         LangText(" 'Display content' in 'Select project file' menu for list of missing files",
                  " 'Afficher contenu' dans le menu 'Sélectionner Fichier de projet' pour la liste "
                  "des fichiers manquants"));
-}
-
-bool RunFilesPresent(const std::string& projectFull, int runNr) {
-    bool all = false;
-    std::array<bool, ProjectFileEntries> present{};
-    CheckProjectRunFiles(projectFull, runNr, all, present);
-    return all;
 }
 
 } // namespace
@@ -262,45 +256,14 @@ void TSelectMenu::LoadSelectedFile() {
         CO2File = name;
         CO2FileFull = full(name == "MaunaLoa.CO2" ? SimulPath : DataPath);
         LoadCO2Description(CO2FileFull, CO2Description);
-    } else if (kind == "PRO") {
-        // Leaving the dialog without a project while none was loaded keeps the files chosen one by one.
-        if (none && IsNone(ProjectFile) && IsNone(MultipleProjectFile)) return;
-        LoadInitialSettings();
-        if (none) return;
-        const std::string path = DataPath + name;
-        if (!RunFilesPresent(path, 1)) {
-            ShowProjectNotLoaded();
+    } else if (kind == "PRO" || kind == "PRM") {
+        // Leaving the dialog without a project while none was loaded keeps the files chosen one by one;
+        // leaving it without one while one was loaded undoes it.
+        if (none) {
+            if (!IsNone(ProjectFile) || !IsNone(MultipleProjectFile)) LoadInitialSettings();
             return;
         }
-        ProjectFile = name;
-        ProjectFileFull = path;
-        ReadFileDescription(path, ProjectDescription);
-        LoadProjectRun(path, 1);
-        StoreProjectBaseName(name);
-    } else if (kind == "PRM") {
-        if (none && IsNone(ProjectFile) && IsNone(MultipleProjectFile)) return;
-        LoadInitialSettings();
-        if (!none) {
-            const std::string path = DataPath + name;
-            const int runs = CountProjectRuns(path);
-            for (int run = 1; run <= runs; ++run) {
-                if (!RunFilesPresent(path, run)) {
-                    ShowProjectNotLoaded();
-                    return;
-                }
-            }
-            MultipleProjectFile = name;
-            MultipleProjectFileFull = path;
-            ReadFileDescription(path, MultipleProjectDescription);
-            LoadProjectRun(path, 1);
-            StoreProjectBaseName(name);
-            Simulation.IsMultipleRun = true;
-            Simulation.RunCount = runs;
-            CheckKeepSWCRuns(path, runs, Simulation.AnyRunKeepsProfile, Simulation.KeepProfileMaxRootDepth);
-        }
-        ProjectFile = NoFileName;
-        ProjectFileFull = NoFileName;
-        ProjectDescription = LangText("No specific project", "Pas de projet spécifique");
+        if (LoadProject(DataPath + name) == ProjectLoadResult::RunFilesMissing) ShowProjectNotLoaded();
     } else if (kind == "OBS") {
         ObservationsFile = name;
         ObservationsFileFull = full(ObsPath);

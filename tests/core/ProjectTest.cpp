@@ -741,7 +741,7 @@ TEST_F(ProjectFiles, SmallProjectRoutines) {
     EXPECT_THROW(ReadFileDescription(DataPath + "none.txt", description), rt::InOutError);
 }
 
-TEST_F(ProjectFiles, PreparingARunReloadsRunOneAndFitsTheCompartments) {
+TEST_F(ProjectFiles, LoadingARunFitsTheCompartmentsToTheRootingDepth) {
     RunSpec run1 = BareRun(1, "Barley.CRO", "ClayLoam.SOL");
     RunSpec run2 = BareRun(2, "Maize.CRO", "Sand.SOL");
     MultipleProjectFile = "Two.PRM";
@@ -751,7 +751,7 @@ TEST_F(ProjectFiles, PreparingARunReloadsRunOneAndFitsTheCompartments) {
     LoadProjectRun(MultipleProjectFileFull, 2);
     EXPECT_EQ(CropDescription, "Maize of the plain");
 
-    PrepareProjectForRun();
+    LoadProjectRun(MultipleProjectFileFull, 1);
     EXPECT_EQ(Simulation.CultivationYear, 1);
     EXPECT_EQ(CropDescription, "Barley of the hills");
     EXPECT_EQ(rt::Round(1000 * CompartmentsDepthOf()), 1800);
@@ -762,6 +762,39 @@ TEST_F(ProjectFiles, PreparingARunReloadsRunOneAndFitsTheCompartments) {
     EXPECT_TRUE(FitCompartmentsToRootingDepth());
     EXPECT_EQ(rt::Round(1000 * CompartmentsDepthOf()), 1950);
     EXPECT_FALSE(FitCompartmentsToRootingDepth());
+}
+
+// The compartments reach as deep as the crop's roots can: its maximum rooting depth, or the profile's
+// limit when a restrictive layer stops the roots above it, and never deeper than the maximum rooting
+// depth, even when the profile's limit (kept from another crop) lies deeper.
+TEST_F(ProjectFiles, CompartmentsReachTheCropsRootingDepthAndNoDeeper) {
+    struct Case {
+        const char* what;
+        double zmax, limit; // m, below the compartments' depth S
+        double expected;    // m below S
+    } cases[] = {
+        {"roots within the compartments", -0.20, -0.20, 0.0},
+        {"roots below them, no restrictive layer", 0.35, 0.35, 0.35},
+        {"a restrictive layer stops the roots below the compartments", 0.60, 0.25, 0.25},
+        {"a restrictive layer stops the roots within the compartments", 0.60, -0.10, 0.0},
+        {"a limit kept from a deeper crop, roots within the compartments", -0.20, 0.50, 0.0},
+        {"a limit kept from a deeper crop, roots below the compartments", 0.30, 0.70, 0.30},
+        {"a difference below a millimetre", 0.0004, 0.0004, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadInitialSettings();
+        const double S = CompartmentsDepthOf();
+        Crop.Zmax = S + c.zmax;
+        SoilProfile.ProfileRootLimit = static_cast<float>(S + c.limit);
+        EXPECT_EQ(FitCompartmentsToCropRooting(), c.expected > 0.0);
+        // Beyond twelve compartments their thicknesses step by 0.05 m.
+        EXPECT_GE(rt::Round(1000 * CompartmentsDepthOf()), rt::Round(1000 * (S + c.expected)));
+        EXPECT_LE(rt::Round(1000 * CompartmentsDepthOf()), rt::Round(1000 * (S + c.expected + 0.05)));
+        Simulation.AnyRunKeepsProfile = true; // without a deeper rooting over the runs: the crop's
+        Simulation.KeepProfileMaxRootDepth = S - 0.5;
+        EXPECT_FALSE(FitCompartmentsToRootingDepth());
+    }
 }
 
 } // namespace

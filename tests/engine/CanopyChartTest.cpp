@@ -10,6 +10,7 @@
 #include "core/InitialSettings.h"
 #include "engine/ClimateWorkFiles.h"
 #include "engine/SeasonRunner.h"
+#include "project/ProjectLoading.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>

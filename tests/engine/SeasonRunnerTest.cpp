@@ -1,4 +1,5 @@
 #include "engine/SeasonRunner.h"
+#include "project/ProjectLoading.h"
 
 #include "RunEnvironment.h"
 #include "core/DayNumbers.h"

@@ -9,6 +9,7 @@
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/UpdateWindow.h"
+#include "project/ProjectLoading.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"

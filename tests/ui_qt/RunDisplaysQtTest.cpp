@@ -2,10 +2,10 @@
 // run 1 and at its end, one picture per page (kept in SELVANOR_PNG_DIR when it is set).
 #include "core/Global.h"
 #include "core/InitialSettings.h"
-#include "core/Project.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/RunWindow.h"
+#include "project/ProjectLoading.h"
 #include "shell/Main.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -36,14 +36,7 @@ protected:
         CreateEngineForms();
         LoadInitialSettings();
         folder.CopyResource("DATA");
-        MultipleProjectFile = "Wageningen.PRM";
-        MultipleProjectFileFull = DataPath + MultipleProjectFile;
-        LoadProjectRun(MultipleProjectFileFull, 1);
-        StoreProjectBaseName(MultipleProjectFile);
-        Simulation.IsMultipleRun = true;
-        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
-        CheckKeepSWCRuns(MultipleProjectFileFull, Simulation.RunCount, Simulation.AnyRunKeepsProfile,
-                         Simulation.KeepProfileMaxRootDepth);
+        ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
     }
     void TearDown() override {
         ui::App().HideAll();

@@ -3,10 +3,10 @@
 // in both languages (kept in SELVANOR_PNG_DIR when it is set).
 #include "core/Global.h"
 #include "core/InitialSettings.h"
-#include "core/Project.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/RunWindow.h"
+#include "project/ProjectLoading.h"
 #include "shell/Main.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -40,14 +40,7 @@ protected:
         LoadInitialSettings();
         // The example project, loaded as its selection in the main window loads it.
         folder.CopyResource("DATA");
-        MultipleProjectFile = "Wageningen.PRM";
-        MultipleProjectFileFull = DataPath + MultipleProjectFile;
-        LoadProjectRun(MultipleProjectFileFull, 1);
-        StoreProjectBaseName(MultipleProjectFile);
-        Simulation.IsMultipleRun = true;
-        Simulation.RunCount = CountProjectRuns(MultipleProjectFileFull);
-        CheckKeepSWCRuns(MultipleProjectFileFull, Simulation.RunCount, Simulation.AnyRunKeepsProfile,
-                         Simulation.KeepProfileMaxRootDepth);
+        ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
     }
     void TearDown() override { ui::App().HideAll(); }
 

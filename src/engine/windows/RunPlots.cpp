@@ -710,6 +710,9 @@ double LargestRunResult(int Parameter) {
 void PlotRunResults(ui::Image& image, int Parameter, double Maximum, int RunCount) {
     ui::TCanvas& c = image.Canvas;
     const int W = image.Width, H = image.Height;
+    // The plot is drawn anew after every run: what it painted over goes, or the picture grows a run's
+    // worth of bars each time.
+    image.Picture.Clear();
     c.Pen = ui::TPen{ui::clNavy};
     c.Brush = ui::TBrush{ui::clSilver};
     c.Rectangle(0, 0, W, H);

@@ -15,6 +15,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "engine/SeasonRunner.h"
+#include "project/ProjectLoading.h"
 #include "project/ProjectWorkFiles.h"
 #include "project/windows/ProjectForms.h"
 #include "project/windows/UpdateCCC.h"

@@ -1,0 +1,136 @@
+#include "ReferenceSeasons.h"
+
+#include "RunEnvironment.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "engine/OutputFiles.h"
+#include "project/ProjectLoading.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace reference {
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Tokens(const std::string& line) {
+    std::vector<std::string> t;
+    std::istringstream in(line);
+    std::string s;
+    while (in >> s)
+        t.push_back(s);
+    return t;
+}
+
+// A number as the file wrote it, and the unit of its last decimal.
+bool Number(const std::string& token, double& value, double& unit) {
+    const std::optional<double> v = rt::ParseReal(token);
+    if (!v) return false;
+    value = *v;
+    const size_t dot = token.find('.');
+    unit = dot == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(token.size() - dot - 1));
+    return true;
+}
+
+} // namespace
+
+std::string WriteSeasonProject(const Season& s) {
+    const int sowing = DateToDayNumber(1, 5, s.year);
+    const std::string project = DataPath + s.name + ".PRO";
+    auto write = [&](int last) {
+        runenv::Run r = runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last);
+        r.files[EntryClimate] = {"Wageningen.CLI", DataPath};
+        r.files[EntryTemperature] = {"Wageningen.Tnx", DataPath};
+        r.files[EntryETo] = {"Wageningen.ETo", DataPath};
+        r.files[EntryRain] = {"Wageningen.PLU", DataPath};
+        r.files[EntryCrop] = {s.crop, DataPath};
+        r.files[EntrySoil] = {s.soil, DataPath};
+        if (s.irrigation[0] != '\0') r.files[EntryIrrigation] = {s.irrigation, DataPath};
+        if (s.groundwater[0] != '\0') r.files[EntryGroundwater] = {s.groundwater, DataPath};
+        runenv::WriteProject(project, std::string("Reference season ") + s.name, {r});
+    };
+    // The cropping period ends at the crop's maturity in this year's weather.
+    write(sowing + 120);
+    LoadProjectForRunning(project);
+    int maturity = 0;
+    std::string text;
+    ComputeMaturityDay(sowing, maturity, text);
+    write(maturity);
+    return project;
+}
+
+std::string Outputs() {
+    std::vector<std::string> names(std::begin(DailyOutputFileNames), std::end(DailyOutputFileNames));
+    names.push_back("Harvest.OUT");
+    names.push_back("Run.OUT");
+    std::string all;
+    for (const std::string& n : names) {
+        all += "==== " + n + "\n";
+        const std::vector<std::string> lines = Lines(rt::ReadWholeFile(SimulPath + n));
+        for (size_t i = 1; i < lines.size(); ++i)
+            all += lines[i] + "\n";
+    }
+    return all;
+}
+
+std::string Compare(const std::string& expected, const std::string& actual) {
+    const std::vector<std::string> e = Lines(expected);
+    const std::vector<std::string> a = Lines(actual);
+    if (e.size() != a.size())
+        return "line count " + std::to_string(a.size()) + " instead of " + std::to_string(e.size());
+    for (size_t i = 0; i < e.size(); ++i) {
+        const std::vector<std::string> te = Tokens(e[i]);
+        const std::vector<std::string> ta = Tokens(a[i]);
+        const std::string where =
+            "line " + std::to_string(i + 1) + ":\n  expected: " + e[i] + "\n  actual:   " + a[i];
+        if (te.size() != ta.size()) return where;
+        for (size_t k = 0; k < te.size(); ++k) {
+            double ve = 0, ue = 0, va = 0, ua = 0;
+            if (Number(te[k], ve, ue) && Number(ta[k], va, ua)) {
+                if (std::abs(ve - va) > std::max(ue, ua) * 1.0001) return where;
+            } else if (te[k] != ta[k]) {
+                return where;
+            }
+        }
+    }
+    return {};
+}
+
+bool Regenerate() {
+    const char* v = std::getenv("SELVANOR_REGENERATE_GOLDEN");
+    return v != nullptr && std::string(v) == "1";
+}
+
+std::string ReferenceFile(const std::string& name) {
+    return std::string(SELVANOR_TESTS_DIR) + "/engine/golden/" + name + ".txt";
+}
+
+std::string ReadReference(const std::string& name) {
+    const std::string file = ReferenceFile(name);
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("no reference season " + file + " (SELVANOR_REGENERATE_GOLDEN=1 writes it)");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace reference

@@ -1,0 +1,156 @@
+// Loading a project file and preparing its first run, as the file selection and the run button do, on
+// the example project (three runs of one crop on a silty clay loam; runs 2 and 3 keep the soil water).
+#include "project/ProjectLoading.h"
+
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
+#include "core/Project.h"
+#include "runtime/InOutError.h"
+#include "runtime/Numbers.h"
+#include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+// The line (from 0) of the file name of entry `k` in run `r` of a project.
+size_t NameLine(int r, int k) {
+    return 2 + static_cast<size_t>(r - 1) * ProjectRunLines + 6 + 3 * k;
+}
+
+double CompartmentsDepthOf() {
+    double depth = 0;
+    for (int i = 0; i < NrCompartments; ++i)
+        depth += SoilCompartments[i].Thickness;
+    return depth;
+}
+
+class ProjectLoading : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_.CopyResource("DATA");
+        SetProgramFolders(folder_.Root());
+        LoadInitialSettings();
+        Language = 0;
+    }
+
+    // The example project with the crop of some runs replaced, as `name`.
+    std::string Example(const std::string& name, const std::vector<std::pair<int, std::string>>& crops) {
+        std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
+        for (const auto& [run, crop] : crops)
+            lines[NameLine(run, EntryCrop)] = "   " + crop;
+        folder_.Write("DATA/" + name, test::JoinCrLf(lines));
+        return folder_.Path("DATA/" + name);
+    }
+
+    // The example crop with another maximum rooting depth, as `name`.
+    void DeeperCrop(const std::string& name, const std::string& zmax) {
+        std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Generic.CRO"));
+        ASSERT_THAT(lines[37], HasSubstr("Maximum effective rooting depth"));
+        lines[37] = "     " + zmax + "      : Maximum effective rooting depth (m)";
+        folder_.Write("DATA/" + name, test::JoinCrLf(lines));
+    }
+
+    test::ProgramFolder folder_;
+};
+
+TEST_F(ProjectLoading, AMultipleRunProjectIsLoadedWithItsRunsItsNameAndItsProgramSettings) {
+    // Settings beside the project, with a value the settings files of SIMUL do not hold.
+    const int shipped = ProgramSettings.EvapDeclineFactor;
+    ProgramSettings.EvapDeclineFactor = shipped + 3;
+    SaveProgramSettings(folder_.Path("DATA/Rotation.PPn"));
+    ObservationsFile = "left.OBS";
+
+    // Any letter case of the extension names a multiple-run project.
+    const std::string project = Example("Rotation.prm", {});
+    ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+    EXPECT_EQ(MultipleProjectFile, "Rotation.prm");
+    EXPECT_EQ(MultipleProjectFileFull, project);
+    EXPECT_EQ(MultipleProjectDescription, rt::Trim(test::SplitCrLf(folder_.Read("DATA/Rotation.prm"))[0]));
+    EXPECT_EQ(ProjectFile, NoFileName);
+    EXPECT_EQ(ProjectDescription, "No specific project");
+    EXPECT_TRUE(Simulation.IsMultipleRun);
+    EXPECT_EQ(Simulation.RunCount, 3);
+    EXPECT_TRUE(Simulation.AnyRunKeepsProfile);
+    EXPECT_EQ(rt::Round(1000 * Simulation.KeepProfileMaxRootDepth), 1000);
+    EXPECT_EQ(OutputFilePrefix, "Rotation");
+    EXPECT_EQ(CropFile, "Generic.CRO");
+    EXPECT_EQ(SWCIniFile, NoFileName) << "run 1";
+    EXPECT_EQ(ObservationsFile, NoFileName) << "the environment is the project's";
+    EXPECT_EQ(ProgramParametersFileFull, folder_.Path("DATA/Rotation.PPn"));
+    EXPECT_EQ(ProgramSettings.EvapDeclineFactor, shipped + 3);
+
+    // Without settings of its own, a project runs with those of SIMUL.
+    ASSERT_EQ(LoadProject(folder_.Path("DATA/Wageningen.PRM")), ProjectLoadResult::Loaded);
+    EXPECT_EQ(ProgramSettings.EvapDeclineFactor, shipped);
+    EXPECT_EQ(OutputFilePrefix, "Wageningen");
+}
+
+TEST_F(ProjectLoading, AProjectNamingAMissingFileInAnyRunIsNotLoaded) {
+    ASSERT_EQ(LoadProject(folder_.Path("DATA/Wageningen.PRM")), ProjectLoadResult::Loaded);
+    const std::string project = Example("Gone.PRM", {{3, "Missing.CRO"}});
+    EXPECT_EQ(LoadProject(project), ProjectLoadResult::RunFilesMissing);
+    // The initial settings are in force, as after undoing a project.
+    EXPECT_EQ(MultipleProjectFile, NoFileName);
+    EXPECT_FALSE(Simulation.IsMultipleRun);
+    EXPECT_EQ(CropFile, "DEFAULT.CRO");
+    EXPECT_EQ(SoilFile, "DEFAULT.SOL");
+    EXPECT_EQ(OutputFilePrefix, "Project");
+
+    try {
+        LoadProjectForRunning(project);
+        ADD_FAILURE() << "a project with a missing file was prepared for running";
+    } catch (const rt::InOutError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Gone.PRM"));
+    }
+}
+
+TEST_F(ProjectLoading, AMalformedProjectLeavesTheLoadedOneAsItWas) {
+    ASSERT_EQ(LoadProject(folder_.Path("DATA/Wageningen.PRM")), ProjectLoadResult::Loaded);
+    const int firstDay = Simulation.FirstSimDay;
+    std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Wageningen.PRM"));
+    lines[3] = "   first day?";
+    folder_.Write("DATA/Broken.PRM", test::JoinCrLf(lines));
+
+    EXPECT_THROW(LoadProject(folder_.Path("DATA/Broken.PRM")), rt::InOutError);
+    EXPECT_EQ(MultipleProjectFile, "Wageningen.PRM");
+    EXPECT_EQ(Simulation.RunCount, 3);
+    EXPECT_EQ(Simulation.FirstSimDay, firstDay);
+    EXPECT_EQ(CropFile, "Generic.CRO");
+    EXPECT_EQ(OutputFilePrefix, "Wageningen");
+}
+
+TEST_F(ProjectLoading, PreparingTheRunLoadsRunOneAgainAndReachesTheDeepestRootingOfTheRuns) {
+    // Run 3 grows a deeper-rooting crop on the soil water the earlier runs leave: from the start of
+    // run 1 the compartments must hold its roots.
+    DeeperCrop("Deep.CRO", "1.60");
+    const std::string project = Example("Deep.PRM", {{3, "Deep.CRO"}});
+    ASSERT_EQ(LoadProject(project), ProjectLoadResult::Loaded);
+    EXPECT_EQ(rt::Round(1000 * Simulation.KeepProfileMaxRootDepth), 1600);
+    LoadProjectRun(project, 3); // the main window shows run 3
+    ASSERT_EQ(CropFile, "Deep.CRO");
+
+    PrepareProjectForRun();
+    EXPECT_EQ(CropFile, "Generic.CRO");
+    EXPECT_EQ(rt::Round(1000 * Crop.Zmax), 1000);
+    // Beyond twelve compartments their thicknesses step by 0.05 m.
+    EXPECT_GE(rt::Round(1000 * CompartmentsDepthOf()), 1600);
+    EXPECT_LE(rt::Round(1000 * CompartmentsDepthOf()), 1650);
+
+    // Without a multiple-run project nothing is loaded again: the files chosen one by one are what runs.
+    LoadInitialSettings();
+    CropFile = "changed by the user";
+    PrepareProjectForRun();
+    EXPECT_EQ(CropFile, "changed by the user");
+}
+
+} // namespace
