@@ -14,8 +14,14 @@ ModuleState<CuttingRulesState> CuttingRules;
 
 namespace {
 
-rt::TextReader CuttingsList;
-bool FirstRuleRead = false; // the next read of generation rules is the first one of the file
+// Where the run is in its cuttings file: model state, so that a reset closes the file.
+struct CuttingsReading {
+    rt::TextReader List;
+    bool FirstRuleRead = false; // the next read of generation rules is the first one of the file
+};
+ModuleState<CuttingsReading> reading;
+constexpr rt::TextReader& CuttingsList = reading.Value.List;
+constexpr bool& FirstRuleRead = reading.Value.FirstRuleRead;
 
 bool IsNone(const std::string& name) {
     return rt::SameText(rt::Trim(name), NoFileName);

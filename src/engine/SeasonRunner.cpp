@@ -812,8 +812,6 @@ void SeasonRunner::SimulateDay() {
     }
     GetIrrigationOfDay(day, typedIrrigationEnabled_, typed_.Irrigation);
     Obs().DayInputsGathered(*this);
-    budget_.IrriTimeValue = ::IrriTimeValue;
-    budget_.IrriDepthValue = ::IrriDepthValue;
 
     // Days and degree-days of the canopy.
     budget_.CanopyGDD = -9.0;
@@ -907,7 +905,6 @@ void SeasonRunner::SimulateDay() {
     budget_.Calibration = salinity_;
     budget_.RunCO2 = RunCO2;
     RunDailyBudget(budget_, canopy_);
-    ::IrriTimeValue = budget_.IrriTimeValue;
     done.WaterBalanceError = WaterTotals.BalanceError;
     done.SaltBalanceError = SaltTotals.BalanceError;
 
