@@ -149,7 +149,7 @@ void SeasonRunner::Activate() {
     activated_ = true;
     outputsIncomplete_ = false;
     NextRunFirstDay_ = -9;
-    RunState_ = RunStateNotStarted;
+    RunState_ = RunPhase::NotStarted;
     DayStep_ = Simulation.RunDaysStep;
     StartDayNr_ = Simulation.FirstSimDay;
     SaltTotals.TotalEnd = SaltInProfile();
@@ -435,10 +435,10 @@ void SeasonRunner::StartRun() {
     CanopyCover = CanopyCoverPrev;
     CanopyCoverMaxReached = 0.0;
     if (rt::Round(1000.0 * Simulation.StartBiomass) > 0) {
-        SeasonTotals.Sums[12] = Simulation.StartBiomass;
-        SeasonTotals.Sums[14] = Simulation.StartBiomass;
-        SeasonTotals.Sums[15] = Simulation.StartBiomass;
-        SeasonTotals.Sums[16] = Simulation.StartBiomass;
+        SeasonTotals[SeasonSum::Biomass] = Simulation.StartBiomass;
+        SeasonTotals[SeasonSum::PotentialBiomass] = Simulation.StartBiomass;
+        SeasonTotals[SeasonSum::ReferenceBiomass] = Simulation.StartBiomass;
+        SeasonTotals[SeasonSum::BiomassWithoutWeeds] = Simulation.StartBiomass;
     }
 
     // Assimilates a forage crop stored in its previous season.
@@ -552,7 +552,7 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
     stopRequested_ = false;
     if (!activated_) throw rt::InOutError("", 0, "the run was not prepared");
     // A project whose run broke on a file error starts again from its first run.
-    if (outputsIncomplete_ && RunState_ == RunStateNotStarted && !filesOpen_) {
+    if (outputsIncomplete_ && RunState_ == RunPhase::NotStarted && !filesOpen_) {
         if (MultipleRunProject())
             LoadProjectRun(ProjectFileOfRuns(), 1);
         else
@@ -564,12 +564,12 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
     // leaves the run as it was, and the update is dropped so that the run can go on.
     if (UpdatePending_) {
         UpdatePending_ = false;
-        if (RunState_ == RunStateRunning && !FirstDayPending_)
+        if (RunState_ == RunPhase::Running && !FirstDayPending_)
             pendingUpdate_ = ReadUpdatedConditions(NrCompartments);
     }
 
     // A typed value that is not a number is refused before any day runs: the run stays as it was.
-    if (RunState_ == RunStateNotStarted || RunState_ == RunStateRunning) {
+    if (RunState_ == RunPhase::NotStarted || RunState_ == RunPhase::Running) {
         if (!SeriesInUse(EToFile)) rt::StrToFloat(rt::Trim(typed_.ETo));
         if (!SeriesInUse(RainFile)) rt::StrToFloat(rt::Trim(typed_.Rain));
         if (typedIrrigationEnabled_) rt::StrToFloat(rt::Trim(typed_.Irrigation));
@@ -578,22 +578,22 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
     bool runsNothing = false;
     if (stop.Choice == StopChoice::Date) {
         const int D = stop.StopDayNr;
-        runsNothing =
-            (RunState_ == RunStateRunning && D < CurrentDayNr_) ||
-            ((RunState_ == RunStateNotStarted || RunState_ == RunStateAllRunsEnded) && D <= StartDayNr_) ||
-            (RunState_ == RunStateRunEnded && D <= CurrentDayNr_);
+        runsNothing = (RunState_ == RunPhase::Running && D < CurrentDayNr_) ||
+                      ((RunState_ == RunPhase::NotStarted || RunState_ == RunPhase::AllRunsEnded) &&
+                       D <= StartDayNr_) ||
+                      (RunState_ == RunPhase::RunEnded && D <= CurrentDayNr_);
     }
     try {
         bool firstPass = true;
         while (!runsNothing) {
-            if (!firstPass && RunState_ == RunStateAllRunsEnded) break;
-            if (RunState_ == RunStateRunEnded || RunState_ == RunStateAllRunsEnded) NextRun();
+            if (!firstPass && RunState_ == RunPhase::AllRunsEnded) break;
+            if (RunState_ == RunPhase::RunEnded || RunState_ == RunPhase::AllRunsEnded) NextRun();
             const int target = DetermineTargetDay(stop);
             const bool intoNextRun = target > Simulation.LastSimDay;
-            RunState_ = RunStateRunning;
+            RunState_ = RunPhase::Running;
             AdvanceRun(stop);
             firstPass = false;
-            if (stopRequested_ || !intoNextRun || RunState_ == RunStateRunning) break;
+            if (stopRequested_ || !intoNextRun || RunState_ == RunPhase::Running) break;
         }
         // What the click wrote is on disk: the viewers and lists read the work files between clicks.
         FlushOutputs();
@@ -642,7 +642,7 @@ void SeasonRunner::NextRun() {
     CloseRunFiles();
     Crop.CGC = budget_.SavedCGC;
     Crop.CGCPerGDD = budget_.SavedGDDCGC;
-    if (RunState_ == RunStateAllRunsEnded) {
+    if (RunState_ == RunPhase::AllRunsEnded) {
         if (MultipleRunProject()) {
             LoadProjectRun(ProjectFileOfRuns(), RunNumber_);
         } else {
@@ -680,7 +680,7 @@ void SeasonRunner::AbandonRun() {
         filesOpen_ = false;
     }
     outputsIncomplete_ = true;
-    RunState_ = RunStateNotStarted;
+    RunState_ = RunPhase::NotStarted;
 }
 
 void SeasonRunner::CloseOutputsForViewing() {
@@ -910,14 +910,15 @@ void SeasonRunner::SimulateDay() {
 
     if (day == day1 && RootingDepth > 0.0 && IrrigationMode == 3) {
         DayIrrigation += NetIrrigationDay1_;
-        SeasonTotals.Sums[3] += NetIrrigationDay1_;
+        SeasonTotals[SeasonSum::Irrigation] += NetIrrigationDay1_;
         NetIrrigationDay1_ = 0.0;
     }
     if (CanopyCover > 0.0)
         season_.DaysWithCanopy = season_.DaysWithCanopy < 0 ? 1 : season_.DaysWithCanopy + 1;
 
-    ComputeReferenceBiomass(budget_.CanopyDay, ReferenceCCxReached_, SeasonTotals.Sums[15], budget_.CanopyGDD,
-                            RunCO2, budget_.DayGDD);
+    ComputeReferenceBiomass(budget_.CanopyDay, ReferenceCCxReached_,
+                            SeasonTotals[SeasonSum::ReferenceBiomass], budget_.CanopyGDD, RunCO2,
+                            budget_.DayGDD);
 
     double dayWP = 0.0;
     // The budget summed the day's transpiration of the crop among the weeds before the biomass of the
@@ -953,7 +954,7 @@ void SeasonRunner::SimulateDay() {
         biomass_.DayCCw = 0.0;
         DayTrW = 0.0;
     }
-    SeasonTotals.Sums[9] += DayTrW - TrWOfBudget;
+    SeasonTotals[SeasonSum::TrW] += DayTrW - TrWOfBudget;
     done.DayWP = dayWP;
     PreviousDayValid = true;
     if (day >= day1) {
@@ -967,8 +968,8 @@ void SeasonRunner::SimulateDay() {
     cutYesterday_ = false;
     if (FieldManagement.CuttingsOn) {
         int DAPcut = 0;
-        if (CuttingFallsToday(day, budget_.DayGDD, SeasonTotals.Sums[12], SeasonTotals.Sums[13], cuts_,
-                              DAPcut)) {
+        if (CuttingFallsToday(day, budget_.DayGDD, SeasonTotals[SeasonSum::Biomass],
+                              SeasonTotals[SeasonSum::Yield], cuts_, DAPcut)) {
             MakeCutting(DAPcut);
             done.CutToday = true;
             cutYesterday_ = true;
@@ -1124,8 +1125,8 @@ void SeasonRunner::MakeCutting(int DAPcut) {
     Obs().CuttingMade(*this, cuts_.NrCut);
     cuts_.DaysSinceCut = 0;
     cuts_.GDDSinceCut = 0.0;
-    cuts_.BiomassAtLastCut = SeasonTotals.Sums[12];
-    cuts_.YieldAtLastCut = SeasonTotals.Sums[13];
+    cuts_.BiomassAtLastCut = SeasonTotals[SeasonSum::Biomass];
+    cuts_.YieldAtLastCut = SeasonTotals[SeasonSum::Yield];
 }
 
 void SeasonRunner::EndRun() {
@@ -1142,10 +1143,10 @@ void SeasonRunner::EndRun() {
     WriteSeasonalLine(RunNumber_, season_);
     if (MultipleRunProject()) RunNumber_ += 1;
     if (!MultipleRunProject() || RunNumber_ > Simulation.RunCount) {
-        RunState_ = RunStateAllRunsEnded;
+        RunState_ = RunPhase::AllRunsEnded;
         RunNumber_ = 1;
     } else {
-        RunState_ = RunStateRunEnded;
+        RunState_ = RunPhase::RunEnded;
     }
     DayStep_ = Simulation.RunDaysStep;
     Obs().RunEnded(*this);

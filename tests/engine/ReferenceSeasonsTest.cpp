@@ -157,7 +157,7 @@ protected:
         rep_StopPoint all;
         all.RunNrToGo = runner.RunCount();
         runner.Continue(all);
-        ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
         runner.CloseOutputsForViewing();
         const std::string actual = Outputs();
         runner.Close(false);
