@@ -170,7 +170,7 @@ double ExpansionUnderWaterStress(const RootZoneState& rz, double CGCSF, double p
 double SenescenceUnderWaterStress(const DayClock& c, const rep_BudgetDay& day, const RootZoneState& rz,
                                   double CCxSFday, double& stress) {
     const double pSen = AdjustSenescenceThresholdForETo(DayETo, false, 0.0);
-    const double full = c.runCDC * (CCxSFday + 2.29) / (day.RunCCx + 2.29);
+    const double full = DeclineForCCx(c.runCDC, CCxSFday, day.RunCCx);
     if (rz.Dr <= pSen) {
         stress = 0.0;
         return c.gdd ? 0.0001 : 0.001;
@@ -322,7 +322,7 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
                     canopy = 0.0;
                 } else {
                     const double CCxA = Crop.CCxAdjusted;
-                    const double CDCadj = c.runCDC * (CCxA + 2.29) / (RunCCx + 2.29);
+                    const double CDCadj = DeclineForCCx(c.runCDC, CCxA, RunCCx);
                     const double elapsed = gdd ? c.now - c.L123 : day.CanopyDay + 1 + delay - c.L123;
                     if (CDCadj <= 0.0) {
                         // A crop without decline keeps its maximum.
@@ -396,7 +396,7 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
                 // Past the end of the normal decline there is no maximum to go back to.
                 if (fall <= 0.0) return;
                 Crop.CCxAdjusted = prev / fall;
-                const double CDCr = c.runCDC * (Crop.CCxAdjusted + 2.29) / (CCxSF + 2.29);
+                const double CDCr = DeclineForCCx(c.runCDC, Crop.CCxAdjusted, CCxSF);
                 canopy = StandardCurveReachingCCx(c, day, Crop.CCxAdjusted, CDCr);
             };
             if (recover) backCalculate((c.now - c.step) - c.L123);

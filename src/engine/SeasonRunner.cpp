@@ -9,6 +9,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 #include "core/InitialConditions.h"
 #include "core/Project.h"
 #include "core/RootZone.h"
@@ -266,53 +267,15 @@ void SeasonRunner::StartRun() {
 
     // Weeds and self-thinning fold into the run's canopy parameters.
     {
-        const int W = FieldManagement.WeedCoverClosure;
-        const int R = FieldManagement.WeedReplacement;
-        const int YS = Simulation.CultivationYear;
-        const bool forage = c.CropKind == CropKindForage;
-        Simulation.RunWeedCover = W;
-        double F = forage ? SelfThinningCCxFactor(YS, c.SelfThinningYears, c.SelfThinningShape) : 1.0;
-        int K = 0;
-        double fw = 1.0;
-        if (W < 1) {
-            RunWeedCCxFactor_ = 1.0;
-            CCxTotal_ = c.CCx;
-        } else {
-            RunWeedCCxFactor_ = WeedCCxFactor(W, c.CCx, FieldManagement.WeedShape);
-            CCxTotal_ = rt::Round(100.0 * c.CCx * RunWeedCCxFactor_ + 0.49) / 100.0;
-            if (S > 0) {
-                fw = 1.0;
-                if (forage && F > 0.0) {
-                    K = 1;
-                    if (F > 0.005) {
-                        int cover = static_cast<int>(rt::Round(
-                            (1.0 - F) * c.CCx * (1.0 - Simulation.FertilityEffects.CCxReduction / 100.0) * R /
-                                100.0 +
-                            W));
-                        const int least =
-                            static_cast<int>(rt::Round((1.0 - F / ((1.0 - F) * R / 100.0 + F)) * 100.0));
-                        if (cover < least) cover = least;
-                        if (cover > 100) cover = 98;
-                        Simulation.RunWeedCover = cover;
-                    } else {
-                        Simulation.RunWeedCover = 100;
-                    }
-                }
-            } else if (forage) {
-                int cover = Simulation.RunWeedCover;
-                fw = WeedStressOnCanopy(W, YS, R, cover, F, FieldManagement.WeedShape, c.CCx);
-                Simulation.RunWeedCover = cover;
-            } else {
-                fw = RunWeedCCxFactor_;
-            }
-        }
-        double Sx = (1.0 - F) * K * R / 100.0 + F;
-        budget_.RunCCx = fw * c.CCx * Sx;
-        budget_.RunCDC = (fw * c.CCx * Sx + 2.29) * c.CDC / (Sx * c.CCx + 2.29);
-        budget_.RunCDCGDD = (fw * c.CCx * Sx + 2.29) * c.CDCPerGDD / (Sx * c.CCx + 2.29);
-        F = forage ? SelfThinningLinearFactor(YS, c.SelfThinningYears, c.SelfThinningShape) : 1.0;
-        Sx = (1.0 - F) * K * R / 100.0 + F;
-        budget_.RunCCo = fw * c.CCo * Sx;
+        const rep_RunCanopy run = CanopyOfRun(c, FieldManagement, Simulation.CultivationYear,
+                                              Simulation.FertilityEffects.CCxReduction);
+        Simulation.RunWeedCover = run.WeedCover;
+        RunWeedCCxFactor_ = run.WeedCCxFactor;
+        CCxTotal_ = run.CCxTotal;
+        budget_.RunCCx = run.CCx;
+        budget_.RunCDC = run.CDC;
+        budget_.RunCDCGDD = run.CDCGDD;
+        budget_.RunCCo = run.CCo;
     }
 
     // Output files of the run.
@@ -357,53 +320,21 @@ void SeasonRunner::StartRun() {
     OpenIrrigationSchedule(CurrentDayNr_);
 
     // Canopy of a transplanted or regrowing crop is ahead of one grown from seed.
-    int& shift = budget_.TransplantShiftDays;
-    int& shiftGDD = budget_.TransplantShiftGDD;
-    double& factor = budget_.TransplantTimeFactor;
-    double& factorGDD = budget_.TransplantTimeFactorGDD;
-    if (c.DaysSeedlingToRegrowthCC != 0) {
-        shift =
-            c.DaysSeedlingToRegrowthCC != -9 ? c.DaysSeedlingToRegrowthCC : c.DaysToCCx - c.DaysToEmergence;
-        const double late = c.DaysToSenescenceStart - c.DaysToCCx;
-        factor = late / (late + c.DaysToEmergence + shift);
-        shiftGDD = -9;
-        factorGDD = -9.0;
-        if (!c.CalendarDaysMode) {
-            shiftGDD =
-                c.GDDSeedlingToRegrowthCC != -9 ? c.GDDSeedlingToRegrowthCC : c.GDDToCCx - c.GDDToEmergence;
-            const double lateGDD = c.GDDToSenescenceStart - c.GDDToCCx;
-            factorGDD = lateGDD / (lateGDD + c.GDDToEmergence + shiftGDD);
-        }
-    } else {
-        shift = 0;
-        shiftGDD = 0;
-        factor = -9.0;
-        factorGDD = -9.0;
-    }
+    const rep_TransplantShift transplant = TransplantShiftOf(c);
+    budget_.TransplantShiftDays = transplant.Days;
+    budget_.TransplantShiftGDD = transplant.GDD;
+    budget_.TransplantTimeFactor = transplant.TimeFactor;
+    budget_.TransplantTimeFactorGDD = transplant.TimeFactorGDD;
+    const int shift = transplant.Days;
 
     // Canopy cover of the first day.
+    // The cover the crop reached by the end of the day before: its age and degree-days up to that day.
     const int d0 = CurrentDayNr_ - day1;
-    int t = d0;
+    const int t = shift != 0 ? ShiftedCanopyDay(c, transplant, d0) : d0;
     double g = -9.0;
-    if (shift != 0) {
-        t = std::min(d0 + shift + c.DaysToEmergence, c.DaysToMaturity);
-        if (t > c.DaysToCCx)
-            t = d0 <= c.DaysToSenescenceStart
-                    ? static_cast<int>(rt::Round((d0 + shift + c.DaysToEmergence - c.DaysToCCx) * factor)) +
-                          c.DaysToCCx
-                    : d0;
-    }
     if (!c.CalendarDaysMode) {
-        g = Simulation.SumGDDFromDay1 - budget_.DayGDD;
-        if (shift != 0) {
-            g = std::min(g + shiftGDD + c.GDDToEmergence, static_cast<double>(c.GDDToMaturity));
-            if (g > c.GDDToCCx)
-                g = c.GDDToSenescenceStart >= Simulation.SumGDDFromDay1
-                        ? rt::Round((shiftGDD + Simulation.SumGDDFromDay1 + c.GDDToEmergence - c.GDDToCCx) *
-                                    factorGDD) +
-                              c.GDDToCCx
-                        : Simulation.SumGDDFromDay1;
-        }
+        const double before = Simulation.SumGDDFromDay1 - budget_.DayGDD;
+        g = shift != 0 ? ShiftedCanopyGDD(c, transplant, before) : before;
     }
     const rep_EffectStress& fe = Simulation.FertilityEffects;
     auto coverWithDecline = [&] {
@@ -818,27 +749,13 @@ void SeasonRunner::SimulateDay() {
     const int d0 = day - Simulation.DevelopmentDelay - day1;
     const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
     if (advanced && day >= day1) {
-        int t = std::min(d0 + budget_.TransplantShiftDays + c.DaysToEmergence, c.DaysToMaturity);
-        if (t > c.DaysToCCx)
-            t = d0 <= c.DaysToSenescenceStart
-                    ? static_cast<int>(
-                          rt::Round((d0 + budget_.TransplantShiftDays + c.DaysToEmergence - c.DaysToCCx) *
-                                    budget_.TransplantTimeFactor)) +
-                          c.DaysToCCx
-                    : d0;
-        budget_.CanopyDay = t;
-        if (!c.CalendarDaysMode) {
-            const double sum = Simulation.SumGDDFromDay1;
-            double g = std::min(budget_.TransplantShiftGDD + sum + c.GDDToEmergence,
-                                static_cast<double>(c.GDDToMaturity));
-            if (g > c.GDDToCCx)
-                g = c.GDDToSenescenceStart >= sum
-                        ? rt::Round((budget_.TransplantShiftGDD + sum + c.GDDToEmergence - c.GDDToCCx) *
-                                    budget_.TransplantTimeFactorGDD) +
-                              c.GDDToCCx
-                        : sum;
-            budget_.CanopyGDD = g;
-        }
+        const rep_TransplantShift transplant{.Days = budget_.TransplantShiftDays,
+                                             .GDD = budget_.TransplantShiftGDD,
+                                             .TimeFactor = budget_.TransplantTimeFactor,
+                                             .TimeFactorGDD = budget_.TransplantTimeFactorGDD};
+        budget_.CanopyDay = ShiftedCanopyDay(c, transplant, d0);
+        if (!c.CalendarDaysMode)
+            budget_.CanopyGDD = ShiftedCanopyGDD(c, transplant, Simulation.SumGDDFromDay1);
     } else {
         budget_.CanopyDay = d0;
         if (!c.CalendarDaysMode) budget_.CanopyGDD = Simulation.SumGDD;
