@@ -39,8 +39,9 @@ rep_RunCanopy CanopyOfRun(const rep_Crop& c, const rep_FieldManagement& fm, int 
             if (forage && F > 0.0) {
                 K = 1;
                 if (F > 0.005) {
-                    int cover = static_cast<int>(
-                        rt::Round((1.0 - F) * c.CCx * (1.0 - CCxReduction / 100.0) * R / 100.0 + W));
+                    // The weeds take R % of the cover the stand lost (a fraction of the ground: x 100 in %).
+                    int cover =
+                        static_cast<int>(rt::Round((1.0 - F) * c.CCx * (1.0 - CCxReduction / 100.0) * R + W));
                     const int least =
                         static_cast<int>(rt::Round((1.0 - F / ((1.0 - F) * R / 100.0 + F)) * 100.0));
                     if (cover < least) cover = least;
@@ -66,6 +67,14 @@ rep_RunCanopy CanopyOfRun(const rep_Crop& c, const rep_FieldManagement& fm, int 
     Sx = (1.0 - F) * K * R / 100.0 + F;
     run.CCo = fw * c.CCo * Sx;
     return run;
+}
+
+CanopyCycle WithRunCanopy(CanopyCycle crop, const rep_RunCanopy& run) {
+    crop.CCo = run.CCo;
+    crop.CCx = run.CCx;
+    crop.CDC = run.CDC;
+    crop.GDDCDC = run.CDCGDD;
+    return crop;
 }
 
 rep_TransplantShift TransplantShiftOf(const rep_Crop& c) {

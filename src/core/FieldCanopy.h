@@ -27,6 +27,9 @@ struct rep_RunCanopy {
 // a thinning stand's gaps are then partly filled by weeds (WeedReplacement %).
 rep_RunCanopy CanopyOfRun(const rep_Crop& c, const rep_FieldManagement& fm, int Year, double CCxReduction);
 
+// The crop's canopy cycle with the run's canopy parameters in place of the crop's own.
+CanopyCycle WithRunCanopy(CanopyCycle crop, const rep_RunCanopy& run);
+
 // A transplanted or regrowing crop (DaysSeedlingToRegrowthCC not 0) starts its canopy ahead of one grown
 // from seed, and its late season is compressed to end with the crop's cycle.
 struct rep_TransplantShift {

@@ -61,8 +61,11 @@ rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr)
     const rep_FieldManagement& fm = FieldManagement;
     const CanopyCycle potential =
         CanopyWithWeeds(CanopyCycleOf(c), WeedCCxFactorOfField(fm.WeedCoverClosure, 0, c.CCx, fm.WeedShape));
-    const CanopyCycle stressed = CanopyWithWeeds(
-        CanopyCycleOf(c), WeedCCxFactorOfField(fm.WeedCoverClosure, fm.FertilityStress, c.CCx, fm.WeedShape));
+    // The second curve is the canopy the run simulates: with the stand's self-thinning, and with weeds that
+    // under fertility stress fill the gaps of a thinning stand instead of widening the canopy.
+    const CanopyCycle stressed =
+        WithRunCanopy(CanopyCycleOf(c), CanopyOfRun(c, fm, Simulation.CultivationYear,
+                                                    Simulation.FertilityEffects.CCxReduction));
     double r = 1.0;
     if (!c.CalendarDaysMode && c.GDDToSenescenceStart > c.GDDToCCxFertility)
         r = static_cast<double>(c.DaysToSenescenceStart - c.DaysToCCxFertility) /

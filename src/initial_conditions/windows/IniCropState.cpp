@@ -120,6 +120,8 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
     w.NoCropAtStart = false;
 
     const double wf = WeedCCxFactorOfField(fm.WeedCoverClosure, fm.FertilityStress, c.CCx, fm.WeedShape);
+    // The canopy the run starts from: weeds and the self-thinning of a forage stand folded in.
+    const rep_RunCanopy run = CanopyOfRun(c, fm, Simulation.CultivationYear, effects.CCxReduction);
 
     const int s = Simulation.FirstSimDay;
     double cover = 0.0;
@@ -135,7 +137,7 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
         double ge = -9.0;
         if (!c.CalendarDaysMode) ge = EquivalentGDD(s > c.FirstCropDay ? GDDOfDays(t) : 0);
         const auto curve = [&] {
-            const CanopyCycle crop = CanopyWithWeeds(CanopyCycleOf(c), wf);
+            const CanopyCycle crop = WithRunCanopy(CanopyCycleOf(c), run);
             const CanopyDecline stress{.L12SF = w.DaysToFullCanopySF,
                                        .GDDL12SF = w.GDDToFullCanopySF,
                                        .CGCred = effects.CGCReduction,
@@ -163,7 +165,7 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
                 w.StageText = c.PlantingMethod == PlantingTransplanted
                                   ? LangText("at recovering", "à la repousse")
                                   : LangText("at germination", "à la germination");
-                cover = wf * c.CCo;
+                cover = run.CCo;
             }
         } else {
             w.StageText =
