@@ -115,3 +115,10 @@ double ShiftedCanopyGDD(const rep_Crop& c, const rep_TransplantShift& s, double 
                 : SumGDD;
     return g;
 }
+
+double DeclineDaysPerDegreeDay(const rep_Crop& c) {
+    if (!c.CalendarDaysMode && c.GDDToSenescenceStart > c.GDDToCCxFertility)
+        return static_cast<double>(c.DaysToSenescenceStart - c.DaysToCCxFertility) /
+               (c.GDDToSenescenceStart - c.GDDToCCxFertility);
+    return 1.0;
+}

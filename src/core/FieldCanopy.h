@@ -42,3 +42,7 @@ rep_TransplantShift TransplantShiftOf(const rep_Crop& c);
 int ShiftedCanopyDay(const rep_Crop& c, const rep_TransplantShift& s, int d0);
 // The same in degree-days for SumGDD, the degree-days from the crop's first day.
 double ShiftedCanopyGDD(const rep_Crop& c, const rep_TransplantShift& s, double SumGDD);
+
+// Days per degree-day between full canopy under the run's soil fertility stress and the start of
+// senescence, for the decline of the canopy of a degree-day crop; 1 for a calendar-day crop.
+double DeclineDaysPerDegreeDay(const rep_Crop& c);

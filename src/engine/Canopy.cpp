@@ -2,7 +2,10 @@
 // degree-days) and the few places where the degree-day crop behaves differently are held in DayClock.
 #include "engine/Canopy.h"
 
+#include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -485,4 +488,90 @@ CanopyDecline FertilityDecline(const rep_Crop& crop, const rep_EffectStress& fx,
             .CCxred = fx.CCxReduction,
             .dec = fx.CCDecline,
             .r = r};
+}
+
+void StartCanopyOfRun(int FirstDayNr, rep_BudgetDay& budget, rep_CanopyRunState& canopy) {
+    rep_Crop& c = Crop;
+    const int day1 = c.FirstCropDay;
+    // Canopy of a transplanted or regrowing crop is ahead of one grown from seed.
+    const rep_TransplantShift transplant = TransplantShiftOf(c);
+    budget.TransplantShiftDays = transplant.Days;
+    budget.TransplantShiftGDD = transplant.GDD;
+    budget.TransplantTimeFactor = transplant.TimeFactor;
+    budget.TransplantTimeFactorGDD = transplant.TimeFactorGDD;
+    const int shift = transplant.Days;
+
+    // Canopy cover of the first day.
+    // The cover the crop reached by the end of the day before: its age and degree-days up to that day.
+    const int d0 = FirstDayNr - day1;
+    const int t = shift != 0 ? ShiftedCanopyDay(c, transplant, d0) : d0;
+    double g = -9.0;
+    if (!c.CalendarDaysMode) {
+        const double before = Simulation.SumGDDFromDay1 - budget.DayGDD;
+        g = shift != 0 ? ShiftedCanopyGDD(c, transplant, before) : before;
+    }
+    const rep_EffectStress& fe = Simulation.FertilityEffects;
+    auto coverWithDecline = [&] {
+        return CanopyCoverWithDecline(RunCanopyCycle(c, budget),
+                                      FertilityDecline(c, fe, DeclineDaysPerDegreeDay(Crop)), t, g);
+    };
+    CanopyCoverPrev = 0.0;
+    if (day1 < FirstDayNr) {
+        if (c.LastCropDay >= FirstDayNr) CanopyCoverPrev = coverWithDecline();
+    } else if (day1 == FirstDayNr && shift != 0) {
+        CanopyCoverPrev = coverWithDecline();
+    } else if (shift == 0 && day1 + c.DaysToEmergence == FirstDayNr) {
+        CanopyCoverPrev = budget.RunCCo;
+    }
+    if (Simulation.StartCanopyCover > 0.0 && rt::Round(10000.0 * CanopyCoverPrev) > 0 &&
+        rt::Round(Simulation.StartCanopyCover) != rt::Round(100.0 * CanopyCoverPrev)) {
+        double Cmin = c.SeedlingCover / 10000.0 * 100.0 * c.PlantsPerHa / 10000.0;
+        Cmin = Cmin - rt::Int(100.0 * Cmin) / 100.0 <= 1e-5 ? rt::Int(100.0 * Cmin) / 100.0
+                                                            : rt::Int(100.0 * Cmin + 1.0) / 100.0;
+        const double Ccalc = rt::Int(100.0 * 100.0 * CanopyCoverPrev) / 100.0;
+        if (Cmin <= Simulation.StartCanopyCover && Simulation.StartCanopyCover <= Ccalc)
+            CanopyCoverPrev = Simulation.StartCanopyCover / 100.0;
+    }
+
+    c.CCxAdjusted = budget.RunCCx;
+    c.CCoAdjusted = budget.RunCCo;
+    c.CCxReached = 0.0;
+    canopy = rep_CanopyRunState{};
+    CanopyCover = CanopyCoverPrev;
+    CanopyCoverMaxReached = 0.0;
+}
+
+void CanopyAgeOfDay(int DayNr, rep_BudgetDay& budget) {
+    const rep_Crop& c = Crop;
+    const int day = DayNr;
+    const int day1 = c.FirstCropDay;
+    budget.CanopyGDD = -9.0;
+    const int d0 = day - Simulation.DevelopmentDelay - day1;
+    const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
+    if (advanced && day >= day1) {
+        const rep_TransplantShift transplant{.Days = budget.TransplantShiftDays,
+                                             .GDD = budget.TransplantShiftGDD,
+                                             .TimeFactor = budget.TransplantTimeFactor,
+                                             .TimeFactorGDD = budget.TransplantTimeFactorGDD};
+        budget.CanopyDay = ShiftedCanopyDay(c, transplant, d0);
+        if (!c.CalendarDaysMode)
+            budget.CanopyGDD = ShiftedCanopyGDD(c, transplant, Simulation.SumGDDFromDay1);
+    } else {
+        budget.CanopyDay = d0;
+        if (!c.CalendarDaysMode) budget.CanopyGDD = Simulation.SumGDD;
+    }
+}
+
+void CanopyAtCropStart(int DayNr, const rep_BudgetDay& budget, int DayFertilityStress) {
+    rep_Crop& c = Crop;
+    const int day = DayNr;
+    const int day1 = c.FirstCropDay;
+    if (c.DaysSeedlingToRegrowthCC != 0) {
+        FertilityStressEffects(c, DayFertilityStress, Simulation.FertilityEffects);
+        const rep_EffectStress& fe = Simulation.FertilityEffects;
+        CanopyCoverPrev = CanopyCoverFertilityStress(
+            CanopyCycleOf(c), FertilityDecline(c, fe, DeclineDaysPerDegreeDay(Crop)), budget.RunCCx / c.CCx);
+    } else if (day == day1 + c.DaysToEmergence) {
+        CanopyCoverPrev = budget.RunCCo;
+    }
 }

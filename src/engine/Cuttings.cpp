@@ -300,3 +300,33 @@ void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, 
                                      SalinityStressCoefficients.c, reduction);
     }
 }
+
+void StartCuttingsOfRun(rep_CuttingCounters& counters) {
+    counters = rep_CuttingCounters{};
+    CurrentCutRule.IntervalDays = 0;
+    CurrentCutRule.IntervalGDD = 0.0;
+    CurrentCutRule.Threshold = 0.0;
+    NextCutRule.FromDay = 0;
+    NextCutRule.Threshold = 0.0;
+    NextCutRule.Ended = false;
+    if (FieldManagement.CuttingsOn) OpenCuttingsFile();
+}
+
+void StartAssimilatesOfRun(rep_BiomassRunState& run) {
+    const rep_Crop& c = Crop;
+    rep_storage& st = Simulation.Storage;
+    const int year = Simulation.CultivationYear;
+    if (rt::Trim(CropFileFull) == rt::Trim(st.StoredCropFile) && year > 1 && year == st.StoredYear + 1) {
+        const double f = year == 2 ? 0.2 : 1.0;
+        run.SeasonBin = f * st.StoredBiomass * c.AssimilateTransfer.MobilizedPercent / 100.0;
+        run.MobilisingAssimilates = rt::Round(1000.0 * run.SeasonBin) > 0;
+    } else {
+        st.StoredCropFile = CropFileFull;
+        run.SeasonBin = 0.0;
+        run.MobilisingAssimilates = false;
+    }
+    st.StoredYear = year;
+    st.StoredBiomass = 0.0;
+    run.StoringAssimilates = false;
+    run.SeasonBinSoFar = 0.0;
+}

@@ -71,16 +71,6 @@ void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int Fir
                                  DayNumberToText(FirstDay) + " to " + DayNumberToText(LastDay));
 }
 
-// Days per degree-day between full canopy under fertility stress and senescence, for the decline of the
-// canopy of a degree-day crop; 1 for a calendar-day crop.
-double DaysPerDegreeDay() {
-    const rep_Crop& c = Crop;
-    if (!c.CalendarDaysMode && c.GDDToSenescenceStart > c.GDDToCCxFertility)
-        return static_cast<double>(c.DaysToSenescenceStart - c.DaysToCCxFertility) /
-               (c.GDDToSenescenceStart - c.GDDToCCxFertility);
-    return 1.0;
-}
-
 std::string Typed51(double value) {
     return rt::FormatReal(value, 5, 1);
 }
@@ -247,18 +237,7 @@ void SeasonRunner::StartRun() {
     biomass_ = rep_BiomassRunState{};
     CalibrateStressesOfRun(biomass_.FertilityStressCoefficients, biomass_.FertilityBiomassRatio, salinity_);
 
-    // Soil fertility stress of the field.
-    const int S = FieldManagement.FertilityStress;
-    FertilityStressEffects(c, S, Simulation.FertilityEffects);
-    c.DaysToCCxFertility =
-        FullCanopyDaysFertilityStress(CanopyClosureInDays(c), S, Simulation.FertilityEffects);
-    biomass_.DayFertilityStress = S;
-    biomass_.PrevFertilityStress = S;
-    if (!c.CalendarDaysMode)
-        c.GDDToCCxFertility = S != 0
-                                  ? SumGDDOverDays(c.DaysToCCxFertility, day1, c.Tbase, c.Tupper,
-                                                   ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax)
-                                  : c.GDDToCCx;
+    StartFertilityStressOfRun(biomass_);
 
     biomass_.ReferenceSumKcTr =
         SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c), RunCO2);
@@ -319,52 +298,7 @@ void SeasonRunner::StartRun() {
     ::DaysSinceIrrigation = 1;
     OpenIrrigationSchedule(CurrentDayNr_);
 
-    // Canopy of a transplanted or regrowing crop is ahead of one grown from seed.
-    const rep_TransplantShift transplant = TransplantShiftOf(c);
-    budget_.TransplantShiftDays = transplant.Days;
-    budget_.TransplantShiftGDD = transplant.GDD;
-    budget_.TransplantTimeFactor = transplant.TimeFactor;
-    budget_.TransplantTimeFactorGDD = transplant.TimeFactorGDD;
-    const int shift = transplant.Days;
-
-    // Canopy cover of the first day.
-    // The cover the crop reached by the end of the day before: its age and degree-days up to that day.
-    const int d0 = CurrentDayNr_ - day1;
-    const int t = shift != 0 ? ShiftedCanopyDay(c, transplant, d0) : d0;
-    double g = -9.0;
-    if (!c.CalendarDaysMode) {
-        const double before = Simulation.SumGDDFromDay1 - budget_.DayGDD;
-        g = shift != 0 ? ShiftedCanopyGDD(c, transplant, before) : before;
-    }
-    const rep_EffectStress& fe = Simulation.FertilityEffects;
-    auto coverWithDecline = [&] {
-        return CanopyCoverWithDecline(RunCanopyCycle(c, budget_), FertilityDecline(c, fe, DaysPerDegreeDay()),
-                                      t, g);
-    };
-    CanopyCoverPrev = 0.0;
-    if (day1 < CurrentDayNr_) {
-        if (c.LastCropDay >= CurrentDayNr_) CanopyCoverPrev = coverWithDecline();
-    } else if (day1 == CurrentDayNr_ && shift != 0) {
-        CanopyCoverPrev = coverWithDecline();
-    } else if (shift == 0 && day1 + c.DaysToEmergence == CurrentDayNr_) {
-        CanopyCoverPrev = budget_.RunCCo;
-    }
-    if (Simulation.StartCanopyCover > 0.0 && rt::Round(10000.0 * CanopyCoverPrev) > 0 &&
-        rt::Round(Simulation.StartCanopyCover) != rt::Round(100.0 * CanopyCoverPrev)) {
-        double Cmin = c.SeedlingCover / 10000.0 * 100.0 * c.PlantsPerHa / 10000.0;
-        Cmin = Cmin - rt::Int(100.0 * Cmin) / 100.0 <= 1e-5 ? rt::Int(100.0 * Cmin) / 100.0
-                                                            : rt::Int(100.0 * Cmin + 1.0) / 100.0;
-        const double Ccalc = rt::Int(100.0 * 100.0 * CanopyCoverPrev) / 100.0;
-        if (Cmin <= Simulation.StartCanopyCover && Simulation.StartCanopyCover <= Ccalc)
-            CanopyCoverPrev = Simulation.StartCanopyCover / 100.0;
-    }
-
-    c.CCxAdjusted = budget_.RunCCx;
-    c.CCoAdjusted = budget_.RunCCo;
-    c.CCxReached = 0.0;
-    canopy_ = rep_CanopyRunState{};
-    CanopyCover = CanopyCoverPrev;
-    CanopyCoverMaxReached = 0.0;
+    StartCanopyOfRun(CurrentDayNr_, budget_, canopy_);
     if (rt::Round(1000.0 * Simulation.StartBiomass) > 0) {
         SeasonTotals[SeasonSum::Biomass] = Simulation.StartBiomass;
         SeasonTotals[SeasonSum::PotentialBiomass] = Simulation.StartBiomass;
@@ -372,55 +306,16 @@ void SeasonRunner::StartRun() {
         SeasonTotals[SeasonSum::BiomassWithoutWeeds] = Simulation.StartBiomass;
     }
 
-    // Assimilates a forage crop stored in its previous season.
-    rep_storage& st = Simulation.Storage;
-    const int year = Simulation.CultivationYear;
-    if (rt::Trim(CropFileFull) == rt::Trim(st.StoredCropFile) && year > 1 && year == st.StoredYear + 1) {
-        const double f = year == 2 ? 0.2 : 1.0;
-        biomass_.SeasonBin = f * st.StoredBiomass * c.AssimilateTransfer.MobilizedPercent / 100.0;
-        biomass_.MobilisingAssimilates = rt::Round(1000.0 * biomass_.SeasonBin) > 0;
-    } else {
-        st.StoredCropFile = CropFileFull;
-        biomass_.SeasonBin = 0.0;
-        biomass_.MobilisingAssimilates = false;
-    }
-    st.StoredYear = year;
-    st.StoredBiomass = 0.0;
-    biomass_.StoringAssimilates = false;
-    biomass_.SeasonBinSoFar = 0.0;
+    StartAssimilatesOfRun(biomass_);
     season_.SeasonBin = biomass_.SeasonBin;
 
-    // Rooting depth of the first day.
-    if (day1 >= CurrentDayNr_ || c.LastCropDay < CurrentDayNr_) {
-        RootingDepthPrev_ = -9.0;
-    } else {
-        RootingDepthPrev_ =
-            RootingDepthOnDay(RootExpansionOf(c), d0, Simulation.SumGDDFromDay1 - budget_.DayGDD);
-    }
-    if (Simulation.StartRootingDepth > 0.0 && RootingDepthPrev_ > 0.0 &&
-        Simulation.StartRootingDepth <= RootingDepthPrev_) {
-        RootingDepthPrev_ = std::clamp(Simulation.StartRootingDepth, c.Zmin, c.Zmax);
-        if (rt::Round(1000.0 * c.Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit))
-            RootingDepthPrev_ =
-                std::min(RootingDepthPrev_, static_cast<double>(SoilProfile.ProfileRootLimit));
-        RootingDepth = RootingDepthPrev_;
-    } else {
-        RootingDepth = RootingDepthOnDay(RootExpansionOf(c), d0 + 1, Simulation.SumGDDFromDay1);
-    }
+    RootingDepthPrev_ = StartRootingOfRun(CurrentDayNr_, Simulation.SumGDDFromDay1 - budget_.DayGDD);
 
     // Cuttings.
-    cuts_ = rep_CuttingCounters{};
+    StartCuttingsOfRun(cuts_);
     cutYesterday_ = false;
-    CurrentCutRule.IntervalDays = 0;
-    CurrentCutRule.IntervalGDD = 0.0;
-    CurrentCutRule.Threshold = 0.0;
-    NextCutRule.FromDay = 0;
-    NextCutRule.Threshold = 0.0;
-    NextCutRule.Ended = false;
     budget_.SavedCGC = c.CGC;
     budget_.SavedGDDCGC = c.CGCPerGDD;
-    if (FieldManagement.CuttingsOn) OpenCuttingsFile();
-
     if (FieldManagement.BundHeight < 0.01) {
         SurfaceWater = 0.0;
         SurfaceWaterEC = 0.0;
@@ -431,30 +326,7 @@ void SeasonRunner::StartRun() {
         RootZoneSalinity(RootZoneSalt.ECe, RootZoneSalt.ECsw, RootZoneSalt.ECswFC, RootZoneSalt.KsSalt,
                          RootingDepth);
 
-    // Harvest-index state; a simulation that starts during flowering or yield formation counts what passed.
-    Simulation.ReachableHI = c.HIo;
-    double f1 = 0.0;
-    double f2 = 0.0;
-    const int flowering = Simulation.DevelopmentDelay + day1 + c.DaysToFloweringStart;
-    if (flowering < Simulation.FirstSimDay) {
-        const int L1 = c.FloweringDeterminancy ? static_cast<int>(rt::Round(c.FloweringDays / 2.0))
-                                               : c.DaysToSenescenceStart - c.DaysToFloweringStart;
-        f1 = (flowering + L1 >= Simulation.FirstSimDay && L1 >= 1)
-                 ? std::min(1.0, static_cast<double>(Simulation.FirstSimDay - flowering) / L1)
-                 : 1.0;
-        const int L2 = c.HIDailyIncrease <= 99 ? static_cast<int>(rt::Round(c.HIo / c.HIDailyIncrease)) : 0;
-        f2 = (flowering + L2 >= Simulation.FirstSimDay && L2 >= 1)
-                 ? std::min(1.0, static_cast<double>(Simulation.FirstSimDay - flowering) / L2)
-                 : 1.0;
-    }
-    biomass_.PreFloweringHIFactor = -9.0;
-    biomass_.SumVegetativeGrowthFactor = f1;
-    biomass_.SumStomatalClosureFactor = f2;
-    biomass_.VegetativeGrowthFactor = 1.0;
-    biomass_.StomatalClosureFactor = 1.0;
-    biomass_.YieldFormationHIFactor = 1.0;
-    biomass_.DayHI = -9.0;
-    biomass_.PollinationHI = 0.0;
+    StartHarvestIndexOfRun(biomass_);
 
     budget_.Calibration = salinity_;
     budget_.CanopyGDD = -9.0;
@@ -744,64 +616,12 @@ void SeasonRunner::SimulateDay() {
     GetIrrigationOfDay(day, typedIrrigationEnabled_, typed_.Irrigation);
     Obs().DayInputsGathered(*this);
 
-    // Days and degree-days of the canopy.
-    budget_.CanopyGDD = -9.0;
-    const int d0 = day - Simulation.DevelopmentDelay - day1;
-    const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
-    if (advanced && day >= day1) {
-        const rep_TransplantShift transplant{.Days = budget_.TransplantShiftDays,
-                                             .GDD = budget_.TransplantShiftGDD,
-                                             .TimeFactor = budget_.TransplantTimeFactor,
-                                             .TimeFactorGDD = budget_.TransplantTimeFactorGDD};
-        budget_.CanopyDay = ShiftedCanopyDay(c, transplant, d0);
-        if (!c.CalendarDaysMode)
-            budget_.CanopyGDD = ShiftedCanopyGDD(c, transplant, Simulation.SumGDDFromDay1);
-    } else {
-        budget_.CanopyDay = d0;
-        if (!c.CalendarDaysMode) budget_.CanopyGDD = Simulation.SumGDD;
-    }
-
+    CanopyAgeOfDay(day, budget_);
     // Canopy at the start of the crop, when the simulation began before it.
-    if (Simulation.FirstSimDay < day1 && day == day1) {
-        if (advanced) {
-            FertilityStressEffects(c, biomass_.DayFertilityStress, Simulation.FertilityEffects);
-            const rep_EffectStress& fe = Simulation.FertilityEffects;
-            CanopyCoverPrev = CanopyCoverFertilityStress(
-                CanopyCycleOf(c), FertilityDecline(c, fe, DaysPerDegreeDay()), budget_.RunCCx / c.CCx);
-        } else if (day == day1 + c.DaysToEmergence) {
-            CanopyCoverPrev = budget_.RunCCo;
-        }
-    }
+    if (Simulation.FirstSimDay < day1 && day == day1)
+        CanopyAtCropStart(day, budget_, biomass_.DayFertilityStress);
 
-    // Rooting depth.
-    const bool inCycle =
-        c.CalendarDaysMode ? day - day1 + 1 < c.DaysToMaturity : c.GDDToMaturity > Simulation.SumGDD;
-    if (inCycle) {
-        if (day - Simulation.DevelopmentDelay < day1 || day - Simulation.DevelopmentDelay > c.LastCropDay) {
-            RootingDepth = 0.0;
-        } else {
-            const rep_EffectStress& fe = Simulation.FertilityEffects;
-            const double unstressed = CanopyCoverNoWaterStress(
-                RunCanopyCycle(c, budget_), budget_.CanopyDay + Simulation.DevelopmentDelay + 1,
-                Simulation.SumGDD, {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
-            RootingDepth = AdjustRootingDepth(RootExpansionOf(c), day - day1 + 1,
-                                              {.CCprev = 100.0 * CanopyCoverPrev / CCxTotal_,
-                                               .CCwithoutWaterStress = 100.0 * unstressed / CCxTotal_,
-                                               .Trx = DayTrx,
-                                               .Tr = DayTr,
-                                               .KsExpansion = canopy_.StressLeafExpansion,
-                                               .KsSenescence = canopy_.StressSenescence,
-                                               .SumGDDPrev = SumGDDPrev_,
-                                               .SumGDD = Simulation.SumGDD,
-                                               .Zprev = RootingDepthPrev_});
-            RootingDepthPrev_ = RootingDepth;
-            if (GroundWaterDepth >= 0 && GroundWaterDepth / 100.0 < RootingDepth && c.AnaerobicPoint > 0)
-                RootingDepth = std::max(GroundWaterDepth / 100.0, c.Zmin);
-        }
-    } else {
-        // After the cycle the roots stay where they got to; a run that never had roots has none.
-        RootingDepth = std::max(0.0, RootingDepthPrev_);
-    }
+    DeepenRootsOfDay(day, budget_, canopy_, CCxTotal_, SumGDDPrev_, RootingDepthPrev_);
 
     if (RootingDepth > 0.0 && day == day1) {
         SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
@@ -961,7 +781,8 @@ void SeasonRunner::WriteStopDay() {
         x.NoMoreCrop = canopy_.NoMoreCrop;
         x.CanopyCover = CanopyCover;
         x.PotentialCC = CanopyCoverWithDecline(
-            RunCanopyCycle(c, budget_), FertilityDecline(c, Simulation.FertilityEffects, DaysPerDegreeDay()),
+            RunCanopyCycle(c, budget_),
+            FertilityDecline(c, Simulation.FertilityEffects, DeclineDaysPerDegreeDay(Crop)),
             budget_.CanopyDay + Simulation.DevelopmentDelay + 1, budget_.CanopyGDD);
         x.Biomass = SeasonTotals[SeasonSum::Biomass];
         x.PotentialBiomass = SeasonTotals[SeasonSum::ReferenceBiomass];
