@@ -590,31 +590,7 @@ void SeasonRunner::SimulateDay() {
     rep_DayDone done;
     done.DayNr = day;
 
-    // The day's inputs.
-    if (!SeriesInUse(EToFile) || !SeriesInUse(RainFile)) ReadTypedEToAndRain(typed_.ETo, typed_.Rain);
-    if (FirstDayPending_) {
-        FirstDayPending_ = false;
-        CanopyCoverPrev = CanopyCover;
-        // The stress labels start the run undefined.
-        canopy_.StressLeafExpansion = -9.0;
-        canopy_.StressSenescence = -9.0;
-    } else if (pendingUpdate_) {
-        // The state revised by the mid-run update, before anything of the day happens: the day's balance
-        // starts from the revised profile, and the water the revision brought is counted apart.
-        const rep_ExchangeRevision revision = ApplyUpdatedConditions(*pendingUpdate_, canopy_.NoMoreCrop);
-        pendingUpdate_.reset();
-        done.WaterRevised = revision.WaterAdded;
-        revisedWater_ += revision.WaterAdded;
-    }
-    if (!ProgramSettings.GroundwaterConstant) {
-        if (day > gwt_.Day2) ReadGroundwaterOfDay(day, gwt_);
-        InterpolateGroundwater(day, gwt_, GroundWaterDepth, GroundWaterEC);
-        bool inCompartments = false;
-        GroundwaterWithinCompartments(SoilCompartments, inCompartments, GroundWaterDepth / 100.0);
-        if (inCompartments) SaturateBelowWaterTable();
-    }
-    GetIrrigationOfDay(day, typedIrrigationEnabled_, typed_.Irrigation);
-    Obs().DayInputsGathered(*this);
+    GatherDayInputs(done);
 
     CanopyAgeOfDay(day, budget_);
     // Canopy at the start of the crop, when the simulation began before it.
@@ -657,6 +633,89 @@ void SeasonRunner::SimulateDay() {
                             SeasonTotals[SeasonSum::ReferenceBiomass], budget_.CanopyGDD, RunCO2,
                             budget_.DayGDD);
 
+    GrowCropOfDay(done);
+    PreviousDayValid = true;
+    if (day >= day1) {
+        CanopyCoverPrev = CanopyCover;
+        if (RootingDepth > RootingDepthPrev_) RootingDepthPrev_ = RootingDepth;
+        SumGDDPrev_ = Simulation.SumGDD;
+    }
+    if (::IrriTimeValue == 1) ::DaysSinceIrrigation = 0;
+
+    // Cuttings of a forage crop.
+    cutYesterday_ = false;
+    if (FieldManagement.CuttingsOn) {
+        int DAPcut = 0;
+        if (CuttingFallsToday(day, budget_.DayGDD, SeasonTotals[SeasonSum::Biomass],
+                              SeasonTotals[SeasonSum::Yield], cuts_, DAPcut)) {
+            MakeCutting(DAPcut);
+            done.CutToday = true;
+            cutYesterday_ = true;
+        }
+    }
+
+    season_.RunSumETo += DayETo;
+    season_.RunSumGDD += budget_.DayGDD;
+    UpdateStressMeans();
+
+    WriteOutputsOfDay(done);
+
+    done.GerminationPending = !Simulation.GerminationDone && day >= day1;
+    if (Simulation.DevelopmentDelay > 0 && Simulation.GerminationDone) {
+        // Germination came late: the crop cycle moves to start today.
+        done.Messages = ShiftCropCalendar(day, NextRunFirstDay_);
+        done.CalendarShifted = true;
+        // The ageing of the crop coefficient counts in days of the moved cycle.
+        cuts_.LastCutDay = std::max(0, cuts_.LastCutDay - (c.FirstCropDay - day1));
+    }
+    done.ETo = DayETo;
+    done.Rain = DayRain;
+    done.Irrigation = DayIrrigation;
+    done.Tmin = DayTmin;
+    done.Tmax = DayTmax;
+    done.GDD = budget_.DayGDD;
+    done.Irrigated = DayIrrigation > 0.0 && IrrigationMode != 3;
+    done.IrrigationECw = IrrigationWaterEC(day);
+
+    MoveToNextDay(day1);
+    done.LastDayOfRun = day == Simulation.LastSimDay;
+    done.LastDayOfClick = day == TargetDay_ || done.LastDayOfRun;
+    Obs().DayDone(*this, done);
+}
+
+// The inputs of the day: typed values, a revision of a mid-run update, groundwater and irrigation.
+void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
+    const int day = CurrentDayNr_;
+    if (!SeriesInUse(EToFile) || !SeriesInUse(RainFile)) ReadTypedEToAndRain(typed_.ETo, typed_.Rain);
+    if (FirstDayPending_) {
+        FirstDayPending_ = false;
+        CanopyCoverPrev = CanopyCover;
+        // The stress labels start the run undefined.
+        canopy_.StressLeafExpansion = -9.0;
+        canopy_.StressSenescence = -9.0;
+    } else if (pendingUpdate_) {
+        // The state revised by the mid-run update, before anything of the day happens: the day's balance
+        // starts from the revised profile, and the water the revision brought is counted apart.
+        const rep_ExchangeRevision revision = ApplyUpdatedConditions(*pendingUpdate_, canopy_.NoMoreCrop);
+        pendingUpdate_.reset();
+        done.WaterRevised = revision.WaterAdded;
+        revisedWater_ += revision.WaterAdded;
+    }
+    if (!ProgramSettings.GroundwaterConstant) {
+        if (day > gwt_.Day2) ReadGroundwaterOfDay(day, gwt_);
+        InterpolateGroundwater(day, gwt_, GroundWaterDepth, GroundWaterEC);
+        bool inCompartments = false;
+        GroundwaterWithinCompartments(SoilCompartments, inCompartments, GroundWaterDepth / 100.0);
+        if (inCompartments) SaturateBelowWaterTable();
+    }
+    GetIrrigationOfDay(day, typedIrrigationEnabled_, typed_.Irrigation);
+    Obs().DayInputsGathered(*this);
+}
+
+// The crop's biomass and yield of the day, with the cold and salinity stresses of its transpiration.
+void SeasonRunner::GrowCropOfDay(rep_DayDone& done) {
+    const rep_Crop& c = Crop;
+    const int day = CurrentDayNr_;
     double dayWP = 0.0;
     // The budget summed the day's transpiration of the crop among the weeds before the biomass of the
     // day set it; the season sum follows the value the day ends with, which the daily lines show.
@@ -693,36 +752,16 @@ void SeasonRunner::SimulateDay() {
     }
     SeasonTotals[SeasonSum::TrW] += DayTrW - TrWOfBudget;
     done.DayWP = dayWP;
-    PreviousDayValid = true;
-    if (day >= day1) {
-        CanopyCoverPrev = CanopyCover;
-        if (RootingDepth > RootingDepthPrev_) RootingDepthPrev_ = RootingDepth;
-        SumGDDPrev_ = Simulation.SumGDD;
-    }
-    if (::IrriTimeValue == 1) ::DaysSinceIrrigation = 0;
+}
 
-    // Cuttings of a forage crop.
-    cutYesterday_ = false;
-    if (FieldManagement.CuttingsOn) {
-        int DAPcut = 0;
-        if (CuttingFallsToday(day, budget_.DayGDD, SeasonTotals[SeasonSum::Biomass],
-                              SeasonTotals[SeasonSum::Yield], cuts_, DAPcut)) {
-            MakeCutting(DAPcut);
-            done.CutToday = true;
-            cutYesterday_ = true;
-        }
-    }
-
-    season_.RunSumETo += DayETo;
-    season_.RunSumGDD += budget_.DayGDD;
-    UpdateStressMeans();
-
-    // Output lines of the day.
+void SeasonRunner::WriteOutputsOfDay(const rep_DayDone& done) {
+    const int day = CurrentDayNr_;
+    const int day1 = Crop.FirstCropDay;
     rep_OutputDay out;
     out.CurrentDayNr = day;
     out.DAP = day - Simulation.DevelopmentDelay - day1 + 1;
     out.StageCode = StageCode_;
-    out.DayWP = dayWP;
+    out.DayWP = done.DayWP;
     out.DayGDD = budget_.DayGDD;
     out.StressLeafExpansion = canopy_.StressLeafExpansion;
     out.StressSenescence = canopy_.StressSenescence;
@@ -732,25 +771,11 @@ void SeasonRunner::SimulateDay() {
     out.DayBout = biomass_.DayBout;
     WriteDailyOutput(out, outputs_);
     if (ObservationsInUse()) WriteEvaluationDataLine(day, out.DAP, StageCode_, evalData_);
+}
 
-    done.GerminationPending = !Simulation.GerminationDone && day >= day1;
-    if (Simulation.DevelopmentDelay > 0 && Simulation.GerminationDone) {
-        // Germination came late: the crop cycle moves to start today.
-        done.Messages = ShiftCropCalendar(day, NextRunFirstDay_);
-        done.CalendarShifted = true;
-        // The ageing of the crop coefficient counts in days of the moved cycle.
-        cuts_.LastCutDay = std::max(0, cuts_.LastCutDay - (c.FirstCropDay - day1));
-    }
-    done.ETo = DayETo;
-    done.Rain = DayRain;
-    done.Irrigation = DayIrrigation;
-    done.Tmin = DayTmin;
-    done.Tmax = DayTmax;
-    done.GDD = budget_.DayGDD;
-    done.Irrigated = DayIrrigation > 0.0 && IrrigationMode != 3;
-    done.IrrigationECw = IrrigationWaterEC(day);
-
-    // The next day (of a crop cycle that may just have moved).
+// The next day (of a crop cycle that may just have moved from day1, the first day of the simulated day).
+void SeasonRunner::MoveToNextDay(int day1) {
+    const rep_Crop& c = Crop;
     CurrentDayNr_ += 1;
     const int next = CurrentDayNr_;
     const int newDay1 = c.FirstCropDay;
@@ -765,9 +790,6 @@ void SeasonRunner::SimulateDay() {
         ReadNextDayClimate();
         DayInputsOfNewDay();
     }
-    done.LastDayOfRun = day == Simulation.LastSimDay;
-    done.LastDayOfClick = day == TargetDay_ || done.LastDayOfRun;
-    Obs().DayDone(*this, done);
 }
 
 // The state of the last day of a click, for a mid-run update of conditions.

@@ -257,6 +257,10 @@ private:
     void CheckClimateOfRun();
     void AdvanceRun(const rep_StopPoint& stop);
     void SimulateDay();
+    void GatherDayInputs(rep_DayDone& done);
+    void GrowCropOfDay(rep_DayDone& done);
+    void WriteOutputsOfDay(const rep_DayDone& done);
+    void MoveToNextDay(int day1);
     void MakeCutting(int DAPcut);
     void EndRun();
     void NextRun();
