@@ -66,11 +66,8 @@ rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr)
     const CanopyCycle stressed =
         WithRunCanopy(CanopyCycleOf(c), CanopyOfRun(c, fm, Simulation.CultivationYear,
                                                     Simulation.FertilityEffects.CCxReduction));
-    double r = 1.0;
-    if (!c.CalendarDaysMode && c.GDDToSenescenceStart > c.GDDToCCxFertility)
-        r = static_cast<double>(c.DaysToSenescenceStart - c.DaysToCCxFertility) /
-            (c.GDDToSenescenceStart - c.GDDToCCxFertility);
-    const CanopyDecline decline = FertilityDecline(c, Simulation.FertilityEffects, r);
+    const CanopyDecline decline =
+        FertilityDecline(c, Simulation.FertilityEffects, DeclineDaysPerDegreeDay(c));
     const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
     const rep_TransplantShift transplant = TransplantShiftOf(c);
 
