@@ -64,7 +64,7 @@ void BM_SeasonRunnerAlone(benchmark::State& state) {
         runner.Activate();
         runner.Continue(rep_StopPoint{});
         runner.Close(false);
-        if (runner.RunState() != RunStateAllRunsEnded) state.SkipWithError("the season did not end");
+        if (runner.RunState() != RunPhase::AllRunsEnded) state.SkipWithError("the season did not end");
     }
 }
 BENCHMARK(BM_SeasonRunnerAlone)->Unit(benchmark::kMillisecond);
@@ -78,7 +78,7 @@ void BM_SeasonThroughTheRunWindow(benchmark::State& state) {
     driver.work = [&](ui::Form& form) {
         auto& r = static_cast<TRunMenu&>(form);
         r.ContinueButton.Click(); // to the end of the run: ETo and rain come from files
-        ended = r.Runner()->RunState() == RunStateAllRunsEnded;
+        ended = r.Runner()->RunState() == RunPhase::AllRunsEnded;
         r.ExitButton.Click();
         r.BitBtnExitNOS.Click();
     };
@@ -117,7 +117,7 @@ void BM_SeasonThroughTheRunWindowEveryDisplay(benchmark::State& state) {
         r.EditStep.TypeText("366");
         r.EditStep.Leave();
         r.ContinueButton.Click();
-        ended = r.Runner()->RunState() == RunStateAllRunsEnded;
+        ended = r.Runner()->RunState() == RunPhase::AllRunsEnded;
         r.ExitButton.Click();
         r.BitBtnExitNOS.Click();
     };

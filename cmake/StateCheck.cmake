@@ -12,16 +12,6 @@ set(NOT_MODEL_STATE
   climate_import/ImportScan.cpp:ClimaticParameterTable
   climate_import/ImportScan.h:ClimaticParameterTable
   soil/SoilTextures.cpp:SoilTextures
-  # Open work files and the read position in them: opened (and so reset) at the start of every run.
-  engine/ClimateWorkFiles.cpp:workFiles
-  engine/Cuttings.cpp:CuttingsList
-  engine/Cuttings.cpp:FirstRuleRead
-  engine/EvaluationOutputs.cpp:ObsDataFile
-  engine/IrrigationOfDay.cpp:scheduleFile
-  engine/IrrigationOfDay.cpp:pending
-  engine/IrrigationOfDay.cpp:currentRuleECw
-  engine/IrrigationOfDay.cpp:nextRuleECw
-  engine/IrrigationOfDay.cpp:nextRuleHeld
 )
 
 function(is_model path out)

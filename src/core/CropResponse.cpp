@@ -32,6 +32,10 @@ double LogisticHI(int HIo, double k, double t) {
 
 } // namespace
 
+double DeclineForCCx(double CDC, double CCxNew, double CCx) {
+    return CDC * (CCxNew + 2.29) / (CCx + 2.29);
+}
+
 CanopyCycle CanopyCycleOf(const rep_Crop& c) {
     return {.DaysToCCini = c.DaysSeedlingToRegrowthCC,
             .GDDaysToCCini = c.GDDSeedlingToRegrowthCC,
@@ -102,7 +106,7 @@ double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, doub
         if (CCx < 0.001) return 0.0;
         const double CCxA = CanopyGrowthCurve(L123 - L0, CCo, CGCa, CCxa);
         if (CCxA < 0.001) return 0.0;
-        const double CDCa = CDC * (CCxA + 2.29) / (CCx + 2.29);
+        const double CDCa = DeclineForCCx(CDC, CCxA, CCx);
         CC = DeclineCurve(CCxA, CDCa, t - L123);
     }
     return Clip01(CC);
@@ -120,7 +124,7 @@ double CanopyCoverByGDD(int GDDL0, int GDDL123, int GDDL1234, double SumGDD, dou
         if (CCx < 0.001) return 0.0;
         const double CCxA = CanopyGrowthCurveGDD(GDDL123 - GDDL0, CCo, CGCa, CCxa);
         if (CCxA < 0.001) return 0.0;
-        const double CDCa = GDDCDC * (CCxA + 2.29) / (CCx + 2.29);
+        const double CDCa = DeclineForCCx(GDDCDC, CCxA, CCx);
         CC = DeclineCurve(CCxA, CDCa, SumGDD - GDDL123);
     }
     return Clip01(CC);
@@ -171,7 +175,7 @@ double CanopyCoverWithDecline(const CanopyCycle& crop, const CanopyDecline& stre
         CCxE = CCxA - r * (dec / 100.0) * (GDDL123 - GDDL12SF);
     if (CCxE < 0.001) return 0.0;
 
-    const double CDCE = (CalendarDays ? CDC : GDDCDC) * (CCxE + 2.29) / (CCx + 2.29);
+    const double CDCE = DeclineForCCx(CalendarDays ? CDC : GDDCDC, CCxE, CCx);
     const int n = DaysCanopyDecline(CCxE, CDCE);
     const double t = CalendarDays ? static_cast<double>(Dayi - L123) : SumGDD - GDDL123;
     const bool declining = CalendarDays ? Dayi < L123 + n : SumGDD < GDDL123 + n;

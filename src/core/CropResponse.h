@@ -18,6 +18,10 @@ struct CanopyCycle {
     bool CalendarDays = true;
 };
 
+// The canopy decline coefficient CDC of a canopy whose maximum cover CCx became CCxNew: the canopy takes
+// as long to decline from its new maximum, CDC x (CCxNew + 2.29) / (CCx + 2.29).
+double DeclineForCCx(double CDC, double CCxNew, double CCx);
+
 // Crop transpiration without stress: the coefficient at full canopy, its decline with age (%/day), the
 // effect (%) of the late-season canopy on soil evaporation and the degree-days needed for full
 // transpiration (-9: no cold stress).

@@ -3,6 +3,7 @@
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,13 +185,5 @@ double CanopyCoverFertilityStress(const CanopyCycle& crop, const CanopyDecline& 
     double sumGDD = -9.0;
     if (!CalendarDays) sumGDD = DaysToCCini == -9 ? GDDL12SF : GDDL0 + GDDaysToCCini;
 
-    const double declineScale = (fCCx * CCx + 2.29) / (CCx + 2.29);
-    const double cdc = CDC > 0.0 ? CDC * declineScale : CDC;
-    const double gddCdc = GDDCDC > 0.0 ? GDDCDC * declineScale : GDDCDC;
-    CanopyCycle scaled = crop;
-    scaled.CCo = CCo * fCCx;
-    scaled.CCx = CCx * fCCx;
-    scaled.CDC = cdc;
-    scaled.GDDCDC = gddCdc;
-    return CanopyCoverWithDecline(scaled, stress, dayi, sumGDD);
+    return CanopyCoverWithDecline(CanopyWithWeeds(crop, fCCx), stress, dayi, sumGDD);
 }

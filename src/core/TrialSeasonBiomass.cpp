@@ -7,6 +7,7 @@
 
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
@@ -160,28 +161,12 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
     if (in.L1234 > static_cast<int>(std::min(temperatures.Tmin.size(), temperatures.Tmax.size())))
         throw std::out_of_range("trial season longer than its cycle temperatures");
     // Weeds widen the canopy of crop and weeds together, unless the soil is too poor for it.
-    double CCo = in.CCo;
-    double CCx = in.CCx;
-    double CDC = in.CDC;
-    double GDDCDC = in.GDDCDC;
-    if (in.W >= 1) {
-        const double f = (in.S >= 1) ? 1.0 : WeedCCxFactor(in.W, in.CCx, in.WeedShape);
-        CCo = f * in.CCo;
-        CCx = f * in.CCx;
-        const double scale = (2.29 + f * in.CCx) / (2.29 + in.CCx);
-        CDC = in.CDC * scale;
-        GDDCDC = in.GDDCDC * scale;
-    }
+    const CanopyCycle canopy = CanopyWithWeeds(in, WeedCCxFactorOfField(in.W, in.S, in.CCx, in.WeedShape));
     const double T = (1.0 - in.S / 100.0) * in.SumKcTr;
 
     Simulation.DevelopmentDelay = 0;
     const int kind = Crop.CropKind;
     TrialCanopyClock clock(in);
-    CanopyCycle canopy = in;
-    canopy.CCo = CCo;
-    canopy.CCx = CCx;
-    canopy.CDC = CDC;
-    canopy.GDDCDC = GDDCDC;
     const CanopyDecline decline{.L12SF = in.L12SF,
                                 .GDDL12SF = in.GDDL12SF,
                                 .CGCred = in.CGCReduction,
@@ -200,19 +185,19 @@ double SimulateBiomassTest(const TrialSeasonInput& in, const CycleTemperatures& 
         const double Sc = clock.CurveGDD();
         double CC = 0.0;
         if (clock.StartsToday())
-            CC = CCo;
+            CC = canopy.CCo;
         else if (clock.Started())
             CC = CanopyCoverWithDecline(canopy, decline, d, Sc);
 
         Cmax = std::max(Cmax, CC);
-        if (d >= in.L12SF) Cmax = (1.0 - in.CCxReduction / 100.0) * CCx;
+        if (d >= in.L12SF) Cmax = (1.0 - in.CCxReduction / 100.0) * canopy.CCx;
 
         double Tr = 0.0;
         if (CC > 0.0001) {
             Tr = DeterminePotentialET(in, in,
                                       {.CropAge = d,
                                        .CC = CC,
-                                       .CCxAdjusted = CCx,
+                                       .CCxAdjusted = canopy.CCx,
                                        .CCxReached = Cmax,
                                        .ETo = TrialETo,
                                        .CO2 = in.CO2,

@@ -343,3 +343,47 @@ void ComputeBiomassAndYield(const BiomassDay& day, rep_BiomassRunState& run, rep
     run.PrevFertilityStress = stress;
     run.ReferenceSumKcTrSF = run.ReferenceSumKcTr * (1.0 - stress / 100.0);
 }
+
+void StartHarvestIndexOfRun(rep_BiomassRunState& run) {
+    const rep_Crop& c = Crop;
+    const int day1 = c.FirstCropDay;
+    Simulation.ReachableHI = c.HIo;
+    double f1 = 0.0;
+    double f2 = 0.0;
+    const int flowering = Simulation.DevelopmentDelay + day1 + c.DaysToFloweringStart;
+    if (flowering < Simulation.FirstSimDay) {
+        const int L1 = c.FloweringDeterminancy ? static_cast<int>(rt::Round(c.FloweringDays / 2.0))
+                                               : c.DaysToSenescenceStart - c.DaysToFloweringStart;
+        f1 = (flowering + L1 >= Simulation.FirstSimDay && L1 >= 1)
+                 ? std::min(1.0, static_cast<double>(Simulation.FirstSimDay - flowering) / L1)
+                 : 1.0;
+        const int L2 = c.HIDailyIncrease <= 99 ? static_cast<int>(rt::Round(c.HIo / c.HIDailyIncrease)) : 0;
+        f2 = (flowering + L2 >= Simulation.FirstSimDay && L2 >= 1)
+                 ? std::min(1.0, static_cast<double>(Simulation.FirstSimDay - flowering) / L2)
+                 : 1.0;
+    }
+    run.PreFloweringHIFactor = -9.0;
+    run.SumVegetativeGrowthFactor = f1;
+    run.SumStomatalClosureFactor = f2;
+    run.VegetativeGrowthFactor = 1.0;
+    run.StomatalClosureFactor = 1.0;
+    run.YieldFormationHIFactor = 1.0;
+    run.DayHI = -9.0;
+    run.PollinationHI = 0.0;
+}
+
+void StartFertilityStressOfRun(rep_BiomassRunState& run) {
+    rep_Crop& c = Crop;
+    const int day1 = c.FirstCropDay;
+    const int S = FieldManagement.FertilityStress;
+    FertilityStressEffects(c, S, Simulation.FertilityEffects);
+    c.DaysToCCxFertility =
+        FullCanopyDaysFertilityStress(CanopyClosureInDays(c), S, Simulation.FertilityEffects);
+    run.DayFertilityStress = S;
+    run.PrevFertilityStress = S;
+    if (!c.CalendarDaysMode)
+        c.GDDToCCxFertility = S != 0
+                                  ? SumGDDOverDays(c.DaysToCCxFertility, day1, c.Tbase, c.Tupper,
+                                                   ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax)
+                                  : c.GDDToCCx;
+}

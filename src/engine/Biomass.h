@@ -72,3 +72,11 @@ double FloweringFractionOfDay(int DayNr);
 // Fresh yield (ton/ha) of a dry yield for the crop's dry matter content of the fresh yield (%); -9 when
 // that content is not given (-9) or 0.
 double FreshYield(double DryYield, int DryMatterPercent);
+
+// The harvest-index state of a run at its start; a simulation that starts during flowering or yield
+// formation counts the part of them that passed.
+void StartHarvestIndexOfRun(rep_BiomassRunState& run);
+
+// The soil fertility stress of the field at the start of a run: its effects (Simulation.FertilityEffects),
+// the crop's days (and degree-days) to full canopy under it, and the stress of the run's first day.
+void StartFertilityStressOfRun(rep_BiomassRunState& run);

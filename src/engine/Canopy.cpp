@@ -2,7 +2,10 @@
 // degree-days) and the few places where the degree-day crop behaves differently are held in DayClock.
 #include "engine/Canopy.h"
 
+#include "core/CropFile.h"
 #include "core/CropResponse.h"
+#include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -170,7 +173,7 @@ double ExpansionUnderWaterStress(const RootZoneState& rz, double CGCSF, double p
 double SenescenceUnderWaterStress(const DayClock& c, const rep_BudgetDay& day, const RootZoneState& rz,
                                   double CCxSFday, double& stress) {
     const double pSen = AdjustSenescenceThresholdForETo(DayETo, false, 0.0);
-    const double full = c.runCDC * (CCxSFday + 2.29) / (day.RunCCx + 2.29);
+    const double full = DeclineForCCx(c.runCDC, CCxSFday, day.RunCCx);
     if (rz.Dr <= pSen) {
         stress = 0.0;
         return c.gdd ? 0.0001 : 0.001;
@@ -322,7 +325,7 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
                     canopy = 0.0;
                 } else {
                     const double CCxA = Crop.CCxAdjusted;
-                    const double CDCadj = c.runCDC * (CCxA + 2.29) / (RunCCx + 2.29);
+                    const double CDCadj = DeclineForCCx(c.runCDC, CCxA, RunCCx);
                     const double elapsed = gdd ? c.now - c.L123 : day.CanopyDay + 1 + delay - c.L123;
                     if (CDCadj <= 0.0) {
                         // A crop without decline keeps its maximum.
@@ -396,7 +399,7 @@ void DevelopCanopy(bool gdd, double& CanopyCover, double RunCCo, double RunCCx, 
                 // Past the end of the normal decline there is no maximum to go back to.
                 if (fall <= 0.0) return;
                 Crop.CCxAdjusted = prev / fall;
-                const double CDCr = c.runCDC * (Crop.CCxAdjusted + 2.29) / (CCxSF + 2.29);
+                const double CDCr = DeclineForCCx(c.runCDC, Crop.CCxAdjusted, CCxSF);
                 canopy = StandardCurveReachingCCx(c, day, Crop.CCxAdjusted, CDCr);
             };
             if (recover) backCalculate((c.now - c.step) - c.L123);
@@ -490,16 +493,97 @@ CanopyDecline FertilityDecline(const rep_Crop& crop, const rep_EffectStress& fx,
 void UnstressedCanopyOfDay(const rep_Crop& crop, const rep_BudgetDay& day, double weedFactor, int t,
                            double sumGDD, const rep_EffectStress& fertility, double& withWeeds,
                            double& cropAlone) {
-    const double decline = (weedFactor * crop.CCx + 2.29) / (crop.CCx + 2.29);
-    CanopyCycle weedy = CanopyCycleOf(crop);
-    weedy.CCo = crop.CCo * weedFactor;
-    weedy.CCx = crop.CCx * weedFactor;
-    weedy.CGC = day.SavedCGC;
-    weedy.CDC = crop.CDC * decline;
-    weedy.GDDCGC = day.SavedGDDCGC;
-    weedy.GDDCDC = crop.CDCPerGDD * decline;
-    withWeeds = CanopyCoverNoWaterStress(weedy, t, sumGDD);
+    CanopyCycle grown = CanopyCycleOf(crop);
+    grown.CGC = day.SavedCGC;
+    grown.GDDCGC = day.SavedGDDCGC;
+    withWeeds = CanopyCoverNoWaterStress(CanopyWithWeeds(grown, weedFactor), t, sumGDD);
     cropAlone =
         CanopyCoverNoWaterStress(RunCanopyCycle(crop, day), t, sumGDD,
                                  {.CGCred = fertility.CGCReduction, .CCxred = fertility.CCxReduction});
+}
+
+void StartCanopyOfRun(int FirstDayNr, rep_BudgetDay& budget, rep_CanopyRunState& canopy) {
+    rep_Crop& c = Crop;
+    const int day1 = c.FirstCropDay;
+    // Canopy of a transplanted or regrowing crop is ahead of one grown from seed.
+    const rep_TransplantShift transplant = TransplantShiftOf(c);
+    budget.TransplantShiftDays = transplant.Days;
+    budget.TransplantShiftGDD = transplant.GDD;
+    budget.TransplantTimeFactor = transplant.TimeFactor;
+    budget.TransplantTimeFactorGDD = transplant.TimeFactorGDD;
+    const int shift = transplant.Days;
+
+    // Canopy cover of the first day.
+    // The cover the crop reached by the end of the day before: its age and degree-days up to that day.
+    const int d0 = FirstDayNr - day1;
+    const int t = shift != 0 ? ShiftedCanopyDay(c, transplant, d0) : d0;
+    double g = -9.0;
+    if (!c.CalendarDaysMode) {
+        const double before = Simulation.SumGDDFromDay1 - budget.DayGDD;
+        g = shift != 0 ? ShiftedCanopyGDD(c, transplant, before) : before;
+    }
+    const rep_EffectStress& fe = Simulation.FertilityEffects;
+    auto coverWithDecline = [&] {
+        return CanopyCoverWithDecline(RunCanopyCycle(c, budget),
+                                      FertilityDecline(c, fe, DeclineDaysPerDegreeDay(Crop)), t, g);
+    };
+    CanopyCoverPrev = 0.0;
+    if (day1 < FirstDayNr) {
+        if (c.LastCropDay >= FirstDayNr) CanopyCoverPrev = coverWithDecline();
+    } else if (day1 == FirstDayNr && shift != 0) {
+        CanopyCoverPrev = coverWithDecline();
+    } else if (shift == 0 && day1 + c.DaysToEmergence == FirstDayNr) {
+        CanopyCoverPrev = budget.RunCCo;
+    }
+    if (Simulation.StartCanopyCover > 0.0 && rt::Round(10000.0 * CanopyCoverPrev) > 0 &&
+        rt::Round(Simulation.StartCanopyCover) != rt::Round(100.0 * CanopyCoverPrev)) {
+        double Cmin = c.SeedlingCover / 10000.0 * 100.0 * c.PlantsPerHa / 10000.0;
+        Cmin = Cmin - rt::Int(100.0 * Cmin) / 100.0 <= 1e-5 ? rt::Int(100.0 * Cmin) / 100.0
+                                                            : rt::Int(100.0 * Cmin + 1.0) / 100.0;
+        const double Ccalc = rt::Int(100.0 * 100.0 * CanopyCoverPrev) / 100.0;
+        if (Cmin <= Simulation.StartCanopyCover && Simulation.StartCanopyCover <= Ccalc)
+            CanopyCoverPrev = Simulation.StartCanopyCover / 100.0;
+    }
+
+    c.CCxAdjusted = budget.RunCCx;
+    c.CCoAdjusted = budget.RunCCo;
+    c.CCxReached = 0.0;
+    canopy = rep_CanopyRunState{};
+    CanopyCover = CanopyCoverPrev;
+    CanopyCoverMaxReached = 0.0;
+}
+
+void CanopyAgeOfDay(int DayNr, rep_BudgetDay& budget) {
+    const rep_Crop& c = Crop;
+    const int day = DayNr;
+    const int day1 = c.FirstCropDay;
+    budget.CanopyGDD = -9.0;
+    const int d0 = day - Simulation.DevelopmentDelay - day1;
+    const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
+    if (advanced && day >= day1) {
+        const rep_TransplantShift transplant{.Days = budget.TransplantShiftDays,
+                                             .GDD = budget.TransplantShiftGDD,
+                                             .TimeFactor = budget.TransplantTimeFactor,
+                                             .TimeFactorGDD = budget.TransplantTimeFactorGDD};
+        budget.CanopyDay = ShiftedCanopyDay(c, transplant, d0);
+        if (!c.CalendarDaysMode)
+            budget.CanopyGDD = ShiftedCanopyGDD(c, transplant, Simulation.SumGDDFromDay1);
+    } else {
+        budget.CanopyDay = d0;
+        if (!c.CalendarDaysMode) budget.CanopyGDD = Simulation.SumGDD;
+    }
+}
+
+void CanopyAtCropStart(int DayNr, const rep_BudgetDay& budget, int DayFertilityStress) {
+    rep_Crop& c = Crop;
+    const int day = DayNr;
+    const int day1 = c.FirstCropDay;
+    if (c.DaysSeedlingToRegrowthCC != 0) {
+        FertilityStressEffects(c, DayFertilityStress, Simulation.FertilityEffects);
+        const rep_EffectStress& fe = Simulation.FertilityEffects;
+        CanopyCoverPrev = CanopyCoverFertilityStress(
+            CanopyCycleOf(c), FertilityDecline(c, fe, DeclineDaysPerDegreeDay(Crop)), budget.RunCCx / c.CCx);
+    } else if (day == day1 + c.DaysToEmergence) {
+        CanopyCoverPrev = budget.RunCCo;
+    }
 }

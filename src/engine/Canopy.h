@@ -47,3 +47,18 @@ CanopyDecline FertilityDecline(const rep_Crop& crop, const rep_EffectStress& fx,
 // Time on the growth curve from C0 towards Cx at rate g at which the cover equals C; -9 when the curve
 // never gets there (no start cover, or C not below Cx on its upper branch).
 double TimeToReachCanopy(double C, double C0, double Cx, double g);
+
+// The canopy of a run's first day FirstDayNr (the climate of that day read, the degree-day sums set): the
+// head start of a transplanted or regrowing crop into budget, CanopyCoverPrev (the cover at the end of the
+// day before, or the start cover of the initial conditions when it lies within reach), the crop's
+// adjusted covers, CanopyCover, and the canopy state of the run from its start.
+void StartCanopyOfRun(int FirstDayNr, rep_BudgetDay& budget, rep_CanopyRunState& canopy);
+
+// The age of the canopy on day DayNr in days and degree-days (budget.CanopyDay, budget.CanopyGDD), a
+// transplanted crop's head start included.
+void CanopyAgeOfDay(int DayNr, rep_BudgetDay& budget);
+
+// CanopyCoverPrev on the crop's first day DayNr when the simulation began before it: a transplanted crop
+// starts from its seedlings' cover under the fertility stress of the day, a crop that emerges that day
+// from the run's CCo.
+void CanopyAtCropStart(int DayNr, const rep_BudgetDay& budget, int DayFertilityStress);

@@ -5,6 +5,7 @@
 
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
@@ -13,47 +14,6 @@
 #include "runtime/TextFile.h"
 
 namespace {
-
-// The crop's canopy with the weeds of the field folded in: CCo and CCx by the weed factor f, the decline
-// coefficients by (f CCx + 2.29) / (CCx + 2.29).
-CanopyCycle WithWeeds(const rep_Crop& c, double f) {
-    CanopyCycle cycle = CanopyCycleOf(c);
-    const double decline = (f * c.CCx + 2.29) / (c.CCx + 2.29);
-    cycle.CCo = c.CCo * f;
-    cycle.CCx = c.CCx * f;
-    cycle.CDC = c.CDC * decline;
-    if (!c.CalendarDaysMode) cycle.GDDCDC = c.CDCPerGDD * decline;
-    return cycle;
-}
-
-// Time on the canopy curve of crop day d0 (0 = the crop's first day) for a transplanted or regrowing crop,
-// whose canopy is ahead of one grown from seed, as the day loop maps it.
-int AdvancedCanopyDay(const rep_Crop& c, int d0) {
-    const int shift =
-        c.DaysSeedlingToRegrowthCC != -9 ? c.DaysSeedlingToRegrowthCC : c.DaysToCCx - c.DaysToEmergence;
-    const double late = c.DaysToSenescenceStart - c.DaysToCCx;
-    const double factor = late / (late + c.DaysToEmergence + shift);
-    int t = std::min(d0 + shift + c.DaysToEmergence, c.DaysToMaturity);
-    if (t > c.DaysToCCx)
-        t = d0 <= c.DaysToSenescenceStart
-                ? static_cast<int>(rt::Round((d0 + shift + c.DaysToEmergence - c.DaysToCCx) * factor)) +
-                      c.DaysToCCx
-                : d0;
-    return t;
-}
-
-double AdvancedCanopyGDD(const rep_Crop& c, double sum) {
-    const double shift =
-        c.GDDSeedlingToRegrowthCC != -9 ? c.GDDSeedlingToRegrowthCC : c.GDDToCCx - c.GDDToEmergence;
-    const double late = c.GDDToSenescenceStart - c.GDDToCCx;
-    const double factor = late / (late + c.GDDToEmergence + shift);
-    double g = std::min(shift + sum + c.GDDToEmergence, static_cast<double>(c.GDDToMaturity));
-    if (g > c.GDDToCCx)
-        g = c.GDDToSenescenceStart >= sum
-                ? rt::Round((shift + sum + c.GDDToEmergence - c.GDDToCCx) * factor) + c.GDDToCCx
-                : sum;
-    return g;
-}
 
 // The canopy cover column (the 13th number) of the run's days in Crop.OUT, from the first chart day on.
 std::vector<double> SimulatedCanopy(int RunNr) {
@@ -96,16 +56,20 @@ rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr)
         chart.ChartDays = simLast - c.FirstCropDay + 1;
     chart.ChartDays = std::max(0, chart.ChartDays);
 
-    const int W = FieldManagement.WeedCoverClosure;
-    const double f = W > 0 ? WeedCCxFactor(W, c.CCx, FieldManagement.WeedShape) : 1.0;
-    const CanopyCycle potential = WithWeeds(c, f);
-    const CanopyCycle stressed = WithWeeds(c, FieldManagement.FertilityStress > 0 ? 1.0 : f);
-    double r = 1.0;
-    if (!c.CalendarDaysMode && c.GDDToSenescenceStart > c.GDDToCCxFertility)
-        r = static_cast<double>(c.DaysToSenescenceStart - c.DaysToCCxFertility) /
-            (c.GDDToSenescenceStart - c.GDDToCCxFertility);
-    const CanopyDecline decline = FertilityDecline(c, Simulation.FertilityEffects, r);
+    // The potential curve has no fertility stress: there the weeds widen the canopy whatever the field's
+    // soil.
+    const rep_FieldManagement& fm = FieldManagement;
+    const CanopyCycle potential =
+        CanopyWithWeeds(CanopyCycleOf(c), WeedCCxFactorOfField(fm.WeedCoverClosure, 0, c.CCx, fm.WeedShape));
+    // The second curve is the canopy the run simulates: with the stand's self-thinning, and with weeds that
+    // under fertility stress fill the gaps of a thinning stand instead of widening the canopy.
+    const CanopyCycle stressed =
+        WithRunCanopy(CanopyCycleOf(c), CanopyOfRun(c, fm, Simulation.CultivationYear,
+                                                    Simulation.FertilityEffects.CCxReduction));
+    const CanopyDecline decline =
+        FertilityDecline(c, Simulation.FertilityEffects, DeclineDaysPerDegreeDay(c));
     const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
+    const rep_TransplantShift transplant = TransplantShiftOf(c);
 
     CycleTemperatures temperatures;
     if (!c.CalendarDaysMode) {
@@ -125,9 +89,9 @@ rep_CanopyChart CanopyChartOfRun(int ChartFirstDay, int ChartLastDay, int RunNr)
             sumGDD += DailyGrowingDegrees(ProgramSettings.GDDMethod, c.Tbase, c.Tupper,
                                           held ? temperatures.Tmin[k] : ProgramSettings.DefaultTmin,
                                           held ? temperatures.Tmax[k] : ProgramSettings.DefaultTmax);
-            canopyGDD = advanced ? AdvancedCanopyGDD(c, sumGDD) : sumGDD;
+            canopyGDD = advanced ? ShiftedCanopyGDD(c, transplant, sumGDD) : sumGDD;
         }
-        const int dayi = (advanced ? AdvancedCanopyDay(c, i - 1) : i - 1) + 1;
+        const int dayi = (advanced ? ShiftedCanopyDay(c, transplant, i - 1) : i - 1) + 1;
         if (day < ChartFirstDay) {
             chart.SkippedDays += 1;
             continue;

@@ -10,6 +10,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
+#include "core/ModuleState.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -175,12 +176,14 @@ private:
     }
 };
 
-// The open work files of the run, and which kinds got a work file at the last writing.
+// The open work files of the run, and which kinds got a work file at the last writing: model state, so
+// that a reset closes them.
 struct WorkFile {
     rt::TextReader reader;
     bool written = false;
 };
-std::array<WorkFile, 3> workFiles;
+ModuleState<std::array<WorkFile, 3>> workFileState;
+constexpr std::array<WorkFile, 3>& workFiles = workFileState.Value;
 
 void WriteWorkFile(Kind kind, int FirstDay, int LastDay) {
     const std::string name = WorkFileName(kind);

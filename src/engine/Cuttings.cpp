@@ -14,8 +14,14 @@ ModuleState<CuttingRulesState> CuttingRules;
 
 namespace {
 
-rt::TextReader CuttingsList;
-bool FirstRuleRead = false; // the next read of generation rules is the first one of the file
+// Where the run is in its cuttings file: model state, so that a reset closes the file.
+struct CuttingsReading {
+    rt::TextReader List;
+    bool FirstRuleRead = false; // the next read of generation rules is the first one of the file
+};
+ModuleState<CuttingsReading> reading;
+constexpr rt::TextReader& CuttingsList = reading.Value.List;
+constexpr bool& FirstRuleRead = reading.Value.FirstRuleRead;
 
 bool IsNone(const std::string& name) {
     return rt::SameText(rt::Trim(name), NoFileName);
@@ -293,4 +299,34 @@ void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, 
                                      SalinityStressCoefficients.a, SalinityStressCoefficients.b,
                                      SalinityStressCoefficients.c, reduction);
     }
+}
+
+void StartCuttingsOfRun(rep_CuttingCounters& counters) {
+    counters = rep_CuttingCounters{};
+    CurrentCutRule.IntervalDays = 0;
+    CurrentCutRule.IntervalGDD = 0.0;
+    CurrentCutRule.Threshold = 0.0;
+    NextCutRule.FromDay = 0;
+    NextCutRule.Threshold = 0.0;
+    NextCutRule.Ended = false;
+    if (FieldManagement.CuttingsOn) OpenCuttingsFile();
+}
+
+void StartAssimilatesOfRun(rep_BiomassRunState& run) {
+    const rep_Crop& c = Crop;
+    rep_storage& st = Simulation.Storage;
+    const int year = Simulation.CultivationYear;
+    if (rt::Trim(CropFileFull) == rt::Trim(st.StoredCropFile) && year > 1 && year == st.StoredYear + 1) {
+        const double f = year == 2 ? 0.2 : 1.0;
+        run.SeasonBin = f * st.StoredBiomass * c.AssimilateTransfer.MobilizedPercent / 100.0;
+        run.MobilisingAssimilates = rt::Round(1000.0 * run.SeasonBin) > 0;
+    } else {
+        st.StoredCropFile = CropFileFull;
+        run.SeasonBin = 0.0;
+        run.MobilisingAssimilates = false;
+    }
+    st.StoredYear = year;
+    st.StoredBiomass = 0.0;
+    run.StoringAssimilates = false;
+    run.SeasonBinSoFar = 0.0;
 }

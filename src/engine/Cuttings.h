@@ -82,3 +82,11 @@ void CalibrateStressesOfRun(std::array<double, 3>& FertilityStressCoefficients, 
 // Relative biomass (fraction) that the fertility fit c0 + c1 RB + c2 RB^2 (stress % of relative biomass %)
 // gives for a field stress S (%).
 double BiomassRatioOfFertilityStress(const std::array<double, 3>& c, int S);
+
+// The cuttings of a run at its start: counters and rules cleared, the cuttings file opened when the field
+// management cuts the crop more than once.
+void StartCuttingsOfRun(rep_CuttingCounters& counters);
+
+// The assimilates a forage crop stored in its previous season, when this run is its next year: part of
+// them (a fifth in the second year) to be remobilised; else none, and this crop's store starts.
+void StartAssimilatesOfRun(rep_BiomassRunState& run);

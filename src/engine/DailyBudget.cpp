@@ -7,6 +7,7 @@
 #include "core/TempProcessing.h"
 #include "engine/Canopy.h"
 #include "engine/CompartmentWater.h"
+#include "engine/IrrigationOfDay.h"
 #include "engine/SaltStress.h"
 #include "runtime/Numbers.h"
 
@@ -126,8 +127,8 @@ void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy) {
         if (FieldManagement.RunoffNotAffected && DayRain > 0.1) ComputeRunoff(ProgramSettings.CNDepth);
     }
     if (!DailyRainSeries()) ComputeEffectiveRain();
-    if (IrrigationMode == IrrigationGeneration && DayIrrigation == 0.0 && day.IrriTimeValue != -999)
-        GenerateIrrigation(day.IrriTimeValue, day.IrriDepthValue);
+    if (IrrigationMode == IrrigationGeneration && DayIrrigation == 0.0 && IrriTimeValue != -999)
+        GenerateIrrigation(IrriTimeValue, IrriDepthValue);
     if (simul::HasBunds())
         UpdateSurfaceWater(dayNr);
     else

@@ -5,12 +5,11 @@
 #include "core/Global.h"
 #include "engine/Simul.h"
 
-// Run values of one day, handed in by the day loop. The budget reads them; only IrriTimeValue is written
-// back (the generation rule sets it to 1 on a day it irrigates).
+// Run values of one day, handed in by the day loop. The budget reads them. The rule values of the day
+// (IrriTimeValue, IrriDepthValue) it takes from the model state, where the generation rule sets
+// IrriTimeValue to 1 on a day it irrigates.
 struct rep_BudgetDay {
     int CurrentDayNr = 0;
-    int IrriTimeValue = -999; // -999: no generation rule applies today
-    int IrriDepthValue = 0;
     int CanopyDay = 0;    // crop age in days: 0 on the first day of the cycle
     int DaysSinceCut = 0; // days
     int LastCutDay = 0;   // days

@@ -16,8 +16,9 @@ namespace {
 using rt::TextReader;
 using rt::TextWriter;
 
-// The field observation file, held open between observation days.
-TextReader ObsDataFile;
+// The field observation file, held open between observation days: model state, so that a reset closes it.
+ModuleState<TextReader> observations;
+constexpr TextReader& ObsDataFile = observations.Value;
 
 constexpr int FirstObservationLine = 11;
 

@@ -20,24 +20,34 @@ namespace {
 constexpr int ModeSchedule = 1;
 constexpr int ModeGeneration = 2;
 
-// The open irrigation file, read one entry ahead of the day.
-rt::TextReader scheduleFile;
-
 // The event of the schedule that waits for its day.
 struct PendingEvent {
     int Day = 0;
     int Depth = 0;
     double ECw = 0.0;
     bool HasECw = false;
-} pending;
+};
 
-// Water salinity of the two rules held (a file of an old version has none).
+// Water salinity of a rule held (a file of an old version has none).
 struct RuleSalinity {
     double ECw = 0.0;
     bool HasECw = false;
-} currentRuleECw, nextRuleECw;
-// NextIrriRule holds a rule read from the file that has not become current yet.
-bool nextRuleHeld = false;
+};
+
+// Where the run is in its irrigation file: model state, so that a reset closes the file and a snapshot
+// takes the read position with it.
+struct ScheduleReading {
+    rt::TextReader File; // the open irrigation file, read one entry ahead of the day
+    PendingEvent Pending;
+    RuleSalinity CurrentRuleECw, NextRuleECw; // of the two rules held
+    bool NextRuleHeld = false; // NextIrriRule holds a rule read from the file that is not current yet
+};
+ModuleState<ScheduleReading> reading;
+constexpr rt::TextReader& scheduleFile = reading.Value.File;
+constexpr PendingEvent& pending = reading.Value.Pending;
+constexpr RuleSalinity& currentRuleECw = reading.Value.CurrentRuleECw;
+constexpr RuleSalinity& nextRuleECw = reading.Value.NextRuleECw;
+constexpr bool& nextRuleHeld = reading.Value.NextRuleHeld;
 
 bool ScheduleOrRules() {
     return IrrigationMode == ModeSchedule || IrrigationMode == ModeGeneration;

@@ -3,8 +3,10 @@
 #include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
+#include "engine/Canopy.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 double RootShapeFraction(int s, double t, double tmax, double t0) {
@@ -140,4 +142,61 @@ double AdjustRootingDepth(const RootExpansion& roots, int day, const RootingDay&
         Simulation.RootZoneFactor = 1.0f;
     }
     return Z;
+}
+
+double StartRootingOfRun(int FirstDayNr, double SumGDDBefore) {
+    const rep_Crop& c = Crop;
+    const int day1 = c.FirstCropDay;
+    const int d0 = FirstDayNr - day1;
+    double prev = -9.0;
+    if (day1 >= FirstDayNr || c.LastCropDay < FirstDayNr) {
+        prev = -9.0;
+    } else {
+        prev = RootingDepthOnDay(RootExpansionOf(c), d0, SumGDDBefore);
+    }
+    if (Simulation.StartRootingDepth > 0.0 && prev > 0.0 && Simulation.StartRootingDepth <= prev) {
+        prev = std::clamp(Simulation.StartRootingDepth, c.Zmin, c.Zmax);
+        if (rt::Round(1000.0 * c.Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit))
+            prev = std::min(prev, static_cast<double>(SoilProfile.ProfileRootLimit));
+        RootingDepth = prev;
+    } else {
+        RootingDepth = RootingDepthOnDay(RootExpansionOf(c), d0 + 1, Simulation.SumGDDFromDay1);
+    }
+
+    return prev;
+}
+
+void DeepenRootsOfDay(int DayNr, const rep_BudgetDay& budget, const rep_CanopyRunState& canopy,
+                      double CCxTotal, double SumGDDPrev, double& RootingDepthPrev) {
+    const rep_Crop& c = Crop;
+    const int day = DayNr;
+    const int day1 = c.FirstCropDay;
+    const bool inCycle =
+        c.CalendarDaysMode ? day - day1 + 1 < c.DaysToMaturity : c.GDDToMaturity > Simulation.SumGDD;
+    if (inCycle) {
+        if (day - Simulation.DevelopmentDelay < day1 || day - Simulation.DevelopmentDelay > c.LastCropDay) {
+            RootingDepth = 0.0;
+        } else {
+            const rep_EffectStress& fe = Simulation.FertilityEffects;
+            const double unstressed = CanopyCoverNoWaterStress(
+                RunCanopyCycle(c, budget), budget.CanopyDay + Simulation.DevelopmentDelay + 1,
+                Simulation.SumGDD, {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
+            RootingDepth = AdjustRootingDepth(RootExpansionOf(c), day - day1 + 1,
+                                              {.CCprev = 100.0 * CanopyCoverPrev / CCxTotal,
+                                               .CCwithoutWaterStress = 100.0 * unstressed / CCxTotal,
+                                               .Trx = DayTrx,
+                                               .Tr = DayTr,
+                                               .KsExpansion = canopy.StressLeafExpansion,
+                                               .KsSenescence = canopy.StressSenescence,
+                                               .SumGDDPrev = SumGDDPrev,
+                                               .SumGDD = Simulation.SumGDD,
+                                               .Zprev = RootingDepthPrev});
+            RootingDepthPrev = RootingDepth;
+            if (GroundWaterDepth >= 0 && GroundWaterDepth / 100.0 < RootingDepth && c.AnaerobicPoint > 0)
+                RootingDepth = std::max(GroundWaterDepth / 100.0, c.Zmin);
+        }
+    } else {
+        // After the cycle the roots stay where they got to; a run that never had roots has none.
+        RootingDepth = std::max(0.0, RootingDepthPrev);
+    }
 }

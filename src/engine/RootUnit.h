@@ -44,3 +44,17 @@ struct RootingDay {
 // The day's rooting depth of a run (m) on `day` of the cycle. Also sets the root zone factor of the
 // simulation, which raises the extraction at the bottom of a root zone held back by stress.
 double AdjustRootingDepth(const RootExpansion& roots, int day, const RootingDay& today);
+
+struct rep_BudgetDay;
+struct rep_CanopyRunState;
+
+// The rooting depth of a run's first day FirstDayNr (SumGDDBefore: the degree-days of the crop up to the
+// day before): sets RootingDepth and gives the depth of the day before (-9: none), or the start depth of
+// the initial conditions when it lies within reach.
+double StartRootingOfRun(int FirstDayNr, double SumGDDBefore);
+
+// The rooting depth (RootingDepth) of day DayNr of a run, by the canopy and the stresses of the day: CCxTotal
+// the run's total CCx, SumGDDPrev the degree-days up to the day before; RootingDepthPrev the depth of the
+// day before, which it updates.
+void DeepenRootsOfDay(int DayNr, const rep_BudgetDay& budget, const rep_CanopyRunState& canopy,
+                      double CCxTotal, double SumGDDPrev, double& RootingDepthPrev);

@@ -9,6 +9,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 #include "core/InitialConditions.h"
 #include "core/Project.h"
 #include "core/RootZone.h"
@@ -70,16 +71,6 @@ void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int Fir
                                  DayNumberToText(FirstDay) + " to " + DayNumberToText(LastDay));
 }
 
-// Days per degree-day between full canopy under fertility stress and senescence, for the decline of the
-// canopy of a degree-day crop; 1 for a calendar-day crop.
-double DaysPerDegreeDay() {
-    const rep_Crop& c = Crop;
-    if (!c.CalendarDaysMode && c.GDDToSenescenceStart > c.GDDToCCxFertility)
-        return static_cast<double>(c.DaysToSenescenceStart - c.DaysToCCxFertility) /
-               (c.GDDToSenescenceStart - c.GDDToCCxFertility);
-    return 1.0;
-}
-
 std::string Typed51(double value) {
     return rt::FormatReal(value, 5, 1);
 }
@@ -118,7 +109,7 @@ void SeasonRunner::Activate() {
     activated_ = true;
     outputsIncomplete_ = false;
     NextRunFirstDay_ = -9;
-    RunState_ = RunStateNotStarted;
+    RunState_ = RunPhase::NotStarted;
     DayStep_ = Simulation.RunDaysStep;
     StartDayNr_ = Simulation.FirstSimDay;
     SaltTotals.TotalEnd = SaltInProfile();
@@ -215,18 +206,7 @@ void SeasonRunner::StartRun() {
     biomass_ = rep_BiomassRunState{};
     CalibrateStressesOfRun(biomass_.FertilityStressCoefficients, biomass_.FertilityBiomassRatio, salinity_);
 
-    // Soil fertility stress of the field.
-    const int S = FieldManagement.FertilityStress;
-    FertilityStressEffects(c, S, Simulation.FertilityEffects);
-    c.DaysToCCxFertility =
-        FullCanopyDaysFertilityStress(CanopyClosureInDays(c), S, Simulation.FertilityEffects);
-    biomass_.DayFertilityStress = S;
-    biomass_.PrevFertilityStress = S;
-    if (!c.CalendarDaysMode)
-        c.GDDToCCxFertility = S != 0
-                                  ? SumGDDOverDays(c.DaysToCCxFertility, day1, c.Tbase, c.Tupper,
-                                                   ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax)
-                                  : c.GDDToCCx;
+    StartFertilityStressOfRun(biomass_);
 
     biomass_.ReferenceSumKcTr =
         SumKcTrOverCycle(CanopyCycleOf(c), CropTranspirationOf(c), GrowingTemperaturesOf(c), RunCO2);
@@ -235,53 +215,15 @@ void SeasonRunner::StartRun() {
 
     // Weeds and self-thinning fold into the run's canopy parameters.
     {
-        const int W = FieldManagement.WeedCoverClosure;
-        const int R = FieldManagement.WeedReplacement;
-        const int YS = Simulation.CultivationYear;
-        const bool forage = c.CropKind == CropKindForage;
-        Simulation.RunWeedCover = W;
-        double F = forage ? SelfThinningCCxFactor(YS, c.SelfThinningYears, c.SelfThinningShape) : 1.0;
-        int K = 0;
-        double fw = 1.0;
-        if (W < 1) {
-            RunWeedCCxFactor_ = 1.0;
-            CCxTotal_ = c.CCx;
-        } else {
-            RunWeedCCxFactor_ = WeedCCxFactor(W, c.CCx, FieldManagement.WeedShape);
-            CCxTotal_ = rt::Round(100.0 * c.CCx * RunWeedCCxFactor_ + 0.49) / 100.0;
-            if (S > 0) {
-                fw = 1.0;
-                if (forage && F > 0.0) {
-                    K = 1;
-                    if (F > 0.005) {
-                        int cover = static_cast<int>(rt::Round(
-                            (1.0 - F) * c.CCx * (1.0 - Simulation.FertilityEffects.CCxReduction / 100.0) * R /
-                                100.0 +
-                            W));
-                        const int least =
-                            static_cast<int>(rt::Round((1.0 - F / ((1.0 - F) * R / 100.0 + F)) * 100.0));
-                        if (cover < least) cover = least;
-                        if (cover > 100) cover = 98;
-                        Simulation.RunWeedCover = cover;
-                    } else {
-                        Simulation.RunWeedCover = 100;
-                    }
-                }
-            } else if (forage) {
-                int cover = Simulation.RunWeedCover;
-                fw = WeedStressOnCanopy(W, YS, R, cover, F, FieldManagement.WeedShape, c.CCx);
-                Simulation.RunWeedCover = cover;
-            } else {
-                fw = RunWeedCCxFactor_;
-            }
-        }
-        double Sx = (1.0 - F) * K * R / 100.0 + F;
-        budget_.RunCCx = fw * c.CCx * Sx;
-        budget_.RunCDC = (fw * c.CCx * Sx + 2.29) * c.CDC / (Sx * c.CCx + 2.29);
-        budget_.RunCDCGDD = (fw * c.CCx * Sx + 2.29) * c.CDCPerGDD / (Sx * c.CCx + 2.29);
-        F = forage ? SelfThinningLinearFactor(YS, c.SelfThinningYears, c.SelfThinningShape) : 1.0;
-        Sx = (1.0 - F) * K * R / 100.0 + F;
-        budget_.RunCCo = fw * c.CCo * Sx;
+        const rep_RunCanopy run = CanopyOfRun(c, FieldManagement, Simulation.CultivationYear,
+                                              Simulation.FertilityEffects.CCxReduction);
+        Simulation.RunWeedCover = run.WeedCover;
+        RunWeedCCxFactor_ = run.WeedCCxFactor;
+        CCxTotal_ = run.CCxTotal;
+        budget_.RunCCx = run.CCx;
+        budget_.RunCDC = run.CDC;
+        budget_.RunCDCGDD = run.CDCGDD;
+        budget_.RunCCo = run.CCo;
     }
 
     // Output files of the run.
@@ -325,140 +267,24 @@ void SeasonRunner::StartRun() {
     ::DaysSinceIrrigation = 1;
     OpenIrrigationSchedule(CurrentDayNr_);
 
-    // Canopy of a transplanted or regrowing crop is ahead of one grown from seed.
-    int& shift = budget_.TransplantShiftDays;
-    int& shiftGDD = budget_.TransplantShiftGDD;
-    double& factor = budget_.TransplantTimeFactor;
-    double& factorGDD = budget_.TransplantTimeFactorGDD;
-    if (c.DaysSeedlingToRegrowthCC != 0) {
-        shift =
-            c.DaysSeedlingToRegrowthCC != -9 ? c.DaysSeedlingToRegrowthCC : c.DaysToCCx - c.DaysToEmergence;
-        const double late = c.DaysToSenescenceStart - c.DaysToCCx;
-        factor = late / (late + c.DaysToEmergence + shift);
-        shiftGDD = -9;
-        factorGDD = -9.0;
-        if (!c.CalendarDaysMode) {
-            shiftGDD =
-                c.GDDSeedlingToRegrowthCC != -9 ? c.GDDSeedlingToRegrowthCC : c.GDDToCCx - c.GDDToEmergence;
-            const double lateGDD = c.GDDToSenescenceStart - c.GDDToCCx;
-            factorGDD = lateGDD / (lateGDD + c.GDDToEmergence + shiftGDD);
-        }
-    } else {
-        shift = 0;
-        shiftGDD = 0;
-        factor = -9.0;
-        factorGDD = -9.0;
-    }
-
-    // Canopy cover of the first day.
-    const int d0 = CurrentDayNr_ - day1;
-    int t = d0;
-    double g = -9.0;
-    if (shift != 0) {
-        t = std::min(d0 + shift + c.DaysToEmergence, c.DaysToMaturity);
-        if (t > c.DaysToCCx)
-            t = d0 <= c.DaysToSenescenceStart
-                    ? static_cast<int>(rt::Round((d0 + shift + c.DaysToEmergence - c.DaysToCCx) * factor)) +
-                          c.DaysToCCx
-                    : d0;
-    }
-    if (!c.CalendarDaysMode) {
-        g = Simulation.SumGDDFromDay1 - budget_.DayGDD;
-        if (shift != 0) {
-            g = std::min(g + shiftGDD + c.GDDToEmergence, static_cast<double>(c.GDDToMaturity));
-            if (g > c.GDDToCCx)
-                g = c.GDDToSenescenceStart >= Simulation.SumGDDFromDay1
-                        ? rt::Round((shiftGDD + Simulation.SumGDDFromDay1 + c.GDDToEmergence - c.GDDToCCx) *
-                                    factorGDD) +
-                              c.GDDToCCx
-                        : Simulation.SumGDDFromDay1;
-        }
-    }
-    const rep_EffectStress& fe = Simulation.FertilityEffects;
-    auto coverWithDecline = [&] {
-        return CanopyCoverWithDecline(RunCanopyCycle(c, budget_), FertilityDecline(c, fe, DaysPerDegreeDay()),
-                                      t, g);
-    };
-    CanopyCoverPrev = 0.0;
-    if (day1 < CurrentDayNr_) {
-        if (c.LastCropDay >= CurrentDayNr_) CanopyCoverPrev = coverWithDecline();
-    } else if (day1 == CurrentDayNr_ && shift != 0) {
-        CanopyCoverPrev = coverWithDecline();
-    } else if (shift == 0 && day1 + c.DaysToEmergence == CurrentDayNr_) {
-        CanopyCoverPrev = budget_.RunCCo;
-    }
-    if (Simulation.StartCanopyCover > 0.0 && rt::Round(10000.0 * CanopyCoverPrev) > 0 &&
-        rt::Round(Simulation.StartCanopyCover) != rt::Round(100.0 * CanopyCoverPrev)) {
-        double Cmin = c.SeedlingCover / 10000.0 * 100.0 * c.PlantsPerHa / 10000.0;
-        Cmin = Cmin - rt::Int(100.0 * Cmin) / 100.0 <= 1e-5 ? rt::Int(100.0 * Cmin) / 100.0
-                                                            : rt::Int(100.0 * Cmin + 1.0) / 100.0;
-        const double Ccalc = rt::Int(100.0 * 100.0 * CanopyCoverPrev) / 100.0;
-        if (Cmin <= Simulation.StartCanopyCover && Simulation.StartCanopyCover <= Ccalc)
-            CanopyCoverPrev = Simulation.StartCanopyCover / 100.0;
-    }
-
-    c.CCxAdjusted = budget_.RunCCx;
-    c.CCoAdjusted = budget_.RunCCo;
-    c.CCxReached = 0.0;
-    canopy_ = rep_CanopyRunState{};
-    CanopyCover = CanopyCoverPrev;
-    CanopyCoverMaxReached = 0.0;
+    StartCanopyOfRun(CurrentDayNr_, budget_, canopy_);
     if (rt::Round(1000.0 * Simulation.StartBiomass) > 0) {
-        SeasonTotals.Sums[12] = Simulation.StartBiomass;
-        SeasonTotals.Sums[14] = Simulation.StartBiomass;
-        SeasonTotals.Sums[15] = Simulation.StartBiomass;
-        SeasonTotals.Sums[16] = Simulation.StartBiomass;
+        SeasonTotals[SeasonSum::Biomass] = Simulation.StartBiomass;
+        SeasonTotals[SeasonSum::PotentialBiomass] = Simulation.StartBiomass;
+        SeasonTotals[SeasonSum::ReferenceBiomass] = Simulation.StartBiomass;
+        SeasonTotals[SeasonSum::BiomassWithoutWeeds] = Simulation.StartBiomass;
     }
 
-    // Assimilates a forage crop stored in its previous season.
-    rep_storage& st = Simulation.Storage;
-    const int year = Simulation.CultivationYear;
-    if (rt::Trim(CropFileFull) == rt::Trim(st.StoredCropFile) && year > 1 && year == st.StoredYear + 1) {
-        const double f = year == 2 ? 0.2 : 1.0;
-        biomass_.SeasonBin = f * st.StoredBiomass * c.AssimilateTransfer.MobilizedPercent / 100.0;
-        biomass_.MobilisingAssimilates = rt::Round(1000.0 * biomass_.SeasonBin) > 0;
-    } else {
-        st.StoredCropFile = CropFileFull;
-        biomass_.SeasonBin = 0.0;
-        biomass_.MobilisingAssimilates = false;
-    }
-    st.StoredYear = year;
-    st.StoredBiomass = 0.0;
-    biomass_.StoringAssimilates = false;
-    biomass_.SeasonBinSoFar = 0.0;
+    StartAssimilatesOfRun(biomass_);
     season_.SeasonBin = biomass_.SeasonBin;
 
-    // Rooting depth of the first day.
-    if (day1 >= CurrentDayNr_ || c.LastCropDay < CurrentDayNr_) {
-        RootingDepthPrev_ = -9.0;
-    } else {
-        RootingDepthPrev_ =
-            RootingDepthOnDay(RootExpansionOf(c), d0, Simulation.SumGDDFromDay1 - budget_.DayGDD);
-    }
-    if (Simulation.StartRootingDepth > 0.0 && RootingDepthPrev_ > 0.0 &&
-        Simulation.StartRootingDepth <= RootingDepthPrev_) {
-        RootingDepthPrev_ = std::clamp(Simulation.StartRootingDepth, c.Zmin, c.Zmax);
-        if (rt::Round(1000.0 * c.Zmax) > rt::Round(1000.0 * SoilProfile.ProfileRootLimit))
-            RootingDepthPrev_ =
-                std::min(RootingDepthPrev_, static_cast<double>(SoilProfile.ProfileRootLimit));
-        RootingDepth = RootingDepthPrev_;
-    } else {
-        RootingDepth = RootingDepthOnDay(RootExpansionOf(c), d0 + 1, Simulation.SumGDDFromDay1);
-    }
+    RootingDepthPrev_ = StartRootingOfRun(CurrentDayNr_, Simulation.SumGDDFromDay1 - budget_.DayGDD);
 
     // Cuttings.
-    cuts_ = rep_CuttingCounters{};
+    StartCuttingsOfRun(cuts_);
     cutYesterday_ = false;
-    CurrentCutRule.IntervalDays = 0;
-    CurrentCutRule.IntervalGDD = 0.0;
-    CurrentCutRule.Threshold = 0.0;
-    NextCutRule.FromDay = 0;
-    NextCutRule.Threshold = 0.0;
-    NextCutRule.Ended = false;
     budget_.SavedCGC = c.CGC;
     budget_.SavedGDDCGC = c.CGCPerGDD;
-    if (FieldManagement.CuttingsOn) OpenCuttingsFile();
-
     if (FieldManagement.BundHeight < 0.01) {
         SurfaceWater = 0.0;
         SurfaceWaterEC = 0.0;
@@ -469,30 +295,7 @@ void SeasonRunner::StartRun() {
         RootZoneSalinity(RootZoneSalt.ECe, RootZoneSalt.ECsw, RootZoneSalt.ECswFC, RootZoneSalt.KsSalt,
                          RootingDepth);
 
-    // Harvest-index state; a simulation that starts during flowering or yield formation counts what passed.
-    Simulation.ReachableHI = c.HIo;
-    double f1 = 0.0;
-    double f2 = 0.0;
-    const int flowering = Simulation.DevelopmentDelay + day1 + c.DaysToFloweringStart;
-    if (flowering < Simulation.FirstSimDay) {
-        const int L1 = c.FloweringDeterminancy ? static_cast<int>(rt::Round(c.FloweringDays / 2.0))
-                                               : c.DaysToSenescenceStart - c.DaysToFloweringStart;
-        f1 = (flowering + L1 >= Simulation.FirstSimDay && L1 >= 1)
-                 ? std::min(1.0, static_cast<double>(Simulation.FirstSimDay - flowering) / L1)
-                 : 1.0;
-        const int L2 = c.HIDailyIncrease <= 99 ? static_cast<int>(rt::Round(c.HIo / c.HIDailyIncrease)) : 0;
-        f2 = (flowering + L2 >= Simulation.FirstSimDay && L2 >= 1)
-                 ? std::min(1.0, static_cast<double>(Simulation.FirstSimDay - flowering) / L2)
-                 : 1.0;
-    }
-    biomass_.PreFloweringHIFactor = -9.0;
-    biomass_.SumVegetativeGrowthFactor = f1;
-    biomass_.SumStomatalClosureFactor = f2;
-    biomass_.VegetativeGrowthFactor = 1.0;
-    biomass_.StomatalClosureFactor = 1.0;
-    biomass_.YieldFormationHIFactor = 1.0;
-    biomass_.DayHI = -9.0;
-    biomass_.PollinationHI = 0.0;
+    StartHarvestIndexOfRun(biomass_);
 
     budget_.Calibration = salinity_;
     budget_.CanopyGDD = -9.0;
@@ -521,7 +324,7 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
     stopRequested_ = false;
     if (!activated_) throw rt::InOutError("", 0, "the run was not prepared");
     // A project whose run broke on a file error starts again from its first run.
-    if (outputsIncomplete_ && RunState_ == RunStateNotStarted && !filesOpen_) {
+    if (outputsIncomplete_ && RunState_ == RunPhase::NotStarted && !filesOpen_) {
         if (MultipleRunProject())
             LoadProjectRun(ProjectFileOfRuns(), 1);
         else
@@ -533,12 +336,12 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
     // leaves the run as it was, and the update is dropped so that the run can go on.
     if (UpdatePending_) {
         UpdatePending_ = false;
-        if (RunState_ == RunStateRunning && !FirstDayPending_)
+        if (RunState_ == RunPhase::Running && !FirstDayPending_)
             pendingUpdate_ = ReadUpdatedConditions(NrCompartments);
     }
 
     // A typed value that is not a number is refused before any day runs: the run stays as it was.
-    if (RunState_ == RunStateNotStarted || RunState_ == RunStateRunning) {
+    if (RunState_ == RunPhase::NotStarted || RunState_ == RunPhase::Running) {
         if (!SeriesInUse(EToFile)) rt::StrToFloat(rt::Trim(typed_.ETo));
         if (!SeriesInUse(RainFile)) rt::StrToFloat(rt::Trim(typed_.Rain));
         if (typedIrrigationEnabled_) rt::StrToFloat(rt::Trim(typed_.Irrigation));
@@ -547,22 +350,22 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
     bool runsNothing = false;
     if (stop.Choice == StopChoice::Date) {
         const int D = stop.StopDayNr;
-        runsNothing =
-            (RunState_ == RunStateRunning && D < CurrentDayNr_) ||
-            ((RunState_ == RunStateNotStarted || RunState_ == RunStateAllRunsEnded) && D <= StartDayNr_) ||
-            (RunState_ == RunStateRunEnded && D <= CurrentDayNr_);
+        runsNothing = (RunState_ == RunPhase::Running && D < CurrentDayNr_) ||
+                      ((RunState_ == RunPhase::NotStarted || RunState_ == RunPhase::AllRunsEnded) &&
+                       D <= StartDayNr_) ||
+                      (RunState_ == RunPhase::RunEnded && D <= CurrentDayNr_);
     }
     try {
         bool firstPass = true;
         while (!runsNothing) {
-            if (!firstPass && RunState_ == RunStateAllRunsEnded) break;
-            if (RunState_ == RunStateRunEnded || RunState_ == RunStateAllRunsEnded) NextRun();
+            if (!firstPass && RunState_ == RunPhase::AllRunsEnded) break;
+            if (RunState_ == RunPhase::RunEnded || RunState_ == RunPhase::AllRunsEnded) NextRun();
             const int target = DetermineTargetDay(stop);
             const bool intoNextRun = target > Simulation.LastSimDay;
-            RunState_ = RunStateRunning;
+            RunState_ = RunPhase::Running;
             AdvanceRun(stop);
             firstPass = false;
-            if (stopRequested_ || !intoNextRun || RunState_ == RunStateRunning) break;
+            if (stopRequested_ || !intoNextRun || RunState_ == RunPhase::Running) break;
         }
         // What the click wrote is on disk: the viewers and lists read the work files between clicks.
         FlushOutputs();
@@ -611,7 +414,7 @@ void SeasonRunner::NextRun() {
     CloseRunFiles();
     Crop.CGC = budget_.SavedCGC;
     Crop.CGCPerGDD = budget_.SavedGDDCGC;
-    if (RunState_ == RunStateAllRunsEnded) {
+    if (RunState_ == RunPhase::AllRunsEnded) {
         if (MultipleRunProject()) {
             LoadProjectRun(ProjectFileOfRuns(), RunNumber_);
         } else {
@@ -649,7 +452,7 @@ void SeasonRunner::AbandonRun() {
         filesOpen_ = false;
     }
     outputsIncomplete_ = true;
-    RunState_ = RunStateNotStarted;
+    RunState_ = RunPhase::NotStarted;
 }
 
 void SeasonRunner::CloseOutputsForViewing() {
@@ -767,7 +570,106 @@ void SeasonRunner::SimulateDay() {
     rep_DayDone done;
     done.DayNr = day;
 
-    // The day's inputs.
+    GatherDayInputs(done);
+
+    CanopyAgeOfDay(day, budget_);
+    // Canopy at the start of the crop, when the simulation began before it.
+    if (Simulation.FirstSimDay < day1 && day == day1)
+        CanopyAtCropStart(day, budget_, biomass_.DayFertilityStress);
+
+    DeepenRootsOfDay(day, budget_, canopy_, CCxTotal_, SumGDDPrev_, RootingDepthPrev_);
+
+    if (RootingDepth > 0.0 && day == day1) {
+        SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
+        if (IrrigationMode == 3) FillRootZoneToThreshold(NetIrrigationDay1_);
+    }
+
+    RemobiliseAssimilates(day, canopy_.NoMoreCrop, cutYesterday_, budget_.RunCCx, biomass_);
+    budget_.AssimilateTransfer = biomass_.AssimilateTransferFraction;
+    budget_.StoringAssimilates = biomass_.StoringAssimilates;
+    budget_.MobilisingAssimilates = biomass_.MobilisingAssimilates;
+    budget_.DayFertilityStress = biomass_.DayFertilityStress;
+
+    budget_.CurrentDayNr = day;
+    budget_.DaysSinceCut = cuts_.DaysSinceCut;
+    budget_.LastCutDay = cuts_.LastCutDay;
+    budget_.DaysWithCanopy = season_.DaysWithCanopy;
+    budget_.MeanSaltStress = season_.MeanSaltStress;
+    budget_.Calibration = salinity_;
+    budget_.RunCO2 = RunCO2;
+    RunDailyBudget(budget_, canopy_);
+    done.WaterBalanceError = WaterTotals.BalanceError;
+    done.SaltBalanceError = SaltTotals.BalanceError;
+
+    if (day == day1 && RootingDepth > 0.0 && IrrigationMode == 3) {
+        DayIrrigation += NetIrrigationDay1_;
+        SeasonTotals[SeasonSum::Irrigation] += NetIrrigationDay1_;
+        NetIrrigationDay1_ = 0.0;
+    }
+    if (CanopyCover > 0.0)
+        season_.DaysWithCanopy = season_.DaysWithCanopy < 0 ? 1 : season_.DaysWithCanopy + 1;
+
+    ComputeReferenceBiomass(budget_.CanopyDay, ReferenceCCxReached_,
+                            SeasonTotals[SeasonSum::ReferenceBiomass], budget_.CanopyGDD, RunCO2,
+                            budget_.DayGDD);
+
+    GrowCropOfDay(done);
+    PreviousDayValid = true;
+    if (day >= day1) {
+        CanopyCoverPrev = CanopyCover;
+        if (RootingDepth > RootingDepthPrev_) RootingDepthPrev_ = RootingDepth;
+        SumGDDPrev_ = Simulation.SumGDD;
+    }
+    if (::IrriTimeValue == 1) ::DaysSinceIrrigation = 0;
+
+    // Cuttings of a forage crop.
+    cutYesterday_ = false;
+    if (FieldManagement.CuttingsOn) {
+        int DAPcut = 0;
+        if (CuttingFallsToday(day, budget_.DayGDD, SeasonTotals[SeasonSum::Biomass],
+                              SeasonTotals[SeasonSum::Yield], cuts_, DAPcut)) {
+            MakeCutting(DAPcut);
+            done.CutToday = true;
+            cutYesterday_ = true;
+        }
+    }
+
+    season_.RunSumETo += DayETo;
+    season_.RunSumGDD += budget_.DayGDD;
+    UpdateStressMeans();
+
+    WriteOutputsOfDay(done);
+
+    done.GerminationPending = !Simulation.GerminationDone && day >= day1;
+    if (Simulation.DevelopmentDelay > 0 && Simulation.GerminationDone) {
+        // Germination came late: the crop cycle moves to start today.
+        done.Messages = ShiftCropCalendar(day, NextRunFirstDay_);
+        done.CalendarShifted = true;
+        // The ageing of the crop coefficient counts in days of the moved cycle.
+        cuts_.LastCutDay = std::max(0, cuts_.LastCutDay - (c.FirstCropDay - day1));
+    }
+    done.ETo = DayETo;
+    done.Rain = DayRain;
+    done.Irrigation = DayIrrigation;
+    done.Tmin = DayTmin;
+    done.Tmax = DayTmax;
+    done.GDD = budget_.DayGDD;
+    done.Irrigated = DayIrrigation > 0.0 && IrrigationMode != 3;
+    done.IrrigationECw = IrrigationWaterEC(day);
+
+    MoveToNextDay(day1);
+    done.LastDayOfRun = day == Simulation.LastSimDay;
+    done.LastDayOfClick = day == TargetDay_ || done.LastDayOfRun;
+    if (day >= Crop.FirstCropDay && day <= Crop.LastCropDay)
+        UnstressedCanopyOfDay(Crop, budget_, RunWeedCCxFactor_,
+                              budget_.CanopyDay + Simulation.DevelopmentDelay + 1, Simulation.SumGDD,
+                              Simulation.FertilityEffects, done.CCNoWaterStress, done.CropCCNoWaterStress);
+    Obs().DayDone(*this, done);
+}
+
+// The inputs of the day: typed values, a revision of a mid-run update, groundwater and irrigation.
+void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
+    const int day = CurrentDayNr_;
     if (!SeriesInUse(EToFile) || !SeriesInUse(RainFile)) ReadTypedEToAndRain(typed_.ETo, typed_.Rain);
     if (FirstDayPending_) {
         FirstDayPending_ = false;
@@ -792,116 +694,12 @@ void SeasonRunner::SimulateDay() {
     }
     GetIrrigationOfDay(day, typedIrrigationEnabled_, typed_.Irrigation);
     Obs().DayInputsGathered(*this);
-    budget_.IrriTimeValue = ::IrriTimeValue;
-    budget_.IrriDepthValue = ::IrriDepthValue;
+}
 
-    // Days and degree-days of the canopy.
-    budget_.CanopyGDD = -9.0;
-    const int d0 = day - Simulation.DevelopmentDelay - day1;
-    const bool advanced = c.DaysSeedlingToRegrowthCC != 0;
-    if (advanced && day >= day1) {
-        int t = std::min(d0 + budget_.TransplantShiftDays + c.DaysToEmergence, c.DaysToMaturity);
-        if (t > c.DaysToCCx)
-            t = d0 <= c.DaysToSenescenceStart
-                    ? static_cast<int>(
-                          rt::Round((d0 + budget_.TransplantShiftDays + c.DaysToEmergence - c.DaysToCCx) *
-                                    budget_.TransplantTimeFactor)) +
-                          c.DaysToCCx
-                    : d0;
-        budget_.CanopyDay = t;
-        if (!c.CalendarDaysMode) {
-            const double sum = Simulation.SumGDDFromDay1;
-            double g = std::min(budget_.TransplantShiftGDD + sum + c.GDDToEmergence,
-                                static_cast<double>(c.GDDToMaturity));
-            if (g > c.GDDToCCx)
-                g = c.GDDToSenescenceStart >= sum
-                        ? rt::Round((budget_.TransplantShiftGDD + sum + c.GDDToEmergence - c.GDDToCCx) *
-                                    budget_.TransplantTimeFactorGDD) +
-                              c.GDDToCCx
-                        : sum;
-            budget_.CanopyGDD = g;
-        }
-    } else {
-        budget_.CanopyDay = d0;
-        if (!c.CalendarDaysMode) budget_.CanopyGDD = Simulation.SumGDD;
-    }
-
-    // Canopy at the start of the crop, when the simulation began before it.
-    if (Simulation.FirstSimDay < day1 && day == day1) {
-        if (advanced) {
-            FertilityStressEffects(c, biomass_.DayFertilityStress, Simulation.FertilityEffects);
-            const rep_EffectStress& fe = Simulation.FertilityEffects;
-            CanopyCoverPrev = CanopyCoverFertilityStress(
-                CanopyCycleOf(c), FertilityDecline(c, fe, DaysPerDegreeDay()), budget_.RunCCx / c.CCx);
-        } else if (day == day1 + c.DaysToEmergence) {
-            CanopyCoverPrev = budget_.RunCCo;
-        }
-    }
-
-    // Rooting depth.
-    const bool inCycle =
-        c.CalendarDaysMode ? day - day1 + 1 < c.DaysToMaturity : c.GDDToMaturity > Simulation.SumGDD;
-    if (inCycle) {
-        if (day - Simulation.DevelopmentDelay < day1 || day - Simulation.DevelopmentDelay > c.LastCropDay) {
-            RootingDepth = 0.0;
-        } else {
-            const rep_EffectStress& fe = Simulation.FertilityEffects;
-            const double unstressed = CanopyCoverNoWaterStress(
-                RunCanopyCycle(c, budget_), budget_.CanopyDay + Simulation.DevelopmentDelay + 1,
-                Simulation.SumGDD, {.CGCred = fe.CGCReduction, .CCxred = fe.CCxReduction});
-            RootingDepth = AdjustRootingDepth(RootExpansionOf(c), day - day1 + 1,
-                                              {.CCprev = 100.0 * CanopyCoverPrev / CCxTotal_,
-                                               .CCwithoutWaterStress = 100.0 * unstressed / CCxTotal_,
-                                               .Trx = DayTrx,
-                                               .Tr = DayTr,
-                                               .KsExpansion = canopy_.StressLeafExpansion,
-                                               .KsSenescence = canopy_.StressSenescence,
-                                               .SumGDDPrev = SumGDDPrev_,
-                                               .SumGDD = Simulation.SumGDD,
-                                               .Zprev = RootingDepthPrev_});
-            RootingDepthPrev_ = RootingDepth;
-            if (GroundWaterDepth >= 0 && GroundWaterDepth / 100.0 < RootingDepth && c.AnaerobicPoint > 0)
-                RootingDepth = std::max(GroundWaterDepth / 100.0, c.Zmin);
-        }
-    } else {
-        // After the cycle the roots stay where they got to; a run that never had roots has none.
-        RootingDepth = std::max(0.0, RootingDepthPrev_);
-    }
-
-    if (RootingDepth > 0.0 && day == day1) {
-        SumRootZoneWater(Simulation.TopSoilDecides, RootingDepth);
-        if (IrrigationMode == 3) FillRootZoneToThreshold(NetIrrigationDay1_);
-    }
-
-    RemobiliseAssimilates(day, canopy_.NoMoreCrop, cutYesterday_, budget_.RunCCx, biomass_);
-    budget_.AssimilateTransfer = biomass_.AssimilateTransferFraction;
-    budget_.StoringAssimilates = biomass_.StoringAssimilates;
-    budget_.MobilisingAssimilates = biomass_.MobilisingAssimilates;
-    budget_.DayFertilityStress = biomass_.DayFertilityStress;
-
-    budget_.CurrentDayNr = day;
-    budget_.DaysSinceCut = cuts_.DaysSinceCut;
-    budget_.LastCutDay = cuts_.LastCutDay;
-    budget_.DaysWithCanopy = season_.DaysWithCanopy;
-    budget_.MeanSaltStress = season_.MeanSaltStress;
-    budget_.Calibration = salinity_;
-    budget_.RunCO2 = RunCO2;
-    RunDailyBudget(budget_, canopy_);
-    ::IrriTimeValue = budget_.IrriTimeValue;
-    done.WaterBalanceError = WaterTotals.BalanceError;
-    done.SaltBalanceError = SaltTotals.BalanceError;
-
-    if (day == day1 && RootingDepth > 0.0 && IrrigationMode == 3) {
-        DayIrrigation += NetIrrigationDay1_;
-        SeasonTotals.Sums[3] += NetIrrigationDay1_;
-        NetIrrigationDay1_ = 0.0;
-    }
-    if (CanopyCover > 0.0)
-        season_.DaysWithCanopy = season_.DaysWithCanopy < 0 ? 1 : season_.DaysWithCanopy + 1;
-
-    ComputeReferenceBiomass(budget_.CanopyDay, ReferenceCCxReached_, SeasonTotals.Sums[15], budget_.CanopyGDD,
-                            RunCO2, budget_.DayGDD);
-
+// The crop's biomass and yield of the day, with the cold and salinity stresses of its transpiration.
+void SeasonRunner::GrowCropOfDay(rep_DayDone& done) {
+    const rep_Crop& c = Crop;
+    const int day = CurrentDayNr_;
     double dayWP = 0.0;
     // The budget summed the day's transpiration of the crop among the weeds before the biomass of the
     // day set it; the season sum follows the value the day ends with, which the daily lines show.
@@ -936,38 +734,18 @@ void SeasonRunner::SimulateDay() {
         biomass_.DayCCw = 0.0;
         DayTrW = 0.0;
     }
-    SeasonTotals.Sums[9] += DayTrW - TrWOfBudget;
+    SeasonTotals[SeasonSum::TrW] += DayTrW - TrWOfBudget;
     done.DayWP = dayWP;
-    PreviousDayValid = true;
-    if (day >= day1) {
-        CanopyCoverPrev = CanopyCover;
-        if (RootingDepth > RootingDepthPrev_) RootingDepthPrev_ = RootingDepth;
-        SumGDDPrev_ = Simulation.SumGDD;
-    }
-    if (::IrriTimeValue == 1) ::DaysSinceIrrigation = 0;
+}
 
-    // Cuttings of a forage crop.
-    cutYesterday_ = false;
-    if (FieldManagement.CuttingsOn) {
-        int DAPcut = 0;
-        if (CuttingFallsToday(day, budget_.DayGDD, SeasonTotals.Sums[12], SeasonTotals.Sums[13], cuts_,
-                              DAPcut)) {
-            MakeCutting(DAPcut);
-            done.CutToday = true;
-            cutYesterday_ = true;
-        }
-    }
-
-    season_.RunSumETo += DayETo;
-    season_.RunSumGDD += budget_.DayGDD;
-    UpdateStressMeans();
-
-    // Output lines of the day.
+void SeasonRunner::WriteOutputsOfDay(const rep_DayDone& done) {
+    const int day = CurrentDayNr_;
+    const int day1 = Crop.FirstCropDay;
     rep_OutputDay out;
     out.CurrentDayNr = day;
     out.DAP = day - Simulation.DevelopmentDelay - day1 + 1;
     out.StageCode = StageCode_;
-    out.DayWP = dayWP;
+    out.DayWP = done.DayWP;
     out.DayGDD = budget_.DayGDD;
     out.StressLeafExpansion = canopy_.StressLeafExpansion;
     out.StressSenescence = canopy_.StressSenescence;
@@ -977,25 +755,11 @@ void SeasonRunner::SimulateDay() {
     out.DayBout = biomass_.DayBout;
     WriteDailyOutput(out, outputs_);
     if (ObservationsInUse()) WriteEvaluationDataLine(day, out.DAP, StageCode_, evalData_);
+}
 
-    done.GerminationPending = !Simulation.GerminationDone && day >= day1;
-    if (Simulation.DevelopmentDelay > 0 && Simulation.GerminationDone) {
-        // Germination came late: the crop cycle moves to start today.
-        done.Messages = ShiftCropCalendar(day, NextRunFirstDay_);
-        done.CalendarShifted = true;
-        // The ageing of the crop coefficient counts in days of the moved cycle.
-        cuts_.LastCutDay = std::max(0, cuts_.LastCutDay - (c.FirstCropDay - day1));
-    }
-    done.ETo = DayETo;
-    done.Rain = DayRain;
-    done.Irrigation = DayIrrigation;
-    done.Tmin = DayTmin;
-    done.Tmax = DayTmax;
-    done.GDD = budget_.DayGDD;
-    done.Irrigated = DayIrrigation > 0.0 && IrrigationMode != 3;
-    done.IrrigationECw = IrrigationWaterEC(day);
-
-    // The next day (of a crop cycle that may just have moved).
+// The next day (of a crop cycle that may just have moved from day1, the first day of the simulated day).
+void SeasonRunner::MoveToNextDay(int day1) {
+    const rep_Crop& c = Crop;
     CurrentDayNr_ += 1;
     const int next = CurrentDayNr_;
     const int newDay1 = c.FirstCropDay;
@@ -1010,13 +774,6 @@ void SeasonRunner::SimulateDay() {
         ReadNextDayClimate();
         DayInputsOfNewDay();
     }
-    done.LastDayOfRun = day == Simulation.LastSimDay;
-    done.LastDayOfClick = day == TargetDay_ || done.LastDayOfRun;
-    if (day >= c.FirstCropDay && day <= c.LastCropDay)
-        UnstressedCanopyOfDay(c, budget_, RunWeedCCxFactor_,
-                              budget_.CanopyDay + Simulation.DevelopmentDelay + 1, Simulation.SumGDD,
-                              Simulation.FertilityEffects, done.CCNoWaterStress, done.CropCCNoWaterStress);
-    Obs().DayDone(*this, done);
 }
 
 // The state of the last day of a click, for a mid-run update of conditions.
@@ -1030,7 +787,8 @@ void SeasonRunner::WriteStopDay() {
         x.NoMoreCrop = canopy_.NoMoreCrop;
         x.CanopyCover = CanopyCover;
         x.PotentialCC = CanopyCoverWithDecline(
-            RunCanopyCycle(c, budget_), FertilityDecline(c, Simulation.FertilityEffects, DaysPerDegreeDay()),
+            RunCanopyCycle(c, budget_),
+            FertilityDecline(c, Simulation.FertilityEffects, DeclineDaysPerDegreeDay(Crop)),
             budget_.CanopyDay + Simulation.DevelopmentDelay + 1, budget_.CanopyGDD);
         x.Biomass = SeasonTotals[SeasonSum::Biomass];
         x.PotentialBiomass = SeasonTotals[SeasonSum::ReferenceBiomass];
@@ -1111,8 +869,8 @@ void SeasonRunner::MakeCutting(int DAPcut) {
     Obs().CuttingMade(*this, cuts_.NrCut);
     cuts_.DaysSinceCut = 0;
     cuts_.GDDSinceCut = 0.0;
-    cuts_.BiomassAtLastCut = SeasonTotals.Sums[12];
-    cuts_.YieldAtLastCut = SeasonTotals.Sums[13];
+    cuts_.BiomassAtLastCut = SeasonTotals[SeasonSum::Biomass];
+    cuts_.YieldAtLastCut = SeasonTotals[SeasonSum::Yield];
 }
 
 void SeasonRunner::EndRun() {
@@ -1129,10 +887,10 @@ void SeasonRunner::EndRun() {
     WriteSeasonalLine(RunNumber_, season_);
     if (MultipleRunProject()) RunNumber_ += 1;
     if (!MultipleRunProject() || RunNumber_ > Simulation.RunCount) {
-        RunState_ = RunStateAllRunsEnded;
+        RunState_ = RunPhase::AllRunsEnded;
         RunNumber_ = 1;
     } else {
-        RunState_ = RunStateRunEnded;
+        RunState_ = RunPhase::RunEnded;
     }
     DayStep_ = Simulation.RunDaysStep;
     Obs().RunEnded(*this);

@@ -19,11 +19,11 @@
 //   ...                                // DayDone() after every day, RunEnded() after the last day of a run
 //   runner.Close(saveOutputs);         // outputs transferred to OUTP (or erased), work files gone
 //
-// States (RunState, the run button's caption):
-//   0 NotStarted   activated, run prepared, no day simulated        START
-//   1 Running      running or paused within a run                   CONTINUE
-//   2 RunEnded     a run ended and further runs follow               NEXT RUN
-//   3 AllRunsEnded the last (or only) run ended; RunNumber is 1 again REPEAT
+// States (RunState(), a RunPhase; the run button's caption):
+//   NotStarted   activated, run prepared, no day simulated        START
+//   Running      running or paused within a run                   CONTINUE
+//   RunEnded     a run ended and further runs follow               NEXT RUN
+//   AllRunsEnded the last (or only) run ended; RunNumber is 1 again REPEAT
 //
 // An input/output error inside Continue() leaves the runner in state NotStarted with OutputsIncomplete()
 // set: the files of the broken run are closed, a later Continue() starts the project again from run 1, and
@@ -44,10 +44,8 @@
 #include "engine/SeasonOutputs.h"
 #include "runtime/TextFile.h"
 
-inline constexpr int RunStateNotStarted = 0;
-inline constexpr int RunStateRunning = 1;
-inline constexpr int RunStateRunEnded = 2;
-inline constexpr int RunStateAllRunsEnded = 3;
+// The state of a run (RunState(); see the table above).
+enum class RunPhase { NotStarted, Running, RunEnded, AllRunsEnded };
 
 // How far one Continue() runs (the run window's stop-point controls).
 enum class StopChoice {
@@ -170,7 +168,7 @@ public:
     int DetermineTargetDay(const rep_StopPoint& stop) const;
 
     // --- State, read by the run window and the tests -----------------------------------------------------
-    int RunState() const { return RunState_; }
+    RunPhase RunState() const { return RunState_; }
     int RunNumber() const { return RunNumber_; }
     int RunCount() const;                              // runs of the project (1 for a single run)
     int CurrentDayNr() const { return CurrentDayNr_; } // the next day to simulate
@@ -211,7 +209,7 @@ private:
     std::atomic<bool> stopRequested_{false};
     rep_TypedInputs typed_;
 
-    int RunState_ = RunStateNotStarted;
+    RunPhase RunState_ = RunPhase::NotStarted;
     int RunNumber_ = 1;
     int CurrentDayNr_ = 0;
     int StartDayNr_ = 0;
@@ -257,6 +255,10 @@ private:
     void CheckClimateOfRun();
     void AdvanceRun(const rep_StopPoint& stop);
     void SimulateDay();
+    void GatherDayInputs(rep_DayDone& done);
+    void GrowCropOfDay(rep_DayDone& done);
+    void WriteOutputsOfDay(const rep_DayDone& done);
+    void MoveToNextDay(int day1);
     void MakeCutting(int DAPcut);
     void EndRun();
     void NextRun();

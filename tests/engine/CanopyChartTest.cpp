@@ -6,6 +6,7 @@
 #include "RunEnvironment.h"
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
+#include "core/Fertility.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "engine/ClimateWorkFiles.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,52 @@ TEST_P(CanopyChart, CurvesSpanTheCycleAndTheSimulatedCanopyFollowsTheRun) {
     } else {
         EXPECT_GT(below, 0.05) << "the fertility stress lowers the second curve";
     }
+    runner.Close(false);
+    CloseClimateDataFiles();
+}
+
+// A forage stand in its third year has thinned out, and the weeds of the field leave its gaps open: the
+// chart's second curve is the canopy the run simulates, which reaches the run's CCx and no more.
+TEST(CanopyChartOfAStand, TheSecondCurveIsTheCanopyTheRunSimulates) {
+    test::ProgramFolder folder;
+    SetProgramFolders(folder.Root());
+    LoadInitialSettings();
+    ApplyStartSettings();
+    runenv::WriteWeather(DataPath);
+    folder.CopyResource("DATA/Generic.CRO");
+    ReadCropFile(DataPath + "Generic.CRO");
+    const int maturity = Crop.DaysToMaturity;
+    const int sowing = DateToDayNumber(1, 4, 2014);
+    runenv::Run run = runenv::DefaultRun(DataPath, 1, sowing, sowing + 200, sowing, sowing + maturity - 1);
+    run.files[EntryCrop] = {"Generic.CRO", DataPath};
+    runenv::WriteProject(DataPath + "Stand.PRO", "A thinning stand", {run});
+    LoadProjectForRunning(DataPath + "Stand.PRO");
+    Crop.CropKind = CropKindForage;
+    Crop.SelfThinningYears = 4;
+    Crop.SelfThinningShape = 1.0;
+    Simulation.CultivationYear = 3;
+    FieldManagement.FertilityStress = 0;
+    FieldManagement.WeedCoverClosure = 30;
+    FieldManagement.WeedShape = -0.01;
+    FieldManagement.WeedReplacement = 0; // the weeds take none of the stand's gaps
+
+    SeasonRunner runner;
+    runner.Activate();
+    rep_StopPoint stop;
+    stop.Choice = StopChoice::Date;
+    stop.StopDayNr = Crop.FirstCropDay + 9;
+    runner.Continue(stop);
+    runner.CloseOutputsForViewing();
+    const rep_CanopyChart chart = CanopyChartOfRun(Crop.FirstCropDay, Crop.LastCropDay, 1);
+    runner.ReopenOutputsAfterViewing();
+
+    const double runCCx = runner.Budget().RunCCx;
+    // The weeds of a thinned stand are not those of a full one.
+    const double fullStand = WeedCCxFactor(30, Crop.CCx, -0.01) * Crop.CCx;
+    ASSERT_GT(std::abs(runCCx - fullStand), 0.01);
+    const double peak = *std::max_element(chart.WithDecline.begin(), chart.WithDecline.end());
+    EXPECT_LE(peak, runCCx + 1e-9);
+    EXPECT_GT(peak, runCCx - 0.005) << "full stand " << fullStand;
     runner.Close(false);
     CloseClimateDataFiles();
 }

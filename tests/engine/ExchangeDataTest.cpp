@@ -268,7 +268,7 @@ TEST_F(ExchangeData, AStopDayThatCannotBeWrittenLeavesTheRunGoingAndNoStaleState
     folder_.Remove("SIMUL/ExchangeData.SIM");
     std::filesystem::create_directory(folder_.Path("SIMUL/ExchangeData.SIM"));
     RunTo(sowing_ + 5);
-    EXPECT_EQ(runner_.RunState(), RunStateRunning);
+    EXPECT_EQ(runner_.RunState(), RunPhase::Running);
     EXPECT_FALSE(runner_.OutputsIncomplete());
     EXPECT_THROW(ReadRunState(), ExchangeFileError);
     std::filesystem::remove(folder_.Path("SIMUL/ExchangeData.SIM"));
@@ -342,7 +342,7 @@ TEST_F(ExchangeData, AMissingOrMalformedFileNamesItAndLeavesTheRunAsItWas) {
         }
         EXPECT_TRUE(SharedState == state) << "nothing of the shared state changed";
         EXPECT_EQ(runner_.CurrentDayNr(), day);
-        EXPECT_EQ(runner_.RunState(), RunStateRunning);
+        EXPECT_EQ(runner_.RunState(), RunPhase::Running);
         EXPECT_FALSE(runner_.OutputsIncomplete());
         EXPECT_FALSE(runner_.UpdatePending()) << "the update is dropped";
         // The next click goes on from the simulated state.

@@ -264,6 +264,44 @@ TEST_F(IrrigationOfDay, RulesFollowEachOtherAndTakeTheirWaterSalinity) {
     EXPECT_EQ(Simulation.IrriECwSeason, 3.5);
 }
 
+// The rule in force, the rule read ahead with its salinity and the read position in the file are the
+// run's state: a snapshot taken mid-cycle replays the rest of the cycle alike, and a reset forgets the file.
+TEST_F(IrrigationOfDay, SnapshotAndResetCoverTheRulesAndTheOpenFile) {
+    IrrigationMode = IrrigationGeneration;
+    Rules(1, 1,
+          {"       1             10                   0                   0.5",
+           "      11              5                  10                   1.5",
+           "      21              2                 -20                   2.5",
+           "      41              3                   5                   3.5"});
+    Simulation.IrriECwSeason = 0.0;
+    OpenIrrigationSchedule(Day1);
+    GetIrrigationOfDay(Day1 + 14, false, "0"); // day 15 of the cycle: the second rule, the third held
+    const SharedStateSnapshot midCycle;
+    auto rest = [] {
+        std::vector<std::vector<double>> days;
+        for (int cropDay : {16, 25, 45, 51}) {
+            GetIrrigationOfDay(Day1 + cropDay - 1, false, "0");
+            days.push_back({double(IrriDepthValue), Simulation.IrriECwSeason});
+        }
+        return days;
+    };
+    const auto first = rest();
+    EXPECT_EQ(first.back(), (std::vector<double>{5, 3.5}));
+    midCycle.Restore();
+    EXPECT_EQ(Simulation.IrriECwSeason, 1.5);
+    EXPECT_EQ(rest(), first);
+
+    midCycle.Restore();
+    ResetSharedState();
+    Simulation.FirstSimDay = FirstSim;
+    Crop.FirstCropDay = Day1;
+    Crop.LastCropDay = LastCrop;
+    IrrigationMode = IrrigationGeneration;
+    // No rule and no file are left: nothing is read ahead of the day.
+    GetIrrigationOfDay(Day1 + 44, false, "0");
+    EXPECT_EQ(IrriDepthValue, rep_IrriRule{}.DepthValue);
+}
+
 TEST_F(IrrigationOfDay, DepletionCriteriaAreHandedToTheBudget) {
     for (int timeCode : {2, 3}) {
         IrrigationMode = IrrigationGeneration;

@@ -36,7 +36,7 @@ protected:
         rep_StopPoint all;
         all.RunNrToGo = runner.RunCount();
         runner.Continue(all);
-        ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
         runner.CloseOutputsForViewing();
         const std::string actual = reference::Outputs();
         runner.Close(false);

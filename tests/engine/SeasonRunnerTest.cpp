@@ -210,10 +210,10 @@ TEST_F(SeasonRunnerTest, EveryStopPointLeavesTheStateOfARunToTheEnd) {
         SeasonRunner runner(&rec);
         runner.Activate();
         for (const rep_StopPoint& s : c.clicks(first, day1, last)) {
-            ASSERT_NE(runner.RunState(), RunStateAllRunsEnded) << "the run ended before the last click";
+            ASSERT_NE(runner.RunState(), RunPhase::AllRunsEnded) << "the run ended before the last click";
             runner.Continue(s);
         }
-        ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
         ASSERT_EQ(rec.days.size(), static_cast<size_t>(last - first + 1));
         for (size_t i = 0; i < rec.days.size(); ++i)
             ASSERT_EQ(rec.days[i].dayNr, first + static_cast<int>(i)) << "every day once, in order";
@@ -241,7 +241,7 @@ TEST_F(SeasonRunnerTest, StopDatesAndStepsStopWhereAsked) {
     Recorder rec;
     SeasonRunner runner(&rec);
     runner.Activate();
-    EXPECT_EQ(runner.RunState(), RunStateNotStarted);
+    EXPECT_EQ(runner.RunState(), RunPhase::NotStarted);
     EXPECT_EQ(runner.CurrentDayNr(), first);
 
     rep_StopPoint s;
@@ -249,19 +249,19 @@ TEST_F(SeasonRunnerTest, StopDatesAndStepsStopWhereAsked) {
     s.StopDayNr = first; // not after the first day: the click runs nothing
     runner.Continue(s);
     EXPECT_TRUE(rec.days.empty());
-    EXPECT_EQ(runner.RunState(), RunStateNotStarted);
+    EXPECT_EQ(runner.RunState(), RunPhase::NotStarted);
 
     s.StopDayNr = first + 10;
     runner.Continue(s);
     EXPECT_EQ(rec.days.size(), 11u);
-    EXPECT_EQ(runner.RunState(), RunStateRunning);
+    EXPECT_EQ(runner.RunState(), RunPhase::Running);
     EXPECT_EQ(runner.CurrentDayNr(), first + 11);
 
     s.Choice = StopChoice::DayStep;
     s.DayStep = 1000; // never past the end of the run
     runner.Continue(s);
     EXPECT_EQ(rec.days.back().dayNr, last);
-    EXPECT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
 
     // A stop request ends the click after the day being simulated; the run goes on at the next click.
     rec.days.clear();
@@ -270,7 +270,7 @@ TEST_F(SeasonRunnerTest, StopDatesAndStepsStopWhereAsked) {
     };
     runner.Continue(rep_StopPoint{}); // REPEAT
     EXPECT_EQ(rec.days.size(), 5u);
-    EXPECT_EQ(runner.RunState(), RunStateRunning);
+    EXPECT_EQ(runner.RunState(), RunPhase::Running);
     rec.onDay = nullptr;
     runner.Continue(rep_StopPoint{});
     EXPECT_EQ(rec.days.back().dayNr, last);
@@ -326,7 +326,7 @@ TEST_F(SeasonScenarios, EveryDayBalancesAndTheFilesHoldEveryDayOnceAndAddUp) {
         rep_StopPoint all;
         all.RunNrToGo = runs;
         runner.Continue(all);
-        ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+        ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
         ASSERT_EQ(static_cast<int>(rec.runsStarted.size()), runs);
 
         for (const Recorder::Day& d : rec.days) {
@@ -416,11 +416,11 @@ TEST_F(SeasonRunnerTest, KeepSWCRunsStartFromTheSoilWaterThePreviousRunLeft) {
     SeasonRunner runner(&rec);
     runner.Activate();
     runner.Continue(rep_StopPoint{}); // run 1 to its end
-    EXPECT_EQ(runner.RunState(), RunStateRunEnded);
+    EXPECT_EQ(runner.RunState(), RunPhase::RunEnded);
     EXPECT_EQ(runner.RunNumber(), 2);
     runner.Continue(rep_StopPoint{}); // NEXT RUN: run 2
     runner.Continue(rep_StopPoint{}); // run 3
-    EXPECT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
     ASSERT_EQ(rec.waterAtRunEnd.size(), 3u);
     ASSERT_EQ(rec.waterAtRunStart.size(), 3u);
     for (size_t r = 1; r < 3; ++r)
@@ -484,7 +484,7 @@ TEST_F(SeasonRunnerTest, AMissingClimateFileErasesTheWorkFilesAndRefusesTheRun) 
         }
         for (const char* w : {"SIMUL/EToData.SIM", "SIMUL/RainData.SIM", "SIMUL/TempData.SIM"})
             EXPECT_FALSE(folder_.Exists(w)) << w;
-        EXPECT_EQ(runner.RunState(), RunStateNotStarted);
+        EXPECT_EQ(runner.RunState(), RunPhase::NotStarted);
         runner.Close(false);
     }
 }
@@ -519,7 +519,7 @@ TEST_F(SeasonRunnerTest, AViewerReadsEveryDayWrittenAndAFailingViewerLeavesTheFi
     EXPECT_THROW(runner.WithOutputsClosed([] { throw rt::InOutError("Viewer", 0, "cannot show"); }),
                  rt::InOutError);
     runner.Continue(rep_StopPoint{});
-    ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
     std::string whole;
     runner.WithOutputsClosed([&] { whole = folder_.Read("SIMUL/Wabal.OUT"); });
     // The viewer had the first 30 days whole; the run wrote the rest after them into the same file.
@@ -544,13 +544,13 @@ TEST_F(SeasonRunnerTest, AFileErrorInTheDayLoopLeavesTheRunnerUsableAndTransfers
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.what(), HasSubstr("EToData.SIM"));
     }
-    EXPECT_EQ(runner.RunState(), RunStateNotStarted);
+    EXPECT_EQ(runner.RunState(), RunPhase::NotStarted);
     EXPECT_TRUE(runner.OutputsIncomplete());
     // The window goes on: a new click starts the run again and completes it.
     rec.onDay = nullptr;
     rec.days.clear();
     runner.Continue(rep_StopPoint{});
-    EXPECT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
     EXPECT_EQ(rec.days.front().dayNr, first);
     EXPECT_FALSE(runner.OutputsIncomplete());
 
@@ -593,7 +593,7 @@ TEST_F(SeasonRunnerTest, TypedValuesStandInForMissingSeriesAndATypingErrorLosesN
     runner.Typed().Rain = "1o";
     EXPECT_THROW(runner.Continue(oneDay), rt::ConvertError);
     EXPECT_EQ(rec.days.size(), 1u);
-    EXPECT_EQ(runner.RunState(), RunStateRunning);
+    EXPECT_EQ(runner.RunState(), RunPhase::Running);
     EXPECT_FALSE(runner.OutputsIncomplete());
     runner.Typed().Rain = "0";
     runner.Continue(oneDay);
@@ -622,7 +622,7 @@ TEST_F(SeasonRunnerTest, RepeatAfterALateGerminationStartsFromTheRunsOwnFirstDay
     runner.Activate();
     runner.Continue(rep_StopPoint{});
     rec.onInputs = nullptr;
-    ASSERT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
     ASSERT_GT(Simulation.LastSimDay, last) << "germination was not late: the test shows nothing";
     ASSERT_GT(Crop.FirstCropDay, day1);
 

@@ -97,7 +97,7 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
                      r.RadioRun.Click();
                      r.ContinueButton.Click();
                  });
-                 EXPECT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+                 EXPECT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
                  SavePages(r, "end", tag);
                  // The exit panel with the outputs to keep.
                  driver.Dispatch([&] {

@@ -100,7 +100,7 @@ TEST_F(RunWindowOnScreen, ARunPaintsAsItGoesAndStopsBetweenTwoDaysOnTheStopButto
                            language == 1 ? "CONTINUER" : "CONTINUE");
                  // On to the end of the run.
                  Button(r.ContinueButton)->click();
-                 EXPECT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+                 EXPECT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
                  EXPECT_EQ(Button(r.ContinueButton)->text().toStdString(),
                            language == 1 ? "Nr SUIVANT" : "NEXT RUN");
                  Save(r, "run-window-after-" + tag + ".png");

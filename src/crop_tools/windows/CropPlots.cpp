@@ -3,6 +3,7 @@
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 #include "core/RootZone.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
@@ -68,14 +69,10 @@ double CoverWithoutWaterStress(const CanopyCycle& k, const PlotDay& day, const r
                                     {.CGCred = effects.CGCReduction, .CCxred = effects.CCxReduction});
 }
 
-// The canopy of the cycle with CCo and CCx multiplied by fCCo and fCCx, and the decline coefficients by
-// declineScale.
-CanopyCycle ScaledCanopy(const CanopyCycle& crop, double fCCo, double fCCx, double declineScale) {
-    CanopyCycle k = crop;
+// The canopy of the cycle with CCo multiplied by fCCo, and CCx by fCCx with the decline that goes with it.
+CanopyCycle ScaledCanopy(const CanopyCycle& crop, double fCCo, double fCCx) {
+    CanopyCycle k = CanopyWithWeeds(crop, fCCx);
     k.CCo = crop.CCo * fCCo;
-    k.CCx = crop.CCx * fCCx;
-    k.CDC = crop.CDC * declineScale;
-    k.GDDCDC = crop.GDDCDC * declineScale;
     return k;
 }
 
@@ -496,10 +493,6 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         !weeds  ? 1.0
         : thins ? WeedStressOnCanopy(p.weeds.Cover, thinning.Year, P, yearCover, fST, p.weeds.Shape, Crop.CCx)
                 : WeedCCxFactor(p.weeds.Cover, Crop.CCx, p.weeds.Shape);
-    auto declineScale = [&](double f, double ccx = -1.0) {
-        if (ccx < 0.0) ccx = k.CCx;
-        return (f * ccx + 2.29) / (ccx + 2.29);
-    };
     rep_EffectStress none;
     FertilityStressEffects(Crop, 0, none);
 
@@ -515,7 +508,7 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         c.Brush.Color = clGray;
     }
     const double C0ref = CanopyCoverFertilityStress(k, NoDecline(k), fw);
-    const CanopyCycle total = ScaledCanopy(k, fw, fw, declineScale(fw));
+    const CanopyCycle total = CanopyWithWeeds(k, fw);
     FillCanopy(
         c, w, h, days, n, h, C0ref, [&](int i) { return CoverWithoutWaterStress(total, days[i], none); },
         [](int) {});
@@ -532,8 +525,7 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
         return year;
     };
     auto stressed = [&](int i, double f, double ccx) {
-        return CanopyCoverWithDecline(ScaledCanopy(withCCx(ccx), f, f, declineScale(f, ccx)), decline,
-                                      days[i].t, days[i].dd);
+        return CanopyCoverWithDecline(CanopyWithWeeds(withCCx(ccx), f), decline, days[i].t, days[i].dd);
     };
     auto stressedStart = [&](double f, double ccx) {
         return CanopyCoverFertilityStress(withCCx(ccx), decline, f);
@@ -590,13 +582,11 @@ void DrawWeedCanopy(ui::Image& Image, const WeedPlotInputs& p, int firstGreenDay
     c.Pen.Style = psSolid;
     auto weedFree = [&](int i) {
         if (!thins) return stressed(i, 1.0, k.CCx);
-        return CanopyCoverWithDecline(ScaledCanopy(k, 1.0, fST, declineScale(fST)), decline, days[i].t,
-                                      days[i].dd);
+        return CanopyCoverWithDecline(ScaledCanopy(k, 1.0, fST), decline, days[i].t, days[i].dd);
     };
     const double C0free =
         !thins ? stressedStart(1.0, k.CCx)
-               : CanopyCoverFertilityStress(ScaledCanopy(k, thinning.LinearFactor, fST, declineScale(fST)),
-                                            decline, 1.0);
+               : CanopyCoverFertilityStress(ScaledCanopy(k, thinning.LinearFactor, fST), decline, 1.0);
     c.MoveTo(0, k.L0 != 0 ? h : CanopyY(C0free, h));
     for (int i = 1; i <= n; ++i) {
         if (days[i].canopyStarts) c.MoveTo(DayX(i - 1, w, n), CanopyY(C0free, h));

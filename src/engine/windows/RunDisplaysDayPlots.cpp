@@ -148,7 +148,7 @@ void TRunDisplays::ScaleButtonTrClick(ui::Control&) {
     }
     ShowTranspirationScale();
     ClosePanel(ScaleButtonTr, PanelScaleTr, LangText("Scale", "Echelle"));
-    if (w_.RunState == RunStateNotStarted) return;
+    if (w_.RunState == RunPhase::NotStarted) return;
     FromOutputFiles([this] { ReplotTranspiration(PlotClimChart, geometry_.PlotLeft, runText_); });
 }
 

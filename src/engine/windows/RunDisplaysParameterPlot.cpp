@@ -181,7 +181,7 @@ void TRunDisplays::SelectPlotParameter(int Nr) {
 
 void TRunDisplays::Replot() {
     ClearDayPlot(PlotParamChart, geometry_.PlotLeft);
-    if (w_.RunState == RunStateNotStarted) return;
+    if (w_.RunState == RunPhase::NotStarted) return;
     FromOutputFiles([this] { ReplotParameter(PlotParamChart, geometry_.PlotLeft, runText_); });
 }
 
@@ -265,7 +265,7 @@ void TRunDisplays::ScaleButtonParClick(ui::Control&) {
     ClosePanel(ScaleButtonPar, PanelScalePar, LangText("Scale", "Échelle"));
     // Applying the scale does not bring back the run button once the run has reached its end.
     SeasonRunner* r = w_.Runner();
-    if (r && r->CurrentDayNr() > Simulation.LastSimDay && w_.RunState == RunStateRunning)
+    if (r && r->CurrentDayNr() > Simulation.LastSimDay && w_.RunState == RunPhase::Running)
         w_.ContinueButton.Enabled = false;
     Replot();
 }

@@ -90,5 +90,5 @@ void TRunDisplays::RunButtonClick(int which) {
     }
     ClosePanel(*p.Button, *p.Panel, LangText("Select parameter", "Sélection du paramètre"));
     ShowRunParameterNames(which);
-    if (w_.RunState != RunStateNotStarted) ScaleRunResultsPlot(which);
+    if (w_.RunState != RunPhase::NotStarted) ScaleRunResultsPlot(which);
 }

@@ -375,16 +375,16 @@ void TRunMenu::SetRunCaptions() {
 }
 
 void TRunMenu::ShowRunButtonCaption() {
-    const int state = runner_ ? runner_->RunState() : RunState;
+    const RunPhase state = runner_ ? runner_->RunState() : RunState;
     RunState = state;
     switch (state) {
-    case RunStateNotStarted:
+    case RunPhase::NotStarted:
         ContinueButton.SetCaption(LangText("START", "DÉMARRER"));
         break;
-    case RunStateRunning:
+    case RunPhase::Running:
         ContinueButton.SetCaption(LangText("CONTINUE", "CONTINUER"));
         break;
-    case RunStateRunEnded:
+    case RunPhase::RunEnded:
         ContinueButton.SetCaption(LangText("NEXT RUN", "Nr SUIVANT"));
         break;
     default:
@@ -409,7 +409,7 @@ void TRunMenu::FormActivate(ui::Control&) {
 }
 
 void TRunMenu::PrepareRun() {
-    RunState = RunStateNotStarted;
+    RunState = RunPhase::NotStarted;
     runFailed_ = false;
     refused_ = false;
     running_ = false;
@@ -487,14 +487,15 @@ void TRunMenu::ShowRunNumber(int RunNr) {
     EditRunNrGo.SetText(rt::FormatInt(RunNr, 8));
     // The label names the run whose days the window shows: at the end of a run the run number has
     // already moved on to the run the next click loads.
-    const int state = runner_ ? runner_->RunState() : RunStateNotStarted;
+    const RunPhase state = runner_ ? runner_->RunState() : RunPhase::NotStarted;
     int shown = RunNr;
-    if (state == RunStateRunEnded) shown = RunNr - 1;
-    if (state == RunStateAllRunsEnded) shown = count;
+    if (state == RunPhase::RunEnded) shown = RunNr - 1;
+    if (state == RunPhase::AllRunsEnded) shown = count;
     std::string text = count > 1 ? LangText("Run ", "Simulation ") + rt::IntToStr(shown) +
                                        LangText(" of ", " de ") + rt::IntToStr(count)
                                  : std::string(LangText("Single run", "Simulation unique"));
-    if (state == RunStateRunEnded || state == RunStateAllRunsEnded) text += LangText(" ended", " terminée");
+    if (state == RunPhase::RunEnded || state == RunPhase::AllRunsEnded)
+        text += LangText(" ended", " terminée");
     LabelRunNr.SetCaption(text);
 }
 
@@ -534,10 +535,10 @@ void TRunMenu::ShowDayProgress() {
 void TRunMenu::ShowDayValues() {
     LabelCC.SetCaption(rt::FormatReal(CanopyCover * 100.0, 0, 1) + " %");
     LabelZr.SetCaption(rt::FormatReal(std::max(RootingDepth, 0.0), 0, 2) + " m");
-    LabelBiomass.SetCaption(rt::FormatReal(SeasonTotals.Sums[12], 0, 3) + " t/ha");
-    LabelYield.SetCaption(rt::FormatReal(SeasonTotals.Sums[13], 0, 3) + " t/ha");
-    LabelSumRain.SetCaption(rt::FormatReal(SeasonTotals.Sums[2], 0, 1) + " mm");
-    LabelSumIrri.SetCaption(rt::FormatReal(SeasonTotals.Sums[3], 0, 1) + " mm");
+    LabelBiomass.SetCaption(rt::FormatReal(SeasonTotals[SeasonSum::Biomass], 0, 3) + " t/ha");
+    LabelYield.SetCaption(rt::FormatReal(SeasonTotals[SeasonSum::Yield], 0, 3) + " t/ha");
+    LabelSumRain.SetCaption(rt::FormatReal(SeasonTotals[SeasonSum::Rain], 0, 1) + " mm");
+    LabelSumIrri.SetCaption(rt::FormatReal(SeasonTotals[SeasonSum::Irrigation], 0, 1) + " mm");
 }
 
 // ------------------------------------------------------------------------------------------ Stop point
@@ -791,7 +792,7 @@ void TRunMenu::OutputButtonClick(ui::Control&) {
 void TRunMenu::ObservationsButtonClick(ui::Control&) {
     if (!runner_) return;
     ObsMenu->EditDayNr.SetText(rt::IntToStr(runner_->CurrentDayNr()));
-    const double biomass = SeasonTotals.Sums[12];
+    const double biomass = SeasonTotals[SeasonSum::Biomass];
     ObsMenu->EditBmax.SetText(biomass >= 1.0 ? rt::FormatReal(biomass, 8, 3) : "1.000");
     ObsMenu->LabelRunNr.SetCaption(runner_->Outputs().RunText);
     ShowViewer(*ObsMenu);
@@ -823,7 +824,7 @@ void TRunMenu::UpdateButtonClick(ui::Control&) {
             LangText("No access\rSTART first simulation", "Pas d'accès\rCOMMENCER d'abord la simulation"));
         return;
     }
-    if (Simulation.LastSimDay < next || runner_->RunState() != RunStateRunning) {
+    if (Simulation.LastSimDay < next || runner_->RunState() != RunPhase::Running) {
         ui::ShowMessage(LangText("No access\rend of simulation run", "Pas d'accès\rfin de la simulation"));
         return;
     }

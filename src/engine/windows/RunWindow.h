@@ -10,8 +10,8 @@
 // observer is the one place where the labels, plots and gauges of the day are refreshed, so the later
 // displays of the window plug in there.
 //
-// Run states (RunState): 0 prepared, no day simulated ("START"); 1 running or paused within a run
-// ("CONTINUE"); 2 a run ended and further runs follow ("NEXT RUN"); 3 the last run ended ("REPEAT").
+// Run states (RunState, a RunPhase): prepared, no day simulated ("START"); running or paused within a run
+// ("CONTINUE"); a run ended and further runs follow ("NEXT RUN"); the last run ended ("REPEAT").
 //
 // A click that runs more than one day keeps the window painting (the driver's throttled repaint) and
 // offers StopButton, which is answered between two days. An input/output error inside the day loop ends
@@ -22,6 +22,7 @@
 // opened from it and then only relabels the window, so the run goes on where it was.
 #include "ui/Ui.h"
 
+#include "engine/SeasonRunner.h"
 #include "engine/windows/RunDisplays.h"
 
 #include <functional>
@@ -135,7 +136,7 @@ public:
     TRunDisplays Displays{*this, this};
 
     // ---- Run variables the window keeps ----
-    int RunState = 0;      // 0 not started, 1 running, 2 more runs follow, 3 all runs ended
+    RunPhase RunState = RunPhase::NotStarted;
     bool RunToEnd = false; // the stop point is the end of the run
     int DayStep = 10;      // days per click with RadioDay
     int StartDayNr = 0;    // first simulation day when the window was prepared

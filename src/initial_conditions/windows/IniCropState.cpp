@@ -3,6 +3,7 @@
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/FieldCanopy.h"
 #include "core/Global.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
@@ -45,33 +46,14 @@ double RoundUpToHundredths(double x) {
 int EquivalentDays(int t) {
     const rep_Crop& c = Crop;
     if (c.DaysSeedlingToRegrowthCC == 0) return t;
-    const int E = c.DaysToEmergence, F = c.DaysToCCx, S = c.DaysToSenescenceStart;
-    const int dc = c.DaysSeedlingToRegrowthCC == -9 ? F - E : c.DaysSeedlingToRegrowthCC;
-    int te = std::min(t + dc + E, c.DaysToMaturity);
-    if (F < te) {
-        if (S < t) return t;
-        const int span = S - F + E + dc;
-        te = span > 0 ? F + static_cast<int>(rt::Round(static_cast<double>(t + dc + E - F) * (S - F) / span))
-                      : F;
-    }
-    return te;
+    return ShiftedCanopyDay(c, TransplantShiftOf(c), t);
 }
 
 // The same in degree-days for g degree-days since the first day.
 double EquivalentGDD(int g) {
     const rep_Crop& c = Crop;
-    if (c.GDDSeedlingToRegrowthCC == 0) return g;
-    const int GE = c.GDDToEmergence, GF = c.GDDToCCx, GS = c.GDDToSenescenceStart;
-    const int gc = c.GDDSeedlingToRegrowthCC == -9 ? GF - GE : c.GDDSeedlingToRegrowthCC;
-    int ge = std::min(gc + g + GE, c.GDDToMaturity);
-    if (GF < ge) {
-        if (GS < g) return g;
-        const int span = GS - GF + GE + gc;
-        ge = span > 0
-                 ? GF + static_cast<int>(rt::Round(static_cast<double>(gc + g + GE - GF) * (GS - GF) / span))
-                 : GF;
-    }
-    return ge;
+    if (c.DaysSeedlingToRegrowthCC == 0) return g;
+    return ShiftedCanopyGDD(c, TransplantShiftOf(c), g);
 }
 
 const char* StageWords(int method, const char* sownEN, const char* sownFR, const char* plantedEN,
@@ -137,12 +119,9 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
     Simulation.DevelopmentDelay = 0;
     w.NoCropAtStart = false;
 
-    const double wf = (fm.WeedCoverClosure > 0 && fm.FertilityStress < 1)
-                          ? WeedCCxFactor(fm.WeedCoverClosure, c.CCx, fm.WeedShape)
-                          : 1.0;
-    const double declineScale = (wf * c.CCx + 2.29) / (c.CCx + 2.29);
-    const double cdc = c.CDC > 0 ? c.CDC * declineScale : c.CDC;
-    const double gddCdc = c.CDCPerGDD > 0 ? c.CDCPerGDD * declineScale : c.CDCPerGDD;
+    const double wf = WeedCCxFactorOfField(fm.WeedCoverClosure, fm.FertilityStress, c.CCx, fm.WeedShape);
+    // The canopy the run starts from: weeds and the self-thinning of a forage stand folded in.
+    const rep_RunCanopy run = CanopyOfRun(c, fm, Simulation.CultivationYear, effects.CCxReduction);
 
     const int s = Simulation.FirstSimDay;
     double cover = 0.0;
@@ -158,11 +137,7 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
         double ge = -9.0;
         if (!c.CalendarDaysMode) ge = EquivalentGDD(s > c.FirstCropDay ? GDDOfDays(t) : 0);
         const auto curve = [&] {
-            CanopyCycle crop = CanopyCycleOf(c);
-            crop.CCo = wf * c.CCo;
-            crop.CCx = wf * c.CCx;
-            crop.CDC = cdc;
-            crop.GDDCDC = gddCdc;
+            const CanopyCycle crop = WithRunCanopy(CanopyCycleOf(c), run);
             const CanopyDecline stress{.L12SF = w.DaysToFullCanopySF,
                                        .GDDL12SF = w.GDDToFullCanopySF,
                                        .CGCred = effects.CGCReduction,
@@ -190,7 +165,7 @@ void DescribeCropStageAtStart(IniCropStateWork& w) {
                 w.StageText = c.PlantingMethod == PlantingTransplanted
                                   ? LangText("at recovering", "à la repousse")
                                   : LangText("at germination", "à la germination");
-                cover = wf * c.CCo;
+                cover = run.CCo;
             }
         } else {
             w.StageText =

@@ -65,7 +65,7 @@ TEST(ReferenceSeasonsByUser, ProjectsChosenInTheMainWindowRunToTheReferenceSeaso
                 EXPECT_TRUE(r.RadioRun.Checked()) << "ETo and rain come from files: a click runs a whole run";
                 for (int run = 1; run <= c.runs; ++run)
                     ASSERT_TRUE(r.ContinueButton.Click());
-                ASSERT_EQ(r.Runner()->RunState(), RunStateAllRunsEnded);
+                ASSERT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
                 r.Runner()->CloseOutputsForViewing();
                 actual = reference::Outputs();
                 r.Runner()->ReopenOutputsAfterViewing();

@@ -328,7 +328,7 @@ TEST_F(RunDisplays, PlotsAndGaugesFollowTheRunToItsEnd) {
     Run([](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ASSERT_TRUE(r.ContinueButton.Click()); // run 1 to its end
-        ASSERT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
         const rep_PlotGeometry& g = d.Geometry();
         EXPECT_EQ(g.PlotLeft, static_cast<int>(rt::Round(0.11 * d.PlotChart.Width)));
         EXPECT_EQ(g.PlotX, d.PlotChart.Width) << "the last day reaches the right edge";
@@ -441,7 +441,7 @@ TEST_F(RunDisplays, HarvestIndexFromFloweringToTheYieldOfTheSeason) {
         // At the end of the season the adjusted HI is the dry yield over the biomass.
         ASSERT_TRUE(r.RadioRun.Click());
         ASSERT_TRUE(r.ContinueButton.Click());
-        ASSERT_EQ(r.Runner()->RunState(), RunStateRunEnded);
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
         EXPECT_FALSE(d.LabelFIL.Visible);
         EXPECT_FALSE(d.EditHIBEF.Text().empty());
         const rep_BiomassRunState& b = r.Runner()->Biomass();
@@ -579,7 +579,7 @@ TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
         // The run goes on writing its files after the redraws.
         ASSERT_TRUE(r.RadioRun.Click());
         ASSERT_TRUE(r.ContinueButton.Click());
-        EXPECT_EQ(r.Runner()->RunState(), RunStateAllRunsEnded);
+        EXPECT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
         EXPECT_FALSE(r.RunFailed());
     });
 }
@@ -637,7 +637,7 @@ TEST_F(RunDisplays, DisplayChoicesNeverChangeTheResults) {
         [](TRunMenu& r) {
             for (int run = 0; run < 3; ++run)
                 ASSERT_TRUE(r.ContinueButton.Click());
-            EXPECT_EQ(r.Runner()->RunState(), RunStateAllRunsEnded);
+            EXPECT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
         },
         true);
     const auto plain = KeptOutputs();
@@ -649,7 +649,7 @@ TEST_F(RunDisplays, DisplayChoicesNeverChangeTheResults) {
             TRunDisplays& d = r.Displays;
             Step(r, 37);
             int turn = 0;
-            while (r.Runner()->RunState() != RunStateAllRunsEnded) {
+            while (r.Runner()->RunState() != RunPhase::AllRunsEnded) {
                 ASSERT_TRUE(r.ContinueButton.Click());
                 ++turn;
                 ui::RadioButton* radio[] = {&d.RadioWater, &d.RadioCrop, &d.RadioSalt, &d.RadioStresses};

@@ -163,7 +163,7 @@ TEST_F(ProjectComposer, SuccessiveYearsFromTheExampleFilesAreWrittenReadBackAndR
     all.RunNrToGo = runner.RunCount();
     runner.Continue(all);
     EXPECT_EQ(runner.RunCount(), 3);
-    EXPECT_EQ(runner.RunState(), RunStateAllRunsEnded);
+    EXPECT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
     runner.Close(false);
 }
 
