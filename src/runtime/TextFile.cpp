@@ -5,6 +5,7 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -109,33 +110,46 @@ std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPiece
 }
 
 void TextReader::Open(const std::string& path) {
+    OpenText(path, ReadWholeFile(path)); // raises InOutError naming the file
+}
+
+void TextReader::OpenText(const std::string& path, std::string text) {
     path_ = path;
-    text_ = ReadWholeFile(path); // raises InOutError naming the file
-    lines_.clear();
-    lines_.reserve(text_.size() / 24 + 1);
-    size_t start = 0;
-    for (size_t i = 0; i < text_.size(); ++i) {
-        const char c = text_[i];
-        if (c == '\r' || c == '\n') {
-            lines_.emplace_back(start, i - start);
-            if (c == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text_.size()) lines_.emplace_back(start, text_.size() - start);
+    text_ = std::move(text);
+    pos_ = 0;
     next_ = 0;
     open_ = true;
 }
 
 void TextReader::Close() {
-    lines_.clear();
     text_.clear();
+    pos_ = 0;
     next_ = 0;
     open_ = false;
 }
 
+std::string_view TextReader::NextLine(size_t& after) const {
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = begin + pos_;
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    const size_t length = static_cast<size_t>(p - begin) - pos_;
+    // CRLF, LF and CR each end one line.
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+    after = static_cast<size_t>(p - begin);
+    return std::string_view(text_).substr(pos_, length);
+}
+
+void TextReader::Advance() {
+    size_t after = 0;
+    NextLine(after);
+    pos_ = after;
+    ++next_;
+}
+
 bool TextReader::Eof() const {
-    return !open_ || next_ >= lines_.size();
+    return !open_ || pos_ >= text_.size();
 }
 
 void TextReader::Fail(const std::string& what) const {
@@ -162,21 +176,30 @@ int TextReader::InRange(int value, int low, int high, const std::string& field) 
 
 void TextReader::RequireLine(const char* what) const {
     if (!open_) throw InOutError(path_, 0, "file not open");
-    if (next_ >= lines_.size()) Fail(std::string("unexpected end of file, expected ") + what);
+    if (pos_ >= text_.size()) Fail(std::string("unexpected end of file, expected ") + what);
 }
 
 std::string TextReader::ReadLine() {
     RequireLine("a line");
-    return std::string(Line(next_++));
+    size_t after = 0;
+    std::string line(NextLine(after));
+    pos_ = after;
+    ++next_;
+    return line;
 }
 
 std::string_view TextReader::ReadLineView() {
     RequireLine("a line");
-    return Line(next_++);
+    size_t after = 0;
+    const std::string_view line = NextLine(after);
+    pos_ = after;
+    ++next_;
+    return line;
 }
 
 void TextReader::SkipLine() {
-    ReadLine();
+    RequireLine("a line");
+    Advance();
 }
 
 void TextReader::SkipLines(int count) {
@@ -187,23 +210,26 @@ void TextReader::SkipLines(int count) {
 double TextReader::ReadReal() {
     RequireLine("a number");
     double v = 0;
-    if (ScanReal(Line(next_), v) == 0) Fail(Refused(Line(next_), "a number was expected", MaxReal));
-    ++next_;
+    const std::string_view line = NextLine();
+    if (ScanReal(line, v) == 0) Fail(Refused(line, "a number was expected", MaxReal));
+    Advance();
     return v;
 }
 
 int TextReader::ReadInt() {
     RequireLine("a whole number");
     int v = 0;
-    if (ScanInt(Line(next_), v) == 0) Fail(Refused(Line(next_), "a whole number was expected", INT32_MAX));
-    ++next_;
+    const std::string_view line = NextLine();
+    if (ScanInt(line, v) == 0) Fail(Refused(line, "a whole number was expected", INT32_MAX));
+    Advance();
     return v;
 }
 
 std::vector<double> TextReader::ReadReals(int count) {
     RequireLine("numbers");
-    std::string_view rest = Line(next_);
+    std::string_view rest = NextLine();
     std::vector<double> values;
+    values.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int k = 0; k < count; ++k) {
         double v = 0;
         size_t n = ScanReal(rest, v);
@@ -213,14 +239,15 @@ std::vector<double> TextReader::ReadReals(int count) {
         values.push_back(v);
         rest.remove_prefix(n);
     }
-    ++next_;
+    Advance();
     return values;
 }
 
 std::vector<int> TextReader::ReadInts(int count) {
     RequireLine("whole numbers");
-    std::string_view rest = Line(next_);
+    std::string_view rest = NextLine();
     std::vector<int> values;
+    values.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int k = 0; k < count; ++k) {
         int v = 0;
         size_t n = ScanInt(rest, v);
@@ -231,12 +258,12 @@ std::vector<int> TextReader::ReadInts(int count) {
         values.push_back(v);
         rest.remove_prefix(n);
     }
-    ++next_;
+    Advance();
     return values;
 }
 
 std::string TextReader::PeekLine() const {
-    return next_ < lines_.size() ? std::string(Line(next_)) : std::string();
+    return pos_ < text_.size() ? std::string(NextLine()) : std::string();
 }
 
 TextWriter::~TextWriter() {
