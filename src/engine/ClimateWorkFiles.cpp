@@ -200,9 +200,15 @@ void WriteWorkFile(Kind kind, int FirstDay, int LastDay) {
         if (kind == Temperature) rt::AppendReal(text, b, 10, 4);
         text += "\r\n";
     }
-    rt::TextWriter out(name, rt::TextWriter::Mode::Replace);
-    out.Write(text);
-    out.Close();
+    // The text is whole before the file is opened: only the disk can fail now, and then nothing is kept.
+    try {
+        rt::TextWriter out(name);
+        out.Write(text);
+        out.Close();
+    } catch (...) {
+        rt::EraseIfExists(name);
+        throw;
+    }
 }
 
 // One line of an open work file into the day values.
@@ -235,6 +241,7 @@ double GrowingDegrees(double Tmin, double Tmax) {
 
 rep_ClimateInputs WriteClimateDataFiles(int FirstDay, int LastDay) {
     rep_ClimateInputs result;
+    const rt::FolderBatch batch(SimulPath);
     for (Kind kind : AllKinds) {
         workFiles[kind].written = false;
         workFiles[kind].text.clear();

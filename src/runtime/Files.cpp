@@ -49,6 +49,50 @@ std::string FindEntry(const std::string& folder, const std::string& name) {
 
 } // namespace
 
+struct FolderBatchAccess {
+    static FolderBatch* active;
+    // The listing of the batch for `folder`, or nullptr.
+    static const FolderBatch* For(const std::string& folder) {
+        return active && active->listed_ && active->folder_ == folder ? active : nullptr;
+    }
+    static bool Find(const FolderBatch& batch, const std::string& name, std::string& found) {
+        found.clear();
+        for (const std::string& entry : batch.names_)
+            if (SameText(entry, name)) {
+                found = entry;
+                break;
+            }
+        return true;
+    }
+    static void Written(const std::string& path) {
+        if (!active || !active->listed_) return;
+        const size_t slash = path.find_last_of('/');
+        if (slash == std::string::npos || path.substr(0, slash) != active->folder_) return;
+        const std::string name = path.substr(slash + 1);
+        for (const std::string& entry : active->names_)
+            if (entry == name) return;
+        active->names_.push_back(name);
+    }
+};
+FolderBatch* FolderBatchAccess::active = nullptr;
+
+FolderBatch::FolderBatch(const std::string& folder) : outer_(FolderBatchAccess::active) {
+    folder_ = folder;
+    while (folder_.size() > 1 && folder_.back() == '/')
+        folder_.pop_back();
+    if (DIR* dir = ::opendir(folder_.empty() ? "." : folder_.c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            names_.emplace_back(entry->d_name);
+        ::closedir(dir);
+        listed_ = true;
+    }
+    FolderBatchAccess::active = this;
+}
+
+FolderBatch::~FolderBatch() {
+    FolderBatchAccess::active = outer_;
+}
+
 std::string FindFile(const std::string& path) {
     if (path.empty()) return {};
     struct stat st;
@@ -63,7 +107,9 @@ std::string FindFile(const std::string& path) {
     if (slash != std::string::npos && slash + 1 < path.size()) {
         const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
         std::string found;
-        if (ScanFolderFor(folder, path.substr(slash + 1), found)) {
+        const FolderBatch* batch = FolderBatchAccess::For(folder);
+        if (batch ? FolderBatchAccess::Find(*batch, path.substr(slash + 1), found)
+                  : ScanFolderFor(folder, path.substr(slash + 1), found)) {
             if (found.empty()) return {};
             const std::string file = (slash == 0 ? std::string() : folder) + "/" + found;
             return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? file : std::string();
@@ -87,12 +133,15 @@ std::string FindFile(const std::string& path) {
 
 std::string PathForWriting(const std::string& path) {
     std::string existing = FindFile(path);
-    if (!existing.empty() && ExtractFilePath(existing) == ExtractFilePath(path)) return existing;
-    if (!existing.empty()) {
+    std::string target = path;
+    if (!existing.empty() && ExtractFilePath(existing) == ExtractFilePath(path)) {
+        target = existing;
+    } else if (!existing.empty()) {
         // Same folder spelled differently: keep the caller's folder, reuse the existing file's name.
-        return ExtractFilePath(path) + ExtractFileName(existing);
+        target = ExtractFilePath(path) + ExtractFileName(existing);
     }
-    return path;
+    FolderBatchAccess::Written(target);
+    return target;
 }
 
 bool FileExists(const std::string& path) {

@@ -9,8 +9,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <mutex>
 
 namespace rt {
 
@@ -266,11 +269,60 @@ std::string TextReader::PeekLine() const {
     return pos_ < text_.size() ? std::string(NextLine()) : std::string();
 }
 
+namespace {
+
+// Output goes to the disk in blocks of this size: a season's daily files take a few writes each.
+constexpr size_t WriteBufferSize = 32 * 1024;
+
+// The buffers outlive their writers: a run opens and closes a dozen files, and handing the same blocks
+// on spares the allocator from growing and shrinking the heap each time.
+class WriteBufferPool {
+public:
+    std::unique_ptr<char[]> Take() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (free_.empty()) return std::make_unique<char[]>(WriteBufferSize);
+        std::unique_ptr<char[]> buffer = std::move(free_.back());
+        free_.pop_back();
+        return buffer;
+    }
+    void Give(std::unique_ptr<char[]> buffer) {
+        if (!buffer) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (free_.size() < MaxKept) free_.push_back(std::move(buffer));
+    }
+
+private:
+    static constexpr size_t MaxKept = 24;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<char[]>> free_;
+};
+
+WriteBufferPool& Pool() {
+    // Never destroyed: a writer that closes during the program's exit still has a pool to give to.
+    static WriteBufferPool* pool = new WriteBufferPool;
+    return *pool;
+}
+
+bool AllAscii(std::string_view text) {
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
+} // namespace
+
 TextWriter::~TextWriter() {
     if (!file_) return;
     if (!temporary_.empty() && std::uncaught_exceptions() > uncaught_) {
         // Unwinding from a failure: the old file stays as it was.
         std::fclose(file_);
+        Pool().Give(std::move(buffer_));
         std::remove(temporary_.c_str());
         return;
     }
@@ -293,7 +345,10 @@ void TextWriter::Open(const std::string& path, Mode mode) {
     } else {
         file_ = std::fopen(target_.c_str(), mode == Mode::Append ? "ab" : "wb");
     }
-    if (!file_) {
+    if (file_) {
+        buffer_ = Pool().Take();
+        std::setvbuf(file_, buffer_.get(), _IOFBF, WriteBufferSize);
+    } else {
         temporary_.clear();
         throw InOutError(
             path, 0, mode == Mode::Append ? "cannot open the file for appending" : "cannot create the file");
@@ -305,6 +360,7 @@ void TextWriter::Close() {
     bool failed = std::ferror(file_) != 0;
     failed = std::fclose(file_) != 0 || failed;
     file_ = nullptr;
+    Pool().Give(std::move(buffer_));
     std::string temporary = std::move(temporary_);
     temporary_.clear();
     if (!temporary.empty()) {
@@ -321,13 +377,7 @@ TextWriter& TextWriter::Write(std::string_view text) {
     if (!file_) throw InOutError(path_, 0, "file not open for writing");
     if (text.empty()) return *this;
     // Plain ASCII, the bulk of every output line, is the same in both encodings.
-    bool ascii = true;
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) {
+    if (AllAscii(text)) {
         if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
             throw InOutError(path_, 0, "write error");
         return *this;

@@ -3,6 +3,7 @@
 // writing with CRLF line ends. Text is Windows-1252 on disk and UTF-8 in the program.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -121,6 +122,7 @@ private:
     std::string target_;    // the file that a Replace puts in place
     std::string temporary_; // non-empty while a Replace is open
     std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_; // the stream's buffer while open, from a pool the writers share
     int uncaught_ = 0;
 };
 
