@@ -80,6 +80,8 @@ FolderBatch::FolderBatch(const std::string& folder) : outer_(FolderBatchAccess::
     folder_ = folder;
     while (folder_.size() > 1 && folder_.back() == '/')
         folder_.pop_back();
+    // Within a batch of the same folder this one is that batch.
+    if (FolderBatchAccess::For(folder_)) return;
     if (DIR* dir = ::opendir(folder_.empty() ? "." : folder_.c_str())) {
         while (const dirent* entry = ::readdir(dir))
             names_.emplace_back(entry->d_name);
@@ -90,7 +92,7 @@ FolderBatch::FolderBatch(const std::string& folder) : outer_(FolderBatchAccess::
 }
 
 FolderBatch::~FolderBatch() {
-    FolderBatchAccess::active = outer_;
+    if (FolderBatchAccess::active == this) FolderBatchAccess::active = outer_;
 }
 
 std::string FindFile(const std::string& path) {

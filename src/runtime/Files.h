@@ -15,7 +15,8 @@ std::string PathForWriting(const std::string& path);
 // While one is alive, a name of `folder` not spelled as on disk is looked up in one listing of the folder
 // taken when it was made (and kept up to date with the names written there through PathForWriting),
 // instead of a reading of the folder for each name: for a batch of files written together, such as the
-// output files of a run. One batch at a time; another folder's names are looked up as usual.
+// output files of a run. A batch made within a batch of the same folder is that batch; one folder at a
+// time: another folder's names are looked up as usual.
 class FolderBatch {
 public:
     explicit FolderBatch(const std::string& folder);

@@ -190,8 +190,15 @@ TEST(Files, ABatchMatchesNamesLikeAReadingOfItsFolder) {
         EraseFile(dir / "gone.out");
         EXPECT_TRUE(FindFile(dir / "GONE.OUT").empty());
         EXPECT_TRUE(FindFile(dir / "never.out").empty());
+        {
+            // A batch of the same folder within it: what either writes, both know.
+            FolderBatch inner(dir.Folder());
+            TextWriter(dir / "Inner.OUT").WriteLn("1");
+        }
+        TextWriter(dir / "INNER.out").WriteLn("2");
     }
-    EXPECT_EQ(ListFiles(dir.Folder(), "*.*"), (std::vector<std::string>{"Made.OUT", "Old.OUT"}));
+    EXPECT_EQ(ListFiles(dir.Folder(), "*.*"), (std::vector<std::string>{"Inner.OUT", "Made.OUT", "Old.OUT"}));
+    EXPECT_EQ(dir.ReadBytes("Inner.OUT"), "2\r\n");
     EXPECT_EQ(dir.ReadBytes("Old.OUT"), "new\r\n");
     EXPECT_EQ(dir.ReadBytes("Made.OUT"), "2\r\n");
     // Outside the batch a new spelling is found again by reading the folder.
