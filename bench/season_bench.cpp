@@ -2,7 +2,8 @@
 // generic crop with saline irrigation rules on a silty clay loam over a shallow water table): a 365-day
 // season with all eight daily output files and the season files, the three-run project and a 30-run
 // project built from it. The output floor writes the same number of bytes to the same folder with
-// std::to_chars and plain stdio: the season should cost at most about twice that.
+// std::to_chars and plain stdio: the season should cost at most about twice that, a ratio that
+// BM_SeasonOverFloor prints.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "engine/OutputFiles.h"
@@ -13,6 +14,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -141,41 +143,81 @@ std::map<std::string, uintmax_t> SeasonOutputSizes() {
 }
 
 // The floor: the same bytes to the same files, lines of numbers formatted with std::to_chars.
+void WriteFloor(const std::map<std::string, uintmax_t>& sizes) {
+    double value = 0.0;
+    for (const auto& [name, size] : sizes) {
+        FILE* f = std::fopen((SimulPath + name).c_str(), "wb");
+        uintmax_t written = 0;
+        char line[256];
+        while (written < size) {
+            size_t n = 0;
+            for (int k = 0; k < 12; ++k) {
+                line[n++] = ' ';
+                value += 0.137;
+                n = static_cast<size_t>(
+                    std::to_chars(line + n, line + sizeof line, value, std::chars_format::fixed, 2).ptr -
+                    line);
+            }
+            line[n++] = '\r';
+            line[n++] = '\n';
+            const size_t take = static_cast<size_t>(std::min<uintmax_t>(n, size - written));
+            std::fwrite(line, 1, take, f);
+            written += take;
+        }
+        std::fclose(f);
+    }
+    for (const auto& [name, size] : sizes)
+        std::remove((SimulPath + name).c_str());
+}
+
 void BM_OutputFloor(benchmark::State& state) {
     Env();
     const std::map<std::string, uintmax_t> sizes = SeasonOutputSizes();
     uintmax_t total = 0;
     for (const auto& [name, size] : sizes)
         total += size;
-    for (auto _ : state) {
-        double value = 0.0;
-        for (const auto& [name, size] : sizes) {
-            FILE* f = std::fopen((SimulPath + name).c_str(), "wb");
-            uintmax_t written = 0;
-            char line[256];
-            while (written < size) {
-                size_t n = 0;
-                for (int k = 0; k < 12; ++k) {
-                    line[n++] = ' ';
-                    value += 0.137;
-                    n = static_cast<size_t>(
-                        std::to_chars(line + n, line + sizeof line, value, std::chars_format::fixed, 2).ptr -
-                        line);
-                }
-                line[n++] = '\r';
-                line[n++] = '\n';
-                const size_t take = static_cast<size_t>(std::min<uintmax_t>(n, size - written));
-                std::fwrite(line, 1, take, f);
-                written += take;
-            }
-            std::fclose(f);
-        }
-        for (const auto& [name, size] : sizes)
-            std::remove((SimulPath + name).c_str());
-    }
+    for (auto _ : state)
+        WriteFloor(sizes);
     state.counters["bytes"] = static_cast<double>(total);
 }
 BENCHMARK(BM_OutputFloor)->Unit(benchmark::kMillisecond);
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The season against its floor, the two taken in turn so that a busy machine slows both alike: the CPU
+// time of each (ms) and their ratio, which should stay at about 2 or below.
+void BM_SeasonOverFloor(benchmark::State& state) {
+    Env();
+    const std::map<std::string, uintmax_t> sizes = SeasonOutputSizes();
+    double season = 0.0;
+    double floor = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadProjectForRunning(Env().year);
+        state.ResumeTiming();
+        const double t0 = ThreadCpuSeconds();
+        {
+            SeasonRunner runner;
+            runner.Activate();
+            runner.Continue(rep_StopPoint{});
+            runner.Close(false);
+        }
+        const double t1 = ThreadCpuSeconds();
+        WriteFloor(sizes);
+        const double t2 = ThreadCpuSeconds();
+        season += t1 - t0;
+        floor += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["season_ms"] = 1e3 * season / n;
+    state.counters["floor_ms"] = 1e3 * floor / n;
+    state.counters["ratio"] = floor > 0.0 ? season / floor : 0.0;
+}
+BENCHMARK(BM_SeasonOverFloor)->Unit(benchmark::kMillisecond);
 
 void BM_ThreeRunProject(benchmark::State& state) {
     Env();

@@ -401,13 +401,21 @@ bool WriteTCropFile(int FirstDay, int LastDay) {
     }
     int day = FirstDay;
     if (TemperatureCoversAnyYear()) MoveDayTo1901(day);
-    TemperatureDays days(day);
+    // Opened first, as the earlier cycle must not survive a series that fails part-way.
     rt::TextWriter out(tcrop);
-    for (int d = FirstDay; d == FirstDay || d <= LastDay; ++d) {
-        double Tmin, Tmax;
-        days.Next(Tmin, Tmax);
-        out.Write(Tmin, 10, 4).Write(Tmax, 10, 4).WriteLn();
+    std::string text;
+    {
+        TemperatureDays days(day);
+        text.reserve(static_cast<size_t>(std::max(LastDay - FirstDay + 1, 1)) * 22);
+        for (int d = FirstDay; d == FirstDay || d <= LastDay; ++d) {
+            double Tmin, Tmax;
+            days.Next(Tmin, Tmax);
+            rt::AppendReal(text, Tmin, 10, 4);
+            rt::AppendReal(text, Tmax, 10, 4);
+            text += "\r\n";
+        }
     }
+    out.Write(text);
     out.Close();
     return true;
 }

@@ -176,11 +176,13 @@ private:
     }
 };
 
-// The open work files of the run, and which kinds got a work file at the last writing: model state, so
-// that a reset closes them.
+// The open work files of the run, which kinds got a work file at the last writing, and the text written
+// (the day loop reads the text it wrote instead of the file again): model state, so that a reset closes
+// them.
 struct WorkFile {
     rt::TextReader reader;
     bool written = false;
+    std::string text;
 };
 ModuleState<std::array<WorkFile, 3>> workFileState;
 constexpr std::array<WorkFile, 3>& workFiles = workFileState.Value;
@@ -190,16 +192,26 @@ void WriteWorkFile(Kind kind, int FirstDay, int LastDay) {
     // A failure part-way must not leave the work file of an earlier run to be read as this one.
     rt::EraseIfExists(name);
     SeriesDays days(kind, FirstDay);
-    rt::TextWriter out(name, rt::TextWriter::Mode::Replace);
+    std::string& text = workFiles[kind].text;
+    text.clear();
+    text.reserve(static_cast<size_t>(std::max(LastDay - FirstDay + 1, 1)) * (kind == Temperature ? 22 : 12));
     double a = 0.0;
     double b = 0.0;
     for (int d = FirstDay; d == FirstDay || d <= LastDay; ++d) {
         days.Next(a, b);
-        out.Write(a, 10, 4);
-        if (kind == Temperature) out.Write(b, 10, 4);
-        out.WriteLn();
+        rt::AppendReal(text, a, 10, 4);
+        if (kind == Temperature) rt::AppendReal(text, b, 10, 4);
+        text += "\r\n";
     }
-    out.Close();
+    // The text is whole before the file is opened: only the disk can fail now, and then nothing is kept.
+    try {
+        rt::TextWriter out(name);
+        out.Write(text);
+        out.Close();
+    } catch (...) {
+        rt::EraseIfExists(name);
+        throw;
+    }
 }
 
 // One line of an open work file into the day values.
@@ -232,8 +244,10 @@ double GrowingDegrees(double Tmin, double Tmax) {
 
 rep_ClimateInputs WriteClimateDataFiles(int FirstDay, int LastDay) {
     rep_ClimateInputs result;
+    const rt::FolderBatch batch(SimulPath);
     for (Kind kind : AllKinds) {
         workFiles[kind].written = false;
+        workFiles[kind].text.clear();
         std::optional<bool>* edit =
             kind == ETo ? &result.EditEToEnabled : (kind == Rain ? &result.EditRainEnabled : nullptr);
         if (!SeriesUsed(kind)) {
@@ -260,7 +274,7 @@ void OpenClimateDataFiles(int Day) {
         WorkFile& w = workFiles[kind];
         w.reader.Close();
         if (!w.written) continue;
-        w.reader.Open(WorkFileName(kind));
+        w.reader.OpenText(WorkFileName(kind), w.text);
         if (Day != first && Day - 1 >= first)
             for (int i = 0; i < Day - first; ++i)
                 ReadWorkFileLine(kind);

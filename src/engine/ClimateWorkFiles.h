@@ -2,9 +2,9 @@
 // The climate of a run, one day at a time. Before the first day the ETo, rain and temperature series in
 // use (daily, 10-daily or monthly, possibly of other years than the run) are written as plain day-by-day
 // work files covering exactly the simulation period: "EToData.SIM", "RainData.SIM" and "TempData.SIM" in
-// SimulPath. The files are then opened, positioned on the run's first day and read one line a day by the
-// day loop. A kind without a series takes its values elsewhere: ETo and rain from the run window's typed
-// fields, the temperatures from the defaults of ProgramSettings.
+// SimulPath. The day loop then reads what was written (the text is kept, not read from disk again),
+// positioned on the run's first day, one line a day. A kind without a series takes its values elsewhere: ETo
+// and rain from the run window's typed fields, the temperatures from the defaults of ProgramSettings.
 //
 // Window-less: what the run window must change or show (the message about a series file that cannot be
 // found) is handed back to it. The three open work files are this module's state
@@ -37,10 +37,10 @@ std::string MissingClimateSeriesText();
 // raises rt::InOutError naming the series file and its line; no work file is left half written.
 rep_ClimateInputs WriteClimateDataFiles(int FirstDay, int LastDay);
 
-// Opens the work files of the kinds in use and sets DayETo, DayRain, DayTmin and DayTmax to the values of
-// Day; the next line read from each file belongs to the day after Day. Without a temperature series the
-// temperatures are the defaults of ProgramSettings. A kind whose series was missing at the last
-// WriteClimateDataFiles is not opened (its day values are left as they are).
+// Opens the work files of the kinds in use, as the last WriteClimateDataFiles wrote them, and sets DayETo,
+// DayRain, DayTmin and DayTmax to the values of Day; the next line read from each file belongs to the day
+// after Day. Without a temperature series the temperatures are the defaults of ProgramSettings. A kind whose
+// series was missing at the last WriteClimateDataFiles is not opened (its day values are left as they are).
 void OpenClimateDataFiles(int Day);
 
 // Closes the open work files. Closing what is not open does nothing.

@@ -365,6 +365,7 @@ void OpenDailyOutputFiles(rep_DailyOutputFiles& Files, int RunNumber) {
     Files.OutputRunCount = severalRuns ? RunNumber : 1;
     Files.RunText = OutputRunText(RunNumber);
     const std::string stamp = RunNumber == 1 ? OutputTimeStampLine() : std::string();
+    const rt::FolderBatch batch(SimulPath);
     for (int i = 0; i < 8; ++i)
         WriteHeaderBlock(FileOf(Files, i), i, RunNumber, Files.RunText, stamp);
 }

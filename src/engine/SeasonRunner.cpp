@@ -161,6 +161,7 @@ void SeasonRunner::CheckClimateOfRun() {
 }
 
 void SeasonRunner::StartRun() {
+    const rt::FolderBatch simul(SimulPath); // the run's work and output files are made here
     rep_Crop& c = Crop;
     const int day1 = c.FirstCropDay;
 
@@ -521,6 +522,7 @@ bool SeasonRunner::Close(bool SaveOutputs) {
 }
 
 void SeasonRunner::EraseOutputWorkFiles() {
+    const rt::FolderBatch simul(SimulPath);
     for (const char* name : DailyOutputFileNames)
         rt::EraseIfExists(SimulPath + name);
     for (const char* name : {"Harvest.OUT", "Run.OUT", "EvalStat.OUT"})

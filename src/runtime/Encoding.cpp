@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace rt {
 
@@ -66,6 +67,15 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t& cp) {
 
 bool IsValidUtf8(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
+        // Eight ASCII bytes at a time.
+        if (i + 8 <= bytes.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         // Files are nearly all ASCII: those bytes need no decoding.
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;

@@ -5,11 +5,15 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -17,32 +21,101 @@ namespace rt {
 
 namespace {
 
+// The entry of `folder` named `name` without regard to case, any spelling, in `found` (empty when there
+// is none). False when the folder cannot be read.
+bool ScanFolderFor(const std::string& folder, const std::string& name, std::string& found) {
+    found.clear();
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return false;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (SameText(entry->d_name, name)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return true;
+}
+
 // The entry of `folder` named `name` without regard to case: the exact spelling first, then any other.
 std::string FindEntry(const std::string& folder, const std::string& name) {
     std::error_code ec;
     fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
     if (fs::exists(dir / name, ec)) return name;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (SameText(entry, name)) return entry;
-    }
-    return {};
+    std::string found;
+    ScanFolderFor(folder, name, found);
+    return found;
 }
 
 } // namespace
 
+struct FolderBatchAccess {
+    static FolderBatch* active;
+    // The listing of the batch for `folder`, or nullptr.
+    static const FolderBatch* For(const std::string& folder) {
+        return active && active->listed_ && active->folder_ == folder ? active : nullptr;
+    }
+    static bool Find(const FolderBatch& batch, const std::string& name, std::string& found) {
+        found.clear();
+        for (const std::string& entry : batch.names_)
+            if (SameText(entry, name)) {
+                found = entry;
+                break;
+            }
+        return true;
+    }
+    static void Written(const std::string& path) {
+        if (!active || !active->listed_) return;
+        const size_t slash = path.find_last_of('/');
+        if (slash == std::string::npos || path.substr(0, slash) != active->folder_) return;
+        const std::string name = path.substr(slash + 1);
+        for (const std::string& entry : active->names_)
+            if (entry == name) return;
+        active->names_.push_back(name);
+    }
+};
+FolderBatch* FolderBatchAccess::active = nullptr;
+
+FolderBatch::FolderBatch(const std::string& folder) : outer_(FolderBatchAccess::active) {
+    folder_ = folder;
+    while (folder_.size() > 1 && folder_.back() == '/')
+        folder_.pop_back();
+    // Within a batch of the same folder this one is that batch.
+    if (FolderBatchAccess::For(folder_)) return;
+    if (DIR* dir = ::opendir(folder_.empty() ? "." : folder_.c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            names_.emplace_back(entry->d_name);
+        ::closedir(dir);
+        listed_ = true;
+    }
+    FolderBatchAccess::active = this;
+}
+
+FolderBatch::~FolderBatch() {
+    if (FolderBatchAccess::active == this) FolderBatchAccess::active = outer_;
+}
+
 std::string FindFile(const std::string& path) {
     if (path.empty()) return {};
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        // The exact spelling names something: a file, or a folder (then no file has this name).
+        return S_ISREG(st.st_mode) ? path : std::string();
+    }
     std::error_code ec;
-    if (fs::is_regular_file(path, ec)) return path;
     fs::path p(path);
     // A folder spelled as it is on disk: only its own entries need a look.
-    const fs::path parent = p.parent_path();
-    if (!parent.empty() && p.has_filename() && fs::is_directory(parent, ec)) {
-        const std::string found = FindEntry(parent.string(), p.filename().string());
-        if (found.empty()) return {};
-        const fs::path file = parent / found;
-        return fs::is_regular_file(file, ec) ? file.string() : std::string();
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash + 1 < path.size()) {
+        const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+        std::string found;
+        const FolderBatch* batch = FolderBatchAccess::For(folder);
+        if (batch ? FolderBatchAccess::Find(*batch, path.substr(slash + 1), found)
+                  : ScanFolderFor(folder, path.substr(slash + 1), found)) {
+            if (found.empty()) return {};
+            const std::string file = (slash == 0 ? std::string() : folder) + "/" + found;
+            return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? file : std::string();
+        }
     }
     // Walk the components so that a folder spelled in another case is found too.
     fs::path current = p.is_absolute() ? p.root_path() : fs::path();
@@ -62,21 +135,20 @@ std::string FindFile(const std::string& path) {
 
 std::string PathForWriting(const std::string& path) {
     std::string existing = FindFile(path);
-    if (!existing.empty() && ExtractFilePath(existing) == ExtractFilePath(path)) return existing;
-    if (!existing.empty()) {
+    std::string target = path;
+    if (!existing.empty() && ExtractFilePath(existing) == ExtractFilePath(path)) {
+        target = existing;
+    } else if (!existing.empty()) {
         // Same folder spelled differently: keep the caller's folder, reuse the existing file's name.
-        return ExtractFilePath(path) + ExtractFileName(existing);
+        target = ExtractFilePath(path) + ExtractFileName(existing);
     }
-    return path;
+    FolderBatchAccess::Written(target);
+    return target;
 }
 
 bool FileExists(const std::string& path) {
     std::string found = FindFile(path);
-    if (found.empty()) return false;
-    std::FILE* f = std::fopen(found.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+    return !found.empty() && ::access(found.c_str(), R_OK) == 0;
 }
 
 bool DirectoryExists(const std::string& path) {
@@ -123,13 +195,31 @@ void CreateDirectories(const std::string& path) {
 std::string ReadWholeFile(const std::string& path) {
     std::string found = FindFile(path);
     if (found.empty()) throw InOutError(path, 0, "file not found");
-    std::ifstream in(found, std::ios::binary | std::ios::ate);
-    if (!in) throw InOutError(path, 0, "cannot open the file for reading");
-    const std::streamoff size = in.tellg();
-    std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-    in.seekg(0);
-    if (size > 0) in.read(bytes.data(), size);
-    if (in.bad() || (size > 0 && in.gcount() != size)) throw InOutError(path, 0, "read error");
+    const int fd = ::open(found.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw InOutError(path, 0, "cannot open the file for reading");
+    struct stat st;
+    std::string bytes;
+    bool failed = ::fstat(fd, &st) != 0;
+    if (!failed) {
+        // Read to the end whatever the size said (a file may grow or shrink while it is read); the byte
+        // beyond the size lets the read that finds the end need no larger buffer.
+        bytes.resize((st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0) + 1);
+        size_t have = 0;
+        for (;;) {
+            if (have == bytes.size()) bytes.resize(2 * bytes.size());
+            const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                failed = true;
+                break;
+            }
+            if (n == 0) break;
+            have += static_cast<size_t>(n);
+        }
+        bytes.resize(have);
+    }
+    ::close(fd);
+    if (failed) throw InOutError(path, 0, "read error");
     // Text already in UTF-8 is kept as read, without a copy.
     if (IsValidUtf8(bytes)) return bytes;
     return DecodeFileText(bytes);

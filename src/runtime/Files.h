@@ -12,6 +12,25 @@ std::string FindFile(const std::string& path);
 // The path to write `path` to: an existing file whose name differs only in case is replaced, so the
 // folder never holds two spellings of one file.
 std::string PathForWriting(const std::string& path);
+// While one is alive, a name of `folder` not spelled as on disk is looked up in one listing of the folder
+// taken when it was made (and kept up to date with the names written there through PathForWriting),
+// instead of a reading of the folder for each name: for a batch of files written together, such as the
+// output files of a run. A batch made within a batch of the same folder is that batch; one folder at a
+// time: another folder's names are looked up as usual.
+class FolderBatch {
+public:
+    explicit FolderBatch(const std::string& folder);
+    ~FolderBatch();
+    FolderBatch(const FolderBatch&) = delete;
+    FolderBatch& operator=(const FolderBatch&) = delete;
+
+private:
+    FolderBatch* outer_;
+    std::string folder_; // without the final "/"
+    std::vector<std::string> names_;
+    bool listed_ = false;
+    friend struct FolderBatchAccess;
+};
 // True when the file can be opened for reading.
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

@@ -108,9 +108,52 @@ int StrToInt(std::string_view text) {
     return v;
 }
 
+namespace {
+
+// The fixed notation of value with 0..6 decimals, the text std::to_chars gives, by whole-number arithmetic
+// on value * 10^decimals. That product is off the exact one by at most 2^-22 below 2^31, so its rounding to
+// a whole number is the exact one unless it lies within 1e-6 of a tie: then (and for large values and
+// NaN) this gives up and returns nullptr. A value that rounds to zero has no minus sign.
+char* FixedByWholeNumbers(char* buf, double value, int decimals) {
+    static constexpr double Scale[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
+    static constexpr long long WholeScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (decimals > 6) return nullptr;
+    const double scaled = value * Scale[decimals];
+    if (!(std::fabs(scaled) < 2147483648.0)) return nullptr;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below; // exact: both lie within one power of two below 2^31
+    if (std::fabs(fraction - 0.5) < 1e-6) return nullptr;
+    long long n = static_cast<long long>(below) + (fraction > 0.5 ? 1 : 0);
+    char* p = buf;
+    if (n < 0) {
+        *p++ = '-';
+        n = -n;
+    }
+    const long long whole = n / WholeScale[decimals];
+    long long part = n % WholeScale[decimals];
+    p = std::to_chars(p, p + 24, whole).ptr;
+    if (decimals > 0) {
+        *p++ = '.';
+        for (int k = decimals - 1; k >= 0; --k) {
+            p[k] = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+        p += decimals;
+    }
+    return p;
+}
+
+} // namespace
+
 void AppendReal(std::string& out, double value, int width, int decimals) {
     if (decimals < 0) decimals = 0;
     char buf[512];
+    if (char* fast = FixedByWholeNumbers(buf, value, decimals)) {
+        const size_t n = static_cast<size_t>(fast - buf);
+        if (width > 0 && n < static_cast<size_t>(width)) out.append(static_cast<size_t>(width) - n, ' ');
+        out.append(buf, n);
+        return;
+    }
     const auto [last, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     const char* first = buf;
     const char* end = last;

@@ -5,11 +5,15 @@
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <mutex>
 
 namespace rt {
 
@@ -109,33 +113,46 @@ std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPiece
 }
 
 void TextReader::Open(const std::string& path) {
+    OpenText(path, ReadWholeFile(path)); // raises InOutError naming the file
+}
+
+void TextReader::OpenText(const std::string& path, std::string text) {
     path_ = path;
-    text_ = ReadWholeFile(path); // raises InOutError naming the file
-    lines_.clear();
-    lines_.reserve(text_.size() / 24 + 1);
-    size_t start = 0;
-    for (size_t i = 0; i < text_.size(); ++i) {
-        const char c = text_[i];
-        if (c == '\r' || c == '\n') {
-            lines_.emplace_back(start, i - start);
-            if (c == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text_.size()) lines_.emplace_back(start, text_.size() - start);
+    text_ = std::move(text);
+    pos_ = 0;
     next_ = 0;
     open_ = true;
 }
 
 void TextReader::Close() {
-    lines_.clear();
     text_.clear();
+    pos_ = 0;
     next_ = 0;
     open_ = false;
 }
 
+std::string_view TextReader::NextLine(size_t& after) const {
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = begin + pos_;
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    const size_t length = static_cast<size_t>(p - begin) - pos_;
+    // CRLF, LF and CR each end one line.
+    if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+    after = static_cast<size_t>(p - begin);
+    return std::string_view(text_).substr(pos_, length);
+}
+
+void TextReader::Advance() {
+    size_t after = 0;
+    NextLine(after);
+    pos_ = after;
+    ++next_;
+}
+
 bool TextReader::Eof() const {
-    return !open_ || next_ >= lines_.size();
+    return !open_ || pos_ >= text_.size();
 }
 
 void TextReader::Fail(const std::string& what) const {
@@ -162,21 +179,30 @@ int TextReader::InRange(int value, int low, int high, const std::string& field) 
 
 void TextReader::RequireLine(const char* what) const {
     if (!open_) throw InOutError(path_, 0, "file not open");
-    if (next_ >= lines_.size()) Fail(std::string("unexpected end of file, expected ") + what);
+    if (pos_ >= text_.size()) Fail(std::string("unexpected end of file, expected ") + what);
 }
 
 std::string TextReader::ReadLine() {
     RequireLine("a line");
-    return std::string(Line(next_++));
+    size_t after = 0;
+    std::string line(NextLine(after));
+    pos_ = after;
+    ++next_;
+    return line;
 }
 
 std::string_view TextReader::ReadLineView() {
     RequireLine("a line");
-    return Line(next_++);
+    size_t after = 0;
+    const std::string_view line = NextLine(after);
+    pos_ = after;
+    ++next_;
+    return line;
 }
 
 void TextReader::SkipLine() {
-    ReadLine();
+    RequireLine("a line");
+    Advance();
 }
 
 void TextReader::SkipLines(int count) {
@@ -187,23 +213,26 @@ void TextReader::SkipLines(int count) {
 double TextReader::ReadReal() {
     RequireLine("a number");
     double v = 0;
-    if (ScanReal(Line(next_), v) == 0) Fail(Refused(Line(next_), "a number was expected", MaxReal));
-    ++next_;
+    const std::string_view line = NextLine();
+    if (ScanReal(line, v) == 0) Fail(Refused(line, "a number was expected", MaxReal));
+    Advance();
     return v;
 }
 
 int TextReader::ReadInt() {
     RequireLine("a whole number");
     int v = 0;
-    if (ScanInt(Line(next_), v) == 0) Fail(Refused(Line(next_), "a whole number was expected", INT32_MAX));
-    ++next_;
+    const std::string_view line = NextLine();
+    if (ScanInt(line, v) == 0) Fail(Refused(line, "a whole number was expected", INT32_MAX));
+    Advance();
     return v;
 }
 
 std::vector<double> TextReader::ReadReals(int count) {
     RequireLine("numbers");
-    std::string_view rest = Line(next_);
+    std::string_view rest = NextLine();
     std::vector<double> values;
+    values.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int k = 0; k < count; ++k) {
         double v = 0;
         size_t n = ScanReal(rest, v);
@@ -213,14 +242,15 @@ std::vector<double> TextReader::ReadReals(int count) {
         values.push_back(v);
         rest.remove_prefix(n);
     }
-    ++next_;
+    Advance();
     return values;
 }
 
 std::vector<int> TextReader::ReadInts(int count) {
     RequireLine("whole numbers");
-    std::string_view rest = Line(next_);
+    std::string_view rest = NextLine();
     std::vector<int> values;
+    values.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int k = 0; k < count; ++k) {
         int v = 0;
         size_t n = ScanInt(rest, v);
@@ -231,19 +261,68 @@ std::vector<int> TextReader::ReadInts(int count) {
         values.push_back(v);
         rest.remove_prefix(n);
     }
-    ++next_;
+    Advance();
     return values;
 }
 
 std::string TextReader::PeekLine() const {
-    return next_ < lines_.size() ? std::string(Line(next_)) : std::string();
+    return pos_ < text_.size() ? std::string(NextLine()) : std::string();
 }
+
+namespace {
+
+// Output goes to the disk in blocks of this size: a season's daily files take a few writes each.
+constexpr size_t WriteBufferSize = 32 * 1024;
+
+// The buffers outlive their writers: a run opens and closes a dozen files, and handing the same blocks
+// on spares the allocator from growing and shrinking the heap each time.
+class WriteBufferPool {
+public:
+    std::unique_ptr<char[]> Take() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (free_.empty()) return std::make_unique<char[]>(WriteBufferSize);
+        std::unique_ptr<char[]> buffer = std::move(free_.back());
+        free_.pop_back();
+        return buffer;
+    }
+    void Give(std::unique_ptr<char[]> buffer) {
+        if (!buffer) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (free_.size() < MaxKept) free_.push_back(std::move(buffer));
+    }
+
+private:
+    static constexpr size_t MaxKept = 24;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<char[]>> free_;
+};
+
+WriteBufferPool& Pool() {
+    // Never destroyed: a writer that closes during the program's exit still has a pool to give to.
+    static WriteBufferPool* pool = new WriteBufferPool;
+    return *pool;
+}
+
+bool AllAscii(std::string_view text) {
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
+} // namespace
 
 TextWriter::~TextWriter() {
     if (!file_) return;
     if (!temporary_.empty() && std::uncaught_exceptions() > uncaught_) {
         // Unwinding from a failure: the old file stays as it was.
         std::fclose(file_);
+        Pool().Give(std::move(buffer_));
         std::remove(temporary_.c_str());
         return;
     }
@@ -266,7 +345,10 @@ void TextWriter::Open(const std::string& path, Mode mode) {
     } else {
         file_ = std::fopen(target_.c_str(), mode == Mode::Append ? "ab" : "wb");
     }
-    if (!file_) {
+    if (file_) {
+        buffer_ = Pool().Take();
+        std::setvbuf(file_, buffer_.get(), _IOFBF, WriteBufferSize);
+    } else {
         temporary_.clear();
         throw InOutError(
             path, 0, mode == Mode::Append ? "cannot open the file for appending" : "cannot create the file");
@@ -278,6 +360,7 @@ void TextWriter::Close() {
     bool failed = std::ferror(file_) != 0;
     failed = std::fclose(file_) != 0 || failed;
     file_ = nullptr;
+    Pool().Give(std::move(buffer_));
     std::string temporary = std::move(temporary_);
     temporary_.clear();
     if (!temporary.empty()) {
@@ -294,13 +377,7 @@ TextWriter& TextWriter::Write(std::string_view text) {
     if (!file_) throw InOutError(path_, 0, "file not open for writing");
     if (text.empty()) return *this;
     // Plain ASCII, the bulk of every output line, is the same in both encodings.
-    bool ascii = true;
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) {
+    if (AllAscii(text)) {
         if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
             throw InOutError(path_, 0, "write error");
         return *this;

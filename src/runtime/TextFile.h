@@ -3,6 +3,7 @@
 // writing with CRLF line ends. Text is Windows-1252 on disk and UTF-8 in the program.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,9 @@ public:
     explicit TextReader(const std::string& path) { Open(path); }
     // The name is looked up without regard to case.
     void Open(const std::string& path);
+    // Reads `text` (program text) as the content of the file `path`, which is not opened: a file the
+    // program has just written and still holds. Failures name `path` as for Open.
+    void OpenText(const std::string& path, std::string text);
     void Close();
     bool IsOpen() const { return open_; }
 
@@ -54,13 +58,18 @@ public:
 
 private:
     std::string path_;
-    // The whole text and where each line lies in it: a line becomes a string only when it is read.
+    // The whole text and where the next line starts in it: a line is found only when it is read, and
+    // becomes a string only when asked for one.
     std::string text_;
-    std::vector<std::pair<size_t, size_t>> lines_; // start and length
-    std::string_view Line(size_t i) const {
-        return std::string_view(text_).substr(lines_[i].first, lines_[i].second);
+    size_t pos_ = 0;
+    size_t next_ = 0; // lines read so far
+    // The next line without its line end, and where the line after it starts.
+    std::string_view NextLine(size_t& after) const;
+    std::string_view NextLine() const {
+        size_t after = 0;
+        return NextLine(after);
     }
-    size_t next_ = 0;
+    void Advance();
     bool open_ = false;
     void RequireLine(const char* what) const;
 };
@@ -113,6 +122,7 @@ private:
     std::string target_;    // the file that a Replace puts in place
     std::string temporary_; // non-empty while a Replace is open
     std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_; // the stream's buffer while open, from a pool the writers share
     int uncaught_ = 0;
 };
 

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 using namespace rt;
 
@@ -62,6 +66,40 @@ TEST(AppendReal, AddsToTheLineWhatFormatWouldWrite) {
     AppendReal(line, 123456.789, 6, 1);
     AppendInt(line, 1234567, 3);
     EXPECT_EQ(line, "x   0.0  -9123456.81234567");
+}
+
+// The text of every real is the exactly rounded decimal of its binary value, as std::to_chars gives it:
+// also for values a hair either side of a rounding tie, at every magnitude the outputs reach.
+TEST(FormatReal, MatchesTheExactlyRoundedDecimalNearTiesAndAtEveryMagnitude) {
+    auto exact = [](double v, int d) {
+        char buf[512];
+        const char* first = buf;
+        const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d).ptr;
+        if (*first == '-' && std::all_of(first, end, [](char c) { return c == '-' || c == '0' || c == '.'; }))
+            ++first;
+        return std::string(first, end);
+    };
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> digits(0, 12);
+    for (int d = 0; d <= 7; ++d) {
+        const double step = std::pow(10.0, -d);
+        for (int k = 0; k < 20000; ++k) {
+            const double magnitude = std::pow(10.0, digits(random) - 3);
+            const double v = unit(random) * magnitude;
+            // A tie of this number of decimals near v, and its neighbouring doubles.
+            const double tie = (std::floor(v / step) + 0.5) * step;
+            double near = std::nextafter(tie, -HUGE_VAL);
+            near = std::nextafter(near, -HUGE_VAL);
+            for (int j = 0; j < 5; ++j, near = std::nextafter(near, HUGE_VAL)) {
+                ASSERT_EQ(FormatReal(near, 0, d), exact(near, d)) << near << " to " << d;
+            }
+            ASSERT_EQ(FormatReal(v, 0, d), exact(v, d)) << v << " to " << d;
+        }
+    }
+    for (double v : {0.0, -0.0, -1e-300, 2147483647.5, -2147483648.4, 1e300, std::nan("")})
+        for (int d = 0; d <= 4; ++d)
+            EXPECT_EQ(FormatReal(v, 0, d), exact(v, d)) << v;
 }
 
 TEST(FormatInt, RightAlignsAndKeepsWideNumbersWhole) {

@@ -175,6 +175,37 @@ TEST(Files, NamesAreMatchedWithoutRegardToCase) {
     EXPECT_THROW(EraseFile(dir / "Temperature.PAR"), InOutError);
 }
 
+// A batch reads its folder once: names spelled otherwise are matched against that listing, which also
+// holds what the batch wrote, and a listed file erased meanwhile is not found.
+TEST(Files, ABatchMatchesNamesLikeAReadingOfItsFolder) {
+    TempFolder dir;
+    dir.WriteBytes("Old.OUT", "old\r\n");
+    dir.WriteBytes("Gone.OUT", "x");
+    {
+        FolderBatch batch(dir.Folder());
+        EXPECT_EQ(ExtractFileName(FindFile(dir / "OLD.out")), "Old.OUT");
+        TextWriter(dir / "old.out").WriteLn("new");
+        TextWriter(dir / "Made.OUT").WriteLn("1");
+        TextWriter(dir / "MADE.out").WriteLn("2");
+        EraseFile(dir / "gone.out");
+        EXPECT_TRUE(FindFile(dir / "GONE.OUT").empty());
+        EXPECT_TRUE(FindFile(dir / "never.out").empty());
+        {
+            // A batch of the same folder within it: what either writes, both know.
+            FolderBatch inner(dir.Folder());
+            TextWriter(dir / "Inner.OUT").WriteLn("1");
+        }
+        TextWriter(dir / "INNER.out").WriteLn("2");
+    }
+    EXPECT_EQ(ListFiles(dir.Folder(), "*.*"), (std::vector<std::string>{"Inner.OUT", "Made.OUT", "Old.OUT"}));
+    EXPECT_EQ(dir.ReadBytes("Inner.OUT"), "2\r\n");
+    EXPECT_EQ(dir.ReadBytes("Old.OUT"), "new\r\n");
+    EXPECT_EQ(dir.ReadBytes("Made.OUT"), "2\r\n");
+    // Outside the batch a new spelling is found again by reading the folder.
+    dir.WriteBytes("Late.OUT", "x");
+    EXPECT_EQ(ExtractFileName(FindFile(dir / "late.out")), "Late.OUT");
+}
+
 TEST(Files, MasksListSortedWithoutRegardToCase) {
     TempFolder dir;
     for (const char* name : {"b.CXT", "a.txt", "C.Txt", "d.csv", "notxt"})
