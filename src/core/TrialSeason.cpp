@@ -5,7 +5,6 @@
 
 #include "core/CropResponse.h"
 #include "core/Global.h"
-#include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "runtime/Numbers.h"

@@ -7,18 +7,16 @@
 
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
-#include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 namespace {
 
-constexpr double TrialETo = 5.0;        // mm/day
-constexpr double ReferenceCO2 = 369.41; // ppm
-constexpr double NoBiomass = 0.00001;   // g/m2: an unstressed season at or below this produced nothing
-constexpr int FertilityLevels = 8;      // 0, 10, .., 70 %
-constexpr int SalinityLevels = 10;      // 0, 10, .., 90 %
+constexpr double TrialETo = 5.0;      // mm/day
+constexpr double NoBiomass = 0.00001; // g/m2: an unstressed season at or below this produced nothing
+constexpr int FertilityLevels = 8;    // 0, 10, .., 70 %
+constexpr int SalinityLevels = 10;    // 0, 10, .., 90 %
 
 int RoundInt(double x) {
     return static_cast<int>(rt::Round(x));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"

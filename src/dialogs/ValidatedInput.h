@@ -2,6 +2,7 @@
 // Checking what a user types: numbers against their limits as a field is left, and new file names before
 // anything is written; plus the file existence test and the version number of a parameter file.
 #include <string>
+#include <string_view>
 
 namespace ui {
 class Edit;
@@ -28,6 +29,14 @@ void CheckByteRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Wi
 // The message box for degree-days the temperature data do not hold ("ERROR:" and "Degree-days exceed range of
 // temperature file", in the current language).
 void ShowGDDRangeError();
+
+// The text without its spaces: what a typed number or a grid cell holds once the blanks around and inside
+// it are gone.
+std::string WithoutBlanks(std::string_view text);
+// A typed whole number: the text without blanks read as a real and rounded (halves to even), kept far
+// inside the integer range so that a range check, not an overflow, decides. Text that is not a finite
+// number leaves Value as it was and gives false.
+bool ReadTypedWhole(const std::string& Text, int& Value);
 
 // True when the file can be opened for reading (the name is matched without regard to case).
 bool FileExists(const std::string& FileName);

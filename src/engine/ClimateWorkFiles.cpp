@@ -8,8 +8,8 @@
 
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
-#include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
@@ -42,7 +42,7 @@ bool SeriesUsed(Kind k) {
 // Minimum and maximum temperature of a record line.
 void TwoTemperatures(const std::string& file, int line, const std::string& text, double& Tmin, double& Tmax) {
     try {
-        SplitLineIntoTwoValues(text, Tmin, Tmax);
+        rt::SplitLineIntoTwoValues(text, Tmin, Tmax);
     } catch (const rt::ConvertError& e) {
         throw rt::InOutError(file, line, "\"" + e.Text() + "\" is not a number");
     }

@@ -4,7 +4,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/DisplayPeriod.h"

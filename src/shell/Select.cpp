@@ -3,6 +3,7 @@
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "core/ClimateFile.h"
+#include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
@@ -159,7 +160,7 @@ void TSelectMenu::ShowForClimateSeries(const std::string& kind) {
         s.UpdateButton.Enabled = false;
     } else {
         const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
-        const bool hasFile = file != "(None)";
+        const bool hasFile = FileInUse(file);
         s.UndoClimateButton.Visible = hasFile;
         s.UpdateButton.Enabled = hasFile;
         s.DeleteButton.Enabled = hasFile;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/DayNumbers.h"
-#include "core/RootZone.h"
+#include "core/Groundwater.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/CanopyChart.h"
 #include "runtime/InOutError.h"

@@ -1,7 +1,7 @@
 #include "initial_conditions/windows/DisplayIniChar.h"
 
 #include "core/DayNumbers.h"
-#include "core/RootZone.h"
+#include "core/Groundwater.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
 

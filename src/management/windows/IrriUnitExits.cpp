@@ -592,14 +592,8 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(IrrigationFile);
-    CopyMenu->EditExt.SetText("IRR");
-    CopyMenu->EditDescription.SetText(HasFile() ? IrriDescriptionEdit.Text() : std::string());
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
+    if (!AskSaveAs(IrrigationFile, "IRR", HasFile() ? IrriDescriptionEdit.Text() : std::string())) return;
     PendingExit = false;
-    DialogAccepted = false;
     switch (PressedMode()) {
     case ModeNetRequirement:
         IrrigationMode = ModeNetRequirement;

@@ -382,14 +382,7 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
     // the names of the current one, which Cancel reloads.
     const std::string oldNames[] = {ProjectFile,         ProjectFileFull,         ProjectDescription,
                                     MultipleProjectFile, MultipleProjectFileFull, MultipleProjectDescription};
-    CopyMenu->EditOldName.SetText(NoFileName);
-    CopyMenu->EditNewName.SetText("");
-    CopyMenu->EditDescription.SetText("");
-    CopyMenu->EditExt.SetText(multiple ? "PRM" : "PRO");
-    DialogAccepted = false;
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!AskSaveAs(NoFileName, multiple ? "PRM" : "PRO", "")) return;
     const ModelState before = SharedState;
     try {
         WriteComposedProject(project);

@@ -5,6 +5,7 @@
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
@@ -762,13 +763,9 @@ void TUpdateProjectForm::SaveButtonClick(ui::Control&) {
         FillPeriodGridsFromCopy();
         SetApplyToAllChecks();
     }
-    CopyMenu->EditOldName.SetText(single ? ProjectFile : MultipleProjectFile);
-    CopyMenu->EditExt.SetText(single ? "PRO" : "PRM");
-    CopyMenu->EditDescription.SetText(EditDescription.Text());
-    DialogAccepted = false;
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!AskSaveAs(single ? ProjectFile : MultipleProjectFile, single ? "PRO" : "PRM",
+                   EditDescription.Text()))
+        return;
     // The dialog named the new project in the shared state; its names become those the window stores under.
     if (single) {
         Work.SavedProjectFile = ProjectFile;
