@@ -206,7 +206,7 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
                  CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
     const auto& [Tbase, Tupper, TDayMin, TDayMax] = temperatures;
     Simulation.DevelopmentDelay = 0;
-    const bool withTemperatureFile = TemperatureFile != NoFileName;
+    const bool withTemperatureFile = FileInUse(TemperatureFile);
     rt::TextReader tcrop;
     if (withTemperatureFile) tcrop.Open(SimulPath + "TCrop.SIM");
 

@@ -18,7 +18,7 @@ constexpr int HeaderLines = 8;
 constexpr int MaxYearsOfAccumulation = 100;
 
 bool NoTemperatureFile() {
-    return TemperatureFile == NoFileName;
+    return !FileInUse(TemperatureFile);
 }
 
 bool TemperatureCoversAnyYear() {

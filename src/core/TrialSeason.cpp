@@ -84,7 +84,7 @@ PollinationResult TrialPollinationHI(const PollinationPeriod& period, const Poll
     bool& ColdStress = result.ColdStress;
     bool& HeatStress = result.HeatStress;
     rt::TextReader tcrop;
-    if (TemperatureFile != NoFileName) {
+    if (FileInUse(TemperatureFile)) {
         tcrop.Open(SimulPath + "TCrop.SIM");
         tcrop.SkipLines(FirstDay - 1);
     }

@@ -64,7 +64,7 @@ void ApplyEffects(TrialSeasonInput& in, const rep_EffectStress& E) {
 CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault) {
     CycleTemperatures t;
     const int n = std::max(NrDays, 0);
-    if (TemperatureFile == NoFileName) {
+    if (!FileInUse(TemperatureFile)) {
         t.Tmin.assign(n, TminDefault);
         t.Tmax.assign(n, TmaxDefault);
         return t;

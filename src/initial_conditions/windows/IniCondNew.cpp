@@ -22,7 +22,7 @@ bool WithBunds() {
 }
 
 bool WithoutFile() {
-    return SWCIniFile == NoFileName;
+    return !FileInUse(SWCIniFile);
 }
 
 std::string StartDateText() {
@@ -422,7 +422,7 @@ void TIniCondMenu::FormActivate(ui::Control&) {
     surfaceWaterECWork_ = SurfaceWaterEC;
     ShowBundWater();
 
-    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+    if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
         ui::ShowMessage(MissingTemperatureFileText());
     Charts.Show(crop_);
     TakeIniCropStateWork(crop_);

@@ -34,7 +34,7 @@ long long Cm(double depth) {
 }
 
 bool WithoutFile() {
-    return SWCIniFile == NoFileName;
+    return !FileInUse(SWCIniFile);
 }
 
 void Propose(IniSoilWaterWork& w, const char* en, const char* fr) {

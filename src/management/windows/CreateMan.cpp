@@ -226,7 +226,7 @@ void TCreateManagementMenu::FormActivate(ui::Control&) {
     b0_ = b1_ = b2_ = 0.0;
     if (calibrated) {
         // The relation's trial seasons walk the crop's cycle on its own temperatures.
-        if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
             ui::ShowMessage(MissingTemperatureFileText());
         try {
             const FertilityRelation r = FertilityRelationOf(Crop);

@@ -28,7 +28,7 @@ const char* const TypeGeneration = "Generation of Irrigation Schedule";
 constexpr std::array<double, 5> ClassValues{0.0, 0.5, 1.5, 2.5, 4.0};
 
 bool HasFile() {
-    return IrrigationFile != NoFileName;
+    return FileInUse(IrrigationFile);
 }
 
 void SetModeButtonFont(ui::RadioButton& button, bool pressed) {

@@ -459,7 +459,7 @@ void TOffSeasonForm::Leave() {
 
 void TOffSeasonForm::MainButtonClick(ui::Control&) {
     CheckCurrentCells();
-    if (OffSeasonFile != NoFileName) {
+    if (FileInUse(OffSeasonFile)) {
         if (OffSeasonChanged()) {
             const ConfirmAnswer answer = AskAndSave(true);
             if (answer == ConfirmAnswer::Cancel) return;
@@ -492,7 +492,7 @@ void TOffSeasonForm::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!CloseQuestion) return;
     CloseQuestion = false;
     CheckCurrentCells();
-    if (OffSeasonFile != NoFileName) {
+    if (FileInUse(OffSeasonFile)) {
         if (AskAndSave(false) == ConfirmAnswer::Yes) {
             StoreOffSeasonEdits();
             SaveOffSeasonFile(OffSeasonFileFull);

@@ -381,7 +381,7 @@ void TUpdateProjectForm::ShowRunFiles() {
         {&LabelPhreatFile, &LabelPhreatDescr}, {&LabelSWCiniFile, &LabelSWCiniDescr},
         {&LabelOffSesonFile, &LabelOffDescr},  {&LabelObservations, &LabelObsDescr}};
     std::string cropDescription;
-    if (CropFileFull != NoFileName && FileExists(CropFileFull))
+    if (FileInUse(CropFileFull) && FileExists(CropFileFull))
         ReadFileDescription(CropFileFull, cropDescription);
     const std::pair<const std::string*, const std::string*> files[] = {
         {&ClimFile, &ClimDescription},
@@ -540,15 +540,15 @@ void TUpdateProjectForm::LoadChosenFile(int Kind) {
     const bool none = [Kind] {
         switch (Kind) {
         case 0:
-            return IrrigationFile == NoFileName;
+            return !FileInUse(IrrigationFile);
         case 1:
-            return ManagementFile == NoFileName;
+            return !FileInUse(ManagementFile);
         case 3:
-            return GroundWaterFile == NoFileName;
+            return !FileInUse(GroundWaterFile);
         case 4:
-            return SWCIniFile == NoFileName;
+            return !FileInUse(SWCIniFile);
         case 5:
-            return OffSeasonFile == NoFileName;
+            return !FileInUse(OffSeasonFile);
         default:
             return false;
         }
