@@ -36,7 +36,7 @@ std::string WorkFileName(Kind k) {
     return SimulPath + (k == ETo ? "EToData.SIM" : (k == Rain ? "RainData.SIM" : "TempData.SIM"));
 }
 bool SeriesUsed(Kind k) {
-    return SeriesName(k) != NoFileName;
+    return FileInUse(SeriesName(k));
 }
 
 // Minimum and maximum temperature of a record line.

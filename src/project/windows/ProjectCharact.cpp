@@ -54,7 +54,7 @@ const char* OrdinalSuffix(int n) {
 class ClimateNameFor {
 public:
     explicit ClimateNameFor(const std::string& RunClimate) : saved_(ClimDataSetName) {
-        ClimDataSetName = RunClimate == NoFileName ? NoFileName : "XXXX";
+        ClimDataSetName = FileInUse(RunClimate) ? "XXXX" : NoFileName;
     }
     ~ClimateNameFor() { ClimDataSetName = saved_; }
     ClimateNameFor(const ClimateNameFor&) = delete;
@@ -495,7 +495,7 @@ void TProjectCharMenu::ShowRunFileEntry(const FileRow& Row, const std::string& N
                                         bool& AllFound) {
     Row.File.Color = ui::clSilver;
     Row.File.SetCaption(Name);
-    if (Name == NoFileName) {
+    if (!FileInUse(Name)) {
         Row.Description.SetCaption(NoneText);
     } else if (Name == KeepSWCName) {
         Row.Description.SetCaption(L("Keep soil water profile of previous run",

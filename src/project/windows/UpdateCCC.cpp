@@ -723,7 +723,7 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
                                            : LangText("No calendar for the Seeding/Planting year",
                                                       "Pas de calendrier pour l'année de Semis/Plantation"));
         s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
-        s.UndoClimateButton.Visible = (climate ? ClimFile : NewCalendarFile) != NoFileName;
+        s.UndoClimateButton.Visible = FileInUse(climate ? ClimFile : NewCalendarFile);
     }
     DialogAccepted = false;
     s.ShowModal();

@@ -504,7 +504,7 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
     if (kind.NoneEn) {
         s.NoClimateText.SetCaption(LangText(kind.NoneEn, kind.NoneFr));
         s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
-        s.UndoClimateButton.Visible = *kind.Name != NoFileName;
+        s.UndoClimateButton.Visible = FileInUse(*kind.Name);
     }
     DialogAccepted = false;
     s.ShowModal();
