@@ -2,6 +2,7 @@
 // the family, as the selection dialog and a run read them.
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "engine/GroundwaterOfDay.h"
 #include "groundwater/GroundwaterFile.h"

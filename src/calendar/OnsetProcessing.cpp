@@ -5,8 +5,8 @@
 
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
-#include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -17,10 +17,6 @@ namespace {
 constexpr int HeaderLines = 8;
 constexpr int MaxOccurrences = 3;
 constexpr int DaysInAnyYear = 365;
-
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
 
 std::string IntText(int value) {
     return std::to_string(value);
@@ -107,7 +103,7 @@ private:
                 double a = 0.0;
                 double b = 0.0;
                 try {
-                    SplitLineIntoTwoValues(f.ReadLine(), a, b);
+                    rt::SplitLineIntoTwoValues(f.ReadLine(), a, b);
                 } catch (const rt::ConvertError&) {
                     throw rt::InOutError(file_, line,
                                          "a record must hold the minimum and maximum temperature");
@@ -290,9 +286,9 @@ std::string NonExistingEndMessage() {
 void RainOnsetDay(int code, int S, int E, const rep_OnsetCriteria& v, int& Day, std::string& Message) {
     Day = -9;
     Message.clear();
-    if (IsNone(RainFile) || IsNone(ClimDataSetName)) return;
+    if (!FileInUse(RainFile) || !FileInUse(ClimDataSetName)) return;
     const bool withETo = code == 3;
-    if (withETo && IsNone(EToFile)) return;
+    if (withETo && !FileInUse(EToFile)) return;
     if (!Covers(RainRecord, S, E) || (withETo && !Covers(EToRecord, S, E))) {
         Message = NotCoveredMessage();
         return;
@@ -461,7 +457,7 @@ void TemperatureDay(bool end, int code, int S, int E, double T, int N, double Tb
                     std::string& Message) {
     Message.clear();
     Day = -9;
-    if (IsNone(TemperatureFile)) {
+    if (!FileInUse(TemperatureFile)) {
         Day = DefaultTemperatureDay(end, code, S, N, T, Tbase, Tupper);
         if (Day > E) Day = -9;
     } else if (!Covers(TemperatureRecord, S, E)) {
@@ -560,7 +556,7 @@ void OnsetDate(int CriterionNr, int Occurrences, const rep_OnsetCriteria& Values
     const int K = CriterionNr;
     Message.clear();
     if (K == -9) return;
-    if (K <= 4 && IsNone(RainFile)) {
+    if (K <= 4 && !FileInUse(RainFile)) {
         Message = LangText(
             "Missing Rain File - Onset date of crop season can not be determined - ",
             "Fichier de pluie manquant - La date de début de la saison ne peut pas être déterminée -");
@@ -626,7 +622,7 @@ void EndSeasonDate(int CriterionNr, int Occurrences, const rep_EndCriteria& Valu
     const int K = CriterionNr;
     Message.clear();
     if (!Window.Generated || Window.LengthSearchPeriod == 0) return;
-    if (K == 69 && IsNone(EToFile)) {
+    if (K == 69 && !FileInUse(EToFile)) {
         Message =
             LangText("Missing ETo File - End date of crop season can not be determined - ",
                      "Fichier de ETo manquant - La date de fin de la saison ne peut pas être déterminée -");

@@ -76,7 +76,7 @@ std::string ClimatePeriodText() {
 } // namespace
 
 bool PerennialHasClimateData() {
-    return ClimDataSetName != NoFileName;
+    return FileInUse(ClimDataSetName);
 }
 
 void StartPerennialCalendarEdit(PerennialCalendarEdit& e, int StartYear, double Tbase, double Tupper) {

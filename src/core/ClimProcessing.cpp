@@ -6,7 +6,6 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
 #include "runtime/InOutError.h"
 #include "runtime/TextFile.h"
 
@@ -97,7 +96,7 @@ void ReadTemperatures(const std::string& file, int count, std::vector<double>& T
         double a = 0.0;
         double b = 0.0;
         const std::string line = f.ReadLine();
-        SplitReadLineIntoTwoValues(f, line, a, b);
+        rt::SplitReadLineIntoTwoValues(f, line, a, b);
         Tmin.push_back(a);
         Tmax.push_back(b);
     }

@@ -1,7 +1,8 @@
 #include "core/ClimateFile.h"
 
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -29,10 +30,6 @@ std::string SeriesDateText(int day, int month, int year, bool withYear) {
     std::string text = rt::FormatInt(day, 2) + " " + MonthNameOf(month) + " ";
     if (withYear) text += rt::FormatInt(year, 4);
     return text;
-}
-
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
 }
 
 bool CoversWholeAnyYear(const rep_clim& r) {
@@ -230,7 +227,7 @@ void CombineClimateRecords() {
     CombinePeriods();
     // Every path above sets the period by its day numbers; the day, month and year fields follow them, so
     // that a data set of rain or ETo alone does not keep the dates of a previous one.
-    if (!IsNone(ClimDataSetName)) {
+    if (FileInUse(ClimDataSetName)) {
         DayNumberToDate(ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodStartDay,
                         ClimRecord.PeriodStartMonth, ClimRecord.PeriodStartYear);
         DayNumberToDate(ClimRecord.PeriodEndDayNumber, ClimRecord.PeriodEndDay, ClimRecord.PeriodEndMonth,
@@ -242,7 +239,7 @@ namespace {
 void CombinePeriods() {
     ClimRecord.RecordCount = 999;
     bool noOverlap = false;
-    if (IsNone(EToFile) && IsNone(RainFile)) {
+    if (!FileInUse(EToFile) && !FileInUse(RainFile)) {
         ClimDataSetName = NoFileName;
         ClimDataSetDescription = LangText("Specify Climatic data when Running Selvanor",
                                           "Spécifier les données climatiques lors de l'exécution d'Selvanor");
@@ -253,10 +250,10 @@ void CombinePeriods() {
     } else {
         ClimDataSetName = "EToRainTempFile";
         ClimDataSetDescription = "Read ETo/RAIN/TEMP data set";
-        if (IsNone(EToFile)) {
+        if (!FileInUse(EToFile)) {
             TakePeriodOf(RainRecord);
             if (CoversWholeAnyYear(RainRecord)) ClimRecord.RecordCount = 365;
-        } else if (IsNone(RainFile)) {
+        } else if (!FileInUse(RainFile)) {
             TakePeriodOf(EToRecord);
             if (CoversWholeAnyYear(EToRecord)) ClimRecord.RecordCount = 365;
         } else {
@@ -271,10 +268,10 @@ void CombinePeriods() {
     }
     // ETo and rain without a common period make a data set that cannot be read, whatever the
     // temperature series covers.
-    if (IsNone(TemperatureFile) || noOverlap) return;
+    if (!FileInUse(TemperatureFile) || noOverlap) return;
     const rep_clim& t = TemperatureRecord;
     int temperatureDays = t.PeriodEndDayNumber - t.PeriodStartDayNumber + 1;
-    if (!IsNone(ClimDataSetName)) {
+    if (FileInUse(ClimDataSetName)) {
         DayNumberToDate(ClimRecord.PeriodStartDayNumber, ClimRecord.PeriodStartDay,
                         ClimRecord.PeriodStartMonth, ClimRecord.PeriodStartYear);
         DayNumberToDate(ClimRecord.PeriodEndDayNumber, ClimRecord.PeriodEndDay, ClimRecord.PeriodEndMonth,
@@ -321,7 +318,7 @@ double MeanCO2OfPeriod(int FirstDay, int LastDay) {
         if (rt::Trim(text).empty()) continue;
         double year = 0, ppm = 0;
         try {
-            SplitLineIntoTwoValues(text, year, ppm);
+            rt::SplitLineIntoTwoValues(text, year, ppm);
         } catch (const rt::ConvertError& e) {
             throw rt::InOutError(CO2FileFull, line, "\"" + e.Text() + "\" is not a number");
         }
@@ -358,7 +355,7 @@ void ComputeMaturityDay(int FirstDay, int& MaturityDay, std::string& Text) {
 
 void FitSimStartToClimate(int Day, int& SimFirstDay) {
     SimFirstDay = Day;
-    if (!IsNone(ClimDataSetName) && !IsInsideClimate(Day)) {
+    if (FileInUse(ClimDataSetName) && !IsInsideClimate(Day)) {
         Simulation.PeriodFollowsCrop = false;
         SimFirstDay = ClimRecord.PeriodStartDayNumber;
     }
@@ -367,7 +364,7 @@ void FitSimStartToClimate(int Day, int& SimFirstDay) {
 void MoveCropToClimateYear(int& FirstDay, int& MaturityDay) {
     int d, m, y;
     DayNumberToDate(FirstDay, d, m, y);
-    int year = IsNone(ClimDataSetName) ? 1901 : ClimRecord.PeriodStartYear;
+    int year = !FileInUse(ClimDataSetName) ? 1901 : ClimRecord.PeriodStartYear;
     FirstDay = DateToDayNumber(d, m, year);
     std::string text;
     ComputeMaturityDay(FirstDay, MaturityDay, text);
@@ -383,7 +380,7 @@ void ExtendClimRecordToYearEnd(int Day) {
 void FitSimPeriodToCrop() {
     rep_sim& s = Simulation;
     int previousFirstDay = s.FirstSimDay;
-    bool withClimate = !IsNone(ClimDataSetName);
+    bool withClimate = FileInUse(ClimDataSetName);
     if (!s.PeriodFollowsCrop) {
         if (Crop.FirstCropDay < s.FirstSimDay) s.FirstSimDay = Crop.FirstCropDay;
         s.LastSimDay = Crop.LastCropDay;
@@ -405,7 +402,8 @@ void FitSimPeriodToCrop() {
         }
     }
     if (!ProgramSettings.GroundwaterConstant && s.FirstSimDay != previousFirstDay) {
-        std::string file = IsNone(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
+        std::string file =
+            !FileInUse(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
         GetGwtForDay(file, s.FirstSimDay, GroundWaterDepth, GroundWaterEC);
         AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
         if (s.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
@@ -413,7 +411,7 @@ void FitSimPeriodToCrop() {
 }
 
 void FitOnsetWindowToClimate() {
-    if (IsNone(ClimDataSetName)) {
+    if (!FileInUse(ClimDataSetName)) {
         Onset.WindowFirstDay = 1;
         Onset.WindowLastDay = Onset.WindowLength;
         return;

@@ -11,8 +11,6 @@
 
 #include <string>
 
-inline constexpr double ReferenceCO2 = 369.41; // ppm, at which the crop's CO2 response is neutral
-
 void LoadClimateFile(const std::string& FullName, std::string& Description, std::string& TemperatureName,
                      std::string& EToName, std::string& RainName, std::string& CO2Name);
 void SaveClimateFile(const std::string& FullName, const std::string& Description,

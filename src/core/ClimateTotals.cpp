@@ -339,8 +339,8 @@ MonthlyClimateChart MonthlyClimateChartValues(bool GDDNotStress, bool Temperatur
         }
         anyRead = true;
     };
-    const bool withRain = kind == SeriesRain || (kind == KindRainAndETo && RainFile != NoFileName);
-    const bool withETo = kind == SeriesETo || (kind == KindRainAndETo && EToFile != NoFileName);
+    const bool withRain = kind == SeriesRain || (kind == KindRainAndETo && FileInUse(RainFile));
+    const bool withETo = kind == SeriesETo || (kind == KindRainAndETo && FileInUse(EToFile));
     r.WithETo = withETo;
     switch (kind) {
     case SeriesETo:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,60 @@ double CompartmentsDepth() {
         depth += SoilCompartments[i].Thickness;
     return depth;
 }
+
+double HorizonSaturation(const rep_Compartment& comp) {
+    int h = std::clamp(comp.HorizonNr, 1, MaxHorizons);
+    return SoilHorizons[h - 1].SAT;
+}
+
+// Stores the spread values into the compartments: water limited to saturation, salt from the ECe.
+void StoreSpreadValues(std::array<rep_Compartment, MaxCompartments>& comps, int count,
+                       const std::array<double, MaxCompartments>& water,
+                       const std::array<double, MaxCompartments>& ece) {
+    for (int i = 0; i < count; ++i) {
+        rep_Compartment& comp = comps[i];
+        comp.WaterContent = std::min(water[i] / 100.0, HorizonSaturation(comp) / 100.0);
+        SetCompartmentSalinity(comp, ece[i]);
+    }
+}
+
+// Position in the profile used to find which piece of a depth profile a segment belongs to.
+struct DepthProfile {
+    int n;
+    const IniSWCValues& depth;
+    const IniSWCValues& value;
+
+    // Value at z of the piece of the profile that holds the point `inside` (a point strictly inside
+    // the segment being integrated), so that a jump at two equal depths is integrated correctly.
+    double At(double z, double inside) const {
+        if (inside <= depth[0]) return value[0];
+        if (inside >= depth[n - 1]) return value[n - 1];
+        int k = 1;
+        while (k < n - 1 && inside > depth[k])
+            ++k;
+        double d0 = depth[k - 1], d1 = depth[k];
+        if (d1 <= d0) return value[k];
+        return value[k - 1] + (value[k] - value[k - 1]) * (z - d0) / (d1 - d0);
+    }
+
+    // Mean over [top, bottom]: trapezoids between the depths that fall inside.
+    double Mean(double top, double bottom) const {
+        if (bottom <= top) return At(top, top);
+        std::vector<double> cuts{top};
+        for (int k = 0; k < n; ++k)
+            if (depth[k] > top && depth[k] < bottom) cuts.push_back(depth[k]);
+        cuts.push_back(bottom);
+        std::sort(cuts.begin(), cuts.end());
+        double sum = 0;
+        for (size_t s = 0; s + 1 < cuts.size(); ++s) {
+            double a = cuts[s], b = cuts[s + 1];
+            if (b <= a) continue;
+            double mid = (a + b) / 2;
+            sum += (At(a, mid) + At(b, mid)) / 2 * (b - a);
+        }
+        return sum / (bottom - top);
+    }
+};
 
 } // namespace
 
@@ -330,4 +385,58 @@ void SetCompartmentSalinity(rep_Compartment& compartment, double ECe) {
         compartment.SaltDissolved[k] = total * share;
         LimitSaltToSolubility(compartment.SaltDissolved[k], compartment.SaltDeposited[k], volume);
     }
+}
+
+void SpreadLayersOverCompartments(int LayerCount, const IniSWCValues& Thickness,
+                                  const IniSWCValues& WaterContent,
+                                  std::array<rep_Compartment, MaxCompartments>& Compartments,
+                                  int CompartmentCount, const IniSWCValues& ECe) {
+    int layers = std::clamp(LayerCount, 0, MaxIniSWCPoints);
+    int count = std::clamp(CompartmentCount, 0, MaxCompartments);
+    std::array<double, MaxCompartments> water{}, ece{};
+    double compTop = 0;
+    for (int i = 0; i < count; ++i) {
+        double compBottom = compTop + Compartments[i].Thickness;
+        double layerTop = 0;
+        for (int j = 0; j < layers; ++j) {
+            double layerBottom = layerTop + Thickness[j];
+            double overlap = std::min(compBottom, layerBottom) - std::max(compTop, layerTop);
+            if (overlap > 0) {
+                double share = overlap / Compartments[i].Thickness;
+                water[i] += share * WaterContent[j];
+                ece[i] += share * ECe[j];
+            }
+            layerTop = layerBottom;
+        }
+        // The part of the compartment below the last layer takes the last layer's values.
+        double below = compBottom - std::max(compTop, layerTop);
+        if (layers > 0 && below > 0) {
+            double share = below / Compartments[i].Thickness;
+            water[i] += share * WaterContent[layers - 1];
+            ece[i] += share * ECe[layers - 1];
+        }
+        compTop = compBottom;
+    }
+    StoreSpreadValues(Compartments, count, water, ece);
+}
+
+void InterpolateDepthsOverCompartments(int DepthCount, const IniSWCValues& Depth,
+                                       const IniSWCValues& WaterContent,
+                                       std::array<rep_Compartment, MaxCompartments>& Compartments,
+                                       int CompartmentCount, const IniSWCValues& ECe) {
+    int n = std::clamp(DepthCount, 0, MaxIniSWCPoints);
+    int count = std::clamp(CompartmentCount, 0, MaxCompartments);
+    std::array<double, MaxCompartments> water{}, ece{};
+    if (n > 0) {
+        DepthProfile wc{n, Depth, WaterContent};
+        DepthProfile ec{n, Depth, ECe};
+        double top = 0;
+        for (int i = 0; i < count; ++i) {
+            double bottom = top + Compartments[i].Thickness;
+            water[i] = wc.Mean(top, bottom);
+            ece[i] = ec.Mean(top, bottom);
+            top = bottom;
+        }
+    }
+    StoreSpreadValues(Compartments, count, water, ece);
 }

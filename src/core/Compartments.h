@@ -1,6 +1,7 @@
 #pragma once
 // Soil compartments and their salt cells: dividing the profile into compartments, rebuilding and
-// extending them while carrying the soil water and salt over, and the salt-cell routines (active cells,
+// extending them while carrying the soil water and salt over, spreading a profile given per layer or
+// at depths over them, and the salt-cell routines (active cells,
 // mobility, EC from salt and salt from EC, solubility limit).
 //
 // Arrays follow Global.h: compartment i is element [i - 1], salt cell k is element [k - 1]. Routines
@@ -65,3 +66,20 @@ void LimitSaltToSolubility(double& dissolved, double& deposited, double volume);
 // Replaces the salt of a compartment by the salt of an ECe (dS/m), shared over the active cells by
 // mobility. A dry compartment gets no salt.
 void SetCompartmentSalinity(rep_Compartment& compartment, double ECe);
+
+// Values given per layer (thickness m, water content vol %, ECe dS/m), from the surface down: every
+// compartment receives the thickness-weighted mean of the layers it overlaps; below the last layer the
+// last layer's values hold. Water contents are limited to the saturation of the compartment's horizon,
+// and the salt of every compartment is set from its ECe.
+void SpreadLayersOverCompartments(int LayerCount, const IniSWCValues& Thickness,
+                                  const IniSWCValues& WaterContent,
+                                  std::array<rep_Compartment, MaxCompartments>& Compartments,
+                                  int CompartmentCount, const IniSWCValues& ECe);
+
+// Values given at depths (m): linear between consecutive depths, the first value above the first depth
+// and the last below the last depth; every compartment receives the mean of that profile over its own
+// depth range. Saturation limit and salt as for layers.
+void InterpolateDepthsOverCompartments(int DepthCount, const IniSWCValues& Depth,
+                                       const IniSWCValues& WaterContent,
+                                       std::array<rep_Compartment, MaxCompartments>& Compartments,
+                                       int CompartmentCount, const IniSWCValues& ECe);

@@ -397,6 +397,33 @@ void ClearDegreeDayValues(rep_Crop& c) {
     c.CDCPerGDD = -9.0;
 }
 
+void RootExtractionTopBottom(double& Top, double& Bottom, double TopQuarter, double BottomQuarter) {
+    if (TopQuarter == BottomQuarter) {
+        Top = TopQuarter;
+        Bottom = BottomQuarter;
+        return;
+    }
+    const double a = std::max(TopQuarter, BottomQuarter);
+    const double b = std::min(TopQuarter, BottomQuarter);
+    const double x = 3.0 * b / (a - b);
+    double larger = 0.0;
+    double smaller = 0.0;
+    if (x < 0.5) {
+        larger = 8.0 / 7.0 * a;
+        smaller = 0.0;
+    } else {
+        larger = (x + 3.5) * a / (x + 3.0);
+        smaller = (x - 0.5) * b / x;
+    }
+    if (TopQuarter > BottomQuarter) {
+        Top = larger;
+        Bottom = smaller;
+    } else {
+        Top = smaller;
+        Bottom = larger;
+    }
+}
+
 void SetCropCycleLengths() {
     CropCycleLengths.DaysSenescenceToMaturity = Crop.DaysToMaturity - Crop.DaysToSenescenceStart;
     CropCycleLengths.DaysToMaturity = Crop.DaysToMaturity;

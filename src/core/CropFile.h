@@ -38,13 +38,6 @@ void SetCropCycleLengths();
 // bottom quarter, so that the linear profile between the two ends gives those quarter means.
 void RootExtractionTopBottom(double& Top, double& Bottom, double TopQuarter, double BottomQuarter);
 
-// Days (or degree-days, with a CGC per degree-day) a regrowing crop needs to grow from the cover of its
-// seedlings to the cover of its plants on the first day. 0 when the crop does not start by regrowth or
-// its plants are not larger than a seedling; -9 when that cover is at or beyond full canopy, or cannot
-// be reached (no plants, no seedling cover, no growth).
-int DaysToInitialCanopy(int PlantingMethod, int PlantsPerHa, double CGC, double CCx,
-                        double RegrowthPlantCover, double SeedlingCover);
-
 // The four stage lengths (initial, development, mid-season, late; days) from the days to emergence L0,
 // to full canopy L12, to senescence L123 and the cycle length. With CGCGiven false the CGC is first
 // derived from L0 and L12 (at most 0.40 per day, L12 then recomputed). Without canopy growth (CCo not

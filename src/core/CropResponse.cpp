@@ -4,10 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/ClimateFile.h"
 #include "core/Global.h"
-#include "core/RootZone.h"
-#include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -28,6 +25,10 @@ bool IsLeafyOrForage(int kind) {
 
 double LogisticHI(int HIo, double k, double t) {
     return HIo / (1.0 + (HIo - 1.0) * std::exp(-k * t));
+}
+
+double CCStar(double CC) {
+    return std::clamp(1.72 * CC - CC * CC + 0.3 * CC * CC * CC, 0.0, 1.0);
 }
 
 } // namespace
@@ -91,6 +92,17 @@ int DaysToCanopyCover(int L0, double CCtarget, double CCo, double CCx, double CG
     else
         t = std::log(0.25 * CCx * CCx / CCo / (CCx - CCtarget)) / CGC;
     return static_cast<int>(rt::Round(t)) + L0;
+}
+
+int DaysToInitialCanopy(int PlantingMethod, int PlantsPerHa, double CGC, double CCx,
+                        double RegrowthPlantCover, double SeedlingCover) {
+    if (PlantingMethod != PlantingRegrowth || RegrowthPlantCover <= SeedlingCover) return 0;
+    const double c1 = (PlantsPerHa / 10000.0) * (SeedlingCover / 10000.0);
+    const double c2 = (PlantsPerHa / 10000.0) * (RegrowthPlantCover / 10000.0);
+    if (0.98 * CCx <= c2) return -9;
+    // Without seedlings or without growth the plants' cover is never reached from the seedlings' one.
+    if (c1 <= 0.0 || CGC <= 0.0) return -9;
+    return DaysToCanopyCover(0, c2, c1, CCx, CGC);
 }
 
 double CanopyCoverByDays(int Dayi, int L0, int L123, int L1234, double CCo, double CCx, double CGC,
@@ -198,7 +210,7 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
                  CGC, GDDCGC, CDC, GDDCDC, CalendarDays] = crop;
     const auto& [Tbase, Tupper, TDayMin, TDayMax] = temperatures;
     Simulation.DevelopmentDelay = 0;
-    const bool withTemperatureFile = TemperatureFile != NoFileName;
+    const bool withTemperatureFile = FileInUse(TemperatureFile);
     rt::TextReader tcrop;
     if (withTemperatureFile) tcrop.Open(SimulPath + "TCrop.SIM");
 
@@ -284,6 +296,70 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
         }
     }
     return sum;
+}
+
+PotentialET DeterminePotentialET(const CanopyCycle& crop, const CropTranspiration& transpiration,
+                                 const PotentialETDay& day) {
+    const int L0 = crop.L0, L12 = crop.L12, L123 = crop.L123, L1234 = crop.L1234;
+    const auto [KcTrx, KcDecline, CCeffectProcent, GDtranspLow] = transpiration;
+    const auto [CropAge, LastCutDay, CC, CCxAdjusted, CCxReached, ETo, CO2, GDDayi] = day;
+    double Trx = 0.0;
+    double Ex = 0.0;
+    const int t = CropAge - Simulation.DevelopmentDelay;
+    const double Kex = ProgramSettings.KeX;
+    if ((t < L0 && rt::Round(100.0 * CC) == 0) || t > L1234) {
+        Ex = Kex * ETo;
+        return {.Trx = Trx, .Ex = Ex};
+    }
+    const double CCs = CCStar(CC);
+
+    double KcTr = KcTrx;
+    if (t - LastCutDay > L12 + 5) KcTr -= (t - LastCutDay - (L12 + 5)) * KcDecline / 100.0 * CCxReached;
+    if (CO2 > ReferenceCO2) KcTr *= 1.0 - 0.05 * (CO2 - ReferenceCO2) / (550.0 - ReferenceCO2);
+
+    double Kst = 1.0;
+    if (!(CCs <= 1e-7 || rt::Round(GDDayi) < 0)) Kst = TemperatureStressCoefficient(0.0, GDtranspLow, GDDayi);
+
+    Trx = CCs * Kst * KcTr * ETo;
+    Ex = (1.0 - CCs) * Kex * ETo;
+    const double ExMin = Kex * ETo * (1.0 - CCxReached * CCeffectProcent / 100.0);
+
+    if (t > L123 && CCxAdjusted > 0.0) {
+        double m;
+        if (CC <= CCxAdjusted / 2.0)
+            m = 1.0;
+        else if (CC > CCxAdjusted)
+            m = 0.0;
+        else
+            m = (CCxAdjusted - CC) / (CCxAdjusted / 2.0);
+        Ex *= 1.0 - CCxAdjusted * CCeffectProcent / 100.0 * m;
+        Ex = std::max(Ex, std::max(Kex * (1.0 - CCStar(CCxAdjusted)) * ETo, 0.0));
+        Ex = std::min(Ex, ExMin);
+    }
+    if (Simulation.LimitSoilEvaporation) Ex = std::min(Ex, ExMin);
+
+    if (CC < CCxReached && CCxReached > 0.01 && CC > 0.001)
+        Trx *= std::pow(CC / CCxReached, ProgramSettings.SenescenceExponent);
+    return {.Trx = Trx, .Ex = Ex};
+}
+
+double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin, double Tmax) {
+    double Tavg;
+    if (Method == 1) {
+        Tavg = (Tmin + Tmax) / 2.0;
+        if (Tavg > Tupper) Tavg = Tupper;
+        if (Tavg < Tbase) Tavg = Tbase;
+    } else if (Method == 2) {
+        const double TmaxC = (Tmax < Tbase) ? Tbase : (Tmax > Tupper ? Tupper : Tmax);
+        const double TminC = (Tmin < Tbase) ? Tbase : (Tmin > Tupper ? Tupper : Tmin);
+        Tavg = (TmaxC + TminC) / 2.0;
+    } else {
+        const double TmaxC = (Tmax < Tbase) ? Tbase : (Tmax > Tupper ? Tupper : Tmax);
+        const double TminC = (Tmin > Tupper) ? Tupper : Tmin;
+        Tavg = (TmaxC + TminC) / 2.0;
+        if (Tavg < Tbase) Tavg = Tbase;
+    }
+    return std::max(Tavg - Tbase, 0.0);
 }
 
 double StressCoefficient(double x, double pUpper, double pLower, double shape) {

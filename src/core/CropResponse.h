@@ -1,8 +1,10 @@
 #pragma once
-// Crop response functions: canopy growth and decline, water, temperature and salinity stress
-// coefficients, harvest-index build-up and the CO2 effect on water productivity. Everything here is a
-// pure function of its arguments, apart from the development delay of the simulation (subtracted from
-// the crop day by the day-based curves) and, where documented, the kind of the current crop.
+// Crop response functions: canopy growth and decline, the potential transpiration and soil evaporation
+// of a day, the degree-days of a day, water, temperature and salinity stress coefficients, harvest-index
+// build-up and the CO2 effect on water productivity. Everything here is a pure function of its
+// arguments, apart from the development delay of the simulation (subtracted from the crop day by the
+// day-based curves), the program settings the potential evaporation reads and, where documented, the
+// kind of the current crop and the crop-cycle temperature file.
 //
 // Canopy covers are fractions, times are whole days or growing degree-days (degree-C day), HI is in %.
 
@@ -66,6 +68,13 @@ double CanopyGrowthCurveGDD(double t, double CCo, double CGC, double CCx);
 // L0 itself when the canopy starts at or above the target. -9 when the canopy can never grow
 // (CCo <= 0 or CGC <= 0) while the target lies above CCo.
 int DaysToCanopyCover(int L0, double CCtarget, double CCo, double CCx, double CGC);
+
+// Days (or degree-days, with a CGC per degree-day) a regrowing crop needs to grow from the cover of its
+// seedlings to the cover of its plants on the first day. 0 when the crop does not start by regrowth or
+// its plants are not larger than a seedling; -9 when that cover is at or beyond full canopy, or cannot
+// be reached (no plants, no seedling cover, no growth).
+int DaysToInitialCanopy(int PlantingMethod, int PlantsPerHa, double CGC, double CCx,
+                        double RegrowthPlantCover, double SeedlingCover);
 
 // ---- Canopy without water stress ----
 
@@ -145,7 +154,37 @@ double HIBuildUpOnDay(int Day, int start, int HIo, int& HIfinal, int& percent, i
 double HIFactorBeforeFlowering(double HIinc, double ratio, double range);
 double HIIncreaseRange(int n);
 
+// ---- Potential transpiration and soil evaporation of a day ----
+
+// One day of the crop for its potential transpiration and soil evaporation. CropAge is counted in days
+// from the first day of the crop (the development delay is subtracted from it); LastCutDay: crop day of
+// the last cutting (0: none), from which the ageing of the canopy starts again; CC: the canopy cover of
+// the day, CCxAdjusted and CCxReached the maximum cover of the season and the one reached so far; ETo in
+// mm; CO2 in ppm; GDDayi: degree-days of the day (negative: no cold stress on transpiration).
+struct PotentialETDay {
+    int CropAge = 0;
+    int LastCutDay = 0;
+    double CC = 0.0, CCxAdjusted = 0.0, CCxReached = 0.0;
+    double ETo = 0.0, CO2 = 0.0, GDDayi = -9.0;
+};
+
+// Potential transpiration Trx and soil evaporation Ex (mm) of a day.
+struct PotentialET {
+    double Trx = 0.0, Ex = 0.0;
+};
+
+// The stage ends L0, L12, L123 and L1234 of the crop cycle are used, and the whole of its transpiration.
+PotentialET DeterminePotentialET(const CanopyCycle& crop, const CropTranspiration& transpiration,
+                                 const PotentialETDay& day);
+
+// ---- Degree-days ----
+
+// Degrees of a day (never negative) by method 1, 2 or 3 (any other value: method 3).
+double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin, double Tmax);
+
 // ---- CO2 ----
+
+inline constexpr double ReferenceCO2 = 369.41; // ppm, at which the crop's CO2 response is neutral
 
 // Factor on WP* for the CO2 concentration; 1 at the reference 369.41 ppm.
 double CO2WaterProductivityFactor(int SinkStrength, double CO2, double WPstar);

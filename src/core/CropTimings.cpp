@@ -1,5 +1,4 @@
-// Values of the crop derived from its stored parameters: root extraction at the ends of the root zone,
-// the time to the initial canopy of a regrowing crop, the stage lengths and the canopy timings.
+// Values of the crop derived from its stored parameters: the stage lengths and the canopy timings.
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
@@ -15,44 +14,6 @@ constexpr int FirstCropSeasonSum = 13;
 constexpr int LastCropSeasonSum = 17;
 
 } // namespace
-
-void RootExtractionTopBottom(double& Top, double& Bottom, double TopQuarter, double BottomQuarter) {
-    if (TopQuarter == BottomQuarter) {
-        Top = TopQuarter;
-        Bottom = BottomQuarter;
-        return;
-    }
-    const double a = std::max(TopQuarter, BottomQuarter);
-    const double b = std::min(TopQuarter, BottomQuarter);
-    const double x = 3.0 * b / (a - b);
-    double larger = 0.0;
-    double smaller = 0.0;
-    if (x < 0.5) {
-        larger = 8.0 / 7.0 * a;
-        smaller = 0.0;
-    } else {
-        larger = (x + 3.5) * a / (x + 3.0);
-        smaller = (x - 0.5) * b / x;
-    }
-    if (TopQuarter > BottomQuarter) {
-        Top = larger;
-        Bottom = smaller;
-    } else {
-        Top = smaller;
-        Bottom = larger;
-    }
-}
-
-int DaysToInitialCanopy(int PlantingMethod, int PlantsPerHa, double CGC, double CCx,
-                        double RegrowthPlantCover, double SeedlingCover) {
-    if (PlantingMethod != PlantingRegrowth || RegrowthPlantCover <= SeedlingCover) return 0;
-    const double c1 = (PlantsPerHa / 10000.0) * (SeedlingCover / 10000.0);
-    const double c2 = (PlantsPerHa / 10000.0) * (RegrowthPlantCover / 10000.0);
-    if (0.98 * CCx <= c2) return -9;
-    // Without seedlings or without growth the plants' cover is never reached from the seedlings' one.
-    if (c1 <= 0.0 || CGC <= 0.0) return -9;
-    return DaysToCanopyCover(0, c2, c1, CCx, CGC);
-}
 
 void DeriveStageLengths(int L0, int TotalLength, bool CGCGiven, double& CGC, int& L12,
                         std::array<int, 4>& Stages, int& L123, int PlantingMethod, int DaysToCCini,

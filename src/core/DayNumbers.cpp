@@ -38,7 +38,7 @@ void DayNumberToDate(int DayNr, int& Day, int& Month, int& Year) {
 }
 
 std::string DayNumberToText(int DayNr) {
-    if (ClimDataSetName == NoFileName)
+    if (!FileInUse(ClimDataSetName))
         while (DayNr > 365)
             DayNr -= 365;
     int day = 0, month = 0, year = 0;

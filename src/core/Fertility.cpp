@@ -201,13 +201,3 @@ void AdjustCropToCultivationYear(int Year, rep_Crop& crop) {
                                                              RegrowthPlantCover, SeedlingCover);
     crop.RegrowthCCo = (crop.PlantsPerHa / 1.0e4) * (crop.RegrowthPlantCover / 1.0e4);
 }
-
-double EstimateGravelVolume(int GravelMass, double SAT) {
-    const double m = GravelMass;
-    if (m <= 0.0) return 0.0;
-    const double BD = 2.65 * (1.0 - SAT / 100.0);
-    // Fine earth without weight (SAT 100 %): any gravel short of 100 % mass has no volume to speak of.
-    if (BD <= 0.0) return (m >= 100.0) ? 100.0 : 0.0;
-    const double rho = 100.0 / ((100.0 - m) / BD + m / 2.65);
-    return m * rho / 2.65;
-}

@@ -71,8 +71,3 @@ double SelfThinningLinearFactor(int Year, int N90, double s);
 // RegrowthCCo) and the days (degree-days) to the initial canopy of a perennial crop for its year of
 // cultivation: year 1 as planted in the first year, later years regrowth from full rooting depth.
 void AdjustCropToCultivationYear(int Year, rep_Crop& crop);
-
-// ---- Soil gravel ----
-
-// Gravel volume (%) of a horizon from its gravel mass (%) and its saturated water content (vol %).
-double EstimateGravelVolume(int GravelMass, double SAT);

@@ -28,6 +28,10 @@ void SetNoFile(std::string& name, std::string& full, std::string& description, c
 
 } // namespace
 
+bool NamesNoFile(const std::string& name) {
+    return rt::SameText(rt::Trim(name), NoFileName);
+}
+
 void ResetSharedState() {
     rep_Folders folders = std::move(SharedState.Folders);
     SharedState = ModelState{};
@@ -80,23 +84,6 @@ void ResetSharedState() {
         c.Thickness = ProgramSettings.DefaultCompartmentThickness;
     for (ModuleStateBase* module : RegisteredModuleStates())
         module->Reset();
-}
-
-namespace {
-
-std::vector<ModuleStateBase*>& ModuleRegistry() {
-    static std::vector<ModuleStateBase*> registry;
-    return registry;
-}
-
-} // namespace
-
-ModuleStateBase::ModuleStateBase() {
-    ModuleRegistry().push_back(this);
-}
-
-const std::vector<ModuleStateBase*>& RegisteredModuleStates() {
-    return ModuleRegistry();
 }
 
 SharedStateSnapshot::SharedStateSnapshot() : model_(SharedState) {

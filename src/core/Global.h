@@ -33,6 +33,14 @@ inline constexpr int MaxHorizonNameLength = 25;
 
 // The file name that means "no file of this kind is used".
 inline constexpr const char* NoFileName = "(None)";
+// Whether a current-file name (ClimFile, CalendarFile, ...) names a file: the program sets it to exactly
+// NoFileName when no file of that kind is used.
+inline bool FileInUse(const std::string& name) {
+    return name != NoFileName;
+}
+// Whether a file name as written in a file that a person may have edited means "no file": NoFileName in
+// any case, with blanks around it.
+bool NamesNoFile(const std::string& name);
 
 // ---------------------------------------------------------------------------------------------------
 // Program parameters (settings files and a project's program-parameter file)
@@ -77,16 +85,19 @@ struct rep_param {
 
 // ---------------------------------------------------------------------------------------------------
 // Simulation record
+// Depths (or layer thicknesses) and the values given at them, one per point of the initial soil water.
+using IniSWCValues = std::array<double, MaxIniSWCPoints>;
+
 // ---------------------------------------------------------------------------------------------------
 // Initial soil water and salinity as given by the user. Also known as IniSWC (AtDepths, NrPoints,
 // Depth, WaterContent, ECe, AtFieldCapacity).
 struct rep_IniSWC {
-    bool GivenAtDepths = false; // true: values at depths (interpolated); false: values per soil layer
-    int PointCount = 0;         // number of depths or layers, at most MaxIniSWCPoints
-    std::array<double, MaxIniSWCPoints> PointDepth{};        // m: depth of a point or thickness of a layer
-    std::array<double, MaxIniSWCPoints> PointWaterContent{}; // vol %
-    std::array<double, MaxIniSWCPoints> PointECe{};          // dS/m
-    bool ProfileAtFC = true; // no initial conditions file: the profile is at field capacity
+    bool GivenAtDepths = false;       // true: values at depths (interpolated); false: values per soil layer
+    int PointCount = 0;               // number of depths or layers, at most MaxIniSWCPoints
+    IniSWCValues PointDepth{};        // m: depth of a point or thickness of a layer
+    IniSWCValues PointWaterContent{}; // vol %
+    IniSWCValues PointECe{};          // dS/m
+    bool ProfileAtFC = true;          // no initial conditions file: the profile is at field capacity
 
     rep_IniSWC() {
         PointDepth.fill(-9.9);

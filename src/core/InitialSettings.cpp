@@ -128,7 +128,7 @@ void LoadInitialSettings() {
     CombineClimateRecords();
     Simulation.PeriodFollowsCrop = true;
     MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
-    if (ClimDataSetName != NoFileName && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
         ExtendClimRecordToYearEnd(Crop.LastCropDay);
     FitSimPeriodToCrop();
 

@@ -3,7 +3,6 @@
 #include "core/DayNumbers.h"
 
 #include "core/Fertility.h"
-#include "core/InitialConditions.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -50,7 +49,7 @@ rep_IrriEvent ReadEvent(rt::TextReader& f) {
     std::string text = f.ReadLine();
     double day = 0, depth = 0;
     try {
-        SplitLineIntoTwoValues(text, day, depth);
+        rt::SplitLineIntoTwoValues(text, day, depth);
     } catch (const rt::ConvertError& e) {
         throw rt::InOutError(f.FileName(), line, "\"" + e.Text() + "\" is not a number");
     }

@@ -5,6 +5,7 @@
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
@@ -39,10 +40,6 @@ const std::array<const char*, ProjectFileEntries> EntryHeadings = {
 
 const char* const KeepSWCFolderText = "Keep soil water profile of previous run";
 
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
-
 // A project names its files by name only; the folder comes from its own line.
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
@@ -53,7 +50,7 @@ struct RunEntry {
     std::string Name;   // trimmed
     std::string Folder; // trimmed, with "/" separators
     int NameLine = 0;
-    bool IsFile() const { return !IsNone(Name) && Name != KeepSWCName; }
+    bool IsFile() const { return FileInUse(Name) && Name != KeepSWCName; }
     std::string Full() const { return Folder + Name; }
 };
 
@@ -118,7 +115,7 @@ void DefaultSeriesRecord(rep_clim& record) {
 void LoadSeries(const RunEntry& e, std::string& file, std::string& full, std::string& description,
                 rep_clim& record, const std::string& noFileText) {
     file = e.Name;
-    if (IsNone(e.Name)) {
+    if (!FileInUse(e.Name)) {
         full = NoFileName;
         description = noFileText;
         DefaultSeriesRecord(record);
@@ -154,8 +151,8 @@ void LoadRunCrop(const RunEntry& e) {
     }
     UpdateCropDaysFromGDD(c.FirstCropDay);
     DeriveCropTimings();
-    if (IsNone(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
-    if (!IsNone(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+    if (!FileInUse(ClimFile)) MoveCropToClimateYear(c.FirstCropDay, c.LastCropDay);
+    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
         ExtendClimRecordToYearEnd(c.LastCropDay);
     // The run's own simulation period replaces any fitted one, and fitting here would read the groundwater
     // of the previously loaded run (a file that may be gone) and could reset the soil water a run keeps.
@@ -183,7 +180,7 @@ void LoadRunSoilWater(const RunEntry& ini) {
     FinishSoilProfile();
     FitCompartmentsToRootingDepth();
     SWCIniFile = ini.Name;
-    if (IsNone(ini.Name)) {
+    if (!FileInUse(ini.Name)) {
         SWCIniFileFull = NoFileName;
         SWCIniDescription =
             LangText("Soil water profile at Field Capacity", "Profil du sol à la capacité au champ");
@@ -247,7 +244,7 @@ std::string ProjectEntryFolder(const std::string& FolderLine) {
 std::string FolderOfFile(const std::string& FileName, const std::string& FileFull) {
     const std::string name = rt::Trim(FileName);
     const std::string full = rt::Trim(FileFull);
-    if (IsNone(name)) return FileFull;
+    if (!FileInUse(name)) return FileFull;
     if (full.size() < name.size()) return std::string();
     return full.substr(0, full.size() - name.size());
 }
@@ -315,7 +312,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
     // Climate and its series.
     const RunEntry& cli = b[EntryClimate];
     ClimFile = cli.Name;
-    if (IsNone(cli.Name)) {
+    if (!FileInUse(cli.Name)) {
         ClimFileFull = NoFileName;
         ClimDescription = LangText("Specify climatic data when Running Selvanor",
                                    "Spécifier les données climatiques lors de l'exécution d'Selvanor");
@@ -333,7 +330,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
                         "Préciser les précipitations lors de l'exécution d'Selvanor"));
     const RunEntry& co2 = b[EntryCO2];
     CO2File = co2.Name;
-    if (IsNone(co2.Name)) {
+    if (!FileInUse(co2.Name)) {
         CO2FileFull = NoFileName;
         CO2Description.clear();
     } else {
@@ -345,7 +342,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
 
     const RunEntry& cal = b[EntryCalendar];
     CalendarFile = cal.Name;
-    if (IsNone(cal.Name)) {
+    if (!FileInUse(cal.Name)) {
         CalendarFileFull = NoFileName;
         CalendarDescription = LangText("No calendar for the Seeding/Planting year",
                                        "Pas de calendrier pour l'année de Semis/Plantation");
@@ -359,7 +356,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
 
     const RunEntry& irr = b[EntryIrrigation];
     IrrigationFile = irr.Name;
-    if (IsNone(irr.Name)) {
+    if (!FileInUse(irr.Name)) {
         IrrigationFileFull = NoFileName;
         SetIrrigationToNone();
     } else {
@@ -371,7 +368,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
     // otherwise act under the text "No specific field management".
     const RunEntry& man = b[EntryManagement];
     ManagementFile = man.Name;
-    if (IsNone(man.Name)) {
+    if (!FileInUse(man.Name)) {
         ManagementFileFull = NoFileName;
         SetFieldManagementToNone();
     } else {
@@ -386,7 +383,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
     SoilFileFull = sol.Full();
     const RunEntry& gwt = b[EntryGroundwater];
     GroundWaterFile = gwt.Name;
-    if (IsNone(gwt.Name)) {
+    if (!FileInUse(gwt.Name)) {
         GroundWaterFileFull = NoFileName;
         GroundWaterDescription = LangText("no shallow groundwater table", "pas de nappe peu profonde");
     } else {
@@ -399,7 +396,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
 
     LoadRunSoilWater(b[EntryInitialConditions]);
 
-    if (version >= 40 && !IsNone(GroundWaterFile)) {
+    if (version >= 40 && FileInUse(GroundWaterFile)) {
         GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
     } else {
         GroundWaterDepth = -9;
@@ -412,7 +409,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
     // As with field management: no off-season file means no off-season mulches or irrigation.
     const RunEntry& off = b[EntryOffSeason];
     OffSeasonFile = off.Name;
-    if (IsNone(off.Name)) {
+    if (!FileInUse(off.Name)) {
         OffSeasonFileFull = NoFileName;
         SetOffSeasonToNone();
     } else {
@@ -422,7 +419,7 @@ void LoadProjectRunInto(const std::string& FileName, int RunNr) {
 
     const RunEntry& obs = b[EntryObservations];
     ObservationsFile = obs.Name;
-    if (IsNone(obs.Name)) {
+    if (!FileInUse(obs.Name)) {
         ObservationsFileFull = NoFileName;
         ObservationsDescription = LangText("No field observations", "Pas des données de terrain");
     } else {

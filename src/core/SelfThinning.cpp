@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double ReferenceCO2 = 369.41; // ppm
-
 int RoundToInt(double x) {
     return static_cast<int>(rt::Round(x));
 }

@@ -1,6 +1,5 @@
 #include "core/SoilFile.h"
 
-#include "core/Fertility.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -198,6 +197,16 @@ double EstimateTau(double Ksat) {
     // Ksat below 0 has no meaning; it drains as little as a Ksat of 0 instead of giving a NaN.
     if (Ksat <= 0.0) return 0.0;
     return static_cast<double>(std::clamp<long long>(rt::Round(8.66 * std::pow(Ksat, 0.35)), 0, 100)) / 100.0;
+}
+
+double EstimateGravelVolume(int GravelMass, double SAT) {
+    const double m = GravelMass;
+    if (m <= 0.0) return 0.0;
+    const double BD = 2.65 * (1.0 - SAT / 100.0);
+    // Fine earth without weight (SAT 100 %): any gravel short of 100 % mass has no volume to speak of.
+    if (BD <= 0.0) return (m >= 100.0) ? 100.0 : 0.0;
+    const double rho = 100.0 / ((100.0 - m) / BD + m / 2.65);
+    return m * rho / 2.65;
 }
 
 int DetermineSoilClass(double SAT, double FC, double WP, double Ksat) {

@@ -31,6 +31,8 @@ void CNforAMC(int CN, int& CNdry, int& CNwet);
 int EstimateREW(double WP, double FC);
 // Drainage coefficient (0..1) from Ksat (mm/day).
 double EstimateTau(double Ksat);
+// Gravel volume (%) of a horizon from its gravel mass (%) and its saturated water content (vol %).
+double EstimateGravelVolume(int GravelMass, double SAT);
 // 1 sandy, 2 loamy, 3 sandy clayey, 4 silty clayey.
 int DetermineSoilClass(double SAT, double FC, double WP, double Ksat);
 // Parameters a and b of capillary rise; both -9.0 when Ksat is 0.

@@ -7,7 +7,6 @@
 #include "core/CropFile.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
-#include "core/InitialConditions.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -19,7 +18,7 @@ constexpr int HeaderLines = 8;
 constexpr int MaxYearsOfAccumulation = 100;
 
 bool NoTemperatureFile() {
-    return TemperatureFile == NoFileName;
+    return !FileInUse(TemperatureFile);
 }
 
 bool TemperatureCoversAnyYear() {
@@ -97,7 +96,7 @@ void TemperatureDays::ReadRecord(double* Tmin, double* Tmax) {
     }
     double a = 0.0;
     double b = 0.0;
-    SplitReadLineIntoTwoValues(file_, line, a, b);
+    rt::SplitReadLineIntoTwoValues(file_, line, a, b);
     if (Tmin) *Tmin = a;
     if (Tmax) *Tmax = b;
 }
@@ -106,25 +105,6 @@ double TemperatureDays::ValueOfDay(const rep_SimulationEventsDbl& table) const {
     for (const rep_DayEventDbl& e : table)
         if (e.DayNr == day_) return e.Param;
     return 0.0;
-}
-
-double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin, double Tmax) {
-    double Tavg;
-    if (Method == 1) {
-        Tavg = (Tmin + Tmax) / 2.0;
-        if (Tavg > Tupper) Tavg = Tupper;
-        if (Tavg < Tbase) Tavg = Tbase;
-    } else if (Method == 2) {
-        const double TmaxC = (Tmax < Tbase) ? Tbase : (Tmax > Tupper ? Tupper : Tmax);
-        const double TminC = (Tmin < Tbase) ? Tbase : (Tmin > Tupper ? Tupper : Tmin);
-        Tavg = (TmaxC + TminC) / 2.0;
-    } else {
-        const double TmaxC = (Tmax < Tbase) ? Tbase : (Tmax > Tupper ? Tupper : Tmax);
-        const double TminC = (Tmin > Tupper) ? Tupper : Tmin;
-        Tavg = (TmaxC + TminC) / 2.0;
-        if (Tavg < Tbase) Tavg = Tbase;
-    }
-    return std::max(Tavg - Tbase, 0.0);
 }
 
 int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,

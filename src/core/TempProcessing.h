@@ -37,9 +37,6 @@ private:
     double ValueOfDay(const rep_SimulationEventsDbl& table) const;
 };
 
-// Degrees of a day (never negative) by method 1, 2 or 3 (any other value: method 3).
-double DailyGrowingDegrees(int Method, double Tbase, double Tupper, double Tmin, double Tmax);
-
 // Degree-days (rounded) of NrDays days from FromDay on; -9 when the data do not hold them.
 int SumGDDOverDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
                    double TmaxDefault);

@@ -5,7 +5,6 @@
 
 #include "core/CropResponse.h"
 #include "core/Global.h"
-#include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "runtime/Numbers.h"
@@ -85,7 +84,7 @@ PollinationResult TrialPollinationHI(const PollinationPeriod& period, const Poll
     bool& ColdStress = result.ColdStress;
     bool& HeatStress = result.HeatStress;
     rt::TextReader tcrop;
-    if (TemperatureFile != NoFileName) {
+    if (FileInUse(TemperatureFile)) {
         tcrop.Open(SimulPath + "TCrop.SIM");
         tcrop.SkipLines(FirstDay - 1);
     }

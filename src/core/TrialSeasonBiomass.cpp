@@ -8,18 +8,16 @@
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
 #include "core/FieldCanopy.h"
-#include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 namespace {
 
-constexpr double TrialETo = 5.0;        // mm/day
-constexpr double ReferenceCO2 = 369.41; // ppm
-constexpr double NoBiomass = 0.00001;   // g/m2: an unstressed season at or below this produced nothing
-constexpr int FertilityLevels = 8;      // 0, 10, .., 70 %
-constexpr int SalinityLevels = 10;      // 0, 10, .., 90 %
+constexpr double TrialETo = 5.0;      // mm/day
+constexpr double NoBiomass = 0.00001; // g/m2: an unstressed season at or below this produced nothing
+constexpr int FertilityLevels = 8;    // 0, 10, .., 70 %
+constexpr int SalinityLevels = 10;    // 0, 10, .., 90 %
 
 int RoundInt(double x) {
     return static_cast<int>(rt::Round(x));
@@ -67,7 +65,7 @@ void ApplyEffects(TrialSeasonInput& in, const rep_EffectStress& E) {
 CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault) {
     CycleTemperatures t;
     const int n = std::max(NrDays, 0);
-    if (TemperatureFile == NoFileName) {
+    if (!FileInUse(TemperatureFile)) {
         t.Tmin.assign(n, TminDefault);
         t.Tmax.assign(n, TmaxDefault);
         return t;

@@ -17,7 +17,7 @@ PerennialPeriodResult DeterminePerennialPeriod(const PerennialCycleInputs& In, i
     r.Onset = GivenOnset;
     if (In.YearOfCultivation > 1)
         DetermineRestartDay(In.Year, r.Onset, message, dayText, In.Tbase, In.Tupper);
-    else if (CalendarFile != NoFileName)
+    else if (FileInUse(CalendarFile))
         DetermineOnsetDay(CalendarFileFull, In.Year, r.Onset, message, dayText, In.Tbase, In.Tupper);
     DetermineEndPeriodDay(In.Year, r.End, message, dayText, In.Tbase, In.Tupper);
     r.Length = r.End - r.Onset + 1;

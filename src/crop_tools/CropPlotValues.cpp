@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
@@ -44,7 +45,7 @@ std::vector<double> CycleDegrees(bool CalendarDays, int n, const GrowingTemperat
     std::vector<double> gd(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
     if (CalendarDays || n <= 0) return gd;
     rt::TextReader tcrop;
-    const bool fromFile = TemperatureFile != NoFileName;
+    const bool fromFile = FileInUse(TemperatureFile);
     if (fromFile) tcrop.Open(SimulPath + "TCrop.SIM");
     for (int i = 1; i <= n; ++i) {
         double tmin = temperatures.TminDefault;

@@ -62,7 +62,7 @@ void LoadMonthlyAirTemperature(MonthlyValues& Tmin, MonthlyValues& Tmax, int& Nr
     Tmin.fill(-9.0);
     Tmax.fill(-9.0);
     NrYears = 0;
-    if (TemperatureFile == NoFileName) return;
+    if (!FileInUse(TemperatureFile)) return;
     MonthlyValues a{}, b{};
     std::array<int, 12> counts{};
     bool first = false, last = false;

@@ -9,7 +9,7 @@
 #include <string>
 
 bool WriteCropTemperaturesForWindow() {
-    if (TemperatureFile == NoFileName) return true;
+    if (!FileInUse(TemperatureFile)) return true;
     try {
         if (!WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
             ui::ShowMessage(MissingTemperatureFileText());

@@ -1,6 +1,7 @@
 #include "dialogs/SaveAsDialog.h"
 
 #include "core/Global.h"
+#include "dialogs/DialogForms.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 
@@ -135,4 +136,16 @@ void TCopyMenu::CancelButtonClick(ui::Control&) {
 void TCopyMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (unanswered_) DialogAccepted = false;
     unanswered_ = false;
+}
+
+bool AskSaveAs(const std::string& OldName, const std::string& Extension, const std::string& Description) {
+    if (!CopyMenu) CreateDialogs();
+    DialogAccepted = false;
+    CopyMenu->EditOldName.SetText(OldName);
+    CopyMenu->EditExt.SetText(Extension);
+    CopyMenu->EditDescription.SetText(Description);
+    CopyMenu->ShowModal();
+    const bool saved = DialogAccepted;
+    DialogAccepted = false;
+    return saved;
 }

@@ -3,14 +3,10 @@
 // checks the name and makes it the current file of that kind. It writes nothing: the caller writes the
 // file under the new full path.
 //
-// Calling it:
-//   DialogAccepted = false;
-//   CopyMenu->EditOldName.SetText(CropFile);
-//   CopyMenu->EditExt.SetText("CRO");              // SOL CRO CLI MAN IRR SW0 OFF PRO PRM GWT CAL OBS
-//   CopyMenu->EditDescription.SetText(CropDescription);
-//   CopyMenu->ShowModal();
-//   if (DialogAccepted) { write CropFileFull; DialogAccepted = false; }
+// Calling it: if (AskSaveAs(CropFile, "CRO", CropDescription)) write CropFileFull;
 #include "ui/Ui.h"
+
+#include <string>
 
 class TCopyMenu : public ui::Form {
 public:
@@ -42,3 +38,9 @@ private:
 };
 
 extern TCopyMenu* CopyMenu; // created by CreateDialogs()
+
+// Shows the save-as dialog for a file of kind Extension (SOL CRO CLI MAN IRR SW0 OFF PRO PRM GWT CAL OBS)
+// whose current name is OldName, with Description offered; true when the user saved under a new name,
+// which is then the current file of that kind with the description typed. DialogAccepted is false
+// afterwards either way.
+bool AskSaveAs(const std::string& OldName, const std::string& Extension, const std::string& Description);

@@ -41,8 +41,6 @@ int ListFilesWithDescriptions(ui::FileListBox& FileList, ui::StringGrid& Grid, u
 
 namespace {
 
-const char* const NoFile = "(None)";
-
 // The mask of a kind; empty for a kind the dialog does not know (the previous mask is kept).
 std::string MaskOfKind(const std::string& kind) {
     if (kind == "TMP") return "*.TMP;*.Tnx";
@@ -59,7 +57,7 @@ const std::string& FolderOfKind(const std::string& kind) {
 // Where a chosen name lies: the built-in defaults in the SIMUL folder, field data in the observation
 // folder, everything else in the data folder.
 std::string FullNameOf(const std::string& name, const std::string& kind) {
-    if (name == NoFile) return NoFile;
+    if (!FileInUse(name)) return NoFileName;
     if (rt::SameText(name, "DEFAULT.SOL") || rt::SameText(name, "DEFAULT.CRO")) return SimulPath + name;
     if (kind == "CO2" && rt::SameText(name, "MaunaLoa.CO2")) return SimulPath + name;
     return FolderOfKind(kind) + name;
@@ -188,7 +186,7 @@ void TSelectSimpleMenu::FillList() {
 }
 
 void TSelectSimpleMenu::ShowNoFileInfo() {
-    const bool none = selectedName_ == NoFile;
+    const bool none = !FileInUse(selectedName_);
     NoFileInfoLabel.Visible = none;
     NoFileInfoShape.Visible = none;
 }
@@ -226,7 +224,7 @@ void TSelectSimpleMenu::CancelButtonClick(ui::Control&) {
 
 void TSelectSimpleMenu::UndoClimateButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
-    selectedName_ = kind == "CO2" ? "MaunaLoa.CO2" : NoFile;
+    selectedName_ = kind == "CO2" ? "MaunaLoa.CO2" : NoFileName;
     SelectedFile.SetText(selectedName_);
     LabelFleFull.SetCaption(FullNameOf(selectedName_, kind));
     LabelDescription.SetCaption(NoFileDescription(kind));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 int FieldWidth = 0, FieldDecimals = 0;
 double MinimumReal = 0.0, MaximumReal = 0.0;
@@ -83,7 +84,8 @@ void CheckRange(T& value, T minimum, T maximum, ui::Edit& edit, LimitText format
     edit.SetFocus();
 }
 
-std::string WithoutBlanks(std::string text) {
+// A new file name loses tabs as well as spaces.
+std::string WithoutSpacesAndTabs(std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\t'; });
     return text;
 }
@@ -125,10 +127,10 @@ bool FileExists(const std::string& FileName) {
 
 std::string NewFileNameProblem(const std::string& Folder, std::string& Name, const std::string& Extension,
                                bool AllowExisting) {
-    Name = WithoutBlanks(Name);
+    Name = WithoutSpacesAndTabs(Name);
     if (Name.empty())
         return LangText("FileName is not yet specified", "Le nom de fichier n'est pas encore spécifié");
-    const std::string extension = WithoutBlanks(Extension);
+    const std::string extension = WithoutSpacesAndTabs(Extension);
     const std::string fileName = Name + "." + extension;
     const char* illegal = LangText("illegal filename", "nom de fichier illégal");
     if (HoldsIllegalCharacter(fileName) || fileName.find("..") != std::string::npos ||

@@ -1,7 +1,9 @@
 #pragma once
 // Checking what a user types: numbers against their limits as a field is left, and new file names before
 // anything is written; plus the file existence test and the version number of a parameter file.
+#include "runtime/Numbers.h"
 #include <string>
+#include <string_view>
 
 namespace ui {
 class Edit;
@@ -28,6 +30,11 @@ void CheckByteRange(int& Value, int Minimum, int Maximum, ui::Edit& Edit, int Wi
 // The message box for degree-days the temperature data do not hold ("ERROR:" and "Degree-days exceed range of
 // temperature file", in the current language).
 void ShowGDDRangeError();
+
+// What a typed number or a grid cell holds once its blanks are gone, and a typed whole number: one pair
+// for the window-less tables and the windows alike (runtime/Numbers.h).
+using rt::ReadTypedWhole;
+using rt::WithoutBlanks;
 
 // True when the file can be opened for reading (the name is matched without regard to case).
 bool FileExists(const std::string& FileName);

@@ -1,6 +1,6 @@
 // Capillary rise from a shallow groundwater table into the compartments that did not drain today.
 #include "core/Compartments.h"
-#include "core/RootZone.h"
+#include "core/Groundwater.h"
 #include "engine/CompartmentWater.h"
 #include "engine/Simul.h"
 #include "runtime/Numbers.h"

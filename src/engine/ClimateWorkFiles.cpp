@@ -8,8 +8,8 @@
 
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
-#include "core/InitialConditions.h"
 #include "core/ModuleState.h"
 #include "core/TempProcessing.h"
 #include "runtime/Files.h"
@@ -37,13 +37,13 @@ std::string WorkFileName(Kind k) {
     return SimulPath + (k == ETo ? "EToData.SIM" : (k == Rain ? "RainData.SIM" : "TempData.SIM"));
 }
 bool SeriesUsed(Kind k) {
-    return SeriesName(k) != NoFileName;
+    return FileInUse(SeriesName(k));
 }
 
 // Minimum and maximum temperature of a record line.
 void TwoTemperatures(const std::string& file, int line, const std::string& text, double& Tmin, double& Tmax) {
     try {
-        SplitLineIntoTwoValues(text, Tmin, Tmax);
+        rt::SplitLineIntoTwoValues(text, Tmin, Tmax);
     } catch (const rt::ConvertError& e) {
         throw rt::InOutError(file, line, "\"" + e.Text() + "\" is not a number");
     }

@@ -23,10 +23,6 @@ ModuleState<CuttingsReading> reading;
 constexpr rt::TextReader& CuttingsList = reading.Value.List;
 constexpr bool& FirstRuleRead = reading.Value.FirstRuleRead;
 
-bool IsNone(const std::string& name) {
-    return rt::SameText(rt::Trim(name), NoFileName);
-}
-
 // The next line that holds something, or false at the end of the list. Blank lines left after the last
 // entry are not entries.
 bool NextEntryLine(std::string& line, int& lineNr) {
@@ -141,15 +137,16 @@ void ReadNextGenerationRule() {
 } // namespace
 
 std::string CuttingsFileInUse() {
-    return IsNone(ManagementFile) ? SimulPath + "Cuttings.Svn" : ManagementFileFull;
+    return NamesNoFile(ManagementFile) ? SimulPath + "Cuttings.Svn" : ManagementFileFull;
 }
 
 void OpenCuttingsFile() {
     CuttingsList.Close();
     CuttingsList.Open(CuttingsFileInUse());
-    CuttingsList.SkipLines(2);                               // description and version
-    if (!IsNone(ManagementFile)) CuttingsList.SkipLines(10); // the practices before the cuttings settings
-    CuttingsList.SkipLines(12);                              // cuttings settings and the list header
+    CuttingsList.SkipLines(2); // description and version
+    if (!NamesNoFile(ManagementFile))
+        CuttingsList.SkipLines(10); // the practices before the cuttings settings
+    CuttingsList.SkipLines(12);     // cuttings settings and the list header
     FirstRuleRead = true;
     ReadNextCuttingRule();
 }

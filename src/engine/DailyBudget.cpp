@@ -2,7 +2,8 @@
 // and salt that checks the day's balance and adds to the season sums.
 #include "engine/DailyBudget.h"
 
-#include "core/InitialConditions.h"
+#include "core/CropResponse.h"
+#include "core/Groundwater.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
 #include "engine/Canopy.h"

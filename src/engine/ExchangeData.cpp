@@ -22,8 +22,8 @@ template <typename F> auto Guarded(F&& read) -> decltype(read()) {
 }
 
 std::string ProjectOfRun() {
-    if (rt::Trim(ProjectFile) != NoFileName) return rt::Trim(ProjectFile);
-    if (rt::Trim(MultipleProjectFile) != NoFileName) return rt::Trim(MultipleProjectFile);
+    if (FileInUse(rt::Trim(ProjectFile))) return rt::Trim(ProjectFile);
+    if (FileInUse(rt::Trim(MultipleProjectFile))) return rt::Trim(MultipleProjectFile);
     return NoFileName;
 }
 

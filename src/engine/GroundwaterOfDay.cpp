@@ -10,7 +10,7 @@
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "core/TempProcessing.h"
 #include "engine/ClimateWorkFiles.h"
 #include "runtime/InOutError.h"
@@ -24,10 +24,6 @@ struct Observation {
     int Depth = 0;   // cm
     double EC = 0.0; // dS/m
 };
-
-bool IsNone(const std::string& name) {
-    return rt::SameText(rt::Trim(name), NoFileName);
-}
 
 // All observations of a groundwater file and the day number of its first day of observations.
 std::vector<Observation> LoadObservations(const std::string& fileName, int& reference) {
@@ -51,7 +47,7 @@ std::vector<Observation> LoadObservations(const std::string& fileName, int& refe
         const double missing = std::numeric_limits<double>::quiet_NaN();
         double d = missing, z = missing, ec = missing;
         try {
-            SplitLineIntoThreeValues(line, d, z, ec);
+            rt::SplitLineIntoThreeValues(line, d, z, ec);
         } catch (const rt::ConvertError& e) {
             throw rt::InOutError(fileName, lineNr, "\"" + e.Text() + "\" is not a number");
         }
@@ -91,7 +87,7 @@ void SetSecond(rep_GwtInterval& interval, const Observation& o) {
 } // namespace
 
 std::string GroundwaterFileInUse() {
-    return IsNone(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
+    return NamesNoFile(GroundWaterFile) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
 }
 
 void ReadGroundwaterOfDay(int D, rep_GwtInterval& Interval) {
@@ -206,7 +202,7 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
         CycleGDDFromDay(CropCycleLengths, N, G, c.Tbase, c.Tupper, c.GDDToMaturity, c.GDDToSenescenceStart,
                         c.DaysToMaturity, c.DaysToSenescenceStart, c.CalendarDaysMode);
         DeriveCropTimings();
-    } else if (!c.CalendarDaysMode && !IsNone(ClimFile)) {
+    } else if (!c.CalendarDaysMode && !NamesNoFile(ClimFile)) {
         // Stage lengths in days follow the temperatures from the germination day, when the data hold the
         // whole cycle; otherwise the lengths stand.
         const double available = GDDRemainingInData(ShiftDayToTemperatureYear(G, false), c.Tbase, c.Tupper,
@@ -217,7 +213,8 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
 
     if (c.LastCropDay > Simulation.LastSimDay) {
         Simulation.LastSimDay = c.LastCropDay;
-        if (!IsNone(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+        if (!NamesNoFile(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 &&
+            ClimRecord.RecordCount == 365)
             ExtendClimRecordToYearEnd(c.LastCropDay);
         NextRunFirstDay = c.LastCropDay + 1;
     } else {
@@ -228,7 +225,7 @@ std::vector<std::string> ShiftCropCalendar(int G, int& NextRunFirstDay) {
         CanopyClosureInDays(c), FieldManagement.FertilityStress, Simulation.FertilityEffects);
 
     std::vector<std::string> messages;
-    if (!IsNone(TemperatureFile) && !WriteTCropFile(c.FirstCropDay, c.LastCropDay))
+    if (!NamesNoFile(TemperatureFile) && !WriteTCropFile(c.FirstCropDay, c.LastCropDay))
         messages.push_back(MissingTemperatureFileText());
 
     if (NextRunFirstDay != -9) {

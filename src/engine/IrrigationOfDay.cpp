@@ -278,11 +278,3 @@ void FillRootZoneToThreshold(double& WaterAdded) {
         if (bottom >= RootingDepth - 1e-9) break;
     }
 }
-
-std::string IrrigationWorkFileName() {
-    return ProgramPath + "IrriSchedule.Svn";
-}
-
-std::string IrrigationFileInUse() {
-    return IrrigationFile != NoFileName ? IrrigationFileFull : IrrigationWorkFileName();
-}

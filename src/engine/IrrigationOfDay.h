@@ -9,13 +9,9 @@
 // file kept open by this module from OpenIrrigationSchedule to CloseIrrigationSchedule. Window-less: the
 // run window hands in the state of its typed irrigation field.
 #include "core/Global.h"
+#include "core/IrrigationWorkFile.h"
 
 #include <string>
-
-// The work file of an irrigation without a file of its own: ProgramPath + "IrriSchedule.Svn".
-std::string IrrigationWorkFileName();
-// The file the schedule or the rules are read from: IrrigationFileFull, or the work file.
-std::string IrrigationFileInUse();
 
 // One generation rule: the days of the crop cycle it covers (day 1 = the crop's first day) and its
 // values in the units of the time and depth criteria.

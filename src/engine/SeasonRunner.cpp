@@ -10,6 +10,7 @@
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/FieldCanopy.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/Project.h"
 #include "core/RootZone.h"
@@ -50,10 +51,6 @@ double SaltInProfile() {
 void EraseClimateWorkFiles() {
     for (const char* name : {"EToData.SIM", "RainData.SIM", "TempData.SIM", "TCrop.SIM"})
         rt::EraseIfExists(SimulPath + name);
-}
-
-bool SeriesInUse(const std::string& name) {
-    return name != NoFileName;
 }
 
 // A daily series covers the period when it holds every day of it. A series not linked to a year (1901)
@@ -141,7 +138,7 @@ void SeasonRunner::CheckClimateOfRun() {
                  {EToFile, EToFileFull},
                  {RainFile, RainFileFull}};
     for (const auto& f : files) {
-        if (!SeriesInUse(f.name)) continue;
+        if (!FileInUse(f.name)) continue;
         if (!rt::FileExists(f.full)) {
             EraseClimateWorkFiles();
             throw rt::InOutError(f.full, 0, "the climate file of the run cannot be found");
@@ -150,10 +147,10 @@ void SeasonRunner::CheckClimateOfRun() {
     const int first = Simulation.FirstSimDay;
     const int last = Simulation.LastSimDay;
     try {
-        if (SeriesInUse(TemperatureFile))
+        if (FileInUse(TemperatureFile))
             CheckSeriesCoversPeriod(TemperatureFileFull, TemperatureRecord, first, last);
-        if (SeriesInUse(EToFile)) CheckSeriesCoversPeriod(EToFileFull, EToRecord, first, last);
-        if (SeriesInUse(RainFile)) CheckSeriesCoversPeriod(RainFileFull, RainRecord, first, last);
+        if (FileInUse(EToFile)) CheckSeriesCoversPeriod(EToFileFull, EToRecord, first, last);
+        if (FileInUse(RainFile)) CheckSeriesCoversPeriod(RainFileFull, RainRecord, first, last);
     } catch (...) {
         EraseClimateWorkFiles();
         throw;
@@ -197,7 +194,7 @@ void SeasonRunner::StartRun() {
     }
     Simulation.DevelopmentDelay = 0;
 
-    if (SeriesInUse(TemperatureFile)) WriteTCropFile(day1, std::min(c.LastCropDay, Simulation.LastSimDay));
+    if (FileInUse(TemperatureFile)) WriteTCropFile(day1, std::min(c.LastCropDay, Simulation.LastSimDay));
     SetRunCO2();
 
     Simulation.SalinityConsidered = c.ECeLower != -9 && c.ECeUpper != -9 && c.ECeLower < c.ECeUpper;
@@ -343,8 +340,8 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
 
     // A typed value that is not a number is refused before any day runs: the run stays as it was.
     if (RunState_ == RunPhase::NotStarted || RunState_ == RunPhase::Running) {
-        if (!SeriesInUse(EToFile)) rt::StrToFloat(rt::Trim(typed_.ETo));
-        if (!SeriesInUse(RainFile)) rt::StrToFloat(rt::Trim(typed_.Rain));
+        if (!FileInUse(EToFile)) rt::StrToFloat(rt::Trim(typed_.ETo));
+        if (!FileInUse(RainFile)) rt::StrToFloat(rt::Trim(typed_.Rain));
         if (typedIrrigationEnabled_) rt::StrToFloat(rt::Trim(typed_.Irrigation));
     }
 
@@ -672,7 +669,7 @@ void SeasonRunner::SimulateDay() {
 // The inputs of the day: typed values, a revision of a mid-run update, groundwater and irrigation.
 void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
     const int day = CurrentDayNr_;
-    if (!SeriesInUse(EToFile) || !SeriesInUse(RainFile)) ReadTypedEToAndRain(typed_.ETo, typed_.Rain);
+    if (!FileInUse(EToFile) || !FileInUse(RainFile)) ReadTypedEToAndRain(typed_.ETo, typed_.Rain);
     if (FirstDayPending_) {
         FirstDayPending_ = false;
         CanopyCoverPrev = CanopyCover;
@@ -827,7 +824,7 @@ void SeasonRunner::ReadNextDayClimate() {
 // What the day labels did to the inputs of the new day: the typed values start from the day's ETo, no
 // rain and no irrigation (a value typed for one day does not carry over to the next).
 void SeasonRunner::DayInputsOfNewDay() {
-    if (!SeriesInUse(RainFile)) DayRain = 0.0;
+    if (!FileInUse(RainFile)) DayRain = 0.0;
     DayIrrigation = 0.0;
     typed_.ETo = Typed51(DayETo);
     typed_.Rain = Typed51(DayRain);

@@ -180,8 +180,8 @@ public:
     bool UpdatePending() const { return UpdatePending_ || pendingUpdate_.has_value(); }
     bool OutputsIncomplete() const { return outputsIncomplete_; }
     bool TypedIrrigationEnabled() const { return typedIrrigationEnabled_; }
-    bool TypedEToEnabled() const { return EToFile == NoFileName; }
-    bool TypedRainEnabled() const { return RainFile == NoFileName; }
+    bool TypedEToEnabled() const { return !FileInUse(EToFile); }
+    bool TypedRainEnabled() const { return !FileInUse(RainFile); }
     int DayStep() const { return DayStep_; } // the step, trimmed so that it does not pass the end of the run
 
     double DayGDD() const { return budget_.DayGDD; }

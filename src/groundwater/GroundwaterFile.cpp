@@ -1,7 +1,6 @@
 #include "groundwater/GroundwaterFile.h"
 
 #include "core/DayNumbers.h"
-#include "core/InitialConditions.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -126,7 +125,7 @@ void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
         if (rt::Trim(text).empty()) continue;
         double day = 0.0, depth = 0.0, ecw = 0.0;
         try {
-            SplitLineIntoThreeValues(text, day, depth, ecw);
+            rt::SplitLineIntoThreeValues(text, day, depth, ecw);
         } catch (const rt::ConvertError& e) {
             throw rt::InOutError(FileName, line, "\"" + e.Text() + "\" is not a number");
         }

@@ -17,10 +17,6 @@ constexpr int LinesBeforeManEntries = 24;
 constexpr int LinesBeforeSvnEntries = 14;
 constexpr int MaxCountedEntries = 100;
 
-bool IsNoFile(const std::string& name) {
-    return rt::SameText(rt::Trim(name), NoFileName);
-}
-
 std::string WorkFile() {
     return SimulPath + WorkFileName;
 }
@@ -97,7 +93,7 @@ int WholeCell(const std::string& Text, const std::string& FileName, const char* 
 // The file that holds the current list, positioned on its first entry; false when there is no list to
 // read (a ".MAN" file of a version before 7.0 or one that ends before its list, a missing work file).
 bool OpenList(rt::TextReader& f) {
-    if (IsNoFile(ManagementFile)) {
+    if (NamesNoFile(ManagementFile)) {
         if (!rt::FileExists(WorkFile())) return false;
         f.Open(WorkFile());
         for (int i = 0; i < LinesBeforeSvnEntries && !f.Eof(); ++i)
@@ -220,7 +216,7 @@ void AppendCuttingsList(const std::string& FullName, const std::vector<int>& Day
 
 int CountCuttingsEntries(bool Generated) {
     rt::TextReader f;
-    if (IsNoFile(ManagementFile)) {
+    if (NamesNoFile(ManagementFile)) {
         if (!rt::FileExists(WorkFile())) return 0;
         f.Open(WorkFile());
         f.SkipLines(7);

@@ -1,6 +1,7 @@
 #include "management/FertilityStressSearch.h"
 
 #include "core/ClimateFile.h"
+#include "core/CropResponse.h"
 #include "core/Fertility.h"
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"

@@ -1,7 +1,6 @@
 #include "management/IrrigationFile.h"
 
 #include "core/DayNumbers.h"
-#include "core/InitialConditions.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -245,9 +244,9 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
         double day = 0.0, depth = 0.0, ecw = ECwOfOldFiles;
         try {
             if (old)
-                SplitLineIntoTwoValues(text, day, depth);
+                rt::SplitLineIntoTwoValues(text, day, depth);
             else
-                SplitLineIntoThreeValues(text, day, depth, ecw);
+                rt::SplitLineIntoThreeValues(text, day, depth, ecw);
         } catch (const rt::ConvertError& e) {
             throw rt::InOutError(FileName, line, "\"" + e.Text() + "\" is not a number");
         }

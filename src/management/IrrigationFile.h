@@ -11,7 +11,7 @@
 // Writers check and convert everything before the file is opened, and replace the file only once it is
 // written completely.
 #include "core/Global.h"
-#include "engine/IrrigationOfDay.h" // IrrigationFileInUse, IrrigationWorkFileName
+#include "core/IrrigationWorkFile.h"
 
 #include <string>
 #include <vector>

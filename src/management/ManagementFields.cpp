@@ -78,13 +78,6 @@ std::vector<ManagementFieldSpec> MakeFields() {
     return f;
 }
 
-std::string WithoutBlanks(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
-}
-
 } // namespace
 
 const std::vector<ManagementFieldSpec>& ManagementFields() {
@@ -100,9 +93,8 @@ const ManagementFieldSpec& FindManagementField(const std::string& Name) {
 
 int TypedManagementValue(const ManagementFieldSpec& f, const ManagementWorkingCopy& w,
                          const std::string& Text) {
-    double v = 0.0;
-    if (rt::TryStrToFloat(WithoutBlanks(Text), v) && std::isfinite(v))
-        return static_cast<int>(rt::Round(std::clamp(v, -1.0e9, 1.0e9)));
+    int v = 0;
+    if (rt::ReadTypedWhole(Text, v)) return v;
     return f.NotANumber ? f.NotANumber(w) : f.Get(w);
 }
 

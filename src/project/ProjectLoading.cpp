@@ -2,6 +2,7 @@
 
 #include "core/ClimateFile.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/ProgramSettings.h"
@@ -59,7 +60,7 @@ ProjectLoadResult LoadProject(const std::string& FullName) {
 }
 
 void PrepareProjectForRun() {
-    if (Simulation.IsMultipleRun && MultipleProjectFile != NoFileName)
+    if (Simulation.IsMultipleRun && FileInUse(MultipleProjectFile))
         LoadProjectRun(MultipleProjectFileFull, 1);
     if (FitCompartmentsToRootingDepth() && !Simulation.AnyRunKeepsProfile) {
         AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);

@@ -143,7 +143,7 @@ bool FileEntryDiffers(const std::string& NameLine, const std::string& FolderLine
                       const std::string& CurrentFull) {
     const std::string name = rt::Trim(NameLine);
     std::string entryFull = NoFileName;
-    if (name != NoFileName) {
+    if (FileInUse(name)) {
         entryFull = ProjectEntryFolder(FolderLine) + name;
     }
     return rt::Trim(entryFull) != rt::Trim(CurrentFull);

@@ -17,7 +17,7 @@ void Take(const ComposedFile& choice, std::string& name, std::string& full) {
 
 ComposeCheck CheckComposedProject(const ComposedProject& Project) {
     if (Project.NrRuns < 1) return ComposeCheck::NoRuns;
-    if (Project.ProjectType == ProjectTypeSuccessiveYears && ClimFile == NoFileName)
+    if (Project.ProjectType == ProjectTypeSuccessiveYears && !FileInUse(ClimFile))
         return ComposeCheck::NoClimate;
     return ComposeCheck::Ok;
 }

@@ -129,9 +129,9 @@ void ComputeCropEndDay(const CropFileHeader& Crop, int Day1, bool& Ok, int& Last
 GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
     KeepSearchState keep;
     GrowingPeriods result;
-    const bool climate = ClimFile != NoFileName;
+    const bool climate = FileInUse(ClimFile);
     const int climLast = ClimRecord.PeriodEndDayNumber;
-    const bool withCalendar = s.CalendarFileFull != NoFileName;
+    const bool withCalendar = FileInUse(s.CalendarFileFull);
     const bool forage = s.Crop.CropKind == CropKindForage;
     int nrRuns = std::max(s.NrRuns, 1);
     if (forage) {
@@ -203,7 +203,7 @@ GrowingPeriods ComputeGrowingPeriods(const GrowingSettings& s) {
 std::vector<RunPeriod> ComputeSimulationPeriods(const std::vector<RunPeriod>& Growing,
                                                 const SimulationChoices& c, int ProjectType) {
     std::vector<RunPeriod> sim;
-    const bool climate = ClimFile != NoFileName;
+    const bool climate = FileInUse(ClimFile);
     for (size_t i = 0; i < Growing.size(); ++i) {
         const RunPeriod& g = Growing[i];
         RunPeriod p = g;
@@ -246,7 +246,7 @@ std::string RunOrderProblem(const std::vector<ComposedRunPeriods>& Runs) {
 
 void LoadProjectClimate() {
     const bool fr = Language == 1;
-    if (ClimFile != NoFileName) {
+    if (FileInUse(ClimFile)) {
         LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
     } else {
         ClimDescription = fr ? "Spécifiez les données climatiques lors de l'exécution d'Selvanor"
@@ -273,7 +273,7 @@ void LoadProjectClimate() {
           Series{RainFile, RainFileFull, RainDescription, RainRecord,
                  fr ? "Précisez les précipitations lors de l'exécution d'Selvanor"
                     : "Specify Rain data when Running Selvanor"}}) {
-        if (s.Name != NoFileName) {
+        if (FileInUse(s.Name)) {
             s.Full = DataPath + s.Name;
             LoadClimateHeader(s.Full, s.Description, s.Record);
             CompleteClimRecord(s.Record);

@@ -268,4 +268,17 @@ bool SameText(std::string_view a, std::string_view b) {
     return UpperCase(a) == UpperCase(b);
 }
 
+std::string WithoutBlanks(std::string_view text) {
+    std::string out(text);
+    std::erase(out, ' ');
+    return out;
+}
+
+bool ReadTypedWhole(const std::string& Text, int& Value) {
+    double v = 0.0;
+    if (!TryStrToFloat(WithoutBlanks(Text), v) || !std::isfinite(v)) return false;
+    Value = static_cast<int>(Round(std::clamp(v, -1.0e9, 1.0e9)));
+    return true;
+}
+
 } // namespace rt

@@ -61,4 +61,12 @@ std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 
+// The text without its spaces: what a typed number or a grid cell holds once the blanks around and inside
+// it are gone.
+std::string WithoutBlanks(std::string_view text);
+// A typed whole number: the text without blanks read as a real and rounded (halves to even), kept far
+// inside the integer range so that a range check, not an overflow, decides. Text that is not a finite
+// number leaves Value as it was and gives false.
+bool ReadTypedWhole(const std::string& Text, int& Value);
+
 } // namespace rt

@@ -112,6 +112,50 @@ std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPiece
     return pieces;
 }
 
+void SplitLineIntoTwoValues(const std::string& Line, double& A, double& B) {
+    const std::vector<std::string_view> pieces = SplitPieces(Line, 2);
+    if (pieces.size() > 0) A = StrToFloat(pieces[0]);
+    if (pieces.size() > 1) B = StrToFloat(pieces[1]);
+}
+
+void SplitLineIntoThreeValues(const std::string& Line, double& A, double& B, double& C) {
+    const std::vector<std::string_view> pieces = SplitPieces(Line, 3);
+    if (pieces.size() > 0) A = StrToFloat(pieces[0]);
+    if (pieces.size() > 1) B = StrToFloat(pieces[1]);
+    if (pieces.size() > 2) C = StrToFloat(pieces[2]);
+}
+
+namespace {
+
+// The line just read by File, split into values; a piece that is not a number is reported against the
+// file and its line instead of as a bare conversion failure.
+void SplitReadLine(const TextReader& File, const std::string& Line, double& A, double& B, double* C) {
+    try {
+        if (C)
+            SplitLineIntoThreeValues(Line, A, B, *C);
+        else
+            SplitLineIntoTwoValues(Line, A, B);
+    } catch (const ConvertError& e) {
+        throw InOutError(File.FileName(), File.LineNumber() - 1, "\"" + e.Text() + "\" is not a number");
+    }
+}
+
+} // namespace
+
+void SplitReadLineIntoTwoValues(const TextReader& File, const std::string& Line, double& A, double& B) {
+    SplitReadLine(File, Line, A, B, nullptr);
+}
+
+std::vector<double> ReadDataLine(TextReader& File, int Needed) {
+    const std::string line = File.ReadLine();
+    double v[3] = {0, 0, 0};
+    SplitReadLine(File, line, v[0], v[1], Needed >= 3 ? &v[2] : nullptr);
+    if (static_cast<int>(SplitPieces(line, 3).size()) < Needed)
+        throw InOutError(File.FileName(), File.LineNumber() - 1,
+                         std::to_string(Needed) + " numbers were expected on the line");
+    return {v[0], v[1], v[2]};
+}
+
 void TextReader::Open(const std::string& path) {
     OpenText(path, ReadWholeFile(path)); // raises InOutError naming the file
 }

@@ -90,6 +90,18 @@ std::vector<double> ScanReals(std::string_view text);
 // maxPieces of them (the rest of the line is not looked at).
 std::vector<std::string_view> SplitPieces(std::string_view line, size_t maxPieces = SIZE_MAX);
 
+// The first two (three) pieces of a line, as SplitPieces cuts them, converted to reals; a piece that is
+// not a number raises ConvertError; an output whose piece is missing keeps its value.
+void SplitLineIntoTwoValues(const std::string& Line, double& A, double& B);
+void SplitLineIntoThreeValues(const std::string& Line, double& A, double& B, double& C);
+// The same for the line just read by File: a piece that is not a number raises InOutError naming the
+// file and the line.
+void SplitReadLineIntoTwoValues(const TextReader& File, const std::string& Line, double& A, double& B);
+// The next line of File as a data line of Needed (2 or 3) numbers: the three values of its first pieces
+// (0 for a piece that is missing); a piece that is not a number, or fewer than Needed pieces, raise
+// InOutError naming the file and the line.
+std::vector<double> ReadDataLine(TextReader& File, int Needed);
+
 // Writes program text as Windows-1252 with CRLF line ends; every failure raises InOutError naming the file.
 class TextWriter {
 public:

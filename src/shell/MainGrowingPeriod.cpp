@@ -19,10 +19,6 @@
 
 namespace {
 
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
-
 bool Perennial() {
     return Crop.CropKind == CropKindForage;
 }
@@ -72,7 +68,7 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
     rep_Crop& c = Crop;
     bool accepted = true;
     // A growing period that starts where there are no climate data cannot be simulated: refused.
-    if (!IsNone(ClimFile) && c.FirstCropDay != ReferenceDay &&
+    if (FileInUse(ClimFile) && c.FirstCropDay != ReferenceDay &&
         (c.FirstCropDay < ClimRecord.PeriodStartDayNumber ||
          c.FirstCropDay > ClimRecord.PeriodEndDayNumber)) {
         ui::MessageDlg(std::string(LangText("The growing period cannot start on ",
@@ -84,7 +80,7 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
                            DayNumberToText(ClimRecord.PeriodEndDayNumber) + ").",
                        ui::mtWarning, ui::mbOK);
         accepted = false;
-    } else if (!c.CalendarDaysMode && !IsNone(ClimFile) && c.FirstCropDay != ReferenceDay) {
+    } else if (!c.CalendarDaysMode && FileInUse(ClimFile) && c.FirstCropDay != ReferenceDay) {
         c.FirstCropDay = ShiftDayToTemperatureYear(c.FirstCropDay, false);
         const double available = GDDRemainingInData(c.FirstCropDay, c.Tbase, c.Tupper,
                                                     ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
@@ -99,17 +95,17 @@ void TMainMenu::ApplyCropStartDay(int ReferenceDay) {
     if (accepted) {
         std::string text;
         ComputeMaturityDay(c.FirstCropDay, c.LastCropDay, text);
-        if (!IsNone(ClimFile) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+        if (FileInUse(ClimFile) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
             ExtendClimRecordToYearEnd(c.LastCropDay);
         FitSimPeriodToCrop();
         RecomputeFullCanopyUnderFertilityStress();
-        if (IsNone(ClimFile)) Simulation.OnsetYear = 1901;
+        if (!FileInUse(ClimFile)) Simulation.OnsetYear = 1901;
         return;
     }
     c.FirstCropDay = ReferenceDay;
     int day, month, year;
     DayNumberToDate(ReferenceDay, day, month, year);
-    Simulation.OnsetYear = IsNone(ClimFile) ? 1901 : year;
+    Simulation.OnsetYear = !FileInUse(ClimFile) ? 1901 : year;
     const bool wasSetting = settingControls_;
     settingControls_ = true;
     ComboDay.SetItemIndex(day - 1);
@@ -132,9 +128,9 @@ void TMainMenu::DetermineGrowingPeriod() {
         display->GroupBoxWarningOnset.Visible = false;
         display->GroupBoxWarningEnd.Visible = false;
     }
-    CalendarDescrTextBis.SetCaption(IsNone(CalendarFile) ? std::string() : CalendarDescription);
+    CalendarDescrTextBis.SetCaption(!FileInUse(CalendarFile) ? std::string() : CalendarDescription);
     std::string message, dayText;
-    if (Simulation.CultivationYear == 1 && !IsNone(CalendarFile)) {
+    if (Simulation.CultivationYear == 1 && FileInUse(CalendarFile)) {
         DetermineOnsetDay(CalendarFileFull, Simulation.OnsetYear, c.FirstCropDay, message, dayText, c.Tbase,
                           c.Tupper);
         warnOnset(message, dayText);
@@ -184,7 +180,7 @@ void TMainMenu::CheckOnsetAgainstEnd(int FallbackDay) {
 
 void TMainMenu::CheckCalendarAgainstEnd(int Year) {
     int onset = Crop.FirstCropDay;
-    if (!IsNone(CalendarFile)) {
+    if (FileInUse(CalendarFile)) {
         rt::TextReader f(CalendarFileFull);
         f.SkipLines(3);
         if (Onset.OnsetGenerated) {
@@ -280,7 +276,7 @@ void TMainMenu::RadioCalSpecifyClick(ui::Control&) {
 }
 
 void TMainMenu::LabelSpecifyStartClick(ui::Control& sender) {
-    if (IsNone(CalendarFile)) return;
+    if (!FileInUse(CalendarFile)) return;
     settingControls_ = true;
     RadioCalSpecify.SetChecked(true);
     settingControls_ = false;

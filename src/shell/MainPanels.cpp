@@ -10,6 +10,7 @@
 #include "core/Compartments.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
@@ -41,13 +42,7 @@
 #include "soil/windows/DisplaySoilChar.h"
 #include "soil/windows/SoilUnit.h"
 
-namespace {
-
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
-
-} // namespace
+namespace {} // namespace
 
 // ---- Opening and closing the side panels ----
 
@@ -81,7 +76,7 @@ void TMainMenu::ShowBackPanel(int DockTop, bool Calendar, bool ShowShapeBack, in
         BevelLeftDock.Visible = true;
         const bool wasSetting = settingControls_;
         settingControls_ = true;
-        if (IsNone(CalendarFile)) {
+        if (!FileInUse(CalendarFile)) {
             SelectButton.Enabled = false;
             CharacteristicsButton.Enabled = false;
             PathButton.Enabled = false;
@@ -110,7 +105,7 @@ void TMainMenu::ShowSimulPanel(int DockTop, bool Project, int PictureNr) {
     for (int i = 0; i < 4; ++i)
         pictures[i]->Visible = PictureNr == i + 1;
     DBPanelBis.Top = DockTop - ShapeDockBis.Top;
-    if (Project) FileExtEdit.SetText(IsNone(MultipleProjectFile) ? "PRO" : "PRM");
+    if (Project) FileExtEdit.SetText(FileInUse(MultipleProjectFile) ? "PRM" : "PRO");
 }
 
 void TMainMenu::CloseDBButtonClick(ui::Control&) {
@@ -226,13 +221,13 @@ void TMainMenu::ObservationsButtonClick(ui::Control&) {
 void TMainMenu::ProjectButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
     if (BackPanelSimul.Visible && (kind == "PRO" || kind == "PRM")) {
-        const bool multiple = ProjectFileText.Caption() != NoFileName && Simulation.IsMultipleRun;
+        const bool multiple = FileInUse(ProjectFileText.Caption()) && Simulation.IsMultipleRun;
         FileExtEdit.SetText(multiple ? "PRM" : "PRO");
         CloseSimulPanel();
         return;
     }
     LabelSidePanel("PRO");
-    if (ProjectFileText.Caption() == NoFileName) {
+    if (!FileInUse(ProjectFileText.Caption())) {
         CharacteristicsButtonBis.Enabled = false;
         ShapeGray.Visible = true;
     }
@@ -303,7 +298,7 @@ void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
         ObsInputForm->ShowModal();
     } else if ((kind == "PRO" || kind == "PRM") && ProjectLoaded()) {
         UpdateProjectForm->FileExtEdit.SetText(
-            Simulation.IsMultipleRun && !IsNone(MultipleProjectFile) ? "PRM" : "PRO");
+            Simulation.IsMultipleRun && FileInUse(MultipleProjectFile) ? "PRM" : "PRO");
         UpdateProjectForm->ShowModal();
         RefreshMainMenu();
     }
@@ -334,8 +329,8 @@ void TMainMenu::ImagePeriodClick(ui::Control&) {
 }
 
 void TMainMenu::DisplayProjectClick(ui::Control&) {
-    if (ProjectFileText.Caption() != NoFileName) {
-        const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    if (FileInUse(ProjectFileText.Caption())) {
+        const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
         ProjectCharMenu->PrepareForProject(multiple ? "PRM" : "PRO",
                                            multiple ? MultipleProjectFile : ProjectFile, false);
     } else {
@@ -383,7 +378,7 @@ void TMainMenu::PeriodButtonClick(ui::Control&) {
 }
 
 void TMainMenu::SimulationButtonClick(ui::Control&) {
-    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
     PrepareProjectForRun();
     CloseBackPanel();
     CloseSimulPanel();

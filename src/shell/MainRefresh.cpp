@@ -8,10 +8,6 @@
 
 namespace {
 
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
-
 // The first Count characters (not bytes) of a UTF-8 text.
 std::string FirstCharacters(const std::string& text, int Count) {
     size_t i = 0;
@@ -31,7 +27,7 @@ void ShowFile(ui::Label& fileText, ui::Label& descrText, const std::string& name
 } // namespace
 
 bool TMainMenu::ProjectLoaded() const {
-    return !(IsNone(ProjectFile) && IsNone(MultipleProjectFile));
+    return !(!FileInUse(ProjectFile) && !FileInUse(MultipleProjectFile));
 }
 
 void TMainMenu::ShowRunNr() {
@@ -88,7 +84,7 @@ void TMainMenu::ShowCurrentFiles() {
     ShowFile(CalendarFileTextBis, CalendarDescrTextBis, CalendarFile, CalendarDescription);
 
     // 2. The start of the growing period and the year of simulation.
-    if (IsNone(CalendarFile)) {
+    if (!FileInUse(CalendarFile)) {
         PanelSpecifyStart.Visible = true;
         LabelGrowingCycleBis.Visible = false;
         int day, month, year;
@@ -114,7 +110,7 @@ void TMainMenu::ShowCurrentFiles() {
     GroupBoxPerennials.Visible = perennial;
 
     // 4. The project.
-    if (Simulation.IsMultipleRun && !IsNone(MultipleProjectFile)) {
+    if (Simulation.IsMultipleRun && FileInUse(MultipleProjectFile)) {
         ShowFile(ProjectFileText, ProjectDescrText, MultipleProjectFile, MultipleProjectDescription);
         const std::string runs = rt::Trim(rt::FormatInt(Simulation.RunCount, 3));
         LabelTypeProject.SetCaption(Language == 1 ? "Séquence de " + runs + " simulations"
@@ -159,7 +155,7 @@ void TMainMenu::ShowGrowingPeriod() {
     const std::string period = LangText("Period:  ", "Période:  ") + first + " - " + last;
     GrowingPeriodlabel.SetCaption(period);
     LabelGrowingCycle.SetCaption(period);
-    LabelGrowingCycleBis.SetCaption(IsNone(CalendarFile) ? std::string() : "--> " + first + " - " + last);
+    LabelGrowingCycleBis.SetCaption(!FileInUse(CalendarFile) ? std::string() : "--> " + first + " - " + last);
     LabelYforage.SetCaption(rt::IntToStr(Simulation.CultivationYear));
 }
 
@@ -183,7 +179,7 @@ void TMainMenu::ShowProjectState() {
         ShowCurrentFiles();
     } else {
         DisplayProjectPanel.Visible = true;
-        MultiplePanel.Visible = Simulation.IsMultipleRun && !IsNone(MultipleProjectFile);
+        MultiplePanel.Visible = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
         ShowRunNr();
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{&BevelProj1, &BevelProj2, &BevelProj3, &UndoProjButton2})

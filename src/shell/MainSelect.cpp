@@ -8,6 +8,7 @@
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/ProgramSettings.h"
 #include "core/SettingsFiles.h"
@@ -26,10 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
 
 bool IsProject(const std::string& kind) {
     return kind == "PRO" || kind == "PRM";
@@ -96,16 +93,16 @@ const SelectView* FindSelectView(const std::string& kind) {
 bool NoCurrentFile(const std::string& kind) {
     if (kind == "SOL") return SoilFile == "DEFAULT.SOL";
     if (kind == "CRO") return CropFile == "DEFAULT.CRO";
-    if (kind == "GWT") return IsNone(GroundWaterFile);
-    if (kind == "MAN") return IsNone(ManagementFile);
-    if (kind == "IRR") return IsNone(IrrigationFile);
-    if (kind == "CLI") return IsNone(ClimFile);
-    if (kind == "SW0") return IsNone(SWCIniFile);
-    if (kind == "OFF") return IsNone(OffSeasonFile);
-    if (kind == "PRO") return IsNone(ProjectFile);
-    if (kind == "PRM") return IsNone(MultipleProjectFile);
-    if (kind == "OBS") return IsNone(ObservationsFile);
-    if (kind == "CAL") return IsNone(CalendarFile);
+    if (kind == "GWT") return !FileInUse(GroundWaterFile);
+    if (kind == "MAN") return !FileInUse(ManagementFile);
+    if (kind == "IRR") return !FileInUse(IrrigationFile);
+    if (kind == "CLI") return !FileInUse(ClimFile);
+    if (kind == "SW0") return !FileInUse(SWCIniFile);
+    if (kind == "OFF") return !FileInUse(OffSeasonFile);
+    if (kind == "PRO") return !FileInUse(ProjectFile);
+    if (kind == "PRM") return !FileInUse(MultipleProjectFile);
+    if (kind == "OBS") return !FileInUse(ObservationsFile);
+    if (kind == "CAL") return !FileInUse(CalendarFile);
     return true;
 }
 
@@ -153,7 +150,7 @@ void PrepareSelectMenu(const std::string& kind) {
 
 // The initial conditions just chosen become the start of the simulation, spread over the compartments.
 void ApplyChosenInitialConditions() {
-    if (!IsNone(SWCIniFile))
+    if (FileInUse(SWCIniFile))
         LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
     else
         SetInitialConditionsToNone();
@@ -214,8 +211,8 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
     if (IsProject(chosen)) {
         if (!ProjectLoaded()) LoadDefaultProgramSettings(ProgramSettings);
         std::string project = chosen;
-        if (project == "PRM" && IsNone(MultipleProjectFile)) project = "PRO";
-        if (project == "PRO" && !IsNone(MultipleProjectFile)) project = "PRM";
+        if (project == "PRM" && !FileInUse(MultipleProjectFile)) project = "PRO";
+        if (project == "PRO" && FileInUse(MultipleProjectFile)) project = "PRM";
         FileExtEdit.SetText(project);
         if (project == "PRM") {
             runNr_ = 1;
@@ -233,7 +230,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
             Simulation.StartBiomass = 0.0;
             Simulation.StartRootingDepth = -9.0;
             if (Crop.CropKind == CropKindForage && Simulation.OnsetYear != 1901) {
-                if (!IsNone(CalendarFile)) {
+                if (FileInUse(CalendarFile)) {
                     CheckCalendarAgainstEnd(Simulation.OnsetYear);
                 } else {
                     int first, last;
@@ -248,7 +245,7 @@ void TMainMenu::SelectButtonClick(ui::Control&) {
         AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
         if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();
     } else if (chosen == "CLI") {
-        if (!IsNone(ClimFile))
+        if (FileInUse(ClimFile))
             Simulation.OnsetYear = std::min(std::max(Simulation.OnsetYear, ClimRecord.PeriodStartYear),
                                             ClimRecord.PeriodEndYear);
         else

@@ -4,7 +4,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/DisplayPeriod.h"
@@ -27,7 +27,7 @@ int RoundInt(double x) {
 }
 
 bool WithClimate() {
-    return rt::Trim(ClimDataSetName) != NoFileName;
+    return FileInUse(rt::Trim(ClimDataSetName));
 }
 
 bool ClimateLinkedToYear() {
@@ -469,7 +469,7 @@ void TPeriodMenu::OKButtonClick(ui::Control&) {
     unanswered_ = false;
     if (!ProgramSettings.GroundwaterConstant) {
         const std::string file =
-            rt::Trim(GroundWaterFile) == NoFileName ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
+            !FileInUse(rt::Trim(GroundWaterFile)) ? ProgramPath + "GroundWater.Svn" : GroundWaterFileFull;
         GetGwtForDay(file, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
         AdjustFCToGroundwater(SoilCompartments, GroundWaterDepth / 100.0);
         if (Simulation.InitialProfile.ProfileAtFC) SetSoilWaterToFieldCapacity();

@@ -3,6 +3,7 @@
 #include "calendar/windows/Calendar.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "core/ClimateFile.h"
+#include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/InitialConditions.h"
 #include "core/Management.h"
@@ -159,7 +160,7 @@ void TSelectMenu::ShowForClimateSeries(const std::string& kind) {
         s.UpdateButton.Enabled = false;
     } else {
         const std::string& file = kind == "PLU" ? RainFile : kind == "ETo" ? EToFile : TemperatureFile;
-        const bool hasFile = file != "(None)";
+        const bool hasFile = FileInUse(file);
         s.UndoClimateButton.Visible = hasFile;
         s.UpdateButton.Enabled = hasFile;
         s.DeleteButton.Enabled = hasFile;
@@ -330,7 +331,7 @@ void TSelectMenu::FormActivate(ui::Control&) {
         // A crop rotation cannot be composed: its option is offered but never available.
         if (IsProject(kind)) RadioCreate3.Enabled = false;
     }
-    DeleteButton.Enabled = SelectedFileName != NoFileName && !IsBuiltInDefault(SelectedFileName);
+    DeleteButton.Enabled = FileInUse(SelectedFileName) && !IsBuiltInDefault(SelectedFileName);
     SelectedFile.SetText(SelectedFileName);
     FillFileGrid();
     if (StringGrid1.RowCount() > 1)
@@ -348,21 +349,21 @@ void TSelectMenu::FillFileGrid() {
     if (ListFilesWithDescriptions(FileListBox1, StringGrid1, LabelDo, FolderOfKind(kind), SelectedFileName) >
         0) {
         // The series cannot be edited from here, whatever is chosen.
-        if (!IsSeries(kind)) UpdateButton.Enabled = SelectedFileName != NoFileName;
-        DisplayButton.Enabled = SelectedFileName != NoFileName;
+        if (!IsSeries(kind)) UpdateButton.Enabled = FileInUse(SelectedFileName);
+        DisplayButton.Enabled = FileInUse(SelectedFileName);
     }
     GridReady = true;
 }
 
 void TSelectMenu::ShowNoFileInfo() {
-    const bool none = SelectedFileName == NoFileName;
+    const bool none = !FileInUse(SelectedFileName);
     NoFileInfoLabel.Visible = none;
     NoFileInfoShape.Visible = none;
     if (!none) return;
     LabelTypeProject.SetCaption("");
     // The description that stands for a missing series; a file that is still current keeps its own
     // description until the no-file choice is really made (OK), so that Cancel leaves it intact.
-    if (CurrentFileOfKind() != NoFileName) return;
+    if (FileInUse(CurrentFileOfKind())) return;
     const std::string kind = FileExtEdit.Text();
     if (kind == "PLU") {
         RainDescription =
@@ -381,7 +382,7 @@ void TSelectMenu::ShowNoFileInfo() {
 
 void TSelectMenu::ShowProjectKind(const std::string& fileName) {
     const std::string name = rt::Trim(fileName);
-    if (name == NoFileName || name.size() < 3) {
+    if (!FileInUse(name) || name.size() < 3) {
         LabelTypeProject.SetCaption("");
         return;
     }
@@ -445,7 +446,7 @@ void TSelectMenu::UndoClimateButtonClick(ui::Control&) {
 }
 
 void TSelectMenu::DeleteButtonClick(ui::Control&) {
-    if (SelectedFileName == NoFileName || IsBuiltInDefault(SelectedFileName)) return;
+    if (!FileInUse(SelectedFileName) || IsBuiltInDefault(SelectedFileName)) return;
     if (IsSeries(FileExtEdit.Text())) {
         const std::vector<std::string> users = ClimateFilesUsing(SelectedFileName);
         if (!users.empty()) {
@@ -478,7 +479,7 @@ void TSelectMenu::DeleteButtonClick(ui::Control&) {
     if (wasCurrent) {
         SelectedFileName = DefaultOfKind(kind);
         LoadSelection();
-        if (kind != "SOL" && kind != "CRO" && SelectedFileName == NoFileName) {
+        if (kind != "SOL" && kind != "CRO" && !FileInUse(SelectedFileName)) {
             UpdateButton.Enabled = false;
             if (IsProject(kind)) DisplayButton.Enabled = false;
             UndoClimateButton.Visible = false;
@@ -489,7 +490,7 @@ void TSelectMenu::DeleteButtonClick(ui::Control&) {
     }
     FillFileGrid();
     SelectedFile.SetText(SelectedFileName);
-    DeleteButton.Enabled = SelectedFileName != NoFileName && !IsBuiltInDefault(SelectedFileName);
+    DeleteButton.Enabled = FileInUse(SelectedFileName) && !IsBuiltInDefault(SelectedFileName);
     ShowNoFileInfo();
 }
 
@@ -525,13 +526,13 @@ void TSelectMenu::UpdateButtonClick(ui::Control&) {
     } else if (kind == "CAL") {
         if (CalendarForm) CalendarForm->ShowModal();
     } else if (IsProject(kind)) {
-        if (UpdateProjectForm && (ProjectFile != NoFileName || MultipleProjectFile != NoFileName)) {
+        if (UpdateProjectForm && (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile))) {
             UpdateProjectForm->FileExtEdit.SetText(kind);
             UpdateProjectForm->ShowModal();
         }
     } else if (kind == "SW0") {
         // The editor shows the conditions of the file spread over the compartments.
-        if (SWCIniFile != NoFileName)
+        if (FileInUse(SWCIniFile))
             LoadInitialConditionsFile(SWCIniFileFull, SurfaceWater, Simulation.InitialProfile);
         else
             SetInitialConditionsToNone();
@@ -562,6 +563,6 @@ void TSelectMenu::CreateButtonClick(ui::Control&) {
 
 void TSelectMenu::DisplayButtonClick(ui::Control&) {
     const std::string name = rt::Trim(SelectedFile.Text());
-    if (name == NoFileName) return;
+    if (!FileInUse(name)) return;
     ShowProjectKind(name);
 }

@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
@@ -23,10 +24,6 @@
 #include <exception>
 
 namespace {
-
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
 
 // The header values of a crop file that decide whether its cycle fits the temperature data.
 struct CropCycleHeader {
@@ -61,7 +58,7 @@ std::string ClimateNoneDescription() {
 
 // A climate data set that covers one whole year not linked to a year repeats into the crop's last year.
 void ExtendAnyYearClimateToCrop() {
-    if (!IsNone(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
         ExtendClimRecordToYearEnd(Crop.LastCropDay);
 }
 
@@ -124,7 +121,7 @@ bool TSelectMenu::LoadSelection() {
 void TSelectMenu::LoadSelectedFile() {
     const std::string kind = FileExtEdit.Text();
     const std::string& name = SelectedFileName;
-    const bool none = IsNone(name);
+    const bool none = !FileInUse(name);
     auto full = [&](const std::string& folder) { return none ? std::string(NoFileName) : folder + name; };
 
     if (kind == "SOL") {
@@ -216,7 +213,7 @@ void TSelectMenu::LoadSelectedFile() {
         ReadCropFile(CropFileFull);
         UpdateCropDaysFromGDD(Crop.FirstCropDay);
         DeriveCropTimings();
-        if (IsNone(ClimDataSetName))
+        if (!FileInUse(ClimDataSetName))
             MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
         else
             Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
@@ -260,7 +257,7 @@ void TSelectMenu::LoadSelectedFile() {
         // Leaving the dialog without a project while none was loaded keeps the files chosen one by one;
         // leaving it without one while one was loaded undoes it.
         if (none) {
-            if (!IsNone(ProjectFile) || !IsNone(MultipleProjectFile)) LoadInitialSettings();
+            if (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile)) LoadInitialSettings();
             return;
         }
         if (LoadProject(DataPath + name) == ProjectLoadResult::RunFilesMissing) ShowProjectNotLoaded();
@@ -288,12 +285,12 @@ void TSelectMenu::LoadSelectedClimateFile() {
     const std::string name = SelectedFileName;
     if (name == ClimFile) return;
     ClimFile = name;
-    ClimFileFull = IsNone(name) ? std::string(NoFileName) : DataPath + name;
+    ClimFileFull = FileInUse(name) ? DataPath + name : std::string(NoFileName);
 
     std::string temperatureName = NoFileName, etoName = NoFileName, rainName = NoFileName;
     std::string co2Name = "MaunaLoa.CO2";
     bool rejected = false;
-    if (!IsNone(name)) {
+    if (FileInUse(name)) {
         // The names go to locals: each series is then loaded as if chosen in the dialog of its own kind,
         // which loads it only when it differs from the current one.
         LoadClimateFile(ClimFileFull, ClimDescription, temperatureName, etoName, rainName, co2Name);
@@ -303,7 +300,7 @@ void TSelectMenu::LoadSelectedClimateFile() {
             const std::string description = TemperatureDescription;
             const rep_clim record = TemperatureRecord;
             TemperatureFile = temperatureName;
-            if (!IsNone(temperatureName)) {
+            if (FileInUse(temperatureName)) {
                 TemperatureFileFull = DataPath + temperatureName;
                 LoadClimateHeader(TemperatureFileFull, TemperatureDescription, TemperatureRecord);
                 CompleteClimRecord(TemperatureRecord);
@@ -365,7 +362,7 @@ void TSelectMenu::LoadSelectedClimateFile() {
 
     // The year of simulation within the years of the new climate data (known once its series are loaded).
     // The years come from the day numbers, which every combination of series sets.
-    if (!IsNone(ClimFile)) {
+    if (FileInUse(ClimFile)) {
         int day = 0, month = 0, firstYear = 0, lastYear = 0;
         DayNumberToDate(ClimRecord.PeriodStartDayNumber, day, month, firstYear);
         DayNumberToDate(ClimRecord.PeriodEndDayNumber, day, month, lastYear);

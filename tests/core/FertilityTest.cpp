@@ -2,6 +2,7 @@
 
 #include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/SoilFile.h"
 
 #include <gtest/gtest.h>
 

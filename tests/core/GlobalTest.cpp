@@ -69,6 +69,22 @@ TEST(SharedState, FilesNotInUseGoWithNoneAndTheFixedDescription) {
     EXPECT_EQ(GroundWaterDescription, "no shallow groundwater table");
 }
 
+TEST(NoFile, ACurrentFileNameIsInUseUnlessItIsExactlyNoneWhileAWrittenNameMayVary) {
+    struct Case {
+        const char* Name;
+        bool InUse;     // as a current-file variable holds it
+        bool NamesNone; // as a file a person edited writes it
+    };
+    const Case cases[] = {
+        {"(None)", false, true},    {"(none)", true, true}, {"  (NONE) ", true, true},
+        {"Maize.CRO", true, false}, {"", true, false},      {"(None).CRO", true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileInUse(c.Name), c.InUse) << c.Name;
+        EXPECT_EQ(NamesNoFile(c.Name), c.NamesNone) << c.Name;
+    }
+}
+
 TEST(SharedState, UnusedRecordsHoldTheirUndefinedMarkers) {
     ResetSharedState();
     for (const rep_SoilHorizon& h : SoilHorizons) {

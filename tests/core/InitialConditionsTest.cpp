@@ -2,7 +2,9 @@
 
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
+#include "core/Groundwater.h"
 #include "runtime/InOutError.h"
+#include "runtime/TextFile.h"
 #include "support/ProgramFolder.h"
 
 #include <gmock/gmock.h>
@@ -284,27 +286,6 @@ TEST_F(InitialConditions, DepthsAreInterpolatedAndAveragedOverEachCompartment) {
     // [0, 0.25]: 0.2 m at 30 and a trapezoid 30 -> 27.5 over 0.05 m; [0.5, 0.75]: 15 -> 10 over 0.1 m,
     // then 0.15 m at 10; [0.25, 0.5] lies on one straight piece: its middle value.
     ExpectCompartments({{29.75, 2.05}, {21.25, 3.75}, {11, 5.8}});
-}
-
-// ---- Line splitters ----
-
-TEST_F(InitialConditions, SplittersSeparateOnBlanksAndControlCharacters) {
-    double a = -1, b = -1, c = -1;
-    SplitLineIntoThreeValues("\t 1.5\x01-2e1  \t.25  extra text", a, b, c);
-    EXPECT_EQ(a, 1.5);
-    EXPECT_EQ(b, -20.0);
-    EXPECT_EQ(c, 0.25);
-    a = b = c = -1;
-    SplitLineIntoThreeValues("   7  8  ", a, b, c);
-    EXPECT_EQ(a, 7.0);
-    EXPECT_EQ(b, 8.0);
-    EXPECT_EQ(c, -1.0); // missing: unchanged
-    SplitLineIntoTwoValues("", a, b);
-    EXPECT_EQ(a, 7.0);
-    SplitLineIntoTwoValues("3 4 five", a, b);
-    EXPECT_EQ(b, 4.0);
-    EXPECT_THROW(SplitLineIntoTwoValues("3 x4", a, b), rt::ConvertError);
-    EXPECT_THROW(SplitLineIntoThreeValues("3,5 4 5", a, b, c), rt::ConvertError);
 }
 
 // ---- Groundwater of a day ----

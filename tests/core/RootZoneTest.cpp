@@ -1,6 +1,8 @@
 #include "core/RootZone.h"
 
+#include "core/CropResponse.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 
 #include <gtest/gtest.h>
 

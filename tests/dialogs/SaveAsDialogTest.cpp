@@ -16,16 +16,14 @@ using testing::HasSubstr;
 
 namespace {
 
-// Shows the dialog as an editor of that kind does.
-void SaveAs(test::ScriptedUser& user, const std::string& ext, const std::string& oldName,
+// Asks as an editor of that kind does; the answer of the question.
+bool SaveAs(test::ScriptedUser& user, const std::string& ext, const std::string& oldName,
             const std::string& description, std::function<void(TCopyMenu&)> act) {
     CreateShellDialogs();
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(oldName);
-    CopyMenu->EditExt.SetText(ext);
-    CopyMenu->EditDescription.SetText(description);
     user.OnModal("CopyMenu", [act](ui::Form& f) { act(static_cast<TCopyMenu&>(f)); });
-    CopyMenu->ShowModal();
+    const bool saved = AskSaveAs(oldName, ext, description);
+    EXPECT_FALSE(DialogAccepted) << "the answer is handed back, not left behind for the next dialog";
+    return saved;
 }
 
 // Types a name and a description and presses Save.
@@ -61,10 +59,10 @@ TEST(SaveAsDialog, TheNewNameBecomesTheCurrentFileOfEveryKind) {
     test::ScriptedUser user;
     for (const Case& c : cases) {
         const std::string before = CropFile;
-        SaveAs(user, c.Ext, "old", "old description",
-               TypeAndSave("my field " + std::string(c.Ext), "Trial 2024"));
+        const bool saved = SaveAs(user, c.Ext, "old", "old description",
+                                  TypeAndSave("my field " + std::string(c.Ext), "Trial 2024"));
         const std::string name = std::string("myfield") + c.Ext + "." + c.Ext;
-        EXPECT_TRUE(DialogAccepted) << c.Ext;
+        EXPECT_TRUE(saved) << c.Ext;
         EXPECT_EQ(*c.Name, name) << "blanks are removed from the typed name";
         EXPECT_EQ(*c.Full, folder.Path(c.Folder + name)) << c.Ext;
         EXPECT_EQ(*c.Description, "Trial 2024") << c.Ext;
@@ -85,7 +83,7 @@ TEST(SaveAsDialog, ARefusedNameKeepsTheDialogOpenWithWhatWasTyped) {
     user.ExpectMessage("ERROR:\nFilename exists already");
     user.ExpectMessage("ERROR:\nFileName is not yet specified");
     user.ExpectMessage("ERROR:\nillegal filename");
-    SaveAs(user, "CRO", "Old.CRO", "Old crop", [](TCopyMenu& f) {
+    const bool saved = SaveAs(user, "CRO", "Old.CRO", "Old crop", [](TCopyMenu& f) {
         // Another letter case names the same file.
         f.EditNewName.TypeText("MAIZE");
         f.CopyButton.Click();
@@ -104,7 +102,7 @@ TEST(SaveAsDialog, ARefusedNameKeepsTheDialogOpenWithWhatWasTyped) {
         f.EditNewName.TypeText("maize2");
         f.CopyButton.Click();
     });
-    EXPECT_TRUE(DialogAccepted);
+    EXPECT_TRUE(saved);
     EXPECT_EQ(CropFile, "maize2.CRO");
     EXPECT_EQ(CropDescription, "Old crop") << "the description offered is kept when not changed";
     EXPECT_EQ(folder.Read("DATA/maize.CRO"), "Maize of the trial\r\n") << "the existing file is untouched";
@@ -121,11 +119,11 @@ TEST(SaveAsDialog, LeavingWithoutSavingChangesNothing) {
     };
     for (const auto& act : leave) {
         CropFile = "Old.CRO";
-        SaveAs(user, "CRO", "Old.CRO", "Old crop", [&](TCopyMenu& f) {
+        const bool saved = SaveAs(user, "CRO", "Old.CRO", "Old crop", [&](TCopyMenu& f) {
             f.EditNewName.TypeText("newcrop");
             act(f);
         });
-        EXPECT_FALSE(DialogAccepted);
+        EXPECT_FALSE(saved);
         EXPECT_EQ(CropFile, "Old.CRO");
         EXPECT_FALSE(CopyMenu->Showing());
     }
@@ -188,8 +186,7 @@ TEST(SaveAsDialog, TheNewFileIsListedByTheSimpleSelectionOnceWritten) {
         return names;
     };
     EXPECT_THAT(listed(), testing::ElementsAre("a.MAN"));
-    SaveAs(user, "MAN", "a.MAN", "First management", TypeAndSave("b", "Second management"));
-    ASSERT_TRUE(DialogAccepted);
+    ASSERT_TRUE(SaveAs(user, "MAN", "a.MAN", "First management", TypeAndSave("b", "Second management")));
     folder.Write("DATA/" + ManagementFile, ManagementDescription + "\n"); // the editor writes it
     EXPECT_THAT(listed(), testing::ElementsAre("a.MAN", "b.MAN"));
 }

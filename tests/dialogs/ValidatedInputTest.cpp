@@ -132,6 +132,26 @@ TEST_F(ValidatedInput, TextThatIsNotANumberIsCheckedAsTheCallersFallback) {
     EXPECT_EQ(LastMessage(), "ERROR:\nvalue is larger than Maximum (=    40.000)");
 }
 
+TEST(TypedWholeNumber, ReadsWithoutBlanksRoundsHalvesToEvenAndLeavesTheValueOnText) {
+    struct Case {
+        const char* Text;
+        bool Read;
+        int Value; // the value starts at 7
+    };
+    const Case cases[] = {
+        {" 1 000 ", true, 1000}, {"2.5", true, 2},           {"3.5", true, 4},
+        {"-0.5", true, 0},       {"3e11", true, 1000000000}, {"-3e11", true, -1000000000},
+        {"", false, 7},          {"12a", false, 7},          {"1,5", false, 7},
+        {"inf", false, 7},       {"4e12", false, 7},
+    };
+    for (const Case& c : cases) {
+        int value = 7;
+        EXPECT_EQ(ReadTypedWhole(c.Text, value), c.Read) << c.Text;
+        EXPECT_EQ(value, c.Value) << c.Text;
+    }
+    EXPECT_EQ(WithoutBlanks(" a b\tc "), "ab\tc") << "only spaces are blanks";
+}
+
 namespace {
 
 class NewFileNames : public ValidatedInput {

@@ -3,7 +3,6 @@
 #include "SoilProfileFixture.h"
 #include "core/CropResponse.h"
 #include "core/Global.h"
-#include "core/RootZone.h"
 
 #include <gtest/gtest.h>
 

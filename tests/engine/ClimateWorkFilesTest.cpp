@@ -1,6 +1,7 @@
 #include "engine/ClimateWorkFiles.h"
 
 #include "core/ClimateFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"

@@ -5,7 +5,7 @@
 #include "climate/ClimateSeriesFiles.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "support/ProgramFolder.h"
 
 #include <gtest/gtest.h>

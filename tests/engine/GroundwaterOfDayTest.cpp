@@ -5,7 +5,7 @@
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "engine/ClimateWorkFiles.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"

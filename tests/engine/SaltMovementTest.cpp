@@ -1,6 +1,6 @@
 #include "SoilProfileFixture.h"
 
-#include "core/RootZone.h"
+#include "core/Groundwater.h"
 
 #include <gtest/gtest.h>
 

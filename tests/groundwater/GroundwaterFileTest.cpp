@@ -1,7 +1,7 @@
 #include "groundwater/GroundwaterFile.h"
 
 #include "core/DayNumbers.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "engine/GroundwaterOfDay.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"

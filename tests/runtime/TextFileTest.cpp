@@ -257,3 +257,22 @@ TEST(SplitPieces, BlanksTabsAndControlCharactersSeparate) {
     EXPECT_TRUE(SplitPieces(" \t ").empty());
     EXPECT_EQ(SplitPieces("°C\xC2\xA0x"), (V{"°C\xC2\xA0x"})); // UTF-8 bytes are above 32
 }
+
+TEST(SplitLine, TakesTheFirstPiecesAsNumbersAndKeepsAValueWhosePieceIsMissing) {
+    double a = -1, b = -1, c = -1;
+    SplitLineIntoThreeValues("\t 1.5\x01-2e1  \t.25  extra text", a, b, c);
+    EXPECT_EQ(a, 1.5);
+    EXPECT_EQ(b, -20.0);
+    EXPECT_EQ(c, 0.25);
+    a = b = c = -1;
+    SplitLineIntoThreeValues("   7  8  ", a, b, c);
+    EXPECT_EQ(a, 7.0);
+    EXPECT_EQ(b, 8.0);
+    EXPECT_EQ(c, -1.0); // missing: unchanged
+    SplitLineIntoTwoValues("", a, b);
+    EXPECT_EQ(a, 7.0);
+    SplitLineIntoTwoValues("3 4 five", a, b);
+    EXPECT_EQ(b, 4.0);
+    EXPECT_THROW(SplitLineIntoTwoValues("3 x4", a, b), ConvertError);
+    EXPECT_THROW(SplitLineIntoThreeValues("3,5 4 5", a, b, c), ConvertError);
+}

@@ -16,10 +16,6 @@
 
 namespace {
 
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
-
 int MoveIntoYear(int DayNr, int Year) {
     int d = 0, m = 0, y = 0;
     DayNumberToDate(DayNr, d, m, y);
@@ -132,7 +128,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
         } else {
             MainButton.SetCaption(LangText("Main menu", "Menu principal"));
             BitBtnSaveAs.Visible = true;
-            if (IsNone(CalendarFile)) {
+            if (!FileInUse(CalendarFile)) {
                 ResetOnsetSettings(loaded_);
                 loaded_.FixedOnsetDay = DayOf1901(Crop.FirstCropDay);
             } else {
@@ -172,7 +168,7 @@ void TCalendarForm::FormActivate(ui::Control&) {
 void TCalendarForm::ShowSaveButtons() {
     FileNameEdit.SetText(CalendarFile);
     CalendarDescriptionEdit.SetText(CalendarDescription);
-    const bool named = !IsNone(CalendarFile);
+    const bool named = FileInUse(CalendarFile);
     BitBtnSaveAs.SetCaption(named ? LangText("Save as", "Enregistrer sous")
                                   : LangText("Save on disk", "Enregistrer sur disque"));
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDescription, &CalendarDescriptionEdit,
@@ -416,7 +412,7 @@ void TCalendarForm::ShowOnsetDate() {
         const ui::RadioButton& radio = window_.OnsetByTemperature ? RadioOnsetTemp : RadioOnsetRain;
         DateLabelBis.Top = CentredOn(radio, DateLabelBis.Height);
     }
-    if (IsNone(CalendarFile)) onsetText_ = DescribeOnsetCriterion();
+    if (!FileInUse(CalendarFile)) onsetText_ = DescribeOnsetCriterion();
 }
 
 int TCalendarForm::DetermineEndOfCycle(int OnsetDay, int Year) {
@@ -459,7 +455,7 @@ int TCalendarForm::ShowGrowingPeriod(int OnsetDay, int LastDay) {
         return 0;
     }
     int length = 0;
-    if (IsNone(ClimDataSetName)) {
+    if (!FileInUse(ClimDataSetName)) {
         while (LastDay < OnsetDay)
             LastDay += 365;
         length = LastDay - OnsetDay + 1;
@@ -834,14 +830,8 @@ void TCalendarForm::MainButtonClick(ui::Control&) {
 }
 
 bool TCalendarForm::OfferSaveAs(const std::string& Description) {
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(CalendarFile);
-    CopyMenu->EditExt.SetText("CAL");
-    CopyMenu->EditDescription.SetText(Description);
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return false;
-    DialogAccepted = false;
-    CalendarDescriptionEdit.SetText(CopyMenu->EditDescription.Text());
+    if (!AskSaveAs(CalendarFile, "CAL", Description)) return false;
+    CalendarDescriptionEdit.SetText(CalendarDescription);
     SaveCalendar(CalendarFileFull);
     return true;
 }
@@ -859,7 +849,7 @@ void TCalendarForm::BitBtnCancelClick(ui::Control&) {
 
 void TCalendarForm::FormClose(ui::Control&, ui::TCloseAction& action) {
     if (!ready_) return;
-    if (!IsNone(CalendarFile)) {
+    if (FileInUse(CalendarFile)) {
         if (CalendarChanged()) {
             const ConfirmAnswer answer =
                 AskConfirm(LangText("Save changes", "Enregistrer les modifications"),

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
-
 std::string Decimal1(double value) {
     return rt::FormatReal(value, 0, 1);
 }
@@ -286,9 +282,9 @@ void TCalendarGrowingPeriodPage::PlotMeanClimateForCalendar() {
         return;
     }
     const PlotChoice& choice = PlotChoices[index];
-    const bool rain = !IsNone(RainFile);
-    const bool eto = !IsNone(EToFile);
-    const bool temperature = !IsNone(TemperatureFile);
+    const bool rain = FileInUse(RainFile);
+    const bool eto = FileInUse(EToFile);
+    const bool temperature = FileInUse(TemperatureFile);
     ClimDataKind = choice.Kind;
 
     LabelTitelPlot.SetCaption(LangText(choice.TitleEN, choice.TitleFR));
@@ -323,7 +319,7 @@ void TCalendarGrowingPeriodPage::PlotMeanClimateForCalendar() {
         available = eto;
     else
         available = temperature;
-    ComboBoxPlot.Visible = !IsNone(ClimDataSetName);
+    ComboBoxPlot.Visible = FileInUse(ClimDataSetName);
     if (!available) {
         PanelPlot.Visible = false;
         for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxLegend, &LabelTitelPlot,
@@ -477,7 +473,7 @@ bool TCalendarClimatePage::DescribeClimateForCalendar(int Year) {
     };
     for (const Series& s : series) {
         s.FileLabel.SetCaption(s.File);
-        const bool present = !IsNone(s.File);
+        const bool present = FileInUse(s.File);
         s.DescriptionLabel.SetCaption(present ? s.Description : std::string());
         s.From.SetCaption(present ? LangText("From: ", "Du: ") + s.Record.PeriodStartText : std::string());
         s.To.SetCaption(present ? LangText("to: ", "au: ") + s.Record.PeriodEndText : std::string());
@@ -486,7 +482,7 @@ bool TCalendarClimatePage::DescribeClimateForCalendar(int Year) {
     ClimNameEdit.SetText(ClimFile);
     ClimDescriptionEdit.SetText(ClimDescription);
 
-    const bool climate = !IsNone(ClimDataSetName);
+    const bool climate = FileInUse(ClimDataSetName);
     GroupBoxDefault.Visible = !climate || Year == 1901;
     if (GroupBoxDefault.Visible) {
         const double tmin = ProgramSettings.DefaultTmin;

@@ -9,10 +9,6 @@ TDisplayTheCalendar* DisplayTheCalendar = nullptr;
 
 namespace {
 
-bool IsNone(const std::string& name) {
-    return name == NoFileName;
-}
-
 void Place(ui::Control& c, int left, int top, int width = 0, int height = 0) {
     c.SetBounds(left, top, width, height);
 }
@@ -226,7 +222,7 @@ void TDisplayTheCalendar::FormActivate(ui::Control&) {
     Climate.DescribeClimateForCalendar(Simulation.OnsetYear);
     DescribeCropForDisplay();
 
-    const bool project = !IsNone(ProjectFile) || !IsNone(MultipleProjectFile);
+    const bool project = FileInUse(ProjectFile) || FileInUse(MultipleProjectFile);
     PanelDetailsOnset.Visible = false;
     PanelDetailsEnd.Visible = false;
     BoxSearchWindowONSET.Visible = false;
@@ -263,8 +259,8 @@ void TDisplayTheCalendar::FormActivate(ui::Control&) {
 void TDisplayTheCalendar::ShowDisplayFileNames() {
     FileNameEdit.SetText(CalendarFile);
     CalendarDescriptionEdit.SetText(CalendarDescription);
-    GroupBoxNoFile.Visible = IsNone(CalendarFile);
-    LabelNoCalendarFile1.Visible = IsNone(CalendarFile);
+    GroupBoxNoFile.Visible = !FileInUse(CalendarFile);
+    LabelNoCalendarFile1.Visible = !FileInUse(CalendarFile);
 }
 
 void TDisplayTheCalendar::DescribeCropForDisplay() {
@@ -296,7 +292,7 @@ void TDisplayTheCalendar::ShowCalendarMode() {
     }
     PanelOnsetCalendar.Visible = plantingYear;
     PanelOnsetPerennial.Visible = !plantingYear;
-    if (plantingYear && IsNone(CalendarFile)) {
+    if (plantingYear && !FileInUse(CalendarFile)) {
         LabelTypeOnsetCriterion.SetCaption(LangText("Onset day: NOT GENERATED, but specified by the user",
                                                     "Le jour de début: N' EST PAS GENERE, mais spécifié par "
                                                     "l'utilisateur"));
@@ -312,7 +308,7 @@ void TDisplayTheCalendar::ShowCalendarMode() {
     LabelTypeENDCriterion.Visible = Forage();
     DetailsEndButton.Visible = Forage();
     if (!Forage()) GroupBoxWarningEnd.Visible = false;
-    if (plantingYear && !IsNone(CalendarFile)) {
+    if (plantingYear && FileInUse(CalendarFile)) {
         DescribeOnsetOfCalendar();
         PanelImageCalendar.Visible = true;
     }
@@ -540,7 +536,7 @@ void TDisplayTheCalendar::ShowProjectCalendar() {
     DateLabelONSETbis.SetCaption(DateText(Crop.FirstCropDay));
     DateLabelEndBis.SetCaption(DateText(Crop.LastCropDay));
     bool generated = false;
-    if (!IsNone(CalendarFile)) {
+    if (FileInUse(CalendarFile)) {
         rt::TextReader f(CalendarFileFull);
         f.SkipLines(2);
         generated = f.ReadInt() != 0;
@@ -548,13 +544,13 @@ void TDisplayTheCalendar::ShowProjectCalendar() {
     }
     GroupBoxPr1Window.Visible = generated;
     GroupBoxPr1Criterion.Visible = generated;
-    PanelNoCalendarFile.Visible = IsNone(CalendarFile);
+    PanelNoCalendarFile.Visible = !FileInUse(CalendarFile);
     LabelOnsetdate.SetCaption(std::string());
     if (generated) {
         Onset.OnsetGenerated = true;
         LabelPr102.SetCaption(std::string());
         DescribeOnsetOfCalendar();
-    } else if (!IsNone(CalendarFile)) {
+    } else if (FileInUse(CalendarFile)) {
         LabelPr102.SetCaption(LangText(" Fixed at", " Fixé à"));
         LabelOnsetdate.SetCaption(DayMonth(Crop.FirstCropDay));
     } else {

@@ -16,10 +16,6 @@ constexpr int KindRain = 1;
 constexpr int KindTemperature = 2;
 constexpr int KindRainAndETo = 4;
 
-bool HasFile(const std::string& Name) {
-    return Name != NoFileName;
-}
-
 int RoundToInt(double x) {
     return static_cast<int>(rt::Round(x));
 }
@@ -152,7 +148,7 @@ void TClimMonthlyPanel::DisplayCropTemperatureThresholds(const std::string& Clim
     }
     const std::string name = rt::Trim(ClimFileName);
     exportBase_.clear();
-    if (name != NoFileName) {
+    if (FileInUse(name)) {
         const size_t dot = name.rfind('.');
         exportBase_ = dot == std::string::npos ? name : name.substr(0, dot);
     }
@@ -266,11 +262,11 @@ void TClimMonthlyPanel::ButtonRainMMClick(ui::Control& sender) {
     ButtonSwitchData.Visible = true;
 
     if (&sender == &form_.ButtonRainMM) {
-        RainOnly = !HasFile(EToFile);
+        RainOnly = !FileInUse(EToFile);
         ShowRainView();
         if (RainOnly)
             ButtonSwitchData.SetCaption(LangText("display with mean monthly ETo", "Afficher avec ETo"));
-        ButtonSwitchData.Enabled = HasFile(EToFile);
+        ButtonSwitchData.Enabled = FileInUse(EToFile);
     } else if (&sender == &form_.ButtonEToMM) {
         ButtonSwitchData.Enabled = true;
         RainOnly = true;
@@ -325,7 +321,7 @@ void TClimMonthlyPanel::ButtonSwitchDataClick(ui::Control&) {
 
 void TClimMonthlyPanel::ButtonCloseRainEToClick(ui::Control&) {
     Visible = false;
-    form_.LegendPanel.Visible = HasFile(TemperatureFile);
+    form_.LegendPanel.Visible = FileInUse(TemperatureFile);
 }
 
 // The export leaves ClimDataKind at the series it exported last; the page's series is given back, so that

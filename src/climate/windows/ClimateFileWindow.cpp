@@ -7,6 +7,7 @@
 #include "climate/windows/SeriesEditor.h"
 #include "climate/windows/TempClimate.h"
 #include "core/ClimateFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/SaveAsDialog.h"
@@ -21,14 +22,9 @@ TDisplayClimMenu* DisplayClimMenu = nullptr;
 
 namespace {
 
-const char* const NoFile = "(None)";
 const char* const DefaultCO2File = "MaunaLoa.CO2";
 constexpr int FirstCO2Year = 1902;
 constexpr int LastCO2Year = 2099;
-
-bool HasFile(const std::string& Name) {
-    return Name != NoFile;
-}
 
 struct Component {
     std::string* File;
@@ -122,7 +118,7 @@ void LoadClimateComponent(const std::string& Kind, const std::string& Name, cons
         *c.Description = description;
         return;
     }
-    if (HasFile(Name)) {
+    if (FileInUse(Name)) {
         const std::string full = DataPath + Name;
         std::string description;
         rep_clim record = *c.Record;
@@ -133,8 +129,8 @@ void LoadClimateComponent(const std::string& Kind, const std::string& Name, cons
         *c.Description = description;
         *c.Record = record;
     } else {
-        *c.File = NoFile;
-        *c.Full = NoFile;
+        *c.File = NoFileName;
+        *c.Full = NoFileName;
         *c.Description = NoSeriesText(Kind, Texts);
         ClearSeriesRecord(*c.Record);
     }
@@ -146,8 +142,8 @@ void EmptyClimateComponents(const ClimNoFileTexts& Texts) {
     for (const char* kind : {"TMP", "ETo", "PLU"}) {
         Component c{};
         ComponentOfKind(kind, c);
-        *c.File = NoFile;
-        *c.Full = NoFile;
+        *c.File = NoFileName;
+        *c.Full = NoFileName;
         *c.Description = NoSeriesText(kind, Texts);
         c.Record->SeriesKind = SeriesDaily;
         ClearSeriesRecord(*c.Record);
@@ -404,7 +400,7 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
     ShowCO2YearRange();
 
     WarningLabel.SetCaption(ClimRecord.RecordCount >= 1 ? std::string() : ClimDataSetDescription);
-    RangePanel.Visible = ClimDataSetName != NoFile;
+    RangePanel.Visible = FileInUse(ClimDataSetName);
     FromToClimLabel.SetCaption(rt::Trim(ClimRecord.PeriodStartText) + " - " +
                                rt::Trim(ClimRecord.PeriodEndText));
 
@@ -423,12 +419,12 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
         ui::Label& NoData;
     };
     const SeriesPage pages[] = {
-        {HasFile(RainFile), RainRecord, ImageRain, ShapeR1, ShapeR2, LabelFromRain, LabelToRain, ImageRScale,
-         LabelScaleR, LabelTypeR, CheckDailyR, LabelNoDataR},
-        {HasFile(EToFile), EToRecord, ImageETo, ShapeE1, ShapeE2, LabelFromETo, LabelToETo, ImageEScale,
+        {FileInUse(RainFile), RainRecord, ImageRain, ShapeR1, ShapeR2, LabelFromRain, LabelToRain,
+         ImageRScale, LabelScaleR, LabelTypeR, CheckDailyR, LabelNoDataR},
+        {FileInUse(EToFile), EToRecord, ImageETo, ShapeE1, ShapeE2, LabelFromETo, LabelToETo, ImageEScale,
          LabelScaleE, LabelTypeE, CheckDailyE, LabelNoDataE},
-        {HasFile(TemperatureFile), TemperatureRecord, ImageTemp, ShapeT1, ShapeT2, LabelFromTemp, LabelToTemp,
-         ImageTScale, LabelScaleT, LabelTypeT, CheckDailyT, LabelNoDataT},
+        {FileInUse(TemperatureFile), TemperatureRecord, ImageTemp, ShapeT1, ShapeT2, LabelFromTemp,
+         LabelToTemp, ImageTScale, LabelScaleT, LabelTypeT, CheckDailyT, LabelNoDataT},
     };
     for (const SeriesPage& p : pages) {
         for (ui::Control* c : std::initializer_list<ui::Control*>{&p.Image, &p.Shape1, &p.Shape2, &p.Scale,
@@ -447,38 +443,39 @@ void TClimatePagesForm::DisplayClimateCharacteristics() {
         p.Type.SetCaption(DataKindText(p.Record.SeriesKind));
         if (p.HasFile && p.Record.SeriesKind == SeriesDaily) p.Daily.Visible = false;
     }
-    if (HasFile(RainFile)) {
+    if (FileInUse(RainFile)) {
         double axis = rt::StrToInt(rt::Trim(EditScaleRainMax.Text()));
         PlotRainEToData(RainFileFull, ImageRain, true, false, axis);
         EditScaleRainMax.SetText(rt::FormatInt(rt::Round(axis), 6));
         DrawClimTimeScale(RainRecord, ImageRScale, LabelScaleR);
     }
-    if (HasFile(EToFile)) {
+    if (FileInUse(EToFile)) {
         double axis = AutomaticClimAxis;
         PlotRainEToData(EToFileFull, ImageETo, false, false, axis);
         DrawClimTimeScale(EToRecord, ImageEScale, LabelScaleE);
     }
-    if (HasFile(TemperatureFile)) {
+    if (FileInUse(TemperatureFile)) {
         PlotTemperatureData(TemperatureFileFull, ImageTemp, false);
         DrawClimTimeScale(TemperatureRecord, ImageTScale, LabelScaleT);
     }
-    GroupBoxRainScale.Visible = HasFile(RainFile);
-    LegendPanel.Visible = HasFile(TemperatureFile);
+    GroupBoxRainScale.Visible = FileInUse(RainFile);
+    LegendPanel.Visible = FileInUse(TemperatureFile);
 
-    ButtonRainMM.Enabled = HasFile(RainFile);
-    ButtonEToMM.Enabled = HasFile(EToFile);
-    ButtonTmpMM.Enabled = HasFile(TemperatureFile);
+    ButtonRainMM.Enabled = FileInUse(RainFile);
+    ButtonEToMM.Enabled = FileInUse(EToFile);
+    ButtonTmpMM.Enabled = FileInUse(TemperatureFile);
     ButtonRainY.Enabled = ButtonRainMM.Enabled;
     ButtonEToY.Enabled = ButtonEToMM.Enabled;
     ButtonTmpY.Enabled = ButtonTmpMM.Enabled;
-    OfferClimateExport(HasFile(RainFile), HasFile(EToFile), HasFile(TemperatureFile));
+    OfferClimateExport(FileInUse(RainFile), FileInUse(EToFile), FileInUse(TemperatureFile));
     GroupBoxRainEToTmpPlot.Visible = false;
 
     RedrawCO2();
 }
 
 void TClimatePagesForm::RedrawRain(double AxisMaximum) {
-    if (HasFile(RainFile)) PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
+    if (FileInUse(RainFile))
+        PlotRainEToData(RainFileFull, ImageRain, true, CheckDailyR.Checked(), AxisMaximum);
     EditScaleRainMax.SetText(rt::FormatInt(rt::Round(AxisMaximum), 6));
 }
 
@@ -497,13 +494,14 @@ void TClimatePagesForm::CheckDailyRClick(ui::Control&) {
 }
 
 void TClimatePagesForm::CheckDailyEClick(ui::Control&) {
-    if (!HasFile(EToFile)) return;
+    if (!FileInUse(EToFile)) return;
     double axis = AutomaticClimAxis;
     PlotRainEToData(EToFileFull, ImageETo, false, CheckDailyE.Checked(), axis);
 }
 
 void TClimatePagesForm::CheckDailyTClick(ui::Control&) {
-    if (HasFile(TemperatureFile)) PlotTemperatureData(TemperatureFileFull, ImageTemp, CheckDailyT.Checked());
+    if (FileInUse(TemperatureFile))
+        PlotTemperatureData(TemperatureFileFull, ImageTemp, CheckDailyT.Checked());
 }
 
 void TClimatePagesForm::SpinButtonScaleMaxDownClick(ui::Control&) {
@@ -658,16 +656,16 @@ void TDisplayClimMenu::DisplayClimateCharacteristics() {
 }
 
 void TDisplayClimMenu::ShowRainButtons() {
-    DisplayRainButton.Visible = HasFile(RainFile);
-    SettingsButton.Visible = HasFile(RainFile) && RainRecord.SeriesKind != SeriesDaily;
+    DisplayRainButton.Visible = FileInUse(RainFile);
+    SettingsButton.Visible = FileInUse(RainFile) && RainRecord.SeriesKind != SeriesDaily;
 }
 
 void TDisplayClimMenu::ShowEToDisplayButton() {
-    DisplayEToButton.Visible = HasFile(EToFile);
+    DisplayEToButton.Visible = FileInUse(EToFile);
 }
 
 void TDisplayClimMenu::ShowTempDisplayButton() {
-    DisplayTempButton.Visible = HasFile(TemperatureFile);
+    DisplayTempButton.Visible = FileInUse(TemperatureFile);
 }
 
 void TDisplayClimMenu::ApplyClimateWarning() {
@@ -688,7 +686,7 @@ void TDisplayClimMenu::PageControlClimChange(ui::Control&) {
     if (page == &TabRain) {
         FileExtEdit.SetText("PLU");
         ClimDataKind = 1;
-        SettingsButton.Visible = HasFile(RainFile) && RainRecord.SeriesKind != SeriesDaily;
+        SettingsButton.Visible = FileInUse(RainFile) && RainRecord.SeriesKind != SeriesDaily;
     } else if (page == &TabETo) {
         FileExtEdit.SetText("ETo");
         ClimDataKind = 0;
@@ -696,7 +694,7 @@ void TDisplayClimMenu::PageControlClimChange(ui::Control&) {
         FileExtEdit.SetText("TMP");
         ClimDataKind = 2;
         TempSettingsButton.Visible = true;
-        LegendPanel.Visible = HasFile(TemperatureFile);
+        LegendPanel.Visible = FileInUse(TemperatureFile);
     } else if (page == &TabCO2) {
         FileExtEdit.SetText("CO2");
         ClimDataKind = 3;
@@ -724,7 +722,7 @@ void TDisplayClimMenu::SelectButtonClick(ui::Control&) {
     s.Shape2Undo.Visible = true;
     s.NoClimateText.Visible = true;
     s.FileExtEdit.SetText(kind);
-    s.UndoClimateButton.Visible = kind == "CO2" ? !rt::SameText(*c.File, DefaultCO2File) : HasFile(*c.File);
+    s.UndoClimateButton.Visible = kind == "CO2" ? !rt::SameText(*c.File, DefaultCO2File) : FileInUse(*c.File);
     if (kind == "PLU" || kind == "ETo")
         s.NoClimateText.SetCaption(LangText("Data is specified during simulation run",
                                             "Données spécifiées à l'exécution d'Selvanor"));
@@ -757,19 +755,19 @@ void TDisplayClimMenu::UpdateClimateComponent() {
 
 void TDisplayClimMenu::SetClimateToNone() {
     EmptyClimateComponents(ClimContentsNoFileTexts);
-    ClimFile = NoFile;
-    ClimFileFull = NoFile;
+    ClimFile = NoFileName;
+    ClimFileFull = NoFileName;
     ClimDescription = LangText(ClimContentsNoFileTexts.ClimateEN, ClimContentsNoFileTexts.ClimateFR);
 }
 
 void TDisplayClimMenu::CharacteristicsButtonClick(ui::Control&) {
     const std::string kind = FileExtEdit.Text();
-    if (kind == "PLU" && HasFile(RainFile)) {
+    if (kind == "PLU" && FileInUse(RainFile)) {
         ClimateMenu->ShowModal();
         ResetRainAxisMaximum();
-    } else if (kind == "ETo" && HasFile(EToFile)) {
+    } else if (kind == "ETo" && FileInUse(EToFile)) {
         ClimateMenu->ShowModal();
-    } else if (kind == "TMP" && HasFile(TemperatureFile)) {
+    } else if (kind == "TMP" && FileInUse(TemperatureFile)) {
         ClimateTmpMenu->ShowModal();
     }
     DisplayClimateCharacteristics();
@@ -781,14 +779,14 @@ void TDisplayClimMenu::SettingsButtonClick(ui::Control&) {
 
 void TDisplayClimMenu::TempSettingsButtonClick(ui::Control&) {
     DefTempMenu->ShowModal();
-    if (!HasFile(TemperatureFile)) {
+    if (!FileInUse(TemperatureFile)) {
         TemperatureDescription = DefaultTemperatureText(ClimContentsNoFileTexts, false);
         TempNameb.SetText(TemperatureDescription);
     }
 }
 
 bool TDisplayClimMenu::ComposedClimateIsEmpty() const {
-    return !HasFile(TemperatureFile) && !HasFile(RainFile) && !HasFile(EToFile) &&
+    return !FileInUse(TemperatureFile) && !FileInUse(RainFile) && !FileInUse(EToFile) &&
            rt::SameText(CO2File, DefaultCO2File);
 }
 
@@ -799,17 +797,11 @@ void TDisplayClimMenu::WriteShownClimateFile() {
 }
 
 void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {
-    if (HasFile(ClimFile)) {
+    if (FileInUse(ClimFile)) {
         ClimDescription = DescriptionEdit.Text();
         WriteShownClimateFile();
     } else if (!ComposedClimateIsEmpty()) {
-        CopyMenu->EditOldName.SetText(SavedClimFile);
-        CopyMenu->EditExt.SetText("CLI");
-        CopyMenu->EditDescription.SetText("");
-        DialogAccepted = false;
-        CopyMenu->ShowModal();
-        if (DialogAccepted) {
-            DialogAccepted = false;
+        if (AskSaveAs(SavedClimFile, "CLI", "")) {
             WriteShownClimateFile();
             SelectSimpleMenu->FileListBox1.Update();
         } else {
@@ -821,14 +813,8 @@ void TDisplayClimMenu::MainMenuButtonClick(ui::Control&) {
 }
 
 void TDisplayClimMenu::SaveAsButtonClick(ui::Control&) {
-    CopyMenu->EditOldName.SetText(SavedClimFile);
-    CopyMenu->EditExt.SetText("CLI");
-    CopyMenu->EditDescription.SetText(DescriptionEdit.Text());
-    DialogAccepted = false;
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
+    if (!AskSaveAs(SavedClimFile, "CLI", DescriptionEdit.Text())) return;
     SaveOnClose = false;
-    DialogAccepted = false;
     DescriptionEdit.SetText(ClimDescription);
     WriteShownClimateFile();
     ModalResult = ui::mrOk;
@@ -838,7 +824,7 @@ void TDisplayClimMenu::SaveAsButtonClick(ui::Control&) {
 void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
     ClimFile = SavedClimFile;
     ClimFileFull = DataPath + ClimFile;
-    if (HasFile(ClimFile))
+    if (FileInUse(ClimFile))
         LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
     else
         SetClimateToNone();
@@ -851,7 +837,7 @@ void TDisplayClimMenu::CancelButtonClick(ui::Control&) {
 
 void TDisplayClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!SaveOnClose) return;
-    if (HasFile(ClimFile)) {
+    if (FileInUse(ClimFile)) {
         ClimDescription = DescriptionEdit.Text();
         WriteShownClimateFile();
     } else {

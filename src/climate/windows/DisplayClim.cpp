@@ -47,7 +47,7 @@ void TDisplayClimForm::PageControlClimChange(ui::Control&) {
         ClimDataKind = 0;
     else if (page == &TabTemp) {
         ClimDataKind = 2;
-        LegendPanel.Visible = TemperatureFile != "(None)";
+        LegendPanel.Visible = FileInUse(TemperatureFile);
     } else if (page == &TabCO2)
         ClimDataKind = 3;
     else

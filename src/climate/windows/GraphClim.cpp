@@ -4,8 +4,8 @@
 #include "climate/windows/SeriesEditor.h"
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
-#include "core/InitialConditions.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -280,7 +280,7 @@ void PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui
             const std::string text = f.ReadLine();
             if (rt::Trim(text).empty()) continue;
             try {
-                SplitLineIntoTwoValues(text, year, ppm);
+                rt::SplitLineIntoTwoValues(text, year, ppm);
             } catch (const rt::ConvertError& e) {
                 throw rt::InOutError(f.FileName(), line, "\"" + e.Text() + "\" is not a number");
             }

@@ -253,16 +253,16 @@ void TCreateClimMenu::UpdateClimateComponent() {
 
 void TCreateClimMenu::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!RestoreOnClose) return;
-    if (ClimFile != "(None)") {
+    if (FileInUse(ClimFile)) {
         ClimFileFull = DataPath + ClimFile;
         LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
     } else {
-        ClimFileFull = "(None)";
+        ClimFileFull = NoFileName;
         // The climate without file has one description wherever it is shown, whichever window left it.
         ClimDescription = LangText(ClimContentsNoFileTexts.ClimateEN, ClimContentsNoFileTexts.ClimateFR);
-        TemperatureFile = "(None)";
-        EToFile = "(None)";
-        RainFile = "(None)";
+        TemperatureFile = NoFileName;
+        EToFile = NoFileName;
+        RainFile = NoFileName;
         CO2File = "MaunaLoa.CO2";
         CO2FileFull = SimulPath + CO2File;
         LoadCO2Description(CO2FileFull, CO2Description);

@@ -1,5 +1,6 @@
 #include "climate/windows/ParamTemp.h"
 
+#include "core/CropResponse.h"
 #include "core/Global.h"
 #include "core/SettingsFiles.h"
 #include "core/TempProcessing.h"

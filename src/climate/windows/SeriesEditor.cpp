@@ -155,7 +155,7 @@ double ClimAxisMaximum(double Largest) {
 void RefreshClimatePeriod() {
     CombineClimateRecords();
     MoveCropToClimateYear(Crop.FirstCropDay, Crop.LastCropDay);
-    if (ClimDataSetName != "(None)" && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
         ExtendClimRecordToYearEnd(Crop.LastCropDay);
     FitSimPeriodToCrop();
 }

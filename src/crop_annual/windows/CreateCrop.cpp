@@ -18,7 +18,7 @@ TCreateCropMenu* CreateCropMenu = nullptr;
 namespace {
 
 bool ClimateDataInUse() {
-    return ClimDataSetName != "(None)";
+    return FileInUse(ClimDataSetName);
 }
 
 } // namespace

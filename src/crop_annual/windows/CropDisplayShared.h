@@ -53,7 +53,8 @@ inline std::string Days() {
     return LangText(" days", " jours");
 }
 inline bool NoTemperatureFile() {
-    return rt::Trim(TemperatureFile) == "(None)" || rt::Trim(TemperatureFile).empty();
+    const std::string t = rt::Trim(TemperatureFile);
+    return t.empty() || !FileInUse(t);
 }
 
 // A mark that spans `width` pixels from `offset` of a chart, kept within the chart.

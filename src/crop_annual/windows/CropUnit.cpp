@@ -206,7 +206,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     Simulation.DevelopmentDelay = 0;
     // The degree-day plots read the temperatures of the crop's cycle.
     tcropFirst_ = tcropLast_ = -9;
-    if (TemperatureFile != "(None)" && WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay)) {
+    if (FileInUse(TemperatureFile) && WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay)) {
         tcropFirst_ = Crop.FirstCropDay;
         tcropLast_ = Crop.LastCropDay;
     }
@@ -425,7 +425,7 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
 }
 
 void TCropNewMenu::RefreshCycleTemperatures() {
-    if (TemperatureFile == "(None)") return;
+    if (!FileInUse(TemperatureFile)) return;
     const int first = Work.SowingDay, last = Work.SowingDay + Work.c.DaysToMaturity - 1;
     if (first == tcropFirst_ && last == tcropLast_) return;
     tcropFirst_ = first;
@@ -830,13 +830,7 @@ void TCropNewMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(CropFile);
-    CopyMenu->EditExt.SetText("CRO");
-    CopyMenu->EditDescription.SetText(CropDescriptionEdit.Text());
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!AskSaveAs(CropFile, "CRO", CropDescriptionEdit.Text())) return;
     CropDescriptionEdit.SetText(CropDescription);
     if (Work.SowingDay != Crop.FirstCropDay) PassOnsetToCalendarDisplay();
     Work.c.FirstCropDay = Work.SowingDay;
@@ -847,7 +841,7 @@ void TCropNewMenu::SaveAsButtonClick(ui::Control&) {
 
 // A whole any-year climate repeats into the crop's last year; the simulation follows the crop.
 void TCropNewMenu::FitSimulationToCrop() {
-    if (ClimDataSetName != "(None)" && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
+    if (FileInUse(ClimDataSetName) && ClimRecord.PeriodStartYear == 1901 && ClimRecord.RecordCount == 365)
         ExtendClimRecordToYearEnd(Crop.LastCropDay);
     FitSimPeriodToCrop();
 }

@@ -85,7 +85,7 @@ void TCropNewMenu::ShowCalendarFile() {
 
 bool TCropNewMenu::ShowCalendarFileRule(bool& generated, bool& byTemperature, int& onset) {
     PanelCalendarFile.Visible = false;
-    if (CalendarFile == "(None)" || CalendarFile.empty()) return false;
+    if (!FileInUse(CalendarFile) || CalendarFile.empty()) return false;
     int d, m, y;
     DayNumberToDate(Work.SowingDay, d, m, y);
     const std::string description = CalendarDescription;

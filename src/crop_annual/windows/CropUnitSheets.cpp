@@ -626,7 +626,7 @@ void TCropNewMenu::ShowCycleOfProduction(const rep_Crop& c) {
         try {
             PlotDailyColdStress(
                 ImageColdCycle,
-                {.FirstDay = first, .LastDay = last, .NoTemperatureFile = t.empty() || t == NoFileName},
+                {.FirstDay = first, .LastDay = last, .NoTemperatureFile = t.empty() || !FileInUse(t)},
                 GrowingTemperaturesOf(c), c.TranspirationGDDMin, free);
         } catch (const rt::InOutError&) {
             free = true;

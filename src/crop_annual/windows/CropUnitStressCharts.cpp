@@ -55,7 +55,7 @@ void PlaceCycle(ui::Shape& bar, const ui::Image& chart, int first, int last, int
 
 bool NoTemperatureData() {
     const std::string t = rt::Trim(TemperatureFile);
-    return t.empty() || t == NoFileName;
+    return t.empty() || !FileInUse(t);
 }
 
 // Data for any year: day and month only.

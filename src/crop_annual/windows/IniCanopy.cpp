@@ -38,11 +38,6 @@ constexpr int ValueColumn = 250;
 constexpr int ValueWidth = 64;
 constexpr int UnitColumn = 320;
 
-std::string WithoutBlanks(std::string text) {
-    std::erase(text, ' ');
-    return text;
-}
-
 double TypedReal(const ui::Edit& edit, double fallback) {
     return rt::ParseReal(rt::Trim(edit.Text())).value_or(fallback);
 }

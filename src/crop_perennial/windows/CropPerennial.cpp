@@ -438,15 +438,10 @@ void TCropPlusMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TCropPlusMenu::SaveAsButtonClick(ui::Control&) {
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(CropFile);
-    CopyMenu->EditExt.SetText("CRO");
-    CopyMenu->EditDescription.SetText(CropDescriptionEdit.Text());
-    CopyMenu->ShowModal();
+    const bool saved = AskSaveAs(CropFile, "CRO", CropDescriptionEdit.Text());
     ProgramSettings.DefaultTmin = Work.TminDefault;
     ProgramSettings.DefaultTmax = Work.TmaxDefault;
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!saved) return;
     Simulation.OnsetYear = IntOf(EditYear, Simulation.OnsetYear);
     CropDescriptionEdit.SetText(CropDescription);
     Work.c.FirstCropDay = Work.SowingDay;

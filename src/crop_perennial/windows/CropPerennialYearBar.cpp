@@ -170,7 +170,7 @@ std::string TCropPlusMenu::DefaultDayGrowingDegrees() {
     TmaxGSlabel1.SetCaption(tmax);
     TmaxGSlabel2.SetCaption(tmax);
     // Only without a temperature file do the defaults give the days their degrees.
-    const bool shown = TemperatureFile == NoFileName;
+    const bool shown = !FileInUse(TemperatureFile);
     for (ui::Label* l : {&TMinGSlabel1, &TmaxGSlabel1, &TMinGSlabel2, &TmaxGSlabel2})
         l->Visible = shown;
     return rt::FormatReal(gdd, 10, 1);

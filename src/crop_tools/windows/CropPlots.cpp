@@ -4,7 +4,6 @@
 #include "core/CropResponse.h"
 #include "core/Fertility.h"
 #include "core/FieldCanopy.h"
-#include "core/RootZone.h"
 #include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "engine/RootUnit.h"
@@ -55,8 +54,6 @@ void DayPolygon(TCanvas& c, int x0, int x1, int height, int y0, int y1) {
 using namespace crop_plots;
 
 namespace {
-
-constexpr double ReferenceCO2 = 369.41; // ppm
 
 // Canopy cover on the scale of the canopy plots (top 1.1, so that full cover stays below the edge).
 int CanopyY(double cc, int height) {

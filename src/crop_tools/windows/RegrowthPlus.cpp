@@ -267,8 +267,8 @@ void TFormRegrowthPlus::FormActivate(ui::Control&) {
 
 // The temperature boxes take the place of the regrowth plot while they are open.
 void TFormRegrowthPlus::ShowTemperatureBox(bool Open) {
-    GroupBoxTnTx.Visible = Open && TemperatureFile != NoFileName;
-    GroupBoxTempDef.Visible = Open && TemperatureFile == NoFileName;
+    GroupBoxTnTx.Visible = Open && FileInUse(TemperatureFile);
+    GroupBoxTempDef.Visible = Open && !FileInUse(TemperatureFile);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &LabelCCini, &ImageCCnormal, &Label31, &LabelCC25, &LabelCC50, &LabelCC75, &LabelCC100,
              &ShapeCCmax2, &LabelCCmax2, &GaugeCCmax, &ShapeCCmax, &LabelMC6, &LabelDaysToCCx})
@@ -303,7 +303,7 @@ void TFormRegrowthPlus::InitialiseRegrowthWindow() {
 
 void TFormRegrowthPlus::ShowMonthlyAirTemperature() {
     LoadMonthlyAirTemperature(tmin_, tmax_, nrYears_);
-    if (TemperatureFile == NoFileName) return;
+    if (!FileInUse(TemperatureFile)) return;
     ClimDataKind = 2;
     bool last = false, first = false;
     int years = 0, axisMin = 0, axisMax = 0;
@@ -320,7 +320,7 @@ void TFormRegrowthPlus::ShowMonthlyAirTemperature() {
 }
 
 void TFormRegrowthPlus::ChooseMonth() {
-    const bool file = TemperatureFile != NoFileName;
+    const bool file = FileInUse(TemperatureFile);
     LabelMonth.Visible = file;
     ComboMonth.Visible = file;
     month_ = file ? ChooseWarmestMonth(tmin_, tmax_) : -9;

@@ -42,7 +42,7 @@ void TRunDisplays::SetEnvironmentCaptions() {
 }
 
 void TRunDisplays::ShowEnvironment() {
-    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
     struct Row {
         const char* en;
         const char* fr;
@@ -70,7 +70,7 @@ void TRunDisplays::ShowEnvironment() {
     for (size_t i = 0; i < Environment.size(); ++i) {
         Environment[i].Title->SetCaption(LangText(rows[i].en, rows[i].fr));
         Environment[i].File->SetCaption(rows[i].file);
-        Environment[i].Description->SetCaption(rows[i].file == NoFileName ? "" : rows[i].description);
+        Environment[i].Description->SetCaption(!FileInUse(rows[i].file) ? "" : rows[i].description);
     }
     LabelEsim.SetCaption(LangText("Simulation period", "Période de simulation"));
     FromSimLabel.SetCaption(LangText("From: ", "De: ") + rt::Trim(DayNumberToText(Simulation.FirstSimDay)));

@@ -240,7 +240,7 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
         SumRootZone(RootingDepth);
     c.Pen = ui::TPen{ui::clBlue};
     c.MoveTo(g.PlotX, g.PlotY);
-    const bool dailyRain = RainRecord.SeriesKind == SeriesDaily || RainFile == NoFileName;
+    const bool dailyRain = RainRecord.SeriesKind == SeriesDaily || !FileInUse(RainFile);
     if (dailyRain || SurfaceWater > 0.0)
         g.PlotDepletionValue -= DayInfiltration;
     else

@@ -47,8 +47,8 @@ public:
         DisplayIrriMenu->ClearEvents();
         w_.IrriButton.Enabled = false;
         w_.OutputButton.Enabled = false;
-        w_.ObservationsButton.Visible = ObservationsFile != NoFileName;
-        w_.ImageFieldData.Visible = ObservationsFile != NoFileName;
+        w_.ObservationsButton.Visible = FileInUse(ObservationsFile);
+        w_.ImageFieldData.Visible = FileInUse(ObservationsFile);
         ResultsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         ObsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         w_.ShowRunNumber(runner.RunNumber());
@@ -421,13 +421,13 @@ void TRunMenu::PrepareRun() {
     GroupBoxTyped.Visible = true;
     GroupBoxDay.Visible = true;
 
-    RunToEnd = EToFile != NoFileName && RainFile != NoFileName;
+    RunToEnd = FileInUse(EToFile) && FileInUse(RainFile);
     RunToLabel.Visible = RunToEnd;
     DayStep = Simulation.RunDaysStep;
     EditStep.SetText(rt::FormatInt(DayStep, 6));
     StartDayNr = Simulation.FirstSimDay;
-    ToYearRunEdit.Visible = ClimDataSetName != NoFileName;
-    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    ToYearRunEdit.Visible = FileInUse(ClimDataSetName);
+    const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
     LabelProject.SetCaption(LangText("Project: ", "Projet: ") +
                             (multiple ? MultipleProjectFile : ProjectFile));
     ShowStopDate(Simulation.LastSimDay);
@@ -846,9 +846,9 @@ void TRunMenu::UpdateButtonClick(ui::Control&) {
 }
 
 void TRunMenu::ProgSettingsButtonClick(ui::Control&) {
-    const bool multiple = Simulation.IsMultipleRun && MultipleProjectFile != NoFileName;
+    const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
     const std::string project = multiple ? MultipleProjectFile : ProjectFile;
-    if (project != NoFileName)
+    if (FileInUse(project))
         ProjectCharMenu->PrepareForProgramSettings(true, multiple ? "PRM" : "PRO", project);
     else
         ProjectCharMenu->PrepareForProgramSettings(true);
@@ -953,7 +953,7 @@ void TRunMenu::ShowOutputChoices() {
     LabelNrDayFiles.Visible = OutputFilesSelected[10];
     if (OutputFilesSelected[10]) LabelNrDayFiles.SetCaption(DailyFilesChoiceText());
     const bool multiple = runner_ ? runner_->RunCount() > 1 : Simulation.RunCount > 1;
-    const bool observations = ObservationsFile != NoFileName;
+    const bool observations = FileInUse(ObservationsFile);
     const bool possible = multiple ? observations || AnyEvalDataFile() : observations;
     CheckBoxEval.Visible = possible;
     PanelDetailsEval.Visible = possible;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/DayNumbers.h"
-#include "core/RootZone.h"
+#include "core/Groundwater.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/CanopyChart.h"
 #include "runtime/InOutError.h"
@@ -418,7 +418,7 @@ void TUpdateSimForm::InitUpdateWindow() {
     ChartLastDay = std::min(Simulation.LastSimDay, Crop.LastCropDay);
 
     const std::string project = rt::Trim(ExchangeProject);
-    GroupBoxProject.Visible = project != NoFileName;
+    GroupBoxProject.Visible = FileInUse(project);
     LabelProjectName.SetCaption(project);
     LabelRunNr.SetCaption(rt::Trim(rt::FormatInt(ExchangeRunNr, 5)));
     LabelDate.SetCaption(DayNumberToText(UpdateDayNr));

@@ -103,7 +103,7 @@ void TDisplayGwtForm::FormActivate(ui::Control&) {
 void TDisplayGwtForm::ShowDisplayGwtFile() {
     LabelFileName.SetCaption(GroundWaterFile);
     LabelDescriptionText.SetCaption(GroundWaterDescription);
-    ImageFile.Visible = GroundWaterFile != "(None)";
+    ImageFile.Visible = FileInUse(GroundWaterFile);
     kind_ = SharedGroundwaterKind();
     std::string text;
     switch (kind_) {

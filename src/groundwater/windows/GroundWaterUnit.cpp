@@ -5,7 +5,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
@@ -19,7 +19,6 @@ TGroundWaterMenu* GroundWaterMenu = nullptr;
 
 namespace {
 
-const char* const NoFile = "(None)";
 constexpr int NoDepth = -9;
 constexpr double NoSalinity = -9.0;
 constexpr int DefaultDepthCm = 200;   // "Present" for a table that had no depth
@@ -271,8 +270,8 @@ void TGroundWaterMenu::SetGroundWaterCaptions() {
     CloseDButton.SetCaption(LangText("Close", "Fermer"));
     CancelButton.SetCaption(LangText("Cancel", "Annuler"));
     SaveButton.SetCaption(creating_ ? LangText("Create", "Créer") : LangText("Main Menu", "Menu Principal"));
-    SaveAsButton.SetCaption(GroundWaterFile == NoFile ? LangText("Save on disk", "Enregistrer sur disque")
-                                                      : LangText("Save as", "Enregistrer sous"));
+    SaveAsButton.SetCaption(!FileInUse(GroundWaterFile) ? LangText("Save on disk", "Enregistrer sur disque")
+                                                        : LangText("Save as", "Enregistrer sous"));
     ObservationsGrid.Cells(2, 0) = LangText(" day number ", " Nr du jour ");
     ObservationsGrid.Cells(3, 0) = LangText("     meter ", "     mètre ");
     Plot.SetCaptions();
@@ -332,7 +331,7 @@ void TGroundWaterMenu::ShowGroundWaterFile() {
     EditFile.SetText(GroundWaterFile);
     EditDescription.SetText(GroundWaterDescription);
     EditCreateDescription.SetText(GroundWaterDescription);
-    ImageFile.Visible = GroundWaterFile != NoFile;
+    ImageFile.Visible = FileInUse(GroundWaterFile);
     const int kind = SharedGroundwaterKind();
     {
         Filling filling(filling_);
@@ -395,7 +394,7 @@ void TGroundWaterMenu::ApplyKindLayout(int Kind) {
 
 // A groundwater without a file name describes itself as the table changes.
 void TGroundWaterMenu::AutomaticDescription(int Text) {
-    if (GroundWaterFile != NoFile) return;
+    if (FileInUse(GroundWaterFile)) return;
     std::string description;
     switch (static_cast<AutoText>(Text)) {
     case AutoText::Absent:
@@ -784,7 +783,7 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
         if (ObservationsMissing() || !CreateGroundWaterFile()) return;
     } else {
         if (ObservationsMissing()) return;
-        if (GroundWaterFile != NoFile) {
+        if (FileInUse(GroundWaterFile)) {
             if (GroundWaterFileChanged()) {
                 const ConfirmAnswer answer =
                     AskConfirm(LangText("Save changes", "Enregistrer les modifications"),
@@ -814,14 +813,8 @@ void TGroundWaterMenu::SaveButtonClick(ui::Control&) {
 
 void TGroundWaterMenu::SaveAsButtonClick(ui::Control&) {
     if (ObservationsMissing()) return;
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(GroundWaterFile);
-    CopyMenu->EditExt.SetText("GWT");
-    CopyMenu->EditDescription.SetText(EditDescription.Text());
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
+    if (!AskSaveAs(GroundWaterFile, "GWT", EditDescription.Text())) return;
     closeWarning_ = false;
-    DialogAccepted = false;
     EditDescription.SetText(GroundWaterDescription);
     GroundWaterDepth = depth_;
     GroundWaterEC = salinity_;

@@ -1,7 +1,7 @@
 #include "initial_conditions/windows/DisplayIniChar.h"
 
 #include "core/DayNumbers.h"
-#include "core/RootZone.h"
+#include "core/Groundwater.h"
 #include "core/TempProcessing.h"
 #include "runtime/Numbers.h"
 
@@ -263,7 +263,7 @@ void TDisplayIniForm::FormActivate(ui::Control&) {
 
     // Description page
     EditFile.SetText(SWCIniFile);
-    const bool none = SWCIniFile == NoFileName, keep = SWCIniFile == KeepSWC;
+    const bool none = !FileInUse(SWCIniFile), keep = SWCIniFile == KeepSWC;
     LabelDescription.Visible = !none && !keep;
     ImageOpenFile.Visible = !none && !keep;
     EditDescription.Visible = !none;
@@ -281,7 +281,7 @@ void TDisplayIniForm::FormActivate(ui::Control&) {
     if (!keep) ShowSoilWaterPage();
     ShowBundPage();
 
-    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+    if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
         ui::ShowMessage(MissingTemperatureFileText());
     DrawInitialCanopyAndRoots();
     DescribeCropStageAtStart(crop_);
@@ -312,7 +312,7 @@ void TDisplayIniForm::ShowSoilWaterPage() {
     if (p.GivenAtDepths) {
         LabelSpecified.SetCaption(
             LangText("specified at particular depths", "spécifiées à des profondeurs particulières"));
-    } else if (SWCIniFile == NoFileName && (ProjectFile != NoFileName || MultipleProjectFile != NoFileName)) {
+    } else if (!FileInUse(SWCIniFile) && (FileInUse(ProjectFile) || FileInUse(MultipleProjectFile))) {
         LabelSpecified.SetCaption("soil water profile at Field Capacity");
     } else {
         LabelSpecified.SetCaption(

@@ -1,7 +1,7 @@
 #include "initial_conditions/windows/IniCondNew.h"
 
 #include "core/DayNumbers.h"
-#include "core/RootZone.h"
+#include "core/Groundwater.h"
 #include "core/TempProcessing.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
@@ -22,7 +22,7 @@ bool WithBunds() {
 }
 
 bool WithoutFile() {
-    return SWCIniFile == NoFileName;
+    return !FileInUse(SWCIniFile);
 }
 
 std::string StartDateText() {
@@ -422,7 +422,7 @@ void TIniCondMenu::FormActivate(ui::Control&) {
     surfaceWaterECWork_ = SurfaceWaterEC;
     ShowBundWater();
 
-    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+    if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
         ui::ShowMessage(MissingTemperatureFileText());
     Charts.Show(crop_);
     TakeIniCropStateWork(crop_);
@@ -1033,17 +1033,10 @@ void TIniCondMenu::CreateIniCondFile() {
 }
 
 void TIniCondMenu::SaveButtonClick(ui::Control&) {
-    if (!CopyMenu) CreateDialogs();
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(SWCIniFile);
-    CopyMenu->EditExt.SetText("SW0");
-    CopyMenu->EditDescription.SetText(WithoutFile() ? std::string() : EditDescription.Text());
-    CopyMenu->ShowModal();
-    if (DialogAccepted) {
+    if (AskSaveAs(SWCIniFile, "SW0", WithoutFile() ? std::string() : EditDescription.Text())) {
         TakeOverWorkingCopies();
         SaveInitialConditions(SWCIniFileFull, crop_.CCiniWork, crop_.BiniWork, crop_.ZriniWork);
         StoreIniCondEdits();
-        DialogAccepted = false;
         CloseByButton();
         return;
     }

@@ -1,7 +1,7 @@
 #include "initial_conditions/windows/IniSoilWater.h"
 
-#include "core/InitialConditions.h"
-#include "core/RootZone.h"
+#include "core/Compartments.h"
+#include "core/Groundwater.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "ui/Controls.h"
@@ -34,7 +34,7 @@ long long Cm(double depth) {
 }
 
 bool WithoutFile() {
-    return SWCIniFile == NoFileName;
+    return !FileInUse(SWCIniFile);
 }
 
 void Propose(IniSoilWaterWork& w, const char* en, const char* fr) {

@@ -16,18 +16,9 @@ TCreateManagementMenu* CreateManagementMenu = nullptr;
 
 namespace {
 
-std::string WithoutBlanks(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
-}
-
 // Whole numbers far inside the integer range, so that the range check decides and nothing overflows.
 void ReadPercent(ui::Edit& Edit, int& Value) {
-    double v = 0.0;
-    if (rt::TryStrToFloat(WithoutBlanks(Edit.Text()), v) && std::isfinite(v))
-        Value = static_cast<int>(rt::Round(std::clamp(v, -1.0e9, 1.0e9)));
+    ReadTypedWhole(Edit.Text(), Value);
     CheckIntegerRange(Value, 0, 100, Edit, 6);
 }
 
@@ -103,9 +94,7 @@ TCreateManagementMenu::TCreateManagementMenu() : ui::Form("CreateManagementMenu"
         ShowChoices();
     };
     OnLeaveOrEnter(EditBpot, [this] {
-        double v = 0.0;
-        if (rt::TryStrToFloat(WithoutBlanks(EditBpot.Text()), v) && std::isfinite(v))
-            RelativeBiomass = static_cast<int>(rt::Round(std::clamp(v, -1.0e9, 1.0e9)));
+        ReadTypedWhole(EditBpot.Text(), RelativeBiomass);
         CheckIntegerRange(RelativeBiomass, 20, 100, EditBpot, 6);
         ShowChoices();
     });
@@ -237,7 +226,7 @@ void TCreateManagementMenu::FormActivate(ui::Control&) {
     b0_ = b1_ = b2_ = 0.0;
     if (calibrated) {
         // The relation's trial seasons walk the crop's cycle on its own temperatures.
-        if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+        if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
             ui::ShowMessage(MissingTemperatureFileText());
         try {
             const FertilityRelation r = FertilityRelationOf(Crop);

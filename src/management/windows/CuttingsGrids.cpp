@@ -1,6 +1,7 @@
 #include "management/windows/CuttingsGrids.h"
 
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -14,16 +15,9 @@ namespace {
 // A grid row is added on a checked last row only while the grid stays this small.
 constexpr int MaxRowsForAutoAdd = 98;
 
-std::string Blankless(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
-}
-
 double CellNumber(const std::string& text, double Fallback) {
     double v = 0.0;
-    if (!rt::TryStrToFloat(Blankless(text), v) || !std::isfinite(v)) return Fallback;
+    if (!rt::TryStrToFloat(WithoutBlanks(text), v) || !std::isfinite(v)) return Fallback;
     return std::clamp(v, -1.0e9, 1.0e9);
 }
 

@@ -333,7 +333,7 @@ void TDisplayFieldForm::FormActivate(ui::Control&) {
 void TDisplayFieldForm::FillDescription() {
     FileNameEdit.SetText(ManagementFile);
     ManDescriptionEdit.SetText(ManagementDescription);
-    const bool named = ManagementFile != NoFileName;
+    const bool named = FileInUse(ManagementFile);
     LabelDescription.Visible = named;
     ManDescriptionEdit.Visible = named;
     ImageFile.Visible = named;

@@ -310,7 +310,7 @@ void TDisplayIrriForm::FormActivate(ui::Control&) {
         return;
     }
 
-    const bool named = IrrigationFile != NoFileName;
+    const bool named = FileInUse(IrrigationFile);
     const int mode = IrrigationMode >= IrrigationRainfed && IrrigationMode <= IrrigationGeneration
                          ? IrrigationMode
                          : IrrigationNetRequirement;

@@ -2,6 +2,7 @@
 #include "management/windows/DisplayOffChar.h"
 
 #include "core/Global.h"
+#include "dialogs/ValidatedInput.h"
 #include "management/windows/IrriUnit.h"
 #include "management/windows/OffSeason.h"
 #include "runtime/Numbers.h"
@@ -23,13 +24,6 @@ void LayOutSide(ui::StringGrid& grid, ui::GroupBox& group, ui::Label& ec, ui::La
     clsValue.Font.Style = ui::fsBold;
     fromDay.TabStop = false;
     toDay.TabStop = false;
-}
-
-std::string WithoutBlanks(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
 }
 
 } // namespace

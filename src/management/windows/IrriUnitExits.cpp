@@ -28,7 +28,7 @@ const char* const TypeGeneration = "Generation of Irrigation Schedule";
 constexpr std::array<double, 5> ClassValues{0.0, 0.5, 1.5, 2.5, 4.0};
 
 bool HasFile() {
-    return IrrigationFile != NoFileName;
+    return FileInUse(IrrigationFile);
 }
 
 void SetModeButtonFont(ui::RadioButton& button, bool pressed) {
@@ -592,14 +592,8 @@ void TIrrigationMenu::SaveButtonClick(ui::Control&) {
 }
 
 void TIrrigationMenu::SaveDiskButtonClick(ui::Control&) {
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(IrrigationFile);
-    CopyMenu->EditExt.SetText("IRR");
-    CopyMenu->EditDescription.SetText(HasFile() ? IrriDescriptionEdit.Text() : std::string());
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
+    if (!AskSaveAs(IrrigationFile, "IRR", HasFile() ? IrriDescriptionEdit.Text() : std::string())) return;
     PendingExit = false;
-    DialogAccepted = false;
     switch (PressedMode()) {
     case ModeNetRequirement:
         IrrigationMode = ModeNetRequirement;

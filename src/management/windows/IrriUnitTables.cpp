@@ -135,7 +135,7 @@ std::vector<rep_IrriGenerationRule> TIrrigationMenu::RulesOfGrid(const std::stri
 int TIrrigationMenu::CountScheduleEvents() const {
     if (IrrigationMode != IrrigationSchedule) return EventDefaultCount;
     int n = 0;
-    if (IrrigationFile != NoFileName)
+    if (FileInUse(IrrigationFile))
         n = static_cast<int>(LoadIrrigationEvents(IrrigationFileFull, WorkIrriECw).size());
     else if (IrrigationWorkFileFits(1, 0, 0))
         n = static_cast<int>(LoadIrrigationEvents(IrrigationFileInUse(), WorkIrriECw).size());
@@ -151,7 +151,7 @@ void TIrrigationMenu::FillEventGrid(int Count) {
         EmptyRow(EventGrid, r, 1);
     }
     if (IrrigationMode != IrrigationSchedule) return;
-    if (IrrigationFile == NoFileName && !IrrigationWorkFileFits(1, 0, 0)) return;
+    if (!FileInUse(IrrigationFile) && !IrrigationWorkFileFits(1, 0, 0)) return;
     const auto events = LoadIrrigationEvents(IrrigationFileInUse(), WorkIrriECw);
     for (int r = 1; r <= Count && r <= static_cast<int>(events.size()); ++r) {
         const rep_IrriScheduleEvent& e = events[static_cast<size_t>(r - 1)];
@@ -393,7 +393,7 @@ void TIrrigationMenu::FillRuleGrid(int Mode) {
     bool used = false;
     std::vector<rep_IrriGenerationRule> rules;
     if (Mode == 2) {
-        if (IrrigationFile != NoFileName) {
+        if (FileInUse(IrrigationFile)) {
             rules = LoadIrrigationRules(IrrigationFileFull, WorkIrriECw);
             used = true;
         } else if (IrrigationWorkFileFits(2, WorkIrriTimeCriterion, WorkIrriDepthCriterion)) {

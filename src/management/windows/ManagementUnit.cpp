@@ -119,8 +119,8 @@ void TManagementMenu::SetManagementMenuCaptions() {
     CancelButton.SetCaption(LangText("Cancel", "Annuler"));
     SettingsButton.SetCaption(LangText("Program settings", "Paramètres"));
     MainMenuButton.SetCaption(LangText("Main Menu", "Menu Principal"));
-    SaveAsButton.SetCaption(ManagementFile == NoFileName ? LangText("Save on disk", "Enregistrer sur disque")
-                                                         : LangText("Save as", "Enregistrer sous"));
+    SaveAsButton.SetCaption(!FileInUse(ManagementFile) ? LangText("Save on disk", "Enregistrer sur disque")
+                                                       : LangText("Save as", "Enregistrer sous"));
 
     LabelFileName.SetCaption(LangText("File", "Fichier"));
     LabelDescription.SetCaption(LangText("Description", "Description"));
@@ -142,7 +142,7 @@ void TManagementMenu::FormActivate(ui::Control&) {
     CloseQuestion = true;
     filling_ = true;
     // The charts and the biomass of the fertility page walk the crop's cycle on its own temperatures.
-    if (TemperatureFile != NoFileName && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
+    if (FileInUse(TemperatureFile) && !WriteTCropFile(Crop.FirstCropDay, Crop.LastCropDay))
         ui::ShowMessage(MissingTemperatureFileText());
     FindFertilityRelation();
     FillManagementMenu();
@@ -188,7 +188,7 @@ void TManagementMenu::FillManagementMenu() {
 }
 
 void TManagementMenu::PrepareManagementMenu() {
-    const bool named = ManagementFile != NoFileName;
+    const bool named = FileInUse(ManagementFile);
     LabelDescription.Visible = named;
     ManDescriptionEdit.Visible = named;
     DisplayEffectsPanel.Visible = false;
@@ -274,7 +274,7 @@ bool TManagementMenu::StoreAndWrite(const std::string& FileName) {
 bool TManagementMenu::SaveBeforeLeaving() {
     // A list the file cannot hold keeps the window open rather than being lost or cut short.
     if (!CheckCuttingsBeforeStore()) return false;
-    if (ManagementFile != NoFileName) {
+    if (FileInUse(ManagementFile)) {
         bool changed = false;
         ManagementEditsChanged(changed);
         if (!changed) return true;
@@ -304,14 +304,9 @@ void TManagementMenu::MainMenuButtonClick(ui::Control&) {
 
 void TManagementMenu::SaveAsButtonClick(ui::Control&) {
     if (!CheckCuttingsBeforeStore()) return;
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(ManagementFile);
-    CopyMenu->EditExt.SetText("MAN");
-    CopyMenu->EditDescription.SetText(ManagementFile != NoFileName ? ManDescriptionEdit.Text()
-                                                                   : std::string());
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!AskSaveAs(ManagementFile, "MAN",
+                   FileInUse(ManagementFile) ? ManDescriptionEdit.Text() : std::string()))
+        return;
     ManDescriptionEdit.SetText(ManagementDescription);
     if (!StoreAndWrite(ManagementFileFull)) return;
     Leave();

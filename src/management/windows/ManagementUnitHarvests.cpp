@@ -16,7 +16,7 @@
 
 using management_input::ReadTypedReal;
 using management_input::ShowsOnClick;
-using management_input::WithoutBlanks;
+using rt::WithoutBlanks;
 
 namespace {
 
@@ -405,7 +405,7 @@ void TManagementMenu::ComboBoxDay1ScheduleChange() {
 void TManagementMenu::CloseDButtonClick() {
     if (ComboBoxDay1Schedule.ItemIndex() == 1) {
         int year = 2000;
-        rt::TryStrToInt(WithoutBlanks(EditYear1Schedule.Text()), year);
+        rt::ReadTypedWhole(EditYear1Schedule.Text(), year);
         Work.CuttingListDay1 =
             DateToDayNumber(std::max(ComboDay1Schedule.ItemIndex(), 0) + 1,
                             std::max(ComboMonth1Schedule.ItemIndex(), 0) + 1, std::clamp(year, 1902, 2099));

@@ -9,17 +9,10 @@
 
 namespace management_input {
 
-inline std::string WithoutBlanks(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
-}
-
 // A typed real with its blanks skipped; false for text that is not a finite number.
 inline bool ReadTypedReal(const std::string& Text, double& Value) {
     double v = 0.0;
-    if (!rt::TryStrToFloat(WithoutBlanks(Text), v) || !std::isfinite(v)) return false;
+    if (!rt::TryStrToFloat(rt::WithoutBlanks(Text), v) || !std::isfinite(v)) return false;
     Value = v;
     return true;
 }

@@ -169,8 +169,8 @@ void TOffSeasonForm::SetOffSeasonCaptions() {
 
     CancelButton.SetCaption(t("Cancel", "Annuler"));
     MainButton.SetCaption(t("Main Menu", "Menu Principal"));
-    SaveButton.SetCaption(OffSeasonFile == NoFileName ? t("Save on disk", "Enregistrer sur disque")
-                                                      : t("Save as", "Enregistrer sous"));
+    SaveButton.SetCaption(!FileInUse(OffSeasonFile) ? t("Save on disk", "Enregistrer sur disque")
+                                                    : t("Save as", "Enregistrer sous"));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -401,7 +401,7 @@ template <class Form> void SetSharedOffSeasonCaptions(Form& F) {
 }
 
 template <class Form> void ShowSharedOffSeasonState(Form& F) {
-    const bool named = OffSeasonFile != NoFileName;
+    const bool named = FileInUse(OffSeasonFile);
     F.EditFile.SetText(OffSeasonFile);
     F.DescriptionEdit.SetText(OffSeasonDescription);
     F.LabelDescription.Visible = F.DescriptionEdit.Visible = F.ImageOpenFile.Visible = named;

@@ -21,22 +21,15 @@ constexpr int MaxDepth = 500; // mm
 constexpr double MaxECw = 15.0;
 constexpr std::array<double, 5> ClassValues{0.0, 0.5, 1.5, 2.5, 4.0};
 
-std::string WithoutBlanks(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
-}
-
 bool EmptyCell(const std::string& text) {
     return WithoutBlanks(text).empty();
 }
 
 // A typed number as a whole number: 0 when it is none; kept far inside the integer range.
 int WholeNumber(const std::string& text) {
-    double v = 0.0;
-    if (!rt::TryStrToFloat(WithoutBlanks(text), v) || !std::isfinite(v)) return 0;
-    return static_cast<int>(rt::Round(std::clamp(v, -1.0e9, 1.0e9)));
+    int v = 0;
+    ReadTypedWhole(text, v);
+    return v;
 }
 
 void ClearRow(ui::StringGrid& g, int r) {
@@ -466,7 +459,7 @@ void TOffSeasonForm::Leave() {
 
 void TOffSeasonForm::MainButtonClick(ui::Control&) {
     CheckCurrentCells();
-    if (OffSeasonFile != NoFileName) {
+    if (FileInUse(OffSeasonFile)) {
         if (OffSeasonChanged()) {
             const ConfirmAnswer answer = AskAndSave(true);
             if (answer == ConfirmAnswer::Cancel) return;
@@ -487,13 +480,8 @@ void TOffSeasonForm::CancelButtonClick(ui::Control&) {
 
 void TOffSeasonForm::SaveButtonClick(ui::Control&) {
     CheckCurrentCells();
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(OffSeasonFile);
-    CopyMenu->EditExt.SetText("OFF");
-    CopyMenu->EditDescription.SetText(OffSeasonFile != NoFileName ? OffSeasonDescription : std::string());
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!AskSaveAs(OffSeasonFile, "OFF", FileInUse(OffSeasonFile) ? OffSeasonDescription : std::string()))
+        return;
     DescriptionEdit.SetText(OffSeasonDescription);
     StoreOffSeasonEdits();
     SaveOffSeasonFile(OffSeasonFileFull);
@@ -504,7 +492,7 @@ void TOffSeasonForm::FormClose(ui::Control&, ui::TCloseAction&) {
     if (!CloseQuestion) return;
     CloseQuestion = false;
     CheckCurrentCells();
-    if (OffSeasonFile != NoFileName) {
+    if (FileInUse(OffSeasonFile)) {
         if (AskAndSave(false) == ConfirmAnswer::Yes) {
             StoreOffSeasonEdits();
             SaveOffSeasonFile(OffSeasonFileFull);

@@ -609,8 +609,8 @@ void TCreateProjMMenu::FormActivate(ui::Control&) {
     PlotComposerClimate();
     SetRunGridHeaders(StringGridCropCalendarY, StringGridSimCalendarY, CropHeader.CropKind, &LabelYearGPP,
                       &LabelYearSPP);
-    if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = ClimFile != NoFileName ? 120 : 1;
-    UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+    if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = FileInUse(ClimFile) ? 120 : 1;
+    UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
     ShowPage(ClimButton);
     SettingControls = false;
     ReloadOnClose = true;
@@ -634,7 +634,7 @@ void TCreateProjMMenu::CopyCurrentFiles() {
 
 void TCreateProjMMenu::SetFormForProjectType() {
     const auto t = LangText;
-    const bool climate = ClimFile != NoFileName;
+    const bool climate = FileInUse(ClimFile);
     const bool multiple = ProjectType == ProjectTypeSuccessiveYears;
     PanelNoClimate.Visible = !climate;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EditNrRuns, &SpinNrRuns, &LabelDots})
@@ -697,7 +697,7 @@ void TCreateProjMMenu::ResetRunCalendarControls() {
 }
 
 int TCreateProjMMenu::OnsetYear() const {
-    if (ClimFile == NoFileName) return 1901;
+    if (!FileInUse(ClimFile)) return 1901;
     return rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000);
 }
 
@@ -887,7 +887,7 @@ void TCreateProjMMenu::DescribePerennialCycle() {
         YearNrFirstRun == 1 ? t(" Seeding/Planting year", " Année de Semis/Repiquage")
                             : t(" Not a Seeding/Planting year", " Pas une année de Semis/Repiquage"));
     LabelPD2.SetCaption(LabelYearPlanting.Caption());
-    PanelCalendarFile.Visible = !(CalendarChoice.Name == NoFileName && YearNrFirstRun == 1);
+    PanelCalendarFile.Visible = !(!FileInUse(CalendarChoice.Name) && YearNrFirstRun == 1);
     LabelCalendarFileSelected.SetCaption(
         YearNrFirstRun == 1
             ? t("As specified in calendar file ", "Comme spécifié dans le fichier de calendrier ")
@@ -939,7 +939,7 @@ void TCreateProjMMenu::PlotComposerClimate() {
                                LabelToETo, LabelTypeE, 1},
                           Plot{RainFile, RainFileFull, RainRecord, ImageRain, LabelNoRain, LabelFromRain,
                                LabelToRain, LabelTypeR, 2}}) {
-        const bool none = p.Name == NoFileName;
+        const bool none = !FileInUse(p.Name);
         p.Image.Visible = !none;
         p.None.Visible = none;
         if (none) {
@@ -957,7 +957,7 @@ void TCreateProjMMenu::PlotComposerClimate() {
         p.To.SetCaption(p.Record.PeriodEndText);
         p.Type.SetCaption(kindText(p.Record));
     }
-    const bool noCO2 = CO2File == NoFileName;
+    const bool noCO2 = !FileInUse(CO2File);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&ImageCO2, &ImageCScale, &LabelFromCO2, &LabelToCO2})
         c->Visible = !noCO2;
@@ -1041,7 +1041,7 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
     if (text->NoneEn) {
         s.NoClimateText.SetCaption(LangText(text->NoneEn, text->NoneFr));
         s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
-        s.UndoClimateButton.Visible = current.Name != NoFileName;
+        s.UndoClimateButton.Visible = FileInUse(current.Name);
     }
     DialogAccepted = false;
     s.ShowModal();
@@ -1054,12 +1054,12 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
     }
     if (kind == "CRO" || kind == "IRR") chosen.Description = rt::Trim(chosen.Description);
 
-    const bool calendarChosen = CalendarChoice.Name != NoFileName;
+    const bool calendarChosen = FileInUse(CalendarChoice.Name);
     if (kind == "CLI") {
         ClimFile = chosen.Name;
         ClimFileFull = chosen.Full;
         ClimDescription = chosen.Description;
-        const bool with = ClimFile != NoFileName;
+        const bool with = FileInUse(ClimFile);
         if (ProjectType == ProjectTypeSuccessiveYears) NrRuns = with ? 120 : 1;
         if (!with) {
             RadioSim1Cycle.SetChecked(true);
@@ -1082,7 +1082,7 @@ void TCreateProjMMenu::SelectButtonClick(ui::Control& sender) {
         UpdateRunCalendar(calendarChosen, true);
     } else {
         *choice = chosen;
-        if (kind == "CAL") UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+        if (kind == "CAL") UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
     }
     ShowProjectFiles();
 }

@@ -14,7 +14,7 @@
 // ---------------------------------------------------------------------------------------------- Run calendar
 
 void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
-    const bool climate = ClimFile != NoFileName;
+    const bool climate = FileInUse(ClimFile);
     if (Recompute) {
         GrowingSettings s;
         s.ProjectType = ProjectType;
@@ -130,11 +130,11 @@ void TCreateProjMMenu::ComboCropChange(ui::Control&) {
         ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
         SettingControls = keep;
     }
-    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+    if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
 }
 
 void TCreateProjMMenu::EditCropYearExit(ui::Control& sender) {
-    if (ClimFile != NoFileName) ReadYearEdit(EditCropYear);
+    if (FileInUse(ClimFile)) ReadYearEdit(EditCropYear);
     ComboCropChange(sender);
 }
 
@@ -148,14 +148,14 @@ void TCreateProjMMenu::SpinNrRunsClick(int Step) {
     if ((Step < 0 && NrRuns <= 1) || (Step > 0 && NrRuns >= 1000000)) return;
     NrRuns += Step;
     EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
-    UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+    UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
 }
 
 void TCreateProjMMenu::EditNrRunsExit(ui::Control&) {
     int runs = rt::ParseInt(rt::Trim(EditNrRuns.Text())).value_or(3);
     CheckIntegerRange(runs, 1, 1000000, EditNrRuns, 8);
     NrRuns = runs;
-    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+    if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
 }
 
 // ---------------------------------------------------------------------------------------------- Simulation
@@ -198,7 +198,7 @@ void TCreateProjMMenu::RadioSim1Click(ui::Control&) {
     } else {
         FirstSimDay = FirstCropDay;
     }
-    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+    if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
 }
 
 void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
@@ -219,7 +219,7 @@ void TCreateProjMMenu::ComboSim1Change(ui::Control&) {
     }
     SettingControls = keep;
     FirstSimDay = day;
-    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+    if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
 }
 
 void TCreateProjMMenu::RadioSim1EndClick(ui::Control&) {
@@ -234,7 +234,7 @@ void TCreateProjMMenu::RadioSim1EndClick(ui::Control&) {
         ShowDate(ComboSim1endDay, ComboSim1endMonth, EditSim1endYear, LastSimDay);
         SettingControls = keep;
     }
-    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+    if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
 }
 
 void TCreateProjMMenu::ComboSim1endChange(ui::Control&) {
@@ -251,7 +251,7 @@ void TCreateProjMMenu::ComboSim1endChange(ui::Control&) {
         SettingControls = keep;
     }
     LastSimDay = day;
-    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+    if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
 }
 
 void TCreateProjMMenu::RadioSimiClick(ui::Control& sender) {
@@ -273,7 +273,7 @@ void TCreateProjMMenu::RadioSimiClick(ui::Control& sender) {
         RadioIniFile.SetChecked(true);
     PlaceSketches();
     ApplyOffSeasonRule();
-    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+    if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
 }
 
 void TCreateProjMMenu::ComboSimiChange(ui::Control&) {
@@ -285,7 +285,7 @@ void TCreateProjMMenu::ComboSimiChange(ui::Control&) {
         ComboSimiDay.SetItemIndex(d - 1);
         ComboSimiMonth.SetItemIndex(m - 1);
     }
-    if (!SettingControls) UpdateRunCalendar(CalendarChoice.Name != NoFileName, false);
+    if (!SettingControls) UpdateRunCalendar(FileInUse(CalendarChoice.Name), false);
 }
 
 void TCreateProjMMenu::RadioIniLinkClick(ui::Control&) {
@@ -317,13 +317,13 @@ void TCreateProjMMenu::ButtonAssignClick(ui::Control& sender) {
     Lifetime = rt::ParseInt(rt::Trim(EditYearLifeTime.Text())).value_or(5);
     RestartLifetime = !RadioButtonStopCycle.Checked();
     if (ProjectType == ProjectTypeSuccessiveYears) {
-        NrRuns = ClimFile == NoFileName ? 1
-                 : RestartLifetime      ? 120
-                                        : std::max(Lifetime - YearNrFirstRun + 1, 1);
+        NrRuns = !FileInUse(ClimFile) ? 1
+                 : RestartLifetime    ? 120
+                                      : std::max(Lifetime - YearNrFirstRun + 1, 1);
     }
     DescribePerennialCycle();
     GroupBoxPerennial.Visible = false;
-    UpdateRunCalendar(CalendarChoice.Name != NoFileName, true);
+    UpdateRunCalendar(FileInUse(CalendarChoice.Name), true);
 }
 
 // ---------------------------------------------------------------------------------------------- Create
@@ -362,7 +362,7 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
         ui::ShowMessage(ComposeCheckMessage(ComposeCheck::NoRuns));
         refused = true;
     }
-    if (ProjectType == ProjectTypeSuccessiveYears && ClimFile == NoFileName) {
+    if (ProjectType == ProjectTypeSuccessiveYears && !FileInUse(ClimFile)) {
         ui::ShowMessage(ComposeCheckMessage(ComposeCheck::NoClimate));
         ShowPage(ClimButton);
         refused = true;
@@ -382,14 +382,7 @@ void TCreateProjMMenu::CreateButtonClick(ui::Control&) {
     // the names of the current one, which Cancel reloads.
     const std::string oldNames[] = {ProjectFile,         ProjectFileFull,         ProjectDescription,
                                     MultipleProjectFile, MultipleProjectFileFull, MultipleProjectDescription};
-    CopyMenu->EditOldName.SetText(NoFileName);
-    CopyMenu->EditNewName.SetText("");
-    CopyMenu->EditDescription.SetText("");
-    CopyMenu->EditExt.SetText(multiple ? "PRM" : "PRO");
-    DialogAccepted = false;
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!AskSaveAs(NoFileName, multiple ? "PRM" : "PRO", "")) return;
     const ModelState before = SharedState;
     try {
         WriteComposedProject(project);

@@ -19,8 +19,6 @@ TProjectCharMenu* ProjectCharMenu = nullptr;
 
 namespace {
 
-const char* const NoneKind = "(None)";
-
 // Layout of the content page's file rows.
 constexpr int TitleLeft = 10, TitleWidth = 130;
 constexpr int FileLeft = 146, FileWidth = 190;
@@ -56,7 +54,7 @@ const char* OrdinalSuffix(int n) {
 class ClimateNameFor {
 public:
     explicit ClimateNameFor(const std::string& RunClimate) : saved_(ClimDataSetName) {
-        ClimDataSetName = RunClimate == NoFileName ? NoFileName : "XXXX";
+        ClimDataSetName = FileInUse(RunClimate) ? "XXXX" : NoFileName;
     }
     ~ClimateNameFor() { ClimDataSetName = saved_; }
     ClimateNameFor(const ClimateNameFor&) = delete;
@@ -213,7 +211,7 @@ TProjectCharMenu::TProjectCharMenu() : ui::Form("ProjectCharMenu") {
 
     EditTypeProject.SetBounds(8, 656, 60, 21);
     EditTypeProject.Visible = false;
-    EditTypeProject.SetText(NoneKind);
+    EditTypeProject.SetText(NoFileName);
     CheckBoxPrelimView.SetBounds(80, 656, 60, 17);
     CheckBoxPrelimView.Visible = false;
 
@@ -410,7 +408,7 @@ void TProjectCharMenu::PrepareForProgramSettings(bool Preview, const std::string
                                                  const std::string& FileName) {
     SetCaption(L("  Display of program settings", "  Affichage des paramètres du programme"));
     EditTypeProject.SetText(Kind);
-    if (Kind != NoneKind) LabelProjFile.SetCaption(FileName);
+    if (Kind != NoFileName) LabelProjFile.SetCaption(FileName);
     TabSheetContent.TabVisible = false;
     CheckBoxPrelimView.SetChecked(Preview);
     ReturnButton.Visible = false;
@@ -424,7 +422,7 @@ void TProjectCharMenu::FormActivate(ui::Control&) {
     PanelError.Visible = false;
     TabSheetCalendar.TabVisible = false;
 
-    if (rt::Trim(EditTypeProject.Text()) != NoneKind) {
+    if (rt::Trim(EditTypeProject.Text()) != NoFileName) {
         projectFull_ = DataPath + rt::Trim(LabelProjFile.Caption());
         LoadProgramSettingsForDisplay(projectFull_);
         if (TabSheetContent.TabVisible) {
@@ -497,7 +495,7 @@ void TProjectCharMenu::ShowRunFileEntry(const FileRow& Row, const std::string& N
                                         bool& AllFound) {
     Row.File.Color = ui::clSilver;
     Row.File.SetCaption(Name);
-    if (Name == NoFileName) {
+    if (!FileInUse(Name)) {
         Row.Description.SetCaption(NoneText);
     } else if (Name == KeepSWCName) {
         Row.Description.SetCaption(L("Keep soil water profile of previous run",

@@ -11,6 +11,7 @@
 // project file name in the DATA folder), CheckBoxPrelimView (checked: a preview, no calendar page), the
 // visibility of TabSheetContent, ReturnButton and FileInfoPanel, and the window caption. Nothing is
 // handed back and nothing is written; the shared state is left as it was.
+#include "core/Global.h"
 #include "project/windows/ScheduleCalendar.h"
 #include "ui/Ui.h"
 
@@ -228,8 +229,8 @@ public:
     // the file selection dialog's preview (no calendar page; the return button shown).
     void PrepareForProject(const std::string& Kind, const std::string& FileName, bool Preview);
     // Only the program settings: those of ShownProject ("(None)": the current ones) of Kind.
-    void PrepareForProgramSettings(bool Preview, const std::string& Kind = "(None)",
-                                   const std::string& FileName = "(None)");
+    void PrepareForProgramSettings(bool Preview, const std::string& Kind = NoFileName,
+                                   const std::string& FileName = NoFileName);
 
     // ---- Routines ----
     void SetProjectCharCaptions();

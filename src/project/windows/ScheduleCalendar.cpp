@@ -100,7 +100,7 @@ void FillPeriodRow(ui::StringGrid& Grid, int Row, int FirstDay, int LastDay, int
     WriteGridDate(Grid, 1, Row, FirstDay);
     WriteGridDate(Grid, 5, Row, LastDay);
     int end = LastDay;
-    if (ClimFile == NoFileName && end <= FirstDay) end += 365;
+    if (!FileInUse(ClimFile) && end <= FirstDay) end += 365;
     Grid.Cells(9, Row) = rt::FormatInt(end - FirstDay + 1, 8);
     Grid.Cells(10, Row) = rt::FormatInt(YearNr, 6);
 }

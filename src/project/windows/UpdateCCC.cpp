@@ -35,7 +35,7 @@ int ReadYearEdit(ui::Edit& Edit) {
 }
 
 bool ClimateLinkedToYears() {
-    return ClimFile != NoFileName && ClimRecord.PeriodStartYear != 1901;
+    return FileInUse(ClimFile) && ClimRecord.PeriodStartYear != 1901;
 }
 
 // Centres a label over the columns From..To of a grid, just above it.
@@ -591,7 +591,7 @@ void TUpdateCCCform::ReadDayNumbersAtOpening() {
     StaticTextCropDay1.SetCaption(rt::Trim(DayNumberToText(run1.FirstCropDay)));
     StaticTextCropDayN.SetCaption(rt::Trim(DayNumberToText(run1.LastCropDay)));
     ShowDate(ComboCropDay, ComboCropMonth, EditCropYear, FirstCropDay);
-    PanelYear1.Visible = ClimFile != NoFileName && !perennial;
+    PanelYear1.Visible = FileInUse(ClimFile) && !perennial;
 
     // Simulation period of run 1.
     ShowDate(ComboSim1Day, ComboSim1Month, EditSim1Year, FirstSimDay);
@@ -641,14 +641,14 @@ void TUpdateCCCform::LoadNewCropHeader() {
     ReadCropFileHeader(NewCropFileFull, CropHeader);
     const bool perennial = CropHeader.CropKind == CropKindForage;
     GroupBoxPerennial.Visible = perennial;
-    PanelYear1.Visible = ClimFile != NoFileName && !perennial;
+    PanelYear1.Visible = FileInUse(ClimFile) && !perennial;
     if (perennial) ShowPerennialCycle();
 }
 
 void TUpdateCCCform::ShowExchangeFiles() {
     ClimateFileText.SetCaption(ClimFile);
     ClimateDescrText.SetCaption(ClimDescription);
-    PanelNoClimate.Visible = ClimFile == NoFileName;
+    PanelNoClimate.Visible = !FileInUse(ClimFile);
     CalendarFileText.SetCaption(NewCalendarFile);
     CalendarFileDescrText.SetCaption(NewCalendarDescription);
     CropFileTextA.SetCaption(NewCropFile);
@@ -669,7 +669,7 @@ void TUpdateCCCform::ShowSeedingYear() {
         internal
             ? LangText("As specified in internal calendar ", "Comme spécifié dans le calendrier interne ")
             : LangText("As specified in calendar file ", "Comme spécifié dans le fichier de calendrier "));
-    PanelCalendarFile.Visible = internal || NewCalendarFile != NoFileName;
+    PanelCalendarFile.Visible = internal || FileInUse(NewCalendarFile);
     PanelYear1.Left = PanelCalendarFile.Visible ? 320 : 184;
     ComboCropDay.Visible = ComboCropMonth.Visible = !PanelCalendarFile.Visible;
 }
@@ -723,7 +723,7 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
                                            : LangText("No calendar for the Seeding/Planting year",
                                                       "Pas de calendrier pour l'année de Semis/Plantation"));
         s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
-        s.UndoClimateButton.Visible = (climate ? ClimFile : NewCalendarFile) != NoFileName;
+        s.UndoClimateButton.Visible = FileInUse(climate ? ClimFile : NewCalendarFile);
     }
     DialogAccepted = false;
     s.ShowModal();
@@ -735,7 +735,7 @@ void TUpdateCCCform::SelectFileButtonClick(ui::Control&) {
         ClimFile = name;
         ClimFileFull = full;
         ClimDescription = s.LabelDescription.Caption();
-        if (!SingleRunProject) NrRuns = ClimFile != NoFileName ? 120 : 1;
+        if (!SingleRunProject) NrRuns = FileInUse(ClimFile) ? 120 : 1;
         EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));
         LoadClimateForProject();
         DeriveOnsetFromClimate();
@@ -763,7 +763,7 @@ void TUpdateCCCform::ReadOnsetControls(int& DayNr) {
 }
 
 void TUpdateCCCform::ReadOnsetControls(int& DayNr, ui::ComboBox& Day, ui::ComboBox& Month, ui::Edit& Year) {
-    if (ClimFile == NoFileName || ClimRecord.PeriodStartYear == 1901) Year.SetText(rt::FormatInt(1901, 6));
+    if (!FileInUse(ClimFile) || ClimRecord.PeriodStartYear == 1901) Year.SetText(rt::FormatInt(1901, 6));
     int day = 0;
     DateControlsToDayNumber(Day, Month, Year, day);
     if (ClimateLinkedToYears() && day < ClimRecord.PeriodStartDayNumber) {
@@ -825,14 +825,14 @@ void TUpdateCCCform::BitBtnAdjustGrowClick(ui::Control&) {
 }
 
 void TUpdateCCCform::UpdateRunCalendar(bool RecomputeCrop) {
-    const bool climate = ClimFile != NoFileName;
+    const bool climate = FileInUse(ClimFile);
     const bool perennial = CropHeader.CropKind == CropKindForage;
     if (RecomputeCrop) {
         GrowingSettings s;
         s.ProjectType = SingleRunProject ? ProjectTypeSingleRun : ProjectTypeSuccessiveYears;
         s.NrRuns = SingleRunProject ? 1 : NrRuns;
         s.Crop = CropHeader;
-        s.CalendarFileFull = NewCalendarFile != NoFileName ? NewCalendarFileFull : std::string(NoFileName);
+        s.CalendarFileFull = FileInUse(NewCalendarFile) ? NewCalendarFileFull : std::string(NoFileName);
         s.Year = climate ? rt::ParseInt(rt::Trim(EditCropYear.Text())).value_or(2000) : 1901;
         s.OnsetDay = ComboCropDay.ItemIndex() + 1;
         s.OnsetMonth = ComboCropMonth.ItemIndex() + 1;

@@ -5,6 +5,7 @@
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/Groundwater.h"
 #include "core/InitialConditions.h"
 #include "core/InitialSettings.h"
 #include "core/Management.h"
@@ -380,7 +381,7 @@ void TUpdateProjectForm::ShowRunFiles() {
         {&LabelPhreatFile, &LabelPhreatDescr}, {&LabelSWCiniFile, &LabelSWCiniDescr},
         {&LabelOffSesonFile, &LabelOffDescr},  {&LabelObservations, &LabelObsDescr}};
     std::string cropDescription;
-    if (CropFileFull != NoFileName && FileExists(CropFileFull))
+    if (FileInUse(CropFileFull) && FileExists(CropFileFull))
         ReadFileDescription(CropFileFull, cropDescription);
     const std::pair<const std::string*, const std::string*> files[] = {
         {&ClimFile, &ClimDescription},
@@ -503,7 +504,7 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
     if (kind.NoneEn) {
         s.NoClimateText.SetCaption(LangText(kind.NoneEn, kind.NoneFr));
         s.NoClimateText.Visible = s.Shape1Undo.Visible = s.Shape2Undo.Visible = true;
-        s.UndoClimateButton.Visible = *kind.Name != NoFileName;
+        s.UndoClimateButton.Visible = FileInUse(*kind.Name);
     }
     DialogAccepted = false;
     s.ShowModal();
@@ -539,15 +540,15 @@ void TUpdateProjectForm::LoadChosenFile(int Kind) {
     const bool none = [Kind] {
         switch (Kind) {
         case 0:
-            return IrrigationFile == NoFileName;
+            return !FileInUse(IrrigationFile);
         case 1:
-            return ManagementFile == NoFileName;
+            return !FileInUse(ManagementFile);
         case 3:
-            return GroundWaterFile == NoFileName;
+            return !FileInUse(GroundWaterFile);
         case 4:
-            return SWCIniFile == NoFileName;
+            return !FileInUse(SWCIniFile);
         case 5:
-            return OffSeasonFile == NoFileName;
+            return !FileInUse(OffSeasonFile);
         default:
             return false;
         }
@@ -762,13 +763,9 @@ void TUpdateProjectForm::SaveButtonClick(ui::Control&) {
         FillPeriodGridsFromCopy();
         SetApplyToAllChecks();
     }
-    CopyMenu->EditOldName.SetText(single ? ProjectFile : MultipleProjectFile);
-    CopyMenu->EditExt.SetText(single ? "PRO" : "PRM");
-    CopyMenu->EditDescription.SetText(EditDescription.Text());
-    DialogAccepted = false;
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
-    DialogAccepted = false;
+    if (!AskSaveAs(single ? ProjectFile : MultipleProjectFile, single ? "PRO" : "PRM",
+                   EditDescription.Text()))
+        return;
     // The dialog named the new project in the shared state; its names become those the window stores under.
     if (single) {
         Work.SavedProjectFile = ProjectFile;

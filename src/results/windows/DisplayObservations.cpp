@@ -8,9 +8,7 @@
 
 TDisplayObsMenu* DisplayObsMenu = nullptr;
 
-namespace {
-const char* const NoFile = "(None)";
-} // namespace
+namespace {} // namespace
 
 TDisplayObsMenu::TDisplayObsMenu() : ui::Form("DisplayObsMenu") {
     BorderStyle = ui::bsDialog;
@@ -84,7 +82,7 @@ void TDisplayObsMenu::FormActivate(ui::Control&) {
 }
 
 void TDisplayObsMenu::ShowDisplayObsFileName() {
-    const bool withFile = ObservationsFile != NoFile;
+    const bool withFile = FileInUse(ObservationsFile);
     FileNameEdit.SetText(ObservationsFile);
     ObsDescriptionEdit.SetText(ObservationsDescription);
     LabelObsDescription.SetCaption(ObservationsDescription);
@@ -96,7 +94,7 @@ void TDisplayObsMenu::ShowDisplayObsFileName() {
 }
 
 void TDisplayObsMenu::LoadDisplayObservations() {
-    if (ObservationsFile == NoFile) return;
+    if (!FileInUse(ObservationsFile)) return;
     int rows = EmptyObservationRows;
     ReadObservationsHeader(DisplayObsDepth, DisplayObsDay1, rows);
     PrepareObservationsGrid(ObservationsGrid, rows);

@@ -19,7 +19,6 @@ TObsMenu* ObsMenu = nullptr;
 
 namespace {
 
-const char* const NoFile = "(None)";
 constexpr int KeyEnter = 13;
 constexpr int VarCC = 0;
 constexpr int VarB = 1;
@@ -676,7 +675,7 @@ void TObsMenu::PrepareEvaluationWindow() {
     LastSimulatedDay = dayNr - 1;
     FileNameEdit.SetText(ObservationsFile);
     ObsDescriptionEdit.SetText(ObservationsDescription);
-    const bool withFile = ObservationsFile != NoFile;
+    const bool withFile = FileInUse(ObservationsFile);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&LabelDescription, &ObsDescriptionEdit, &FileImage})
         c->Visible = withFile;

@@ -17,7 +17,6 @@ TObsInputForm* ObsInputForm = nullptr;
 
 namespace {
 
-const char* const NoFile = "(None)";
 constexpr int DaysInFoldedYear = 365;
 constexpr int AutoRowLimit = 98; // a cell left in the last row adds a row while the grid has this many
 constexpr double MinimumDepth = 0.2;
@@ -291,8 +290,8 @@ void TObsInputForm::SetObsInputCaptions() {
                    : LangText("  Field data ", "  Données de terrain "));
     MainMenuButton.SetCaption(ObsCreateMode ? LangText("Create", "Créer")
                                             : LangText("Main Menu", "Menu Principal"));
-    SaveAsButton.SetCaption(ObservationsFile == NoFile ? LangText("Save on disk", "Enregistrer sur disque")
-                                                       : LangText("Save as", "Enregistrer sous"));
+    SaveAsButton.SetCaption(!FileInUse(ObservationsFile) ? LangText("Save on disk", "Enregistrer sur disque")
+                                                         : LangText("Save as", "Enregistrer sous"));
     CancelButton.SetCaption(LangText("Cancel", "Annuler"));
     TabDescription.SetCaption(" Description  ");
     FileNameLabel.SetCaption(LangText("File", "Fichier"));
@@ -350,7 +349,7 @@ void TObsInputForm::FormActivate(ui::Control&) {
 }
 
 void TObsInputForm::ShowObsFileName() {
-    const bool withFile = ObservationsFile != NoFile;
+    const bool withFile = FileInUse(ObservationsFile);
     FileNameEdit.SetText(ObservationsFile);
     ObsDescriptionEdit.SetText(ObservationsDescription);
     LabelObsDescription.SetCaption(ObservationsDescription);
@@ -362,7 +361,7 @@ void TObsInputForm::ShowObsFileName() {
 }
 
 void TObsInputForm::LoadObservations() {
-    const bool withFile = ObservationsFile != NoFile;
+    const bool withFile = FileInUse(ObservationsFile);
     int rows = EmptyObservationRows;
     if (withFile) {
         ReadObservationsHeader(ObsDepthStored, ObsDay1Stored, rows);
@@ -684,12 +683,8 @@ bool TObsInputForm::CreateObservationsFile() {
 void TObsInputForm::SaveAsButtonClick(ui::Control&) {
     int n = 0;
     if (NoObservationsLeft(n)) return;
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(ObservationsFile);
-    CopyMenu->EditExt.SetText("OBS");
-    CopyMenu->EditDescription.SetText(ObservationsFile != NoFile ? ObsDescriptionEdit.Text() : "");
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
+    if (!AskSaveAs(ObservationsFile, "OBS", FileInUse(ObservationsFile) ? ObsDescriptionEdit.Text() : ""))
+        return;
     ObsDescriptionEdit.SetText(ObservationsDescription);
     StoreEditedHeader();
     SaveObservationsFile(ObservationsFileFull, ObservationsGrid);
@@ -699,7 +694,7 @@ void TObsInputForm::SaveAsButtonClick(ui::Control&) {
 void TObsInputForm::MainMenuButtonClick(ui::Control&) {
     int n = 0;
     DropRowsWithoutMeans(ObservationsGrid, n);
-    if (ObservationsFile != NoFile) {
+    if (FileInUse(ObservationsFile)) {
         if (n == 0) {
             PageObs.SetActivePage(&TabObs);
             ui::ShowMessage(NoObservationsText());

@@ -1,5 +1,7 @@
 #include "soil/windows/SoilTextureTable.h"
 
+#include "dialogs/ValidatedInput.h"
+
 #include "core/Global.h"
 #include "runtime/InOutError.h"
 #include "runtime/TextFile.h"
@@ -67,13 +69,6 @@ std::vector<SoilTextureRow> ReadSoilTextureRows() {
 std::string FirstChars(const std::string& text, int count) {
     size_t pos = 0;
     return TakeChars(text, pos, count);
-}
-
-std::string WithoutBlanks(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ') out += c;
-    return out;
 }
 
 std::string SoilTextureKey(const std::string& name) {

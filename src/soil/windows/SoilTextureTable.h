@@ -2,6 +2,7 @@
 // The textural class table "Soils.dir" as the soil windows read it: every line after the two header lines
 // is a class (SAT, FC, PWP and Ksat as free-format numbers, a two-character separator, then a name of up to
 // 25 characters with its trailing blanks).
+
 #include <string>
 #include <vector>
 
@@ -24,7 +25,5 @@ std::vector<SoilTextureRow> ReadSoilTextureRows();
 
 // The first `count` characters of UTF-8 text (a character may take several bytes).
 std::string FirstChars(const std::string& text, int count);
-// The text with every blank removed.
-std::string WithoutBlanks(const std::string& text);
 // How two class names compare in the windows: cut to 25 characters, without blanks.
 std::string SoilTextureKey(const std::string& name);

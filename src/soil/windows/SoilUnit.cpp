@@ -4,7 +4,7 @@
 #include "core/Compartments.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
@@ -1010,17 +1010,11 @@ void TSoilNewMenu::CancelButtonClick(ui::Control&) {
 }
 
 void TSoilNewMenu::SaveAsButtonClick(ui::Control&) {
-    DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(SoilFile);
-    CopyMenu->EditExt.SetText("SOL");
-    CopyMenu->EditDescription.SetText(ProfDescriptionEdit.Text());
-    CopyMenu->ShowModal();
-    if (!DialogAccepted) return;
+    if (!AskSaveAs(SoilFile, "SOL", ProfDescriptionEdit.Text())) return;
     ProfDescriptionEdit.SetText(SoilDescription);
     FileNameEdit.SetText(SoilFile);
     WriteSoilFile();
     work_.AskOnClose = false;
-    DialogAccepted = false;
     Close();
 }
 

@@ -1,6 +1,6 @@
 #include "soil/windows/SoilUnitCharts.h"
 
-#include "core/RootZone.h"
+#include "core/Groundwater.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "calendar/PerennialCalendar.h"
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
+#include "core/CropResponse.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/TempProcessing.h"

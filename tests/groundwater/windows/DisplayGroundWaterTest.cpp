@@ -3,7 +3,7 @@
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"

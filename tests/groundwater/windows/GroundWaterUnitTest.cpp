@@ -3,7 +3,7 @@
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"

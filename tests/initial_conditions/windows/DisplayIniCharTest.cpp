@@ -5,7 +5,6 @@
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
 #include "groundwater/windows/GroundwaterForms.h"
 #include "initial_conditions/windows/IniCondFixture.h"
 #include "runtime/Numbers.h"

@@ -2,7 +2,7 @@
 
 #include "core/Compartments.h"
 #include "core/Global.h"
-#include "core/InitialConditions.h"
+#include "core/Groundwater.h"
 #include "support/ScriptedUser.h"
 #include "ui/Ui.h"
 

@@ -5,7 +5,6 @@
 #include "core/Compartments.h"
 #include "core/Fertility.h"
 #include "core/Global.h"
-#include "core/RootZone.h"
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
@@ -19,6 +18,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include "core/Groundwater.h"
 #include "support/LayoutCheck.h"
 
 #include <functional>
