@@ -500,7 +500,7 @@ TEST_F(SeasonRunnerTest, ASeriesShorterThanThePeriodIsRefusedBeforeTheFirstDay) 
         FAIL() << "a series shorter than the period was accepted";
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.what(), HasSubstr("Test.")); // the series file
-        EXPECT_THAT(e.what(), HasSubstr(DayNumberToText(Simulation.LastSimDay)));
+        EXPECT_THAT(e.what(), HasSubstr(rt::Trim(DayNumberToText(Simulation.LastSimDay))));
     }
     EXPECT_TRUE(rec.days.empty());
     runner.Close(false);
