@@ -686,7 +686,7 @@ TEST_F(SeasonRunnerTest, APeriodThatEndsBeforeTheCropMaturesRunsToItsLastDay) {
         SeasonRunner runner(&rec);
         runner.Activate();
         runner.Continue(rep_StopPoint{});
-        EXPECT_EQ(runner.RunState(), RunStateAllRunsEnded);
+        EXPECT_EQ(runner.CurrentDayNr(), DN(1, 8, 2014)) << "past the last day";
         ASSERT_FALSE(rec.days.empty());
         EXPECT_EQ(rec.days.front().dayNr, DN(1, 3, 2014));
         EXPECT_EQ(rec.days.back().dayNr, DN(31, 7, 2014));
