@@ -245,7 +245,7 @@ double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transp
     for (int i = 1; i <= L1234; ++i) {
         double Tmin = TDayMin;
         double Tmax = TDayMax;
-        if (withTemperatureFile) {
+        if (withTemperatureFile && !tcrop.Eof()) {
             const auto values = tcrop.ReadReals(2);
             Tmin = values[0];
             Tmax = values[1];

@@ -99,7 +99,8 @@ int DaysCanopyDecline(double CCx, double CDC);
 
 // Relative transpiration of a whole crop cycle without stress: the sum over the days of the cycle of
 // Tpot/ETo for an ETo of 5 mm/day. Sets the development delay to 0. With a temperature file in use the
-// day temperatures come from SIMUL "TCrop.SIM", which must hold the cycle.
+// day temperatures come from SIMUL "TCrop.SIM" as far as it holds the cycle (a run writes it to the end of
+// its simulation period), the default temperatures after.
 double SumKcTrOverCycle(const CanopyCycle& crop, const CropTranspiration& transpiration,
                         const GrowingTemperatures& temperatures, double CO2);
 

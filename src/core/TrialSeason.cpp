@@ -86,7 +86,10 @@ PollinationResult TrialPollinationHI(const PollinationPeriod& period, const Poll
     rt::TextReader tcrop;
     if (FileInUse(TemperatureFile)) {
         tcrop.Open(SimulPath + "TCrop.SIM");
-        tcrop.SkipLines(FirstDay - 1);
+        // Days after the end of the file (the simulation period ends before the crop matures) take the
+        // default temperatures.
+        for (int d = 1; d < FirstDay && !tcrop.Eof(); ++d)
+            tcrop.SkipLine();
     }
     HI = 0.0;
     ColdStress = false;
@@ -94,7 +97,7 @@ PollinationResult TrialPollinationHI(const PollinationPeriod& period, const Poll
     for (int d = 1; d <= Days; ++d) {
         double Tmin = TminDefault;
         double Tmax = TmaxDefault;
-        if (tcrop.IsOpen()) {
+        if (tcrop.IsOpen() && !tcrop.Eof()) {
             const auto values = tcrop.ReadReals(2);
             Tmin = values[0];
             Tmax = values[1];

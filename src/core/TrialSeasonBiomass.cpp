@@ -73,11 +73,13 @@ CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double T
     rt::TextReader tcrop(SimulPath + "TCrop.SIM");
     t.Tmin.reserve(n);
     t.Tmax.reserve(n);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !tcrop.Eof(); ++i) {
         const auto values = tcrop.ReadReals(2);
         t.Tmin.push_back(values[0]);
         t.Tmax.push_back(values[1]);
     }
+    t.Tmin.resize(n, TminDefault);
+    t.Tmax.resize(n, TmaxDefault);
     return t;
 }
 

@@ -26,7 +26,9 @@ struct CycleTemperatures {
 };
 
 // The first NrDays days of SIMUL "TCrop.SIM" when a temperature file is in use, else NrDays days of the
-// default temperatures. A missing or short file raises rt::InOutError naming it.
+// default temperatures. A run writes the file to the end of its simulation period, which may end before
+// the crop matures: the days after the file take the default temperatures. A missing file raises
+// rt::InOutError naming it.
 CycleTemperatures ReadCycleTemperatures(int NrDays, double TminDefault, double TmaxDefault);
 
 // Everything a trial season needs: the crop's canopy, transpiration and temperatures, and the season's

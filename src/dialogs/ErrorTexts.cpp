@@ -5,6 +5,7 @@
 #include "ui/Application.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,9 @@ const Phrase WholePhrases[] = {
      "la série n'est ni journalière, ni décadaire, ni mensuelle"},
     {"the file holds no CO2 concentration", "le fichier ne contient aucune concentration de CO2"},
     {"the groundwater table holds no observation", "la nappe phréatique ne contient aucune observation"},
+    {"the climate file of the run cannot be found",
+     "impossible de trouver le fichier climatique de la simulation"},
+    {"the temperature series cannot be found", "impossible de trouver la série de températures"},
 };
 const Phrase Beginnings[] = {
     {"no record for day ", "aucun enregistrement pour le jour "},
@@ -45,6 +49,11 @@ const Phrase Endings[] = {
     {" is not a number", " n'est pas un nombre"},
     {" is not a valid number", " n'est pas un nombre valide"},
 };
+// Phrases with values within them, each value marked "{}"; the French takes the values in the same order.
+const Phrase WithValues[] = {
+    {"the series covers {} to {}, not the simulation period {} to {}",
+     "la série couvre du {} au {}, et non la période de simulation du {} au {}"},
+};
 
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
@@ -54,7 +63,46 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The values of `what` where `pattern` has "{}"; false when `what` is not that phrase.
+bool ValuesOf(const std::string& what, const std::string& pattern, std::vector<std::string>& values) {
+    values.clear();
+    size_t p = 0, w = 0;
+    for (;;) {
+        const size_t mark = pattern.find("{}", p);
+        const std::string piece = pattern.substr(p, mark == std::string::npos ? std::string::npos : mark - p);
+        if (what.compare(w, piece.size(), piece) != 0) return false;
+        w += piece.size();
+        if (mark == std::string::npos) return w == what.size();
+        p = mark + 2;
+        const size_t nextMark = pattern.find("{}", p);
+        const std::string next =
+            pattern.substr(p, nextMark == std::string::npos ? std::string::npos : nextMark - p);
+        size_t end = std::string::npos;
+        if (nextMark != std::string::npos)
+            end = what.find(next, w);
+        else if (EndsWith(what, next) && what.size() - next.size() >= w)
+            end = what.size() - next.size();
+        if (end == std::string::npos) return false;
+        values.push_back(what.substr(w, end - w));
+        w = end;
+    }
+}
+
+std::string WithValuesIn(const std::string& pattern, const std::vector<std::string>& values) {
+    std::string text;
+    size_t p = 0;
+    for (const std::string& v : values) {
+        const size_t mark = pattern.find("{}", p);
+        text += pattern.substr(p, mark - p) + v;
+        p = mark + 2;
+    }
+    return text + pattern.substr(p);
+}
+
 std::string French(const std::string& what) {
+    std::vector<std::string> values;
+    for (const Phrase& p : WithValues)
+        if (ValuesOf(what, p.English, values)) return WithValuesIn(p.French, values);
     for (const Phrase& p : WholePhrases)
         if (what == p.English) return p.French;
     for (const Phrase& p : Beginnings)

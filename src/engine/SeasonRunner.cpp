@@ -63,9 +63,10 @@ void CheckSeriesCoversPeriod(const std::string& file, const rep_clim& r, int Fir
     if (wholeYear && FirstDay >= r.PeriodStartDayNumber) return;
     if (FirstDay < r.PeriodStartDayNumber || LastDay > r.PeriodEndDayNumber)
         throw rt::InOutError(file, 0,
-                             "the series covers " + DayNumberToText(r.PeriodStartDayNumber) + " to " +
-                                 DayNumberToText(r.PeriodEndDayNumber) + ", not the simulation period " +
-                                 DayNumberToText(FirstDay) + " to " + DayNumberToText(LastDay));
+                             "the series covers " + rt::Trim(DayNumberToText(r.PeriodStartDayNumber)) +
+                                 " to " + rt::Trim(DayNumberToText(r.PeriodEndDayNumber)) +
+                                 ", not the simulation period " + rt::Trim(DayNumberToText(FirstDay)) +
+                                 " to " + rt::Trim(DayNumberToText(LastDay)));
 }
 
 std::string Typed51(double value) {

@@ -249,9 +249,17 @@ TEST_F(TrialSeason, TemperaturesComeFromTheCropCycleFileWhenATemperatureFileIsUs
     // Cold days give few growing degrees, which holds transpiration back.
     EXPECT_LT(coldBiomass, 0.8 * Biomass(in));
 
+    // A file shorter than the cycle (a simulation period that ends before maturity): the default
+    // temperatures stand in for the days after it.
     TemperatureFile = "Cold.TMP";
+    std::string completed = "     2.0      9.0\n";
+    for (int i = 1; i < in.L1234; ++i)
+        completed += "    12.0     28.0\n";
+    folder.Write("SIMUL/TCrop.SIM", completed);
+    const double withDefaults = Biomass(in);
     folder.Write("SIMUL/TCrop.SIM", "     2.0      9.0\n");
-    EXPECT_THROW(Biomass(in), rt::InOutError); // shorter than the cycle
+    EXPECT_DOUBLE_EQ(Biomass(in), withDefaults);
+    EXPECT_GT(withDefaults, coldBiomass);
     folder.Remove("SIMUL/TCrop.SIM");
     EXPECT_THROW(Biomass(in), rt::InOutError);
 }

@@ -105,7 +105,10 @@ TEST_F(TrialSeasonStorageAndPollination, PollinationReadsTheFloweringDaysOfTheCr
     const Pollination warm = Pollinate(4, 10, 0, 10);
     EXPECT_FALSE(warm.cold);
     EXPECT_NEAR(warm.HI, 50.0 * 0.98646, 1e-3);
-    EXPECT_THROW(Pollinate(5, 10, 0, 10), rt::InOutError); // runs past the file
+    // Past the end of the file (a simulation period that ends before flowering does) the default
+    // temperatures stand in: here a cold night.
+    EXPECT_FALSE(Pollinate(4, 10, 0, 10, -9, 2.0, 28.0).cold) << "every day in the file";
+    EXPECT_TRUE(Pollinate(5, 10, 0, 10, -9, 2.0, 28.0).cold) << "the last day is past the file";
 }
 
 TEST_F(TrialSeasonStorageAndPollination, StorageOnTheLastDayIsTheSetPercentage) {

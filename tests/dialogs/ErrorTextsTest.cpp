@@ -23,6 +23,18 @@ TEST(ErrorTexts, FileErrorsFollowTheLanguage) {
         {1, [] { throw rt::InOutError("/d/T.Tnx", 0, "no record for day 38107"); },
          "\"/d/T.Tnx\": aucun enregistrement pour le jour 38107"},
         {1, [] { throw rt::ConvertError("abc"); }, "'abc' n'est pas un nombre valide"},
+        // A phrase with values within it keeps them in their order.
+        {1,
+         [] {
+             throw rt::InOutError("/d/E.ETo", 0,
+                                  "the series covers 1 Mai 2014 to 9 Juin 2014, not the simulation period 2 "
+                                  "Mai 2014 to 30 Juin 2014");
+         },
+         "\"/d/E.ETo\": la série couvre du 1 Mai 2014 au 9 Juin 2014, et non la période de simulation du 2 "
+         "Mai "
+         "2014 au 30 Juin 2014"},
+        {1, [] { throw rt::InOutError("/d/E.ETo", 0, "the series covers 1 Mai 2014 to 9 Juin 2014"); },
+         "\"/d/E.ETo\": the series covers 1 Mai 2014 to 9 Juin 2014"},
         {0, [] { throw rt::InOutError("/d/", 0, "file not found"); }, "\"/d/\": file not found"},
     };
     for (const Case& c : cases) {

@@ -500,7 +500,7 @@ TEST_F(SeasonRunnerTest, ASeriesShorterThanThePeriodIsRefusedBeforeTheFirstDay) 
         FAIL() << "a series shorter than the period was accepted";
     } catch (const rt::InOutError& e) {
         EXPECT_THAT(e.what(), HasSubstr("Test.")); // the series file
-        EXPECT_THAT(e.what(), HasSubstr(DayNumberToText(Simulation.LastSimDay)));
+        EXPECT_THAT(e.what(), HasSubstr(rt::Trim(DayNumberToText(Simulation.LastSimDay))));
     }
     EXPECT_TRUE(rec.days.empty());
     runner.Close(false);
@@ -661,6 +661,38 @@ TEST_F(SeasonRunnerTest, AfterADormantSpellTheAgeingCountsInDaysOfTheCycle) {
     ASSERT_TRUE(dormant) << "the canopy never went dormant: the test shows nothing";
     EXPECT_LE(worst, 0) << "LastCutDay lies beyond the day of the cycle: counted in day numbers";
     runner.Close(false);
+}
+
+} // namespace
+
+namespace {
+
+// A simulation period that ends while the crop still grows: the run goes to the last day of the period,
+// for a crop on calendar days and one on degree-days, both with a temperature file.
+TEST_F(SeasonRunnerTest, APeriodThatEndsBeforeTheCropMaturesRunsToItsLastDay) {
+    folder_.CopyResource("DATA");
+    for (const char* crop : {"DEFAULT.CRO", "GenericGDD.CRO"}) {
+        SCOPED_TRACE(crop);
+        const int sowing = DN(1, 5, 2014);
+        runenv::Run run = Season2014();
+        run.sim1 = DN(1, 3, 2014);
+        run.sim2 = DN(31, 7, 2014);
+        run.crop1 = sowing;
+        run.crop2 = sowing + maturity_ + 30;
+        if (std::string(crop) == "GenericGDD.CRO") run.files[EntryCrop] = {crop, DataPath};
+        LoadProjectForRunning(Project("Short.PRO", {run}));
+        ASSERT_GT(Crop.LastCropDay, Simulation.LastSimDay) << "the crop matures within the period";
+        Recorder rec;
+        SeasonRunner runner(&rec);
+        runner.Activate();
+        runner.Continue(rep_StopPoint{});
+        EXPECT_EQ(runner.CurrentDayNr(), DN(1, 8, 2014)) << "past the last day";
+        ASSERT_FALSE(rec.days.empty());
+        EXPECT_EQ(rec.days.front().dayNr, DN(1, 3, 2014));
+        EXPECT_EQ(rec.days.back().dayNr, DN(31, 7, 2014));
+        EXPECT_EQ(rec.days.size(), static_cast<size_t>(DN(31, 7, 2014) - DN(1, 3, 2014) + 1));
+        runner.Close(false);
+    }
 }
 
 } // namespace

@@ -102,7 +102,8 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     ShowBiomass();
     LabelHImax.SetCaption(Real(Crop.HIo, 6, 1));
     PanelBMrelAF.Visible = false;
-    GroupBoxHI.Visible = Crop.CropKind != CropKindForage;
+    // With cuttings the harvests are plotted where the harvest index stands: one or the other.
+    GroupBoxHI.Visible = Crop.CropKind != CropKindForage && !FieldManagement.CuttingsOn;
     GroupBoxTransfer.Visible = Crop.CropKind == CropKindForage;
     ShowHarvestIndex(runner);
     ShowAssimilateTransfer(rep_BiomassRunState{});
@@ -133,6 +134,7 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         });
         geometry_.PlotX = DayRightEdge(day.DayNr, PlotChart.Width, geometry_.PlotLeft);
         geometry2_.PlotX = DayRightEdge(day.DayNr, PlotChart2.Width, geometry2_.PlotLeft);
+        ShowEnvironment(); // the cropping and simulation periods moved with it
     }
     if (day.GerminationPending) {
         LabelDelayed00.SetCaption(LangText("Delayed", "Germination"));

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/RootZone.h"
 #include "core/TempProcessing.h"
+#include "core/TrialSeasonBiomass.h"
 #include "dialogs/ValidatedInput.h"
 #include "engine/RootUnit.h"
 #include "results/OutputDescriptions.h"
@@ -196,17 +197,26 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     const RootExpansion roots = RootExpansionOf(Crop);
     const int d0 = std::max(first, Crop.FirstCropDay);
     const int dEnd = std::min(Crop.LastCropDay, last);
+    // The degree-days of the crop's days: from the crop-cycle temperatures the run wrote (from the crop's
+    // first day to the end of the cycle or of the period) when a temperature file is in use.
+    CycleTemperatures temperatures;
+    const bool degreeDayClock = !Crop.CalendarDaysMode && dEnd >= d0;
+    if (degreeDayClock)
+        temperatures = ReadCycleTemperatures(dEnd - Crop.FirstCropDay + 1, ProgramSettings.DefaultTmin,
+                                             ProgramSettings.DefaultTmax);
+    auto degreeDays = [&](int d) {
+        const size_t k = static_cast<size_t>(d - Crop.FirstCropDay);
+        return DailyGrowingDegrees(ProgramSettings.GDDMethod, Crop.Tbase, Crop.Tupper, temperatures.Tmin[k],
+                                   temperatures.Tmax[k]);
+    };
     double sumGDD = 0.0;
-    if (!Crop.CalendarDaysMode) {
+    if (degreeDayClock) {
         for (int d = Crop.FirstCropDay; d < d0; ++d)
-            sumGDD += DailyGrowingDegrees(ProgramSettings.GDDMethod, Crop.Tbase, Crop.Tupper,
-                                          ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+            sumGDD += degreeDays(d);
     }
     int lastX = g.PlotLeft, lastY = g.PlotFCLine;
     for (int d = d0; d <= dEnd; ++d) {
-        if (!Crop.CalendarDaysMode)
-            sumGDD += DailyGrowingDegrees(ProgramSettings.GDDMethod, Crop.Tbase, Crop.Tupper,
-                                          ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
+        if (degreeDayClock) sumGDD += degreeDays(d);
         const double Z =
             d == Crop.FirstCropDay ? Crop.Zmin : RootingDepthOnDay(roots, d - Crop.FirstCropDay + 1, sumGDD);
         SumRootZone(std::max(Z, Crop.Zmin));

@@ -366,9 +366,15 @@ void TRunMenu::SetRunCaptions() {
     ToMonthRunBox.Items.assign(months.begin(), months.end());
     ToMonthRunBox.SetItemIndex(month);
     ShowRunButtonCaption();
+    // Relabelling the displays closes the parameter panels and drops their half-made choice: the run
+    // button those panels held back is free again, unless another panel is still open.
+    const bool selectionWasOpen = Displays.SelectionOpen();
     Displays.SetCaptions();
+    if (selectionWasOpen && !Displays.SelectionOpen() && runner_ && !refused_ && !running_ &&
+        !ExitPanel.Visible)
+        ContinueButton.Enabled = true;
     if (runner_) {
-        ShowRunNumber(runner_->RunNumber());
+        ShowRunLabel(runner_->RunNumber());
         ShowDayProgress();
         ShowDayValues();
     }
@@ -483,8 +489,12 @@ void TRunMenu::SetStopChoice() {
 }
 
 void TRunMenu::ShowRunNumber(int RunNr) {
-    const int count = runner_ ? runner_->RunCount() : std::max(1, Simulation.RunCount);
     EditRunNrGo.SetText(rt::FormatInt(RunNr, 8));
+    ShowRunLabel(RunNr);
+}
+
+void TRunMenu::ShowRunLabel(int RunNr) {
+    const int count = runner_ ? runner_->RunCount() : std::max(1, Simulation.RunCount);
     // The label names the run whose days the window shows: at the end of a run the run number has
     // already moved on to the run the next click loads.
     const RunPhase state = runner_ ? runner_->RunState() : RunPhase::NotStarted;
@@ -560,17 +570,24 @@ void TRunMenu::EditStepClick(ui::Control&) {
     RadioDay.SetChecked(true);
 }
 
-void TRunMenu::EditStepExit(ui::Control&) {
-    // A step is a whole number of days, at least one, at most the length of the simulation period.
+void TRunMenu::CheckStepEdit() {
+    DayStep = rt::ParseInt(rt::Trim(EditStep.Text())).value_or(10);
+    CheckIntegerRange(DayStep, 1, 400, EditStep, 6);
+    // A step longer than the simulation period would only run to its end.
     const int period = std::max(1, Simulation.LastSimDay - Simulation.FirstSimDay + 1);
-    const auto typed = rt::ParseInt(rt::Trim(EditStep.Text()));
-    DayStep = std::clamp(typed.value_or(1), 1, period);
-    EditStep.SetText(rt::FormatInt(DayStep, 6));
+    if (DayStep > period) {
+        DayStep = period;
+        EditStep.SetText(rt::FormatInt(DayStep, 6));
+    }
     ShowDayProgress();
 }
 
-void TRunMenu::EditStepKeyDown(ui::Control& sender, int& key) {
-    if (key == ui::VK_RETURN) EditStepExit(sender);
+void TRunMenu::EditStepExit(ui::Control&) {
+    CheckStepEdit();
+}
+
+void TRunMenu::EditStepKeyDown(ui::Control&, int& key) {
+    if (key == ui::VK_RETURN) CheckStepEdit();
 }
 
 void TRunMenu::ToDayRunBoxClick(ui::Control&) {
@@ -611,8 +628,8 @@ void TRunMenu::EditRunNrGoClick(ui::Control&) {
 void TRunMenu::CheckRunNumberToGo() {
     const int current = runner_ ? runner_->RunNumber() : 1;
     const int count = runner_ ? runner_->RunCount() : 1;
-    const int typed = rt::ParseInt(rt::Trim(EditRunNrGo.Text())).value_or(current);
-    EditRunNrGo.SetText(rt::FormatInt(std::clamp(typed, current, std::max(current, count)), 8));
+    int typed = rt::ParseInt(rt::Trim(EditRunNrGo.Text())).value_or(current);
+    CheckIntegerRange(typed, current, std::max(current, count), EditRunNrGo, 8);
 }
 
 void TRunMenu::EditRunNrGoExit(ui::Control&) {

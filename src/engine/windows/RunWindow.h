@@ -152,7 +152,10 @@ public:
     // ---- Routines ----
     void SetRunCaptions();
     void SetStopChoice();
+    // The run number in the run-to-go box and the run label; ShowRunLabel relabels only, so that the run
+    // the user chose to go to stays.
     void ShowRunNumber(int RunNr);
+    void ShowRunLabel(int RunNr);
     void ShowStopDate(int DayNr);
     void ShowDayProgress();
     void ShowDayValues();
@@ -164,6 +167,8 @@ public:
     std::string EvalFilesChoiceText();
     bool AnyEvalDataFile() const;
     void CheckRunNumberToGo();
+    // The day step typed: 10 days for text that is not a number, 1..400 with the range message.
+    void CheckStepEdit();
     void ShowRunButtonCaption();
     void ShowTypedInputs();
 

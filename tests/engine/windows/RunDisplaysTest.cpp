@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Project.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
@@ -15,6 +16,7 @@
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -522,10 +524,9 @@ TEST_F(RunDisplays, TheIrrigationOfTheDayIsPlottedOnTheDayItWasGiven) {
     });
 }
 
-TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
-    // A sown crop on a dry topsoil in a dry spell: germination waits for the rain of its 13th day, and the
-    // crop cycle moves there. The plots are redrawn from the output files at that moment, while the run is
-    // writing them.
+// A sown crop on a soil at wilting point in a dry spell: germination waits for the rain of its 13th day, and
+// the crop cycle moves there. Returns the day of sowing.
+int LoadLateGermination() {
     const int maturity = Crop.DaysToMaturity;
     const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
     const int rainDay = sowing + 12;
@@ -546,6 +547,12 @@ TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
     Simulation.ResetProfileAtStart = false;
     for (int i = 0; i < NrCompartments; ++i)
         SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
+    return sowing;
+}
+
+TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
+    // The plots are redrawn from the output files when the crop cycle moves, while the run is writing them.
+    const int sowing = LoadLateGermination();
     Run([&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ChooseParameter(r, d.RadioWater, d.ComboPlotWaBal, 5); // evapotranspiration: a bar every day
@@ -581,6 +588,133 @@ TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
         ASSERT_TRUE(r.ContinueButton.Click());
         EXPECT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
         EXPECT_FALSE(r.RunFailed());
+    });
+}
+
+TEST_F(RunDisplays, TheEnvironmentPageFollowsTheCropCycleALateGerminationMoved) {
+    const int sowing = LoadLateGermination();
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex()));
+        auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
+        EXPECT_THAT(d.FromCropLabel.Caption(), HasSubstr(date(sowing)));
+        Step(r, 20);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_GT(Crop.FirstCropDay, sowing) << "germination was not late: the test shows nothing";
+        EXPECT_THAT(d.FromCropLabel.Caption(), HasSubstr(date(Crop.FirstCropDay)));
+        EXPECT_THAT(d.ToCropLabel.Caption(), HasSubstr(date(Crop.LastCropDay)));
+        EXPECT_THAT(d.FromSimLabel.Caption(), HasSubstr(date(Simulation.FirstSimDay)));
+        EXPECT_THAT(d.ToSimLabel.Caption(), HasSubstr(date(Simulation.LastSimDay)));
+    });
+}
+
+TEST_F(RunDisplays, AViewerClosesTheParameterPanelsItHidesAndGivesBackTheRunButton) {
+    SelectExampleProject();
+    struct Case {
+        const char* panel;
+        std::function<ui::Button&(TRunDisplays&)> button;
+        std::function<ui::Panel&(TRunDisplays&)> shown;
+        bool openAfterViewer; // the relabelling of the window closes the parameter panels only
+    };
+    const Case cases[] = {
+        {"parameter", [](TRunDisplays& d) -> ui::Button& { return d.ParamButton; },
+         [](TRunDisplays& d) -> ui::Panel& { return d.PanelParam; }, false},
+        {"scale of the parameter", [](TRunDisplays& d) -> ui::Button& { return d.ScaleButtonPar; },
+         [](TRunDisplays& d) -> ui::Panel& { return d.PanelScalePar; }, false},
+        {"scale of the transpiration", [](TRunDisplays& d) -> ui::Button& { return d.ScaleButtonTr; },
+         [](TRunDisplays& d) -> ui::Panel& { return d.PanelScaleTr; }, true},
+    };
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        Step(r, 10);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.panel);
+            ui::Button& button = c.button(d);
+            ASSERT_TRUE(d.PageControlOutput.SelectTab(button.Parent()->Name == "TabSheetContinuum"
+                                                          ? d.TabSheetContinuum.PageIndex()
+                                                          : d.TabSheetDepletion.PageIndex()));
+            ASSERT_TRUE(button.Click());
+            ASSERT_TRUE(c.shown(d).Visible);
+            EXPECT_FALSE(r.ContinueButton.Enabled);
+            user.OnModal("HarvestMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+            ASSERT_TRUE(r.HarvestButton.Click());
+            EXPECT_EQ(c.shown(d).Visible, c.openAfterViewer);
+            EXPECT_EQ(r.ContinueButton.Enabled, !c.openAfterViewer) << "the run button goes with the panel";
+            if (c.openAfterViewer) {
+                ASSERT_TRUE(button.Click());
+                EXPECT_TRUE(r.ContinueButton.Enabled);
+            }
+            const int day = r.Runner()->CurrentDayNr();
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.Runner()->CurrentDayNr(), day + 10);
+        }
+    });
+}
+
+// The heights of the points of the dotted PWP curve of a depletion plot, in order.
+std::vector<int> PWPCurve(const ui::TPicture& picture) {
+    std::vector<int> ys;
+    for (const ui::DrawOp& op : picture.Ops)
+        if (op.Kind == ui::DrawKind::LineTo && op.Pen.Style == ui::psDot) ys.push_back(op.Points[1].Y);
+    return ys;
+}
+
+TEST_F(RunDisplays, ThePWPCurveOfADegreeDayCropFollowsTheTemperatureFileInUse) {
+    // Warm days in the file, default temperatures too cold for any growth: the roots of a degree-day crop
+    // deepen with the degree-days of the file.
+    const int year = runenv::WeatherYear;
+    runenv::WriteWeather(DataPath);
+    std::vector<std::string> tnx = runenv::SeriesHeader("Warm", "  Tmin (C)   TMax (C)");
+    for (int i = 0; i < runenv::WeatherDays; ++i)
+        tnx.push_back("     20.0     30.0");
+    runenv::WriteLines(DataPath + "Test.Tnx", tnx);
+    runenv::Run run =
+        runenv::DefaultRun(DataPath, 1, DateToDayNumber(1, 4, year), DateToDayNumber(30, 9, year),
+                           DateToDayNumber(1, 5, year), DateToDayNumber(30, 9, year));
+    run.files[EntryCrop] = {"GenericGDD.CRO", DataPath};
+    runenv::WriteProject(DataPath + "Warm.PRO", "Warm days", {run});
+    LoadProjectForRunning(DataPath + "Warm.PRO");
+    ASSERT_FALSE(Crop.CalendarDaysMode);
+    ProgramSettings.DefaultTmin = 0.0;
+    ProgramSettings.DefaultTmax = 10.0;
+    Run([&](TRunMenu& r) {
+        const ui::Image& plot = r.Displays.PlotChart;
+        const std::vector<int> shown = PWPCurve(plot.Picture);
+        ASSERT_GT(shown.size(), 30u);
+        EXPECT_GT(shown.back(), shown.front()) << "the wilting point lies deeper as the roots grow";
+        // The curve of default temperatures equal to those of the file is the same.
+        ProgramSettings.DefaultTmin = 20.0;
+        ProgramSettings.DefaultTmax = 30.0;
+        const std::string inUse = TemperatureFile;
+        TemperatureFile = NoFileName;
+        ui::Image image(MainMenu, "TestDepletion");
+        image.SetBounds(0, 0, plot.Width, plot.Height);
+        rep_PlotGeometry g;
+        DrawDepletionFrame(image, g);
+        TemperatureFile = inUse;
+        EXPECT_EQ(shown, PWPCurve(image.Picture));
+    });
+}
+
+TEST_F(RunDisplays, TheHarvestsOfAGrainCropCutSeveralTimesTakeThePlaceOfItsHarvestIndex) {
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
+    ASSERT_EQ(ManagementFile, NoFileName);
+    std::string list = "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
+    for (int line = 3; line <= 11; ++line)
+        list += "     0         : setting " + std::to_string(line) + "\n";
+    list += "\n Harvest Day\n==============\n    40\n    80\n";
+    folder.Write("SIMUL/Cuttings.Svn", list);
+    FieldManagement.CuttingsOn = true;
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_EQ(Crop.CropKind, CropKindFruitGrain);
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()));
+        test::ExpectUsableLayout(d.TabSheetHI, "before the first cutting");
+        Step(r, Crop.FirstCropDay + 45 - r.Runner()->CurrentDayNr());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_TRUE(d.GroupBoxPlotHarvest.Visible) << "the first cutting is on the plot";
+        test::ExpectUsableLayout(d.TabSheetHI, "after the first cutting");
     });
 }
 

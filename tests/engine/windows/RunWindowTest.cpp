@@ -2,6 +2,7 @@
 // the end, through every run of the example project, repeated; the viewers open on the run's own files; a
 // file error in the day loop leaves the window usable; what the user set survives the viewers.
 #include "engine/windows/RunWindow.h"
+#include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -173,10 +174,11 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
         // A stop date in the next run: run 2 is loaded and runs through the date.
         {[&](TRunMenu& r) { StopAt(r, day1993 + 49); }, 2, 50, "CONTINUER"},
         // The end of run 3 asked for from run 2.
-        {[](TRunMenu& r) {
+        {[&](TRunMenu& r) {
              ASSERT_TRUE(r.EditRunNrGo.Click());
              ASSERT_TRUE(r.EditRunNrGo.TypeText("7"));
-             ASSERT_TRUE(r.EditRunNrGo.Leave());
+             user.ExpectMessage(HasSubstr("la valeur est plus grande que le maximum (=         3)"));
+             EXPECT_FALSE(r.EditRunNrGo.Leave()) << "the range message, and the box keeps the focus";
              EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), "3") << "at most the number of runs";
          },
          1, -1, "REPETER"},
@@ -211,6 +213,81 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
         EXPECT_DOUBLE_EQ(SeasonTotals.Sums[12], biomassOfRun1);
         EXPECT_EQ(CountLines(folder.Read("SIMUL/Run.OUT"), "        1 "), 1) << "REPEAT begins Run.OUT again";
         EXPECT_EQ(CountLines(folder.Read("SIMUL/Run.OUT"), "        2 "), 0);
+    });
+}
+
+TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
+    Open();
+    SelectExampleProject();
+    Run([&](TRunMenu& r) {
+        struct Typed {
+            const char* text;
+            const char* message; // nullptr: none
+            const char* shown;
+        };
+        const Typed typed[] = {
+            {"7", "value is larger than Maximum (=         3)", "3"},
+            {"0", "value is smaller than Minimum (=         1)", "1"},
+            {"run", nullptr, "1"}, // not a number: the current run
+            {"3", nullptr, "3"},
+        };
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(t.text);
+            ASSERT_TRUE(r.EditRunNrGo.Click());
+            ASSERT_TRUE(r.EditRunNrGo.TypeText(t.text));
+            if (t.message) user.ExpectMessage(HasSubstr(t.message));
+            EXPECT_EQ(r.EditRunNrGo.Leave(), t.message == nullptr);
+            EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), t.shown);
+            EXPECT_TRUE(r.RadioRun.Checked());
+        }
+        // A look at a list of the run, and at the input files, leaves the stop choice as it was.
+        user.OnModal("HarvestMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+        ASSERT_TRUE(r.HarvestButton.Click());
+        user.OnModal("DisplayClimForm", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+        ASSERT_TRUE(r.ImageClim.Click());
+        EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), "3");
+        EXPECT_TRUE(r.RadioRun.Checked());
+        // One click runs the three runs.
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.ContinueButton.Caption(), "REPEAT");
+        EXPECT_EQ(r.LabelRunNr.Caption(), "Run 3 of 3 ended");
+    });
+}
+
+TEST_F(RunWindow, TheStepBoxTakesTenForTextAndAtMostFourHundredDays) {
+    Open();
+    SelectExampleProject();
+    Run([&](TRunMenu& r) {
+        const int first = Simulation.FirstSimDay;
+        struct Typed {
+            const char* text;
+            const char* message; // nullptr: none
+            const char* shown;
+        };
+        // Run 1 is the year 1992: a step longer than its 366 days is cut to them.
+        const Typed typed[] = {
+            {"abc", nullptr, "10"},
+            {"0", "value is smaller than Minimum (=       1)", "1"},
+            {"500", "value is larger than Maximum (=     400)", "366"},
+            {"400", nullptr, "366"},
+            {"12", nullptr, "12"},
+        };
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(t.text);
+            ASSERT_TRUE(r.EditStep.Click());
+            ASSERT_TRUE(r.EditStep.TypeText(t.text));
+            if (t.message) user.ExpectMessage(HasSubstr(t.message));
+            EXPECT_EQ(r.EditStep.Leave(), t.message == nullptr);
+            EXPECT_EQ(rt::Trim(r.EditStep.Text()), t.shown);
+            EXPECT_TRUE(r.RadioDay.Checked());
+        }
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 12);
+        ASSERT_TRUE(r.EditStep.Click());
+        ASSERT_TRUE(r.EditStep.TypeText("x"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(rt::Trim(r.EditStep.Text()), "10");
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 22);
     });
 }
 
@@ -338,6 +415,63 @@ TEST_F(RunWindow, ARunWhoseRainSeriesIsMissingIsRefusedNamingTheFile) {
     });
     ASSERT_FALSE(user.Messages().empty());
     EXPECT_THAT(user.Messages().back().Text, HasSubstr("Wageningen.PLU"));
+}
+
+TEST_F(RunWindow, TheRefusalsAtTheStartOfARunAreInTheUsersLanguage) {
+    // A series that ends on 31 December 1992 while the run goes on into 1993.
+    folder.Write(
+        "DATA/Short.ETo", "ETo of 1992 only\n"
+                          "     1  : Daily records (1=daily, 2=10-daily and 3=monthly data)\n"
+                          "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)\n"
+                          "     1  : First month of record\n"
+                          "  1992  : First year of record (1901 if not linked to a specific year)\n"
+                          "\n"
+                          "  Average ETo (mm/day)\n"
+                          "=======================================\n" +
+                              [] {
+                                  std::string days;
+                                  for (int i = 0; i < 366; ++i)
+                                      days += "      2.5\n";
+                                  return days;
+                              }());
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* file;
+        std::vector<const char*> texts; // English, French
+    };
+    const Case cases[] = {
+        {"a missing rain series",
+         [&] { folder.Remove("DATA/Wageningen.PLU"); },
+         "Wageningen.PLU",
+         {"the climate file of the run cannot be found",
+          "impossible de trouver le fichier climatique de la simulation"}},
+        {"a series that does not cover the period",
+         [&] {
+             EToFile = "Short.ETo";
+             EToFileFull = DataPath + EToFile;
+             LoadClimateHeader(EToFileFull, EToDescription, EToRecord);
+             Simulation.LastSimDay = DateToDayNumber(31, 1, 1993);
+         },
+         "Short.ETo",
+         {"the series covers 1 January 1992 to 31 December 1992, not the simulation period 1 January "
+          "1992 to 31 January 1993",
+          "la série couvre du 1 Janvier 1992 au 31 Décembre 1992, et non la période de simulation du 1 "
+          "Janvier 1992 au 31 Janvier 1993"}},
+    };
+    Open();
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (language == 1 ? " in French" : " in English"));
+            folder.CopyResource("DATA");
+            LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
+            c.spoil();
+            Language = language;
+            user.ExpectMessage(testing::AllOf(HasSubstr(c.file), HasSubstr(c.texts[language])));
+            Run([&](TRunMenu& r) { EXPECT_FALSE(r.ContinueButton.Enabled) << "no run on these inputs"; });
+        }
+    }
+    Language = 0;
 }
 
 // Output work files of a day that cannot be written: Linux's full device takes the lines until its first
