@@ -11,6 +11,7 @@
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/RunPlots.h"
 #include "engine/windows/RunWindow.h"
+#include "project/ProjectLoading.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
