@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "engine/GroundwaterOfDay.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
@@ -451,6 +452,108 @@ TEST_F(RunDisplays, HarvestIndexFromFloweringToTheYieldOfTheSeason) {
     });
 }
 
+TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction) {
+    // The example has a shallow water table and a grain crop sown within a calendar year.
+    SelectExampleProject();
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        EXPECT_TRUE(r.ImageOff.Enabled) << "the year runs beyond the crop: the off-season counts";
+        Step(r, 150);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        const SeasonRunner& run = *r.Runner();
+        ASSERT_GE(GroundWaterDepth, 0);
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetParam.PageIndex()));
+        // The water table of the day, and its salt that may rise.
+        EXPECT_TRUE(d.LabelGwtZ.Visible);
+        EXPECT_FALSE(d.PanelNoGWT.Visible);
+        EXPECT_EQ(d.LabelGwtZ.Caption(), GroundwaterDepthText());
+        EXPECT_EQ(d.LabelGwtEC.Caption(), GroundwaterECText());
+        EXPECT_TRUE(d.GroupBoxSaltCR.Visible);
+        EXPECT_TRUE(d.EditSaltCR.Visible);
+        // The run's CO2, the soil evaporation within the crop cycle, the water between the bunds.
+        const double co2 = run.Budget().RunCO2;
+        EXPECT_GT(co2, 300.0);
+        EXPECT_EQ(d.LabelCO2.Caption(), "[CO2] = " + rt::Trim(rt::FormatReal(co2, 8, 2)) + " ppm");
+        const auto& s = SeasonTotals.Sums;
+        EXPECT_EQ(d.MkSumECycle.Text(), rt::FormatReal(s[10], 8, 1));
+        EXPECT_LT(s[10], s[7]) << "the year's evaporation began before the crop";
+        EXPECT_EQ(d.MkSurface.Text(), rt::FormatReal(SurfaceWater, 5, 1));
+        // The degree-days of the coming day and the period of the balance up to the last day simulated.
+        EXPECT_EQ(d.EditGDD.Text(), rt::FormatReal(run.DayGDD(), 8, 1));
+        EXPECT_EQ(d.LabelDayA.Caption(), "From: " + rt::Trim(DayNumberToText(Simulation.FirstSimDay)) +
+                                             "  to " + rt::Trim(DayNumberToText(run.CurrentDayNr() - 1)));
+        // The root zone's salinity beside the crop's thresholds.
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
+        EXPECT_TRUE(d.PanelSaltZr.Visible);
+        EXPECT_EQ(d.EditZrECe.Text(), rt::FormatReal(RootZoneSalt.ECe, 9, 2));
+        EXPECT_EQ(d.EditZrECsw.Text(), rt::FormatReal(RootZoneSalt.ECsw, 9, 2));
+        EXPECT_EQ(rt::Trim(d.EditECeMin.Text()), rt::IntToStr(Crop.ECeLower));
+        EXPECT_EQ(rt::Trim(d.EditECeMax.Text()), rt::IntToStr(Crop.ECeUpper));
+        EXPECT_EQ(d.ImageSaltOUT.Visible, DayDrainage > 0.01);
+        // The days with green canopy, the canopy threshold of the harvest index, the flowering wording.
+        ASSERT_GT(run.Season().DaysWithCanopy, 0);
+        EXPECT_EQ(d.LabelDaysS.Caption(), " " + rt::IntToStr(run.Season().DaysWithCanopy) + " days");
+        EXPECT_EQ(d.LabelL2.Caption(), " (starting from germination):....................");
+        EXPECT_EQ(d.LabelCCthreshold.Caption(), rt::IntToStr(ProgramSettings.CCThresholdHI));
+        EXPECT_THAT(d.LabelBMrelAF.Caption(), testing::EndsWith("at start flowering period"));
+        EXPECT_EQ(d.LabelTypeYear.Caption(), "Seeding/Transplanting year");
+        EXPECT_FALSE(d.LabelAdjPeriod.Visible);
+        // The same in French.
+        Language = 1;
+        r.SetRunCaptions();
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetParam.PageIndex()));
+        EXPECT_EQ(d.LabelDaysS.Caption(), " " + rt::IntToStr(run.Season().DaysWithCanopy) + " jours");
+        EXPECT_EQ(d.LabelL2.Caption(), " (à partir de la germination):....................");
+        EXPECT_THAT(d.LabelDayA.Caption(), testing::StartsWith("De: "));
+        EXPECT_THAT(d.LabelDayA.Caption(), HasSubstr("  à "));
+        EXPECT_THAT(d.LabelBMrelAF.Caption(), testing::EndsWith("au début de la floraison"));
+        EXPECT_EQ(d.LabelTypeYear.Caption(), "Année de Semis/Repiquage");
+        EXPECT_EQ(d.LabelAdjPeriod.Caption(), "Periode ajustée à la germination retardée");
+        Language = 0;
+        r.SetRunCaptions();
+        // Once the run is over no coming day has degree-days.
+        ASSERT_TRUE(r.RadioRun.Click());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(d.EditGDD.Text(), "");
+    });
+}
+
+TEST_F(RunDisplays, ARunWithoutWaterTableThatStartsAfterFloweringOfATuberCrop) {
+    // The simulation starts 10 days after the crop began to form tubers and ends with the crop.
+    const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
+    runenv::WriteWeather(DataPath);
+    const int last = sowing + Crop.DaysToMaturity - 1;
+    const int start = sowing + Crop.DaysToFloweringStart + 10;
+    runenv::WriteProject(DataPath + "Late.PRO", "Late start",
+                         {runenv::DefaultRun(DataPath, 1, start, last, sowing, last)});
+    LoadProjectForRunning(DataPath + "Late.PRO");
+    Crop.CropKind = CropKindRootTuber;
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_LT(GroundWaterDepth, 0);
+        EXPECT_FALSE(r.ImageOff.Enabled) << "the run lies within the crop cycle";
+        // The biomass of the start of tuber formation is not known: the run's own counts as the whole.
+        EXPECT_TRUE(d.PanelBMrelAF.Visible);
+        EXPECT_EQ(d.EditBMrelAF.Text(), "  100");
+        EXPECT_EQ(d.EditBPratioAF.Text(), "  100");
+        EXPECT_THAT(d.LabelBMrelAF.Caption(), testing::EndsWith("at start tuber formation"));
+        EXPECT_THAT(d.LabelBPratioAF.Caption(), testing::EndsWith("at start tuber formation"));
+        Step(r, 5);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetParam.PageIndex()));
+        EXPECT_TRUE(d.PanelNoGWT.Visible);
+        EXPECT_EQ(d.PanelNoGWT.Caption(), "absent");
+        EXPECT_FALSE(d.LabelGwtZ.Visible);
+        EXPECT_FALSE(d.LabelGwtEC.Visible);
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
+        EXPECT_FALSE(d.GroupBoxSaltCR.Visible) << "no salt rises without a water table";
+        EXPECT_FALSE(d.EditSaltCR.Visible);
+        EXPECT_FALSE(d.EditSumCR.Visible);
+        EXPECT_FALSE(d.ImageSaltCR.Visible);
+        EXPECT_TRUE(d.PanelBMrelAF.Visible);
+    });
+}
+
 TEST_F(RunDisplays, ReplotFromTheOutputFilesEqualsTheDayByDayPlot) {
     SelectExampleProject();
     struct Case {
@@ -576,6 +679,12 @@ TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
                 EXPECT_EQ(before[i].Points[1].X, after[i].Points[1].X) << "bar " << i;
             }
         }
+        // The environment page names the moved crop cycle, with the notice and its red marks.
+        EXPECT_TRUE(d.LabelAdjPeriod.Visible);
+        EXPECT_EQ(d.LabelAdjPeriod.Caption(), "Period adjusted to delayed germination");
+        EXPECT_TRUE(d.RedShape1.Visible);
+        EXPECT_TRUE(d.RedShape2.Visible);
+        EXPECT_EQ(d.FromCropLabel.Caption(), "From: " + rt::Trim(DayNumberToText(Crop.FirstCropDay)));
         // The run goes on writing its files after the redraws.
         ASSERT_TRUE(r.RadioRun.Click());
         ASSERT_TRUE(r.ContinueButton.Click());
