@@ -1,5 +1,6 @@
 // The pages of the run window on screen (offscreen), in both languages: before the run, in the middle of
-// run 1 and at its end, one picture per page (kept in SELVANOR_PNG_DIR when it is set).
+// run 1 and at its end, one picture per page (kept in SELVANOR_PNG_DIR when it is set), each with no text
+// cut and no two controls on top of each other.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "engine/SeasonRunner.h"
@@ -7,6 +8,7 @@
 #include "engine/windows/RunWindow.h"
 #include "project/ProjectLoading.h"
 #include "shell/Main.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
 
@@ -60,6 +62,8 @@ protected:
             QImage picture(QString::fromStdString(path));
             EXPECT_FALSE(picture.isNull()) << path;
             EXPECT_GE(picture.width(), r.Width) << path;
+            // With the real font: no text cut and no two controls on top of each other.
+            test::ExpectUsableLayout(r, path);
         }
     }
     static void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 500) {

@@ -75,12 +75,19 @@ public:
     ui::Label LabelLegendCC1{&PanelLegendCC, "LabelLegendCC1"};
     ui::Shape ShapeLegendCC2{&PanelLegendCC, "ShapeLegendCC2"};
     ui::Label LabelLegendCC2{&PanelLegendCC, "LabelLegendCC2"};
+    // With weeds: the crop's own cover and the cover of crop and weeds without water stress.
+    ui::Shape ShapeLegendCC3{&PanelLegendCC, "ShapeLegendCC3"};
+    ui::Label LabelLegendCC3{&PanelLegendCC, "LabelLegendCC3"};
+    ui::Shape ShapeLegendCC4{&PanelLegendCC, "ShapeLegendCC4"};
+    ui::Label LabelLegendCC4{&PanelLegendCC, "LabelLegendCC4"};
     ui::Button CloseButtonCC{&PanelLegendCC, "CloseButtonCC"};
     ui::Panel PanelLegendTr{&TabSheetContinuum, "PanelLegendTr"};
     ui::Shape ShapeLegendTr1{&PanelLegendTr, "ShapeLegendTr1"};
     ui::Label LabelLegendTr1{&PanelLegendTr, "LabelLegendTr1"};
     ui::Shape ShapeLegendTr2{&PanelLegendTr, "ShapeLegendTr2"};
     ui::Label LabelLegendTr2{&PanelLegendTr, "LabelLegendTr2"};
+    ui::Shape ShapeLegendTr3{&PanelLegendTr, "ShapeLegendTr3"}; // with weeds: the crop's own
+    ui::Label LabelLegendTr3{&PanelLegendTr, "LabelLegendTr3"};
     ui::Button CloseButtonTr{&PanelLegendTr, "CloseButtonTr"};
     ui::Panel PanelLegendDr{&TabSheetContinuum, "PanelLegendDr"};
     std::array<std::unique_ptr<ui::Shape>, 4> ShapeLegendDr;
@@ -124,6 +131,9 @@ public:
     std::array<std::unique_ptr<ui::Gauge>, 12> WaterGauge;
     std::array<std::unique_ptr<ui::Gauge>, 12> SoilGauge;
     std::array<std::unique_ptr<ui::Shape>, 12> ShapeTAW;
+    // Where compartment i + 1 begins a new horizon, the threshold line steps across from the marker of
+    // compartment i to its own.
+    std::array<std::unique_ptr<ui::Shape>, 11> ShapeTAWStep;
     std::array<std::unique_ptr<ui::Label>, 12> SoilLabel;
     ui::Label LabelRoots{&TabSheetProfile, "LabelRoots"};
     ui::Shape RootFrame{&TabSheetProfile, "RootFrame"};
@@ -148,6 +158,7 @@ public:
     ui::Label LabelECx{&PanelPlotSalt, "LabelECx"};
     std::array<std::unique_ptr<ui::Label>, 12> SaltDepthLabel;
     std::array<std::unique_ptr<ui::Gauge>, 12> GaugeS;
+    ui::Label LabelProfX{&PanelPlotSalt, "LabelProfX"}; // depth of the profile
     ui::Shape ShapeECeThres{&PanelPlotSalt, "ShapeECeThres"};
     ui::Shape ShapeSC1{&PanelPlotSalt, "ShapeSC1"};
     ui::Shape ShapeSC2{&PanelPlotSalt, "ShapeSC2"};

@@ -56,6 +56,10 @@ void TRunDisplays::BuildSalinity() {
         GaugeS[i]->ForeColor = ui::clMaroon;
         GaugeS[i]->ShowText = false;
     }
+    LabelProfX.SetBounds(4, 304, 90, 14);
+    LabelProfX.AutoSize = false;
+    LabelProfX.Alignment = ui::taRightJustify;
+    LabelProfX.Font.Style = ui::fsBold;
     ShapeECeThres.Brush.Color = ui::clRed;
     ShapeECeThres.Brush.Style = ui::bsBDiagonal;
     ShapeECeThres.Pen.Color = ui::clRed;
@@ -191,6 +195,7 @@ void TRunDisplays::SetUpSalinityProfile() {
         SaltDepthLabel[i]->SetCaption(text);
         GaugeS[i]->SetProgress(0);
     }
+    LabelProfX.SetCaption(Real(z, 0, 2) + " m");
 }
 
 void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {

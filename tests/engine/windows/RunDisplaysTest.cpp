@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -551,6 +552,82 @@ TEST_F(RunDisplays, ARunWithoutWaterTableThatStartsAfterFloweringOfATuberCrop) {
         EXPECT_FALSE(d.EditSumCR.Visible);
         EXPECT_FALSE(d.ImageSaltCR.Visible);
         EXPECT_TRUE(d.PanelBMrelAF.Visible);
+    });
+}
+
+// The brush colours of the bars of a plot.
+std::set<ui::TColor> BarColours(const ui::TPicture& picture) {
+    std::set<ui::TColor> colours;
+    for (const ui::DrawOp& op : Bars(picture))
+        colours.insert(op.Brush.Color);
+    return colours;
+}
+
+TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
+    const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
+    runenv::WriteWeather(DataPath);
+    const int last = sowing + Crop.DaysToMaturity - 1;
+    runenv::WriteProject(DataPath + "Weeds.PRO", "Weeds",
+                         {runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last)});
+    for (const int weeds : {0, 30}) {
+        SCOPED_TRACE(weeds);
+        LoadProjectForRunning(DataPath + "Weeds.PRO");
+        FieldManagement.WeedCoverClosure = weeds;
+        Run([&](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                     &d.ShapeLegendCC3, &d.ShapeLegendCC4, &d.ShapeLegendTr3, &d.LabelLegendTr3})
+                EXPECT_EQ(c->Visible, weeds > 0) << c->Name;
+            Step(r, 60);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            const std::set<ui::TColor> canopy = BarColours(d.PlotCropChart.Picture);
+            const std::set<ui::TColor> transpiration = BarColours(d.PlotClimChart.Picture);
+            // Every colour of a legend is drawn in its plot.
+            std::vector<const ui::Shape*> legendCC = {&d.ShapeLegendCC1, &d.ShapeLegendCC2};
+            std::vector<const ui::Shape*> legendTr = {&d.ShapeLegendTr1, &d.ShapeLegendTr2};
+            if (weeds > 0) {
+                legendCC.insert(legendCC.end(), {&d.ShapeLegendCC3, &d.ShapeLegendCC4});
+                legendTr.push_back(&d.ShapeLegendTr3);
+            }
+            for (const ui::Shape* shape : legendCC)
+                EXPECT_TRUE(canopy.contains(shape->Brush.Color)) << shape->Name;
+            for (const ui::Shape* shape : legendTr)
+                EXPECT_TRUE(transpiration.contains(shape->Brush.Color)) << shape->Name;
+            EXPECT_EQ(d.ShapeLegendTr1.Brush.Color, weeds > 0 ? ui::clAqua : ui::clNavy);
+        });
+    }
+}
+
+TEST_F(RunDisplays, TheThresholdLineStepsAcrossAtAChangeOfHorizonAndTheProfileDepthIsShown) {
+    SelectExampleProject();
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        double depth = 0.0;
+        for (int i = 0; i < NrCompartments; ++i)
+            depth += SoilCompartments[i].Thickness;
+        EXPECT_EQ(d.LabelProfX.Caption(), rt::FormatReal(depth, 0, 2) + " m");
+        // A second, sandier horizon from compartment 4 down.
+        ASSERT_GE(NrCompartments, 5);
+        SoilHorizons[1] = SoilHorizons[0];
+        SoilHorizons[1].FC = SoilHorizons[0].FC - 12.0;
+        SoilHorizons[1].WP = SoilHorizons[0].WP - 6.0;
+        for (int i = 3; i < NrCompartments; ++i)
+            SoilCompartments[i].HorizonNr = 2;
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetProfile.PageIndex()));
+        ASSERT_TRUE(d.ComboBoxSWC.Pick(0)); // field capacity
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(d.ShapeTAWStep[i]->Visible, i == 2)
+                << "between compartments " << i + 1 << " and " << i + 2;
+        const ui::Shape& step = *d.ShapeTAWStep[2];
+        const ui::Shape &above = *d.ShapeTAW[2], &below = *d.ShapeTAW[3];
+        EXPECT_LT(below.Left, above.Left) << "a lower field capacity, further left";
+        EXPECT_EQ(step.Left, below.Left);
+        EXPECT_EQ(step.Left + step.Width, above.Left + 2);
+        EXPECT_EQ(step.Top, below.Top - 1);
+        EXPECT_EQ(step.Brush.Color, above.Brush.Color);
+        ASSERT_TRUE(d.ComboBoxSWC.Pick(8)); // no line
+        for (const auto& s : d.ShapeTAWStep)
+            EXPECT_FALSE(s->Visible);
     });
 }
 
