@@ -123,4 +123,56 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
     }
 }
 
+TEST_F(RunDisplaysOnScreen, TheLegendsOfCropAndWeedsAndTheStepOfTheThresholdLineInBothLanguages) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string tag = language == 1 ? "fr" : "en";
+        TRunMenu& r = *RunMenu;
+        When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+             [&] {
+                 TRunDisplays& d = r.Displays;
+                 // The window loaded the example as it opened: weeds come in now, and the captions with them.
+                 FieldManagement.WeedCoverClosure = 30;
+                 driver.Dispatch([&] {
+                     r.SetRunCaptions();
+                     r.EditStep.Click();
+                     r.EditStep.TypeText("60");
+                     r.EditStep.Leave();
+                     r.ContinueButton.Click();
+                     d.LegendButtonCC.Click();
+                     d.LegendButtonTr.Click();
+                 });
+                 EXPECT_TRUE(d.ShapeLegendCC3.Visible);
+                 const std::string legends = Save(r, "run-window-weed-legends-" + tag + ".png");
+                 test::ExpectUsableLayout(r, legends);
+                 // A second, sandier horizon from compartment 4 down.
+                 SoilHorizons[1] = SoilHorizons[0];
+                 SoilHorizons[1].FC = SoilHorizons[0].FC - 12.0;
+                 SoilHorizons[1].WP = SoilHorizons[0].WP - 6.0;
+                 for (int i = 3; i < NrCompartments; ++i)
+                     SoilCompartments[i].HorizonNr = 2;
+                 driver.Dispatch([&] {
+                     d.CloseButtonCC.Click();
+                     d.CloseButtonTr.Click();
+                     d.PageControlOutput.SelectTab(d.TabSheetProfile.PageIndex());
+                     d.ComboBoxSWC.Pick(3);
+                 });
+                 EXPECT_TRUE(d.ShapeTAWStep[2]->Visible);
+                 const std::string profile = Save(r, "run-window-horizon-step-" + tag + ".png");
+                 test::ExpectUsableLayout(r, profile);
+                 driver.Dispatch([&] {
+                     r.ExitButton.Click();
+                     r.RadioButtonNoSave.Click();
+                     r.BitBtnExitNOS.Click();
+                 });
+                 When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+             });
+        When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+             [&] { driver.Dispatch([] { MainMenu->SimulationButton.Click(); }); });
+        driver.Run(*MainMenu);
+        EXPECT_FALSE(RunMenu->Showing());
+    }
+}
+
 } // namespace

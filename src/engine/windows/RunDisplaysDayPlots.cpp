@@ -32,7 +32,7 @@ void TRunDisplays::BuildDayPlots() {
     LegendButtonTr.SetBounds(72, 156, 60, 24);
     LabelSWB.SetBounds(8, 194, 0, 0);
     LabelSWB.Font.Style = ui::fsBold;
-    LabelDr1.SetBounds(8, 212, 0, 0);
+    LabelDr1.SetBounds(8, 242, 0, 0); // below a title of up to three lines
     PlotChart.SetBounds(PlotLeftEdge, 190, PlotWidth, 140);
     LegendButtonDr.SetBounds(8, 300, 80, 24);
     LabelTime1.SetBounds(8, 336, 0, 0);
@@ -61,8 +61,8 @@ void TRunDisplays::BuildDayPlots() {
     legendRow(ShapeLegendTr2, LabelLegendTr2, 34, ui::clSilver);
     // The colours of crop and weeds in the plots: lime the cover of both, green the crop's, olive the
     // cover of both without water stress; aqua the transpiration of both, navy the crop's.
-    legendRow(ShapeLegendCC3, LabelLegendCC3, 58, ui::clGreen);
-    legendRow(ShapeLegendCC4, LabelLegendCC4, 82, ui::clOlive);
+    legendRow(ShapeLegendCC3, LabelLegendCC3, 56, ui::clGreen);
+    legendRow(ShapeLegendCC4, LabelLegendCC4, 78, ui::clOlive);
     legendRow(ShapeLegendTr3, LabelLegendTr3, 58, ui::clNavy);
     const ui::TColor drColours[4] = {ui::clLime, ui::clRed, ui::clYellow, ui::clBlue};
     for (int i = 0; i < 4; ++i) {
@@ -107,9 +107,9 @@ void TRunDisplays::SetDayPlotCaptions() {
                                     "Transpiration totale (culture et mauvaises herbes)")
                          : LangText("Crop transpiration", "Transpiration de la culture");
     LabelUnitTr.SetCaption(LangText("mm/day", "mm/jour"));
-    LabelSWB.SetCaption(
-        weeds ? LangText("Soil water balance (crop and weeds)", "Bilan d'eau (culture et mauvaises herbes)")
-              : LangText("Soil water balance", "Bilan de l'eau"));
+    LabelSWB.SetCaption(weeds ? LangText("Soil water balance\n(crop and weeds)",
+                                         "Bilan d'eau\n(culture et\nmauvaises herbes)")
+                              : LangText("Soil water balance", "Bilan de l'eau"));
     LabelDr1.SetCaption(LangText("depletion (mm)", "épuisement (mm)"));
     LabelDr1.Hint = LangText("Soil water depletion of the root zone below field capacity",
                              "Epuisement de l'eau du sol de la zone racinaire sous la capacité au champ");
@@ -135,9 +135,9 @@ void TRunDisplays::SetDayPlotCaptions() {
          std::initializer_list<ui::Control*>{&ShapeLegendCC3, &LabelLegendCC3, &ShapeLegendCC4,
                                              &LabelLegendCC4, &ShapeLegendTr3, &LabelLegendTr3})
         c->Visible = weeds;
-    PanelLegendCC.SetBounds(PanelLegendCC.Left, PanelLegendCC.Top, PanelLegendCC.Width, weeds ? 106 : 70);
+    PanelLegendCC.SetBounds(PanelLegendCC.Left, PanelLegendCC.Top, PanelLegendCC.Width, weeds ? 98 : 70);
     PanelLegendTr.SetBounds(PanelLegendTr.Left, PanelLegendTr.Top, PanelLegendTr.Width, weeds ? 82 : 70);
-    CloseButtonCC.SetBounds(CloseButtonCC.Left, weeds ? 74 : 40, CloseButtonCC.Width, CloseButtonCC.Height);
+    CloseButtonCC.SetBounds(CloseButtonCC.Left, weeds ? 66 : 40, CloseButtonCC.Width, CloseButtonCC.Height);
     CloseButtonTr.SetBounds(CloseButtonTr.Left, weeds ? 52 : 40, CloseButtonTr.Width, CloseButtonTr.Height);
     LabelLegendTr2.SetCaption(
         LangText("maximum transpiration (well watered soil)", "transpiration maximale (sol bien arrosé)"));
