@@ -123,7 +123,8 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
     }
 }
 
-TEST_F(RunDisplaysOnScreen, TheLegendsOfCropAndWeedsAndTheStepOfTheThresholdLineInBothLanguages) {
+TEST_F(RunDisplaysOnScreen,
+       TheLegendsOfCropAndWeedsTheTuberWordingAndTheStepOfTheThresholdLineInBothLanguages) {
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         Language = language;
@@ -134,16 +135,23 @@ TEST_F(RunDisplaysOnScreen, TheLegendsOfCropAndWeedsAndTheStepOfTheThresholdLine
                  TRunDisplays& d = r.Displays;
                  // The window loaded the example as it opened: weeds come in now, and the captions with them.
                  FieldManagement.WeedCoverClosure = 30;
+                 Crop.CropKind = CropKindRootTuber;
                  driver.Dispatch([&] {
                      r.SetRunCaptions();
                      r.EditStep.Click();
-                     r.EditStep.TypeText("60");
+                     r.EditStep.TypeText("210");
                      r.EditStep.Leave();
                      r.ContinueButton.Click();
                      d.LegendButtonCC.Click();
                      d.LegendButtonTr.Click();
                  });
                  EXPECT_TRUE(d.ShapeLegendCC3.Visible);
+                 // The biomass at the start of tuber formation, past it.
+                 driver.Dispatch([&] { d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()); });
+                 EXPECT_TRUE(d.PanelBMrelAF.Visible);
+                 const std::string production = Save(r, "run-window-tuber-production-" + tag + ".png");
+                 test::ExpectUsableLayout(r, production);
+                 driver.Dispatch([&] { d.PageControlOutput.SelectTab(d.TabSheetContinuum.PageIndex()); });
                  const std::string legends = Save(r, "run-window-weed-legends-" + tag + ".png");
                  test::ExpectUsableLayout(r, legends);
                  // A second, sandier horizon from compartment 4 down.

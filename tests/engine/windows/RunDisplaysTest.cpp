@@ -533,6 +533,7 @@ TEST_F(RunDisplays, ARunWithoutWaterTableThatStartsAfterFloweringOfATuberCrop) {
         TRunDisplays& d = r.Displays;
         ASSERT_LT(GroundWaterDepth, 0);
         EXPECT_FALSE(r.ImageOff.Enabled) << "the run lies within the crop cycle";
+        EXPECT_FALSE(r.ImageOff.Click()) << "no off-season conditions to show";
         // The biomass of the start of tuber formation is not known: the run's own counts as the whole.
         EXPECT_TRUE(d.PanelBMrelAF.Visible);
         EXPECT_EQ(d.EditBMrelAF.Text(), "  100");
