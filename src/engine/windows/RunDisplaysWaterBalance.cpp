@@ -165,8 +165,8 @@ void TRunDisplays::ShowDayWaterBalance(bool previousDayValid) {
         EditGDD.SetText(Real(runner->DayGDD(), 8, 1));
     else
         EditGDD.SetText("");
-    const double co2 = runner ? runner->Budget().RunCO2 : 0.0;
-    LabelCO2.SetCaption(runner ? "[CO2] = " + rt::Trim(Real(co2, 8, 2)) + " ppm" : "");
+    // The mean of the run is known from its start.
+    LabelCO2.SetCaption(runner ? "[CO2] = " + rt::Trim(Real(RunCO2, 8, 2)) + " ppm" : "");
     ShowGroundwater();
     ShowSeasonTotals();
 }

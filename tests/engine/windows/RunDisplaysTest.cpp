@@ -459,6 +459,8 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
     Run([](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         EXPECT_TRUE(r.ImageOff.Enabled) << "the year runs beyond the crop: the off-season counts";
+        // The run's mean CO2 is known before its first day.
+        const std::string co2 = d.LabelCO2.Caption();
         Step(r, 150);
         ASSERT_TRUE(r.ContinueButton.Click());
         const SeasonRunner& run = *r.Runner();
@@ -472,9 +474,10 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
         EXPECT_TRUE(d.GroupBoxSaltCR.Visible);
         EXPECT_TRUE(d.EditSaltCR.Visible);
         // The run's CO2, the soil evaporation within the crop cycle, the water between the bunds.
-        const double co2 = run.Budget().RunCO2;
-        EXPECT_GT(co2, 300.0);
-        EXPECT_EQ(d.LabelCO2.Caption(), "[CO2] = " + rt::Trim(rt::FormatReal(co2, 8, 2)) + " ppm");
+        EXPECT_GT(run.Budget().RunCO2, 300.0);
+        EXPECT_EQ(d.LabelCO2.Caption(),
+                  "[CO2] = " + rt::Trim(rt::FormatReal(run.Budget().RunCO2, 8, 2)) + " ppm");
+        EXPECT_EQ(co2, d.LabelCO2.Caption());
         const auto& s = SeasonTotals.Sums;
         EXPECT_EQ(d.MkSumECycle.Text(), rt::FormatReal(s[10], 8, 1));
         EXPECT_LT(s[10], s[7]) << "the year's evaporation began before the crop";
