@@ -199,6 +199,7 @@ void TRunDisplays::SetUpSalinityProfile() {
 }
 
 void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {
+    ShowGroundwater(); // the salt that rises needs a water table
     const bool ece = ComboBoxEC.ItemIndex() != 1;
     double largest = 0.0;
     std::array<double, 12> shown{};

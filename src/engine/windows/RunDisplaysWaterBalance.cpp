@@ -180,10 +180,10 @@ void TRunDisplays::ShowGroundwater() {
         LabelGwtZ.SetCaption(GroundwaterDepthText());
         LabelGwtEC.SetCaption(GroundwaterECText());
     }
-    // Without a table no salt rises from it.
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&GroupBoxSaltCR, &EditSaltCR, &EditSumCR, &ImageSaltCR})
+    // Without a table no salt rises from it (its picture follows the salt of the day).
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxSaltCR, &EditSaltCR, &EditSumCR})
         c->Visible = table;
+    if (!table) ImageSaltCR.Visible = false;
 }
 
 void TRunDisplays::ShowSeasonTotals() {
