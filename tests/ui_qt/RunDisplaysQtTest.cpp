@@ -1,5 +1,6 @@
 // The pages of the run window on screen (offscreen), in both languages: before the run, in the middle of
-// run 1 and at its end, one picture per page (kept in SELVANOR_PNG_DIR when it is set).
+// run 1 and at its end, one picture per page (kept in SELVANOR_PNG_DIR when it is set), each with no text
+// cut and no two controls on top of each other.
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "engine/SeasonRunner.h"
@@ -7,6 +8,7 @@
 #include "engine/windows/RunWindow.h"
 #include "project/ProjectLoading.h"
 #include "shell/Main.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
 
@@ -60,6 +62,8 @@ protected:
             QImage picture(QString::fromStdString(path));
             EXPECT_FALSE(picture.isNull()) << path;
             EXPECT_GE(picture.width(), r.Width) << path;
+            // With the real font: no text cut and no two controls on top of each other.
+            test::ExpectUsableLayout(r, path);
         }
     }
     static void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 500) {
@@ -107,6 +111,66 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
                  EXPECT_TRUE(r.CheckBoxDay.Visible);
                  Save(r, "run-window-exit-" + tag + ".png");
                  driver.Dispatch([&] {
+                     r.RadioButtonNoSave.Click();
+                     r.BitBtnExitNOS.Click();
+                 });
+                 When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+             });
+        When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+             [&] { driver.Dispatch([] { MainMenu->SimulationButton.Click(); }); });
+        driver.Run(*MainMenu);
+        EXPECT_FALSE(RunMenu->Showing());
+    }
+}
+
+TEST_F(RunDisplaysOnScreen,
+       TheLegendsOfCropAndWeedsTheTuberWordingAndTheStepOfTheThresholdLineInBothLanguages) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string tag = language == 1 ? "fr" : "en";
+        TRunMenu& r = *RunMenu;
+        When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+             [&] {
+                 TRunDisplays& d = r.Displays;
+                 // The window loaded the example as it opened: weeds come in now, and the captions with them.
+                 FieldManagement.WeedCoverClosure = 30;
+                 Crop.CropKind = CropKindRootTuber;
+                 driver.Dispatch([&] {
+                     r.SetRunCaptions();
+                     r.EditStep.Click();
+                     r.EditStep.TypeText("210");
+                     r.EditStep.Leave();
+                     r.ContinueButton.Click();
+                     d.LegendButtonCC.Click();
+                     d.LegendButtonTr.Click();
+                 });
+                 EXPECT_TRUE(d.ShapeLegendCC3.Visible);
+                 // The biomass at the start of tuber formation, past it.
+                 driver.Dispatch([&] { d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()); });
+                 EXPECT_TRUE(d.PanelBMrelAF.Visible);
+                 const std::string production = Save(r, "run-window-tuber-production-" + tag + ".png");
+                 test::ExpectUsableLayout(r, production);
+                 driver.Dispatch([&] { d.PageControlOutput.SelectTab(d.TabSheetContinuum.PageIndex()); });
+                 const std::string legends = Save(r, "run-window-weed-legends-" + tag + ".png");
+                 test::ExpectUsableLayout(r, legends);
+                 // A second, sandier horizon from compartment 4 down.
+                 SoilHorizons[1] = SoilHorizons[0];
+                 SoilHorizons[1].FC = SoilHorizons[0].FC - 12.0;
+                 SoilHorizons[1].WP = SoilHorizons[0].WP - 6.0;
+                 for (int i = 3; i < NrCompartments; ++i)
+                     SoilCompartments[i].HorizonNr = 2;
+                 driver.Dispatch([&] {
+                     d.CloseButtonCC.Click();
+                     d.CloseButtonTr.Click();
+                     d.PageControlOutput.SelectTab(d.TabSheetProfile.PageIndex());
+                     d.ComboBoxSWC.Pick(3);
+                 });
+                 EXPECT_TRUE(d.ShapeTAWStep[2]->Visible);
+                 const std::string profile = Save(r, "run-window-horizon-step-" + tag + ".png");
+                 test::ExpectUsableLayout(r, profile);
+                 driver.Dispatch([&] {
+                     r.ExitButton.Click();
                      r.RadioButtonNoSave.Click();
                      r.BitBtnExitNOS.Click();
                  });

@@ -101,7 +101,13 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     ShowStressLabels(runner, 0.0, 0.0);
     ShowBiomass();
     LabelHImax.SetCaption(Real(Crop.HIo, 6, 1));
-    PanelBMrelAF.Visible = false;
+    // A run that starts after the start of flowering has no biomass of that day: it counts as the whole.
+    const bool afterFlowering =
+        Simulation.DevelopmentDelay + Crop.FirstCropDay + Crop.DaysToFloweringStart < Simulation.FirstSimDay;
+    PanelBMrelAF.Visible = afterFlowering;
+    EditBMrelAF.SetText(afterFlowering ? "  100" : "");
+    EditBPratioAF.SetText(afterFlowering ? "  100" : "");
+    ShowPeriodAdjusted(false);
     // With cuttings the harvests are plotted where the harvest index stands: one or the other.
     GroupBoxHI.Visible = Crop.CropKind != CropKindForage && !FieldManagement.CuttingsOn;
     GroupBoxTransfer.Visible = Crop.CropKind == CropKindForage;
@@ -126,6 +132,9 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
 void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, bool runToEnd) {
     previousDayValid_ = true;
     if (day.CalendarShifted) {
+        // The environment page names the periods as they are now, with the notice of the move.
+        ShowEnvironment();
+        ShowPeriodAdjusted(true);
         // The crop cycle moved: the frames for the new cycle, and the days so far from the output files.
         DrawFrames();
         FromOutputFiles([this] {
@@ -134,7 +143,6 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         });
         geometry_.PlotX = DayRightEdge(day.DayNr, PlotChart.Width, geometry_.PlotLeft);
         geometry2_.PlotX = DayRightEdge(day.DayNr, PlotChart2.Width, geometry2_.PlotLeft);
-        ShowEnvironment(); // the cropping and simulation periods moved with it
     }
     if (day.GerminationPending) {
         LabelDelayed00.SetCaption(LangText("Delayed", "Germination"));

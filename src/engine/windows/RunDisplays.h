@@ -75,12 +75,19 @@ public:
     ui::Label LabelLegendCC1{&PanelLegendCC, "LabelLegendCC1"};
     ui::Shape ShapeLegendCC2{&PanelLegendCC, "ShapeLegendCC2"};
     ui::Label LabelLegendCC2{&PanelLegendCC, "LabelLegendCC2"};
+    // With weeds: the crop's own cover and the cover of crop and weeds without water stress.
+    ui::Shape ShapeLegendCC3{&PanelLegendCC, "ShapeLegendCC3"};
+    ui::Label LabelLegendCC3{&PanelLegendCC, "LabelLegendCC3"};
+    ui::Shape ShapeLegendCC4{&PanelLegendCC, "ShapeLegendCC4"};
+    ui::Label LabelLegendCC4{&PanelLegendCC, "LabelLegendCC4"};
     ui::Button CloseButtonCC{&PanelLegendCC, "CloseButtonCC"};
     ui::Panel PanelLegendTr{&TabSheetContinuum, "PanelLegendTr"};
     ui::Shape ShapeLegendTr1{&PanelLegendTr, "ShapeLegendTr1"};
     ui::Label LabelLegendTr1{&PanelLegendTr, "LabelLegendTr1"};
     ui::Shape ShapeLegendTr2{&PanelLegendTr, "ShapeLegendTr2"};
     ui::Label LabelLegendTr2{&PanelLegendTr, "LabelLegendTr2"};
+    ui::Shape ShapeLegendTr3{&PanelLegendTr, "ShapeLegendTr3"}; // with weeds: the crop's own
+    ui::Label LabelLegendTr3{&PanelLegendTr, "LabelLegendTr3"};
     ui::Button CloseButtonTr{&PanelLegendTr, "CloseButtonTr"};
     ui::Panel PanelLegendDr{&TabSheetContinuum, "PanelLegendDr"};
     std::array<std::unique_ptr<ui::Shape>, 4> ShapeLegendDr;
@@ -124,6 +131,9 @@ public:
     std::array<std::unique_ptr<ui::Gauge>, 12> WaterGauge;
     std::array<std::unique_ptr<ui::Gauge>, 12> SoilGauge;
     std::array<std::unique_ptr<ui::Shape>, 12> ShapeTAW;
+    // Where compartment i + 1 begins a new horizon, the threshold line steps across from the marker of
+    // compartment i to its own.
+    std::array<std::unique_ptr<ui::Shape>, 11> ShapeTAWStep;
     std::array<std::unique_ptr<ui::Label>, 12> SoilLabel;
     ui::Label LabelRoots{&TabSheetProfile, "LabelRoots"};
     ui::Shape RootFrame{&TabSheetProfile, "RootFrame"};
@@ -148,6 +158,7 @@ public:
     ui::Label LabelECx{&PanelPlotSalt, "LabelECx"};
     std::array<std::unique_ptr<ui::Label>, 12> SaltDepthLabel;
     std::array<std::unique_ptr<ui::Gauge>, 12> GaugeS;
+    ui::Label LabelProfX{&PanelPlotSalt, "LabelProfX"}; // depth of the profile
     ui::Shape ShapeECeThres{&PanelPlotSalt, "ShapeECeThres"};
     ui::Shape ShapeSC1{&PanelPlotSalt, "ShapeSC1"};
     ui::Shape ShapeSC2{&PanelPlotSalt, "ShapeSC2"};
@@ -177,6 +188,21 @@ public:
     ui::Label BoxSaltZr{&LabelSaltBal, "BoxSaltZr"};
     ui::Edit EditSaltZr{&LabelSaltBal, "EditSaltZr"};
     ui::Label Labeltpha1{&LabelSaltBal, "Labeltpha1"};
+    // Salt moved on the day: a picture beside each flow that is not nil.
+    ui::Image ImageSaltIN{&LabelSaltBal, "ImageSaltIN"};
+    ui::Image ImageSaltOUT{&LabelSaltBal, "ImageSaltOUT"};
+    ui::Image ImageSaltCR{&LabelSaltBal, "ImageSaltCR"};
+    // The root zone's salinity beside the crop's ECe thresholds (hidden without roots).
+    ui::GroupBox PanelSaltZr{&TabSheetSalt, "PanelSaltZr"};
+    ui::Label LabelZrECe{&PanelSaltZr, "LabelZrECe"};
+    ui::Edit EditZrECe{&PanelSaltZr, "EditZrECe"};
+    ui::Label LabelZrECsw{&PanelSaltZr, "LabelZrECsw"};
+    ui::Edit EditZrECsw{&PanelSaltZr, "EditZrECsw"};
+    ui::Label LabelZrUnit{&PanelSaltZr, "LabelZrUnit"};
+    ui::Label LabelECeThresholds{&PanelSaltZr, "LabelECeThresholds"};
+    ui::Edit EditECeMin{&PanelSaltZr, "EditECeMin"};
+    ui::Label LabelECeDash{&PanelSaltZr, "LabelECeDash"};
+    ui::Edit EditECeMax{&PanelSaltZr, "EditECeMax"};
 
     // ---- Climate and water balance ----
     ui::TabSheet TabSheetParam{&PageControlOutput, "TabSheetParam"};
@@ -195,6 +221,22 @@ public:
     ui::Edit EditYield{&TabSheetParam, "EditYield"};
     ui::Label TonLabelB{&TabSheetParam, "TonLabelB"};
     ui::Label TonLabelY{&TabSheetParam, "TonLabelY"};
+    // Beside the balance: its period, the water between the bunds, the soil evaporation within the crop
+    // cycle, the degree-days of the coming day, the run's CO2 and the water table of the day.
+    ui::Label LabelDayA{&TabSheetParam, "LabelDayA"}; // "From: <first day>  to <DayOUT>"
+    ui::Label LabelSurfaceTitle{&TabSheetParam, "LabelSurfaceTitle"};
+    ui::Edit MkSurface{&TabSheetParam, "MkSurface"};
+    ui::Label LabelECycleTitle{&TabSheetParam, "LabelECycleTitle"};
+    ui::Edit MkSumECycle{&TabSheetParam, "MkSumECycle"};
+    ui::Label LabelGDDTitle{&TabSheetParam, "LabelGDDTitle"};
+    ui::Edit EditGDD{&TabSheetParam, "EditGDD"};
+    ui::Label LabelCO2Title{&TabSheetParam, "LabelCO2Title"};
+    ui::Label LabelCO2{&TabSheetParam, "LabelCO2"}; // "[CO2] = 369.47 ppm"
+    ui::Label LabelGwt{&TabSheetParam, "LabelGwt"};
+    ui::Label LabelGwtZ{&TabSheetParam, "LabelGwtZ"};
+    ui::Label LabelGwtEC{&TabSheetParam, "LabelGwtEC"};
+    ui::Label PanelNoGWT{&TabSheetParam, "PanelNoGWT"};
+    std::string DayOUT; // date of the last simulated day, empty before the first
 
     // ---- Production: biomass, stresses of the day and of the season, harvests of a forage crop ----
     ui::TabSheet TabSheetHI{&PageControlOutput, "TabSheetHI"};
@@ -218,6 +260,11 @@ public:
     // Canopy expansion, stomatal closure, early senescence, cold on transpiration, salinity, weeds,
     // soil fertility (season only).
     std::array<StressRow, 7> Stresses;
+    // The crop cycle so far: the days with green canopy.
+    ui::GroupBox GroupBoxCycle{&TabSheetHI, "GroupBoxCycle"};
+    ui::Label LabelL1{&GroupBoxCycle, "LabelL1"};
+    ui::Label LabelL2{&GroupBoxCycle, "LabelL2"};
+    ui::Label LabelDaysS{&GroupBoxCycle, "LabelDaysS"};
     // Harvest index of a crop that is not a forage crop: its adjustments and the HI of the day.
     ui::GroupBox GroupBoxHI{&TabSheetHI, "GroupBoxHI"};
     ui::Panel PanelBMrelAF{&GroupBoxHI, "PanelBMrelAF"}; // at the start of flowering
@@ -246,6 +293,8 @@ public:
     ui::Edit EditHImax1{&GroupBoxHI, "EditHImax1"};
     ui::Edit EditHImax2{&GroupBoxHI, "EditHImax2"};
     ui::Label LabelFIL{&GroupBoxHI, "LabelFIL"};
+    ui::Label LabelCCthresholdTitle{&GroupBoxHI, "LabelCCthresholdTitle"};
+    ui::Label LabelCCthreshold{&GroupBoxHI, "LabelCCthreshold"};
     ui::Panel PanelUnCC{&GroupBoxHI, "PanelUnCC"};
     ui::Label LabelUnCC{&PanelUnCC, "LabelUnCC"};
     ui::Label LabelAlfa{&PanelUnCC, "LabelAlfa"};
@@ -301,6 +350,11 @@ public:
     ui::Label LabelEcycl{&TabSheetEnv, "LabelEcycl"};
     ui::Label FromCropLabel{&TabSheetEnv, "FromCropLabel"};
     ui::Label ToCropLabel{&TabSheetEnv, "ToCropLabel"};
+    ui::Label LabelTypeYear{&TabSheetEnv, "LabelTypeYear"};
+    // After a late germination moved the crop cycle: the notice and a red mark at each period.
+    ui::Label LabelAdjPeriod{&TabSheetEnv, "LabelAdjPeriod"};
+    ui::Shape RedShape1{&TabSheetEnv, "RedShape1"};
+    ui::Shape RedShape2{&TabSheetEnv, "RedShape2"};
     ui::Label LabelInfoIrri{&TabSheetEnv, "LabelInfoIrri"};
 
     // ---- Routines ----
@@ -329,6 +383,10 @@ public:
     void ShowCanopyScale(double CCxTotal);
     void ShowDayWaterBalance(bool previousDayValid);
     void ShowSeasonTotals();
+    void ShowGroundwater();
+    void ShowSalinityLabels();
+    void ShowDaysLabel(int n);
+    void ShowPeriodAdjusted(bool adjusted);
     void ShowRootingDepth();
     void SetUpWaterGauges();
     void ShowWaterGauges();

@@ -32,7 +32,7 @@ void TRunDisplays::BuildDayPlots() {
     LegendButtonTr.SetBounds(72, 156, 60, 24);
     LabelSWB.SetBounds(8, 194, 0, 0);
     LabelSWB.Font.Style = ui::fsBold;
-    LabelDr1.SetBounds(8, 212, 0, 0);
+    LabelDr1.SetBounds(8, 242, 0, 0); // below a title of up to three lines
     PlotChart.SetBounds(PlotLeftEdge, 190, PlotWidth, 140);
     LegendButtonDr.SetBounds(8, 300, 80, 24);
     LabelTime1.SetBounds(8, 336, 0, 0);
@@ -44,9 +44,9 @@ void TRunDisplays::BuildDayPlots() {
     EditScaleTr.ReadOnly = true;
     SpinButtonScaleTr.SetBounds(196, 5, 17, 25);
     Popup(PanelLegendCC);
-    PanelLegendCC.SetBounds(PlotLeftEdge + 8, 8, 420, 70);
+    PanelLegendCC.SetBounds(PlotLeftEdge + 8, 8, 520, 70);
     Popup(PanelLegendTr);
-    PanelLegendTr.SetBounds(PlotLeftEdge + 8, 112, 420, 70);
+    PanelLegendTr.SetBounds(PlotLeftEdge + 8, 112, 520, 70);
     Popup(PanelLegendDr);
     PanelLegendDr.SetBounds(PlotLeftEdge + 8, 194, 420, 110);
     auto legendRow = [](ui::Shape& s, ui::Label& l, int top, ui::TColor colour) {
@@ -59,6 +59,11 @@ void TRunDisplays::BuildDayPlots() {
     legendRow(ShapeLegendCC2, LabelLegendCC2, 34, ui::clSilver);
     legendRow(ShapeLegendTr1, LabelLegendTr1, 10, ui::clNavy);
     legendRow(ShapeLegendTr2, LabelLegendTr2, 34, ui::clSilver);
+    // The colours of crop and weeds in the plots: lime the cover of both, green the crop's, olive the
+    // cover of both without water stress; aqua the transpiration of both, navy the crop's.
+    legendRow(ShapeLegendCC3, LabelLegendCC3, 56, ui::clGreen);
+    legendRow(ShapeLegendCC4, LabelLegendCC4, 78, ui::clOlive);
+    legendRow(ShapeLegendTr3, LabelLegendTr3, 58, ui::clNavy);
     const ui::TColor drColours[4] = {ui::clLime, ui::clRed, ui::clYellow, ui::clBlue};
     for (int i = 0; i < 4; ++i) {
         ShapeLegendDr[i] = std::make_unique<ui::Shape>(&PanelLegendDr, "ShapeLegendDr" + rt::IntToStr(i + 1));
@@ -66,8 +71,8 @@ void TRunDisplays::BuildDayPlots() {
         legendRow(*ShapeLegendDr[i], *LabelLegendDr[i], 8 + 22 * i, drColours[i]);
         ShapeLegendDr[i]->SetBounds(10, 14 + 22 * i, 24, 2);
     }
-    CloseButtonCC.SetBounds(330, 40, 80, 24);
-    CloseButtonTr.SetBounds(330, 40, 80, 24);
+    CloseButtonCC.SetBounds(430, 40, 80, 24);
+    CloseButtonTr.SetBounds(430, 40, 80, 24);
     CloseButtonDr.SetBounds(330, 80, 80, 24);
     ScaleButtonTr.OnClick = [this](ui::Control& s) { ScaleButtonTrClick(s); };
     SpinButtonScaleTr.OnUpClick = [this](ui::Control& s) { SpinButtonScaleTrUpClick(s); };
@@ -102,9 +107,9 @@ void TRunDisplays::SetDayPlotCaptions() {
                                     "Transpiration totale (culture et mauvaises herbes)")
                          : LangText("Crop transpiration", "Transpiration de la culture");
     LabelUnitTr.SetCaption(LangText("mm/day", "mm/jour"));
-    LabelSWB.SetCaption(
-        weeds ? LangText("Soil water balance (crop and weeds)", "Bilan d'eau (culture et mauvaises herbes)")
-              : LangText("Soil water balance", "Bilan de l'eau"));
+    LabelSWB.SetCaption(weeds ? LangText("Soil water balance\n(crop and weeds)",
+                                         "Bilan d'eau\n(culture et\nmauvaises herbes)")
+                              : LangText("Soil water balance", "Bilan de l'eau"));
     LabelDr1.SetCaption(LangText("depletion (mm)", "épuisement (mm)"));
     LabelDr1.Hint = LangText("Soil water depletion of the root zone below field capacity",
                              "Epuisement de l'eau du sol de la zone racinaire sous la capacité au champ");
@@ -117,7 +122,23 @@ void TRunDisplays::SetDayPlotCaptions() {
                                     : LangText("green canopy cover", "couverture végétale verte"));
     LabelLegendCC2.SetCaption(
         LangText("canopy cover without water stress", "couverture sans stress hydrique"));
-    LabelLegendTr1.SetCaption(LangText("actual transpiration", "transpiration actuelle"));
+    LabelLegendTr1.SetCaption(weeds ? LangText("actual transpiration of crop and weeds",
+                                               "transpiration actuelle culture et mauvaises herbes")
+                                    : LangText("actual transpiration", "transpiration actuelle"));
+    ShapeLegendTr1.Brush.Color = weeds ? ui::clAqua : ui::clNavy;
+    LabelLegendCC3.SetCaption(LangText("green canopy cover of the crop", "couverture verte de la culture"));
+    LabelLegendCC4.SetCaption(LangText("cover of crop and weeds without water stress",
+                                       "couverture culture et mauvaises herbes sans stress hydrique"));
+    LabelLegendTr3.SetCaption(
+        LangText("actual transpiration of the crop", "transpiration actuelle de la culture"));
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&ShapeLegendCC3, &LabelLegendCC3, &ShapeLegendCC4,
+                                             &LabelLegendCC4, &ShapeLegendTr3, &LabelLegendTr3})
+        c->Visible = weeds;
+    PanelLegendCC.SetBounds(PanelLegendCC.Left, PanelLegendCC.Top, PanelLegendCC.Width, weeds ? 98 : 70);
+    PanelLegendTr.SetBounds(PanelLegendTr.Left, PanelLegendTr.Top, PanelLegendTr.Width, weeds ? 82 : 70);
+    CloseButtonCC.SetBounds(CloseButtonCC.Left, weeds ? 66 : 40, CloseButtonCC.Width, CloseButtonCC.Height);
+    CloseButtonTr.SetBounds(CloseButtonTr.Left, weeds ? 52 : 40, CloseButtonTr.Width, CloseButtonTr.Height);
     LabelLegendTr2.SetCaption(
         LangText("maximum transpiration (well watered soil)", "transpiration maximale (sol bien arrosé)"));
     const Item dr[4] = {{"threshold canopy expansion", "seuil expansion de la canopée"},

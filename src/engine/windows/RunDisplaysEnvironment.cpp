@@ -4,6 +4,7 @@
 
 #include "core/DayNumbers.h"
 #include "engine/windows/RunDisplaysCommon.h"
+#include "engine/windows/RunWindow.h"
 
 #include <algorithm>
 
@@ -32,6 +33,20 @@ void TRunDisplays::BuildEnvironment() {
     LabelEcycl.SetBounds(8, periodTop + 20, 0, 0);
     FromCropLabel.SetBounds(190, periodTop + 20, 0, 0);
     ToCropLabel.SetBounds(400, periodTop + 20, 0, 0);
+    LabelTypeYear.SetBounds(640, periodTop + 20, 0, 0);
+    LabelTypeYear.Font.Color = ui::clNavy;
+    // The red marks stand left of the period rows, in the margin before their titles.
+    RedShape1.SetBounds(1, periodTop + 3, 5, 9);
+    RedShape2.SetBounds(1, periodTop + 23, 5, 9);
+    for (ui::Shape* s : {&RedShape1, &RedShape2}) {
+        s->Brush.Color = ui::clRed;
+        s->Pen.Color = ui::clRed;
+        s->Visible = false;
+    }
+    LabelAdjPeriod.SetBounds(640, periodTop, 0, 0);
+    LabelAdjPeriod.Font.Color = ui::clRed;
+    LabelAdjPeriod.Font.Style = ui::fsBold;
+    LabelAdjPeriod.Visible = false;
     LabelInfoIrri.SetBounds(8, periodTop + 40, 0, 0);
     LabelInfoIrri.Font.Color = ui::clNavy;
 }
@@ -81,6 +96,15 @@ void TRunDisplays::ShowEnvironment() {
                               : LangText("Cropping period", "Période de culture"));
     FromCropLabel.SetCaption(LangText("From: ", "De: ") + rt::Trim(DayNumberToText(Crop.FirstCropDay)));
     ToCropLabel.SetCaption(LangText("-  To: ", "-  à: ") + rt::Trim(DayNumberToText(Crop.LastCropDay)));
+    LabelTypeYear.SetCaption(
+        Simulation.CultivationYear == 1
+            ? LangText("Seeding/Transplanting year", "Année de Semis/Repiquage")
+            : LangText("Not a Seeding/Transplanting year", "Pas une année de Semis/Repiquage"));
+    LabelAdjPeriod.SetCaption(
+        LangText("Period adjusted to delayed germination", "Periode ajustée à la germination retardée"));
+    // The off-season conditions play no part when the whole simulation lies within the cropping period.
+    w_.ImageOff.Enabled =
+        !(Simulation.FirstSimDay >= Crop.FirstCropDay && Simulation.LastSimDay <= Crop.LastCropDay);
     static const Item methods[5] = {{"- Basin Irrigation -", "- Irrigation par submersion (bassin) -"},
                                     {"- Border Irrigation -", "- Irrigation par planches -"},
                                     {"- Drip Irrigation -", "- Goutte à goutte -"},
@@ -90,4 +114,10 @@ void TRunDisplays::ShowEnvironment() {
     const Item& m = methods[std::clamp(IrrigationMethod, 0, 4)];
     LabelInfoIrri.SetCaption(std::string(LangText(m.en, m.fr)) + "  " +
                              rt::IntToStr(ProgramSettings.WettedSurfaceSeason) + " %");
+}
+
+void TRunDisplays::ShowPeriodAdjusted(bool adjusted) {
+    LabelAdjPeriod.Visible = adjusted;
+    RedShape1.Visible = adjusted;
+    RedShape2.Visible = adjusted;
 }

@@ -6,6 +6,7 @@
 #include "engine/SeasonRunner.h"
 #include "engine/windows/RunDisplaysCommon.h"
 #include "engine/windows/RunPlots.h"
+#include "engine/windows/RunWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,39 +14,47 @@
 using namespace run_displays;
 
 void TRunDisplays::BuildProduction() {
-    GroupBoxB.SetBounds(8, 8, 380, 160);
+    GroupBoxB.SetBounds(8, 8, 380, 134);
     auto row = [](ui::Label& title, ui::Control& value, int top) {
         title.SetBounds(10, top + 3, 0, 0);
         value.SetBounds(270, top, 90, 21);
     };
-    row(LabelBact, EditBioAct, 22);
-    row(LabelBpot, EditBioUnlim, 48);
-    row(LabelRatio, EditBPratio, 74);
-    LabelHIo.SetBounds(10, 103, 0, 0);
-    LabelHImax.SetBounds(270, 103, 90, 14);
+    row(LabelBact, EditBioAct, 18);
+    row(LabelBpot, EditBioUnlim, 40);
+    row(LabelRatio, EditBPratio, 62);
+    LabelHIo.SetBounds(10, 87, 0, 0);
+    LabelHImax.SetBounds(270, 87, 90, 14);
     LabelHImax.AutoSize = false;
     LabelHImax.Alignment = ui::taRightJustify;
-    row(LabelWPYSTitle, EditWPYS, 124);
+    row(LabelWPYSTitle, EditWPYS, 104);
     for (ui::Edit* e : {&EditBioAct, &EditBioUnlim, &EditBPratio, &EditWPYS}) {
         e->ReadOnly = true;
         e->TabStop = false;
     }
-    StressBox.SetBounds(8, 176, 380, 184);
-    LabelStrDay.SetBounds(230, 18, 0, 0);
-    LabelStrSeason.SetBounds(310, 18, 0, 0);
+    StressBox.SetBounds(8, 146, 380, 156);
+    LabelStrDay.SetBounds(230, 16, 0, 0);
+    LabelStrSeason.SetBounds(310, 16, 0, 0);
     for (int i = 0; i < static_cast<int>(Stresses.size()); ++i) {
         StressRow& st = Stresses[i];
         const std::string n = rt::IntToStr(i + 1);
         st.Title = std::make_unique<ui::Label>(&StressBox, "LabelStress" + n);
         st.Day = std::make_unique<ui::Label>(&StressBox, "LabelStressDay" + n);
         st.Season = std::make_unique<ui::Label>(&StressBox, "LabelStressSeason" + n);
-        const int top = 38 + 20 * i;
+        const int top = 32 + 17 * i;
         st.Title->SetBounds(10, top, 0, 0);
         st.Day->SetBounds(230, top, 0, 0);
         st.Season->SetBounds(310, top, 0, 0);
         st.Day->Font.Style = ui::fsBold;
         st.Season->Font.Style = ui::fsBold;
     }
+    GroupBoxCycle.SetBounds(8, 304, 380, 56);
+    LabelL1.SetBounds(10, 16, 0, 0);
+    // The row of dots leads the eye to the days; it ends where they begin.
+    LabelL2.SetBounds(10, 34, 296, 14);
+    LabelL2.AutoSize = false;
+    LabelDaysS.SetBounds(308, 34, 0, 0);
+    LabelDaysS.Font.Style = ui::fsBold;
+    LabelDaysS.Font.Color = ui::clNavy;
     GroupBoxHI.SetBounds(400, 8, 440, 352);
     auto hiRow = [](ui::Label& title, ui::Control& value, int top) {
         title.SetBounds(10, top + 3, 0, 0);
@@ -79,6 +88,10 @@ void TRunDisplays::BuildProduction() {
     EditHImax2.SetBounds(384, 250, 48, 21);
     LabelFIL.SetBounds(10, 276, 0, 0);
     LabelFIL.Font.Style = ui::fsBold;
+    LabelCCthresholdTitle.SetBounds(200, 276, 0, 0);
+    LabelCCthreshold.SetBounds(330, 276, 48, 14);
+    LabelCCthreshold.AutoSize = false;
+    LabelCCthreshold.Alignment = ui::taRightJustify;
     PanelUnCC.SetBounds(6, 292, 428, 22);
     PanelUnCC.BevelOuter = ui::bvNone;
     LabelUnCC.SetBounds(4, 4, 0, 0);
@@ -152,10 +165,26 @@ void TRunDisplays::SetProductionCaptions() {
     LabelHIo.SetCaption(LangText("reference harvest index (%)", "indice de récolte de référence (%)"));
     LabelWPYSTitle.SetCaption(LangText("ET water productivity (kg/m3)", "productivité de l'eau ET (kg/m3)"));
     GroupBoxHI.SetCaption(LangText(" Harvest index ", " Indice de récolte "));
-    LabelBMrelAF.SetCaption(LangText("biomass at the start of flowering (% of potential)",
-                                     "biomasse au début de la floraison (% du potentiel)"));
-    LabelBPratioAF.SetCaption(LangText("relative biomass at the start of flowering (%)",
-                                       "biomasse relative au début de la floraison (%)"));
+    // The start of flowering of a root or tuber crop is the start of tuber formation.
+    const std::string flowering = Crop.CropKind == CropKindRootTuber
+                                      ? LangText("at start tuber formation", "à la formation du tubercule")
+                                      : LangText("at start flowering period", "au début de la floraison");
+    LabelBMrelAF.SetCaption(LangText("biomass (% of potential) ", "biomasse (% du potentiel) ") + flowering);
+    LabelBPratioAF.SetCaption(LangText("relative biomass (%) ", "biomasse relative (%) ") + flowering);
+    GroupBoxCycle.SetCaption(LangText(" Crop cycle ", " Cycle de culture "));
+    LabelL1.SetCaption(LangText("days with green canopy", "jours avec couvert vert"));
+    if (Crop.PlantingMethod == PlantingTransplanted)
+        LabelL2.SetCaption(LangText(" (starting from transplanting):..................",
+                                    " (à partir du repiquage):........................."));
+    else if (Crop.PlantingMethod == PlantingRegrowth)
+        LabelL2.SetCaption(LangText(" (starting from regrowth):.......................",
+                                    " (à partir de la repousse):......................."));
+    else
+        LabelL2.SetCaption(LangText(" (starting from germination):....................",
+                                    " (à partir de la germination):...................."));
+    LabelCCthresholdTitle.SetCaption(LangText("canopy threshold (%)", "seuil de couvert (%)"));
+    LabelCCthreshold.SetCaption(rt::IntToStr(ProgramSettings.CCThresholdHI));
+    ShowDaysLabel(w_.Runner() ? w_.Runner()->Season().DaysWithCanopy : 0);
     LabelHIBEFTitle.SetCaption(LangText("adjustment before flowering (%)", "ajustement avant floraison (%)"));
     LabelNoCCa.SetCaption(
         LangText("no harvest index: too little biomass", "pas d'indice de récolte: trop peu de biomasse"));
@@ -228,6 +257,7 @@ void TRunDisplays::ShowStressLabels(const SeasonRunner& runner, double ColdStres
                             season.MeanSaltStress,
                             season.MeanWeedStress,
                             static_cast<double>(FieldManagement.FertilityStress)};
+    ShowDaysLabel(season.DaysWithCanopy);
     for (size_t i = 0; i < Stresses.size(); ++i) {
         StressRow& st = Stresses[i];
         if (i < 6) {
@@ -242,6 +272,10 @@ void TRunDisplays::ShowStressLabels(const SeasonRunner& runner, double ColdStres
         st.Season->SetCaption(m == 0 ? StressPercentText(0.0) : rt::IntToStr(m) + " %");
         st.Season->Font.Color = m == 0 ? ui::clNavy : ui::clRed;
     }
+}
+
+void TRunDisplays::ShowDaysLabel(int n) {
+    LabelDaysS.SetCaption(" " + rt::IntToStr(std::max(n, 0)) + LangText(" days", " jours"));
 }
 
 void TRunDisplays::ShowBiomass() {

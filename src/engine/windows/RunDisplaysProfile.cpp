@@ -54,6 +54,10 @@ void TRunDisplays::BuildProfile() {
         ShapeTAW[i] = std::make_unique<ui::Shape>(&TabSheetProfile, "ShapeTAW" + n);
         ShapeTAW[i]->Visible = false;
         SoilLabel[i] = std::make_unique<ui::Label>(&TabSheetProfile, "SoilLabel" + n);
+        if (i < 11) {
+            ShapeTAWStep[i] = std::make_unique<ui::Shape>(&TabSheetProfile, "ShapeTAW" + n + Two(i + 2));
+            ShapeTAWStep[i]->Visible = false;
+        }
     }
     LabelRoots.SetBounds(ColumnLeft + ColumnWidth + 30, 22, 0, 0);
     RootFrame.SetBounds(ColumnLeft + ColumnWidth + 40, ColumnTop, 24, ColumnHeight);
@@ -148,6 +152,8 @@ void TRunDisplays::ShowWaterGauges() {
 void TRunDisplays::ShowWaterThresholdLines() {
     for (auto& s : ShapeTAW)
         s->Visible = false;
+    for (auto& s : ShapeTAWStep)
+        s->Visible = false;
     const int item = ComboBoxSWC.ItemIndex();
     if (item == 8 || item < 0) {
         ShapeLineColor.Visible = false;
@@ -197,6 +203,15 @@ void TRunDisplays::ShowWaterThresholdLines() {
         s.Pen.Color = colour;
         s.SetBounds(ColumnLeft + R(v / 60.0 * reference) - 1, s.Top, 2, s.Height);
         s.Visible = true;
+        if (i > 0 && SoilCompartments[i].HorizonNr != SoilCompartments[i - 1].HorizonNr) {
+            const ui::Shape& above = *ShapeTAW[i - 1];
+            ui::Shape& step = *ShapeTAWStep[i - 1];
+            step.Brush.Color = colour;
+            step.Pen.Color = colour;
+            const int left = std::min(above.Left, s.Left);
+            step.SetBounds(left, s.Top - 1, std::max(above.Left, s.Left) + 2 - left, 2);
+            step.Visible = true;
+        }
     }
     ShapeLineColor.Brush.Color = colour;
     ShapeLineColor.Pen.Color = colour;

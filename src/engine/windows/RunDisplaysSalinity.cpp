@@ -1,5 +1,6 @@
 // The run window's soil salinity page: the ECe or ECsw of every compartment as gauges or as a list, the
-// crop's salinity thresholds over the gauges, and the salt balance of the day and of the season.
+// crop's salinity thresholds over the gauges, the salinity of the root zone beside those thresholds, and the
+// salt balance of the day and of the season.
 #include "engine/windows/RunDisplays.h"
 
 #include "core/Compartments.h"
@@ -8,6 +9,24 @@
 #include <algorithm>
 
 using namespace run_displays;
+
+namespace {
+
+// An arrow down (salt into or out of the profile) or up (salt that rises with the capillary water).
+void DrawSaltArrow(ui::Image& image, bool up) {
+    ui::TCanvas& c = image.Canvas;
+    const int w = image.Width, h = image.Height;
+    c.Brush.Color = ui::clBtnFace;
+    c.Pen.Color = ui::clBtnFace;
+    c.FillRect({0, 0, w, h});
+    c.Pen.Color = ui::clMaroon;
+    c.Brush.Color = ui::clMaroon;
+    const int mid = w / 2, tip = up ? 2 : h - 3, base = up ? h - 3 : 2, head = up ? tip + 7 : tip - 7;
+    c.Rectangle(mid - 1, std::min(base, head), mid + 2, std::max(base, head));
+    c.Polygon({{mid - 5, head}, {mid + 5, head}, {mid, tip}});
+}
+
+} // namespace
 
 void TRunDisplays::BuildSalinity() {
     LabelSaltProf.SetBounds(8, 8, 0, 0);
@@ -37,6 +56,10 @@ void TRunDisplays::BuildSalinity() {
         GaugeS[i]->ForeColor = ui::clMaroon;
         GaugeS[i]->ShowText = false;
     }
+    LabelProfX.SetBounds(4, 304, 90, 14);
+    LabelProfX.AutoSize = false;
+    LabelProfX.Alignment = ui::taRightJustify;
+    LabelProfX.Font.Style = ui::fsBold;
     ShapeECeThres.Brush.Color = ui::clRed;
     ShapeECeThres.Brush.Style = ui::bsBDiagonal;
     ShapeECeThres.Pen.Color = ui::clRed;
@@ -83,6 +106,30 @@ void TRunDisplays::BuildSalinity() {
     BoxSaltZr.SetBounds(10, saltRow0 + 143, 0, 0);
     ReadOnly(EditSaltZr, 190, saltRow0 + 140, 80);
     Labeltpha1.SetBounds(280, saltRow0 + 171, 0, 0);
+    // The pictures of the flows of the day, between their titles and their values.
+    const struct {
+        ui::Image& image;
+        int row;
+        bool up;
+    } flows[3] = {{ImageSaltIN, 1, false}, {ImageSaltOUT, 2, false}, {ImageSaltCR, 3, true}};
+    for (const auto& f : flows) {
+        f.image.SetBounds(164, saltRow0 + 28 * f.row, 20, 21);
+        DrawSaltArrow(f.image, f.up);
+        f.image.Visible = false;
+    }
+    PanelSaltZr.SetBounds(830, 32, 182, 134);
+    LabelZrECe.SetBounds(10, 25, 0, 0);
+    ReadOnly(EditZrECe, 60, 22, 76);
+    LabelZrECsw.SetBounds(10, 51, 0, 0);
+    ReadOnly(EditZrECsw, 60, 48, 76);
+    LabelZrUnit.SetBounds(142, 38, 0, 0);
+    LabelECeThresholds.SetBounds(10, 80, 0, 0);
+    LabelECeThresholds.Font.Color = ui::clRed;
+    ReadOnly(EditECeMin, 10, 100, 60);
+    LabelECeDash.SetBounds(76, 103, 0, 0);
+    LabelECeDash.SetCaption("-");
+    ReadOnly(EditECeMax, 86, 100, 60);
+    PanelSaltZr.Visible = false;
     BitBtnSalt.OnClick = [this](ui::Control& s) { BitBtnSaltClick(s); };
     ComboBoxEC.OnChange = [this](ui::Control& s) { ComboBoxECChange(s); };
     ButtonOpenPanelSC.OnClick = [this](ui::Control& s) { ButtonOpenPanelSCClick(s); };
@@ -112,6 +159,11 @@ void TRunDisplays::SetSalinityCaptions() {
     LabelSaltInProfile.SetCaption(LangText("in the soil profile", "dans le profil de sol"));
     BoxSaltZr.SetCaption(LangText("in the root zone", "dans la zone racinaire"));
     Labeltpha1.SetCaption(LangText("ton/ha", "tonne/ha"));
+    PanelSaltZr.SetCaption(LangText(" Root zone ", " Zone racinaire "));
+    LabelZrECe.SetCaption("ECe");
+    LabelZrECsw.SetCaption("ECsw");
+    LabelZrUnit.SetCaption("dS/m");
+    LabelECeThresholds.SetCaption(LangText("crop ECe thresholds", "seuils ECe culture"));
     StringGridECe.Cells(0, 0) = (LangText("  depth (m)", "  profondeur (m)"));
     StringGridECe.Cells(1, 0) = ("  ECe (dS/m)");
     StringGridECe.Cells(2, 0) = ("  ECsw (dS/m)");
@@ -143,9 +195,11 @@ void TRunDisplays::SetUpSalinityProfile() {
         SaltDepthLabel[i]->SetCaption(text);
         GaugeS[i]->SetProgress(0);
     }
+    LabelProfX.SetCaption(Real(z, 0, 2) + " m");
 }
 
 void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {
+    ShowGroundwater(); // the salt that rises needs a water table
     const bool ece = ComboBoxEC.ItemIndex() != 1;
     double largest = 0.0;
     std::array<double, 12> shown{};
@@ -171,6 +225,9 @@ void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {
     EditSaltStore.SetText(SurfaceWater >= 0.1 ? Real(SurfaceWater * SurfaceWaterEC * 0.64 / 100.0, 6, 3)
                                               : " 0.000");
     EditSaltIn.SetText(DayInfiltration > 0.01 ? Real(DaySaltInflow, 11, 3) : "      0.000");
+    ImageSaltIN.Visible = previousDayValid && DayInfiltration > 0.01;
+    ImageSaltOUT.Visible = previousDayValid && DayDrainage > 0.01;
+    ImageSaltCR.Visible = previousDayValid && DayExtraSalt > 0.0001 && GroundWaterDepth >= 0;
     EditSumIN.SetText(Real(SeasonTotals.Sums[17], 11, 3));
     EditSaltOut.SetText(DayDrainage > 0.01 ? Real(DayDrainage * DrainageEC * 0.64 / 100.0, 11, 3)
                                            : "      0.000");
@@ -182,6 +239,16 @@ void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {
     if (!previousDayValid)
         for (ui::Edit* e : {&EditSaltIn, &EditSaltZr, &EditSaltOut, &EditSaltCR})
             e->SetText("");
+    ShowSalinityLabels();
+}
+
+void TRunDisplays::ShowSalinityLabels() {
+    PanelSaltZr.Visible = RootingDepth > 0.0 && RootZoneSalt.ECe > -9.0;
+    if (!PanelSaltZr.Visible) return;
+    EditECeMin.SetText(rt::FormatInt(Crop.ECeLower, 6));
+    EditECeMax.SetText(rt::FormatInt(Crop.ECeUpper, 6));
+    EditZrECe.SetText(Real(RootZoneSalt.ECe, 9, 2));
+    EditZrECsw.SetText(Real(RootZoneSalt.ECsw, 9, 2));
 }
 
 void TRunDisplays::ShowSalinityThresholds() {

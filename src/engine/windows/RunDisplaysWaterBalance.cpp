@@ -1,7 +1,10 @@
 // The run window's climate and water balance page: the inputs and the water balance of the day and of the
-// season, and the biomass and the dry or fresh yield of the season.
+// season, the biomass and the dry or fresh yield of the season, and beside them the water between the bunds,
+// the degree-days of the coming day, the run's CO2 and the water table of the day.
 #include "engine/windows/RunDisplays.h"
 
+#include "core/DayNumbers.h"
+#include "engine/GroundwaterOfDay.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/RunDisplaysCommon.h"
 #include "engine/windows/RunWindow.h"
@@ -58,6 +61,30 @@ void TRunDisplays::BuildWaterBalance() {
     ReadOnly(EditYield, 640, bioTop + 28, 80);
     TonLabelY.SetBounds(728, bioTop + 31, 0, 0);
     ComboBoxYield.OnChange = [this](ui::Control& s) { ComboBoxYieldChange(s); };
+    // Titles from the left of the column, values at one edge; the titles leave room for the French ones.
+    constexpr int titleLeft = 540, valueLeft = 870;
+    LabelDayA.SetBounds(titleLeft, 116, 0, 0);
+    LabelDayA.Font.Style = ui::fsBold;
+    LabelDayA.Font.Color = ui::clNavy;
+    auto row = [&](ui::Label& title, ui::Control& value, int top) {
+        title.SetBounds(titleLeft, top + 3, 0, 0);
+        value.SetBounds(valueLeft, top, 80, 21);
+    };
+    row(LabelSurfaceTitle, MkSurface, 140);
+    row(LabelECycleTitle, MkSumECycle, 164);
+    row(LabelGDDTitle, EditGDD, 188);
+    for (ui::Edit* e : {&MkSurface, &MkSumECycle, &EditGDD})
+        ReadOnly(*e, e->Left, e->Top, e->Width);
+    LabelCO2Title.SetBounds(titleLeft, 226, 0, 0);
+    LabelCO2.SetBounds(valueLeft, 226, 0, 0);
+    LabelGwt.SetBounds(titleLeft, 250, 0, 0);
+    LabelGwtZ.SetBounds(valueLeft, 250, 0, 0);
+    LabelGwtEC.SetBounds(valueLeft + 60, 250, 0, 0);
+    PanelNoGWT.SetBounds(valueLeft, 250, 0, 0);
+    for (ui::Label* l : {&LabelCO2, &LabelGwtZ, &LabelGwtEC, &PanelNoGWT}) {
+        l->Font.Style = ui::fsBold;
+        l->Font.Color = ui::clNavy;
+    }
 }
 
 void TRunDisplays::SetWaterBalanceCaptions() {
@@ -70,6 +97,16 @@ void TRunDisplays::SetWaterBalanceCaptions() {
     YieldLabel.SetCaption(LangText("Yield", "Rendement"));
     TonLabelB.SetCaption(LangText("ton/ha", "tonne/ha"));
     TonLabelY.SetCaption(TonLabelB.Caption());
+    LabelSurfaceTitle.SetCaption(LangText("water between the bunds (mm)", "eau entre les diguettes (mm)"));
+    LabelECycleTitle.SetCaption(
+        LangText("soil evaporation in the crop cycle (mm)", "évaporation du sol pendant la culture (mm)"));
+    LabelGDDTitle.SetCaption(
+        LangText("growing degrees of the next day", "degrés de croissance du jour suivant"));
+    LabelCO2Title.SetCaption(LangText("atmospheric CO2 (mean of the run)", "CO2 atmosphérique (moyenne)"));
+    LabelCO2.Hint = LangText("Mean atmospheric CO2 concentration during the cropping period",
+                             "Concentration moyenne de CO2 atmosphérique pendant la culture");
+    LabelGwt.SetCaption(LangText("water table: depth (m), EC (dS/m)", "nappe: profondeur (m), EC (dS/m)"));
+    PanelNoGWT.SetCaption("absent");
     {
         const int index = ComboBoxYield.ItemIndex();
         ComboBoxYield.Items = {LangText("dry", "sec"), LangText("fresh", "frais")};
@@ -115,9 +152,38 @@ void TRunDisplays::ShowDayWaterBalance(bool previousDayValid) {
         for (int row = 4; row <= 11; ++row)
             Balance[row].Day->SetText("");
     }
+    MkSurface.SetText(Real(SurfaceWater, 5, 1));
     if (FieldManagement.BundHeight >= 0.01)
         WaterGauge0.SetProgress(R(100.0 * SurfaceWater / (1000.0 * FieldManagement.BundHeight)));
+    const SeasonRunner* runner = w_.Runner();
+    const int previous = runner ? runner->LastSimulatedDay() : -9;
+    DayOUT = previousDayValid && previous > 0 ? rt::Trim(DayNumberToText(previous)) : "";
+    LabelDayA.SetCaption(LangText("From: ", "De: ") + rt::Trim(DayNumberToText(Simulation.FirstSimDay)) +
+                         LangText("  to ", "  à ") + DayOUT);
+    // The degree-days of the coming day; none once the run is over.
+    if (runner && runner->CurrentDayNr() <= Simulation.LastSimDay)
+        EditGDD.SetText(Real(runner->DayGDD(), 8, 1));
+    else
+        EditGDD.SetText("");
+    // The mean of the run is known from its start.
+    LabelCO2.SetCaption(runner ? "[CO2] = " + rt::Trim(Real(RunCO2, 8, 2)) + " ppm" : "");
+    ShowGroundwater();
     ShowSeasonTotals();
+}
+
+void TRunDisplays::ShowGroundwater() {
+    const bool table = GroundWaterDepth >= 0;
+    PanelNoGWT.Visible = !table;
+    LabelGwtZ.Visible = table;
+    LabelGwtEC.Visible = table;
+    if (table) {
+        LabelGwtZ.SetCaption(GroundwaterDepthText());
+        LabelGwtEC.SetCaption(GroundwaterECText());
+    }
+    // Without a table no salt rises from it (its picture follows the salt of the day).
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxSaltCR, &EditSaltCR, &EditSumCR})
+        c->Visible = table;
+    if (!table) ImageSaltCR.Visible = false;
 }
 
 void TRunDisplays::ShowSeasonTotals() {
@@ -142,6 +208,7 @@ void TRunDisplays::ShowSeasonTotals() {
     set(10, s[1]);
     set(11, s[8]);
     set(12, run ? run->RunSumGDD : 0.0);
+    MkSumECycle.SetText(Real(s[10], 8, 1));
     EditBiomass.SetText(Real(s[12], 8, 3));
     if (ComboBoxYield.ItemIndex() == 1 && Crop.FreshYieldDryMatter > 0)
         EditYield.SetText(Real(s[13] / (Crop.FreshYieldDryMatter / 100.0), 8, 3));

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "engine/GroundwaterOfDay.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
@@ -29,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -453,6 +455,188 @@ TEST_F(RunDisplays, HarvestIndexFromFloweringToTheYieldOfTheSeason) {
     });
 }
 
+TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction) {
+    // The example has a shallow water table and a grain crop sown within a calendar year.
+    SelectExampleProject();
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        EXPECT_TRUE(r.ImageOff.Enabled) << "the year runs beyond the crop: the off-season counts";
+        // The run's mean CO2 is known before its first day.
+        const std::string co2 = d.LabelCO2.Caption();
+        Step(r, 150);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        const SeasonRunner& run = *r.Runner();
+        ASSERT_GE(GroundWaterDepth, 0);
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetParam.PageIndex()));
+        // The water table of the day, and its salt that may rise.
+        EXPECT_TRUE(d.LabelGwtZ.Visible);
+        EXPECT_FALSE(d.PanelNoGWT.Visible);
+        EXPECT_EQ(d.LabelGwtZ.Caption(), GroundwaterDepthText());
+        EXPECT_EQ(d.LabelGwtEC.Caption(), GroundwaterECText());
+        EXPECT_TRUE(d.GroupBoxSaltCR.Visible);
+        EXPECT_TRUE(d.EditSaltCR.Visible);
+        // The run's CO2, the soil evaporation within the crop cycle, the water between the bunds.
+        EXPECT_GT(run.Budget().RunCO2, 300.0);
+        EXPECT_EQ(d.LabelCO2.Caption(),
+                  "[CO2] = " + rt::Trim(rt::FormatReal(run.Budget().RunCO2, 8, 2)) + " ppm");
+        EXPECT_EQ(co2, d.LabelCO2.Caption());
+        const auto& s = SeasonTotals.Sums;
+        EXPECT_EQ(d.MkSumECycle.Text(), rt::FormatReal(s[10], 8, 1));
+        EXPECT_LT(s[10], s[7]) << "the year's evaporation began before the crop";
+        EXPECT_EQ(d.MkSurface.Text(), rt::FormatReal(SurfaceWater, 5, 1));
+        // The degree-days of the coming day and the period of the balance up to the last day simulated.
+        EXPECT_EQ(d.EditGDD.Text(), rt::FormatReal(run.DayGDD(), 8, 1));
+        EXPECT_EQ(d.LabelDayA.Caption(), "From: " + rt::Trim(DayNumberToText(Simulation.FirstSimDay)) +
+                                             "  to " + rt::Trim(DayNumberToText(run.CurrentDayNr() - 1)));
+        // The root zone's salinity beside the crop's thresholds.
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
+        EXPECT_TRUE(d.PanelSaltZr.Visible);
+        EXPECT_EQ(d.EditZrECe.Text(), rt::FormatReal(RootZoneSalt.ECe, 9, 2));
+        EXPECT_EQ(d.EditZrECsw.Text(), rt::FormatReal(RootZoneSalt.ECsw, 9, 2));
+        EXPECT_EQ(rt::Trim(d.EditECeMin.Text()), rt::IntToStr(Crop.ECeLower));
+        EXPECT_EQ(rt::Trim(d.EditECeMax.Text()), rt::IntToStr(Crop.ECeUpper));
+        EXPECT_EQ(d.ImageSaltOUT.Visible, DayDrainage > 0.01);
+        // The days with green canopy, the canopy threshold of the harvest index, the flowering wording.
+        ASSERT_GT(run.Season().DaysWithCanopy, 0);
+        EXPECT_EQ(d.LabelDaysS.Caption(), " " + rt::IntToStr(run.Season().DaysWithCanopy) + " days");
+        EXPECT_EQ(d.LabelL2.Caption(), " (starting from germination):....................");
+        EXPECT_EQ(d.LabelCCthreshold.Caption(), rt::IntToStr(ProgramSettings.CCThresholdHI));
+        EXPECT_THAT(d.LabelBMrelAF.Caption(), testing::EndsWith("at start flowering period"));
+        EXPECT_EQ(d.LabelTypeYear.Caption(), "Seeding/Transplanting year");
+        EXPECT_FALSE(d.LabelAdjPeriod.Visible);
+        // The same in French.
+        Language = 1;
+        r.SetRunCaptions();
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetParam.PageIndex()));
+        EXPECT_EQ(d.LabelDaysS.Caption(), " " + rt::IntToStr(run.Season().DaysWithCanopy) + " jours");
+        EXPECT_EQ(d.LabelL2.Caption(), " (à partir de la germination):....................");
+        EXPECT_THAT(d.LabelDayA.Caption(), testing::StartsWith("De: "));
+        EXPECT_THAT(d.LabelDayA.Caption(), HasSubstr("  à "));
+        EXPECT_THAT(d.LabelBMrelAF.Caption(), testing::EndsWith("au début de la floraison"));
+        EXPECT_EQ(d.LabelTypeYear.Caption(), "Année de Semis/Repiquage");
+        EXPECT_EQ(d.LabelAdjPeriod.Caption(), "Periode ajustée à la germination retardée");
+        Language = 0;
+        r.SetRunCaptions();
+        // Once the run is over no coming day has degree-days.
+        ASSERT_TRUE(r.RadioRun.Click());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(d.EditGDD.Text(), "");
+    });
+}
+
+TEST_F(RunDisplays, ARunWithoutWaterTableThatStartsAfterFloweringOfATuberCrop) {
+    // The simulation starts 10 days after the crop began to form tubers and ends with the crop.
+    const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
+    runenv::WriteWeather(DataPath);
+    const int last = sowing + Crop.DaysToMaturity - 1;
+    const int start = sowing + Crop.DaysToFloweringStart + 10;
+    runenv::WriteProject(DataPath + "Late.PRO", "Late start",
+                         {runenv::DefaultRun(DataPath, 1, start, last, sowing, last)});
+    LoadProjectForRunning(DataPath + "Late.PRO");
+    Crop.CropKind = CropKindRootTuber;
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_LT(GroundWaterDepth, 0);
+        EXPECT_FALSE(r.ImageOff.Enabled) << "the run lies within the crop cycle";
+        EXPECT_FALSE(r.ImageOff.Click()) << "no off-season conditions to show";
+        // The biomass of the start of tuber formation is not known: the run's own counts as the whole.
+        EXPECT_TRUE(d.PanelBMrelAF.Visible);
+        EXPECT_EQ(d.EditBMrelAF.Text(), "  100");
+        EXPECT_EQ(d.EditBPratioAF.Text(), "  100");
+        EXPECT_THAT(d.LabelBMrelAF.Caption(), testing::EndsWith("at start tuber formation"));
+        EXPECT_THAT(d.LabelBPratioAF.Caption(), testing::EndsWith("at start tuber formation"));
+        Step(r, 5);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetParam.PageIndex()));
+        EXPECT_TRUE(d.PanelNoGWT.Visible);
+        EXPECT_EQ(d.PanelNoGWT.Caption(), "absent");
+        EXPECT_FALSE(d.LabelGwtZ.Visible);
+        EXPECT_FALSE(d.LabelGwtEC.Visible);
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
+        EXPECT_FALSE(d.GroupBoxSaltCR.Visible) << "no salt rises without a water table";
+        EXPECT_FALSE(d.EditSaltCR.Visible);
+        EXPECT_FALSE(d.EditSumCR.Visible);
+        EXPECT_FALSE(d.ImageSaltCR.Visible);
+        EXPECT_TRUE(d.PanelBMrelAF.Visible);
+    });
+}
+
+// The brush colours of the bars of a plot.
+std::set<ui::TColor> BarColours(const ui::TPicture& picture) {
+    std::set<ui::TColor> colours;
+    for (const ui::DrawOp& op : Bars(picture))
+        colours.insert(op.Brush.Color);
+    return colours;
+}
+
+TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
+    const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
+    runenv::WriteWeather(DataPath);
+    const int last = sowing + Crop.DaysToMaturity - 1;
+    runenv::WriteProject(DataPath + "Weeds.PRO", "Weeds",
+                         {runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last)});
+    for (const int weeds : {0, 30}) {
+        SCOPED_TRACE(weeds);
+        LoadProjectForRunning(DataPath + "Weeds.PRO");
+        FieldManagement.WeedCoverClosure = weeds;
+        Run([&](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                     &d.ShapeLegendCC3, &d.ShapeLegendCC4, &d.ShapeLegendTr3, &d.LabelLegendTr3})
+                EXPECT_EQ(c->Visible, weeds > 0) << c->Name;
+            Step(r, 60);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            const std::set<ui::TColor> canopy = BarColours(d.PlotCropChart.Picture);
+            const std::set<ui::TColor> transpiration = BarColours(d.PlotClimChart.Picture);
+            // Every colour of a legend is drawn in its plot.
+            std::vector<const ui::Shape*> legendCC = {&d.ShapeLegendCC1, &d.ShapeLegendCC2};
+            std::vector<const ui::Shape*> legendTr = {&d.ShapeLegendTr1, &d.ShapeLegendTr2};
+            if (weeds > 0) {
+                legendCC.insert(legendCC.end(), {&d.ShapeLegendCC3, &d.ShapeLegendCC4});
+                legendTr.push_back(&d.ShapeLegendTr3);
+            }
+            for (const ui::Shape* shape : legendCC)
+                EXPECT_TRUE(canopy.contains(shape->Brush.Color)) << shape->Name;
+            for (const ui::Shape* shape : legendTr)
+                EXPECT_TRUE(transpiration.contains(shape->Brush.Color)) << shape->Name;
+            EXPECT_EQ(d.ShapeLegendTr1.Brush.Color, weeds > 0 ? ui::clAqua : ui::clNavy);
+        });
+    }
+}
+
+TEST_F(RunDisplays, TheThresholdLineStepsAcrossAtAChangeOfHorizonAndTheProfileDepthIsShown) {
+    SelectExampleProject();
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        double depth = 0.0;
+        for (int i = 0; i < NrCompartments; ++i)
+            depth += SoilCompartments[i].Thickness;
+        EXPECT_EQ(d.LabelProfX.Caption(), rt::FormatReal(depth, 0, 2) + " m");
+        // A second, sandier horizon from compartment 4 down.
+        ASSERT_GE(NrCompartments, 5);
+        SoilHorizons[1] = SoilHorizons[0];
+        SoilHorizons[1].FC = SoilHorizons[0].FC - 12.0;
+        SoilHorizons[1].WP = SoilHorizons[0].WP - 6.0;
+        for (int i = 3; i < NrCompartments; ++i)
+            SoilCompartments[i].HorizonNr = 2;
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetProfile.PageIndex()));
+        ASSERT_TRUE(d.ComboBoxSWC.Pick(0)); // field capacity
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(d.ShapeTAWStep[i]->Visible, i == 2)
+                << "between compartments " << i + 1 << " and " << i + 2;
+        const ui::Shape& step = *d.ShapeTAWStep[2];
+        const ui::Shape &above = *d.ShapeTAW[2], &below = *d.ShapeTAW[3];
+        EXPECT_LT(below.Left, above.Left) << "a lower field capacity, further left";
+        EXPECT_EQ(step.Left, below.Left);
+        EXPECT_EQ(step.Left + step.Width, above.Left + 2);
+        EXPECT_EQ(step.Top, below.Top - 1);
+        EXPECT_EQ(step.Brush.Color, above.Brush.Color);
+        ASSERT_TRUE(d.ComboBoxSWC.Pick(8)); // no line
+        for (const auto& s : d.ShapeTAWStep)
+            EXPECT_FALSE(s->Visible);
+    });
+}
+
 TEST_F(RunDisplays, ReplotFromTheOutputFilesEqualsTheDayByDayPlot) {
     SelectExampleProject();
     struct Case {
@@ -583,6 +767,12 @@ TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
                 EXPECT_EQ(before[i].Points[1].X, after[i].Points[1].X) << "bar " << i;
             }
         }
+        // The environment page names the moved crop cycle, with the notice and its red marks.
+        EXPECT_TRUE(d.LabelAdjPeriod.Visible);
+        EXPECT_EQ(d.LabelAdjPeriod.Caption(), "Period adjusted to delayed germination");
+        EXPECT_TRUE(d.RedShape1.Visible);
+        EXPECT_TRUE(d.RedShape2.Visible);
+        EXPECT_EQ(d.FromCropLabel.Caption(), "From: " + rt::Trim(DayNumberToText(Crop.FirstCropDay)));
         // The run goes on writing its files after the redraws.
         ASSERT_TRUE(r.RadioRun.Click());
         ASSERT_TRUE(r.ContinueButton.Click());
