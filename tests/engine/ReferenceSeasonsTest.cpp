@@ -9,6 +9,7 @@
 // SELVANOR_REGENERATE_GOLDEN=1 in the environment, look at the differences (yields, water balance) and
 // commit them with the change.
 #include "engine/SeasonRunner.h"
+#include "support/TextHelpers.h"
 
 #include "RunEnvironment.h"
 #include "core/ClimateFile.h"
@@ -37,26 +38,6 @@ bool Regenerate() {
     return v != nullptr && std::string(v) == "1";
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> Tokens(const std::string& line) {
-    std::vector<std::string> t;
-    std::istringstream in(line);
-    std::string s;
-    while (in >> s)
-        t.push_back(s);
-    return t;
-}
-
 // A number as the file wrote it, and the unit of its last decimal.
 bool Number(const std::string& token, double& value, double& unit) {
     const std::optional<double> v = rt::ParseReal(token);
@@ -69,13 +50,13 @@ bool Number(const std::string& token, double& value, double& unit) {
 
 // The first difference beyond the tolerance, or empty.
 std::string Compare(const std::string& expected, const std::string& actual) {
-    const std::vector<std::string> e = Lines(expected);
-    const std::vector<std::string> a = Lines(actual);
+    const std::vector<std::string> e = test::SplitLines(expected);
+    const std::vector<std::string> a = test::SplitLines(actual);
     if (e.size() != a.size())
         return "line count " + std::to_string(a.size()) + " instead of " + std::to_string(e.size());
     for (size_t i = 0; i < e.size(); ++i) {
-        const std::vector<std::string> te = Tokens(e[i]);
-        const std::vector<std::string> ta = Tokens(a[i]);
+        const std::vector<std::string> te = test::Tokens(e[i]);
+        const std::vector<std::string> ta = test::Tokens(a[i]);
         const std::string where =
             "line " + std::to_string(i + 1) + ":\n  expected: " + e[i] + "\n  actual:   " + a[i];
         if (te.size() != ta.size()) return where;
@@ -143,7 +124,7 @@ protected:
         names.push_back("Run.OUT");
         for (const std::string& n : names) {
             all += "==== " + n + "\n";
-            const std::vector<std::string> lines = Lines(folder_.Read("SIMUL/" + n));
+            const std::vector<std::string> lines = test::SplitLines(folder_.Read("SIMUL/" + n));
             for (size_t i = 1; i < lines.size(); ++i)
                 all += lines[i] + "\n";
         }

@@ -1,4 +1,6 @@
 #include "engine/SeasonRunner.h"
+#include "support/Dates.h"
+#include "support/TextHelpers.h"
 
 #include "RunEnvironment.h"
 #include "core/DayNumbers.h"
@@ -27,22 +29,9 @@
 
 namespace {
 
+using test::Day;
+
 using testing::HasSubstr;
-
-int DN(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // Everything a test wants to know about the days of a run, gathered by the observer.
 struct Recorder : RunObserver {
@@ -108,7 +97,7 @@ protected:
 
     // Season 2014 of the default crop, sown on 1 April (its cycle decides the end).
     runenv::Run Season2014() const {
-        const int sowing = DN(1, 4, 2014);
+        const int sowing = Day(1, 4, 2014);
         return runenv::DefaultRun(DataPath, 1, sowing - 20, sowing + maturity_ + 15, sowing,
                                   sowing + maturity_ - 1);
     }
@@ -120,8 +109,8 @@ protected:
     std::string ThreeRuns() const {
         std::vector<runenv::Run> runs;
         for (int y = 0; y < 3; ++y) {
-            const int sowing = DN(15, 3, 2014 + y);
-            runenv::Run r = runenv::DefaultRun(DataPath, y + 1, DN(1, 1, 2014 + y), DN(30, 9, 2014 + y),
+            const int sowing = Day(15, 3, 2014 + y);
+            runenv::Run r = runenv::DefaultRun(DataPath, y + 1, Day(1, 1, 2014 + y), Day(30, 9, 2014 + y),
                                                sowing, sowing + maturity_ - 1);
             if (y > 0)
                 r.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
@@ -137,7 +126,7 @@ protected:
         names.push_back("Run.OUT");
         names.push_back("Harvest.OUT");
         for (const std::string& n : names) {
-            std::vector<std::string> lines = Lines(folder_.Read("SIMUL/" + n));
+            std::vector<std::string> lines = test::SplitLines(folder_.Read("SIMUL/" + n));
             if (!lines.empty()) lines.erase(lines.begin());
             std::string text;
             for (const std::string& l : lines)
@@ -341,7 +330,8 @@ TEST_F(SeasonScenarios, EveryDayBalancesAndTheFilesHoldEveryDayOnceAndAddUp) {
         // Each daily file: per run block, one line per simulated day, dated as the day.
         for (const char* name : DailyOutputFileNames) {
             if (std::string(name) == "Inet.OUT") continue; // written only for the net requirement
-            const std::vector<std::string> lines = Lines(folder_.Read(std::string("SIMUL/") + name));
+            const std::vector<std::string> lines =
+                test::SplitLines(folder_.Read(std::string("SIMUL/") + name));
             int run = 0;
             size_t k = 0;
             std::vector<size_t> counts(static_cast<size_t>(runs), 0);
@@ -353,7 +343,7 @@ TEST_F(SeasonScenarios, EveryDayBalancesAndTheFilesHoldEveryDayOnceAndAddUp) {
                 }
                 const std::vector<double> v = rt::ScanReals(line);
                 if (run == 0 || v.size() < 5 || line.find("=") != std::string::npos) continue;
-                const int dayNr = DN(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+                const int dayNr = Day(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
                 ASSERT_LT(k, perRun[static_cast<size_t>(run - 1)].size()) << name << ": more lines than days";
                 ASSERT_EQ(dayNr, perRun[static_cast<size_t>(run - 1)][k]->dayNr) << name << " run " << run;
                 ++counts[static_cast<size_t>(run - 1)];
@@ -366,7 +356,7 @@ TEST_F(SeasonScenarios, EveryDayBalancesAndTheFilesHoldEveryDayOnceAndAddUp) {
 
         // The season line of every run: its sums are the sums of the run's days (printed without decimals),
         // and the water balance file carries the same days.
-        const std::vector<std::string> runLines = Lines(folder_.Read("SIMUL/Run.OUT"));
+        const std::vector<std::string> runLines = test::SplitLines(folder_.Read("SIMUL/Run.OUT"));
         std::vector<std::vector<double>> seasons;
         for (size_t i = 5; i < runLines.size(); ++i)
             if (!rt::Trim(runLines[i]).empty()) seasons.push_back(rt::ScanReals(runLines[i]));
@@ -444,7 +434,8 @@ TEST_F(SeasonRunnerTest, ASecondRunOfTheProjectGivesTheSameOutputs) {
         ASSERT_TRUE(runner.Close(true));
         std::map<std::string, std::string> files;
         for (const auto& e : std::filesystem::directory_iterator(OutputPath)) {
-            std::vector<std::string> lines = Lines(folder_.Read("OUTP/" + e.path().filename().string()));
+            std::vector<std::string> lines =
+                test::SplitLines(folder_.Read("OUTP/" + e.path().filename().string()));
             // The time stamp line says when the file was written; everything else must be the same.
             std::string text;
             for (size_t i = 1; i < lines.size(); ++i)

@@ -20,6 +20,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include <functional>
 #include <set>
@@ -30,14 +31,6 @@
 using testing::HasSubstr;
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 class CropEditor : public testing::Test {
 protected:
@@ -133,7 +126,7 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.What) + (calendarDays ? " in days" : " in degree-days"));
             LoadCrop(calendarDays);
-            const std::vector<std::string> before = Lines(folder.Read("DATA/Crop.CRO"));
+            const std::vector<std::string> before = test::SplitLines(folder.Read("DATA/Crop.CRO"));
             AnswerConfirm(&TConfirmForm::BitBtnYes);
             // Sowing to transplanting asks for the size of the transplants.
             if (std::string(c.What) == "radio transplanting")
@@ -145,7 +138,7 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
                     ASSERT_TRUE(m.SaveButton.Click());
                 },
                 false);
-            const std::vector<std::string> after = Lines(folder.Read("DATA/Crop.CRO"));
+            const std::vector<std::string> after = test::SplitLines(folder.Read("DATA/Crop.CRO"));
             ASSERT_EQ(after.size(), before.size());
             bool firstChanged = false;
             for (size_t i = 0; i < after.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "crop_tools/windows/CropPlots.h"
+#include "support/TextHelpers.h"
 
 #include "core/Global.h"
 #include "runtime/InOutError.h"
@@ -35,16 +36,6 @@ std::vector<DrawOp> Polygons(const Image& image, TColor brush, TBrushStyle style
 
 int R(double x) {
     return static_cast<int>(rt::Round(x));
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // The silver background with its black frame comes first in every plot.
@@ -180,7 +171,7 @@ TEST(PlotCanopyDevelopment, CurvePassesThroughTheCoverOfEachDay) {
     EXPECT_TRUE(yellowBox);
     EXPECT_GT(hatchLines, 5);
 
-    const auto trace = Lines(folder.Read("SIMUL/Test.OUT"));
+    const auto trace = test::SplitLines(folder.Read("SIMUL/Test.OUT"));
     ASSERT_EQ(trace.size(), 9u + 80u);
     EXPECT_EQ(trace[1], "        L0       L12      L123     L1234");
     EXPECT_EQ(trace[2], "         5        30        60        80");
@@ -199,7 +190,7 @@ TEST(PlotCanopyDevelopment, DegenerateCyclesGiveADefinedPicture) {
         crop.L0 = crop.L12 = crop.L123 = crop.L1234 = 0;
         crop.Plot(chart.image);
         EXPECT_EQ(chart.image.Picture.Ops.size(), 1u);
-        EXPECT_EQ(Lines(folder.Read("SIMUL/Test.OUT")).size(), 9u);
+        EXPECT_EQ(test::SplitLines(folder.Read("SIMUL/Test.OUT")).size(), 9u);
     }
     {
         SCOPED_TRACE("no canopy: every day at the bottom");
@@ -270,7 +261,7 @@ TEST(PlotCanopyDevelopment, DegreeDaysWithoutTemperatureFileUseTheDefaults) {
     // Day 10: 100 degree-days, 50 after emergence: 0.05 e^0.5 as in calendar days.
     EXPECT_EQ(green[9].Points[2].Y, 142);
     EXPECT_DOUBLE_EQ(Simulation.SumGDD, 800.0);
-    EXPECT_EQ(Lines(folder.Read("SIMUL/Test.OUT"))[9 + 9],
+    EXPECT_EQ(test::SplitLines(folder.Read("SIMUL/Test.OUT"))[9 + 9],
               "        10      8.24    100.00    100.00    100.00");
 }
 
