@@ -9,6 +9,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "shell/ShellForms.h"
+#include "support/DisplayList.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -300,13 +301,6 @@ TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
 
 namespace {
 
-size_t CountOps(const ui::Image& image, ui::DrawKind kind, ui::TColor brush = 0xFFFFFFFFu) {
-    size_t n = 0;
-    for (const ui::DrawOp& op : image.Picture.Ops)
-        if (op.Kind == kind && (brush == 0xFFFFFFFFu || op.Brush.Color == brush)) ++n;
-    return n;
-}
-
 size_t RedSegments(const ui::Image& image) {
     size_t n = 0;
     for (const ui::DrawOp& op : image.Picture.Ops)
@@ -331,24 +325,24 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
     UseClimateFile(folder, "Ghent.CLI",
                    ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
     Open(user, [](TDisplayClimMenu& w) {
-        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clBlue), 9u);
+        EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clBlue), 9u);
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    25");
         EXPECT_TRUE(w.ImageRScale.Visible);
         EXPECT_EQ(w.LabelScaleR.Caption(), "month");
-        EXPECT_EQ(CountOps(w.ImageRScale, ui::DrawKind::LineTo), 3u) << "the ends of three months";
-        EXPECT_EQ(CountOps(w.ImageETo, ui::DrawKind::Rectangle, ui::clBlue), 24u);
+        EXPECT_EQ(test::CountOps(w.ImageRScale, ui::DrawKind::LineTo), 3u) << "the ends of three months";
+        EXPECT_EQ(test::CountOps(w.ImageETo, ui::DrawKind::Rectangle, ui::clBlue), 24u);
         EXPECT_EQ(GridLabels(w.ImageETo).back(), " 80 mm ") << "90 mm/day + 1 on the axis 100";
         EXPECT_FALSE(w.ImageTemp.Visible);
         EXPECT_TRUE(w.ImageTemp.Picture.Empty());
         // CO2 from 1995 to 2015: a bar per year, a boundary between each two.
-        EXPECT_EQ(CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 21u);
-        EXPECT_EQ(CountOps(w.ImageCScale, ui::DrawKind::LineTo), 20u);
+        EXPECT_EQ(test::CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 21u);
+        EXPECT_EQ(test::CountOps(w.ImageCScale, ui::DrawKind::LineTo), 20u);
 
         w.PageControlClim.SelectTab(1);
         EXPECT_FALSE(w.GroupBoxRainScale.Visible);
         w.CheckDailyR.Click();
         EXPECT_EQ(RedSegments(w.ImageRain), 91u) << "92 days of July to September";
-        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clGray), 9u);
+        EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clGray), 9u);
         EXPECT_TRUE(w.GroupBoxRainScale.Visible);
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    10"); // 20 / 10 + 3 + 1 on the ladder
         w.SpinButtonScaleMax.ClickUp();
@@ -359,7 +353,7 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
         w.SpinButtonScaleMax.ClickDown();
         w.SpinButtonScaleMax.ClickDown();
         EXPECT_EQ(w.EditScaleRainMax.Text(), "     0") << "the axis stops at 0";
-        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle), 1u) << "no bars without an axis";
+        EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle), 1u) << "no bars without an axis";
         w.CheckDailyR.Click();
         EXPECT_EQ(RedSegments(w.ImageRain), 0u);
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    25") << "back to the automatic axis";
@@ -373,9 +367,9 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
         w.PageControlClim.SelectTab(4);
         EXPECT_TRUE(w.EditFromCO2.TypeText("2010"));
         EXPECT_TRUE(w.EditFromCO2.Leave());
-        EXPECT_EQ(CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 6u);
+        EXPECT_EQ(test::CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 6u);
         w.SpinButtonToCO2.ClickUp();
-        EXPECT_EQ(CountOps(w.ImageCScale, ui::DrawKind::LineTo), 6u);
+        EXPECT_EQ(test::CountOps(w.ImageCScale, ui::DrawKind::LineTo), 6u);
         w.CancelButton.Click();
     });
 }

@@ -18,6 +18,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
+#include "support/DisplayList.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -484,15 +485,6 @@ TEST_F(PerennialEditor, SaveWithoutChangeReadjustsTheCropToTheSimulationsYear) {
 
 namespace {
 
-// The relative biomass bars of a chart: the top of each green bar, left to right.
-std::vector<int> BarTops(const ui::Image& image) {
-    std::vector<int> tops;
-    for (const ui::DrawOp& op : image.Canvas.Ops())
-        if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clGreen)
-            tops.push_back(op.Points[0].Y);
-    return tops;
-}
-
 // The self-thinning sheet opens on the relative biomass with the year in which it falls to 85 %; its bars
 // are the model's relative biomass of each year against year 2, and the decline is set directly or
 // through that year.
@@ -511,7 +503,7 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
         const int n = 4 * m.ComboBoxny.ItemIndex() + 5;
         EXPECT_GE(n, std::max(year, 7)) << "the plotted years include both";
         const std::vector<double> model = RelativeBiomassOfYears(m.Work.c, n, 7, 0.5);
-        const std::vector<int> tops = BarTops(m.ImageBthin);
+        const std::vector<int> tops = test::BarTops(m.ImageBthin, ui::clGreen);
         ASSERT_EQ(tops.size(), model.size());
         const int h = m.ImageBthin.Height;
         for (int j = 0; j < n; ++j)
