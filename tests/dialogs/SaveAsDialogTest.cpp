@@ -24,8 +24,7 @@ void SaveAs(test::ScriptedUser& user, const std::string& ext, const std::string&
     CopyMenu->EditOldName.SetText(oldName);
     CopyMenu->EditExt.SetText(ext);
     CopyMenu->EditDescription.SetText(description);
-    user.OnModal("CopyMenu", [act](ui::Form& f) { act(static_cast<TCopyMenu&>(f)); });
-    CopyMenu->ShowModal();
+    test::ShowModal(user, *CopyMenu, act);
 }
 
 // Types a name and a description and presses Save.

@@ -73,8 +73,7 @@ void UseNoClimate() {
 using Script = std::function<void(TDisplayClimMenu&)>;
 
 void Open(test::ScriptedUser& user, Script act) {
-    user.OnModal("DisplayClimMenu", [act](ui::Form& f) { act(static_cast<TDisplayClimMenu&>(f)); });
-    DisplayClimMenu->ShowModal();
+    test::ShowModal(user, *DisplayClimMenu, act);
 }
 
 // In the simple selection dialog: the row of `name`, then OK.

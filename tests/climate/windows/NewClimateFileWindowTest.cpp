@@ -58,8 +58,7 @@ void Prepare(test::ProgramFolder& folder) {
 }
 
 void Open(test::ScriptedUser& user, std::function<void(TCreateClimMenu&)> act) {
-    user.OnModal("CreateClimMenu", [act](ui::Form& f) { act(static_cast<TCreateClimMenu&>(f)); });
-    CreateClimMenu->ShowModal();
+    test::ShowModal(user, *CreateClimMenu, act);
 }
 
 void PickInDataBase(test::ScriptedUser& user, const std::string& name) {

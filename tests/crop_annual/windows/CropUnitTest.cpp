@@ -16,6 +16,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -73,10 +74,6 @@ protected:
         });
         OpenCropEditor(limited);
     }
-    void AnswerConfirm(ui::Button TConfirmForm::*button) {
-        user.OnModal("ConfirmForm",
-                     [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
-    }
     // The tabs that hold the field clicked, as a person does.
     static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
     static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
@@ -127,7 +124,7 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
             SCOPED_TRACE(std::string(c.What) + (calendarDays ? " in days" : " in degree-days"));
             LoadCrop(calendarDays);
             const std::vector<std::string> before = test::SplitLines(folder.Read("DATA/Crop.CRO"));
-            AnswerConfirm(&TConfirmForm::BitBtnYes);
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             // Sowing to transplanting asks for the size of the transplants.
             if (std::string(c.What) == "radio transplanting")
                 user.OnModal("FormSize",
@@ -164,7 +161,7 @@ TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
             const std::string file = folder.Read("DATA/Crop.CRO");
             const rep_Crop crop = Crop;
             const std::string description = CropDescription;
-            if (exit == 1) AnswerConfirm(&TConfirmForm::BitBtnNo);
+            if (exit == 1) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
             Edit([&](TCropNewMenu& m) {
                 if (exit < 2) {
                     Type(m.EditCCx, "55");
@@ -183,7 +180,7 @@ TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
 
 TEST_F(CropEditor, CancelInTheConfirmDialogKeepsTheEditorAndTheEdits) {
     LoadCrop(true);
-    AnswerConfirm(&TConfirmForm::BitBtnCancel);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
     Edit([&](TCropNewMenu& m) {
         Type(m.EditCCx, "66");
         ASSERT_TRUE(m.SaveButton.Click());
@@ -286,7 +283,7 @@ TEST_F(CropEditor, OpensInBothModesAndBothLanguages) {
 TEST_F(CropEditor, SwitchingToCalendarDaysIsSavedWithoutDegreeDays) {
     LoadCrop(false);
     const int maturity = Crop.DaysToMaturity;
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit([&](TCropNewMenu& m) {
         Go(m.RadioCalendarDays);
         ASSERT_TRUE(m.RadioCalendarDays.Click());
@@ -356,7 +353,7 @@ namespace {
 TEST_F(CropEditor, SwitchingToDegreeDaysSavesTheDegreeDaysOfTheDays) {
     LoadCrop(true);
     const rep_Crop before = Crop;
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit([&](TCropNewMenu& m) {
         Go(m.RadioGDDays);
         ASSERT_TRUE(m.RadioGDDays.Click());
@@ -450,7 +447,7 @@ TEST_F(CropEditor, RegrowthStartsFromLargerPlantsOnTheCanopyCurve) {
     Crop.PlantsPerHa = 40000;
     Crop.CCx = 0.80;
     const double zmax = Crop.Zmax, zmin = Crop.Zmin;
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit(
         [&](TCropNewMenu& m) {
             Go(m.RadioRegrowth);
@@ -765,7 +762,7 @@ TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
         LoadCrop(true);
         Crop.PAdjustedToETo = true;
         WriteCropFile(CropFileFull);
-        AnswerConfirm(&TConfirmForm::BitBtnYes);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         Edit(
             [&](TCropNewMenu& m) {
                 c.Act(m);

@@ -18,6 +18,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
 #include "support/DisplayList.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
@@ -68,10 +69,6 @@ protected:
             if (f.Showing()) static_cast<TCropPlusMenu&>(f).CancelButton.Click();
         });
         OpenCropEditor(limited);
-    }
-    void AnswerConfirm(ui::Button TConfirmForm::*button) {
-        user.OnModal("ConfirmForm",
-                     [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
     }
     // The tabs that hold the field clicked, as a person does.
     static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
@@ -249,7 +246,7 @@ TEST_F(PerennialEditor, AFirstYearTransplantedCropIsTransplantedInYearOne) {
 // edits, the same calendar and no flowering or fruits whatever the working values were.
 TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     const rep_PerennialPeriod calendar = PerennialPeriod;
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit([](TCropPlusMenu& m) {
         TypeYears(m, "12");
         Type(*m.Row("EditZ1")->Edit, "0.25");
@@ -281,7 +278,7 @@ TEST_F(PerennialEditor, AFailedWriteLeavesTheFileAndTheCropAsTheyWere) {
     const std::string file = folder.Read("DATA/Grass.CRO");
     const rep_Crop before = Crop;
     rt::CreateDirectories(DataPath + "Grass.CRO.new"); // where the new file is put together
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.ExpectMessage(HasSubstr("Grass.CRO"));
     Edit([](TCropPlusMenu& m) {
         TypeYears(m, "12");
@@ -326,7 +323,7 @@ TEST_F(PerennialEditor, CancelLeavesTheFileAsItWas) {
         TypeYears(m, "12");
         ASSERT_TRUE(m.CancelButton.Click());
     });
-    AnswerConfirm(&TConfirmForm::BitBtnCancel);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
     Edit([](TCropPlusMenu& m) {
         TypeYears(m, "12");
         ASSERT_TRUE(m.SaveButton.Click());
@@ -898,7 +895,7 @@ TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
 // The build-up typed in days (within 0..400, 20 for text that is not a number) or, for a degree-day crop,
 // in degree-days; the reached button tells when HIo is reached.
 TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit([this](TCropPlusMenu& m) {
         rep_Crop& c = m.Work.c;
         EXPECT_FALSE(m.EditGDDaysToHIoPlus.Visible) << "calendar days";

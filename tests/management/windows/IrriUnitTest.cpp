@@ -11,6 +11,7 @@
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -93,12 +94,7 @@ void OpenEditor(test::ScriptedUser& user, Act act, const std::string& type = "")
     SetCrop();
     DialogAccepted = !type.empty();
     IrrigationMenu->LabelType.SetCaption(type);
-    user.OnModal("IrrigationMenu", [act](ui::Form& f) { act(static_cast<TIrrigationMenu&>(f)); });
-    IrrigationMenu->ShowModal();
-}
-
-void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
-    user.OnModal("ConfirmForm", [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
+    test::ShowModal(user, *IrrigationMenu, act);
 }
 
 // Brings a page to the front, as a user clicks its tab.
@@ -179,8 +175,8 @@ TEST(IrrigationEditor, AnEditedScheduleIsOrderedAndWrittenOnlyWhenTheUserSaysYes
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseFile(folder, "sched.IRR", ScheduleFile);
-    Answer(user, &TConfirmForm::BitBtnCancel);
-    Answer(user, &TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     OpenEditor(user, [&](TIrrigationMenu& f) {
         Page(f, f.TabEvents);
         f.AddButton.Click();
@@ -521,14 +517,14 @@ TEST(IrrigationEditor, AnOldScheduleIsRewrittenByMainMenuEvenOnNoButNotByTheClos
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseFile(folder, "old.IRR", OldScheduleFile);
-    Answer(user, &TConfirmForm::BitBtnNo);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
     OpenEditor(user, [&](TIrrigationMenu& f) {
         EXPECT_EQ(f.EventGrid.Cells(4, 1), "   0.0") << "the water quality of the window";
         f.CloseByUser();
     });
     EXPECT_FALSE(ConfirmForm->BitBtnCancel.Enabled) << "the close box asks without Cancel";
     EXPECT_EQ(Text(folder, "DATA/old.IRR"), OldScheduleFile);
-    Answer(user, &TConfirmForm::BitBtnNo);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
     OpenEditor(user, [&](TIrrigationMenu& f) { f.SaveButton.Click(); });
     EXPECT_EQ(Text(folder, "DATA/old.IRR"), "Old schedule\n"
                                             "   7.1   : Selvanor Version (August 2023)\n"
@@ -599,7 +595,7 @@ TEST(IrrigationEditor, AFixedDay1RedatesTheEventsAndTheGrowingPeriodDropsThoseBe
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseFile(folder, "sched.IRR", ScheduleFile);
-    Answer(user, &TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     OpenEditor(user, [&](TIrrigationMenu& f) {
         Page(f, f.TabEvents);
         f.AddButton.Click();

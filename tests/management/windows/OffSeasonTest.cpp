@@ -92,8 +92,7 @@ using Act = std::function<void(TOffSeasonForm&)>;
 void OpenEditor(test::ScriptedUser& user, Act act) {
     CreateShellDialogs();
     CreateManagementForms();
-    user.OnModal("OffSeasonForm", [act](ui::Form& f) { act(static_cast<TOffSeasonForm&>(f)); });
-    OffSeasonForm->ShowModal();
+    test::ShowModal(user, *OffSeasonForm, act);
 }
 
 void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button, bool* cancelEnabled = nullptr) {
