@@ -22,6 +22,11 @@ inline void ShowSheetsOf(ui::Control& field) {
         }
 }
 
+// Brings a page to the front, as a person clicks its tab.
+inline void SelectPage(ui::TabSheet& tab) {
+    ASSERT_TRUE(tab.Owner().SelectTab(tab.PageIndex())) << tab.Name;
+}
+
 // Clicks the field and types over it, leaving the focus there: its checks run when the test leaves it,
 // presses a key in it or clicks elsewhere.
 inline void TypeOver(ui::Edit& e, const std::string& text) {

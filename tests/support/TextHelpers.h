@@ -41,6 +41,14 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// The text without its carriage returns: a file's text with LF line ends.
+inline std::string WithoutCr(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    return out;
+}
+
 // The lines, each ended by LF.
 inline std::string JoinLf(const std::vector<std::string>& lines) {
     std::string text;

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -46,18 +47,6 @@ void Prepare(test::ProgramFolder& folder) {
 
 void Open(test::ScriptedUser& user, std::function<void(TCreateClimMenu&)> act) {
     test::ShowModal(user, *CreateClimMenu, act);
-}
-
-void PickInDataBase(test::ScriptedUser& user, const std::string& name) {
-    user.OnModal("SelectMenu", [name](ui::Form& f) {
-        auto& s = static_cast<TSelectMenu&>(f);
-        int row = -1;
-        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-            if (s.StringGrid1.Cells(0, r) == name) row = r;
-        ASSERT_GT(row, 0) << name << " is not listed";
-        s.StringGrid1.SelectCell(0, row);
-        s.OkButton.Click();
-    });
 }
 
 } // namespace
@@ -126,9 +115,9 @@ TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWi
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
-    PickInDataBase(user, "Ghent.PLU");
-    PickInDataBase(user, "Late.ETo");
-    PickInDataBase(user, "Ghent.ETo");
+    test::PickInSelectMenu(user, "Ghent.PLU");
+    test::PickInSelectMenu(user, "Late.ETo");
+    test::PickInSelectMenu(user, "Ghent.ETo");
     Open(user, [](TCreateClimMenu& w) {
         ASSERT_TRUE(w.SelectButton.Click());
         EXPECT_EQ(w.RainFileEdit.Text(), "Ghent.PLU");
