@@ -2,6 +2,7 @@
 // small climate whose answers are worked out by hand, windows over the year end in both directions, the
 // growing period, coverage of a changed year, and storing into the crop file and the preset files.
 #include "calendar/PerennialCalendar.h"
+#include "support/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "support/ProgramFolder.h"
 
 namespace {
+
+using test::Day;
 
 constexpr double Tbase = 5.0;
 constexpr double Tupper = 30.0;
@@ -93,10 +96,6 @@ void GenerateEnd(rep_PerennialPeriod& p, int criterion, double threshold, int da
     p.EndDay = d;
     p.EndMonth = m;
     p.EndWindow = L;
-}
-
-int Day(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/ClimateFile.h"
+#include "support/Dates.h"
 
 #include "core/Compartments.h"
 #include "core/DayNumbers.h"
@@ -18,9 +19,7 @@
 
 namespace {
 
-int DN(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
+using test::Day;
 
 class ClimateFiles : public ::testing::Test {
 protected:
@@ -85,8 +84,8 @@ TEST_F(ClimateFiles, ReadsASeriesHeaderAndCountsItsRecords) {
     EXPECT_EQ(description, "Series description");
     EXPECT_EQ(record.SeriesKind, SeriesDaily);
     EXPECT_EQ(record.RecordCount, 5);
-    EXPECT_EQ(record.PeriodStartDayNumber, DN(30, 12, 2003));
-    EXPECT_EQ(record.PeriodEndDayNumber, DN(3, 1, 2004));
+    EXPECT_EQ(record.PeriodStartDayNumber, Day(30, 12, 2003));
+    EXPECT_EQ(record.PeriodEndDayNumber, Day(3, 1, 2004));
     EXPECT_EQ(record.PeriodEndText, " 3 January 2004");
 
     // A header without records.
@@ -150,11 +149,11 @@ TEST_F(ClimateFiles, CompletesTheRecordOfEachKindOfSeries) {
         r.PeriodStartYear = c.year;
         r.RecordCount = c.count;
         CompleteClimRecord(r);
-        EXPECT_EQ(r.PeriodStartDayNumber, DN(c.day, c.month, c.year));
+        EXPECT_EQ(r.PeriodStartDayNumber, Day(c.day, c.month, c.year));
         EXPECT_EQ(r.PeriodEndDay, c.endDay);
         EXPECT_EQ(r.PeriodEndMonth, c.endMonth);
         EXPECT_EQ(r.PeriodEndYear, c.endYear);
-        EXPECT_EQ(r.PeriodEndDayNumber, DN(c.endDay, c.endMonth, c.endYear));
+        EXPECT_EQ(r.PeriodEndDayNumber, Day(c.endDay, c.endMonth, c.endYear));
         EXPECT_EQ(r.PeriodStartText, c.startText);
         EXPECT_EQ(r.PeriodEndText, c.endText);
     }
@@ -181,7 +180,7 @@ rep_clim Daily(int d1, int m1, int y1, int d2, int m2, int y2) {
     r.PeriodStartDay = d1;
     r.PeriodStartMonth = m1;
     r.PeriodStartYear = y1;
-    r.RecordCount = DN(d2, m2, y2) - DN(d1, m1, y1) + 1;
+    r.RecordCount = Day(d2, m2, y2) - Day(d1, m1, y1) + 1;
     CompleteClimRecord(r);
     return r;
 }
@@ -206,38 +205,38 @@ TEST_F(ClimateFiles, CombinesThePeriodsOfTheSeries) {
     const Case cases[] = {
         {"whole any-year ETo, rain over two years: moved to the rain's second year", wholeAnyYear,
          Daily(1, 3, 2001, 30, 6, 2002), none, true, true, false, "EToRainTempFile",
-         "Read ETo/RAIN/TEMP data set", DN(1, 1, 2002), DN(30, 6, 2002), 999, 2002},
+         "Read ETo/RAIN/TEMP data set", Day(1, 1, 2002), Day(30, 6, 2002), 999, 2002},
         {"part-year any-year ETo, rain of one year", AnyYear(1, 4, 30, 9), Daily(1, 6, 2001, 31, 12, 2001),
-         none, true, true, false, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 6, 2001),
-         DN(30, 9, 2001), 999, 2001},
+         none, true, true, false, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", Day(1, 6, 2001),
+         Day(30, 9, 2001), 999, 2001},
         {"part-year any-year ETo, rain of two years", AnyYear(1, 4, 30, 9), Daily(1, 6, 2001, 31, 12, 2002),
-         none, true, true, false, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 4, 2002),
-         DN(30, 9, 2002), 999, 2002},
+         none, true, true, false, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", Day(1, 4, 2002),
+         Day(30, 9, 2002), 999, 2002},
         {"any-year rain against dated ETo", Daily(1, 3, 2003, 31, 10, 2003), AnyYear(1, 1, 31, 5), none, true,
-         true, false, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 3, 2003), DN(31, 5, 2003), 999,
-         2003},
+         true, false, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", Day(1, 3, 2003), Day(31, 5, 2003),
+         999, 2003},
         {"ETo and rain of different years", Daily(1, 1, 2001, 31, 12, 2001), Daily(1, 1, 2003, 31, 12, 2003),
          none, true, true, false, "(None)", "ETo data set <--NO OVERLAP--> RAIN data set", 0, 0, 0, 1901},
         {"ETo and rain that do not overlap stay so with a temperature series",
          Daily(1, 1, 2001, 31, 12, 2001), Daily(1, 1, 2003, 31, 12, 2003), Daily(1, 1, 2001, 31, 12, 2003),
          true, true, true, "(None)", "ETo data set <--NO OVERLAP--> RAIN data set", 0, 0, 0, 1901},
         {"temperature only", none, none, Daily(1, 1, 2005, 31, 12, 2005), false, false, true,
-         "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 1, 2005), DN(31, 12, 2005), 365, 2005},
+         "EToRainTempFile", "Read ETo/RAIN/TEMP data set", Day(1, 1, 2005), Day(31, 12, 2005), 365, 2005},
         {"whole any-year temperature only", none, none, wholeAnyYear, false, false, true, "EToRainTempFile",
          "Read ETo/RAIN/TEMP data set", 1, 365, 365, 1901},
         {"whole any-year ETo only", wholeAnyYear, none, none, true, false, false, "EToRainTempFile",
          "Read ETo/RAIN/TEMP data set", 1, 365, 365, 1901},
         {"part-year rain only", none, AnyYear(1, 3, 30, 4), none, false, true, false, "EToRainTempFile",
-         "Read ETo/RAIN/TEMP data set", DN(1, 3, 1901), DN(30, 4, 1901), 999, 1901},
+         "Read ETo/RAIN/TEMP data set", Day(1, 3, 1901), Day(30, 4, 1901), 999, 1901},
         {"everything any-year and whole", wholeAnyYear, wholeAnyYear, wholeAnyYear, true, true, true,
          "EToRainTempFile", "Read ETo/RAIN/TEMP data set", 1, 365, 365, 1901},
         {"temperature cuts the ETo-rain period", Daily(1, 1, 2001, 31, 12, 2002),
          Daily(1, 1, 2001, 31, 12, 2002), Daily(1, 3, 2002, 31, 3, 2003), true, true, true, "EToRainTempFile",
-         "Read ETo/RAIN/TEMP data set", DN(1, 3, 2002), DN(31, 12, 2002),
-         DN(31, 3, 2003) - DN(1, 3, 2002) + 1, 2002},
+         "Read ETo/RAIN/TEMP data set", Day(1, 3, 2002), Day(31, 12, 2002),
+         Day(31, 3, 2003) - Day(1, 3, 2002) + 1, 2002},
         {"whole any-year temperature against ETo over two years", Daily(1, 3, 2003, 28, 2, 2004), none,
-         wholeAnyYear, true, false, true, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", DN(1, 1, 2004),
-         DN(28, 2, 2004), 365, 2004},
+         wholeAnyYear, true, false, true, "EToRainTempFile", "Read ETo/RAIN/TEMP data set", Day(1, 1, 2004),
+         Day(28, 2, 2004), 365, 2004},
         {"temperature of another year", Daily(1, 1, 2001, 31, 12, 2001), Daily(1, 1, 2001, 31, 12, 2001),
          Daily(1, 1, 2005, 31, 12, 2005), true, true, true, "(None)",
          "Clim data <--NO OVERLAP--> TEMPERATURE data", 0, 0, 0, 1901},
@@ -301,33 +300,33 @@ TEST_F(ClimateFiles, TheTextsOfAMovedSeriesShowItsNewYear) {
 TEST_F(ClimateFiles, MeanCO2OfAPeriod) {
     CO2FileFull = Write("test.CO2", {"Test table", "", "Year     CO2 (ppm by volume)", "  2000  369.70",
                                      "  2001  371.30", "  2003  375.00", ""});
-    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 7, 2000), DN(30, 6, 2001)), 370.5, 1e-9);
-    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 1995), DN(30, 6, 1995)), 369.7, 1e-9);   // before the table
-    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 2002), DN(30, 6, 2002)), 373.15, 1e-9);  // between two lines
-    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 2010), DN(30, 6, 2011)), 375.0, 1e-9);   // after the table
-    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 2000), DN(30, 6, 2010)), 372.35, 1e-9);  // ends apart
-    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 3, 1999), DN(30, 6, 2002)), 371.425, 1e-9); // one end outside
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 7, 2000), Day(30, 6, 2001)), 370.5, 1e-9);
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 3, 1995), Day(30, 6, 1995)), 369.7, 1e-9);   // before the table
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 3, 2002), Day(30, 6, 2002)), 373.15, 1e-9);  // between two lines
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 3, 2010), Day(30, 6, 2011)), 375.0, 1e-9);   // after the table
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 3, 2000), Day(30, 6, 2010)), 372.35, 1e-9);  // ends apart
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 3, 1999), Day(30, 6, 2002)), 371.425, 1e-9); // one end outside
 
     CO2FileFull = Path("missing.CO2"); // a period not linked to a year does not open the file
-    EXPECT_EQ(MeanCO2OfPeriod(DN(1, 3, 1901), DN(30, 6, 1901)), 369.41);
-    EXPECT_EQ(MeanCO2OfPeriod(DN(1, 12, 1901), DN(30, 1, 1902)), 369.41);
-    EXPECT_THROW(MeanCO2OfPeriod(DN(1, 3, 2001), DN(30, 6, 2001)), rt::InOutError);
+    EXPECT_EQ(MeanCO2OfPeriod(Day(1, 3, 1901), Day(30, 6, 1901)), 369.41);
+    EXPECT_EQ(MeanCO2OfPeriod(Day(1, 12, 1901), Day(30, 1, 1902)), 369.41);
+    EXPECT_THROW(MeanCO2OfPeriod(Day(1, 3, 2001), Day(30, 6, 2001)), rt::InOutError);
 }
 
 TEST_F(ClimateFiles, MeanCO2WithTwoLinesOfOneYear) {
     CO2FileFull = Write("dup.CO2", {"Duplicates", "", "", "  2000  369.70", "  2001  371.00",
                                     "  2001  372.00", "  2003  376.00"});
     for (int year : {2000, 2001, 2002, 2003, 2004}) {
-        double ppm = MeanCO2OfPeriod(DN(1, 1, year), DN(31, 12, year));
+        double ppm = MeanCO2OfPeriod(Day(1, 1, year), Day(31, 12, year));
         EXPECT_TRUE(std::isfinite(ppm)) << year;
         EXPECT_GE(ppm, 369.7) << year;
         EXPECT_LE(ppm, 376.0) << year;
     }
-    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 1, 2002), DN(31, 12, 2002)), 374.0, 1e-9);
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2002), Day(31, 12, 2002)), 374.0, 1e-9);
     CO2FileFull = Write("same.CO2", {"One year twice", "", "", "  2005  380.00", "  2005  381.00"});
-    EXPECT_NEAR(MeanCO2OfPeriod(DN(1, 1, 2006), DN(31, 12, 2006)), 381.0, 1e-9);
+    EXPECT_NEAR(MeanCO2OfPeriod(Day(1, 1, 2006), Day(31, 12, 2006)), 381.0, 1e-9);
     CO2FileFull = Write("empty.CO2", {"Nothing", "", ""});
-    EXPECT_THROW(MeanCO2OfPeriod(DN(1, 1, 2006), DN(31, 12, 2006)), rt::InOutError);
+    EXPECT_THROW(MeanCO2OfPeriod(Day(1, 1, 2006), Day(31, 12, 2006)), rt::InOutError);
 }
 
 TEST_F(ClimateFiles, CO2Descriptions) {
@@ -350,30 +349,30 @@ protected:
         ClimateFiles::SetUp();
         ClimDataSetName = "EToRainTempFile";
         ClimRecord.PeriodStartYear = 2010;
-        ClimRecord.PeriodStartDayNumber = DN(1, 3, 2010);
-        ClimRecord.PeriodEndDayNumber = DN(31, 10, 2010);
+        ClimRecord.PeriodStartDayNumber = Day(1, 3, 2010);
+        ClimRecord.PeriodEndDayNumber = Day(31, 10, 2010);
     }
 };
 
 TEST_F(ClimateFitting, MaturityDayAndMovingTheCropIntoTheClimateYear) {
     Crop.DaysToMaturity = 120;
-    int first = DN(15, 4, 2003), maturity = 0;
+    int first = Day(15, 4, 2003), maturity = 0;
     MoveCropToClimateYear(first, maturity);
-    EXPECT_EQ(first, DN(15, 4, 2010));
-    EXPECT_EQ(maturity, DN(12, 8, 2010));
+    EXPECT_EQ(first, Day(15, 4, 2010));
+    EXPECT_EQ(maturity, Day(12, 8, 2010));
 
     std::string text;
-    ComputeMaturityDay(DN(1, 1, 2010), maturity, text);
+    ComputeMaturityDay(Day(1, 1, 2010), maturity, text);
     EXPECT_EQ(text, "30 April  ");
     Crop.DaysToMaturity = 0;
-    ComputeMaturityDay(DN(5, 6, 2010), maturity, text);
-    EXPECT_EQ(maturity, DN(5, 6, 2010));
+    ComputeMaturityDay(Day(5, 6, 2010), maturity, text);
+    EXPECT_EQ(maturity, Day(5, 6, 2010));
     EXPECT_EQ(text, " 5 June  ");
 
     ClimDataSetName = "(None)";
-    first = DN(15, 4, 2003);
+    first = Day(15, 4, 2003);
     MoveCropToClimateYear(first, maturity);
-    EXPECT_EQ(first, DN(15, 4, 1901));
+    EXPECT_EQ(first, Day(15, 4, 1901));
 }
 
 TEST_F(ClimateFitting, SimulationStartInsideTheClimateIsKept) {
@@ -383,10 +382,10 @@ TEST_F(ClimateFitting, SimulationStartInsideTheClimateIsKept) {
         bool follows;
     };
     const Case cases[] = {
-        {DN(1, 3, 2010), DN(1, 3, 2010), true},     // first day of the data
-        {DN(31, 10, 2010), DN(31, 10, 2010), true}, // last day of the data
-        {DN(28, 2, 2010), DN(1, 3, 2010), false},
-        {DN(1, 11, 2010), DN(1, 3, 2010), false},
+        {Day(1, 3, 2010), Day(1, 3, 2010), true},     // first day of the data
+        {Day(31, 10, 2010), Day(31, 10, 2010), true}, // last day of the data
+        {Day(28, 2, 2010), Day(1, 3, 2010), false},
+        {Day(1, 11, 2010), Day(1, 3, 2010), false},
     };
     for (const Case& c : cases) {
         Simulation.PeriodFollowsCrop = true;
@@ -409,18 +408,20 @@ TEST_F(ClimateFitting, FitsTheSimulationPeriodToTheCrop) {
         int expectedFirst, expectedLast;
         bool expectedFollows;
     };
-    const int start = DN(1, 3, 2010), end = DN(31, 10, 2010);
+    const int start = Day(1, 3, 2010), end = Day(31, 10, 2010);
     const Case cases[] = {
-        {"own period starting on the first day of the data", false, start, DN(1, 4, 2010), DN(1, 8, 2010),
-         start, DN(1, 8, 2010), false},
-        {"own period moved back to the crop's start", false, DN(1, 5, 2010), DN(1, 4, 2010), DN(1, 8, 2010),
-         DN(1, 4, 2010), DN(1, 8, 2010), false},
-        {"own period before the data", false, DN(1, 1, 2010), DN(1, 4, 2010), DN(1, 8, 2010), start,
+        {"own period starting on the first day of the data", false, start, Day(1, 4, 2010), Day(1, 8, 2010),
+         start, Day(1, 8, 2010), false},
+        {"own period moved back to the crop's start", false, Day(1, 5, 2010), Day(1, 4, 2010),
+         Day(1, 8, 2010), Day(1, 4, 2010), Day(1, 8, 2010), false},
+        {"own period before the data", false, Day(1, 1, 2010), Day(1, 4, 2010), Day(1, 8, 2010), start,
          start + 30, false},
-        {"crop inside the data", true, 0, DN(1, 4, 2010), DN(1, 8, 2010), DN(1, 4, 2010), DN(1, 8, 2010),
+        {"crop inside the data", true, 0, Day(1, 4, 2010), Day(1, 8, 2010), Day(1, 4, 2010), Day(1, 8, 2010),
          true},
-        {"crop maturing after the data", true, 0, DN(1, 9, 2010), DN(1, 1, 2011), DN(1, 9, 2010), end, true},
-        {"crop starting before the data", true, 0, DN(1, 1, 2010), DN(1, 5, 2010), start, start + 30, false},
+        {"crop maturing after the data", true, 0, Day(1, 9, 2010), Day(1, 1, 2011), Day(1, 9, 2010), end,
+         true},
+        {"crop starting before the data", true, 0, Day(1, 1, 2010), Day(1, 5, 2010), start, start + 30,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -454,9 +455,9 @@ TEST_F(ClimateFitting, ANewFirstDayReadsAVariableGroundwaterTableAgain) {
     }
     Simulation.InitialProfile.ProfileAtFC = true;
     Simulation.PeriodFollowsCrop = true;
-    Simulation.FirstSimDay = DN(1, 1, 2010);
-    Crop.FirstCropDay = DN(1, 4, 2010);
-    Crop.LastCropDay = DN(1, 8, 2010);
+    Simulation.FirstSimDay = Day(1, 1, 2010);
+    Crop.FirstCropDay = Day(1, 4, 2010);
+    Crop.LastCropDay = Day(1, 8, 2010);
     FitSimPeriodToCrop();
 
     // 1 April is day 91: 2.00 - 1.60 x 90 / 364 m.
@@ -504,19 +505,19 @@ TEST_F(ClimateFitting, SoilWaterAtFieldCapacityWithoutGroundwater) {
 
 TEST_F(ClimateFitting, OnsetWindowInsideTheClimate) {
     Simulation.OnsetYear = 2010;
-    ClimRecord.PeriodEndDayNumber = DN(1, 3, 2010) + 60;
+    ClimRecord.PeriodEndDayNumber = Day(1, 3, 2010) + 60;
     Onset.WindowLength = 100;
     FitOnsetWindowToClimate();
-    EXPECT_EQ(Onset.WindowFirstDay, DN(1, 3, 2010));
-    EXPECT_EQ(Onset.WindowLastDay, DN(1, 3, 2010) + 60);
+    EXPECT_EQ(Onset.WindowFirstDay, Day(1, 3, 2010));
+    EXPECT_EQ(Onset.WindowLastDay, Day(1, 3, 2010) + 60);
     EXPECT_EQ(Onset.WindowLength, 61);
 
     Simulation.OnsetYear = 2011; // the window starts on 1 January of the onset year when that is later
-    ClimRecord.PeriodEndDayNumber = DN(31, 12, 2011);
+    ClimRecord.PeriodEndDayNumber = Day(31, 12, 2011);
     Onset.WindowLength = 30;
     FitOnsetWindowToClimate();
-    EXPECT_EQ(Onset.WindowFirstDay, DN(1, 1, 2011));
-    EXPECT_EQ(Onset.WindowLastDay, DN(30, 1, 2011));
+    EXPECT_EQ(Onset.WindowFirstDay, Day(1, 1, 2011));
+    EXPECT_EQ(Onset.WindowLastDay, Day(30, 1, 2011));
 
     ClimDataSetName = "(None)";
     FitOnsetWindowToClimate();
@@ -524,11 +525,11 @@ TEST_F(ClimateFitting, OnsetWindowInsideTheClimate) {
     EXPECT_EQ(Onset.WindowLastDay, 30);
 
     ClimDataSetName = "EToRainTempFile";
-    ExtendClimRecordToYearEnd(DN(5, 3, 2012));
+    ExtendClimRecordToYearEnd(Day(5, 3, 2012));
     EXPECT_EQ(ClimRecord.PeriodEndDay, 31);
     EXPECT_EQ(ClimRecord.PeriodEndMonth, 12);
     EXPECT_EQ(ClimRecord.PeriodEndYear, 2012);
-    EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DN(31, 12, 2012));
+    EXPECT_EQ(ClimRecord.PeriodEndDayNumber, Day(31, 12, 2012));
 }
 
 } // namespace

@@ -74,219 +74,87 @@ TEST(InitialCanopy, DaysFromSeedlingsToRegrowingPlants) {
 }
 
 TEST(StageLengths, DerivedFromTheCanopyCurve) {
+    // The generic crop (L0 5 days, CDC 0.1275, CCx 0.80); a case names what it changes.
+    struct Inputs {
+        int total = 125;
+        bool cgcGiven = true;
+        double cgc = 0.15;
+        int l12 = 50, l123 = 110, planting = PlantingSown, daysToCCini = 0;
+        double cco = GenericCCo;
+    };
+    struct Expected {
+        double cgc;
+        int l12, l123;
+        std::array<int, 4> stages;
+    };
     struct Case {
         const char* name;
-        int total;
-        bool cgcGiven;
-        double cgc;
-        int l12, l123, planting, daysToCCini;
-        double cco;
-        double expectedCGC;
-        int expectedL12, expectedL123;
-        std::array<int, 4> stages;
+        Inputs crop;
+        Expected want;
     };
     const Case cases[] = {
         {"generic crop, cut to its cycle",
-         125,
-         true,
-         0.15,
-         50,
-         110,
-         PlantingSown,
-         0,
-         GenericCCo,
-         0.15,
-         50,
-         110,
-         {19, 31, 60, 15}},
+         {},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {19, 31, 60, 15}}},
         {"long cycle, no cut",
-         200,
-         true,
-         0.15,
-         50,
-         110,
-         PlantingSown,
-         0,
-         GenericCCo,
-         0.15,
-         50,
-         110,
-         {19, 31, 60, 23}},
+         {.total = 200},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {19, 31, 60, 23}}},
         {"cycle within stage 1",
-         15,
-         true,
-         0.15,
-         50,
-         110,
-         PlantingSown,
-         0,
-         GenericCCo,
-         0.15,
-         50,
-         110,
-         {15, 0, 0, 0}},
+         {.total = 15},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {15, 0, 0, 0}}},
         {"cycle within stage 2",
-         40,
-         true,
-         0.15,
-         50,
-         110,
-         PlantingSown,
-         0,
-         GenericCCo,
-         0.15,
-         50,
-         110,
-         {19, 21, 0, 0}},
+         {.total = 40},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {19, 21, 0, 0}}},
         {"cycle within stage 3",
-         100,
-         true,
-         0.15,
-         50,
-         110,
-         PlantingSown,
-         0,
-         GenericCCo,
-         0.15,
-         50,
-         110,
-         {19, 31, 50, 0}},
+         {.total = 100},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {19, 31, 50, 0}}},
         // CGC from the days: ln(0.25 x 0.8/0.012025/0.02)/45 = 0.14941; 0.10 after Round(14.18) days.
         {"CGC derived",
-         125,
-         false,
-         0.0,
-         50,
-         110,
-         PlantingSown,
-         0,
-         GenericCCo,
-         0.1494078,
-         50,
-         110,
-         {19, 31, 60, 15}},
+         {.cgcGiven = false, .cgc = 0.0},
+         {.cgc = 0.1494078, .l12 = 50, .l123 = 110, .stages = {19, 31, 60, 15}}},
         // ln(831.6)/10 = 0.67 is above 0.40: 98 % of CCx after 5 + Round(16.81) days, 0.10 after 5 + 5.
         {"CGC limited to 0.40",
-         125,
-         false,
-         0.0,
-         15,
-         20,
-         PlantingSown,
-         0,
-         GenericCCo,
-         0.40,
-         22,
-         22,
-         {10, 12, 0, 23}},
+         {.cgcGiven = false, .cgc = 0.0, .l12 = 15, .l123 = 20},
+         {.cgc = 0.40, .l12 = 22, .l123 = 22, .stages = {10, 12, 0, 23}}},
         {"senescence before full canopy",
-         125,
-         true,
-         0.15,
-         50,
-         40,
-         PlantingSown,
-         0,
-         GenericCCo,
-         0.15,
-         50,
-         50,
-         {19, 31, 0, 23}},
+         {.l123 = 40},
+         {.cgc = 0.15, .l12 = 50, .l123 = 50, .stages = {19, 31, 0, 23}}},
         {"starts at full canopy",
-         125,
-         true,
-         0.15,
-         50,
-         110,
-         PlantingSown,
-         0,
-         0.9,
-         -9.0,
-         0,
-         110,
-         {0, 0, 110, 15}},
+         {.cco = 0.9},
+         {.cgc = -9.0, .l12 = 0, .l123 = 110, .stages = {0, 0, 110, 15}}},
         {"full canopy at emergence",
-         125,
-         true,
-         0.15,
-         5,
-         110,
-         PlantingSown,
-         0,
-         GenericCCo,
-         -9.0,
-         0,
-         110,
-         {0, 0, 110, 15}},
+         {.l12 = 5},
+         {.cgc = -9.0, .l12 = 0, .l123 = 110, .stages = {0, 0, 110, 15}}},
         // Regrowth from the seedling cover after 7 days: the start moves by 7 + 5 days.
         {"regrowth",
-         125,
-         true,
-         0.15,
-         50,
-         110,
-         PlantingRegrowth,
-         7,
-         GenericCCo,
-         0.15,
-         50,
-         110,
-         {7, 31, 60, 23}},
+         {.planting = PlantingRegrowth, .daysToCCini = 7},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {7, 31, 60, 23}}},
         {"regrowth of seedling-sized plants",
-         125,
-         true,
-         0.15,
-         50,
-         110,
-         PlantingRegrowth,
-         0,
-         GenericCCo,
-         0.15,
-         50,
-         110,
-         {14, 31, 60, 20}},
+         {.planting = PlantingRegrowth},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {14, 31, 60, 20}}},
         {"regrowth at full canopy",
-         125,
-         true,
-         0.15,
-         50,
-         110,
-         PlantingRegrowth,
-         -9,
-         GenericCCo,
-         0.15,
-         50,
-         110,
-         {0, 0, 60, 23}},
+         {.planting = PlantingRegrowth, .daysToCCini = -9},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {0, 0, 60, 23}}},
         // Without growth (CGC 0) or without an initial canopy the cover of 0.10 never comes before full
         // canopy: the whole growth counts as stage 1, and a CGC that cannot be derived is kept.
-        {"no growth", 125, true, 0.0, 50, 110, PlantingSown, 0, GenericCCo, 0.0, 50, 110, {50, 0, 60, 15}},
+        {"no growth", {.cgc = 0.0}, {.cgc = 0.0, .l12 = 50, .l123 = 110, .stages = {50, 0, 60, 15}}},
         {"no initial canopy",
-         125,
-         false,
-         0.15,
-         50,
-         110,
-         PlantingSown,
-         0,
-         0.0,
-         0.15,
-         50,
-         110,
-         {50, 0, 60, 15}},
+         {.cgcGiven = false, .cco = 0.0},
+         {.cgc = 0.15, .l12 = 50, .l123 = 110, .stages = {50, 0, 60, 15}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        double cgc = k.cgc;
-        int l12 = k.l12;
-        int l123 = k.l123;
+        const Inputs& c = k.crop;
+        double cgc = c.cgc;
+        int l12 = c.l12;
+        int l123 = c.l123;
         std::array<int, 4> stages{-1, -1, -1, -1};
-        DeriveStageLengths(5, k.total, k.cgcGiven, cgc, l12, stages, l123, k.planting, k.daysToCCini, 0.1275,
-                           k.cco, 0.80);
-        EXPECT_NEAR(cgc, k.expectedCGC, 1e-6);
-        EXPECT_EQ(l12, k.expectedL12);
-        EXPECT_EQ(l123, k.expectedL123);
-        EXPECT_EQ(stages, k.stages);
+        DeriveStageLengths(5, c.total, c.cgcGiven, cgc, l12, stages, l123, c.planting, c.daysToCCini, 0.1275,
+                           c.cco, 0.80);
+        EXPECT_NEAR(cgc, k.want.cgc, 1e-6);
+        EXPECT_EQ(l12, k.want.l12);
+        EXPECT_EQ(l123, k.want.l123);
+        EXPECT_EQ(stages, k.want.stages);
     }
 }
 

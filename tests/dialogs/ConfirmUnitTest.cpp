@@ -25,8 +25,7 @@ Answer Ask(test::ScriptedUser& user, const std::string& line1, const std::string
     ConfirmForm->LabelQuestion.SetCaption(line1);
     ConfirmForm->LabelFileType.SetCaption(line2);
     ConfirmForm->BitBtnCancel.Enabled = threeWay;
-    user.OnModal("ConfirmForm", [act](ui::Form& f) { act(static_cast<TConfirmForm&>(f)); });
-    ConfirmForm->ShowModal();
+    test::ShowModal(user, *ConfirmForm, act);
     return {ConfirmForm->CheckBoxCancel.Checked(), ConfirmForm->CheckBoxYes.Checked()};
 }
 

@@ -17,8 +17,7 @@ void ChooseFolder(test::ScriptedUser& user, bool data, bool obs, std::function<v
     CreateShellDialogs();
     PathDialogData = data;
     PathDialogObs = obs;
-    user.OnModal("PathMenu", [act](ui::Form& f) { act(static_cast<TPathMenu&>(f)); });
-    PathMenu->ShowModal();
+    test::ShowModal(user, *PathMenu, act);
 }
 
 int IndexOf(const ui::DirectoryListBox& list, const std::string& item) {

@@ -2,6 +2,8 @@
 // window, the revised state read back by the next click and applied before its first day as a counted
 // change, and a broken exchange file that leaves the run as it was.
 #include "engine/ExchangeData.h"
+#include "support/Dates.h"
+#include "support/TextHelpers.h"
 
 #include "RunEnvironment.h"
 #include "core/DayNumbers.h"
@@ -25,22 +27,9 @@
 
 namespace {
 
+using test::Day;
+
 using testing::HasSubstr;
-
-int DN(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // The profile's water at the start and end of every day and what the day did to it.
 struct BalanceRecorder : RunObserver {
@@ -68,7 +57,7 @@ protected:
         Language = 0;
         runenv::WriteWeather(DataPath);
         const int maturity = Crop.DaysToMaturity;
-        sowing_ = DN(1, 4, 2014);
+        sowing_ = Day(1, 4, 2014);
         runenv::WriteProject(DataPath + "One.PRO", "One season",
                              {runenv::DefaultRun(DataPath, 1, sowing_ - 20, sowing_ + maturity + 15, sowing_,
                                                  sowing_ + maturity - 1)});
@@ -91,7 +80,9 @@ protected:
         stop.DayStep = 1;
         runner_.Continue(stop);
     }
-    std::vector<std::string> ExchangeLines() const { return Lines(folder_.Read("SIMUL/ExchangeData.SIM")); }
+    std::vector<std::string> ExchangeLines() const {
+        return test::SplitLines(folder_.Read("SIMUL/ExchangeData.SIM"));
+    }
 
     // The update layout as the window writes it: nothing revised, every value as simulated.
     static rep_UpdatedConditions Unrevised() {
@@ -292,7 +283,7 @@ TEST_F(ExchangeData, AMissingOrMalformedFileNamesItAndLeavesTheRunAsItWas) {
     WriteUpdatedConditions(u);
     const std::string valid = folder_.Read("SIMUL/ExchangeData.SIM");
     auto replaceLine = [](const std::string& text, int line, const std::string& with) {
-        std::vector<std::string> lines = Lines(text);
+        std::vector<std::string> lines = test::SplitLines(text);
         lines[static_cast<size_t>(line - 1)] = with;
         std::string out;
         for (const std::string& l : lines)
@@ -314,7 +305,7 @@ TEST_F(ExchangeData, AMissingOrMalformedFileNamesItAndLeavesTheRunAsItWas) {
          "compartment 1"},
         {"compartment lines missing",
          [&](const std::string& v) {
-             std::vector<std::string> lines = Lines(v);
+             std::vector<std::string> lines = test::SplitLines(v);
              std::string out;
              for (size_t i = 0; i + 2 < lines.size(); ++i)
                  out += lines[i] + "\r\n";

@@ -1,4 +1,5 @@
 #include "engine/GroundwaterOfDay.h"
+#include "support/Dates.h"
 
 #include "core/ClimateFile.h"
 #include "core/Compartments.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-int DN(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
+using test::Day;
 
 // A variable groundwater file starting on the given date, with observation lines as written.
 std::string GwtFile(int day, int month, int year, const std::vector<std::string>& observations) {
@@ -84,8 +83,8 @@ TEST_F(GroundwaterOfDay, TableLinkedToAYearIsInterpolatedDayByDayAndHeldBeyondIt
     UseTable(GwtFile(1, 1, 2005,
                      {"    10      1.50          2.0", "    20      1.00          4.0",
                       "    30      1.01          1.0", "    32      1.26          0.0"}));
-    Simulation.FirstSimDay = DN(1, 1, 2005);
-    Simulation.LastSimDay = DN(31, 3, 2005);
+    Simulation.FirstSimDay = Day(1, 1, 2005);
+    Simulation.LastSimDay = Day(31, 3, 2005);
     struct Case {
         int day; // of January 2005 (> 31 runs into February)
         int depth;
@@ -104,7 +103,7 @@ TEST_F(GroundwaterOfDay, TableLinkedToAYearIsInterpolatedDayByDayAndHeldBeyondIt
     };
     for (const Case& c : cases) {
         GroundWaterDepth = -9;
-        RunTo(DN(1, 1, 2005) + c.day - 1);
+        RunTo(Day(1, 1, 2005) + c.day - 1);
         EXPECT_EQ(GroundWaterDepth, c.depth) << "day " << c.day;
         EXPECT_NEAR(GroundWaterEC, c.ec, 1e-9) << "day " << c.day;
     }
@@ -115,47 +114,47 @@ TEST_F(GroundwaterOfDay, TableLinkedToAYearIsInterpolatedDayByDayAndHeldBeyondIt
 TEST_F(GroundwaterOfDay, TableOf1901RepeatsEveryYearAcrossTheTurnOfTheYear) {
     // 1 March (day 1) at 2.00 m and 1 September (day 185) at 1.00 m, in any year.
     UseTable(GwtFile(1, 3, 1901, {"     1      2.00          1.0", "   185      1.00          3.0"}));
-    Simulation.FirstSimDay = DN(1, 1, 2005);
-    Simulation.LastSimDay = DN(31, 12, 2006);
+    Simulation.FirstSimDay = Day(1, 1, 2005);
+    Simulation.LastSimDay = Day(31, 12, 2006);
 
-    ReadGroundwaterOfDay(DN(1, 1, 2005), interval);
-    EXPECT_EQ(interval.Day1, DN(1, 9, 2004));
+    ReadGroundwaterOfDay(Day(1, 1, 2005), interval);
+    EXPECT_EQ(interval.Day1, Day(1, 9, 2004));
     EXPECT_EQ(interval.Depth1, 100);
-    EXPECT_EQ(interval.Day2, DN(1, 3, 2005));
+    EXPECT_EQ(interval.Day2, Day(1, 3, 2005));
     EXPECT_EQ(interval.Depth2, 200);
 
-    ReadGroundwaterOfDay(DN(1, 10, 2005), interval);
-    EXPECT_EQ(interval.Day1, DN(1, 9, 2005));
-    EXPECT_EQ(interval.Day2, DN(1, 3, 2006));
+    ReadGroundwaterOfDay(Day(1, 10, 2005), interval);
+    EXPECT_EQ(interval.Day1, Day(1, 9, 2005));
+    EXPECT_EQ(interval.Day2, Day(1, 3, 2006));
     EXPECT_DOUBLE_EQ(interval.EC2, 1.0);
 
     // Day by day through the turn of the year: 1 January lies 122 of the 181 days from 1 September.
-    RunTo(DN(1, 1, 2006));
+    RunTo(Day(1, 1, 2006));
     EXPECT_EQ(GroundWaterDepth, 100 + 67); // Round(100 x 122 / 181) = 67
     EXPECT_NEAR(GroundWaterEC, 3.0 - 2.0 * 122 / 181, 1e-9);
-    RunTo(DN(1, 5, 2006));
-    EXPECT_EQ(interval.Day1, DN(1, 3, 2006));
-    EXPECT_EQ(interval.Day2, DN(1, 9, 2006));
+    RunTo(Day(1, 5, 2006));
+    EXPECT_EQ(interval.Day1, Day(1, 3, 2006));
+    EXPECT_EQ(interval.Day2, Day(1, 9, 2006));
 }
 
 TEST_F(GroundwaterOfDay, SameObservationsLinkedToAYearHoldTheFirstBeforeIt) {
     UseTable(GwtFile(1, 3, 2005, {"     1      2.00          1.0", "   185      1.00          3.0"}));
-    Simulation.FirstSimDay = DN(1, 1, 2005);
-    Simulation.LastSimDay = DN(31, 12, 2005);
+    Simulation.FirstSimDay = Day(1, 1, 2005);
+    Simulation.LastSimDay = Day(31, 12, 2005);
     ReadGroundwaterOfDay(Simulation.FirstSimDay, interval);
     EXPECT_EQ(interval.Day1, Simulation.FirstSimDay);
     EXPECT_EQ(interval.Depth1, 200);
-    EXPECT_EQ(interval.Day2, DN(1, 3, 2005));
-    RunTo(DN(1, 10, 2005));
+    EXPECT_EQ(interval.Day2, Day(1, 3, 2005));
+    RunTo(Day(1, 10, 2005));
     EXPECT_EQ(GroundWaterDepth, 100);
     EXPECT_EQ(interval.Day2, Simulation.LastSimDay);
 }
 
 TEST_F(GroundwaterOfDay, SingleObservationIsConstantOverTheSimulationPeriod) {
     UseTable(GwtFile(1, 6, 2005, {"    40      0.80          5.5"}));
-    Simulation.FirstSimDay = DN(1, 1, 2005);
-    Simulation.LastSimDay = DN(31, 12, 2005);
-    for (int day : {DN(1, 1, 2005), DN(15, 8, 2005), DN(31, 12, 2005)}) {
+    Simulation.FirstSimDay = Day(1, 1, 2005);
+    Simulation.LastSimDay = Day(31, 12, 2005);
+    for (int day : {Day(1, 1, 2005), Day(15, 8, 2005), Day(31, 12, 2005)}) {
         RunTo(day);
         EXPECT_EQ(GroundWaterDepth, 80);
         EXPECT_DOUBLE_EQ(GroundWaterEC, 5.5);
@@ -165,18 +164,18 @@ TEST_F(GroundwaterOfDay, SingleObservationIsConstantOverTheSimulationPeriod) {
 }
 
 TEST_F(GroundwaterOfDay, FieldCapacityIsRefittedOnlyWhenTheDepthChanges) {
-    rep_GwtInterval steady{DN(1, 1, 2005), DN(11, 1, 2005), 120, 120, 1.0, 2.0};
+    rep_GwtInterval steady{Day(1, 1, 2005), Day(11, 1, 2005), 120, 120, 1.0, 2.0};
     GroundWaterDepth = 120;
     for (int i = 0; i < NrCompartments; ++i)
         SoilCompartments[i].FCAdjusted = 99.0; // a marker the refit would overwrite
-    InterpolateGroundwater(DN(5, 1, 2005), steady, GroundWaterDepth, GroundWaterEC);
+    InterpolateGroundwater(Day(5, 1, 2005), steady, GroundWaterDepth, GroundWaterEC);
     EXPECT_EQ(GroundWaterDepth, 120);
     EXPECT_NEAR(GroundWaterEC, 1.4, 1e-9);
     for (int i = 0; i < NrCompartments; ++i)
         EXPECT_EQ(SoilCompartments[i].FCAdjusted, 99.0) << i;
 
-    rep_GwtInterval rising{DN(1, 1, 2005), DN(11, 1, 2005), 120, 20, 1.0, 1.0};
-    InterpolateGroundwater(DN(6, 1, 2005), rising, GroundWaterDepth, GroundWaterEC);
+    rep_GwtInterval rising{Day(1, 1, 2005), Day(11, 1, 2005), 120, 20, 1.0, 1.0};
+    InterpolateGroundwater(Day(6, 1, 2005), rising, GroundWaterDepth, GroundWaterEC);
     EXPECT_EQ(GroundWaterDepth, 70);
     std::array<rep_Compartment, MaxCompartments> expected = SoilCompartments;
     AdjustFCToGroundwater(expected, 0.70);
@@ -219,17 +218,17 @@ TEST_F(GroundwaterOfDay, GroundwaterWithoutAFileIsReadFromTheWorkFile) {
     GroundWaterFile = "(None)";
     GroundWaterFileFull = "(None)";
     folder.Write("GroundWater.Svn", GwtFile(1, 1, 2005, {"     1      3.00          0.5"}));
-    Simulation.FirstSimDay = DN(1, 1, 2005);
-    Simulation.LastSimDay = DN(10, 1, 2005);
-    RunTo(DN(5, 1, 2005));
+    Simulation.FirstSimDay = Day(1, 1, 2005);
+    Simulation.LastSimDay = Day(10, 1, 2005);
+    RunTo(Day(5, 1, 2005));
     EXPECT_EQ(GroundWaterDepth, 300);
     EXPECT_EQ(GroundwaterDepthText(), "3.00");
     EXPECT_EQ(GroundwaterECText(), "0.50");
 }
 
 TEST_F(GroundwaterOfDay, BadFilesRaiseAnErrorNamingTheFileAndLine) {
-    Simulation.FirstSimDay = DN(1, 1, 2005);
-    Simulation.LastSimDay = DN(10, 1, 2005);
+    Simulation.FirstSimDay = Day(1, 1, 2005);
+    Simulation.LastSimDay = Day(10, 1, 2005);
     EXPECT_THROW(ReadGroundwaterOfDay(Simulation.FirstSimDay, interval), rt::InOutError); // missing
 
     UseTable(GwtFile(1, 1, 2005, {}));
@@ -261,11 +260,11 @@ protected:
         WriteDefaultCrop();
         Crop.CalendarDaysMode = true;
         Crop.PlantingMethod = PlantingSown;
-        Crop.FirstCropDay = DN(1, 4, 2005);
+        Crop.FirstCropDay = Day(1, 4, 2005);
         DeriveCropTimings();
         SetCropCycleLengths();
         Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
-        Simulation.FirstSimDay = DN(1, 3, 2005);
+        Simulation.FirstSimDay = Day(1, 3, 2005);
         Simulation.LastSimDay = Crop.LastCropDay;
         Simulation.DevelopmentDelay = 6;
         Simulation.GerminationDone = true;

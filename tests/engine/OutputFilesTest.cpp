@@ -15,13 +15,6 @@
 
 namespace {
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 // A loam of one horizon in three compartments of 0.2, 0.4 and 0.4 m (centres 0.1, 0.4 and 0.8 m), a crop
 // rooting to 1 m, and a day in a climate linked to years.
 class OutputFilesTest : public ::testing::Test {
@@ -181,7 +174,8 @@ TEST_F(OutputFilesTest, HeaderBlocksOfASingleRunInBothLanguages) {
             EXPECT_EQ(lines[0].rfind(stamp, 0), 0u) << c.file << ": " << lines[0];
             EXPECT_NE(lines[0].find(language == 1 ? "   à (temps) : " : "   at (time) : "),
                       std::string::npos);
-            EXPECT_EQ(text.substr(text.find("\r\n") + 2), JoinLines(language == 1 ? c.french : c.english))
+            EXPECT_EQ(text.substr(text.find("\r\n") + 2),
+                      test::JoinCrLf(language == 1 ? c.french : c.english))
                 << c.file << " language " << language;
         }
     }

@@ -1,4 +1,5 @@
 #include "ReferenceSeasons.h"
+#include "support/TextHelpers.h"
 
 #include "RunEnvironment.h"
 #include "core/DayNumbers.h"
@@ -19,26 +20,6 @@
 namespace reference {
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> Tokens(const std::string& line) {
-    std::vector<std::string> t;
-    std::istringstream in(line);
-    std::string s;
-    while (in >> s)
-        t.push_back(s);
-    return t;
-}
 
 // A number as the file wrote it, and the unit of its last decimal.
 bool Number(const std::string& token, double& value, double& unit) {
@@ -84,7 +65,7 @@ std::string Outputs() {
     std::string all;
     for (const std::string& n : names) {
         all += "==== " + n + "\n";
-        const std::vector<std::string> lines = Lines(rt::ReadWholeFile(SimulPath + n));
+        const std::vector<std::string> lines = test::SplitLines(rt::ReadWholeFile(SimulPath + n));
         for (size_t i = 1; i < lines.size(); ++i)
             all += lines[i] + "\n";
     }
@@ -92,13 +73,13 @@ std::string Outputs() {
 }
 
 std::string Compare(const std::string& expected, const std::string& actual) {
-    const std::vector<std::string> e = Lines(expected);
-    const std::vector<std::string> a = Lines(actual);
+    const std::vector<std::string> e = test::SplitLines(expected);
+    const std::vector<std::string> a = test::SplitLines(actual);
     if (e.size() != a.size())
         return "line count " + std::to_string(a.size()) + " instead of " + std::to_string(e.size());
     for (size_t i = 0; i < e.size(); ++i) {
-        const std::vector<std::string> te = Tokens(e[i]);
-        const std::vector<std::string> ta = Tokens(a[i]);
+        const std::vector<std::string> te = test::Tokens(e[i]);
+        const std::vector<std::string> ta = test::Tokens(a[i]);
         const std::string where =
             "line " + std::to_string(i + 1) + ":\n  expected: " + e[i] + "\n  actual:   " + a[i];
         if (te.size() != ta.size()) return where;

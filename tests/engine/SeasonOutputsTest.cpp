@@ -15,14 +15,6 @@
 
 namespace {
 
-std::vector<std::string> Tokens(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;)
-        tokens.push_back(t);
-    return tokens;
-}
-
 const char* const TimeStampStart = "Selvanor 7.1 (August 2023) - Output created on (date) : ";
 
 class SeasonOutputs : public ::testing::Test {
@@ -158,7 +150,7 @@ TEST_F(SeasonOutputs, SeasonalLineSentinels) {
         c.set(values);
         CreateRunFile();
         WriteSeasonalLine(1, values);
-        std::vector<std::string> tokens = Tokens(RunFile().back());
+        std::vector<std::string> tokens = test::Tokens(RunFile().back());
         ASSERT_EQ(tokens.size(), 40u) << c.what;
         EXPECT_EQ(tokens[c.token], c.expected) << c.what;
     }
@@ -171,7 +163,7 @@ TEST_F(SeasonOutputs, RunFileOfThreeRunsHoldsOneHeaderAndALinePerRun) {
     std::vector<std::string> lines = RunFile();
     ASSERT_EQ(lines.size(), 8u);
     for (int r = 1; r <= 3; ++r)
-        EXPECT_EQ(Tokens(lines[4 + r])[0], std::to_string(r));
+        EXPECT_EQ(test::Tokens(lines[4 + r])[0], std::to_string(r));
     // A repeat of the project starts the file again.
     CreateRunFile();
     EXPECT_EQ(RunFile().size(), 5u);
@@ -253,7 +245,7 @@ TEST_F(SeasonOutputs, HarvestLinesWithADryMatterOfZeroStayFinite) {
     SeasonTotals[SeasonSum::Biomass] = 3.0;
     SeasonTotals[SeasonSum::Yield] = 1.5;
     WriteHarvestLine(1, DateToDayNumber(20, 5, 2005), 50, 50, 0.0, 0.0);
-    std::vector<std::string> tokens = Tokens(HarvestFile().back());
+    std::vector<std::string> tokens = test::Tokens(HarvestFile().back());
     ASSERT_EQ(tokens.size(), 12u);
     EXPECT_EQ(tokens[10], "-9.000");
     EXPECT_EQ(tokens[11], "-9.000");

@@ -1,5 +1,7 @@
 #include "engine/SeasonRunner.h"
 #include "project/ProjectLoading.h"
+#include "support/Dates.h"
+#include "support/TextHelpers.h"
 
 #include "RunEnvironment.h"
 #include "core/DayNumbers.h"
@@ -28,22 +30,9 @@
 
 namespace {
 
+using test::Day;
+
 using testing::HasSubstr;
-
-int DN(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // Everything a test wants to know about the days of a run, gathered by the observer.
 struct Recorder : RunObserver {
@@ -109,7 +98,7 @@ protected:
 
     // Season 2014 of the default crop, sown on 1 April (its cycle decides the end).
     runenv::Run Season2014() const {
-        const int sowing = DN(1, 4, 2014);
+        const int sowing = Day(1, 4, 2014);
         return runenv::DefaultRun(DataPath, 1, sowing - 20, sowing + maturity_ + 15, sowing,
                                   sowing + maturity_ - 1);
     }
@@ -121,8 +110,8 @@ protected:
     std::string ThreeRuns() const {
         std::vector<runenv::Run> runs;
         for (int y = 0; y < 3; ++y) {
-            const int sowing = DN(15, 3, 2014 + y);
-            runenv::Run r = runenv::DefaultRun(DataPath, y + 1, DN(1, 1, 2014 + y), DN(30, 9, 2014 + y),
+            const int sowing = Day(15, 3, 2014 + y);
+            runenv::Run r = runenv::DefaultRun(DataPath, y + 1, Day(1, 1, 2014 + y), Day(30, 9, 2014 + y),
                                                sowing, sowing + maturity_ - 1);
             if (y > 0)
                 r.files[EntryInitialConditions] = {KeepSWCName, "Keep soil water profile of previous run"};
@@ -138,7 +127,7 @@ protected:
         names.push_back("Run.OUT");
         names.push_back("Harvest.OUT");
         for (const std::string& n : names) {
-            std::vector<std::string> lines = Lines(folder_.Read("SIMUL/" + n));
+            std::vector<std::string> lines = test::SplitLines(folder_.Read("SIMUL/" + n));
             if (!lines.empty()) lines.erase(lines.begin());
             std::string text;
             for (const std::string& l : lines)
@@ -342,7 +331,8 @@ TEST_F(SeasonScenarios, EveryDayBalancesAndTheFilesHoldEveryDayOnceAndAddUp) {
         // Each daily file: per run block, one line per simulated day, dated as the day.
         for (const char* name : DailyOutputFileNames) {
             if (std::string(name) == "Inet.OUT") continue; // written only for the net requirement
-            const std::vector<std::string> lines = Lines(folder_.Read(std::string("SIMUL/") + name));
+            const std::vector<std::string> lines =
+                test::SplitLines(folder_.Read(std::string("SIMUL/") + name));
             int run = 0;
             size_t k = 0;
             std::vector<size_t> counts(static_cast<size_t>(runs), 0);
@@ -354,7 +344,7 @@ TEST_F(SeasonScenarios, EveryDayBalancesAndTheFilesHoldEveryDayOnceAndAddUp) {
                 }
                 const std::vector<double> v = rt::ScanReals(line);
                 if (run == 0 || v.size() < 5 || line.find("=") != std::string::npos) continue;
-                const int dayNr = DN(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+                const int dayNr = Day(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
                 ASSERT_LT(k, perRun[static_cast<size_t>(run - 1)].size()) << name << ": more lines than days";
                 ASSERT_EQ(dayNr, perRun[static_cast<size_t>(run - 1)][k]->dayNr) << name << " run " << run;
                 ++counts[static_cast<size_t>(run - 1)];
@@ -367,7 +357,7 @@ TEST_F(SeasonScenarios, EveryDayBalancesAndTheFilesHoldEveryDayOnceAndAddUp) {
 
         // The season line of every run: its sums are the sums of the run's days (printed without decimals),
         // and the water balance file carries the same days.
-        const std::vector<std::string> runLines = Lines(folder_.Read("SIMUL/Run.OUT"));
+        const std::vector<std::string> runLines = test::SplitLines(folder_.Read("SIMUL/Run.OUT"));
         std::vector<std::vector<double>> seasons;
         for (size_t i = 5; i < runLines.size(); ++i)
             if (!rt::Trim(runLines[i]).empty()) seasons.push_back(rt::ScanReals(runLines[i]));
@@ -445,7 +435,8 @@ TEST_F(SeasonRunnerTest, ASecondRunOfTheProjectGivesTheSameOutputs) {
         ASSERT_TRUE(runner.Close(true));
         std::map<std::string, std::string> files;
         for (const auto& e : std::filesystem::directory_iterator(OutputPath)) {
-            std::vector<std::string> lines = Lines(folder_.Read("OUTP/" + e.path().filename().string()));
+            std::vector<std::string> lines =
+                test::SplitLines(folder_.Read("OUTP/" + e.path().filename().string()));
             // The time stamp line says when the file was written; everything else must be the same.
             std::string text;
             for (size_t i = 1; i < lines.size(); ++i)
@@ -525,7 +516,7 @@ TEST_F(SeasonRunnerTest, AViewerReadsEveryDayWrittenAndAFailingViewerLeavesTheFi
     // The viewer had the first 30 days whole; the run wrote the rest after them into the same file.
     EXPECT_EQ(whole.substr(0, seen.size()), seen);
     const size_t rest = Simulation.LastSimDay - Simulation.FirstSimDay + 1 - 30;
-    EXPECT_EQ(Lines(whole).size(), Lines(seen).size() + rest);
+    EXPECT_EQ(test::SplitLines(whole).size(), test::SplitLines(seen).size() + rest);
     runner.Close(false);
 }
 
@@ -673,10 +664,10 @@ TEST_F(SeasonRunnerTest, APeriodThatEndsBeforeTheCropMaturesRunsToItsLastDay) {
     folder_.CopyResource("DATA");
     for (const char* crop : {"DEFAULT.CRO", "GenericGDD.CRO"}) {
         SCOPED_TRACE(crop);
-        const int sowing = DN(1, 5, 2014);
+        const int sowing = Day(1, 5, 2014);
         runenv::Run run = Season2014();
-        run.sim1 = DN(1, 3, 2014);
-        run.sim2 = DN(31, 7, 2014);
+        run.sim1 = Day(1, 3, 2014);
+        run.sim2 = Day(31, 7, 2014);
         run.crop1 = sowing;
         run.crop2 = sowing + maturity_ + 30;
         if (std::string(crop) == "GenericGDD.CRO") run.files[EntryCrop] = {crop, DataPath};
@@ -686,11 +677,11 @@ TEST_F(SeasonRunnerTest, APeriodThatEndsBeforeTheCropMaturesRunsToItsLastDay) {
         SeasonRunner runner(&rec);
         runner.Activate();
         runner.Continue(rep_StopPoint{});
-        EXPECT_EQ(runner.CurrentDayNr(), DN(1, 8, 2014)) << "past the last day";
+        EXPECT_EQ(runner.CurrentDayNr(), Day(1, 8, 2014)) << "past the last day";
         ASSERT_FALSE(rec.days.empty());
-        EXPECT_EQ(rec.days.front().dayNr, DN(1, 3, 2014));
-        EXPECT_EQ(rec.days.back().dayNr, DN(31, 7, 2014));
-        EXPECT_EQ(rec.days.size(), static_cast<size_t>(DN(31, 7, 2014) - DN(1, 3, 2014) + 1));
+        EXPECT_EQ(rec.days.front().dayNr, Day(1, 3, 2014));
+        EXPECT_EQ(rec.days.back().dayNr, Day(31, 7, 2014));
+        EXPECT_EQ(rec.days.size(), static_cast<size_t>(Day(31, 7, 2014) - Day(1, 3, 2014) + 1));
         runner.Close(false);
     }
 }

@@ -16,14 +16,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
 MATCHER_P2(Cut, from, value, "") {
     return arg.FromDay == from && arg.Value == value;
 }
@@ -90,7 +82,7 @@ TEST_F(CuttingsFileTest, ScheduleWorkFileKeepsItsFixedDayOne) {
     FieldManagement.CuttingListDay1 = 40000;
     SaveCuttingsList({30, 75}, {});
     EXPECT_EQ(FieldManagement.CuttingCriterion, 0);
-    const std::vector<std::string> lines = SplitLines(folder_.Read("SIMUL/Cuttings.Svn"));
+    const std::vector<std::string> lines = test::SplitCrLf(folder_.Read("SIMUL/Cuttings.Svn"));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[0], "Schedule of multiple cuttings");
     EXPECT_EQ(lines[7], "     0         : Multiple cuttings schedule is specified");
@@ -117,7 +109,7 @@ TEST_F(CuttingsFileTest, SectionAppendedToTheManagementFileAndReadBack) {
     SaveFieldManagement(man);
     AppendCuttingsList(man, {}, rules);
 
-    const std::vector<std::string> lines = SplitLines(folder_.Read("DATA/Alfalfa.MAN"));
+    const std::vector<std::string> lines = test::SplitCrLf(folder_.Read("DATA/Alfalfa.MAN"));
     ASSERT_EQ(lines.size(), 26u);
     EXPECT_EQ(lines[20], "    -9         : Start of the growing cycle is Day 1 in list of cuttings");
     EXPECT_EQ(lines[21], "");
@@ -148,7 +140,7 @@ TEST_F(CuttingsFileTest, ManagementWithoutCuttingsEndsAfterItsSettings) {
     const std::string man = folder_.Path("DATA/Plain.MAN");
     SaveFieldManagement(man);
     AppendCuttingsList(man, {10, 20}, {});
-    EXPECT_EQ(SplitLines(folder_.Read("DATA/Plain.MAN")).size(), 21u);
+    EXPECT_EQ(test::SplitCrLf(folder_.Read("DATA/Plain.MAN")).size(), 21u);
     ManagementFile = "Plain.MAN";
     ManagementFileFull = man;
     EXPECT_EQ(CountCuttingsEntries(false), 0);

@@ -1,4 +1,5 @@
 #include "results/Evaluation.h"
+#include "EvaluationDataFile.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -22,32 +23,7 @@ int Characters(const std::string& s) {
     return count;
 }
 
-struct Day {
-    double ccSim, ccObs, ccStd, bSim, bObs, bStd, swcSim, swcObs, swcStd;
-};
-
-// An evaluation data file as the run writes it: 5 header lines, then one line per day from FirstDay.
-std::string DataFile(int FirstDay, const std::vector<Day>& days) {
-    std::string text =
-        "Selvanor 7.1 (August 2023) - Output created on (date) : 01/01/2024   at (time) : 10:00:00\n"
-        "Evaluation of simulation results - Data\n"
-        "     for soil depth: 0.60 m\n"
-        "   Day Month  Year   DAP Stage   CCsim   CCobs   CCstd    Bsim      Bobs      Bstd   SWCsim  "
-        "SWCobs   SWstd\n"
-        "       %\n";
-    for (size_t i = 0; i < days.size(); ++i) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(FirstDay + static_cast<int>(i), d, m, y);
-        const Day& v = days[i];
-        text +=
-            rt::FormatInt(d, 6) + rt::FormatInt(m, 6) + rt::FormatInt(y, 6) +
-            rt::FormatInt(static_cast<int>(i) + 1, 6) + rt::FormatInt(1, 5) + rt::FormatReal(v.ccSim, 8, 1) +
-            rt::FormatReal(v.ccObs, 8, 1) + rt::FormatReal(v.ccStd, 8, 1) + rt::FormatReal(v.bSim, 10, 3) +
-            rt::FormatReal(v.bObs, 10, 3) + rt::FormatReal(v.bStd, 10, 3) + rt::FormatReal(v.swcSim, 8, 1) +
-            rt::FormatReal(v.swcObs, 8, 1) + rt::FormatReal(v.swcStd, 8, 1) + "\n";
-    }
-    return text;
-}
+using Day = test::EvaluationDay;
 
 constexpr double N = -9.0;
 
@@ -74,7 +50,8 @@ protected:
         std::vector<EvaluationPair> pairs;
     };
     Stats Compute(int kind, const std::vector<Day>& days, const std::string& runText = "") {
-        folder.Write("SIMUL/EvalData" + rt::Trim(runText) + ".OUT", DataFile(Simulation.FirstSimDay, days));
+        folder.Write("SIMUL/EvalData" + rt::Trim(runText) + ".OUT",
+                     test::EvaluationDataFile(Simulation.FirstSimDay, days));
         const EvaluationStatistics e =
             ComputeEvaluationStatistics(kind, Simulation.FirstSimDay,
                                         Simulation.FirstSimDay + static_cast<int>(days.size()) - 1, runText);
@@ -150,7 +127,8 @@ TEST_F(Evaluation, PairsOfAPeriodAtMostAHundred) {
 }
 
 TEST_F(Evaluation, MalformedDataLineNamesFileAndLine) {
-    folder.Write("SIMUL/EvalData.OUT", DataFile(first, SixDays) + "    7     5  2010     7\n");
+    folder.Write("SIMUL/EvalData.OUT",
+                 test::EvaluationDataFile(first, SixDays) + "    7     5  2010     7\n");
     Simulation.LastSimDay = first + 6;
     std::vector<EvaluationPair> pairs;
     int n = 0;
@@ -165,7 +143,7 @@ TEST_F(Evaluation, MalformedDataLineNamesFileAndLine) {
 }
 
 TEST_F(Evaluation, StatisticsBlockOfASingleRun) {
-    folder.Write("SIMUL/EvalData.OUT", DataFile(first, SixDays));
+    folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, SixDays));
     folder.Write("SIMUL/EvalStat.OUT", "Header\n");
     WriteEvaluationStatistics("", 1);
     const std::string ruler = "  ----------------------------------------------------------------";
@@ -209,7 +187,7 @@ TEST_F(Evaluation, BiomassBlockInFrench) {
     Language = 1;
     std::vector<Day> days = {{0, N, N, 1.0, 1.2, 0.1, 0, N, N}, {0, N, N, 2.0, 1.9, N, 0, N, N}};
     Simulation.LastSimDay = first + 1;
-    folder.Write("SIMUL/EvalData.OUT", DataFile(first, days));
+    folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, days));
     folder.Write("SIMUL/EvalStat.OUT", "");
     WriteEvaluationStatistics("", 1);
     std::vector<std::string> lines = test::SplitCrLf(folder.Read("SIMUL/EvalStat.OUT"));
@@ -236,7 +214,7 @@ TEST_F(Evaluation, BlocksOfTheRunsOfAProject) {
     folder.Write("SIMUL/EvalInfo.OUT", rt::FormatInt(1, 3) + rt::FormatInt(first, 12) +
                                            rt::FormatInt(first + 5, 12) + "\n" + rt::FormatInt(2, 3) +
                                            rt::FormatInt(first2, 12) + rt::FormatInt(first2 + 5, 12) + "\n");
-    folder.Write("SIMUL/EvalData2.OUT", DataFile(first2, SixDays));
+    folder.Write("SIMUL/EvalData2.OUT", test::EvaluationDataFile(first2, SixDays));
     folder.Write("SIMUL/EvalStat.OUT", "");
 
     EXPECT_EQ(EvaluationDataFirstDay("  2"), first2);
@@ -260,7 +238,7 @@ TEST_F(Evaluation, BlocksOfTheRunsOfAProject) {
 
 TEST_F(Evaluation, MissingFilesOfTheStatistics) {
     // "EvalStat.OUT" is created by the run module first; appending to nothing is an error.
-    folder.Write("SIMUL/EvalData.OUT", DataFile(first, SixDays));
+    folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, SixDays));
     EXPECT_THROW(WriteEvaluationStatistics("", 1), rt::InOutError);
     // A project with several runs needs the list of runs.
     Simulation.IsMultipleRun = true;

@@ -4,6 +4,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "shell/ShellForms.h"
+#include "support/Dates.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -13,9 +14,7 @@
 
 namespace {
 
-int Day(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
+using test::Day;
 
 void UseDailyClimate(int Year, int Records) {
     ClimFile = "Station.CLI";

@@ -129,6 +129,12 @@ Sweep ReadEveryWindow(int language, bool example) {
         if (form == OpenMenu && form->Showing()) OpenMenu->ComboBoxLanguage.Pick(language);
         Language = language;
         if (form->Showing()) Collect(*form, sweep.Windows[form->Name]);
+        // The start window relabels itself only when the language is picked, never on showing: it is left
+        // in English, as the program starts it, for the tests that come after.
+        if (form == OpenMenu && form->Showing()) {
+            OpenMenu->ComboBoxLanguage.Pick(0);
+            Language = language;
+        }
         ui::App().HideAll();
     }
     return sweep;

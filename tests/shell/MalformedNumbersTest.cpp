@@ -17,6 +17,7 @@
 #include "shell/ShellForms.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include <functional>
 #include <sstream>
@@ -45,14 +46,6 @@ struct TableField {
     Field Where;
     std::function<void(const std::string& path)> Load;
 };
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line.substr(0, line.find('\r')));
-    return lines;
-}
 
 // What a load can change, as the writers and the file variables show it.
 std::string StateText(const test::ProgramFolder& folder) {
@@ -120,7 +113,7 @@ protected:
     void ForEachValue(const Field& field, const std::function<void(int line)>& refused) {
         const std::string rel = std::string("DATA/") + field.File;
         const std::string original = folder.Read(rel);
-        const std::vector<std::string> lines = Lines(original);
+        const std::vector<std::string> lines = test::SplitLines(original);
         size_t index = 0;
         while (index < lines.size() && lines[index].find(field.LineText) == std::string::npos)
             ++index;

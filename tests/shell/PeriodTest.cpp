@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/Dates.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -17,9 +18,7 @@ using testing::HasSubstr;
 
 namespace {
 
-int Day(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
+using test::Day;
 
 void UseDailyClimate(int FirstDay, int Records) {
     ClimFile = "Station.CLI";

@@ -1,6 +1,7 @@
 #pragma once
 // Reaching and typing into a field as a person does: the tabs that hold it are clicked from the outside
-// in, then the field is clicked, typed over and left (which runs the window's checks of the field).
+// in, then the field is clicked, typed over and left (which runs the window's checks of the field). Also
+// typing that stays in the field, or ends with Enter.
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,24 @@ inline void ShowSheetsOf(ui::Control& field) {
         if (s->Owner().ActivePage() != s) {
             ASSERT_TRUE(s->Owner().SelectTab(s->PageIndex()));
         }
+}
+
+// Brings a page to the front, as a person clicks its tab.
+inline void SelectPage(ui::TabSheet& tab) {
+    ASSERT_TRUE(tab.Owner().SelectTab(tab.PageIndex())) << tab.Name;
+}
+
+// Clicks the field and types over it, leaving the focus there: its checks run when the test leaves it,
+// presses a key in it or clicks elsewhere.
+inline void TypeOver(ui::Edit& e, const std::string& text) {
+    ASSERT_TRUE(e.Click()) << e.Name;
+    ASSERT_TRUE(e.TypeText(text)) << e.Name;
+}
+
+// Types over the field and confirms with Enter (its OnKeyDown, then the window's default button).
+inline void TypeAndEnter(ui::Edit& e, const std::string& text) {
+    TypeOver(e, text);
+    ASSERT_TRUE(e.PressKey(ui::VK_RETURN)) << e.Name;
 }
 
 // False when the field could not be left: a range message may keep the focus there.

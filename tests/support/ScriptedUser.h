@@ -75,4 +75,10 @@ private:
     std::vector<std::string> modalForms_;
 };
 
+// Shows `form` modally with the user's work in it: `act` gets the form as its own class and must close it.
+template <class F, class Act> void ShowModal(ScriptedUser& user, F& form, Act act) {
+    user.OnModal(form.Name, [act](ui::Form& f) { act(static_cast<F&>(f)); });
+    form.ShowModal();
+}
+
 } // namespace test

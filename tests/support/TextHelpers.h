@@ -1,6 +1,6 @@
 #pragma once
 // Small text helpers the tests of files share: the program writes CRLF line ends, so expected file texts
-// are built and split on "\r\n".
+// are built and split on "\r\n"; SplitLines takes either line end.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +27,43 @@ inline std::vector<std::string> SplitCrLf(const std::string& text) {
         start = end + 2;
     }
     return lines;
+}
+
+// The lines of a text with LF or CRLF line ends, each without its end; a last line without an end is kept.
+// For texts the program reads either way, or that a test builds with "\n".
+inline std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The text without its carriage returns: a file's text with LF line ends.
+inline std::string WithoutCr(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    return out;
+}
+
+// The lines, each ended by LF.
+inline std::string JoinLf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The words of a line, split on white space.
+inline std::vector<std::string> Tokens(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> tokens;
+    for (std::string t; in >> t;)
+        tokens.push_back(t);
+    return tokens;
 }
 
 // The bytes of a file as they are on disk (no line-end or encoding conversion); empty when it cannot be

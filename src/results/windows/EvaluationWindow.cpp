@@ -875,6 +875,9 @@ void TObsMenu::PlotEvaluation(int v, int PlotMax, int FromDay, int ToDay) {
     const double top = PlotMax > 0 ? PlotMax : 1;
     auto yOf = [&](double value) { return R((1.0 - value / top) * H); };
 
+    // The chart is drawn anew at every change of its period or scale: what it paints over goes, so that
+    // the display list does not grow with every redraw.
+    image.Picture.Clear();
     canvas.Brush.Color = ui::clSilver;
     canvas.Brush.Style = ui::bsSolid;
     canvas.Pen.Color = ui::clNavy;
@@ -1000,6 +1003,7 @@ void TObsMenu::DrawSimulatedVersusObserved(ui::Image& Image, const ui::StringGri
                                            bool ShowStDev, int Top) {
     ui::TCanvas& canvas = Image.Canvas;
     const int W = Image.Width, H = Image.Height;
+    Image.Picture.Clear();
     canvas.Brush.Color = ui::clSilver;
     canvas.Brush.Style = ui::bsSolid;
     canvas.Pen.Color = ui::clNavy;

@@ -83,10 +83,7 @@ protected:
         CalendarDescription = "Rains of March";
     }
 
-    void Edit(std::function<void(TCalendarForm&)> act) {
-        user.OnModal("CalendarForm", [act](ui::Form& f) { act(static_cast<TCalendarForm&>(f)); });
-        CalendarForm->ShowModal();
-    }
+    void Edit(std::function<void(TCalendarForm&)> act) { test::ShowModal(user, *CalendarForm, act); }
 
     void Answer(void (*press)(TConfirmForm&)) {
         user.OnModal("ConfirmForm", [press](ui::Form& f) { press(static_cast<TConfirmForm&>(f)); });

@@ -8,6 +8,7 @@
 #include "core/ClimateFile.h"
 #include "core/Global.h"
 #include "shell/ShellForms.h"
+#include "support/DisplayList.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -69,14 +70,6 @@ void Open(test::ScriptedUser& user, std::function<void(TDisplayClimMenu&)> act) 
 
 enum Page { Rain = 1, ETo = 2, Temperature = 3 };
 
-// Tops of the filled bars of one colour, left to right.
-std::vector<int> BarTops(const ui::Image& image, ui::TColor colour) {
-    std::vector<int> tops;
-    for (const ui::DrawOp& op : image.Picture.Ops)
-        if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == colour) tops.push_back(op.Points[0].Y);
-    return tops;
-}
-
 std::vector<std::string> AxisLabels(const TClimMonthlyPanel& p) {
     return {p.LabelMaxVal.Caption(), p.Label34Val.Caption(), p.LabelHalfVal.Caption(), p.Label14Val.Caption(),
             p.LabelMinVal.Caption()};
@@ -111,7 +104,7 @@ TEST(ClimatePanel, RainMeansAndTotalsMatchHandSumsWithTheirAxisAndYears) {
         EXPECT_EQ(ClimDataKind, 1) << "the rain page's series after drawing";
         // January (31 + 93) / 2 = 62 mm, February (28 + 84) / 2 = 56 mm, April (30 + 90) / 2 = 60 mm; the
         // ETo of 4 mm a day (120 mm a month) sets the axis at 120 mm, 240 pixels high.
-        std::vector<int> bars = BarTops(p.ImageRainETo, ui::clBlue);
+        std::vector<int> bars = test::BarTops(p.ImageRainETo, ui::clBlue);
         ASSERT_EQ(bars.size(), 12u);
         EXPECT_EQ(bars[0], 240 - 124);
         EXPECT_EQ(bars[1], 240 - 112);
@@ -126,7 +119,7 @@ TEST(ClimatePanel, RainMeansAndTotalsMatchHandSumsWithTheirAxisAndYears) {
         EXPECT_FALSE(p.GroupBoxLegend.Visible);
         EXPECT_EQ(p.ButtonSwitchData.Caption(), "display with mean monthly ETo");
         // Rain alone: 62 mm on an axis of 80 mm.
-        EXPECT_EQ(BarTops(p.ImageRainETo, ui::clBlue)[0], 240 - 186);
+        EXPECT_EQ(test::BarTops(p.ImageRainETo, ui::clBlue)[0], 240 - 186);
         EXPECT_EQ(AxisLabels(p), (Strings{"80", "60", "40", "20", "0"}));
         EXPECT_EQ(ClimDataKind, 1);
 
@@ -136,7 +129,7 @@ TEST(ClimatePanel, RainMeansAndTotalsMatchHandSumsWithTheirAxisAndYears) {
         EXPECT_EQ(p.LabelClimUnits.Caption(), "mm/year");
         EXPECT_FALSE(p.PanelMonths.Visible);
         EXPECT_FALSE(p.ButtonSwitchData.Visible);
-        EXPECT_EQ(BarTops(p.ImageRainETo, ui::clBlue), (std::vector<int>{240 - 58, 240 - 175}));
+        EXPECT_EQ(test::BarTops(p.ImageRainETo, ui::clBlue), (std::vector<int>{240 - 58, 240 - 175}));
         EXPECT_EQ(AxisLabels(p), (Strings{"1500", "1125", "750", "375", "0"}));
         // Each of the two bars is 240 pixels wide; the years lie under their middles.
         const int imageLeft = p.ImageRainETo.Left;
@@ -193,7 +186,7 @@ TEST(ClimatePanel, EToUnitChoiceHoldsUntilTheWindowIsActivatedAgainInFrench) {
         EXPECT_EQ(p.LabelClimUnits.Caption(), "mm/mois");
         EXPECT_EQ(p.ButtonSwitchData.Caption(), "afficher en mm/jour");
         // January 31 x 4 = 124 mm on an axis of 160 mm.
-        EXPECT_EQ(BarTops(p.ImageRainETo, ui::clBlue)[0], 240 - 186);
+        EXPECT_EQ(test::BarTops(p.ImageRainETo, ui::clBlue)[0], 240 - 186);
         EXPECT_EQ(AxisLabels(p), (Strings{"160", "120", "80", "40", "0"}));
 
         // Another page and back: the choice of unit stays.
@@ -234,8 +227,8 @@ TEST(ClimatePanel, TemperatureViewsSwitchToDegreeDaysAndPageChangeBringsBackAirT
         EXPECT_EQ(p.Label2ndVal.Caption(), "Tmin");
         EXPECT_FALSE(p.GroupBoxCrop.Visible);
         // Tmax 20 (blue) and Tmin 12 (navy) on an axis of 20 degrees.
-        EXPECT_EQ(BarTops(p.ImageRainETo, ui::clBlue)[0], 0);
-        EXPECT_EQ(BarTops(p.ImageRainETo, ui::clNavy)[0], 240 - 144);
+        EXPECT_EQ(test::BarTops(p.ImageRainETo, ui::clBlue)[0], 0);
+        EXPECT_EQ(test::BarTops(p.ImageRainETo, ui::clNavy)[0], 240 - 144);
         EXPECT_EQ(AxisLabels(p), (Strings{"20", "15", "10", "5", "0"}));
 
         ASSERT_TRUE(p.ButtonSwitchData.Click());
@@ -248,7 +241,7 @@ TEST(ClimatePanel, TemperatureViewsSwitchToDegreeDaysAndPageChangeBringsBackAirT
         EXPECT_EQ(p.LabelTbase.Caption(), " 10.0 °C");
         EXPECT_EQ(p.LabelTupper.Caption(), " 30.0 °C");
         // January 31 x 6 = 186 degree-days on an axis of 200.
-        EXPECT_EQ(BarTops(p.ImageRainETo, ui::clBlue)[0], 240 - 223);
+        EXPECT_EQ(test::BarTops(p.ImageRainETo, ui::clBlue)[0], 240 - 223);
 
         ASSERT_TRUE(w.ButtonTmpY.Click());
         EXPECT_EQ(p.Caption(), " Total yearly Growing degree-days ");
@@ -281,7 +274,7 @@ TEST(ClimatePanel, DegreeDaysStayPerMonthWhateverTheEToUnit) {
         w.ButtonTmpMM.Click();
         p.ButtonSwitchData.Click();
         EXPECT_EQ(p.LabelClimUnits.Caption(), "degree-days/month");
-        EXPECT_EQ(BarTops(p.ImageRainETo, ui::clBlue)[0], 240 - 223);
+        EXPECT_EQ(test::BarTops(p.ImageRainETo, ui::clBlue)[0], 240 - 223);
     });
 }
 

@@ -2,6 +2,7 @@
 // series chosen through the simple selection dialog, the common period, and the climate file written on
 // leaving (or the climate restored on Cancel).
 #include "climate/windows/ClimateFileWindow.h"
+#include "ClimateTexts.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
@@ -9,6 +10,7 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
 #include "shell/ShellForms.h"
+#include "support/DisplayList.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -20,22 +22,6 @@
 
 namespace {
 
-std::string Series(const std::string& description, int kindCode, int day, int month, int year, int records,
-                   const std::string& record) {
-    std::string text = description + "\n" + std::to_string(kindCode) + "  : kind\n" + std::to_string(day) +
-                       "  : day\n" + std::to_string(month) + "  : month\n" + std::to_string(year) +
-                       "  : year\n\n  title\n=======================\n";
-    for (int i = 0; i < records; ++i)
-        text += record + "\n";
-    return text;
-}
-
-std::string ClimateFileText(const std::string& description, const std::string& temp, const std::string& eto,
-                            const std::string& rain, const std::string& co2) {
-    return description + "\r\n 7.1   : Selvanor Version (August 2023)\r\n" + temp + "\r\n" + eto + "\r\n" +
-           rain + "\r\n" + co2 + "\r\n";
-}
-
 void Prepare(test::ProgramFolder& folder) {
     CreateShellDialogs();
     CreateClimateForms();
@@ -44,10 +30,10 @@ void Prepare(test::ProgramFolder& folder) {
     ProgramSettings.GroundwaterConstant = true;
     ProgramSettings.DefaultTmin = 10.0;
     ProgramSettings.DefaultTmax = 25.5;
-    folder.Write("DATA/Ghent.PLU", Series("Rain at Ghent", 1, 1, 1, 2000, 366, "       2.5"));
-    folder.Write("DATA/Other.PLU", Series("Rain elsewhere", 2, 1, 7, 2000, 9, "      20.0"));
-    folder.Write("DATA/Ghent.ETo", Series("ETo at Ghent", 3, 1, 1, 2000, 24, "      90.0"));
-    folder.Write("DATA/Late.PLU", Series("Rain of 2005", 1, 1, 1, 2005, 30, "       4.0"));
+    folder.Write("DATA/Ghent.PLU", test::SeriesText("Rain at Ghent", 1, 1, 1, 2000, 366, "       2.5"));
+    folder.Write("DATA/Other.PLU", test::SeriesText("Rain elsewhere", 2, 1, 7, 2000, 9, "      20.0"));
+    folder.Write("DATA/Ghent.ETo", test::SeriesText("ETo at Ghent", 3, 1, 1, 2000, 24, "      90.0"));
+    folder.Write("DATA/Late.PLU", test::SeriesText("Rain of 2005", 1, 1, 1, 2005, 30, "       4.0"));
 }
 
 // The climate of the main window, read as the program reads a chosen climate file.
@@ -72,8 +58,7 @@ void UseNoClimate() {
 using Script = std::function<void(TDisplayClimMenu&)>;
 
 void Open(test::ScriptedUser& user, Script act) {
-    user.OnModal("DisplayClimMenu", [act](ui::Form& f) { act(static_cast<TDisplayClimMenu&>(f)); });
-    DisplayClimMenu->ShowModal();
+    test::ShowModal(user, *DisplayClimMenu, act);
 }
 
 // In the simple selection dialog: the row of `name`, then OK.
@@ -97,7 +82,7 @@ TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMain
     test::ScriptedUser user;
     Prepare(folder);
     UseClimateFile(folder, "Ghent.CLI",
-                   ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+                   test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     std::string selectCaption;
     PickInSelection(user, "Other.PLU", &selectCaption);
     Open(user, [](TDisplayClimMenu& w) {
@@ -133,7 +118,7 @@ TEST(ClimateFileWindow, ChoosingAnotherRainFileShowsItWithTheCommonPeriodAndMain
     EXPECT_EQ(ClimRecord.PeriodStartDayNumber, DateToDayNumber(1, 7, 2000));
     EXPECT_EQ(ClimRecord.PeriodEndDayNumber, DateToDayNumber(30, 9, 2000));
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
-              ClimateFileText("Ghent, other rain", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+              test::ClimateFileText("Ghent, other rain", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
 }
 
 TEST(ClimateFileWindow, SeriesThatDoNotOverlapBlockEveryWayToStoreTheClimate) {
@@ -142,7 +127,7 @@ TEST(ClimateFileWindow, SeriesThatDoNotOverlapBlockEveryWayToStoreTheClimate) {
     Prepare(folder);
     Language = 1;
     UseClimateFile(folder, "Ghent.CLI",
-                   ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+                   test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     std::string selectCaption;
     PickInSelection(user, "Late.PLU", &selectCaption);
     PickInSelection(user, "Ghent.PLU");
@@ -168,7 +153,7 @@ TEST(ClimateFileWindow, CancelReadsTheComponentsBackFromTheClimateFileOfTheOpeni
     test::ScriptedUser user;
     Prepare(folder);
     const std::string onDisk =
-        ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2");
+        test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2");
     UseClimateFile(folder, "Ghent.CLI", onDisk);
     const rep_clim rainBefore = RainRecord;
     PickInSelection(user, "Other.PLU");
@@ -192,7 +177,7 @@ TEST(ClimateFileWindow, TheCloseBoxStoresTheNewRainFileAndTheTypedDescription) {
     test::ScriptedUser user;
     Prepare(folder);
     UseClimateFile(folder, "Ghent.CLI",
-                   ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+                   test::ClimateFileText("Ghent 2000", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     PickInSelection(user, "Other.PLU");
     Open(user, [](TDisplayClimMenu& w) {
         w.PageControlClim.SelectTab(1);
@@ -202,7 +187,7 @@ TEST(ClimateFileWindow, TheCloseBoxStoresTheNewRainFileAndTheTypedDescription) {
         w.CloseByUser();
     });
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
-              ClimateFileText("closed by the box", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+              test::ClimateFileText("closed by the box", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
     EXPECT_EQ(ClimDescription, "closed by the box");
 }
 
@@ -254,7 +239,7 @@ TEST(ClimateFileWindow, WithoutClimateFileNothingIsWrittenUnlessTheUserNamesANew
     });
     EXPECT_EQ(ClimFile, "NewRain.CLI");
     EXPECT_EQ(folder.Read("DATA/NewRain.CLI"),
-              ClimateFileText("only rain", "(None)", "(None)", "Ghent.PLU", "MaunaLoa.CO2"));
+              test::ClimateFileText("only rain", "(None)", "(None)", "Ghent.PLU", "MaunaLoa.CO2"));
 }
 
 TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
@@ -262,7 +247,7 @@ TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
     test::ScriptedUser user;
     Prepare(folder);
     UseClimateFile(folder, "Ghent.CLI",
-                   ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+                   test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
     user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
         auto& s = static_cast<TSelectSimpleMenu&>(f);
         EXPECT_TRUE(s.UndoClimateButton.Visible);
@@ -295,17 +280,10 @@ TEST(ClimateFileWindow, UndoingTheRainFileKeepsItsDataKindButEmptiesItsRecord) {
         w.MainMenuButton.Click();
     });
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
-              ClimateFileText("Ghent", "(None)", "Ghent.ETo", "(None)", "MaunaLoa.CO2"));
+              test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "(None)", "MaunaLoa.CO2"));
 }
 
 namespace {
-
-size_t CountOps(const ui::Image& image, ui::DrawKind kind, ui::TColor brush = 0xFFFFFFFFu) {
-    size_t n = 0;
-    for (const ui::DrawOp& op : image.Picture.Ops)
-        if (op.Kind == kind && (brush == 0xFFFFFFFFu || op.Brush.Color == brush)) ++n;
-    return n;
-}
 
 size_t RedSegments(const ui::Image& image) {
     size_t n = 0;
@@ -329,26 +307,26 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
     Prepare(folder);
     // 10-daily rain of 20 mm from July to September 2000, monthly ETo of 2000 and 2001.
     UseClimateFile(folder, "Ghent.CLI",
-                   ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+                   test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
     Open(user, [](TDisplayClimMenu& w) {
-        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clBlue), 9u);
+        EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clBlue), 9u);
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    25");
         EXPECT_TRUE(w.ImageRScale.Visible);
         EXPECT_EQ(w.LabelScaleR.Caption(), "month");
-        EXPECT_EQ(CountOps(w.ImageRScale, ui::DrawKind::LineTo), 3u) << "the ends of three months";
-        EXPECT_EQ(CountOps(w.ImageETo, ui::DrawKind::Rectangle, ui::clBlue), 24u);
+        EXPECT_EQ(test::CountOps(w.ImageRScale, ui::DrawKind::LineTo), 3u) << "the ends of three months";
+        EXPECT_EQ(test::CountOps(w.ImageETo, ui::DrawKind::Rectangle, ui::clBlue), 24u);
         EXPECT_EQ(GridLabels(w.ImageETo).back(), " 80 mm ") << "90 mm/day + 1 on the axis 100";
         EXPECT_FALSE(w.ImageTemp.Visible);
         EXPECT_TRUE(w.ImageTemp.Picture.Empty());
         // CO2 from 1995 to 2015: a bar per year, a boundary between each two.
-        EXPECT_EQ(CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 21u);
-        EXPECT_EQ(CountOps(w.ImageCScale, ui::DrawKind::LineTo), 20u);
+        EXPECT_EQ(test::CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 21u);
+        EXPECT_EQ(test::CountOps(w.ImageCScale, ui::DrawKind::LineTo), 20u);
 
         w.PageControlClim.SelectTab(1);
         EXPECT_FALSE(w.GroupBoxRainScale.Visible);
         w.CheckDailyR.Click();
         EXPECT_EQ(RedSegments(w.ImageRain), 91u) << "92 days of July to September";
-        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clGray), 9u);
+        EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle, ui::clGray), 9u);
         EXPECT_TRUE(w.GroupBoxRainScale.Visible);
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    10"); // 20 / 10 + 3 + 1 on the ladder
         w.SpinButtonScaleMax.ClickUp();
@@ -359,7 +337,7 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
         w.SpinButtonScaleMax.ClickDown();
         w.SpinButtonScaleMax.ClickDown();
         EXPECT_EQ(w.EditScaleRainMax.Text(), "     0") << "the axis stops at 0";
-        EXPECT_EQ(CountOps(w.ImageRain, ui::DrawKind::Rectangle), 1u) << "no bars without an axis";
+        EXPECT_EQ(test::CountOps(w.ImageRain, ui::DrawKind::Rectangle), 1u) << "no bars without an axis";
         w.CheckDailyR.Click();
         EXPECT_EQ(RedSegments(w.ImageRain), 0u);
         EXPECT_EQ(w.EditScaleRainMax.Text(), "    25") << "back to the automatic axis";
@@ -373,9 +351,9 @@ TEST(ClimateFileWindow, PagesPlotTheirSeriesAndTheDailyLineAndRainScaleRedrawThe
         w.PageControlClim.SelectTab(4);
         EXPECT_TRUE(w.EditFromCO2.TypeText("2010"));
         EXPECT_TRUE(w.EditFromCO2.Leave());
-        EXPECT_EQ(CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 6u);
+        EXPECT_EQ(test::CountOps(w.ImageCO2, ui::DrawKind::Rectangle, ui::clBlue), 6u);
         w.SpinButtonToCO2.ClickUp();
-        EXPECT_EQ(CountOps(w.ImageCScale, ui::DrawKind::LineTo), 6u);
+        EXPECT_EQ(test::CountOps(w.ImageCScale, ui::DrawKind::LineTo), 6u);
         w.CancelButton.Click();
     });
 }
@@ -385,7 +363,7 @@ TEST(ClimateFileWindow, GivingUpARainFileWhoseDailyLineIsShownLeavesTheRainPageE
     test::ScriptedUser user;
     Prepare(folder);
     UseClimateFile(folder, "Ghent.CLI",
-                   ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
+                   test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Other.PLU", "MaunaLoa.CO2"));
     user.OnModal("SelectSimpleMenu", [](ui::Form& f) {
         auto& s = static_cast<TSelectSimpleMenu&>(f);
         s.UndoClimateButton.Click();
@@ -409,11 +387,11 @@ TEST(ClimateFileWindow, AnUnreadableSeriesClosesTheWindowAndKeepsTheClimate) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
-    std::string bad = Series("Broken rain", 1, 1, 1, 2000, 366, "       2.5");
+    std::string bad = test::SeriesText("Broken rain", 1, 1, 1, 2000, 366, "       2.5");
     bad.replace(bad.find("       2.5", bad.find("=====")), 10, "   rain!  ");
     folder.Write("DATA/Broken.PLU", bad);
     const std::string onDisk =
-        ClimateFileText("Broken 2000", "(None)", "Ghent.ETo", "Broken.PLU", "MaunaLoa.CO2");
+        test::ClimateFileText("Broken 2000", "(None)", "Ghent.ETo", "Broken.PLU", "MaunaLoa.CO2");
     UseClimateFile(folder, "Broken.CLI", onDisk);
     const std::string description = ClimDescription, rainDescription = RainDescription;
     user.ExpectMessage(testing::HasSubstr("Broken.PLU"));

@@ -1,6 +1,7 @@
 // The read-only climate display as a user meets it: the climate's series on their pages with their
 // periods, the common period, the CO2 years, and nothing that can be changed.
 #include "climate/windows/DisplayClim.h"
+#include "ClimateTexts.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
@@ -15,17 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A series file: the eight header lines, then one record per line.
-std::string Series(const std::string& description, int kindCode, int day, int month, int year, int records,
-                   const std::string& record) {
-    std::string text = description + "\n" + std::to_string(kindCode) + "  : kind\n" + std::to_string(day) +
-                       "  : day\n" + std::to_string(month) + "  : month\n" + std::to_string(year) +
-                       "  : year\n\n  title\n=======================\n";
-    for (int i = 0; i < records; ++i)
-        text += record + "\n";
-    return text;
-}
 
 // The climate of the main window: its series read as the program reads them.
 void UseSeries(std::string& file, std::string& full, std::string& description, rep_clim& record,
@@ -47,9 +37,9 @@ void Prepare(test::ProgramFolder& folder) {
     Crop.FirstCropDay = DateToDayNumber(1, 5, 2000);
     Crop.LastCropDay = Crop.FirstCropDay + 119;
     ProgramSettings.GroundwaterConstant = true;
-    folder.Write("DATA/Ghent.PLU", Series("Rain at Ghent", 1, 1, 1, 2000, 366, "       2.5"));
-    folder.Write("DATA/Ghent.ETo", Series("ETo at Ghent", 3, 1, 1, 2000, 24, "      90.0"));
-    folder.Write("DATA/Late.ETo", Series("ETo of 2005", 1, 1, 1, 2005, 30, "       4.0"));
+    folder.Write("DATA/Ghent.PLU", test::SeriesText("Rain at Ghent", 1, 1, 1, 2000, 366, "       2.5"));
+    folder.Write("DATA/Ghent.ETo", test::SeriesText("ETo at Ghent", 3, 1, 1, 2000, 24, "      90.0"));
+    folder.Write("DATA/Late.ETo", test::SeriesText("ETo of 2005", 1, 1, 1, 2005, 30, "       4.0"));
     ClimFile = "Ghent.CLI";
     ClimFileFull = DataPath + ClimFile;
     ClimDescription = "Ghent 2000";
@@ -186,7 +176,8 @@ TEST(ReadOnlyClimateDisplay, CO2YearsFollowTheClimateData) {
                  {1903, 2, "  1902", "  2015"},
                  {1901, 1, "  1990", "  2020"}};
     for (const Case& c : cases) {
-        folder.Write("DATA/Years.PLU", Series("years", 3, 1, 1, c.FirstYear, 12 * c.Years, "      10.0"));
+        folder.Write("DATA/Years.PLU",
+                     test::SeriesText("years", 3, 1, 1, c.FirstYear, 12 * c.Years, "      10.0"));
         UseSeries(RainFile, RainFileFull, RainDescription, RainRecord, "Years.PLU");
         EToFile = "(None)";
         CombineClimateRecords();
@@ -208,7 +199,8 @@ TEST(ReadOnlyClimateDisplay, PlotsEachSeriesAndDrawsTheDailyLinesOnRequest) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
-    folder.Write("DATA/Ghent.Tnx", Series("Temperature at Ghent", 3, 1, 1, 2000, 12, "       5.0      20.0"));
+    folder.Write("DATA/Ghent.Tnx",
+                 test::SeriesText("Temperature at Ghent", 3, 1, 1, 2000, 12, "       5.0      20.0"));
     UseSeries(TemperatureFile, TemperatureFileFull, TemperatureDescription, TemperatureRecord, "Ghent.Tnx");
     CombineClimateRecords();
     const auto count = [](const ui::Image& image, ui::DrawKind kind, ui::TColor pen) {

@@ -72,14 +72,6 @@ void Export(test::ScriptedUser& user, std::function<void(TAggregateForm&)> act) 
     AggregateForm->ShowModal();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
 // Line 2 of both files: the date and the time of the export ("hh:mm:ss").
 void ExpectCreatedLine(const std::string& line) {
     const std::string fixed =
@@ -110,7 +102,7 @@ TEST(ClimateExport, WritesMeanMonthlyAndYearlyFilesAndErasesTheWorkFiles) {
 
     const std::string tail =
         "(Climate file: Station.CLI;  Crop file: Maize.CRO;  Tbase: 10.0°C and Tupper: 30.0°C)";
-    const std::vector<std::string> monthly = Lines(folder.Read("OUTP/StationMeanMonthly.OUT"));
+    const std::vector<std::string> monthly = test::SplitCrLf(folder.Read("OUTP/StationMeanMonthly.OUT"));
     ASSERT_EQ(monthly.size(), 9u);
     EXPECT_EQ(monthly[0], "Mean monthly data " + tail);
     ExpectCreatedLine(monthly[1]);
@@ -133,7 +125,7 @@ TEST(ClimateExport, WritesMeanMonthlyAndYearlyFilesAndErasesTheWorkFiles) {
     };
     EXPECT_EQ(std::vector<std::string>(monthly.begin() + 2, monthly.end()), expectedMonthly);
 
-    const std::vector<std::string> yearly = Lines(folder.Read("OUTP/StationYearlyTotals.OUT"));
+    const std::vector<std::string> yearly = test::SplitCrLf(folder.Read("OUTP/StationYearlyTotals.OUT"));
     ASSERT_EQ(yearly.size(), 11u);
     EXPECT_EQ(yearly[0], "Yearly totals " + tail);
     ExpectCreatedLine(yearly[1]);
@@ -170,12 +162,12 @@ TEST(ClimateExport, EToPerMonthAndASingleYearlySeriesEndTheirLinesAfterTheirColu
             c->Click();
         a.ButtonExport.Click();
     });
-    const std::vector<std::string> monthly = Lines(folder.Read("OUTP/StationMeanMonthly.OUT"));
+    const std::vector<std::string> monthly = test::SplitCrLf(folder.Read("OUTP/StationMeanMonthly.OUT"));
     ASSERT_EQ(monthly.size(), 5u);
     EXPECT_EQ(monthly[4],
               "ETo      124.0     112.0     124.0     120.0     124.0     120.0     124.0     124.0     "
               "120.0     124.0     120.0     124.0       2     mm/month");
-    const std::vector<std::string> yearly = Lines(folder.Read("OUTP/StationYearlyTotals.OUT"));
+    const std::vector<std::string> yearly = test::SplitCrLf(folder.Read("OUTP/StationYearlyTotals.OUT"));
     ASSERT_EQ(yearly.size(), 8u);
     EXPECT_EQ(yearly[5], "Year     Rain");
     EXPECT_EQ(yearly[6], "2001     365.0");

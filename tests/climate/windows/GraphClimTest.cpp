@@ -2,6 +2,7 @@
 // colours, the axis tops with their grid labels, the daily lines of 10-daily and monthly series, the CO2
 // bars with the reference line, and the month or year marks under a series.
 #include "climate/windows/GraphClim.h"
+#include "support/DisplayList.h"
 
 #include "core/ClimProcessing.h"
 #include "core/ClimateFile.h"
@@ -21,21 +22,10 @@ using namespace ui;
 
 namespace {
 
-int R(double x) {
-    return static_cast<int>(rt::Round(x));
-}
-
-std::vector<DrawOp> OpsOf(const Image& image, DrawKind kind) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& op : image.Picture.Ops)
-        if (op.Kind == kind) out.push_back(op);
-    return out;
-}
-
 // The rectangles after the frame, each as left, top, right, bottom.
 std::vector<TRect> Bars(const Image& image, TColor brush) {
     std::vector<TRect> out;
-    const auto rects = OpsOf(image, DrawKind::Rectangle);
+    const auto rects = test::OpsOf(image, DrawKind::Rectangle);
     for (size_t i = 1; i < rects.size(); ++i)
         if (rects[i].Brush.Color == brush)
             out.push_back(
@@ -43,17 +33,10 @@ std::vector<TRect> Bars(const Image& image, TColor brush) {
     return out;
 }
 
-std::vector<std::string> Texts(const Image& image) {
-    std::vector<std::string> out;
-    for (const DrawOp& op : OpsOf(image, DrawKind::TextOut))
-        out.push_back(op.Text);
-    return out;
-}
-
 // The horizontal lines across the whole image, by their height.
 std::vector<DrawOp> Across(const Image& image) {
     std::vector<DrawOp> out;
-    for (const DrawOp& op : OpsOf(image, DrawKind::LineTo))
+    for (const DrawOp& op : test::OpsOf(image, DrawKind::LineTo))
         if (op.Points[0].X == 0 && op.Points[1].X == image.Width && op.Points[0].Y == op.Points[1].Y)
             out.push_back(op);
     return out;
@@ -125,14 +108,14 @@ TEST(PlotRainEToData, DailyRainBarsStandOnTheAxisOfTheFirstLadderValueAboveTheLa
     // One bar per record over a quarter of the width, from its height down to the bottom.
     EXPECT_EQ(Bars(p.image, clBlue),
               (std::vector<TRect>{{0, 48, 25, 50}, {25, 3, 50, 50}, {50, 50, 75, 50}, {75, 40, 100, 50}}));
-    EXPECT_EQ(OpsOf(p.image, DrawKind::Rectangle)[1].Pen.Color, clNavy);
+    EXPECT_EQ(test::OpsOf(p.image, DrawKind::Rectangle)[1].Pen.Color, clNavy);
     // Grid at fifths of the axis, dotted black, with navy labels just above the lines.
     const auto grid = Across(p.image);
     ASSERT_EQ(grid.size(), 4u);
     EXPECT_EQ(grid[0].Points[0].Y, 40);
     EXPECT_EQ(grid[3].Points[0].Y, 10);
     EXPECT_EQ(grid[0].Pen.Style, psDot);
-    const auto texts = OpsOf(p.image, DrawKind::TextOut);
+    const auto texts = test::OpsOf(p.image, DrawKind::TextOut);
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0].Text, " 5 mm ");
     EXPECT_EQ(texts[0].Points[0], (TPoint{2, 39}));
@@ -204,7 +187,7 @@ TEST(PlotRainEToData, AutomaticAxisFollowsTheLadder) {
         double axis = AutomaticClimAxis;
         PlotRainEToData(RainFileFull, p.image, true, false, axis);
         EXPECT_EQ(axis, c.Axis);
-        EXPECT_EQ(Texts(p.image)[0], c.FirstLabel);
+        EXPECT_EQ(test::TextsOf(p.image)[0], c.FirstLabel);
     }
 }
 
@@ -221,7 +204,7 @@ TEST(PlotRainEToData, TenDailyRainWithItsDailyLineIsDrawnPerDayInGreyUnderTheRed
     EXPECT_EQ(grey[0], (TRect{0, -240, 31, 100})) << "85 mm reaches far above the per-day axis";
     EXPECT_EQ(grey[1], (TRect{31, 20, 62, 100}));
     EXPECT_TRUE(Bars(p.image, clBlue).empty());
-    const DrawOp bar = OpsOf(p.image, DrawKind::Rectangle)[1];
+    const DrawOp bar = test::OpsOf(p.image, DrawKind::Rectangle)[1];
     EXPECT_EQ(bar.Pen.Color, clBlack);
     EXPECT_EQ(bar.Pen.Style, psDot);
 
@@ -239,12 +222,13 @@ TEST(PlotRainEToData, TenDailyRainWithItsDailyLineIsDrawnPerDayInGreyUnderTheRed
                 v = e.Param;
                 break;
             }
-        EXPECT_EQ(lines[0][static_cast<size_t>(k)], (TPoint{R((k + 0.5) / 31 * 93), R((1 - v / 25.0) * 100)}))
+        EXPECT_EQ(lines[0][static_cast<size_t>(k)],
+                  (TPoint{test::Px((k + 0.5) / 31 * 93), test::Px((1 - v / 25.0) * 100)}))
             << "day " << k + 1;
     }
-    const DrawOp red = OpsOf(p.image, DrawKind::LineTo).front();
+    const DrawOp red = test::OpsOf(p.image, DrawKind::LineTo).front();
     EXPECT_EQ(red.Pen.Width, 2);
-    EXPECT_EQ(Texts(p.image).back(), "mm/day");
+    EXPECT_EQ(test::TextsOf(p.image).back(), "mm/day");
 }
 
 TEST(PlotRainEToData, RainTotalsWithoutTheDailyLineNameTheirPeriodAsUnit) {
@@ -261,7 +245,7 @@ TEST(PlotRainEToData, RainTotalsWithoutTheDailyLineNameTheirPeriodAsUnit) {
         double axis = AutomaticClimAxis;
         PlotRainEToData(RainFileFull, p.image, true, false, axis);
         EXPECT_EQ(axis, 50.0);
-        EXPECT_EQ(Texts(p.image).back(), c.Unit);
+        EXPECT_EQ(test::TextsOf(p.image).back(), c.Unit);
         EXPECT_EQ(Bars(p.image, clBlue).size(), 2u);
         EXPECT_TRUE(RedLines(p.image).empty());
     }
@@ -283,8 +267,8 @@ TEST(PlotRainEToData, MonthlyEToLineFollowsTheEToSpreadAndItsUnitIsPerDay) {
     ASSERT_EQ(lines[0].size(), 31u + 28u + 31u);
     rep_SimulationEventsDbl table{};
     SpreadMonthETo(DateToDayNumber(1, 2, 2001), table);
-    EXPECT_EQ(lines[0][31 + 14].Y, R((1 - table[14].Param / 10.0) * 100)) << "15 February";
-    EXPECT_EQ(Texts(p.image).back(), "mm/day");
+    EXPECT_EQ(lines[0][31 + 14].Y, test::Px((1 - table[14].Param / 10.0) * 100)) << "15 February";
+    EXPECT_EQ(test::TextsOf(p.image).back(), "mm/day");
 }
 
 TEST(PlotRainEToData, AGivenAxisIsKeptAndNoAxisLeavesOnlyFrameAndGrid) {
@@ -294,13 +278,13 @@ TEST(PlotRainEToData, AGivenAxisIsKeptAndNoAxisLeavesOnlyFrameAndGrid) {
     double axis = 40.0;
     PlotRainEToData(RainFileFull, p.image, true, true, axis);
     EXPECT_EQ(axis, 40.0);
-    EXPECT_EQ(Bars(p.image, clGray)[1], (TRect{50, R(50 * 0.75), 100, 50}));
-    EXPECT_EQ(Texts(p.image)[0], " 8 mm ");
+    EXPECT_EQ(Bars(p.image, clGray)[1], (TRect{50, test::Px(50 * 0.75), 100, 50}));
+    EXPECT_EQ(test::TextsOf(p.image)[0], " 8 mm ");
     for (double none : {0.0, -3.0}) {
         axis = none;
         PlotRainEToData(RainFileFull, p.image, true, true, axis);
         EXPECT_EQ(axis, none);
-        EXPECT_EQ(OpsOf(p.image, DrawKind::Rectangle).size(), 1u) << "only the frame";
+        EXPECT_EQ(test::OpsOf(p.image, DrawKind::Rectangle).size(), 1u) << "only the frame";
         EXPECT_TRUE(RedLines(p.image).empty());
         EXPECT_EQ(Across(p.image).size(), 4u);
     }
@@ -314,7 +298,7 @@ TEST(PlotRainEToData, AFileWithoutRecordsDrawsFrameAndGridAndAMissingFileIsNamed
     PlotRainEToData(RainFileFull, p.image, true, true, axis);
     EXPECT_EQ(axis, 5.0); // 0 / 10 + 3 + 1
     ExpectFrame(p.image);
-    EXPECT_EQ(OpsOf(p.image, DrawKind::Rectangle).size(), 1u);
+    EXPECT_EQ(test::OpsOf(p.image, DrawKind::Rectangle).size(), 1u);
     EXPECT_EQ(Across(p.image).size(), 4u);
     EXPECT_TRUE(RedLines(p.image).empty());
 
@@ -337,7 +321,7 @@ TEST(PlotTemperatureData, BarsAboutTheZeroLineWithTheLongerBarUnderneath) {
     PlotTemperatureData(TemperatureFileFull, p.image, false);
     ExpectFrame(p.image);
     // y(T) = 50 - T, the zero line at 50.
-    const auto rects = OpsOf(p.image, DrawKind::Rectangle);
+    const auto rects = test::OpsOf(p.image, DrawKind::Rectangle);
     ASSERT_EQ(rects.size(), 7u);
     struct Bar {
         TColor Colour;
@@ -360,7 +344,7 @@ TEST(PlotTemperatureData, BarsAboutTheZeroLineWithTheLongerBarUnderneath) {
     EXPECT_EQ(grid[0].Pen.Width, 3);
     EXPECT_EQ(grid[1].Points[0].Y, 40);
     EXPECT_EQ(grid[1].Pen.Style, psDot);
-    EXPECT_EQ(Texts(p.image),
+    EXPECT_EQ(test::TextsOf(p.image),
               (std::vector<std::string>{" 0 °C ", " 10 °C ", " 20 °C ", " 30 °C ", " 40 °C "}));
 }
 
@@ -387,7 +371,7 @@ TEST(PlotTemperatureData, AxesOfColdAndOfZeroSeriesAndOfNoRecords) {
          {"  -0.4   7.0"},
          {" 0 °C ", " 2 °C ", " 4 °C ", " 6 °C ", " 8 °C "},
          83,
-         R(100 - 100 * 9.0 / 12)},
+         test::Px(100 - 100 * 9.0 / 12)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -395,7 +379,7 @@ TEST(PlotTemperatureData, AxesOfColdAndOfZeroSeriesAndOfNoRecords) {
         Picture p(40, 100);
         PlotTemperatureData(TemperatureFileFull, p.image, true);
         ExpectFrame(p.image);
-        EXPECT_EQ(Texts(p.image), c.Labels);
+        EXPECT_EQ(test::TextsOf(p.image), c.Labels);
         int zeroY = -1;
         for (const DrawOp& l : Across(p.image))
             if (l.Pen.Style == psSolid) zeroY = l.Points[0].Y;
@@ -420,8 +404,10 @@ TEST(PlotTemperatureData, MonthlySeriesGetsTheDailyTminThenTmaxLine) {
     rep_SimulationEventsDbl tmin{}, tmax{};
     SpreadMonthTemperature(DateToDayNumber(1, 2, 2001), tmin, tmax);
     const size_t feb10 = 31 + 9;
-    EXPECT_EQ(lines[0][feb10], (TPoint{R((feb10 + 0.5) / 90 * 90), R((1 - tmin[9].Param / 25.0) * 100)}));
-    EXPECT_EQ(lines[1][feb10], (TPoint{R((feb10 + 0.5) / 90 * 90), R((1 - tmax[9].Param / 25.0) * 100)}));
+    EXPECT_EQ(lines[0][feb10],
+              (TPoint{test::Px((feb10 + 0.5) / 90 * 90), test::Px((1 - tmin[9].Param / 25.0) * 100)}));
+    EXPECT_EQ(lines[1][feb10],
+              (TPoint{test::Px((feb10 + 0.5) / 90 * 90), test::Px((1 - tmax[9].Param / 25.0) * 100)}));
     EXPECT_EQ(lines[0].size(), 90u);
     // Without the flag there is none.
     PlotTemperatureData(TemperatureFileFull, p.image, false);
@@ -449,11 +435,11 @@ TEST(PlotCO2Data, YearlyBarsOnAnAxisOfWholeHundredsWithItsGridAndTheReferenceLin
     // 300 .. 500 ppm: one pixel per ppm.
     const auto bars = Bars(plot.image, clBlue);
     ASSERT_EQ(bars.size(), 21u);
-    EXPECT_EQ(bars[0], (TRect{0, R(200 - 38.7), 10, 200}));
-    EXPECT_EQ(bars[15], (TRect{150, R(500 - (370.0 + 0.5 * 45.2)), 160, 200}));
-    EXPECT_EQ(bars[20], (TRect{200, R(500 - 415.2), 210, 200}));
+    EXPECT_EQ(bars[0], (TRect{0, test::Px(200 - 38.7), 10, 200}));
+    EXPECT_EQ(bars[15], (TRect{150, test::Px(500 - (370.0 + 0.5 * 45.2)), 160, 200}));
+    EXPECT_EQ(bars[20], (TRect{200, test::Px(500 - 415.2), 210, 200}));
     // Grid every 20 ppm below the top, then the reference in cyan.
-    const auto texts = OpsOf(plot.image, DrawKind::TextOut);
+    const auto texts = test::OpsOf(plot.image, DrawKind::TextOut);
     ASSERT_EQ(texts.size(), 10u);
     EXPECT_EQ(texts[0].Text, " 320 ppm ");
     EXPECT_EQ(texts[8].Text, " 480 ppm ");
@@ -462,21 +448,21 @@ TEST(PlotCO2Data, YearlyBarsOnAnAxisOfWholeHundredsWithItsGridAndTheReferenceLin
     const auto across = Across(plot.image);
     ASSERT_EQ(across.size(), 10u);
     EXPECT_EQ(across[0].Points[0].Y, 180);
-    EXPECT_EQ(across[9].Points[0].Y, R(500 - 369.41));
+    EXPECT_EQ(across[9].Points[0].Y, test::Px(500 - 369.41));
     EXPECT_EQ(across[9].Pen.Color, clAqua);
     EXPECT_EQ(across[9].Pen.Style, psSolid);
     // The strip: silver, a boundary between each two years.
     const DrawOp& frame = strip.image.Picture.Ops.front();
     EXPECT_EQ(frame.Brush.Color, clSilver);
-    const auto marks = OpsOf(strip.image, DrawKind::LineTo);
+    const auto marks = test::OpsOf(strip.image, DrawKind::LineTo);
     ASSERT_EQ(marks.size(), 20u);
     EXPECT_EQ(marks[0].Points, (std::vector<TPoint>{{10, 0}, {10, 20}}));
     EXPECT_EQ(marks[19].Points[0].X, 200);
 
     Language = 1;
     PlotCO2Data(2000, 2000, CO2FileFull, plot.image, strip.image);
-    EXPECT_EQ(Texts(plot.image).back(), " référence ");
-    EXPECT_TRUE(OpsOf(strip.image, DrawKind::LineTo).empty()) << "a single year has no boundary";
+    EXPECT_EQ(test::TextsOf(plot.image).back(), " référence ");
+    EXPECT_TRUE(test::OpsOf(strip.image, DrawKind::LineTo).empty()) << "a single year has no boundary";
 }
 
 TEST(PlotCO2Data, GridStepFollowsTheSpanOfTheAxis) {
@@ -493,7 +479,7 @@ TEST(PlotCO2Data, GridStepFollowsTheSpanOfTheAxis) {
         UseCO2(folder, c.Rows);
         Picture plot(110, 100), strip(110, 10);
         PlotCO2Data(2000, 2010, CO2FileFull, plot.image, strip.image);
-        const auto texts = Texts(plot.image);
+        const auto texts = test::TextsOf(plot.image);
         ASSERT_GE(texts.size(), 2u);
         EXPECT_EQ(texts.front(), c.FirstLabel);
         EXPECT_EQ(texts[texts.size() - 2], c.LastLabel);
@@ -514,7 +500,7 @@ TEST(PlotCO2Data, TheReferenceConcentrationIsCyanAndAlwaysWithinTheAxis) {
     PlotCO2Data(1901, 1901, CO2FileFull, plot.image, strip.image);
     const auto cyan = Bars(plot.image, clAqua);
     ASSERT_EQ(cyan.size(), 1u);
-    EXPECT_EQ(cyan[0], (TRect{0, R(100 - 100 * 169.41 / 200), 100, 100})) << "axis 200 .. 400";
+    EXPECT_EQ(cyan[0], (TRect{0, test::Px(100 - 100 * 169.41 / 200), 100, 100})) << "axis 200 .. 400";
 
     // Years beyond the table hold its last value, which the axis covers.
     UseCO2(folder, "1950 310.0\n1960 405.0\n");
@@ -565,7 +551,7 @@ rep_clim Record(int kind, int day, int month, int year, int records) {
 
 std::vector<int> MarkXs(const Image& image) {
     std::vector<int> xs;
-    for (const DrawOp& op : OpsOf(image, DrawKind::LineTo))
+    for (const DrawOp& op : test::OpsOf(image, DrawKind::LineTo))
         xs.push_back(op.Points[0].X);
     return xs;
 }
@@ -581,12 +567,12 @@ TEST(DrawClimTimeScale, UpTo24MonthsAreMarkedByMonthBeyondByYear) {
         EXPECT_TRUE(s.image.Visible);
         EXPECT_TRUE(s.unit.Visible);
         EXPECT_EQ(s.unit.Caption(), "month");
-        const auto texts = Texts(s.image);
+        const auto texts = test::TextsOf(s.image);
         ASSERT_EQ(texts.size(), 24u);
         EXPECT_EQ(texts[0], "1");
         EXPECT_EQ(texts[11], "12");
         EXPECT_EQ(texts[12], "1");
-        EXPECT_EQ(MarkXs(s.image).front(), R(31.0 / 730 * 700));
+        EXPECT_EQ(MarkXs(s.image).front(), test::Px(31.0 / 730 * 700));
         EXPECT_EQ(MarkXs(s.image).back(), 700);
         const DrawOp& frame = s.image.Picture.Ops.front();
         EXPECT_EQ(frame.Brush.Color, clSilver);
@@ -598,8 +584,9 @@ TEST(DrawClimTimeScale, UpTo24MonthsAreMarkedByMonthBeyondByYear) {
         Language = 1;
         DrawClimTimeScale(Record(SeriesDaily, 1, 1, 2001, 760), s.image, s.unit);
         EXPECT_EQ(s.unit.Caption(), "année");
-        EXPECT_EQ(Texts(s.image), (std::vector<std::string>{"01", "02"}));
-        EXPECT_EQ(MarkXs(s.image), (std::vector<int>{R(365.0 / 760 * 700), R(730.0 / 760 * 700)}));
+        EXPECT_EQ(test::TextsOf(s.image), (std::vector<std::string>{"01", "02"}));
+        EXPECT_EQ(MarkXs(s.image),
+                  (std::vector<int>{test::Px(365.0 / 760 * 700), test::Px(730.0 / 760 * 700)}));
         Language = 0;
     }
 }
@@ -611,12 +598,12 @@ TEST(DrawClimTimeScale, TenDailyAndMonthlySeriesMarkTheEndsOfTheirPeriodsWithCen
         Strip s;
         DrawClimTimeScale(Record(SeriesDecadal, 11, 1, 2000, 7), s.image, s.unit);
         EXPECT_EQ(MarkXs(s.image), (std::vector<int>{200, 500}));
-        const auto texts = OpsOf(s.image, DrawKind::TextOut);
+        const auto texts = test::OpsOf(s.image, DrawKind::TextOut);
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[1].Text, "2");
         ui::TCanvas& c = s.image.Canvas;
-        EXPECT_EQ(texts[1].Points[0],
-                  (TPoint{150 + 200 - R(c.TextWidth("2") / 2.0), R(10 - c.TextHeight("2") / 2.0)}));
+        EXPECT_EQ(texts[1].Points[0], (TPoint{150 + 200 - test::Px(c.TextWidth("2") / 2.0),
+                                              test::Px(10 - c.TextHeight("2") / 2.0)}));
         EXPECT_EQ(texts[1].Font.Size, 8);
     }
     {
@@ -624,16 +611,16 @@ TEST(DrawClimTimeScale, TenDailyAndMonthlySeriesMarkTheEndsOfTheirPeriodsWithCen
         Strip s;
         DrawClimTimeScale(Record(SeriesMonthly, 1, 11, 2000, 30), s.image, s.unit);
         EXPECT_EQ(s.unit.Caption(), "year");
-        EXPECT_EQ(Texts(s.image), (std::vector<std::string>{"00", "01", "02"}));
-        EXPECT_EQ(MarkXs(s.image),
-                  (std::vector<int>{R(2.0 / 30 * 700), R(14.0 / 30 * 700), R(26.0 / 30 * 700)}));
+        EXPECT_EQ(test::TextsOf(s.image), (std::vector<std::string>{"00", "01", "02"}));
+        EXPECT_EQ(MarkXs(s.image), (std::vector<int>{test::Px(2.0 / 30 * 700), test::Px(14.0 / 30 * 700),
+                                                     test::Px(26.0 / 30 * 700)}));
     }
     {
         // 10-daily over years: 90 decades (30 months) from 1 January 1999.
         Strip s;
         DrawClimTimeScale(Record(SeriesDecadal, 1, 1, 1999, 90), s.image, s.unit);
-        EXPECT_EQ(Texts(s.image), (std::vector<std::string>{"99", "00"}));
-        EXPECT_EQ(MarkXs(s.image), (std::vector<int>{R(36.0 / 90 * 700), R(72.0 / 90 * 700)}));
+        EXPECT_EQ(test::TextsOf(s.image), (std::vector<std::string>{"99", "00"}));
+        EXPECT_EQ(MarkXs(s.image), (std::vector<int>{test::Px(36.0 / 90 * 700), test::Px(72.0 / 90 * 700)}));
     }
     {
         // No records: the empty strip in months.

@@ -1,6 +1,7 @@
 // The climate file creation window as a user meets it: the components emptied on opening, a series
 // chosen from the data base, the new climate file written, and the old climate back after Cancel.
 #include "climate/windows/NewClimateFileWindow.h"
+#include "ClimateTexts.h"
 #include "climate/windows/ClimateFileWindow.h"
 #include "climate/windows/ClimateForms.h"
 #include "core/ClimateFile.h"
@@ -8,6 +9,7 @@
 #include "core/Global.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -20,31 +22,17 @@ using testing::HasSubstr;
 
 namespace {
 
-std::string Series(const std::string& description, int kindCode, int year, int records) {
-    std::string text = description + "\n" + std::to_string(kindCode) + "  : kind\n1  : day\n1  : month\n" +
-                       std::to_string(year) + "  : year\n\n  title\n=======================\n";
-    for (int i = 0; i < records; ++i)
-        text += "       3.0\n";
-    return text;
-}
-
-std::string ClimateFileText(const std::string& description, const std::string& temp, const std::string& eto,
-                            const std::string& rain, const std::string& co2) {
-    return description + "\r\n 7.1   : Selvanor Version (August 2023)\r\n" + temp + "\r\n" + eto + "\r\n" +
-           rain + "\r\n" + co2 + "\r\n";
-}
-
 void Prepare(test::ProgramFolder& folder) {
     CreateShellDialogs();
     CreateClimateForms();
     Crop.FirstCropDay = DateToDayNumber(1, 5, 2000);
     Crop.LastCropDay = Crop.FirstCropDay + 119;
     ProgramSettings.GroundwaterConstant = true;
-    folder.Write("DATA/Ghent.PLU", Series("Rain at Ghent", 1, 2000, 366));
-    folder.Write("DATA/Ghent.ETo", Series("ETo at Ghent", 3, 2000, 12));
-    folder.Write("DATA/Late.ETo", Series("ETo of 2005", 3, 2005, 12));
+    folder.Write("DATA/Ghent.PLU", test::SeriesText("Rain at Ghent", 1, 1, 1, 2000, 366, "       3.0"));
+    folder.Write("DATA/Ghent.ETo", test::SeriesText("ETo at Ghent", 3, 1, 1, 2000, 12, "       3.0"));
+    folder.Write("DATA/Late.ETo", test::SeriesText("ETo of 2005", 3, 1, 1, 2005, 12, "       3.0"));
     folder.Write("DATA/Ghent.CLI",
-                 ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+                 test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     ClimFile = "Ghent.CLI";
     ClimFileFull = DataPath + ClimFile;
     LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
@@ -58,20 +46,7 @@ void Prepare(test::ProgramFolder& folder) {
 }
 
 void Open(test::ScriptedUser& user, std::function<void(TCreateClimMenu&)> act) {
-    user.OnModal("CreateClimMenu", [act](ui::Form& f) { act(static_cast<TCreateClimMenu&>(f)); });
-    CreateClimMenu->ShowModal();
-}
-
-void PickInDataBase(test::ScriptedUser& user, const std::string& name) {
-    user.OnModal("SelectMenu", [name](ui::Form& f) {
-        auto& s = static_cast<TSelectMenu&>(f);
-        int row = -1;
-        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-            if (s.StringGrid1.Cells(0, r) == name) row = r;
-        ASSERT_GT(row, 0) << name << " is not listed";
-        s.StringGrid1.SelectCell(0, row);
-        s.OkButton.Click();
-    });
+    test::ShowModal(user, *CreateClimMenu, act);
 }
 
 } // namespace
@@ -140,9 +115,9 @@ TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWi
     test::ProgramFolder folder;
     test::ScriptedUser user;
     Prepare(folder);
-    PickInDataBase(user, "Ghent.PLU");
-    PickInDataBase(user, "Late.ETo");
-    PickInDataBase(user, "Ghent.ETo");
+    test::PickInSelectMenu(user, "Ghent.PLU");
+    test::PickInSelectMenu(user, "Late.ETo");
+    test::PickInSelectMenu(user, "Ghent.ETo");
     Open(user, [](TCreateClimMenu& w) {
         ASSERT_TRUE(w.SelectButton.Click());
         EXPECT_EQ(w.RainFileEdit.Text(), "Ghent.PLU");
@@ -163,7 +138,7 @@ TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWi
     EXPECT_EQ(ClimFileFull, DataPath + "myclimate.CLI");
     EXPECT_EQ(ClimDescription, "Ghent again");
     EXPECT_EQ(folder.Read("DATA/myclimate.CLI"),
-              ClimateFileText("Ghent again", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+              test::ClimateFileText("Ghent again", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     EXPECT_EQ(RainFile, "Ghent.PLU") << "the new composition stays current";
 }
 
@@ -181,6 +156,6 @@ TEST(ClimateFileCreation, AnExistingNameIsRefusedAndTheWindowStaysOpen) {
         w.CancelButton.Click();
     });
     EXPECT_EQ(folder.Read("DATA/Ghent.CLI"),
-              ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
+              test::ClimateFileText("Ghent", "(None)", "Ghent.ETo", "Ghent.PLU", "MaunaLoa.CO2"));
     EXPECT_EQ(RainFile, "Ghent.PLU");
 }

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
@@ -50,8 +51,7 @@ void OpenDialog(test::ScriptedUser& user, int kind, Act act) {
     Crop.FirstCropDay = DateToDayNumber(1, 5, 2000);
     Crop.LastCropDay = Crop.FirstCropDay + 119;
     ProgramSettings.GroundwaterConstant = true; // no groundwater file, as after the initial settings
-    user.OnModal("CreateMenu", [act](ui::Form& f) { act(static_cast<TCreateMenu&>(f)); });
-    CreateMenu->ShowModal();
+    test::ShowModal(user, *CreateMenu, act);
 }
 
 // The user leaves the new series' editor with Cancel after looking at it.
@@ -274,7 +274,7 @@ TEST(NewSeriesDialog, FrenchCaptions) {
 TEST(NewSeriesDialog, ASeriesTypedInFullIsSavedThroughTheQuestion) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.OnModal("ClimateMenu", [](ui::Form& f) {
         auto& e = static_cast<TClimateMenu&>(f);
         ASSERT_TRUE(e.EditSet.TypeText("12"));

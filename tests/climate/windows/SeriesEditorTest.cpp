@@ -7,6 +7,8 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
+#include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
@@ -22,6 +24,9 @@ using testing::HasSubstr;
 using testing::StrEq;
 
 namespace {
+
+// The grid's column of the values.
+constexpr int ValueColumn = 4;
 
 const char* const RangeMessage = "ERROR:\nValue smaller than Minimum or larger than Maximum";
 
@@ -76,18 +81,7 @@ using Act = std::function<void(TClimateMenu&)>;
 void OpenEditor(test::ScriptedUser& user, Act act) {
     CreateShellDialogs();
     CreateClimateForms();
-    user.OnModal("ClimateMenu", [act](ui::Form& f) { act(static_cast<TClimateMenu&>(f)); });
-    ClimateMenu->ShowModal();
-}
-
-void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
-    user.OnModal("ConfirmForm", [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
-}
-
-// Types into a value cell and presses Enter there.
-void TypeCell(TClimateMenu& f, int row, const std::string& text) {
-    ASSERT_TRUE(f.ClimateGrid.EditCell(4, row, text));
-    f.ClimateGrid.PressKey(ui::VK_RETURN);
+    test::ShowModal(user, *ClimateMenu, act);
 }
 
 std::vector<std::string> Row(const ui::StringGrid& g, int row) {
@@ -203,7 +197,7 @@ TEST(EToRainEditor, TypedValuesAreWrittenBackWithOneDecimalAndCheckedAgainstTheL
         UseSeries(folder, c.Kind, c.Kind == 1 ? "x.PLU" : "x.ETo", EToText);
         if (c.Refused) user.ExpectMessage(StrEq(RangeMessage));
         OpenEditor(user, [&](TClimateMenu& f) {
-            TypeCell(f, 2, c.Typed);
+            test::TypeCell(f.ClimateGrid, ValueColumn, 2, c.Typed);
             EXPECT_EQ(f.ClimateGrid.Cells(4, 2), c.Shown);
             f.CancelButton.Click();
         });
@@ -326,12 +320,12 @@ TEST(EToRainEditor, SaveAsksThenWritesTheSeriesAndStoresItsPeriod) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseSeries(folder, 0, "Tunis.ETo", EToText);
-    Answer(user, &TConfirmForm::BitBtnCancel);
-    Answer(user, &TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     OpenEditor(user, [&](TClimateMenu& f) {
-        TypeCell(f, 2, "6.04");
+        test::TypeCell(f.ClimateGrid, ValueColumn, 2, "6.04");
         f.AddButton.Click();
-        TypeCell(f, 4, "0");
+        test::TypeCell(f.ClimateGrid, ValueColumn, 4, "0");
         ASSERT_TRUE(f.DescriptionEdit.TypeText("Tunis ETo, corrected"));
         f.SaveButton.Click();
         EXPECT_TRUE(f.Showing()) << "Cancel keeps the window open";
@@ -377,7 +371,7 @@ TEST(EToRainEditor, EveryExitWithoutWritingRestoresTheSeriesFromTheFile) {
         UseSeries(folder, 1, "new.PLU", SeriesFile("new", 1, 1, 1, 2001, true, {"       0.0"}));
         // As the new series dialog leaves it: the record counts the whole period, the file one record.
         RainRecord.RecordCount = 5;
-        if (exit == AnswerNo) Answer(user, &TConfirmForm::BitBtnNo);
+        if (exit == AnswerNo) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         OpenEditor(user, [&](TClimateMenu& f) {
             EXPECT_EQ(f.ClimGridRowCount, 5);
             EXPECT_EQ(f.ClimateGrid.Cells(4, 1), "       0.0");

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
 #include "shell/ShellForms.h"
+#include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 #include "support/TextHelpers.h"
@@ -58,13 +59,7 @@ void UseTemperature(const test::ProgramFolder& folder, const std::string& text) 
 void OpenEditor(test::ScriptedUser& user, std::function<void(TClimateTmpMenu&)> act) {
     CreateShellDialogs();
     CreateClimateForms();
-    user.OnModal("ClimateTmpMenu", [act](ui::Form& f) { act(static_cast<TClimateTmpMenu&>(f)); });
-    ClimateTmpMenu->ShowModal();
-}
-
-void TypeCell(TClimateTmpMenu& f, int col, int row, const std::string& text) {
-    ASSERT_TRUE(f.ClimateGrid.EditCell(col, row, text));
-    f.ClimateGrid.PressKey(ui::VK_RETURN);
+    test::ShowModal(user, *ClimateTmpMenu, act);
 }
 
 } // namespace
@@ -119,7 +114,7 @@ TEST(TemperatureEditor, EachColumnHasItsOwnLimits) {
         if (*c.Shown == '\0')
             user.ExpectMessage(StrEq("ERROR:\nValue smaller than Minimum or larger than Maximum"));
         OpenEditor(user, [&](TClimateTmpMenu& f) {
-            TypeCell(f, c.Col, 1, c.Typed);
+            test::TypeCell(f.ClimateGrid, c.Col, 1, c.Typed);
             EXPECT_EQ(f.ClimateGrid.Cells(c.Col, 1), c.Shown);
             f.CancelButton.Click();
         });
@@ -178,7 +173,7 @@ TEST(TemperatureEditor, TheCloseBoxAnsweredYesSavesButNeverAPartialSeries) {
         f.ClimateGrid.PressKey(ui::VK_DELETE);
         EXPECT_FALSE(f.CloseByUser()) << "an empty cell keeps the window open";
         EXPECT_EQ(folder.Read("DATA/Any.Tnx"), ThreeMonths);
-        TypeCell(f, 5, 3, "19");
+        test::TypeCell(f.ClimateGrid, 5, 3, "19");
         f.CloseByUser();
     });
     EXPECT_FALSE(ClimateTmpMenu->Showing());

@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/FileSelection.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -20,18 +21,6 @@
 #include <string>
 
 namespace {
-
-void PickInDataBase(test::ScriptedUser& user, const std::string& name) {
-    user.OnModal("SelectMenu", [name](ui::Form& f) {
-        auto& s = static_cast<TSelectMenu&>(f);
-        int row = -1;
-        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-            if (s.StringGrid1.Cells(0, r) == name) row = r;
-        ASSERT_GT(row, 0) << name << " is not listed";
-        s.StringGrid1.SelectCell(0, row);
-        s.OkButton.Click();
-    });
-}
 
 TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
     test::ProgramFolder folder;
@@ -43,9 +32,9 @@ TEST(ImportToClimateFile, TheImportedSeriesBecomeTheCurrentClimate) {
     ProgramSettings.GroundwaterConstant = true;
     // Tmax, Tmin, rain of three days of May 2001 at a station of 1208 m.
     folder.Write("IMPORT/HILL.TXT", "21.0 8.0 0.0\r\n23.5 9.5 4.2\r\n19.0 7.0 12.0\r\n");
-    PickInDataBase(user, "HILL.PLU");
-    PickInDataBase(user, "HILL.ETo");
-    PickInDataBase(user, "HILL.Tnx");
+    test::PickInSelectMenu(user, "HILL.PLU");
+    test::PickInSelectMenu(user, "HILL.ETo");
+    test::PickInSelectMenu(user, "HILL.Tnx");
     user.OnModal("CreateClimMenu", [](ui::Form& f) {
         auto& c = static_cast<TCreateClimMenu&>(f);
         ASSERT_TRUE(c.SelectButton.Click());

@@ -16,10 +16,12 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include <functional>
 #include <set>
@@ -30,14 +32,6 @@
 using testing::HasSubstr;
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 class CropEditor : public testing::Test {
 protected:
@@ -79,10 +73,6 @@ protected:
             if (f.Showing()) static_cast<TCropNewMenu&>(f).CancelButton.Click();
         });
         OpenCropEditor(limited);
-    }
-    void AnswerConfirm(ui::Button TConfirmForm::*button) {
-        user.OnModal("ConfirmForm",
-                     [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
     }
     // The tabs that hold the field clicked, as a person does.
     static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
@@ -133,8 +123,8 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.What) + (calendarDays ? " in days" : " in degree-days"));
             LoadCrop(calendarDays);
-            const std::vector<std::string> before = Lines(folder.Read("DATA/Crop.CRO"));
-            AnswerConfirm(&TConfirmForm::BitBtnYes);
+            const std::vector<std::string> before = test::SplitLines(folder.Read("DATA/Crop.CRO"));
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
             // Sowing to transplanting asks for the size of the transplants.
             if (std::string(c.What) == "radio transplanting")
                 user.OnModal("FormSize",
@@ -145,7 +135,7 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
                     ASSERT_TRUE(m.SaveButton.Click());
                 },
                 false);
-            const std::vector<std::string> after = Lines(folder.Read("DATA/Crop.CRO"));
+            const std::vector<std::string> after = test::SplitLines(folder.Read("DATA/Crop.CRO"));
             ASSERT_EQ(after.size(), before.size());
             bool firstChanged = false;
             for (size_t i = 0; i < after.size(); ++i) {
@@ -171,7 +161,7 @@ TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
             const std::string file = folder.Read("DATA/Crop.CRO");
             const rep_Crop crop = Crop;
             const std::string description = CropDescription;
-            if (exit == 1) AnswerConfirm(&TConfirmForm::BitBtnNo);
+            if (exit == 1) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
             Edit([&](TCropNewMenu& m) {
                 if (exit < 2) {
                     Type(m.EditCCx, "55");
@@ -190,7 +180,7 @@ TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
 
 TEST_F(CropEditor, CancelInTheConfirmDialogKeepsTheEditorAndTheEdits) {
     LoadCrop(true);
-    AnswerConfirm(&TConfirmForm::BitBtnCancel);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
     Edit([&](TCropNewMenu& m) {
         Type(m.EditCCx, "66");
         ASSERT_TRUE(m.SaveButton.Click());
@@ -293,7 +283,7 @@ TEST_F(CropEditor, OpensInBothModesAndBothLanguages) {
 TEST_F(CropEditor, SwitchingToCalendarDaysIsSavedWithoutDegreeDays) {
     LoadCrop(false);
     const int maturity = Crop.DaysToMaturity;
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit([&](TCropNewMenu& m) {
         Go(m.RadioCalendarDays);
         ASSERT_TRUE(m.RadioCalendarDays.Click());
@@ -363,7 +353,7 @@ namespace {
 TEST_F(CropEditor, SwitchingToDegreeDaysSavesTheDegreeDaysOfTheDays) {
     LoadCrop(true);
     const rep_Crop before = Crop;
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit([&](TCropNewMenu& m) {
         Go(m.RadioGDDays);
         ASSERT_TRUE(m.RadioGDDays.Click());
@@ -457,7 +447,7 @@ TEST_F(CropEditor, RegrowthStartsFromLargerPlantsOnTheCanopyCurve) {
     Crop.PlantsPerHa = 40000;
     Crop.CCx = 0.80;
     const double zmax = Crop.Zmax, zmin = Crop.Zmin;
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit(
         [&](TCropNewMenu& m) {
             Go(m.RadioRegrowth);
@@ -772,7 +762,7 @@ TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
         LoadCrop(true);
         Crop.PAdjustedToETo = true;
         WriteCropFile(CropFileFull);
-        AnswerConfirm(&TConfirmForm::BitBtnYes);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         Edit(
             [&](TCropNewMenu& m) {
                 c.Act(m);

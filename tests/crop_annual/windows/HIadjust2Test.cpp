@@ -6,6 +6,8 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/DisplayList.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -62,20 +64,6 @@ struct HIAdjustmentFixture : testing::Test {
         w.ShowModal();
     }
 };
-
-void Type(ui::Edit& edit, const std::string& text) {
-    ASSERT_TRUE(edit.Click());
-    ASSERT_TRUE(edit.TypeText(text));
-    ASSERT_TRUE(edit.PressKey(ui::VK_RETURN));
-}
-
-// The last operation of a kind drawn in a colour, or nullptr.
-const ui::DrawOp* LastOp(const ui::Image& image, ui::DrawKind kind, ui::TColor pen) {
-    const ui::DrawOp* found = nullptr;
-    for (const ui::DrawOp& op : image.Canvas.Ops())
-        if (op.Kind == kind && op.Pen.Color == pen) found = &op;
-    return found;
-}
 
 TEST(HIMultipliers, FollowTheStressOfEachEffect) {
     struct Case {
@@ -250,7 +238,7 @@ TEST_F(HIAdjustmentFixture, AClassSetsTheCoefficientAndATypedCoefficientShowsIts
         };
         for (Typed t : {Typed{"7.1", 1}, Typed{"7.0", 2}, Typed{"4.1", 2}, Typed{"4.0", 3}, Typed{"1.6", 3},
                         Typed{"1.5", 4}}) {
-            Type(w.Editb, t.text);
+            test::TypeAndEnter(w.Editb, t.text);
             EXPECT_EQ(w.ComboBoxHIStomata.ItemIndex(), t.cls) << "b " << t.text;
         }
         ASSERT_TRUE(w.PageControlHI.SelectTab(0));
@@ -258,7 +246,7 @@ TEST_F(HIAdjustmentFixture, AClassSetsTheCoefficientAndATypedCoefficientShowsIts
         EXPECT_EQ(w.Edita.Text(), "   7.0");
         for (Typed t : {Typed{"3.0", 1}, Typed{"2.9", 2}, Typed{"1.5", 2}, Typed{"1.4", 3}, Typed{"0.8", 3},
                         Typed{"0.7", 4}}) {
-            Type(w.Edita, t.text);
+            test::TypeAndEnter(w.Edita, t.text);
             EXPECT_EQ(w.ComboBoxHIleaf.ItemIndex(), t.cls) << "a " << t.text;
         }
     });
@@ -283,12 +271,12 @@ TEST_F(HIAdjustmentFixture, SteppingTheCoefficients) {
             ASSERT_TRUE(w.SpinButtona.ClickUp());
             EXPECT_EQ(w.Edita.Text(), expected);
         }
-        Type(w.Edita, "0.6");
+        test::TypeAndEnter(w.Edita, "0.6");
         for (const char* expected : {"   0.5", "   0.5"}) {
             ASSERT_TRUE(w.SpinButtona.ClickDown());
             EXPECT_EQ(w.Edita.Text(), expected);
         }
-        Type(w.Edita, "39.5");
+        test::TypeAndEnter(w.Edita, "39.5");
         w.SpinButtona.ClickUp();
         w.SpinButtona.ClickUp();
         EXPECT_EQ(w.Edita.Text(), "  40.0");
@@ -301,24 +289,24 @@ TEST_F(HIAdjustmentFixture, TypedValuesOutOfRangeAreHeldAndTheRestStays) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     Open({}, [](THIadjustmentMenu& w) {
         w.SpinButtonDr.ClickUp();
-        Type(w.Edita, "50");
+        test::TypeAndEnter(w.Edita, "50");
         EXPECT_EQ(w.Edita.Text(), "  40.0");
         // The message box re-activates the window: what the user set stays.
         EXPECT_EQ(w.EditDr.Text(), "    51");
         EXPECT_EQ(w.ComboBoxHIleaf.ItemIndex(), 1);
-        Type(w.Edita, "many");
+        test::TypeAndEnter(w.Edita, "many");
         EXPECT_EQ(w.Edita.Text(), "   3.0");
         ASSERT_TRUE(w.PageControlHI.SelectTab(1));
-        Type(w.Editb, "0.5");
+        test::TypeAndEnter(w.Editb, "0.5");
         EXPECT_EQ(w.Editb.Text(), "   1.0");
-        Type(w.Editb, "?");
+        test::TypeAndEnter(w.Editb, "?");
         EXPECT_EQ(w.Editb.Text(), "   2.0");
-        Type(w.EditDrTris, "120");
+        test::TypeAndEnter(w.EditDrTris, "120");
         EXPECT_EQ(w.EditDrTris.Text(), "   100");
         EXPECT_EQ(w.ActiveControl(), &w.EditDrTris); // the field in front of the user, not the first page's
         EXPECT_EQ(w.EditDr.Text(), "   100");
         EXPECT_EQ(w.EditDrBis.Text(), "   100");
-        Type(w.EditDrTris, "deep");
+        test::TypeAndEnter(w.EditDrTris, "deep");
         EXPECT_EQ(w.EditDrBis.Text(), "    50");
         EXPECT_EQ(w.Edita.Text(), "   3.0");
     });
@@ -366,7 +354,7 @@ TEST_F(HIAdjustmentFixture, ChangingPageProposesADepletionInTheStressRangeOfThat
         ASSERT_TRUE(w.PageControlHI.SelectTab(2));
         EXPECT_EQ(w.EditDrBis.Text(), "    90");
         EXPECT_EQ(w.ShapeDL.Left, w.ImageTot.Left + 360);
-        const ui::DrawOp* line = LastOp(w.ImageTot, ui::DrawKind::LineTo, ui::clRed);
+        const ui::DrawOp* line = test::LastOp(w.ImageTot, ui::DrawKind::LineTo, ui::clRed);
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->Points.back().X, 360);
     });
@@ -377,12 +365,12 @@ TEST_F(HIAdjustmentFixture, CurvesShowTheMultipliers) {
     in.a = "  -9.0";
     Open(in, [](THIadjustmentMenu& w) {
         // No effect of leaf expansion: a teal line just above the bottom.
-        const ui::DrawOp* flat = LastOp(w.Imagefpostplus, ui::DrawKind::LineTo, ui::clTeal);
+        const ui::DrawOp* flat = test::LastOp(w.Imagefpostplus, ui::DrawKind::LineTo, ui::clTeal);
         ASSERT_NE(flat, nullptr);
         EXPECT_EQ(flat->Points.back().Y, 118);
         EXPECT_EQ(flat->Pen.Width, 2);
         // Stomata with b = 5 shut at Ks = 0: the black curve ends at the bottom right.
-        const ui::DrawOp* end = LastOp(w.Imagefpostmin, ui::DrawKind::LineTo, ui::clBlack);
+        const ui::DrawOp* end = test::LastOp(w.Imagefpostmin, ui::DrawKind::LineTo, ui::clBlack);
         ASSERT_NE(end, nullptr);
         EXPECT_EQ(end->Points.back(), (ui::TPoint{240, 120}));
         EXPECT_EQ(end->Pen.Width, 4);
@@ -390,7 +378,7 @@ TEST_F(HIAdjustmentFixture, CurvesShowTheMultipliers) {
         ASSERT_TRUE(w.PageControlHI.SelectTab(0));
         ASSERT_TRUE(w.Radioa.Click());
         // a = 7: at Ks = 0 the multiplier is 1 + 1/7.
-        const ui::DrawOp* top = LastOp(w.Imagefpostplus, ui::DrawKind::LineTo, ui::clBlack);
+        const ui::DrawOp* top = test::LastOp(w.Imagefpostplus, ui::DrawKind::LineTo, ui::clBlack);
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->Points.back(),
                   (ui::TPoint{240, static_cast<int>(std::lround((1.5 - (1 + 1 / 7.0) / 2) * 120))}));
@@ -398,17 +386,17 @@ TEST_F(HIAdjustmentFixture, CurvesShowTheMultipliers) {
         // The combined plot: multiplier 1 at a third from the top with the axis up to 1.5, two thirds
         // with the axis up to 3.0.
         ASSERT_TRUE(w.PageControlHI.SelectTab(2));
-        const ui::DrawOp* one = LastOp(w.ImageTot, ui::DrawKind::LineTo, ui::clTeal);
+        const ui::DrawOp* one = test::LastOp(w.ImageTot, ui::DrawKind::LineTo, ui::clTeal);
         ASSERT_NE(one, nullptr);
         EXPECT_EQ(one->Points.back().Y, 60);
         ASSERT_TRUE(w.ComboBoxT6.Pick(6));
-        one = LastOp(w.ImageTot, ui::DrawKind::LineTo, ui::clTeal);
+        one = test::LastOp(w.ImageTot, ui::DrawKind::LineTo, ui::clTeal);
         EXPECT_EQ(one->Points.back().Y, 120);
         EXPECT_EQ(w.ShapeL1.Top, w.ImageTot.Top + 120);
         EXPECT_EQ(w.LabelT6.Caption(), " 3.00");
         EXPECT_EQ(w.LabelHI6.Caption(), " 150 %");
         // Bars stop at the combined multiplier: at full depletion nothing is left.
-        const ui::DrawOp* bar = LastOp(w.ImageTot, ui::DrawKind::Rectangle, ui::clNavy);
+        const ui::DrawOp* bar = test::LastOp(w.ImageTot, ui::DrawKind::Rectangle, ui::clNavy);
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->Brush.Color, ui::clBlue);
         EXPECT_EQ(bar->Points.front().Y, 180);

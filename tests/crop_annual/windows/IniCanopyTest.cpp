@@ -6,6 +6,7 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -59,11 +60,6 @@ struct PlantDensityFixture : testing::Test {
     }
     std::string Inputs() const { return folder.Read("SIMUL/Planting.PAR"); }
 };
-
-void Type(ui::Edit& edit, const std::string& text) {
-    ASSERT_TRUE(edit.Click());
-    ASSERT_TRUE(edit.TypeText(text));
-}
 
 struct Estimate {
     std::string Density, PerM2, CCo;
@@ -138,8 +134,8 @@ TEST_F(PlantDensityFixture, TransplantedAndRegrowthCropsArePlantedInRows) {
             EXPECT_FALSE(w.EditSeedHa.Click());
             ExpectEstimate(w, {"    40 000", "4.0", "  0.80"});
             // 10 000 / (0.75 x 0.25) = 53 333.3 plants.
-            Type(w.EditRowSpace, "0.75");
-            Type(w.EditPlantM, "0.25");
+            test::TypeOver(w.EditRowSpace, "0.75");
+            test::TypeOver(w.EditPlantM, "0.25");
             EXPECT_TRUE(w.EditPlantM.Leave());
             EXPECT_EQ(w.EditRowSpace.Text(), "    0.75");
             ExpectEstimate(w, {"    53 333", "5.3", "  1.07"});
@@ -228,7 +224,7 @@ TEST_F(PlantDensityFixture, TypedValuesAreLimitedAndReEstimated) {
         const size_t messagesBefore = user.Messages().size();
         Open(Planting::Sown, "40000", "  1.00", [&](TInitialCanopyMenu& w) {
             ui::Edit& field = w.*c.Field;
-            Type(field, c.Typed);
+            test::TypeOver(field, c.Typed);
             EXPECT_EQ(field.Leave(), !reported);
             EXPECT_EQ(field.Text(), c.Shown);
             EXPECT_EQ(w.LabelPlantDens.Caption(), c.Density);
@@ -251,7 +247,7 @@ TEST_F(PlantDensityFixture, ClickingAFieldChoosesItsMethod) {
         EXPECT_EQ(w.RadioSowing.Color, ui::clBtnFace);
         // 10 000 / 0.25 m2.
         ExpectEstimate(w, {"    40 000", "4.0", "  0.20"});
-        Type(w.EditRowSpace, "0.2");
+        test::TypeOver(w.EditRowSpace, "0.2");
         ASSERT_TRUE(w.EditGerminationRate.Click());
         EXPECT_TRUE(w.RadioSowing.Checked());
         EXPECT_TRUE(w.ShapeSD1.Visible);
@@ -269,7 +265,7 @@ TEST_F(PlantDensityFixture, ClickingAFieldChoosesItsMethod) {
 
 TEST_F(PlantDensityFixture, EnterConfirmsAFieldWithoutClosing) {
     Open(Planting::Transplanted, "40000", "  5.00", [](TInitialCanopyMenu& w) {
-        Type(w.EditRowSpace, "1");
+        test::TypeOver(w.EditRowSpace, "1");
         ASSERT_TRUE(w.EditRowSpace.PressKey(ui::VK_RETURN));
         EXPECT_TRUE(w.Showing());
         EXPECT_EQ(w.EditRowSpace.Text(), "    1.00");
@@ -310,8 +306,8 @@ TEST_F(PlantDensityFixture, OkOnlyForAnInitialCoverOfPointOneToTenPercent) {
 TEST_F(PlantDensityFixture, OkIsRefusedWhenTheFieldLeftForItGivesTooMuchCover) {
     Open(Planting::Transplanted, "40000", "  5.00", [](TInitialCanopyMenu& w) {
         // Rows 0.1 m apart with 0.01 m in the row: 10 000 000 plants of 5 cm2 cover 50 %.
-        Type(w.EditRowSpace, "0.1");
-        Type(w.EditPlantM, "0.01");
+        test::TypeOver(w.EditRowSpace, "0.1");
+        test::TypeOver(w.EditPlantM, "0.01");
         w.OKButton.Click();
         EXPECT_TRUE(w.Showing());
         EXPECT_FALSE(w.OKButton.Enabled);
@@ -324,7 +320,7 @@ TEST_F(PlantDensityFixture, OkIsRefusedWhenTheFieldLeftForItGivesTooMuchCover) {
 
 TEST_F(PlantDensityFixture, CancelChangesNothing) {
     Open(Planting::Sown, "40000", "  5.00", [](TInitialCanopyMenu& w) {
-        Type(w.EditSeedMass, "25");
+        test::TypeOver(w.EditSeedMass, "25");
         ASSERT_TRUE(w.EditSeedMass.PressKey(ui::VK_ESCAPE));
         EXPECT_FALSE(w.Showing());
     });
@@ -335,7 +331,7 @@ TEST_F(PlantDensityFixture, CancelChangesNothing) {
 TEST_F(PlantDensityFixture, TheCloseBoxKeepsTheInputsAndHandsTheEstimateBack) {
     // Even when the estimate is out of range: the editor fits its initial cover to the density itself.
     Open(Planting::Transplanted, "40000", " 50.00", [](TInitialCanopyMenu& w) {
-        Type(w.EditPlantM, "0.05");
+        test::TypeOver(w.EditPlantM, "0.05");
         ASSERT_TRUE(w.EditPlantM.Leave());
         EXPECT_FALSE(w.OKButton.Enabled);
         ASSERT_TRUE(w.CloseByUser());
@@ -348,8 +344,8 @@ TEST_F(PlantDensityFixture, TheCloseBoxKeepsTheInputsAndHandsTheEstimateBack) {
 TEST_F(PlantDensityFixture, AMessageBoxDoesNotThrowAwayWhatWasTyped) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     Open(Planting::Transplanted, "40000", "  5.00", [](TInitialCanopyMenu& w) {
-        Type(w.EditRowSpace, "0.25");
-        Type(w.EditPlantM, "99");
+        test::TypeOver(w.EditRowSpace, "0.25");
+        test::TypeOver(w.EditPlantM, "99");
         EXPECT_FALSE(w.EditPlantM.Leave());
         // The window is active again after the message: the settings are not read again.
         EXPECT_EQ(w.EditRowSpace.Text(), "    0.25");

@@ -3,6 +3,7 @@
 #include "crop_annual/windows/PlantSize.h"
 #include "core/Global.h"
 #include "crop_annual/windows/CropAnnualForms.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -35,11 +36,6 @@ struct SeedlingSizeFixture : testing::Test {
         return FormSize->EditSize.Text();
     }
 };
-
-void Type(ui::Edit& edit, const std::string& text) {
-    ASSERT_TRUE(edit.Click());
-    ASSERT_TRUE(edit.TypeText(text));
-}
 
 TEST_F(SeedlingSizeFixture, ProposesASizeForTheNewMethod) {
     struct Case {
@@ -84,7 +80,7 @@ TEST_F(SeedlingSizeFixture, TypedSizesStayWithinTheRangeOfTheNewMethod) {
         const bool reported = *c.Message != 0;
         if (reported) user.ExpectMessage(HasSubstr(c.Message));
         const std::string result = Open(c.ToTransplanting, c.Given, [&](TFormSize& w) {
-            Type(w.EditSize, c.Typed);
+            test::TypeOver(w.EditSize, c.Typed);
             EXPECT_EQ(w.EditSize.Leave(), !reported);
             // After the message the window is active again: the proposal is not made again.
             EXPECT_EQ(w.EditSize.Text(), c.Result);
@@ -96,11 +92,11 @@ TEST_F(SeedlingSizeFixture, TypedSizesStayWithinTheRangeOfTheNewMethod) {
 TEST_F(SeedlingSizeFixture, EnterChecksTheSizeAndOkTakesItWithoutLeaving) {
     user.ExpectMessage(HasSubstr("value is larger than Maximum"));
     const std::string result = Open(true, " 12.00", [](TFormSize& w) {
-        Type(w.EditSize, "60");
+        test::TypeOver(w.EditSize, "60");
         ASSERT_TRUE(w.EditSize.PressKey(ui::VK_RETURN));
         EXPECT_TRUE(w.Showing());
         EXPECT_EQ(w.EditSize.Text(), " 50.00");
-        Type(w.EditSize, "33.333");
+        test::TypeOver(w.EditSize, "33.333");
         EXPECT_TRUE(w.CloseButton.Click());
         EXPECT_FALSE(w.Showing());
     });
@@ -115,7 +111,7 @@ TEST_F(SeedlingSizeFixture, StepsByOneTenthWithinTheRange) {
         ASSERT_TRUE(w.SpinButtonSize.ClickDown());
         ASSERT_TRUE(w.SpinButtonSize.ClickDown());
         EXPECT_EQ(w.EditSize.Text(), " 14.90");
-        Type(w.EditSize, "49.95");
+        test::TypeOver(w.EditSize, "49.95");
         ASSERT_TRUE(w.EditSize.Leave());
         ASSERT_TRUE(w.SpinButtonSize.ClickUp()); // 50.05 lowered to the maximum
         EXPECT_EQ(w.EditSize.Text(), " 50.00");
@@ -124,7 +120,7 @@ TEST_F(SeedlingSizeFixture, StepsByOneTenthWithinTheRange) {
     });
     // From transplanting to sowing with 12 cm2: range 0.1 to 12.
     Open(false, " 12.00", [](TFormSize& w) {
-        Type(w.EditSize, "0.15");
+        test::TypeOver(w.EditSize, "0.15");
         ASSERT_TRUE(w.EditSize.Leave());
         ASSERT_TRUE(w.SpinButtonSize.ClickDown()); // 0.05 raised to the minimum
         EXPECT_EQ(w.EditSize.Text(), "  0.10");

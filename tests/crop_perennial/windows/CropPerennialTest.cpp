@@ -18,6 +18,8 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
+#include "support/DisplayList.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -67,10 +69,6 @@ protected:
             if (f.Showing()) static_cast<TCropPlusMenu&>(f).CancelButton.Click();
         });
         OpenCropEditor(limited);
-    }
-    void AnswerConfirm(ui::Button TConfirmForm::*button) {
-        user.OnModal("ConfirmForm",
-                     [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
     }
     // The tabs that hold the field clicked, as a person does.
     static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
@@ -248,7 +246,7 @@ TEST_F(PerennialEditor, AFirstYearTransplantedCropIsTransplantedInYearOne) {
 // edits, the same calendar and no flowering or fruits whatever the working values were.
 TEST_F(PerennialEditor, YesWritesTheCropWithItsInternalCalendar) {
     const rep_PerennialPeriod calendar = PerennialPeriod;
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit([](TCropPlusMenu& m) {
         TypeYears(m, "12");
         Type(*m.Row("EditZ1")->Edit, "0.25");
@@ -280,7 +278,7 @@ TEST_F(PerennialEditor, AFailedWriteLeavesTheFileAndTheCropAsTheyWere) {
     const std::string file = folder.Read("DATA/Grass.CRO");
     const rep_Crop before = Crop;
     rt::CreateDirectories(DataPath + "Grass.CRO.new"); // where the new file is put together
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.ExpectMessage(HasSubstr("Grass.CRO"));
     Edit([](TCropPlusMenu& m) {
         TypeYears(m, "12");
@@ -325,7 +323,7 @@ TEST_F(PerennialEditor, CancelLeavesTheFileAsItWas) {
         TypeYears(m, "12");
         ASSERT_TRUE(m.CancelButton.Click());
     });
-    AnswerConfirm(&TConfirmForm::BitBtnCancel);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
     Edit([](TCropPlusMenu& m) {
         TypeYears(m, "12");
         ASSERT_TRUE(m.SaveButton.Click());
@@ -484,15 +482,6 @@ TEST_F(PerennialEditor, SaveWithoutChangeReadjustsTheCropToTheSimulationsYear) {
 
 namespace {
 
-// The relative biomass bars of a chart: the top of each green bar, left to right.
-std::vector<int> BarTops(const ui::Image& image) {
-    std::vector<int> tops;
-    for (const ui::DrawOp& op : image.Canvas.Ops())
-        if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == ui::clGreen)
-            tops.push_back(op.Points[0].Y);
-    return tops;
-}
-
 // The self-thinning sheet opens on the relative biomass with the year in which it falls to 85 %; its bars
 // are the model's relative biomass of each year against year 2, and the decline is set directly or
 // through that year.
@@ -511,7 +500,7 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
         const int n = 4 * m.ComboBoxny.ItemIndex() + 5;
         EXPECT_GE(n, std::max(year, 7)) << "the plotted years include both";
         const std::vector<double> model = RelativeBiomassOfYears(m.Work.c, n, 7, 0.5);
-        const std::vector<int> tops = BarTops(m.ImageBthin);
+        const std::vector<int> tops = test::BarTops(m.ImageBthin, ui::clGreen);
         ASSERT_EQ(tops.size(), model.size());
         const int h = m.ImageBthin.Height;
         for (int j = 0; j < n; ++j)
@@ -906,7 +895,7 @@ TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
 // The build-up typed in days (within 0..400, 20 for text that is not a number) or, for a degree-day crop,
 // in degree-days; the reached button tells when HIo is reached.
 TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
-    AnswerConfirm(&TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit([this](TCropPlusMenu& m) {
         rep_Crop& c = m.Work.c;
         EXPECT_FALSE(m.EditGDDaysToHIoPlus.Visible) << "calendar days";

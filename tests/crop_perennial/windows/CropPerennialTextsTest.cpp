@@ -13,6 +13,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
 #include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -484,7 +485,7 @@ TEST_F(PerennialTexts, LeavingWithoutStoringLeavesFileAndCrop) {
 TEST_F(PerennialTexts, ALaterYearsPlantSizeIsSaved) {
     Simulation.CultivationYear = 2;
     AdjustCropToCultivationYear(2, Crop);
-    user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     std::string shown;
     Edit([&shown](TCropPlusMenu& m) {
         ASSERT_TRUE(m.RadioRegrowth.Checked());

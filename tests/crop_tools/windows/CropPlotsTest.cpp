@@ -1,4 +1,6 @@
 #include "crop_tools/windows/CropPlots.h"
+#include "support/DisplayList.h"
+#include "support/TextHelpers.h"
 
 #include "core/Global.h"
 #include "runtime/InOutError.h"
@@ -18,33 +20,12 @@ using testing::HasSubstr;
 
 namespace {
 
-std::vector<DrawOp> OpsOf(const Image& image, DrawKind kind) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& op : image.Picture.Ops)
-        if (op.Kind == kind) out.push_back(op);
-    return out;
-}
-
 // Daily polygons filled in one colour, in drawing order.
 std::vector<DrawOp> Polygons(const Image& image, TColor brush, TBrushStyle style = bsSolid) {
     std::vector<DrawOp> out;
-    for (const DrawOp& op : OpsOf(image, DrawKind::Polygon))
+    for (const DrawOp& op : test::OpsOf(image, DrawKind::Polygon))
         if (op.Brush.Color == brush && op.Brush.Style == style) out.push_back(op);
     return out;
-}
-
-int R(double x) {
-    return static_cast<int>(rt::Round(x));
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // The silver background with its black frame comes first in every plot.
@@ -88,17 +69,17 @@ TEST(PlotTimeAxis, TicksEveryStepWithTheirDayLabels) {
         Chart strip(417, 20);
         PlotTimeAxis(strip.image, k.length);
         ExpectSilverBackground(strip.image);
-        const auto texts = OpsOf(strip.image, DrawKind::TextOut);
-        const auto lines = OpsOf(strip.image, DrawKind::LineTo);
+        const auto texts = test::OpsOf(strip.image, DrawKind::TextOut);
+        const auto lines = test::OpsOf(strip.image, DrawKind::LineTo);
         ASSERT_EQ(texts.size(), static_cast<size_t>(k.count));
         ASSERT_EQ(lines.size(), static_cast<size_t>(k.count));
         EXPECT_EQ(texts.front().Text, std::to_string(k.firstTick));
         EXPECT_EQ(texts.back().Text, std::to_string(k.lastTick));
-        const int X = R(417.0 * k.lastTick / k.length);
+        const int X = test::Px(417.0 * k.lastTick / k.length);
         EXPECT_EQ(lines.back().Points, (std::vector<TPoint>{{X, 0}, {X, 20}}));
         EXPECT_EQ(lines.back().Pen.Color, clBlack);
         // The label stands just left of its tick, 2 pixels below the top.
-        EXPECT_EQ(texts.back().Points[0], (TPoint{R(X - 0.02 * 417), 2}));
+        EXPECT_EQ(texts.back().Points[0], (TPoint{test::Px(X - 0.02 * 417), 2}));
         EXPECT_EQ(texts.back().Font.Size, 8);
         EXPECT_EQ(texts.back().Font.Color, clBlack);
     }
@@ -180,7 +161,7 @@ TEST(PlotCanopyDevelopment, CurvePassesThroughTheCoverOfEachDay) {
     EXPECT_TRUE(yellowBox);
     EXPECT_GT(hatchLines, 5);
 
-    const auto trace = Lines(folder.Read("SIMUL/Test.OUT"));
+    const auto trace = test::SplitLines(folder.Read("SIMUL/Test.OUT"));
     ASSERT_EQ(trace.size(), 9u + 80u);
     EXPECT_EQ(trace[1], "        L0       L12      L123     L1234");
     EXPECT_EQ(trace[2], "         5        30        60        80");
@@ -199,7 +180,7 @@ TEST(PlotCanopyDevelopment, DegenerateCyclesGiveADefinedPicture) {
         crop.L0 = crop.L12 = crop.L123 = crop.L1234 = 0;
         crop.Plot(chart.image);
         EXPECT_EQ(chart.image.Picture.Ops.size(), 1u);
-        EXPECT_EQ(Lines(folder.Read("SIMUL/Test.OUT")).size(), 9u);
+        EXPECT_EQ(test::SplitLines(folder.Read("SIMUL/Test.OUT")).size(), 9u);
     }
     {
         SCOPED_TRACE("no canopy: every day at the bottom");
@@ -239,13 +220,13 @@ TEST(PlotCanopyDevelopment, RunFromFullCanopyStartsAtTheCoverOfDayL12) {
     ASSERT_EQ(green.size(), 80u);
     // Day 1 lies at full canopy (t = L12: 25 days of growth, 0.8 - 0.25 x 0.64 / 0.05 e^-5), and so
     // does the start point.
-    const int full = R((1.1 - (0.8 - 3.2 * std::exp(-5.0))) * 140);
+    const int full = test::Px((1.1 - (0.8 - 3.2 * std::exp(-5.0))) * 140);
     EXPECT_EQ(green[0].Points[3].Y, full);
     EXPECT_EQ(green[0].Points[2].Y, full);
     // The mid-season is stretched over days 1..60: the cover only creeps on towards CCx, then declines.
     for (int i = 1; i < 60; ++i)
         EXPECT_LE(green[i].Points[2].Y, green[i - 1].Points[2].Y) << i;
-    EXPECT_GE(green[58].Points[2].Y, R((1.1 - 0.8) * 140));
+    EXPECT_GE(green[58].Points[2].Y, test::Px((1.1 - 0.8) * 140));
     EXPECT_GT(green[79].Points[2].Y, full + 5);
 }
 
@@ -266,11 +247,11 @@ TEST(PlotCanopyDevelopment, DegreeDaysWithoutTemperatureFileUseTheDefaults) {
     const auto green = Polygons(chart.image, clGreen);
     ASSERT_EQ(green.size(), 80u);
     EXPECT_EQ(green[4].Points[2].Y, 154);
-    EXPECT_EQ(green[5].Points[3].Y, R((1.1 - 0.05) * 140)); // day 6: 60 > 50 degree-days
+    EXPECT_EQ(green[5].Points[3].Y, test::Px((1.1 - 0.05) * 140)); // day 6: 60 > 50 degree-days
     // Day 10: 100 degree-days, 50 after emergence: 0.05 e^0.5 as in calendar days.
     EXPECT_EQ(green[9].Points[2].Y, 142);
     EXPECT_DOUBLE_EQ(Simulation.SumGDD, 800.0);
-    EXPECT_EQ(Lines(folder.Read("SIMUL/Test.OUT"))[9 + 9],
+    EXPECT_EQ(test::SplitLines(folder.Read("SIMUL/Test.OUT"))[9 + 9],
               "        10      8.24    100.00    100.00    100.00");
 }
 
@@ -348,7 +329,7 @@ TEST(PlotCropCoefficients, EvaporationStartsAtMulchReducedKexAndTranspirationAtT
     EXPECT_GT(evaporation[40].Points[2].Y, 120);
 
     std::vector<DrawOp> dotted;
-    for (const DrawOp& op : OpsOf(chart.image, DrawKind::LineTo))
+    for (const DrawOp& op : test::OpsOf(chart.image, DrawKind::LineTo))
         if (op.Pen.Style == psDot && op.Pen.Color == clBlue) dotted.push_back(op);
     ASSERT_EQ(dotted.size(), 80u);
     EXPECT_EQ(dotted.front().Points[0], (TPoint{0, 68}));
@@ -382,7 +363,7 @@ TEST(PlotRelativeEvaporation, CanopyAndRelativeEvaporationWithTheirReferenceLine
     k.mulch = 50;
     k.mulchEffect = 50;
     k.PlotRelative(chart.image);
-    const auto lines = OpsOf(chart.image, DrawKind::LineTo);
+    const auto lines = test::OpsOf(chart.image, DrawKind::LineTo);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().Points, (std::vector<TPoint>{{227, 150}, {227, 0}})); // Round(0.4883 x 465)
     const auto canopy = Polygons(chart.image, clLime);
@@ -393,7 +374,7 @@ TEST(PlotRelativeEvaporation, CanopyAndRelativeEvaporationWithTheirReferenceLine
     EXPECT_EQ(evaporation[0].Points[3].Y, 38);
     // A sown crop has no canopy at the start: day 6 rises from the bottom to 0.05 e^0.1.
     EXPECT_EQ(canopy[5].Points[3].Y, 150);
-    EXPECT_EQ(canopy[5].Points[2].Y, R((1.0 - 0.05 * std::exp(0.1)) * 150));
+    EXPECT_EQ(canopy[5].Points[2].Y, test::Px((1.0 - 0.05 * std::exp(0.1)) * 150));
 
     SCOPED_TRACE("without Ke(x) the evaporation is drawn as none");
     ProgramSettings.KeX = 0.0;
@@ -437,8 +418,8 @@ TEST(PlotStressedCanopyCover, ReducedCCxLowersTheGreenCanopy) {
     const auto green = Polygons(chart.image, clGreen);
     ASSERT_EQ(green.size(), 80u);
     // Day 50, 45 days after emergence, on the upper branch of the growth curve towards 0.8 and 0.6.
-    EXPECT_EQ(grey[49].Points[2].Y, R((1.1 - (0.8 - 0.25 * 0.64 / 0.05 * std::exp(-4.5))) * 140));
-    EXPECT_EQ(green[49].Points[2].Y, R((1.1 - (0.6 - 0.25 * 0.36 / 0.05 * std::exp(-4.5))) * 140));
+    EXPECT_EQ(grey[49].Points[2].Y, test::Px((1.1 - (0.8 - 0.25 * 0.64 / 0.05 * std::exp(-4.5))) * 140));
+    EXPECT_EQ(green[49].Points[2].Y, test::Px((1.1 - (0.6 - 0.25 * 0.36 / 0.05 * std::exp(-4.5))) * 140));
 }
 
 namespace {
@@ -451,7 +432,7 @@ void PlotCropAndWeeds(Image& image, int weedCover, int fertility) {
 
 int BlackLineCount(const Image& image) {
     int n = 0;
-    for (const DrawOp& op : OpsOf(image, DrawKind::LineTo))
+    for (const DrawOp& op : test::OpsOf(image, DrawKind::LineTo))
         if (op.Pen.Color == clBlack && op.Pen.Width == 2) ++n;
     return n;
 }
@@ -500,7 +481,7 @@ TEST(PlotIniCondCanopyCover, DaysBeforeTheSimulationAreGrey) {
                            {.Cover = 0, .Change = 0, .Shape = -0.01});
     EXPECT_EQ(Polygons(chart.image, clOlive).size(), 80u);
     std::vector<DrawOp> cropDays;
-    for (const DrawOp& op : OpsOf(chart.image, DrawKind::Polygon))
+    for (const DrawOp& op : test::OpsOf(chart.image, DrawKind::Polygon))
         if (op.Pen.Color == clGreen) cropDays.push_back(op);
     ASSERT_EQ(cropDays.size(), 80u);
     EXPECT_EQ(cropDays[19].Brush.Color, clGray);
@@ -527,7 +508,7 @@ RootExpansion RootsOf(double Zmin, double Zmax) {
 
 std::vector<DrawOp> Fronts(const Image& image, int width) {
     std::vector<DrawOp> out;
-    for (const DrawOp& op : OpsOf(image, DrawKind::LineTo))
+    for (const DrawOp& op : test::OpsOf(image, DrawKind::LineTo))
         if (op.Pen.Color == clBlack && op.Pen.Width == width) out.push_back(op);
     return out;
 }
@@ -544,7 +525,7 @@ TEST(PlotRootZone, UnrestrictedRootsGrowToZmaxWithAThickFront) {
     EXPECT_EQ(front.front().Points[0], (TPoint{0, 45})); // Zmin 0.3 m of a 1.0 m scale
     EXPECT_EQ(front.back().Points[1], (TPoint{417, 150}));
     std::vector<DrawOp> zone;
-    for (const DrawOp& op : OpsOf(chart.image, DrawKind::Rectangle))
+    for (const DrawOp& op : test::OpsOf(chart.image, DrawKind::Rectangle))
         if (op.Brush.Color == clOlive) zone.push_back(op);
     ASSERT_EQ(zone.size(), 80u);
     EXPECT_EQ(zone.back().Points[1].Y, 150);
@@ -557,7 +538,7 @@ TEST(PlotRootZone, RestrictiveLayerShowsGreyExpansionAndOliveRestrictedZone) {
     Chart chart(417, 150);
     PlotRootZone(chart.image, RootsOf(0.3, 1.2), Temperatures);
     std::vector<DrawOp> grey, olive;
-    for (const DrawOp& op : OpsOf(chart.image, DrawKind::Rectangle)) {
+    for (const DrawOp& op : test::OpsOf(chart.image, DrawKind::Rectangle)) {
         if (op.Brush.Color == clGray) grey.push_back(op);
         if (op.Brush.Color == clOlive) olive.push_back(op);
     }
@@ -574,7 +555,7 @@ TEST(PlotRootZone, NoExpansionIsOneBlockWithItsFront) {
     OpenProfile(3.0);
     Chart chart(417, 150);
     PlotRootZone(chart.image, RootsOf(0.6, 0.6), Temperatures);
-    const auto rects = OpsOf(chart.image, DrawKind::Rectangle);
+    const auto rects = test::OpsOf(chart.image, DrawKind::Rectangle);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[1].Points, (std::vector<TPoint>{{0, 0}, {417, 150}}));
     EXPECT_EQ(rects[1].Brush.Color, clOlive);
@@ -589,7 +570,7 @@ TEST(PlotRootZoneIniCond, DaysBeforeTheSimulationAreGrey) {
     PlotRootZoneIniCond(chart.image, {.FirstCropDay = 100, .FirstSimDay = 110}, RootsOf(0.3, 1.0),
                         Temperatures);
     std::vector<DrawOp> zone;
-    for (const DrawOp& op : OpsOf(chart.image, DrawKind::Rectangle))
+    for (const DrawOp& op : test::OpsOf(chart.image, DrawKind::Rectangle))
         if (op.Pen.Width == 0 && op.Points[0].Y == 0 && op.Brush.Color != clSilver) zone.push_back(op);
     ASSERT_EQ(zone.size(), 80u);
     EXPECT_EQ(zone[9].Brush.Color, clGray);
@@ -602,7 +583,7 @@ TEST(PlotStressCurves, StomatalCurveHoldsJustBelowTheTopThenFallsStraight) {
     Chart chart(200, 100);
     PlotStressCurves(0, 2, chart.image, 0.6, 0.2, 0.6, 0.0, 0.7, 0.85);
     std::vector<DrawOp> curve;
-    for (const DrawOp& op : OpsOf(chart.image, DrawKind::LineTo))
+    for (const DrawOp& op : test::OpsOf(chart.image, DrawKind::LineTo))
         if (op.Pen.Width == 6 && op.Pen.Color == clBlack) curve.push_back(op);
     ASSERT_EQ(curve.size(), 100u);
     EXPECT_EQ(curve.front().Points[0], (TPoint{0, 0}));
@@ -611,7 +592,7 @@ TEST(PlotStressCurves, StomatalCurveHoldsJustBelowTheTopThenFallsStraight) {
     EXPECT_EQ(curve[99].Points[1], (TPoint{200, 100}));
     // Without adjustment the band bars of the three demands coincide.
     std::vector<DrawOp> dark, light;
-    for (const DrawOp& op : OpsOf(chart.image, DrawKind::Rectangle)) {
+    for (const DrawOp& op : test::OpsOf(chart.image, DrawKind::Rectangle)) {
         if (op.Brush.Color == clMaroon) dark.push_back(op);
         if (op.Brush.Color == clRed) light.push_back(op);
     }
@@ -624,7 +605,7 @@ TEST(PlotStressCurves, AdjustmentOpensABandThatClosesAtTheRightEnd) {
     Chart chart(200, 100);
     PlotStressCurves(1, 1, chart.image, 0.5, 0.2, 0.6, 3.0, 0.7, 0.85);
     std::vector<DrawOp> dark, light;
-    for (const DrawOp& op : OpsOf(chart.image, DrawKind::Rectangle)) {
+    for (const DrawOp& op : test::OpsOf(chart.image, DrawKind::Rectangle)) {
         if (op.Brush.Color == clGreen) dark.push_back(op);
         if (op.Brush.Color == clLime) light.push_back(op);
     }
@@ -636,7 +617,7 @@ TEST(PlotStressCurves, AdjustmentOpensABandThatClosesAtTheRightEnd) {
 
     SCOPED_TRACE("pollination is a straight black line only");
     PlotStressCurves(1, 4, chart.image, 0.5, 0.2, 0.6, 3.0, 0.7, 0.85);
-    EXPECT_EQ(OpsOf(chart.image, DrawKind::Rectangle).size(), 1u);
+    EXPECT_EQ(test::OpsOf(chart.image, DrawKind::Rectangle).size(), 1u);
 }
 
 // ---- Canopy during yield formation ----

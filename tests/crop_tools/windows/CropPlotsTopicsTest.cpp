@@ -1,6 +1,7 @@
 #include "core/Global.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "runtime/Numbers.h"
+#include "support/DisplayList.h"
 #include "support/ProgramFolder.h"
 #include "ui/Controls.h"
 
@@ -13,29 +14,18 @@ using namespace ui;
 
 namespace {
 
-std::vector<DrawOp> OpsOf(const Image& image, DrawKind kind) {
-    std::vector<DrawOp> out;
-    for (const DrawOp& op : image.Picture.Ops)
-        if (op.Kind == kind) out.push_back(op);
-    return out;
-}
-
 std::vector<DrawOp> Filled(const Image& image, DrawKind kind, TColor brush) {
     std::vector<DrawOp> out;
-    for (const DrawOp& op : OpsOf(image, kind))
+    for (const DrawOp& op : test::OpsOf(image, kind))
         if (op.Brush.Color == brush) out.push_back(op);
     return out;
 }
 
 std::vector<DrawOp> Lines(const Image& image, TColor pen) {
     std::vector<DrawOp> out;
-    for (const DrawOp& op : OpsOf(image, DrawKind::LineTo))
+    for (const DrawOp& op : test::OpsOf(image, DrawKind::LineTo))
         if (op.Pen.Color == pen) out.push_back(op);
     return out;
-}
-
-int R(double x) {
-    return static_cast<int>(rt::Round(x));
 }
 
 struct Chart {
@@ -388,7 +378,7 @@ TEST(PlotWaterProductivity, BiomassFollowsWPStarAndBendsInYieldFormation) {
     const auto lime = Filled(chart.image, DrawKind::Rectangle, clLime);
     ASSERT_EQ(lime.size(), 100u);
     EXPECT_EQ(lime[49].Points, (std::vector<TPoint>{{98, 50}, {100, 100}}));
-    EXPECT_TRUE(OpsOf(chart.image, DrawKind::TextOut).empty());
+    EXPECT_TRUE(test::OpsOf(chart.image, DrawKind::TextOut).empty());
     std::vector<DrawOp> curve;
     for (const DrawOp& op : Lines(chart.image, clNavy))
         if (op.Pen.Width == 3) curve.push_back(op);
@@ -401,7 +391,7 @@ TEST(PlotWaterProductivity, BiomassFollowsWPStarAndBendsInYieldFormation) {
         chart.image,
         {.L0 = 5, .L12 = 30, .L123 = 60, .L1234 = 80, .CCo = 0.05, .CCx = 0.8, .CGC = 0.1, .CDC = 0.1},
         {.LF = 50, .WPstar = 17.5, .WPy = 80});
-    const auto texts = OpsOf(chart.image, DrawKind::TextOut);
+    const auto texts = test::OpsOf(chart.image, DrawKind::TextOut);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].Text, " ( yield formation ) ");
     EXPECT_EQ(texts[0].Font.Color, clNavy);
@@ -438,14 +428,14 @@ TEST(PlotFertilityWPResponse, StressedCurveLosesMoreTowardsTheEnd) {
     EXPECT_EQ(grey.back().Points[1], (TPoint{100, 0}));
     // 1 - 0.5 x (1 + 4 + ... + 100) / 1000 = 0.8075 of WP*: y = Round(19.25) = 19.
     EXPECT_EQ(navy.back().Points[1], (TPoint{100, 19}));
-    EXPECT_TRUE(OpsOf(chart.image, DrawKind::TextOut).empty());
+    EXPECT_TRUE(test::OpsOf(chart.image, DrawKind::TextOut).empty());
 
     PlotFertilityWPResponse(chart.image, 70, 6, 20.0, 10, 0);
-    EXPECT_EQ(OpsOf(chart.image, DrawKind::TextOut).size(), 1u);
+    EXPECT_EQ(test::OpsOf(chart.image, DrawKind::TextOut).size(), 1u);
     EXPECT_GT(Lines(chart.image, clGray).back().Points[1].Y, 0);
 
     PlotFertilityWPResponse(chart.image, 100, 6, 20.0, 0, 50); // no cycle: background and diagonal
-    EXPECT_EQ(OpsOf(chart.image, DrawKind::LineTo).size(), 1u);
+    EXPECT_EQ(test::OpsOf(chart.image, DrawKind::LineTo).size(), 1u);
 }
 
 TEST(PlotHIAdjustment, NoEffectsGiveAFlatProfileAtHIo) {
@@ -487,7 +477,7 @@ TEST(PlotTemperatureResponses, AxesAndEndsOfTheCurves) {
     PlotAerationStress(chart.image, 3);
     auto line = Lines(chart.image, clBlack);
     ASSERT_EQ(line.size(), 2u);
-    EXPECT_EQ(line[0].Points, (std::vector<TPoint>{{0, 100}, {R(148 / 12.0), 1}}));
+    EXPECT_EQ(line[0].Points, (std::vector<TPoint>{{0, 100}, {test::Px(148 / 12.0), 1}}));
 
     // Cold: 3 to 10.4 degC, 74 steps, the last at the right edge just below the top.
     PlotPollinationColdStress(chart.image, 3, 8);
@@ -608,7 +598,7 @@ TEST(PlotRootExtraction, ProfileFromTopToRestrictiveLayer) {
     ASSERT_EQ(bands.size(), 20u);
     EXPECT_EQ(bands[0].Points, (std::vector<TPoint>{{80, 0}, {78, 4}, {0, 4}, {0, 0}}));
     EXPECT_EQ(bands[19].Points[1], (TPoint{40, 80}));
-    const auto layer = OpsOf(chart.image, DrawKind::Rectangle);
+    const auto layer = test::OpsOf(chart.image, DrawKind::Rectangle);
     ASSERT_EQ(layer.size(), 2u);
     EXPECT_EQ(layer[1].Points, (std::vector<TPoint>{{0, 80}, {88, 100}}));
     auto quarters = Lines(chart.image, clBlack);

@@ -6,6 +6,7 @@
 #include "crop_tools/windows/CropToolsForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/DisplayList.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -79,13 +80,6 @@ std::string CropFile(const std::vector<std::string>& values) {
     for (int i = 0; i < 12; ++i)
         file += values[i] + texts[i] + "\r\n";
     return file;
-}
-
-const ui::DrawOp* LastOp(const ui::Image& image, ui::DrawKind kind) {
-    const ui::DrawOp* last = nullptr;
-    for (const ui::DrawOp& op : image.Picture.Ops)
-        if (op.Kind == kind) last = &op;
-    return last;
 }
 
 TEST_F(CropSettingsFixture, ShowsTheSettingsWithTheirSchematics) {
@@ -214,7 +208,7 @@ TEST_F(CropSettingsFixture, TheShapeOfRootExpansionUnderWaterStress) {
         EXPECT_FALSE(w.SpinButtonKsShape.Visible);
         EXPECT_FALSE(w.LabelKsShape.Visible);
         // Not considered: full expansion at every depletion, a flat line near the top.
-        const ui::DrawOp* flat = LastOp(w.ImageZW, ui::DrawKind::LineTo);
+        const ui::DrawOp* flat = test::LastOp(w.ImageZW, ui::DrawKind::LineTo);
         ASSERT_NE(flat, nullptr);
         EXPECT_EQ(flat->Points[1], (ui::TPoint{260, 1}));
         EXPECT_EQ(flat->Pen.Width, 4);
@@ -234,7 +228,7 @@ TEST_F(CropSettingsFixture, TheShapeOfRootExpansionUnderWaterStress) {
         w.SpinButtonKsShape.ClickDown();
         EXPECT_EQ(w.EditKsShape.Text(), "  -8") << "not below -8";
         // Shape -8: the curve ends at full stress (f = 1 at the right edge) in a black line.
-        const ui::DrawOp* curve = LastOp(w.ImageZW, ui::DrawKind::Polyline);
+        const ui::DrawOp* curve = test::LastOp(w.ImageZW, ui::DrawKind::Polyline);
         ASSERT_NE(curve, nullptr);
         EXPECT_EQ(curve->Pen.Color, ui::clBlack);
         EXPECT_EQ(curve->Points.front(), (ui::TPoint{0, 140}));
@@ -279,7 +273,7 @@ TEST_F(CropSettingsFixture, TheSenescenceExponentSteps) {
             EXPECT_EQ(w.EditExpFsen.Text(), c.Result) << c.Start << (c.Up ? " up" : " down");
         }
         // Exponent 0.1: the canopy's photosynthesis hardly drops until little green cover is left.
-        const ui::DrawOp* curve = LastOp(w.ImageFsen, ui::DrawKind::Polyline);
+        const ui::DrawOp* curve = test::LastOp(w.ImageFsen, ui::DrawKind::Polyline);
         ASSERT_NE(curve, nullptr);
         EXPECT_EQ(curve->Points[50], (ui::TPoint{120, 8})); // green cover 0.50: 120 - 0.5^0.1 x 120
         w.CancelButton.Click();
@@ -343,7 +337,7 @@ TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {
         w.PageControl1.SelectTab(4);
         w.PageControl2.SelectTab(0); // the window keeps the pages shown last
         // Reference p 0.5, factor 1: p rises to 0.633 at ETo 0.5 and falls to 0.367 at ETo 9.5.
-        const ui::DrawOp* line = LastOp(w.Imagep, ui::DrawKind::Polyline);
+        const ui::DrawOp* line = test::LastOp(w.Imagep, ui::DrawKind::Polyline);
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->Pen.Color, ui::clBlue);
         EXPECT_EQ(line->Pen.Width, 5);
@@ -376,7 +370,7 @@ TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {
     CropSettings->EditTab.SetText("ST");
     Run([](TCropSettings& w) {
         EXPECT_DOUBLE_EQ(w.ReferenceP(), 0.5) << "the reference p starts afresh";
-        const ui::DrawOp* line = LastOp(w.Imagep, ui::DrawKind::Polyline);
+        const ui::DrawOp* line = test::LastOp(w.Imagep, ui::DrawKind::Polyline);
         ASSERT_NE(line, nullptr);
         for (const ui::TPoint& p : line->Points)
             EXPECT_EQ(p.Y, 100);
@@ -387,7 +381,7 @@ TEST_F(CropSettingsFixture, TheAdjustmentOfPByEToAndItsChart) {
 TEST_F(CropSettingsFixture, TheKrChartFollowsTheDeclineFactor) {
     Run([](TCropSettings& w) {
         auto krAtHalf = [&w] {
-            const ui::DrawOp* curve = LastOp(w.KrImage2, ui::DrawKind::Polyline);
+            const ui::DrawOp* curve = test::LastOp(w.KrImage2, ui::DrawKind::Polyline);
             return curve ? curve->Points[25] : ui::TPoint{-1, -1};
         };
         // Factor 4, half wet: Kr = (e^2 - 1) / (e^4 - 1) = 0.119 on a 150-pixel-high chart.

@@ -2,6 +2,7 @@
 // project, the revisions typed in the update window reaching the run, what cannot be revised outside the
 // crop cycle or after the crop died, the percentage controls, Cancel, and a broken exchange file.
 #include "engine/windows/UpdateWindow.h"
+#include "support/TextHelpers.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -30,17 +31,6 @@
 namespace {
 
 using testing::HasSubstr;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class UpdateWindow : public testing::Test {
 protected:
@@ -183,7 +173,7 @@ TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
             EXPECT_FALSE(u.Row(1).SUpd.Visible);
             ASSERT_TRUE(u.SaveButton.Click());
         });
-        const std::vector<std::string> lines = Lines(Exchange());
+        const std::vector<std::string> lines = test::SplitLines(Exchange());
         ASSERT_EQ(static_cast<int>(lines.size()), 3 + NrCompartments);
         EXPECT_EQ(lines[0], " updated");
         EXPECT_EQ(lines[1], "   12.5000 1");
@@ -202,7 +192,7 @@ TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
         EXPECT_NE(r.Runner()->RevisedWaterOfRun(), 0.0);
         EXPECT_LT(CanopyCover, 0.2) << "the canopy went on from 12.5 %";
         // The next stop wrote the state of the day again.
-        EXPECT_NE(Lines(Exchange())[0], " updated");
+        EXPECT_NE(test::SplitLines(Exchange())[0], " updated");
     });
 }
 
@@ -233,7 +223,8 @@ TEST_F(UpdateWindow, ACompartmentIsRevisedOnlyWhenItsWholeVolumePercentChanges) 
             });
             EXPECT_EQ(r.Runner()->UpdatePending(), c.revised);
             if (c.revised) {
-                EXPECT_EQ(Lines(Exchange())[3], rt::FormatReal(rt::StrToFloat(c.typed), 10, 4) + " 1");
+                EXPECT_EQ(test::SplitLines(Exchange())[3],
+                          rt::FormatReal(rt::StrToFloat(c.typed), 10, 4) + " 1");
             } else {
                 EXPECT_EQ(Exchange(), state) << "nothing revised: the file keeps the state of the day";
             }
@@ -328,7 +319,7 @@ TEST_F(UpdateWindowOnAState, ABiomassTypedWhereNoneWasSimulatedHasNoRelativeValu
             ASSERT_TRUE(u.SaveButton.Click());
         });
         EXPECT_TRUE(DialogAccepted);
-        EXPECT_EQ(Lines(Exchange())[2], "    1.5000 1");
+        EXPECT_EQ(test::SplitLines(Exchange())[2], "    1.5000 1");
     });
 }
 

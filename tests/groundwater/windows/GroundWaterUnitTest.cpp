@@ -10,6 +10,7 @@
 #include "groundwater/windows/GroundwaterForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -67,10 +68,7 @@ protected:
         GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
     }
 
-    void Edit(std::function<void(TGroundWaterMenu&)> act) {
-        user.OnModal("GroundWaterMenu", [act](ui::Form& f) { act(static_cast<TGroundWaterMenu&>(f)); });
-        GroundWaterMenu->ShowModal();
-    }
+    void Edit(std::function<void(TGroundWaterMenu&)> act) { test::ShowModal(user, *GroundWaterMenu, act); }
 
     static std::vector<std::string> Days(const TGroundWaterMenu& f) {
         std::vector<std::string> days;
@@ -123,7 +121,7 @@ TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
     // Only the description changed; No closes and keeps the old description.
     Edit([&](TGroundWaterMenu& f) {
         f.EditDescription.TypeText("Renamed");
-        user.OnModal("ConfirmForm", [](ui::Form& c) { static_cast<TConfirmForm&>(c).BitBtnNo.Click(); });
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         f.SaveButton.Click();
     });
     EXPECT_FALSE(GroundWaterMenu->Showing());
@@ -134,11 +132,11 @@ TEST_F(GroundwaterEditor, TheQuestionDecidesWhatIsStoredAndWritten) {
         f.PageControlWT.SelectTab(1);
         f.EditDepth.TypeText("0.8");
         f.EditDepth.Leave();
-        user.OnModal("ConfirmForm", [](ui::Form& c) { static_cast<TConfirmForm&>(c).BitBtnCancel.Click(); });
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
         f.SaveButton.Click();
         EXPECT_TRUE(f.Showing());
         EXPECT_EQ(GroundWaterDepth, 150);
-        user.OnModal("ConfirmForm", [](ui::Form& c) { static_cast<TConfirmForm&>(c).BitBtnYes.Click(); });
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         f.SaveButton.Click();
     });
     EXPECT_EQ(GroundWaterDepth, 80);

@@ -64,8 +64,7 @@ protected:
 
     // Shows the editor modally; `work` is what the user does in it and must close it.
     void Edit(std::function<void(TIniCondMenu&)> work) {
-        user.OnModal("IniCondMenu", [work](ui::Form& f) { work(static_cast<TIniCondMenu&>(f)); });
-        IniCondMenu->ShowModal();
+        test::ShowModal(user, *IniCondMenu, work);
         EXPECT_FALSE(IniCondMenu->Showing());
     }
 

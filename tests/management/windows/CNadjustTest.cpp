@@ -20,8 +20,7 @@ int AdjustCN(test::ScriptedUser& user, int change, double topKsat,
     SoilHorizons[0].Ksat = topKsat;
     CNadjustmentForm->LabelTransfer.SetCaption(rt::FormatInt(change, 3));
     DialogAccepted = false;
-    user.OnModal("CNadjustmentForm", [act](ui::Form& f) { act(static_cast<TCNadjustmentForm&>(f)); });
-    CNadjustmentForm->ShowModal();
+    test::ShowModal(user, *CNadjustmentForm, act);
     return DialogAccepted ? rt::StrToInt(CNadjustmentForm->LabelTransfer.Caption()) : change;
 }
 

@@ -5,6 +5,7 @@
 #include "management/CuttingsFile.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
+#include "support/DisplayList.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -47,13 +48,6 @@ Series Fills(const ui::Image& image, ui::TColor brush, ui::TColor pen) {
             s.Top = std::min(s.Top, p.Y);
     }
     return s;
-}
-
-std::vector<std::string> AxisLabels(const ui::Image& image) {
-    std::vector<std::string> labels;
-    for (const ui::DrawOp& op : image.Picture.Ops)
-        if (op.Kind == ui::DrawKind::TextOut) labels.push_back(op.Text);
-    return labels;
 }
 
 void ShowDisplay(test::ScriptedUser& user, std::function<void(TDisplayFieldForm&)> look) {
@@ -325,7 +319,7 @@ TEST(FieldManagementDisplay, PreviewsDrawTheCanopyUnderTheStoredStressMulchesAnd
         EXPECT_EQ(stressed.Days, 120u);
         EXPECT_EQ(free.Top, canopyY(0.80, d.ChartCC));
         EXPECT_GT(stressed.Top, free.Top);
-        EXPECT_EQ(AxisLabels(d.ChartCCStages), days);
+        EXPECT_EQ(test::TextsOf(d.ChartCCStages), days);
 
         // Mulches: soil evaporation of the bare soil (blue) starts at the mulch-reduced Ke(x), on a scale of
         // 1.5 for the coefficients and of 1 relative to Ke(x); the transpiration (lime) rises from 0.
@@ -338,8 +332,8 @@ TEST(FieldManagementDisplay, PreviewsDrawTheCanopyUnderTheStoredStressMulchesAnd
         const Series erel = Fills(d.ImageErel, ui::clBlue, ui::clBlue);
         EXPECT_EQ(erel.StartY, rt::Round(0.25 * d.ImageErel.Height));
         EXPECT_EQ(Fills(d.ImageErel, ui::clLime, ui::clLime).Days, 120u) << "the canopy cover";
-        EXPECT_EQ(AxisLabels(d.ChartGrSt), days);
-        EXPECT_EQ(AxisLabels(d.ChartGrStEr), days);
+        EXPECT_EQ(test::TextsOf(d.ChartGrSt), days);
+        EXPECT_EQ(test::TextsOf(d.ChartGrStEr), days);
         EXPECT_TRUE(d.ManagementPages.SelectTab(2));
         EXPECT_TRUE(d.RadioPlotCoeff.Click());
         EXPECT_FALSE(d.PanelErel.Visible);
@@ -354,7 +348,7 @@ TEST(FieldManagementDisplay, PreviewsDrawTheCanopyUnderTheStoredStressMulchesAnd
         EXPECT_LT(unlimited.Top, canopyY(0.80, d.ChartCCTris));
         EXPECT_EQ(total.Days, 120u);
         EXPECT_GT(crop.Top, total.Top);
-        EXPECT_EQ(AxisLabels(d.ChartCCStagesTris), days);
+        EXPECT_EQ(test::TextsOf(d.ChartCCStagesTris), days);
         test::ExpectUsableLayout(d, d.Caption());
     });
 }

@@ -11,9 +11,12 @@
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
+#include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include "support/LayoutCheck.h"
 
@@ -55,15 +58,6 @@ const char* const NetFile = "Net needs\n"
                             "   3     : Determination of Net Irrigation requirement\n"
                             "  50     : Allowable depletion of RAW (%)\n";
 
-// The program's text of a file with LF line ends.
-std::string Text(const test::ProgramFolder& folder, const std::string& rel) {
-    std::string s = folder.Read(rel);
-    std::string out;
-    for (char c : s)
-        if (c != '\r') out += c;
-    return out;
-}
-
 // A crop of 120 days sown on 1 May 2014.
 void SetCrop() {
     Crop.FirstCropDay = DateToDayNumber(1, 5, 2014);
@@ -93,17 +87,7 @@ void OpenEditor(test::ScriptedUser& user, Act act, const std::string& type = "")
     SetCrop();
     DialogAccepted = !type.empty();
     IrrigationMenu->LabelType.SetCaption(type);
-    user.OnModal("IrrigationMenu", [act](ui::Form& f) { act(static_cast<TIrrigationMenu&>(f)); });
-    IrrigationMenu->ShowModal();
-}
-
-void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
-    user.OnModal("ConfirmForm", [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
-}
-
-// Brings a page to the front, as a user clicks its tab.
-void Page(TIrrigationMenu& f, ui::TabSheet& tab) {
-    ASSERT_TRUE(f.PageControlIrri.SelectTab(tab.PageIndex())) << tab.Name;
+    test::ShowModal(user, *IrrigationMenu, act);
 }
 
 int Trimmed(const std::string& cell) {
@@ -142,7 +126,7 @@ TEST(IrrigationEditor, ANamedScheduleOpensWithItsEventsAndLeavesUnchangedWithout
         f.SaveButton.Click();
     });
     EXPECT_FALSE(IrrigationMenu->Showing());
-    EXPECT_EQ(Text(folder, "DATA/sched.IRR"), ScheduleFile);
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile);
     EXPECT_TRUE(user.ModalForms().size() == 1) << "no question without a change";
 }
 
@@ -179,10 +163,10 @@ TEST(IrrigationEditor, AnEditedScheduleIsOrderedAndWrittenOnlyWhenTheUserSaysYes
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseFile(folder, "sched.IRR", ScheduleFile);
-    Answer(user, &TConfirmForm::BitBtnCancel);
-    Answer(user, &TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     OpenEditor(user, [&](TIrrigationMenu& f) {
-        Page(f, f.TabEvents);
+        test::SelectPage(f.TabEvents);
         f.AddButton.Click();
         EXPECT_EQ(f.EventGrid.Cells(0, 3), "     3");
         test::TypeCell(f.EventGrid, 2, 3, "5");
@@ -192,26 +176,27 @@ TEST(IrrigationEditor, AnEditedScheduleIsOrderedAndWrittenOnlyWhenTheUserSaysYes
         EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 3)), 10);
         EXPECT_EQ(Trimmed(f.EventGrid.Cells(3, 2)), 40) << "the depth of the row it was typed under";
         EXPECT_EQ(f.EventGrid.Cells(4, 2), "   0.0");
-        Page(f, f.TabDescription);
+        test::SelectPage(f.TabDescription);
         f.IrriDescriptionEdit.TypeText("Trial schedule, third event");
         f.SaveButton.Click();
         EXPECT_TRUE(f.Showing()) << "Cancel keeps the window open";
-        EXPECT_EQ(Text(folder, "DATA/sched.IRR"), ScheduleFile);
+        EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile);
         f.SaveButton.Click();
     });
     EXPECT_FALSE(IrrigationMenu->Showing());
     EXPECT_EQ(IrrigationDescription, "Trial schedule, third event");
-    EXPECT_EQ(Text(folder, "DATA/sched.IRR"), "Trial schedule, third event\n"
-                                              "   7.1   : Selvanor Version (August 2023)\n"
-                                              "   1     : Sprinkler irrigation\n"
-                                              " 100     : Percentage of soil surface wetted by irrigation\n"
-                                              "   1     : Irrigation schedule\n"
-                                              "      -9 : Day 1 is first day of growing period\n"
-                                              "   Day    Depth (mm)   ECw (dS/m)\n"
-                                              "====================================\n"
-                                              "     1        30          0.5\n"
-                                              "     5        40          0.0\n"
-                                              "    10        40          1.0\n");
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")),
+              "Trial schedule, third event\n"
+              "   7.1   : Selvanor Version (August 2023)\n"
+              "   1     : Sprinkler irrigation\n"
+              " 100     : Percentage of soil surface wetted by irrigation\n"
+              "   1     : Irrigation schedule\n"
+              "      -9 : Day 1 is first day of growing period\n"
+              "   Day    Depth (mm)   ECw (dS/m)\n"
+              "====================================\n"
+              "     1        30          0.5\n"
+              "     5        40          0.0\n"
+              "    10        40          1.0\n");
 }
 
 TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
@@ -237,7 +222,7 @@ TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
     test::ScriptedUser user;
     UseFile(folder, "sched.IRR", ScheduleFile);
     OpenEditor(user, [&](TIrrigationMenu& f) {
-        Page(f, f.TabEvents);
+        test::SelectPage(f.TabEvents);
         f.AddComboBox.Pick(4);
         f.AddButton.Click();
         for (const Case& c : cases) {
@@ -256,7 +241,7 @@ TEST(IrrigationEditor, EventCellsAreCheckedCompletedAndCleaned) {
         EXPECT_EQ(f.EventGrid.Cells(2, 3), "") << "the rows after the last event are empty";
         f.CancelButton.Click();
     });
-    EXPECT_EQ(Text(folder, "DATA/sched.IRR"), ScheduleFile) << "Cancel writes nothing";
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/sched.IRR")), ScheduleFile) << "Cancel writes nothing";
 }
 
 TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
@@ -273,7 +258,7 @@ TEST(IrrigationEditor, TheEventMessageSpeaksFrenchAndTheCaptionsToo) {
         EXPECT_EQ(f.TabEvents.Caption(), " Applications d'irrigation  ");
         EXPECT_EQ(f.EventGrid.Cells(3, 0), "Dose nette (mm)");
         EXPECT_EQ(f.ComboBoxECwBis.Items[2], "modérée");
-        Page(f, f.TabEvents);
+        test::SelectPage(f.TabEvents);
         user.ExpectMessage(testing::Eq("ERREUR:\nla valeur est plus grande que le maximum (=500)"));
         test::TypeCell(f.EventGrid, 3, 1, "900");
         f.CancelButton.Click();
@@ -308,11 +293,11 @@ TEST(IrrigationEditor, AnUnnamedScheduleIsKeptInTheWorkFile) {
         EXPECT_TRUE(f.RadioManual.Click());
         EXPECT_TRUE(f.TabEvents.TabVisible);
         EXPECT_EQ(f.LabelIrriMode.Caption(), "Irrigation schedule");
-        Page(f, f.TabMethod);
+        test::SelectPage(f.TabMethod);
         EXPECT_TRUE(f.RadioSurface.Click());
         EXPECT_TRUE(f.RadioFurrow.Click());
         EXPECT_EQ(f.fwComboBox.ItemIndex(), 8) << "furrows wet 80 %";
-        Page(f, f.TabEvents);
+        test::SelectPage(f.TabEvents);
         f.EditECw.TypeText("2.5");
         f.EditECw.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.ComboBoxECw.Text(), "poor");
@@ -326,15 +311,16 @@ TEST(IrrigationEditor, AnUnnamedScheduleIsKeptInTheWorkFile) {
     EXPECT_EQ(IrrigationFile, NoFileName);
     EXPECT_EQ(IrrigationMethod, 3);
     EXPECT_EQ(ProgramSettings.WettedSurfaceSeason, 80);
-    EXPECT_EQ(Text(folder, "IrriSchedule.Svn"), "Irrigation Schedule\n"
-                                                "   7.1   : Selvanor Version (August 2023)\n"
-                                                "   4     : Surface irrigation: Furrow\n"
-                                                "  80     : Percentage of soil surface wetted by irrigation\n"
-                                                "   1     : Irrigation schedule\n"
-                                                "      -9 : Day 1 is first day of growing period\n"
-                                                "   Day    Depth (mm)   ECw (dS/m)\n"
-                                                "====================================\n"
-                                                "    12        60          2.5\n");
+    EXPECT_EQ(test::WithoutCr(folder.Read("IrriSchedule.Svn")),
+              "Irrigation Schedule\n"
+              "   7.1   : Selvanor Version (August 2023)\n"
+              "   4     : Surface irrigation: Furrow\n"
+              "  80     : Percentage of soil surface wetted by irrigation\n"
+              "   1     : Irrigation schedule\n"
+              "      -9 : Day 1 is first day of growing period\n"
+              "   Day    Depth (mm)   ECw (dS/m)\n"
+              "====================================\n"
+              "    12        60          2.5\n");
     // Opened again, the schedule comes back from the work file.
     OpenEditor(user, [&](TIrrigationMenu& f) {
         EXPECT_EQ(Trimmed(f.EventGrid.Cells(2, 1)), 12);
@@ -355,7 +341,7 @@ TEST(IrrigationEditor, GenerationRulesNeedAFirstRuleAndFollowTheCriteria) {
     OpenEditor(user, [&](TIrrigationMenu& f) {
         f.RadioGenerate.Click();
         EXPECT_TRUE(f.TabParam.TabVisible);
-        Page(f, f.TabParam);
+        test::SelectPage(f.TabParam);
         f.RadioFixedTime.Click();
         EXPECT_EQ(f.ParamGrid.Cells(2, 0), "Interval (days)");
         EXPECT_EQ(f.ParamGrid.Cells(2, 1), "         7") << "sprinkler: every 7 days";
@@ -392,7 +378,7 @@ TEST(IrrigationEditor, GenerationRulesNeedAFirstRuleAndFollowTheCriteria) {
     EXPECT_EQ(IrrigationMode, 2);
     EXPECT_EQ(IrriTimeCriterion, 2);
     EXPECT_EQ(IrriDepthCriterion, 1);
-    EXPECT_EQ(Text(folder, "IrriSchedule.Svn"),
+    EXPECT_EQ(test::WithoutCr(folder.Read("IrriSchedule.Svn")),
               "Generation of Irrigation Schedule\n"
               "   7.0   : Selvanor Version (June 2021)\n"
               "   1     : Sprinkler irrigation\n"
@@ -423,9 +409,9 @@ TEST(IrrigationEditor, ChoosingAnotherMethodRestoresTheDefaultFirstRule) {
     IrrigationMode = IrrigationGeneration;
     IrriTimeCriterion = 0;
     OpenEditor(user, [&](TIrrigationMenu& f) {
-        Page(f, f.TabParam);
+        test::SelectPage(f.TabParam);
         test::TypeCell(f.ParamGrid, 1, 2, "20");
-        Page(f, f.TabMethod);
+        test::SelectPage(f.TabMethod);
         f.RadioDrip.Click();
         EXPECT_EQ(f.fwComboBox.ItemIndex(), 3);
         EXPECT_EQ(f.fwGauge.Progress(), 30);
@@ -444,7 +430,7 @@ TEST(IrrigationEditor, NetRequirementStoresItsDepletionAndChecksIt) {
     OpenEditor(user, [&](TIrrigationMenu& f) {
         f.RadioInet.Click();
         EXPECT_TRUE(f.TabInet.TabVisible);
-        Page(f, f.TabInet);
+        test::SelectPage(f.TabInet);
         EXPECT_EQ(f.PercRAWEdit.Text(), "    50");
         user.ExpectMessage(testing::Eq("ERROR:\nvalue is larger than Maximum (=     100)"));
         f.PercRAWEdit.TypeText("150");
@@ -477,7 +463,7 @@ TEST(IrrigationEditor, TheLeafExpansionMarkStaysClearOfTheReservoirCaptions) {
             Language = language;
             OpenEditor(user, [&](TIrrigationMenu& f) {
                 f.RadioInet.Click();
-                Page(f, f.TabInet);
+                test::SelectPage(f.TabInet);
                 Crop.PExpansionUpper = expansion;
                 f.ShowNetRequirementMarkers();
                 test::ExpectUsableLayout(f.TabInet, "expansion " + std::to_string(expansion));
@@ -494,7 +480,7 @@ TEST(IrrigationEditor, ANamedNetRequirementCountsOnlyDepletionAndDescriptionAsCh
         EXPECT_FALSE(f.TabMethod.TabVisible) << "a net requirement has no method";
         f.SaveButton.Click();
     });
-    EXPECT_EQ(Text(folder, "DATA/net.IRR"), NetFile);
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/net.IRR")), NetFile);
     // Save as: the new file has its 6 lines.
     user.OnModal("CopyMenu", [](ui::Form& f) {
         auto& copy = static_cast<TCopyMenu&>(f);
@@ -502,43 +488,45 @@ TEST(IrrigationEditor, ANamedNetRequirementCountsOnlyDepletionAndDescriptionAsCh
         copy.CopyButton.Click();
     });
     OpenEditor(user, [&](TIrrigationMenu& f) {
-        Page(f, f.TabInet);
+        test::SelectPage(f.TabInet);
         f.SpinButton1.ClickUp();
         f.SaveDiskButton.Click();
         EXPECT_EQ(f.WorkIrriECw, 0.0);
     });
     EXPECT_EQ(IrrigationFile, "net2.IRR");
-    EXPECT_EQ(Text(folder, "DATA/net2.IRR"), "Net needs\n"
-                                             "   7.1   : Selvanor Version (August 2023)\n"
-                                             "   1     : irrigation method - not considered\n"
-                                             " 100     : soil surface wetted by irrigation - not considered\n"
-                                             "   3     : Determination of Net Irrigation requirement\n"
-                                             "  51     : Allowable depletion of RAW (%)\n");
-    EXPECT_EQ(Text(folder, "DATA/net.IRR"), NetFile);
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/net2.IRR")),
+              "Net needs\n"
+              "   7.1   : Selvanor Version (August 2023)\n"
+              "   1     : irrigation method - not considered\n"
+              " 100     : soil surface wetted by irrigation - not considered\n"
+              "   3     : Determination of Net Irrigation requirement\n"
+              "  51     : Allowable depletion of RAW (%)\n");
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/net.IRR")), NetFile);
 }
 
 TEST(IrrigationEditor, AnOldScheduleIsRewrittenByMainMenuEvenOnNoButNotByTheCloseBox) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseFile(folder, "old.IRR", OldScheduleFile);
-    Answer(user, &TConfirmForm::BitBtnNo);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
     OpenEditor(user, [&](TIrrigationMenu& f) {
         EXPECT_EQ(f.EventGrid.Cells(4, 1), "   0.0") << "the water quality of the window";
         f.CloseByUser();
     });
     EXPECT_FALSE(ConfirmForm->BitBtnCancel.Enabled) << "the close box asks without Cancel";
-    EXPECT_EQ(Text(folder, "DATA/old.IRR"), OldScheduleFile);
-    Answer(user, &TConfirmForm::BitBtnNo);
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/old.IRR")), OldScheduleFile);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
     OpenEditor(user, [&](TIrrigationMenu& f) { f.SaveButton.Click(); });
-    EXPECT_EQ(Text(folder, "DATA/old.IRR"), "Old schedule\n"
-                                            "   7.1   : Selvanor Version (August 2023)\n"
-                                            "   4     : Surface irrigation: Furrow\n"
-                                            "  80     : Percentage of soil surface wetted by irrigation\n"
-                                            "   1     : Irrigation schedule\n"
-                                            "      -9 : Day 1 is first day of growing period\n"
-                                            "   Day    Depth (mm)   ECw (dS/m)\n"
-                                            "====================================\n"
-                                            "     5        60          0.0\n");
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/old.IRR")),
+              "Old schedule\n"
+              "   7.1   : Selvanor Version (August 2023)\n"
+              "   4     : Surface irrigation: Furrow\n"
+              "  80     : Percentage of soil surface wetted by irrigation\n"
+              "   1     : Irrigation schedule\n"
+              "      -9 : Day 1 is first day of growing period\n"
+              "   Day    Depth (mm)   ECw (dS/m)\n"
+              "====================================\n"
+              "     5        60          0.0\n");
 }
 
 TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {
@@ -557,7 +545,7 @@ TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {
             EXPECT_FALSE(f.SaveDiskButton.Visible);
             EXPECT_TRUE(f.EditFileName.Focused());
             test::ExpectUsableLayout(f, "create mode");
-            Page(f, f.TabEvents);
+            test::SelectPage(f.TabEvents);
             test::TypeCell(f.EventGrid, 2, 1, "3");
             user.ExpectMessage(HasSubstr("FileName is not yet specified"));
             f.SaveButton.Click();
@@ -570,7 +558,7 @@ TEST(IrrigationEditor, CreatingAScheduleFileChecksTheNameFirst) {
     EXPECT_EQ(IrrigationFile, "mytrial.IRR");
     EXPECT_EQ(IrrigationFileFull, folder.Path("DATA/mytrial.IRR"));
     EXPECT_EQ(IrrigationMode, 1);
-    const std::string written = Text(folder, "DATA/mytrial.IRR");
+    const std::string written = test::WithoutCr(folder.Read("DATA/mytrial.IRR"));
     EXPECT_EQ(written.substr(0, written.find('\n')), "Maize 2014");
     EXPECT_THAT(written, testing::EndsWith("     3        50          0.0\n"));
 }
@@ -599,9 +587,9 @@ TEST(IrrigationEditor, AFixedDay1RedatesTheEventsAndTheGrowingPeriodDropsThoseBe
     test::ProgramFolder folder;
     test::ScriptedUser user;
     UseFile(folder, "sched.IRR", ScheduleFile);
-    Answer(user, &TConfirmForm::BitBtnYes);
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     OpenEditor(user, [&](TIrrigationMenu& f) {
-        Page(f, f.TabEvents);
+        test::SelectPage(f.TabEvents);
         f.AddButton.Click();
         f.Day1ScheduleButton.Click();
         EXPECT_FALSE(f.EditYear1Schedule.Visible);
@@ -630,7 +618,7 @@ TEST(IrrigationEditor, AFixedDay1RedatesTheEventsAndTheGrowingPeriodDropsThoseBe
         f.SaveButton.Click();
     });
     EXPECT_EQ(IrrigationDay1, Crop.FirstCropDay);
-    EXPECT_THAT(Text(folder, "DATA/sched.IRR"),
+    EXPECT_THAT(test::WithoutCr(folder.Read("DATA/sched.IRR")),
                 HasSubstr(rt::FormatInt(DateToDayNumber(1, 5, 2014), 8) +
                           " : Reference DayNr for Day 1 (= 1 May 2014       )\n"));
 }
@@ -642,7 +630,7 @@ TEST(IrrigationEditor, WaterQualityFieldsSpinButtonsAndClassesAgree) {
     IrrigationFile = NoFileName;
     IrrigationMode = IrrigationGeneration;
     OpenEditor(user, [&](TIrrigationMenu& f) {
-        Page(f, f.TabParam);
+        test::SelectPage(f.TabParam);
         f.ComboBoxECwBis.Pick(4);
         EXPECT_EQ(f.EditECw.Text(), "   4.0");
         EXPECT_EQ(f.ComboBoxECw.ItemIndex(), 4);
@@ -672,7 +660,7 @@ TEST(IrrigationEditor, TheEventPlotScalesToTheLargestDepth) {
     test::ScriptedUser user;
     UseFile(folder, "sched.IRR", ScheduleFile);
     OpenEditor(user, [&](TIrrigationMenu& f) {
-        Page(f, f.TabEvents);
+        test::SelectPage(f.TabEvents);
         f.CC1Button.Click();
         f.PlotButton.Click();
         EXPECT_TRUE(f.PlotPanel.Visible);

@@ -9,9 +9,11 @@
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+#include "support/TextHelpers.h"
 
 #include "support/LayoutCheck.h"
 
@@ -67,14 +69,6 @@ const char* const OffFile =
     "    30        25       before season\n"
     "     5         0       after season\n";
 
-// The program's text of a file with LF line ends.
-std::string Text(const test::ProgramFolder& folder, const std::string& rel) {
-    std::string out;
-    for (char c : folder.Read(rel))
-        if (c != '\r') out += c;
-    return out;
-}
-
 void UseFile(const test::ProgramFolder& folder, const std::string& name, const char* text) {
     folder.Write("DATA/" + name, text);
     OffSeasonFile = name;
@@ -92,8 +86,7 @@ using Act = std::function<void(TOffSeasonForm&)>;
 void OpenEditor(test::ScriptedUser& user, Act act) {
     CreateShellDialogs();
     CreateManagementForms();
-    user.OnModal("OffSeasonForm", [act](ui::Form& f) { act(static_cast<TOffSeasonForm&>(f)); });
-    OffSeasonForm->ShowModal();
+    test::ShowModal(user, *OffSeasonForm, act);
 }
 
 void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button, bool* cancelEnabled = nullptr) {
@@ -104,10 +97,6 @@ void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button, bool* ca
         if (cancelEnabled) *cancelEnabled = c.BitBtnCancel.Enabled;
         (c.*button).Click();
     });
-}
-
-void Page(ui::PageControl& pages, ui::TabSheet& tab) {
-    ASSERT_TRUE(pages.SelectTab(tab.PageIndex())) << tab.Name;
 }
 
 std::vector<int> Days(const ui::StringGrid& g) {
@@ -176,7 +165,7 @@ TEST(OffSeasonEditor, ANamedFileOpensWithItsConditionsAndLeavesUnchangedWithoutA
         EXPECT_TRUE(f.TabSheetBefore.TabVisible && f.TabSheetAfter.TabVisible);
 
         test::ExpectUsableLayout(f, "off-season editor");
-        Page(f.PageControlOff, f.TabSheetIrrigation);
+        test::SelectPage(f.TabSheetIrrigation);
         f.InfoButton.Click();
         EXPECT_TRUE(f.InfoMethodPanel.Visible);
         f.CloseInfoMethodPanelButton.Click();
@@ -185,7 +174,7 @@ TEST(OffSeasonEditor, ANamedFileOpensWithItsConditionsAndLeavesUnchangedWithoutA
     });
     EXPECT_FALSE(OffSeasonForm->Showing());
     EXPECT_EQ(user.ModalForms().size(), 1u) << "no question without a change";
-    EXPECT_EQ(Text(folder, "DATA/straw.OFF"), OffFile);
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/straw.OFF")), OffFile);
 }
 
 TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
@@ -218,7 +207,7 @@ TEST(OffSeasonEditor, EventsAreCheckedOrderedAndRepeatedDaysRemoved) {
     SetOffSeasonToNone();
     NoFile();
     OpenEditor(user, [&](TOffSeasonForm& f) {
-        Page(f.PageControlOff, f.TabSheetIrrigation);
+        test::SelectPage(f.TabSheetIrrigation);
         for (const Step& s : steps) {
             if (*s.Message) user.ExpectMessage(Eq(s.Message));
             if (*s.Typed) {
@@ -262,20 +251,20 @@ TEST(OffSeasonEditor, AChangedNamedFileIsWrittenOnlyWhenTheUserSaysYes) {
     Answer(user, &TConfirmForm::BitBtnCancel, &cancelEnabled);
     Answer(user, &TConfirmForm::BitBtnYes);
     OpenEditor(user, [&](TOffSeasonForm& f) {
-        Page(f.PageControlOff, f.TabSheetMulches);
+        test::SelectPage(f.TabSheetMulches);
         f.AfterBox.Pick(2);
-        Page(f.PageControlOff, f.TabSheetIrrigation);
-        Page(f.PageControlEvents, f.TabSheetAfter);
+        test::SelectPage(f.TabSheetIrrigation);
+        test::SelectPage(f.TabSheetAfter);
         test::TypeCell(f.AfterGrid, 2, 2, "3");
         f.ComboBoxECwPost.Pick(1);
         f.MainButton.Click();
         EXPECT_TRUE(f.Showing()) << "Cancel keeps the window open";
-        EXPECT_EQ(Text(folder, "DATA/straw.OFF"), OffFile);
+        EXPECT_EQ(test::WithoutCr(folder.Read("DATA/straw.OFF")), OffFile);
         f.MainButton.Click();
     });
     EXPECT_TRUE(cancelEnabled);
     EXPECT_FALSE(OffSeasonForm->Showing());
-    EXPECT_EQ(Text(folder, "DATA/straw.OFF"),
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/straw.OFF")),
               "Straw and a pre-irrigation\n"
               "     7.1       : Selvanor Version (August 2023)\n"
               "    30         : percentage (%) of ground surface covered by mulches BEFORE growing period\n"
@@ -319,7 +308,7 @@ TEST(OffSeasonEditor, NoAndCancelAndTheCloseBoxOfANamedFile) {
     OpenEditor(user, [&](TOffSeasonForm& f) { f.CloseByUser(); });
     EXPECT_FALSE(cancelEnabled);
     EXPECT_FALSE(OffSeasonForm->Showing());
-    EXPECT_EQ(Text(folder, "DATA/straw.OFF"), OffFile);
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/straw.OFF")), OffFile);
 }
 
 TEST(OffSeasonEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
@@ -347,16 +336,16 @@ TEST(OffSeasonEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
         OpenEditor(user, [&](TOffSeasonForm& f) {
             EXPECT_FALSE(f.DescriptionEdit.Visible);
             EXPECT_EQ(f.SaveButton.Caption(), c.Language == 1 ? "Enregistrer sur disque" : "Save on disk");
-            Page(f.PageControlOff, f.TabSheetMulches);
+            test::SelectPage(f.TabSheetMulches);
             f.BeforeBox.Pick(c.CoverBeforeItem);
             f.AfterBox.Pick(c.CoverAfterItem);
-            Page(f.PageControlOff, f.TabSheetIrrigation);
+            test::SelectPage(f.TabSheetIrrigation);
             if (c.BeforeDepth >= 0) {
                 test::TypeCell(f.BeforeGrid, 2, 1, "7");
                 test::TypeCell(f.BeforeGrid, 3, 1, std::to_string(c.BeforeDepth));
             }
             if (c.AfterDepth >= 0) {
-                Page(f.PageControlEvents, f.TabSheetAfter);
+                test::SelectPage(f.TabSheetAfter);
                 test::TypeCell(f.AfterGrid, 2, 1, "4");
                 test::TypeCell(f.AfterGrid, 3, 1, std::to_string(c.AfterDepth));
             }
@@ -411,7 +400,7 @@ TEST(OffSeasonEditor, MulchTypeAndEffect) {
     SetOffSeasonToNone();
     NoFile();
     OpenEditor(user, [&](TOffSeasonForm& f) {
-        Page(f.PageControlOff, f.TabSheetMulches);
+        test::SelectPage(f.TabSheetMulches);
         EXPECT_FALSE(f.GroupTypeMulch.Visible) << "no cover, no type of mulches";
         f.BeforeBox.Pick(4);
         EXPECT_TRUE(f.GroupTypeMulch.Visible);
@@ -451,7 +440,7 @@ TEST(OffSeasonEditor, WaterQualityFieldsSpinButtonsAndClasses) {
     NoFile();
     IrriECwAfterSeason = 14.95;
     OpenEditor(user, [&](TOffSeasonForm& f) {
-        Page(f.PageControlOff, f.TabSheetIrrigation);
+        test::SelectPage(f.TabSheetIrrigation);
         f.EditECwPre.TypeText("abc");
         f.EditECwPre.PressKey(ui::VK_RETURN);
         EXPECT_EQ(f.EditECwPre.Text(), "   0.5");
@@ -471,7 +460,7 @@ TEST(OffSeasonEditor, WaterQualityFieldsSpinButtonsAndClasses) {
         EXPECT_EQ(f.EditECwPre.Text(), "   0.3");
         EXPECT_EQ(f.ComboBoxECwPre.Text(), "good");
         EXPECT_EQ(f.WorkECwAfter, 14.95) << "each side has its own water";
-        Page(f.PageControlEvents, f.TabSheetAfter);
+        test::SelectPage(f.TabSheetAfter);
         f.SpinButtonECwPost.ClickUp();
         EXPECT_EQ(f.WorkECwAfter, 14.95) << "149.5 rounds to 150: at the top already";
         f.ComboBoxECwPost.Pick(3);
@@ -533,7 +522,7 @@ TEST(OffSeasonEditor, SaveAsWritesTheNewFileAndStaysOpenWhenCancelled) {
     });
     EXPECT_FALSE(OffSeasonForm->Showing());
     EXPECT_EQ(OffSeasonFile, "straw.OFF");
-    EXPECT_EQ(Text(folder, "DATA/straw.OFF"), OffFile);
+    EXPECT_EQ(test::WithoutCr(folder.Read("DATA/straw.OFF")), OffFile);
 }
 
 TEST(OffSeasonEditor, CaptionsInFrench) {
@@ -558,7 +547,7 @@ TEST(OffSeasonEditor, CaptionsInFrench) {
         EXPECT_EQ(f.BeforeGrid.Cells(3, 0), "Dose d'irrigation (mm)");
         EXPECT_EQ(f.LabelDay1Before.Caption(), " Jour Nr. 1 = 1 Mars 2014 ");
         test::ExpectUsableLayout(f, "off-season editor in French");
-        Page(f.PageControlOff, f.TabSheetIrrigation);
+        test::SelectPage(f.TabSheetIrrigation);
         user.ExpectMessage(Eq("ERREUR:\nla valeur est plus petite que le Minimum (=           1)"));
         test::TypeCell(f.BeforeGrid, 2, 3, "-4");
         f.CancelButton.Click();

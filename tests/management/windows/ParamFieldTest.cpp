@@ -22,8 +22,7 @@ std::string FieldPARLine(int depth) {
 
 void ShowFieldSettings(test::ScriptedUser& user, std::function<void(TFieldSettings&)> act) {
     CreateManagementForms();
-    user.OnModal("FieldSettings", [act](ui::Form& f) { act(static_cast<TFieldSettings&>(f)); });
-    FieldSettings->ShowModal();
+    test::ShowModal(user, *FieldSettings, act);
 }
 
 TEST(FieldSettingsWindow, ShowsTheDepthInListGaugeAndEllipse) {

@@ -10,6 +10,7 @@
 #include "project/windows/ProjectForms.h"
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
+#include "support/Dates.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -23,9 +24,7 @@
 
 namespace {
 
-int Day(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
+using test::Day;
 
 // A climate of daily records from 1 January of FirstYear to 31 December of LastYear; only its period
 // matters to the display.

@@ -5,6 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "runtime/Numbers.h"
+#include "support/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@
 
 namespace {
 
-int Day(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
+using test::Day;
 
 // The controls of a calendar page, as a project window carries them.
 class CalendarPage : public ui::Form {

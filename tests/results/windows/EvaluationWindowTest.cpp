@@ -1,5 +1,6 @@
 // The evaluation window: a run's simulation against its field observation file.
 #include "results/windows/EvaluationWindow.h"
+#include "../EvaluationDataFile.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -18,39 +19,13 @@ namespace {
 
 constexpr double N = -9.0;
 
-// One simulated day: simulated, observed and standard deviation of CC, B and SWC (-9: not observed).
-struct Day {
-    double ccSim, ccObs, ccStd, bSim, bObs, bStd, swcSim, swcObs, swcStd;
-};
+using Day = test::EvaluationDay;
 
 // Canopy cover observed on days 1, 3 and 5, biomass on day 3 only, soil water on days 2 and 4.
 const std::vector<Day> SixDays = {
     {12.0, 10.0, 1.5, 0.100, N, N, 200.0, N, N},         {15.0, N, N, 0.200, N, N, 199.0, 190.0, 4.0},
     {18.0, 20.0, 2.0, 0.300, 0.350, 0.050, 198.0, N, N}, {22.0, N, N, 0.400, N, N, 197.0, 205.0, N},
     {33.0, 30.0, N, 0.500, N, N, 196.0, N, N},           {35.0, N, N, 0.600, N, N, 195.0, N, N}};
-
-// The evaluation data file as the run writes it: 5 header lines, one line per day from FirstDay.
-std::string DataFile(int FirstDay, const std::vector<Day>& days) {
-    std::string text =
-        "Selvanor 7.1 (August 2023) - Output created on (date) : 01/01/2024   at (time) : 10:00:00\n"
-        "Evaluation of simulation results - Data\n"
-        "     for soil depth: 0.60 m\n"
-        "   Day Month  Year   DAP Stage   CCsim   CCobs   CCstd    Bsim      Bobs      Bstd   SWCsim  "
-        "SWCobs   SWstd\n"
-        "       %\n";
-    for (size_t i = 0; i < days.size(); ++i) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(FirstDay + static_cast<int>(i), d, m, y);
-        const Day& v = days[i];
-        text +=
-            rt::FormatInt(d, 6) + rt::FormatInt(m, 6) + rt::FormatInt(y, 6) +
-            rt::FormatInt(static_cast<int>(i) + 1, 6) + rt::FormatInt(1, 5) + rt::FormatReal(v.ccSim, 8, 1) +
-            rt::FormatReal(v.ccObs, 8, 1) + rt::FormatReal(v.ccStd, 8, 1) + rt::FormatReal(v.bSim, 10, 3) +
-            rt::FormatReal(v.bObs, 10, 3) + rt::FormatReal(v.bStd, 10, 3) + rt::FormatReal(v.swcSim, 8, 1) +
-            rt::FormatReal(v.swcObs, 8, 1) + rt::FormatReal(v.swcStd, 8, 1) + "\n";
-    }
-    return text;
-}
 
 // The field observation file of the same days (day 1 = the first simulated day).
 std::string ObsFile(int FirstDay, double Depth, const std::vector<Day>& days) {
@@ -98,7 +73,7 @@ protected:
     // A run on its day DayOfRun (1 = the first day) with the given days simulated and observed.
     void UseRun(const std::vector<Day>& days, int DayOfRun, double Depth = 0.60,
                 const std::string& Bmax = "   0.600") {
-        folder.Write("SIMUL/EvalData.OUT", DataFile(first, days));
+        folder.Write("SIMUL/EvalData.OUT", test::EvaluationDataFile(first, days));
         folder.Write("OBS/Wheat.OBS", ObsFile(first, Depth, days));
         ObservationsFile = "Wheat.OBS";
         ObservationsFileFull = ObsPath + ObservationsFile;

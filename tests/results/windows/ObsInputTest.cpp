@@ -1,6 +1,7 @@
 // The field data editor as a user works in it: the current file shown, cells checked as they are left,
 // rows added, sorted and removed, the first day and the sampled depth, and the exits that write the file.
 #include "results/windows/ObsInput.h"
+#include "support/ConfirmAnswer.h"
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -61,10 +62,6 @@ std::string WithCRLF(const std::string& text) {
     return out;
 }
 
-void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
-    user.OnModal("ConfirmForm", [button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*button).Click(); });
-}
-
 class FieldDataEditor : public testing::Test {
 protected:
     test::ProgramFolder folder;
@@ -92,10 +89,7 @@ protected:
         ObservationsDescription = "No field observations";
     }
 
-    void Edit(std::function<void(TObsInputForm&)> act) {
-        user.OnModal("ObsInputForm", [act](ui::Form& f) { act(static_cast<TObsInputForm&>(f)); });
-        ObsInputForm->ShowModal();
-    }
+    void Edit(std::function<void(TObsInputForm&)> act) { test::ShowModal(user, *ObsInputForm, act); }
 
     // Types into a cell of the observations page and confirms it with Enter.
     static void Type(TObsInputForm& f, int col, int row, const std::string& text) {
@@ -350,14 +344,14 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
     // Cancel keeps the window open with what was typed; No closes and writes nothing.
     Edit([&](TObsInputForm& f) {
         Type(f, ObsColCCStd, 3, "4.5");
-        Answer(user, &TConfirmForm::BitBtnCancel);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnCancel);
         f.MainMenuButton.Click();
         EXPECT_TRUE(f.Showing());
         EXPECT_TRUE(f.ObsWarnOnClose);
         EXPECT_EQ(f.ObservationsGrid.Cells(ObsColCCStd, 3), "      4.5");
         EXPECT_EQ(ConfirmForm->LabelQuestion.Caption(), "Save changes");
         EXPECT_EQ(ConfirmForm->LabelFileType.Caption(), "to Observations File ?");
-        Answer(user, &TConfirmForm::BitBtnNo);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         f.MainMenuButton.Click();
     });
     EXPECT_FALSE(ObsInputForm->Showing());
@@ -373,7 +367,7 @@ TEST_F(FieldDataEditor, TheConfirmDialogDecidesWhatIsWritten) {
         f.ComboDay1Obs.Pick(0); // 1 April 2014
         f.EditZsoil.TypeText("0.9");
         f.EditZsoil.Leave();
-        Answer(user, &TConfirmForm::BitBtnYes);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         f.MainMenuButton.Click();
     });
     EXPECT_FALSE(ObsInputForm->Showing());
@@ -476,7 +470,7 @@ TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
         Type(f, ObsColDayNr, 1, "5");
         Type(f, ObsColSWCMean, 1, "250");
         // The question only reminds of saving on disk: Yes keeps the window open.
-        Answer(user, &TConfirmForm::BitBtnYes);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         f.MainMenuButton.Click();
         EXPECT_TRUE(f.Showing());
         EXPECT_EQ(ConfirmForm->LabelQuestion.Caption(), "Save observations in File");
@@ -511,7 +505,7 @@ TEST_F(FieldDataEditor, ObservationsWithoutAFileAreSavedOnDisk) {
     Edit([&](TObsInputForm& f) {
         Type(f, ObsColDayNr, 1, "5");
         Type(f, ObsColCCMean, 1, "25");
-        Answer(user, &TConfirmForm::BitBtnNo);
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
         f.MainMenuButton.Click();
     });
     EXPECT_FALSE(ObsInputForm->Showing());

@@ -36,10 +36,7 @@ struct ClassTableFixture : testing::Test {
         });
         ListMenu->ShowModal();
     }
-    void Pick(std::function<void(TSoilLayers&)> work) {
-        user.OnModal("SoilLayers", [work](ui::Form& f) { work(static_cast<TSoilLayers&>(f)); });
-        SoilLayers->ShowModal();
-    }
+    void Pick(std::function<void(TSoilLayers&)> work) { test::ShowModal(user, *SoilLayers, work); }
     // The row of a class, -1 when the grid has none of that name.
     static int RowOf(const ui::StringGrid& grid, const std::string& name) {
         for (int r = 2; r < grid.RowCount(); ++r)

@@ -1,0 +1,69 @@
+#pragma once
+// Queries of what a window drew: the display list of an image, by kind of operation and by colour, so
+// that a test asserts what a drawing means (a bar, a line in red, a label) rather than its pixels.
+#include "runtime/Numbers.h"
+#include "ui/Ui.h"
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+// A position as the drawings round it (halves to even).
+inline int Px(double x) {
+    return static_cast<int>(rt::Round(x));
+}
+
+// The operations of one kind, in drawing order.
+inline std::vector<ui::DrawOp> OpsOf(const ui::Image& image, ui::DrawKind kind) {
+    std::vector<ui::DrawOp> out;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == kind) out.push_back(op);
+    return out;
+}
+
+inline size_t CountOps(const ui::Image& image, ui::DrawKind kind) {
+    return OpsOf(image, kind).size();
+}
+
+// Those filled with `brush`.
+inline size_t CountOps(const ui::Image& image, ui::DrawKind kind, ui::TColor brush) {
+    size_t n = 0;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == kind && op.Brush.Color == brush) ++n;
+    return n;
+}
+
+// The last operation of a kind, or nullptr.
+inline const ui::DrawOp* LastOp(const ui::Image& image, ui::DrawKind kind) {
+    const ui::DrawOp* last = nullptr;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == kind) last = &op;
+    return last;
+}
+
+// The last operation of a kind drawn with the pen colour `pen`, or nullptr.
+inline const ui::DrawOp* LastOp(const ui::Image& image, ui::DrawKind kind, ui::TColor pen) {
+    const ui::DrawOp* last = nullptr;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == kind && op.Pen.Color == pen) last = &op;
+    return last;
+}
+
+// The texts written on the image, in drawing order.
+inline std::vector<std::string> TextsOf(const ui::Image& image) {
+    std::vector<std::string> out;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::TextOut) out.push_back(op.Text);
+    return out;
+}
+
+// The tops of the rectangles filled with `brush` (the bars of a bar chart), in drawing order.
+inline std::vector<int> BarTops(const ui::Image& image, ui::TColor brush) {
+    std::vector<int> tops;
+    for (const ui::DrawOp& op : image.Picture.Ops)
+        if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Color == brush) tops.push_back(op.Points[0].Y);
+    return tops;
+}
+
+} // namespace test
