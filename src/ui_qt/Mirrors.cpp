@@ -684,6 +684,11 @@ protected:
             }
         if (table_->currentRow() != grid_.Row() || table_->currentColumn() != grid_.Col())
             table_->setCurrentCell(grid_.Row(), grid_.Col());
+        const bool highlighted = !table_->selectedItems().isEmpty();
+        if (grid_.HighlightSelection && !highlighted && grid_.Row() >= 0 && grid_.Col() >= 0)
+            table_->setCurrentCell(grid_.Row(), grid_.Col(), QItemSelectionModel::ClearAndSelect);
+        else if (!grid_.HighlightSelection && highlighted)
+            table_->clearSelection();
     }
     void ApplyColor(const QColor& color) override { SetBase(widget_, color); }
 

@@ -103,6 +103,7 @@ TEST_F(QtWindows, AClickOnTheHighlightedRowOfTheFileSelectionChoosesIt) {
             ASSERT_NE(s.SelectedFile.Text(), "Maize.CRO");
             auto* table = qobject_cast<QTableWidget*>(Widget(s.StringGrid1));
             ASSERT_NE(table, nullptr);
+            EXPECT_TRUE(table->selectedItems().isEmpty()) << "the row is not the selected file";
             act(table, CellCentre(table, 1, 0));
         });
     };
@@ -111,6 +112,10 @@ TEST_F(QtWindows, AClickOnTheHighlightedRowOfTheFileSelectionChoosesIt) {
         open([&](QTableWidget* table, QPoint) {
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 1, col));
             EXPECT_EQ(s.SelectedFile.Text(), "Maize.CRO") << "column " << col;
+            EXPECT_EQ(table->selectedItems().size(), 2) << "the row of the file chosen shows highlighted";
+            QTest::mouseClick(Widget(s.UndoClimateButton), Qt::LeftButton);
+            EXPECT_EQ(s.SelectedFile.Text(), "DEFAULT.CRO");
+            EXPECT_TRUE(table->selectedItems().isEmpty()) << "undone, the row is no longer the selected file";
         });
         EXPECT_NE(CropFile, "Maize.CRO") << "the dialog was left without choosing";
     }
