@@ -127,6 +127,9 @@ TEST_F(SmallScreen, AWindowThatFitsTheScreenShowsItsWholeFormWithoutScrollBars) 
         EXPECT_EQ(window->size(), QSize(form->Width, form->Height)) << form->Name;
         EXPECT_FALSE(Scroller(*form)->verticalScrollBar()->isVisible()) << form->Name;
         EXPECT_FALSE(Scroller(*form)->horizontalScrollBar()->isVisible()) << form->Name;
+        EXPECT_EQ(window->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  driver.Render(*form).convertToFormat(QImage::Format_RGB32))
+            << form->Name << ": the window shows the form as it is, nothing more";
         SaveWindow(*form, form->Name + "-full-en.png");
         form->Hide();
     }
