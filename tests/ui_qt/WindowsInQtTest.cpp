@@ -10,6 +10,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/AllForms.h"
@@ -84,6 +85,20 @@ TEST_F(QtWindows, ADisabledButtonLooksDisabled) {
                   cancel->palette().color(QPalette::Active, QPalette::ButtonText))
             << "the caption of a disabled button is greyed";
     });
+}
+
+// The title-bar close of a window is its close box: the window's own closing runs (here, the rainfall
+// settings store what was chosen, as OK does) and the window goes.
+TEST_F(QtWindows, TheTitleBarCloseRunsTheWindowsOwnClosing) {
+    CreateClimateForms();
+    ProgramSettings.ShowersPerDecade = 2;
+    WhileShowing(*RainSettings, [&] {
+        RainSettings->ComboBoxShowers.Pick(4);
+        driver.WindowOf(*RainSettings)->close();
+        EXPECT_FALSE(RainSettings->Showing());
+        EXPECT_FALSE(driver.WindowOf(*RainSettings)->isVisible());
+    });
+    EXPECT_EQ(ProgramSettings.ShowersPerDecade, 5) << "the close box stores as OK does";
 }
 
 // The row highlighted when the dialog opens is chosen by a click, and by a double-click, like any other.
