@@ -34,20 +34,23 @@ protected:
         CreateEngineForms();
         LoadInitialSettings();
         folder.CopyResource("DATA");
-        ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
     }
+    // The example project, as the run window runs it (the main window then offers no environment panel).
+    void LoadExample() { ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded); }
     void TearDown() override {
         ui::App().HideAll();
         driver.SetScreenArea(std::nullopt);
     }
 
     QScrollArea* Scroller(ui::Form& form) {
-        // Laid out as after the window's first events.
+        // The windows as after the last action, laid out as after their first events.
+        driver.Synchronise();
         QApplication::processEvents();
         QWidget* client = driver.WidgetOf(form);
         return qobject_cast<QScrollArea*>(client->parentWidget()->parentWidget());
     }
     void SaveWindow(ui::Form& form, const std::string& name) {
+        driver.Synchronise();
         if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
             driver.WindowOf(form)->grab().save(QString::fromStdString(std::string(dir) + "/" + name));
     }
@@ -91,6 +94,7 @@ TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
         SCOPED_TRACE(language);
         Language = language;
         const std::string tag = language == 1 ? "fr" : "en";
+        LoadInitialSettings();
         TMainMenu& m = *MainMenu;
         m.Show();
         m.SetMainCaptions();
@@ -100,20 +104,25 @@ TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
         EXPECT_FALSE(Scroller(m)->horizontalScrollBar()->isVisible()) << "the window is wide enough";
         ExpectEveryShownControlReachable(m);
         // Each side panel with its Close button.
-        m.ClimateButton.Click();
-        ASSERT_TRUE(m.CloseDBButton.Visible);
+        EXPECT_TRUE(driver.WidgetOf(m.ExitButton)->isVisible());
+        ASSERT_TRUE(m.SoilButton.Click());
+        ASSERT_TRUE(m.BackPanel.Visible);
         ExpectEveryShownControlReachable(m);
+        EXPECT_TRUE(driver.WidgetOf(m.CloseDBButton)->isVisible());
         SaveWindow(m, "MainMenu-laptop-" + tag + ".png");
-        m.ProjectButton.Click();
-        ASSERT_TRUE(m.CloseSimulButton.Visible);
+        ASSERT_TRUE(m.ProjectButton.Click());
+        ASSERT_TRUE(m.BackPanelSimul.Visible);
         ExpectEveryShownControlReachable(m);
+        EXPECT_TRUE(driver.WidgetOf(m.CloseSimulButton)->isVisible());
         m.Hide();
 
+        LoadExample();
         TRunMenu& r = *RunMenu;
         r.Show();
         r.SetRunCaptions();
         ExpectWithinScreen(r, laptop);
         ExpectEveryShownControlReachable(r);
+        EXPECT_TRUE(driver.WidgetOf(r.ImageOff)->isVisible()) << "an input file at the bottom";
         SaveWindow(r, "RunMenu-laptop-" + tag + ".png");
         r.Hide();
     }
@@ -121,6 +130,7 @@ TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
 
 TEST_F(SmallScreen, AWindowThatFitsTheScreenShowsItsWholeFormWithoutScrollBars) {
     driver.SetScreenArea(QRect(0, 0, 1920, 1040));
+    LoadExample();
     for (ui::Form* form : std::initializer_list<ui::Form*>{MainMenu, RunMenu}) {
         form->Show();
         QWidget* window = driver.WindowOf(*form);
