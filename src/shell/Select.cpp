@@ -356,6 +356,12 @@ void TSelectMenu::FillFileGrid() {
 }
 
 void TSelectMenu::ShowNoFileInfo() {
+    // The list's current row is only where the listing stopped when the selected file is not listed (a
+    // built-in default, "(None)", a name no longer in the folder): it is highlighted only when it holds
+    // the selected file.
+    const int row = StringGrid1.Row();
+    StringGrid1.HighlightSelection = row >= StringGrid1.FixedRows && row < StringGrid1.RowCount() &&
+                                     SameFileName(StringGrid1.Cells(0, row), SelectedFile.Text());
     const bool none = !FileInUse(SelectedFileName);
     NoFileInfoLabel.Visible = none;
     NoFileInfoShape.Visible = none;

@@ -39,6 +39,9 @@ public:
     int DefaultColWidth = 64;
     int DefaultRowHeight = 24;
     TColor FixedColor = clBtnFace;
+    // Whether the selected cell (its row with goRowSelect) is drawn highlighted. A list whose selected cell
+    // does not stand for what is chosen hides it; the cell stays selected for the keys and a click.
+    bool HighlightSelection = true;
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }

@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace ui_qt::detail {
 
@@ -108,6 +111,20 @@ FormWindow::FormWindow(QtDriver& driver, ui::Form& form) : QDialog(nullptr), dri
     setObjectName(ToQString(form.Name));
     setAutoFillBackground(true);
     setModal(false);
+    // The controls sit on a client area of the form's size; on a screen too small for the form the window
+    // keeps to the screen and scrolls that area, so that every control can still be reached.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(false);
+    scroll_->viewport()->setBackgroundRole(QPalette::Window);
+    scroll_->viewport()->setAutoFillBackground(true);
+    client_ = new QWidget;
+    client_->setAutoFillBackground(true);
+    scroll_->setWidget(client_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
     Rebuild();
 }
 
@@ -154,7 +171,7 @@ void FormWindow::Rebuild() {
     byWidget_.clear();
     focus_ = nullptr;
     focusSynced_ = false;
-    Build(form_, nullptr, this);
+    Build(form_, nullptr, client_);
     for (auto& mirror : mirrors_)
         mirror->Built();
     shape_ = CurrentShape();
@@ -182,12 +199,42 @@ void FormWindow::PrepareShowing() {
                                 Qt::WindowMinimizeButtonHint);
     size_.reset();
     Sync();
-    if (form_.Position == ui::poDesigned) {
-        move(form_.Left, form_.Top);
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
+    const QRect area = driver_.ScreenArea();
+    const QSize frame = driver_.FrameAllowance(*this);
+    QRect r(QPoint(0, 0), size() + frame);
+    if (form_.Position == ui::poDesigned)
+        r.moveTopLeft(QPoint(form_.Left, form_.Top));
+    else
+        r.moveCenter(area.center());
+    // Where the designed place would put part of the window off the screen, it moves in as far as it can.
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
+    move(r.topLeft());
+}
+
+void FormWindow::SyncSize() {
+    const QSize size(std::max(1, form_.Width), std::max(1, form_.Height));
+    const QSize room = (driver_.ScreenArea().size() - driver_.FrameAllowance(*this)).expandedTo(QSize(1, 1));
+    if (size_ && *size_ == std::make_pair(size, room)) return;
+    size_ = std::make_pair(size, room);
+    client_->setFixedSize(size);
+    QSize shown = size.boundedTo(room);
+    // A scroll bar takes room of its own: where there is room beside it, it is added rather than taken
+    // from the form, so that only the direction that does not fit scrolls.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (shown.height() < size.height()) shown.setWidth(std::min(room.width(), shown.width() + bar));
+    if (shown.width() < size.width()) shown.setHeight(std::min(room.height(), shown.height() + bar));
+    if (form_.BorderStyle == ui::bsSizeable || form_.BorderStyle == ui::bsSizeToolWin) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(shown);
+    } else if (shown == size) {
+        setFixedSize(size);
+    } else {
+        // A window of fixed size that does not fit may be made as large as its form, no larger.
+        setMinimumSize(0, 0);
+        setMaximumSize(size.expandedTo(shown));
+        resize(shown);
     }
 }
 
@@ -195,17 +242,7 @@ void FormWindow::Sync() {
     if (!Matches()) Rebuild();
     QString title = ToQString(form_.Caption());
     if (windowTitle() != title) setWindowTitle(title);
-    QSize size(std::max(1, form_.Width), std::max(1, form_.Height));
-    if (!size_ || *size_ != size) {
-        size_ = size;
-        if (form_.BorderStyle == ui::bsSizeable || form_.BorderStyle == ui::bsSizeToolWin) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            resize(size);
-        } else {
-            setFixedSize(size);
-        }
-    }
+    SyncSize();
     if (!color_ || *color_ != form_.Color) {
         color_ = form_.Color;
         QPalette p = palette();
@@ -233,7 +270,7 @@ void FormWindow::Flush() {
 }
 
 QWidget* FormWindow::WidgetOf(const ui::Control* control) const {
-    if (control == &form_) return const_cast<FormWindow*>(this);
+    if (control == &form_) return client_;
     auto it = byControl_.find(control);
     return it == byControl_.end() ? nullptr : it->second->Widget();
 }

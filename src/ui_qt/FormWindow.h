@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QWidget>
 
+class QScrollArea;
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -116,7 +118,10 @@ public:
     // The next Sync puts the Qt focus where the form's focus is, even when that did not change.
     void RefreshFocus() { focusSynced_ = false; }
 
+    // The form's own widget is its client area, which scrolls inside the window when the window is smaller
+    // than the form.
     QWidget* WidgetOf(const ui::Control* control) const;
+    QWidget* ClientArea() const { return client_; }
     // The control whose widget is `widget` or contains it; nullptr when none (the form's own area).
     ui::Control* ControlOf(const QWidget* widget) const;
 
@@ -133,7 +138,10 @@ private:
     std::map<const ui::Control*, Mirror*> byControl_;
     std::map<const QWidget*, Mirror*> byWidget_;
     std::vector<QWidget*> topWidgets_;
-    std::optional<QSize> size_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* client_ = nullptr;
+    // The form's size and the room the screen left for it, as last applied.
+    std::optional<std::pair<QSize, QSize>> size_;
     std::optional<ui::TColor> color_;
     const ui::Control* focus_ = nullptr;
     bool focusSynced_ = false;
@@ -142,6 +150,7 @@ private:
     void Build(ui::Control& parent, Mirror* parentMirror, QWidget* host);
     std::vector<std::pair<const ui::Control*, ui::ControlType>> CurrentShape() const;
     void SyncFocus();
+    void SyncSize();
 };
 
 } // namespace ui_qt::detail

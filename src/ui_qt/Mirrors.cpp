@@ -682,8 +682,18 @@ protected:
                 QString text = ToQString(grid_.Cells(c, r));
                 if (item->text() != text) item->setText(text);
             }
-        if (table_->currentRow() != grid_.Row() || table_->currentColumn() != grid_.Col())
-            table_->setCurrentCell(grid_.Row(), grid_.Col());
+        if (!grid_.HighlightSelection) {
+            // Neither the selection colour nor the focus frame of a current cell: nothing looks chosen.
+            if (table_->selectionModel()->currentIndex().isValid())
+                table_->selectionModel()->clearCurrentIndex();
+            if (!table_->selectedItems().isEmpty()) table_->clearSelection();
+        } else if (table_->currentRow() != grid_.Row() || table_->currentColumn() != grid_.Col() ||
+                   table_->selectedItems().isEmpty()) {
+            QItemSelectionModel::SelectionFlags select = QItemSelectionModel::ClearAndSelect;
+            if (table_->selectionBehavior() == QAbstractItemView::SelectRows)
+                select |= QItemSelectionModel::Rows;
+            table_->setCurrentCell(grid_.Row(), grid_.Col(), select);
+        }
     }
     void ApplyColor(const QColor& color) override { SetBase(widget_, color); }
 

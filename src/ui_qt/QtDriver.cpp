@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
 
@@ -197,7 +198,28 @@ QWidget* QtDriver::WidgetOf(ui::Control& control) {
 QImage QtDriver::Render(ui::Form& form) {
     FormWindow& window = Window(form);
     SyncWindow(window);
-    return window.grab().toImage();
+    return window.ClientArea()->grab().toImage();
+}
+
+QRect QtDriver::ScreenArea() const {
+    if (screenArea_) return *screenArea_;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+    return QRect(0, 0, 1024, 768);
+}
+
+void QtDriver::SetScreenArea(std::optional<QRect> area) {
+    screenArea_ = area;
+    for (auto& [form, window] : windows_)
+        SyncWindow(*window);
+}
+
+QSize QtDriver::FrameAllowance(const QWidget& window) const {
+    // Known once the window manager has framed a showing window; before that, room for a usual frame.
+    if (window.isVisible() && window.frameGeometry().size() != window.size())
+        return window.frameGeometry().size() - window.size();
+    static const bool screenless = QGuiApplication::platformName() == QLatin1String("offscreen") ||
+                                   QGuiApplication::platformName() == QLatin1String("minimal");
+    return screenless && !screenArea_ ? QSize(0, 0) : QSize(16, 40);
 }
 
 void QtDriver::SavePng(ui::Form& form, const std::string& path) {

@@ -16,11 +16,13 @@
 #include "ui/Ui.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,11 +73,18 @@ public:
     bool Synchronising() const { return syncing_; }
 
     // The window of a form and the widget of a control (built on first use, also for a form never
-    // shown; they show the model as of the last input handled). The form's widget is its window.
-    // Tests look into the widget tree through these.
+    // shown; they show the model as of the last input handled). The form's own widget is its client area
+    // inside the window. Tests look into the widget tree through these.
     QWidget* WindowOf(ui::Form& form);
     QWidget* WidgetOf(ui::Control& control);
-    // The form as it would look on screen (also when it is not showing).
+    // The part of the screen that windows keep to: a window whose form is larger shows the form in a
+    // scrolled area. The available area of the primary screen unless set (tests set their own).
+    QRect ScreenArea() const;
+    void SetScreenArea(std::optional<QRect> area);
+    // What the window frame (title bar and borders) adds to a window's size.
+    QSize FrameAllowance(const QWidget& window) const;
+    // The whole form as it would look on screen (also when it is not showing, and also the part of a
+    // form that a small screen leaves to be scrolled to).
     QImage Render(ui::Form& form);
     // Saves Render(form) as a PNG; raises rt::InOutError when the file cannot be written.
     void SavePng(ui::Form& form, const std::string& path);
@@ -100,6 +109,7 @@ private:
     Clock clock_;
     std::chrono::steady_clock::time_point lastRepaint_{};
     const ui::Form* activeShown_ = nullptr;
+    std::optional<QRect> screenArea_;
 
     detail::FormWindow& Window(ui::Form& form);
     detail::FormWindow* FindWindow(const QWidget* widget) const;

@@ -395,6 +395,14 @@ TEST_F(MainWindow, ExitAsksAYesNoQuestionAndClosesOnlyOnYes) {
     }
 }
 
+// The close box of the main window leaves it as Exit answered yes does, without the question (an
+// unexpected question fails the scripted user).
+TEST_F(MainWindow, TheCloseBoxClosesWithoutTheExitQuestion) {
+    Open();
+    EXPECT_TRUE(m->CloseByUser());
+    EXPECT_FALSE(m->Showing());
+}
+
 TEST_F(MainWindow, TypedStartDayMovesTheCropAndTheLinkedSimulationPeriod) {
     UseClimateOfYear(2001);
     Crop.FirstCropDay = Day(1, 4, 2001);

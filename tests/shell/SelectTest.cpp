@@ -99,6 +99,30 @@ protected:
     }
 };
 
+// The listing stops on a row also when the selected file is not listed (a built-in default, "(None)"); that
+// row is then not highlighted, so that the highlight never shows another file than "Selected File".
+TEST_F(SelectDialog, OnlyTheRowOfTheSelectedFileIsHighlighted) {
+    WriteProject("Trial.PRO", "a trial");
+    WriteProject("Wageningen.PRO", "three years");
+    Select("PRO", [](TSelectMenu& s) {
+        ASSERT_EQ(s.SelectedFile.Text(), "(None)");
+        EXPECT_EQ(s.StringGrid1.Row(), s.StringGrid1.RowCount() - 1) << "the listing's last row";
+        EXPECT_FALSE(s.StringGrid1.HighlightSelection) << "no file is selected";
+        s.StringGrid1.SelectCell(0, RowOf(s, "Trial.PRO"));
+        EXPECT_TRUE(s.StringGrid1.HighlightSelection);
+        s.UndoClimateButton.Click();
+        EXPECT_FALSE(s.StringGrid1.HighlightSelection) << "undone to (None)";
+        s.CancelButton.Click();
+    });
+    // A listed current file is highlighted as the dialog opens, whatever the letter case of its name.
+    ProjectFile = "TRIAL.pro";
+    Select("PRO", [](TSelectMenu& s) {
+        EXPECT_EQ(s.StringGrid1.Row(), RowOf(s, "Trial.PRO"));
+        EXPECT_TRUE(s.StringGrid1.HighlightSelection);
+        s.CancelButton.Click();
+    });
+}
+
 TEST_F(SelectDialog, ListsTheFilesOfTheKindWithTheirDescriptionsAndMarksTheCurrentOne) {
     folder.Write("DATA/alpha.TMP", "Temperature Alpha\n");
     folder.Write("DATA/Beta.Tnx", "Temperature Beta\n");

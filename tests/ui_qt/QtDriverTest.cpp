@@ -208,8 +208,8 @@ TEST_F(QtFrontEnd, WidgetsMirrorTheControlsOfAShownForm) {
         ASSERT_NE(w, nullptr) << p.Control->Name;
         EXPECT_EQ(w->geometry(), p.Geometry) << p.Control->Name;
         EXPECT_EQ(w->objectName().toStdString(), p.Control->Name);
-        EXPECT_EQ(w->parentWidget(),
-                  p.Control->Parent() == &form ? window : driver.WidgetOf(*p.Control->Parent()))
+        EXPECT_EQ(w->parentWidget(), p.Control->Parent() == &form ? driver.WidgetOf(form)
+                                                                  : driver.WidgetOf(*p.Control->Parent()))
             << p.Control->Name;
     }
     EXPECT_EQ(Widget<QLabel>(form.NameLabel)->text(), "Name:");

@@ -10,6 +10,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/ProgramSettings.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/AllForms.h"
@@ -86,6 +87,20 @@ TEST_F(QtWindows, ADisabledButtonLooksDisabled) {
     });
 }
 
+// The title-bar close of a window is its close box: the window's own closing runs (here, the rainfall
+// settings store what was chosen, as OK does) and the window goes.
+TEST_F(QtWindows, TheTitleBarCloseRunsTheWindowsOwnClosing) {
+    CreateClimateForms();
+    ProgramSettings.ShowersPerDecade = 2;
+    WhileShowing(*RainSettings, [&] {
+        RainSettings->ComboBoxShowers.Pick(4);
+        driver.WindowOf(*RainSettings)->close();
+        EXPECT_FALSE(RainSettings->Showing());
+        EXPECT_FALSE(driver.WindowOf(*RainSettings)->isVisible());
+    });
+    EXPECT_EQ(ProgramSettings.ShowersPerDecade, 5) << "the close box stores as OK does";
+}
+
 // The row highlighted when the dialog opens is chosen by a click, and by a double-click, like any other.
 TEST_F(QtWindows, AClickOnTheHighlightedRowOfTheFileSelectionChoosesIt) {
     CreateShellDialogs();
@@ -103,6 +118,7 @@ TEST_F(QtWindows, AClickOnTheHighlightedRowOfTheFileSelectionChoosesIt) {
             ASSERT_NE(s.SelectedFile.Text(), "Maize.CRO");
             auto* table = qobject_cast<QTableWidget*>(Widget(s.StringGrid1));
             ASSERT_NE(table, nullptr);
+            EXPECT_TRUE(table->selectedItems().isEmpty()) << "the row is not the selected file";
             act(table, CellCentre(table, 1, 0));
         });
     };
@@ -111,6 +127,10 @@ TEST_F(QtWindows, AClickOnTheHighlightedRowOfTheFileSelectionChoosesIt) {
         open([&](QTableWidget* table, QPoint) {
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 1, col));
             EXPECT_EQ(s.SelectedFile.Text(), "Maize.CRO") << "column " << col;
+            EXPECT_EQ(table->selectedItems().size(), 2) << "the row of the file chosen shows highlighted";
+            QTest::mouseClick(Widget(s.UndoClimateButton), Qt::LeftButton);
+            EXPECT_EQ(s.SelectedFile.Text(), "DEFAULT.CRO");
+            EXPECT_TRUE(table->selectedItems().isEmpty()) << "undone, the row is no longer the selected file";
         });
         EXPECT_NE(CropFile, "Maize.CRO") << "the dialog was left without choosing";
     }

@@ -152,10 +152,11 @@ TEST_F(CropEditor, AnEditSavedAndReloadedChangesOnlyItsLines) {
         }
 }
 
-// Cancel, the confirm dialog's No, and a save without a change leave the crop and its file untouched.
+// Cancel, the confirm dialog's No, a save without a change and the window's close box (which asks nothing
+// in this editor) leave the crop and its file untouched.
 TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
     for (bool calendarDays : {true, false}) {
-        for (int exit = 0; exit < 3; ++exit) {
+        for (int exit = 0; exit < 4; ++exit) {
             SCOPED_TRACE(std::to_string(calendarDays) + " exit " + std::to_string(exit));
             LoadCrop(calendarDays);
             const std::string file = folder.Read("DATA/Crop.CRO");
@@ -163,13 +164,16 @@ TEST_F(CropEditor, LeavingWithoutStoringKeepsCropAndFileByteForByte) {
             const std::string description = CropDescription;
             if (exit == 1) test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
             Edit([&](TCropNewMenu& m) {
-                if (exit < 2) {
+                if (exit != 2) {
                     Type(m.EditCCx, "55");
                     Go(m.SpinButtonL1234);
                     ASSERT_TRUE(m.SpinButtonL1234.ClickUp());
                     Type(m.CropDescriptionEdit, "changed");
                 }
-                ASSERT_TRUE((exit == 0 ? m.CancelButton : m.SaveButton).Click());
+                if (exit == 3)
+                    ASSERT_TRUE(m.CloseByUser());
+                else
+                    ASSERT_TRUE((exit == 0 ? m.CancelButton : m.SaveButton).Click());
             });
             EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file);
             EXPECT_TRUE(Crop == crop);

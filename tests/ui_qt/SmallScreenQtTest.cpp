@@ -1,0 +1,148 @@
+// Windows larger than the screen: on a laptop screen the main window and the run window keep to the screen
+// and scroll their contents, so that every control can still be reached; on a large screen nothing
+// changes. Pictures of the windows as shown are kept in SELVANOR_PNG_DIR when it is set.
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "engine/windows/EngineForms.h"
+#include "engine/windows/RunWindow.h"
+#include "project/ProjectLoading.h"
+#include "shell/Main.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+class SmallScreen : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    // 1366x768 less a panel of the desktop along the bottom.
+    const QRect laptop{0, 0, 1366, 728};
+
+    void SetUp() override {
+        CreateMainForms();
+        CreateEngineForms();
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+    }
+    // The example project, as the run window runs it (the main window then offers no environment panel).
+    void LoadExample() { ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded); }
+    void TearDown() override {
+        ui::App().HideAll();
+        driver.SetScreenArea(std::nullopt);
+    }
+
+    QScrollArea* Scroller(ui::Form& form) {
+        // The windows as after the last action, laid out as after their first events.
+        driver.Synchronise();
+        QApplication::processEvents();
+        QWidget* client = driver.WidgetOf(form);
+        return qobject_cast<QScrollArea*>(client->parentWidget()->parentWidget());
+    }
+    void SaveWindow(ui::Form& form, const std::string& name) {
+        driver.Synchronise();
+        if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
+            driver.WindowOf(form)->grab().save(QString::fromStdString(std::string(dir) + "/" + name));
+    }
+    // Every control that shows can be scrolled into the window: wholly when it is smaller than the
+    // window's view, else its top left corner.
+    void ExpectEveryShownControlReachable(ui::Form& form) {
+        QScrollArea* scroll = Scroller(form);
+        ASSERT_NE(scroll, nullptr);
+        QWidget* view = scroll->viewport();
+        int checked = 0;
+        std::function<void(ui::Control&)> walk = [&](ui::Control& parent) {
+            for (ui::Control* c : parent.Controls()) {
+                QWidget* w = driver.WidgetOf(*c);
+                if (!w || !w->isVisible() || w->width() == 0 || w->height() == 0) continue;
+                scroll->ensureWidgetVisible(w, 0, 0);
+                const QRect placed(w->mapTo(view, QPoint(0, 0)), w->size());
+                const bool fits = w->width() <= view->width() && w->height() <= view->height();
+                if (fits)
+                    EXPECT_TRUE(view->rect().contains(placed)) << form.Name << ": " << c->Name;
+                else
+                    EXPECT_TRUE(view->rect().contains(placed.topLeft())) << form.Name << ": " << c->Name;
+                ++checked;
+                walk(*c);
+            }
+        };
+        walk(form);
+        EXPECT_GT(checked, 20) << form.Name;
+    }
+    void ExpectWithinScreen(ui::Form& form, const QRect& area) {
+        QWidget* window = driver.WindowOf(form);
+        const QSize frame = driver.FrameAllowance(*window);
+        EXPECT_LE(window->width() + frame.width(), area.width()) << form.Name;
+        EXPECT_LE(window->height() + frame.height(), area.height()) << form.Name;
+        EXPECT_TRUE(area.contains(QRect(window->pos(), window->size() + frame))) << form.Name;
+    }
+};
+
+TEST_F(SmallScreen, TheMainAndRunWindowsScrollOnALaptopScreenInBothLanguages) {
+    driver.SetScreenArea(laptop);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string tag = language == 1 ? "fr" : "en";
+        LoadInitialSettings();
+        TMainMenu& m = *MainMenu;
+        m.Show();
+        m.SetMainCaptions();
+        ASSERT_GT(m.Height, laptop.height()) << "the test needs a window taller than the screen";
+        ExpectWithinScreen(m, laptop);
+        EXPECT_TRUE(Scroller(m)->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(Scroller(m)->horizontalScrollBar()->isVisible()) << "the window is wide enough";
+        ExpectEveryShownControlReachable(m);
+        // Each side panel with its Close button.
+        EXPECT_TRUE(driver.WidgetOf(m.ExitButton)->isVisible());
+        ASSERT_TRUE(m.SoilButton.Click());
+        ASSERT_TRUE(m.BackPanel.Visible);
+        ExpectEveryShownControlReachable(m);
+        EXPECT_TRUE(driver.WidgetOf(m.CloseDBButton)->isVisible());
+        SaveWindow(m, "MainMenu-laptop-" + tag + ".png");
+        ASSERT_TRUE(m.ProjectButton.Click());
+        ASSERT_TRUE(m.BackPanelSimul.Visible);
+        ExpectEveryShownControlReachable(m);
+        EXPECT_TRUE(driver.WidgetOf(m.CloseSimulButton)->isVisible());
+        m.Hide();
+
+        LoadExample();
+        TRunMenu& r = *RunMenu;
+        r.Show();
+        r.SetRunCaptions();
+        ExpectWithinScreen(r, laptop);
+        ExpectEveryShownControlReachable(r);
+        EXPECT_TRUE(driver.WidgetOf(r.ImageOff)->isVisible()) << "an input file at the bottom";
+        SaveWindow(r, "RunMenu-laptop-" + tag + ".png");
+        r.Hide();
+    }
+}
+
+TEST_F(SmallScreen, AWindowThatFitsTheScreenShowsItsWholeFormWithoutScrollBars) {
+    driver.SetScreenArea(QRect(0, 0, 1920, 1040));
+    LoadExample();
+    for (ui::Form* form : std::initializer_list<ui::Form*>{MainMenu, RunMenu}) {
+        form->Show();
+        QWidget* window = driver.WindowOf(*form);
+        EXPECT_EQ(window->size(), QSize(form->Width, form->Height)) << form->Name;
+        EXPECT_FALSE(Scroller(*form)->verticalScrollBar()->isVisible()) << form->Name;
+        EXPECT_FALSE(Scroller(*form)->horizontalScrollBar()->isVisible()) << form->Name;
+        EXPECT_EQ(window->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  driver.Render(*form).convertToFormat(QImage::Format_RGB32))
+            << form->Name << ": the window shows the form as it is, nothing more";
+        SaveWindow(*form, form->Name + "-full-en.png");
+        form->Hide();
+    }
+}
+
+} // namespace
