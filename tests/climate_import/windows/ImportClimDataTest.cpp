@@ -11,6 +11,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
@@ -440,6 +441,23 @@ TEST_F(ImportWindow, EveryKindOfParameterInItsUnitsReachesTheSeries) {
         EXPECT_DOUBLE_EQ(Values(name + ".PLU").at(0), c.rain) << c.file;
         EXPECT_NE(folder.Read(name + ".Tnx").find("      15.0      30.0"), std::string::npos) << c.file;
     }
+}
+
+// A series whose name is that of an existing file in another letter case replaces that file, and the list
+// names the file written.
+TEST_F(ImportWindow, TheListNamesTheFileReplacedWhateverItsCase) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    folder.Write("DATA/one.tnx", "old\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        Assign(w, {101, 103});
+        Range(w, 1, 6, 2005, 1, 6, 2005);
+        w.PageControlImport.SelectTab(4);
+        w.CreateButton.Click();
+        EXPECT_EQ(w.ListBoxCreated.Items, std::vector<std::string>{"Temp  one.tnx"});
+    });
+    EXPECT_EQ(Values("DATA/one.tnx").size(), 1u);
+    EXPECT_EQ(rt::ListFiles(DataPath, "*.Tnx"), std::vector<std::string>{"one.tnx"});
 }
 
 TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
