@@ -250,6 +250,76 @@ void SpinEToMaxLimit(rep_ClimLimits& Limits, bool Up) {
     StepWithin(Limits.EToMaxLimit, Up, 1, 20);
 }
 
+void ClimLimitRange(ClimLimit Which, int RecordKind, int& Lowest, int& Highest) {
+    switch (Which) {
+    case ClimLimit::Tmin:
+        Lowest = -60, Highest = 45;
+        break;
+    case ClimLimit::Tmax:
+        Lowest = -40, Highest = 60;
+        break;
+    case ClimLimit::RHmin:
+        Lowest = 1, Highest = 90;
+        break;
+    case ClimLimit::Umax:
+        Lowest = 1, Highest = 15;
+        break;
+    case ClimLimit::Deviation:
+        Lowest = 0, Highest = 25;
+        break;
+    case ClimLimit::EToMax:
+        Lowest = 1, Highest = 20;
+        break;
+    case ClimLimit::Rain:
+        Lowest = 1, Highest = RecordKind == 0 ? 2000 : (RecordKind == 1 ? 5000 : 30000);
+        break;
+    }
+}
+
+bool SetClimLimit(rep_ClimLimits& Limits, ClimLimit Which, int RecordKind, int Value) {
+    int lowest = 0, highest = 0;
+    ClimLimitRange(Which, RecordKind, lowest, highest);
+    if (Value < lowest || Value > highest) return false;
+    switch (Which) {
+    case ClimLimit::Tmin:
+        Limits.TminLimit = Value;
+        Limits.TmaxLimit = std::max(Limits.TmaxLimit, Value + 5);
+        break;
+    case ClimLimit::Tmax:
+        Limits.TmaxLimit = Value;
+        Limits.TminLimit = std::min(Limits.TminLimit, Value - 5);
+        break;
+    case ClimLimit::RHmin:
+        Limits.RHminLimit = Value;
+        break;
+    case ClimLimit::Umax:
+        Limits.UmaxLimit = Value;
+        break;
+    case ClimLimit::Deviation:
+        Limits.Deviation = Value;
+        break;
+    case ClimLimit::EToMax:
+        Limits.EToMaxLimit = Value;
+        break;
+    case ClimLimit::Rain:
+        if (RecordKind == 0) {
+            Limits.RainMaxDay = Value;
+            Limits.RainMaxDecade = std::max(Limits.RainMaxDecade, Value);
+            Limits.RainMaxMonth = std::max(Limits.RainMaxMonth, Limits.RainMaxDecade);
+        } else if (RecordKind == 1) {
+            Limits.RainMaxDecade = Value;
+            Limits.RainMaxMonth = std::max(Limits.RainMaxMonth, Value);
+            Limits.RainMaxDay = std::min(Limits.RainMaxDay, Value);
+        } else {
+            Limits.RainMaxMonth = Value;
+            Limits.RainMaxDecade = std::min(Limits.RainMaxDecade, Value);
+            Limits.RainMaxDay = std::min(Limits.RainMaxDay, Limits.RainMaxDecade);
+        }
+        break;
+    }
+    return true;
+}
+
 int RainStepItem(int RecordKind) {
     return RecordKind == 0 ? 0 : (RecordKind == 1 ? 2 : 3);
 }

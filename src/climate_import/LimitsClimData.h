@@ -84,6 +84,13 @@ void SpinUmaxLimit(rep_ClimLimits& Limits, bool Up);
 void SpinDeviation(rep_ClimLimits& Limits, bool Up);
 void SpinEToMaxLimit(rep_ClimLimits& Limits, bool Up);
 
+// A limit typed into its field of the limits dialog: within the range the spin buttons keep, and with the
+// same order kept (TmaxLimit at least 5 above TminLimit, the one typed moving the other; the rain bounds of
+// a day, 10 days and a month in that order). False, with nothing changed, for a value outside the range.
+enum class ClimLimit { Tmin, Tmax, RHmin, Umax, Deviation, EToMax, Rain };
+void ClimLimitRange(ClimLimit Which, int RecordKind, int& Lowest, int& Highest);
+bool SetClimLimit(rep_ClimLimits& Limits, ClimLimit Which, int RecordKind, int Value);
+
 // Rain steps of the step box items 0..6 (mm), and the step item that suits a record kind.
 inline constexpr std::array<int, 7> RainSteps{1, 2, 5, 10, 20, 50, 100};
 int RainStepItem(int RecordKind);

@@ -2,6 +2,7 @@
 #include "core/CropFile.h"
 
 #include "core/SoilFile.h"
+#include "core/TempProcessing.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -686,6 +687,17 @@ void ReadCropFile(const std::string& FileName) {
 
     SetProfileRootLimit();
     SetCropCycleLengths();
+}
+
+void TakeCropAsWritten(const std::string& FileName) {
+    const int first = Crop.FirstCropDay;
+    const int last = Crop.LastCropDay;
+    const int maturity = Crop.DaysToMaturity;
+    ReadCropFile(FileName);
+    Crop.FirstCropDay = first;
+    UpdateCropDaysFromGDD(first);
+    DeriveCropTimings();
+    Crop.LastCropDay = last + Crop.DaysToMaturity - maturity;
 }
 
 void WriteDefaultCrop() {

@@ -30,6 +30,11 @@ void AppendPerennialCalendar(const std::string& FileName, const rep_PerennialPer
 // profile's rooting limit and `CropCycleLengths`. A missing or malformed file, or a code outside its range,
 // raises rt::InOutError naming the file and the line. The timings still need DeriveCropTimings.
 void ReadCropFile(const std::string& FileName);
+// After WriteCropFile(FileName): `Crop` becomes the crop that reading the file back gives, with its day
+// values derived again as loading a crop does (the file holds fewer decimals than an editor works with,
+// and a degree-day crop keeps its lengths in degree-days), so that the crop shown after saving is the
+// crop shown after the next start. The crop's first day is kept and its last day moves with the cycle.
+void TakeCropAsWritten(const std::string& FileName);
 
 // `CropCycleLengths` from the current crop.
 void SetCropCycleLengths();

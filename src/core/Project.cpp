@@ -246,7 +246,13 @@ std::string FolderOfFile(const std::string& FileName, const std::string& FileFul
     const std::string full = rt::Trim(FileFull);
     if (!FileInUse(name)) return FileFull;
     if (full.size() < name.size()) return std::string();
-    return full.substr(0, full.size() - name.size());
+    const std::string folder = full.substr(0, full.size() - name.size());
+    // Inside the program folder the project names the folder from there, so that it still finds its files
+    // when the program folder moves.
+    const std::string program = rt::Trim(ProgramPath);
+    if (!program.empty() && folder.size() > program.size() && folder.compare(0, program.size(), program) == 0)
+        return folder.substr(program.size());
+    return folder;
 }
 
 void WriteProjectRun(const std::string& FileName, int RunNr, int YearNr) {

@@ -42,7 +42,8 @@ enum ProjectEntry {
 // moved with it) finds its files wherever the program lies.
 std::string ProjectEntryFolder(const std::string& FolderLine);
 // The folder of a current file as a project stores it: the full path without the name (ending with the
-// separator); "(None)" gives the full path as it is.
+// separator), taken from the program folder ("DATA/") when it lies inside it (ProjectEntryFolder reads it
+// back); "(None)" gives the full path as it is.
 std::string FolderOfFile(const std::string& FileName, const std::string& FileFull);
 
 // Writes one run block from the shared state. Run 1 creates the file (replacing an old one only once it

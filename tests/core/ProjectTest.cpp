@@ -180,6 +180,13 @@ protected:
         return r;
     }
 
+    // The run as a project stores it: folders inside the program folder are taken from there.
+    static RunSpec Stored(RunSpec r) {
+        for (auto& f : r.files)
+            if (f.second.rfind(ProgramPath, 0) == 0) f.second = f.second.substr(ProgramPath.size());
+        return r;
+    }
+
     // A run without any optional file: only a crop and a soil.
     RunSpec BareRun(int year, const std::string& crop, const std::string& soil) const {
         RunSpec r = FullRun();
@@ -319,6 +326,13 @@ TEST_F(ProjectFiles, FolderOfFileDropsTheNameOrKeepsNone) {
     EXPECT_EQ(FolderOfFile(" Maize.CRO ", " /data/Maize.CRO "), "/data/");
     EXPECT_EQ(FolderOfFile("(None)", "(None)"), "(None)");
     EXPECT_EQ(FolderOfFile("LongName.CRO", "x"), ""); // never cut before the start
+    // Inside the program folder the folder is stored from there, and read back to the same place.
+    const std::string inside = FolderOfFile("Maize.CRO", ProgramPath + "DATA/Maize.CRO");
+    EXPECT_EQ(inside, "DATA/");
+    EXPECT_EQ(ProjectEntryFolder(inside), ProgramPath + "DATA/");
+    EXPECT_EQ(FolderOfFile("Maize.CRO", ProgramPath + "DATA/Fields/Maize.CRO"), "DATA/Fields/");
+    const std::string program = ProgramPath.substr(0, ProgramPath.size() - 1);
+    EXPECT_EQ(FolderOfFile("Maize.CRO", program + "2/Maize.CRO"), program + "2/"); // a sibling, not inside
 }
 
 TEST_F(ProjectFiles, LoadsEveryFileOfARunAndWritesItBackUnchanged) {
@@ -382,11 +396,12 @@ TEST_F(ProjectFiles, LoadsEveryFileOfARunAndWritesItBackUnchanged) {
     EXPECT_EQ(ObservationsFileFull, ObsPath + "Trial.OBS");
     EXPECT_EQ(ObservationsDescription, "Field trial 2014");
 
-    // What was loaded is what the writer puts back (the date texts now follow the loaded climate).
+    // What was loaded is what the writer puts back (the date texts now follow the loaded climate), with the
+    // folders inside the program folder stored from there.
     ProjectDescription = "Maize in Tunis";
     WriteProjectRun(folder_.Path("DATA/Again.PRO"), 1, 1);
     EXPECT_EQ(test::SplitCrLf(folder_.Read("DATA/Again.PRO")),
-              ProjectLines("Maize in Tunis", Version71, {FullRun()}));
+              ProjectLines("Maize in Tunis", Version71, {Stored(FullRun())}));
 }
 
 TEST_F(ProjectFiles, LoadsRunOneAndRunNOfAMultipleRunProject) {

@@ -320,7 +320,7 @@ TEST_F(Rewrite, ApplyToAllWritesTheShownRunsEntryIntoEveryRun) {
         const std::vector<std::string> block = Block(after, r);
         EXPECT_EQ(block[NameIndex(EntryObservations) - 1], "-- 10. Field data (OBS) file");
         EXPECT_EQ(block[NameIndex(EntryObservations)], "   Trial.OBS") << r;
-        EXPECT_EQ(block[NameIndex(EntryObservations) + 1], "   " + ObsPath) << r;
+        EXPECT_EQ(block[NameIndex(EntryObservations) + 1], "   OBS/") << r;
         EXPECT_EQ(block[NameIndex(EntryOffSeason)], r == 2 ? "   Mulch.OFF" : "   PreIrri.OFF") << r;
     }
     EXPECT_TRUE(work_.SameFileInAllRuns(EntryObservations));
@@ -382,7 +382,7 @@ protected:
 
     void ExpectExchangedFiles(const std::vector<std::string>& block) {
         EXPECT_EQ(block[NameIndex(EntryClimate)], "   Nabeul.CLI");
-        EXPECT_EQ(block[NameIndex(EntryClimate) + 1], "   " + DataPath + "nabeul/");
+        EXPECT_EQ(block[NameIndex(EntryClimate) + 1], "   DATA/nabeul/");
         EXPECT_EQ(block[NameIndex(EntryCalendar) - 1], "-- 2. Calendar (CAL) file");
         EXPECT_EQ(block[NameIndex(EntryCalendar)], "   (None)");
         EXPECT_EQ(block[NameIndex(EntryCalendar) + 1], "   (None)");
@@ -460,7 +460,7 @@ TEST_F(Merge, UncheckingKeepGivesRunOnesInitialConditions) {
     for (int r = 1; r <= 4; ++r) {
         const std::vector<std::string> block = Block(after, r);
         EXPECT_EQ(block[NameIndex(EntryInitialConditions)], "   Wet.SW0") << r;
-        EXPECT_EQ(block[NameIndex(EntryInitialConditions) + 1], "   " + DataPath) << r;
+        EXPECT_EQ(block[NameIndex(EntryInitialConditions) + 1], "   DATA/") << r;
     }
     EXPECT_FALSE(work_.FindKeepSWCRun());
 }

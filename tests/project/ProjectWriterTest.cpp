@@ -108,7 +108,8 @@ TEST_F(Composer, KeepRunsNameKeepSWCAfterRunOne) {
     EXPECT_EQ(lines[0], "Three seasons");
     EXPECT_EQ(lines[1], ProjectVersionLine);
     EXPECT_EQ(lines[NameLine(1, EntryInitialConditions)], "   Wet.SW0");
-    EXPECT_EQ(lines[NameLine(1, EntryInitialConditions) + 1], "   " + DataPath);
+    // Inside the program folder the folder is stored from there, so that the project moves with it.
+    EXPECT_EQ(lines[NameLine(1, EntryInitialConditions) + 1], "   DATA/");
     for (int r = 2; r <= 3; ++r) {
         EXPECT_EQ(lines[NameLine(r, EntryInitialConditions)], "   KeepSWC");
         EXPECT_EQ(lines[NameLine(r, EntryInitialConditions) + 1],

@@ -79,6 +79,15 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
         driver.Synchronise();
         test::ExpectUsableLayout(l, lang + " limits");
         driver.SavePng(l, out + "/LimitsForm-" + lang + ".png");
+        // Before the ETo page names the station, its default coordinates are said to be such.
+        const bool confirmed = ClimateFileImport.CoordinatesConfirmed;
+        ClimateFileImport.CoordinatesConfirmed = false;
+        l.OnShow(l);
+        l.FormActivate(l);
+        driver.Synchronise();
+        test::ExpectUsableLayout(l, lang + " limits of the default station");
+        driver.SavePng(l, out + "/LimitsForm-default-station-" + lang + ".png");
+        ClimateFileImport.CoordinatesConfirmed = confirmed;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "climate_import/ImportScan.h"
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -242,7 +243,9 @@ CreateSeriesResult CreateSeriesFiles(const std::string& InputFile, const RepClim
             return result;
         }
         e.Target.Checked = true;
-        e.Target.FullName = Folder + rt::Trim(e.Name.Name) + SeriesExtension(e.Kind);
+        // An existing file whose name differs only in case is the one replaced: name that one, so that the
+        // list of created files shows what is on disk.
+        e.Target.FullName = rt::PathForWriting(Folder + rt::Trim(e.Name.Name) + SeriesExtension(e.Kind));
         e.Target.Description = e.Name.Description;
     }
     ImportClimDataFiles(InputFile, Settings, result.Targets, EToDirect);

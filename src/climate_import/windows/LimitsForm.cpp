@@ -32,6 +32,8 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
     LabelA.SetBounds(200, 32, 0, 0);
     LabelB.SetBounds(280, 32, 0, 0);
     LabelCorrAlt.SetBounds(360, 32, 0, 0);
+    LabelCoordinates.SetBounds(330, 10, 0, 0);
+    LabelCoordinates.Font.Color = ui::clRed;
 
     GroupBoxTemp.SetBounds(12, 60, 368, 84);
     LabelTmin.SetBounds(12, 24, 0, 0);
@@ -89,8 +91,8 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
     LabelRMaxJul.SetBounds(616, 152, 0, 0);
     for (ui::ComboBox* box : {&CBoxE, &CBoxU, &CBoxR})
         box->Style = ui::csDropDownList;
-    for (ui::Edit* e : {&EditEminkPa, &EditEMaxkPa, &EditNMaxJan, &EditNMaxJul, &EditRMaxMJJan,
-                        &EditRMaxMJJul, &EditUMaxMS, &EditUP})
+    for (ui::Edit* e :
+         {&EditEminkPa, &EditEMaxkPa, &EditNMaxJan, &EditNMaxJul, &EditRMaxMJJan, &EditRMaxMJJul})
         e->ReadOnly = true;
 
     GroupBoxRain.SetBounds(12, 482, 736, 70);
@@ -104,9 +106,20 @@ TLimitsForm::TLimitsForm() : ui::Form("LimitsForm") {
     ComboBoxStepRain.Style = ui::csDropDownList;
     ComboBoxStepRain.Items = {"+/- 1", "+/- 2", "+/- 5", "+/- 10", "+/- 20", "+/- 50", "+/-100"};
 
-    for (ui::Edit* e : edits)
-        e->ReadOnly = true;
-    EditTminC.ReadOnly = EditTmaxC.ReadOnly = EditRain.ReadOnly = true;
+    // The limits the spin buttons step can also be typed.
+    const std::pair<ui::Edit*, ClimLimit> typed[] = {
+        {&EditTminC, ClimLimit::Tmin},  {&EditTmaxC, ClimLimit::Tmax},   {&EditRHmin, ClimLimit::RHmin},
+        {&EditUMaxMS, ClimLimit::Umax}, {&EditUP, ClimLimit::Deviation}, {&EditETo, ClimLimit::EToMax},
+        {&EditRain, ClimLimit::Rain},
+    };
+    for (const auto& [edit, which] : typed) {
+        ui::Edit* e = edit;
+        const ClimLimit w = which;
+        e->OnExit = [this, e, w](ui::Control&) { TypedLimit(*e, w); };
+        e->OnKeyDown = [this, e, w](ui::Control&, int& key) {
+            if (key == 13) TypedLimit(*e, w);
+        };
+    }
 
     MainButton.SetBounds(436, 572, 180, 30);
     MainButton.ModalResult = ui::mrOk;
@@ -188,6 +201,11 @@ void TLimitsForm::FormActivate(ui::Control&) {
     LabelA.SetCaption("a = " + rt::FormatReal(s.As, 4, 2));
     LabelB.SetCaption("b = " + rt::FormatReal(s.Bs, 4, 2));
     LabelCorrAlt.SetCaption(s.ClearSkyFromAltitude ? AltitudeCorrectionText(s.Altitude, Language) : "");
+    // The radiation bounds follow from the latitude: say when it is only the settings' default.
+    LabelCoordinates.SetCaption(s.CoordinatesConfirmed
+                                    ? ""
+                                    : Lang("Default station: set its latitude and altitude on the ETo page",
+                                           "Station par défaut : latitude et altitude à la page ETo"));
     Limits = s.Limits;
     CBoxRain.SetItemIndex(s.RecordKind);
     int itemE = 0, itemU = 0, itemR = 0;
@@ -197,6 +215,21 @@ void TLimitsForm::FormActivate(ui::Control&) {
     CBoxR.SetItemIndex(itemR);
     ComboBoxStepRain.SetItemIndex(RainStepItem(s.RecordKind));
     ShowLimits();
+}
+
+void TLimitsForm::TypedLimit(ui::Edit& Edit, ClimLimit Which) {
+    const int kind = CBoxRain.ItemIndex();
+    int value = 0;
+    if (rt::TryStrToInt(rt::Trim(Edit.Text()), value) && SetClimLimit(Limits, Which, kind, value)) {
+        ShowLimits();
+        return;
+    }
+    int lowest = 0, highest = 0;
+    ClimLimitRange(Which, kind, lowest, highest);
+    ShowLimits();
+    ui::ShowMessage(Lang("ERROR:\nGive a whole number from ", "ERREUR :\nDonnez un nombre entier de ") +
+                    rt::IntToStr(lowest) + Lang(" to ", " à ") + rt::IntToStr(highest));
+    Edit.SetFocus();
 }
 
 void TLimitsForm::ShowLimits() {

@@ -13,6 +13,8 @@ public:
     ui::Label LabelA{this, "LabelA"};
     ui::Label LabelB{this, "LabelB"};
     ui::Label LabelCorrAlt{this, "LabelCorrAlt"};
+    // Shown while the station's latitude and altitude are still the defaults of the import settings.
+    ui::Label LabelCoordinates{this, "LabelCoordinates"};
 
     ui::GroupBox GroupBoxTemp{this, "GroupBoxTemp"};
     ui::Label LabelTmin{&GroupBoxTemp, "LabelTmin"};
@@ -90,6 +92,8 @@ public:
 private:
     bool filled_ = false;
     void ShowLimits();
+    // A limit typed into its field, taken when the field is left or Enter is pressed.
+    void TypedLimit(ui::Edit& Edit, ClimLimit Which);
     void ShowRadiation();
 };
 

@@ -786,6 +786,7 @@ void TCropNewMenu::StoreAndWrite(const std::string& fileName) {
     CropDescription = CropDescriptionEdit.Text();
     try {
         WriteCropFile(fileName);
+        TakeCropAsWritten(fileName);
     } catch (...) {
         // Nothing the user had is lost: the crop stays as it was, the window stays open with the edits.
         Crop = before;

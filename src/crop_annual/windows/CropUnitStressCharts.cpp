@@ -276,8 +276,10 @@ void TCropNewMenu::BuildStressCharts() {
 }
 
 void TCropNewMenu::SetStressChartCaptions() {
-    LabelWPSF.SetCaption(LangText("Biomass over the cycle without (grey) and with (navy) the stress",
-                                  "Biomasse au cours du cycle sans (gris) et avec (bleu) le stress"));
+    // The chart holds the lower water productivity alone; the relative biomass beside it holds every effect.
+    LabelWPSF.SetCaption(
+        LangText("Biomass over the cycle without (grey) and with (navy) the reduction of WP",
+                 "Biomasse au cours du cycle sans (gris) et avec (bleu) la réduction du WP"));
     LabelFloweringBar.SetCaption(LangText("Flowering", "Floraison"));
     LabelLagPhaseBar.SetCaption(LangText("Lag phase", "Phase de latence"));
     LabelRipeningBar.SetCaption(LangText("Ripening", "Maturation"));

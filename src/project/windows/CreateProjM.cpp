@@ -104,6 +104,8 @@ TCreateProjMMenu::TCreateProjMMenu() : ui::Form("CreateProjMMenu") {
     PanelNoClimate.Color = ui::clFuchsia;
     PanelNoClimate.Font.Color = ui::clWhite;
     PanelNoClimate.Font.Style = ui::fsBold;
+    LabelRunsFound.SetBounds(640, 22, 0, 13);
+    LabelRunsFound.Font.Color = ui::clRed;
     HidePanel.SetBounds(PageLeft, PageTop - 32, PageWidth, 26);
     HidePanel.Color = ui::clNavy;
     HidePanel.Font.Color = ui::clWhite;
@@ -637,6 +639,7 @@ void TCreateProjMMenu::SetFormForProjectType() {
     const bool climate = FileInUse(ClimFile);
     const bool multiple = ProjectType == ProjectTypeSuccessiveYears;
     PanelNoClimate.Visible = !climate;
+    if (!(multiple && climate)) LabelRunsFound.SetCaption("");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EditNrRuns, &SpinNrRuns, &LabelDots})
         c->Visible = multiple;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxSimNext, &GroupBoxIniNext,

@@ -53,6 +53,8 @@ public:
     ui::SpinButton SpinNrRuns{&GroupBoxType, "SpinNrRuns"};
     ui::Edit EditProjectType{&GroupBoxType, "EditProjectType"}; // hidden: "PRO" or "PRM1"
     ui::Panel PanelNoClimate{this, "PanelNoClimate"};
+    // Says why a project of successive years holds fewer years than asked: the climate data end.
+    ui::Label LabelRunsFound{this, "LabelRunsFound"};
     ui::Panel HidePanel{this, "HidePanel"};
 
     ui::PageControl PageControlFileManagement{this, "PageControlFileManagement"};

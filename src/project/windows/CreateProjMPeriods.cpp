@@ -50,6 +50,11 @@ void TCreateProjMMenu::UpdateRunCalendar(bool FromCalendar, bool Recompute) {
                 SettingControls = keep;
             }
         }
+        const bool limited = ProjectType == ProjectTypeSuccessiveYears && found >= 1 && found < s.NrRuns;
+        LabelRunsFound.SetCaption(
+            limited ? LangText("Limited to the ", "Limité aux ") + rt::IntToStr(found) +
+                          LangText(" years the climate data cover", " années couvertes par le climat")
+                    : std::string());
         if (found != NrRuns) {
             NrRuns = found;
             EditNrRuns.SetText(rt::FormatInt(NrRuns, 8));

@@ -556,8 +556,8 @@ void TProjectCharMenu::LoadProjectRunForDisplay(const std::string& ProjectFileFu
     for (int k = 0; k < ProjectFileEntries; ++k) {
         f.SkipLine(); // heading
         const std::string name = rt::Trim(f.ReadLine());
-        std::string folder = rt::Trim(f.ReadLine());
-        std::replace(folder.begin(), folder.end(), '\\', '/');
+        // A folder inside the program folder is stored relative to it.
+        const std::string folder = ProjectEntryFolder(f.ReadLine());
         if (k == EntryClimate) climate = name;
         ShowRunFileEntry(rows[k], name, present[k] ? folder + name : std::string(), noneTexts[k], AllFound);
     }

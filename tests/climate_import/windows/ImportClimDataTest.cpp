@@ -11,7 +11,9 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -441,6 +443,23 @@ TEST_F(ImportWindow, EveryKindOfParameterInItsUnitsReachesTheSeries) {
     }
 }
 
+// A series whose name is that of an existing file in another letter case replaces that file, and the list
+// names the file written.
+TEST_F(ImportWindow, TheListNamesTheFileReplacedWhateverItsCase) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    folder.Write("DATA/one.tnx", "old\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        Assign(w, {101, 103});
+        Range(w, 1, 6, 2005, 1, 6, 2005);
+        w.PageControlImport.SelectTab(4);
+        w.CreateButton.Click();
+        EXPECT_EQ(w.ListBoxCreated.Items, std::vector<std::string>{"Temp  one.tnx"});
+    });
+    EXPECT_EQ(Values("DATA/one.tnx").size(), 1u);
+    EXPECT_EQ(rt::ListFiles(DataPath, "*.Tnx"), std::vector<std::string>{"one.tnx"});
+}
+
 TEST_F(ImportWindow, AnotherDataFolderTakesTheSeriesAndEmptiesTheListOfCreatedFiles) {
     CreateDialogs();
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
@@ -684,6 +703,47 @@ TEST_F(ImportWindow, LimitsWindowShowsTheBoundsInTheUnitsOfTheFile) {
         EXPECT_GT(rt::StrToFloat(rt::Trim(l.EditRMaxMJJul.Text())), summer);
         EXPECT_GT(l.ImageN.Canvas.Ops().size(), 365u);
         l.CancelButton.Click();
+    });
+    LimitsForm->ShowModal();
+}
+
+// Each limit the arrows step can be typed: within the arrows' range and keeping the same order; a value
+// outside is refused with its range. The station's default coordinates are named as such.
+TEST_F(ImportWindow, TypedLimitsAreTakenLikeTheArrowsAndTheDefaultStationIsNamed) {
+    RepClimateFile& s = ClimateFileImport;
+    ResetImportSettings(s);
+    s.RecordKind = 0;
+    user.OnModal("LimitsForm", [this](ui::Form& f) {
+        auto& l = static_cast<TLimitsForm&>(f);
+        EXPECT_THAT(l.LabelCoordinates.Caption(), HasSubstr("ETo page"));
+        EXPECT_TRUE(test::TypeInto(l.EditTminC, "-25"));
+        EXPECT_TRUE(test::TypeInto(l.EditUMaxMS, "12"));
+        EXPECT_EQ(rt::Trim(l.LabelUMax.Caption()), "= 1036.8"); // km/day
+        EXPECT_TRUE(test::TypeInto(l.EditTmaxC, "-22"));        // Tmin follows 5 below
+        EXPECT_EQ(rt::Trim(l.EditTminC.Text()), "-27");
+        EXPECT_TRUE(test::TypeInto(l.EditRain, "1500")); // a day's bound above the 10-day bound raises it
+        user.ExpectMessage(HasSubstr("from 1 to 90"));
+        EXPECT_FALSE(test::TypeInto(l.EditRHmin, "95"));
+        EXPECT_EQ(rt::Trim(l.EditRHmin.Text()), rt::IntToStr(RepClimateFile().Limits.RHminLimit));
+        user.ExpectMessage(HasSubstr("from 0 to 25"));
+        EXPECT_FALSE(test::TypeInto(l.EditUP, "x"));
+        l.MainButton.Click();
+    });
+    LimitsForm->ShowModal();
+    EXPECT_EQ(s.Limits.TminLimit, -27);
+    EXPECT_EQ(s.Limits.TmaxLimit, -22);
+    EXPECT_EQ(s.Limits.UmaxLimit, 12);
+    EXPECT_EQ(s.Limits.RainMaxDay, 1500);
+    EXPECT_EQ(s.Limits.RainMaxDecade, 1500);
+    EXPECT_EQ(s.Limits.RainMaxMonth, 2000);
+    EXPECT_EQ(s.Limits.RHminLimit, RepClimateFile().Limits.RHminLimit);
+
+    s.Latitude = 51.97;
+    s.Altitude = 7;
+    s.CoordinatesConfirmed = true;
+    user.OnModal("LimitsForm", [](ui::Form& f) {
+        EXPECT_EQ(static_cast<TLimitsForm&>(f).LabelCoordinates.Caption(), "");
+        static_cast<TLimitsForm&>(f).CancelButton.Click();
     });
     LimitsForm->ShowModal();
 }

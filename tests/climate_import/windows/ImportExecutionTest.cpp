@@ -4,6 +4,7 @@
 #include "climate_import/ImportScan.h"
 #include "core/ClimateFile.h"
 #include "core/Global.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
@@ -236,14 +237,15 @@ TEST_F(ImportExecutionTest, CreateChecksNamesFirstAndReplacesExistingFiles) {
     Prepare("10 30 12\r\n", {601, 101, 103});
     SetFirstDate(settings, 1, 1, 2005);
     SetLastDate(settings, 1, 1, 2005);
-    folder.Write("DATA/Site.PLU", "old\r\n");
+    // The program finds files without regard to case: the existing spelling is the file replaced.
+    folder.Write("DATA/SITE.plu", "old\r\n");
     SeriesName rain{true, " Site ", "rain"}, temp{true, "", "temp"}, eto;
 
     CreateSeriesResult r = CreateSeriesFiles(ImportFileFull, settings, rain, temp, eto, false, DataPath);
     EXPECT_EQ(r.FailedSeries, 3);
     EXPECT_EQ(r.Message, "missing filename");
     EXPECT_EQ(r.WhichFile, "Temperature file");
-    EXPECT_EQ(folder.Read("DATA/Site.PLU"), "old\r\n"); // nothing written before every name is good
+    EXPECT_EQ(folder.Read("DATA/SITE.plu"), "old\r\n"); // nothing written before every name is good
 
     temp.Name = "a/b";
     Language = 1;
@@ -255,9 +257,11 @@ TEST_F(ImportExecutionTest, CreateChecksNamesFirstAndReplacesExistingFiles) {
     temp.Name = "Site";
     r = CreateSeriesFiles(ImportFileFull, settings, rain, temp, eto, false, DataPath);
     EXPECT_EQ(r.FailedSeries, 0);
-    EXPECT_EQ(r.Targets.Rain.FullName, DataPath + "Site.PLU");
+    EXPECT_EQ(r.Targets.Rain.FullName, DataPath + "SITE.plu");
+    EXPECT_EQ(r.Targets.Temperature.FullName, DataPath + "Site.Tnx");
     EXPECT_FALSE(r.Targets.ETo.Checked);
-    EXPECT_EQ(folder.Read("DATA/Site.PLU").substr(0, 6), "rain\r\n");
+    EXPECT_EQ(folder.Read("DATA/SITE.plu").substr(0, 6), "rain\r\n");
+    EXPECT_EQ(rt::ListFiles(DataPath, "*.PLU"), std::vector<std::string>{"SITE.plu"});
     EXPECT_EQ(*LoadTemperatureSeriesValues(DataPath + "Site.Tnx").at(0).Tmax, 30.0);
 }
 

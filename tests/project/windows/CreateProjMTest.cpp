@@ -104,11 +104,21 @@ TEST_F(ProjectComposer, SuccessiveYearsFromTheExampleFilesAreWrittenReadBackAndR
         Pick("DeepLoam.SOL");
         w->SelectSoilButton.Click();
         EXPECT_EQ(w->SoilFileText.Caption(), "DeepLoam.SOL");
+        EXPECT_EQ(w->LabelRunsFound.Caption(), "Limited to the 8 years the climate data cover");
+        // Twelve years asked of a climate of eight: the window keeps eight and says why.
+        w->EditNrRuns.Click();
+        w->EditNrRuns.SelectAll();
+        w->EditNrRuns.TypeText("12");
+        w->EditNrRuns.Leave();
+        EXPECT_EQ(w->NrRuns, 8);
+        EXPECT_EQ(rt::Trim(w->EditNrRuns.Text()), "8");
+        EXPECT_EQ(w->LabelRunsFound.Caption(), "Limited to the 8 years the climate data cover");
         w->EditNrRuns.Click();
         w->EditNrRuns.SelectAll();
         w->EditNrRuns.TypeText("3");
         w->EditNrRuns.Leave();
         EXPECT_EQ(w->NrRuns, 3);
+        EXPECT_EQ(w->LabelRunsFound.Caption(), "");
         w->SimulationButton.Click();
         w->RadioSimiLink.Click();
         EXPECT_TRUE(w->RadioIniLink.Checked());
