@@ -279,22 +279,30 @@ void TRunDisplays::ShowDaysLabel(int n) {
 }
 
 void TRunDisplays::ShowBiomass() {
-    const auto& s = SeasonTotals.Sums;
-    EditBioAct.SetText(Real(s[12], 8, 3));
-    EditBioUnlim.SetText(Real(s[15], 8, 3));
-    EditBPratio.SetText(s[15] > 0 ? rt::FormatInt(rt::Round(100.0 * s[12] / s[15]), 5) : "");
-    const double water = s[8] + s[10];
-    EditWPYS.SetText(Real(water > 0 && s[13] > 0 ? s[13] * 1000.0 / (10.0 * water) : 0.0, 5, 2));
+    const rep_SeasonTotals& s = SeasonTotals;
+    EditBioAct.SetText(Real(s[SeasonSum::Biomass], 8, 3));
+    EditBioUnlim.SetText(Real(s[SeasonSum::ReferenceBiomass], 8, 3));
+    EditBPratio.SetText(
+        s[SeasonSum::ReferenceBiomass] > 0
+            ? rt::FormatInt(rt::Round(100.0 * s[SeasonSum::Biomass] / s[SeasonSum::ReferenceBiomass]), 5)
+            : "");
+    const double water = s[SeasonSum::Transpiration] + s[SeasonSum::CropEvaporation];
+    EditWPYS.SetText(Real(
+        water > 0 && s[SeasonSum::Yield] > 0 ? s[SeasonSum::Yield] * 1000.0 / (10.0 * water) : 0.0, 5, 2));
 }
 
 void TRunDisplays::ShowHarvestIndex(const SeasonRunner& runner) {
     const rep_BiomassRunState& b = runner.Biomass();
-    const auto& s = SeasonTotals.Sums;
+    const rep_SeasonTotals& s = SeasonTotals;
     const int flowering = Simulation.DevelopmentDelay + Crop.FirstCropDay + Crop.DaysToFloweringStart;
     const int today = runner.CurrentDayNr() - 1; // the day just simulated
     if (today == flowering) {
         EditBMrelAF.SetText(
-            s[14] > 0 ? rt::FormatInt(std::min<long long>(100, rt::Round(100.0 * s[12] / s[14])), 5) : "");
+            s[SeasonSum::PotentialBiomass] > 0
+                ? rt::FormatInt(std::min<long long>(100, rt::Round(100.0 * s[SeasonSum::Biomass] /
+                                                                   s[SeasonSum::PotentialBiomass])),
+                                5)
+                : "");
         EditBPratioAF.SetText(EditBPratio.Text());
         PanelBMrelAF.Visible = true;
     }

@@ -228,12 +228,12 @@ void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {
     ImageSaltIN.Visible = previousDayValid && DayInfiltration > 0.01;
     ImageSaltOUT.Visible = previousDayValid && DayDrainage > 0.01;
     ImageSaltCR.Visible = previousDayValid && DayExtraSalt > 0.0001 && GroundWaterDepth >= 0;
-    EditSumIN.SetText(Real(SeasonTotals.Sums[17], 11, 3));
+    EditSumIN.SetText(Real(SeasonTotals[SeasonSum::SaltIn], 11, 3));
     EditSaltOut.SetText(DayDrainage > 0.01 ? Real(DayDrainage * DrainageEC * 0.64 / 100.0, 11, 3)
                                            : "      0.000");
-    EditSumOUT.SetText(Real(SeasonTotals.Sums[18], 11, 3));
+    EditSumOUT.SetText(Real(SeasonTotals[SeasonSum::SaltOut], 11, 3));
     EditSaltCR.SetText(DayExtraSalt > 0.0001 ? Real(DayExtraSalt / 100.0, 11, 3) : "      0.000");
-    EditSumCR.SetText(Real(SeasonTotals.Sums[19], 11, 3));
+    EditSumCR.SetText(Real(SeasonTotals[SeasonSum::SaltUp], 11, 3));
     EditSaltProf.SetText(Real(SaltTotals.TotalEnd, 11, 3));
     EditSaltZr.SetText(Real(RootZoneWater.WrSAT * RootZoneSalt.ECe * 0.64 / 100.0, 11, 3));
     if (!previousDayValid)

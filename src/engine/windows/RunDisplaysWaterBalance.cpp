@@ -187,33 +187,33 @@ void TRunDisplays::ShowGroundwater() {
 }
 
 void TRunDisplays::ShowSeasonTotals() {
-    const auto& s = SeasonTotals.Sums;
+    const rep_SeasonTotals& s = SeasonTotals;
     auto set = [&](int row, double v) { Balance[row].Season->SetText(Real(v, 8, 1)); };
     const rep_RunSeasonValues* run = w_.Runner() ? &w_.Runner()->Season() : nullptr;
     set(0, run ? run->RunSumETo : 0.0);
-    set(1, s[2]);
+    set(1, s[SeasonSum::Rain]);
     if (IrrigationMode == 3) {
         Balance[2].Season->SetText("     0.0");
-        set(3, s[3]);
+        set(3, s[SeasonSum::Irrigation]);
     } else {
-        set(2, s[3]);
+        set(2, s[SeasonSum::Irrigation]);
         Balance[3].Season->SetText("");
     }
-    set(4, s[4]);
-    set(5, s[5]);
-    set(6, s[6]);
-    set(7, s[11]);
-    set(8, s[0]);
-    set(9, s[7]);
-    set(10, s[1]);
-    set(11, s[8]);
+    set(4, s[SeasonSum::Infiltrated]);
+    set(5, s[SeasonSum::Runoff]);
+    set(6, s[SeasonSum::Drainage]);
+    set(7, s[SeasonSum::CapillaryRise]);
+    set(8, s[SeasonSum::Ex]);
+    set(9, s[SeasonSum::Evaporation]);
+    set(10, s[SeasonSum::Trx]);
+    set(11, s[SeasonSum::Transpiration]);
     set(12, run ? run->RunSumGDD : 0.0);
-    MkSumECycle.SetText(Real(s[10], 8, 1));
-    EditBiomass.SetText(Real(s[12], 8, 3));
+    MkSumECycle.SetText(Real(s[SeasonSum::CropEvaporation], 8, 1));
+    EditBiomass.SetText(Real(s[SeasonSum::Biomass], 8, 3));
     if (ComboBoxYield.ItemIndex() == 1 && Crop.FreshYieldDryMatter > 0)
-        EditYield.SetText(Real(s[13] / (Crop.FreshYieldDryMatter / 100.0), 8, 3));
+        EditYield.SetText(Real(s[SeasonSum::Yield] / (Crop.FreshYieldDryMatter / 100.0), 8, 3));
     else
-        EditYield.SetText(Real(s[13], 8, 3));
+        EditYield.SetText(Real(s[SeasonSum::Yield], 8, 3));
 }
 
 void TRunDisplays::ComboBoxYieldChange(ui::Control&) {

@@ -503,22 +503,22 @@ bool ReplotTranspiration(ui::Image& image, int PlotLeft, const std::string& RunT
 }
 
 double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
-    const auto& s = SeasonTotals.Sums; // positions of the season sums, counted from 0
+    const rep_SeasonTotals& s = SeasonTotals;
     switch (Nr) {
     case 0:
         return DayCapillaryRise;
     case 1:
-        return s[11];
+        return s[SeasonSum::CapillaryRise];
     case 2:
         return DayDrainage;
     case 3:
-        return s[6];
+        return s[SeasonSum::Drainage];
     case 4:
         return GroundWaterDepth / 100.0;
     case 5:
         return DayE + DayTr;
     case 6:
-        return s[7] + s[8];
+        return s[SeasonSum::Evaporation] + s[SeasonSum::Transpiration];
     case 7:
         return DayEx + DayTrx;
     case 8:
@@ -526,19 +526,19 @@ double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
     case 9:
         return DayInfiltration;
     case 10:
-        return s[4];
+        return s[SeasonSum::Infiltrated];
     case 11:
         return day.Irrigation;
     case 12:
-        return s[3];
+        return s[SeasonSum::Irrigation];
     case 13:
         return day.Rain;
     case 14:
-        return s[2];
+        return s[SeasonSum::Rain];
     case 15:
         return DayE;
     case 16:
-        return s[7];
+        return s[SeasonSum::Evaporation];
     case 17:
         return DayEx;
     case 18:
@@ -546,27 +546,32 @@ double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
     case 19:
         return DayRunoff;
     case 20:
-        return s[5];
+        return s[SeasonSum::Runoff];
     case 21:
-        return s[12];
+        return s[SeasonSum::Biomass];
     case 22:
-        return s[15] > 0 ? s[12] / s[15] * 100.0 : 0.0;
+        return s[SeasonSum::ReferenceBiomass] > 0
+                   ? s[SeasonSum::Biomass] / s[SeasonSum::ReferenceBiomass] * 100.0
+                   : 0.0;
     case 23:
-        return s[8];
+        return s[SeasonSum::Transpiration];
     case 24:
         return DayTrx > 0 ? DayTr / DayTrx * 100.0 : 0.0;
     case 25:
         return day.DayGDD;
     case 26:
-        return s[12] > 0 && rt::Round(CanopyCover * 1000) > 0 ? s[13] / s[12] * 100.0 : 0.0;
+        return s[SeasonSum::Biomass] > 0 && rt::Round(CanopyCover * 1000) > 0
+                   ? s[SeasonSum::Yield] / s[SeasonSum::Biomass] * 100.0
+                   : 0.0;
     case 27:
         return RootingDepth;
     case 28:
         return 100.0 * day.DayWP;
     case 29:
-        return s[13];
+        return s[SeasonSum::Yield];
     case 30:
-        return Crop.FreshYieldDryMatter == -9 ? s[13] : s[13] / (Crop.FreshYieldDryMatter / 100.0);
+        return Crop.FreshYieldDryMatter == -9 ? s[SeasonSum::Yield]
+                                              : s[SeasonSum::Yield] / (Crop.FreshYieldDryMatter / 100.0);
     case 31:
         return static_cast<double>(rt::Round(day.DayBin * 1000));
     case 32:
@@ -574,15 +579,15 @@ double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
     case 33:
         return DaySaltInflow;
     case 34:
-        return s[17];
+        return s[SeasonSum::SaltIn];
     case 35:
         return DayDrainage * DrainageEC * 0.64 / 100.0;
     case 36:
-        return s[18];
+        return s[SeasonSum::SaltOut];
     case 37:
         return DayExtraSalt / 100.0;
     case 38:
-        return s[19];
+        return s[SeasonSum::SaltUp];
     case 39:
         return SaltTotals.TotalEnd;
     case 40:
