@@ -5,6 +5,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -38,13 +39,6 @@ Choice Select(test::ScriptedUser& user, const std::string& kind, const std::stri
             s.LabelDescription.Caption()};
 }
 
-std::vector<std::string> Column(const TSelectSimpleMenu& s, int col) {
-    std::vector<std::string> cells;
-    for (int r = 0; r < s.StringGrid1.RowCount(); ++r)
-        cells.push_back(s.StringGrid1.Cells(col, r));
-    return cells;
-}
-
 TEST(SimpleSelection, ListsTheFilesOfTheKindWithTheirDescriptionsAndFindsTheCurrentOne) {
     test::ProgramFolder folder;
     folder.Write("DATA/Ghent.PLU", "Rain at Ghent\n1\n");
@@ -54,9 +48,9 @@ TEST(SimpleSelection, ListsTheFilesOfTheKindWithTheirDescriptionsAndFindsTheCurr
     folder.Write("DATA/Ghent.ETo", "ETo at Ghent\n");
     test::ScriptedUser user;
     Choice c = Select(user, "PLU", "  GHENT.plu ", [](TSelectSimpleMenu& s) {
-        EXPECT_THAT(Column(s, 0),
+        EXPECT_THAT(test::GridColumn(s.StringGrid1, 0),
                     ElementsAre("File Name", "alpha.plu", "empty.PLU", "Ghent.PLU", "zeta.PLU"));
-        EXPECT_THAT(Column(s, 1),
+        EXPECT_THAT(test::GridColumn(s.StringGrid1, 1),
                     ElementsAre("Description", "Rain at Alpha", "", "Rain at Ghent", "Rain at Zeta"));
         EXPECT_EQ(s.StringGrid1.Row(), 3) << "the current file is found whatever its letter case";
         EXPECT_EQ(s.SelectedFile.Text(), "GHENT.plu") << "the name is trimmed";
@@ -145,7 +139,7 @@ TEST(SimpleSelection, FieldDataComeFromTheObservationFolder) {
     folder.Write("DATA/stray.OBS", "not listed\n");
     test::ScriptedUser user;
     Choice c = Select(user, "OBS", "(None)", [](TSelectSimpleMenu& s) {
-        EXPECT_THAT(Column(s, 0), ElementsAre("File Name", "plot1.OBS"));
+        EXPECT_THAT(test::GridColumn(s.StringGrid1, 0), ElementsAre("File Name", "plot1.OBS"));
         EXPECT_EQ(s.StringGrid1.Row(), 1);
         s.StringGrid1.DoubleClick();
     });

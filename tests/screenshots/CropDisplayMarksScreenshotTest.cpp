@@ -7,6 +7,7 @@
 #include "core/Project.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/DialogForms.h"
+#include "support/CropDisplaySetup.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -19,15 +20,8 @@ namespace {
 TEST(CropDisplayMarksOnScreen, WPDropAndHIShortfallInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
-    CreateDialogs();
-    CreateCropDisplayForms();
-    LoadInitialSettings();
-    folder.CopyResource("DATA");
-    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-    CropFile = "Generic.CRO";
-    CropFileFull = DataPath + CropFile;
-    ReadCropFile(CropFileFull);
-    DeriveCropTimings();
+    test::PrepareCropDisplay(folder);
+    test::UseCropFile("Generic.CRO");
     Crop.WPYieldFormation = 70;
     const int threshold = ProgramSettings.CCThresholdHI;
     ProgramSettings.CCThresholdHI = 100;

@@ -8,6 +8,7 @@
 #include "core/Project.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/DialogForms.h"
+#include "support/CropDisplaySetup.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -96,15 +97,8 @@ void ShootEveryPage(ui_qt::QtDriver& driver, TCropDisplayBase& d, const std::str
 TEST(CropDisplayOnScreen, EveryPageOfBothDisplaysInBothLanguages) {
     test::ProgramFolder folder;
     ui_qt::QtDriver driver;
-    CreateDialogs();
-    CreateCropDisplayForms();
-    LoadInitialSettings();
-    folder.CopyResource("DATA");
-    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-    CropFile = "GenericGDD.CRO";
-    CropFileFull = DataPath + CropFile;
-    ReadCropFile(CropFileFull);
-    DeriveCropTimings();
+    test::PrepareCropDisplay(folder);
+    test::UseCropFile("GenericGDD.CRO");
     // A profile that holds the roots above Zmax: the restricted extraction shows too.
     SoilProfile.ProfileRootLimit = Crop.Zmax / 2;
     for (int language : {0, 1}) {

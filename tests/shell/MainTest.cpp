@@ -20,6 +20,7 @@
 #include "results/windows/SelectDisplay.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
+#include "support/Dates.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -28,10 +29,6 @@
 #include <functional>
 
 namespace {
-
-int Day(int d, int m, int y) {
-    return DateToDayNumber(d, m, y);
-}
 
 // Daily climate data of a whole year (without series files: only the period matters here).
 void UseClimateOfYear(int Year) {
@@ -132,7 +129,7 @@ TEST_F(MainWindow, AfterTheInitialSettingsShowsTheDefaultFilesAndCaptionsInBothL
 
 TEST_F(MainWindow, SimulationPeriodTextsAndTheWarningsOfItsRelationToTheCroppingPeriod) {
     UseClimateOfYear(2001);
-    Crop.FirstCropDay = Day(1, 4, 2001);
+    Crop.FirstCropDay = test::Day(1, 4, 2001);
     std::string text;
     ComputeMaturityDay(Crop.FirstCropDay, Crop.LastCropDay, text);
     const int C1 = Crop.FirstCropDay, CN = Crop.LastCropDay;
@@ -144,9 +141,9 @@ TEST_F(MainWindow, SimulationPeriodTextsAndTheWarningsOfItsRelationToTheCropping
     };
     const Case cases[] = {
         {"equal to the cropping period", C1, CN, false, false},
-        {"wider than the cropping period", Day(1, 3, 2001), Day(30, 9, 2001), false, true},
-        {"entirely before", Day(1, 1, 2001), C1 - 1, true, true},
-        {"entirely after", CN + 1, Day(31, 12, 2001), true, true},
+        {"wider than the cropping period", test::Day(1, 3, 2001), test::Day(30, 9, 2001), false, true},
+        {"entirely before", test::Day(1, 1, 2001), C1 - 1, true, true},
+        {"entirely after", CN + 1, test::Day(31, 12, 2001), true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -173,8 +170,8 @@ TEST_F(MainWindow, SimulationPeriodTextsAndTheWarningsOfItsRelationToTheCropping
     for (const Texts& t : texts) {
         SCOPED_TRACE(t.Lang);
         Language = t.Lang;
-        Simulation.FirstSimDay = Day(1, 3, 2001);
-        Simulation.LastSimDay = Day(30, 9, 2001);
+        Simulation.FirstSimDay = test::Day(1, 3, 2001);
+        Simulation.LastSimDay = test::Day(30, 9, 2001);
         Open();
         EXPECT_EQ(m->FromSimLabel.Caption(), t.From);
         EXPECT_EQ(m->ToSimLabel.Caption(), t.To);
@@ -405,19 +402,19 @@ TEST_F(MainWindow, TheCloseBoxClosesWithoutTheExitQuestion) {
 
 TEST_F(MainWindow, TypedStartDayMovesTheCropAndTheLinkedSimulationPeriod) {
     UseClimateOfYear(2001);
-    Crop.FirstCropDay = Day(1, 4, 2001);
+    Crop.FirstCropDay = test::Day(1, 4, 2001);
     Simulation.PeriodFollowsCrop = true;
     FitSimPeriodToCrop();
     Open();
     m->CallendarButton.Click();
     ASSERT_TRUE(m->ComboDay.CanUserAct());
     m->ComboDay.Pick(14); // the 15th
-    EXPECT_EQ(Crop.FirstCropDay, Day(15, 4, 2001));
-    EXPECT_EQ(Simulation.FirstSimDay, Day(15, 4, 2001));
-    EXPECT_EQ(Simulation.CropDay1Selected, Day(1, 4, 2001));
+    EXPECT_EQ(Crop.FirstCropDay, test::Day(15, 4, 2001));
+    EXPECT_EQ(Simulation.FirstSimDay, test::Day(15, 4, 2001));
+    EXPECT_EQ(Simulation.CropDay1Selected, test::Day(1, 4, 2001));
     EXPECT_EQ(m->GrowingPeriodlabel.Caption().rfind("Period:  15 April 2001 - ", 0), 0u);
     m->ComboMonth.Pick(5); // June
-    EXPECT_EQ(Crop.FirstCropDay, Day(15, 6, 2001));
+    EXPECT_EQ(Crop.FirstCropDay, test::Day(15, 6, 2001));
     EXPECT_EQ(m->FromSimLabel.Caption(), "from 15 June 2001");
 }
 
@@ -425,7 +422,7 @@ TEST_F(MainWindow, TypedStartDayMovesTheCropAndTheLinkedSimulationPeriod) {
 // without data is refused with a message and everything stays as it was.
 TEST_F(MainWindow, AYearOfSimulationOutsideTheClimateDataIsRefused) {
     UseClimateOfYear(2000);
-    Crop.FirstCropDay = Day(1, 4, 2000);
+    Crop.FirstCropDay = test::Day(1, 4, 2000);
     Simulation.PeriodFollowsCrop = true;
     FitSimPeriodToCrop();
     for (int lang : {0, 1}) {
@@ -438,7 +435,7 @@ TEST_F(MainWindow, AYearOfSimulationOutsideTheClimateDataIsRefused) {
                                                         : "outside the climatic data"));
         m->EditYear.TypeText("2005");
         m->EditYear.Leave();
-        EXPECT_EQ(Crop.FirstCropDay, Day(1, 4, 2000));
+        EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 4, 2000));
         EXPECT_EQ(Simulation.OnsetYear, 2000);
         EXPECT_EQ(m->EditYear.Text(), "  2000");
         EXPECT_EQ(Simulation.FirstSimDay, first);
@@ -448,14 +445,14 @@ TEST_F(MainWindow, AYearOfSimulationOutsideTheClimateDataIsRefused) {
     }
     // A period no longer linked to the crop ends with the data, however long the crop's cycle.
     Simulation.PeriodFollowsCrop = false;
-    Crop.LastCropDay = Day(2, 9, 2005);
+    Crop.LastCropDay = test::Day(2, 9, 2005);
     FitSimPeriodToCrop();
     EXPECT_EQ(Simulation.LastSimDay, ClimRecord.PeriodEndDayNumber);
 }
 
 TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
     UseClimateOfYear(2001);
-    Crop.FirstCropDay = Day(1, 4, 2001);
+    Crop.FirstCropDay = test::Day(1, 4, 2001);
     Open();
     m->CallendarButton.Click();
     user.ExpectMessage(testing::HasSubstr("value is smaller than Minimum (="));
@@ -494,13 +491,13 @@ TEST_F(MainWindow, APerennialOnsetTooCloseToTheEndOfItsGrowingPeriodIsReplaced) 
     PerennialPeriod.EndDay = 15;
     PerennialPeriod.EndMonth = 10;
     PerennialPeriod.EndYearsToAdd = 0;
-    const int fallback = Day(1, 4, 2001);
+    const int fallback = test::Day(1, 4, 2001);
 
-    Crop.FirstCropDay = Day(25, 9, 2001);
+    Crop.FirstCropDay = test::Day(25, 9, 2001);
     m->CheckOnsetAgainstEnd(fallback);
-    EXPECT_EQ(Crop.FirstCropDay, Day(25, 9, 2001));
+    EXPECT_EQ(Crop.FirstCropDay, test::Day(25, 9, 2001));
 
-    Crop.FirstCropDay = Day(26, 9, 2001);
+    Crop.FirstCropDay = test::Day(26, 9, 2001);
     user.ExpectMessage(testing::AllOf(testing::HasSubstr("Conflict:   Onset day <-> End of growing period"),
                                       testing::HasSubstr("1 April 2001:  is considered as the onset")));
     m->CheckOnsetAgainstEnd(fallback);
@@ -511,8 +508,8 @@ TEST_F(MainWindow, APerennialOnsetTooCloseToTheEndOfItsGrowingPeriodIsReplaced) 
     PerennialPeriod.EndWindow = 10;
     int first, last;
     GetPerennialPeriodDays(2001, PerennialPeriod, first, last);
-    EXPECT_EQ(first, Day(1, 3, 2001));
-    EXPECT_EQ(last, Day(6, 10, 2001));
+    EXPECT_EQ(first, test::Day(1, 3, 2001));
+    EXPECT_EQ(last, test::Day(6, 10, 2001));
 }
 
 TEST_F(MainWindow, ACalendarWhoseOnsetFallsTooLateIsDropped) {
@@ -530,7 +527,7 @@ TEST_F(MainWindow, ACalendarWhoseOnsetFallsTooLateIsDropped) {
     user.ExpectMessage(testing::HasSubstr("Calendar file NOT loaded"));
     m->CheckCalendarAgainstEnd(2001);
     EXPECT_EQ(CalendarFile, NoFileName);
-    EXPECT_EQ(Crop.FirstCropDay, Day(1, 3, 2001));
+    EXPECT_EQ(Crop.FirstCropDay, test::Day(1, 3, 2001));
 }
 
 // A calendar starting on a fixed day, 1 April, made the current calendar.

@@ -21,6 +21,8 @@
 #include "shell/ShellForms.h"
 #include "soil/windows/SoilForms.h"
 #include "soil/windows/SoilUnit.h"
+#include "support/ConfirmAnswer.h"
+#include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -43,13 +45,6 @@ std::string RainSeries(const std::string& description) {
     for (int d = 0; d < 365; ++d)
         text += "    1.0\n";
     return text;
-}
-
-std::vector<std::string> Column(const TSelectMenu& s, int col) {
-    std::vector<std::string> cells;
-    for (int r = 0; r < s.StringGrid1.RowCount(); ++r)
-        cells.push_back(s.StringGrid1.Cells(col, r));
-    return cells;
 }
 
 int RowOf(const TSelectMenu& s, const std::string& name) {
@@ -130,8 +125,10 @@ TEST_F(SelectDialog, ListsTheFilesOfTheKindWithTheirDescriptionsAndMarksTheCurre
     folder.Write("DATA/Beta.PLU", "rain, not listed\n");
     TemperatureFile = "BETA.tnx";
     Select("TMP", [](TSelectMenu& s) {
-        EXPECT_THAT(Column(s, 0), ElementsAre("File Name", "alpha.TMP", "Beta.Tnx", "empty.TMP"));
-        EXPECT_THAT(Column(s, 1), ElementsAre("Description", "Temperature Alpha", "Temperature Beta", ""));
+        EXPECT_THAT(test::GridColumn(s.StringGrid1, 0),
+                    ElementsAre("File Name", "alpha.TMP", "Beta.Tnx", "empty.TMP"));
+        EXPECT_THAT(test::GridColumn(s.StringGrid1, 1),
+                    ElementsAre("Description", "Temperature Alpha", "Temperature Beta", ""));
         EXPECT_EQ(s.StringGrid1.Row(), 2) << "the current file is found whatever its letter case";
         EXPECT_TRUE(s.StringGrid1.Focused());
         EXPECT_EQ(s.SelectedFile.Text(), "BETA.tnx");
@@ -153,7 +150,7 @@ TEST_F(SelectDialog, ListsTheFilesOfTheKindWithTheirDescriptionsAndMarksTheCurre
     folder.Write("OBS/plot1.OBS", "Plot 1, 2003\n");
     folder.Write("DATA/stray.OBS", "not listed\n");
     Select("OBS", [](TSelectMenu& s) {
-        EXPECT_THAT(Column(s, 0), ElementsAre("File Name", "plot1.OBS"));
+        EXPECT_THAT(test::GridColumn(s.StringGrid1, 0), ElementsAre("File Name", "plot1.OBS"));
         EXPECT_TRUE(s.NoFileInfoLabel.Visible) << "no field data file is current";
         EXPECT_FALSE(s.DeleteButton.Enabled);
         s.StringGrid1.DoubleClick();
@@ -505,7 +502,7 @@ TEST_F(SelectDialog, DeletingAsksFirstAndTheCurrentFileFallsBackToNone) {
         EXPECT_EQ(s.StringGrid1.RowCount(), 3);
         answer(true);
         s.DeleteButton.Click();
-        EXPECT_THAT(Column(s, 0), ElementsAre("File Name", "b.GWT"));
+        EXPECT_THAT(test::GridColumn(s.StringGrid1, 0), ElementsAre("File Name", "b.GWT"));
         EXPECT_EQ(s.SelectedFile.Text(), "(None)");
         EXPECT_TRUE(s.NoFileInfoLabel.Visible);
         EXPECT_FALSE(s.UpdateButton.Enabled);
@@ -523,7 +520,7 @@ TEST_F(SelectDialog, DeletingAsksFirstAndTheCurrentFileFallsBackToNone) {
     folder.Write("DATA/Old.PP1", "parameters\n");
     Select("PRO", [&](TSelectMenu& s) {
         s.StringGrid1.SelectCell(0, 1);
-        user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         s.DeleteButton.Click();
         EXPECT_EQ(s.StringGrid1.RowCount(), 1);
         s.CancelButton.Click();
@@ -544,7 +541,7 @@ TEST_F(SelectDialog, DeletingASeriesThatAClimateFileNamesWarnsFirst) {
             s.StringGrid1.SelectCell(0, RowOf(s, "Used.PLU"));
             user.ExpectMessage(AllOf(HasSubstr("Used.PLU"), HasSubstr("Ghent.CLI"),
                                      HasSubstr(language == 1 ? "utilisé" : "is used")));
-            user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnNo.Click(); });
+            test::AnswerConfirm(user, &TConfirmForm::BitBtnNo);
             s.DeleteButton.Click();
             s.CancelButton.Click();
         });
@@ -552,7 +549,7 @@ TEST_F(SelectDialog, DeletingASeriesThatAClimateFileNamesWarnsFirst) {
     EXPECT_TRUE(folder.Exists("DATA/Used.PLU"));
     Select("PLU", [&](TSelectMenu& s) {
         s.StringGrid1.SelectCell(0, RowOf(s, "Spare.PLU"));
-        user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
         s.DeleteButton.Click(); // named by no climate file: no warning
         s.CancelButton.Click();
     });

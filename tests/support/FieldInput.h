@@ -2,6 +2,7 @@
 // Reaching and typing into a field as a person does: the tabs that hold it are clicked from the outside
 // in, then the field is clicked, typed over and left (which runs the window's checks of the field). Also
 // typing that stays in the field, or ends with Enter.
+#include "runtime/Numbers.h"
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,11 @@ inline bool TypeInto(ui::Edit& e, const std::string& text) {
         return false;
     }
     return e.Leave();
+}
+
+// The whole number a field shows.
+inline int ShownInt(const ui::Edit& e) {
+    return rt::StrToInt(rt::Trim(e.Text()));
 }
 
 } // namespace test

@@ -9,6 +9,7 @@
 #include "crop_annual/windows/CropDisplay.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/CropDisplaySetup.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -25,15 +26,8 @@ protected:
     test::ScriptedUser user;
 
     void SetUp() override {
-        CreateDialogs();
-        CreateCropDisplayForms();
-        LoadInitialSettings();
-        folder.CopyResource("DATA");
-        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-        CropFile = "Generic.CRO";
-        CropFileFull = DataPath + CropFile;
-        ReadCropFile(CropFileFull);
-        DeriveCropTimings();
+        test::PrepareCropDisplay(folder);
+        test::UseCropFile("Generic.CRO");
     }
     void TearDown() override { Language = 0; }
     void Look(std::function<void(TCropDisplayBase&)> look) {

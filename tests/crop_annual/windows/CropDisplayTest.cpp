@@ -13,6 +13,7 @@
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/CropDisplaySetup.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -35,21 +36,10 @@ protected:
     test::ProgramFolder folder;
     test::ScriptedUser user;
 
-    void SetUp() override {
-        CreateDialogs();
-        CreateCropDisplayForms();
-        LoadInitialSettings();
-        folder.CopyResource("DATA");
-        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
-    }
+    void SetUp() override { test::PrepareCropDisplay(folder); }
     void TearDown() override { Language = 0; }
 
-    void UseCrop(const std::string& name) {
-        CropFile = name;
-        CropFileFull = DataPath + name;
-        ReadCropFile(CropFileFull);
-        DeriveCropTimings();
-    }
+    void UseCrop(const std::string& name) { test::UseCropFile(name); }
     // Shows the display of the current crop's kind; `look` runs while it is open, then OK closes it.
     void Look(const std::string& form, std::function<void(TCropDisplayBase&)> look) {
         user.OnModal(form, [look](ui::Form& f) {

@@ -16,6 +16,7 @@
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -53,10 +54,7 @@ protected:
             folder.CopyResource("DATA/GenericGDD.CRO");
             folder.Write("DATA/Crop.CRO", folder.Read("DATA/GenericGDD.CRO"));
         }
-        CropFile = "Crop.CRO";
-        CropFileFull = DataPath + CropFile;
-        ReadCropFile(CropFileFull);
-        DeriveCropTimings();
+        test::UseCropFile("Crop.CRO");
         bool converted = true;
         if (!calendarDays) ConvertCropStagesGDDToDays(Crop.FirstCropDay, Crop, converted);
         ASSERT_TRUE(converted);
@@ -74,7 +72,7 @@ protected:
     static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
     // A range message may keep the focus in the field.
     static void Type(ui::Edit& e, const std::string& text) { test::TypeInto(e, text); }
-    static int Shown(const ui::Edit& e) { return rt::StrToInt(rt::Trim(e.Text())); }
+    static int Shown(const ui::Edit& e) { return test::ShownInt(e); }
     static double ShownReal(const ui::Edit& e) { return rt::StrToFloat(rt::Trim(e.Text())); }
 };
 

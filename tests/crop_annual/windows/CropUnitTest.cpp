@@ -17,6 +17,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "support/ConfirmAnswer.h"
+#include "support/CurrentCrop.h"
 #include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -58,12 +59,7 @@ protected:
         }
         MakeCurrent("Crop.CRO");
     }
-    void MakeCurrent(const std::string& name) {
-        CropFile = name;
-        CropFileFull = DataPath + name;
-        ReadCropFile(CropFileFull);
-        DeriveCropTimings();
-    }
+    void MakeCurrent(const std::string& name) { test::UseCropFile(name); }
     // Shows the editor with the limited (or the full) set, runs work in it; the editor must be closed by
     // then.
     void Edit(std::function<void(TCropNewMenu&)> work, bool limited = true) {

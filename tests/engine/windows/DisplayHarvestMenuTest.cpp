@@ -8,6 +8,7 @@
 #include "engine/windows/EngineForms.h"
 #include "runtime/Files.h"
 #include "runtime/Numbers.h"
+#include "support/GridInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -72,10 +73,7 @@ struct HarvestList : testing::Test {
     }
 
     static std::vector<std::string> Row(const THarvestMenu& m, int r) {
-        std::vector<std::string> cells;
-        for (int c = 0; c < 5; ++c)
-            cells.push_back(m.StringGridCuts.Cells(c, r));
-        return cells;
+        return test::GridRow(m.StringGridCuts, r, 5);
     }
     static std::string Value(double v) { return rt::FormatReal(v, 16, 3); }
     static std::string Date(int dayNr) { return DayNumberToText(dayNr); }

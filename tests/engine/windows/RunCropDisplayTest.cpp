@@ -1,5 +1,6 @@
 // The run window's crop picture opens the crop characteristics display in the middle of a run; the run
 // goes on with its own state and cycle temperatures, whatever the display derived.
+#include "RunWindowFixture.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "crop_annual/windows/CropDisplay.h"
@@ -18,21 +19,10 @@ namespace {
 TEST(RunWindowCropDisplay, CropPictureShowsTheDisplayAndTheRunGoesOnAsItWas) {
     test::ProgramFolder folder;
     test::ScriptedUser user;
-    CreateMainForms();
-    CreateEngineForms();
-    LoadInitialSettings();
-    folder.CopyResource("DATA");
+    test::PrepareRunWindow(folder);
     user.Show(*MainMenu);
-    user.OnModal("SelectMenu", [](ui::Form& f) {
-        auto& s = static_cast<TSelectMenu&>(f);
-        for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-            if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
-        ASSERT_TRUE(s.OkButton.Click());
-    });
-    ASSERT_TRUE(MainMenu->ProjectButton.Click());
-    ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
-    user.OnModal("RunMenu", [&](ui::Form& f) {
-        auto& r = static_cast<TRunMenu&>(f);
+    test::SelectExampleProject(user);
+    test::RunInWindow(user, [&](TRunMenu& r) {
         ASSERT_TRUE(r.EditStep.Click());
         ASSERT_TRUE(r.EditStep.TypeText("40"));
         ASSERT_TRUE(r.ContinueButton.Click());
@@ -54,7 +44,6 @@ TEST(RunWindowCropDisplay, CropPictureShowsTheDisplayAndTheRunGoesOnAsItWas) {
         ASSERT_TRUE(r.ExitButton.Click());
         ASSERT_TRUE(r.BitBtnExitNOS.Click());
     });
-    ASSERT_TRUE(MainMenu->SimulationButton.Click());
     MainMenu->Close();
 }
 

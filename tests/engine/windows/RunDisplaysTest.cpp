@@ -3,6 +3,7 @@
 // and what they change, the day plots against the run's output files, and the run's results unchanged by
 // any display choice.
 #include "engine/windows/RunDisplays.h"
+#include "RunWindowFixture.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -17,6 +18,7 @@
 #include "runtime/Numbers.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
+#include "support/DisplayList.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -46,42 +48,16 @@ protected:
     test::ScriptedUser user;
 
     void SetUp() override {
-        CreateMainForms();
-        CreateEngineForms();
-        LoadInitialSettings();
-        folder.CopyResource("DATA");
+        test::PrepareRunWindow(folder);
         user.Show(*MainMenu);
     }
     void TearDown() override { Language = 0; }
 
-    void SelectExampleProject() {
-        user.OnModal("SelectMenu", [](ui::Form& f) {
-            auto& s = static_cast<TSelectMenu&>(f);
-            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-                if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
-            ASSERT_TRUE(s.OkButton.Click());
-        });
-        ASSERT_TRUE(MainMenu->ProjectButton.Click());
-        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
-        ASSERT_EQ(MultipleProjectFile, "Wageningen.PRM");
-    }
+    void SelectExampleProject() { test::SelectExampleProject(user); }
 
     // The user works in the run window with `work`; the window is left without saving unless `work` left.
     void Run(const std::function<void(TRunMenu&)>& work, bool save = false) {
-        user.OnModal("RunMenu", [&work, save](ui::Form& f) {
-            auto& r = static_cast<TRunMenu&>(f);
-            work(r);
-            if (r.Showing()) {
-                ASSERT_TRUE(r.ExitButton.Click());
-                if (save) {
-                    ASSERT_TRUE(r.RadioButtonSave.Click());
-                    ASSERT_TRUE(r.BitBtnExitS.Click());
-                } else {
-                    ASSERT_TRUE(r.BitBtnExitNOS.Click());
-                }
-            }
-        });
-        ASSERT_TRUE(MainMenu->SimulationButton.Click());
+        test::RunInWindow(user, work, save);
     }
 
     static void Step(TRunMenu& r, int days) {
@@ -118,14 +94,6 @@ protected:
         return files;
     }
 };
-
-// Rectangles of a drawing, in order.
-std::vector<ui::DrawOp> Bars(const ui::TPicture& picture) {
-    std::vector<ui::DrawOp> bars;
-    for (const ui::DrawOp& op : picture.Ops)
-        if (op.Kind == ui::DrawKind::Rectangle) bars.push_back(op);
-    return bars;
-}
 
 bool HasText(const ui::TPicture& picture, const std::string& text) {
     for (const ui::DrawOp& op : picture.Ops)
@@ -338,8 +306,8 @@ TEST_F(RunDisplays, PlotsAndGaugesFollowTheRunToItsEnd) {
         EXPECT_EQ(g.PlotX, d.PlotChart.Width) << "the last day reaches the right edge";
         // Every day of the year has its bars in the transpiration and canopy plots.
         const size_t days = Simulation.LastSimDay - Simulation.FirstSimDay + 1;
-        EXPECT_GE(Bars(d.PlotClimChart.Picture).size(), days);
-        EXPECT_GE(Bars(d.PlotCropChart.Picture).size(), days);
+        EXPECT_GE(test::OpsOf(d.PlotClimChart, ui::DrawKind::Rectangle).size(), days);
+        EXPECT_GE(test::OpsOf(d.PlotCropChart, ui::DrawKind::Rectangle).size(), days);
         // A year on the time axis: ticks every 10 days, labelled every 50.
         EXPECT_TRUE(HasText(d.PlotTime1.Picture, "50"));
         EXPECT_TRUE(HasText(d.PlotTime1.Picture, "350"));
@@ -562,9 +530,9 @@ TEST_F(RunDisplays, ARunWithoutWaterTableThatStartsAfterFloweringOfATuberCrop) {
 }
 
 // The brush colours of the bars of a plot.
-std::set<ui::TColor> BarColours(const ui::TPicture& picture) {
+std::set<ui::TColor> BarColours(const ui::Image& plot) {
     std::set<ui::TColor> colours;
-    for (const ui::DrawOp& op : Bars(picture))
+    for (const ui::DrawOp& op : test::OpsOf(plot, ui::DrawKind::Rectangle))
         colours.insert(op.Brush.Color);
     return colours;
 }
@@ -586,8 +554,8 @@ TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
                 EXPECT_EQ(c->Visible, weeds > 0) << c->Name;
             Step(r, 60);
             ASSERT_TRUE(r.ContinueButton.Click());
-            const std::set<ui::TColor> canopy = BarColours(d.PlotCropChart.Picture);
-            const std::set<ui::TColor> transpiration = BarColours(d.PlotClimChart.Picture);
+            const std::set<ui::TColor> canopy = BarColours(d.PlotCropChart);
+            const std::set<ui::TColor> transpiration = BarColours(d.PlotClimChart);
             // Every colour of a legend is drawn in its plot.
             std::vector<const ui::Shape*> legendCC = {&d.ShapeLegendCC1, &d.ShapeLegendCC2};
             std::vector<const ui::Shape*> legendTr = {&d.ShapeLegendTr1, &d.ShapeLegendTr2};
@@ -653,12 +621,12 @@ TEST_F(RunDisplays, ReplotFromTheOutputFilesEqualsTheDayByDayPlot) {
             ChooseParameter(r, *radio[c.group], *list[c.group], c.item);
             Step(r, 150);
             ASSERT_TRUE(r.ContinueButton.Click());
-            const std::vector<ui::DrawOp> daily = Bars(d.PlotParamChart.Picture);
+            const std::vector<ui::DrawOp> daily = test::OpsOf(d.PlotParamChart, ui::DrawKind::Rectangle);
             ASSERT_GT(daily.size(), 100u);
             // Applying the scale unchanged draws the plot again from the output file.
             ASSERT_TRUE(d.ScaleButtonPar.Click());
             ASSERT_TRUE(d.ScaleButtonPar.Click());
-            const std::vector<ui::DrawOp> replot = Bars(d.PlotParamChart.Picture);
+            const std::vector<ui::DrawOp> replot = test::OpsOf(d.PlotParamChart, ui::DrawKind::Rectangle);
             ASSERT_EQ(replot.size(), daily.size());
             for (size_t i = 0; i < daily.size(); ++i) {
                 ASSERT_EQ(daily[i].Points.size(), replot[i].Points.size());
@@ -692,10 +660,10 @@ TEST_F(RunDisplays, TheIrrigationOfTheDayIsPlottedOnTheDayItWasGiven) {
         ASSERT_EQ(PlotParameterNr, 11);
         Step(r, 30);
         ASSERT_TRUE(r.ContinueButton.Click());
-        const std::vector<ui::DrawOp> daily = Bars(d.PlotParamChart.Picture);
+        const std::vector<ui::DrawOp> daily = test::OpsOf(d.PlotParamChart, ui::DrawKind::Rectangle);
         ASSERT_TRUE(d.ScaleButtonPar.Click());
         ASSERT_TRUE(d.ScaleButtonPar.Click());
-        const std::vector<ui::DrawOp> replot = Bars(d.PlotParamChart.Picture);
+        const std::vector<ui::DrawOp> replot = test::OpsOf(d.PlotParamChart, ui::DrawKind::Rectangle);
         ASSERT_EQ(daily.size(), replot.size());
         int irrigated = 0;
         // The first rectangle is the frame of the plot.
@@ -745,7 +713,7 @@ TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
         ASSERT_GT(Crop.FirstCropDay, sowing) << "germination was not late: the test shows nothing";
         // The bars that show: the day of the move is drawn again, on no width, after its redraw.
         auto shown = [](const ui::Image& plot) {
-            std::vector<ui::DrawOp> bars = Bars(plot.Picture);
+            std::vector<ui::DrawOp> bars = test::OpsOf(plot, ui::DrawKind::Rectangle);
             std::erase_if(bars, [](const ui::DrawOp& b) { return b.Points[0].X == b.Points[1].X; });
             return bars;
         };
@@ -919,7 +887,7 @@ TEST_F(RunDisplays, AParameterWithoutOutputOfThisRunShowsAnEmptyPlotWithANote) {
     for (const ui::DrawOp& op : image.Picture.Ops)
         note = note || (op.Kind == ui::DrawKind::TextOut && op.Text.find("Wabal.OUT") != std::string::npos);
     EXPECT_TRUE(note);
-    EXPECT_TRUE(Bars(image.Picture).size() <= 1u) << "only the frame";
+    EXPECT_TRUE(test::OpsOf(image, ui::DrawKind::Rectangle).size() <= 1u) << "only the frame";
     // A file of other runs: the block of run 3 is not there.
     {
         std::ofstream out(folder.Path("SIMUL/Wabal.OUT"));
@@ -1117,7 +1085,7 @@ TEST_F(RunDisplays, ADayValueFarOffTheAxisIsDrawnAtTheEdgeAndTheDayGoesOn) {
     DrawParameterBar(image, 12, 14, -9.9, std::nan(""));
     PlotParameterMode = 2;
     DrawParameterBar(image, 14, 16, -9.9, -1e300);
-    const std::vector<ui::DrawOp> bars = Bars(image.Picture);
+    const std::vector<ui::DrawOp> bars = test::OpsOf(image, ui::DrawKind::Rectangle);
     ASSERT_EQ(bars.size(), 3u);
     EXPECT_LE(bars[0].Points[0].Y, 0) << "beyond the top of the axis";
     PlotParameterMode = 0;

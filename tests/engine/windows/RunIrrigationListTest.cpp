@@ -3,6 +3,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "engine/windows/EngineForms.h"
+#include "support/GridInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -34,10 +35,7 @@ struct IrrigationList : testing::Test {
     }
 
     static std::vector<std::string> Row(const TDisplayIrriMenu& m, int r) {
-        std::vector<std::string> cells;
-        for (int c = 0; c < 5; ++c)
-            cells.push_back(m.IrrigationGrid.Cells(c, r));
-        return cells;
+        return test::GridRow(m.IrrigationGrid, r, 5);
     }
 };
 

@@ -2,6 +2,7 @@
 // the end, through every run of the example project, repeated; the viewers open on the run's own files; a
 // file error in the day loop leaves the window usable; what the user set survives the viewers.
 #include "engine/windows/RunWindow.h"
+#include "RunWindowFixture.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -76,50 +77,18 @@ protected:
     test::ProgramFolder folder;
     RunningUser user;
 
-    void SetUp() override {
-        CreateMainForms();
-        CreateEngineForms();
-        LoadInitialSettings();
-        folder.CopyResource("DATA");
-    }
+    void SetUp() override { test::PrepareRunWindow(folder); }
 
     // As a new user does: Project, Select, the example project in the list, OK.
-    void SelectExampleProject() {
-        user.OnModal("SelectMenu", [](ui::Form& f) {
-            auto& s = static_cast<TSelectMenu&>(f);
-            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-                if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
-            ASSERT_TRUE(s.OkButton.Click());
-        });
-        ASSERT_TRUE(MainMenu->ProjectButton.Click());
-        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
-        ASSERT_EQ(MultipleProjectFile, "Wageningen.PRM");
-    }
+    void SelectExampleProject() { test::SelectExampleProject(user); }
 
     // The user clicks Run in the main window and works in the run window with `work`; the test leaves it
     // without saving when `work` did not leave it.
-    void Run(const std::function<void(TRunMenu&)>& work) {
-        user.OnModal("RunMenu", [&work](ui::Form& f) {
-            auto& r = static_cast<TRunMenu&>(f);
-            work(r);
-            if (r.Showing()) {
-                ASSERT_TRUE(r.ExitButton.Click());
-                ASSERT_TRUE(r.BitBtnExitNOS.Click());
-            }
-            EXPECT_FALSE(r.Showing());
-        });
-        ASSERT_TRUE(MainMenu->SimulationButton.Click());
-    }
+    void Run(const std::function<void(TRunMenu&)>& work) { test::RunInWindow(user, work); }
     void Open() { user.Show(*MainMenu); }
 
     static void StopAt(TRunMenu& r, int DayNr) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(DayNr, d, m, y);
-        ASSERT_TRUE(r.ToDayRunBox.Pick(d - 1));
-        ASSERT_TRUE(r.ToMonthRunBox.Pick(m - 1));
-        ASSERT_TRUE(r.ToYearRunEdit.Click());
-        ASSERT_TRUE(r.ToYearRunEdit.TypeText(std::to_string(y)));
-        ASSERT_TRUE(r.ToYearRunEdit.Leave());
+        test::ChooseStopDate(r, DayNr);
         EXPECT_TRUE(r.RadioDate.Checked());
     }
     static void Step(TRunMenu& r, int days) {

@@ -4,6 +4,7 @@
 #include "engine/windows/UpdateWindow.h"
 #include "support/TextHelpers.h"
 
+#include "RunWindowFixture.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -16,6 +17,8 @@
 #include "runtime/TextFile.h"
 #include "shell/Main.h"
 #include "shell/Select.h"
+#include "support/Dates.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -38,41 +41,15 @@ protected:
     test::ScriptedUser user;
 
     void SetUp() override {
-        CreateMainForms();
-        CreateEngineForms();
-        LoadInitialSettings();
-        folder.CopyResource("DATA");
+        test::PrepareRunWindow(folder);
         user.Show(*MainMenu);
-        user.OnModal("SelectMenu", [](ui::Form& f) {
-            auto& s = static_cast<TSelectMenu&>(f);
-            for (int r = 1; r < s.StringGrid1.RowCount(); ++r)
-                if (s.StringGrid1.Cells(0, r) == "Wageningen.PRM") s.StringGrid1.SelectCell(0, r);
-            ASSERT_TRUE(s.OkButton.Click());
-        });
-        ASSERT_TRUE(MainMenu->ProjectButton.Click());
-        ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+        test::SelectExampleProject(user);
     }
 
     // Works in the run window of the example project and leaves it without saving.
-    void Run(const std::function<void(TRunMenu&)>& work) {
-        user.OnModal("RunMenu", [&work](ui::Form& f) {
-            auto& r = static_cast<TRunMenu&>(f);
-            work(r);
-            if (r.Showing()) {
-                ASSERT_TRUE(r.ExitButton.Click());
-                ASSERT_TRUE(r.BitBtnExitNOS.Click());
-            }
-        });
-        ASSERT_TRUE(MainMenu->SimulationButton.Click());
-    }
+    void Run(const std::function<void(TRunMenu&)>& work) { test::RunInWindow(user, work); }
     static void StopAt(TRunMenu& r, int DayNr) {
-        int d = 0, m = 0, y = 0;
-        DayNumberToDate(DayNr, d, m, y);
-        ASSERT_TRUE(r.ToDayRunBox.Pick(d - 1));
-        ASSERT_TRUE(r.ToMonthRunBox.Pick(m - 1));
-        ASSERT_TRUE(r.ToYearRunEdit.Click());
-        ASSERT_TRUE(r.ToYearRunEdit.TypeText(std::to_string(y)));
-        ASSERT_TRUE(r.ToYearRunEdit.Leave());
+        test::ChooseStopDate(r, DayNr);
         ASSERT_TRUE(r.ContinueButton.Click());
         ASSERT_EQ(r.Runner()->CurrentDayNr(), DayNr + 1);
     }
@@ -86,19 +63,11 @@ protected:
     }
     // Types into a field of the window as a user does: on its page, then Enter.
     static void Type(ui::Edit& edit, const std::string& text) {
-        for (ui::Control* c = edit.Parent(); c; c = c->Parent())
-            if (c->Type() == ui::ControlType::TabSheet) {
-                auto* sheet = static_cast<ui::TabSheet*>(c);
-                if (sheet->Owner().ActivePage() != sheet) {
-                    ASSERT_TRUE(sheet->Owner().SelectTab(sheet->PageIndex()));
-                }
-            }
-        ASSERT_TRUE(edit.Click());
-        ASSERT_TRUE(edit.TypeText(text));
-        ASSERT_TRUE(edit.PressKey(ui::VK_RETURN));
+        test::ShowSheetsOf(edit);
+        test::TypeAndEnter(edit, text);
     }
     std::string Exchange() const { return folder.Read("SIMUL/ExchangeData.SIM"); }
-    static int Day(int d, int m) { return DateToDayNumber(d, m, 1992); }
+    static int Day(int d, int m) { return test::Day(d, m, 1992); }
 };
 
 TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceInOnePause) {

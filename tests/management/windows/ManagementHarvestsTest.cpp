@@ -12,6 +12,7 @@
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/ConfirmAnswer.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -37,7 +38,7 @@ TEST(ManagementHarvests, DatesCriterionAndClearingOfTheLists) {
     SaveFieldManagement(ManagementFileFull);
     AppendCuttingsList(ManagementFileFull, {30, 60}, {});
     LoadFieldManagement(ManagementFileFull);
-    user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.OnModal("FormRegrowthPlus", [](ui::Form& form) {
         auto& r = static_cast<TFormRegrowthPlus&>(form);
         EXPECT_EQ(rt::Trim(r.EditCCiniInOut.Text()), "30");
@@ -132,7 +133,7 @@ TEST(ManagementHarvests, AFixedDayOneIsStoredWithTheSchedule) {
     SaveFieldManagement(ManagementFileFull);
     AppendCuttingsList(ManagementFileFull, {30}, {});
     LoadFieldManagement(ManagementFileFull);
-    user.OnModal("ConfirmForm", [](ui::Form& f) { static_cast<TConfirmForm&>(f).BitBtnYes.Click(); });
+    test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     user.OnModal("ManagementMenu", [](ui::Form& form) {
         auto& m = static_cast<TManagementMenu&>(form);
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));

@@ -1,6 +1,7 @@
 // The inner pages of the field management editor: the soil fertility page's biomass gauge, relation chart
 // and parameters; the weed page's classes, its cover at the end of the season and the shape factor the
 // searches find; the harvests page's modes, criteria and first rule.
+#include "ManagementEditorFixture.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
@@ -13,6 +14,7 @@
 #include "management/windows/ManagementUnit.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -28,25 +30,6 @@ using testing::HasSubstr;
 
 namespace {
 
-using Act = std::function<void(TManagementMenu&)>;
-
-void OpenEditor(test::ScriptedUser& user, Act act) {
-    CreateShellDialogs();
-    CreateManagementForms();
-    user.OnModal("ManagementMenu", [act](ui::Form& f) { act(static_cast<TManagementMenu&>(f)); });
-    ManagementMenu->ShowModal();
-}
-
-void Type(ui::Edit& edit, const std::string& text) {
-    ASSERT_TRUE(edit.Click());
-    ASSERT_TRUE(edit.TypeText(text));
-    edit.PressKey(ui::VK_RETURN);
-}
-
-int Shown(const ui::Edit& edit) {
-    return rt::StrToInt(rt::Trim(edit.Text()));
-}
-
 void UseExampleEnvironment(test::ProgramFolder& folder) {
     LoadInitialSettings();
     folder.CopyResource("DATA");
@@ -61,7 +44,7 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
     Crop.WPYieldFormation = 100;
     const rep_Crop cropBefore = Crop;
     const rep_FieldManagement before = FieldManagement;
-    OpenEditor(user, [&](TManagementMenu& m) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& m) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
         EXPECT_EQ(m.SFPages.ActivePage(), &m.TabSheetSFCC);
         EXPECT_FALSE(m.TabSheetParam.TabVisible) << "the parameters come with the effects";
@@ -78,7 +61,7 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
         EXPECT_EQ(m.LWP.Caption(), rt::Trim(rt::FormatReal(Crop.WPStar, 5, 1)) + " g/m2")
             << "WP* is not reduced in yield formation";
         ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(2));
-        const int b = Shown(m.EditBpot);
+        const int b = test::ShownInt(m.EditBpot);
         EXPECT_EQ(m.GaugeB.Progress(), b);
         EXPECT_TRUE(m.ShapeBstress.Visible);
         EXPECT_EQ(m.LabelBred3.Caption(), "(" + std::to_string(b) + " % biomass production)");
@@ -110,7 +93,7 @@ TEST(ManagementFertilityPages, GaugeRelationAndParametersFollowTheStress) {
     EXPECT_TRUE(Crop == cropBefore) << "the crop's trial seasons leave the crop as it was";
 
     Crop.FertilityResponseOn = false;
-    OpenEditor(user, [&](TManagementMenu& m) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& m) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.FertilitySheet.PageIndex()));
         EXPECT_FALSE(m.SFPages.Visible);
         EXPECT_FALSE(m.SpinSoilFertility.Visible);
@@ -130,7 +113,7 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
     ManagementFile = NoFileName;
     Crop.CCx = 0.80;
     Crop.CropKind = CropKindForage;
-    OpenEditor(user, [&](TManagementMenu& m) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& m) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
         struct Class {
             int Item, Cover;
@@ -140,7 +123,7 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
             EXPECT_EQ(m.Work.WeedCover, c.Cover) << c.Item;
             EXPECT_EQ(m.ComboBoxTypeWeed.ItemIndex(), c.Item);
         }
-        Type(m.EditRC, "20");
+        test::TypeAndEnter(m.EditRC, "20");
         EXPECT_EQ(m.ComboBoxTypeWeed.ItemIndex(), 3) << "20 % is a moderate management";
         EXPECT_TRUE(m.EditRCmid.Visible);
         EXPECT_FALSE(m.PanelWeedSFstress.Visible) << "no soil fertility stress";
@@ -169,36 +152,36 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
         EXPECT_EQ(m.Work.WeedReplacement, 75);
         ASSERT_TRUE(m.ComboBoxReplacement.Pick(4));
         EXPECT_EQ(m.Work.WeedReplacement, 0);
-        Type(m.EditWeedAdj, "60");
+        test::TypeAndEnter(m.EditWeedAdj, "60");
         EXPECT_EQ(m.ComboBoxReplacement.ItemIndex(), 2);
-        Type(m.EditWeedAdj, "x");
+        test::TypeAndEnter(m.EditWeedAdj, "x");
         EXPECT_EQ(m.Work.WeedReplacement, 100) << "text that is not a number";
-        Type(m.EditWeedAdj, "60");
+        test::TypeAndEnter(m.EditWeedAdj, "60");
         ASSERT_TRUE(m.ComboBoxDeltaRC.Pick(2));
         EXPECT_EQ(m.Work.WeedChange, 75);
-        EXPECT_EQ(Shown(m.EditRCmid), 35);
+        EXPECT_EQ(test::ShownInt(m.EditRCmid), 35);
         ASSERT_TRUE(m.SpinButtonDeltaRC.ClickDown());
-        EXPECT_EQ(Shown(m.EditRCmid), 34);
+        EXPECT_EQ(test::ShownInt(m.EditRCmid), 34);
         EXPECT_EQ(m.Work.WeedChange, 70);
         user.ExpectMessage(HasSubstr("Maximum (=     100)"));
-        Type(m.EditRCmid, "120");
-        EXPECT_EQ(Shown(m.EditRCmid), 100);
+        test::TypeAndEnter(m.EditRCmid, "120");
+        EXPECT_EQ(test::ShownInt(m.EditRCmid), 100);
         EXPECT_EQ(m.Work.WeedChange, 400);
         // Without fertility stress the weeds keep at least the room of their rise of CCx.
         const int rise = WeedCCxRise(20, Crop.CCx, m.Work.WeedShape);
         ASSERT_GT(rise, 0);
-        Type(m.EditRCmid, "0");
-        EXPECT_EQ(Shown(m.EditRCmid), rise);
+        test::TypeAndEnter(m.EditRCmid, "0");
+        EXPECT_EQ(test::ShownInt(m.EditRCmid), rise);
         EXPECT_EQ(m.ComboBoxDeltaRC.ItemIndex(), 0);
         // The steepest expansion at one cover stays admissible when the cover changes, whichever way.
         for (const int cover : {5, 75, 5}) {
             SCOPED_TRACE(cover);
             ASSERT_TRUE(m.ComboBoxCCexpansion.Pick(0));
-            Type(m.EditRC, cover == 5 ? "75" : "5");
+            test::TypeAndEnter(m.EditRC, cover == 5 ? "75" : "5");
             const int rc = m.Work.WeedCover;
             EXPECT_GE(m.Work.WeedShape, LowestWeedShape(rc, Crop.CCx) - 1e-9);
             EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.Work.WeedShape, 7, 2)));
-            Type(m.EditRC, std::to_string(cover));
+            test::TypeAndEnter(m.EditRC, std::to_string(cover));
             EXPECT_GE(m.Work.WeedShape, LowestWeedShape(cover, Crop.CCx) - 1e-9);
         }
         ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(0));
@@ -222,12 +205,12 @@ TEST(ManagementWeedPage, ClassesAndTheCoverAtTheEndOfTheSeason) {
     for (const Lang l : {Lang{0, " % ------ soil fertility and weed stress"},
                          Lang{1, " % ------ stress Fertilité et Herbes"}}) {
         Language = l.Language;
-        OpenEditor(user, [&](TManagementMenu& m) {
+        test::OpenManagementEditor(user, [&](TManagementMenu& m) {
             ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
             ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetBweed.PageIndex()));
             EXPECT_TRUE(m.PanelWeedSFstress.Visible);
             EXPECT_EQ(m.CCxWandCC.Caption(), m.LCCxA2.Caption());
-            const int Bf = Shown(m.EditBpot);
+            const int Bf = test::ShownInt(m.EditBpot);
             const int B = m.GaugeBsfW.Progress();
             EXPECT_LT(B, Bf) << "weeds take a share of what the soil allows";
             const ui::Gauge& g = m.GaugeBsfW;
@@ -274,7 +257,7 @@ TEST(ManagementWeedPage, SelfThinningLegend) {
         Language = c.Language;
         FieldManagement.FertilityStress = c.Stress;
         FieldManagement.WeedCoverClosure = 15;
-        OpenEditor(user, [&](TManagementMenu& m) {
+        test::OpenManagementEditor(user, [&](TManagementMenu& m) {
             ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
             ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetSelfTh.PageIndex()));
             EXPECT_FALSE(m.PanelLegendST.Visible);
@@ -305,12 +288,12 @@ TEST(ManagementWeedPage, TheShapeFactorFieldAgreesWithTheSearches) {
     SetFieldManagementToNone();
     ManagementFile = NoFileName;
     Crop.CCx = 0.50;
-    OpenEditor(user, [&](TManagementMenu& m) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& m) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
-        Type(m.EditRC, "20");
+        test::TypeAndEnter(m.EditRC, "20");
         ASSERT_TRUE(m.BitBtnfShape.Click());
         const double v = rt::Round(10 * WeedTotalCanopy(20, 0.50, 0.05)) / 10.0;
-        Type(m.EditCCxTot, rt::FormatReal(v, 6, 1));
+        test::TypeAndEnter(m.EditCCxTot, rt::FormatReal(v, 6, 1));
         const double found = m.Work.WeedShape;
         ASSERT_LT(std::abs(found), 0.095) << "the search lands where no value may be typed";
         ASSERT_TRUE(m.ShapeButton.Click());
@@ -326,7 +309,7 @@ TEST(ManagementWeedPage, TheShapeFactorFieldAgreesWithTheSearches) {
                               Typed{"-0.05", -0.10, "Maximum"}, Typed{"2.5", 2.5, ""}}) {
             SCOPED_TRACE(t.Text);
             if (*t.Message) user.ExpectMessage(HasSubstr(t.Message));
-            Type(m.EditShapeFweed, t.Text);
+            test::TypeAndEnter(m.EditShapeFweed, t.Text);
             EXPECT_DOUBLE_EQ(m.Work.WeedShape, t.Expected);
         }
         // The total canopy's spin button steps the total and the shape with it, down to the crop's CCx.
@@ -335,7 +318,7 @@ TEST(ManagementWeedPage, TheShapeFactorFieldAgreesWithTheSearches) {
         EXPECT_GE(rt::StrToFloat(rt::Trim(m.EditCCxTot.Text())), total + 0.1 - 1e-9);
         EXPECT_LT(m.Work.WeedShape, 2.5);
         EXPECT_EQ(rt::Trim(m.EditShapeFweed.Text()), rt::Trim(rt::FormatReal(m.Work.WeedShape, 7, 2)));
-        Type(m.EditCCxTot, "40");
+        test::TypeAndEnter(m.EditCCxTot, "40");
         EXPECT_EQ(rt::Trim(m.EditCCxTot.Text()), "50.0");
         const double flattest = m.Work.WeedShape;
         ASSERT_TRUE(m.SpinButtonCCxTot.ClickDown());
@@ -356,7 +339,7 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
     Crop.LastCropDay = Crop.FirstCropDay + 119;
     Crop.DaysToMaturity = 120;
     FieldManagement.CuttingListDay1 = 200;
-    OpenEditor(user, [&](TManagementMenu& m) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& m) {
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.CutsSheet.PageIndex()));
         EXPECT_FALSE(m.PageControlCuts.Visible);
         EXPECT_TRUE(m.LabelCutsNotConsidered.Visible);
@@ -404,12 +387,12 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
         ASSERT_TRUE(m.SpinDay1Cut.ClickDown());
         EXPECT_EQ(m.Work.CutWindowStart, 1) << "not before day 1";
         EXPECT_TRUE(m.RadioButtonFromX.Checked());
-        Type(m.EditDayCut1, "10");
-        Type(m.EditDayCutN, "30");
+        test::TypeAndEnter(m.EditDayCut1, "10");
+        test::TypeAndEnter(m.EditDayCutN, "30");
         EXPECT_EQ(m.LabelCutD1.Caption(), rt::Trim(DayNumberToText(Crop.FirstCropDay + 9)));
         EXPECT_EQ(m.LabelCutDn.Caption(), rt::Trim(DayNumberToText(Crop.FirstCropDay + 38)));
         EXPECT_EQ(m.ShapeCuttings.Width, rt::Round(30.0 / Crop.DaysToMaturity * m.ShapeCropCycle.Width));
-        Type(m.EditDayCut1, std::to_string(Crop.DaysToMaturity + 50));
+        test::TypeAndEnter(m.EditDayCut1, std::to_string(Crop.DaysToMaturity + 50));
         EXPECT_FALSE(m.ShapeCuttings.Visible) << "a window that starts after the cycle";
         EXPECT_EQ(m.LabelCutD1.Caption(), "");
         ASSERT_TRUE(m.RadioButtonFrom1.Click());
@@ -433,7 +416,7 @@ TEST(ManagementHarvestsPage, ModesCriteriaAndTheFirstRule) {
         EXPECT_EQ(m.RadioCuttingSchedule.Font.Style, unsigned(ui::fsBold));
         EXPECT_EQ(m.RadioGenereateCuttings.Font.Style, 0u);
         // "Not considered" puts every setting back but Day 1.
-        Type(m.EditCCcut, "55");
+        test::TypeAndEnter(m.EditCCcut, "55");
         ASSERT_TRUE(m.RadioCuttingsOFF.Click());
         EXPECT_FALSE(m.Work.CuttingsOn);
         EXPECT_EQ(m.Work.CCAfterCutting, 30);

@@ -2,6 +2,7 @@
 // cuttings against what the file holds, saving, cancelling, the unnamed management and the creation of
 // a new file.
 #include "management/windows/ManagementUnit.h"
+#include "ManagementEditorFixture.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
@@ -13,6 +14,7 @@
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/FieldInput.h"
 #include "support/GridInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
@@ -27,15 +29,6 @@ using testing::Eq;
 using testing::HasSubstr;
 
 namespace {
-
-using Act = std::function<void(TManagementMenu&)>;
-
-void OpenEditor(test::ScriptedUser& user, Act act) {
-    CreateShellDialogs();
-    CreateManagementForms();
-    user.OnModal("ManagementMenu", [act](ui::Form& f) { act(static_cast<TManagementMenu&>(f)); });
-    ManagementMenu->ShowModal();
-}
 
 void Answer(test::ScriptedUser& user, ui::Button TConfirmForm::*button) {
     user.OnModal("ConfirmForm", [button](ui::Form& f) {
@@ -65,21 +58,8 @@ void UseFile(const test::ProgramFolder& folder, const std::vector<int>* Days = n
     LoadFieldManagement(ManagementFileFull);
 }
 
-// Brings the pages holding a control to the front, outer page first, as a person clicks their tabs.
-void ShowPageOf(ui::Control& c) {
-    std::vector<ui::TabSheet*> tabs;
-    for (ui::Control* p = c.Parent(); p; p = p->Parent())
-        if (auto* tab = dynamic_cast<ui::TabSheet*>(p)) tabs.insert(tabs.begin(), tab);
-    for (ui::TabSheet* tab : tabs) {
-        auto* pages = static_cast<ui::PageControl*>(tab->Parent());
-        if (pages->ActivePage() != tab) {
-            ASSERT_TRUE(pages->SelectTab(tab->PageIndex())) << tab->Name;
-        }
-    }
-}
-
 void Type(ui::Edit& edit, const std::string& text) {
-    ShowPageOf(edit);
+    test::ShowSheetsOf(edit);
     ASSERT_TRUE(edit.TypeText(text)) << edit.Name;
     edit.PressKey(ui::VK_RETURN);
 }
@@ -123,7 +103,7 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     SetFieldManagementToNone();
     ManagementFile = NoFileName;
     const rep_Crop cropBefore = Crop;
-    OpenEditor(user, [&](TManagementMenu& f) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
         f.RadioAffect.SetChecked(true);
         f.RadioCuttingsON.SetChecked(true);
         for (const Case& c : cases) {
@@ -178,7 +158,7 @@ TEST(ManagementEditor, TheRiseOfCCxSetsTheWeedShapeFactor) {
     SetFieldManagementToNone();
     ManagementFile = NoFileName;
     Crop.CCx = 0.50;
-    OpenEditor(user, [&](TManagementMenu& f) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
         Type(f.EditRC, "20");
         ASSERT_TRUE(f.EditRiseinCCx.Visible);
         Type(f.EditRiseinCCx, "10");
@@ -230,7 +210,7 @@ TEST(ManagementEditor, ScheduleOfCuttingsAgainstWhatTheFileHolds) {
             user.ExpectMessage(HasSubstr("at most 100")); // before any question
         else
             Answer(user, &TConfirmForm::BitBtnYes);
-        OpenEditor(user, [&](TManagementMenu& f) {
+        test::OpenManagementEditor(user, [&](TManagementMenu& f) {
             EXPECT_EQ(rt::Trim(f.EventGrid.Cells(2, 1)), std::to_string(c.Start[0]));
             EXPECT_EQ(f.EventGrid.Cells(1, 1), DayNumberToText(Crop.FirstCropDay + c.Start[0] - 1));
             if (c.Refused) {
@@ -242,7 +222,7 @@ TEST(ManagementEditor, ScheduleOfCuttingsAgainstWhatTheFileHolds) {
             }
             for (size_t i = 0; i < c.Typed.size(); ++i) {
                 const int row = static_cast<int>(i) + 1;
-                ShowPageOf(f.EventGrid);
+                test::ShowSheetsOf(f.EventGrid);
                 if (row >= f.EventGrid.RowCount()) {
                     ASSERT_TRUE(f.AddButton.Enabled) << row;
                     ASSERT_TRUE(f.AddButton.Click());
@@ -274,9 +254,9 @@ TEST(ManagementEditor, MoreRulesThanTheFileHoldsAreRefusedNamingTheLimit) {
     Crop.CropKind = CropKindForage;
     Crop.LastCropDay = Crop.FirstCropDay + 120;
     user.ExpectMessage(HasSubstr("at most 31"));
-    OpenEditor(user, [&](TManagementMenu& f) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
         f.RadioCuttingsON.SetChecked(true); // rules by the dry biomass
-        ShowPageOf(f.ParamGrid);
+        test::ShowSheetsOf(f.ParamGrid);
         // The grid grows a row each time its last one is filled.
         for (int r = 1; r <= MaxCuttingsRules + 1; ++r) {
             test::TypeCell(f.ParamGrid, 1, r, std::to_string(r));
@@ -295,7 +275,7 @@ TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
     test::ScriptedUser user;
     UseFile(folder);
     const std::string before = folder.Read("DATA/field.MAN");
-    OpenEditor(user, [&](TManagementMenu& f) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
         EXPECT_EQ(f.FileNameEdit.Text(), "field.MAN");
         EXPECT_EQ(f.SaveAsButton.Caption(), "Save as");
         Type(f.EditMulchCover, "70");
@@ -305,14 +285,14 @@ TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
     EXPECT_EQ(folder.Read("DATA/field.MAN"), before);
     EXPECT_EQ(FieldManagement.MulchCoverSeason, 40);
 
-    OpenEditor(user, [&](TManagementMenu& f) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
         f.MainMenuButton.Click(); // nothing changed: no question
         EXPECT_FALSE(f.Showing());
     });
     EXPECT_EQ(folder.Read("DATA/field.MAN"), before);
 
     Answer(user, &TConfirmForm::BitBtnYes);
-    OpenEditor(user, [&](TManagementMenu& f) {
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
         Type(f.EditMulchCover, "70");
         f.RadioBunds.SetChecked(true);
         Type(f.EditBundHeight, "0.40");
@@ -356,7 +336,7 @@ TEST(ManagementEditor, BothExitsAskTheSameQuestionOnlyAboutChanges) {
         UseFile(folder);
         const std::string before = folder.Read("DATA/field.MAN");
         if (c.Answer) Answer(user, c.Answer);
-        OpenEditor(user, [&](TManagementMenu& f) {
+        test::OpenManagementEditor(user, [&](TManagementMenu& f) {
             if (c.Change) Type(f.EditMulchCover, "70");
             if (c.CloseBox)
                 f.CloseByUser();
@@ -398,7 +378,7 @@ TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
         Language = c.Language;
         SetFieldManagementToNone();
         ManagementFile = NoFileName;
-        OpenEditor(user, [&](TManagementMenu& f) {
+        test::OpenManagementEditor(user, [&](TManagementMenu& f) {
             EXPECT_FALSE(f.ManDescriptionEdit.Visible);
             if (c.Practices) {
                 Type(f.EditMulchCover, "30");
@@ -458,7 +438,7 @@ TEST(ManagementEditor, EveryPageIsLaidOutInBothLanguages) {
         UseFile(folder);
         FieldManagement.WeedCoverClosure = 10;
         FieldManagement.CuttingsOn = true;
-        OpenEditor(user, [&](TManagementMenu& f) {
+        test::OpenManagementEditor(user, [&](TManagementMenu& f) {
             EXPECT_EQ(f.Caption(), language == 1 ? " Gestion du champ" : " Field management");
             for (ui::TabSheet* p : {&f.DescrSheet, &f.FertilitySheet, &f.MulchSheet, &f.SurfaceSheet,
                                     &f.WeedSheet, &f.CutsSheet}) {

@@ -1,11 +1,13 @@
 // The weed page's panels as a person meets them: the mid-season change and the expansion of the canopy
 // appear only with weeds, and the shape factor sits in its own group inside the estimate panel, in both
 // languages.
+#include "ManagementEditorFixture.h"
 #include "core/Global.h"
 #include "core/Management.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
 #include "shell/ShellForms.h"
+#include "support/FieldInput.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -14,12 +16,6 @@
 #include <string>
 
 namespace {
-
-void Type(ui::Edit& edit, const std::string& text) {
-    ASSERT_TRUE(edit.Click());
-    ASSERT_TRUE(edit.TypeText(text));
-    edit.PressKey(ui::VK_RETURN);
-}
 
 struct Captions {
     int Language;
@@ -46,17 +42,14 @@ TEST(ManagementWeedLayout, PanelsFollowTheCoverAndTheShapeGroupOpensAndCloses) {
         SetFieldManagementToNone();
         ManagementFile = NoFileName;
         Crop.CCx = 0.80;
-        CreateShellDialogs();
-        CreateManagementForms();
-        user.OnModal("ManagementMenu", [&](ui::Form& f) {
-            auto& m = static_cast<TManagementMenu&>(f);
+        test::OpenManagementEditor(user, [&](TManagementMenu& m) {
             ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
             // A clean field: nothing to change in mid-season, nothing to expand.
             EXPECT_FALSE(m.PanelDeltaRC.Visible);
             EXPECT_FALSE(m.PanelExpansionCCx.Visible);
             EXPECT_FALSE(m.LabelLegendTotal.Visible);
             EXPECT_FALSE(m.LabelSTTotal.Visible);
-            Type(m.EditRC, "20");
+            test::TypeAndEnter(m.EditRC, "20");
             EXPECT_TRUE(m.PanelDeltaRC.Visible);
             EXPECT_TRUE(m.PanelExpansionCCx.Visible);
             EXPECT_TRUE(m.LabelLegendTotal.Visible);
@@ -77,7 +70,7 @@ TEST(ManagementWeedLayout, PanelsFollowTheCoverAndTheShapeGroupOpensAndCloses) {
             ASSERT_TRUE(m.ShapeButton.Click());
             ASSERT_TRUE(m.GroupBoxShape.Visible);
             EXPECT_EQ(m.GroupBoxShape.Caption(), c.ShapeGroup);
-            Type(m.EditShapeFweed, "2.5");
+            test::TypeAndEnter(m.EditShapeFweed, "2.5");
             EXPECT_DOUBLE_EQ(m.Work.WeedShape, 2.5);
             ASSERT_TRUE(m.CloseShapeButton.Click());
             EXPECT_FALSE(m.GroupBoxShape.Visible);
@@ -87,13 +80,12 @@ TEST(ManagementWeedLayout, PanelsFollowTheCoverAndTheShapeGroupOpensAndCloses) {
 
             // Back to a clean field: the panels go, and the estimate with them.
             ASSERT_TRUE(m.BitBtnfShape.Click());
-            Type(m.EditRC, "0");
+            test::TypeAndEnter(m.EditRC, "0");
             EXPECT_FALSE(m.PanelDeltaRC.Visible);
             EXPECT_FALSE(m.PanelExpansionCCx.Visible);
             EXPECT_FALSE(m.PanelfShape.Visible);
             ASSERT_TRUE(m.CancelButton.Click());
         });
-        ManagementMenu->ShowModal();
     }
     Language = 0;
 }

@@ -23,6 +23,7 @@
 #include "runtime/Numbers.h"
 #include "shell/DisplayPeriod.h"
 #include "shell/Main.h"
+#include "support/ConfirmAnswer.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -87,10 +88,7 @@ protected:
         EXPECT_FALSE(folder.Exists("SIMUL/DayNumbers.CCC"));
     }
 
-    void Answer(ui::Button TConfirmForm::*Button) {
-        user.OnModal("ConfirmForm",
-                     [Button](ui::Form& f) { (static_cast<TConfirmForm&>(f).*Button).Click(); });
-    }
+    void Answer(ui::Button TConfirmForm::*Button) { test::AnswerConfirm(user, Button); }
 
     void Pick(const std::string& Name) {
         user.OnModal("SelectSimpleMenu", [Name](ui::Form& f) {
