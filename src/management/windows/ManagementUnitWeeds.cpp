@@ -20,6 +20,24 @@ using management_input::OnLeaveOrEnter;
 using management_input::ReadTypedReal;
 using management_input::ShowsOnClick;
 
+namespace {
+
+// A legend of the canopy of crop and weeds: the heading of crop and weeds with its weeds and crop rows
+// indented under it, and below them either the total on a fertile soil (under fertility stress) or the
+// crop without weeds, never both; `width` is the room of a text that is not indented.
+void LayOutCanopyLegend(ui::Shape* const (&mark)[4], ui::Label* const (&text)[4], int width) {
+    const int top[] = {116, 48, 80, 116};
+    for (int i = 0; i < 4; ++i) {
+        const int indent = i == 1 || i == 2 ? 10 : 0;
+        mark[i]->SetBounds(10 + indent, top[i] + 2, 24, 14);
+        text[i]->SetBounds(40 + indent, top[i], width - indent, indent ? 28 : 36);
+        text[i]->AutoSize = false;
+        text[i]->WordWrap = true;
+    }
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------------------------------
 // Layout and wiring
 // ---------------------------------------------------------------------------------------------------
@@ -70,20 +88,8 @@ void TManagementMenu::BuildWeedPage() {
     ChartWeed.SetBounds(8, 6, 520, 200);
     ChartWeedStages.SetBounds(8, 208, 520, 22);
     GroupBoxLegendCC.SetBounds(540, 6, 184, 224);
-    {
-        ui::Shape* mark[] = {&ShapeRefWeed4, &ShapeLegendWeeds, &ShapeLegendCrop, &ShapeRefWeed2};
-        ui::Label* text[] = {&LabelLegendTotalSF, &LabelLegendWeeds, &LabelLegendCrop, &LabelLegendNoWeeds};
-        // The crop and weeds heading with its two rows indented under it; below them either the total
-        // on a fertile soil (under fertility stress) or the crop without weeds, never both.
-        const int top[] = {116, 48, 80, 116};
-        for (int i = 0; i < 4; ++i) {
-            const int indent = i == 1 || i == 2 ? 10 : 0;
-            mark[i]->SetBounds(10 + indent, top[i] + 2, 24, 14);
-            text[i]->SetBounds(40 + indent, top[i], 140 - indent, indent ? 28 : 36);
-            text[i]->AutoSize = false;
-            text[i]->WordWrap = true;
-        }
-    }
+    LayOutCanopyLegend({&ShapeRefWeed4, &ShapeLegendWeeds, &ShapeLegendCrop, &ShapeRefWeed2},
+                       {&LabelLegendTotalSF, &LabelLegendWeeds, &LabelLegendCrop, &LabelLegendNoWeeds}, 140);
     LabelLegendTotal.SetBounds(10, 24, 170, 20);
     LabelLegendTotal.AutoSize = false;
     ShapeRefWeed4.Brush.Style = ui::bsVertical;
@@ -152,20 +158,8 @@ void TManagementMenu::BuildWeedPage() {
     PanelLegendST.BevelOuter = ui::bvNone;
     PanelLegendST.Visible = false;
     GroupBoxCCWeedST.SetBounds(2, 0, 192, 232);
-    {
-        ui::Shape* mark[] = {&ShapeSTTotalSF, &ShapeSTWeeds, &ShapeSTCrop, &ShapeSTNoWeeds};
-        ui::Label* text[] = {&PanelCaptionWeedSFBis, &LabelSTWeeds, &LabelSTCrop, &LabelSTNoWeeds};
-        // Laid out as the canopy legend: the heading with the weeds and crop rows under it, then the total
-        // on a fertile soil or the crop without weeds.
-        const int top[] = {116, 48, 80, 116};
-        for (int i = 0; i < 4; ++i) {
-            const int indent = i == 1 || i == 2 ? 10 : 0;
-            mark[i]->SetBounds(10 + indent, top[i] + 2, 24, 14);
-            text[i]->SetBounds(40 + indent, top[i], 146 - indent, indent ? 28 : 36);
-            text[i]->AutoSize = false;
-            text[i]->WordWrap = true;
-        }
-    }
+    LayOutCanopyLegend({&ShapeSTTotalSF, &ShapeSTWeeds, &ShapeSTCrop, &ShapeSTNoWeeds},
+                       {&PanelCaptionWeedSFBis, &LabelSTWeeds, &LabelSTCrop, &LabelSTNoWeeds}, 146);
     LabelSTTotal.SetBounds(10, 24, 176, 20);
     LabelSTTotal.AutoSize = false;
     ShapeSTTotalSF.Brush.Style = ui::bsVertical;
