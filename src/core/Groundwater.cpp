@@ -32,6 +32,11 @@ void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& 
             throw rt::InOutError(FileName, monthLine,
                                  "the month of the first observation must lie between 1 and 12");
         refDayNr = DateToDayNumber(refDay, refMonth, refYear);
+        // A table not linked to a year (1901) is read in the year of the day asked for, and a day not
+        // linked to a year in the year of the table.
+        int d, m, y;
+        DayNumberToDate(DayNr, d, m, y);
+        if ((refYear == 1901) != (y == 1901)) refDayNr = DateToDayNumber(refDay, refMonth, y);
     }
     f.SkipLines(3); // empty line, heading, ruler
 
@@ -70,37 +75,19 @@ void GetGwtForDay(const std::string& FileName, int DayNr, int& DepthCm, double& 
         return;
     }
 
-    int d, m, y;
-    DayNumberToDate(DayNr, d, m, y);
     const Observation& first = obs.front();
     const Observation& last = obs.back();
-    if (refYear == 1901) {
-        // A table of one year that repeats: read it in 1901 and join its ends across the turn of the year.
-        int day = y == 1901 ? DayNr : DateToDayNumber(d, m, 1901);
-        if (day <= first.day)
-            between(day, last, last.day - 365, first, first.day);
-        else if (day > last.day)
-            between(day, last, last.day, first, first.day + 365);
-        else {
-            size_t k = 1;
-            while (obs[k].day < day)
-                ++k;
-            between(day, obs[k - 1], obs[k - 1].day, obs[k], obs[k].day);
-        }
-        return;
-    }
-    int day = y == 1901 ? DateToDayNumber(d, m, refYear) : DayNr;
-    if (day <= first.day) {
+    if (DayNr <= first.day) {
         DepthCm = static_cast<int>(rt::Round(100 * first.depth));
         EC = first.ec;
-    } else if (day > last.day) {
+    } else if (DayNr > last.day) {
         DepthCm = static_cast<int>(rt::Round(100 * last.depth));
         EC = last.ec;
     } else {
         size_t k = 1;
-        while (obs[k].day < day)
+        while (obs[k].day < DayNr)
             ++k;
-        between(day, obs[k - 1], obs[k - 1].day, obs[k], obs[k].day);
+        between(DayNr, obs[k - 1], obs[k - 1].day, obs[k], obs[k].day);
     }
 }
 

@@ -368,25 +368,27 @@ TEST_F(InitialConditions, GroundwaterOfATableLinkedToAYear) {
 }
 
 TEST_F(InitialConditions, GroundwaterOfATableRepeatingEveryYear) {
+    // The table is read in the year of the day asked for; outside its observations the nearest one holds,
+    // it is not joined across the turn of the year.
     const std::string file =
         Write("anyyear.GWT",
-              VariableTable(1901, {"    30      1.00          1.0", "   200      3.00          5.0"}));
+              VariableTable(1901, {"   100      1.00          1.0", "   200      2.00          5.0"}));
     struct Case {
         int day, month, year;
         int depth;
         double ec;
     };
     const Case cases[] = {
-        // Between the observations of one year.
-        {1, 7, 2005, 279, 1 + 4 * 152.0 / 170},
-        {1, 7, 1901, 279, 1 + 4 * 152.0 / 170},
-        // 29 February is read as 1 March (day 60 of 1901).
-        {29, 2, 2004, 135, 1 + 4 * 30.0 / 170},
-        {1, 3, 2004, 135, 1 + 4 * 30.0 / 170},
-        // Across the turn of the year: from day 200 to day 30 + 365.
-        {10, 1, 2005, 121, 5 - 4 * 175.0 / 195},
-        {31, 12, 2005, 131, 5 - 4 * 165.0 / 195},
-        {30, 1, 2005, 100, 1.0},
+        // Between the observations: day 182 of 2005 and of 1901.
+        {1, 7, 2005, 182, 1 + 4 * 82.0 / 100},
+        {1, 7, 1901, 182, 1 + 4 * 82.0 / 100},
+        // In a leap year the days count from 1 January of that year: 1 July is day 183.
+        {1, 7, 2004, 183, 1 + 4 * 83.0 / 100},
+        // Before the first observation and after the last one.
+        {1, 2, 2005, 100, 1.0},
+        {10, 4, 2005, 100, 1.0},
+        {1, 12, 2005, 200, 5.0},
+        {31, 12, 1901, 200, 5.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year));
