@@ -58,7 +58,7 @@ void TallyWaterAndSalt(int mode, int dayNr) {
         SurfaceSaltAtDayStart = SurfaceSalt();
         DayDrainage = DayRunoff = DayTr = DayInfiltration = DayCapillaryRise = 0.0;
         DayExtraSalt = SubDrain = SurfaceWaterInflowEC = DrainageEC = 0.0;
-        WaterAddedBelowTable = SaltAddedBelowTable = SaltSpilledOverBunds = 0.0;
+        WaterAddedBelowTable = SaltAddedBelowTable = SaltSpilledOverBunds = SaltLeftByPond = 0.0;
         return;
     }
 
@@ -80,8 +80,11 @@ void TallyWaterAndSalt(int mode, int dayNr) {
                                (WaterTotals.TotalEnd + DayDrainage + DayRunoff + DayE + DayTr + SurfaceWater -
                                 DayRain - DayIrrigation - DayCapillaryRise - WaterAddedBelowTable);
 
-    const double saltIn =
-        SaltOfWater(InfiltratedIrrigation, ECw) + SaltOfWater(InfiltratedSurfaceWater, SurfaceWaterInflowEC);
+    // Salt enters the profile with the water that infiltrates and with what a drying pond leaves behind;
+    // both count as salt in, so that the profile's salt follows from the day's salt in, out and up.
+    DaySaltInflow += SaltLeftByPond;
+    const double saltIn = SaltOfWater(InfiltratedIrrigation, ECw) +
+                          SaltOfWater(InfiltratedSurfaceWater, SurfaceWaterInflowEC) + SaltLeftByPond;
     const double saltOut = SaltOfWater(DayDrainage, DrainageEC);
     const double saltUp = DayExtraSalt / 100.0;
     // The balance covers the water between the bunds as well as the soil: irrigation between bunds

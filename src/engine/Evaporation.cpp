@@ -123,7 +123,9 @@ void EvaporateSurfaceWater() {
     } else {
         // Evaporation takes the water, not its salt: what the pond held stays in the top compartment.
         rep_Compartment& top = SoilCompartments[0];
-        AddSaltToCell(top, std::max(CountActiveSaltCells(top), 1), 0.64 * SurfaceWater * SurfaceWaterEC);
+        const double salt = 0.64 * SurfaceWater * SurfaceWaterEC; // g/m2
+        AddSaltToCell(top, std::max(CountActiveSaltCells(top), 1), salt);
+        SaltLeftByPond += salt / 100.0;
         DayE = SurfaceWater;
         SurfaceWater = 0.0;
         Simulation.SurfaceREWLeft = SoilProfile.REW;

@@ -20,6 +20,7 @@ struct BudgetDayState {
     double SaltAddedBelowTable = 0.0;     // ton/ha added (negative: removed) below the water table
     double SurfaceSaltAtDayStart = 0.0;   // ton/ha in the water between bunds at the start of the day
     double SaltSpilledOverBunds = 0.0;    // ton/ha leaving with the water that overflows the bunds
+    double SaltLeftByPond = 0.0;          // ton/ha a pond that dried by evaporation left in the soil
     bool GroundwaterInProfile = false;    // the water table lies at or above the middle of a compartment
 };
 extern ModuleState<BudgetDayState> BudgetDay;
@@ -32,6 +33,7 @@ inline constexpr double& WaterAddedBelowTable = BudgetDay.Value.WaterAddedBelowT
 inline constexpr double& SaltAddedBelowTable = BudgetDay.Value.SaltAddedBelowTable;
 inline constexpr double& SurfaceSaltAtDayStart = BudgetDay.Value.SurfaceSaltAtDayStart;
 inline constexpr double& SaltSpilledOverBunds = BudgetDay.Value.SaltSpilledOverBunds;
+inline constexpr double& SaltLeftByPond = BudgetDay.Value.SaltLeftByPond;
 inline constexpr bool& GroundwaterInProfile = BudgetDay.Value.GroundwaterInProfile;
 
 // EC (dS/m) of the irrigation water applied on a day: the off-season water before the first crop day,
@@ -106,6 +108,8 @@ void InitialiseEvaporationLayer();
 void PrepareStage1Evaporation();
 // Mulch and wetted-fraction reductions of the demand Ex from the potential evaporation Ep.
 void ReduceEvaporationDemand(int dayNr, double& Ex, double& REWLeft, double Ep);
+// Evaporation from the water between the bunds; a pond that dries leaves its salt in the top compartment
+// (SaltLeftByPond).
 void EvaporateSurfaceWater();
 // Takes up to amount (mm) from the compartments down to Z (m), never below air-dry.
 void ExtractSoilEvaporation(bool stage1, double Z, double amount);

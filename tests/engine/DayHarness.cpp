@@ -80,10 +80,12 @@ void DayHarness::DayDone(const SeasonRunner& runner, const rep_DayDone& day) {
     r.Trx = DayTrx;
     r.Tr = DayTr;
     r.TrW = DayTrW;
-    const double ECw = IrrigationWaterEC(day.DayNr);
-    r.saltIn = 0.64 * (InfiltratedIrrigation * ECw + InfiltratedSurfaceWater * SurfaceWaterInflowEC) / 100.0;
+    r.saltIn = DaySaltInflow;
     r.saltOut = 0.64 * DayDrainage * DrainageEC / 100.0;
     r.saltUp = DayExtraSalt / 100.0;
+    r.saltBelowTable = SaltAddedBelowTable;
+    r.profileSaltStart = SaltTotals.TotalStart;
+    r.profileSaltEnd = SaltTotals.TotalEnd;
     r.surfaceWater = SurfaceWater;
     r.canopy = CanopyCover;
     r.canopyPrev = CanopyCoverPrev;

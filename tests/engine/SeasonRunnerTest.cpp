@@ -7,8 +7,11 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/SoilFile.h"
 #include "engine/ClimateWorkFiles.h"
 #include "engine/IrrigationOfDay.h"
+#include "engine/Simul.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -684,6 +687,84 @@ TEST_F(SeasonRunnerTest, APeriodThatEndsBeforeTheCropMaturesRunsToItsLastDay) {
         EXPECT_EQ(rec.days.size(), static_cast<size_t>(Day(31, 7, 2014) - Day(1, 3, 2014) + 1));
         runner.Close(false);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The numbers of the data lines of a written output file (lines of the first run that start with a day).
+std::vector<std::vector<double>> DataLines(const std::string& text) {
+    std::vector<std::vector<double>> rows;
+    for (const std::string& line : test::SplitLines(text)) {
+        const std::vector<double> v = rt::ScanReals(line);
+        if (v.size() >= 8 && line.find("Run") == std::string::npos && line.find('=') == std::string::npos &&
+            v[0] >= 1 && v[0] <= 31 && v[1] >= 1 && v[1] <= 12)
+            rows.push_back(v);
+    }
+    return rows;
+}
+
+// A basin between bunds on a slowly permeable clay, irrigated with saline water: the salt that each
+// drying pond leaves in the soil is counted in the salt that enters the profile, so that the salt columns
+// of the written files close the profile's salt balance day by day and over the season.
+TEST_F(SeasonRunnerTest, TheSaltOfADryingPondEntersTheProfileInTheWrittenSaltBalance) {
+    SoilHorizons[0].SAT = 50.0;
+    SoilHorizons[0].FC = 40.0;
+    SoilHorizons[0].WP = 25.0;
+    SoilHorizons[0].Ksat = 2.0;
+    rep_SoilHorizon& clay = SoilHorizons[0];
+    clay.Tau = EstimateTau(clay.Ksat);
+    clay.SoilClass = DetermineSoilClass(clay.SAT, clay.FC, clay.WP, clay.Ksat);
+    EstimateCapillaryRiseParameters(clay.SoilClass, clay.Ksat, clay.CRa, clay.CRb);
+    SaveSoilProfile(DataPath + "Clay.SOL");
+    FieldManagement.BundHeight = 0.20;
+    SaveFieldManagement(DataPath + "Basin.MAN");
+    runenv::WriteSchedule(DataPath + "Basin.IRR", {{{30, 25, 4.0}}, {{50, 25, 4.0}}, {{70, 25, 4.0}}});
+    runenv::Run run = Season2014();
+    run.files[EntrySoil] = {"Clay.SOL", DataPath};
+    run.files[EntryManagement] = {"Basin.MAN", DataPath};
+    run.files[EntryIrrigation] = {"Basin.IRR", DataPath};
+    LoadProjectForRunning(Project("Basin.PRO", {run}));
+
+    Recorder rec;
+    int pondsDried = 0; // days on which water stood between the bunds after infiltration and evaporated
+    rec.onDay = [&pondsDried](const SeasonRunner&, const rep_DayDone&) {
+        const double left =
+            SurfaceWaterAtDayStart + DayIrrigation + DayRain - InfiltratedSurfaceWater - DayRunoff;
+        if (left > 0.01 && SurfaceWater <= 0.0) ++pondsDried;
+    };
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    runner.Continue(rep_StopPoint{});
+    ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+    runner.CloseOutputsForViewing();
+    ASSERT_GT(pondsDried, 0) << "no pond dried by evaporation";
+
+    // Salt.OUT: Day Month Year DAP Stage SaltIn SaltOut SaltUp SaltTot ...; the profile starts without salt.
+    const std::vector<std::vector<double>> salt = DataLines(folder_.Read("SIMUL/Salt.OUT"));
+    ASSERT_EQ(salt.size(), rec.days.size());
+    double before = 0.0, in = 0.0, out = 0.0, up = 0.0;
+    for (const std::vector<double>& v : salt) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(v[0])) + "/" + std::to_string(static_cast<int>(v[1])));
+        // Four values written with three decimals.
+        EXPECT_NEAR(v[8] - before, v[5] - v[6] + v[7], 0.002);
+        before = v[8];
+        in += v[5];
+        out += v[6];
+        up += v[7];
+    }
+    EXPECT_GT(in, 0.5);
+
+    // Run.OUT: the season's salt in, out and up (columns 19 to 21) and the profile's salt at the end.
+    const std::vector<std::string> runLines = test::SplitLines(folder_.Read("SIMUL/Run.OUT"));
+    ASSERT_GE(runLines.size(), 6u);
+    const std::vector<double> season = rt::ScanReals(runLines[5]);
+    ASSERT_GE(season.size(), 22u);
+    EXPECT_NEAR(season[21], season[18] - season[19] + season[20], 0.002);
+    EXPECT_NEAR(season[18], in, 0.002 * static_cast<double>(salt.size()));
+    EXPECT_NEAR(season[21], before, 0.0005);
+    runner.Close(false);
 }
 
 } // namespace
