@@ -10,12 +10,15 @@
 #include "core/InitialSettings.h"
 #include "engine/SeasonRunner.h"
 #include "project/ProjectLoading.h"
+#include "runtime/TextFile.h"
 #include "support/ProgramFolder.h"
+#include "support/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,7 +32,8 @@ protected:
         Language = 0;
     }
 
-    void RunAndCompare(const std::string& project, const std::string& name) {
+    // Runs every run of the project and compares its outputs with the reference (kept in *outputs).
+    void RunAndCompare(const std::string& project, const std::string& name, std::string* outputs = nullptr) {
         LoadProjectForRunning(project);
         SeasonRunner runner;
         runner.Activate();
@@ -40,6 +44,7 @@ protected:
         runner.CloseOutputsForViewing();
         const std::string actual = reference::Outputs();
         runner.Close(false);
+        if (outputs != nullptr) *outputs = actual;
         if (reference::Regenerate()) {
             std::ofstream(reference::ReferenceFile(name), std::ios::binary) << actual;
             GTEST_SKIP() << "reference written: " << reference::ReferenceFile(name);
@@ -58,8 +63,42 @@ TEST_F(ReferenceSeasons, SingleSeasonsOfTheExampleEnvironment) {
     }
 }
 
+// The numbers of the lines of one output file in the outputs that start with a day, month and year.
+std::vector<std::vector<double>> DataLinesOf(const std::string& outputs, const std::string& file) {
+    std::vector<std::vector<double>> rows;
+    bool inside = false;
+    for (const std::string& line : test::SplitLines(outputs)) {
+        if (line.rfind("==== ", 0) == 0) {
+            inside = line == "==== " + file;
+            continue;
+        }
+        const std::vector<double> v = rt::ScanReals(line);
+        if (inside && v.size() >= 8 && line.find("Run") == std::string::npos) rows.push_back(v);
+    }
+    return rows;
+}
+
+// What the example's README promises: the saline rules irrigate every year, and the salt that the
+// irrigation water and the water table bring builds up from one growing season to the next.
 TEST_F(ReferenceSeasons, TheThreeRunProjectKeepingTheSoilWater) {
-    RunAndCompare(DataPath + "Wageningen.PRM", reference::ThreeRuns);
+    std::string outputs;
+    RunAndCompare(DataPath + "Wageningen.PRM", reference::ThreeRuns, &outputs);
+
+    // Run.OUT: RunNr Day1 Month1 Year1 Rain ETo GD CO2 Irri ... SaltIn (column 19).
+    const std::vector<std::vector<double>> runs = DataLinesOf(outputs, "Run.OUT");
+    ASSERT_EQ(runs.size(), 3u);
+    for (const std::vector<double>& run : runs) {
+        SCOPED_TRACE("run " + std::to_string(static_cast<int>(run[0])));
+        EXPECT_GT(run[8], 50.0) << "irrigation (mm)";
+        EXPECT_GT(run[18], 0.5) << "salt brought in (ton/ha)";
+    }
+    // Salt.OUT: Day Month Year DAP Stage SaltIn SaltOut SaltUp SaltTot; the end of each growing season.
+    std::vector<double> atSeasonEnd;
+    for (const std::vector<double>& v : DataLinesOf(outputs, "Salt.OUT"))
+        if (v[0] == 2 && v[1] == 9) atSeasonEnd.push_back(v[8]);
+    ASSERT_EQ(atSeasonEnd.size(), 3u);
+    EXPECT_LT(atSeasonEnd[0], atSeasonEnd[1]);
+    EXPECT_LT(atSeasonEnd[1], atSeasonEnd[2]);
 }
 
 } // namespace

@@ -230,14 +230,17 @@ void WriteIrrigation() {
         {45, 25, 0.5}, {60, 25, 0.5}, {75, 25, 0.5}, {90, 25, 0.5}};
     SaveIrrigationFile(DataPath + ScheduleName, edits, events, {});
 
-    // Saline water (2 dS/m, brackish water of a coastal lowland) applied whenever the readily available
-    // water is used up, back to field capacity; from flowering on 20 mm more than field capacity takes to
-    // wash salt below the root zone while the crop forms its yield.
+    // Saline water (2 dS/m, brackish water of a coastal lowland) every 10 days, back to field capacity and
+    // 10 mm beyond it; from flowering on 20 mm beyond, to wash salt below the root zone while the crop forms
+    // its yield. A fixed interval, because the shallow water table keeps the root zone so close to field
+    // capacity that a rule waiting for the readily available water to be used up would never irrigate.
     IrrigationMode = 2;
-    IrrigationDescription = "generated irrigation with saline water (ECw 2.0 dS/m): 100 % RAW, back to FC";
-    edits.TimeCriterion = 2;  // allowable fraction of RAW
+    IrrigationDescription =
+        "generated irrigation with saline water (ECw 2.0 dS/m): every 10 days back to FC + 10 mm (+ 20 mm "
+        "from day 71)";
+    edits.TimeCriterion = 0;  // fixed intervals
     edits.DepthCriterion = 0; // back to field capacity
-    const std::vector<rep_IrriGenerationRule> rules = {{1, 100, 0, 2.0}, {71, 100, 20, 2.0}};
+    const std::vector<rep_IrriGenerationRule> rules = {{1, 10, 10, 2.0}, {71, 10, 20, 2.0}};
     SaveIrrigationFile(DataPath + RulesName, edits, {}, rules);
     SetIrrigationToNone();
 }
