@@ -330,6 +330,34 @@ TEST_F(DailyBudgetTest, PondedTranspirationDownToTheLastTenthOfAMillimetreLeaves
     EXPECT_NEAR(0.64 * SurfaceWater * SurfaceWaterEC, 0.64 * 2.0 * 3.0, 1e-12);
 }
 
+// A water table below the profile that falls by one whole centimetre every second day (depths are whole
+// centimetres): each fall lowers the adjusted field capacity of the capillary fringe, whose compartments
+// then drain through the bottom, and a compartment that drained takes no capillary rise that day; on the
+// day between two falls nothing drains and the rise makes up what evapotranspiration took. Drainage and
+// capillary rise alternate day by day.
+TEST_F(DailyBudgetTest, AFallingWaterTableAlternatesDrainageOfItsFringeWithCapillaryRise) {
+    DayHarness harness(Sowing);
+    const auto input = [](int i) {
+        DayInput d;
+        d.ETo = 4.0;
+        d.groundwaterCm = 140 + i / 2;
+        d.groundwaterEC = 1.0;
+        return d;
+    };
+    harness.Run(10, input); // the profile settles onto the table
+    for (int i = 10; i < 40; ++i) {
+        SCOPED_TRACE("day " + std::to_string(i));
+        const DayRecord& d = harness.Step(input(i));
+        if (i % 2 == 0) {
+            EXPECT_GT(d.drainage, 0.0);
+            EXPECT_EQ(d.capillaryRise, 0.0);
+        } else {
+            EXPECT_EQ(d.drainage, 0.0);
+            EXPECT_GT(d.capillaryRise, 0.0);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenarios, BalanceTest, ::testing::Range(0, static_cast<int>(Scenarios().size())),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return Scenarios()[info.param].name;
