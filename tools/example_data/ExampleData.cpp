@@ -236,8 +236,7 @@ void WriteIrrigation() {
     // capacity that a rule waiting for the readily available water to be used up would never irrigate.
     IrrigationMode = 2;
     IrrigationDescription =
-        "generated irrigation with saline water (ECw 2.0 dS/m): every 10 days back to FC + 10 mm (+ 20 mm "
-        "from day 71)";
+        "generated irrigation with saline water (ECw 2.0 dS/m): every 10 days back to FC + 10/20 mm";
     edits.TimeCriterion = 0;  // fixed intervals
     edits.DepthCriterion = 0; // back to field capacity
     const std::vector<rep_IrriGenerationRule> rules = {{1, 10, 10, 2.0}, {71, 10, 20, 2.0}};
