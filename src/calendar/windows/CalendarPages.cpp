@@ -415,9 +415,9 @@ TCalendarClimatePage::TCalendarClimatePage(ui::Control* page)
       LabelDefaultColdstress(&GroupBoxDefault, "LabelDefaultColdstress"),
       DisplayClimButton(page, "DisplayClimButton") {
     LabelClimFile.SetBounds(16, 16, 0, 0);
-    ClimNameEdit.SetBounds(120, 12, 200, 21);
+    ClimNameEdit.SetBounds(150, 12, 180, 21);
     ClimNameEdit.ReadOnly = true;
-    ClimDescriptionEdit.SetBounds(330, 12, 380, 21);
+    ClimDescriptionEdit.SetBounds(340, 12, 370, 21);
     ClimDescriptionEdit.ReadOnly = true;
     ClimLabel.SetBounds(120, 40, 0, 0);
     int top = 62;
