@@ -61,6 +61,9 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     TRect r = NormalRect(x1, y1, x2, y2);
+    // A filled frame over the whole picture hides all that was drawn before, as a fill does: charts that
+    // start so would otherwise keep every earlier drawing.
+    if (Brush.Style == bsSolid && Covers(r)) picture_->Ops.clear();
     Record(DrawKind::Rectangle, {{r.Left, r.Top}, {r.Right, r.Bottom}});
 }
 

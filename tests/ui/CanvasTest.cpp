@@ -103,6 +103,17 @@ TEST_F(Canvas, AFillOverTheWholePictureStartsTheListAfresh) {
     c.FillRect({0, 0, 400, 200});
     EXPECT_EQ(c.Ops().size(), 1u);
     EXPECT_EQ(w.Chart.Picture.Width, 400);
+    // A chart that starts with a filled frame over the whole picture starts afresh too: redrawn four
+    // times it holds one drawing, not four.
+    for (int redraw = 0; redraw < 4; ++redraw) {
+        c.Rectangle(0, 0, 400, 200);
+        c.LineTo(100, 100);
+    }
+    EXPECT_EQ(c.Ops().size(), 2u);
+    c.Rectangle(1, 0, 400, 200);
+    c.Brush.Style = ui::bsClear;
+    c.Rectangle(0, 0, 400, 200);
+    EXPECT_EQ(c.Ops().size(), 4u) << "a frame that leaves a column, or is not filled, hides nothing";
 }
 
 TEST_F(Canvas, CopyingAPictureTakesWhatItHoldsAtThatMoment) {

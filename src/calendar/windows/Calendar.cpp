@@ -3,6 +3,7 @@
 
 #include "core/Global.h"
 #include "dialogs/DateControls.h"
+#include "dialogs/Pictures.h"
 
 TCalendarForm* CalendarForm = nullptr;
 
@@ -23,13 +24,13 @@ TCalendarForm::TCalendarForm() : ui::Form("CalendarForm") {
 
     // Description
     Place(LabelFileName, 24, 28);
-    Place(FileNameEdit, 150, 24, 250, 21);
+    Place(FileNameEdit, 200, 24, 250, 21);
     FileNameEdit.ReadOnly = true;
     FileNameEdit.TabStop = false;
-    Place(FileImage, 410, 18, 32, 32);
-    FileImage.Picture.FileName = "CAL";
+    Place(FileImage, 460, 18, 32, 32);
+    DrawKindPicture(FileImage, "CAL");
     Place(LabelDescription, 24, 68);
-    Place(CalendarDescriptionEdit, 150, 64, 600, 21);
+    Place(CalendarDescriptionEdit, 200, 64, 550, 21);
     Place(GroupBoxWarning, 24, 120, 726, 80);
     Place(LabelWarning1, 16, 24);
     Place(LabelWarning2, 16, 46);

@@ -1,6 +1,7 @@
 #include "calendar/windows/CalendarPages.h"
 
 #include "climate/windows/ClimateCharts.h"
+#include "climate/windows/DisplayClim.h"
 #include "core/ClimateTotals.h"
 #include "core/CropResponse.h"
 #include "core/DayNumbers.h"
@@ -165,17 +166,21 @@ TCalendarGrowingPeriodPage::TCalendarGrowingPeriodPage(ui::Control* page)
         LabelMonthsBis[i]->SetBounds(60 + MonthWidth * i + 4, 218, 0, 0);
     }
     GroupBoxLegend.SetBounds(460, 200, 200, 90);
+    // The swatches wear the colours the monthly plot draws with: blue bars (rain, or the maxima), navy
+    // bars outlined blue (the minima), a wide lime line for ETo and a grey one for half of it.
     Shape1stVal.SetBounds(10, 20, 20, 12);
-    Shape1stVal.Brush.Color = ui::clAqua;
+    Shape1stVal.Brush.Color = ui::clBlue;
     Label1stVal.SetBounds(40, 20, 0, 0);
     Shape2ndVal.SetBounds(10, 42, 20, 12);
-    Shape2ndVal.Brush.Color = ui::clBlue;
-    Line2ndVal.SetBounds(10, 47, 20, 2);
-    Line2ndVal.Brush.Color = ui::clRed;
+    Shape2ndVal.Brush.Color = ui::clNavy;
+    Shape2ndVal.Pen.Color = ui::clBlue;
+    Line2ndVal.SetBounds(10, 46, 20, 4);
+    Line2ndVal.Brush.Color = ui::clLime;
+    Line2ndVal.Pen.Color = ui::clLime;
     Label2ndVal.SetBounds(40, 42, 0, 0);
     Line3rdVal.SetBounds(10, 69, 20, 2);
-    Line3rdVal.Brush.Color = ui::clRed;
-    Line3rdVal.Pen.Style = ui::psDot;
+    Line3rdVal.Brush.Color = ui::clGray;
+    Line3rdVal.Pen.Color = ui::clGray;
     Label3rdVal.SetBounds(40, 64, 0, 0);
 
     ButtonCropGP.SetBounds(460, 300, 200, 25);
@@ -410,9 +415,9 @@ TCalendarClimatePage::TCalendarClimatePage(ui::Control* page)
       LabelDefaultColdstress(&GroupBoxDefault, "LabelDefaultColdstress"),
       DisplayClimButton(page, "DisplayClimButton") {
     LabelClimFile.SetBounds(16, 16, 0, 0);
-    ClimNameEdit.SetBounds(120, 12, 200, 21);
+    ClimNameEdit.SetBounds(150, 12, 180, 21);
     ClimNameEdit.ReadOnly = true;
-    ClimDescriptionEdit.SetBounds(330, 12, 380, 21);
+    ClimDescriptionEdit.SetBounds(340, 12, 370, 21);
     ClimDescriptionEdit.ReadOnly = true;
     ClimLabel.SetBounds(120, 40, 0, 0);
     int top = 62;
@@ -440,6 +445,11 @@ TCalendarClimatePage::TCalendarClimatePage(ui::Control* page)
         y += 20;
     }
     DisplayClimButton.SetBounds(480, 300, 230, 28);
+    // Every window that carries this page (calendar editor and display, perennial period) opens the
+    // same climate display from it.
+    DisplayClimButton.OnClick = [](ui::Control&) {
+        if (DisplayClimForm) DisplayClimForm->ShowModal();
+    };
 }
 
 void TCalendarClimatePage::SetCaptions() {

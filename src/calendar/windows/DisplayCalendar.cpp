@@ -2,6 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "dialogs/Pictures.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -43,16 +44,16 @@ void Toggle(ui::Button& open, ui::Control& box, ui::Button& close) {
 } // namespace
 
 TDisplayTheCalendar::TDisplayTheCalendar() : ui::Form("DisplayTheCalendar") {
-    SetBounds(0, 0, 790, 560);
+    SetBounds(0, 0, 790, 650);
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    PageControlCalendar.SetBounds(0, 0, 790, 500);
+    PageControlCalendar.SetBounds(0, 0, 790, 590);
 
     Place(LabelFileName, 24, 28);
-    Place(FileNameEdit, 150, 24, 250, 21);
+    Place(FileNameEdit, 200, 24, 250, 21);
     FileNameEdit.ReadOnly = true;
     Place(LabelDescription, 24, 68);
-    Place(CalendarDescriptionEdit, 150, 64, 600, 21);
+    Place(CalendarDescriptionEdit, 200, 64, 560, 21);
     CalendarDescriptionEdit.ReadOnly = true;
     Place(GroupBoxNoFile, 24, 110, 400, 60);
     Place(LabelNoFile, 16, 26);
@@ -69,9 +70,13 @@ TDisplayTheCalendar::TDisplayTheCalendar() : ui::Form("DisplayTheCalendar") {
     LabelTypeOnsetCriterion.WordWrap = true;
     Place(PanelOnsetCalendar, 12, 110, 240, 80);
     Place(PanelImageCalendar, 4, 4, 70, 70);
+    Place(ImageCalendar, 4, 4, 62, 62);
+    DrawKindPicture(ImageCalendar, "CAL");
     Place(LabelNoCalendarFile1, 84, 30);
     Place(PanelOnsetPerennial, 12, 110, 240, 80);
     Place(PanelImageCrop, 4, 4, 70, 70);
+    Place(ImageCrop, 4, 4, 62, 62);
+    DrawKindPicture(ImageCrop, "CRO");
     Place(DetailsOnsetButton, 262, 196, 110, 25);
     Place(GroupBoxEnd, 12, 246, 380, 200);
     Place(DateLabelEnd, 120, 22);
@@ -86,46 +91,50 @@ TDisplayTheCalendar::TDisplayTheCalendar() : ui::Form("DisplayTheCalendar") {
     Place(LabelExtraInfoL, 200, 26);
     Place(DetailsEndButton, 262, 166, 110, 25);
 
+    // A detail panel stacks the criterion, the time window and the warning, so that the window box opens
+    // beside the warning the editors leave; both panels can be open at once, one above the other.
     auto details = [](ui::Panel& panel, int top, ui::GroupBox& criterion, ui::GroupBox& warning,
                       ui::GroupBox& window, ui::Button& close) {
-        Place(panel, 400, top, 378, 220);
+        Place(panel, 400, top, 378, 272);
         panel.Visible = false;
-        Place(criterion, 4, 4, 370, 92);
-        Place(warning, 4, 100, 370, 56);
-        Place(window, 4, 100, 370, 80);
-        Place(close, 290, 190, 80, 25);
+        Place(criterion, 4, 4, 370, 104);
+        Place(window, 4, 112, 370, 74);
+        Place(warning, 4, 190, 370, 52);
+        Place(close, 290, 244, 80, 25);
     };
-    details(PanelDetailsOnset, 8, GroupBoxONSETcriterion, GroupBoxWarningOnset, BoxSearchWindowONSET,
+    details(PanelDetailsOnset, 4, GroupBoxONSETcriterion, GroupBoxWarningOnset, BoxSearchWindowONSET,
             CloseDetailsOnsetButton);
-    details(PanelDetailsEnd, 246, GroupBoxENDcriterion, GroupBoxWarningEnd, BoxSearchWindowEND,
+    details(PanelDetailsEnd, 280, GroupBoxENDcriterion, GroupBoxWarningEnd, BoxSearchWindowEND,
             CloseDetailsEndButton);
-    Place(LabelTypeOnsetCriterionBis, 8, 16);
-    Place(LabelCriterionOnset, 8, 36, 354, 30);
+    Place(LabelTypeOnsetCriterionBis, 8, 16, 354, 30);
+    LabelTypeOnsetCriterionBis.AutoSize = false;
+    LabelTypeOnsetCriterionBis.WordWrap = true;
+    Place(LabelCriterionOnset, 8, 46, 354, 30);
     LabelCriterionOnset.AutoSize = false;
     LabelCriterionOnset.WordWrap = true;
-    Place(LabelOnsetSince, 8, 68);
-    Place(ButtonSearchOnset, 230, 64, 130, 22);
+    Place(LabelOnsetSince, 8, 80);
+    Place(ButtonSearchOnset, 230, 76, 130, 22);
     Place(LabelMessageOnset, 8, 16);
-    Place(LabelOnsetDay, 8, 34);
+    Place(LabelOnsetDay, 8, 32);
     LabelMessageOnset.Font.Color = ui::clRed;
     LabelOnsetDay.Font.Color = ui::clRed;
-    Place(LabelCriterionEND, 8, 20, 354, 30);
+    Place(LabelCriterionEND, 8, 20, 354, 44);
     LabelCriterionEND.AutoSize = false;
     LabelCriterionEND.WordWrap = true;
-    Place(LabelEndSince, 8, 56);
-    Place(ButtonSearchEnd, 230, 52, 130, 22);
+    Place(LabelEndSince, 8, 80);
+    Place(ButtonSearchEnd, 230, 76, 130, 22);
     Place(LabelMessageEnd, 8, 16);
-    Place(LabelEndDay, 8, 34);
+    Place(LabelEndDay, 8, 32);
     LabelMessageEnd.Font.Color = ui::clRed;
     LabelEndDay.Font.Color = ui::clRed;
     for (ui::Label* l : {&LabelSearchStartOnset, &LabelSearchStartEnd})
-        Place(*l, 8, 18);
+        Place(*l, 8, 16);
     for (ui::Label* l : {&LabelSearchLengthOnset, &LabelSearchLengthEnd})
-        Place(*l, 8, 36);
+        Place(*l, 8, 32);
     for (ui::Label* l : {&LabelSearchEndOnset, &LabelSearchEndEnd})
-        Place(*l, 8, 54);
-    Place(CloseButtonSearchOnset, 290, 50, 70, 22);
-    Place(CloseButtonSearchEnd, 290, 50, 70, 22);
+        Place(*l, 8, 48);
+    Place(CloseButtonSearchOnset, 290, 44, 70, 22);
+    Place(CloseButtonSearchEnd, 290, 44, 70, 22);
 
     // Project pages
     Place(LabelPr100, 24, 24);
@@ -155,7 +164,7 @@ TDisplayTheCalendar::TDisplayTheCalendar() : ui::Form("DisplayTheCalendar") {
         l->Font.Color = ui::clNavy;
     }
 
-    Place(OkButton, 650, 514, 120, 32);
+    Place(OkButton, 650, 604, 120, 32);
     OkButton.ModalResult = ui::mrOk;
     OkButton.Default = true;
 

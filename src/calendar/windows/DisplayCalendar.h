@@ -42,9 +42,11 @@ public:
     ui::Label LabelTypeOnsetCriterion{&GroupBoxOnset, "LabelTypeOnsetCriterion"};
     ui::Panel PanelOnsetCalendar{&GroupBoxOnset, "PanelOnsetCalendar"};
     ui::Panel PanelImageCalendar{&PanelOnsetCalendar, "PanelImageCalendar"};
+    ui::Image ImageCalendar{&PanelImageCalendar, "ImageCalendar"};
     ui::Label LabelNoCalendarFile1{&PanelOnsetCalendar, "LabelNoCalendarFile1"};
     ui::Panel PanelOnsetPerennial{&GroupBoxOnset, "PanelOnsetPerennial"};
     ui::Panel PanelImageCrop{&PanelOnsetPerennial, "PanelImageCrop"};
+    ui::Image ImageCrop{&PanelImageCrop, "ImageCrop"};
     ui::Button DetailsOnsetButton{&GroupBoxOnset, "DetailsOnsetButton"};
     ui::GroupBox GroupBoxEnd{&TabSheetMode, "GroupBoxEnd"};
     ui::Label DateLabelEnd{&GroupBoxEnd, "DateLabelEnd"};

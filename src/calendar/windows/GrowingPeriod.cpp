@@ -1,7 +1,6 @@
 // The internal calendar of a perennial crop: layout, captions, activation, handlers and storing.
 #include "calendar/windows/GrowingPeriod.h"
 
-#include "climate/windows/DisplayClim.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/ConfirmUnit.h"
@@ -399,9 +398,6 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     ComboBoxExtraYbis.OnChange = [this](ui::Control&) { ComboBoxExtraYbisChange(); };
     GrowingPeriod.ComboBoxM1.OnChange = [this](ui::Control&) { ComboBoxM1Change(); };
     GrowingPeriod.ComboBoxPlot.OnChange = [this](ui::Control&) { PlotMeanClimateForPerennial(); };
-    Climate.DisplayClimButton.OnClick = [](ui::Control&) {
-        if (DisplayClimForm) DisplayClimForm->ShowModal();
-    };
     // Enter in an edit does what leaving it does.
     for (ui::Edit* e : {&Restart.EditTmean, &Restart.EditDaysTmean, &Restart.EditGDDSum, &Restart.EditDaysGDD,
                         &End.EditTmean, &End.EditDaysTmean, &End.EditGDDSum, &End.EditDaysGDD, &EditDaysTemp,

@@ -5,6 +5,7 @@
 #include "core/ClimateFile.h"
 #include "core/Global.h"
 #include "dialogs/DialogForms.h"
+#include "dialogs/Pictures.h"
 #include "dialogs/SelectSimple.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
@@ -65,6 +66,7 @@ TCreateClimMenu::TCreateClimMenu() : ui::Form("CreateClimMenu") {
     RadioTemp.SetBounds(12, 66, 90, 20);
     RadioCO2.SetBounds(12, 88, 90, 20);
     ImageDataBase.SetBounds(110, 24, 40, 40);
+    DrawKindPicture(ImageDataBase, "DB");
     SelectButton.SetBounds(160, 24, 400, 32);
     CreateButton.SetBounds(160, 64, 400, 32);
 

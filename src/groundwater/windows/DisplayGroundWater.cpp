@@ -38,13 +38,11 @@ TDisplayGwtForm::TDisplayGwtForm() : ui::Form("DisplayGwtForm") {
     LabelSalinityValue.SetBounds(100, 52, 0, 13);
     PanelObservations.BevelOuter = ui::bvNone;
     PanelObservations.SetBounds(8, 166, 760, 282);
-    LabelWhen.SetBounds(120, 4, 0, 13);
-    LabelColDepth.SetBounds(290, 4, 0, 13);
-    LabelColSalinity.SetBounds(350, 4, 0, 13);
-    ObservationsGrid.SetBounds(8, 20, 422, 258);
     ConfigureObservationGrid(ObservationsGrid, false);
-    Day1Button.SetBounds(446, 20, 96, 25);
-    GroupBoxDay1.SetBounds(446, 52, 300, 84);
+    const int right =
+        PlaceObservationTable(ObservationsGrid, LabelWhen, LabelColDepth, LabelColSalinity, 8, 20, 258) + 12;
+    Day1Button.SetBounds(right, 20, 96, 25);
+    GroupBoxDay1.SetBounds(right, 52, 286, 84);
     LabelFirstDay.SetBounds(12, 24, 0, 13);
     LabelFirstDay.Font.Style = ui::fsBold;
     CloseDButton.SetBounds(12, 50, 96, 25);

@@ -118,28 +118,27 @@ TGroundWaterMenu::TGroundWaterMenu() : ui::Form("GroundWaterMenu") {
 
     PanelObservations.BevelOuter = ui::bvNone;
     PanelObservations.SetBounds(8, 166, 760, 282);
-    LabelWhen.SetBounds(120, 4, 0, 13);
-    LabelColDepth.SetBounds(290, 4, 0, 13);
-    LabelColSalinity.SetBounds(350, 4, 0, 13);
-    ObservationsGrid.SetBounds(8, 20, 422, 258);
     ConfigureObservationGrid(ObservationsGrid, true);
-    AddButton.SetBounds(446, 20, 80, 25);
+    // The buttons and boxes stand right of the table.
+    const int right =
+        PlaceObservationTable(ObservationsGrid, LabelWhen, LabelColDepth, LabelColSalinity, 8, 20, 258) + 12;
+    AddButton.SetBounds(right, 20, 80, 25);
     ComboBoxCount.Style = ui::csDropDownList;
     for (int i = 1; i <= 10; ++i)
         ComboBoxCount.Items.push_back(rt::FormatInt(i, 2));
-    ComboBoxCount.SetBounds(532, 22, 46, 21);
-    LabelObservations.SetBounds(584, 26, 0, 13);
-    ClearButton.SetBounds(446, 52, 220, 25);
-    GroupBoxECw.SetBounds(446, 84, 300, 56);
+    ComboBoxCount.SetBounds(right + 86, 22, 46, 21);
+    LabelObservations.SetBounds(right + 138, 26, 0, 13);
+    ClearButton.SetBounds(right, 52, 220, 25);
+    GroupBoxECw.SetBounds(right, 84, 286, 56);
     LabelECw.SetBounds(8, 24, 0, 13);
     LabelECwGwt.SetBounds(26, 30, 0, 13);
     EditECw.SetBounds(56, 22, 60, 21);
     SpinECw.SetBounds(118, 22, 17, 21);
     LabelECwUnit.SetBounds(140, 26, 0, 13);
-    AssignButton.SetBounds(196, 20, 96, 25);
-    Day1Button.SetBounds(446, 148, 96, 25);
-    GroupBoxDay1.SetBounds(446, 178, 300, 100);
-    LinkCheckBox.SetBounds(8, 20, 284, 17);
+    AssignButton.SetBounds(190, 20, 88, 25);
+    Day1Button.SetBounds(right, 148, 96, 25);
+    GroupBoxDay1.SetBounds(right, 178, 286, 100);
+    LinkCheckBox.SetBounds(8, 20, 270, 17);
     ComboDay1Gwt.Style = ui::csDropDownList;
     for (int d = 1; d <= 31; ++d)
         ComboDay1Gwt.Items.push_back(rt::FormatInt(d, 3));

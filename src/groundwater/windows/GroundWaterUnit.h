@@ -33,6 +33,11 @@ inline constexpr int GwtEmptyTableRows = 20;
 
 // Size, column widths and options of an observation grid; Editable lets the user type into columns 2 to 4.
 void ConfigureObservationGrid(ui::StringGrid& Grid, bool Editable);
+// Places the table at (Left, Top) of its panel with the headings "When ?", "Depth" and "Salinity" over
+// their columns; the table is as wide as its columns and the scroll bar its rows need. Returns the right
+// edge of the table.
+int PlaceObservationTable(ui::StringGrid& Grid, ui::Label& When, ui::Label& Depth, ui::Label& Salinity,
+                          int Left, int Top, int Height);
 // Headings in the current language, Rows rows below the heading, numbered, columns 1 to 4 empty.
 void SetUpObservationGrid(ui::StringGrid& Grid, int Rows);
 // Fills one row per observation, from the first row: date, day (10 wide), depth (10:2), ECw (9:1).

@@ -30,6 +30,11 @@ void SwapRows(ui::StringGrid& g, int a, int b) {
         std::swap(g.Cells(c, a), g.Cells(c, b));
 }
 
+// Wide enough for the headings of both languages ("Observation", " day number ", "     mètre ").
+constexpr int ObservationColumnWidths[5] = {88, 118, 92, 72, 58};
+constexpr int ObservationGridFrame = 4;
+constexpr int ObservationScrollBar = 18;
+
 } // namespace
 
 void ConfigureObservationGrid(ui::StringGrid& Grid, bool Editable) {
@@ -39,10 +44,34 @@ void ConfigureObservationGrid(ui::StringGrid& Grid, bool Editable) {
     Grid.DefaultRowHeight = 24;
     Grid.Options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine;
     if (Editable) Grid.Options |= ui::goEditing | ui::goTabs | ui::goAlwaysShowEditor;
-    const int widths[] = {72, 128, 78, 72, 57};
     for (int c = 0; c < 5; ++c)
-        Grid.ColWidths(c) = widths[c];
+        Grid.ColWidths(c) = ObservationColumnWidths[c];
     if (!Editable) Grid.Color = ui::clSilver;
+}
+
+int PlaceObservationTable(ui::StringGrid& Grid, ui::Label& When, ui::Label& Depth, ui::Label& Salinity,
+                          int Left, int Top, int Height) {
+    int width = 0;
+    for (int w : ObservationColumnWidths)
+        width += w;
+    width += ObservationGridFrame + ObservationScrollBar;
+    Grid.SetBounds(Left, Top, width, Height);
+    // Each heading centred over its columns: the date and the day number, the depth, the salinity.
+    auto over = [&](ui::Label& heading, int firstCol, int lastCol) {
+        heading.AutoSize = false;
+        heading.Alignment = ui::taCenter;
+        int x = Left + ObservationGridFrame / 2;
+        for (int c = 0; c < firstCol; ++c)
+            x += ObservationColumnWidths[c];
+        int w = 0;
+        for (int c = firstCol; c <= lastCol; ++c)
+            w += ObservationColumnWidths[c];
+        heading.SetBounds(x, Top - 16, w, 14);
+    };
+    over(When, GwtColDate, GwtColDay);
+    over(Depth, GwtColDepth, GwtColDepth);
+    over(Salinity, GwtColECw, GwtColECw);
+    return Left + width;
 }
 
 void SetUpObservationGrid(ui::StringGrid& Grid, int Rows) {

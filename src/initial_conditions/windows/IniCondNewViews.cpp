@@ -127,8 +127,11 @@ TIniProfileRow::TIniProfileRow(ui::Control* table, int nr)
       LabelGroundwater(table, "LabelGroundwater" + std::to_string(nr)) {
     const int top = (nr - 1) * (ProfileRowHeight - 2);
     LabelNr.SetCaption(std::to_string(nr));
-    LabelNr.SetBounds(2, top + 6, 12, 13);
-    EditDepth.SetBounds(16, top + 2, 36, 21);
+    // Room for two digits: rows 10 to 12 keep their number whole beside the depth field.
+    LabelNr.AutoSize = false;
+    LabelNr.Alignment = ui::taRightJustify;
+    LabelNr.SetBounds(0, top + 6, 16, 13);
+    EditDepth.SetBounds(18, top + 2, 34, 21);
     LabelFromTo.AutoSize = false;
     LabelFromTo.Font.Size = 7;
     LabelFromTo.SetBounds(55, top + 6, 70, 13);

@@ -260,8 +260,10 @@ TResultsMenu::TResultsMenu() : ui::Form("ResultsMenu") {
     StringGridLegend.SetRowCount(31);
     StringGridLegend.FixedCols = 0;
     StringGridLegend.FixedRows = 1;
+    // The 31 rows scroll: the two columns leave room for the vertical scroll bar, so that the grid never
+    // scrolls sideways and hides the symbols.
     StringGridLegend.ColWidths(0) = 100;
-    StringGridLegend.ColWidths(1) = 770;
+    StringGridLegend.ColWidths(1) = 750;
     CloseLegendButton.SetBounds(389, 258, 106, 28);
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };

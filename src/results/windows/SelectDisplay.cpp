@@ -1,6 +1,7 @@
 #include "results/windows/SelectDisplay.h"
 
 #include "core/Global.h"
+#include "dialogs/Pictures.h"
 #include "groundwater/windows/DisplayGroundWater.h"
 #include "management/windows/DisplayFieldChar.h"
 #include "management/windows/DisplayIrriChar.h"
@@ -24,6 +25,10 @@ TSelectDisplayForm::TSelectDisplayForm() : ui::Form("SelectDisplayForm") {
         image->SetBounds(24, 44, 48, 48);
     for (ui::Image* image : {&ImagePhreat, &ImageField})
         image->SetBounds(24, 104, 48, 48);
+    DrawKindPicture(ImageSoil, "SOL");
+    DrawKindPicture(ImagePhreat, "GWT");
+    DrawKindPicture(ImageIrri, "IRR");
+    DrawKindPicture(ImageField, "MAN");
     RadioSelection1.SetBounds(88, 58, 290, 20);
     RadioSelection2.SetBounds(88, 118, 290, 20);
 

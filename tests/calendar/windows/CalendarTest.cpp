@@ -4,6 +4,9 @@
 #include "calendar/windows/Calendar.h"
 
 #include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayCalendar.h"
+#include "climate/windows/ClimateForms.h"
+#include "climate/windows/DisplayClim.h"
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -12,9 +15,11 @@
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
 #include "shell/ShellForms.h"
+#include "support/DisplayList.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -416,6 +421,26 @@ TEST_F(CalendarEditor, TheGrowingPeriodPageShowsTheCycleOnTheBarAndThePlotOfTheC
         EXPECT_EQ(gp.LabelMonths[0]->Caption(), "Mar");
         EXPECT_EQ(gp.Shape1Cycle.Left - gp.ShapeDNr1.Left, 22);
 
+        // The legend wears the colours of the plot: rain bars, the ETo line and the half-ETo line ...
+        auto lineColours = [&gp] {
+            std::vector<ui::TColor> colours;
+            for (const ui::DrawOp& op : test::OpsOf(gp.ImageMeanMonthly, ui::DrawKind::LineTo))
+                if (colours.empty() || colours.back() != op.Pen.Color) colours.push_back(op.Pen.Color);
+            return colours;
+        };
+        EXPECT_EQ(test::CountOps(gp.ImageMeanMonthly, ui::DrawKind::Rectangle, gp.Shape1stVal.Brush.Color),
+                  12u);
+        EXPECT_EQ(lineColours(),
+                  (std::vector<ui::TColor>{gp.Line2ndVal.Brush.Color, gp.Line3rdVal.Brush.Color}));
+        EXPECT_GT(gp.Line2ndVal.Height, gp.Line3rdVal.Height) << "the ETo line is the wider one";
+        // ... and of the maximum and minimum temperature bars.
+        EXPECT_TRUE(gp.ComboBoxPlot.Pick(4));
+        EXPECT_EQ(test::CountOps(gp.ImageMeanMonthly, ui::DrawKind::Rectangle, gp.Shape1stVal.Brush.Color),
+                  12u);
+        EXPECT_EQ(test::CountOps(gp.ImageMeanMonthly, ui::DrawKind::Rectangle, gp.Shape2ndVal.Brush.Color),
+                  12u);
+        EXPECT_EQ(gp.Label2ndVal.Caption(), "Tmin");
+
         // A temperature criterion shows the temperatures on entering the page.
         f.PageControlCalendar.SelectTab(f.TabSheetMode.PageIndex());
         f.RadioOnsetTemp.Click();
@@ -424,4 +449,30 @@ TEST_F(CalendarEditor, TheGrowingPeriodPageShowsTheCycleOnTheBarAndThePlotOfTheC
         EXPECT_EQ(gp.LabelClimUnits.Caption(), "degree-days/month");
         f.BitBtnCancel.Click();
     });
+}
+
+// The climate page of both calendar windows opens the climate display, for the climate of the calendar.
+TEST_F(CalendarEditor, TheClimatePageOpensTheClimateDisplayInTheEditorAndTheDisplay) {
+    CreateClimateForms();
+    WriteClimate(2014);
+    UseCalendar(RainCalendar);
+    Crop.FirstCropDay = Mar23;
+    auto openClimate = [this](TCalendarClimatePage& page, ui::PageControl& pages, ui::TabSheet& sheet) {
+        EXPECT_TRUE(pages.SelectTab(sheet.PageIndex()));
+        ASSERT_TRUE(page.DisplayClimButton.Enabled);
+        user.OnModal("DisplayClimForm", [](ui::Form& f) {
+            EXPECT_EQ(static_cast<TDisplayClimForm&>(f).FileEdit.Text(), "test.CLI");
+            static_cast<TDisplayClimForm&>(f).OkButton.Click();
+        });
+        page.DisplayClimButton.Click();
+    };
+    Edit([&](TCalendarForm& f) {
+        openClimate(f.Climate, f.PageControlCalendar, f.TabSheetClim);
+        f.MainButton.Click();
+    });
+    test::ShowModal(user, *DisplayTheCalendar, [&](TDisplayTheCalendar& d) {
+        openClimate(d.Climate, d.PageControlCalendar, d.TabSheetClim);
+        d.OkButton.Click();
+    });
+    EXPECT_EQ(std::count(user.ModalForms().begin(), user.ModalForms().end(), "DisplayClimForm"), 2);
 }

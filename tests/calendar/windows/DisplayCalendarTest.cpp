@@ -6,6 +6,7 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "dialogs/ValidatedInput.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -75,6 +76,10 @@ TEST_F(CalendarDisplay, AGeneratedCalendarIsDescribedInFrench) {
     CalendarDescription = "Rain onset";
     Onset.OnsetGenerated = true;
     Language = 1;
+    // The warning the calendar editor left when the calendar was saved.
+    DisplayTheCalendar->GroupBoxWarningOnset.Visible = true;
+    DisplayTheCalendar->LabelMessageOnset.SetCaption("Pluie cumulée dans la fenêtre < 25 mm");
+    DisplayTheCalendar->LabelOnsetDay.SetCaption("Début: dernier jour de la fenêtre");
     Display([](TDisplayTheCalendar& d) {
         EXPECT_EQ(d.Caption(), "  Affichage des caractéristiques du calendrier");
         EXPECT_FALSE(d.GroupBoxNoFile.Visible);
@@ -86,6 +91,11 @@ TEST_F(CalendarDisplay, AGeneratedCalendarIsDescribedInFrench) {
         EXPECT_TRUE(d.DetailsOnsetButton.Enabled);
         EXPECT_TRUE(d.DetailsOnsetButton.Click());
         EXPECT_TRUE(d.PanelDetailsOnset.Visible);
+        // The time window opens beside the warning the editor left, not over it.
+        EXPECT_TRUE(d.ButtonSearchOnset.Click());
+        EXPECT_TRUE(d.BoxSearchWindowONSET.Visible);
+        EXPECT_TRUE(d.GroupBoxWarningOnset.Visible);
+        test::ExpectUsableLayout(d, "DisplayTheCalendar");
     });
 }
 

@@ -127,7 +127,9 @@ TEST(ClimateFileCreation, ASeriesFromTheDataBaseGoesIntoTheNewClimateFileNamedWi
         // Rain of 2000 and ETo of 2005 do not overlap: no climate file can be made of them.
         EXPECT_NE(w.WarningLabel.Caption(), "");
         EXPECT_FALSE(w.CreateClimButton.Enabled);
-        w.SelectButton.Click();
+        // The data-base picture beside the button selects as the button does.
+        EXPECT_FALSE(w.ImageDataBase.Picture.Ops.empty());
+        ASSERT_TRUE(w.ImageDataBase.Click());
         EXPECT_EQ(w.WarningLabel.Caption(), "");
         EXPECT_TRUE(w.CreateClimButton.Enabled);
         w.EditFileName.TypeText("my climate");

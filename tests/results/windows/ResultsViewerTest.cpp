@@ -127,6 +127,10 @@ TEST_F(NumericalOutput, OpensOnTheCropFileAndShowsTheClimateDayByDay) {
             EXPECT_TRUE(v.LegendButton.Click());
             EXPECT_TRUE(v.LegendPanel.Visible);
             EXPECT_EQ(v.StringGridLegend.RowCount(), 31);
+            // Its rows scroll; the columns leave room for the scroll bar (18) and the frame (4), so that
+            // the grid does not scroll sideways over the symbols.
+            EXPECT_LE(v.StringGridLegend.ColWidths(0) + v.StringGridLegend.ColWidths(1) + 18 + 4,
+                      v.StringGridLegend.Width);
             EXPECT_EQ(v.StringGridLegend.Cells(0, 0), fr ? "Symbole" : "Symbol");
             EXPECT_EQ(v.StringGridLegend.Cells(1, 3), fr ? "1: stade: émergence ou récupération (repiquer)"
                                                          : "1: germination or transplant recovery");

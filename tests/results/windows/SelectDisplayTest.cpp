@@ -81,6 +81,8 @@ TEST_F(DisplayChoice, TheTopicGivesHeadingChoicesAndPicturesInBothLanguages) {
             EXPECT_EQ(d.ImageField.Visible, c.management);
             EXPECT_EQ(d.ImageSoil.Visible, !c.management);
             EXPECT_EQ(d.ImagePhreat.Visible, !c.management);
+            for (const ui::Image* image : {&d.ImageIrri, &d.ImageField, &d.ImageSoil, &d.ImagePhreat})
+                EXPECT_FALSE(image->Picture.Ops.empty()) << image->Name << " is a blank area";
             test::ExpectUsableLayout(d, "SelectDisplayForm");
             d.CloseByUser();
         });

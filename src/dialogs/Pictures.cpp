@@ -1,4 +1,4 @@
-#include "shell/MainPictures.h"
+#include "dialogs/Pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +170,15 @@ bool DrawKindPicture(ui::Image& image, const std::string& kind) {
             Plant(p, 5 + i * 7, 26, 6 + i * 4);
         p.Fill(ui::RGB(230, 120, 0), ui::RGB(170, 80, 0));
         p.Poly({{3, 3}, {13, 8}, {3, 13}});
+    } else if (kind == "DB") { // a stack of disks: the data base the series are taken from
+        Background(p, Paper);
+        p.Fill(ui::RGB(120, 160, 210), ui::clNavy);
+        for (int i = 2; i >= 0; --i) {
+            const double top = 6 + i * 7;
+            p.Rect(6, top + 3, 26, top + 9);
+            p.Oval(6, top + 6, 26, top + 12);
+            p.Oval(6, top, 26, top + 6);
+        }
     } else {
         return false;
     }

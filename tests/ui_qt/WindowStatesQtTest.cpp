@@ -1,0 +1,111 @@
+// Windows in states that opening them does not reach, measured with the real font in both languages: a
+// table of twelve layers, a table of observations, the calendar's details with their time windows open.
+// Pictures of the states are kept in SELVANOR_PNG_DIR when it is set.
+#include "calendar/windows/CalendarForms.h"
+#include "calendar/windows/DisplayCalendar.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/Groundwater.h"
+#include "core/InitialSettings.h"
+#include "groundwater/windows/DisplayGroundWater.h"
+#include "groundwater/windows/GroundWaterUnit.h"
+#include "groundwater/windows/GroundwaterForms.h"
+#include "initial_conditions/windows/IniCondNew.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+class WindowStates : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+
+    void SetUp() override { LoadInitialSettings(); }
+    void TearDown() override {
+        ui::App().HideAll();
+        Language = 0;
+    }
+
+    // Shows `form` in each language, puts it in the state `act` makes, and checks what the person sees.
+    void Check(ui::Form& form, const std::string& state, const std::function<void()>& act) {
+        for (int language : {0, 1}) {
+            Language = language;
+            const std::string where = form.Name + ", " + state + (language == 1 ? " (fr)" : " (en)");
+            form.Show();
+            act();
+            driver.Synchronise();
+            test::ExpectUsableLayout(form, where);
+            if (const char* dir = std::getenv("SELVANOR_PNG_DIR"))
+                driver.SavePng(form, std::string(dir) + "/" + form.Name + "-" + state +
+                                         (language == 1 ? "-fr" : "-en") + ".png");
+            form.Hide();
+            driver.Synchronise();
+        }
+    }
+};
+
+TEST_F(WindowStates, ObservationsOfAWaterTableUnderTheirHeadings) {
+    CreateGroundwaterForms();
+    folder.Write("DATA/Delta.GWT", "Delta 2005\n"
+                                   "     7.1   : version\n"
+                                   "     2     : variable groundwater table\n"
+                                   "     1     : first day of observations\n"
+                                   "     1     : first month of observations\n"
+                                   "  2005     : first year of observations\n"
+                                   "\n"
+                                   "   Day    Depth (m)    ECw (dS/m)\n"
+                                   "====================================\n"
+                                   "     1      1.00          3.0\n"
+                                   "   263      2.00          0.0\n"
+                                   "   400      4.00          0.0\n");
+    GroundWaterFile = "Delta.GWT";
+    GroundWaterFileFull = DataPath + GroundWaterFile;
+    Simulation.FirstSimDay = DateToDayNumber(1, 1, 2005);
+    GetGwtForDay(GroundWaterFileFull, Simulation.FirstSimDay, GroundWaterDepth, GroundWaterEC);
+    Check(*GroundWaterMenu, "table", [] { GroundWaterMenu->PageControlWT.SelectTab(1); });
+    Check(*DisplayGwtForm, "table", [] { DisplayGwtForm->PageControlWT.SelectTab(1); });
+}
+
+TEST_F(WindowStates, TwelveLayersOfTheStartingSoilWater) {
+    CreateGroundwaterForms(); // the initial conditions editor with them
+    Check(*IniCondMenu, "twelve-layers", [] {
+        IniCondMenu->IniPageControl.SelectTab(1);
+        IniCondMenu->ComboBoxSWC.Pick(11);
+    });
+}
+
+TEST_F(WindowStates, DetailsOfAGeneratedOnsetWithTheirTimeWindows) {
+    CreateCalendarForms();
+    folder.Write("DATA/Rain.CAL", "Rain onset\n         7.1  : version\n         1\n        60\n        30\n"
+                                  "         2\n        25\n         4\n         2\n");
+    CalendarFile = "Rain.CAL";
+    CalendarFileFull = DataPath + CalendarFile;
+    CalendarDescription = "Rain onset";
+    Onset.OnsetGenerated = true;
+    Crop.CropKind = CropKindForage;
+    Crop.FirstCropDay = DateToDayNumber(1, 3, 1901);
+    Crop.LastCropDay = Crop.FirstCropDay + 200;
+    TDisplayTheCalendar& d = *DisplayTheCalendar;
+    Check(d, "details", [&d] {
+        d.GroupBoxWarningOnset.Visible = true;
+        d.LabelMessageOnset.SetCaption(Language == 1 ? "Pluie cumulée dans la fenêtre < 25 mm"
+                                                     : "Cumulative rainfall in time window < 25 mm");
+        d.LabelOnsetDay.SetCaption(Language == 1 ? "Début: dernier jour" : "Onset: last day of the window");
+        d.DetailsOnsetButton.Click();
+        d.ButtonSearchOnset.Click();
+        if (d.DetailsEndButton.Visible && d.DetailsEndButton.Enabled) {
+            d.DetailsEndButton.Click();
+            if (d.ButtonSearchEnd.Visible) d.ButtonSearchEnd.Click();
+        }
+    });
+}
+
+} // namespace
