@@ -829,7 +829,22 @@ void TImportClimMenu::EToSettingExit(ui::Control& sender) {
 
 bool TImportClimMenu::ReadField(ImportField Field, ui::Edit& Edit, const char* NameEN, const char* NameFR,
                                 double& Value) {
-    if (TryReadImportField(Field, Edit.Text(), Value)) return true;
+    double typed = 0.0;
+    if (ParseImportField(Field, Edit.Text(), typed)) {
+        // A value beyond the field's limits is not changed silently: the range check says which limit
+        // was passed and gives the field that limit and the focus.
+        const ImportFieldRule& rule = ImportFieldRuleOf(Field);
+        if (rule.Decimals == 0) {
+            // Held just beyond the limits first, so that a huge number still converts to int.
+            int whole = ToInt(std::clamp(typed, rule.Minimum - 1, rule.Maximum + 1));
+            CheckIntegerRange(whole, ToInt(rule.Minimum), ToInt(rule.Maximum), Edit, rule.Width);
+            Value = whole;
+        } else {
+            CheckRealRange(typed, rule.Width, rule.Decimals, rule.Minimum, rule.Maximum, Edit);
+            Value = typed;
+        }
+        return true;
+    }
     ui::ShowMessage(Lang("ERROR: the ", "ERREUR : ") + Lang(NameEN, NameFR) + " \"" + Edit.Text() + "\"" +
                     Lang(" is not a number", " n'est pas un nombre"));
     Edit.SetFocus();

@@ -560,6 +560,46 @@ TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
     });
 }
 
+TEST_F(ImportWindow, AValueBeyondItsLimitsIsReportedAndTheLimitTaken) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        w.ButtonMissingData.Click();
+        struct Case {
+            int sheet;
+            ui::Edit* edit;
+            const char* typed;
+            const char* message;
+            const char* shown;
+            std::function<double()> setting;
+            double expected;
+        };
+        RepClimateFile& s = ClimateFileImport;
+        const Case cases[] = {
+            {3, &w.AltitudeEdit, "6000", "value is larger than Maximum (=    5000)", "5000",
+             [&] { return double(s.Altitude); }, 5000},
+            {3, &w.AltitudeEdit, "-900", "value is smaller than Minimum (=    -500)", "-500",
+             [&] { return double(s.Altitude); }, -500},
+            {3, &w.LatDegEdit, "75", "value is larger than Maximum (=   69)", "69",
+             [&] { return std::floor(s.Latitude); }, 69},
+            {3, &w.EditU2height, "50", "value is larger than Maximum (=  30.000)", "30.0",
+             [&] { return s.WindHeight; }, 30},
+            {1, &w.FromYearEdit, "1850", "value is smaller than Minimum (=    1902)", "1902",
+             [&] { return double(s.FirstYear); }, 1902},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            w.PageControlImport.SelectTab(c.sheet);
+            user.ExpectMessage(std::string("ERROR:\n") + c.message);
+            EXPECT_TRUE(c.edit->TypeText(c.typed));
+            c.edit->Leave();
+            EXPECT_EQ(rt::Trim(c.edit->Text()), c.shown);
+            EXPECT_TRUE(c.edit->Focused()) << "the field is to be corrected";
+            EXPECT_DOUBLE_EQ(c.setting(), c.expected);
+        }
+    });
+}
+
 TEST_F(ImportWindow, StationInDegreesAndMinutesNorthOrSouth) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
     Run([&](TImportClimMenu& w) {
