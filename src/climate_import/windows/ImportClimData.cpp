@@ -11,6 +11,7 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -104,6 +105,8 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelNrRecords.SetBounds(12, 176, 0, 0);
     LabelRangeCheck.SetBounds(12, 200, 0, 0);
     LabelRangeCheck.Font.Color = ui::clRed;
+    LabelTimeRangeNoFile.SetBounds(12, 224, 0, 0);
+    LabelTimeRangeNoFile.Font.Color = ui::clNavy;
 
     SelectedFileEdit2.SetBounds(12, 8, 220, 21);
     SelectedFileEdit2.ReadOnly = true;
@@ -212,6 +215,13 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelHumidity.SetBounds(12, 46, 0, 0);
     LabelWind.SetBounds(12, 70, 0, 0);
     LabelRadiation.SetBounds(12, 94, 0, 0);
+    WarningCoordinatesPanel.SetBounds(12, 468, 752, 46);
+    WarningCoordinatesPanel.Color = ui::clYellow;
+    LabelWarningCoordinates1.SetBounds(10, 6, 0, 0);
+    LabelWarningCoordinates1.Font.Color = ui::clRed;
+    LabelWarningCoordinates2.SetBounds(10, 24, 0, 0);
+    LabelMeanETo.SetBounds(12, 524, 0, 0);
+    LabelMeanETo.Font.Color = ui::clNavy;
 
     PathButton.SetBounds(12, 8, 170, 26);
     LabelPath.SetBounds(192, 13, 0, 0);
@@ -367,8 +377,7 @@ void TImportClimMenu::ShowImportCaptions() {
         FilesToImport.SetCaption(" Importer données climatiques   ");
     }
     LabelFolder.SetCaption(Lang("Folder of the weather files", "Dossier des fichiers météo"));
-    LabelFiles.SetCaption(
-        Lang("Weather files in the import folder", "Fichiers météo du dossier d'importation"));
+    LabelFiles.SetCaption(Lang("Weather files in the folder", "Fichiers météo du dossier"));
     LabelSelected.SetCaption(Lang("Selected file", "Fichier choisi"));
     LabelUndef.SetCaption(Lang("Marker of missing values", "Marqueur des valeurs manquantes"));
     RadioDay.SetCaption(Lang("daily records", "données journalières"));
@@ -414,6 +423,15 @@ void TImportClimMenu::ShowImportCaptions() {
     CheckBoxAdjustZ.SetCaption(Lang("Rso from the altitude", "Rso selon l'altitude"));
     CloseButtonCoeffPanel.SetCaption(Lang("Close", "Fermer"));
     GroupBoxMethod.SetCaption(Lang(" How ETo is obtained ", " Obtention de l'ETo "));
+    LabelWarningCoordinates1.SetCaption(
+        Lang("Latitude and altitude of the station are still the default values (22.37°, 222 m)",
+             "La latitude et l'altitude de la station ont encore les valeurs par défaut (22.37°, 222 m)"));
+    LabelWarningCoordinates2.SetCaption(
+        Lang("Specify the coordinates of the station: ETo cannot be calculated without them",
+             "Spécifiez les coordonnées de la station : l'ETo ne peut être calculée sans elles"));
+    LabelMeanETo.SetCaption(Lang("ETo of 10-daily and monthly records: mean per day of the period (mm/day)",
+                                 "ETo des données 10-jours et mensuelles : moyenne par jour de la période "
+                                 "(mm/jour)"));
     LabelFileName.SetCaption(Lang("File name", "Nom de fichier"));
     LabelDescription.SetCaption("Description");
     CheckBoxRain.SetCaption(Lang("Rainfall file", "Fichier pluie"));
@@ -475,9 +493,10 @@ void TImportClimMenu::FormActivate(ui::Control&) {
         c->SetChecked(false);
     rainPossible_ = tempPossible_ = etoPossible_ = false;
     descriptionsOf_.clear();
-    // The list never leaves the import folder of the program: the files are opened for reading only from
-    // there, whatever folder a previous session left behind.
-    DirectoryListBoxINPUT.SetRoot(ProgramPath + "IMPORT/");
+    // Weather files may lie in any folder; the list opens where the last import took them from, or in the
+    // program's import folder when that folder is gone. The files are only ever opened for reading.
+    if (ImportPath.empty() || !rt::DirectoryExists(ImportPath)) ImportPath = ProgramPath + "IMPORT/";
+    DirectoryListBoxINPUT.SetRoot("");
     DirectoryListBoxINPUT.SetDirectory(ImportPath);
     ImportPath = DirectoryListBoxINPUT.Directory();
     ListFiles();
@@ -563,18 +582,17 @@ void TImportClimMenu::DirectoryListBoxINPUTChange(ui::Control&) {
 }
 
 void TImportClimMenu::ListFiles() {
-    ImportFileList list = ListImportFiles(ImportPath);
-    // A link to a file elsewhere is not offered: only what lies in the import folder is read.
-    std::erase_if(list.Files,
-                  [this](const std::string& f) { return !DirectoryListBoxINPUT.Inside(ImportPath + f); });
+    const ImportFileList list = ListImportFiles(ImportPath);
     FileImportStringGrid.SetRowCount(std::max<int>(2, static_cast<int>(list.Files.size()) + 1));
     FileImportStringGrid.Cells(0, 0) = list.Heading;
     FileImportStringGrid.Cells(0, 1) = NoFileSelected;
     LabelFiles.SetCaption(list.Info);
     for (size_t i = 0; i < list.Files.size(); ++i)
         FileImportStringGrid.Cells(0, static_cast<int>(i) + 1) = list.Files[i];
-    // The folder shown from the import folder on, as the person moved into it.
-    LabelFolderName.SetCaption("IMPORT/" + DirectoryListBoxINPUT.FromRoot());
+    // A folder of the program is named from the program's folder on ("IMPORT/1992/"), any other in full.
+    const std::string& folder = ImportPath;
+    LabelFolderName.SetCaption(folder.rfind(ProgramPath, 0) == 0 ? folder.substr(ProgramPath.size())
+                                                                 : folder);
 }
 
 void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {
@@ -973,6 +991,8 @@ void TImportClimMenu::ShowTimeRange() {
     const RecordCountCheck check = CheckRecordCount(mode, s, NrLines, ImportFileIsSelected());
     LabelRangeCheck.SetCaption(check.ShowLinesPanel ? check.LinesInfo1 + " " + check.LinesInfo
                                                     : check.Message);
+    LabelTimeRangeNoFile.SetCaption(
+        ImportFileIsSelected() ? "" : ImportFileStatusTexts(ifsNoFile, 0).TimeRangeMessage);
 }
 
 void TImportClimMenu::ShowColumns() {
@@ -1002,7 +1022,9 @@ void TImportClimMenu::ShowColumns() {
         StringGridUpLow.Cells(c, 1) =
             c <= columns && v.HasBounds ? rt::Trim(LimitText(v.Lower, p->Decimals)) : "";
         const ImportColumnScan& scan = ImportColumnsScan[static_cast<size_t>(c - 1)];
-        StringGridMissing.Cells(c, 0) = c <= columns ? rt::FormatInt(scan.NrMissing) : "";
+        StringGridMissing.Cells(c, 0) = c > columns           ? ""
+                                        : scan.NrMissing == 0 ? Lang("none", "aucune")
+                                                              : rt::FormatInt(scan.NrMissing);
         // The data range, in the decimals of the column's parameter once it has one.
         const int decimals = p && p->Decimals >= 0 ? p->Decimals : 1;
         const auto value = [&](double x) {
@@ -1022,8 +1044,17 @@ void TImportClimMenu::ShowColumns() {
     if (columns > 0 && report.ImportBlocked)
         info = Lang("Check column(s) :", "Vérifiez colonne(s) :") + report.ErrorList;
     if (report.AnyExceeds) info += "   " + std::string(RangeVerdictText(RangeVerdict::ExceedsLimits));
+    std::string notRelevant = report.NotRelevantList;
+    if (columns == 0) {
+        // No columns are known: without a file, say that one is needed; after a failed scan, that the
+        // columns could not be counted.
+        const ImportStatusTexts t =
+            ImportFileStatusTexts(ImportFileIsSelected() ? scan_.Status : ifsNoFile, scan_.Line);
+        info = t.FirstLine;
+        notRelevant = t.ParameterMessage;
+    }
     LabelColumnInfo.SetCaption(info);
-    LabelNotRelevant.SetCaption(report.NotRelevantList);
+    LabelNotRelevant.SetCaption(notRelevant);
     LabelColumnInfo.Visible = LabelNotRelevant.Visible = !GroupBoxCode.Visible;
     UpdateRangeButton.Visible = report.AnyExceeds && !GroupBoxCode.Visible;
 }
@@ -1098,7 +1129,9 @@ void TImportClimMenu::ShowFeasibility() {
            f.InfoTempFile);
     enable(CheckBoxETo, f.EToPossible, etoPossible_, EditEToFile, EditEToDescription, InfoEToFile,
            f.InfoEToFile);
-    if (f.EToDirect) {
+    if (!ImportFileIsSelected()) {
+        LabelDirect.SetCaption(ImportFileStatusTexts(ifsNoFile, 0).EToMessage);
+    } else if (f.EToDirect) {
         LabelDirect.SetCaption(Lang("ETo is read from the file", "L'ETo est lue dans le fichier"));
     } else if (f.EToPossible) {
         LabelDirect.SetCaption(Lang("ETo is computed (Penman-Monteith, Allen et al. 1998)",
@@ -1137,6 +1170,8 @@ void TImportClimMenu::ShowFeasibility() {
     LabelHumidity.SetCaption(f.MethodDescribed ? f.Method.Humidity.Info : "");
     LabelWind.SetCaption(f.MethodDescribed ? f.Method.Wind.Info : "");
     LabelRadiation.SetCaption(f.MethodDescribed ? f.Method.Radiation.Info : "");
+    WarningCoordinatesPanel.Visible = !ClimateFileImport.CoordinatesConfirmed;
+    LabelMeanETo.Visible = ClimateFileImport.RecordKind != ImportDaily;
 }
 
 void TImportClimMenu::ShowSeriesDescriptions() {

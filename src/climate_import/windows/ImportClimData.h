@@ -52,6 +52,8 @@ public:
     ui::Edit ToYearEdit{&MetDataSheet, "ToYearEdit"};
     ui::Label LabelNrRecords{&MetDataSheet, "LabelNrRecords"};
     ui::Label LabelRangeCheck{&MetDataSheet, "LabelRangeCheck"};
+    // What the sheet needs before it can be used: a file.
+    ui::Label LabelTimeRangeNoFile{&MetDataSheet, "LabelTimeRangeNoFile"};
 
     // Climatic parameters
     ui::TabSheet ParamSheet{&PageControlImport, "ParamSheet"};
@@ -135,6 +137,12 @@ public:
     ui::Label LabelWind{&GroupBoxMethod, "LabelWind"};
     ui::Label LabelRadiation{&GroupBoxMethod, "LabelRadiation"};
     ui::Label LabelDirect{&GroupBoxMethod, "LabelDirect"};
+    // Shown while latitude and altitude are still the defaults, which ETo cannot be computed with.
+    ui::Panel WarningCoordinatesPanel{&TabSheetETo, "WarningCoordinatesPanel"};
+    ui::Label LabelWarningCoordinates1{&WarningCoordinatesPanel, "LabelWarningCoordinates1"};
+    ui::Label LabelWarningCoordinates2{&WarningCoordinatesPanel, "LabelWarningCoordinates2"};
+    // 10-daily and monthly ETo is a mean per day of the period.
+    ui::Label LabelMeanETo{&TabSheetETo, "LabelMeanETo"};
 
     // Series files
     ui::TabSheet FilesToImport{&PageControlImport, "FilesToImport"};

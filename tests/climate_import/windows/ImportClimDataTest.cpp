@@ -219,34 +219,41 @@ TEST_F(ImportWindow, SevenChoiceGridsOfferEveryParameterOfTheirKind) {
     }
 }
 
-TEST_F(ImportWindow, TheFolderListStaysInsideTheImportFolder) {
+TEST_F(ImportWindow, WeatherFilesAreTakenFromAnyFolder) {
     folder.Write("IMPORT/TOP.TXT", "12.0 3.0\r\n");
     folder.Write("IMPORT/1992/INNER.TXT", "12.0 3.0\r\n");
-    folder.Write("DATA/OUTSIDE.TXT", "12.0 3.0\r\n");
-    std::filesystem::create_directory_symlink(folder.Path("DATA"), folder.Path("IMPORT/elsewhere"));
-    std::filesystem::create_symlink(folder.Path("DATA/OUTSIDE.TXT"), folder.Path("IMPORT/LINKED.TXT"));
-    ImportPath = folder.Path("DATA/"); // left outside by an earlier session
+    folder.Write("DATA/OUTSIDE.TXT", "12.0 3.0\r\n14.0 4.0\r\n");
+    ImportPath = folder.Path("gone/"); // a folder an earlier session used, since removed
     Run([&](TImportClimMenu& w) {
         ui::DirectoryListBox& dirs = w.DirectoryListBoxINPUT;
-        EXPECT_EQ(dirs.Items, std::vector<std::string>{"1992"}) << "no way up, no link out";
-        EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
-        EXPECT_EQ(w.FileImportStringGrid.RowCount(), 2) << "nor a file linked from elsewhere";
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/")) << "the program's import folder in its place";
+        EXPECT_EQ(w.LabelFolderName.Caption(), "IMPORT/");
+        EXPECT_EQ(dirs.Items, (std::vector<std::string>{"..", "1992"}));
         EXPECT_EQ(w.FileImportStringGrid.Cells(0, 1), "TOP.TXT");
         Pick(w, "TOP.TXT");
-        ASSERT_TRUE(dirs.OpenItem(0));
+        ASSERT_TRUE(dirs.OpenItem(1));
         EXPECT_EQ(ImportPath, folder.Path("IMPORT/1992/"));
         EXPECT_EQ(w.LabelFolderName.Caption(), "IMPORT/1992/");
         EXPECT_EQ(w.FileImportStringGrid.Cells(0, 1), "INNER.TXT");
         EXPECT_EQ(w.SelectedFileEdit.Text(), "(none)") << "the file of the other folder is let go";
         EXPECT_EQ(ClimateFileImport.NrColumns, -9);
-        Pick(w, "INNER.TXT");
-        EXPECT_EQ(ImportFileFull, folder.Path("IMPORT/1992/INNER.TXT"));
-        ASSERT_EQ(dirs.Items.front(), "..");
+
+        // Up and out of the import folder, into another folder of the computer.
         ASSERT_TRUE(dirs.OpenItem(0));
-        EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
-        dirs.SetDirectory(folder.Path("IMPORT/1992/../.."));
-        EXPECT_EQ(ImportPath, folder.Path("IMPORT/")) << "a folder above is taken as the import folder";
+        ASSERT_TRUE(dirs.OpenItem(0));
+        const auto data = std::find(dirs.Items.begin(), dirs.Items.end(), "DATA");
+        ASSERT_NE(data, dirs.Items.end());
+        ASSERT_TRUE(dirs.OpenItem(static_cast<int>(data - dirs.Items.begin())));
+        EXPECT_EQ(ImportPath, folder.Path("DATA/"));
+        EXPECT_EQ(w.LabelFolderName.Caption(), "DATA/");
+        Pick(w, "OUTSIDE.TXT");
+        EXPECT_EQ(ImportFileFull, folder.Path("DATA/OUTSIDE.TXT"));
+        EXPECT_EQ(NrLines, 2);
+        EXPECT_EQ(ClimateFileImport.NrColumns, 2);
     });
+    EXPECT_EQ(folder.Read("DATA/OUTSIDE.TXT"), "12.0 3.0\r\n14.0 4.0\r\n") << "only read";
+    // The next import opens where this one left off.
+    Run([&](TImportClimMenu& w) { EXPECT_EQ(w.LabelFolderName.Caption(), "DATA/"); });
 }
 
 TEST_F(ImportWindow, BothStationEditsNameTheOneStationAndItsSeriesDescriptions) {
@@ -526,7 +533,7 @@ TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) 
         // Another marker makes the column complete again.
         w.PageControlImport.SelectTab(0);
         Type(w.EditUndef, "-99");
-        EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "0");
+        EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "none");
         EXPECT_THAT(w.LabelColumnInfo.Caption(), HasSubstr("3")) << "-999 mm is now a rain out of range";
         // A marker within 1/1000 of the one in force scans nothing again.
         Type(w.EditUndef, "-999");
@@ -597,6 +604,32 @@ TEST_F(ImportWindow, AValueBeyondItsLimitsIsReportedAndTheLimitTaken) {
             EXPECT_TRUE(c.edit->Focused()) << "the field is to be corrected";
             EXPECT_DOUBLE_EQ(c.setting(), c.expected);
         }
+    });
+}
+
+TEST_F(ImportWindow, TheSheetsSayWhatTheyNeedBeforeAFileAndTheDefaultStationIsNamed) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        EXPECT_EQ(w.LabelTimeRangeNoFile.Caption(),
+                  "Time range can only be specified if file with climatic data is selected");
+        EXPECT_EQ(w.LabelColumnInfo.Caption(),
+                  "Climatic Parameters can only be specified if file with climatic data is selected");
+        EXPECT_EQ(w.LabelNotRelevant.Caption(), "Undefined number of Climatic parameters");
+        EXPECT_EQ(w.LabelDirect.Caption(),
+                  "Settings for ETo can only be specified if file with climatic data is selected");
+        Pick(w, "ONE.TXT");
+        EXPECT_EQ(w.LabelTimeRangeNoFile.Caption(), "");
+        EXPECT_NE(w.LabelDirect.Caption(),
+                  "Settings for ETo can only be specified if file with climatic data is selected");
+
+        w.PageControlImport.SelectTab(3);
+        EXPECT_TRUE(w.WarningCoordinatesPanel.Visible) << "22.37° and 222 m are the defaults";
+        EXPECT_FALSE(w.LabelMeanETo.Visible) << "daily records";
+        Type(w.AltitudeEdit, "7");
+        EXPECT_FALSE(w.WarningCoordinatesPanel.Visible);
+        w.PageControlImport.SelectTab(1);
+        w.RadioMonth.Click();
+        EXPECT_TRUE(w.LabelMeanETo.Visible);
     });
 }
 
