@@ -55,6 +55,21 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
             driver.SavePng(w, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
+        // The ETo sheet of a station still at the default coordinates, with monthly records.
+        ClimateFileImport.Altitude = 222;
+        CheckStationCoordinates(ClimateFileImport);
+        SetRecordKind(ClimateFileImport, ImportMonthly);
+        w.PanelCoeffMissingData.Visible = false;
+        w.EditUndefExit(w);
+        w.PageControlImport.SetActivePageIndex(3);
+        ASSERT_TRUE(w.WarningCoordinatesPanel.Visible);
+        driver.Synchronise();
+        test::ExpectUsableLayout(w, lang + " default station");
+        driver.SavePng(w, out + "/ImportClimMenu-3-default-station-" + lang + ".png");
+        SetRecordKind(ClimateFileImport, ImportDaily);
+        ClimateFileImport.Altitude = 7;
+        CheckStationCoordinates(ClimateFileImport);
+        w.EditUndefExit(w);
         // A series name Create refused, shown beside the button.
         w.PageControlImport.SetActivePageIndex(4);
         w.EditTempFile.SetText("");

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 TImportClimMenu* ImportClimMenu = nullptr;
 
@@ -110,18 +111,29 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
 
     SelectedFileEdit2.SetBounds(12, 8, 220, 21);
     SelectedFileEdit2.ReadOnly = true;
-    StringGridNrCol.SetBounds(12, 36, 852, 24 * (PreviewLines + 1) + 4);
-    StringGridClimParam.SetBounds(12, 190, 852, 2 * 24 + 4);
-    StringGridMinMax.SetBounds(12, 246, 852, 2 * 24 + 4);
-    StringGridUpLow.SetBounds(12, 302, 852, 2 * 24 + 4);
-    StringGridMissing.SetBounds(12, 358, 852, 24 + 4);
+    constexpr int ColumnRow = 20;
+    StringGridNrCol.SetBounds(12, 36, 852, ColumnRow * (PreviewLines + 1) + 4);
+    StringGridClimParam.SetBounds(12, 166, 852, 2 * ColumnRow + 4);
+    StringGridMinMax.SetBounds(12, 214, 852, 2 * ColumnRow + 4);
+    StringGridUpLow.SetBounds(12, 262, 852, 2 * ColumnRow + 4);
+    StringGridMissing.SetBounds(12, 310, 852, ColumnRow + 4);
     for (ui::StringGrid* g :
          {&StringGridNrCol, &StringGridClimParam, &StringGridMinMax, &StringGridUpLow, &StringGridMissing}) {
         g->SetColCount(MaxImportColumns + 1);
         g->FixedRows = 0;
+        g->DefaultRowHeight = ColumnRow;
         g->ColWidths(0) = 100;
         for (int c = 1; c <= MaxImportColumns; ++c)
             g->ColWidths(c) = 74;
+    }
+    // A red mark under the data of each column that stops the import, in the gap above the parameters.
+    for (int c = 0; c < MaxImportColumns; ++c) {
+        auto mark = std::make_unique<ui::Shape>(&ParamSheet, "ShapeParam" + std::to_string(c + 1));
+        mark->SetBounds(12 + 1 + 100 + c * 74 + 2, 161, 70, 4);
+        mark->Brush.Color = ui::clRed;
+        mark->Pen.Color = ui::clRed;
+        mark->Visible = false;
+        ShapeParamMarks[static_cast<size_t>(c)] = std::move(mark);
     }
     StringGridNrCol.SetRowCount(PreviewLines + 1);
     StringGridNrCol.FixedRows = 1;
@@ -129,10 +141,38 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     StringGridMinMax.SetRowCount(2);
     StringGridUpLow.SetRowCount(2);
     StringGridMissing.SetRowCount(1);
-    LabelColumnInfo.SetBounds(12, 396, 0, 0);
+    for (ui::StringGrid* g :
+         {&StringGridNrCol, &StringGridClimParam, &StringGridMinMax, &StringGridUpLow, &StringGridMissing})
+        for (int r = 0; r < g->RowCount(); ++r)
+            g->RowHeights(r) = ColumnRow;
+    LabelColumnInfo.SetBounds(12, 342, 0, 0);
     LabelColumnInfo.Font.Color = ui::clRed;
-    LabelNotRelevant.SetBounds(12, 416, 0, 0);
-    UpdateRangeButton.SetBounds(12, 440, 200, 28);
+    LabelNotRelevant.SetBounds(12, 360, 0, 0);
+    constexpr int ReportRow = 18;
+    StringGridParamReport.SetBounds(12, 382, 448, ReportRow * 9 + 4);
+    StringGridParamReport2.SetBounds(466, 382, 250, ReportRow * 9 + 4);
+    for (ui::StringGrid* g : {&StringGridParamReport, &StringGridParamReport2}) {
+        g->DefaultRowHeight = ReportRow;
+        g->FixedCols = 0;
+        g->FixedRows = 1;
+        g->SetRowCount(2);
+    }
+    StringGridParamReport.SetColCount(4);
+    StringGridParamReport.ColWidths(0) = 40;
+    StringGridParamReport.ColWidths(1) = 80;
+    StringGridParamReport.ColWidths(2) = 96;
+    StringGridParamReport.ColWidths(3) = 208;
+    StringGridParamReport2.SetColCount(1);
+    StringGridParamReport2.ColWidths(0) = 226;
+    ShapeParamGREEN.SetBounds(724, 386, 16, 16);
+    ShapeParamGREEN.ShapeType = ui::stEllipse;
+    ShapeParamGREEN.Brush.Color = ui::clLime;
+    ShapeParamRED.SetBounds(724, 386, 16, 16);
+    ShapeParamRED.ShapeType = ui::stEllipse;
+    ShapeParamRED.Brush.Color = ui::clRed;
+    NoImportLabel.SetBounds(746, 387, 0, 0);
+    NoImportLabel.Font.Color = ui::clRed;
+    UpdateRangeButton.SetBounds(724, 414, 140, 28);
     // Seven grids in two columns; the box covers the column grids while a parameter is chosen.
     GroupBoxCode.SetBounds(8, 34, 860, 512);
     struct ChoiceGridPlace {
@@ -453,6 +493,12 @@ void TImportClimMenu::ShowImportCaptions() {
     StringGridMissing.Cells(0, 0) = Lang("missing", "manquantes");
     StringGridMinMax.Cells(0, 0) = Lang("highest", "maximum");
     StringGridMinMax.Cells(0, 1) = Lang("lowest", "minimum");
+    StringGridParamReport.Cells(0, 0) = "Nr";
+    StringGridParamReport.Cells(1, 0) = Lang("Symbol", "Symbole");
+    StringGridParamReport.Cells(2, 0) = Lang("Unit", "Unité");
+    StringGridParamReport.Cells(3, 0) = Lang("        Range", "        Gamme");
+    StringGridParamReport2.Cells(0, 0) = Lang("   information", "   information");
+    NoImportLabel.SetCaption(Lang("No import", "Pas d'importation"));
     for (ui::StringGrid* g : {&StringGridTemp, &StringGridHum, &StringGridETo, &StringGridWind,
                               &StringGridRad, &StringGridRain, &StringGridNA}) {
         g->Cells(0, 0) = "Code";
@@ -1057,6 +1103,36 @@ void TImportClimMenu::ShowColumns() {
     LabelNotRelevant.SetCaption(notRelevant);
     LabelColumnInfo.Visible = LabelNotRelevant.Visible = !GroupBoxCode.Visible;
     UpdateRangeButton.Visible = report.AnyExceeds && !GroupBoxCode.Visible;
+
+    // The verdict of each column, and the mark of those that stop the import.
+    bool anyStops = false;
+    for (ui::StringGrid* g : {&StringGridParamReport, &StringGridParamReport2}) {
+        g->SetRowCount(1 + std::max(1, columns));
+        for (int r = 0; r < g->RowCount(); ++r)
+            g->RowHeights(r) = g->DefaultRowHeight;
+    }
+    for (int c = 1; c <= std::max(1, columns); ++c) {
+        const ColumnVerdict& v = report.Columns[static_cast<size_t>(c - 1)];
+        const rep_ClimParameter* p =
+            c <= columns ? FindClimParameter(s.ColumnCodes[static_cast<size_t>(c - 1)]) : nullptr;
+        const bool known = c <= columns;
+        StringGridParamReport.Cells(0, c) = known ? rt::FormatInt(c, 3) : "";
+        StringGridParamReport.Cells(1, c) = p ? rt::Trim(p->Symbol) : "";
+        StringGridParamReport.Cells(2, c) = p ? rt::Trim(p->Unit) : "";
+        StringGridParamReport.Cells(3, c) = known ? v.Range : "";
+        StringGridParamReport2.Cells(0, c) = known ? v.Information : "";
+    }
+    for (int c = 1; c <= MaxImportColumns; ++c) {
+        const ColumnInformation kind = report.Columns[static_cast<size_t>(c - 1)].Kind;
+        const bool stops = c <= columns && (kind == ColumnInformation::NotSpecified ||
+                                            kind == ColumnInformation::ExceedsLimits);
+        anyStops = anyStops || stops;
+        ShapeParamMarks[static_cast<size_t>(c - 1)]->Visible = stops && !GroupBoxCode.Visible;
+    }
+    const bool verdicts = columns > 0 && !GroupBoxCode.Visible;
+    StringGridParamReport.Visible = StringGridParamReport2.Visible = verdicts;
+    ShapeParamRED.Visible = NoImportLabel.Visible = verdicts && anyStops;
+    ShapeParamGREEN.Visible = verdicts && !anyStops;
 }
 
 void TImportClimMenu::ShowStation() {

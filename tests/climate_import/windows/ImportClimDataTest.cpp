@@ -607,7 +607,7 @@ TEST_F(ImportWindow, AValueBeyondItsLimitsIsReportedAndTheLimitTaken) {
     });
 }
 
-TEST_F(ImportWindow, TheSheetsSayWhatTheyNeedBeforeAFileAndTheDefaultStationIsNamed) {
+TEST_F(ImportWindow, TheSheetsSayWhatTheyNeedAndEachColumnItsVerdict) {
     folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
     Run([&](TImportClimMenu& w) {
         EXPECT_EQ(w.LabelTimeRangeNoFile.Caption(),
@@ -617,8 +617,24 @@ TEST_F(ImportWindow, TheSheetsSayWhatTheyNeedBeforeAFileAndTheDefaultStationIsNa
         EXPECT_EQ(w.LabelNotRelevant.Caption(), "Undefined number of Climatic parameters");
         EXPECT_EQ(w.LabelDirect.Caption(),
                   "Settings for ETo can only be specified if file with climatic data is selected");
+        EXPECT_FALSE(w.StringGridParamReport.Visible);
         Pick(w, "ONE.TXT");
         EXPECT_EQ(w.LabelTimeRangeNoFile.Caption(), "");
+        // Each column's verdict: without a parameter a column stops the import, and is marked.
+        ASSERT_EQ(w.StringGridParamReport.RowCount(), 3);
+        EXPECT_EQ(w.StringGridParamReport2.Cells(0, 2), "Climatic parameter not yet specified");
+        EXPECT_TRUE(w.ShapeParamMarks[0]->Visible && w.ShapeParamMarks[1]->Visible);
+        EXPECT_FALSE(w.ShapeParamMarks[2]->Visible) << "the file has two columns";
+        EXPECT_TRUE(w.ShapeParamRED.Visible && w.NoImportLabel.Visible);
+        EXPECT_FALSE(w.ShapeParamGREEN.Visible);
+        Assign(w, {103, 999});
+        EXPECT_EQ(rt::Trim(w.StringGridParamReport.Cells(1, 1)), "Tmin");
+        EXPECT_EQ(w.StringGridParamReport.Cells(3, 1), "within program limits");
+        EXPECT_EQ(w.StringGridParamReport.Cells(3, 2), "not relevant");
+        EXPECT_EQ(w.StringGridParamReport2.Cells(0, 2), "Disregarded parameter");
+        EXPECT_FALSE(w.ShapeParamMarks[0]->Visible || w.ShapeParamMarks[1]->Visible);
+        EXPECT_TRUE(w.ShapeParamGREEN.Visible);
+        EXPECT_FALSE(w.ShapeParamRED.Visible || w.NoImportLabel.Visible);
         EXPECT_NE(w.LabelDirect.Caption(),
                   "Settings for ETo can only be specified if file with climatic data is selected");
 
