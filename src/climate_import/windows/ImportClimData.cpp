@@ -47,6 +47,32 @@ void FillMonthCombo(ui::ComboBox& box) {
                                           : MonthNamesEN[static_cast<size_t>(m)]);
 }
 
+// A column's verdict in the window's language; the model gives it in English.
+std::string VerdictRange(const ColumnVerdict& v) {
+    if (Language != 1 || v.Range.empty()) return v.Range;
+    switch (v.Kind) {
+    case ColumnInformation::Disregarded:
+        return "non pertinent";
+    case ColumnInformation::ExceedsLimits:
+        return "Gamme des données hors des limites";
+    default:
+        return "dans les limites du programme";
+    }
+}
+std::string VerdictInformation(const ColumnVerdict& v) {
+    if (Language != 1) return v.Information;
+    switch (v.Kind) {
+    case ColumnInformation::NotSpecified:
+        return "Paramètre climatique pas encore spécifié";
+    case ColumnInformation::Disregarded:
+        return "Paramètre ignoré";
+    case ColumnInformation::ExceedsLimits:
+        return "Modifier limites des données";
+    default:
+        return v.Information;
+    }
+}
+
 // The first lines of the input file as the scan splits them, one grid row each.
 std::vector<ImportLine> FirstLines(const std::string& path, int count) {
     std::vector<ImportLine> lines;
@@ -1089,7 +1115,9 @@ void TImportClimMenu::ShowColumns() {
     std::string info;
     if (columns > 0 && report.ImportBlocked)
         info = Lang("Check column(s) :", "Vérifiez colonne(s) :") + report.ErrorList;
-    if (report.AnyExceeds) info += "   " + std::string(RangeVerdictText(RangeVerdict::ExceedsLimits));
+    if (report.AnyExceeds)
+        info += "   " + std::string(Lang(RangeVerdictText(RangeVerdict::ExceedsLimits),
+                                         "Gamme des données climatiques hors des limites"));
     std::string notRelevant = report.NotRelevantList;
     if (columns == 0) {
         // No columns are known: without a file, say that one is needed; after a failed scan, that the
@@ -1119,8 +1147,8 @@ void TImportClimMenu::ShowColumns() {
         StringGridParamReport.Cells(0, c) = known ? rt::FormatInt(c, 3) : "";
         StringGridParamReport.Cells(1, c) = p ? rt::Trim(p->Symbol) : "";
         StringGridParamReport.Cells(2, c) = p ? rt::Trim(p->Unit) : "";
-        StringGridParamReport.Cells(3, c) = known ? v.Range : "";
-        StringGridParamReport2.Cells(0, c) = known ? v.Information : "";
+        StringGridParamReport.Cells(3, c) = known ? VerdictRange(v) : "";
+        StringGridParamReport2.Cells(0, c) = known ? VerdictInformation(v) : "";
     }
     for (int c = 1; c <= MaxImportColumns; ++c) {
         const ColumnInformation kind = report.Columns[static_cast<size_t>(c - 1)].Kind;
