@@ -494,6 +494,8 @@ void TSoilNewMenu::SetSoilMenuCaptions() {
     LabelRestricted.SetCaption(LangText(" restricted:...........", " restreinte:............"));
     LabelNo.SetCaption(LangText("no ", "pas d'"));
     LabelNoRestrictive.SetCaption(LangText("restrictive horizon(s)", "horizon(s) restrictif(s)"));
+    // The rest of the line follows "no " / "pas d'", whose width depends on the language.
+    LabelNoRestrictive.Left = LabelNo.Left + LabelNo.Width;
     LabelNoLimiting.SetCaption(LangText("limiting root zone expansion", "limitant l'expansion des racines"));
     GroupBoxPenLegend.SetCaption(LangText(" Penetrability ", " Pénétrabilité "));
     LabelLegendOptimal.SetCaption("optimal");
