@@ -480,6 +480,7 @@ TEST_F(SelectDialog, DisplayContentPreviewsAProjectAndListsItsMissingFiles) {
     WriteProject("Broken.PRO", "Broken trial");
     folder.Remove("DATA/Gone.SOL");
     LoadInitialSettings();
+    SelectMenu->DisplayButton.Visible = true; // as the main window shows it for projects
     Select("PRO", [this](TSelectMenu& s) {
         s.StringGrid1.SelectCell(0, RowOf(s, "Broken.PRO"));
         ASSERT_TRUE(s.DisplayButton.CanUserAct());
