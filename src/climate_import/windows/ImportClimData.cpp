@@ -661,10 +661,22 @@ void TImportClimMenu::ListFiles() {
     LabelFiles.SetCaption(list.Info);
     for (size_t i = 0; i < list.Files.size(); ++i)
         FileImportStringGrid.Cells(0, static_cast<int>(i) + 1) = list.Files[i];
-    // A folder of the program is named from the program's folder on ("IMPORT/1992/"), any other in full.
-    const std::string& folder = ImportPath;
-    LabelFolderName.SetCaption(folder.rfind(ProgramPath, 0) == 0 ? folder.substr(ProgramPath.size())
-                                                                 : folder);
+    // A folder of the program is named from the program's folder on ("IMPORT/1992/"), any other in full;
+    // a long name by its end, which tells the folders apart, within the width of the list.
+    const bool below = ImportPath.size() > ProgramPath.size() && ImportPath.rfind(ProgramPath, 0) == 0;
+    std::string folder = below ? ImportPath.substr(ProgramPath.size()) : ImportPath;
+    constexpr size_t Shown = 36;
+    if (rt::CharacterCount(folder) > Shown) {
+        size_t start = folder.size();
+        for (size_t chars = 0; chars < Shown - 3 && start > 0;) {
+            --start;
+            if ((static_cast<unsigned char>(folder[start]) & 0xC0) != 0x80) ++chars;
+        }
+        folder = "..." + folder.substr(start);
+    }
+    LabelFolderName.SetCaption(folder);
+    LabelFolderName.Hint = ImportPath;
+    LabelFolderName.ShowHint = true;
 }
 
 void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {

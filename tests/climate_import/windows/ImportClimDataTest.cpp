@@ -241,6 +241,10 @@ TEST_F(ImportWindow, WeatherFilesAreTakenFromAnyFolder) {
         // Up and out of the import folder, into another folder of the computer.
         ASSERT_TRUE(dirs.OpenItem(0));
         ASSERT_TRUE(dirs.OpenItem(0));
+        const std::string shown = w.LabelFolderName.Caption();
+        EXPECT_LE(rt::CharacterCount(shown), 36u) << shown;
+        EXPECT_TRUE(ProgramPath.ends_with(shown.substr(shown.starts_with("...") ? 3 : 0)))
+            << "the program's folder, by the end of its name: " << shown;
         const auto data = std::find(dirs.Items.begin(), dirs.Items.end(), "DATA");
         ASSERT_NE(data, dirs.Items.end());
         ASSERT_TRUE(dirs.OpenItem(static_cast<int>(data - dirs.Items.begin())));
