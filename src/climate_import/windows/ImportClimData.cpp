@@ -1280,12 +1280,14 @@ void TImportClimMenu::ShowFeasibility() {
     }
     CloseButtonCoeffPanel.SetBounds(366, top, 100, 26);
     PanelCoeffMissingData.SetBounds(392, 8, 472, top + 32);
-    LabelEstimate1.SetCaption(f.MethodDescribed ? m.Estimates[0] : "");
-    LabelEstimate2.SetCaption(f.MethodDescribed ? m.Estimates[1] : "");
-    LabelEstimate3.SetCaption(f.MethodDescribed ? m.Estimates[2] : "");
-    LabelHumidity.SetCaption(f.MethodDescribed ? f.Method.Humidity.Info : "");
-    LabelWind.SetCaption(f.MethodDescribed ? f.Method.Wind.Info : "");
-    LabelRadiation.SetCaption(f.MethodDescribed ? f.Method.Radiation.Info : "");
+    // Without a file there are no columns that the method could be told from.
+    const bool described = f.MethodDescribed && ImportFileIsSelected();
+    LabelEstimate1.SetCaption(described ? m.Estimates[0] : "");
+    LabelEstimate2.SetCaption(described ? m.Estimates[1] : "");
+    LabelEstimate3.SetCaption(described ? m.Estimates[2] : "");
+    LabelHumidity.SetCaption(described ? f.Method.Humidity.Info : "");
+    LabelWind.SetCaption(described ? f.Method.Wind.Info : "");
+    LabelRadiation.SetCaption(described ? f.Method.Radiation.Info : "");
     WarningCoordinatesPanel.Visible = !ClimateFileImport.CoordinatesConfirmed;
     LabelMeanETo.Visible = ClimateFileImport.RecordKind != ImportDaily;
 }

@@ -621,6 +621,7 @@ TEST_F(ImportWindow, TheSheetsSayWhatTheyNeedAndEachColumnItsVerdict) {
         EXPECT_EQ(w.LabelNotRelevant.Caption(), "Undefined number of Climatic parameters");
         EXPECT_EQ(w.LabelDirect.Caption(),
                   "Settings for ETo can only be specified if file with climatic data is selected");
+        EXPECT_EQ(w.LabelHumidity.Caption(), "") << "no columns to tell the method from";
         EXPECT_FALSE(w.StringGridParamReport.Visible);
         Pick(w, "ONE.TXT");
         EXPECT_EQ(w.LabelTimeRangeNoFile.Caption(), "");
