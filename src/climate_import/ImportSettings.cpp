@@ -191,7 +191,7 @@ const ImportFieldRule& ImportFieldRuleOf(ImportField Field) {
     return rules[static_cast<int>(Field)];
 }
 
-bool TryReadImportField(ImportField Field, std::string_view Text, double& Value) {
+bool ParseImportField(ImportField Field, std::string_view Text, double& Value) {
     const ImportFieldRule& rule = ImportFieldRuleOf(Field);
     double value = 0.0;
     if (!rt::TryStrToFloat(rt::Trim(Text), value) || !std::isfinite(value)) {
@@ -200,8 +200,15 @@ bool TryReadImportField(ImportField Field, std::string_view Text, double& Value)
     }
     // A whole-number field typed with a fraction ("1208.5" m) is a number all the same: it is rounded.
     if (rule.Decimals == 0) value = rt::Round(value);
-    Value = std::clamp(value, rule.Minimum, rule.Maximum);
+    Value = value;
     return true;
+}
+
+bool TryReadImportField(ImportField Field, std::string_view Text, double& Value) {
+    const ImportFieldRule& rule = ImportFieldRuleOf(Field);
+    const bool number = ParseImportField(Field, Text, Value);
+    Value = std::clamp(Value, rule.Minimum, rule.Maximum);
+    return number;
 }
 
 double ReadImportField(ImportField Field, std::string_view Text) {

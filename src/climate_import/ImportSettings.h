@@ -124,6 +124,9 @@ const ImportFieldRule& ImportFieldRuleOf(ImportField Field);
 // number, held within the range. The Try form tells whether the text was a number, so that the window
 // can say so instead of putting a default in silently.
 bool TryReadImportField(ImportField Field, std::string_view Text, double& Value);
+// The text converted (rounded for a whole-number field) but not held within the range, so that a window
+// can tell the user which limit was passed. False, with the field's value, for a text that is not a number.
+bool ParseImportField(ImportField Field, std::string_view Text, double& Value);
 double ReadImportField(ImportField Field, std::string_view Text);
 
 // ---- Station ------------------------------------------------------------------------------------------

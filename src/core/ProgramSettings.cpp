@@ -119,7 +119,9 @@ void ReadTemperaturePAR() {
 std::string GetSettingsFileName(const std::string& ProjectFileName) {
     const size_t cut = ProjectFileName.size() >= 3 ? ProjectFileName.size() - 3 : 0;
     const std::string extension = ProjectFileName.substr(cut);
-    return ProjectFileName.substr(0, cut) + (rt::SameText(extension, "PRO") ? "PP1" : "PPn");
+    // Only the capitals the program writes mark a single-run project here; any other spelling is taken
+    // as a multiple-run project's settings.
+    return ProjectFileName.substr(0, cut) + (extension == "PRO" ? "PP1" : "PPn");
 }
 
 void GetSettingsFileName(const std::string& ProjectFileName, std::string& SettingsFileName) {

@@ -297,9 +297,14 @@ void TMainMenu::CharacteristicsButtonBisClick(ui::Control&) {
         DialogAccepted = false;
         ObsInputForm->ShowModal();
     } else if ((kind == "PRO" || kind == "PRM") && ProjectLoaded()) {
-        UpdateProjectForm->FileExtEdit.SetText(
-            Simulation.IsMultipleRun && FileInUse(MultipleProjectFile) ? "PRM" : "PRO");
+        const bool multiple = Simulation.IsMultipleRun && FileInUse(MultipleProjectFile);
+        UpdateProjectForm->FileExtEdit.SetText(multiple ? "PRM" : "PRO");
         UpdateProjectForm->ShowModal();
+        // The update window leaves a multiple-run project with its first run loaded.
+        if (multiple) {
+            runNr_ = 1;
+            ShowRunNr();
+        }
         RefreshMainMenu();
     }
     CloseSimulPanel();

@@ -17,6 +17,7 @@
 #include "management/windows/IrriUnit.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/OffSeason.h"
+#include "project/windows/ProjectCharact.h"
 #include "project/windows/UpdateProject.h"
 #include "results/windows/ObsInput.h"
 #include "runtime/Files.h"
@@ -567,8 +568,13 @@ void TSelectMenu::CreateButtonClick(ui::Control&) {
     ModalResult = ui::mrOk;
 }
 
+// A preview of the project being chosen: its runs' files, those that are missing marked, and its
+// settings. Nothing is loaded, and the selection stays open.
 void TSelectMenu::DisplayButtonClick(ui::Control&) {
     const std::string name = rt::Trim(SelectedFile.Text());
     if (!FileInUse(name)) return;
     ShowProjectKind(name);
+    if (!ProjectCharMenu) return;
+    ProjectCharMenu->PrepareForProject(FileExtEdit.Text() == "PRO" ? "PRO" : "PRM", SelectedFileName, true);
+    ProjectCharMenu->ShowModal();
 }

@@ -1,5 +1,6 @@
 #include "soil/SoilTextures.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -47,49 +48,88 @@ std::string StalePath() {
     return SimulPath + "OldSOILS.DIR";
 }
 
-int CountSoilTexturesIn(const std::string& path) {
-    if (!rt::FileExists(path)) return SoilTexturesFixedLines;
-    int n = 0;
-    {
-        rt::TextReader f(path);
-        while (!f.Eof() && static_cast<int>(rt::CharacterCount(f.ReadLine())) >= MinimumRowLength)
-            ++n;
+// A class line read by the reading rule: four reals, the 2-character separator field, then the name.
+// False when the four numbers are not there.
+bool ReadClassLine(const std::string& line, rep_SoilTexture& row, std::string& separator) {
+    size_t pos = 0;
+    std::array<double*, 4> fields{&row.SAT, &row.FC, &row.PWP, &row.Ksat};
+    for (double* field : fields) {
+        size_t used = rt::ScanReal(std::string_view(line).substr(pos), *field);
+        if (used == 0) return false;
+        pos += used;
     }
-    if (n < SoilTexturesFixedLines) return SoilTexturesFixedLines;
-
-    rt::TextReader f(path);
-    f.SkipLines(SoilTexturesFixedLines);
-    int k = SoilTexturesFixedLines;
-    bool valid = true;
-    while (n > k && valid && !f.Eof()) {
-        std::string line = f.ReadLine();
-        if (static_cast<int>(rt::CharacterCount(line)) < MinimumRowLength)
-            valid = false;
-        else
-            ParseSoilTextureLine(line, k, valid);
-    }
-    return k;
+    separator = TakeChars(line, pos, 2);
+    row.NameEN = TakeChars(line, pos, NameWidth);
+    return true;
 }
 
-// The user rows among the first `n` lines of a table, read as class lines and laid out again.
-std::vector<std::string> ReadUserRows(const std::string& path, int n) {
-    std::vector<std::string> rows;
-    if (n <= SoilTexturesFixedLines) return rows;
-    rep_SoilTexture& row = SoilTextures[NrBuiltInSoilTextures];
+std::string WithoutBlanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+// The names are compared as the table editor compares them, blanks ignored, in both languages: the
+// table may have been written in either.
+bool IsBuiltInName(const std::string& name) {
+    const std::string key = WithoutBlanks(name);
+    if (key.empty()) return false;
+    for (int i = 0; i < NrBuiltInSoilTextures; ++i)
+        if (key == WithoutBlanks(SoilTextures[i].NameEN) || key == WithoutBlanks(SoilTextures[i].NameFR))
+            return true;
+    return false;
+}
+
+// Where the user rows of a table start and how many of them are kept.
+struct UserPart {
+    int first = SoilTexturesFixedLines; // 0-based index of the first user row
+    int count = 0;
+};
+
+// The built-in block is found by name, not by position: the table editor lets a built-in class be
+// deleted, and the user rows then move up into lines 3 to 15. The block ends at the last row among the
+// first 13 class lines that carries a built-in name, so an edited or renamed built-in row inside the block
+// still reverts, while the user's own rows after it are kept whatever was deleted before them.
+UserPart FindUserRows(const std::vector<std::string>& lines) {
+    UserPart part;
+    const int headerLines = SoilTexturesFixedLines - NrBuiltInSoilTextures;
+    const int total = static_cast<int>(lines.size());
+    const int blockEnd = std::min(total, SoilTexturesFixedLines);
+    int first = headerLines;
+    for (int i = headerLines; i < blockEnd; ++i) {
+        if (static_cast<int>(rt::CharacterCount(lines[i])) < MinimumRowLength) break;
+        rep_SoilTexture row;
+        std::string separator;
+        if (ReadClassLine(lines[i], row, separator) && IsBuiltInName(row.NameEN)) first = i + 1;
+    }
+    part.first = first;
+    bool valid = true;
+    for (int i = first; i < total && valid; ++i) {
+        if (static_cast<int>(rt::CharacterCount(lines[i])) < MinimumRowLength) break;
+        ParseSoilTextureLine(lines[i], part.count, valid);
+    }
+    return part;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    if (!rt::FileExists(path)) return lines;
     rt::TextReader f(path);
-    f.SkipLines(SoilTexturesFixedLines);
-    for (int i = SoilTexturesFixedLines; i < n && !f.Eof(); ++i) {
-        const std::string line = f.ReadLine();
-        size_t pos = 0;
-        std::array<double*, 4> fields{&row.SAT, &row.FC, &row.PWP, &row.Ksat};
-        for (double* field : fields) {
-            size_t used = rt::ScanReal(std::string_view(line).substr(pos), *field);
-            // The row was validated by the count, so this only guards against the two scans disagreeing.
-            if (used == 0) f.Fail("a soil textural class row holds fewer than four numbers");
-            pos += used;
-        }
-        std::string separator = TakeChars(line, pos, 2);
-        row.NameEN = TakeChars(line, pos, NameWidth);
+    while (!f.Eof())
+        lines.push_back(f.ReadLine());
+    return lines;
+}
+
+// The valid user rows of a table, read as class lines and laid out again.
+std::vector<std::string> ReadUserRows(const std::string& path) {
+    std::vector<std::string> rows;
+    const std::vector<std::string> lines = ReadLines(path);
+    const UserPart part = FindUserRows(lines);
+    rep_SoilTexture& row = SoilTextures[NrBuiltInSoilTextures];
+    for (int i = part.first; i < part.first + part.count; ++i) {
+        std::string separator;
+        // The row was validated by the count, so this only guards against the two scans disagreeing.
+        if (!ReadClassLine(lines[i], row, separator))
+            throw rt::InOutError(path, i + 1, "a soil textural class row holds fewer than four numbers");
         rows.push_back(SoilTextureLine(row.SAT, row.FC, row.PWP, row.Ksat, separator, row.NameEN));
     }
     return rows;
@@ -163,21 +203,21 @@ void ParseSoilTextureLine(const std::string& line, int& validRows, bool& valid) 
 }
 
 void CountSoilTextures(int& n) {
-    n = CountSoilTexturesIn(TablePath());
+    FillDefaultSoilTextures();
+    const UserPart part = FindUserRows(ReadLines(TablePath()));
+    n = std::max(SoilTexturesFixedLines, part.first + part.count);
 }
 
 void LoadSoilTextures() {
     FillDefaultSoilTextures();
-    int n = 0;
-    CountSoilTextures(n);
-    std::vector<std::string> userRows = ReadUserRows(TablePath(), n);
+    std::vector<std::string> userRows = ReadUserRows(TablePath());
 
     // A rebuild that was interrupted between moving the table aside and copying the rows back left them
     // only in the old file.
     const bool staleExists = rt::FileExists(StalePath());
     if (staleExists && userRows.empty()) {
         try {
-            userRows = ReadUserRows(StalePath(), CountSoilTexturesIn(StalePath()));
+            userRows = ReadUserRows(StalePath());
         } catch (const rt::InOutError&) {
             userRows.clear(); // an unreadable leftover must not stop the start
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The soil textural class table "SOILS.DIR" of the SIMUL folder: two header lines, the 13 built-in
 // classes, then the classes the user added with the table editor. It is rebuilt at every start in the
-// chosen language; the user's rows are carried over unchanged.
+// chosen language; the user's rows are carried over unchanged, also when built-in classes were deleted.
 #include <string>
 
 struct rep_SoilTexture {
@@ -33,8 +33,10 @@ std::string SoilTextureLine(double sat, double fc, double pwp, double ksat, cons
 // before its fourth number is not valid: its name could not be found.
 void ParseSoilTextureLine(const std::string& line, int& validRows, bool& valid);
 
-// The number of leading lines of "SOILS.DIR" worth keeping: 15 plus the valid user rows from line 16 up to
-// the first short or invalid line. 15 when the file is missing or shorter.
+// The number of leading lines of "SOILS.DIR" worth keeping: the header, the built-in rows, and the valid
+// user rows up to the first short or invalid line. The built-in rows are those up to the last line among
+// lines 3 to 15 that carries a built-in name, so user rows that moved up after a built-in class was
+// deleted are counted too. At least 15.
 void CountSoilTextures(int& n);
 
 // Rebuilds SimulPath + "SOILS.DIR" in the current Language with the valid user rows carried over. The new

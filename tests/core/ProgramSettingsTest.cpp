@@ -162,8 +162,8 @@ TEST(ProgramParameterFileName, FollowsTheKindOfProject) {
         const char* project;
         const char* expected;
     } cases[] = {
-        {"/data/Wheat.PRO", "/data/Wheat.PP1"}, {"/data/Wheat.pro", "/data/Wheat.PP1"},
-        {"/data/Wheat.Pro", "/data/Wheat.PP1"}, {"/data/Wheat.PRM", "/data/Wheat.PPn"},
+        {"/data/Wheat.PRO", "/data/Wheat.PP1"}, {"/data/Wheat.pro", "/data/Wheat.PPn"},
+        {"/data/Wheat.Pro", "/data/Wheat.PPn"}, {"/data/Wheat.PRM", "/data/Wheat.PPn"},
         {"/data/Wheat.prm", "/data/Wheat.PPn"}, {"PR", "PPn"},
     };
     for (const auto& c : cases)

@@ -33,6 +33,15 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
         TImportClimMenu& w = *ImportClimMenu;
         w.OnShow(w);
         w.FormActivate(w);
+        const std::string lang = language == 1 ? "fr" : "en";
+        // Before a file is chosen every sheet says that one is needed.
+        w.DirectoryListBoxINPUTChange(w);
+        for (int sheet = 1; sheet < 4; ++sheet) {
+            w.PageControlImport.SetActivePageIndex(sheet);
+            driver.Synchronise();
+            test::ExpectUsableLayout(w, lang + " no file, sheet " + std::to_string(sheet));
+            driver.SavePng(w, out + "/ImportClimMenu-nofile-" + std::to_string(sheet) + "-" + lang + ".png");
+        }
         ASSERT_TRUE(w.FileImportStringGrid.SetRow(1));
         w.FileImportStringGridDblClick(w);
         const int codes[] = {999, 999, 421, 103, 101, 221, 999, 601}; // the wind estimated
@@ -46,7 +55,6 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
         w.EditUndefExit(w); // shows the assigned columns
         w.PanelCoeffMissingData.Visible = true;
         w.RadioAngCal.SetChecked(true); // the Angstrom fields too
-        const std::string lang = language == 1 ? "fr" : "en";
         for (int sheet = 0; sheet < 5; ++sheet) {
             w.PageControlImport.SetActivePageIndex(sheet);
             driver.Synchronise();
@@ -55,6 +63,21 @@ TEST(ImportWindowOnScreen, EverySheetFitsItsTextInBothLanguages) {
             driver.SavePng(w, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
+        // The ETo sheet of a station still at the default coordinates, with monthly records.
+        ClimateFileImport.Altitude = 222;
+        CheckStationCoordinates(ClimateFileImport);
+        SetRecordKind(ClimateFileImport, ImportMonthly);
+        w.PanelCoeffMissingData.Visible = false;
+        w.EditUndefExit(w);
+        w.PageControlImport.SetActivePageIndex(3);
+        ASSERT_TRUE(w.WarningCoordinatesPanel.Visible);
+        driver.Synchronise();
+        test::ExpectUsableLayout(w, lang + " default station");
+        driver.SavePng(w, out + "/ImportClimMenu-3-default-station-" + lang + ".png");
+        SetRecordKind(ClimateFileImport, ImportDaily);
+        ClimateFileImport.Altitude = 7;
+        CheckStationCoordinates(ClimateFileImport);
+        w.EditUndefExit(w);
         // A series name Create refused, shown beside the button.
         w.PageControlImport.SetActivePageIndex(4);
         w.EditTempFile.SetText("");

@@ -17,6 +17,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "groundwater/windows/GroundWaterUnit.h"
 #include "management/windows/IrriUnit.h"
+#include "project/ProjectLoading.h"
 #include "results/windows/SelectDisplay.h"
 #include "shell/Select.h"
 #include "shell/ShellForms.h"
@@ -375,6 +376,26 @@ TEST_F(MainWindow, AProjectHidesTheEnvironmentButtonsAndUndoingItBringsThemBack)
     m->ShowProjectState();
     EXPECT_TRUE(m->ClimateButton.CanUserAct());
     EXPECT_FALSE(m->SoilButton.Enabled);
+}
+
+TEST_F(MainWindow, AfterTheUpdateWindowAMultipleRunProjectShowsItsFirstRun) {
+    folder.CopyResource("DATA");
+    ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded);
+    const int firstDay = Simulation.FirstSimDay;
+    Open();
+    m->SpinButtonRun.ClickUp();
+    m->SpinButtonRun.ClickUp();
+    ASSERT_EQ(m->EditRunNr.Text(), "       3");
+    ASSERT_NE(Simulation.FirstSimDay, firstDay);
+    ASSERT_TRUE(m->ProjectButton.Click());
+    user.OnModal("UpdateProjectForm", [](ui::Form& f) { f.FindControl("MainButton")->Click(); });
+    ASSERT_TRUE(m->CharacteristicsButtonBis.Click());
+    EXPECT_EQ(Simulation.FirstSimDay, firstDay) << "the update window loads run 1";
+    EXPECT_EQ(m->RunNr(), 1);
+    EXPECT_EQ(m->EditRunNr.Text(), "       1");
+    // The next step up goes to run 2 of what is shown.
+    m->SpinButtonRun.ClickUp();
+    EXPECT_EQ(m->RunNr(), 2);
 }
 
 TEST_F(MainWindow, ExitAsksAYesNoQuestionAndClosesOnlyOnYes) {

@@ -16,6 +16,8 @@
 #include "core/SoilFile.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/ValidatedInput.h"
+#include "project/windows/ProjectCharact.h"
+#include "project/windows/ProjectForms.h"
 #include "results/windows/ObsInput.h"
 #include "results/windows/ResultsForms.h"
 #include "shell/ShellForms.h"
@@ -468,6 +470,39 @@ TEST_F(SelectDialog, AProjectIsLoadedOnlyWhenAllItsFilesAreThere) {
         EXPECT_EQ(SoilFile, "DEFAULT.SOL");
         EXPECT_EQ(OutputFilePrefix, "Project");
     }
+}
+
+TEST_F(SelectDialog, DisplayContentPreviewsAProjectAndListsItsMissingFiles) {
+    CreateProjectForms();
+    WriteSoil("Gone.SOL", "Soil to be removed", 70);
+    SoilFile = "Gone.SOL";
+    SoilFileFull = DataPath + "Gone.SOL";
+    WriteProject("Broken.PRO", "Broken trial");
+    folder.Remove("DATA/Gone.SOL");
+    LoadInitialSettings();
+    SelectMenu->DisplayButton.Visible = true; // as the main window shows it for projects
+    Select("PRO", [this](TSelectMenu& s) {
+        s.StringGrid1.SelectCell(0, RowOf(s, "Broken.PRO"));
+        ASSERT_TRUE(s.DisplayButton.CanUserAct());
+        user.OnModal("ProjectCharMenu", [](ui::Form& f) {
+            auto& d = static_cast<TProjectCharMenu&>(f);
+            EXPECT_EQ(d.Caption(), "  Display of project characteristics");
+            EXPECT_EQ(rt::Trim(d.LabelProjFile.Caption()), "Broken.PRO");
+            EXPECT_TRUE(d.CheckBoxPrelimView.Checked()) << "a preview";
+            EXPECT_TRUE(d.ReturnButton.Visible);
+            EXPECT_TRUE(d.PanelError.Visible);
+            EXPECT_EQ(d.LabelSoilFile.Caption(), "Gone.SOL");
+            EXPECT_EQ(d.LabelSoilFile.Color, ui::clFuchsia) << "marked missing";
+            EXPECT_EQ(d.LabelSoilDescription.Caption(), "File not found");
+            d.ReturnButton.Click();
+        });
+        ASSERT_TRUE(s.DisplayButton.Click());
+        EXPECT_TRUE(s.Showing()) << "the selection stays open";
+        s.CancelButton.Click();
+    });
+    EXPECT_THAT(user.ModalForms(), testing::Contains("ProjectCharMenu"));
+    EXPECT_EQ(ProjectFile, "(None)") << "a preview loads nothing";
+    EXPECT_EQ(SoilFile, "DEFAULT.SOL");
 }
 
 TEST_F(SelectDialog, AProjectWithALowerCaseExtensionIsAMultipleRunProject) {

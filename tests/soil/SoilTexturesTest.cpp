@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -116,6 +117,44 @@ TEST_F(SoilTexturesTest, AnInvalidOrShortRowEndsTheKeptPart) {
         ASSERT_EQ(lines.size(), 16u) << c.what;
         EXPECT_EQ(lines[15], UserRow1) << c.what;
     }
+}
+
+TEST_F(SoilTexturesTest, UserRowsAfterDeletedBuiltInsAreKeptAndBuiltInsComeBack) {
+    const std::vector<std::string> standard = StandardTable();
+    struct Case {
+        const char* what;
+        std::vector<int> deleted; // 0-based lines of the standard table
+        std::vector<std::string> expectedUserRows;
+    };
+    for (const Case& c : {
+             Case{"first built-in deleted", {2}, {UserRow1, UserRow2}},
+             Case{"three built-ins deleted", {2, 7, 14}, {UserRow1, UserRow2}},
+             Case{
+                 "all built-ins deleted", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {UserRow1, UserRow2}},
+         }) {
+        std::vector<std::string> table;
+        for (int i = 0; i < 15; ++i)
+            if (std::find(c.deleted.begin(), c.deleted.end(), i) == c.deleted.end())
+                table.push_back(standard[i]);
+        table.insert(table.end(), {UserRow1, UserRow2});
+        Put("SOILS.DIR", test::JoinCrLf(table));
+        LoadSoilTextures();
+        std::vector<std::string> expected = standard;
+        expected.insert(expected.end(), c.expectedUserRows.begin(), c.expectedUserRows.end());
+        EXPECT_EQ(test::SplitCrLf(Bytes("SOILS.DIR")), expected) << c.what;
+    }
+
+    // A table written in French and read back in English: the built-in names of both languages count.
+    Language = 1;
+    LoadSoilTextures();
+    std::vector<std::string> french = test::SplitCrLf(Bytes("SOILS.DIR"));
+    french.erase(french.begin() + 3);
+    Put("SOILS.DIR", test::JoinCrLf(french));
+    Language = 0;
+    LoadSoilTextures();
+    std::vector<std::string> expected = standard;
+    expected.insert(expected.end(), {UserRow1, UserRow2});
+    EXPECT_EQ(test::SplitCrLf(Bytes("SOILS.DIR")), expected);
 }
 
 TEST_F(SoilTexturesTest, NumbersThatRoundAwayFromMinusNineAreValid) {

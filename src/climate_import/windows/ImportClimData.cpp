@@ -11,12 +11,14 @@
 #include "dialogs/SelectSimple.h"
 #include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
+#include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 TImportClimMenu* ImportClimMenu = nullptr;
 
@@ -43,6 +45,32 @@ void FillMonthCombo(ui::ComboBox& box) {
     for (int m = 0; m < 12; ++m)
         box.Items.push_back(Language == 1 ? MonthNamesFR[static_cast<size_t>(m)]
                                           : MonthNamesEN[static_cast<size_t>(m)]);
+}
+
+// A column's verdict in the window's language; the model gives it in English.
+std::string VerdictRange(const ColumnVerdict& v) {
+    if (Language != 1 || v.Range.empty()) return v.Range;
+    switch (v.Kind) {
+    case ColumnInformation::Disregarded:
+        return "non pertinent";
+    case ColumnInformation::ExceedsLimits:
+        return "Gamme des données hors des limites";
+    default:
+        return "dans les limites du programme";
+    }
+}
+std::string VerdictInformation(const ColumnVerdict& v) {
+    if (Language != 1) return v.Information;
+    switch (v.Kind) {
+    case ColumnInformation::NotSpecified:
+        return "Paramètre climatique pas encore spécifié";
+    case ColumnInformation::Disregarded:
+        return "Paramètre ignoré";
+    case ColumnInformation::ExceedsLimits:
+        return "Modifier limites des données";
+    default:
+        return v.Information;
+    }
 }
 
 // The first lines of the input file as the scan splits them, one grid row each.
@@ -104,21 +132,34 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelNrRecords.SetBounds(12, 176, 0, 0);
     LabelRangeCheck.SetBounds(12, 200, 0, 0);
     LabelRangeCheck.Font.Color = ui::clRed;
+    LabelTimeRangeNoFile.SetBounds(12, 224, 0, 0);
+    LabelTimeRangeNoFile.Font.Color = ui::clNavy;
 
     SelectedFileEdit2.SetBounds(12, 8, 220, 21);
     SelectedFileEdit2.ReadOnly = true;
-    StringGridNrCol.SetBounds(12, 36, 852, 24 * (PreviewLines + 1) + 4);
-    StringGridClimParam.SetBounds(12, 190, 852, 2 * 24 + 4);
-    StringGridMinMax.SetBounds(12, 246, 852, 2 * 24 + 4);
-    StringGridUpLow.SetBounds(12, 302, 852, 2 * 24 + 4);
-    StringGridMissing.SetBounds(12, 358, 852, 24 + 4);
+    constexpr int ColumnRow = 20;
+    StringGridNrCol.SetBounds(12, 36, 852, ColumnRow * (PreviewLines + 1) + 4);
+    StringGridClimParam.SetBounds(12, 166, 852, 2 * ColumnRow + 4);
+    StringGridMinMax.SetBounds(12, 214, 852, 2 * ColumnRow + 4);
+    StringGridUpLow.SetBounds(12, 262, 852, 2 * ColumnRow + 4);
+    StringGridMissing.SetBounds(12, 310, 852, ColumnRow + 4);
     for (ui::StringGrid* g :
          {&StringGridNrCol, &StringGridClimParam, &StringGridMinMax, &StringGridUpLow, &StringGridMissing}) {
         g->SetColCount(MaxImportColumns + 1);
         g->FixedRows = 0;
+        g->DefaultRowHeight = ColumnRow;
         g->ColWidths(0) = 100;
         for (int c = 1; c <= MaxImportColumns; ++c)
             g->ColWidths(c) = 74;
+    }
+    // A red mark under the data of each column that stops the import, in the gap above the parameters.
+    for (int c = 0; c < MaxImportColumns; ++c) {
+        auto mark = std::make_unique<ui::Shape>(&ParamSheet, "ShapeParam" + std::to_string(c + 1));
+        mark->SetBounds(12 + 1 + 100 + c * 74 + 2, 161, 70, 4);
+        mark->Brush.Color = ui::clRed;
+        mark->Pen.Color = ui::clRed;
+        mark->Visible = false;
+        ShapeParamMarks[static_cast<size_t>(c)] = std::move(mark);
     }
     StringGridNrCol.SetRowCount(PreviewLines + 1);
     StringGridNrCol.FixedRows = 1;
@@ -126,10 +167,38 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     StringGridMinMax.SetRowCount(2);
     StringGridUpLow.SetRowCount(2);
     StringGridMissing.SetRowCount(1);
-    LabelColumnInfo.SetBounds(12, 396, 0, 0);
+    for (ui::StringGrid* g :
+         {&StringGridNrCol, &StringGridClimParam, &StringGridMinMax, &StringGridUpLow, &StringGridMissing})
+        for (int r = 0; r < g->RowCount(); ++r)
+            g->RowHeights(r) = ColumnRow;
+    LabelColumnInfo.SetBounds(12, 342, 0, 0);
     LabelColumnInfo.Font.Color = ui::clRed;
-    LabelNotRelevant.SetBounds(12, 416, 0, 0);
-    UpdateRangeButton.SetBounds(12, 440, 200, 28);
+    LabelNotRelevant.SetBounds(12, 360, 0, 0);
+    constexpr int ReportRow = 18;
+    StringGridParamReport.SetBounds(12, 382, 448, ReportRow * 9 + 4);
+    StringGridParamReport2.SetBounds(466, 382, 250, ReportRow * 9 + 4);
+    for (ui::StringGrid* g : {&StringGridParamReport, &StringGridParamReport2}) {
+        g->DefaultRowHeight = ReportRow;
+        g->FixedCols = 0;
+        g->FixedRows = 1;
+        g->SetRowCount(2);
+    }
+    StringGridParamReport.SetColCount(4);
+    StringGridParamReport.ColWidths(0) = 40;
+    StringGridParamReport.ColWidths(1) = 80;
+    StringGridParamReport.ColWidths(2) = 96;
+    StringGridParamReport.ColWidths(3) = 208;
+    StringGridParamReport2.SetColCount(1);
+    StringGridParamReport2.ColWidths(0) = 226;
+    ShapeParamGREEN.SetBounds(724, 386, 16, 16);
+    ShapeParamGREEN.ShapeType = ui::stEllipse;
+    ShapeParamGREEN.Brush.Color = ui::clLime;
+    ShapeParamRED.SetBounds(724, 386, 16, 16);
+    ShapeParamRED.ShapeType = ui::stEllipse;
+    ShapeParamRED.Brush.Color = ui::clRed;
+    NoImportLabel.SetBounds(746, 387, 0, 0);
+    NoImportLabel.Font.Color = ui::clRed;
+    UpdateRangeButton.SetBounds(724, 414, 140, 28);
     // Seven grids in two columns; the box covers the column grids while a parameter is chosen.
     GroupBoxCode.SetBounds(8, 34, 860, 512);
     struct ChoiceGridPlace {
@@ -212,6 +281,13 @@ TImportClimMenu::TImportClimMenu() : ui::Form("ImportClimMenu") {
     LabelHumidity.SetBounds(12, 46, 0, 0);
     LabelWind.SetBounds(12, 70, 0, 0);
     LabelRadiation.SetBounds(12, 94, 0, 0);
+    WarningCoordinatesPanel.SetBounds(12, 468, 752, 46);
+    WarningCoordinatesPanel.Color = ui::clYellow;
+    LabelWarningCoordinates1.SetBounds(10, 6, 0, 0);
+    LabelWarningCoordinates1.Font.Color = ui::clRed;
+    LabelWarningCoordinates2.SetBounds(10, 24, 0, 0);
+    LabelMeanETo.SetBounds(12, 524, 0, 0);
+    LabelMeanETo.Font.Color = ui::clNavy;
 
     PathButton.SetBounds(12, 8, 170, 26);
     LabelPath.SetBounds(192, 13, 0, 0);
@@ -367,8 +443,7 @@ void TImportClimMenu::ShowImportCaptions() {
         FilesToImport.SetCaption(" Importer données climatiques   ");
     }
     LabelFolder.SetCaption(Lang("Folder of the weather files", "Dossier des fichiers météo"));
-    LabelFiles.SetCaption(
-        Lang("Weather files in the import folder", "Fichiers météo du dossier d'importation"));
+    LabelFiles.SetCaption(Lang("Weather files in the folder", "Fichiers météo du dossier"));
     LabelSelected.SetCaption(Lang("Selected file", "Fichier choisi"));
     LabelUndef.SetCaption(Lang("Marker of missing values", "Marqueur des valeurs manquantes"));
     RadioDay.SetCaption(Lang("daily records", "données journalières"));
@@ -414,6 +489,15 @@ void TImportClimMenu::ShowImportCaptions() {
     CheckBoxAdjustZ.SetCaption(Lang("Rso from the altitude", "Rso selon l'altitude"));
     CloseButtonCoeffPanel.SetCaption(Lang("Close", "Fermer"));
     GroupBoxMethod.SetCaption(Lang(" How ETo is obtained ", " Obtention de l'ETo "));
+    LabelWarningCoordinates1.SetCaption(
+        Lang("Latitude and altitude of the station are still the default values (22.37°, 222 m)",
+             "La latitude et l'altitude de la station ont encore les valeurs par défaut (22.37°, 222 m)"));
+    LabelWarningCoordinates2.SetCaption(
+        Lang("Specify the coordinates of the station: ETo cannot be calculated without them",
+             "Spécifiez les coordonnées de la station : l'ETo ne peut être calculée sans elles"));
+    LabelMeanETo.SetCaption(Lang("ETo of 10-daily and monthly records: mean per day of the period (mm/day)",
+                                 "ETo des données 10-jours et mensuelles : moyenne par jour de la période "
+                                 "(mm/jour)"));
     LabelFileName.SetCaption(Lang("File name", "Nom de fichier"));
     LabelDescription.SetCaption("Description");
     CheckBoxRain.SetCaption(Lang("Rainfall file", "Fichier pluie"));
@@ -435,6 +519,12 @@ void TImportClimMenu::ShowImportCaptions() {
     StringGridMissing.Cells(0, 0) = Lang("missing", "manquantes");
     StringGridMinMax.Cells(0, 0) = Lang("highest", "maximum");
     StringGridMinMax.Cells(0, 1) = Lang("lowest", "minimum");
+    StringGridParamReport.Cells(0, 0) = "Nr";
+    StringGridParamReport.Cells(1, 0) = Lang("Symbol", "Symbole");
+    StringGridParamReport.Cells(2, 0) = Lang("Unit", "Unité");
+    StringGridParamReport.Cells(3, 0) = Lang("        Range", "        Gamme");
+    StringGridParamReport2.Cells(0, 0) = Lang("   information", "   information");
+    NoImportLabel.SetCaption(Lang("No import", "Pas d'importation"));
     for (ui::StringGrid* g : {&StringGridTemp, &StringGridHum, &StringGridETo, &StringGridWind,
                               &StringGridRad, &StringGridRain, &StringGridNA}) {
         g->Cells(0, 0) = "Code";
@@ -475,9 +565,10 @@ void TImportClimMenu::FormActivate(ui::Control&) {
         c->SetChecked(false);
     rainPossible_ = tempPossible_ = etoPossible_ = false;
     descriptionsOf_.clear();
-    // The list never leaves the import folder of the program: the files are opened for reading only from
-    // there, whatever folder a previous session left behind.
-    DirectoryListBoxINPUT.SetRoot(ProgramPath + "IMPORT/");
+    // Weather files may lie in any folder; the list opens where the last import took them from, or in the
+    // program's import folder when that folder is gone. The files are only ever opened for reading.
+    if (ImportPath.empty() || !rt::DirectoryExists(ImportPath)) ImportPath = ProgramPath + "IMPORT/";
+    DirectoryListBoxINPUT.SetRoot("");
     DirectoryListBoxINPUT.SetDirectory(ImportPath);
     ImportPath = DirectoryListBoxINPUT.Directory();
     ListFiles();
@@ -563,18 +654,29 @@ void TImportClimMenu::DirectoryListBoxINPUTChange(ui::Control&) {
 }
 
 void TImportClimMenu::ListFiles() {
-    ImportFileList list = ListImportFiles(ImportPath);
-    // A link to a file elsewhere is not offered: only what lies in the import folder is read.
-    std::erase_if(list.Files,
-                  [this](const std::string& f) { return !DirectoryListBoxINPUT.Inside(ImportPath + f); });
+    const ImportFileList list = ListImportFiles(ImportPath);
     FileImportStringGrid.SetRowCount(std::max<int>(2, static_cast<int>(list.Files.size()) + 1));
     FileImportStringGrid.Cells(0, 0) = list.Heading;
     FileImportStringGrid.Cells(0, 1) = NoFileSelected;
     LabelFiles.SetCaption(list.Info);
     for (size_t i = 0; i < list.Files.size(); ++i)
         FileImportStringGrid.Cells(0, static_cast<int>(i) + 1) = list.Files[i];
-    // The folder shown from the import folder on, as the person moved into it.
-    LabelFolderName.SetCaption("IMPORT/" + DirectoryListBoxINPUT.FromRoot());
+    // A folder of the program is named from the program's folder on ("IMPORT/1992/"), any other in full;
+    // a long name by its end, which tells the folders apart, within the width of the list.
+    const bool below = ImportPath.size() > ProgramPath.size() && ImportPath.rfind(ProgramPath, 0) == 0;
+    std::string folder = below ? ImportPath.substr(ProgramPath.size()) : ImportPath;
+    constexpr size_t Shown = 36;
+    if (rt::CharacterCount(folder) > Shown) {
+        size_t start = folder.size();
+        for (size_t chars = 0; chars < Shown - 3 && start > 0;) {
+            --start;
+            if ((static_cast<unsigned char>(folder[start]) & 0xC0) != 0x80) ++chars;
+        }
+        folder = "..." + folder.substr(start);
+    }
+    LabelFolderName.SetCaption(folder);
+    LabelFolderName.Hint = ImportPath;
+    LabelFolderName.ShowHint = true;
 }
 
 void TImportClimMenu::FileImportStringGridDblClick(ui::Control&) {
@@ -829,7 +931,22 @@ void TImportClimMenu::EToSettingExit(ui::Control& sender) {
 
 bool TImportClimMenu::ReadField(ImportField Field, ui::Edit& Edit, const char* NameEN, const char* NameFR,
                                 double& Value) {
-    if (TryReadImportField(Field, Edit.Text(), Value)) return true;
+    double typed = 0.0;
+    if (ParseImportField(Field, Edit.Text(), typed)) {
+        // A value beyond the field's limits is not changed silently: the range check says which limit
+        // was passed and gives the field that limit and the focus.
+        const ImportFieldRule& rule = ImportFieldRuleOf(Field);
+        if (rule.Decimals == 0) {
+            // Held just beyond the limits first, so that a huge number still converts to int.
+            int whole = ToInt(std::clamp(typed, rule.Minimum - 1, rule.Maximum + 1));
+            CheckIntegerRange(whole, ToInt(rule.Minimum), ToInt(rule.Maximum), Edit, rule.Width);
+            Value = whole;
+        } else {
+            CheckRealRange(typed, rule.Width, rule.Decimals, rule.Minimum, rule.Maximum, Edit);
+            Value = typed;
+        }
+        return true;
+    }
     ui::ShowMessage(Lang("ERROR: the ", "ERREUR : ") + Lang(NameEN, NameFR) + " \"" + Edit.Text() + "\"" +
                     Lang(" is not a number", " n'est pas un nombre"));
     Edit.SetFocus();
@@ -958,6 +1075,8 @@ void TImportClimMenu::ShowTimeRange() {
     const RecordCountCheck check = CheckRecordCount(mode, s, NrLines, ImportFileIsSelected());
     LabelRangeCheck.SetCaption(check.ShowLinesPanel ? check.LinesInfo1 + " " + check.LinesInfo
                                                     : check.Message);
+    LabelTimeRangeNoFile.SetCaption(
+        ImportFileIsSelected() ? "" : ImportFileStatusTexts(ifsNoFile, 0).TimeRangeMessage);
 }
 
 void TImportClimMenu::ShowColumns() {
@@ -987,7 +1106,9 @@ void TImportClimMenu::ShowColumns() {
         StringGridUpLow.Cells(c, 1) =
             c <= columns && v.HasBounds ? rt::Trim(LimitText(v.Lower, p->Decimals)) : "";
         const ImportColumnScan& scan = ImportColumnsScan[static_cast<size_t>(c - 1)];
-        StringGridMissing.Cells(c, 0) = c <= columns ? rt::FormatInt(scan.NrMissing) : "";
+        StringGridMissing.Cells(c, 0) = c > columns           ? ""
+                                        : scan.NrMissing == 0 ? Lang("none", "aucune")
+                                                              : rt::FormatInt(scan.NrMissing);
         // The data range, in the decimals of the column's parameter once it has one.
         const int decimals = p && p->Decimals >= 0 ? p->Decimals : 1;
         const auto value = [&](double x) {
@@ -1006,11 +1127,52 @@ void TImportClimMenu::ShowColumns() {
     std::string info;
     if (columns > 0 && report.ImportBlocked)
         info = Lang("Check column(s) :", "Vérifiez colonne(s) :") + report.ErrorList;
-    if (report.AnyExceeds) info += "   " + std::string(RangeVerdictText(RangeVerdict::ExceedsLimits));
+    if (report.AnyExceeds)
+        info += "   " + std::string(Lang(RangeVerdictText(RangeVerdict::ExceedsLimits),
+                                         "Gamme des données climatiques hors des limites"));
+    std::string notRelevant = report.NotRelevantList;
+    if (columns == 0) {
+        // No columns are known: without a file, say that one is needed; after a failed scan, that the
+        // columns could not be counted.
+        const ImportStatusTexts t =
+            ImportFileStatusTexts(ImportFileIsSelected() ? scan_.Status : ifsNoFile, scan_.Line);
+        info = t.FirstLine;
+        notRelevant = t.ParameterMessage;
+    }
     LabelColumnInfo.SetCaption(info);
-    LabelNotRelevant.SetCaption(report.NotRelevantList);
+    LabelNotRelevant.SetCaption(notRelevant);
     LabelColumnInfo.Visible = LabelNotRelevant.Visible = !GroupBoxCode.Visible;
     UpdateRangeButton.Visible = report.AnyExceeds && !GroupBoxCode.Visible;
+
+    // The verdict of each column, and the mark of those that stop the import.
+    bool anyStops = false;
+    for (ui::StringGrid* g : {&StringGridParamReport, &StringGridParamReport2}) {
+        g->SetRowCount(1 + std::max(1, columns));
+        for (int r = 0; r < g->RowCount(); ++r)
+            g->RowHeights(r) = g->DefaultRowHeight;
+    }
+    for (int c = 1; c <= std::max(1, columns); ++c) {
+        const ColumnVerdict& v = report.Columns[static_cast<size_t>(c - 1)];
+        const rep_ClimParameter* p =
+            c <= columns ? FindClimParameter(s.ColumnCodes[static_cast<size_t>(c - 1)]) : nullptr;
+        const bool known = c <= columns;
+        StringGridParamReport.Cells(0, c) = known ? rt::FormatInt(c, 3) : "";
+        StringGridParamReport.Cells(1, c) = p ? rt::Trim(p->Symbol) : "";
+        StringGridParamReport.Cells(2, c) = p ? rt::Trim(p->Unit) : "";
+        StringGridParamReport.Cells(3, c) = known ? VerdictRange(v) : "";
+        StringGridParamReport2.Cells(0, c) = known ? VerdictInformation(v) : "";
+    }
+    for (int c = 1; c <= MaxImportColumns; ++c) {
+        const ColumnInformation kind = report.Columns[static_cast<size_t>(c - 1)].Kind;
+        const bool stops = c <= columns && (kind == ColumnInformation::NotSpecified ||
+                                            kind == ColumnInformation::ExceedsLimits);
+        anyStops = anyStops || stops;
+        ShapeParamMarks[static_cast<size_t>(c - 1)]->Visible = stops && !GroupBoxCode.Visible;
+    }
+    const bool verdicts = columns > 0 && !GroupBoxCode.Visible;
+    StringGridParamReport.Visible = StringGridParamReport2.Visible = verdicts;
+    ShapeParamRED.Visible = NoImportLabel.Visible = verdicts && anyStops;
+    ShapeParamGREEN.Visible = verdicts && !anyStops;
 }
 
 void TImportClimMenu::ShowStation() {
@@ -1083,7 +1245,9 @@ void TImportClimMenu::ShowFeasibility() {
            f.InfoTempFile);
     enable(CheckBoxETo, f.EToPossible, etoPossible_, EditEToFile, EditEToDescription, InfoEToFile,
            f.InfoEToFile);
-    if (f.EToDirect) {
+    if (!ImportFileIsSelected()) {
+        LabelDirect.SetCaption(ImportFileStatusTexts(ifsNoFile, 0).EToMessage);
+    } else if (f.EToDirect) {
         LabelDirect.SetCaption(Lang("ETo is read from the file", "L'ETo est lue dans le fichier"));
     } else if (f.EToPossible) {
         LabelDirect.SetCaption(Lang("ETo is computed (Penman-Monteith, Allen et al. 1998)",
@@ -1116,12 +1280,16 @@ void TImportClimMenu::ShowFeasibility() {
     }
     CloseButtonCoeffPanel.SetBounds(366, top, 100, 26);
     PanelCoeffMissingData.SetBounds(392, 8, 472, top + 32);
-    LabelEstimate1.SetCaption(f.MethodDescribed ? m.Estimates[0] : "");
-    LabelEstimate2.SetCaption(f.MethodDescribed ? m.Estimates[1] : "");
-    LabelEstimate3.SetCaption(f.MethodDescribed ? m.Estimates[2] : "");
-    LabelHumidity.SetCaption(f.MethodDescribed ? f.Method.Humidity.Info : "");
-    LabelWind.SetCaption(f.MethodDescribed ? f.Method.Wind.Info : "");
-    LabelRadiation.SetCaption(f.MethodDescribed ? f.Method.Radiation.Info : "");
+    // Without a file there are no columns that the method could be told from.
+    const bool described = f.MethodDescribed && ImportFileIsSelected();
+    LabelEstimate1.SetCaption(described ? m.Estimates[0] : "");
+    LabelEstimate2.SetCaption(described ? m.Estimates[1] : "");
+    LabelEstimate3.SetCaption(described ? m.Estimates[2] : "");
+    LabelHumidity.SetCaption(described ? f.Method.Humidity.Info : "");
+    LabelWind.SetCaption(described ? f.Method.Wind.Info : "");
+    LabelRadiation.SetCaption(described ? f.Method.Radiation.Info : "");
+    WarningCoordinatesPanel.Visible = !ClimateFileImport.CoordinatesConfirmed;
+    LabelMeanETo.Visible = ClimateFileImport.RecordKind != ImportDaily;
 }
 
 void TImportClimMenu::ShowSeriesDescriptions() {

@@ -5,11 +5,14 @@
 // in the data folder (and, if asked, a climate file that combines them).
 //
 // Everything shown is rebuilt when the window is activated; a value typed into a field is checked when the
-// field is left, and a text that is no number is refused with a message, never replaced silently.
+// field is left: a text that is no number is refused with a message, and a value beyond the field's limits
+// is reported and replaced by the limit, never silently.
 #include "climate_import/ImportReport.h"
 #include "climate_import/windows/ImportExecution.h"
 #include "ui/Ui.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 class TImportClimMenu : public ui::Form {
@@ -52,6 +55,8 @@ public:
     ui::Edit ToYearEdit{&MetDataSheet, "ToYearEdit"};
     ui::Label LabelNrRecords{&MetDataSheet, "LabelNrRecords"};
     ui::Label LabelRangeCheck{&MetDataSheet, "LabelRangeCheck"};
+    // What the sheet needs before it can be used: a file.
+    ui::Label LabelTimeRangeNoFile{&MetDataSheet, "LabelTimeRangeNoFile"};
 
     // Climatic parameters
     ui::TabSheet ParamSheet{&PageControlImport, "ParamSheet"};
@@ -76,6 +81,14 @@ public:
     ui::Label LabelColumnInfo{&ParamSheet, "LabelColumnInfo"};
     ui::Label LabelNotRelevant{&ParamSheet, "LabelNotRelevant"};
     ui::Button UpdateRangeButton{&ParamSheet, "UpdateRangeButton"};
+    // The verdict of every column, one row each: its number, parameter, unit and range verdict, and what
+    // is to be done about it. A column that stops the import has a red mark under its data.
+    ui::StringGrid StringGridParamReport{&ParamSheet, "StringGridParamReport"};
+    ui::StringGrid StringGridParamReport2{&ParamSheet, "StringGridParamReport2"};
+    std::array<std::unique_ptr<ui::Shape>, 10> ShapeParamMarks;
+    ui::Shape ShapeParamGREEN{&ParamSheet, "ShapeParamGREEN"};
+    ui::Shape ShapeParamRED{&ParamSheet, "ShapeParamRED"};
+    ui::Label NoImportLabel{&ParamSheet, "NoImportLabel"};
 
     // Station and ETo
     ui::TabSheet TabSheetETo{&PageControlImport, "TabSheetETo"};
@@ -135,6 +148,12 @@ public:
     ui::Label LabelWind{&GroupBoxMethod, "LabelWind"};
     ui::Label LabelRadiation{&GroupBoxMethod, "LabelRadiation"};
     ui::Label LabelDirect{&GroupBoxMethod, "LabelDirect"};
+    // Shown while latitude and altitude are still the defaults, which ETo cannot be computed with.
+    ui::Panel WarningCoordinatesPanel{&TabSheetETo, "WarningCoordinatesPanel"};
+    ui::Label LabelWarningCoordinates1{&WarningCoordinatesPanel, "LabelWarningCoordinates1"};
+    ui::Label LabelWarningCoordinates2{&WarningCoordinatesPanel, "LabelWarningCoordinates2"};
+    // 10-daily and monthly ETo is a mean per day of the period.
+    ui::Label LabelMeanETo{&TabSheetETo, "LabelMeanETo"};
 
     // Series files
     ui::TabSheet FilesToImport{&PageControlImport, "FilesToImport"};

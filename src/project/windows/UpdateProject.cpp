@@ -15,6 +15,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/SetPath.h"
 #include "dialogs/ValidatedInput.h"
 #include "project/windows/UpdateCCC.h"
 #include "runtime/Files.h"
@@ -148,9 +149,15 @@ TUpdateProjectForm::TUpdateProjectForm() : ui::Form("UpdateProjectForm") {
     }
     const std::array<ui::Button*, ApplyToAllKinds> buttons = {
         &IrriButton, &FieldButton, &SoilButton, &GwButton, &IniButton, &OffButton, &ObsButton};
+    const std::array<ui::Button*, ApplyToAllKinds> paths = {
+        &PathButtonIrri, &PathButtonField, &PathButtonSoil, &PathButtonGw,
+        &PathButtonIni,  &PathButtonOff,   &PathButtonObs};
     for (int k = 0; k < ApplyToAllKinds; ++k) {
         const int y = rows[static_cast<size_t>(k + 3)][1]->Top;
-        buttons[static_cast<size_t>(k)]->SetBounds(770, y - 5, 90, 26);
+        paths[static_cast<size_t>(k)]->SetBounds(770, y - 5, 26, 26);
+        paths[static_cast<size_t>(k)]->ShowHint = true;
+        paths[static_cast<size_t>(k)]->OnClick = [this](ui::Control& s) { PathButtonClick(s); };
+        buttons[static_cast<size_t>(k)]->SetBounds(800, y - 5, 64, 26);
         buttons[static_cast<size_t>(k)]->OnClick = [this](ui::Control& s) { KindButtonClick(s); };
         ui::CheckBox* check = Checks()[static_cast<size_t>(k)];
         check->SetBounds(870, y, 20, 17);
@@ -272,6 +279,13 @@ void TUpdateProjectForm::SetUpdateProjectCaptions() {
     for (ui::Button* b :
          {&IrriButton, &FieldButton, &SoilButton, &GwButton, &IniButton, &OffButton, &ObsButton})
         b->SetCaption(t("Select", "Choisir"));
+    for (ui::Button* b : {&PathButtonIrri, &PathButtonField, &PathButtonSoil, &PathButtonGw, &PathButtonIni,
+                          &PathButtonOff}) {
+        b->SetCaption("...");
+        b->Hint = t("Folder of the data files", "Dossier des fichiers de données");
+    }
+    PathButtonObs.SetCaption("...");
+    PathButtonObs.Hint = t("Folder of the field data", "Dossier des données de terrain");
     LabelKeepSWC.SetCaption(t("The runs after the first keep the soil water of the run before",
                               "Les simulations suivantes gardent l'eau du sol de la précédente"));
     LabelCom2.SetCaption(t(" Check if apply to all runs", " Cocher si applicable à toutes les simulations"));
@@ -433,7 +447,7 @@ void TUpdateProjectForm::SetApplyToAllChecks() {
 
 void TUpdateProjectForm::ShowKeepSWCState() {
     const bool keeps = SWCIniFile == KeepSWCName;
-    IniButton.Enabled = !keeps;
+    IniButton.Enabled = PathButtonIni.Enabled = !keeps;
     PanelKeepSWC.Visible = !Work.SingleRunProject && Work.KeepSWCInUse;
     if (keeps) {
         Work.ApplyToAll[4] = false;
@@ -534,6 +548,13 @@ void TUpdateProjectForm::KindButtonClick(ui::Control& sender) {
         settingChecks_ = false;
     }
     ShowRunFiles();
+}
+
+void TUpdateProjectForm::PathButtonClick(ui::Control& sender) {
+    // The files of every kind but field data lie in the data folder.
+    PathDialogObs = &sender == &PathButtonObs;
+    PathDialogData = !PathDialogObs;
+    PathMenu->ShowModal();
 }
 
 void TUpdateProjectForm::LoadChosenFile(int Kind) {

@@ -79,6 +79,13 @@ public:
         SoilButton{&TabSheetContent, "SoilButton"}, GwButton{&TabSheetContent, "GwButton"},
         IniButton{&TabSheetContent, "IniButton"}, OffButton{&TabSheetContent, "OffButton"},
         ObsButton{&TabSheetContent, "ObsButton"};
+    // Beside each Select button: the folder its files are listed from (the data folder; the field-data
+    // folder for field data), so that a run can take a file of another folder.
+    ui::Button PathButtonIrri{&TabSheetContent, "PathButtonIrri"},
+        PathButtonField{&TabSheetContent, "PathButtonField"},
+        PathButtonSoil{&TabSheetContent, "PathButtonSoil"}, PathButtonGw{&TabSheetContent, "PathButtonGw"},
+        PathButtonIni{&TabSheetContent, "PathButtonIni"}, PathButtonOff{&TabSheetContent, "PathButtonOff"},
+        PathButtonObs{&TabSheetContent, "PathButtonObs"};
     ui::CheckBox CheckIrri{&TabSheetContent, "CheckIrri"}, CheckField{&TabSheetContent, "CheckField"},
         CheckSoil{&TabSheetContent, "CheckSoil"}, CheckPhreat{&TabSheetContent, "CheckPhreat"},
         CheckIni{&TabSheetContent, "CheckIni"}, CheckOff{&TabSheetContent, "CheckOff"},
@@ -192,6 +199,7 @@ public:
     void FormClose(ui::Control& sender, ui::TCloseAction& action);
     void SpinRuniClick(int Step);
     void KindButtonClick(ui::Control& sender);
+    void PathButtonClick(ui::Control& sender);
     void CheckClick(ui::Control& sender);
     void MainButtonClick(ui::Control& sender);
     void SaveButtonClick(ui::Control& sender);

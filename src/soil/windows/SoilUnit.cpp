@@ -494,6 +494,8 @@ void TSoilNewMenu::SetSoilMenuCaptions() {
     LabelRestricted.SetCaption(LangText(" restricted:...........", " restreinte:............"));
     LabelNo.SetCaption(LangText("no ", "pas d'"));
     LabelNoRestrictive.SetCaption(LangText("restrictive horizon(s)", "horizon(s) restrictif(s)"));
+    // The rest of the line follows "no " / "pas d'", whose width depends on the language.
+    LabelNoRestrictive.Left = LabelNo.Left + LabelNo.Width;
     LabelNoLimiting.SetCaption(LangText("limiting root zone expansion", "limitant l'expansion des racines"));
     GroupBoxPenLegend.SetCaption(LangText(" Penetrability ", " Pénétrabilité "));
     LabelLegendOptimal.SetCaption("optimal");
@@ -1104,8 +1106,10 @@ void TSoilNewMenu::Lib1Click(ui::Control& sender) {
     const int k = Idx(horizon);
     EditSoilLayer.SetText(rt::Trim(EditL[k].Text()));
     PutHorizonForPicker(horizon);
-    // The picker writes the chosen class into the hidden fields; a cancelled choice leaves them as filled.
-    if (SoilLayers) SoilLayers->ShowModal();
+    // The picker writes the chosen class into the hidden fields. Only a chosen class is read back: reading
+    // the fields after a cancel would round the horizon's values and throw away its calibration, and for
+    // the top horizon the user's CN and REW.
+    if (!SoilLayers || SoilLayers->ShowModal() != ui::mrOk) return;
     TakeHorizonFromPicker(horizon);
     EstimateAfresh(horizon, true);
     if (horizon == 1) {

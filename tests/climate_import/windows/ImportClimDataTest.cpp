@@ -219,34 +219,45 @@ TEST_F(ImportWindow, SevenChoiceGridsOfferEveryParameterOfTheirKind) {
     }
 }
 
-TEST_F(ImportWindow, TheFolderListStaysInsideTheImportFolder) {
+TEST_F(ImportWindow, WeatherFilesAreTakenFromAnyFolder) {
     folder.Write("IMPORT/TOP.TXT", "12.0 3.0\r\n");
     folder.Write("IMPORT/1992/INNER.TXT", "12.0 3.0\r\n");
-    folder.Write("DATA/OUTSIDE.TXT", "12.0 3.0\r\n");
-    std::filesystem::create_directory_symlink(folder.Path("DATA"), folder.Path("IMPORT/elsewhere"));
-    std::filesystem::create_symlink(folder.Path("DATA/OUTSIDE.TXT"), folder.Path("IMPORT/LINKED.TXT"));
-    ImportPath = folder.Path("DATA/"); // left outside by an earlier session
+    folder.Write("DATA/OUTSIDE.TXT", "12.0 3.0\r\n14.0 4.0\r\n");
+    ImportPath = folder.Path("gone/"); // a folder an earlier session used, since removed
     Run([&](TImportClimMenu& w) {
         ui::DirectoryListBox& dirs = w.DirectoryListBoxINPUT;
-        EXPECT_EQ(dirs.Items, std::vector<std::string>{"1992"}) << "no way up, no link out";
-        EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
-        EXPECT_EQ(w.FileImportStringGrid.RowCount(), 2) << "nor a file linked from elsewhere";
+        EXPECT_EQ(ImportPath, folder.Path("IMPORT/")) << "the program's import folder in its place";
+        EXPECT_EQ(w.LabelFolderName.Caption(), "IMPORT/");
+        EXPECT_EQ(dirs.Items, (std::vector<std::string>{"..", "1992"}));
         EXPECT_EQ(w.FileImportStringGrid.Cells(0, 1), "TOP.TXT");
         Pick(w, "TOP.TXT");
-        ASSERT_TRUE(dirs.OpenItem(0));
+        ASSERT_TRUE(dirs.OpenItem(1));
         EXPECT_EQ(ImportPath, folder.Path("IMPORT/1992/"));
         EXPECT_EQ(w.LabelFolderName.Caption(), "IMPORT/1992/");
         EXPECT_EQ(w.FileImportStringGrid.Cells(0, 1), "INNER.TXT");
         EXPECT_EQ(w.SelectedFileEdit.Text(), "(none)") << "the file of the other folder is let go";
         EXPECT_EQ(ClimateFileImport.NrColumns, -9);
-        Pick(w, "INNER.TXT");
-        EXPECT_EQ(ImportFileFull, folder.Path("IMPORT/1992/INNER.TXT"));
-        ASSERT_EQ(dirs.Items.front(), "..");
+
+        // Up and out of the import folder, into another folder of the computer.
         ASSERT_TRUE(dirs.OpenItem(0));
-        EXPECT_EQ(ImportPath, folder.Path("IMPORT/"));
-        dirs.SetDirectory(folder.Path("IMPORT/1992/../.."));
-        EXPECT_EQ(ImportPath, folder.Path("IMPORT/")) << "a folder above is taken as the import folder";
+        ASSERT_TRUE(dirs.OpenItem(0));
+        const std::string shown = w.LabelFolderName.Caption();
+        EXPECT_LE(rt::CharacterCount(shown), 36u) << shown;
+        EXPECT_TRUE(ProgramPath.ends_with(shown.substr(shown.starts_with("...") ? 3 : 0)))
+            << "the program's folder, by the end of its name: " << shown;
+        const auto data = std::find(dirs.Items.begin(), dirs.Items.end(), "DATA");
+        ASSERT_NE(data, dirs.Items.end());
+        ASSERT_TRUE(dirs.OpenItem(static_cast<int>(data - dirs.Items.begin())));
+        EXPECT_EQ(ImportPath, folder.Path("DATA/"));
+        EXPECT_EQ(w.LabelFolderName.Caption(), "DATA/");
+        Pick(w, "OUTSIDE.TXT");
+        EXPECT_EQ(ImportFileFull, folder.Path("DATA/OUTSIDE.TXT"));
+        EXPECT_EQ(NrLines, 2);
+        EXPECT_EQ(ClimateFileImport.NrColumns, 2);
     });
+    EXPECT_EQ(folder.Read("DATA/OUTSIDE.TXT"), "12.0 3.0\r\n14.0 4.0\r\n") << "only read";
+    // The next import opens where this one left off.
+    Run([&](TImportClimMenu& w) { EXPECT_EQ(w.LabelFolderName.Caption(), "DATA/"); });
 }
 
 TEST_F(ImportWindow, BothStationEditsNameTheOneStationAndItsSeriesDescriptions) {
@@ -526,7 +537,7 @@ TEST_F(ImportWindow, AColumnWithMissingValuesMakesNoSeriesButTheOthersStillCan) 
         // Another marker makes the column complete again.
         w.PageControlImport.SelectTab(0);
         Type(w.EditUndef, "-99");
-        EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "0");
+        EXPECT_EQ(w.StringGridMissing.Cells(3, 0), "none");
         EXPECT_THAT(w.LabelColumnInfo.Caption(), HasSubstr("3")) << "-999 mm is now a rain out of range";
         // A marker within 1/1000 of the one in force scans nothing again.
         Type(w.EditUndef, "-999");
@@ -557,6 +568,89 @@ TEST_F(ImportWindow, FieldsKeepWhatThePersonTyped) {
         Type(w.FromYearEdit, "2015");
         EXPECT_EQ(ClimateFileImport.FirstYear, 2015);
         EXPECT_EQ(ClimateFileImport.NrRecords, 365);
+    });
+}
+
+TEST_F(ImportWindow, AValueBeyondItsLimitsIsReportedAndTheLimitTaken) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        Pick(w, "ONE.TXT");
+        w.ButtonMissingData.Click();
+        struct Case {
+            int sheet;
+            ui::Edit* edit;
+            const char* typed;
+            const char* message;
+            const char* shown;
+            std::function<double()> setting;
+            double expected;
+        };
+        RepClimateFile& s = ClimateFileImport;
+        const Case cases[] = {
+            {3, &w.AltitudeEdit, "6000", "value is larger than Maximum (=    5000)", "5000",
+             [&] { return double(s.Altitude); }, 5000},
+            {3, &w.AltitudeEdit, "-900", "value is smaller than Minimum (=    -500)", "-500",
+             [&] { return double(s.Altitude); }, -500},
+            {3, &w.LatDegEdit, "75", "value is larger than Maximum (=   69)", "69",
+             [&] { return std::floor(s.Latitude); }, 69},
+            {3, &w.EditU2height, "50", "value is larger than Maximum (=  30.000)", "30.0",
+             [&] { return s.WindHeight; }, 30},
+            {1, &w.FromYearEdit, "1850", "value is smaller than Minimum (=    1902)", "1902",
+             [&] { return double(s.FirstYear); }, 1902},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            w.PageControlImport.SelectTab(c.sheet);
+            user.ExpectMessage(std::string("ERROR:\n") + c.message);
+            EXPECT_TRUE(c.edit->TypeText(c.typed));
+            c.edit->Leave();
+            EXPECT_EQ(rt::Trim(c.edit->Text()), c.shown);
+            EXPECT_TRUE(c.edit->Focused()) << "the field is to be corrected";
+            EXPECT_DOUBLE_EQ(c.setting(), c.expected);
+        }
+    });
+}
+
+TEST_F(ImportWindow, TheSheetsSayWhatTheyNeedAndEachColumnItsVerdict) {
+    folder.Write("IMPORT/ONE.TXT", "12.0 3.0\r\n");
+    Run([&](TImportClimMenu& w) {
+        EXPECT_EQ(w.LabelTimeRangeNoFile.Caption(),
+                  "Time range can only be specified if file with climatic data is selected");
+        EXPECT_EQ(w.LabelColumnInfo.Caption(),
+                  "Climatic Parameters can only be specified if file with climatic data is selected");
+        EXPECT_EQ(w.LabelNotRelevant.Caption(), "Undefined number of Climatic parameters");
+        EXPECT_EQ(w.LabelDirect.Caption(),
+                  "Settings for ETo can only be specified if file with climatic data is selected");
+        EXPECT_EQ(w.LabelHumidity.Caption(), "") << "no columns to tell the method from";
+        EXPECT_FALSE(w.StringGridParamReport.Visible);
+        Pick(w, "ONE.TXT");
+        EXPECT_EQ(w.LabelTimeRangeNoFile.Caption(), "");
+        // Each column's verdict: without a parameter a column stops the import, and is marked.
+        ASSERT_EQ(w.StringGridParamReport.RowCount(), 3);
+        EXPECT_EQ(w.StringGridParamReport2.Cells(0, 2), "Climatic parameter not yet specified");
+        EXPECT_TRUE(w.ShapeParamMarks[0]->Visible && w.ShapeParamMarks[1]->Visible);
+        EXPECT_FALSE(w.ShapeParamMarks[2]->Visible) << "the file has two columns";
+        EXPECT_TRUE(w.ShapeParamRED.Visible && w.NoImportLabel.Visible);
+        EXPECT_FALSE(w.ShapeParamGREEN.Visible);
+        Assign(w, {103, 999});
+        EXPECT_EQ(rt::Trim(w.StringGridParamReport.Cells(1, 1)), "Tmin");
+        EXPECT_EQ(w.StringGridParamReport.Cells(3, 1), "within program limits");
+        EXPECT_EQ(w.StringGridParamReport.Cells(3, 2), "not relevant");
+        EXPECT_EQ(w.StringGridParamReport2.Cells(0, 2), "Disregarded parameter");
+        EXPECT_FALSE(w.ShapeParamMarks[0]->Visible || w.ShapeParamMarks[1]->Visible);
+        EXPECT_TRUE(w.ShapeParamGREEN.Visible);
+        EXPECT_FALSE(w.ShapeParamRED.Visible || w.NoImportLabel.Visible);
+        EXPECT_NE(w.LabelDirect.Caption(),
+                  "Settings for ETo can only be specified if file with climatic data is selected");
+
+        w.PageControlImport.SelectTab(3);
+        EXPECT_TRUE(w.WarningCoordinatesPanel.Visible) << "22.37° and 222 m are the defaults";
+        EXPECT_FALSE(w.LabelMeanETo.Visible) << "daily records";
+        Type(w.AltitudeEdit, "7");
+        EXPECT_FALSE(w.WarningCoordinatesPanel.Visible);
+        w.PageControlImport.SelectTab(1);
+        w.RadioMonth.Click();
+        EXPECT_TRUE(w.LabelMeanETo.Visible);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/SelectSimple.h"
+#include "dialogs/ValidatedInput.h"
 #include "engine/SeasonRunner.h"
 #include "project/ProjectLoading.h"
 #include "project/ProjectWorkFiles.h"
@@ -222,9 +223,36 @@ TEST_F(ProjectUpdate, InitialConditionsCannotApplyToRunsThatKeepTheSoilWater) {
         w->SpinRuni.ClickUp();
         EXPECT_EQ(w->LabelSWCiniFile.Caption(), KeepSWCName);
         EXPECT_FALSE(w->IniButton.Enabled);
+        EXPECT_FALSE(w->PathButtonIni.Enabled);
         w->MainButton.Click();
     });
     EXPECT_EQ(folder.Read("DATA/Wageningen.PRM"), before);
+}
+
+TEST_F(ProjectUpdate, TheFolderButtonsOpenTheFolderOfTheKindsFiles) {
+    LoadExample();
+    Show("PRM", [&] {
+        ASSERT_TRUE(w->PageControlProj.SelectTab(w->TabSheetContent.PageIndex()));
+        struct Case {
+            ui::Button* button;
+            bool data, obs;
+        };
+        for (const Case& c : {Case{&w->PathButtonIrri, true, false}, Case{&w->PathButtonSoil, true, false},
+                              Case{&w->PathButtonOff, true, false}, Case{&w->PathButtonObs, false, true}}) {
+            SCOPED_TRACE(c.button->Name);
+            bool data = !c.data, obs = !c.obs;
+            user.OnModal("PathMenu", [&](ui::Form& f) {
+                data = PathDialogData;
+                obs = PathDialogObs;
+                f.CloseByUser();
+            });
+            ASSERT_TRUE(c.button->Click());
+            EXPECT_EQ(data, c.data);
+            EXPECT_EQ(obs, c.obs);
+        }
+        EXPECT_THAT(user.ModalForms(), testing::Contains("PathMenu"));
+        w->MainButton.Click();
+    });
 }
 
 TEST_F(ProjectUpdate, ASingleRunSaveThatFailsLeavesTheFileAndTheWindowOpen) {

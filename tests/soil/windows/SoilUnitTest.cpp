@@ -401,29 +401,35 @@ TEST_F(SoilEditor, CalibrationStepsAndResetKeepTheMultiplier) {
     EXPECT_DOUBLE_EQ(w.CRKsatFactor[1], 5.0);
 }
 
-TEST_F(SoilEditor, ACancelledClassChoiceForTheTopHorizonResetsTheSurfaceToItsEstimates) {
+TEST_F(SoilEditor, ACancelledClassChoiceChangesNothing) {
     Open();
     Type(e->EditL[0], "  loam  ");
+    Type(e->EditSAT[0], "46.04");
     e->PageControlSoilProfile.SelectTab(3);
     e->SpinButtonCR[0].ClickDown();
+    const std::string calibratedB = e->EditB[0].Text();
     e->PageControlSoilProfile.SelectTab(2);
     EXPECT_TRUE(e->ComboREW.Pick(3));
     Type(e->EditCN, "90");
     e->PageControlSoilProfile.SelectTab(1);
-    user.OnModal("SoilLayers", [](ui::Form& f) { static_cast<TSoilLayers&>(f).CancelButton.Click(); });
-    EXPECT_TRUE(e->Lib[0].Click());
-    EXPECT_EQ(e->EditL[0].Text(), "loam");
-    EXPECT_EQ(e->ComboREW.ItemIndex(), EstimateREW(15.0, 31.0));
-    EXPECT_EQ(e->EditCN.Text(), "  61");
-    EXPECT_DOUBLE_EQ(e->WorkingCopy().CRKsatFactor[0], 1.0);
-    EXPECT_EQ(e->EditB[0].Text(), rt::FormatReal(SoilHorizons[0].CRb, 10, 6));
-    // A lower horizon leaves the soil surface alone.
-    e->PageControlSoilProfile.SelectTab(2);
-    EXPECT_TRUE(e->ComboREW.Pick(3));
-    e->PageControlSoilProfile.SelectTab(1);
-    user.OnModal("SoilLayers", [](ui::Form& f) { static_cast<TSoilLayers&>(f).CancelButton.Click(); });
-    EXPECT_TRUE(e->Lib[1].Click());
-    EXPECT_EQ(e->ComboREW.ItemIndex(), 3);
+    const rep_SoilWorkingCopy before = e->WorkingCopy();
+    for (const char* how : {"Cancel", "close box"}) {
+        user.OnModal("SoilLayers", [how](ui::Form& f) {
+            auto& p = static_cast<TSoilLayers&>(f);
+            if (std::string(how) == "Cancel")
+                p.CancelButton.Click();
+            else
+                p.CloseByUser();
+        });
+        EXPECT_TRUE(e->Lib[0].Click());
+        EXPECT_EQ(e->EditL[0].Text(), "  loam  ") << how;
+        EXPECT_EQ(e->ComboREW.ItemIndex(), 3) << how;
+        EXPECT_EQ(e->EditCN.Text(), "  90") << how;
+        EXPECT_EQ(e->EditB[0].Text(), calibratedB) << how;
+        EXPECT_EQ(e->WorkingCopy().SAT[0], before.SAT[0]) << how << ": not rounded";
+        EXPECT_EQ(e->WorkingCopy().CRKsatFactor[0], before.CRKsatFactor[0]) << how;
+        EXPECT_EQ(e->WorkingCopy().CRb[0], before.CRb[0]) << how;
+    }
 }
 
 TEST_F(SoilEditor, AClassChosenInThePickerGivesTheHorizonItsCharacteristics) {

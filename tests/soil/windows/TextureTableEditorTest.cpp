@@ -154,6 +154,39 @@ TEST_F(ClassTableFixture, UpdateAndDeleteWorkOnTheGridUntilSaved) {
               std::string(SoilTexturesHeader1) + "\r\n" + SoilTexturesHeader2 + "\r\n");
 }
 
+TEST_F(ClassTableFixture, UserClassesSurviveTheNextStartWhateverBuiltInClassWasDeleted) {
+    // Deleting built-in classes moves the user's rows up into the place of the built-in block.
+    for (const char* deleted : {"sand", "impermeable"}) {
+        LoadSoilTextures();
+        Edit([this](TListMenu& w) {
+            for (const char* name : {"my class", "second class"}) {
+                w.AddButton.Click();
+                w.EditSoilLayer.TypeText(name);
+                w.EditSAT.TypeText("40");
+                ASSERT_TRUE(w.DoButton.Click());
+            }
+            w.SaveButton.Click();
+        });
+        Edit([&](TListMenu& w) {
+            ASSERT_TRUE(w.SoilList.SelectCell(0, RowOf(w.SoilList, deleted)));
+            w.DeleteButton.Click();
+            w.DoButton.Click();
+            w.SaveButton.Click();
+        });
+        LoadSoilTextures(); // what the next start does
+        Edit([&](TListMenu& w) {
+            EXPECT_EQ(w.SoilList.RowCount(), 2 + 13 + 2) << deleted;
+            EXPECT_EQ(RowOf(w.SoilList, deleted), 2 + (std::string(deleted) == "sand" ? 0 : 12))
+                << "the built-in class is back in its place";
+            EXPECT_EQ(RowOf(w.SoilList, "my class"), 15) << deleted;
+            EXPECT_EQ(RowOf(w.SoilList, "second class"), 16) << deleted;
+            EXPECT_EQ(w.SoilList.Cells(1, 15), "  40.0");
+            w.ExitButton.Click();
+        });
+        folder.Remove("SIMUL/SOILS.DIR");
+    }
+}
+
 TEST_F(ClassTableFixture, PickerOpensTheEditorAndShowsItsChanges) {
     SoilNewMenu->EditSoilLayer.SetText("loam");
     Pick([this](TSoilLayers& p) {
