@@ -555,10 +555,11 @@ TEST(PlotRootZone, NoExpansionIsOneBlockWithItsFront) {
     OpenProfile(3.0);
     Chart chart(417, 150);
     PlotRootZone(chart.image, RootsOf(0.6, 0.6), Temperatures);
+    // The block covers the whole chart: nothing drawn under it is kept.
     const auto rects = test::OpsOf(chart.image, DrawKind::Rectangle);
-    ASSERT_EQ(rects.size(), 2u);
-    EXPECT_EQ(rects[1].Points, (std::vector<TPoint>{{0, 0}, {417, 150}}));
-    EXPECT_EQ(rects[1].Brush.Color, clOlive);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].Points, (std::vector<TPoint>{{0, 0}, {417, 150}}));
+    EXPECT_EQ(rects[0].Brush.Color, clOlive);
     const auto front = Fronts(chart.image, 4);
     ASSERT_EQ(front.size(), 1u);
     EXPECT_EQ(front[0].Points, (std::vector<TPoint>{{0, 150}, {417, 150}}));
