@@ -22,13 +22,13 @@ TEST(ManagementFields, TypedTextBecomesAWholeNumberOrTheFieldsStandIn) {
         int Expected;
     };
     const Case cases[] = {
-        {"EditMulchCover", " 4 2 ", 42},
-        {"EditMulchCover", "12.5", 12}, // halves go to the even neighbour
-        {"EditMulchCover", "13.5", 14},
-        {"EditMulchCover", "-7", -7}, // the range check, not the reading, refuses it
-        {"EditMulchCover", "1e12", 1000000000},
-        {"EditMulchCover", "abc", 35}, // keeps the value the field holds
-        {"EditMulchCover", "", 35},
+        {"EditProcentMulch", " 4 2 ", 42},
+        {"EditProcentMulch", "12.5", 12}, // halves go to the even neighbour
+        {"EditProcentMulch", "13.5", 14},
+        {"EditProcentMulch", "-7", -7}, // the range check, not the reading, refuses it
+        {"EditProcentMulch", "1e12", 1000000000},
+        {"EditProcentMulch", "abc", 35}, // keeps the value the field holds
+        {"EditProcentMulch", "", 35},
         {"EditWeedAdj", "abc", 100},
         {"EditYearSelfTh", "x", 10},
         {"EditDayCut1", "x", 50},

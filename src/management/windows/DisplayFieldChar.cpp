@@ -100,7 +100,8 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     // Description
     LabelFileName.SetBounds(24, 40, 0, 0);
     FileNameEdit.SetBounds(150, 36, 300, 21);
-    ImageFile.SetBounds(470, 28, 32, 32);
+    ImageFile.SetBounds(470, 24, 32, 40);
+    DrawFilePicture(ImageFile);
     LabelDescription.SetBounds(24, 84, 0, 0);
     ManDescriptionEdit.SetBounds(150, 80, 560, 21);
     for (ui::Edit* e : {&FileNameEdit, &ManDescriptionEdit}) {

@@ -39,3 +39,18 @@ void PlotFertilityCanopy(ui::Image& Chart, const FertilityCanopy& F) {
     const rep_Crop& c = Crop;
     PlotStressedCanopyCover(Chart, CanopyCycleOf(c), GrowingTemperaturesOf(c), F);
 }
+
+void DrawFilePicture(ui::Image& Image) {
+    Image.Picture.Clear();
+    ui::TCanvas& cv = Image.Canvas;
+    const int w = Image.Width, h = Image.Height, fold = w / 4;
+    cv.Pen = {ui::clNavy, 1};
+    cv.Brush.Color = ui::clWhite;
+    cv.Polygon({{2, 1}, {w - 2 - fold, 1}, {w - 2, 1 + fold}, {w - 2, h - 2}, {2, h - 2}});
+    cv.Polyline({{w - 2 - fold, 1}, {w - 2 - fold, 1 + fold}, {w - 2, 1 + fold}});
+    cv.Pen = {ui::clGray, 1};
+    for (int y = fold + 6; y < h - 5; y += 5) {
+        cv.MoveTo(6, y);
+        cv.LineTo(w - 6, y);
+    }
+}

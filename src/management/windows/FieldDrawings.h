@@ -18,3 +18,6 @@ void PlotFertilityCanopy(ui::Image& Chart, const FertilityCanopy& F);
 // An arrow pointing up or down over the whole image, in one colour; with Shaft a stem below (above) the
 // head.
 void DrawRunoffArrow(ui::Image& Image, bool Up, ui::TColor Colour, bool Shaft);
+
+// A sheet of paper with a folded corner and lines of text: the file the practices are kept in.
+void DrawFilePicture(ui::Image& Image);

@@ -79,7 +79,7 @@ void TManagementMenu::BuildFertilityPage() {
     EffectPanel.SetBounds(140, 36, 560, 120);
     LabelStressLevelTitle.SetBounds(10, 10, 300, 20);
     LabelStressLevel.SetBounds(320, 10, 60, 20);
-    LabelBred3.SetBounds(10, 40, 300, 20);
+    LabelBredTitle.SetBounds(10, 40, 300, 20);
     LabelBred1.SetBounds(320, 40, 60, 20);
     LabelDropTitle.SetBounds(10, 76, 300, 20);
     LabelDropB.SetBounds(320, 76, 60, 20);
@@ -161,6 +161,7 @@ void TManagementMenu::SetFertilityCaptions() {
     LabelWPAdjTitle.SetCaption(LangText("WP* with soil fertility stress", "WP* avec stress de fertilité"));
     LabelGaugeTitle.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
     LabelStressLevelTitle.SetCaption(LangText("Soil fertility stress", "Stress de fertilité du sol"));
+    LabelBredTitle.SetCaption(LangText("Relative biomass production", "Production relative de biomasse"));
     LabelDropTitle.SetCaption(LangText("Drop of biomass production", "Baisse de la production de biomasse"));
     LabelRelationX.SetCaption(LangText("Soil fertility stress (%)", "Stress de fertilité du sol (%)"));
     LabelRelationY.SetCaption(

@@ -128,6 +128,8 @@ void TManagementMenu::BuildWeedPage() {
     PanelBweed.Pen.Color = ui::clLime;
     PanelBweed.Visible = false;
     LabelBrelWeeds.SetBounds(76, 0, 236, 14);
+    LabelBrelSF.SetBounds(76, 0, 236, 14);
+    LabelBrelSF.Visible = false;
     // The dotted titles take the width of the page beside the marker; each value is right under the end
     // of its dots.
     LabelConstraints.SetBounds(316, 24, 300, 18);
@@ -141,7 +143,7 @@ void TManagementMenu::BuildWeedPage() {
 
     ImageCC4.SetBounds(8, 6, 470, 200);
     ChartCCStages4.SetBounds(8, 208, 470, 22);
-    GroupBoxPlot.SetBounds(490, 6, 234, 60);
+    GroupBoxPlotYear.SetBounds(490, 6, 234, 60);
     LabelYearSelfTh.SetBounds(10, 26, 80, 20);
     EditYearSelfTh.SetBounds(96, 22, 50, 24);
     SpinButtonYearSelfTh.SetBounds(148, 22, 18, 24);
@@ -238,7 +240,7 @@ void TManagementMenu::SetWeedCaptions() {
     LabelLegendTotal.SetCaption(LangText(" crop and weeds ", " culture et herbes "));
     LabelWeedAdj.SetCaption(LangText("taken over by weeds ", "pris par les mauvaises herbes "));
     GroupBoxOpenSpots.SetCaption(LangText(" open spots ", " espaces ouverts "));
-    GroupBoxPlot.SetCaption(LangText(" Plot ", " Graphique "));
+    GroupBoxPlotYear.SetCaption(LangText(" Plot ", " Graphique "));
     TabSheetCCweed.SetCaption(LangText(" Canopy cover ", " Couverture "));
     GroupBoxLegendCC.SetCaption(LangText(" Canopy Cover (CC) ", " Couverture (CC) "));
     LabelLegendWeeds.SetCaption(LangText(" weeds", " mauvaises herbes"));
@@ -481,6 +483,14 @@ void TManagementMenu::ShowWeedStress() {
     };
     LabelSF2.SetCaption(" " + rt::IntToStr(Work.FertilityStress) + " % ");
     LabelBrelWeeds.Visible = false;
+    // The soil fertility constraint and the biomass it alone allows, only when there is such a stress.
+    LabelSFTitle.Visible = LabelSF2.Visible = LabelBrelSF.Visible = fertility;
+    if (fertility) {
+        LabelBrelSF.Top = GaugeBsfW.Top + gaugeY(Bf) - LabelBrelSF.Height / 2;
+        LabelBrelSF.SetCaption(" " + rt::Trim(rt::FormatInt(Bf, 4)) +
+                               LangText(" % ------ soil fertility stress (no weeds)",
+                                        " % ------ uniquement stress de fertilité"));
+    }
     if (B == 100) {
         LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
         mark(100, LangText("------ none", "------ aucun"));
@@ -503,6 +513,9 @@ void TManagementMenu::ShowWeedStress() {
                              std::max(gaugeY(B) - gaugeY(Bf), 0));
         PanelBweed.Visible = true;
         mark(B, LangText("------ soil fertility and weed stress", "------ stress Fertilité et Herbes"));
+        // Two markers close together: the one of the weeds goes under the other.
+        if (LabelBrelWeeds.Top < LabelBrelSF.Top + LabelBrelSF.Height)
+            LabelBrelWeeds.Top = LabelBrelSF.Top + LabelBrelSF.Height;
     } else {
         GaugeBsfW.BackColor = ui::clLime;
         mark(B, LangText("------ weed stress", "------ stress des mauvaises herbes"));
