@@ -8,6 +8,7 @@
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/WeedShapeEstimate.h"
+#include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/ManagementUnitInput.h"
 #include "runtime/InOutError.h"
@@ -468,58 +469,13 @@ void TManagementMenu::ShowWeedStress() {
     } catch (const rt::InOutError&) {
         LabelWeedBiomass.SetCaption("");
     }
-    GaugeBsfW.SetProgress(B);
-    GaugeBsfW.BackColor = ui::clSilver;
-    GaugeBsfW.ShowText = true;
-    PanelBweed.Visible = false;
-    const auto gaugeY = [this](int Biomass) {
-        return static_cast<int>(rt::Round((1.0 - Biomass / 100.0) * GaugeBsfW.Height));
-    };
-    // The marker beside the gauge at the height of the relative biomass.
-    auto mark = [this, &gaugeY](int Biomass, const std::string& Text) {
-        LabelBrelWeeds.Visible = true;
-        LabelBrelWeeds.Top = GaugeBsfW.Top + gaugeY(Biomass) - LabelBrelWeeds.Height / 2;
-        LabelBrelWeeds.SetCaption(" " + rt::Trim(rt::FormatInt(Biomass, 4)) + " % " + Text);
-    };
-    LabelSF2.SetCaption(" " + rt::IntToStr(Work.FertilityStress) + " % ");
-    LabelBrelWeeds.Visible = false;
-    // The soil fertility constraint and the biomass it alone allows, only when there is such a stress.
-    LabelSFTitle.Visible = LabelSF2.Visible = LabelBrelSF.Visible = fertility;
-    if (fertility) {
-        LabelBrelSF.Top = GaugeBsfW.Top + gaugeY(Bf) - LabelBrelSF.Height / 2;
-        LabelBrelSF.SetCaption(" " + rt::Trim(rt::FormatInt(Bf, 4)) +
-                               LangText(" % ------ soil fertility stress (no weeds)",
-                                        " % ------ uniquement stress de fertilité"));
-    }
-    if (B == 100) {
-        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
-        mark(100, LangText("------ none", "------ aucun"));
-        return;
-    }
-    if (Work.WeedCover < 1) {
-        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
-        return;
-    }
     const std::string rc = rt::Trim(rt::FormatInt(Work.WeedCover, 4));
-    LabelRCweeds.SetCaption(Work.WeedChange != 0
-                                ? LangText(" from ", " de ") + rc + LangText(" to ", " à ") +
-                                      rt::Trim(rt::FormatInt(WeedCoverAtEnd(Work), 4)) + " % "
-                                : " " + rc + " % ");
-    if (fertility) {
-        // The green bar ends at B; the band above it is what the weeds take, the silver above that what
-        // the soil withholds. Its top marks the biomass under fertility stress alone.
-        GaugeBsfW.ShowText = false;
-        PanelBweed.SetBounds(GaugeBsfW.Left, GaugeBsfW.Top + gaugeY(Bf), GaugeBsfW.Width,
-                             std::max(gaugeY(B) - gaugeY(Bf), 0));
-        PanelBweed.Visible = true;
-        mark(B, LangText("------ soil fertility and weed stress", "------ stress Fertilité et Herbes"));
-        // Two markers close together: the one of the weeds goes under the other.
-        if (LabelBrelWeeds.Top < LabelBrelSF.Top + LabelBrelSF.Height)
-            LabelBrelWeeds.Top = LabelBrelSF.Top + LabelBrelSF.Height;
-    } else {
-        GaugeBsfW.BackColor = ui::clLime;
-        mark(B, LangText("------ weed stress", "------ stress des mauvaises herbes"));
-    }
+    ShowWeedBiomassGauge(
+        {GaugeBsfW, PanelBweed, LabelBrelWeeds, LabelBrelSF, LabelRCweeds, LabelSFTitle, LabelSF2}, Bf, B,
+        fertility, Work.FertilityStress, Work.WeedCover,
+        Work.WeedChange != 0 ? LangText(" from ", " de ") + rc + LangText(" to ", " à ") +
+                                   rt::Trim(rt::FormatInt(WeedCoverAtEnd(Work), 4)) + " % "
+                             : " " + rc + " % ");
 }
 
 void TManagementMenu::PlotSelfThinningWeeds() {

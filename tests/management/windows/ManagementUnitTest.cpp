@@ -406,6 +406,7 @@ TEST(ManagementEditor, CreateWritesTheFileAndOpensTheEditorOnIt) {
     CreateManagementForms();
     user.OnModal("CreateManagementMenu", [](ui::Form& form) {
         auto& f = static_cast<TCreateManagementMenu&>(form);
+        EXPECT_EQ(f.LabelCoverMulch.Caption(), " soil surface cover ");
         f.EditFileName.TypeText("straw");
         f.ComboBoxMulches.Pick(2);
         f.RadioYesBunds.SetChecked(true);
