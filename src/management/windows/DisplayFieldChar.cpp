@@ -301,16 +301,16 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     ParamGrid.FixedCols = 0;
     ParamGrid.ColWidths(0) = 170;
     ParamGrid.ColWidths(1) = 74;
-    ParamGrid.ColWidths(2) = 142;
-    ParamGrid.SetBounds(16, 36, 410, 300);
-    Ref1bisLabel.SetBounds(440, 36, 0, 0);
-    Ref2bisLabel.SetBounds(440, 56, 0, 0);
-    LabelCycleBis.SetBounds(440, 84, 0, 0);
-    BitBtnTimeWindow.SetBounds(440, 120, 110, 26);
-    GroupBoxWindow.SetBounds(16, 240, 410, 150);
+    ParamGrid.ColWidths(2) = 164; // room for the French headings
+    ParamGrid.SetBounds(16, 36, 432, 300);
+    Ref1bisLabel.SetBounds(460, 36, 0, 0);
+    Ref2bisLabel.SetBounds(460, 56, 0, 0);
+    LabelCycleBis.SetBounds(460, 84, 0, 0);
+    BitBtnTimeWindow.SetBounds(460, 120, 110, 26);
+    GroupBoxWindow.SetBounds(460, 156, 228, 150);
     LabelFrom.SetBounds(12, 28, 0, 0);
     LabelLength.SetBounds(12, 56, 0, 0);
-    BitBtnCloseWindow.SetBounds(300, 110, 100, 26);
+    BitBtnCloseWindow.SetBounds(116, 110, 100, 26);
     for (ui::StringGrid* g : {&EventGrid, &ParamGrid}) {
         g->Options &= ~static_cast<unsigned>(ui::goEditing);
         g->Color = ui::clBtnFace;
@@ -401,8 +401,7 @@ void TDisplayFieldForm::SetCaptions() {
     LabelTotalCCTitle.SetCaption(
         LangText(" total CC in mid-season (crop and weeds)", " CC total en mi-saison (culture et herbes)"));
     LabelShapeTitle.SetCaption(LangText(" Shape factor ", " Facteur de forme "));
-    LabelLimitedSF.SetCaption(LangText(" limited soil fertility: total CC (crop and weeds) restricted to ",
-                                       " fertilité limitée: CC total (culture et herbes) limité à "));
+    LabelLimitedSF.SetCaption(LangText(" limited soil fertility ", " fertilité du sol limitée "));
     LabelBrelative.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
     LabelConstraints.SetCaption(LangText(" constraints : ", " contraintes : "));
     LabelRCweedsTitle.SetCaption(LangText("relative cover of weeds ....", "couverture des herbes ...."));
@@ -459,9 +458,12 @@ void TDisplayFieldForm::FillDescription() {
     ImageFile.Visible = named;
 }
 
+// "effect" opens the effects, "close" closes them: one button at a time.
 void TDisplayFieldForm::ShowSFEffects(bool show) {
     PanelSFEffects.Visible = show;
     SFParametersSheet.TabVisible = show;
+    OpenSFButton.Visible = !show && Crop.FertilityResponseOn;
+    CloseSFButton.Visible = show;
 }
 
 void TDisplayFieldForm::FillFertility() {
@@ -502,8 +504,6 @@ void TDisplayFieldForm::FillFertility() {
     const bool calibrated = Crop.FertilityResponseOn;
     SFPageControl.Visible = calibrated;
     LabelSFNotConsidered.Visible = !calibrated;
-    OpenSFButton.Visible = calibrated;
-    CloseSFButton.Visible = calibrated;
     if (calibrated) {
         FertilityRelation relation;
         try {
@@ -631,7 +631,9 @@ void TDisplayFieldForm::FillWeeds() {
             rep_EffectStress effects;
             FertilityStressEffects(Crop, m.FertilityStress, effects);
             LabelCCxFertility.SetCaption(
-                rt::FormatReal(100 * Crop.CCx * (1 - effects.CCxReduction / 100.0), 7, 1) + " %");
+                LangText(" total CC (crop and weeds): restricted to ",
+                         " CC total (culture et herbes): limité à ") +
+                rt::Trim(rt::FormatReal(100 * Crop.CCx * (1 - effects.CCxReduction / 100.0), 7, 1)) + " %");
         }
     }
 
@@ -770,7 +772,7 @@ void TDisplayFieldForm::CloseSFButtonClick(ui::Control&) {
 }
 
 void TDisplayFieldForm::SFPageControlChange(ui::Control&) {
-    PanelSFEffects.Visible = SFPageControl.ActivePage() == &SFBiomassSheet;
+    PanelSFEffects.Visible = CloseSFButton.Visible && SFPageControl.ActivePage() == &SFBiomassSheet;
 }
 
 // The relative evaporation panel lies over the coefficients.
