@@ -161,7 +161,7 @@ void TManagementMenu::SetSurfaceCaptions() {
     LabelConsidered2.SetCaption(LangText(" crop type, treatment", " du type de culture, du traitement"));
     LabelConsidered3.SetCaption(LangText(" and hydrologic conditions ", " et des conditions hydrologiques "));
     InfoButton.SetCaption(LangText("guide to adjustments", "guide des ajustements"));
-    LabelAdjustCNVal.SetCaption(LangText("adjusted curve number:", "curve number ajusté:"));
+    LabelAdjustCNVal.SetCaption(LangText("adjusted curve number:", "numéro de courbe ajusté:"));
     PanelCN100.SetCaption(LangText("very high runoff", "ruissellement très élevé"));
     PanelCN40.SetCaption(LangText("very small runoff", "ruissellement très faible"));
     LabelNoRO.SetCaption(LangText(" such as tied ridges, closed-end furrows, ...",
@@ -170,7 +170,7 @@ void TManagementMenu::SetSurfaceCaptions() {
     LabelStorage2.SetCaption(LangText(" and store excess water ", " et stockent l'eau en excès "));
     LabelBundHeight.SetCaption(LangText(" bund height:", " hauteur:"));
     LabelBundMeter.SetCaption(LangText("meter", "mètre"));
-    LabelSummaryCN.SetCaption(LangText("Curve number (CN)", "Curve number (CN)"));
+    LabelSummaryCN.SetCaption(LangText("Curve number (CN)", "Numéro de courbe (CN)"));
     LabelBoxSoil1.SetCaption(LangText("soil profile", "profil de sol"));
     LabelBoxSoil2.SetCaption(LangText("characteristic", "caractéristique"));
     LabelBoxField1.SetCaption(LangText("by management", "par la gestion"));

@@ -280,6 +280,7 @@ TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
     test::OpenManagementEditor(user, [&](TManagementMenu& f) {
         EXPECT_EQ(f.FileNameEdit.Text(), "field.MAN");
         EXPECT_EQ(f.SaveAsButton.Caption(), "Save as");
+        EXPECT_TRUE(f.ImageFile.Visible) << "the picture of the file";
         Type(f.EditProcentMulch, "70");
         f.RadioBunds.SetChecked(true);
         f.CancelButton.Click();
@@ -382,6 +383,7 @@ TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
         ManagementFile = NoFileName;
         test::OpenManagementEditor(user, [&](TManagementMenu& f) {
             EXPECT_FALSE(f.ManDescriptionEdit.Visible);
+            EXPECT_FALSE(f.ImageFile.Visible);
             if (c.Practices) {
                 Type(f.EditProcentMulch, "30");
                 f.RadioBunds.SetChecked(true);
