@@ -4,7 +4,9 @@
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "core/Project.h"
+#include "management/CuttingsFile.h"
 #include "management/windows/CreateMan.h"
 #include "management/windows/DisplayFieldChar.h"
 #include "management/windows/ManagementForms.h"
@@ -182,6 +184,33 @@ TEST(ManagementDisplayOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
         ASSERT_TRUE(d.CutsPageControl.SelectTab(d.TabSheetGenerateCuts.PageIndex()));
         ASSERT_TRUE(d.BitBtnTimeWindow.Click());
         shoot("CutsSheet-window");
+        d.Hide();
+    }
+    // A file with soil bunds and a schedule of cuttings.
+    ManagementFile = "bunds.MAN";
+    ManagementFileFull = DataPath + ManagementFile;
+    ManagementDescription = "Bunds of 25 cm and three cuttings";
+    FieldManagement.BundHeight = 0.25;
+    FieldManagement.RunoffNotAffected = false;
+    FieldManagement.CuttingsGenerated = false;
+    FieldManagement.CuttingCriterion = 0;
+    SaveFieldManagement(ManagementFileFull);
+    AppendCuttingsList(ManagementFileFull, {40, 80, 120}, {});
+    for (int language : {0, 1}) {
+        Language = language;
+        TDisplayFieldForm& d = *DisplayFieldForm;
+        d.Show();
+        for (ui::TabSheet* page : {&d.DescrSheet, &d.SurfaceSheet}) {
+            ASSERT_TRUE(d.ManagementPages.SelectTab(page->PageIndex()));
+            const std::string name = "DisplayFieldForm-file-" + page->Name + (language ? "-fr" : "-en");
+            test::ExpectUsableLayout(d, name);
+            driver.SavePng(d, out + "/" + name + ".png");
+        }
+        ASSERT_TRUE(d.ManagementPages.SelectTab(d.CutsSheet.PageIndex()));
+        ASSERT_TRUE(d.CutsPageControl.SelectTab(d.TabSheetCalendarCuts.PageIndex()));
+        const std::string name = std::string("DisplayFieldForm-file-schedule") + (language ? "-fr" : "-en");
+        test::ExpectUsableLayout(d, name);
+        driver.SavePng(d, out + "/" + name + ".png");
         d.Hide();
     }
     Language = 0;
