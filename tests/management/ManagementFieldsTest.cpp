@@ -83,4 +83,19 @@ TEST(ManagementFields, TheCoverAtTheEndOfTheSeasonComesBackFromTheChangeItGives)
     EXPECT_EQ(WeedCoverAtEnd(w), 16);
 }
 
+// The change a typed curve number asks for stays within what the editor stores, and a soil without a
+// curve number cannot be changed.
+TEST(ManagementFields, TheCurveNumberChangeFromAnAdjustedValue) {
+    struct Case {
+        int Adjusted, Soil, Change;
+    };
+    for (const Case c : {Case{95, 80, 19}, Case{94, 80, 18}, Case{72, 72, 0}, Case{15, 72, -65},
+                         Case{95, 40, 65}, Case{50, 0, 0}}) {
+        EXPECT_EQ(CNChangeFromValue(c.Adjusted, c.Soil), c.Change) << c.Adjusted << " on " << c.Soil;
+    }
+    EXPECT_EQ(AdjustedCurveNumber(80, 20), 96);
+    EXPECT_EQ(AdjustedCurveNumber(80, -45), 44);
+    EXPECT_EQ(AdjustedCurveNumber(95, 65), 100) << "never above 100";
+}
+
 } // namespace

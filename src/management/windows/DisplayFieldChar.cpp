@@ -12,6 +12,7 @@
 #include "management/CuttingsFile.h"
 #include "management/FertilityStressSearch.h"
 #include "management/IrrigationFile.h"
+#include "management/ManagementFields.h"
 #include "management/windows/FieldDrawings.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -602,8 +603,7 @@ void TDisplayFieldForm::FillSurface() {
         LabelRunoffUpDown.Font.Color = reduced ? ui::clGreen : ui::clRed;
         ImageRunoffDown.Visible = reduced;
         ImageRunoffUp.Visible = !reduced;
-        LabelCNAdjusted.SetCaption("CN = " +
-                                   Str(RoundInt(SoilProfile.CurveNumber * (m.CNChange + 100) / 100.0)));
+        LabelCNAdjusted.SetCaption("CN = " + Str(AdjustedCurveNumber(SoilProfile.CurveNumber, m.CNChange)));
     }
 }
 
