@@ -8,13 +8,12 @@ std::string AppendToDescription(const std::string& Description, const std::strin
     return Description.empty() ? Text : Description + "/" + Text;
 }
 
-void DescribeFieldManagement() {
+void DescribeFieldManagement(const std::string& FertilityClass) {
     const rep_FieldManagement& F = FieldManagement;
     std::string d;
     // The fertility part is assigned, not appended, so that it always stands first.
     if (F.FertilityStress > 0)
-        d = LangText("Soil fertility stress: ", "Stress de fertilité du sol: ") +
-            rt::FormatInt(F.FertilityStress) + " %";
+        d = Language == 1 ? "Fertilité de sol: " + FertilityClass : FertilityClass + " soil fertility";
     if (F.MulchCoverSeason > 0) d = AppendToDescription(d, LangText("Mulches", "Paillis"));
     if (F.BundHeight >= 0.01) d = AppendToDescription(d, LangText("Soil bunds", "Digettes de sol"));
     if (!F.RunoffNotAffected && F.BundHeight < 0.01)

@@ -15,8 +15,9 @@ inline constexpr int MaxCuttingsRules = 31;
 // Description + "/" + Text, or Text alone when Description is empty.
 std::string AppendToDescription(const std::string& Description, const std::string& Text);
 
-// Rebuilds ManagementDescription from FieldManagement in the current language.
-void DescribeFieldManagement();
+// Rebuilds ManagementDescription from FieldManagement in the current language; a soil fertility stress
+// is named by FertilityClass, the class of relative biomass the editor's list shows for it.
+void DescribeFieldManagement(const std::string& FertilityClass);
 
 // An empty text when the list of the mode fits the file, else a message naming the limit. The list of
 // the other mode is not looked at.

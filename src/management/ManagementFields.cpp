@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -40,9 +41,34 @@ std::vector<ManagementFieldSpec> MakeFields() {
     using P = ManagementPage;
     std::vector<ManagementFieldSpec> f;
     f.push_back(Plain("EditSoilFertility", P::Fertility, 0, MaxFertilityStress, &W::FertilityStress));
-    f.push_back(Plain("EditMulchCover", P::Mulches, 0, 100, &W::MulchCover));
-    f.push_back(Plain("EditMulchEffect", P::Mulches, 0, 100, &W::MulchEffect));
-    f.push_back(Plain("EditCNChange", P::Surface, -65, 65, &W::CNChange));
+    f.push_back(Plain("EditProcentMulch", P::Mulches, 0, 100, &W::MulchCover));
+    f.push_back(Plain("EditEffectEvap", P::Mulches, 0, 100, &W::MulchEffect));
+    // The size of the change of the curve number; its sign is the direction chosen in the list. Text
+    // that is not a number proposes 10 %.
+    f.push_back(Make(
+        "EditAdjustCNProc", P::Surface, Is(0), Is(MaxCNChange), Is(10),
+        [](const W& w) { return std::abs(w.CNChange); },
+        [](W& w, int v) { w.CNChange = w.CNReduced ? -v : v; }));
+    // A step moves the signed change within the chosen direction.
+    f.back().Step = [](W& w, int d) {
+        const int low = w.CNReduced ? -MaxCNChange : 0, high = w.CNReduced ? 0 : MaxCNChange;
+        w.CNChange = std::clamp(w.CNChange + d, low, high);
+    };
+    // The adjusted curve number, from which the change follows; text that is not a number gives the
+    // soil's own.
+    f.push_back(Make(
+        "EditAdjustCNVal", P::Surface, Is(15), Is(95),
+        [](const W&) { return std::clamp(SoilProfile.CurveNumber, 15, 95); },
+        [](const W& w) { return AdjustedCurveNumber(SoilProfile.CurveNumber, w.CNChange); },
+        [](W& w, int v) {
+            w.CNChange = CNChangeFromValue(v, SoilProfile.CurveNumber);
+            if (w.CNChange != 0) w.CNReduced = w.CNChange < 0;
+        }));
+    f.back().Step = [](W& w, int d) {
+        const int v = std::clamp(AdjustedCurveNumber(SoilProfile.CurveNumber, w.CNChange) + d, 15, 95);
+        w.CNChange = CNChangeFromValue(v, SoilProfile.CurveNumber);
+        if (w.CNChange != 0) w.CNReduced = w.CNChange < 0;
+    };
     f.push_back(Plain("EditRC", P::Weeds, 0, 100, &W::WeedCover));
     // The cover at the end of the season, typed or stepped, gives the change of the cover in mid-season;
     // a step beyond the range is brought back when the page is shown.
@@ -89,6 +115,39 @@ const ManagementFieldSpec& FindManagementField(const std::string& Name) {
     for (const ManagementFieldSpec& f : ManagementFields())
         if (Name == f.Name) return f;
     throw std::logic_error("no field management field " + Name);
+}
+
+int MulchCoverClassIndex(int Cover) {
+    if (Cover < 1) return 0;
+    if (Cover <= 40) return 1;
+    if (Cover <= 59) return 2;
+    if (Cover <= 99) return 3;
+    return 4;
+}
+
+int MulchCoverOfClass(int Index) {
+    return std::clamp(Index, 0, 4) * 25;
+}
+
+int ManagementMulchType(int Effect) {
+    if (Effect == 50) return 0;
+    if (Effect == 100) return 1;
+    return 2;
+}
+
+int MulchEffectOfType(int Index) {
+    constexpr int effects[] = {50, 100, 75};
+    return effects[std::clamp(Index, 0, 2)];
+}
+
+int AdjustedCurveNumber(int SoilCN, int Change) {
+    return std::clamp(static_cast<int>(rt::Round((1.0 + Change / 100.0) * SoilCN)), 1, 100);
+}
+
+int CNChangeFromValue(int Adjusted, int SoilCN) {
+    if (SoilCN <= 0) return 0; // no soil curve number to change
+    const int change = static_cast<int>(rt::Round(100.0 * Adjusted / SoilCN)) - 100;
+    return std::clamp(change, -MaxCNChange, MaxCNChange);
 }
 
 int TypedManagementValue(const ManagementFieldSpec& f, const ManagementWorkingCopy& w,

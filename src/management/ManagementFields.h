@@ -15,9 +15,11 @@ struct ManagementWorkingCopy {
     rep_EffectStress Effects;
     int MulchCover = 0;   // %
     int MulchEffect = 50; // %
-    int CNChange = 0;     // %
-    int WeedCover = 0;    // %, at canopy closure
-    int WeedChange = 0;   // %, of the cover in mid-season
+    int CNChange = 0;     // %, negative: the curve number is reduced
+    // The direction shown while the change is 0 (the list keeps its item); a typed size takes its sign.
+    bool CNReduced = false;
+    int WeedCover = 0;  // %, at canopy closure
+    int WeedChange = 0; // %, of the cover in mid-season
     double WeedShape = -0.01;
     int WeedReplacement = 100; // %
     int SelfThinningYear = 1;  // year of the self-thinning preview
@@ -62,6 +64,20 @@ int TypedManagementValue(const ManagementFieldSpec& f, const ManagementWorkingCo
                          const std::string& Text);
 // One spin step of a field.
 void StepManagementField(const ManagementFieldSpec& f, ManagementWorkingCopy& w, int Direction);
+
+// The class of a mulch cover (none, sparse, about half, significant, complete) and the cover each class
+// sets; the type of mulches an effect on soil evaporation stands for (organic 50 %, synthetic 100 %, any
+// other: user specified) and the effect each type sets.
+int MulchCoverClassIndex(int Cover);
+int MulchCoverOfClass(int Index);
+int ManagementMulchType(int Effect);
+int MulchEffectOfType(int Index);
+
+// The curve number a change (%) makes of the soil's, kept within 1..100.
+int AdjustedCurveNumber(int SoilCN, int Change);
+// The change (%) that brings the soil's curve number to Adjusted, kept within the editor's -65..+65.
+int CNChangeFromValue(int Adjusted, int SoilCN);
+inline constexpr int MaxCNChange = 65;
 
 // The weed cover at the end of the season, and the change in mid-season that gives a cover at the end.
 int WeedCoverAtEnd(const ManagementWorkingCopy& w);

@@ -22,13 +22,13 @@ TEST(ManagementFields, TypedTextBecomesAWholeNumberOrTheFieldsStandIn) {
         int Expected;
     };
     const Case cases[] = {
-        {"EditMulchCover", " 4 2 ", 42},
-        {"EditMulchCover", "12.5", 12}, // halves go to the even neighbour
-        {"EditMulchCover", "13.5", 14},
-        {"EditMulchCover", "-7", -7}, // the range check, not the reading, refuses it
-        {"EditMulchCover", "1e12", 1000000000},
-        {"EditMulchCover", "abc", 35}, // keeps the value the field holds
-        {"EditMulchCover", "", 35},
+        {"EditProcentMulch", " 4 2 ", 42},
+        {"EditProcentMulch", "12.5", 12}, // halves go to the even neighbour
+        {"EditProcentMulch", "13.5", 14},
+        {"EditProcentMulch", "-7", -7}, // the range check, not the reading, refuses it
+        {"EditProcentMulch", "1e12", 1000000000},
+        {"EditProcentMulch", "abc", 35}, // keeps the value the field holds
+        {"EditProcentMulch", "", 35},
         {"EditWeedAdj", "abc", 100},
         {"EditYearSelfTh", "x", 10},
         {"EditDayCut1", "x", 50},
@@ -81,6 +81,21 @@ TEST(ManagementFields, TheCoverAtTheEndOfTheSeasonComesBackFromTheChangeItGives)
     w.WeedChange = 0;
     StepManagementField(FindManagementField("EditRCmid"), w, +1);
     EXPECT_EQ(WeedCoverAtEnd(w), 16);
+}
+
+// The change a typed curve number asks for stays within what the editor stores, and a soil without a
+// curve number cannot be changed.
+TEST(ManagementFields, TheCurveNumberChangeFromAnAdjustedValue) {
+    struct Case {
+        int Adjusted, Soil, Change;
+    };
+    for (const Case c : {Case{95, 80, 19}, Case{94, 80, 18}, Case{72, 72, 0}, Case{15, 72, -65},
+                         Case{95, 40, 65}, Case{50, 0, 0}}) {
+        EXPECT_EQ(CNChangeFromValue(c.Adjusted, c.Soil), c.Change) << c.Adjusted << " on " << c.Soil;
+    }
+    EXPECT_EQ(AdjustedCurveNumber(80, 20), 96);
+    EXPECT_EQ(AdjustedCurveNumber(80, -45), 44);
+    EXPECT_EQ(AdjustedCurveNumber(95, 65), 100) << "never above 100";
 }
 
 } // namespace

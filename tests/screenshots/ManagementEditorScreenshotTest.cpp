@@ -4,8 +4,11 @@
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Management.h"
 #include "core/Project.h"
+#include "management/CuttingsFile.h"
 #include "management/windows/CreateMan.h"
+#include "management/windows/DisplayFieldChar.h"
 #include "management/windows/ManagementForms.h"
 #include "management/windows/ManagementUnit.h"
 #include "shell/ShellForms.h"
@@ -68,7 +71,21 @@ TEST(ManagementEditorOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
             shoot("FertilitySheet-" + m.SFPages.Pages(i).Name);
         }
         ASSERT_TRUE(m.CloseSFButton.Click());
+        // The other alternatives of the surface page and the other chart and type of the mulch page.
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.SurfaceSheet.PageIndex()));
+        ASSERT_TRUE(m.RadioROfield.Click());
+        shoot("SurfaceSheet-affect");
+        ASSERT_TRUE(m.RadioROno.Click());
+        shoot("SurfaceSheet-prevent");
+        ASSERT_TRUE(m.RadioBunds.Click());
+        shoot("SurfaceSheet-bunds");
+        ASSERT_TRUE(m.ManagementPages.SelectTab(m.MulchSheet.PageIndex()));
+        ASSERT_TRUE(m.ComboBoxTypeMulch.Pick(2));
+        ASSERT_TRUE(m.RadioPlotCoeff.Click());
+        shoot("MulchSheet-coefficients");
         ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+        ASSERT_TRUE(m.PageControlWeed.SelectTab(m.TabSheetBweed.PageIndex()));
+        shoot("WeedSheet-biomass");
         for (int i = 1; i < m.PageControlWeed.PageCount(); ++i) {
             ASSERT_TRUE(m.PageControlWeed.SelectTab(i));
             shoot("WeedSheet-" + m.PageControlWeed.Pages(i).Name);
@@ -111,6 +128,90 @@ TEST(ManagementEditorOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
         test::ExpectUsableLayout(c, name);
         driver.SavePng(c, out + "/" + name + ".png");
         c.Hide();
+    }
+    Language = 0;
+}
+
+// The display of the same practices, every page and inner page in both languages.
+TEST(ManagementDisplayOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateShellDialogs();
+    CreateManagementForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    FieldManagement.FertilityStress = 30;
+    FieldManagement.MulchCoverSeason = 60;
+    FieldManagement.MulchEffect = 75;
+    FieldManagement.CNChange = -15;
+    FieldManagement.WeedCoverClosure = 15;
+    FieldManagement.WeedCoverChange = 50;
+    Crop.CropKind = CropKindForage;
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = true;
+    FieldManagement.CuttingCriterion = 3;
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        TDisplayFieldForm& d = *DisplayFieldForm;
+        d.Show();
+        auto shoot = [&](const std::string& what) {
+            const std::string name = "DisplayFieldForm-" + what + (language ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(d, name);
+            driver.SavePng(d, out + "/" + name + ".png");
+        };
+        for (int i = 0; i < d.ManagementPages.PageCount(); ++i) {
+            ASSERT_TRUE(d.ManagementPages.SelectTab(i));
+            shoot(d.ManagementPages.Pages(i).Name);
+        }
+        ASSERT_TRUE(d.ManagementPages.SelectTab(d.FertilitySheet.PageIndex()));
+        ASSERT_TRUE(d.OpenSFButton.Click());
+        for (int i = 0; i < d.SFPageControl.PageCount(); ++i) {
+            ASSERT_TRUE(d.SFPageControl.SelectTab(i));
+            shoot("FertilitySheet-" + d.SFPageControl.Pages(i).Name);
+        }
+        ASSERT_TRUE(d.ManagementPages.SelectTab(d.MulchSheet.PageIndex()));
+        ASSERT_TRUE(d.RadioPlotCoeff.Click());
+        shoot("MulchSheet-coefficients");
+        ASSERT_TRUE(d.ManagementPages.SelectTab(d.WeedSheet.PageIndex()));
+        ASSERT_TRUE(d.BitBtnfShape.Click());
+        ASSERT_TRUE(d.WeedPageControl.SelectTab(d.WeedBiomassSheet.PageIndex()));
+        shoot("WeedSheet-shape-biomass");
+        ASSERT_TRUE(d.ManagementPages.SelectTab(d.CutsSheet.PageIndex()));
+        ASSERT_TRUE(d.CutsPageControl.SelectTab(d.TabSheetGenerateCuts.PageIndex()));
+        ASSERT_TRUE(d.BitBtnTimeWindow.Click());
+        shoot("CutsSheet-window");
+        d.Hide();
+    }
+    // A file with soil bunds and a schedule of cuttings.
+    ManagementFile = "bunds.MAN";
+    ManagementFileFull = DataPath + ManagementFile;
+    ManagementDescription = "Bunds of 25 cm and three cuttings";
+    FieldManagement.BundHeight = 0.25;
+    FieldManagement.RunoffNotAffected = false;
+    FieldManagement.CuttingsGenerated = false;
+    FieldManagement.CuttingCriterion = 0;
+    SaveFieldManagement(ManagementFileFull);
+    AppendCuttingsList(ManagementFileFull, {40, 80, 120}, {});
+    for (int language : {0, 1}) {
+        Language = language;
+        TDisplayFieldForm& d = *DisplayFieldForm;
+        d.Show();
+        for (ui::TabSheet* page : {&d.DescrSheet, &d.SurfaceSheet}) {
+            ASSERT_TRUE(d.ManagementPages.SelectTab(page->PageIndex()));
+            const std::string name = "DisplayFieldForm-file-" + page->Name + (language ? "-fr" : "-en");
+            test::ExpectUsableLayout(d, name);
+            driver.SavePng(d, out + "/" + name + ".png");
+        }
+        ASSERT_TRUE(d.ManagementPages.SelectTab(d.CutsSheet.PageIndex()));
+        ASSERT_TRUE(d.CutsPageControl.SelectTab(d.TabSheetCalendarCuts.PageIndex()));
+        const std::string name = std::string("DisplayFieldForm-file-schedule") + (language ? "-fr" : "-en");
+        test::ExpectUsableLayout(d, name);
+        driver.SavePng(d, out + "/" + name + ".png");
+        d.Hide();
     }
     Language = 0;
 }

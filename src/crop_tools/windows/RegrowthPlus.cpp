@@ -451,3 +451,10 @@ int EstimateCCAfterCutting(int CCcut, int FertilityStress) {
     FormRegrowthPlus->ShowModal();
     return rt::StrToInt(rt::Trim(FormRegrowthPlus->EditCCiniInOut.Text()));
 }
+
+void DisplayCuttingInterval(int CCcut, int FertilityStress) {
+    if (!FormDisplayRegrowthPlus) FormDisplayRegrowthPlus = new TFormDisplayRegrowthPlus;
+    FormDisplayRegrowthPlus->EditCCiniInOut.SetText(rt::FormatInt(CCcut, 6));
+    FormDisplayRegrowthPlus->EditSFstress.SetText(rt::FormatInt(FertilityStress, 6));
+    FormDisplayRegrowthPlus->ShowModal();
+}

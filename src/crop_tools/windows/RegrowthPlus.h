@@ -151,3 +151,5 @@ extern TFormDisplayRegrowthPlus* FormDisplayRegrowthPlus;
 // Shows the estimator for a CC after cutting (%) and a soil fertility stress (%) and gives back the CC
 // after cutting chosen (the one given when the user cancels).
 int EstimateCCAfterCutting(int CCcut, int FertilityStress);
+// Shows the read-only estimator for a stored CC after cutting (%) and soil fertility stress (%).
+void DisplayCuttingInterval(int CCcut, int FertilityStress);

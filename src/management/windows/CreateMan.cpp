@@ -56,6 +56,8 @@ TCreateManagementMenu::TCreateManagementMenu() : ui::Form("CreateManagementMenu"
     ComboBoxMulches.SetBounds(160, 186, 160, 24);
     EditProcentMulch.SetBounds(330, 186, 60, 24);
     SpinButtonSoilCover.SetBounds(392, 186, 18, 24);
+    LabelMulchPercent.SetBounds(416, 190, 0, 0);
+    LabelCoverMulch.SetBounds(432, 190, 0, 0);
     GroupBoxEffectMulch.SetBounds(160, 218, 440, 56);
     ComboBoxTypeMulch.SetBounds(12, 22, 300, 24);
     GroupBoxPrac.SetBounds(20, 286, 280, 90);
@@ -175,6 +177,8 @@ void TCreateManagementMenu::SetCaptions() {
     LabelNoCalib.SetCaption(LangText("crop not calibrated for soil fertility stress",
                                      "culture non calibrée pour le stress de fertilité du sol"));
     LabelMulch.SetCaption(LangText("Mulches ", "Paillis "));
+    LabelMulchPercent.SetCaption("%");
+    LabelCoverMulch.SetCaption(LangText(" soil surface cover ", " couverture de sol par paillis "));
     ComboBoxMulches.Items =
         Language == 1
             ? std::vector<std::string>{"aucune", "clairsemée", "environ la moitié", "importante", "complète"}

@@ -27,6 +27,8 @@ public:
     ui::ComboBox ComboBoxMulches{this, "ComboBoxMulches"};
     ui::Edit EditProcentMulch{this, "EditProcentMulch"};
     ui::SpinButton SpinButtonSoilCover{this, "SpinButtonSoilCover"};
+    ui::Label LabelMulchPercent{this, "LabelMulchPercent"};
+    ui::Label LabelCoverMulch{this, "LabelCoverMulch"};
     ui::GroupBox GroupBoxEffectMulch{this, "GroupBoxEffectMulch"};
     ui::ComboBox ComboBoxTypeMulch{&GroupBoxEffectMulch, "ComboBoxTypeMulch"};
     ui::GroupBox GroupBoxPrac{this, "GroupBoxPrac"};

@@ -7,10 +7,14 @@
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "crop_tools/windows/RegrowthPlus.h"
 #include "dialogs/CropTemperatures.h"
 #include "management/CuttingsFile.h"
+#include "management/FertilityStressSearch.h"
 #include "management/IrrigationFile.h"
+#include "management/ManagementFields.h"
 #include "management/windows/FieldDrawings.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -100,7 +104,8 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     // Description
     LabelFileName.SetBounds(24, 40, 0, 0);
     FileNameEdit.SetBounds(150, 36, 300, 21);
-    ImageFile.SetBounds(470, 28, 32, 32);
+    ImageFile.SetBounds(470, 24, 32, 40);
+    DrawFilePicture(ImageFile);
     LabelDescription.SetBounds(24, 84, 0, 0);
     ManDescriptionEdit.SetBounds(150, 80, 560, 21);
     for (ui::Edit* e : {&FileNameEdit, &ManDescriptionEdit}) {
@@ -114,28 +119,65 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     LabelSFStress.SetBounds(260, 16, 0, 0);
     LabelSFStress.Font.Style = ui::fsBold;
     LabelSFNotConsidered.SetBounds(24, 60, 0, 0);
-    SFPageControl.SetBounds(16, 48, 460, 420);
+    OpenSFButton.SetBounds(500, 10, 100, 26);
+    CloseSFButton.SetBounds(610, 10, 100, 26);
+    SFPageControl.SetBounds(16, 44, 704, 432);
     for (int p = 0; p < SFPageControl.PageCount(); ++p)
-        SFPageControl.Pages(p).SetBounds(4, 24, 452, 392);
-    LabelDaysFullCanopy.SetBounds(16, 16, 0, 0);
-    ChartCC.SetBounds(16, 44, 420, 300);
-    ChartCCStages.SetBounds(16, 346, 420, 20);
-    LabelBiomassStress.SetBounds(16, 16, 0, 0);
-    for (ui::Label* l : {&Labelb0, &Labelb1, &Labelb2})
-        l->Visible = false;
-    Labelb0.SetBounds(16, 360, 0, 0);
-    Labelb1.SetBounds(150, 360, 0, 0);
-    Labelb2.SetBounds(290, 360, 0, 0);
-    LabelCCxTitle.SetBounds(16, 16, 0, 0);
-    LabelCCx.SetBounds(220, 16, 0, 0);
-    LabelCCxAdj.SetBounds(300, 16, 0, 0);
-    PanelSFEffects.SetBounds(490, 48, 230, 140);
+        SFPageControl.Pages(p).SetBounds(4, 24, 696, 404);
+    LabelInfo1.SetBounds(16, 24, 0, 0);
+    LabelInfo2.SetBounds(16, 48, 0, 0);
+    LabelInfo3.SetBounds(16, 84, 0, 0);
+    LabelDaysFullCanopy.SetBounds(16, 10, 0, 0);
+    ChartCC.SetBounds(16, 36, 660, 310);
+    ChartCCStages.SetBounds(16, 348, 660, 20);
+    ImageWPSF.SetBounds(8, 8, 440, 300);
+    LabelWPTitle.SetBounds(470, 24, 0, 0);
+    LWP2.SetBounds(470, 48, 0, 0);
+    LabelWPAdjTitle.SetBounds(470, 96, 0, 0);
+    LWPOut2.SetBounds(470, 120, 0, 0);
+    LabelGaugeTitle.SetBounds(24, 8, 0, 0);
+    GaugeB.SetBounds(40, 36, 60, 300);
+    GaugeB.Kind = ui::gkVerticalBar;
+    GaugeB.ForeColor = ui::clGreen;
+    GaugeB.BackColor = ui::clSilver;
+    LabelBredTitle.SetBounds(130, 40, 0, 0);
+    LabelBred1.SetBounds(130, 60, 0, 0);
+    LabelDropTitle.SetBounds(130, 100, 0, 0);
+    LabelDropB.SetBounds(130, 120, 0, 0);
+    for (ui::Label* l : {&LabelBred1, &LabelDropB})
+        l->Font.Style = ui::fsBold;
+    PanelSFEffects.SetBounds(400, 16, 280, 140);
     LabelCGCReduction.SetBounds(8, 12, 0, 0);
     LabelCCxReduction.SetBounds(8, 40, 0, 0);
     LabelWPReduction.SetBounds(8, 68, 0, 0);
     LabelCCDecline.SetBounds(8, 96, 0, 0);
-    OpenSFButton.SetBounds(490, 200, 100, 26);
-    CloseSFButton.SetBounds(600, 200, 100, 26);
+    ImageRelationship.SetBounds(40, 16, 420, 270);
+    ShapeBstress.SetBounds(0, 0, 12, 12);
+    ShapeBstress.ShapeType = ui::stCircle;
+    ShapeBstress.Brush.Color = ui::clYellow;
+    LabelRelationX.SetBounds(40, 292, 420, 18);
+    LabelRelationX.AutoSize = false;
+    LabelRelationX.Alignment = ui::taCenter;
+    LabelBiomassStress.SetBounds(40, 330, 0, 0);
+    for (ui::Label* l : {&Labelb0, &Labelb1, &Labelb2})
+        l->Visible = false;
+    Labelb0.SetBounds(480, 16, 0, 0);
+    Labelb1.SetBounds(480, 36, 0, 0);
+    Labelb2.SetBounds(480, 56, 0, 0);
+    {
+        ui::Label* block[4][4] = {{&LabelPCGC, &LCGC, &LCGCout, nullptr},
+                                  {&LabelPDecline, &LKcAg, &LKcAgOut, &LabelGDDCD},
+                                  {&LabelCCxTitle, &LabelCCx, &LabelCCxAdj, nullptr},
+                                  {&LabelPWP, &LWP, &LWPOut, nullptr}};
+        int y = 12;
+        for (auto& b : block) {
+            b[0]->SetBounds(16, y, 0, 0);
+            b[0]->Font.Style = ui::fsBold;
+            for (int i = 1; i < 4; ++i)
+                if (b[i]) b[i]->SetBounds(32, y += 20, 0, 0);
+            y += 30;
+        }
+    }
 
     // Mulches
     LabelMulchCoverTitle.SetBounds(24, 16, 0, 0);
@@ -178,25 +220,53 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
 
     // Weed management
     LabelWeedCoverTitle.SetBounds(24, 16, 0, 0);
-    LabelWeedCover.SetBounds(300, 16, 0, 0);
-    LabelWeedClass.SetBounds(420, 16, 0, 0);
-    GroupBoxCCSuppression.SetBounds(16, 44, 340, 190);
-    LabelCCxRise.SetBounds(12, 24, 0, 0);
-    LabelExpansionClass.SetBounds(12, 50, 0, 0);
-    LabelWeedShape.SetBounds(12, 76, 0, 0);
-    LabelTotalCC.SetBounds(12, 102, 0, 0);
-    LabelCropCCx.SetBounds(12, 128, 0, 0);
-    LabelCCxFertility.SetBounds(12, 154, 0, 0);
+    LabelWeedCover.SetBounds(24, 36, 0, 0);
+    LabelWeedCover.Font.Style = ui::fsBold;
+    LabelWeedClassTitle.SetBounds(200, 36, 0, 0);
+    LabelWeedClass.SetBounds(300, 36, 0, 0);
+    LabelWeedClass.Font.Style = ui::fsBold;
+    GroupBoxCCSuppression.SetBounds(16, 64, 340, 130);
+    LabelCCxRiseTitle.SetBounds(12, 26, 0, 0);
+    LabelCCxRise.SetBounds(220, 26, 0, 0);
+    LabelExpansionTitle.SetBounds(12, 54, 0, 0);
+    LabelExpansionClass.SetBounds(220, 54, 0, 0);
+    for (ui::Label* l : {&LabelCCxRise, &LabelExpansionClass})
+        l->Font.Style = ui::fsBold;
+    BitBtnfShape.SetBounds(12, 88, 200, 28);
+    PanelfShape.SetBounds(16, 204, 340, 200);
+    LabelUnlimitedSF.SetBounds(8, 8, 0, 0);
+    LabelUnlimitedSF.Font.Style = ui::fsBold;
+    LabelNoWeedsTitle.SetBounds(16, 30, 0, 0);
+    LabelCropCCx.SetBounds(270, 30, 0, 0);
+    LabelTotalCCTitle.SetBounds(16, 52, 0, 0);
+    LabelTotalCC.SetBounds(270, 52, 0, 0);
+    LabelShapeTitle.SetBounds(16, 74, 0, 0);
+    LabelWeedShape.SetBounds(270, 74, 0, 0);
+    LabelLimitedSF.SetBounds(8, 104, 0, 0);
+    LabelLimitedSF.Font.Style = ui::fsBold;
+    LabelCCxFertility.SetBounds(16, 126, 0, 0);
+    BitBtnClosefShape.SetBounds(230, 162, 100, 26);
     WeedPageControl.SetBounds(370, 44, 350, 424);
     for (int p = 0; p < WeedPageControl.PageCount(); ++p)
         WeedPageControl.Pages(p).SetBounds(4, 24, 342, 396);
     LabelWeedSFStress.SetBounds(12, 12, 0, 0);
     ChartCCTris.SetBounds(8, 36, 326, 320);
     ChartCCStagesTris.SetBounds(8, 358, 326, 20);
-    LabelWeedBiomassCover.SetBounds(12, 12, 0, 0);
-    BitBtnfShape.SetBounds(16, 244, 180, 26);
-    PanelfShape.SetBounds(16, 280, 340, 120);
-    BitBtnClosefShape.SetBounds(230, 84, 100, 26);
+    LabelBrelative.SetBounds(12, 8, 0, 0);
+    GaugeBsfW.SetBounds(20, 32, 50, 270);
+    GaugeBsfW.Kind = ui::gkVerticalBar;
+    GaugeBsfW.ForeColor = ui::clGreen;
+    PanelBweed.Brush.Color = PanelBweed.Pen.Color = ui::clLime;
+    PanelBweed.Visible = false;
+    for (ui::Label* l : {&LabelBrelWeeds, &LabelBrelSF}) {
+        l->SetBounds(76, 0, 262, 14);
+        l->AutoSize = false;
+    }
+    LabelConstraints.SetBounds(12, 312, 0, 0);
+    LabelRCweedsTitle.SetBounds(20, 332, 0, 0);
+    LabelWeedBiomassCover.SetBounds(220, 332, 0, 0);
+    LabelSFTitleW.SetBounds(20, 352, 0, 0);
+    LabelSF2.SetBounds(220, 352, 0, 0);
 
     // Multiple harvests
     LabelCutsState.SetBounds(24, 16, 0, 0);
@@ -208,7 +278,16 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     LabelCCcut.SetBounds(300, 16, 0, 0);
     LabelTiming.SetBounds(16, 44, 0, 0);
     LabelFinalHarvest.SetBounds(16, 72, 0, 0);
-    ImageCuttings.SetBounds(360, 16, 320, 240);
+    EstimateButton.SetBounds(16, 120, 110, 28);
+    LabelEstimate.SetBounds(136, 116, 0, 0);
+    LabelCuttingsCC.SetBounds(360, 8, 0, 0);
+    ImageCuttings.SetBounds(360, 28, 320, 200);
+    // The preview cuts on days 20 and 50 of its 70.
+    LabelCuttingsHarvest1.SetBounds(360 + 320 * 20 / 70 - 20, 232, 0, 0);
+    LabelCuttingsHarvest2.SetBounds(360 + 320 * 50 / 70 - 20, 232, 0, 0);
+    LabelCuttingsPeriod.SetBounds(360, 252, 320, 18);
+    LabelCuttingsPeriod.AutoSize = false;
+    LabelCuttingsPeriod.Alignment = ui::taCenter;
     EventGrid.SetColCount(3);
     EventGrid.ColWidths(0) = 50;
     EventGrid.ColWidths(1) = 141;
@@ -223,16 +302,16 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     ParamGrid.FixedCols = 0;
     ParamGrid.ColWidths(0) = 170;
     ParamGrid.ColWidths(1) = 74;
-    ParamGrid.ColWidths(2) = 142;
-    ParamGrid.SetBounds(16, 36, 410, 300);
-    Ref1bisLabel.SetBounds(440, 36, 0, 0);
-    Ref2bisLabel.SetBounds(440, 56, 0, 0);
-    LabelCycleBis.SetBounds(440, 84, 0, 0);
-    BitBtnTimeWindow.SetBounds(440, 120, 110, 26);
-    GroupBoxWindow.SetBounds(16, 240, 410, 150);
+    ParamGrid.ColWidths(2) = 164; // room for the French headings
+    ParamGrid.SetBounds(16, 36, 432, 300);
+    Ref1bisLabel.SetBounds(460, 36, 0, 0);
+    Ref2bisLabel.SetBounds(460, 56, 0, 0);
+    LabelCycleBis.SetBounds(460, 84, 0, 0);
+    BitBtnTimeWindow.SetBounds(460, 120, 110, 26);
+    GroupBoxWindow.SetBounds(460, 156, 228, 150);
     LabelFrom.SetBounds(12, 28, 0, 0);
     LabelLength.SetBounds(12, 56, 0, 0);
-    BitBtnCloseWindow.SetBounds(300, 110, 100, 26);
+    BitBtnCloseWindow.SetBounds(116, 110, 100, 26);
     for (ui::StringGrid* g : {&EventGrid, &ParamGrid}) {
         g->Options &= ~static_cast<unsigned>(ui::goEditing);
         g->Color = ui::clBtnFace;
@@ -256,6 +335,7 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     BitBtnClosefShape.OnClick = [this](ui::Control& s) { BitBtnClosefShapeClick(s); };
     BitBtnTimeWindow.OnClick = [this](ui::Control& s) { BitBtnTimeWindowClick(s); };
     BitBtnCloseWindow.OnClick = [this](ui::Control& s) { BitBtnCloseWindowClick(s); };
+    EstimateButton.OnClick = [this](ui::Control& s) { EstimateButtonClick(s); };
 }
 
 void TDisplayFieldForm::SetCaptions() {
@@ -272,10 +352,29 @@ void TDisplayFieldForm::SetCaptions() {
     LabelSFNotConsidered.SetCaption(
         LangText("Adjustment of biomass production to soil fertility stress not considered",
                  "Ajustement de la production de biomasse au stress de fertilité du sol non considéré"));
+    SFInfoSheet.SetCaption("Info");
     SFCanopySheet.SetCaption(LangText("Canopy ", "Couvert "));
+    SFWPSheet.SetCaption(LangText("Water Productivity ", "Productivité de l'eau "));
     SFBiomassSheet.SetCaption(LangText("Biomass ", "Biomasse "));
+    SFRelationSheet.SetCaption(LangText("Biomass - Stress ", "Biomasse - Stress "));
     SFParametersSheet.SetCaption(LangText("Parameters ", "Paramètres "));
-    LabelCCxTitle.SetCaption(LangText("CCx (%): without / with stress", "CCx (%): sans / avec stress"));
+    LabelInfo1.SetCaption(LangText("The soil fertility module is designed using fundamental concepts,",
+                                   "Le module de fertilité du sol repose sur des concepts fondamentaux,"));
+    LabelInfo2.SetCaption(LangText("although at present it is based on a qualitative assessment.",
+                                   "bien qu'il se base à présent sur une appréciation qualitative."));
+    LabelInfo3.SetCaption(
+        LangText("The procedures to calibrate the crop's response are described in the manual.",
+                 "Les procédures de calibration de la réponse de la culture sont décrites dans le manuel."));
+    LabelWPTitle.SetCaption(LangText("WP* without stress", "WP* sans stress"));
+    LabelWPAdjTitle.SetCaption(LangText("WP* with soil fertility stress", "WP* avec stress de fertilité"));
+    LabelGaugeTitle.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
+    LabelBredTitle.SetCaption(LangText("Relative biomass production", "Production relative de biomasse"));
+    LabelDropTitle.SetCaption(LangText("Drop of biomass production", "Baisse de la production de biomasse"));
+    LabelRelationX.SetCaption(LangText("Soil fertility stress (%)", "Stress de fertilité du sol (%)"));
+    LabelPCGC.SetCaption(LangText("Canopy growth (CGC)", "Croissance (CGC)"));
+    LabelPDecline.SetCaption(LangText("Decline of CCx", "Déclin du CCx"));
+    LabelCCxTitle.SetCaption(LangText("Maximum cover (CCx)", "Couverture max. (CCx)"));
+    LabelPWP.SetCaption(LangText("Water productivity", "Productivité de l'eau"));
     OpenSFButton.SetCaption(LangText("effect", "effet"));
     CloseSFButton.SetCaption(LangText("close", "fermer"));
     LabelMulchCoverTitle.SetCaption(
@@ -293,7 +392,21 @@ void TDisplayFieldForm::SetCaptions() {
     LabelNoEffect.SetCaption(LangText("don't affect surface runoff", "n'affectent pas le ruissellement"));
     LabelWeedCoverTitle.SetCaption(
         LangText("Relative cover of weeds at canopy closure:", "Couverture relative des mauvaises herbes:"));
-    GroupBoxCCSuppression.SetCaption(LangText(" Canopy cover in mid-season ", " Couvert en mi-saison "));
+    LabelWeedClassTitle.SetCaption(LangText("Management:", "Gestion:"));
+    GroupBoxCCSuppression.SetCaption(
+        LangText(" Expansion of CC due to weed infestation ", " Expansion du CC due aux mauvaises herbes "));
+    LabelCCxRiseTitle.SetCaption(LangText("rise of CCx:", "hausse du CCx:"));
+    LabelExpansionTitle.SetCaption(LangText("unlimited soil fertility:", "fertilité non limitante:"));
+    LabelUnlimitedSF.SetCaption(LangText(" unlimited soil fertiltiy ", " fertilité du sol non limitante "));
+    LabelNoWeedsTitle.SetCaption(LangText(" no weed infestation", " sans mauvaises herbes"));
+    LabelTotalCCTitle.SetCaption(
+        LangText(" total CC in mid-season (crop and weeds)", " CC total en mi-saison (culture et herbes)"));
+    LabelShapeTitle.SetCaption(LangText(" Shape factor ", " Facteur de forme "));
+    LabelLimitedSF.SetCaption(LangText(" limited soil fertility ", " fertilité du sol limitée "));
+    LabelBrelative.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
+    LabelConstraints.SetCaption(LangText(" constraints : ", " contraintes : "));
+    LabelRCweedsTitle.SetCaption(LangText("relative cover of weeds ....", "couverture des herbes ...."));
+    LabelSFTitleW.SetCaption(LangText("soil fertility stress ....", "stress de fertilité ...."));
     WeedCanopySheet.SetCaption(LangText(" Canopy cover ", " Couvert végétal "));
     WeedBiomassSheet.SetCaption(LangText(" Biomass ", " Biomasse "));
     BitBtnfShape.SetCaption(LangText("CCx and shape factor", "CCx et facteur de forme"));
@@ -303,6 +416,13 @@ void TDisplayFieldForm::SetCaptions() {
         LangText(" Time schedule harvest events  ", " Calendrier des récoltes  "));
     TabSheetGenerateCuts.SetCaption(LangText(" Generate harvest events   ", " Générer les récoltes   "));
     LabelCCcutTitle.SetCaption(LangText("Canopy cover after cutting:", "Couvert après la coupe:"));
+    LabelCuttingsCC.SetCaption(LangText("Canopy Cover", "Couverture du sol"));
+    LabelCuttingsHarvest1.SetCaption(LangText("harvest", "récolte"));
+    LabelCuttingsHarvest2.SetCaption(LabelCuttingsHarvest1.Caption());
+    LabelCuttingsPeriod.SetCaption(LangText("Growing period", "Période de croissance"));
+    EstimateButton.SetCaption(LangText("display", "afficher"));
+    LabelEstimate.SetCaption(LangText("canopy development\nand crop prodcution\nin cutting interval",
+                                      "développement du couvert\net production\ndans l'intervalle de coupe"));
     LabelFinalHarvest.SetCaption(
         LangText("+ final harvest at crop maturity", "+ récolte finale à la maturité de la culture"));
     BitBtnTimeWindow.SetCaption(LangText("time window", "fenêtre"));
@@ -339,16 +459,19 @@ void TDisplayFieldForm::FillDescription() {
     ImageFile.Visible = named;
 }
 
+// "effect" opens the effects, "close" closes them: one button at a time.
 void TDisplayFieldForm::ShowSFEffects(bool show) {
     PanelSFEffects.Visible = show;
     SFParametersSheet.TabVisible = show;
+    OpenSFButton.Visible = !show && Crop.FertilityResponseOn;
+    CloseSFButton.Visible = show;
 }
 
 void TDisplayFieldForm::FillFertility() {
     const int stress = FieldManagement.FertilityStress;
     LabelSFStress.SetCaption("  " + Str(stress) + " % ");
-    rep_EffectStress effects;
-    FertilityStressEffects(Crop, stress, effects);
+    const FertilityCanopy f = StoredFertilityCanopy();
+    const rep_EffectStress& effects = f.Effects;
     LabelCGCReduction.SetCaption(LangText("CGC reduced by ", "CGC réduit de ") + Str(effects.CGCReduction) +
                                  " %");
     LabelCCxReduction.SetCaption(LangText("CCx reduced by ", "CCx réduit de ") + Str(effects.CCxReduction) +
@@ -356,37 +479,64 @@ void TDisplayFieldForm::FillFertility() {
     LabelWPReduction.SetCaption(LangText("WP* reduced by ", "WP* réduit de ") + Str(effects.WPReduction) +
                                 " %");
     LabelCCDecline.SetCaption(LangText("average decline of CCx: ", "déclin moyen de CCx: ") +
-                              rt::Trim(rt::FormatReal(effects.CCDecline, 8, 2)) + " %/day");
-    LabelCCx.SetCaption(rt::FormatReal(100 * Crop.CCx, 6, 0));
-    LabelCCxAdj.SetCaption(rt::FormatReal(100 * Crop.CCx * (1 - effects.CCxReduction / 100.0), 6, 0));
+                              rt::Trim(rt::FormatReal(effects.CCDecline, 8, 2)) +
+                              LangText(" %/day", " %/jour"));
+    const rep_Crop& c = Crop;
+    const FertilityParameterTexts p = FertilityParameters(c, f, 6, 0, 2);
+    LCGC.SetCaption(LangText("no stress: ", "sans stress: ") + p.CGC);
+    LCGCout.SetCaption(p.CGCAdj);
+    LKcAg.SetCaption(LangText("no stress: ", "sans stress: ") + p.Decline);
+    LKcAgOut.SetCaption(p.DeclineAdj);
+    LabelGDDCD.SetCaption(p.DeclineGDD);
+    LabelCCx.SetCaption(LangText("no stress: ", "sans stress: ") + p.CCx);
+    LabelCCxAdj.SetCaption(p.CCxAdj);
+    LWP.SetCaption(LangText("no stress: ", "sans stress: ") + p.WP);
+    LWPOut.SetCaption(p.WPAdj);
+    LWP2.SetCaption(p.WP);
+    LWPOut2.SetCaption(p.WPAdjRange);
 
-    const FertilityCanopy f = StoredFertilityCanopy();
     LabelDaysFullCanopy.SetCaption(LangText("Days to full canopy: ", "Jours jusqu'au couvert maximal: ") +
                                    Str(f.L12SF));
-    const rep_Crop& c = Crop;
     PlotFertilityCanopy(ChartCC, f);
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
+    PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, c.DaysToFloweringStart, c.WPStar, c.DaysToMaturity,
+                            effects.WPReduction);
 
     const bool calibrated = Crop.FertilityResponseOn;
     SFPageControl.Visible = calibrated;
     LabelSFNotConsidered.Visible = !calibrated;
-    OpenSFButton.Visible = calibrated;
-    CloseSFButton.Visible = calibrated;
     if (calibrated) {
-        double b0 = -9.0, b1 = -9.0, b2 = -9.0;
-        std::array<double, 7> RB{};
-        MatchFertilityStressToBiomass(
-            TrialCropOf(c, RunCO2),
-            {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline}, b0, b1,
-            b2, RB);
-        Labelb0.SetCaption(rt::FormatReal(b0, 10, 6));
-        Labelb1.SetCaption(rt::FormatReal(b1, 10, 6));
-        Labelb2.SetCaption(rt::FormatReal(b2, 10, 6));
-        std::string relation =
+        FertilityRelation relation;
+        try {
+            relation = FertilityRelationOf(c);
+        } catch (const rt::InOutError&) {
+            // Without the crop's temperatures there is no relation to draw.
+        }
+        PlotFertilityBiomassRelation(ImageRelationship, relation);
+        Labelb0.SetCaption(rt::FormatReal(relation.b0, 10, 6));
+        Labelb1.SetCaption(rt::FormatReal(relation.b1, 10, 6));
+        Labelb2.SetCaption(rt::FormatReal(relation.b2, 10, 6));
+        // RB[0] is the biomass of the season at 10 % stress, RB[6] at 70 %.
+        std::string list =
             LangText("Relative biomass at stress 10 .. 70 %:", "Biomasse relative à 10 .. 70 %:");
-        for (int i = 6; i >= 0; --i)
-            relation += " " + rt::Trim(rt::FormatReal(RB[i], 6, 0));
-        LabelBiomassStress.SetCaption(relation);
+        for (int i = 0; i < 7; ++i)
+            list += " " + rt::Trim(rt::FormatReal(relation.RB[i], 6, 0));
+        LabelBiomassStress.SetCaption(list);
+        int r = 100;
+        try {
+            r = RelativeBiomassUnderFertilityStress(c, stress);
+        } catch (const rt::InOutError&) {
+            // As the relation.
+        }
+        const std::string pr = rt::Trim(rt::FormatInt(r, 4)) + " %";
+        GaugeB.SetProgress(r);
+        LabelBred1.SetCaption(pr);
+        LabelDropB.SetCaption(rt::Trim(rt::FormatInt(100 - r, 4)) + " %");
+        ShapeBstress.Visible = r <= 95;
+        ShapeBstress.Left = ImageRelationship.Left + RoundInt(stress / 100.0 * ImageRelationship.Width) -
+                            ShapeBstress.Width / 2;
+        ShapeBstress.Top = ImageRelationship.Top + RoundInt((1.0 - r / 100.0) * ImageRelationship.Height) -
+                           ShapeBstress.Height / 2;
     }
     SFPageControl.SetActivePage(&SFCanopySheet);
     ShowSFEffects(false);
@@ -453,8 +603,7 @@ void TDisplayFieldForm::FillSurface() {
         LabelRunoffUpDown.Font.Color = reduced ? ui::clGreen : ui::clRed;
         ImageRunoffDown.Visible = reduced;
         ImageRunoffUp.Visible = !reduced;
-        LabelCNAdjusted.SetCaption("CN = " +
-                                   Str(RoundInt(SoilProfile.CurveNumber * (m.CNChange + 100) / 100.0)));
+        LabelCNAdjusted.SetCaption("CN = " + Str(AdjustedCurveNumber(SoilProfile.CurveNumber, m.CNChange)));
     }
 }
 
@@ -466,7 +615,6 @@ void TDisplayFieldForm::FillWeeds() {
         coverText = LangText("from ", "de ") + Str(cover) + LangText(" to ", " à ") +
                     Str(RoundInt((m.WeedCoverChange / 100.0 + 1) * cover)) + " %";
     LabelWeedCover.SetCaption(coverText);
-    LabelWeedBiomassCover.SetCaption(cover >= 1 ? " " + coverText : LangText(" none ", " aucune "));
     LabelWeedClass.SetCaption(WeedClass(cover));
     LabelWeedSFStress.SetCaption(" " + Str(m.FertilityStress) + " % ");
     GroupBoxCCSuppression.Visible = cover >= 1;
@@ -478,12 +626,14 @@ void TDisplayFieldForm::FillWeeds() {
         LabelTotalCC.SetCaption(rt::FormatReal(F * 100 * Crop.CCx, 0, 1) + " %");
         LabelCropCCx.SetCaption(rt::FormatReal(100 * Crop.CCx, 0, 1) + " %");
         const bool stressed = m.FertilityStress > 0 && Crop.FertilityResponseOn;
-        LabelCCxFertility.Visible = stressed;
+        LabelCCxFertility.Visible = LabelLimitedSF.Visible = stressed;
         if (stressed) {
             rep_EffectStress effects;
             FertilityStressEffects(Crop, m.FertilityStress, effects);
             LabelCCxFertility.SetCaption(
-                rt::FormatReal(100 * Crop.CCx * (1 - effects.CCxReduction / 100.0), 7, 1) + " %");
+                LangText(" total CC (crop and weeds): restricted to ",
+                         " CC total (culture et herbes): limité à ") +
+                rt::Trim(rt::FormatReal(100 * Crop.CCx * (1 - effects.CCxReduction / 100.0), 7, 1)) + " %");
         }
     }
 
@@ -493,8 +643,30 @@ void TDisplayFieldForm::FillWeeds() {
     PlotFertilityWeedCanopyCover(ChartCCTris, CanopyCycleOf(c), GrowingTemperaturesOf(c), f,
                                  {.Cover = cover, .Change = m.WeedCoverChange, .Shape = m.WeedShape});
     PlotTimeAxis(ChartCCStagesTris, c.DaysToMaturity);
+    ShowWeedStress();
     WeedPageControl.SetActivePage(&WeedCanopySheet);
     PanelfShape.Visible = false;
+}
+
+void TDisplayFieldForm::ShowWeedStress() {
+    const rep_FieldManagement& m = FieldManagement;
+    const int stress = m.FertilityStress, cover = m.WeedCoverClosure;
+    const bool fertility = stress >= 1 && Crop.FertilityResponseOn;
+    int Bf = 100, B = 100;
+    try {
+        Bf = RelativeBiomassUnderFertilityStress(Crop, stress);
+        B = cover < 1
+                ? Bf
+                : RelativeBiomassUnderFertilityAndWeeds(Crop, stress, cover, m.WeedCoverChange, m.WeedShape);
+    } catch (const rt::InOutError&) {
+        // Without the crop's temperatures the gauge stays full.
+    }
+    ShowWeedBiomassGauge(
+        {GaugeBsfW, PanelBweed, LabelBrelWeeds, LabelBrelSF, LabelWeedBiomassCover, LabelSFTitleW, LabelSF2},
+        Bf, B, fertility, stress, cover, " " + LabelWeedCover.Caption());
+    // The display names the weed cover among the constraints whatever the biomass it leaves.
+    LabelWeedBiomassCover.SetCaption(cover >= 1 ? " " + LabelWeedCover.Caption()
+                                                : LangText(" none ", " aucune "));
 }
 
 void TDisplayFieldForm::FillCuttings() {
@@ -506,6 +678,7 @@ void TDisplayFieldForm::FillCuttings() {
     if (!m.CuttingsOn) return;
     CutsPageControl.SetActivePage(&TabSheetCuttingPlan);
     LabelCCcut.SetCaption(" " + Str(m.CCAfterCutting) + " %");
+    PlotCuttings(m.CCAfterCutting, ImageCuttings, Crop.CCo, Crop.CCx);
     LabelTiming.SetCaption(m.CuttingsGenerated
                                ? LangText(" Generated by criterion", " Générée par critère")
                                : LangText(" Specified by the user", " Spécifiée par l'utilisateur"));
@@ -599,7 +772,7 @@ void TDisplayFieldForm::CloseSFButtonClick(ui::Control&) {
 }
 
 void TDisplayFieldForm::SFPageControlChange(ui::Control&) {
-    PanelSFEffects.Visible = SFPageControl.ActivePage() == &SFBiomassSheet;
+    PanelSFEffects.Visible = CloseSFButton.Visible && SFPageControl.ActivePage() == &SFBiomassSheet;
 }
 
 // The relative evaporation panel lies over the coefficients.
@@ -619,6 +792,11 @@ void TDisplayFieldForm::BitBtnfShapeClick(ui::Control&) {
 
 void TDisplayFieldForm::BitBtnClosefShapeClick(ui::Control&) {
     PanelfShape.Visible = false;
+}
+
+// The estimator shows the stored cover after cutting and stress; nothing comes back into the practices.
+void TDisplayFieldForm::EstimateButtonClick(ui::Control&) {
+    DisplayCuttingInterval(FieldManagement.CCAfterCutting, FieldManagement.FertilityStress);
 }
 
 void TDisplayFieldForm::BitBtnTimeWindowClick(ui::Control&) {

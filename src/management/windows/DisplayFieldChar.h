@@ -15,26 +15,61 @@ public:
     ui::Image ImageFile{&DescrSheet, "ImageFile"};
     ui::Label LabelDescription{&DescrSheet, "LabelDescription"};
     ui::Edit ManDescriptionEdit{&DescrSheet, "ManDescriptionEdit"};
-    // Soil fertility
+    // Soil fertility, with the editor's six inner pages
     ui::TabSheet FertilitySheet{&ManagementPages, "FertilitySheet"};
     ui::Label LabelSFTitle{&FertilitySheet, "LabelSFTitle"};
     ui::Label LabelSFStress{&FertilitySheet, "LabelSFStress"};
     ui::Label LabelSFNotConsidered{&FertilitySheet, "LabelSFNotConsidered"};
     ui::PageControl SFPageControl{&FertilitySheet, "SFPageControl"};
+    ui::TabSheet SFInfoSheet{&SFPageControl, "SFInfoSheet"};
+    ui::Label LabelInfo1{&SFInfoSheet, "LabelInfo1"};
+    ui::Label LabelInfo2{&SFInfoSheet, "LabelInfo2"};
+    ui::Label LabelInfo3{&SFInfoSheet, "LabelInfo3"};
     ui::TabSheet SFCanopySheet{&SFPageControl, "SFCanopySheet"};
     ui::Label LabelDaysFullCanopy{&SFCanopySheet, "LabelDaysFullCanopy"};
     ui::Image ChartCC{&SFCanopySheet, "ChartCC"};             // canopy with and without the stress
     ui::Image ChartCCStages{&SFCanopySheet, "ChartCCStages"}; // its time axis
+    // Water productivity over the cycle with and without the stress.
+    ui::TabSheet SFWPSheet{&SFPageControl, "SFWPSheet"};
+    ui::Image ImageWPSF{&SFWPSheet, "ImageWPSF"};
+    ui::Label LabelWPTitle{&SFWPSheet, "LabelWPTitle"};
+    ui::Label LWP2{&SFWPSheet, "LWP2"};
+    ui::Label LabelWPAdjTitle{&SFWPSheet, "LabelWPAdjTitle"};
+    ui::Label LWPOut2{&SFWPSheet, "LWPOut2"};
+    // The relative biomass of the season under the stress.
     ui::TabSheet SFBiomassSheet{&SFPageControl, "SFBiomassSheet"};
-    ui::Label LabelBiomassStress{&SFBiomassSheet, "LabelBiomassStress"};
-    ui::Label Labelb0{&SFBiomassSheet, "Labelb0"};
-    ui::Label Labelb1{&SFBiomassSheet, "Labelb1"};
-    ui::Label Labelb2{&SFBiomassSheet, "Labelb2"};
+    ui::Label LabelGaugeTitle{&SFBiomassSheet, "LabelGaugeTitle"};
+    ui::Gauge GaugeB{&SFBiomassSheet, "GaugeB"};
+    ui::Label LabelBredTitle{&SFBiomassSheet, "LabelBredTitle"};
+    ui::Label LabelBred1{&SFBiomassSheet, "LabelBred1"};
+    ui::Label LabelDropTitle{&SFBiomassSheet, "LabelDropTitle"};
+    ui::Label LabelDropB{&SFBiomassSheet, "LabelDropB"};
+    // Soil fertility stress against relative biomass of the crop's trial seasons.
+    ui::TabSheet SFRelationSheet{&SFPageControl, "SFRelationSheet"};
+    ui::Image ImageRelationship{&SFRelationSheet, "ImageRelationship"};
+    ui::Shape ShapeBstress{&SFRelationSheet, "ShapeBstress"};
+    ui::Label LabelRelationX{&SFRelationSheet, "LabelRelationX"};
+    ui::Label LabelBiomassStress{&SFRelationSheet, "LabelBiomassStress"};
+    ui::Label Labelb0{&SFRelationSheet, "Labelb0"};
+    ui::Label Labelb1{&SFRelationSheet, "Labelb1"};
+    ui::Label Labelb2{&SFRelationSheet, "Labelb2"};
+    // The crop's parameters without and with the stress, a block each.
     ui::TabSheet SFParametersSheet{&SFPageControl, "SFParametersSheet"};
+    ui::Label LabelPCGC{&SFParametersSheet, "LabelPCGC"};
+    ui::Label LCGC{&SFParametersSheet, "LCGC"};
+    ui::Label LCGCout{&SFParametersSheet, "LCGCout"};
+    ui::Label LabelPDecline{&SFParametersSheet, "LabelPDecline"};
+    ui::Label LKcAg{&SFParametersSheet, "LKcAg"};
+    ui::Label LKcAgOut{&SFParametersSheet, "LKcAgOut"};
+    ui::Label LabelGDDCD{&SFParametersSheet, "LabelGDDCD"};
     ui::Label LabelCCxTitle{&SFParametersSheet, "LabelCCxTitle"};
     ui::Label LabelCCx{&SFParametersSheet, "LabelCCx"};
     ui::Label LabelCCxAdj{&SFParametersSheet, "LabelCCxAdj"};
-    ui::Panel PanelSFEffects{&FertilitySheet, "PanelSFEffects"};
+    ui::Label LabelPWP{&SFParametersSheet, "LabelPWP"};
+    ui::Label LWP{&SFParametersSheet, "LWP"};
+    ui::Label LWPOut{&SFParametersSheet, "LWPOut"};
+    // The effects of the stress, over the biomass page once "effect" opens them.
+    ui::Panel PanelSFEffects{&SFBiomassSheet, "PanelSFEffects"};
     ui::Label LabelCGCReduction{&PanelSFEffects, "LabelCGCReduction"};
     ui::Label LabelCCxReduction{&PanelSFEffects, "LabelCCxReduction"};
     ui::Label LabelWPReduction{&PanelSFEffects, "LabelWPReduction"};
@@ -85,24 +120,44 @@ public:
     ui::TabSheet WeedSheet{&ManagementPages, "WeedSheet"};
     ui::Label LabelWeedCoverTitle{&WeedSheet, "LabelWeedCoverTitle"};
     ui::Label LabelWeedCover{&WeedSheet, "LabelWeedCover"};
+    ui::Label LabelWeedClassTitle{&WeedSheet, "LabelWeedClassTitle"};
     ui::Label LabelWeedClass{&WeedSheet, "LabelWeedClass"};
+    // How far the weeds push the canopy beyond the crop's CCx; only with weeds.
     ui::GroupBox GroupBoxCCSuppression{&WeedSheet, "GroupBoxCCSuppression"};
+    ui::Label LabelCCxRiseTitle{&GroupBoxCCSuppression, "LabelCCxRiseTitle"};
     ui::Label LabelCCxRise{&GroupBoxCCSuppression, "LabelCCxRise"};
+    ui::Label LabelExpansionTitle{&GroupBoxCCSuppression, "LabelExpansionTitle"};
     ui::Label LabelExpansionClass{&GroupBoxCCSuppression, "LabelExpansionClass"};
-    ui::Label LabelWeedShape{&GroupBoxCCSuppression, "LabelWeedShape"};
-    ui::Label LabelTotalCC{&GroupBoxCCSuppression, "LabelTotalCC"};
-    ui::Label LabelCropCCx{&GroupBoxCCSuppression, "LabelCropCCx"};
-    ui::Label LabelCCxFertility{&GroupBoxCCSuppression, "LabelCCxFertility"};
+    ui::Button BitBtnfShape{&GroupBoxCCSuppression, "BitBtnfShape"};
+    // The canopy in mid-season and the shape factor, opened by "CCx and shape factor".
+    ui::Panel PanelfShape{&WeedSheet, "PanelfShape"};
+    ui::Label LabelUnlimitedSF{&PanelfShape, "LabelUnlimitedSF"};
+    ui::Label LabelNoWeedsTitle{&PanelfShape, "LabelNoWeedsTitle"};
+    ui::Label LabelCropCCx{&PanelfShape, "LabelCropCCx"};
+    ui::Label LabelTotalCCTitle{&PanelfShape, "LabelTotalCCTitle"};
+    ui::Label LabelTotalCC{&PanelfShape, "LabelTotalCC"};
+    ui::Label LabelShapeTitle{&PanelfShape, "LabelShapeTitle"};
+    ui::Label LabelWeedShape{&PanelfShape, "LabelWeedShape"};
+    ui::Label LabelLimitedSF{&PanelfShape, "LabelLimitedSF"};
+    ui::Label LabelCCxFertility{&PanelfShape, "LabelCCxFertility"};
+    ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
     ui::PageControl WeedPageControl{&WeedSheet, "WeedPageControl"};
     ui::TabSheet WeedCanopySheet{&WeedPageControl, "WeedCanopySheet"};
     ui::Label LabelWeedSFStress{&WeedCanopySheet, "LabelWeedSFStress"};
     ui::Image ChartCCTris{&WeedCanopySheet, "ChartCCTris"}; // canopy of crop and weeds
     ui::Image ChartCCStagesTris{&WeedCanopySheet, "ChartCCStagesTris"};
+    // The relative biomass under the weeds and the soil fertility stress, each marked beside the gauge.
     ui::TabSheet WeedBiomassSheet{&WeedPageControl, "WeedBiomassSheet"};
+    ui::Label LabelBrelative{&WeedBiomassSheet, "LabelBrelative"};
+    ui::Gauge GaugeBsfW{&WeedBiomassSheet, "GaugeBsfW"};
+    ui::Shape PanelBweed{&WeedBiomassSheet, "PanelBweed"};
+    ui::Label LabelBrelWeeds{&WeedBiomassSheet, "LabelBrelWeeds"};
+    ui::Label LabelBrelSF{&WeedBiomassSheet, "LabelBrelSF"};
+    ui::Label LabelConstraints{&WeedBiomassSheet, "LabelConstraints"};
+    ui::Label LabelRCweedsTitle{&WeedBiomassSheet, "LabelRCweedsTitle"};
     ui::Label LabelWeedBiomassCover{&WeedBiomassSheet, "LabelWeedBiomassCover"};
-    ui::Button BitBtnfShape{&WeedSheet, "BitBtnfShape"};
-    ui::Panel PanelfShape{&WeedSheet, "PanelfShape"};
-    ui::Button BitBtnClosefShape{&PanelfShape, "BitBtnClosefShape"};
+    ui::Label LabelSFTitleW{&WeedBiomassSheet, "LabelSFTitleW"};
+    ui::Label LabelSF2{&WeedBiomassSheet, "LabelSF2"};
     // Multiple harvests
     ui::TabSheet CutsSheet{&ManagementPages, "CutsSheet"};
     ui::Label LabelCutsState{&CutsSheet, "LabelCutsState"};
@@ -112,7 +167,14 @@ public:
     ui::Label LabelCCcut{&TabSheetCuttingPlan, "LabelCCcut"};
     ui::Label LabelTiming{&TabSheetCuttingPlan, "LabelTiming"};
     ui::Label LabelFinalHarvest{&TabSheetCuttingPlan, "LabelFinalHarvest"};
+    ui::Label LabelCuttingsCC{&TabSheetCuttingPlan, "LabelCuttingsCC"};
     ui::Image ImageCuttings{&TabSheetCuttingPlan, "ImageCuttings"};
+    ui::Label LabelCuttingsHarvest1{&TabSheetCuttingPlan, "LabelCuttingsHarvest1"};
+    ui::Label LabelCuttingsHarvest2{&TabSheetCuttingPlan, "LabelCuttingsHarvest2"};
+    ui::Label LabelCuttingsPeriod{&TabSheetCuttingPlan, "LabelCuttingsPeriod"};
+    // The cutting-interval estimator, read-only.
+    ui::Button EstimateButton{&TabSheetCuttingPlan, "EstimateButton"};
+    ui::Label LabelEstimate{&TabSheetCuttingPlan, "LabelEstimate"};
     ui::TabSheet TabSheetCalendarCuts{&CutsPageControl, "TabSheetCalendarCuts"};
     ui::StringGrid EventGrid{&TabSheetCalendarCuts, "EventGrid"};
     ui::Label Ref1Label{&TabSheetCalendarCuts, "Ref1Label"};
@@ -143,6 +205,7 @@ public:
     void BitBtnClosefShapeClick(ui::Control& sender);
     void BitBtnTimeWindowClick(ui::Control& sender);
     void BitBtnCloseWindowClick(ui::Control& sender);
+    void EstimateButtonClick(ui::Control& sender);
 
 private:
     bool newShowing_ = false;
@@ -154,6 +217,7 @@ private:
     void FillWeeds();
     void FillCuttings();
     void ShowSFEffects(bool show);
+    void ShowWeedStress();
 };
 
 extern TDisplayFieldForm* DisplayFieldForm; // created by CreateManagementForms()

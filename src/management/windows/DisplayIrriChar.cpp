@@ -344,7 +344,8 @@ void TDisplayIrriForm::FormActivate(ui::Control&) {
                               LangText(" meter", " mètre"));
     LabelBundHeight.Visible = LabelBundValue.Visible = bunds;
     LabelBundNone.Visible = !bunds;
-    LabelDescription.Visible = IrriDescriptionEdit.Visible = named;
+    // Every irrigation has a description, composed when no file holds it; only the picture needs a file.
+    LabelDescription.Visible = IrriDescriptionEdit.Visible = true;
     ImageFile.Visible = named;
     ImageRainfed.Visible = mode == 0;
     ImageQuestion.Visible = mode == 3;

@@ -11,8 +11,10 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/FieldManagementEdits.h"
+#include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementUnitInput.h"
 #include "management/windows/ParamField.h"
+#include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
@@ -38,6 +40,8 @@ TManagementMenu::TManagementMenu() : ui::Form("ManagementMenu") {
     FileNameEdit.ReadOnly = true;
     LabelDescription.SetBounds(24, 90, 120, 20);
     ManDescriptionEdit.SetBounds(160, 86, 560, 24);
+    ImageFile.SetBounds(580, 28, 32, 40);
+    DrawFilePicture(ImageFile);
 
     BuildFertilityPage();
     BuildMulchPage();
@@ -96,7 +100,10 @@ void TManagementMenu::FieldStepped(const ManagementFieldSpec& f, int Direction,
 }
 
 void TManagementMenu::ManagementPagesChange() {
-    if (ManagementPages.ActivePage() == &WeedSheet) PageControlWeed.SetActivePage(&TabSheetCCweed);
+    if (ManagementPages.ActivePage() == &WeedSheet) {
+        PageControlWeed.SetActivePage(&TabSheetCCweed);
+        PanelLegendST.Visible = false;
+    }
     if (ManagementPages.ActivePage() != &FertilitySheet) return;
     SFPages.SetActivePage(&TabSheetSFCC);
     DisplayEffectsPanel.Visible = false;
@@ -191,11 +198,14 @@ void TManagementMenu::PrepareManagementMenu() {
     const bool named = FileInUse(ManagementFile);
     LabelDescription.Visible = named;
     ManDescriptionEdit.Visible = named;
+    ImageFile.Visible = named;
     DisplayEffectsPanel.Visible = false;
     OpenSFButton.Visible = Crop.FertilityResponseOn;
     TabSheetParam.TabVisible = false;
     SFPages.SetActivePage(&TabSheetSFCC);
     PanelfShape.Visible = false;
+    RadioPlotErel.SetChecked(true);
+    ShowEvaporationPlot(true);
     Day1SchedulePanel.Visible = false;
 }
 
@@ -288,9 +298,21 @@ bool TManagementMenu::SaveBeforeLeaving() {
     std::vector<rep_CuttingsRule> rules;
     if (Work.CuttingsOn && !ReadCuttingsTables(days, rules)) return false;
     StoreManagementEdits();
-    DescribeFieldManagement();
+    DescribeFieldManagement(FertilityClassShown());
     if (FieldManagement.CuttingsOn) SaveCuttingsList(days, rules);
     return true;
+}
+
+std::string TManagementMenu::FertilityClassShown() const {
+    const int item = ComboBoxSoilFertility.ItemIndex();
+    if (item >= 0) return rt::Trim(ComboBoxSoilFertility.Items[item]);
+    int biomass = 100;
+    try {
+        biomass = RelativeBiomassUnderFertilityStress(Crop, Work.FertilityStress);
+    } catch (const rt::InOutError&) {
+        // Without the crop's temperatures the class of the stress level alone cannot be found.
+    }
+    return FertilityClassName(FertilityClassIndex(biomass));
 }
 
 void TManagementMenu::Leave() {

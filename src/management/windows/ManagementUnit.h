@@ -38,6 +38,7 @@ public:
     ui::Edit FileNameEdit{&DescrSheet, "FileNameEdit"};
     ui::Label LabelDescription{&DescrSheet, "LabelDescription"};
     ui::Edit ManDescriptionEdit{&DescrSheet, "ManDescriptionEdit"};
+    ui::Image ImageFile{&DescrSheet, "ImageFile"};
 
     // ---- Soil fertility ----
     ui::Label LabelSoilFertilityTitle{&FertilitySheet, "LabelSoilFertilityTitle"};
@@ -100,8 +101,8 @@ public:
     ui::Panel EffectPanel{&TabSheetB, "EffectPanel"};
     ui::Label LabelStressLevelTitle{&EffectPanel, "LabelStressLevelTitle"};
     ui::Label LabelStressLevel{&EffectPanel, "LabelStressLevel"};
+    ui::Label LabelBredTitle{&EffectPanel, "LabelBredTitle"};
     ui::Label LabelBred1{&EffectPanel, "LabelBred1"};
-    ui::Label LabelBred3{&EffectPanel, "LabelBred3"};
     ui::Label LabelDropTitle{&EffectPanel, "LabelDropTitle"};
     ui::Label LabelDropB{&EffectPanel, "LabelDropB"};
     // Soil fertility stress (across) against relative biomass (down) of the crop's trial seasons.
@@ -131,33 +132,119 @@ public:
     ui::Label LWPOut{&TabSheetParam, "LWPOut"};
 
     // ---- Mulches ----
-    ui::Label LabelMulchCover{&MulchSheet, "LabelMulchCover"};
-    ui::Edit EditMulchCover{&MulchSheet, "EditMulchCover"};
-    ui::SpinButton SpinMulchCover{&MulchSheet, "SpinMulchCover"};
-    ui::Label LabelMulchCoverPercent{&MulchSheet, "LabelMulchCoverPercent"};
-    ui::Label LabelMulchEffect{&MulchSheet, "LabelMulchEffect"};
-    ui::Edit EditMulchEffect{&MulchSheet, "EditMulchEffect"};
-    ui::Label LabelMulchEffectPercent{&MulchSheet, "LabelMulchEffectPercent"};
-    ui::Label LabelEvapReduction{&MulchSheet, "LabelEvapReduction"};
-    ui::Label LabelEvapReductionValue{&MulchSheet, "LabelEvapReductionValue"};
-    // Soil evaporation and transpiration over the cycle with the mulches (and the soil fertility stress).
-    ui::Image ChartKc{&MulchSheet, "ChartKc"};
-    ui::Image ChartGrSt{&MulchSheet, "ChartGrSt"};
+    ui::Label LabelMulchTitle{&MulchSheet, "LabelMulchTitle"};
+    ui::Label LabelSoilCover{&MulchSheet, "LabelSoilCover"};
+    ui::Edit EditProcentMulch{&MulchSheet, "EditProcentMulch"};
+    ui::SpinButton SpinButton1{&MulchSheet, "SpinButton1"};
+    ui::Label LabelMulchPercent{&MulchSheet, "LabelMulchPercent"};
+    // Classes of cover, each a percentage.
+    ui::ComboBox ComboBoxMulches{&MulchSheet, "ComboBoxMulches"};
+    ui::Label LabelNoMulches{&MulchSheet, "LabelNoMulches"};
+    // The kind of mulches sets their effect on soil evaporation; only user specified mulches type it.
+    ui::GroupBox GroupBoxTypeMulch{&MulchSheet, "GroupBoxTypeMulch"};
+    ui::ComboBox ComboBoxTypeMulch{&GroupBoxTypeMulch, "ComboBoxTypeMulch"};
+    ui::Panel PanelEffect{&GroupBoxTypeMulch, "PanelEffect"};
+    ui::Edit EditEffectEvap{&PanelEffect, "EditEffectEvap"};
+    ui::Label LabelEffectPercent{&PanelEffect, "LabelEffectPercent"};
+    ui::Panel PanelMulches{&MulchSheet, "PanelMulches"};
+    ui::Label LabelEffectEvap{&PanelMulches, "LabelEffectEvap"};
+    ui::Label LabelEffectEvapText{&PanelMulches, "LabelEffectEvapText"};
+    ui::Label LabelTotalReduction{&MulchSheet, "LabelTotalReduction"};
+    ui::Label ERedInLabel{&MulchSheet, "ERedInLabel"};
+    // Evaporation from the soil, or none once the mulches stop it all.
+    ui::Image ImageEvap{&MulchSheet, "ImageEvap"};
+    ui::Image ImageNoEvap{&MulchSheet, "ImageNoEvap"};
+    ui::GroupBox GroupBoxPlot{&MulchSheet, "GroupBoxPlot"};
+    ui::RadioButton RadioPlotErel{&GroupBoxPlot, "RadioPlotErel"};
+    ui::RadioButton RadioPlotCoeff{&GroupBoxPlot, "RadioPlotCoeff"};
+    // Soil evaporation and transpiration over the cycle with the mulches (and the soil fertility stress);
+    // the relative soil evaporation lies over it.
+    ui::Panel ETpotPanel{&MulchSheet, "ETpotPanel"};
+    ui::Image ChartKc{&ETpotPanel, "ChartKc"};
+    ui::Image ChartGrSt{&ETpotPanel, "ChartGrSt"};
+    ui::Label LabelKeKc{&ETpotPanel, "LabelKeKc"};
+    ui::Shape ShapeKe{&ETpotPanel, "ShapeKe"};
+    ui::Label LabelKe{&ETpotPanel, "LabelKe"};
+    ui::Shape ShapeKcTr{&ETpotPanel, "ShapeKcTr"};
+    ui::Label LabelKcTr{&ETpotPanel, "LabelKcTr"};
+    ui::Panel ErelPanel{&MulchSheet, "ErelPanel"};
+    ui::Image ChartErel{&ErelPanel, "ChartErel"};
+    ui::Image ChartGrStEr{&ErelPanel, "ChartGrStEr"};
+    ui::Label LabelErelCC{&ErelPanel, "LabelErelCC"};
+    ui::Label LabelErelReference{&ErelPanel, "LabelErelReference"};
+    ui::Label LabelBred3{&ErelPanel, "LabelBred3"};
 
     // ---- Field surface practices ----
-    ui::GroupBox GroupRunoff{&SurfaceSheet, "GroupRunoff"};
-    ui::RadioButton RadioNoEffect{&GroupRunoff, "RadioNoEffect"};
-    ui::RadioButton RadioAffect{&GroupRunoff, "RadioAffect"};
-    ui::RadioButton RadioPrevent{&GroupRunoff, "RadioPrevent"};
+    ui::Label LabelSurfaceTitle{&SurfaceSheet, "LabelSurfaceTitle"};
+    ui::Label LabelRunoffTitle{&SurfaceSheet, "LabelRunoffTitle"};
+    // The four alternatives; each shows its panel under them while it is chosen.
+    ui::Panel GroupRunoff{&SurfaceSheet, "GroupRunoff"};
+    ui::RadioButton RadioROsoil{&GroupRunoff, "RadioROsoil"};
+    ui::RadioButton RadioROfield{&GroupRunoff, "RadioROfield"};
+    ui::RadioButton RadioROno{&GroupRunoff, "RadioROno"};
     ui::RadioButton RadioBunds{&GroupRunoff, "RadioBunds"};
-    ui::Label LabelBundHeight{&SurfaceSheet, "LabelBundHeight"};
-    ui::Edit EditBundHeight{&SurfaceSheet, "EditBundHeight"};
-    ui::Label LabelBundMeter{&SurfaceSheet, "LabelBundMeter"};
-    ui::Label LabelCNChange{&SurfaceSheet, "LabelCNChange"};
-    ui::Edit EditCNChange{&SurfaceSheet, "EditCNChange"};
-    ui::Label LabelCNPercent{&SurfaceSheet, "LabelCNPercent"};
-    ui::Label LabelCNSoil{&SurfaceSheet, "LabelCNSoil"};
-    ui::Label LabelCNAdjusted{&SurfaceSheet, "LabelCNAdjusted"};
+    ui::Panel PanelROsoil{&SurfaceSheet, "PanelROsoil"};
+    ui::Label LabelROsoil1{&PanelROsoil, "LabelROsoil1"};
+    ui::Label LabelROsoil2{&PanelROsoil, "LabelROsoil2"};
+    ui::Label LabelHydroSGTitle{&PanelROsoil, "LabelHydroSGTitle"};
+    ui::Label LabelHydroSG{&PanelROsoil, "LabelHydroSG"};
+    ui::Label LabelDefaultCNBis{&PanelROsoil, "LabelDefaultCNBis"};
+    // The soil's curve number raised or lowered by a percentage, typed or picked from the guide.
+    ui::Panel PanelROfield{&SurfaceSheet, "PanelROfield"};
+    ui::Label LabelCNis{&PanelROfield, "LabelCNis"};
+    ui::Label LabelCNsoilValue{&PanelROfield, "LabelCNsoilValue"};
+    ui::Label LabelAdjusted{&PanelROfield, "LabelAdjusted"};
+    ui::ComboBox ComboBoxAdjustCN{&PanelROfield, "ComboBoxAdjustCN"};
+    ui::Label LabelBy{&PanelROfield, "LabelBy"};
+    ui::Edit EditAdjustCNProc{&PanelROfield, "EditAdjustCNProc"};
+    ui::SpinButton SpinButtonProcCN{&PanelROfield, "SpinButtonProcCN"};
+    ui::Label LabelProcCN{&PanelROfield, "LabelProcCN"};
+    ui::Label LabelConsidered1{&PanelROfield, "LabelConsidered1"};
+    ui::Label LabelConsidered2{&PanelROfield, "LabelConsidered2"};
+    ui::Label LabelConsidered3{&PanelROfield, "LabelConsidered3"};
+    ui::Button InfoButton{&PanelROfield, "InfoButton"};
+    ui::Label LabelAdjustCNVal{&PanelROfield, "LabelAdjustCNVal"};
+    ui::Edit EditAdjustCNVal{&PanelROfield, "EditAdjustCNVal"};
+    ui::SpinButton SpinButtonValCN{&PanelROfield, "SpinButtonValCN"};
+    ui::Label LabelHydroSGbisTitle{&PanelROfield, "LabelHydroSGbisTitle"};
+    ui::Label LabelHydroSGbis{&PanelROfield, "LabelHydroSGbis"};
+    // Runoff raised, lowered or not affected: an arrow and its word, or "not".
+    ui::Image ImageRunoff{&PanelROfield, "ImageRunoff"};
+    ui::Label LabelNOT{&PanelROfield, "LabelNOT"};
+    ui::Panel PanelCN100{&PanelROfield, "PanelCN100"};
+    ui::Panel PanelCN40{&PanelROfield, "PanelCN40"};
+    ui::Panel PanelNoRO{&SurfaceSheet, "PanelNoRO"};
+    ui::Label LabelNoRO{&PanelNoRO, "LabelNoRO"};
+    ui::Panel StorageGroup{&SurfaceSheet, "StorageGroup"};
+    ui::Label LabelStorage1{&StorageGroup, "LabelStorage1"};
+    ui::Label LabelStorage2{&StorageGroup, "LabelStorage2"};
+    ui::Label LabelBundHeight{&StorageGroup, "LabelBundHeight"};
+    ui::Edit EditBundHeight{&StorageGroup, "EditBundHeight"};
+    ui::Label LabelBundMeter{&StorageGroup, "LabelBundMeter"};
+    // The summary column: one box per alternative, enabled and marked only while it is chosen.
+    ui::Label LabelSummaryCN{&SurfaceSheet, "LabelSummaryCN"};
+    ui::Panel BoxSoil{&SurfaceSheet, "BoxSoil"};
+    ui::Label LabelBoxSoil1{&BoxSoil, "LabelBoxSoil1"};
+    ui::Label LabelBoxSoil2{&BoxSoil, "LabelBoxSoil2"};
+    ui::Label LabelDefaultCN{&BoxSoil, "LabelDefaultCN"};
+    ui::Label LabelHydroSGtris{&BoxSoil, "LabelHydroSGtris"};
+    ui::Panel BoxField{&SurfaceSheet, "BoxField"};
+    ui::Label LabelBoxField1{&BoxField, "LabelBoxField1"};
+    ui::Label LabelPlusMin{&BoxField, "LabelPlusMin"};
+    ui::Label LabelCNadj{&BoxField, "LabelCNadj"};
+    ui::Panel BoxNoRO{&SurfaceSheet, "BoxNoRO"};
+    ui::Label LabelBoxNoRO1{&BoxNoRO, "LabelBoxNoRO1"};
+    ui::Label LabelBoxNoRO2{&BoxNoRO, "LabelBoxNoRO2"};
+    ui::Label LabelNA1{&BoxNoRO, "LabelNA1"};
+    ui::Panel BoxStorage{&SurfaceSheet, "BoxStorage"};
+    ui::Label LabelBoxStorage1{&BoxStorage, "LabelBoxStorage1"};
+    ui::Label LabelBoxStorage2{&BoxStorage, "LabelBoxStorage2"};
+    ui::Label LabelNA2{&BoxStorage, "LabelNA2"};
+    // The docking mark and dot joining the chosen alternative to its box.
+    ui::Shape ShapeDock1{&SurfaceSheet, "ShapeDock1"};
+    ui::Shape ShapeDock2{&SurfaceSheet, "ShapeDock2"};
+    ui::Shape ShapeDock3{&SurfaceSheet, "ShapeDock3"};
+    ui::Shape ShapeDock4{&SurfaceSheet, "ShapeDock4"};
 
     // ---- Weeds ----
     // Classes of weed management (by the relative cover) and of the change of cover in mid-season.
@@ -237,6 +324,8 @@ public:
     // from the biomass under fertility stress alone down to the biomass with the weeds.
     ui::Shape PanelBweed{&TabSheetBweed, "PanelBweed"};
     ui::Label LabelBrelWeeds{&TabSheetBweed, "LabelBrelWeeds"};
+    // The biomass the soil fertility stress alone allows, marked beside the gauge.
+    ui::Label LabelBrelSF{&TabSheetBweed, "LabelBrelSF"};
     ui::Label LabelConstraints{&TabSheetBweed, "LabelConstraints"};
     ui::Label LabelRCweedsTitle{&TabSheetBweed, "LabelRCweedsTitle"};
     ui::Label LabelRCweeds{&TabSheetBweed, "LabelRCweeds"};
@@ -246,10 +335,10 @@ public:
     // of the thinned canopy the weeds take.
     ui::Image ImageCC4{&TabSheetSelfTh, "ImageCC4"};
     ui::Image ChartCCStages4{&TabSheetSelfTh, "ChartCCStages4"};
-    ui::GroupBox GroupBoxPlot{&TabSheetSelfTh, "GroupBoxPlot"};
-    ui::Label LabelYearSelfTh{&GroupBoxPlot, "LabelYearSelfTh"};
-    ui::Edit EditYearSelfTh{&GroupBoxPlot, "EditYearSelfTh"};
-    ui::SpinButton SpinButtonYearSelfTh{&GroupBoxPlot, "SpinButtonYearSelfTh"};
+    ui::GroupBox GroupBoxPlotYear{&TabSheetSelfTh, "GroupBoxPlotYear"};
+    ui::Label LabelYearSelfTh{&GroupBoxPlotYear, "LabelYearSelfTh"};
+    ui::Edit EditYearSelfTh{&GroupBoxPlotYear, "EditYearSelfTh"};
+    ui::SpinButton SpinButtonYearSelfTh{&GroupBoxPlotYear, "SpinButtonYearSelfTh"};
     ui::GroupBox GroupBoxOpenSpots{&TabSheetSelfTh, "GroupBoxOpenSpots"};
     ui::Label LabelWeedAdj{&GroupBoxOpenSpots, "LabelWeedAdj"};
     ui::Edit EditWeedAdj{&GroupBoxOpenSpots, "EditWeedAdj"};
@@ -293,11 +382,18 @@ public:
     ui::SpinButton SpinCCcut{&TabSheetSpecifyCuts, "SpinCCcut"};
     ui::Label LabelCCcutPercent{&TabSheetSpecifyCuts, "LabelCCcutPercent"};
     // Regrowth of the canopy from the cover left after a cutting.
-    ui::Image ImageCuts{&TabSheetSpecifyCuts, "ImageCuts"};
+    ui::Label LabelCCcuttingsCC{&TabSheetSpecifyCuts, "LabelCCcuttingsCC"};
+    ui::Image ImageCCcuttings{&TabSheetSpecifyCuts, "ImageCCcuttings"};
+    ui::Label LabelCCcuttingsHarvest1{&TabSheetSpecifyCuts, "LabelCCcuttingsHarvest1"};
+    ui::Label LabelCCcuttingsHarvest2{&TabSheetSpecifyCuts, "LabelCCcuttingsHarvest2"};
+    ui::Label LabelCCcuttingsPeriod{&TabSheetSpecifyCuts, "LabelCCcuttingsPeriod"};
+    ui::Label LabelCycleLTitle{&TabSheetSpecifyCuts, "LabelCycleLTitle"};
+    ui::Label LabelCycleL{&TabSheetSpecifyCuts, "LabelCycleL"};
     // The cutting-interval estimator, which may give another cover after cutting.
     ui::Button EstimateButton{&TabSheetSpecifyCuts, "EstimateButton"};
     ui::Label LabelEstimate{&TabSheetSpecifyCuts, "LabelEstimate"};
     // Schedule: harvest days, number, date and day counted from Day 1.
+    ui::Label LabelWhen{&TabSheetCalendarCuts, "LabelWhen"};
     ui::StringGrid EventGrid{&TabSheetCalendarCuts, "EventGrid"};
     ui::Label Ref1Label{&TabSheetCalendarCuts, "Ref1Label"};
     ui::Label Ref2Label{&TabSheetCalendarCuts, "Ref2Label"};
@@ -402,6 +498,8 @@ private:
     // The one question of both exits, "Main Menu" and the close box; false: the window stays open.
     bool SaveBeforeLeaving();
     void Leave();
+    // The class of relative biomass that names the soil fertility stress in the description.
+    std::string FertilityClassShown() const;
 
     // ---- soil fertility (ManagementUnitFertility.cpp) ----
     FertilityRelation relation_; // of the crop, found once per showing
@@ -426,15 +524,33 @@ private:
     void BuildMulchPage();
     void WireMulchPage();
     void SetMulchCaptions();
+    // The relative soil evaporation, or the coefficients Ke and Kc(Tr), in the place of the charts.
+    void ShowEvaporationPlot(bool Relative);
+    void ComboBoxMulchesChange();
+    void ComboBoxTypeMulchChange();
     void ShowMulches();
+    void PlotEvaporationCharts();
 
     // ---- field surface practices (ManagementUnitSurface.cpp) ----
+    int adjustedCN_ = 0; // the curve number the working change gives
     void BuildSurfacePage();
     void WireSurfacePage();
     void SetSurfaceCaptions();
     void FillSurfacePage();
-    void SurfaceRadioClick();
+    void RadioROsoilClick();
+    void RadioROfieldClick();
+    void RadioROnoClick();
+    void RadioBundsClick();
     void EditBundHeightExit();
+    void ComboBoxAdjustCNChange();
+    void CNChangeTyped();
+    void AdjustedCNTyped();
+    void InfoButtonClick();
+    // The panel, box and docking mark of alternative 1..4; the others hidden and disabled.
+    void ShowSurfacePractice(int Alternative);
+    // Shows the adjusted curve number of a change, with its warnings; returns it.
+    int ShowAdjustedCN(int SoilCN, int Change);
+    void ShowCNChange();
     void ShowSurface();
     int SurfaceChoice() const;
     double BundHeightToStore() const;

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/TempProcessing.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -79,7 +80,7 @@ void TManagementMenu::BuildFertilityPage() {
     EffectPanel.SetBounds(140, 36, 560, 120);
     LabelStressLevelTitle.SetBounds(10, 10, 300, 20);
     LabelStressLevel.SetBounds(320, 10, 60, 20);
-    LabelBred3.SetBounds(10, 40, 300, 20);
+    LabelBredTitle.SetBounds(10, 40, 300, 20);
     LabelBred1.SetBounds(320, 40, 60, 20);
     LabelDropTitle.SetBounds(10, 76, 300, 20);
     LabelDropB.SetBounds(320, 76, 60, 20);
@@ -161,6 +162,7 @@ void TManagementMenu::SetFertilityCaptions() {
     LabelWPAdjTitle.SetCaption(LangText("WP* with soil fertility stress", "WP* avec stress de fertilité"));
     LabelGaugeTitle.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
     LabelStressLevelTitle.SetCaption(LangText("Soil fertility stress", "Stress de fertilité du sol"));
+    LabelBredTitle.SetCaption(LangText("Relative biomass production", "Production relative de biomasse"));
     LabelDropTitle.SetCaption(LangText("Drop of biomass production", "Baisse de la production de biomasse"));
     LabelRelationX.SetCaption(LangText("Soil fertility stress (%)", "Stress de fertilité du sol (%)"));
     LabelRelationY.SetCaption(
@@ -272,40 +274,22 @@ void TManagementMenu::ShowFertility() {
 
 void TManagementMenu::ShowFertilityParameters() {
     const rep_Crop& c = Crop;
-    const bool days = c.CalendarDaysMode;
-    const std::string unit =
-        days ? LangText(" %/day", " %/jour") : LangText(" %/degree day", " %/degré-jour");
-    const double cgc = days ? c.CGC : c.CGCPerGDD;
-    LCGC.SetCaption(rt::Trim(rt::FormatReal(100.0 * cgc, 10, 1)) + unit);
-    LKcAg.SetCaption(LangText("none", "aucun"));
-    LCCx.SetCaption(rt::Trim(rt::FormatReal(100.0 * c.CCx, 7, 1)) + " %");
-    LCCx2.SetCaption(LCCx.Caption());
     const PlotFertility f = WorkFertilityCanopy();
-    const rep_EffectStress& E = f.Effects;
-    LCGCout.SetCaption(
-        "CGC(adj) = " + rt::Trim(rt::FormatReal(100.0 * cgc * (1.0 - E.CGCReduction / 100.0), 10, 1)) + unit);
-    LabelGDDCD.SetCaption(days ? std::string()
-                               : std::string(LangText("or ", "ou ")) +
-                                     rt::Trim(rt::FormatReal(f.Ratio * E.CCDecline, 10, 4)) +
-                                     LangText("  % per growing degree", "  % par degré-jour"));
-    LKcAgOut.SetCaption(std::string(LangText("Average decline CCx = ", "Déclin moyen CCx = ")) +
-                        rt::Trim(rt::FormatReal(E.CCDecline, 10, 2)) +
-                        LangText("  % per day", "  % par jour"));
-    const std::string ccxAdj =
-        rt::Trim(rt::FormatReal(100.0 * c.CCx * (1.0 - E.CCxReduction / 100.0), 7, 1)) + " %";
-    LCCxOut.SetCaption("CCx(adj) = " + ccxAdj);
-    LCCxA2.SetCaption(ccxAdj);
-    CCxWandCC.SetCaption(ccxAdj);
-    // Water productivity, with its reduction in yield formation when the crop has one.
-    const std::string from = LangText(" from ", " de "), to = LangText(" to ", " à ");
-    const std::string w = rt::Trim(rt::FormatReal(c.WPStar, 5, 1));
-    const double wy = c.WPStar * c.WPYieldFormation / 100.0;
-    const double wa = wy * (1.0 - E.WPReduction / 100.0);
-    LWP.SetCaption(c.WPYieldFormation >= 100 ? w + " g/m2"
-                                             : from + w + to + rt::Trim(rt::FormatReal(wy, 6, 1)) + " g/m2");
-    LWP2.SetCaption(LWP.Caption());
-    LWPOut2.SetCaption(from + w + to + rt::Trim(rt::FormatReal(wa, 5, 1)) + " g/m2");
-    LWPOut.SetCaption("WP*(adj) = " + LWPOut2.Caption());
+    const FertilityParameterTexts p = FertilityParameters(c, f, 7, 1, 4);
+    LCGC.SetCaption(p.CGC);
+    LKcAg.SetCaption(p.Decline);
+    LCCx.SetCaption(p.CCx);
+    LCCx2.SetCaption(p.CCx);
+    LCGCout.SetCaption(p.CGCAdj);
+    LabelGDDCD.SetCaption(p.DeclineGDD);
+    LKcAgOut.SetCaption(p.DeclineAdj);
+    LCCxOut.SetCaption(p.CCxAdj);
+    LCCxA2.SetCaption(p.CCxAdjValue);
+    CCxWandCC.SetCaption(p.CCxAdjValue);
+    LWP.SetCaption(p.WP);
+    LWP2.SetCaption(p.WP);
+    LWPOut2.SetCaption(p.WPAdjRange);
+    LWPOut.SetCaption(p.WPAdj);
     // Days to full canopy, counted from where the canopy starts to grow.
     const int t = c.DaysSeedlingToRegrowthCC, e = c.DaysToEmergence, L = c.DaysToCCx, Ls = f.L12SF;
     const int shownL = t == 0 ? L : t == -9 ? 0 : L - (t + e);
@@ -319,32 +303,11 @@ void TManagementMenu::ShowFertilityParameters() {
 }
 
 void TManagementMenu::PlotFertilityBiomassRelation() {
-    ui::TCanvas& cv = ImageRelationship.Canvas;
-    const int w = ImageRelationship.Width, h = ImageRelationship.Height;
-    cv.Pen = {ui::clBlack, 1};
-    cv.Brush.Color = ui::clSilver;
-    cv.Rectangle(0, 0, w, h);
-    const FertilityRelation& r = relation_;
-    if (r.b0 == -9.0 && r.b1 == -9.0 && r.b2 == -9.0) return; // nothing fitted
-    cv.Pen = {ui::clNavy, 2};
-    std::vector<ui::TPoint> line{{0, 0}};
-    for (int B = 99; B >= 10; --B) {
-        const double S = r.b0 + r.b1 * B + r.b2 * B * B;
-        line.push_back(
-            {static_cast<int>(rt::Round(w * S / 100.0)), static_cast<int>(rt::Round((1.0 - B / 100.0) * h))});
-    }
-    cv.Polyline(line);
-    cv.Pen = {ui::clBlack, 1};
-    cv.Brush.Color = ui::clRed;
-    const int dx = std::max(1, w / 100), dy = std::max(1, h / 50);
-    for (int i = 1; i <= 7; ++i) {
-        const int x = i * w / 10;
-        const int y = static_cast<int>(rt::Round((1.0 - r.RB[i - 1] / 100.0) * h));
-        cv.Ellipse(x - dx, y - dy, x + dx, y + dy);
-    }
-    Labelb0.SetCaption(rt::FormatReal(r.b0, 10, 6));
-    Labelb1.SetCaption(rt::FormatReal(r.b1, 10, 6));
-    Labelb2.SetCaption(rt::FormatReal(r.b2, 10, 6));
+    ::PlotFertilityBiomassRelation(ImageRelationship, relation_);
+    if (relation_.b0 == -9.0 && relation_.b1 == -9.0 && relation_.b2 == -9.0) return;
+    Labelb0.SetCaption(rt::FormatReal(relation_.b0, 10, 6));
+    Labelb1.SetCaption(rt::FormatReal(relation_.b1, 10, 6));
+    Labelb2.SetCaption(rt::FormatReal(relation_.b2, 10, 6));
 }
 
 // The canopy of the crop under the stress level being edited: its effects, adjusted so that full canopy

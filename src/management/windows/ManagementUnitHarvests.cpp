@@ -45,6 +45,7 @@ void ClearGrid(ui::StringGrid& Grid) {
 void CheckCellOnLeave(ui::StringGrid& Grid, std::function<void()> Check) {
     Grid.OnSelectCell = [Check](ui::Control&, int, int, bool&) { Check(); };
     Grid.OnExit = [Check](ui::Control&) { Check(); };
+    Grid.OnDblClick = [Check](ui::Control&) { Check(); };
     Grid.OnKeyDown = [&Grid, Check](ui::Control&, int& key) {
         if (key == ui::VK_DELETE)
             Grid.Cells(Grid.Col(), Grid.Row()).clear();
@@ -78,11 +79,23 @@ void TManagementMenu::BuildHarvestPage() {
     EditCCcut.SetBounds(240, 88, 60, 24);
     SpinCCcut.SetBounds(302, 88, 18, 24);
     LabelCCcutPercent.SetBounds(326, 92, 20, 20);
-    ImageCuts.SetBounds(16, 130, 420, 200);
+    LabelCCcuttingsCC.SetBounds(16, 124, 0, 0);
+    ImageCCcuttings.SetBounds(16, 144, 420, 180);
+    // The preview cuts on days 20 and 50 of its 70.
+    LabelCCcuttingsHarvest1.SetBounds(16 + 420 * 20 / 70 - 20, 328, 0, 0);
+    LabelCCcuttingsHarvest2.SetBounds(16 + 420 * 50 / 70 - 20, 328, 0, 0);
+    LabelCCcuttingsPeriod.SetBounds(16, 350, 420, 18);
+    LabelCCcuttingsPeriod.AutoSize = false;
+    LabelCCcuttingsPeriod.Alignment = ui::taCenter;
+    LabelCycleLTitle.SetBounds(460, 300, 0, 0);
+    LabelCycleL.SetBounds(460, 320, 0, 0);
+    LabelCycleL.Font.Style = ui::fsBold;
     EstimateButton.SetBounds(460, 130, 110, 28);
     LabelEstimate.SetBounds(460, 166, 260, 60);
 
-    EventGrid.SetBounds(8, 8, 292, 340);
+    LabelWhen.SetBounds(8, 6, 0, 0);
+    LabelWhen.Font.Style = ui::fsBold;
+    EventGrid.SetBounds(8, 28, 292, 320);
     Ref1Label.SetBounds(316, 10, 410, 20);
     Ref2Label.SetBounds(316, 34, 410, 20);
     LabelCycleTitle.SetBounds(316, 66, 180, 20);
@@ -236,6 +249,12 @@ void TManagementMenu::SetHarvestCaptions() {
                                       "développement du couvert\net production de la culture\n"
                                       "dans l'intervalle de coupe"));
     LabelCycleTitle.SetCaption(LangText("crop period length", "durée de la période"));
+    LabelCycleLTitle.SetCaption(LabelCycleTitle.Caption());
+    LabelWhen.SetCaption(LangText("When?", "Quand?"));
+    LabelCCcuttingsCC.SetCaption(LangText("Canopy Cover", "Couverture du sol"));
+    LabelCCcuttingsHarvest1.SetCaption(LangText("harvest", "récolte"));
+    LabelCCcuttingsHarvest2.SetCaption(LabelCCcuttingsHarvest1.Caption());
+    LabelCCcuttingsPeriod.SetCaption(LangText("Growing period", "Période de croissance"));
     EventGrid.Cells(0, 0) = LangText("Event", "Appl.");
     EventGrid.Cells(1, 0) = "Date";
     EventGrid.Cells(2, 0) = LangText("     Day No.", "    Jour No.");
@@ -530,7 +549,8 @@ void TManagementMenu::ShowCuts() {
     LabelCycle.SetCaption(rt::IntToStr(cycle) + LangText(" days", " jours"));
     LabelCycleBis.SetCaption(std::string(LangText("crop period length: ", "durée de la période: ")) +
                              LabelCycle.Caption());
-    if (on) PlotCuttings(Work.CCAfterCutting, ImageCuts, Crop.CCo, Crop.CCx);
+    LabelCycleL.SetCaption(LabelCycle.Caption());
+    if (on) PlotCuttings(Work.CCAfterCutting, ImageCCcuttings, Crop.CCo, Crop.CCx);
     ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
 }
 

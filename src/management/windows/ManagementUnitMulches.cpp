@@ -1,52 +1,188 @@
 // The mulches page of the field management editor: the share of the soil the mulches cover in the
-// growing period, their effect on soil evaporation, and the crop coefficients over the cycle with them.
+// growing period, the kind of mulches and their effect on soil evaporation, and the relative soil
+// evaporation or the crop coefficients over the cycle with them.
 #include "core/Global.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 
+namespace {
+
+// Rising vapour over a wet soil; crossed out when nothing evaporates.
+void DrawEvaporation(ui::Image& Image, bool Stopped) {
+    ui::TCanvas& cv = Image.Canvas;
+    Image.Picture.Clear();
+    const int w = Image.Width, h = Image.Height;
+    cv.Pen = {ui::clMaroon, 1};
+    cv.Brush.Color = ui::clMaroon;
+    cv.Rectangle(0, h - 8, w, h);
+    cv.Pen = {ui::clBlue, 2};
+    for (int x = w / 4; x < w; x += w / 4) {
+        cv.MoveTo(x, h - 10);
+        cv.LineTo(x, 6);
+        cv.MoveTo(x - 4, 10);
+        cv.LineTo(x, 4);
+        cv.LineTo(x + 4, 10);
+    }
+    if (!Stopped) return;
+    cv.Pen = {ui::clRed, 3};
+    cv.MoveTo(2, 2);
+    cv.LineTo(w - 2, h - 10);
+    cv.MoveTo(w - 2, 2);
+    cv.LineTo(2, h - 10);
+}
+
+} // namespace
+
 void TManagementMenu::BuildMulchPage() {
-    LabelMulchCover.SetBounds(24, 40, 330, 20);
-    EditMulchCover.SetBounds(360, 36, 60, 24);
-    SpinMulchCover.SetBounds(422, 36, 18, 24);
-    LabelMulchCoverPercent.SetBounds(446, 40, 20, 20);
-    LabelMulchEffect.SetBounds(24, 90, 330, 20);
-    EditMulchEffect.SetBounds(360, 86, 60, 24);
-    LabelMulchEffectPercent.SetBounds(446, 90, 20, 20);
-    LabelEvapReduction.SetBounds(24, 140, 330, 20);
-    LabelEvapReductionValue.SetBounds(360, 140, 100, 20);
-    ChartKc.SetBounds(24, 190, 706, 230);
-    ChartGrSt.SetBounds(24, 422, 706, 22);
+    LabelMulchTitle.SetBounds(24, 10, 0, 0);
+    LabelMulchTitle.Font.Style = ui::fsBold;
+    LabelSoilCover.SetBounds(24, 44, 0, 0);
+    EditProcentMulch.SetBounds(230, 40, 56, 24);
+    SpinButton1.SetBounds(288, 40, 18, 24);
+    LabelMulchPercent.SetBounds(310, 44, 0, 0);
+    ComboBoxMulches.SetBounds(340, 40, 150, 24);
+    ComboBoxMulches.Style = ui::csDropDownList;
+    ComboBoxMulches.Items.assign(5, "");
+    LabelNoMulches.SetBounds(24, 84, 0, 0);
+    GroupBoxTypeMulch.SetBounds(24, 76, 466, 60);
+    ComboBoxTypeMulch.SetBounds(12, 24, 280, 24);
+    ComboBoxTypeMulch.Style = ui::csDropDownList;
+    ComboBoxTypeMulch.Items.assign(3, "");
+    PanelEffect.SetBounds(310, 20, 110, 32);
+    PanelEffect.BevelOuter = ui::bvNone;
+    EditEffectEvap.SetBounds(4, 4, 56, 24);
+    LabelEffectPercent.SetBounds(66, 8, 0, 0);
+    PanelMulches.SetBounds(24, 142, 466, 30);
+    PanelMulches.BevelOuter = ui::bvNone;
+    LabelEffectEvap.SetBounds(4, 6, 0, 0);
+    LabelEffectEvap.Font.Style = ui::fsBold;
+    LabelEffectEvapText.SetBounds(70, 6, 0, 0);
+    LabelTotalReduction.SetBounds(24, 184, 0, 0);
+    ERedInLabel.SetBounds(330, 184, 0, 0);
+    ERedInLabel.Font.Style = ui::fsBold;
+    ImageEvap.SetBounds(440, 168, 44, 40);
+    ImageNoEvap.SetBounds(440, 168, 44, 40);
+    DrawEvaporation(ImageEvap, false);
+    DrawEvaporation(ImageNoEvap, true);
+    GroupBoxPlot.SetBounds(510, 36, 230, 80);
+    RadioPlotErel.SetBounds(12, 22, 214, 22);
+    RadioPlotCoeff.SetBounds(12, 48, 214, 22);
+
+    // The two charts share one place; the relative evaporation lies over the coefficients.
+    for (ui::Panel* p : {&ETpotPanel, &ErelPanel}) {
+        p->SetBounds(16, 214, 724, 256);
+        p->BevelOuter = ui::bvNone;
+    }
+    for (ui::Image* chart : {&ChartKc, &ChartErel})
+        chart->SetBounds(8, 4, 708, 196);
+    for (ui::Image* axis : {&ChartGrSt, &ChartGrStEr})
+        axis->SetBounds(8, 202, 708, 22);
+    LabelKeKc.SetBounds(8, 232, 0, 0);
+    LabelKeKc.Font.Style = ui::fsBold;
+    ShapeKe.SetBounds(110, 238, 24, 4);
+    ShapeKe.Brush.Color = ui::clBlue;
+    LabelKe.SetBounds(140, 232, 0, 0);
+    ShapeKcTr.SetBounds(420, 238, 24, 4);
+    ShapeKcTr.Brush.Color = ui::clGreen;
+    LabelKcTr.SetBounds(450, 232, 0, 0);
+    LabelErelCC.SetBounds(8, 232, 0, 0);
+    LabelErelCC.Font.Style = ui::fsBold;
+    LabelErelReference.SetBounds(110, 232, 0, 0);
+    LabelBred3.SetBounds(500, 232, 0, 0);
 }
 
 void TManagementMenu::WireMulchPage() {
-    WireField(EditMulchCover, &SpinMulchCover, &TManagementMenu::ShowMulches);
-    WireField(EditMulchEffect, nullptr, &TManagementMenu::ShowMulches);
+    WireField(EditProcentMulch, &SpinButton1, &TManagementMenu::ShowMulches);
+    WireField(EditEffectEvap, nullptr, &TManagementMenu::ShowMulches);
+    ComboBoxMulches.OnChange = [this](ui::Control&) { ComboBoxMulchesChange(); };
+    ComboBoxTypeMulch.OnChange = [this](ui::Control&) { ComboBoxTypeMulchChange(); };
+    RadioPlotErel.OnClick = [this](ui::Control&) { ShowEvaporationPlot(RadioPlotErel.Checked()); };
+    RadioPlotCoeff.OnClick = [this](ui::Control&) { ShowEvaporationPlot(!RadioPlotCoeff.Checked()); };
 }
 
 void TManagementMenu::SetMulchCaptions() {
-    LabelMulchCover.SetCaption(
-        LangText("Soil surface covered by mulches", "Surface du sol couverte par paillis"));
-    LabelMulchEffect.SetCaption(
-        LangText("Effect of mulches on soil evaporation", "Effet des paillis sur l'évaporation"));
-    LabelEvapReduction.SetCaption(
-        LangText("Reduction of soil evaporation", "Réduction de l'évaporation du sol"));
-    LabelMulchCoverPercent.SetCaption("%");
-    LabelMulchEffectPercent.SetCaption("%");
+    LabelMulchTitle.SetCaption(LangText("Mulches", "Paillis"));
+    LabelSoilCover.SetCaption(LangText(" Soil cover by mulches", " Couverture de sol par paillis"));
+    LabelMulchPercent.SetCaption("  % ");
+    const char* coverEN[] = {" none", " sparse", " about half", " significant", " complete"};
+    const char* coverFR[] = {" aucune", " clairsemée", " environ 50%", " importante", " complète"};
+    for (int i = 0; i < 5; ++i)
+        ComboBoxMulches.Items[i] = LangText(coverEN[i], coverFR[i]);
+    LabelNoMulches.SetCaption(LangText(" no mulches", " pas de paillis"));
+    GroupBoxTypeMulch.SetCaption(LangText(" Type of surface mulches ", " Type de paillis "));
+    const char* typeEN[] = {" organic plant materials", " synthetic (plastic) mulches",
+                            " user specified mulches"};
+    const char* typeFR[] = {" matières végétales organique", " paillis synthétique (plastique)",
+                            " paillis spécifiés par l'utilisateur"};
+    for (int i = 0; i < 3; ++i)
+        ComboBoxTypeMulch.Items[i] = LangText(typeEN[i], typeFR[i]);
+    LabelEffectPercent.SetCaption("%");
+    LabelEffectEvapText.SetCaption(
+        LangText(" reduction of evaporation losses ", " réduction des pertes par évaporation "));
+    LabelTotalReduction.SetCaption(
+        LangText(" Total Reduction in Soil evaporation ", " Réduction totale de l'évaporation du sol "));
+    GroupBoxPlot.SetCaption(LangText(" Plot ", " Graphique "));
+    RadioPlotErel.SetCaption(LangText("Relative soil evaporation", "Evaporation relative du sol"));
+    RadioPlotCoeff.SetCaption(LangText("Coefficients Ke and Kc(Tr)", "Coefficients Ke et Kc(Tr)"));
+    LabelKeKc.SetCaption(LangText("Ke and Kc", "Ke et Kc"));
+    LabelKe.SetCaption(LangText("evaporation from wet soil surface", "évaporation d'un sol humide"));
+    LabelKcTr.SetCaption(
+        LangText("transpiration of well watered crop", "transpiration d'une culture bien arrosée"));
+    LabelErelCC.SetCaption(LangText("Erel and CC", "Erel et CC"));
+    LabelErelReference.SetCaption(LangText(" reference (100 %) = non covered, bare, wet soil surface",
+                                           " référence (100 %) = sol nu, humide, non couvert"));
+}
+
+void TManagementMenu::ShowEvaporationPlot(bool Relative) {
+    ErelPanel.Visible = Relative;
+    ETpotPanel.Visible = !Relative;
+}
+
+void TManagementMenu::ComboBoxMulchesChange() {
+    const int item = ComboBoxMulches.ItemIndex();
+    if (item < 0) return;
+    Work.MulchCover = MulchCoverOfClass(item);
+    ShowMulches();
+}
+
+void TManagementMenu::ComboBoxTypeMulchChange() {
+    const int item = ComboBoxTypeMulch.ItemIndex();
+    if (item < 0) return;
+    Work.MulchEffect = MulchEffectOfType(item);
+    ShowMulches();
 }
 
 void TManagementMenu::ShowMulches() {
-    EditMulchCover.SetText(rt::FormatInt(Work.MulchCover, 6));
-    EditMulchEffect.SetText(rt::FormatInt(Work.MulchEffect, 6));
-    LabelEvapReductionValue.SetCaption(rt::FormatInt(rt::Round(Work.MulchCover * Work.MulchEffect / 100.0)) +
-                                       " %");
+    EditProcentMulch.SetText(rt::FormatInt(Work.MulchCover, 6));
+    ComboBoxMulches.SetItemIndex(MulchCoverClassIndex(Work.MulchCover));
+    const bool mulches = Work.MulchCover >= 1;
+    GroupBoxTypeMulch.Visible = PanelMulches.Visible = mulches;
+    LabelNoMulches.Visible = !mulches;
+    const long long reduction = rt::Round(Work.MulchEffect / 100.0 * Work.MulchCover);
+    ERedInLabel.SetCaption(" " + rt::Trim(rt::FormatInt(reduction, 6)) + " %");
+    EditEffectEvap.SetText(rt::FormatInt(Work.MulchEffect, 6));
+    LabelEffectEvap.SetCaption(" " + rt::Trim(EditEffectEvap.Text()) + " %");
+    const int type = ManagementMulchType(Work.MulchEffect);
+    ComboBoxTypeMulch.SetItemIndex(type);
+    PanelEffect.Visible = type == 2;
+    ImageNoEvap.Visible = reduction >= 100;
+    ImageEvap.Visible = !ImageNoEvap.Visible;
+    PlotEvaporationCharts();
+}
+
+void TManagementMenu::PlotEvaporationCharts() {
+    const PlotMulches mulches{.Cover = Work.MulchCover, .Effect = Work.MulchEffect};
     try {
+        const PlotFertility fertility = WorkFertilityCanopy();
         PlotCropCoefficients(ChartKc, CanopyCycleOf(Crop), CropTranspirationOf(Crop),
-                             GrowingTemperaturesOf(Crop),
-                             {.Cover = Work.MulchCover, .Effect = Work.MulchEffect}, WorkFertilityCanopy());
+                             GrowingTemperaturesOf(Crop), mulches, fertility);
+        PlotRelativeEvaporation(ChartErel, CanopyCycleOf(Crop), CropTranspirationOf(Crop),
+                                GrowingTemperaturesOf(Crop), mulches, fertility);
         PlotTimeAxis(ChartGrSt, Crop.DaysToMaturity);
+        PlotTimeAxis(ChartGrStEr, Crop.DaysToMaturity);
     } catch (const rt::InOutError&) {
-        // A cycle beyond the temperature record leaves the chart empty; the fields stay usable.
+        // A cycle beyond the temperature record leaves the charts empty; the fields stay usable.
     }
 }

@@ -1,82 +1,335 @@
-// The field surface practices page of the field management editor: whether the practices affect or
-// prevent surface runoff, the height of soil bunds and the change of the soil's curve number.
+// The field surface practices page of the field management editor: whether the practices leave surface
+// runoff to the soil, change the soil's curve number, prevent runoff, or hold it behind soil bunds.
 #include "core/Global.h"
+#include "core/SoilFile.h"
 #include "dialogs/ValidatedInput.h"
+#include "management/windows/CNadjust.h"
+#include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/ManagementUnitInput.h"
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using management_input::OnLeaveOrEnter;
 using management_input::ReadTypedReal;
 
+namespace {
+
+// The height proposed for new bunds, and the height that text which is not a number stands for.
+constexpr double ProposedBundHeight = 0.30;
+constexpr double UnreadableBundHeight = 0.10;
+
+const char* HydrologicGroupText(int Group) {
+    switch (Group) {
+    case 1:
+        return " 'A' ";
+    case 2:
+        return " 'B' ";
+    case 3:
+        return " 'C' ";
+    default:
+        return " 'D' ";
+    }
+}
+
+} // namespace
+
 void TManagementMenu::BuildSurfacePage() {
-    GroupRunoff.SetBounds(24, 20, 400, 170);
-    RadioNoEffect.SetBounds(16, 28, 370, 24);
-    RadioAffect.SetBounds(16, 62, 370, 24);
-    RadioPrevent.SetBounds(16, 96, 370, 24);
-    RadioBunds.SetBounds(16, 130, 370, 24);
-    LabelBundHeight.SetBounds(24, 214, 200, 20);
-    EditBundHeight.SetBounds(230, 210, 70, 24);
-    LabelBundMeter.SetBounds(306, 214, 60, 20);
-    LabelCNChange.SetBounds(24, 254, 200, 20);
-    EditCNChange.SetBounds(230, 250, 70, 24);
-    LabelCNPercent.SetBounds(306, 254, 20, 20);
-    LabelCNSoil.SetBounds(24, 300, 400, 20);
-    LabelCNAdjusted.SetBounds(24, 330, 400, 20);
+    LabelSurfaceTitle.SetBounds(24, 10, 0, 0);
+    LabelSurfaceTitle.Font.Style = ui::fsBold;
+    LabelRunoffTitle.SetBounds(24, 34, 0, 0);
+    GroupRunoff.SetBounds(24, 56, 300, 150);
+    GroupRunoff.BevelOuter = ui::bvLowered;
+    RadioROsoil.SetBounds(12, 8, 280, 24);
+    RadioROfield.SetBounds(12, 44, 280, 24);
+    RadioROno.SetBounds(12, 80, 280, 24);
+    RadioBunds.SetBounds(12, 116, 280, 24);
+
+    // The panels of the alternatives share one place under the choice.
+    for (ui::Panel* p : {&PanelROsoil, &PanelROfield, &PanelNoRO, &StorageGroup}) {
+        p->SetBounds(24, 220, 500, 246);
+        p->BevelOuter = ui::bvLowered;
+    }
+    LabelROsoil1.SetBounds(12, 14, 0, 0);
+    LabelROsoil2.SetBounds(12, 36, 0, 0);
+    LabelHydroSGTitle.SetBounds(12, 80, 0, 0);
+    LabelHydroSG.SetBounds(220, 80, 0, 0);
+    LabelDefaultCNBis.SetBounds(12, 110, 0, 0);
+    for (ui::Label* l : {&LabelHydroSG, &LabelDefaultCNBis})
+        l->Font.Style = ui::fsBold;
+
+    LabelCNis.SetBounds(12, 16, 0, 0);
+    LabelCNsoilValue.SetBounds(62, 16, 0, 0);
+    LabelCNsoilValue.Font.Style = ui::fsBold;
+    LabelAdjusted.SetBounds(100, 16, 0, 0);
+    ComboBoxAdjustCN.SetBounds(196, 12, 110, 24);
+    LabelBy.SetBounds(314, 16, 0, 0);
+    EditAdjustCNProc.SetBounds(356, 12, 56, 24);
+    SpinButtonProcCN.SetBounds(414, 12, 18, 24);
+    LabelProcCN.SetBounds(438, 16, 0, 0);
+    LabelConsidered1.SetBounds(12, 56, 0, 0);
+    LabelConsidered2.SetBounds(12, 74, 0, 0);
+    LabelConsidered3.SetBounds(12, 92, 0, 0);
+    InfoButton.SetBounds(270, 62, 210, 30);
+    LabelAdjustCNVal.SetBounds(12, 136, 0, 0);
+    EditAdjustCNVal.SetBounds(196, 132, 56, 24);
+    SpinButtonValCN.SetBounds(254, 132, 18, 24);
+    ImageRunoff.SetBounds(300, 122, 30, 44);
+    LabelNOT.SetBounds(340, 136, 0, 0);
+    LabelNOT.Font.Style = ui::fsBold;
+    LabelHydroSGbisTitle.SetBounds(12, 176, 0, 0);
+    LabelHydroSGbis.SetBounds(220, 176, 0, 0);
+    LabelHydroSGbis.Font.Style = ui::fsBold;
+    for (ui::Panel* p : {&PanelCN100, &PanelCN40}) {
+        p->SetBounds(300, 200, 180, 30);
+        p->Font.Style = ui::fsBold;
+    }
+    PanelCN100.Color = ui::clRed;
+    PanelCN100.Font.Color = ui::clWhite;
+    PanelCN40.Color = ui::clLime;
+    ComboBoxAdjustCN.Style = ui::csDropDownList;
+
+    LabelNoRO.SetBounds(12, 16, 0, 0);
+    LabelStorage1.SetBounds(12, 16, 0, 0);
+    LabelStorage2.SetBounds(12, 36, 0, 0);
+    LabelBundHeight.SetBounds(12, 80, 0, 0);
+    EditBundHeight.SetBounds(120, 76, 70, 24);
+    LabelBundMeter.SetBounds(198, 80, 0, 0);
+
+    LabelSummaryCN.SetBounds(560, 34, 0, 0);
+    LabelSummaryCN.Font.Style = ui::fsBold;
+    const int boxTop = 56, boxHeight = 96, boxGap = 8;
+    ui::Panel* boxes[] = {&BoxSoil, &BoxField, &BoxNoRO, &BoxStorage};
+    ui::Shape* docks[] = {&ShapeDock1, &ShapeDock2, &ShapeDock3, &ShapeDock4};
+    for (int i = 0; i < 4; ++i) {
+        boxes[i]->SetBounds(560, boxTop + i * (boxHeight + boxGap), 180, boxHeight);
+        boxes[i]->BevelOuter = ui::bvLowered;
+        // The mark runs from the chosen alternative's row to its box.
+        docks[i]->SetBounds(540, boxTop + i * (boxHeight + boxGap) + boxHeight / 2 - 6, 12, 12);
+        docks[i]->ShapeType = ui::stCircle;
+        docks[i]->Brush.Color = ui::clNavy;
+    }
+    for (ui::Label* l : {&LabelBoxSoil1, &LabelBoxField1, &LabelBoxNoRO1, &LabelBoxStorage1})
+        l->SetBounds(8, 8, 0, 0);
+    for (ui::Label* l : {&LabelBoxSoil2, &LabelPlusMin, &LabelBoxNoRO2, &LabelBoxStorage2})
+        l->SetBounds(8, 28, 0, 0);
+    for (ui::Label* l : {&LabelDefaultCN, &LabelCNadj, &LabelNA1, &LabelNA2}) {
+        l->SetBounds(8, 52, 0, 0);
+        l->Font.Style = ui::fsBold;
+    }
+    LabelHydroSGtris.SetBounds(8, 72, 0, 0);
 }
 
 void TManagementMenu::WireSurfacePage() {
-    for (ui::RadioButton* r : {&RadioNoEffect, &RadioAffect, &RadioPrevent, &RadioBunds})
-        r->OnClick = [this](ui::Control&) { SurfaceRadioClick(); };
+    RadioROsoil.OnClick = [this](ui::Control&) { RadioROsoilClick(); };
+    RadioROfield.OnClick = [this](ui::Control&) { RadioROfieldClick(); };
+    RadioROno.OnClick = [this](ui::Control&) { RadioROnoClick(); };
+    RadioBunds.OnClick = [this](ui::Control&) { RadioBundsClick(); };
     OnLeaveOrEnter(EditBundHeight, [this] { EditBundHeightExit(); });
-    WireField(EditCNChange, nullptr, &TManagementMenu::ShowSurface);
+    ComboBoxAdjustCN.OnChange = [this](ui::Control&) { ComboBoxAdjustCNChange(); };
+    WireField(EditAdjustCNProc, &SpinButtonProcCN, &TManagementMenu::ShowCNChange);
+    WireField(EditAdjustCNVal, &SpinButtonValCN, &TManagementMenu::ShowCNChange);
+    InfoButton.OnClick = [this](ui::Control&) { InfoButtonClick(); };
 }
 
 void TManagementMenu::SetSurfaceCaptions() {
-    GroupRunoff.SetCaption(LangText(" Field surface practices ", " Pratiques de terrain "));
-    RadioNoEffect.SetCaption(LangText("do NOT affect surface runoff", "n'affectent PAS le ruissellement"));
-    RadioAffect.SetCaption(LangText("affect surface runoff", "affectent le ruissellement"));
-    RadioPrevent.SetCaption(LangText("prevent surface runoff", "empêchent le ruissellement"));
+    LabelSurfaceTitle.SetCaption(LangText(" Field surface practices ", " Pratiques de terrain "));
+    LabelRunoffTitle.SetCaption(LangText(" surface runoff ", " ruissellement "));
+    RadioROsoil.SetCaption(LangText("do NOT affect surface runoff", "n'affectent PAS le ruissellement"));
+    RadioROfield.SetCaption(LangText("affect surface runoff", "affectent le ruissellement"));
+    RadioROno.SetCaption(LangText("prevent surface runoff", "empêchent le ruissellement"));
     RadioBunds.SetCaption(LangText("soil bunds", "diguettes de sol"));
-    LabelBundHeight.SetCaption(LangText("Height of soil bunds", "Hauteur des diguettes"));
+    LabelROsoil1.SetCaption(LangText(" Estimation of surface runoff is based on soil profile characteristic",
+                                     " Le ruissellement est estimé à partir des caractéristiques du sol"));
+    LabelROsoil2.SetCaption(
+        LangText(" (valid for crop type: 'small grain' )", " (valable pour le type: 'petit grain' )"));
+    const char* groupTitle = LangText("hydrologic soil group:", "groupe hydrologique du sol:");
+    LabelHydroSGTitle.SetCaption(groupTitle);
+    LabelHydroSGbisTitle.SetCaption(groupTitle);
+    for (ui::Label* l : {&LabelHydroSG, &LabelHydroSGbis, &LabelHydroSGtris})
+        l->Hint = LangText("hydrologic soil group", "groupe hydrologique du sol");
+    LabelCNis.SetCaption(" CN =  ");
+    LabelAdjusted.SetCaption(LangText(" adjusted ", " ajusté "));
+    LabelBy.SetCaption(LangText("  by  ", "  de  "));
+    LabelProcCN.SetCaption(" % ");
+    const int item = ComboBoxAdjustCN.ItemIndex();
+    ComboBoxAdjustCN.Items = {LangText("reduced", "réduit"), LangText("increased", "augmenté")};
+    ComboBoxAdjustCN.SetItemIndex(item < 0 ? 1 : item);
+    LabelConsidered1.SetCaption(LangText(" considered: ", " en tenant compte: "));
+    LabelConsidered2.SetCaption(LangText(" crop type, treatment", " du type de culture, du traitement"));
+    LabelConsidered3.SetCaption(LangText(" and hydrologic conditions ", " et des conditions hydrologiques "));
+    InfoButton.SetCaption(LangText("guide to adjustments", "guide des ajustements"));
+    LabelAdjustCNVal.SetCaption(LangText("adjusted curve number:", "numéro de courbe ajusté:"));
+    PanelCN100.SetCaption(LangText("very high runoff", "ruissellement très élevé"));
+    PanelCN40.SetCaption(LangText("very small runoff", "ruissellement très faible"));
+    LabelNoRO.SetCaption(LangText(" such as tied ridges, closed-end furrows, ...",
+                                  " tels que billons cloisonnés, sillons fermés, ..."));
+    LabelStorage1.SetCaption(LangText(" prevent surface runoff", " empêchent le ruissellement"));
+    LabelStorage2.SetCaption(LangText(" and store excess water ", " et stockent l'eau en excès "));
+    LabelBundHeight.SetCaption(LangText(" bund height:", " hauteur:"));
     LabelBundMeter.SetCaption(LangText("meter", "mètre"));
-    LabelCNChange.SetCaption(LangText("Change of curve number", "Changement du CN"));
-    LabelCNPercent.SetCaption("%");
+    LabelSummaryCN.SetCaption(LangText("Curve number (CN)", "Numéro de courbe (CN)"));
+    LabelBoxSoil1.SetCaption(LangText("soil profile", "profil de sol"));
+    LabelBoxSoil2.SetCaption(LangText("characteristic", "caractéristique"));
+    LabelBoxField1.SetCaption(LangText("by management", "par la gestion"));
+    LabelBoxNoRO1.SetCaption(LangText("surface runoff", "ruissellement"));
+    LabelBoxNoRO2.SetCaption(LangText("inhibited", "inhibé"));
+    LabelBoxStorage1.SetCaption(LangText("storage of", "stockage de"));
+    LabelBoxStorage2.SetCaption(LangText("excess water", "l'eau en excès"));
+    for (ui::Label* l : {&LabelNA1, &LabelNA2}) {
+        l->SetCaption("CN = N/A");
+        l->Hint = LangText("N/A : not applicable", "N/A : non applicable");
+    }
+    if (!filling_ && Showing()) ShowCNChange(); // the words of the direction in the new language
 }
 
-// The choice as the file holds it: bunds, else runoff prevented, else a changed curve number.
+// The alternative as the file holds it: bunds, else runoff prevented, else a changed curve number.
 void TManagementMenu::FillSurfacePage() {
     const rep_FieldManagement& F = FieldManagement;
+    const std::string cn = " CN = " + rt::Trim(rt::FormatInt(SoilProfile.CurveNumber, 4)) + " ";
+    LabelDefaultCN.SetCaption(cn);
+    LabelDefaultCNBis.SetCaption(cn);
+    LabelCNsoilValue.SetCaption(rt::IntToStr(SoilProfile.CurveNumber));
+    EditBundHeight.SetText(rt::FormatReal(F.BundHeight >= 0.01 ? F.BundHeight : ProposedBundHeight, 6, 2));
+    Work.CNReduced = F.CNChange < 0;
+    ComboBoxAdjustCN.SetItemIndex(Work.CNReduced ? 0 : 1);
+    // Setting a radio button that is already chosen runs nothing: the alternative's handler runs here.
+    RadioROsoil.SetChecked(false);
+    RadioROfield.SetChecked(false);
+    RadioROno.SetChecked(false);
+    RadioBunds.SetChecked(false);
     if (F.BundHeight >= 0.01)
         RadioBunds.SetChecked(true);
     else if (!F.RunoffNotAffected)
-        RadioPrevent.SetChecked(true);
+        RadioROno.SetChecked(true);
     else if (F.CNChange != 0)
-        RadioAffect.SetChecked(true);
+        RadioROfield.SetChecked(true);
     else
-        RadioNoEffect.SetChecked(true);
-    EditBundHeight.SetText(rt::FormatReal(F.BundHeight >= 0.01 ? F.BundHeight : 0.25, 6, 2));
+        RadioROsoil.SetChecked(true);
+    ShowCNChange();
+    const char* group = HydrologicGroupText(HydrologicSoilGroup(SoilHorizons[0].Ksat));
+    for (ui::Label* l : {&LabelHydroSG, &LabelHydroSGbis, &LabelHydroSGtris})
+        l->SetCaption(group);
+    if (CNadjustmentForm) CNadjustmentForm->LabelHydroSG2.SetCaption(group);
 }
 
-void TManagementMenu::SurfaceRadioClick() {
-    if (RadioBunds.Checked() && BundHeightToStore() < 0.01)
-        EditBundHeight.SetText(rt::FormatReal(0.25, 6, 2));
-    ShowSurface();
+void TManagementMenu::RadioROsoilClick() {
+    if (!RadioROsoil.Checked()) return;
+    ShowSurfacePractice(1);
+    if (!filling_) MainMenuButton.SetFocus();
+}
+
+// A change of 0 would store "not affected": the click proposes an increase of 10 %.
+void TManagementMenu::RadioROfieldClick() {
+    if (!RadioROfield.Checked()) return;
+    if (Work.CNChange == 0) {
+        Work.CNChange = 10;
+        Work.CNReduced = false;
+        ComboBoxAdjustCN.SetItemIndex(1);
+        ShowCNChange();
+    }
+    ShowSurfacePractice(2);
+    if (!filling_) ComboBoxAdjustCN.SetFocus();
+}
+
+void TManagementMenu::RadioROnoClick() {
+    if (!RadioROno.Checked()) return;
+    ShowSurfacePractice(3);
+    if (!filling_) MainMenuButton.SetFocus();
+}
+
+void TManagementMenu::RadioBundsClick() {
+    if (!RadioBunds.Checked()) return;
+    const double stored = FieldManagement.BundHeight;
+    EditBundHeight.SetText(rt::FormatReal(stored > 0 ? stored : ProposedBundHeight, 6, 2));
+    ShowSurfacePractice(4);
+    if (!filling_) EditBundHeight.SetFocus();
 }
 
 void TManagementMenu::EditBundHeightExit() {
-    double h = 0.25;
-    if (!ReadTypedReal(EditBundHeight.Text(), h)) h = 0.25;
-    CheckRealRange(h, 4, 2, 0.01, 10.0, EditBundHeight);
-    ShowSurface();
+    double h = UnreadableBundHeight;
+    if (!ReadTypedReal(EditBundHeight.Text(), h)) h = UnreadableBundHeight;
+    CheckRealRange(h, 6, 2, 0.01, 10.0, EditBundHeight);
+    EditBundHeight.SetText(rt::FormatReal(h, 6, 2));
+}
+
+// The direction of a change of 0 is only remembered; otherwise the change turns its sign.
+void TManagementMenu::ComboBoxAdjustCNChange() {
+    Work.CNReduced = ComboBoxAdjustCN.ItemIndex() == 0;
+    if (Work.CNChange != 0)
+        Work.CNChange = Work.CNReduced ? -std::abs(Work.CNChange) : std::abs(Work.CNChange);
+    ShowCNChange();
+}
+
+// The guide hands over the change shown and gives back the change picked when the user accepts it.
+void TManagementMenu::InfoButtonClick() {
+    TCNadjustmentForm& guide = *CNadjustmentForm;
+    guide.LabelTransfer.SetCaption(rt::FormatInt(Work.CNChange, 3));
+    guide.LabelHydroSG2.SetCaption(LabelHydroSG.Caption());
+    const bool accepted = DialogAccepted;
+    DialogAccepted = false;
+    guide.ShowModal();
+    if (DialogAccepted) {
+        int change = Work.CNChange;
+        if (rt::TryStrToInt(rt::Trim(guide.LabelTransfer.Caption()), change)) {
+            Work.CNChange = std::clamp(change, -MaxCNChange, MaxCNChange);
+            if (Work.CNChange != 0) Work.CNReduced = Work.CNChange < 0;
+            ShowCNChange();
+        }
+    }
+    DialogAccepted = accepted;
+}
+
+void TManagementMenu::ShowSurfacePractice(int Alternative) {
+    ui::Panel* panels[] = {&PanelROsoil, &PanelROfield, &PanelNoRO, &StorageGroup};
+    ui::Panel* boxes[] = {&BoxSoil, &BoxField, &BoxNoRO, &BoxStorage};
+    ui::Shape* docks[] = {&ShapeDock1, &ShapeDock2, &ShapeDock3, &ShapeDock4};
+    for (int i = 0; i < 4; ++i) {
+        const bool chosen = i + 1 == Alternative;
+        panels[i]->Visible = chosen;
+        docks[i]->Visible = chosen;
+        boxes[i]->Enabled = chosen;
+        boxes[i]->Color = chosen ? ui::clWhite : ui::clBtnFace;
+        for (ui::Control* c : boxes[i]->Controls()) {
+            c->Enabled = chosen;
+            c->Font.Color = chosen ? ui::clBlack : ui::clGray;
+        }
+    }
+}
+
+int TManagementMenu::ShowAdjustedCN(int SoilCN, int Change) {
+    const int adjusted = AdjustedCurveNumber(SoilCN, Change);
+    PanelCN100.Visible = adjusted >= 95;
+    PanelCN40.Visible = adjusted < 46;
+    EditAdjustCNVal.SetText(rt::FormatInt(adjusted, 6));
+    LabelCNadj.SetCaption("CN = " + rt::IntToStr(adjusted));
+    LabelNOT.Visible = Change == 0;
+    LabelNOT.SetCaption(LangText("not", "pas"));
+    ImageRunoff.Visible = Change != 0;
+    if (Change != 0) DrawRunoffArrow(ImageRunoff, Change > 0, Change > 0 ? ui::clRed : ui::clGreen, true);
+    return adjusted;
+}
+
+void TManagementMenu::ShowCNChange() {
+    const int change = Work.CNChange;
+    if (change != 0) {
+        Work.CNReduced = change < 0;
+        ComboBoxAdjustCN.SetItemIndex(Work.CNReduced ? 0 : 1);
+        LabelPlusMin.SetCaption(Work.CNReduced ? LangText("reduced", "réduit")
+                                               : LangText("increased", "augmenté"));
+    } else {
+        LabelPlusMin.SetCaption(LangText("not affected", "pas affecté"));
+    }
+    EditAdjustCNProc.SetText(rt::FormatInt(std::abs(change), 6));
+    adjustedCN_ = ShowAdjustedCN(SoilProfile.CurveNumber, change);
 }
 
 int TManagementMenu::SurfaceChoice() const {
     if (RadioBunds.Checked()) return 3;
-    if (RadioPrevent.Checked()) return 2;
-    if (RadioAffect.Checked()) return 1;
+    if (RadioROno.Checked()) return 2;
+    if (RadioROfield.Checked()) return 1;
     return 0;
 }
 
@@ -87,15 +340,6 @@ double TManagementMenu::BundHeightToStore() const {
 }
 
 void TManagementMenu::ShowSurface() {
-    const int choice = SurfaceChoice();
-    LabelBundHeight.Visible = EditBundHeight.Visible = LabelBundMeter.Visible = choice == 3;
-    LabelCNChange.Visible = EditCNChange.Visible = LabelCNPercent.Visible = LabelCNAdjusted.Visible =
-        choice == 1;
-    EditCNChange.SetText(rt::FormatInt(Work.CNChange, 6));
-    const int cn = SoilProfile.CurveNumber;
-    LabelCNSoil.SetCaption(std::string(LangText("Curve number of the soil: ", "Curve number du sol: ")) +
-                           rt::FormatInt(cn));
-    const long long adjusted = std::clamp<long long>(rt::Round(cn * (1.0 + Work.CNChange / 100.0)), 0, 100);
-    LabelCNAdjusted.SetCaption(std::string(LangText("Adjusted curve number: ", "Curve number ajusté: ")) +
-                               rt::FormatInt(adjusted));
+    ShowSurfacePractice(SurfaceChoice() + 1);
+    ShowCNChange();
 }

@@ -8,6 +8,7 @@
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/ValidatedInput.h"
 #include "management/WeedShapeEstimate.h"
+#include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/ManagementUnitInput.h"
 #include "runtime/InOutError.h"
@@ -128,6 +129,8 @@ void TManagementMenu::BuildWeedPage() {
     PanelBweed.Pen.Color = ui::clLime;
     PanelBweed.Visible = false;
     LabelBrelWeeds.SetBounds(76, 0, 236, 14);
+    LabelBrelSF.SetBounds(76, 0, 236, 14);
+    LabelBrelSF.Visible = false;
     // The dotted titles take the width of the page beside the marker; each value is right under the end
     // of its dots.
     LabelConstraints.SetBounds(316, 24, 300, 18);
@@ -141,7 +144,7 @@ void TManagementMenu::BuildWeedPage() {
 
     ImageCC4.SetBounds(8, 6, 470, 200);
     ChartCCStages4.SetBounds(8, 208, 470, 22);
-    GroupBoxPlot.SetBounds(490, 6, 234, 60);
+    GroupBoxPlotYear.SetBounds(490, 6, 234, 60);
     LabelYearSelfTh.SetBounds(10, 26, 80, 20);
     EditYearSelfTh.SetBounds(96, 22, 50, 24);
     SpinButtonYearSelfTh.SetBounds(148, 22, 18, 24);
@@ -238,7 +241,7 @@ void TManagementMenu::SetWeedCaptions() {
     LabelLegendTotal.SetCaption(LangText(" crop and weeds ", " culture et herbes "));
     LabelWeedAdj.SetCaption(LangText("taken over by weeds ", "pris par les mauvaises herbes "));
     GroupBoxOpenSpots.SetCaption(LangText(" open spots ", " espaces ouverts "));
-    GroupBoxPlot.SetCaption(LangText(" Plot ", " Graphique "));
+    GroupBoxPlotYear.SetCaption(LangText(" Plot ", " Graphique "));
     TabSheetCCweed.SetCaption(LangText(" Canopy cover ", " Couverture "));
     GroupBoxLegendCC.SetCaption(LangText(" Canopy Cover (CC) ", " Couverture (CC) "));
     LabelLegendWeeds.SetCaption(LangText(" weeds", " mauvaises herbes"));
@@ -466,47 +469,13 @@ void TManagementMenu::ShowWeedStress() {
     } catch (const rt::InOutError&) {
         LabelWeedBiomass.SetCaption("");
     }
-    GaugeBsfW.SetProgress(B);
-    GaugeBsfW.BackColor = ui::clSilver;
-    GaugeBsfW.ShowText = true;
-    PanelBweed.Visible = false;
-    const auto gaugeY = [this](int Biomass) {
-        return static_cast<int>(rt::Round((1.0 - Biomass / 100.0) * GaugeBsfW.Height));
-    };
-    // The marker beside the gauge at the height of the relative biomass.
-    auto mark = [this, &gaugeY](int Biomass, const std::string& Text) {
-        LabelBrelWeeds.Visible = true;
-        LabelBrelWeeds.Top = GaugeBsfW.Top + gaugeY(Biomass) - LabelBrelWeeds.Height / 2;
-        LabelBrelWeeds.SetCaption(" " + rt::Trim(rt::FormatInt(Biomass, 4)) + " % " + Text);
-    };
-    LabelSF2.SetCaption(" " + rt::IntToStr(Work.FertilityStress) + " % ");
-    LabelBrelWeeds.Visible = false;
-    if (B == 100) {
-        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
-        mark(100, LangText("------ none", "------ aucun"));
-        return;
-    }
-    if (Work.WeedCover < 1) {
-        LabelRCweeds.SetCaption(LangText(" none ", " aucune "));
-        return;
-    }
     const std::string rc = rt::Trim(rt::FormatInt(Work.WeedCover, 4));
-    LabelRCweeds.SetCaption(Work.WeedChange != 0
-                                ? LangText(" from ", " de ") + rc + LangText(" to ", " à ") +
-                                      rt::Trim(rt::FormatInt(WeedCoverAtEnd(Work), 4)) + " % "
-                                : " " + rc + " % ");
-    if (fertility) {
-        // The green bar ends at B; the band above it is what the weeds take, the silver above that what
-        // the soil withholds. Its top marks the biomass under fertility stress alone.
-        GaugeBsfW.ShowText = false;
-        PanelBweed.SetBounds(GaugeBsfW.Left, GaugeBsfW.Top + gaugeY(Bf), GaugeBsfW.Width,
-                             std::max(gaugeY(B) - gaugeY(Bf), 0));
-        PanelBweed.Visible = true;
-        mark(B, LangText("------ soil fertility and weed stress", "------ stress Fertilité et Herbes"));
-    } else {
-        GaugeBsfW.BackColor = ui::clLime;
-        mark(B, LangText("------ weed stress", "------ stress des mauvaises herbes"));
-    }
+    ShowWeedBiomassGauge(
+        {GaugeBsfW, PanelBweed, LabelBrelWeeds, LabelBrelSF, LabelRCweeds, LabelSFTitle, LabelSF2}, Bf, B,
+        fertility, Work.FertilityStress, Work.WeedCover,
+        Work.WeedChange != 0 ? LangText(" from ", " de ") + rc + LangText(" to ", " à ") +
+                                   rt::Trim(rt::FormatInt(WeedCoverAtEnd(Work), 4)) + " % "
+                             : " " + rc + " % ");
 }
 
 void TManagementMenu::PlotSelfThinningWeeds() {

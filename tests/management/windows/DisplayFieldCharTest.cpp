@@ -1,14 +1,23 @@
 // The field management display: every page shows the stored practices, and nothing changes.
 #include "management/windows/DisplayFieldChar.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "core/TempProcessing.h"
+#include "crop_tools/windows/RegrowthPlus.h"
 #include "management/CuttingsFile.h"
+#include "management/FertilityStressSearch.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "support/DisplayList.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
@@ -354,3 +363,114 @@ TEST(FieldManagementDisplay, PreviewsDrawTheCanopyUnderTheStoredStressMulchesAnd
 }
 
 } // namespace
+
+namespace {
+
+// The example project with its crop in growing degree-days, which responds to soil fertility stress.
+void ExampleGDDCrop(test::ProgramFolder& folder) {
+    Language = 0;
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    CropFile = "GenericGDD.CRO";
+    ReadCropFile(DataPath + CropFile);
+    DeriveCropTimings();
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+}
+
+} // namespace
+
+// The fertility page has the editor's inner pages; the relative biomass of the stress levels is listed
+// from 10 % to 70 % as its caption says (it used to run from 70 % to 10 %).
+TEST(FieldManagementDisplay, SoilFertilityPagesOfACalibratedCropInDegreeDays) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    ExampleGDDCrop(folder);
+    ASSERT_TRUE(Crop.FertilityResponseOn);
+    ASSERT_FALSE(Crop.CalendarDaysMode);
+    FieldManagement.FertilityStress = 30;
+    ShowDisplay(user, [](TDisplayFieldForm& d) {
+        EXPECT_EQ(d.SFPageControl.PageCount(), 6);
+        const FertilityRelation r = FertilityRelationOf(Crop);
+        ASSERT_GT(r.RB[0], r.RB[6]) << "less stress, more biomass";
+        std::string list = "Relative biomass at stress 10 .. 70 %:";
+        for (double b : r.RB)
+            list += " " + rt::Trim(rt::FormatReal(b, 6, 0));
+        EXPECT_EQ(d.LabelBiomassStress.Caption(), list);
+        EXPECT_GT(d.ImageRelationship.Picture.Ops.size(), 7u) << "the relation and its seven seasons";
+        EXPECT_GT(d.ImageWPSF.Picture.Ops.size(), 2u);
+        const int b = RelativeBiomassUnderFertilityStress(Crop, 30);
+        EXPECT_EQ(d.GaugeB.Progress(), b);
+        EXPECT_EQ(d.LabelBred1.Caption(), std::to_string(b) + " %");
+        EXPECT_EQ(d.LabelDropB.Caption(), std::to_string(100 - b) + " %");
+        EXPECT_TRUE(d.ShapeBstress.Visible);
+        // The decline per degree-day in degree-day mode, with two decimals.
+        EXPECT_THAT(d.LabelGDDCD.Caption(),
+                    testing::MatchesRegex("or [0-9]+\\.[0-9][0-9]  % per growing degree"));
+        EXPECT_THAT(d.LCGC.Caption(), testing::HasSubstr("%/degree day"));
+        EXPECT_THAT(d.LabelCCx.Caption(), testing::MatchesRegex("no stress: [0-9]+ %"));
+        EXPECT_THAT(d.LabelCCxAdj.Caption(), testing::MatchesRegex("CCx\\(adj\\) = [0-9]+ %"));
+        // The effects open over the biomass page only, with the parameters' tab.
+        EXPECT_TRUE(d.ManagementPages.SelectTab(d.FertilitySheet.PageIndex()));
+        EXPECT_TRUE(d.OpenSFButton.Click());
+        EXPECT_TRUE(d.SFParametersSheet.TabVisible);
+        EXPECT_TRUE(d.SFPageControl.SelectTab(d.SFBiomassSheet.PageIndex()));
+        EXPECT_TRUE(d.PanelSFEffects.Visible);
+        EXPECT_TRUE(d.SFPageControl.SelectTab(d.SFRelationSheet.PageIndex()));
+        EXPECT_FALSE(d.PanelSFEffects.Visible);
+    });
+}
+
+TEST(FieldManagementDisplay, WeedGaugeMarksAndTheShapeFactorPanel) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    ExampleGDDCrop(folder);
+    FieldManagement.FertilityStress = 30;
+    FieldManagement.WeedCoverClosure = 20;
+    ShowDisplay(user, [](TDisplayFieldForm& d) {
+        const int Bf = RelativeBiomassUnderFertilityStress(Crop, 30);
+        const int B = RelativeBiomassUnderFertilityAndWeeds(Crop, 30, 20, 0, FieldManagement.WeedShape);
+        EXPECT_EQ(d.GaugeBsfW.Progress(), B);
+        EXPECT_TRUE(d.PanelBweed.Visible) << "the share of the weeds under fertility stress";
+        EXPECT_EQ(d.LabelBrelSF.Caption(),
+                  " " + std::to_string(Bf) + " % ------ soil fertility stress (no weeds)");
+        EXPECT_EQ(d.LabelBrelWeeds.Caption(),
+                  " " + std::to_string(B) + " % ------ soil fertility and weed stress");
+        EXPECT_EQ(d.LabelWeedBiomassCover.Caption(), " 20 %");
+        EXPECT_EQ(d.LabelCCxRiseTitle.Caption(), "rise of CCx:");
+        EXPECT_TRUE(d.ManagementPages.SelectTab(d.WeedSheet.PageIndex()));
+        EXPECT_TRUE(d.BitBtnfShape.Click());
+        EXPECT_TRUE(d.PanelfShape.Visible);
+        EXPECT_FALSE(d.LabelTotalCC.Caption().empty());
+        EXPECT_TRUE(d.LabelCCxFertility.Visible) << "the canopy restricted by the fertility stress";
+    });
+}
+
+// The harvest preview is drawn and "display" opens the estimator read-only on the stored values.
+TEST(FieldManagementDisplay, CuttingPreviewAndTheReadOnlyEstimator) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetCrop();
+    Crop.CropKind = CropKindForage;
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CCAfterCutting = 35;
+    FieldManagement.FertilityStress = 20;
+    bool opened = false;
+    user.OnModal("FormDisplayRegrowthPlus", [&opened](ui::Form& f) {
+        auto& r = static_cast<TFormDisplayRegrowthPlus&>(f);
+        opened = true;
+        EXPECT_EQ(rt::Trim(r.EditCCiniInOut.Text()), "35");
+        EXPECT_EQ(rt::Trim(r.EditSFstress.Text()), "20");
+        r.EditCCiniInOut.SetText("50"); // what the window holds never comes back
+        r.OKButton.Click();
+    });
+    ShowDisplay(user, [](TDisplayFieldForm& d) {
+        EXPECT_GT(d.ImageCuttings.Picture.Ops.size(), 2u);
+        EXPECT_EQ(d.LabelCuttingsCC.Caption(), "Canopy Cover");
+        EXPECT_TRUE(d.ManagementPages.SelectTab(d.CutsSheet.PageIndex()));
+        EXPECT_TRUE(d.EstimateButton.Click());
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(FieldManagement.CCAfterCutting, 35);
+}

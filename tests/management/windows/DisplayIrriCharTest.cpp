@@ -124,8 +124,11 @@ TEST(IrrigationDisplay, RulesOfTheWorkFileAreShownUnderTheSharedCriteriaWithoutA
     IrriTimeCriterion = 3;
     IrriDepthCriterion = 1;
     FieldManagement.BundHeight = 0.25;
+    IrrigationDescription = "Water layer kept between the bunds";
     ShowDisplay(user, [](TDisplayIrriForm& d) {
-        EXPECT_FALSE(d.IrriDescriptionEdit.Visible);
+        EXPECT_TRUE(d.IrriDescriptionEdit.Visible) << "also for an irrigation without a file";
+        EXPECT_EQ(d.IrriDescriptionEdit.Text(), "Water layer kept between the bunds");
+        EXPECT_FALSE(d.ImageFile.Visible);
         EXPECT_TRUE(d.TabParam.TabVisible);
         EXPECT_EQ(d.LabelTimeCriterion.Caption(), "Water layer between bunds");
         EXPECT_EQ(d.LabelDepthCriterion.Caption(), "Fixed application depth");

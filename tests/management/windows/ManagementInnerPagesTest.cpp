@@ -271,6 +271,11 @@ TEST(ManagementWeedPage, SelfThinningLegend) {
             EXPECT_EQ(m.BitBtnCloseST.Caption(), c.Close);
             ASSERT_TRUE(m.BitBtnCloseST.Click());
             EXPECT_FALSE(m.PanelLegendST.Visible);
+            // An open legend is closed when the weed page is entered again.
+            ASSERT_TRUE(m.BitBtnLegendST.Click());
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.MulchSheet.PageIndex()));
+            ASSERT_TRUE(m.ManagementPages.SelectTab(m.WeedSheet.PageIndex()));
+            EXPECT_FALSE(m.PanelLegendST.Visible);
             // No weeds: no weed row.
             ASSERT_TRUE(m.ComboBoxTypeWeed.Pick(0));
             EXPECT_FALSE(m.LabelSTWeeds.Visible);

@@ -81,19 +81,20 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
          "Maximum (=      80)"},
         {&TManagementMenu::EditSoilFertility, &ManagementWorkingCopy::FertilityStress, "-1", 0,
          "Minimum (=       0)"},
-        {&TManagementMenu::EditMulchCover, &ManagementWorkingCopy::MulchCover, "0", 0, ""},
-        {&TManagementMenu::EditMulchCover, &ManagementWorkingCopy::MulchCover, "300", 100,
+        {&TManagementMenu::EditProcentMulch, &ManagementWorkingCopy::MulchCover, "0", 0, ""},
+        {&TManagementMenu::EditProcentMulch, &ManagementWorkingCopy::MulchCover, "300", 100,
          "Maximum (=     100)"},
-        {&TManagementMenu::EditMulchEffect, &ManagementWorkingCopy::MulchEffect, "101", 100,
+        {&TManagementMenu::EditEffectEvap, &ManagementWorkingCopy::MulchEffect, "101", 100,
          "Maximum (=     100)"},
-        {&TManagementMenu::EditCNChange, &ManagementWorkingCopy::CNChange, "65", 65, ""},
-        {&TManagementMenu::EditCNChange, &ManagementWorkingCopy::CNChange, "-66", -65, "Minimum (=     -65)"},
+        {&TManagementMenu::EditAdjustCNProc, &ManagementWorkingCopy::CNChange, "65", 65, ""},
+        {&TManagementMenu::EditAdjustCNProc, &ManagementWorkingCopy::CNChange, "66", 65,
+         "Maximum (=      65)"},
         {&TManagementMenu::EditRC, &ManagementWorkingCopy::WeedCover, "128", 100, "Maximum (=     100)"},
         {&TManagementMenu::EditRC, &ManagementWorkingCopy::WeedCover, "100", 100, ""},
         {&TManagementMenu::EditWeedAdj, &ManagementWorkingCopy::WeedReplacement, "256", 100,
          "Maximum (=     100)"},
         {&TManagementMenu::EditCCcut, &ManagementWorkingCopy::CCAfterCutting, "-5", 0, "Minimum (=       0)"},
-        {&TManagementMenu::EditMulchCover, &ManagementWorkingCopy::MulchCover, "99999999999", 100,
+        {&TManagementMenu::EditProcentMulch, &ManagementWorkingCopy::MulchCover, "99999999999", 100,
          "Maximum (=     100)"},
     };
     test::ProgramFolder folder;
@@ -101,10 +102,11 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
     Crop.FertilityResponseOn = true;
     Crop.CropKind = CropKindForage;
     SetFieldManagementToNone();
+    FieldManagement.MulchEffect = 75; // user specified mulches: their effect is typed
     ManagementFile = NoFileName;
     const rep_Crop cropBefore = Crop;
     test::OpenManagementEditor(user, [&](TManagementMenu& f) {
-        f.RadioAffect.SetChecked(true);
+        f.RadioROfield.SetChecked(true);
         f.RadioCuttingsON.SetChecked(true);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.Typed);
@@ -116,8 +118,8 @@ TEST(ManagementEditor, TypedValuesStopAtTheirLimitsWithTheRangeMessage) {
         // The spin buttons stop at the ends of their range.
         f.SpinButtonWeedRC.ClickUp();
         EXPECT_EQ(f.Work.WeedCover, 100);
-        Type(f.EditMulchCover, "0");
-        f.SpinMulchCover.ClickDown();
+        Type(f.EditProcentMulch, "0");
+        f.SpinButton1.ClickDown();
         EXPECT_EQ(f.Work.MulchCover, 0);
         Type(f.EditSoilFertility, "80");
         f.SpinSoilFertility.ClickUp();
@@ -215,7 +217,7 @@ TEST(ManagementEditor, ScheduleOfCuttingsAgainstWhatTheFileHolds) {
             EXPECT_EQ(f.EventGrid.Cells(1, 1), DayNumberToText(Crop.FirstCropDay + c.Start[0] - 1));
             if (c.Refused) {
                 EXPECT_EQ(f.EventGrid.RowCount(), static_cast<int>(over.size()) + 1) << "every day is shown";
-                Type(f.EditMulchCover, "50");
+                Type(f.EditProcentMulch, "50");
             } else {
                 for (int r = 1; r < f.EventGrid.RowCount(); ++r)
                     f.EventGrid.Cells(2, r).clear();
@@ -278,7 +280,8 @@ TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
     test::OpenManagementEditor(user, [&](TManagementMenu& f) {
         EXPECT_EQ(f.FileNameEdit.Text(), "field.MAN");
         EXPECT_EQ(f.SaveAsButton.Caption(), "Save as");
-        Type(f.EditMulchCover, "70");
+        EXPECT_TRUE(f.ImageFile.Visible) << "the picture of the file";
+        Type(f.EditProcentMulch, "70");
         f.RadioBunds.SetChecked(true);
         f.CancelButton.Click();
     });
@@ -293,7 +296,7 @@ TEST(ManagementEditor, EditSaveReloadAndCancelLeavesTheFileByteForByte) {
 
     Answer(user, &TConfirmForm::BitBtnYes);
     test::OpenManagementEditor(user, [&](TManagementMenu& f) {
-        Type(f.EditMulchCover, "70");
+        Type(f.EditProcentMulch, "70");
         f.RadioBunds.SetChecked(true);
         Type(f.EditBundHeight, "0.40");
         Type(f.EditRC, "15");
@@ -337,7 +340,7 @@ TEST(ManagementEditor, BothExitsAskTheSameQuestionOnlyAboutChanges) {
         const std::string before = folder.Read("DATA/field.MAN");
         if (c.Answer) Answer(user, c.Answer);
         test::OpenManagementEditor(user, [&](TManagementMenu& f) {
-            if (c.Change) Type(f.EditMulchCover, "70");
+            if (c.Change) Type(f.EditProcentMulch, "70");
             if (c.CloseBox)
                 f.CloseByUser();
             else
@@ -345,7 +348,7 @@ TEST(ManagementEditor, BothExitsAskTheSameQuestionOnlyAboutChanges) {
             EXPECT_EQ(f.Showing(), c.StaysOpen);
             if (!f.Showing()) return;
             EXPECT_EQ(f.Work.MulchCover, 70) << "what was typed is still there";
-            EXPECT_EQ(rt::Trim(f.EditMulchCover.Text()), "70");
+            EXPECT_EQ(rt::Trim(f.EditProcentMulch.Text()), "70");
             f.CancelButton.Click();
         });
         EXPECT_EQ(FieldManagement.MulchCoverSeason, c.Stored);
@@ -380,8 +383,9 @@ TEST(ManagementEditor, WithoutAFileTheEditsAreStoredAndDescribed) {
         ManagementFile = NoFileName;
         test::OpenManagementEditor(user, [&](TManagementMenu& f) {
             EXPECT_FALSE(f.ManDescriptionEdit.Visible);
+            EXPECT_FALSE(f.ImageFile.Visible);
             if (c.Practices) {
-                Type(f.EditMulchCover, "30");
+                Type(f.EditProcentMulch, "30");
                 f.RadioBunds.SetChecked(true);
                 Type(f.EditRC, "10");
             }
@@ -404,6 +408,7 @@ TEST(ManagementEditor, CreateWritesTheFileAndOpensTheEditorOnIt) {
     CreateManagementForms();
     user.OnModal("CreateManagementMenu", [](ui::Form& form) {
         auto& f = static_cast<TCreateManagementMenu&>(form);
+        EXPECT_EQ(f.LabelCoverMulch.Caption(), " soil surface cover ");
         f.EditFileName.TypeText("straw");
         f.ComboBoxMulches.Pick(2);
         f.RadioYesBunds.SetChecked(true);

@@ -1,0 +1,277 @@
+// The field surface practices and mulches pages of the field management editor as a user meets them:
+// the four alternatives and what each stores, the curve number set by a percentage, by its value or from
+// the guide, the bund height, the classes and types of mulches, and the description of the practices.
+#include "ManagementEditorFixture.h"
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Management.h"
+#include "core/Project.h"
+#include "core/TempProcessing.h"
+#include "dialogs/ValidatedInput.h"
+#include "management/windows/CNadjust.h"
+#include "management/windows/ManagementUnit.h"
+#include "runtime/Numbers.h"
+#include "support/FieldInput.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+void Type(ui::Edit& edit, const std::string& text) {
+    test::ShowSheetsOf(edit);
+    ASSERT_TRUE(edit.TypeText(text)) << edit.Name;
+    edit.PressKey(ui::VK_RETURN);
+}
+
+// No file, nothing set, a soil of curve number SoilCN whose top horizon drains as group B.
+void NoFileOnSoil(int SoilCN) {
+    Language = 0;
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+    SoilProfile.CurveNumber = SoilCN;
+    SoilHorizons[0].Ksat = 500;
+}
+
+// The example project with a crop whose biomass responds to soil fertility stress.
+void ExampleCropWithoutFile(const test::ProgramFolder& folder) {
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+    CropFile = "GenericGDD.CRO";
+    ReadCropFile(DataPath + CropFile);
+    DeriveCropTimings();
+    SetFieldManagementToNone();
+    ManagementFile = NoFileName;
+}
+
+} // namespace
+
+// Picking "affect surface runoff" with no change used to be stored as "do NOT affect" without a word.
+TEST(ManagementSurfacePage, AffectingRunoffProposesAnIncreaseOfTenPercentThatIsStored) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    NoFileOnSoil(72);
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        EXPECT_TRUE(f.RadioROsoil.Checked());
+        EXPECT_TRUE(f.PanelROsoil.Visible);
+        EXPECT_FALSE(f.PanelROfield.Visible);
+        EXPECT_EQ(f.LabelPlusMin.Caption(), "not affected");
+        EXPECT_EQ(f.LabelHydroSG.Caption(), " 'B' ");
+        EXPECT_EQ(f.LabelDefaultCN.Caption(), " CN = 72 ");
+        EXPECT_TRUE(f.BoxSoil.Enabled);
+        EXPECT_FALSE(f.BoxField.Enabled);
+        test::SelectPage(f.SurfaceSheet);
+        ASSERT_TRUE(f.RadioROfield.Click());
+        EXPECT_EQ(f.Work.CNChange, 10);
+        EXPECT_EQ(f.ComboBoxAdjustCN.Text(), "increased");
+        EXPECT_EQ(f.LabelPlusMin.Caption(), "increased");
+        EXPECT_EQ(rt::Trim(f.EditAdjustCNProc.Text()), "10");
+        EXPECT_EQ(rt::Trim(f.EditAdjustCNVal.Text()), "79"); // round(1.1 x 72)
+        EXPECT_EQ(f.LabelCNadj.Caption(), "CN = 79");
+        EXPECT_TRUE(f.PanelROfield.Visible);
+        EXPECT_FALSE(f.PanelROsoil.Visible);
+        EXPECT_TRUE(f.BoxField.Enabled);
+        EXPECT_FALSE(f.BoxSoil.Enabled);
+        f.MainMenuButton.Click();
+    });
+    EXPECT_EQ(FieldManagement.CNChange, 10);
+    EXPECT_TRUE(FieldManagement.RunoffNotAffected);
+    EXPECT_EQ(ManagementDescription, "Runoff increased");
+}
+
+TEST(ManagementSurfacePage, TheChangeFollowsTheDirectionTheSizeAndTheAdjustedCurveNumber) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    NoFileOnSoil(80);
+    FieldManagement.CNChange = 20;
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        EXPECT_TRUE(f.RadioROfield.Checked());
+        // 80 raised by 20 % is 96: very high runoff.
+        EXPECT_EQ(rt::Trim(f.EditAdjustCNVal.Text()), "96");
+        EXPECT_TRUE(f.PanelCN100.Visible);
+        EXPECT_FALSE(f.PanelCN40.Visible);
+        test::SelectPage(f.SurfaceSheet);
+        ASSERT_TRUE(f.ComboBoxAdjustCN.Pick(0));
+        EXPECT_EQ(f.Work.CNChange, -20);
+        EXPECT_EQ(f.LabelPlusMin.Caption(), "reduced");
+        Type(f.EditAdjustCNProc, "45"); // reduced by 45 %: 44, very small runoff
+        EXPECT_EQ(f.Work.CNChange, -45);
+        EXPECT_EQ(rt::Trim(f.EditAdjustCNVal.Text()), "44");
+        EXPECT_TRUE(f.PanelCN40.Visible);
+        EXPECT_FALSE(f.PanelCN100.Visible);
+        user.ExpectMessage(HasSubstr("Maximum (=      65)"));
+        Type(f.EditAdjustCNProc, "70");
+        EXPECT_EQ(f.Work.CNChange, -65);
+        ASSERT_TRUE(f.SpinButtonProcCN.ClickDown());
+        EXPECT_EQ(f.Work.CNChange, -65) << "no further down than -65";
+        Type(f.EditAdjustCNProc, "1");
+        ASSERT_TRUE(f.SpinButtonProcCN.ClickUp());
+        EXPECT_EQ(f.Work.CNChange, 0) << "up within 'reduced' stops at 0";
+        ASSERT_TRUE(f.SpinButtonProcCN.ClickUp());
+        EXPECT_EQ(f.Work.CNChange, 0);
+        EXPECT_EQ(f.LabelPlusMin.Caption(), "not affected");
+        EXPECT_EQ(f.ComboBoxAdjustCN.Text(), "reduced") << "the list keeps its item at 0";
+        Type(f.EditAdjustCNProc, "abc");
+        EXPECT_EQ(f.Work.CNChange, -10) << "text that is not a number proposes 10 %";
+        // The adjusted curve number typed: 100 stops at 95 and the change follows from it.
+        user.ExpectMessage(HasSubstr("Maximum (=      95)"));
+        Type(f.EditAdjustCNVal, "100");
+        EXPECT_EQ(f.Work.CNChange, 19); // round(100 x 95 / 80) - 100
+        EXPECT_EQ(rt::Trim(f.EditAdjustCNVal.Text()), "95");
+        EXPECT_EQ(f.ComboBoxAdjustCN.Text(), "increased");
+        ASSERT_TRUE(f.SpinButtonValCN.ClickDown());
+        EXPECT_EQ(f.Work.CNChange, 18); // 94 -> round(117.5) - 100
+        Type(f.EditAdjustCNVal, "x");
+        EXPECT_EQ(f.Work.CNChange, 0) << "the soil's own curve number";
+        f.CancelButton.Click();
+    });
+}
+
+// The guide hands over the change shown and gives back the change picked when it is accepted.
+TEST(ManagementSurfacePage, TheGuideToAdjustmentsOpensAndItsChoiceComesBack) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "Accept" : "Cancel");
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        NoFileOnSoil(70);
+        FieldManagement.CNChange = -5;
+        user.OnModal("CNadjustmentForm", [accept](ui::Form& form) {
+            auto& g = static_cast<TCNadjustmentForm&>(form);
+            EXPECT_EQ(g.SelectedChange(), -5) << "the editor's change goes in";
+            EXPECT_EQ(g.LabelHydroSG2.Caption(), " 'B' ");
+            g.ComboBoxCoverType.Pick(3); // pasture, group B, Poor: +15
+            ASSERT_TRUE(g.StringGridGeSG.SelectCell(0, 0));
+            (accept ? g.AcceptButton : g.CancelButton).Click();
+        });
+        DialogAccepted = true;
+        test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+            test::SelectPage(f.SurfaceSheet);
+            ASSERT_TRUE(f.InfoButton.CanUserAct());
+            EXPECT_EQ(f.InfoButton.Caption(), "guide to adjustments");
+            ASSERT_TRUE(f.InfoButton.Click());
+            EXPECT_EQ(f.Work.CNChange, accept ? 15 : -5);
+            EXPECT_EQ(f.LabelPlusMin.Caption(), accept ? "increased" : "reduced");
+            EXPECT_EQ(rt::Trim(f.EditAdjustCNVal.Text()),
+                      accept ? "80" : "66"); // halves go to the even neighbour
+            EXPECT_TRUE(DialogAccepted) << "the opener's flag is given back";
+            f.MainMenuButton.Click();
+        });
+        EXPECT_EQ(FieldManagement.CNChange, accept ? 15 : -5);
+    }
+}
+
+TEST(ManagementSurfacePage, BundsProposeThirtyCentimetresAndUnreadableTextGivesTen) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    NoFileOnSoil(72);
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        test::SelectPage(f.SurfaceSheet);
+        ASSERT_TRUE(f.RadioBunds.Click());
+        EXPECT_EQ(f.EditBundHeight.Text(), "  0.30");
+        EXPECT_TRUE(f.StorageGroup.Visible);
+        EXPECT_TRUE(f.BoxStorage.Enabled);
+        EXPECT_EQ(f.LabelNA2.Hint, "N/A : not applicable");
+        Type(f.EditBundHeight, "high");
+        EXPECT_EQ(f.EditBundHeight.Text(), "  0.10");
+        f.MainMenuButton.Click();
+    });
+    EXPECT_DOUBLE_EQ(FieldManagement.BundHeight, 0.10);
+    EXPECT_FALSE(FieldManagement.RunoffNotAffected);
+    // Stored bunds open on their own page with their height.
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        EXPECT_TRUE(f.RadioBunds.Checked());
+        EXPECT_EQ(f.EditBundHeight.Text(), "  0.10");
+        test::SelectPage(f.SurfaceSheet);
+        ASSERT_TRUE(f.RadioROno.Click());
+        EXPECT_TRUE(f.PanelNoRO.Visible);
+        EXPECT_FALSE(f.StorageGroup.Visible);
+        f.MainMenuButton.Click();
+    });
+    EXPECT_DOUBLE_EQ(FieldManagement.BundHeight, 0.0);
+    EXPECT_FALSE(FieldManagement.RunoffNotAffected);
+    EXPECT_EQ(ManagementDescription, "No runoff");
+}
+
+TEST(ManagementMulchPage, ClassesAndTypesSetTheCoverAndTheEffect) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    Language = 0;
+    ExampleCropWithoutFile(folder);
+    test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+        test::SelectPage(f.MulchSheet);
+        EXPECT_FALSE(f.GroupBoxTypeMulch.Visible) << "no cover, no type";
+        EXPECT_TRUE(f.LabelNoMulches.Visible);
+        EXPECT_EQ(f.ERedInLabel.Caption(), " 0 %");
+        EXPECT_TRUE(f.RadioPlotErel.Checked());
+        EXPECT_TRUE(f.ErelPanel.Visible);
+        struct Cover {
+            const char* Typed;
+            int Item;
+        };
+        for (const Cover& c :
+             {Cover{"40", 1}, Cover{"41", 2}, Cover{"60", 3}, Cover{"99", 3}, Cover{"100", 4}}) {
+            Type(f.EditProcentMulch, c.Typed);
+            EXPECT_EQ(f.ComboBoxMulches.ItemIndex(), c.Item) << c.Typed;
+        }
+        EXPECT_TRUE(f.GroupBoxTypeMulch.Visible);
+        EXPECT_EQ(f.ComboBoxTypeMulch.Text(), " organic plant materials");
+        EXPECT_FALSE(f.PanelEffect.Visible);
+        EXPECT_EQ(f.ERedInLabel.Caption(), " 50 %");
+        ASSERT_TRUE(f.ComboBoxTypeMulch.Pick(1));
+        EXPECT_EQ(f.Work.MulchEffect, 100);
+        EXPECT_EQ(f.ERedInLabel.Caption(), " 100 %");
+        EXPECT_TRUE(f.ImageNoEvap.Visible);
+        ASSERT_TRUE(f.ComboBoxTypeMulch.Pick(2));
+        EXPECT_EQ(f.Work.MulchEffect, 75);
+        EXPECT_TRUE(f.PanelEffect.Visible);
+        EXPECT_FALSE(f.ImageNoEvap.Visible);
+        Type(f.EditEffectEvap, "50");
+        EXPECT_EQ(f.ComboBoxTypeMulch.ItemIndex(), 0) << "50 % is organic";
+        EXPECT_FALSE(f.PanelEffect.Visible);
+        ASSERT_TRUE(f.ComboBoxMulches.Pick(1));
+        EXPECT_EQ(f.Work.MulchCover, 25);
+        EXPECT_EQ(f.ERedInLabel.Caption(), " 12 %") << "12.5 goes to the even neighbour";
+        // The relative evaporation chart and the coefficients share one place.
+        ASSERT_TRUE(f.RadioPlotCoeff.Click());
+        EXPECT_FALSE(f.ErelPanel.Visible);
+        EXPECT_TRUE(f.ETpotPanel.Visible);
+        EXPECT_GT(f.ChartKc.Picture.Ops.size(), 2u);
+        ASSERT_TRUE(f.RadioPlotErel.Click());
+        EXPECT_TRUE(f.ErelPanel.Visible);
+        EXPECT_GT(f.ChartErel.Picture.Ops.size(), 2u);
+        f.MainMenuButton.Click();
+    });
+    EXPECT_EQ(FieldManagement.MulchCoverSeason, 25);
+    EXPECT_EQ(FieldManagement.MulchEffect, 50);
+}
+
+// The description names the fertility by the class the list shows, not by the stress level.
+TEST(ManagementDescription, NamesTheSoilFertilityClassThenTheOtherPractices) {
+    for (int language : {0, 1}) {
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        ExampleCropWithoutFile(folder);
+        Language = language;
+        ASSERT_TRUE(Crop.FertilityResponseOn);
+        std::string shown;
+        test::OpenManagementEditor(user, [&](TManagementMenu& f) {
+            test::SelectPage(f.FertilitySheet);
+            ASSERT_TRUE(f.ComboBoxSoilFertility.Pick(2)); // moderate
+            shown = rt::Trim(f.ComboBoxSoilFertility.Text());
+            Type(f.EditProcentMulch, "30");
+            test::SelectPage(f.SurfaceSheet);
+            ASSERT_TRUE(f.RadioBunds.Click());
+            f.MainMenuButton.Click();
+        });
+        EXPECT_GT(FieldManagement.FertilityStress, 0);
+        EXPECT_EQ(shown, language == 1 ? "modérée" : "moderate");
+        EXPECT_EQ(ManagementDescription, language == 1 ? "Fertilité de sol: modérée/Paillis/Digettes de sol"
+                                                       : "moderate soil fertility/Mulches/Soil bunds");
+    }
+    Language = 0;
+}
