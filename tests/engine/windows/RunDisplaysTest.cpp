@@ -448,14 +448,18 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
         EXPECT_EQ(d.LabelCO2.Caption(),
                   "[CO2] = " + rt::Trim(rt::FormatReal(run.Budget().RunCO2, 8, 2)) + " ppm");
         EXPECT_EQ(co2, d.LabelCO2.Caption());
+        EXPECT_EQ(d.MkSumCO2.Text(), rt::FormatReal(run.Budget().RunCO2, 8, 2));
         const auto& s = SeasonTotals.Sums;
         EXPECT_EQ(d.MkSumECycle.Text(), rt::FormatReal(s[10], 8, 1));
         EXPECT_LT(s[10], s[7]) << "the year's evaporation began before the crop";
         EXPECT_EQ(d.MkSurface.Text(), rt::FormatReal(SurfaceWater, 5, 1));
-        // The degree-days of the coming day and the period of the balance up to the last day simulated.
-        EXPECT_EQ(d.EditGDD.Text(), rt::FormatReal(run.DayGDD(), 8, 1));
+        // The degree-days of the coming day among its inputs, the day of the day column and the period of
+        // the balance up to that day.
+        EXPECT_EQ(r.EditGDD.Text(), rt::FormatReal(run.DayGDD(), 8, 1));
+        EXPECT_GT(run.DayGDD(), 0.0);
+        EXPECT_EQ(d.DayOUT.Caption(), rt::Trim(DayNumberToText(run.CurrentDayNr() - 1)));
         EXPECT_EQ(d.LabelDayA.Caption(), "From: " + rt::Trim(DayNumberToText(Simulation.FirstSimDay)) +
-                                             "  to " + rt::Trim(DayNumberToText(run.CurrentDayNr() - 1)));
+                                             "  to " + d.DayOUT.Caption());
         // The root zone's salinity beside the crop's thresholds.
         ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
         EXPECT_TRUE(d.PanelSaltZr.Visible);
@@ -488,7 +492,9 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
         // Once the run is over no coming day has degree-days.
         ASSERT_TRUE(r.RadioRun.Click());
         ASSERT_TRUE(r.ContinueButton.Click());
-        EXPECT_EQ(d.EditGDD.Text(), "");
+        for (ui::Edit* input : {&r.EditGDD, &r.EditETo, &r.EditRain, &r.EditIrri, &r.EditECwIrri})
+            EXPECT_EQ(input->Text(), "") << input->Name;
+        EXPECT_EQ(d.DayOUT.Caption(), rt::Trim(DayNumberToText(Simulation.LastSimDay)));
     });
 }
 
@@ -795,8 +801,8 @@ TEST_F(RunDisplays, AViewerClosesTheParameterPanelsItHidesAndGivesBackTheRunButt
             ASSERT_TRUE(button.Click());
             ASSERT_TRUE(c.shown(d).Visible);
             EXPECT_FALSE(r.ContinueButton.Enabled);
-            user.OnModal("HarvestMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
-            ASSERT_TRUE(r.HarvestButton.Click());
+            user.OnModal("ProjectCharMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+            ASSERT_TRUE(r.ProgSettingsButton.Click());
             EXPECT_EQ(c.shown(d).Visible, c.openAfterViewer);
             EXPECT_EQ(r.ContinueButton.Enabled, !c.openAfterViewer) << "the run button goes with the panel";
             if (c.openAfterViewer) {
