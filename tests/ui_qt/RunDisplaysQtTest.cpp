@@ -140,7 +140,14 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
 }
 
 TEST_F(RunDisplaysOnScreen, EveryPageOfOtherKindsOfRunsInEnglishAndInFrenchOnALaptopScreen) {
-    // Each run from the example's first year (with its shallow water table), changed as named.
+    // Each run from the example's first year (with its shallow water table), changed as named; a changed
+    // run is the current environment, not a project that the run window would load again.
+    auto AsCurrentEnvironment = [] {
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        Simulation.IsMultipleRun = false;
+        MultipleProjectFile = NoFileName;
+        ProjectFile = NoFileName;
+    };
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -158,7 +165,7 @@ TEST_F(RunDisplaysOnScreen, EveryPageOfOtherKindsOfRunsInEnglishAndInFrenchOnALa
          }},
         {"forage",
          [&] {
-             LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+             AsCurrentEnvironment();
              Crop.CropKind = CropKindForage;
              std::string list =
                  "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
@@ -170,7 +177,7 @@ TEST_F(RunDisplaysOnScreen, EveryPageOfOtherKindsOfRunsInEnglishAndInFrenchOnALa
          }},
         {"bunded-saline",
          [&] {
-             LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+             AsCurrentEnvironment();
              FieldManagement.BundHeight = 0.25;
              Simulation.BundWaterStart = SurfaceWater = 40.0;
              Simulation.BundWaterECStart = SurfaceWaterEC = 6.0;
