@@ -873,6 +873,7 @@ TEST_F(RunDisplays, TheHarvestsOfAGrainCropCutSeveralTimesTakeThePlaceOfItsHarve
     Run([&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ASSERT_EQ(Crop.CropKind, CropKindFruitGrain);
+        EXPECT_TRUE(r.HarvestButton.Enabled) << "cuttings make harvests to list";
         ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()));
         test::ExpectUsableLayout(d.TabSheetHI, "before the first cutting");
         Step(r, Crop.FirstCropDay + 45 - r.Runner()->CurrentDayNr());

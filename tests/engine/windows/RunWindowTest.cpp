@@ -315,8 +315,16 @@ TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
         }
         ASSERT_TRUE(r.ExitButton.Click());
         EXPECT_TRUE(r.ExitPanel.Visible);
+        // The choice shows with its picture; what is kept shows only when the outputs are kept.
+        EXPECT_TRUE(r.ImageNoSave.Visible);
+        EXPECT_FALSE(r.ImageSave.Visible);
+        EXPECT_FALSE(r.PanelYes.Visible);
         ASSERT_TRUE(r.RadioButtonSave.Click());
         EXPECT_TRUE(r.BitBtnExitS.Visible);
+        EXPECT_FALSE(r.BitBtnExitNOS.Visible);
+        EXPECT_TRUE(r.ImageSave.Visible);
+        EXPECT_FALSE(r.ImageNoSave.Visible);
+        EXPECT_TRUE(r.PanelYes.Visible);
         ASSERT_TRUE(r.BitBtnExitS.Click());
     });
     // Every daily file in OUTP holds one block per run; nothing is left in SIMUL.
