@@ -227,6 +227,40 @@ TEST_F(RunWindow, AStopDateBehindTheRunSaysWhyNothingRan) {
     });
 }
 
+TEST_F(RunWindow, AStopDateBetweenTwoRunsStopsOnTheFirstDayOfTheLaterOneAndMovesWithIt) {
+    // The example with a gap between its first two runs: run 1 ends on 30 September 1992.
+    const int end1 = DateToDayNumber(30, 9, 1992), day1993 = DateToDayNumber(1, 1, 1993);
+    std::string project = folder.Read("DATA/Wageningen.PRM");
+    const size_t at = project.find(std::to_string(DateToDayNumber(31, 12, 1992)));
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, 5, std::to_string(end1));
+    folder.Write("DATA/Gap.PRM", project);
+    Open();
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        for (int row = 1; row < s.StringGrid1.RowCount(); ++row)
+            if (s.StringGrid1.Cells(0, row) == "Gap.PRM") s.StringGrid1.SelectCell(0, row);
+        ASSERT_TRUE(s.OkButton.Click());
+    });
+    ASSERT_TRUE(MainMenu->ProjectButton.Click());
+    ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+    ASSERT_EQ(MultipleProjectFile, "Gap.PRM");
+    Run([&](TRunMenu& r) {
+        // A date in the gap: run 1 to its end, then the first day of run 2, and the date is the day before.
+        StopAt(r, DateToDayNumber(15, 11, 1992));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunNumber(), 2);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993 + 1);
+        EXPECT_EQ(r.ToDayRunBox.ItemIndex(), 30);
+        EXPECT_EQ(r.ToMonthRunBox.ItemIndex(), 11);
+        EXPECT_EQ(rt::Trim(r.ToYearRunEdit.Text()), "1992");
+        // That date is behind the run now: the next click says so.
+        user.ExpectMessage(HasSubstr("the stop date, 31 December 1992, does not lie after 1 January 1993"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993 + 1);
+    });
+}
+
 TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
     Open();
     SelectExampleProject();
