@@ -139,8 +139,8 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
     }
 }
 
-TEST_F(RunDisplaysOnScreen, EveryPageOfOtherKindsOfRunsInEnglishAndInFrenchOnALaptopScreen) {
-    // Each run from the example's first year (with its shallow water table), changed as named; a changed
+TEST_F(RunDisplaysOnScreen, EveryPageOfEachKindOfRunInEnglishAndInFrenchOnALaptopScreen) {
+    // The example, and runs of its first year (with its shallow water table) changed as named; a changed
     // run is the current environment, not a project that the run window would load again.
     auto AsCurrentEnvironment = [] {
         LoadProjectRun(DataPath + "Wageningen.PRM", 1);
@@ -153,6 +153,7 @@ TEST_F(RunDisplaysOnScreen, EveryPageOfOtherKindsOfRunsInEnglishAndInFrenchOnALa
         std::function<void()> prepare;
     };
     const Case cases[] = {
+        {"example", [] { ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded); }},
         {"gdd",
          [&] {
              std::string project = folder.Read("DATA/Wageningen.PRM");
