@@ -120,6 +120,15 @@ TEST_F(RunWindow, TypedClimateStartsWithTheDayStepAndRunsOneDayPerClick) {
         EXPECT_TRUE(r.ContinueButton.Enabled);
         EXPECT_TRUE(r.ExitButton.Enabled);
         EXPECT_TRUE(r.OutputButton.Enabled);
+        // At the end no coming day has inputs; REPEAT starts its first day from the values of that day.
+        Step(r, 400);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
+        EXPECT_EQ(r.EditETo.Text(), "");
+        Step(r, 1);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 1);
+        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 18.5);
     });
 }
 
