@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/windows/RunPlots.h"
 
@@ -386,6 +387,7 @@ public:
     void ShowCanopyScale(double CCxTotal);
     void ShowDayWaterBalance(bool previousDayValid);
     void ShowSeasonTotals();
+    void LayBalanceRows();
     void ShowGroundwater();
     void ShowSalinityLabels();
     void ShowDaysLabel(int n);
@@ -451,6 +453,13 @@ private:
     void SetProfileCaptions();
     void BuildSalinity();
     void SetSalinityCaptions();
+    // The rows of the salt balance, closed up where the field has no bunds (no row of salt between them).
+    void LaySaltBalanceRows(bool bunds);
+    struct SaltRowControl {
+        ui::Control* control;
+        int row, dy;
+    };
+    std::vector<SaltRowControl> saltRows_;
     void BuildWaterBalance();
     void SetWaterBalanceCaptions();
     void BuildProduction();

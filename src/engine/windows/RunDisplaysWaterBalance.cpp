@@ -30,6 +30,8 @@ const Item BalanceRowNames[] = {
     {"Growing degrees (°C.day)", "Degrés de croissance (°C.jour)"},
 };
 
+constexpr size_t NetIrrigationRow = 3;
+
 } // namespace
 
 void TRunDisplays::BuildWaterBalance() {
@@ -47,11 +49,11 @@ void TRunDisplays::BuildWaterBalance() {
         row.Title = std::make_unique<ui::Label>(&TabSheetParam, "LabelBalance" + n);
         row.Day = std::make_unique<ui::Edit>(&TabSheetParam, "EditBalanceDay" + n);
         row.Season = std::make_unique<ui::Edit>(&TabSheetParam, "EditBalanceSeason" + n);
-        const int top = 42 + 24 * i;
-        row.Title->SetBounds(16, top + 3, 0, 0);
-        ReadOnly(*row.Day, 300, top, 80);
-        ReadOnly(*row.Season, 400, top, 80);
+        row.Title->SetBounds(16, 0, 0, 0);
+        ReadOnly(*row.Day, 300, 0, 80);
+        ReadOnly(*row.Season, 400, 0, 80);
     }
+    LayBalanceRows();
     // Biomass and yield of the season beside the balance.
     const int bioTop = 42;
     LabelBiomassTitle.SetBounds(540, bioTop + 3, 0, 0);
@@ -90,7 +92,25 @@ void TRunDisplays::BuildWaterBalance() {
     }
 }
 
+// The net irrigation requirement has its row only when the run computes it; the rows close up.
+void TRunDisplays::LayBalanceRows() {
+    int top = 42;
+    for (size_t i = 0; i < Balance.size(); ++i) {
+        BalanceRow& row = Balance[i];
+        const bool shown = i != NetIrrigationRow || IrrigationMode == 3;
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{row.Title.get(), row.Day.get(), row.Season.get()})
+            c->Visible = shown;
+        if (!shown) continue;
+        row.Title->SetBounds(16, top + 3, 0, 0);
+        row.Day->SetBounds(300, top, 80, 21);
+        row.Season->SetBounds(400, top, 80, 21);
+        top += 24;
+    }
+}
+
 void TRunDisplays::SetWaterBalanceCaptions() {
+    LayBalanceRows();
     TabSheetParam.SetCaption(LangText(" Climate and Water balance  ", " Climat et Bilan hydrique "));
     LabelDayCol.SetCaption(LangText("day (mm)", "jour (mm)"));
     LabelSeasonCol.SetCaption(LangText("season (mm)", "saison (mm)"));

@@ -453,6 +453,17 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
         EXPECT_EQ(d.MkSumECycle.Text(), rt::FormatReal(s[10], 8, 1));
         EXPECT_LT(s[10], s[7]) << "the year's evaporation began before the crop";
         EXPECT_EQ(d.MkSurface.Text(), rt::FormatReal(SurfaceWater, 5, 1));
+        // The net irrigation requirement has a row only when the run computes it.
+        const int mode = IrrigationMode;
+        ASSERT_NE(mode, 3);
+        EXPECT_FALSE(d.Balance[3].Title->Visible);
+        EXPECT_EQ(d.Balance[4].Day->Top, d.Balance[2].Day->Top + 24) << "the rows close up";
+        IrrigationMode = 3;
+        r.SetRunCaptions();
+        EXPECT_TRUE(d.Balance[3].Day->Visible);
+        EXPECT_EQ(d.Balance[4].Day->Top, d.Balance[3].Day->Top + 24);
+        IrrigationMode = mode;
+        r.SetRunCaptions();
         // The degree-days of the coming day among its inputs, the day of the day column and the period of
         // the balance up to that day.
         EXPECT_EQ(r.EditGDD.Text(), rt::FormatReal(run.DayGDD(), 8, 1));
@@ -468,6 +479,16 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
         EXPECT_EQ(rt::Trim(d.EditECeMin.Text()), rt::IntToStr(Crop.ECeLower));
         EXPECT_EQ(rt::Trim(d.EditECeMax.Text()), rt::IntToStr(Crop.ECeUpper));
         EXPECT_EQ(d.ImageSaltOUT.Visible, DayDrainage > 0.01);
+        // Without bunds the salt balance has no row between them, and its rows close up.
+        EXPECT_FALSE(d.GroupBoxSaltTop.Visible);
+        const int firstRow = d.EditSaltIn.Top;
+        FieldManagement.BundHeight = 0.2;
+        d.SetUpWaterGauges();
+        EXPECT_TRUE(d.GroupBoxSaltTop.Visible);
+        EXPECT_EQ(d.EditSaltStore.Top, firstRow) << "the salt between the bunds comes first";
+        EXPECT_GT(d.EditSaltIn.Top, firstRow);
+        FieldManagement.BundHeight = 0.0;
+        d.SetUpWaterGauges();
         // The days with green canopy, the canopy threshold of the harvest index, the flowering wording.
         ASSERT_GT(run.Season().DaysWithCanopy, 0);
         EXPECT_EQ(d.LabelDaysS.Caption(), " " + rt::IntToStr(run.Season().DaysWithCanopy) + " days");
