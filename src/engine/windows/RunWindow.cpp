@@ -51,6 +51,14 @@ public:
         w_.OutputButton.Enabled = false;
         w_.ObservationsButton.Visible = FileInUse(ObservationsFile);
         w_.ImageFieldData.Visible = FileInUse(ObservationsFile);
+        // The buttons shown stand side by side.
+        int left = 8;
+        for (ui::Button* b : {&w_.OutputButton, &w_.ObservationsButton, &w_.HarvestButton, &w_.IrriButton,
+                              &w_.UpdateButton}) {
+            if (!b->Visible) continue;
+            b->SetBounds(left, b->Top, b->Width, b->Height);
+            left += b->Width + 4;
+        }
         ResultsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         ObsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         w_.ShowRunNumber(runner.RunNumber());
