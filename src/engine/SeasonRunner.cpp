@@ -236,6 +236,8 @@ void SeasonRunner::StartRun() {
     UpdatePending_ = false;
     pendingUpdate_.reset();
     revisedWater_ = 0.0;
+    revisionApplied_ = false;
+    revisionWater_ = 0.0;
     PreviousDayValid = !Simulation.ResetProfileAtStart;
     CurrentDayNr_ = Simulation.FirstSimDay;
 
@@ -319,6 +321,29 @@ int SeasonRunner::DetermineTargetDay(const rep_StopPoint& stop) const {
     return Simulation.LastSimDay;
 }
 
+bool SeasonRunner::StopDateRunsNothing(const rep_StopPoint& stop) const {
+    if (stop.Choice != StopChoice::Date) return false;
+    const int D = stop.StopDayNr;
+    switch (RunState_) {
+    case RunPhase::Running:
+        return D < CurrentDayNr_;
+    case RunPhase::RunEnded:
+        return D <= CurrentDayNr_;
+    default:
+        return D <= StartDayNr_;
+    }
+}
+
+void SeasonRunner::ApplyUpdateNow() {
+    if (RunState_ != RunPhase::Running || FirstDayPending_) return;
+    const rep_UpdatedConditions update = ReadUpdatedConditions(NrCompartments);
+    const rep_ExchangeRevision revision = ApplyUpdatedConditions(update, canopy_.NoMoreCrop);
+    UpdatePending_ = false;
+    pendingUpdate_.reset();
+    revisionApplied_ = true;
+    revisionWater_ += revision.WaterAdded;
+}
+
 void SeasonRunner::Continue(const rep_StopPoint& stop) {
     stopRequested_ = false;
     if (!activated_) throw rt::InOutError("", 0, "the run was not prepared");
@@ -346,14 +371,8 @@ void SeasonRunner::Continue(const rep_StopPoint& stop) {
         if (typedIrrigationEnabled_) rt::StrToFloat(rt::Trim(typed_.Irrigation));
     }
 
-    bool runsNothing = false;
-    if (stop.Choice == StopChoice::Date) {
-        const int D = stop.StopDayNr;
-        runsNothing = (RunState_ == RunPhase::Running && D < CurrentDayNr_) ||
-                      ((RunState_ == RunPhase::NotStarted || RunState_ == RunPhase::AllRunsEnded) &&
-                       D <= StartDayNr_) ||
-                      (RunState_ == RunPhase::RunEnded && D <= CurrentDayNr_);
-    }
+    stopDateMovedTo_ = -9;
+    const bool runsNothing = StopDateRunsNothing(stop);
     try {
         bool firstPass = true;
         while (!runsNothing) {
@@ -548,7 +567,11 @@ void SeasonRunner::AdvanceRun(const rep_StopPoint& stop) {
                 TargetDay_ = CurrentDayNr_ + DayStep_ - 1;
             } else {
                 TargetDay_ = stop.StopDayNr;
-                if (TargetDay_ < CurrentDayNr_) TargetDay_ = CurrentDayNr_;
+                if (TargetDay_ < CurrentDayNr_) {
+                    // The date lay before the run this click loaded: one day, and the date follows.
+                    stopDateMovedTo_ = CurrentDayNr_ - 1;
+                    TargetDay_ = CurrentDayNr_;
+                }
             }
             TargetDay_ = std::min(TargetDay_, Simulation.LastSimDay);
             targetPending = false;
@@ -684,6 +707,11 @@ void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
         pendingUpdate_.reset();
         done.WaterRevised = revision.WaterAdded;
         revisedWater_ += revision.WaterAdded;
+    } else if (revisionApplied_) {
+        revisionApplied_ = false;
+        done.WaterRevised = revisionWater_;
+        revisedWater_ += revisionWater_;
+        revisionWater_ = 0.0;
     }
     if (!ProgramSettings.GroundwaterConstant) {
         if (day > gwt_.Day2) ReadGroundwaterOfDay(day, gwt_);

@@ -159,13 +159,32 @@ public:
     // them from the exchange file before any day runs: a missing or malformed file raises
     // ExchangeFileError naming it, with the run as it was and the update dropped (the click after runs
     // on from the simulated state). The revision is applied at the start of the first day of that click.
-    void SetUpdatePending(bool pending) { UpdatePending_ = pending; }
+    // Setting it to false also forgets a revision applied at this stop by ApplyUpdateNow(), so that the
+    // stop can be revised again from scratch; the water that revision added is then not counted.
+    void SetUpdatePending(bool pending) {
+        UpdatePending_ = pending;
+        if (!pending) {
+            revisionApplied_ = false;
+            revisionWater_ = 0.0;
+        }
+    }
+    // The update window accepted changes at a stop: they are read from the exchange file and taken into the
+    // state at once, so that the window shows the revised state before the next day runs; the water the
+    // revision added is counted with that next day, as a revision read by Continue() is. A missing or
+    // malformed file raises ExchangeFileError and changes nothing.
+    void ApplyUpdateNow();
 
     // Typed values of the day (the run window's edits).
     rep_TypedInputs& Typed() { return typed_; }
 
     // The day number the click must reach (the stop point against the current run).
     int DetermineTargetDay(const rep_StopPoint& stop) const;
+    // A stop date that does not lie after the days already simulated (or, before the first day of the
+    // project, after its first day): a click with it runs nothing.
+    bool StopDateRunsNothing(const rep_StopPoint& stop) const;
+    // A stop date the last click found before the first day of the run it loaded: that click ran one day,
+    // and the stop date is now the day before it (-9 when the last click moved no stop date).
+    int StopDateMovedTo() const { return stopDateMovedTo_; }
 
     // --- State, read by the run window and the tests -----------------------------------------------------
     RunPhase RunState() const { return RunState_; }
@@ -177,7 +196,7 @@ public:
     int NextRunFirstDay() const { return NextRunFirstDay_; }
     bool FirstDayPending() const { return FirstDayPending_; }
     // An accepted update not yet applied (set, or read and held for the first day of the next click).
-    bool UpdatePending() const { return UpdatePending_ || pendingUpdate_.has_value(); }
+    bool UpdatePending() const { return UpdatePending_ || pendingUpdate_.has_value() || revisionApplied_; }
     bool OutputsIncomplete() const { return outputsIncomplete_; }
     bool TypedIrrigationEnabled() const { return typedIrrigationEnabled_; }
     bool TypedEToEnabled() const { return !FileInUse(EToFile); }
@@ -220,6 +239,10 @@ private:
     bool UpdatePending_ = false;
     std::optional<rep_UpdatedConditions> pendingUpdate_; // read by Continue(), applied by the next day
     double revisedWater_ = 0.0;
+    // A revision applied at a stop (ApplyUpdateNow) whose water the next day counts.
+    bool revisionApplied_ = false;
+    double revisionWater_ = 0.0;
+    int stopDateMovedTo_ = -9;
     bool outputsIncomplete_ = false;
     bool filesOpen_ = false;
     bool typedIrrigationEnabled_ = true;

@@ -1,8 +1,10 @@
 // The pages of the run window on screen (offscreen), in both languages: before the run, in the middle of
 // run 1 and at its end, one picture per page (kept in SELVANOR_PNG_DIR when it is set), each with no text
 // cut and no two controls on top of each other.
+#include "core/Compartments.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/Project.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/RunWindow.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,19 @@ protected:
             EXPECT_GE(picture.width(), r.Width) << path;
             // With the real font: no text cut and no two controls on top of each other.
             test::ExpectUsableLayout(r, path);
+        }
+    }
+    // The window as a laptop screen shows it (scrolled to its top), one picture per page.
+    void SaveWindowPages(TRunMenu& r, const std::string& name) {
+        const char* dir = std::getenv("SELVANOR_PNG_DIR");
+        if (!dir) return;
+        ui::PageControl& pages = r.Displays.PageControlOutput;
+        for (int i = 0; i < pages.PageCount(); ++i) {
+            if (!pages.Pages(i).TabVisible) continue;
+            driver.Dispatch([&] { pages.SelectTab(i); });
+            driver.Synchronise();
+            driver.WindowOf(r)->grab().save(
+                QString::fromStdString(std::string(dir) + "/" + name + "-" + std::to_string(i) + ".png"));
         }
     }
     static void When(std::function<bool()> ready, std::function<void()> act, int triesLeft = 500) {
@@ -121,6 +137,98 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
         driver.Run(*MainMenu);
         EXPECT_FALSE(RunMenu->Showing());
     }
+}
+
+TEST_F(RunDisplaysOnScreen, EveryPageOfEachKindOfRunInEnglishAndInFrenchOnALaptopScreen) {
+    // The example, and runs of its first year (with its shallow water table) changed as named; a changed
+    // run is the current environment, not a project that the run window would load again.
+    auto AsCurrentEnvironment = [] {
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        Simulation.IsMultipleRun = false;
+        MultipleProjectFile = NoFileName;
+        ProjectFile = NoFileName;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"example", [] { ASSERT_EQ(LoadProject(DataPath + "Wageningen.PRM"), ProjectLoadResult::Loaded); }},
+        {"gdd",
+         [&] {
+             std::string project = folder.Read("DATA/Wageningen.PRM");
+             for (size_t at = project.find("Generic.CRO"); at != std::string::npos;
+                  at = project.find("Generic.CRO", at + 1))
+                 project.replace(at, 11, "GenericGDD.CRO");
+             folder.Write("DATA/Degrees.PRM", project);
+             ASSERT_EQ(LoadProject(DataPath + "Degrees.PRM"), ProjectLoadResult::Loaded);
+             ASSERT_FALSE(Crop.CalendarDaysMode);
+         }},
+        {"forage",
+         [&] {
+             AsCurrentEnvironment();
+             Crop.CropKind = CropKindForage;
+             std::string list =
+                 "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
+             for (int line = 3; line <= 11; ++line)
+                 list += "     0         : setting " + std::to_string(line) + "\n";
+             list += "\n Harvest Day\n==============\n    40\n    80\n";
+             folder.Write("SIMUL/Cuttings.Svn", list);
+             FieldManagement.CuttingsOn = true;
+         }},
+        {"bunded-saline",
+         [&] {
+             AsCurrentEnvironment();
+             FieldManagement.BundHeight = 0.25;
+             Simulation.BundWaterStart = SurfaceWater = 40.0;
+             Simulation.BundWaterECStart = SurfaceWaterEC = 6.0;
+             for (int i = 0; i < NrCompartments; ++i)
+                 SetCompartmentSalinity(SoilCompartments[i], 6.0);
+         }},
+    };
+    const QRect laptop{0, 0, 1366, 728};
+    for (const Case& c : cases) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (language == 1 ? " fr" : " en"));
+            Language = language;
+            const std::string tag = std::string(c.name) + (language == 1 ? "-fr" : "-en");
+            // French on a laptop screen, English at full size.
+            driver.SetScreenArea(language == 1 ? std::optional<QRect>(laptop) : std::nullopt);
+            c.prepare();
+            TRunMenu& r = *RunMenu;
+            When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+                 [&] {
+                     driver.Dispatch([&] {
+                         r.EditStep.Click();
+                         r.EditStep.TypeText("200");
+                         r.EditStep.Leave();
+                         r.ContinueButton.Click();
+                     });
+                     EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 200);
+                     SavePages(r, "middle", tag);
+                     if (language == 1) SaveWindowPages(r, "run-window-laptop-middle-" + tag);
+                     driver.Dispatch([&] {
+                         r.RadioRun.Click();
+                         r.ContinueButton.Click();
+                     });
+                     EXPECT_NE(r.Runner()->RunState(), RunPhase::Running);
+                     SavePages(r, "end", tag);
+                     if (language == 1) SaveWindowPages(r, "run-window-laptop-end-" + tag);
+                     driver.Dispatch([&] {
+                         r.ExitButton.Click();
+                         r.RadioButtonNoSave.Click();
+                         r.BitBtnExitNOS.Click();
+                     });
+                     When([] { return !RunMenu->Showing(); },
+                          [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+                 });
+            When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+                 [&] { driver.Dispatch([] { MainMenu->SimulationButton.Click(); }); });
+            driver.Run(*MainMenu);
+            EXPECT_FALSE(RunMenu->Showing());
+        }
+    }
+    driver.SetScreenArea(std::nullopt);
 }
 
 TEST_F(RunDisplaysOnScreen,

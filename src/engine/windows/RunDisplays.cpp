@@ -222,6 +222,11 @@ void TRunDisplays::ClickEnded() {
     ShowRootingDepth();
 }
 
+void TRunDisplays::ShowRevisedState() {
+    ClickEnded();
+    ShowBiomass();
+}
+
 bool TRunDisplays::SelectionOpen() const {
     return PanelParam.Visible || PanelScalePar.Visible || PanelScaleTr.Visible ||
            RunPlots[0].Panel->Visible || RunPlots[1].Panel->Visible;

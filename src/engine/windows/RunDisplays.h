@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/windows/RunPlots.h"
 
@@ -228,15 +229,15 @@ public:
     ui::Edit MkSurface{&TabSheetParam, "MkSurface"};
     ui::Label LabelECycleTitle{&TabSheetParam, "LabelECycleTitle"};
     ui::Edit MkSumECycle{&TabSheetParam, "MkSumECycle"};
-    ui::Label LabelGDDTitle{&TabSheetParam, "LabelGDDTitle"};
-    ui::Edit EditGDD{&TabSheetParam, "EditGDD"};
     ui::Label LabelCO2Title{&TabSheetParam, "LabelCO2Title"};
-    ui::Label LabelCO2{&TabSheetParam, "LabelCO2"}; // "[CO2] = 369.47 ppm"
+    ui::Edit MkSumCO2{&TabSheetParam, "MkSumCO2"}; // "  369.47"
+    ui::Label LabelCO2Unit{&TabSheetParam, "LabelCO2Unit"};
     ui::Label LabelGwt{&TabSheetParam, "LabelGwt"};
     ui::Label LabelGwtZ{&TabSheetParam, "LabelGwtZ"};
     ui::Label LabelGwtEC{&TabSheetParam, "LabelGwtEC"};
     ui::Label PanelNoGWT{&TabSheetParam, "PanelNoGWT"};
-    std::string DayOUT; // date of the last simulated day, empty before the first
+    // Above the day column: the date of the last simulated day, empty before the first.
+    ui::Label DayOUT{&TabSheetParam, "DayOUT"};
 
     // ---- Production: biomass, stresses of the day and of the season, harvests of a forage crop ----
     ui::TabSheet TabSheetHI{&PageControlOutput, "TabSheetHI"};
@@ -351,6 +352,7 @@ public:
     ui::Label FromCropLabel{&TabSheetEnv, "FromCropLabel"};
     ui::Label ToCropLabel{&TabSheetEnv, "ToCropLabel"};
     ui::Label LabelTypeYear{&TabSheetEnv, "LabelTypeYear"};
+    ui::Label LabelCO2{&TabSheetEnv, "LabelCO2"}; // "[CO2] = 369.47 ppm", the mean of the cropping period
     // After a late germination moved the crop cycle: the notice and a red mark at each period.
     ui::Label LabelAdjPeriod{&TabSheetEnv, "LabelAdjPeriod"};
     ui::Shape RedShape1{&TabSheetEnv, "RedShape1"};
@@ -375,6 +377,8 @@ public:
     // After a click: the panels that a run to the end refreshes only on its last day are brought up to
     // the day where the click stopped.
     void ClickEnded();
+    // A mid-run update took the revised canopy, biomass and soil water into the state of the stop day.
+    void ShowRevisedState();
     // True while a selection panel is open.
     bool SelectionOpen() const;
 
@@ -383,6 +387,7 @@ public:
     void ShowCanopyScale(double CCxTotal);
     void ShowDayWaterBalance(bool previousDayValid);
     void ShowSeasonTotals();
+    void LayBalanceRows();
     void ShowGroundwater();
     void ShowSalinityLabels();
     void ShowDaysLabel(int n);
@@ -448,6 +453,13 @@ private:
     void SetProfileCaptions();
     void BuildSalinity();
     void SetSalinityCaptions();
+    // The rows of the salt balance, closed up where the field has no bunds (no row of salt between them).
+    void LaySaltBalanceRows(bool bunds);
+    struct SaltRowControl {
+        ui::Control* control;
+        int row, dy;
+    };
+    std::vector<SaltRowControl> saltRows_;
     void BuildWaterBalance();
     void SetWaterBalanceCaptions();
     void BuildProduction();

@@ -35,6 +35,8 @@ void TRunDisplays::BuildEnvironment() {
     ToCropLabel.SetBounds(400, periodTop + 20, 0, 0);
     LabelTypeYear.SetBounds(640, periodTop + 20, 0, 0);
     LabelTypeYear.Font.Color = ui::clNavy;
+    LabelCO2.SetBounds(640, periodTop + 40, 0, 0);
+    LabelCO2.Font.Color = ui::clNavy;
     // The red marks stand left of the period rows, in the margin before their titles.
     RedShape1.SetBounds(1, periodTop + 3, 5, 9);
     RedShape2.SetBounds(1, periodTop + 23, 5, 9);

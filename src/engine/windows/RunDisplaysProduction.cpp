@@ -32,15 +32,16 @@ void TRunDisplays::BuildProduction() {
         e->TabStop = false;
     }
     StressBox.SetBounds(8, 146, 380, 156);
-    LabelStrDay.SetBounds(230, 16, 0, 0);
-    LabelStrSeason.SetBounds(310, 16, 0, 0);
+    // Clear of the frame's top line.
+    LabelStrDay.SetBounds(230, 20, 0, 0);
+    LabelStrSeason.SetBounds(310, 20, 0, 0);
     for (int i = 0; i < static_cast<int>(Stresses.size()); ++i) {
         StressRow& st = Stresses[i];
         const std::string n = rt::IntToStr(i + 1);
         st.Title = std::make_unique<ui::Label>(&StressBox, "LabelStress" + n);
         st.Day = std::make_unique<ui::Label>(&StressBox, "LabelStressDay" + n);
         st.Season = std::make_unique<ui::Label>(&StressBox, "LabelStressSeason" + n);
-        const int top = 32 + 17 * i;
+        const int top = 36 + 17 * i;
         st.Title->SetBounds(10, top, 0, 0);
         st.Day->SetBounds(230, top, 0, 0);
         st.Season->SetBounds(310, top, 0, 0);
@@ -48,11 +49,11 @@ void TRunDisplays::BuildProduction() {
         st.Season->Font.Style = ui::fsBold;
     }
     GroupBoxCycle.SetBounds(8, 304, 380, 56);
-    LabelL1.SetBounds(10, 16, 0, 0);
+    LabelL1.SetBounds(10, 20, 0, 0);
     // The row of dots leads the eye to the days; it ends where they begin.
-    LabelL2.SetBounds(10, 34, 296, 14);
+    LabelL2.SetBounds(10, 37, 296, 14);
     LabelL2.AutoSize = false;
-    LabelDaysS.SetBounds(308, 34, 0, 0);
+    LabelDaysS.SetBounds(308, 37, 0, 0);
     LabelDaysS.Font.Style = ui::fsBold;
     LabelDaysS.Font.Color = ui::clNavy;
     GroupBoxHI.SetBounds(400, 8, 440, 352);

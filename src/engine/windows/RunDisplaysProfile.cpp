@@ -137,6 +137,7 @@ void TRunDisplays::SetUpWaterGauges() {
     LabelSurface.Visible = WaterGauge0.Visible;
     GroupBoxSaltTop.Visible = WaterGauge0.Visible;
     EditSaltStore.Visible = WaterGauge0.Visible;
+    LaySaltBalanceRows(WaterGauge0.Visible);
     ShowSoilSalinity(previousDayValid_);
 }
 

@@ -89,23 +89,28 @@ void TRunDisplays::BuildSalinity() {
     LabelSaltBal.SetBounds(440, 124, 370, 230);
     LabelSaltDay.SetBounds(190, 20, 0, 0);
     LabelSaltSeason.SetBounds(280, 20, 0, 0);
-    const int saltRow0 = 40;
-    GroupBoxSaltTop.SetBounds(10, saltRow0 + 3, 0, 0);
-    ReadOnly(EditSaltStore, 190, saltRow0, 80);
-    LabelSaltIn.SetBounds(10, saltRow0 + 31, 0, 0);
-    ReadOnly(EditSaltIn, 190, saltRow0 + 28, 80);
-    ReadOnly(EditSumIN, 280, saltRow0 + 28, 80);
-    LabelSaltOut.SetBounds(10, saltRow0 + 59, 0, 0);
-    ReadOnly(EditSaltOut, 190, saltRow0 + 56, 80);
-    ReadOnly(EditSumOUT, 280, saltRow0 + 56, 80);
-    GroupBoxSaltCR.SetBounds(10, saltRow0 + 87, 0, 0);
-    ReadOnly(EditSaltCR, 190, saltRow0 + 84, 80);
-    ReadOnly(EditSumCR, 280, saltRow0 + 84, 80);
-    LabelSaltInProfile.SetBounds(10, saltRow0 + 115, 0, 0);
-    ReadOnly(EditSaltProf, 190, saltRow0 + 112, 80);
-    BoxSaltZr.SetBounds(10, saltRow0 + 143, 0, 0);
-    ReadOnly(EditSaltZr, 190, saltRow0 + 140, 80);
-    Labeltpha1.SetBounds(280, saltRow0 + 171, 0, 0);
+    GroupBoxSaltTop.SetBounds(10, 0, 0, 0);
+    ReadOnly(EditSaltStore, 190, 0, 80);
+    LabelSaltIn.SetBounds(10, 0, 0, 0);
+    ReadOnly(EditSaltIn, 190, 0, 80);
+    ReadOnly(EditSumIN, 280, 0, 80);
+    LabelSaltOut.SetBounds(10, 0, 0, 0);
+    ReadOnly(EditSaltOut, 190, 0, 80);
+    ReadOnly(EditSumOUT, 280, 0, 80);
+    GroupBoxSaltCR.SetBounds(10, 0, 0, 0);
+    ReadOnly(EditSaltCR, 190, 0, 80);
+    ReadOnly(EditSumCR, 280, 0, 80);
+    LabelSaltInProfile.SetBounds(10, 0, 0, 0);
+    ReadOnly(EditSaltProf, 190, 0, 80);
+    BoxSaltZr.SetBounds(10, 0, 0, 0);
+    ReadOnly(EditSaltZr, 190, 0, 80);
+    Labeltpha1.SetBounds(280, 0, 0, 0);
+    saltRows_ = {
+        {&GroupBoxSaltTop, 0, 3}, {&EditSaltStore, 0, 0}, {&LabelSaltIn, 1, 3},        {&EditSaltIn, 1, 0},
+        {&EditSumIN, 1, 0},       {&ImageSaltIN, 1, 0},   {&LabelSaltOut, 2, 3},       {&EditSaltOut, 2, 0},
+        {&EditSumOUT, 2, 0},      {&ImageSaltOUT, 2, 0},  {&GroupBoxSaltCR, 3, 3},     {&EditSaltCR, 3, 0},
+        {&EditSumCR, 3, 0},       {&ImageSaltCR, 3, 0},   {&LabelSaltInProfile, 4, 3}, {&EditSaltProf, 4, 0},
+        {&BoxSaltZr, 5, 3},       {&EditSaltZr, 5, 0},    {&Labeltpha1, 6, 3}};
     // The pictures of the flows of the day, between their titles and their values.
     const struct {
         ui::Image& image;
@@ -113,10 +118,11 @@ void TRunDisplays::BuildSalinity() {
         bool up;
     } flows[3] = {{ImageSaltIN, 1, false}, {ImageSaltOUT, 2, false}, {ImageSaltCR, 3, true}};
     for (const auto& f : flows) {
-        f.image.SetBounds(164, saltRow0 + 28 * f.row, 20, 21);
+        f.image.SetBounds(164, 0, 20, 21);
         DrawSaltArrow(f.image, f.up);
         f.image.Visible = false;
     }
+    LaySaltBalanceRows(true);
     PanelSaltZr.SetBounds(830, 32, 182, 134);
     LabelZrECe.SetBounds(10, 25, 0, 0);
     ReadOnly(EditZrECe, 60, 22, 76);
@@ -300,4 +306,11 @@ void TRunDisplays::ButtonOpenPanelSCClick(ui::Control&) {
 void TRunDisplays::ButtonCloseSCClick(ui::Control&) {
     SaltCropPanel.Visible = false;
     ShowSalinityThresholds();
+}
+
+void TRunDisplays::LaySaltBalanceRows(bool bunds) {
+    const int first = bunds ? 40 : 12;
+    LabelSaltBal.SetBounds(LabelSaltBal.Left, LabelSaltBal.Top, LabelSaltBal.Width, bunds ? 230 : 202);
+    for (const SaltRowControl& c : saltRows_)
+        c.control->SetBounds(c.control->Left, first + 28 * c.row + c.dy, c.control->Width, c.control->Height);
 }

@@ -1,6 +1,6 @@
 // The run window's climate and water balance page: the inputs and the water balance of the day and of the
 // season, the biomass and the dry or fresh yield of the season, and beside them the water between the bunds,
-// the degree-days of the coming day, the run's CO2 and the water table of the day.
+// the run's CO2 and the water table of the day.
 #include "engine/windows/RunDisplays.h"
 
 #include "core/DayNumbers.h"
@@ -30,12 +30,18 @@ const Item BalanceRowNames[] = {
     {"Growing degrees (°C.day)", "Degrés de croissance (°C.jour)"},
 };
 
+constexpr size_t NetIrrigationRow = 3;
+
 } // namespace
 
 void TRunDisplays::BuildWaterBalance() {
-    LabelDayCol.SetBounds(300, 6, 0, 0);
+    // The day column is the day named above it.
+    DayOUT.SetBounds(300, 4, 0, 0);
+    DayOUT.Font.Style = ui::fsBold;
+    DayOUT.Font.Color = ui::clNavy;
+    LabelDayCol.SetBounds(300, 22, 0, 0);
     LabelDayCol.Font.Style = ui::fsBold;
-    LabelSeasonCol.SetBounds(400, 6, 0, 0);
+    LabelSeasonCol.SetBounds(400, 22, 0, 0);
     LabelSeasonCol.Font.Style = ui::fsBold;
     for (int i = 0; i < static_cast<int>(Balance.size()); ++i) {
         BalanceRow& row = Balance[i];
@@ -43,13 +49,13 @@ void TRunDisplays::BuildWaterBalance() {
         row.Title = std::make_unique<ui::Label>(&TabSheetParam, "LabelBalance" + n);
         row.Day = std::make_unique<ui::Edit>(&TabSheetParam, "EditBalanceDay" + n);
         row.Season = std::make_unique<ui::Edit>(&TabSheetParam, "EditBalanceSeason" + n);
-        const int top = 26 + 24 * i;
-        row.Title->SetBounds(16, top + 3, 0, 0);
-        ReadOnly(*row.Day, 300, top, 80);
-        ReadOnly(*row.Season, 400, top, 80);
+        row.Title->SetBounds(16, 0, 0, 0);
+        ReadOnly(*row.Day, 300, 0, 80);
+        ReadOnly(*row.Season, 400, 0, 80);
     }
+    LayBalanceRows();
     // Biomass and yield of the season beside the balance.
-    const int bioTop = 26;
+    const int bioTop = 42;
     LabelBiomassTitle.SetBounds(540, bioTop + 3, 0, 0);
     ReadOnly(EditBiomass, 640, bioTop, 80);
     TonLabelB.SetBounds(728, bioTop + 3, 0, 0);
@@ -63,31 +69,48 @@ void TRunDisplays::BuildWaterBalance() {
     ComboBoxYield.OnChange = [this](ui::Control& s) { ComboBoxYieldChange(s); };
     // Titles from the left of the column, values at one edge; the titles leave room for the French ones.
     constexpr int titleLeft = 540, valueLeft = 870;
-    LabelDayA.SetBounds(titleLeft, 116, 0, 0);
+    LabelDayA.SetBounds(titleLeft, 132, 0, 0);
     LabelDayA.Font.Style = ui::fsBold;
     LabelDayA.Font.Color = ui::clNavy;
     auto row = [&](ui::Label& title, ui::Control& value, int top) {
         title.SetBounds(titleLeft, top + 3, 0, 0);
         value.SetBounds(valueLeft, top, 80, 21);
     };
-    row(LabelSurfaceTitle, MkSurface, 140);
-    row(LabelECycleTitle, MkSumECycle, 164);
-    row(LabelGDDTitle, EditGDD, 188);
-    for (ui::Edit* e : {&MkSurface, &MkSumECycle, &EditGDD})
+    row(LabelSurfaceTitle, MkSurface, 156);
+    row(LabelECycleTitle, MkSumECycle, 180);
+    row(LabelCO2Title, MkSumCO2, 204);
+    for (ui::Edit* e : {&MkSurface, &MkSumECycle, &MkSumCO2})
         ReadOnly(*e, e->Left, e->Top, e->Width);
-    LabelCO2Title.SetBounds(titleLeft, 226, 0, 0);
-    LabelCO2.SetBounds(valueLeft, 226, 0, 0);
-    LabelGwt.SetBounds(titleLeft, 250, 0, 0);
-    LabelGwtZ.SetBounds(valueLeft, 250, 0, 0);
-    LabelGwtEC.SetBounds(valueLeft + 60, 250, 0, 0);
-    PanelNoGWT.SetBounds(valueLeft, 250, 0, 0);
-    for (ui::Label* l : {&LabelCO2, &LabelGwtZ, &LabelGwtEC, &PanelNoGWT}) {
+    LabelCO2Unit.SetBounds(valueLeft + 86, 207, 0, 0);
+    LabelGwt.SetBounds(titleLeft, 242, 0, 0);
+    LabelGwtZ.SetBounds(valueLeft, 242, 0, 0);
+    LabelGwtEC.SetBounds(valueLeft + 60, 242, 0, 0);
+    PanelNoGWT.SetBounds(valueLeft, 242, 0, 0);
+    for (ui::Label* l : {&LabelGwtZ, &LabelGwtEC, &PanelNoGWT}) {
         l->Font.Style = ui::fsBold;
         l->Font.Color = ui::clNavy;
     }
 }
 
+// The net irrigation requirement has its row only when the run computes it; the rows close up.
+void TRunDisplays::LayBalanceRows() {
+    int top = 42;
+    for (size_t i = 0; i < Balance.size(); ++i) {
+        BalanceRow& row = Balance[i];
+        const bool shown = i != NetIrrigationRow || IrrigationMode == 3;
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{row.Title.get(), row.Day.get(), row.Season.get()})
+            c->Visible = shown;
+        if (!shown) continue;
+        row.Title->SetBounds(16, top + 3, 0, 0);
+        row.Day->SetBounds(300, top, 80, 21);
+        row.Season->SetBounds(400, top, 80, 21);
+        top += 24;
+    }
+}
+
 void TRunDisplays::SetWaterBalanceCaptions() {
+    LayBalanceRows();
     TabSheetParam.SetCaption(LangText(" Climate and Water balance  ", " Climat et Bilan hydrique "));
     LabelDayCol.SetCaption(LangText("day (mm)", "jour (mm)"));
     LabelSeasonCol.SetCaption(LangText("season (mm)", "saison (mm)"));
@@ -100,11 +123,11 @@ void TRunDisplays::SetWaterBalanceCaptions() {
     LabelSurfaceTitle.SetCaption(LangText("water between the bunds (mm)", "eau entre les diguettes (mm)"));
     LabelECycleTitle.SetCaption(
         LangText("soil evaporation in the crop cycle (mm)", "évaporation du sol pendant la culture (mm)"));
-    LabelGDDTitle.SetCaption(
-        LangText("growing degrees of the next day", "degrés de croissance du jour suivant"));
     LabelCO2Title.SetCaption(LangText("atmospheric CO2 (mean of the run)", "CO2 atmosphérique (moyenne)"));
-    LabelCO2.Hint = LangText("Mean atmospheric CO2 concentration during the cropping period",
+    LabelCO2Unit.SetCaption("ppm");
+    MkSumCO2.Hint = LangText("Mean atmospheric CO2 concentration during the cropping period",
                              "Concentration moyenne de CO2 atmosphérique pendant la culture");
+    LabelCO2.Hint = MkSumCO2.Hint;
     LabelGwt.SetCaption(LangText("water table: depth (m), EC (dS/m)", "nappe: profondeur (m), EC (dS/m)"));
     PanelNoGWT.SetCaption("absent");
     {
@@ -157,15 +180,11 @@ void TRunDisplays::ShowDayWaterBalance(bool previousDayValid) {
         WaterGauge0.SetProgress(R(100.0 * SurfaceWater / (1000.0 * FieldManagement.BundHeight)));
     const SeasonRunner* runner = w_.Runner();
     const int previous = runner ? runner->LastSimulatedDay() : -9;
-    DayOUT = previousDayValid && previous > 0 ? rt::Trim(DayNumberToText(previous)) : "";
+    DayOUT.SetCaption(previousDayValid && previous > 0 ? rt::Trim(DayNumberToText(previous)) : "");
     LabelDayA.SetCaption(LangText("From: ", "De: ") + rt::Trim(DayNumberToText(Simulation.FirstSimDay)) +
-                         LangText("  to ", "  à ") + DayOUT);
-    // The degree-days of the coming day; none once the run is over.
-    if (runner && runner->CurrentDayNr() <= Simulation.LastSimDay)
-        EditGDD.SetText(Real(runner->DayGDD(), 8, 1));
-    else
-        EditGDD.SetText("");
+                         LangText("  to ", "  à ") + DayOUT.Caption());
     // The mean of the run is known from its start.
+    MkSumCO2.SetText(runner ? Real(RunCO2, 8, 2) : "");
     LabelCO2.SetCaption(runner ? "[CO2] = " + rt::Trim(Real(RunCO2, 8, 2)) + " ppm" : "");
     ShowGroundwater();
     ShowSeasonTotals();

@@ -46,9 +46,19 @@ public:
     void RunStarted(const SeasonRunner& runner) override {
         DisplayIrriMenu->ClearEvents();
         w_.IrriButton.Enabled = false;
+        // Only cuttings make harvests to list.
+        w_.HarvestButton.Enabled = FieldManagement.CuttingsOn;
         w_.OutputButton.Enabled = false;
         w_.ObservationsButton.Visible = FileInUse(ObservationsFile);
         w_.ImageFieldData.Visible = FileInUse(ObservationsFile);
+        // The buttons shown stand side by side.
+        int left = 8;
+        for (ui::Button* b : {&w_.OutputButton, &w_.ObservationsButton, &w_.HarvestButton, &w_.IrriButton,
+                              &w_.UpdateButton}) {
+            if (!b->Visible) continue;
+            b->SetBounds(left, b->Top, b->Width, b->Height);
+            left += b->Width + 4;
+        }
         ResultsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         ObsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         w_.ShowRunNumber(runner.RunNumber());
@@ -148,13 +158,19 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     // ---- Typed inputs ----
     GroupBoxTyped.SetBounds(528, 76, 504, 82);
     LabelETo.SetBounds(12, 24, 0, 0);
-    EditETo.SetBounds(120, 21, 64, 21);
-    LabelRain.SetBounds(208, 24, 0, 0);
-    EditRain.SetBounds(324, 21, 64, 21);
+    EditETo.SetBounds(112, 21, 56, 21);
+    LabelRain.SetBounds(180, 24, 0, 0);
+    EditRain.SetBounds(262, 21, 56, 21);
     LabelIrri.SetBounds(12, 52, 0, 0);
-    EditIrri.SetBounds(120, 49, 64, 21);
-    LabelECwIrri.SetBounds(208, 52, 0, 0);
-    EditECwIrri.SetBounds(324, 49, 64, 21);
+    EditIrri.SetBounds(112, 49, 56, 21);
+    LabelECwIrri.SetBounds(180, 52, 0, 0);
+    EditECwIrri.SetBounds(262, 49, 56, 21);
+    LabelGDD.SetBounds(334, 24, 0, 0);
+    EditGDD.SetBounds(436, 21, 56, 21);
+    // Never typed: the day's temperatures give it, as the files give the other greyed values.
+    EditGDD.ReadOnly = true;
+    EditGDD.TabStop = false;
+    EditGDD.Enabled = false;
 
     // ---- State of the day ----
     GroupBoxDay.SetBounds(528, 164, 504, 82);
@@ -200,14 +216,19 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     LabelExit.Font.Style = ui::fsBold;
     RadioButtonNoSave.SetBounds(12, 34, 70, 20);
     RadioButtonSave.SetBounds(90, 34, 70, 20);
+    for (ui::Image* image : {&ImageSave, &ImageNoSave})
+        image->SetBounds(174, 30, 26, 26);
+    DrawSaveChoicePictures();
     ButtonOutputFiles.SetBounds(220, 30, 172, 26);
-    LabelOutputFolder.SetBounds(12, 60, 0, 0);
+    PanelYes.SetBounds(2, 58, 500, 74);
+    PanelYes.BevelOuter = ui::bvNone;
+    LabelOutputFolder.SetBounds(10, 2, 0, 0);
     LabelOutputFolder.Font.Color = ui::clGray;
-    CheckBoxSeason.SetBounds(12, 78, 180, 17);
-    CheckBoxDay.SetBounds(200, 78, 190, 17);
-    LabelNrDayFiles.SetBounds(218, 96, 0, 0);
-    CheckBoxEval.SetBounds(12, 96, 190, 17);
-    PanelDetailsEval.SetBounds(28, 114, 190, 16);
+    CheckBoxSeason.SetBounds(10, 20, 180, 17);
+    CheckBoxDay.SetBounds(198, 20, 190, 17);
+    LabelNrDayFiles.SetBounds(216, 38, 0, 0);
+    CheckBoxEval.SetBounds(10, 38, 190, 17);
+    PanelDetailsEval.SetBounds(26, 56, 190, 16);
     PanelDetailsEval.BevelOuter = ui::bvNone;
     LabelDetailsEval.SetBounds(0, 0, 0, 0);
     BitBtnExitS.SetBounds(12, 134, 200, 28);
@@ -298,6 +319,32 @@ void TRunMenu::DrawInputPicture(ui::Image& image, const char* en, const char* fr
     c.TextOut((image.Width - c.TextWidth(text)) / 2, (image.Height - c.TextHeight(text)) / 2, text);
 }
 
+void TRunMenu::DrawSaveChoicePictures() {
+    ui::TCanvas& yes = ImageSave.Canvas;
+    ImageSave.Picture.Clear();
+    yes.Brush.Color = ui::clBtnFace;
+    yes.FillRect({0, 0, ImageSave.Width, ImageSave.Height});
+    yes.Pen.Color = ui::clGreen;
+    yes.Brush.Color = ui::clGreen;
+    yes.Ellipse(1, 1, 25, 25);
+    yes.Pen.Color = ui::clWhite;
+    yes.Pen.Width = 3;
+    yes.Polyline({{7, 13}, {11, 18}, {19, 8}});
+    ui::TCanvas& no = ImageNoSave.Canvas;
+    ImageNoSave.Picture.Clear();
+    no.Brush.Color = ui::clBtnFace;
+    no.FillRect({0, 0, ImageNoSave.Width, ImageNoSave.Height});
+    no.Pen.Color = ui::clRed;
+    no.Brush.Color = ui::clRed;
+    no.Ellipse(1, 1, 25, 25);
+    no.Pen.Color = ui::clWhite;
+    no.Pen.Width = 3;
+    no.MoveTo(8, 8);
+    no.LineTo(18, 18);
+    no.MoveTo(18, 8);
+    no.LineTo(8, 18);
+}
+
 void TRunMenu::SetRunCaptions() {
     SetCaption(LangText("   Simulation run", "   Simulation"));
     LabelDayTitle.SetCaption(LangText("Next day:", "Jour suivant:"));
@@ -312,6 +359,8 @@ void TRunMenu::SetRunCaptions() {
     LabelRain.SetCaption(LangText("Rain (mm)", "Pluie (mm)"));
     LabelIrri.SetCaption("Irrigation (mm)");
     LabelECwIrri.SetCaption("ECw (dS/m)");
+    LabelGDD.SetCaption(LangText("GDD (°C.day)", "DJ (°C.jour)"));
+    EditGDD.Hint = LangText("Growing degree-days of the day", "Degrés-jours de croissance du jour");
     GroupBoxDay.SetCaption(LangText(" End of the last day ", " Fin du dernier jour "));
     LabelCCTitle.SetCaption(LangText("Canopy cover", "Couvert végétal"));
     LabelZrTitle.SetCaption(LangText("Root zone", "Zone racinaire"));
@@ -385,7 +434,8 @@ void TRunMenu::ShowRunButtonCaption() {
     RunState = state;
     switch (state) {
     case RunPhase::NotStarted:
-        ContinueButton.SetCaption(LangText("START", "DÉMARRER"));
+        // The same word in both languages.
+        ContinueButton.SetCaption("START");
         break;
     case RunPhase::Running:
         ContinueButton.SetCaption(LangText("CONTINUE", "CONTINUER"));
@@ -463,14 +513,21 @@ void TRunMenu::ShowTypedInputs() {
     EditRain.Enabled = runner_->TypedRainEnabled();
     EditIrri.Enabled = runner_->TypedIrrigationEnabled();
     EditECwIrri.Enabled = runner_->TypedIrrigationEnabled();
-    EditETo.SetText(rt::FormatReal(DayETo, 5, 1));
-    EditRain.SetText(rt::FormatReal(runner_->TypedRainEnabled() ? 0.0 : DayRain, 5, 1));
-    EditIrri.SetText(rt::FormatReal(0.0, 5, 1));
-    EditECwIrri.SetText(rt::FormatReal(IrrigationWaterECOfDay(), 5, 2));
     goodTyped_[&EditETo] = DayETo;
     goodTyped_[&EditRain] = runner_->TypedRainEnabled() ? 0.0 : DayRain;
     goodTyped_[&EditIrri] = 0.0;
     goodTyped_[&EditECwIrri] = IrrigationWaterECOfDay();
+    if (runner_->CurrentDayNr() > Simulation.LastSimDay) {
+        // After the last day there is no coming day.
+        for (ui::Edit* edit : {&EditGDD, &EditETo, &EditRain, &EditIrri, &EditECwIrri})
+            edit->SetText("");
+        return;
+    }
+    EditGDD.SetText(rt::FormatReal(runner_->DayGDD(), 8, 1));
+    EditETo.SetText(rt::FormatReal(DayETo, 5, 1));
+    EditRain.SetText(rt::FormatReal(runner_->TypedRainEnabled() ? 0.0 : DayRain, 5, 1));
+    EditIrri.SetText(rt::FormatReal(0.0, 5, 1));
+    EditECwIrri.SetText(rt::FormatReal(IrrigationWaterECOfDay(), 5, 2));
 }
 
 double TRunMenu::IrrigationWaterECOfDay() const {
@@ -745,6 +802,21 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
         stop.Choice = StopChoice::Date;
         stop.StopDayNr = stopDate_;
     }
+    if (runner_->StopDateRunsNothing(stop)) {
+        // The date holds a day already behind the run (often the date of an earlier run): say so, rather
+        // than a click that does nothing.
+        const RunPhase state = runner_->RunState();
+        const int after = state == RunPhase::Running    ? runner_->CurrentDayNr() - 1
+                          : state == RunPhase::RunEnded ? runner_->CurrentDayNr()
+                                                        : runner_->StartDayNr();
+        ui::ShowMessage(
+            LangText("Nothing was simulated: the stop date, ", "Rien n'a été simulé: la date d'arrêt, ") +
+            rt::Trim(DayNumberToText(stopDate_)) +
+            LangText(", does not lie after ", ", n'est pas après le ") + rt::Trim(DayNumberToText(after)) +
+            LangText(".\rChoose a later date, a number of days or the end of the simulation.",
+                     ".\rChoisir une date plus tardive, un nombre de jours ou la fin de la simulation."));
+        return;
+    }
     rep_TypedInputs& typed = runner_->Typed();
     typed.ETo = rt::Trim(EditETo.Text());
     typed.Rain = rt::Trim(EditRain.Text());
@@ -773,6 +845,7 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     for (ui::Control* c : controls)
         c->Enabled = true;
     if (!done) runFailed_ = runFailed_ || runner_->OutputsIncomplete();
+    if (runner_->StopDateMovedTo() != -9) ShowStopDate(runner_->StopDateMovedTo());
     ShowRunButtonCaption();
     ShowRunNumber(runner_->RunNumber());
     CheckRunNumberToGo();
@@ -858,8 +931,22 @@ void TRunMenu::UpdateButtonClick(ui::Control&) {
     ShowViewer(*UpdateSimForm);
     // With only the last day left an update would never be read.
     if (Simulation.LastSimDay <= next) DialogAccepted = false;
-    runner_->SetUpdatePending(DialogAccepted);
+    const bool accepted = DialogAccepted;
     DialogAccepted = false;
+    runner_->SetUpdatePending(false);
+    if (!accepted) return;
+    // The revised state is the state of the stop: the window shows it now, not after the next day.
+    try {
+        runner_->ApplyUpdateNow();
+    } catch (const ExchangeFileError& e) {
+        ui::MessageDlg(LangText("The update of the conditions was not applied:\n",
+                                "La révision des conditions n'a pas été appliquée:\n") +
+                           ui::Application::ExceptionText(e),
+                       ui::mtError, ui::mbOK);
+        return;
+    }
+    ShowDayValues();
+    Displays.ShowRevisedState();
 }
 
 void TRunMenu::ProgSettingsButtonClick(ui::Control&) {
@@ -930,6 +1017,9 @@ void TRunMenu::RefreshExitPanel() {
     ButtonOutputFiles.Visible = SaveOutputs;
     BitBtnExitS.Visible = SaveOutputs;
     BitBtnExitNOS.Visible = !SaveOutputs;
+    PanelYes.Visible = SaveOutputs;
+    ImageSave.Visible = SaveOutputs;
+    ImageNoSave.Visible = !SaveOutputs;
     ShowOutputChoices();
 }
 

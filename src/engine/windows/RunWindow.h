@@ -76,6 +76,9 @@ public:
     ui::Edit EditIrri{&GroupBoxTyped, "EditIrri"};
     ui::Label LabelECwIrri{&GroupBoxTyped, "LabelECwIrri"};
     ui::Edit EditECwIrri{&GroupBoxTyped, "EditECwIrri"};
+    // The degree-days of the coming day (read-only: they follow from its temperatures).
+    ui::Label LabelGDD{&GroupBoxTyped, "LabelGDD"};
+    ui::Edit EditGDD{&GroupBoxTyped, "EditGDD"};
 
     // ---- State of the last simulated day ----
     ui::GroupBox GroupBoxDay{this, "GroupBoxDay"};
@@ -120,16 +123,21 @@ public:
     ui::Label LabelExit{&ExitPanel, "LabelExit"};
     ui::RadioButton RadioButtonSave{&ExitPanel, "RadioButtonSave"};
     ui::RadioButton RadioButtonNoSave{&ExitPanel, "RadioButtonNoSave"};
-    ui::Label LabelOutputFolder{&ExitPanel, "LabelOutputFolder"};
+    // Beside the choice, a picture of it: kept (green tick) or erased (red cross).
+    ui::Image ImageSave{&ExitPanel, "ImageSave"};
+    ui::Image ImageNoSave{&ExitPanel, "ImageNoSave"};
     ui::Button ButtonOutputFiles{&ExitPanel, "ButtonOutputFiles"};
     ui::Button BitBtnExitS{&ExitPanel, "BitBtnExitS"};
     ui::Button BitBtnExitNOS{&ExitPanel, "BitBtnExitNOS"};
     ui::Button BitBtnCancel{&ExitPanel, "BitBtnCancel"};
-    ui::CheckBox CheckBoxSeason{&ExitPanel, "CheckBoxSeason"};
-    ui::CheckBox CheckBoxDay{&ExitPanel, "CheckBoxDay"};
-    ui::Label LabelNrDayFiles{&ExitPanel, "LabelNrDayFiles"};
-    ui::CheckBox CheckBoxEval{&ExitPanel, "CheckBoxEval"};
-    ui::Panel PanelDetailsEval{&ExitPanel, "PanelDetailsEval"};
+    // What is kept, shown only when the outputs are kept.
+    ui::Panel PanelYes{&ExitPanel, "PanelYes"};
+    ui::Label LabelOutputFolder{&PanelYes, "LabelOutputFolder"};
+    ui::CheckBox CheckBoxSeason{&PanelYes, "CheckBoxSeason"};
+    ui::CheckBox CheckBoxDay{&PanelYes, "CheckBoxDay"};
+    ui::Label LabelNrDayFiles{&PanelYes, "LabelNrDayFiles"};
+    ui::CheckBox CheckBoxEval{&PanelYes, "CheckBoxEval"};
+    ui::Panel PanelDetailsEval{&PanelYes, "PanelDetailsEval"};
     ui::Label LabelDetailsEval{&PanelDetailsEval, "LabelDetailsEval"};
 
     // ---- Plots, gauges and panels of the run (PageControlOutput) ----
@@ -245,6 +253,7 @@ private:
     // Closes the output work files for a viewer, shows it, and reopens them.
     void ShowViewer(ui::Form& viewer);
     void DrawInputPicture(ui::Image& image, const char* en, const char* fr);
+    void DrawSaveChoicePictures();
     // A typed value of the day: a number within 0..maximum is kept; anything else is refused with the range
     // message and the last good value of the field comes back.
     double TypedValue(ui::Edit& edit, double maximum, int width, int decimals);

@@ -448,14 +448,29 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
         EXPECT_EQ(d.LabelCO2.Caption(),
                   "[CO2] = " + rt::Trim(rt::FormatReal(run.Budget().RunCO2, 8, 2)) + " ppm");
         EXPECT_EQ(co2, d.LabelCO2.Caption());
+        EXPECT_EQ(d.MkSumCO2.Text(), rt::FormatReal(run.Budget().RunCO2, 8, 2));
         const auto& s = SeasonTotals.Sums;
         EXPECT_EQ(d.MkSumECycle.Text(), rt::FormatReal(s[10], 8, 1));
         EXPECT_LT(s[10], s[7]) << "the year's evaporation began before the crop";
         EXPECT_EQ(d.MkSurface.Text(), rt::FormatReal(SurfaceWater, 5, 1));
-        // The degree-days of the coming day and the period of the balance up to the last day simulated.
-        EXPECT_EQ(d.EditGDD.Text(), rt::FormatReal(run.DayGDD(), 8, 1));
+        // The net irrigation requirement has a row only when the run computes it.
+        const int mode = IrrigationMode;
+        ASSERT_NE(mode, 3);
+        EXPECT_FALSE(d.Balance[3].Title->Visible);
+        EXPECT_EQ(d.Balance[4].Day->Top, d.Balance[2].Day->Top + 24) << "the rows close up";
+        IrrigationMode = 3;
+        r.SetRunCaptions();
+        EXPECT_TRUE(d.Balance[3].Day->Visible);
+        EXPECT_EQ(d.Balance[4].Day->Top, d.Balance[3].Day->Top + 24);
+        IrrigationMode = mode;
+        r.SetRunCaptions();
+        // The degree-days of the coming day among its inputs, the day of the day column and the period of
+        // the balance up to that day.
+        EXPECT_EQ(r.EditGDD.Text(), rt::FormatReal(run.DayGDD(), 8, 1));
+        EXPECT_GT(run.DayGDD(), 0.0);
+        EXPECT_EQ(d.DayOUT.Caption(), rt::Trim(DayNumberToText(run.CurrentDayNr() - 1)));
         EXPECT_EQ(d.LabelDayA.Caption(), "From: " + rt::Trim(DayNumberToText(Simulation.FirstSimDay)) +
-                                             "  to " + rt::Trim(DayNumberToText(run.CurrentDayNr() - 1)));
+                                             "  to " + d.DayOUT.Caption());
         // The root zone's salinity beside the crop's thresholds.
         ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
         EXPECT_TRUE(d.PanelSaltZr.Visible);
@@ -464,6 +479,16 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
         EXPECT_EQ(rt::Trim(d.EditECeMin.Text()), rt::IntToStr(Crop.ECeLower));
         EXPECT_EQ(rt::Trim(d.EditECeMax.Text()), rt::IntToStr(Crop.ECeUpper));
         EXPECT_EQ(d.ImageSaltOUT.Visible, DayDrainage > 0.01);
+        // Without bunds the salt balance has no row between them, and its rows close up.
+        EXPECT_FALSE(d.GroupBoxSaltTop.Visible);
+        const int firstRow = d.EditSaltIn.Top;
+        FieldManagement.BundHeight = 0.2;
+        d.SetUpWaterGauges();
+        EXPECT_TRUE(d.GroupBoxSaltTop.Visible);
+        EXPECT_EQ(d.EditSaltStore.Top, firstRow) << "the salt between the bunds comes first";
+        EXPECT_GT(d.EditSaltIn.Top, firstRow);
+        FieldManagement.BundHeight = 0.0;
+        d.SetUpWaterGauges();
         // The days with green canopy, the canopy threshold of the harvest index, the flowering wording.
         ASSERT_GT(run.Season().DaysWithCanopy, 0);
         EXPECT_EQ(d.LabelDaysS.Caption(), " " + rt::IntToStr(run.Season().DaysWithCanopy) + " days");
@@ -488,7 +513,9 @@ TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction
         // Once the run is over no coming day has degree-days.
         ASSERT_TRUE(r.RadioRun.Click());
         ASSERT_TRUE(r.ContinueButton.Click());
-        EXPECT_EQ(d.EditGDD.Text(), "");
+        for (ui::Edit* input : {&r.EditGDD, &r.EditETo, &r.EditRain, &r.EditIrri, &r.EditECwIrri})
+            EXPECT_EQ(input->Text(), "") << input->Name;
+        EXPECT_EQ(d.DayOUT.Caption(), rt::Trim(DayNumberToText(Simulation.LastSimDay)));
     });
 }
 
@@ -795,8 +822,8 @@ TEST_F(RunDisplays, AViewerClosesTheParameterPanelsItHidesAndGivesBackTheRunButt
             ASSERT_TRUE(button.Click());
             ASSERT_TRUE(c.shown(d).Visible);
             EXPECT_FALSE(r.ContinueButton.Enabled);
-            user.OnModal("HarvestMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
-            ASSERT_TRUE(r.HarvestButton.Click());
+            user.OnModal("ProjectCharMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+            ASSERT_TRUE(r.ProgSettingsButton.Click());
             EXPECT_EQ(c.shown(d).Visible, c.openAfterViewer);
             EXPECT_EQ(r.ContinueButton.Enabled, !c.openAfterViewer) << "the run button goes with the panel";
             if (c.openAfterViewer) {
@@ -867,6 +894,7 @@ TEST_F(RunDisplays, TheHarvestsOfAGrainCropCutSeveralTimesTakeThePlaceOfItsHarve
     Run([&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
         ASSERT_EQ(Crop.CropKind, CropKindFruitGrain);
+        EXPECT_TRUE(r.HarvestButton.Enabled) << "cuttings make harvests to list";
         ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()));
         test::ExpectUsableLayout(d.TabSheetHI, "before the first cutting");
         Step(r, Crop.FirstCropDay + 45 - r.Runner()->CurrentDayNr());

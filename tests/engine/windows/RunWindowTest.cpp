@@ -120,6 +120,15 @@ TEST_F(RunWindow, TypedClimateStartsWithTheDayStepAndRunsOneDayPerClick) {
         EXPECT_TRUE(r.ContinueButton.Enabled);
         EXPECT_TRUE(r.ExitButton.Enabled);
         EXPECT_TRUE(r.OutputButton.Enabled);
+        // At the end no coming day has inputs; REPEAT starts its first day from the values of that day.
+        Step(r, 400);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::AllRunsEnded);
+        EXPECT_EQ(r.EditETo.Text(), "");
+        Step(r, 1);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 1);
+        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 18.5);
     });
 }
 
@@ -153,7 +162,7 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
          1, -1, "REPETER"},
     };
     Run([&](TRunMenu& r) {
-        EXPECT_EQ(r.ContinueButton.Caption(), "DÉMARRER");
+        EXPECT_EQ(r.ContinueButton.Caption(), "START") << "the same word in both languages";
         EXPECT_TRUE(r.RadioRun.Checked()) << "ETo and rain come from files";
         EXPECT_TRUE(r.PanelMultRun.Visible);
         EXPECT_EQ(r.LabelRunNr.Caption(), "Simulation 1 de 3");
@@ -185,6 +194,82 @@ TEST_F(RunWindow, StopPointsOfTheExampleProjectAndEveryRunToRepeat) {
     });
 }
 
+TEST_F(RunWindow, AStopDateBehindTheRunSaysWhyNothingRan) {
+    Open();
+    SelectExampleProject();
+    const int day1992 = DateToDayNumber(1, 1, 1992), day1993 = DateToDayNumber(1, 1, 1993);
+    Run([&](TRunMenu& r) {
+        // Run 1 stops on 9 April 1992, then runs to its end; the date of run 1 stays in the boxes.
+        StopAt(r, day1992 + 99);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_TRUE(r.RadioRun.Click());
+        ASSERT_TRUE(r.ContinueButton.Click());
+        ASSERT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
+        struct Case {
+            int language;
+            const char* message;
+        };
+        const Case cases[] = {
+            {0, "Nothing was simulated: the stop date, 9 April 1992, does not lie after 1 January 1993.\r"
+                "Choose a later date, a number of days or the end of the simulation."},
+            {1, "Rien n'a été simulé: la date d'arrêt, 9 Avril 1992, n'est pas après le 1 Janvier 1993.\r"
+                "Choisir une date plus tardive, un nombre de jours ou la fin de la simulation."},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.language);
+            Language = c.language;
+            r.SetRunCaptions();
+            ASSERT_TRUE(r.RadioDate.Click());
+            user.ExpectMessage(c.message);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_EQ(r.Runner()->RunState(), RunPhase::RunEnded) << "run 2 was not loaded";
+            EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993);
+            EXPECT_TRUE(r.ContinueButton.Enabled);
+        }
+        Language = 0;
+        r.SetRunCaptions();
+        // A date within run 2 runs it.
+        StopAt(r, day1993 + 9);
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunNumber(), 2);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993 + 10);
+    });
+}
+
+TEST_F(RunWindow, AStopDateBetweenTwoRunsStopsOnTheFirstDayOfTheLaterOneAndMovesWithIt) {
+    // The example with a gap between its first two runs: run 1 ends on 30 September 1992.
+    const int end1 = DateToDayNumber(30, 9, 1992), day1993 = DateToDayNumber(1, 1, 1993);
+    std::string project = folder.Read("DATA/Wageningen.PRM");
+    const size_t at = project.find(std::to_string(DateToDayNumber(31, 12, 1992)));
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, 5, std::to_string(end1));
+    folder.Write("DATA/Gap.PRM", project);
+    Open();
+    user.OnModal("SelectMenu", [](ui::Form& f) {
+        auto& s = static_cast<TSelectMenu&>(f);
+        for (int row = 1; row < s.StringGrid1.RowCount(); ++row)
+            if (s.StringGrid1.Cells(0, row) == "Gap.PRM") s.StringGrid1.SelectCell(0, row);
+        ASSERT_TRUE(s.OkButton.Click());
+    });
+    ASSERT_TRUE(MainMenu->ProjectButton.Click());
+    ASSERT_TRUE(MainMenu->SelectButtonBis.Click());
+    ASSERT_EQ(MultipleProjectFile, "Gap.PRM");
+    Run([&](TRunMenu& r) {
+        // A date in the gap: run 1 to its end, then the first day of run 2, and the date is the day before.
+        StopAt(r, DateToDayNumber(15, 11, 1992));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->RunNumber(), 2);
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993 + 1);
+        EXPECT_EQ(r.ToDayRunBox.ItemIndex(), 30);
+        EXPECT_EQ(r.ToMonthRunBox.ItemIndex(), 11);
+        EXPECT_EQ(rt::Trim(r.ToYearRunEdit.Text()), "1992");
+        // That date is behind the run now: the next click says so.
+        user.ExpectMessage(HasSubstr("the stop date, 31 December 1992, does not lie after 1 January 1993"));
+        ASSERT_TRUE(r.ContinueButton.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), day1993 + 1);
+    });
+}
+
 TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
     Open();
     SelectExampleProject();
@@ -209,9 +294,9 @@ TEST_F(RunWindow, TheRunToGoIsCheckedAgainstTheRunsAndSurvivesTheViewers) {
             EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), t.shown);
             EXPECT_TRUE(r.RadioRun.Checked());
         }
-        // A look at a list of the run, and at the input files, leaves the stop choice as it was.
-        user.OnModal("HarvestMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
-        ASSERT_TRUE(r.HarvestButton.Click());
+        // A look at the program settings, and at the input files, leaves the stop choice as it was.
+        user.OnModal("ProjectCharMenu", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
+        ASSERT_TRUE(r.ProgSettingsButton.Click());
         user.OnModal("DisplayClimForm", [](ui::Form& f) { EXPECT_TRUE(f.CloseByUser()); });
         ASSERT_TRUE(r.ImageClim.Click());
         EXPECT_EQ(rt::Trim(r.EditRunNrGo.Text()), "3");
@@ -273,8 +358,16 @@ TEST_F(RunWindow, TheExampleProjectRunsThroughAllItsRunsAndItsOutputsAreKept) {
         }
         ASSERT_TRUE(r.ExitButton.Click());
         EXPECT_TRUE(r.ExitPanel.Visible);
+        // The choice shows with its picture; what is kept shows only when the outputs are kept.
+        EXPECT_TRUE(r.ImageNoSave.Visible);
+        EXPECT_FALSE(r.ImageSave.Visible);
+        EXPECT_FALSE(r.PanelYes.Visible);
         ASSERT_TRUE(r.RadioButtonSave.Click());
         EXPECT_TRUE(r.BitBtnExitS.Visible);
+        EXPECT_FALSE(r.BitBtnExitNOS.Visible);
+        EXPECT_TRUE(r.ImageSave.Visible);
+        EXPECT_FALSE(r.ImageNoSave.Visible);
+        EXPECT_TRUE(r.PanelYes.Visible);
         ASSERT_TRUE(r.BitBtnExitS.Click());
     });
     // Every daily file in OUTP holds one block per run; nothing is left in SIMUL.
@@ -353,13 +446,7 @@ TEST_F(RunWindow, ViewersOpenOnTheRunsOwnFilesAndTheRunGoesOnWhereItWas) {
         });
         ASSERT_TRUE(r.IrriButton.Click());
 
-        user.OnModal("HarvestMenu", [](ui::Form& f) {
-            auto& v = static_cast<THarvestMenu&>(f);
-            EXPECT_EQ(rt::Trim(v.EditNrRun.Text()), "1");
-            EXPECT_EQ(rt::Trim(v.EditNrEvents.Text()), "0");
-            EXPECT_TRUE(f.CloseByUser());
-        });
-        ASSERT_TRUE(r.HarvestButton.Click());
+        EXPECT_FALSE(r.HarvestButton.Enabled) << "a crop without cuttings has no harvests to list";
 
         // After the viewers the window is where it was; the output files take the next day's line.
         EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");

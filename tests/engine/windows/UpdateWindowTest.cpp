@@ -150,6 +150,13 @@ TEST_F(UpdateWindow, RevisionsTypedInTheWindowAreWrittenAndReachTheNextDay) {
         EXPECT_EQ(lines[3], "   30.0000 1");
         EXPECT_THAT(lines[4], testing::EndsWith(" 0"));
         ASSERT_TRUE(r.Runner()->UpdatePending());
+        // The window shows the revised state at once, before any further day; the water the revision
+        // brought is counted with that day.
+        EXPECT_EQ(r.LabelCC.Caption(), "12.5 %");
+        EXPECT_DOUBLE_EQ(SoilCompartments[0].WaterContent, 0.30);
+        const rep_SoilHorizon& top = SoilHorizons[SoilCompartments[0].HorizonNr - 1];
+        EXPECT_EQ(r.Displays.WaterGauge[0]->Progress(), rt::Round(100.0 * 30.0 / top.SAT));
+        EXPECT_EQ(r.Runner()->RevisedWaterOfRun(), 0.0);
 
         // One more day: the run took the revision in and counted the water it brought.
         ASSERT_TRUE(r.RadioDay.Click());
@@ -181,6 +188,8 @@ TEST_F(UpdateWindow, ACompartmentIsRevisedOnlyWhenItsWholeVolumePercentChanges) 
         const std::string state = Exchange();
         for (const RoundingCase& c : cases) {
             SCOPED_TRACE(c.typed);
+            // A revision is taken into the state at once: every case starts from the simulated one.
+            SoilCompartments[0].WaterContent = 0.2530;
             folder.Write("SIMUL/ExchangeData.SIM", state);
             r.Runner()->SetUpdatePending(false);
             Update(r, [&](TUpdateSimForm& u) {
