@@ -34,6 +34,10 @@ public:
     ui::Label LabelTypeSeason{&PanelYear, "LabelTypeSeason"};
     ui::Label LabelC3{&PanelYear, "LabelC3"};
 
+    // A strip above the page tabs that names what the stress pages show; hidden with the limited set.
+    ui::Panel PanelStress{this, "PanelStress"};
+    ui::Label LabelResp{&PanelStress, "LabelResp"};
+
     ui::PageControl CropPages{this, "CropPages"};
     // Description
     ui::TabSheet Description{&CropPages, "Description"};
@@ -68,7 +72,9 @@ public:
     ui::Label LabelTemp1{&SheetMode, "LabelTemp1"};
     ui::Label LabelTempN{&SheetMode, "LabelTempN"};
     ui::Label L44{&SheetMode, "L44"};
+    ui::Label L34{&SheetMode, "L34"};
     ui::Label L24{&SheetMode, "L24"};
+    ui::Label L14{&SheetMode, "L14"};
     ui::Label L00{&SheetMode, "L00"};
     ui::Label LabelInfoYears{&SheetMode, "LabelInfoYears"};
     ui::Button ButtonPlotCVgdd{&SheetMode, "ButtonPlotCVgdd"};
@@ -76,6 +82,7 @@ public:
     ui::Image ChartCVgdd{&PanelCVgdd, "ChartCVgdd"};
     ui::ComboBox ComboBoxCV4{&PanelCVgdd, "ComboBoxCV4"};
     ui::Label LabelCV1{&PanelCVgdd, "LabelCV1"};
+    ui::Label LabelCV2{&PanelCVgdd, "LabelCV2"};
     ui::Label LabelCV3{&PanelCVgdd, "LabelCV3"};
     ui::Button BitBtnCloseCV{&PanelCVgdd, "BitBtnCloseCV"};
     std::array<ui::Shape, 12> ShapeGC{{{&PanelCVgdd, "ShapeGC1"},
@@ -124,13 +131,16 @@ public:
     ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
     ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
     ui::Label LabelClassCCx{&CanopySheet, "LabelClassCCx"};
-    ui::Label LabelCGC{&CanopySheet, "LabelCGC"};
-    ui::Label LabelClassCGC{&CanopySheet, "LabelClassCGC"};
-    ui::Label LabelGDDCGC{&CanopySheet, "LabelGDDCGC"};
-    ui::Label LabelCDC{&CanopySheet, "LabelCDC"};
-    ui::Label LabelGDDCDC{&CanopySheet, "LabelGDDCDC"};
-    ui::Label LabelL4{&CanopySheet, "LabelL4"};
-    ui::Label LabelClassCDC{&CanopySheet, "LabelClassCDC"};
+    // The growth coefficient and the decline, which the limited set hides.
+    ui::Panel CGCPanel{&CanopySheet, "CGCPanel"};
+    ui::Label LabelCGC{&CGCPanel, "LabelCGC"};
+    ui::Label LabelClassCGC{&CGCPanel, "LabelClassCGC"};
+    ui::Label LabelGDDCGC{&CGCPanel, "LabelGDDCGC"};
+    ui::Panel CDCPanel{&CanopySheet, "CDCPanel"};
+    ui::Label LabelCDC{&CDCPanel, "LabelCDC"};
+    ui::Label LabelGDDCDC{&CDCPanel, "LabelGDDCDC"};
+    ui::Label LabelL4{&CDCPanel, "LabelL4"};
+    ui::Label LabelClassCDC{&CDCPanel, "LabelClassCDC"};
     ui::Label GerminationLabel{&CanopySheet, "GerminationLabel"};
     ui::Label LabelL0{&CanopySheet, "LabelL0"};
     ui::Label LabelL12bis{&CanopySheet, "LabelL12bis"};
@@ -337,6 +347,7 @@ public:
     ui::Panel PanelCO2{&CWPtabsheet, "PanelCO2"};
     ui::Image ChartWPCO2{&PanelCO2, "ChartWPCO2"};
     ui::Shape ShapeRefCO2{&PanelCO2, "ShapeRefCO2"};
+    ui::Label LabelProd13{&PanelCO2, "LabelProd13"}; // names the reference line
     ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
     ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
     ui::Label Labelppm4{&PanelCO2, "Labelppm4"};
@@ -448,7 +459,9 @@ public:
     ui::Label LabelCCout{&TransferPanel, "LabelCCout"};
     // Water stress
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
-    ui::Label LabelAdjETo{&TabSheetStress, "LabelAdjETo"};
+    // The adjustment of the thresholds to ETo, shown over the pages whose thresholds it adjusts.
+    ui::Panel AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
+    ui::Label LabelAdjETo{&AdjustmentpBox, "LabelAdjETo"};
     ui::PageControl WSPageControl{&TabSheetStress, "WSPageControl"};
     ui::TabSheet LeafExpSheet{&WSPageControl, "LeafExpSheet"};
     ui::Label LabelpLeafdefUL{&LeafExpSheet, "LabelpLeafdefUL"};
@@ -534,8 +547,27 @@ public:
     ui::Label LabelTbasebis{&CropTempTabSheet, "LabelTbasebis"};
     ui::Label LabelTxbis{&CropTempTabSheet, "LabelTxbis"};
     ui::Label GDDLabel2{&CropTempTabSheet, "GDDLabel2"};
+    // Where the temperatures of both temperature pages come from: the file and its period, or the
+    // default temperatures when there is no file.
+    ui::Panel PanelNoTempFile2{&CropTempTabSheet, "PanelNoTempFile2"};
+    ui::Label LabelNoTempFile2{&PanelNoTempFile2, "LabelNoTempFile2"};
+    ui::Label TMinGSlabel2{&PanelNoTempFile2, "TMinGSlabel2"};
+    ui::Label TmaxGSlabel2{&PanelNoTempFile2, "TmaxGSlabel2"};
+    ui::Panel PanelTempFile2{&CropTempTabSheet, "PanelTempFile2"};
+    ui::Label LabelTempFile2{&PanelTempFile2, "LabelTempFile2"};
+    ui::Label LabelFromTempFile2{&PanelTempFile2, "LabelFromTempFile2"};
+    ui::Label LabelToTempFile2{&PanelTempFile2, "LabelToTempFile2"};
     ui::TabSheet TranspTabSheet{&TSPageControl, "TranspTabSheet"};
     ui::Label LabelGDlowOnOff{&TranspTabSheet, "LabelGDlowOnOff"};
+    ui::Panel PanelNoTempFile3{&TranspTabSheet, "PanelNoTempFile3"};
+    ui::Label LabelNoTempFile3{&PanelNoTempFile3, "LabelNoTempFile3"};
+    ui::Label TMinGSlabel3{&PanelNoTempFile3, "TMinGSlabel3"};
+    ui::Label TmaxGSlabel3{&PanelNoTempFile3, "TmaxGSlabel3"};
+    ui::Label GDDLabel3{&PanelNoTempFile3, "GDDLabel3"};
+    ui::Panel PanelTimeRange2{&TranspTabSheet, "PanelTimeRange2"};
+    ui::Label LabelTempFile3{&PanelTimeRange2, "LabelTempFile3"};
+    ui::Label LabelFromTempFile3{&PanelTimeRange2, "LabelFromTempFile3"};
+    ui::Label LabelToTempFile3{&PanelTimeRange2, "LabelToTempFile3"};
     ui::Panel PanelKsBio{&TranspTabSheet, "PanelKsBio"};
     ui::Label LabelGDbioLow{&PanelKsBio, "LabelGDbioLow"};
     ui::Image ChartfGDD{&PanelKsBio, "ChartfGDD"};
@@ -797,6 +829,7 @@ private:
     void ShowDevelopmentMode();
     void ShowCanopyGrowthCoefficient();
     void ShowCanopyDecline();
+    void ShowThresholdAdjustment();
     void ShowStageLengths();
     void RecomputeStageGDD();
     void ShowStageLengthsGDD();

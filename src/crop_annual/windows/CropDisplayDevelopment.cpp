@@ -43,14 +43,18 @@ void TCropDisplayBase::LayoutDevelopment() {
 
     Row(CanopySheet, 16, "Maximum canopy cover (CCx):", "Couverture maximale (CCx):", LabelCCx, 300);
     LabelClassCCx.SetBounds(400, 16, 0, 0);
-    Row(CanopySheet, 40, "Canopy growth coefficient (CGC):", "Coefficient de croissance (CGC):", LabelCGC,
-        300);
-    LabelClassCGC.SetBounds(400, 40, 0, 0);
-    LabelGDDCGC.SetBounds(620, 40, 0, 0);
-    Row(CanopySheet, 64, "Canopy decline coefficient (CDC):", "Coefficient de déclin (CDC):", LabelCDC, 300);
-    LabelGDDCDC.SetBounds(620, 64, 0, 0);
-    Row(CanopySheet, 88, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
-    LabelClassCDC.SetBounds(400, 88, 0, 0);
+    // The panels span the sheet's rows, so that their rows stand where the sheet's own would.
+    CGCPanel.SetBounds(0, 38, 900, 22);
+    CDCPanel.SetBounds(0, 62, 900, 46);
+    for (ui::Panel* p : {&CGCPanel, &CDCPanel})
+        p->BevelOuter = ui::bvNone;
+    Row(CGCPanel, 2, "Canopy growth coefficient (CGC):", "Coefficient de croissance (CGC):", LabelCGC, 300);
+    LabelClassCGC.SetBounds(400, 2, 0, 0);
+    LabelGDDCGC.SetBounds(620, 2, 0, 0);
+    Row(CDCPanel, 2, "Canopy decline coefficient (CDC):", "Coefficient de déclin (CDC):", LabelCDC, 300);
+    LabelGDDCDC.SetBounds(620, 2, 0, 0);
+    Row(CDCPanel, 26, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
+    LabelClassCDC.SetBounds(400, 26, 0, 0);
     Label1From.SetBounds(16, 120, 0, 0);
     Title(CanopySheet, 300, 120, "calendar days", "jours calendaires");
     Say(LabelUnit, "growing degree-days", "degrés-jours");

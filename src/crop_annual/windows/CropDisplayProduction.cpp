@@ -72,6 +72,9 @@ void TCropDisplayBase::LayoutProduction() {
     ChartWPCO2.SetBounds(10, 20, 430, 250);
     ShapeRefCO2.SetBounds(10, 20, 2, 250);
     Mark(ShapeRefCO2, ui::clRed);
+    LabelProd13.SetBounds(14, 24, 0, 0);
+    LabelProd13.Font.Color = ui::clRed;
+    Say(LabelProd13, " reference (369.41 ppm)", " référence (369.41 ppm)");
     Labelppm1.SetBounds(50, 274, 0, 0);
     Labelppm4.SetBounds(370, 274, 0, 0);
     ComboBoxCO2max.SetBounds(10, 296, 120, 22);
@@ -136,10 +139,11 @@ void TCropDisplayBase::LayoutProduction() {
     LabelWpadjCO2.SetBounds(16, 106, 0, 0);
     LabelWPref.SetBounds(16, 128, 0, 0);
     LabelSumTr.SetBounds(16, 156, 0, 0);
-    LabelTrETo.SetBounds(160, 156, 0, 0);
-    Title(TabSheetProductionSim, 240, 156, "with KcTr,x", "avec KcTr,x");
-    LabelKc.SetBounds(340, 156, 0, 0);
-    LabelAgeing2.SetBounds(420, 156, 0, 0);
+    // One line, clear of the date under the canopy copy on the right, in both languages.
+    LabelTrETo.SetBounds(130, 156, 0, 0);
+    Title(TabSheetProductionSim, 196, 156, "with KcTr,x", "avec KcTr,x");
+    LabelKc.SetBounds(280, 156, 0, 0);
+    LabelAgeing2.SetBounds(336, 156, 0, 0);
     ImageCopyCC.SetBounds(600, 60, 320, 88);
     ShapeWPdrop.SetBounds(600, 150, 0, 6);
     Mark(ShapeWPdrop, ui::clMaroon);
@@ -272,6 +276,7 @@ void TCropDisplayBase::ShowCropWaterProductivity() {
     PanelWarningCO2.Visible = high;
     PlotWPAdaptation(ChartWPCO2, 300, upper, c.WPStar, c.CO2SinkStrength);
     ShapeRefCO2.Left = ChartWPCO2.Left + AxisPixel(ReferenceCO2 - 300, upper - 300, ChartWPCO2.Width);
+    LabelProd13.Left = ShapeRefCO2.Left + ShapeRefCO2.Width + 2;
     // Each axis label under its concentration.
     for (ui::Label* l : {&Labelppm1, &Labelppm4})
         l->Left = ChartWPCO2.Left +

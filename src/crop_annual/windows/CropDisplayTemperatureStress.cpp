@@ -9,6 +9,8 @@
 #include "crop_annual/windows/CropDisplayShared.h"
 #include "crop_tools/windows/CropPlots.h"
 
+#include <array>
+
 using namespace crop_display;
 
 using namespace crop_display_window;
@@ -23,6 +25,28 @@ void TCropDisplayBase::LayoutTemperatureStress() {
     Row(CropTempTabSheet, 40, "Upper temperature:", "Température supérieure:", LabelTxbis, 300);
     Row(CropTempTabSheet, 64,
         "Growing degrees of a day at the defaults:", "Degrés d'un jour par défaut:", GDDLabel2, 300);
+    // The source of the temperatures, under what each page shows.
+    auto source = [this](ui::Panel& noFile, ui::Label& noFileText, std::array<ui::Label*, 3> defaults,
+                         ui::Panel& file, std::array<ui::Label*, 3> record, int top) {
+        for (ui::Panel* p : {&noFile, &file}) {
+            p->SetBounds(16, top, 600, 64);
+            p->BevelOuter = ui::bvNone;
+        }
+        noFileText.SetBounds(0, 4, 0, 0);
+        Say(noFileText, "No temperature file: default air temperatures",
+            "Pas de fichier de température: températures par défaut");
+        for (int i = 0; i < 3; ++i)
+            if (defaults[i]) defaults[i]->SetBounds(i == 2 ? 300 : 150 * i, 28, 0, 0);
+        Title(file, 0, 4, "Temperature file:", "Fichier de température:");
+        record[0]->SetBounds(200, 4, 0, 0);
+        record[0]->Font.Style = ui::fsBold;
+        record[1]->SetBounds(0, 28, 0, 0);
+        record[2]->SetBounds(240, 28, 0, 0);
+    };
+    source(PanelNoTempFile2, LabelNoTempFile2, {&TMinGSlabel2, &TmaxGSlabel2, nullptr}, PanelTempFile2,
+           {&LabelTempFile2, &LabelFromTempFile2, &LabelToTempFile2}, 100);
+    source(PanelNoTempFile3, LabelNoTempFile3, {&TMinGSlabel3, &TmaxGSlabel3, &GDDLabel3}, PanelTimeRange2,
+           {&LabelTempFile3, &LabelFromTempFile3, &LabelToTempFile3}, 384);
     Row(TranspTabSheet, 16,
         "Cold stress on crop transpiration:", "Stress du froid sur la transpiration:", LabelGDlowOnOff, 330);
     PanelKsBio.SetBounds(16, 44, 430, 330);

@@ -23,8 +23,10 @@ void TCropDisplayBase::LayoutWaterStress() {
     Say(PolinationWSTabSheet, " During flowering  ", " Pendant Floraison ");
     Say(DuringFlorTabSheet, " During yield formation  ", " Pendant la formation du rendement ");
     Say(CombinedHITabSheet, " Overview  ", " Synopsis ");
-    Title(TabSheetStress, 16, 12, "Adjustment of the thresholds to ETo:", "Ajustement des seuils à ETo:");
-    LabelAdjETo.SetBounds(330, 12, 0, 0);
+    AdjustmentpBox.SetBounds(0, 6, 700, 24);
+    AdjustmentpBox.BevelOuter = ui::bvNone;
+    Title(AdjustmentpBox, 16, 6, "Adjustment of the thresholds to ETo:", "Ajustement des seuils à ETo:");
+    LabelAdjETo.SetBounds(330, 6, 0, 0);
     WSPageControl.SetBounds(8, 36, InnerWidth, InnerHeight() - 28);
     auto thresholds = [&](ui::TabSheet& sheet, ui::Label& upper, ui::Label& shape, ui::Label& cls,
                           ui::Image& img) {
@@ -140,7 +142,14 @@ void TCropDisplayBase::LayoutWaterStress() {
 void TCropDisplayBase::WireWaterStress() {
     WSPageControl.OnChange = [this](ui::Control&) {
         if (WSPageControl.ActivePage() == &HISheet) HIPageControl.SetActivePage(&CombinedHITabSheet);
+        ShowThresholdAdjustment();
     };
+}
+
+// Aeration and the harvest index have no depletion thresholds that ETo could adjust.
+void TCropDisplayBase::ShowThresholdAdjustment() {
+    const ui::TabSheet* page = WSPageControl.ActivePage();
+    AdjustmentpBox.Visible = page != &AerationSheet && page != &HISheet;
 }
 
 void TCropDisplayBase::FillWaterStress() {
