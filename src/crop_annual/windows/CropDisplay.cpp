@@ -216,7 +216,35 @@ void TCropDisplayBase::SetCaptions() {
     SetFertilityCaptions();
 }
 
+// The names of the start and end of the harvest-index build-up and of the yield formation, by crop kind
+// (and planting method where the build-up starts with the cycle).
+void TCropDisplayBase::ShowYieldFormationNames() {
+    const int kind = perennial_ ? CropKindForage : Crop.CropKind;
+    const bool fruit = kind == CropKindFruitGrain, root = kind == CropKindRootTuber;
+    if (kind == CropKindLeafy || kind == CropKindForage) {
+        const char* start[] = {LangText("germination", "germination"),
+                               LangText("recovered transplant", "repiquage rétabli"),
+                               LangText("regrowth", "repousse")};
+        LabelHIini.SetCaption(perennial_ ? start[PlantingRegrowth]
+                                         : start[std::clamp(Crop.PlantingMethod, 0, 2)]);
+    } else {
+        LabelHIini.SetCaption(fruit ? LangText("start flowering", "début floraison")
+                                    : LangText("tuber formation", "formation de rendement"));
+    }
+    LabelEndCycle.SetCaption(kind == CropKindLeafy ? LangText("harvest", "recolte")
+                                                   : LangText("maturity", "maturité"));
+    LabelFruit.SetCaption(fruit  ? LangText("flowering", "floraison")
+                          : root ? LangText("start yield", "Démarrer ")
+                                 : "");
+    LabelHIincr1.SetCaption(fruit  ? LangText("flowering ", "floraison")
+                            : root ? LangText("start yield formation", "début formation de rendement")
+                                   : "");
+    LabelHIincr2.SetCaption(LabelHIincr1.Caption());
+    LabelPhM.SetCaption(LabelHIincr1.Caption());
+}
+
 void TCropDisplayBase::AdaptDisplayToCropKind() {
+    ShowYieldFormationNames();
     const int kind = Crop.CropKind;
     TabSheetFlower.TabVisible = false;
     HItabSheet.TabVisible = !perennial_ || true;

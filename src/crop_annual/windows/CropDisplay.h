@@ -147,6 +147,7 @@ public:
     ui::Label LabelL123{&CanopySheet, "LabelL123"};
     ui::Label LabelL1234{&CanopySheet, "LabelL1234"};
     ui::Label LabelUnit{&CanopySheet, "LabelUnit"};
+    ui::Label NoGDDLabel{&CanopySheet, "NoGDDLabel"}; // where the degree-days stand in calendar mode
     // The day the stage lengths count from, by planting method.
     ui::Label Label1From{&CanopySheet, "Label1From"};
     ui::Label GDDGerminationLab{&CanopySheet, "GDDGerminationLab"};
@@ -189,6 +190,14 @@ public:
     ui::Shape ShapeEndFlowering{&TabSheetFlower, "ShapeEndFlowering"};
     ui::Shape ShapeYF{&TabSheetFlower, "ShapeYF"};
     ui::Shape ShapeEYF{&TabSheetFlower, "ShapeEYF"};
+    // Under the bars: the length of flowering and of the build-up, the ripening after it; the marks
+    // that name the start of both, right-aligned on it; the ends of the yield formation chart.
+    ui::Shape ShapeFlDuration{&TabSheetFlower, "ShapeFlDuration"};
+    ui::Shape ShapeYF2{&TabSheetFlower, "ShapeYF2"};
+    ui::Shape ShapeRipening{&TabSheetFlower, "ShapeRipening"};
+    ui::Label LabelPhM{&TabSheetFlower, "LabelPhM"};
+    ui::Label LabelBuHIM{&TabSheetFlower, "LabelBuHIM"};
+    ui::Label LabelFruit{&TabSheetFlower, "LabelFruit"};
     ui::Label LabelLegendFlowering{&TabSheetFlower, "LabelLegendFlowering"};
     ui::Label LabelLegendYield{&TabSheetFlower, "LabelLegendYield"};
     ui::Label LabelST4{&TabSheetFlower, "LabelST4"};
@@ -206,6 +215,9 @@ public:
     ui::Panel PanelSLrestrictedBis{&TabSheetRoot, "PanelSLrestrictedBis"};
     ui::Label LabelZrLimited{&PanelSLrestrictedBis, "LabelZrLimited"};
     ui::Image ChartRoot{&TabSheetRoot, "ChartRoot"};
+    ui::Label LabelZ1{&TabSheetRoot, "LabelZ1"};
+    ui::Label LabelZ2{&TabSheetRoot, "LabelZ2"};
+    ui::Label LabelZ3{&TabSheetRoot, "LabelZ3"};
     ui::Label LabelZ4{&TabSheetRoot, "LabelZ4"};
     // Horizons that slow the roots down, over the chart; the time to the maximum depth below it.
     std::array<ui::Shape, 5> ShapeSL{{{&TabSheetRoot, "ShapeSL1"},
@@ -234,6 +246,12 @@ public:
     ui::Label LabelExpansionTitle{&PanelExpansion, "LabelExpansionTitle"};
     ui::Label LabelD0{&PanelExpansion, "LabelD0"};
     ui::Label LabelD4{&PanelExpansion, "LabelD4"};
+    // A depth scale of the root zone beside the text: its quarters down to Zmax.
+    ui::Shape ShapeRefExp{&PanelExpansion, "ShapeRefExp"};
+    ui::Label LabelD1{&PanelExpansion, "LabelD1"};
+    ui::Label LabelD2{&PanelExpansion, "LabelD2"};
+    ui::Label LabelD3{&PanelExpansion, "LabelD3"};
+    ui::Label Rootmaxlabel{&PanelExpansion, "Rootmaxlabel"};
     ui::Label LabelTZmaxbis{&PanelExpansion, "LabelTZmaxbis"};
     ui::Label LabelZratebis{&PanelExpansion, "LabelZratebis"};
     ui::Button CloseRZEButton{&PanelExpansion, "CloseRZEButton"};
@@ -360,6 +378,9 @@ public:
     ui::Label LabelHIWarning{&HItabSheet, "LabelHIWarning"};
     ui::Label LabelHIfinal{&HItabSheet, "LabelHIfinal"};
     ui::Image ChartHI{&HItabSheet, "ChartHI"};
+    // The build-up runs from its start (by crop kind) to the end of the cycle.
+    ui::Label LabelHIini{&HItabSheet, "LabelHIini"};
+    ui::Label LabelEndCycle{&HItabSheet, "LabelEndCycle"};
     // The reference HI across the chart, when the build-up cannot reach it.
     ui::Shape ShapeHI{&HItabSheet, "ShapeHI"};
     // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
@@ -513,6 +534,19 @@ public:
     ui::Image ChartHIante{&BeforeFlorTabSheet, "ChartHIante"};
     // The range of relative biomass at flowering over which the stress raises the harvest index.
     ui::Shape ShapeRini{&BeforeFlorTabSheet, "ShapeRini"};
+    // Over the chart: the range, dotted, from its start to 100 %, and the top of the response in it;
+    // right of the chart: the increase on its scale of 0 to 20 %, with the axes named.
+    ui::Shape ShapeRange{&BeforeFlorTabSheet, "ShapeRange"};
+    ui::Shape ShapeTop{&BeforeFlorTabSheet, "ShapeTop"};
+    ui::Shape ShapeLHItop{&BeforeFlorTabSheet, "ShapeLHItop"};
+    ui::Shape ShapeHIRange{&BeforeFlorTabSheet, "ShapeHIRange"};
+    ui::Label LabelHIadjTitle{&BeforeFlorTabSheet, "LabelHIadjTitle"};
+    ui::Label LabelAnteAxisX{&BeforeFlorTabSheet, "LabelAnteAxisX"};
+    ui::Label LabelAnteX0{&BeforeFlorTabSheet, "LabelAnteX0"};
+    ui::Label LabelAnteX100{&BeforeFlorTabSheet, "LabelAnteX100"};
+    ui::Label LabelHIincr1{&BeforeFlorTabSheet, "LabelHIincr1"}; // names the moment of the right end
+    ui::Label LabelAnteY0{&BeforeFlorTabSheet, "LabelAnteY0"};
+    ui::Label LabelAnteY20{&BeforeFlorTabSheet, "LabelAnteY20"};
     ui::TabSheet PolinationWSTabSheet{&HIPageControl, "PolinationWSTabSheet"};
     ui::Label LabelpPollination{&PolinationWSTabSheet, "LabelpPollination"};
     ui::Label LabelPollinationClass{&PolinationWSTabSheet, "LabelPollinationClass"};
@@ -527,6 +561,7 @@ public:
     ui::Gauge GaugeSto{&DuringFlorTabSheet, "GaugeSto"};
     ui::Label LabelHImax{&DuringFlorTabSheet, "LabelHImax"};
     ui::Label LabelHIoNr{&DuringFlorTabSheet, "LabelHIoNr"};
+    ui::Label LabelHioText{&DuringFlorTabSheet, "LabelHioText"};
     ui::Image ImageHIadj{&DuringFlorTabSheet, "ImageHIadj"};
     ui::Shape ShapeHIo{&DuringFlorTabSheet, "ShapeHIo"};
     // The crop cycle, and over it the days from sowing to the end of potential vegetative growth.
@@ -540,6 +575,13 @@ public:
     ui::Label LabelClassHIleaf{&CombinedHITabSheet, "LabelClassHIleaf"};
     ui::Label LabelHIClassStomClosure{&CombinedHITabSheet, "LabelHIClassStomClosure"};
     ui::Label LabelHIincr{&CombinedHITabSheet, "LabelHIincr"};
+    ui::Label LabelHIincr2{&CombinedHITabSheet, "LabelHIincr2"}; // the stress before it raises HI
+    // Beside the two effects during yield formation: an arrow up (leaf expansion raises HI), an arrow
+    // down (stomatal closure lowers it), or a cross for an effect not considered.
+    ui::Image ImageAA1{&CombinedHITabSheet, "ImageAA1"};
+    ui::Image ImageXA1{&CombinedHITabSheet, "ImageXA1"};
+    ui::Image ImageAA2{&CombinedHITabSheet, "ImageAA2"};
+    ui::Image ImageXA2{&CombinedHITabSheet, "ImageXA2"};
     // Temperature stress
     ui::TabSheet TabSheetStressTemp{&CropPages, "TabSheetStressTemp"};
     ui::PageControl TSPageControl{&TabSheetStressTemp, "TSPageControl"};
@@ -572,6 +614,9 @@ public:
     ui::Label LabelGDbioLow{&PanelKsBio, "LabelGDbioLow"};
     ui::Image ChartfGDD{&PanelKsBio, "ChartfGDD"};
     ui::Shape ShapeGDDup{&PanelKsBio, "ShapeGDDup"};
+    // Under the chart: the degree-days short of full transpiration in red, and a mark on the threshold.
+    ui::Shape ShapeRed{&PanelKsBio, "ShapeRed"};
+    ui::Shape ShapeGDDup2{&PanelKsBio, "ShapeGDDup2"};
     ui::Panel PanelColdStressTr{&TranspTabSheet, "PanelColdStressTr"};
     ui::Image ChartColdStress{&PanelColdStressTr, "ChartColdStress"};
     ui::Shape ShapeCycle2{&PanelColdStressTr, "ShapeCycle2"};
@@ -830,6 +875,7 @@ private:
     void ShowCanopyGrowthCoefficient();
     void ShowCanopyDecline();
     void ShowThresholdAdjustment();
+    void ShowYieldFormationNames();
     void ShowStageLengths();
     void RecomputeStageGDD();
     void ShowStageLengthsGDD();

@@ -59,6 +59,9 @@ void TCropDisplayBase::LayoutDevelopment() {
     Title(CanopySheet, 300, 120, "calendar days", "jours calendaires");
     Say(LabelUnit, "growing degree-days", "degrés-jours");
     LabelUnit.SetBounds(420, 120, 0, 0);
+    NoGDDLabel.SetBounds(420, 120, 0, 0);
+    NoGDDLabel.Font.Color = ui::clGray;
+    Say(NoGDDLabel, "(no degree-days in calendar mode)", "(pas de degrés-jours en jours calendaires)");
     GerminationLabel.SetBounds(40, 144, 0, 0);
     LabelL0.SetBounds(300, 144, 0, 0);
     GDDGerminationLab.SetBounds(420, 144, 0, 0);
@@ -167,6 +170,7 @@ void TCropDisplayBase::ShowDevelopmentMode() {
     LabelGDDCGC.Visible = gdd;
     LabelGDDCDC.Visible = gdd;
     LabelUnit.Visible = gdd;
+    NoGDDLabel.Visible = !gdd;
     const bool yield =
         !perennial_ && (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber);
     GDDFlorTubLab.Visible = gdd && yield;

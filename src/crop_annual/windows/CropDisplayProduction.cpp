@@ -95,6 +95,11 @@ void TCropDisplayBase::LayoutProduction() {
     LabelHI4.SetBounds(16, 100, 0, 0);
     LabelHI2.SetBounds(16, 230, 0, 0);
     ChartHI.SetBounds(80, 100, 830, 300);
+    // The ends of the build-up under the chart, clear of the marks of the lag phase.
+    LabelHIini.SetBounds(80, 416, 0, 0);
+    LabelEndCycle.AutoSize = false;
+    LabelEndCycle.Alignment = ui::taRightJustify;
+    LabelEndCycle.SetBounds(710, 416, 200, 14);
     ShapeHI.SetBounds(ChartHI.Left, ChartHI.Top, ChartHI.Width, 2);
     Mark(ShapeHI, ui::clRed);
     ShapeLagPhase1.SetBounds(80, 404, 1, 8);

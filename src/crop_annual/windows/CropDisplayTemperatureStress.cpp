@@ -53,9 +53,13 @@ void TCropDisplayBase::LayoutTemperatureStress() {
     Title(PanelKsBio, 8, 8,
           "Growing degrees for full transpiration:", "Degrés pour une transpiration complète:");
     LabelGDbioLow.SetBounds(290, 8, 0, 0);
-    ChartfGDD.SetBounds(8, 32, 412, 290);
-    ShapeGDDup.SetBounds(8, 32, 2, 290);
+    ChartfGDD.SetBounds(8, 32, 412, 282);
+    ShapeGDDup.SetBounds(8, 32, 2, 282);
     Mark(ShapeGDDup, ui::clRed);
+    ShapeRed.SetBounds(8, 316, 0, 6);
+    Mark(ShapeRed, ui::clRed);
+    ShapeGDDup2.SetBounds(8, 314, 8, 10);
+    Mark(ShapeGDDup2, ui::clRed, ui::stCircle);
     PanelColdStressTr.SetBounds(460, 44, 460, 330);
     RadioRangeFile2.SetBounds(8, 8, 440, 20);
     RadioRangeCycle2.SetBounds(8, 30, 440, 20);
@@ -101,7 +105,10 @@ void TCropDisplayBase::FillTemperatureStress() {
         LabelGDbioLow.SetCaption(R(GD, 5, 1) + LangText(" °C-day", " °C-jours"));
         LabelGDlowOnOff.SetCaption(LangText("Considered", "Considéré"));
         PlotTranspirationColdStress(ChartfGDD, GD);
-        PlaceOnChart(ShapeGDDup, ChartfGDD, AxisPixel(GD, 20, ChartfGDD.Width), 2);
+        const int x = AxisPixel(GD, 20, ChartfGDD.Width);
+        PlaceOnChart(ShapeGDDup, ChartfGDD, x, 2);
+        ShapeRed.Width = x;
+        ShapeGDDup2.Left = ChartfGDD.Left + x - ShapeGDDup2.Width / 2;
     }
     if (perennial_) return;
     const int Tc = c.PollinationColdLimit, Th = c.PollinationHeatLimit;
