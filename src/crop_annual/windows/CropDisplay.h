@@ -214,7 +214,10 @@ public:
     ui::Label LabelCtZr{&PanelCtZr, "LabelCtZr"};
     ui::Panel PanelSLrestrictedBis{&TabSheetRoot, "PanelSLrestrictedBis"};
     ui::Label LabelZrLimited{&PanelSLrestrictedBis, "LabelZrLimited"};
+    // The canopy over the root zone, and the stage bar under it, on one time scale.
+    ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRoot{&TabSheetRoot, "ChartRoot"};
+    ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
     ui::Label LabelZ1{&TabSheetRoot, "LabelZ1"};
     ui::Label LabelZ2{&TabSheetRoot, "LabelZ2"};
     ui::Label LabelZ3{&TabSheetRoot, "LabelZ3"};
@@ -422,6 +425,8 @@ public:
     ui::Label LabelAgeing2{&TabSheetProductionSim, "LabelAgeing2"};
     // The canopy of the cycle, with the days of yield formation in which WP drops under it.
     ui::Image ImageCopyCC{&TabSheetProductionSim, "ImageCopyCC"};
+    ui::Panel PanelGDD{&TabSheetProductionSim, "PanelGDD"}; // a cycle in degree-days
+    ui::Label LabelGDDNote{&PanelGDD, "LabelGDDNote"};
     ui::Shape ShapeWPdrop{&TabSheetProductionSim, "ShapeWPdrop"};
     ui::Label LabelCycleDay1bis{&TabSheetProductionSim, "LabelCycleDay1bis"};
     ui::Panel GroupBoxColdStress{&TabSheetProductionSim, "GroupBoxColdStress"};
@@ -683,6 +688,10 @@ public:
     ui::Button CloseCCxButton{&GroupBoxCCxSalt, "CloseCCxButton"};
     ui::TabSheet TabSheetSaltSto{&PageControlSaltResp, "TabSheetSaltSto"};
     ui::Image ImageKsSto{&TabSheetSaltSto, "ImageKsSto"};
+    // The stomatal effect of the salinity on the Ks scale, and the depletion over which the stomata
+    // stay fully open.
+    ui::Shape LineKsStobis{&TabSheetSaltSto, "LineKsStobis"};
+    ui::Shape ShapeWelWat{&TabSheetSaltSto, "ShapeWelWat"};
     ui::Button BitBtnSoil{&TabSheetSaltSto, "BitBtnSoil"};
     ui::GroupBox GroupBoxSoil{&TabSheetSaltSto, "GroupBoxSoil"};
     ui::Label LabelSoilFile{&GroupBoxSoil, "LabelSoilFile"};
@@ -702,6 +711,7 @@ public:
     ui::Label LabelSFCCx{&GroupBoxSF, "LabelSFCCx"};
     ui::Label LabelSFWP{&GroupBoxSF, "LabelSFWP"};
     ui::Label LabelSFCdec{&GroupBoxSF, "LabelSFCdec"};
+    ui::Label LabelPercStress{&GroupBoxSF, "LabelPercStress"}; // the stress level chosen
     ui::PageControl SFPageControl{&SheetBiomassAffected, "SFPageControl"};
     ui::TabSheet TabSFCC{&SFPageControl, "TabSFCC"};
     ui::Label LabelL12{&TabSFCC, "LabelL12"};
@@ -709,6 +719,8 @@ public:
     ui::Label LCCxOut{&TabSFCC, "LCCxOut"};
     ui::Label LCGCout{&TabSFCC, "LCGCout"};
     ui::Label LKcAgOut{&TabSFCC, "LKcAgOut"};
+    ui::Label LCGC{&TabSFCC, "LCGC"};             // without the stress
+    ui::Label LabelGDDCD{&TabSFCC, "LabelGDDCD"}; // the decline per degree-day
     ui::Image ChartCCSF{&TabSFCC, "ChartCCSF"};
     ui::Image ChartGSSF{&TabSFCC, "ChartGSSF"};
     ui::Shape ShapeL12SF{&TabSFCC, "ShapeL12SF"};
@@ -720,6 +732,7 @@ public:
     ui::Label LabelCCxSF{&TabSFCC, "LabelCCxSF"};
     ui::TabSheet TabSheetWP{&SFPageControl, "TabSheetWP"};
     ui::Label LWPOut{&TabSheetWP, "LWPOut"};
+    ui::Label LWP{&TabSheetWP, "LWP"}; // without the stress
     ui::Image ImageWPSF{&TabSheetWP, "ImageWPSF"};
     ui::TabSheet TabSheetB{&SFPageControl, "TabSheetB"};
     ui::Gauge GaugeB{&TabSheetB, "GaugeB"};
@@ -758,6 +771,13 @@ public:
     ui::Label FlorTubLabel{&TabGrowingPeriod, "FlorTubLabel"};
     ui::Label EndFloDateLabel{&TabGrowingPeriod, "EndFloDateLabel"};
     ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"};
+    // Dot leaders from each of these captions to its date, and a sunken frame round the date.
+    ui::Label LabelTubFlorDot{&TabGrowingPeriod, "LabelTubFlorDot"};
+    ui::Label LabelLFloDot{&TabGrowingPeriod, "LabelLFloDot"};
+    ui::Label LabelLYieldDot{&TabGrowingPeriod, "LabelLYieldDot"};
+    ui::Bevel BevelFlorTub{&TabGrowingPeriod, "BevelFlorTub"};
+    ui::Bevel BevelLFor{&TabGrowingPeriod, "BevelLFor"};
+    ui::Bevel BevelLYF{&TabGrowingPeriod, "BevelLYF"};
     ui::Label StartSenesenceDateLabel{&TabGrowingPeriod, "StartSenesenceDateLabel"};
     ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
     ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};

@@ -290,6 +290,8 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
     };
     copy(ChartCCcopy, ChartCC);
     copy(ChartCCoStages, ChartCCStages);
+    copy(ChartCCZ, ChartCC);
+    copy(ChartRootSt, ChartCCStages);
     // Where the canopy starts from CCo: at emergence, on the chart's scale of 1.1 for full cover.
     ShapeCCo.Visible = c.PlantingMethod != PlantingRegrowth && c.DaysToMaturity > 0;
     const int x =

@@ -150,6 +150,12 @@ void TCropDisplayBase::LayoutProduction() {
     LabelKc.SetBounds(280, 156, 0, 0);
     LabelAgeing2.SetBounds(336, 156, 0, 0);
     ImageCopyCC.SetBounds(600, 60, 320, 88);
+    PanelGDD.SetBounds(300, 52, 290, 24);
+    PanelGDD.BevelOuter = ui::bvNone;
+    LabelGDDNote.SetBounds(4, 4, 0, 0);
+    LabelGDDNote.Font.Color = ui::clNavy;
+    Say(LabelGDDNote, "(from its degree-days and the air temperatures)",
+        "(de ses degrés-jours et des températures de l'air)");
     ShapeWPdrop.SetBounds(600, 150, 0, 6);
     Mark(ShapeWPdrop, ui::clMaroon);
     LabelCycleDay1bis.SetBounds(596, 160, 0, 0);
@@ -397,6 +403,7 @@ void TCropDisplayBase::ShowYieldPotential() {
                                           : LangText(" not adjusted to CO2 concentration",
                                                      " pas ajustée à la concentration de CO2"));
     LabelLengthGCycle.SetCaption(" " + rt::FormatInt(M - E, 6) + LangText(" days ", " jours "));
+    PanelGDD.Visible = !c.CalendarDaysMode;
     LabelCycleDay1.SetCaption(rt::Trim(DayNumberToText(D1)));
     LabelCycleDayN.SetCaption(rt::Trim(DayNumberToText(Dn)));
     LabelCycleDay1bis.SetCaption(" " + LabelCycleDay1.Caption());

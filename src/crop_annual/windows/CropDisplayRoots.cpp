@@ -36,25 +36,27 @@ void TCropDisplayBase::LayoutRoots() {
     PanelSLrestrictedBis.SetBounds(620, 60, 300, 40);
     LabelZrLimited.SetBounds(200, 12, 0, 0);
     Title(PanelSLrestrictedBis, 8, 12, "Restricted by the soil to", "Limitée par le sol à");
-    ChartRoot.SetBounds(80, 150, 830, 300);
-    Title(TabSheetRoot, 16, 150, "0 m", "0 m");
+    ChartCCZ.SetBounds(80, 140, 830, 56);
+    ChartRoot.SetBounds(80, 200, 830, 240);
+    ChartRootSt.SetBounds(80, 442, 830, 22);
+    Title(TabSheetRoot, 16, 200, "0 m", "0 m");
     // The depth axis beside the chart, at its quarters (the chart is 300 high from 150).
-    LabelZ1.SetBounds(16, 218, 0, 0);
-    LabelZ2.SetBounds(16, 293, 0, 0);
-    LabelZ3.SetBounds(16, 368, 0, 0);
-    LabelZ4.SetBounds(16, 440, 0, 0);
+    LabelZ1.SetBounds(16, 253, 0, 0);
+    LabelZ2.SetBounds(16, 313, 0, 0);
+    LabelZ3.SetBounds(16, 373, 0, 0);
+    LabelZ4.SetBounds(16, 428, 0, 0);
     for (ui::Shape& sl : ShapeSL) {
         sl.SetBounds(ChartRoot.Left, ChartRoot.Top, ChartRoot.Width, 0);
         Mark(sl, ui::clMaroon);
         sl.Brush.Style = ui::bsBDiagonal;
     }
-    ShapeZmax.SetBounds(ChartRoot.Left, 452, 0, 6);
+    ShapeZmax.SetBounds(ChartRoot.Left, 466, 0, 6);
     Mark(ShapeZmax, ui::clNavy);
     ShapeLZmax.SetBounds(ChartRoot.Left, ChartRoot.Top, 2, ChartRoot.Height);
     Mark(ShapeLZmax, ui::clNavy);
-    ZminButton.SetBounds(16, 472, 240, 28);
-    ShapeRootButton.SetBounds(270, 472, 240, 28);
-    ButtonRootzoneExpansion.SetBounds(524, 472, 260, 28);
+    ZminButton.SetBounds(16, 478, 240, 28);
+    ShapeRootButton.SetBounds(270, 478, 240, 28);
+    ButtonRootzoneExpansion.SetBounds(524, 478, 260, 28);
     for (ui::Panel* p : {&ZminPanel, &ShapePanel, &PanelExpansion})
         p->SetBounds(140, 160, 660, 170);
     Heading(LabelZminTitle, 12, 10);
