@@ -82,7 +82,15 @@ void TCropDisplayBase::LayoutFrame() {
     LabelYearSeason.Font.Style = ui::fsBold;
     LabelTypeSeason.SetBounds(130, 8, 0, 0);
     LabelC3.SetBounds(240, 8, 0, 0);
-    CropPages.SetBounds(0, top, FormWidth, FormHeight - 56 - top);
+    PanelStress.SetBounds(0, top, FormWidth, 20);
+    PanelStress.BevelOuter = ui::bvNone;
+    LabelResp.AutoSize = false;
+    LabelResp.Alignment = ui::taCenter;
+    LabelResp.SetBounds(0, 3, FormWidth, 14);
+    LabelResp.Font.Style = ui::fsBold;
+    LabelResp.Font.Color = ui::clNavy;
+    Say(LabelResp, " Response to stresses ", " Réponse aux stresses ");
+    CropPages.SetBounds(0, top + 20, FormWidth, FormHeight - 56 - top - 20);
     Panel1.SetBounds(0, FormHeight - 52, FormWidth, 52);
     OkButton.SetBounds(FormWidth / 2 - 60, 10, 120, 32);
     OkButton.SetCaption("OK");
@@ -114,7 +122,10 @@ void TCropDisplayBase::Wire() {
         ui::TabSheet* p = CropPages.ActivePage();
         if (p == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
         if (p == &ETSheet) ETPageControl.SetActivePage(&TabSheetKc);
-        if (p == &TabSheetStress) WSPageControl.SetActivePage(&LeafExpSheet);
+        if (p == &TabSheetStress) {
+            WSPageControl.SetActivePage(&LeafExpSheet);
+            ShowThresholdAdjustment();
+        }
         if (p == &TabSheetStressTemp) TSPageControl.SetActivePage(&CropTempTabSheet);
         if (p == &TabSheetSalinity) {
             PageControlSaltResp.SetActivePage(&TabSheetSaltCC);
@@ -205,7 +216,35 @@ void TCropDisplayBase::SetCaptions() {
     SetFertilityCaptions();
 }
 
+// The names of the start and end of the harvest-index build-up and of the yield formation, by crop kind
+// (and planting method where the build-up starts with the cycle).
+void TCropDisplayBase::ShowYieldFormationNames() {
+    const int kind = perennial_ ? CropKindForage : Crop.CropKind;
+    const bool fruit = kind == CropKindFruitGrain, root = kind == CropKindRootTuber;
+    if (kind == CropKindLeafy || kind == CropKindForage) {
+        const char* start[] = {LangText("germination", "germination"),
+                               LangText("recovered transplant", "repiquage rétabli"),
+                               LangText("regrowth", "repousse")};
+        LabelHIini.SetCaption(perennial_ ? start[PlantingRegrowth]
+                                         : start[std::clamp(Crop.PlantingMethod, 0, 2)]);
+    } else {
+        LabelHIini.SetCaption(fruit ? LangText("start flowering", "début floraison")
+                                    : LangText("tuber formation", "formation de rendement"));
+    }
+    LabelEndCycle.SetCaption(kind == CropKindLeafy ? LangText("harvest", "recolte")
+                                                   : LangText("maturity", "maturité"));
+    LabelFruit.SetCaption(fruit  ? LangText("flowering", "floraison")
+                          : root ? LangText("start yield", "Démarrer ")
+                                 : "");
+    LabelHIincr1.SetCaption(fruit  ? LangText("flowering ", "floraison")
+                            : root ? LangText("start yield formation", "début formation de rendement")
+                                   : "");
+    LabelHIincr2.SetCaption(LabelHIincr1.Caption());
+    LabelPhM.SetCaption(LabelHIincr1.Caption());
+}
+
 void TCropDisplayBase::AdaptDisplayToCropKind() {
+    ShowYieldFormationNames();
     const int kind = Crop.CropKind;
     TabSheetFlower.TabVisible = false;
     HItabSheet.TabVisible = !perennial_ || true;
@@ -316,6 +355,7 @@ void TCropDisplayBase::FormActivate(ui::Control&) {
     if (perennial_) FillSelfThinning();
     FillWaterStress();
     WSPageControl.SetActivePage(&LeafExpSheet);
+    ShowThresholdAdjustment();
     FillFertility();
     FillTemperatureStress();
     FillSalinity();

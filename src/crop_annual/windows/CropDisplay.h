@@ -34,6 +34,10 @@ public:
     ui::Label LabelTypeSeason{&PanelYear, "LabelTypeSeason"};
     ui::Label LabelC3{&PanelYear, "LabelC3"};
 
+    // A strip above the page tabs that names what the stress pages show; hidden with the limited set.
+    ui::Panel PanelStress{this, "PanelStress"};
+    ui::Label LabelResp{&PanelStress, "LabelResp"};
+
     ui::PageControl CropPages{this, "CropPages"};
     // Description
     ui::TabSheet Description{&CropPages, "Description"};
@@ -68,7 +72,9 @@ public:
     ui::Label LabelTemp1{&SheetMode, "LabelTemp1"};
     ui::Label LabelTempN{&SheetMode, "LabelTempN"};
     ui::Label L44{&SheetMode, "L44"};
+    ui::Label L34{&SheetMode, "L34"};
     ui::Label L24{&SheetMode, "L24"};
+    ui::Label L14{&SheetMode, "L14"};
     ui::Label L00{&SheetMode, "L00"};
     ui::Label LabelInfoYears{&SheetMode, "LabelInfoYears"};
     ui::Button ButtonPlotCVgdd{&SheetMode, "ButtonPlotCVgdd"};
@@ -76,6 +82,7 @@ public:
     ui::Image ChartCVgdd{&PanelCVgdd, "ChartCVgdd"};
     ui::ComboBox ComboBoxCV4{&PanelCVgdd, "ComboBoxCV4"};
     ui::Label LabelCV1{&PanelCVgdd, "LabelCV1"};
+    ui::Label LabelCV2{&PanelCVgdd, "LabelCV2"};
     ui::Label LabelCV3{&PanelCVgdd, "LabelCV3"};
     ui::Button BitBtnCloseCV{&PanelCVgdd, "BitBtnCloseCV"};
     std::array<ui::Shape, 12> ShapeGC{{{&PanelCVgdd, "ShapeGC1"},
@@ -124,19 +131,23 @@ public:
     ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
     ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
     ui::Label LabelClassCCx{&CanopySheet, "LabelClassCCx"};
-    ui::Label LabelCGC{&CanopySheet, "LabelCGC"};
-    ui::Label LabelClassCGC{&CanopySheet, "LabelClassCGC"};
-    ui::Label LabelGDDCGC{&CanopySheet, "LabelGDDCGC"};
-    ui::Label LabelCDC{&CanopySheet, "LabelCDC"};
-    ui::Label LabelGDDCDC{&CanopySheet, "LabelGDDCDC"};
-    ui::Label LabelL4{&CanopySheet, "LabelL4"};
-    ui::Label LabelClassCDC{&CanopySheet, "LabelClassCDC"};
+    // The growth coefficient and the decline, which the limited set hides.
+    ui::Panel CGCPanel{&CanopySheet, "CGCPanel"};
+    ui::Label LabelCGC{&CGCPanel, "LabelCGC"};
+    ui::Label LabelClassCGC{&CGCPanel, "LabelClassCGC"};
+    ui::Label LabelGDDCGC{&CGCPanel, "LabelGDDCGC"};
+    ui::Panel CDCPanel{&CanopySheet, "CDCPanel"};
+    ui::Label LabelCDC{&CDCPanel, "LabelCDC"};
+    ui::Label LabelGDDCDC{&CDCPanel, "LabelGDDCDC"};
+    ui::Label LabelL4{&CDCPanel, "LabelL4"};
+    ui::Label LabelClassCDC{&CDCPanel, "LabelClassCDC"};
     ui::Label GerminationLabel{&CanopySheet, "GerminationLabel"};
     ui::Label LabelL0{&CanopySheet, "LabelL0"};
     ui::Label LabelL12bis{&CanopySheet, "LabelL12bis"};
     ui::Label LabelL123{&CanopySheet, "LabelL123"};
     ui::Label LabelL1234{&CanopySheet, "LabelL1234"};
     ui::Label LabelUnit{&CanopySheet, "LabelUnit"};
+    ui::Label NoGDDLabel{&CanopySheet, "NoGDDLabel"}; // where the degree-days stand in calendar mode
     // The day the stage lengths count from, by planting method.
     ui::Label Label1From{&CanopySheet, "Label1From"};
     ui::Label GDDGerminationLab{&CanopySheet, "GDDGerminationLab"};
@@ -179,6 +190,14 @@ public:
     ui::Shape ShapeEndFlowering{&TabSheetFlower, "ShapeEndFlowering"};
     ui::Shape ShapeYF{&TabSheetFlower, "ShapeYF"};
     ui::Shape ShapeEYF{&TabSheetFlower, "ShapeEYF"};
+    // Under the bars: the length of flowering and of the build-up, the ripening after it; the marks
+    // that name the start of both, right-aligned on it; the ends of the yield formation chart.
+    ui::Shape ShapeFlDuration{&TabSheetFlower, "ShapeFlDuration"};
+    ui::Shape ShapeYF2{&TabSheetFlower, "ShapeYF2"};
+    ui::Shape ShapeRipening{&TabSheetFlower, "ShapeRipening"};
+    ui::Label LabelPhM{&TabSheetFlower, "LabelPhM"};
+    ui::Label LabelBuHIM{&TabSheetFlower, "LabelBuHIM"};
+    ui::Label LabelFruit{&TabSheetFlower, "LabelFruit"};
     ui::Label LabelLegendFlowering{&TabSheetFlower, "LabelLegendFlowering"};
     ui::Label LabelLegendYield{&TabSheetFlower, "LabelLegendYield"};
     ui::Label LabelST4{&TabSheetFlower, "LabelST4"};
@@ -195,7 +214,13 @@ public:
     ui::Label LabelCtZr{&PanelCtZr, "LabelCtZr"};
     ui::Panel PanelSLrestrictedBis{&TabSheetRoot, "PanelSLrestrictedBis"};
     ui::Label LabelZrLimited{&PanelSLrestrictedBis, "LabelZrLimited"};
+    // The canopy over the root zone, and the stage bar under it, on one time scale.
+    ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRoot{&TabSheetRoot, "ChartRoot"};
+    ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
+    ui::Label LabelZ1{&TabSheetRoot, "LabelZ1"};
+    ui::Label LabelZ2{&TabSheetRoot, "LabelZ2"};
+    ui::Label LabelZ3{&TabSheetRoot, "LabelZ3"};
     ui::Label LabelZ4{&TabSheetRoot, "LabelZ4"};
     // Horizons that slow the roots down, over the chart; the time to the maximum depth below it.
     std::array<ui::Shape, 5> ShapeSL{{{&TabSheetRoot, "ShapeSL1"},
@@ -224,6 +249,12 @@ public:
     ui::Label LabelExpansionTitle{&PanelExpansion, "LabelExpansionTitle"};
     ui::Label LabelD0{&PanelExpansion, "LabelD0"};
     ui::Label LabelD4{&PanelExpansion, "LabelD4"};
+    // A depth scale of the root zone beside the text: its quarters down to Zmax.
+    ui::Shape ShapeRefExp{&PanelExpansion, "ShapeRefExp"};
+    ui::Label LabelD1{&PanelExpansion, "LabelD1"};
+    ui::Label LabelD2{&PanelExpansion, "LabelD2"};
+    ui::Label LabelD3{&PanelExpansion, "LabelD3"};
+    ui::Label Rootmaxlabel{&PanelExpansion, "Rootmaxlabel"};
     ui::Label LabelTZmaxbis{&PanelExpansion, "LabelTZmaxbis"};
     ui::Label LabelZratebis{&PanelExpansion, "LabelZratebis"};
     ui::Button CloseRZEButton{&PanelExpansion, "CloseRZEButton"};
@@ -337,6 +368,7 @@ public:
     ui::Panel PanelCO2{&CWPtabsheet, "PanelCO2"};
     ui::Image ChartWPCO2{&PanelCO2, "ChartWPCO2"};
     ui::Shape ShapeRefCO2{&PanelCO2, "ShapeRefCO2"};
+    ui::Label LabelProd13{&PanelCO2, "LabelProd13"}; // names the reference line
     ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
     ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
     ui::Label Labelppm4{&PanelCO2, "Labelppm4"};
@@ -349,6 +381,9 @@ public:
     ui::Label LabelHIWarning{&HItabSheet, "LabelHIWarning"};
     ui::Label LabelHIfinal{&HItabSheet, "LabelHIfinal"};
     ui::Image ChartHI{&HItabSheet, "ChartHI"};
+    // The build-up runs from its start (by crop kind) to the end of the cycle.
+    ui::Label LabelHIini{&HItabSheet, "LabelHIini"};
+    ui::Label LabelEndCycle{&HItabSheet, "LabelEndCycle"};
     // The reference HI across the chart, when the build-up cannot reach it.
     ui::Shape ShapeHI{&HItabSheet, "ShapeHI"};
     // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
@@ -390,6 +425,8 @@ public:
     ui::Label LabelAgeing2{&TabSheetProductionSim, "LabelAgeing2"};
     // The canopy of the cycle, with the days of yield formation in which WP drops under it.
     ui::Image ImageCopyCC{&TabSheetProductionSim, "ImageCopyCC"};
+    ui::Panel PanelGDD{&TabSheetProductionSim, "PanelGDD"}; // a cycle in degree-days
+    ui::Label LabelGDDNote{&PanelGDD, "LabelGDDNote"};
     ui::Shape ShapeWPdrop{&TabSheetProductionSim, "ShapeWPdrop"};
     ui::Label LabelCycleDay1bis{&TabSheetProductionSim, "LabelCycleDay1bis"};
     ui::Panel GroupBoxColdStress{&TabSheetProductionSim, "GroupBoxColdStress"};
@@ -448,7 +485,9 @@ public:
     ui::Label LabelCCout{&TransferPanel, "LabelCCout"};
     // Water stress
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
-    ui::Label LabelAdjETo{&TabSheetStress, "LabelAdjETo"};
+    // The adjustment of the thresholds to ETo, shown over the pages whose thresholds it adjusts.
+    ui::Panel AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
+    ui::Label LabelAdjETo{&AdjustmentpBox, "LabelAdjETo"};
     ui::PageControl WSPageControl{&TabSheetStress, "WSPageControl"};
     ui::TabSheet LeafExpSheet{&WSPageControl, "LeafExpSheet"};
     ui::Label LabelpLeafdefUL{&LeafExpSheet, "LabelpLeafdefUL"};
@@ -500,6 +539,19 @@ public:
     ui::Image ChartHIante{&BeforeFlorTabSheet, "ChartHIante"};
     // The range of relative biomass at flowering over which the stress raises the harvest index.
     ui::Shape ShapeRini{&BeforeFlorTabSheet, "ShapeRini"};
+    // Over the chart: the range, dotted, from its start to 100 %, and the top of the response in it;
+    // right of the chart: the increase on its scale of 0 to 20 %, with the axes named.
+    ui::Shape ShapeRange{&BeforeFlorTabSheet, "ShapeRange"};
+    ui::Shape ShapeTop{&BeforeFlorTabSheet, "ShapeTop"};
+    ui::Shape ShapeLHItop{&BeforeFlorTabSheet, "ShapeLHItop"};
+    ui::Shape ShapeHIRange{&BeforeFlorTabSheet, "ShapeHIRange"};
+    ui::Label LabelHIadjTitle{&BeforeFlorTabSheet, "LabelHIadjTitle"};
+    ui::Label LabelAnteAxisX{&BeforeFlorTabSheet, "LabelAnteAxisX"};
+    ui::Label LabelAnteX0{&BeforeFlorTabSheet, "LabelAnteX0"};
+    ui::Label LabelAnteX100{&BeforeFlorTabSheet, "LabelAnteX100"};
+    ui::Label LabelHIincr1{&BeforeFlorTabSheet, "LabelHIincr1"}; // names the moment of the right end
+    ui::Label LabelAnteY0{&BeforeFlorTabSheet, "LabelAnteY0"};
+    ui::Label LabelAnteY20{&BeforeFlorTabSheet, "LabelAnteY20"};
     ui::TabSheet PolinationWSTabSheet{&HIPageControl, "PolinationWSTabSheet"};
     ui::Label LabelpPollination{&PolinationWSTabSheet, "LabelpPollination"};
     ui::Label LabelPollinationClass{&PolinationWSTabSheet, "LabelPollinationClass"};
@@ -514,6 +566,7 @@ public:
     ui::Gauge GaugeSto{&DuringFlorTabSheet, "GaugeSto"};
     ui::Label LabelHImax{&DuringFlorTabSheet, "LabelHImax"};
     ui::Label LabelHIoNr{&DuringFlorTabSheet, "LabelHIoNr"};
+    ui::Label LabelHioText{&DuringFlorTabSheet, "LabelHioText"};
     ui::Image ImageHIadj{&DuringFlorTabSheet, "ImageHIadj"};
     ui::Shape ShapeHIo{&DuringFlorTabSheet, "ShapeHIo"};
     // The crop cycle, and over it the days from sowing to the end of potential vegetative growth.
@@ -527,6 +580,13 @@ public:
     ui::Label LabelClassHIleaf{&CombinedHITabSheet, "LabelClassHIleaf"};
     ui::Label LabelHIClassStomClosure{&CombinedHITabSheet, "LabelHIClassStomClosure"};
     ui::Label LabelHIincr{&CombinedHITabSheet, "LabelHIincr"};
+    ui::Label LabelHIincr2{&CombinedHITabSheet, "LabelHIincr2"}; // the stress before it raises HI
+    // Beside the two effects during yield formation: an arrow up (leaf expansion raises HI), an arrow
+    // down (stomatal closure lowers it), or a cross for an effect not considered.
+    ui::Image ImageAA1{&CombinedHITabSheet, "ImageAA1"};
+    ui::Image ImageXA1{&CombinedHITabSheet, "ImageXA1"};
+    ui::Image ImageAA2{&CombinedHITabSheet, "ImageAA2"};
+    ui::Image ImageXA2{&CombinedHITabSheet, "ImageXA2"};
     // Temperature stress
     ui::TabSheet TabSheetStressTemp{&CropPages, "TabSheetStressTemp"};
     ui::PageControl TSPageControl{&TabSheetStressTemp, "TSPageControl"};
@@ -534,12 +594,34 @@ public:
     ui::Label LabelTbasebis{&CropTempTabSheet, "LabelTbasebis"};
     ui::Label LabelTxbis{&CropTempTabSheet, "LabelTxbis"};
     ui::Label GDDLabel2{&CropTempTabSheet, "GDDLabel2"};
+    // Where the temperatures of both temperature pages come from: the file and its period, or the
+    // default temperatures when there is no file.
+    ui::Panel PanelNoTempFile2{&CropTempTabSheet, "PanelNoTempFile2"};
+    ui::Label LabelNoTempFile2{&PanelNoTempFile2, "LabelNoTempFile2"};
+    ui::Label TMinGSlabel2{&PanelNoTempFile2, "TMinGSlabel2"};
+    ui::Label TmaxGSlabel2{&PanelNoTempFile2, "TmaxGSlabel2"};
+    ui::Panel PanelTempFile2{&CropTempTabSheet, "PanelTempFile2"};
+    ui::Label LabelTempFile2{&PanelTempFile2, "LabelTempFile2"};
+    ui::Label LabelFromTempFile2{&PanelTempFile2, "LabelFromTempFile2"};
+    ui::Label LabelToTempFile2{&PanelTempFile2, "LabelToTempFile2"};
     ui::TabSheet TranspTabSheet{&TSPageControl, "TranspTabSheet"};
     ui::Label LabelGDlowOnOff{&TranspTabSheet, "LabelGDlowOnOff"};
+    ui::Panel PanelNoTempFile3{&TranspTabSheet, "PanelNoTempFile3"};
+    ui::Label LabelNoTempFile3{&PanelNoTempFile3, "LabelNoTempFile3"};
+    ui::Label TMinGSlabel3{&PanelNoTempFile3, "TMinGSlabel3"};
+    ui::Label TmaxGSlabel3{&PanelNoTempFile3, "TmaxGSlabel3"};
+    ui::Label GDDLabel3{&PanelNoTempFile3, "GDDLabel3"};
+    ui::Panel PanelTimeRange2{&TranspTabSheet, "PanelTimeRange2"};
+    ui::Label LabelTempFile3{&PanelTimeRange2, "LabelTempFile3"};
+    ui::Label LabelFromTempFile3{&PanelTimeRange2, "LabelFromTempFile3"};
+    ui::Label LabelToTempFile3{&PanelTimeRange2, "LabelToTempFile3"};
     ui::Panel PanelKsBio{&TranspTabSheet, "PanelKsBio"};
     ui::Label LabelGDbioLow{&PanelKsBio, "LabelGDbioLow"};
     ui::Image ChartfGDD{&PanelKsBio, "ChartfGDD"};
     ui::Shape ShapeGDDup{&PanelKsBio, "ShapeGDDup"};
+    // Under the chart: the degree-days short of full transpiration in red, and a mark on the threshold.
+    ui::Shape ShapeRed{&PanelKsBio, "ShapeRed"};
+    ui::Shape ShapeGDDup2{&PanelKsBio, "ShapeGDDup2"};
     ui::Panel PanelColdStressTr{&TranspTabSheet, "PanelColdStressTr"};
     ui::Image ChartColdStress{&PanelColdStressTr, "ChartColdStress"};
     ui::Shape ShapeCycle2{&PanelColdStressTr, "ShapeCycle2"};
@@ -606,6 +688,10 @@ public:
     ui::Button CloseCCxButton{&GroupBoxCCxSalt, "CloseCCxButton"};
     ui::TabSheet TabSheetSaltSto{&PageControlSaltResp, "TabSheetSaltSto"};
     ui::Image ImageKsSto{&TabSheetSaltSto, "ImageKsSto"};
+    // The stomatal effect of the salinity on the Ks scale, and the depletion over which the stomata
+    // stay fully open.
+    ui::Shape LineKsStobis{&TabSheetSaltSto, "LineKsStobis"};
+    ui::Shape ShapeWelWat{&TabSheetSaltSto, "ShapeWelWat"};
     ui::Button BitBtnSoil{&TabSheetSaltSto, "BitBtnSoil"};
     ui::GroupBox GroupBoxSoil{&TabSheetSaltSto, "GroupBoxSoil"};
     ui::Label LabelSoilFile{&GroupBoxSoil, "LabelSoilFile"};
@@ -625,6 +711,7 @@ public:
     ui::Label LabelSFCCx{&GroupBoxSF, "LabelSFCCx"};
     ui::Label LabelSFWP{&GroupBoxSF, "LabelSFWP"};
     ui::Label LabelSFCdec{&GroupBoxSF, "LabelSFCdec"};
+    ui::Label LabelPercStress{&GroupBoxSF, "LabelPercStress"}; // the stress level chosen
     ui::PageControl SFPageControl{&SheetBiomassAffected, "SFPageControl"};
     ui::TabSheet TabSFCC{&SFPageControl, "TabSFCC"};
     ui::Label LabelL12{&TabSFCC, "LabelL12"};
@@ -632,6 +719,8 @@ public:
     ui::Label LCCxOut{&TabSFCC, "LCCxOut"};
     ui::Label LCGCout{&TabSFCC, "LCGCout"};
     ui::Label LKcAgOut{&TabSFCC, "LKcAgOut"};
+    ui::Label LCGC{&TabSFCC, "LCGC"};             // without the stress
+    ui::Label LabelGDDCD{&TabSFCC, "LabelGDDCD"}; // the decline per degree-day
     ui::Image ChartCCSF{&TabSFCC, "ChartCCSF"};
     ui::Image ChartGSSF{&TabSFCC, "ChartGSSF"};
     ui::Shape ShapeL12SF{&TabSFCC, "ShapeL12SF"};
@@ -643,6 +732,7 @@ public:
     ui::Label LabelCCxSF{&TabSFCC, "LabelCCxSF"};
     ui::TabSheet TabSheetWP{&SFPageControl, "TabSheetWP"};
     ui::Label LWPOut{&TabSheetWP, "LWPOut"};
+    ui::Label LWP{&TabSheetWP, "LWP"}; // without the stress
     ui::Image ImageWPSF{&TabSheetWP, "ImageWPSF"};
     ui::TabSheet TabSheetB{&SFPageControl, "TabSheetB"};
     ui::Gauge GaugeB{&TabSheetB, "GaugeB"};
@@ -681,6 +771,13 @@ public:
     ui::Label FlorTubLabel{&TabGrowingPeriod, "FlorTubLabel"};
     ui::Label EndFloDateLabel{&TabGrowingPeriod, "EndFloDateLabel"};
     ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"};
+    // Dot leaders from each of these captions to its date, and a sunken frame round the date.
+    ui::Label LabelTubFlorDot{&TabGrowingPeriod, "LabelTubFlorDot"};
+    ui::Label LabelLFloDot{&TabGrowingPeriod, "LabelLFloDot"};
+    ui::Label LabelLYieldDot{&TabGrowingPeriod, "LabelLYieldDot"};
+    ui::Bevel BevelFlorTub{&TabGrowingPeriod, "BevelFlorTub"};
+    ui::Bevel BevelLFor{&TabGrowingPeriod, "BevelLFor"};
+    ui::Bevel BevelLYF{&TabGrowingPeriod, "BevelLYF"};
     ui::Label StartSenesenceDateLabel{&TabGrowingPeriod, "StartSenesenceDateLabel"};
     ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
     ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};
@@ -797,6 +894,8 @@ private:
     void ShowDevelopmentMode();
     void ShowCanopyGrowthCoefficient();
     void ShowCanopyDecline();
+    void ShowThresholdAdjustment();
+    void ShowYieldFormationNames();
     void ShowStageLengths();
     void RecomputeStageGDD();
     void ShowStageLengthsGDD();

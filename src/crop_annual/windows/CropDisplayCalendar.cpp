@@ -11,6 +11,8 @@
 #include "crop_tools/windows/CropPlots.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 using namespace crop_display;
 
@@ -29,15 +31,26 @@ void TCropDisplayBase::LayoutCalendar() {
     Row(TabGrowingPeriod, 112,
         "Start of canopy senescence:", "Début de la sénescence:", StartSenesenceDateLabel, 330);
     Row(TabGrowingPeriod, 136, "Maturity or harvest:", "Maturité ou récolte:", HarvestDateLabel, 330);
-    LFlorTubLabel.SetBounds(560, 16, 0, 0);
+    // The dates of yield formation, one row each: caption, dots, the date in its frame.
+    const struct {
+        ui::Label& Caption;
+        ui::Label& Dots;
+        ui::Label& Date;
+        ui::Bevel& Frame;
+        int Top;
+    } yieldRows[] = {{LFlorTubLabel, LabelTubFlorDot, FlorTubLabel, BevelFlorTub, 16},
+                     {LFloweringLabel, LabelLFloDot, EndFloDateLabel, BevelLFor, 40},
+                     {LMaturityLabel, LabelLYieldDot, MaturityDateLabel, BevelLYF, 64}};
+    for (const auto& r : yieldRows) {
+        r.Caption.SetBounds(500, r.Top, 0, 0);
+        r.Dots.SetBounds(500, r.Top, 0, 0);
+        r.Dots.Font.Color = ui::clGray;
+        r.Date.SetBounds(YieldDateLeft, r.Top, 0, 0);
+        r.Frame.SetBounds(YieldDateLeft - 4, r.Top - 3, 150, 20);
+    }
     Say(LFlorTubLabel, "Flowering (start yield formation):", "Floraison (début formation):");
-    FlorTubLabel.SetBounds(560, 40, 0, 0);
-    LFloweringLabel.SetBounds(560, 64, 0, 0);
     Say(LFloweringLabel, "End of flowering:", "Fin de floraison:");
-    EndFloDateLabel.SetBounds(560, 88, 0, 0);
-    LMaturityLabel.SetBounds(560, 112, 0, 0);
     Say(LMaturityLabel, "End of the harvest index build-up:", "Fin de l'augmentation de HI:");
-    MaturityDateLabel.SetBounds(560, 136, 0, 0);
     Title(TabGrowingPeriod, 16, 180, "Calendar starting in:", "Calendrier commençant en:");
     ComboBoxM1.SetBounds(220, 176, 80, 22);
     ComboBoxM1.Style = ui::csDropDownList;
@@ -93,9 +106,27 @@ void TCropDisplayBase::ShowStageDates() {
     HarvestDateLabel.SetCaption(M >= 1 ? text(D1 + M - 1) : EmergenceDateLabel.Caption());
     ZmaxDateLabel.SetCaption(R_ >= 1 ? text(D1 + R_) : "");
     const bool yield = !perennial_ && (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber);
-    LFlorTubLabel.Visible = FlorTubLabel.Visible = yield;
-    LMaturityLabel.Visible = MaturityDateLabel.Visible = yield;
-    LFloweringLabel.Visible = EndFloDateLabel.Visible = yield && c.CropKind == CropKindFruitGrain;
+    const bool fruit = yield && c.CropKind == CropKindFruitGrain;
+    for (ui::Control* ctl :
+         std::initializer_list<ui::Control*>{&LFlorTubLabel, &FlorTubLabel, &LabelTubFlorDot, &BevelFlorTub,
+                                             &LMaturityLabel, &MaturityDateLabel, &LabelLYieldDot, &BevelLYF})
+        ctl->Visible = yield;
+    for (ui::Control* ctl :
+         std::initializer_list<ui::Control*>{&LFloweringLabel, &EndFloDateLabel, &LabelLFloDot, &BevelLFor})
+        ctl->Visible = fruit;
+    // Dots from the end of each caption to its date's frame.
+    for (auto [caption, dots] : {std::pair{&LFlorTubLabel, &LabelTubFlorDot},
+                                 {&LFloweringLabel, &LabelLFloDot},
+                                 {&LMaturityLabel, &LabelLYieldDot}}) {
+        const int left = caption->Left + caption->Width + 4, right = YieldDateLeft - 10;
+        // As many dots as the font fits in the gap (a dot may be a fraction of a pixel wider than it says).
+        ui::Driver& measure = ui::App().CurrentDriver();
+        std::string leader(static_cast<size_t>(std::max((right - left) / 2, 0)), '.');
+        while (!leader.empty() && measure.TextWidth(dots->Font, leader) > right - left)
+            leader.pop_back();
+        dots->SetCaption(leader);
+        dots->Left = left;
+    }
     if (yield) {
         FlorTubLabel.SetCaption(F >= 1 ? text(D1 + F) : SowingDateLabel.Caption());
         const int build = c.HIDailyIncrease > 0.001 ? RoundInt(c.HIo / c.HIDailyIncrease) : 0;

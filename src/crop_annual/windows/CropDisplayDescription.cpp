@@ -69,10 +69,10 @@ void TCropDisplayBase::ShowSpecificParametersOnly() {
     GroupBoxExcessBis.Visible = false;
     ShapeHI.Visible = false;
     LabelZrN.Visible = false;
-    LabelCDC.Visible = false;
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&ZminPanel), static_cast<ui::Control*>(&ZminButton),
-          static_cast<ui::Control*>(&ShapePanel), static_cast<ui::Control*>(&ShapeRootButton)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&ZminPanel), static_cast<ui::Control*>(&ZminButton),
+                           static_cast<ui::Control*>(&ShapePanel),
+                           static_cast<ui::Control*>(&ShapeRootButton), static_cast<ui::Control*>(&CGCPanel),
+                           static_cast<ui::Control*>(&CDCPanel), static_cast<ui::Control*>(&PanelStress)})
         c->Visible = false;
 }
 
@@ -81,7 +81,10 @@ void TCropDisplayBase::ShowFullSet() {
         t->TabVisible = true;
     SheetBiomassAffected.SetCaption(LangText(" Fertility ", "Fertilité "));
     LabelZrN.Visible = true;
-    LabelCDC.Visible = true;
+    PanelStress.Visible = true;
+    CDCPanel.Visible = true;
+    // A canopy that never reaches its initial cover has no growth to show.
+    CGCPanel.Visible = Crop.DaysSeedlingToRegrowthCC >= 0;
     ShowHIShortfall();
     // A root zone of constant depth has no expansion to explain.
     const bool deepens = rt::Round(100 * Crop.Zmin) != rt::Round(100 * Crop.Zmax);

@@ -43,18 +43,25 @@ void TCropDisplayBase::LayoutDevelopment() {
 
     Row(CanopySheet, 16, "Maximum canopy cover (CCx):", "Couverture maximale (CCx):", LabelCCx, 300);
     LabelClassCCx.SetBounds(400, 16, 0, 0);
-    Row(CanopySheet, 40, "Canopy growth coefficient (CGC):", "Coefficient de croissance (CGC):", LabelCGC,
-        300);
-    LabelClassCGC.SetBounds(400, 40, 0, 0);
-    LabelGDDCGC.SetBounds(620, 40, 0, 0);
-    Row(CanopySheet, 64, "Canopy decline coefficient (CDC):", "Coefficient de déclin (CDC):", LabelCDC, 300);
-    LabelGDDCDC.SetBounds(620, 64, 0, 0);
-    Row(CanopySheet, 88, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
-    LabelClassCDC.SetBounds(400, 88, 0, 0);
+    // The panels span the sheet's rows, so that their rows stand where the sheet's own would.
+    CGCPanel.SetBounds(0, 38, 900, 22);
+    CDCPanel.SetBounds(0, 62, 900, 46);
+    for (ui::Panel* p : {&CGCPanel, &CDCPanel})
+        p->BevelOuter = ui::bvNone;
+    Row(CGCPanel, 2, "Canopy growth coefficient (CGC):", "Coefficient de croissance (CGC):", LabelCGC, 300);
+    LabelClassCGC.SetBounds(400, 2, 0, 0);
+    LabelGDDCGC.SetBounds(620, 2, 0, 0);
+    Row(CDCPanel, 2, "Canopy decline coefficient (CDC):", "Coefficient de déclin (CDC):", LabelCDC, 300);
+    LabelGDDCDC.SetBounds(620, 2, 0, 0);
+    Row(CDCPanel, 26, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
+    LabelClassCDC.SetBounds(400, 26, 0, 0);
     Label1From.SetBounds(16, 120, 0, 0);
     Title(CanopySheet, 300, 120, "calendar days", "jours calendaires");
     Say(LabelUnit, "growing degree-days", "degrés-jours");
     LabelUnit.SetBounds(420, 120, 0, 0);
+    NoGDDLabel.SetBounds(420, 120, 0, 0);
+    NoGDDLabel.Font.Color = ui::clGray;
+    Say(NoGDDLabel, "(no degree-days in calendar mode)", "(pas de degrés-jours en jours calendaires)");
     GerminationLabel.SetBounds(40, 144, 0, 0);
     LabelL0.SetBounds(300, 144, 0, 0);
     GDDGerminationLab.SetBounds(420, 144, 0, 0);
@@ -163,6 +170,7 @@ void TCropDisplayBase::ShowDevelopmentMode() {
     LabelGDDCGC.Visible = gdd;
     LabelGDDCDC.Visible = gdd;
     LabelUnit.Visible = gdd;
+    NoGDDLabel.Visible = !gdd;
     const bool yield =
         !perennial_ && (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber);
     GDDFlorTubLab.Visible = gdd && yield;
@@ -282,6 +290,8 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
     };
     copy(ChartCCcopy, ChartCC);
     copy(ChartCCoStages, ChartCCStages);
+    copy(ChartCCZ, ChartCC);
+    copy(ChartRootSt, ChartCCStages);
     // Where the canopy starts from CCo: at emergence, on the chart's scale of 1.1 for full cover.
     ShapeCCo.Visible = c.PlantingMethod != PlantingRegrowth && c.DaysToMaturity > 0;
     const int x =

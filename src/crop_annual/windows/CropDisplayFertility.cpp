@@ -52,26 +52,33 @@ void TCropDisplayBase::LayoutFertility() {
     LabelSFCCx.SetBounds(130, 24, 0, 0);
     LabelSFWP.SetBounds(250, 24, 0, 0);
     LabelSFCdec.SetBounds(370, 24, 0, 0);
+    LabelPercStress.SetBounds(500, 24, 0, 0);
+    LabelPercStress.Font.Style = ui::fsBold;
     SFPageControl.SetBounds(8, 118, InnerWidth, InnerHeight() - 110);
     LabelL12.SetBounds(16, 8, 0, 0);
     LabelL12SF.SetBounds(300, 8, 0, 0);
     LCCxOut.SetBounds(600, 8, 0, 0);
     LCGCout.SetBounds(16, 30, 0, 0);
     LKcAgOut.SetBounds(400, 30, 0, 0);
-    ChartCCSF.SetBounds(16, 56, 880, 210);
-    ChartGSSF.SetBounds(16, 268, 880, 24);
-    ShapeSFLegendNs.SetBounds(16, 304, 24, 12);
+    Title(TabSFCC, 16, 52, "CGC without the stress:", "CGC sans le stress:");
+    LCGC.SetBounds(200, 52, 0, 0);
+    LabelGDDCD.SetBounds(400, 52, 0, 0);
+    ChartCCSF.SetBounds(16, 76, 880, 200);
+    ChartGSSF.SetBounds(16, 278, 880, 24);
+    ShapeSFLegendNs.SetBounds(16, 314, 24, 12);
     Mark(ShapeSFLegendNs, ui::clGray);
-    Title(TabSFCC, 48, 302, "without the stress", "sans le stress");
-    LabelCCxNs.SetBounds(300, 302, 0, 0);
-    ShapeSFLegendSF.SetBounds(16, 328, 24, 12);
+    Title(TabSFCC, 48, 312, "without the stress", "sans le stress");
+    LabelCCxNs.SetBounds(300, 312, 0, 0);
+    ShapeSFLegendSF.SetBounds(16, 338, 24, 12);
     Mark(ShapeSFLegendSF, ui::clGreen);
-    LabelFertClass1.SetBounds(48, 326, 0, 0);
-    LabelCCxSF.SetBounds(300, 326, 0, 0);
-    ShapeL12SF.SetBounds(16, 56, 2, 210);
+    LabelFertClass1.SetBounds(48, 336, 0, 0);
+    LabelCCxSF.SetBounds(300, 336, 0, 0);
+    ShapeL12SF.SetBounds(16, 76, 2, 200);
     Mark(ShapeL12SF, ui::clGreen);
-    LWPOut.SetBounds(16, 8, 0, 0);
-    ImageWPSF.SetBounds(16, 36, 500, 250);
+    Title(TabSheetWP, 16, 8, "WP without the stress:", "WP sans le stress:");
+    LWP.SetBounds(200, 8, 0, 0);
+    LWPOut.SetBounds(16, 30, 0, 0);
+    ImageWPSF.SetBounds(16, 56, 500, 250);
     Title(TabSheetB, 16, 16, "Relative biomass:", "Biomasse relative:");
     LabelStressLevel.SetBounds(200, 16, 0, 0);
     GaugeB.SetBounds(16, 44, 500, 24);
@@ -176,6 +183,7 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     FertilityStressEffects(c, level, E);
     int F = c.DaysToCCx;
     if (level > 0) F = FullCanopyDaysFertilityStress(CanopyClosureInDays(c), level, E);
+    LabelPercStress.SetCaption(N(level) + " %");
     LabelSFCGC.SetCaption("CGC: " + N(E.CGCReduction) + " % ");
     LabelSFCCx.SetCaption("CCx: " + N(E.CCxReduction) + " % ");
     LabelSFWP.SetCaption("WP: " + N(E.WPReduction) + " % ");
@@ -206,6 +214,14 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     LCGCout.SetCaption(
         "CGC(adj) = " + R((1 - E.CGCReduction / 100.0) * cgc * 100, 10, 2) +
         (c.CalendarDaysMode ? LangText(" %/day", " %/jour") : LangText(" %/degree day", " %/degrés-jour")));
+    LCGC.SetCaption(rt::Trim(R(100 * cgc, 10, 2)) + (c.CalendarDaysMode
+                                                         ? LangText(" %/day", " %/jour")
+                                                         : LangText(" %/degree day", " %/degrés-jour")));
+    LabelGDDCD.Visible = !c.CalendarDaysMode;
+    LabelGDDCD.SetCaption(c.CalendarDaysMode
+                              ? std::string()
+                              : LangText("or ", "ou ") + rt::Trim(R(ratio * E.CCDecline, 10, 2)) +
+                                    LangText("  % per growing degree", "  % par degré jour"));
     LCCxOut.SetCaption("CCx(adj) = " + R((1 - E.CCxReduction / 100.0) * 100 * c.CCx, 6, 0) + " %");
     LabelCCxNs.SetCaption("CCx = " + R(100 * c.CCx, 6, 0) + " %");
     LabelCCxSF.SetCaption("CCx = " + R((1 - E.CCxReduction / 100.0) * 100 * c.CCx, 6, 0) + " %");
@@ -214,6 +230,9 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     LKcAgOut.SetCaption(LangText("Average decline CCx = ", "Déclin moyen CCx = ") + R(E.CCDecline, 10, 2) +
                         LangText("  % per day", "  % par jour"));
     std::string wp = LangText(" from ", " de ") + R(c.WPStar, 5, 1);
+    LWP.SetCaption(c.WPYieldFormation >= 100 ? R(c.WPStar, 5, 1) + " g/m2"
+                                             : wp + LangText(" to ", " à ") +
+                                                   R(c.WPYieldFormation / 100.0 * c.WPStar, 6, 1) + " g/m2");
     const double A = c.WPYieldFormation / 100.0 * c.WPStar * (1 - E.WPReduction / 100.0);
     LWPOut.SetCaption("WP(adj) = " + wp + LangText(" to ", " à ") + R(A, 5, 1) + " g/m2");
     const CanopyCycle cycle = Cycle();

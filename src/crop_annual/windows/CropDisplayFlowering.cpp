@@ -8,6 +8,7 @@
 #include "crop_annual/windows/CropDisplayShared.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 using namespace crop_display;
 
@@ -49,6 +50,24 @@ void TCropDisplayBase::LayoutFlowering() {
     Mark(ShapeYF, ui::clBlue);
     ShapeEYF.SetBounds(FloweringBarLeft, 466, 2, 20);
     Mark(ShapeEYF, ui::clNavy);
+    ShapeFlDuration.SetBounds(FloweringBarLeft, 467, 0, 2);
+    Mark(ShapeFlDuration, ui::clOlive);
+    ShapeYF2.SetBounds(FloweringBarLeft, 481, 0, 2);
+    Mark(ShapeYF2, ui::clNavy);
+    ShapeRipening.SetBounds(FloweringBarLeft, 474, 0, 4);
+    Mark(ShapeRipening, ui::clSilver);
+    // Placed, and shown, with the marks of a crop that forms a yield.
+    for (ui::Label* l : {&LabelPhM, &LabelBuHIM}) {
+        l->AutoSize = false;
+        l->Alignment = ui::taRightJustify;
+        l->Font.Size = 7;
+        l->Visible = false;
+    }
+    LabelPhM.SetBounds(FloweringBarLeft, 436, 0, 13);
+    LabelBuHIM.SetBounds(FloweringBarLeft, 469, 0, 13);
+    Say(LabelBuHIM, "HI build-up ", "augmentation HI ");
+    LabelFruit.SetBounds(16, 174, 0, 0);
+    LabelFruit.Font.Color = ui::clOlive;
     LabelLegendFlowering.SetBounds(FloweringBarLeft + StageBarScale + 30, 452, 0, 0);
     LabelLegendFlowering.Font.Color = ui::clOlive;
     Say(LabelLegendFlowering, "flowering", "floraison");
@@ -103,12 +122,25 @@ void TCropDisplayBase::PlaceFloweringShapes() {
         ShapeLFlorEnd.Visible = false;
         ShapeDurFlor1.Visible = c.CropKind != CropKindLeafy;
     }
+    // The names of the start, right-aligned on it, and the periods' lengths under the bars.
+    for (ui::Label* l : {&LabelPhM, &LabelBuHIM}) {
+        const int w = std::max(x0 - left, 0);
+        l->SetBounds(left, l->Top, w, 13);
+    }
+    ShapeFlDuration.Visible = c.CropKind == CropKindFruitGrain;
+    ShapeFlDuration.SetBounds(ShapeFlowering.Left, ShapeFlDuration.Top, ShapeFlowering.Width, 2);
+    ShapeYF2.SetBounds(ShapeYF.Left, ShapeYF2.Top, ShapeYF.Width, 2);
+    const int ripeningLeft = ShapeYF.Left + ShapeYF.Width;
+    ShapeRipening.SetBounds(ripeningLeft, ShapeRipening.Top, std::max(left + scale - ripeningLeft, 0), 4);
     ShapeNrDaysHI.Width = BuildUpShareWidth(B, M, F, chart);
     ShapeNrDaysHILine.Left = ChartCCHI.Left + ShapeNrDaysHI.Width - 1;
     // Harvested before flowering (or before the start of yield formation): no yield formation to mark.
     const bool forms = M - F >= 0;
-    for (ui::Shape* m : {&ShapeYF, &ShapeEYF, &ShapeFlowering, &ShapeNrDaysHI, &ShapeNrDaysHILine})
+    for (ui::Control* m : std::initializer_list<ui::Control*>{&ShapeYF, &ShapeEYF, &ShapeFlowering,
+                                                              &ShapeNrDaysHI, &ShapeNrDaysHILine, &ShapeYF2,
+                                                              &ShapeRipening, &LabelPhM, &LabelBuHIM})
         m->Visible = forms;
+    if (!forms) ShapeFlDuration.Visible = false;
     if (!forms) {
         ShapeEndFlowering.Visible = false;
         ShapeLFlorEnd.Visible = false;

@@ -10,6 +10,7 @@
 #include "crop_tools/windows/CropPlots.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace crop_display;
 using namespace crop_display_window;
@@ -34,8 +35,11 @@ void TCropDisplayBase::LayoutMode() {
     RadioRangeCycle1.SetBounds(12, 80, 440, 20);
     Title(SheetMode, 16, 188, "Growing degrees of the days (°C day)",
           "Degrés de croissance des jours (°C jour)");
+    // The axis labels at the top, the quarters and the bottom of the chart (150 high from 212).
     L44.SetBounds(16, 212, 0, 0);
+    L34.SetBounds(16, 247, 0, 0);
     L24.SetBounds(16, 282, 0, 0);
+    L14.SetBounds(16, 317, 0, 0);
     L00.SetBounds(16, 352, 0, 0);
     ChartGDD.SetBounds(70, 212, 860, 150);
     ShapeCycle1.SetBounds(70, 363, 860, 5);
@@ -51,8 +55,13 @@ void TCropDisplayBase::LayoutMode() {
     ComboBoxCV4.SetBounds(8, 26, 80, 22);
     ComboBoxCV4.Style = ui::csDropDownList;
     ComboBoxCV4.Items = {"  20 %", "  40 %", "  60 %", "  80 %", " 100 %"};
-    LabelCV3.SetBounds(12, 56, 0, 0);
-    LabelCV1.SetBounds(12, 86, 0, 0);
+    // The chart's axis from 0 (bottom, 116) to the top that the list chooses (26): its three quarters
+    // (just below the list), half and quarter, right-aligned against the chart.
+    for (auto [label, top] : {std::pair{&LabelCV3, 49}, {&LabelCV2, 64}, {&LabelCV1, 86}}) {
+        label->AutoSize = false;
+        label->Alignment = ui::taRightJustify;
+        label->SetBounds(40, top, 52, 14);
+    }
     BitBtnCloseCV.SetBounds(840, 108, 90, 28);
     // One mark under each month of the chart, green for the months of the crop cycle.
     for (int i = 0; i < 12; ++i) {
@@ -101,9 +110,25 @@ void TCropDisplayBase::FillMode() {
                                   rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodStartText)));
     LabelToTempFile1.SetCaption(LangText("To  : ", "A  : ") +
                                 rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodEndText)));
+    // The temperature pages repeat the source of the temperatures.
+    TMinGSlabel2.SetCaption(TMinGSlabel1.Caption());
+    TmaxGSlabel2.SetCaption(TmaxGSlabel1.Caption());
+    TMinGSlabel3.SetCaption(TMinGSlabel1.Caption());
+    TmaxGSlabel3.SetCaption(TmaxGSlabel1.Caption());
+    GDDLabel3.SetCaption(GDDLabel1.Caption());
+    LabelTempFile2.SetCaption(TemperatureFile);
+    LabelTempFile3.SetCaption(rt::Trim(TemperatureFile) + " ");
+    for (ui::Label* l : {&LabelFromTempFile2, &LabelFromTempFile3})
+        l->SetCaption(LabelFromTempFile1.Caption());
+    for (ui::Label* l : {&LabelToTempFile2, &LabelToTempFile3})
+        l->SetCaption(LabelToTempFile1.Caption());
     const bool none = NoTemperatureFile();
     PanelNoTempFile1.Visible = none;
     PanelTimeRange1.Visible = !none;
+    PanelNoTempFile2.Visible = none;
+    PanelNoTempFile3.Visible = none;
+    PanelTempFile2.Visible = !none;
+    PanelTimeRange2.Visible = !none;
     if (!none) {
         RadioRangeFile1.SetChecked(true);
         const bool linked = TemperatureRecord.PeriodStartYear != 1901;
@@ -134,7 +159,9 @@ void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
                            GrowingTemperaturesOf(c), top);
     });
     L44.SetCaption(rt::FormatReal(top, 5, 1) + " ");
+    L34.SetCaption(rt::FormatReal(3 * top / 4, 5, 1) + " ");
     L24.SetCaption(rt::FormatReal(top / 2, 5, 1) + " ");
+    L14.SetCaption(rt::FormatReal(top / 4, 5, 1) + " ");
     L00.SetCaption(rt::FormatReal(0, 5, 1) + " ");
     int offset = 0, width = 0;
     ShapeCycle1.Visible =
@@ -147,6 +174,7 @@ void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
 void TCropDisplayBase::ShowGDDVariationBetweenYears() {
     const int V = 20 * std::max(ComboBoxCV4.ItemIndex(), 0) + 20;
     LabelCV1.SetCaption(rt::FormatInt(RoundInt(V / 4.0), 4) + " %");
+    LabelCV2.SetCaption(rt::FormatInt(RoundInt(V / 2.0), 4) + " %");
     LabelCV3.SetCaption(rt::FormatInt(RoundInt(3 * V / 4.0), 4) + " %");
     int count = 0, firstYear = -9;
     if (!NoTemperatureFile()) CompleteYearsOfRecord(TemperatureRecord, count, firstYear);

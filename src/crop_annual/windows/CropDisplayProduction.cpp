@@ -72,6 +72,9 @@ void TCropDisplayBase::LayoutProduction() {
     ChartWPCO2.SetBounds(10, 20, 430, 250);
     ShapeRefCO2.SetBounds(10, 20, 2, 250);
     Mark(ShapeRefCO2, ui::clRed);
+    LabelProd13.SetBounds(14, 24, 0, 0);
+    LabelProd13.Font.Color = ui::clRed;
+    Say(LabelProd13, " reference (369.41 ppm)", " référence (369.41 ppm)");
     Labelppm1.SetBounds(50, 274, 0, 0);
     Labelppm4.SetBounds(370, 274, 0, 0);
     ComboBoxCO2max.SetBounds(10, 296, 120, 22);
@@ -92,6 +95,11 @@ void TCropDisplayBase::LayoutProduction() {
     LabelHI4.SetBounds(16, 100, 0, 0);
     LabelHI2.SetBounds(16, 230, 0, 0);
     ChartHI.SetBounds(80, 100, 830, 300);
+    // The ends of the build-up under the chart, clear of the marks of the lag phase.
+    LabelHIini.SetBounds(80, 416, 0, 0);
+    LabelEndCycle.AutoSize = false;
+    LabelEndCycle.Alignment = ui::taRightJustify;
+    LabelEndCycle.SetBounds(710, 416, 200, 14);
     ShapeHI.SetBounds(ChartHI.Left, ChartHI.Top, ChartHI.Width, 2);
     Mark(ShapeHI, ui::clRed);
     ShapeLagPhase1.SetBounds(80, 404, 1, 8);
@@ -136,11 +144,18 @@ void TCropDisplayBase::LayoutProduction() {
     LabelWpadjCO2.SetBounds(16, 106, 0, 0);
     LabelWPref.SetBounds(16, 128, 0, 0);
     LabelSumTr.SetBounds(16, 156, 0, 0);
-    LabelTrETo.SetBounds(160, 156, 0, 0);
-    Title(TabSheetProductionSim, 240, 156, "with KcTr,x", "avec KcTr,x");
-    LabelKc.SetBounds(340, 156, 0, 0);
-    LabelAgeing2.SetBounds(420, 156, 0, 0);
+    // One line, clear of the date under the canopy copy on the right, in both languages.
+    LabelTrETo.SetBounds(130, 156, 0, 0);
+    Title(TabSheetProductionSim, 196, 156, "with KcTr,x", "avec KcTr,x");
+    LabelKc.SetBounds(280, 156, 0, 0);
+    LabelAgeing2.SetBounds(336, 156, 0, 0);
     ImageCopyCC.SetBounds(600, 60, 320, 88);
+    PanelGDD.SetBounds(300, 52, 290, 24);
+    PanelGDD.BevelOuter = ui::bvNone;
+    LabelGDDNote.SetBounds(4, 4, 0, 0);
+    LabelGDDNote.Font.Color = ui::clNavy;
+    Say(LabelGDDNote, "(from its degree-days and the air temperatures)",
+        "(de ses degrés-jours et des températures de l'air)");
     ShapeWPdrop.SetBounds(600, 150, 0, 6);
     Mark(ShapeWPdrop, ui::clMaroon);
     LabelCycleDay1bis.SetBounds(596, 160, 0, 0);
@@ -272,6 +287,7 @@ void TCropDisplayBase::ShowCropWaterProductivity() {
     PanelWarningCO2.Visible = high;
     PlotWPAdaptation(ChartWPCO2, 300, upper, c.WPStar, c.CO2SinkStrength);
     ShapeRefCO2.Left = ChartWPCO2.Left + AxisPixel(ReferenceCO2 - 300, upper - 300, ChartWPCO2.Width);
+    LabelProd13.Left = ShapeRefCO2.Left + ShapeRefCO2.Width + 2;
     // Each axis label under its concentration.
     for (ui::Label* l : {&Labelppm1, &Labelppm4})
         l->Left = ChartWPCO2.Left +
@@ -387,6 +403,7 @@ void TCropDisplayBase::ShowYieldPotential() {
                                           : LangText(" not adjusted to CO2 concentration",
                                                      " pas ajustée à la concentration de CO2"));
     LabelLengthGCycle.SetCaption(" " + rt::FormatInt(M - E, 6) + LangText(" days ", " jours "));
+    PanelGDD.Visible = !c.CalendarDaysMode;
     LabelCycleDay1.SetCaption(rt::Trim(DayNumberToText(D1)));
     LabelCycleDayN.SetCaption(rt::Trim(DayNumberToText(Dn)));
     LabelCycleDay1bis.SetCaption(" " + LabelCycleDay1.Caption());

@@ -9,6 +9,7 @@
 #include "engine/RootUnit.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace crop_display;
 
@@ -35,21 +36,27 @@ void TCropDisplayBase::LayoutRoots() {
     PanelSLrestrictedBis.SetBounds(620, 60, 300, 40);
     LabelZrLimited.SetBounds(200, 12, 0, 0);
     Title(PanelSLrestrictedBis, 8, 12, "Restricted by the soil to", "Limitée par le sol à");
-    ChartRoot.SetBounds(80, 150, 830, 300);
-    Title(TabSheetRoot, 16, 150, "0 m", "0 m");
-    LabelZ4.SetBounds(16, 440, 0, 0);
+    ChartCCZ.SetBounds(80, 140, 830, 56);
+    ChartRoot.SetBounds(80, 200, 830, 240);
+    ChartRootSt.SetBounds(80, 442, 830, 22);
+    Title(TabSheetRoot, 16, 200, "0 m", "0 m");
+    // The depth axis beside the chart, at its quarters (the chart is 300 high from 150).
+    LabelZ1.SetBounds(16, 253, 0, 0);
+    LabelZ2.SetBounds(16, 313, 0, 0);
+    LabelZ3.SetBounds(16, 373, 0, 0);
+    LabelZ4.SetBounds(16, 428, 0, 0);
     for (ui::Shape& sl : ShapeSL) {
         sl.SetBounds(ChartRoot.Left, ChartRoot.Top, ChartRoot.Width, 0);
         Mark(sl, ui::clMaroon);
         sl.Brush.Style = ui::bsBDiagonal;
     }
-    ShapeZmax.SetBounds(ChartRoot.Left, 452, 0, 6);
+    ShapeZmax.SetBounds(ChartRoot.Left, 466, 0, 6);
     Mark(ShapeZmax, ui::clNavy);
     ShapeLZmax.SetBounds(ChartRoot.Left, ChartRoot.Top, 2, ChartRoot.Height);
     Mark(ShapeLZmax, ui::clNavy);
-    ZminButton.SetBounds(16, 472, 240, 28);
-    ShapeRootButton.SetBounds(270, 472, 240, 28);
-    ButtonRootzoneExpansion.SetBounds(524, 472, 260, 28);
+    ZminButton.SetBounds(16, 478, 240, 28);
+    ShapeRootButton.SetBounds(270, 478, 240, 28);
+    ButtonRootzoneExpansion.SetBounds(524, 478, 260, 28);
     for (ui::Panel* p : {&ZminPanel, &ShapePanel, &PanelExpansion})
         p->SetBounds(140, 160, 660, 170);
     Heading(LabelZminTitle, 12, 10);
@@ -80,6 +87,11 @@ void TCropDisplayBase::LayoutRoots() {
     LabelD4.SetBounds(40, 62, 0, 0);
     LabelTZmaxbis.SetBounds(40, 84, 0, 0);
     LabelZratebis.SetBounds(40, 106, 0, 0);
+    ShapeRefExp.SetBounds(420, 40, 12, 100);
+    Mark(ShapeRefExp, ui::RGB(150, 100, 60));
+    for (auto [label, top] : {std::pair{&LabelD1, 58}, {&LabelD2, 83}, {&LabelD3, 108}})
+        label->SetBounds(440, top, 0, 0);
+    Rootmaxlabel.SetBounds(440, 132, 0, 0);
     CloseRZEButton.SetBounds(540, 130, 100, 28);
 }
 
@@ -106,7 +118,17 @@ void TCropDisplayBase::FillRoots() {
     }
     LabelZratebis.SetCaption(LangText("mean rate of deepening: ", "vitesse moyenne: ") +
                              rt::Trim(LabelZrate.Caption()));
-    LabelZ4.SetCaption(rt::FitToCharacters(rt::FormatReal(0.2 * DepthAxisSteps(c.Zmax), 5, 2), 5) + " m");
+    // The axis in quarters of its 0.2 n metres; the scale of the explanation in quarters of Zmax.
+    const double axis = 0.2 * DepthAxisSteps(c.Zmax);
+    ui::Label* axisLabels[] = {&LabelZ1, &LabelZ2, &LabelZ3, &LabelZ4};
+    ui::Label* depthLabels[] = {&LabelD1, &LabelD2, &LabelD3};
+    for (int q = 1; q <= 4; ++q) {
+        axisLabels[q - 1]->SetCaption(rt::FitToCharacters(rt::FormatReal(axis * q / 4, 5, 2), 5) + " m");
+        if (q < 4)
+            depthLabels[q - 1]->SetCaption(rt::FitToCharacters(rt::FormatReal(c.Zmax * q / 4, 5, 2), 5) +
+                                           " m");
+    }
+    Rootmaxlabel.SetCaption("(" + rt::FitToCharacters(rt::FormatReal(c.Zmax, 5, 2), 5) + " m)");
     ButtonRootzoneExpansion.Visible = !constant;
     ShapeLZmax.Visible = !constant;
     ShapeZmax.Visible = !constant;

@@ -70,6 +70,10 @@ void TCropDisplayBase::LayoutSalinity() {
     LabelSaltb2.SetBounds(270, 74, 0, 0);
     CloseCCxButton.SetBounds(366, 214, 100, 28);
     ImageKsSto.SetBounds(8, 8, 400, 240);
+    LineKsStobis.SetBounds(8, 8, 400, 2);
+    Mark(LineKsStobis, ui::clRed);
+    ShapeWelWat.SetBounds(8, 252, 0, 6);
+    Mark(ShapeWelWat, ui::clBlue);
     BitBtnSoil.SetBounds(430, 230, 240, 28);
     GroupBoxSoil.SetBounds(430, 8, 440, 200);
     Say(GroupBoxSoil, " Soil water ", " Eau du sol ");
@@ -229,7 +233,7 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
     PlotTimeAxis(ChartGSSS, c.DaysToMaturity);
     DisplaySoilLayerWater(ComboBoxLayer.ItemIndex());
     const int n = std::max(ComboBoxLayer.ItemIndex(), 0);
-    PlotSalinityEffects(
+    const double open = PlotSalinityEffects(
         ImageKsSto,
         {.ECeLower = c.ECeLower,
          .ECeUpper = c.ECeUpper,
@@ -243,6 +247,15 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
          .ShapeStomata = c.StomataStressShape},
         {.ECe = ECe, .SAT = SoilHorizons[n].SAT, .FC = SoilHorizons[n].FC, .WP = SoilHorizons[n].WP},
         E.StomatalReduction / 100.0);
+    // The effect on the Ks scale (a little higher once it counts, never on the bottom edge), and under the
+    // chart the depletion the stomata stay open over, at most the threshold of canopy expansion.
+    const int H = ImageKsSto.Height;
+    int top = ImageKsSto.Top + RoundInt(E.StomatalReduction / 100.0 * H);
+    if (E.StomatalReduction > 1) top -= 2;
+    LineKsStobis.Top = std::min(top, ImageKsSto.Top + RoundInt(0.98 * H - 3));
+    const double pExp = rt::Round(100 * c.PExpansionUpper) / 100.0;
+    const double wellWatered = rt::Round(100 * open) / 100.0 < pExp ? open : c.PExpansionUpper;
+    ShapeWelWat.Width = RoundInt(ImageKsSto.Width * std::clamp(wellWatered, 0.0, 1.0));
 }
 
 void TCropDisplayBase::DisplaySoilLayerWater(int index) {

@@ -9,6 +9,8 @@
 #include "crop_annual/windows/CropDisplayShared.h"
 #include "crop_tools/windows/CropPlots.h"
 
+#include <array>
+
 using namespace crop_display;
 
 using namespace crop_display_window;
@@ -23,15 +25,41 @@ void TCropDisplayBase::LayoutTemperatureStress() {
     Row(CropTempTabSheet, 40, "Upper temperature:", "Température supérieure:", LabelTxbis, 300);
     Row(CropTempTabSheet, 64,
         "Growing degrees of a day at the defaults:", "Degrés d'un jour par défaut:", GDDLabel2, 300);
+    // The source of the temperatures, under what each page shows.
+    auto source = [this](ui::Panel& noFile, ui::Label& noFileText, std::array<ui::Label*, 3> defaults,
+                         ui::Panel& file, std::array<ui::Label*, 3> record, int top) {
+        for (ui::Panel* p : {&noFile, &file}) {
+            p->SetBounds(16, top, 600, 64);
+            p->BevelOuter = ui::bvNone;
+        }
+        noFileText.SetBounds(0, 4, 0, 0);
+        Say(noFileText, "No temperature file: default air temperatures",
+            "Pas de fichier de température: températures par défaut");
+        for (int i = 0; i < 3; ++i)
+            if (defaults[i]) defaults[i]->SetBounds(i == 2 ? 300 : 150 * i, 28, 0, 0);
+        Title(file, 0, 4, "Temperature file:", "Fichier de température:");
+        record[0]->SetBounds(200, 4, 0, 0);
+        record[0]->Font.Style = ui::fsBold;
+        record[1]->SetBounds(0, 28, 0, 0);
+        record[2]->SetBounds(240, 28, 0, 0);
+    };
+    source(PanelNoTempFile2, LabelNoTempFile2, {&TMinGSlabel2, &TmaxGSlabel2, nullptr}, PanelTempFile2,
+           {&LabelTempFile2, &LabelFromTempFile2, &LabelToTempFile2}, 100);
+    source(PanelNoTempFile3, LabelNoTempFile3, {&TMinGSlabel3, &TmaxGSlabel3, &GDDLabel3}, PanelTimeRange2,
+           {&LabelTempFile3, &LabelFromTempFile3, &LabelToTempFile3}, 384);
     Row(TranspTabSheet, 16,
         "Cold stress on crop transpiration:", "Stress du froid sur la transpiration:", LabelGDlowOnOff, 330);
     PanelKsBio.SetBounds(16, 44, 430, 330);
     Title(PanelKsBio, 8, 8,
           "Growing degrees for full transpiration:", "Degrés pour une transpiration complète:");
     LabelGDbioLow.SetBounds(290, 8, 0, 0);
-    ChartfGDD.SetBounds(8, 32, 412, 290);
-    ShapeGDDup.SetBounds(8, 32, 2, 290);
+    ChartfGDD.SetBounds(8, 32, 412, 282);
+    ShapeGDDup.SetBounds(8, 32, 2, 282);
     Mark(ShapeGDDup, ui::clRed);
+    ShapeRed.SetBounds(8, 316, 0, 6);
+    Mark(ShapeRed, ui::clRed);
+    ShapeGDDup2.SetBounds(8, 314, 8, 10);
+    Mark(ShapeGDDup2, ui::clRed, ui::stCircle);
     PanelColdStressTr.SetBounds(460, 44, 460, 330);
     RadioRangeFile2.SetBounds(8, 8, 440, 20);
     RadioRangeCycle2.SetBounds(8, 30, 440, 20);
@@ -77,7 +105,10 @@ void TCropDisplayBase::FillTemperatureStress() {
         LabelGDbioLow.SetCaption(R(GD, 5, 1) + LangText(" °C-day", " °C-jours"));
         LabelGDlowOnOff.SetCaption(LangText("Considered", "Considéré"));
         PlotTranspirationColdStress(ChartfGDD, GD);
-        PlaceOnChart(ShapeGDDup, ChartfGDD, AxisPixel(GD, 20, ChartfGDD.Width), 2);
+        const int x = AxisPixel(GD, 20, ChartfGDD.Width);
+        PlaceOnChart(ShapeGDDup, ChartfGDD, x, 2);
+        ShapeRed.Width = x;
+        ShapeGDDup2.Left = ChartfGDD.Left + x - ShapeGDDup2.Width / 2;
     }
     if (perennial_) return;
     const int Tc = c.PollinationColdLimit, Th = c.PollinationHeatLimit;

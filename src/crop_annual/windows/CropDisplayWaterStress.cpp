@@ -8,6 +8,7 @@
 #include "crop_tools/windows/CropPlots.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace crop_display;
 
@@ -23,8 +24,10 @@ void TCropDisplayBase::LayoutWaterStress() {
     Say(PolinationWSTabSheet, " During flowering  ", " Pendant Floraison ");
     Say(DuringFlorTabSheet, " During yield formation  ", " Pendant la formation du rendement ");
     Say(CombinedHITabSheet, " Overview  ", " Synopsis ");
-    Title(TabSheetStress, 16, 12, "Adjustment of the thresholds to ETo:", "Ajustement des seuils à ETo:");
-    LabelAdjETo.SetBounds(330, 12, 0, 0);
+    AdjustmentpBox.SetBounds(0, 6, 700, 24);
+    AdjustmentpBox.BevelOuter = ui::bvNone;
+    Title(AdjustmentpBox, 16, 6, "Adjustment of the thresholds to ETo:", "Ajustement des seuils à ETo:");
+    LabelAdjETo.SetBounds(330, 6, 0, 0);
     WSPageControl.SetBounds(8, 36, InnerWidth, InnerHeight() - 28);
     auto thresholds = [&](ui::TabSheet& sheet, ui::Label& upper, ui::Label& shape, ui::Label& cls,
                           ui::Image& img) {
@@ -69,11 +72,42 @@ void TCropDisplayBase::LayoutWaterStress() {
     HIPageControl.SetBounds(8, 8, InnerWidth - 16, InnerHeight() - 80);
     Row(BeforeFlorTabSheet, 16, "Possible increase of HI:", "Augmentation possible de HI:", LabelHIadd, 300);
     LabelHIIncrease.SetBounds(380, 16, 0, 0);
-    Row(BeforeFlorTabSheet, 40, "Adjusted HI:", "HI ajusté:", HIadjLabel, 300);
-    LabelRini.SetBounds(16, 64, 0, 0);
-    ChartHIante.SetBounds(16, 100, 860, 240);
-    ShapeRini.SetBounds(16, 342, 0, 6);
+    // The chart of the HI factor over the relative biomass at flowering (0 to 100 %), the increase on
+    // a scale of 0 to 20 % to its right.
+    ChartHIante.SetBounds(60, 80, 760, 240);
+    LabelAnteY20.SetBounds(16, 74, 0, 0);
+    LabelAnteY20.SetCaption("+20 %");
+    LabelAnteY0.SetBounds(16, 310, 0, 0);
+    LabelAnteY0.SetCaption(" +0 %");
+    LabelAnteX0.SetBounds(56, 324, 0, 0);
+    LabelAnteX0.SetCaption("0 %");
+    LabelAnteX100.SetBounds(800, 324, 0, 0);
+    LabelAnteX100.SetCaption("100 %");
+    LabelHIincr1.AutoSize = false;
+    LabelHIincr1.Alignment = ui::taRightJustify;
+    LabelHIincr1.SetBounds(560, 60, 260, 14);
+    LabelAnteAxisX.SetBounds(300, 324, 0, 0);
+    Say(LabelAnteAxisX, "relative biomass at flowering (% of potential)",
+        "biomasse relative à la floraison (% du potentiel)");
+    ShapeRini.SetBounds(60, 344, 0, 6);
     Mark(ShapeRini, ui::clBlue);
+    LabelRini.AutoSize = false;
+    LabelRini.Alignment = ui::taRightJustify;
+    LabelRini.SetBounds(60, 340, 0, 14);
+    ShapeRange.SetBounds(60, 80, 0, 2);
+    Mark(ShapeRange, ui::clNavy);
+    ShapeRange.Pen.Style = ui::psDot;
+    ShapeTop.SetBounds(60, 80, 2, 240);
+    Mark(ShapeTop, ui::clRed);
+    ShapeLHItop.SetBounds(ChartHIante.Left + ChartHIante.Width, 80, 24, 2);
+    Mark(ShapeLHItop, ui::clRed);
+    ShapeHIRange.SetBounds(ChartHIante.Left + ChartHIante.Width + 8, 80, 8, 0);
+    Mark(ShapeHIRange, ui::clRed);
+    LabelHIadjTitle.SetBounds(ChartHIante.Left + ChartHIante.Width + 28, 66, 0, 0);
+    LabelHIadjTitle.Font.Color = ui::clRed;
+    Say(LabelHIadjTitle, "adjusted HI", "HI ajusté");
+    HIadjLabel.SetBounds(ChartHIante.Left + ChartHIante.Width + 28, 80, 0, 0);
+    HIadjLabel.Font.Color = ui::clRed;
     Row(PolinationWSTabSheet, 16, "Upper threshold (p):", "Seuil supérieur (p):", LabelpPollination, 300);
     LabelPollinationClass.SetBounds(16, 44, 0, 0);
     LabelPollinationClass.Font.Style = ui::fsBold;
@@ -115,8 +149,19 @@ void TCropDisplayBase::LayoutWaterStress() {
         "Negative effect (stomatal closure):", "Effet négatif (fermeture stomatale):", LabelClassSto, 380);
     GaugeSto.SetBounds(540, 42, 300, 20);
     GaugeSto.ForeColor = ui::clRed;
-    Row(DuringFlorTabSheet, 76, "HIo:", "HIo:", LabelHIoNr, 100);
-    Row(DuringFlorTabSheet, 100, "Top of the scale:", "Haut de l'échelle:", LabelHImax, 200);
+    // The vertical scale of the chart: its top, and HIo level with its red line.
+    for (ui::Label* l : {&LabelHImax, &LabelHIoNr}) {
+        l->AutoSize = false;
+        l->Alignment = ui::taRightJustify;
+    }
+    LabelHImax.SetBounds(240, 70, 76, 14);
+    LabelHIoNr.SetBounds(240, 76, 76, 14);
+    LabelHIoNr.Font.Color = ui::clRed;
+    LabelHioText.SetBounds(200, 76, 0, 0);
+    LabelHioText.Font.Color = ui::clRed;
+    LabelHioText.SetCaption("HIo");
+    LabelHIoNr.Visible = false; // placed, and shown, with the chart
+    LabelHioText.Visible = false;
     ImageHIadj.SetBounds(320, 76, 560, 270);
     ShapeHIo.SetBounds(320, 76, 560, 2);
     Mark(ShapeHIo, ui::clRed);
@@ -135,12 +180,47 @@ void TCropDisplayBase::LayoutWaterStress() {
     LabelHIClassStomClosure.SetBounds(640, 100, 0, 0);
     Row(CombinedHITabSheet, 136,
         "Allowable maximum increase of HI:", "Augmentation maximale de HI:", LabelHIincr, 300);
+    Title(CombinedHITabSheet, 16, 160, "by water stress before", "par stress hydrique avant");
+    LabelHIincr2.SetBounds(300, 160, 0, 0);
+    // The pictures of the effects, drawn once: each row shows one of its two.
+    auto arrow = [](ui::Image& image, bool up, ui::TColor colour) {
+        image.Picture.Clear();
+        ui::TCanvas& c = image.Canvas;
+        const int w = image.Width, h = image.Height;
+        c.Brush = {colour, ui::bsSolid};
+        c.Pen = {colour, 1, ui::psSolid};
+        const int tip = up ? 1 : h - 1, base = up ? h / 2 : h / 2;
+        c.Polygon({{w / 2, tip}, {w - 2, base}, {1, base}});
+        c.Rectangle(w / 2 - 3, up ? base : 1, w / 2 + 3, up ? h - 1 : base);
+    };
+    auto cross = [](ui::Image& image) {
+        image.Picture.Clear();
+        ui::TCanvas& c = image.Canvas;
+        c.Pen = {ui::clGray, 3, ui::psSolid};
+        c.MoveTo(3, 3);
+        c.LineTo(image.Width - 3, image.Height - 3);
+        c.MoveTo(image.Width - 3, 3);
+        c.LineTo(3, image.Height - 3);
+    };
+    for (auto [image, top] : {std::pair{&ImageAA1, 68}, {&ImageXA1, 68}, {&ImageAA2, 96}, {&ImageXA2, 96}})
+        image->SetBounds(612, top, 20, 20);
+    arrow(ImageAA1, true, ui::clGreen);
+    arrow(ImageAA2, false, ui::clRed);
+    cross(ImageXA1);
+    cross(ImageXA2);
 }
 
 void TCropDisplayBase::WireWaterStress() {
     WSPageControl.OnChange = [this](ui::Control&) {
         if (WSPageControl.ActivePage() == &HISheet) HIPageControl.SetActivePage(&CombinedHITabSheet);
+        ShowThresholdAdjustment();
     };
+}
+
+// Aeration and the harvest index have no depletion thresholds that ETo could adjust.
+void TCropDisplayBase::ShowThresholdAdjustment() {
+    const ui::TabSheet* page = WSPageControl.ActivePage();
+    AdjustmentpBox.Visible = page != &AerationSheet && page != &HISheet;
 }
 
 void TCropDisplayBase::FillWaterStress() {
@@ -227,6 +307,19 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     LabelRini.SetCaption(LangText("from ", "de ") + N(RoundInt(100 - 100 * r), 6) + " %");
     ShapeRini.Width = std::clamp(RoundInt(ChartHIante.Width * r) + 2, 2, ChartHIante.Width);
     ShapeRini.Left = ChartHIante.Left + ChartHIante.Width - ShapeRini.Width;
+    LabelRini.SetBounds(ChartHIante.Left, LabelRini.Top, std::max(ShapeRini.Left - 5 - ChartHIante.Left, 0),
+                        14);
+    ShapeRange.SetBounds(ShapeRini.Left, ChartHIante.Top, ShapeRini.Width, 2);
+    ShapeTop.Left = ChartHIante.Left + RoundInt((1 - r + 2.0 / 3.0 * r) * ChartHIante.Width);
+    ShapeTop.Visible = inc > 0;
+    ShapeRange.Visible = inc > 0;
+    // The increase on the scale of 0 to 20 % beside the chart, the adjusted HI just above it.
+    const int H = ChartHIante.Height, bottom = ChartHIante.Top + H;
+    const int top = bottom - RoundInt(std::clamp(inc, 0, 20) / 20.0 * H);
+    ShapeLHItop.Top = top;
+    ShapeHIRange.SetBounds(ShapeHIRange.Left, top, ShapeHIRange.Width, bottom - top);
+    HIadjLabel.Top = std::max(top - HIadjLabel.Height - 2, 0);
+    LabelHIadjTitle.Top = std::max(HIadjLabel.Top - 14, 0);
     ui::Image& im = ChartHIante;
     crop_plots::SilverBackground(im, im.Width, im.Height);
     im.Canvas.Pen.Color = ui::clNavy;
@@ -243,6 +336,12 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     LabelCAP.SetCaption(HIEffectFramed(a, false));
     LabelHIClassStomClosure.SetCaption(HIEffectWord(b));
     LabelCAM.SetCaption(HIEffectFramed(b, true));
+    const bool noLeaf = rt::Round(c.HIRestrictedGrowthCoeff) == -9,
+               noStomata = rt::Round(c.HIStomatalClosureCoeff) == -9;
+    ImageAA1.Visible = !noLeaf;
+    ImageXA1.Visible = noLeaf;
+    ImageAA2.Visible = !noStomata;
+    ImageXA2.Visible = noStomata;
     LabelHIincr.SetCaption(N(c.HIAllowableIncrease, 4) + " %");
     // Water stress during yield formation.
     if (c.CropKind != CropKindFruitGrain && c.CropKind != CropKindRootTuber) return;
@@ -286,5 +385,9 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     if (T > 0)
         ShapeHIo.Top = ImageHIadj.Top + std::clamp(RoundInt((T - c.HIo) * ImageHIadj.Height / T), 0,
                                                    ImageHIadj.Height - ShapeHIo.Height);
+    for (ui::Label* l : {&LabelHIoNr, &LabelHioText}) {
+        l->Visible = ShapeHIo.Visible;
+        l->Top = ShapeHIo.Top + ShapeHIo.Height / 2 - l->Height / 2;
+    }
     LabelHImax.SetCaption(R(T, 6, 1) + " % ");
 }

@@ -710,4 +710,97 @@ TEST_F(CropDisplay, SalinityScaleAndCycleMarks) {
     });
 }
 
+TEST_F(CropDisplay, TheLimitedSetHidesTheGrowthTheDeclineAndTheStressHeading) {
+    UseCrop("Generic.CRO");
+    for (int language : {0, 1}) {
+        Language = language;
+        Look("DisplayCropForm", [language](TCropDisplayBase& d) {
+            for (ui::Control* c :
+                 {static_cast<ui::Control*>(&d.CGCPanel), static_cast<ui::Control*>(&d.CDCPanel),
+                  static_cast<ui::Control*>(&d.PanelStress)})
+                EXPECT_FALSE(c->Visible) << c->Name;
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            for (ui::Control* c :
+                 {static_cast<ui::Control*>(&d.CGCPanel), static_cast<ui::Control*>(&d.CDCPanel),
+                  static_cast<ui::Control*>(&d.PanelStress)})
+                EXPECT_TRUE(c->Visible) << c->Name;
+            EXPECT_EQ(d.LabelResp.Caption(), language ? " Réponse aux stresses " : " Response to stresses ");
+            test::ExpectUsableLayout(d, "full set");
+        });
+    }
+    // A canopy that never reaches its initial cover shows no growth coefficient, even in the full set.
+    Crop.DaysSeedlingToRegrowthCC = -9;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        EXPECT_FALSE(d.CGCPanel.Visible);
+        EXPECT_TRUE(d.CDCPanel.Visible);
+    });
+}
+
+TEST_F(CropDisplay, TheEToAdjustmentStandsOverThePagesOfDepletionThresholdsOnly) {
+    UseCrop("Generic.CRO");
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetStress.PageIndex()));
+        for (ui::TabSheet* page : {&d.LeafExpSheet, &d.StomataSheet, &d.SenescenceSheet, &d.AerationSheet,
+                                   &d.HISheet, &d.LeafExpSheet}) {
+            ASSERT_TRUE(d.WSPageControl.SelectTab(page->PageIndex()));
+            EXPECT_EQ(d.AdjustmentpBox.Visible, page != &d.AerationSheet && page != &d.HISheet) << page->Name;
+        }
+    });
+}
+
+TEST_F(CropDisplay, TheTemperaturePagesNameTheirSource) {
+    UseCrop("GenericGDD.CRO");
+    ASSERT_FALSE(TemperatureFile.empty());
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        EXPECT_TRUE(d.PanelTempFile2.Visible);
+        EXPECT_TRUE(d.PanelTimeRange2.Visible);
+        EXPECT_FALSE(d.PanelNoTempFile2.Visible);
+        EXPECT_FALSE(d.PanelNoTempFile3.Visible);
+        EXPECT_EQ(d.LabelTempFile2.Caption(), TemperatureFile);
+        EXPECT_EQ(d.LabelFromTempFile3.Caption(), d.LabelFromTempFile1.Caption());
+        EXPECT_EQ(d.LabelToTempFile2.Caption(), d.LabelToTempFile1.Caption());
+    });
+    TemperatureFile = "(None)";
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        EXPECT_FALSE(d.PanelTempFile2.Visible);
+        EXPECT_FALSE(d.PanelTimeRange2.Visible);
+        EXPECT_TRUE(d.PanelNoTempFile2.Visible);
+        EXPECT_TRUE(d.PanelNoTempFile3.Visible);
+        EXPECT_EQ(d.TMinGSlabel3.Caption(),
+                  " Tmin: " + rt::Trim(rt::FormatReal(ProgramSettings.DefaultTmin, 5, 1)) + " °C ");
+        EXPECT_EQ(d.GDDLabel3.Caption(), d.GDDLabel1.Caption());
+        test::ExpectUsableLayout(d.TabSheetStressTemp, "temperature pages without a file");
+    });
+}
+
+TEST_F(CropDisplay, TheAxesOfTheDegreeDayChartsHaveTheirQuarters) {
+    UseCrop("GenericGDD.CRO");
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        const double top = rt::StrToFloat(rt::Trim(d.L44.Caption()));
+        ASSERT_GT(top, 0);
+        EXPECT_EQ(d.L34.Caption(), rt::FormatReal(3 * top / 4, 5, 1) + " ");
+        EXPECT_EQ(d.L24.Caption(), rt::FormatReal(top / 2, 5, 1) + " ");
+        EXPECT_EQ(d.L14.Caption(), rt::FormatReal(top / 4, 5, 1) + " ");
+        // The variation between years up to 40 %: 10, 20 and 30 %.
+        ASSERT_TRUE(d.CropPages.SelectTab(d.SheetMode.PageIndex()));
+        ASSERT_TRUE(d.ButtonPlotCVgdd.Click());
+        ASSERT_TRUE(d.ComboBoxCV4.Pick(1));
+        EXPECT_EQ(d.LabelCV1.Caption(), "  10 %");
+        EXPECT_EQ(d.LabelCV2.Caption(), "  20 %");
+        EXPECT_EQ(d.LabelCV3.Caption(), "  30 %");
+        // The CO2 reference line is named.
+        ASSERT_TRUE(d.CropPages.SelectTab(d.Description.PageIndex()));
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        ASSERT_TRUE(d.CropPages.SelectTab(d.ProductionSheet.PageIndex()));
+        ASSERT_TRUE(d.PageControlProduction.SelectTab(d.CWPtabsheet.PageIndex()));
+        ASSERT_TRUE(d.RadioWPCO2.Click());
+        EXPECT_EQ(d.LabelProd13.Caption(), " reference (369.41 ppm)");
+        EXPECT_EQ(d.LabelProd13.Left, d.ShapeRefCO2.Left + d.ShapeRefCO2.Width + 2);
+    });
+}
+
 } // namespace
