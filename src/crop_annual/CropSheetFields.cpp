@@ -613,7 +613,8 @@ int HIBuildUpPercent(const rep_Crop& c) {
 
 int HIBuildUpShareOfCycle(const rep_Crop& c) {
     if (c.DaysToMaturity <= 0) return 0;
-    return static_cast<int>(rt::Round(100.0 * std::max(c.HIBuildUpDays, 0) / c.DaysToMaturity));
+    return std::min(100,
+                    static_cast<int>(rt::Round(100.0 * std::max(c.HIBuildUpDays, 0) / c.DaysToMaturity)));
 }
 
 void AdjustHIBuildUpToStages(rep_Crop& c, int Percent) {
