@@ -282,6 +282,11 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
 // WP over the cycle, or WP against CO2 (the sink strength), in the same place; a crop with the largest
 // WP* is given no sink strength.
 void TCropNewMenu::ShowWaterProductivity() {
+    // A crop opens on its WP over the cycle; the click of the radio shows it.
+    if (CropFormActivating && !RadioTrB.Checked()) {
+        RadioTrB.SetChecked(true);
+        return;
+    }
     const rep_Crop c = StoredCrop(Work, ControlStates());
     LabelWPy.SetCaption(Trimmed(c.WPYieldFormation / 100.0 * c.WPStar, 6, 1) + " g/m2");
     LabelWPy.Visible = c.WPYieldFormation < 100;
