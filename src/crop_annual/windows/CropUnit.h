@@ -425,12 +425,12 @@ public:
     ui::RadioButton RadioShapeSen{&PanelShapeSen, "RadioShapeSen"};
     ui::Label LabelCP{&TabSheetStress, "LabelCP"}; // the strength of the pollination effect
     // The marks of the depletion thresholds on one scale under the stress curves.
+    ui::Image ImageThresholdScale{&TabSheetStress, "ImageThresholdScale"};
     ui::Shape ShapeLeafLineU{&TabSheetStress, "ShapeLeafLineU"};
     ui::Shape ShapeLeafLineL{&TabSheetStress, "ShapeLeafLineL"};
     ui::Shape ShapeRAWLine{&TabSheetStress, "ShapeRAWLine"};
     ui::Shape ShapeSenesLine{&TabSheetStress, "ShapeSenesLine"};
     ui::Shape ShapePollinationLine{&TabSheetStress, "ShapePollinationLine"};
-    ui::Image ImageThresholdScale{&TabSheetStress, "ImageThresholdScale"};
     // Whether the crop responds to soil fertility stress at all.
     ui::Panel PanelSFSwitch{&SheetBiomassAffected, "PanelSFSwitch"};
     ui::RadioButton RadioSFON{&PanelSFSwitch, "RadioSFON"};

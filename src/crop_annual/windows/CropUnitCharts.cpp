@@ -135,6 +135,7 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
         const FieldRow* r = Row(field);
         panel->SetBounds(r->Unit->Left + 16, r->Edit->Top - 1, 300, 24);
         panel->BevelOuter = ui::bvNone;
+        panel->Color = ui::clWhite; // as the sheet
         straight->SetBounds(4, 2, 120, 20);
         shaped->SetBounds(128, 2, 170, 20);
         const char* name = field;
@@ -143,7 +144,7 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
     }
     // The thresholds on one scale under the curves, and the strength of the pollination effect.
     ImageThresholdScale.SetBounds(ImageStressLeaf.Left, ImageStressLeaf.Top + ImageStressLeaf.Height + 8,
-                                  ImageStressPol.Left + ImageStressPol.Width - ImageStressLeaf.Left, 8);
+                                  ImageStressPol.Left + ImageStressPol.Width - ImageStressLeaf.Left, 10);
     LabelCP.AutoSize = false;
     LabelCP.Alignment = ui::taRightJustify;
     LabelCP.SetBounds(ImageStressPol.Left + ImageStressPol.Width - 230,
@@ -152,6 +153,7 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
     // Soil fertility: whether the crop responds at all, above the fields.
     PanelSFSwitch.SetBounds(16, 4, 570, 46);
     PanelSFSwitch.BevelOuter = ui::bvNone;
+    PanelSFSwitch.Color = ui::clWhite;
     RadioSFON.SetBounds(0, 2, 560, 20);
     RadioSFOff.SetBounds(0, 24, 560, 20);
     RadioSFON.OnClick = [this](ui::Control&) { RadioSFOnOffClick(true); };
@@ -235,6 +237,11 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
                        "Croissance déterminée liée à la floraison (culture déterminante)")
             : LangText("Determinancy NOT linked with flowering (indeterminant crop)",
                        "Croissance déterminée NON liée à la floraison (culture non-déterminante)"));
+    ImageThresholdScale.Hint =
+        LangText("Depletion thresholds (0 to 1): expansion green, stomata blue, senescence "
+                 "olive, pollination red",
+                 "Seuils d'épuisement (0 à 1) : expansion vert, stomates bleu, sénescence "
+                 "olive, pollinisation rouge");
     RadioTrB.SetCaption(LangText("Transpiration - Biomass", "Transpiration - Biomasse"));
     RadioWPCO2.SetCaption(LangText("WP and CO2", "WP et CO2"));
     for (ui::RadioButton* r : {&RadioLinLeaf, &RadioLinStom, &RadioLinSen})
@@ -355,8 +362,8 @@ void TCropNewMenu::ShowThresholdMarks() {
         const bool pollination = mark == &ShapePollinationLine;
         mark->Visible = p >= 0 && (!pollination || c.CropKind == CropKindFruitGrain);
         mark->Brush.Color = mark->Pen.Color = color;
-        mark->SetBounds(scale.Left + Rounded(scale.Width * std::clamp(p, 0.0, 1.0)) - 1, scale.Top - 2, 3,
-                        scale.Height + 4);
+        mark->SetBounds(scale.Left + Rounded(scale.Width * std::clamp(p, 0.0, 1.0)) - 2, scale.Top - 3, 4,
+                        scale.Height + 6);
     }
     const char* cp =
         c.CropKind == CropKindFruitGrain ? PollinationClassText(c.PPollinationUpper, Language == 1) : nullptr;

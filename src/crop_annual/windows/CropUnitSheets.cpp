@@ -127,8 +127,8 @@ void TCropNewMenu::BuildSheetFields() {
     CheckBoxDeterminancy.SetBounds(LabelLeft, flowerTop + 4, 20, 22);
     LabelDeterminancy.SetBounds(LabelLeft + 22, flowerTop + 7, 0, 0);
     if (FieldRow* r = Row("EditYDuration")) {
-        LabelPercCycle.SetBounds(UnitLeft + 50, r->Edit->Top + 3, 0, 0);
-        LabelHIreached.SetBounds(ClassLeft + 60, r->Edit->Top + 3, 0, 0);
+        LabelPercCycle.SetBounds(UnitLeft + 40, r->Edit->Top + 3, 0, 0);
+        LabelHIreached.SetBounds(ClassLeft + 110, r->Edit->Top + 3, 0, 0);
     }
     LabelBUpHIday.SetBounds(LabelLeft, flowerTop + 40, 0, 0);
     const int rootTop = next[&TabSheetRoot];
