@@ -253,17 +253,39 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
     RadioSFOff.SetCaption(LangText("Crop response to soil fertility stress not considered",
                                    "Réponse au stress de fertilité non considérée"));
     HISheet.SetCaption(LangText(" Water stress and HI ", " Stress hydrique et IR "));
-    GroupBoxHIante.SetCaption(LangText(" Before flowering: HI increase by water stress ",
-                                       " Avant floraison : augmentation de l'IR par stress hydrique "));
+    // A root or tuber crop does not flower: its yield forms from a day on.
+    const bool root = Crop.CropKind == CropKindRootTuber;
+    if (Crop.CropKind == CropKindFruitGrain)
+        TabSheetFlower.SetCaption(
+            LangText("  Flowering and Yield Formation  ", " Floraison et Formation rendement "));
+    else if (root)
+        TabSheetFlower.SetCaption(LangText(" Root/Tuber formation  ", " Formation racines/tubercules "));
+    else
+        TabSheetFlower.SetCaption(LangText(" Yield formation ", " Formation du rendement "));
+    GroupBoxHIante.SetCaption(root
+                                  ? LangText(" Before start yield formation: HI increase by water stress ",
+                                             " Avant début formation de rendement : augmentation de l'IR par "
+                                             "stress hydrique ")
+                                  : LangText(" Before flowering: HI increase by water stress ",
+                                             " Avant floraison : augmentation de l'IR par stress hydrique "));
     LabelHIanteAxis.SetCaption(
-        LangText("Increase of HI (1.0 to 1.2 x HI) against the biomass at flowering "
-                 "(0 to 100 % of the potential); the green bar: the possible increase "
-                 "on a scale of 0 to 20 %",
-                 "Augmentation de l'IR (1.0 à 1.2 x IR) selon la biomasse à la floraison "
-                 "(0 à 100 % du potentiel); la barre verte : l'augmentation possible "
-                 "sur une échelle de 0 à 20 %"));
-    GroupBoxHIpost.SetCaption(LangText(" During yield formation: water stress after flowering ",
-                                       " Formation du rendement : stress hydrique après floraison "));
+        root
+            ? LangText("Increase of HI (1.0 to 1.2 x HI) against the biomass at the start of yield formation "
+                       "(0 to 100 % of the potential); the green bar: the possible increase on a scale of 0 "
+                       "to 20 %",
+                       "Augmentation de l'IR (1.0 à 1.2 x IR) selon la biomasse au début de la formation du "
+                       "rendement (0 à 100 % du potentiel); la barre verte : l'augmentation possible sur une "
+                       "échelle de 0 à 20 %")
+            : LangText("Increase of HI (1.0 to 1.2 x HI) against the biomass at flowering "
+                       "(0 to 100 % of the potential); the green bar: the possible increase "
+                       "on a scale of 0 to 20 %",
+                       "Augmentation de l'IR (1.0 à 1.2 x IR) selon la biomasse à la floraison "
+                       "(0 à 100 % du potentiel); la barre verte : l'augmentation possible "
+                       "sur une échelle de 0 à 20 %"));
+    GroupBoxHIpost.SetCaption(root ? LangText(" During yield formation: water stress after its start ",
+                                              " Formation du rendement : stress hydrique après son début ")
+                                   : LangText(" During yield formation: water stress after flowering ",
+                                              " Formation du rendement : stress hydrique après floraison "));
     LabelHIleaf.SetCaption(LangText("Positive effect of restricted vegetative growth (a)",
                                     "Effet positif d'une croissance végétative réduite (a)"));
     LabelHIStomata.SetCaption(LangText("Negative effect of stomatal closure (b)",
@@ -275,14 +297,20 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
     LabelHIadjChart.SetCaption(LangText("Adjusted HI against the depletion of the root zone (0 to 1)",
                                         "IR ajusté selon l'épuisement de la zone racinaire (0 à 1)"));
     LabelPotVeg.SetCaption(
-        LangText("Flowering (yellow) and the potential vegetative period after it (green) in the cycle",
-                 "Floraison (jaune) et la période végétative potentielle qui suit (vert) dans le cycle"));
+        root ? LangText(
+                   "Start of yield formation (yellow) and the potential vegetative period after it (green)",
+                   "Début de la formation du rendement (jaune) et la période végétative potentielle qui suit "
+                   "(vert)")
+             : LangText(
+                   "Flowering (yellow) and the potential vegetative period after it (green) in the cycle",
+                   "Floraison (jaune) et la période végétative potentielle qui suit (vert) dans le cycle"));
     GroupBoxCCHI.SetCaption(
         LangText(" Canopy cover during yield formation ", " Couverture pendant la formation du rendement "));
     LabelDurFlor.SetCaption(
-        LangText("From the start of yield formation to maturity; the yellow bar: flowering",
-                 "Du début de la formation du rendement à la maturité; la barre jaune : "
-                 "floraison"));
+        root ? LangText("From the start of yield formation to maturity",
+                        "Du début de la formation du rendement à la maturité")
+             : LangText("From the start of yield formation to maturity; the yellow bar: flowering",
+                        "Du début de la formation du rendement à la maturité; la barre jaune : floraison"));
     LabelFileCli.SetCaption("");
 }
 
