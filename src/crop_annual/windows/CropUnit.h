@@ -413,6 +413,19 @@ public:
     ui::Label LabelProd12{&ProductionSheet, "LabelProd12"}; // the sink strength
     ui::Label LabelFileCli{&GroupBoxProduction, "LabelFileCli"};
     ui::Label LabelWPref{&GroupBoxProduction, "LabelWPref"};
+    // The production without water stress as a flowchart: Sum(Tr/ETo) x WP = biomass, x HI = dry yield,
+    // / dry matter = fresh yield. The frames are drawn over the values they hold.
+    ui::Shape ShapeFlowTr{&GroupBoxProduction, "ShapeFlowTr"};
+    ui::Shape ShapeFlowWP{&GroupBoxProduction, "ShapeFlowWP"};
+    ui::Shape ShapeFlowB{&GroupBoxProduction, "ShapeFlowB"};
+    ui::Shape ShapeFlowHI{&GroupBoxProduction, "ShapeFlowHI"};
+    ui::Shape ShapeFlowY{&GroupBoxProduction, "ShapeFlowY"};
+    ui::Shape ShapeFlowYfresh{&GroupBoxProduction, "ShapeFlowYfresh"};
+    ui::Label LabelFlowTimes1{&GroupBoxProduction, "LabelFlowTimes1"};
+    ui::Label LabelFlowGives1{&GroupBoxProduction, "LabelFlowGives1"};
+    ui::Label LabelFlowTimes2{&GroupBoxProduction, "LabelFlowTimes2"};
+    ui::Label LabelFlowGives2{&GroupBoxProduction, "LabelFlowGives2"};
+    ui::Label LabelFlowDivide{&GroupBoxProduction, "LabelFlowDivide"};
     // Straight-line or shaped stress curves of canopy expansion, stomatal closure and senescence.
     ui::Panel PanelShapeLeaf{&TabSheetStress, "PanelShapeLeaf"};
     ui::RadioButton RadioLinLeaf{&PanelShapeLeaf, "RadioLinLeaf"};
@@ -479,6 +492,7 @@ public:
     void ShowFertilitySwitch();
     void RadioSFOnOffClick(bool on);
     void ShowLeafyHIBuildUp();
+    void BuildProductionFlowchart();
     // ---- end of the harvest index, water productivity, stress and fertility block ----
 
     CropWorkingCopy Work; // the working copy

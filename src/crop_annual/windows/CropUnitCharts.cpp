@@ -548,3 +548,46 @@ void TCropNewMenu::ShowLeafyHIBuildUp() {
         t = LangText("HIo is not reached before maturity", "IRo non atteint avant la maturité");
     LabelHIreached.SetCaption(t);
 }
+
+void TCropNewMenu::BuildProductionFlowchart() {
+    LabelFileCli.SetBounds(12, 22, 0, 0);
+    LabelLengthGCycle.SetBounds(280, 22, 0, 0);
+    LabelWPref.SetBounds(640, 22, 0, 0);
+    // The boxes of one line, each with its value, and the operation between two boxes.
+    const int top = 46, height = 64;
+    const std::tuple<ui::Shape*, ui::Label*, int, int> boxes[] = {{&ShapeFlowTr, &LabelSumTr, 12, 150},
+                                                                  {&ShapeFlowWP, &LabelWPadj, 184, 214},
+                                                                  {&ShapeFlowB, &LabelBpot, 420, 136},
+                                                                  {&ShapeFlowHI, &LabelHItris, 578, 140},
+                                                                  {&ShapeFlowY, &LabelYdry, 742, 150}};
+    for (auto [box, value, left, width] : boxes) {
+        box->SetBounds(left, top, width, height);
+        box->Brush.Style = ui::bsClear;
+        box->Pen.Color = ui::clNavy;
+        value->AutoSize = false;
+        value->WordWrap = true;
+        value->SetBounds(left + 6, top + 4, width - 12, height - 8);
+    }
+    const std::tuple<ui::Label*, const char*, int> operations[] = {{&LabelFlowTimes1, "x", 168},
+                                                                   {&LabelFlowGives1, "=", 402},
+                                                                   {&LabelFlowTimes2, "x", 562},
+                                                                   {&LabelFlowGives2, "=", 724}};
+    for (auto [label, text, left] : operations) {
+        label->Font.Style = ui::fsBold;
+        label->SetBounds(left + 2, top + height / 2 - 8, 0, 0);
+        label->SetCaption(text);
+    }
+    ShapeFlowYfresh.SetBounds(742, top + height + 22, 150, 74);
+    ShapeFlowYfresh.Brush.Style = ui::bsClear;
+    ShapeFlowYfresh.Pen.Color = ui::clNavy;
+    LabelYfresh.AutoSize = false;
+    LabelYfresh.WordWrap = true;
+    LabelYfresh.SetBounds(748, top + height + 26, 138, 66);
+    LabelFlowDivide.Font.Style = ui::fsBold;
+    LabelFlowDivide.SetBounds(814, top + height + 3, 0, 0);
+    LabelFlowDivide.SetCaption("/");
+    // Below the line: the drop of WP in yield formation and the cold stress on transpiration.
+    LabelWPdrop.SetBounds(12, top + height + 10, 0, 0);
+    LabelColdCycle.SetBounds(12, top + height + 30, 0, 0);
+    ImageColdCycle.SetBounds(12, top + height + 52, 700, GroupBoxProduction.Height - top - height - 62);
+}

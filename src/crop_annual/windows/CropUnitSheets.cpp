@@ -178,26 +178,15 @@ void TCropNewMenu::BuildSheetFields() {
     GaugeFYield.SetBounds(ClassLeft, Row("EditDryMatter")->Edit->Top, 330, 22);
     GaugeFYield.ForeColor = ui::clOlive;
     LabelHIx.SetBounds(LabelLeft, productionTop + 4, 0, 0);
-    HIadjustButton2.SetBounds(LabelLeft, productionTop + 32, 300, 28);
-    LabelHIadjust.SetBounds(LabelLeft + 316, productionTop + 38, 0, 0);
+    HIadjustButton2.SetBounds(LabelLeft + 300, productionTop - 2, 300, 28);
+    LabelHIadjust.SetBounds(LabelLeft + 616, productionTop + 4, 0, 0);
     CalibrationSFButton.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 8, 380, 28);
     CalibrationSFButton.OnClick = [this](ui::Control& s) { CalibrationSFButtonClick(s); };
     LabelRelation.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 48, 0, 0);
     ImageRelationship.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 72, 300, 200);
     LabelRelationNote.SetBounds(LabelLeft + 316, next[&SheetBiomassAffected] + 72, 0, 0);
-    GroupBoxProduction.SetBounds(LabelLeft, productionTop + 72, 904, 170);
-    int summaryTop = 22;
-    for (ui::Label* l :
-         {&LabelWPref, &LabelWPadj, &LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh}) {
-        l->SetBounds(12, summaryTop, 0, 0);
-        summaryTop += 18;
-    }
-    summaryTop = 22;
-    for (ui::Label* l : {&LabelFileCli, &LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle}) {
-        l->SetBounds(470, summaryTop, 0, 0);
-        summaryTop += 20;
-    }
-    ImageColdCycle.SetBounds(470, summaryTop + 2, 420, GroupBoxProduction.Height - summaryTop - 12);
+    GroupBoxProduction.SetBounds(LabelLeft, productionTop + 34, 904, 216);
+    BuildProductionFlowchart();
     SettingsButton.SetBounds(422, 8, 170, 32);
 
     BuildCalendarSheet();
