@@ -426,6 +426,8 @@ public:
     ui::Label LabelFlowTimes2{&GroupBoxProduction, "LabelFlowTimes2"};
     ui::Label LabelFlowGives2{&GroupBoxProduction, "LabelFlowGives2"};
     ui::Label LabelFlowDivide{&GroupBoxProduction, "LabelFlowDivide"};
+    ui::Label LabelCopyCC{&GroupBoxProduction, "LabelCopyCC"};
+    ui::Image ImageCopyCC{&GroupBoxProduction, "ImageCopyCC"}; // the canopy chart of the canopy sheet
     // Straight-line or shaped stress curves of canopy expansion, stomatal closure and senescence.
     ui::Panel PanelShapeLeaf{&TabSheetStress, "PanelShapeLeaf"};
     ui::RadioButton RadioLinLeaf{&PanelShapeLeaf, "RadioLinLeaf"};

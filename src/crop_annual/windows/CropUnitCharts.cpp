@@ -312,6 +312,7 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
              : LangText("From the start of yield formation to maturity; the yellow bar: flowering",
                         "Du début de la formation du rendement à la maturité; la barre jaune : floraison"));
     LabelFileCli.SetCaption("");
+    LabelCopyCC.SetCaption(LangText("Canopy cover over the cycle", "Couverture au cours du cycle"));
 }
 
 // WP over the cycle, or WP against CO2 (the sink strength), in the same place; a crop with the largest
@@ -589,5 +590,7 @@ void TCropNewMenu::BuildProductionFlowchart() {
     // Below the line: the drop of WP in yield formation and the cold stress on transpiration.
     LabelWPdrop.SetBounds(12, top + height + 10, 0, 0);
     LabelColdCycle.SetBounds(12, top + height + 30, 0, 0);
-    ImageColdCycle.SetBounds(12, top + height + 52, 700, GroupBoxProduction.Height - top - height - 62);
+    ImageColdCycle.SetBounds(12, top + height + 52, 350, GroupBoxProduction.Height - top - height - 62);
+    LabelCopyCC.SetBounds(380, top + height + 30, 0, 0);
+    ImageCopyCC.SetBounds(380, top + height + 52, 340, GroupBoxProduction.Height - top - height - 62);
 }

@@ -596,6 +596,8 @@ void TCropNewMenu::ShowProductionSummary() {
                           number(c.WPStar, 1) + LangText(" g/m2 at year 2000", " g/m2 à l'an 2000"));
     LabelFileCli.SetCaption(std::string(LangText("Climate: ", "Climat : ")) + ClimFile);
     const std::string tonnes = LangText(" ton/ha", " tonne/ha");
+    ImageCopyCC.Canvas.CopyRect({0, 0, ImageCopyCC.Width, ImageCopyCC.Height}, ImageCC.Canvas,
+                                {0, 0, ImageCC.Width, ImageCC.Height});
     LabelSumTr.SetCaption(LangText("Sum(Tr/ETo) = ", "Somme(Tr/ETo) = ") + number(s.SumKcTr, 2));
     LabelBpot.SetCaption(std::string(LangText("Potential biomass: ", "Biomasse potentielle : ")) +
                          number(s.Biomass, 1) + tonnes);
