@@ -303,6 +303,38 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
     Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.HISheet.TabVisible) << "not in the limited set"; }, true);
 }
 
+// The production summary reads as a flowchart in either language: the climate, the reference WP*, the
+// relative transpiration, the biomass and yields in tonnes, and the canopy of the cycle.
+TEST_F(CropEditorYield, TheProductionSummaryInBothLanguages) {
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.WPStar = 17.0;
+    ClimFile = "Example.CLI";
+    struct Case {
+        int Language;
+        const char *SumTr, *Tonnes, *WPref;
+    };
+    for (const Case& k :
+         {Case{0, "Sum(Tr/ETo) = ", " ton/ha", "WP*(reference) = 17.0 g/m2 at year 2000"},
+          Case{1, "Somme(Tr/ETo) = ", " tonne/ha", "WP*(de référence) = 17.0 g/m2 à l'an 2000"}}) {
+        Language = k.Language;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.GroupBoxProduction);
+            EXPECT_THAT(m.LabelSumTr.Caption(), testing::StartsWith(k.SumTr));
+            EXPECT_THAT(m.LabelBpot.Caption(), testing::EndsWith(k.Tonnes));
+            EXPECT_THAT(m.LabelYdry.Caption(), testing::EndsWith(k.Tonnes));
+            EXPECT_EQ(m.LabelWPref.Caption(), k.WPref);
+            EXPECT_THAT(m.LabelFileCli.Caption(), HasSubstr("Example.CLI"));
+            ASSERT_FALSE(m.ImageCopyCC.Picture.Ops.empty());
+            const ui::DrawOp& copy = m.ImageCopyCC.Picture.Ops.back();
+            EXPECT_EQ(copy.Kind, ui::DrawKind::CopyRect);
+            EXPECT_TRUE(copy.Picture && copy.Picture->Ops.size() > 1) << "the canopy chart, drawn";
+            test::ExpectUsableLayout(m, "production summary");
+        });
+    }
+    Language = 0;
+    ClimFile = NoFileName;
+}
+
 // The determinancy text follows the box.
 TEST_F(CropEditorYield, TheDeterminancyTextFollowsItsBox) {
     Crop.CropKind = CropKindFruitGrain;
