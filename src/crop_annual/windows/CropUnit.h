@@ -405,6 +405,7 @@ public:
     // takes, and the day HIo is reached.
     ui::Label LabelPercCycle{&TabSheetFlower, "LabelPercCycle"};
     ui::Label LabelHIreached{&TabSheetFlower, "LabelHIreached"};
+    ui::Label LabelHIharvest{&TabSheetFlower, "LabelHIharvest"}; // the days the harvest index builds up in
     // WP over the cycle (transpiration against biomass) or WP against CO2, in the same place.
     ui::RadioButton RadioTrB{&ProductionSheet, "RadioTrB"};
     ui::RadioButton RadioWPCO2{&ProductionSheet, "RadioWPCO2"};

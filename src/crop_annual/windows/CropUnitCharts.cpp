@@ -532,6 +532,25 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
 // and the day it reaches HIo (at once for a crop that regrows).
 void TCropNewMenu::ShowLeafyHIBuildUp() {
     const rep_Crop& c = Work.c;
+    // The time yield forms in: to maturity after flowering, or to the harvest of a leafy crop.
+    const bool fruits = HasYieldFormation(c);
+    const int Y = c.DaysToMaturity - (fruits ? c.DaysToFloweringStart : 0);
+    LabelHIharvest.Font.Color = Y < 0 ? ui::clRed : ui::clBlack;
+    if (Y < 0)
+        LabelHIharvest.SetCaption(
+            c.CropKind == CropKindRootTuber
+                ? LangText(" harvested before start yield formation ",
+                           " recolté avant debut formation de rendement ")
+                : LangText(" harvested before flowering ", " recolté avant floraison "));
+    else if (fruits)
+        LabelHIharvest.SetCaption(" " + std::to_string(Y) +
+                                  LangText(" days to maturity ", " jours jusqu'à la maturité "));
+    else
+        LabelHIharvest.SetCaption(" " +
+                                  std::to_string(c.PlantingMethod == PlantingRegrowth
+                                                     ? c.DaysToMaturity
+                                                     : c.DaysToMaturity - c.DaysToEmergence) +
+                                  LangText(" days to harvest ", " jours jusqu'à la récolte "));
     const FieldRow* r = Row("EditYDuration");
     const bool shown = c.CropKind == CropKindLeafy && r != nullptr && r->Edit->Visible;
     LabelPercCycle.Visible = LabelHIreached.Visible = shown;

@@ -93,7 +93,8 @@ void TCropNewMenu::BuildStressCharts() {
     LabelHIChart.SetBounds(16, hiTop, 0, 0);
     ChartHI.SetBounds(16, hiTop + 20, 600, 210);
     ShapeHI.Visible = false;
-    caption(LabelHIfinal, 632, hiTop + 20, 320, 60);
+    caption(LabelHIfinal, 632, hiTop + 20, 320, 36);
+    LabelHIharvest.SetBounds(632, hiTop + 62, 0, 0);
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
     for (auto [bar, label, color] : {std::tuple{&ShapeFlowering, &LabelFloweringBar, ui::clYellow},

@@ -86,6 +86,8 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
                 EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 10 % of the cycle)");
                 EXPECT_TRUE(m.LabelHIreached.Visible);
                 EXPECT_THAT(m.LabelHIreached.Caption(), HasSubstr("day 14 "));
+                EXPECT_EQ(m.LabelHIharvest.Caption(),
+                          " " + std::to_string(140 - m.Work.c.DaysToEmergence) + " days to harvest ");
                 EXPECT_FALSE(m.HISheet.TabVisible) << "no flowering: no harvest index adjustment";
                 ASSERT_TRUE(m.SaveButton.Click()) << "nothing changed: nothing to ask";
                 EXPECT_FALSE(m.Showing());
