@@ -242,6 +242,18 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
                  "olive, pollination red",
                  "Seuils d'épuisement (0 à 1) : expansion vert, stomates bleu, sénescence "
                  "olive, pollinisation rouge");
+    ChartWP.Hint =
+        LangText("Biomass (up) against the relative transpiration Sum(Tr/ETo) over the cycle: the crop "
+                 "(navy), the ranges of C4 crops, WP* 30-35 g/m2 (green), and of C3 crops, WP* 15-20 g/m2 "
+                 "(yellow)",
+                 "Biomasse (vertical) selon la transpiration relative Somme(Tr/ETo) au cours du cycle : "
+                 "la culture (bleu), les plages des cultures C4, WP* 30-35 g/m2 (vert), et des cultures "
+                 "C3, WP* 15-20 g/m2 (jaune)");
+    ImageHIadj.Hint =
+        LangText("HI at the end of yield formation after water stress in it, against the depletion of "
+                 "the root zone (0 to 1); the red line: HIo",
+                 "IR à la fin de la formation du rendement après un stress hydrique, selon l'épuisement "
+                 "de la zone racinaire (0 à 1); la ligne rouge : IRo");
     RadioTrB.SetCaption(LangText("Transpiration - Biomass", "Transpiration - Biomasse"));
     RadioWPCO2.SetCaption(LangText("WP and CO2", "WP et CO2"));
     for (ui::RadioButton* r : {&RadioLinLeaf, &RadioLinStom, &RadioLinSen})
