@@ -496,6 +496,7 @@ public:
     void RadioSFOnOffClick(bool on);
     void ShowLeafyHIBuildUp();
     void BuildProductionFlowchart();
+    void ShowDeterminancy();
     // ---- end of the harvest index, water productivity, stress and fertility block ----
 
     CropWorkingCopy Work; // the working copy

@@ -231,12 +231,7 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
 }
 
 void TCropNewMenu::SetHarvestIndexCaptions() {
-    LabelDeterminancy.SetCaption(
-        Work.c.FloweringDeterminancy
-            ? LangText("Determinancy linked with flowering (determinant crop)",
-                       "Croissance déterminée liée à la floraison (culture déterminante)")
-            : LangText("Determinancy NOT linked with flowering (indeterminant crop)",
-                       "Croissance déterminée NON liée à la floraison (culture non-déterminante)"));
+    ShowDeterminancy();
     ImageThresholdScale.Hint =
         LangText("Depletion thresholds (0 to 1): expansion green, stomata blue, senescence "
                  "olive, pollination red",
@@ -624,4 +619,13 @@ void TCropNewMenu::BuildProductionFlowchart() {
     ImageColdCycle.SetBounds(12, top + height + 52, 350, GroupBoxProduction.Height - top - height - 62);
     LabelCopyCC.SetBounds(380, top + height + 30, 0, 0);
     ImageCopyCC.SetBounds(380, top + height + 52, 340, GroupBoxProduction.Height - top - height - 62);
+}
+
+void TCropNewMenu::ShowDeterminancy() {
+    LabelDeterminancy.SetCaption(
+        CheckBoxDeterminancy.Checked()
+            ? LangText("Determinancy linked with flowering (determinant crop)",
+                       "Croissance déterminée liée à la floraison (culture déterminante)")
+            : LangText("Determinancy NOT linked with flowering (indeterminant crop)",
+                       "Croissance déterminée NON liée à la floraison (culture non-déterminante)"));
 }

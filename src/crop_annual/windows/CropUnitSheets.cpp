@@ -277,13 +277,7 @@ void TCropNewMenu::ShowSheetFields() {
     }
     CheckBoxDeterminancy.Visible = LabelDeterminancy.Visible =
         Work.c.CropKind == CropKindFruitGrain && !limited;
-    {
-        const bool activating = CropFormActivating;
-        CropFormActivating = true;
-        CheckBoxDeterminancy.SetChecked(Work.c.FloweringDeterminancy);
-        CropFormActivating = activating;
-    }
-    SetHarvestIndexCaptions();
+    ShowDeterminancy();
     ShowLeafyHIBuildUp();
     GaugeFYield.Visible = Work.c.FreshYieldDryMatter > 0;
     if (GaugeFYield.Visible) GaugeFYield.SetProgress(Work.c.FreshYieldDryMatter);
