@@ -5,6 +5,8 @@
 #include "core/TrialSeason.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
+
 CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault, double TmaxDefault) {
     CropProductionSummary s;
     const int first = c.FirstCropDay, last = c.FirstCropDay + c.DaysToMaturity - 1;
@@ -44,21 +46,26 @@ CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault,
     const CycleTemperatures temperatures = ReadCycleTemperatures(c.DaysToMaturity, TminDefault, TmaxDefault);
     s.Biomass = SimulateBiomassTest(in, temperatures) / 100.0;
 
-    s.HI = c.HIo;
-    if (c.CropKind == CropKindFruitGrain && c.FloweringDays > 0) {
-        const PollinationResult p = TrialPollinationHI({.FirstDay = c.DaysToFloweringStart,
-                                                        .Days = c.FloweringDays,
-                                                        .TminDefault = TminDefault,
-                                                        .TmaxDefault = TmaxDefault},
-                                                       {.HIo = c.HIo,
-                                                        .Tcold = c.PollinationColdLimit,
-                                                        .Theat = c.PollinationHeatLimit,
-                                                        .FruitExcess = c.PotentialFruitExcess});
-        s.HI = p.HI;
-        s.ColdStress = p.ColdStress;
-        s.HeatStress = p.HeatStress;
-    }
+    const PollinationResult p = CropPollinationHI(c, TminDefault, TmaxDefault);
+    s.HI = p.HI;
+    s.ColdStress = p.ColdStress;
+    s.HeatStress = p.HeatStress;
     s.DryYield = s.HI / 100.0 * s.Biomass;
     if (c.FreshYieldDryMatter > 0) s.FreshYield = s.DryYield / (c.FreshYieldDryMatter / 100.0);
     return s;
+}
+
+PollinationResult CropPollinationHI(const rep_Crop& c, double TminDefault, double TmaxDefault) {
+    // Only the flowering days within the cycle are pollinated: the temperatures of the cycle end at its last
+    // day, and a crop harvested before it flowers has no pollination to judge.
+    const int pollinated = std::min(c.FloweringDays, c.DaysToMaturity - c.DaysToFloweringStart);
+    if (c.CropKind != CropKindFruitGrain || pollinated <= 0) return {.HI = static_cast<double>(c.HIo)};
+    return TrialPollinationHI({.FirstDay = c.DaysToFloweringStart + 1,
+                               .Days = pollinated,
+                               .TminDefault = TminDefault,
+                               .TmaxDefault = TmaxDefault},
+                              {.HIo = c.HIo,
+                               .Tcold = c.PollinationColdLimit,
+                               .Theat = c.PollinationHeatLimit,
+                               .FruitExcess = c.PotentialFruitExcess});
 }

@@ -4,6 +4,7 @@
 // the harvest index (for fruit and grain crops after the temperature stress at pollination) and the dry
 // and fresh yield. Window-less, for the crop editors' production summary.
 #include "core/Global.h"
+#include "core/TrialSeason.h"
 
 struct CropProductionSummary {
     double CO2 = 369.41;                         // ppm, mean of the cropping period
@@ -20,3 +21,8 @@ struct CropProductionSummary {
 // Degree-day crops and crops in a cropping period with a temperature file read SIMUL "TCrop.SIM", which
 // the caller writes for the cycle first; a missing or short file raises rt::InOutError.
 CropProductionSummary SummarizeProduction(const rep_Crop& c, double TminDefault, double TmaxDefault);
+
+// The harvest index pollination leaves a fruit or grain crop after the cold and heat of its flowering days
+// within the cycle (HIo for other crops, or without flowering in the cycle). Line k of SIMUL "TCrop.SIM"
+// holds crop day k - 1, so flowering from crop day DaysToFloweringStart starts on the line after it.
+PollinationResult CropPollinationHI(const rep_Crop& c, double TminDefault, double TmaxDefault);

@@ -79,16 +79,6 @@ std::function<int(double)> Reaching(std::vector<double> bounds) {
     };
 }
 
-// The class of a value among ascending item values: the item whose value is nearest.
-std::function<int(double)> Nearest(std::vector<double> values) {
-    return [values](double v) {
-        int best = 0;
-        for (int i = 1; i < static_cast<int>(values.size()); ++i)
-            if (std::fabs(values[i] - v) < std::fabs(values[best] - v)) best = i;
-        return best;
-    };
-}
-
 CropFieldSpec Make(const char* name, const char* en, const char* fr, const char* unitEn, const char* unitFr,
                    CropSheet sheet, int width, int decimals, Limit min, Limit max, Limit notANumber,
                    double spin, std::function<double(const W&)> get, std::function<void(W&, double)> set) {
@@ -126,15 +116,22 @@ std::vector<CropFieldSpec> MakeFields() {
         CropSheet::Flowering, 6, -1, Is(0), Is(500), Is(120), 1, [](const W& w) { return w.c.FloweringDays; },
         [](W& w, double v) { w.c.FloweringDays = static_cast<int>(v); }));
     f.back().FruitsOnly = true;
+    // A leafy crop builds its harvest index up from the start of its cycle over any time the user
+    // chooses; a crop with fruits or tubers between flowering (shortened by the excess of fruits) and
+    // maturity.
     f.push_back(Make(
         "EditYDuration", "Building up of the harvest index", "Construction de l'indice de récolte", days,
         jours, CropSheet::Flowering, 6, -1,
-        [](const W& w) { return static_cast<double>(ShortestHIBuildUp(w.c)); },
+        [](const W& w) { return Fruits(w.c) ? static_cast<double>(ShortestHIBuildUp(w.c)) : 0.0; },
         [](const W& w) {
+            if (!Fruits(w.c)) return w.c.CalendarDaysMode ? 400.0 : 4000.0;
             return static_cast<double>(std::max(1, w.c.DaysToMaturity - w.c.DaysToFloweringStart));
         },
-        [](const W& w) { return static_cast<double>(w.c.FloweringDays); }, 1,
-        [](const W& w) { return w.c.HIBuildUpDays; },
+        [](const W& w) {
+            if (!Fruits(w.c)) return w.c.CalendarDaysMode ? 20.0 : 200.0;
+            return static_cast<double>(w.c.FloweringDays);
+        },
+        1, [](const W& w) { return w.c.HIBuildUpDays; },
         [](W& w, double v) { w.c.HIBuildUpDays = static_cast<int>(v); }));
     // A degree-day crop's build-up typed in degree-days: the days that accumulate them, counted from where
     // the build-up starts (the first day of a leafy crop's cycle, the flowering of a crop with fruits).
@@ -310,7 +307,7 @@ std::vector<CropFieldSpec> MakeFields() {
     f.back().ClassEn = StressEn;
     f.back().ClassFr = StressFr;
     f.back().ClassValue = {0.76, 0.80, 0.85, 0.88, 0.92, 0.95};
-    f.back().ClassOf = Nearest(f.back().ClassValue);
+    f.back().ClassOf = Reaching({0.78, 0.83, 0.87, 0.91, 0.94});
     f.push_back(Make(
         "EditAnaero", "Anaerobiotic point (below saturation)", "Point d'anaérobiose (sous la saturation)",
         "vol%", "vol%", CropSheet::WaterStress, 4, -1, Is(0), Is(15), Is(3), 1,
@@ -353,19 +350,27 @@ std::vector<CropFieldSpec> MakeFields() {
         [](W& w, double v) { w.c.PollinationColdLimit = static_cast<int>(v); }));
     f.back().OnValue = 8;
     f.back().FruitsOnly = true;
+    // Shown with their sign, as temperatures below and above zero are.
+    f.back().Text = [](double v) {
+        const std::string t = "+" + rt::IntToStr(static_cast<int>(rt::Round(v)));
+        return t.size() < 3 ? " " + t : t;
+    };
     f.push_back(Make(
         "EditTheat", "Heat stress on pollination above", "Stress de chaleur sur la pollinisation au-dessus",
-        "°C", "°C", CropSheet::Temperature, 4, -1, Is(30), Is(45), Is(40), 1,
+        "°C", "°C", CropSheet::Temperature, 4, -1, Is(30), Is(45), Is(38), 1,
         [](const W& w) { return w.c.PollinationHeatLimit; },
         [](W& w, double v) { w.c.PollinationHeatLimit = static_cast<int>(v); }));
     f.back().OnValue = 40;
     f.back().FruitsOnly = true;
+    f.back().Text = [](double v) { return "+" + rt::IntToStr(static_cast<int>(rt::Round(v))); };
     // Salinity
     f.push_back(Make(
         "EditECemin", "ECe at which the crop starts to be affected", "ECe à laquelle la culture est affectée",
         "dS/m", "dS/m", CropSheet::Salinity, 4, -1, Is(0), Is(15), Is(50), 1,
         [](const W& w) { return w.c.ECeLower; }, [](W& w, double v) { w.c.ECeLower = static_cast<int>(v); }));
     f.back().OnValue = 2;
+    f.back().SpinMin = Is(0);
+    f.back().SpinMax = Is(10);
     f.back().ClassEn = {"extremely sensitive to salinity stress",
                         "sensitive to salinity stress",
                         "moderately sensitive to salinity stress",
@@ -385,6 +390,8 @@ std::vector<CropFieldSpec> MakeFields() {
         "dS/m", "dS/m", CropSheet::Salinity, 4, -1, Is(5), Is(50), Is(50), 1,
         [](const W& w) { return w.c.ECeUpper; }, [](W& w, double v) { w.c.ECeUpper = static_cast<int>(v); }));
     f.back().OnValue = 12;
+    f.back().SpinMin = Is(5);
+    f.back().SpinMax = Is(55);
     f.push_back(Make(
         "EditDistortion", "Distortion of canopy cover by salinity",
         "Distorsion de la couverture par la salinité", "%", "%", CropSheet::Salinity, 6, -1, Is(0), Is(100),
@@ -454,7 +461,12 @@ std::vector<CropFieldSpec> MakeFields() {
     f.back().ClassEn = {"very small", "small", "medium", "large", "very large"};
     f.back().ClassFr = {"très petit", "petit", "moyen", "grand", "très grand"};
     f.back().ClassValue = {20, 50, 100, 200, 300};
-    f.back().ClassOf = Nearest(f.back().ClassValue);
+    // Bands that widen with the excess: above 75 % the class grows with its square root.
+    f.back().ClassOf = [](double v) {
+        if (v < 25) return 0;
+        if (v < 75) return 1;
+        return std::min(4, static_cast<int>(rt::Round(std::sqrt(v / 25 + 0.8))));
+    };
     f.push_back(Make(
         "EditDryMatter", "Dry matter content of the fresh yield",
         "Teneur en matière sèche du rendement frais", "%", "%", CropSheet::Production, 6, -1, Is(1), Is(100),
@@ -522,6 +534,7 @@ bool CropFieldConsidered(const CropFieldSpec& f, const CropWorkingCopy& w) {
 }
 
 std::string CropFieldText(const CropFieldSpec& f, double Value) {
+    if (f.Text) return f.Text(Value);
     return f.Decimals < 0 ? rt::FormatInt(static_cast<int>(rt::Round(Value)), f.Width)
                           : rt::FormatReal(Value, f.Width, f.Decimals);
 }
@@ -598,6 +611,12 @@ int HIBuildUpPercent(const rep_Crop& c) {
     return std::min(100, static_cast<int>(rt::Round(c.HIBuildUpDays * 100.0 / period)));
 }
 
+int HIBuildUpShareOfCycle(const rep_Crop& c) {
+    if (c.DaysToMaturity <= 0) return 0;
+    return std::min(100,
+                    static_cast<int>(rt::Round(100.0 * std::max(c.HIBuildUpDays, 0) / c.DaysToMaturity)));
+}
+
 void AdjustHIBuildUpToStages(rep_Crop& c, int Percent) {
     if (!Fruits(c)) return;
     const int period = c.DaysToMaturity - c.DaysToFloweringStart;
@@ -631,7 +650,8 @@ bool StepCropField(const CropFieldSpec& f, CropWorkingCopy& w, int Direction) {
     if (f.Spin <= 0 || !CropFieldConsidered(f, w)) return false;
     const double scale = f.Decimals < 0 ? 1.0 : std::pow(10.0, f.Decimals);
     const double v = static_cast<double>(rt::Round((f.Get(w) + Direction * f.Spin) * scale)) / scale;
-    if (v < f.Min(w) - 1e-9 || v > f.Max(w) + 1e-9) return false;
+    const double low = f.SpinMin ? f.SpinMin(w) : f.Min(w), high = f.SpinMax ? f.SpinMax(w) : f.Max(w);
+    if (v < low - 1e-9 || v > high + 1e-9) return false;
     ApplyCropField(f, w, v);
     return true;
 }

@@ -24,6 +24,11 @@ struct CropFieldSpec {
     int Decimals = -1; // -1: an integer field
     std::function<double(const CropWorkingCopy&)> Min, Max, NotANumber;
     double Spin = 0; // step; 0: no spin button
+    // Where the spin buttons may take the value when that differs from what may be typed (empty: the
+    // typed limits).
+    std::function<double(const CropWorkingCopy&)> SpinMin, SpinMax;
+    // How the value is written when not as a plain number of Width and Decimals.
+    std::function<std::string(double)> Text;
     std::function<double(const CropWorkingCopy&)> Get;
     std::function<void(CropWorkingCopy&, double)> Set;
     // Optional values (-9 = not considered): the value a field gets when the user switches it on; 0: the
@@ -63,6 +68,8 @@ void LimitRootDeepeningRate(rep_Crop& c);
 // keeps a share after the flowering or the maturity moved (fruit and root crops only; at least the
 // shortest build-up, at most until maturity).
 int HIBuildUpPercent(const rep_Crop& c);
+// A leafy crop's build-up of the harvest index as a share (%) of its cycle.
+int HIBuildUpShareOfCycle(const rep_Crop& c);
 void AdjustHIBuildUpToStages(rep_Crop& c, int Percent);
 // The root water extraction a new crop with a root zone of Zmax takes (top and bottom quarter, and the
 // ends).

@@ -12,6 +12,7 @@
 #include "core/TrialSeason.h"
 #include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/CropProduction.h"
 #include "crop_annual/windows/CropDisplay.h"
 #include "crop_annual/windows/CropDisplayShared.h"
 #include "crop_tools/windows/CropPlots.h"
@@ -468,19 +469,10 @@ void TCropDisplayBase::ShowYieldPotential() {
     ShapeRedCH.Visible = false;
     for (ui::Shape* s : {&ShapeCH1, &ShapeCH2, &ShapeCH3})
         s->Visible = c.CropKind == CropKindFruitGrain && !perennial_;
-    // Only the flowering days within the cycle are pollinated: the temperatures of the cycle end at its
-    // last day, and a crop harvested before it flowers has no pollination to judge.
-    const int pollinated = std::min(c.FloweringDays, M - c.DaysToFloweringStart);
-    if (c.CropKind == CropKindFruitGrain && !perennial_ && pollinated > 0)
+    if (c.CropKind == CropKindFruitGrain && !perennial_)
         Guarded([&] {
-            const PollinationResult p = TrialPollinationHI({.FirstDay = c.DaysToFloweringStart + 1,
-                                                            .Days = pollinated,
-                                                            .TminDefault = ProgramSettings.DefaultTmin,
-                                                            .TmaxDefault = ProgramSettings.DefaultTmax},
-                                                           {.HIo = c.HIo,
-                                                            .Tcold = c.PollinationColdLimit,
-                                                            .Theat = c.PollinationHeatLimit,
-                                                            .FruitExcess = c.PotentialFruitExcess});
+            const PollinationResult p =
+                CropPollinationHI(c, ProgramSettings.DefaultTmin, ProgramSettings.DefaultTmax);
             HI = p.HI;
             cold = p.ColdStress;
             heat = p.HeatStress;

@@ -397,6 +397,108 @@ public:
     ui::Image ImageKsSF{&GroupBoxSF, "ImageKsSF"};
     ui::Label LabelKsSF{&GroupBoxSF, "LabelKsSF"};
 
+    // ---- Harvest index, water productivity, water stress and soil fertility: charts and choices beside
+    // the fields of the yield formation, production, water stress and fertility sheets, and the harvest
+    // index adjustment sheet (CropUnitSheets.cpp, CropUnitCharts.cpp, CropUnitStressCharts.cpp) ----
+    ui::Label LabelDeterminancy{&TabSheetFlower, "LabelDeterminancy"};
+    // A leafy crop builds its harvest index up from the start of the cycle: the share of the cycle that
+    // takes, and the day HIo is reached.
+    ui::Label LabelPercCycle{&TabSheetFlower, "LabelPercCycle"};
+    ui::Label LabelHIreached{&TabSheetFlower, "LabelHIreached"};
+    ui::Label LabelHIharvest{&TabSheetFlower, "LabelHIharvest"}; // the days the harvest index builds up in
+    // WP over the cycle (transpiration against biomass) or WP against CO2, in the same place.
+    ui::RadioButton RadioTrB{&ProductionSheet, "RadioTrB"};
+    ui::RadioButton RadioWPCO2{&ProductionSheet, "RadioWPCO2"};
+    ui::Image ChartWP{&ProductionSheet, "ChartWP"};
+    ui::Label LabelWPy{&ProductionSheet, "LabelWPy"};       // WP in yield formation, g/m2
+    ui::Label LabelProd12{&ProductionSheet, "LabelProd12"}; // the sink strength
+    ui::Label LabelFileCli{&GroupBoxProduction, "LabelFileCli"};
+    ui::Label LabelWPref{&GroupBoxProduction, "LabelWPref"};
+    // The production without water stress as a flowchart: Sum(Tr/ETo) x WP = biomass, x HI = dry yield,
+    // / dry matter = fresh yield. The frames are drawn over the values they hold.
+    ui::Shape ShapeFlowTr{&GroupBoxProduction, "ShapeFlowTr"};
+    ui::Shape ShapeFlowWP{&GroupBoxProduction, "ShapeFlowWP"};
+    ui::Shape ShapeFlowB{&GroupBoxProduction, "ShapeFlowB"};
+    ui::Shape ShapeFlowHI{&GroupBoxProduction, "ShapeFlowHI"};
+    ui::Shape ShapeFlowY{&GroupBoxProduction, "ShapeFlowY"};
+    ui::Shape ShapeFlowYfresh{&GroupBoxProduction, "ShapeFlowYfresh"};
+    ui::Label LabelFlowTimes1{&GroupBoxProduction, "LabelFlowTimes1"};
+    ui::Label LabelFlowGives1{&GroupBoxProduction, "LabelFlowGives1"};
+    ui::Label LabelFlowTimes2{&GroupBoxProduction, "LabelFlowTimes2"};
+    ui::Label LabelFlowGives2{&GroupBoxProduction, "LabelFlowGives2"};
+    ui::Label LabelFlowDivide{&GroupBoxProduction, "LabelFlowDivide"};
+    ui::Label LabelCopyCC{&GroupBoxProduction, "LabelCopyCC"};
+    ui::Image ImageCopyCC{&GroupBoxProduction, "ImageCopyCC"}; // the canopy chart of the canopy sheet
+    // Straight-line or shaped stress curves of canopy expansion, stomatal closure and senescence.
+    ui::Panel PanelShapeLeaf{&TabSheetStress, "PanelShapeLeaf"};
+    ui::RadioButton RadioLinLeaf{&PanelShapeLeaf, "RadioLinLeaf"};
+    ui::RadioButton RadioShapeLeaf{&PanelShapeLeaf, "RadioShapeLeaf"};
+    ui::Panel PanelShapeStom{&TabSheetStress, "PanelShapeStom"};
+    ui::RadioButton RadioLinStom{&PanelShapeStom, "RadioLinStom"};
+    ui::RadioButton RadioShapeStom{&PanelShapeStom, "RadioShapeStom"};
+    ui::Panel PanelShapeSen{&TabSheetStress, "PanelShapeSen"};
+    ui::RadioButton RadioLinSen{&PanelShapeSen, "RadioLinSen"};
+    ui::RadioButton RadioShapeSen{&PanelShapeSen, "RadioShapeSen"};
+    ui::Label LabelCP{&TabSheetStress, "LabelCP"}; // the strength of the pollination effect
+    // The marks of the depletion thresholds on one scale under the stress curves.
+    ui::Image ImageThresholdScale{&TabSheetStress, "ImageThresholdScale"};
+    ui::Shape ShapeLeafLineU{&TabSheetStress, "ShapeLeafLineU"};
+    ui::Shape ShapeLeafLineL{&TabSheetStress, "ShapeLeafLineL"};
+    ui::Shape ShapeRAWLine{&TabSheetStress, "ShapeRAWLine"};
+    ui::Shape ShapeSenesLine{&TabSheetStress, "ShapeSenesLine"};
+    ui::Shape ShapePollinationLine{&TabSheetStress, "ShapePollinationLine"};
+    // Whether the crop responds to soil fertility stress at all.
+    ui::Panel PanelSFSwitch{&SheetBiomassAffected, "PanelSFSwitch"};
+    ui::RadioButton RadioSFON{&PanelSFSwitch, "RadioSFON"};
+    ui::RadioButton RadioSFOff{&PanelSFSwitch, "RadioSFOff"};
+    ui::Shape ShapeCalibrate1{&SheetBiomassAffected, "ShapeCalibrate1"}; // the calibrated level is shown
+    ui::Label LabelGDDCD{&GroupBoxSF, "LabelGDDCD"};                     // the decline per degree-day
+    ui::Label LabelDropB{&GroupBoxSF, "LabelDropB"};                     // the biomass lost
+    ui::Label LWP{&SheetBiomassAffected, "LWP"};                         // WP without the stress
+    // Water stress and the harvest index: before flowering, and during yield formation.
+    ui::TabSheet HISheet{&CropPages, "HISheet"};
+    ui::GroupBox GroupBoxHIante{&HISheet, "GroupBoxHIante"};
+    ui::Label LabelHIinc{&GroupBoxHIante, "LabelHIinc"};
+    ui::Image ChartHIante{&GroupBoxHIante, "ChartHIante"}; // HI factor against the biomass at flowering
+    ui::Shape ShapeRini{&GroupBoxHIante, "ShapeRini"};     // the biomass range in which HI rises
+    ui::Label LabelRini{&GroupBoxHIante, "LabelRini"};
+    ui::Label LabelHIanteAxis{&GroupBoxHIante, "LabelHIanteAxis"};
+    ui::Label HIadjLabel{&GroupBoxHIante, "HIadjLabel"};
+    ui::Shape ShapeHIRange{&GroupBoxHIante, "ShapeHIRange"}; // the possible increase on a 0..20 % scale
+    ui::GroupBox GroupBoxHIpost{&HISheet, "GroupBoxHIpost"};
+    ui::Label LabelHIleaf{&GroupBoxHIpost, "LabelHIleaf"};
+    ui::ComboBox ComboBoxHIleaf{&GroupBoxHIpost, "ComboBoxHIleaf"};
+    ui::Label LabelCAP{&GroupBoxHIpost, "LabelCAP"};
+    ui::Label LabelHIStomata{&GroupBoxHIpost, "LabelHIStomata"};
+    ui::ComboBox ComboBoxHIStomata{&GroupBoxHIpost, "ComboBoxHIStomata"};
+    ui::Label LabelCAM{&GroupBoxHIpost, "LabelCAM"};
+    ui::Label LabelHIadjChart{&GroupBoxHIpost, "LabelHIadjChart"};
+    ui::Image ImageHIadj{&GroupBoxHIpost, "ImageHIadj"}; // adjusted HI against the depletion
+    ui::Shape ShapeHIo{&GroupBoxHIpost, "ShapeHIo"};
+    ui::Label LabelHIoNr{&GroupBoxHIpost, "LabelHIoNr"};
+    ui::Label LabelHImax{&GroupBoxHIpost, "LabelHImax"};
+    ui::Label LabelPotVeg{&GroupBoxHIpost, "LabelPotVeg"};
+    ui::Image ChartFlowering{&GroupBoxHIpost, "ChartFlowering"}; // the cycle's time axis
+    ui::Shape ShapePotVeg{&GroupBoxHIpost, "ShapePotVeg"};       // flowering and potential vegetative growth
+    ui::Shape ShapeFlowerVeg{&GroupBoxHIpost, "ShapeFlowerVeg"};
+    ui::GroupBox GroupBoxCCHI{&HISheet, "GroupBoxCCHI"};
+    ui::Image ChartCCHI{&GroupBoxCCHI, "ChartCCHI"}; // canopy cover from the start of yield formation
+    ui::Shape ShapeDurFlor{&GroupBoxCCHI, "ShapeDurFlor"};
+    ui::Label LabelDurFlor{&GroupBoxCCHI, "LabelDurFlor"};
+    void BuildHarvestIndexSheet();
+    void SetHarvestIndexCaptions();
+    void ShowHarvestIndexSheet();
+    void ShowWaterProductivity();
+    void ShowShapeChoices();
+    void ShapeChoiceClick(const char* field, bool line);
+    void ShowThresholdMarks();
+    void ShowFertilitySwitch();
+    void RadioSFOnOffClick(bool on);
+    void ShowLeafyHIBuildUp();
+    void BuildProductionFlowchart();
+    void ShowDeterminancy();
+    // ---- end of the harvest index, water productivity, stress and fertility block ----
+
     CropWorkingCopy Work; // the working copy
 
     // A field of the field table as laid out on its sheet.

@@ -68,7 +68,8 @@ void TCropNewMenu::BuildSheetFields() {
     rows_.reserve(CropFields().size());
     for (const CropFieldSpec& f : CropFields()) {
         ui::TabSheet& sheet = sheetOf(f.Sheet);
-        int& top = next.try_emplace(&sheet, 16).first->second;
+        // The fertility fields stand under the switch of the crop's response.
+        int& top = next.try_emplace(&sheet, &sheet == &SheetBiomassAffected ? 56 : 16).first->second;
         FieldRow r;
         r.Spec = &f;
         const std::string n = f.Name;
@@ -123,7 +124,12 @@ void TCropNewMenu::BuildSheetFields() {
     ShowDerived(*Row("EditDelaySenescence")->Edit, true);
 
     const int flowerTop = next[&TabSheetFlower];
-    CheckBoxDeterminancy.SetBounds(LabelLeft, flowerTop + 4, 700, 22);
+    CheckBoxDeterminancy.SetBounds(LabelLeft, flowerTop + 4, 20, 22);
+    LabelDeterminancy.SetBounds(LabelLeft + 22, flowerTop + 7, 0, 0);
+    if (FieldRow* r = Row("EditYDuration")) {
+        LabelPercCycle.SetBounds(UnitLeft + 40, r->Edit->Top + 3, 0, 0);
+        LabelHIreached.SetBounds(ClassLeft + 110, r->Edit->Top + 3, 0, 0);
+    }
     LabelBUpHIday.SetBounds(LabelLeft, flowerTop + 40, 0, 0);
     const int rootTop = next[&TabSheetRoot];
     LabelZrate.SetBounds(LabelLeft, rootTop + 4, 0, 0);
@@ -172,25 +178,15 @@ void TCropNewMenu::BuildSheetFields() {
     GaugeFYield.SetBounds(ClassLeft, Row("EditDryMatter")->Edit->Top, 330, 22);
     GaugeFYield.ForeColor = ui::clOlive;
     LabelHIx.SetBounds(LabelLeft, productionTop + 4, 0, 0);
-    HIadjustButton2.SetBounds(LabelLeft, productionTop + 32, 300, 28);
-    LabelHIadjust.SetBounds(LabelLeft + 316, productionTop + 38, 0, 0);
+    HIadjustButton2.SetBounds(LabelLeft + 300, productionTop - 2, 300, 28);
+    LabelHIadjust.SetBounds(LabelLeft + 616, productionTop + 4, 0, 0);
     CalibrationSFButton.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 8, 380, 28);
     CalibrationSFButton.OnClick = [this](ui::Control& s) { CalibrationSFButtonClick(s); };
     LabelRelation.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 48, 0, 0);
     ImageRelationship.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 72, 300, 200);
     LabelRelationNote.SetBounds(LabelLeft + 316, next[&SheetBiomassAffected] + 72, 0, 0);
-    GroupBoxProduction.SetBounds(LabelLeft, productionTop + 72, 904, 150);
-    int summaryTop = 24;
-    for (ui::Label* l : {&LabelWPadj, &LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh}) {
-        l->SetBounds(12, summaryTop, 0, 0);
-        summaryTop += 20;
-    }
-    summaryTop = 24;
-    for (ui::Label* l : {&LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle}) {
-        l->SetBounds(470, summaryTop, 0, 0);
-        summaryTop += 20;
-    }
-    ImageColdCycle.SetBounds(470, summaryTop + 2, 420, GroupBoxProduction.Height - summaryTop - 12);
+    GroupBoxProduction.SetBounds(LabelLeft, productionTop + 34, 904, 216);
+    BuildProductionFlowchart();
     SettingsButton.SetBounds(422, 8, 170, 32);
 
     BuildCalendarSheet();
@@ -223,9 +219,7 @@ void TCropNewMenu::SetSheetCaptions() {
         LangText("First day of the growing cycle", "Premier jour du cycle de croissance"));
     for (int i = 0; i < 12; ++i)
         ComboMonth.Items[i] = (Language == 1 ? MonthNamesFR : MonthNamesEN)[i];
-    CheckBoxDeterminancy.SetCaption(
-        LangText("Determinancy linked with flowering (determinant crop)",
-                 "Croissance déterminée liée à la floraison (culture déterminante)"));
+    CheckBoxDeterminancy.SetCaption("");
     AdjustmentpBox.SetCaption(
         LangText(" Soil water depletion factors (p) ", " Facteurs d'épuisement de l'eau (p) "));
     RadioNoCor.SetCaption(LangText("not adjusted by ETo", "non ajustés selon ETo"));
@@ -258,13 +252,16 @@ void TCropNewMenu::SetSheetCaptions() {
 void TCropNewMenu::ShowSheetFields() {
     // The limited set leaves the build-up of the harvest index, the minimum rooting depth, the shape of
     // root expansion and the excess of fruits at their values.
+    // A leafy crop's build-up is its time to harvestable size: the limited set keeps it.
     const bool limited = RadioSpecificParam.Checked();
+    const bool leafy = Work.c.CropKind == CropKindLeafy;
     for (FieldRow& r : rows_) {
         const CropFieldSpec& f = *r.Spec;
         const std::string name = f.Name;
-        const bool applies = CropFieldApplies(f, Work) &&
-                             !(limited && (name == "EditYDuration" || name == "EditGDDaysToHIo" ||
-                                           name == "EditZ1" || name == "EditZrN" || name == "EditExcess"));
+        const bool buildUp = name == "EditYDuration" || name == "EditGDDaysToHIo";
+        const bool applies =
+            CropFieldApplies(f, Work) && !(limited && ((buildUp && !leafy) || name == "EditZ1" ||
+                                                       name == "EditZrN" || name == "EditExcess"));
         const bool considered = CropFieldConsidered(f, Work);
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{r.Label, r.On, r.Edit, r.Spin, r.Unit, r.Class})
@@ -278,7 +275,10 @@ void TCropNewMenu::ShowSheetFields() {
         r.Edit->SetText(CropFieldText(f, v));
         if (r.Class) r.Class->SetItemIndex(f.ClassOf(v));
     }
-    CheckBoxDeterminancy.Visible = Work.c.CropKind == CropKindFruitGrain && !limited;
+    CheckBoxDeterminancy.Visible = LabelDeterminancy.Visible =
+        Work.c.CropKind == CropKindFruitGrain && !limited;
+    ShowDeterminancy();
+    ShowLeafyHIBuildUp();
     GaugeFYield.Visible = Work.c.FreshYieldDryMatter > 0;
     if (GaugeFYield.Visible) GaugeFYield.SetProgress(Work.c.FreshYieldDryMatter);
     const rep_Crop& c = Work.c;
@@ -314,6 +314,9 @@ void TCropNewMenu::ShowSheetFields() {
                              "   b = " + coefficient(c.HIStomatalClosureCoeff));
     HIadjustButton2.Visible = LabelHIadjust.Visible =
         c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    HISheet.TabVisible = HIadjustButton2.Visible && !limited;
+    ShowShapeChoices();
+    ShowFertilitySwitch();
     ShowStageDates();
     PlotSheets();
 }
@@ -345,7 +348,7 @@ void TCropNewMenu::PlotSheets() {
     } catch (const rt::InOutError& e) {
         unread(ImageKc, LabelKcNote, e);
     }
-    ShowCO2Axis();
+    ShowWaterProductivity();
     const int adjusted = c.PAdjustedToETo ? 1 : 0;
     PlotStressCurves(adjusted, 1, ImageStressLeaf, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
                      c.ExpansionStressShape, c.PSenescenceUpper, c.PPollinationUpper);
@@ -402,6 +405,9 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         name == "EditExcess" || name == "EditZ1" || name == "EditZ3" || name == "EditZrN")
         UpdateCropDevelopment(false, true);
     if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
+    // What a field of WP is about is shown beside it: WP over the cycle, or WP against CO2.
+    if (name == "EditWPyPr") RadioTrB.SetChecked(true);
+    if (name == "EditWPadapted") RadioWPCO2.SetChecked(true);
     ShowSheetFields();
     // What the sheet in front derives from the whole crop is drawn again at once.
     if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
@@ -415,8 +421,9 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
     const double fallback = f.NotANumber(Work);
     if (f.Decimals < 0) {
         std::string digits;
+        // A temperature limit is shown with its sign.
         for (char ch : row.Edit->Text())
-            if (ch != ' ') digits += ch;
+            if (ch != ' ' && !(ch == '+' && digits.empty())) digits += ch;
         int v = rt::ParseInt(digits).value_or(static_cast<int>(rt::Round(fallback)));
         CheckIntegerRange(v, static_cast<int>(std::ceil(f.Min(Work) - 1e-9)),
                           static_cast<int>(std::floor(f.Max(Work) + 1e-9)), *row.Edit, f.Width);
@@ -550,7 +557,7 @@ void TCropNewMenu::ShowCO2Axis() {
         l->Left = ChartWPCO2.Left + crop_display::AxisPixel(ppm - 300, upper - 300, ChartWPCO2.Width) -
                   l->Width / 2;
     }
-    PanelWarningCO2.Visible = high;
+    PanelWarningCO2.Visible = high && RadioWPCO2.Checked();
     ShapeRefCO2.Left =
         ChartWPCO2.Left + static_cast<int>(rt::Round(ChartWPCO2.Width * 69.41 / (upper - 300)));
     PlotWPAdaptation(ChartWPCO2, 300, upper, Work.c.WPStar, Work.c.CO2SinkStrength);
@@ -566,7 +573,7 @@ void TCropNewMenu::ShowProductionSummary() {
         LabelWPadj.SetCaption(LangText("The temperatures of the cycle are not available.",
                                        "Les températures du cycle ne sont pas disponibles."));
         for (ui::Label* l : {&LabelSumTr, &LabelBpot, &LabelHItris, &LabelYdry, &LabelYfresh,
-                             &LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle})
+                             &LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle, &LabelWPref, &LabelFileCli})
             l->SetCaption("");
         ImageColdCycle.Visible = false;
         return;
@@ -579,9 +586,15 @@ void TCropNewMenu::ShowProductionSummary() {
         (year != 1901 ? std::string(LangText("(adjusted to the CO2 of ", "(ajustée au CO2 de ")) +
                             rt::IntToStr(year) + ")"
                       : std::string(LangText("(not adjusted to CO2)", "(pas ajustée au CO2)"))));
-    LabelSumTr.SetCaption("Sum(Tr/ETo) = " + number(s.SumKcTr, 2));
+    LabelWPref.SetCaption(std::string(LangText("WP*(reference) = ", "WP*(de référence) = ")) +
+                          number(c.WPStar, 1) + LangText(" g/m2 at year 2000", " g/m2 à l'an 2000"));
+    LabelFileCli.SetCaption(std::string(LangText("Climate: ", "Climat : ")) + ClimFile);
+    const std::string tonnes = LangText(" ton/ha", " tonne/ha");
+    ImageCopyCC.Canvas.CopyRect({0, 0, ImageCopyCC.Width, ImageCopyCC.Height}, ImageCC.Canvas,
+                                {0, 0, ImageCC.Width, ImageCC.Height});
+    LabelSumTr.SetCaption(LangText("Sum(Tr/ETo) = ", "Somme(Tr/ETo) = ") + number(s.SumKcTr, 2));
     LabelBpot.SetCaption(std::string(LangText("Potential biomass: ", "Biomasse potentielle : ")) +
-                         number(s.Biomass, 1) + " ton/ha");
+                         number(s.Biomass, 1) + tonnes);
     std::string hi =
         std::string(LangText("Harvest index: ", "Indice de récolte : ")) + number(s.HI, 1) + " %";
     if (s.ColdStress)
@@ -590,10 +603,10 @@ void TCropNewMenu::ShowProductionSummary() {
         hi += LangText(" (heat stress affecting pollination)", " (pollinisation affectée par la chaleur)");
     LabelHItris.SetCaption(hi);
     LabelYdry.SetCaption(std::string(LangText("Dry yield: ", "Rendement sec : ")) + number(s.DryYield, 1) +
-                         " ton/ha");
+                         tonnes);
     LabelYfresh.SetCaption(std::string(LangText("Fresh yield: ", "Rendement frais : ")) +
                            (s.FreshYield >= 0
-                                ? number(s.FreshYield, 1) + " ton/ha"
+                                ? number(s.FreshYield, 1) + tonnes
                                 : std::string(LangText("... (dry matter content not specified)",
                                                        "... (teneur en matière sèche non précisée)"))));
     if (s.FreshYield >= 0)

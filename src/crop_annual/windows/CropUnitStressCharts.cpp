@@ -93,7 +93,8 @@ void TCropNewMenu::BuildStressCharts() {
     LabelHIChart.SetBounds(16, hiTop, 0, 0);
     ChartHI.SetBounds(16, hiTop + 20, 600, 210);
     ShapeHI.Visible = false;
-    caption(LabelHIfinal, 632, hiTop + 20, 320, 60);
+    caption(LabelHIfinal, 632, hiTop + 20, 320, 36);
+    LabelHIharvest.SetBounds(632, hiTop + 62, 0, 0);
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
     for (auto [bar, label, color] : {std::tuple{&ShapeFlowering, &LabelFloweringBar, ui::clYellow},
@@ -236,7 +237,7 @@ void TCropNewMenu::BuildStressCharts() {
     const int adjLeft = ImageRelationship.Left + ImageRelationship.Width + 16;
     const int adjWidth = 590 - adjLeft;
     int adjTop = ImageRelationship.Top;
-    for (ui::Label* l : {&LCGCout, &LCCxOut, &LWPOut}) {
+    for (ui::Label* l : {&LCGCout, &LCCxOut, &LWP, &LWPOut}) {
         caption(*l, adjLeft, adjTop, adjWidth, 18);
         adjTop += 20;
     }
@@ -252,30 +253,36 @@ void TCropNewMenu::BuildStressCharts() {
     LabelPercStress.SetBounds(224, 26, 0, 0);
     caption(LabelSFNote, 12, 56, 360, 60);
     LabelSFNote.Visible = false;
-    int y = 56;
-    for (ui::Label* l : {&LabelSFCGC, &LabelSFCCx, &LabelSFWP, &LabelSFCdec, &LabelL12SF}) {
+    int y = 54;
+    for (ui::Label* l : {&LabelSFCGC, &LabelSFCCx, &LabelSFWP, &LabelSFCdec, &LabelGDDCD, &LabelL12SF}) {
         l->SetBounds(12, y, 0, 0);
-        y += 20;
+        y += 18;
     }
     LabelCCSFChart.SetBounds(12, 162, 0, 0);
     ChartCCSF.SetBounds(12, 182, 360, 100);
     ChartGSSF.SetBounds(12, 282, 360, 18);
-    LabelBiomassSF.SetBounds(12, 310, 0, 0);
-    GaugeB.SetBounds(230, 310, 142, 16);
+    LabelBiomassSF.SetBounds(12, 306, 0, 0);
+    GaugeB.SetBounds(230, 306, 142, 16);
+    LabelDropB.SetBounds(12, 324, 0, 0);
     GaugeB.ForeColor = ui::clGreen;
     GaugeB.ShowText = false;
-    ComboBoxKsSF.SetBounds(12, 336, 250, 22);
+    ComboBoxKsSF.SetBounds(12, 344, 250, 22);
     ComboBoxKsSF.Style = ui::csDropDownList;
     ComboBoxKsSF.Items.assign(4, "");
     ComboBoxKsSF.SetItemIndex(0);
-    ImageKsSF.SetBounds(12, 364, 360, 120);
+    ImageKsSF.SetBounds(12, 370, 360, 114);
     caption(LabelKsSF, 12, 490, 360, 40);
-    ComboBoxSoilFertility.OnChange = [this](ui::Control&) { ShowFertilityEffects(); };
+    ComboBoxSoilFertility.OnChange = [this](ui::Control&) {
+        ShowFertilitySwitch();
+        ShowFertilityEffects();
+    };
     ComboBoxKsSF.OnChange = [this](ui::Control&) { ShowFertilityEffects(); };
     DevPageControl.OnChange = [this](ui::Control&) { PlotStressCharts(); };
+    BuildHarvestIndexSheet();
 }
 
 void TCropNewMenu::SetStressChartCaptions() {
+    SetHarvestIndexCaptions();
     // The chart holds the lower water productivity alone; the relative biomass beside it holds every effect.
     LabelWPSF.SetCaption(
         LangText("Biomass over the cycle without (grey) and with (navy) the reduction of WP",
@@ -352,6 +359,7 @@ void TCropNewMenu::PlotStressCharts() {
     if (page == &TabSheetStressTemp) ShowTemperatureCharts();
     if (page == &TabSheetSalinity) ShowSalinityPreview(previewECe_);
     if (page == &SheetBiomassAffected) ShowFertilityEffects();
+    if (page == &HISheet) ShowHarvestIndexSheet();
 }
 
 // The harvest index from the start of yield formation (flowering, or emergence for leafy crops) to
@@ -860,9 +868,9 @@ void TCropNewMenu::ShowFertilityEffects() {
     for (ui::Control* k :
          std::initializer_list<ui::Control*>{&LCGCout, &LCCxOut, &LWPOut, &LabelWPSF, &ImageWPSF})
         k->Visible = on;
-    for (ui::Control* k :
-         std::initializer_list<ui::Control*>{&LabelPercStress, &LabelSFCGC, &LabelSFCCx, &LabelSFWP,
-                                             &LabelSFCdec, &LabelL12SF, &GaugeB, &LabelBiomassSF})
+    for (ui::Control* k : std::initializer_list<ui::Control*>{
+             &LabelPercStress, &LabelSFCGC, &LabelSFCCx, &LabelSFWP, &LabelSFCdec, &LabelL12SF, &GaugeB,
+             &LabelBiomassSF, &LabelDropB, &LabelGDDCD, &LWP})
         k->Visible = on;
     LabelSFNote.Visible = !on;
     if (!on) {
@@ -889,6 +897,7 @@ void TCropNewMenu::ShowFertilityEffects() {
                          std::to_string(E.WPReduction) + " %");
     LabelSFCdec.SetCaption(std::string(LangText("Average decline of CCx: ", "Déclin moyen du CCx : ")) +
                            Real(E.CCDecline, 5, 2) + LangText(" % per day", " % par jour"));
+    LabelGDDCD.Visible = !c.CalendarDaysMode;
     int L = c.DaysToCCx, Ls = F;
     FullCanopyDaysOnChart(c, F, L, Ls);
     LabelL12SF.SetCaption(std::string(LangText("Full canopy on day ", "Couverture maximale au jour ")) +
@@ -901,6 +910,9 @@ void TCropNewMenu::ShowFertilityEffects() {
         if (GF != -9 && c.GDDToSenescenceStart > GF)
             ratio = static_cast<double>(c.DaysToSenescenceStart - F) / (c.GDDToSenescenceStart - GF);
     }
+    // The same decline per degree-day, in the ratio of days to degree-days after full canopy.
+    LabelGDDCD.SetCaption(LangText("or ", "ou ") + Real(ratio * E.CCDecline, 10, 2) +
+                          LangText("  % per growing degree", "  % par degré-jour"));
     const PlotFertility stress{.Level = level, .Effects = E, .L12SF = F, .GDDL12SF = GF, .Ratio = ratio};
     try {
         PlotStressedCanopyCover(ChartCCSF, CanopyCycleOf(c), GrowingTemperaturesOf(c), stress);
@@ -919,6 +931,8 @@ void TCropNewMenu::ShowFertilityEffects() {
     GaugeB.SetProgress(RoundInt(100 * B));
     LabelBiomassSF.SetCaption(std::string(LangText("Relative biomass: ", "Biomasse relative : ")) +
                               Whole(100 * B) + " %");
+    LabelDropB.SetCaption(std::string(LangText("Drop of biomass: ", "Baisse de la biomasse : ")) +
+                          Whole(100 * (1 - B)) + " %");
     const double shapes[4] = {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeDecline,
                               c.FertilityShapeWP};
     PlotFertilityResponse(level, c.FertilityCalibrationStress, ImageKsSF,
@@ -934,6 +948,11 @@ void TCropNewMenu::ShowFertilityAdjusted(const rep_Crop& c, const rep_EffectStre
                        (days ? LangText(" %/day", " %/jour") : LangText(" %/degree day", " %/degré-jour")));
     LCCxOut.SetCaption("CCx(adj) = " + Whole((1 - E.CCxReduction / 100.0) * 100 * c.CCx) + " %");
     const double yield = c.WPYieldFormation / 100.0 * c.WPStar * (1 - E.WPReduction / 100.0);
+    LWP.SetCaption(std::string("WP = ") +
+                   (c.WPYieldFormation >= 100
+                        ? Real(c.WPStar, 5, 1) + " g/m2"
+                        : LangText("from ", "de ") + Real(c.WPStar, 5, 1) + LangText(" to ", " à ") +
+                              Real(c.WPYieldFormation / 100.0 * c.WPStar, 6, 1) + " g/m2"));
     LWPOut.SetCaption(std::string("WP(adj) = ") + LangText("from ", "de ") + Real(c.WPStar, 5, 1) +
                       LangText(" to ", " à ") + Real(yield, 5, 1) + " g/m2");
     const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;

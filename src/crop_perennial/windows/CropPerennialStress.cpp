@@ -27,15 +27,10 @@ void TCropPlusMenu::ForgetFlowering() {
     CropFormActivating = activating;
 }
 
-// The highest harvest index is the reference one raised by water stress before flowering. A crop with the
-// largest WP* (40 g/m2) is not given a sink strength for elevated CO2.
+// The highest harvest index is the reference one raised by water stress before flowering. (Like the
+// annual editor, a crop with the largest WP* is given no sink strength for elevated CO2.)
 void TCropPlusMenu::ShowForageSheetFields() {
     LabelHIx.Visible = false;
-    if (FieldRow* r = Row("EditWPadapted")) {
-        const bool adapted = Work.c.WPStar < 40 - 1e-9;
-        for (ui::Control* k : std::initializer_list<ui::Control*>{r->Label, r->Edit, r->Spin, r->Unit})
-            if (k) k->Visible = adapted;
-    }
 }
 
 // The yield potential and the fertility relation run trial seasons of the cycle: a new year of cultivation

@@ -528,7 +528,8 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
         {"EditShapeLeaf", "7", "6.0", true},
         {"EditAnaero", "20", "15", true},
         {"EditTbase", "50", "25.0", true},
-        {"EditTcold", "abc", "8", false},
+        {"EditTcold", "abc", "+8", false},
+        {"EditTheat", "xx", "+38", false},
         {"EditECemin", "20", "15", true},
         {"EditResponseECsw", "abc", "100", false},
         {"EditWPgram", "4", "5.0", true},
@@ -941,7 +942,8 @@ TEST_F(CropEditor, TheCO2AxisRunsTo550Or800Ppm) {
         Edit([&](TCropNewMenu& m) {
             for (const Case& k : cases) {
                 SCOPED_TRACE(std::to_string(language) + " " + std::to_string(k.Upper));
-                Go(m.ComboBoxCO2max);
+                Go(m.RadioWPCO2);
+                ASSERT_TRUE(m.RadioWPCO2.Click());
                 ASSERT_TRUE(m.ComboBoxCO2max.Pick(k.Item));
                 std::vector<std::string> ticks;
                 for (ui::Label* l : {&m.Labelppm1, &m.Labelppm2, &m.Labelppm3, &m.Labelppm4})

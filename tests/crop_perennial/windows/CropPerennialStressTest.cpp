@@ -314,4 +314,29 @@ TEST_F(PerennialStressSheets, ANewBaseTemperatureMovesARestartByDegreeDays) {
     });
 }
 
+// The perennial editor shares the annual editor's WP over the cycle, the straight-line stress curves and
+// the switch of the response to soil fertility stress; a forage crop has no harvest index adjustment sheet.
+TEST_F(PerennialStressSheets, WPOverTheCycleStraightLinesAndTheFertilitySwitch) {
+    WriteGrass(true);
+    Crop.FertilityShapeCGC = 2.0;
+    Crop.FertilityResponseOn = true;
+    Edit([](TCropPlusMenu& m) {
+        EXPECT_FALSE(m.HISheet.TabVisible);
+        Go(m.ChartWP);
+        EXPECT_TRUE(m.ChartWP.Visible);
+        EXPECT_GT(m.ChartWP.Picture.Ops.size(), 1u);
+        Go(m.RadioLinSen);
+        ASSERT_TRUE(m.RadioLinSen.Click());
+        EXPECT_DOUBLE_EQ(m.Work.c.SenescenceStressShape, 0.0);
+        EXPECT_FALSE(m.Row("EditShapeSen")->Edit->Enabled);
+        EXPECT_FALSE(m.LabelCP.Visible) << "a forage crop does not flower";
+        Go(m.RadioSFOff);
+        ASSERT_TRUE(m.RadioSFON.Checked());
+        ASSERT_TRUE(m.GroupBoxSF.Visible);
+        ASSERT_TRUE(m.RadioSFOff.Click());
+        EXPECT_DOUBLE_EQ(m.Work.c.FertilityShapeCGC, 25.0);
+        EXPECT_FALSE(m.GroupBoxSF.Visible);
+    });
+}
+
 } // namespace

@@ -1,0 +1,383 @@
+// The yield, production, water stress and soil fertility sheets of the annual crop editor as a user works
+// in them: a leafy crop's build-up of the harvest index, the classes that typed values fall in, the
+// switches beside the fields, the water productivity and harvest index charts, and the pollination that
+// the production summary and the crop display read from the same days.
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "crop_annual/CropProduction.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_tools/windows/CalibrationSF.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
+#include "support/ConfirmAnswer.h"
+#include "support/CurrentCrop.h"
+#include "support/FieldInput.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using testing::HasSubstr;
+
+namespace {
+
+bool Drawn(const ui::Image& image) {
+    return image.Picture.Ops.size() > 1;
+}
+
+class CropEditorYield : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true;
+        DialogAccepted = false;
+        WriteDefaultCrop();
+        folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+        test::UseCropFile("Crop.CRO");
+    }
+    // A leafy crop as the creation dialog makes it: 140 days, a build-up of a tenth of that.
+    static void MakeLeafy() {
+        Crop.CropKind = CropKindLeafy;
+        Crop.DaysToMaturity = 140;
+        Crop.HIBuildUpDays = 14;
+        Crop.PotentialFruitExcess = -9;
+    }
+    void Edit(const std::function<void(TCropNewMenu&)>& work, bool limited = false) {
+        DeriveCropTimings();
+        user.OnModal("CropNewMenu", [work](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            work(m);
+            if (f.Showing()) m.CancelButton.Click();
+        });
+        OpenCropEditor(limited);
+    }
+    static void Go(ui::Control& c) { test::ShowSheetsOf(c); }
+    static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
+    static ui::Edit& Field(TCropNewMenu& m, const char* name) { return *m.Row(name)->Edit; }
+};
+
+// A leafy crop builds its harvest index up over any time up to 400 days: the build-up the creation dialog
+// gives is kept by a visit, in both parameter sets, and the share of the cycle and the day HIo is reached
+// follow what is typed.
+TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
+    MakeLeafy();
+    for (bool limited : {false, true}) {
+        SCOPED_TRACE(limited ? "limited set" : "full set");
+        Edit(
+            [&](TCropNewMenu& m) {
+                ui::Edit& e = Field(m, "EditYDuration");
+                ASSERT_TRUE(e.Visible) << "the limited set keeps a leafy crop's build-up";
+                Go(e);
+                ASSERT_TRUE(e.Click());
+                ASSERT_TRUE(e.Leave()) << "no message for the value the crop has";
+                EXPECT_EQ(m.Work.c.HIBuildUpDays, 14);
+                EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 10 % of the cycle)");
+                EXPECT_TRUE(m.LabelHIreached.Visible);
+                EXPECT_THAT(m.LabelHIreached.Caption(), HasSubstr("day 14 "));
+                EXPECT_EQ(m.LabelHIharvest.Caption(),
+                          " " + std::to_string(140 - m.Work.c.DaysToEmergence) + " days to harvest ");
+                EXPECT_FALSE(m.HISheet.TabVisible) << "no flowering: no harvest index adjustment";
+                ASSERT_TRUE(m.SaveButton.Click()) << "nothing changed: nothing to ask";
+                EXPECT_FALSE(m.Showing());
+            },
+            limited);
+    }
+    struct Case {
+        const char* Typed;
+        int Days;
+        bool Message;
+        const char* Share;
+    };
+    const Case cases[] = {
+        {"0", 0, false, "(at 0 % of the cycle)"},       {"5", 5, false, "(at 4 % of the cycle)"},
+        {"300", 300, false, "(at 100 % of the cycle)"}, {"400", 400, false, "(at 100 % of the cycle)"},
+        {"500", 400, true, "(at 100 % of the cycle)"},  {"abc", 20, false, "(at 14 % of the cycle)"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Typed);
+        if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
+        Edit([&](TCropNewMenu& m) {
+            ui::Edit& e = Field(m, "EditYDuration");
+            Go(e);
+            ASSERT_TRUE(e.Click());
+            ASSERT_TRUE(e.TypeText(k.Typed));
+            EXPECT_EQ(e.Leave(), !k.Message);
+            EXPECT_EQ(m.Work.c.HIBuildUpDays, k.Days);
+            EXPECT_EQ(test::ShownInt(e), k.Days);
+            EXPECT_EQ(m.LabelPercCycle.Caption(), k.Share);
+            EXPECT_THAT(m.LabelHIreached.Caption(),
+                        HasSubstr(k.Days > 140 ? "not reached before maturity" : "day "));
+        });
+    }
+}
+
+// The class a typed value shows follows the class bounds: p-pol by its lower bounds, the excess of fruits
+// by bands that widen with it.
+TEST_F(CropEditorYield, TypedValuesShowTheClassOfTheirBand) {
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.PotentialFruitExcess = 100;
+    Crop.PPollinationUpper = 0.90;
+    struct Case {
+        const char* Field;
+        const char* Typed;
+        int Item;
+    };
+    const Case cases[] = {{"EditpPollination", "0.866", 2}, {"EditpPollination", "0.87", 3},
+                          {"EditpPollination", "0.94", 5},  {"EditExcess", "20", 0},
+                          {"EditExcess", "30", 1},          {"EditExcess", "75", 2},
+                          {"EditExcess", "150", 3},         {"EditExcess", "300", 4}};
+    Edit([&](TCropNewMenu& m) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.Field) + " " + k.Typed);
+            Type(Field(m, k.Field), k.Typed);
+            EXPECT_EQ(m.Row(k.Field)->Class->ItemIndex(), k.Item);
+        }
+        Type(Field(m, "EditpPollination"), "0.866");
+        EXPECT_TRUE(m.LabelCP.Visible);
+        EXPECT_EQ(m.LabelCP.Caption(), "........ moderate strong ........");
+    });
+}
+
+// Pollination temperatures are shown with their sign; letters in Theat give 38. The ECe spins step within
+// 0..10 and 5..55, beyond what may be typed for the upper threshold.
+TEST_F(CropEditorYield, TemperatureSignsAndSalinitySpinLimits) {
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.PollinationColdLimit = 5;
+    Crop.PollinationHeatLimit = 35;
+    Crop.ECeLower = 9;
+    Crop.ECeUpper = 49;
+    Edit([&](TCropNewMenu& m) {
+        EXPECT_EQ(Field(m, "EditTcold").Text(), " +5");
+        EXPECT_EQ(Field(m, "EditTheat").Text(), "+35");
+        Type(Field(m, "EditTheat"), "xx");
+        EXPECT_EQ(m.Work.c.PollinationHeatLimit, 38);
+        Type(Field(m, "EditTcold"), "+10");
+        EXPECT_EQ(m.Work.c.PollinationColdLimit, 10);
+        ui::SpinButton& low = *m.Row("EditECemin")->Spin;
+        ui::SpinButton& high = *m.Row("EditECemax")->Spin;
+        Go(low);
+        ASSERT_TRUE(low.ClickUp());
+        EXPECT_EQ(m.Work.c.ECeLower, 10);
+        ASSERT_TRUE(low.ClickUp());
+        EXPECT_EQ(m.Work.c.ECeLower, 10) << "the spin stops at 10";
+        for (int i = 0; i < 8; ++i)
+            ASSERT_TRUE(high.ClickUp());
+        EXPECT_EQ(m.Work.c.ECeUpper, 55) << "the spin reaches 55";
+    });
+}
+
+// A stress curve is a straight line or a shape: the line takes the shape factor to 0 and rests its field,
+// the shape gives the field back with the usual factor, and the crop file keeps what was chosen.
+TEST_F(CropEditorYield, StraightLineStressCurves) {
+    Crop.StomataStressShape = 2.5;
+    Edit([&](TCropNewMenu& m) {
+        EXPECT_TRUE(m.RadioShapeStom.Checked());
+        Go(m.RadioLinStom);
+        ASSERT_TRUE(m.RadioLinStom.Click());
+        EXPECT_DOUBLE_EQ(m.Work.c.StomataStressShape, 0.0);
+        EXPECT_FALSE(Field(m, "EditShapeStom").Enabled);
+        EXPECT_FALSE(m.Row("EditShapeStom")->Spin->Enabled);
+        EXPECT_EQ(rt::Trim(Field(m, "EditShapeStom").Text()), "0.0");
+        ASSERT_TRUE(m.RadioShapeStom.Click());
+        EXPECT_DOUBLE_EQ(m.Work.c.StomataStressShape, 3.0);
+        EXPECT_TRUE(Field(m, "EditShapeStom").Enabled);
+        ASSERT_TRUE(m.RadioLinLeaf.Click());
+        test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    ReadCropFile(CropFileFull);
+    EXPECT_DOUBLE_EQ(Crop.ExpansionStressShape, 0.0);
+    EXPECT_DOUBLE_EQ(Crop.StomataStressShape, 3.0);
+}
+
+// The response to soil fertility stress is switched off (four shape factors of 25) and on again through
+// the calibration; the calibration opens from its button only while the calibrated level is shown.
+TEST_F(CropEditorYield, TheFertilityResponseIsSwitchedOffAndOn) {
+    Crop.FertilityShapeCGC = 2.0;
+    Crop.FertilityResponseOn = true;
+    user.OnModal("CalibrateSFMenu", [](ui::Form& f) {
+        auto& k = static_cast<TCalibrateSFMenu&>(f);
+        EXPECT_EQ(k.EditCalibrated.Text(), " 0") << "switched on from off";
+        ASSERT_TRUE(k.Step1Button.Click()) << "calibrated from the field data";
+        ASSERT_TRUE(k.CloseButton.Click());
+    });
+    Edit([&](TCropNewMenu& m) {
+        Go(m.RadioSFOff);
+        EXPECT_TRUE(m.RadioSFON.Checked());
+        EXPECT_TRUE(m.CalibrationSFButton.Enabled) << "the calibrated level is shown";
+        EXPECT_TRUE(m.ShapeCalibrate1.Visible);
+        ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(2));
+        EXPECT_FALSE(m.CalibrationSFButton.Enabled);
+        EXPECT_FALSE(m.ShapeCalibrate1.Visible);
+        ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(4));
+        ASSERT_TRUE(m.RadioSFOff.Click());
+        const rep_Crop& c = m.Work.c;
+        for (double s :
+             {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline})
+            EXPECT_DOUBLE_EQ(s, 25.0);
+        EXPECT_FALSE(m.GroupBoxSF.Visible);
+        EXPECT_FALSE(m.Row("EditFertCGC")->Edit->Visible);
+        EXPECT_FALSE(m.CalibrationSFButton.Enabled);
+        ASSERT_TRUE(m.RadioSFON.Click());
+        EXPECT_TRUE(m.Work.c.FertilityResponseOn);
+        EXPECT_LT(
+            std::min({c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeWP, c.FertilityShapeDecline}),
+            24.9);
+        EXPECT_TRUE(m.RadioSFON.Checked());
+        EXPECT_TRUE(m.GroupBoxSF.Visible);
+        EXPECT_THAT(m.LabelDropB.Caption(), HasSubstr(" %"));
+    });
+}
+
+// WP over the cycle and WP against CO2 share their place; a WP* of 40 g/m2 has no sink strength to set,
+// and WP in yield formation is shown in g/m2.
+TEST_F(CropEditorYield, WaterProductivityOverTheCycleAndTheSinkStrength) {
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.WPStar = 30.0;
+    Crop.WPYieldFormation = 80;
+    Crop.CO2SinkStrength = 50;
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.ChartWP);
+            EXPECT_TRUE(m.RadioTrB.Checked());
+            EXPECT_TRUE(m.ChartWP.Visible);
+            EXPECT_TRUE(Drawn(m.ChartWP));
+            EXPECT_FALSE(m.ChartWPCO2.Visible);
+            EXPECT_EQ(m.LabelWPy.Caption(), "24.0 g/m2");
+            EXPECT_EQ(m.LabelProd12.Caption(),
+                      language == 1 ? "- 50 % force de puits" : "- 50 % sink strength");
+            Type(Field(m, "EditWPadapted"), "60");
+            EXPECT_TRUE(m.RadioWPCO2.Checked()) << "the sink strength is seen against CO2";
+            EXPECT_TRUE(m.ChartWPCO2.Visible);
+            EXPECT_FALSE(m.ChartWP.Visible);
+            Type(Field(m, "EditWPyPr"), "50");
+            EXPECT_TRUE(m.RadioTrB.Checked());
+            EXPECT_EQ(m.LabelWPy.Caption(), "15.0 g/m2");
+            Type(Field(m, "EditWPgram"), "40");
+            EXPECT_FALSE(m.Row("EditWPadapted")->Edit->Visible);
+            EXPECT_FALSE(m.LabelProd12.Visible);
+            test::ExpectUsableLayout(m, "production sheet");
+        });
+    }
+    Language = 0;
+}
+
+// The harvest index adjustment sheet: the classes of a and b are picked and shown with their texts, the
+// increase before flowering shows the HI it allows and its biomass range, and the charts are drawn.
+TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.HIo = 50;
+    Crop.HIIncreaseBeforeFlowering = 10;
+    Crop.HIRestrictedGrowthCoeff = 10.0;
+    Crop.HIStomatalClosureCoeff = -9;
+    Edit([&](TCropNewMenu& m) {
+        ASSERT_TRUE(m.HISheet.TabVisible);
+        Go(m.ComboBoxHIleaf);
+        EXPECT_EQ(m.ComboBoxHIleaf.ItemIndex(), 1);
+        EXPECT_EQ(m.LabelCAP.Caption(), "........... small ...........");
+        EXPECT_EQ(m.ComboBoxHIStomata.ItemIndex(), 0);
+        EXPECT_EQ(rt::Trim(m.HIadjLabel.Caption()), "55 %");
+        EXPECT_THAT(m.LabelRini.Caption(), HasSubstr("from "));
+        EXPECT_TRUE(Drawn(m.ChartHIante));
+        EXPECT_TRUE(Drawn(m.ImageHIadj));
+        EXPECT_TRUE(Drawn(m.ChartCCHI));
+        EXPECT_GT(m.ShapePotVeg.Width, 1);
+        ASSERT_TRUE(m.ComboBoxHIleaf.Pick(3));
+        EXPECT_DOUBLE_EQ(m.Work.c.HIRestrictedGrowthCoeff, 1.0);
+        EXPECT_EQ(m.LabelCAP.Caption(), "........... strong ...........");
+        ASSERT_TRUE(m.ComboBoxHIStomata.Pick(4));
+        EXPECT_DOUBLE_EQ(m.Work.c.HIStomatalClosureCoeff, 1.0);
+        EXPECT_EQ(m.LabelCAM.Caption(), "........... very strong ...........");
+        test::ExpectUsableLayout(m, "harvest index sheet");
+    });
+    Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.HISheet.TabVisible) << "not in the limited set"; }, true);
+}
+
+// The production summary reads as a flowchart in either language: the climate, the reference WP*, the
+// relative transpiration, the biomass and yields in tonnes, and the canopy of the cycle.
+TEST_F(CropEditorYield, TheProductionSummaryInBothLanguages) {
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.WPStar = 17.0;
+    ClimFile = "Example.CLI";
+    struct Case {
+        int Language;
+        const char *SumTr, *Tonnes, *WPref;
+    };
+    for (const Case& k :
+         {Case{0, "Sum(Tr/ETo) = ", " ton/ha", "WP*(reference) = 17.0 g/m2 at year 2000"},
+          Case{1, "Somme(Tr/ETo) = ", " tonne/ha", "WP*(de référence) = 17.0 g/m2 à l'an 2000"}}) {
+        Language = k.Language;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.GroupBoxProduction);
+            EXPECT_THAT(m.LabelSumTr.Caption(), testing::StartsWith(k.SumTr));
+            EXPECT_THAT(m.LabelBpot.Caption(), testing::EndsWith(k.Tonnes));
+            EXPECT_THAT(m.LabelYdry.Caption(), testing::EndsWith(k.Tonnes));
+            EXPECT_EQ(m.LabelWPref.Caption(), k.WPref);
+            EXPECT_THAT(m.LabelFileCli.Caption(), HasSubstr("Example.CLI"));
+            ASSERT_FALSE(m.ImageCopyCC.Picture.Ops.empty());
+            const ui::DrawOp& copy = m.ImageCopyCC.Picture.Ops.back();
+            EXPECT_EQ(copy.Kind, ui::DrawKind::CopyRect);
+            EXPECT_TRUE(copy.Picture && copy.Picture->Ops.size() > 1) << "the canopy chart, drawn";
+            test::ExpectUsableLayout(m, "production summary");
+        });
+    }
+    Language = 0;
+    ClimFile = NoFileName;
+}
+
+// The determinancy text follows the box.
+TEST_F(CropEditorYield, TheDeterminancyTextFollowsItsBox) {
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.FloweringDeterminancy = true;
+    Edit([&](TCropNewMenu& m) {
+        EXPECT_EQ(m.LabelDeterminancy.Caption(), "Determinancy linked with flowering (determinant crop)");
+        Go(m.CheckBoxDeterminancy);
+        ASSERT_TRUE(m.CheckBoxDeterminancy.Click());
+        EXPECT_EQ(m.LabelDeterminancy.Caption(),
+                  "Determinancy NOT linked with flowering (indeterminant crop)");
+    });
+}
+
+// The production summary and the crop display judge pollination on the same days: flowering from crop day
+// F is line F + 1 of the cycle's temperatures onwards.
+TEST(CropPollination, FloweringStartsOnTheLineAfterItsDay) {
+    test::ProgramFolder folder;
+    rep_Crop c{};
+    c.CropKind = CropKindFruitGrain;
+    c.HIo = 50;
+    c.DaysToFloweringStart = 3;
+    c.FloweringDays = 2;
+    c.DaysToMaturity = 10;
+    c.PollinationColdLimit = -9;
+    c.PollinationHeatLimit = 35;
+    c.PotentialFruitExcess = 0;
+    TemperatureFile = "Hot.TMP";
+    auto withHotLine = [&](int hot) {
+        std::string text;
+        for (int line = 1; line <= 10; ++line)
+            text += line == hot ? "  20.0  45.0\r\n" : "  10.0  25.0\r\n";
+        folder.Write("SIMUL/TCrop.SIM", text);
+        return CropPollinationHI(c, 5.0, 25.0);
+    };
+    EXPECT_FALSE(withHotLine(3).HeatStress) << "line 3 is crop day 2, before flowering";
+    EXPECT_TRUE(withHotLine(4).HeatStress) << "crop day 3, the first day of flowering";
+    EXPECT_TRUE(withHotLine(5).HeatStress) << "crop day 4, the last day of flowering";
+    EXPECT_FALSE(withHotLine(6).HeatStress);
+    c.CropKind = CropKindRootTuber;
+    EXPECT_DOUBLE_EQ(CropPollinationHI(c, 5.0, 25.0).HI, 50.0) << "no pollination";
+    TemperatureFile = NoFileName;
+}
+
+} // namespace

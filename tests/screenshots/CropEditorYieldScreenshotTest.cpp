@@ -1,0 +1,87 @@
+// The yield formation, production, water stress, soil fertility and harvest index sheets of the annual crop
+// editor drawn by the Qt front end for a grain, a leafy and a root crop, in both languages and both
+// parameter sets, kept in the build tree (screenshots/) to be looked at.
+#include "core/ClimateFile.h"
+#include "core/CropFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/DialogForms.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+TEST(CropEditorYieldOnScreen, GrainLeafyAndRootCropsInBothLanguagesAndSets) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropAnnualForms();
+    LoadInitialSettings();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    folder.CopyResource("DATA/GenericGDD.CRO");
+    folder.CopyResource("DATA/Wageningen.Tnx");
+    TemperatureFile = "Wageningen.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    std::string description;
+    LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+    const std::pair<int, const char*> kinds[] = {
+        {CropKindFruitGrain, "grain"}, {CropKindLeafy, "leafy"}, {CropKindRootTuber, "root"}};
+    for (auto [kind, kindName] : kinds) {
+        CropFile = "GenericGDD.CRO";
+        CropFileFull = DataPath + CropFile;
+        ReadCropFile(CropFileFull);
+        Crop.CropKind = kind;
+        if (kind == CropKindLeafy) {
+            Crop.PotentialFruitExcess = -9;
+            Crop.HIo = 85;
+        }
+        Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
+        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        DeriveCropTimings();
+        Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+        for (bool limited : {false, true})
+            for (int language : {0, 1}) {
+                Language = language;
+                TCropNewMenu& m = *CropNewMenu;
+                (limited ? m.RadioSpecificParam : m.RadioAllParam).SetChecked(true);
+                m.Show();
+                for (ui::TabSheet* s : {&m.TabSheetFlower, &m.ProductionSheet, &m.TabSheetStress,
+                                        &m.SheetBiomassAffected, &m.HISheet}) {
+                    if (!s->TabVisible) continue;
+                    if (s == &m.TabSheetFlower) {
+                        ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+                        ASSERT_TRUE(m.DevPageControl.SelectTab(s->PageIndex()));
+                    } else {
+                        ASSERT_TRUE(m.CropPages.SelectTab(s->PageIndex())) << s->Name;
+                    }
+                    const std::string name = s->Name + "-" + kindName + (limited ? "-limited" : "-full") +
+                                             (language == 1 ? "-fr" : "-en");
+                    SCOPED_TRACE(name);
+                    test::ExpectUsableLayout(m, name);
+                    const std::string path = out + "/CropNewMenuYield-" + name + ".png";
+                    driver.SavePng(m, path);
+                    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                    if (s == &m.ProductionSheet && !limited) {
+                        ASSERT_TRUE(m.RadioWPCO2.Click());
+                        test::ExpectUsableLayout(m, name + "-co2");
+                        driver.SavePng(m, out + "/CropNewMenuYield-" + name + "-co2.png");
+                        ASSERT_TRUE(m.RadioTrB.Click());
+                    }
+                }
+                m.Close();
+            }
+    }
+    Language = 0;
+    TemperatureFile = NoFileName;
+}
+
+} // namespace
