@@ -10,6 +10,7 @@
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/CropDisplaySetup.h"
+#include "support/DisplayList.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -248,6 +249,119 @@ TEST_F(CropDisplayChartMarks, TheColdStressChartIsDatedInBothLanguages) {
             test::ExpectUsableLayout(d.PanelColdStressTr, "cold stress chart");
         });
     }
+}
+
+TEST_F(CropDisplayChartMarks, TheYieldFormationIsNamedByCropKindAndPlanting) {
+    struct Case {
+        int kind, planting;
+        const char *start, *end, *fruit;
+    };
+    const Case cases[] = {
+        {CropKindFruitGrain, PlantingSown, "start flowering", "maturity", "flowering"},
+        {CropKindRootTuber, PlantingSown, "tuber formation", "maturity", "start yield"},
+        {CropKindLeafy, PlantingSown, "germination", "harvest", ""},
+        {CropKindLeafy, PlantingTransplanted, "recovered transplant", "harvest", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.start);
+        Crop.CropKind = k.kind;
+        Crop.PlantingMethod = k.planting;
+        Look([&k](TCropDisplayBase& d) {
+            EXPECT_EQ(d.LabelHIini.Caption(), k.start);
+            EXPECT_EQ(d.LabelEndCycle.Caption(), k.end);
+            EXPECT_EQ(d.LabelFruit.Caption(), k.fruit);
+            EXPECT_EQ(d.LabelHIincr2.Caption(), d.LabelHIincr1.Caption());
+        });
+    }
+}
+
+TEST_F(CropDisplayChartMarks, TheDepthScalesOfTheRootZoneAreInQuarters) {
+    Crop.Zmin = 0.3;
+    Crop.Zmax = 1.1; // an axis of 1.2 m
+    Look([](TCropDisplayBase& d) {
+        EXPECT_EQ(d.LabelZ1.Caption(), " 0.30 m");
+        EXPECT_EQ(d.LabelZ2.Caption(), " 0.60 m");
+        EXPECT_EQ(d.LabelZ3.Caption(), " 0.90 m");
+        EXPECT_EQ(d.LabelZ4.Caption(), " 1.20 m");
+        EXPECT_EQ(d.LabelD2.Caption(), " 0.55 m");
+        EXPECT_EQ(d.Rootmaxlabel.Caption(), "( 1.10 m)");
+    });
+}
+
+TEST_F(CropDisplayChartMarks, TheIncreaseBeforeFloweringStandsOnItsScaleOfTwentyPercent) {
+    for (int increase : {0, 5, 10, 20}) {
+        Crop.HIIncreaseBeforeFlowering = increase;
+        Look([increase](TCropDisplayBase& d) {
+            const ui::Image& chart = d.ChartHIante;
+            EXPECT_EQ(d.ShapeLHItop.Top, chart.Top + chart.Height - test::Px(increase / 20.0 * chart.Height));
+            EXPECT_EQ(d.ShapeHIRange.Top + d.ShapeHIRange.Height, chart.Top + chart.Height);
+            EXPECT_LT(d.HIadjLabel.Top + d.HIadjLabel.Height, d.ShapeLHItop.Top + 1);
+            EXPECT_EQ(d.ShapeTop.Visible, increase > 0);
+            // The range starts where its bar starts, and its caption ends before both.
+            EXPECT_EQ(d.ShapeRange.Left, d.ShapeRini.Left);
+            EXPECT_LE(d.LabelRini.Left + d.LabelRini.Width, d.ShapeRini.Left - 5);
+        });
+    }
+}
+
+TEST_F(CropDisplayChartMarks, EachEffectDuringYieldFormationHasItsArrowOrACross) {
+    Crop.HIRestrictedGrowthCoeff = -9;
+    Crop.HIStomatalClosureCoeff = 5;
+    Look([](TCropDisplayBase& d) {
+        EXPECT_FALSE(d.ImageAA1.Visible);
+        EXPECT_TRUE(d.ImageXA1.Visible);
+        EXPECT_TRUE(d.ImageAA2.Visible);
+        EXPECT_FALSE(d.ImageXA2.Visible);
+        for (const ui::Image* image : {&d.ImageAA1, &d.ImageXA1, &d.ImageAA2, &d.ImageXA2})
+            EXPECT_FALSE(image->Picture.Ops.empty()) << image->Name;
+        // HIo and its name stand level with its line on the chart's scale.
+        const int middle = d.ShapeHIo.Top + d.ShapeHIo.Height / 2;
+        EXPECT_NEAR(d.LabelHIoNr.Top + d.LabelHIoNr.Height / 2.0, middle, 1.0);
+        EXPECT_NEAR(d.LabelHioText.Top + d.LabelHioText.Height / 2.0, middle, 1.0);
+    });
+}
+
+TEST_F(CropDisplayChartMarks, TheDegreeDaysShortOfFullTranspirationAreRed) {
+    Crop.TranspirationGDDMin = 12.0;
+    Look([](TCropDisplayBase& d) {
+        const int x = test::Px(12.0 / 20 * d.ChartfGDD.Width);
+        EXPECT_EQ(d.ShapeRed.Width, x);
+        EXPECT_EQ(d.ShapeGDDup2.Left + d.ShapeGDDup2.Width / 2, d.ChartfGDD.Left + x);
+    });
+}
+
+TEST_F(CropDisplayChartMarks, TheFertilityPageShowsTheLevelAndTheUnstressedValues) {
+    Crop.FertilityCalibrationStress = 50;
+    Crop.WPYieldFormation = 100;
+    Look([](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.CropPages.SelectTab(d.SheetBiomassAffected.PageIndex()));
+        EXPECT_EQ(d.LabelPercStress.Caption(), "50 %") << "as calibrated";
+        ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(1));
+        EXPECT_EQ(d.LabelPercStress.Caption(), "20 %");
+        EXPECT_EQ(d.LCGC.Caption(), rt::Trim(rt::FormatReal(100 * Crop.CGC, 10, 2)) + " %/day");
+        EXPECT_EQ(d.LWP.Caption(), rt::Trim(rt::FormatReal(Crop.WPStar, 5, 1)) + " g/m2");
+        EXPECT_FALSE(d.LabelGDDCD.Visible) << "a crop in calendar days";
+    });
+}
+
+TEST_F(CropDisplayChartMarks, TheStomataStayOpenUpToTheThresholdOfCanopyExpansionAtMost) {
+    Crop.ECeLower = 2;
+    Crop.ECeUpper = 12;
+    Look([](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetSalinity.PageIndex()));
+        const ui::Image& chart = d.ImageKsSto;
+        // Without salt the stomata stay open up to the threshold of canopy expansion.
+        d.LabelECe.SetCaption("   0.1");
+        d.SpinECe.ClickDown();
+        EXPECT_EQ(d.ShapeWelWat.Width, test::Px(chart.Width * Crop.PExpansionUpper));
+        EXPECT_EQ(d.LineKsStobis.Top, chart.Top) << "no stomatal effect";
+        // At the upper ECe the salt closes them from the start.
+        d.LabelECe.SetCaption("  11.9");
+        d.SpinECe.ClickUp();
+        EXPECT_EQ(d.ShapeWelWat.Width, 0);
+        EXPECT_GT(d.LineKsStobis.Top, chart.Top);
+        EXPECT_LE(d.LineKsStobis.Top, chart.Top + test::Px(0.98 * chart.Height - 3));
+    });
 }
 
 } // namespace
