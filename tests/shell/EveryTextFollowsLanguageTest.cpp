@@ -157,8 +157,8 @@ const std::set<std::string>& SharedWords() {
         // Units and their parts (Celsius a name), and the letters of the hydrologic soil groups.
         "C", "Celsius", "cm", "cm2", "dS", "F", "g", "ha", "kPa", "m", "m2", "mm", "ppm", "t", "ton", "vol",
         "A", "B", "D",
-        // The program's name.
-        "Selvanor"};
+        // The program's name, and the first caption of the run button, the same in both languages.
+        "Selvanor", "START"};
     return words;
 }
 
