@@ -133,6 +133,7 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     BuildStageBars();
     BuildSheetFields();
     BuildStressCharts();
+    BuildCycleControls();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
@@ -211,6 +212,11 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         tcropLast_ = Crop.LastCropDay;
     }
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
+    gddMissingReported_ = false;
+    ComboBoxM1.SetItemIndex(0);
+    CheckBoxProcent.SetChecked(true); // typed extraction keeps its distribution until the user says not
+    ShowTemperatureFileOnModeSheet();
+    DefaultDayGDDText();
     // Captions name the planting method and the mode: those of this crop, not of the one shown before.
     SetCropFormLanguage();
     alignedDays_ = DaysOf(Work.c);
@@ -303,6 +309,7 @@ void TCropNewMenu::SetCropFormLanguage() {
         MaximumCanopyComboBox.Items[i] = CCxClassText(i);
     SetCanopyCaptions();
     SetStageBarCaptions();
+    SetCycleCaptions();
     SetSheetCaptions();
     SetStressChartCaptions();
     const bool sown = Work.c.PlantingMethod == PlantingSown;
@@ -416,9 +423,11 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
         KeepFloweringWithinCycle(c);
         c.DaysToMaxRootDepth = std::min(c.DaysToMaxRootDepth, c.DaysToMaturity);
     }
-    if (!c.CalendarDaysMode && (stagesChanged || canopyGrowthChanged))
+    // Days the temperature record could not give (-9) give no degree-days: the crop keeps its own.
+    const bool daysMissing = StageDaysMissing();
+    if (!c.CalendarDaysMode && !daysMissing && (stagesChanged || canopyGrowthChanged))
         AlignStageGDDWithDays(canopyGrowthChanged);
-    if (!c.CalendarDaysMode && !stagesChanged) DeriveCDCPerGDD();
+    if (!c.CalendarDaysMode && !daysMissing && !stagesChanged) DeriveCDCPerGDD();
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
@@ -766,6 +775,7 @@ void TCropNewMenu::CropPagesChange(ui::Control&) {
     if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
     if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
     if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
+    if (CropPages.ActivePage() == &SheetMode) ShowGDDVariationYears();
     PlotStressCharts();
 }
 
