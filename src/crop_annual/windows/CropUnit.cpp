@@ -449,22 +449,31 @@ void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
     auto gdd = [&](int days) {
         return SumGDDOverDays(days, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
     };
+    // The stored crop's degree-days while they still take the days shown: a stage moved and put back is
+    // the crop's own again.
+    // (After flowering: from the degree-days to flowering as held.)
+    auto kept = [&](int stored, int days, int from = 0) {
+        if (stored >= 1 && DaysToAccumulateGDD(stored, Work.SowingDay + from, c.Tbase, c.Tupper,
+                                               Work.TminDefault, Work.TmaxDefault) == days)
+            return stored;
+        return from == 0 ? gdd(days) : gdd(from + days) - c.GDDToFloweringStart;
+    };
     const StageDays now = DaysOf(c);
     const StageDays& was = alignedDays_;
     const bool emergence = now[0] != was[0], canopy = now[1] != was[1];
     const bool decline = now[2] != was[2] || now[3] != was[3];
-    if (emergence) c.GDDToEmergence = gdd(c.DaysToEmergence);
-    if (canopy) c.GDDToCCx = gdd(c.DaysToCCx);
-    if (now[2] != was[2]) c.GDDToSenescenceStart = gdd(c.DaysToSenescenceStart);
-    if (now[3] != was[3]) c.GDDToMaturity = gdd(c.DaysToMaturity);
-    if (now[4] != was[4]) c.GDDToMaxRootDepth = gdd(c.DaysToMaxRootDepth);
+    if (emergence) c.GDDToEmergence = kept(Crop.GDDToEmergence, c.DaysToEmergence);
+    if (canopy) c.GDDToCCx = kept(Crop.GDDToCCx, c.DaysToCCx);
+    if (now[2] != was[2]) c.GDDToSenescenceStart = kept(Crop.GDDToSenescenceStart, c.DaysToSenescenceStart);
+    if (now[3] != was[3]) c.GDDToMaturity = kept(Crop.GDDToMaturity, c.DaysToMaturity);
+    if (now[4] != was[4]) c.GDDToMaxRootDepth = kept(Crop.GDDToMaxRootDepth, c.DaysToMaxRootDepth);
     if (!LeafyOrForage(c.CropKind)) {
         if (now[5] != was[5] || now[6] != was[6]) {
-            c.GDDToFloweringStart = gdd(c.DaysToFloweringStart);
-            c.GDDFlowering = gdd(c.DaysToFloweringStart + c.FloweringDays) - c.GDDToFloweringStart;
+            c.GDDToFloweringStart = kept(Crop.GDDToFloweringStart, c.DaysToFloweringStart);
+            c.GDDFlowering = kept(Crop.GDDFlowering, c.FloweringDays, c.DaysToFloweringStart);
         }
         if (c.HIBuildUpDays > 0 && (now[5] != was[5] || now[7] != was[7]))
-            c.GDDHIBuildUp = gdd(c.DaysToFloweringStart + c.HIBuildUpDays) - c.GDDToFloweringStart;
+            c.GDDHIBuildUp = kept(Crop.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart);
     } else if (now[7] != was[7]) {
         // Without flowering the build-up runs from the first day of the cycle.
         c.GDDHIBuildUp = c.HIBuildUpDays > 0 ? gdd(c.HIBuildUpDays) : 0;
@@ -495,12 +504,42 @@ TCropNewMenu::StageDays TCropNewMenu::DaysOf(const rep_Crop& c) {
             c.FloweringDays,   c.HIBuildUpDays};
 }
 
-// The same decline over the degree-days of the decline period; kept when that period is empty.
+// The same decline over the degree-days of the decline period: the days the canopy takes to die when it
+// dies before maturity, else senescence to maturity. A value that the days of the decline convert back
+// into the CDC per day shown is kept (the crop's own first): days rounded from degree-days do not give
+// those degree-days back, and an unchanged crop must stay unchanged.
 void TCropNewMenu::DeriveCDCPerGDD() {
     rep_Crop& c = Work.c;
-    const int decline = c.GDDToMaturity - c.GDDToSenescenceStart;
-    const int declineDays = c.DaysToMaturity - c.DaysToSenescenceStart;
-    if (decline > 0 && declineDays > 0) c.CDCPerGDD = c.CDC * declineDays / decline;
+    const double CCx = c.CCx;
+    if (!(c.CDC > 0) || !(CCx > 0)) return;
+    const GrowingTemperatures t{.Tbase = c.Tbase,
+                                .Tupper = c.Tupper,
+                                .TminDefault = Work.TminDefault,
+                                .TmaxDefault = Work.TmaxDefault};
+    for (double candidate : {Crop.CDCPerGDD, c.CDCPerGDD}) {
+        if (!(candidate > 0)) continue;
+        rep_Crop k = c;
+        k.CDCPerGDD = candidate;
+        const double back = CDCForDeclinePeriod(Work.SowingDay, CanopyCycleOf(k), t);
+        if (back > 0 && std::abs(back - c.CDC) < 1e-9) {
+            c.CDCPerGDD = candidate;
+            return;
+        }
+    }
+    const int D = DaysCanopyDecline(CCx, c.CDC);
+    int n = D;
+    double CCend = 0;
+    if (c.DaysToMaturity < c.DaysToSenescenceStart + D) {
+        n = std::max(1, c.DaysToMaturity - c.DaysToSenescenceStart);
+        CCend = CCx * (1 - 0.05 * (std::exp(3.33 * c.CDC * n / (CCx + 2.29)) - 1));
+    }
+    const int from = Work.SowingDay + (c.DaysToMaturity > c.DaysToSenescenceStart ? c.DaysToSenescenceStart
+                                                                                  : c.DaysToMaturity);
+    const int G = SumGDDOverDays(n, from, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
+    const double declined = 1 + (1 - CCend / CCx) / 0.05;
+    // Degree-days the record cannot give leave the decline as it was.
+    if (G < 0 || !(declined > 0)) return;
+    c.CDCPerGDD = (CCx + 2.29) / (3.33 * std::max(G, 1)) * std::log(declined);
 }
 
 // The openers check a set before showing the window; its activation then shows the set.

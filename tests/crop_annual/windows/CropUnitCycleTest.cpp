@@ -107,3 +107,42 @@ TEST_F(CropEditorCycle, ADegreeDayCycleBeyondTheRecordIsReportedAndNeverSaved) {
 }
 
 } // namespace
+
+namespace {
+
+// A degree-day crop whose canopy has declined completely before maturity, opened and left without an
+// edit: nothing asks to be saved, and its decline per degree-day is the one of the file.
+TEST_F(CropEditorCycle, AnUnchangedDegreeDayCropWhoseCanopyDiesBeforeMaturityIsNotSaved) {
+    LoadWageningen();
+    folder.CopyResource("DATA/GenericGDD.CRO");
+    std::string text = folder.Read("DATA/GenericGDD.CRO");
+    const std::string cdc = "     0.012028  : CDC for GGDays";
+    ASSERT_NE(text.find(cdc), std::string::npos);
+    text.replace(text.find(cdc), cdc.size(), "     0.030000  : CDC for GGDays");
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited set" : "full set");
+        folder.Write("DATA/Crop.CRO", text);
+        test::UseCropFile("Crop.CRO");
+        Crop.FirstCropDay = DateToDayNumber(1, 5, 1999);
+        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        ASSERT_GT(Crop.DaysToMaturity, 0);
+        const rep_Crop stored = Crop;
+        Edit(
+            [&](TCropNewMenu& m) {
+                EXPECT_NEAR(m.Work.c.CDCPerGDD, stored.CDCPerGDD, 1e-6);
+                // Every sheet looked at, and a stage moved and put back.
+                for (int i = 0; i < m.CropPages.PageCount(); ++i)
+                    if (m.CropPages.Pages(i).TabVisible) m.CropPages.SelectTab(i);
+                Go(m.SpinButtonL123);
+                ASSERT_TRUE(m.SpinButtonL123.ClickUp());
+                ASSERT_TRUE(m.SpinButtonL123.ClickDown());
+                EXPECT_NEAR(m.Work.c.CDCPerGDD, stored.CDCPerGDD, 1e-6);
+                m.SaveButton.Click(); // no question is answered: none may be asked
+                EXPECT_FALSE(m.Showing());
+            },
+            limited);
+        EXPECT_EQ(folder.Read("DATA/Crop.CRO"), text);
+    }
+}
+
+} // namespace
