@@ -288,10 +288,10 @@ void TCropNewMenu::SetCropFormLanguage() {
     RadioCalendarDays.SetCaption(LangText("Calendar days", "Jours calendaires"));
     RadioGDDays.SetCaption(LangText("Growing degree-days", "Degrés-jours"));
     LabelModeInfo.SetCaption(Work.c.CalendarDaysMode
-                                 ? LangText("Crop development is expressed in calendar days",
-                                            "Le développement est exprimé en jours calendaires")
-                                 : LangText("Crop development is expressed in growing degree-days",
-                                            "Le développement est exprimé en degrés-jours"));
+                                 ? LangText("Selected Mode for development: Calendar days",
+                                            "Mode sélectionné pour le développement: Jours calendaires")
+                                 : LangText("Selected Mode for development: Growing degree-days",
+                                            "Mode sélectionné pour le développement: Degrés-jours"));
     GroupBoxPlanting.SetCaption(LangText(" Type of planting method ", " Méthode de plantation "));
     RadioSown.SetCaption(LangText("Direct sowing", "Semis direct"));
     RadioTransplanted.SetCaption(LangText("Transplanting", "Repiquage"));
@@ -318,9 +318,25 @@ void TCropNewMenu::SetCropFormLanguage() {
         sown           ? LangText("From sowing to emergence", "Du semis à la levée")
         : transplanted ? LangText("From transplanting to recovered transplant", "Du repiquage à la reprise")
                        : LangText("From regrowth to recovering", "De la repousse à la reprise"));
-    LabelL12.SetCaption(LangText("From sowing to maximum canopy cover", "Du semis à la couverture maximale"));
-    LabelL123.SetCaption(LangText("From sowing to start senescence", "Du semis au début de la sénescence"));
-    LabelL1234.SetCaption(LangText("From sowing to maturity", "Du semis à la maturité"));
+    // The lengths count from the first day of the cycle: sowing, transplanting or regrowth.
+    const std::string from = sown           ? LangText("From sowing to ", "Du semis ")
+                             : transplanted ? LangText("From transplanting to ", "Du repiquage ")
+                                            : LangText("From regrowth to ", "De la repousse ");
+    LabelL12.SetCaption(from + LangText("maximum canopy cover", "à la couverture maximale"));
+    LabelL123.SetCaption(from + LangText("start senescence", "au début de la sénescence"));
+    LabelL1234.SetCaption(from + LangText("maturity", "à la maturité"));
+    const std::string daysFrom = sown ? LangText("Days from sowing to ", "Jours du semis ")
+                                 : transplanted
+                                     ? LangText("Days from transplanting to ", "Jours du repiquage ")
+                                     : LangText("Days from regrowth to ", "Jours de la repousse ");
+    if (FieldRow* r = Row("EditFlowering"))
+        r->Label->SetCaption(daysFrom +
+                             (Work.c.CropKind == CropKindRootTuber
+                                  ? LangText("start of yield formation", "au début de la formation du "
+                                                                         "rendement")
+                                  : LangText("flowering", "à la floraison")));
+    if (FieldRow* r = Row("EditTZmax"))
+        r->Label->SetCaption(daysFrom + LangText("maximum rooting depth", "à l'enracinement maximal"));
     LabelCDC.SetCaption(LangText("Canopy decline coefficient (CDC)", "Coefficient de déclin (CDC)"));
     LabelCDCUnit.SetCaption(LangText("%/day", "%/jour"));
     LabelCGC.SetCaption(LangText("Canopy growth coefficient (CGC)", "Coefficient de croissance (CGC)"));

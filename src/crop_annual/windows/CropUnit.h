@@ -499,9 +499,11 @@ public:
     void ShowRootZoneDeepening();
     void ShowRestrictedRootExtraction();
     void ShowRootExtraction();
-    // Typed canopy cover at regrowth: the whole-day point of the canopy curve next to it in the direction
-    // of the change from Before.
-    static double RegrowthCoverOnCurve(double Typed, double Before, double CCo, double CCx, double CGC);
+    // The canopy cover at regrowth (%) is a point of the canopy curve at a whole number of days: from
+    // Value, probing in steps of 0.1 % away from Before, the first point other than Before. Typed: CCx or
+    // more gives CCx, CCo or less CCo; spun (Typed false): beyond them the step is refused (-1).
+    double RegrowthCoverOnCurve(double Value, double Before, bool Typed) const;
+    void ApplyRegrowthCover(double cover);
     bool gddMissingReported_ = false;
 
     CropWorkingCopy Work; // the working copy
