@@ -60,7 +60,7 @@ bool CheckRootExtraction(rep_Crop& c) {
     double top = 0, bottom = 0;
     RootExtractionTopBottom(top, bottom, c.ExtractionTopQuarter, c.ExtractionBottomQuarter);
     bool changed = false;
-    const bool topGone = rt::Round(10000 * top) < 0, bottomGone = rt::Round(10000 * bottom) < 0;
+    const bool topGone = rt::Round(10000 * top) <= 0, bottomGone = rt::Round(10000 * bottom) <= 0;
     if (topGone || bottomGone) {
         if (topGone) top = 0.001 - top;
         if (bottomGone) bottom = 0.001 - bottom;

@@ -262,7 +262,8 @@ void TCropNewMenu::StepCCo(int delta) {
     }
     // CCo stays within 0.1 .. 10 %, the range every other path holds it to.
     const double cco = Work.CCoPercent + 0.1 * delta;
-    if (cco < 0.0999999 || cco > 10.0000001) return;
+    // (CCo comes back from a whole number of plants: a hair off the step.)
+    if (cco < 0.1 - 5e-4 || cco > 10 + 5e-4) return;
     ApplyCCoPercent(cco);
 }
 

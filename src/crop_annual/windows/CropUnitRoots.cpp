@@ -162,7 +162,8 @@ void TCropNewMenu::ShowRestrictedRootExtraction() {
     double T = 0, B = 0, factor = 1, topQuarter = 0, bottomQuarter = 0;
     RootExtractionTopBottom(T, B, c.ExtractionTopQuarter, c.ExtractionBottomQuarter);
     LimitedRootExtraction(T, B, c.Zmax, reach, factor, topQuarter, bottomQuarter);
-    const int left = ImageExtraction.Left + 210, top = ImageExtraction.Top;
+    // Left of the whole zone's pattern, under the coefficients' chart.
+    const int left = ImageExtraction.Left - 246, top = ImageExtraction.Top;
     LabelSxAdj.SetBounds(left, top - 20, 0, 0);
     LabelSxAdj.SetCaption(std::string(LangText("In the ", "Dans les ")) + Metres(reach) +
                           LangText(" the soil allows:", " que permet le sol :"));
