@@ -334,6 +334,11 @@ void TCropNewMenu::BuildCycleControls() {
 }
 
 void TCropNewMenu::SetCycleCaptions() {
+    const auto months = MonthAbbreviations(Language);
+    const int first = ComboBoxM1.ItemIndex();
+    for (int i = 0; i < 12; ++i)
+        ComboBoxM1.Items[i] = months[i];
+    ComboBoxM1.SetItemIndex(first);
     LabelC1.SetCaption(LangText("day 1", "jour 1"));
     const int method = Work.c.PlantingMethod;
     LabelC2.SetCaption(Work.c.CropKind == CropKindForage ? LangText("season", "saison")
@@ -459,7 +464,7 @@ bool TCropNewMenu::ShowStageGDD() {
     LabelUnit.Visible = gdd;
     constexpr int ColumnRight = 680;
     LabelUnit.Left = ColumnRight - LabelUnit.Width;
-    LabelUnit.Top = LabelStageDates.Top - 18;
+    LabelUnit.Top = LabelStageDates.Top - 15; // under the calendar file's panel
     const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
     struct Row {
         ui::Label& Gdd;

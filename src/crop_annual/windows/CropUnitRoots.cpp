@@ -28,6 +28,12 @@ double SoilRootLimit(double Zmax) {
     return reach;
 }
 
+// A label that sizes itself to its caption is only moved.
+void Place(ui::Label& l, int left, int top) {
+    l.Left = left;
+    l.Top = top;
+}
+
 bool RootsRestricted(double Zmax, double reach) {
     return reach > 0 && rt::Round(1000 * Zmax) > rt::Round(1000 * reach);
 }
@@ -65,7 +71,7 @@ void TCropNewMenu::ShowRootZoneDeepening() {
     const double scale = RootZoneScale(c.Zmax);
     ui::Label* marks[] = {&LabelZ1, &LabelZ2, &LabelZ3, &LabelZ4};
     for (int i = 0; i < 4; ++i) {
-        marks[i]->SetBounds(right + 18, T + H * (i + 1) / 4 - 7, 0, 0);
+        Place(*marks[i], right + 18, T + H * (i + 1) / 4 - 7);
         marks[i]->SetCaption(Metres(scale * (i + 1) / 4));
         marks[i]->Visible = ImageRoot.Visible;
     }
@@ -80,8 +86,7 @@ void TCropNewMenu::ShowRootZoneDeepening() {
     ShapeLZmax.SetBounds(ImageRoot.Left + ShapeZmax.Width - 1, T, 1, H + 10);
     LZmaxLabel.SetCaption(" " + rt::Trim(rt::FormatInt(c.DaysToMaxRootDepth, 6)) +
                           LangText(" days to maximum rooting ", " jours à l'enracinement maximal "));
-    LZmaxLabel.SetBounds(ImageRoot.Left + std::min(ShapeZmax.Width + 4, ImageRoot.Width - 200), T + H + 12, 0,
-                         0);
+    Place(LZmaxLabel, ImageRoot.Left + std::min(ShapeZmax.Width + 4, ImageRoot.Width - 200), T + H + 12);
     // The horizons that restrict root penetration, as marks at their depths beside the chart.
     ui::Shape* shapes[] = {&ShapeSL1, &ShapeSL2, &ShapeSL3, &ShapeSL4, &ShapeSL5};
     for (ui::Shape* s : shapes)
@@ -105,12 +110,12 @@ void TCropNewMenu::ShowRootZoneDeepening() {
         z += h.Thickness;
     }
     const int below = T + H + 30;
-    PanelSLrestricted.SetBounds(right + 18, T + H + 12, 0, 0);
+    Place(PanelSLrestricted, right + 18, T + H + 12);
     const double reach = SoilRootLimit(c.Zmax);
     const bool restricted = RootsRestricted(c.Zmax, reach);
     LabelZrLimited.Visible = restricted;
     if (restricted) {
-        LabelZrLimited.SetBounds(ImageRoot.Left, below + (LabelRootNote.Visible ? 40 : 0), 0, 0);
+        Place(LabelZrLimited, ImageRoot.Left, below + (LabelRootNote.Visible ? 40 : 0));
         LabelZrLimited.SetCaption(
             std::string(LangText("The soil profile limits the rooting depth to ",
                                  "Le profil du sol limite la profondeur racinaire à ")) +
@@ -121,7 +126,7 @@ void TCropNewMenu::ShowRootZoneDeepening() {
     const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
     const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
     PanelCtZr.Visible = constant;
-    PanelCtZr.SetBounds(LabelZrate.Left, LabelZrate.Top, 0, 0);
+    Place(PanelCtZr, LabelZrate.Left, LabelZrate.Top);
     LabelZrate.Visible = !constant;
     ShapeLZmax.Visible = ShapeZmax.Visible = LZmaxLabel.Visible = !constant && ImageRoot.Visible;
     if (constant) {
@@ -138,11 +143,11 @@ void TCropNewMenu::ShowRootZoneDeepening() {
 void TCropNewMenu::ShowRootExtraction() {
     const rep_Crop& c = Work.c;
     const int left = GroupBoxShares.Left, top = GroupBoxShares.Top + GroupBoxShares.Height + 8;
-    LabelExtraction.SetBounds(left, top, 0, 0);
+    Place(LabelExtraction, left, top);
     ImageExtraction.SetBounds(left, top + 20, 150, 120);
     ui::Label* depths[] = {&LabelD1, &LabelD2, &LabelD3, &LabelD4};
     for (int i = 0; i < 4; ++i) {
-        depths[i]->SetBounds(left + 154, top + 20 + 120 * (i + 1) / 4 - 7, 0, 0);
+        Place(*depths[i], left + 154, top + 20 + 120 * (i + 1) / 4 - 7);
         depths[i]->SetCaption(Metres(c.Zmax * (i + 1) / 4.0));
     }
     double T = 0, B = 0;
@@ -164,14 +169,14 @@ void TCropNewMenu::ShowRestrictedRootExtraction() {
     LimitedRootExtraction(T, B, c.Zmax, reach, factor, topQuarter, bottomQuarter);
     // Left of the whole zone's pattern, under the coefficients' chart.
     const int left = ImageExtraction.Left - 246, top = ImageExtraction.Top;
-    LabelSxAdj.SetBounds(left, top - 20, 0, 0);
-    LabelSxAdj.SetCaption(std::string(LangText("In the ", "Dans les ")) + Metres(reach) +
-                          LangText(" the soil allows:", " que permet le sol :"));
+    Place(LabelSxAdj, left, top - 20);
+    LabelSxAdj.SetCaption(std::string(LangText("Root zone limited to ", "Zone racinaire limitée à ")) +
+                          Metres(reach) + LangText(" by the soil:", " par le sol :"));
     ImageExtLim.SetBounds(left, top, 120, 80);
     PlotRootExtraction(ImageExtLim, T, B, factor, reach / c.Zmax);
     const char* unit = LangText(" m3/m3.day", " m3/m3.jour");
-    LabelSxTopQAdj.SetBounds(left, top + 86, 0, 0);
-    LabelSxBotQAdj.SetBounds(left, top + 104, 0, 0);
+    Place(LabelSxTopQAdj, left, top + 86);
+    Place(LabelSxBotQAdj, left, top + 104);
     LabelSxTopQAdj.SetCaption(std::string(LangText("top quarter ", "quart supérieur ")) +
                               rt::Trim(rt::FormatReal(topQuarter, 8, 4)) + unit);
     LabelSxBotQAdj.SetCaption(std::string(LangText("bottom quarter ", "quart inférieur ")) +
