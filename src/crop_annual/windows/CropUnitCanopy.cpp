@@ -434,6 +434,9 @@ void TCropNewMenu::EditGDDCDCExit(ui::Control&) {
         c.CDC = perDay;
         EditCDC.SetText(rt::FormatReal(100 * c.CDC, 7, 1));
         UpdateCropDevelopment(false, false);
+        // The value typed stands: the CDC per day was taken from it.
+        c.CDCPerGDD = cdc / 100.0;
+        ShowCanopy();
         return;
     }
     // Outside the range of CDC per day: the limit, and the degree-day value that goes with it.

@@ -59,8 +59,8 @@ void TCropNewMenu::BuildRootSheetControls() {
 void TCropNewMenu::SetRootSheetCaptions() {
     PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
     PanelSLrestricted.SetCaption(LangText("restrictive soil horizon", "horizon de sol restrictif"));
-    LabelExtraction.SetCaption(LangText("Maximum root water extraction through the root zone",
-                                        "Extraction maximale d'eau par les racines dans la zone racinaire"));
+    LabelExtraction.SetCaption(
+        LangText("Maximum extraction through the root zone", "Extraction maximale dans la zone racinaire"));
 }
 
 // Laid out where the sheets' fields end: the root chart and the ET sheet's share box are placed by then.

@@ -145,6 +145,21 @@ TEST_F(CropEditorCycle, AnUnchangedDegreeDayCropWhoseCanopyDiesBeforeMaturityIsN
             limited);
         EXPECT_EQ(folder.Read("DATA/Crop.CRO"), text);
     }
+    // A decline per degree-day typed stands as typed, the CDC per day following it.
+    folder.Write("DATA/Crop.CRO", text);
+    test::UseCropFile("Crop.CRO");
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 1999);
+    UpdateCropDaysFromGDD(Crop.FirstCropDay);
+    Edit([&](TCropNewMenu& m) {
+        Go(m.EditGDDCDC);
+        ASSERT_FALSE(m.EditGDDCDC.ReadOnly);
+        const double cdc = m.Work.c.CDC;
+        Type(m.EditGDDCDC, "1.505");
+        EXPECT_DOUBLE_EQ(m.Work.c.CDCPerGDD, 0.01505);
+        EXPECT_EQ(rt::Trim(m.EditGDDCDC.Text()), "1.505");
+        EXPECT_LT(m.Work.c.CDC, cdc);
+        m.CancelButton.Click();
+    });
 }
 
 } // namespace
