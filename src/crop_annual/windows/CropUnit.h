@@ -399,6 +399,10 @@ public:
 
     // ---- Cycle on the calendar, mode, root and ET sheets (both editors; CropUnitCalendar.cpp,
     // CropUnitStageBars.cpp, CropUnitRoots.cpp) ----
+    // Canopy sheet: the mode the stage lengths are counted in, over them, and the unit of their column.
+    ui::Label PanelModeTime{&CanopySheet, "PanelModeTime"};
+    ui::Label LabelUnitCDbis{&CanopySheet, "LabelUnitCDbis"};
+    void ShowModeTexts();
     // Mode sheet: the temperature file and its period, and the day that stands in for every day without
     // one: its default temperatures and its degree-days (also beside the degree-day range chart).
     ui::Label LabelTempFile1{&SheetMode, "LabelTempFile1"};

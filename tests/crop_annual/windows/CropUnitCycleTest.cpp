@@ -484,3 +484,58 @@ TEST_F(CropEditorCycle, TheCGCPerDegreeDaySpinShowsTheValueItSets) {
 }
 
 } // namespace
+
+namespace {
+
+// The stage captions count from the first day of the cycle as the planting method has it, and a root or
+// tuber crop forms its yield where a grain crop flowers; the mode over the lengths.
+TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    struct Case {
+        int Language;
+        int Method;
+        int Kind;
+        const char *L12, *Flowering;
+    };
+    const Case cases[] = {
+        {0, PlantingSown, CropKindFruitGrain, "From sowing to maximum canopy cover",
+         "Days from sowing to flowering"},
+        {0, PlantingTransplanted, CropKindRootTuber, "From transplanting to maximum canopy cover",
+         "Days from transplanting to start of yield formation"},
+        {0, PlantingRegrowth, CropKindFruitGrain, "From regrowth to maximum canopy cover",
+         "Days from regrowth to flowering"},
+        {1, PlantingTransplanted, CropKindRootTuber, "Du repiquage à la couverture maximale",
+         "Jours du repiquage au début de la formation du rendement"},
+        {1, PlantingRegrowth, CropKindFruitGrain, "De la repousse à la couverture maximale",
+         "Jours de la repousse à la floraison"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.L12);
+        Language = k.Language;
+        Crop.CropKind = k.Kind;
+        // Sowing to transplanting asks for the size of the transplants.
+        if (k.Method == PlantingTransplanted)
+            user.OnModal("FormSize", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
+        Edit([&](TCropNewMenu& m) {
+            ui::RadioButton& method = k.Method == PlantingSown           ? m.RadioSown
+                                      : k.Method == PlantingTransplanted ? m.RadioTransplanted
+                                                                         : m.RadioRegrowth;
+            if (!method.Checked()) {
+                Go(method);
+                ASSERT_TRUE(method.Click());
+            }
+            EXPECT_EQ(m.LabelL12.Caption(), k.L12);
+            EXPECT_EQ(m.Row("EditFlowering")->Label->Caption(), k.Flowering);
+            EXPECT_THAT(m.LabelL1234.Caption(),
+                        testing::Not(HasSubstr(k.Method == PlantingSown ? "repiquage" : "sowing")));
+            EXPECT_EQ(m.PanelModeTime.Caption(), k.Language == 0 ? "Calender days" : "Jours calendaires");
+            EXPECT_EQ(m.LabelUnitCDbis.Caption(), k.Language == 0 ? "days" : "jours");
+            m.CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
+} // namespace
