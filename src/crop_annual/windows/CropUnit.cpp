@@ -220,6 +220,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     // Captions name the planting method and the mode: those of this crop, not of the one shown before.
     SetCropFormLanguage();
     alignedDays_ = DaysOf(Work.c);
+    KeepDegreeDaysAsAligned();
     onsetMessage_.clear();
     onsetDayText_.clear();
     ShowCalendarFile();
@@ -465,8 +466,8 @@ void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
     auto gdd = [&](int days) {
         return SumGDDOverDays(days, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
     };
-    // The stored crop's degree-days while they still take the days shown: a stage moved and put back is
-    // the crop's own again.
+    // The degree-days last aligned while they still take the days shown: a stage moved and put back is the
+    // crop's own again.
     // (After flowering: from the degree-days to flowering as held.)
     auto kept = [&](int stored, int days, int from = 0) {
         if (stored >= 1 && DaysToAccumulateGDD(stored, Work.SowingDay + from, c.Tbase, c.Tupper,
@@ -478,18 +479,19 @@ void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
     const StageDays& was = alignedDays_;
     const bool emergence = now[0] != was[0], canopy = now[1] != was[1];
     const bool decline = now[2] != was[2] || now[3] != was[3];
-    if (emergence) c.GDDToEmergence = kept(Crop.GDDToEmergence, c.DaysToEmergence);
-    if (canopy) c.GDDToCCx = kept(Crop.GDDToCCx, c.DaysToCCx);
-    if (now[2] != was[2]) c.GDDToSenescenceStart = kept(Crop.GDDToSenescenceStart, c.DaysToSenescenceStart);
-    if (now[3] != was[3]) c.GDDToMaturity = kept(Crop.GDDToMaturity, c.DaysToMaturity);
-    if (now[4] != was[4]) c.GDDToMaxRootDepth = kept(Crop.GDDToMaxRootDepth, c.DaysToMaxRootDepth);
+    if (emergence) c.GDDToEmergence = kept(gddAligned_.GDDToEmergence, c.DaysToEmergence);
+    if (canopy) c.GDDToCCx = kept(gddAligned_.GDDToCCx, c.DaysToCCx);
+    if (now[2] != was[2])
+        c.GDDToSenescenceStart = kept(gddAligned_.GDDToSenescenceStart, c.DaysToSenescenceStart);
+    if (now[3] != was[3]) c.GDDToMaturity = kept(gddAligned_.GDDToMaturity, c.DaysToMaturity);
+    if (now[4] != was[4]) c.GDDToMaxRootDepth = kept(gddAligned_.GDDToMaxRootDepth, c.DaysToMaxRootDepth);
     if (!LeafyOrForage(c.CropKind)) {
         if (now[5] != was[5] || now[6] != was[6]) {
-            c.GDDToFloweringStart = kept(Crop.GDDToFloweringStart, c.DaysToFloweringStart);
-            c.GDDFlowering = kept(Crop.GDDFlowering, c.FloweringDays, c.DaysToFloweringStart);
+            c.GDDToFloweringStart = kept(gddAligned_.GDDToFloweringStart, c.DaysToFloweringStart);
+            c.GDDFlowering = kept(gddAligned_.GDDFlowering, c.FloweringDays, c.DaysToFloweringStart);
         }
         if (c.HIBuildUpDays > 0 && (now[5] != was[5] || now[7] != was[7]))
-            c.GDDHIBuildUp = kept(Crop.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart);
+            c.GDDHIBuildUp = kept(gddAligned_.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart);
     } else if (now[7] != was[7]) {
         // Without flowering the build-up runs from the first day of the cycle.
         c.GDDHIBuildUp = c.HIBuildUpDays > 0 ? gdd(c.HIBuildUpDays) : 0;
@@ -514,6 +516,10 @@ void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
     if (decline) DeriveCDCPerGDD();
 }
 
+void TCropNewMenu::KeepDegreeDaysAsAligned() {
+    gddAligned_ = Work.c;
+}
+
 TCropNewMenu::StageDays TCropNewMenu::DaysOf(const rep_Crop& c) {
     return {c.DaysToEmergence, c.DaysToCCx,          c.DaysToSenescenceStart,
             c.DaysToMaturity,  c.DaysToMaxRootDepth, c.DaysToFloweringStart,
@@ -521,9 +527,9 @@ TCropNewMenu::StageDays TCropNewMenu::DaysOf(const rep_Crop& c) {
 }
 
 // The same decline over the degree-days of the decline period: the days the canopy takes to die when it
-// dies before maturity, else senescence to maturity. A value that the days of the decline convert back
-// into the CDC per day shown is kept (the crop's own first): days rounded from degree-days do not give
-// those degree-days back, and an unchanged crop must stay unchanged.
+// dies before maturity, else senescence to maturity. A value that the days of the decline still convert
+// back into the CDC per day shown is kept: days rounded from degree-days do not give those degree-days
+// back, and an unchanged crop must stay unchanged.
 void TCropNewMenu::DeriveCDCPerGDD() {
     rep_Crop& c = Work.c;
     const double CCx = c.CCx;
@@ -532,15 +538,15 @@ void TCropNewMenu::DeriveCDCPerGDD() {
                                 .Tupper = c.Tupper,
                                 .TminDefault = Work.TminDefault,
                                 .TmaxDefault = Work.TmaxDefault};
-    for (double candidate : {Crop.CDCPerGDD, c.CDCPerGDD}) {
-        if (!(candidate > 0)) continue;
-        rep_Crop k = c;
-        k.CDCPerGDD = candidate;
-        const double back = CDCForDeclinePeriod(Work.SowingDay, CanopyCycleOf(k), t);
-        if (back > 0 && std::abs(back - c.CDC) < 1e-9) {
-            c.CDCPerGDD = candidate;
-            return;
-        }
+    const rep_Crop& a = gddAligned_;
+    if (a.CDCPerGDD > 0 && a.CDC == c.CDC && a.DaysToSenescenceStart == c.DaysToSenescenceStart &&
+        a.DaysToMaturity == c.DaysToMaturity) {
+        c.CDCPerGDD = a.CDCPerGDD;
+        return;
+    }
+    if (c.CDCPerGDD > 0) {
+        const double back = CDCForDeclinePeriod(Work.SowingDay, CanopyCycleOf(c), t);
+        if (back > 0 && std::abs(back - c.CDC) < 1e-9) return; // still the same decline
     }
     const int D = DaysCanopyDecline(CCx, c.CDC);
     int n = D;
@@ -591,7 +597,8 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         return;
     }
     c.CalendarDaysMode = false;
-    alignedDays_.fill(-1); // every length gets its degree-days
+    alignedDays_.fill(-1); // every length gets its degree-days, none is kept from the file
+    gddAligned_ = rep_Crop{};
     Work.CGCInput = 0;
     SetCropFormLanguage();
     UpdateCropDevelopment(false);
@@ -600,6 +607,7 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         ShowInitialCanopy();
         UpdateCropDevelopment(false, false);
     }
+    KeepDegreeDaysAsAligned();
 }
 
 void TCropNewMenu::PlantingClick(ui::Control& sender) {

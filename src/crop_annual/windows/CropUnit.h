@@ -509,6 +509,11 @@ public:
     double RegrowthCoverOnCurve(double Value, double Before, bool Typed) const;
     void ApplyRegrowthCover(double cover);
     bool gddMissingReported_ = false;
+    // The degree-days as they last gave the days (on opening, after a new first day or new temperatures),
+    // with the decline per degree-day and the CDC per day and days it went with: a stage or a decline moved
+    // and put back is the crop's own again.
+    rep_Crop gddAligned_{};
+    void KeepDegreeDaysAsAligned();
 
     CropWorkingCopy Work; // the working copy
 

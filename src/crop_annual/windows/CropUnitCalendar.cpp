@@ -232,6 +232,7 @@ void TCropNewMenu::ApplyCropStartDay(int day) {
         }
         Work.c = converted;
         alignedDays_ = DaysOf(Work.c);
+        KeepDegreeDaysAsAligned();
     }
     if (onsetGenerated_) {
         onsetMessage_ = message;

@@ -384,6 +384,7 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         } else {
             Work.c = converted;
             alignedDays_ = DaysOf(Work.c);
+            KeepDegreeDaysAsAligned();
         }
         UpdateCropDevelopment(false, false);
     }

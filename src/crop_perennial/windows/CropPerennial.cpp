@@ -300,6 +300,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     }
     Work.SowingDay = Work.c.FirstCropDay;
     alignedDays_ = DaysOf(Work.c);
+    KeepDegreeDaysAsAligned();
     UpdateCropDevelopment(false, false);
     ShowCalendarRules();
     DisplayAssimilateTransfer(); // the storage period ends with the new cycle
