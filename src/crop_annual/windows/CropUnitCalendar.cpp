@@ -148,7 +148,9 @@ void TCropNewMenu::ShowStageDates() {
     };
     const FieldRow* yield = Row("EditYDuration");
     const DateRow rows[] = {
-        {LabelDateEmergence, EmergenceDateLabel, SpinDateEmergence, "Emergence", "Levée",
+        {LabelDateEmergence, EmergenceDateLabel, SpinDateEmergence,
+         c.PlantingMethod == PlantingTransplanted ? "Recovered transplant" : "Emergence",
+         c.PlantingMethod == PlantingTransplanted ? "Reprise du repiquage" : "Levée",
          c.PlantingMethod != PlantingRegrowth, c.DaysToEmergence, true},
         {LabelDateFull, MaxCoverDateLabel, SpinDateFull, "Maximum canopy cover", "Couverture maximale",
          ShownDaysToFullCanopy() != -9, ShownDaysToFullCanopy(),

@@ -530,6 +530,10 @@ TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
             EXPECT_EQ(m.Row("EditFlowering")->Label->Caption(), k.Flowering);
             EXPECT_THAT(m.LabelL1234.Caption(),
                         testing::Not(HasSubstr(k.Method == PlantingSown ? "repiquage" : "sowing")));
+            if (k.Method == PlantingTransplanted) {
+                EXPECT_EQ(m.LabelDateEmergence.Caption(),
+                          k.Language == 0 ? "Recovered transplant" : "Reprise du repiquage");
+            }
             EXPECT_EQ(m.PanelModeTime.Caption(), k.Language == 0 ? "Calender days" : "Jours calendaires");
             EXPECT_EQ(m.LabelUnitCDbis.Caption(), k.Language == 0 ? "days" : "jours");
             m.CancelButton.Click();
