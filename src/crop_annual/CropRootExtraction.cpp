@@ -55,3 +55,29 @@ void LimitedRootExtraction(double Top, double Bottom, double Zmax, double Zs, do
     TopQuarter = std::min(raised + (Top - raised) * 0.875, 0.06);
     BottomQuarter = std::min(raised + (Top - raised) * 0.125, 0.06);
 }
+
+bool CheckRootExtraction(rep_Crop& c) {
+    double top = 0, bottom = 0;
+    RootExtractionTopBottom(top, bottom, c.ExtractionTopQuarter, c.ExtractionBottomQuarter);
+    bool changed = false;
+    const bool topGone = rt::Round(10000 * top) <= 0, bottomGone = rt::Round(10000 * bottom) <= 0;
+    if (topGone || bottomGone) {
+        if (topGone) top = 0.001 - top;
+        if (bottomGone) bottom = 0.001 - bottom;
+        c.ExtractionTopQuarter = top + (bottom - top) / 8.0;
+        c.ExtractionBottomQuarter = top + 7.0 * (bottom - top) / 8.0;
+        changed = true;
+    }
+    for (double* q : {&c.ExtractionTopQuarter, &c.ExtractionBottomQuarter}) {
+        if (rt::Round(10000 * *q) < 10) {
+            *q = 0.001;
+            changed = true;
+        } else if (rt::Round(10000 * *q) > 600) {
+            *q = 0.06;
+            changed = true;
+        }
+    }
+    RootExtractionTopBottom(c.ExtractionTop, c.ExtractionBottom, c.ExtractionTopQuarter,
+                            c.ExtractionBottomQuarter);
+    return changed;
+}

@@ -23,3 +23,8 @@ void RootExtractionFromZmax(rep_Crop& c);
 // pattern without a bottom keeps Factor 1.
 void LimitedRootExtraction(double Top, double Bottom, double Zmax, double Zs, double& Factor,
                            double& TopQuarter, double& BottomQuarter);
+// After a quarter was typed: a pattern whose straight line falls below zero at the top or the bottom of
+// the root zone (a steeper fall than the usual 4 to 1) is rebuilt as the line between the values put back
+// above zero, and each quarter is held to
+// 0.001 .. 0.06. True when anything changed (the typed distribution was not kept).
+bool CheckRootExtraction(rep_Crop& c);

@@ -207,7 +207,7 @@ std::vector<CropFieldSpec> MakeFields() {
     // rooting (held within the cycle, which the days field would not accept either).
     f.push_back(Make(
         "EditZrate", "Mean rate of root deepening", "Vitesse moyenne d'enracinement", "cm/day", "cm/jour",
-        CropSheet::Roots, 8, 1, Is(0.01), [](const W&) { return MaxRootDeepeningRate(); }, Is(1.0), 0,
+        CropSheet::Roots, 8, 1, Is(0.01), [](const W&) { return MaxRootDeepeningRate(); }, Is(1.0), 0.1,
         [](const W& w) { return std::min(MeanRootDeepeningRate(w.c), MaxRootDeepeningRate()); },
         [](W& w, double v) {
             const double days =

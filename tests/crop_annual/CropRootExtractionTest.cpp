@@ -2,7 +2,12 @@
 // shares of the quarters, whatever depths were passed through before.
 #include "crop_annual/CropRootExtraction.h"
 
+#include "core/CropFile.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -40,6 +45,34 @@ TEST(RootExtractionFromZmax, FollowsTheDepthAndKeepsTheSharesOnAnyPath) {
     const auto shares = RootExtractionShares(around), expected = RootExtractionShares(direct);
     for (size_t i = 0; i < shares.size(); ++i)
         EXPECT_NEAR(shares[i], expected[i], 1e-9) << i;
+}
+
+// A typed pattern stays as typed while a straight line through the root zone stays above zero at both
+// ends; beyond that (a fall steeper than 7 to 1) it is rebuilt from the ends put back above zero.
+TEST(CheckRootExtraction, RebuildsOnlyAPatternWhoseLineReachesZero) {
+    struct Case {
+        double Top, Bottom;
+        bool Changed;
+    };
+    for (const Case& k : {Case{0.048, 0.012, false}, Case{0.04, 0.01, false}, Case{0.02, 0.02, false},
+                          Case{0.04, 0.001, true}, Case{0.001, 0.04, true}}) {
+        SCOPED_TRACE(std::to_string(k.Top) + " / " + std::to_string(k.Bottom));
+        rep_Crop c = WithExtraction(k.Top, k.Bottom, 1.0);
+        EXPECT_EQ(CheckRootExtraction(c), k.Changed);
+        if (!k.Changed) {
+            EXPECT_DOUBLE_EQ(c.ExtractionTopQuarter, k.Top);
+            EXPECT_DOUBLE_EQ(c.ExtractionBottomQuarter, k.Bottom);
+            continue;
+        }
+        double top = 0, bottom = 0;
+        RootExtractionTopBottom(top, bottom, c.ExtractionTopQuarter, c.ExtractionBottomQuarter);
+        EXPECT_GT(std::min(top, bottom), 0.0) << "both ends above zero";
+        for (double q : {c.ExtractionTopQuarter, c.ExtractionBottomQuarter}) {
+            EXPECT_GE(q, 0.001);
+            EXPECT_LE(q, 0.06);
+        }
+        EXPECT_EQ(c.ExtractionTopQuarter > c.ExtractionBottomQuarter, k.Top > k.Bottom) << "same direction";
+    }
 }
 
 } // namespace

@@ -81,9 +81,10 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
             TCropNewMenu& m = *CropNewMenu;
             m.RadioAllParam.SetChecked(true);
             m.Show();
-            ui::TabSheet* const sheets[] = {&m.TabSheetFlower,   &m.ETSheet,
-                                            &m.TabSheetStress,   &m.TabSheetStressTemp,
-                                            &m.TabSheetSalinity, &m.SheetBiomassAffected};
+            ui::TabSheet* const sheets[] = {
+                &m.SheetMode,           &m.TabSheetFlower,     &m.ETSheet,
+                &m.TabSheetStress,      &m.TabSheetStressTemp, &m.TabSheetSalinity,
+                &m.SheetBiomassAffected};
             for (ui::TabSheet* s : sheets) {
                 if (s == &m.TabSheetFlower) {
                     ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
@@ -103,9 +104,14 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
                 if (s == &m.ETSheet) {
                     EXPECT_TRUE(Shows(picture, OnForm(m.ImageKc), QColor(0, 0, 255)));
                 }
+                // The variation of the degree-days between years, on the mode sheet.
+                if (s == &m.SheetMode && !lacking) {
+                    ASSERT_TRUE(m.ButtonPlotCVgdd.Click());
+                    test::ExpectUsableLayout(m, name + "-variation");
+                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-variation.png");
+                }
                 // The whole temperature file, with the crop cycle marked under both charts.
                 if (s == &m.TabSheetStressTemp && !lacking) {
-                    ASSERT_TRUE(m.ButtonPlotCVgdd.Click());
                     ASSERT_TRUE(m.RadioRangeFile1.Click());
                     ASSERT_TRUE(m.RadioRangeFile2.Click());
                     EXPECT_TRUE(m.ShapeCycle1.Visible && m.ShapeCycle2.Visible);

@@ -3,6 +3,7 @@
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/TempProcessing.h"
 #include "crop_annual/windows/CreateCrop.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -98,6 +99,77 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
             }
             m.Close();
         }
+    }
+    Language = 0;
+}
+
+// The sheets of the cycle for a grain and a root/tuber crop in degree-days and a transplanted crop in
+// calendar days, with both sets, on a soil whose second horizon stops the roots.
+TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropAnnualForms();
+    LoadInitialSettings();
+    ProgramSettings.DefaultTmin = 5.0;
+    ProgramSettings.DefaultTmax = 25.0;
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.8;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[1].Thickness = 1.0;
+    SoilHorizons[1].Penetrability = 0;
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    folder.CopyResource("DATA/GenericGDD.CRO");
+    struct Kind {
+        const char* Name;
+        int CropKind;
+        bool Transplanted;
+    };
+    for (const Kind& k : {Kind{"grain", CropKindFruitGrain, false}, Kind{"tuber", CropKindRootTuber, false},
+                          Kind{"transplanted", CropKindFruitGrain, true}}) {
+        CropFile = "GenericGDD.CRO";
+        CropFileFull = DataPath + CropFile;
+        ReadCropFile(CropFileFull);
+        Crop.CropKind = k.CropKind;
+        Crop.Zmax = 1.2;
+        Crop.FirstCropDay = 121;
+        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        if (k.Transplanted) {
+            Crop.CalendarDaysMode = true;
+            Crop.PlantingMethod = PlantingTransplanted;
+        }
+        DeriveCropTimings();
+        for (bool limited : {false, true})
+            for (int language : {0, 1}) {
+                Language = language;
+                TCropNewMenu& m = *CropNewMenu;
+                (limited ? m.RadioSpecificParam : m.RadioAllParam).SetChecked(true);
+                m.Show();
+                const std::pair<ui::TabSheet*, ui::TabSheet*> shots[] = {
+                    {&m.SheetMode, nullptr},
+                    {&m.DevelopmentSheet, &m.TabSheetCCo},
+                    {&m.DevelopmentSheet, &m.CanopySheet},
+                    {&m.DevelopmentSheet, &m.TabSheetRoot},
+                    {&m.ETSheet, nullptr},
+                    {&m.TabGrowingPeriod, nullptr}};
+                for (const auto& [sheet, inner] : shots) {
+                    if (!sheet->TabVisible) continue;
+                    ASSERT_TRUE(m.CropPages.SelectTab(sheet->PageIndex()));
+                    if (inner) {
+                        ASSERT_TRUE(m.DevPageControl.SelectTab(inner->PageIndex()));
+                    }
+                    const std::string name = std::string(k.Name) + "-" + (inner ? inner->Name : sheet->Name) +
+                                             (limited ? "-limited" : "-full") +
+                                             (language == 1 ? "-fr" : "-en");
+                    SCOPED_TRACE(name);
+                    test::ExpectUsableLayout(m, name);
+                    const std::string path = out + "/CropNewMenuCycle-" + name + ".png";
+                    driver.SavePng(m, path);
+                    EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                }
+                m.Close();
+            }
     }
     Language = 0;
 }

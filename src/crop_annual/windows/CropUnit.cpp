@@ -133,6 +133,7 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     BuildStageBars();
     BuildSheetFields();
     BuildStressCharts();
+    BuildCycleControls();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
@@ -211,9 +212,15 @@ void TCropNewMenu::FormActivate(ui::Control&) {
         tcropLast_ = Crop.LastCropDay;
     }
     Work = FillWorkingCopy(Crop, RadioSpecificParam.Checked());
+    gddMissingReported_ = false;
+    ComboBoxM1.SetItemIndex(0);
+    CheckBoxProcent.SetChecked(true); // typed extraction keeps its distribution until the user says not
+    ShowTemperatureFileOnModeSheet();
+    DefaultDayGDDText();
     // Captions name the planting method and the mode: those of this crop, not of the one shown before.
     SetCropFormLanguage();
     alignedDays_ = DaysOf(Work.c);
+    KeepDegreeDaysAsAligned();
     onsetMessage_.clear();
     onsetDayText_.clear();
     ShowCalendarFile();
@@ -282,10 +289,10 @@ void TCropNewMenu::SetCropFormLanguage() {
     RadioCalendarDays.SetCaption(LangText("Calendar days", "Jours calendaires"));
     RadioGDDays.SetCaption(LangText("Growing degree-days", "Degrés-jours"));
     LabelModeInfo.SetCaption(Work.c.CalendarDaysMode
-                                 ? LangText("Crop development is expressed in calendar days",
-                                            "Le développement est exprimé en jours calendaires")
-                                 : LangText("Crop development is expressed in growing degree-days",
-                                            "Le développement est exprimé en degrés-jours"));
+                                 ? LangText("Selected Mode for development: Calendar days",
+                                            "Mode sélectionné pour le développement: Jours calendaires")
+                                 : LangText("Selected Mode for development: Growing degree-days",
+                                            "Mode sélectionné pour le développement: Degrés-jours"));
     GroupBoxPlanting.SetCaption(LangText(" Type of planting method ", " Méthode de plantation "));
     RadioSown.SetCaption(LangText("Direct sowing", "Semis direct"));
     RadioTransplanted.SetCaption(LangText("Transplanting", "Repiquage"));
@@ -303,6 +310,7 @@ void TCropNewMenu::SetCropFormLanguage() {
         MaximumCanopyComboBox.Items[i] = CCxClassText(i);
     SetCanopyCaptions();
     SetStageBarCaptions();
+    SetCycleCaptions();
     SetSheetCaptions();
     SetStressChartCaptions();
     const bool sown = Work.c.PlantingMethod == PlantingSown;
@@ -311,9 +319,25 @@ void TCropNewMenu::SetCropFormLanguage() {
         sown           ? LangText("From sowing to emergence", "Du semis à la levée")
         : transplanted ? LangText("From transplanting to recovered transplant", "Du repiquage à la reprise")
                        : LangText("From regrowth to recovering", "De la repousse à la reprise"));
-    LabelL12.SetCaption(LangText("From sowing to maximum canopy cover", "Du semis à la couverture maximale"));
-    LabelL123.SetCaption(LangText("From sowing to start senescence", "Du semis au début de la sénescence"));
-    LabelL1234.SetCaption(LangText("From sowing to maturity", "Du semis à la maturité"));
+    // The lengths count from the first day of the cycle: sowing, transplanting or regrowth.
+    const std::string from = sown           ? LangText("From sowing to ", "Du semis ")
+                             : transplanted ? LangText("From transplanting to ", "Du repiquage ")
+                                            : LangText("From regrowth to ", "De la repousse ");
+    LabelL12.SetCaption(from + LangText("maximum canopy cover", "à la couverture maximale"));
+    LabelL123.SetCaption(from + LangText("start senescence", "au début de la sénescence"));
+    LabelL1234.SetCaption(from + LangText("maturity", "à la maturité"));
+    const std::string daysFrom = sown ? LangText("Days from sowing to ", "Jours du semis ")
+                                 : transplanted
+                                     ? LangText("Days from transplanting to ", "Jours du repiquage ")
+                                     : LangText("Days from regrowth to ", "Jours de la repousse ");
+    if (FieldRow* r = Row("EditFlowering"))
+        r->Label->SetCaption(daysFrom +
+                             (Work.c.CropKind == CropKindRootTuber
+                                  ? LangText("start of yield formation", "au début de la formation du "
+                                                                         "rendement")
+                                  : LangText("flowering", "à la floraison")));
+    if (FieldRow* r = Row("EditTZmax"))
+        r->Label->SetCaption(daysFrom + LangText("maximum rooting depth", "à l'enracinement maximal"));
     LabelCDC.SetCaption(LangText("Canopy decline coefficient (CDC)", "Coefficient de déclin (CDC)"));
     LabelCDCUnit.SetCaption(LangText("%/day", "%/jour"));
     LabelCGC.SetCaption(LangText("Canopy growth coefficient (CGC)", "Coefficient de croissance (CGC)"));
@@ -416,9 +440,11 @@ void TCropNewMenu::UpdateCropDevelopment(bool canopyGrowthChanged, bool stagesCh
         KeepFloweringWithinCycle(c);
         c.DaysToMaxRootDepth = std::min(c.DaysToMaxRootDepth, c.DaysToMaturity);
     }
-    if (!c.CalendarDaysMode && (stagesChanged || canopyGrowthChanged))
+    // Days the temperature record could not give (-9) give no degree-days: the crop keeps its own.
+    const bool daysMissing = StageDaysMissing();
+    if (!c.CalendarDaysMode && !daysMissing && (stagesChanged || canopyGrowthChanged))
         AlignStageGDDWithDays(canopyGrowthChanged);
-    if (!c.CalendarDaysMode && !stagesChanged) DeriveCDCPerGDD();
+    if (!c.CalendarDaysMode && !daysMissing && !stagesChanged) DeriveCDCPerGDD();
     ShowCanopy();
     ShowStages();
     ShowSheetFields();
@@ -440,22 +466,32 @@ void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
     auto gdd = [&](int days) {
         return SumGDDOverDays(days, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
     };
+    // The degree-days last aligned while they still take the days shown: a stage moved and put back is the
+    // crop's own again.
+    // (After flowering: from the degree-days to flowering as held.)
+    auto kept = [&](int stored, int days, int from = 0) {
+        if (stored >= 1 && DaysToAccumulateGDD(stored, Work.SowingDay + from, c.Tbase, c.Tupper,
+                                               Work.TminDefault, Work.TmaxDefault) == days)
+            return stored;
+        return from == 0 ? gdd(days) : gdd(from + days) - c.GDDToFloweringStart;
+    };
     const StageDays now = DaysOf(c);
     const StageDays& was = alignedDays_;
     const bool emergence = now[0] != was[0], canopy = now[1] != was[1];
     const bool decline = now[2] != was[2] || now[3] != was[3];
-    if (emergence) c.GDDToEmergence = gdd(c.DaysToEmergence);
-    if (canopy) c.GDDToCCx = gdd(c.DaysToCCx);
-    if (now[2] != was[2]) c.GDDToSenescenceStart = gdd(c.DaysToSenescenceStart);
-    if (now[3] != was[3]) c.GDDToMaturity = gdd(c.DaysToMaturity);
-    if (now[4] != was[4]) c.GDDToMaxRootDepth = gdd(c.DaysToMaxRootDepth);
+    if (emergence) c.GDDToEmergence = kept(gddAligned_.GDDToEmergence, c.DaysToEmergence);
+    if (canopy) c.GDDToCCx = kept(gddAligned_.GDDToCCx, c.DaysToCCx);
+    if (now[2] != was[2])
+        c.GDDToSenescenceStart = kept(gddAligned_.GDDToSenescenceStart, c.DaysToSenescenceStart);
+    if (now[3] != was[3]) c.GDDToMaturity = kept(gddAligned_.GDDToMaturity, c.DaysToMaturity);
+    if (now[4] != was[4]) c.GDDToMaxRootDepth = kept(gddAligned_.GDDToMaxRootDepth, c.DaysToMaxRootDepth);
     if (!LeafyOrForage(c.CropKind)) {
         if (now[5] != was[5] || now[6] != was[6]) {
-            c.GDDToFloweringStart = gdd(c.DaysToFloweringStart);
-            c.GDDFlowering = gdd(c.DaysToFloweringStart + c.FloweringDays) - c.GDDToFloweringStart;
+            c.GDDToFloweringStart = kept(gddAligned_.GDDToFloweringStart, c.DaysToFloweringStart);
+            c.GDDFlowering = kept(gddAligned_.GDDFlowering, c.FloweringDays, c.DaysToFloweringStart);
         }
         if (c.HIBuildUpDays > 0 && (now[5] != was[5] || now[7] != was[7]))
-            c.GDDHIBuildUp = gdd(c.DaysToFloweringStart + c.HIBuildUpDays) - c.GDDToFloweringStart;
+            c.GDDHIBuildUp = kept(gddAligned_.GDDHIBuildUp, c.HIBuildUpDays, c.DaysToFloweringStart);
     } else if (now[7] != was[7]) {
         // Without flowering the build-up runs from the first day of the cycle.
         c.GDDHIBuildUp = c.HIBuildUpDays > 0 ? gdd(c.HIBuildUpDays) : 0;
@@ -480,18 +516,52 @@ void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
     if (decline) DeriveCDCPerGDD();
 }
 
+void TCropNewMenu::KeepDegreeDaysAsAligned() {
+    gddAligned_ = Work.c;
+}
+
 TCropNewMenu::StageDays TCropNewMenu::DaysOf(const rep_Crop& c) {
     return {c.DaysToEmergence, c.DaysToCCx,          c.DaysToSenescenceStart,
             c.DaysToMaturity,  c.DaysToMaxRootDepth, c.DaysToFloweringStart,
             c.FloweringDays,   c.HIBuildUpDays};
 }
 
-// The same decline over the degree-days of the decline period; kept when that period is empty.
+// The same decline over the degree-days of the decline period: the days the canopy takes to die when it
+// dies before maturity, else senescence to maturity. A value that the days of the decline still convert
+// back into the CDC per day shown is kept: days rounded from degree-days do not give those degree-days
+// back, and an unchanged crop must stay unchanged.
 void TCropNewMenu::DeriveCDCPerGDD() {
     rep_Crop& c = Work.c;
-    const int decline = c.GDDToMaturity - c.GDDToSenescenceStart;
-    const int declineDays = c.DaysToMaturity - c.DaysToSenescenceStart;
-    if (decline > 0 && declineDays > 0) c.CDCPerGDD = c.CDC * declineDays / decline;
+    const double CCx = c.CCx;
+    if (!(c.CDC > 0) || !(CCx > 0)) return;
+    const GrowingTemperatures t{.Tbase = c.Tbase,
+                                .Tupper = c.Tupper,
+                                .TminDefault = Work.TminDefault,
+                                .TmaxDefault = Work.TmaxDefault};
+    const rep_Crop& a = gddAligned_;
+    if (a.CDCPerGDD > 0 && a.CDC == c.CDC && a.DaysToSenescenceStart == c.DaysToSenescenceStart &&
+        a.DaysToMaturity == c.DaysToMaturity) {
+        c.CDCPerGDD = a.CDCPerGDD;
+        return;
+    }
+    if (c.CDCPerGDD > 0) {
+        const double back = CDCForDeclinePeriod(Work.SowingDay, CanopyCycleOf(c), t);
+        if (back > 0 && std::abs(back - c.CDC) < 1e-9) return; // still the same decline
+    }
+    const int D = DaysCanopyDecline(CCx, c.CDC);
+    int n = D;
+    double CCend = 0;
+    if (c.DaysToMaturity < c.DaysToSenescenceStart + D) {
+        n = std::max(1, c.DaysToMaturity - c.DaysToSenescenceStart);
+        CCend = CCx * (1 - 0.05 * (std::exp(3.33 * c.CDC * n / (CCx + 2.29)) - 1));
+    }
+    const int from = Work.SowingDay + (c.DaysToMaturity > c.DaysToSenescenceStart ? c.DaysToSenescenceStart
+                                                                                  : c.DaysToMaturity);
+    const int G = SumGDDOverDays(n, from, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
+    const double declined = 1 + (1 - CCend / CCx) / 0.05;
+    // Degree-days the record cannot give leave the decline as it was.
+    if (G < 0 || !(declined > 0)) return;
+    c.CDCPerGDD = (CCx + 2.29) / (3.33 * std::max(G, 1)) * std::log(declined);
 }
 
 // The openers check a set before showing the window; its activation then shows the set.
@@ -527,7 +597,8 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         return;
     }
     c.CalendarDaysMode = false;
-    alignedDays_.fill(-1); // every length gets its degree-days
+    alignedDays_.fill(-1); // every length gets its degree-days, none is kept from the file
+    gddAligned_ = rep_Crop{};
     Work.CGCInput = 0;
     SetCropFormLanguage();
     UpdateCropDevelopment(false);
@@ -536,6 +607,7 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         ShowInitialCanopy();
         UpdateCropDevelopment(false, false);
     }
+    KeepDegreeDaysAsAligned();
 }
 
 void TCropNewMenu::PlantingClick(ui::Control& sender) {
@@ -766,6 +838,7 @@ void TCropNewMenu::CropPagesChange(ui::Control&) {
     if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
     if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
     if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
+    if (CropPages.ActivePage() == &SheetMode) ShowGDDVariationYears();
     PlotStressCharts();
 }
 

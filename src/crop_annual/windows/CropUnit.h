@@ -331,7 +331,7 @@ public:
     ui::Label LabelTempNbis{&GroupBoxColdTransp, "LabelTempNbis"};
     ui::Shape ShapeCycle2{&GroupBoxColdTransp, "ShapeCycle2"};
     ui::Label LabelColdNote{&GroupBoxColdTransp, "LabelColdNote"};
-    ui::GroupBox GroupBoxCVgdd{&TabSheetStressTemp, "GroupBoxCVgdd"};
+    ui::GroupBox GroupBoxCVgdd{&SheetMode, "GroupBoxCVgdd"}; // reached in both sets
     ui::ComboBox ComboBoxCV4{&GroupBoxCVgdd, "ComboBoxCV4"}; // top of the scale, 20 to 100 %
     ui::Label LabelInfoYears{&GroupBoxCVgdd, "LabelInfoYears"};
     ui::Button ButtonPlotCVgdd{&GroupBoxCVgdd, "ButtonPlotCVgdd"};
@@ -498,6 +498,124 @@ public:
     void BuildProductionFlowchart();
     void ShowDeterminancy();
     // ---- end of the harvest index, water productivity, stress and fertility block ----
+
+    // ---- Cycle on the calendar, mode, root and ET sheets (both editors; CropUnitCalendar.cpp,
+    // CropUnitStageBars.cpp, CropUnitRoots.cpp) ----
+    // Canopy sheet: the mode the stage lengths are counted in, over them, and the unit of their column.
+    ui::Label PanelModeTime{&CanopySheet, "PanelModeTime"};
+    ui::Label LabelUnitCDbis{&CanopySheet, "LabelUnitCDbis"};
+    void ShowModeTexts();
+    // Mode sheet: the temperature file and its period, and the day that stands in for every day without
+    // one: its default temperatures and its degree-days (also beside the degree-day range chart).
+    ui::Label LabelTempFile1{&SheetMode, "LabelTempFile1"};
+    ui::Label LabelFromTempFile1{&SheetMode, "LabelFromTempFile1"};
+    ui::Label LabelToTempFile1{&SheetMode, "LabelToTempFile1"};
+    ui::Label LabelDefaultDay{&SheetMode, "LabelDefaultDay"};
+    ui::Label TMinGSlabel1{&SheetMode, "TMinGSlabel1"};
+    ui::Label TmaxGSlabel1{&SheetMode, "TmaxGSlabel1"};
+    ui::Label GDDLabel1{&SheetMode, "GDDLabel1"};
+    ui::Label TMinGSlabel2{&GroupBoxGDD, "TMinGSlabel2"};
+    ui::Label TmaxGSlabel2{&GroupBoxGDD, "TmaxGSlabel2"};
+    ui::Label GDDLabel2{&GroupBoxGDD, "GDDLabel2"};
+    // The year bar of the calendar sheet: 360 pixels for 365 days from the first day of the month chosen
+    // in ComboBoxM1; ShapeDNr1 is the bar, its left edge that first day.
+    ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
+    ui::Shape ShapeDNr1{&TabGrowingPeriod, "ShapeDNr1"};
+    ui::Label LabelM1{&TabGrowingPeriod, "LabelM1"};
+    ui::Label LabelM2{&TabGrowingPeriod, "LabelM2"};
+    ui::Label LabelM3{&TabGrowingPeriod, "LabelM3"};
+    ui::Label LabelM4{&TabGrowingPeriod, "LabelM4"};
+    ui::Label LabelM5{&TabGrowingPeriod, "LabelM5"};
+    ui::Label LabelM6{&TabGrowingPeriod, "LabelM6"};
+    ui::Label LabelM7{&TabGrowingPeriod, "LabelM7"};
+    ui::Label LabelM8{&TabGrowingPeriod, "LabelM8"};
+    ui::Label LabelM9{&TabGrowingPeriod, "LabelM9"};
+    ui::Label LabelM10{&TabGrowingPeriod, "LabelM10"};
+    ui::Label LabelM11{&TabGrowingPeriod, "LabelM11"};
+    ui::Label Labelm12{&TabGrowingPeriod, "Labelm12"};
+    ui::Shape Shape1Cycle{&TabGrowingPeriod, "Shape1Cycle"};       // the cycle up to the end of the bar
+    ui::Shape Shape2Cycle{&TabGrowingPeriod, "Shape2Cycle"};       // its part in the next year
+    ui::Shape ShapeDL2{&TabGrowingPeriod, "ShapeDL2"};             // the cycle runs on into the next year
+    ui::Shape ShapeExtraLine{&TabGrowingPeriod, "ShapeExtraLine"}; // ... and round the bar more than once
+    ui::Shape ShapeExtraLineBack{&TabGrowingPeriod, "ShapeExtraLineBack"};
+    ui::Shape ShapeC1{&TabGrowingPeriod, "ShapeC1"}; // day 1 of the cycle
+    ui::Label LabelC2{&TabGrowingPeriod, "LabelC2"};
+    ui::Label LabelC1{&TabGrowingPeriod, "LabelC1"};
+    ui::Shape ShapeCN{&TabGrowingPeriod, "ShapeCN"}; // its end
+    ui::Label LabelMH5{&TabGrowingPeriod, "LabelMH5"};
+    // The degree-days of the stages beside their dates (degree-day mode); blank where the temperature
+    // record cannot give them.
+    ui::Label LabelUnit{&TabGrowingPeriod, "LabelUnit"};
+    ui::Label GDDGerminationLab{&TabGrowingPeriod, "GDDGerminationLab"};
+    ui::Label GDDMaxCanopyLab{&TabGrowingPeriod, "GDDMaxCanopyLab"};
+    ui::Label GDDFlorTubLab{&TabGrowingPeriod, "GDDFlorTubLab"};
+    ui::Label GDDFlorDurationLab{&TabGrowingPeriod, "GDDFlorDurationLab"};
+    ui::Label GDDMaturityLab{&TabGrowingPeriod, "GDDMaturityLab"}; // of the HI build-up
+    ui::Label GDDZmaxLab{&TabGrowingPeriod, "GDDZmaxLab"};
+    ui::Label GDDStartSenesenceLab{&TabGrowingPeriod, "GDDStartSenesenceLab"};
+    ui::Label GDDHarvestLab{&TabGrowingPeriod, "GDDHarvestLab"};
+    // Root sheet: the depth scale of the chart, the time to maximum rooting under it, the horizons of the
+    // soil that restrict the roots and how deep they can go there.
+    ui::Label LabelZ1{&TabSheetRoot, "LabelZ1"};
+    ui::Label LabelZ2{&TabSheetRoot, "LabelZ2"};
+    ui::Label LabelZ3{&TabSheetRoot, "LabelZ3"};
+    ui::Label LabelZ4{&TabSheetRoot, "LabelZ4"};
+    ui::Shape ShapeZmax{&TabSheetRoot, "ShapeZmax"};   // from the first day to maximum rooting
+    ui::Shape ShapeLZmax{&TabSheetRoot, "ShapeLZmax"}; // the day of maximum rooting
+    ui::Label LZmaxLabel{&TabSheetRoot, "LZmaxLabel"};
+    ui::Shape ShapeSL1{&TabSheetRoot, "ShapeSL1"};
+    ui::Shape ShapeSL2{&TabSheetRoot, "ShapeSL2"};
+    ui::Shape ShapeSL3{&TabSheetRoot, "ShapeSL3"};
+    ui::Shape ShapeSL4{&TabSheetRoot, "ShapeSL4"};
+    ui::Shape ShapeSL5{&TabSheetRoot, "ShapeSL5"};
+    ui::Label PanelSLrestricted{&TabSheetRoot, "PanelSLrestricted"}; // the legend of the horizon marks
+    ui::Label LabelZrLimited{&TabSheetRoot, "LabelZrLimited"};       // "limited to x m"
+    ui::Label PanelCtZr{&TabSheetRoot, "PanelCtZr"};                 // a root zone that does not deepen
+    // ET sheet: the maximum extraction through the root zone, and through the zone a soil restricts with
+    // the quarter values it then takes.
+    ui::Label LabelExtraction{&ETSheet, "LabelExtraction"};
+    ui::Image ImageExtraction{&ETSheet, "ImageExtraction"};
+    ui::Label LabelD1{&ETSheet, "LabelD1"};
+    ui::Label LabelD2{&ETSheet, "LabelD2"};
+    ui::Label LabelD3{&ETSheet, "LabelD3"};
+    ui::Label LabelD4{&ETSheet, "LabelD4"};
+    ui::Label LabelSxAdj{&ETSheet, "LabelSxAdj"};
+    ui::Image ImageExtLim{&ETSheet, "ImageExtLim"};
+    ui::Label LabelSxTopQAdj{&ETSheet, "LabelSxTopQAdj"};
+    ui::Label LabelSxBotQAdj{&ETSheet, "LabelSxBotQAdj"};
+    void BuildCycleControls();
+    void BuildRootSheetControls();
+    void SetRootSheetCaptions();
+    void SetCycleCaptions();
+    void ShowTemperatureFileOnModeSheet();
+    // The growing degrees of a day at the default temperatures, which stand in for every day without a
+    // temperature file: widened a degree at a time until such a day has growing degrees. The widened
+    // defaults stay with the editor and are kept in the settings when it closes.
+    std::string DefaultDayGDDText();
+    void ComboBoxM1Change(ui::Control& sender);
+    void ShowCropYearBarMonths(int FirstMonth);
+    void ShowCycleOnYearBar(int FirstDay, int Length);
+    // The degree-days of the stages; false, with the message the first time and Save disabled, while the
+    // temperature record cannot give them all.
+    bool ShowStageGDD();
+    // Degree-days (or the days they take) that the temperature record cannot give: the crop cannot be
+    // saved, and its degree-days are not taken from the days shown.
+    bool DegreeDaysMissing() const;
+    bool StageDaysMissing() const;
+    void ShowRootZoneDeepening();
+    void ShowRestrictedRootExtraction();
+    void ShowRootExtraction();
+    // The canopy cover at regrowth (%) is a point of the canopy curve at a whole number of days: from
+    // Value, probing in steps of 0.1 % away from Before, the first point other than Before. Typed: CCx or
+    // more gives CCx, CCo or less CCo; spun (Typed false): beyond them the step is refused (-1).
+    double RegrowthCoverOnCurve(double Value, double Before, bool Typed) const;
+    void ApplyRegrowthCover(double cover);
+    bool gddMissingReported_ = false;
+    // The degree-days as they last gave the days (on opening, after a new first day or new temperatures),
+    // with the decline per degree-day and the CDC per day and days it went with: a stage or a decline moved
+    // and put back is the crop's own again.
+    rep_Crop gddAligned_{};
+    void KeepDegreeDaysAsAligned();
 
     CropWorkingCopy Work; // the working copy
 

@@ -4,9 +4,11 @@
 // onset its criterion finds in the year chosen.
 #include "calendar/OnsetProcessing.h"
 #include "calendar/windows/DisplayCalendar.h"
+#include "core/CropFile.h"
 #include "core/DayNumbers.h"
 #include "core/InitialConditions.h"
 #include "core/TempProcessing.h"
+#include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DateControls.h"
 #include "dialogs/ValidatedInput.h"
@@ -146,7 +148,9 @@ void TCropNewMenu::ShowStageDates() {
     };
     const FieldRow* yield = Row("EditYDuration");
     const DateRow rows[] = {
-        {LabelDateEmergence, EmergenceDateLabel, SpinDateEmergence, "Emergence", "Levée",
+        {LabelDateEmergence, EmergenceDateLabel, SpinDateEmergence,
+         c.PlantingMethod == PlantingTransplanted ? "Recovered transplant" : "Emergence",
+         c.PlantingMethod == PlantingTransplanted ? "Reprise du repiquage" : "Levée",
          c.PlantingMethod != PlantingRegrowth, c.DaysToEmergence, true},
         {LabelDateFull, MaxCoverDateLabel, SpinDateFull, "Maximum canopy cover", "Couverture maximale",
          ShownDaysToFullCanopy() != -9, ShownDaysToFullCanopy(),
@@ -183,6 +187,8 @@ void TCropNewMenu::ShowStageDates() {
         top += RowHeight;
     }
     if (onsetGenerated_) ShowOnsetDate(Work.SowingDay);
+    ShowStageGDD();
+    ShowCycleOnYearBar(Work.SowingDay, Work.c.DaysToMaturity);
 }
 
 // A new first day from the date controls.
@@ -228,6 +234,7 @@ void TCropNewMenu::ApplyCropStartDay(int day) {
         }
         Work.c = converted;
         alignedDays_ = DaysOf(Work.c);
+        KeepDegreeDaysAsAligned();
     }
     if (onsetGenerated_) {
         onsetMessage_ = message;
@@ -244,4 +251,260 @@ void TCropNewMenu::PassOnsetToCalendarDisplay() {
     DisplayTheCalendar->LabelMessageOnset.SetCaption(rt::Trim(onsetMessage_));
     DisplayTheCalendar->LabelOnsetDay.SetCaption(onsetDayText_);
     DisplayTheCalendar->GroupBoxWarningOnset.Visible = !rt::Trim(onsetMessage_).empty();
+}
+
+// ---- The cycle on the year bar, the degree-days of the stages and the default day (both editors) ----
+
+namespace {
+
+constexpr int BarLeft = 180, BarTop = 420, BarPixels = 360;
+
+int BarPixelsOf(int days) {
+    return static_cast<int>(rt::Round(days * static_cast<double>(BarPixels) / 365.0));
+}
+
+void Line(ui::Shape& s, ui::TColor color) {
+    s.Pen.Color = s.Brush.Color = color;
+}
+
+void CentreOn(ui::Label& label, const ui::Shape& mark) {
+    label.Left = mark.Left - static_cast<int>(rt::Round(label.Width / 2.0));
+}
+
+} // namespace
+
+void TCropNewMenu::BuildCycleControls() {
+    // Mode sheet: the temperature file and the day at the default temperatures under the mode.
+    const int modeTop = LabelModeInfo.Top + 32;
+    LabelTempFile1.SetBounds(16, modeTop, 0, 0);
+    LabelFromTempFile1.SetBounds(40, modeTop + 22, 0, 0);
+    LabelToTempFile1.SetBounds(40, modeTop + 42, 0, 0);
+    LabelDefaultDay.SetBounds(16, modeTop + 74, 0, 0);
+    TMinGSlabel1.SetBounds(40, modeTop + 96, 0, 0);
+    TmaxGSlabel1.SetBounds(160, modeTop + 96, 0, 0);
+    GDDLabel1.SetBounds(280, modeTop + 96, 0, 0);
+    GDDLabel1.Font.Style = ui::fsBold;
+    // Beside the scale of the daily degrees.
+    TMinGSlabel2.SetBounds(230, LabelGDDTop.Top, 0, 0);
+    TmaxGSlabel2.SetBounds(315, LabelGDDTop.Top, 0, 0);
+    GDDLabel2.SetBounds(405, LabelGDDTop.Top, 0, 0);
+    for (ui::Label* l : {&TMinGSlabel2, &TmaxGSlabel2, &GDDLabel2})
+        l->Font.Size = 8;
+
+    // Calendar sheet: the year bar, the months in its upper half, the cycle in its lower half.
+    ComboBoxM1.SetBounds(16, BarTop + 45, 80, 22);
+    ComboBoxM1.Style = ui::csDropDownList;
+    ComboBoxM1.Items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    ComboBoxM1.SetItemIndex(0);
+    ComboBoxM1.OnChange = [this](ui::Control& s) { ComboBoxM1Change(s); };
+    ShapeDNr1.SetBounds(BarLeft, BarTop + 36, BarPixels + 1, 40);
+    ShapeDNr1.Pen.Color = ui::clGray;
+    ShapeDNr1.Brush.Color = ui::clWhite;
+    ui::Label* months[] = {&LabelM1, &LabelM2, &LabelM3, &LabelM4,  &LabelM5,  &LabelM6,
+                           &LabelM7, &LabelM8, &LabelM9, &LabelM10, &LabelM11, &Labelm12};
+    for (int i = 0; i < 12; ++i) {
+        months[i]->SetBounds(BarLeft + 30 * i + 3, BarTop + 39, 0, 0);
+        months[i]->Font.Size = 8;
+    }
+    for (ui::Shape* s : {&Shape1Cycle, &Shape2Cycle}) {
+        s->SetBounds(BarLeft, BarTop + 58, 1, 14);
+        Line(*s, ui::clGreen);
+    }
+    // Round the bar into the next year: a dotted line under it; more than once: out at its end, back in at
+    // its start.
+    ShapeDL2.SetBounds(BarLeft, BarTop + 80, BarPixels + 1, 1);
+    ShapeDL2.Pen.Color = ui::clGreen;
+    ShapeDL2.Pen.Style = ui::psDot;
+    ShapeDL2.Brush.Style = ui::bsClear;
+    ShapeExtraLine.SetBounds(BarLeft + BarPixels + 1, BarTop + 64, 20, 2);
+    ShapeExtraLineBack.SetBounds(BarLeft - 20, BarTop + 64, 20, 2);
+    for (ui::Shape* s : {&ShapeDL2, &ShapeExtraLine, &ShapeExtraLineBack, &Shape2Cycle})
+        s->Visible = false;
+    Line(ShapeExtraLine, ui::clGreen);
+    Line(ShapeExtraLineBack, ui::clGreen);
+    ShapeC1.SetBounds(BarLeft, BarTop + 34, 2, 42);
+    ShapeCN.SetBounds(BarLeft, BarTop + 56, 2, 32);
+    Line(ShapeC1, ui::clNavy);
+    Line(ShapeCN, ui::clNavy);
+    LabelC2.SetBounds(BarLeft, BarTop + 16, 0, 0);
+    LabelC1.SetBounds(BarLeft, BarTop, 0, 0);
+    LabelMH5.SetBounds(BarLeft, BarTop + 90, 0, 0);
+    for (ui::Label* l :
+         {&LabelUnit, &GDDGerminationLab, &GDDMaxCanopyLab, &GDDFlorTubLab, &GDDFlorDurationLab,
+          &GDDMaturityLab, &GDDZmaxLab, &GDDStartSenesenceLab, &GDDHarvestLab})
+        l->Font.Color = ui::clNavy;
+    BuildRootSheetControls();
+}
+
+void TCropNewMenu::SetCycleCaptions() {
+    const auto months = MonthAbbreviations(Language);
+    const int first = ComboBoxM1.ItemIndex();
+    for (int i = 0; i < 12; ++i)
+        ComboBoxM1.Items[i] = months[i];
+    ComboBoxM1.SetItemIndex(first);
+    LabelC1.SetCaption(LangText("day 1", "jour 1"));
+    const int method = Work.c.PlantingMethod;
+    LabelC2.SetCaption(Work.c.CropKind == CropKindForage ? LangText("season", "saison")
+                       : method == PlantingSown          ? LangText("after sowing", "après le semis")
+                       : method == PlantingTransplanted  ? LangText("after transplanting", "après repiquage")
+                                                         : LangText("regrowth", "reprise"));
+    LabelMH5.SetCaption(Work.c.CropKind == CropKindForage  ? LangText("end season ", "fin de saison ")
+                        : Work.c.CropKind == CropKindLeafy ? LangText("harvest ", "récolte ")
+                                                           : LangText("maturity ", "maturité "));
+    LabelUnit.SetCaption(LangText("degree-days", "degrés-jours"));
+    LabelDefaultDay.SetCaption(LangText("A day without temperature data (default temperatures):",
+                                        "Un jour sans données de température (températures par défaut) :"));
+    SetRootSheetCaptions();
+}
+
+// The temperature file of the environment and its period, under the mode.
+void TCropNewMenu::ShowTemperatureFileOnModeSheet() {
+    const bool file = FileInUse(TemperatureFile);
+    LabelTempFile1.SetCaption(
+        file ? std::string(LangText("Temperature file: ", "Fichier de température : ")) +
+                   rt::Trim(TemperatureFile)
+             : std::string(LangText("No temperature file: every day takes the default "
+                                    "temperatures",
+                                    "Pas de fichier de température : chaque jour prend les "
+                                    "températures par défaut")));
+    LabelFromTempFile1.Visible = LabelToTempFile1.Visible = file;
+    if (file) {
+        LabelFromTempFile1.SetCaption(
+            std::string(LangText("From: ", "De: ")) +
+            rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodStartText)));
+        LabelToTempFile1.SetCaption(std::string(LangText("To  : ", "A : ")) +
+                                    rt::Trim(crop_display::RecordDateText(TemperatureRecord.PeriodEndText)));
+    }
+}
+
+std::string TCropNewMenu::DefaultDayGDDText() {
+    rep_param s = ProgramSettings;
+    s.DefaultTmin = Work.TminDefault;
+    s.DefaultTmax = Work.TmaxDefault;
+    const double gdd = crop_display::FitDefaultTemperaturesForGDD(s, Work.c.Tbase, Work.c.Tupper);
+    Work.TminDefault = s.DefaultTmin;
+    Work.TmaxDefault = s.DefaultTmax;
+    const std::string tmin = " Tmin: " + rt::Trim(rt::FormatReal(Work.TminDefault, 5, 1)) + " °C ";
+    const std::string tmax = " Tmax: " + rt::Trim(rt::FormatReal(Work.TmaxDefault, 5, 1)) + " °C ";
+    TMinGSlabel1.SetCaption(tmin);
+    TMinGSlabel2.SetCaption(tmin);
+    TmaxGSlabel1.SetCaption(tmax);
+    TmaxGSlabel2.SetCaption(tmax);
+    const std::string text = rt::FormatReal(gdd, 10, 1);
+    GDDLabel1.SetCaption(rt::Trim(text) + LangText(" °C day", " °C jour"));
+    GDDLabel2.SetCaption(GDDLabel1.Caption());
+    // Beside the range chart only without a temperature file: with one, the file gives the days.
+    const bool shown = !FileInUse(TemperatureFile);
+    for (ui::Label* l : {&TMinGSlabel2, &TmaxGSlabel2, &GDDLabel2})
+        l->Visible = shown;
+    return text;
+}
+
+void TCropNewMenu::ComboBoxM1Change(ui::Control&) {
+    ShowCycleOnYearBar(Work.SowingDay, Work.c.DaysToMaturity);
+}
+
+void TCropNewMenu::ShowCropYearBarMonths(int FirstMonth) {
+    const auto names = MonthAbbreviations(Language);
+    ui::Label* months[] = {&LabelM1, &LabelM2, &LabelM3, &LabelM4,  &LabelM5,  &LabelM6,
+                           &LabelM7, &LabelM8, &LabelM9, &LabelM10, &LabelM11, &Labelm12};
+    const int m = std::clamp(FirstMonth, 0, 11);
+    for (int i = 0; i < 12; ++i)
+        months[i]->SetCaption(names[(m + i) % 12]);
+}
+
+void TCropNewMenu::ShowCycleOnYearBar(int FirstDay, int Length) {
+    const int m = std::clamp(ComboBoxM1.ItemIndex(), 0, 11);
+    ShowCropYearBarMonths(m);
+    // A cycle the temperature record cannot give has no end: it is shown as a single day.
+    const crop_display::CalendarBarParts p = crop_display::CalendarBar(m, FirstDay, std::max(Length, 1));
+    const int x0 = ShapeDNr1.Left;
+    Shape1Cycle.Left = x0 + BarPixelsOf(p.Start);
+    ShapeC1.Left = Shape1Cycle.Left;
+    CentreOn(LabelC1, ShapeC1);
+    CentreOn(LabelC2, ShapeC1);
+    ShapeDL2.Visible = Shape2Cycle.Visible = p.Wraps;
+    ShapeExtraLine.Visible = ShapeExtraLineBack.Visible = p.Extra;
+    const ui::Shape* last = &Shape1Cycle;
+    if (p.Wraps) {
+        Shape1Cycle.Width = BarPixels - BarPixelsOf(p.Start);
+        Shape2Cycle.Left = x0;
+        Shape2Cycle.Width = BarPixelsOf(p.Length2 - 1) + 1;
+        last = &Shape2Cycle;
+    } else {
+        Shape1Cycle.Width = BarPixelsOf(p.Length1);
+    }
+    ShapeCN.Left = last->Left + last->Width - 1;
+    CentreOn(LabelMH5, ShapeCN);
+}
+
+bool TCropNewMenu::StageDaysMissing() const {
+    const rep_Crop& c = Work.c;
+    if (c.CalendarDaysMode) return false;
+    if (c.DaysToEmergence == -9 || c.DaysToCCx == -9 || c.DaysToSenescenceStart == -9 ||
+        c.DaysToMaturity == -9 || c.DaysToMaxRootDepth == -9)
+        return true;
+    if (LeafyOrForage(c.CropKind)) return false;
+    return c.DaysToFloweringStart == -9 || c.FloweringDays == -9 || c.HIBuildUpDays == -9;
+}
+
+bool TCropNewMenu::DegreeDaysMissing() const {
+    const rep_Crop& c = Work.c;
+    if (c.CalendarDaysMode) return false;
+    if (StageDaysMissing()) return true;
+    if (c.GDDToEmergence == -9 || c.GDDToCCx == -9 || c.GDDToSenescenceStart == -9 || c.GDDToMaturity == -9 ||
+        c.GDDToMaxRootDepth == -9)
+        return true;
+    if (LeafyOrForage(c.CropKind)) return false;
+    return c.GDDToFloweringStart == -9 || c.GDDHIBuildUp == -9 ||
+           (c.CropKind == CropKindFruitGrain && c.GDDFlowering == -9);
+}
+
+// Each beside the date of its stage, in a column headed by the unit; only the stages whose date is shown.
+bool TCropNewMenu::ShowStageGDD() {
+    const rep_Crop& c = Work.c;
+    const bool gdd = !c.CalendarDaysMode;
+    LabelUnit.Visible = gdd;
+    constexpr int ColumnRight = 680;
+    LabelUnit.Left = ColumnRight - LabelUnit.Width;
+    LabelUnit.Top = LabelStageDates.Top - 15; // under the calendar file's panel
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    struct Row {
+        ui::Label& Gdd;
+        const ui::Label& Date;
+        int Value;
+        bool Applies;
+    };
+    const Row rows[] = {
+        {GDDGerminationLab, EmergenceDateLabel, c.GDDToEmergence, true},
+        {GDDMaxCanopyLab, MaxCoverDateLabel, ShownGDDToFullCanopy(), true},
+        {GDDFlorTubLab, FlorTubLabel, c.GDDToFloweringStart, fruits},
+        // The flowering and the build-up by their lengths, beside the dates they end on.
+        {GDDFlorDurationLab, EndFloDateLabel, c.GDDFlowering, c.CropKind == CropKindFruitGrain},
+        {GDDMaturityLab, MaturityDateLabel, c.GDDHIBuildUp, fruits},
+        {GDDZmaxLab, ZmaxDateLabel, c.GDDToMaxRootDepth, true},
+        {GDDStartSenesenceLab, StartSenesenceDateLabel, c.GDDToSenescenceStart, true},
+        {GDDHarvestLab, HarvestDateLabel, c.GDDToMaturity, true}};
+    for (const Row& r : rows) {
+        r.Gdd.Visible = gdd && r.Applies && r.Date.Visible;
+        // Degree-days the temperatures cannot give are left blank.
+        r.Gdd.SetCaption(r.Value == -9 ? "  " : " " + rt::Trim(rt::FormatInt(r.Value, 10)) + " ");
+        r.Gdd.Top = r.Date.Top;
+        r.Gdd.Left = ColumnRight - r.Gdd.Width;
+    }
+    const bool missing = DegreeDaysMissing();
+    // Nothing the temperature record cannot give is saved: the user may only cancel, or choose a first day
+    // (or temperatures) the record holds.
+    SaveButton.Enabled = SaveAsButton.Enabled = !missing;
+    if (!missing) {
+        gddMissingReported_ = false;
+        return true;
+    }
+    // Said once while it lasts: the message box re-activates the window, which shows the stages again.
+    if (!gddMissingReported_) {
+        gddMissingReported_ = true;
+        ShowGDDRangeError();
+        CancelButton.SetFocus();
+    }
+    return false;
 }

@@ -160,7 +160,9 @@ void TCropNewMenu::ShowParameterSet() {
         s->TabVisible = !limited;
     SheetBiomassAffected.SetCaption(limited ? LangText(" Fertility stress  ", "Stress de fertilité ")
                                             : LangText(" Fertility ", "Fertilité "));
-    StartCanopySizeComboBox.Visible = limited;
+    // The class of the initial cover is a choice for seedlings only: a transplant's cover follows from its
+    // size, a regrowing stand's from its plants.
+    StartCanopySizeComboBox.Visible = limited && c.PlantingMethod == PlantingSown;
     const bool seedlingShown = SeedlingCoverShown(limited);
     EditCoverSeedling.Visible = seedlingShown;
     LabelCoverSeedling.Visible = seedlingShown;
@@ -191,7 +193,7 @@ void TCropNewMenu::ShowInitialCanopy() {
                             LangText(" plants/m2", " plantes/m2"));
     PanelTransplant.Visible = regrowth;
     CCoButton.Visible = !regrowth;
-    SpinButtonCCo.Visible = !regrowth;
+    SpinButtonCCo.Visible = true; // the cover at regrowth is stepped along its curve
     EditCoverTransplant.SetText(rt::FormatReal(c.RegrowthPlantCover, 10, 2));
     std::string days;
     if (c.DaysSeedlingToRegrowthCC < 0)
@@ -242,9 +244,7 @@ void TCropNewMenu::EditCCoExit(ui::Control&) {
         // The cover at regrowth lies between CCo and CCx; it sets the size of the plants.
         double cover = RealOf(EditCCo, Work.CCxPercent / 2);
         CheckRealRange(cover, 8, 2, Work.CCoPercent, Work.CCxPercent, EditCCo);
-        if (c.PlantsPerHa > 0) c.RegrowthPlantCover = 1e6 * cover / c.PlantsPerHa;
-        ShowInitialCanopy();
-        UpdateCropDevelopment(false, false);
+        ApplyRegrowthCover(RegrowthCoverOnCurve(cover, 100.0 * c.RegrowthCCo, true));
         return;
     }
     double cco = RealOf(EditCCo, 0.015);
@@ -253,9 +253,49 @@ void TCropNewMenu::EditCCoExit(ui::Control&) {
 }
 
 void TCropNewMenu::StepCCo(int delta) {
+    const rep_Crop& c = Work.c;
+    if (c.PlantingMethod == PlantingRegrowth) {
+        const double before = 100.0 * c.RegrowthCCo;
+        const double cover = RegrowthCoverOnCurve(before + 0.1 * delta, before, false);
+        if (cover >= 0) ApplyRegrowthCover(cover);
+        return;
+    }
+    // CCo stays within 0.1 .. 10 %, the range every other path holds it to.
     const double cco = Work.CCoPercent + 0.1 * delta;
-    if ((delta > 0 && Work.CCoPercent > 10) || (delta < 0 && Work.CCoPercent < 0.0999999) || cco <= 0) return;
+    // (CCo comes back from a whole number of plants: a hair off the step.)
+    if (cco < 0.1 - 5e-4 || cco > 10 + 5e-4) return;
     ApplyCCoPercent(cco);
+}
+
+double TCropNewMenu::RegrowthCoverOnCurve(double Value, double Before, bool Typed) const {
+    const rep_Crop& c = Work.c;
+    const long long before = rt::Round(100 * Before);
+    if (rt::Round(100 * Value) == before) return Before;
+    const bool up = Value > Before;
+    auto onCurve = [&](double v) {
+        CropWorkingCopy w = Work;
+        if (w.c.PlantsPerHa > 0) w.c.RegrowthPlantCover = 1e6 * v / w.c.PlantsPerHa;
+        PlaceInitialCanopyOnCurve(w);
+        return 100.0 * w.c.RegrowthCCo;
+    };
+    double v = Value;
+    for (int step = 0; step < 2000; ++step) {
+        if (up && rt::Round(100 * v) >= rt::Round(Work.CCxPercent * 100))
+            return Typed || rt::Round(100 * v) == rt::Round(Work.CCxPercent * 100) ? Work.CCxPercent : -1;
+        if (!up && rt::Round(100 * v) <= rt::Round(100 * Work.CCoPercent))
+            return Typed || rt::Round(100 * v) == rt::Round(100 * Work.CCoPercent) ? Work.CCoPercent : -1;
+        const double C = onCurve(v);
+        if (rt::Round(100 * C) != before && (up ? C > Before : C < Before)) return C;
+        v += up ? 0.1 : -0.1;
+    }
+    return c.PlantsPerHa > 0 ? Before : -1;
+}
+
+void TCropNewMenu::ApplyRegrowthCover(double cover) {
+    rep_Crop& c = Work.c;
+    if (c.PlantsPerHa > 0) c.RegrowthPlantCover = 1e6 * cover / c.PlantsPerHa;
+    ShowInitialCanopy();
+    UpdateCropDevelopment(false, false);
 }
 
 void TCropNewMenu::CCoButtonClick(ui::Control&) {
@@ -351,7 +391,7 @@ void TCropNewMenu::FullCanopyFromGDDCGC() {
         }
     }
     UpdateCropDevelopment(false, false);
-    EditGDDCGC.SetText(rt::FormatReal(100 * c.CGCPerGDD, 7, 1));
+    EditGDDCGC.SetText(rt::FormatReal(100 * c.CGCPerGDD, 7, 3));
 }
 
 void TCropNewMenu::ApplyCDC(double cdc) {
@@ -394,6 +434,9 @@ void TCropNewMenu::EditGDDCDCExit(ui::Control&) {
         c.CDC = perDay;
         EditCDC.SetText(rt::FormatReal(100 * c.CDC, 7, 1));
         UpdateCropDevelopment(false, false);
+        // The value typed stands: the CDC per day was taken from it.
+        c.CDCPerGDD = cdc / 100.0;
+        ShowCanopy();
         return;
     }
     // Outside the range of CDC per day: the limit, and the degree-day value that goes with it.

@@ -319,6 +319,8 @@ void TCropNewMenu::ShowSheetFields() {
     ShowFertilitySwitch();
     ShowStageDates();
     PlotSheets();
+    ShowRootZoneDeepening();
+    ShowRootExtraction();
 }
 
 void TCropNewMenu::PlotSheets() {
@@ -371,6 +373,8 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
     if (name == "EditECemin" || name == "EditECemax") previewECe_ = -9.9;
     if ((name == "EditStop" || name == "EditSbottom") && CheckBoxProcent.Checked())
         KeepRootExtractionRatio(Work.c, name == "EditStop", keptExtractionRatio_);
+    if ((name == "EditStop" || name == "EditSbottom") && CheckRootExtraction(Work.c))
+        CheckBoxProcent.SetChecked(false);
     if ((name == "EditTbase" || name == "EditTx") && !Work.c.CalendarDaysMode) {
         // A degree-day crop keeps its degree-days: its days follow the new temperatures.
         rep_Crop converted = Work.c;
@@ -383,6 +387,7 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         } else {
             Work.c = converted;
             alignedDays_ = DaysOf(Work.c);
+            KeepDegreeDaysAsAligned();
         }
         UpdateCropDevelopment(false, false);
     }

@@ -5,6 +5,8 @@
 #include "core/CropFile.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 // The width of a stage ending `days` after the start in a cycle of `maturity` days. A stage that reaches
@@ -96,8 +98,25 @@ void TCropNewMenu::SetStageBarCaptions() {
         unit->SetCaption(LangText("days", "jours"));
 }
 
+// Over the stage lengths: the mode they are counted in, and the unit of the column beside them.
+void TCropNewMenu::ShowModeTexts() {
+    const bool days = Work.c.CalendarDaysMode;
+    PanelModeTime.Font.Style = ui::fsBold;
+    PanelModeTime.Font.Color = LabelUnitCDbis.Font.Color = ui::clNavy;
+    PanelModeTime.SetCaption(days ? LangText("Calender days", "Jours calendaires")
+                                  : LangText("Growing degree-days", "Degrés-jours"));
+    LabelUnitCDbis.SetCaption(days ? LangText("days", "jours") : LangText("degree-days", "degrés-jours"));
+    PanelModeTime.Left = EditL0.Left;
+    PanelModeTime.Top = LabelL0.Top - 22;
+    LabelUnitCDbis.Top = PanelModeTime.Top;
+    // Over the days, or over the degree-days in brackets after them.
+    LabelUnitCDbis.Left =
+        std::max(LabelGDDL0.Left + (days ? 0 : 56), PanelModeTime.Left + PanelModeTime.Width + 12);
+}
+
 void TCropNewMenu::ShowStageLengthsAndPeriods() {
     const rep_Crop& c = Work.c;
+    ShowModeTexts();
     ui::Label* lengths[] = {&LabelIni3, &LabelDev3, &LabelMid3, &LabelEnd3};
     for (int i = 0; i < 4; ++i)
         lengths[i]->SetCaption(rt::Trim(rt::FormatInt(c.StageLengths[i], 10)));

@@ -168,8 +168,6 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     };
     BuildDateSpins();
     BuildYearBar();
-    PanelCtZr.SetBounds(LabelZrate.Left, LabelZrate.Top, 0, 0);
-    PanelCtZr.Font.Color = ui::clNavy;
     LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
     LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 40, 0, 0);
     // In the year of sowing the calendar file's onset stands where later years tell their restart.
@@ -197,7 +195,6 @@ void TCropPlusMenu::SetCropFormLanguage() {
     SetHarvestIndexCaptions();
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
-    PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
     SetPerennialTexts();
 }
 
@@ -211,8 +208,6 @@ void TCropPlusMenu::FormActivate(ui::Control& sender) {
     SetCropCycleLengths();
     Lengths = CropCycleLengths;
     ComboBoxYear.SetItemIndex(yearShown_ > 1 ? 1 : 0);
-    ComboBoxM1.SetItemIndex(0);
-    DefaultDayGrowingDegrees();
     // A forage crop has no flowering or yield formation to edit; it has its self-thinning instead.
     TabSheetFlower.TabVisible = false;
     TabSelfThinning.TabVisible = true;
@@ -305,6 +300,7 @@ bool TCropPlusMenu::UpdatePerennialCalendar(int Day) {
     }
     Work.SowingDay = Work.c.FirstCropDay;
     alignedDays_ = DaysOf(Work.c);
+    KeepDegreeDaysAsAligned();
     UpdateCropDevelopment(false, false);
     ShowCalendarRules();
     DisplayAssimilateTransfer(); // the storage period ends with the new cycle
@@ -339,20 +335,9 @@ void TCropPlusMenu::HIBuildUpReached(int reached) {
 void TCropPlusMenu::ShowSheetFields() {
     TCropNewMenu::ShowSheetFields();
     ShowForageSheetFields();
-    const rep_Crop& c = Work.c;
-    const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
-    const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
-    PanelCtZr.Visible = constant;
-    LabelZrate.Visible = !constant;
-    if (constant)
-        for (const char* name : {"EditTZmax", "EditZrate", "EditZrN"})
-            if (FieldRow* r = Row(name))
-                for (ui::Control* k : std::initializer_list<ui::Control*>{r->Label, r->On, r->Edit, r->Spin,
-                                                                          r->Unit, r->Class})
-                    if (k) k->Visible = false;
     ShowCanopyStageControls();
     ShowStageDates(); // the parameter set and the planting method decide which dates can move
-    ShowRootLimits();
+    ShowRootZoneDeepening();
 }
 
 void TCropPlusMenu::FirstDayChange(ui::Control& sender) {

@@ -77,8 +77,6 @@ public:
     ui::Label LabelY3{&GroupBoxSelfThinning, "LabelY3"};
     ui::Label LabelYears{&GroupBoxSelfThinning, "LabelYears"};
 
-    ui::Label PanelCtZr{&TabSheetRoot, "PanelCtZr"}; // a root zone that does not deepen
-
     ui::TabSheet TabSheetTransfer{&CropPages, "TabSheetTransfer"};
     ui::GroupBox GroupBoxTransfer{&TabSheetTransfer, "GroupBoxTransfer"};
     ui::RadioButton RadioTransferON{&GroupBoxTransfer, "RadioTransferON"};
@@ -124,53 +122,9 @@ public:
     ui::Label LabeEndRule{&TabGrowingPeriod, "LabeEndRule"};
     ui::Label LabelTypeSeason{&TabGrowingPeriod, "LabelTypeSeason"}; // how the season starts
 
-    // The year bar of the calendar sheet, the default temperatures of a day and the texts that follow the
-    // planting method (CropPerennialYearBar.cpp). The bar is 360 pixels for 365 days from the first day of
-    // the month chosen in ComboBoxM1; ShapeDNr1 is the bar, its left edge that first day.
-    ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
-    ui::Shape ShapeDNr1{&TabGrowingPeriod, "ShapeDNr1"};
-    ui::Label LabelM1{&TabGrowingPeriod, "LabelM1"};
-    ui::Label LabelM2{&TabGrowingPeriod, "LabelM2"};
-    ui::Label LabelM3{&TabGrowingPeriod, "LabelM3"};
-    ui::Label LabelM4{&TabGrowingPeriod, "LabelM4"};
-    ui::Label LabelM5{&TabGrowingPeriod, "LabelM5"};
-    ui::Label LabelM6{&TabGrowingPeriod, "LabelM6"};
-    ui::Label LabelM7{&TabGrowingPeriod, "LabelM7"};
-    ui::Label LabelM8{&TabGrowingPeriod, "LabelM8"};
-    ui::Label LabelM9{&TabGrowingPeriod, "LabelM9"};
-    ui::Label LabelM10{&TabGrowingPeriod, "LabelM10"};
-    ui::Label LabelM11{&TabGrowingPeriod, "LabelM11"};
-    ui::Label Labelm12{&TabGrowingPeriod, "Labelm12"};
-    ui::Shape Shape1Cycle{&TabGrowingPeriod, "Shape1Cycle"}; // the cycle up to the end of the bar
-    ui::Shape Shape2Cycle{&TabGrowingPeriod,
-                          "Shape2Cycle"};              // its part in the next year, from the bar's start
-    ui::Shape ShapeDL2{&TabGrowingPeriod, "ShapeDL2"}; // the cycle runs on into the next year
-    ui::Shape ShapeExtraLine{&TabGrowingPeriod, "ShapeExtraLine"}; // ... and round the bar more than once
-    ui::Shape ShapeExtraLineBack{&TabGrowingPeriod, "ShapeExtraLineBack"};
-    ui::Shape ShapeC1{&TabGrowingPeriod, "ShapeC1"}; // day 1 of the season
-    ui::Label LabelC2{&TabGrowingPeriod, "LabelC2"};
-    ui::Label LabelC1{&TabGrowingPeriod, "LabelC1"};
-    ui::Shape ShapeCN{&TabGrowingPeriod, "ShapeCN"}; // its end
-    ui::Label LabelMH5{&TabGrowingPeriod, "LabelMH5"};
-    // A day at the default temperatures, used where no temperature file gives the days.
-    ui::Label TMinGSlabel1{&SheetMode, "TMinGSlabel1"};
-    ui::Label TmaxGSlabel1{&SheetMode, "TmaxGSlabel1"};
-    ui::Label TMinGSlabel2{&GroupBoxGDD, "TMinGSlabel2"};
-    ui::Label TmaxGSlabel2{&GroupBoxGDD, "TmaxGSlabel2"};
-    // The degree-days of the stages beside their dates (degree-day mode).
-    ui::Label LabelUnit{&TabGrowingPeriod, "LabelUnit"};
-    ui::Label GDDGerminationLab{&TabGrowingPeriod, "GDDGerminationLab"};
-    ui::Label GDDMaxCanopyLab{&TabGrowingPeriod, "GDDMaxCanopyLab"};
-    ui::Label GDDZmaxLab{&TabGrowingPeriod, "GDDZmaxLab"};
-    ui::Label GDDStartSenesenceLab{&TabGrowingPeriod, "GDDStartSenesenceLab"};
-    ui::Label GDDHarvestLab{&TabGrowingPeriod, "GDDHarvestLab"};
-    void DisplayStageGDD();
+    // The texts that follow the planting method (CropPerennialYearBar.cpp).
     ui::Label Label1From{&CanopySheet, "Label1From"}; // where the stage lengths are counted from
     ui::Label LabelCCini{&TabSheetCCo, "LabelCCini"}; // CCo of a planted crop, CCini of a regrowing one
-    void ComboBoxM1Change(ui::Control& sender);
-    void ShowCalendarMonthLabels(int FirstMonth);
-    void PlaceCycleOnYearBar(int FirstDay, int Length);
-    std::string DefaultDayGrowingDegrees();
     void ShowPlantingMethodLabels();
     void ShowCanopyStageControls();
     int ShownDaysToFullCanopy() const override;
@@ -254,17 +208,6 @@ private:
     void SetPerennialTexts();
     // Maturity is the end of the growing period the calendar gives: senescence cannot pass it.
     bool MaturityFollowsSenescence() const override { return false; }
-    // The depth scale of the root chart, and what a soil that stops the roots leaves of the root zone and
-    // of its water extraction (CropPerennialRoots.cpp).
-    ui::Label LabelDepth1{&TabSheetRoot, "LabelDepth1"};
-    ui::Label LabelDepth2{&TabSheetRoot, "LabelDepth2"};
-    ui::Label LabelDepth3{&TabSheetRoot, "LabelDepth3"};
-    ui::Label LabelDepth4{&TabSheetRoot, "LabelDepth4"};
-    ui::Label LabelZrLimited{&TabSheetRoot, "LabelZrLimited"};
-    ui::Label LabelSxAdj{&ETSheet, "LabelSxAdj"};
-    ui::Label LabelSxTopQAdj{&ETSheet, "LabelSxTopQAdj"};
-    ui::Label LabelSxBotQAdj{&ETSheet, "LabelSxBotQAdj"};
-    void ShowRootLimits();
     // Transfer sheet (CropPerennialTransfer.cpp)
     void BuildTransferSheet();
     void SetTransferCaptions();

@@ -20,8 +20,6 @@ void TCropPlusMenu::ShowStageDates() {
     ShowDateSpins();
     // The stages decide the harvest index the season can reach, which the simulation takes from here.
     DisplayHIBuildUpChart();
-    DisplayStageGDD();
-    PlaceCycleOnYearBar(Work.SowingDay, Work.c.DaysToMaturity);
 }
 
 // A regrowing crop has no emergence to move.

@@ -261,11 +261,11 @@ TEST_F(CropEditorCharts, TheHighestHarvestIndexIsMarkedForALeafyCrop) {
     }
 }
 
-// The variation of the degree-days between years is drawn on request, for a file of more than one
-// complete year, and closed again.
+// The variation of the degree-days between years is drawn on request on the mode sheet (both sets reach
+// it), for a file of more than one complete year, and closed again.
 TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
     Edit([&](TCropNewMenu& m) {
-        Show(m, m.TabSheetStressTemp);
+        Show(m, m.SheetMode);
         EXPECT_FALSE(m.ButtonPlotCVgdd.Enabled) << "no temperature file";
         EXPECT_FALSE(m.BitBtnCloseCV.Enabled);
         EXPECT_TRUE(OnlyFrame(m.ChartCVgdd));
@@ -278,7 +278,7 @@ TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
     Crop.FirstCropDay = TemperatureRecord.PeriodStartDayNumber + 120;
     Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
     Edit([&](TCropNewMenu& m) {
-        Show(m, m.TabSheetStressTemp);
+        Show(m, m.SheetMode);
         EXPECT_TRUE(OnlyFrame(m.ChartCVgdd)) << "not walked before it is asked for";
         EXPECT_EQ(m.LabelInfoYears.Caption(), "8 years");
         ASSERT_TRUE(m.ButtonPlotCVgdd.Click());

@@ -704,8 +704,11 @@ TEST_F(CropEditor, RootExtractionSharesSpinAndKeepTheirRatio) {
                     m.SpinButtonP1.ClickUp();
                 EXPECT_EQ(m.LabelP1.Caption(), "49 %") << "50 % is refused";
 
+                // From the steep pattern the spins left, the first quarter typed is rebuilt into a line
+                // that stays above zero: the top is typed again once the bottom is in place.
                 Type(*m.Row("EditStop")->Edit, "0.0200");
                 Type(*m.Row("EditSbottom")->Edit, "0.0050");
+                Type(*m.Row("EditStop")->Edit, "0.0200");
                 Go(m.CheckBoxProcent);
                 ASSERT_TRUE(m.CheckBoxProcent.Click());
                 Type(*m.Row("EditStop")->Edit, "0.0400");

@@ -722,6 +722,19 @@ TEST_F(PerennialEditor, AnUnchangedDegreeDayCropIsNotRewritten) {
         Edit([](TCropPlusMenu& m) { ASSERT_TRUE(m.SaveButton.Click()); });
         EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
     }
+    // Its canopy dies before the end of the season: a start of senescence moved and put back leaves the
+    // decline per degree-day of the file.
+    Simulation.CultivationYear = 1;
+    Edit([](TCropPlusMenu& m) {
+        const double cdc = m.Work.c.CDCPerGDD;
+        Go(m.SpinDateSenes);
+        ASSERT_TRUE(m.SpinDateSenes.ClickDown());
+        EXPECT_NE(m.Work.c.CDCPerGDD, cdc);
+        ASSERT_TRUE(m.SpinDateSenes.ClickUp());
+        EXPECT_DOUBLE_EQ(m.Work.c.CDCPerGDD, cdc);
+        ASSERT_TRUE(m.SaveButton.Click());
+    });
+    EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
 }
 
 } // namespace

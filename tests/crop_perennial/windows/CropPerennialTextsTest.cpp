@@ -422,6 +422,7 @@ TEST_F(PerennialTexts, StageAndRootHandlersKeepWithinTheCalendarsCycle) {
          }},
         {"equal extraction at top and bottom: a quarter each", none,
          [&](TCropPlusMenu& m) {
+             m.CheckBoxProcent.SetChecked(false); // each quarter as typed
              Type(field(m, "EditStop"), "0.0200");
              Type(field(m, "EditSbottom"), "0.0200");
          },
@@ -526,8 +527,8 @@ TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
         SCOPED_TRACE(zmax);
         Edit([&](TCropPlusMenu& m) {
             Type(*m.Row("EditZ3")->Edit, zmax);
-            EXPECT_EQ(caption(m, "LabelDepth1") + "|" + caption(m, "LabelDepth2") + "|" +
-                          caption(m, "LabelDepth3") + "|" + caption(m, "LabelDepth4"),
+            EXPECT_EQ(caption(m, "LabelZ1") + "|" + caption(m, "LabelZ2") + "|" + caption(m, "LabelZ3") +
+                          "|" + caption(m, "LabelZ4"),
                       marks);
             EXPECT_FALSE(Find(m, "LabelZrLimited").Visible) << "no soil limits the roots";
             EXPECT_FALSE(Find(m, "LabelSxTopQAdj").Visible);

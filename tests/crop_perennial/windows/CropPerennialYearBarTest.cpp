@@ -80,7 +80,7 @@ TEST_F(PerennialSeason, TheSeasonLiesOnTheYearBarInProportion) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.What);
             m.ComboBoxM1.SetItemIndex(c.FirstMonth);
-            m.PlaceCycleOnYearBar(DateToDayNumber(c.Day, c.Month, 2014), c.Length);
+            m.ShowCycleOnYearBar(DateToDayNumber(c.Day, c.Month, 2014), c.Length);
             EXPECT_EQ(m.LabelM1.Caption(), c.First);
             EXPECT_EQ(m.Shape1Cycle.Left - x0, c.Left);
             EXPECT_EQ(m.Shape1Cycle.Width, c.Width);

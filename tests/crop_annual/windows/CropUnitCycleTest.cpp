@@ -1,0 +1,545 @@
+// The annual crop editor's cycle as the calendar, mode, canopy, root and ET sheets show it: a degree-day
+// cycle the temperature record does not hold, the degree-days of the stages, the year bar, the default
+// day, the regrowth cover, the root zone a soil restricts and the decline per degree-day.
+#include "core/CropFile.h"
+#include "core/CropResponse.h"
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "core/Project.h"
+#include "core/SoilFile.h"
+#include "core/TempProcessing.h"
+#include "crop_annual/windows/CropAnnualForms.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "dialogs/ConfirmUnit.h"
+#include "dialogs/DialogForms.h"
+#include "dialogs/ValidatedInput.h"
+#include "runtime/Numbers.h"
+#include "support/CurrentCrop.h"
+#include "support/FieldInput.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedUser.h"
+
+#include <functional>
+#include <string>
+
+using testing::HasSubstr;
+
+namespace {
+
+class CropEditorCycle : public testing::Test {
+protected:
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+
+    void SetUp() override {
+        CreateDialogs();
+        CreateCropAnnualForms();
+        ProgramSettings.DefaultTmin = 5.0;
+        ProgramSettings.DefaultTmax = 25.0;
+        ProgramSettings.GroundwaterConstant = true;
+        DialogAccepted = false;
+    }
+    // The shipped degree-day crop, made current as the main window's crop selection does for FirstDay.
+    void LoadDegreeDayCrop(int FirstDay) {
+        folder.CopyResource("DATA/GenericGDD.CRO");
+        folder.Write("DATA/Crop.CRO", folder.Read("DATA/GenericGDD.CRO"));
+        test::UseCropFile("Crop.CRO");
+        Crop.FirstCropDay = FirstDay;
+        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+    }
+    void LoadWageningen() {
+        LoadInitialSettings();
+        folder.CopyResource("DATA");
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1); // temperatures up to 31 December 1999
+    }
+    void Edit(std::function<void(TCropNewMenu&)> work, bool limited = false) {
+        user.OnModal("CropNewMenu", [work](ui::Form& f) {
+            auto& m = static_cast<TCropNewMenu&>(f);
+            work(m);
+            if (f.Showing()) m.CancelButton.Click();
+        });
+        (limited ? CropNewMenu->RadioSpecificParam : CropNewMenu->RadioAllParam).SetChecked(true);
+        CropNewMenu->ShowModal();
+    }
+    static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
+    static void Type(ui::Edit& e, const std::string& text) { test::TypeInto(e, text); }
+};
+
+const char* const RangeMessage = "ERROR:\rDegree-days exceed range of temperature file";
+
+// A degree-day crop whose cycle runs past the temperature record: the editor says so on opening and keeps
+// the crop from being saved, whatever is typed; a first day the record holds makes it whole again, with the
+// degree-days of the file.
+TEST_F(CropEditorCycle, ADegreeDayCycleBeyondTheRecordIsReportedAndNeverSaved) {
+    LoadWageningen();
+    LoadDegreeDayCrop(DateToDayNumber(1, 11, 1999));
+    ASSERT_EQ(Crop.DaysToMaturity, -9) << "the record ends before the cycle";
+    const std::string file = folder.Read("DATA/Crop.CRO");
+    const rep_Crop stored = Crop;
+    user.ExpectMessage(RangeMessage);
+    Edit([&](TCropNewMenu& m) {
+        EXPECT_EQ(user.Messages().size(), 1u) << "reported on opening";
+        EXPECT_FALSE(m.SaveButton.Enabled);
+        EXPECT_FALSE(m.SaveAsButton.Enabled);
+        Type(m.EditCCx, "81");
+        EXPECT_FALSE(m.SaveButton.Enabled) << "still missing after an edit";
+        EXPECT_FALSE(m.SaveButton.Click());
+        EXPECT_TRUE(m.Showing());
+        const rep_Crop& c = m.Work.c;
+        EXPECT_EQ(c.GDDToFloweringStart, stored.GDDToFloweringStart);
+        EXPECT_EQ(c.GDDFlowering, stored.GDDFlowering);
+        EXPECT_EQ(c.GDDHIBuildUp, stored.GDDHIBuildUp);
+        EXPECT_DOUBLE_EQ(c.CGCPerGDD, stored.CGCPerGDD);
+        // A first day whose cycle the record holds.
+        Go(m.ComboMonth);
+        ASSERT_TRUE(m.ComboMonth.Pick(3)); // April
+        EXPECT_TRUE(m.SaveButton.Enabled);
+        EXPECT_TRUE(m.SaveAsButton.Enabled);
+        EXPECT_GT(c.DaysToMaturity, 0);
+        EXPECT_EQ(c.GDDToMaturity, stored.GDDToMaturity);
+        EXPECT_EQ(c.GDDToFloweringStart, stored.GDDToFloweringStart);
+        EXPECT_EQ(c.GDDFlowering, stored.GDDFlowering);
+        EXPECT_EQ(c.GDDHIBuildUp, stored.GDDHIBuildUp);
+        EXPECT_EQ(m.EmergenceDateLabel.Caption().empty(), false);
+        m.CancelButton.Click();
+    });
+    EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file) << "nothing written";
+}
+
+} // namespace
+
+namespace {
+
+// A degree-day crop whose canopy has declined completely before maturity, opened and left without an
+// edit: nothing asks to be saved, and its decline per degree-day is the one of the file.
+TEST_F(CropEditorCycle, AnUnchangedDegreeDayCropWhoseCanopyDiesBeforeMaturityIsNotSaved) {
+    LoadWageningen();
+    folder.CopyResource("DATA/GenericGDD.CRO");
+    std::string text = folder.Read("DATA/GenericGDD.CRO");
+    const std::string cdc = "     0.012028  : CDC for GGDays";
+    ASSERT_NE(text.find(cdc), std::string::npos);
+    text.replace(text.find(cdc), cdc.size(), "     0.030000  : CDC for GGDays");
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited set" : "full set");
+        folder.Write("DATA/Crop.CRO", text);
+        test::UseCropFile("Crop.CRO");
+        Crop.FirstCropDay = DateToDayNumber(1, 5, 1999);
+        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        ASSERT_GT(Crop.DaysToMaturity, 0);
+        const rep_Crop stored = Crop;
+        Edit(
+            [&](TCropNewMenu& m) {
+                EXPECT_NEAR(m.Work.c.CDCPerGDD, stored.CDCPerGDD, 1e-6);
+                // Every sheet looked at, and a stage moved and put back.
+                for (int i = 0; i < m.CropPages.PageCount(); ++i)
+                    if (m.CropPages.Pages(i).TabVisible) m.CropPages.SelectTab(i);
+                Go(m.SpinButtonL123);
+                ASSERT_TRUE(m.SpinButtonL123.ClickUp());
+                ASSERT_TRUE(m.SpinButtonL123.ClickDown());
+                EXPECT_NEAR(m.Work.c.CDCPerGDD, stored.CDCPerGDD, 1e-6);
+                m.SaveButton.Click(); // no question is answered: none may be asked
+                EXPECT_FALSE(m.Showing());
+            },
+            limited);
+        EXPECT_EQ(folder.Read("DATA/Crop.CRO"), text);
+    }
+    // A decline per degree-day typed stands as typed, the CDC per day following it.
+    folder.Write("DATA/Crop.CRO", text);
+    test::UseCropFile("Crop.CRO");
+    Crop.FirstCropDay = DateToDayNumber(1, 5, 1999);
+    UpdateCropDaysFromGDD(Crop.FirstCropDay);
+    Edit([&](TCropNewMenu& m) {
+        Go(m.EditGDDCDC);
+        ASSERT_FALSE(m.EditGDDCDC.ReadOnly);
+        const double cdc = m.Work.c.CDC;
+        Type(m.EditGDDCDC, "1.505");
+        EXPECT_DOUBLE_EQ(m.Work.c.CDCPerGDD, 0.01505);
+        EXPECT_EQ(rt::Trim(m.EditGDDCDC.Text()), "1.505");
+        EXPECT_LT(m.Work.c.CDC, cdc);
+        m.CancelButton.Click();
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The shipped degree-day crop as another kind of crop, made current for sowing on FirstDay.
+std::string CropOfKind(const std::string& text, int kindCode) {
+    std::string t = text;
+    const std::string line = "     2         : fruit/grain producing crop";
+    const size_t at = t.find(line);
+    if (at != std::string::npos) t.replace(at, 15, "     " + std::to_string(kindCode) + "         ");
+    return t;
+}
+
+// The calendar sheet of a degree-day crop: beside each date shown its degree-days (the lengths of the
+// flowering and of the build-up beside their ends), by crop kind; none in calendar days.
+TEST_F(CropEditorCycle, TheCalendarSheetShowsTheDegreeDaysOfItsStages) {
+    folder.CopyResource("DATA/GenericGDD.CRO");
+    const std::string text = folder.Read("DATA/GenericGDD.CRO");
+    struct Case {
+        int KindCode;
+        const char* Flowering; // caption of the row, "" when the row is hidden
+        bool FloweringLength;
+    };
+    for (const Case& k :
+         {Case{2, "Flowering", true}, Case{3, "Start of yield formation", false}, Case{1, "", false}}) {
+        SCOPED_TRACE(k.KindCode);
+        folder.Write("DATA/Crop.CRO", CropOfKind(text, k.KindCode));
+        test::UseCropFile("Crop.CRO");
+        UpdateCropDaysFromGDD(Crop.FirstCropDay);
+        const rep_Crop stored = Crop;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.EmergenceDateLabel);
+            auto shown = [](const ui::Label& l) {
+                return l.Visible ? rt::Trim(l.Caption()) : std::string("-");
+            };
+            EXPECT_TRUE(m.LabelUnit.Visible);
+            EXPECT_EQ(shown(m.GDDGerminationLab), std::to_string(stored.GDDToEmergence));
+            EXPECT_EQ(shown(m.GDDZmaxLab), std::to_string(stored.GDDToMaxRootDepth));
+            EXPECT_EQ(shown(m.GDDStartSenesenceLab), std::to_string(stored.GDDToSenescenceStart));
+            EXPECT_EQ(shown(m.GDDHarvestLab), std::to_string(stored.GDDToMaturity));
+            const bool fruits = *k.Flowering != '\0';
+            EXPECT_EQ(m.LabelDateFlor.Visible, fruits);
+            if (fruits) {
+                EXPECT_EQ(m.LabelDateFlor.Caption(), k.Flowering);
+            }
+            EXPECT_EQ(shown(m.GDDFlorTubLab), fruits ? std::to_string(stored.GDDToFloweringStart) : "-");
+            EXPECT_EQ(shown(m.GDDMaturityLab), fruits ? std::to_string(stored.GDDHIBuildUp) : "-");
+            EXPECT_EQ(shown(m.GDDFlorDurationLab),
+                      k.FloweringLength ? std::to_string(stored.GDDFlowering) : "-");
+            EXPECT_EQ(m.GDDHarvestLab.Top, m.HarvestDateLabel.Top) << "on the row of its date";
+            EXPECT_TRUE(m.SaveButton.Enabled);
+            Go(m.RadioCalendarDays);
+            ASSERT_TRUE(m.RadioCalendarDays.Click());
+            for (const ui::Label* l :
+                 {&m.LabelUnit, &m.GDDGerminationLab, &m.GDDFlorTubLab, &m.GDDHarvestLab})
+                EXPECT_FALSE(l->Visible) << l->Name;
+            m.CancelButton.Click();
+        });
+    }
+}
+
+// The year bar of the calendar sheet: a cycle from 1 November runs past the end of a bar that starts in
+// January into its start; a bar that starts in November holds it whole.
+TEST_F(CropEditorCycle, TheYearBarShowsWhereTheCycleFallsInTheYear) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    Crop.FirstCropDay = DateToDayNumber(1, 11, 1901);
+    Crop.DaysToMaturity = 120;
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.ComboBoxM1);
+            const int x0 = m.ShapeDNr1.Left;
+            EXPECT_EQ(m.ComboBoxM1.ItemIndex(), 0);
+            EXPECT_EQ(m.LabelM1.Caption(), MonthAbbreviations(language)[0]);
+            EXPECT_EQ(m.Shape1Cycle.Left, x0 + 300) << "1 November: 304 days into the year";
+            EXPECT_EQ(m.Shape1Cycle.Width, 60);
+            EXPECT_TRUE(m.Shape2Cycle.Visible);
+            EXPECT_TRUE(m.ShapeDL2.Visible);
+            EXPECT_EQ(m.Shape2Cycle.Left, x0);
+            EXPECT_EQ(m.Shape2Cycle.Width, 58) << "to 28 February";
+            EXPECT_FALSE(m.ShapeExtraLine.Visible);
+            EXPECT_EQ(m.LabelC2.Caption(), language == 0 ? "after sowing" : "après le semis");
+            ASSERT_TRUE(m.ComboBoxM1.Pick(10));
+            EXPECT_EQ(m.LabelM1.Caption(), MonthAbbreviations(language)[10]);
+            EXPECT_EQ(m.Shape1Cycle.Left, x0);
+            EXPECT_FALSE(m.Shape2Cycle.Visible);
+            EXPECT_EQ(m.ShapeCN.Left, m.Shape1Cycle.Left + m.Shape1Cycle.Width - 1);
+            test::ExpectUsableLayout(m.TabGrowingPeriod, "calendar sheet");
+            m.CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
+// The mode sheet: the temperature file and its period, or the default day that stands in for it, whose
+// maximum rises until the day gives growing degrees; the raised defaults are kept when the editor closes.
+TEST_F(CropEditorCycle, TheModeSheetShowsTheTemperatureFileAndTheDefaultDay) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    Crop.Tbase = 10.0;
+    Crop.Tupper = 30.0;
+    ProgramSettings.DefaultTmin = 5.0;
+    ProgramSettings.DefaultTmax = 8.0;
+    Edit(
+        [&](TCropNewMenu& m) {
+            Go(m.GDDLabel1);
+            EXPECT_GT(m.Work.TmaxDefault, 8.0) << "raised until the day gives growing degrees";
+            EXPECT_EQ(m.TmaxGSlabel1.Caption(),
+                      " Tmax: " + rt::Trim(rt::FormatReal(m.Work.TmaxDefault, 5, 1)) + " °C ");
+            EXPECT_EQ(m.TMinGSlabel1.Caption(), " Tmin: 5.0 °C ");
+            EXPECT_GT(
+                rt::ParseReal(m.GDDLabel1.Caption().substr(0, m.GDDLabel1.Caption().find(' '))).value_or(0),
+                0);
+            EXPECT_THAT(m.LabelTempFile1.Caption(), HasSubstr("No temperature file"));
+            EXPECT_FALSE(m.LabelFromTempFile1.Visible);
+            EXPECT_TRUE(m.GroupBoxCVgdd.Visible) << "the variation between years is on the mode sheet";
+            test::ExpectUsableLayout(m.SheetMode, "mode sheet");
+            const double raised = m.Work.TmaxDefault;
+            m.SaveButton.Click();
+            EXPECT_DOUBLE_EQ(ProgramSettings.DefaultTmax, raised);
+        },
+        true);
+    LoadWageningen();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    Edit([&](TCropNewMenu& m) {
+        EXPECT_THAT(m.LabelTempFile1.Caption(), HasSubstr(TemperatureFile));
+        EXPECT_TRUE(m.LabelFromTempFile1.Visible);
+        EXPECT_THAT(m.LabelToTempFile1.Caption(), HasSubstr("1999"));
+        m.CancelButton.Click();
+    });
+}
+
+// The root sheet on a soil whose second horizon stops the roots: its mark beside the chart, the depth the
+// roots reach, and on the ET sheet the extraction through the whole root zone and through the zone the
+// soil leaves; a regrowing crop's root zone does not deepen.
+TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    Edit(
+        [&](TCropNewMenu& m) {
+            Go(*m.Row("EditZ3")->Edit);
+            Type(*m.Row("EditZ3")->Edit, "1.00");
+            EXPECT_EQ(m.LabelZ1.Caption() + "|" + m.LabelZ4.Caption(), "0.25 m|1.00 m");
+            EXPECT_FALSE(m.LabelZrLimited.Visible);
+            EXPECT_FALSE(m.ShapeSL1.Visible || m.ShapeSL2.Visible);
+            EXPECT_TRUE(m.ShapeZmax.Visible);
+            EXPECT_FALSE(m.PanelCtZr.Visible);
+            EXPECT_TRUE(m.CheckBoxProcent.Checked()) << "the distribution is kept from the start";
+            EXPECT_FALSE(m.ImageExtraction.Picture.Ops.empty());
+            EXPECT_FALSE(m.ImageExtLim.Visible);
+            m.CancelButton.Click();
+        },
+        false);
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.8;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[1].Thickness = 1.0;
+    SoilHorizons[1].Penetrability = 0;
+    Edit(
+        [&](TCropNewMenu& m) {
+            Go(*m.Row("EditZ3")->Edit);
+            Type(*m.Row("EditZ3")->Edit, "1.20");
+            ASSERT_TRUE(m.ShapeSL2.Visible);
+            EXPECT_FALSE(m.ShapeSL1.Visible);
+            EXPECT_EQ(m.ShapeSL2.Top, m.ImageRoot.Top + 133) << "0.8 of a 1.2 m scale";
+            EXPECT_EQ(m.ShapeSL2.Top + m.ShapeSL2.Height, m.ImageRoot.Top + m.ImageRoot.Height);
+            EXPECT_TRUE(m.PanelSLrestricted.Visible);
+            ASSERT_TRUE(m.LabelZrLimited.Visible);
+            EXPECT_THAT(m.LabelZrLimited.Caption(), HasSubstr("0.80 m"));
+            test::ExpectUsableLayout(m.TabSheetRoot, "root sheet");
+            Go(m.ImageExtLim);
+            EXPECT_TRUE(m.ImageExtLim.Visible);
+            EXPECT_FALSE(m.ImageExtLim.Picture.Ops.empty());
+            EXPECT_THAT(m.LabelSxTopQAdj.Caption(), HasSubstr("m3/m3.day"));
+            test::ExpectUsableLayout(m.ETSheet, "ET sheet");
+            Go(m.RadioRegrowth);
+            ASSERT_TRUE(m.RadioRegrowth.Click());
+            EXPECT_TRUE(m.PanelCtZr.Visible) << "roots at their maximum depth from the start";
+            EXPECT_FALSE(m.Row("EditTZmax")->Edit->Visible);
+            EXPECT_FALSE(m.ShapeZmax.Visible);
+            m.CancelButton.Click();
+        },
+        false);
+}
+
+// Root extraction typed beyond what a straight line through the root zone allows is rebuilt (and the
+// distribution no longer kept); the mean deepening rate has its spin.
+TEST_F(CropEditorCycle, RootExtractionAndDeepeningRateFields) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    Edit(
+        [&](TCropNewMenu& m) {
+            const rep_Crop& c = m.Work.c;
+            Go(*m.Row("EditStop")->Edit);
+            Type(*m.Row("EditStop")->Edit, "0.0400");
+            Type(*m.Row("EditSbottom")->Edit, "0.0100");
+            EXPECT_NEAR(c.ExtractionBottomQuarter, 0.01, 1e-9) << "the usual 4 to 1 stays as typed";
+            ASSERT_TRUE(m.CheckBoxProcent.Checked());
+            m.CheckBoxProcent.SetChecked(false);
+            Type(*m.Row("EditSbottom")->Edit, "0.0010");
+            EXPECT_GT(c.ExtractionBottomQuarter, 0.001) << "rebuilt: the line reached below zero";
+            EXPECT_GE(c.ExtractionTopQuarter, 0.001);
+            EXPECT_LE(c.ExtractionTopQuarter, 0.06);
+            EXPECT_EQ(rt::Trim(m.Row("EditSbottom")->Edit->Text()),
+                      rt::Trim(rt::FormatReal(c.ExtractionBottomQuarter, 8, 4)));
+            EXPECT_FALSE(m.CheckBoxProcent.Checked());
+
+            TCropNewMenu::FieldRow& rate = *m.Row("EditZrate");
+            ASSERT_NE(rate.Spin, nullptr);
+            Go(*rate.Spin);
+            Type(*rate.Edit, "2.0");
+            const int days = c.DaysToMaxRootDepth;
+            ASSERT_TRUE(rate.Spin->ClickUp());
+            EXPECT_EQ(rt::Trim(rate.Edit->Text()), "2.1");
+            EXPECT_LT(c.DaysToMaxRootDepth, days);
+            m.CancelButton.Click();
+        },
+        false);
+}
+
+} // namespace
+
+namespace {
+
+// The canopy cover at regrowth is a point of the canopy curve at a whole day: a value typed or spun
+// between two points moves to the next one in the direction of the change, never back to the old one.
+TEST_F(CropEditorCycle, TheCoverAtRegrowthMovesAlongItsCurve) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    for (bool limited : {false, true}) {
+        SCOPED_TRACE(limited ? "limited set" : "full set");
+        Edit(
+            [&](TCropNewMenu& m) {
+                Go(m.RadioRegrowth);
+                ASSERT_TRUE(m.RadioRegrowth.Click());
+                const rep_Crop& c = m.Work.c;
+                EXPECT_TRUE(m.SpinButtonCCo.Visible);
+                EXPECT_FALSE(m.StartCanopySizeComboBox.Visible);
+                auto cover = [&] { return 100.0 * c.RegrowthCCo; };
+                auto onCurve = [&](double percent) {
+                    for (int d = 0; d <= c.DaysToCCx; ++d)
+                        if (rt::Round(100 * percent) ==
+                            rt::Round(10000 * CanopyGrowthCurve(d, c.CCo, c.CGC, c.CCx)))
+                            return true;
+                    return false;
+                };
+                const double P = cover();
+                ASSERT_TRUE(onCurve(P));
+                ASSERT_GE(c.DaysSeedlingToRegrowthCC, 1);
+                const double next =
+                    100.0 * CanopyGrowthCurve(c.DaysSeedlingToRegrowthCC + 1, c.CCo, c.CGC, c.CCx);
+                Type(m.EditCCo, rt::FormatReal(P + 0.25 * (next - P), 8, 2));
+                EXPECT_GT(cover(), P) << "not back to the old point";
+                EXPECT_LE(rt::Round(100 * cover()), rt::Round(100 * next));
+                EXPECT_TRUE(onCurve(cover()));
+                const double up = cover();
+                Go(m.SpinButtonCCo);
+                ASSERT_TRUE(m.SpinButtonCCo.ClickDown());
+                EXPECT_LT(cover(), up);
+                EXPECT_TRUE(onCurve(cover()));
+                ASSERT_TRUE(m.SpinButtonCCo.ClickUp());
+                EXPECT_NEAR(cover(), up, 0.005);
+                EXPECT_EQ(rt::Trim(m.EditCCo.Text()), rt::Trim(rt::FormatReal(cover(), 8, 2)));
+                m.CancelButton.Click();
+            },
+            limited);
+    }
+}
+
+// The initial canopy cover of a sown crop is stepped within 0.1 .. 10 %, as it is typed.
+TEST_F(CropEditorCycle, TheInitialCanopyCoverSpinStaysInItsRange) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    Edit([&](TCropNewMenu& m) {
+        Go(m.EditCCo);
+        struct Case {
+            const char* Typed;
+            int Delta;
+            double Expected;
+        };
+        for (const Case& k :
+             {Case{"0.15", -1, 0.15}, Case{"0.20", -1, 0.10}, Case{"9.95", 1, 9.95}, Case{"9.90", 1, 10.0}}) {
+            SCOPED_TRACE(k.Typed);
+            Type(m.EditCCo, k.Typed);
+            Go(m.SpinButtonCCo);
+            if (k.Delta > 0)
+                m.SpinButtonCCo.ClickUp();
+            else
+                m.SpinButtonCCo.ClickDown();
+            EXPECT_NEAR(m.Work.CCoPercent, k.Expected, 1e-4);
+            EXPECT_GE(m.Work.c.PlantsPerHa * m.Work.c.SeedlingCover / 1e6, 0.0999);
+        }
+        m.CancelButton.Click();
+    });
+}
+
+// The CGC per degree-day typed through its spin shows each value it sets.
+TEST_F(CropEditorCycle, TheCGCPerDegreeDaySpinShowsTheValueItSets) {
+    LoadDegreeDayCrop(DateToDayNumber(1, 5, 1901));
+    Edit([&](TCropNewMenu& m) {
+        Go(m.ButtonArrowUP);
+        ASSERT_TRUE(m.ButtonArrowUP.Click());
+        Go(m.SpinButtonGDDCGC);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(m.SpinButtonGDDCGC.ClickUp());
+            EXPECT_EQ(rt::Trim(m.EditGDDCGC.Text()),
+                      rt::Trim(rt::FormatReal(100 * m.Work.c.CGCPerGDD, 7, 3)));
+        }
+        EXPECT_NEAR(m.Work.c.CGCPerGDD, 0.0177, 1e-9) << "0.017352 to 0.0175, 0.0176, 0.0177";
+        m.CancelButton.Click();
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The stage captions count from the first day of the cycle as the planting method has it, and a root or
+// tuber crop forms its yield where a grain crop flowers; the mode over the lengths.
+TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    struct Case {
+        int Language;
+        int Method;
+        int Kind;
+        const char *L12, *Flowering;
+    };
+    const Case cases[] = {
+        {0, PlantingSown, CropKindFruitGrain, "From sowing to maximum canopy cover",
+         "Days from sowing to flowering"},
+        {0, PlantingTransplanted, CropKindRootTuber, "From transplanting to maximum canopy cover",
+         "Days from transplanting to start of yield formation"},
+        {0, PlantingRegrowth, CropKindFruitGrain, "From regrowth to maximum canopy cover",
+         "Days from regrowth to flowering"},
+        {1, PlantingTransplanted, CropKindRootTuber, "Du repiquage à la couverture maximale",
+         "Jours du repiquage au début de la formation du rendement"},
+        {1, PlantingRegrowth, CropKindFruitGrain, "De la repousse à la couverture maximale",
+         "Jours de la repousse à la floraison"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.L12);
+        Language = k.Language;
+        Crop.CropKind = k.Kind;
+        // Sowing to transplanting asks for the size of the transplants.
+        if (k.Method == PlantingTransplanted)
+            user.OnModal("FormSize", [](ui::Form& f) { ASSERT_TRUE(f.FindControl("CloseButton")->Click()); });
+        Edit([&](TCropNewMenu& m) {
+            ui::RadioButton& method = k.Method == PlantingSown           ? m.RadioSown
+                                      : k.Method == PlantingTransplanted ? m.RadioTransplanted
+                                                                         : m.RadioRegrowth;
+            if (!method.Checked()) {
+                Go(method);
+                ASSERT_TRUE(method.Click());
+            }
+            EXPECT_EQ(m.LabelL12.Caption(), k.L12);
+            EXPECT_EQ(m.Row("EditFlowering")->Label->Caption(), k.Flowering);
+            EXPECT_THAT(m.LabelL1234.Caption(),
+                        testing::Not(HasSubstr(k.Method == PlantingSown ? "repiquage" : "sowing")));
+            if (k.Method == PlantingTransplanted) {
+                EXPECT_EQ(m.LabelDateEmergence.Caption(),
+                          k.Language == 0 ? "Recovered transplant" : "Reprise du repiquage");
+            }
+            EXPECT_EQ(m.PanelModeTime.Caption(), k.Language == 0 ? "Calender days" : "Jours calendaires");
+            EXPECT_EQ(m.LabelUnitCDbis.Caption(), k.Language == 0 ? "days" : "jours");
+            m.CancelButton.Click();
+        });
+    }
+    Language = 0;
+}
+
+} // namespace
