@@ -158,6 +158,8 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
 
     BuildStressSheets();
     BuildHarvestIndexSheet();
+    BuildPerennialNotes();
+    BuildYieldFlowchart();
 
     UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
@@ -199,12 +201,14 @@ void TCropPlusMenu::SetCropFormLanguage() {
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
     PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
     SetPerennialTexts();
+    SetYieldFlowchartCaptions();
 }
 
 void TCropPlusMenu::FormActivate(ui::Control& sender) {
     const bool fresh = newShowing_;
     TCropNewMenu::FormActivate(sender);
     if (!fresh) return;
+    ShowYieldFlowchart(false);
     CropFormActivating = true;
     yearShown_ = Simulation.CultivationYear > 1 ? Simulation.CultivationYear : 1;
     laterYear_ = std::max(2, Simulation.CultivationYear);
@@ -321,6 +325,7 @@ void TCropPlusMenu::AfterFieldChange(const CropFieldSpec& f) {
     const bool newTemperatures =
         Work.c.Tbase != temperaturesBefore_[0] || Work.c.Tupper != temperaturesBefore_[1];
     if ((name == "EditTbase" || name == "EditTx") && newTemperatures) UpdatePerennialCalendar(Work.SowingDay);
+    if (CropPages.ActivePage() == &ProductionSheet && PanelDetails.Visible) DisplayYieldFlowchart();
 }
 
 // The full set always shows the seedling cover: a regrowing stand keeps it as the size of its first
@@ -344,6 +349,9 @@ void TCropPlusMenu::ShowSheetFields() {
     const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
     PanelCtZr.Visible = constant;
     LabelZrate.Visible = !constant;
+    // A root zone that starts at Zmax has no minimum to set: a regrowing stand takes Zmax, and a first
+    // year's Zmin at Zmax changes with Zmax.
+    if (FieldRow* r = Row("EditZ1")) ShowDerived(*r->Edit, constant);
     if (constant)
         for (const char* name : {"EditTZmax", "EditZrate", "EditZrN"})
             if (FieldRow* r = Row(name))
