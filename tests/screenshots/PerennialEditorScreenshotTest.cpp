@@ -72,6 +72,13 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
             ui::TabSheet* Sheet;
             ui::TabSheet* Inner;
         };
+        // The legend of the edit fields, on the second tab of the description.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.SheetDescript.PageIndex()));
+        ASSERT_TRUE(m.PageControlDescription.SelectTab(m.TabSheetEditFields.PageIndex()));
+        test::ExpectUsableLayout(m, std::string("TabSheetEditFields") + (language == 1 ? "-fr" : "-en"));
+        driver.SavePng(m,
+                       out + "/CropPlusMenu-TabSheetEditFields" + (language == 1 ? "-fr" : "-en") + ".png");
+        ASSERT_TRUE(m.PageControlDescription.SelectTab(m.TabSheetPureDescript.PageIndex()));
         const Shot shots[] = {{&m.SheetDescript, nullptr},
                               {&m.SheetMode, nullptr},
                               {&m.ETSheet, nullptr},

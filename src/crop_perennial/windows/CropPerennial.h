@@ -79,8 +79,9 @@ public:
     ui::Label LabelYears{&GroupBoxSelfThinning, "LabelYears"};
 
     ui::Label PanelCtZr{&TabSheetRoot, "PanelCtZr"}; // a root zone that does not deepen
-    // What each parameter set holds, the usual WP* of C3 and C4 crops, and the caution the salinity
-    // response asks for.
+    // What each parameter set holds (cultivar specific or conservative parameters), the usual WP* of C3
+    // and C4 crops, and the caution the salinity response asks for.
+    ui::Label LabelEdit3{&TabSheetEditFields, "LabelEdit3"}; // which sheets hold which parameters
     ui::Label LabelSpecificParam{&GroupBoxParamSet, "LabelSpecificParam"};
     ui::Label LabelAllParam{&GroupBoxParamSet, "LabelAllParam"};
     ui::Label LabelWPC3{&ProductionSheet, "LabelWPC3"};
@@ -88,12 +89,13 @@ public:
     ui::Label LabelSaltCaution{&TabSheetSalinity, "LabelSaltCaution"};
 
     // The yield potential as a flowchart in place of the production summary (CropPerennialYield.cpp):
-    // canopy, transpiration, biomass and yield, each with the values it takes from the one before.
+    // canopy, transpiration, biomass and yield, each with the values it takes from the one before. Its
+    // copies of values the summary shows too end in "Bis".
     ui::Button BitBtnDetails{&ProductionSheet, "BitBtnDetails"};
     ui::Panel PanelDetails{&ProductionSheet, "PanelDetails"};
     ui::Button BitBtnDetailsClose{&ProductionSheet, "BitBtnDetailsClose"};
     ui::GroupBox GroupBoxCC{&PanelDetails, "GroupBoxCC"};
-    ui::Image ImageCopyCC{&GroupBoxCC, "ImageCopyCC"};
+    ui::Image ImageCopyCCBis{&GroupBoxCC, "ImageCopyCCBis"};
     ui::Label LabelCycleDay1{&GroupBoxCC, "LabelCycleDay1"};
     ui::Label LabelCycleDayN{&GroupBoxCC, "LabelCycleDayN"};
     ui::Label LabelCycleLengthBis{&GroupBoxCC, "LabelCycleLengthBis"};
@@ -105,7 +107,7 @@ public:
     ui::Label LabelSumTrBis{&GroupBoxTr, "LabelSumTrBis"};
     ui::Label LabelTrETo{&GroupBoxTr, "LabelTrETo"};
     ui::GroupBox GroupBoxB{&PanelDetails, "GroupBoxB"};
-    ui::Label LabelWPref{&GroupBoxB, "LabelWPref"};
+    ui::Label LabelWPrefBis{&GroupBoxB, "LabelWPrefBis"};
     ui::Label LabelWpadjCO2{&GroupBoxB, "LabelWpadjCO2"};
     ui::Label LabelWPadjBis{&GroupBoxB, "LabelWPadjBis"};
     ui::Label LabelBpotbis{&GroupBoxB, "LabelBpotbis"};

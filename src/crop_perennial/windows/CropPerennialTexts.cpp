@@ -21,6 +21,15 @@ void TCropPlusMenu::SetPerennialTexts() {
     LabelSpecificParam.SetCaption(LangText("Crop development and production parameters",
                                            "Paramètres de développement et de production"));
     LabelAllParam.SetCaption(LangText("All crop parameters", "Tous les paramètres de la culture"));
+    // The limited set leaves the parameters that hold for a crop whatever its cultivar at their values: the
+    // sheets it hides are those of the conservative parameters.
+    LabelEdit3.SetCaption(LangText(
+        "The sheets of the limited set hold the cultivar specific parameters. The ET, Water, "
+        "Temperature and Salinity sheets, shown in the full set only, hold the conservative "
+        "parameters, which hold for the crop whatever its cultivar.",
+        "Les onglets du set limité contiennent les paramètres spécifiques au cultivar. Les onglets ET, "
+        "Eau, Température et Salinité, affichés seulement dans le set complet, contiennent les "
+        "paramètres conservatifs, valables pour la culture quel que soit son cultivar."));
     // The ranges of WP* normalised for climate and CO2 (Steduto et al., 2009).
     LabelWPC3.SetCaption(
         LangText("C3 crops: WP* between 15 and 20 g/m2", "Cultures C3 : WP* entre 15 et 20 g/m2"));
@@ -102,6 +111,9 @@ void TCropPlusMenu::SetPerennialHints() {
 }
 
 void TCropPlusMenu::BuildPerennialNotes() {
+    LabelEdit3.SetBounds(Edit2.Left, Edit2.Top + Edit2.Height + 24, 880, 48);
+    LabelEdit3.AutoSize = false;
+    LabelEdit3.WordWrap = true;
     GroupBoxParamSet.Width = 640;
     RadioSpecificParam.Width = RadioAllParam.Width = 140;
     LabelSpecificParam.SetBounds(170, RadioSpecificParam.Top + 3, 0, 0);

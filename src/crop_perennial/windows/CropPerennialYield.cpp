@@ -53,7 +53,7 @@ void TCropPlusMenu::BuildYieldFlowchart() {
         l.AutoSize = false;
         l.WordWrap = true;
     };
-    ImageCopyCC.SetBounds(8, 22, inner, 68);
+    ImageCopyCCBis.SetBounds(8, 22, inner, 68);
     line(LabelCycleDay1, 94);
     line(LabelCycleDayN, 94);
     line(LabelCycleLengthBis, 118);
@@ -63,7 +63,7 @@ void TCropPlusMenu::BuildYieldFlowchart() {
     line(LabelAgeing2, 68);
     line(LabelSumTrBis, 96);
     line(LabelTrETo, 118);
-    lines(LabelWPref, 22);
+    lines(LabelWPrefBis, 22);
     lines(LabelWPadjBis, 56);
     lines(LabelWpadjCO2, 90);
     line(LabelBpotbis, 124);
@@ -111,17 +111,17 @@ void TCropPlusMenu::DisplayYieldFlowchart() {
     DayNumberToDate(first, d, m, year);
     LabelCycleDay1.SetCaption(rt::Trim(DayNumberToText(first)));
     LabelCycleDayN.SetCaption(rt::Trim(DayNumberToText(last)));
-    LabelCycleDayN.Left = ImageCopyCC.Left + ImageCopyCC.Width - LabelCycleDayN.Width;
+    LabelCycleDayN.Left = ImageCopyCCBis.Left + ImageCopyCCBis.Width - LabelCycleDayN.Width;
     LabelCycleLengthBis.SetCaption(std::string(LangText("Crop cycle: ", "Cycle de la culture : ")) +
                                    rt::IntToStr(c.DaysToMaturity) + LangText(" days", " jours"));
-    ImageCopyCC.Canvas.CopyRect({0, 0, ImageCopyCC.Width, ImageCopyCC.Height}, ImageCC.Canvas,
-                                {0, 0, ImageCC.Width, ImageCC.Height});
+    ImageCopyCCBis.Canvas.CopyRect({0, 0, ImageCopyCCBis.Width, ImageCopyCCBis.Height}, ImageCC.Canvas,
+                                   {0, 0, ImageCC.Width, ImageCC.Height});
     LabelKc.SetCaption("= " + Number(c.KcTrx, 5, 2));
     LabelKc.Left = LabelKcx.Left + LabelKcx.Width + 4;
     LabelAgeing2.SetCaption(std::string(LangText("ageing (", "veillissement (")) +
                             Number(c.KcAgeingDecline, 6, 2) + LangText(" %/day) ", " %/jour) "));
-    LabelWPref.SetCaption(std::string(LangText(" WP*(reference) = ", " WP*(de référence) = ")) +
-                          Number(c.WPStar, 4, 1) + LangText(" g/m2 at year 2000", " g/m2 à l'an 2000"));
+    LabelWPrefBis.SetCaption(std::string(LangText(" WP*(reference) = ", " WP*(de référence) = ")) +
+                             Number(c.WPStar, 4, 1) + LangText(" g/m2 at year 2000", " g/m2 à l'an 2000"));
     LabelWpadjCO2.SetCaption(year != 1901
                                  ? std::string(LangText("adjusted to CO2 concentration (year: ",
                                                         "ajustée à la concentration de CO2 (année: ")) +

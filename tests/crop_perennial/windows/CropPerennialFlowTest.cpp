@@ -80,7 +80,7 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
             EXPECT_FALSE(m.GroupBoxProduction.Visible) << "in the summary's place";
             EXPECT_TRUE(m.BitBtnDetailsClose.Visible);
             EXPECT_FALSE(m.BitBtnDetails.Visible);
-            EXPECT_EQ(m.LabelWPref.Caption(), k.WPref);
+            EXPECT_EQ(m.LabelWPrefBis.Caption(), k.WPref);
             EXPECT_EQ(m.LabelKc.Caption(), k.Kc);
             EXPECT_EQ(m.LabelAgeing2.Caption(), k.Ageing);
             EXPECT_EQ(m.LabelWpadjCO2.Caption(), k.CO2);
@@ -90,7 +90,7 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
 
             // A larger WP* typed while the flowchart is open: more biomass at once.
             Type(*m.Row("EditWPgram")->Edit, "20");
-            EXPECT_DOUBLE_EQ(NumberIn(m.LabelWPref.Caption()), 20.0);
+            EXPECT_DOUBLE_EQ(NumberIn(m.LabelWPrefBis.Caption()), 20.0);
             EXPECT_GT(NumberIn(m.LabelBpotbis.Caption()), summary);
             EXPECT_DOUBLE_EQ(NumberIn(m.LabelBpotbis.Caption()), NumberIn(m.LabelBpot.Caption()));
             // A stand regrowing from large plants makes more again.

@@ -206,6 +206,14 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"LabelSpecificParam", Caption, "Crop development and production parameters",
          "Paramètres de développement et de production"},
         {"LabelAllParam", Caption, "All crop parameters", "Tous les paramètres de la culture"},
+        {"LabelEdit3", Caption,
+         "The sheets of the limited set hold the cultivar specific parameters. The ET, Water, Temperature "
+         "and "
+         "Salinity sheets, shown in the full set only, hold the conservative parameters, which hold for the "
+         "crop whatever its cultivar.",
+         "Les onglets du set limité contiennent les paramètres spécifiques au cultivar. Les onglets ET, Eau, "
+         "Température et Salinité, affichés seulement dans le set complet, contiennent les paramètres "
+         "conservatifs, valables pour la culture quel que soit son cultivar."},
         {"LabelWPC3", Caption, "C3 crops: WP* between 15 and 20 g/m2",
          "Cultures C3 : WP* entre 15 et 20 g/m2"},
         {"LabelWPC4", Caption, "C4 crops: WP* between 30 and 35 g/m2",
