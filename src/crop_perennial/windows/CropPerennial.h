@@ -325,13 +325,6 @@ private:
     ui::Label LabelDepth3{&TabSheetRoot, "LabelDepth3"};
     ui::Label LabelDepth4{&TabSheetRoot, "LabelDepth4"};
     ui::Label LabelZrLimited{&TabSheetRoot, "LabelZrLimited"};
-    // Beside the root chart, on its depth scale: each horizon that the roots penetrate only in part.
-    ui::Shape ShapeSL1{&TabSheetRoot, "ShapeSL1"};
-    ui::Shape ShapeSL2{&TabSheetRoot, "ShapeSL2"};
-    ui::Shape ShapeSL3{&TabSheetRoot, "ShapeSL3"};
-    ui::Shape ShapeSL4{&TabSheetRoot, "ShapeSL4"};
-    ui::Shape ShapeSL5{&TabSheetRoot, "ShapeSL5"};
-    void ShowRestrictiveHorizons(double scale);
     ui::Label LabelSxAdj{&ETSheet, "LabelSxAdj"};
     ui::Label LabelSxTopQAdj{&ETSheet, "LabelSxTopQAdj"};
     ui::Label LabelSxBotQAdj{&ETSheet, "LabelSxBotQAdj"};

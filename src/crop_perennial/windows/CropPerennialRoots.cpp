@@ -29,8 +29,6 @@ void TCropPlusMenu::ShowRootLimits() {
         marks[i]->Visible = ImageRoot.Visible;
     }
 
-    ShowRestrictiveHorizons(scale);
-
     double reach = c.Zmax;
     if (SoilProfile.HorizonCount > 0)
         RestrictedRootingDepth(SoilProfile.HorizonCount, SoilHorizons, reach, c.Zmax);
@@ -59,31 +57,4 @@ void TCropPlusMenu::ShowRootLimits() {
                               rt::Trim(rt::FormatReal(topQuarter, 8, 4)) + unit);
     LabelSxBotQAdj.SetCaption(std::string(LangText("bottom quarter ", "quart inférieur ")) +
                               rt::Trim(rt::FormatReal(bottomQuarter, 8, 4)) + unit);
-}
-
-void TCropPlusMenu::ShowRestrictiveHorizons(double scale) {
-    ui::Shape* shapes[] = {&ShapeSL1, &ShapeSL2, &ShapeSL3, &ShapeSL4, &ShapeSL5};
-    const int H = ImageRoot.Height, bottom = ImageRoot.Top + H;
-    const int count = std::min(SoilProfile.HorizonCount, 5);
-    double depth = 0;
-    for (int i = 0; i < 5; ++i) {
-        ui::Shape& s = *shapes[i];
-        s.Visible = false;
-        if (i >= count) continue;
-        const rep_SoilHorizon& h = SoilHorizons[i];
-        const double above = depth;
-        depth += h.Thickness;
-        if (h.Penetrability >= 100 || h.Penetrability < 0 || !ImageRoot.Visible || scale <= 0) continue;
-        const int top = ImageRoot.Top + static_cast<int>(rt::Round(above / scale * H));
-        if (top >= bottom) continue;
-        // The last horizon goes on below the chart.
-        const int height = i == count - 1 ? H : static_cast<int>(rt::Round(H * h.Thickness / scale));
-        s.SetBounds(ImageRoot.Left - 16, top, 12, std::min(height, bottom - top));
-        s.Brush.Color = ui::clMaroon;
-        s.Brush.Style = ui::bsDiagCross;
-        s.Pen.Color = ui::clMaroon;
-        s.Hint = std::string(LangText("Soil horizon ", "Horizon du sol ")) + rt::IntToStr(i + 1) +
-                 LangText(": roots penetrate ", " : pénétrable à ") + rt::IntToStr(h.Penetrability) + " %";
-        s.Visible = true;
-    }
 }

@@ -1,7 +1,6 @@
 // The pictures of the perennial crop editor that tell a forage crop's story at a glance, as a user meets
 // them: the yield potential as a flowchart, where the assimilates go at the end of the season and at the
-// start of the next, the year CCx has thinned to 90 %, the horizons that hold the roots back, and a root
-// zone that does not deepen.
+// start of the next, the year CCx has thinned to 90 %, and a root zone that does not deepen.
 #include "core/Global.h"
 #include "crop_perennial/windows/CropPerennial.h"
 #include "crop_perennial/windows/ForageCrop.h"
@@ -22,10 +21,7 @@ public:
     test::ScriptedUser user;
 
     void SetUp() override { test::StartPerennialEditorTest(); }
-    void TearDown() override {
-        Language = 0;
-        SoilProfile.HorizonCount = 0;
-    }
+    void TearDown() override { Language = 0; }
 
     static void Go(ui::Control& field) { test::ShowSheetsOf(field); }
     static void Type(ui::Edit& e, const std::string& text) { ASSERT_TRUE(test::TypeInto(e, text)); }
@@ -177,60 +173,6 @@ TEST_F(PerennialPictures, TheMarkOfCCxAt90PercentStandsInItsYear) {
         ASSERT_TRUE(m.RadioPlotCC.Click());
         EXPECT_FALSE(m.ShapeCCxhalf.Visible) << "no decline";
     });
-}
-
-// Each horizon the roots penetrate only in part beside the root chart, on its depth scale; the last
-// horizon reaches the chart's bottom, and one that starts below the chart is not drawn.
-TEST_F(PerennialPictures, RestrictiveHorizonsAreDrawnOneByOne) {
-    struct Horizon {
-        double Thickness;
-        int Penetrability;
-    };
-    struct Case {
-        const char* What;
-        std::vector<Horizon> Profile;
-        // Top and bottom of each horizon's mark as a share of the chart (1.0 m on the chart); -1: none.
-        std::vector<double> Tops, Bottoms;
-    };
-    const Case cases[] = {
-        {"no restriction", {{2.0, 100}}, {-1}, {-1}},
-        {"one horizon in the middle",
-         {{0.4, 100}, {0.2, 50}, {0.3, 20}, {1.0, 100}},
-         {-1, 0.4, 0.6, -1},
-         {-1, 0.6, 0.9, -1}},
-        {"the last horizon", {{0.4, 100}, {2.0, 50}}, {-1, 0.4}, {-1, 1.0}},
-        {"below the chart", {{1.2, 100}, {1.0, 50}}, {-1, -1}, {-1, -1}},
-    };
-    test::WriteForageCrop(folder, 2014);
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.What);
-        SoilProfile.HorizonCount = static_cast<int>(k.Profile.size());
-        for (size_t i = 0; i < k.Profile.size(); ++i) {
-            SoilHorizons[i].Thickness = k.Profile[i].Thickness;
-            SoilHorizons[i].Penetrability = k.Profile[i].Penetrability;
-        }
-        Edit([&](TCropPlusMenu& m) {
-            Type(*m.Row("EditZ3")->Edit, "1.00");
-            // The marks lie with the root chart's private controls: found as a user's tool would find them.
-            std::vector<ui::Control*> marks;
-            for (int i = 1; i <= 5; ++i)
-                marks.push_back(m.FindControl("ShapeSL" + std::to_string(i)));
-            for (ui::Control* c : marks)
-                ASSERT_NE(c, nullptr);
-            const int top = m.ImageRoot.Top, H = m.ImageRoot.Height;
-            for (size_t i = 0; i < 5; ++i) {
-                SCOPED_TRACE("horizon " + std::to_string(i + 1));
-                const bool shown = i < k.Tops.size() && k.Tops[i] >= 0;
-                EXPECT_EQ(marks[i]->Visible, shown);
-                if (!shown) continue;
-                EXPECT_EQ(marks[i]->Top, top + rt::Round(k.Tops[i] * H));
-                EXPECT_EQ(marks[i]->Top + marks[i]->Height, top + rt::Round(k.Bottoms[i] * H));
-                EXPECT_LT(marks[i]->Left + marks[i]->Width, m.ImageRoot.Left) << "beside the chart";
-                EXPECT_NE(marks[i]->Hint.find(std::to_string(k.Profile[i].Penetrability) + " %"),
-                          std::string::npos);
-            }
-        });
-    }
 }
 
 // A root zone that starts at Zmax (a regrowing stand, or a first year's Zmin at Zmax) has no minimum to
