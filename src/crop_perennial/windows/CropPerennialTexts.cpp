@@ -18,6 +18,8 @@ void TCropPlusMenu::SetPerennialTexts() {
     RadioRangeFile2.SetCaption(RadioRangeFile1.Caption());
     RadioRangeCycle2.SetCaption(RadioRangeCycle1.Caption());
     CheckBoxProcent.SetCaption(LangText("Keep extraction ", "Garder le modèle "));
+    LabelWarning1.SetCaption(LangText("Protected file (with default crop parameters)",
+                                      "Fichier protégé (avec les paramètres par défaut de la culture)"));
     LabelSpecificParam.SetCaption(LangText("Crop development and production parameters",
                                            "Paramètres de développement et de production"));
     LabelAllParam.SetCaption(LangText("All crop parameters", "Tous les paramètres de la culture"));

@@ -205,6 +205,8 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         // What the parameter sets hold, the usual WP*, the caution of the salinity module
         {"LabelSpecificParam", Caption, "Crop development and production parameters",
          "Paramètres de développement et de production"},
+        {"LabelWarning1", Caption, "Protected file (with default crop parameters)",
+         "Fichier protégé (avec les paramètres par défaut de la culture)"},
         {"LabelAllParam", Caption, "All crop parameters", "Tous les paramètres de la culture"},
         {"LabelEdit3", Caption,
          "The sheets of the limited set hold the cultivar specific parameters. The ET, Water, Temperature "
