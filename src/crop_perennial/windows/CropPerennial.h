@@ -316,6 +316,7 @@ private:
     void SetPerennialTexts();
     void SetPerennialHints();
     void BuildPerennialNotes();
+    void PlaceWPRanges();
     // Maturity is the end of the growing period the calendar gives: senescence cannot pass it.
     bool MaturityFollowsSenescence() const override { return false; }
     // The depth scale of the root chart, and what a soil that stops the roots leaves of the root zone and

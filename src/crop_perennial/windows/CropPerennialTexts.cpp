@@ -1,6 +1,7 @@
 #include "core/Global.h"
 #include "crop_perennial/windows/CropPerennial.h"
 
+#include <algorithm>
 #include <utility>
 
 // The words of this window that differ from the annual editor's: its choices, tool bar and units are
@@ -120,10 +121,25 @@ void TCropPlusMenu::BuildPerennialNotes() {
     RadioSpecificParam.Width = RadioAllParam.Width = 140;
     LabelSpecificParam.SetBounds(170, RadioSpecificParam.Top + 3, 0, 0);
     LabelAllParam.SetBounds(170, RadioAllParam.Top + 3, 0, 0);
-    const FieldRow& hi = *Row("EditHI");
-    LabelWPC3.SetBounds(hi.Label->Left, hi.Edit->Top + 40, 0, 0);
-    LabelWPC4.SetBounds(hi.Label->Left, hi.Edit->Top + 60, 0, 0);
+
     LabelSaltCaution.SetBounds(Row("EditDistortion")->Class->Left, Row("EditECemax")->Edit->Top + 3, 0, 0);
     LabelSaltCaution.Font.Color = ui::clRed;
     LabelSaltCaution.Font.Style = ui::fsBold;
+}
+
+// The ranges of WP* under the last field of WP and the harvest index a forage crop shows; the fields of
+// a crop with fruits, were it opened here, leave them no room.
+void TCropPlusMenu::PlaceWPRanges() {
+    int below = -1;
+    for (const char* name :
+         {"EditWPgram", "EditWPyPr", "EditWPadapted", "EditHI", "EditHIadd", "EditHIincr", "EditExcess"})
+        if (FieldRow* r = Row(name); r && r->Edit->Visible)
+            below = std::max(below, r->Edit->Top + r->Edit->Height);
+    const FieldRow* dryMatter = Row("EditDryMatter");
+    const int top = below + 14;
+    const bool room = below >= 0 && dryMatter && top + 40 <= dryMatter->Edit->Top;
+    LabelWPC3.Visible = LabelWPC4.Visible = room;
+    const int left = Row("EditWPgram")->Label->Left;
+    LabelWPC3.SetBounds(left, top, 0, 0);
+    LabelWPC4.SetBounds(left, top + 20, 0, 0);
 }

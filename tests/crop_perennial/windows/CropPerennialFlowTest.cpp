@@ -70,6 +70,8 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
         Edit([&](TCropPlusMenu& m) {
             Go(*m.Row("EditWPgram")->Edit);
             EXPECT_FALSE(m.PanelDetails.Visible);
+            EXPECT_TRUE(m.LabelWPC3.Visible && m.LabelWPC4.Visible) << "the usual WP* under the fields";
+            EXPECT_GT(m.LabelWPC3.Top, m.Row("EditHI")->Edit->Top);
             const double summary = NumberIn(m.LabelBpot.Caption());
             ASSERT_TRUE(m.BitBtnDetails.Click());
             EXPECT_TRUE(m.PanelDetails.Visible);
