@@ -343,15 +343,13 @@ void TCropPlusMenu::HIBuildUpReached(int reached) {
 // no time to maximum rooting, rate or shape of deepening to set.
 void TCropPlusMenu::ShowSheetFields() {
     TCropNewMenu::ShowSheetFields();
+    ShowPerennialFieldStates();
     ShowForageSheetFields();
     const rep_Crop& c = Work.c;
     const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
     const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
     PanelCtZr.Visible = constant;
     LabelZrate.Visible = !constant;
-    // A root zone that starts at Zmax has no minimum to set: a regrowing stand takes Zmax, and a first
-    // year's Zmin at Zmax changes with Zmax.
-    if (FieldRow* r = Row("EditZ1")) ShowDerived(*r->Edit, constant);
     if (constant)
         for (const char* name : {"EditTZmax", "EditZrate", "EditZrN"})
             if (FieldRow* r = Row(name))

@@ -317,6 +317,8 @@ private:
     void SetPerennialHints();
     void BuildPerennialNotes();
     void PlaceWPRanges();
+    // Zmin read-only for a root zone that does not deepen, and the ranges of WP* placed.
+    void ShowPerennialFieldStates();
     // Maturity is the end of the growing period the calendar gives: senescence cannot pass it.
     bool MaturityFollowsSenescence() const override { return false; }
     // The depth scale of the root chart, and what a soil that stops the roots leaves of the root zone and

@@ -31,7 +31,6 @@ void TCropPlusMenu::ForgetFlowering() {
 // largest WP* (40 g/m2) is not given a sink strength for elevated CO2.
 void TCropPlusMenu::ShowForageSheetFields() {
     LabelHIx.Visible = false;
-    PlaceWPRanges();
     if (FieldRow* r = Row("EditWPadapted")) {
         const bool adapted = Work.c.WPStar < 40 - 1e-9;
         for (ui::Control* k : std::initializer_list<ui::Control*>{r->Label, r->Edit, r->Spin, r->Unit})

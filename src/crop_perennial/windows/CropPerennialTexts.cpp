@@ -1,5 +1,6 @@
 #include "core/Global.h"
 #include "crop_perennial/windows/CropPerennial.h"
+#include "runtime/Numbers.h"
 
 #include <algorithm>
 #include <utility>
@@ -142,4 +143,13 @@ void TCropPlusMenu::PlaceWPRanges() {
     const int left = Row("EditWPgram")->Label->Left;
     LabelWPC3.SetBounds(left, top, 0, 0);
     LabelWPC4.SetBounds(left, top + 20, 0, 0);
+}
+
+void TCropPlusMenu::ShowPerennialFieldStates() {
+    // A root zone that starts at Zmax has no minimum to set: a regrowing stand takes Zmax, and a first
+    // year's Zmin at Zmax changes with Zmax.
+    const rep_Crop& c = Work.c;
+    const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
+    if (FieldRow* r = Row("EditZ1")) ShowDerived(*r->Edit, rt::Round(100 * start) == rt::Round(100 * c.Zmax));
+    PlaceWPRanges();
 }

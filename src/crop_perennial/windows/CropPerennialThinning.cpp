@@ -196,7 +196,7 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
 void TCropPlusMenu::SetSelfThinningCaptions() {
     TabSelfThinning.SetCaption(LangText(" Self-thinning ", " Auto-éclaircissement "));
     GroupBoxSelfThinning.SetCaption(LangText(" Natural self-thinning ", " Auto-éclaircissement naturel "));
-    RadioNoCCdecline.SetCaption("None");
+    RadioNoCCdecline.SetCaption(LangText("None", "Aucun"));
     RadioCCDecline.SetCaption(LangText("Present", "Présent"));
     RadioPlotCC.SetCaption(LangText("Canopy decline", "Déclin couverture"));
     RadioPlotBrel.SetCaption(LangText("Relative Biomass", "Biomasse relative"));

@@ -172,7 +172,7 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"RadioSown", Caption, "Direct sowing", "Semis direct"},
         {"RadioTransplanted", Caption, "Transplanting", "Repiquage"},
         {"RadioRegrowth", Caption, "Regrowth", "Repousse"},
-        {"RadioNoCCdecline", Caption, "None", "None"},
+        {"RadioNoCCdecline", Caption, "None", "Aucun"},
         {"RadioCCDecline", Caption, "Present", "Présent"},
         {"RadioPlotCC", Caption, "Canopy decline", "Déclin couverture"},
         {"RadioPlotBrel", Caption, "Relative Biomass", "Biomasse relative"},
