@@ -137,8 +137,8 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.CanopySheet, &m.TabSheetRoot})
             shoot({&m.DevelopmentSheet, inner}, "-year2");
-        for (ui::TabSheet* sheet :
-             {&m.TabGrowingPeriod, &m.TabSheetSalinity, &m.ProductionSheet, &m.SheetBiomassAffected})
+        for (ui::TabSheet* sheet : {&m.TabGrowingPeriod, &m.TabSheetSalinity, &m.ProductionSheet,
+                                    &m.SheetBiomassAffected, &m.TabSheetTransfer, &m.SheetDescript})
             shoot({sheet, nullptr}, "-year2");
         shoot({&m.DevelopmentSheet, &m.HItabSheet}, "-year2");
         // A bar from June: the season of April to October runs on past its end.
