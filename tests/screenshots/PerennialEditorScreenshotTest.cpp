@@ -8,6 +8,7 @@
 #include "crop_perennial/windows/CropPerennial.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -71,6 +72,13 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
             ui::TabSheet* Sheet;
             ui::TabSheet* Inner;
         };
+        // The legend of the edit fields, on the second tab of the description.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.SheetDescript.PageIndex()));
+        ASSERT_TRUE(m.PageControlDescription.SelectTab(m.TabSheetEditFields.PageIndex()));
+        test::ExpectUsableLayout(m, std::string("TabSheetEditFields") + (language == 1 ? "-fr" : "-en"));
+        driver.SavePng(m,
+                       out + "/CropPlusMenu-TabSheetEditFields" + (language == 1 ? "-fr" : "-en") + ".png");
+        ASSERT_TRUE(m.PageControlDescription.SelectTab(m.TabSheetPureDescript.PageIndex()));
         const Shot shots[] = {{&m.SheetDescript, nullptr},
                               {&m.SheetMode, nullptr},
                               {&m.ETSheet, nullptr},
@@ -108,6 +116,20 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSelfThinning.PageIndex()));
         ASSERT_TRUE(m.BitBtnSwitch2.Click());
         shoot({&m.DevelopmentSheet, &m.TabSelfThinning}, "-canopy");
+        // The yield potential as a flowchart, in the first year and in a later one.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
+        ASSERT_TRUE(m.BitBtnDetails.Click());
+        shoot({&m.ProductionSheet, nullptr}, "-flowchart");
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        shoot({&m.ProductionSheet, nullptr}, "-flowchart-year2");
+        ASSERT_TRUE(m.BitBtnDetailsClose.Click());
+        ASSERT_TRUE(m.ComboBoxYear.Pick(0));
+        // Nothing stored: the receiving boxes stay grey and the arrows are crossed out.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.TabSheetTransfer.PageIndex()));
+        ASSERT_TRUE(test::TypeInto(m.EditStoredEnd, "0"));
+        shoot({&m.TabSheetTransfer, nullptr}, "-nothing-stored");
+        ASSERT_TRUE(test::TypeInto(m.EditStoredEnd, "20"));
+        ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
         // When HIo is reached, told in the first year of the full set.
         ASSERT_TRUE(m.DevPageControl.SelectTab(m.HItabSheet.PageIndex()));
         ASSERT_TRUE(m.ButtonReached.Click());
@@ -115,8 +137,8 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
         for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.CanopySheet, &m.TabSheetRoot})
             shoot({&m.DevelopmentSheet, inner}, "-year2");
-        for (ui::TabSheet* sheet :
-             {&m.TabGrowingPeriod, &m.TabSheetSalinity, &m.ProductionSheet, &m.SheetBiomassAffected})
+        for (ui::TabSheet* sheet : {&m.TabGrowingPeriod, &m.TabSheetSalinity, &m.ProductionSheet,
+                                    &m.SheetBiomassAffected, &m.TabSheetTransfer, &m.SheetDescript})
             shoot({sheet, nullptr}, "-year2");
         shoot({&m.DevelopmentSheet, &m.HItabSheet}, "-year2");
         // A bar from June: the season of April to October runs on past its end.

@@ -71,11 +71,57 @@ public:
     ui::Panel PanelCCrel{&GroupBoxSelfThinning, "PanelCCrel"};
     ui::Label LabelSTh5{&PanelCCrel, "LabelSTh5"};
     ui::Image ImageCCrel{&PanelCCrel, "ImageCCrel"};
+    ui::Shape ShapeCCxhalf{&PanelCCrel, "ShapeCCxhalf"}; // the year CCx has declined to 90 %
     ui::Label LabelRef{&GroupBoxSelfThinning, "LabelRef"};
     ui::Label LabelY1{&GroupBoxSelfThinning, "LabelY1"};
     ui::Label LabelY2{&GroupBoxSelfThinning, "LabelY2"};
     ui::Label LabelY3{&GroupBoxSelfThinning, "LabelY3"};
     ui::Label LabelYears{&GroupBoxSelfThinning, "LabelYears"};
+
+    // What each parameter set holds (cultivar specific or conservative parameters), the usual WP* of C3
+    // and C4 crops, and the caution the salinity response asks for.
+    ui::Label LabelEdit3{&TabSheetEditFields, "LabelEdit3"}; // which sheets hold which parameters
+    ui::Label LabelSpecificParam{&GroupBoxParamSet, "LabelSpecificParam"};
+    ui::Label LabelAllParam{&GroupBoxParamSet, "LabelAllParam"};
+    ui::Label LabelWPC3{&ProductionSheet, "LabelWPC3"};
+    ui::Label LabelWPC4{&ProductionSheet, "LabelWPC4"};
+    ui::Label LabelSaltCaution{&TabSheetSalinity, "LabelSaltCaution"};
+
+    // The yield potential as a flowchart in place of the production summary (CropPerennialYield.cpp):
+    // canopy, transpiration, biomass and yield, each with the values it takes from the one before. Its
+    // copies of values the summary shows too end in "Bis".
+    ui::Button BitBtnDetails{&ProductionSheet, "BitBtnDetails"};
+    ui::Panel PanelDetails{&ProductionSheet, "PanelDetails"};
+    ui::Button BitBtnDetailsClose{&ProductionSheet, "BitBtnDetailsClose"};
+    ui::GroupBox GroupBoxCC{&PanelDetails, "GroupBoxCC"};
+    ui::Image ImageCopyCCBis{&GroupBoxCC, "ImageCopyCCBis"};
+    ui::Label LabelCycleDay1{&GroupBoxCC, "LabelCycleDay1"};
+    ui::Label LabelCycleDayN{&GroupBoxCC, "LabelCycleDayN"};
+    ui::Label LabelCycleLengthBis{&GroupBoxCC, "LabelCycleLengthBis"};
+    ui::GroupBox GroupBoxTr{&PanelDetails, "GroupBoxTr"};
+    ui::Label LabelKcx{&GroupBoxTr, "LabelKcx"};
+    ui::Label LabelKc{&GroupBoxTr, "LabelKc"};
+    ui::Label LabelMicroAdv{&GroupBoxTr, "LabelMicroAdv"};
+    ui::Label LabelAgeing2{&GroupBoxTr, "LabelAgeing2"};
+    ui::Label LabelSumTrBis{&GroupBoxTr, "LabelSumTrBis"};
+    ui::Label LabelTrETo{&GroupBoxTr, "LabelTrETo"};
+    ui::GroupBox GroupBoxB{&PanelDetails, "GroupBoxB"};
+    ui::Label LabelWPrefBis{&GroupBoxB, "LabelWPrefBis"};
+    ui::Label LabelWpadjCO2{&GroupBoxB, "LabelWpadjCO2"};
+    ui::Label LabelWPadjBis{&GroupBoxB, "LabelWPadjBis"};
+    ui::Label LabelBpotbis{&GroupBoxB, "LabelBpotbis"};
+    ui::GroupBox GroupBoxY{&PanelDetails, "GroupBoxY"};
+    ui::Label LabelHIrefChart{&GroupBoxY, "LabelHIrefChart"};
+    ui::Label LabelYdrybis{&GroupBoxY, "LabelYdrybis"};
+    ui::Label LabelDryMatterBis{&GroupBoxY, "LabelDryMatterBis"};
+    ui::Label LabelYfreshbis{&GroupBoxY, "LabelYfreshbis"};
+    ui::Label LabelArrow1{&PanelDetails, "LabelArrow1"};
+    ui::Label LabelArrow2{&PanelDetails, "LabelArrow2"};
+    ui::Label LabelArrow3{&PanelDetails, "LabelArrow3"};
+    void BuildYieldFlowchart();
+    void ShowYieldFlowchart(bool show);
+    void SetYieldFlowchartCaptions();
+    void DisplayYieldFlowchart();
 
     ui::TabSheet TabSheetTransfer{&CropPages, "TabSheetTransfer"};
     ui::GroupBox GroupBoxTransfer{&TabSheetTransfer, "GroupBoxTransfer"};
@@ -104,6 +150,21 @@ public:
     ui::Image ImageAssimMobilized{&TransferPanel, "ImageAssimMobilized"};
     ui::Label LabelStorageCurve{&TransferPanel, "LabelStorageCurve"};
     ui::Label LabelMobilizationCurve{&TransferPanel, "LabelMobilizationCurve"};
+    // Under each chart, where the assimilates go: from the canopy to the root system at the end of the
+    // season, from the root system to the canopy of the next season. The receiving box turns green while
+    // something is passed on; a crossed arrow stands in for the arrow while nothing is.
+    ui::Shape ShapeCCin{&TransferPanel, "ShapeCCin"};
+    ui::Label LabelCCin{&TransferPanel, "LabelCCin"};
+    ui::Image ImageStorage{&TransferPanel, "ImageStorage"};
+    ui::Image ImageNotOUT{&TransferPanel, "ImageNotOUT"};
+    ui::Shape ShapeRootIn{&TransferPanel, "ShapeRootIn"};
+    ui::Label LabelRootIn{&TransferPanel, "LabelRootIn"};
+    ui::Shape ShapeRootOut{&TransferPanel, "ShapeRootOut"};
+    ui::Label LabelRootOut{&TransferPanel, "LabelRootOut"};
+    ui::Image ImageMobilized{&TransferPanel, "ImageMobilized"};
+    ui::Image ImageNotIN{&TransferPanel, "ImageNotIN"};
+    ui::Shape ShapeCCout{&TransferPanel, "ShapeCCout"};
+    ui::Label LabelCCout{&TransferPanel, "LabelCCout"};
     // The amounts of a season without stress (ton/ha) and the shares of the storage period (%).
     ui::GroupBox PanelAssimilatesConsidered{&TransferPanel, "PanelAssimilatesConsidered"};
     ui::Label LabelAss6{&PanelAssimilatesConsidered, "LabelAss6"};
@@ -204,8 +265,15 @@ private:
     void KeepSenescenceToMaturity();
     void ApplyCultivationYear();
     void ShowCalendarRules();
-    // Texts of this window that the annual editor words otherwise (CropPerennialTexts.cpp).
+    // Texts of this window that the annual editor words otherwise, the hints that spell out its
+    // abbreviations, and the notes on the parameter sets, WP* and the salinity module
+    // (CropPerennialTexts.cpp).
     void SetPerennialTexts();
+    void SetPerennialHints();
+    void BuildPerennialNotes();
+    void PlaceWPRanges();
+    // Zmin read-only for a root zone that does not deepen, and the ranges of WP* placed.
+    void ShowPerennialFieldStates();
     // Maturity is the end of the growing period the calendar gives: senescence cannot pass it.
     bool MaturityFollowsSenescence() const override { return false; }
     // Transfer sheet (CropPerennialTransfer.cpp)
@@ -215,6 +283,8 @@ private:
     void DisplayAssimilateTransfer();
     void ApplyTransferStartDate();
     void TransferOn(bool on);
+    void BuildTransferFlow();
+    void ShowTransferFlow(bool stored, bool mobilized);
     // Self-thinning sheet (CropPerennialThinning.cpp)
     int biomassPercent_ = 85;
     int biomassYear_ = 3;

@@ -37,7 +37,10 @@ void TCropPlusMenu::ShowForageSheetFields() {
 // or growing period draws them again when their sheet is in front (the others draw on showing).
 void TCropPlusMenu::ShowYieldOfCycle() {
     if (CropFormActivating) return;
-    if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
+    if (CropPages.ActivePage() == &ProductionSheet) {
+        ShowProductionSummary();
+        if (PanelDetails.Visible) DisplayYieldFlowchart();
+    }
     if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
 }
 

@@ -1,6 +1,9 @@
-#include "crop_perennial/windows/CropPerennial.h"
-
 #include "core/Global.h"
+#include "crop_perennial/windows/CropPerennial.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <utility>
 
 // The words of this window that differ from the annual editor's: its choices, tool bar and units are
 // those a forage crop's user knows from the perennial window, in both languages.
@@ -17,6 +20,136 @@ void TCropPlusMenu::SetPerennialTexts() {
     RadioRangeFile2.SetCaption(RadioRangeFile1.Caption());
     RadioRangeCycle2.SetCaption(RadioRangeCycle1.Caption());
     CheckBoxProcent.SetCaption(LangText("Keep extraction ", "Garder le modèle "));
-    LabelSTh5.Hint = LangText("relative green Canopy Cover", "Couverture végétale verte relative");
-    LabelSTh7.Hint = LangText("Relative Biomass", "Biomasse relative");
+    LabelWarning1.SetCaption(LangText("Protected file (with default crop parameters)",
+                                      "Fichier protégé (avec les paramètres par défaut de la culture)"));
+    LabelSpecificParam.SetCaption(LangText("Crop development and production parameters",
+                                           "Paramètres de développement et de production"));
+    LabelAllParam.SetCaption(LangText("All crop parameters", "Tous les paramètres de la culture"));
+    // The limited set leaves the parameters that hold for a crop whatever its cultivar at their values: the
+    // sheets it hides are those of the conservative parameters.
+    LabelEdit3.SetCaption(LangText(
+        "The sheets of the limited set hold the cultivar specific parameters. The ET, Water, "
+        "Temperature and Salinity sheets, shown in the full set only, hold the conservative "
+        "parameters, which hold for the crop whatever its cultivar.",
+        "Les onglets du set limité contiennent les paramètres spécifiques au cultivar. Les onglets ET, "
+        "Eau, Température et Salinité, affichés seulement dans le set complet, contiennent les "
+        "paramètres conservatifs, valables pour la culture quel que soit son cultivar."));
+    // The ranges of WP* normalised for climate and CO2 (Steduto et al., 2009).
+    LabelWPC3.SetCaption(
+        LangText("C3 crops: WP* between 15 and 20 g/m2", "Cultures C3 : WP* entre 15 et 20 g/m2"));
+    LabelWPC4.SetCaption(
+        LangText("C4 crops: WP* between 30 and 35 g/m2", "Cultures C4 : WP* entre 30 et 35 g/m2"));
+    LabelSaltCaution.SetCaption(
+        LangText(" Use this module with caution ", " Utiliser ce module avec prudence "));
+    SetPerennialHints();
+}
+
+// Where the window shows a term by its abbreviation or a coefficient by its symbol, the hint spells it
+// out; one text serves every place that shows the same term.
+void TCropPlusMenu::SetPerennialHints() {
+    const std::string cc = LangText("Green Canopy Cover", "couverture végétale verte");
+    const std::string zr = LangText("Effective rooting depth", "profondeur de l'enracinement effective");
+    const std::string tr =
+        LangText("Crop transpiration coefficient", "Coefficient de transpiration de la culture (KcTr)");
+    const std::string raw = LangText("Readily Available Water", "L'eau facilement utilisable");
+    const std::string taw = LangText("Total Available Water", "L'eau totale utilisable");
+    const std::pair<ui::Control*, std::string> hints[] = {
+        {&LabelCCo, cc},
+        {&LabelCCx, cc},
+        {&LabelCCSFChart, cc},
+        {&LabelCCSSChart, cc},
+        {&LabelCGC, LangText("Canopy Growth Coefficient", "Coefficient de croissance de la canopée")},
+        {&LabelCDC, LangText("Canopy Decline Coefficient", "Coefficient de déclin de la canopée")},
+        {&LabelSTh5, LangText("relative green Canopy Cover", "Couverture végétale verte relative")},
+        {&LabelSTh7, LangText("Relative Biomass", "Biomasse relative")},
+        {&ShapeCCxhalf, LangText("CCx has declined to 90 %", "Le CCx est réduit à 90 %")},
+        {Row("EditZ3")->Label, zr},
+        {&LabelZrLimited, zr},
+        {Row("EditZ1")->Label, LangText("minimum effective rooting depth", "profondeur minimale effective")},
+        {&LabelKcChart,
+         LangText("Soil water evaporation coefficient  (Ke) and crop transpiration coefficient (KcTr)",
+                  "Coefficient d'évaporation de l'eau du sol (Ke) et coefficient de transpiration "
+                  "de la culture (KcTr)")},
+        {Row("EditKcTop")->Label, tr},
+        {Row("EditKcDecline")->Label, tr},
+        {Row("EditCCeffectLate")->Label,
+         LangText("Soil water evaporation coefficient", "Coefficient d'évaporation de l'eau du sol (Ke)")},
+        {&LabelEToMax, LangText("maximum root extraction", "extraction maximale des racines ")},
+        {Row("EditWPadapted")->Unit, LangText("", "Capacités d'absorption")},
+        {Row("EditWPadapted")->Label, LangText("Sink strength", "Sink strength = Capacités d'absorption")},
+        {&LabelHIo7, LangText("Harvest Index", "HI = Indice de récolte")},
+        {&LabelStressLeaf,
+         LangText("water stress coefficient for canopy expansion",
+                  "coefficient de stress hydrique pour l'expansion de la couverture végétale")},
+        {Row("Editpdef")->Label, raw},
+        {Row("EditpLeafdefUL")->Label, raw},
+        {&AdjustmentpBox, taw},
+        {Row("EditAnaero")->Label, taw},
+        {&LabelStress, LangText("water stress coefficient for stomatal closure",
+                                "coefficient de stress hydrique pour la fermeture des stomates")},
+        {&LabelStressSen,
+         LangText("water stress coefficient for canopy senescence",
+                  "coefficient de stress hydrique pour la sénescence de la couverture végétale")},
+        {&LabelAero,
+         LangText("water stress coefficient for water logging (aeration stress)",
+                  "coefficient de stress hydrique pour la saturation du sol (stress d'aération)")},
+        {&LabelUnit, LangText("Growing Degree Days", "Degrés-jours de croissance")},
+        {&LabelGDDCGCUnit, LangText("GDD = Growing Degree Days", "GDD = Degrés-jours de croissance")},
+        {&ChartfGDD, LangText("cold stress coefficient for crop transpiration",
+                              "coefficient de stress du froid pour la transpiration des cultures")},
+        {&LabelfGDD, LangText(" GD = Growing Degrees ", " GD = Degrés-jours de croissance ")},
+        {&LabelKsStoChart, LangText("water stress coefficient for stomatal closure",
+                                    "coefficient de stress hydrique pour la fermeture stomatale")},
+        {Row("EditFertWP")->Label,
+         LangText("soil fertility stress coefficient for Water Productivity",
+                  "coefficient de stress de fertilité du sol pour productivité de l'eau")},
+        {Row("EditFertCCx")->Label,
+         LangText("soil fertility stress coefficient for maximum Canopy Cover",
+                  "coefficient de stress de fertilité du sol pour couverture maximale")},
+        {Row("EditFertCGC")->Label,
+         LangText("soil fertility stress coefficient for canopy expansion",
+                  "coefficient de stress de fertilité du sol pour l'expansion des feuilles")},
+    };
+    for (const auto& [control, hint] : hints)
+        control->Hint = hint;
+}
+
+void TCropPlusMenu::BuildPerennialNotes() {
+    LabelEdit3.SetBounds(Edit2.Left, Edit2.Top + Edit2.Height + 24, 880, 48);
+    LabelEdit3.AutoSize = false;
+    LabelEdit3.WordWrap = true;
+    GroupBoxParamSet.Width = 640;
+    RadioSpecificParam.Width = RadioAllParam.Width = 140;
+    LabelSpecificParam.SetBounds(170, RadioSpecificParam.Top + 3, 0, 0);
+    LabelAllParam.SetBounds(170, RadioAllParam.Top + 3, 0, 0);
+
+    LabelSaltCaution.SetBounds(Row("EditDistortion")->Class->Left, Row("EditECemax")->Edit->Top + 3, 0, 0);
+    LabelSaltCaution.Font.Color = ui::clRed;
+    LabelSaltCaution.Font.Style = ui::fsBold;
+}
+
+// The ranges of WP* under the last field of WP and the harvest index a forage crop shows; the fields of
+// a crop with fruits, were it opened here, leave them no room.
+void TCropPlusMenu::PlaceWPRanges() {
+    int below = -1;
+    for (const char* name :
+         {"EditWPgram", "EditWPyPr", "EditWPadapted", "EditHI", "EditHIadd", "EditHIincr", "EditExcess"})
+        if (FieldRow* r = Row(name); r && r->Edit->Visible)
+            below = std::max(below, r->Edit->Top + r->Edit->Height);
+    const FieldRow* dryMatter = Row("EditDryMatter");
+    const int top = below + 14;
+    const bool room = below >= 0 && dryMatter && top + 40 <= dryMatter->Edit->Top;
+    LabelWPC3.Visible = LabelWPC4.Visible = room;
+    const int left = Row("EditWPgram")->Label->Left;
+    LabelWPC3.SetBounds(left, top, 0, 0);
+    LabelWPC4.SetBounds(left, top + 20, 0, 0);
+}
+
+void TCropPlusMenu::ShowPerennialFieldStates() {
+    // A root zone that starts at Zmax has no minimum to set: a regrowing stand takes Zmax, and a first
+    // year's Zmin at Zmax changes with Zmax.
+    const rep_Crop& c = Work.c;
+    const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
+    if (FieldRow* r = Row("EditZ1")) ShowDerived(*r->Edit, rt::Round(100 * start) == rt::Round(100 * c.Zmax));
+    PlaceWPRanges();
 }

@@ -89,6 +89,9 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
     LabelSTh5.SetBounds(8, 2, 0, 0);
     ImageBthin.SetBounds(8, 22, 904, 274);
     ImageCCrel.SetBounds(8, 22, 904, 274);
+    ShapeCCxhalf.SetBounds(ImageCCrel.Left, ImageCCrel.Top, 3, ImageCCrel.Height);
+    ShapeCCxhalf.Brush.Color = ShapeCCxhalf.Pen.Color = ui::clNavy;
+    ShapeCCxhalf.Visible = false;
     for (ui::Label* l : {&LabelRef, &LabelY1, &LabelY2, &LabelY3}) {
         l->SetBounds(0, 444, 30, 16);
         l->AutoSize = false;
@@ -322,6 +325,10 @@ void TCropPlusMenu::DisplaySelfThinning() {
         place(LabelY2, chart.Width / 2.0);
         place(LabelY3, 3 * chart.Width / 4.0);
         PlotSelfThinningCanopy(ImageCCrel, n, Y, c.SelfThinningShape);
+        ShapeCCxhalf.Visible = decline && n >= Y;
+        if (ShapeCCxhalf.Visible)
+            ShapeCCxhalf.Left = ImageCCrel.Left - ShapeCCxhalf.Width / 2 +
+                                static_cast<int>(rt::Round((Y - 1.0) / (n - 1) * ImageCCrel.Width));
     } else {
         auto centre = [&](int j) { return (2.0 * j - 1) / (2.0 * n) * chart.Width; };
         place(LabelRef, centre(1));

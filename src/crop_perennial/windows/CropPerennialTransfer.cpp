@@ -68,6 +68,8 @@ void TCropPlusMenu::BuildTransferSheet() {
     for (ui::Edit* e : {&EditAssimTot, &EditAssimStored, &EditAssimCC, &EditAssimNextSeason, &EditAssimRoot})
         ShowDerived(*e, true);
 
+    BuildTransferFlow();
+
     RadioTransferON.OnClick = [this](ui::Control&) { TransferOn(true); };
     RadioTransferOFF.OnClick = [this](ui::Control&) { TransferOn(false); };
     auto field = [this](ui::Edit& e, std::function<void()> read) {
@@ -144,6 +146,10 @@ void TCropPlusMenu::SetTransferCaptions() {
     LabelAss7.SetCaption(LangText("Stored in the roots (ton/ha, %)", "Stockée (tonne/ha, %)"));
     LabelAss8.SetCaption(LangText("Left in the canopy (%)", "Restée dans la canopée (%)"));
     LabelAss9.SetCaption(LangText("Next season (ton/ha)", "Saison suivante (tonne/ha)"));
+    LabelCCin.SetCaption(LangText("canopy", "couverture"));
+    LabelRootIn.SetCaption(LangText("root system", "système racinaire"));
+    LabelRootOut.SetCaption(LabelRootIn.Caption());
+    LabelCCout.SetCaption(LabelCCin.Caption());
     for (int i = 0; i < 12; ++i)
         ComboMonthTransfer.Items[i] = (Language == 1 ? MonthNamesFR : MonthNamesEN)[i];
 }
@@ -223,6 +229,88 @@ void TCropPlusMenu::DisplayAssimilateTransfer() {
     EditAssimCC.SetText(produced ? rt::FormatReal(100 * (B.Produced - B.Stored) / B.Produced, 6, 0) : "");
     ImageStorageExponential.Visible = produced;
     ImageAssimMobilized.Visible = B.Mobilized > 0;
+    ShowTransferFlow(B.Stored > 0, B.Mobilized > 0);
     PlotAssimilateStorage(ImageStorageExponential, t.StoredPercent);
     PlotAssimilateMobilisation(ImageAssimMobilized, t.StoredPercent, t.MobilizedPercent);
+}
+
+namespace {
+
+// An arrow pointing right across the picture, in `colour`.
+void DrawFlowArrow(ui::Image& image, ui::TColor colour) {
+    ui::TCanvas& c = image.Canvas;
+    const int w = image.Width, h = image.Height, mid = h / 2;
+    c.Brush.Color = ui::clBtnFace;
+    c.Brush.Style = ui::bsSolid;
+    c.FillRect({0, 0, w, h});
+    c.Pen.Color = colour;
+    c.Pen.Width = 1;
+    c.Brush.Color = colour;
+    c.Brush.Style = ui::bsSolid;
+    c.Polygon({{0, mid - 3},
+               {w - 12, mid - 3},
+               {w - 12, 0},
+               {w - 1, mid},
+               {w - 12, h - 1},
+               {w - 12, mid + 3},
+               {0, mid + 3}});
+}
+
+// The arrow in grey, crossed out in red: nothing goes that way.
+void DrawCrossedArrow(ui::Image& image) {
+    DrawFlowArrow(image, ui::clGray);
+    ui::TCanvas& c = image.Canvas;
+    const int w = image.Width, h = image.Height, x0 = w / 2 - h / 2;
+    c.Pen.Color = ui::clRed;
+    c.Pen.Width = 3;
+    c.MoveTo(x0, 0);
+    c.LineTo(x0 + h, h);
+    c.MoveTo(x0, h);
+    c.LineTo(x0 + h, 0);
+}
+
+} // namespace
+
+void TCropPlusMenu::BuildTransferFlow() {
+    const int top = ImageStorageExponential.Top + ImageStorageExponential.Height + 12;
+    const int boxWidth = 112, arrowWidth = 40, height = 28;
+    auto box = [top, height](ui::Shape& shape, ui::Label& label, int left, int width) {
+        shape.SetBounds(left, top, width, height);
+        label.SetBounds(left + 1, top + 6, width - 2, height - 12);
+        label.AutoSize = false;
+        label.Transparent = true;
+        label.Alignment = ui::taCenter;
+    };
+    auto arrow = [top](ui::Image& image, int left, int width) { image.SetBounds(left, top + 2, width, 24); };
+    const int left1 = ImageStorageExponential.Left, left2 = ImageAssimMobilized.Left;
+    box(ShapeCCin, LabelCCin, left1, boxWidth);
+    arrow(ImageStorage, left1 + boxWidth + 8, arrowWidth);
+    arrow(ImageNotOUT, left1 + boxWidth + 8, arrowWidth);
+    box(ShapeRootIn, LabelRootIn, left1 + boxWidth + arrowWidth + 16, boxWidth);
+    box(ShapeRootOut, LabelRootOut, left2, boxWidth);
+    arrow(ImageMobilized, left2 + boxWidth + 8, arrowWidth);
+    arrow(ImageNotIN, left2 + boxWidth + 8, arrowWidth);
+    box(ShapeCCout, LabelCCout, left2 + boxWidth + arrowWidth + 16, boxWidth);
+    // The giving side is always there: the canopy of this season, the root system at its end.
+    for (ui::Shape* s : {&ShapeCCin, &ShapeRootOut})
+        s->Brush.Color = ui::clBtnFace;
+    for (ui::Label* l : {&LabelCCin, &LabelRootOut})
+        l->Font.Color = ui::clNavy;
+    DrawFlowArrow(ImageStorage, ui::clGreen);
+    DrawFlowArrow(ImageMobilized, ui::clGreen);
+    DrawCrossedArrow(ImageNotOUT);
+    DrawCrossedArrow(ImageNotIN);
+}
+
+void TCropPlusMenu::ShowTransferFlow(bool stored, bool mobilized) {
+    auto receiving = [](ui::Shape& shape, ui::Label& label, bool on) {
+        shape.Brush.Color = on ? ui::clGreen : ui::clBtnFace;
+        label.Font.Color = on ? ui::clWhite : ui::clNavy;
+    };
+    ImageStorage.Visible = stored;
+    ImageNotOUT.Visible = !stored;
+    receiving(ShapeRootIn, LabelRootIn, stored);
+    ImageMobilized.Visible = mobilized;
+    ImageNotIN.Visible = !mobilized;
+    receiving(ShapeCCout, LabelCCout, mobilized);
 }
