@@ -81,7 +81,11 @@ void TCropNewMenu::BuildSheetFields() {
             r.On = own(new ui::CheckBox(&sheet, "On" + n.substr(4)));
             r.On->SetBounds(LabelLeft, top + 1, LabelWidth, 20);
         } else {
-            r.Label = own(new ui::Label(&sheet, "Label" + n.substr(4)));
+            // A field's caption takes the name of its field unless a control of the sheets already has
+            // it (the depth scale's LabelZ1 .. LabelZ4 beside EditZ1 and EditZ3).
+            std::string label = "Label" + n.substr(4);
+            if (FindControl(label)) label += "Field";
+            r.Label = own(new ui::Label(&sheet, label));
             r.Label->AutoSize = false;
             r.Label->SetBounds(LabelLeft, top + 3, LabelWidth, 16);
         }

@@ -240,9 +240,9 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"LabelSTh5", Hint, "relative green Canopy Cover", "Couverture végétale verte relative"},
         {"LabelSTh7", Hint, "Relative Biomass", "Biomasse relative"},
         {"ShapeCCxhalf", Hint, "CCx has declined to 90 %", "Le CCx est réduit à 90 %"},
-        {"LabelZ3", Hint, "Effective rooting depth", "profondeur de l'enracinement effective"},
+        {"LabelZ3Field", Hint, "Effective rooting depth", "profondeur de l'enracinement effective"},
         {"LabelZrLimited", Hint, "Effective rooting depth", "profondeur de l'enracinement effective"},
-        {"LabelZ1", Hint, "minimum effective rooting depth", "profondeur minimale effective"},
+        {"LabelZ1Field", Hint, "minimum effective rooting depth", "profondeur minimale effective"},
         {"LabelKcChart", Hint,
          "Soil water evaporation coefficient  (Ke) and crop transpiration coefficient (KcTr)",
          "Coefficient d'évaporation de l'eau du sol (Ke) et coefficient de transpiration de la culture "
