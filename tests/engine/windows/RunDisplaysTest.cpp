@@ -216,37 +216,44 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
     }
 }
 
-TEST_F(RunDisplays, TypedValuesThatAreNotNumbersOrOutOfRangeKeepTheLastGoodValue) {
+TEST_F(RunDisplays, TypedValuesOutOfRangeStopAtTheLimitAndTextThatIsNotANumberGivesZero) {
     // The current environment has no ETo and rain files: the day's ETo and rain are typed.
     struct Case {
         const char* typed;
-        const char* message;
+        const char* shown;
+        const char* message; // nullptr: no message
     };
-    const Case cases[] = {{"abc", "Maximum (= 20.0)"}, {"35", "Maximum (= 20.0)"}, {"-1", "Minimum (= 0.0)"}};
+    const Case cases[] = {{"abc", "0.0", nullptr},
+                          {"25", "20.0", "larger than Maximum (= 20.000)"},
+                          {"-1", "0.0", "smaller than Minimum (=  0.000)"},
+                          {" 7.25 ", "7.2", nullptr}};
     Run([&](TRunMenu& r) {
         ASSERT_TRUE(r.EditETo.Enabled);
-        ASSERT_TRUE(r.EditETo.Click());
-        ASSERT_TRUE(r.EditETo.TypeText("4.5"));
-        ASSERT_TRUE(r.EditETo.Leave());
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
             ASSERT_TRUE(r.EditETo.Click());
             ASSERT_TRUE(r.EditETo.TypeText(c.typed));
-            user.ExpectMessage(HasSubstr(c.message));
-            // The click on the run button first leaves the field, whose message stops the click.
-            EXPECT_FALSE(r.ContinueButton.Click());
-            EXPECT_EQ(rt::Trim(r.EditETo.Text()), "4.5") << "the last good value, never 0";
-            EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay) << "no day ran";
+            if (c.message) user.ExpectMessage(HasSubstr(c.message));
+            r.EditETo.Leave();
+            EXPECT_EQ(rt::Trim(r.EditETo.Text()), c.shown);
+            EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay) << "leaving the field runs no day";
         }
-        user.ExpectMessage(HasSubstr("Maximum (= 50.00)"));
+        // ECw: the limit, stored as the season's irrigation water.
+        user.ExpectMessage(HasSubstr("larger than Maximum (= 50.0000)"));
         ASSERT_TRUE(r.EditECwIrri.Click());
         ASSERT_TRUE(r.EditECwIrri.TypeText("75"));
         r.EditECwIrri.Leave();
-        EXPECT_DOUBLE_EQ(rt::ParseReal(rt::Trim(r.EditECwIrri.Text())).value_or(-1),
-                         Simulation.IrriECwSeason);
+        EXPECT_EQ(rt::Trim(r.EditECwIrri.Text()), "50.00");
+        EXPECT_DOUBLE_EQ(Simulation.IrriECwSeason, 50.0);
+        // A value over the limit typed just before the run button: the day runs on the limit.
         Step(r, 1);
+        ASSERT_TRUE(r.EditETo.Click());
+        ASSERT_TRUE(r.EditETo.TypeText("35"));
+        user.ExpectMessage(HasSubstr("Maximum (= 20.000)"));
+        EXPECT_FALSE(r.ContinueButton.Click()) << "the message of the field stops the click";
+        EXPECT_EQ(rt::Trim(r.EditETo.Text()), "20.0");
         ASSERT_TRUE(r.ContinueButton.Click());
-        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 4.5) << "the day ran on the last good ETo";
+        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 20.0) << "the day ran on the limit";
     });
 }
 
