@@ -11,6 +11,7 @@
 #include "engine/GroundwaterOfDay.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
+#include "engine/Simul.h"
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/RunPlots.h"
 #include "engine/windows/RunWindow.h"
@@ -561,6 +562,55 @@ TEST_F(RunDisplays, ARunWithoutWaterTableThatStartsAfterFloweringOfATuberCrop) {
         EXPECT_FALSE(d.ImageSaltCR.Visible);
         EXPECT_TRUE(d.PanelBMrelAF.Visible);
     });
+}
+
+TEST_F(RunDisplays, OnTheDayAPondDriesTheSaltItLeavesIsTheDaysSaltInAsInTheSalinityFile) {
+    // Saline irrigation between bunds over a topsoil that lets almost nothing through: the pond goes by
+    // evaporation, and on its last day next to nothing infiltrates.
+    FieldManagement.BundHeight = 0.10;
+    SoilHorizons[0].Ksat = 0.01;
+    int days = 0;
+    std::string shown;
+    Run(
+        [&](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
+            ASSERT_TRUE(r.EditIrri.Enabled);
+            ASSERT_TRUE(r.EditIrri.Click());
+            ASSERT_TRUE(r.EditIrri.TypeText("12"));
+            ASSERT_TRUE(r.EditECwIrri.Click());
+            ASSERT_TRUE(r.EditECwIrri.TypeText("4"));
+            Step(r, 1);
+            while (SaltLeftByPond <= 0.0 && days < 20) {
+                ASSERT_TRUE(r.ContinueButton.Click());
+                ++days;
+            }
+            ASSERT_GT(SaltLeftByPond, 0.0) << "the pond never dried";
+            ASSERT_LE(DayInfiltration, 0.01);
+            shown = d.EditSaltIn.Text();
+            EXPECT_GT(rt::ParseReal(rt::Trim(shown)).value_or(0.0), 0.05);
+            EXPECT_TRUE(d.ImageSaltIN.Visible);
+            EXPECT_EQ(rt::Trim(d.EditSumIN.Text()),
+                      rt::Trim(rt::FormatReal(SeasonTotals[SeasonSum::SaltIn], 11, 3)));
+        },
+        true);
+    // The salinity file's salt in (the sixth column) of the day the pond dried.
+    std::istringstream file(folder.Read("OUTP/" + OutputFilePrefix + "Salt.OUT"));
+    std::string line;
+    std::vector<std::string> dataLines;
+    bool inRun = false;
+    while (std::getline(file, line)) {
+        if (line.rfind("**", 0) == 0) inRun = true;
+        std::istringstream fields(line);
+        double first = 0.0;
+        if (inRun && fields >> first) dataLines.push_back(line);
+    }
+    ASSERT_GE(static_cast<int>(dataLines.size()), days);
+    std::istringstream fields(dataLines[static_cast<size_t>(days - 1)]);
+    std::string value;
+    for (int column = 1; column <= 6; ++column)
+        fields >> value;
+    EXPECT_EQ(value, rt::Trim(shown));
 }
 
 // The brush colours of the bars of a plot.
