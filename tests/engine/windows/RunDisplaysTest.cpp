@@ -206,6 +206,7 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
             ASSERT_EQ(d.RunPlots[0].Combo->Items.size(), 31u);
             // The parameter plot's page names the parameter shown (rainfall by default).
             EXPECT_EQ(d.LabelPlotPar.Caption(), c.language == 1 ? "Précipitations" : "Rainfall");
+            EXPECT_EQ(d.TabSheetDepletion.Caption(), c.language == 1 ? " Pluie  " : " Rain  ");
             EXPECT_EQ(r.RadioRun.Caption(), c.toEnd);
             EXPECT_EQ(r.PanelMultRun.Caption(), c.runNr);
             EXPECT_EQ(r.LabelAdvance.Caption(), c.advance);
@@ -267,9 +268,13 @@ TEST_F(RunDisplays, SelectionPanelsHoldTheRunButtonAndSetThePlotAxis) {
         EXPECT_EQ(PlotParameterNr, 9);
         EXPECT_EQ(ParameterScale, static_cast<int>(rt::Round(SoilHorizons[0].Ksat)) + 1);
         EXPECT_EQ(rt::Trim(d.LabelPlotParx.Caption()), rt::IntToStr(ParameterScale));
+        // The page's tab names the parameter chosen by its symbol, its name stands above the plot.
+        EXPECT_EQ(d.TabSheetDepletion.Caption(), " Inf  ");
+        EXPECT_EQ(d.LabelPlotPar.Caption(), "Infiltrated water in soil profile");
         // Rooting depth: the axis runs down from the top.
         ChooseParameter(r, d.RadioCrop, d.ComboPlotCrop, 6);
         EXPECT_EQ(PlotParameterNr, 27);
+        EXPECT_EQ(d.TabSheetDepletion.Caption(), " Z  ");
         EXPECT_EQ(PlotParameterMode, 2);
         EXPECT_EQ(d.LabelPlotParx.Caption(), "0");
         EXPECT_TRUE(d.ComboPlotCrop.Enabled);
