@@ -390,7 +390,10 @@ void InfiltrateWater() {
         if (amount > 0.0) {
             if (InfiltratedRain > 0.0) InfiltratedRain -= amount;
             if (HasBunds()) {
+                // Rain water joins the pond: the pond's salt is shared over more water, none is made.
+                const double pond = SurfaceWater;
                 SurfaceWater += amount;
+                SurfaceWaterEC *= pond / SurfaceWater;
                 SpillOverBunds();
             } else {
                 DayRunoff += amount;

@@ -68,7 +68,9 @@ void AddSaltToCell(rep_Compartment& compartment, int k, double amount) {
 
 void MoveSalts(double rain, double irrigation, double storedWater, int dayNr) {
     const double ECw = IrrigationWaterEC(dayNr);
-    double saltIn = 0.64 * irrigation * ECw + 0.64 * storedWater * SurfaceWaterEC; // g/m2
+    // The water from between the bunds enters at the EC it had on leaving them: rain that the root zone
+    // could not hold may since have joined the pond and thinned what stands there now.
+    double saltIn = 0.64 * irrigation * ECw + 0.64 * storedWater * SurfaceWaterInflowEC; // g/m2
     DaySaltInflow = saltIn / 100.0;
     double waterIn = rain + irrigation + storedWater;
     double saltOut = 0.0;

@@ -229,6 +229,27 @@ std::vector<Scenario> Scenarios() {
              return d;
          },
          [](const std::vector<DayRecord>& days) { return Sum(days, &DayRecord::saltIn) > 0.5; }},
+        {"TenDayRainTheRootZoneCannotHoldStaysBetweenSalineBunds", 60,
+         [] {
+             // A wet spell of 10-day rain on a field kept ponded with saline water: the effective rain
+             // that the root zone cannot hold stands between the bunds, where it thins the pond's salt.
+             SlowSoil(20.0);
+             FieldManagement.BundHeight = 0.20;
+             Simulation.IrriECwSeason = 4.0;
+             RainRecord.SeriesKind = SeriesDecadal;
+             ProgramSettings.EffectiveRainMethod = 0; // all rain effective
+         },
+         [](int i) {
+             DayInput d;
+             d.ETo = 2.0;
+             d.rain = 15.0;
+             d.irrigation = i % 10 == 0 ? 10.0 : 0.0;
+             return d;
+         },
+         [](const std::vector<DayRecord>& days) {
+             return Any(days, [](const DayRecord& d) { return d.surfaceWater > 1.0 && d.rain > 0.0; }) &&
+                    Sum(days, &DayRecord::saltIn) > 0.1;
+         }},
         {"LongDrySpell", 150, [] {},
          [](int) {
              DayInput d;

@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -764,6 +765,90 @@ TEST_F(SeasonRunnerTest, TheSaltOfADryingPondEntersTheProfileInTheWrittenSaltBal
     EXPECT_NEAR(season[21], season[18] - season[19] + season[20], 0.002);
     EXPECT_NEAR(season[18], in, 0.002 * static_cast<double>(salt.size()));
     EXPECT_NEAR(season[21], before, 0.0005);
+    runner.Close(false);
+}
+
+// The same basin under 10-day rain, on a clay that passes 20 mm a day: in its wet decades the root zone
+// cannot hold all the effective rain, and what it cannot hold stands between the bunds. That rain water
+// brings no salt: over the season the salt that entered the profile (Salt.OUT) is the salt of the
+// irrigation water (Wabal.OUT, at 4 dS/m), since no water left over the bunds and none stands at the end.
+TEST_F(SeasonRunnerTest, RainThatTheRootZoneCannotHoldThinsThePondAndBringsNoSalt) {
+    // A topsoil that passes 20 mm a day over a clay that passes 4.
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = 0.4;
+    SoilHorizons[0].Ksat = 20.0;
+    SoilHorizons[1] = SoilHorizons[0];
+    SoilHorizons[1].HorizonName = "clay";
+    SoilHorizons[1].Thickness = 1.6;
+    SoilHorizons[1].SAT = 50.0;
+    SoilHorizons[1].FC = 40.0;
+    SoilHorizons[1].WP = 25.0;
+    SoilHorizons[1].Ksat = 4.0;
+    for (int h = 0; h < 2; ++h) {
+        rep_SoilHorizon& hz = SoilHorizons[h];
+        hz.Tau = EstimateTau(hz.Ksat);
+        hz.SoilClass = DetermineSoilClass(hz.SAT, hz.FC, hz.WP, hz.Ksat);
+        EstimateCapillaryRiseParameters(hz.SoilClass, hz.Ksat, hz.CRa, hz.CRb);
+    }
+    SaveSoilProfile(DataPath + "Clay.SOL");
+    FieldManagement.BundHeight = 0.50;
+    SaveFieldManagement(DataPath + "Basin.MAN");
+    // Light saline irrigations in the wet decades (the second half of the first ten days of April, May and
+    // June).
+    std::vector<std::array<double, 3>> events;
+    for (int first : {6, 36, 67})
+        for (int day = first; day < first + 5; ++day)
+            events.push_back({static_cast<double>(day), 4.0, 4.0});
+    runenv::WriteSchedule(DataPath + "Basin.IRR", events);
+    std::vector<std::string> rain = {"10-day rain with wet decades",
+                                     "     2  : Daily records (1=daily, 2=10-daily and 3=monthly data)",
+                                     "     1  : First day of record (1, 11 or 21 for 10-day or 1 for months)",
+                                     "     1  : First month of record",
+                                     "  2014  : First year of record (1901 if not linked to a specific year)",
+                                     "",
+                                     "  Total Rain (mm)",
+                                     "======================================="};
+    for (int decade = 0; decade < 3 * 36; ++decade)
+        rain.push_back(rt::FormatReal(decade % 3 == 0 ? 150.0 : 5.0, 9, 1));
+    runenv::WriteLines(DataPath + "Decades.PLU", rain);
+    runenv::Run run = Season2014();
+    run.files[EntrySoil] = {"Clay.SOL", DataPath};
+    run.files[EntryManagement] = {"Basin.MAN", DataPath};
+    run.files[EntryIrrigation] = {"Basin.IRR", DataPath};
+    run.files[EntryRain] = {"Decades.PLU", DataPath};
+    LoadProjectForRunning(Project("Decades.PRO", {run}));
+    ASSERT_EQ(RainRecord.SeriesKind, SeriesDecadal);
+    ProgramSettings.EffectiveRainMethod = 0; // all rain effective
+
+    Recorder rec;
+    int rainJoinedThePond = 0; // days on which effective rain the root zone could not hold stood in the pond
+    rec.onDay = [&rainJoinedThePond](const SeasonRunner&, const rep_DayDone&) {
+        if (InfiltratedRain > 0.0 && InfiltratedRain < DayRain - DayRunoff - 0.01) ++rainJoinedThePond;
+    };
+    SeasonRunner runner(&rec);
+    runner.Activate();
+    runner.Continue(rep_StopPoint{});
+    ASSERT_EQ(runner.RunState(), RunPhase::AllRunsEnded);
+    runner.CloseOutputsForViewing();
+    ASSERT_GT(rainJoinedThePond, 0) << "the root zone held all the rain";
+
+    // Wabal.OUT: Day Month Year DAP Stage WCTot Rain Irri Surf Infilt RO ...
+    const std::vector<std::vector<double>> water = DataLines(folder_.Read("SIMUL/Wabal.OUT"));
+    const std::vector<std::vector<double>> salt = DataLines(folder_.Read("SIMUL/Salt.OUT"));
+    ASSERT_EQ(salt.size(), water.size());
+    double irrigationSalt = 0.0, in = 0.0, before = 0.0;
+    int daysWithSaltIn = 0; // each written with three decimals
+    for (size_t i = 0; i < salt.size(); ++i) {
+        EXPECT_EQ(water[i][10], 0.0) << "no water left over the bunds";
+        EXPECT_NEAR(salt[i][8] - before, salt[i][5] - salt[i][6] + salt[i][7], 0.002) << "day " << i + 1;
+        before = salt[i][8];
+        irrigationSalt += 0.64 * water[i][7] * 4.0 / 100.0;
+        in += salt[i][5];
+        if (salt[i][5] > 0.0) ++daysWithSaltIn;
+    }
+    ASSERT_EQ(water.back()[8], 0.0) << "water stands between the bunds at the end";
+    EXPECT_GT(irrigationSalt, 0.5);
+    EXPECT_NEAR(in, irrigationSalt, 0.0005 * daysWithSaltIn);
     runner.Close(false);
 }
 

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -277,6 +280,77 @@ TEST_F(RunDisplaysOnScreen,
                  EXPECT_TRUE(d.ShapeTAWStep[2]->Visible);
                  const std::string profile = Save(r, "run-window-horizon-step-" + tag + ".png");
                  test::ExpectUsableLayout(r, profile);
+                 driver.Dispatch([&] {
+                     r.ExitButton.Click();
+                     r.RadioButtonNoSave.Click();
+                     r.BitBtnExitNOS.Click();
+                 });
+                 When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+             });
+        When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+             [&] { driver.Dispatch([] { MainMenu->SimulationButton.Click(); }); });
+        driver.Run(*MainMenu);
+        EXPECT_FALSE(RunMenu->Showing());
+    }
+}
+
+// The parameter page's tab names the parameter chosen: for each of the fifty, in both languages, the eight
+// tabs of a three-run project stay in one row at their full width (one picture of the row per language).
+TEST_F(RunDisplaysOnScreen, TheParameterTabNamesEachParameterAndTheTabsKeepTheirRowInBothLanguages) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        TRunMenu& r = *RunMenu;
+        When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+             [&] {
+                 TRunDisplays& d = r.Displays;
+                 driver.Dispatch([&] { d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex()); });
+                 struct Group {
+                     ui::RadioButton* radio;
+                     ui::ComboBox* list;
+                 };
+                 std::vector<QImage> rows;
+                 int chosen = 0;
+                 for (const Group& g :
+                      {Group{&d.RadioWater, &d.ComboPlotWaBal}, Group{&d.RadioCrop, &d.ComboPlotCrop},
+                       Group{&d.RadioSalt, &d.ComboPlotSalt}, Group{&d.RadioStresses, &d.ComboPlotStress}}) {
+                     for (int item = 0; item < static_cast<int>(g.list->Items.size()); ++item) {
+                         driver.Dispatch([&] {
+                             d.ParamButton.Click();
+                             g.radio->Click();
+                             g.list->Pick(item);
+                             d.ParamButton.Click();
+                         });
+                         driver.Synchronise();
+                         ++chosen;
+                         const std::string caption = d.TabSheetDepletion.Caption();
+                         SCOPED_TRACE(caption);
+                         EXPECT_FALSE(d.PanelParam.Visible);
+                         QTabBar* bar = driver.WindowOf(r)->findChild<QTabBar*>();
+                         ASSERT_NE(bar, nullptr);
+                         ASSERT_EQ(bar->count(), 8);
+                         EXPECT_EQ(bar->tabText(1).toStdString(), caption);
+                         for (int t = 0; t < bar->count(); ++t)
+                             EXPECT_GT(bar->tabRect(t).width(),
+                                       bar->fontMetrics().horizontalAdvance(bar->tabText(t)))
+                                 << "tab " << t << " squeezed";
+                         EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width() - 1)
+                             << "the row overflows";
+                         rows.push_back(bar->grab().toImage());
+                     }
+                 }
+                 EXPECT_EQ(chosen, 50);
+                 if (const char* dir = std::getenv("SELVANOR_PNG_DIR")) {
+                     QImage all(rows.front().width(), rows.front().height() * static_cast<int>(rows.size()),
+                                QImage::Format_ARGB32);
+                     all.fill(Qt::white);
+                     QPainter painter(&all);
+                     for (size_t i = 0; i < rows.size(); ++i)
+                         painter.drawImage(0, static_cast<int>(i) * rows.front().height(), rows[i]);
+                     painter.end();
+                     all.save(QString::fromStdString(std::string(dir) + "/run-window-parameter-tabs-" +
+                                                     (language == 1 ? "fr" : "en") + ".png"));
+                 }
                  driver.Dispatch([&] {
                      r.ExitButton.Click();
                      r.RadioButtonNoSave.Click();

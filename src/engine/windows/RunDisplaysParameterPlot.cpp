@@ -160,9 +160,9 @@ void TRunDisplays::SelectPlotParameter(int Nr) {
     }
     LabelPlotPar.SetCaption(name);
     LabelPlotPar.Hint = symbol;
-    // The tab takes a fixed caption: the names of the parameters are too long for a row of eight tabs, and
-    // the page shows the name above the plot.
-    TabSheetDepletion.SetCaption(LangText(" Parameter  ", " Paramètre  "));
+    // The tab names the parameter by its symbol: most names are far too long for a row of eight tabs, and
+    // the page shows the whole name above the plot.
+    TabSheetDepletion.SetCaption(" " + rt::Trim(symbol) + "  ");
     LabelPlotUnit.SetCaption(unit);
     const std::string scale = rt::Trim(rt::FormatInt(ParameterScale, 8));
     EditPlotParx.SetText(rt::FormatInt(ParameterScale, 8));

@@ -4,6 +4,7 @@
 #include "engine/windows/RunDisplays.h"
 
 #include "core/Compartments.h"
+#include "engine/Simul.h"
 #include "engine/windows/RunDisplaysCommon.h"
 
 #include <algorithm>
@@ -230,8 +231,11 @@ void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {
 
     EditSaltStore.SetText(SurfaceWater >= 0.1 ? Real(SurfaceWater * SurfaceWaterEC * 0.64 / 100.0, 6, 3)
                                               : " 0.000");
-    EditSaltIn.SetText(DayInfiltration > 0.01 ? Real(DaySaltInflow, 11, 3) : "      0.000");
-    ImageSaltIN.Visible = previousDayValid && DayInfiltration > 0.01;
+    // Salt enters with the infiltrating water and, on the day a pond dries, with what the pond leaves in
+    // the top compartment: the day's salt in is the one the soil salinity file writes.
+    const bool saltEntered = DayInfiltration > 0.01 || SaltLeftByPond > 0.0;
+    EditSaltIn.SetText(saltEntered ? Real(DaySaltInflow, 11, 3) : "      0.000");
+    ImageSaltIN.Visible = previousDayValid && saltEntered;
     ImageSaltOUT.Visible = previousDayValid && DayDrainage > 0.01;
     ImageSaltCR.Visible = previousDayValid && DayExtraSalt > 0.0001 && GroundWaterDepth >= 0;
     EditSumIN.SetText(Real(SeasonTotals[SeasonSum::SaltIn], 11, 3));

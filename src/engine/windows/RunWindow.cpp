@@ -513,10 +513,6 @@ void TRunMenu::ShowTypedInputs() {
     EditRain.Enabled = runner_->TypedRainEnabled();
     EditIrri.Enabled = runner_->TypedIrrigationEnabled();
     EditECwIrri.Enabled = runner_->TypedIrrigationEnabled();
-    goodTyped_[&EditETo] = DayETo;
-    goodTyped_[&EditRain] = runner_->TypedRainEnabled() ? 0.0 : DayRain;
-    goodTyped_[&EditIrri] = 0.0;
-    goodTyped_[&EditECwIrri] = IrrigationWaterECOfDay();
     if (runner_->CurrentDayNr() > Simulation.LastSimDay) {
         // After the last day there is no coming day.
         for (ui::Edit* edit : {&EditGDD, &EditETo, &EditRain, &EditIrri, &EditECwIrri})
@@ -721,24 +717,16 @@ void TRunMenu::EditTypedClick(ui::Control& sender) {
 }
 
 double TRunMenu::TypedValue(ui::Edit& edit, double maximum, int width, int decimals) {
-    // Text that is not a number would otherwise run the day on 0 mm: neither it nor a value out of range
-    // is taken; the field gets its last good value back.
-    double& good = goodTyped_[&edit];
-    const auto typed = rt::ParseReal(rt::Trim(edit.Text()));
-    if (!typed || !std::isfinite(*typed) || *typed < 0.0 || *typed > maximum) {
-        edit.SetText(rt::FormatReal(good, width, decimals));
-        ui::MessageDlg(LangText("ERROR:\nvalue must lie between Minimum (= ",
-                                "ERREUR:\nla valeur doit être entre le minimum (= ") +
-                           rt::Trim(rt::FormatReal(0.0, width + 2, decimals)) +
-                           LangText(") and Maximum (= ", ") et le maximum (= ") +
-                           rt::Trim(rt::FormatReal(maximum, width + 2, decimals)) + ")",
-                       ui::mtError, ui::mbOK);
-        edit.SetFocus();
-        return good;
-    }
-    good = *typed;
-    edit.SetText(rt::FormatReal(good, width, decimals));
-    return good;
+    // As every range-limited field of the program: text that is not a number reads as 0, and a value out
+    // of range becomes the limit it passed, with the range message.
+    double value = rt::ParseReal(rt::Trim(edit.Text())).value_or(0.0);
+    if (!std::isfinite(value)) value = 0.0;
+    FieldWidth = width;
+    FieldDecimals = decimals;
+    MinimumReal = 0.0;
+    MaximumReal = maximum;
+    CheckRealRange(value, width, decimals, 0.0, maximum, edit);
+    return value;
 }
 
 void TRunMenu::EditEToExit(ui::Control&) {
@@ -754,7 +742,7 @@ void TRunMenu::EditIrriExit(ui::Control&) {
 }
 
 void TRunMenu::EditECwIrriExit(ui::Control&) {
-    const double ECw = TypedValue(EditECwIrri, 50.0, 5, 2);
+    const double ECw = TypedValue(EditECwIrri, 50.0, 6, 2);
     const int day = runner_ ? runner_->CurrentDayNr() : Simulation.FirstSimDay;
     if (Crop.FirstCropDay > day)
         IrriECwBeforeSeason = ECw;

@@ -26,7 +26,6 @@
 #include "engine/windows/RunDisplays.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -254,10 +253,9 @@ private:
     void ShowViewer(ui::Form& viewer);
     void DrawInputPicture(ui::Image& image, const char* en, const char* fr);
     void DrawSaveChoicePictures();
-    // A typed value of the day: a number within 0..maximum is kept; anything else is refused with the range
-    // message and the last good value of the field comes back.
+    // A typed value of the day, limited to 0..maximum: text that is not a number gives 0, a value out of
+    // range the limit, with the range message; the field shows the value taken.
     double TypedValue(ui::Edit& edit, double maximum, int width, int decimals);
-    std::map<const ui::Edit*, double> goodTyped_;
 };
 
 extern TRunMenu* RunMenu; // created by CreateEngineForms()

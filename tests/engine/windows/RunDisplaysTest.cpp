@@ -11,6 +11,7 @@
 #include "engine/GroundwaterOfDay.h"
 #include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
+#include "engine/Simul.h"
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/RunPlots.h"
 #include "engine/windows/RunWindow.h"
@@ -205,6 +206,7 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
             ASSERT_EQ(d.RunPlots[0].Combo->Items.size(), 31u);
             // The parameter plot's page names the parameter shown (rainfall by default).
             EXPECT_EQ(d.LabelPlotPar.Caption(), c.language == 1 ? "Précipitations" : "Rainfall");
+            EXPECT_EQ(d.TabSheetDepletion.Caption(), c.language == 1 ? " Pluie  " : " Rain  ");
             EXPECT_EQ(r.RadioRun.Caption(), c.toEnd);
             EXPECT_EQ(r.PanelMultRun.Caption(), c.runNr);
             EXPECT_EQ(r.LabelAdvance.Caption(), c.advance);
@@ -216,37 +218,44 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
     }
 }
 
-TEST_F(RunDisplays, TypedValuesThatAreNotNumbersOrOutOfRangeKeepTheLastGoodValue) {
+TEST_F(RunDisplays, TypedValuesOutOfRangeStopAtTheLimitAndTextThatIsNotANumberGivesZero) {
     // The current environment has no ETo and rain files: the day's ETo and rain are typed.
     struct Case {
         const char* typed;
-        const char* message;
+        const char* shown;
+        const char* message; // nullptr: no message
     };
-    const Case cases[] = {{"abc", "Maximum (= 20.0)"}, {"35", "Maximum (= 20.0)"}, {"-1", "Minimum (= 0.0)"}};
+    const Case cases[] = {{"abc", "0.0", nullptr},
+                          {"25", "20.0", "larger than Maximum (= 20.000)"},
+                          {"-1", "0.0", "smaller than Minimum (=  0.000)"},
+                          {" 7.25 ", "7.2", nullptr}};
     Run([&](TRunMenu& r) {
         ASSERT_TRUE(r.EditETo.Enabled);
-        ASSERT_TRUE(r.EditETo.Click());
-        ASSERT_TRUE(r.EditETo.TypeText("4.5"));
-        ASSERT_TRUE(r.EditETo.Leave());
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
             ASSERT_TRUE(r.EditETo.Click());
             ASSERT_TRUE(r.EditETo.TypeText(c.typed));
-            user.ExpectMessage(HasSubstr(c.message));
-            // The click on the run button first leaves the field, whose message stops the click.
-            EXPECT_FALSE(r.ContinueButton.Click());
-            EXPECT_EQ(rt::Trim(r.EditETo.Text()), "4.5") << "the last good value, never 0";
-            EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay) << "no day ran";
+            if (c.message) user.ExpectMessage(HasSubstr(c.message));
+            r.EditETo.Leave();
+            EXPECT_EQ(rt::Trim(r.EditETo.Text()), c.shown);
+            EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay) << "leaving the field runs no day";
         }
-        user.ExpectMessage(HasSubstr("Maximum (= 50.00)"));
+        // ECw: the limit, stored as the season's irrigation water.
+        user.ExpectMessage(HasSubstr("larger than Maximum (= 50.0000)"));
         ASSERT_TRUE(r.EditECwIrri.Click());
         ASSERT_TRUE(r.EditECwIrri.TypeText("75"));
         r.EditECwIrri.Leave();
-        EXPECT_DOUBLE_EQ(rt::ParseReal(rt::Trim(r.EditECwIrri.Text())).value_or(-1),
-                         Simulation.IrriECwSeason);
+        EXPECT_EQ(rt::Trim(r.EditECwIrri.Text()), "50.00");
+        EXPECT_DOUBLE_EQ(Simulation.IrriECwSeason, 50.0);
+        // A value over the limit typed just before the run button: the day runs on the limit.
         Step(r, 1);
+        ASSERT_TRUE(r.EditETo.Click());
+        ASSERT_TRUE(r.EditETo.TypeText("35"));
+        user.ExpectMessage(HasSubstr("Maximum (= 20.000)"));
+        EXPECT_FALSE(r.ContinueButton.Click()) << "the message of the field stops the click";
+        EXPECT_EQ(rt::Trim(r.EditETo.Text()), "20.0");
         ASSERT_TRUE(r.ContinueButton.Click());
-        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 4.5) << "the day ran on the last good ETo";
+        EXPECT_DOUBLE_EQ(r.Runner()->Season().RunSumETo, 20.0) << "the day ran on the limit";
     });
 }
 
@@ -259,9 +268,13 @@ TEST_F(RunDisplays, SelectionPanelsHoldTheRunButtonAndSetThePlotAxis) {
         EXPECT_EQ(PlotParameterNr, 9);
         EXPECT_EQ(ParameterScale, static_cast<int>(rt::Round(SoilHorizons[0].Ksat)) + 1);
         EXPECT_EQ(rt::Trim(d.LabelPlotParx.Caption()), rt::IntToStr(ParameterScale));
+        // The page's tab names the parameter chosen by its symbol, its name stands above the plot.
+        EXPECT_EQ(d.TabSheetDepletion.Caption(), " Inf  ");
+        EXPECT_EQ(d.LabelPlotPar.Caption(), "Infiltrated water in soil profile");
         // Rooting depth: the axis runs down from the top.
         ChooseParameter(r, d.RadioCrop, d.ComboPlotCrop, 6);
         EXPECT_EQ(PlotParameterNr, 27);
+        EXPECT_EQ(d.TabSheetDepletion.Caption(), " Z  ");
         EXPECT_EQ(PlotParameterMode, 2);
         EXPECT_EQ(d.LabelPlotParx.Caption(), "0");
         EXPECT_TRUE(d.ComboPlotCrop.Enabled);
@@ -554,6 +567,55 @@ TEST_F(RunDisplays, ARunWithoutWaterTableThatStartsAfterFloweringOfATuberCrop) {
         EXPECT_FALSE(d.ImageSaltCR.Visible);
         EXPECT_TRUE(d.PanelBMrelAF.Visible);
     });
+}
+
+TEST_F(RunDisplays, OnTheDayAPondDriesTheSaltItLeavesIsTheDaysSaltInAsInTheSalinityFile) {
+    // Saline irrigation between bunds over a topsoil that lets almost nothing through: the pond goes by
+    // evaporation, and on its last day next to nothing infiltrates.
+    FieldManagement.BundHeight = 0.10;
+    SoilHorizons[0].Ksat = 0.01;
+    int days = 0;
+    std::string shown;
+    Run(
+        [&](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
+            ASSERT_TRUE(r.EditIrri.Enabled);
+            ASSERT_TRUE(r.EditIrri.Click());
+            ASSERT_TRUE(r.EditIrri.TypeText("12"));
+            ASSERT_TRUE(r.EditECwIrri.Click());
+            ASSERT_TRUE(r.EditECwIrri.TypeText("4"));
+            Step(r, 1);
+            while (SaltLeftByPond <= 0.0 && days < 20) {
+                ASSERT_TRUE(r.ContinueButton.Click());
+                ++days;
+            }
+            ASSERT_GT(SaltLeftByPond, 0.0) << "the pond never dried";
+            ASSERT_LE(DayInfiltration, 0.01);
+            shown = d.EditSaltIn.Text();
+            EXPECT_GT(rt::ParseReal(rt::Trim(shown)).value_or(0.0), 0.05);
+            EXPECT_TRUE(d.ImageSaltIN.Visible);
+            EXPECT_EQ(rt::Trim(d.EditSumIN.Text()),
+                      rt::Trim(rt::FormatReal(SeasonTotals[SeasonSum::SaltIn], 11, 3)));
+        },
+        true);
+    // The salinity file's salt in (the sixth column) of the day the pond dried.
+    std::istringstream file(folder.Read("OUTP/" + OutputFilePrefix + "Salt.OUT"));
+    std::string line;
+    std::vector<std::string> dataLines;
+    bool inRun = false;
+    while (std::getline(file, line)) {
+        if (line.rfind("**", 0) == 0) inRun = true;
+        std::istringstream fields(line);
+        double first = 0.0;
+        if (inRun && fields >> first) dataLines.push_back(line);
+    }
+    ASSERT_GE(static_cast<int>(dataLines.size()), days);
+    std::istringstream fields(dataLines[static_cast<size_t>(days - 1)]);
+    std::string value;
+    for (int column = 1; column <= 6; ++column)
+        fields >> value;
+    EXPECT_EQ(value, rt::Trim(shown));
 }
 
 // The brush colours of the bars of a plot.
