@@ -11,6 +11,7 @@
 #include "core/ClimateFile.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "runtime/InOutError.h"
 #include "support/FuzzFolder.h"
 
 #include <array>
@@ -65,16 +66,20 @@ void FitTimeRange(RepClimateFile& s, int kind, int lines) {
 // What the import made must load as the program loads a chosen series.
 void ReadBack(const SeriesTarget& target, bool temperature) {
     if (!target.Checked) return;
-    const bool read = fuzz::Load([&] {
-        std::string description;
-        rep_clim record;
-        LoadClimateHeader(target.FullName, description, record);
-        if (temperature)
-            LoadTemperatureSeriesValues(target.FullName);
-        else
-            LoadClimSeriesValues(target.FullName);
+    fuzz::Load([&] {
+        try {
+            std::string description;
+            rep_clim record;
+            LoadClimateHeader(target.FullName, description, record);
+            if (temperature)
+                LoadTemperatureSeriesValues(target.FullName);
+            else
+                LoadClimSeriesValues(target.FullName);
+        } catch (const rt::InOutError& e) {
+            std::fprintf(stderr, "fuzz: %s\n", e.what());
+            Refused("a series the import wrote cannot be read back");
+        }
     });
-    if (!read) Refused("a series the import wrote cannot be read back");
 }
 
 } // namespace

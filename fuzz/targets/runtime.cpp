@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Simulation.FirstSimDay = p.First;
         Simulation.LastSimDay = p.Last;
         fuzz::ReadOnly([] {
-            ObservationRows rows;
+            ObservationRows rows(MaxObservationRows);
             int day1 = 0;
             LoadObservationRows(rows, day1);
         });

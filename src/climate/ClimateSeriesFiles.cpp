@@ -99,7 +99,10 @@ void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& D
     WriteHeader(f, ClimSeries::Temperature, Description, Record, RulerLength);
     for (const TemperatureRecordValues& v : Values) {
         f.Write(*v.Tmin, 10, 1);
-        f.Write(*v.Tmax, 10, 1).WriteLn();
+        // A maximum too wide for its column is written whole: a blank keeps it apart from the minimum.
+        const std::string tmax = rt::FormatReal(*v.Tmax, 10, 1);
+        if (tmax.front() != ' ') f.Write(" ");
+        f.Write(tmax).WriteLn();
     }
     f.Close();
 }

@@ -51,7 +51,7 @@ rep_IrriEvent ReadEvent(rt::TextReader& f) {
     try {
         rt::SplitLineIntoTwoValues(text, day, depth);
     } catch (const rt::ConvertError& e) {
-        throw rt::InOutError(f.FileName(), line, "\"" + e.Text() + "\" is not a number");
+        throw rt::InOutError(f.FileName(), line, rt::RefusedNumberText(e.Text()));
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");

@@ -46,18 +46,22 @@ bool ReadRule(rep_CutRule& rule) {
     std::string_view rest = line;
     int from = 0;
     size_t n = rt::ScanInt(rest, from);
-    if (n == 0) EntryError(lineNr, "the first day of a cutting rule was expected");
+    if (n == 0)
+        EntryError(lineNr,
+                   rt::NumberExpected(rest, "the first day of a cutting rule was expected", INT32_MAX));
     rest.remove_prefix(n);
     rule.FromDay = from;
     const int criterion = FieldManagement.CuttingCriterion;
     if (criterion == 1) {
         int days = 0;
         if (rt::ScanInt(rest, days) == 0)
-            EntryError(lineNr, "the interval in days of a cutting rule was expected");
+            EntryError(lineNr, rt::NumberExpected(rest, "the interval in days of a cutting rule was expected",
+                                                  INT32_MAX));
         rule.IntervalDays = days;
     } else if (criterion >= 2 && criterion <= 5) {
         double value = 0.0;
-        if (rt::ScanReal(rest, value) == 0) EntryError(lineNr, "the value of a cutting rule was expected");
+        if (rt::ScanReal(rest, value) == 0)
+            EntryError(lineNr, rt::NumberExpected(rest, "the value of a cutting rule was expected"));
         if (criterion == 2)
             rule.IntervalGDD = value;
         else
@@ -84,7 +88,8 @@ void ReadNextScheduledCutting() {
             return;
         }
         int day = 0;
-        if (rt::ScanInt(line, day) == 0) EntryError(lineNr, "the day of a cutting was expected");
+        if (rt::ScanInt(line, day) == 0)
+            EntryError(lineNr, rt::NumberExpected(line, "the day of a cutting was expected", INT32_MAX));
         CurrentCutRule.FromDay = day;
         CurrentCutRule.Ended = false;
         // A list anchored on a fixed day passes over the days before the crop's first day.

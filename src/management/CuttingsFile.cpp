@@ -79,8 +79,8 @@ void WriteList(rt::TextWriter& f, const std::vector<int>& Days, const std::vecto
 [[noreturn]] void CellFailure(const std::string& FileName, const char* Grid, size_t Row, const char* Column,
                               const std::string& Text) {
     throw rt::InOutError(FileName, 0,
-                         std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column + " \"" +
-                             rt::Trim(Text) + "\" is not a number");
+                         std::string(Grid) + " row " + std::to_string(Row + 1) + ": " +
+                             rt::RefusedNumberText(Text, INT32_MAX, std::string("the ") + Column));
 }
 
 int WholeCell(const std::string& Text, const std::string& FileName, const char* Grid, size_t Row,
