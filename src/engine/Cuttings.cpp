@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CropResponse.h"
+#include "core/DayNumbers.h"
 #include "core/TrialSeasonBiomass.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -50,7 +51,9 @@ bool ReadRule(rep_CutRule& rule) {
         EntryError(lineNr,
                    rt::NumberExpected(rest, "the first day of a cutting rule was expected", INT32_MAX));
     rest.remove_prefix(n);
-    rule.FromDay = from;
+    // Days of the cycle are counted on from other days: held to the days a file may name.
+    rule.FromDay = rt::WholeInRange(from, -MaxDayNumber, MaxDayNumber, CuttingsList.FileName(), lineNr,
+                                    "the first day of a cutting rule");
     const int criterion = FieldManagement.CuttingCriterion;
     if (criterion == 1) {
         int days = 0;
@@ -90,10 +93,11 @@ void ReadNextScheduledCutting() {
         int day = 0;
         if (rt::ScanInt(line, day) == 0)
             EntryError(lineNr, rt::NumberExpected(line, "the day of a cutting was expected", INT32_MAX));
-        CurrentCutRule.FromDay = day;
+        CurrentCutRule.FromDay = rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, CuttingsList.FileName(),
+                                                  lineNr, "the day of a cutting");
         CurrentCutRule.Ended = false;
         // A list anchored on a fixed day passes over the days before the crop's first day.
-        if (day1 == -9 || day1 + day - 1 >= Crop.FirstCropDay) return;
+        if (day1 == -9 || day1 + CurrentCutRule.FromDay - 1 >= Crop.FirstCropDay) return;
     }
 }
 

@@ -41,7 +41,9 @@ void ReadNextObservationDay() {
         ObsDataFile.Close();
         return;
     }
-    ObsNextDayNr = ObsDay1Nr + ObsDataFile.ReadInt() - 1;
+    const int day = ObsDataFile.ReadInt();
+    ObsNextDayNr =
+        ObsDay1Nr + ObsDataFile.InRange(day, -MaxDayNumber, MaxDayNumber, "the day of an observation") - 1;
 }
 
 void AdvanceObservation() {
@@ -56,7 +58,8 @@ void OpenObservations() {
     const int dayLine = ObsDataFile.LineNumber();
     int day = ObsDataFile.ReadInt();
     int month = ObsDataFile.ReadInt();
-    int year = ObsDataFile.ReadInt();
+    int year = ObsDataFile.InRange(ObsDataFile.ReadInt(), MinFileYear, MaxFileYear,
+                                   "the first year of the observations");
     if (day < 1 || day > 31)
         throw rt::InOutError(ObservationsFileFull, dayLine, "the first day of the observations is not a day");
     if (month < 1 || month > 12)

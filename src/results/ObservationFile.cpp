@@ -46,7 +46,7 @@ int ReadFirstDay(rt::TextReader& file) {
     const int dayLine = file.LineNumber();
     const int day = file.ReadInt();
     const int month = file.ReadInt();
-    const int year = file.ReadInt();
+    const int year = file.InRange(file.ReadInt(), MinFileYear, MaxFileYear, "the first year");
     if (day < 1 || day > 31) throw rt::InOutError(file.FileName(), dayLine, "the first day is not a day");
     if (month < 1 || month > 12)
         throw rt::InOutError(file.FileName(), dayLine + 1, "the first month is not a month");

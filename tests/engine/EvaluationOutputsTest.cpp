@@ -185,6 +185,9 @@ TEST_F(EvaluationData, MalformedObservationFileNamesFileAndLine) {
         {ObsFile({"     4      12.0     1.0         1.100     0.100"}), 11}, // too few values
         {ObsFile({"     4      12.0     1.0         1.100     0.100    1.0    1.0", "x"}),
          12}, // day not a number
+        // Days and years no date can have, refused before the run counts on from them.
+        {"Plot\n7.1\n     0.40\n    28\n    12\n2147483647\n", 6},
+        {ObsFile({"2147483647      12.0     1.0         1.100     0.100    1.0    1.0"}), 11},
     };
     ObservationsFile = "plot.OBS";
     ObservationsFileFull = ObsPath + "plot.OBS";
