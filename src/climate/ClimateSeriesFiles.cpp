@@ -99,10 +99,7 @@ void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& D
     WriteHeader(f, ClimSeries::Temperature, Description, Record, RulerLength);
     for (const TemperatureRecordValues& v : Values) {
         f.Write(*v.Tmin, 10, 1);
-        // A maximum too wide for its column is written whole: a blank keeps it apart from the minimum.
-        const std::string tmax = rt::FormatReal(*v.Tmax, 10, 1);
-        if (tmax.front() != ' ') f.Write(" ");
-        f.Write(tmax).WriteLn();
+        f.WriteColumn(*v.Tmax, 10, 1).WriteLn();
     }
     f.Close();
 }

@@ -191,9 +191,15 @@ void WriteEvaluationDataLine(int CurrentDayNr, int DAP, int StageCode, TextWrite
             AdvanceObservation();
     }
     OutEvalData.Write(DailyLineStart(CurrentDayNr, DAP, StageCode));
-    OutEvalData.Write(100.0 * CanopyCover, 8, 1).Write(ccObs, 8, 1).Write(ccStd, 8, 1);
-    OutEvalData.Write(SeasonTotals[SeasonSum::Biomass], 10, 3).Write(bObs, 10, 3).Write(bStd, 10, 3);
-    OutEvalData.Write(SoilWaterToDepth(ObsSoilDepth), 8, 1).Write(swcObs, 8, 1).Write(swcStd, 8, 1);
+    // The observations are the user's numbers, whatever their size: the evaluation reads the line back
+    // number by number.
+    OutEvalData.WriteColumn(100.0 * CanopyCover, 8, 1).WriteColumn(ccObs, 8, 1).WriteColumn(ccStd, 8, 1);
+    OutEvalData.WriteColumn(SeasonTotals[SeasonSum::Biomass], 10, 3)
+        .WriteColumn(bObs, 10, 3)
+        .WriteColumn(bStd, 10, 3);
+    OutEvalData.WriteColumn(SoilWaterToDepth(ObsSoilDepth), 8, 1)
+        .WriteColumn(swcObs, 8, 1)
+        .WriteColumn(swcStd, 8, 1);
     OutEvalData.WriteLn();
 }
 

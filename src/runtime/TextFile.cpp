@@ -454,6 +454,12 @@ TextWriter& TextWriter::Write(double value, int width, int decimals) {
     return Write(FormatReal(value, width, decimals));
 }
 
+TextWriter& TextWriter::WriteColumn(double value, int width, int decimals) {
+    const std::string text = FormatReal(value, width, decimals);
+    if (text.empty() || text.front() != ' ') Write(" ");
+    return Write(text);
+}
+
 TextWriter& TextWriter::Write(long long value, int width) {
     return Write(FormatInt(value, width));
 }

@@ -138,6 +138,9 @@ public:
     TextWriter& Write(std::string_view text);
     TextWriter& WriteLn(std::string_view text = {});
     TextWriter& Write(double value, int width, int decimals);
+    // The same as a column of a table read back number by number: a number too wide for its width gets a
+    // blank before it, so that it never runs into the value before it.
+    TextWriter& WriteColumn(double value, int width, int decimals);
     TextWriter& Write(long long value, int width);
     TextWriter& Write(int value, int width) { return Write(static_cast<long long>(value), width); }
     const std::string& FileName() const { return path_; }
