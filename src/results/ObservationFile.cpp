@@ -151,7 +151,7 @@ void SaveObservationsFile(const std::string& FileName, const ObservationRows& Ro
     for (const ObservationLine& line : lines) {
         out.Write(line.DayNr, FileDayWidth);
         for (int i = 0; i < ValueCount; ++i)
-            out.Write(line.Values[i], FileWidths[i], Decimals[i]);
+            out.WriteColumn(line.Values[i], FileWidths[i], Decimals[i]);
         out.WriteLn();
     }
     out.Close();
