@@ -11,5 +11,7 @@ seconds=${2:-600}
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz -j"${JOBS:-3}" --target "fuzz_$target"
 mkdir -p "build/fuzz/work/$target" "build/fuzz/findings/$target"
-exec "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+# Numbers at the edges of the fields (the largest int, a real beyond any field, the "not applicable" -9 ...)
+# reach a reader sooner from the dictionary than from mutations alone.
+exec "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -dict=fuzz/readers.dict \
   -artifact_prefix="build/fuzz/findings/$target/" "build/fuzz/work/$target" "fuzz/corpus/$target"

@@ -8,12 +8,17 @@
 #include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/Management.h"
+#include "core/ProgramSettings.h"
 #include "core/Project.h"
+#include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
 #include "groundwater/GroundwaterFile.h"
 #include "initial_conditions/InitialConditionsFile.h"
 #include "management/CuttingsFile.h"
 #include "management/IrrigationFile.h"
+#include "results/ObservationFile.h"
+#include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
 #include "soil/SoilTextures.h"
 #include "support/FuzzFolder.h"
 
@@ -147,6 +152,113 @@ void Projects() {
     RootFolderAsToken(Seed("project", "two-runs.PRM"));
 }
 
+void CO2Tables() {
+    Copy(SimulPath + "MaunaLoa.CO2", "co2", "shipped.CO2");
+    // No window writes a CO2 table: a short one in the shipped layout, with a year given twice.
+    rt::TextReader shipped(SimulPath + "MaunaLoa.CO2");
+    rt::TextWriter f(Seed("co2", "short.CO2"));
+    for (int line = 0; line < 3; ++line)
+        f.WriteLn(shipped.ReadLine());
+    for (const auto& [year, ppm] : {std::pair{1990, 354.45}, {2000, 369.71}, {2000, 370.0}, {2050, 510.3}})
+        f.Write(year, 6).Write(ppm, 10, 2).WriteLn();
+}
+
+// The settings files as the settings dialogs write them, with the values the program starts from.
+void Settings() {
+    const std::pair<void (*)(), const char*> written[] = {
+        {SaveCropPAR, "Crop.PAR"},
+        {SaveFieldSettings, "Field.PAR"},
+        {SaveSoilSettings, "Soil.PAR"},
+        {WriteTemperatureSettings, "Temperature.par"},
+        {WriteRainfallSettings, "Rainfall.PAR"},
+    };
+    for (const auto& [write, name] : written) {
+        write();
+        Copy(SimulPath + name, "settings", name);
+    }
+    rep_OnsetCriteria onset;
+    ReadOnsetPAR(onset);
+    WriteOnsetPAR(onset);
+    Copy(SimulPath + "Onset.PAR", "settings", "Onset.PAR");
+    int tmeanDays = 0, gddDays = 0;
+    double tmean = 0.0, gdd = 0.0;
+    ReadEndSeasonPAR(tmeanDays, gddDays, tmean, gdd);
+    WriteEndSeasonPAR(tmeanDays, gddDays, tmean, gdd);
+    Copy(SimulPath + "EndSeason.PAR", "settings", "EndSeason.PAR");
+    SavePlantingPAR(40.0, 35.0, 90, 0.75, 0.25);
+    Copy(SimulPath + "Planting.PAR", "settings", "Planting.PAR");
+    // No dialog writes these two: as shipped.
+    Copy(SimulPath + "General.PAR", "settings", "General.PAR");
+    Copy(SimulPath + "Default.PAR", "settings", "Default.PAR");
+    LoadSoilTextures();
+    Copy(SimulPath + "SOILS.DIR", "settings", "SOILS.DIR");
+}
+
+// Station files as a weather station gives them (the program writes none): one record a line, the columns
+// in the order of the parameters the import target gives them.
+void StationFile(const std::string& name, int lines, const std::vector<double (*)(int)>& columns) {
+    rt::TextWriter f(Seed("import", name));
+    for (int i = 0; i < lines; ++i) {
+        for (double (*column)(int) : columns)
+            f.Write(column(i), 9, 2);
+        f.WriteLn();
+    }
+}
+
+void StationFiles() {
+    const auto tmax = [](int i) { return 24.0 + (i % 7); };
+    const auto tmin = [](int i) { return 11.0 + (i % 5); };
+    const auto rain = [](int i) { return i % 4 == 0 ? 6.5 : 0.0; };
+    const auto eto = [](int i) { return 3.0 + 0.1 * (i % 9); };
+    const auto na = [](int i) { return 100.0 + i; };
+    StationFile("daily.TXT", 40, {tmax, tmin, rain, eto, na});
+    StationFile("monthly.TXT", 12, {tmax, tmin, rain, eto});
+    const auto tmaxF = [](int i) { return 75.0 + (i % 7); };
+    const auto tminF = [](int i) { return 52.0 + (i % 5); };
+    const auto rhMean = [](int i) { return 60.0 + (i % 11); };
+    const auto wind = [](int i) { return 2.0 + 0.2 * (i % 6); };
+    const auto sunHours = [](int i) { return 7.0 + 0.3 * (i % 8); };
+    StationFile("computed-eto.TXT", 36, {tmaxF, tminF, rhMean, wind, sunHours, rain});
+    // A station with missing values (the marker -999) and fewer columns.
+    StationFile("missing.TXT", 10, {tmax, [](int i) { return i == 3 ? -999.0 : 12.0; }});
+}
+
+void RunTimeFiles() {
+    // A forage crop cut on listed days, on days counted from a fixed day, and by rules.
+    FieldManagement.CuttingsOn = true;
+    SaveFieldManagement(Seed("runtime", "cut-days.MAN"));
+    AppendCuttingsList(Seed("runtime", "cut-days.MAN"), {30, 60, 95}, {});
+    SaveCuttingsList({25, 50, 80, 110}, {});
+    Copy(SimulPath + "Cuttings.Svn", "runtime", "cut-days.Svn");
+    FieldManagement.CuttingsGenerated = true;
+    FieldManagement.CuttingCriterion = 1;
+    SaveFieldManagement(Seed("runtime", "cut-rules.MAN"));
+    AppendCuttingsList(Seed("runtime", "cut-rules.MAN"), {}, {{1, 30}, {60, 20}, {60, 25}});
+    FieldManagement.CuttingCriterion = 3;
+    SaveCuttingsList({}, {{1, 1.5}, {40, 2.25}});
+    Copy(SimulPath + "Cuttings.Svn", "runtime", "cut-rules.Svn");
+    fuzz::BackToStart();
+
+    GroundWaterDescription = "a water table of 2000";
+    SaveGroundWaterFile(Seed("runtime", "year-2000.GWT"), 2, DateToDayNumber(1, 1, 2000),
+                        {{1, 2.0, 1.0}, {90, 1.2, 1.5}, {200, 2.5, 0.8}});
+    GroundWaterDescription = "a water table of any year";
+    SaveGroundWaterFile(Seed("runtime", "any-year.GWT"), 2, DateToDayNumber(1, 1, 1901),
+                        {{20, 0.8, 2.0}, {300, 1.6, 1.0}});
+
+    ObservationsDescription = "field data of a season";
+    ObsDepthStored = 0.6;
+    const auto row = [](int day, const char* cc, const char* b, const char* swc) {
+        return ObservationRow{"", "day " + rt::IntToStr(day), rt::IntToStr(day), cc, "2.5", b, "", swc, ""};
+    };
+    for (const auto& [name, year] : {std::pair{"any-year.OBS", 1901}, {"year-2000.OBS", 2000}}) {
+        ObsDay1Stored = year == 1901 ? Crop.FirstCropDay : DateToDayNumber(1, 3, 2000);
+        SaveObservationsFile(Seed("runtime", name),
+                             {row(10, "12.0", "0.350", "140.2"), row(30, "55.5", "2.100", ""),
+                              row(60, "80.0", "", "120.9"), row(61, "81.0", "6.400", "119.0")});
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -156,7 +268,8 @@ int main(int argc, char** argv) {
     }
     corpus = argv[1];
     fuzz::Start();
-    for (void (*make)() : {Crops, Soils, Management, Climate, Initial, Calendars, Projects}) {
+    for (void (*make)() : {Crops, Soils, Management, Climate, Initial, Calendars, Projects, CO2Tables,
+                           Settings, StationFiles, RunTimeFiles}) {
         fuzz::BackToStart();
         make();
     }

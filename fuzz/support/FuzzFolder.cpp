@@ -197,19 +197,48 @@ bool LoadRestoring(const std::function<void()>& load) {
     return loaded;
 }
 
+namespace {
+
+// Stops the fuzzer with the first line of the written state that differs between two states.
+[[noreturn]] void StateChanged(const std::string& before, const std::string& after, const char* what) {
+    std::istringstream a(before), b(after);
+    std::string lineA, lineB;
+    while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) {
+    }
+    std::fprintf(stderr, "fuzz: before: %s\nfuzz: after:  %s\n", lineA.c_str(), lineB.c_str());
+    Stop(what);
+}
+
+// Runs a load from the state in hand; when the state afterwards must be the one before (always, or only
+// after a failure) and is not, stops with the part that changed.
+bool LoadComparing(const std::function<void()>& load, bool evenWhenLoaded, const char* what) {
+    const SharedStateSnapshot before;
+    const ModelState beforeState = SharedState;
+    const bool loaded = Load(load);
+    if ((evenWhenLoaded || !loaded) && !(SharedState == beforeState)) {
+        const std::string after = StateText();
+        before.Restore();
+        StateChanged(StateText(), after, what);
+    }
+    return loaded;
+}
+
+} // namespace
+
 bool LoadAllOrNothing(const std::function<void()>& load) {
     BackToStart();
     const bool loaded = Load(load);
-    if (!loaded && !(SharedState == startState)) {
-        // The first line of the written state that differs tells which part the load left changed.
-        std::istringstream a(startText), b(StateText());
-        std::string lineA, lineB;
-        while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) {
-        }
-        std::fprintf(stderr, "fuzz: before: %s\nfuzz: after:  %s\n", lineA.c_str(), lineB.c_str());
-        Stop("a failed load changed the shared state");
-    }
+    if (!loaded && !(SharedState == startState))
+        StateChanged(startText, StateText(), "a failed load changed the shared state");
     return loaded;
+}
+
+bool LoadKeeping(const std::function<void()>& load) {
+    return LoadComparing(load, false, "a failed load changed the shared state");
+}
+
+bool ReadOnly(const std::function<void()>& read) {
+    return LoadComparing(read, true, "a read changed the shared state");
 }
 
 } // namespace fuzz

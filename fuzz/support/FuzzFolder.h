@@ -38,4 +38,12 @@ bool LoadRestoring(const std::function<void()>& load);
 // state, compared whole) must be the start state still.
 bool LoadAllOrNothing(const std::function<void()>& load);
 
+// A load from the state in hand (not the start state) that promises all-or-nothing: when it raises, the
+// shared state must be what it was before the load.
+bool LoadKeeping(const std::function<void()>& load);
+
+// A read that changes nothing of the shared state, whether it goes through or raises (a reader that
+// only returns values).
+bool ReadOnly(const std::function<void()>& read);
+
 } // namespace fuzz

@@ -99,7 +99,7 @@ void SaveTemperatureSeriesFile(const std::string& FullName, const std::string& D
     WriteHeader(f, ClimSeries::Temperature, Description, Record, RulerLength);
     for (const TemperatureRecordValues& v : Values) {
         f.Write(*v.Tmin, 10, 1);
-        f.Write(*v.Tmax, 10, 1).WriteLn();
+        f.WriteColumn(*v.Tmax, 10, 1).WriteLn();
     }
     f.Close();
 }

@@ -320,7 +320,7 @@ double MeanCO2OfPeriod(int FirstDay, int LastDay) {
         try {
             rt::SplitLineIntoTwoValues(text, year, ppm);
         } catch (const rt::ConvertError& e) {
-            throw rt::InOutError(CO2FileFull, line, "\"" + e.Text() + "\" is not a number");
+            throw rt::InOutError(CO2FileFull, line, rt::RefusedNumberText(e.Text()));
         }
         if (rt::ScanReals(text).size() < 2)
             throw rt::InOutError(CO2FileFull, line, "a year and its CO2 concentration were expected");

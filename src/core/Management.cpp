@@ -51,7 +51,7 @@ rep_IrriEvent ReadEvent(rt::TextReader& f) {
     try {
         rt::SplitLineIntoTwoValues(text, day, depth);
     } catch (const rt::ConvertError& e) {
-        throw rt::InOutError(f.FileName(), line, "\"" + e.Text() + "\" is not a number");
+        throw rt::InOutError(f.FileName(), line, rt::RefusedNumberText(e.Text()));
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(f.FileName(), line, "the day and depth of an irrigation event were expected");
@@ -176,13 +176,18 @@ void LoadFieldManagement(const std::string& FileName) {
         m.CuttingsOn = f.ReadInt() != 0;
         m.CCAfterCutting = f.ReadInt();
         f.SkipLine(); // no longer used
-        m.CuttingWindowStart = f.ReadInt();
-        m.CuttingWindowLength = f.ReadInt();
+        // The window and the first day of the list are counted on by the run: held to the days a file
+        // may name.
+        m.CuttingWindowStart =
+            f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the window");
+        m.CuttingWindowLength =
+            f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the number of days of the window");
         m.CuttingsGenerated = f.ReadInt() == 1;
         int criterion = f.ReadInt();
         m.CuttingCriterion = criterion >= 0 && criterion <= 5 ? criterion : 0;
         m.FinalHarvestAtMaturity = f.ReadInt() == 1;
-        m.CuttingListDay1 = f.ReadInt();
+        m.CuttingListDay1 =
+            f.InRange(f.ReadInt(), -MaxDayNumber, MaxDayNumber, "the first day of the list of cuttings");
     }
     f.Close();
 }

@@ -48,9 +48,11 @@ const Phrase Beginnings[] = {
 const Phrase Endings[] = {
     {" is not a number", " n'est pas un nombre"},
     {" is not a valid number", " n'est pas un nombre valide"},
+    {" lies outside the range of its field", " est hors de la plage de son champ"},
 };
 // Phrases with values within them, each value marked "{}"; the French takes the values in the same order.
 const Phrase WithValues[] = {
+    {"the number {} lies outside the range of its field", "le nombre {} est hors de la plage de son champ"},
     {"the series covers {} to {}, not the simulation period {} to {}",
      "la série couvre du {} au {}, et non la période de simulation du {} au {}"},
 };

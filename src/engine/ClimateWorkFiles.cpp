@@ -45,7 +45,7 @@ void TwoTemperatures(const std::string& file, int line, const std::string& text,
     try {
         rt::SplitLineIntoTwoValues(text, Tmin, Tmax);
     } catch (const rt::ConvertError& e) {
-        throw rt::InOutError(file, line, "\"" + e.Text() + "\" is not a number");
+        throw rt::InOutError(file, line, rt::RefusedNumberText(e.Text()));
     }
     if (rt::ScanReals(text).size() < 2)
         throw rt::InOutError(file, line, "a minimum and a maximum temperature were expected");

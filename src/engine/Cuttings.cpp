@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CropResponse.h"
+#include "core/DayNumbers.h"
 #include "core/TrialSeasonBiomass.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -46,18 +47,24 @@ bool ReadRule(rep_CutRule& rule) {
     std::string_view rest = line;
     int from = 0;
     size_t n = rt::ScanInt(rest, from);
-    if (n == 0) EntryError(lineNr, "the first day of a cutting rule was expected");
+    if (n == 0)
+        EntryError(lineNr,
+                   rt::NumberExpected(rest, "the first day of a cutting rule was expected", INT32_MAX));
     rest.remove_prefix(n);
-    rule.FromDay = from;
+    // Days of the cycle are counted on from other days: held to the days a file may name.
+    rule.FromDay = rt::WholeInRange(from, -MaxDayNumber, MaxDayNumber, CuttingsList.FileName(), lineNr,
+                                    "the first day of a cutting rule");
     const int criterion = FieldManagement.CuttingCriterion;
     if (criterion == 1) {
         int days = 0;
         if (rt::ScanInt(rest, days) == 0)
-            EntryError(lineNr, "the interval in days of a cutting rule was expected");
+            EntryError(lineNr, rt::NumberExpected(rest, "the interval in days of a cutting rule was expected",
+                                                  INT32_MAX));
         rule.IntervalDays = days;
     } else if (criterion >= 2 && criterion <= 5) {
         double value = 0.0;
-        if (rt::ScanReal(rest, value) == 0) EntryError(lineNr, "the value of a cutting rule was expected");
+        if (rt::ScanReal(rest, value) == 0)
+            EntryError(lineNr, rt::NumberExpected(rest, "the value of a cutting rule was expected"));
         if (criterion == 2)
             rule.IntervalGDD = value;
         else
@@ -84,11 +91,13 @@ void ReadNextScheduledCutting() {
             return;
         }
         int day = 0;
-        if (rt::ScanInt(line, day) == 0) EntryError(lineNr, "the day of a cutting was expected");
-        CurrentCutRule.FromDay = day;
+        if (rt::ScanInt(line, day) == 0)
+            EntryError(lineNr, rt::NumberExpected(line, "the day of a cutting was expected", INT32_MAX));
+        CurrentCutRule.FromDay = rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, CuttingsList.FileName(),
+                                                  lineNr, "the day of a cutting");
         CurrentCutRule.Ended = false;
         // A list anchored on a fixed day passes over the days before the crop's first day.
-        if (day1 == -9 || day1 + day - 1 >= Crop.FirstCropDay) return;
+        if (day1 == -9 || day1 + CurrentCutRule.FromDay - 1 >= Crop.FirstCropDay) return;
     }
 }
 

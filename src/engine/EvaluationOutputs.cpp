@@ -41,7 +41,9 @@ void ReadNextObservationDay() {
         ObsDataFile.Close();
         return;
     }
-    ObsNextDayNr = ObsDay1Nr + ObsDataFile.ReadInt() - 1;
+    const int day = ObsDataFile.ReadInt();
+    ObsNextDayNr =
+        ObsDay1Nr + ObsDataFile.InRange(day, -MaxDayNumber, MaxDayNumber, "the day of an observation") - 1;
 }
 
 void AdvanceObservation() {
@@ -56,7 +58,8 @@ void OpenObservations() {
     const int dayLine = ObsDataFile.LineNumber();
     int day = ObsDataFile.ReadInt();
     int month = ObsDataFile.ReadInt();
-    int year = ObsDataFile.ReadInt();
+    int year = ObsDataFile.InRange(ObsDataFile.ReadInt(), MinFileYear, MaxFileYear,
+                                   "the first year of the observations");
     if (day < 1 || day > 31)
         throw rt::InOutError(ObservationsFileFull, dayLine, "the first day of the observations is not a day");
     if (month < 1 || month > 12)
@@ -188,9 +191,15 @@ void WriteEvaluationDataLine(int CurrentDayNr, int DAP, int StageCode, TextWrite
             AdvanceObservation();
     }
     OutEvalData.Write(DailyLineStart(CurrentDayNr, DAP, StageCode));
-    OutEvalData.Write(100.0 * CanopyCover, 8, 1).Write(ccObs, 8, 1).Write(ccStd, 8, 1);
-    OutEvalData.Write(SeasonTotals[SeasonSum::Biomass], 10, 3).Write(bObs, 10, 3).Write(bStd, 10, 3);
-    OutEvalData.Write(SoilWaterToDepth(ObsSoilDepth), 8, 1).Write(swcObs, 8, 1).Write(swcStd, 8, 1);
+    // The observations are the user's numbers, whatever their size: the evaluation reads the line back
+    // number by number.
+    OutEvalData.WriteColumn(100.0 * CanopyCover, 8, 1).WriteColumn(ccObs, 8, 1).WriteColumn(ccStd, 8, 1);
+    OutEvalData.WriteColumn(SeasonTotals[SeasonSum::Biomass], 10, 3)
+        .WriteColumn(bObs, 10, 3)
+        .WriteColumn(bStd, 10, 3);
+    OutEvalData.WriteColumn(SoilWaterToDepth(ObsSoilDepth), 8, 1)
+        .WriteColumn(swcObs, 8, 1)
+        .WriteColumn(swcStd, 8, 1);
     OutEvalData.WriteLn();
 }
 

@@ -49,7 +49,7 @@ std::vector<Observation> LoadObservations(const std::string& fileName, int& refe
         try {
             rt::SplitLineIntoThreeValues(line, d, z, ec);
         } catch (const rt::ConvertError& e) {
-            throw rt::InOutError(fileName, lineNr, "\"" + e.Text() + "\" is not a number");
+            throw rt::InOutError(fileName, lineNr, rt::RefusedNumberText(e.Text()));
         }
         if (std::isnan(d) || std::isnan(z) || std::isnan(ec))
             throw rt::InOutError(fileName, lineNr, "an observation needs its day, depth and salinity");

@@ -72,7 +72,7 @@ bool MoreEntries() {
 double NumberOf(std::string_view piece, int line) {
     double v = 0.0;
     if (!rt::TryStrToFloat(piece, v))
-        throw rt::InOutError(scheduleFile.FileName(), line, "\"" + std::string(piece) + "\" is not a number");
+        throw rt::InOutError(scheduleFile.FileName(), line, rt::RefusedNumberText(piece));
     return v;
 }
 
@@ -108,7 +108,10 @@ void ReadRule(rep_IrriRule& rule, RuleSalinity& salinity) {
         if (n == 0)
             throw rt::InOutError(
                 scheduleFile.FileName(), line,
-                "a generation rule needs its first day, time value and depth value as whole numbers");
+                rt::NumberExpected(
+                    rest,
+                    "a generation rule needs its first day, time value and depth value as whole numbers",
+                    INT32_MAX));
         rest.remove_prefix(n);
     }
     rule.FirstDay = values[0];

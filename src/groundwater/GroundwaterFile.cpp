@@ -53,8 +53,8 @@ double CellNumber(const std::string& Text, const std::string& FileName, size_t R
     double v = 0.0;
     if (!rt::TryStrToFloat(rt::Trim(Text), v))
         throw rt::InOutError(FileName, 0,
-                             "observation row " + std::to_string(Row + 1) + ": the " + Column + " \"" +
-                                 rt::Trim(Text) + "\" is not a number");
+                             "observation row " + std::to_string(Row + 1) + ": " +
+                                 rt::RefusedNumberText(Text, rt::MaxReal, std::string("the ") + Column));
     return v;
 }
 
@@ -127,7 +127,7 @@ void LoadGwtObservations(const std::string& FileName, int& FirstDayNr,
         try {
             rt::SplitLineIntoThreeValues(text, day, depth, ecw);
         } catch (const rt::ConvertError& e) {
-            throw rt::InOutError(FileName, line, "\"" + e.Text() + "\" is not a number");
+            throw rt::InOutError(FileName, line, rt::RefusedNumberText(e.Text()));
         }
         if (rt::SplitPieces(text).size() < 3)
             throw rt::InOutError(FileName, line, "an observation needs its day, depth (m) and ECw (dS/m)");

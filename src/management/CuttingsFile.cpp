@@ -1,5 +1,6 @@
 #include "management/CuttingsFile.h"
 
+#include "core/DayNumbers.h"
 #include "runtime/Files.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -79,8 +80,8 @@ void WriteList(rt::TextWriter& f, const std::vector<int>& Days, const std::vecto
 [[noreturn]] void CellFailure(const std::string& FileName, const char* Grid, size_t Row, const char* Column,
                               const std::string& Text) {
     throw rt::InOutError(FileName, 0,
-                         std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column + " \"" +
-                             rt::Trim(Text) + "\" is not a number");
+                         std::string(Grid) + " row " + std::to_string(Row + 1) + ": " +
+                             rt::RefusedNumberText(Text, INT32_MAX, std::string("the ") + Column));
 }
 
 int WholeCell(const std::string& Text, const std::string& FileName, const char* Grid, size_t Row,
@@ -123,8 +124,10 @@ std::vector<std::string> EntryLines(rt::TextReader& f, int& Line) {
 int DayOf(const std::string& Text, const std::string& FileName, int Line) {
     int day = 0;
     if (rt::ScanInt(Text, day) == 0)
-        throw rt::InOutError(FileName, Line, "a harvest day (a whole number) was expected");
-    return day;
+        throw rt::InOutError(
+            FileName, Line,
+            rt::NumberExpected(Text, "a harvest day (a whole number) was expected", INT32_MAX));
+    return rt::WholeInRange(day, -MaxDayNumber, MaxDayNumber, FileName, Line, "the harvest day");
 }
 
 rep_CuttingsRule RuleOf(const std::string& Text, const std::string& FileName, int Line) {
@@ -132,8 +135,13 @@ rep_CuttingsRule RuleOf(const std::string& Text, const std::string& FileName, in
     rep_CuttingsRule rule;
     const size_t n = rt::ScanInt(rest, rule.FromDay);
     if (n == 0 || rt::ScanReal(rest.substr(n), rule.Value) == 0)
-        throw rt::InOutError(FileName, Line,
-                             "a cutting rule needs its first day (a whole number) and its value");
+        throw rt::InOutError(
+            FileName, Line,
+            rt::NumberExpected(n == 0 ? rest : rest.substr(n),
+                               "a cutting rule needs its first day (a whole number) and its value",
+                               n == 0 ? INT32_MAX : rt::MaxReal));
+    rule.FromDay =
+        rt::WholeInRange(rule.FromDay, -MaxDayNumber, MaxDayNumber, FileName, Line, "the first day");
     return rule;
 }
 

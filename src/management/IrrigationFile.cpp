@@ -100,10 +100,13 @@ void WriteGenerationLines(rt::TextWriter& f, const std::vector<rep_IrriGeneratio
 
 [[noreturn]] void CellFailure(const std::string& FileName, const char* Grid, size_t Row, const char* Column,
                               const std::string& Text) {
-    throw rt::InOutError(FileName, 0,
-                         std::string(Grid) + " row " + std::to_string(Row + 1) + ": the " + Column + " \"" +
-                             rt::Trim(Text) + "\" is not " +
-                             (std::string_view(Column) == "ECw" ? "a number" : "a whole number"));
+    const bool whole = std::string_view(Column) != "ECw";
+    throw rt::InOutError(
+        FileName, 0,
+        std::string(Grid) + " row " + std::to_string(Row + 1) + ": " +
+            (!whole || rt::NumberBeyond(Text, INT32_MAX)
+                 ? rt::RefusedNumberText(Text, whole ? INT32_MAX : rt::MaxReal, std::string("the ") + Column)
+                 : std::string("the ") + Column + " \"" + rt::Trim(Text) + "\" is not a whole number"));
 }
 
 int WholeCell(const std::string& Text, const std::string& FileName, const char* Grid, size_t Row,
@@ -248,7 +251,7 @@ std::vector<rep_IrriScheduleEvent> LoadIrrigationEvents(const std::string& FileN
             else
                 rt::SplitLineIntoThreeValues(text, day, depth, ecw);
         } catch (const rt::ConvertError& e) {
-            throw rt::InOutError(FileName, line, "\"" + e.Text() + "\" is not a number");
+            throw rt::InOutError(FileName, line, rt::RefusedNumberText(e.Text()));
         }
         if (rt::SplitPieces(text).size() < 2)
             throw rt::InOutError(FileName, line, "an irrigation event needs its day and its depth (mm)");

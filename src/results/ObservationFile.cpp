@@ -46,7 +46,7 @@ int ReadFirstDay(rt::TextReader& file) {
     const int dayLine = file.LineNumber();
     const int day = file.ReadInt();
     const int month = file.ReadInt();
-    const int year = file.ReadInt();
+    const int year = file.InRange(file.ReadInt(), MinFileYear, MaxFileYear, "the first year");
     if (day < 1 || day > 31) throw rt::InOutError(file.FileName(), dayLine, "the first day is not a day");
     if (month < 1 || month > 12)
         throw rt::InOutError(file.FileName(), dayLine + 1, "the first month is not a month");
@@ -63,7 +63,7 @@ ObservationLine ReadObservationLine(const rt::TextReader& file, int lineNr, std:
     try {
         tokens = SplitObservationLine(line, dayNr, v[0], v[1], v[2], v[3], v[4], v[5]);
     } catch (const rt::ConvertError& e) {
-        throw rt::InOutError(file.FileName(), lineNr, "\"" + e.Text() + "\" is not a number");
+        throw rt::InOutError(file.FileName(), lineNr, rt::RefusedNumberText(e.Text()));
     }
     if (tokens == 0) throw rt::InOutError(file.FileName(), lineNr, "an observation line needs a day number");
     if (!(std::fabs(dayNr) < 1.0e6))
@@ -118,16 +118,19 @@ void SaveObservationsFile(const std::string& FileName, const ObservationRows& Ro
         ObservationLine line;
         const std::string& dayCell = cells[ObsColDayNr];
         if (!rt::TryStrToInt(rt::Trim(dayCell), line.DayNr))
-            throw rt::InOutError(FileName, 0,
-                                 "row " + std::to_string(row) + ": the day number \"" + rt::Trim(dayCell) +
-                                     "\" is not a whole number");
+            throw rt::InOutError(
+                FileName, 0,
+                "row " + std::to_string(row) + ": " +
+                    (rt::NumberBeyond(dayCell, INT32_MAX)
+                         ? rt::RefusedNumberText(dayCell, INT32_MAX, "the day number")
+                         : "the day number \"" + rt::Trim(dayCell) + "\" is not a whole number"));
         for (int i = 0; i < ValueCount; ++i) {
             const std::string& cell = cells[static_cast<size_t>(ObsColCCMean + i)];
             if (!CellValue(cell, line.Values[i]))
                 throw rt::InOutError(FileName, 0,
                                      "row " + std::to_string(row) + ", column " +
-                                         std::to_string(ObsColCCMean + i) + ": \"" + rt::Trim(cell) +
-                                         "\" is not a number");
+                                         std::to_string(ObsColCCMean + i) + ": " +
+                                         rt::RefusedNumberText(cell));
         }
         lines.push_back(line);
     }
@@ -148,7 +151,7 @@ void SaveObservationsFile(const std::string& FileName, const ObservationRows& Ro
     for (const ObservationLine& line : lines) {
         out.Write(line.DayNr, FileDayWidth);
         for (int i = 0; i < ValueCount; ++i)
-            out.Write(line.Values[i], FileWidths[i], Decimals[i]);
+            out.WriteColumn(line.Values[i], FileWidths[i], Decimals[i]);
         out.WriteLn();
     }
     out.Close();

@@ -28,22 +28,35 @@ bool EndsNumber(char c) {
     return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.');
 }
 
-// Why the number at the start of text was refused: one too large for the field, or no number at all.
-std::string Refused(std::string_view text, const std::string& expected, double limit) {
-    const std::vector<std::string_view> pieces = SplitPieces(text, 1);
-    if (pieces.empty()) return expected;
-    std::string_view piece = pieces[0];
-    if (!piece.empty() && (piece.front() == '-' || piece.front() == '+')) piece.remove_prefix(1);
-    if (piece.empty() || !(std::isdigit(static_cast<unsigned char>(piece.front())) || piece.front() == '.'))
-        return expected;
+} // namespace
+
+bool NumberBeyond(std::string_view text, double limit) {
+    const std::string piece = Trim(text);
+    size_t i = 0;
+    if (i < piece.size() && (piece[i] == '-' || piece[i] == '+')) ++i;
+    if (i >= piece.size() || !(std::isdigit(static_cast<unsigned char>(piece[i])) || piece[i] == '.'))
+        return false;
     double value = 0;
-    const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (ec == std::errc::result_out_of_range || (ec == std::errc() && !(std::fabs(value) <= limit)))
-        return "the number " + std::string(pieces[0]) + " lies outside the range of its field";
-    return expected;
+    const auto [end, ec] = std::from_chars(piece.data() + i, piece.data() + piece.size(), value);
+    if (ec != std::errc() && ec != std::errc::result_out_of_range) return false;
+    if (end != piece.data() + piece.size() && !EndsNumber(*end)) return false;
+    return ec == std::errc::result_out_of_range || !(std::fabs(value) <= limit);
 }
 
-} // namespace
+std::string RefusedNumberText(std::string_view piece, double limit, std::string_view subject) {
+    const std::string text = Trim(piece);
+    if (NumberBeyond(text, limit))
+        return (subject.empty() ? std::string("the number") : std::string(subject)) + " " + text +
+               " lies outside the range of its field";
+    return (subject.empty() ? std::string() : std::string(subject) + " ") + "\"" + text +
+           "\" is not a number";
+}
+
+std::string NumberExpected(std::string_view text, const std::string& expected, double limit) {
+    const std::vector<std::string_view> pieces = SplitPieces(text, 1);
+    if (pieces.empty() || !NumberBeyond(pieces[0], limit)) return expected;
+    return RefusedNumberText(pieces[0], limit);
+}
 
 size_t ScanReal(std::string_view text, double& value) {
     size_t i = 0;
@@ -136,7 +149,7 @@ void SplitReadLine(const TextReader& File, const std::string& Line, double& A, d
         else
             SplitLineIntoTwoValues(Line, A, B);
     } catch (const ConvertError& e) {
-        throw InOutError(File.FileName(), File.LineNumber() - 1, "\"" + e.Text() + "\" is not a number");
+        throw InOutError(File.FileName(), File.LineNumber() - 1, RefusedNumberText(e.Text()));
     }
 }
 
@@ -258,7 +271,7 @@ double TextReader::ReadReal() {
     RequireLine("a number");
     double v = 0;
     const std::string_view line = NextLine();
-    if (ScanReal(line, v) == 0) Fail(Refused(line, "a number was expected", MaxReal));
+    if (ScanReal(line, v) == 0) Fail(NumberExpected(line, "a number was expected", MaxReal));
     Advance();
     return v;
 }
@@ -267,7 +280,7 @@ int TextReader::ReadInt() {
     RequireLine("a whole number");
     int v = 0;
     const std::string_view line = NextLine();
-    if (ScanInt(line, v) == 0) Fail(Refused(line, "a whole number was expected", INT32_MAX));
+    if (ScanInt(line, v) == 0) Fail(NumberExpected(line, "a whole number was expected", INT32_MAX));
     Advance();
     return v;
 }
@@ -281,8 +294,8 @@ std::vector<double> TextReader::ReadReals(int count) {
         double v = 0;
         size_t n = ScanReal(rest, v);
         if (n == 0)
-            Fail(Refused(rest, std::to_string(count) + " numbers were expected, found " + std::to_string(k),
-                         MaxReal));
+            Fail(NumberExpected(
+                rest, std::to_string(count) + " numbers were expected, found " + std::to_string(k), MaxReal));
         values.push_back(v);
         rest.remove_prefix(n);
     }
@@ -299,9 +312,9 @@ std::vector<int> TextReader::ReadInts(int count) {
         int v = 0;
         size_t n = ScanInt(rest, v);
         if (n == 0)
-            Fail(Refused(rest,
-                         std::to_string(count) + " whole numbers were expected, found " + std::to_string(k),
-                         INT32_MAX));
+            Fail(NumberExpected(
+                rest, std::to_string(count) + " whole numbers were expected, found " + std::to_string(k),
+                INT32_MAX));
         values.push_back(v);
         rest.remove_prefix(n);
     }
@@ -439,6 +452,12 @@ TextWriter& TextWriter::WriteLn(std::string_view text) {
 
 TextWriter& TextWriter::Write(double value, int width, int decimals) {
     return Write(FormatReal(value, width, decimals));
+}
+
+TextWriter& TextWriter::WriteColumn(double value, int width, int decimals) {
+    const std::string text = FormatReal(value, width, decimals);
+    if (text.empty() || text.front() != ' ') Write(" ");
+    return Write(text);
 }
 
 TextWriter& TextWriter::Write(long long value, int width) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/Numbers.h"
+
 namespace rt {
 
 // Reads a whole file at open; accepts CRLF, LF and CR line ends. Every failure raises InOutError naming
@@ -80,6 +82,18 @@ private:
 int WholeInRange(double value, int low, int high, const std::string& file, int line,
                  const std::string& field);
 
+// True when the text (blanks around it aside) starts with a number written as the files write one (a sign,
+// digits with a point, an exponent), ended as Pascal's Read ends one, whose magnitude lies beyond `limit`:
+// a number too large for its field, as against text that is no number at all.
+bool NumberBeyond(std::string_view text, double limit = MaxReal);
+// Why a piece of a file where a number belongs was refused, in one wording for every reader: for a number
+// beyond `limit` "the number 9e99 lies outside the range of its field", else "\"9x\" is not a number".
+// A subject such as "the day" takes the place of "the number", and stands before the quoted text.
+std::string RefusedNumberText(std::string_view piece, double limit = MaxReal, std::string_view subject = {});
+// What to say when the start of `text` is not the number a reader expected there: that wording for a
+// number beyond `limit`, else `expected` ("a number was expected").
+std::string NumberExpected(std::string_view text, const std::string& expected, double limit = MaxReal);
+
 // Scanning numbers from text the way Pascal's Read does: blanks skipped, one number taken.
 // Returns the number of characters consumed (0 when no number starts here).
 size_t ScanReal(std::string_view text, double& value);
@@ -124,6 +138,9 @@ public:
     TextWriter& Write(std::string_view text);
     TextWriter& WriteLn(std::string_view text = {});
     TextWriter& Write(double value, int width, int decimals);
+    // The same as a column of a table read back number by number: a number too wide for its width gets a
+    // blank before it, so that it never runs into the value before it.
+    TextWriter& WriteColumn(double value, int width, int decimals);
     TextWriter& Write(long long value, int width);
     TextWriter& Write(int value, int width) { return Write(static_cast<long long>(value), width); }
     const std::string& FileName() const { return path_; }

@@ -102,6 +102,23 @@ TEST(ClimateSeriesFiles, TemperatureEditorWritesItsLongerRulerAndBothValues) {
     EXPECT_EQ(read.PeriodEndMonth, 3);
 }
 
+// A maximum too wide for its column is written whole and still apart from the minimum, so that the record
+// reads back as two numbers.
+TEST(ClimateSeriesFiles, TemperatureTooWideForItsColumnStaysApartFromTheOther) {
+    test::ProgramFolder folder;
+    SaveTemperatureSeriesFile(folder.Path("DATA/Wide.Tnx"), "imported", Series(SeriesDaily, 1, 1, 2005),
+                              {{-17.9, 80246913482.2}, {-123456789.5, 20.0}});
+    const std::vector<std::string> lines = test::SplitCrLf(folder.Read("DATA/Wide.Tnx"));
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[8], "     -17.9 80246913482.2");
+    EXPECT_EQ(lines[9], "-123456789.5      20.0");
+    std::vector<TemperatureRecordValues> values = LoadTemperatureSeriesValues(folder.Path("DATA/Wide.Tnx"));
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_THAT(values[0].Tmin, Optional(-17.9));
+    EXPECT_THAT(values[0].Tmax, Optional(80246913482.2));
+    EXPECT_THAT(values[1].Tmin, Optional(-123456789.5));
+}
+
 TEST(ClimateSeriesFiles, EmptyTemperatureCellIsRefusedBeforeTheFileIsTouched) {
     test::ProgramFolder folder;
     folder.Write("DATA/Keep.Tnx", "as it was\n");

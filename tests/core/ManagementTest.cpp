@@ -225,6 +225,24 @@ TEST_F(ManagementFiles, ReadsAnUnknownCuttingCriterionAsNotApplicable) {
     EXPECT_EQ(FieldManagement.CuttingCriterion, 0);
 }
 
+// The cutting window and the first day of the list are counted on by the run: a day no date can have is
+// refused on its line.
+TEST_F(ManagementFiles, RefusesCuttingDaysBeyondAnyDate) {
+    for (const auto& [index, text] : {std::pair{15, "2147483647         : First day of window"},
+                                      {16, "2147483647         : Number of days in window"},
+                                      {20, "-2147483647        : Start of the growing cycle"}}) {
+        std::vector<std::string> lines = GoldenManagement;
+        lines[index] = text;
+        try {
+            LoadFieldManagement(Write("far.MAN", lines));
+            ADD_FAILURE() << text;
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), index + 1);
+            EXPECT_THAT(e.What(), testing::HasSubstr("lies outside"));
+        }
+    }
+}
+
 TEST_F(ManagementFiles, ReportsTextWhereANumberBelongs) {
     std::vector<std::string> lines = GoldenManagement;
     lines[8] = "  many         : relative cover of weeds at canopy closure (%)";

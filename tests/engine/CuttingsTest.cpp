@@ -7,6 +7,7 @@
 #include "runtime/InOutError.h"
 #include "support/ProgramFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,6 +117,20 @@ TEST_F(Cuttings, MissingOrTruncatedFileRaisesAnError) {
         ADD_FAILURE() << "text for a day was read";
     } catch (const rt::InOutError& e) {
         EXPECT_EQ(e.Line(), 16);
+    }
+    // A day or a first day no cycle can have is refused before the run counts on from it.
+    for (bool rules : {false, true}) {
+        FieldManagement.CuttingsGenerated = rules;
+        FieldManagement.CuttingCriterion = rules ? 1 : 0;
+        FieldManagement.CuttingListDay1 = rules ? -9 : Crop.FirstCropDay;
+        UseList({"2147483647  10"});
+        try {
+            OpenCuttingsFile();
+            ADD_FAILURE() << "a day beyond any date was read";
+        } catch (const rt::InOutError& e) {
+            EXPECT_EQ(e.Line(), 15);
+            EXPECT_THAT(e.What(), testing::HasSubstr("lies outside"));
+        }
     }
 }
 

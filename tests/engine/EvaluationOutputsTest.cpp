@@ -2,6 +2,7 @@
 
 #include "core/DayNumbers.h"
 #include "core/Global.h"
+#include "results/Evaluation.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
 #include "support/ProgramFolder.h"
@@ -111,6 +112,20 @@ TEST_F(EvaluationData, HeaderAndObservationsPairedWithTheirDays) {
         EXPECT_NE(lines[i].find("    -9.0    -9.0     1.234    -9.000"), std::string::npos);
 }
 
+// An observation too wide for its column is written whole and apart from its neighbours, so that the
+// evaluation reads the day's numbers back as they were.
+TEST_F(EvaluationData, ObservationTooWideForItsColumnStaysApart) {
+    UseObservations({"     4      12.0     1.0    99999999999     0.100          100.0      5.0"});
+    std::vector<std::string> lines = RunDays();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[5].substr(29),
+              "    45.6    12.0     1.0     1.234 99999999999.000     0.100   110.0   100.0     5.0");
+    const EvaluationStatistics stats = ComputeEvaluationStatistics(EvalBiomass, first, first + 9, "");
+    ASSERT_EQ(stats.Pairs.size(), 1u);
+    EXPECT_EQ(stats.Pairs[0].Observed, 99999999999.0);
+    EXPECT_EQ(stats.Pairs[0].StDev, 0.1);
+}
+
 TEST_F(EvaluationData, EmptyObservationTableAndFrenchHeader) {
     Language = 1;
     UseObservations({});
@@ -185,6 +200,9 @@ TEST_F(EvaluationData, MalformedObservationFileNamesFileAndLine) {
         {ObsFile({"     4      12.0     1.0         1.100     0.100"}), 11}, // too few values
         {ObsFile({"     4      12.0     1.0         1.100     0.100    1.0    1.0", "x"}),
          12}, // day not a number
+        // Days and years no date can have, refused before the run counts on from them.
+        {"Plot\n7.1\n     0.40\n    28\n    12\n2147483647\n", 6},
+        {ObsFile({"2147483647      12.0     1.0         1.100     0.100    1.0    1.0"}), 11},
     };
     ObservationsFile = "plot.OBS";
     ObservationsFileFull = ObsPath + "plot.OBS";

@@ -330,4 +330,21 @@ TEST_F(ObservationFile, EmptyCcCellsAreWrittenAsMinusNineAndLoadEmptyAgain) {
                                                        "    150.0", ""}));
 }
 
+// A value too wide for its column is written whole and apart from its neighbours: the file loads again.
+TEST_F(ObservationFile, ValueTooWideForItsColumnIsWrittenApartAndLoadsAgain) {
+    ObservationsDescription = "wide";
+    ObsDay1Stored = DateToDayNumber(1, 1, 1901);
+    GridWindow w(9);
+    w.Row(1, 3, {"12.0", "1.0", "99999999999", "0.5", "", ""});
+    Use("Wide.OBS", "");
+    SaveObservationsFile(ObservationsFileFull, w.Grid);
+    EXPECT_NE(folder.Read("OBS/Wide.OBS")
+                  .find("\r\n     3      12.0     1.0 99999999999.000    0.500           -9.0     -9.0\r\n"),
+              std::string::npos);
+    GridWindow back(9);
+    LoadObservationsIntoGrid(back.Grid, ObsDay1Stored);
+    EXPECT_EQ(rt::Trim(back.Grid.Cells(ObsColBMean, 1)), "99999999999.000");
+    EXPECT_EQ(rt::Trim(back.Grid.Cells(ObsColBStd, 1)), "0.500");
+}
+
 } // namespace

@@ -282,7 +282,7 @@ void PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui
             try {
                 rt::SplitLineIntoTwoValues(text, year, ppm);
             } catch (const rt::ConvertError& e) {
-                throw rt::InOutError(f.FileName(), line, "\"" + e.Text() + "\" is not a number");
+                throw rt::InOutError(f.FileName(), line, rt::RefusedNumberText(e.Text()));
             }
             if (rt::ScanReals(text).size() < 2)
                 throw rt::InOutError(f.FileName(), line, "a year and its CO2 concentration were expected");

@@ -10,6 +10,7 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -179,25 +180,37 @@ void ImportClimDataFiles(const std::string& InputFile, const RepClimateFile& s, 
             if (code != NoColumnCode && code != NotRelevantCode)
                 StoreValueByParameterCode(code, day, line.Values[static_cast<size_t>(c)]);
         }
-        if (Targets.Rain.Checked) rain.push_back(day[cdRain]);
-        if (Targets.Temperature.Checked) temperature.push_back({day[cdTmin], day[cdTmax]});
+        // A value the series files cannot hold (a unit conversion or the ETo of absurd inputs can leave
+        // the range any reader takes) stops the import before anything is written.
+        const auto held = [&](double value, const char* what) {
+            if (!(std::fabs(value) <= rt::MaxReal))
+                throw rt::InOutError(input.FileName(), i,
+                                     std::string("the ") + what + " " + rt::FloatToStr(value) +
+                                         " lies outside the range of its field");
+            return value;
+        };
+        if (Targets.Rain.Checked) rain.push_back(held(day[cdRain], "rain"));
+        if (Targets.Temperature.Checked)
+            temperature.push_back(
+                {held(day[cdTmin], "minimum temperature"), held(day[cdTmax], "maximum temperature")});
         if (Targets.ETo.Checked) {
             if (EToDirect) {
-                eto.push_back(day[cdETo]);
+                eto.push_back(held(day[cdETo], "ETo"));
             } else {
                 const int J = DayOfYearOfRecord(i, s.FirstDayNr, s.FirstDay, s.RecordKind, s.FirstMonth);
-                eto.push_back(DailyETo(J, day,
-                                       {.Albedo = s.Albedo,
-                                        .As = s.As,
-                                        .Bs = s.Bs,
-                                        .Altitude = s.Altitude,
-                                        .kRs = s.kRs,
-                                        .DefaultU2 = s.DefaultWindSpeed,
-                                        .TminCorrection = s.TminCorrection,
-                                        .apsy = s.apsy,
-                                        .Zw = s.WindHeight,
-                                        .Latitude = s.Latitude,
-                                        .ClearSkyFromAltitude = s.ClearSkyFromAltitude}));
+                eto.push_back(held(DailyETo(J, day,
+                                            {.Albedo = s.Albedo,
+                                             .As = s.As,
+                                             .Bs = s.Bs,
+                                             .Altitude = s.Altitude,
+                                             .kRs = s.kRs,
+                                             .DefaultU2 = s.DefaultWindSpeed,
+                                             .TminCorrection = s.TminCorrection,
+                                             .apsy = s.apsy,
+                                             .Zw = s.WindHeight,
+                                             .Latitude = s.Latitude,
+                                             .ClearSkyFromAltitude = s.ClearSkyFromAltitude}),
+                                   "ETo"));
             }
         }
     }

@@ -201,6 +201,25 @@ TEST_F(ImportExecutionTest, MalformedInputNamesTheLineAndLeavesSeriesFilesAlone)
     EXPECT_EQ(folder.Read("DATA/Site.PLU"), "old rain file\r\n");
 }
 
+// Rain in inches that becomes more millimetres than a series file can hold is refused on its line, as a
+// reader refuses a number out of range, rather than written where no reader could take it back.
+TEST_F(ImportExecutionTest, ValueBeyondWhatASeriesHoldsNamesTheLineAndLeavesSeriesFilesAlone) {
+    Prepare("2\r\n144444444300\r\n", {602});
+    folder.Write("DATA/Site.PLU", "old rain file\r\n");
+    SetFirstDate(settings, 1, 1, 2005);
+    SetLastDate(settings, 2, 1, 2005);
+    ImportTargets targets;
+    targets.Rain = Target("Site", ImportSeriesRain);
+    try {
+        ImportClimDataFiles(ImportFileFull, settings, targets, false);
+        FAIL() << "a rain beyond what a series holds must raise";
+    } catch (const rt::InOutError& e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_EQ(e.What(), "the rain 3668888885220 lies outside the range of its field");
+    }
+    EXPECT_EQ(folder.Read("DATA/Site.PLU"), "old rain file\r\n");
+}
+
 TEST_F(ImportExecutionTest, StoreValueConvertsEveryUnit) {
     struct Case {
         int code;
