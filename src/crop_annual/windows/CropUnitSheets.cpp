@@ -576,6 +576,9 @@ void TCropNewMenu::ShowProductionSummary() {
                              &LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle, &LabelWPref, &LabelFileCli})
             l->SetCaption("");
         ImageColdCycle.Visible = false;
+        ShapeWPdrop.Visible = false;
+        for (ui::Label* l : {&LabelDetClim, &LabelDetCC, &LabelDetTr, &LabelDetB, &LabelDetY})
+            l->SetCaption("");
         return;
     }
     int d, m, year;
@@ -614,6 +617,7 @@ void TCropNewMenu::ShowProductionSummary() {
                                LangText(" (dry matter content ", " (teneur en matière sèche ") +
                                rt::IntToStr(c.FreshYieldDryMatter) + " %)");
     ShowCycleOfProduction(c);
+    ShowProductionDetails(c, s);
 }
 
 // The cycle the production is made in, how much WP drops in yield formation, and whether cold keeps the
