@@ -556,6 +556,11 @@ public:
     ui::Image ImageAA2{&GroupBoxHIpost, "ImageAA2"};
     ui::Image ImageXA2{&GroupBoxHIpost, "ImageXA2"};
     ui::Label LabelHioText{&GroupBoxHIpost, "LabelHioText"};
+    // Before flowering: the arrow of a possible HI increase, or the cross of none.
+    ui::Image ImageAB{&GroupBoxHIante, "ImageAB"};
+    ui::Image ImageXB{&GroupBoxHIante, "ImageXB"};
+    // Round the harvest index of the summary when temperature stress at pollination lowered it below HIo.
+    ui::Shape ShapeRedCH{&GroupBoxProduction, "ShapeRedCH"};
     void BuildExplanations();
     void SetExplanationCaptions();
     void CloseExplanations();

@@ -142,6 +142,17 @@ void TCropNewMenu::BuildExplanations() {
     crop_plots::DrawEffectArrow(ImageAA2, false, ui::clRed);
     crop_plots::DrawNotConsideredCross(ImageXA1);
     crop_plots::DrawNotConsideredCross(ImageXA2);
+    for (ui::Image* image : {&ImageAB, &ImageXB})
+        image->SetBounds(LabelHIinc.Left, LabelHIinc.Top - 3, 20, 20);
+    LabelHIinc.Left += 28;
+    crop_plots::DrawEffectArrow(ImageAB, true, ui::clGreen);
+    crop_plots::DrawNotConsideredCross(ImageXB);
+    ShapeRedCH.SetBounds(ShapeFlowHI.Left - 3, ShapeFlowHI.Top - 3, ShapeFlowHI.Width + 6,
+                         ShapeFlowHI.Height + 6);
+    ShapeRedCH.Brush.Style = ui::bsClear;
+    ShapeRedCH.Pen.Color = ui::clRed;
+    ShapeRedCH.Pen.Width = 2;
+    ShapeRedCH.Visible = false;
     // The adjusted HI on the depletion scale of the water stress sheet, with p-sto under it.
     ImageHIadj.Width = ShapeHIo.Width = 361;
     ShapeRAW2.SetBounds(ImageHIadj.Left, ImageHIadj.Top + ImageHIadj.Height + 2, 1, 5);
@@ -259,6 +270,7 @@ void TCropNewMenu::ShowProductionDetails(const rep_Crop& c, const CropProduction
     else
         y += LangText(" Dry matter content (not specified) ", " Teneur en matière sèche (non précisée) ");
     LabelDetY.SetCaption(y);
+    ShapeRedCH.Visible = c.CropKind == CropKindFruitGrain && rt::Round(1000 * s.HI) != 1000 * c.HIo;
     // Yield forms from flowering (or its start for root and tuber crops) to maturity.
     const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
     const int L = c.DaysToMaturity, F = std::clamp(c.DaysToFloweringStart, 0, std::max(L, 0));
@@ -279,6 +291,8 @@ void TCropNewMenu::ShowHIEffectPictures(const rep_Crop& c) {
     ImageXA1.Visible = noLeaf;
     ImageAA2.Visible = !noStomata;
     ImageXA2.Visible = noStomata;
+    ImageXB.Visible = c.HIIncreaseBeforeFlowering < 1;
+    ImageAB.Visible = !ImageXB.Visible;
     ShapeRAW2.Width = static_cast<int>(rt::Round(361 * std::clamp(c.PStomataUpper, 0.0, 1.0))) + 1;
     LabelHioText.Visible = LabelHIoNr.Visible;
     LabelHioText.Top = LabelHIoNr.Top;

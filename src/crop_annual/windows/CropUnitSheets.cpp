@@ -576,7 +576,7 @@ void TCropNewMenu::ShowProductionSummary() {
                              &LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle, &LabelWPref, &LabelFileCli})
             l->SetCaption("");
         ImageColdCycle.Visible = false;
-        ShapeWPdrop.Visible = false;
+        ShapeWPdrop.Visible = ShapeRedCH.Visible = false;
         for (ui::Label* l : {&LabelDetClim, &LabelDetCC, &LabelDetTr, &LabelDetB, &LabelDetY})
             l->SetCaption("");
         return;

@@ -288,6 +288,8 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         EXPECT_TRUE(m.ImageAA1.Visible);
         EXPECT_FALSE(m.ImageXA1.Visible);
         EXPECT_TRUE(m.ImageXA2.Visible) << "b not considered";
+        EXPECT_TRUE(m.ImageAB.Visible) << "an increase before flowering";
+        EXPECT_FALSE(m.ImageXB.Visible);
         EXPECT_FALSE(m.ImageAA2.Visible);
         EXPECT_EQ(m.ComboBoxHIleaf.ItemIndex(), 1);
         EXPECT_EQ(m.LabelCAP.Caption(), "........... small ...........");
@@ -314,6 +316,10 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         EXPECT_EQ(m.LabelHioText.Top, m.LabelHIoNr.Top);
         EXPECT_EQ(m.LabelHioText.Caption(), "HIo");
         EXPECT_EQ(m.ShapeRAW2.Width, static_cast<int>(rt::Round(361 * m.Work.c.PStomataUpper)) + 1);
+        Type(Field(m, "EditHIadd"), "0");
+        Go(m.ImageXB);
+        EXPECT_TRUE(m.ImageXB.Visible) << "no increase before flowering";
+        EXPECT_FALSE(m.ImageAB.Visible);
         test::ExpectUsableLayout(m, "harvest index sheet");
     });
     Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.HISheet.TabVisible) << "not in the limited set"; }, true);
@@ -421,9 +427,19 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
         });
     }
     Language = 0;
+    // The harvest index is framed in red when cold at pollination lowers it below HIo.
+    Crop.PollinationHeatLimit = -9;
+    for (int cold : {-9, 15}) {
+        Crop.PollinationColdLimit = cold;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.BitBtnDetails);
+            EXPECT_EQ(m.ShapeRedCH.Visible, cold != -9) << cold;
+        });
+    }
     MakeLeafy();
     Edit([&](TCropNewMenu& m) {
         Go(m.BitBtnDetails);
+        EXPECT_FALSE(m.ShapeRedCH.Visible);
         EXPECT_FALSE(m.FruitButton.Visible) << "a leafy crop has no fruits";
         EXPECT_FALSE(m.ShapeWPdrop.Visible);
     });
