@@ -16,6 +16,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -75,6 +76,19 @@ TEST(CropEditorYieldOnScreen, GrainLeafyAndRootCropsInBothLanguagesAndSets) {
                         test::ExpectUsableLayout(m, name + "-co2");
                         driver.SavePng(m, out + "/CropNewMenuYield-" + name + "-co2.png");
                         ASSERT_TRUE(m.RadioTrB.Click());
+                        // The explanations open over the sheet: each on its own, laid out in itself.
+                        for (auto [open, panel, close, what] :
+                             {std::tuple{&m.BitBtnDetails, static_cast<ui::Control*>(&m.PanelDetails),
+                                         &m.BitBtnDetailsClose, "details"},
+                              {&m.BitBtnOpenLegend, &m.PanelLegend, &m.BitBtnCloseLegend, "legend"},
+                              {&m.FruitButton, &m.PanelExcess, &m.ClosePotFruit, "fruits"}}) {
+                            if (!open->Visible) continue;
+                            ASSERT_TRUE(open->Click()) << what;
+                            ASSERT_TRUE(panel->Visible) << what;
+                            test::ExpectUsableLayout(*panel, name + "-" + what);
+                            driver.SavePng(m, out + "/CropNewMenuYield-" + name + "-" + what + ".png");
+                            ASSERT_TRUE(close->Click()) << what;
+                        }
                     }
                 }
                 m.Close();

@@ -183,31 +183,12 @@ void TCropDisplayBase::LayoutWaterStress() {
     Title(CombinedHITabSheet, 16, 160, "by water stress before", "par stress hydrique avant");
     LabelHIincr2.SetBounds(300, 160, 0, 0);
     // The pictures of the effects, drawn once: each row shows one of its two.
-    auto arrow = [](ui::Image& image, bool up, ui::TColor colour) {
-        image.Picture.Clear();
-        ui::TCanvas& c = image.Canvas;
-        const int w = image.Width, h = image.Height;
-        c.Brush = {colour, ui::bsSolid};
-        c.Pen = {colour, 1, ui::psSolid};
-        const int tip = up ? 1 : h - 1, base = up ? h / 2 : h / 2;
-        c.Polygon({{w / 2, tip}, {w - 2, base}, {1, base}});
-        c.Rectangle(w / 2 - 3, up ? base : 1, w / 2 + 3, up ? h - 1 : base);
-    };
-    auto cross = [](ui::Image& image) {
-        image.Picture.Clear();
-        ui::TCanvas& c = image.Canvas;
-        c.Pen = {ui::clGray, 3, ui::psSolid};
-        c.MoveTo(3, 3);
-        c.LineTo(image.Width - 3, image.Height - 3);
-        c.MoveTo(image.Width - 3, 3);
-        c.LineTo(3, image.Height - 3);
-    };
     for (auto [image, top] : {std::pair{&ImageAA1, 68}, {&ImageXA1, 68}, {&ImageAA2, 96}, {&ImageXA2, 96}})
         image->SetBounds(612, top, 20, 20);
-    arrow(ImageAA1, true, ui::clGreen);
-    arrow(ImageAA2, false, ui::clRed);
-    cross(ImageXA1);
-    cross(ImageXA2);
+    crop_plots::DrawEffectArrow(ImageAA1, true, ui::clGreen);
+    crop_plots::DrawEffectArrow(ImageAA2, false, ui::clRed);
+    crop_plots::DrawNotConsideredCross(ImageXA1);
+    crop_plots::DrawNotConsideredCross(ImageXA2);
 }
 
 void TCropDisplayBase::WireWaterStress() {

@@ -226,6 +226,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     ShowCalendarFile();
     FillControls();
     ShowParameterSet();
+    CloseExplanations();
     CropPages.SetActivePage(&SheetDescript);
     DevPageControl.SetActivePage(&TabSheetCCo);
     // A crop not written yet (only in memory) has no protection to honour.
@@ -836,7 +837,10 @@ void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
 void TCropNewMenu::CropPagesChange(ui::Control&) {
     CancelButton.SetFocus();
     if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
-    if (CropPages.ActivePage() == &ProductionSheet) ShowProductionSummary();
+    if (CropPages.ActivePage() == &ProductionSheet) {
+        ShowProductionSummary();
+        PanelDetails.Visible = false;
+    }
     if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
     if (CropPages.ActivePage() == &SheetMode) ShowGDDVariationYears();
     PlotStressCharts();

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+struct CropProductionSummary;
+
 class TCropNewMenu : public ui::Form {
 public:
     // The perennial editor is built on this window under its own form name.
@@ -440,13 +442,6 @@ public:
     ui::RadioButton RadioLinSen{&PanelShapeSen, "RadioLinSen"};
     ui::RadioButton RadioShapeSen{&PanelShapeSen, "RadioShapeSen"};
     ui::Label LabelCP{&TabSheetStress, "LabelCP"}; // the strength of the pollination effect
-    // The marks of the depletion thresholds on one scale under the stress curves.
-    ui::Image ImageThresholdScale{&TabSheetStress, "ImageThresholdScale"};
-    ui::Shape ShapeLeafLineU{&TabSheetStress, "ShapeLeafLineU"};
-    ui::Shape ShapeLeafLineL{&TabSheetStress, "ShapeLeafLineL"};
-    ui::Shape ShapeRAWLine{&TabSheetStress, "ShapeRAWLine"};
-    ui::Shape ShapeSenesLine{&TabSheetStress, "ShapeSenesLine"};
-    ui::Shape ShapePollinationLine{&TabSheetStress, "ShapePollinationLine"};
     // Whether the crop responds to soil fertility stress at all.
     ui::Panel PanelSFSwitch{&SheetBiomassAffected, "PanelSFSwitch"};
     ui::RadioButton RadioSFON{&PanelSFSwitch, "RadioSFON"};
@@ -616,6 +611,81 @@ public:
     // and put back is the crop's own again.
     rep_Crop gddAligned_{};
     void KeepDegreeDaysAsAligned();
+
+    // ---- Explanations opened on request, each stress curve's thresholds on its own depletion scale, the
+    // pictures of the harvest index effects and the WP drop on the canopy copy (CropUnitExplain.cpp) ----
+    // The steps of the production summary in detail, over the summary.
+    ui::Button BitBtnDetails{&GroupBoxProduction, "BitBtnDetails"};
+    ui::Shape ShapeWPdrop{&GroupBoxProduction, "ShapeWPdrop"}; // yield formation on the canopy copy
+    ui::Panel PanelDetails{&ProductionSheet, "PanelDetails"};
+    ui::GroupBox GroupBoxClim{&PanelDetails, "GroupBoxClim"};
+    ui::Label LabelDetClim{&GroupBoxClim, "LabelDetClim"};
+    ui::GroupBox GroupBoxCC{&PanelDetails, "GroupBoxCC"};
+    ui::Label LabelDetCC{&GroupBoxCC, "LabelDetCC"};
+    ui::GroupBox GroupBoxTr{&PanelDetails, "GroupBoxTr"};
+    ui::Label LabelDetTr{&GroupBoxTr, "LabelDetTr"};
+    ui::GroupBox GroupBoxB{&PanelDetails, "GroupBoxB"};
+    ui::Label LabelDetB{&GroupBoxB, "LabelDetB"};
+    ui::GroupBox GroupBoxY{&PanelDetails, "GroupBoxY"};
+    ui::Label LabelDetY{&GroupBoxY, "LabelDetY"};
+    ui::Button BitBtnDetailsClose{&PanelDetails, "BitBtnDetailsClose"};
+    // What the lines of ChartWP stand for.
+    ui::Button BitBtnOpenLegend{&ProductionSheet, "BitBtnOpenLegend"};
+    // A group box lets what lies under it show through: the panel holds the pop-ups opaque.
+    ui::Panel PanelLegend{&ProductionSheet, "PanelLegend"};
+    ui::GroupBox GroupBoxLegend{&PanelLegend, "GroupBoxLegend"};
+    ui::Shape ShapeLegendCrop{&GroupBoxLegend, "ShapeLegendCrop"};
+    ui::Label LabelLegendCrop{&GroupBoxLegend, "LabelLegendCrop"};
+    ui::Shape ShapeLegendC4{&GroupBoxLegend, "ShapeLegendC4"};
+    ui::Label LabelLegendC4{&GroupBoxLegend, "LabelLegendC4"};
+    ui::Shape ShapeLegendC3{&GroupBoxLegend, "ShapeLegendC3"};
+    ui::Label LabelLegendC3{&GroupBoxLegend, "LabelLegendC3"};
+    ui::Button BitBtnCloseLegend{&GroupBoxLegend, "BitBtnCloseLegend"};
+    // What an excess of potential fruits does.
+    ui::Button FruitButton{&ProductionSheet, "FruitButton"};
+    ui::Panel PanelExcess{&ProductionSheet, "PanelExcess"};
+    ui::GroupBox GroupBoxExcess{&PanelExcess, "GroupBoxExcess"};
+    ui::Label LabelExcessInfo{&GroupBoxExcess, "LabelExcessInfo"};
+    ui::Button ClosePotFruit{&GroupBoxExcess, "ClosePotFruit"};
+    // Under the stress curves, a row a curve: its own thresholds and, for comparison, p-sto (the readily
+    // available water) on a depletion scale of 361 pixels from pixel 120 of the panel.
+    ui::Panel PanelThresholds{&TabSheetStress, "PanelThresholds"};
+    ui::Image ImageThresholdScale{&PanelThresholds, "ImageThresholdScale"};
+    ui::Label LabelScaleLeaf{&PanelThresholds, "LabelScaleLeaf"};
+    ui::Label LabelScaleStom{&PanelThresholds, "LabelScaleStom"};
+    ui::Label LabelScaleSen{&PanelThresholds, "LabelScaleSen"};
+    ui::Label LabelScalePol{&PanelThresholds, "LabelScalePol"};
+    ui::Shape ShapeLeaf{&PanelThresholds, "ShapeLeaf"};
+    ui::Shape ShapeRAW1{&PanelThresholds, "ShapeRAW1"};
+    ui::Shape ShapeRAW{&PanelThresholds, "ShapeRAW"};
+    ui::Shape ShapeSenes{&PanelThresholds, "ShapeSenes"};
+    ui::Shape ShapeRAW3{&PanelThresholds, "ShapeRAW3"};
+    ui::Shape ShapePollination{&PanelThresholds, "ShapePollination"};
+    ui::Shape ShapeRAW4{&PanelThresholds, "ShapeRAW4"};
+    ui::Shape ShapeLeafLineU{&PanelThresholds, "ShapeLeafLineU"};
+    ui::Shape ShapeLeafLineL{&PanelThresholds, "ShapeLeafLineL"};
+    ui::Shape ShapeRAWLine{&PanelThresholds, "ShapeRAWLine"};
+    ui::Shape ShapeSenesLine{&PanelThresholds, "ShapeSenesLine"};
+    ui::Shape ShapePollinationLine{&PanelThresholds, "ShapePollinationLine"};
+    ui::Shape ShapeRAW2{&GroupBoxHIpost, "ShapeRAW2"}; // p-sto under the adjusted HI chart
+    // Beside the classes of a and b: the arrow of the effect, or the cross of an effect not considered.
+    ui::Image ImageAA1{&GroupBoxHIpost, "ImageAA1"};
+    ui::Image ImageXA1{&GroupBoxHIpost, "ImageXA1"};
+    ui::Image ImageAA2{&GroupBoxHIpost, "ImageAA2"};
+    ui::Image ImageXA2{&GroupBoxHIpost, "ImageXA2"};
+    ui::Label LabelHioText{&GroupBoxHIpost, "LabelHioText"};
+    // Before flowering: the arrow of a possible HI increase, or the cross of none.
+    ui::Image ImageAB{&GroupBoxHIante, "ImageAB"};
+    ui::Image ImageXB{&GroupBoxHIante, "ImageXB"};
+    // Round the harvest index of the summary when temperature stress at pollination lowered it below HIo.
+    ui::Shape ShapeRedCH{&GroupBoxProduction, "ShapeRedCH"};
+    void BuildExplanations();
+    void SetExplanationCaptions();
+    void CloseExplanations();
+    void ShowExplanationButtons();
+    void ShowProductionDetails(const rep_Crop& c, const CropProductionSummary& s);
+    void ShowHIEffectPictures(const rep_Crop& c);
+    // ---- end of the explanations, threshold scales and effect pictures block ----
 
     CropWorkingCopy Work; // the working copy
 

@@ -113,7 +113,8 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
     RadioTrB.SetChecked(true);
     for (ui::RadioButton* r : {&RadioTrB, &RadioWPCO2})
         r->OnClick = [this](ui::Control&) { ShowWaterProductivity(); };
-    ChartWP.SetBounds(ProductionChartLeft, 34, ProductionChartWidth, 104);
+    // Room under it for the button of its legend.
+    ChartWP.SetBounds(ProductionChartLeft, 34, ProductionChartWidth, 80);
     LabelWPCO2.SetBounds(ProductionChartLeft, 36, 0, 0);
     ComboBoxCO2max.SetBounds(ProductionChartLeft + 230, 32, 100, 22);
     ChartWPCO2.SetBounds(ProductionChartLeft, 58, ProductionChartWidth, 48);
@@ -142,13 +143,10 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
         straight->OnClick = [this, name](ui::Control&) { ShapeChoiceClick(name, true); };
         shaped->OnClick = [this, name](ui::Control&) { ShapeChoiceClick(name, false); };
     }
-    // The thresholds on one scale under the curves, and the strength of the pollination effect.
-    ImageThresholdScale.SetBounds(ImageStressLeaf.Left, ImageStressLeaf.Top + ImageStressLeaf.Height + 8,
-                                  ImageStressPol.Left + ImageStressPol.Width - ImageStressLeaf.Left, 10);
+    // The strength of the pollination effect.
     LabelCP.AutoSize = false;
     LabelCP.Alignment = ui::taRightJustify;
-    LabelCP.SetBounds(ImageStressPol.Left + ImageStressPol.Width - 230,
-                      ImageThresholdScale.Top + ImageThresholdScale.Height + 6, 230, 16);
+    LabelCP.SetBounds(ImageStressPol.Left + ImageStressPol.Width - 230, 0, 230, 16); // under the scales
 
     // Soil fertility: whether the crop responds at all, above the fields.
     PanelSFSwitch.SetBounds(16, 4, 570, 46);
@@ -228,15 +226,11 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
     LabelDurFlor.AutoSize = false;
     LabelDurFlor.WordWrap = true;
     LabelDurFlor.SetBounds(12, 220, 456, 32);
+    BuildExplanations();
 }
 
 void TCropNewMenu::SetHarvestIndexCaptions() {
     ShowDeterminancy();
-    ImageThresholdScale.Hint =
-        LangText("Depletion thresholds (0 to 1): expansion green, stomata blue, senescence "
-                 "olive, pollination red",
-                 "Seuils d'épuisement (0 à 1) : expansion vert, stomates bleu, sénescence "
-                 "olive, pollinisation rouge");
     ChartWP.Hint =
         LangText("Biomass (up) against the relative transpiration Sum(Tr/ETo) over the cycle: the crop "
                  "(navy), the ranges of C4 crops, WP* 30-35 g/m2 (green), and of C3 crops, WP* 15-20 g/m2 "
@@ -320,6 +314,7 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
                         "Du début de la formation du rendement à la maturité; la barre jaune : floraison"));
     LabelFileCli.SetCaption("");
     LabelCopyCC.SetCaption(LangText("Canopy cover over the cycle", "Couverture au cours du cycle"));
+    SetExplanationCaptions();
 }
 
 // WP over the cycle, or WP against CO2 (the sink strength), in the same place; a crop with the largest
@@ -352,6 +347,7 @@ void TCropNewMenu::ShowWaterProductivity() {
                           {.LF = HasYieldFormation(c) ? c.DaysToFloweringStart : 0,
                            .WPstar = c.WPStar,
                            .WPy = c.WPYieldFormation});
+    ShowExplanationButtons();
 }
 
 // A shape factor that rounds to 0 at one decimal draws a straight line: its field and spin rest.
@@ -383,23 +379,48 @@ void TCropNewMenu::ShapeChoiceClick(const char* field, bool line) {
     ShowSheetFields();
 }
 
-// The thresholds of the four curves as marks on one scale of the depletion (0 to 1).
+// Each curve's thresholds on its row of the depletion scale (0 to 1 over 361 pixels from pixel 120): a
+// bar up to the threshold, a line at it, and p-sto (the readily available water) as a thin bar under it.
 void TCropNewMenu::ShowThresholdMarks() {
     const rep_Crop& c = Work.c;
-    const ui::Image& scale = ImageThresholdScale;
-    const std::tuple<ui::Shape*, double, ui::TColor> marks[] = {
-        {&ShapeLeafLineU, c.PExpansionUpper, ui::clGreen},
-        {&ShapeLeafLineL, c.PExpansionLower, ui::clGreen},
-        {&ShapeRAWLine, c.PStomataUpper, ui::clBlue},
-        {&ShapeSenesLine, c.PSenescenceUpper, ui::clOlive},
-        {&ShapePollinationLine, c.PPollinationUpper, ui::clRed}};
-    crop_plots::SilverBackground(ImageThresholdScale, scale.Width, scale.Height);
-    for (auto [mark, p, color] : marks) {
-        const bool pollination = mark == &ShapePollinationLine;
-        mark->Visible = p >= 0 && (!pollination || c.CropKind == CropKindFruitGrain);
-        mark->Brush.Color = mark->Pen.Color = color;
-        mark->SetBounds(scale.Left + Rounded(scale.Width * std::clamp(p, 0.0, 1.0)) - 2, scale.Top - 3, 4,
-                        scale.Height + 6);
+    constexpr int ScaleLeft = 120, ScaleWidth = 361;
+    auto pixels = [](double p) { return Rounded(ScaleWidth * std::clamp(p, 0.0, 1.0)); };
+    crop_plots::SilverBackground(ImageThresholdScale, ImageThresholdScale.Width, ImageThresholdScale.Height);
+    const bool pollination = c.CropKind == CropKindFruitGrain && c.PPollinationUpper >= 0;
+    struct Row {
+        ui::Shape *Bar, *Raw;
+        double P;
+        ui::TColor Color;
+        bool Shown;
+    };
+    const Row rows[] = {{&ShapeLeaf, &ShapeRAW1, c.PExpansionUpper, ui::clGreen, true},
+                        {&ShapeRAW, nullptr, c.PStomataUpper, ui::clBlue, true},
+                        {&ShapeSenes, &ShapeRAW3, c.PSenescenceUpper, ui::clOlive, true},
+                        {&ShapePollination, &ShapeRAW4, c.PPollinationUpper, ui::clRed, pollination}};
+    int top = ImageThresholdScale.Top;
+    for (const Row& r : rows) {
+        r.Bar->SetBounds(ScaleLeft, top + 3, pixels(r.P) + 1, r.Raw ? 8 : 13);
+        r.Bar->Brush.Color = r.Bar->Pen.Color = r.Color;
+        r.Bar->Visible = r.Shown && r.P >= 0;
+        if (r.Raw) {
+            r.Raw->SetBounds(ScaleLeft, top + 12, pixels(c.PStomataUpper) + 1, 4);
+            r.Raw->Brush.Color = r.Raw->Pen.Color = ui::clBlue;
+            r.Raw->Visible = r.Shown;
+        }
+        top += 20;
+    }
+    LabelScalePol.Visible = pollination;
+    const std::tuple<ui::Shape*, double, int, bool> lines[] = {
+        {&ShapeLeafLineU, c.PExpansionUpper, 0, true},
+        {&ShapeLeafLineL, c.PExpansionLower, 0, true},
+        {&ShapeRAWLine, c.PStomataUpper, 1, true},
+        {&ShapeSenesLine, c.PSenescenceUpper, 2, true},
+        {&ShapePollinationLine, c.PPollinationUpper, 3, pollination}};
+    for (auto [line, p, row, shown] : lines) {
+        line->Visible = shown && p >= 0;
+        line->Brush.Color = line->Pen.Color = ui::clBlack;
+        line->SetBounds(Rounded(ScaleWidth * std::clamp(p, 0.0, 1.0) + ScaleLeft),
+                        ImageThresholdScale.Top + 20 * row, 2, 20);
     }
     const char* cp =
         c.CropKind == CropKindFruitGrain ? PollinationClassText(c.PPollinationUpper, Language == 1) : nullptr;
@@ -533,6 +554,7 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
             grain ? Rounded(std::min(1.0, static_cast<double>(c.FloweringDays) / Y) * ChartCCHI.Width) + 1
                   : 8;
     }
+    ShowHIEffectPictures(c);
 }
 
 // A leafy crop builds its harvest index up from the start of its cycle: the share of the cycle that takes

@@ -585,6 +585,9 @@ void TCropNewMenu::ShowProductionSummary() {
                              &LabelLengthGCycle, &LabelWPdrop, &LabelColdCycle, &LabelWPref, &LabelFileCli})
             l->SetCaption("");
         ImageColdCycle.Visible = false;
+        ShapeWPdrop.Visible = ShapeRedCH.Visible = false;
+        for (ui::Label* l : {&LabelDetClim, &LabelDetCC, &LabelDetTr, &LabelDetB, &LabelDetY})
+            l->SetCaption("");
         return;
     }
     int d, m, year;
@@ -623,6 +626,7 @@ void TCropNewMenu::ShowProductionSummary() {
                                LangText(" (dry matter content ", " (teneur en matière sèche ") +
                                rt::IntToStr(c.FreshYieldDryMatter) + " %)");
     ShowCycleOfProduction(c);
+    ShowProductionDetails(c, s);
 }
 
 // The cycle the production is made in, how much WP drops in yield formation, and whether cold keeps the

@@ -159,7 +159,6 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     BuildStressSheets();
     BuildHarvestIndexSheet();
     BuildPerennialNotes();
-    BuildYieldFlowchart();
 
     UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
@@ -198,14 +197,12 @@ void TCropPlusMenu::SetCropFormLanguage() {
     UpdateButtonGP.SetCaption(LangText("modify", "modifier"));
     DisplayButtonGP.SetCaption(LangText("display", "afficher"));
     SetPerennialTexts();
-    SetYieldFlowchartCaptions();
 }
 
 void TCropPlusMenu::FormActivate(ui::Control& sender) {
     const bool fresh = newShowing_;
     TCropNewMenu::FormActivate(sender);
     if (!fresh) return;
-    ShowYieldFlowchart(false);
     CropFormActivating = true;
     yearShown_ = Simulation.CultivationYear > 1 ? Simulation.CultivationYear : 1;
     laterYear_ = std::max(2, Simulation.CultivationYear);
@@ -321,7 +318,6 @@ void TCropPlusMenu::AfterFieldChange(const CropFieldSpec& f) {
     const bool newTemperatures =
         Work.c.Tbase != temperaturesBefore_[0] || Work.c.Tupper != temperaturesBefore_[1];
     if ((name == "EditTbase" || name == "EditTx") && newTemperatures) UpdatePerennialCalendar(Work.SowingDay);
-    if (CropPages.ActivePage() == &ProductionSheet && PanelDetails.Visible) DisplayYieldFlowchart();
 }
 
 // The full set always shows the seedling cover: a regrowing stand keeps it as the size of its first

@@ -87,42 +87,6 @@ public:
     ui::Label LabelWPC4{&ProductionSheet, "LabelWPC4"};
     ui::Label LabelSaltCaution{&TabSheetSalinity, "LabelSaltCaution"};
 
-    // The yield potential as a flowchart in place of the production summary (CropPerennialYield.cpp):
-    // canopy, transpiration, biomass and yield, each with the values it takes from the one before. Its
-    // copies of values the summary shows too end in "Bis".
-    ui::Button BitBtnDetails{&ProductionSheet, "BitBtnDetails"};
-    ui::Panel PanelDetails{&ProductionSheet, "PanelDetails"};
-    ui::Button BitBtnDetailsClose{&ProductionSheet, "BitBtnDetailsClose"};
-    ui::GroupBox GroupBoxCC{&PanelDetails, "GroupBoxCC"};
-    ui::Image ImageCopyCCBis{&GroupBoxCC, "ImageCopyCCBis"};
-    ui::Label LabelCycleDay1{&GroupBoxCC, "LabelCycleDay1"};
-    ui::Label LabelCycleDayN{&GroupBoxCC, "LabelCycleDayN"};
-    ui::Label LabelCycleLengthBis{&GroupBoxCC, "LabelCycleLengthBis"};
-    ui::GroupBox GroupBoxTr{&PanelDetails, "GroupBoxTr"};
-    ui::Label LabelKcx{&GroupBoxTr, "LabelKcx"};
-    ui::Label LabelKc{&GroupBoxTr, "LabelKc"};
-    ui::Label LabelMicroAdv{&GroupBoxTr, "LabelMicroAdv"};
-    ui::Label LabelAgeing2{&GroupBoxTr, "LabelAgeing2"};
-    ui::Label LabelSumTrBis{&GroupBoxTr, "LabelSumTrBis"};
-    ui::Label LabelTrETo{&GroupBoxTr, "LabelTrETo"};
-    ui::GroupBox GroupBoxB{&PanelDetails, "GroupBoxB"};
-    ui::Label LabelWPrefBis{&GroupBoxB, "LabelWPrefBis"};
-    ui::Label LabelWpadjCO2{&GroupBoxB, "LabelWpadjCO2"};
-    ui::Label LabelWPadjBis{&GroupBoxB, "LabelWPadjBis"};
-    ui::Label LabelBpotbis{&GroupBoxB, "LabelBpotbis"};
-    ui::GroupBox GroupBoxY{&PanelDetails, "GroupBoxY"};
-    ui::Label LabelHIrefChart{&GroupBoxY, "LabelHIrefChart"};
-    ui::Label LabelYdrybis{&GroupBoxY, "LabelYdrybis"};
-    ui::Label LabelDryMatterBis{&GroupBoxY, "LabelDryMatterBis"};
-    ui::Label LabelYfreshbis{&GroupBoxY, "LabelYfreshbis"};
-    ui::Label LabelArrow1{&PanelDetails, "LabelArrow1"};
-    ui::Label LabelArrow2{&PanelDetails, "LabelArrow2"};
-    ui::Label LabelArrow3{&PanelDetails, "LabelArrow3"};
-    void BuildYieldFlowchart();
-    void ShowYieldFlowchart(bool show);
-    void SetYieldFlowchartCaptions();
-    void DisplayYieldFlowchart();
-
     ui::TabSheet TabSheetTransfer{&CropPages, "TabSheetTransfer"};
     ui::GroupBox GroupBoxTransfer{&TabSheetTransfer, "GroupBoxTransfer"};
     ui::RadioButton RadioTransferON{&GroupBoxTransfer, "RadioTransferON"};

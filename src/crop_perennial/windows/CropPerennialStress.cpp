@@ -39,7 +39,6 @@ void TCropPlusMenu::ShowYieldOfCycle() {
     if (CropFormActivating) return;
     if (CropPages.ActivePage() == &ProductionSheet) {
         ShowProductionSummary();
-        if (PanelDetails.Visible) DisplayYieldFlowchart();
     }
     if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
 }

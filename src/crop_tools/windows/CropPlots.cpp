@@ -49,6 +49,27 @@ void DayPolygon(TCanvas& c, int x0, int x1, int height, int y0, int y1) {
     c.Polygon({{x0, height}, {x1, height}, {x1, y1}, {x0, y0}});
 }
 
+void DrawEffectArrow(ui::Image& image, bool up, TColor colour) {
+    image.Picture.Clear();
+    TCanvas& c = image.Canvas;
+    const int w = image.Width, h = image.Height;
+    c.Brush = {colour, ui::bsSolid};
+    c.Pen = {colour, 1, ui::psSolid};
+    const int tip = up ? 1 : h - 1, base = h / 2;
+    c.Polygon({{w / 2, tip}, {w - 2, base}, {1, base}});
+    c.Rectangle(w / 2 - 3, up ? base : 1, w / 2 + 3, up ? h - 1 : base);
+}
+
+void DrawNotConsideredCross(ui::Image& image) {
+    image.Picture.Clear();
+    TCanvas& c = image.Canvas;
+    c.Pen = {clGray, 3, ui::psSolid};
+    c.MoveTo(3, 3);
+    c.LineTo(image.Width - 3, image.Height - 3);
+    c.MoveTo(image.Width - 3, 3);
+    c.LineTo(3, image.Height - 3);
+}
+
 } // namespace crop_plots
 
 using namespace crop_plots;

@@ -24,6 +24,7 @@
 #include "core/Global.h"
 #include "crop_tools/CropPlotValues.h"
 #include "engine/RootUnit.h"
+#include "ui/Colors.h"
 
 #include <vector>
 
@@ -273,4 +274,8 @@ void Background(ui::Image& image, int width, int height);
 void SilverBackground(ui::Image& image, int width, int height);
 // The polygon under a curve between x0 and x1, standing on the bottom edge.
 void DayPolygon(ui::TCanvas& c, int x0, int x1, int height, int y0, int y1);
+// The pictures of an effect on the harvest index: an arrow up (it raises HI) or down (it lowers HI) in
+// `colour`, or a grey cross for an effect the crop does not consider. Each fills the whole image.
+void DrawEffectArrow(ui::Image& image, bool up, ui::TColor colour);
+void DrawNotConsideredCross(ui::Image& image);
 } // namespace crop_plots

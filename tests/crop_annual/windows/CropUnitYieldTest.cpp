@@ -285,6 +285,12 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
     Edit([&](TCropNewMenu& m) {
         ASSERT_TRUE(m.HISheet.TabVisible);
         Go(m.ComboBoxHIleaf);
+        EXPECT_TRUE(m.ImageAA1.Visible);
+        EXPECT_FALSE(m.ImageXA1.Visible);
+        EXPECT_TRUE(m.ImageXA2.Visible) << "b not considered";
+        EXPECT_TRUE(m.ImageAB.Visible) << "an increase before flowering";
+        EXPECT_FALSE(m.ImageXB.Visible);
+        EXPECT_FALSE(m.ImageAA2.Visible);
         EXPECT_EQ(m.ComboBoxHIleaf.ItemIndex(), 1);
         EXPECT_EQ(m.LabelCAP.Caption(), "........... small ...........");
         EXPECT_EQ(m.ComboBoxHIStomata.ItemIndex(), 0);
@@ -300,6 +306,20 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         ASSERT_TRUE(m.ComboBoxHIStomata.Pick(4));
         EXPECT_DOUBLE_EQ(m.Work.c.HIStomatalClosureCoeff, 1.0);
         EXPECT_EQ(m.LabelCAM.Caption(), "........... very strong ...........");
+        // The arrow of an effect, or the cross of one not considered, beside its class.
+        EXPECT_TRUE(m.ImageAA2.Visible);
+        EXPECT_FALSE(m.ImageXA2.Visible);
+        ASSERT_TRUE(m.ComboBoxHIleaf.Pick(0));
+        EXPECT_TRUE(m.ImageXA1.Visible);
+        EXPECT_FALSE(m.ImageAA1.Visible);
+        EXPECT_TRUE(m.LabelHioText.Visible);
+        EXPECT_EQ(m.LabelHioText.Top, m.LabelHIoNr.Top);
+        EXPECT_EQ(m.LabelHioText.Caption(), "HIo");
+        EXPECT_EQ(m.ShapeRAW2.Width, static_cast<int>(rt::Round(361 * m.Work.c.PStomataUpper)) + 1);
+        Type(Field(m, "EditHIadd"), "0");
+        Go(m.ImageXB);
+        EXPECT_TRUE(m.ImageXB.Visible) << "no increase before flowering";
+        EXPECT_FALSE(m.ImageAB.Visible);
         test::ExpectUsableLayout(m, "harvest index sheet");
     });
     Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.HISheet.TabVisible) << "not in the limited set"; }, true);
@@ -335,6 +355,166 @@ TEST_F(CropEditorYield, TheProductionSummaryInBothLanguages) {
     }
     Language = 0;
     ClimFile = NoFileName;
+}
+
+// The explanations of the production sheet open and close from their buttons in either language, one at a
+// time; a new visit of the sheet starts with the details closed, and the legend belongs to WP over the cycle.
+TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.WPYieldFormation = 80;
+    Crop.PotentialFruitExcess = 50;
+    struct Case {
+        int Language;
+        const char *Details, *CloseDetails, *Legend, *LegendBox, *Fruits, *Excess, *Drop;
+    };
+    for (const Case& k :
+         {Case{0, "flowchart", "Close flowchart", "Legend", " Adjustment of WP* for [CO2] ",
+               "potential fruits", " Excess ", " WP drops 20 % "},
+          Case{1, "organigramme", "Fermer organigramme", "Légende", " Ajustement de WP* pour [CO2] ",
+               "fruits potentiels", " Excès ", " WP diminue 20 % "}}) {
+        Language = k.Language;
+        Edit([&](TCropNewMenu& m) {
+            EXPECT_EQ(m.BitBtnDetails.Caption(), k.Details);
+            EXPECT_EQ(m.BitBtnDetailsClose.Caption(), k.CloseDetails);
+            EXPECT_EQ(m.BitBtnOpenLegend.Caption(), k.Legend);
+            EXPECT_EQ(m.GroupBoxLegend.Caption(), k.LegendBox);
+            EXPECT_EQ(m.FruitButton.Caption(), k.Fruits);
+            EXPECT_EQ(m.GroupBoxExcess.Caption(), k.Excess);
+            Go(m.BitBtnDetails);
+            EXPECT_FALSE(m.PanelDetails.Visible);
+            ASSERT_TRUE(m.BitBtnDetails.Click());
+            EXPECT_TRUE(m.PanelDetails.Visible);
+            EXPECT_THAT(m.LabelDetB.Caption(), HasSubstr(k.Drop));
+            EXPECT_THAT(m.LabelDetY.Caption(), HasSubstr("(50 %)"));
+            ASSERT_TRUE(m.BitBtnDetailsClose.Click());
+            EXPECT_FALSE(m.PanelDetails.Visible);
+            ASSERT_TRUE(m.BitBtnDetails.Click());
+            Go(m.TabSheetStress);
+            Go(m.BitBtnDetails);
+            EXPECT_FALSE(m.PanelDetails.Visible) << "closed by the visit of another sheet";
+
+            ASSERT_TRUE(m.BitBtnOpenLegend.Click());
+            EXPECT_TRUE(m.PanelLegend.Visible);
+            EXPECT_FALSE(m.BitBtnOpenLegend.Visible) << "the legend lies where its button was";
+            ASSERT_TRUE(m.BitBtnCloseLegend.Click());
+            EXPECT_FALSE(m.PanelLegend.Visible);
+            ASSERT_TRUE(m.BitBtnOpenLegend.Click());
+            ASSERT_TRUE(m.FruitButton.Click());
+            EXPECT_TRUE(m.PanelExcess.Visible);
+            EXPECT_FALSE(m.PanelLegend.Visible) << "one explanation at a time";
+            EXPECT_THAT(m.LabelExcessInfo.Caption(), HasSubstr(" 50 %"));
+            ASSERT_TRUE(m.ClosePotFruit.Click());
+            EXPECT_FALSE(m.PanelExcess.Visible);
+            ASSERT_TRUE(m.BitBtnOpenLegend.Click());
+            ASSERT_TRUE(m.RadioWPCO2.Click());
+            EXPECT_FALSE(m.PanelLegend.Visible);
+            EXPECT_FALSE(m.BitBtnOpenLegend.Visible) << "no legend for WP against CO2";
+            ASSERT_TRUE(m.RadioTrB.Click());
+            EXPECT_TRUE(m.BitBtnOpenLegend.Visible);
+
+            // The days of yield formation framed on the canopy copy while WP drops in them.
+            const rep_Crop& c = m.Work.c;
+            ASSERT_TRUE(m.ShapeWPdrop.Visible);
+            const ui::Image& copy = m.ImageCopyCC;
+            EXPECT_EQ(m.ShapeWPdrop.Left,
+                      copy.Left +
+                          static_cast<int>(rt::Round(
+                              copy.Width * static_cast<double>(c.DaysToFloweringStart) / c.DaysToMaturity)));
+            EXPECT_EQ(m.ShapeWPdrop.Left + m.ShapeWPdrop.Width, copy.Left + copy.Width);
+            Type(Field(m, "EditWPyPr"), "100");
+            EXPECT_FALSE(m.ShapeWPdrop.Visible);
+            EXPECT_THAT(m.LabelDetB.Caption(), testing::Not(HasSubstr(k.Drop)));
+        });
+    }
+    Language = 0;
+    // The harvest index is framed in red when cold at pollination lowers it below HIo.
+    Crop.PollinationHeatLimit = -9;
+    for (int cold : {-9, 15}) {
+        Crop.PollinationColdLimit = cold;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.BitBtnDetails);
+            EXPECT_EQ(m.ShapeRedCH.Visible, cold != -9) << cold;
+        });
+    }
+    MakeLeafy();
+    Edit([&](TCropNewMenu& m) {
+        Go(m.BitBtnDetails);
+        EXPECT_FALSE(m.ShapeRedCH.Visible);
+        EXPECT_FALSE(m.FruitButton.Visible) << "a leafy crop has no fruits";
+        EXPECT_FALSE(m.ShapeWPdrop.Visible);
+    });
+}
+
+// Each stress curve's thresholds on its row of a depletion scale of 361 pixels from pixel 120: the bar up
+// to the threshold, the line at it, and p-sto under the other curves; the consistency rules may move other
+// thresholds, and every mark follows.
+TEST_F(CropEditorYield, EachCurveMarksItsThresholdsOnTheScale) {
+    Crop.CropKind = CropKindFruitGrain;
+    Crop.PPollinationUpper = 0.9;
+    auto px = [](double p) { return static_cast<int>(rt::Round(361 * p)); };
+    auto expectMarks = [&](TCropNewMenu& m) {
+        const rep_Crop& c = m.Work.c;
+        EXPECT_EQ(m.ShapeLeaf.Width, px(c.PExpansionUpper) + 1);
+        EXPECT_EQ(m.ShapeRAW.Width, px(c.PStomataUpper) + 1);
+        for (ui::Shape* raw : {&m.ShapeRAW1, &m.ShapeRAW3, &m.ShapeRAW4})
+            EXPECT_EQ(raw->Width, m.ShapeRAW.Width) << raw->Name;
+        EXPECT_EQ(m.ShapeSenes.Width, px(c.PSenescenceUpper) + 1);
+        EXPECT_EQ(m.ShapePollination.Width, px(c.PPollinationUpper) + 1);
+        for (auto [line, p] : {std::pair{&m.ShapeLeafLineU, c.PExpansionUpper},
+                               {&m.ShapeLeafLineL, c.PExpansionLower},
+                               {&m.ShapeRAWLine, c.PStomataUpper},
+                               {&m.ShapeSenesLine, c.PSenescenceUpper},
+                               {&m.ShapePollinationLine, c.PPollinationUpper}})
+            EXPECT_EQ(line->Left, static_cast<int>(rt::Round(361 * p + 120))) << line->Name;
+        for (ui::Shape* bar : {&m.ShapeLeaf, &m.ShapeRAW, &m.ShapeSenes, &m.ShapePollination})
+            EXPECT_EQ(bar->Left, 120) << bar->Name;
+    };
+    Edit([&](TCropNewMenu& m) {
+        Go(m.ShapeLeaf);
+        expectMarks(m);
+        const std::pair<const char*, const char*> typed[] = {
+            {"EditpLeafdefUL", "0.45"}, // lifts p-exp lower
+            {"Editpdef", "0.62"},
+            {"EditpSenescence", "0.71"},
+            {"EditpPollination", "0.95"},
+            {"EditpLeafdefLL", "0.66"}}; // lowers p-exp upper
+        for (auto [field, text] : typed) {
+            SCOPED_TRACE(field);
+            Type(Field(m, field), text);
+            expectMarks(m);
+        }
+        EXPECT_NEAR(m.Work.c.PExpansionUpper, 0.36, 1e-5);
+        EXPECT_TRUE(m.ShapePollinationLine.Visible);
+    });
+    Crop.CropKind = CropKindRootTuber;
+    Edit([&](TCropNewMenu& m) {
+        Go(m.ShapeLeaf);
+        EXPECT_FALSE(m.LabelScalePol.Visible) << "no pollination in a root crop";
+        EXPECT_FALSE(m.ShapePollination.Visible);
+        EXPECT_FALSE(m.ShapePollinationLine.Visible);
+        EXPECT_TRUE(m.ShapeRAWLine.Visible);
+    });
+}
+
+// The spins of the decline length and of WP in yield formation move by one step each way and stop at the
+// limits that the typed value has.
+TEST_F(CropEditorYield, DeclineAndWPInYieldFormationSpinsStepByOne) {
+    Crop.WPYieldFormation = 6;
+    Edit([&](TCropNewMenu& m) {
+        for (int days : {20, 21}) {
+            SCOPED_TRACE(days);
+            Type(m.EditL4, std::to_string(days));
+            ASSERT_TRUE(m.SpinButtonL4.ClickDown());
+            EXPECT_EQ(rt::Trim(m.EditL4.Text()), std::to_string(days - 1));
+            ASSERT_TRUE(m.SpinButtonL4.ClickUp());
+            EXPECT_EQ(rt::Trim(m.EditL4.Text()), std::to_string(days));
+        }
+        ui::SpinButton& wpy = *m.Row("EditWPyPr")->Spin;
+        Go(wpy);
+        for (int i = 0; i < 3; ++i)
+            wpy.ClickDown();
+        EXPECT_EQ(m.Work.c.WPYieldFormation, 5) << "no lower than a typed value can be";
+    });
 }
 
 // The determinancy text follows the box.

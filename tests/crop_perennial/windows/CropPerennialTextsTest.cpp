@@ -228,8 +228,6 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"GroupBoxTr", Caption, " 2. Crop transpiration (Tr) ", " 2. Transpiration (Tr) "},
         {"GroupBoxB", Caption, " 3. dry Biomass (B) ", " 3. Biomasse sèche (B) "},
         {"GroupBoxY", Caption, " 4. Yield (Y) ", " 4. Rendement (Y) "},
-        {"LabelMicroAdv", Caption, " micro-advective effects", " effets micro-advectifs"},
-        {"LabelSumTrBis", Caption, "Sum(Tr/ETo) =", "Somme(Tr/ETo) ="},
         // Hints: every abbreviation and symbol spelled out, one text wherever the same term is shown
         {"LabelCCo", Hint, "Green Canopy Cover", "couverture végétale verte"},
         {"LabelCCx", Hint, "Green Canopy Cover", "couverture végétale verte"},

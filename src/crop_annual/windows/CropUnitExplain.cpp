@@ -1,0 +1,299 @@
+// The explanations of the annual crop editor that open on request (the production summary in detail, the
+// legend of the water productivity chart, the excess of potential fruits), the pictures of the harvest
+// index effects and the drop of WP on the canopy copy of the production summary.
+#include "core/DayNumbers.h"
+#include "core/Global.h"
+#include "crop_annual/CropDisplayTexts.h"
+#include "crop_annual/CropProduction.h"
+#include "crop_annual/windows/CropUnit.h"
+#include "crop_tools/windows/CropPlots.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+namespace {
+
+std::string Trimmed(double v, int width, int decimals) {
+    return rt::Trim(rt::FormatReal(v, width, decimals));
+}
+
+std::string TrimmedInt(int v, int width) {
+    return rt::Trim(rt::FormatInt(v, width));
+}
+
+void Swatch(ui::Shape& s, ui::TColor colour, int left, int top) {
+    s.SetBounds(left, top, 22, 10);
+    s.Brush.Color = s.Pen.Color = colour;
+}
+
+void Multiline(ui::Label& l, int left, int top, int width, int height) {
+    l.AutoSize = false;
+    l.WordWrap = true;
+    l.SetBounds(left, top, width, height);
+}
+
+} // namespace
+
+void TCropNewMenu::BuildExplanations() {
+    // The production summary in detail: the climate and the four steps of the flowchart side by side.
+    BitBtnDetails.SetBounds(560, 114, 150, 22);
+    BitBtnDetails.OnClick = [this](ui::Control&) { PanelDetails.Visible = true; };
+    PanelDetails.SetBounds(GroupBoxProduction.Left, GroupBoxProduction.Top, GroupBoxProduction.Width,
+                           GroupBoxProduction.Height);
+    PanelDetails.Color = ui::clWhite;
+    PanelDetails.Visible = false;
+    // The widths share the panel out by what each box holds.
+    int left = 8;
+    for (auto [box, text, width] : {std::tuple{&GroupBoxClim, &LabelDetClim, 132},
+                                    {&GroupBoxCC, &LabelDetCC, 214},
+                                    {&GroupBoxTr, &LabelDetTr, 168},
+                                    {&GroupBoxB, &LabelDetB, 176},
+                                    {&GroupBoxY, &LabelDetY, 174}}) {
+        box->SetBounds(left, 6, width, 172);
+        Multiline(*text, 8, 20, width - 16, 146);
+        left += width + 6;
+    }
+    BitBtnDetailsClose.SetBounds(PanelDetails.Width - 8 - 170, 184, 170, 24);
+    BitBtnDetailsClose.OnClick = [this](ui::Control&) { PanelDetails.Visible = false; };
+    // The days of yield formation, in which WP drops, framed on the canopy copy.
+    ShapeWPdrop.Brush.Style = ui::bsClear;
+    ShapeWPdrop.Pen.Color = ui::clRed;
+    ShapeWPdrop.Pen.Width = 2;
+    ShapeWPdrop.Visible = false;
+
+    // The legend of ChartWP under it, in place of the button that opens it.
+    BitBtnOpenLegend.SetBounds(ChartWP.Left + ChartWP.Width - 100, ChartWP.Top + ChartWP.Height + 3, 100, 22);
+    BitBtnOpenLegend.OnClick = [this](ui::Control&) {
+        PanelLegend.Visible = !PanelLegend.Visible;
+        PanelExcess.Visible = false;
+        ShowExplanationButtons();
+    };
+    // Pop-ups cannot lie over the field rows, made after them: the legend and the fruits open in the free
+    // room on the right under the rows with classes.
+    const FieldRow* excessRow = Row("EditExcess");
+    const int popupTop = excessRow ? excessRow->Edit->Top + 28 : 236;
+    PanelLegend.SetBounds(620, popupTop, 364, 80);
+    GroupBoxLegend.SetBounds(0, 0, PanelLegend.Width, PanelLegend.Height);
+    PanelLegend.Visible = false;
+    const std::tuple<ui::Shape*, ui::Label*, ui::TColor> entries[] = {
+        {&ShapeLegendCrop, &LabelLegendCrop, ui::clNavy},
+        {&ShapeLegendC4, &LabelLegendC4, ui::clGreen},
+        {&ShapeLegendC3, &LabelLegendC3, ui::clYellow}};
+    int top = 20;
+    for (auto [swatch, label, colour] : entries) {
+        Swatch(*swatch, colour, 10, top + 2);
+        label->SetBounds(38, top, 0, 0);
+        top += 18;
+    }
+    BitBtnCloseLegend.SetBounds(GroupBoxLegend.Width - 90, GroupBoxLegend.Height - 32, 80, 24);
+    BitBtnCloseLegend.OnClick = [this](ui::Control&) {
+        PanelLegend.Visible = false;
+        ShowExplanationButtons();
+    };
+
+    // The excess of potential fruits explained, from a button beside its class.
+    if (FieldRow* r = Row("EditExcess"); r && r->Class) {
+        r->Class->Width = 200;
+        FruitButton.SetBounds(r->Class->Left + 206, r->Edit->Top - 1, 130, 24);
+    }
+    PanelExcess.SetBounds(620, popupTop, 364, 118);
+    FruitButton.OnClick = [this](ui::Control&) {
+        PanelExcess.Visible = true;
+        PanelLegend.Visible = false;
+        ShowExplanationButtons();
+    };
+    PanelExcess.Visible = false;
+    GroupBoxExcess.SetBounds(0, 0, PanelExcess.Width, PanelExcess.Height);
+    Multiline(LabelExcessInfo, 10, 18, GroupBoxExcess.Width - 20, 66);
+    ClosePotFruit.SetBounds(GroupBoxExcess.Width - 100, GroupBoxExcess.Height - 30, 90, 24);
+    ClosePotFruit.OnClick = [this](ui::Control&) { PanelExcess.Visible = false; };
+
+    // A row a stress curve, each with the scale of the depletion from pixel 120 to 481.
+    PanelThresholds.SetBounds(ImageStressPol.Left + ImageStressPol.Width - 484,
+                              ImageStressLeaf.Top + ImageStressLeaf.Height + 6, 484, 84);
+    for (ui::Panel* p : {&PanelLegend, &PanelExcess}) {
+        p->BevelOuter = ui::bvNone;
+        p->Color = ui::clWhite;
+    }
+    PanelThresholds.BevelOuter = ui::bvNone;
+    PanelThresholds.Color = ui::clWhite; // as the sheet
+    ImageThresholdScale.SetBounds(120, 2, 361, 80);
+    top = 2;
+    for (ui::Label* name : {&LabelScaleLeaf, &LabelScaleStom, &LabelScaleSen, &LabelScalePol}) {
+        name->SetBounds(4, top + 3, 0, 0);
+        top += 20;
+    }
+    LabelCP.SetBounds(LabelCP.Left, PanelThresholds.Top + PanelThresholds.Height + 2, LabelCP.Width,
+                      LabelCP.Height);
+    // The aeration note gives the scales their room.
+    Multiline(LabelAeroNote, LabelAeroNote.Left, LabelAeroNote.Top,
+              PanelThresholds.Left - LabelAeroNote.Left - 8, 84);
+
+    // The effects of a and b: arrows or crosses before their classes, and HIo named at its line.
+    for (auto [image, combo] : {std::pair{&ImageAA1, &ComboBoxHIleaf},
+                                {&ImageXA1, &ComboBoxHIleaf},
+                                {&ImageAA2, &ComboBoxHIStomata},
+                                {&ImageXA2, &ComboBoxHIStomata}})
+        image->SetBounds(combo->Left + combo->Width + 8, combo->Top + 1, 20, 20);
+    LabelCAP.Left = LabelCAM.Left = ImageAA1.Left + ImageAA1.Width + 8;
+    crop_plots::DrawEffectArrow(ImageAA1, true, ui::clGreen);
+    crop_plots::DrawEffectArrow(ImageAA2, false, ui::clRed);
+    crop_plots::DrawNotConsideredCross(ImageXA1);
+    crop_plots::DrawNotConsideredCross(ImageXA2);
+    for (ui::Image* image : {&ImageAB, &ImageXB})
+        image->SetBounds(LabelHIinc.Left, LabelHIinc.Top - 3, 20, 20);
+    LabelHIinc.Left += 28;
+    crop_plots::DrawEffectArrow(ImageAB, true, ui::clGreen);
+    crop_plots::DrawNotConsideredCross(ImageXB);
+    ShapeRedCH.SetBounds(ShapeFlowHI.Left - 3, ShapeFlowHI.Top - 3, ShapeFlowHI.Width + 6,
+                         ShapeFlowHI.Height + 6);
+    ShapeRedCH.Brush.Style = ui::bsClear;
+    ShapeRedCH.Pen.Color = ui::clRed;
+    ShapeRedCH.Pen.Width = 2;
+    ShapeRedCH.Visible = false;
+    // The adjusted HI on the depletion scale of the water stress sheet, with p-sto under it.
+    ImageHIadj.Width = ShapeHIo.Width = 361;
+    ShapeRAW2.SetBounds(ImageHIadj.Left, ImageHIadj.Top + ImageHIadj.Height + 2, 1, 5);
+    ShapeRAW2.Brush.Color = ShapeRAW2.Pen.Color = ui::clBlue;
+    LabelHioText.SetBounds(LabelHIoNr.Left + 54, LabelHIoNr.Top, 0, 0);
+    LabelHioText.Font.Color = ui::clRed;
+}
+
+void TCropNewMenu::SetExplanationCaptions() {
+    BitBtnDetails.SetCaption(LangText("flowchart", "organigramme"));
+    BitBtnDetailsClose.SetCaption(LangText("Close flowchart", "Fermer organigramme"));
+    GroupBoxClim.SetCaption(LangText(" Climate ", " Climat "));
+    GroupBoxCC.SetCaption(LangText(" 1. Green Canopy Cover (CC) ", " 1. Couverture végétale verte (CC) "));
+    GroupBoxTr.SetCaption(LangText(" 2. Crop transpiration (Tr) ", " 2. Transpiration (Tr) "));
+    GroupBoxB.SetCaption(LangText(" 3. dry Biomass (B) ", " 3. Biomasse sèche (B) "));
+    GroupBoxY.SetCaption(LangText(" 4. Yield (Y) ", " 4. Rendement (Y) "));
+    BitBtnOpenLegend.SetCaption(LangText("Legend", "Légende"));
+    GroupBoxLegend.SetCaption(LangText(" Adjustment of WP* for [CO2] ", " Ajustement de WP* pour [CO2] "));
+    LabelLegendC4.SetCaption(LangText("C4 crops: WP* 30 to 35 g/m2", "cultures C4 : WP* 30 à 35 g/m2"));
+    LabelLegendC3.SetCaption(LangText("C3 crops: WP* 15 to 20 g/m2", "cultures C3 : WP* 15 à 20 g/m2"));
+    FruitButton.SetCaption(LangText("potential fruits", "fruits potentiels"));
+    GroupBoxExcess.SetCaption(LangText(" Excess ", " Excès "));
+    for (ui::Button* b : {&BitBtnCloseLegend, &ClosePotFruit})
+        b->SetCaption(LangText("close", "fermer"));
+    LabelScaleLeaf.SetCaption(LangText("Expansion", "Expansion"));
+    LabelScaleStom.SetCaption(LangText("Stomata", "Stomates"));
+    LabelScaleSen.SetCaption(LangText("Senescence", "Sénescence"));
+    LabelScalePol.SetCaption(LangText("Pollination", "Pollinisation"));
+    ImageThresholdScale.Hint = LangText(
+        "Depletion of the root zone (0 to 1): the bar of each curve reaches its threshold (expansion "
+        "green, stomata blue, senescence olive, pollination red), the thin blue bar p-sto",
+        "Épuisement de la zone racinaire (0 à 1) : la barre de chaque courbe atteint son seuil (expansion "
+        "vert, stomates bleu, sénescence olive, pollinisation rouge), la fine barre bleue p-sto");
+    LabelHioText.SetCaption(LangText("HIo", "IRo"));
+}
+
+// A new showing starts with its explanations closed.
+void TCropNewMenu::CloseExplanations() {
+    PanelDetails.Visible = PanelLegend.Visible = PanelExcess.Visible = false;
+    ShowExplanationButtons();
+}
+
+// The legend belongs to WP over the cycle, the fruits to a crop with an excess of potential fruits.
+void TCropNewMenu::ShowExplanationButtons() {
+    const rep_Crop& c = Work.c;
+    if (!RadioTrB.Checked()) PanelLegend.Visible = false;
+    BitBtnOpenLegend.Visible = RadioTrB.Checked() && !PanelLegend.Visible;
+    LabelLegendCrop.SetCaption(LangText("this crop: WP* ", "cette culture : WP* ") + Trimmed(c.WPStar, 6, 1) +
+                               " g/m2");
+    const FieldRow* r = Row("EditExcess");
+    const bool fruits = r != nullptr && r->Edit->Visible;
+    FruitButton.Visible = fruits;
+    if (!fruits) PanelExcess.Visible = false;
+    const int excess = std::max(c.PotentialFruitExcess, 0);
+    LabelExcessInfo.SetCaption(
+        LangText(
+            "The crop sets more flowers than it can fill with fruits: with an excess of potential fruits "
+            "of ",
+            "La culture forme plus de fleurs qu'elle ne peut remplir de fruits : avec un excès de fruits "
+            "potentiels de ") +
+        TrimmedInt(excess, 6) +
+        LangText(" %, flowers that fail by water stress, cold or heat during flowering cost less of the "
+                 "harvest index.",
+                 " %, les fleurs perdues par stress hydrique, froid ou chaleur pendant la floraison coûtent "
+                 "moins à l'indice de récolte."));
+}
+
+// The steps of the production summary in detail, and the days of yield formation on the canopy copy.
+void TCropNewMenu::ShowProductionDetails(const rep_Crop& c, const CropProductionSummary& s) {
+    int d, m, year;
+    DayNumberToDate(c.FirstCropDay, d, m, year);
+    const int last = c.FirstCropDay + c.DaysToMaturity - 1;
+    LabelDetClim.SetCaption(rt::Trim(ClimFile) + "\n" + rt::Trim(DayNumberToText(c.FirstCropDay)) +
+                            LangText(" to ", " au ") + rt::Trim(DayNumberToText(last)) + "\n" +
+                            (year != 1901
+                                 ? LangText("adjusted to CO2 concentration (year: ",
+                                            "ajustée à la concentration de CO2 (année: ") +
+                                       TrimmedInt(year, 4) + ") "
+                                 : std::string(LangText(" not adjusted to CO2 concentration ",
+                                                        " pas ajustée à la concentration de CO2 "))));
+    LabelDetCC.SetCaption(LangText("Length of the cycle:", "Durée du cycle :") + std::string(" ") +
+                          TrimmedInt(c.DaysToMaturity, 6) + LangText(" days ", " jours ") + "\nCCo " +
+                          Trimmed(100 * c.CCo, 6, 2) + " %\nCCx " + Trimmed(100 * c.CCx, 6, 0) + " %");
+    LabelDetTr.SetCaption("KcTr,x = " + Trimmed(c.KcTrx, 5, 2) + "\n" +
+                          LangText(" micro-advective effects", " effets micro-advectifs") + "\n" +
+                          LangText("ageing (", "veillissement (") + Trimmed(c.KcAgeingDecline, 6, 2) +
+                          LangText(" %/day) ", " %/jour) ") + "\n" +
+                          LangText("Sum(Tr/ETo) =", "Somme(Tr/ETo) =") + " " + Trimmed(s.SumKcTr, 5, 2));
+    std::string b = LangText(" Biomass water productivity (", " Productivité de l'eau de la biomasse (") +
+                    Trimmed(s.WPAdjusted, 4, 1) + " g/m2) \n" +
+                    LangText(" WP*(reference) = ", " WP*(de référence) = ") + Trimmed(c.WPStar, 4, 1) +
+                    LangText(" g/m2 at year 2000", " g/m2 à l'an 2000");
+    if (c.WPYieldFormation < 100)
+        b += std::string("\n") + LangText(" During yield formation,", " Pendant formation du rendement,") +
+             LangText(" WP drops ", " WP diminue ") + TrimmedInt(100 - c.WPYieldFormation, 4) + " % ";
+    LabelDetB.SetCaption(b + "\nB = " + Trimmed(s.Biomass, 4, 1) + LangText(" ton/ha", " tonne/ha"));
+    std::string y = LangText(" Reference Harvest Index (", " Indice de récolte de référence (") +
+                    TrimmedInt(c.HIo, 4) + " %) \n";
+    if (c.CropKind == CropKindFruitGrain) {
+        const char* pollination =
+            s.HeatStress
+                ? LangText(" heat stress affecting pollination ", " pollinisation affectée par la chaleur ")
+            : s.ColdStress
+                ? LangText(" cold stress affecting pollination ", " pollinisation affectée par le froid ")
+                : LangText(" no temperature stress affecting pollination ",
+                           " pollinisation pas affectée par la temperature");
+        y += std::string(pollination) + "\n";
+    }
+    y += LangText(" Harvest Index (", " Indice de récolte (") + Trimmed(s.HI, 4, 1) +
+         " %) \nY = " + Trimmed(s.DryYield, 4, 1) + LangText(" ton/ha", " tonne/ha") + "\n";
+    if (c.FreshYieldDryMatter != -9)
+        y += LangText(" Dry matter content (", " Teneur en matière sèche (") +
+             TrimmedInt(c.FreshYieldDryMatter, 4) + " %) \n" + LangText("fresh: ", "frais : ") +
+             Trimmed(s.FreshYield, 4, 1) + LangText(" ton/ha", " tonne/ha");
+    else
+        y += LangText(" Dry matter content (not specified) ", " Teneur en matière sèche (non précisée) ");
+    LabelDetY.SetCaption(y);
+    ShapeRedCH.Visible = c.CropKind == CropKindFruitGrain && rt::Round(1000 * s.HI) != 1000 * c.HIo;
+    // Yield forms from flowering (or its start for root and tuber crops) to maturity.
+    const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    const int L = c.DaysToMaturity, F = std::clamp(c.DaysToFloweringStart, 0, std::max(L, 0));
+    ShapeWPdrop.Visible = fruits && c.WPYieldFormation < 100 && L > 0 && F < L && ImageCopyCC.Visible;
+    if (ShapeWPdrop.Visible) {
+        const int x = crop_plots::Rnd(static_cast<double>(ImageCopyCC.Width) * F / L);
+        ShapeWPdrop.SetBounds(ImageCopyCC.Left + x, ImageCopyCC.Top, ImageCopyCC.Width - x,
+                              ImageCopyCC.Height);
+    }
+}
+
+// a and b: the arrow of their effect, or the cross of an effect the crop does not consider; p-sto under the
+// adjusted HI and HIo named beside its line.
+void TCropNewMenu::ShowHIEffectPictures(const rep_Crop& c) {
+    const bool noLeaf = rt::Round(c.HIRestrictedGrowthCoeff) == -9,
+               noStomata = rt::Round(c.HIStomatalClosureCoeff) == -9;
+    ImageAA1.Visible = !noLeaf;
+    ImageXA1.Visible = noLeaf;
+    ImageAA2.Visible = !noStomata;
+    ImageXA2.Visible = noStomata;
+    ImageXB.Visible = c.HIIncreaseBeforeFlowering < 1;
+    ImageAB.Visible = !ImageXB.Visible;
+    ShapeRAW2.Width = static_cast<int>(rt::Round(361 * std::clamp(c.PStomataUpper, 0.0, 1.0))) + 1;
+    LabelHioText.Visible = LabelHIoNr.Visible;
+    LabelHioText.Top = LabelHIoNr.Top;
+}
