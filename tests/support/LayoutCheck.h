@@ -86,6 +86,11 @@ inline void ExpectOwnTextsFit(const ui::Control& c, const std::string& where) {
         break;
     case ControlType::Label: {
         const auto& label = static_cast<const ui::Label&>(c);
+        // Qt draws nothing of a label without width, whatever sized it.
+        const bool blank = c.Caption().find_first_not_of(' ') == std::string::npos;
+        EXPECT_TRUE(blank || (c.Width > 0 && c.Height > 0))
+            << where << ": " << PathOf(c) << " shows \"" << c.Caption() << "\" at " << c.Width << "x"
+            << c.Height;
         // A label that sizes itself fits by construction; one that wraps is measured by its lines.
         if (!label.AutoSize && !label.WordWrap) ExpectTextFits(c, c.Caption(), 0, c.Width, c.Height, where);
         break;
