@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -66,6 +67,10 @@ public:
 protected:
     void SyncOwn() override {
         QString text = WithoutAccelerator(label_.Caption());
+        // A line longer than a label of fixed width ends in an ellipsis rather than being cut mid-word.
+        if (!label_.AutoSize && !label_.WordWrap && !text.contains(u'\n'))
+            text = QFontMetrics(ToQFont(label_.Font))
+                       .elidedText(text, Qt::ElideRight, std::max(0, label_.Width));
         if (text_->text() != text) text_->setText(text);
         Qt::Alignment align = Qt::AlignTop | (label_.Alignment == ui::taRightJustify ? Qt::AlignRight
                                               : label_.Alignment == ui::taCenter     ? Qt::AlignHCenter
@@ -429,6 +434,9 @@ public:
     GroupBoxMirror(QtDriver& d, ui::GroupBox& group, Mirror* parent, QWidget* host)
         : Mirror(d, group, parent), box_(new QGroupBox(host)) {
         SetWidget(box_);
+        // Opaque in its parent's colour, as the platform's group box: one laid over other controls (a
+        // panel of charts over a page) hides them.
+        box_->setAutoFillBackground(true);
     }
 
 protected:

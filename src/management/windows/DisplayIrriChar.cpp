@@ -102,6 +102,7 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     fwGauge.SetBounds(284, 40, 120, 120);
     fwGauge.Kind = ui::gkPie;
     fwGauge.ForeColor = ui::clBlue;
+    fwGauge.ShowText = false; // the percentage stands beside it; over the pie it would not be read
     InfoButton.SetBounds(16, 166, 90, 25);
     InfoMethodPanel.SetBounds(16, 250, 844, 214);
     LabelInfoTitle.SetBounds(8, 6, 0, 13);
