@@ -4,11 +4,11 @@
 // behind them, and are left out; so are highlights and hints that lie wholly on a grid),
 // and every text a visible control shows inside it: button, check box and radio button captions, group
 // titles, the items of a radio group, panel captions, labels that do not size themselves, and the
-// headings of grids; texts drawn on a chart lie inside it and apart from each other; a pie gauge writes no
-// percentage across its pie; a panel or group box may lie over a page control only when it comes after it
-// (and so is drawn over it, hiding it). Texts are measured by the current driver: the fixed metrics of the
-// scripted user, or the real font of the Qt front end when it is installed. A failure names the window, the
-// control and the text, and says how much room the text needs and has.
+// headings of grids, the items of a drop-down list; texts drawn on a chart lie inside it and apart from each
+// other; a pie gauge writes no percentage across its pie; a panel or group box may lie over a page control
+// only when it comes after it (and so is drawn over it, hiding it). Texts are measured by the current driver:
+// the fixed metrics of the scripted user, or the real font of the Qt front end when it is installed. A
+// failure names the window, the control and the text, and says how much room the text needs and has.
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,7 @@ inline constexpr int Indicator = 20;
 inline constexpr int GroupTitle = 16;
 inline constexpr int GridCell = 4;
 inline constexpr int Panel = 4;
+inline constexpr int ComboArrow = 28;
 } // namespace layout_room
 
 // "Window.Control" for messages.
@@ -130,6 +131,13 @@ inline void ExpectOwnTextsFit(const ui::Control& c, const std::string& where) {
             << c.Height;
         // A label that sizes itself fits by construction; one that wraps is measured by its lines.
         if (!label.AutoSize && !label.WordWrap) ExpectTextFits(c, c.Caption(), 0, c.Width, c.Height, where);
+        break;
+    }
+    case ControlType::ComboBox: {
+        // A list to pick from shows each of its items whole beside its arrow.
+        const auto& combo = static_cast<const ui::ComboBox&>(c);
+        for (const std::string& item : combo.Items)
+            ExpectTextFits(c, item, layout_room::ComboArrow, c.Width, 0, where);
         break;
     }
     case ControlType::Gauge: {

@@ -281,9 +281,9 @@ void TDisplayIrriForm::SetDisplayIrriCaptions() {
                                "dans la gestion du champ"));
     BitBtnCloseBunds.SetCaption(t("close", "fermer"));
     CropP2Button.SetCaption(CloseInfoMethodPanelButton.Caption());
-    LabelThrFC.SetCaption("FC");
+    LabelThrFC.SetCaption(t("FC", "CC"));
     LabelThrFC.Hint = t("Field Capacity", "Capacité au champ");
-    LabelThrPWP.SetCaption("PWP");
+    LabelThrPWP.SetCaption(t("PWP", "PFP"));
     LabelThrPWP.Hint = t("Permanent Wilting Point", "Point de flétrissement permanent");
     CloseThresholdButton.SetCaption(CloseInfoMethodPanelButton.Caption());
     LabelInetTitle.SetCaption(
