@@ -434,19 +434,33 @@ public:
     GroupBoxMirror(QtDriver& d, ui::GroupBox& group, Mirror* parent, QWidget* host)
         : Mirror(d, group, parent), box_(new QGroupBox(host)) {
         SetWidget(box_);
-        // Opaque in its parent's colour, as the platform's group box: one laid over other controls (a
-        // panel of charts over a page) hides them.
-        box_->setAutoFillBackground(true);
     }
 
 protected:
     void SyncOwn() override {
         QString title = ToQString(control_.Caption());
         if (box_->title() != title) box_->setTitle(title);
+        // A group box laid over other controls (a panel of charts over a page) hides them, in its parent's
+        // colour; elsewhere it shows its parent through it.
+        const bool over = LiesOverAnother();
+        if (box_->autoFillBackground() != over) box_->setAutoFillBackground(over);
     }
 
 private:
     QGroupBox* box_;
+
+    bool LiesOverAnother() const {
+        const ui::Control* parent = control_.Parent();
+        if (!parent) return false;
+        const ui::TRect r = control_.BoundsRect();
+        for (const ui::Control* c : parent->Controls()) {
+            if (c == &control_) break; // those made later lie over it
+            const ui::TRect o = c->BoundsRect();
+            if (c->Visible && r.Left < o.Right && o.Left < r.Right && r.Top < o.Bottom && o.Top < r.Bottom)
+                return true;
+        }
+        return false;
+    }
 };
 
 // Panels, bevels, shapes, images and gauges paint themselves from the model at each repaint.

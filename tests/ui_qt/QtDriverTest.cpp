@@ -650,7 +650,11 @@ TEST_F(QtFrontEnd, ALongLineInALabelOfFixedWidthEndsInAnEllipsisAndAGroupBoxHide
     EXPECT_LE(QFontMetrics(Widget<QLabel>(description)->font()).horizontalAdvance(shown), 120);
     EXPECT_EQ(Widget<QLabel>(sized)->text(), "Sized to its text") << "a label that sizes itself shows it all";
     EXPECT_GT(sized.Width, 0);
-    EXPECT_TRUE(driver.WidgetOf(form.Frame)->autoFillBackground());
+    EXPECT_FALSE(driver.WidgetOf(form.Frame)->autoFillBackground()) << "a group box alone shows its parent";
+    ui::GroupBox over{&form, "Over"};
+    over.SetBounds(form.Grid.Left + 10, form.Grid.Top + 10, 100, 60);
+    driver.Synchronise();
+    EXPECT_TRUE(driver.WidgetOf(over)->autoFillBackground()) << "one laid over a grid hides it";
 }
 
 TEST_F(QtFrontEnd, RepaintsDuringALongHandlerAreSpacedOut) {
