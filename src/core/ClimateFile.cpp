@@ -452,3 +452,9 @@ void SetSoilWaterToFieldCapacity() {
         comp.SaltDeposited.fill(0.0);
     }
 }
+
+rep_clim NoSeriesRecord() {
+    rep_clim record;
+    record.PeriodStartText = record.PeriodEndText = LangText("any date", "toute date");
+    return record;
+}

@@ -25,6 +25,9 @@ void LoadClimateHeader(const std::string& FullName, std::string& Description, re
 // Derives the last day, both day numbers and both texts of a series from its kind, its first day and
 // its number of records.
 void CompleteClimRecord(rep_clim& Record);
+// The record of a series without file: no records, not linked to a year, "any date" at both ends in the
+// current language.
+rep_clim NoSeriesRecord();
 
 // The period of the climate data set (ClimRecord, ClimDataSetName, ClimDataSetDescription) from the
 // ETo, rain and temperature series in use. When ETo and rain do not overlap, that outcome stands even

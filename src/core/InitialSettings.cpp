@@ -103,17 +103,17 @@ void LoadInitialSettings() {
     TemperatureFile = NoFileName;
     TemperatureFileFull = NoFileName;
     TemperatureDescription = DefaultTemperatureDescription();
-    TemperatureRecord = rep_clim{};
+    TemperatureRecord = NoSeriesRecord();
     EToFile = NoFileName;
     EToFileFull = NoFileName;
     EToDescription =
         LangText("Specify ETo data when Running Selvanor", "Spécifier ETo lors de l'exécution d'Selvanor");
-    EToRecord = rep_clim{};
+    EToRecord = NoSeriesRecord();
     RainFile = NoFileName;
     RainFileFull = NoFileName;
     RainDescription = LangText("Specify Rain data when Running Selvanor",
                                "Préciser les précipitations lors de l'exécution d'Selvanor");
-    RainRecord = rep_clim{};
+    RainRecord = NoSeriesRecord();
 
     // 12. The shipped CO2 series.
     CO2File = "MaunaLoa.CO2";

@@ -107,7 +107,7 @@ void RequirePlainName(const std::string& project, const RunEntry& e) {
 }
 
 void DefaultSeriesRecord(rep_clim& record) {
-    record = rep_clim{};
+    record = NoSeriesRecord();
 }
 
 // A temperature, ETo or rain series of the run: its header when a file is named, else the text that

@@ -141,7 +141,7 @@ void TCopyMenu::FormClose(ui::Control&, ui::TCloseAction&) {
 bool AskSaveAs(const std::string& OldName, const std::string& Extension, const std::string& Description) {
     if (!CopyMenu) CreateDialogs();
     DialogAccepted = false;
-    CopyMenu->EditOldName.SetText(OldName);
+    CopyMenu->EditOldName.SetText(OldName == NoFileName ? LangText("(None)", "(Aucun)") : OldName);
     CopyMenu->EditExt.SetText(Extension);
     CopyMenu->EditDescription.SetText(Description);
     CopyMenu->ShowModal();

@@ -105,7 +105,8 @@ TMainMenu::TMainMenu() : ui::Form("MainMenu") {
     GroupBoxPerennials.SetBounds(492, 116, 96, 64);
     EditYforage.SetBounds(8, 18, 50, 21);
     SpinYforage.SetBounds(60, 18, 17, 21);
-    LabelYforage.SetBounds(8, 44, 0, 0);
+    // In the edit's place, for a project, where the year cannot be changed here.
+    LabelYforage.SetBounds(12, 22, 0, 0);
     ManagementPanel.SetBounds(4, 186, 592, 100);
     ManagementPanel.BevelOuter = ui::bvLowered;
     PlaceRow(4, DockIrri, IrrigationButton, ImageMIrri, IrriFileText, IrriDescrText, 4);

@@ -176,6 +176,7 @@ void TMainMenu::ShowProjectState() {
         SoilButton.Enabled = Simulation.ResetProfileAtStart;
         EditYforage.Visible = true;
         SpinYforage.Visible = true;
+        LabelYforage.Visible = false; // the edit shows the year
         ShowCurrentFiles();
     } else {
         DisplayProjectPanel.Visible = true;
@@ -191,5 +192,6 @@ void TMainMenu::ShowProjectState() {
         }
         EditYforage.Visible = false;
         SpinYforage.Visible = false;
+        LabelYforage.Visible = true;
     }
 }

@@ -244,7 +244,7 @@ void TSelectMenu::LoadSelectedFile() {
                                        "Spécifier ETo lors de l'exécution d'Selvanor");
             else
                 description = DefaultTemperatureDescription();
-            record = rep_clim{}; // no records, "any date" at both ends, not linked to a year
+            record = NoSeriesRecord();
             if (kind == "ETo") DayETo = 5.0;
         }
         FitToClimate();
@@ -334,7 +334,7 @@ void TSelectMenu::LoadSelectedClimateFile() {
         TemperatureFile = NoFileName;
         TemperatureFileFull = NoFileName;
         TemperatureDescription = DefaultTemperatureDescription();
-        TemperatureRecord = rep_clim{};
+        TemperatureRecord = NoSeriesRecord();
         ShiftCropToTemperatureYear();
     }
 

@@ -43,6 +43,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
     Top = top;
     Width = width;
     Height = height;
+    BoundsChanged();
 }
 
 void Control::SetCaption(std::string caption) {
@@ -172,15 +173,62 @@ Label::Label(Control* parent, std::string name) : Control(parent, std::move(name
     AdjustSize();
 }
 
+namespace {
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string_view::npos; start = nl + 1)
+        lines.push_back(text.substr(start, nl - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// The number of lines `line` takes when broken between words to fit `width` (a word wider than the width
+// stands on a line of its own).
+int WrappedLines(Driver& driver, const TFont& font, std::string_view line, int width) {
+    int count = 1;
+    size_t start = 0; // first character of the current line
+    size_t end = 0;   // end of the last word that fits on it
+    while (end < line.size()) {
+        size_t wordStart = line.find_first_not_of(' ', end);
+        if (wordStart == std::string_view::npos) break;
+        size_t wordEnd = std::min(line.find(' ', wordStart), line.size());
+        if (end > start && driver.TextWidth(font, line.substr(start, wordEnd - start)) > width) {
+            ++count;
+            start = wordStart;
+        }
+        end = wordEnd;
+    }
+    return count;
+}
+
+} // namespace
+
 void Label::AdjustSize() {
     Driver& driver = App().CurrentDriver();
-    int lines = 1 + static_cast<int>(std::count(Caption().begin(), Caption().end(), '\n'));
-    if (!WordWrap) Width = driver.TextWidth(Font, Caption());
-    Height = lines * driver.TextHeight(Font);
+    const std::vector<std::string_view> lines = Lines(Caption());
+    int widest = 0;
+    for (std::string_view line : lines)
+        widest = std::max(widest, driver.TextWidth(Font, line));
+    int count = static_cast<int>(lines.size());
+    if (!WordWrap || Width <= 0) {
+        if (Alignment == taRightJustify && Width > 0) Left += Width - widest;
+        Width = widest;
+    } else {
+        count = 0;
+        for (std::string_view line : lines)
+            count += WrappedLines(driver, Font, line, Width);
+    }
+    Height = count * driver.TextHeight(Font);
 }
 
 void Label::CaptionChanged() {
     if (AutoSize) AdjustSize();
+}
+
+void Label::BoundsChanged() {
+    if (AutoSize && !Caption().empty()) AdjustSize();
 }
 
 // ------------------------------------------------------------------------------------------------- Edits

@@ -143,6 +143,8 @@ protected:
     virtual void KeyAction(int key);
     virtual void FocusGained() {}
     virtual void CaptionChanged() {}
+    // After SetBounds.
+    virtual void BoundsChanged() {}
     // Runs `action` as one user input (see the top of this file).
     bool Act(const std::function<bool()>& action);
     // Gives this control the focus as a person does; false when refused.
@@ -164,15 +166,20 @@ class Label : public Control {
 public:
     Label(Control* parent, std::string name);
     ControlType Type() const override { return ControlType::Label; }
+    // A label that sizes itself takes the size of its caption whenever the caption or its bounds are
+    // set, so that a caption set before the bounds still shows: one line per line of the caption, as wide
+    // as the widest; a right-justified label keeps its right edge. A word-wrapped label keeps the width it
+    // was given and is as high as its wrapped lines; without a width it takes that of its caption.
     bool AutoSize = true;
     bool WordWrap = false;
     bool Transparent = false;
     TAlignment Alignment = taLeftJustify;
-    // Width and height of the caption with the current font.
+    // Sizes the label to its caption with the current font (as above), whatever AutoSize says.
     void AdjustSize();
 
 protected:
     void CaptionChanged() override;
+    void BoundsChanged() override;
 };
 
 // Edit, masked edit and memo.

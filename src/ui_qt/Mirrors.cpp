@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -66,6 +67,10 @@ public:
 protected:
     void SyncOwn() override {
         QString text = WithoutAccelerator(label_.Caption());
+        // A line longer than a label of fixed width ends in an ellipsis rather than being cut mid-word.
+        if (!label_.AutoSize && !label_.WordWrap && !text.contains(u'\n'))
+            text = QFontMetrics(ToQFont(label_.Font))
+                       .elidedText(text, Qt::ElideRight, std::max(0, label_.Width));
         if (text_->text() != text) text_->setText(text);
         Qt::Alignment align = Qt::AlignTop | (label_.Alignment == ui::taRightJustify ? Qt::AlignRight
                                               : label_.Alignment == ui::taCenter     ? Qt::AlignHCenter
@@ -435,10 +440,27 @@ protected:
     void SyncOwn() override {
         QString title = ToQString(control_.Caption());
         if (box_->title() != title) box_->setTitle(title);
+        // A group box laid over other controls (a panel of charts over a page) hides them, in its parent's
+        // colour; elsewhere it shows its parent through it.
+        const bool over = LiesOverAnother();
+        if (box_->autoFillBackground() != over) box_->setAutoFillBackground(over);
     }
 
 private:
     QGroupBox* box_;
+
+    bool LiesOverAnother() const {
+        const ui::Control* parent = control_.Parent();
+        if (!parent) return false;
+        const ui::TRect r = control_.BoundsRect();
+        for (const ui::Control* c : parent->Controls()) {
+            if (c == &control_) break; // those made later lie over it
+            const ui::TRect o = c->BoundsRect();
+            if (c->Visible && r.Left < o.Right && o.Left < r.Right && r.Top < o.Bottom && o.Top < r.Bottom)
+                return true;
+        }
+        return false;
+    }
 };
 
 // Panels, bevels, shapes, images and gauges paint themselves from the model at each repaint.

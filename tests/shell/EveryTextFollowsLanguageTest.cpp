@@ -5,6 +5,8 @@
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "dialogs/SaveAsDialog.h"
+#include "engine/windows/UpdateWindow.h"
 #include "shell/AllForms.h"
 #include "shell/OpenUnit.h"
 #include "support/ProgramFolder.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -24,7 +27,11 @@ namespace {
 // button and a window that another one opens modally closes at once.
 class UnattendedUser : public ui::Driver {
 public:
-    void RunModal(ui::Form&) override {}
+    // Runs when a window is shown modally (which then closes at once).
+    std::function<void(ui::Form&)> OnModalForm;
+    void RunModal(ui::Form& form) override {
+        if (OnModalForm) OnModalForm(form);
+    }
     int ShowMessageBox(const ui::MessageBoxRequest& box) override {
         if (box.Buttons & ui::mbCancel) return ui::mrCancel;
         if (box.Buttons & ui::mbNo) return ui::mrNo;
@@ -206,10 +213,88 @@ TEST(AllWindows, EveryTextAPersonReadsFollowsTheLanguage) {
                 auto other = fr->second.find(at);
                 if (other == fr->second.end() || other->second != text) continue;
                 if (SharedByBothLanguages(text) || english.FileTexts.count(Trimmed(text))) continue;
+                // The question's No button reads "No" in both languages.
+                if (at == "ConfirmForm.BitBtnNo") continue;
                 ADD_FAILURE() << at << " reads \"" << text << "\" in French too";
             }
         }
     }
+}
+
+ui::Control* FindControl(ui::Control& parent, const std::string& name) {
+    for (ui::Control* c : parent.Controls()) {
+        if (c->Name == name) return c;
+        if (ui::Control* found = FindControl(*c, name)) return found;
+    }
+    return nullptr;
+}
+
+ui::Form* FindForm(const std::string& name) {
+    for (ui::Form* form : ui::App().Forms())
+        if (form->Name == name) return form;
+    return nullptr;
+}
+
+// Texts a French window once showed in English (or cut), each where a person reads it, in a program
+// started in French. The save question's No button reads "No" in both languages.
+TEST(AllWindows, TextsOnceLeftInEnglishReadInFrench) {
+    UnattendedUser user;
+    struct Installed {
+        ui::Driver* previous;
+        ~Installed() {
+            ui::App().SetDriver(previous);
+            Language = 0;
+        }
+    } installed{ui::App().SetDriver(&user)};
+    ReadEveryWindow(1, false); // every window shown once, in a program started in French
+    UpdateSimForm->SetUpdateCaptions();
+    struct Row {
+        const char* Window;
+        const char* Control;
+        const char* French;
+    };
+    const Row rows[] = {
+        {"ConfirmForm", "BitBtnYes", "Oui"},
+        {"ConfirmForm", "BitBtnNo", "No"},
+        {"ConfirmForm", "BitBtnCancel", "Annuler"},
+        {"UpdateSimForm", "LabelPWP", "PFP"},
+        {"UpdateSimForm", "LabelFC", "CC"},
+        {"UpdateSimForm", "LabelSAT", "Saturation"},
+        {"IrrigationMenu", "LabelThrFC", "CC"},
+        {"IrrigationMenu", "LabelThrTAW", "RU"},
+        {"IrrigationMenu", "LabelThrPWP", "PFP"},
+        {"IrrigationMenu", "LabelInetFC", "CC "},
+        {"IrrigationMenu", "LabelInetTAW", "RU"},
+        {"IrrigationMenu", "LabelInetPWP", "PFP "},
+        {"DisplayIrriForm", "LabelThrFC", "CC"},
+        {"DisplayIrriForm", "LabelThrPWP", "PFP"},
+        {"ResultsMenu", "FileBox", " Sélectionner fichier Output "},
+        {"ImportClimMenu", "SelectedFileEdit", "(aucun)"},
+        {"ImportClimMenu", "SelectedFileEdit2", "(aucun)"},
+    };
+    for (const Row& row : rows) {
+        ui::Form* form = FindForm(row.Window);
+        ASSERT_NE(form, nullptr) << row.Window;
+        ui::Control* c = FindControl(*form, row.Control);
+        ASSERT_NE(c, nullptr) << row.Window << "." << row.Control;
+        const auto* edit = dynamic_cast<const ui::CustomEdit*>(c);
+        EXPECT_EQ(edit ? edit->Text() : c->Caption(), row.French) << row.Window << "." << row.Control;
+    }
+
+    // The series records of a program started in French, and the old name of a file not yet saved.
+    for (const rep_clim* record : {&RainRecord, &EToRecord, &TemperatureRecord}) {
+        EXPECT_EQ(record->PeriodStartText, "toute date");
+        EXPECT_EQ(record->PeriodEndText, "toute date");
+    }
+    bool oldNameShown = false;
+    user.OnModalForm = [&](ui::Form& f) {
+        if (f.Name != "CopyMenu") return;
+        EXPECT_EQ(static_cast<TCopyMenu&>(f).EditOldName.Text(), "(Aucun)");
+        oldNameShown = true;
+    };
+    Language = 1;
+    EXPECT_FALSE(AskSaveAs(NoFileName, "CRO", ""));
+    EXPECT_TRUE(oldNameShown);
 }
 
 } // namespace

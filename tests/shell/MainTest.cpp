@@ -352,6 +352,7 @@ TEST_F(MainWindow, AProjectHidesTheEnvironmentButtonsAndUndoingItBringsThemBack)
     for (ui::Button* b : {&m->ClimateButton, &m->SoilButton, &m->PeriodButton, &m->InitialButton})
         EXPECT_FALSE(b->Visible || b->Enabled) << b->Name;
     EXPECT_FALSE(m->EditYforage.Visible);
+    EXPECT_TRUE(m->LabelYforage.Visible) << "the year of cultivation is shown where it cannot be changed";
     // Run 1 is the first: going down loads nothing.
     m->SpinButtonRun.ClickDown();
     EXPECT_EQ(m->RunNr(), 1);
@@ -489,6 +490,7 @@ TEST_F(MainWindow, YearFieldsFallBackAndKeepTheirLimits) {
     Simulation.CultivationYear = 1;
     m->ShowCurrentFiles();
     ASSERT_TRUE(m->SpinYforage.CanUserAct());
+    EXPECT_FALSE(m->LabelYforage.Visible) << "the edit shows the year; it is not shown twice";
     m->SpinYforage.ClickDown();
     EXPECT_EQ(Simulation.CultivationYear, 1);
     Simulation.CultivationYear = 125;

@@ -4,9 +4,11 @@
 // behind them, and are left out; so are highlights and hints that lie wholly on a grid),
 // and every text a visible control shows inside it: button, check box and radio button captions, group
 // titles, the items of a radio group, panel captions, labels that do not size themselves, and the
-// headings of grids. Texts are measured by the current driver: the fixed metrics of the scripted user,
-// or the real font of the Qt front end when it is installed. A failure names the window, the control and
-// the text, and says how much room the text needs and has.
+// headings of grids, the items of a drop-down list; texts drawn on a chart lie inside it and apart from each
+// other; a pie gauge writes no percentage across its pie; a panel or group box may lie over a page control
+// only when it comes after it (and so is drawn over it, hiding it). Texts are measured by the current driver:
+// the fixed metrics of the scripted user, or the real font of the Qt front end when it is installed. A
+// failure names the window, the control and the text, and says how much room the text needs and has.
 #include "ui/Ui.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@ inline constexpr int Indicator = 20;
 inline constexpr int GroupTitle = 16;
 inline constexpr int GridCell = 4;
 inline constexpr int Panel = 4;
+inline constexpr int ComboArrow = 28;
 } // namespace layout_room
 
 // "Window.Control" for messages.
@@ -68,6 +71,53 @@ inline void ExpectTextFits(const ui::Control& c, const std::string& text, int ro
     }
 }
 
+// Charts whose texts still fall on each other, until they are mended: when the crop ends at the end of
+// the period, the run window's depletion charts write the end-of-crop " FC " and " PWP " over the
+// chart's own "FC" and "PWP".
+inline bool KnownChartTextFault(const std::string& path) {
+    static const char* const faults[] = {"RunMenu.PlotChart"};
+    for (const char* f : faults)
+        if (path.rfind(f, 0) == 0) return true;
+    return false;
+}
+
+// The texts drawn on a chart: each inside the chart, none over another (a label drawn twice at nearly
+// the same place, a scale value over a caption).
+inline void ExpectChartTextsApart(const ui::Image& image, const std::string& where) {
+    if (!image.Picture.FileName.empty() || KnownChartTextFault(PathOf(image))) return;
+    ui::Driver& d = ui::App().CurrentDriver();
+    struct Text {
+        ui::TRect Box;
+        std::string Text;
+    };
+    std::vector<Text> texts;
+    for (const ui::DrawOp& op : image.Picture.Ops) {
+        if (op.Kind != ui::DrawKind::TextOut || op.Points.empty()) continue;
+        // Blanks around a text only widen its background.
+        const size_t first = op.Text.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const size_t last = op.Text.find_last_not_of(' ');
+        const int x = op.Points[0].X + d.TextWidth(op.Font, op.Text.substr(0, first));
+        const ui::TRect box{x, op.Points[0].Y,
+                            x + d.TextWidth(op.Font, op.Text.substr(first, last - first + 1)),
+                            op.Points[0].Y + d.TextHeight(op.Font)};
+        const std::string text = op.Text.substr(first, last - first + 1);
+        EXPECT_TRUE(box.Left >= 0 && box.Top >= 0 && box.Right <= image.Width + 1 &&
+                    box.Bottom <= image.Height + 1)
+            << where << ": " << PathOf(image) << " draws \"" << text << "\" at (" << box.Left << ","
+            << box.Top << ") past its edge (" << image.Width << "x" << image.Height << ")";
+        for (const Text& t : texts) {
+            // The same text drawn again in its place reads as it did.
+            if (t.Text == text && t.Box.Left == box.Left && t.Box.Top == box.Top) continue;
+            const bool apart = box.Right <= t.Box.Left || t.Box.Right <= box.Left ||
+                               box.Bottom <= t.Box.Top || t.Box.Bottom <= box.Top;
+            EXPECT_TRUE(apart) << where << ": " << PathOf(image) << " draws \"" << text << "\" over \""
+                               << t.Text << "\"";
+        }
+        texts.push_back({box, text});
+    }
+}
+
 inline void ExpectOwnTextsFit(const ui::Control& c, const std::string& where) {
     using ui::ControlType;
     switch (c.Type()) {
@@ -86,10 +136,31 @@ inline void ExpectOwnTextsFit(const ui::Control& c, const std::string& where) {
         break;
     case ControlType::Label: {
         const auto& label = static_cast<const ui::Label&>(c);
+        // Qt draws nothing of a label without width, whatever sized it.
+        const bool blank = c.Caption().find_first_not_of(' ') == std::string::npos;
+        EXPECT_TRUE(blank || (c.Width > 0 && c.Height > 0))
+            << where << ": " << PathOf(c) << " shows \"" << c.Caption() << "\" at " << c.Width << "x"
+            << c.Height;
         // A label that sizes itself fits by construction; one that wraps is measured by its lines.
         if (!label.AutoSize && !label.WordWrap) ExpectTextFits(c, c.Caption(), 0, c.Width, c.Height, where);
         break;
     }
+    case ControlType::ComboBox: {
+        // A list to pick from shows each of its items whole beside its arrow.
+        const auto& combo = static_cast<const ui::ComboBox&>(c);
+        for (const std::string& item : combo.Items)
+            ExpectTextFits(c, item, layout_room::ComboArrow, c.Width, 0, where);
+        break;
+    }
+    case ControlType::Gauge: {
+        const auto& gauge = static_cast<const ui::Gauge&>(c);
+        EXPECT_FALSE(gauge.ShowText && (gauge.Kind == ui::gkPie || gauge.Kind == ui::gkNeedle))
+            << where << ": " << PathOf(c) << " writes its percentage across its drawing";
+        break;
+    }
+    case ControlType::Image:
+        ExpectChartTextsApart(static_cast<const ui::Image&>(c), where);
+        break;
     case ControlType::RadioGroup: {
         const auto& group = static_cast<const ui::RadioGroup&>(c);
         ExpectTextFits(c, c.Caption(), layout_room::GroupTitle, c.Width, 0, where);
@@ -135,6 +206,41 @@ inline bool Over(const ui::Control& c, const ui::Control& grid) {
            c.Top + c.Height <= grid.Top + grid.Height;
 }
 
+// A panel or group box laid over a page control (declared after it, so drawn over it and hiding what it
+// covers): a view opened over the pages.
+inline bool LaidOverPages(const ui::Control& over, const ui::Control& pages) {
+    return pages.Type() == ui::ControlType::PageControl &&
+           (over.Type() == ui::ControlType::Panel || over.Type() == ui::ControlType::GroupBox) &&
+           over.Left >= pages.Left && over.Top >= pages.Top &&
+           over.Left + over.Width <= pages.Left + pages.Width &&
+           over.Top + over.Height <= pages.Top + pages.Height;
+}
+
+// The panels and group boxes of a window laid over its page controls, shown or not, each with the page
+// control it lies over.
+using Overlay = std::pair<ui::Control*, ui::Control*>;
+inline void CollectOverlays(ui::Control& parent, std::vector<Overlay>& overlays) {
+    const auto& children = parent.Controls();
+    for (size_t j = 0; j < children.size(); ++j) {
+        for (size_t i = 0; i < j; ++i)
+            if (LaidOverPages(*children[j], *children[i])) {
+                overlays.emplace_back(children[j], children[i]);
+                break;
+            }
+        CollectOverlays(*children[j], overlays);
+    }
+}
+
+// Where a control lies in its form.
+inline ui::TRect FormRect(const ui::Control& c) {
+    int x = 0, y = 0;
+    for (const ui::Control* p = &c; p && p != p->OwnerForm(); p = p->Parent()) {
+        x += p->Left;
+        y += p->Top;
+    }
+    return {x, y, x + c.Width, y + c.Height};
+}
+
 inline bool OverlayPair(const ui::Control& a, const ui::Control& b,
                         const std::vector<ui::Control*>& siblings) {
     for (const ui::Control* g : siblings) {
@@ -159,7 +265,8 @@ inline void ExpectUsableLayout(const ui::Control& parent, const std::string& whe
         for (size_t j = i + 1; j < children.size() && !Framing(a); ++j) {
             const ui::Control& b = *children[j];
             if (!b.Visible || Framing(b) || a.Type() == ui::ControlType::TabSheet) continue;
-            if (OverlayPair(a, b, children) || KnownLayoutFault(PathOf(a)) || KnownLayoutFault(PathOf(b)))
+            if (OverlayPair(a, b, children) || LaidOverPages(b, a) || KnownLayoutFault(PathOf(a)) ||
+                KnownLayoutFault(PathOf(b)))
                 continue;
             bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left ||
                          a.Top + a.Height <= b.Top || b.Top + b.Height <= a.Top;

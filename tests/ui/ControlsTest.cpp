@@ -228,6 +228,43 @@ TEST_F(Controls, LabelsSizeThemselvesToTheirText) {
     EXPECT_EQ(label.Height, 2 * 16);
 }
 
+TEST_F(Controls, LabelsThatSizeThemselvesKeepTheirTextVisibleWhateverTheOrderOfSetting) {
+    // Six pixels a character, thirteen a line with the headless metrics.
+    ui::Label before{&w, "Before"};
+    before.SetCaption("20%");
+    before.SetBounds(26, 40, 0, 13);
+    EXPECT_EQ(before.Left, 26);
+    EXPECT_EQ(before.Width, 18) << "a caption set before the bounds";
+
+    ui::Label wrapped{&w, "Wrapped"};
+    wrapped.WordWrap = true;
+    wrapped.SetBounds(12, 78, 0, 0);
+    wrapped.SetCaption("Onset day: specified");
+    EXPECT_EQ(wrapped.Width, 20 * 6) << "a wrapped label given no width takes that of its text";
+    wrapped.SetBounds(12, 78, 66, 0);
+    EXPECT_EQ(wrapped.Width, 66);
+    EXPECT_EQ(wrapped.Height, 2 * 13) << "\"Onset day:\" / \"specified\"";
+    wrapped.SetCaption("Onset day: NOT GENERATED\nby the user");
+    EXPECT_EQ(wrapped.Height, 4 * 13) << "a word wider than the label stands alone";
+
+    ui::Label right{&w, "Right"};
+    right.Alignment = ui::taRightJustify;
+    right.SetBounds(100, 10, 50, 13);
+    right.SetCaption("750");
+    EXPECT_EQ(right.Left + right.Width, 150) << "a right-justified label keeps its right edge";
+    EXPECT_EQ(right.Width, 18);
+
+    ui::Label fixed{&w, "Fixed"};
+    fixed.AutoSize = false;
+    fixed.SetCaption("a long caption");
+    fixed.SetBounds(0, 0, 30, 13);
+    EXPECT_EQ(fixed.Width, 30) << "a label that does not size itself keeps its bounds";
+
+    ui::Label empty{&w, "Empty"};
+    empty.SetBounds(0, 0, 80, 13);
+    EXPECT_EQ(empty.Width, 80) << "bounds given before any caption stand until the caption comes";
+}
+
 TEST_F(Controls, MemoLinesAndEnter) {
     ui::Memo memo{&w, "Memo"};
     memo.SetLines({"first", "second"});

@@ -34,6 +34,30 @@ public:
     void RunModal(ui::Form&) override {}
 };
 
+void CollectPageControls(ui::Control& parent, std::vector<ui::PageControl*>& found) {
+    for (ui::Control* c : parent.Controls()) {
+        if (!c->Visible) continue;
+        if (c->Type() == ui::ControlType::PageControl) found.push_back(static_cast<ui::PageControl*>(c));
+        CollectPageControls(*c, found);
+    }
+}
+
+// A panel laid over the pages hides them: what shows where it lies is the same whether the pages under it
+// are there or not.
+void ExpectHidesThePages(ui_qt::QtDriver& driver, ui::Form& form, ui::Control& overlay, ui::Control& pages,
+                         const std::string& where) {
+    driver.Synchronise();
+    const ui::TRect r = test::FormRect(overlay);
+    const QRect area(r.Left, r.Top, r.Width(), r.Height());
+    const QImage over = driver.Render(form).copy(area);
+    pages.Visible = false;
+    driver.Synchronise();
+    const QImage alone = driver.Render(form).copy(area);
+    pages.Visible = true;
+    driver.Synchronise();
+    EXPECT_TRUE(over == alone) << where << ": the pages show through " << test::PathOf(overlay);
+}
+
 TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
     test::ProgramFolder folder;
     UnattendedDriver driver;
@@ -53,9 +77,36 @@ TEST(AllWindows, EveryWindowFitsItsTextsInBothLanguages) {
             if (!form->Showing()) continue; // it closed itself while opening
             driver.Synchronise();
             test::ExpectUsableLayout(*form, form->Name + " (" + lang + ")");
+            // Each view laid over the pages, opened as it comes.
+            std::vector<test::Overlay> overlays;
+            test::CollectOverlays(*form, overlays);
+            for (auto [overlay, pages] : overlays) {
+                if (overlay->Visible || !pages->Visible) continue;
+                const std::string where = form->Name + " (" + lang + ") " + overlay->Name;
+                overlay->Visible = true;
+                driver.Synchronise();
+                test::ExpectUsableLayout(*form, where);
+                ExpectHidesThePages(driver, *form, *overlay, *pages, where);
+                overlay->Visible = false;
+            }
+            driver.Synchronise();
             const std::string path = dir + "/" + form->Name + "-" + lang + ".png";
             driver.SavePng(*form, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull()) << path;
+            // The other pages of its page controls, as they are filled when the window opens.
+            std::vector<ui::PageControl*> pageControls;
+            CollectPageControls(*form, pageControls);
+            for (ui::PageControl* pc : pageControls) {
+                ui::TabSheet* shown = pc->ActivePage();
+                for (int i = 0; i < pc->PageCount(); ++i) {
+                    ui::TabSheet& page = pc->Pages(i);
+                    if (&page == shown || !page.TabVisible) continue;
+                    pc->SetActivePage(&page);
+                    driver.Synchronise();
+                    driver.SavePng(*form, dir + "/" + form->Name + "-" + page.Name + "-" + lang + ".png");
+                }
+                pc->SetActivePage(shown);
+            }
             ui::App().HideAll();
             driver.Synchronise();
         }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -631,6 +632,29 @@ TEST_F(QtFrontEnd, ControlsMadeOrRemovedWhileShowingGetOrLoseTheirWidgets) {
     EXPECT_EQ(driver.WindowOf(form)->findChild<QLabel*>("Extra"), nullptr);
     Widget<QAbstractButton>(form.Irrigated)->click();
     EXPECT_TRUE(form.Irrigated.Checked()) << "the rebuilt widgets still work";
+}
+
+TEST_F(QtFrontEnd, ALongLineInALabelOfFixedWidthEndsInAnEllipsisAndAGroupBoxHidesWhatLiesUnder) {
+    Demo form;
+    ui::Label description{&form, "Description"};
+    description.AutoSize = false;
+    description.SetBounds(10, 380, 120, 14);
+    description.SetCaption("A description far too long for the room the window gives it");
+    ui::Label sized{&form, "Sized"};
+    sized.SetCaption("Sized to its text");
+    sized.SetBounds(10, 400, 0, 0);
+    form.Show();
+    driver.Synchronise();
+    const QString shown = Widget<QLabel>(description)->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(Widget<QLabel>(description)->font()).horizontalAdvance(shown), 120);
+    EXPECT_EQ(Widget<QLabel>(sized)->text(), "Sized to its text") << "a label that sizes itself shows it all";
+    EXPECT_GT(sized.Width, 0);
+    EXPECT_FALSE(driver.WidgetOf(form.Frame)->autoFillBackground()) << "a group box alone shows its parent";
+    ui::GroupBox over{&form, "Over"};
+    over.SetBounds(form.Grid.Left + 10, form.Grid.Top + 10, 100, 60);
+    driver.Synchronise();
+    EXPECT_TRUE(driver.WidgetOf(over)->autoFillBackground()) << "one laid over a grid hides it";
 }
 
 TEST_F(QtFrontEnd, RepaintsDuringALongHandlerAreSpacedOut) {

@@ -350,16 +350,19 @@ void PlotCO2Data(int FirstYear, int LastYear, const std::string& CO2FileName, ui
     c.Brush.Style = ui::bsClear;
     c.Font.Color = ui::clNavy;
     const long long top = rt::Round(axisHigh - 0.1);
+    const int yRef = yOf(ReferenceCO2);
+    const int textH = c.TextHeight();
     for (long long v = rt::Round(axisLow) + step; v < top; v += step) {
         const int y = yOf(static_cast<double>(v));
         c.MoveTo(0, y);
         c.LineTo(w, y);
+        // The reference's label is written at the same left edge: a value it would cover is left out.
+        if (std::abs(y - yRef) < textH) continue;
         GridLabel(PlotImage, y, " " + rt::IntToStr(v) + " ppm ");
     }
 
     c.Pen = {ui::clAqua, 1, ui::psSolid};
     c.Font.Color = ui::clBlue;
-    const int yRef = yOf(ReferenceCO2);
     c.MoveTo(0, yRef);
     c.LineTo(w, yRef);
     GridLabel(PlotImage, yRef, LangText(" reference ", " référence "));

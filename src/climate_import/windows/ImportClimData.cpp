@@ -1038,8 +1038,9 @@ void TImportClimMenu::CreateCLIbuttonClick(ui::Control&) {
 }
 
 void TImportClimMenu::ShowScan() {
-    SelectedFileEdit.SetText(ImportFileName);
-    SelectedFileEdit2.SetText(ImportFileName);
+    const std::string shown = ImportFileIsSelected() ? ImportFileName : LangText("(none)", "(aucun)");
+    SelectedFileEdit.SetText(shown);
+    SelectedFileEdit2.SetText(shown);
     EditUndef.SetText(rt::FormatReal(UndefinedValue, 10, 3));
     const int status = ImportFileIsSelected() ? scan_.Status : ifsNoFile;
     LabelNrLines.SetCaption(ImportFileIsSelected() ? NrLinesText(NrLines) : "");

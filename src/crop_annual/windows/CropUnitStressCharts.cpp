@@ -69,17 +69,6 @@ std::string DayText(int day) {
     return text;
 }
 
-// The first n letters of a UTF-8 text (French month names have accents).
-std::string FirstLetters(const std::string& text, int n) {
-    size_t end = 0;
-    for (int letters = 0; end < text.size() && letters < n; ++letters) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-    }
-    return text.substr(0, end);
-}
-
 } // namespace
 
 void TCropNewMenu::BuildStressCharts() {
@@ -647,7 +636,9 @@ void TCropNewMenu::ShowGDDVariationYears() {
             ++y;
         }
     }
-    const auto& names = Language == 1 ? MonthNamesFR : MonthNamesEN;
+    // The program's month abbreviations: a name cut to a few letters ("Avri", "Octo") is no word.
+    const std::array<std::string, 12> names = MonthAbbreviations(Language);
+    ImageMonths.Picture.Clear(); // each showing draws the strip afresh
     k.Pen = ui::TPen{};
     for (int i = 0; i < 12; ++i) {
         const int x0 = RoundInt(W * i / 12.0), x1 = RoundInt(W * (i + 1) / 12.0);
@@ -655,7 +646,7 @@ void TCropNewMenu::ShowGDDVariationYears() {
         k.Brush.Style = ui::bsSolid;
         k.Rectangle(x0, 0, x1, H);
         k.Font.Color = inCycle[i] ? ui::clWhite : ui::clBlack;
-        k.TextOut(x0 + 4, 2, FirstLetters(names[i], Language == 1 ? 4 : 3));
+        k.TextOut(x0 + 4, 2, names[static_cast<size_t>(i)]);
     }
 }
 

@@ -140,7 +140,7 @@ TCalibrateSFMenu::TCalibrateSFMenu() : ui::Form("CalibrateSFMenu") {
     Edit1.SetText("  100");
     EditBrel.SetBounds(stressX, 40, 50, 21);
     SpinButtonBrel.SetBounds(stressX + 52, 40, 16, 21);
-    ComboBoxbREL.SetBounds(stressX + 76, 40, 200, 21);
+    ComboBoxbREL.SetBounds(stressX + 76, 40, 218, 21);
     ComboBoxbREL.Style = ui::csDropDownList;
     LabelCCxField.SetBounds(12, 80, 0, 0);
     EditCCxUnlim.SetBounds(refX, 76, 50, 21);
@@ -150,7 +150,7 @@ TCalibrateSFMenu::TCalibrateSFMenu() : ui::Form("CalibrateSFMenu") {
     LabelRedCCx.SetBounds(12, 116, 0, 0);
     EditRedCCx.SetBounds(stressX, 112, 50, 21);
     SpinButtonCCxrel.SetBounds(stressX + 52, 112, 16, 21);
-    ComboBoxCCx.SetBounds(stressX + 76, 112, 200, 21);
+    ComboBoxCCx.SetBounds(stressX + 76, 112, 218, 21);
     ComboBoxCCx.Style = ui::csDropDownList;
     LabelDecline.SetBounds(12, 152, 0, 0);
     LabelDeclineRef.SetBounds(refX, 152, 0, 0);

@@ -175,7 +175,9 @@ void PlotTimeAxis(ui::Image& Image, int Length) {
         const int X = Rnd(static_cast<double>(static_cast<long long>(w) * position) / Length);
         c.MoveTo(X, 0);
         c.LineTo(X, h);
-        c.TextOut(Rnd(X - 0.02 * w), Rnd(0.1 * h), rt::IntToStr(position));
+        // A value at the right end is moved in rather than cut by the edge.
+        const std::string text = rt::IntToStr(position);
+        c.TextOut(std::min(Rnd(X - 0.02 * w), w - c.TextWidth(text)), Rnd(0.1 * h), text);
     } while (position + step < Length);
 }
 

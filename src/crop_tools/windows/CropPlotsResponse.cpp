@@ -50,7 +50,9 @@ void YieldFormationMarker(TCanvas& c, int x, int yLine, int xText, int w, int h)
     c.MoveTo(x, yLine);
     c.LineTo(w, yLine);
     const int t = c.TextWidth(" (yield formation) ");
-    c.TextOut(xText, Rnd(yLine - t / 2.0), " ( yield formation ) ");
+    // Half the caption's width above the line: near the top of a chart that would be above the chart,
+    // where nobody sees it; it then starts at the top.
+    c.TextOut(xText, std::max(0, Rnd(yLine - t / 2.0)), " ( yield formation ) ");
 }
 
 } // namespace

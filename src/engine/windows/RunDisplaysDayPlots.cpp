@@ -7,6 +7,8 @@
 #include "engine/windows/RunDisplaysCommon.h"
 #include "engine/windows/RunWindow.h"
 
+#include <algorithm>
+
 using namespace run_displays;
 
 void TRunDisplays::BuildDayPlots() {
@@ -30,9 +32,11 @@ void TRunDisplays::BuildDayPlots() {
     PlotClimChart.SetBounds(PlotLeftEdge, 112, PlotWidth, 72);
     ScaleButtonTr.SetBounds(8, 156, 60, 24);
     LegendButtonTr.SetBounds(72, 156, 60, 24);
-    LabelSWB.SetBounds(8, 194, 0, 0);
+    // The title wraps within the column left of the plot, whatever the font; the depletion unit follows it.
+    LabelSWB.WordWrap = true;
+    LabelSWB.SetBounds(8, 194, PlotLeftEdge - 12, 0);
     LabelSWB.Font.Style = ui::fsBold;
-    LabelDr1.SetBounds(8, 242, 0, 0); // below a title of up to three lines
+    LabelDr1.SetBounds(8, 242, 0, 0);
     PlotChart.SetBounds(PlotLeftEdge, 190, PlotWidth, 140);
     LegendButtonDr.SetBounds(8, 300, 80, 24);
     LabelTime1.SetBounds(8, 336, 0, 0);
@@ -107,9 +111,10 @@ void TRunDisplays::SetDayPlotCaptions() {
                                     "Transpiration totale (culture et mauvaises herbes)")
                          : LangText("Crop transpiration", "Transpiration de la culture");
     LabelUnitTr.SetCaption(LangText("mm/day", "mm/jour"));
-    LabelSWB.SetCaption(weeds ? LangText("Soil water balance\n(crop and weeds)",
-                                         "Bilan d'eau\n(culture et\nmauvaises herbes)")
-                              : LangText("Soil water balance", "Bilan de l'eau"));
+    LabelSWB.SetCaption(
+        weeds ? LangText("Soil water balance (crop and weeds)", "Bilan d'eau (culture et mauvaises herbes)")
+              : LangText("Soil water balance", "Bilan de l'eau"));
+    LabelDr1.Top = std::max(242, LabelSWB.Top + LabelSWB.Height + 6);
     LabelDr1.SetCaption(LangText("depletion (mm)", "épuisement (mm)"));
     LabelDr1.Hint = LangText("Soil water depletion of the root zone below field capacity",
                              "Epuisement de l'eau du sol de la zone racinaire sous la capacité au champ");

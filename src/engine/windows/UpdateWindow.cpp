@@ -310,8 +310,8 @@ void TUpdateSimForm::SetUpdateCaptions() {
     for (ui::Control* c : {static_cast<ui::Control*>(&LabelSWC), static_cast<ui::Control*>(&LabelSWCbis)})
         c->SetCaption(LangText(" Soil water content ", " Teneur en eau "));
     LabelSWCact.SetCaption(LangText("Actual", "Réelle"));
-    LabelPWP.SetCaption("PWP");
-    LabelFC.SetCaption("FC");
+    LabelPWP.SetCaption(LangText("PWP", "PFP"));
+    LabelFC.SetCaption(LangText("FC", "CC"));
     LabelSAT.SetCaption("Saturation");
     LabelVolPercent.SetCaption("vol %");
     LabelPWP.Hint = LangText("Permanent Wilting Point", "Point de flétrissement");

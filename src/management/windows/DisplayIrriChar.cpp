@@ -102,6 +102,7 @@ TDisplayIrriForm::TDisplayIrriForm() : ui::Form("DisplayIrriForm") {
     fwGauge.SetBounds(284, 40, 120, 120);
     fwGauge.Kind = ui::gkPie;
     fwGauge.ForeColor = ui::clBlue;
+    fwGauge.ShowText = false; // the percentage stands beside it; over the pie it would not be read
     InfoButton.SetBounds(16, 166, 90, 25);
     InfoMethodPanel.SetBounds(16, 250, 844, 214);
     LabelInfoTitle.SetBounds(8, 6, 0, 13);
@@ -280,9 +281,9 @@ void TDisplayIrriForm::SetDisplayIrriCaptions() {
                                "dans la gestion du champ"));
     BitBtnCloseBunds.SetCaption(t("close", "fermer"));
     CropP2Button.SetCaption(CloseInfoMethodPanelButton.Caption());
-    LabelThrFC.SetCaption("FC");
+    LabelThrFC.SetCaption(t("FC", "CC"));
     LabelThrFC.Hint = t("Field Capacity", "Capacité au champ");
-    LabelThrPWP.SetCaption("PWP");
+    LabelThrPWP.SetCaption(t("PWP", "PFP"));
     LabelThrPWP.Hint = t("Permanent Wilting Point", "Point de flétrissement permanent");
     CloseThresholdButton.SetCaption(CloseInfoMethodPanelButton.Caption());
     LabelInetTitle.SetCaption(

@@ -96,6 +96,7 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     fwGauge.SetBounds(260, 40, 120, 120);
     fwGauge.Kind = ui::gkPie;
     fwGauge.ForeColor = ui::clBlue;
+    fwGauge.ShowText = false; // the percentage stands beside it; over the pie it would not be read
     InfoButton.SetBounds(16, 166, 90, 25);
     InfoMethodPanel.SetBounds(16, 250, 844, 214);
     LabelInfoTitle.SetBounds(8, 6, 0, 13);
@@ -521,11 +522,11 @@ void TIrrigationMenu::SetCaptions() {
     LabelFertility2.SetCaption(LabelFertility1.Caption());
 
     LabelThrSaturation.SetCaption(t("Saturation ", "Saturation "));
-    LabelThrFC.SetCaption("FC");
+    LabelThrFC.SetCaption(t("FC", "CC"));
     LabelThrFC.Hint = t("Field Capacity", "Capacité au champ");
-    LabelThrTAW.SetCaption("TAW");
+    LabelThrTAW.SetCaption(t("TAW", "RU"));
     LabelThrTAW.Hint = t("Total Available soil Water", "Eau du sol totale disponible");
-    LabelThrPWP.SetCaption("PWP");
+    LabelThrPWP.SetCaption(t("PWP", "PFP"));
     LabelThrPWP.Hint = t("Permanent Wilting Point", "Point de flétrissement permanent");
     LabelThrAirDry.SetCaption(t("Air dry soil ", "Sol sec à l'air "));
     LabelThrAirDry.Hint = t("50% of Permanent Wilting Point", "50% du point de flétrissement permanent");
@@ -548,11 +549,11 @@ void TIrrigationMenu::SetCaptions() {
     LabelPercRAW.SetCaption("% RAW");
     LabelPercRAW.Hint = t("Readily Available soil Water", "Eau du sol facilement disponible");
     LabelInetSaturation.SetCaption(" Saturation");
-    LabelInetFC.SetCaption("FC ");
+    LabelInetFC.SetCaption(t("FC ", "CC "));
     LabelInetFCText.SetCaption(t(" Field Capacity", " Capacité au champ"));
     LabelInetRAW.SetCaption("RAW");
-    LabelInetTAW.SetCaption("TAW");
-    LabelInetPWP.SetCaption("PWP ");
+    LabelInetTAW.SetCaption(t("TAW", "RU"));
+    LabelInetPWP.SetCaption(t("PWP ", "PFP "));
     LabelInetThreshold.SetCaption(
         t(" threshold stomatal closure 100 % RAW", " seuil de fermeture stomatique 100 % RAW"));
     LabelInet0RAW.SetCaption(" 0 % RAW");

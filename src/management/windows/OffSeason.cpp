@@ -355,6 +355,7 @@ template <class Form> void LayOutSharedOffSeasonControls(Form& F) {
     F.GaugeWet.SetBounds(110, 60, 100, 100);
     F.GaugeWet.Kind = ui::gkPie;
     F.GaugeWet.ForeColor = ui::clBlue;
+    F.GaugeWet.ShowText = false; // the percentage stands beside it; over the pie it would not be read
 }
 
 template <class Form> void SetSharedOffSeasonCaptions(Form& F) {

@@ -140,9 +140,10 @@ TDisplaySoilForm::TDisplaySoilForm() : ui::Form("DisplaySoilForm") {
     GroupBoxNumber.SetBounds(400, 8, 160, 60);
     LabelSoilHorizons.SetBounds(8, 24, 0, 13);
     LabelNrHorizons.SetBounds(130, 24, 0, 13);
-    GroupBoxPlot.SetBounds(570, 8, 178, 60);
-    PlotSelection.SetBounds(8, 20, 70, 25);
-    ComboBoxPlotSelection.SetBounds(82, 22, 88, 21);
+    // The button above the list of what to plot, which takes the whole width of the group.
+    GroupBoxPlot.SetBounds(570, 8, 178, 84);
+    PlotSelection.SetBounds(8, 20, 80, 25);
+    ComboBoxPlotSelection.SetBounds(8, 52, 162, 21);
     ComboBoxPlotSelection.Style = ui::csDropDownList;
     PageControlCharac.SetBounds(8, 214, 740, 250);
     for (ui::TabSheet* t : {&TabHydro, &TabGravel, &TabPenetrability})

@@ -483,6 +483,11 @@ void TSoilNewMenu::SetSoilMenuCaptions() {
     LabelProfSAT.SetCaption("saturation");
     LabelProfKsat.SetCaption(LangText("Ksat (mm/day)", "Ksat (mm/jour)"));
     LabelProfTAW.SetCaption(LangText("TAW", "RU"));
+    // The second row of headings stays below the first whatever the height of the font.
+    const int secondRow = std::max(
+        24, std::max(LabelPorosity.Top + LabelPorosity.Height, LabelProfKsat.Top + LabelProfKsat.Height) + 2);
+    for (ui::Label* l : {&LabelProfPWP, &LabelProfFC, &LabelProfSAT, &LabelProfTAW})
+        l->Top = secondRow;
     LabelKey.SetCaption(LangText("key", "légende"));
     LabelKeyPWP.SetCaption(LangText("PWP", "PFP"));
     LabelKeyFC.SetCaption(LangText("FC", "CC"));

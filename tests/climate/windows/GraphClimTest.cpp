@@ -438,13 +438,16 @@ TEST(PlotCO2Data, YearlyBarsOnAnAxisOfWholeHundredsWithItsGridAndTheReferenceLin
     EXPECT_EQ(bars[0], (TRect{0, test::Px(200 - 38.7), 10, 200}));
     EXPECT_EQ(bars[15], (TRect{150, test::Px(500 - (370.0 + 0.5 * 45.2)), 160, 200}));
     EXPECT_EQ(bars[20], (TRect{200, test::Px(500 - 415.2), 210, 200}));
-    // Grid every 20 ppm below the top, then the reference in cyan.
+    // Grid every 20 ppm below the top, then the reference in cyan; the values 360 and 380, 9 and 11
+    // pixels from the reference (less than a line of text), would lie under its label and are not written.
     const auto texts = test::OpsOf(plot.image, DrawKind::TextOut);
-    ASSERT_EQ(texts.size(), 10u);
+    ASSERT_EQ(texts.size(), 8u);
     EXPECT_EQ(texts[0].Text, " 320 ppm ");
-    EXPECT_EQ(texts[8].Text, " 480 ppm ");
-    EXPECT_EQ(texts[9].Text, " reference ");
-    EXPECT_EQ(texts[9].Font.Color, clBlue);
+    EXPECT_EQ(texts[1].Text, " 340 ppm ");
+    EXPECT_EQ(texts[2].Text, " 400 ppm ");
+    EXPECT_EQ(texts[6].Text, " 480 ppm ");
+    EXPECT_EQ(texts[7].Text, " reference ");
+    EXPECT_EQ(texts[7].Font.Color, clBlue);
     const auto across = Across(plot.image);
     ASSERT_EQ(across.size(), 10u);
     EXPECT_EQ(across[0].Points[0].Y, 180);
@@ -477,7 +480,8 @@ TEST(PlotCO2Data, GridStepFollowsTheSpanOfTheAxis) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Rows);
         UseCO2(folder, c.Rows);
-        Picture plot(110, 100), strip(110, 10);
+        // Tall enough that no grid value lies under the reference's label.
+        Picture plot(110, 400), strip(110, 10);
         PlotCO2Data(2000, 2010, CO2FileFull, plot.image, strip.image);
         const auto texts = test::TextsOf(plot.image);
         ASSERT_GE(texts.size(), 2u);

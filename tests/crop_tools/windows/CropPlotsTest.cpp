@@ -8,6 +8,7 @@
 #include "support/ProgramFolder.h"
 #include "ui/Controls.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -78,8 +79,11 @@ TEST(PlotTimeAxis, TicksEveryStepWithTheirDayLabels) {
         const int X = test::Px(417.0 * k.lastTick / k.length);
         EXPECT_EQ(lines.back().Points, (std::vector<TPoint>{{X, 0}, {X, 20}}));
         EXPECT_EQ(lines.back().Pen.Color, clBlack);
-        // The label stands just left of its tick, 2 pixels below the top.
-        EXPECT_EQ(texts.back().Points[0], (TPoint{test::Px(X - 0.02 * 417), 2}));
+        // The label stands just left of its tick, 2 pixels below the top, moved in where it would pass the
+        // right edge.
+        const int width = ui::App().CurrentDriver().TextWidth(texts.back().Font, texts.back().Text);
+        EXPECT_EQ(texts.back().Points[0], (TPoint{std::min(test::Px(X - 0.02 * 417), 417 - width), 2}));
+        EXPECT_LE(texts.back().Points[0].X + width, 417);
         EXPECT_EQ(texts.back().Font.Size, 8);
         EXPECT_EQ(texts.back().Font.Color, clBlack);
     }

@@ -1,0 +1,74 @@
+// The climate file window drawn by the Qt front end for the example station: each series page, and the
+// mean monthly and yearly panel opened from it, in both languages, kept in the build tree (screenshots/);
+// the layout is checked with Qt's real text metrics.
+#include "climate/windows/ClimateFileWindow.h"
+#include "climate/windows/ClimateForms.h"
+#include "core/ClimateFile.h"
+#include "core/Global.h"
+#include "core/InitialSettings.h"
+#include "shell/ShellForms.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFolder.h"
+#include "ui_qt/QtDriver.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ClimateWindowOnScreen, SeriesPagesAndTheirPanelInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateShellDialogs();
+    CreateClimateForms();
+    LoadInitialSettings();
+    folder.CopyResource("DATA");
+    ClimFile = "Wageningen.CLI";
+    ClimFileFull = DataPath + ClimFile;
+    LoadClimateFile(ClimFileFull, ClimDescription, TemperatureFile, EToFile, RainFile, CO2File);
+    LoadClimateComponent("PLU", RainFile, ClimContentsNoFileTexts);
+    LoadClimateComponent("ETo", EToFile, ClimContentsNoFileTexts);
+    LoadClimateComponent("TMP", TemperatureFile, ClimContentsNoFileTexts);
+    LoadClimateComponent("CO2", CO2File, ClimContentsNoFileTexts);
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+
+    TDisplayClimMenu& w = *DisplayClimMenu;
+    TClimMonthlyPanel& panel = w.GroupBoxRainEToTmpPlot;
+    struct Page {
+        ui::TabSheet* Sheet;
+        ui::Button* Monthly;
+        ui::Button* Yearly;
+    };
+    const Page pages[] = {{&w.TabRain, &w.ButtonRainMM, &w.ButtonRainY},
+                          {&w.TabETo, &w.ButtonEToMM, &w.ButtonEToY},
+                          {&w.TabTemp, &w.ButtonTmpMM, &w.ButtonTmpY}};
+    for (int language : {0, 1}) {
+        Language = language;
+        w.Show();
+        for (const Page& p : pages) {
+            ASSERT_TRUE(w.PageControlClim.SelectTab(p.Sheet->PageIndex()));
+            for (ui::Button* view : {static_cast<ui::Button*>(nullptr), p.Monthly, p.Yearly}) {
+                if (view) {
+                    ASSERT_TRUE(view->Click());
+                }
+                EXPECT_EQ(panel.Visible, view != nullptr);
+                const std::string name = std::string(p.Sheet->Name) +
+                                         (view ? "-" + view->Name : std::string()) +
+                                         (language == 1 ? "-fr" : "-en");
+                SCOPED_TRACE(name);
+                driver.Synchronise();
+                test::ExpectUsableLayout(w, name);
+                const std::string path = out + "/DisplayClimMenu-" + name + ".png";
+                driver.SavePng(w, path);
+                EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+            }
+            ASSERT_TRUE(panel.ButtonCloseRainETo.Click());
+        }
+        w.Close();
+    }
+}
+
+} // namespace
