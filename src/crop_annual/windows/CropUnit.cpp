@@ -840,6 +840,7 @@ void TCropNewMenu::CropPagesChange(ui::Control&) {
     if (CropPages.ActivePage() == &ProductionSheet) {
         ShowProductionSummary();
         PanelDetails.Visible = false;
+        GroupBoxProduction.Visible = true;
     }
     if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
     if (CropPages.ActivePage() == &SheetMode) ShowGDDVariationYears();

@@ -39,7 +39,11 @@ void Multiline(ui::Label& l, int left, int top, int width, int height) {
 void TCropNewMenu::BuildExplanations() {
     // The production summary in detail: the climate and the four steps of the flowchart side by side.
     BitBtnDetails.SetBounds(560, 114, 150, 22);
-    BitBtnDetails.OnClick = [this](ui::Control&) { PanelDetails.Visible = true; };
+    // The details stand in the summary's place while they are open.
+    BitBtnDetails.OnClick = [this](ui::Control&) {
+        PanelDetails.Visible = true;
+        GroupBoxProduction.Visible = false;
+    };
     PanelDetails.SetBounds(GroupBoxProduction.Left, GroupBoxProduction.Top, GroupBoxProduction.Width,
                            GroupBoxProduction.Height);
     PanelDetails.Color = ui::clWhite;
@@ -56,7 +60,10 @@ void TCropNewMenu::BuildExplanations() {
         left += width + 6;
     }
     BitBtnDetailsClose.SetBounds(PanelDetails.Width - 8 - 170, 184, 170, 24);
-    BitBtnDetailsClose.OnClick = [this](ui::Control&) { PanelDetails.Visible = false; };
+    BitBtnDetailsClose.OnClick = [this](ui::Control&) {
+        PanelDetails.Visible = false;
+        GroupBoxProduction.Visible = true;
+    };
     // The days of yield formation, in which WP drops, framed on the canopy copy.
     ShapeWPdrop.Brush.Style = ui::bsClear;
     ShapeWPdrop.Pen.Color = ui::clRed;
@@ -192,6 +199,7 @@ void TCropNewMenu::SetExplanationCaptions() {
 // A new showing starts with its explanations closed.
 void TCropNewMenu::CloseExplanations() {
     PanelDetails.Visible = PanelLegend.Visible = PanelExcess.Visible = false;
+    GroupBoxProduction.Visible = true;
     ShowExplanationButtons();
 }
 
