@@ -66,8 +66,10 @@ TDisplayTheCalendar::TDisplayTheCalendar() : ui::Form("DisplayTheCalendar") {
     Place(DateLabelONSET, 120, 48);
     DateLabelONSET.Font.Style = ui::fsBold;
     DateLabelONSET.Font.Color = ui::clNavy;
-    Place(LabelTypeOnsetCriterion, 12, 78);
+    // Two lines within the group, above the pictures.
+    LabelTypeOnsetCriterion.AutoSize = false;
     LabelTypeOnsetCriterion.WordWrap = true;
+    Place(LabelTypeOnsetCriterion, 12, 76, 356, 32);
     Place(PanelOnsetCalendar, 12, 110, 240, 80);
     Place(PanelImageCalendar, 4, 4, 70, 70);
     Place(ImageCalendar, 4, 4, 62, 62);
