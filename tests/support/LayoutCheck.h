@@ -71,20 +71,10 @@ inline void ExpectTextFits(const ui::Control& c, const std::string& text, int ro
     }
 }
 
-// Charts whose texts still fall on each other, until they are mended: when the crop ends at the end of
-// the period, the run window's depletion charts write the end-of-crop " FC " and " PWP " over the
-// chart's own "FC" and "PWP".
-inline bool KnownChartTextFault(const std::string& path) {
-    static const char* const faults[] = {"RunMenu.PlotChart"};
-    for (const char* f : faults)
-        if (path.rfind(f, 0) == 0) return true;
-    return false;
-}
-
 // The texts drawn on a chart: each inside the chart, none over another (a label drawn twice at nearly
 // the same place, a scale value over a caption).
 inline void ExpectChartTextsApart(const ui::Image& image, const std::string& where) {
-    if (!image.Picture.FileName.empty() || KnownChartTextFault(PathOf(image))) return;
+    if (!image.Picture.FileName.empty()) return;
     ui::Driver& d = ui::App().CurrentDriver();
     struct Text {
         ui::TRect Box;

@@ -5,22 +5,23 @@
 #include "engine/windows/RunDisplaysCommon.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace run_displays;
 
 namespace {
 
 const ui::TColor HorizonColours[5] = {ui::clTeal, ui::clOlive, ui::clMaroon, ui::clGray, ui::clGreen};
-// Threshold lines of the soil-water profile; the list is the same in both languages.
-const char* const SWCItems[] = {" Field Capacity (FC)",
-                                "FC adjusted for watertable",
-                                "Threshold deficient aeration",
-                                "Threshold canopy expansion",
-                                "Threshold stomatal closure",
-                                "Threshold early senescence",
-                                "Permanent Wilting Point",
-                                "    % TAW",
-                                "     no line"};
+// Threshold lines of the soil-water profile, in the language of the window.
+const char* const SWCItems[][2] = {{" Field Capacity (FC)", " Capacité au champ (CC)"},
+                                   {"FC adjusted for watertable", "CC ajustée à la nappe"},
+                                   {"Threshold deficient aeration", "Seuil d'aération déficiente"},
+                                   {"Threshold canopy expansion", "Seuil d'expansion de la canopée"},
+                                   {"Threshold stomatal closure", "Seuil de fermeture des stomates"},
+                                   {"Threshold early senescence", "Seuil de sénescence précoce"},
+                                   {"Permanent Wilting Point", "Point de flétrissement permanent"},
+                                   {"    % TAW", "    % RU"},
+                                   {"     no line", "     pas de ligne"}};
 
 double ProfileDepth() {
     double z = 0.0;
@@ -70,8 +71,7 @@ void TRunDisplays::BuildProfile() {
     StaticTextZr.SetBounds(560, 20, 0, 0);
     ComboBoxSWC.SetBounds(560, 40, 220, 21);
     ComboBoxSWC.Style = ui::csDropDownList;
-    for (const char* item : SWCItems)
-        ComboBoxSWC.Items.push_back(item);
+    ComboBoxSWC.Items.assign(std::size(SWCItems), std::string());
     ComboBoxSWC.SetItemIndex(0);
     ShapeLineColor.SetBounds(786, 44, 14, 14);
     PanelTAW.SetBounds(560, 68, 220, 32);
@@ -92,6 +92,8 @@ void TRunDisplays::SetProfileCaptions() {
     LabelSurface.SetCaption(LangText("between bunds", "entre diguettes"));
     LabelRoots.SetCaption(LangText("Roots", "Racines"));
     StaticTextZr.SetCaption(LangText("Line in the profile:", "Ligne dans le profil:"));
+    for (size_t i = 0; i < std::size(SWCItems); ++i)
+        ComboBoxSWC.Items[i] = LangText(SWCItems[i][0], SWCItems[i][1]);
     LabelTAWsel.SetCaption(LangText("% of TAW:", "% de l'eau totale:"));
     LabelTAWsel.Hint =
         LangText("Total available soil water (between FC and PWP)", "Eau totale disponible (entre CC et PF)");

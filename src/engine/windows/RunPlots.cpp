@@ -169,7 +169,7 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     const int textH = c.TextHeight();
     // "FC" sits on the line, or under it when "SAT" at the top leaves no room above.
     const int fcAbove = g.PlotFCLine - textH - 1;
-    FitText(c, W, H, R(0.94 * W), fcAbove > textH ? fcAbove : g.PlotFCLine + 2, "FC");
+    FitText(c, W, H, R(0.94 * W), fcAbove > textH ? fcAbove : g.PlotFCLine + 2, LangText("FC", "CC"));
 
     // Depletion scale: each value right-aligned against its tick and centred on it; a value that would
     // run into the one above it at the bottom edge is left out.
@@ -228,7 +228,7 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
             c.LineTo(lastX, lastY);
     }
     c.Pen = ui::TPen{ui::clNavy};
-    if (dEnd >= d0) FitText(c, W, H, R(lastX - 0.05 * W), lastY - textH - 1, "PWP");
+    if (dEnd >= d0) FitText(c, W, H, R(lastX - 0.05 * W), lastY - textH - 1, LangText("PWP", "PFP"));
     c.MoveTo(g.PlotLeft, 0);
     c.LineTo(W, 0);
     FitText(c, W, H, R(0.94 * W), 1, "SAT");
@@ -291,8 +291,24 @@ void PlotDepletion(ui::Image& image, int DayNr, rep_PlotGeometry& g, double Stre
             c.Font.Size = 8;
             c.Brush = ui::TBrush{ui::clBtnFace};
             const int textH = c.TextHeight();
-            FitText(c, W, H, R(x2 - 0.06 * W), g.PlotFCLine - textH / 2, " FC ");
-            FitText(c, W, H, R(x2 - 0.06 * W), pwpY - textH / 2, " PWP ");
+            const std::string fc = LangText(" FC ", " CC "), pwp = LangText(" PWP ", " PFP ");
+            // A name is not written again where the chart's own name of that line stands: "FC" at the
+            // right edge, "PWP" at the end of the crop's wilting-point curve.
+            const int x = R(x2 - 0.06 * W);
+            const int first = Simulation.FirstSimDay, last = Simulation.LastSimDay;
+            const int curveEnd = std::min(Crop.LastCropDay, last);
+            const int ownPwpX =
+                R(R(g.PlotLeft + double(W - g.PlotLeft) * (curveEnd - first) / (last - first + 1.0)) -
+                  0.05 * W);
+            const auto apart = [&](int ax, int ay, const std::string& a, int bx, int by,
+                                   const std::string& b) {
+                return ax + c.TextWidth(a) <= bx || bx + c.TextWidth(b) <= ax || ay + textH <= by ||
+                       by + textH <= ay;
+            };
+            if (x + c.TextWidth(fc) < R(0.94 * W)) FitText(c, W, H, x, g.PlotFCLine - textH / 2, fc);
+            const std::string ownPwp = LangText("PWP", "PFP");
+            if (apart(x, pwpY - textH / 2, pwp, ownPwpX, pwpY - textH - 1, ownPwp))
+                FitText(c, W, H, x, pwpY - textH / 2, pwp);
         }
     }
     g.PlotX = x2;

@@ -201,8 +201,9 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
             EXPECT_EQ(d.BitBtnSalt.Caption(), c.list);
             EXPECT_EQ(d.ComboBoxYield.Items[1], c.fresh);
             ASSERT_EQ(d.ComboBoxSWC.Items.size(), 9u);
-            EXPECT_EQ(d.ComboBoxSWC.Items[0], " Field Capacity (FC)");
-            EXPECT_EQ(d.ComboBoxSWC.Items[8], "     no line");
+            EXPECT_EQ(d.ComboBoxSWC.Items[0],
+                      c.language == 1 ? " Capacité au champ (CC)" : " Field Capacity (FC)");
+            EXPECT_EQ(d.ComboBoxSWC.Items[8], c.language == 1 ? "     pas de ligne" : "     no line");
             ASSERT_EQ(d.RunPlots[0].Combo->Items.size(), 31u);
             // The parameter plot's page names the parameter shown (rainfall by default).
             EXPECT_EQ(d.LabelPlotPar.Caption(), c.language == 1 ? "Précipitations" : "Rainfall");
