@@ -479,6 +479,11 @@ public:
     ui::Image ImageStorageExponential{&TransferPanel, "ImageStorageExponential"};
     ui::Image ImageAssimMobilized{&TransferPanel, "ImageAssimMobilized"};
     // Green while assimilates go into the roots, and out of them to the next season's canopy.
+    // Arrows into the receiving boxes, crossed out while nothing is passed on.
+    ui::Image ImageStorage{&TransferPanel, "ImageStorage"};
+    ui::Image ImageNotOUT{&TransferPanel, "ImageNotOUT"};
+    ui::Image ImageMobilized{&TransferPanel, "ImageMobilized"};
+    ui::Image ImageNotIN{&TransferPanel, "ImageNotIN"};
     ui::Shape ShapeRootIn{&TransferPanel, "ShapeRootIn"};
     ui::Label LabelRootIn{&TransferPanel, "LabelRootIn"};
     ui::Shape ShapeCCout{&TransferPanel, "ShapeCCout"};

@@ -235,11 +235,19 @@ void TCropDisplayBase::LayoutProduction() {
     Row(TransferPanel, 212, "Share to the canopy:", "Part à la couverture:", LabelAssimCC, 330);
     ImageStorageExponential.SetBounds(16, 250, 420, 140);
     ImageAssimMobilized.SetBounds(464, 250, 420, 140);
-    ShapeRootIn.SetBounds(464, 180, 200, 24);
-    LabelRootIn.SetBounds(472, 184, 0, 0);
+    for (ui::Image* image : {&ImageStorage, &ImageNotOUT})
+        image->SetBounds(464, 180, 40, 24);
+    for (ui::Image* image : {&ImageMobilized, &ImageNotIN})
+        image->SetBounds(680, 180, 40, 24);
+    crop_plots::DrawFlowArrow(ImageStorage, ui::clGreen);
+    crop_plots::DrawFlowArrow(ImageMobilized, ui::clGreen);
+    crop_plots::DrawBlockedFlowArrow(ImageNotOUT);
+    crop_plots::DrawBlockedFlowArrow(ImageNotIN);
+    ShapeRootIn.SetBounds(508, 180, 160, 24);
+    LabelRootIn.SetBounds(516, 184, 0, 0);
     Say(LabelRootIn, "into the roots", "vers les racines");
-    ShapeCCout.SetBounds(684, 180, 200, 24);
-    LabelCCout.SetBounds(692, 184, 0, 0);
+    ShapeCCout.SetBounds(724, 180, 160, 24);
+    LabelCCout.SetBounds(732, 184, 0, 0);
     Say(LabelCCout, "out to the canopy", "vers la couverture");
     GroupBoxExcessBis.SetBounds(480, 36, 430, 56);
     Say(GroupBoxExcessBis, " Excess of potential fruits ", " Excès de fruits potentiels ");
@@ -552,6 +560,10 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     };
     flow(ShapeRootIn, LabelRootIn, S > 0);
     flow(ShapeCCout, LabelCCout, M > 0);
+    ImageStorage.Visible = S > 0;
+    ImageNotOUT.Visible = S <= 0;
+    ImageMobilized.Visible = M > 0;
+    ImageNotIN.Visible = M <= 0;
     PlotAssimilateStorage(ImageStorageExponential, t.StoredPercent);
     PlotAssimilateMobilisation(ImageAssimMobilized, t.StoredPercent, t.MobilizedPercent);
 }

@@ -234,43 +234,6 @@ void TCropPlusMenu::DisplayAssimilateTransfer() {
     PlotAssimilateMobilisation(ImageAssimMobilized, t.StoredPercent, t.MobilizedPercent);
 }
 
-namespace {
-
-// An arrow pointing right across the picture, in `colour`.
-void DrawFlowArrow(ui::Image& image, ui::TColor colour) {
-    ui::TCanvas& c = image.Canvas;
-    const int w = image.Width, h = image.Height, mid = h / 2;
-    c.Brush.Color = ui::clBtnFace;
-    c.Brush.Style = ui::bsSolid;
-    c.FillRect({0, 0, w, h});
-    c.Pen.Color = colour;
-    c.Pen.Width = 1;
-    c.Brush.Color = colour;
-    c.Brush.Style = ui::bsSolid;
-    c.Polygon({{0, mid - 3},
-               {w - 12, mid - 3},
-               {w - 12, 0},
-               {w - 1, mid},
-               {w - 12, h - 1},
-               {w - 12, mid + 3},
-               {0, mid + 3}});
-}
-
-// The arrow in grey, crossed out in red: nothing goes that way.
-void DrawCrossedArrow(ui::Image& image) {
-    DrawFlowArrow(image, ui::clGray);
-    ui::TCanvas& c = image.Canvas;
-    const int w = image.Width, h = image.Height, x0 = w / 2 - h / 2;
-    c.Pen.Color = ui::clRed;
-    c.Pen.Width = 3;
-    c.MoveTo(x0, 0);
-    c.LineTo(x0 + h, h);
-    c.MoveTo(x0, h);
-    c.LineTo(x0 + h, 0);
-}
-
-} // namespace
-
 void TCropPlusMenu::BuildTransferFlow() {
     const int top = ImageStorageExponential.Top + ImageStorageExponential.Height + 12;
     const int boxWidth = 112, arrowWidth = 40, height = 28;
@@ -296,10 +259,10 @@ void TCropPlusMenu::BuildTransferFlow() {
         s->Brush.Color = ui::clBtnFace;
     for (ui::Label* l : {&LabelCCin, &LabelRootOut})
         l->Font.Color = ui::clNavy;
-    DrawFlowArrow(ImageStorage, ui::clGreen);
-    DrawFlowArrow(ImageMobilized, ui::clGreen);
-    DrawCrossedArrow(ImageNotOUT);
-    DrawCrossedArrow(ImageNotIN);
+    crop_plots::DrawFlowArrow(ImageStorage, ui::clGreen);
+    crop_plots::DrawFlowArrow(ImageMobilized, ui::clGreen);
+    crop_plots::DrawBlockedFlowArrow(ImageNotOUT);
+    crop_plots::DrawBlockedFlowArrow(ImageNotIN);
 }
 
 void TCropPlusMenu::ShowTransferFlow(bool stored, bool mobilized) {

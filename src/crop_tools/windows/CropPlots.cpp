@@ -70,6 +70,37 @@ void DrawNotConsideredCross(ui::Image& image) {
     c.LineTo(3, image.Height - 3);
 }
 
+void DrawFlowArrow(ui::Image& image, ui::TColor colour) {
+    ui::TCanvas& c = image.Canvas;
+    const int w = image.Width, h = image.Height, mid = h / 2;
+    c.Brush.Color = ui::clBtnFace;
+    c.Brush.Style = ui::bsSolid;
+    c.FillRect({0, 0, w, h});
+    c.Pen.Color = colour;
+    c.Pen.Width = 1;
+    c.Brush.Color = colour;
+    c.Brush.Style = ui::bsSolid;
+    c.Polygon({{0, mid - 3},
+               {w - 12, mid - 3},
+               {w - 12, 0},
+               {w - 1, mid},
+               {w - 12, h - 1},
+               {w - 12, mid + 3},
+               {0, mid + 3}});
+}
+
+void DrawBlockedFlowArrow(ui::Image& image) {
+    DrawFlowArrow(image, ui::clGray);
+    ui::TCanvas& c = image.Canvas;
+    const int w = image.Width, h = image.Height, x0 = w / 2 - h / 2;
+    c.Pen.Color = ui::clRed;
+    c.Pen.Width = 3;
+    c.MoveTo(x0, 0);
+    c.LineTo(x0 + h, h);
+    c.MoveTo(x0, h);
+    c.LineTo(x0 + h, 0);
+}
+
 } // namespace crop_plots
 
 using namespace crop_plots;

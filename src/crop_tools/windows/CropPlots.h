@@ -278,4 +278,8 @@ void DayPolygon(ui::TCanvas& c, int x0, int x1, int height, int y0, int y1);
 // `colour`, or a grey cross for an effect the crop does not consider. Each fills the whole image.
 void DrawEffectArrow(ui::Image& image, bool up, ui::TColor colour);
 void DrawNotConsideredCross(ui::Image& image);
+// An arrow pointing right across the picture, in `colour`: assimilates passed on; the arrow in grey crossed
+// out in red: nothing goes that way.
+void DrawFlowArrow(ui::Image& image, ui::TColor colour);
+void DrawBlockedFlowArrow(ui::Image& image);
 } // namespace crop_plots

@@ -52,7 +52,10 @@ void YieldFormationMarker(TCanvas& c, int x, int yLine, int xText, int w, int h)
     const int t = c.TextWidth(" (yield formation) ");
     // Half the caption's width above the line: near the top of a chart that would be above the chart,
     // where nobody sees it; it then starts at the top.
-    c.TextOut(xText, std::max(0, Rnd(yLine - t / 2.0)), " ( yield formation ) ");
+    // A caption that would run past the right edge is moved back into the chart.
+    const std::string caption = " ( yield formation ) ";
+    const int left = std::max(0, std::min(xText, w - c.TextWidth(caption)));
+    c.TextOut(left, std::max(0, Rnd(yLine - t / 2.0)), caption);
 }
 
 } // namespace

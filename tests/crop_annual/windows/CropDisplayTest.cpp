@@ -281,6 +281,11 @@ TEST_F(CropDisplay, TheTransferPageColoursTheFlowsThatCarryAssimilates) {
             EXPECT_EQ(d.LabelRootIn.Font.Color, k.In ? ui::clWhite : ui::clNavy);
             EXPECT_EQ(d.ShapeCCout.Brush.Color, k.Out ? ui::clGreen : ui::clBtnFace);
             EXPECT_EQ(d.LabelCCout.Font.Color, k.Out ? ui::clWhite : ui::clNavy);
+            // An arrow into each box, crossed out while nothing goes that way.
+            EXPECT_EQ(d.ImageStorage.Visible, k.In);
+            EXPECT_EQ(d.ImageNotOUT.Visible, !k.In);
+            EXPECT_EQ(d.ImageMobilized.Visible, k.Out);
+            EXPECT_EQ(d.ImageNotIN.Visible, !k.Out);
         });
     }
 }
