@@ -316,7 +316,12 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_FALSE(m.PanelCtZr.Visible);
             EXPECT_TRUE(m.CheckBoxProcent.Checked()) << "the distribution is kept from the start";
             EXPECT_FALSE(m.ImageExtraction.Picture.Ops.empty());
-            EXPECT_FALSE(m.ImageExtLim.Visible);
+            Go(m.SmaxButton);
+            EXPECT_FALSE(m.PanelSLrestrictedTris.Visible);
+            ASSERT_TRUE(m.SmaxButton.Click());
+            EXPECT_TRUE(m.SmaxPanel.Visible);
+            EXPECT_FALSE(m.SmaxPanelAdj.Visible) << "nothing to adjust without a limit";
+            EXPECT_EQ(m.LabelStopbis.Caption(), "top quarter: 0.0480 m3/m3.day");
             m.CancelButton.Click();
         },
         false);
@@ -335,13 +340,38 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_EQ(m.ShapeSL2.Top + m.ShapeSL2.Height, m.ImageRoot.Top + m.ImageRoot.Height);
             EXPECT_TRUE(m.PanelSLrestricted.Visible);
             ASSERT_TRUE(m.LabelZrLimited.Visible);
-            EXPECT_THAT(m.LabelZrLimited.Caption(), HasSubstr("0.80 m"));
+            EXPECT_EQ(m.LabelZrLimited.Caption(), " 0.80 meter ");
             test::ExpectUsableLayout(m.TabSheetRoot, "root sheet");
-            Go(m.ImageExtLim);
-            EXPECT_TRUE(m.ImageExtLim.Visible);
+            // The ET sheet marks the limit at two thirds of a reference root zone down to Zmax.
+            Go(m.SmaxButton);
+            ASSERT_TRUE(m.PanelSLrestrictedTris.Visible);
+            EXPECT_EQ(m.LabelZrLimitedBis.Caption(), " 0.80 m");
+            const int limit =
+                m.ImageRefZmax.Top + static_cast<int>(rt::Round(m.ImageRefZmax.Height * 0.8 / 1.2));
+            EXPECT_EQ(m.ShapeZrLim.Top, limit);
+            EXPECT_EQ(m.ShapeZrLimBis.Top + m.ShapeZrLimBis.Height, limit);
+            EXPECT_NEAR(m.LabelZrLimitedBis.Top + m.LabelZrLimitedBis.Height / 2.0, limit, 1);
+            EXPECT_FALSE(m.SmaxPanel.Visible || m.SmaxPanelAdj.Visible) << "closed until asked for";
+            ASSERT_TRUE(m.SmaxButton.Click());
+            ASSERT_TRUE(m.SmaxPanel.Visible && m.SmaxPanelAdj.Visible);
             EXPECT_FALSE(m.ImageExtLim.Picture.Ops.empty());
-            EXPECT_THAT(m.LabelSxTopQAdj.Caption(), HasSubstr("m3/m3.day"));
+            // 0.048 and 0.012 at the quarters: 0.054 at the top, 0.006 at the bottom of the root zone;
+            // over 0.8 of 1.2 m the bottom rises to 0.036, the quarters to 0.05175 and 0.03825.
+            for (auto [label, expected] :
+                 {std::pair{&m.LabelSxTopQAdj, 0.05175}, {&m.LabelSxBotQAdj, 0.03825}}) {
+                const std::string text = label->Caption();
+                ASSERT_EQ(text.substr(0, 3), " 0.") << text;
+                EXPECT_EQ(text.substr(text.size() - 10), " m3/m3.day");
+                EXPECT_NEAR(rt::ParseReal(text.substr(1, 6)).value_or(-1), expected, 0.00006) << text;
+            }
             test::ExpectUsableLayout(m.ETSheet, "ET sheet");
+            ASSERT_TRUE(m.BitBtnAdjPaternON.Click());
+            EXPECT_TRUE(m.PanelAdjPattern.Visible && !m.ImageExtLim.Visible);
+            test::ExpectUsableLayout(m.ETSheet, "ET sheet, adjusted pattern");
+            ASSERT_TRUE(m.BitBtnAdjPaternOFF.Click());
+            EXPECT_TRUE(!m.PanelAdjPattern.Visible && m.ImageExtLim.Visible);
+            ASSERT_TRUE(m.CloseSmax.Click());
+            EXPECT_FALSE(m.SmaxPanel.Visible || m.SmaxPanelAdj.Visible);
             Go(m.RadioRegrowth);
             ASSERT_TRUE(m.RadioRegrowth.Click());
             EXPECT_TRUE(m.PanelCtZr.Visible) << "roots at their maximum depth from the start";
