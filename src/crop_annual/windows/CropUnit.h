@@ -588,6 +588,16 @@ public:
     ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
     ui::Label CClabel{&TabSheetRoot, "CClabel"}; // the days to maturity at the end of the axis
+    // The flowering sheet's copy with its flowering bars (fruit/grain and root/tuber crops): the name
+    // ChartFlowering is the harvest-index sheet's time axis.
+    ui::Label LabelCCFlowering{&TabSheetFlower, "LabelCCFlowering"};
+    ui::Image ChartCCFlowering{&TabSheetFlower, "ChartCCFlowering"};
+    ui::Shape ShapeStartFlowering{&TabSheetFlower, "ShapeStartFlowering"};
+    ui::Image ChartFlowStages{&TabSheetFlower, "ChartFlowStages"};
+    ui::Label FloLabel{&TabSheetFlower, "FloLabel"};
+    ui::Shape ShapeFlowerTuber{&TabSheetFlower, "ShapeFlowerTuber"}; // from day 1 to flowering
+    ui::Shape ShapeFlDuration{&TabSheetFlower, "ShapeFlDuration"};   // flowering
+    ui::Shape ShapeYF{&TabSheetFlower, "ShapeYF"};                   // the build-up of the harvest index
     ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
     ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};
     ui::Label CClabelCopy{&TabSheetCCo, "CClabelCopy"};
@@ -627,6 +637,7 @@ public:
     void BuildExtractionPopups();
     void SetExtractionPopupCaptions();
     void CopyCanopyCharts();
+    void ShowFloweringBars();
     // The explanation of the adjusted pattern takes the place of the pattern in its box.
     void ShowAdjustedPatternText(bool on);
     // ---- end of the root-limit block

@@ -55,7 +55,11 @@ void TCropNewMenu::BuildRootSheetControls() {
     PanelSLrestrictedBis.BevelOuter = ui::bvNone;
     PanelSLrestrictedBis.Visible = false;
     PanelCtZr.Font.Color = ui::clNavy;
-    CClabel.Font.Size = CClabelCopy.Font.Size = 8;
+    CClabel.Font.Size = CClabelCopy.Font.Size = FloLabel.Font.Size = 8;
+    ShapeStartFlowering.Pen.Color = ShapeStartFlowering.Brush.Color = ui::clNavy;
+    ShapeFlowerTuber.Pen.Color = ShapeFlowerTuber.Brush.Color = ui::clNavy;
+    ShapeFlDuration.Pen.Color = ShapeFlDuration.Brush.Color = ui::clYellow;
+    ShapeYF.Pen.Color = ShapeYF.Brush.Color = ui::RGB(0, 128, 0);
     BuildExtractionPopups();
 }
 
@@ -151,6 +155,8 @@ void TCropNewMenu::SetExtractionPopupCaptions() {
     LabelAdjPattern4.SetCaption(
         LangText("whole one: Sx rises (at most 0.06).", "que de l'entière : Sx augmente."));
     LabelRefZmax.SetCaption("Zmax");
+    LabelCCFlowering.SetCaption(
+        LangText("Flowering (yellow), HI build-up (green)", "Floraison (jaune), formation de l'IR (vert)"));
 }
 
 void TCropNewMenu::SetRootSheetCaptions() {
@@ -312,7 +318,13 @@ void TCropNewMenu::CopyCanopyCharts() {
     ChartCCcopy.SetBounds(ImageCC.Left, 76, ImageCC.Width - 40, ImageCC.Height - 40);
     ChartCCoStages.SetBounds(ChartCCcopy.Left, ChartCCcopy.Top + ChartCCcopy.Height + 2, ChartCCcopy.Width,
                              ImageCCAxis.Height);
-    for (auto [copy, source] : {std::pair{&ChartCCZ, &ImageCC},
+    ChartCCFlowering.SetBounds(ImageCC.Left, 44, ImageCC.Width - 20, ImageCC.Height - 60);
+    Place(LabelCCFlowering, ChartCCFlowering.Left, 24);
+    ChartFlowStages.SetBounds(ChartCCFlowering.Left, ChartCCFlowering.Top + ChartCCFlowering.Height + 2,
+                              ChartCCFlowering.Width, ImageCCAxis.Height);
+    for (auto [copy, source] : {std::pair{&ChartCCFlowering, &ImageCC},
+                                {&ChartFlowStages, &ImageCCAxis},
+                                {&ChartCCZ, &ImageCC},
                                 {&ChartRootSt, &ImageCCAxis},
                                 {&ChartCCcopy, &ImageCC},
                                 {&ChartCCoStages, &ImageCCAxis}})
@@ -321,6 +333,38 @@ void TCropNewMenu::CopyCanopyCharts() {
     const std::string days = rt::Trim(rt::FormatInt(Work.c.DaysToMaturity, 8));
     CClabel.SetCaption(days);
     CClabelCopy.SetCaption(days);
+    FloLabel.SetCaption(days);
+    Place(FloLabel, ChartFlowStages.Left + ChartFlowStages.Width + 4, ChartFlowStages.Top + 4);
+    ShowFloweringBars();
     Place(CClabel, ChartRootSt.Left + ChartRootSt.Width + 4, ChartRootSt.Top + 4);
     Place(CClabelCopy, ChartCCoStages.Left + ChartCCoStages.Width + 4, ChartCCoStages.Top + 4);
+}
+
+// Under the flowering sheet's canopy copy, on its time scale: the time to flowering, flowering (a bar for
+// a fruit or grain crop, a dot where the start of tuber formation is a moment) and the build-up of the
+// harvest index.
+void TCropNewMenu::ShowFloweringBars() {
+    const rep_Crop& c = Work.c;
+    const bool shown = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
+    for (ui::Control* k : std::initializer_list<ui::Control*>{
+             &LabelCCFlowering, &ChartCCFlowering, &ChartFlowStages, &FloLabel, &ShapeStartFlowering,
+             &ShapeFlowerTuber, &ShapeFlDuration, &ShapeYF})
+        k->Visible = shown;
+    if (!shown) return;
+    const int left = ChartCCFlowering.Left, W = ChartCCFlowering.Width;
+    const double M = std::max(c.DaysToMaturity, 1);
+    auto at = [&](double days) { return static_cast<int>(rt::Round(std::clamp(days / M, 0.0, 1.0) * W)); };
+    const int x0 = left + at(c.DaysToFloweringStart);
+    const int bars = ChartFlowStages.Top + ChartFlowStages.Height + 4;
+    ShapeStartFlowering.SetBounds(x0, ChartCCFlowering.Top, 1, bars + 18 - ChartCCFlowering.Top);
+    ShapeFlowerTuber.SetBounds(left, bars, std::max(x0 - left + 1, 1), 6);
+    if (c.CropKind == CropKindFruitGrain) {
+        ShapeFlDuration.ShapeType = ui::stRectangle;
+        ShapeFlDuration.SetBounds(x0, bars, std::max(at(c.FloweringDays), 1) + 1, 6);
+    } else {
+        ShapeFlDuration.ShapeType = ui::stCircle;
+        ShapeFlDuration.SetBounds(x0 - 5, bars - 2, 10, 10);
+    }
+    const int buildUp = c.HIBuildUpDays > 0 ? at(c.HIBuildUpDays) : 0;
+    ShapeYF.SetBounds(x0, bars + 10, std::clamp(buildUp, 1, std::max(left + W - x0, 1)), 6);
 }

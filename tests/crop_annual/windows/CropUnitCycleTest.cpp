@@ -572,4 +572,47 @@ TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
     Language = 0;
 }
 
+// The canopy chart is shown again on the root, initial-canopy and flowering sheets with the days to
+// maturity at the end of each time axis; the flowering sheet's copy marks flowering on its own scale: a
+// bar for a grain crop, a dot for a root crop, nothing for a leafy crop.
+TEST_F(CropEditorCycle, CanopyCopiesAndFloweringBars) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    for (int kind : {CropKindFruitGrain, CropKindRootTuber, CropKindLeafy}) {
+        SCOPED_TRACE(kind);
+        Crop.CropKind = kind;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.EditL1234);
+            Type(m.EditL1234, "120");
+            const rep_Crop& c = m.Work.c;
+            ASSERT_EQ(c.DaysToMaturity, 120);
+            for (ui::Label* days : {&m.CClabel, &m.CClabelCopy, &m.FloLabel})
+                EXPECT_EQ(days->Caption(), "120") << days->Name;
+            for (ui::Image* copy : {&m.ChartCCZ, &m.ChartRootSt, &m.ChartCCcopy, &m.ChartCCoStages})
+                EXPECT_FALSE(copy->Picture.Ops.empty()) << copy->Name;
+            const bool bars = kind != CropKindLeafy;
+            EXPECT_EQ(m.ChartCCFlowering.Visible, bars);
+            EXPECT_EQ(m.ShapeFlDuration.Visible, bars);
+            if (!bars) return;
+            const int W = m.ChartCCFlowering.Width, left = m.ChartCCFlowering.Left;
+            const int x0 = left + static_cast<int>(rt::Round(c.DaysToFloweringStart * W / 120.0));
+            EXPECT_EQ(m.ShapeStartFlowering.Left, x0);
+            EXPECT_EQ(m.ShapeFlowerTuber.Left + m.ShapeFlowerTuber.Width - 1, x0);
+            if (kind == CropKindFruitGrain) {
+                EXPECT_EQ(m.ShapeFlDuration.ShapeType, ui::stRectangle);
+                EXPECT_EQ(m.ShapeFlDuration.Left, x0);
+                EXPECT_EQ(m.ShapeFlDuration.Width,
+                          static_cast<int>(rt::Round(c.FloweringDays * W / 120.0)) + 1);
+            } else {
+                EXPECT_EQ(m.ShapeFlDuration.ShapeType, ui::stCircle);
+                EXPECT_EQ(m.ShapeFlDuration.Left + m.ShapeFlDuration.Width / 2, x0);
+            }
+            EXPECT_LE(m.ShapeYF.Left + m.ShapeYF.Width, left + W) << "the build-up ends on the scale";
+            test::ExpectUsableLayout(m.TabSheetFlower, "flowering sheet");
+            m.CancelButton.Click();
+        });
+    }
+}
+
 } // namespace
