@@ -124,6 +124,12 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
                     }
                     ASSERT_TRUE(m.CloseSmax.Click());
                 }
+                if (s == &m.TabSheetRoot && !lacking) {
+                    ASSERT_TRUE(m.ButtonRootzoneExpansion.Click());
+                    test::ExpectUsableLayout(m, name + "-expansion");
+                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-expansion.png");
+                    ASSERT_TRUE(m.CloseRZEButton.Click());
+                }
                 // The variation of the degree-days between years, on the mode sheet.
                 if (s == &m.SheetMode && !lacking) {
                     ASSERT_TRUE(m.ButtonPlotCVgdd.Click());

@@ -585,6 +585,32 @@ public:
     ui::Panel PanelSLrestrictedBis{&TabSheetRoot, "PanelSLrestrictedBis"};
     ui::Label LabelZrLimitedTitle{&PanelSLrestrictedBis, "LabelZrLimitedTitle"};
     ui::Label LabelZrLimited{&PanelSLrestrictedBis, "LabelZrLimited"}; // "x meter"
+    // The root sheet's explanations: Zmin, the shape factor and the expansion of the root zone.
+    ui::Button ZminButton{&TabSheetRoot, "ZminButton"};
+    ui::Button ShapeRootButton{&TabSheetRoot, "ShapeRootButton"};
+    ui::Button ButtonRootzoneExpansion{&TabSheetRoot, "ButtonRootzoneExpansion"};
+    ui::Panel ZminPanel{&TabSheetRoot, "ZminPanel"};
+    ui::Label LabelZminTitle{&ZminPanel, "LabelZminTitle"};
+    ui::Label LabelZminText1{&ZminPanel, "LabelZminText1"};
+    ui::Label LabelZminText2{&ZminPanel, "LabelZminText2"};
+    ui::Label LabelZminStart{&ZminPanel, "LabelZminStart"};
+    ui::Button CloseZminPanel{&ZminPanel, "CloseZminPanel"};
+    ui::Panel ShapePanel{&TabSheetRoot, "ShapePanel"};
+    ui::Label LabelShapeTitle{&ShapePanel, "LabelShapeTitle"};
+    ui::Label LabelShapeText1{&ShapePanel, "LabelShapeText1"};
+    ui::Label LabelShapeText2{&ShapePanel, "LabelShapeText2"};
+    ui::Label LabelZrNbis{&ShapePanel, "LabelZrNbis"};
+    ui::Button CloseZshapeButton{&ShapePanel, "CloseZshapeButton"};
+    ui::Panel PanelExpansion{&TabSheetRoot, "PanelExpansion"};
+    ui::Label LabelExpansionTitle{&PanelExpansion, "LabelExpansionTitle"};
+    ui::Label LabelD0{&PanelExpansion, "LabelD0"};
+    ui::Label LabelDZmax{&PanelExpansion, "LabelDZmax"};
+    ui::Label LabelTZmaxbis{&PanelExpansion, "LabelTZmaxbis"};
+    ui::Label LabelZratebis{&PanelExpansion, "LabelZratebis"};
+    ui::Button CloseRZEButton{&PanelExpansion, "CloseRZEButton"};
+    void BuildRootPopups();
+    void SetRootPopupCaptions();
+    void ShowRootPopupValues();
     ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
     ui::Label CClabel{&TabSheetRoot, "CClabel"}; // the days to maturity at the end of the axis

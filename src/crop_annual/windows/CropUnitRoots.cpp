@@ -61,6 +61,79 @@ void TCropNewMenu::BuildRootSheetControls() {
     ShapeFlDuration.Pen.Color = ShapeFlDuration.Brush.Color = ui::clYellow;
     ShapeYF.Pen.Color = ShapeYF.Brush.Color = ui::RGB(0, 128, 0);
     BuildExtractionPopups();
+    BuildRootPopups();
+}
+
+void TCropNewMenu::BuildRootPopups() {
+    const std::pair<ui::Button*, ui::Panel*> popups[] = {{&ZminButton, &ZminPanel},
+                                                         {&ShapeRootButton, &ShapePanel},
+                                                         {&ButtonRootzoneExpansion, &PanelExpansion}};
+    const std::pair<ui::Button*, ui::Panel*> closes[] = {
+        {&CloseZminPanel, &ZminPanel}, {&CloseZshapeButton, &ShapePanel}, {&CloseRZEButton, &PanelExpansion}};
+    // One explanation at a time.
+    for (auto [button, panel] : popups) {
+        panel->Visible = false;
+        button->OnClick = [this, panel = panel](ui::Control&) {
+            ZminPanel.Visible = ShapePanel.Visible = PanelExpansion.Visible = false;
+            ShowRootPopupValues();
+            panel->Visible = true;
+        };
+    }
+    for (auto [button, panel] : closes)
+        button->OnClick = [panel = panel](ui::Control&) { panel->Visible = false; };
+    for (ui::Label* l : {&LabelZminTitle, &LabelShapeTitle, &LabelExpansionTitle}) {
+        l->SetBounds(12, 10, 0, 0);
+        l->Font.Style = ui::fsBold;
+    }
+    for (ui::Label* l : {&LabelZminText1, &LabelShapeText1, &LabelD0})
+        l->SetBounds(12, 38, 0, 0);
+    for (ui::Label* l : {&LabelZminText2, &LabelShapeText2, &LabelDZmax})
+        l->SetBounds(12, 58, 0, 0);
+    LabelTZmaxbis.SetBounds(12, 78, 0, 0);
+    for (ui::Label* l : {&LabelZminStart, &LabelZrNbis, &LabelZratebis}) {
+        l->SetBounds(32, 104, 0, 0);
+        l->Font.Color = ui::clNavy;
+    }
+}
+
+// The values the explanations quote, as they stand when one is opened.
+void TCropNewMenu::ShowRootPopupValues() {
+    const rep_Crop& c = Work.c;
+    LabelZminStart.SetCaption(std::string(LangText("Zmin = ", "Zmin = ")) + Metres(c.Zmin) +
+                              LangText(", expansion starts at ", ", l'expansion débute à ") +
+                              rt::IntToStr(ProgramSettings.RootStartDepthPercent) +
+                              LangText(" % of Zmin", " % de Zmin"));
+    LabelZrNbis.SetCaption(std::string(LangText("shape factor: ", "facteur de forme : ")) +
+                           rt::Trim(rt::FormatReal(c.RootExpansionShape / 10.0, 6, 1)));
+    LabelD0.SetCaption(std::string(LangText("from the minimum depth ", "de la profondeur minimale ")) +
+                       Metres(c.Zmin));
+    LabelDZmax.SetCaption(std::string(LangText("to the maximum depth ", "à la profondeur maximale ")) +
+                          Metres(c.Zmax));
+    LabelTZmaxbis.SetCaption(std::string(LangText("reached after ", "atteinte après ")) +
+                             rt::IntToStr(c.DaysToMaxRootDepth) + LangText(" days", " jours"));
+    LabelZratebis.SetCaption(LabelZrate.Caption());
+}
+
+void TCropNewMenu::SetRootPopupCaptions() {
+    ZminButton.SetCaption(LangText("Minimum rooting depth", "Enracinement minimal"));
+    ShapeRootButton.SetCaption(LangText("Shape factor", "Facteur de forme"));
+    ButtonRootzoneExpansion.SetCaption(LangText("Root zone expansion", "Expansion racinaire"));
+    for (ui::Button* b : {&CloseZminPanel, &CloseZshapeButton, &CloseRZEButton})
+        b->SetCaption(LangText("Close", "Fermer"));
+    LabelZminTitle.SetCaption(LangText("Minimum effective rooting depth (Zmin)",
+                                       "Profondeur minimale d'enracinement effectif (Zmin)"));
+    LabelZminText1.SetCaption(
+        LangText("The effective rooting depth at sowing or planting: the root zone",
+                 "La profondeur d'enracinement effectif au semis ou à la plantation :"));
+    LabelZminText2.SetCaption(LangText("deepens from there to Zmax, starting at a share of Zmin.",
+                                       "la zone racinaire s'approfondit de là jusqu'à Zmax."));
+    LabelShapeTitle.SetCaption(
+        LangText("Shape factor of the root zone expansion", "Facteur de forme de l'expansion racinaire"));
+    LabelShapeText1.SetCaption(LangText("1.0: the root zone deepens at a constant rate until Zmax;",
+                                        "1.0 : la zone racinaire s'approfondit à vitesse constante ;"));
+    LabelShapeText2.SetCaption(LangText("above 1.0: fast at first, then slower as the roots go deeper.",
+                                        "au-dessus de 1.0 : rapide d'abord, puis plus lente en profondeur."));
+    LabelExpansionTitle.SetCaption(LangText("Root zone expansion", "Expansion de la zone racinaire"));
 }
 
 // The ET sheet's explanations. They open over the coefficients' chart and are closed on opening the window.
@@ -165,6 +238,7 @@ void TCropNewMenu::SetRootSheetCaptions() {
     LabelExtraction.SetCaption(
         LangText("Maximum extraction through the root zone", "Extraction maximale dans la zone racinaire"));
     SetExtractionPopupCaptions();
+    SetRootPopupCaptions();
 }
 
 // Laid out where the sheets' fields end: the root chart and the ET sheet's share box are placed by then.
@@ -243,6 +317,9 @@ void TCropNewMenu::ShowRootZoneDeepening() {
     const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
     const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
     PanelCtZr.Visible = constant;
+    ButtonRootzoneExpansion.Visible = !constant;
+    ShapeRootButton.Enabled = ZminButton.Enabled = !constant;
+    if (constant) ZminPanel.Visible = ShapePanel.Visible = PanelExpansion.Visible = false;
     Place(PanelCtZr, LabelZrate.Left, LabelZrate.Top);
     LabelZrate.Visible = !constant;
     ShapeLZmax.Visible = ShapeZmax.Visible = LZmaxLabel.Visible = !constant && ImageRoot.Visible;
@@ -313,7 +390,7 @@ void TCropNewMenu::ShowRestrictedRootExtraction() {
 void TCropNewMenu::CopyCanopyCharts() {
     const int rootLeft = ImageRoot.Left + ImageRoot.Width + 80;
     const int width = std::max(TabSheetRoot.Width - rootLeft - 44, 120);
-    ChartCCZ.SetBounds(rootLeft, ImageRoot.Top, width, ImageRoot.Height * 3 / 4);
+    ChartCCZ.SetBounds(rootLeft, ImageRoot.Top, width, ImageRoot.Height * 2 / 5);
     ChartRootSt.SetBounds(rootLeft, ChartCCZ.Top + ChartCCZ.Height + 2, width, ImageCCAxis.Height);
     ChartCCcopy.SetBounds(ImageCC.Left, 76, ImageCC.Width - 40, ImageCC.Height - 40);
     ChartCCoStages.SetBounds(ChartCCcopy.Left, ChartCCcopy.Top + ChartCCcopy.Height + 2, ChartCCcopy.Width,
@@ -330,6 +407,16 @@ void TCropNewMenu::CopyCanopyCharts() {
                                 {&ChartCCoStages, &ImageCCAxis}})
         copy->Canvas.CopyRect({0, 0, copy->Width, copy->Height}, source->Canvas,
                               {0, 0, source->Width, source->Height});
+    // The explanations' buttons under the copy, their panels over the root chart.
+    for (int i = 0; ui::Button * b : {&ZminButton, &ShapeRootButton, &ButtonRootzoneExpansion})
+        b->SetBounds(rootLeft, ChartRootSt.Top + ChartRootSt.Height + 10 + 28 * i++, 200, 26);
+    for (ui::Panel* p : {&ZminPanel, &ShapePanel, &PanelExpansion}) {
+        p->SetBounds(ImageRoot.Left + 20, ImageRoot.Top + 20, ImageRoot.Width - 40,
+                     std::min(ImageRoot.Height - 24, 170));
+        p->BevelOuter = ui::bvRaised;
+    }
+    for (ui::Button* b : {&CloseZminPanel, &CloseZshapeButton, &CloseRZEButton})
+        b->SetBounds(ZminPanel.Width - 96, ZminPanel.Height - 34, 88, 26);
     const std::string days = rt::Trim(rt::FormatInt(Work.c.DaysToMaturity, 8));
     CClabel.SetCaption(days);
     CClabelCopy.SetCaption(days);

@@ -341,6 +341,19 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_TRUE(m.PanelSLrestricted.Visible);
             ASSERT_TRUE(m.LabelZrLimited.Visible);
             EXPECT_EQ(m.LabelZrLimited.Caption(), " 0.80 meter ");
+            // The explanations of the root sheet, one at a time, quoting the values as they stand.
+            ASSERT_TRUE(m.ButtonRootzoneExpansion.Visible && m.ZminButton.Enabled);
+            ASSERT_TRUE(m.ZminButton.Click());
+            EXPECT_TRUE(m.ZminPanel.Visible);
+            ASSERT_TRUE(m.ShapeRootButton.Click());
+            EXPECT_TRUE(m.ShapePanel.Visible && !m.ZminPanel.Visible);
+            EXPECT_EQ(m.LabelZrNbis.Caption(), "shape factor: " + rt::Trim(m.Row("EditZrN")->Edit->Text()));
+            ASSERT_TRUE(m.ButtonRootzoneExpansion.Click());
+            EXPECT_TRUE(m.PanelExpansion.Visible && !m.ShapePanel.Visible);
+            EXPECT_EQ(m.LabelDZmax.Caption(), "to the maximum depth 1.20 m");
+            test::ExpectUsableLayout(m.TabSheetRoot, "root sheet, expansion");
+            ASSERT_TRUE(m.CloseRZEButton.Click());
+            EXPECT_FALSE(m.PanelExpansion.Visible);
             test::ExpectUsableLayout(m.TabSheetRoot, "root sheet");
             // The ET sheet marks the limit at two thirds of a reference root zone down to Zmax.
             Go(m.SmaxButton);
@@ -375,6 +388,8 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             Go(m.RadioRegrowth);
             ASSERT_TRUE(m.RadioRegrowth.Click());
             EXPECT_TRUE(m.PanelCtZr.Visible) << "roots at their maximum depth from the start";
+            EXPECT_FALSE(m.ButtonRootzoneExpansion.Visible);
+            EXPECT_FALSE(m.ZminButton.Enabled || m.ShapeRootButton.Enabled);
             EXPECT_FALSE(m.Row("EditTZmax")->Edit->Visible);
             EXPECT_FALSE(m.ShapeZmax.Visible);
             m.CancelButton.Click();
