@@ -624,6 +624,7 @@ public:
     ui::Shape ShapeFlowerTuber{&TabSheetFlower, "ShapeFlowerTuber"}; // from day 1 to flowering
     ui::Shape ShapeFlDuration{&TabSheetFlower, "ShapeFlDuration"};   // flowering
     ui::Shape ShapeYF{&TabSheetFlower, "ShapeYF"};                   // the build-up of the harvest index
+    ui::Label SSLabel{&GroupBoxSaltPreview, "SSLabel"}; // the days to maturity, salinity sheet's axis
     ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
     ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};
     ui::Label CClabelCopy{&TabSheetCCo, "CClabelCopy"};

@@ -55,7 +55,7 @@ void TCropNewMenu::BuildRootSheetControls() {
     PanelSLrestrictedBis.BevelOuter = ui::bvNone;
     PanelSLrestrictedBis.Visible = false;
     PanelCtZr.Font.Color = ui::clNavy;
-    CClabel.Font.Size = CClabelCopy.Font.Size = FloLabel.Font.Size = 8;
+    CClabel.Font.Size = CClabelCopy.Font.Size = FloLabel.Font.Size = SSLabel.Font.Size = 8;
     ShapeStartFlowering.Pen.Color = ShapeStartFlowering.Brush.Color = ui::clNavy;
     ShapeFlowerTuber.Pen.Color = ShapeFlowerTuber.Brush.Color = ui::clNavy;
     ShapeFlDuration.Pen.Color = ShapeFlDuration.Brush.Color = ui::clYellow;
@@ -421,6 +421,8 @@ void TCropNewMenu::CopyCanopyCharts() {
     CClabel.SetCaption(days);
     CClabelCopy.SetCaption(days);
     FloLabel.SetCaption(days);
+    SSLabel.SetCaption(days);
+    Place(SSLabel, ChartGSSS.Left + ChartGSSS.Width + 4, ChartGSSS.Top + 3);
     Place(FloLabel, ChartFlowStages.Left + ChartFlowStages.Width + 4, ChartFlowStages.Top + 4);
     ShowFloweringBars();
     Place(CClabel, ChartRootSt.Left + ChartRootSt.Width + 4, ChartRootSt.Top + 4);

@@ -602,7 +602,7 @@ TEST_F(CropEditorCycle, CanopyCopiesAndFloweringBars) {
             Type(m.EditL1234, "120");
             const rep_Crop& c = m.Work.c;
             ASSERT_EQ(c.DaysToMaturity, 120);
-            for (ui::Label* days : {&m.CClabel, &m.CClabelCopy, &m.FloLabel})
+            for (ui::Label* days : {&m.CClabel, &m.CClabelCopy, &m.FloLabel, &m.SSLabel})
                 EXPECT_EQ(days->Caption(), "120") << days->Name;
             for (ui::Image* copy : {&m.ChartCCZ, &m.ChartRootSt, &m.ChartCCcopy, &m.ChartCCoStages})
                 EXPECT_FALSE(copy->Picture.Ops.empty()) << copy->Name;
