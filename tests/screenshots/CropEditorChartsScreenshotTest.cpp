@@ -123,6 +123,10 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
                         ASSERT_TRUE(m.BitBtnAdjPaternOFF.Click());
                     }
                     ASSERT_TRUE(m.CloseSmax.Click());
+                    ASSERT_TRUE(m.AgeingButton.Click());
+                    test::ExpectUsableLayout(m, name + "-ageing");
+                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-ageing.png");
+                    ASSERT_TRUE(m.CloseButton.Click());
                 }
                 if (s == &m.TabSheetRoot && !lacking) {
                     ASSERT_TRUE(m.ButtonRootzoneExpansion.Click());

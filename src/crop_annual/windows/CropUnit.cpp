@@ -202,7 +202,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     }
     newShowing_ = false;
     gddVariationPlotted_ = false;
-    SmaxPanel.Visible = SmaxPanelAdj.Visible = false;
+    SmaxPanel.Visible = SmaxPanelAdj.Visible = AgeingPanel.Visible = false;
     ShowAdjustedPatternText(false);
     CropFormActivating = true;
     Simulation.CanopyPlotActive = false;

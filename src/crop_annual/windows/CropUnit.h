@@ -628,6 +628,15 @@ public:
     ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
     ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};
     ui::Label CClabelCopy{&TabSheetCCo, "CClabelCopy"};
+    // The ET sheet: the mulch cover of the field in season, and what the ageing of the canopy does.
+    ui::Label LabelMulch{&ETSheet, "LabelMulch"};
+    ui::Button AgeingButton{&ETSheet, "AgeingButton"};
+    ui::Panel AgeingPanel{&ETSheet, "AgeingPanel"};
+    ui::Label LabelAgeingTitle{&AgeingPanel, "LabelAgeingTitle"};
+    ui::Label LabelAgeing1{&AgeingPanel, "LabelAgeing1"};
+    ui::Label LabelAgeing2{&AgeingPanel, "LabelAgeing2"};
+    ui::Label LabelKcDeclinebis{&AgeingPanel, "LabelKcDeclinebis"};
+    ui::Button CloseButton{&AgeingPanel, "CloseButton"};
     ui::Panel PanelSLrestrictedTris{&ETSheet, "PanelSLrestrictedTris"};
     ui::Label LabelZrLimitedTris{&PanelSLrestrictedTris, "LabelZrLimitedTris"};
     ui::Image ImageRefZmax{&PanelSLrestrictedTris, "ImageRefZmax"};   // a root zone down to Zmax

@@ -182,6 +182,15 @@ void TCropNewMenu::BuildExtractionPopups() {
     LabelSxTopQAdj.Font.Color = LabelSxBotQAdj.Font.Color = ui::clMaroon;
     for (ui::Label* l : {&LabelAdjPattern1, &LabelAdjPattern2, &LabelAdjPattern3, &LabelAdjPattern4})
         l->Font.Size = 8;
+    AgeingPanel.Visible = false;
+    AgeingButton.OnClick = [this](ui::Control&) { AgeingPanel.Visible = true; };
+    CloseButton.OnClick = [this](ui::Control&) { AgeingPanel.Visible = false; };
+    LabelAgeingTitle.SetBounds(8, 8, 0, 0);
+    LabelAgeingTitle.Font.Style = ui::fsBold;
+    LabelAgeing1.SetBounds(8, 30, 0, 0);
+    LabelAgeing2.SetBounds(8, 48, 0, 0);
+    LabelKcDeclinebis.SetBounds(24, 74, 0, 0);
+    LabelKcDeclinebis.Font.Color = LabelMulch.Font.Color = ui::clNavy;
     SmaxButton.OnClick = [this](ui::Control&) {
         SmaxPanel.Visible = true;
         SmaxPanelAdj.Visible = SmaxShowsAdjusted() && PanelSLrestrictedTris.Visible;
@@ -201,6 +210,13 @@ void TCropNewMenu::ShowAdjustedPatternText(bool on) {
 
 void TCropNewMenu::SetExtractionPopupCaptions() {
     SmaxButton.SetCaption(LangText("Extraction terms", "Termes d'extraction"));
+    AgeingButton.SetCaption(LangText("Ageing", "Vieillissement"));
+    CloseButton.SetCaption(LangText("Close", "Fermer"));
+    LabelAgeingTitle.SetCaption(LangText("Ageing of the canopy", "Vieillissement de la canopée"));
+    LabelAgeing1.SetCaption(LangText("Once the canopy has reached its maximum, KcTr,x falls a little",
+                                     "Une fois la canopée à son maximum, KcTr,x diminue un peu"));
+    LabelAgeing2.SetCaption(LangText("each day as the leaves age and transpire less:",
+                                     "chaque jour : les feuilles vieillissent et transpirent moins :"));
     LabelSxAdjTitle.SetCaption(LangText(" Sx adjusted", " Sx adjusté"));
     BitBtnAdjPaternON.SetCaption(LangText("display", "affichage"));
     BitBtnAdjPaternOFF.SetCaption(LangText("Close", "Fermer"));
@@ -361,6 +377,19 @@ void TCropNewMenu::ShowRootExtraction() {
          ui::Label * l : {&LabelAdjPattern1, &LabelAdjPattern2, &LabelAdjPattern3, &LabelAdjPattern4})
         Place(*l, 8, 8 + 20 * i++);
     BitBtnAdjPaternOFF.SetBounds(PanelAdjPattern.Width - 96, PanelAdjPattern.Height - 34, 88, 26);
+    // Beside the decline and the canopy's effect on evaporation: the explanation and the field's mulches.
+    if (const FieldRow* r = Row("EditKcDecline"); r && r->Unit)
+        AgeingButton.SetBounds(GroupBoxShares.Left, r->Edit->Top - 1, 160, 24);
+    if (const FieldRow* r = Row("EditCCeffectLate"); r && r->Unit)
+        Place(LabelMulch, GroupBoxShares.Left, r->Edit->Top + 3);
+    LabelMulch.SetCaption(
+        std::string(LangText("Mulch cover in the season: ", "Couverture de paillis en saison : ")) +
+        rt::Trim(rt::FormatInt(FieldManagement.MulchCoverSeason, 3)) + " %");
+    AgeingPanel.SetBounds(ImageKc.Left, ImageKc.Top, 440, 140);
+    CloseButton.SetBounds(AgeingPanel.Width - 96, AgeingPanel.Height - 34, 88, 26);
+    LabelKcDeclinebis.SetCaption(
+        "KcTr,x: " + rt::Trim(rt::FormatReal(c.KcTrx, 6, 2)) + LangText(", less ", ", moins ") +
+        rt::Trim(rt::FormatReal(c.KcAgeingDecline, 6, 3)) + LangText(" %/day", " %/jour"));
     const char* unit = LangText(" m3/m3.day", " m3/m3.jour");
     LabelStopbis.SetCaption(std::string(LangText("top quarter: ", "quart supérieur : ")) +
                             rt::Trim(rt::FormatReal(c.ExtractionTopQuarter, 8, 4)) + unit);

@@ -322,6 +322,14 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_TRUE(m.SmaxPanel.Visible);
             EXPECT_FALSE(m.SmaxPanelAdj.Visible) << "nothing to adjust without a limit";
             EXPECT_EQ(m.LabelStopbis.Caption(), "top quarter: 0.0480 m3/m3.day");
+            EXPECT_EQ(m.LabelMulch.Caption(), "Mulch cover in the season: 0 %");
+            ASSERT_TRUE(m.AgeingButton.Click());
+            EXPECT_TRUE(m.AgeingPanel.Visible);
+            EXPECT_EQ(m.LabelKcDeclinebis.Caption(),
+                      "KcTr,x: " + rt::Trim(m.Row("EditKcTop")->Edit->Text()) + ", less " +
+                          rt::Trim(m.Row("EditKcDecline")->Edit->Text()) + " %/day");
+            ASSERT_TRUE(m.CloseButton.Click());
+            EXPECT_FALSE(m.AgeingPanel.Visible);
             m.CancelButton.Click();
         },
         false);
