@@ -611,6 +611,7 @@ public:
     void BuildRootPopups();
     void SetRootPopupCaptions();
     void ShowRootPopupValues();
+    ui::Label PanelCtZrbis{&TabGrowingPeriod, "PanelCtZrbis"}; // in the calendar's row of maximum rooting
     ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
     ui::Label CClabel{&TabSheetRoot, "CClabel"}; // the days to maturity at the end of the axis

@@ -54,7 +54,7 @@ void TCropNewMenu::BuildRootSheetControls() {
     LabelZrLimited.Font.Color = LabelZrLimitedTitle.Font.Color = ui::clMaroon;
     PanelSLrestrictedBis.BevelOuter = ui::bvNone;
     PanelSLrestrictedBis.Visible = false;
-    PanelCtZr.Font.Color = ui::clNavy;
+    PanelCtZr.Font.Color = PanelCtZrbis.Font.Color = ui::clNavy;
     CClabel.Font.Size = CClabelCopy.Font.Size = FloLabel.Font.Size = SSLabel.Font.Size = 8;
     ShapeStartFlowering.Pen.Color = ShapeStartFlowering.Brush.Color = ui::clNavy;
     ShapeFlowerTuber.Pen.Color = ShapeFlowerTuber.Brush.Color = ui::clNavy;
@@ -250,6 +250,7 @@ void TCropNewMenu::SetExtractionPopupCaptions() {
 
 void TCropNewMenu::SetRootSheetCaptions() {
     PanelCtZr.SetCaption(LangText("constant rooting depth", "enracinement constante"));
+    PanelCtZrbis.SetCaption(PanelCtZr.Caption());
     PanelSLrestricted.SetCaption(LangText("restrictive soil horizon", "horizon de sol restrictif"));
     LabelExtraction.SetCaption(
         LangText("Maximum extraction through the root zone", "Extraction maximale dans la zone racinaire"));
@@ -332,7 +333,7 @@ void TCropNewMenu::ShowRootZoneDeepening() {
     // time to maximum rooting, rate or shape of deepening to set.
     const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
     const bool constant = rt::Round(100 * start) == rt::Round(100 * c.Zmax);
-    PanelCtZr.Visible = constant;
+    PanelCtZr.Visible = PanelCtZrbis.Visible = constant;
     ButtonRootzoneExpansion.Visible = !constant;
     ShapeRootButton.Enabled = ZminButton.Enabled = !constant;
     if (constant) ZminPanel.Visible = ShapePanel.Visible = PanelExpansion.Visible = false;
@@ -345,7 +346,7 @@ void TCropNewMenu::ShowRootZoneDeepening() {
                 for (ui::Control* k : std::initializer_list<ui::Control*>{r->Label, r->On, r->Edit, r->Spin,
                                                                           r->Unit, r->Class})
                     if (k) k->Visible = false;
-        GDDZmaxLab.Visible = ZmaxDateLabel.Visible = LabelDateLZmax.Visible = SpinDateLZmax.Visible = false;
+        GDDZmaxLab.Visible = ZmaxDateLabel.Visible = SpinDateLZmax.Visible = false;
     }
 }
 

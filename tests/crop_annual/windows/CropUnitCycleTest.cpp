@@ -313,7 +313,7 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_FALSE(m.LabelZrLimited.Visible);
             EXPECT_FALSE(m.ShapeSL1.Visible || m.ShapeSL2.Visible);
             EXPECT_TRUE(m.ShapeZmax.Visible);
-            EXPECT_FALSE(m.PanelCtZr.Visible);
+            EXPECT_FALSE(m.PanelCtZr.Visible || m.PanelCtZrbis.Visible);
             EXPECT_TRUE(m.CheckBoxProcent.Checked()) << "the distribution is kept from the start";
             EXPECT_FALSE(m.ImageExtraction.Picture.Ops.empty());
             Go(m.SmaxButton);
@@ -397,6 +397,9 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             ASSERT_TRUE(m.RadioRegrowth.Click());
             EXPECT_TRUE(m.PanelCtZr.Visible) << "roots at their maximum depth from the start";
             EXPECT_FALSE(m.ButtonRootzoneExpansion.Visible);
+            EXPECT_TRUE(m.PanelCtZrbis.Visible && !m.ZmaxDateLabel.Visible)
+                << "nor a date of maximum rooting";
+            test::ExpectUsableLayout(m.TabGrowingPeriod, "calendar sheet, constant rooting depth");
             EXPECT_FALSE(m.ZminButton.Enabled || m.ShapeRootButton.Enabled);
             EXPECT_FALSE(m.Row("EditTZmax")->Edit->Visible);
             EXPECT_FALSE(m.ShapeZmax.Visible);
