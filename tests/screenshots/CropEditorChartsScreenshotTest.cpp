@@ -6,6 +6,7 @@
 #include "core/CropFile.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
+#include "core/SoilFile.h"
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
@@ -76,17 +77,23 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
         }
         DeriveCropTimings();
         Crop.LastCropDay = Crop.FirstCropDay + Crop.DaysToMaturity - 1;
+        // A soil that stops the roots at 0.6 m, or none that does.
+        SoilProfile.HorizonCount = lacking ? 1 : 2;
+        SoilHorizons[0].Thickness = lacking ? 2.0 : 0.6;
+        SoilHorizons[0].Penetrability = 100;
+        SoilHorizons[1].Thickness = 1.4;
+        SoilHorizons[1].Penetrability = 0;
         for (int language : {0, 1}) {
             Language = language;
             TCropNewMenu& m = *CropNewMenu;
             m.RadioAllParam.SetChecked(true);
             m.Show();
             ui::TabSheet* const sheets[] = {
-                &m.SheetMode,           &m.TabSheetFlower,     &m.ETSheet,
-                &m.TabSheetStress,      &m.TabSheetStressTemp, &m.TabSheetSalinity,
-                &m.SheetBiomassAffected};
+                &m.SheetMode,          &m.TabSheetFlower,   &m.ETSheet,
+                &m.TabSheetRoot,       &m.TabSheetCCo,      &m.TabSheetStress,
+                &m.TabSheetStressTemp, &m.TabSheetSalinity, &m.SheetBiomassAffected};
             for (ui::TabSheet* s : sheets) {
-                if (s == &m.TabSheetFlower) {
+                if (s == &m.TabSheetFlower || s == &m.TabSheetRoot || s == &m.TabSheetCCo) {
                     ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
                     ASSERT_TRUE(m.DevPageControl.SelectTab(s->PageIndex()));
                 } else {
@@ -103,6 +110,29 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
                 // The ET chart says evaporation is blue: bare soil before the canopy closes shows it.
                 if (s == &m.ETSheet) {
                     EXPECT_TRUE(Shows(picture, OnForm(m.ImageKc), QColor(0, 0, 255)));
+                    // The extraction terms, and the pattern of the root zone the soil cuts short.
+                    EXPECT_EQ(m.PanelSLrestrictedTris.Visible, !lacking);
+                    ASSERT_TRUE(m.SmaxButton.Click());
+                    EXPECT_EQ(m.SmaxPanelAdj.Visible, !lacking);
+                    test::ExpectUsableLayout(m, name + "-terms");
+                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-terms.png");
+                    if (!lacking) {
+                        ASSERT_TRUE(m.BitBtnAdjPaternON.Click());
+                        test::ExpectUsableLayout(m, name + "-pattern");
+                        driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-pattern.png");
+                        ASSERT_TRUE(m.BitBtnAdjPaternOFF.Click());
+                    }
+                    ASSERT_TRUE(m.CloseSmax.Click());
+                    ASSERT_TRUE(m.AgeingButton.Click());
+                    test::ExpectUsableLayout(m, name + "-ageing");
+                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-ageing.png");
+                    ASSERT_TRUE(m.CloseButton.Click());
+                }
+                if (s == &m.TabSheetRoot && !lacking) {
+                    ASSERT_TRUE(m.ButtonRootzoneExpansion.Click());
+                    test::ExpectUsableLayout(m, name + "-expansion");
+                    driver.SavePng(m, out + "/CropNewMenuCharts-" + name + "-expansion.png");
+                    ASSERT_TRUE(m.CloseRZEButton.Click());
                 }
                 // The variation of the degree-days between years, on the mode sheet.
                 if (s == &m.SheetMode && !lacking) {
@@ -124,6 +154,7 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
             m.Close();
         }
     }
+    SoilProfile.HorizonCount = 0;
     Language = 0;
 }
 

@@ -202,6 +202,8 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     }
     newShowing_ = false;
     gddVariationPlotted_ = false;
+    SmaxPanel.Visible = SmaxPanelAdj.Visible = AgeingPanel.Visible = false;
+    ShowAdjustedPatternText(false);
     CropFormActivating = true;
     Simulation.CanopyPlotActive = false;
     Simulation.DevelopmentDelay = 0;

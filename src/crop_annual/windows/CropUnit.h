@@ -564,7 +564,6 @@ public:
     ui::Shape ShapeSL4{&TabSheetRoot, "ShapeSL4"};
     ui::Shape ShapeSL5{&TabSheetRoot, "ShapeSL5"};
     ui::Label PanelSLrestricted{&TabSheetRoot, "PanelSLrestricted"}; // the legend of the horizon marks
-    ui::Label LabelZrLimited{&TabSheetRoot, "LabelZrLimited"};       // "limited to x m"
     ui::Label PanelCtZr{&TabSheetRoot, "PanelCtZr"};                 // a root zone that does not deepen
     // ET sheet: the maximum extraction through the root zone, and through the zone a soil restricts with
     // the quarter values it then takes.
@@ -574,10 +573,106 @@ public:
     ui::Label LabelD2{&ETSheet, "LabelD2"};
     ui::Label LabelD3{&ETSheet, "LabelD3"};
     ui::Label LabelD4{&ETSheet, "LabelD4"};
-    ui::Label LabelSxAdj{&ETSheet, "LabelSxAdj"};
-    ui::Image ImageExtLim{&ETSheet, "ImageExtLim"};
-    ui::Label LabelSxTopQAdj{&ETSheet, "LabelSxTopQAdj"};
-    ui::Label LabelSxBotQAdj{&ETSheet, "LabelSxBotQAdj"};
+    // ---- Root zone limited by the soil, and the pop-ups that explain the extraction terms: on the root
+    // sheet the limit beside the chart, on the ET sheet a reference root zone with the limit marked, the
+    // terms of the maximum extraction and the pattern adjusted to the shallower zone (CropUnitRoots.cpp);
+    // the canopy chart and its time axis again on the root and initial-canopy sheets.
+    ui::Panel PanelSLrestrictedBis{&TabSheetRoot, "PanelSLrestrictedBis"};
+    ui::Label LabelZrLimitedTitle{&PanelSLrestrictedBis, "LabelZrLimitedTitle"};
+    ui::Label LabelZrLimited{&PanelSLrestrictedBis, "LabelZrLimited"}; // "x meter"
+    // The root sheet's explanations: Zmin, the shape factor and the expansion of the root zone.
+    ui::Button ZminButton{&TabSheetRoot, "ZminButton"};
+    ui::Button ShapeRootButton{&TabSheetRoot, "ShapeRootButton"};
+    ui::Button ButtonRootzoneExpansion{&TabSheetRoot, "ButtonRootzoneExpansion"};
+    ui::Panel ZminPanel{&TabSheetRoot, "ZminPanel"};
+    ui::Label LabelZminTitle{&ZminPanel, "LabelZminTitle"};
+    ui::Label LabelZminText1{&ZminPanel, "LabelZminText1"};
+    ui::Label LabelZminText2{&ZminPanel, "LabelZminText2"};
+    ui::Label LabelZminStart{&ZminPanel, "LabelZminStart"};
+    ui::Button CloseZminPanel{&ZminPanel, "CloseZminPanel"};
+    ui::Panel ShapePanel{&TabSheetRoot, "ShapePanel"};
+    ui::Label LabelShapeTitle{&ShapePanel, "LabelShapeTitle"};
+    ui::Label LabelShapeText1{&ShapePanel, "LabelShapeText1"};
+    ui::Label LabelShapeText2{&ShapePanel, "LabelShapeText2"};
+    ui::Label LabelZrNbis{&ShapePanel, "LabelZrNbis"};
+    ui::Button CloseZshapeButton{&ShapePanel, "CloseZshapeButton"};
+    ui::Panel PanelExpansion{&TabSheetRoot, "PanelExpansion"};
+    ui::Label LabelExpansionTitle{&PanelExpansion, "LabelExpansionTitle"};
+    ui::Label LabelD0{&PanelExpansion, "LabelD0"};
+    ui::Label LabelDZmax{&PanelExpansion, "LabelDZmax"};
+    ui::Label LabelTZmaxbis{&PanelExpansion, "LabelTZmaxbis"};
+    ui::Label LabelZratebis{&PanelExpansion, "LabelZratebis"};
+    ui::Button CloseRZEButton{&PanelExpansion, "CloseRZEButton"};
+    void BuildRootPopups();
+    void SetRootPopupCaptions();
+    void ShowRootPopupValues();
+    ui::Label PanelCtZrbis{&TabGrowingPeriod, "PanelCtZrbis"}; // in the calendar's row of maximum rooting
+    ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
+    ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
+    ui::Label CClabel{&TabSheetRoot, "CClabel"}; // the days to maturity at the end of the axis
+    // The flowering sheet's copy with its flowering bars (fruit/grain and root/tuber crops): the name
+    // ChartFlowering is the harvest-index sheet's time axis.
+    ui::Label LabelCCFlowering{&TabSheetFlower, "LabelCCFlowering"};
+    ui::Image ChartCCFlowering{&TabSheetFlower, "ChartCCFlowering"};
+    ui::Shape ShapeStartFlowering{&TabSheetFlower, "ShapeStartFlowering"};
+    ui::Image ChartFlowStages{&TabSheetFlower, "ChartFlowStages"};
+    ui::Label FloLabel{&TabSheetFlower, "FloLabel"};
+    ui::Shape ShapeFlowerTuber{&TabSheetFlower, "ShapeFlowerTuber"}; // from day 1 to flowering
+    ui::Shape ShapeFlDuration{&TabSheetFlower, "ShapeFlDuration"};   // flowering
+    ui::Shape ShapeYF{&TabSheetFlower, "ShapeYF"};                   // the build-up of the harvest index
+    ui::Label SSLabel{&GroupBoxSaltPreview, "SSLabel"}; // the days to maturity, salinity sheet's axis
+    ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
+    ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};
+    ui::Label CClabelCopy{&TabSheetCCo, "CClabelCopy"};
+    // The ET sheet: the mulch cover of the field in season, and what the ageing of the canopy does.
+    ui::Label LabelMulch{&ETSheet, "LabelMulch"};
+    ui::Button AgeingButton{&ETSheet, "AgeingButton"};
+    ui::Panel AgeingPanel{&ETSheet, "AgeingPanel"};
+    ui::Label LabelAgeingTitle{&AgeingPanel, "LabelAgeingTitle"};
+    ui::Label LabelAgeing1{&AgeingPanel, "LabelAgeing1"};
+    ui::Label LabelAgeing2{&AgeingPanel, "LabelAgeing2"};
+    ui::Label LabelKcDeclinebis{&AgeingPanel, "LabelKcDeclinebis"};
+    ui::Button CloseButton{&AgeingPanel, "CloseButton"};
+    ui::Panel PanelSLrestrictedTris{&ETSheet, "PanelSLrestrictedTris"};
+    ui::Label LabelZrLimitedTris{&PanelSLrestrictedTris, "LabelZrLimitedTris"};
+    ui::Image ImageRefZmax{&PanelSLrestrictedTris, "ImageRefZmax"};   // a root zone down to Zmax
+    ui::Shape ShapeRefExp{&PanelSLrestrictedTris, "ShapeRefExp"};     // its depth, from the top to Zmax
+    ui::Shape ShapeZrLimBis{&PanelSLrestrictedTris, "ShapeZrLimBis"}; // the part the roots reach
+    ui::Shape ShapeZrLim{&PanelSLrestrictedTris, "ShapeZrLim"};       // the limit across the zone
+    ui::Label LabelZrLimitedBis{&PanelSLrestrictedTris, "LabelZrLimitedBis"};
+    ui::Label LabelRefZmax{&PanelSLrestrictedTris, "LabelRefZmax"};
+    ui::Button SmaxButton{&ETSheet, "SmaxButton"};
+    ui::Panel SmaxPanel{&ETSheet, "SmaxPanel"};
+    ui::Label LabelSmaxTitle{&SmaxPanel, "LabelSmaxTitle"};
+    ui::Label LabelSmaxText1{&SmaxPanel, "LabelSmaxText1"};
+    ui::Label LabelSmaxText2{&SmaxPanel, "LabelSmaxText2"};
+    ui::Label LabelSmaxText3{&SmaxPanel, "LabelSmaxText3"};
+    ui::Label LabelStopbis{&SmaxPanel, "LabelStopbis"};
+    ui::Label LabelSbottombis{&SmaxPanel, "LabelSbottombis"};
+    ui::Button CloseSmax{&SmaxPanel, "CloseSmax"};
+    ui::Panel SmaxPanelAdj{&ETSheet, "SmaxPanelAdj"}; // a panel: it has to hide the chart it opens over
+    ui::Label LabelSxAdjTitle{&SmaxPanelAdj, "LabelSxAdjTitle"};
+    ui::Image ImageExtLim{&SmaxPanelAdj, "ImageExtLim"};
+    ui::Label LabelSxTopAdjTitle{&SmaxPanelAdj, "LabelSxTopAdjTitle"};
+    ui::Label LabelSxTopQAdj{&SmaxPanelAdj, "LabelSxTopQAdj"};
+    ui::Label LabelSxBotAdjTitle{&SmaxPanelAdj, "LabelSxBotAdjTitle"};
+    ui::Label LabelSxBotQAdj{&SmaxPanelAdj, "LabelSxBotQAdj"};
+    ui::Button BitBtnAdjPaternON{&SmaxPanelAdj, "BitBtnAdjPaternON"};
+    ui::Panel PanelAdjPattern{&SmaxPanelAdj, "PanelAdjPattern"};
+    ui::Label LabelAdjPattern1{&PanelAdjPattern, "LabelAdjPattern1"};
+    ui::Label LabelAdjPattern2{&PanelAdjPattern, "LabelAdjPattern2"};
+    ui::Label LabelAdjPattern3{&PanelAdjPattern, "LabelAdjPattern3"};
+    ui::Label LabelAdjPattern4{&PanelAdjPattern, "LabelAdjPattern4"};
+    ui::Button BitBtnAdjPaternOFF{&PanelAdjPattern, "BitBtnAdjPaternOFF"};
+    // The perennial editor's extraction terms come without the adjusted pattern.
+    virtual bool SmaxShowsAdjusted() const { return true; }
+    void BuildExtractionPopups();
+    void SetExtractionPopupCaptions();
+    void CopyCanopyCharts();
+    void ShowFloweringBars();
+    // The explanation of the adjusted pattern takes the place of the pattern in its box.
+    void ShowAdjustedPatternText(bool on);
+    // ---- end of the root-limit block
     void BuildCycleControls();
     void BuildRootSheetControls();
     void SetRootSheetCaptions();

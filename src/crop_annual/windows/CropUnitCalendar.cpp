@@ -147,6 +147,8 @@ void TCropNewMenu::ShowStageDates() {
         bool Spins; // the stage's own spin can be used
     };
     const FieldRow* yield = Row("EditYDuration");
+    const double rootStart = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
+    const bool constantRoots = rt::Round(100 * rootStart) == rt::Round(100 * c.Zmax);
     const DateRow rows[] = {
         {LabelDateEmergence, EmergenceDateLabel, SpinDateEmergence,
          c.PlantingMethod == PlantingTransplanted ? "Recovered transplant" : "Emergence",
@@ -164,11 +166,11 @@ void TCropNewMenu::ShowStageDates() {
         {LabelDateYF, MaturityDateLabel, SpinDateYF, "End of the harvest index build-up",
          "Fin de la construction de l'indice de récolte", fruits, c.DaysToFloweringStart + c.HIBuildUpDays,
          yield && yield->Edit->Visible},
-        // A root zone that starts at its maximum depth (a regrowing crop) has no day it reaches it.
+        // A root zone that starts at its maximum depth (a regrowing crop) has no day it reaches it: the row
+        // says its depth is constant.
         {LabelDateLZmax, ZmaxDateLabel, SpinDateLZmax, "Maximum rooting depth",
-         "Profondeur d'enracinement maximale",
-         c.DaysToMaxRootDepth >= 1 && rt::Round(100 * c.Zmin) != rt::Round(100 * c.Zmax),
-         c.DaysToMaxRootDepth, true},
+         "Profondeur d'enracinement maximale", c.DaysToMaxRootDepth >= 1 || constantRoots,
+         c.DaysToMaxRootDepth, !constantRoots},
         {LabelDateSenes, StartSenesenceDateLabel, SpinDateSenes, "Start of senescence",
          "Début de la sénescence", true, c.DaysToSenescenceStart, true},
         {LabelDateMat, HarvestDateLabel, SpinDateMat, "Maturity", "Maturité", true, c.DaysToMaturity - 1,
@@ -184,6 +186,12 @@ void TCropNewMenu::ShowStageDates() {
         r.Date.SetBounds(400, top + 3, 0, 0);
         r.Date.SetCaption(date(r.Days));
         r.Spin.SetBounds(560, top, 16, 22);
+        if (&r.Date == &ZmaxDateLabel) {
+            r.Date.Visible = !constantRoots;
+            PanelCtZrbis.Visible = constantRoots;
+            PanelCtZrbis.Left = 400;
+            PanelCtZrbis.Top = top + 3;
+        }
         top += RowHeight;
     }
     if (onsetGenerated_) ShowOnsetDate(Work.SowingDay);

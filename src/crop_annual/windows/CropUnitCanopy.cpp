@@ -221,6 +221,7 @@ void TCropNewMenu::PlotCanopy() {
         PlotTimeAxis(ImageCC, 0);
         PlotTimeAxis(ImageCCAxis, 0);
     }
+    CopyCanopyCharts();
     Simulation.CanopyPlotActive = false;
 }
 

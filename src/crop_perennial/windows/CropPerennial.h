@@ -219,6 +219,7 @@ protected:
     void StoreAndWrite(const std::string& fileName) override;
     void AfterFieldChange(const CropFieldSpec& f) override;
     bool SeedlingCoverShown(bool limited) const override;
+    bool SmaxShowsAdjusted() const override { return false; }
     void HIBuildUpReached(int reached) override;
     void ShowSheetFields() override;
 

@@ -313,10 +313,23 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_FALSE(m.LabelZrLimited.Visible);
             EXPECT_FALSE(m.ShapeSL1.Visible || m.ShapeSL2.Visible);
             EXPECT_TRUE(m.ShapeZmax.Visible);
-            EXPECT_FALSE(m.PanelCtZr.Visible);
+            EXPECT_FALSE(m.PanelCtZr.Visible || m.PanelCtZrbis.Visible);
             EXPECT_TRUE(m.CheckBoxProcent.Checked()) << "the distribution is kept from the start";
             EXPECT_FALSE(m.ImageExtraction.Picture.Ops.empty());
-            EXPECT_FALSE(m.ImageExtLim.Visible);
+            Go(m.SmaxButton);
+            EXPECT_FALSE(m.PanelSLrestrictedTris.Visible);
+            ASSERT_TRUE(m.SmaxButton.Click());
+            EXPECT_TRUE(m.SmaxPanel.Visible);
+            EXPECT_FALSE(m.SmaxPanelAdj.Visible) << "nothing to adjust without a limit";
+            EXPECT_EQ(m.LabelStopbis.Caption(), "top quarter: 0.0480 m3/m3.day");
+            EXPECT_EQ(m.LabelMulch.Caption(), "Mulch cover in the season: 0 %");
+            ASSERT_TRUE(m.AgeingButton.Click());
+            EXPECT_TRUE(m.AgeingPanel.Visible);
+            EXPECT_EQ(m.LabelKcDeclinebis.Caption(),
+                      "KcTr,x: " + rt::Trim(m.Row("EditKcTop")->Edit->Text()) + ", less " +
+                          rt::Trim(m.Row("EditKcDecline")->Edit->Text()) + " %/day");
+            ASSERT_TRUE(m.CloseButton.Click());
+            EXPECT_FALSE(m.AgeingPanel.Visible);
             m.CancelButton.Click();
         },
         false);
@@ -335,16 +348,59 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_EQ(m.ShapeSL2.Top + m.ShapeSL2.Height, m.ImageRoot.Top + m.ImageRoot.Height);
             EXPECT_TRUE(m.PanelSLrestricted.Visible);
             ASSERT_TRUE(m.LabelZrLimited.Visible);
-            EXPECT_THAT(m.LabelZrLimited.Caption(), HasSubstr("0.80 m"));
+            EXPECT_EQ(m.LabelZrLimited.Caption(), " 0.80 meter ");
+            // The explanations of the root sheet, one at a time, quoting the values as they stand.
+            ASSERT_TRUE(m.ButtonRootzoneExpansion.Visible && m.ZminButton.Enabled);
+            ASSERT_TRUE(m.ZminButton.Click());
+            EXPECT_TRUE(m.ZminPanel.Visible);
+            ASSERT_TRUE(m.ShapeRootButton.Click());
+            EXPECT_TRUE(m.ShapePanel.Visible && !m.ZminPanel.Visible);
+            EXPECT_EQ(m.LabelZrNbis.Caption(), "shape factor: " + rt::Trim(m.Row("EditZrN")->Edit->Text()));
+            ASSERT_TRUE(m.ButtonRootzoneExpansion.Click());
+            EXPECT_TRUE(m.PanelExpansion.Visible && !m.ShapePanel.Visible);
+            EXPECT_EQ(m.LabelDZmax.Caption(), "to the maximum depth 1.20 m");
+            test::ExpectUsableLayout(m.TabSheetRoot, "root sheet, expansion");
+            ASSERT_TRUE(m.CloseRZEButton.Click());
+            EXPECT_FALSE(m.PanelExpansion.Visible);
             test::ExpectUsableLayout(m.TabSheetRoot, "root sheet");
-            Go(m.ImageExtLim);
-            EXPECT_TRUE(m.ImageExtLim.Visible);
+            // The ET sheet marks the limit at two thirds of a reference root zone down to Zmax.
+            Go(m.SmaxButton);
+            ASSERT_TRUE(m.PanelSLrestrictedTris.Visible);
+            EXPECT_EQ(m.LabelZrLimitedBis.Caption(), " 0.80 m");
+            const int limit =
+                m.ImageRefZmax.Top + static_cast<int>(rt::Round(m.ImageRefZmax.Height * 0.8 / 1.2));
+            EXPECT_EQ(m.ShapeZrLim.Top, limit);
+            EXPECT_EQ(m.ShapeZrLimBis.Top + m.ShapeZrLimBis.Height, limit);
+            EXPECT_NEAR(m.LabelZrLimitedBis.Top + m.LabelZrLimitedBis.Height / 2.0, limit, 1);
+            EXPECT_FALSE(m.SmaxPanel.Visible || m.SmaxPanelAdj.Visible) << "closed until asked for";
+            ASSERT_TRUE(m.SmaxButton.Click());
+            ASSERT_TRUE(m.SmaxPanel.Visible && m.SmaxPanelAdj.Visible);
             EXPECT_FALSE(m.ImageExtLim.Picture.Ops.empty());
-            EXPECT_THAT(m.LabelSxTopQAdj.Caption(), HasSubstr("m3/m3.day"));
+            // 0.048 and 0.012 at the quarters: 0.054 at the top, 0.006 at the bottom of the root zone;
+            // over 0.8 of 1.2 m the bottom rises to 0.036, the quarters to 0.05175 and 0.03825.
+            for (auto [label, expected] :
+                 {std::pair{&m.LabelSxTopQAdj, 0.05175}, {&m.LabelSxBotQAdj, 0.03825}}) {
+                const std::string text = label->Caption();
+                ASSERT_EQ(text.substr(0, 3), " 0.") << text;
+                EXPECT_EQ(text.substr(text.size() - 10), " m3/m3.day");
+                EXPECT_NEAR(rt::ParseReal(text.substr(1, 6)).value_or(-1), expected, 0.00006) << text;
+            }
             test::ExpectUsableLayout(m.ETSheet, "ET sheet");
+            ASSERT_TRUE(m.BitBtnAdjPaternON.Click());
+            EXPECT_TRUE(m.PanelAdjPattern.Visible && !m.ImageExtLim.Visible);
+            test::ExpectUsableLayout(m.ETSheet, "ET sheet, adjusted pattern");
+            ASSERT_TRUE(m.BitBtnAdjPaternOFF.Click());
+            EXPECT_TRUE(!m.PanelAdjPattern.Visible && m.ImageExtLim.Visible);
+            ASSERT_TRUE(m.CloseSmax.Click());
+            EXPECT_FALSE(m.SmaxPanel.Visible || m.SmaxPanelAdj.Visible);
             Go(m.RadioRegrowth);
             ASSERT_TRUE(m.RadioRegrowth.Click());
             EXPECT_TRUE(m.PanelCtZr.Visible) << "roots at their maximum depth from the start";
+            EXPECT_FALSE(m.ButtonRootzoneExpansion.Visible);
+            EXPECT_TRUE(m.PanelCtZrbis.Visible && !m.ZmaxDateLabel.Visible)
+                << "nor a date of maximum rooting";
+            test::ExpectUsableLayout(m.TabGrowingPeriod, "calendar sheet, constant rooting depth");
+            EXPECT_FALSE(m.ZminButton.Enabled || m.ShapeRootButton.Enabled);
             EXPECT_FALSE(m.Row("EditTZmax")->Edit->Visible);
             EXPECT_FALSE(m.ShapeZmax.Visible);
             m.CancelButton.Click();
@@ -540,6 +596,49 @@ TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
         });
     }
     Language = 0;
+}
+
+// The canopy chart is shown again on the root, initial-canopy and flowering sheets with the days to
+// maturity at the end of each time axis; the flowering sheet's copy marks flowering on its own scale: a
+// bar for a grain crop, a dot for a root crop, nothing for a leafy crop.
+TEST_F(CropEditorCycle, CanopyCopiesAndFloweringBars) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    for (int kind : {CropKindFruitGrain, CropKindRootTuber, CropKindLeafy}) {
+        SCOPED_TRACE(kind);
+        Crop.CropKind = kind;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.EditL1234);
+            Type(m.EditL1234, "120");
+            const rep_Crop& c = m.Work.c;
+            ASSERT_EQ(c.DaysToMaturity, 120);
+            for (ui::Label* days : {&m.CClabel, &m.CClabelCopy, &m.FloLabel, &m.SSLabel})
+                EXPECT_EQ(days->Caption(), "120") << days->Name;
+            for (ui::Image* copy : {&m.ChartCCZ, &m.ChartRootSt, &m.ChartCCcopy, &m.ChartCCoStages})
+                EXPECT_FALSE(copy->Picture.Ops.empty()) << copy->Name;
+            const bool bars = kind != CropKindLeafy;
+            EXPECT_EQ(m.ChartCCFlowering.Visible, bars);
+            EXPECT_EQ(m.ShapeFlDuration.Visible, bars);
+            if (!bars) return;
+            const int W = m.ChartCCFlowering.Width, left = m.ChartCCFlowering.Left;
+            const int x0 = left + static_cast<int>(rt::Round(c.DaysToFloweringStart * W / 120.0));
+            EXPECT_EQ(m.ShapeStartFlowering.Left, x0);
+            EXPECT_EQ(m.ShapeFlowerTuber.Left + m.ShapeFlowerTuber.Width - 1, x0);
+            if (kind == CropKindFruitGrain) {
+                EXPECT_EQ(m.ShapeFlDuration.ShapeType, ui::stRectangle);
+                EXPECT_EQ(m.ShapeFlDuration.Left, x0);
+                EXPECT_EQ(m.ShapeFlDuration.Width,
+                          static_cast<int>(rt::Round(c.FloweringDays * W / 120.0)) + 1);
+            } else {
+                EXPECT_EQ(m.ShapeFlDuration.ShapeType, ui::stCircle);
+                EXPECT_EQ(m.ShapeFlDuration.Left + m.ShapeFlDuration.Width / 2, x0);
+            }
+            EXPECT_LE(m.ShapeYF.Left + m.ShapeYF.Width, left + W) << "the build-up ends on the scale";
+            test::ExpectUsableLayout(m.TabSheetFlower, "flowering sheet");
+            m.CancelButton.Click();
+        });
+    }
 }
 
 } // namespace

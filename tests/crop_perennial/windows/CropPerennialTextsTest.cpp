@@ -606,7 +606,7 @@ TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
                           "|" + caption(m, "LabelZ4"),
                       marks);
             EXPECT_FALSE(Find(m, "LabelZrLimited").Visible) << "no soil limits the roots";
-            EXPECT_FALSE(Find(m, "LabelSxTopQAdj").Visible);
+            EXPECT_FALSE(Find(m, "PanelSLrestrictedTris").Visible);
         });
     }
     SoilProfile.HorizonCount = 2;
@@ -619,6 +619,11 @@ TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
         Type(*m.Row("EditStop")->Edit, "0.0480");
         Type(*m.Row("EditSbottom")->Edit, "0.0120");
         ASSERT_TRUE(Find(m, "LabelZrLimited").Visible);
+        EXPECT_TRUE(Find(m, "PanelSLrestrictedTris").Visible);
+        // The perennial editor's extraction terms come alone.
+        ASSERT_TRUE(m.SmaxButton.Click());
+        EXPECT_TRUE(m.SmaxPanel.Visible);
+        EXPECT_FALSE(m.SmaxPanelAdj.Visible);
         EXPECT_THAT(caption(m, "LabelZrLimited"), HasSubstr("0.70 m")); // 0.4 m + 0.6 m at half the pace
         auto value = [&](const char* name) {
             const std::string text = caption(m, name);
