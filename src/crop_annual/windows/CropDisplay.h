@@ -281,6 +281,11 @@ public:
     ui::Label LabelY1{&TabSelfThinning, "LabelY1"};
     ui::Label LabelY2{&TabSelfThinning, "LabelY2"};
     ui::Label LabelY3{&TabSelfThinning, "LabelY3"};
+    // The legend of the red mark, with the shape of the decline, while there is a decline to show.
+    ui::Panel PanelST1{&TabSelfThinning, "PanelST1"};
+    ui::Shape ShapePresent{&PanelST1, "ShapePresent"};
+    ui::Label LabelST1Caption{&PanelST1, "LabelST1Caption"};
+    ui::Label LabelClassCCxRootBis{&PanelST1, "LabelClassCCxRootBis"};
     ui::Panel PanelDeclinePresentBrel{&TabSelfThinning, "PanelDeclinePresentBrel"};
     ui::ComboBox ComboProcentBrel{&PanelDeclinePresentBrel, "ComboProcentBrel"};
     ui::Label LabelYearBrel{&PanelDeclinePresentBrel, "LabelYearBrel"};

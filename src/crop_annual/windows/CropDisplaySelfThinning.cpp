@@ -44,6 +44,14 @@ void TCropDisplayBase::LayoutSelfThinning() {
     LabelY1.SetBounds(240, 374, 0, 0);
     LabelY2.SetBounds(460, 374, 0, 0);
     LabelY3.SetBounds(680, 374, 0, 0);
+    PanelST1.SetBounds(16, 440, 900, 24);
+    PanelST1.BevelOuter = ui::bvNone;
+    ShapePresent.SetBounds(8, 8, 20, 8);
+    Mark(ShapePresent, ui::clRed);
+    LabelST1Caption.SetBounds(36, 4, 0, 0);
+    Say(LabelST1Caption, "the season in which CCx has declined to 90 %; decline:",
+        "la saison où CCx est réduit à 90 %; déclin:");
+    LabelClassCCxRootBis.SetBounds(420, 4, 0, 0);
     PanelDeclinePresentBrel.SetBounds(16, 400, 900, 40);
     Title(PanelDeclinePresentBrel, 8, 10, "Relative biomass (%) reached", "Biomasse relative (%) atteinte");
     ComboProcentBrel.SetBounds(260, 8, 70, 22);
@@ -103,6 +111,7 @@ void TCropDisplayBase::ShowSelfThinningDecline() {
         PanelDeclinePresent.Visible = false;
         PanelDeclinePresentBrel.Visible = false;
     }
+    PanelST1.Visible = Y >= 1 && canopyChart;
     // Season labels under the chart: centred on their columns, or spread over a continuous axis.
     ui::Image& chart = canopyChart ? ImageCCrel : ImageBthin;
     const int left = PanelBrel.Left + chart.Left, width = chart.Width;
@@ -172,6 +181,7 @@ void TCropDisplayBase::FillSelfThinning() {
     BiomassDeclinePercent = 85;
     ComboProcentBrel.SetItemIndex(2);
     LabelClassCCxRoot.SetCaption(SelfThinningShapeClass(c.SelfThinningShape));
+    LabelClassCCxRootBis.SetCaption(LabelClassCCxRoot.Caption());
     ShowSelfThinningDecline();
     WidenSelfThinningYears(BiomassDeclineYear, Y);
 }

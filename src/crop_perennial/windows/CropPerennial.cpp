@@ -169,6 +169,9 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     };
     BuildDateSpins();
     BuildYearBar();
+    LabelRestartEnd.SetBounds(160, UpdateButtonGP.Top - 15, 0, 0);
+    LabelRestartEnd.Font.Style = ui::fsBold;
+    LabelRestartEnd.Font.Color = ui::clNavy;
     LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
     LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 40, 0, 0);
     // In the year of sowing the calendar file's onset stands where later years tell their restart.
@@ -253,6 +256,9 @@ void TCropPlusMenu::ShowCalendarRules() {
     else
         PanelCalendarFile.Visible = false;
     LabelOnsetRule.Visible = yearShown_ > 1;
+    LabelRestartEnd.SetCaption(LangText("Restart and End ", "Redémarrage et fin "));
+    // The year of sowing with a calendar file tells its onset in the heading's place.
+    LabelRestartEnd.Visible = !PanelCalendarFile.Visible;
     LabelOnsetRule.SetCaption(std::string(p.GenerateRestart
                                               ? LangText("Generated restart: ", "Redémarrage généré: ")
                                               : LangText("Specified restart: ", "Redémarrage spécifié: ")) +

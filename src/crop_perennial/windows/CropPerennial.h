@@ -143,6 +143,7 @@ public:
 
     ui::Button UpdateButtonGP{&TabGrowingPeriod, "UpdateButtonGP"};
     ui::Button DisplayButtonGP{&TabGrowingPeriod, "DisplayButtonGP"};
+    ui::Label LabelRestartEnd{&TabGrowingPeriod, "LabelRestartEnd"}; // over the two rules below
     ui::Label LabelOnsetRule{&TabGrowingPeriod, "LabelOnsetRule"};
     ui::Label LabeEndRule{&TabGrowingPeriod, "LabeEndRule"};
     ui::Label LabelTypeSeason{&TabGrowingPeriod, "LabelTypeSeason"}; // how the season starts

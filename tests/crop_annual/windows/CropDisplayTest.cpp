@@ -240,6 +240,9 @@ TEST_F(CropDisplay, ForageCropOpensThePerennialDisplay) {
             const int n = 4 * d.ComboBoxny.ItemIndex() + 5;
             EXPECT_TRUE(d.ShapeCCxhalf.Visible);
             EXPECT_NEAR(d.ShapeCCxhalf.Left - d.ImageCCrel.Left, 7.0 / (n - 1) * d.ImageCCrel.Width, 2.0);
+            // The legend of that mark names the shape of the decline.
+            EXPECT_TRUE(d.PanelST1.Visible);
+            EXPECT_EQ(d.LabelClassCCxRootBis.Caption(), d.LabelClassCCxRoot.Caption());
             // No storage days: nothing is stored and the shares are empty.
             EXPECT_EQ(d.LabelTransferAssim.Caption(), "Considered ");
             EXPECT_TRUE(d.ShapeAssimConsidered.Visible);
