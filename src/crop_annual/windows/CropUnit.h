@@ -323,8 +323,19 @@ public:
     ui::Label LabelTemp1{&GroupBoxGDD, "LabelTemp1"};
     ui::Label LabelTempN{&GroupBoxGDD, "LabelTempN"};
     ui::Shape ShapeCycle1{&GroupBoxGDD, "ShapeCycle1"}; // the crop cycle within the period
+    // The degree-day axis: its top, three quarters, half, quarter and zero.
+    ui::Label L44{&GroupBoxGDD, "L44"};
+    ui::Label L34{&GroupBoxGDD, "L34"};
+    ui::Label L24{&GroupBoxGDD, "L24"};
+    ui::Label L14{&GroupBoxGDD, "L14"};
+    ui::Label L00{&GroupBoxGDD, "L00"};
     ui::GroupBox GroupBoxColdTransp{&TabSheetStressTemp, "GroupBoxColdTransp"};
     ui::Image ChartfGDD{&GroupBoxColdTransp, "ChartfGDD"}; // transpiration against the growing degrees
+    // The degree-days for full transpiration on the 0 to 20 scale of ChartfGDD: a line, a dot under it
+    // and a bar from zero.
+    ui::Shape ShapeGDDup{&GroupBoxColdTransp, "ShapeGDDup"};
+    ui::Shape ShapeGDDup2{&GroupBoxColdTransp, "ShapeGDDup2"};
+    ui::Shape ShapeRed{&GroupBoxColdTransp, "ShapeRed"};
     ui::Label LabelfGDD{&GroupBoxColdTransp, "LabelfGDD"};
     ui::RadioButton RadioRangeCycle2{&GroupBoxColdTransp, "RadioRangeCycle2"};
     ui::RadioButton RadioRangeFile2{&GroupBoxColdTransp, "RadioRangeFile2"};
@@ -339,6 +350,9 @@ public:
     ui::Button ButtonPlotCVgdd{&GroupBoxCVgdd, "ButtonPlotCVgdd"};
     ui::Button BitBtnCloseCV{&GroupBoxCVgdd, "BitBtnCloseCV"};
     ui::Image ChartCVgdd{&GroupBoxCVgdd, "ChartCVgdd"};
+    ui::Label LabelCV1{&GroupBoxCVgdd, "LabelCV1"}; // a quarter, half and three quarters of the scale
+    ui::Label LabelCV2{&GroupBoxCVgdd, "LabelCV2"};
+    ui::Label LabelCV3{&GroupBoxCVgdd, "LabelCV3"};
     ui::Image ImageMonths{&GroupBoxCVgdd, "ImageMonths"}; // the months of the cycle in green
     ui::Label LabelCVNote{&GroupBoxCVgdd, "LabelCVNote"};
     ui::GroupBox GroupBoxSaltPreview{&TabSheetSalinity, "GroupBoxSaltPreview"};
