@@ -344,6 +344,13 @@ public:
     ui::Label LabelTempNbis{&GroupBoxColdTransp, "LabelTempNbis"};
     ui::Shape ShapeCycle2{&GroupBoxColdTransp, "ShapeCycle2"};
     ui::Label LabelColdNote{&GroupBoxColdTransp, "LabelColdNote"};
+    // The excess of potential fruits explained beside the pollination stresses, opening
+    // in the free space below them; it opens and closes with the one of the production sheet.
+    ui::Button FruitButtonBis{&TabSheetStressTemp, "FruitButtonBis"};
+    ui::Panel PanelExcessBis{&TabSheetStressTemp, "PanelExcessBis"};
+    ui::GroupBox GroupBoxExcessBis{&PanelExcessBis, "GroupBoxExcessBis"};
+    ui::Label LabelExcessInfoBis{&GroupBoxExcessBis, "LabelExcessInfoBis"};
+    ui::Button ClosePotFruitBis{&GroupBoxExcessBis, "ClosePotFruitBis"};
     ui::GroupBox GroupBoxCVgdd{&SheetMode, "GroupBoxCVgdd"}; // reached in both sets
     ui::ComboBox ComboBoxCV4{&GroupBoxCVgdd, "ComboBoxCV4"}; // top of the scale, 20 to 100 %
     ui::Label LabelInfoYears{&GroupBoxCVgdd, "LabelInfoYears"};

@@ -111,13 +111,13 @@ void TCropNewMenu::BuildStressCharts() {
     ChartAero.SetBounds(16, aeroTop + 20, 300, 84);
     caption(LabelAeroNote, 332, aeroTop + 20, 400, 40);
     // Temperature
-    GroupBoxPollination.SetBounds(600, 6, 384, 166);
+    GroupBoxPollination.SetBounds(664, 6, 320, 166);
     LabelKsCold.SetBounds(12, 22, 0, 0);
-    ImageKsCold.SetBounds(12, 42, 176, 90);
-    caption(LabelTnn, 12, 136, 176, 28);
-    LabelKsHeat.SetBounds(196, 22, 0, 0);
-    ImageKsHeat.SetBounds(196, 42, 176, 90);
-    caption(LabelTxx, 196, 136, 176, 28);
+    ImageKsCold.SetBounds(12, 42, 144, 90);
+    caption(LabelTnn, 12, 136, 144, 28);
+    LabelKsHeat.SetBounds(164, 22, 0, 0);
+    ImageKsHeat.SetBounds(164, 42, 144, 90);
+    caption(LabelTxx, 164, 136, 144, 28);
     GroupBoxGDD.SetBounds(8, 180, 484, 196);
     RadioRangeCycle1.SetBounds(12, 22, 200, 20);
     RadioRangeFile1.SetBounds(220, 22, 250, 20);

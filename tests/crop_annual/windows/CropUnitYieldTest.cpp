@@ -380,6 +380,8 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             EXPECT_EQ(m.GroupBoxLegend.Caption(), k.LegendBox);
             EXPECT_EQ(m.FruitButton.Caption(), k.Fruits);
             EXPECT_EQ(m.GroupBoxExcess.Caption(), k.Excess);
+            EXPECT_EQ(m.FruitButtonBis.Caption(), k.Fruits);
+            EXPECT_EQ(m.GroupBoxExcessBis.Caption(), k.Excess);
             Go(m.BitBtnDetails);
             EXPECT_FALSE(m.PanelDetails.Visible);
             ASSERT_TRUE(m.BitBtnDetails.Click());
@@ -405,6 +407,16 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             EXPECT_THAT(m.LabelExcessInfo.Caption(), HasSubstr(" 50 %"));
             ASSERT_TRUE(m.ClosePotFruit.Click());
             EXPECT_FALSE(m.PanelExcess.Visible);
+            // The temperature sheet's button opens the same explanation, and either closes both.
+            Go(m.FruitButtonBis);
+            ASSERT_TRUE(m.FruitButtonBis.Click());
+            EXPECT_TRUE(m.PanelExcessBis.Visible);
+            EXPECT_TRUE(m.PanelExcess.Visible);
+            EXPECT_EQ(m.LabelExcessInfoBis.Caption(), m.LabelExcessInfo.Caption());
+            ASSERT_TRUE(m.ClosePotFruitBis.Click());
+            EXPECT_FALSE(m.PanelExcess.Visible);
+            EXPECT_FALSE(m.PanelExcessBis.Visible);
+            Go(m.FruitButton);
             ASSERT_TRUE(m.BitBtnOpenLegend.Click());
             ASSERT_TRUE(m.RadioWPCO2.Click());
             EXPECT_FALSE(m.PanelLegend.Visible);
