@@ -795,6 +795,10 @@ public:
     ui::Image ImageXB{&GroupBoxHIante, "ImageXB"};
     // Round the harvest index of the summary when temperature stress at pollination lowered it below HIo.
     ui::Shape ShapeRedCH{&GroupBoxProduction, "ShapeRedCH"};
+    // The flowers of a fruit or grain crop in the HI box: its harvest index passes by pollination.
+    ui::Shape ShapeCH1{&GroupBoxProduction, "ShapeCH1"};
+    ui::Shape ShapeCH2{&GroupBoxProduction, "ShapeCH2"};
+    ui::Shape ShapeCH3{&GroupBoxProduction, "ShapeCH3"};
     void BuildExplanations();
     void SetExplanationCaptions();
     void CloseExplanations();

@@ -168,6 +168,16 @@ void TCropNewMenu::BuildExplanations() {
     ShapeRedCH.Pen.Color = ui::clRed;
     ShapeRedCH.Pen.Width = 2;
     ShapeRedCH.Visible = false;
+    {
+        int left = ShapeFlowHI.Left + 8;
+        for (ui::Shape* flower : {&ShapeCH1, &ShapeCH2, &ShapeCH3}) {
+            flower->SetBounds(left, ShapeFlowHI.Top + ShapeFlowHI.Height - 14, 8, 8);
+            flower->ShapeType = ui::stCircle;
+            flower->Brush.Color = flower->Pen.Color = ui::clNavy;
+            flower->Visible = false;
+            left += 14;
+        }
+    }
     // The adjusted HI on the depletion scale of the water stress sheet, with p-sto under it.
     ImageHIadj.Width = ShapeHIo.Width = 361;
     ShapeRAW2.SetBounds(ImageHIadj.Left, ImageHIadj.Top + ImageHIadj.Height + 2, 1, 5);
@@ -290,6 +300,8 @@ void TCropNewMenu::ShowProductionDetails(const rep_Crop& c, const CropProduction
         y += LangText(" Dry matter content (not specified) ", " Teneur en matière sèche (non précisée) ");
     LabelDetY.SetCaption(y);
     ShapeRedCH.Visible = c.CropKind == CropKindFruitGrain && rt::Round(1000 * s.HI) != 1000 * c.HIo;
+    for (ui::Shape* flower : {&ShapeCH1, &ShapeCH2, &ShapeCH3})
+        flower->Visible = c.CropKind == CropKindFruitGrain;
     // Yield forms from flowering (or its start for root and tuber crops) to maturity.
     const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
     const int L = c.DaysToMaturity, F = std::clamp(c.DaysToFloweringStart, 0, std::max(L, 0));

@@ -586,6 +586,8 @@ void TCropNewMenu::ShowProductionSummary() {
             l->SetCaption("");
         ImageColdCycle.Visible = false;
         ShapeWPdrop.Visible = ShapeRedCH.Visible = false;
+        for (ui::Shape* flower : {&ShapeCH1, &ShapeCH2, &ShapeCH3})
+            flower->Visible = false;
         for (ui::Label* l : {&LabelDetClim, &LabelDetCC, &LabelDetTr, &LabelDetB, &LabelDetY})
             l->SetCaption("");
         return;

@@ -446,13 +446,18 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
         Edit([&](TCropNewMenu& m) {
             Go(m.BitBtnDetails);
             EXPECT_EQ(m.ShapeRedCH.Visible, cold != -9) << cold;
+            for (const ui::Shape* flower : {&m.ShapeCH1, &m.ShapeCH2, &m.ShapeCH3})
+                EXPECT_TRUE(flower->Visible) << "a grain crop passes by pollination";
         });
     }
     MakeLeafy();
     Edit([&](TCropNewMenu& m) {
         Go(m.BitBtnDetails);
         EXPECT_FALSE(m.ShapeRedCH.Visible);
+        for (const ui::Shape* flower : {&m.ShapeCH1, &m.ShapeCH2, &m.ShapeCH3})
+            EXPECT_FALSE(flower->Visible) << "no pollination for a leafy crop";
         EXPECT_FALSE(m.FruitButton.Visible) << "a leafy crop has no fruits";
+        EXPECT_FALSE(m.FruitButtonBis.Visible);
         EXPECT_FALSE(m.ShapeWPdrop.Visible);
     });
 }
