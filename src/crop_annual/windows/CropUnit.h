@@ -211,6 +211,13 @@ public:
     // The water stress coefficients against the depletion: canopy expansion, stomatal closure, early
     // senescence, pollination.
     ui::Image ImageStress{&TabSheetStress, "ImageStress"};
+    // Beside the classes of p-exp, p-sto and p-sen: their thresholds move with the day's ETo.
+    ui::Panel PanelEToC1{&TabSheetStress, "PanelEToC1"};
+    ui::Panel PanelEToC2{&TabSheetStress, "PanelEToC2"};
+    ui::Panel PanelEToC3{&TabSheetStress, "PanelEToC3"};
+    ui::Label LabelEToC1{&PanelEToC1, "LabelEToC1"};
+    ui::Label LabelEToC2{&PanelEToC2, "LabelEToC2"};
+    ui::Label LabelEToC3{&PanelEToC3, "LabelEToC3"};
     ui::Image ImageStressLeaf{&TabSheetStress, "ImageStressLeaf"};
     ui::Image ImageStressSen{&TabSheetStress, "ImageStressSen"};
     ui::Image ImageStressPol{&TabSheetStress, "ImageStressPol"};
@@ -893,6 +900,7 @@ public:
     void ShowAerationChart();
     void ShowTemperatureCharts();
     void ShowDegreeDayRange();
+    void ShowEToAdjustment();
     void ShowColdStressRange();
     void ShowGDDVariationYears();
     void ShowSalinityPreview(double ECe);

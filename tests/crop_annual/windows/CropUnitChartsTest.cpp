@@ -331,6 +331,21 @@ TEST_F(CropEditorCharts, TheTemperatureChartsCarryTheirScales) {
     });
 }
 
+// The thresholds of expansion, stomata and senescence are marked as following ETo only while they do.
+TEST_F(CropEditorCharts, TheEToMarksFollowTheAdjustmentOfP) {
+    for (bool adjusted : {true, false}) {
+        Crop.PAdjustedToETo = adjusted;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetStress);
+            for (const ui::Panel* p : {&m.PanelEToC1, &m.PanelEToC2, &m.PanelEToC3})
+                EXPECT_EQ(p->Visible, adjusted) << p->Name;
+            ASSERT_TRUE((adjusted ? m.RadioNoCor : m.RadioZEMCor).Click());
+            for (const ui::Panel* p : {&m.PanelEToC1, &m.PanelEToC2, &m.PanelEToC3})
+                EXPECT_EQ(p->Visible, !adjusted) << p->Name;
+        });
+    }
+}
+
 // The charts of a crop that has what they need are drawn, not left as frames.
 TEST_F(CropEditorCharts, ACropWithEverythingGetsEveryChart) {
     Edit([&](TCropNewMenu& m) {
