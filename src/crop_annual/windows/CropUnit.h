@@ -583,6 +583,10 @@ public:
     ui::Label LabelZ2{&TabSheetRoot, "LabelZ2"};
     ui::Label LabelZ3{&TabSheetRoot, "LabelZ3"};
     ui::Label LabelZ4{&TabSheetRoot, "LabelZ4"};
+    // The time to maximum rooting framed under the chart, with a tick at each end of its bar.
+    ui::Bevel BevelZmax{&TabSheetRoot, "BevelZmax"};
+    ui::Shape ShapeZ2{&TabSheetRoot, "ShapeZ2"};
+    ui::Shape ShapeZ3{&TabSheetRoot, "ShapeZ3"};
     ui::Shape ShapeZmax{&TabSheetRoot, "ShapeZmax"};   // from the first day to maximum rooting
     ui::Shape ShapeLZmax{&TabSheetRoot, "ShapeLZmax"}; // the day of maximum rooting
     ui::Label LZmaxLabel{&TabSheetRoot, "LZmaxLabel"};
