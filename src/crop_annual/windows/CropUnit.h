@@ -276,7 +276,7 @@ public:
     ui::Label LabelDateYF{&TabGrowingPeriod, "LabelDateYF"};
     ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"}; // end of the HI build-up
     ui::SpinButton SpinDateYF{&TabGrowingPeriod, "SpinDateYF"};
-    ui::Label LabelDateLZmax{&TabGrowingPeriod, "LabelDateLZmax"};
+    ui::Label LabelCalendarZr{&TabGrowingPeriod, "LabelCalendarZr"};
     ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};
     ui::SpinButton SpinDateLZmax{&TabGrowingPeriod, "SpinDateLZmax"};
     ui::Label LabelDateSenes{&TabGrowingPeriod, "LabelDateSenes"};
