@@ -96,6 +96,14 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
                 const std::string path = out + "/CropNewMenu-" + name + ".png";
                 driver.SavePng(m, path);
                 EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                if (s.Sheet == &m.TabSheetStressTemp && m.FruitButtonBis.Visible) {
+                    // The explanation of the potential fruits opens in the free space of the sheet (the one
+                    // of the production sheet opens with it, hence a check of the panel alone).
+                    ASSERT_TRUE(m.FruitButtonBis.Click());
+                    test::ExpectUsableLayout(m.PanelExcessBis, name + "-fruits");
+                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-fruits.png");
+                    ASSERT_TRUE(m.ClosePotFruitBis.Click());
+                }
             }
             m.Close();
         }

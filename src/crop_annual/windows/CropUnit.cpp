@@ -360,6 +360,7 @@ void TCropNewMenu::FillControls() {
     ShowInitialCanopy();
     CheckBoxDeterminancy.SetChecked(Work.c.FloweringDeterminancy);
     (Work.c.PAdjustedToETo ? RadioZEMCor : RadioNoCor).SetChecked(true);
+    ShowEToAdjustment();
     Simulation.SalinityConsidered = Work.c.ECeLower != -9 && Work.c.ECeUpper != -9;
     ShowSheetFields();
     EditCCx.SetText(rt::FormatReal(Work.CCxPercent, 6, 0));

@@ -211,6 +211,13 @@ public:
     // The water stress coefficients against the depletion: canopy expansion, stomatal closure, early
     // senescence, pollination.
     ui::Image ImageStress{&TabSheetStress, "ImageStress"};
+    // Beside the classes of p-exp, p-sto and p-sen: their thresholds move with the day's ETo.
+    ui::Panel PanelEToC1{&TabSheetStress, "PanelEToC1"};
+    ui::Panel PanelEToC2{&TabSheetStress, "PanelEToC2"};
+    ui::Panel PanelEToC3{&TabSheetStress, "PanelEToC3"};
+    ui::Label LabelEToC1{&PanelEToC1, "LabelEToC1"};
+    ui::Label LabelEToC2{&PanelEToC2, "LabelEToC2"};
+    ui::Label LabelEToC3{&PanelEToC3, "LabelEToC3"};
     ui::Image ImageStressLeaf{&TabSheetStress, "ImageStressLeaf"};
     ui::Image ImageStressSen{&TabSheetStress, "ImageStressSen"};
     ui::Image ImageStressPol{&TabSheetStress, "ImageStressPol"};
@@ -269,7 +276,7 @@ public:
     ui::Label LabelDateYF{&TabGrowingPeriod, "LabelDateYF"};
     ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"}; // end of the HI build-up
     ui::SpinButton SpinDateYF{&TabGrowingPeriod, "SpinDateYF"};
-    ui::Label LabelDateLZmax{&TabGrowingPeriod, "LabelDateLZmax"};
+    ui::Label LabelCalendarZr{&TabGrowingPeriod, "LabelCalendarZr"};
     ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};
     ui::SpinButton SpinDateLZmax{&TabGrowingPeriod, "SpinDateLZmax"};
     ui::Label LabelDateSenes{&TabGrowingPeriod, "LabelDateSenes"};
@@ -323,8 +330,19 @@ public:
     ui::Label LabelTemp1{&GroupBoxGDD, "LabelTemp1"};
     ui::Label LabelTempN{&GroupBoxGDD, "LabelTempN"};
     ui::Shape ShapeCycle1{&GroupBoxGDD, "ShapeCycle1"}; // the crop cycle within the period
+    // The degree-day axis: its top, three quarters, half, quarter and zero.
+    ui::Label L44{&GroupBoxGDD, "L44"};
+    ui::Label L34{&GroupBoxGDD, "L34"};
+    ui::Label L24{&GroupBoxGDD, "L24"};
+    ui::Label L14{&GroupBoxGDD, "L14"};
+    ui::Label L00{&GroupBoxGDD, "L00"};
     ui::GroupBox GroupBoxColdTransp{&TabSheetStressTemp, "GroupBoxColdTransp"};
     ui::Image ChartfGDD{&GroupBoxColdTransp, "ChartfGDD"}; // transpiration against the growing degrees
+    // The degree-days for full transpiration on the 0 to 20 scale of ChartfGDD: a line, a dot under it
+    // and a bar from zero.
+    ui::Shape ShapeGDDup{&GroupBoxColdTransp, "ShapeGDDup"};
+    ui::Shape ShapeGDDup2{&GroupBoxColdTransp, "ShapeGDDup2"};
+    ui::Shape ShapeRed{&GroupBoxColdTransp, "ShapeRed"};
     ui::Label LabelfGDD{&GroupBoxColdTransp, "LabelfGDD"};
     ui::RadioButton RadioRangeCycle2{&GroupBoxColdTransp, "RadioRangeCycle2"};
     ui::RadioButton RadioRangeFile2{&GroupBoxColdTransp, "RadioRangeFile2"};
@@ -333,12 +351,22 @@ public:
     ui::Label LabelTempNbis{&GroupBoxColdTransp, "LabelTempNbis"};
     ui::Shape ShapeCycle2{&GroupBoxColdTransp, "ShapeCycle2"};
     ui::Label LabelColdNote{&GroupBoxColdTransp, "LabelColdNote"};
+    // The excess of potential fruits explained beside the pollination stresses, opening
+    // in the free space below them; it opens and closes with the one of the production sheet.
+    ui::Button FruitButtonBis{&TabSheetStressTemp, "FruitButtonBis"};
+    ui::Panel PanelExcessBis{&TabSheetStressTemp, "PanelExcessBis"};
+    ui::GroupBox GroupBoxExcessBis{&PanelExcessBis, "GroupBoxExcessBis"};
+    ui::Label LabelExcessInfoBis{&GroupBoxExcessBis, "LabelExcessInfoBis"};
+    ui::Button ClosePotFruitBis{&GroupBoxExcessBis, "ClosePotFruitBis"};
     ui::GroupBox GroupBoxCVgdd{&SheetMode, "GroupBoxCVgdd"}; // reached in both sets
     ui::ComboBox ComboBoxCV4{&GroupBoxCVgdd, "ComboBoxCV4"}; // top of the scale, 20 to 100 %
     ui::Label LabelInfoYears{&GroupBoxCVgdd, "LabelInfoYears"};
     ui::Button ButtonPlotCVgdd{&GroupBoxCVgdd, "ButtonPlotCVgdd"};
     ui::Button BitBtnCloseCV{&GroupBoxCVgdd, "BitBtnCloseCV"};
     ui::Image ChartCVgdd{&GroupBoxCVgdd, "ChartCVgdd"};
+    ui::Label LabelCV1{&GroupBoxCVgdd, "LabelCV1"}; // a quarter, half and three quarters of the scale
+    ui::Label LabelCV2{&GroupBoxCVgdd, "LabelCV2"};
+    ui::Label LabelCV3{&GroupBoxCVgdd, "LabelCV3"};
     ui::Image ImageMonths{&GroupBoxCVgdd, "ImageMonths"}; // the months of the cycle in green
     ui::Label LabelCVNote{&GroupBoxCVgdd, "LabelCVNote"};
     ui::GroupBox GroupBoxSaltPreview{&TabSheetSalinity, "GroupBoxSaltPreview"};
@@ -555,6 +583,10 @@ public:
     ui::Label LabelZ2{&TabSheetRoot, "LabelZ2"};
     ui::Label LabelZ3{&TabSheetRoot, "LabelZ3"};
     ui::Label LabelZ4{&TabSheetRoot, "LabelZ4"};
+    // The time to maximum rooting framed under the chart, with a tick at each end of its bar.
+    ui::Bevel BevelZmax{&TabSheetRoot, "BevelZmax"};
+    ui::Shape ShapeZ2{&TabSheetRoot, "ShapeZ2"};
+    ui::Shape ShapeZ3{&TabSheetRoot, "ShapeZ3"};
     ui::Shape ShapeZmax{&TabSheetRoot, "ShapeZmax"};   // from the first day to maximum rooting
     ui::Shape ShapeLZmax{&TabSheetRoot, "ShapeLZmax"}; // the day of maximum rooting
     ui::Label LZmaxLabel{&TabSheetRoot, "LZmaxLabel"};
@@ -774,6 +806,10 @@ public:
     ui::Image ImageXB{&GroupBoxHIante, "ImageXB"};
     // Round the harvest index of the summary when temperature stress at pollination lowered it below HIo.
     ui::Shape ShapeRedCH{&GroupBoxProduction, "ShapeRedCH"};
+    // The flowers of a fruit or grain crop in the HI box: its harvest index passes by pollination.
+    ui::Shape ShapeCH1{&GroupBoxProduction, "ShapeCH1"};
+    ui::Shape ShapeCH2{&GroupBoxProduction, "ShapeCH2"};
+    ui::Shape ShapeCH3{&GroupBoxProduction, "ShapeCH3"};
     void BuildExplanations();
     void SetExplanationCaptions();
     void CloseExplanations();
@@ -868,6 +904,7 @@ public:
     void ShowAerationChart();
     void ShowTemperatureCharts();
     void ShowDegreeDayRange();
+    void ShowEToAdjustment();
     void ShowColdStressRange();
     void ShowGDDVariationYears();
     void ShowSalinityPreview(double ECe);

@@ -168,7 +168,7 @@ void TCropNewMenu::ShowStageDates() {
          yield && yield->Edit->Visible},
         // A root zone that starts at its maximum depth (a regrowing crop) has no day it reaches it: the row
         // says its depth is constant.
-        {LabelDateLZmax, ZmaxDateLabel, SpinDateLZmax, "Maximum rooting depth",
+        {LabelCalendarZr, ZmaxDateLabel, SpinDateLZmax, "Maximum rooting depth",
          "Profondeur d'enracinement maximale", c.DaysToMaxRootDepth >= 1 || constantRoots,
          c.DaysToMaxRootDepth, !constantRoots},
         {LabelDateSenes, StartSenesenceDateLabel, SpinDateSenes, "Start of senescence",
@@ -188,6 +188,7 @@ void TCropNewMenu::ShowStageDates() {
         r.Spin.SetBounds(560, top, 16, 22);
         if (&r.Date == &ZmaxDateLabel) {
             r.Date.Visible = !constantRoots;
+            r.Caption.Enabled = !constantRoots;
             PanelCtZrbis.Visible = constantRoots;
             PanelCtZrbis.Left = 400;
             PanelCtZrbis.Top = top + 3;

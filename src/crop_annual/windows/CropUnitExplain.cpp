@@ -106,8 +106,16 @@ void TCropNewMenu::BuildExplanations() {
         FruitButton.SetBounds(r->Class->Left + 206, r->Edit->Top - 1, 130, 24);
     }
     PanelExcess.SetBounds(620, popupTop, 364, 118);
+    if (FieldRow* r = Row("EditTheat")) FruitButtonBis.SetBounds(530, r->Edit->Top - 1, 128, 24);
+    PanelExcessBis.SetBounds(500, 384, 364, 118); // in the free space under the charts
+    FruitButtonBis.OnClick = [this](ui::Control&) { FruitButton.OnClick(FruitButton); };
+    PanelExcessBis.Visible = false;
+    GroupBoxExcessBis.SetBounds(0, 0, PanelExcessBis.Width, PanelExcessBis.Height);
+    Multiline(LabelExcessInfoBis, 10, 18, GroupBoxExcessBis.Width - 20, 66);
+    ClosePotFruitBis.SetBounds(GroupBoxExcessBis.Width - 100, GroupBoxExcessBis.Height - 30, 90, 24);
+    ClosePotFruitBis.OnClick = [this](ui::Control&) { PanelExcess.Visible = PanelExcessBis.Visible = false; };
     FruitButton.OnClick = [this](ui::Control&) {
-        PanelExcess.Visible = true;
+        PanelExcess.Visible = PanelExcessBis.Visible = true;
         PanelLegend.Visible = false;
         ShowExplanationButtons();
     };
@@ -115,12 +123,12 @@ void TCropNewMenu::BuildExplanations() {
     GroupBoxExcess.SetBounds(0, 0, PanelExcess.Width, PanelExcess.Height);
     Multiline(LabelExcessInfo, 10, 18, GroupBoxExcess.Width - 20, 66);
     ClosePotFruit.SetBounds(GroupBoxExcess.Width - 100, GroupBoxExcess.Height - 30, 90, 24);
-    ClosePotFruit.OnClick = [this](ui::Control&) { PanelExcess.Visible = false; };
+    ClosePotFruit.OnClick = [this](ui::Control&) { PanelExcess.Visible = PanelExcessBis.Visible = false; };
 
     // A row a stress curve, each with the scale of the depletion from pixel 120 to 481.
     PanelThresholds.SetBounds(ImageStressPol.Left + ImageStressPol.Width - 484,
                               ImageStressLeaf.Top + ImageStressLeaf.Height + 6, 484, 84);
-    for (ui::Panel* p : {&PanelLegend, &PanelExcess}) {
+    for (ui::Panel* p : {&PanelLegend, &PanelExcess, &PanelExcessBis}) {
         p->BevelOuter = ui::bvNone;
         p->Color = ui::clWhite;
     }
@@ -160,6 +168,16 @@ void TCropNewMenu::BuildExplanations() {
     ShapeRedCH.Pen.Color = ui::clRed;
     ShapeRedCH.Pen.Width = 2;
     ShapeRedCH.Visible = false;
+    {
+        int left = ShapeFlowHI.Left + 8;
+        for (ui::Shape* flower : {&ShapeCH1, &ShapeCH2, &ShapeCH3}) {
+            flower->SetBounds(left, ShapeFlowHI.Top + ShapeFlowHI.Height - 14, 8, 8);
+            flower->ShapeType = ui::stCircle;
+            flower->Brush.Color = flower->Pen.Color = ui::clNavy;
+            flower->Visible = false;
+            left += 14;
+        }
+    }
     // The adjusted HI on the depletion scale of the water stress sheet, with p-sto under it.
     ImageHIadj.Width = ShapeHIo.Width = 361;
     ShapeRAW2.SetBounds(ImageHIadj.Left, ImageHIadj.Top + ImageHIadj.Height + 2, 1, 5);
@@ -180,9 +198,11 @@ void TCropNewMenu::SetExplanationCaptions() {
     GroupBoxLegend.SetCaption(LangText(" Adjustment of WP* for [CO2] ", " Ajustement de WP* pour [CO2] "));
     LabelLegendC4.SetCaption(LangText("C4 crops: WP* 30 to 35 g/m2", "cultures C4 : WP* 30 à 35 g/m2"));
     LabelLegendC3.SetCaption(LangText("C3 crops: WP* 15 to 20 g/m2", "cultures C3 : WP* 15 à 20 g/m2"));
-    FruitButton.SetCaption(LangText("potential fruits", "fruits potentiels"));
-    GroupBoxExcess.SetCaption(LangText(" Excess ", " Excès "));
-    for (ui::Button* b : {&BitBtnCloseLegend, &ClosePotFruit})
+    for (ui::Button* b : {&FruitButton, &FruitButtonBis})
+        b->SetCaption(LangText("potential fruits", "fruits potentiels"));
+    for (ui::GroupBox* g : {&GroupBoxExcess, &GroupBoxExcessBis})
+        g->SetCaption(LangText(" Excess ", " Excès "));
+    for (ui::Button* b : {&BitBtnCloseLegend, &ClosePotFruit, &ClosePotFruitBis})
         b->SetCaption(LangText("close", "fermer"));
     LabelScaleLeaf.SetCaption(LangText("Expansion", "Expansion"));
     LabelScaleStom.SetCaption(LangText("Stomata", "Stomates"));
@@ -198,7 +218,7 @@ void TCropNewMenu::SetExplanationCaptions() {
 
 // A new showing starts with its explanations closed.
 void TCropNewMenu::CloseExplanations() {
-    PanelDetails.Visible = PanelLegend.Visible = PanelExcess.Visible = false;
+    PanelDetails.Visible = PanelLegend.Visible = PanelExcess.Visible = PanelExcessBis.Visible = false;
     GroupBoxProduction.Visible = true;
     ShowExplanationButtons();
 }
@@ -212,8 +232,8 @@ void TCropNewMenu::ShowExplanationButtons() {
                                " g/m2");
     const FieldRow* r = Row("EditExcess");
     const bool fruits = r != nullptr && r->Edit->Visible;
-    FruitButton.Visible = fruits;
-    if (!fruits) PanelExcess.Visible = false;
+    FruitButton.Visible = FruitButtonBis.Visible = fruits;
+    if (!fruits) PanelExcess.Visible = PanelExcessBis.Visible = false;
     const int excess = std::max(c.PotentialFruitExcess, 0);
     LabelExcessInfo.SetCaption(
         LangText(
@@ -226,6 +246,7 @@ void TCropNewMenu::ShowExplanationButtons() {
                  "harvest index.",
                  " %, les fleurs perdues par stress hydrique, froid ou chaleur pendant la floraison coûtent "
                  "moins à l'indice de récolte."));
+    LabelExcessInfoBis.SetCaption(LabelExcessInfo.Caption());
 }
 
 // The steps of the production summary in detail, and the days of yield formation on the canopy copy.
@@ -279,6 +300,8 @@ void TCropNewMenu::ShowProductionDetails(const rep_Crop& c, const CropProduction
         y += LangText(" Dry matter content (not specified) ", " Teneur en matière sèche (non précisée) ");
     LabelDetY.SetCaption(y);
     ShapeRedCH.Visible = c.CropKind == CropKindFruitGrain && rt::Round(1000 * s.HI) != 1000 * c.HIo;
+    for (ui::Shape* flower : {&ShapeCH1, &ShapeCH2, &ShapeCH3})
+        flower->Visible = c.CropKind == CropKindFruitGrain;
     // Yield forms from flowering (or its start for root and tuber crops) to maturity.
     const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
     const int L = c.DaysToMaturity, F = std::clamp(c.DaysToFloweringStart, 0, std::max(L, 0));

@@ -282,6 +282,12 @@ void TCropNewMenu::ShowRootZoneDeepening() {
     LZmaxLabel.SetCaption(" " + rt::Trim(rt::FormatInt(c.DaysToMaxRootDepth, 6)) +
                           LangText(" days to maximum rooting ", " jours à l'enracinement maximal "));
     Place(LZmaxLabel, ImageRoot.Left + std::min(ShapeZmax.Width + 4, ImageRoot.Width - 200), T + H + 12);
+    BevelZmax.SetBounds(ImageRoot.Left - 2, T + H + 1, ImageRoot.Width + 4, 32);
+    BevelZmax.Shape = ui::bsFrame;
+    ShapeZ2.SetBounds(ImageRoot.Left, T + H + 2, 1, 10);
+    ShapeZ3.SetBounds(ImageRoot.Left + ShapeZmax.Width - 1, T + H + 2, 1, 10);
+    for (ui::Shape* tick : {&ShapeZ2, &ShapeZ3})
+        tick->Pen.Color = tick->Brush.Color = ui::clNavy;
     // The horizons that restrict root penetration, as marks at their depths beside the chart.
     ui::Shape* shapes[] = {&ShapeSL1, &ShapeSL2, &ShapeSL3, &ShapeSL4, &ShapeSL5};
     for (ui::Shape* s : shapes)
@@ -340,6 +346,7 @@ void TCropNewMenu::ShowRootZoneDeepening() {
     Place(PanelCtZr, LabelZrate.Left, LabelZrate.Top);
     LabelZrate.Visible = !constant;
     ShapeLZmax.Visible = ShapeZmax.Visible = LZmaxLabel.Visible = !constant && ImageRoot.Visible;
+    BevelZmax.Visible = ShapeZ2.Visible = ShapeZ3.Visible = !constant && ImageRoot.Visible;
     if (constant) {
         for (const char* name : {"EditTZmax", "EditZrate", "EditZrN"})
             if (FieldRow* r = Row(name))

@@ -142,6 +142,17 @@ void TCropNewMenu::BuildSheetFields() {
     AdjustmentpBox.SetBounds(LabelLeft, stressTop + 4, 480, 84);
     RadioNoCor.SetBounds(12, 24, 450, 22);
     RadioZEMCor.SetBounds(12, 52, 450, 22);
+    for (auto [name, panel, label] : {std::tuple{"EditpLeafdefUL", &PanelEToC1, &LabelEToC1},
+                                      {"Editpdef", &PanelEToC2, &LabelEToC2},
+                                      {"EditpSenescence", &PanelEToC3, &LabelEToC3}}) {
+        const FieldRow* r = Row(name);
+        if (!r || !r->Class) continue;
+        panel->SetBounds(r->Class->Left + r->Class->Width + 6, r->Edit->Top, 56, 22);
+        panel->BevelOuter = ui::bvNone;
+        panel->Color = ui::clWhite;
+        label->SetBounds(4, 3, 0, 0);
+        label->Font.Color = ui::clNavy;
+    }
     int stressLeft = 512;
     for (auto [image, label] : {std::pair{&ImageStressLeaf, &LabelStressLeaf},
                                 {&ImageStress, &LabelStress},
@@ -204,6 +215,7 @@ void TCropNewMenu::BuildSheetFields() {
         r->OnClick = [this](ui::Control&) {
             if (CropFormActivating) return;
             Work.c.PAdjustedToETo = RadioZEMCor.Checked();
+            ShowEToAdjustment();
             PlotSheets();
         };
     HIadjustButton2.OnClick = [this](ui::Control& s) { HIadjustButton2Click(s); };
@@ -228,6 +240,11 @@ void TCropNewMenu::SetSheetCaptions() {
         LangText(" Soil water depletion factors (p) ", " Facteurs d'épuisement de l'eau (p) "));
     RadioNoCor.SetCaption(LangText("not adjusted by ETo", "non ajustés selon ETo"));
     RadioZEMCor.SetCaption(LangText("adjusted by ETo", "ajustés selon ETo"));
+    for (ui::Label* l : {&LabelEToC1, &LabelEToC2, &LabelEToC3}) {
+        l->SetCaption("+/- ETo");
+        l->Hint = LangText("The threshold moves with the evaporative demand (ETo) of the day",
+                           "Le seuil varie selon la demande évaporative (ETo) du jour");
+    }
     HIadjustButton2.SetCaption(
         LangText("Adjustment of HI to water stress", "Ajustement de l'IR au stress hydrique"));
     SettingsButton.SetCaption(LangText("Program settings", "Paramètres du programme"));
@@ -586,6 +603,8 @@ void TCropNewMenu::ShowProductionSummary() {
             l->SetCaption("");
         ImageColdCycle.Visible = false;
         ShapeWPdrop.Visible = ShapeRedCH.Visible = false;
+        for (ui::Shape* flower : {&ShapeCH1, &ShapeCH2, &ShapeCH3})
+            flower->Visible = false;
         for (ui::Label* l : {&LabelDetClim, &LabelDetCC, &LabelDetTr, &LabelDetB, &LabelDetY})
             l->SetCaption("");
         return;
@@ -792,4 +811,10 @@ void TCropNewMenu::ShowFertilityRelation() {
         const int y = static_cast<int>(rt::Round((1 - 10.0 * (i + 1) / 100.0) * H));
         k.Ellipse(x - W / 100 - 1, y - H / 50 - 1, x + W / 100 + 1, y + H / 50 + 1);
     }
+}
+
+// The thresholds of expansion, stomata and senescence follow ETo only where the user adjusts them.
+void TCropNewMenu::ShowEToAdjustment() {
+    for (ui::Panel* p : {&PanelEToC1, &PanelEToC2, &PanelEToC3})
+        p->Visible = RadioZEMCor.Checked();
 }

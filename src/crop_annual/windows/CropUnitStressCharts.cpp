@@ -111,19 +111,28 @@ void TCropNewMenu::BuildStressCharts() {
     ChartAero.SetBounds(16, aeroTop + 20, 300, 84);
     caption(LabelAeroNote, 332, aeroTop + 20, 400, 40);
     // Temperature
-    GroupBoxPollination.SetBounds(600, 6, 384, 166);
+    GroupBoxPollination.SetBounds(664, 6, 320, 166);
     LabelKsCold.SetBounds(12, 22, 0, 0);
-    ImageKsCold.SetBounds(12, 42, 176, 90);
-    caption(LabelTnn, 12, 136, 176, 28);
-    LabelKsHeat.SetBounds(196, 22, 0, 0);
-    ImageKsHeat.SetBounds(196, 42, 176, 90);
-    caption(LabelTxx, 196, 136, 176, 28);
+    ImageKsCold.SetBounds(12, 42, 144, 90);
+    caption(LabelTnn, 12, 136, 144, 28);
+    LabelKsHeat.SetBounds(164, 22, 0, 0);
+    ImageKsHeat.SetBounds(164, 42, 144, 90);
+    caption(LabelTxx, 164, 136, 144, 28);
     GroupBoxGDD.SetBounds(8, 180, 484, 196);
     RadioRangeCycle1.SetBounds(12, 22, 200, 20);
     RadioRangeFile1.SetBounds(220, 22, 250, 20);
     LabelGDDTop.SetBounds(12, 48, 0, 0);
-    ChartGDD.SetBounds(12, 68, 460, 90);
-    LabelTemp1.SetBounds(12, 164, 0, 0);
+    ChartGDD.SetBounds(60, 68, 412, 90);
+    LabelTemp1.SetBounds(60, 164, 0, 0);
+    // Each axis label right-aligned against the chart, centred on its height.
+    {
+        int i = 0;
+        for (ui::Label* label : {&L44, &L34, &L24, &L14, &L00}) {
+            label->AutoSize = false;
+            label->Alignment = ui::taRightJustify;
+            label->SetBounds(6, ChartGDD.Top + RoundInt(ChartGDD.Height * i++ / 4.0) - 7, 52, 14);
+        }
+    }
     for (ui::Shape* bar : {&ShapeCycle1, &ShapeCycle2}) {
         bar->Brush.Color = ui::clGreen;
         bar->Pen.Color = ui::clGreen;
@@ -134,6 +143,12 @@ void TCropNewMenu::BuildStressCharts() {
     GroupBoxColdTransp.SetBounds(500, 180, 484, 196);
     caption(LabelfGDD, 12, 22, 124, 44);
     ChartfGDD.SetBounds(12, 68, 124, 90);
+    ShapeGDDup.SetBounds(12, 68, 2, 90);
+    ShapeRed.SetBounds(12, 160, 0, 6);
+    ShapeGDDup2.SetBounds(8, 168, 8, 8);
+    ShapeGDDup2.ShapeType = ui::stCircle;
+    for (ui::Shape* s : {&ShapeGDDup, &ShapeRed, &ShapeGDDup2})
+        s->Brush.Color = s->Pen.Color = ui::clRed;
     RadioRangeCycle2.SetBounds(148, 22, 150, 20);
     RadioRangeFile2.SetBounds(300, 22, 176, 20);
     LabelColdNote.SetBounds(148, 48, 0, 0);
@@ -149,8 +164,16 @@ void TCropNewMenu::BuildStressCharts() {
         ComboBoxCV4.Items.push_back(std::to_string(p) + " %");
     ComboBoxCV4.SetItemIndex(2);
     LabelInfoYears.SetBounds(116, 48, 0, 0);
-    ChartCVgdd.SetBounds(12, 76, 624, 64);
-    ImageMonths.SetBounds(12, 142, 624, 18);
+    ChartCVgdd.SetBounds(60, 76, 576, 64);
+    ImageMonths.SetBounds(60, 142, 576, 18);
+    {
+        int i = 1;
+        for (ui::Label* label : {&LabelCV3, &LabelCV2, &LabelCV1}) {
+            label->AutoSize = false;
+            label->Alignment = ui::taRightJustify;
+            label->SetBounds(6, ChartCVgdd.Top + RoundInt(ChartCVgdd.Height * i++ / 4.0) - 7, 52, 14);
+        }
+    }
     RadioRangeCycle1.SetChecked(true);
     RadioRangeCycle2.SetChecked(true);
     for (ui::RadioButton* r : {&RadioRangeCycle1, &RadioRangeFile1})
@@ -543,6 +566,10 @@ void TCropNewMenu::ShowDegreeDayRange() {
         EmptyChart(ChartGDD);
         drawn = false;
     }
+    const double quarters[] = {top, 3 * top / 4, top / 2, top / 4, 0.0};
+    int i = 0;
+    for (ui::Label* label : {&L44, &L34, &L24, &L14, &L00})
+        label->SetCaption(drawn ? rt::FormatReal(quarters[i++], 5, 1) + " " : std::string());
     LabelGDDTop.SetCaption(drawn ? std::string(LangText("Scale: 0 to ", "Échelle : 0 à ")) + Real(top, 5, 1) +
                                        LangText(" °C day", " °C jour")
                                  : std::string(LangText("The temperature file cannot be read.",
@@ -568,6 +595,8 @@ void TCropNewMenu::ShowColdStressRange() {
                                                               &LabelTemp1bis, &LabelTempNbis})
         k->Visible = considered && !none;
     ShapeCycle2.Visible = false;
+    for (ui::Shape* s : {&ShapeGDDup, &ShapeGDDup2, &ShapeRed})
+        s->Visible = considered;
     if (!considered) {
         EmptyChart(ChartfGDD);
         EmptyChart(ChartColdStress);
@@ -575,6 +604,13 @@ void TCropNewMenu::ShowColdStressRange() {
         return;
     }
     PlotTranspirationColdStress(ChartfGDD, c.TranspirationGDDMin);
+    const int x =
+        std::clamp(crop_display::AxisPixel(c.TranspirationGDDMin, 20, ChartfGDD.Width), 0, ChartfGDD.Width);
+    ShapeGDDup.Left = ChartfGDD.Left + std::min(x, ChartfGDD.Width - ShapeGDDup.Width);
+    ShapeGDDup2.Left = ChartfGDD.Left + x - ShapeGDDup2.Width / 2;
+    ShapeRed.Left = ChartfGDD.Left;
+    ShapeRed.Width = x;
+    ShapeRed.Visible = x > 0;
     int first = Work.SowingDay, last = Work.SowingDay + c.DaysToMaturity - 1;
     if (RadioRangeFile2.Checked() && !none) {
         first = TemperatureRecord.PeriodStartDayNumber;
@@ -599,6 +635,9 @@ void TCropNewMenu::ShowColdStressRange() {
 
 void TCropNewMenu::ShowGDDVariationYears() {
     const int top = 20 * std::max(ComboBoxCV4.ItemIndex(), 0) + 20;
+    LabelCV1.SetCaption(rt::FormatInt(RoundInt(top / 4.0), 4) + " %");
+    LabelCV2.SetCaption(rt::FormatInt(RoundInt(top / 2.0), 4) + " %");
+    LabelCV3.SetCaption(rt::FormatInt(RoundInt(3 * top / 4.0), 4) + " %");
     int count = 0, firstYear = -9;
     if (!NoTemperatureData()) crop_display::CompleteYearsOfRecord(TemperatureRecord, count, firstYear);
     if (count <= 1) gddVariationPlotted_ = false;

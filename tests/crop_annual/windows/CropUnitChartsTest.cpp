@@ -295,6 +295,57 @@ TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
     });
 }
 
+// The axes of the temperature charts: the degree-day chart's quarters, the scale of the variation
+// between years, and the degree-days for full transpiration marked on their 0 to 20 scale.
+TEST_F(CropEditorCharts, TheTemperatureChartsCarryTheirScales) {
+    Crop.TranspirationGDDMin = 10;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetStressTemp);
+        const double top = std::stod(m.L44.Caption());
+        EXPECT_GT(top, 0);
+        EXPECT_EQ(m.L44.Caption(), rt::FormatReal(top, 5, 1) + " ");
+        EXPECT_EQ(m.L24.Caption(), rt::FormatReal(top / 2, 5, 1) + " ");
+        EXPECT_EQ(m.L14.Caption(), rt::FormatReal(top / 4, 5, 1) + " ");
+        EXPECT_EQ(m.L00.Caption(), "  0.0 ");
+        const int x = (m.ChartfGDD.Width * 10 + 10) / 20;
+        EXPECT_TRUE(m.ShapeGDDup.Visible);
+        EXPECT_EQ(m.ShapeGDDup.Left, m.ChartfGDD.Left + x);
+        EXPECT_EQ(m.ShapeGDDup2.Left + m.ShapeGDDup2.Width / 2, m.ChartfGDD.Left + x);
+        EXPECT_EQ(m.ShapeRed.Left, m.ChartfGDD.Left);
+        EXPECT_EQ(m.ShapeRed.Width, x);
+        Show(m, m.SheetMode);
+        ASSERT_TRUE(m.ComboBoxCV4.Pick(4));
+        EXPECT_EQ(m.LabelCV1.Caption(), "  25 %");
+        EXPECT_EQ(m.LabelCV2.Caption(), "  50 %");
+        EXPECT_EQ(m.LabelCV3.Caption(), "  75 %");
+        ASSERT_TRUE(m.ComboBoxCV4.Pick(0));
+        EXPECT_EQ(m.LabelCV1.Caption(), "   5 %");
+        EXPECT_EQ(m.LabelCV3.Caption(), "  15 %");
+    });
+    Crop.TranspirationGDDMin = -9; // not considered: no marks
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetStressTemp);
+        EXPECT_FALSE(m.ShapeGDDup.Visible);
+        EXPECT_FALSE(m.ShapeRed.Visible);
+        EXPECT_FALSE(m.ShapeGDDup2.Visible);
+    });
+}
+
+// The thresholds of expansion, stomata and senescence are marked as following ETo only while they do.
+TEST_F(CropEditorCharts, TheEToMarksFollowTheAdjustmentOfP) {
+    for (bool adjusted : {true, false}) {
+        Crop.PAdjustedToETo = adjusted;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetStress);
+            for (const ui::Panel* p : {&m.PanelEToC1, &m.PanelEToC2, &m.PanelEToC3})
+                EXPECT_EQ(p->Visible, adjusted) << p->Name;
+            ASSERT_TRUE((adjusted ? m.RadioNoCor : m.RadioZEMCor).Click());
+            for (const ui::Panel* p : {&m.PanelEToC1, &m.PanelEToC2, &m.PanelEToC3})
+                EXPECT_EQ(p->Visible, !adjusted) << p->Name;
+        });
+    }
+}
+
 // The charts of a crop that has what they need are drawn, not left as frames.
 TEST_F(CropEditorCharts, ACropWithEverythingGetsEveryChart) {
     Edit([&](TCropNewMenu& m) {

@@ -313,6 +313,9 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_FALSE(m.LabelZrLimited.Visible);
             EXPECT_FALSE(m.ShapeSL1.Visible || m.ShapeSL2.Visible);
             EXPECT_TRUE(m.ShapeZmax.Visible);
+            EXPECT_TRUE(m.BevelZmax.Visible && m.ShapeZ2.Visible && m.ShapeZ3.Visible);
+            EXPECT_TRUE(m.LabelCalendarZr.Enabled);
+            EXPECT_EQ(m.ShapeZ3.Left, m.ShapeZmax.Left + m.ShapeZmax.Width - 1) << "at the end of the bar";
             EXPECT_FALSE(m.PanelCtZr.Visible || m.PanelCtZrbis.Visible);
             EXPECT_TRUE(m.CheckBoxProcent.Checked()) << "the distribution is kept from the start";
             EXPECT_FALSE(m.ImageExtraction.Picture.Ops.empty());
@@ -397,6 +400,8 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             ASSERT_TRUE(m.RadioRegrowth.Click());
             EXPECT_TRUE(m.PanelCtZr.Visible) << "roots at their maximum depth from the start";
             EXPECT_FALSE(m.ButtonRootzoneExpansion.Visible);
+            EXPECT_FALSE(m.BevelZmax.Visible || m.ShapeZ2.Visible || m.ShapeZ3.Visible);
+            EXPECT_FALSE(m.LabelCalendarZr.Enabled) << "the calendar's row of maximum rooting greyed";
             EXPECT_TRUE(m.PanelCtZrbis.Visible && !m.ZmaxDateLabel.Visible)
                 << "nor a date of maximum rooting";
             test::ExpectUsableLayout(m.TabGrowingPeriod, "calendar sheet, constant rooting depth");

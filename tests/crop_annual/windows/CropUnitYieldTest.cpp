@@ -380,6 +380,8 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             EXPECT_EQ(m.GroupBoxLegend.Caption(), k.LegendBox);
             EXPECT_EQ(m.FruitButton.Caption(), k.Fruits);
             EXPECT_EQ(m.GroupBoxExcess.Caption(), k.Excess);
+            EXPECT_EQ(m.FruitButtonBis.Caption(), k.Fruits);
+            EXPECT_EQ(m.GroupBoxExcessBis.Caption(), k.Excess);
             Go(m.BitBtnDetails);
             EXPECT_FALSE(m.PanelDetails.Visible);
             ASSERT_TRUE(m.BitBtnDetails.Click());
@@ -405,6 +407,16 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             EXPECT_THAT(m.LabelExcessInfo.Caption(), HasSubstr(" 50 %"));
             ASSERT_TRUE(m.ClosePotFruit.Click());
             EXPECT_FALSE(m.PanelExcess.Visible);
+            // The temperature sheet's button opens the same explanation, and either closes both.
+            Go(m.FruitButtonBis);
+            ASSERT_TRUE(m.FruitButtonBis.Click());
+            EXPECT_TRUE(m.PanelExcessBis.Visible);
+            EXPECT_TRUE(m.PanelExcess.Visible);
+            EXPECT_EQ(m.LabelExcessInfoBis.Caption(), m.LabelExcessInfo.Caption());
+            ASSERT_TRUE(m.ClosePotFruitBis.Click());
+            EXPECT_FALSE(m.PanelExcess.Visible);
+            EXPECT_FALSE(m.PanelExcessBis.Visible);
+            Go(m.FruitButton);
             ASSERT_TRUE(m.BitBtnOpenLegend.Click());
             ASSERT_TRUE(m.RadioWPCO2.Click());
             EXPECT_FALSE(m.PanelLegend.Visible);
@@ -434,13 +446,18 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
         Edit([&](TCropNewMenu& m) {
             Go(m.BitBtnDetails);
             EXPECT_EQ(m.ShapeRedCH.Visible, cold != -9) << cold;
+            for (const ui::Shape* flower : {&m.ShapeCH1, &m.ShapeCH2, &m.ShapeCH3})
+                EXPECT_TRUE(flower->Visible) << "a grain crop passes by pollination";
         });
     }
     MakeLeafy();
     Edit([&](TCropNewMenu& m) {
         Go(m.BitBtnDetails);
         EXPECT_FALSE(m.ShapeRedCH.Visible);
+        for (const ui::Shape* flower : {&m.ShapeCH1, &m.ShapeCH2, &m.ShapeCH3})
+            EXPECT_FALSE(flower->Visible) << "no pollination for a leafy crop";
         EXPECT_FALSE(m.FruitButton.Visible) << "a leafy crop has no fruits";
+        EXPECT_FALSE(m.FruitButtonBis.Visible);
         EXPECT_FALSE(m.ShapeWPdrop.Visible);
     });
 }
