@@ -122,6 +122,14 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
                  });
                  EXPECT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
                  SavePages(r, "end", tag);
+                 // The climate's series opened over the pages from the environment page.
+                 driver.Dispatch([&] {
+                     r.Displays.PageControlOutput.SelectTab(r.Displays.TabSheetEnv.PageIndex());
+                     r.Displays.BitBtnClimateFiles.Click();
+                 });
+                 EXPECT_TRUE(r.Displays.GroupBoxClimateFiles.Visible);
+                 test::ExpectUsableLayout(r, Save(r, "run-window-climate-files-" + tag + ".png"));
+                 driver.Dispatch([&] { r.Displays.BitBtnCloseClimPanel.Click(); });
                  // The exit panel with the outputs to keep.
                  driver.Dispatch([&] {
                      r.ExitButton.Click();
@@ -178,6 +186,11 @@ TEST_F(RunDisplaysOnScreen, EveryPageOfEachKindOfRunInEnglishAndInFrenchOnALapto
              list += "\n Harvest Day\n==============\n    40\n    80\n";
              folder.Write("SIMUL/Cuttings.Svn", list);
              FieldManagement.CuttingsOn = true;
+         }},
+        {"weeds",
+         [&] {
+             AsCurrentEnvironment();
+             FieldManagement.WeedCoverClosure = 30;
          }},
         {"bunded-saline",
          [&] {

@@ -9,7 +9,8 @@
 using namespace run_displays;
 
 TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
-    : PageControlOutput(parent, "PageControlOutput"), w_(window) {
+    : PageControlOutput(parent, "PageControlOutput"), GroupBoxClimateFiles(parent, "GroupBoxClimateFiles"),
+      w_(window) {
     // The pages in the order of their tabs; each places, fills and wires its own controls.
     BuildDayPlots();
     BuildParameterPlot();
@@ -37,6 +38,9 @@ void TRunDisplays::PrepareShowing() {
     PanelTAW.Visible = true;
     EditTAW.SetText(" 100");
     ComboBoxYield.SetItemIndex(0);
+    // The climate's series open over the pages, below the environment page's row of the climate.
+    GroupBoxClimateFiles.SetBounds(PageControlOutput.Left + 180, PageControlOutput.Top + 40, 830, 140);
+    GroupBoxClimateFiles.Visible = false;
     PageControlOutput.SetActivePage(&TabSheetContinuum);
 }
 
@@ -99,6 +103,13 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
         st.Season->SetCaption("");
     }
     ShowStressLabels(runner, 0.0, 0.0);
+    // Before the first day the weed row tells the cover the weeds will have.
+    if (Simulation.RunWeedCover > 0) {
+        Stresses[5].Season->SetCaption(" " + rt::IntToStr(Simulation.RunWeedCover) + " %");
+        Stresses[5].Season->Font.Color = ui::clRed;
+    }
+    // The production is the end of a day: there is none before the first.
+    YieldPanel.Visible = previousDayValid_;
     ShowBiomass();
     LabelHImax.SetCaption(Real(Crop.HIo, 6, 1));
     // A run that starts after the start of flowering has no biomass of that day: it counts as the whole.
@@ -131,6 +142,7 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
 
 void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, bool runToEnd) {
     previousDayValid_ = true;
+    YieldPanel.Visible = true;
     if (day.CalendarShifted) {
         // The environment page names the periods as they are now, with the notice of the move.
         ShowEnvironment();
@@ -232,6 +244,10 @@ bool TRunDisplays::SelectionOpen() const {
            RunPlots[0].Panel->Visible || RunPlots[1].Panel->Visible;
 }
 
+void TRunDisplays::ShowRunButtonState() {
+    LabelRescale1.Enabled = LabelRescale2.Enabled = w_.ContinueButton.Enabled;
+}
+
 // ------------------------------------------------------------------------------------------ Panels
 
 bool TRunDisplays::Busy() const {
@@ -241,13 +257,13 @@ bool TRunDisplays::Busy() const {
 void TRunDisplays::OpenPanel(ui::Button& button, ui::Panel& panel) {
     panel.Visible = true;
     button.SetCaption(LangText("Assign", "Attribuer"));
-    w_.ContinueButton.Enabled = false;
+    w_.EnableRunButton(false);
 }
 
 void TRunDisplays::ClosePanel(ui::Button& button, ui::Panel& panel, const std::string& caption) {
     panel.Visible = false;
     button.SetCaption(caption);
-    w_.ContinueButton.Enabled = !SelectionOpen() && w_.Runner() != nullptr;
+    w_.EnableRunButton(!SelectionOpen() && w_.Runner() != nullptr);
 }
 
 void TRunDisplays::FromOutputFiles(const std::function<void()>& read) {
@@ -255,5 +271,7 @@ void TRunDisplays::FromOutputFiles(const std::function<void()>& read) {
 }
 
 void TRunDisplays::PageControlOutputChange(ui::Control&) {
+    // The climate's series belong to the environment page they were opened from.
+    GroupBoxClimateFiles.Visible = false;
     ClickEnded();
 }

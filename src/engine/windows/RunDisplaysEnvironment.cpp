@@ -10,23 +10,43 @@
 
 using namespace run_displays;
 
+namespace {
+
+// The rows of the climate's own series, shown apart from the other files.
+bool ClimateSeriesRow(int i) {
+    return i >= 1 && i <= 4;
+}
+
+} // namespace
+
 void TRunDisplays::BuildEnvironment() {
+    // Its place over the pages is set with theirs, when the window is shown.
+    GroupBoxClimateFiles.Visible = false;
+    int pageRow = 0;
     for (int i = 0; i < static_cast<int>(Environment.size()); ++i) {
         EnvRow& e = Environment[i];
         const std::string n = rt::IntToStr(i + 1);
-        e.Title = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnv" + n);
-        e.File = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnvFile" + n);
-        e.Description = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnvDescription" + n);
-        const int top = 8 + 19 * i;
-        e.Title->SetBounds(8, top, 0, 0);
-        e.File->SetBounds(190, top, 200, 15);
+        ui::Control* parent =
+            ClimateSeriesRow(i) ? static_cast<ui::Control*>(&GroupBoxClimateFiles) : &TabSheetEnv;
+        e.Title = std::make_unique<ui::Label>(parent, "LabelEnv" + n);
+        e.File = std::make_unique<ui::Label>(parent, "LabelEnvFile" + n);
+        e.Description = std::make_unique<ui::Label>(parent, "LabelEnvDescription" + n);
+        const int top = ClimateSeriesRow(i) ? 22 + 22 * (i - 1) : 8 + 19 * pageRow++;
+        const int left = ClimateSeriesRow(i) ? 2 : 8;
+        e.Title->SetBounds(left + 8, top, 0, 0);
+        e.File->SetBounds(left + 182, top, 200, 15);
         e.File->AutoSize = false;
         e.File->Font.Style = ui::fsBold;
         e.File->Font.Color = ui::clNavy;
-        e.Description->SetBounds(400, top, 610, 15);
+        // The climate's row leaves room for the button that opens its series.
+        e.Description->SetBounds(left + 392, top, ClimateSeriesRow(i) ? 420 : (i == 0 ? 470 : 610), 15);
         e.Description->AutoSize = false;
     }
-    const int periodTop = 8 + 19 * static_cast<int>(Environment.size()) + 8;
+    BitBtnClimateFiles.SetBounds(876, 4, 134, 22);
+    BitBtnClimateFiles.OnClick = [this](ui::Control&) { GroupBoxClimateFiles.Visible = true; };
+    BitBtnCloseClimPanel.SetBounds(720, 108, 100, 24);
+    BitBtnCloseClimPanel.OnClick = [this](ui::Control&) { GroupBoxClimateFiles.Visible = false; };
+    const int periodTop = 8 + 19 * pageRow + 8;
     LabelEsim.SetBounds(8, periodTop, 0, 0);
     FromSimLabel.SetBounds(190, periodTop, 0, 0);
     ToSimLabel.SetBounds(400, periodTop, 0, 0);
@@ -55,6 +75,9 @@ void TRunDisplays::BuildEnvironment() {
 
 void TRunDisplays::SetEnvironmentCaptions() {
     TabSheetEnv.SetCaption(LangText(" Environment  ", " Environnement "));
+    BitBtnClimateFiles.SetCaption(LangText("Climate files", "Fichiers de climat"));
+    GroupBoxClimateFiles.SetCaption(LangText(" Climate files ", " Fichiers de climat "));
+    BitBtnCloseClimPanel.SetCaption(LangText("Close", "Fermer"));
     ShowEnvironment();
 }
 

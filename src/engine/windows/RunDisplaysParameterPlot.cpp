@@ -91,6 +91,10 @@ void TRunDisplays::BuildParameterPlot() {
     PlotParamChart.SetBounds(PlotLeftEdge, 32, PlotWidth, 150);
     LabelTime2.SetBounds(8, 188, 0, 0);
     PlotTime2.SetBounds(PlotLeftEdge, 186, PlotWidth, 22);
+    LabelRescale2.SetBounds(56, 188, 0, 0);
+    LabelRescale2.Font.Color = ui::clBlue;
+    LabelRescale2.Font.Style = ui::fsUnderline;
+    LabelRescale2.OnClick = [this](ui::Control& s) { w_.ContinueButtonClick(s); };
     LabelDr2.SetBounds(8, 216, 0, 0);
     PlotChart2.SetBounds(PlotLeftEdge, 212, PlotWidth, 140);
     Popup(PanelParam);
@@ -266,7 +270,7 @@ void TRunDisplays::ScaleButtonParClick(ui::Control&) {
     // Applying the scale does not bring back the run button once the run has reached its end.
     SeasonRunner* r = w_.Runner();
     if (r && r->CurrentDayNr() > Simulation.LastSimDay && w_.RunState == RunPhase::Running)
-        w_.ContinueButton.Enabled = false;
+        w_.EnableRunButton(false);
     Replot();
 }
 

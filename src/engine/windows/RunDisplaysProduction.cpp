@@ -14,16 +14,17 @@
 using namespace run_displays;
 
 void TRunDisplays::BuildProduction() {
-    GroupBoxB.SetBounds(8, 8, 380, 134);
+    GroupBoxB.SetBounds(8, 8, 380, 128);
+    // The values stand right, leaving the titles the room of the longer French ones.
     auto row = [](ui::Label& title, ui::Control& value, int top) {
         title.SetBounds(10, top + 3, 0, 0);
-        value.SetBounds(270, top, 90, 21);
+        value.SetBounds(296, top, 70, 21);
     };
     row(LabelBact, EditBioAct, 18);
     row(LabelBpot, EditBioUnlim, 40);
     row(LabelRatio, EditBPratio, 62);
     LabelHIo.SetBounds(10, 87, 0, 0);
-    LabelHImax.SetBounds(270, 87, 90, 14);
+    LabelHImax.SetBounds(296, 87, 70, 14);
     LabelHImax.AutoSize = false;
     LabelHImax.Alignment = ui::taRightJustify;
     row(LabelWPYSTitle, EditWPYS, 104);
@@ -31,24 +32,33 @@ void TRunDisplays::BuildProduction() {
         e->ReadOnly = true;
         e->TabStop = false;
     }
-    StressBox.SetBounds(8, 146, 380, 156);
+    StressBox.SetBounds(8, 140, 380, 164);
     // Clear of the frame's top line.
-    LabelStrDay.SetBounds(230, 20, 0, 0);
-    LabelStrSeason.SetBounds(310, 20, 0, 0);
+    LabelStrDay.SetBounds(230, 18, 0, 0);
+    LabelStrSeason.SetBounds(310, 18, 0, 0);
+    LabelStrWater.SetBounds(10, 34, 0, 0);
+    LabelStrWater.Font.Style = ui::fsBold;
+    static const char* const waterRows[3] = {"LabelLeaf", "LabelStomata", "LabelSenescence"};
     for (int i = 0; i < static_cast<int>(Stresses.size()); ++i) {
         StressRow& st = Stresses[i];
         const std::string n = rt::IntToStr(i + 1);
-        st.Title = std::make_unique<ui::Label>(&StressBox, "LabelStress" + n);
+        st.Title = std::make_unique<ui::Label>(&StressBox, i < 3 ? waterRows[i] : "LabelStress" + n);
         st.Day = std::make_unique<ui::Label>(&StressBox, "LabelStressDay" + n);
         st.Season = std::make_unique<ui::Label>(&StressBox, "LabelStressSeason" + n);
-        const int top = 36 + 17 * i;
-        st.Title->SetBounds(10, top, 0, 0);
+        const int top = 50 + 16 * i;
+        if (i < 3) {
+            // The water stresses' dots lead to their values: as wide as the room before the day column.
+            st.Title->SetBounds(16, top, 210, 14);
+            st.Title->AutoSize = false;
+        } else {
+            st.Title->SetBounds(10, top, 0, 0);
+        }
         st.Day->SetBounds(230, top, 0, 0);
         st.Season->SetBounds(310, top, 0, 0);
         st.Day->Font.Style = ui::fsBold;
         st.Season->Font.Style = ui::fsBold;
     }
-    GroupBoxCycle.SetBounds(8, 304, 380, 56);
+    GroupBoxCycle.SetBounds(8, 306, 380, 54);
     LabelL1.SetBounds(10, 20, 0, 0);
     // The row of dots leads the eye to the days; it ends where they begin.
     LabelL2.SetBounds(10, 37, 296, 14);
@@ -128,9 +138,10 @@ void TRunDisplays::BuildProduction() {
         e->TabStop = false;
     }
     GroupBoxPlotHarvest.SetBounds(400, 8, 408, 352);
-    RadioBHarvest.SetBounds(10, 22, 130, 17);
-    RadioYHarvest.SetBounds(150, 22, 130, 17);
-    ComboBoxYieldBis.SetBounds(290, 20, 100, 21);
+    LabelCut1.SetBounds(10, 23, 0, 0);
+    RadioBHarvest.SetBounds(100, 22, 96, 17);
+    RadioYHarvest.SetBounds(200, 22, 96, 17);
+    ComboBoxYieldBis.SetBounds(300, 20, 96, 21);
     ComboBoxYieldBis.Style = ui::csDropDownList;
     ComboBoxYieldBis.Items = {"dry", "fresh"};
     LabelTitleBiomassCuts.SetBounds(10, 50, 0, 0);
@@ -164,7 +175,8 @@ void TRunDisplays::SetProductionCaptions() {
     LabelBpot.SetCaption(LangText("without stresses (ton/ha)", "sans stress (tonne/ha)"));
     LabelRatio.SetCaption(LangText("relative (%)", "relative (%)"));
     LabelHIo.SetCaption(LangText("reference harvest index (%)", "indice de récolte de référence (%)"));
-    LabelWPYSTitle.SetCaption(LangText("ET water productivity (kg/m3)", "productivité de l'eau ET (kg/m3)"));
+    LabelWPYSTitle.SetCaption(LangText("ET water productivity (kg yield per m3 ET)",
+                                       "Productivité de l'eau (kg(rendement) par m3 ET)"));
     GroupBoxHI.SetCaption(LangText(" Harvest index ", " Indice de récolte "));
     // The start of flowering of a root or tuber crop is the start of tuber formation.
     const std::string flowering = Crop.CropKind == CropKindRootTuber
@@ -208,9 +220,12 @@ void TRunDisplays::SetProductionCaptions() {
     StressBox.SetCaption(LangText(" Stresses ", " Stress "));
     LabelStrDay.SetCaption(LangText("day", "jour"));
     LabelStrSeason.SetCaption(LangText("season", "saison"));
-    const Item stressNames[7] = {{"canopy expansion", "expansion de la canopée"},
-                                 {"stomatal closure", "fermeture stomatique"},
-                                 {"early senescence", "sénescence précoce"},
+    LabelStrWater.SetCaption(LangText(" water stresses ", " stress hydrique "));
+    const Item stressNames[7] = {{"canopy expansion........................................",
+                                  "expansion.............................................."},
+                                 {"stomatal closure.......................................",
+                                  "fermeture stomatique..................................."},
+                                 {"early senescence .......", "sénescence précoce......"},
                                  {"cold (transpiration)", "froid (transpiration)"},
                                  {"soil salinity", "salinité du sol"},
                                  {"weeds (relative cover)", "mauvaises herbes (couverture)"},
@@ -218,6 +233,7 @@ void TRunDisplays::SetProductionCaptions() {
     for (size_t i = 0; i < Stresses.size(); ++i)
         Stresses[i].Title->SetCaption(LangText(stressNames[i].en, stressNames[i].fr));
     GroupBoxPlotHarvest.SetCaption(LangText(" Harvests ", " Récoltes "));
+    LabelCut1.SetCaption(LangText("Biomass/Yield", ""));
     RadioBHarvest.SetCaption(LangText("Biomass", "Biomasse"));
     RadioYHarvest.SetCaption(LangText("Yield", "Rendement"));
     {
@@ -236,7 +252,8 @@ void TRunDisplays::SetProductionCaptions() {
 
 std::string StressPercentText(double x) {
     if (x < -0.0001) return "X";
-    if (x <= 0.0001) return LangText("none", "aucun");
+    // The same word in both languages.
+    if (x <= 0.0001) return "none";
     return rt::Trim(rt::FormatReal(x, 5, 0)) + " %";
 }
 
@@ -270,7 +287,8 @@ void TRunDisplays::ShowStressLabels(const SeasonRunner& runner, double ColdStres
         // The season mean of early senescence is not kept.
         if (i == 2) continue;
         const long long m = rt::Round(mean[i]);
-        st.Season->SetCaption(m == 0 ? StressPercentText(0.0) : rt::IntToStr(m) + " %");
+        // The fertility stress is the field's, not a mean: it is written as the field management gives it.
+        st.Season->SetCaption(m == 0 ? StressPercentText(0.0) : (i == 6 ? " " : "") + rt::IntToStr(m) + " %");
         st.Season->Font.Color = m == 0 ? ui::clNavy : ui::clRed;
     }
 }

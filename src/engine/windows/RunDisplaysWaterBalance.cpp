@@ -55,17 +55,18 @@ void TRunDisplays::BuildWaterBalance() {
     }
     LayBalanceRows();
     // Biomass and yield of the season beside the balance.
-    const int bioTop = 42;
-    LabelBiomassTitle.SetBounds(540, bioTop + 3, 0, 0);
-    ReadOnly(EditBiomass, 640, bioTop, 80);
-    TonLabelB.SetBounds(728, bioTop + 3, 0, 0);
-    YieldLabel.SetBounds(540, bioTop + 31, 0, 0);
-    ComboBoxYield.SetBounds(540, bioTop + 52, 80, 21);
+    YieldPanel.SetBounds(530, 24, 290, 100);
+    const int bioTop = 18;
+    LabelBiomassTitle.SetBounds(10, bioTop + 3, 0, 0);
+    ReadOnly(EditBiomass, 110, bioTop, 80);
+    TonLabelB.SetBounds(198, bioTop + 3, 0, 0);
+    YieldLabel.SetBounds(10, bioTop + 31, 0, 0);
+    ComboBoxYield.SetBounds(10, bioTop + 52, 80, 21);
     ComboBoxYield.Style = ui::csDropDownList;
     ComboBoxYield.Items = {"dry", "fresh"};
     ComboBoxYield.SetItemIndex(0);
-    ReadOnly(EditYield, 640, bioTop + 28, 80);
-    TonLabelY.SetBounds(728, bioTop + 31, 0, 0);
+    ReadOnly(EditYield, 110, bioTop + 28, 80);
+    TonLabelY.SetBounds(198, bioTop + 31, 0, 0);
     ComboBoxYield.OnChange = [this](ui::Control& s) { ComboBoxYieldChange(s); };
     // Titles from the left of the column, values at one edge; the titles leave room for the French ones.
     constexpr int titleLeft = 540, valueLeft = 870;
@@ -118,6 +119,8 @@ void TRunDisplays::SetWaterBalanceCaptions() {
         Balance[i].Title->SetCaption(LangText(BalanceRowNames[i].en, BalanceRowNames[i].fr));
     LabelBiomassTitle.SetCaption(LangText("Biomass", "Biomasse"));
     YieldLabel.SetCaption(LangText("Yield", "Rendement"));
+    YieldPanel.SetCaption(FieldManagement.WeedCoverClosure >= 1 ? LangText(" Crop production ", " Culture ")
+                                                                : std::string(" Production "));
     TonLabelB.SetCaption(LangText("ton/ha", "tonne/ha"));
     TonLabelY.SetCaption(TonLabelB.Caption());
     LabelSurfaceTitle.SetCaption(LangText("water between the bunds (mm)", "eau entre les diguettes (mm)"));

@@ -119,6 +119,7 @@ public:
 
     // ---- Exit panel: keep or erase the outputs ----
     ui::Panel ExitPanel{this, "ExitPanel"};
+    ui::Label LabelX1{&ExitPanel, "LabelX1"}; // the panel's title
     ui::Label LabelExit{&ExitPanel, "LabelExit"};
     ui::RadioButton RadioButtonSave{&ExitPanel, "RadioButtonSave"};
     ui::RadioButton RadioButtonNoSave{&ExitPanel, "RadioButtonNoSave"};
@@ -177,6 +178,8 @@ public:
     // The day step typed: 10 days for text that is not a number, 1..400 with the range message.
     void CheckStepEdit();
     void ShowRunButtonCaption();
+    // The run button and the labels that stand for it beside the day axes.
+    void EnableRunButton(bool on);
     void ShowTypedInputs();
 
     // ---- Event handlers ----

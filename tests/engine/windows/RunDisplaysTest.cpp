@@ -127,6 +127,17 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
         const char* toDate;
         const char* harvests;
         const char* irrigations;
+        // Titles and lists that must read word for word.
+        const char* exitTitle;  // LabelX1
+        const char* stepTo;     // StepToLabel, before the date
+        const char* water;      // LabelStrWater
+        const char* leaf;       // LabelLeaf, with its dots
+        const char* senescence; // LabelSenescence
+        const char* wp;         // the water productivity's title and the last result of a run
+        const char* firstRun;   // the first result of a run
+        const char* cut1;       // LabelCut1
+        const char* climate;    // BitBtnClimateFiles
+        const char* tr;         // the transpiration plot of a crop without weeds
     };
     const Case cases[] = {
         {0,
@@ -150,7 +161,17 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
          "  days ",
          "to date ",
          "Harvest events",
-         "Irrigation events"},
+         "Irrigation events",
+         "Exit simulation run",
+         " to ",
+         " water stresses ",
+         "canopy expansion........................................",
+         "early senescence .......",
+         "ET water productivity (kg yield per m3 ET)",
+         "Rainfall",
+         "Biomass/Yield",
+         "Climate files",
+         " Crop transpiration "},
         {1,
          " Climat-Culture-Eau du sol ",
          " Profil d'eau ",
@@ -172,7 +193,17 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
          "  jours",
          "à la date",
          "Récoltes",
-         "Applications d'irrigation"},
+         "Applications d'irrigation",
+         "Sortie de simulation",
+         " à ",
+         " stress hydrique ",
+         "expansion..............................................",
+         "sénescence précoce......",
+         "Productivité de l'eau (kg(rendement) par m3 ET)",
+         "Precipitations",
+         "",
+         "Fichiers de climat",
+         " Transpiration de la culture "},
     };
     SelectExampleProject();
     for (const Case& c : cases) {
@@ -215,6 +246,22 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
             EXPECT_EQ(r.RadioDate.Caption(), c.toDate);
             EXPECT_EQ(r.HarvestButton.Caption(), c.harvests);
             EXPECT_EQ(r.IrriButton.Caption(), c.irrigations);
+            EXPECT_EQ(r.LabelX1.Caption(), c.exitTitle);
+            EXPECT_EQ(r.StepToLabel.Caption().rfind(c.stepTo, 0), 0u) << r.StepToLabel.Caption();
+            EXPECT_EQ(d.LabelStrWater.Caption(), c.water);
+            EXPECT_EQ(d.Stresses[0].Title->Name, "LabelLeaf");
+            EXPECT_EQ(d.Stresses[0].Title->Caption(), c.leaf);
+            EXPECT_EQ(d.Stresses[2].Title->Caption(), c.senescence);
+            EXPECT_EQ(d.LabelWPYSTitle.Caption(), c.wp);
+            EXPECT_EQ(d.RunPlots[1].Combo->Items.back(), c.wp);
+            EXPECT_EQ(d.RunPlots[0].Combo->Items.front(), c.firstRun);
+            EXPECT_EQ(d.LabelCut1.Caption(), c.cut1);
+            EXPECT_EQ(d.BitBtnClimateFiles.Caption(), c.climate);
+            EXPECT_EQ(d.LabelTr.Caption(), c.tr);
+            EXPECT_EQ(d.YieldPanel.Caption(), " Production ") << "the same word in both languages";
+            // The water stresses' rows stop short of the day's values their dots lead to.
+            for (int i = 0; i < 3; ++i)
+                EXPECT_LE(d.Stresses[i].Title->Left + d.Stresses[i].Title->Width, d.Stresses[i].Day->Left);
         });
     }
 }
@@ -633,17 +680,46 @@ TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
     const int last = sowing + Crop.DaysToMaturity - 1;
     runenv::WriteProject(DataPath + "Weeds.PRO", "Weeds",
                          {runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last)});
-    for (const int weeds : {0, 30}) {
-        SCOPED_TRACE(weeds);
+    // The words of the plots and of the production with and without weeds.
+    struct Case {
+        int weeds;
+        int language;
+        const char* tr;         // LabelTr
+        const char* maximum;    // the legend of the maximum transpiration
+        const char* production; // YieldPanel
+    };
+    const Case cases[] = {
+        {0, 0, " Crop transpiration ", "maximum crop transpiration (well watered soil)", " Production "},
+        {0, 1, " Transpiration de la culture ", "transpiration maximale de la culture (sol bien arrosé)",
+         " Production "},
+        {30, 0, " Total Transpiration ", "maximum total (crop and weeds) transpiration (well watered soil)",
+         " Crop production "},
+        {30, 1, " Transpiration totale ",
+         "transpiration totale (culture et mauvaises herbes) maximale (sol bien arrosé)", " Culture "},
+    };
+    for (const Case& c : cases) {
+        const int weeds = c.weeds;
+        SCOPED_TRACE(std::to_string(weeds) + " % weeds, language " + std::to_string(c.language));
+        Language = c.language;
         LoadProjectForRunning(DataPath + "Weeds.PRO");
         FieldManagement.WeedCoverClosure = weeds;
         Run([&](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
-            for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+            for (const ui::Control* legend : std::initializer_list<const ui::Control*>{
                      &d.ShapeLegendCC3, &d.ShapeLegendCC4, &d.ShapeLegendTr3, &d.LabelLegendTr3})
-                EXPECT_EQ(c->Visible, weeds > 0) << c->Name;
+                EXPECT_EQ(legend->Visible, weeds > 0) << legend->Name;
+            EXPECT_EQ(d.LabelTr.Caption(), c.tr);
+            EXPECT_EQ(d.LabelLegendTr2.Caption(), c.maximum);
+            EXPECT_EQ(d.LabelLegendTr2.Hint, c.maximum);
+            EXPECT_EQ(d.YieldPanel.Caption(), c.production);
+            // Before the first day: no production yet, and the weeds' row tells the cover they will have.
+            EXPECT_FALSE(d.YieldPanel.Visible);
+            const ui::Label& weedSeason = *d.Stresses[5].Season;
+            EXPECT_EQ(weedSeason.Caption(), weeds > 0 ? " 30 %" : "none");
+            EXPECT_EQ(weedSeason.Font.Color, weeds > 0 ? ui::clRed : ui::clNavy);
             Step(r, 60);
             ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_TRUE(d.YieldPanel.Visible);
             const std::set<ui::TColor> canopy = BarColours(d.PlotCropChart);
             const std::set<ui::TColor> transpiration = BarColours(d.PlotClimChart);
             // Every colour of a legend is drawn in its plot.
@@ -853,6 +929,66 @@ TEST_F(RunDisplays, TheEnvironmentPageFollowsTheCropCycleALateGerminationMoved) 
         EXPECT_THAT(d.ToCropLabel.Caption(), HasSubstr(date(Crop.LastCropDay)));
         EXPECT_THAT(d.FromSimLabel.Caption(), HasSubstr(date(Simulation.FirstSimDay)));
         EXPECT_THAT(d.ToSimLabel.Caption(), HasSubstr(date(Simulation.LastSimDay)));
+    });
+}
+
+TEST_F(RunDisplays, TheClimateFilesBoxOpensFromTheEnvironmentPageAndClosesWithIt) {
+    SelectExampleProject();
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ui::GroupBox& box = d.GroupBoxClimateFiles;
+        EXPECT_FALSE(box.Visible);
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex()));
+        ASSERT_TRUE(d.BitBtnClimateFiles.Click());
+        ASSERT_TRUE(box.Visible);
+        // Over the pages, with the climate's series in it.
+        const ui::Control& pages = d.PageControlOutput;
+        EXPECT_EQ(box.Parent(), pages.Parent());
+        EXPECT_TRUE(box.Left >= pages.Left && box.Top >= pages.Top &&
+                    box.Left + box.Width <= pages.Left + pages.Width &&
+                    box.Top + box.Height <= pages.Top + pages.Height);
+        const std::string series[4] = {TemperatureFile, EToFile, RainFile, CO2File};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(d.Environment[i + 1].File->Parent(), &box);
+            EXPECT_EQ(d.Environment[i + 1].File->Caption(), series[i]);
+        }
+        EXPECT_EQ(d.Environment[0].File->Caption(), ClimFile) << "the climate itself stays on the page";
+        ASSERT_TRUE(d.BitBtnCloseClimPanel.Click());
+        EXPECT_FALSE(box.Visible);
+        // Another page closes it.
+        ASSERT_TRUE(d.BitBtnClimateFiles.Click());
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()));
+        EXPECT_FALSE(box.Visible);
+        // Left open, it is gone when the window is shown again.
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex()));
+        ASSERT_TRUE(d.BitBtnClimateFiles.Click());
+    });
+    Run([](TRunMenu& r) { EXPECT_FALSE(r.Displays.GroupBoxClimateFiles.Visible); });
+}
+
+TEST_F(RunDisplays, TheLabelsBesideTheDayAxesRunOnAsTheRunButtonDoes) {
+    SelectExampleProject();
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        Step(r, 7);
+        const int first = r.Runner()->CurrentDayNr();
+        ASSERT_TRUE(d.LabelRescale1.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 7);
+        EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex()));
+        ASSERT_TRUE(d.LabelRescale2.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 14);
+        // An open selection panel holds the run button back, and the labels with it.
+        ASSERT_TRUE(d.ParamButton.Click());
+        ASSERT_FALSE(r.ContinueButton.Enabled);
+        EXPECT_FALSE(d.LabelRescale1.Enabled);
+        EXPECT_FALSE(d.LabelRescale2.Enabled);
+        EXPECT_FALSE(d.LabelRescale2.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 14);
+        ASSERT_TRUE(d.ParamButton.Click());
+        EXPECT_TRUE(d.LabelRescale2.Enabled);
+        ASSERT_TRUE(d.LabelRescale2.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 21);
     });
 }
 
@@ -1126,7 +1262,7 @@ TEST(RunDisplayTexts, StressPercentages) {
     for (const Case& c : cases)
         EXPECT_EQ(StressPercentText(c.x), c.text) << c.x;
     Language = 1;
-    EXPECT_EQ(StressPercentText(0), "aucun");
+    EXPECT_EQ(StressPercentText(0), "none") << "the same word in both languages";
     EXPECT_EQ(StressPercentText(12.4), "12 %");
     Language = 0;
 }
