@@ -39,7 +39,7 @@ void TRunDisplays::PrepareShowing() {
     EditTAW.SetText(" 100");
     ComboBoxYield.SetItemIndex(0);
     // The climate's series open over the pages, below the environment page's row of the climate.
-    GroupBoxClimateFiles.SetBounds(PageControlOutput.Left + 180, PageControlOutput.Top + 40, 830, 140);
+    GroupBoxClimateFiles.SetBounds(PageControlOutput.Left + 10, PageControlOutput.Top + 58, 1000, 140);
     GroupBoxClimateFiles.Visible = false;
     PageControlOutput.SetActivePage(&TabSheetContinuum);
 }

@@ -38,13 +38,13 @@ void TRunDisplays::BuildEnvironment() {
         e.File->AutoSize = false;
         e.File->Font.Style = ui::fsBold;
         e.File->Font.Color = ui::clNavy;
-        // The climate's row leaves room for the button that opens its series.
-        e.Description->SetBounds(left + 392, top, ClimateSeriesRow(i) ? 420 : (i == 0 ? 470 : 610), 15);
+        e.Description->SetBounds(left + 392, top, ClimateSeriesRow(i) ? 590 : 610, 15);
         e.Description->AutoSize = false;
     }
-    BitBtnClimateFiles.SetBounds(876, 4, 134, 22);
+    // Between the climate's title and its file.
+    BitBtnClimateFiles.SetBounds(66, 4, 120, 22);
     BitBtnClimateFiles.OnClick = [this](ui::Control&) { GroupBoxClimateFiles.Visible = true; };
-    BitBtnCloseClimPanel.SetBounds(720, 108, 100, 24);
+    BitBtnCloseClimPanel.SetBounds(886, 108, 100, 24);
     BitBtnCloseClimPanel.OnClick = [this](ui::Control&) { GroupBoxClimateFiles.Visible = false; };
     const int periodTop = 8 + 19 * pageRow + 8;
     LabelEsim.SetBounds(8, periodTop, 0, 0);
