@@ -703,6 +703,8 @@ TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
         Language = c.language;
         LoadProjectForRunning(DataPath + "Weeds.PRO");
         FieldManagement.WeedCoverClosure = weeds;
+        // A poor soil along with the weeds: its season row is the field's stress as given.
+        FieldManagement.FertilityStress = weeds > 0 ? 25 : 0;
         Run([&](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
             for (const ui::Control* legend : std::initializer_list<const ui::Control*>{
@@ -717,6 +719,7 @@ TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
             const ui::Label& weedSeason = *d.Stresses[5].Season;
             EXPECT_EQ(weedSeason.Caption(), weeds > 0 ? " 30 %" : "none");
             EXPECT_EQ(weedSeason.Font.Color, weeds > 0 ? ui::clRed : ui::clNavy);
+            EXPECT_EQ(d.Stresses[6].Season->Caption(), weeds > 0 ? " 25 %" : "none");
             Step(r, 60);
             ASSERT_TRUE(r.ContinueButton.Click());
             EXPECT_TRUE(d.YieldPanel.Visible);
