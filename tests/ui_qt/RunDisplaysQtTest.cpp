@@ -116,6 +116,14 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
                  });
                  EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 150);
                  SavePages(r, "middle", tag);
+                 // The parameter panel open holds the run button back, and the label beside the day axis.
+                 driver.Dispatch([&] {
+                     r.Displays.PageControlOutput.SelectTab(r.Displays.TabSheetDepletion.PageIndex());
+                     r.Displays.ParamButton.Click();
+                 });
+                 EXPECT_FALSE(r.Displays.LabelRescale2.Enabled);
+                 test::ExpectUsableLayout(r, Save(r, "run-window-parameter-panel-" + tag + ".png"));
+                 driver.Dispatch([&] { r.Displays.ParamButton.Click(); });
                  driver.Dispatch([&] {
                      r.RadioRun.Click();
                      r.ContinueButton.Click();
