@@ -51,6 +51,7 @@ void TRunDisplays::SetCaptions() {
     SetEnvironmentCaptions();
     SetProductionCaptions();
     SetRunTotalsCaptions();
+    ShowDayDates();
     if (PanelParam.Visible || PanelScalePar.Visible || PanelScaleTr.Visible || RunPlots[0].Panel->Visible ||
         RunPlots[1].Panel->Visible) {
         for (ui::Button* b : {&ParamButton, &ScaleButtonPar, &ScaleButtonTr, RunPlots[0].Button.get(),
@@ -99,7 +100,13 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
         st.Season->SetCaption("");
     }
     ShowStressLabels(runner, 0.0, 0.0);
+    // Nothing of the day before the first day: its stresses, the cycle so far, its water productivity.
+    GroupBoxCycle.Visible = false;
+    LabelStrDay.Visible = false;
+    for (StressRow& st : Stresses)
+        st.Day->Visible = false;
     ShowBiomass();
+    EditWPYS.SetText("");
     LabelHImax.SetCaption(Real(Crop.HIo, 6, 1));
     // A run that starts after the start of flowering has no biomass of that day: it counts as the whole.
     const bool afterFlowering =
@@ -108,8 +115,15 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     EditBMrelAF.SetText(afterFlowering ? "  100" : "");
     EditBPratioAF.SetText(afterFlowering ? "  100" : "");
     ShowPeriodAdjusted(false);
-    // With cuttings the harvests are plotted where the harvest index stands: one or the other.
-    GroupBoxHI.Visible = Crop.CropKind != CropKindForage && !FieldManagement.CuttingsOn;
+    // The bunds stand either side of the water they hold.
+    ShapeBund1.Visible = ShapeBund2.Visible = FieldManagement.BundHeight >= 0.01;
+    ShowDayDates();
+    // Only a crop that flowers or forms tubers has a harvest index; with cuttings the harvests are plotted
+    // where it stands: one or the other.
+    GroupBoxHI.Visible = (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber) &&
+                         !FieldManagement.CuttingsOn;
+    PanelBlank.Visible = Crop.CropKind == CropKindForage || FieldManagement.CuttingsOn;
+    GroupBoxBCut.Visible = FieldManagement.CuttingsOn;
     GroupBoxTransfer.Visible = Crop.CropKind == CropKindForage;
     ShowHarvestIndex(runner);
     ShowAssimilateTransfer(rep_BiomassRunState{});
@@ -134,7 +148,7 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
     if (day.CalendarShifted) {
         // The environment page names the periods as they are now, with the notice of the move.
         ShowEnvironment();
-        ShowPeriodAdjusted(true);
+        ShowPeriodAdjusted(true, runner.NextRunFirstDay() != -9);
         // The crop cycle moved: the frames for the new cycle, and the days so far from the output files.
         DrawFrames();
         FromOutputFiles([this] {
@@ -181,6 +195,7 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
     ShowStressLabels(runner, day.ColdStress, day.SaltStress);
     ShowBiomass();
     ShowHarvestIndex(runner);
+    ShowDayDates();
     if (Crop.CropKind == CropKindForage) ShowAssimilateTransfer(runner.Biomass());
     lastETo_ = day.ETo;
     lastRain_ = day.Rain;
@@ -199,6 +214,7 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         }
         if (page == &TabSheetSalt) ShowSoilSalinity(true);
     }
+    if (page == &TabSheetHI) ShowSalinityLabels();
     if (page == &TabSheetProfile) {
         ShowRootingDepth();
         // Field capacity follows a water table that moves: its line goes with it every day.
