@@ -47,8 +47,8 @@ void TRunDisplays::BuildProfile() {
         bund->Brush.Color = ui::clMaroon;
         bund->Pen.Color = ui::clMaroon;
     }
-    ShapeBund1.SetBounds(ColumnLeft - 5, ColumnTop + ColumnHeight + 2, 4, 22);
-    ShapeBund2.SetBounds(ColumnLeft + ColumnWidth + 1, ColumnTop + ColumnHeight + 2, 4, 22);
+    ShapeBund1.SetBounds(ColumnLeft - 5, ColumnTop + ColumnHeight + 4, 4, 18);
+    ShapeBund2.SetBounds(ColumnLeft + ColumnWidth + 1, ColumnTop + ColumnHeight + 4, 4, 18);
     // The day the drawn profile is of.
     DayOUTtris.SetBounds(ColumnLeft + ColumnWidth + 30, 4, 0, 0);
     DayOUTtris.Font.Style = ui::fsBold;
