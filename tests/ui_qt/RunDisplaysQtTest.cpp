@@ -325,10 +325,21 @@ TEST_F(RunDisplaysOnScreen, TheEnvironmentPageAfterALateGerminationInBothLanguag
         When([] { return RunMenu->Showing() && RunMenu->Runner(); },
              [&] {
                  TRunDisplays& d = r.Displays;
+                 // While the crop waits: the delay beside both plots of the days.
+                 driver.Dispatch([&] {
+                     d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex());
+                     r.EditStep.Click();
+                     r.EditStep.TypeText("5");
+                     r.EditStep.Leave();
+                     r.ContinueButton.Click();
+                 });
+                 EXPECT_NE(d.LabelDelayedDays1.Caption(), "");
+                 const std::string waiting = Save(r, "run-window-germination-delayed-" + tag + ".png");
+                 test::ExpectUsableLayout(r, waiting);
                  driver.Dispatch([&] {
                      d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex());
                      r.EditStep.Click();
-                     r.EditStep.TypeText("20");
+                     r.EditStep.TypeText("15");
                      r.EditStep.Leave();
                      r.ContinueButton.Click();
                  });

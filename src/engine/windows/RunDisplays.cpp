@@ -77,7 +77,8 @@ void TRunDisplays::DrawFrames() {
 void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     runText_ = runner.Outputs().RunText;
     hasDay_ = false;
-    for (ui::Label* l : {&LabelDelayed00, &LabelDelayed01, &LabelDelayedDays0})
+    for (ui::Label* l : {&LabelDelayed00, &LabelDelayed01, &LabelDelayedDays0, &LabelDelayed10,
+                         &LabelDelayed11, &LabelDelayedDays1})
         l->SetCaption("");
     runCount_ = runner.RunCount();
     ccxTotal_ = runner.CCxTotal() > 0 ? runner.CCxTotal() : 1.0;
@@ -126,6 +127,9 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     GroupBoxBCut.Visible = FieldManagement.CuttingsOn;
     GroupBoxTransfer.Visible = Crop.CropKind == CropKindForage;
     ShowHarvestIndex(runner);
+    // A canopy too thin for the harvest index is a finding of the days run, not of the start.
+    PanelUnCC.Visible = ShapeUnCC1.Visible = ShapeUnCC2.Visible = false;
+    ShowSalinityLabels();
     ShowAssimilateTransfer(rep_BiomassRunState{});
     // Harvests: the yield fresh when the crop's dry matter of the fresh yield is known.
     ComboBoxYieldBis.SetItemIndex(Crop.FreshYieldDryMatter == -9 ? 0 : 1);
@@ -163,6 +167,9 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         LabelDelayed01.SetCaption(LangText("germination", "retardée"));
         LabelDelayedDays0.SetCaption(LangText("for ", "pour ") + rt::IntToStr(Simulation.DevelopmentDelay) +
                                      LangText(" days", " jours"));
+        LabelDelayed10.SetCaption(LabelDelayed00.Caption());
+        LabelDelayed11.SetCaption(LabelDelayed01.Caption());
+        LabelDelayedDays1.SetCaption(LabelDelayedDays0.Caption());
     } else {
         const int x1 = geometry_.PlotX;
         PlotDepletion(PlotChart, day.DayNr - Simulation.DevelopmentDelay, geometry_,

@@ -384,6 +384,10 @@ public:
     ui::Label LabelZrECswBis{&PanelSaltZrBis, "LabelZrECswBis"};
     ui::Edit EditZrECswBis{&PanelSaltZrBis, "EditZrECswBis"};
     ui::Label LabelZrUnitBis{&PanelSaltZrBis, "LabelZrUnitBis"};
+    // The delay of germination beside the parameter plot too.
+    ui::Label LabelDelayed10{&TabSheetDepletion, "LabelDelayed10"};
+    ui::Label LabelDelayed11{&TabSheetDepletion, "LabelDelayed11"};
+    ui::Label LabelDelayedDays1{&TabSheetDepletion, "LabelDelayedDays1"};
 
     // ---- Routines ----
     void ShowEnvironment();

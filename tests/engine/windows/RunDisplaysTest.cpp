@@ -36,6 +36,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -979,7 +980,17 @@ TEST_F(RunDisplays, TheEnvironmentPageFollowsTheCropCycleALateGerminationMoved) 
             auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
             EXPECT_THAT(d.FromCropLabel.Caption(), HasSubstr(date(sowing)));
             EXPECT_FALSE(d.LabelAdjPeriod.Visible || d.RedShape1.Visible || d.RedShape2.Visible);
-            Step(r, 20);
+            // While the crop waits, beside both plots of the days.
+            Step(r, 5);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            ASSERT_EQ(Simulation.DevelopmentDelay, 5);
+            for (auto [a, b, n] : {std::tuple{&d.LabelDelayed00, &d.LabelDelayed01, &d.LabelDelayedDays0},
+                                   std::tuple{&d.LabelDelayed10, &d.LabelDelayed11, &d.LabelDelayedDays1}}) {
+                EXPECT_EQ(a->Caption(), "Delayed");
+                EXPECT_EQ(b->Caption(), "germination");
+                EXPECT_EQ(n->Caption(), "for 5 days");
+            }
+            Step(r, 15);
             ASSERT_TRUE(r.ContinueButton.Click());
             ASSERT_GT(Crop.FirstCropDay, sowing) << "germination was not late: the test shows nothing";
             EXPECT_THAT(d.FromCropLabel.Caption(), HasSubstr(date(Crop.FirstCropDay)));
