@@ -98,6 +98,7 @@ void TRunDisplays::BuildDayPlots() {
 
 void TRunDisplays::SetDayPlotCaptions() {
     TabSheetContinuum.SetCaption(LangText(" Climate-Crop-Soil water  ", " Climat-Culture-Eau du sol "));
+    DayINbis.Hint = LangText("Next day", "Jour suivant");
     const bool weeds = FieldManagement.WeedCoverClosure >= 1;
     LabelCC.SetCaption(LangText("Canopy cover", "Couverture"));
     LabelCC.Hint = weeds ? LangText("Total green Canopy Cover (crop and weeds)",
