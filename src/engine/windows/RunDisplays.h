@@ -371,7 +371,7 @@ public:
     ui::Shape ShapeUnCC1{&GroupBoxHI, "ShapeUnCC1"}; // with PanelUnCC
     ui::Shape ShapeUnCC2{&GroupBoxHI, "ShapeUnCC2"};
     ui::Label LabelOUT{&TabSheetParam, "LabelOUT"};   // before DayOUT once a day is simulated
-    ui::Shape ShapeProd{&TabSheetParam, "ShapeProd"}; // around the production of the season so far
+    ui::Shape ShapeProd{&TabSheetParam, "ShapeProd"}; // beside the production of the season so far
     ui::Label DayINbis{&TabSheetContinuum, "DayINbis"};
     ui::Label DayOUTtris{&TabSheetProfile, "DayOUTtris"};
     ui::Label DayOUT4{&TabSheetSalt, "DayOUT4"}; // "on <DayOUT>"

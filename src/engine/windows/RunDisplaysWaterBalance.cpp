@@ -71,8 +71,9 @@ void TRunDisplays::BuildWaterBalance() {
     ReadOnly(EditYield, 640, bioTop + 28, 80);
     TonLabelY.SetBounds(728, bioTop + 31, 0, 0);
     ComboBoxYield.OnChange = [this](ui::Control& s) { ComboBoxYieldChange(s); };
-    ShapeProd.SetBounds(532, bioTop - 6, 252, 84);
-    ShapeProd.Brush.Style = ui::bsClear;
+    // A mark in the margin left of the production, as beside the panels of the production page.
+    ShapeProd.SetBounds(525, bioTop - 12, 3, 90);
+    ShapeProd.Brush.Color = ui::clNavy;
     ShapeProd.Pen.Color = ui::clNavy;
     ShapeProd.Visible = false;
     // Titles from the left of the column, values at one edge; the titles leave room for the French ones.
