@@ -55,6 +55,7 @@ void TRunDisplays::SetCaptions() {
     SetEnvironmentCaptions();
     SetProductionCaptions();
     SetRunTotalsCaptions();
+    ShowDayDates();
     if (PanelParam.Visible || PanelScalePar.Visible || PanelScaleTr.Visible || RunPlots[0].Panel->Visible ||
         RunPlots[1].Panel->Visible) {
         for (ui::Button* b : {&ParamButton, &ScaleButtonPar, &ScaleButtonTr, RunPlots[0].Button.get(),
@@ -80,7 +81,8 @@ void TRunDisplays::DrawFrames() {
 void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     runText_ = runner.Outputs().RunText;
     hasDay_ = false;
-    for (ui::Label* l : {&LabelDelayed00, &LabelDelayed01, &LabelDelayedDays0})
+    for (ui::Label* l : {&LabelDelayed00, &LabelDelayed01, &LabelDelayedDays0, &LabelDelayed10,
+                         &LabelDelayed11, &LabelDelayedDays1})
         l->SetCaption("");
     runCount_ = runner.RunCount();
     ccxTotal_ = runner.CCxTotal() > 0 ? runner.CCxTotal() : 1.0;
@@ -110,7 +112,13 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     }
     // The production is the end of a day: there is none before the first.
     YieldPanel.Visible = previousDayValid_;
+    // Nothing of the day before the first day: its stresses, the cycle so far, its water productivity.
+    GroupBoxCycle.Visible = false;
+    LabelStrDay.Visible = false;
+    for (StressRow& st : Stresses)
+        st.Day->Visible = false;
     ShowBiomass();
+    EditWPYS.SetText("");
     LabelHImax.SetCaption(Real(Crop.HIo, 6, 1));
     // A run that starts after the start of flowering has no biomass of that day: it counts as the whole.
     const bool afterFlowering =
@@ -119,10 +127,20 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     EditBMrelAF.SetText(afterFlowering ? "  100" : "");
     EditBPratioAF.SetText(afterFlowering ? "  100" : "");
     ShowPeriodAdjusted(false);
-    // With cuttings the harvests are plotted where the harvest index stands: one or the other.
-    GroupBoxHI.Visible = Crop.CropKind != CropKindForage && !FieldManagement.CuttingsOn;
+    // The bunds stand either side of the water they hold.
+    ShapeBund1.Visible = ShapeBund2.Visible = FieldManagement.BundHeight >= 0.01;
+    ShowDayDates();
+    // Only a crop that flowers or forms tubers has a harvest index; with cuttings the harvests are plotted
+    // where it stands: one or the other.
+    GroupBoxHI.Visible = (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber) &&
+                         !FieldManagement.CuttingsOn;
+    PanelBlank.Visible = Crop.CropKind == CropKindForage || FieldManagement.CuttingsOn;
+    GroupBoxBCut.Visible = FieldManagement.CuttingsOn;
     GroupBoxTransfer.Visible = Crop.CropKind == CropKindForage;
     ShowHarvestIndex(runner);
+    // A canopy too thin for the harvest index is a finding of the days run, not of the start.
+    PanelUnCC.Visible = ShapeUnCC1.Visible = ShapeUnCC2.Visible = false;
+    ShowSalinityLabels();
     ShowAssimilateTransfer(rep_BiomassRunState{});
     // Harvests: the yield fresh when the crop's dry matter of the fresh yield is known.
     ComboBoxYieldBis.SetItemIndex(Crop.FreshYieldDryMatter == -9 ? 0 : 1);
@@ -146,7 +164,7 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
     if (day.CalendarShifted) {
         // The environment page names the periods as they are now, with the notice of the move.
         ShowEnvironment();
-        ShowPeriodAdjusted(true);
+        ShowPeriodAdjusted(true, runner.NextRunFirstDay() != -9);
         // The crop cycle moved: the frames for the new cycle, and the days so far from the output files.
         DrawFrames();
         FromOutputFiles([this] {
@@ -161,6 +179,9 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         LabelDelayed01.SetCaption(LangText("germination", "retardée"));
         LabelDelayedDays0.SetCaption(LangText("for ", "pour ") + rt::IntToStr(Simulation.DevelopmentDelay) +
                                      LangText(" days", " jours"));
+        LabelDelayed10.SetCaption(LabelDelayed00.Caption());
+        LabelDelayed11.SetCaption(LabelDelayed01.Caption());
+        LabelDelayedDays1.SetCaption(LabelDelayedDays0.Caption());
     } else {
         const int x1 = geometry_.PlotX;
         PlotDepletion(PlotChart, day.DayNr - Simulation.DevelopmentDelay, geometry_,
@@ -193,6 +214,7 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
     ShowStressLabels(runner, day.ColdStress, day.SaltStress);
     ShowBiomass();
     ShowHarvestIndex(runner);
+    ShowDayDates();
     if (Crop.CropKind == CropKindForage) ShowAssimilateTransfer(runner.Biomass());
     lastETo_ = day.ETo;
     lastRain_ = day.Rain;
@@ -211,6 +233,7 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         }
         if (page == &TabSheetSalt) ShowSoilSalinity(true);
     }
+    if (page == &TabSheetHI) ShowSalinityLabels();
     if (page == &TabSheetProfile) {
         ShowRootingDepth();
         // Field capacity follows a water table that moves: its line goes with it every day.

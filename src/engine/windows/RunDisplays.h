@@ -318,7 +318,10 @@ public:
     ui::Edit EditSumBin{&GroupBoxTransfer, "EditSumBin"};
     ui::Label LabelSumBoutTitle{&GroupBoxTransfer, "LabelSumBoutTitle"};
     ui::Edit EditSumBout{&GroupBoxTransfer, "EditSumBout"};
-    ui::GroupBox GroupBoxPlotHarvest{&TabSheetHI, "GroupBoxPlotHarvest"};
+    // With cuttings (or for a forage crop) the harvests take the place of the harvest index.
+    ui::Panel PanelBlank{&TabSheetHI, "PanelBlank"};
+    ui::Panel GroupBoxBCut{&PanelBlank, "GroupBoxBCut"}; // only with cuttings
+    ui::GroupBox GroupBoxPlotHarvest{&GroupBoxBCut, "GroupBoxPlotHarvest"};
     ui::Label LabelCut1{&GroupBoxPlotHarvest, "LabelCut1"};
     ui::RadioButton RadioBHarvest{&GroupBoxPlotHarvest, "RadioBHarvest"};
     ui::RadioButton RadioYHarvest{&GroupBoxPlotHarvest, "RadioYHarvest"};
@@ -373,6 +376,33 @@ public:
     ui::GroupBox GroupBoxClimateFiles;
     ui::Button BitBtnCloseClimPanel{&GroupBoxClimateFiles, "BitBtnCloseClimPanel"};
 
+    // ---- Marks beside the panels they go with, and copies of the run's dates on the pages without them ----
+    ui::Shape ShapeBund1{&TabSheetProfile, "ShapeBund1"}; // the bunds either side of the water between them
+    ui::Shape ShapeBund2{&TabSheetProfile, "ShapeBund2"};
+    ui::Shape ShapeRB1{&GroupBoxHI, "ShapeRB1"}; // with PanelBMrelAF
+    ui::Shape ShapeRB2{&GroupBoxHI, "ShapeRB2"};
+    ui::Shape ShapePol{&GroupBoxHI, "ShapePol"};     // with PanelPol
+    ui::Shape ShapeUnCC1{&GroupBoxHI, "ShapeUnCC1"}; // with PanelUnCC
+    ui::Shape ShapeUnCC2{&GroupBoxHI, "ShapeUnCC2"};
+    ui::Label LabelOUT{&TabSheetParam, "LabelOUT"};   // before DayOUT once a day is simulated
+    ui::Shape ShapeProd{&TabSheetParam, "ShapeProd"}; // beside the production of the season so far
+    ui::Label DayINbis{&TabSheetContinuum, "DayINbis"};
+    ui::Label DayOUTtris{&TabSheetProfile, "DayOUTtris"};
+    ui::Label DayOUT4{&TabSheetSalt, "DayOUT4"}; // "on <DayOUT>"
+    ui::Label DayOUTbis{&TabSheetHI, "DayOUTbis"};
+    ui::Panel MultiplePanelBis{&TabSheetHI, "MultiplePanelBis"};
+    ui::Label LabelSimRunBis{&MultiplePanelBis, "LabelSimRunBis"};
+    ui::GroupBox PanelSaltZrBis{&TabSheetHI, "PanelSaltZrBis"}; // the root zone's salinity
+    ui::Label LabelZrECeBis{&PanelSaltZrBis, "LabelZrECeBis"};
+    ui::Edit EditZrECeBis{&PanelSaltZrBis, "EditZrECeBis"};
+    ui::Label LabelZrECswBis{&PanelSaltZrBis, "LabelZrECswBis"};
+    ui::Edit EditZrECswBis{&PanelSaltZrBis, "EditZrECswBis"};
+    ui::Label LabelZrUnitBis{&PanelSaltZrBis, "LabelZrUnitBis"};
+    // The delay of germination beside the parameter plot too.
+    ui::Label LabelDelayed10{&TabSheetDepletion, "LabelDelayed10"};
+    ui::Label LabelDelayed11{&TabSheetDepletion, "LabelDelayed11"};
+    ui::Label LabelDelayedDays1{&TabSheetDepletion, "LabelDelayedDays1"};
+
     // ---- Routines ----
     void ShowEnvironment();
     // A new showing of the window: the choices of the pages come back to where a run starts them.
@@ -407,7 +437,10 @@ public:
     void ShowGroundwater();
     void ShowSalinityLabels();
     void ShowDaysLabel(int n);
-    void ShowPeriodAdjusted(bool adjusted);
+    // A late germination moved the crop cycle; `lengthened`: the simulation period grew with it.
+    void ShowPeriodAdjusted(bool adjusted, bool lengthened = false);
+    // The dates of the next and of the last simulated day on every page, and what goes with them.
+    void ShowDayDates();
     void ShowRootingDepth();
     void SetUpWaterGauges();
     void ShowWaterGauges();

@@ -39,6 +39,10 @@ void TRunDisplays::BuildDayPlots() {
     LabelSWB.SetBounds(8, 194, PlotLeftEdge - 12, 0);
     LabelSWB.Font.Style = ui::fsBold;
     LabelDr1.SetBounds(8, 242, 0, 0);
+    // The next day's date, where the plots will go on.
+    DayINbis.SetBounds(8, 272, 0, 0);
+    DayINbis.Font.Style = ui::fsBold;
+    DayINbis.Font.Color = ui::clNavy;
     PlotChart.SetBounds(PlotLeftEdge, 190, PlotWidth, 140);
     LegendButtonDr.SetBounds(8, 300, 80, 24);
     LabelTime1.SetBounds(8, 336, 0, 0);
@@ -100,6 +104,7 @@ void TRunDisplays::BuildDayPlots() {
 
 void TRunDisplays::SetDayPlotCaptions() {
     TabSheetContinuum.SetCaption(LangText(" Climate-Crop-Soil water  ", " Climat-Culture-Eau du sol "));
+    DayINbis.Hint = LangText("Next day", "Jour suivant");
     const bool weeds = FieldManagement.WeedCoverClosure >= 1;
     LabelCC.SetCaption(LangText("Canopy cover", "Couverture"));
     LabelCC.Hint = weeds ? LangText("Total green Canopy Cover (crop and weeds)",

@@ -57,9 +57,10 @@ void TRunDisplays::BuildEnvironment() {
     LabelTypeYear.Font.Color = ui::clNavy;
     LabelCO2.SetBounds(640, periodTop + 40, 0, 0);
     LabelCO2.Font.Color = ui::clNavy;
-    // The red marks stand left of the period rows, in the margin before their titles.
-    RedShape1.SetBounds(1, periodTop + 3, 5, 9);
-    RedShape2.SetBounds(1, periodTop + 23, 5, 9);
+    // The red marks stand left of the period rows, in the margin before their titles: the cropping
+    // period's, and the simulation period's when the move lengthened it.
+    RedShape1.SetBounds(1, periodTop + 23, 5, 9);
+    RedShape2.SetBounds(1, periodTop + 3, 5, 9);
     for (ui::Shape* s : {&RedShape1, &RedShape2}) {
         s->Brush.Color = ui::clRed;
         s->Pen.Color = ui::clRed;
@@ -141,8 +142,8 @@ void TRunDisplays::ShowEnvironment() {
                              rt::IntToStr(ProgramSettings.WettedSurfaceSeason) + " %");
 }
 
-void TRunDisplays::ShowPeriodAdjusted(bool adjusted) {
+void TRunDisplays::ShowPeriodAdjusted(bool adjusted, bool lengthened) {
     LabelAdjPeriod.Visible = adjusted;
     RedShape1.Visible = adjusted;
-    RedShape2.Visible = adjusted;
+    RedShape2.Visible = adjusted && lengthened;
 }

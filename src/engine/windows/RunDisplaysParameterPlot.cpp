@@ -86,6 +86,13 @@ void TRunDisplays::BuildParameterPlot() {
     LabelPlotParx.AutoSize = false;
     LabelPlotParx.Alignment = ui::taRightJustify;
     LabelPlotParxZero.SetBounds(60, 168, 70, 14);
+    LabelDelayed10.SetBounds(8, 60, 0, 0);
+    LabelDelayed11.SetBounds(8, 74, 0, 0);
+    LabelDelayedDays1.SetBounds(8, 88, 0, 0);
+    for (ui::Label* l : {&LabelDelayed10, &LabelDelayed11, &LabelDelayedDays1}) {
+        l->Font.Color = ui::clRed;
+        l->Font.Style = ui::fsBold;
+    }
     LabelPlotParxZero.AutoSize = false;
     LabelPlotParxZero.Alignment = ui::taRightJustify;
     PlotParamChart.SetBounds(PlotLeftEdge, 32, PlotWidth, 150);

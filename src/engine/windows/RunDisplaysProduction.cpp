@@ -137,7 +137,11 @@ void TRunDisplays::BuildProduction() {
         e->ReadOnly = true;
         e->TabStop = false;
     }
-    GroupBoxPlotHarvest.SetBounds(400, 8, 408, 352);
+    PanelBlank.SetBounds(398, 6, 414, 356);
+    PanelBlank.BevelOuter = ui::bvNone;
+    GroupBoxBCut.SetBounds(0, 0, 414, 356);
+    GroupBoxBCut.BevelOuter = ui::bvLowered;
+    GroupBoxPlotHarvest.SetBounds(3, 2, 408, 352);
     LabelCut1.SetBounds(10, 23, 0, 0);
     RadioBHarvest.SetBounds(100, 22, 96, 17);
     RadioYHarvest.SetBounds(200, 22, 96, 17);
@@ -161,6 +165,36 @@ void TRunDisplays::BuildProduction() {
     }
     ImageHarvestEvents.SetBounds(50, 296, 348, 22);
     LabelHE.SetBounds(50, 324, 0, 0);
+    // The marks stand in the margins of the harvest-index box, beside the panels they go with.
+    auto mark = [](ui::Shape& s, int left, int top, int height, ui::TColor colour) {
+        s.SetBounds(left, top, 3, height);
+        s.Brush.Color = colour;
+        s.Pen.Color = colour;
+        s.Visible = false;
+    };
+    mark(ShapeRB1, 2, 20, 48, ui::clNavy);
+    mark(ShapeRB2, 435, 20, 48, ui::clNavy);
+    mark(ShapePol, 2, 202, 42, ui::clNavy);
+    mark(ShapeUnCC1, 2, 292, 22, ui::clRed);
+    mark(ShapeUnCC2, 435, 292, 22, ui::clRed);
+    // Right of the harvest index, below the assimilates of a forage crop: the day the values are of, the
+    // run, and the salinity of the root zone.
+    DayOUTbis.SetBounds(848, 216, 0, 0);
+    DayOUTbis.Font.Style = ui::fsBold;
+    DayOUTbis.Font.Color = ui::clNavy;
+    MultiplePanelBis.SetBounds(846, 234, 166, 24);
+    MultiplePanelBis.BevelOuter = ui::bvNone;
+    MultiplePanelBis.Alignment = ui::taLeftJustify;
+    LabelSimRunBis.SetBounds(2, 5, 0, 0);
+    LabelSimRunBis.Font.Style = ui::fsBold;
+    LabelSimRunBis.Font.Color = ui::clNavy;
+    PanelSaltZrBis.SetBounds(846, 262, 166, 80);
+    LabelZrECeBis.SetBounds(10, 25, 0, 0);
+    ReadOnly(EditZrECeBis, 52, 22, 64);
+    LabelZrECswBis.SetBounds(10, 51, 0, 0);
+    ReadOnly(EditZrECswBis, 52, 48, 64);
+    LabelZrUnitBis.SetBounds(122, 38, 0, 0);
+    PanelSaltZrBis.Visible = false;
     RadioBHarvest.OnClick = [this](ui::Control& s) { RadioBHarvestClick(s); };
     RadioYHarvest.OnClick = [this](ui::Control& s) { RadioYHarvestClick(s); };
     ComboBoxYieldBis.OnChange = [this](ui::Control& s) { ComboBoxYieldBisChange(s); };
@@ -213,6 +247,10 @@ void TRunDisplays::SetProductionCaptions() {
     LabelUnCC.SetCaption(
         LangText("too little green canopy: HI stays at (%)", "couvert vert trop faible: IR reste à (%)"));
     LabelHIadjTitle.SetCaption(LangText("adjusted harvest index (%)", "indice de récolte ajusté (%)"));
+    PanelSaltZrBis.SetCaption(LangText(" Root zone ", " Zone racinaire "));
+    LabelZrECeBis.SetCaption("ECe");
+    LabelZrECswBis.SetCaption("ECsw");
+    LabelZrUnitBis.SetCaption("dS/m");
     GroupBoxTransfer.SetCaption(LangText(" Assimilates ", " Assimilats "));
     LabelAssimUnit.SetCaption("kg/ha");
     LabelSumBinTitle.SetCaption(LangText("remobilized (ton/ha)", "remobilisés (tonne/ha)"));
@@ -276,6 +314,11 @@ void TRunDisplays::ShowStressLabels(const SeasonRunner& runner, double ColdStres
                             season.MeanWeedStress,
                             static_cast<double>(FieldManagement.FertilityStress)};
     ShowDaysLabel(season.DaysWithCanopy);
+    // The day's stresses are those of a green canopy; the crop cycle is counted from its first day.
+    if (canopy) GroupBoxCycle.Visible = true;
+    LabelStrDay.Visible = canopy;
+    for (StressRow& st : Stresses)
+        st.Day->Visible = canopy;
     for (size_t i = 0; i < Stresses.size(); ++i) {
         StressRow& st = Stresses[i];
         if (i < 6) {
@@ -374,11 +417,15 @@ void TRunDisplays::ShowHarvestIndex(const SeasonRunner& runner) {
     const int formationDays =
         Crop.HIDailyIncrease > 0 ? static_cast<int>(rt::Round(Crop.HIo / Crop.HIDailyIncrease)) : 0;
     LabelFIL.Visible = today >= flowering && today <= flowering + formationDays;
+    // The largest cover of the season is the crop's own; the canopy that it kept decides, as the model's
+    // harvest index does, whether the index may grow.
     PanelUnCC.Visible = LabelFIL.Visible && 100.0 * CanopyCover < ProgramSettings.CCThresholdHI &&
-                        b.DayHI < b.PollinationHI && CanopyCoverMaxReached > 0 &&
-                        CanopyCoverMaxReached > CanopyCover;
+                        b.DayHI < b.PollinationHI && Crop.CCxReached > 0 && Crop.CCxReached > CanopyCover;
     if (PanelUnCC.Visible) LabelAlfa.SetCaption(Real(b.DayHI, 6, 1));
     LabelHIadj.SetCaption(b.DayHI > -0.1 ? rt::Trim(Real(std::fabs(HIadj * reached), 6, 1)) : "");
+    ShapeRB1.Visible = ShapeRB2.Visible = PanelBMrelAF.Visible;
+    ShapePol.Visible = PanelPol.Visible;
+    ShapeUnCC1.Visible = ShapeUnCC2.Visible = PanelUnCC.Visible;
 }
 
 void TRunDisplays::ShowAssimilateTransfer(const rep_BiomassRunState& b) {

@@ -39,6 +39,10 @@ void TRunDisplays::BuildWaterBalance() {
     DayOUT.SetBounds(300, 4, 0, 0);
     DayOUT.Font.Style = ui::fsBold;
     DayOUT.Font.Color = ui::clNavy;
+    LabelOUT.SetBounds(80, 4, 214, 14);
+    LabelOUT.AutoSize = false;
+    LabelOUT.Alignment = ui::taRightJustify;
+    LabelOUT.Visible = false;
     LabelDayCol.SetBounds(300, 22, 0, 0);
     LabelDayCol.Font.Style = ui::fsBold;
     LabelSeasonCol.SetBounds(400, 22, 0, 0);
@@ -68,6 +72,11 @@ void TRunDisplays::BuildWaterBalance() {
     ReadOnly(EditYield, 110, bioTop + 28, 80);
     TonLabelY.SetBounds(198, bioTop + 31, 0, 0);
     ComboBoxYield.OnChange = [this](ui::Control& s) { ComboBoxYieldChange(s); };
+    // A mark in the margin left of the production, as beside the panels of the production page.
+    ShapeProd.SetBounds(525, bioTop - 12, 3, 90);
+    ShapeProd.Brush.Color = ui::clNavy;
+    ShapeProd.Pen.Color = ui::clNavy;
+    ShapeProd.Visible = false;
     // Titles from the left of the column, values at one edge; the titles leave room for the French ones.
     constexpr int titleLeft = 540, valueLeft = 870;
     LabelDayA.SetBounds(titleLeft, 132, 0, 0);
@@ -117,6 +126,7 @@ void TRunDisplays::SetWaterBalanceCaptions() {
     LabelSeasonCol.SetCaption(LangText("season (mm)", "saison (mm)"));
     for (size_t i = 0; i < Balance.size(); ++i)
         Balance[i].Title->SetCaption(LangText(BalanceRowNames[i].en, BalanceRowNames[i].fr));
+    LabelOUT.SetCaption(LangText("End of the day", "Fin du jour"));
     LabelBiomassTitle.SetCaption(LangText("Biomass", "Biomasse"));
     YieldLabel.SetCaption(LangText("Yield", "Rendement"));
     YieldPanel.SetCaption(FieldManagement.WeedCoverClosure >= 1 ? LangText(" Crop production ", " Culture ")
@@ -240,4 +250,19 @@ void TRunDisplays::ShowSeasonTotals() {
 
 void TRunDisplays::ComboBoxYieldChange(ui::Control&) {
     ShowSeasonTotals();
+}
+
+void TRunDisplays::ShowDayDates() {
+    const SeasonRunner* runner = w_.Runner();
+    const int previous = runner ? runner->LastSimulatedDay() : -9;
+    const bool valid = previous > 0;
+    const std::string date = valid ? rt::Trim(DayNumberToText(previous)) : "";
+    LabelOUT.Visible = valid;
+    ShapeProd.Visible = valid;
+    DayOUTbis.SetCaption(date + " ");
+    DayOUTtris.SetCaption(DayOUTbis.Caption());
+    DayOUT4.SetCaption(valid ? LangText("on ", "le ") + DayOUTbis.Caption() : "");
+    MultiplePanelBis.Visible = valid && runCount_ > 1;
+    LabelSimRunBis.SetCaption(LangText("Run ", "Simulation ") + rt::IntToStr(runNumber_) + "/" +
+                              rt::IntToStr(runCount_));
 }

@@ -62,6 +62,8 @@ public:
         ResultsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         ObsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         w_.ShowRunNumber(runner.RunNumber());
+        // The irrigation the user may type is marked, unless the run works out the net requirement.
+        w_.ShapeIrri1.Visible = w_.ShapeIrri2.Visible = IrrigationMode != 3;
         w_.ShowDayProgress();
         w_.ShowDayValues();
         w_.Displays.StartOfRun(runner);
@@ -171,6 +173,12 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     EditGDD.ReadOnly = true;
     EditGDD.TabStop = false;
     EditGDD.Enabled = false;
+    ShapeIrri1.SetBounds(106, 49, 4, 21);
+    ShapeIrri2.SetBounds(170, 49, 4, 21);
+    for (ui::Shape* s : {&ShapeIrri1, &ShapeIrri2}) {
+        s->Brush.Color = ui::clBlue;
+        s->Pen.Color = ui::clBlue;
+    }
 
     // ---- State of the day ----
     GroupBoxDay.SetBounds(528, 164, 504, 82);
@@ -589,6 +597,8 @@ void TRunMenu::ShowDayProgress() {
     } else {
         DayIN.SetCaption(rt::Trim(DayNumberToText(next)));
     }
+    // The plots' page repeats it: the window scrolled on a small screen hides its top.
+    Displays.DayINbis.SetCaption(DayIN.Caption());
     LabelDayNr.SetCaption(LangText("days simulated: ", "jours simulés: ") + rt::IntToStr(done) +
                           LangText(" of ", " de ") + rt::IntToStr(last - first + 1));
     GaugeProgress.MinValue = 0;

@@ -78,6 +78,9 @@ public:
     // The degree-days of the coming day (read-only: they follow from its temperatures).
     ui::Label LabelGDD{&GroupBoxTyped, "LabelGDD"};
     ui::Edit EditGDD{&GroupBoxTyped, "EditGDD"};
+    // Either side of the day's irrigation, except when the run works out the net irrigation requirement.
+    ui::Shape ShapeIrri1{&GroupBoxTyped, "ShapeIrri1"};
+    ui::Shape ShapeIrri2{&GroupBoxTyped, "ShapeIrri2"};
 
     // ---- State of the last simulated day ----
     ui::GroupBox GroupBoxDay{this, "GroupBoxDay"};
