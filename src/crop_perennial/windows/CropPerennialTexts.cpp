@@ -86,6 +86,8 @@ void TCropPlusMenu::SetPerennialHints() {
         {Row("EditZ3")->Label, zr},
         {&LabelZrLimited, zr},
         {Row("EditZ1")->Label, LangText("minimum effective rooting depth", "profondeur minimale effective")},
+        {&ZminButton, LangText("minimum effective rooting depth", "profondeur minimale effective")},
+        {&SmaxButton, LangText("maximum root extraction", "extraction maximale des racines ")},
         {&LabelKcChart,
          LangText("Soil water evaporation coefficient  (Ke) and crop transpiration coefficient (KcTr)",
                   "Coefficient d'évaporation de l'eau du sol (Ke) et coefficient de transpiration "

@@ -274,6 +274,8 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"LabelCCeffectLate", Hint, "Soil water evaporation coefficient",
          "Coefficient d'évaporation de l'eau du sol (Ke)"},
         {"LabelEToMax", Hint, "maximum root extraction", "extraction maximale des racines "},
+        {"SmaxButton", Hint, "maximum root extraction", "extraction maximale des racines "},
+        {"ZminButton", Hint, "minimum effective rooting depth", "profondeur minimale effective"},
         {"UnitWPadapted", Hint, "", "Capacités d'absorption"},
         {"LabelWPadapted", Hint, "Sink strength", "Sink strength = Capacités d'absorption"},
         {"LabelHIo7", Hint, "Harvest Index", "HI = Indice de récolte"},
