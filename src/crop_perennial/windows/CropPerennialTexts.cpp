@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 const char* const TCropPlusMenu::CloseButtonNames[] = {
@@ -48,6 +49,9 @@ void TCropPlusMenu::SetPerennialTexts() {
         LangText("C4 crops: WP* between 30 and 35 g/m2", "Cultures C4 : WP* entre 30 et 35 g/m2"));
     LabelSaltCaution.SetCaption(
         LangText(" Use this module with caution ", " Utiliser ce module avec prudence "));
+    RadioLinLeaf.SetCaption(LangText("Linear", "Linéaire"));
+    RadioLinStom.SetCaption(RadioLinLeaf.Caption());
+    RadioLinSen.SetCaption(RadioLinLeaf.Caption());
     LabelQuarter1.SetCaption(LangText("upper 1/4", "1/4 supérieur"));
     LabelQuarter2.SetCaption(LangText("second 1/4", "2e 1/4"));
     LabelQuarter3.SetCaption(LangText("third 1/4", "3e 1/4"));
@@ -110,6 +114,10 @@ void TCropPlusMenu::SetPerennialHints() {
         {Row("EditpSenescence")->Label, raw},
         {Row("EditpLeafdefLL")->Label, taw},
         {&AdjustmentpBox, taw},
+        {&ImageThresholdScale, taw},
+        {&ShapeRAW, raw},
+        {&ShapeRAW1, raw},
+        {&ShapeRAW3, raw},
         {Row("EditAnaero")->Label, taw},
         {&LabelStress, LangText("water stress coefficient for stomatal closure",
                                 "coefficient de stress hydrique pour la fermeture des stomates")},
@@ -210,4 +218,12 @@ void TCropPlusMenu::ShowPerennialFieldStates() {
     if (FieldRow* r = Row("EditZ1")) ShowDerived(*r->Edit, rt::Round(100 * start) == rt::Round(100 * c.Zmax));
     PlaceWPRanges();
     PlaceProductionNotes();
+    // Each line on the depletion scale tells the threshold it stands at.
+    auto p = [](const char* en, const char* fr, double value) {
+        return std::string(LangText(en, fr)) + rt::Trim(rt::FormatReal(value, 6, 2));
+    };
+    ShapeLeafLineU.Hint = p("p (upper) = ", "p (supérieur) = ", c.PExpansionUpper);
+    ShapeLeafLineL.Hint = p("p (lower) = ", "p (inférieur) = ", c.PExpansionLower);
+    ShapeRAWLine.Hint = p("p (upper) = ", "p (supérieur) = ", c.PStomataUpper);
+    ShapeSenesLine.Hint = p("p (upper) = ", "p (supérieur) = ", c.PSenescenceUpper);
 }

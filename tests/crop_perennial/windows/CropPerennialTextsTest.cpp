@@ -181,6 +181,9 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"RadioTransferOFF", Caption, "Not considered", "Pas considéré"},
         {"RadioNoCor", Caption, "None", "Aucun"},
         {"RadioZEMCor", Caption, "Adjust Ks for ETo", "Ajuster Ks pour ETo"},
+        {"RadioLinLeaf", Caption, "Linear", "Linéaire"},
+        {"RadioLinStom", Caption, "Linear", "Linéaire"},
+        {"RadioLinSen", Caption, "Linear", "Linéaire"},
         {"RadioRangeFile1", Caption, "Temperature file", "Gamme Fichier"},
         {"RadioRangeCycle1", Caption, "Growing period", "Période croissance"},
         {"RadioRangeFile2", Caption, "Temperature file", "Gamme Fichier"},
@@ -286,6 +289,10 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"LabelpSenescence", Hint, "Readily Available Water", "L'eau facilement utilisable"},
         {"LabelpLeafdefLL", Hint, "Total Available Water", "L'eau totale utilisable"},
         {"AdjustmentpBox", Hint, "Total Available Water", "L'eau totale utilisable"},
+        {"ImageThresholdScale", Hint, "Total Available Water", "L'eau totale utilisable"},
+        {"ShapeRAW", Hint, "Readily Available Water", "L'eau facilement utilisable"},
+        {"ShapeRAW1", Hint, "Readily Available Water", "L'eau facilement utilisable"},
+        {"ShapeRAW3", Hint, "Readily Available Water", "L'eau facilement utilisable"},
         {"LabelAnaero", Hint, "Total Available Water", "L'eau totale utilisable"},
         {"LabelStress", Hint, "water stress coefficient for stomatal closure",
          "coefficient de stress hydrique pour la fermeture des stomates"},
@@ -680,6 +687,26 @@ TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
         EXPECT_NEAR(0.70 * (top + bottom) / 2, 1.00 * (0.048 + 0.012) / 2, 0.0001)
             << "the limited zone extracts as much a day";
     });
+}
+
+// Each line of the depletion scale tells the threshold it stands at, and follows a threshold typed.
+TEST_F(PerennialTexts, TheLinesOfTheDepletionScaleTellTheirThresholds) {
+    for (int lang : {0, 1}) {
+        Language = lang;
+        const std::string upper = lang ? "p (supérieur) = " : "p (upper) = ";
+        const std::string lower = lang ? "p (inférieur) = " : "p (lower) = ";
+        Edit([&](TCropPlusMenu& m) {
+            Go(*m.Row("EditpLeafdefUL")->Edit);
+            Type(*m.Row("EditpLeafdefUL")->Edit, "0.20");
+            Type(*m.Row("EditpLeafdefLL")->Edit, "0.65");
+            Type(*m.Row("Editpdef")->Edit, "0.55");
+            Type(*m.Row("EditpSenescence")->Edit, "0.80");
+            EXPECT_EQ(m.ShapeLeafLineU.Hint, upper + "0.20");
+            EXPECT_EQ(m.ShapeLeafLineL.Hint, lower + "0.65");
+            EXPECT_EQ(m.ShapeRAWLine.Hint, upper + "0.55");
+            EXPECT_EQ(m.ShapeSenesLine.Hint, upper + "0.80");
+        });
+    }
 }
 
 // A name stands for one control: a person's script, the pictures and the layout check find controls by
