@@ -176,6 +176,14 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         for (ui::TabSheet* sheet : {&m.TabSheetStressTemp, &m.TabSheetSalinity, &m.ProductionSheet,
                                     &m.SheetBiomassAffected, &m.TabGrowingPeriod})
             shoot({sheet, nullptr}, "-gdd");
+        // The limited set of a later year: the sheets of the cultivar specific parameters.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.SheetDescript.PageIndex()));
+        ASSERT_TRUE(m.RadioSpecificParam.Click());
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.CanopySheet, &m.TabSelfThinning, &m.HItabSheet})
+            shoot({&m.DevelopmentSheet, inner}, "-limited");
+        for (ui::TabSheet* sheet : {&m.ProductionSheet, &m.SheetBiomassAffected, &m.TabGrowingPeriod})
+            shoot({sheet, nullptr}, "-limited");
         m.Close();
     }
     Language = 0;
