@@ -663,6 +663,13 @@ TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
         Type(*m.Row("EditSbottom")->Edit, "0.0120");
         ASSERT_TRUE(Find(m, "LabelZrLimited").Visible);
         EXPECT_TRUE(Find(m, "PanelSLrestrictedTris").Visible);
+        // The restrictive horizon is marked from its top (0.40 m on a 1.00 m scale) down to the chart's
+        // bottom, being the last one; the first horizon, which the roots go through, is not marked.
+        Go(m.ImageRoot);
+        EXPECT_FALSE(m.ShapeSL1.Visible);
+        ASSERT_TRUE(m.ShapeSL2.Visible);
+        EXPECT_NEAR(m.ShapeSL2.Top, m.ImageRoot.Top + 0.4 * m.ImageRoot.Height, 1);
+        EXPECT_EQ(m.ShapeSL2.Top + m.ShapeSL2.Height, m.ImageRoot.Top + m.ImageRoot.Height);
         // The extraction terms come with the pattern the shallower root zone extracts by, and its
         // explanation in their place on request.
         Go(m.SmaxButton);
