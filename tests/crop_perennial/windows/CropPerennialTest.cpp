@@ -27,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 
 using testing::HasSubstr;
 
@@ -525,6 +526,17 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
         ASSERT_TRUE(m.SpinCCxRoot.ClickUp());
         ASSERT_TRUE(m.SpinCCxRoot.ClickUp());
         EXPECT_NEAR(m.Work.c.SelfThinningShape, 0.45, 1e-9);
+        // Which is what the words beside the two halves of both shape spins say.
+        for (auto [spin, up, down] :
+             {std::tuple{&m.SpinCCxRoot, &m.LabelSpeedIncrease, &m.LabelSpeedDecrease},
+              std::tuple{&m.SpinCCxRootBis, &m.LabelSpeedIncreaseBis, &m.LabelSpeedDecreaseBis}}) {
+            EXPECT_EQ(up->Caption(), " increase");
+            EXPECT_EQ(down->Caption(), " decrease");
+            EXPECT_EQ(up->Left, down->Left);
+            EXPECT_GE(up->Left, spin->Left + spin->Width) << "beside the spin";
+            EXPECT_LT(up->Top + up->Height / 2, spin->Top + spin->Height / 2) << "by its up half";
+            EXPECT_GT(down->Top + down->Height / 2, spin->Top + spin->Height / 2) << "by its down half";
+        }
         ASSERT_TRUE(m.EditCCxRoot.Click());
         ASSERT_TRUE(m.EditCCxRoot.TypeText("3"));
         m.EditCCxRoot.Leave(); // the range message keeps the field
