@@ -333,9 +333,11 @@ TEST_F(PerennialStressSheets, WPOverTheCycleStraightLinesAndTheFertilitySwitch) 
         Go(m.RadioSFOff);
         ASSERT_TRUE(m.RadioSFON.Checked());
         ASSERT_TRUE(m.GroupBoxSF.Visible);
+        EXPECT_TRUE(m.CalibrationSFButton.Enabled) << "the calibrated level is shown";
         ASSERT_TRUE(m.RadioSFOff.Click());
         EXPECT_DOUBLE_EQ(m.Work.c.FertilityShapeCGC, 25.0);
         EXPECT_FALSE(m.GroupBoxSF.Visible);
+        EXPECT_FALSE(m.CalibrationSFButton.Enabled) << "nothing to calibrate without a response";
     });
 }
 
