@@ -127,10 +127,7 @@ void TCropDisplayBase::Wire() {
             ShowThresholdAdjustment();
         }
         if (p == &TabSheetStressTemp) TSPageControl.SetActivePage(&CropTempTabSheet);
-        if (p == &TabSheetSalinity) {
-            PageControlSaltResp.SetActivePage(&TabSheetSaltCC);
-            GroupBoxCCxSalt.Visible = false;
-        }
+        if (p == &TabSheetSalinity) PageControlSalt.SetActivePage(&TabSheetKs);
         if (p == &ProductionSheet) PageControlProduction.SetActivePage(&CWPtabsheet);
     };
     // The pop-up explanations: a button opens each, its close button hides it again.
@@ -265,6 +262,7 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
                          LangText("maturity ", "maturité "), LangText("end season ", "fin de saison ")};
     LabelMH1.SetCaption(end[perennial_ ? 3 : std::clamp(kind, 0, 3)]);
     LabelMH2.SetCaption(LabelMH1.Caption());
+    LabelMH3.SetCaption(LabelMH1.Caption());
     LabelMH4.SetCaption(LabelMH1.Caption() + " ");
     LabelMH6Copy.SetCaption(LabelMH1.Caption());
     LabelMH5.SetCaption(LabelMH1.Caption());

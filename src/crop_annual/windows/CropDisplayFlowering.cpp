@@ -81,6 +81,8 @@ void TCropDisplayBase::ShowFloweringAndExcessFruits() {
     const rep_Crop& c = Crop;
     LabelFlowering.SetCaption(N(c.DaysToFloweringStart, 6) + Days());
     LabelFlowerDuration.SetCaption(N(c.FloweringDays, 6) + LangText(" days ", " jours "));
+    LFlorTubLabel.SetCaption(" " + N(c.DaysToFloweringStart, 6) + " ");
+    LFloweringLabel.SetCaption(" " + N(c.FloweringDays, 6) + " ");
     GroupBoxExcess.Visible = c.PotentialFruitExcess != -9 && RadioAllParam.Checked();
     GroupBoxExcessBis.Visible = GroupBoxExcess.Visible; // the harvest index of the production page
     if (c.PotentialFruitExcess != -9) {

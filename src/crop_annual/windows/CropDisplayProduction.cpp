@@ -324,7 +324,8 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
             B = 0;
             c.HIBuildUpDays = 0;
         }
-        LabelYDuration.SetCaption(N(B, 6) + Days()); // the flowering page
+        LabelYDuration.SetCaption(N(B, 6) + Days());    // the flowering page
+        LMaturityLabel.SetCaption(" " + N(B, 6) + " "); // the calendar page
     }
     if (!c.CalendarDaysMode) RecomputeStageGDD();
     const int n = HarvestIndexAxisSteps(c.HIo);

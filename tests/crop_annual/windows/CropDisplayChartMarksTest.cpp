@@ -239,6 +239,7 @@ TEST_F(CropDisplayChartMarks, TheColdStressChartIsDatedInBothLanguages) {
             ASSERT_TRUE(d.PanelColdStressTr.Visible);
             ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetStressTemp.PageIndex()));
             ASSERT_TRUE(d.TSPageControl.SelectTab(d.TranspTabSheet.PageIndex()));
+            ASSERT_TRUE(d.PageControlTempTranspiration.SelectTab(d.TabSheetColdStressTransp.PageIndex()));
             // The temperature record first, then the cycle.
             EXPECT_EQ(d.LabelTemp1bis.Caption(), d.LabelTemp1.Caption());
             EXPECT_EQ(d.LabelTempNbis.Caption(), d.LabelTempN.Caption());
