@@ -597,6 +597,9 @@ public:
     ui::Label LabelHIincr2{&CombinedHITabSheet, "LabelHIincr2"}; // the stress before it raises HI
     // Beside the two effects during yield formation: an arrow up (leaf expansion raises HI), an arrow
     // down (stomatal closure lowers it), or a cross for an effect not considered.
+    // Beside the stress before flowering: an arrow up when it raises HI at all, else a cross.
+    ui::Image ImageAB{&CombinedHITabSheet, "ImageAB"};
+    ui::Image ImageXB{&CombinedHITabSheet, "ImageXB"};
     ui::Image ImageAA1{&CombinedHITabSheet, "ImageAA1"};
     ui::Image ImageXA1{&CombinedHITabSheet, "ImageXA1"};
     ui::Image ImageAA2{&CombinedHITabSheet, "ImageAA2"};

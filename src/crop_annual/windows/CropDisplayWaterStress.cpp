@@ -183,8 +183,15 @@ void TCropDisplayBase::LayoutWaterStress() {
     Title(CombinedHITabSheet, 16, 160, "by water stress before", "par stress hydrique avant");
     LabelHIincr2.SetBounds(300, 160, 0, 0);
     // The pictures of the effects, drawn once: each row shows one of its two.
-    for (auto [image, top] : {std::pair{&ImageAA1, 68}, {&ImageXA1, 68}, {&ImageAA2, 96}, {&ImageXA2, 96}})
+    for (auto [image, top] : {std::pair{&ImageAB, 12},
+                              {&ImageXB, 12},
+                              {&ImageAA1, 68},
+                              {&ImageXA1, 68},
+                              {&ImageAA2, 96},
+                              {&ImageXA2, 96}})
         image->SetBounds(612, top, 20, 20);
+    crop_plots::DrawEffectArrow(ImageAB, true, ui::clGreen);
+    crop_plots::DrawNotConsideredCross(ImageXB);
     crop_plots::DrawEffectArrow(ImageAA1, true, ui::clGreen);
     crop_plots::DrawEffectArrow(ImageAA2, false, ui::clRed);
     crop_plots::DrawNotConsideredCross(ImageXA1);
@@ -282,6 +289,8 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     const int inc = c.HIIncreaseBeforeFlowering;
     LabelHIIncrease.SetCaption(HIIncreaseClass(inc));
     LabelCB.SetCaption(HIIncreaseFramed(inc));
+    ImageXB.Visible = inc <= 0;
+    ImageAB.Visible = !ImageXB.Visible;
     LabelHIadd.SetCaption(N(inc) + " %");
     HIadjLabel.SetCaption(rt::FormatReal(c.HIo * (1 + inc / 100.0), 3, 0) + " %");
     const double r = HIIncreaseRange(inc);

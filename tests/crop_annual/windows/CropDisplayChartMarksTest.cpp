@@ -301,6 +301,9 @@ TEST_F(CropDisplayChartMarks, TheIncreaseBeforeFloweringStandsOnItsScaleOfTwenty
             // The range starts where its bar starts, and its caption ends before both.
             EXPECT_EQ(d.ShapeRange.Left, d.ShapeRini.Left);
             EXPECT_LE(d.LabelRini.Left + d.LabelRini.Width, d.ShapeRini.Left - 5);
+            // The overview's arrow for an increase, its cross for none.
+            EXPECT_EQ(d.ImageAB.Visible, increase > 0);
+            EXPECT_EQ(d.ImageXB.Visible, increase == 0);
         });
     }
 }
@@ -313,7 +316,8 @@ TEST_F(CropDisplayChartMarks, EachEffectDuringYieldFormationHasItsArrowOrACross)
         EXPECT_TRUE(d.ImageXA1.Visible);
         EXPECT_TRUE(d.ImageAA2.Visible);
         EXPECT_FALSE(d.ImageXA2.Visible);
-        for (const ui::Image* image : {&d.ImageAA1, &d.ImageXA1, &d.ImageAA2, &d.ImageXA2})
+        for (const ui::Image* image :
+             {&d.ImageAB, &d.ImageXB, &d.ImageAA1, &d.ImageXA1, &d.ImageAA2, &d.ImageXA2})
             EXPECT_FALSE(image->Picture.Ops.empty()) << image->Name;
         // HIo and its name stand level with its line on the chart's scale.
         const int middle = d.ShapeHIo.Top + d.ShapeHIo.Height / 2;
