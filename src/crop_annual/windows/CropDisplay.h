@@ -378,6 +378,9 @@ public:
     ui::Image ChartWPCO2{&PanelCO2, "ChartWPCO2"};
     ui::Shape ShapeRefCO2{&PanelCO2, "ShapeRefCO2"};
     ui::Label LabelProd13{&PanelCO2, "LabelProd13"}; // names the reference line
+    // The legend of the crop's own line: how far it profits from the CO2 (crops of low WP* only).
+    ui::Shape ShapePerf1{&PanelCO2, "ShapePerf1"};
+    ui::Label LabelPerf{&PanelCO2, "LabelPerf"};
     ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
     ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
     ui::Label Labelppm4{&PanelCO2, "Labelppm4"};

@@ -76,6 +76,9 @@ void TCropDisplayBase::LayoutProduction() {
     LabelProd13.SetBounds(14, 24, 0, 0);
     LabelProd13.Font.Color = ui::clRed;
     Say(LabelProd13, " reference (369.41 ppm)", " référence (369.41 ppm)");
+    ShapePerf1.SetBounds(262, 10, 24, 5);
+    Mark(ShapePerf1, ui::clNavy);
+    LabelPerf.SetBounds(292, 4, 0, 0);
     Labelppm1.SetBounds(50, 274, 0, 0);
     Labelppm4.SetBounds(370, 274, 0, 0);
     ComboBoxCO2max.SetBounds(10, 296, 120, 22);
@@ -273,9 +276,10 @@ void TCropDisplayBase::ShowProductionParameters() {
     LabelWPyPr.SetCaption(" " + rt::Trim(rt::FormatInt(c.WPYieldFormation, 6)) +
                           LangText(" % of WP* ", " % de WP* "));
     GroupBoxWPy.Visible = c.WPYieldFormation < 100;
-    LabelWPadapted.SetCaption(rt::Trim(rt::FormatInt(c.CO2SinkStrength, 6)) +
-                              LangText(" % sink strength", " % force puits"));
-    AdaptedBox.Visible = c.WPStar < 35;
+    const std::string sink = rt::Trim(rt::FormatInt(c.CO2SinkStrength, 6));
+    LabelWPadapted.SetCaption(sink + " %");
+    LabelPerf.SetCaption("- " + sink + LangText(" % sink strength", " % force puits"));
+    AdaptedBox.Visible = ShapePerf1.Visible = LabelPerf.Visible = c.WPStar < 35;
     ComboBoxCO2max.SetItemIndex(0);
     Guarded([this] { ShowCropWaterProductivity(); });
     RadioTrB.SetChecked(true);

@@ -1040,3 +1040,29 @@ TEST_F(CropDisplay, TheCalendarOfAForageCropAndOfAConstantRootZone) {
 }
 
 } // namespace
+
+namespace {
+
+// Only a crop of low WP* shows how far it profits from a higher CO2 concentration.
+TEST_F(CropDisplay, TheSinkStrengthShowsForCropsOfLowWPOnly) {
+    UseCrop("Generic.CRO");
+    Crop.CO2SinkStrength = 50;
+    for (double wp : {34.9, 35.0}) {
+        Crop.WPStar = wp;
+        Look("DisplayCropForm", [wp](TCropDisplayBase& d) {
+            SCOPED_TRACE(wp);
+            const bool low = wp < 35;
+            EXPECT_EQ(d.AdaptedBox.Visible, low);
+            EXPECT_EQ(d.LabelPerf.Visible, low);
+            EXPECT_EQ(d.ShapePerf1.Visible, low);
+            EXPECT_EQ(d.LabelWPadapted.Caption(), "50 %");
+            EXPECT_EQ(d.LabelPerf.Caption(), "- 50 % sink strength");
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            ASSERT_TRUE(d.CropPages.SelectTab(d.ProductionSheet.PageIndex()));
+            ASSERT_TRUE(d.RadioWPCO2.Click());
+            test::ExpectUsableLayout(d.PanelCO2, "CO2 panel");
+        });
+    }
+}
+
+} // namespace
