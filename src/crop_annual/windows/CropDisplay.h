@@ -403,8 +403,11 @@ public:
     ui::Shape ShapeLagPhase2{&HItabSheet, "ShapeLagPhase2"};
     ui::Shape ShapeLineLagPhase{&HItabSheet, "ShapeLineLagPhase"};
     ui::Label LabelLagPhase{&HItabSheet, "LabelLagPhase"};
+    // The HI axis in quarters of its top.
     ui::Label LabelHI4{&HItabSheet, "LabelHI4"};
+    ui::Label LabelHI3{&HItabSheet, "LabelHI3"};
     ui::Label LabelHI2{&HItabSheet, "LabelHI2"};
+    ui::Label LabelHI1{&HItabSheet, "LabelHI1"};
     // The excess of potential fruits bounds the build-up shown here, as on the flowering page.
     ui::GroupBox GroupBoxExcessBis{&HItabSheet, "GroupBoxExcessBis"};
     ui::Label LabelExcessBis{&GroupBoxExcessBis, "LabelExcessBis"};

@@ -96,8 +96,11 @@ void TCropDisplayBase::LayoutProduction() {
     LabelHIWarning.Font.Color = ui::clRed;
     Say(LabelHIWarning, "WARNING:", "ATTENTION:");
     LabelHIfinal.SetBounds(120, 70, 0, 0);
+    // Each quarter level with its height on the chart below (the top one at the chart's top edge).
     LabelHI4.SetBounds(16, 100, 0, 0);
-    LabelHI2.SetBounds(16, 230, 0, 0);
+    LabelHI3.SetBounds(16, 167, 0, 0);
+    LabelHI2.SetBounds(16, 242, 0, 0);
+    LabelHI1.SetBounds(16, 317, 0, 0);
     ChartHI.SetBounds(80, 100, 830, 300);
     // The ends of the build-up under the chart, clear of the marks of the lag phase.
     LabelHIini.SetBounds(80, 416, 0, 0);
@@ -333,7 +336,9 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     }
     if (!c.CalendarDaysMode) RecomputeStageGDD();
     const int n = HarvestIndexAxisSteps(c.HIo);
+    LabelHI1.SetCaption(rt::FormatInt(5 * n, 5) + " %");
     LabelHI2.SetCaption(rt::FormatInt(10 * n, 5) + " %");
+    LabelHI3.SetCaption(rt::FormatInt(15 * n, 5) + " %");
     LabelHI4.SetCaption(rt::FormatInt(20 * n, 5) + " %");
     Simulation.ReachableHI = c.HIo;
     rep_EffectStress none;

@@ -1066,3 +1066,33 @@ TEST_F(CropDisplay, TheSinkStrengthShowsForCropsOfLowWPOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// The HI axis is the smallest multiple of 20 % that holds HIo, written in its quarters.
+TEST_F(CropDisplay, TheHarvestIndexAxisHoldsHIoInQuarters) {
+    struct Case {
+        int HIo;
+        const char *Q1, *Q2, *Q3, *Q4;
+    };
+    const Case cases[] = {{40, "   10 %", "   20 %", "   30 %", "   40 %"},
+                          {41, "   15 %", "   30 %", "   45 %", "   60 %"}};
+    UseCrop("Generic.CRO");
+    for (const Case& k : cases) {
+        Crop.HIo = k.HIo;
+        Look("DisplayCropForm", [&k](TCropDisplayBase& d) {
+            SCOPED_TRACE(k.HIo);
+            EXPECT_EQ(d.LabelHI1.Caption(), k.Q1);
+            EXPECT_EQ(d.LabelHI2.Caption(), k.Q2);
+            EXPECT_EQ(d.LabelHI3.Caption(), k.Q3);
+            EXPECT_EQ(d.LabelHI4.Caption(), k.Q4);
+            // Top to bottom, each beside the chart.
+            EXPECT_LT(d.LabelHI4.Top, d.LabelHI3.Top);
+            EXPECT_LT(d.LabelHI3.Top, d.LabelHI2.Top);
+            EXPECT_LT(d.LabelHI2.Top, d.LabelHI1.Top);
+            EXPECT_LT(d.LabelHI1.Top, d.ChartHI.Top + d.ChartHI.Height);
+        });
+    }
+}
+
+} // namespace
