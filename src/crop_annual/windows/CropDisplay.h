@@ -398,6 +398,7 @@ public:
     ui::Label LabelEndCycle{&HItabSheet, "LabelEndCycle"};
     // The reference HI across the chart, when the build-up cannot reach it.
     ui::Shape ShapeHI{&HItabSheet, "ShapeHI"};
+    ui::Label LabelHIref{&HItabSheet, "LabelHIref"}; // names that line
     // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
     ui::Shape ShapeLagPhase1{&HItabSheet, "ShapeLagPhase1"};
     ui::Shape ShapeLagPhase2{&HItabSheet, "ShapeLagPhase2"};

@@ -69,7 +69,7 @@ void TCropDisplayBase::ShowSpecificParametersOnly() {
     SheetBiomassAffected.SetCaption(LangText(" Fertility stress  ", "Stress de fertilité "));
     GroupBoxExcess.Visible = false;
     GroupBoxExcessBis.Visible = false;
-    ShapeHI.Visible = false;
+    ShapeHI.Visible = LabelHIref.Visible = false;
     LabelZrN.Visible = false;
     for (ui::Control* c : {static_cast<ui::Control*>(&ZminPanel), static_cast<ui::Control*>(&ZminButton),
                            static_cast<ui::Control*>(&ShapePanel),

@@ -109,6 +109,7 @@ void TCropDisplayBase::LayoutProduction() {
     LabelEndCycle.SetBounds(710, 416, 200, 14);
     ShapeHI.SetBounds(ChartHI.Left, ChartHI.Top, ChartHI.Width, 2);
     Mark(ShapeHI, ui::clRed);
+    LabelHIref.Font.Color = ui::clRed;
     ShapeLagPhase1.SetBounds(80, 404, 1, 8);
     Mark(ShapeLagPhase1, ui::clRed);
     ShapeLagPhase2.SetBounds(80, 404, 1, 8);
@@ -365,6 +366,10 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     LabelHIfinal.Visible = short_;
     ShapeHI.Top = ChartHI.Top + std::clamp(RoundInt((1.0 - c.HIo / (20.0 * n)) * ChartHI.Height) - 1, 0,
                                            ChartHI.Height - ShapeHI.Height);
+    // The reference HI over its line at the chart's right end, where the build-up falls short of it.
+    LabelHIref.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)) + " %");
+    LabelHIref.Left = ChartHI.Left + ChartHI.Width - LabelHIref.Width - 4;
+    LabelHIref.Top = std::max(ChartHI.Top + 1, ShapeHI.Top - LabelHIref.Height - 1);
     ShowHIShortfall();
     if (short_)
         LabelHIfinal.SetCaption(
@@ -395,6 +400,7 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
 
 void TCropDisplayBase::ShowHIShortfall() {
     ShapeHI.Visible = LabelHIfinal.Visible && RadioAllParam.Checked() && (!perennial_ || DisplaySeason <= 1);
+    LabelHIref.Visible = ShapeHI.Visible;
 }
 
 void TCropDisplayBase::FillDryMatter() {

@@ -114,9 +114,14 @@ TEST_F(CropDisplayChartMarks, TheStartOfTheCanopyTheDropOfWPAndTheHIShortfall) {
             }
             EXPECT_EQ(d.LabelHIfinal.Visible, k.HIshort);
             EXPECT_EQ(d.ShapeHI.Visible, k.HIshort);
+            EXPECT_EQ(d.LabelHIref.Visible, k.HIshort);
             if (k.HIshort) {
+                // The line is named with HIo just over it.
+                EXPECT_EQ(d.LabelHIref.Caption(), " " + rt::IntToStr(Crop.HIo) + " %");
+                EXPECT_EQ(d.LabelHIref.Top + d.LabelHIref.Height + 1, d.ShapeHI.Top);
                 ASSERT_TRUE(d.RadioSpecificParam.Click());
                 EXPECT_FALSE(d.ShapeHI.Visible);
+                EXPECT_FALSE(d.LabelHIref.Visible);
                 ASSERT_TRUE(d.RadioAllParam.Click());
                 EXPECT_TRUE(d.ShapeHI.Visible) << "the full set shows it again";
             }
