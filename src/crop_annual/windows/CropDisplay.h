@@ -770,9 +770,16 @@ public:
     ui::Label LWPOut{&TabSheetWP, "LWPOut"};
     ui::Label LWP{&TabSheetWP, "LWP"}; // without the stress
     ui::Image ImageWPSF{&TabSheetWP, "ImageWPSF"};
+    // Which line is which: without the stress, and under the stress level chosen, each with its WP.
+    ui::Shape ShapeWPLegendNs{&TabSheetWP, "ShapeWPLegendNs"};
+    ui::Label LWP2{&TabSheetWP, "LWP2"};
+    ui::Shape ShapeWPLegendSF{&TabSheetWP, "ShapeWPLegendSF"};
+    ui::Label LabelFertClass2{&TabSheetWP, "LabelFertClass2"};
+    ui::Label LWPOut2{&TabSheetWP, "LWPOut2"};
     ui::TabSheet TabSheetB{&SFPageControl, "TabSheetB"};
     ui::Gauge GaugeB{&TabSheetB, "GaugeB"};
     ui::Label LabelStressLevel{&TabSheetB, "LabelStressLevel"};
+    ui::Label LabelFertClass3{&TabSheetB, "LabelFertClass3"}; // the stress level it is for
     ui::Label LabelDropB{&TabSheetB, "LabelDropB"};
     ui::TabSheet TabSheetRelation{&SFPageControl, "TabSheetRelation"};
     ui::Image ImageRelationship{&TabSheetRelation, "ImageRelationship"};

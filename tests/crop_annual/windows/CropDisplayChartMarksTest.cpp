@@ -351,6 +351,15 @@ TEST_F(CropDisplayChartMarks, TheFertilityPageShowsTheLevelAndTheUnstressedValue
         EXPECT_EQ(d.LCGC.Caption(), rt::Trim(rt::FormatReal(100 * Crop.CGC, 10, 2)) + " %/day");
         EXPECT_EQ(d.LWP.Caption(), rt::Trim(rt::FormatReal(Crop.WPStar, 5, 1)) + " g/m2");
         EXPECT_FALSE(d.LabelGDDCD.Visible) << "a crop in calendar days";
+        // The legend of the WP chart and the biomass name the level chosen; the stressed WP ends lower.
+        EXPECT_EQ(d.LabelFertClass2.Caption(), "Mild stress");
+        EXPECT_EQ(d.LabelFertClass3.Caption(), "Mild stress");
+        EXPECT_EQ(d.LWP2.Caption(), d.LWP.Caption());
+        EXPECT_EQ(d.LWPOut.Caption(), "WP(adj) = " + d.LWPOut2.Caption());
+        EXPECT_THAT(d.LWPOut2.Caption(),
+                    testing::StartsWith(" from " + rt::Trim(rt::FormatReal(Crop.WPStar, 5, 1)) + " to "));
+        ASSERT_TRUE(d.SFPageControl.SelectTab(d.TabSheetWP.PageIndex()));
+        test::ExpectUsableLayout(d.TabSheetWP, "WP page of the fertility stress");
     });
 }
 
