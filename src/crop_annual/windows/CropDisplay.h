@@ -174,6 +174,7 @@ public:
     ui::Label LabelFlowerDuration{&TabSheetFlower, "LabelFlowerDuration"};
     ui::Label GDDFlorTubLab{&TabSheetFlower, "GDDFlorTubLab"};
     ui::Label GDDFlorDurationLab{&TabSheetFlower, "GDDFlorDurationLab"};
+    ui::Label NoGDDLabelbis{&TabSheetFlower, "NoGDDLabelbis"}; // where the degree-days stand in calendar mode
     ui::GroupBox GroupBoxExcess{&TabSheetFlower, "GroupBoxExcess"};
     ui::Label LabelExcess{&GroupBoxExcess, "LabelExcess"};
     ui::Label LabelfExcess{&GroupBoxExcess, "LabelfExcess"};

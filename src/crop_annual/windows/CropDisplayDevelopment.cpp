@@ -191,6 +191,7 @@ void TCropDisplayBase::ShowDevelopmentMode() {
     LabelGDDCDC.Visible = gdd;
     LabelUnit.Visible = gdd;
     NoGDDLabel.Visible = !gdd;
+    NoGDDLabelbis.Visible = NoGDDLabel.Visible;
     const bool yield =
         !perennial_ && (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber);
     GDDFlorTubLab.Visible = gdd && yield;

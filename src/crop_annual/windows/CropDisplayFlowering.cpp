@@ -18,6 +18,9 @@ void TCropDisplayBase::LayoutFlowering() {
     Row(TabSheetFlower, 16, "Time to flowering (or start of yield formation):",
         "Temps jusqu'à la floraison (ou début de la formation):", LabelFlowering, 420);
     GDDFlorTubLab.SetBounds(560, 16, 0, 0);
+    NoGDDLabelbis.SetBounds(560, 16, 0, 0);
+    NoGDDLabelbis.Font.Color = ui::clGray;
+    Say(NoGDDLabelbis, "(no degree-days in calendar mode)", "(pas de degrés-jours en jours calendaires)");
     Row(TabSheetFlower, 40, "Duration of flowering:", "Durée de la floraison:", LabelFlowerDuration, 420);
     GDDFlorDurationLab.SetBounds(560, 40, 0, 0);
     Row(TabSheetFlower, 64,

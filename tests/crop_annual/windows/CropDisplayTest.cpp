@@ -1096,3 +1096,23 @@ TEST_F(CropDisplay, TheHarvestIndexAxisHoldsHIoInQuarters) {
 }
 
 } // namespace
+
+namespace {
+
+// In calendar mode the degree-day columns of the canopy and flowering pages say why they are empty.
+TEST_F(CropDisplay, TheDegreeDayColumnsSayWhenTheCropCountsCalendarDays) {
+    for (const char* file : {"Generic.CRO", "GenericGDD.CRO"}) {
+        UseCrop(file);
+        const bool calendar = Crop.CalendarDaysMode;
+        Look("DisplayCropForm", [calendar](TCropDisplayBase& d) {
+            SCOPED_TRACE(calendar ? "calendar days" : "degree-days");
+            for (const ui::Label* note : {&d.NoGDDLabel, &d.NoGDDLabelbis})
+                EXPECT_EQ(note->Visible, calendar) << note->Name;
+            for (const ui::Label* gdd : {&d.GDDGerminationLab, &d.GDDHarvestLab, &d.GDDFlorTubLab,
+                                         &d.GDDFlorDurationLab, &d.GDDMaturityLab, &d.LabelUnit})
+                EXPECT_EQ(gdd->Visible, !calendar) << gdd->Name;
+        });
+    }
+}
+
+} // namespace
