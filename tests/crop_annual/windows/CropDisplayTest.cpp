@@ -1019,6 +1019,21 @@ TEST_F(CropDisplay, TheCalendarOfAForageCropAndOfAConstantRootZone) {
         EXPECT_TRUE(d.PanelCtZrbis.Visible);
         EXPECT_EQ(d.PanelCtZrbis.Top + 3, d.LabelCalendarZr.Top);
     });
+    // A root or tuber crop starts its yield formation where a fruit crop flowers, and has no flowering to
+    // last: the end of the build-up follows on the next row.
+    UseCrop("Generic.CRO");
+    Crop.CropKind = CropKindRootTuber;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_FALSE(d.LabelFlor.Visible);
+        EXPECT_TRUE(d.LabelTub.Visible);
+        EXPECT_FALSE(d.LabelLFlo.Visible);
+        EXPECT_FALSE(d.EndFloDateLabel.Visible);
+        EXPECT_EQ(d.LabelTub.Top, d.LabelMH3.Top + 24);
+        EXPECT_EQ(d.LabelTub.Top, d.FlorTubLabel.Top);
+        EXPECT_EQ(d.LabelLYield.Top, d.LabelTub.Top + 24);
+        EXPECT_FALSE(d.LabelTubFlorDot.Caption().empty());
+        test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page of a root crop");
+    });
     UseCrop("Generic.CRO");
     Crop.CropKind = CropKindForage;
     Crop.PlantingMethod = PlantingRegrowth;
