@@ -294,6 +294,7 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
                                                                   &ShapeLagPhase1, &ShapeLagPhase2})
             m->Visible = true;
         BeforeFlorTabSheet.SetCaption(LangText(" Before flowering  ", " Avant floraison "));
+        LabelCBTitle.SetCaption(LangText("Before flowering:", "Avant floraison:"));
         break;
     case CropKindRootTuber:
         TabSheetFlower.TabVisible = true;
@@ -303,6 +304,8 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
         HISheet.TabVisible = true;
         BeforeFlorTabSheet.SetCaption(
             LangText(" Before start yield formation  ", " Avant début formation de rendement "));
+        LabelCBTitle.SetCaption(
+            LangText("Before start of yield formation:", "Avant début formation rendement:"));
         break;
     default:
         break;

@@ -595,8 +595,13 @@ public:
     ui::Image ChartFlowering{&DuringFlorTabSheet, "ChartFlowering"};
     ui::Shape ShapePotVeg{&DuringFlorTabSheet, "ShapePotVeg"};
     ui::TabSheet CombinedHITabSheet{&HIPageControl, "CombinedHITabSheet"};
+    ui::Label LabelCBTitle{&CombinedHITabSheet, "LabelCBTitle"}; // before flowering or yield formation
     ui::Label LabelCB{&CombinedHITabSheet, "LabelCB"};
+    // The pollination row, for crops that flower only: its title, class and an arrow down (failed
+    // pollination lowers HI).
+    ui::Label LabelPol1{&CombinedHITabSheet, "LabelPol1"};
     ui::Label LabelCP{&CombinedHITabSheet, "LabelCP"};
+    ui::Image ImageAD{&CombinedHITabSheet, "ImageAD"};
     ui::Label LabelCAP{&CombinedHITabSheet, "LabelCAP"};
     ui::Label LabelCAM{&CombinedHITabSheet, "LabelCAM"};
     ui::Label LabelClassHIleaf{&CombinedHITabSheet, "LabelClassHIleaf"};

@@ -313,6 +313,22 @@ TEST_F(CropDisplayChartMarks, TheIncreaseBeforeFloweringStandsOnItsScaleOfTwenty
     }
 }
 
+// Only a crop that flowers has a pollination row in the overview; the first row names the moment the
+// stress before it counts up to.
+TEST_F(CropDisplayChartMarks, TheOverviewHasAPollinationRowForCropsThatFlower) {
+    for (int kind : {CropKindFruitGrain, CropKindRootTuber}) {
+        Crop.CropKind = kind;
+        Look([kind](TCropDisplayBase& d) {
+            const bool flowers = kind == CropKindFruitGrain;
+            EXPECT_EQ(d.LabelCBTitle.Caption(),
+                      flowers ? "Before flowering:" : "Before start of yield formation:");
+            for (const ui::Control* c :
+                 std::initializer_list<const ui::Control*>{&d.LabelPol1, &d.LabelCP, &d.ImageAD})
+                EXPECT_EQ(c->Visible, flowers) << c->Name;
+        });
+    }
+}
+
 TEST_F(CropDisplayChartMarks, EachEffectDuringYieldFormationHasItsArrowOrACross) {
     Crop.HIRestrictedGrowthCoeff = -9;
     Crop.HIStomatalClosureCoeff = 5;
@@ -322,7 +338,7 @@ TEST_F(CropDisplayChartMarks, EachEffectDuringYieldFormationHasItsArrowOrACross)
         EXPECT_TRUE(d.ImageAA2.Visible);
         EXPECT_FALSE(d.ImageXA2.Visible);
         for (const ui::Image* image :
-             {&d.ImageAB, &d.ImageXB, &d.ImageAA1, &d.ImageXA1, &d.ImageAA2, &d.ImageXA2})
+             {&d.ImageAB, &d.ImageXB, &d.ImageAD, &d.ImageAA1, &d.ImageXA1, &d.ImageAA2, &d.ImageXA2})
             EXPECT_FALSE(image->Picture.Ops.empty()) << image->Name;
         // HIo and its name stand level with its line on the chart's scale.
         const int middle = d.ShapeHIo.Top + d.ShapeHIo.Height / 2;
