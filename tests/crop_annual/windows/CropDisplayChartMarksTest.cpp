@@ -316,17 +316,22 @@ TEST_F(CropDisplayChartMarks, TheIncreaseBeforeFloweringStandsOnItsScaleOfTwenty
 // Only a crop that flowers has a pollination row in the overview; the first row names the moment the
 // stress before it counts up to.
 TEST_F(CropDisplayChartMarks, TheOverviewHasAPollinationRowForCropsThatFlower) {
-    for (int kind : {CropKindFruitGrain, CropKindRootTuber}) {
-        Crop.CropKind = kind;
-        Look([kind](TCropDisplayBase& d) {
-            const bool flowers = kind == CropKindFruitGrain;
-            EXPECT_EQ(d.LabelCBTitle.Caption(),
-                      flowers ? "Before flowering:" : "Before start of yield formation:");
-            for (const ui::Control* c :
-                 std::initializer_list<const ui::Control*>{&d.LabelPol1, &d.LabelCP, &d.ImageAD})
-                EXPECT_EQ(c->Visible, flowers) << c->Name;
-        });
-    }
+    for (int language : {0, 1})
+        for (int kind : {CropKindFruitGrain, CropKindRootTuber}) {
+            Language = language;
+            Crop.CropKind = kind;
+            Look([kind, language](TCropDisplayBase& d) {
+                const bool flowers = kind == CropKindFruitGrain;
+                if (language == 0) {
+                    EXPECT_EQ(d.LabelCBTitle.Caption(),
+                              flowers ? "Before flowering:" : "Before start of yield formation:");
+                }
+                for (const ui::Control* c :
+                     std::initializer_list<const ui::Control*>{&d.LabelPol1, &d.LabelCP, &d.ImageAD})
+                    EXPECT_EQ(c->Visible, flowers) << c->Name;
+                test::ExpectUsableLayout(d.CombinedHITabSheet, "overview");
+            });
+        }
 }
 
 TEST_F(CropDisplayChartMarks, EachEffectDuringYieldFormationHasItsArrowOrACross) {
