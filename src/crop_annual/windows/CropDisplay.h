@@ -486,6 +486,7 @@ public:
     ui::Label LabelAssimPeriod{&TransferPanel, "LabelAssimPeriod"};
     ui::Label LabelDayTransfer{&TransferPanel, "LabelDayTransfer"};
     ui::Label LabelDayN{&TransferPanel, "LabelDayN"};
+    ui::Label LabelDay1{&TransferPanel, "LabelDay1"}; // the season the storage ends
     ui::Label LabelStoredEnd{&TransferPanel, "LabelStoredEnd"};
     ui::Label LabelAssimMobilized{&TransferPanel, "LabelAssimMobilized"};
     ui::Label LabelAssimTot{&TransferPanel, "LabelAssimTot"};

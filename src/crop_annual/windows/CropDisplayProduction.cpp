@@ -230,6 +230,8 @@ void TCropDisplayBase::LayoutProduction() {
     Row(TransferPanel, 36, "Storage from:", "Stockage du:", LabelDayTransfer, 330);
     Title(TransferPanel, 520, 36, "to", "au");
     LabelDayN.SetBounds(560, 36, 0, 0);
+    Title(TransferPanel, 460, 60, "Season from:", "Saison du:");
+    LabelDay1.SetBounds(560, 60, 0, 0);
     Row(TransferPanel, 60, "Stored on the last day:", "Stocké le dernier jour:", LabelStoredEnd, 330);
     Row(TransferPanel, 84,
         "Mobilized in the next season:", "Mobilisé la saison suivante:", LabelAssimMobilized, 330);
@@ -554,6 +556,7 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelDaysStorage.SetCaption(" " + N(P) + LangText(" days ", " jours "));
     LabelAssimPeriod.SetCaption(" " + R(c.DaysToMaturity > 0 ? 100.0 * P / c.DaysToMaturity : 0, 6, 0) +
                                 LangText(" % of crop cycle", " % du cycle"));
+    LabelDay1.SetCaption(DayNumberToText(D1));
     LabelDayN.SetCaption(DayNumberToText(DN));
     LabelDayTransfer.SetCaption(DayNumberToText(DN - P + 1));
     LabelStoredEnd.SetCaption(N(t.StoredPercent, 6) + " %");

@@ -289,6 +289,11 @@ TEST_F(CropDisplay, TheTransferPageColoursTheFlowsThatCarryAssimilates) {
             EXPECT_EQ(d.ImageNotOUT.Visible, !k.In);
             EXPECT_EQ(d.ImageMobilized.Visible, k.Out);
             EXPECT_EQ(d.ImageNotIN.Visible, !k.Out);
+            // The storage ends with the season: its first day, and the last of both.
+            const int D1 = Crop.FirstCropDay, DN = D1 + Crop.DaysToMaturity - 1;
+            EXPECT_EQ(d.LabelDay1.Caption(), DayNumberToText(D1));
+            EXPECT_EQ(d.LabelDayN.Caption(), DayNumberToText(DN));
+            EXPECT_EQ(d.LabelDayTransfer.Caption(), DayNumberToText(DN - k.Days + 1));
         });
     }
 }
