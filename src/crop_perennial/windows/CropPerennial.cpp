@@ -164,7 +164,7 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     BuildHarvestIndexSheet();
     BuildPerennialNotes();
 
-    GroupBoxGPCalendar.SetBounds(12, LabelStageDates.Top + LabelStageDates.Height - 12, 440, 116);
+    GroupBoxGPCalendar.SetBounds(12, LabelStageDates.Top + LabelStageDates.Height + 4, 440, 116);
     UpdateButtonGP.SetBounds(10, 40, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     DisplayButtonGP.SetBounds(10, 76, 130, 28);
