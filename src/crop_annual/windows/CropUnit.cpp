@@ -202,6 +202,10 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     }
     newShowing_ = false;
     gddVariationPlotted_ = false;
+    // Each crop's preview starts between its own thresholds, in the first soil horizon.
+    previewECe_ = -9.9;
+    ComboBoxLayer.SetItemIndex(0);
+    CloseSalinityPanels();
     SmaxPanel.Visible = SmaxPanelAdj.Visible = AgeingPanel.Visible = false;
     ShowAdjustedPatternText(false);
     CropFormActivating = true;

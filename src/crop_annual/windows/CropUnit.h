@@ -369,46 +369,90 @@ public:
     ui::Label LabelCV3{&GroupBoxCVgdd, "LabelCV3"};
     ui::Image ImageMonths{&GroupBoxCVgdd, "ImageMonths"}; // the months of the cycle in green
     ui::Label LabelCVNote{&GroupBoxCVgdd, "LabelCVNote"};
-    ui::GroupBox GroupBoxSaltPreview{&TabSheetSalinity, "GroupBoxSaltPreview"};
-    ui::Label LabelECe{&GroupBoxSaltPreview, "LabelECe"};
-    ui::Edit EditECe{&GroupBoxSaltPreview, "EditECe"}; // not stored: the soil salinity to preview
-    ui::SpinButton SpinECe{&GroupBoxSaltPreview, "SpinECe"};
-    ui::Label LabelECeUnit{&GroupBoxSaltPreview, "LabelECeUnit"};
-    ui::Label LabelSaltStress{&GroupBoxSaltPreview, "LabelSaltStress"};
-    ui::Gauge GaugeSaltStress{&GroupBoxSaltPreview, "GaugeSaltStress"};
-    ui::Label LabelCCxRed{&GroupBoxSaltPreview, "LabelCCxRed"};
-    ui::Label LabelSaltNote{&GroupBoxSaltPreview, "LabelSaltNote"};
-    ui::Label LabelSaltChart{&GroupBoxSaltPreview, "LabelSaltChart"};
-    ui::Image ImageSalt{&GroupBoxSaltPreview, "ImageSalt"}; // Ks against ECe
-    // The scale of ImageSalt at 10, 20, ... 50 dS/m (those beyond its top hidden).
-    ui::Shape ShapeEC10{&GroupBoxSaltPreview, "ShapeEC10"};
-    ui::Shape ShapeEC20{&GroupBoxSaltPreview, "ShapeEC20"};
-    ui::Shape ShapeEC30{&GroupBoxSaltPreview, "ShapeEC30"};
-    ui::Shape ShapeEC40{&GroupBoxSaltPreview, "ShapeEC40"};
-    ui::Shape ShapeEC50{&GroupBoxSaltPreview, "ShapeEC50"};
-    ui::Label LabelEC10{&GroupBoxSaltPreview, "LabelEC10"};
-    ui::Label LabelEC20{&GroupBoxSaltPreview, "LabelEC20"};
-    ui::Label LabelEC30{&GroupBoxSaltPreview, "LabelEC30"};
-    ui::Label LabelEC40{&GroupBoxSaltPreview, "LabelEC40"};
-    ui::Label LabelEC50{&GroupBoxSaltPreview, "LabelEC50"};
+    // Salinity: the switch, then two pages: the crop's tolerance, and its response at a soil salinity
+    // the user chooses (canopy cover, and stomata in the water of a soil horizon).
+    ui::RadioButton RadioSaltOff{&TabSheetSalinity, "RadioSaltOff"};
+    ui::RadioButton RadioSaltON{&TabSheetSalinity, "RadioSaltON"};
+    ui::Label LabelSaltNote{&TabSheetSalinity, "LabelSaltNote"};
+    ui::Panel PanelSalt{&TabSheetSalinity, "PanelSalt"};
+    ui::PageControl PageControlSalt{&PanelSalt, "PageControlSalt"};
+    ui::TabSheet TabSheetKs{&PageControlSalt, "TabSheetKs"};
+    ui::GroupBox GroupBoxSalt1{&TabSheetKs, "GroupBoxSalt1"};
+    ui::Label LabelSaltChart{&GroupBoxSalt1, "LabelSaltChart"};
+    ui::Image ImageSalt{&GroupBoxSalt1, "ImageSalt"}; // Ks against ECe
+    // The thresholds on the scale, named above their marks, and the range without stress under it.
+    ui::Label LabelECeLower{&GroupBoxSalt1, "LabelECeLower"};
+    ui::Label LabelECeUpper{&GroupBoxSalt1, "LabelECeUpper"};
+    ui::Shape ShapeECemin{&GroupBoxSalt1, "ShapeECemin"};
+    ui::Shape ShapeECemax{&GroupBoxSalt1, "ShapeECemax"};
+    ui::Shape ShapeSalt{&GroupBoxSalt1, "ShapeSalt"};
+    // The scale of ImageSalt at 10, 20, ... 50 dS/m (those beyond its top hidden) and its top.
+    ui::Shape ShapeEC10{&GroupBoxSalt1, "ShapeEC10"};
+    ui::Shape ShapeEC20{&GroupBoxSalt1, "ShapeEC20"};
+    ui::Shape ShapeEC30{&GroupBoxSalt1, "ShapeEC30"};
+    ui::Shape ShapeEC40{&GroupBoxSalt1, "ShapeEC40"};
+    ui::Shape ShapeEC50{&GroupBoxSalt1, "ShapeEC50"};
+    ui::Label LabelEC10{&GroupBoxSalt1, "LabelEC10"};
+    ui::Label LabelEC20{&GroupBoxSalt1, "LabelEC20"};
+    ui::Label LabelEC30{&GroupBoxSalt1, "LabelEC30"};
+    ui::Label LabelEC40{&GroupBoxSalt1, "LabelEC40"};
+    ui::Label LabelEC50{&GroupBoxSalt1, "LabelEC50"};
+    ui::Label LabelECetop2{&GroupBoxSalt1, "LabelECetop2"};
+    ui::TabSheet TabSheetSaltResponse{&PageControlSalt, "TabSheetSaltResponse"};
+    ui::PageControl PageControlSaltResp{&TabSheetSaltResponse, "PageControlSaltResp"};
+    ui::TabSheet TabSheetSaltCC{&PageControlSaltResp, "TabSheetSaltCC"};
+    ui::Panel PanelSalt1{&TabSheetSaltCC, "PanelSalt1"};
+    ui::Label LabelECe{&TabSheetSaltCC, "LabelECe"};
+    ui::Edit EditECe{&TabSheetSaltCC, "EditECe"}; // not stored: the soil salinity to preview
+    ui::SpinButton SpinECe{&TabSheetSaltCC, "SpinECe"};
+    ui::Label LabelECeUnit{&TabSheetSaltCC, "LabelECeUnit"};
+    ui::Label LabelSaltStress{&TabSheetSaltCC, "LabelSaltStress"};
+    ui::Gauge GaugeSaltStress{&TabSheetSaltCC, "GaugeSaltStress"};
+    ui::Label LabelCCxRed{&TabSheetSaltCC, "LabelCCxRed"};
+    ui::Label LabelCCSSChart{&TabSheetSaltCC, "LabelCCSSChart"};
+    ui::Image ChartCCSS{&TabSheetSaltCC, "ChartCCSS"};
+    ui::Image ChartGSSS{&TabSheetSaltCC, "ChartGSSS"};
+    // How the canopy distortion is calibrated, with the CCx reduction the trial seasons give.
+    ui::Button BitBtnCalibCCsalt{&TabSheetSaltCC, "BitBtnCalibCCsalt"};
+    ui::Panel PanelCCdistortion{&TabSheetSaltCC, "PanelCCdistortion"};
+    ui::Label LabelCalibCCsalt{&PanelCCdistortion, "LabelCalibCCsalt"};
+    ui::Button CCxSaltButton{&PanelCCdistortion, "CCxSaltButton"};
+    ui::Button BitBtnCloseSaltCalib{&PanelCCdistortion, "BitBtnCloseSaltCalib"};
+    ui::GroupBox GroupBoxCCxSalt{&TabSheetSaltCC, "GroupBoxCCxSalt"};
+    ui::Label LabelCCxSaltChart{&GroupBoxCCxSalt, "LabelCCxSaltChart"};
+    ui::Image ImageCCxSalt{&GroupBoxCCxSalt, "ImageCCxSalt"}; // CCx reduction against the stress
+    ui::Shape ShapeECe{&GroupBoxCCxSalt, "ShapeECe"};         // the chosen soil salinity on the curve
     // The coefficients of the CCx reduction fitted to the stress.
-    ui::Label LabelSaltb0{&GroupBoxSaltPreview, "LabelSaltb0"};
-    ui::Label LabelSaltb1{&GroupBoxSaltPreview, "LabelSaltb1"};
-    ui::Label LabelSaltb2{&GroupBoxSaltPreview, "LabelSaltb2"};
-    ui::Label LabelCCxSaltChart{&GroupBoxSaltPreview, "LabelCCxSaltChart"};
-    ui::Image ImageCCxSalt{&GroupBoxSaltPreview, "ImageCCxSalt"}; // CCx reduction against the stress
-    ui::Label LabelKsStoChart{&GroupBoxSaltPreview, "LabelKsStoChart"};
-    ui::Image ImageKsSto{&GroupBoxSaltPreview, "ImageKsSto"}; // stomata against the depletion
+    ui::Panel Panel60{&GroupBoxCCxSalt, "Panel60"};
+    ui::Label LabelSaltb0{&Panel60, "LabelSaltb0"};
+    ui::Label LabelSaltb1{&Panel60, "LabelSaltb1"};
+    ui::Label LabelSaltb2{&Panel60, "LabelSaltb2"};
+    ui::Button CloseCCxButton{&GroupBoxCCxSalt, "CloseCCxButton"};
+    ui::TabSheet TabSheetSaltSto{&PageControlSaltResp, "TabSheetSaltSto"};
+    ui::Panel PanelSalt3{&TabSheetSaltSto, "PanelSalt3"};
+    // The same soil salinity as on the canopy page: both edits and both spins act on one value.
+    ui::Label LabelECeBis{&TabSheetSaltSto, "LabelECeBis"};
+    ui::Edit EditECeBis{&TabSheetSaltSto, "EditECeBis"};
+    ui::SpinButton SpinECeBis{&TabSheetSaltSto, "SpinECeBis"};
+    ui::Label LabelECeUnitBis{&TabSheetSaltSto, "LabelECeUnitBis"};
+    ui::Label LabelSaltStressBis{&TabSheetSaltSto, "LabelSaltStressBis"};
+    ui::Gauge GaugeSaltStressBis{&TabSheetSaltSto, "GaugeSaltStressBis"};
+    ui::Label LabelKsStoChart{&TabSheetSaltSto, "LabelKsStoChart"};
+    ui::Image ImageKsSto{&TabSheetSaltSto, "ImageKsSto"}; // stomata against the depletion
     // The stomatal stress of the chosen soil salinity on ImageKsSto.
-    ui::Shape LineKsStobis{&GroupBoxSaltPreview, "LineKsStobis"};
+    ui::Shape LineKsStobis{&TabSheetSaltSto, "LineKsStobis"};
     // Under ImageKsSto: the depletion up to which the canopy still expands at the chosen soil salinity.
-    ui::Shape ShapeWelWat{&GroupBoxSaltPreview, "ShapeWelWat"};
-    ui::Label LabelCCSSChart{&GroupBoxSaltPreview, "LabelCCSSChart"};
-    ui::Image ChartCCSS{&GroupBoxSaltPreview, "ChartCCSS"};
-    ui::Image ChartGSSS{&GroupBoxSaltPreview, "ChartGSSS"};
-    ui::Label LabelLayer{&GroupBoxSaltPreview, "LabelLayer"};
-    ui::ComboBox ComboBoxLayer{&GroupBoxSaltPreview, "ComboBoxLayer"};
-    ui::Label LabelSoilWater{&GroupBoxSaltPreview, "LabelSoilWater"};
+    ui::Shape ShapeWelWat{&TabSheetSaltSto, "ShapeWelWat"};
+    ui::Button BitBtnCalibECswResp{&TabSheetSaltSto, "BitBtnCalibECswResp"};
+    ui::Panel PanelECswResp{&TabSheetSaltSto, "PanelECswResp"}; // how the stomatal response is calibrated
+    ui::Label LabelCalibECsw{&PanelECswResp, "LabelCalibECsw"};
+    ui::Button BitBtnCloseECswResp{&PanelECswResp, "BitBtnCloseECswResp"};
+    ui::Button BitBtnSoil{&TabSheetSaltSto, "BitBtnSoil"};
+    ui::GroupBox GroupBoxSoil{&TabSheetSaltSto, "GroupBoxSoil"};
+    ui::Label LabelLayer{&GroupBoxSoil, "LabelLayer"};
+    ui::ComboBox ComboBoxLayer{&GroupBoxSoil, "ComboBoxLayer"};
+    ui::Label LabelSoilWater{&GroupBoxSoil, "LabelSoilWater"};
+    ui::Button BitBtnSoilClose{&GroupBoxSoil, "BitBtnSoilClose"};
     ui::GroupBox GroupBoxSF{&SheetBiomassAffected, "GroupBoxSF"};
     ui::ComboBox ComboBoxSoilFertility{&GroupBoxSF, "ComboBoxSoilFertility"};
     ui::Label LabelPercStress{&GroupBoxSF, "LabelPercStress"};
@@ -652,7 +696,7 @@ public:
     ui::Shape ShapeFlowerTuber{&TabSheetFlower, "ShapeFlowerTuber"}; // from day 1 to flowering
     ui::Shape ShapeFlDuration{&TabSheetFlower, "ShapeFlDuration"};   // flowering
     ui::Shape ShapeYF{&TabSheetFlower, "ShapeYF"};                   // the build-up of the harvest index
-    ui::Label SSLabel{&GroupBoxSaltPreview, "SSLabel"}; // the days to maturity, salinity sheet's axis
+    ui::Label SSLabel{&TabSheetSaltCC, "SSLabel"}; // the days to maturity, salinity sheet's axis
     ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
     ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};
     ui::Label CClabelCopy{&TabSheetCCo, "CClabelCopy"};
@@ -909,7 +953,12 @@ public:
     void ShowGDDVariationYears();
     void ShowSalinityPreview(double ECe);
     void StepECe(int direction);
-    void EditECeExit(ui::Control& sender);
+    void EditECeExit(ui::Edit& edit);
+    void RadioSaltClick(bool on);
+    void ShowSalinitySwitch();
+    void BuildSalinitySheet();
+    void SetSalinityCaptions();
+    void CloseSalinityPanels();
     void ShowFertilityEffects();
     void ShowSalinityScale(int top);
     void ShowFertilityAdjusted(const rep_Crop& c, const rep_EffectStress& E);

@@ -43,8 +43,8 @@ TCropNewMenu::FieldRow* TCropNewMenu::Row(const std::string& editName) {
 }
 
 void TCropNewMenu::BuildSheetFields() {
-    auto sheetOf = [this](CropSheet s) -> ui::TabSheet& {
-        switch (s) {
+    auto sheetOf = [this](const CropFieldSpec& f) -> ui::Control& {
+        switch (f.Sheet) {
         case CropSheet::Flowering:
             return TabSheetFlower;
         case CropSheet::Roots:
@@ -55,8 +55,13 @@ void TCropNewMenu::BuildSheetFields() {
             return TabSheetStress;
         case CropSheet::Temperature:
             return TabSheetStressTemp;
-        case CropSheet::Salinity:
-            return TabSheetSalinity;
+        case CropSheet::Salinity: {
+            // The tolerance on its page; each calibrated response above the chart it shapes.
+            const std::string n = f.Name;
+            if (n == "EditDistortion") return TabSheetSaltCC;
+            if (n == "EditResponseECsw") return TabSheetSaltSto;
+            return TabSheetKs;
+        }
         case CropSheet::Production:
             return ProductionSheet;
         case CropSheet::Fertility:
@@ -64,12 +69,16 @@ void TCropNewMenu::BuildSheetFields() {
         }
         return SheetBiomassAffected;
     };
-    std::map<const ui::TabSheet*, int> next;
+    std::map<const ui::Control*, int> next;
     rows_.reserve(CropFields().size());
     for (const CropFieldSpec& f : CropFields()) {
-        ui::TabSheet& sheet = sheetOf(f.Sheet);
-        // The fertility fields stand under the switch of the crop's response.
-        int& top = next.try_emplace(&sheet, &sheet == &SheetBiomassAffected ? 56 : 16).first->second;
+        ui::Control& sheet = sheetOf(f);
+        // The fertility fields stand under the switch of the crop's response, the salinity responses
+        // under their page's title.
+        const int first = &sheet == &SheetBiomassAffected                           ? 56
+                          : &sheet == &TabSheetSaltCC || &sheet == &TabSheetSaltSto ? 36
+                                                                                    : 16;
+        int& top = next.try_emplace(&sheet, first).first->second;
         FieldRow r;
         r.Spec = &f;
         const std::string n = f.Name;
@@ -77,7 +86,8 @@ void TCropNewMenu::BuildSheetFields() {
             owned_.emplace_back(c);
             return c;
         };
-        if (f.OnValue != 0) {
+        // Salinity is switched on and off for both thresholds at once, above its pages.
+        if (f.OnValue != 0 && f.Sheet != CropSheet::Salinity) {
             r.On = own(new ui::CheckBox(&sheet, "On" + n.substr(4)));
             r.On->SetBounds(LabelLeft, top + 1, LabelWidth, 20);
         } else {
@@ -338,6 +348,7 @@ void TCropNewMenu::ShowSheetFields() {
     HISheet.TabVisible = HIadjustButton2.Visible && !limited;
     ShowShapeChoices();
     ShowFertilitySwitch();
+    ShowSalinitySwitch();
     ShowStageDates();
     PlotSheets();
     ShowRootZoneDeepening();
@@ -489,12 +500,7 @@ void TCropNewMenu::FieldOnClick(FieldRow& row) {
     const bool on = row.On->Checked();
     if (on == CropFieldConsidered(f, Work)) return;
     const std::string name = f.Name;
-    if (name == "EditECemin" || name == "EditECemax") {
-        // Salinity is considered with both thresholds or with none.
-        Work.c.ECeLower = on ? 2 : -9;
-        Work.c.ECeUpper = on ? 12 : -9;
-        Simulation.SalinityConsidered = on;
-    } else if (name == "EditDryMatter" && on) {
+    if (name == "EditDryMatter" && on) {
         static const int byKind[4] = {10, 85, 25, 15}; // the usual dry matter of each kind of crop
         f.Set(Work, byKind[std::clamp(Work.c.CropKind, 0, 3)]);
     } else {

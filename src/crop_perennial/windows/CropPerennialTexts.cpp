@@ -123,7 +123,8 @@ void TCropPlusMenu::BuildPerennialNotes() {
     LabelSpecificParam.SetBounds(170, RadioSpecificParam.Top + 3, 0, 0);
     LabelAllParam.SetBounds(170, RadioAllParam.Top + 3, 0, 0);
 
-    LabelSaltCaution.SetBounds(Row("EditDistortion")->Class->Left, Row("EditECemax")->Edit->Top + 3, 0, 0);
+    // Beside the switch of the salinity sheet, above its pages.
+    LabelSaltCaution.SetBounds(Row("EditDistortion")->Class->Left, RadioSaltON.Top + 3, 0, 0);
     LabelSaltCaution.Font.Color = ui::clRed;
     LabelSaltCaution.Font.Style = ui::fsBold;
 }

@@ -598,14 +598,17 @@ TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
             EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditFlowerDuration")->Edit->Text())),
                       m.Work.c.FloweringDays);
             // Salinity switched off clears both thresholds; on again gives 2 and 12 dS/m.
-            ui::CheckBox& salt = *m.Row("EditECemin")->On;
-            Go(salt);
-            ASSERT_TRUE(salt.Click());
+            Go(m.RadioSaltOff);
+            ASSERT_TRUE(m.RadioSaltOff.Click());
             EXPECT_EQ(m.Work.c.ECeLower, -9);
             EXPECT_EQ(m.Work.c.ECeUpper, -9);
-            EXPECT_FALSE(m.Row("EditECemax")->Edit->Visible);
-            ASSERT_TRUE(salt.Click());
+            EXPECT_FALSE(m.PanelSalt.Visible);
+            EXPECT_TRUE(m.LabelSaltNote.Visible);
+            EXPECT_EQ(m.EditECe.Text(), " -9.9");
+            ASSERT_TRUE(m.RadioSaltON.Click());
+            EXPECT_EQ(m.Work.c.ECeLower, 2);
             EXPECT_EQ(m.Work.c.ECeUpper, 12);
+            EXPECT_TRUE(m.PanelSalt.Visible);
             ASSERT_TRUE(m.CancelButton.Click());
         },
         false);
