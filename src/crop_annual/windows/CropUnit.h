@@ -192,18 +192,52 @@ public:
     ui::CheckBox CheckBoxProcent{&GroupBoxShares, "CheckBoxProcent"}; // keep the top/bottom ratio
     ui::Label LabelEToMax{&GroupBoxShares, "LabelEToMax"};
     ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
-    ui::Image ChartWPCO2{&ProductionSheet, "ChartWPCO2"}; // WP against CO2 (300 to 550 ppm)
-    ui::Label LabelWPCO2{&ProductionSheet, "LabelWPCO2"};
+    // Its pages: water productivity, harvest index, water content of the fresh yield, and the yield the
+    // crop gives without water stress.
+    ui::PageControl PageControlProduction{&ProductionSheet, "PageControlProduction"};
+    ui::TabSheet CWPtabsheet{&PageControlProduction, "CWPtabsheet"};
+    ui::TabSheet HItabSheet{&PageControlProduction, "HItabSheet"};
+    ui::TabSheet TabSheetDryMatter{&PageControlProduction, "TabSheetDryMatter"};
+    ui::TabSheet TabSheetProductionSim{&PageControlProduction, "TabSheetProductionSim"};
+    // WP* in tonnes per hectare; in the limited set panels cover its field and spin (read-only there).
+    ui::Label LabelWPton{&CWPtabsheet, "LabelWPton"};
+    ui::Label LabelWPtonUnit{&CWPtabsheet, "LabelWPtonUnit"};
+    ui::Panel PanelShield1WP{&CWPtabsheet, "PanelShield1WP"};
+    ui::Panel PanelShield2WP{&CWPtabsheet, "PanelShield2WP"};
+    // What adjusts WP*: a lower WP in yield formation, and the crop's performance under elevated CO2,
+    // each in a box its button opens.
+    ui::Button ButtonWPy{&CWPtabsheet, "ButtonWPy"};
+    ui::Button AdaptedButton{&CWPtabsheet, "AdaptedButton"};
+    ui::GroupBox GroupBoxWPy{&CWPtabsheet, "GroupBoxWPy"};
+    ui::Button CloseWPyButton{&GroupBoxWPy, "CloseWPyButton"};
+    ui::GroupBox AdaptedBox{&CWPtabsheet, "AdaptedBox"};
+    ui::Button CloseAdaptButton{&AdaptedBox, "CloseAdaptButton"};
+    ui::Panel PanelCO2{&CWPtabsheet, "PanelCO2"};  // WP* against CO2
+    ui::Image ChartWPCO2{&PanelCO2, "ChartWPCO2"}; // WP against CO2 (300 to 550 ppm)
+    ui::Label LabelWPCO2{&PanelCO2, "LabelWPCO2"};
     // The CO2 axis runs to 550 ppm or, with a warning, to 800 ppm; the mark stands at the reference.
-    ui::ComboBox ComboBoxCO2max{&ProductionSheet, "ComboBoxCO2max"};
-    ui::Label Labelppm1{&ProductionSheet, "Labelppm1"};
-    ui::Label Labelppm2{&ProductionSheet, "Labelppm2"};
-    ui::Label Labelppm3{&ProductionSheet, "Labelppm3"};
-    ui::Label Labelppm4{&ProductionSheet, "Labelppm4"};
-    ui::Shape ShapeRefCO2{&ProductionSheet, "ShapeRefCO2"};
-    ui::Panel PanelWarningCO2{&ProductionSheet, "PanelWarningCO2"};
+    ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
+    ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
+    ui::Label Labelppm2{&PanelCO2, "Labelppm2"};
+    ui::Label Labelppm3{&PanelCO2, "Labelppm3"};
+    ui::Label Labelppm4{&PanelCO2, "Labelppm4"};
+    ui::Shape ShapeRefCO2{&PanelCO2, "ShapeRefCO2"};
+    ui::Panel PanelWarningCO2{&PanelCO2, "PanelWarningCO2"};
     ui::Label LabelCO2warning{&PanelWarningCO2, "LabelCO2warning"};
-    ui::Gauge GaugeFYield{&ProductionSheet, "GaugeFYield"}; // dry matter of the fresh yield
+    // The dry matter of the fresh yield: specified or not, its composition, and what is usual per kind.
+    ui::GroupBox GroupBoxDryMatter{&TabSheetDryMatter, "GroupBoxDryMatter"};
+    ui::RadioButton RadioDMnot{&GroupBoxDryMatter, "RadioDMnot"};
+    ui::RadioButton RadioDMyes{&GroupBoxDryMatter, "RadioDMyes"};
+    ui::Shape ShapeDMC{&TabSheetDryMatter, "ShapeDMC"}; // joins "specified" to the composition
+    ui::GroupBox GroupBoxDCM{&TabSheetDryMatter, "GroupBoxDCM"};
+    ui::Gauge GaugeFYield{&GroupBoxDCM, "GaugeFYield"}; // dry matter of the fresh yield
+    ui::Label LabelGaugeDry{&GroupBoxDCM, "LabelGaugeDry"};
+    ui::Label LabelGaugeWater{&GroupBoxDCM, "LabelGaugeWater"};
+    ui::Button BitBtnFYield{&TabSheetDryMatter, "BitBtnFYield"};
+    ui::Panel PanelFYield{&TabSheetDryMatter, "PanelFYield"};
+    ui::Label LabelIndicative{&PanelFYield, "LabelIndicative"};
+    ui::Label LabelFYieldKinds{&PanelFYield, "LabelFYieldKinds"};
+    ui::Button BitBtnFYieldClose{&PanelFYield, "BitBtnFYieldClose"};
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
     ui::GroupBox AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
     ui::RadioButton RadioNoCor{&AdjustmentpBox, "RadioNoCor"};
@@ -227,19 +261,25 @@ public:
     ui::Label LabelStressPol{&TabSheetStress, "LabelStressPol"};
     ui::TabSheet TabSheetStressTemp{&CropPages, "TabSheetStressTemp"};
     ui::TabSheet TabSheetSalinity{&CropPages, "TabSheetSalinity"};
-    ui::Button HIadjustButton2{&ProductionSheet, "HIadjustButton2"};
-    ui::Label LabelHIadjust{&ProductionSheet, "LabelHIadjust"};
-    ui::Label LabelHIx{&ProductionSheet, "LabelHIx"};
-    ui::GroupBox GroupBoxProduction{&ProductionSheet, "GroupBoxProduction"}; // without water stress
+    ui::Button HIadjustButton2{&HItabSheet, "HIadjustButton2"};
+    ui::Label LabelHIadjust{&HItabSheet, "LabelHIadjust"};
+    ui::Label LabelHIx{&HItabSheet, "LabelHIx"};
+    // The crop's cycle (and its degree-days in degree-day mode) above what it produces.
+    ui::GroupBox GroupBoxCrop{&TabSheetProductionSim, "GroupBoxCrop"};
+    ui::Label LabelLengthGCycle{&GroupBoxCrop, "LabelLengthGCycle"};
+    ui::Panel PanelGDD{&GroupBoxCrop, "PanelGDD"};
+    ui::Label LabelGDDCycle{&PanelGDD, "LabelGDDCycle"};
+    ui::GroupBox GroupBoxProduction{&TabSheetProductionSim, "GroupBoxProduction"}; // without water stress
+    ui::GroupBox GroupBoxBbis{&GroupBoxProduction, "GroupBoxBbis"};
+    ui::GroupBox GroupBoxYbis{&GroupBoxProduction, "GroupBoxYbis"};
     ui::Label LabelWPadj{&GroupBoxProduction, "LabelWPadj"};
     ui::Label LabelSumTr{&GroupBoxProduction, "LabelSumTr"};
-    ui::Label LabelBpot{&GroupBoxProduction, "LabelBpot"};
+    ui::Label LabelBpot{&GroupBoxBbis, "LabelBpot"};
     ui::Label LabelHItris{&GroupBoxProduction, "LabelHItris"};
-    ui::Label LabelYdry{&GroupBoxProduction, "LabelYdry"};
-    ui::Label LabelYfresh{&GroupBoxProduction, "LabelYfresh"};
-    // Beside the production: the cycle, the drop of WP in yield formation and the cold stress on
-    // transpiration in the cycle.
-    ui::Label LabelLengthGCycle{&GroupBoxProduction, "LabelLengthGCycle"};
+    ui::Label LabelYdry{&GroupBoxYbis, "LabelYdry"};
+    ui::Label LabelYfresh{&GroupBoxYbis, "LabelYfresh"};
+    // Beside the production: the drop of WP in yield formation and the cold stress on transpiration in
+    // the cycle.
     ui::Label LabelWPdrop{&GroupBoxProduction, "LabelWPdrop"};
     ui::Label LabelColdCycle{&GroupBoxProduction, "LabelColdCycle"};
     ui::Image ImageColdCycle{&GroupBoxProduction, "ImageColdCycle"};
@@ -481,26 +521,23 @@ public:
     ui::Label LabelHIreached{&TabSheetFlower, "LabelHIreached"};
     ui::Label LabelHIharvest{&TabSheetFlower, "LabelHIharvest"}; // the days the harvest index builds up in
     // WP over the cycle (transpiration against biomass) or WP against CO2, in the same place.
-    ui::RadioButton RadioTrB{&ProductionSheet, "RadioTrB"};
-    ui::RadioButton RadioWPCO2{&ProductionSheet, "RadioWPCO2"};
-    ui::Image ChartWP{&ProductionSheet, "ChartWP"};
-    ui::Label LabelWPy{&ProductionSheet, "LabelWPy"};       // WP in yield formation, g/m2
-    ui::Label LabelProd12{&ProductionSheet, "LabelProd12"}; // the sink strength
+    ui::RadioButton RadioTrB{&CWPtabsheet, "RadioTrB"};
+    ui::RadioButton RadioWPCO2{&CWPtabsheet, "RadioWPCO2"};
+    ui::Image ChartWP{&CWPtabsheet, "ChartWP"};
+    ui::Label LabelWPy{&GroupBoxWPy, "LabelWPy"};       // WP in yield formation, g/m2
+    ui::Label LabelProd12{&CWPtabsheet, "LabelProd12"}; // the sink strength
     ui::Label LabelFileCli{&GroupBoxProduction, "LabelFileCli"};
     ui::Label LabelWPref{&GroupBoxProduction, "LabelWPref"};
     // The production without water stress as a flowchart: Sum(Tr/ETo) x WP = biomass, x HI = dry yield,
     // / dry matter = fresh yield. The frames are drawn over the values they hold.
     ui::Shape ShapeFlowTr{&GroupBoxProduction, "ShapeFlowTr"};
     ui::Shape ShapeFlowWP{&GroupBoxProduction, "ShapeFlowWP"};
-    ui::Shape ShapeFlowB{&GroupBoxProduction, "ShapeFlowB"};
     ui::Shape ShapeFlowHI{&GroupBoxProduction, "ShapeFlowHI"};
-    ui::Shape ShapeFlowY{&GroupBoxProduction, "ShapeFlowY"};
-    ui::Shape ShapeFlowYfresh{&GroupBoxProduction, "ShapeFlowYfresh"};
     ui::Label LabelFlowTimes1{&GroupBoxProduction, "LabelFlowTimes1"};
     ui::Label LabelFlowGives1{&GroupBoxProduction, "LabelFlowGives1"};
     ui::Label LabelFlowTimes2{&GroupBoxProduction, "LabelFlowTimes2"};
     ui::Label LabelFlowGives2{&GroupBoxProduction, "LabelFlowGives2"};
-    ui::Label LabelFlowDivide{&GroupBoxProduction, "LabelFlowDivide"};
+    ui::Label LabelFlowDivide{&GroupBoxYbis, "LabelFlowDivide"};
     ui::Label LabelCopyCC{&GroupBoxProduction, "LabelCopyCC"};
     ui::Image ImageCopyCC{&GroupBoxProduction, "ImageCopyCC"}; // the canopy chart of the canopy sheet
     // Straight-line or shaped stress curves of canopy expansion, stomatal closure and senescence.
@@ -563,6 +600,11 @@ public:
     void RadioSFOnOffClick(bool on);
     void ShowLeafyHIBuildUp();
     void BuildProductionFlowchart();
+    void BuildProductionPages(int hiTop);
+    void CloseProductionPanels();
+    void SetProductionCaptions();
+    void RadioDMClick(bool specified);
+    void ShowProductionValues();
     void ShowDeterminancy();
     // ---- end of the harvest index, water productivity, stress and fertility block ----
 
@@ -788,7 +830,7 @@ public:
     // The steps of the production summary in detail, over the summary.
     ui::Button BitBtnDetails{&GroupBoxProduction, "BitBtnDetails"};
     ui::Shape ShapeWPdrop{&GroupBoxProduction, "ShapeWPdrop"}; // yield formation on the canopy copy
-    ui::Panel PanelDetails{&ProductionSheet, "PanelDetails"};
+    ui::Panel PanelDetails{&TabSheetProductionSim, "PanelDetails"};
     ui::GroupBox GroupBoxClim{&PanelDetails, "GroupBoxClim"};
     ui::Label LabelDetClim{&GroupBoxClim, "LabelDetClim"};
     ui::GroupBox GroupBoxCC{&PanelDetails, "GroupBoxCC"};
@@ -801,9 +843,9 @@ public:
     ui::Label LabelDetY{&GroupBoxY, "LabelDetY"};
     ui::Button BitBtnDetailsClose{&PanelDetails, "BitBtnDetailsClose"};
     // What the lines of ChartWP stand for.
-    ui::Button BitBtnOpenLegend{&ProductionSheet, "BitBtnOpenLegend"};
+    ui::Button BitBtnOpenLegend{&CWPtabsheet, "BitBtnOpenLegend"};
     // A group box lets what lies under it show through: the panel holds the pop-ups opaque.
-    ui::Panel PanelLegend{&ProductionSheet, "PanelLegend"};
+    ui::Panel PanelLegend{&CWPtabsheet, "PanelLegend"};
     ui::GroupBox GroupBoxLegend{&PanelLegend, "GroupBoxLegend"};
     ui::Shape ShapeLegendCrop{&GroupBoxLegend, "ShapeLegendCrop"};
     ui::Label LabelLegendCrop{&GroupBoxLegend, "LabelLegendCrop"};
@@ -813,8 +855,8 @@ public:
     ui::Label LabelLegendC3{&GroupBoxLegend, "LabelLegendC3"};
     ui::Button BitBtnCloseLegend{&GroupBoxLegend, "BitBtnCloseLegend"};
     // What an excess of potential fruits does.
-    ui::Button FruitButton{&ProductionSheet, "FruitButton"};
-    ui::Panel PanelExcess{&ProductionSheet, "PanelExcess"};
+    ui::Button FruitButton{&HItabSheet, "FruitButton"};
+    ui::Panel PanelExcess{&HItabSheet, "PanelExcess"};
     ui::GroupBox GroupBoxExcess{&PanelExcess, "GroupBoxExcess"};
     ui::Label LabelExcessInfo{&GroupBoxExcess, "LabelExcessInfo"};
     ui::Button ClosePotFruit{&GroupBoxExcess, "ClosePotFruit"};

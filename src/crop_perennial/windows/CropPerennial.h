@@ -83,8 +83,8 @@ public:
     ui::Label LabelEdit3{&TabSheetEditFields, "LabelEdit3"}; // which sheets hold which parameters
     ui::Label LabelSpecificParam{&GroupBoxParamSet, "LabelSpecificParam"};
     ui::Label LabelAllParam{&GroupBoxParamSet, "LabelAllParam"};
-    ui::Label LabelWPC3{&ProductionSheet, "LabelWPC3"};
-    ui::Label LabelWPC4{&ProductionSheet, "LabelWPC4"};
+    ui::Label LabelWPC3{&CWPtabsheet, "LabelWPC3"};
+    ui::Label LabelWPC4{&CWPtabsheet, "LabelWPC4"};
     ui::Label LabelSaltCaution{&TabSheetSalinity, "LabelSaltCaution"};
 
     ui::TabSheet TabSheetTransfer{&CropPages, "TabSheetTransfer"};

@@ -129,21 +129,12 @@ void TCropPlusMenu::BuildPerennialNotes() {
     LabelSaltCaution.Font.Style = ui::fsBold;
 }
 
-// The ranges of WP* under the last field of WP and the harvest index a forage crop shows; the fields of
-// a crop with fruits, were it opened here, leave them no room.
+// The ranges of WP* on the water productivity page, right of the adjustments of WP*.
 void TCropPlusMenu::PlaceWPRanges() {
-    int below = -1;
-    for (const char* name :
-         {"EditWPgram", "EditWPyPr", "EditWPadapted", "EditHI", "EditHIadd", "EditHIincr", "EditExcess"})
-        if (FieldRow* r = Row(name); r && r->Edit->Visible)
-            below = std::max(below, r->Edit->Top + r->Edit->Height);
-    const FieldRow* dryMatter = Row("EditDryMatter");
-    const int top = below + 14;
-    const bool room = below >= 0 && dryMatter && top + 40 <= dryMatter->Edit->Top;
-    LabelWPC3.Visible = LabelWPC4.Visible = room;
-    const int left = Row("EditWPgram")->Label->Left;
-    LabelWPC3.SetBounds(left, top, 0, 0);
-    LabelWPC4.SetBounds(left, top + 20, 0, 0);
+    const int left = GroupBoxWPy.Left + GroupBoxWPy.Width + 12;
+    LabelWPC3.SetBounds(left, GroupBoxWPy.Top + 8, 0, 0);
+    LabelWPC4.SetBounds(left, GroupBoxWPy.Top + 28, 0, 0);
+    LabelWPC3.Visible = LabelWPC4.Visible = true;
 }
 
 void TCropPlusMenu::ShowPerennialFieldStates() {
