@@ -60,6 +60,7 @@ void TCropNewMenu::BuildProductionPages(int hiTop) {
     ChartWP.SetBounds(16, 244, 600, 200);
     PanelCO2.SetBounds(16, 242, 600, 240);
     PanelCO2.BevelOuter = ui::bvNone;
+    PanelCO2.Color = ui::clWhite; // as the page
     PanelCO2.Visible = false;
     LabelWPCO2.SetBounds(0, 4, 0, 0);
     ComboBoxCO2max.SetBounds(240, 0, 100, 22);
@@ -101,9 +102,10 @@ void TCropNewMenu::BuildProductionPages(int hiTop) {
     RadioDMyes.SetBounds(16, 54, 300, 22);
     RadioDMnot.OnClick = [this](ui::Control&) { RadioDMClick(false); };
     RadioDMyes.OnClick = [this](ui::Control&) { RadioDMClick(true); };
-    ShapeDMC.SetBounds(GroupBoxDryMatter.Left + 120, GroupBoxDryMatter.Top + 65, 364, 2);
-    ShapeDMC.Pen.Color = ShapeDMC.Brush.Color = ui::clOlive;
     GroupBoxDCM.SetBounds(484, 8, 468, 150);
+    ShapeDMC.SetBounds(GroupBoxDryMatter.Left + GroupBoxDryMatter.Width, GroupBoxDryMatter.Top + 65,
+                       GroupBoxDCM.Left - GroupBoxDryMatter.Left - GroupBoxDryMatter.Width, 2);
+    ShapeDMC.Pen.Color = ShapeDMC.Brush.Color = ui::clOlive;
     GaugeFYield.SetBounds(12, 88, 444, 20);
     GaugeFYield.ForeColor = ui::clOlive;
     GaugeFYield.BackColor = ui::clAqua;
@@ -126,6 +128,7 @@ void TCropNewMenu::BuildProductionPages(int hiTop) {
     LabelLengthGCycle.SetBounds(12, 24, 0, 0);
     PanelGDD.SetBounds(640, 18, 296, 26);
     PanelGDD.BevelOuter = ui::bvNone;
+    PanelGDD.Color = ui::clWhite;
     LabelGDDCycle.SetBounds(4, 5, 0, 0);
     GroupBoxProduction.SetBounds(8, 62, 944, 300);
     BuildProductionFlowchart();
@@ -138,6 +141,7 @@ void TCropNewMenu::CloseProductionPanels() {
     PageControlProduction.SetActivePage(&CWPtabsheet);
     GroupBoxWPy.Visible = Work.c.WPYieldFormation < 100;
     AdaptedBox.Visible = PanelFYield.Visible = false;
+    ComboBoxCO2max.SetItemIndex(0); // the axis to 550 ppm, without its warning
 }
 
 void TCropNewMenu::SetProductionCaptions() {
@@ -154,8 +158,6 @@ void TCropNewMenu::SetProductionCaptions() {
     AdaptedBox.SetCaption(LangText(" Performance under elevated [CO2] ", " Performance sous haute [CO2] "));
     for (ui::Button* b : {&CloseWPyButton, &CloseAdaptButton, &BitBtnFYieldClose})
         b->SetCaption(LangText("close", "fermer"));
-    RadioTrB.SetCaption(LangText("WP over the crop cycle", "WP au cours du cycle"));
-    RadioWPCO2.SetCaption(LangText("WP* and atmospheric CO2", "WP* et CO2 atmosphérique"));
     GroupBoxDryMatter.SetCaption(LangText(" Water (or dry matter) content of fresh yield ",
                                           " Teneur en eau (en matière sèche) du rendement frais "));
     GroupBoxDCM.SetCaption(LangText(" Composition of fresh yield ", " Composition du rendement frais "));

@@ -112,18 +112,19 @@ void TCropNewMenu::BuildSalinitySheet() {
     ChartCCSS.SetBounds(8, 126, 560, 150);
     ChartGSSS.SetBounds(8, 276, 560, 20);
     BitBtnCalibCCsalt.SetBounds(8, 310, 200, 28);
-    PanelCCdistortion.SetBounds(8, 344, 560, 96);
-    caption(LabelCalibCCsalt, 8, 6, 544, 50);
-    CCxSaltButton.SetBounds(8, 62, 200, 28);
-    BitBtnCloseSaltCalib.SetBounds(452, 62, 100, 28);
-    GroupBoxCCxSalt.SetBounds(584, 106, 360, 246);
+    PanelCCdistortion.SetBounds(8, 344, 560, 90);
+    caption(LabelCalibCCsalt, 8, 6, 544, 44);
+    CCxSaltButton.SetBounds(8, 54, 200, 28);
+    BitBtnCloseSaltCalib.SetBounds(452, 54, 100, 28);
+    GroupBoxCCxSalt.SetBounds(600, 106, 344, 246);
     LabelCCxSaltChart.SetBounds(12, 20, 0, 0);
     ImageCCxSalt.SetBounds(12, 40, 200, 160);
     Mark(ShapeECe, ui::clYellow);
     ShapeECe.Pen.Color = ui::clBlack;
     ShapeECe.SetBounds(ImageCCxSalt.Left, ImageCCxSalt.Top, 9, 9);
-    Panel60.SetBounds(222, 40, 130, 72);
+    Panel60.SetBounds(220, 40, 118, 72);
     Panel60.BevelOuter = ui::bvNone;
+    Panel60.Color = ui::clWhite;
     LabelSaltb0.SetBounds(0, 0, 0, 0);
     LabelSaltb1.SetBounds(0, 24, 0, 0);
     LabelSaltb2.SetBounds(0, 48, 0, 0);
@@ -222,9 +223,11 @@ void TCropNewMenu::SetSalinityCaptions() {
     LabelLayer.SetCaption(LangText("Soil horizon", "Horizon du sol"));
     LabelCalibCCsalt.SetCaption(LangText(
         "Set the distortion so that the canopy simulated at the soil salinity of a field matches the "
-        "canopy observed there; the CCx reduction below follows from trial seasons of the crop.",
+        "canopy observed there; the CCx reduction it brings (CCx-Salinity) comes from trial seasons of the "
+        "crop.",
         "Choisir la distorsion pour que la couverture simulée à la salinité d'un champ égale celle "
-        "observée; la réduction de CCx suit des saisons d'essai de la culture."));
+        "observée; la réduction de CCx qui en résulte (CCx-Salinité) vient de saisons d'essai de la "
+        "culture."));
     LabelCalibECsw.SetCaption(
         LangText("Set the response so that the stomatal closure in a saline soil matches what was observed; "
                  "100 % is the usual response.",
@@ -242,6 +245,19 @@ void TCropNewMenu::ShowSalinitySwitch() {
     (considered ? RadioSaltON : RadioSaltOff).SetChecked(true);
     PanelSalt.Visible = considered;
     LabelSaltNote.Visible = !considered;
+    if (!considered) return;
+    // The scale and the thresholds on it, each named above its mark; no stress up to the lower one.
+    const rep_Crop& c = Work.c;
+    const int T = crop_display::SalinityScaleTop(c.ECeUpper);
+    ShowSalinityScale(T);
+    LabelECetop2.SetCaption(rt::FormatInt(T, 4));
+    const auto at = [&](double v) { return ImageSalt.Left + RoundInt(ImageSalt.Width * v / T); };
+    ShapeECemin.Left = at(c.ECeLower);
+    ShapeECemax.Left = at(c.ECeUpper);
+    ShapeSalt.Width = std::max(ShapeECemin.Left - ImageSalt.Left + 1, 1);
+    LabelECeLower.Left = std::max(ShapeECemin.Left - LabelECeLower.Width / 2, ImageSalt.Left - 24);
+    LabelECeUpper.Left =
+        std::max(ShapeECemax.Left - LabelECeUpper.Width / 2, LabelECeLower.Left + LabelECeLower.Width + 4);
 }
 
 // Off forgets both thresholds; on gives a missing one its usual value (2 and 12 dS/m) and keeps one the
@@ -291,20 +307,10 @@ void TCropNewMenu::ShowSalinityPreview(double ECe) {
     EditECe.SetText(rt::FormatReal(ECe, 5, 1));
     EditECeBis.SetText(EditECe.Text());
     PlotSalinityStress(ImageSalt, c.ECeLower, c.ECeUpper, T, 0.0);
-    ShowSalinityScale(T);
-    LabelECetop2.SetCaption(rt::FormatInt(T, 4));
-    // The thresholds on the scale, each named above its mark; no stress up to the lower one.
-    const auto at = [&](double v) { return ImageSalt.Left + RoundInt(ImageSalt.Width * v / T); };
-    ShapeECemin.Left = at(c.ECeLower);
-    ShapeECemax.Left = at(c.ECeUpper);
-    ShapeSalt.Width = std::max(ShapeECemin.Left - ImageSalt.Left + 1, 1);
-    LabelECeLower.Left = std::max(ShapeECemin.Left - LabelECeLower.Width / 2, ImageSalt.Left - 24);
-    LabelECeUpper.Left =
-        std::max(ShapeECemax.Left - LabelECeUpper.Width / 2, LabelECeLower.Left + LabelECeLower.Width + 4);
     // The soil salinity of the preview on the scale.
     const int xECe = std::min(RoundInt(ImageSalt.Width * ECe / T), ImageSalt.Width - 1);
     ImageSalt.Canvas.Pen = ui::TPen{};
-    ImageSalt.Canvas.Pen.Color = ui::clRed;
+    ImageSalt.Canvas.Pen.Color = ui::clBlue; // apart from the red marks of the thresholds
     ImageSalt.Canvas.Pen.Width = 2;
     ImageSalt.Canvas.MoveTo(xECe, 0);
     ImageSalt.Canvas.LineTo(xECe, ImageSalt.Height);

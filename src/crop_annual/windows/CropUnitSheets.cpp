@@ -435,7 +435,10 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         UpdateCropDevelopment(false, true);
     if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
     // What a field of WP is about is shown beside it: WP over the cycle, or WP against CO2.
-    if (name == "EditWPyPr") RadioTrB.SetChecked(true);
+    if (name == "EditWPyPr") {
+        RadioTrB.SetChecked(true);
+        PanelLegend.Visible = false;
+    }
     if (name == "EditWPadapted") RadioWPCO2.SetChecked(true);
     ShowSheetFields();
     // What the sheet in front derives from the whole crop is drawn again at once.
