@@ -113,6 +113,11 @@ TEST(CropEditorPagesOnScreen, SalinityAndProductionPagesWithTheirPanels) {
                 ASSERT_TRUE(m.BitBtnFYield.Click());
                 shoot(m.TabSheetDryMatter, "-indicative");
                 test::SelectPage(m.TabSheetProductionSim);
+                EXPECT_EQ(m.PanelGDD.Visible, kind.DegreeDays);
+                if (kind.DegreeDays) {
+                    const std::string gdd = std::to_string(Crop.GDDToMaturity) + " ";
+                    EXPECT_EQ(m.LabelGDDCycle.Caption().substr(0, gdd.size()), gdd);
+                }
                 shoot(m.TabSheetProductionSim, "");
                 m.Close();
             }

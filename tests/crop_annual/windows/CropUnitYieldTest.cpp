@@ -597,3 +597,64 @@ TEST(CropPollination, FloweringStartsOnTheLineAfterItsDay) {
 }
 
 } // namespace
+
+namespace {
+
+// The dry matter of the fresh yield is specified or not: specified, it starts from the usual content of
+// the crop's kind and shows its composition; not specified forgets it and closes the indicative values.
+TEST_F(CropEditorYield, TheDryMatterOfTheFreshYieldIsSpecifiedOrNot) {
+    const struct {
+        int Kind, Usual;
+    } kinds[] = {{CropKindLeafy, 10}, {CropKindFruitGrain, 85}, {CropKindRootTuber, 25}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.Kind);
+        Crop.CropKind = k.Kind;
+        Crop.FreshYieldDryMatter = -9;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.RadioDMnot);
+            EXPECT_TRUE(m.RadioDMnot.Checked());
+            EXPECT_FALSE(m.GroupBoxDCM.Visible);
+            EXPECT_FALSE(m.ShapeDMC.Visible);
+            ASSERT_TRUE(m.RadioDMyes.Click());
+            EXPECT_EQ(m.Work.c.FreshYieldDryMatter, k.Usual);
+            EXPECT_TRUE(m.GroupBoxDCM.Visible);
+            EXPECT_TRUE(m.ShapeDMC.Visible);
+            EXPECT_EQ(test::ShownInt(Field(m, "EditDryMatter")), k.Usual);
+            EXPECT_EQ(test::ShownInt(Field(m, "EditWater")), 100 - k.Usual);
+            EXPECT_EQ(m.GaugeFYield.Progress(), k.Usual);
+            ASSERT_TRUE(m.BitBtnFYield.Click());
+            EXPECT_TRUE(m.PanelFYield.Visible);
+            ASSERT_TRUE(m.BitBtnFYieldClose.Click());
+            EXPECT_FALSE(m.PanelFYield.Visible);
+            ASSERT_TRUE(m.BitBtnFYield.Click());
+            ASSERT_TRUE(m.RadioDMnot.Click());
+            EXPECT_EQ(m.Work.c.FreshYieldDryMatter, -9);
+            EXPECT_FALSE(m.GroupBoxDCM.Visible);
+            EXPECT_FALSE(m.PanelFYield.Visible) << "nothing to indicate without a content";
+        });
+    }
+}
+
+// In the limited set WP* is read, not typed: the shields stand in its field's place and show its value.
+// The sheet opens on its first page, whichever page it was left on.
+TEST_F(CropEditorYield, WPStarIsReadOnlyInTheLimitedSet) {
+    Crop.WPStar = 17.5;
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "full");
+        Edit(
+            [&](TCropNewMenu& m) {
+                test::SelectPage(m.ProductionSheet);
+                EXPECT_EQ(m.PageControlProduction.ActivePage(), &m.CWPtabsheet);
+                const TCropNewMenu::FieldRow& wp = *m.Row("EditWPgram");
+                EXPECT_EQ(m.PanelShield1WP.Visible, limited);
+                EXPECT_EQ(m.PanelShield2WP.Visible, limited);
+                EXPECT_EQ(wp.Edit->Visible, !limited);
+                EXPECT_EQ(rt::Trim(m.PanelShield1WP.Caption()), "17.5");
+                EXPECT_EQ(m.LabelWPton.Caption(), " 0.175");
+                test::SelectPage(m.TabSheetDryMatter);
+            },
+            limited);
+    }
+}
+
+} // namespace
