@@ -208,6 +208,9 @@ public:
     // each in a box its button opens.
     ui::Button ButtonWPy{&CWPtabsheet, "ButtonWPy"};
     ui::Button AdaptedButton{&CWPtabsheet, "AdaptedButton"};
+    // The sink strength beside its button, joined to it and underlined.
+    ui::Shape ShapePerf1{&CWPtabsheet, "ShapePerf1"};
+    ui::Shape ShapePerf2{&CWPtabsheet, "ShapePerf2"};
     ui::GroupBox GroupBoxWPy{&CWPtabsheet, "GroupBoxWPy"};
     ui::Button CloseWPyButton{&GroupBoxWPy, "CloseWPyButton"};
     ui::GroupBox AdaptedBox{&CWPtabsheet, "AdaptedBox"};

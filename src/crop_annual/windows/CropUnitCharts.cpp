@@ -307,7 +307,7 @@ void TCropNewMenu::ShowWaterProductivity() {
     LabelWPy.SetCaption(Trimmed(c.WPYieldFormation / 100.0 * c.WPStar, 6, 1) + " g/m2");
     LabelWPy.Visible = c.WPYieldFormation < 100;
     const bool adapted = c.WPStar < 40 - 1e-9;
-    AdaptedButton.Visible = adapted;
+    AdaptedButton.Visible = ShapePerf1.Visible = ShapePerf2.Visible = adapted;
     if (!adapted) AdaptedBox.Visible = false;
     LabelProd12.SetCaption("- " + rt::Trim(rt::FormatInt(c.CO2SinkStrength, 6)) +
                            LangText(" % sink strength", " % force de puits"));

@@ -44,8 +44,12 @@ void TCropNewMenu::BuildProductionPages(int hiTop) {
     PanelShield1WP.Alignment = ui::taRightJustify;
     ButtonWPy.SetBounds(16, 52, 300, 26);
     AdaptedButton.SetBounds(324, 52, 300, 26);
-    LabelProd12.SetBounds(636, 57, 0, 0);
+    LabelProd12.SetBounds(644, 57, 0, 0);
     LabelProd12.Font.Color = ui::clNavy;
+    ShapePerf1.SetBounds(AdaptedButton.Left + AdaptedButton.Width, AdaptedButton.Top + 12, 16, 2);
+    ShapePerf2.SetBounds(LabelProd12.Left, AdaptedButton.Top + AdaptedButton.Height - 2, 180, 2);
+    for (ui::Shape* s : {&ShapePerf1, &ShapePerf2})
+        s->Pen.Color = s->Brush.Color = ui::clNavy;
     GroupBoxWPy.SetBounds(8, 88, 620, 56);
     AdaptedBox.SetBounds(8, 150, 620, 56);
     if (FieldRow* r = Row("EditWPyPr")) LabelWPy.SetBounds(r->Unit->Left + 24, r->Edit->Top + 3, 0, 0);

@@ -283,6 +283,7 @@ TEST_F(CropEditorYield, WaterProductivityOverTheCycleAndTheSinkStrength) {
             Type(Field(m, "EditWPgram"), "40");
             EXPECT_EQ(m.LabelWPton.Caption(), " 0.400");
             EXPECT_FALSE(m.AdaptedButton.Visible) << "no sink strength to set at the largest WP*";
+            EXPECT_FALSE(m.ShapePerf1.Visible || m.ShapePerf2.Visible);
             EXPECT_FALSE(m.AdaptedBox.Visible);
             EXPECT_FALSE(m.LabelProd12.Visible);
             test::ExpectUsableLayout(m, "production sheet");
