@@ -221,8 +221,10 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
                  "the root zone (0 to 1); the red line: HIo",
                  "IR à la fin de la formation du rendement après un stress hydrique, selon l'épuisement "
                  "de la zone racinaire (0 à 1); la ligne rouge : IRo");
-    RadioTrB.SetCaption(LangText("Transpiration - Biomass", "Transpiration - Biomasse"));
-    RadioWPCO2.SetCaption(LangText("WP and CO2", "WP et CO2"));
+    RadioTrB.SetCaption(
+        LangText("Relationship Transpiration - Biomass", "Relation Transpiration - Biomasse"));
+    RadioWPCO2.SetCaption(LangText("Relationship WP* - Atmospheric CO2 concentration",
+                                   "Relation WP * - Concentration de CO2 atmosphérique"));
     for (ui::RadioButton* r : {&RadioLinLeaf, &RadioLinStom, &RadioLinSen})
         r->SetCaption(LangText("straight line", "ligne droite"));
     for (ui::RadioButton* r : {&RadioShapeLeaf, &RadioShapeStom, &RadioShapeSen})

@@ -56,8 +56,8 @@ void TCropNewMenu::BuildProductionPages(int hiTop) {
     LabelWPy.Font.Color = ui::clNavy;
     CloseWPyButton.SetBounds(524, 20, 88, 26);
     CloseAdaptButton.SetBounds(524, 20, 88, 26);
-    RadioTrB.SetBounds(16, 216, 260, 20);
-    RadioWPCO2.SetBounds(284, 216, 260, 20);
+    RadioTrB.SetBounds(16, 216, 280, 20);
+    RadioWPCO2.SetBounds(304, 216, 440, 20);
     RadioTrB.SetChecked(true);
     for (ui::RadioButton* r : {&RadioTrB, &RadioWPCO2})
         r->OnClick = [this](ui::Control&) { ShowWaterProductivity(); };
