@@ -194,9 +194,11 @@ void TCropPlusMenu::BuildPerennialNotes() {
 // WP*.
 void TCropPlusMenu::PlaceWPRanges() {
     const int left = GroupBoxWPy.Left + GroupBoxWPy.Width + 12;
-    LabelProd2.SetBounds(left - 4, GroupBoxWPy.Top, 0, 0);
-    LabelWPC3.SetBounds(left, GroupBoxWPy.Top + 22, 0, 0);
-    LabelWPC4.SetBounds(left, GroupBoxWPy.Top + 42, 0, 0);
+    LabelProd2.AutoSize = false;
+    LabelProd2.WordWrap = true;
+    LabelProd2.SetBounds(left - 4, GroupBoxWPy.Top, 320, 34);
+    LabelWPC3.SetBounds(left, GroupBoxWPy.Top + 40, 0, 0);
+    LabelWPC4.SetBounds(left, GroupBoxWPy.Top + 60, 0, 0);
     LabelProd2.Visible = LabelWPC3.Visible = LabelWPC4.Visible = true;
 }
 
