@@ -395,6 +395,9 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 0);
         EXPECT_THAT(m.LabelCCxRed.Caption(), HasSubstr(": 0 %"));
         EXPECT_NE(halfway, m.LabelCCxRed.Caption());
+        // No stress: the mark on the CCx chart stands at its top left corner.
+        EXPECT_EQ(m.ShapeECe.Left + m.ShapeECe.Width / 2, m.ImageCCxSalt.Left);
+        EXPECT_EQ(m.ShapeECe.Top + m.ShapeECe.Height / 2, m.ImageCCxSalt.Top);
         user.ExpectMessage(HasSubstr("ERROR:"));
         ASSERT_TRUE(m.EditECe.Click());
         ASSERT_TRUE(m.EditECe.TypeText("70"));
