@@ -284,6 +284,7 @@ void TCropNewMenu::RadioSaltClick(bool on) {
     previewECe_ = -9.9;
     ShowSheetFields();
 }
+
 // The preview of a soil salinity: its stress, the CCx reduction it brings (from trial seasons of the crop),
 // the canopy with and without it and the response of the stomata in the chosen soil horizon.
 void TCropNewMenu::ShowSalinityPreview(double ECe) {
