@@ -1,6 +1,6 @@
 // The salinity and production pages of the annual crop editor with their panels open, drawn by the Qt
-// front end for a grain crop in degree-days and a leafy and a root crop in calendar days, in both languages
-// and both parameter sets, kept in the build tree (screenshots/) to be looked at.
+// front end for a grain crop in degree-days and a leafy, a root and a transplanted crop in calendar days,
+// in both languages and both parameter sets, kept in the build tree (screenshots/) to be looked at.
 #include "core/ClimateFile.h"
 #include "core/CropFile.h"
 #include "core/Global.h"
@@ -34,9 +34,11 @@ TEST(CropEditorPagesOnScreen, SalinityAndProductionPagesWithTheirPanels) {
         const char* Name;
         bool DegreeDays;
         int Kind;
-    } kinds[] = {{"grain-gdd", true, CropKindFruitGrain},
-                 {"leafy-days", false, CropKindLeafy},
-                 {"root-days", false, CropKindRootTuber}};
+        bool Transplanted;
+    } kinds[] = {{"grain-gdd", true, CropKindFruitGrain, false},
+                 {"leafy-days", false, CropKindLeafy, false},
+                 {"root-days", false, CropKindRootTuber, false},
+                 {"transplanted-days", false, CropKindFruitGrain, true}};
     for (const auto& kind : kinds) {
         if (kind.DegreeDays) {
             folder.CopyResource("DATA/GenericGDD.CRO");
@@ -55,6 +57,7 @@ TEST(CropEditorPagesOnScreen, SalinityAndProductionPagesWithTheirPanels) {
         }
         ReadCropFile(CropFileFull);
         Crop.CropKind = kind.Kind;
+        if (kind.Transplanted) Crop.PlantingMethod = PlantingTransplanted;
         Crop.ECeLower = 2;
         Crop.ECeUpper = 12;
         Crop.FreshYieldDryMatter = kind.Kind == CropKindRootTuber ? 25 : -9;
