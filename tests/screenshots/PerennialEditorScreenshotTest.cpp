@@ -129,6 +129,7 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.RadioTrB.Click());
         // The yield potential as a flowchart, in the first year and in a later one.
         ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
+        ASSERT_TRUE(m.PageControlProduction.SelectTab(m.TabSheetProductionSim.PageIndex()));
         ASSERT_TRUE(m.BitBtnDetails.Click());
         shoot({&m.ProductionSheet, nullptr}, "-flowchart");
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));

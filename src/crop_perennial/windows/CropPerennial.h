@@ -89,8 +89,8 @@ public:
     ui::Label LabelEdit3{&TabSheetEditFields, "LabelEdit3"}; // which sheets hold which parameters
     ui::Label LabelSpecificParam{&GroupBoxParamSet, "LabelSpecificParam"};
     ui::Label LabelAllParam{&GroupBoxParamSet, "LabelAllParam"};
-    ui::Label LabelWPC3{&ProductionSheet, "LabelWPC3"};
-    ui::Label LabelWPC4{&ProductionSheet, "LabelWPC4"};
+    ui::Label LabelWPC3{&CWPtabsheet, "LabelWPC3"};
+    ui::Label LabelWPC4{&CWPtabsheet, "LabelWPC4"};
     ui::Label LabelSaltCaution{&TabSheetSalinity, "LabelSaltCaution"};
     // The quarter of the root zone each share of the extraction stands for, top down.
     ui::Label LabelQuarter1{&GroupBoxShares, "LabelQuarter1"};
@@ -99,8 +99,8 @@ public:
     ui::Label LabelQuarter4{&GroupBoxShares, "LabelQuarter4"};
     // What WP* is normalised for, over its field; the CO2 concentration the red mark of the WP*-CO2
     // chart stands at.
-    ui::Label LabelProd2{&ProductionSheet, "LabelProd2"};
-    ui::Label LabelProd13{&ProductionSheet, "LabelProd13"};
+    ui::Label LabelProd2{&CWPtabsheet, "LabelProd2"};
+    ui::Label LabelProd13{&PanelCO2, "LabelProd13"};
 
     ui::TabSheet TabSheetTransfer{&CropPages, "TabSheetTransfer"};
     ui::GroupBox GroupBoxTransfer{&TabSheetTransfer, "GroupBoxTransfer"};

@@ -184,30 +184,24 @@ void TCropPlusMenu::BuildPerennialNotes() {
         PlaceProductionNotes();
     };
 
-    LabelSaltCaution.SetBounds(Row("EditDistortion")->Class->Left, Row("EditECemax")->Edit->Top + 3, 0, 0);
+    // Beside the switch of the salinity sheet, above its pages.
+    LabelSaltCaution.SetBounds(Row("EditDistortion")->Class->Left, RadioSaltON.Top + 3, 0, 0);
     LabelSaltCaution.Font.Color = ui::clRed;
     LabelSaltCaution.Font.Style = ui::fsBold;
 }
 
-// What WP* is normalised for and its ranges under the last field of WP and the harvest index a forage
-// crop shows; the fields of a crop with fruits, were it opened here, leave them no room.
+// What WP* is normalised for and its ranges on the water productivity page, right of the adjustments of
+// WP*.
 void TCropPlusMenu::PlaceWPRanges() {
-    int below = -1;
-    for (const char* name :
-         {"EditWPgram", "EditWPyPr", "EditWPadapted", "EditHI", "EditHIadd", "EditHIincr", "EditExcess"})
-        if (FieldRow* r = Row(name); r && r->Edit->Visible)
-            below = std::max(below, r->Edit->Top + r->Edit->Height);
-    const FieldRow* dryMatter = Row("EditDryMatter");
-    const int top = below + 14;
-    const bool room = below >= 0 && dryMatter && top + 62 <= dryMatter->Edit->Top;
-    LabelProd2.Visible = LabelWPC3.Visible = LabelWPC4.Visible = room;
-    const int left = Row("EditWPgram")->Label->Left;
-    LabelProd2.SetBounds(left - 4, top, 0, 0);
-    LabelWPC3.SetBounds(left, top + 22, 0, 0);
-    LabelWPC4.SetBounds(left, top + 42, 0, 0);
+    const int left = GroupBoxWPy.Left + GroupBoxWPy.Width + 12;
+    LabelProd2.AutoSize = false;
+    LabelProd2.WordWrap = true;
+    LabelProd2.SetBounds(left - 4, GroupBoxWPy.Top, 320, 34);
+    LabelWPC3.SetBounds(left, GroupBoxWPy.Top + 40, 0, 0);
+    LabelWPC4.SetBounds(left, GroupBoxWPy.Top + 60, 0, 0);
+    LabelProd2.Visible = LabelWPC3.Visible = LabelWPC4.Visible = true;
 }
 
-// The reference CO2 beside the red mark of the WP*-CO2 chart while that chart is shown.
 void TCropPlusMenu::PlaceProductionNotes() {
     LabelProd13.Visible = ShapeRefCO2.Visible && ChartWPCO2.Visible;
     LabelProd13.SetBounds(ShapeRefCO2.Left + ShapeRefCO2.Width + 2, ShapeRefCO2.Top + 1, 0, 0);

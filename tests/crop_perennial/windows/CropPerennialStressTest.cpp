@@ -90,13 +90,17 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
          "Crop cycle: 214 days, from 1 April to 31 October",
          "Cycle de la culture : 214 jours, du 1 Avril au 31 Octobre"},
         {"WP in yield formation typed 80",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("EditWPyPr")->Edit, "80"); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             Go(m.ButtonWPy);
+             ASSERT_TRUE(m.ButtonWPy.Click());
+             Type(*m.Row("EditWPyPr")->Edit, "80");
+         },
          [](TCropPlusMenu& m) { return m.LabelWPdrop.Visible ? m.LabelWPdrop.Caption() : "hidden"; },
          "During yield formation, WP drops 20 %", "Pendant formation du rendement, WP diminue 20 %"},
         {"dry matter switched on: the default of a forage crop",
          [](PerennialStressSheets&, TCropPlusMenu& m) {
-             Go(*m.Row("EditDryMatter")->On);
-             ASSERT_TRUE(m.Row("EditDryMatter")->On->Click());
+             Go(m.RadioDMyes);
+             ASSERT_TRUE(m.RadioDMyes.Click());
          },
          [](TCropPlusMenu& m) {
              const std::string fresh = m.LabelYfresh.Caption();

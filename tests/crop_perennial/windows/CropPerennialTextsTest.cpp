@@ -427,6 +427,13 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
         if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
         Edit([&](TCropPlusMenu& m) {
             auto& e = dynamic_cast<ui::Edit&>(Find(m, c.Field));
+            // The adjustments of WP* are typed in the boxes their buttons open.
+            for (auto [box, button] :
+                 {std::pair{&m.GroupBoxWPy, &m.ButtonWPy}, {&m.AdaptedBox, &m.AdaptedButton}})
+                if (e.Parent() == box && !box->Visible) {
+                    Go(*button);
+                    ASSERT_TRUE(button->Click());
+                }
             Type(e, c.Typed);
             EXPECT_EQ(rt::Trim(e.Text()), c.Shown(m));
             if (c.Also) c.Also(m);
