@@ -64,10 +64,10 @@ void TCropNewMenu::BuildSheetFields() {
         }
         return SheetBiomassAffected;
     };
-    std::map<const ui::TabSheet*, int> next;
+    std::map<const ui::Control*, int> next;
     rows_.reserve(CropFields().size());
     for (const CropFieldSpec& f : CropFields()) {
-        ui::TabSheet& sheet = sheetOf(f.Sheet);
+        ui::Control& sheet = TemperatureFieldParent(f.Name, sheetOf(f.Sheet));
         // The fertility fields stand under the switch of the crop's response.
         int& top = next.try_emplace(&sheet, &sheet == &SheetBiomassAffected ? 56 : 16).first->second;
         FieldRow r;
@@ -77,7 +77,8 @@ void TCropNewMenu::BuildSheetFields() {
             owned_.emplace_back(c);
             return c;
         };
-        if (f.OnValue != 0) {
+        // The temperature sheet switches its values on and off with pairs of radio buttons.
+        if (f.OnValue != 0 && f.Sheet != CropSheet::Temperature) {
             r.On = own(new ui::CheckBox(&sheet, "On" + n.substr(4)));
             r.On->SetBounds(LabelLeft, top + 1, LabelWidth, 20);
         } else {
@@ -153,14 +154,15 @@ void TCropNewMenu::BuildSheetFields() {
         label->SetBounds(4, 3, 0, 0);
         label->Font.Color = ui::clNavy;
     }
-    int stressLeft = 512;
+    // Room at the left of the curves for their Ks scale.
+    int stressLeft = 572;
     for (auto [image, label] : {std::pair{&ImageStressLeaf, &LabelStressLeaf},
                                 {&ImageStress, &LabelStress},
                                 {&ImageStressSen, &LabelStressSen},
                                 {&ImageStressPol, &LabelStressPol}}) {
         label->SetBounds(stressLeft, stressTop + 4, 0, 0);
-        image->SetBounds(stressLeft, stressTop + 24, 110, 64);
-        stressLeft += 118;
+        image->SetBounds(stressLeft, stressTop + 24, 97, 64);
+        stressLeft += 103;
     }
     const int etTop = next[&ETSheet];
     LabelKcChart.SetBounds(LabelLeft, etTop + 4, 0, 0);
@@ -296,6 +298,7 @@ void TCropNewMenu::ShowSheetFields() {
         r.Edit->SetText(CropFieldText(f, v));
         if (r.Class) r.Class->SetItemIndex(f.ClassOf(v));
     }
+    ShowTemperatureSwitches();
     CheckBoxDeterminancy.Visible = LabelDeterminancy.Visible =
         Work.c.CropKind == CropKindFruitGrain && !limited;
     ShowDeterminancy();
