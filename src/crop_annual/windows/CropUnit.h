@@ -399,7 +399,7 @@ public:
     ui::Label LabelColdNote{&TabSheetColdStressTransp, "LabelColdNote"};
     // The excess of potential fruits explained beside the pollination stresses, opening
     // in the free space below them; it opens and closes with the one of the production sheet.
-    ui::Button FruitButtonBis{&TabSheetStressTemp, "FruitButtonBis"};
+    ui::Button FruitButtonBis{&GroupBoxPollination, "FruitButtonBis"};
     ui::Panel PanelExcessBis{&TabSheetStressTemp, "PanelExcessBis"};
     ui::GroupBox GroupBoxExcessBis{&PanelExcessBis, "GroupBoxExcessBis"};
     ui::Label LabelExcessInfoBis{&GroupBoxExcessBis, "LabelExcessInfoBis"};

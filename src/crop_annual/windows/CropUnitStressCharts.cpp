@@ -489,7 +489,7 @@ void TCropNewMenu::ShowDegreeDayRange() {
         first = Work.SowingDay;
         last = Work.SowingDay + c.DaysToMaturity - 1;
     }
-    RadioRangeCycle1.Visible = RadioRangeFile1.Visible = !none;
+    GroupBoxTrange.Visible = !none;
     LabelTempN.Visible = !none;
     double top = 0;
     bool drawn = true;

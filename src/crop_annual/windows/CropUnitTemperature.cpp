@@ -97,11 +97,11 @@ void TCropNewMenu::BuildTemperatureSheet() {
     for (int i = 0; i < PageControlTempTransp.PageCount(); ++i)
         PageControlTempTransp.Pages(i).SetBounds(4, 24, PageControlTempTransp.Width - 8,
                                                  PageControlTempTransp.Height - 28);
-    row("EditGDtranspLow", 8, 8, 262, 276, 8);
+    row("EditGDtranspLow", 8, 8, 270, 282, 8);
     LabelfGDD.AutoSize = false;
     LabelfGDD.WordWrap = false;
     LabelfGDD.SetBounds(8, 40, 440, 18);
-    ChartfGDD.SetBounds(56, 62, 300, 130);
+    ChartfGDD.SetBounds(80, 62, 280, 130);
     ShapeGDDup.SetBounds(ChartfGDD.Left, ChartfGDD.Top, 2, ChartfGDD.Height);
     ShapeRed.SetBounds(ChartfGDD.Left, ChartfGDD.Top + ChartfGDD.Height + 2, 0, 6);
     ShapeGDDup2.SetBounds(ChartfGDD.Left - 4, ChartfGDD.Top + ChartfGDD.Height + 10, 8, 8);
@@ -115,11 +115,11 @@ void TCropNewMenu::BuildTemperatureSheet() {
         label->AutoSize = false;
         label->Alignment = ui::taRightJustify;
         label->Font.Size = 7;
-        label->SetBounds(0, top, ChartfGDD.Left - 4, 14);
+        label->SetBounds(2, top, ChartfGDD.Left - 6, 14);
     }
     Cover(PanelT1, ChartfGDD);
-    RadioRangeCycle2.SetBounds(8, 8, 200, 20);
-    RadioRangeFile2.SetBounds(220, 8, 228, 20);
+    RadioRangeFile2.SetBounds(8, 8, 200, 20);
+    RadioRangeCycle2.SetBounds(220, 8, 228, 20);
     LabelColdNote.SetBounds(8, 36, 0, 0);
     ChartColdStress.SetBounds(8, 56, 440, 118);
     LabelTemp1bis.SetBounds(8, 180, 0, 0);
@@ -148,6 +148,7 @@ void TCropNewMenu::BuildTemperatureSheet() {
     // Pollination: cold and heat side by side, the excess of fruits beside them.
     GroupBoxPollination.SetBounds(8, 342, 976, 214);
     GroupBoxPollination.BevelOuter = ui::bvNone;
+    GroupBoxPollination.Color = ui::clWhite; // as the sheet
     int left = 0;
     for (auto [box, off, on, name, title, chart, fail, value, cover] :
          {std::tuple{&GroupBoxTcold, &RadioTcoldOFF, &RadioTcoldON, "EditTcold", &LabelKsCold, &ImageKsCold,
@@ -182,7 +183,7 @@ void TCropNewMenu::BuildTemperatureSheet() {
         r->Class->SetItemIndex(ComboBoxExcessBis.ItemIndex());
         FieldClassChange(*r);
     };
-    FruitButtonBis.SetBounds(GroupBoxPollination.Left + 656, GroupBoxPollination.Top + 76, 160, 26);
+    FruitButtonBis.SetBounds(656, 76, 160, 26);
     PanelExcessBis.Left = GroupBoxPollination.Left + 612;
     PanelExcessBis.Top = GroupBoxPollination.Top + 108;
     TSPageControlOpened();
@@ -194,7 +195,7 @@ void TCropNewMenu::BuildTemperatureSheet() {
         label->AutoSize = false;
         label->Alignment = ui::taRightJustify;
         label->Font.Size = 7;
-        label->SetBounds(curvesLeft - 72, top, 68, 14);
+        label->SetBounds(curvesLeft - 74, top, 72, 14);
     }
     LabelWAT104.AutoSize = false;
     LabelWAT104.Alignment = ui::taCenter;
@@ -246,11 +247,12 @@ void TCropNewMenu::ShowTemperatureSwitches() {
     ChartColdStress.Visible = !PanelT2.Visible;
     LabelFailCold.Visible = flowers && Row("EditTcold")->Edit->Visible;
     LabelFailHeat.Visible = flowers && Row("EditTheat")->Edit->Visible;
-    LabelTnn.Visible = LabelFailCold.Visible || !flowers;
-    LabelTxx.Visible = LabelFailHeat.Visible || !flowers;
+    LabelTnn.Visible = LabelFailCold.Visible;
+    LabelTxx.Visible = LabelFailHeat.Visible;
     LabelTnn.Left = LabelFailCold.Left + LabelFailCold.Width;
     LabelTxx.Left = LabelFailHeat.Left + LabelFailHeat.Width;
-    if (!flowers) LabelTnn.Left = LabelTxx.Left = 12;
+    // Only a crop that flowers has pollination to lose.
+    GroupBoxPollination.Visible = flowers;
     LabelSalt16.Visible = !crop_display::SalinityStressConsideredFor(Work.c.ECeLower, Work.c.ECeUpper);
     LabelSF58.Visible = !crop_display::FertilityResponseConsidered(Work.c);
     ShowModeSheetThresholds();
@@ -324,6 +326,9 @@ void TCropNewMenu::BuildModeSheet() {
 
 // The crop's thresholds beside the default day's temperatures.
 void TCropNewMenu::ShowModeSheetThresholds() {
+    // The growing degrees of the default day after the words that introduce it.
+    GDDLabel1.Left = LabelDefaultDay.Left + LabelDefaultDay.Width + 8;
+    GDDLabel1.Top = LabelDefaultDay.Top;
     LabelTbase.SetCaption(rt::Trim(rt::FormatReal(Work.c.Tbase, 5, 1)) + " °C");
     LabelTx.SetCaption(rt::Trim(rt::FormatReal(Work.c.Tupper, 5, 1)) + " °C");
 }
@@ -337,11 +342,6 @@ void TCropNewMenu::SetWindowTexts() {
     SettingsButton.SetCaption(LangText("Program settings", "Paramètres"));
     RadioCalendarDays.SetCaption(LangText("Calendar days", "Jours calendaires"));
     RadioGDDays.SetCaption(LangText("Growing degree-days (GDDay)", "Degrés-jours de croissance (GDD)"));
-    LabelModeDevelopment.SetCaption(
-        Work.c.CalendarDaysMode ? LangText("Selected Mode for development: Calendar days",
-                                           "Mode sélectionné pour le développement: Jours calendaires")
-                                : LangText("Selected Mode for development: Growing degree-days",
-                                           "Mode sélectionné pour le développement: Degrés-jours"));
     GroupBoxPlanting.SetCaption(LangText(" Type of planting method ", " Type de plantation "));
     LabelPlantDensUnit.SetCaption(LangText("  plants/ha ", "  plantes/ha "));
     LabelCoverSeedlingUnit.SetCaption(LangText("  cm2/plant ", "  cm2/plante "));
@@ -350,8 +350,10 @@ void TCropNewMenu::SetWindowTexts() {
                                  {"EditSbottom", "  m3/m3.day ", "  m3/m3.jour "},
                                  {"EditWPyPr", "   % of WP* ", "   % de WP* "}})
         if (FieldRow* r = Row(field)) r->Unit->SetCaption(LangText(en, fr));
-    if (FieldRow* r = Row("EditWPyPr"))
+    if (FieldRow* r = Row("EditWPyPr")) {
         r->Label->SetCaption(LangText("WP during yield formation", "WP pendant la formation du rendement"));
+        LabelWPy.Left = r->Unit->Left + r->Unit->Width + 4; // after its longer unit
+    }
     HIadjustButton2.SetCaption(LangText("view details HI adjustment", "voir détails d'ajustement HI"));
     BitBtnDetails.SetCaption(LangText("flowchart", "organigramme"));
     RadioNoCor.SetCaption(LangText("None", "Aucun"));

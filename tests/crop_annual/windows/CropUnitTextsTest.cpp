@@ -252,9 +252,10 @@ TEST_F(CropEditorTexts, TheTwoExcessOfFruitsBoxesGoInStep) {
         EXPECT_EQ(m.LabelfExcessBis.Caption(), " = 20 %");
         ASSERT_TRUE(m.CancelButton.Click());
     });
-    Crop.CropKind = CropKindLeafy; // no fruits: neither box
+    Crop.CropKind = CropKindLeafy; // no flowers: no pollination, no fruits
     Crop.PotentialFruitExcess = -9;
     Edit([&](TCropNewMenu& m) {
+        EXPECT_FALSE(m.GroupBoxPollination.Visible);
         EXPECT_FALSE(m.ComboBoxExcessBis.Visible);
         EXPECT_FALSE(m.LabelfExcessBis.Visible);
         ASSERT_TRUE(m.CancelButton.Click());
