@@ -68,6 +68,55 @@ TEST_F(CropEditorTexts, TheFixedTextsInBothLanguages) {
     };
     const std::vector<Text> texts = {
         {"CropNewMenu", Caption, " Crop characteristics", " Charactéristiques de la culture"},
+        {"SheetDescript", Caption, " Description ", "Description "},
+        {"TabSheetPureDescript", Caption, " File description  ", " Description du fichier  "},
+        {"TabSheetEditFields", Caption, " Type of edit fields (cells)  ",
+         " Type de champs d'édition (cellules)  "},
+        {"SheetMode", Caption, " Mode ", "Mode "},
+        {"DevelopmentSheet", Caption, " Development ", "Développement "},
+        {"TabSheetCCo", Caption, "Initial canopy cover ", " Couverture initiale "},
+        {"CanopySheet", Caption, " Canopy development  ", " Développement canopée "},
+        {"TabSheetRoot", Caption, " Root deepening ", " Enfoncement racinaire "},
+        {"ETSheet", Caption, " ET ", "ET "},
+        {"ProductionSheet", Caption, " Production ", "Production "},
+        {"TabSheetStress", Caption, " Water ", "Eau "},
+        {"TabSheetStressTemp", Caption, " Temperature ", "Température "},
+        {"TabSheetSalinity", Caption, " Salinity ", "Salinité "},
+        {"TabGrowingPeriod", Caption, " Calendar ", "Calendrier "},
+        // Lists: the classes the values fall in
+        {"StartCanopySizeComboBox", Items,
+         "[very small cover][small canopy cover][good canopy cover][high canopy cover][very high cover]",
+         "[très petite couverture][petite couverture][bonne couverture][couverture élevée][couverture très "
+         "élevée]"},
+        {"CGCComboBox", Items,
+         "[very slow expansion][slow expansion][moderate expansion][fast expansion][very fast expansion]",
+         "[expansion très lente][expansion lente][expansion modérée][expansion rapide][expansion très "
+         "rapide]"},
+        {"MaximumCanopyComboBox", Items,
+         "[very thinly covered][fairly covered][well covered][almost entirely covered][entirely covered]",
+         "[très finement recouvert][assez couvert][bien couvert][presque entièrement][entièrement couvert]"},
+        {"CanopyDeclineComboBox", Items,
+         "[very slow decline][slow decline][moderate decline][fast decline][very fast decline]",
+         "[déclin très lent][déclin lent][déclin modéré][déclin rapide][déclin très rapide]"},
+        {"ClassZ3", Items,
+         "[shallow rooted crops][shallow - medium rooted][medium rooted crops][medium - deep rooted][deep "
+         "rooted crops][very deep rooted crops]",
+         "[enracinement peu profond][enracinement peu profond/moyen][enracinement moyen][enracinement "
+         "moyen/profond][enracinement profond][enracinement très profond]"},
+        {"ClassAnaero", Items,
+         "[not stressed when water logged][very tolerant to water logging][moderately tolerant to water "
+         "logging][sensitive to water logging][very sensitive to water logging]",
+         "[pas stressé lorsque le sol est saturé][très tolérant au sol saturé][modérément tolérant au sol "
+         "saturé][sensible au sol saturé][très sensible au sol saturé]"},
+        {"ClassHIadd", Items, "[none][small][moderate][strong][very strong]",
+         "[aucun][petit][modéré][fort][très fort]"},
+        {"ClassDistortion", Items, "[none][moderate][intermediate][strong][very strong]",
+         "[non][modéré][intermédiaire][fort][très fort]"},
+        {"ClassResponseECsw", Items, "[none][poor][moderate][strong][very strong]",
+         "[non][faible][modéré][fort][très fort]"},
+        {"ComboBoxSoilFertility", Items,
+         "[No stress][Mild stress][Moderate stress][Severe stress][As calibrated]",
+         "[Pas de stress][Stress léger][Stress modéré][Stress sévère][Comme calibré]"},
         {"SaveButton", Caption, "Main Menu", "Menu principal"},
         {"SettingsButton", Caption, "Program settings", "Paramètres"},
         {"RadioCalendarDays", Caption, "Calendar days", "Jours calendaires"},
@@ -129,8 +178,20 @@ TEST_F(CropEditorTexts, TheFixedTextsInBothLanguages) {
         Edit([&](TCropNewMenu& m) {
             for (const Text& t : texts) {
                 SCOPED_TRACE(t.Control);
-                EXPECT_EQ(Find(m, t.Control).Caption(), lang == 1 ? t.Fr : t.En);
+                ui::Control& c = Find(m, t.Control);
+                const std::string want = lang == 1 ? t.Fr : t.En;
+                if (t.What == Caption) {
+                    EXPECT_EQ(c.Caption(), want);
+                } else {
+                    ASSERT_NE(dynamic_cast<ui::ComboBox*>(&c), nullptr);
+                    EXPECT_EQ(Joined(static_cast<ui::ComboBox&>(c).Items), want);
+                }
             }
+            // The stress classes of the thresholds are one list.
+            for (const char* combo : {"Classpdef", "ClasspSenescence", "ClasspPollination"})
+                EXPECT_EQ(dynamic_cast<ui::ComboBox&>(Find(m, combo)).Items,
+                          dynamic_cast<ui::ComboBox&>(Find(m, "ClasspLeafdefUL")).Items)
+                    << combo;
             for (const char* p : pairs) {
                 EXPECT_EQ(Find(m, std::string("Radio") + p + "OFF").Caption(),
                           lang ? "Pas considéré" : "Not considered");
