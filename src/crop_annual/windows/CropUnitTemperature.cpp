@@ -86,8 +86,6 @@ void TCropNewMenu::BuildTemperatureSheet() {
     TMinGSlabel2.SetBounds(230, LabelGDDTop.Top, 0, 0);
     TmaxGSlabel2.SetBounds(315, LabelGDDTop.Top, 0, 0);
     GDDLabel2.SetBounds(405, LabelGDDTop.Top, 0, 0);
-    for (ui::RadioButton* r : {&RadioRangeCycle1, &RadioRangeFile1})
-        r->OnClick = [this](ui::Control&) { ShowDegreeDayRange(); };
 
     // Cold stress on transpiration: the Ks curve of the degrees of a day, and the days it stresses.
     GroupBoxTstress.SetBounds(500, 6, 484, 330);
@@ -136,8 +134,11 @@ void TCropNewMenu::BuildTemperatureSheet() {
         bar->Pen.Color = ui::clGreen;
         bar->Visible = false;
     }
+    // Checked before their handlers are set: nothing is drawn while the window is being built.
     RadioRangeCycle1.SetChecked(true);
     RadioRangeCycle2.SetChecked(true);
+    for (ui::RadioButton* r : {&RadioRangeCycle1, &RadioRangeFile1})
+        r->OnClick = [this](ui::Control&) { ShowDegreeDayRange(); };
     for (ui::RadioButton* r : {&RadioRangeCycle2, &RadioRangeFile2})
         r->OnClick = [this](ui::Control&) { ShowColdStressRange(); };
     // Opening on the Ks curve, the page of the value it switches on.
@@ -368,9 +369,9 @@ void TCropNewMenu::SetWindowTexts() {
     LabelT10.SetCaption(LabelWat20.Caption());
     SetTemperatureSheetCaptions();
     // Copies: the switches, "not considered" where a switched-off chart stood, and "close".
-    for (ui::RadioButton* r : {&RadioTcoldOFF, &RadioTheatOFF, &RadioSFOff})
+    for (ui::RadioButton* r : {&RadioTcoldOFF, &RadioTheatOFF})
         r->SetCaption(RadioGDlowOFF.Caption());
-    for (ui::RadioButton* r : {&RadioTcoldON, &RadioTheatON, &RadioSFON})
+    for (ui::RadioButton* r : {&RadioTcoldON, &RadioTheatON})
         r->SetCaption(RadioGDlowON.Caption());
     for (ui::Control* l :
          std::initializer_list<ui::Control*>{&PanelT2, &LabelT28, &LabelT28bis, &LabelSalt16, &LabelSF58})
