@@ -356,6 +356,7 @@ public:
     void SetTemperatureSheetCaptions();
     void ShowModeSheetThresholds();
     void SetWindowTexts(); // last of the captions: the texts many sheets and both editors share
+    void SetSymbolHints();
     ui::GroupBox GroupBoxGDD{&TabSheetStressTemp, "GroupBoxGDD"};
     ui::GroupBox GroupBoxTrange{&GroupBoxGDD, "GroupBoxTrange"};
     ui::RadioButton RadioRangeCycle1{&GroupBoxTrange, "RadioRangeCycle1"};

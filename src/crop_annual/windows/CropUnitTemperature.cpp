@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -368,6 +371,7 @@ void TCropNewMenu::SetWindowTexts() {
     LabelT9.SetCaption(LabelWat15.Caption());
     LabelT10.SetCaption(LabelWat20.Caption());
     SetTemperatureSheetCaptions();
+    SetSymbolHints();
     // Copies: the switches, "not considered" where a switched-off chart stood, and "close".
     for (ui::RadioButton* r : {&RadioTcoldOFF, &RadioTheatOFF})
         r->SetCaption(RadioGDlowOFF.Caption());
@@ -385,4 +389,33 @@ void TCropNewMenu::SetWindowTexts() {
     for (ui::Button* b : closers)
         // These two name what they close.
         if (b != &BitBtnDetailsClose && b->Name != "CloseCCxButton") b->SetCaption(BitBtnCloseCV.Caption());
+}
+
+// Where a label shows a term by its abbreviation or a coefficient by its symbol, its hint spells it out.
+void TCropNewMenu::SetSymbolHints() {
+    const std::string cc = LangText("Green Canopy Cover", "couverture végétale verte");
+    const std::string tr =
+        LangText("Crop transpiration coefficient", "Coefficient de transpiration de la culture (KcTr)");
+    const std::pair<ui::Control*, std::string> hints[] = {
+        {&LabelCCo, cc},
+        {&LabelCCx, cc},
+        {&LabelCGC, LangText("Canopy Growth Coefficient", "Coefficient de croissance de la canopée")},
+        {&LabelCDC, LangText("Canopy Decline Coefficient", "Coefficient de déclin de la canopée")},
+        {&LabelGDDCGC, LangText("Canopy Growth Coefficient per Growing Degree Day",
+                                "Coefficient de croissance de la canopée par degré-jour")},
+        {&LabelGDDCDC, LangText("Canopy Decline Coefficient per Growing Degree Day",
+                                "Coefficient de déclin de la canopée par degré-jour")},
+        {Row("EditZ3")->Label, LangText("Effective rooting depth", "profondeur de l'enracinement effective")},
+        {Row("EditKcTop")->Label, tr},
+        {Row("EditKcDecline")->Label, tr},
+        {Row("EditWPgram")->Label, LangText("Crop Water Productivity normalized for ETo and CO2",
+                                            "Productivité de l'eau normalisée pour ETo et CO2")},
+        {Row("EditHI")->Label, LangText("Harvest Index", "Indice de récolte")},
+        {&LabelWAT104, LangText("TAW = Total Available Water", "TAW = L'eau totale utilisable")},
+        {&LabelfGDD, LangText(" GD = Growing Degrees ", " GD = Degrés-jours de croissance ")},
+        {&ChartfGDD, LangText("cold stress coefficient for crop transpiration",
+                              "coefficient de stress du froid pour la transpiration des cultures")},
+    };
+    for (const auto& [control, hint] : hints)
+        control->Hint = hint;
 }

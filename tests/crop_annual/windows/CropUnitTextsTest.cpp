@@ -198,6 +198,12 @@ TEST_F(CropEditorTexts, TheFixedTextsInBothLanguages) {
                 EXPECT_EQ(Find(m, std::string("Radio") + p + "ON").Caption(),
                           lang ? "Considéré" : "Considered");
             }
+            // The hints that spell out a symbol.
+            EXPECT_EQ(m.LabelCCo.Hint, lang ? "couverture végétale verte" : "Green Canopy Cover");
+            EXPECT_EQ(m.LabelCGC.Hint,
+                      lang ? "Coefficient de croissance de la canopée" : "Canopy Growth Coefficient");
+            EXPECT_EQ(m.LabelCDC.Hint,
+                      lang ? "Coefficient de déclin de la canopée" : "Canopy Decline Coefficient");
             // The second excess-of-fruits box lists what the first does.
             EXPECT_EQ(Joined(m.ComboBoxExcessBis.Items),
                       lang ? "[très petit][petit][moyen][grand][très grand]"
