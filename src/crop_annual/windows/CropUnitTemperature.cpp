@@ -159,37 +159,40 @@ void TCropNewMenu::BuildTemperatureSheet() {
                      &LabelFailCold, &LabelTnn, &LabelT28},
           {&GroupBoxTheat, &RadioTheatOFF, &RadioTheatON, "EditTheat", &LabelKsHeat, &ImageKsHeat,
            &LabelFailHeat, &LabelTxx, &LabelT28bis}}) {
-        box->SetBounds(left, 0, 316, 212);
-        left += 324;
-        off->SetBounds(12, 20, 140, 20);
-        on->SetBounds(160, 20, 140, 20);
-        row(name, 12, 44, 292, 12, 66);
+        box->SetBounds(left, 0, 300, 212);
+        left += 308;
+        off->SetBounds(12, 20, 134, 20);
+        on->SetBounds(150, 20, 140, 20);
+        row(name, 12, 44, 276, 12, 66);
         fail->SetBounds(134, 69, 0, 0);
         value->AutoSize = true;
         value->WordWrap = false;
         value->Font.Style = ui::fsBold;
         value->SetBounds(200, 69, 0, 0);
         title->SetBounds(12, 96, 0, 0);
-        chart->SetBounds(12, 114, 292, 88);
+        chart->SetBounds(12, 114, 276, 88);
         Cover(*cover, *chart);
         const std::string field = name;
         off->OnClick = [this, field](ui::Control&) { SwitchTemperatureField(field.c_str(), false); };
         on->OnClick = [this, field](ui::Control&) { SwitchTemperatureField(field.c_str(), true); };
     }
-    LabelExcessBis.SetBounds(656, 20, 0, 0);
-    ComboBoxExcessBis.SetBounds(656, 42, 180, 22);
+    LabelExcessBis.SetBounds(620, 4, 0, 0);
+    ComboBoxExcessBis.SetBounds(620, 22, 180, 22);
     ComboBoxExcessBis.Style = ui::csDropDownList;
     ComboBoxExcessBis.Items.assign(5, "");
-    LabelfExcessBis.SetBounds(844, 46, 0, 0);
+    LabelfExcessBis.SetBounds(808, 26, 0, 0);
     ComboBoxExcessBis.OnChange = [this](ui::Control&) {
         FieldRow* r = Row("EditExcess");
         if (!r || !r->Class || ComboBoxExcessBis.ItemIndex() < 0) return;
         r->Class->SetItemIndex(ComboBoxExcessBis.ItemIndex());
         FieldClassChange(*r);
     };
-    FruitButtonBis.SetBounds(656, 76, 160, 26);
-    PanelExcessBis.Left = GroupBoxPollination.Left + 612;
-    PanelExcessBis.Top = GroupBoxPollination.Top + 108;
+    FruitButtonBis.SetBounds(620, 52, 160, 26);
+    // Its explanation opens under it, in the column beside the pollination boxes.
+    PanelExcessBis.SetBounds(GroupBoxPollination.Left + 620, GroupBoxPollination.Top + 82, 356, 132);
+    GroupBoxExcessBis.SetBounds(0, 0, PanelExcessBis.Width, PanelExcessBis.Height);
+    LabelExcessInfoBis.SetBounds(10, 18, GroupBoxExcessBis.Width - 20, 80);
+    ClosePotFruitBis.SetBounds(GroupBoxExcessBis.Width - 100, GroupBoxExcessBis.Height - 30, 90, 24);
     TSPageControlOpened();
 
     // The water stress curves' Ks scale at their left, the depletion under them.
