@@ -163,7 +163,7 @@ void TCropNewMenu::BuildTemperatureSheet() {
         left += 308;
         off->SetBounds(12, 20, 134, 20);
         on->SetBounds(150, 20, 140, 20);
-        row(name, 12, 44, 276, 12, 66);
+        row(name, 8, 44, 288, 12, 66);
         fail->SetBounds(134, 69, 0, 0);
         value->AutoSize = true;
         value->WordWrap = false;
