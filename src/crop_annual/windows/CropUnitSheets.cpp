@@ -385,6 +385,9 @@ void TCropNewMenu::PlotSheets() {
     // Crops without fruits have no pollination to fail.
     const bool pollination = c.PPollinationUpper > 0 && c.CropKind == CropKindFruitGrain;
     ImageStressPol.Visible = LabelStressPol.Visible = pollination;
+    // The depletion axis's words centred under the curves shown.
+    LabelWAT104.Width = (pollination ? ImageStressPol : ImageStressSen).Left +
+                        (pollination ? ImageStressPol : ImageStressSen).Width - LabelWAT104.Left;
     if (pollination)
         PlotStressCurves(adjusted, 4, ImageStressPol, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
                          0, c.PSenescenceUpper, c.PPollinationUpper);
