@@ -355,7 +355,9 @@ void TCropNewMenu::SetWindowTexts() {
     for (auto [field, en, fr] : {std::tuple{"EditZrate", " cm/day ", " cm/jour "},
                                  {"EditStop", "  m3/m3.day ", "  m3/m3.jour "},
                                  {"EditSbottom", "  m3/m3.day ", "  m3/m3.jour "},
-                                 {"EditWPyPr", "   % of WP* ", "   % de WP* "}})
+                                 {"EditWPyPr", "   % of WP* ", "   % de WP* "},
+                                 {"EditZ1", "meter", "mètre"},
+                                 {"EditZ3", "meter", "mètre"}})
         if (FieldRow* r = Row(field)) r->Unit->SetCaption(LangText(en, fr));
     if (FieldRow* r = Row("EditWPyPr")) {
         r->Label->SetCaption(LangText("WP during yield formation", "WP pendant la formation du rendement"));

@@ -125,6 +125,8 @@ TEST_F(CropEditorTexts, TheFixedTextsInBothLanguages) {
         {"LabelPlantDensUnit", Caption, "  plants/ha ", "  plantes/ha "},
         {"LabelCoverSeedlingUnit", Caption, "  cm2/plant ", "  cm2/plante "},
         {"UnitZrate", Caption, " cm/day ", " cm/jour "},
+        {"UnitZ1", Caption, "meter", "mètre"},
+        {"UnitZ3", Caption, "meter", "mètre"},
         {"UnitStop", Caption, "  m3/m3.day ", "  m3/m3.jour "},
         {"UnitSbottom", Caption, "  m3/m3.day ", "  m3/m3.jour "},
         {"UnitWPyPr", Caption, "   % of WP* ", "   % de WP* "},
