@@ -331,8 +331,8 @@ TEST_F(CropEditorTexts, TheTwoExcessOfFruitsBoxesGoInStep) {
     });
 }
 
-// The mode sheet shows the crop's thresholds beside the default day: a new Tbase typed on the temperature
-// sheet is shown there at once.
+// The mode sheet shows the crop's thresholds beside the default day and names the mode: a new Tbase typed
+// on the temperature sheet and a new mode are shown there at once.
 TEST_F(CropEditorTexts, TheModeSheetShowsTheThresholdsTyped) {
     Crop.Tbase = 8;
     Crop.Tupper = 30;
@@ -344,6 +344,10 @@ TEST_F(CropEditorTexts, TheModeSheetShowsTheThresholdsTyped) {
         EXPECT_EQ(tbase.Parent(), &m.GroupBoxTThres);
         ASSERT_TRUE(test::TypeInto(tbase, "10"));
         EXPECT_EQ(m.LabelTbase.Caption(), "10.0 °C");
+        // The mode chosen is named under the choice at once.
+        test::ShowSheetsOf(m.RadioGDDays);
+        ASSERT_TRUE(m.RadioGDDays.Click());
+        EXPECT_EQ(m.LabelModeDevelopment.Caption(), "Selected Mode for development: Growing degree-days");
         ASSERT_TRUE(m.CancelButton.Click());
     });
 }
