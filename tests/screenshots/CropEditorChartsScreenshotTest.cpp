@@ -143,6 +143,7 @@ TEST(CropEditorChartsOnScreen, BothLanguagesWithAndWithoutWhatTheChartsNeed) {
                 // The whole temperature file, with the crop cycle marked under both charts.
                 if (s == &m.TabSheetStressTemp && !lacking) {
                     ASSERT_TRUE(m.RadioRangeFile1.Click());
+                    ASSERT_TRUE(m.PageControlTempTransp.SelectTab(m.TabSheetColdStressTransp.PageIndex()));
                     ASSERT_TRUE(m.RadioRangeFile2.Click());
                     EXPECT_TRUE(m.ShapeCycle1.Visible && m.ShapeCycle2.Visible);
                     test::ExpectUsableLayout(m, name + "-file");

@@ -96,6 +96,13 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
                 const std::string path = out + "/CropNewMenu-" + name + ".png";
                 driver.SavePng(m, path);
                 EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                if (s.Sheet == &m.TabSheetStressTemp) {
+                    // The days of the period the cold stresses, the transpiration box's other page.
+                    ASSERT_TRUE(m.PageControlTempTransp.SelectTab(m.TabSheetColdStressTransp.PageIndex()));
+                    test::ExpectUsableLayout(m, name + "-cold");
+                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-cold.png");
+                    ASSERT_TRUE(m.PageControlTempTransp.SelectTab(m.TabSheetKsCurveTransp.PageIndex()));
+                }
                 if (s.Sheet == &m.TabSheetStressTemp && m.FruitButtonBis.Visible) {
                     // The explanation of the potential fruits opens in the free space of the sheet (the one
                     // of the production sheet opens with it, hence a check of the panel alone).

@@ -57,7 +57,7 @@ TEST(CropEditorYieldOnScreen, GrainLeafyAndRootCropsInBothLanguagesAndSets) {
                 (limited ? m.RadioSpecificParam : m.RadioAllParam).SetChecked(true);
                 m.Show();
                 for (ui::TabSheet* s : {&m.TabSheetFlower, &m.ProductionSheet, &m.TabSheetStress,
-                                        &m.SheetBiomassAffected, &m.HISheet}) {
+                                        &m.TabSheetStressTemp, &m.SheetBiomassAffected, &m.HISheet}) {
                     if (!s->TabVisible) continue;
                     if (s == &m.TabSheetFlower) {
                         ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));

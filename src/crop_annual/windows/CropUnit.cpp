@@ -92,7 +92,6 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     GroupBoxMode.SetBounds(8, 8, 520, 100);
     RadioCalendarDays.SetBounds(16, 28, 480, 22);
     RadioGDDays.SetBounds(16, 60, 480, 22);
-    LabelModeInfo.SetBounds(16, 124, 0, 0);
 
     DevPageControl.SetBounds(8, 8, 976, 540);
     GroupBoxPlanting.SetBounds(8, 8, 400, 124);
@@ -134,6 +133,8 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     BuildSheetFields();
     BuildStressCharts();
     BuildCycleControls();
+    BuildTemperatureSheet();
+    BuildModeSheet();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
@@ -296,11 +297,6 @@ void TCropNewMenu::SetCropFormLanguage() {
     GroupBoxMode.SetCaption(LangText(" Crop development ", " Développement de la culture "));
     RadioCalendarDays.SetCaption(LangText("Calendar days", "Jours calendaires"));
     RadioGDDays.SetCaption(LangText("Growing degree-days", "Degrés-jours"));
-    LabelModeInfo.SetCaption(Work.c.CalendarDaysMode
-                                 ? LangText("Selected Mode for development: Calendar days",
-                                            "Mode sélectionné pour le développement: Jours calendaires")
-                                 : LangText("Selected Mode for development: Growing degree-days",
-                                            "Mode sélectionné pour le développement: Degrés-jours"));
     GroupBoxPlanting.SetCaption(LangText(" Type of planting method ", " Méthode de plantation "));
     RadioSown.SetCaption(LangText("Direct sowing", "Semis direct"));
     RadioTransplanted.SetCaption(LangText("Transplanting", "Repiquage"));
@@ -350,6 +346,7 @@ void TCropNewMenu::SetCropFormLanguage() {
     LabelCDCUnit.SetCaption(LangText("%/day", "%/jour"));
     LabelCGC.SetCaption(LangText("Canopy growth coefficient (CGC)", "Coefficient de croissance (CGC)"));
     LabelL4.SetCaption(LangText("Length of canopy decline", "Durée du déclin de la couverture"));
+    SetWindowTexts();
 }
 
 void TCropNewMenu::FillControls() {
@@ -854,6 +851,7 @@ void TCropNewMenu::CropPagesChange(ui::Control&) {
     }
     if (CropPages.ActivePage() == &SheetBiomassAffected) ShowFertilityRelation();
     if (CropPages.ActivePage() == &SheetMode) ShowGDDVariationYears();
+    if (CropPages.ActivePage() == &TabSheetStressTemp) TSPageControlOpened();
     PlotStressCharts();
 }
 

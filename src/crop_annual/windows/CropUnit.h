@@ -56,7 +56,7 @@ public:
     ui::GroupBox GroupBoxMode{&SheetMode, "GroupBoxMode"};
     ui::RadioButton RadioCalendarDays{&GroupBoxMode, "RadioCalendarDays"};
     ui::RadioButton RadioGDDays{&GroupBoxMode, "RadioGDDays"};
-    ui::Label LabelModeInfo{&SheetMode, "LabelModeInfo"};
+    ui::Label LabelModeDevelopment{&SheetMode, "LabelModeDevelopment"};
     // Development
     ui::TabSheet DevelopmentSheet{&CropPages, "DevelopmentSheet"};
     ui::PageControl DevPageControl{&DevelopmentSheet, "DevPageControl"};
@@ -358,16 +358,52 @@ public:
     ui::Label LabelAero{&TabSheetStress, "LabelAero"};
     ui::Image ChartAero{&TabSheetStress, "ChartAero"};
     ui::Label LabelAeroNote{&TabSheetStress, "LabelAeroNote"};
-    ui::GroupBox GroupBoxPollination{&TabSheetStressTemp, "GroupBoxPollination"};
-    ui::Label LabelKsCold{&GroupBoxPollination, "LabelKsCold"};
-    ui::Image ImageKsCold{&GroupBoxPollination, "ImageKsCold"};
-    ui::Label LabelTnn{&GroupBoxPollination, "LabelTnn"};
-    ui::Label LabelKsHeat{&GroupBoxPollination, "LabelKsHeat"};
-    ui::Image ImageKsHeat{&GroupBoxPollination, "ImageKsHeat"};
-    ui::Label LabelTxx{&GroupBoxPollination, "LabelTxx"};
+    // Temperature sheet (CropUnitTemperature.cpp): the thresholds of development over the degree-days of
+    // each day, the cold stress on transpiration beside them, pollination below. GroupBoxPollination holds
+    // all that only a flowering crop has.
+    ui::GroupBox GroupBoxTThres{&TabSheetStressTemp, "GroupBoxTThres"}; // Tbase and Tupper
+    ui::Panel GroupBoxPollination{&TabSheetStressTemp, "GroupBoxPollination"};
+    ui::GroupBox GroupBoxTcold{&GroupBoxPollination, "GroupBoxTcold"};
+    ui::RadioButton RadioTcoldOFF{&GroupBoxTcold, "RadioTcoldOFF"};
+    ui::RadioButton RadioTcoldON{&GroupBoxTcold, "RadioTcoldON"};
+    ui::Label LabelKsCold{&GroupBoxTcold, "LabelKsCold"};
+    ui::Image ImageKsCold{&GroupBoxTcold, "ImageKsCold"};
+    ui::Label LabelFailCold{&GroupBoxTcold, "LabelFailCold"};
+    ui::Label LabelTnn{&GroupBoxTcold, "LabelTnn"};
+    ui::Label LabelT28{&GroupBoxTcold, "LabelT28"}; // in place of the chart while not considered
+    ui::GroupBox GroupBoxTheat{&GroupBoxPollination, "GroupBoxTheat"};
+    ui::RadioButton RadioTheatOFF{&GroupBoxTheat, "RadioTheatOFF"};
+    ui::RadioButton RadioTheatON{&GroupBoxTheat, "RadioTheatON"};
+    ui::Label LabelKsHeat{&GroupBoxTheat, "LabelKsHeat"};
+    ui::Image ImageKsHeat{&GroupBoxTheat, "ImageKsHeat"};
+    ui::Label LabelFailHeat{&GroupBoxTheat, "LabelFailHeat"};
+    ui::Label LabelTxx{&GroupBoxTheat, "LabelTxx"};
+    ui::Label LabelT28bis{&GroupBoxTheat, "LabelT28bis"};
+    // The excess of potential fruits again, in step with its field on the water stress sheet.
+    ui::Label LabelExcessBis{&GroupBoxPollination, "LabelExcessBis"};
+    ui::ComboBox ComboBoxExcessBis{&GroupBoxPollination, "ComboBoxExcessBis"};
+    ui::Label LabelfExcessBis{&GroupBoxPollination, "LabelfExcessBis"};
+    // The water stress sheet's Ks scale and depletion axis; "not considered" where the salinity and
+    // fertility responses are switched off.
+    ui::Label LabelWat15{&TabSheetStress, "LabelWat15"};
+    ui::Label LabelWat20{&TabSheetStress, "LabelWat20"};
+    ui::Label LabelWAT104{&TabSheetStress, "LabelWAT104"};
+    ui::Label LabelSalt16{&TabSheetSalinity, "LabelSalt16"};
+    ui::Label LabelSF58{&SheetBiomassAffected, "LabelSF58"};
+    ui::Control& TemperatureFieldParent(const std::string& name, ui::Control& sheet);
+    void BuildTemperatureSheet();
+    void BuildModeSheet();
+    void TSPageControlOpened();
+    void SwitchTemperatureField(const char* name, bool on);
+    void ShowTemperatureSwitches();
+    void SetTemperatureSheetCaptions();
+    void ShowModeSheetThresholds();
+    void SetWindowTexts(); // last of the captions: the texts many sheets and both editors share
+    void SetSymbolHints();
     ui::GroupBox GroupBoxGDD{&TabSheetStressTemp, "GroupBoxGDD"};
-    ui::RadioButton RadioRangeCycle1{&GroupBoxGDD, "RadioRangeCycle1"};
-    ui::RadioButton RadioRangeFile1{&GroupBoxGDD, "RadioRangeFile1"};
+    ui::GroupBox GroupBoxTrange{&GroupBoxGDD, "GroupBoxTrange"};
+    ui::RadioButton RadioRangeCycle1{&GroupBoxTrange, "RadioRangeCycle1"};
+    ui::RadioButton RadioRangeFile1{&GroupBoxTrange, "RadioRangeFile1"};
     ui::Label LabelGDDTop{&GroupBoxGDD, "LabelGDDTop"};
     ui::Image ChartGDD{&GroupBoxGDD, "ChartGDD"};
     ui::Label LabelTemp1{&GroupBoxGDD, "LabelTemp1"};
@@ -379,24 +415,35 @@ public:
     ui::Label L24{&GroupBoxGDD, "L24"};
     ui::Label L14{&GroupBoxGDD, "L14"};
     ui::Label L00{&GroupBoxGDD, "L00"};
-    ui::GroupBox GroupBoxColdTransp{&TabSheetStressTemp, "GroupBoxColdTransp"};
-    ui::Image ChartfGDD{&GroupBoxColdTransp, "ChartfGDD"}; // transpiration against the growing degrees
+    ui::GroupBox GroupBoxTstress{&TabSheetStressTemp, "GroupBoxTstress"};
+    ui::RadioButton RadioGDlowOFF{&GroupBoxTstress, "RadioGDlowOFF"};
+    ui::RadioButton RadioGDlowON{&GroupBoxTstress, "RadioGDlowON"};
+    ui::PageControl PageControlTempTransp{&GroupBoxTstress, "PageControlTempTransp"};
+    ui::TabSheet TabSheetKsCurveTransp{&PageControlTempTransp, "TabSheetKsCurveTransp"};
+    ui::TabSheet TabSheetColdStressTransp{&PageControlTempTransp, "TabSheetColdStressTransp"};
+    ui::Image ChartfGDD{&TabSheetKsCurveTransp, "ChartfGDD"};   // transpiration against the growing degrees
+    ui::Label LabelTplus{&TabSheetKsCurveTransp, "LabelTplus"}; // the end of its axis
+    ui::Panel PanelT1{&TabSheetKsCurveTransp, "PanelT1"};       // over the chart while not considered
+    ui::Panel PanelT2{&TabSheetColdStressTransp, "PanelT2"};
+    ui::Panel PanelNoColdTranpStress{&TabSheetColdStressTransp, "PanelNoColdTranpStress"};
+    ui::Label LabelT9{&TabSheetKsCurveTransp, "LabelT9"}; // the Ks scale of the curve
+    ui::Label LabelT10{&TabSheetKsCurveTransp, "LabelT10"};
     // The degree-days for full transpiration on the 0 to 20 scale of ChartfGDD: a line, a dot under it
     // and a bar from zero.
-    ui::Shape ShapeGDDup{&GroupBoxColdTransp, "ShapeGDDup"};
-    ui::Shape ShapeGDDup2{&GroupBoxColdTransp, "ShapeGDDup2"};
-    ui::Shape ShapeRed{&GroupBoxColdTransp, "ShapeRed"};
-    ui::Label LabelfGDD{&GroupBoxColdTransp, "LabelfGDD"};
-    ui::RadioButton RadioRangeCycle2{&GroupBoxColdTransp, "RadioRangeCycle2"};
-    ui::RadioButton RadioRangeFile2{&GroupBoxColdTransp, "RadioRangeFile2"};
-    ui::Image ChartColdStress{&GroupBoxColdTransp, "ChartColdStress"};
-    ui::Label LabelTemp1bis{&GroupBoxColdTransp, "LabelTemp1bis"};
-    ui::Label LabelTempNbis{&GroupBoxColdTransp, "LabelTempNbis"};
-    ui::Shape ShapeCycle2{&GroupBoxColdTransp, "ShapeCycle2"};
-    ui::Label LabelColdNote{&GroupBoxColdTransp, "LabelColdNote"};
+    ui::Shape ShapeGDDup{&TabSheetKsCurveTransp, "ShapeGDDup"};
+    ui::Shape ShapeGDDup2{&TabSheetKsCurveTransp, "ShapeGDDup2"};
+    ui::Shape ShapeRed{&TabSheetKsCurveTransp, "ShapeRed"};
+    ui::Label LabelfGDD{&TabSheetKsCurveTransp, "LabelfGDD"};
+    ui::RadioButton RadioRangeCycle2{&TabSheetColdStressTransp, "RadioRangeCycle2"};
+    ui::RadioButton RadioRangeFile2{&TabSheetColdStressTransp, "RadioRangeFile2"};
+    ui::Image ChartColdStress{&TabSheetColdStressTransp, "ChartColdStress"};
+    ui::Label LabelTemp1bis{&TabSheetColdStressTransp, "LabelTemp1bis"};
+    ui::Label LabelTempNbis{&TabSheetColdStressTransp, "LabelTempNbis"};
+    ui::Shape ShapeCycle2{&TabSheetColdStressTransp, "ShapeCycle2"};
+    ui::Label LabelColdNote{&TabSheetColdStressTransp, "LabelColdNote"};
     // The excess of potential fruits explained beside the pollination stresses, opening
     // in the free space below them; it opens and closes with the one of the production sheet.
-    ui::Button FruitButtonBis{&TabSheetStressTemp, "FruitButtonBis"};
+    ui::Button FruitButtonBis{&GroupBoxPollination, "FruitButtonBis"};
     ui::Panel PanelExcessBis{&TabSheetStressTemp, "PanelExcessBis"};
     ui::GroupBox GroupBoxExcessBis{&PanelExcessBis, "GroupBoxExcessBis"};
     ui::Label LabelExcessInfoBis{&GroupBoxExcessBis, "LabelExcessInfoBis"};
@@ -619,12 +666,21 @@ public:
     void ShowModeTexts();
     // Mode sheet: the temperature file and its period, and the day that stands in for every day without
     // one: its default temperatures and its degree-days (also beside the degree-day range chart).
-    ui::Label LabelTempFile1{&SheetMode, "LabelTempFile1"};
-    ui::Label LabelFromTempFile1{&SheetMode, "LabelFromTempFile1"};
-    ui::Label LabelToTempFile1{&SheetMode, "LabelToTempFile1"};
+    ui::GroupBox GroupBoxTF1{&SheetMode, "GroupBoxTF1"};
+    ui::Label LabelTempFile1{&GroupBoxTF1, "LabelTempFile1"};
+    ui::Label LabelFromTempFile1{&GroupBoxTF1, "LabelFromTempFile1"};
+    ui::Label LabelToTempFile1{&GroupBoxTF1, "LabelToTempFile1"};
     ui::Label LabelDefaultDay{&SheetMode, "LabelDefaultDay"};
-    ui::Label TMinGSlabel1{&SheetMode, "TMinGSlabel1"};
-    ui::Label TmaxGSlabel1{&SheetMode, "TmaxGSlabel1"};
+    // The default day's temperatures beside the crop's thresholds: below Tbase and above Tupper a day
+    // adds no growing degrees.
+    ui::GroupBox GroupBoxTnRange{&SheetMode, "GroupBoxTnRange"};
+    ui::Label TMinGSlabel1{&GroupBoxTnRange, "TMinGSlabel1"};
+    ui::Label LabelTbaseName{&GroupBoxTnRange, "LabelTbaseName"};
+    ui::Label LabelTbase{&GroupBoxTnRange, "LabelTbase"};
+    ui::GroupBox GroupBoxTxRange{&SheetMode, "GroupBoxTxRange"};
+    ui::Label TmaxGSlabel1{&GroupBoxTxRange, "TmaxGSlabel1"};
+    ui::Label LabelTxName{&GroupBoxTxRange, "LabelTxName"};
+    ui::Label LabelTx{&GroupBoxTxRange, "LabelTx"};
     ui::Label GDDLabel1{&SheetMode, "GDDLabel1"};
     ui::Label TMinGSlabel2{&GroupBoxGDD, "TMinGSlabel2"};
     ui::Label TmaxGSlabel2{&GroupBoxGDD, "TmaxGSlabel2"};

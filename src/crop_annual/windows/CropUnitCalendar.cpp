@@ -283,20 +283,7 @@ void CentreOn(ui::Label& label, const ui::Shape& mark) {
 } // namespace
 
 void TCropNewMenu::BuildCycleControls() {
-    // Mode sheet: the temperature file and the day at the default temperatures under the mode.
-    const int modeTop = LabelModeInfo.Top + 32;
-    LabelTempFile1.SetBounds(16, modeTop, 0, 0);
-    LabelFromTempFile1.SetBounds(40, modeTop + 22, 0, 0);
-    LabelToTempFile1.SetBounds(40, modeTop + 42, 0, 0);
-    LabelDefaultDay.SetBounds(16, modeTop + 74, 0, 0);
-    TMinGSlabel1.SetBounds(40, modeTop + 96, 0, 0);
-    TmaxGSlabel1.SetBounds(160, modeTop + 96, 0, 0);
-    GDDLabel1.SetBounds(280, modeTop + 96, 0, 0);
-    GDDLabel1.Font.Style = ui::fsBold;
-    // Beside the scale of the daily degrees.
-    TMinGSlabel2.SetBounds(230, LabelGDDTop.Top, 0, 0);
-    TmaxGSlabel2.SetBounds(315, LabelGDDTop.Top, 0, 0);
-    GDDLabel2.SetBounds(405, LabelGDDTop.Top, 0, 0);
+    // Beside the scale of the daily degrees (placed with the temperature sheet).
     for (ui::Label* l : {&TMinGSlabel2, &TmaxGSlabel2, &GDDLabel2})
         l->Font.Size = 8;
 

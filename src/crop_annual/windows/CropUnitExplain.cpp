@@ -126,7 +126,7 @@ void TCropNewMenu::BuildExplanations() {
 
     // A row a stress curve, each with the scale of the depletion from pixel 120 to 481.
     PanelThresholds.SetBounds(ImageStressPol.Left + ImageStressPol.Width - 484,
-                              ImageStressLeaf.Top + ImageStressLeaf.Height + 6, 484, 84);
+                              ImageStressLeaf.Top + ImageStressLeaf.Height + 18, 484, 84);
     for (ui::Panel* p : {&PanelLegend, &PanelExcess, &PanelExcessBis}) {
         p->BevelOuter = ui::bvNone;
         p->Color = ui::clWhite;

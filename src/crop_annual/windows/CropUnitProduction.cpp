@@ -50,12 +50,12 @@ void TCropNewMenu::BuildProductionPages(int hiTop) {
     ShapePerf2.SetBounds(LabelProd12.Left, AdaptedButton.Top + AdaptedButton.Height - 2, 180, 2);
     for (ui::Shape* s : {&ShapePerf1, &ShapePerf2})
         s->Pen.Color = s->Brush.Color = ui::clNavy;
-    GroupBoxWPy.SetBounds(8, 88, 620, 56);
-    AdaptedBox.SetBounds(8, 150, 620, 56);
+    GroupBoxWPy.SetBounds(8, 88, 720, 56);
+    AdaptedBox.SetBounds(8, 150, 720, 56);
     if (FieldRow* r = Row("EditWPyPr")) LabelWPy.SetBounds(r->Unit->Left + 24, r->Edit->Top + 3, 0, 0);
     LabelWPy.Font.Color = ui::clNavy;
-    CloseWPyButton.SetBounds(524, 20, 88, 26);
-    CloseAdaptButton.SetBounds(524, 20, 88, 26);
+    CloseWPyButton.SetBounds(624, 20, 88, 26);
+    CloseAdaptButton.SetBounds(624, 20, 88, 26);
     RadioTrB.SetBounds(16, 216, 280, 20);
     RadioWPCO2.SetBounds(304, 216, 440, 20);
     RadioTrB.SetChecked(true);

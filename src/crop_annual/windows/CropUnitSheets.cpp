@@ -80,7 +80,7 @@ void TCropNewMenu::BuildSheetFields() {
     std::map<const ui::Control*, int> next;
     rows_.reserve(CropFields().size());
     for (const CropFieldSpec& f : CropFields()) {
-        ui::Control& sheet = sheetOf(f);
+        ui::Control& sheet = TemperatureFieldParent(f.Name, sheetOf(f));
         // The fertility fields stand under the switch of the crop's response, the salinity responses
         // under their page's title.
         const bool box = &sheet == &GroupBoxWPy || &sheet == &AdaptedBox || &sheet == &GroupBoxDCM;
@@ -96,9 +96,11 @@ void TCropNewMenu::BuildSheetFields() {
             owned_.emplace_back(c);
             return c;
         };
-        // Salinity is switched on and off for both thresholds at once, above its pages, and the dry
-        // matter of the fresh yield by its own pair of choices.
-        if (f.OnValue != 0 && f.Sheet != CropSheet::Salinity && n != "EditDryMatter") {
+        // Salinity is switched on and off for both thresholds at once, above its pages, the dry matter of
+        // the fresh yield by its own pair of choices, and the temperature sheet's values by pairs of radio
+        // buttons.
+        if (f.OnValue != 0 && f.Sheet != CropSheet::Salinity && f.Sheet != CropSheet::Temperature &&
+            n != "EditDryMatter") {
             r.On = own(new ui::CheckBox(&sheet, "On" + n.substr(4)));
             r.On->SetBounds(LabelLeft, top + 1, LabelWidth, 20);
         } else {
@@ -181,14 +183,15 @@ void TCropNewMenu::BuildSheetFields() {
         label->SetBounds(4, 3, 0, 0);
         label->Font.Color = ui::clNavy;
     }
-    int stressLeft = 512;
+    // Room at the left of the curves for their Ks scale.
+    int stressLeft = 572;
     for (auto [image, label] : {std::pair{&ImageStressLeaf, &LabelStressLeaf},
                                 {&ImageStress, &LabelStress},
                                 {&ImageStressSen, &LabelStressSen},
                                 {&ImageStressPol, &LabelStressPol}}) {
         label->SetBounds(stressLeft, stressTop + 4, 0, 0);
-        image->SetBounds(stressLeft, stressTop + 24, 110, 64);
-        stressLeft += 118;
+        image->SetBounds(stressLeft, stressTop + 24, 97, 64);
+        stressLeft += 103;
     }
     const int etTop = next[&ETSheet];
     LabelKcChart.SetBounds(LabelLeft, etTop + 4, 0, 0);
@@ -299,6 +302,7 @@ void TCropNewMenu::ShowSheetFields() {
         r.Edit->SetText(CropFieldText(f, v));
         if (r.Class) r.Class->SetItemIndex(f.ClassOf(v));
     }
+    ShowTemperatureSwitches();
     CheckBoxDeterminancy.Visible = LabelDeterminancy.Visible =
         Work.c.CropKind == CropKindFruitGrain && !limited;
     ShowDeterminancy();
@@ -385,6 +389,9 @@ void TCropNewMenu::PlotSheets() {
     // Crops without fruits have no pollination to fail.
     const bool pollination = c.PPollinationUpper > 0 && c.CropKind == CropKindFruitGrain;
     ImageStressPol.Visible = LabelStressPol.Visible = pollination;
+    // The depletion axis's words centred under the curves shown.
+    LabelWAT104.Width = (pollination ? ImageStressPol : ImageStressSen).Left +
+                        (pollination ? ImageStressPol : ImageStressSen).Width - LabelWAT104.Left;
     if (pollination)
         PlotStressCurves(adjusted, 4, ImageStressPol, c.PStomataUpper, c.PExpansionUpper, c.PExpansionLower,
                          0, c.PSenescenceUpper, c.PPollinationUpper);

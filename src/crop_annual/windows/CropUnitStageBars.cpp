@@ -106,6 +106,11 @@ void TCropNewMenu::ShowModeTexts() {
     PanelModeTime.SetCaption(days ? LangText("Calender days", "Jours calendaires")
                                   : LangText("Growing degree-days", "Degrés-jours"));
     LabelUnitCDbis.SetCaption(days ? LangText("days", "jours") : LangText("degree-days", "degrés-jours"));
+    LabelModeDevelopment.SetCaption(
+        days ? LangText("Selected Mode for development: Calendar days",
+                        "Mode sélectionné pour le développement: Jours calendaires")
+             : LangText("Selected Mode for development: Growing degree-days",
+                        "Mode sélectionné pour le développement: Degrés-jours"));
     PanelModeTime.Left = EditL0.Left;
     PanelModeTime.Top = LabelL0.Top - 22;
     LabelUnitCDbis.Top = PanelModeTime.Top;

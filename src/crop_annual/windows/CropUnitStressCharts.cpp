@@ -110,52 +110,6 @@ void TCropNewMenu::BuildStressCharts() {
     LabelAero.SetBounds(16, aeroTop, 0, 0);
     ChartAero.SetBounds(16, aeroTop + 20, 300, 84);
     caption(LabelAeroNote, 332, aeroTop + 20, 400, 40);
-    // Temperature
-    GroupBoxPollination.SetBounds(664, 6, 320, 166);
-    LabelKsCold.SetBounds(12, 22, 0, 0);
-    ImageKsCold.SetBounds(12, 42, 144, 90);
-    caption(LabelTnn, 12, 136, 144, 28);
-    LabelKsHeat.SetBounds(164, 22, 0, 0);
-    ImageKsHeat.SetBounds(164, 42, 144, 90);
-    caption(LabelTxx, 164, 136, 144, 28);
-    GroupBoxGDD.SetBounds(8, 180, 484, 196);
-    RadioRangeCycle1.SetBounds(12, 22, 200, 20);
-    RadioRangeFile1.SetBounds(220, 22, 250, 20);
-    LabelGDDTop.SetBounds(12, 48, 0, 0);
-    ChartGDD.SetBounds(60, 68, 412, 90);
-    LabelTemp1.SetBounds(60, 164, 0, 0);
-    // Each axis label right-aligned against the chart, centred on its height.
-    {
-        int i = 0;
-        for (ui::Label* label : {&L44, &L34, &L24, &L14, &L00}) {
-            label->AutoSize = false;
-            label->Alignment = ui::taRightJustify;
-            label->SetBounds(6, ChartGDD.Top + RoundInt(ChartGDD.Height * i++ / 4.0) - 7, 52, 14);
-        }
-    }
-    for (ui::Shape* bar : {&ShapeCycle1, &ShapeCycle2}) {
-        bar->Brush.Color = ui::clGreen;
-        bar->Pen.Color = ui::clGreen;
-        bar->Visible = false;
-    }
-    caption(LabelTempN, 240, 164, 232, 18);
-    LabelTempN.Alignment = ui::taRightJustify;
-    GroupBoxColdTransp.SetBounds(500, 180, 484, 196);
-    caption(LabelfGDD, 12, 22, 124, 44);
-    ChartfGDD.SetBounds(12, 68, 124, 90);
-    ShapeGDDup.SetBounds(12, 68, 2, 90);
-    ShapeRed.SetBounds(12, 160, 0, 6);
-    ShapeGDDup2.SetBounds(8, 168, 8, 8);
-    ShapeGDDup2.ShapeType = ui::stCircle;
-    for (ui::Shape* s : {&ShapeGDDup, &ShapeRed, &ShapeGDDup2})
-        s->Brush.Color = s->Pen.Color = ui::clRed;
-    RadioRangeCycle2.SetBounds(148, 22, 150, 20);
-    RadioRangeFile2.SetBounds(300, 22, 176, 20);
-    LabelColdNote.SetBounds(148, 48, 0, 0);
-    ChartColdStress.SetBounds(148, 68, 324, 90);
-    LabelTemp1bis.SetBounds(148, 164, 0, 0);
-    caption(LabelTempNbis, 300, 164, 172, 18);
-    LabelTempNbis.Alignment = ui::taRightJustify;
     GroupBoxCVgdd.SetBounds(8, 384, 976, 168);
     caption(LabelCVNote, 648, 76, 316, 84);
     ComboBoxCV4.SetBounds(12, 44, 90, 22);
@@ -174,12 +128,6 @@ void TCropNewMenu::BuildStressCharts() {
             label->SetBounds(6, ChartCVgdd.Top + RoundInt(ChartCVgdd.Height * i++ / 4.0) - 7, 52, 14);
         }
     }
-    RadioRangeCycle1.SetChecked(true);
-    RadioRangeCycle2.SetChecked(true);
-    for (ui::RadioButton* r : {&RadioRangeCycle1, &RadioRangeFile1})
-        r->OnClick = [this](ui::Control&) { ShowDegreeDayRange(); };
-    for (ui::RadioButton* r : {&RadioRangeCycle2, &RadioRangeFile2})
-        r->OnClick = [this](ui::Control&) { ShowColdStressRange(); };
     ComboBoxCV4.OnChange = [this](ui::Control&) { ShowGDDVariationYears(); };
     ButtonPlotCVgdd.SetBounds(648, 20, 200, 26);
     BitBtnCloseCV.SetBounds(856, 20, 108, 26);
@@ -258,18 +206,6 @@ void TCropNewMenu::SetStressChartCaptions() {
                                  "Stress hydrique après floraison agissant sur la fermeture des stomates :"));
     LabelAero.SetCaption(LangText("Aeration stress over 36 days of waterlogging",
                                   "Stress d'aération sur 36 jours de sol saturé"));
-    GroupBoxPollination.SetCaption(LangText(" Pollination ", " Pollinisation "));
-    LabelKsCold.SetCaption(LangText("Cold (Tmin)", "Froid (Tmin)"));
-    LabelKsHeat.SetCaption(LangText("Heat (Tmax)", "Chaleur (Tmax)"));
-    GroupBoxGDD.SetCaption(LangText(" Growing degrees of each day ", " Degrés-jours de chaque jour "));
-    RadioRangeCycle1.SetCaption(LangText("Crop cycle", "Cycle de la culture"));
-    RadioRangeFile1.SetCaption(LangText("Temperature file", "Fichier de température"));
-    GroupBoxColdTransp.SetCaption(
-        LangText(" Cold stress on transpiration ", " Stress de froid sur la transpiration "));
-    LabelfGDD.SetCaption(
-        LangText("Transpiration against 0 to 20 growing degrees", "Transpiration selon 0 à 20 degrés-jours"));
-    RadioRangeCycle2.SetCaption(LangText("Crop cycle", "Cycle de la culture"));
-    RadioRangeFile2.SetCaption(LangText("Temperature file", "Fichier de température"));
     ButtonPlotCVgdd.SetCaption(LangText("GDDays variation in years", "Variation de GDD en années"));
     BitBtnCloseCV.SetCaption(LangText("close", "fermer"));
     GroupBoxCVgdd.SetCaption(LangText(" Variation of the degree-days between years ",
@@ -467,18 +403,16 @@ void TCropNewMenu::ShowTemperatureCharts() {
     };
     for (const Side& s : {Side{ImageKsCold, LabelTnn, c.PollinationColdLimit, true},
                           Side{ImageKsHeat, LabelTxx, c.PollinationHeatLimit, false}}) {
+        // The temperature at which pollination fails completely, after "fails at ".
         if (!flowers || s.T == -9) {
             EmptyChart(s.Image);
-            s.Label.SetCaption(!flowers ? LangText("no flowering", "pas de floraison")
-                                        : LangText("not considered", "non considéré"));
+            s.Label.SetCaption(!flowers ? LangText("no flowering", "pas de floraison") : "");
         } else if (s.Cold) {
             PlotPollinationColdStress(s.Image, s.T - 5, s.T);
-            s.Label.SetCaption(std::string(LangText("fails at ", "échoue à ")) +
-                               crop_display::SignedDegrees(s.T - 5) + " °C");
+            s.Label.SetCaption(crop_display::SignedDegrees(s.T - 5) + " °C");
         } else {
             PlotPollinationHeatStress(s.Image, s.T + 5, s.T);
-            s.Label.SetCaption(std::string(LangText("fails at ", "échoue à ")) +
-                               crop_display::SignedDegrees(s.T + 5) + " °C");
+            s.Label.SetCaption(crop_display::SignedDegrees(s.T + 5) + " °C");
         }
     }
     ShowDegreeDayRange();
@@ -493,7 +427,7 @@ void TCropNewMenu::ShowDegreeDayRange() {
         first = Work.SowingDay;
         last = Work.SowingDay + c.DaysToMaturity - 1;
     }
-    RadioRangeCycle1.Visible = RadioRangeFile1.Visible = !none;
+    GroupBoxTrange.Visible = !none;
     LabelTempN.Visible = !none;
     double top = 0;
     bool drawn = true;
@@ -533,12 +467,13 @@ void TCropNewMenu::ShowColdStressRange() {
                                                               &LabelTemp1bis, &LabelTempNbis})
         k->Visible = considered && !none;
     ShapeCycle2.Visible = false;
+    PanelNoColdTranpStress.Visible = false;
     for (ui::Shape* s : {&ShapeGDDup, &ShapeGDDup2, &ShapeRed})
         s->Visible = considered;
     if (!considered) {
         EmptyChart(ChartfGDD);
         EmptyChart(ChartColdStress);
-        LabelColdNote.SetCaption(LangText("Not considered", "Non considéré"));
+        LabelColdNote.SetCaption("");
         return;
     }
     PlotTranspirationColdStress(ChartfGDD, c.TranspirationGDDMin);
@@ -564,8 +499,9 @@ void TCropNewMenu::ShowColdStressRange() {
                                           "Le fichier de température ne peut pas être lu."));
         return;
     }
-    LabelColdNote.SetCaption(free ? LangText("No day of the period is stressed", "Aucun jour stressé")
-                                  : LangText("Stress of each day (0 to 1)", "Stress de chaque jour (0 à 1)"));
+    LabelColdNote.SetCaption(LangText("Ks for transpiration of each day (0 to 1)",
+                                      "Ks de la transpiration de chaque jour (0 à 1)"));
+    PanelNoColdTranpStress.Visible = free;
     LabelTemp1bis.SetCaption(DayText(first) + " ");
     LabelTempNbis.SetCaption(" " + DayText(last));
     PlaceCycle(ShapeCycle2, ChartColdStress, first, last, Work.SowingDay, none ? 0 : c.DaysToMaturity);

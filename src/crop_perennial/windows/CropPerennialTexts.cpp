@@ -196,9 +196,10 @@ void TCropPlusMenu::PlaceWPRanges() {
     const int left = GroupBoxWPy.Left + GroupBoxWPy.Width + 12;
     LabelProd2.AutoSize = false;
     LabelProd2.WordWrap = true;
-    LabelProd2.SetBounds(left - 4, GroupBoxWPy.Top, 320, 34);
-    LabelWPC3.SetBounds(left, GroupBoxWPy.Top + 40, 0, 0);
-    LabelWPC4.SetBounds(left, GroupBoxWPy.Top + 60, 0, 0);
+    // The heading wraps within what the page leaves right of the box; the ranges follow it.
+    LabelProd2.SetBounds(left - 4, GroupBoxWPy.Top, PageControlProduction.Width - 8 - left - 4, 50);
+    LabelWPC3.SetBounds(left, GroupBoxWPy.Top + 54, 0, 0);
+    LabelWPC4.SetBounds(left, GroupBoxWPy.Top + 74, 0, 0);
     LabelProd2.Visible = LabelWPC3.Visible = LabelWPC4.Visible = true;
 }
 

@@ -40,11 +40,11 @@ void TCropPlusMenu::ShowPlantingMethodLabels() {
     LabelTypeSeason.SetCaption(yearShown_ > 1         ? LangText(" regrowth", " repousse")
                                : Work.c.FirstYearSown ? LangText(" sowing", " semis")
                                                       : LangText(" transplanting", " repiquage"));
-    LabelModeInfo.SetCaption(Work.c.CalendarDaysMode
-                                 ? LangText("Selected Mode for development: Calendar days",
-                                            "Mode sélectionné pour le développement: Jours calendaires")
-                                 : LangText("Selected Mode for development: Growing degree-days",
-                                            "Mode sélectionné pour le développement: Degrés-jours"));
+    LabelModeDevelopment.SetCaption(
+        Work.c.CalendarDaysMode ? LangText("Selected Mode for development: Calendar days",
+                                           "Mode sélectionné pour le développement: Jours calendaires")
+                                : LangText("Selected Mode for development: Growing degree-days",
+                                           "Mode sélectionné pour le développement: Degrés-jours"));
 }
 
 // A regrowing stand has no emergence; one whose canopy at regrowth cannot be reached has no canopy growth

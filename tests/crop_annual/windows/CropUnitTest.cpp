@@ -747,8 +747,8 @@ TEST_F(CropEditor, SheetEditsAreSavedToTheirLines) {
          [] { EXPECT_EQ(Crop.HIo, 45); }},
         {"cold stress off",
          [](TCropNewMenu& m) {
-             Go(*m.Row("EditGDtranspLow")->On);
-             ASSERT_TRUE(m.Row("EditGDtranspLow")->On->Click());
+             Go(m.RadioGDlowOFF);
+             ASSERT_TRUE(m.RadioGDlowOFF.Click());
          },
          [] { EXPECT_EQ(Crop.TranspirationGDDMin, -9.0); }},
         {"no ETo adjustment",

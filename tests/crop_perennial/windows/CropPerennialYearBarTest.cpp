@@ -189,7 +189,7 @@ TEST_F(PerennialSeason, TextsFollowThePlantingMethodAndTheMode) {
                                   " " + std::to_string(m.ShownGDDToFullCanopy()) + " ");
                         EXPECT_EQ(m.GDDHarvestLab.Top, m.HarvestDateLabel.Top);
                     }
-                    EXPECT_EQ(m.LabelModeInfo.Caption(),
+                    EXPECT_EQ(m.LabelModeDevelopment.Caption(),
                               language == 1 ? (gdd ? "Mode sélectionné pour le "
                                                      "développement: Degrés-jours"
                                                    : "Mode sélectionné pour le "
