@@ -134,6 +134,7 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     BuildSheetFields();
     BuildStressCharts();
     BuildCycleControls();
+    BuildFloweringExtras();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);

@@ -166,7 +166,12 @@ public:
     ui::Label TotLabel{&CanopySheet, "TotLabel"};
     ui::Label LabelCal13{&CanopySheet, "LabelCal13"};
     ui::TabSheet TabSheetFlower{&DevPageControl, "TabSheetFlower"};
-    ui::CheckBox CheckBoxDeterminancy{&TabSheetFlower, "CheckBoxDeterminancy"};
+    // The full set's frames of the determinancy and of the build-up in days after flowering, and the blank
+    // the limited set shows in the build-up's place; made before what they frame, so as to lie under it.
+    ui::Panel PanelDeterminancy{&TabSheetFlower, "PanelDeterminancy"};
+    ui::Panel PanelBuildingHI{&TabSheetFlower, "PanelBuildingHI"};
+    ui::Panel Panelblank{&TabSheetFlower, "Panelblank"};
+    ui::CheckBox CheckBoxDeterminancy{&PanelDeterminancy, "CheckBoxDeterminancy"};
     ui::Label LabelBUpHIday{&TabSheetFlower, "LabelBUpHIday"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Image ImageRoot{&TabSheetRoot, "ImageRoot"};
@@ -430,7 +435,7 @@ public:
     // ---- Harvest index, water productivity, water stress and soil fertility: charts and choices beside
     // the fields of the yield formation, production, water stress and fertility sheets, and the harvest
     // index adjustment sheet (CropUnitSheets.cpp, CropUnitCharts.cpp, CropUnitStressCharts.cpp) ----
-    ui::Label LabelDeterminancy{&TabSheetFlower, "LabelDeterminancy"};
+    ui::Label LabelDeterminancy{&PanelDeterminancy, "LabelDeterminancy"};
     // A leafy crop builds its harvest index up from the start of the cycle: the share of the cycle that
     // takes, and the day HIo is reached.
     ui::Label LabelPercCycle{&TabSheetFlower, "LabelPercCycle"};
@@ -501,8 +506,8 @@ public:
     ui::Label LabelHIoNr{&GroupBoxHIpost, "LabelHIoNr"};
     ui::Label LabelHImax{&GroupBoxHIpost, "LabelHImax"};
     ui::Label LabelPotVeg{&GroupBoxHIpost, "LabelPotVeg"};
-    ui::Image ChartFlowering{&GroupBoxHIpost, "ChartFlowering"}; // the cycle's time axis
-    ui::Shape ShapePotVeg{&GroupBoxHIpost, "ShapePotVeg"};       // flowering and potential vegetative growth
+    ui::Image ChartHITimeAxis{&GroupBoxHIpost, "ChartHITimeAxis"}; // the cycle's time axis
+    ui::Shape ShapePotVeg{&GroupBoxHIpost, "ShapePotVeg"}; // flowering and potential vegetative growth
     ui::Shape ShapeFlowerVeg{&GroupBoxHIpost, "ShapeFlowerVeg"};
     ui::GroupBox GroupBoxCCHI{&HISheet, "GroupBoxCCHI"};
     ui::Image ChartCCHI{&GroupBoxCCHI, "ChartCCHI"}; // canopy cover from the start of yield formation
@@ -642,16 +647,43 @@ public:
     ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
     ui::Label CClabel{&TabSheetRoot, "CClabel"}; // the days to maturity at the end of the axis
-    // The flowering sheet's copy with its flowering bars (fruit/grain and root/tuber crops): the name
-    // ChartFlowering is the harvest-index sheet's time axis.
+    // The flowering sheet's copy of the canopy chart with its flowering bars (fruit/grain and root/tuber
+    // crops).
     ui::Label LabelCCFlowering{&TabSheetFlower, "LabelCCFlowering"};
-    ui::Image ChartCCFlowering{&TabSheetFlower, "ChartCCFlowering"};
+    ui::Image ChartFlowering{&TabSheetFlower, "ChartFlowering"};
     ui::Shape ShapeStartFlowering{&TabSheetFlower, "ShapeStartFlowering"};
     ui::Image ChartFlowStages{&TabSheetFlower, "ChartFlowStages"};
     ui::Label FloLabel{&TabSheetFlower, "FloLabel"};
     ui::Shape ShapeFlowerTuber{&TabSheetFlower, "ShapeFlowerTuber"}; // from day 1 to flowering
     ui::Shape ShapeFlDuration{&TabSheetFlower, "ShapeFlDuration"};   // flowering
     ui::Shape ShapeYF{&TabSheetFlower, "ShapeYF"};                   // the build-up of the harvest index
+    // ---- Flowering sheet: the days beside its bars, what starts the cycle and yield formation on its
+    // axes, the reference harvest index on its chart and, for a leafy crop, when HIo is reached
+    // (CropUnitFlowering.cpp) ----
+    ui::Label LFlorTubLabel{&TabSheetFlower, "LFlorTubLabel"};     // the days to flowering
+    ui::Label LFloweringLabel{&TabSheetFlower, "LFloweringLabel"}; // the days of flowering
+    ui::Label LabelFruit{&TabSheetFlower, "LabelFruit"};           // flowering, or the start of yield
+    // The first day of the cycle (sowing, transplanting, regrowth) at the start of the copies' time axes
+    // (LabelST1 is the canopy sheet's).
+    ui::Label LabelST1{&CanopySheet, "LabelST1"};
+    ui::Label LabelST2{&TabSheetFlower, "LabelST2"};
+    ui::Label LabelST3{&TabSheetRoot, "LabelST3"};
+    ui::Label LabelST4{&TabSheetCCo, "LabelST4"};
+    ui::Label LabelST5{&GroupBoxHIpost, "LabelST5"};
+    ui::Label LabelHI{&TabSheetFlower, "LabelHI"};       // HIo beside its line on the chart
+    ui::Label LabelHIref{&GroupBoxHIante, "LabelHIref"}; // with its unit at the foot of the increase
+    ui::Button ButtonReached{&TabSheetFlower, "ButtonReached"};
+    ui::Panel PanelHIreached{&TabSheetFlower, "PanelHIreached"};
+    ui::Label LabelReached{&PanelHIreached, "LabelReached"};
+    ui::Button CloseReachedButton{&PanelHIreached, "CloseReachedButton"};
+    // The axis of the harvest index before flowering ends at flowering (or at the start of yield
+    // formation).
+    ui::Label LabelHIincr1{&GroupBoxHIante, "LabelHIincr1"};
+    void BuildFloweringExtras();
+    void SetFloweringExtraCaptions();
+    void ShowFloweringExtras();
+    void ShowHIReachedText(int reached);
+    // ---- end of the flowering sheet block ----
     ui::Label SSLabel{&GroupBoxSaltPreview, "SSLabel"}; // the days to maturity, salinity sheet's axis
     ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
     ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};

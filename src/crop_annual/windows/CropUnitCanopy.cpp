@@ -324,6 +324,14 @@ void TCropNewMenu::EditCoverTransplantExit(ui::Control&) {
     const double largest = c.PlantsPerHa > 0 ? std::trunc(Work.CCxPercent * 1e6 / c.PlantsPerHa)
                                              : std::max(c.SeedlingCover, 100.0);
     CheckRealRange(size, 10, 2, c.SeedlingCover, largest, EditCoverTransplant);
+    if (c.PlantingMethod == PlantingRegrowth && c.PlantsPerHa > 0 &&
+        rt::Round(100 * size) != rt::Round(100 * c.RegrowthPlantCover)) {
+        // The size is that of a point of the canopy curve, a whole number of days from CCo: a size
+        // between two points is taken to the next point in the direction of the change, else it would
+        // fall back to the point it left.
+        ApplyRegrowthCover(RegrowthCoverOnCurve(size * c.PlantsPerHa / 1e6, 100.0 * c.RegrowthCCo, true));
+        return;
+    }
     c.RegrowthPlantCover = size;
     ShowInitialCanopy();
     UpdateCropDevelopment(false, false);

@@ -217,7 +217,7 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
     ShapePotVeg.SetBounds(12, 410, 1, 8);
     ShapePotVeg.Brush.Color = ui::clGreen;
     ShapePotVeg.Pen.Color = ui::clBlack;
-    ChartFlowering.SetBounds(12, 420, 464, 20);
+    ChartHITimeAxis.SetBounds(12, 420, 464, 20);
     GroupBoxCCHI.SetBounds(8, 292, 480, 256);
     ChartCCHI.SetBounds(12, 24, 456, 180);
     ShapeDurFlor.SetBounds(12, 208, 1, 8);
@@ -263,12 +263,9 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
         TabSheetFlower.SetCaption(LangText(" Root/Tuber formation  ", " Formation racines/tubercules "));
     else
         TabSheetFlower.SetCaption(LangText(" Yield formation ", " Formation du rendement "));
-    GroupBoxHIante.SetCaption(root
-                                  ? LangText(" Before start yield formation: HI increase by water stress ",
-                                             " Avant début formation de rendement : augmentation de l'IR par "
-                                             "stress hydrique ")
-                                  : LangText(" Before flowering: HI increase by water stress ",
-                                             " Avant floraison : augmentation de l'IR par stress hydrique "));
+    GroupBoxHIante.SetCaption(
+        root ? LangText(" Before start yield formation  ", " Avant début formation de rendement ")
+             : LangText(" Before flowering  ", " Avant floraison "));
     LabelHIanteAxis.SetCaption(
         root
             ? LangText("Increase of HI (1.0 to 1.2 x HI) against the biomass at the start of yield formation "
@@ -509,7 +506,8 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
     ComboBoxHIleaf.SetItemIndex(a);
     ComboBoxHIStomata.SetItemIndex(b);
     LabelCAP.SetCaption(crop_display::HIEffectFramed(a, false));
-    LabelCAM.SetCaption(crop_display::HIEffectFramed(b, true));
+    // The editor frames "non" alike for a and b (the display frames b's one dot shorter).
+    LabelCAM.SetCaption(crop_display::HIEffectFramed(b, false));
     const int build = std::max(c.HIBuildUpDays, 0);
     int n = c.FloweringDeterminancy ? Rounded(c.FloweringDays / 2.0)
                                     : std::max(0, c.DaysToSenescenceStart - c.DaysToFloweringStart);
@@ -527,12 +525,12 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
         LabelHIoNr.Top = ShapeHIo.Top - LabelHIoNr.Height / 2;
     }
     // The cycle's time axis with flowering and the vegetative growth that can follow it.
-    const int M = std::max(c.DaysToMaturity, 1), W2 = ChartFlowering.Width;
-    PlotTimeAxis(ChartFlowering, c.DaysToMaturity);
+    const int M = std::max(c.DaysToMaturity, 1), W2 = ChartHITimeAxis.Width;
+    PlotTimeAxis(ChartHITimeAxis, c.DaysToMaturity);
     const int F = std::clamp(c.DaysToFloweringStart, 0, M);
     ShapePotVeg.Width = std::max(1, Rounded(W2 * std::min(F + n, M) / static_cast<double>(M)));
     const int flowerDays = c.CropKind == CropKindFruitGrain ? std::max(c.FloweringDays, 1) : 1;
-    ShapeFlowerVeg.Left = ChartFlowering.Left + Rounded(W2 * F / static_cast<double>(M));
+    ShapeFlowerVeg.Left = ChartHITimeAxis.Left + Rounded(W2 * F / static_cast<double>(M));
     ShapeFlowerVeg.Width = std::max(2, Rounded(W2 * std::min(flowerDays, M - F) / static_cast<double>(M)));
     // The canopy from the start of yield formation to maturity, with flowering on its scale.
     const int Y = c.DaysToMaturity - F;
@@ -580,7 +578,7 @@ void TCropNewMenu::ShowLeafyHIBuildUp() {
                                                      ? c.DaysToMaturity
                                                      : c.DaysToMaturity - c.DaysToEmergence) +
                                   LangText(" days to harvest ", " jours jusqu'à la récolte "));
-    const FieldRow* r = Row("EditYDuration");
+    const FieldRow* r = Row("EditDaysToHIo");
     const bool shown = c.CropKind == CropKindLeafy && r != nullptr && r->Edit->Visible;
     LabelPercCycle.Visible = LabelHIreached.Visible = shown;
     if (!shown) return;

@@ -82,8 +82,8 @@ void TCropNewMenu::BuildStressCharts() {
     LabelHIChart.SetBounds(16, hiTop, 0, 0);
     ChartHI.SetBounds(16, hiTop + 20, 600, 210);
     ShapeHI.Visible = false;
-    caption(LabelHIfinal, 632, hiTop + 20, 320, 36);
-    LabelHIharvest.SetBounds(632, hiTop + 62, 0, 0);
+    caption(LabelHIfinal, 632, hiTop + 60, 320, 36);
+    LabelHIharvest.SetBounds(632, hiTop + 102, 0, 0);
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
     for (auto [bar, label, color] : {std::tuple{&ShapeFlowering, &LabelFloweringBar, ui::clYellow},
@@ -95,12 +95,12 @@ void TCropNewMenu::BuildStressCharts() {
         label->SetBounds(ChartHI.Left + ChartHI.Width + 8, barTop + 16 * row - 2, 0, 0);
         ++row;
     }
-    caption(LabelVeg, 632, hiTop + 90, 320, 32);
-    GaugeVeg.SetBounds(632, hiTop + 124, 150, 16);
-    LabelClassveg.SetBounds(792, hiTop + 125, 0, 0);
-    caption(LabelSto, 632, hiTop + 152, 320, 32);
-    GaugeSto.SetBounds(632, hiTop + 186, 150, 16);
-    LabelClassSto.SetBounds(792, hiTop + 187, 0, 0);
+    caption(LabelVeg, 632, hiTop + 126, 320, 32);
+    GaugeVeg.SetBounds(632, hiTop + 160, 150, 16);
+    LabelClassveg.SetBounds(792, hiTop + 161, 0, 0);
+    caption(LabelSto, 632, hiTop + 182, 320, 28);
+    GaugeSto.SetBounds(632, hiTop + 212, 150, 16);
+    LabelClassSto.SetBounds(792, hiTop + 213, 0, 0);
     for (ui::Gauge* g : {&GaugeVeg, &GaugeSto}) {
         g->ForeColor = ui::clNavy;
         g->ShowText = false;
@@ -392,6 +392,7 @@ void TCropNewMenu::ShowHIBuildUpChart() {
     if (!PlotHIBuildUpOn(ChartHI, ShapeHI, c, endPixel, reached)) {
         ShowHIBars(c, -1);
         ShapeHI.Visible = false;
+        LabelHIfinal.Visible = true;
         const bool formed = c.DaysToMaturity >= 1 && c.DaysToMaturity - F >= 1;
         LabelHIfinal.SetCaption(
             formed ? LangText("The temperatures of the cycle are not available.",
@@ -402,6 +403,7 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                 : LangText("Harvested before flowering: no harvest index builds up.",
                            "Recolté avant floraison : pas d'indice de récolte."));
         HIBuildUpReached(c.HIo);
+        ShowHIReachedText(-1);
         return;
     }
     HIBuildUpReached(reached);
@@ -409,10 +411,12 @@ void TCropNewMenu::ShowHIBuildUpChart() {
     // A shortfall is marked on the chart; a leafy crop's HIo is marked in the full set, where its time to
     // harvest is set.
     ShapeHI.Visible = reached < c.HIo || (c.CropKind == CropKindLeafy && RadioAllParam.Checked());
-    LabelHIfinal.SetCaption(reached < c.HIo ? std::string(LangText("Maximum HI that can be reached: ",
-                                                                   "IR maximal pouvant être atteint : ")) +
-                                                  std::to_string(reached) + " %"
-                                            : std::string());
+    // The system's own text, in English in both languages.
+    LabelHIfinal.Visible = reached < c.HIo;
+    LabelHIfinal.SetCaption(reached < c.HIo
+                                ? "maxium HI that can be reached =" + rt::FormatInt(reached, 3) + " %"
+                                : std::string());
+    ShowHIReachedText(reached);
 }
 
 bool TCropNewMenu::PlotHIBuildUpOn(ui::Image& chart, ui::Shape& marker, const rep_Crop& c, int& endPixel,
@@ -488,7 +492,8 @@ void TCropNewMenu::ShowHIPostFloweringEffects(const rep_Crop& c) {
     int n = c.FloweringDeterminancy ? RoundInt(c.FloweringDays / 2.0)
                                     : std::max(0, c.DaysToSenescenceStart - c.DaysToFloweringStart);
     n = std::min(n, std::max(days, 0));
-    const std::string none = LangText("none", "aucun");
+    // The classes read as the harvest index adjustment names them, in English in both languages.
+    const std::string none = "none";
     if (RoundInt(c.HIRestrictedGrowthCoeff) == -9 || days <= 0) {
         GaugeVeg.Visible = false;
         LabelClassveg.SetCaption(none);
@@ -496,15 +501,15 @@ void TCropNewMenu::ShowHIPostFloweringEffects(const rep_Crop& c) {
         const double p = n * 100.0 / days;
         GaugeVeg.SetProgress(RoundInt(p));
         const std::string t = Whole(p) + " %)";
-        LabelClassveg.SetCaption(p <= 29   ? LangText("small (", "faible (") + t
-                                 : p <= 65 ? LangText("moderate (", "modéré (") + t
-                                 : p <= 98 ? LangText("strong (", "fort (") + t
-                                           : LangText("total (", "total (") + t);
+        LabelClassveg.SetCaption(p <= 29   ? "small (" + t
+                                 : p <= 65 ? "moderate (" + t
+                                 : p <= 98 ? "strong (" + t
+                                           : "total (" + t + "  ");
     }
     const bool stomata = RoundInt(c.HIStomatalClosureCoeff) != -9 && days != 0;
     GaugeSto.Visible = stomata;
     if (stomata) GaugeSto.SetProgress(100);
-    LabelClassSto.SetCaption(stomata ? LangText("total (100 %)", "total (100 %)") : none);
+    LabelClassSto.SetCaption(stomata ? std::string("total (100 %)") : none);
 }
 
 void TCropNewMenu::ShowAerationChart() {

@@ -202,39 +202,44 @@ TEST_F(CropEditorCharts, ThePostFloweringGaugesShowTheShareOfTheBuildUp) {
     };
     const Case cases[] = {
         {true, 5, -9, 25, "small (25 %)", "none"},
-        {false, 5, 3, 100, "total (100 %)", "total (100 %)"},
+        {false, 5, 3, 100, "total (100 %)  ", "total (100 %)"},
         {true, -9, 3, -1, "none", "total (100 %)"},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.Veg);
-        Crop.CropKind = CropKindFruitGrain;
-        Crop.PotentialFruitExcess = 0;
-        Crop.FloweringDeterminancy = k.Determinate;
-        Crop.FloweringDays = 20;
-        Crop.HIBuildUpDays = 40;
-        Crop.DaysToFloweringStart = 60;
-        Crop.DaysToSenescenceStart = 110;
-        Crop.DaysToMaturity = 125;
-        Crop.HIRestrictedGrowthCoeff = k.GrowthCoeff;
-        Crop.HIStomatalClosureCoeff = k.StomataCoeff;
-        Edit([&](TCropNewMenu& m) {
-            Show(m, m.TabSheetFlower);
-            ASSERT_EQ(m.Work.c.HIBuildUpDays, 40);
-            EXPECT_EQ(m.GaugeVeg.Visible, k.Progress >= 0);
-            if (k.Progress >= 0) {
-                EXPECT_EQ(m.GaugeVeg.Progress(), k.Progress);
-            }
-            EXPECT_EQ(m.LabelClassveg.Caption(), k.Veg);
-            EXPECT_EQ(m.LabelClassSto.Caption(), k.Sto);
-            EXPECT_EQ(m.GaugeSto.Visible, std::string(k.Sto) != "none");
-            // 20 flowering days and 40 of build-up out of the 65 to maturity, on the chart's scale.
-            const double perDay = m.ChartHI.Width / 65.0;
-            EXPECT_NEAR(m.ShapeFlowering.Width, 20 * perDay + 1, 1);
-            EXPECT_NEAR(m.ShapeRipening.Left - m.ChartHI.Left, 40 * perDay, 1);
-            EXPECT_NEAR(m.ShapeRipening.Left + m.ShapeRipening.Width, m.ChartHI.Left + m.ChartHI.Width, 1);
-            EXPECT_TRUE(m.ShapeLagPhase.Visible);
-        });
-    }
+    // The classes read alike in French.
+    for (int language : {0, 1})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.Veg) + (language ? " fr" : " en"));
+            Language = language;
+            Crop.CropKind = CropKindFruitGrain;
+            Crop.PotentialFruitExcess = 0;
+            Crop.FloweringDeterminancy = k.Determinate;
+            Crop.FloweringDays = 20;
+            Crop.HIBuildUpDays = 40;
+            Crop.DaysToFloweringStart = 60;
+            Crop.DaysToSenescenceStart = 110;
+            Crop.DaysToMaturity = 125;
+            Crop.HIRestrictedGrowthCoeff = k.GrowthCoeff;
+            Crop.HIStomatalClosureCoeff = k.StomataCoeff;
+            Edit([&](TCropNewMenu& m) {
+                Show(m, m.TabSheetFlower);
+                ASSERT_EQ(m.Work.c.HIBuildUpDays, 40);
+                EXPECT_EQ(m.GaugeVeg.Visible, k.Progress >= 0);
+                if (k.Progress >= 0) {
+                    EXPECT_EQ(m.GaugeVeg.Progress(), k.Progress);
+                }
+                EXPECT_EQ(m.LabelClassveg.Caption(), k.Veg);
+                EXPECT_EQ(m.LabelClassSto.Caption(), k.Sto);
+                EXPECT_EQ(m.GaugeSto.Visible, std::string(k.Sto) != "none");
+                // 20 flowering days and 40 of build-up out of the 65 to maturity, on the chart's scale.
+                const double perDay = m.ChartHI.Width / 65.0;
+                EXPECT_NEAR(m.ShapeFlowering.Width, 20 * perDay + 1, 1);
+                EXPECT_NEAR(m.ShapeRipening.Left - m.ChartHI.Left, 40 * perDay, 1);
+                EXPECT_NEAR(m.ShapeRipening.Left + m.ShapeRipening.Width, m.ChartHI.Left + m.ChartHI.Width,
+                            1);
+                EXPECT_TRUE(m.ShapeLagPhase.Visible);
+            });
+        }
+    Language = 0;
 }
 
 // The highest harvest index is marked on the chart where the user sets the time it takes: for a leafy

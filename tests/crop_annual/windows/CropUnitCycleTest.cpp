@@ -11,6 +11,7 @@
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_tools/windows/ParamCrop.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
@@ -449,6 +450,80 @@ TEST_F(CropEditorCycle, RootExtractionAndDeepeningRateFields) {
         false);
 }
 
+// A typed deepening rate only says when the roots reach Zmax: one they cannot keep up, or one so slow that
+// Zmax would come after maturity, becomes the rate that reaches Zmax at the shortest time or at maturity,
+// without a message.
+TEST_F(CropEditorCycle, ATypedDeepeningRateIsHeldToTheTimeTheRootsCanTake) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    Edit([&](TCropNewMenu& m) {
+        const rep_Crop& c = m.Work.c;
+        TCropNewMenu::FieldRow& rate = *m.Row("EditZrate");
+        TCropNewMenu::FieldRow& tzmax = *m.Row("EditTZmax");
+        Go(*rate.Edit);
+        const int shortest = static_cast<int>(rt::Round(tzmax.Spec->Min(m.Work)));
+        ASSERT_GT(shortest, 0);
+        ASSERT_LT(shortest, c.DaysToMaturity);
+        struct Case {
+            const char* Typed;
+            int Days;
+        };
+        for (const Case& k : {Case{"9.0", shortest}, Case{"0.05", c.DaysToMaturity},
+                              Case{"0", c.DaysToMaturity}, Case{"-3", c.DaysToMaturity}}) {
+            SCOPED_TRACE(k.Typed);
+            Type(*rate.Edit, k.Typed);
+            EXPECT_EQ(c.DaysToMaxRootDepth, k.Days);
+            EXPECT_EQ(rt::Trim(tzmax.Edit->Text()), std::to_string(k.Days));
+            // The rate shown is the one that takes that time.
+            const double D = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+            const double shown = D * 100.0 / (k.Days - rt::Round(c.DaysToEmergence / 2.0));
+            EXPECT_EQ(rt::Trim(rate.Edit->Text()), rt::Trim(rt::FormatReal(shown, 8, 1)));
+        }
+        // A rate within the time is kept as typed.
+        Type(*rate.Edit, "1.0");
+        EXPECT_EQ(rt::Trim(rate.Edit->Text()), "1.0");
+        EXPECT_GT(c.DaysToMaxRootDepth, shortest);
+        EXPECT_LT(c.DaysToMaxRootDepth, c.DaysToMaturity);
+        m.CancelButton.Click();
+    });
+}
+
+// The program settings open on the page of the sheet in front: the water stress acting on the harvest
+// index opens the harvest index's settings.
+TEST_F(CropEditorCycle, TheProgramSettingsOpenOnThePageOfTheSheetInFront) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    std::string tab;
+    Edit([&](TCropNewMenu& m) {
+        struct Case {
+            ui::TabSheet* Sheet;
+            ui::TabSheet* Inner;
+            const char* Tab;
+        };
+        for (const Case& k :
+             {Case{&m.HISheet, nullptr, "HI"}, Case{&m.DevelopmentSheet, &m.TabSheetFlower, "HI"},
+              Case{&m.TabSheetStress, nullptr, "ST"}, Case{&m.ETSheet, nullptr, "TP"},
+              Case{&m.SheetMode, nullptr, "EV"}}) {
+            SCOPED_TRACE(k.Tab);
+            ASSERT_TRUE(m.CropPages.SelectTab(k.Sheet->PageIndex()));
+            if (k.Inner) {
+                ASSERT_TRUE(m.DevPageControl.SelectTab(k.Inner->PageIndex()));
+            }
+            tab.clear();
+            user.OnModal("CropSettings", [&](ui::Form& f) {
+                auto& s = static_cast<TCropSettings&>(f);
+                tab = s.EditTab.Text();
+                ASSERT_TRUE(s.CancelButton.Click());
+            });
+            ASSERT_TRUE(m.SettingsButton.Click());
+            EXPECT_EQ(tab, k.Tab);
+        }
+        m.CancelButton.Click();
+    });
+}
+
 } // namespace
 
 namespace {
@@ -493,6 +568,20 @@ TEST_F(CropEditorCycle, TheCoverAtRegrowthMovesAlongItsCurve) {
                 ASSERT_TRUE(m.SpinButtonCCo.ClickUp());
                 EXPECT_NEAR(cover(), up, 0.005);
                 EXPECT_EQ(rt::Trim(m.EditCCo.Text()), rt::Trim(rt::FormatReal(cover(), 8, 2)));
+                // The plant size is the same point seen per plant: a size between two points moves on
+                // too, down as well as up.
+                for (int direction : {1, -1}) {
+                    const double at = cover();
+                    const int d = c.DaysSeedlingToRegrowthCC;
+                    const double other = 100.0 * CanopyGrowthCurve(d + direction, c.CCo, c.CGC, c.CCx);
+                    const double between = at + 0.25 * (other - at);
+                    Go(m.EditCoverTransplant);
+                    Type(m.EditCoverTransplant, rt::FormatReal(1e6 * between / c.PlantsPerHa, 10, 2));
+                    EXPECT_EQ(rt::Round(100 * cover()), rt::Round(100 * other)) << direction;
+                    EXPECT_EQ(c.DaysSeedlingToRegrowthCC, d + direction);
+                    EXPECT_EQ(rt::Trim(m.EditCoverTransplant.Text()),
+                              rt::Trim(rt::FormatReal(c.RegrowthPlantCover, 10, 2)));
+                }
                 m.CancelButton.Click();
             },
             limited);
@@ -623,10 +712,10 @@ TEST_F(CropEditorCycle, CanopyCopiesAndFloweringBars) {
             for (ui::Image* copy : {&m.ChartCCZ, &m.ChartRootSt, &m.ChartCCcopy, &m.ChartCCoStages})
                 EXPECT_FALSE(copy->Picture.Ops.empty()) << copy->Name;
             const bool bars = kind != CropKindLeafy;
-            EXPECT_EQ(m.ChartCCFlowering.Visible, bars);
+            EXPECT_EQ(m.ChartFlowering.Visible, bars);
             EXPECT_EQ(m.ShapeFlDuration.Visible, bars);
             if (!bars) return;
-            const int W = m.ChartCCFlowering.Width, left = m.ChartCCFlowering.Left;
+            const int W = m.ChartFlowering.Width, left = m.ChartFlowering.Left;
             const int x0 = left + static_cast<int>(rt::Round(c.DaysToFloweringStart * W / 120.0));
             EXPECT_EQ(m.ShapeStartFlowering.Left, x0);
             EXPECT_EQ(m.ShapeFlowerTuber.Left + m.ShapeFlowerTuber.Width - 1, x0);

@@ -433,6 +433,9 @@ TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
                     EXPECT_TRUE(m.ProductionSheet.TabVisible);
                     EXPECT_EQ(m.Row("EditZ1")->Edit->Visible, !limited);
                     EXPECT_EQ(m.Row("EditYDuration")->Edit->Visible, !limited);
+                    // The full set frames the build-up after flowering; the limited set leaves a blank.
+                    EXPECT_EQ(m.PanelBuildingHI.Visible, !limited);
+                    EXPECT_EQ(m.Panelblank.Visible, limited);
                     EXPECT_TRUE(m.Row("EditZ3")->Edit->Visible);
                     ASSERT_TRUE(m.CancelButton.Click());
                 },
@@ -517,7 +520,8 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
         {"EditZ3", "9", "4.00", true},
         {"EditZ1", "abc", "0.10", false},
         {"EditZrN", "abc", "5.0", true},
-        {"EditZrate", "9", "5.0", true},
+        // Too fast a rate is the one that reaches Zmax at the shortest time, without a message.
+        {"EditZrate", "9", "5.0", false},
         {"EditZrate", "abc", "1.0", false},
         {"EditKcTop", "2", "1.50", true},
         {"EditKcDecline", "abc", "10.000", false},

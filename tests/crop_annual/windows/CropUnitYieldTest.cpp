@@ -77,8 +77,11 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
         SCOPED_TRACE(limited ? "limited set" : "full set");
         Edit(
             [&](TCropNewMenu& m) {
-                ui::Edit& e = Field(m, "EditYDuration");
+                ui::Edit& e = Field(m, "EditDaysToHIo");
                 ASSERT_TRUE(e.Visible) << "the limited set keeps a leafy crop's build-up";
+                EXPECT_FALSE(Field(m, "EditYDuration").Visible) << "the build-up after flowering";
+                EXPECT_FALSE(m.PanelBuildingHI.Visible);
+                EXPECT_FALSE(m.Panelblank.Visible);
                 Go(e);
                 ASSERT_TRUE(e.Click());
                 ASSERT_TRUE(e.Leave()) << "no message for the value the crop has";
@@ -89,6 +92,18 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
                 EXPECT_EQ(m.LabelHIharvest.Caption(),
                           " " + std::to_string(140 - m.Work.c.DaysToEmergence) + " days to harvest ");
                 EXPECT_FALSE(m.HISheet.TabVisible) << "no flowering: no harvest index adjustment";
+                // In the full set, where the time to harvestable size is set, the day HIo is reached
+                // opens from the chart.
+                Go(m.ChartHI);
+                EXPECT_EQ(m.ButtonReached.Visible, !limited);
+                EXPECT_FALSE(m.PanelHIreached.Visible);
+                if (!limited) {
+                    ASSERT_TRUE(m.ButtonReached.Click());
+                    EXPECT_TRUE(m.PanelHIreached.Visible);
+                    EXPECT_THAT(m.LabelReached.Caption(), HasSubstr("reached after 14 days"));
+                    ASSERT_TRUE(m.CloseReachedButton.Click());
+                    EXPECT_FALSE(m.PanelHIreached.Visible);
+                }
                 ASSERT_TRUE(m.SaveButton.Click()) << "nothing changed: nothing to ask";
                 EXPECT_FALSE(m.Showing());
             },
@@ -108,7 +123,7 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
         SCOPED_TRACE(k.Typed);
         if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
         Edit([&](TCropNewMenu& m) {
-            ui::Edit& e = Field(m, "EditYDuration");
+            ui::Edit& e = Field(m, "EditDaysToHIo");
             Go(e);
             ASSERT_TRUE(e.Click());
             ASSERT_TRUE(e.TypeText(k.Typed));
@@ -323,6 +338,15 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         test::ExpectUsableLayout(m, "harvest index sheet");
     });
     Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.HISheet.TabVisible) << "not in the limited set"; }, true);
+    // Neither effect considered: a and b read alike in French.
+    Language = 1;
+    Crop.HIRestrictedGrowthCoeff = Crop.HIStomatalClosureCoeff = -9;
+    Edit([&](TCropNewMenu& m) {
+        Go(m.ComboBoxHIleaf);
+        EXPECT_EQ(m.LabelCAP.Caption(), "........... non ............");
+        EXPECT_EQ(m.LabelCAM.Caption(), "........... non ............");
+    });
+    Language = 0;
 }
 
 // The production summary reads as a flowchart in either language: the climate, the reference WP*, the
