@@ -104,6 +104,13 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
                     driver.SavePng(m, out + "/CropNewMenu-" + name + "-fruits.png");
                     ASSERT_TRUE(m.ClosePotFruitBis.Click());
                 }
+                if (s.Sheet == &m.TabGrowingPeriod) {
+                    // The growth stages open over the free space under the rows.
+                    ASSERT_TRUE(m.BitBtnStages.Click());
+                    test::ExpectUsableLayout(m, name + "-stages");
+                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-stages.png");
+                    ASSERT_TRUE(m.ClosePanel3Button.Click());
+                }
             }
             m.Close();
         }

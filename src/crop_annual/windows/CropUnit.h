@@ -290,6 +290,32 @@ public:
     ui::Label LabelDateMat{&TabGrowingPeriod, "LabelDateMat"};
     ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
     ui::SpinButton SpinDateMat{&TabGrowingPeriod, "SpinDateMat"};
+    // Over the stage rows, what day 1 is; a dot leader from each row's caption to its date; in calendar
+    // days, why the degree-day column is empty; the stages of the crop coefficient on request.
+    ui::Label LabelIniCrop{&TabGrowingPeriod, "LabelIniCrop"};
+    ui::Label LabelAppearDot{&TabGrowingPeriod, "LabelAppearDot"};
+    ui::Label LabelFullDot{&TabGrowingPeriod, "LabelFullDot"};
+    ui::Label LabelTubFlorDot{&TabGrowingPeriod, "LabelTubFlorDot"};
+    ui::Label LabelLFloDot{&TabGrowingPeriod, "LabelLFloDot"};
+    ui::Label LabelLYieldDot{&TabGrowingPeriod, "LabelLYieldDot"};
+    ui::Label LabelCalendarZrDot{&TabGrowingPeriod, "LabelCalendarZrDot"};
+    ui::Label LabelSenesDot{&TabGrowingPeriod, "LabelSenesDot"};
+    ui::Label LabelMatDot{&TabGrowingPeriod, "LabelMatDot"};
+    ui::Label NoGDDLabelbis{&TabGrowingPeriod, "NoGDDLabelbis"};
+    ui::Button BitBtnStages{&TabGrowingPeriod, "BitBtnStages"};
+    ui::Panel GSPanel3{&TabGrowingPeriod, "GSPanel3"};
+    ui::Label LabelGSTitle{&GSPanel3, "LabelGSTitle"};
+    ui::Label LabelGSIni{&GSPanel3, "LabelGSIni"};
+    ui::Label LabelGSDev{&GSPanel3, "LabelGSDev"};
+    ui::Label LabelGSMid{&GSPanel3, "LabelGSMid"};
+    ui::Label LabelGSEnd{&GSPanel3, "LabelGSEnd"};
+    ui::Label LabelIni3bis{&GSPanel3, "LabelIni3bis"};
+    ui::Label LabelDev3bis{&GSPanel3, "LabelDev3bis"};
+    ui::Label LabelMid3bis{&GSPanel3, "LabelMid3bis"};
+    ui::Label LabelEnd3bis{&GSPanel3, "LabelEnd3bis"};
+    ui::Button ClosePanel3Button{&GSPanel3, "ClosePanel3Button"};
+    // The canopy sheet's degree-day column in calendar days.
+    ui::Label NoGDDLabel{&CanopySheet, "NoGDDLabel"};
     // The onset of the calendar file of the environment, when there is one.
     ui::Panel PanelCalendarFile{&TabGrowingPeriod, "PanelCalendarFile"};
     ui::Label LabelOnsetRule{&PanelCalendarFile, "LabelOnsetRule"};

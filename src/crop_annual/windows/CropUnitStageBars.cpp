@@ -112,6 +112,9 @@ void TCropNewMenu::ShowModeTexts() {
     // Over the days, or over the degree-days in brackets after them.
     LabelUnitCDbis.Left =
         std::max(LabelGDDL0.Left + (days ? 0 : 56), PanelModeTime.Left + PanelModeTime.Width + 12);
+    // In calendar days the column of the degree-days says why it is empty.
+    NoGDDLabel.Visible = days;
+    NoGDDLabel.SetBounds(LabelUnitCDbis.Left + LabelUnitCDbis.Width + 12, LabelUnitCDbis.Top, 0, 0);
 }
 
 void TCropNewMenu::ShowStageLengthsAndPeriods() {

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 using testing::HasSubstr;
 
@@ -186,8 +187,8 @@ TEST_F(CropEditorCycle, TheCalendarSheetShowsTheDegreeDaysOfItsStages) {
         const char* Flowering; // caption of the row, "" when the row is hidden
         bool FloweringLength;
     };
-    for (const Case& k :
-         {Case{2, "Flowering", true}, Case{3, "Start of yield formation", false}, Case{1, "", false}}) {
+    for (const Case& k : {Case{2, "to flowering ", true}, Case{3, "to start of yield formation ", false},
+                          Case{1, "", false}}) {
         SCOPED_TRACE(k.KindCode);
         folder.Write("DATA/Crop.CRO", CropOfKind(text, k.KindCode));
         test::UseCropFile("Crop.CRO");
@@ -213,15 +214,57 @@ TEST_F(CropEditorCycle, TheCalendarSheetShowsTheDegreeDaysOfItsStages) {
             EXPECT_EQ(shown(m.GDDFlorDurationLab),
                       k.FloweringLength ? std::to_string(stored.GDDFlowering) : "-");
             EXPECT_EQ(m.GDDHarvestLab.Top, m.HarvestDateLabel.Top) << "on the row of its date";
+            EXPECT_FALSE(m.NoGDDLabelbis.Visible);
             EXPECT_TRUE(m.SaveButton.Enabled);
             Go(m.RadioCalendarDays);
             ASSERT_TRUE(m.RadioCalendarDays.Click());
             for (const ui::Label* l :
                  {&m.LabelUnit, &m.GDDGerminationLab, &m.GDDFlorTubLab, &m.GDDHarvestLab})
                 EXPECT_FALSE(l->Visible) << l->Name;
+            // The column says why it is empty, on the calendar and beside the stage lengths.
+            EXPECT_TRUE(m.NoGDDLabelbis.Visible);
+            EXPECT_TRUE(m.NoGDDLabel.Visible);
             m.CancelButton.Click();
         });
     }
+}
+
+// The calendar's rows lead with dots to their dates, and the growth stages open over the free space
+// under them with the lengths of the canopy sheet.
+TEST_F(CropEditorCycle, TheCalendarRowsAndItsGrowthStages) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.BitBtnStages);
+            EXPECT_EQ(m.BitBtnStages.Caption(), language == 0 ? "Growth Stages" : "Phases de croissance");
+            for (auto [caption, dots, date] :
+                 {std::tuple{&m.LabelDateEmergence, &m.LabelAppearDot, &m.EmergenceDateLabel},
+                  {&m.LabelDateMat, &m.LabelMatDot, &m.HarvestDateLabel}}) {
+                SCOPED_TRACE(caption->Caption());
+                EXPECT_TRUE(dots->Visible);
+                EXPECT_EQ(dots->Caption().find_first_not_of('.'), std::string::npos);
+                EXPECT_GE(dots->Caption().size(), 10u);
+                EXPECT_GE(dots->Left, caption->Left + caption->Width);
+                EXPECT_LE(dots->Left + dots->Width, date->Left);
+                EXPECT_EQ(dots->Top, date->Top);
+            }
+            EXPECT_FALSE(m.GSPanel3.Visible);
+            ASSERT_TRUE(m.BitBtnStages.Click());
+            EXPECT_TRUE(m.GSPanel3.Visible);
+            const auto& lengths = m.Work.c.StageLengths;
+            const std::string unit = language == 0 ? " days" : " jours";
+            EXPECT_EQ(m.LabelIni3bis.Caption(), std::to_string(lengths[0]) + unit);
+            EXPECT_EQ(m.LabelEnd3bis.Caption(), std::to_string(lengths[3]) + unit);
+            test::ExpectUsableLayout(m, "growth stages");
+            ASSERT_TRUE(m.ClosePanel3Button.Click());
+            EXPECT_FALSE(m.GSPanel3.Visible);
+            m.CancelButton.Click();
+        });
+    }
+    Language = 0;
 }
 
 // The year bar of the calendar sheet: a cycle from 1 November runs past the end of a bar that starts in
@@ -316,6 +359,7 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_TRUE(m.ShapeZmax.Visible);
             EXPECT_TRUE(m.BevelZmax.Visible && m.ShapeZ2.Visible && m.ShapeZ3.Visible);
             EXPECT_TRUE(m.LabelCalendarZr.Enabled);
+            EXPECT_TRUE(m.LabelCalendarZrDot.Enabled);
             EXPECT_EQ(m.ShapeZ3.Left, m.ShapeZmax.Left + m.ShapeZmax.Width - 1) << "at the end of the bar";
             EXPECT_FALSE(m.PanelCtZr.Visible || m.PanelCtZrbis.Visible);
             EXPECT_TRUE(m.CheckBoxProcent.Checked()) << "the distribution is kept from the start";
@@ -403,6 +447,8 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_FALSE(m.ButtonRootzoneExpansion.Visible);
             EXPECT_FALSE(m.BevelZmax.Visible || m.ShapeZ2.Visible || m.ShapeZ3.Visible);
             EXPECT_FALSE(m.LabelCalendarZr.Enabled) << "the calendar's row of maximum rooting greyed";
+            EXPECT_FALSE(m.LabelCalendarZrDot.Enabled) << "with its dots";
+            EXPECT_TRUE(m.LabelCalendarZrDot.Visible);
             EXPECT_TRUE(m.PanelCtZrbis.Visible && !m.ZmaxDateLabel.Visible)
                 << "nor a date of maximum rooting";
             test::ExpectUsableLayout(m.TabGrowingPeriod, "calendar sheet, constant rooting depth");
@@ -682,8 +728,13 @@ TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
                         testing::Not(HasSubstr(k.Method == PlantingSown ? "repiquage" : "sowing")));
             if (k.Method == PlantingTransplanted) {
                 EXPECT_EQ(m.LabelDateEmergence.Caption(),
-                          k.Language == 0 ? "Recovered transplant" : "Reprise du repiquage");
+                          k.Language == 0 ? "to recovered transplant " : "au reprise ");
             }
+            // The calendar's rows read on from what day 1 is.
+            static const char* const ini[2][3] = {
+                {"after sowing:", "after transplanting:", "after regrowth:"},
+                {"après semis:", "après repiquage:", "après reprise"}};
+            EXPECT_EQ(m.LabelIniCrop.Caption(), ini[k.Language][k.Method]);
             EXPECT_EQ(m.PanelModeTime.Caption(), k.Language == 0 ? "Calender days" : "Jours calendaires");
             EXPECT_EQ(m.LabelUnitCDbis.Caption(), k.Language == 0 ? "days" : "jours");
             m.CancelButton.Click();
