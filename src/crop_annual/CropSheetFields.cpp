@@ -478,7 +478,8 @@ std::vector<CropFieldSpec> MakeFields() {
         [](W& w, double v) { w.c.PotentialFruitExcess = static_cast<int>(v); }));
     f.back().FruitsOnly = true;
     f.back().OnValue = 50;
-    f.back().ClassEn = {"very small", "small", "medium", "large", "very large"};
+    // The English items keep the leading blanks of the system's own texts.
+    f.back().ClassEn = {"very small", "  small", " medium", "  large", "very large"};
     f.back().ClassFr = {"très petit", "petit", "moyen", "grand", "très grand"};
     f.back().ClassValue = {20, 50, 100, 200, 300};
     // Bands that widen with the excess: above 75 % the class grows with its square root.

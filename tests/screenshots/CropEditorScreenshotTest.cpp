@@ -104,6 +104,13 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
                     driver.SavePng(m, out + "/CropNewMenu-" + name + "-fruits.png");
                     ASSERT_TRUE(m.ClosePotFruitBis.Click());
                 }
+                if (s.Sheet == &m.SheetBiomassAffected && m.EffectButton.Visible) {
+                    // The response curves open in the place of their button.
+                    ASSERT_TRUE(m.EffectButton.Click());
+                    test::ExpectUsableLayout(m, name + "-effects");
+                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-effects.png");
+                    ASSERT_TRUE(m.CloseESFPanel.Click());
+                }
                 if (s.Sheet == &m.TabGrowingPeriod) {
                     // The growth stages open over the free space under the rows.
                     ASSERT_TRUE(m.BitBtnStages.Click());

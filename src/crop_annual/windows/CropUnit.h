@@ -133,6 +133,12 @@ public:
     ui::Label LabelGDDCDC{&CDCPanel, "LabelGDDCDC"};
     ui::Edit EditGDDCDC{&CDCPanel, "EditGDDCDC"};
     ui::Label LabelGDDCDCUnit{&CDCPanel, "LabelGDDCDCUnit"};
+    // The limited set hides the coefficients: their classes in words stand where their panels would.
+    ui::Label LabelClassCGC{&CanopySheet, "LabelClassCGC"};
+    ui::Label LabelClassCDC{&CanopySheet, "LabelClassCDC"};
+    void ShowCanopyClassLabels();
+    // The kind of crop, beside its caption on the description sheet.
+    ui::Label SubKind0Label{&TabSheetPureDescript, "SubKind0Label"};
     // The stages as bars in proportion to the days to maturity, each with its days (CropUnitStageBars.cpp);
     // a bar is this wide for the whole cycle.
     static constexpr int StageBarWidth = 417;
@@ -210,6 +216,8 @@ public:
     ui::Label LabelCO2warning{&PanelWarningCO2, "LabelCO2warning"};
     ui::Gauge GaugeFYield{&ProductionSheet, "GaugeFYield"}; // dry matter of the fresh yield
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
+    // Around the Sum(ETo) of a dormant period (a field of the field table).
+    ui::GroupBox GroupBoxRecovery{&TabSheetStress, "GroupBoxRecovery"};
     ui::GroupBox AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
     ui::RadioButton RadioNoCor{&AdjustmentpBox, "RadioNoCor"};
     ui::RadioButton RadioZEMCor{&AdjustmentpBox, "RadioZEMCor"};
@@ -454,9 +462,15 @@ public:
     ui::Image ChartGSSF{&GroupBoxSF, "ChartGSSF"};
     ui::Label LabelBiomassSF{&GroupBoxSF, "LabelBiomassSF"};
     ui::Gauge GaugeB{&GroupBoxSF, "GaugeB"};
-    ui::ComboBox ComboBoxKsSF{&GroupBoxSF, "ComboBoxKsSF"};
-    ui::Image ImageKsSF{&GroupBoxSF, "ImageKsSF"};
-    ui::Label LabelKsSF{&GroupBoxSF, "LabelKsSF"};
+    // The end of the time axis of the fertility sheet's canopy chart.
+    ui::Label SFLabel{&GroupBoxSF, "SFLabel"};
+    // The response curves of the stress coefficients, opened on request in the place of their button.
+    ui::Button EffectButton{&GroupBoxSF, "EffectButton"};
+    ui::Panel DisplayEffectsPanel{&GroupBoxSF, "DisplayEffectsPanel"};
+    ui::ComboBox ComboBoxKsSF{&DisplayEffectsPanel, "ComboBoxKsSF"};
+    ui::Button CloseESFPanel{&DisplayEffectsPanel, "CloseESFPanel"};
+    ui::Image ImageKsSF{&DisplayEffectsPanel, "ImageKsSF"};
+    ui::Label LabelKsSF{&DisplayEffectsPanel, "LabelKsSF"};
 
     // ---- Harvest index, water productivity, water stress and soil fertility: charts and choices beside
     // the fields of the yield formation, production, water stress and fertility sheets, and the harvest
@@ -502,9 +516,9 @@ public:
     ui::RadioButton RadioShapeSen{&PanelShapeSen, "RadioShapeSen"};
     ui::Label LabelCP{&TabSheetStress, "LabelCP"}; // the strength of the pollination effect
     // Whether the crop responds to soil fertility stress at all.
-    ui::Panel PanelSFSwitch{&SheetBiomassAffected, "PanelSFSwitch"};
-    ui::RadioButton RadioSFON{&PanelSFSwitch, "RadioSFON"};
-    ui::RadioButton RadioSFOff{&PanelSFSwitch, "RadioSFOff"};
+    ui::GroupBox GroupBoxSF1{&SheetBiomassAffected, "GroupBoxSF1"};
+    ui::RadioButton RadioSFON{&GroupBoxSF1, "RadioSFON"};
+    ui::RadioButton RadioSFOff{&GroupBoxSF1, "RadioSFOff"};
     ui::Shape ShapeCalibrate1{&SheetBiomassAffected, "ShapeCalibrate1"}; // the calibrated level is shown
     ui::Label LabelGDDCD{&GroupBoxSF, "LabelGDDCD"};                     // the decline per degree-day
     ui::Label LabelDropB{&GroupBoxSF, "LabelDropB"};                     // the biomass lost

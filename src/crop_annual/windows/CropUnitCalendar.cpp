@@ -94,6 +94,8 @@ void TCropNewMenu::BuildCalendarSheet() {
     }
     ClosePanel3Button.SetBounds(GSPanel3.Width - 96, 8, 88, 26);
     BitBtnStages.OnClick = [this](ui::Control&) { GSPanel3.Visible = true; };
+    // The perennial editor built on this window keeps its internal calendar under the rows.
+    BitBtnStages.Visible = Name == "CropNewMenu";
     ClosePanel3Button.OnClick = [this](ui::Control&) { GSPanel3.Visible = false; };
 }
 

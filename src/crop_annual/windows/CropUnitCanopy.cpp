@@ -173,7 +173,24 @@ void TCropNewMenu::ShowParameterSet() {
     CDCPanel.Visible = !limited;
     if (limited) Work.CGCInput = 0;
     ShowCGCEntryPanels();
+    ShowCanopyClassLabels();
     ShowSheetFields();
+}
+
+// The classes of CGC and of the decline in words where the limited set hides their panels. The English
+// growth texts end with a blank, the decline texts do not.
+void TCropNewMenu::ShowCanopyClassLabels() {
+    const rep_Crop& c = Work.c;
+    const bool limited = RadioSpecificParam.Checked();
+    const double cgc = Work.CCoPercent <= 0 ? -9.0 : c.CGC;
+    LabelClassCGC.Visible = limited && cgc > 0 && c.DaysSeedlingToRegrowthCC >= 0;
+    if (cgc > 0)
+        LabelClassCGC.SetCaption(std::string(CGCClassText(CGCClassIndex(cgc))) + (Language == 1 ? "" : " "));
+    const int l4 = c.CDC > 0 ? DaysCanopyDecline(Work.CCxPercent / 100.0, c.CDC) : -9;
+    LabelClassCDC.Visible = limited && l4 >= 0;
+    if (l4 >= 0) LabelClassCDC.SetCaption(CDCClassText(CDCClassIndex(l4)));
+    LabelClassCGC.SetBounds(CGCPanel.Left + 16, CGCPanel.Top + 8, 0, 0);
+    LabelClassCDC.SetBounds(CDCPanel.Left + 16, CDCPanel.Top + 8, 0, 0);
 }
 
 bool TCropNewMenu::SeedlingCoverShown(bool limited) const {

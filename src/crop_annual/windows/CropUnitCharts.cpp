@@ -149,11 +149,9 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
     LabelCP.SetBounds(ImageStressPol.Left + ImageStressPol.Width - 230, 0, 230, 16); // under the scales
 
     // Soil fertility: whether the crop responds at all, above the fields.
-    PanelSFSwitch.SetBounds(16, 4, 570, 46);
-    PanelSFSwitch.BevelOuter = ui::bvNone;
-    PanelSFSwitch.Color = ui::clWhite;
-    RadioSFON.SetBounds(0, 2, 560, 20);
-    RadioSFOff.SetBounds(0, 24, 560, 20);
+    GroupBoxSF1.SetBounds(8, 2, 580, 66);
+    RadioSFON.SetBounds(12, 20, 556, 20);
+    RadioSFOff.SetBounds(12, 42, 556, 20);
     RadioSFON.OnClick = [this](ui::Control&) { RadioSFOnOffClick(true); };
     RadioSFOff.OnClick = [this](ui::Control&) { RadioSFOnOffClick(false); };
     ShapeCalibrate1.SetBounds(CalibrationSFButton.Left - 4, CalibrationSFButton.Top - 4,
@@ -253,6 +251,9 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
         LangText("Crop responds to soil fertility stress", "La culture répond au stress de fertilité"));
     RadioSFOff.SetCaption(LangText("Crop response to soil fertility stress not considered",
                                    "Réponse au stress de fertilité non considérée"));
+    GroupBoxSF1.SetCaption(LangText(" Crop response ", " Réponse de la culture "));
+    EffectButton.SetCaption(LangText("Effect", "Effet"));
+    CloseESFPanel.SetCaption(LangText("close", "fermer"));
     HISheet.SetCaption(LangText(" Water stress and HI ", " Stress hydrique et IR "));
     // A root or tuber crop does not flower: its yield forms from a day on.
     const bool root = Crop.CropKind == CropKindRootTuber;
@@ -347,7 +348,8 @@ void TCropNewMenu::ShowWaterProductivity() {
     ShowExplanationButtons();
 }
 
-// A shape factor that rounds to 0 at one decimal draws a straight line: its field and spin rest.
+// A shape factor that rounds to 0 at one decimal draws a straight line: its field and spin rest, the field
+// at the usual shape the curve takes back.
 void TCropNewMenu::ShowShapeChoices() {
     const std::tuple<ui::RadioButton*, ui::RadioButton*, const char*> pairs[] = {
         {&RadioLinLeaf, &RadioShapeLeaf, "EditShapeLeaf"},
@@ -360,6 +362,7 @@ void TCropNewMenu::ShowShapeChoices() {
         const bool straight = rt::Round(10 * r->Spec->Get(Work)) == 0;
         (straight ? line : shaped)->SetChecked(true);
         r->Edit->Enabled = r->Spin->Enabled = !straight;
+        if (straight) r->Edit->SetText(CropFieldText(*r->Spec, 3.0));
     }
     CropFormActivating = activating;
     ShowThresholdMarks();

@@ -103,7 +103,8 @@ void TCropNewMenu::ShowFloweringExtras() {
     LabelST4.SetBounds(ChartCCoStages.Left, ChartCCoStages.Top + ChartCCoStages.Height + 2, 0, 0);
     LabelST5.SetBounds(ChartHITimeAxis.Left, ChartHITimeAxis.Top + ChartHITimeAxis.Height + 2, 0, 0);
     LabelST3.Visible = ChartRootSt.Visible;
-    LabelST4.Visible = ChartCCoStages.Visible;
+    // A regrowing crop's plant size takes the room under that axis; its panel says where the cycle starts.
+    LabelST4.Visible = ChartCCoStages.Visible && !PanelTransplant.Visible;
     LabelST5.Visible = ChartHITimeAxis.Visible;
     // The reference harvest index: on its line of the build-up chart, and at the foot of the bar of the
     // increase before flowering (under the chart), whose top is the HI the increase allows.

@@ -460,6 +460,7 @@ void TCropNewMenu::CopyCanopyCharts() {
     CClabelCopy.SetCaption(days);
     FloLabel.SetCaption(days);
     SSLabel.SetCaption(days);
+    SFLabel.SetCaption(days);
     Place(SSLabel, ChartGSSS.Left + ChartGSSS.Width + 4, ChartGSSS.Top + 3);
     Place(FloLabel, ChartFlowStages.Left + ChartFlowStages.Width + 4, ChartFlowStages.Top + 4);
     ShowFloweringBars();

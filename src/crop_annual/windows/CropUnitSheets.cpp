@@ -70,7 +70,7 @@ void TCropNewMenu::BuildSheetFields() {
     for (const CropFieldSpec& f : CropFields()) {
         ui::TabSheet& sheet = sheetOf(f.Sheet);
         // The fertility fields stand under the switch of the crop's response.
-        int& top = next.try_emplace(&sheet, &sheet == &SheetBiomassAffected ? 56 : 16).first->second;
+        int& top = next.try_emplace(&sheet, &sheet == &SheetBiomassAffected ? 76 : 16).first->second;
         // A leafy crop's build-up stands where that of a crop with fruits would: one of them applies.
         if (std::string_view(f.Name) == "EditDaysToHIo") top -= 32;
         FieldRow r;
@@ -86,6 +86,13 @@ void TCropNewMenu::BuildSheetFields() {
             holder = &PanelBuildingHI;
             dx = -PanelBuildingHI.Left;
             dy = -PanelBuildingHI.Top;
+        } else if (n == "EditDelaySenescence") {
+            // In its group box, whose title takes the room of a little more than a row.
+            top += 14;
+            GroupBoxRecovery.SetBounds(LabelLeft - 8, top - 18, UnitLeft + 60 - LabelLeft, 46);
+            holder = &GroupBoxRecovery;
+            dx = -GroupBoxRecovery.Left;
+            dy = -GroupBoxRecovery.Top;
         }
         auto own = [this](auto* c) {
             owned_.emplace_back(c);
@@ -112,7 +119,8 @@ void TCropNewMenu::BuildSheetFields() {
         r.Unit = own(new ui::Label(holder, "Unit" + n.substr(4) + suffix));
         r.Unit->SetBounds(UnitLeft + dx, top + 3 + dy, 0, 0);
         if (!f.ClassValue.empty()) {
-            r.Class = own(new ui::ComboBox(holder, "Class" + n.substr(4)));
+            r.Class =
+                own(new ui::ComboBox(holder, n == "EditExcess" ? "ComboBoxExcess" : "Class" + n.substr(4)));
             r.Class->SetBounds(ClassLeft + dx, top + dy, 330, 22);
             r.Class->Style = ui::csDropDownList;
             r.Class->Items.assign(f.ClassValue.size(), "");
@@ -213,7 +221,7 @@ void TCropNewMenu::BuildSheetFields() {
     CalibrationSFButton.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 8, 380, 28);
     CalibrationSFButton.OnClick = [this](ui::Control& s) { CalibrationSFButtonClick(s); };
     LabelRelation.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 48, 0, 0);
-    ImageRelationship.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 72, 300, 200);
+    ImageRelationship.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 72, 300, 180);
     LabelRelationNote.SetBounds(LabelLeft + 316, next[&SheetBiomassAffected] + 72, 0, 0);
     GroupBoxProduction.SetBounds(LabelLeft, productionTop + 34, 904, 216);
     BuildProductionFlowchart();
@@ -281,6 +289,7 @@ void TCropNewMenu::SetSheetCaptions() {
                  "Stress de fertilité (vertical, %) et biomasse relative (horizontal, %)"));
     GroupBoxProduction.SetCaption(
         LangText(" Production without water stress ", " Production sans stress hydrique "));
+    GroupBoxRecovery.SetCaption(LangText(" Dormant period ", " Période de dormance "));
     SetRootExtractionCaptions();
 }
 

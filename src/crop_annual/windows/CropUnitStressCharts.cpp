@@ -271,19 +271,36 @@ void TCropNewMenu::BuildStressCharts() {
         y += 18;
     }
     LabelCCSFChart.SetBounds(12, 162, 0, 0);
-    ChartCCSF.SetBounds(12, 182, 360, 100);
-    ChartGSSF.SetBounds(12, 282, 360, 18);
+    // Room at the end of the time axis for the days to maturity.
+    ChartCCSF.SetBounds(12, 182, 330, 100);
+    ChartGSSF.SetBounds(12, 282, 330, 18);
+    SFLabel.SetBounds(ChartGSSF.Left + ChartGSSF.Width + 4, ChartGSSF.Top + 2, 0, 0);
     LabelBiomassSF.SetBounds(12, 306, 0, 0);
     GaugeB.SetBounds(230, 306, 142, 16);
     LabelDropB.SetBounds(12, 324, 0, 0);
     GaugeB.ForeColor = ui::clGreen;
     GaugeB.ShowText = false;
-    ComboBoxKsSF.SetBounds(12, 344, 250, 22);
+    EffectButton.SetBounds(12, 344, 120, 26);
+    DisplayEffectsPanel.SetBounds(12, 344, 360, 190);
+    DisplayEffectsPanel.BevelOuter = ui::bvNone;
+    DisplayEffectsPanel.Color = ui::clWhite;
+    DisplayEffectsPanel.Visible = false;
+    ComboBoxKsSF.SetBounds(0, 0, 250, 22);
     ComboBoxKsSF.Style = ui::csDropDownList;
     ComboBoxKsSF.Items.assign(4, "");
     ComboBoxKsSF.SetItemIndex(0);
-    ImageKsSF.SetBounds(12, 370, 360, 114);
-    caption(LabelKsSF, 12, 490, 360, 40);
+    CloseESFPanel.SetBounds(272, 0, 88, 24);
+    ImageKsSF.SetBounds(0, 26, 360, 114);
+    caption(LabelKsSF, 0, 146, 360, 40);
+    EffectButton.OnClick = [this](ui::Control&) {
+        DisplayEffectsPanel.Visible = true;
+        EffectButton.Visible = false;
+        ShowFertilityEffects();
+    };
+    CloseESFPanel.OnClick = [this](ui::Control&) {
+        DisplayEffectsPanel.Visible = false;
+        EffectButton.Visible = true;
+    };
     ComboBoxSoilFertility.OnChange = [this](ui::Control&) {
         ShowFertilitySwitch();
         ShowFertilityEffects();
@@ -899,7 +916,10 @@ void TCropNewMenu::StepECe(int direction) {
 void TCropNewMenu::ShowFertilityEffects() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     const bool on = crop_display::FertilityResponseConsidered(c);
-    ComboBoxSoilFertility.Visible = ComboBoxKsSF.Visible = on;
+    ComboBoxSoilFertility.Visible = on;
+    // The response curves open from their button, only for a crop that responds.
+    if (!on) DisplayEffectsPanel.Visible = false;
+    EffectButton.Visible = on && !DisplayEffectsPanel.Visible;
     for (ui::Control* k :
          std::initializer_list<ui::Control*>{&LCGCout, &LCCxOut, &LWPOut, &LabelWPSF, &ImageWPSF})
         k->Visible = on;

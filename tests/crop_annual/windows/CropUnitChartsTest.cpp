@@ -10,6 +10,7 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -485,10 +486,29 @@ TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
                                               " to " + rt::Trim(rt::FormatReal(wp, 5, 1)) + " g/m2");
             EXPECT_FALSE(Points(m.ImageWPSF).empty());
         }
-        // The response curve shown follows the list of coefficients.
+        // The response curves open in the place of their button, and the one shown follows the list of
+        // coefficients.
+        EXPECT_FALSE(m.DisplayEffectsPanel.Visible);
+        ASSERT_TRUE(m.EffectButton.Visible);
+        EXPECT_EQ(m.EffectButton.Caption(), "Effect");
+        ASSERT_TRUE(m.EffectButton.Click());
+        EXPECT_TRUE(m.DisplayEffectsPanel.Visible);
+        EXPECT_FALSE(m.EffectButton.Visible);
         const auto before = Points(m.ImageKsSF);
         ASSERT_TRUE(m.ComboBoxKsSF.Pick(1));
         EXPECT_NE(before, Points(m.ImageKsSF));
+        test::ExpectUsableLayout(m, "fertility effects");
+        ASSERT_TRUE(m.CloseESFPanel.Click());
+        EXPECT_FALSE(m.DisplayEffectsPanel.Visible);
+        EXPECT_TRUE(m.EffectButton.Visible);
+        // The end of the time axis: the days to maturity.
+        EXPECT_EQ(rt::Trim(m.SFLabel.Caption()), std::to_string(m.Work.c.DaysToMaturity));
+        EXPECT_GE(m.SFLabel.Left, m.ChartGSSF.Left + m.ChartGSSF.Width);
+        // Switched off, the response has no curves to open.
+        ASSERT_TRUE(m.EffectButton.Click());
+        ASSERT_TRUE(m.RadioSFOff.Click());
+        EXPECT_FALSE(m.EffectButton.Visible);
+        EXPECT_FALSE(m.DisplayEffectsPanel.Visible);
     });
 }
 

@@ -192,7 +192,8 @@ TEST_F(CropEditorYield, TemperatureSignsAndSalinitySpinLimits) {
     });
 }
 
-// A stress curve is a straight line or a shape: the line takes the shape factor to 0 and rests its field,
+// A stress curve is a straight line or a shape: the line takes the shape factor to 0 and rests its field
+// at the usual shape,
 // the shape gives the field back with the usual factor, and the crop file keeps what was chosen.
 TEST_F(CropEditorYield, StraightLineStressCurves) {
     Crop.StomataStressShape = 2.5;
@@ -203,7 +204,7 @@ TEST_F(CropEditorYield, StraightLineStressCurves) {
         EXPECT_DOUBLE_EQ(m.Work.c.StomataStressShape, 0.0);
         EXPECT_FALSE(Field(m, "EditShapeStom").Enabled);
         EXPECT_FALSE(m.Row("EditShapeStom")->Spin->Enabled);
-        EXPECT_EQ(rt::Trim(Field(m, "EditShapeStom").Text()), "0.0");
+        EXPECT_EQ(Field(m, "EditShapeStom").Text(), "   3.0") << "resting at the shape it would take back";
         ASSERT_TRUE(m.RadioShapeStom.Click());
         EXPECT_DOUBLE_EQ(m.Work.c.StomataStressShape, 3.0);
         EXPECT_TRUE(Field(m, "EditShapeStom").Enabled);
