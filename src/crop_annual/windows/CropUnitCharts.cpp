@@ -475,9 +475,12 @@ void TCropNewMenu::RadioSFOnOffClick(bool on) {
 void TCropNewMenu::ShowHarvestIndexSheet() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     const int inc = c.HIIncreaseBeforeFlowering;
+    // The editor's French for no increase is "non" (the display's is "aucun").
+    const std::string framed = inc < 1 && Language == 1 ? std::string("............ non ...........")
+                                                        : crop_display::HIIncreaseFramed(inc);
     LabelHIinc.SetCaption(
         std::string(LangText("Possible increase of HI: ", "Augmentation possible de l'IR : ")) +
-        std::to_string(inc) + " % " + crop_display::HIIncreaseFramed(inc));
+        std::to_string(inc) + " % " + framed);
     HIadjLabel.SetCaption(rt::FormatReal((inc / 100.0 + 1) * c.HIo, 3, 0) + " %");
     const double r = HIIncreaseRange(inc);
     ui::Image& im = ChartHIante;

@@ -339,13 +339,16 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         test::ExpectUsableLayout(m, "harvest index sheet");
     });
     Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.HISheet.TabVisible) << "not in the limited set"; }, true);
-    // Neither effect considered: a and b read alike in French.
+    // Neither effect considered: a and b read alike in French, and no increase before flowering has its
+    // own dots.
     Language = 1;
     Crop.HIRestrictedGrowthCoeff = Crop.HIStomatalClosureCoeff = -9;
+    Crop.HIIncreaseBeforeFlowering = 0;
     Edit([&](TCropNewMenu& m) {
         Go(m.ComboBoxHIleaf);
         EXPECT_EQ(m.LabelCAP.Caption(), "........... non ............");
         EXPECT_EQ(m.LabelCAM.Caption(), "........... non ............");
+        EXPECT_THAT(m.LabelHIinc.Caption(), testing::EndsWith(" 0 % ............ non ..........."));
     });
     Language = 0;
 }
