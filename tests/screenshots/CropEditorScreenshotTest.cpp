@@ -149,7 +149,7 @@ TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
         bool Transplanted;
     };
     for (const Kind& k : {Kind{"grain", CropKindFruitGrain, false}, Kind{"tuber", CropKindRootTuber, false},
-                          Kind{"transplanted", CropKindFruitGrain, true}}) {
+                          Kind{"transplanted", CropKindFruitGrain, true}, Kind{"leafy", CropKindLeafy, false}}) {
         CropFile = "GenericGDD.CRO";
         CropFileFull = DataPath + CropFile;
         ReadCropFile(CropFileFull);
@@ -172,6 +172,7 @@ TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
                     {&m.SheetMode, nullptr},
                     {&m.DevelopmentSheet, &m.TabSheetCCo},
                     {&m.DevelopmentSheet, &m.CanopySheet},
+                    {&m.DevelopmentSheet, &m.TabSheetFlower},
                     {&m.DevelopmentSheet, &m.TabSheetRoot},
                     {&m.ETSheet, nullptr},
                     {&m.TabGrowingPeriod, nullptr}};
@@ -189,6 +190,13 @@ TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
                     const std::string path = out + "/CropNewMenuCycle-" + name + ".png";
                     driver.SavePng(m, path);
                     EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                    if (inner == &m.TabSheetFlower && m.ButtonReached.Visible) {
+                        // When a leafy crop reaches HIo, opened beside its chart.
+                        ASSERT_TRUE(m.ButtonReached.Click());
+                        test::ExpectUsableLayout(m, name + "-reached");
+                        driver.SavePng(m, out + "/CropNewMenuCycle-" + name + "-reached.png");
+                        ASSERT_TRUE(m.CloseReachedButton.Click());
+                    }
                 }
                 m.Close();
             }

@@ -37,13 +37,13 @@ void TCropNewMenu::BuildFloweringExtras() {
     LabelHI.Font.Color = LabelHIref.Font.Color = ui::clRed;
     // Beside the harvest index chart, where the texts of a crop with fruits stand.
     ButtonReached.SetBounds(LabelHIharvest.Left, LabelHIharvest.Top + 28, 90, 24);
-    PanelHIreached.SetBounds(ButtonReached.Left, ButtonReached.Top + 30, 320, 132);
+    PanelHIreached.SetBounds(ButtonReached.Left, ButtonReached.Top + 30, 320, 80);
     // Until the chart says otherwise.
     PanelHIreached.Visible = ButtonReached.Visible = LabelHIfinal.Visible = false;
     LabelReached.AutoSize = false;
     LabelReached.WordWrap = true;
-    LabelReached.SetBounds(8, 8, 304, 84);
-    CloseReachedButton.SetBounds(8, 98, 88, 26);
+    LabelReached.SetBounds(8, 6, 304, 40);
+    CloseReachedButton.SetBounds(8, 48, 88, 26);
     ButtonReached.OnClick = [this](ui::Control&) { PanelHIreached.Visible = true; };
     CloseReachedButton.OnClick = [this](ui::Control&) { PanelHIreached.Visible = false; };
     // The axis of the increase ends at flowering: over the chart's right end.
@@ -128,12 +128,12 @@ void TCropNewMenu::ShowHIReachedText(int reached) {
     const int M = c.DaysToMaturity, B = std::max(c.HIBuildUpDays, 0);
     std::string text;
     if (B < 1 || c.PlantingMethod == PlantingRegrowth) {
-        text = "HIo (" + rt::Trim(rt::FormatInt(c.HIo, 6)) +
+        text = LangText("HIo (", "IRo (") + rt::Trim(rt::FormatInt(c.HIo, 6)) +
                LangText(" %) is reached at once, on the first day of the cycle.",
                         " %) est atteint tout de suite, le premier jour du cycle.");
     } else {
         const int day = std::min(B, std::max(M, 1));
-        text = "HIo (" + rt::Trim(rt::FormatInt(c.HIo, 6)) +
+        text = LangText("HIo (", "IRo (") + rt::Trim(rt::FormatInt(c.HIo, 6)) +
                LangText(" %) is reached after ", " %) est atteint après ") + rt::Trim(rt::FormatInt(day, 6)) +
                LangText(" days, on ", " jours, le ") + rt::Trim(DayNumberToText(Work.SowingDay + day - 1)) +
                LangText(", and kept until harvest.", ", et reste jusqu'à la récolte.");
