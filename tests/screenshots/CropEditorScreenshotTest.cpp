@@ -148,8 +148,9 @@ TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
         int CropKind;
         bool Transplanted;
     };
-    for (const Kind& k : {Kind{"grain", CropKindFruitGrain, false}, Kind{"tuber", CropKindRootTuber, false},
-                          Kind{"transplanted", CropKindFruitGrain, true}, Kind{"leafy", CropKindLeafy, false}}) {
+    for (const Kind& k :
+         {Kind{"grain", CropKindFruitGrain, false}, Kind{"tuber", CropKindRootTuber, false},
+          Kind{"transplanted", CropKindFruitGrain, true}, Kind{"leafy", CropKindLeafy, false}}) {
         CropFile = "GenericGDD.CRO";
         CropFileFull = DataPath + CropFile;
         ReadCropFile(CropFileFull);

@@ -710,7 +710,12 @@ public:
     ui::Label LabelST3{&TabSheetRoot, "LabelST3"};
     ui::Label LabelST4{&TabSheetCCo, "LabelST4"};
     ui::Label LabelST5{&GroupBoxHIpost, "LabelST5"};
-    ui::Label LabelHI{&TabSheetFlower, "LabelHI"};       // HIo beside its line on the chart
+    ui::Label LabelHI{&TabSheetFlower, "LabelHI"}; // HIo beside its line on the chart
+    // The harvest index axis of the chart, a quarter to the whole of its scale.
+    ui::Label LabelHIaxis1{&TabSheetFlower, "LabelHI1"};
+    ui::Label LabelHIaxis2{&TabSheetFlower, "LabelHI2"};
+    ui::Label LabelHIaxis3{&TabSheetFlower, "LabelHI3"};
+    ui::Label LabelHIaxis4{&TabSheetFlower, "LabelHI4"};
     ui::Label LabelHIref{&GroupBoxHIante, "LabelHIref"}; // with its unit at the foot of the increase
     ui::Button ButtonReached{&TabSheetFlower, "ButtonReached"};
     ui::Panel PanelHIreached{&TabSheetFlower, "PanelHIreached"};

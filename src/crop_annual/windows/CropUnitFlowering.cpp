@@ -4,6 +4,7 @@
 // crop, when its harvest index reaches HIo.
 #include "core/CropFile.h"
 #include "core/DayNumbers.h"
+#include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "runtime/Numbers.h"
 
@@ -21,8 +22,9 @@ std::string Blanked(int v) {
 void TCropNewMenu::BuildFloweringExtras() {
     // The perennial editor built on this window has a harvest index sheet of its own with these names.
     if (Name != "CropNewMenu")
-        for (ui::Control* k : std::initializer_list<ui::Control*>{&ButtonReached, &PanelHIreached,
-                                                                  &LabelReached, &CloseReachedButton})
+        for (ui::Control* k : std::initializer_list<ui::Control*>{
+                 &ButtonReached, &PanelHIreached, &LabelReached, &CloseReachedButton, &LabelHIaxis1,
+                 &LabelHIaxis2, &LabelHIaxis3, &LabelHIaxis4})
             k->Name += "Annual";
     for (ui::Panel* p : {&PanelDeterminancy, &PanelBuildingHI, &Panelblank}) {
         p->BevelOuter = ui::bvNone;
@@ -46,6 +48,16 @@ void TCropNewMenu::BuildFloweringExtras() {
     CloseReachedButton.SetBounds(8, 48, 88, 26);
     ButtonReached.OnClick = [this](ui::Control&) { PanelHIreached.Visible = true; };
     CloseReachedButton.OnClick = [this](ui::Control&) { PanelHIreached.Visible = false; };
+    // The harvest index axis left of its chart.
+    ui::Label* axis[] = {&LabelHIaxis1, &LabelHIaxis2, &LabelHIaxis3, &LabelHIaxis4};
+    for (int i = 0; i < 4; ++i) {
+        ui::Label& l = *axis[i];
+        l.AutoSize = false;
+        l.Alignment = ui::taRightJustify;
+        l.SetBounds(ChartHI.Left - 52,
+                    ChartHI.Top + static_cast<int>(rt::Round((1 - (i + 1) / 4.0) * ChartHI.Height)) - 8, 48,
+                    16);
+    }
     // The axis of the increase ends at flowering: over the chart's right end.
     LabelHIincr1.AutoSize = false;
     LabelHIincr1.Alignment = ui::taRightJustify;
@@ -117,6 +129,11 @@ void TCropNewMenu::ShowFloweringExtras() {
 // day it is reached (a leafy crop's build-up is its time to harvestable size).
 void TCropNewMenu::ShowHIReachedText(int reached) {
     const rep_Crop& c = Work.c;
+    // A scale of k x 20 %, the smallest that holds HIo.
+    const int k = crop_display::HarvestIndexAxisSteps(c.HIo);
+    ui::Label* axis[] = {&LabelHIaxis1, &LabelHIaxis2, &LabelHIaxis3, &LabelHIaxis4};
+    for (int i = 0; i < 4; ++i)
+        axis[i]->SetCaption(rt::Trim(rt::FormatInt(5 * k * (i + 1), 5)) + " %");
     LabelHI.Visible = ChartHI.Visible && ShapeHI.Visible;
     if (LabelHI.Visible) LabelHI.SetBounds(ChartHI.Left + 4, ShapeHI.Top - LabelHI.Height - 1, 0, 0);
     const bool shown = c.CropKind == CropKindLeafy && RadioAllParam.Checked() && reached >= c.HIo;

@@ -244,8 +244,13 @@ void TCropNewMenu::SetExtractionPopupCaptions() {
     LabelAdjPattern4.SetCaption(
         LangText("whole one: Sx rises (at most 0.06).", "que de l'entière : Sx augmente."));
     LabelRefZmax.SetCaption("Zmax");
+    // A root or tuber crop does not flower: its yield forms from a day on (the dot).
     LabelCCFlowering.SetCaption(
-        LangText("Flowering (yellow), HI build-up (green)", "Floraison (jaune), formation de l'IR (vert)"));
+        Crop.CropKind == CropKindRootTuber
+            ? LangText("Start of yield formation (yellow), HI build-up (green)",
+                       "Début de la formation du rendement (jaune), formation de l'IR (vert)")
+            : LangText("Flowering (yellow), HI build-up (green)",
+                       "Floraison (jaune), formation de l'IR (vert)"));
 }
 
 void TCropNewMenu::SetRootSheetCaptions() {

@@ -80,7 +80,8 @@ void TCropNewMenu::BuildStressCharts() {
     // Flowering and yield formation
     const int hiTop = LabelBUpHIday.Top + 32;
     LabelHIChart.SetBounds(16, hiTop, 0, 0);
-    ChartHI.SetBounds(16, hiTop + 20, 600, 210);
+    // Room on the left for the harvest index axis.
+    ChartHI.SetBounds(68, hiTop + 26, 548, 204);
     ShapeHI.Visible = false;
     caption(LabelHIfinal, 632, hiTop + 60, 320, 36);
     LabelHIharvest.SetBounds(632, hiTop + 102, 0, 0);

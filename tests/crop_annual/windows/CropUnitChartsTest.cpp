@@ -448,6 +448,27 @@ TEST_F(CropEditorCharts, TheSalinityScaleTicksFollowItsTop) {
     }
 }
 
+// The harvest index axis beside the build-up chart: quarters of the smallest scale of k x 20 % that holds
+// HIo.
+TEST_F(CropEditorCharts, TheHarvestIndexAxisHoldsHIo) {
+    struct Case {
+        int HIo;
+        const char *Quarter, *Top;
+    };
+    for (const Case& k : {Case{45, "15 %", "60 %"}, Case{20, "5 %", "20 %"}, Case{61, "20 %", "80 %"}}) {
+        SCOPED_TRACE(k.HIo);
+        Crop.CropKind = CropKindFruitGrain;
+        Crop.HIo = k.HIo;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetFlower);
+            EXPECT_EQ(m.LabelHIaxis1.Caption(), k.Quarter);
+            EXPECT_EQ(m.LabelHIaxis4.Caption(), k.Top);
+            EXPECT_LE(m.LabelHIaxis4.Left + m.LabelHIaxis4.Width, m.ChartHI.Left);
+            EXPECT_EQ(m.LabelHIaxis4.Top + 8, m.ChartHI.Top) << "the top of the scale at the chart's top";
+        });
+    }
+}
+
 // Each level of the list gives its stress; no stress leaves the crop as it is.
 TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
     Crop.FertilityCalibrationStress = 50;
