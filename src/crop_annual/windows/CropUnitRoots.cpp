@@ -245,12 +245,11 @@ void TCropNewMenu::SetExtractionPopupCaptions() {
         LangText("whole one: Sx rises (at most 0.06).", "que de l'entière : Sx augmente."));
     LabelRefZmax.SetCaption("Zmax");
     // A root or tuber crop does not flower: its yield forms from a day on (the dot).
-    LabelCCFlowering.SetCaption(
-        Crop.CropKind == CropKindRootTuber
-            ? LangText("Start of yield formation (yellow), HI build-up (green)",
-                       "Début de la formation du rendement (jaune), formation de l'IR (vert)")
-            : LangText("Flowering (yellow), HI build-up (green)",
-                       "Floraison (jaune), formation de l'IR (vert)"));
+    LabelCCFlowering.SetCaption(Crop.CropKind == CropKindRootTuber
+                                    ? LangText("Start of yield formation (yellow), HI build-up (green)",
+                                               "Début du rendement (jaune), formation de l'IR (vert)")
+                                    : LangText("Flowering (yellow), HI build-up (green)",
+                                               "Floraison (jaune), formation de l'IR (vert)"));
 }
 
 void TCropNewMenu::SetRootSheetCaptions() {
