@@ -142,6 +142,7 @@ public:
     // The stages as bars in proportion to the days to maturity, each with its days (CropUnitStageBars.cpp);
     // a bar is this wide for the whole cycle.
     static constexpr int StageBarWidth = 417;
+    ui::Label Label1From{&CanopySheet, "Label1From"};
     ui::Label GerminationLabel{&CanopySheet, "GerminationLabel"};
     ui::Shape ShapeEmergence{&CanopySheet, "ShapeEmergence"};
     ui::Label LGerminationLabel{&CanopySheet, "LGerminationLabel"};

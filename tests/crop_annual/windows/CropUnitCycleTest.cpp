@@ -735,6 +735,13 @@ TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
                 {"after sowing:", "after transplanting:", "after regrowth:"},
                 {"après semis:", "après repiquage:", "après reprise"}};
             EXPECT_EQ(m.LabelIniCrop.Caption(), ini[k.Language][k.Method]);
+            // The stage bars count from the same day.
+            static const char* const from[2][3] = {
+                {"From day 1 after sowing to:", "From day 1 after transplanting to:",
+                 "From day 1 of regrowth to:"},
+                {"Du 1er jour après semis jusqu'à:", "Du 1er jour après repiquage à:",
+                 "Du 1er jour de la repousse à:"}};
+            EXPECT_EQ(m.Label1From.Caption(), from[k.Language][k.Method]);
             EXPECT_EQ(m.PanelModeTime.Caption(), k.Language == 0 ? "Calender days" : "Jours calendaires");
             EXPECT_EQ(m.LabelUnitCDbis.Caption(), k.Language == 0 ? "days" : "jours");
             m.CancelButton.Click();
