@@ -282,8 +282,8 @@ void TCropNewMenu::SetCropFormLanguage() {
     LabelCropKind.SetCaption(LangText("Type of crop:", "Type de culture :"));
     SubKind0Label.SetCaption(LangText(kindEN[kind], kindFR[kind]));
     SubKind0Label.SetBounds(LabelCropKind.Left + LabelCropKind.Width + 8, LabelCropKind.Top, 0, 0);
-    // The perennial editor names its kind in its own words over the caption.
-    SubKind0Label.Visible = kind != CropKindForage;
+    // The perennial editor built on this window names its kind in its own words over the caption.
+    SubKind0Label.Visible = Name == "CropNewMenu";
     LabelWarning1.SetCaption(LangText("This crop file is protected.", "Ce fichier de culture est protégé."));
     LabelWarning2.SetCaption(
         LangText("Changes can only be saved under another name (Save as).",
