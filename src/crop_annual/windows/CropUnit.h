@@ -711,6 +711,9 @@ public:
     ui::Label LabelST3{&TabSheetRoot, "LabelST3"};
     ui::Label LabelST4{&TabSheetCCo, "LabelST4"};
     ui::Label LabelST5{&GroupBoxHIpost, "LabelST5"};
+    // Over the copies of the flowering and initial-canopy sheets: from which first day their axes count.
+    ui::Label Label2From{&TabSheetFlower, "Label2From"};
+    ui::Label Label3From{&TabSheetCCo, "Label3From"};
     ui::Label LabelHI{&TabSheetFlower, "LabelHI"}; // HIo beside its line on the chart
     // The harvest index axis of the chart, a quarter to the whole of its scale.
     ui::Label LabelHIaxis1{&TabSheetFlower, "LabelHI1"};

@@ -71,6 +71,8 @@ void TCropNewMenu::SetFloweringExtraCaptions() {
                                                                : LangText("regrowth", "repousse");
     for (ui::Label* l : {&LabelST1, &LabelST2, &LabelST3, &LabelST4, &LabelST5})
         l->SetCaption(start);
+    Label2From.SetCaption(Label1From.Caption());
+    Label3From.SetCaption(Label1From.Caption());
     const bool root = Crop.CropKind == CropKindRootTuber;
     LabelFruit.SetCaption(root ? LangText("start yield", "Démarrer ") : LangText("flowering", "floraison"));
     LabelHIincr1.SetCaption(root ? LangText("start yield formation", "début formation de rendement")
@@ -109,6 +111,11 @@ void TCropNewMenu::ShowFloweringExtras() {
         LFloweringLabel.SetBounds(ShapeFlDuration.Left + ShapeFlDuration.Width + 2, ShapeFlDuration.Top - 5,
                                   0, 0);
     }
+    Label2From.Visible = ChartFlowering.Visible;
+    Label2From.SetBounds(ChartFlowering.Left, 4, 0, 0);
+    // A regrowing crop's panel says where its canopy starts.
+    Label3From.Visible = ChartCCcopy.Visible && c.PlantingMethod != PlantingRegrowth;
+    Label3From.SetBounds(ChartCCcopy.Left, ChartCCcopy.Top - 18, 0, 0);
     // The first day before the other copies' axes, or under them where the room is there.
     LabelST1.SetBounds(ImageCCAxis.Left - LabelST1.Width - 4, ImageCCAxis.Top + 4, 0, 0);
     LabelST3.SetBounds(ChartRootSt.Left, ChartRootSt.Top + ChartRootSt.Height + 2, 0, 0);

@@ -742,6 +742,9 @@ TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
                 {"Du 1er jour après semis jusqu'à:", "Du 1er jour après repiquage à:",
                  "Du 1er jour de la repousse à:"}};
             EXPECT_EQ(m.Label1From.Caption(), from[k.Language][k.Method]);
+            EXPECT_EQ(m.Label2From.Caption(), m.Label1From.Caption()) << "over the flowering sheet's copy";
+            EXPECT_EQ(m.Label3From.Caption(), m.Label1From.Caption());
+            EXPECT_EQ(m.Label3From.Visible, k.Method != PlantingRegrowth) << "the regrowth panel says it";
             EXPECT_EQ(m.PanelModeTime.Caption(), k.Language == 0 ? "Calender days" : "Jours calendaires");
             EXPECT_EQ(m.LabelUnitCDbis.Caption(), k.Language == 0 ? "days" : "jours");
             m.CancelButton.Click();
