@@ -728,6 +728,11 @@ public:
     // The axis of the harvest index before flowering ends at flowering (or at the start of yield
     // formation).
     ui::Label LabelHIincr1{&GroupBoxHIante, "LabelHIincr1"};
+    // On the chart of the increase: its biomass range along the top, the biomass at which the increase is
+    // highest, and the top of the allowed increase beside it.
+    ui::Shape ShapeRange{&GroupBoxHIante, "ShapeRange"};
+    ui::Shape ShapeTop{&GroupBoxHIante, "ShapeTop"};
+    ui::Shape ShapeLHItop{&GroupBoxHIante, "ShapeLHItop"};
     void BuildFloweringExtras();
     void SetFloweringExtraCaptions();
     void ShowFloweringExtras();

@@ -492,7 +492,11 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
     ShapeRini.Left = im.Left + W - ShapeRini.Width;
     LabelRini.Left = std::max(im.Left, ShapeRini.Left - LabelRini.Width - 5);
     // The possible increase on a scale of 0 to 20 % beside the chart, with the HI it allows above it.
-    ShapeHIRange.Top = im.Top - 1 + Rounded(H * (20.0 - inc) / 20.0);
+    ShapeRange.SetBounds(ShapeRini.Left, im.Top, ShapeRini.Width, 2);
+    ShapeTop.Left = im.Left - 1 + Rounded(((1 - r) + r * 2.0 / 3.0) * W);
+    ShapeRange.Visible = ShapeTop.Visible = inc > 0;
+    ShapeLHItop.Top = im.Top - 1 + Rounded(H * (20.0 - inc) / 20.0);
+    ShapeHIRange.Top = ShapeLHItop.Top;
     ShapeHIRange.Height = Rounded(H * inc / 20.0) + 1;
     HIadjLabel.Top = ShapeHIRange.Top - HIadjLabel.Height - 2;
     crop_plots::SilverBackground(im, W, H);

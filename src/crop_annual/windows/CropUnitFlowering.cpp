@@ -58,6 +58,14 @@ void TCropNewMenu::BuildFloweringExtras() {
                     ChartHI.Top + static_cast<int>(rt::Round((1 - (i + 1) / 4.0) * ChartHI.Height)) - 8, 48,
                     16);
     }
+    for (ui::Shape* s : {&ShapeRange, &ShapeTop, &ShapeLHItop})
+        s->Brush.Color = s->Pen.Color = ui::clRed;
+    ShapeRange.Brush.Color = ShapeRange.Pen.Color = ui::clNavy;
+    ShapeRange.Pen.Style = ui::psDot;
+    ShapeRange.SetBounds(ChartHIante.Left, ChartHIante.Top, 2, 2);
+    ShapeTop.SetBounds(ChartHIante.Left, ChartHIante.Top, 2, ChartHIante.Height);
+    ShapeLHItop.SetBounds(ChartHIante.Left + ChartHIante.Width, ChartHIante.Top,
+                          ShapeHIRange.Left + ShapeHIRange.Width - ChartHIante.Left - ChartHIante.Width, 2);
     // The axis of the increase ends at flowering: over the chart's right end.
     LabelHIincr1.AutoSize = false;
     LabelHIincr1.Alignment = ui::taRightJustify;

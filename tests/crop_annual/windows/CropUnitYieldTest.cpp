@@ -312,6 +312,14 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         EXPECT_EQ(m.ComboBoxHIStomata.ItemIndex(), 0);
         EXPECT_EQ(rt::Trim(m.HIadjLabel.Caption()), "55 %");
         EXPECT_THAT(m.LabelRini.Caption(), HasSubstr("from "));
+        // The range along the top of the chart, the highest increase within it, and the allowed increase
+        // (10 of 20 %) at the top of its bar.
+        EXPECT_TRUE(m.ShapeRange.Visible && m.ShapeTop.Visible);
+        EXPECT_EQ(m.ShapeRange.Left, m.ShapeRini.Left);
+        EXPECT_GT(m.ShapeTop.Left, m.ShapeRini.Left);
+        EXPECT_LT(m.ShapeTop.Left, m.ChartHIante.Left + m.ChartHIante.Width);
+        EXPECT_EQ(m.ShapeLHItop.Top, m.ChartHIante.Top - 1 + m.ChartHIante.Height / 2);
+        EXPECT_EQ(m.ShapeHIRange.Top, m.ShapeLHItop.Top);
         EXPECT_TRUE(Drawn(m.ChartHIante));
         EXPECT_TRUE(Drawn(m.ImageHIadj));
         EXPECT_TRUE(Drawn(m.ChartCCHI));
@@ -335,6 +343,7 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         Type(Field(m, "EditHIadd"), "0");
         Go(m.ImageXB);
         EXPECT_TRUE(m.ImageXB.Visible) << "no increase before flowering";
+        EXPECT_FALSE(m.ShapeRange.Visible || m.ShapeTop.Visible);
         EXPECT_FALSE(m.ImageAB.Visible);
         test::ExpectUsableLayout(m, "harvest index sheet");
     });
