@@ -61,12 +61,6 @@ void ShootEveryPage(ui_qt::QtDriver& driver, TCropDisplayBase& d, const std::str
         if (!inner) {
             shoot(page.Name);
             popUps(page.Name);
-            if (&page == &d.TabSheetSalinity && d.PanelSalt.Visible) {
-                // The stomatal response lies on an inner page of the salinity panel.
-                ASSERT_TRUE(d.PageControlSaltResp.SelectTab(d.TabSheetSaltSto.PageIndex()));
-                shoot(page.Name + "-" + d.TabSheetSaltSto.Name);
-                popUps(page.Name + "-" + d.TabSheetSaltSto.Name);
-            }
             continue;
         }
         for (int j = 0; j < inner->PageCount(); ++j) {
@@ -74,7 +68,8 @@ void ShootEveryPage(ui_qt::QtDriver& driver, TCropDisplayBase& d, const std::str
             ASSERT_TRUE(inner->SelectTab(j));
             shoot(page.Name + "-" + inner->Pages(j).Name);
             popUps(page.Name + "-" + inner->Pages(j).Name);
-            // A third level: the harvest index pages of the water stress sheet.
+            // A third level: the harvest index pages of the water stress sheet, the Ks curve and cold
+            // stress of transpiration, the canopy and stomata of the salinity response.
             for (ui::Control* c : inner->Pages(j).Controls()) {
                 if (c->Type() != ui::ControlType::PageControl) continue;
                 auto* third = static_cast<ui::PageControl*>(c);
@@ -82,6 +77,7 @@ void ShootEveryPage(ui_qt::QtDriver& driver, TCropDisplayBase& d, const std::str
                     if (!third->Pages(k).TabVisible) continue;
                     ASSERT_TRUE(third->SelectTab(k));
                     shoot(page.Name + "-" + third->Pages(k).Name);
+                    popUps(page.Name + "-" + third->Pages(k).Name);
                 }
             }
             if (&inner->Pages(j) == &d.CWPtabsheet) {
@@ -109,20 +105,42 @@ TEST(CropDisplayOnScreen, EveryPageOfBothDisplaysInBothLanguages) {
         ShootEveryPage(driver, d, std::string("DisplayCropForm-") + (language ? "fr-" : "en-"));
         d.Close();
     }
-    // A forage crop of its second season, regrowing, thinning and storing assimilates.
+    // A forage crop in its first season and in a later one, regrowing, thinning and storing assimilates.
     Crop.CropKind = CropKindForage;
     Crop.PlantingMethod = PlantingRegrowth;
     Crop.SelfThinningYears = 8;
     Crop.SelfThinningShape = 0.5;
     Crop.AssimilateTransfer = {
         .Considered = true, .StorageDays = 30, .StoredPercent = 30, .MobilizedPercent = 60};
-    Simulation.CultivationYear = 2;
+    for (int year : {1, 2}) {
+        Simulation.CultivationYear = year;
+        for (int language : {0, 1}) {
+            Language = language;
+            TCropDisplayBase& d = *DisplayCropPlusMenu;
+            d.Show();
+            d.RadioAllParam.SetChecked(true);
+            ShootEveryPage(driver, d,
+                           std::string("DisplayCropPlusMenu-year") + std::to_string(year) +
+                               (language ? "-fr-" : "-en-"));
+            d.Close();
+        }
+    }
+    Language = 0;
+}
+
+// A crop in calendar days without a temperature file: the pages that say default temperatures are used.
+TEST(CropDisplayOnScreen, ACalendarDayCropWithoutATemperatureFileInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::PrepareCropDisplay(folder);
+    test::UseCropFile("Generic.CRO");
+    TemperatureFile = "(None)";
     for (int language : {0, 1}) {
         Language = language;
-        TCropDisplayBase& d = *DisplayCropPlusMenu;
+        TCropDisplayBase& d = *DisplayCropForm;
         d.Show();
         d.RadioAllParam.SetChecked(true);
-        ShootEveryPage(driver, d, std::string("DisplayCropPlusMenu-") + (language ? "fr-" : "en-"));
+        ShootEveryPage(driver, d, std::string("DisplayCropForm-notemp-") + (language ? "fr-" : "en-"));
         d.Close();
     }
     Language = 0;

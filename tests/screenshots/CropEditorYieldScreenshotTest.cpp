@@ -9,6 +9,7 @@
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "ui_qt/QtDriver.h"
@@ -83,6 +84,7 @@ TEST(CropEditorYieldOnScreen, GrainLeafyAndRootCropsInBothLanguagesAndSets) {
                               {&m.BitBtnOpenLegend, &m.PanelLegend, &m.BitBtnCloseLegend, "legend"},
                               {&m.FruitButton, &m.PanelExcess, &m.ClosePotFruit, "fruits"}}) {
                             if (!open->Visible) continue;
+                            test::ShowSheetsOf(*open);
                             ASSERT_TRUE(open->Click()) << what;
                             ASSERT_TRUE(panel->Visible) << what;
                             test::ExpectUsableLayout(*panel, name + "-" + what);

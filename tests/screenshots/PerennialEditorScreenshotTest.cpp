@@ -116,8 +116,20 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSelfThinning.PageIndex()));
         ASSERT_TRUE(m.BitBtnSwitch2.Click());
         shoot({&m.DevelopmentSheet, &m.TabSelfThinning}, "-canopy");
+        // The extraction terms with the pattern of the root zone the soil limits; WP against CO2 with its
+        // reference.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.ETSheet.PageIndex()));
+        ASSERT_TRUE(m.SmaxButton.Click());
+        ASSERT_TRUE(m.SmaxPanelAdj.Visible);
+        shoot({&m.ETSheet, nullptr}, "-extraction");
+        ASSERT_TRUE(m.CloseSmax.Click());
+        ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
+        ASSERT_TRUE(m.RadioWPCO2.Click());
+        shoot({&m.ProductionSheet, nullptr}, "-co2");
+        ASSERT_TRUE(m.RadioTrB.Click());
         // The yield potential as a flowchart, in the first year and in a later one.
         ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
+        ASSERT_TRUE(m.PageControlProduction.SelectTab(m.TabSheetProductionSim.PageIndex()));
         ASSERT_TRUE(m.BitBtnDetails.Click());
         shoot({&m.ProductionSheet, nullptr}, "-flowchart");
         ASSERT_TRUE(m.ComboBoxYear.Pick(1));
@@ -165,6 +177,14 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         for (ui::TabSheet* sheet : {&m.TabSheetStressTemp, &m.TabSheetSalinity, &m.ProductionSheet,
                                     &m.SheetBiomassAffected, &m.TabGrowingPeriod})
             shoot({sheet, nullptr}, "-gdd");
+        // The limited set of a later year: the sheets of the cultivar specific parameters.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.SheetDescript.PageIndex()));
+        ASSERT_TRUE(m.RadioSpecificParam.Click());
+        ASSERT_TRUE(m.ComboBoxYear.Pick(1));
+        for (ui::TabSheet* inner : {&m.TabSheetCCo, &m.CanopySheet, &m.TabSelfThinning, &m.HItabSheet})
+            shoot({&m.DevelopmentSheet, inner}, "-limited");
+        for (ui::TabSheet* sheet : {&m.ProductionSheet, &m.SheetBiomassAffected, &m.TabGrowingPeriod})
+            shoot({sheet, nullptr}, "-limited");
         m.Close();
     }
     Language = 0;

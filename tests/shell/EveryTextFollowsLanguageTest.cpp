@@ -164,8 +164,9 @@ const std::set<std::string>& SharedWords() {
         // Units and their parts (Celsius a name), and the letters of the hydrologic soil groups.
         "C", "Celsius", "cm", "cm2", "dS", "F", "g", "ha", "kPa", "m", "m2", "mm", "ppm", "t", "ton", "vol",
         "A", "B", "D",
-        // The program's name, and the first caption of the run button, the same in both languages.
-        "Selvanor", "START"};
+        // The program's name, the first caption of the run button and the run window's word for a day
+        // without stress, the same in both languages.
+        "Selvanor", "START", "none"};
     return words;
 }
 

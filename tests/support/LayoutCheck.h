@@ -56,12 +56,20 @@ inline int LineCount(const std::string& text) {
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// A row of dots after the words leads the eye to a value and fills whatever room there is: of such a
+// text only the words and a short leader must fit.
+inline std::string WithoutDotLeader(const std::string& text) {
+    const size_t words = text.find_last_not_of(". ");
+    if (words == std::string::npos || text.find("....", words) == std::string::npos) return text;
+    return text.substr(0, words + 1) + "...";
+}
+
 // `text` shown in `c` with `room` pixels of its own must fit `width` x `height` (height 0: not checked).
 inline void ExpectTextFits(const ui::Control& c, const std::string& text, int room, int width, int height,
                            const std::string& where) {
     if (text.empty() || KnownLayoutFault(PathOf(c))) return;
     ui::Driver& d = ui::App().CurrentDriver();
-    const int needed = d.TextWidth(c.Font, text) + room;
+    const int needed = d.TextWidth(c.Font, WithoutDotLeader(text)) + room;
     EXPECT_LE(needed, width) << where << ": " << PathOf(c) << " cuts \"" << text << "\" (needs " << needed
                              << " px wide, has " << width << ")";
     if (height > 0) {

@@ -2,9 +2,11 @@
 // run 1 and at its end, one picture per page (kept in SELVANOR_PNG_DIR when it is set), each with no text
 // cut and no two controls on top of each other.
 #include "core/Compartments.h"
+#include "core/DayNumbers.h"
 #include "core/Global.h"
 #include "core/InitialSettings.h"
 #include "core/Project.h"
+#include "engine/RunEnvironment.h"
 #include "engine/SeasonRunner.h"
 #include "engine/windows/EngineForms.h"
 #include "engine/windows/RunWindow.h"
@@ -116,12 +118,28 @@ TEST_F(RunDisplaysOnScreen, EveryPageBeforeInTheMiddleAndAtTheEndOfARunInBothLan
                  });
                  EXPECT_EQ(r.Runner()->CurrentDayNr(), Simulation.FirstSimDay + 150);
                  SavePages(r, "middle", tag);
+                 // The parameter panel open holds the run button back, and the label beside the day axis.
+                 driver.Dispatch([&] {
+                     r.Displays.PageControlOutput.SelectTab(r.Displays.TabSheetDepletion.PageIndex());
+                     r.Displays.ParamButton.Click();
+                 });
+                 EXPECT_FALSE(r.Displays.LabelRescale2.Enabled);
+                 test::ExpectUsableLayout(r, Save(r, "run-window-parameter-panel-" + tag + ".png"));
+                 driver.Dispatch([&] { r.Displays.ParamButton.Click(); });
                  driver.Dispatch([&] {
                      r.RadioRun.Click();
                      r.ContinueButton.Click();
                  });
                  EXPECT_EQ(r.Runner()->RunState(), RunPhase::RunEnded);
                  SavePages(r, "end", tag);
+                 // The climate's series opened over the pages from the environment page.
+                 driver.Dispatch([&] {
+                     r.Displays.PageControlOutput.SelectTab(r.Displays.TabSheetEnv.PageIndex());
+                     r.Displays.BitBtnClimateFiles.Click();
+                 });
+                 EXPECT_TRUE(r.Displays.GroupBoxClimateFiles.Visible);
+                 test::ExpectUsableLayout(r, Save(r, "run-window-climate-files-" + tag + ".png"));
+                 driver.Dispatch([&] { r.Displays.BitBtnCloseClimPanel.Click(); });
                  // The exit panel with the outputs to keep.
                  driver.Dispatch([&] {
                      r.ExitButton.Click();
@@ -178,6 +196,11 @@ TEST_F(RunDisplaysOnScreen, EveryPageOfEachKindOfRunInEnglishAndInFrenchOnALapto
              list += "\n Harvest Day\n==============\n    40\n    80\n";
              folder.Write("SIMUL/Cuttings.Svn", list);
              FieldManagement.CuttingsOn = true;
+         }},
+        {"weeds",
+         [&] {
+             AsCurrentEnvironment();
+             FieldManagement.WeedCoverClosure = 30;
          }},
         {"bunded-saline",
          [&] {
@@ -280,6 +303,71 @@ TEST_F(RunDisplaysOnScreen,
                  EXPECT_TRUE(d.ShapeTAWStep[2]->Visible);
                  const std::string profile = Save(r, "run-window-horizon-step-" + tag + ".png");
                  test::ExpectUsableLayout(r, profile);
+                 driver.Dispatch([&] {
+                     r.ExitButton.Click();
+                     r.RadioButtonNoSave.Click();
+                     r.BitBtnExitNOS.Click();
+                 });
+                 When([] { return !RunMenu->Showing(); }, [&] { driver.Dispatch([] { MainMenu->Hide(); }); });
+             });
+        When([] { return MainMenu->Showing() && !RunMenu->Showing(); },
+             [&] { driver.Dispatch([] { MainMenu->SimulationButton.Click(); }); });
+        driver.Run(*MainMenu);
+        EXPECT_FALSE(RunMenu->Showing());
+    }
+}
+
+TEST_F(RunDisplaysOnScreen, TheEnvironmentPageAfterALateGerminationInBothLanguages) {
+    // A crop sown into a dry soil, 12 days before the rain that lets it germinate; the simulation ends with
+    // the crop, so that the move lengthens it.
+    const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Language = language;
+        const std::string tag = language == 1 ? "fr" : "en";
+        runenv::WriteWeather(DataPath);
+        std::vector<std::string> rain = runenv::SeriesHeader("Dry spell", "  Total Rain (mm)");
+        const int first = DateToDayNumber(1, 1, runenv::WeatherYear);
+        for (int i = 0; i < runenv::WeatherDays; ++i) {
+            const int day = first + i;
+            const double mm =
+                day == sowing + 12 ? 40.0 : (day >= sowing && day < sowing + 12 ? 0.0 : runenv::RainOfDay(i));
+            rain.push_back(rt::FormatReal(mm, 9, 1));
+        }
+        runenv::WriteLines(DataPath + "Test.PLU", rain);
+        const int last = sowing + Crop.DaysToMaturity - 1;
+        runenv::WriteProject(DataPath + "Late.PRO", "Late germination",
+                             {runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last)});
+        LoadProjectForRunning(DataPath + "Late.PRO");
+        Simulation.ResetProfileAtStart = false;
+        for (int i = 0; i < NrCompartments; ++i)
+            SoilCompartments[i].WaterContent = SoilHorizons[SoilCompartments[i].HorizonNr - 1].WP / 100.0;
+        TRunMenu& r = *RunMenu;
+        When([] { return RunMenu->Showing() && RunMenu->Runner(); },
+             [&] {
+                 TRunDisplays& d = r.Displays;
+                 // While the crop waits: the delay beside both plots of the days.
+                 driver.Dispatch([&] {
+                     d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex());
+                     r.EditStep.Click();
+                     r.EditStep.TypeText("5");
+                     r.EditStep.Leave();
+                     r.ContinueButton.Click();
+                 });
+                 EXPECT_NE(d.LabelDelayedDays1.Caption(), "");
+                 const std::string waiting = Save(r, "run-window-germination-delayed-" + tag + ".png");
+                 test::ExpectUsableLayout(r, waiting);
+                 driver.Dispatch([&] {
+                     d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex());
+                     r.EditStep.Click();
+                     r.EditStep.TypeText("15");
+                     r.EditStep.Leave();
+                     r.ContinueButton.Click();
+                 });
+                 EXPECT_GT(Crop.FirstCropDay, sowing) << "germination was not late";
+                 EXPECT_TRUE(d.RedShape1.Visible && d.RedShape2.Visible && d.LabelAdjPeriod.Visible);
+                 const std::string page = Save(r, "run-window-late-germination-" + tag + ".png");
+                 test::ExpectUsableLayout(r, page);
                  driver.Dispatch([&] {
                      r.ExitButton.Click();
                      r.RadioButtonNoSave.Click();

@@ -127,10 +127,7 @@ void TCropDisplayBase::Wire() {
             ShowThresholdAdjustment();
         }
         if (p == &TabSheetStressTemp) TSPageControl.SetActivePage(&CropTempTabSheet);
-        if (p == &TabSheetSalinity) {
-            PageControlSaltResp.SetActivePage(&TabSheetSaltCC);
-            GroupBoxCCxSalt.Visible = false;
-        }
+        if (p == &TabSheetSalinity) PageControlSalt.SetActivePage(&TabSheetKs);
         if (p == &ProductionSheet) PageControlProduction.SetActivePage(&CWPtabsheet);
     };
     // The pop-up explanations: a button opens each, its close button hides it again.
@@ -265,6 +262,7 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
                          LangText("maturity ", "maturité "), LangText("end season ", "fin de saison ")};
     LabelMH1.SetCaption(end[perennial_ ? 3 : std::clamp(kind, 0, 3)]);
     LabelMH2.SetCaption(LabelMH1.Caption());
+    LabelMH3.SetCaption(LabelMH1.Caption());
     LabelMH4.SetCaption(LabelMH1.Caption() + " ");
     LabelMH6Copy.SetCaption(LabelMH1.Caption());
     LabelMH5.SetCaption(LabelMH1.Caption());
@@ -296,6 +294,7 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
                                                                   &ShapeLagPhase1, &ShapeLagPhase2})
             m->Visible = true;
         BeforeFlorTabSheet.SetCaption(LangText(" Before flowering  ", " Avant floraison "));
+        LabelCBTitle.SetCaption(LangText("Before flowering:", "Avant floraison:"));
         break;
     case CropKindRootTuber:
         TabSheetFlower.TabVisible = true;
@@ -305,6 +304,8 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
         HISheet.TabVisible = true;
         BeforeFlorTabSheet.SetCaption(
             LangText(" Before start yield formation  ", " Avant début formation de rendement "));
+        LabelCBTitle.SetCaption(
+            LangText("Before start of yield formation:", "Avant début formation rendement:"));
         break;
     default:
         break;

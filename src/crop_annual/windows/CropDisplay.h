@@ -53,7 +53,10 @@ public:
     // Mode
     ui::TabSheet SheetMode{&CropPages, "SheetMode"};
     ui::Label LabelModeDevelopment{&SheetMode, "LabelModeDevelopment"};
+    // The unit the cycle is counted in, and whether the canopy follows the air temperature.
+    ui::Panel PanelModeTime{&SheetMode, "PanelModeTime"};
     ui::Label LabelAdjusted{&SheetMode, "LabelAdjusted"};
+    ui::Label LabelAdjustedTemp{&SheetMode, "LabelAdjustedTemp"};
     ui::Label LabelTbase{&SheetMode, "LabelTbase"};
     ui::Label LabelTx{&SheetMode, "LabelTx"};
     ui::Panel PanelNoTempFile1{&SheetMode, "PanelNoTempFile1"};
@@ -115,7 +118,8 @@ public:
     ui::TabSheet TabSheetCCo{&DevPageControl, "TabSheetCCo"};
     ui::Label LabelSize{&TabSheetCCo, "LabelSize"};
     ui::Label LabelCoverSeedling{&TabSheetCCo, "LabelCoverSeedling"};
-    ui::Label LabelSizePlant{&TabSheetCCo, "LabelSizePlant"};
+    ui::Panel PanelTransplant{&TabSheetCCo, "PanelTransplant"}; // a regrowing crop only
+    ui::Label LabelSizePlant{&PanelTransplant, "LabelSizePlant"};
     ui::Label LabelPlantDens{&TabSheetCCo, "LabelPlantDens"};
     ui::Label LabelPlperm2{&TabSheetCCo, "LabelPlperm2"};
     ui::Label LabelCCini{&TabSheetCCo, "LabelCCini"};
@@ -170,6 +174,7 @@ public:
     ui::Label LabelFlowerDuration{&TabSheetFlower, "LabelFlowerDuration"};
     ui::Label GDDFlorTubLab{&TabSheetFlower, "GDDFlorTubLab"};
     ui::Label GDDFlorDurationLab{&TabSheetFlower, "GDDFlorDurationLab"};
+    ui::Label NoGDDLabelbis{&TabSheetFlower, "NoGDDLabelbis"}; // where the degree-days stand in calendar mode
     ui::GroupBox GroupBoxExcess{&TabSheetFlower, "GroupBoxExcess"};
     ui::Label LabelExcess{&GroupBoxExcess, "LabelExcess"};
     ui::Label LabelfExcess{&GroupBoxExcess, "LabelfExcess"};
@@ -374,6 +379,9 @@ public:
     ui::Image ChartWPCO2{&PanelCO2, "ChartWPCO2"};
     ui::Shape ShapeRefCO2{&PanelCO2, "ShapeRefCO2"};
     ui::Label LabelProd13{&PanelCO2, "LabelProd13"}; // names the reference line
+    // The legend of the crop's own line: how far it profits from the CO2 (crops of low WP* only).
+    ui::Shape ShapePerf1{&PanelCO2, "ShapePerf1"};
+    ui::Label LabelPerf{&PanelCO2, "LabelPerf"};
     ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
     ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
     ui::Label Labelppm4{&PanelCO2, "Labelppm4"};
@@ -391,13 +399,17 @@ public:
     ui::Label LabelEndCycle{&HItabSheet, "LabelEndCycle"};
     // The reference HI across the chart, when the build-up cannot reach it.
     ui::Shape ShapeHI{&HItabSheet, "ShapeHI"};
+    ui::Label LabelHIref{&HItabSheet, "LabelHIref"}; // names that line
     // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
     ui::Shape ShapeLagPhase1{&HItabSheet, "ShapeLagPhase1"};
     ui::Shape ShapeLagPhase2{&HItabSheet, "ShapeLagPhase2"};
     ui::Shape ShapeLineLagPhase{&HItabSheet, "ShapeLineLagPhase"};
     ui::Label LabelLagPhase{&HItabSheet, "LabelLagPhase"};
+    // The HI axis in quarters of its top.
     ui::Label LabelHI4{&HItabSheet, "LabelHI4"};
+    ui::Label LabelHI3{&HItabSheet, "LabelHI3"};
     ui::Label LabelHI2{&HItabSheet, "LabelHI2"};
+    ui::Label LabelHI1{&HItabSheet, "LabelHI1"};
     // The excess of potential fruits bounds the build-up shown here, as on the flowering page.
     ui::GroupBox GroupBoxExcessBis{&HItabSheet, "GroupBoxExcessBis"};
     ui::Label LabelExcessBis{&GroupBoxExcessBis, "LabelExcessBis"};
@@ -474,6 +486,7 @@ public:
     ui::Label LabelAssimPeriod{&TransferPanel, "LabelAssimPeriod"};
     ui::Label LabelDayTransfer{&TransferPanel, "LabelDayTransfer"};
     ui::Label LabelDayN{&TransferPanel, "LabelDayN"};
+    ui::Label LabelDay1{&TransferPanel, "LabelDay1"}; // the season the storage ends
     ui::Label LabelStoredEnd{&TransferPanel, "LabelStoredEnd"};
     ui::Label LabelAssimMobilized{&TransferPanel, "LabelAssimMobilized"};
     ui::Label LabelAssimTot{&TransferPanel, "LabelAssimTot"};
@@ -583,8 +596,13 @@ public:
     ui::Image ChartFlowering{&DuringFlorTabSheet, "ChartFlowering"};
     ui::Shape ShapePotVeg{&DuringFlorTabSheet, "ShapePotVeg"};
     ui::TabSheet CombinedHITabSheet{&HIPageControl, "CombinedHITabSheet"};
+    ui::Label LabelCBTitle{&CombinedHITabSheet, "LabelCBTitle"}; // before flowering or yield formation
     ui::Label LabelCB{&CombinedHITabSheet, "LabelCB"};
+    // The pollination row, for crops that flower only: its title, class and an arrow down (failed
+    // pollination lowers HI).
+    ui::Label LabelPol1{&CombinedHITabSheet, "LabelPol1"};
     ui::Label LabelCP{&CombinedHITabSheet, "LabelCP"};
+    ui::Image ImageAD{&CombinedHITabSheet, "ImageAD"};
     ui::Label LabelCAP{&CombinedHITabSheet, "LabelCAP"};
     ui::Label LabelCAM{&CombinedHITabSheet, "LabelCAM"};
     ui::Label LabelClassHIleaf{&CombinedHITabSheet, "LabelClassHIleaf"};
@@ -593,6 +611,9 @@ public:
     ui::Label LabelHIincr2{&CombinedHITabSheet, "LabelHIincr2"}; // the stress before it raises HI
     // Beside the two effects during yield formation: an arrow up (leaf expansion raises HI), an arrow
     // down (stomatal closure lowers it), or a cross for an effect not considered.
+    // Beside the stress before flowering: an arrow up when it raises HI at all, else a cross.
+    ui::Image ImageAB{&CombinedHITabSheet, "ImageAB"};
+    ui::Image ImageXB{&CombinedHITabSheet, "ImageXB"};
     ui::Image ImageAA1{&CombinedHITabSheet, "ImageAA1"};
     ui::Image ImageXA1{&CombinedHITabSheet, "ImageXA1"};
     ui::Image ImageAA2{&CombinedHITabSheet, "ImageAA2"};
@@ -616,23 +637,27 @@ public:
     ui::Label LabelToTempFile2{&PanelTempFile2, "LabelToTempFile2"};
     ui::TabSheet TranspTabSheet{&TSPageControl, "TranspTabSheet"};
     ui::Label LabelGDlowOnOff{&TranspTabSheet, "LabelGDlowOnOff"};
-    ui::Panel PanelNoTempFile3{&TranspTabSheet, "PanelNoTempFile3"};
+    // The response of transpiration to the degree-days of a day, and the days of a period that fall short.
+    ui::PageControl PageControlTempTranspiration{&TranspTabSheet, "PageControlTempTranspiration"};
+    ui::TabSheet TabSheetKsCurveTransp{&PageControlTempTranspiration, "TabSheetKsCurveTransp"};
+    ui::TabSheet TabSheetColdStressTransp{&PageControlTempTranspiration, "TabSheetColdStressTransp"};
+    ui::Panel PanelNoTempFile3{&TabSheetColdStressTransp, "PanelNoTempFile3"};
     ui::Label LabelNoTempFile3{&PanelNoTempFile3, "LabelNoTempFile3"};
     ui::Label TMinGSlabel3{&PanelNoTempFile3, "TMinGSlabel3"};
     ui::Label TmaxGSlabel3{&PanelNoTempFile3, "TmaxGSlabel3"};
     ui::Label GDDLabel3{&PanelNoTempFile3, "GDDLabel3"};
-    ui::Panel PanelTimeRange2{&TranspTabSheet, "PanelTimeRange2"};
+    ui::Panel PanelTimeRange2{&TabSheetColdStressTransp, "PanelTimeRange2"};
     ui::Label LabelTempFile3{&PanelTimeRange2, "LabelTempFile3"};
     ui::Label LabelFromTempFile3{&PanelTimeRange2, "LabelFromTempFile3"};
     ui::Label LabelToTempFile3{&PanelTimeRange2, "LabelToTempFile3"};
-    ui::Panel PanelKsBio{&TranspTabSheet, "PanelKsBio"};
+    ui::Panel PanelKsBio{&TabSheetKsCurveTransp, "PanelKsBio"};
     ui::Label LabelGDbioLow{&PanelKsBio, "LabelGDbioLow"};
     ui::Image ChartfGDD{&PanelKsBio, "ChartfGDD"};
     ui::Shape ShapeGDDup{&PanelKsBio, "ShapeGDDup"};
     // Under the chart: the degree-days short of full transpiration in red, and a mark on the threshold.
     ui::Shape ShapeRed{&PanelKsBio, "ShapeRed"};
     ui::Shape ShapeGDDup2{&PanelKsBio, "ShapeGDDup2"};
-    ui::Panel PanelColdStressTr{&TranspTabSheet, "PanelColdStressTr"};
+    ui::Panel PanelColdStressTr{&TabSheetColdStressTransp, "PanelColdStressTr"};
     ui::Image ChartColdStress{&PanelColdStressTr, "ChartColdStress"};
     ui::Shape ShapeCycle2{&PanelColdStressTr, "ShapeCycle2"};
     // The first and last day of the period charted.
@@ -654,8 +679,13 @@ public:
     ui::Image ImageKsHeat{&PanelKsHeat, "ImageKsHeat"};
     // Salinity
     ui::TabSheet TabSheetSalinity{&CropPages, "TabSheetSalinity"};
-    ui::Label LabelSaltOffOn{&TabSheetSalinity, "LabelSaltOffOn"};
-    ui::Panel PanelSalt{&TabSheetSalinity, "PanelSalt"};
+    // The tolerance of the crop (its thresholds and classes), and the response of its canopy and stomata
+    // at an ECe that both pages step through together.
+    ui::PageControl PageControlSalt{&TabSheetSalinity, "PageControlSalt"};
+    ui::TabSheet TabSheetKs{&PageControlSalt, "TabSheetKs"};
+    ui::TabSheet TabSheetSaltResponse{&PageControlSalt, "TabSheetSaltResponse"};
+    ui::Label LabelSaltOffOn{&TabSheetKs, "LabelSaltOffOn"};
+    ui::Panel PanelSalt{&TabSheetKs, "PanelSalt"};
     ui::Label LabelECemin{&PanelSalt, "LabelECemin"};
     ui::Label LabelECemax{&PanelSalt, "LabelECemax"};
     ui::Label LabelSaltClass{&PanelSalt, "LabelSaltClass"};
@@ -680,7 +710,10 @@ public:
     ui::Label LabelECe{&PanelSalt, "LabelECe"};
     ui::SpinButton SpinECe{&PanelSalt, "SpinECe"};
     ui::Gauge GaugeSaltStress{&PanelSalt, "GaugeSaltStress"};
-    ui::PageControl PageControlSaltResp{&PanelSalt, "PageControlSaltResp"};
+    ui::Label LabelECeBis{&TabSheetSaltResponse, "LabelECeBis"};
+    ui::SpinButton SpinECeBis{&TabSheetSaltResponse, "SpinECeBis"};
+    ui::Gauge GaugeSaltStressBis{&TabSheetSaltResponse, "GaugeSaltStressBis"};
+    ui::PageControl PageControlSaltResp{&TabSheetSaltResponse, "PageControlSaltResp"};
     ui::TabSheet TabSheetSaltCC{&PageControlSaltResp, "TabSheetSaltCC"};
     ui::Image ChartCCSS{&TabSheetSaltCC, "ChartCCSS"};
     ui::Image ChartGSSS{&TabSheetSaltCC, "ChartGSSS"};
@@ -744,9 +777,16 @@ public:
     ui::Label LWPOut{&TabSheetWP, "LWPOut"};
     ui::Label LWP{&TabSheetWP, "LWP"}; // without the stress
     ui::Image ImageWPSF{&TabSheetWP, "ImageWPSF"};
+    // Which line is which: without the stress, and under the stress level chosen, each with its WP.
+    ui::Shape ShapeWPLegendNs{&TabSheetWP, "ShapeWPLegendNs"};
+    ui::Label LWP2{&TabSheetWP, "LWP2"};
+    ui::Shape ShapeWPLegendSF{&TabSheetWP, "ShapeWPLegendSF"};
+    ui::Label LabelFertClass2{&TabSheetWP, "LabelFertClass2"};
+    ui::Label LWPOut2{&TabSheetWP, "LWPOut2"};
     ui::TabSheet TabSheetB{&SFPageControl, "TabSheetB"};
     ui::Gauge GaugeB{&TabSheetB, "GaugeB"};
     ui::Label LabelStressLevel{&TabSheetB, "LabelStressLevel"};
+    ui::Label LabelFertClass3{&TabSheetB, "LabelFertClass3"}; // the stress level it is for
     ui::Label LabelDropB{&TabSheetB, "LabelDropB"};
     ui::TabSheet TabSheetRelation{&SFPageControl, "TabSheetRelation"};
     ui::Image ImageRelationship{&TabSheetRelation, "ImageRelationship"};
@@ -771,29 +811,61 @@ public:
     ui::Label LabelHideB{&PanelHide, "LabelHideB"};
     // Calendar
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
+    // The date of every stage, one row each: its name with a dot leader, the days it takes (from day 1,
+    // or for flowering and the harvest-index build-up their own length), and the date in a sunken frame.
+    ui::Label LabelCalDay1{&TabGrowingPeriod, "LabelCalDay1"};
+    ui::Label LabelIniCrop{&TabGrowingPeriod, "LabelIniCrop"};
+    ui::Label LabelIniCropDot{&TabGrowingPeriod, "LabelIniCropDot"};
     ui::Label SowingDateLabel{&TabGrowingPeriod, "SowingDateLabel"};
+    ui::Bevel BevelSowing{&TabGrowingPeriod, "BevelSowing"};
+    ui::Label LabelAppear{&TabGrowingPeriod, "LabelAppear"};
+    ui::Label LabelAppearDot{&TabGrowingPeriod, "LabelAppearDot"};
+    ui::Label LGerminationLabel{&TabGrowingPeriod, "LGerminationLabel"};
     ui::Label EmergenceDateLabel{&TabGrowingPeriod, "EmergenceDateLabel"};
+    ui::Bevel BevelEmergence{&TabGrowingPeriod, "BevelEmergence"};
+    ui::Label LabelToCCx{&TabGrowingPeriod, "LabelToCCx"};
+    ui::Label LabelToCCxDot{&TabGrowingPeriod, "LabelToCCxDot"};
+    ui::Label LMaxCanopyLabel{&TabGrowingPeriod, "LMaxCanopyLabel"};
     ui::Label MaxCoverDateLabel{&TabGrowingPeriod, "MaxCoverDateLabel"};
-    // Titled only for the kinds of crop that flower or form a yield.
-    ui::Label LFlorTubLabel{&TabGrowingPeriod, "LFlorTubLabel"};
-    ui::Label LFloweringLabel{&TabGrowingPeriod, "LFloweringLabel"};
-    ui::Label LMaturityLabel{&TabGrowingPeriod, "LMaturityLabel"};
-    ui::Label FlorTubLabel{&TabGrowingPeriod, "FlorTubLabel"};
-    ui::Label EndFloDateLabel{&TabGrowingPeriod, "EndFloDateLabel"};
-    ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"};
-    // Dot leaders from each of these captions to its date, and a sunken frame round the date.
-    ui::Label LabelTubFlorDot{&TabGrowingPeriod, "LabelTubFlorDot"};
-    ui::Label LabelLFloDot{&TabGrowingPeriod, "LabelLFloDot"};
-    ui::Label LabelLYieldDot{&TabGrowingPeriod, "LabelLYieldDot"};
-    ui::Bevel BevelFlorTub{&TabGrowingPeriod, "BevelFlorTub"};
-    ui::Bevel BevelLFor{&TabGrowingPeriod, "BevelLFor"};
-    ui::Bevel BevelLYF{&TabGrowingPeriod, "BevelLYF"};
-    ui::Label StartSenesenceDateLabel{&TabGrowingPeriod, "StartSenesenceDateLabel"};
-    ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
+    ui::Bevel BevelL12{&TabGrowingPeriod, "BevelL12"};
+    ui::Label LabelCalendarZr{&TabGrowingPeriod, "LabelCalendarZr"};
+    ui::Label LabelCalendarZrDot{&TabGrowingPeriod, "LabelCalendarZrDot"};
+    ui::Label LZmaxLabel{&TabGrowingPeriod, "LZmaxLabel"};
     ui::Label ZmaxDateLabel{&TabGrowingPeriod, "ZmaxDateLabel"};
+    ui::Bevel BevelZmax{&TabGrowingPeriod, "BevelZmax"};
     // In place of the date of maximum rooting when the root zone keeps its depth.
     ui::Panel PanelCtZrbis{&TabGrowingPeriod, "PanelCtZrbis"};
     ui::Label LabelCtZrbis{&PanelCtZrbis, "LabelCtZrbis"};
+    ui::Label LabelCalSen{&TabGrowingPeriod, "LabelCalSen"};
+    ui::Label LabelCalSenDot{&TabGrowingPeriod, "LabelCalSenDot"};
+    ui::Label LSenescenceLabel{&TabGrowingPeriod, "LSenescenceLabel"};
+    ui::Label StartSenesenceDateLabel{&TabGrowingPeriod, "StartSenesenceDateLabel"};
+    ui::Bevel BevelSen{&TabGrowingPeriod, "BevelSen"};
+    // "to" and the name of the end of the cycle by crop kind.
+    ui::Label LabelCalTo{&TabGrowingPeriod, "LabelCalTo"};
+    ui::Label LabelMH3{&TabGrowingPeriod, "LabelMH3"};
+    ui::Label LabelMH3Dot{&TabGrowingPeriod, "LabelMH3Dot"};
+    ui::Label LSeasonLabel{&TabGrowingPeriod, "LSeasonLabel"};
+    ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
+    ui::Bevel BevelHarvest{&TabGrowingPeriod, "BevelHarvest"};
+    // Only for the kinds of crop that flower or form a yield: flowering (or the start of yield formation),
+    // the end of flowering and the end of the harvest-index build-up.
+    ui::Label LabelFlor{&TabGrowingPeriod, "LabelFlor"};
+    ui::Label LabelTub{&TabGrowingPeriod, "LabelTub"};
+    ui::Label LabelTubFlorDot{&TabGrowingPeriod, "LabelTubFlorDot"};
+    ui::Label LFlorTubLabel{&TabGrowingPeriod, "LFlorTubLabel"};
+    ui::Label FlorTubLabel{&TabGrowingPeriod, "FlorTubLabel"};
+    ui::Bevel BevelFlorTub{&TabGrowingPeriod, "BevelFlorTub"};
+    ui::Label LabelLFlo{&TabGrowingPeriod, "LabelLFlo"};
+    ui::Label LabelLFloDot{&TabGrowingPeriod, "LabelLFloDot"};
+    ui::Label LFloweringLabel{&TabGrowingPeriod, "LFloweringLabel"};
+    ui::Label EndFloDateLabel{&TabGrowingPeriod, "EndFloDateLabel"};
+    ui::Bevel BevelLFor{&TabGrowingPeriod, "BevelLFor"};
+    ui::Label LabelLYield{&TabGrowingPeriod, "LabelLYield"};
+    ui::Label LabelLYieldDot{&TabGrowingPeriod, "LabelLYieldDot"};
+    ui::Label LMaturityLabel{&TabGrowingPeriod, "LMaturityLabel"};
+    ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"};
+    ui::Bevel BevelLYF{&TabGrowingPeriod, "BevelLYF"};
     ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
     ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"};
     // The first and last day of the cycle marked under the bar and named.
@@ -984,6 +1056,7 @@ private:
     void LayoutCalendar();
     void WireCalendar();
     void ShowStageDates();
+    void PlaceDateRows();
     void DrawCalendarBar();
 };
 

@@ -13,59 +13,87 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 using namespace crop_display;
 
 using namespace crop_display_window;
 
+namespace {
+
+// Where the columns of the date list stand: the days (right-aligned to the end of their column) and the
+// date in its frame; the rows from the top of the page.
+constexpr int DaysLeft = 380, DaysRight = 440, DateLeft = 470, DateFrameWidth = 150;
+constexpr int FirstRowTop = 40, RowHeight = 24;
+
+// One row of the date list; the first row has no days and the row of the end of the cycle starts with
+// "to " before the name of the end.
+struct DateRow {
+    ui::Label& Caption;
+    ui::Label& Dots;
+    ui::Label* DaysTaken;
+    ui::Label& Date;
+    ui::Bevel& Frame;
+};
+
+std::vector<DateRow> DateRows(TCropDisplayBase& d) {
+    return {{d.LabelIniCrop, d.LabelIniCropDot, nullptr, d.SowingDateLabel, d.BevelSowing},
+            {d.LabelAppear, d.LabelAppearDot, &d.LGerminationLabel, d.EmergenceDateLabel, d.BevelEmergence},
+            {d.LabelToCCx, d.LabelToCCxDot, &d.LMaxCanopyLabel, d.MaxCoverDateLabel, d.BevelL12},
+            {d.LabelCalendarZr, d.LabelCalendarZrDot, &d.LZmaxLabel, d.ZmaxDateLabel, d.BevelZmax},
+            {d.LabelCalSen, d.LabelCalSenDot, &d.LSenescenceLabel, d.StartSenesenceDateLabel, d.BevelSen},
+            {d.LabelMH3, d.LabelMH3Dot, &d.LSeasonLabel, d.HarvestDateLabel, d.BevelHarvest},
+            {d.LabelFlor, d.LabelTubFlorDot, &d.LFlorTubLabel, d.FlorTubLabel, d.BevelFlorTub},
+            {d.LabelLFlo, d.LabelLFloDot, &d.LFloweringLabel, d.EndFloDateLabel, d.BevelLFor},
+            {d.LabelLYield, d.LabelLYieldDot, &d.LMaturityLabel, d.MaturityDateLabel, d.BevelLYF}};
+}
+
+} // namespace
+
 void TCropDisplayBase::LayoutCalendar() {
     Say(TabGrowingPeriod, " Calendar ", "Calendrier ");
-    Row(TabGrowingPeriod, 16, "Sowing or planting:", "Semis ou plantation:", SowingDateLabel, 330);
-    Row(TabGrowingPeriod, 40, "Emergence:", "Émergence:", EmergenceDateLabel, 330);
-    Row(TabGrowingPeriod, 64, "Maximum canopy cover:", "Couverture maximale:", MaxCoverDateLabel, 330);
-    Row(TabGrowingPeriod, 88, "Maximum rooting depth:", "Profondeur d'enracinement maximale:", ZmaxDateLabel,
-        330);
-    PanelCtZrbis.SetBounds(326, 84, 200, 22);
-    LabelCtZrbis.SetBounds(4, 3, 0, 0);
-    Say(LabelCtZrbis, "constant depth", "profondeur constante");
-    Row(TabGrowingPeriod, 112,
-        "Start of canopy senescence:", "Début de la sénescence:", StartSenesenceDateLabel, 330);
-    Row(TabGrowingPeriod, 136, "Maturity or harvest:", "Maturité ou récolte:", HarvestDateLabel, 330);
-    // The dates of yield formation, one row each: caption, dots, the date in its frame.
-    const struct {
-        ui::Label& Caption;
-        ui::Label& Dots;
-        ui::Label& Date;
-        ui::Bevel& Frame;
-        int Top;
-    } yieldRows[] = {{LFlorTubLabel, LabelTubFlorDot, FlorTubLabel, BevelFlorTub, 16},
-                     {LFloweringLabel, LabelLFloDot, EndFloDateLabel, BevelLFor, 40},
-                     {LMaturityLabel, LabelLYieldDot, MaturityDateLabel, BevelLYF, 64}};
-    for (const auto& r : yieldRows) {
-        r.Caption.SetBounds(500, r.Top, 0, 0);
-        r.Dots.SetBounds(500, r.Top, 0, 0);
+    Title(TabGrowingPeriod, DaysLeft + 8, 16, "days", "jours").Font.Style = ui::fsBold;
+    Title(TabGrowingPeriod, DateLeft + 4, 16, "date", "date").Font.Style = ui::fsBold;
+    LabelCalDay1.SetBounds(16, FirstRowTop, 0, 0);
+    Say(LabelCalDay1, "Day 1 ", "Jour 1 ");
+    Say(LabelCalTo, "to ", "à la ");
+    for (const DateRow& r : DateRows(*this)) {
+        r.Caption.SetBounds(40, FirstRowTop, 0, 0);
+        r.Dots.SetBounds(40, FirstRowTop, 0, 0);
         r.Dots.Font.Color = ui::clGray;
-        r.Date.SetBounds(YieldDateLeft, r.Top, 0, 0);
-        r.Frame.SetBounds(YieldDateLeft - 4, r.Top - 3, 150, 20);
+        if (r.DaysTaken) r.DaysTaken->SetBounds(DaysLeft, FirstRowTop, 0, 0);
+        r.Date.SetBounds(DateLeft + 6, FirstRowTop, 0, 0);
+        r.Frame.SetBounds(DateLeft, FirstRowTop - 3, DateFrameWidth, 22);
     }
-    Say(LFlorTubLabel, "Flowering (start yield formation):", "Floraison (début formation):");
-    Say(LFloweringLabel, "End of flowering:", "Fin de floraison:");
-    Say(LMaturityLabel, "End of the harvest index build-up:", "Fin de l'augmentation de HI:");
-    Title(TabGrowingPeriod, 16, 180, "Calendar starting in:", "Calendrier commençant en:");
-    ComboBoxM1.SetBounds(220, 176, 80, 22);
+    LabelTub.SetBounds(40, FirstRowTop, 0, 0);
+    LabelCalTo.SetBounds(40, FirstRowTop, 0, 0);
+    PanelCtZrbis.SetBounds(DateLeft, FirstRowTop - 3, DateFrameWidth + 60, 22);
+    PanelCtZrbis.BevelOuter = ui::bvNone;
+    LabelCtZrbis.SetBounds(6, 3, 0, 0);
+    LabelCtZrbis.Font.Color = ui::clNavy;
+    Say(LabelCtZrbis, "constant depth", "profondeur constante");
+    Say(LabelToCCx, "to maximum canopy cover ", "à la couverture maximale ");
+    Say(LabelCalendarZr, "to maximum rooting depth ", "à la profondeur maximale d'enracinement ");
+    Say(LabelCalSen, "to start of canopy senescence ", "au début de la sénescence ");
+    Say(LabelFlor, "to flowering ", "à la floraison ");
+    Say(LabelTub, "to start of yield formation ", "au début de la formation du rendement ");
+    Say(LabelLFlo, "length of flowering ", "durée de la floraison ");
+    Say(LabelLYield, "building up of the harvest index ", "construction de l'indice de récolte ");
+    Title(TabGrowingPeriod, 16, 290, "Calendar starting in:", "Calendrier commençant en:");
+    ComboBoxM1.SetBounds(220, 286, 80, 22);
     ComboBoxM1.Style = ui::csDropDownList;
     ComboBoxM1.Items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    ImageCalendarBar.SetBounds(16, 210, 900, 60);
+    ImageCalendarBar.SetBounds(16, 320, 900, 60);
     for (ui::Shape* mark : {&ShapeC1, &ShapeCN}) {
-        mark->SetBounds(16, 270, 2, 6);
+        mark->SetBounds(16, 380, 2, 6);
         Mark(*mark, ui::clBlack);
     }
-    LabelC1.SetBounds(16, 278, 0, 0);
+    LabelC1.SetBounds(16, 388, 0, 0);
     Say(LabelC1, "Day 1", "Jour 1");
-    LabelC2.SetBounds(16, 294, 0, 0);
-    LabelMH5.SetBounds(16, 278, 0, 0);
-    BitBtnStages.SetBounds(16, 326, 300, 28);
-    GSPanel3.SetBounds(340, 316, 560, 150);
+    LabelC2.SetBounds(16, 404, 0, 0);
+    LabelMH5.SetBounds(16, 388, 0, 0);
+    BitBtnStages.SetBounds(16, 436, 300, 28);
+    GSPanel3.SetBounds(340, 426, 560, 150);
     LabelCal3.SetBounds(12, 8, 0, 0);
     LabelCal3.Font.Style = ui::fsBold;
     const char* stageEn[] = {"Initial:", "Crop development:", "Mid-season:", "Late season:"};
@@ -76,7 +104,7 @@ void TCropDisplayBase::LayoutCalendar() {
         stage[i]->SetBounds(200, 34 + 22 * i, 0, 0);
     }
     ClosePanel3Button.SetBounds(440, 110, 100, 28);
-    GroupBoxGPCalendar.SetBounds(16, 372, 300, 70);
+    GroupBoxGPCalendar.SetBounds(16, 482, 300, 70);
     Say(GroupBoxGPCalendar, " Internal crop calendar ", " Calendrier interne ");
     DisplayButtonGP.SetBounds(16, 28, 260, 28);
     Say(LabelCal3, "Corresponding ZEM-56 stages", "Phases correspondantes ZEM-56");
@@ -107,34 +135,59 @@ void TCropDisplayBase::ShowStageDates() {
     ZmaxDateLabel.SetCaption(R_ >= 1 ? text(D1 + R_) : "");
     const bool yield = !perennial_ && (c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber);
     const bool fruit = yield && c.CropKind == CropKindFruitGrain;
-    for (ui::Control* ctl :
-         std::initializer_list<ui::Control*>{&LFlorTubLabel, &FlorTubLabel, &LabelTubFlorDot, &BevelFlorTub,
-                                             &LMaturityLabel, &MaturityDateLabel, &LabelLYieldDot, &BevelLYF})
+    LabelFlor.Visible = fruit;
+    LabelTub.Visible = yield && !fruit;
+    for (ui::Control* ctl : std::initializer_list<ui::Control*>{
+             &LabelTubFlorDot, &LFlorTubLabel, &FlorTubLabel, &BevelFlorTub, &LabelLYield, &LabelLYieldDot,
+             &LMaturityLabel, &MaturityDateLabel, &BevelLYF})
         ctl->Visible = yield;
-    for (ui::Control* ctl :
-         std::initializer_list<ui::Control*>{&LFloweringLabel, &EndFloDateLabel, &LabelLFloDot, &BevelLFor})
+    for (ui::Control* ctl : std::initializer_list<ui::Control*>{&LabelLFlo, &LabelLFloDot, &LFloweringLabel,
+                                                                &EndFloDateLabel, &BevelLFor})
         ctl->Visible = fruit;
-    // Dots from the end of each caption to its date's frame.
-    for (auto [caption, dots] : {std::pair{&LFlorTubLabel, &LabelTubFlorDot},
-                                 {&LFloweringLabel, &LabelLFloDot},
-                                 {&LMaturityLabel, &LabelLYieldDot}}) {
-        const int left = caption->Left + caption->Width + 4, right = YieldDateLeft - 10;
-        // As many dots as the font fits in the gap (a dot may be a fraction of a pixel wider than it says).
-        ui::Driver& measure = ui::App().CurrentDriver();
-        std::string leader(static_cast<size_t>(std::max((right - left) / 2, 0)), '.');
-        while (!leader.empty() && measure.TextWidth(dots->Font, leader) > right - left)
-            leader.pop_back();
-        dots->SetCaption(leader);
-        dots->Left = left;
-    }
     if (yield) {
         FlorTubLabel.SetCaption(F >= 1 ? text(D1 + F) : SowingDateLabel.Caption());
         const int build = c.HIDailyIncrease > 0.001 ? RoundInt(c.HIo / c.HIDailyIncrease) : 0;
         MaturityDateLabel.SetCaption(F >= 1 ? text(D1 + F + build) : SowingDateLabel.Caption());
         EndFloDateLabel.SetCaption(F >= 1 ? text(D1 + F + L) : SowingDateLabel.Caption());
     }
+    PlaceDateRows();
     if (!c.CalendarDaysMode) ShowStageLengthsGDD();
     DrawCalendarBar();
+}
+
+// The rows that show, one under the other, each with dots from the end of its name to its days (or to
+// its date when it has none); the start of yield formation stands in for flowering on the same row.
+void TCropDisplayBase::PlaceDateRows() {
+    ui::Driver& measure = ui::App().CurrentDriver();
+    int top = FirstRowTop;
+    LabelCalDay1.Top = top;
+    for (const DateRow& r : DateRows(*this)) {
+        ui::Label& caption = (&r.Caption == &LabelFlor && !LabelFlor.Visible) ? LabelTub : r.Caption;
+        if (!caption.Visible) continue;
+        int left = 40;
+        if (&caption == &LabelIniCrop) left = LabelCalDay1.Left + LabelCalDay1.Width;
+        if (&caption == &LabelMH3) {
+            LabelCalTo.Top = top;
+            left = LabelCalTo.Left + LabelCalTo.Width;
+        }
+        caption.Left = left;
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&caption, &r.Dots, r.DaysTaken, &r.Date})
+            if (c) c->Top = top;
+        r.Frame.Top = top - 3;
+        if (&r.Date == &ZmaxDateLabel) PanelCtZrbis.Top = top - 3;
+        // The days end where their column ends, and the dots reach them: as many dots as the font fits in
+        // the gap (a dot may be a fraction of a pixel wider than it says).
+        if (r.DaysTaken) r.DaysTaken->Left = DaysRight - r.DaysTaken->Width;
+        const int from = caption.Left + caption.Width + 2;
+        const int to = (r.DaysTaken ? r.DaysTaken->Left : DateLeft) - 2;
+        std::string leader(static_cast<size_t>(std::max((to - from) / 2, 0)), '.');
+        while (!leader.empty() && measure.TextWidth(r.Dots.Font, leader) > to - from)
+            leader.pop_back();
+        r.Dots.SetCaption(leader);
+        r.Dots.Left = from;
+        r.Dots.Enabled = caption.Enabled;
+        top += RowHeight;
+    }
 }
 
 void TCropDisplayBase::DrawCalendarBar() {

@@ -44,11 +44,13 @@ void TCropDisplayBase::FillDescription() {
     LabelModeCycle.SetCaption(c.CalendarDaysMode
                                   ? LangText("in calendar days", "en jours calendaires")
                                   : LangText("in growing degree-days (GDDay)", "en degrés-jours (GDD)"));
-    LabelAdjusted.SetCaption(c.CalendarDaysMode
-                                 ? LangText("canopy development NOT adjusted to air temperature",
-                                            "développement du couvert végétal NON ajusté à la température")
-                                 : LangText("canopy development adjusted to air temperature",
-                                            "développement du couvert végétal ajusté à la température"));
+    PanelModeTime.SetCaption(c.CalendarDaysMode ? LangText("....Calender days....", "..Jours calendaires..")
+                                                : LangText("Growing degree-days", "Degrés-jours"));
+    LabelAdjusted.SetCaption(c.CalendarDaysMode ? LangText("canopy development NOT adjusted to",
+                                                           "développement du couvert végétal NON ajusté au ")
+                                                : LangText("canopy development adjusted to",
+                                                           "développement du couvert végétal ajusté au "));
+    LabelAdjustedTemp.Left = LabelAdjusted.Left + LabelAdjusted.Width;
     LabelDeterminancy.SetCaption(
         c.FloweringDeterminancy
             ? LangText("Determinancy linked with flowering (determinant crop)",
@@ -67,7 +69,7 @@ void TCropDisplayBase::ShowSpecificParametersOnly() {
     SheetBiomassAffected.SetCaption(LangText(" Fertility stress  ", "Stress de fertilité "));
     GroupBoxExcess.Visible = false;
     GroupBoxExcessBis.Visible = false;
-    ShapeHI.Visible = false;
+    ShapeHI.Visible = LabelHIref.Visible = false;
     LabelZrN.Visible = false;
     for (ui::Control* c : {static_cast<ui::Control*>(&ZminPanel), static_cast<ui::Control*>(&ZminButton),
                            static_cast<ui::Control*>(&ShapePanel),

@@ -27,7 +27,9 @@ void TCropDisplayBase::LayoutDevelopment() {
     Row(TabSheetCCo, 24, "Soil surface covered by an individual", "Surface du sol couverte par une plante",
         LabelCoverSeedling, 420);
     LabelSize.SetBounds(16, 44, 0, 0);
-    Row(TabSheetCCo, 76,
+    PanelTransplant.SetBounds(0, 70, 900, 28);
+    PanelTransplant.BevelOuter = ui::bvNone;
+    Row(PanelTransplant, 6,
         "Canopy size of a regrown plant:", "Taille d'une plante en repousse:", LabelSizePlant, 420);
     Row(TabSheetCCo, 116, "Number of plants:", "Nombre de plantes:", LabelPlantDens, 420);
     LabelPlperm2.SetBounds(420, 140, 0, 0);
@@ -132,6 +134,20 @@ void TCropDisplayBase::ShowPlantingMethodTexts() {
                            LangText("after transplanting", "après repiquage"),
                            LangText("regrowth", "reprise")};
     LabelC2.SetCaption(after[std::clamp(m, 0, 2)]);
+    const char* initial[] = {LangText("after sowing:", "après semis:"),
+                             LangText("after transplanting:", "après repiquage:"),
+                             LangText("after regrowth:", "après reprise")};
+    LabelIniCrop.SetCaption(initial[std::clamp(m, 0, 2)]);
+    const char* appear[] = {LangText("to emergence ", "à l'émergence "),
+                            LangText("to recovered transplant ", "au reprise "),
+                            LangText("to emergence ", "à l'émergence ")};
+    LabelAppear.SetCaption(appear[std::clamp(m, 0, 2)]);
+    // A forage crop counts its days from the start of each season, whatever the planting of its first.
+    if (perennial_) {
+        LabelC2.SetCaption(LangText("season", "saison"));
+        LabelIniCrop.SetCaption(LabelC2.Caption());
+    }
+    PanelTransplant.Visible = m == PlantingRegrowth;
     LabelCCini.SetCaption(m == PlantingRegrowth ? " CCini :" : " CCo :");
     LabelClassCCo.Visible = m != PlantingRegrowth;
     if (perennial_) {
@@ -145,10 +161,14 @@ void TCropDisplayBase::ShowEmergenceAndCanopyGrowth() {
     const bool fromSeed = Crop.PlantingMethod != PlantingRegrowth;
     const bool gdd = !Crop.CalendarDaysMode;
     GerminationLabel.Enabled = fromSeed;
+    LabelAppear.Enabled = LabelAppearDot.Enabled = fromSeed;
     LabelL0.Visible = fromSeed;
+    LGerminationLabel.Visible = EmergenceDateLabel.Visible = BevelEmergence.Visible = fromSeed;
     GDDGerminationLab.Visible = fromSeed && gdd;
     const bool reached = Crop.DaysSeedlingToRegrowthCC >= 0;
     LabelCGC.Enabled = reached;
+    LabelToCCx.Enabled = LabelToCCxDot.Enabled = reached;
+    LMaxCanopyLabel.Visible = MaxCoverDateLabel.Visible = BevelL12.Visible = reached;
     LabelL12bis.Visible = reached;
     LabelClassCGC.Visible = reached;
     GDDMaxCanopyLab.Visible = reached && gdd;
@@ -171,6 +191,7 @@ void TCropDisplayBase::ShowDevelopmentMode() {
     LabelGDDCDC.Visible = gdd;
     LabelUnit.Visible = gdd;
     NoGDDLabel.Visible = !gdd;
+    NoGDDLabelbis.Visible = NoGDDLabel.Visible;
     const bool yield =
         !perennial_ && (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber);
     GDDFlorTubLab.Visible = gdd && yield;
@@ -205,7 +226,15 @@ void TCropDisplayBase::ShowStageLengths() {
     LabelL12bis.SetCaption(" " + N(D, 6) + Days());
     LabelL123.SetCaption(" " + N(c.DaysToSenescenceStart, 6) + Days());
     LabelL1234.SetCaption(" " + N(c.DaysToMaturity, 6) + Days());
+    // The same days on the calendar page, where the dates follow them.
+    LGerminationLabel.SetCaption(" " + N(c.DaysToEmergence, 6) + " ");
+    LMaxCanopyLabel.SetCaption(" " + N(D, 6) + " ");
+    LSenescenceLabel.SetCaption(" " + N(c.DaysToSenescenceStart, 6) + " ");
+    LSeasonLabel.SetCaption(" " + N(c.DaysToMaturity, 6) + " ");
     LabelL123.Visible = perennial_ || c.CropKind != CropKindForage;
+    for (ui::Control* ctl : std::initializer_list<ui::Control*>{
+             &LabelCalSen, &LabelCalSenDot, &LSenescenceLabel, &StartSenesenceDateLabel, &BevelSen})
+        ctl->Visible = LabelL123.Visible;
     const int M = c.DaysToMaturity;
     ShapeEmergence.Width = StageBarWidth(c.DaysToEmergence, M, ShapeSeason.Width);
     ShapeFullCanopy.Width = StageBarWidth(D, M, ShapeSeason.Width);

@@ -78,9 +78,19 @@ void TCropDisplayBase::LayoutFertility() {
     Title(TabSheetWP, 16, 8, "WP without the stress:", "WP sans le stress:");
     LWP.SetBounds(200, 8, 0, 0);
     LWPOut.SetBounds(16, 30, 0, 0);
+    ShapeWPLegendNs.SetBounds(16, 322, 24, 4);
+    Mark(ShapeWPLegendNs, ui::clGray);
+    Title(TabSheetWP, 48, 316, "without the stress", "sans le stress");
+    LWP2.SetBounds(300, 316, 0, 0);
+    ShapeWPLegendSF.SetBounds(16, 346, 24, 4);
+    Mark(ShapeWPLegendSF, ui::clNavy);
+    LabelFertClass2.SetBounds(48, 340, 0, 0);
+    LWPOut2.SetBounds(300, 340, 0, 0);
     ImageWPSF.SetBounds(16, 56, 500, 250);
     Title(TabSheetB, 16, 16, "Relative biomass:", "Biomasse relative:");
     LabelStressLevel.SetBounds(200, 16, 0, 0);
+    LabelFertClass3.SetBounds(280, 16, 0, 0);
+    LabelFertClass3.Font.Color = ui::clGreen;
     GaugeB.SetBounds(16, 44, 500, 24);
     GaugeB.ForeColor = ui::clGreen;
     Title(TabSheetB, 16, 84, "Decline of the biomass:", "Diminution de la biomasse:");
@@ -227,6 +237,8 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     LabelCCxSF.SetCaption("CCx = " + R((1 - E.CCxReduction / 100.0) * 100 * c.CCx, 6, 0) + " %");
     if (item >= 0 && item < static_cast<int>(ComboBoxSoilFertility.Items.size()))
         LabelFertClass1.SetCaption(rt::Trim(ComboBoxSoilFertility.Items[static_cast<size_t>(item)]));
+    LabelFertClass2.SetCaption(LabelFertClass1.Caption());
+    LabelFertClass3.SetCaption(LabelFertClass1.Caption());
     LKcAgOut.SetCaption(LangText("Average decline CCx = ", "Déclin moyen CCx = ") + R(E.CCDecline, 10, 2) +
                         LangText("  % per day", "  % par jour"));
     std::string wp = LangText(" from ", " de ") + R(c.WPStar, 5, 1);
@@ -234,7 +246,9 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
                                              : wp + LangText(" to ", " à ") +
                                                    R(c.WPYieldFormation / 100.0 * c.WPStar, 6, 1) + " g/m2");
     const double A = c.WPYieldFormation / 100.0 * c.WPStar * (1 - E.WPReduction / 100.0);
-    LWPOut.SetCaption("WP(adj) = " + wp + LangText(" to ", " à ") + R(A, 5, 1) + " g/m2");
+    LWP2.SetCaption(LWP.Caption());
+    LWPOut2.SetCaption(wp + LangText(" to ", " à ") + R(A, 5, 1) + " g/m2");
+    LWPOut.SetCaption("WP(adj) = " + LWPOut2.Caption());
     const CanopyCycle cycle = Cycle();
     Guarded([&] {
         PlotStressedCanopyCover(ChartCCSF, cycle, GrowingTemperaturesOf(c),

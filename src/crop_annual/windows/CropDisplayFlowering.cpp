@@ -18,6 +18,9 @@ void TCropDisplayBase::LayoutFlowering() {
     Row(TabSheetFlower, 16, "Time to flowering (or start of yield formation):",
         "Temps jusqu'à la floraison (ou début de la formation):", LabelFlowering, 420);
     GDDFlorTubLab.SetBounds(560, 16, 0, 0);
+    NoGDDLabelbis.SetBounds(560, 16, 0, 0);
+    NoGDDLabelbis.Font.Color = ui::clGray;
+    Say(NoGDDLabelbis, "(no degree-days in calendar mode)", "(pas de degrés-jours en jours calendaires)");
     Row(TabSheetFlower, 40, "Duration of flowering:", "Durée de la floraison:", LabelFlowerDuration, 420);
     GDDFlorDurationLab.SetBounds(560, 40, 0, 0);
     Row(TabSheetFlower, 64,
@@ -81,6 +84,8 @@ void TCropDisplayBase::ShowFloweringAndExcessFruits() {
     const rep_Crop& c = Crop;
     LabelFlowering.SetCaption(N(c.DaysToFloweringStart, 6) + Days());
     LabelFlowerDuration.SetCaption(N(c.FloweringDays, 6) + LangText(" days ", " jours "));
+    LFlorTubLabel.SetCaption(" " + N(c.DaysToFloweringStart, 6) + " ");
+    LFloweringLabel.SetCaption(" " + N(c.FloweringDays, 6) + " ");
     GroupBoxExcess.Visible = c.PotentialFruitExcess != -9 && RadioAllParam.Checked();
     GroupBoxExcessBis.Visible = GroupBoxExcess.Visible; // the harvest index of the production page
     if (c.PotentialFruitExcess != -9) {

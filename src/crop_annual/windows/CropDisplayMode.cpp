@@ -19,7 +19,13 @@ void TCropDisplayBase::LayoutMode() {
     Say(SheetMode, " Mode ", "Mode ");
     LabelModeDevelopment.SetBounds(16, 16, 0, 0);
     LabelModeDevelopment.Font.Style = ui::fsBold;
-    LabelAdjusted.SetBounds(16, 44, 0, 0);
+    PanelModeTime.SetBounds(16, 40, 200, 24);
+    PanelModeTime.BevelOuter = ui::bvLowered;
+    PanelModeTime.Font.Style = ui::fsBold;
+    LabelAdjusted.SetBounds(232, 44, 0, 0);
+    // Follows LabelAdjusted, whose length depends on the mode and the language.
+    LabelAdjustedTemp.SetBounds(232, 44, 0, 0);
+    Say(LabelAdjustedTemp, " air temperature", "régime thermique de l'air");
     Row(SheetMode, 76, "Base temperature:", "Température de base:", LabelTbase, 220);
     Row(SheetMode, 100, "Upper temperature:", "Température supérieure:", LabelTx, 220);
     PanelNoTempFile1.SetBounds(480, 70, 470, 110);

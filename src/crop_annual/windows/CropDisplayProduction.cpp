@@ -76,6 +76,9 @@ void TCropDisplayBase::LayoutProduction() {
     LabelProd13.SetBounds(14, 24, 0, 0);
     LabelProd13.Font.Color = ui::clRed;
     Say(LabelProd13, " reference (369.41 ppm)", " référence (369.41 ppm)");
+    ShapePerf1.SetBounds(262, 10, 24, 5);
+    Mark(ShapePerf1, ui::clNavy);
+    LabelPerf.SetBounds(292, 4, 0, 0);
     Labelppm1.SetBounds(50, 274, 0, 0);
     Labelppm4.SetBounds(370, 274, 0, 0);
     ComboBoxCO2max.SetBounds(10, 296, 120, 22);
@@ -93,8 +96,11 @@ void TCropDisplayBase::LayoutProduction() {
     LabelHIWarning.Font.Color = ui::clRed;
     Say(LabelHIWarning, "WARNING:", "ATTENTION:");
     LabelHIfinal.SetBounds(120, 70, 0, 0);
+    // Each quarter level with its height on the chart below (the top one at the chart's top edge).
     LabelHI4.SetBounds(16, 100, 0, 0);
-    LabelHI2.SetBounds(16, 230, 0, 0);
+    LabelHI3.SetBounds(16, 167, 0, 0);
+    LabelHI2.SetBounds(16, 242, 0, 0);
+    LabelHI1.SetBounds(16, 317, 0, 0);
     ChartHI.SetBounds(80, 100, 830, 300);
     // The ends of the build-up under the chart, clear of the marks of the lag phase.
     LabelHIini.SetBounds(80, 416, 0, 0);
@@ -103,6 +109,7 @@ void TCropDisplayBase::LayoutProduction() {
     LabelEndCycle.SetBounds(710, 416, 200, 14);
     ShapeHI.SetBounds(ChartHI.Left, ChartHI.Top, ChartHI.Width, 2);
     Mark(ShapeHI, ui::clRed);
+    LabelHIref.Font.Color = ui::clRed;
     ShapeLagPhase1.SetBounds(80, 404, 1, 8);
     Mark(ShapeLagPhase1, ui::clRed);
     ShapeLagPhase2.SetBounds(80, 404, 1, 8);
@@ -223,6 +230,8 @@ void TCropDisplayBase::LayoutProduction() {
     Row(TransferPanel, 36, "Storage from:", "Stockage du:", LabelDayTransfer, 330);
     Title(TransferPanel, 520, 36, "to", "au");
     LabelDayN.SetBounds(560, 36, 0, 0);
+    Title(TransferPanel, 460, 60, "Season from:", "Saison du:");
+    LabelDay1.SetBounds(560, 60, 0, 0);
     Row(TransferPanel, 60, "Stored on the last day:", "Stocké le dernier jour:", LabelStoredEnd, 330);
     Row(TransferPanel, 84,
         "Mobilized in the next season:", "Mobilisé la saison suivante:", LabelAssimMobilized, 330);
@@ -273,9 +282,10 @@ void TCropDisplayBase::ShowProductionParameters() {
     LabelWPyPr.SetCaption(" " + rt::Trim(rt::FormatInt(c.WPYieldFormation, 6)) +
                           LangText(" % of WP* ", " % de WP* "));
     GroupBoxWPy.Visible = c.WPYieldFormation < 100;
-    LabelWPadapted.SetCaption(rt::Trim(rt::FormatInt(c.CO2SinkStrength, 6)) +
-                              LangText(" % sink strength", " % force puits"));
-    AdaptedBox.Visible = c.WPStar < 35;
+    const std::string sink = rt::Trim(rt::FormatInt(c.CO2SinkStrength, 6));
+    LabelWPadapted.SetCaption(sink + " %");
+    LabelPerf.SetCaption("- " + sink + LangText(" % sink strength", " % force puits"));
+    AdaptedBox.Visible = ShapePerf1.Visible = LabelPerf.Visible = c.WPStar < 35;
     ComboBoxCO2max.SetItemIndex(0);
     Guarded([this] { ShowCropWaterProductivity(); });
     RadioTrB.SetChecked(true);
@@ -324,11 +334,14 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
             B = 0;
             c.HIBuildUpDays = 0;
         }
-        LabelYDuration.SetCaption(N(B, 6) + Days()); // the flowering page
+        LabelYDuration.SetCaption(N(B, 6) + Days());    // the flowering page
+        LMaturityLabel.SetCaption(" " + N(B, 6) + " "); // the calendar page
     }
     if (!c.CalendarDaysMode) RecomputeStageGDD();
     const int n = HarvestIndexAxisSteps(c.HIo);
+    LabelHI1.SetCaption(rt::FormatInt(5 * n, 5) + " %");
     LabelHI2.SetCaption(rt::FormatInt(10 * n, 5) + " %");
+    LabelHI3.SetCaption(rt::FormatInt(15 * n, 5) + " %");
     LabelHI4.SetCaption(rt::FormatInt(20 * n, 5) + " %");
     Simulation.ReachableHI = c.HIo;
     rep_EffectStress none;
@@ -355,6 +368,10 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     LabelHIfinal.Visible = short_;
     ShapeHI.Top = ChartHI.Top + std::clamp(RoundInt((1.0 - c.HIo / (20.0 * n)) * ChartHI.Height) - 1, 0,
                                            ChartHI.Height - ShapeHI.Height);
+    // The reference HI over its line at the chart's right end, where the build-up falls short of it.
+    LabelHIref.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)) + " %");
+    LabelHIref.Left = ChartHI.Left + ChartHI.Width - LabelHIref.Width - 4;
+    LabelHIref.Top = std::max(ChartHI.Top + 1, ShapeHI.Top - LabelHIref.Height - 1);
     ShowHIShortfall();
     if (short_)
         LabelHIfinal.SetCaption(
@@ -385,6 +402,7 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
 
 void TCropDisplayBase::ShowHIShortfall() {
     ShapeHI.Visible = LabelHIfinal.Visible && RadioAllParam.Checked() && (!perennial_ || DisplaySeason <= 1);
+    LabelHIref.Visible = ShapeHI.Visible;
 }
 
 void TCropDisplayBase::FillDryMatter() {
@@ -538,6 +556,7 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
     LabelDaysStorage.SetCaption(" " + N(P) + LangText(" days ", " jours "));
     LabelAssimPeriod.SetCaption(" " + R(c.DaysToMaturity > 0 ? 100.0 * P / c.DaysToMaturity : 0, 6, 0) +
                                 LangText(" % of crop cycle", " % du cycle"));
+    LabelDay1.SetCaption(DayNumberToText(D1));
     LabelDayN.SetCaption(DayNumberToText(DN));
     LabelDayTransfer.SetCaption(DayNumberToText(DN - P + 1));
     LabelStoredEnd.SetCaption(N(t.StoredPercent, 6) + " %");

@@ -99,8 +99,11 @@ void TCropDisplayBase::FillRoots() {
     const rep_Crop& c = Crop;
     const bool constant = RoundInt(100 * c.Zmin) == RoundInt(100 * c.Zmax);
     PanelCtZr.Visible = constant;
-    PanelCtZrbis.Visible = constant; // the calendar page
-    ZmaxDateLabel.Visible = !constant;
+    // The calendar page says the depth is constant in place of the days and date of maximum rooting.
+    PanelCtZrbis.Visible = constant;
+    ZmaxDateLabel.Visible = LZmaxLabel.Visible = BevelZmax.Visible = !constant;
+    LabelCalendarZr.Enabled = LabelCalendarZrDot.Enabled = !constant;
+    LZmaxLabel.SetCaption(" " + N(c.DaysToMaxRootDepth, 6) + " ");
     LabelTZmax.Visible = !constant;
     LabelZrate.Visible = !constant;
     LabelZ1bis.SetCaption(R(c.Zmin, 6, 2) + LangText(" meter ", " mètre "));

@@ -21,10 +21,13 @@ using namespace crop_display_window;
 
 void TCropDisplayBase::LayoutSalinity() {
     Say(TabSheetSalinity, " Salinity ", "Salinité ");
+    Say(TabSheetKs, "  Salt tolerance  ", "  Tolérance au sel  ");
+    Say(TabSheetSaltResponse, " Crop response  ", " Réponse des cultures  ");
     Say(TabSheetSaltCC, " Canopy Cover  ", " Couverture  ");
     Say(TabSheetSaltSto, " Stomatal closure  ", " Fermeture stomatale ");
-    Row(TabSheetSalinity, 12, "Soil salinity stress:", "Stress de salinité du sol:", LabelSaltOffOn, 220);
-    PanelSalt.SetBounds(8, 36, InnerWidth, InnerHeight() - 28);
+    PageControlSalt.SetBounds(8, 8, InnerWidth, InnerHeight());
+    Row(TabSheetKs, 12, "Soil salinity stress:", "Stress de salinité du sol:", LabelSaltOffOn, 220);
+    PanelSalt.SetBounds(8, 36, InnerWidth - 24, 160);
     Row(PanelSalt, 8, "Lower threshold ECe:", "Seuil inférieur ECe:", LabelECemin, 200);
     Row(PanelSalt, 30, "Upper threshold ECe:", "Seuil supérieur ECe:", LabelECemax, 200);
     LabelSaltClass.SetBounds(300, 8, 0, 0);
@@ -53,7 +56,15 @@ void TCropDisplayBase::LayoutSalinity() {
     Title(PanelSalt, 230, 110, "Salinity stress:", "Stress de salinité:");
     GaugeSaltStress.SetBounds(360, 108, 180, 20);
     GaugeSaltStress.ForeColor = ui::clRed;
-    PageControlSaltResp.SetBounds(8, 140, InnerWidth - 24, InnerHeight() - 180);
+    // The same ECe and stress over the response pages, so that the canopy and the stomata are read at the
+    // ECe the tolerance page shows.
+    Title(TabSheetSaltResponse, 24, 14, "ECe (dS/m):", "ECe (dS/m):");
+    LabelECeBis.SetBounds(128, 14, 0, 0);
+    SpinECeBis.SetBounds(198, 10, 18, 24);
+    Title(TabSheetSaltResponse, 238, 14, "Salinity stress:", "Stress de salinité:");
+    GaugeSaltStressBis.SetBounds(368, 12, 180, 20);
+    GaugeSaltStressBis.ForeColor = ui::clRed;
+    PageControlSaltResp.SetBounds(8, 44, InnerWidth - 24, InnerHeight() - 80);
     ChartCCSS.SetBounds(8, 8, 880, 220);
     ChartGSSS.SetBounds(8, 230, 880, 24);
     CCxSaltButton.SetBounds(8, 262, 320, 28);
@@ -96,8 +107,15 @@ void TCropDisplayBase::WireSalinity() {
                    DisplaySoilLayerWater(ComboBoxLayer.ItemIndex());
                    DisplaySalinityResponse(rt::ParseReal(rt::Trim(LabelECe.Caption())).value_or(0.0));
                }));
-    SpinECe.OnUpClick = [this](ui::Control& s) { SpinECeUpClick(s); };
-    SpinECe.OnDownClick = [this](ui::Control& s) { SpinECeDownClick(s); };
+    for (ui::SpinButton* spin : {&SpinECe, &SpinECeBis}) {
+        spin->OnUpClick = [this](ui::Control& s) { SpinECeUpClick(s); };
+        spin->OnDownClick = [this](ui::Control& s) { SpinECeDownClick(s); };
+    }
+    PageControlSalt.OnChange = [this](ui::Control&) {
+        if (PageControlSalt.ActivePage() != &TabSheetSaltResponse) return;
+        PageControlSaltResp.SetActivePage(&TabSheetSaltCC);
+        GroupBoxCCxSalt.Visible = false;
+    };
 }
 
 void TCropDisplayBase::SpinECeDownClick(ui::Control&) {
@@ -129,6 +147,8 @@ void TCropDisplayBase::DisplaySalinityPage() {
     const rep_Crop& c = Crop;
     Simulation.SalinityConsidered = SalinityStressConsideredFor(c.ECeLower, c.ECeUpper);
     PanelSalt.Visible = Simulation.SalinityConsidered;
+    // Without salinity stress the crop has no response to show.
+    TabSheetSaltResponse.TabVisible = Simulation.SalinityConsidered;
     if (!Simulation.SalinityConsidered) {
         LabelSaltOffOn.SetCaption(LangText("Not considered", "Pas considéré"));
         return;
@@ -166,9 +186,11 @@ void TCropDisplayBase::DisplaySalinityResponse(double ECe) {
     if (!Simulation.SalinityConsidered) return;
     const rep_Crop& c = Crop;
     LabelECe.SetCaption(rt::FormatReal(ECe, 6, 1));
+    LabelECeBis.SetCaption(LabelECe.Caption());
     const double Ks = SalinityStressCoefficient(true, c.ECeLower, c.ECeUpper, ECe, 0.0);
     const double S = (1 - Ks) * 100;
     GaugeSaltStress.SetProgress(RoundInt(S));
+    GaugeSaltStressBis.SetProgress(RoundInt(S));
     if (!saltFitted_) {
         Guarded([&] {
             MatchSalinityStressToBiomass(TrialCropOf(c, ReferenceCO2), c.SalinityCCDistortion, saltB0_,

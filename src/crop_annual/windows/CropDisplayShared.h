@@ -17,8 +17,6 @@ namespace crop_display_window {
 
 constexpr int FormWidth = 980;
 constexpr int FormHeight = 720;
-// Where the dates of yield formation stand on the calendar page.
-constexpr int YieldDateLeft = 790;
 // The room of a page inside a sheet of the display, across (its height is TCropDisplayBase::InnerHeight).
 constexpr int InnerWidth = FormWidth - 24;
 constexpr int ValueLeft = 330;

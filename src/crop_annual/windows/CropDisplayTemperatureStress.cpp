@@ -20,6 +20,9 @@ void TCropDisplayBase::LayoutTemperatureStress() {
     Say(CropTempTabSheet, " Crop development  ", " Développement de la couverture végétale ");
     Say(TranspTabSheet, " Crop transpiration  ", " Transpiration de la culture  ");
     Say(HITSTabSheet, " Pollination ", " Pollinisation ");
+    Say(TabSheetKsCurveTransp, " Ks curve  ", " Courbe de Ks  ");
+    Say(TabSheetColdStressTransp, " Cold stress affecting crop transpiration  ",
+        " Stress du froid affectant la transpiration  ");
     TSPageControl.SetBounds(8, 8, InnerWidth, InnerHeight());
     Row(CropTempTabSheet, 16, "Base temperature:", "Température de base:", LabelTbasebis, 300);
     Row(CropTempTabSheet, 40, "Upper temperature:", "Température supérieure:", LabelTxbis, 300);
@@ -46,10 +49,11 @@ void TCropDisplayBase::LayoutTemperatureStress() {
     source(PanelNoTempFile2, LabelNoTempFile2, {&TMinGSlabel2, &TmaxGSlabel2, nullptr}, PanelTempFile2,
            {&LabelTempFile2, &LabelFromTempFile2, &LabelToTempFile2}, 100);
     source(PanelNoTempFile3, LabelNoTempFile3, {&TMinGSlabel3, &TmaxGSlabel3, &GDDLabel3}, PanelTimeRange2,
-           {&LabelTempFile3, &LabelFromTempFile3, &LabelToTempFile3}, 384);
+           {&LabelTempFile3, &LabelFromTempFile3, &LabelToTempFile3}, 350);
     Row(TranspTabSheet, 16,
         "Cold stress on crop transpiration:", "Stress du froid sur la transpiration:", LabelGDlowOnOff, 330);
-    PanelKsBio.SetBounds(16, 44, 430, 330);
+    PageControlTempTranspiration.SetBounds(8, 40, InnerWidth - 24, InnerHeight() - 76);
+    PanelKsBio.SetBounds(16, 8, 430, 330);
     Title(PanelKsBio, 8, 8,
           "Growing degrees for full transpiration:", "Degrés pour une transpiration complète:");
     LabelGDbioLow.SetBounds(290, 8, 0, 0);
@@ -60,7 +64,7 @@ void TCropDisplayBase::LayoutTemperatureStress() {
     Mark(ShapeRed, ui::clRed);
     ShapeGDDup2.SetBounds(8, 314, 8, 10);
     Mark(ShapeGDDup2, ui::clRed, ui::stCircle);
-    PanelColdStressTr.SetBounds(460, 44, 460, 330);
+    PanelColdStressTr.SetBounds(16, 8, 460, 330);
     RadioRangeFile2.SetBounds(8, 8, 440, 20);
     RadioRangeCycle2.SetBounds(8, 30, 440, 20);
     ChartColdStress.SetBounds(8, 56, 444, 220);
@@ -90,7 +94,11 @@ void TCropDisplayBase::LayoutTemperatureStress() {
 }
 
 void TCropDisplayBase::WireTemperatureStress() {
-    TSPageControl.OnChange = [this](ui::Control&) { OkButton.SetFocus(); };
+    TSPageControl.OnChange = [this](ui::Control&) {
+        OkButton.SetFocus();
+        if (TSPageControl.ActivePage() == &TranspTabSheet)
+            PageControlTempTranspiration.SetActivePage(&TabSheetKsCurveTransp);
+    };
     OnClickDo(RadioRangeFile2, [this] { ShowTranspirationColdStressChart(); });
     OnClickDo(RadioRangeCycle2, [this] { ShowTranspirationColdStressChart(); });
 }

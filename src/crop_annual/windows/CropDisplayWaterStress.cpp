@@ -169,9 +169,11 @@ void TCropDisplayBase::LayoutWaterStress() {
     ChartFlowering.SetBounds(320, 356, 560, 20);
     ShapePotVeg.SetBounds(320, 352, 1, 8);
     Mark(ShapePotVeg, ui::clGreen);
-    Row(CombinedHITabSheet, 16, "Before flowering:", "Avant floraison:", LabelCB, 300);
-    Row(CombinedHITabSheet, 44,
-        "During flowering (pollination):", "Pendant floraison (pollinisation):", LabelCP, 300);
+    LabelCBTitle.SetBounds(16, 16, 0, 0);
+    LabelCB.SetBounds(300, 16, 0, 0);
+    LabelPol1.SetBounds(16, 44, 0, 0);
+    Say(LabelPol1, "During flowering (pollination):", "Pendant floraison (pollinisation):");
+    LabelCP.SetBounds(300, 44, 0, 0);
     Row(CombinedHITabSheet, 72,
         "Yield formation, leaf expansion:", "Formation, expansion foliaire:", LabelCAP, 300);
     LabelClassHIleaf.SetBounds(640, 72, 0, 0);
@@ -183,8 +185,17 @@ void TCropDisplayBase::LayoutWaterStress() {
     Title(CombinedHITabSheet, 16, 160, "by water stress before", "par stress hydrique avant");
     LabelHIincr2.SetBounds(300, 160, 0, 0);
     // The pictures of the effects, drawn once: each row shows one of its two.
-    for (auto [image, top] : {std::pair{&ImageAA1, 68}, {&ImageXA1, 68}, {&ImageAA2, 96}, {&ImageXA2, 96}})
+    for (auto [image, top] : {std::pair{&ImageAB, 12},
+                              {&ImageXB, 12},
+                              {&ImageAD, 40},
+                              {&ImageAA1, 68},
+                              {&ImageXA1, 68},
+                              {&ImageAA2, 96},
+                              {&ImageXA2, 96}})
         image->SetBounds(612, top, 20, 20);
+    crop_plots::DrawEffectArrow(ImageAB, true, ui::clGreen);
+    crop_plots::DrawEffectArrow(ImageAD, false, ui::clRed);
+    crop_plots::DrawNotConsideredCross(ImageXB);
     crop_plots::DrawEffectArrow(ImageAA1, true, ui::clGreen);
     crop_plots::DrawEffectArrow(ImageAA2, false, ui::clRed);
     crop_plots::DrawNotConsideredCross(ImageXA1);
@@ -273,6 +284,8 @@ void TCropDisplayBase::FillWaterStress() {
         LabelpPollination.SetCaption(R(c.PPollinationUpper, 6, 2));
         const int cls = classInto(LabelPollinationClass, StressCurve::Pollination, c.PPollinationUpper);
         if (cls >= 0) LabelCP.SetCaption(PollinationStrengthText(cls));
+        const bool flowers = c.CropKind == CropKindFruitGrain;
+        LabelPol1.Visible = LabelCP.Visible = ImageAD.Visible = flowers;
         FillHarvestIndexStress();
     }
 }
@@ -282,6 +295,8 @@ void TCropDisplayBase::FillHarvestIndexStress() {
     const int inc = c.HIIncreaseBeforeFlowering;
     LabelHIIncrease.SetCaption(HIIncreaseClass(inc));
     LabelCB.SetCaption(HIIncreaseFramed(inc));
+    ImageXB.Visible = inc <= 0;
+    ImageAB.Visible = !ImageXB.Visible;
     LabelHIadd.SetCaption(N(inc) + " %");
     HIadjLabel.SetCaption(rt::FormatReal(c.HIo * (1 + inc / 100.0), 3, 0) + " %");
     const double r = HIIncreaseRange(inc);

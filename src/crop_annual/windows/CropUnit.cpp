@@ -203,6 +203,10 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     }
     newShowing_ = false;
     gddVariationPlotted_ = false;
+    // Each crop's preview starts between its own thresholds, in the first soil horizon.
+    previewECe_ = -9.9;
+    ComboBoxLayer.SetItemIndex(0);
+    CloseSalinityPanels();
     SmaxPanel.Visible = SmaxPanelAdj.Visible = AgeingPanel.Visible = false;
     DisplayEffectsPanel.Visible = false;
     ShowAdjustedPatternText(false);
@@ -231,6 +235,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     FillControls();
     ShowParameterSet();
     CloseExplanations();
+    CloseProductionPanels();
     CropPages.SetActivePage(&SheetDescript);
     DevPageControl.SetActivePage(&TabSheetCCo);
     // A crop not written yet (only in memory) has no protection to honour.
@@ -852,7 +857,9 @@ void TCropNewMenu::StepStage(ui::Edit& edit, int delta) {
 void TCropNewMenu::CropPagesChange(ui::Control&) {
     CancelButton.SetFocus();
     if (CropPages.ActivePage() == &DevelopmentSheet) DevPageControl.SetActivePage(&TabSheetCCo);
+    if (CropPages.ActivePage() == &TabSheetSalinity) PageControlSalt.SetActivePage(&TabSheetKs);
     if (CropPages.ActivePage() == &ProductionSheet) {
+        PageControlProduction.SetActivePage(&CWPtabsheet);
         ShowProductionSummary();
         PanelDetails.Visible = false;
         GroupBoxProduction.Visible = true;

@@ -204,18 +204,55 @@ public:
     ui::CheckBox CheckBoxProcent{&GroupBoxShares, "CheckBoxProcent"}; // keep the top/bottom ratio
     ui::Label LabelEToMax{&GroupBoxShares, "LabelEToMax"};
     ui::TabSheet ProductionSheet{&CropPages, "ProductionSheet"};
-    ui::Image ChartWPCO2{&ProductionSheet, "ChartWPCO2"}; // WP against CO2 (300 to 550 ppm)
-    ui::Label LabelWPCO2{&ProductionSheet, "LabelWPCO2"};
+    // Its pages: water productivity, harvest index, water content of the fresh yield, and the yield the
+    // crop gives without water stress.
+    ui::PageControl PageControlProduction{&ProductionSheet, "PageControlProduction"};
+    ui::TabSheet CWPtabsheet{&PageControlProduction, "CWPtabsheet"};
+    ui::TabSheet HItabSheet{&PageControlProduction, "HItabSheet"};
+    ui::TabSheet TabSheetDryMatter{&PageControlProduction, "TabSheetDryMatter"};
+    ui::TabSheet TabSheetProductionSim{&PageControlProduction, "TabSheetProductionSim"};
+    // WP* in tonnes per hectare; in the limited set panels cover its field and spin (read-only there).
+    ui::Label LabelWPton{&CWPtabsheet, "LabelWPton"};
+    ui::Label LabelWPtonUnit{&CWPtabsheet, "LabelWPtonUnit"};
+    ui::Panel PanelShield1WP{&CWPtabsheet, "PanelShield1WP"};
+    ui::Panel PanelShield2WP{&CWPtabsheet, "PanelShield2WP"};
+    // What adjusts WP*: a lower WP in yield formation, and the crop's performance under elevated CO2,
+    // each in a box its button opens.
+    ui::Button ButtonWPy{&CWPtabsheet, "ButtonWPy"};
+    ui::Button AdaptedButton{&CWPtabsheet, "AdaptedButton"};
+    // The sink strength beside its button, joined to it and underlined.
+    ui::Shape ShapePerf1{&CWPtabsheet, "ShapePerf1"};
+    ui::Shape ShapePerf2{&CWPtabsheet, "ShapePerf2"};
+    ui::GroupBox GroupBoxWPy{&CWPtabsheet, "GroupBoxWPy"};
+    ui::Button CloseWPyButton{&GroupBoxWPy, "CloseWPyButton"};
+    ui::GroupBox AdaptedBox{&CWPtabsheet, "AdaptedBox"};
+    ui::Button CloseAdaptButton{&AdaptedBox, "CloseAdaptButton"};
+    ui::Panel PanelCO2{&CWPtabsheet, "PanelCO2"};  // WP* against CO2
+    ui::Image ChartWPCO2{&PanelCO2, "ChartWPCO2"}; // WP against CO2 (300 to 550 ppm)
+    ui::Label LabelWPCO2{&PanelCO2, "LabelWPCO2"};
     // The CO2 axis runs to 550 ppm or, with a warning, to 800 ppm; the mark stands at the reference.
-    ui::ComboBox ComboBoxCO2max{&ProductionSheet, "ComboBoxCO2max"};
-    ui::Label Labelppm1{&ProductionSheet, "Labelppm1"};
-    ui::Label Labelppm2{&ProductionSheet, "Labelppm2"};
-    ui::Label Labelppm3{&ProductionSheet, "Labelppm3"};
-    ui::Label Labelppm4{&ProductionSheet, "Labelppm4"};
-    ui::Shape ShapeRefCO2{&ProductionSheet, "ShapeRefCO2"};
-    ui::Panel PanelWarningCO2{&ProductionSheet, "PanelWarningCO2"};
+    ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
+    ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
+    ui::Label Labelppm2{&PanelCO2, "Labelppm2"};
+    ui::Label Labelppm3{&PanelCO2, "Labelppm3"};
+    ui::Label Labelppm4{&PanelCO2, "Labelppm4"};
+    ui::Shape ShapeRefCO2{&PanelCO2, "ShapeRefCO2"};
+    ui::Panel PanelWarningCO2{&PanelCO2, "PanelWarningCO2"};
     ui::Label LabelCO2warning{&PanelWarningCO2, "LabelCO2warning"};
-    ui::Gauge GaugeFYield{&ProductionSheet, "GaugeFYield"}; // dry matter of the fresh yield
+    // The dry matter of the fresh yield: specified or not, its composition, and what is usual per kind.
+    ui::GroupBox GroupBoxDryMatter{&TabSheetDryMatter, "GroupBoxDryMatter"};
+    ui::RadioButton RadioDMnot{&GroupBoxDryMatter, "RadioDMnot"};
+    ui::RadioButton RadioDMyes{&GroupBoxDryMatter, "RadioDMyes"};
+    ui::Shape ShapeDMC{&TabSheetDryMatter, "ShapeDMC"}; // joins "specified" to the composition
+    ui::GroupBox GroupBoxDCM{&TabSheetDryMatter, "GroupBoxDCM"};
+    ui::Gauge GaugeFYield{&GroupBoxDCM, "GaugeFYield"}; // dry matter of the fresh yield
+    ui::Label LabelGaugeDry{&GroupBoxDCM, "LabelGaugeDry"};
+    ui::Label LabelGaugeWater{&GroupBoxDCM, "LabelGaugeWater"};
+    ui::Button BitBtnFYield{&TabSheetDryMatter, "BitBtnFYield"};
+    ui::Panel PanelFYield{&TabSheetDryMatter, "PanelFYield"};
+    ui::Label LabelIndicative{&PanelFYield, "LabelIndicative"};
+    ui::Label LabelFYieldKinds{&PanelFYield, "LabelFYieldKinds"};
+    ui::Button BitBtnFYieldClose{&PanelFYield, "BitBtnFYieldClose"};
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
     // Around the Sum(ETo) of a dormant period (a field of the field table).
     ui::GroupBox GroupBoxRecovery{&TabSheetStress, "GroupBoxRecovery"};
@@ -241,19 +278,25 @@ public:
     ui::Label LabelStressPol{&TabSheetStress, "LabelStressPol"};
     ui::TabSheet TabSheetStressTemp{&CropPages, "TabSheetStressTemp"};
     ui::TabSheet TabSheetSalinity{&CropPages, "TabSheetSalinity"};
-    ui::Button HIadjustButton2{&ProductionSheet, "HIadjustButton2"};
-    ui::Label LabelHIadjust{&ProductionSheet, "LabelHIadjust"};
-    ui::Label LabelHIx{&ProductionSheet, "LabelHIx"};
-    ui::GroupBox GroupBoxProduction{&ProductionSheet, "GroupBoxProduction"}; // without water stress
+    ui::Button HIadjustButton2{&HItabSheet, "HIadjustButton2"};
+    ui::Label LabelHIadjust{&HItabSheet, "LabelHIadjust"};
+    ui::Label LabelHIx{&HItabSheet, "LabelHIx"};
+    // The crop's cycle (and its degree-days in degree-day mode) above what it produces.
+    ui::GroupBox GroupBoxCrop{&TabSheetProductionSim, "GroupBoxCrop"};
+    ui::Label LabelLengthGCycle{&GroupBoxCrop, "LabelLengthGCycle"};
+    ui::Panel PanelGDD{&GroupBoxCrop, "PanelGDD"};
+    ui::Label LabelGDDCycle{&PanelGDD, "LabelGDDCycle"};
+    ui::GroupBox GroupBoxProduction{&TabSheetProductionSim, "GroupBoxProduction"}; // without water stress
+    ui::GroupBox GroupBoxBbis{&GroupBoxProduction, "GroupBoxBbis"};
+    ui::GroupBox GroupBoxYbis{&GroupBoxProduction, "GroupBoxYbis"};
     ui::Label LabelWPadj{&GroupBoxProduction, "LabelWPadj"};
     ui::Label LabelSumTr{&GroupBoxProduction, "LabelSumTr"};
-    ui::Label LabelBpot{&GroupBoxProduction, "LabelBpot"};
+    ui::Label LabelBpot{&GroupBoxBbis, "LabelBpot"};
     ui::Label LabelHItris{&GroupBoxProduction, "LabelHItris"};
-    ui::Label LabelYdry{&GroupBoxProduction, "LabelYdry"};
-    ui::Label LabelYfresh{&GroupBoxProduction, "LabelYfresh"};
-    // Beside the production: the cycle, the drop of WP in yield formation and the cold stress on
-    // transpiration in the cycle.
-    ui::Label LabelLengthGCycle{&GroupBoxProduction, "LabelLengthGCycle"};
+    ui::Label LabelYdry{&GroupBoxYbis, "LabelYdry"};
+    ui::Label LabelYfresh{&GroupBoxYbis, "LabelYfresh"};
+    // Beside the production: the drop of WP in yield formation and the cold stress on transpiration in
+    // the cycle.
     ui::Label LabelWPdrop{&GroupBoxProduction, "LabelWPdrop"};
     ui::Label LabelColdCycle{&GroupBoxProduction, "LabelColdCycle"};
     ui::Image ImageColdCycle{&GroupBoxProduction, "ImageColdCycle"};
@@ -409,46 +452,90 @@ public:
     ui::Label LabelCV3{&GroupBoxCVgdd, "LabelCV3"};
     ui::Image ImageMonths{&GroupBoxCVgdd, "ImageMonths"}; // the months of the cycle in green
     ui::Label LabelCVNote{&GroupBoxCVgdd, "LabelCVNote"};
-    ui::GroupBox GroupBoxSaltPreview{&TabSheetSalinity, "GroupBoxSaltPreview"};
-    ui::Label LabelECe{&GroupBoxSaltPreview, "LabelECe"};
-    ui::Edit EditECe{&GroupBoxSaltPreview, "EditECe"}; // not stored: the soil salinity to preview
-    ui::SpinButton SpinECe{&GroupBoxSaltPreview, "SpinECe"};
-    ui::Label LabelECeUnit{&GroupBoxSaltPreview, "LabelECeUnit"};
-    ui::Label LabelSaltStress{&GroupBoxSaltPreview, "LabelSaltStress"};
-    ui::Gauge GaugeSaltStress{&GroupBoxSaltPreview, "GaugeSaltStress"};
-    ui::Label LabelCCxRed{&GroupBoxSaltPreview, "LabelCCxRed"};
-    ui::Label LabelSaltNote{&GroupBoxSaltPreview, "LabelSaltNote"};
-    ui::Label LabelSaltChart{&GroupBoxSaltPreview, "LabelSaltChart"};
-    ui::Image ImageSalt{&GroupBoxSaltPreview, "ImageSalt"}; // Ks against ECe
-    // The scale of ImageSalt at 10, 20, ... 50 dS/m (those beyond its top hidden).
-    ui::Shape ShapeEC10{&GroupBoxSaltPreview, "ShapeEC10"};
-    ui::Shape ShapeEC20{&GroupBoxSaltPreview, "ShapeEC20"};
-    ui::Shape ShapeEC30{&GroupBoxSaltPreview, "ShapeEC30"};
-    ui::Shape ShapeEC40{&GroupBoxSaltPreview, "ShapeEC40"};
-    ui::Shape ShapeEC50{&GroupBoxSaltPreview, "ShapeEC50"};
-    ui::Label LabelEC10{&GroupBoxSaltPreview, "LabelEC10"};
-    ui::Label LabelEC20{&GroupBoxSaltPreview, "LabelEC20"};
-    ui::Label LabelEC30{&GroupBoxSaltPreview, "LabelEC30"};
-    ui::Label LabelEC40{&GroupBoxSaltPreview, "LabelEC40"};
-    ui::Label LabelEC50{&GroupBoxSaltPreview, "LabelEC50"};
+    // Salinity: the switch, then two pages: the crop's tolerance, and its response at a soil salinity
+    // the user chooses (canopy cover, and stomata in the water of a soil horizon).
+    ui::RadioButton RadioSaltOff{&TabSheetSalinity, "RadioSaltOff"};
+    ui::RadioButton RadioSaltON{&TabSheetSalinity, "RadioSaltON"};
+    ui::Label LabelSaltNote{&TabSheetSalinity, "LabelSaltNote"};
+    ui::Panel PanelSalt{&TabSheetSalinity, "PanelSalt"};
+    ui::PageControl PageControlSalt{&PanelSalt, "PageControlSalt"};
+    ui::TabSheet TabSheetKs{&PageControlSalt, "TabSheetKs"};
+    ui::GroupBox GroupBoxSalt1{&TabSheetKs, "GroupBoxSalt1"};
+    ui::Label LabelSaltChart{&GroupBoxSalt1, "LabelSaltChart"};
+    ui::Image ImageSalt{&GroupBoxSalt1, "ImageSalt"}; // Ks against ECe
+    // The thresholds on the scale, named above their marks, and the range without stress under it.
+    ui::Label LabelECeLower{&GroupBoxSalt1, "LabelECeLower"};
+    ui::Label LabelECeUpper{&GroupBoxSalt1, "LabelECeUpper"};
+    ui::Shape ShapeECemin{&GroupBoxSalt1, "ShapeECemin"};
+    ui::Shape ShapeECemax{&GroupBoxSalt1, "ShapeECemax"};
+    ui::Shape ShapeSalt{&GroupBoxSalt1, "ShapeSalt"};
+    // The scale of ImageSalt at 10, 20, ... 50 dS/m (those beyond its top hidden) and its top.
+    ui::Shape ShapeEC10{&GroupBoxSalt1, "ShapeEC10"};
+    ui::Shape ShapeEC20{&GroupBoxSalt1, "ShapeEC20"};
+    ui::Shape ShapeEC30{&GroupBoxSalt1, "ShapeEC30"};
+    ui::Shape ShapeEC40{&GroupBoxSalt1, "ShapeEC40"};
+    ui::Shape ShapeEC50{&GroupBoxSalt1, "ShapeEC50"};
+    ui::Label LabelEC10{&GroupBoxSalt1, "LabelEC10"};
+    ui::Label LabelEC20{&GroupBoxSalt1, "LabelEC20"};
+    ui::Label LabelEC30{&GroupBoxSalt1, "LabelEC30"};
+    ui::Label LabelEC40{&GroupBoxSalt1, "LabelEC40"};
+    ui::Label LabelEC50{&GroupBoxSalt1, "LabelEC50"};
+    ui::Label LabelECetop2{&GroupBoxSalt1, "LabelECetop2"};
+    ui::TabSheet TabSheetSaltResponse{&PageControlSalt, "TabSheetSaltResponse"};
+    ui::PageControl PageControlSaltResp{&TabSheetSaltResponse, "PageControlSaltResp"};
+    ui::TabSheet TabSheetSaltCC{&PageControlSaltResp, "TabSheetSaltCC"};
+    ui::Panel PanelSalt1{&TabSheetSaltCC, "PanelSalt1"};
+    ui::Label LabelECe{&TabSheetSaltCC, "LabelECe"};
+    ui::Edit EditECe{&TabSheetSaltCC, "EditECe"}; // not stored: the soil salinity to preview
+    ui::SpinButton SpinECe{&TabSheetSaltCC, "SpinECe"};
+    ui::Label LabelECeUnit{&TabSheetSaltCC, "LabelECeUnit"};
+    ui::Label LabelSaltStress{&TabSheetSaltCC, "LabelSaltStress"};
+    ui::Gauge GaugeSaltStress{&TabSheetSaltCC, "GaugeSaltStress"};
+    ui::Label LabelCCxRed{&TabSheetSaltCC, "LabelCCxRed"};
+    ui::Label LabelCCSSChart{&TabSheetSaltCC, "LabelCCSSChart"};
+    ui::Image ChartCCSS{&TabSheetSaltCC, "ChartCCSS"};
+    ui::Image ChartGSSS{&TabSheetSaltCC, "ChartGSSS"};
+    // How the canopy distortion is calibrated, with the CCx reduction the trial seasons give.
+    ui::Button BitBtnCalibCCsalt{&TabSheetSaltCC, "BitBtnCalibCCsalt"};
+    ui::Panel PanelCCdistortion{&TabSheetSaltCC, "PanelCCdistortion"};
+    ui::Label LabelCalibCCsalt{&PanelCCdistortion, "LabelCalibCCsalt"};
+    ui::Button CCxSaltButton{&PanelCCdistortion, "CCxSaltButton"};
+    ui::Button BitBtnCloseSaltCalib{&PanelCCdistortion, "BitBtnCloseSaltCalib"};
+    ui::GroupBox GroupBoxCCxSalt{&TabSheetSaltCC, "GroupBoxCCxSalt"};
+    ui::Label LabelCCxSaltChart{&GroupBoxCCxSalt, "LabelCCxSaltChart"};
+    ui::Image ImageCCxSalt{&GroupBoxCCxSalt, "ImageCCxSalt"}; // CCx reduction against the stress
+    ui::Shape ShapeECe{&GroupBoxCCxSalt, "ShapeECe"};         // the chosen soil salinity on the curve
     // The coefficients of the CCx reduction fitted to the stress.
-    ui::Label LabelSaltb0{&GroupBoxSaltPreview, "LabelSaltb0"};
-    ui::Label LabelSaltb1{&GroupBoxSaltPreview, "LabelSaltb1"};
-    ui::Label LabelSaltb2{&GroupBoxSaltPreview, "LabelSaltb2"};
-    ui::Label LabelCCxSaltChart{&GroupBoxSaltPreview, "LabelCCxSaltChart"};
-    ui::Image ImageCCxSalt{&GroupBoxSaltPreview, "ImageCCxSalt"}; // CCx reduction against the stress
-    ui::Label LabelKsStoChart{&GroupBoxSaltPreview, "LabelKsStoChart"};
-    ui::Image ImageKsSto{&GroupBoxSaltPreview, "ImageKsSto"}; // stomata against the depletion
+    ui::Panel Panel60{&GroupBoxCCxSalt, "Panel60"};
+    ui::Label LabelSaltb0{&Panel60, "LabelSaltb0"};
+    ui::Label LabelSaltb1{&Panel60, "LabelSaltb1"};
+    ui::Label LabelSaltb2{&Panel60, "LabelSaltb2"};
+    ui::Button CloseCCxButton{&GroupBoxCCxSalt, "CloseCCxButton"};
+    ui::TabSheet TabSheetSaltSto{&PageControlSaltResp, "TabSheetSaltSto"};
+    ui::Panel PanelSalt3{&TabSheetSaltSto, "PanelSalt3"};
+    // The same soil salinity as on the canopy page: both edits and both spins act on one value.
+    ui::Label LabelECeBis{&TabSheetSaltSto, "LabelECeBis"};
+    ui::Edit EditECeBis{&TabSheetSaltSto, "EditECeBis"};
+    ui::SpinButton SpinECeBis{&TabSheetSaltSto, "SpinECeBis"};
+    ui::Label LabelECeUnitBis{&TabSheetSaltSto, "LabelECeUnitBis"};
+    ui::Label LabelSaltStressBis{&TabSheetSaltSto, "LabelSaltStressBis"};
+    ui::Gauge GaugeSaltStressBis{&TabSheetSaltSto, "GaugeSaltStressBis"};
+    ui::Label LabelKsStoChart{&TabSheetSaltSto, "LabelKsStoChart"};
+    ui::Image ImageKsSto{&TabSheetSaltSto, "ImageKsSto"}; // stomata against the depletion
     // The stomatal stress of the chosen soil salinity on ImageKsSto.
-    ui::Shape LineKsStobis{&GroupBoxSaltPreview, "LineKsStobis"};
+    ui::Shape LineKsStobis{&TabSheetSaltSto, "LineKsStobis"};
     // Under ImageKsSto: the depletion up to which the canopy still expands at the chosen soil salinity.
-    ui::Shape ShapeWelWat{&GroupBoxSaltPreview, "ShapeWelWat"};
-    ui::Label LabelCCSSChart{&GroupBoxSaltPreview, "LabelCCSSChart"};
-    ui::Image ChartCCSS{&GroupBoxSaltPreview, "ChartCCSS"};
-    ui::Image ChartGSSS{&GroupBoxSaltPreview, "ChartGSSS"};
-    ui::Label LabelLayer{&GroupBoxSaltPreview, "LabelLayer"};
-    ui::ComboBox ComboBoxLayer{&GroupBoxSaltPreview, "ComboBoxLayer"};
-    ui::Label LabelSoilWater{&GroupBoxSaltPreview, "LabelSoilWater"};
+    ui::Shape ShapeWelWat{&TabSheetSaltSto, "ShapeWelWat"};
+    ui::Button BitBtnCalibECswResp{&TabSheetSaltSto, "BitBtnCalibECswResp"};
+    ui::Panel PanelECswResp{&TabSheetSaltSto, "PanelECswResp"}; // how the stomatal response is calibrated
+    ui::Label LabelCalibECsw{&PanelECswResp, "LabelCalibECsw"};
+    ui::Button BitBtnCloseECswResp{&PanelECswResp, "BitBtnCloseECswResp"};
+    ui::Button BitBtnSoil{&TabSheetSaltSto, "BitBtnSoil"};
+    ui::GroupBox GroupBoxSoil{&TabSheetSaltSto, "GroupBoxSoil"};
+    ui::Label LabelLayer{&GroupBoxSoil, "LabelLayer"};
+    ui::ComboBox ComboBoxLayer{&GroupBoxSoil, "ComboBoxLayer"};
+    ui::Label LabelSoilWater{&GroupBoxSoil, "LabelSoilWater"};
+    ui::Button BitBtnSoilClose{&GroupBoxSoil, "BitBtnSoilClose"};
     ui::GroupBox GroupBoxSF{&SheetBiomassAffected, "GroupBoxSF"};
     ui::ComboBox ComboBoxSoilFertility{&GroupBoxSF, "ComboBoxSoilFertility"};
     ui::Label LabelPercStress{&GroupBoxSF, "LabelPercStress"};
@@ -483,26 +570,23 @@ public:
     ui::Label LabelHIreached{&TabSheetFlower, "LabelHIreached"};
     ui::Label LabelHIharvest{&TabSheetFlower, "LabelHIharvest"}; // the days the harvest index builds up in
     // WP over the cycle (transpiration against biomass) or WP against CO2, in the same place.
-    ui::RadioButton RadioTrB{&ProductionSheet, "RadioTrB"};
-    ui::RadioButton RadioWPCO2{&ProductionSheet, "RadioWPCO2"};
-    ui::Image ChartWP{&ProductionSheet, "ChartWP"};
-    ui::Label LabelWPy{&ProductionSheet, "LabelWPy"};       // WP in yield formation, g/m2
-    ui::Label LabelProd12{&ProductionSheet, "LabelProd12"}; // the sink strength
+    ui::RadioButton RadioTrB{&CWPtabsheet, "RadioTrB"};
+    ui::RadioButton RadioWPCO2{&CWPtabsheet, "RadioWPCO2"};
+    ui::Image ChartWP{&CWPtabsheet, "ChartWP"};
+    ui::Label LabelWPy{&GroupBoxWPy, "LabelWPy"};       // WP in yield formation, g/m2
+    ui::Label LabelProd12{&CWPtabsheet, "LabelProd12"}; // the sink strength
     ui::Label LabelFileCli{&GroupBoxProduction, "LabelFileCli"};
     ui::Label LabelWPref{&GroupBoxProduction, "LabelWPref"};
     // The production without water stress as a flowchart: Sum(Tr/ETo) x WP = biomass, x HI = dry yield,
     // / dry matter = fresh yield. The frames are drawn over the values they hold.
     ui::Shape ShapeFlowTr{&GroupBoxProduction, "ShapeFlowTr"};
     ui::Shape ShapeFlowWP{&GroupBoxProduction, "ShapeFlowWP"};
-    ui::Shape ShapeFlowB{&GroupBoxProduction, "ShapeFlowB"};
     ui::Shape ShapeFlowHI{&GroupBoxProduction, "ShapeFlowHI"};
-    ui::Shape ShapeFlowY{&GroupBoxProduction, "ShapeFlowY"};
-    ui::Shape ShapeFlowYfresh{&GroupBoxProduction, "ShapeFlowYfresh"};
     ui::Label LabelFlowTimes1{&GroupBoxProduction, "LabelFlowTimes1"};
     ui::Label LabelFlowGives1{&GroupBoxProduction, "LabelFlowGives1"};
     ui::Label LabelFlowTimes2{&GroupBoxProduction, "LabelFlowTimes2"};
     ui::Label LabelFlowGives2{&GroupBoxProduction, "LabelFlowGives2"};
-    ui::Label LabelFlowDivide{&GroupBoxProduction, "LabelFlowDivide"};
+    ui::Label LabelFlowDivide{&GroupBoxYbis, "LabelFlowDivide"};
     ui::Label LabelCopyCC{&GroupBoxProduction, "LabelCopyCC"};
     ui::Image ImageCopyCC{&GroupBoxProduction, "ImageCopyCC"}; // the canopy chart of the canopy sheet
     // Straight-line or shaped stress curves of canopy expansion, stomatal closure and senescence.
@@ -565,6 +649,11 @@ public:
     void RadioSFOnOffClick(bool on);
     void ShowLeafyHIBuildUp();
     void BuildProductionFlowchart();
+    void BuildProductionPages(int hiTop);
+    void CloseProductionPanels();
+    void SetProductionCaptions();
+    void RadioDMClick(bool specified);
+    void ShowProductionValues();
     void ShowDeterminancy();
     // ---- end of the harvest index, water productivity, stress and fertility block ----
 
@@ -738,7 +827,7 @@ public:
     void ShowFloweringExtras();
     void ShowHIReachedText(int reached);
     // ---- end of the flowering sheet block ----
-    ui::Label SSLabel{&GroupBoxSaltPreview, "SSLabel"}; // the days to maturity, salinity sheet's axis
+    ui::Label SSLabel{&TabSheetSaltCC, "SSLabel"}; // the days to maturity, salinity sheet's axis
     ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
     ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};
     ui::Label CClabelCopy{&TabSheetCCo, "CClabelCopy"};
@@ -830,7 +919,7 @@ public:
     // The steps of the production summary in detail, over the summary.
     ui::Button BitBtnDetails{&GroupBoxProduction, "BitBtnDetails"};
     ui::Shape ShapeWPdrop{&GroupBoxProduction, "ShapeWPdrop"}; // yield formation on the canopy copy
-    ui::Panel PanelDetails{&ProductionSheet, "PanelDetails"};
+    ui::Panel PanelDetails{&TabSheetProductionSim, "PanelDetails"};
     ui::GroupBox GroupBoxClim{&PanelDetails, "GroupBoxClim"};
     ui::Label LabelDetClim{&GroupBoxClim, "LabelDetClim"};
     ui::GroupBox GroupBoxCC{&PanelDetails, "GroupBoxCC"};
@@ -843,9 +932,9 @@ public:
     ui::Label LabelDetY{&GroupBoxY, "LabelDetY"};
     ui::Button BitBtnDetailsClose{&PanelDetails, "BitBtnDetailsClose"};
     // What the lines of ChartWP stand for.
-    ui::Button BitBtnOpenLegend{&ProductionSheet, "BitBtnOpenLegend"};
+    ui::Button BitBtnOpenLegend{&CWPtabsheet, "BitBtnOpenLegend"};
     // A group box lets what lies under it show through: the panel holds the pop-ups opaque.
-    ui::Panel PanelLegend{&ProductionSheet, "PanelLegend"};
+    ui::Panel PanelLegend{&CWPtabsheet, "PanelLegend"};
     ui::GroupBox GroupBoxLegend{&PanelLegend, "GroupBoxLegend"};
     ui::Shape ShapeLegendCrop{&GroupBoxLegend, "ShapeLegendCrop"};
     ui::Label LabelLegendCrop{&GroupBoxLegend, "LabelLegendCrop"};
@@ -855,8 +944,8 @@ public:
     ui::Label LabelLegendC3{&GroupBoxLegend, "LabelLegendC3"};
     ui::Button BitBtnCloseLegend{&GroupBoxLegend, "BitBtnCloseLegend"};
     // What an excess of potential fruits does.
-    ui::Button FruitButton{&ProductionSheet, "FruitButton"};
-    ui::Panel PanelExcess{&ProductionSheet, "PanelExcess"};
+    ui::Button FruitButton{&HItabSheet, "FruitButton"};
+    ui::Panel PanelExcess{&HItabSheet, "PanelExcess"};
     ui::GroupBox GroupBoxExcess{&PanelExcess, "GroupBoxExcess"};
     ui::Label LabelExcessInfo{&GroupBoxExcess, "LabelExcessInfo"};
     ui::Button ClosePotFruit{&GroupBoxExcess, "ClosePotFruit"};
@@ -995,7 +1084,12 @@ public:
     void ShowGDDVariationYears();
     void ShowSalinityPreview(double ECe);
     void StepECe(int direction);
-    void EditECeExit(ui::Control& sender);
+    void EditECeExit(ui::Edit& edit);
+    void RadioSaltClick(bool on);
+    void ShowSalinitySwitch();
+    void BuildSalinitySheet();
+    void SetSalinityCaptions();
+    void CloseSalinityPanels();
     void ShowFertilityEffects();
     void ShowSalinityScale(int top);
     void ShowFertilityAdjusted(const rep_Crop& c, const rep_EffectStress& E);

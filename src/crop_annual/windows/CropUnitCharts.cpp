@@ -70,8 +70,6 @@ void TCropNewMenu::ShowRootExtractionShares() {
 
 namespace {
 
-constexpr int ProductionChartLeft = 650, ProductionChartWidth = 330;
-
 int Rounded(double v) {
     return static_cast<int>(rt::Round(v));
 }
@@ -107,26 +105,6 @@ const char* PollinationClassText(double p, bool french) {
 } // namespace
 
 void TCropNewMenu::BuildHarvestIndexSheet() {
-    // Production: WP over the cycle or against CO2 in the top right corner.
-    RadioTrB.SetBounds(ProductionChartLeft, 8, 176, 20);
-    RadioWPCO2.SetBounds(ProductionChartLeft + 180, 8, 150, 20);
-    RadioTrB.SetChecked(true);
-    for (ui::RadioButton* r : {&RadioTrB, &RadioWPCO2})
-        r->OnClick = [this](ui::Control&) { ShowWaterProductivity(); };
-    // Room under it for the button of its legend.
-    ChartWP.SetBounds(ProductionChartLeft, 34, ProductionChartWidth, 80);
-    LabelWPCO2.SetBounds(ProductionChartLeft, 36, 0, 0);
-    ComboBoxCO2max.SetBounds(ProductionChartLeft + 230, 32, 100, 22);
-    ChartWPCO2.SetBounds(ProductionChartLeft, 58, ProductionChartWidth, 48);
-    ShapeRefCO2.SetBounds(ProductionChartLeft, 58, 2, 48);
-    for (ui::Label* l : {&Labelppm1, &Labelppm2, &Labelppm3, &Labelppm4})
-        l->SetBounds(ProductionChartLeft, 106, 0, 0);
-    PanelWarningCO2.SetBounds(ProductionChartLeft, 120, ProductionChartWidth, 22);
-    LabelCO2warning.SetBounds(6, 3, 0, 0);
-    if (FieldRow* r = Row("EditWPyPr")) LabelWPy.SetBounds(r->Unit->Left + 20, r->Edit->Top + 3, 0, 0);
-    if (FieldRow* r = Row("EditWPadapted")) LabelProd12.SetBounds(r->Unit->Left + 20, r->Edit->Top + 3, 0, 0);
-    LabelProd12.Font.Color = ui::clNavy;
-
     // Straight-line or shaped stress curves, beside their shape factors.
     const std::tuple<ui::Panel*, ui::RadioButton*, ui::RadioButton*, const char*> shapes[] = {
         {&PanelShapeLeaf, &RadioLinLeaf, &RadioShapeLeaf, "EditShapeLeaf"},
@@ -241,8 +219,10 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
                  "the root zone (0 to 1); the red line: HIo",
                  "IR à la fin de la formation du rendement après un stress hydrique, selon l'épuisement "
                  "de la zone racinaire (0 à 1); la ligne rouge : IRo");
-    RadioTrB.SetCaption(LangText("Transpiration - Biomass", "Transpiration - Biomasse"));
-    RadioWPCO2.SetCaption(LangText("WP and CO2", "WP et CO2"));
+    RadioTrB.SetCaption(
+        LangText("Relationship Transpiration - Biomass", "Relation Transpiration - Biomasse"));
+    RadioWPCO2.SetCaption(LangText("Relationship WP* - Atmospheric CO2 concentration",
+                                   "Relation WP * - Concentration de CO2 atmosphérique"));
     for (ui::RadioButton* r : {&RadioLinLeaf, &RadioLinStom, &RadioLinSen})
         r->SetCaption(LangText("straight line", "ligne droite"));
     for (ui::RadioButton* r : {&RadioShapeLeaf, &RadioShapeStom, &RadioShapeSen})
@@ -327,6 +307,8 @@ void TCropNewMenu::ShowWaterProductivity() {
     LabelWPy.SetCaption(Trimmed(c.WPYieldFormation / 100.0 * c.WPStar, 6, 1) + " g/m2");
     LabelWPy.Visible = c.WPYieldFormation < 100;
     const bool adapted = c.WPStar < 40 - 1e-9;
+    AdaptedButton.Visible = ShapePerf1.Visible = ShapePerf2.Visible = adapted;
+    if (!adapted) AdaptedBox.Visible = false;
     LabelProd12.SetCaption("- " + rt::Trim(rt::FormatInt(c.CO2SinkStrength, 6)) +
                            LangText(" % sink strength", " % force de puits"));
     LabelProd12.Visible = adapted;
@@ -335,10 +317,7 @@ void TCropNewMenu::ShowWaterProductivity() {
             if (k) k->Visible = adapted;
     const bool overCycle = RadioTrB.Checked();
     ChartWP.Visible = overCycle;
-    for (ui::Control* k :
-         std::initializer_list<ui::Control*>{&LabelWPCO2, &ComboBoxCO2max, &ChartWPCO2, &ShapeRefCO2,
-                                             &Labelppm1, &Labelppm2, &Labelppm3, &Labelppm4})
-        k->Visible = !overCycle;
+    PanelCO2.Visible = !overCycle;
     ShowCO2Axis();
     if (overCycle) PanelWarningCO2.Visible = false;
     PlotWaterProductivity(ChartWP, CanopyCycleOf(c),
@@ -608,15 +587,13 @@ void TCropNewMenu::ShowLeafyHIBuildUp() {
 
 void TCropNewMenu::BuildProductionFlowchart() {
     LabelFileCli.SetBounds(12, 22, 0, 0);
-    LabelLengthGCycle.SetBounds(280, 22, 0, 0);
-    LabelWPref.SetBounds(640, 22, 0, 0);
-    // The boxes of one line, each with its value, and the operation between two boxes.
+    LabelWPref.SetBounds(520, 22, 0, 0);
+    // The boxes of one line, each with its value, and the operation between two boxes; biomass and
+    // yield are named by their frames.
     const int top = 46, height = 64;
     const std::tuple<ui::Shape*, ui::Label*, int, int> boxes[] = {{&ShapeFlowTr, &LabelSumTr, 12, 150},
                                                                   {&ShapeFlowWP, &LabelWPadj, 184, 214},
-                                                                  {&ShapeFlowB, &LabelBpot, 420, 136},
-                                                                  {&ShapeFlowHI, &LabelHItris, 578, 140},
-                                                                  {&ShapeFlowY, &LabelYdry, 742, 150}};
+                                                                  {&ShapeFlowHI, &LabelHItris, 602, 144}};
     for (auto [box, value, left, width] : boxes) {
         box->SetBounds(left, top, width, height);
         box->Brush.Style = ui::bsClear;
@@ -625,30 +602,34 @@ void TCropNewMenu::BuildProductionFlowchart() {
         value->WordWrap = true;
         value->SetBounds(left + 6, top + 4, width - 12, height - 8);
     }
+    GroupBoxBbis.SetBounds(420, top - 8, 160, height + 12);
+    GroupBoxYbis.SetBounds(772, top - 8, 164, 196);
+    for (ui::Label* value : {&LabelBpot, &LabelYdry}) {
+        value->AutoSize = false;
+        value->WordWrap = true;
+        value->SetBounds(8, 20, value == &LabelBpot ? 144 : 148, 52);
+    }
+    LabelFlowDivide.Font.Style = ui::fsBold;
+    LabelFlowDivide.SetBounds(76, 76, 0, 0);
+    LabelFlowDivide.SetCaption("/");
+    LabelYfresh.AutoSize = false;
+    LabelYfresh.WordWrap = true;
+    LabelYfresh.SetBounds(8, 100, 148, 88);
     const std::tuple<ui::Label*, const char*, int> operations[] = {{&LabelFlowTimes1, "x", 168},
                                                                    {&LabelFlowGives1, "=", 402},
-                                                                   {&LabelFlowTimes2, "x", 562},
-                                                                   {&LabelFlowGives2, "=", 724}};
+                                                                   {&LabelFlowTimes2, "x", 584},
+                                                                   {&LabelFlowGives2, "=", 754}};
     for (auto [label, text, left] : operations) {
         label->Font.Style = ui::fsBold;
         label->SetBounds(left + 2, top + height / 2 - 8, 0, 0);
         label->SetCaption(text);
     }
-    ShapeFlowYfresh.SetBounds(742, top + height + 22, 150, 74);
-    ShapeFlowYfresh.Brush.Style = ui::bsClear;
-    ShapeFlowYfresh.Pen.Color = ui::clNavy;
-    LabelYfresh.AutoSize = false;
-    LabelYfresh.WordWrap = true;
-    LabelYfresh.SetBounds(748, top + height + 26, 138, 66);
-    LabelFlowDivide.Font.Style = ui::fsBold;
-    LabelFlowDivide.SetBounds(814, top + height + 3, 0, 0);
-    LabelFlowDivide.SetCaption("/");
     // Below the line: the drop of WP in yield formation and the cold stress on transpiration.
     LabelWPdrop.SetBounds(12, top + height + 10, 0, 0);
     LabelColdCycle.SetBounds(12, top + height + 30, 0, 0);
     ImageColdCycle.SetBounds(12, top + height + 52, 350, GroupBoxProduction.Height - top - height - 62);
     LabelCopyCC.SetBounds(380, top + height + 30, 0, 0);
-    ImageCopyCC.SetBounds(380, top + height + 52, 340, GroupBoxProduction.Height - top - height - 62);
+    ImageCopyCC.SetBounds(380, top + height + 52, 376, GroupBoxProduction.Height - top - height - 62);
 }
 
 void TCropNewMenu::ShowDeterminancy() {

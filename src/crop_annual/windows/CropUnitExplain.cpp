@@ -77,11 +77,10 @@ void TCropNewMenu::BuildExplanations() {
         PanelExcess.Visible = false;
         ShowExplanationButtons();
     };
-    // Pop-ups cannot lie over the field rows, made after them: the legend and the fruits open in the free
-    // room on the right under the rows with classes.
-    const FieldRow* excessRow = Row("EditExcess");
-    const int popupTop = excessRow ? excessRow->Edit->Top + 28 : 236;
-    PanelLegend.SetBounds(620, popupTop, 364, 80);
+    // Pop-ups cannot lie over the field rows, made after them: the legend opens beside its chart, the
+    // fruits under the harvest index's rows.
+    const int popupLeft = 620;
+    PanelLegend.SetBounds(ChartWP.Left + ChartWP.Width + 16, ChartWP.Top, 330, 80);
     GroupBoxLegend.SetBounds(0, 0, PanelLegend.Width, PanelLegend.Height);
     PanelLegend.Visible = false;
     const std::tuple<ui::Shape*, ui::Label*, ui::TColor> entries[] = {
@@ -105,7 +104,7 @@ void TCropNewMenu::BuildExplanations() {
         r->Class->Width = 200;
         FruitButton.SetBounds(r->Class->Left + 206, r->Edit->Top - 1, 130, 24);
     }
-    PanelExcess.SetBounds(620, popupTop, 364, 118);
+    PanelExcess.SetBounds(popupLeft, HIadjustButton2.Top + HIadjustButton2.Height + 12, 364, 118);
     if (FieldRow* r = Row("EditTheat")) FruitButtonBis.SetBounds(530, r->Edit->Top - 1, 128, 24);
     PanelExcessBis.SetBounds(500, 384, 364, 118); // in the free space under the charts
     FruitButtonBis.OnClick = [this](ui::Control&) { FruitButton.OnClick(FruitButton); };

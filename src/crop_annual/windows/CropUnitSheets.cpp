@@ -44,8 +44,8 @@ TCropNewMenu::FieldRow* TCropNewMenu::Row(const std::string& editName) {
 }
 
 void TCropNewMenu::BuildSheetFields() {
-    auto sheetOf = [this](CropSheet s) -> ui::TabSheet& {
-        switch (s) {
+    auto sheetOf = [this](const CropFieldSpec& f) -> ui::Control& {
+        switch (f.Sheet) {
         case CropSheet::Flowering:
             return TabSheetFlower;
         case CropSheet::Roots:
@@ -56,21 +56,40 @@ void TCropNewMenu::BuildSheetFields() {
             return TabSheetStress;
         case CropSheet::Temperature:
             return TabSheetStressTemp;
-        case CropSheet::Salinity:
-            return TabSheetSalinity;
-        case CropSheet::Production:
-            return ProductionSheet;
+        case CropSheet::Salinity: {
+            // The tolerance on its page; each calibrated response above the chart it shapes.
+            const std::string n = f.Name;
+            if (n == "EditDistortion") return TabSheetSaltCC;
+            if (n == "EditResponseECsw") return TabSheetSaltSto;
+            return TabSheetKs;
+        }
+        case CropSheet::Production: {
+            // Each on the page of what it is about; the adjustments of WP* and the composition of the
+            // fresh yield in the boxes that hold them.
+            const std::string n = f.Name;
+            if (n == "EditWPgram") return CWPtabsheet;
+            if (n == "EditWPyPr") return GroupBoxWPy;
+            if (n == "EditWPadapted") return AdaptedBox;
+            if (n == "EditDryMatter" || n == "EditWater") return GroupBoxDCM;
+            return HItabSheet;
+        }
         case CropSheet::Fertility:
             break;
         }
         return SheetBiomassAffected;
     };
-    std::map<const ui::TabSheet*, int> next;
+    std::map<const ui::Control*, int> next;
     rows_.reserve(CropFields().size());
     for (const CropFieldSpec& f : CropFields()) {
-        ui::TabSheet& sheet = sheetOf(f.Sheet);
-        // The fertility fields stand under the switch of the crop's response.
-        int& top = next.try_emplace(&sheet, &sheet == &SheetBiomassAffected ? 76 : 16).first->second;
+        ui::Control& sheet = sheetOf(f);
+        // The fertility fields stand under the switch of the crop's response, the salinity responses
+        // under their page's title.
+        const bool box = &sheet == &GroupBoxWPy || &sheet == &AdaptedBox || &sheet == &GroupBoxDCM;
+        const int first = &sheet == &SheetBiomassAffected                           ? 76
+                          : &sheet == &TabSheetSaltCC || &sheet == &TabSheetSaltSto ? 36
+                          : box                                                     ? 22
+                                                                                    : 16;
+        int& top = next.try_emplace(&sheet, first).first->second;
         // A leafy crop's build-up stands where that of a crop with fruits would: one of them applies.
         if (std::string_view(f.Name) == "EditDaysToHIo") top -= 32;
         FieldRow r;
@@ -98,7 +117,9 @@ void TCropNewMenu::BuildSheetFields() {
             owned_.emplace_back(c);
             return c;
         };
-        if (f.OnValue != 0) {
+        // Salinity is switched on and off for both thresholds at once, above its pages, and the dry
+        // matter of the fresh yield by its own pair of choices.
+        if (f.OnValue != 0 && f.Sheet != CropSheet::Salinity && n != "EditDryMatter") {
             r.On = own(new ui::CheckBox(holder, "On" + n.substr(4)));
             r.On->SetBounds(LabelLeft + dx, top + 1 + dy, LabelWidth, 20);
         } else {
@@ -125,7 +146,14 @@ void TCropNewMenu::BuildSheetFields() {
             r.Class->Style = ui::csDropDownList;
             r.Class->Items.assign(f.ClassValue.size(), "");
         }
-        top += 32;
+        if (box) {
+            // A box is narrower than a page: the row closes up.
+            r.Label->SetBounds(12, top + 3, 290, 16);
+            r.Edit->Left = 306;
+            if (r.Spin) r.Spin->Left = 380;
+            r.Unit->Left = 402;
+        }
+        top += box ? 30 : 32;
         rows_.push_back(r);
     }
     // Handlers after the rows stand: the rows do not move any more.
@@ -195,36 +223,12 @@ void TCropNewMenu::BuildSheetFields() {
         note->Visible = false;
     }
     BuildRootExtractionShares(etTop + 20);
-    // The class boxes of the production fields below take the right-hand column from the fifth row on.
-    LabelWPCO2.SetBounds(ClassLeft, 16, 0, 0);
-    ComboBoxCO2max.SetBounds(ClassLeft + 210, 12, 100, 22);
-    ComboBoxCO2max.Style = ui::csDropDownList;
-    ComboBoxCO2max.Items = {"  550 ppm", "  800 ppm"};
-    ComboBoxCO2max.SetItemIndex(0);
-    ComboBoxCO2max.OnChange = [this](ui::Control&) { ShowCO2Axis(); };
-    ChartWPCO2.SetBounds(ClassLeft, 40, 330, 56);
-    ShapeRefCO2.SetBounds(ClassLeft, 40, 2, 56);
-    ShapeRefCO2.Brush.Color = ui::clRed;
-    ShapeRefCO2.Pen.Color = ui::clRed;
-    for (ui::Label* l : {&Labelppm1, &Labelppm2, &Labelppm3, &Labelppm4})
-        l->SetBounds(ClassLeft, 98, 0, 0);
-    PanelWarningCO2.SetBounds(ClassLeft, 116, 330, 24);
-    PanelWarningCO2.Visible = false;
-    LabelCO2warning.SetBounds(6, 4, 0, 0);
-    LabelCO2warning.Font.Color = ui::clRed;
-    const int productionTop = next[&ProductionSheet];
-    GaugeFYield.SetBounds(ClassLeft, Row("EditDryMatter")->Edit->Top, 330, 22);
-    GaugeFYield.ForeColor = ui::clOlive;
-    LabelHIx.SetBounds(LabelLeft, productionTop + 4, 0, 0);
-    HIadjustButton2.SetBounds(LabelLeft + 300, productionTop - 2, 300, 28);
-    LabelHIadjust.SetBounds(LabelLeft + 616, productionTop + 4, 0, 0);
     CalibrationSFButton.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 8, 380, 28);
     CalibrationSFButton.OnClick = [this](ui::Control& s) { CalibrationSFButtonClick(s); };
     LabelRelation.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 48, 0, 0);
     ImageRelationship.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 72, 300, 180);
     LabelRelationNote.SetBounds(LabelLeft + 316, next[&SheetBiomassAffected] + 72, 0, 0);
-    GroupBoxProduction.SetBounds(LabelLeft, productionTop + 34, 904, 216);
-    BuildProductionFlowchart();
+    BuildProductionPages(next[&HItabSheet]);
     SettingsButton.SetBounds(422, 8, 170, 32);
 
     BuildCalendarSheet();
@@ -268,8 +272,6 @@ void TCropNewMenu::SetSheetCaptions() {
         l->Hint = LangText("The threshold moves with the evaporative demand (ETo) of the day",
                            "Le seuil varie selon la demande évaporative (ETo) du jour");
     }
-    HIadjustButton2.SetCaption(
-        LangText("Adjustment of HI to water stress", "Ajustement de l'IR au stress hydrique"));
     SettingsButton.SetCaption(LangText("Program settings", "Paramètres du programme"));
     LabelKcChart.SetCaption(
         LangText("Crop transpiration (green) and soil evaporation (blue) coefficients over the cycle",
@@ -287,6 +289,7 @@ void TCropNewMenu::SetSheetCaptions() {
     LabelRelation.SetCaption(
         LangText("Soil fertility stress (vertical, %) and relative biomass (horizontal, %)",
                  "Stress de fertilité (vertical, %) et biomasse relative (horizontal, %)"));
+    SetProductionCaptions();
     GroupBoxProduction.SetCaption(
         LangText(" Production without water stress ", " Production sans stress hydrique "));
     GroupBoxRecovery.SetCaption(LangText(" Dormant period ", " Période de dormance "));
@@ -323,8 +326,7 @@ void TCropNewMenu::ShowSheetFields() {
     ShowFloweringExtras();
     ShowDeterminancy();
     ShowLeafyHIBuildUp();
-    GaugeFYield.Visible = Work.c.FreshYieldDryMatter > 0;
-    if (GaugeFYield.Visible) GaugeFYield.SetProgress(Work.c.FreshYieldDryMatter);
+    ShowProductionValues();
     const rep_Crop& c = Work.c;
     LabelBUpHIday.SetCaption(
         c.HIBuildUpDays > 0
@@ -361,6 +363,7 @@ void TCropNewMenu::ShowSheetFields() {
     HISheet.TabVisible = HIadjustButton2.Visible && !limited;
     ShowShapeChoices();
     ShowFertilitySwitch();
+    ShowSalinitySwitch();
     ShowStageDates();
     PlotSheets();
     ShowRootZoneDeepening();
@@ -456,7 +459,10 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
         UpdateCropDevelopment(false, true);
     if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
     // What a field of WP is about is shown beside it: WP over the cycle, or WP against CO2.
-    if (name == "EditWPyPr") RadioTrB.SetChecked(true);
+    if (name == "EditWPyPr") {
+        RadioTrB.SetChecked(true);
+        PanelLegend.Visible = false;
+    }
     if (name == "EditWPadapted") RadioWPCO2.SetChecked(true);
     ShowSheetFields();
     // What the sheet in front derives from the whole crop is drawn again at once.
@@ -514,17 +520,7 @@ void TCropNewMenu::FieldOnClick(FieldRow& row) {
     const bool on = row.On->Checked();
     if (on == CropFieldConsidered(f, Work)) return;
     const std::string name = f.Name;
-    if (name == "EditECemin" || name == "EditECemax") {
-        // Salinity is considered with both thresholds or with none.
-        Work.c.ECeLower = on ? 2 : -9;
-        Work.c.ECeUpper = on ? 12 : -9;
-        Simulation.SalinityConsidered = on;
-    } else if (name == "EditDryMatter" && on) {
-        static const int byKind[4] = {10, 85, 25, 15}; // the usual dry matter of each kind of crop
-        f.Set(Work, byKind[std::clamp(Work.c.CropKind, 0, 3)]);
-    } else {
-        f.Set(Work, on ? f.OnValue : -9);
-    }
+    f.Set(Work, on ? f.OnValue : -9);
     AfterFieldChange(f);
 }
 

@@ -20,6 +20,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
 
 TCropPlusMenu* CropPlusMenu = nullptr;
 
@@ -160,26 +164,60 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     BuildHarvestIndexSheet();
     BuildPerennialNotes();
 
-    UpdateButtonGP.SetBounds(16, LabelStageDates.Top + LabelStageDates.Height + 16, 130, 28);
+    GroupBoxGPCalendar.SetBounds(12, LabelStageDates.Top + LabelStageDates.Height + 4, 440, 116);
+    UpdateButtonGP.SetBounds(10, 40, 130, 28);
     UpdateButtonGP.OnClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
-    DisplayButtonGP.SetBounds(16, UpdateButtonGP.Top + 36, 130, 28);
+    DisplayButtonGP.SetBounds(10, 76, 130, 28);
     DisplayButtonGP.OnClick = [](ui::Control&) {
         CreateCalendarForms();
         DisplayGPform->ShowModal();
     };
     BuildDateSpins();
     BuildYearBar();
-    LabelRestartEnd.SetBounds(160, UpdateButtonGP.Top - 15, 0, 0);
+    LabelRestartEnd.SetBounds(156, 22, 0, 0);
     LabelRestartEnd.Font.Style = ui::fsBold;
     LabelRestartEnd.Font.Color = ui::clNavy;
-    LabelOnsetRule.SetBounds(160, UpdateButtonGP.Top + 4, 0, 0);
-    LabeEndRule.SetBounds(160, UpdateButtonGP.Top + 40, 0, 0);
-    // In the year of sowing the calendar file's onset stands where later years tell their restart.
-    PanelCalendarFile.SetBounds(156, UpdateButtonGP.Top - 3, 430, 34);
+    LabelOnsetRule.SetBounds(156, UpdateButtonGP.Top + 6, 0, 0);
+    LabeEndRule.SetBounds(156, DisplayButtonGP.Top + 6, 0, 0);
+    // In the year of sowing the calendar file's onset stands beside the restart of later years.
+    PanelCalendarFile.SetBounds(GroupBoxGPCalendar.Left + GroupBoxGPCalendar.Width + 12,
+                                GroupBoxGPCalendar.Top + UpdateButtonGP.Top - 3, 430, 34);
     // The length of the cycle is set by the internal calendar: the maturity spin opens its editor.
     ShowDerived(EditL1234, true);
     SpinButtonL1234.OnUpClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
     SpinButtonL1234.OnDownClick = [this](ui::Control& s) { UpdateButtonGPClick(s); };
+    NameOwnControls();
+}
+
+namespace {
+
+void CollectControls(ui::Control& c, std::vector<ui::Control*>& all) {
+    all.push_back(&c);
+    for (ui::Control* child : c.Controls())
+        CollectControls(*child, all);
+}
+
+} // namespace
+
+// A name finds one control. Where this window has a control of its own under a name the annual editor
+// also gives one of its controls, the inherited control, which a forage crop does not show there, takes
+// another name. The annual onset panel tells the calendar file's rule here, hence its label's name.
+void TCropPlusMenu::NameOwnControls() {
+    TCropNewMenu::LabelOnsetRule.Name = "LabelCalendarRule";
+    std::vector<ui::Control*> all;
+    CollectControls(*this, all);
+    // This window's own members lie after those of the annual editor, from the first one declared on.
+    const auto first = reinterpret_cast<std::uintptr_t>(&PanelYear);
+    const auto end = reinterpret_cast<std::uintptr_t>(this) + sizeof(TCropPlusMenu);
+    auto own = [&](const ui::Control* c) {
+        const auto a = reinterpret_cast<std::uintptr_t>(c);
+        return a >= first && a < end;
+    };
+    std::set<std::string> ownNames;
+    for (const ui::Control* c : all)
+        if (own(c)) ownNames.insert(c->Name);
+    for (ui::Control* c : all)
+        if (!own(c) && ownNames.count(c->Name)) c->Name += "Annual";
 }
 
 void TCropPlusMenu::SetCropFormLanguage() {
@@ -188,6 +226,7 @@ void TCropPlusMenu::SetCropFormLanguage() {
     LabelCropKind.SetCaption(
         LangText("Type of crop: herbaceous forage crop", "Type de culture : culture fourragère herbacée"));
     LabelYear.SetCaption(LangText("Year of cultivation", "Année de culture"));
+    GroupBoxGPCalendar.SetCaption(LangText(" Internal calendar ", " Calendrier interne "));
     ComboBoxYear.Items[0] = LangText("   1st", "   1ère");
     ComboBoxYear.Items[1] = LangText(" not 1st", "pas la 1ère");
     const ui::Control& before = EditYear.Visible ? static_cast<ui::Control&>(EditYear) : ComboMonth;
@@ -257,8 +296,6 @@ void TCropPlusMenu::ShowCalendarRules() {
         PanelCalendarFile.Visible = false;
     LabelOnsetRule.Visible = yearShown_ > 1;
     LabelRestartEnd.SetCaption(LangText("Restart and End ", "Redémarrage et fin "));
-    // The year of sowing with a calendar file tells its onset in the heading's place.
-    LabelRestartEnd.Visible = !PanelCalendarFile.Visible;
     LabelOnsetRule.SetCaption(std::string(p.GenerateRestart
                                               ? LangText("Generated restart: ", "Redémarrage généré: ")
                                               : LangText("Specified restart: ", "Redémarrage spécifié: ")) +

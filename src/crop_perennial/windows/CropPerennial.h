@@ -34,6 +34,7 @@ public:
 
     ui::TabSheet TabSelfThinning{&DevPageControl, "TabSelfThinning"};
     ui::GroupBox GroupBoxSelfThinning{&TabSelfThinning, "GroupBoxSelfThinning"};
+    ui::Label LabelSelfThinningCause{&GroupBoxSelfThinning, "LabelSelfThinningCause"};
     ui::Panel PanelDecline{&GroupBoxSelfThinning, "PanelDecline"};
     ui::RadioButton RadioNoCCdecline{&PanelDecline, "RadioNoCCdecline"};
     ui::RadioButton RadioCCDecline{&PanelDecline, "RadioCCDecline"};
@@ -49,6 +50,9 @@ public:
     ui::Label LabelSTh2{&PanelDeclinePresent, "LabelSTh2"};
     ui::Edit EditCCxRoot{&PanelDeclinePresent, "EditCCxRoot"};
     ui::SpinButton SpinCCxRoot{&PanelDeclinePresent, "SpinCCxRoot"};
+    // Beside the two halves of each shape spin: what each does to the speed of the decline.
+    ui::Label LabelSpeedIncrease{&PanelDeclinePresent, "LabelSpeedIncrease"};
+    ui::Label LabelSpeedDecrease{&PanelDeclinePresent, "LabelSpeedDecrease"};
     ui::ComboBox ComboSpeedCC{&PanelDeclinePresent, "ComboSpeedCC"};
     ui::Button BitBtnSwitch1{&PanelDeclinePresent, "BitBtnSwitch1"};
     // The decline set through the year in which the relative biomass has fallen to a percentage.
@@ -62,6 +66,8 @@ public:
     ui::Label LabelSTh13{&PanelDeclinePresentBrel, "LabelSTh13"};
     ui::ComboBox ComboSpeedBrel{&PanelDeclinePresentBrel, "ComboSpeedBrel"};
     ui::SpinButton SpinCCxRootBis{&PanelDeclinePresentBrel, "SpinCCxRootBis"};
+    ui::Label LabelSpeedIncreaseBis{&PanelDeclinePresentBrel, "LabelSpeedIncreaseBis"};
+    ui::Label LabelSpeedDecreaseBis{&PanelDeclinePresentBrel, "LabelSpeedDecreaseBis"};
     ui::Button BitBtnSwitch2{&PanelDeclinePresentBrel, "BitBtnSwitch2"};
     ui::Label LabelNy{&GroupBoxSelfThinning, "LabelNy"};
     ui::ComboBox ComboBoxny{&GroupBoxSelfThinning, "ComboBoxny"};
@@ -83,9 +89,18 @@ public:
     ui::Label LabelEdit3{&TabSheetEditFields, "LabelEdit3"}; // which sheets hold which parameters
     ui::Label LabelSpecificParam{&GroupBoxParamSet, "LabelSpecificParam"};
     ui::Label LabelAllParam{&GroupBoxParamSet, "LabelAllParam"};
-    ui::Label LabelWPC3{&ProductionSheet, "LabelWPC3"};
-    ui::Label LabelWPC4{&ProductionSheet, "LabelWPC4"};
+    ui::Label LabelWPC3{&CWPtabsheet, "LabelWPC3"};
+    ui::Label LabelWPC4{&CWPtabsheet, "LabelWPC4"};
     ui::Label LabelSaltCaution{&TabSheetSalinity, "LabelSaltCaution"};
+    // The quarter of the root zone each share of the extraction stands for, top down.
+    ui::Label LabelQuarter1{&GroupBoxShares, "LabelQuarter1"};
+    ui::Label LabelQuarter2{&GroupBoxShares, "LabelQuarter2"};
+    ui::Label LabelQuarter3{&GroupBoxShares, "LabelQuarter3"};
+    ui::Label LabelQuarter4{&GroupBoxShares, "LabelQuarter4"};
+    // What WP* is normalised for, over its field; the CO2 concentration the red mark of the WP*-CO2
+    // chart stands at.
+    ui::Label LabelProd2{&CWPtabsheet, "LabelProd2"};
+    ui::Label LabelProd13{&PanelCO2, "LabelProd13"};
 
     ui::TabSheet TabSheetTransfer{&CropPages, "TabSheetTransfer"};
     ui::GroupBox GroupBoxTransfer{&TabSheetTransfer, "GroupBoxTransfer"};
@@ -131,21 +146,26 @@ public:
     ui::Label LabelCCout{&TransferPanel, "LabelCCout"};
     // The amounts of a season without stress (ton/ha) and the shares of the storage period (%).
     ui::GroupBox PanelAssimilatesConsidered{&TransferPanel, "PanelAssimilatesConsidered"};
-    ui::Label LabelAss6{&PanelAssimilatesConsidered, "LabelAss6"};
-    ui::Edit EditAssimTot{&PanelAssimilatesConsidered, "EditAssimTot"};
-    ui::Label LabelAss7{&PanelAssimilatesConsidered, "LabelAss7"};
-    ui::Edit EditAssimStored{&PanelAssimilatesConsidered, "EditAssimStored"};
-    ui::Edit EditAssimRoot{&PanelAssimilatesConsidered, "EditAssimRoot"};
-    ui::Label LabelAss8{&PanelAssimilatesConsidered, "LabelAss8"};
-    ui::Edit EditAssimCC{&PanelAssimilatesConsidered, "EditAssimCC"};
+    // What the storage period produces and where it goes: stored in the roots or left in the canopy.
+    ui::GroupBox GroupBoxTotAss{&PanelAssimilatesConsidered, "GroupBoxTotAss"};
+    ui::Label LabelAss6{&GroupBoxTotAss, "LabelAss6"};
+    ui::Edit EditAssimTot{&GroupBoxTotAss, "EditAssimTot"};
+    ui::Label LabelAss7{&GroupBoxTotAss, "LabelAss7"};
+    ui::Edit EditAssimStored{&GroupBoxTotAss, "EditAssimStored"};
+    ui::Edit EditAssimRoot{&GroupBoxTotAss, "EditAssimRoot"};
+    ui::Label LabelAss8{&GroupBoxTotAss, "LabelAss8"};
+    ui::Edit EditAssimCC{&GroupBoxTotAss, "EditAssimCC"};
     ui::Label LabelAss9{&PanelAssimilatesConsidered, "LabelAss9"};
     ui::Edit EditAssimNextSeason{&PanelAssimilatesConsidered, "EditAssimNextSeason"};
 
-    ui::Button UpdateButtonGP{&TabGrowingPeriod, "UpdateButtonGP"};
-    ui::Button DisplayButtonGP{&TabGrowingPeriod, "DisplayButtonGP"};
-    ui::Label LabelRestartEnd{&TabGrowingPeriod, "LabelRestartEnd"}; // over the two rules below
-    ui::Label LabelOnsetRule{&TabGrowingPeriod, "LabelOnsetRule"};
-    ui::Label LabeEndRule{&TabGrowingPeriod, "LabeEndRule"};
+    // The crop's own calendar of restart and end: its editor, its display and its rules. The calendar
+    // file that starts the year of sowing stands beside it (PanelCalendarFile).
+    ui::GroupBox GroupBoxGPCalendar{&TabGrowingPeriod, "GroupBoxGPCalendar"};
+    ui::Button UpdateButtonGP{&GroupBoxGPCalendar, "UpdateButtonGP"};
+    ui::Button DisplayButtonGP{&GroupBoxGPCalendar, "DisplayButtonGP"};
+    ui::Label LabelRestartEnd{&GroupBoxGPCalendar, "LabelRestartEnd"}; // over the two rules below
+    ui::Label LabelOnsetRule{&GroupBoxGPCalendar, "LabelOnsetRule"};
+    ui::Label LabeEndRule{&GroupBoxGPCalendar, "LabeEndRule"};
     ui::Label LabelTypeSeason{&TabGrowingPeriod, "LabelTypeSeason"}; // how the season starts
 
     // The texts that follow the planting method (CropPerennialYearBar.cpp).
@@ -159,24 +179,23 @@ public:
     void SetYearBarCaptions();
     // The harvest-index sheet of the development pages, where the annual editor has its yield formation
     // (CropPerennialHarvestIndex.cpp): the build-up of the harvest index to HIo, the share of the cycle it
-    // takes and when HIo is reached. The chart, its line of the highest HI, the
-    // shortfall text and the degree-day edit end in "Plus": the annual editor's controls of those names
-    // stay on its yield formation sheet, which a forage crop does not show.
+    // takes and when HIo is reached. Its controls hide the annual editor's of the same names, which stay
+    // on the yield formation sheet a forage crop does not show (NameOwnControls).
     ui::TabSheet HItabSheet{&DevPageControl, "HItabSheet"};
     ui::Label LabelDaysToHIo{&HItabSheet, "LabelDaysToHIo"};
     ui::Edit EditDaysToHIo{&HItabSheet, "EditDaysToHIo"};
     ui::Label LabelDaysToHIoUnit{&HItabSheet, "LabelDaysToHIoUnit"};
     ui::Label LabelPercCycle{&HItabSheet, "LabelPercCycle"};
     ui::Label LabelGDDaysToHIo{&HItabSheet, "LabelGDDaysToHIo"};
-    ui::Edit EditGDDaysToHIoPlus{&HItabSheet, "EditGDDaysToHIoPlus"};
+    ui::Edit EditGDDaysToHIo{&HItabSheet, "EditGDDaysToHIo"};
     ui::Label LabelGDDaysToHIoUnit{&HItabSheet, "LabelGDDaysToHIoUnit"};
     ui::Label LabelHIo7{&HItabSheet, "LabelHIo7"}; // the chart's title with HIo
     ui::Label LabelHI4{&HItabSheet, "LabelHI4"};   // the HI axis, top down
     ui::Label LabelHI3{&HItabSheet, "LabelHI3"};
     ui::Label LabelHI2{&HItabSheet, "LabelHI2"};
     ui::Label LabelHI1{&HItabSheet, "LabelHI1"};
-    ui::Image ChartHIPlus{&HItabSheet, "ChartHIPlus"};
-    ui::Shape ShapeHIPlus{&HItabSheet, "ShapeHIPlus"};
+    ui::Image ChartHI{&HItabSheet, "ChartHI"};
+    ui::Shape ShapeHI{&HItabSheet, "ShapeHI"};
     ui::Button ButtonReached{&HItabSheet, "ButtonReached"};
     // Under the chart, on its scale: the build-up (its frame stays for a stand that has HIo at once), the
     // days at HIo after it and the line where it ends.
@@ -189,7 +208,7 @@ public:
     ui::Label LabelMH1{&HItabSheet, "LabelMH1"};
     ui::Label LabelHIo6{&HItabSheet, "LabelHIo6"};
     ui::Label LabelHIWarning{&HItabSheet, "LabelHIWarning"};
-    ui::Label LabelHIfinalPlus{&HItabSheet, "LabelHIfinalPlus"};
+    ui::Label LabelHIfinal{&HItabSheet, "LabelHIfinal"};
     ui::Panel PanelHIreached{&HItabSheet, "PanelHIreached"}; // when HIo is reached
     ui::Label LabelReached{&PanelHIreached, "LabelReached"};
     ui::Button CloseReachedButton{&PanelHIreached, "CloseReachedButton"};
@@ -207,6 +226,9 @@ public:
     int YearShown() const { return yearShown_; }
     int BiomassDeclineYear() const { return biomassYear_; }
 
+    // The buttons that close a panel or an explanation, by name: some come with the annual editor's sheets.
+    static const char* const CloseButtonNames[16];
+
     void FormActivate(ui::Control& sender) override;
     void SaveButtonClick(ui::Control& sender) override;
     void SaveAsButtonClick(ui::Control& sender) override;
@@ -220,11 +242,11 @@ protected:
     void StoreAndWrite(const std::string& fileName) override;
     void AfterFieldChange(const CropFieldSpec& f) override;
     bool SeedlingCoverShown(bool limited) const override;
-    bool SmaxShowsAdjusted() const override { return false; }
     void HIBuildUpReached(int reached) override;
     void ShowSheetFields() override;
 
 private:
+    void NameOwnControls();
     int yearShown_ = 1;
     int laterYear_ = 2;
     bool UpdatePerennialCalendar(int Day);
@@ -238,6 +260,7 @@ private:
     void SetPerennialHints();
     void BuildPerennialNotes();
     void PlaceWPRanges();
+    void PlaceProductionNotes();
     // Zmin read-only for a root zone that does not deepen, and the ranges of WP* placed.
     void ShowPerennialFieldStates();
     // Maturity is the end of the growing period the calendar gives: senescence cannot pass it.

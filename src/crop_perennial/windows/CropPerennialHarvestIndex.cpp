@@ -47,37 +47,37 @@ void TCropPlusMenu::BuildHarvestIndexSheet() {
     };
     row(LabelDaysToHIo, EditDaysToHIo, LabelDaysToHIoUnit, 16);
     LabelPercCycle.SetBounds(580, 19, 0, 0);
-    row(LabelGDDaysToHIo, EditGDDaysToHIoPlus, LabelGDDaysToHIoUnit, 48);
+    row(LabelGDDaysToHIo, EditGDDaysToHIo, LabelGDDaysToHIoUnit, 48);
     LabelHIo7.SetBounds(16, 86, 0, 0);
-    ChartHIPlus.SetBounds(72, 108, 540, 220);
-    const int H = ChartHIPlus.Height;
+    ChartHI.SetBounds(72, 108, 540, 220);
+    const int H = ChartHI.Height;
     ui::Label* axis[] = {&LabelHI1, &LabelHI2, &LabelHI3, &LabelHI4};
     for (int i = 0; i < 4; ++i) {
         ui::Label& l = *axis[i];
         l.AutoSize = false;
         l.Alignment = ui::taRightJustify;
-        l.SetBounds(8, ChartHIPlus.Top + RoundInt((1 - (i + 1) / 4.0) * H) - 8, 58, 16);
+        l.SetBounds(8, ChartHI.Top + RoundInt((1 - (i + 1) / 4.0) * H) - 8, 58, 16);
     }
-    ShapeHIPlus.Visible = false;
-    ButtonReached.SetBounds(ChartHIPlus.Left + ChartHIPlus.Width + 8, ChartHIPlus.Top, 90, 24);
-    const int barTop = ChartHIPlus.Top + H + 8;
+    ShapeHI.Visible = false;
+    ButtonReached.SetBounds(ChartHI.Left + ChartHI.Width + 8, ChartHI.Top, 90, 24);
+    const int barTop = ChartHI.Top + H + 8;
     Bar(Shape2NrDaysHI, ui::clWhite);
     Bar(ShapeNrDaysHI, ui::clNavy);
     Bar(ShapeRip, ui::clSilver);
     for (ui::Shape* s : {&Shape2NrDaysHI, &ShapeNrDaysHI, &ShapeRip})
-        s->SetBounds(ChartHIPlus.Left, barTop, 1, 12);
+        s->SetBounds(ChartHI.Left, barTop, 1, 12);
     ShapeNrDaysHILine.Pen.Color = ShapeNrDaysHILine.Brush.Color = ui::clNavy;
-    ShapeNrDaysHILine.SetBounds(ChartHIPlus.Left, ChartHIPlus.Top, 2, barTop + 12 - ChartHIPlus.Top);
-    LabelHIini.SetBounds(ChartHIPlus.Left, barTop + 18, 0, 0);
-    LabelHIharvest.SetBounds(ChartHIPlus.Left, barTop + 18, 0, 0);
-    LabelMH1.SetBounds(ChartHIPlus.Left, barTop + 18, 0, 0);
-    LabelHIo6.SetBounds(ChartHIPlus.Left, barTop + 38, 0, 0);
-    LabelHIWarning.SetBounds(ChartHIPlus.Left, barTop + 64, 0, 0);
+    ShapeNrDaysHILine.SetBounds(ChartHI.Left, ChartHI.Top, 2, barTop + 12 - ChartHI.Top);
+    LabelHIini.SetBounds(ChartHI.Left, barTop + 18, 0, 0);
+    LabelHIharvest.SetBounds(ChartHI.Left, barTop + 18, 0, 0);
+    LabelMH1.SetBounds(ChartHI.Left, barTop + 18, 0, 0);
+    LabelHIo6.SetBounds(ChartHI.Left, barTop + 38, 0, 0);
+    LabelHIWarning.SetBounds(ChartHI.Left, barTop + 64, 0, 0);
     LabelHIWarning.Font.Color = ui::clRed;
     LabelHIWarning.Font.Style = ui::fsBold;
-    LabelHIfinalPlus.SetBounds(ChartHIPlus.Left, barTop + 84, 0, 0);
-    LabelHIfinalPlus.Font.Color = ui::clRed;
-    PanelHIreached.SetBounds(ButtonReached.Left + ButtonReached.Width + 14, ChartHIPlus.Top, 240, 170);
+    LabelHIfinal.SetBounds(ChartHI.Left, barTop + 84, 0, 0);
+    LabelHIfinal.Font.Color = ui::clRed;
+    PanelHIreached.SetBounds(ButtonReached.Left + ButtonReached.Width + 14, ChartHI.Top, 240, 170);
     PanelHIreached.Visible = false;
     LabelReached.AutoSize = false;
     LabelReached.WordWrap = true;
@@ -85,8 +85,8 @@ void TCropPlusMenu::BuildHarvestIndexSheet() {
     CloseReachedButton.SetBounds(8, 136, 100, 26);
 
     EditDaysToHIo.OnExit = [this](ui::Control& s) { EditDaysToHIoExit(s); };
-    EditGDDaysToHIoPlus.OnExit = [this](ui::Control& s) { EditGDDaysToHIoExit(s); };
-    for (ui::Edit* e : {&EditDaysToHIo, &EditGDDaysToHIoPlus}) {
+    EditGDDaysToHIo.OnExit = [this](ui::Control& s) { EditGDDaysToHIoExit(s); };
+    for (ui::Edit* e : {&EditDaysToHIo, &EditGDDaysToHIo}) {
         e->OnClick = [e](ui::Control&) { e->SelectAll(); };
         e->OnKeyDown = [e](ui::Control& s, int& key) {
             if (key == ui::VK_RETURN && e->OnExit) e->OnExit(s);
@@ -121,7 +121,7 @@ void TCropPlusMenu::ShowPerennialLabels() {
     LabelMH1.SetCaption(LangText("end season ", "fin de saison "));
     HItabSheet.TabVisible = true;
     const bool reachedShown = RadioAllParam.Checked() && YearShown() == 1;
-    ButtonReached.Visible = ShapeHIPlus.Visible = reachedShown;
+    ButtonReached.Visible = ShapeHI.Visible = reachedShown;
     if (!reachedShown) PanelHIreached.Visible = false;
 }
 
@@ -138,19 +138,19 @@ void TCropPlusMenu::DisplayHIBuildUpChart() {
     EditDaysToHIo.SetText(rt::FormatInt(B, 6));
     const bool gdd = !w.CalendarDaysMode;
     for (ui::Control* k :
-         std::initializer_list<ui::Control*>{&LabelGDDaysToHIo, &EditGDDaysToHIoPlus, &LabelGDDaysToHIoUnit})
+         std::initializer_list<ui::Control*>{&LabelGDDaysToHIo, &EditGDDaysToHIo, &LabelGDDaysToHIoUnit})
         k->Visible = gdd;
-    if (gdd) EditGDDaysToHIoPlus.SetText(rt::FormatInt(w.GDDHIBuildUp, 6));
+    if (gdd) EditGDDaysToHIo.SetText(rt::FormatInt(w.GDDHIBuildUp, 6));
     DisplayHIPercentOfCycle(B, M);
 
     // The share of the cycle the build-up takes; all of it when it does not end before maturity.
     const double f = M < 1 || M + 1 < B ? 1.0 : static_cast<double>(std::max(B, 0)) / M;
-    const int W = ChartHIPlus.Width;
+    const int W = ChartHI.Width;
     const int buildUp = std::min(RoundInt(W * f) + 1, W);
     for (ui::Shape* s : {&ShapeNrDaysHI, &Shape2NrDaysHI})
         s->Width = buildUp;
-    ShapeNrDaysHILine.Left = ChartHIPlus.Left + buildUp - 1;
-    ShapeRip.Left = ChartHIPlus.Left + buildUp - 1;
+    ShapeNrDaysHILine.Left = ChartHI.Left + buildUp - 1;
+    ShapeRip.Left = ChartHI.Left + buildUp - 1;
     ShapeRip.Width = std::max(W - buildUp + 1, 1);
 
     const int k = crop_display::HarvestIndexAxisSteps(w.HIo);
@@ -167,15 +167,15 @@ void TCropPlusMenu::DisplayHIBuildUpChart() {
     if (M >= 1) c.HIBuildUpDays = std::min(c.HIBuildUpDays, M);
     Simulation.ReachableHI = c.HIo;
     int endPixel = 0, reached = c.HIo;
-    const bool drawn = PlotHIBuildUpOn(ChartHIPlus, ShapeHIPlus, c, endPixel, reached);
+    const bool drawn = PlotHIBuildUpOn(ChartHI, ShapeHI, c, endPixel, reached);
     HIBuildUpReached(reached);
     ShowHIReached(drawn ? reached : c.HIo);
     if (!drawn) {
-        ShapeHIPlus.Visible = false;
-        LabelHIfinalPlus.Visible = M >= 1;
+        ShapeHI.Visible = false;
+        LabelHIfinal.Visible = M >= 1;
         if (M >= 1)
-            LabelHIfinalPlus.SetCaption(LangText("The temperatures of the cycle are not available.",
-                                                 "Les températures du cycle ne sont pas disponibles."));
+            LabelHIfinal.SetCaption(LangText("The temperatures of the cycle are not available.",
+                                             "Les températures du cycle ne sont pas disponibles."));
     }
 
     const bool regrowth = w.PlantingMethod == PlantingRegrowth;
@@ -190,30 +190,30 @@ void TCropPlusMenu::DisplayHIBuildUpChart() {
     LabelHIo6.Enabled = !regrowth;
     Shape2NrDaysHI.Visible = ShapeRip.Visible = true;
     // The texts under the bars: the start on the left, the end on the right, the days between them.
-    LabelMH1.Left = ChartHIPlus.Left + W - LabelMH1.Width;
-    LabelHIharvest.Left = ChartHIPlus.Left + (W - LabelHIharvest.Width) / 2;
-    LabelHIo6.Left = std::clamp(ShapeNrDaysHILine.Left - LabelHIo6.Width / 2, ChartHIPlus.Left,
-                                ChartHIPlus.Left + W - LabelHIo6.Width);
+    LabelMH1.Left = ChartHI.Left + W - LabelMH1.Width;
+    LabelHIharvest.Left = ChartHI.Left + (W - LabelHIharvest.Width) / 2;
+    LabelHIo6.Left = std::clamp(ShapeNrDaysHILine.Left - LabelHIo6.Width / 2, ChartHI.Left,
+                                ChartHI.Left + W - LabelHIo6.Width);
 }
 
 void TCropPlusMenu::ShowHIReached(int Reached) {
     const rep_Crop& w = Work.c;
     const bool reachedShown = RadioAllParam.Checked() && YearShown() == 1;
     const bool shortfall = Reached < w.HIo;
-    LabelHIWarning.Visible = LabelHIfinalPlus.Visible = shortfall;
+    LabelHIWarning.Visible = LabelHIfinal.Visible = shortfall;
     if (shortfall) {
         // The system's own text keeps its spelling; its French is the one the crop display shows.
-        LabelHIfinalPlus.SetCaption(
+        LabelHIfinal.SetCaption(
             LangText("maxium HI that can be reached =", "maximum HI pouvant être atteint =") +
             rt::FormatInt(Reached, 3) + " %");
-        ShapeHIPlus.Visible = true;
+        ShapeHI.Visible = true;
     } else {
-        ShapeHIPlus.Visible = reachedShown;
+        ShapeHI.Visible = reachedShown;
     }
     ButtonReached.Visible = reachedShown;
     if (!reachedShown) PanelHIreached.Visible = false;
-    ButtonReached.Top = std::clamp(ShapeHIPlus.Top - ButtonReached.Height / 2, ChartHIPlus.Top,
-                                   ChartHIPlus.Top + ChartHIPlus.Height - ButtonReached.Height);
+    ButtonReached.Top = std::clamp(ShapeHI.Top - ButtonReached.Height / 2, ChartHI.Top,
+                                   ChartHI.Top + ChartHI.Height - ButtonReached.Height);
     // When HIo is reached: the end of the build-up counted from the first day, within the cycle.
     const int M = w.DaysToMaturity;
     const int B = std::clamp(w.HIBuildUpDays, 0, std::max(M, 0));
@@ -253,8 +253,8 @@ void TCropPlusMenu::EditDaysToHIoExit(ui::Control&) {
 void TCropPlusMenu::EditGDDaysToHIoExit(ui::Control&) {
     if (CropFormActivating || Work.c.CalendarDaysMode) return;
     rep_Crop& c = Work.c;
-    int v = rt::ParseInt(rt::Trim(EditGDDaysToHIoPlus.Text())).value_or(200);
-    CheckIntegerRange(v, 0, 4000, EditGDDaysToHIoPlus, 6);
+    int v = rt::ParseInt(rt::Trim(EditGDDaysToHIo.Text())).value_or(200);
+    CheckIntegerRange(v, 0, 4000, EditGDDaysToHIo, 6);
     if (v == c.GDDHIBuildUp) {
         DisplayHIBuildUpChart();
         return;

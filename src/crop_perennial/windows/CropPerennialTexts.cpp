@@ -3,7 +3,15 @@
 #include "runtime/Numbers.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <utility>
+
+const char* const TCropPlusMenu::CloseButtonNames[] = {
+    "CloseRZEButton",      "CloseZminPanel",     "CloseZshapeButton",    "CloseButton",
+    "BitBtnAdjPaternOFF",  "CloseSmax",          "CloseWPyButton",       "CloseAdaptButton",
+    "BitBtnCloseLegend",   "CloseReachedButton", "BitBtnCloseSaltCalib", "BitBtnSoilClose",
+    "BitBtnCloseECswResp", "CloseESFPanel",      "ClosePanel3Button",    "BitBtnFYieldClose"};
 
 // The words of this window that differ from the annual editor's: its choices, tool bar and units are
 // those a forage crop's user knows from the perennial window, in both languages.
@@ -41,6 +49,22 @@ void TCropPlusMenu::SetPerennialTexts() {
         LangText("C4 crops: WP* between 30 and 35 g/m2", "Cultures C4 : WP* entre 30 et 35 g/m2"));
     LabelSaltCaution.SetCaption(
         LangText(" Use this module with caution ", " Utiliser ce module avec prudence "));
+    RadioLinLeaf.SetCaption(LangText("Linear", "Linéaire"));
+    RadioLinStom.SetCaption(RadioLinLeaf.Caption());
+    RadioLinSen.SetCaption(RadioLinLeaf.Caption());
+    LabelQuarter1.SetCaption(LangText("upper 1/4", "1/4 supérieur"));
+    LabelQuarter2.SetCaption(LangText("second 1/4", "2e 1/4"));
+    LabelQuarter3.SetCaption(LangText("third 1/4", "3e 1/4"));
+    LabelQuarter4.SetCaption(LangText("bottom 1/4", "1/4 inférieur"));
+    Row("EditStop")->Label->SetCaption(LangText("Sx (top 1/4) :", "Sx (1/4 supérieur) :"));
+    Row("EditSbottom")->Label->SetCaption(LangText("Sx (bottom 1/4) :", "Sx (1/4 inférieur) :"));
+    LabelProd2.SetCaption(
+        LangText(" Crop Water Productivity - normalized for climate and [CO2] ",
+                 " Productivité de l'eau de la biomasse - normalisée pour le climat et [CO2] "));
+    LabelProd13.SetCaption(LangText(" reference (369.41 ppm)", " référence (369.41 ppm)"));
+    // Every panel and explanation of this window closes with the same word, whichever sheet opened it.
+    for (const char* name : CloseButtonNames)
+        if (ui::Control* b = FindControl(name)) b->SetCaption(BitBtnCloseCV.Caption());
     SetPerennialHints();
 }
 
@@ -58,6 +82,9 @@ void TCropPlusMenu::SetPerennialHints() {
         {&LabelCCx, cc},
         {&LabelCCSFChart, cc},
         {&LabelCCSSChart, cc},
+        {&ImageCC, cc},
+        {&ChartCCcopy, cc},
+        {&ChartCCZ, cc},
         {&LabelCGC, LangText("Canopy Growth Coefficient", "Coefficient de croissance de la canopée")},
         {&LabelCDC, LangText("Canopy Decline Coefficient", "Coefficient de déclin de la canopée")},
         {&LabelSTh5, LangText("relative green Canopy Cover", "Couverture végétale verte relative")},
@@ -66,6 +93,8 @@ void TCropPlusMenu::SetPerennialHints() {
         {Row("EditZ3")->Label, zr},
         {&LabelZrLimited, zr},
         {Row("EditZ1")->Label, LangText("minimum effective rooting depth", "profondeur minimale effective")},
+        {&ZminButton, LangText("minimum effective rooting depth", "profondeur minimale effective")},
+        {&SmaxButton, LangText("maximum root extraction", "extraction maximale des racines ")},
         {&LabelKcChart,
          LangText("Soil water evaporation coefficient  (Ke) and crop transpiration coefficient (KcTr)",
                   "Coefficient d'évaporation de l'eau du sol (Ke) et coefficient de transpiration "
@@ -75,6 +104,8 @@ void TCropPlusMenu::SetPerennialHints() {
         {Row("EditCCeffectLate")->Label,
          LangText("Soil water evaporation coefficient", "Coefficient d'évaporation de l'eau du sol (Ke)")},
         {&LabelEToMax, LangText("maximum root extraction", "extraction maximale des racines ")},
+        {Row("EditWPgram")->Label, LabelProd2.Caption()},
+        {&ChartWP, LabelProd2.Caption()},
         {Row("EditWPadapted")->Unit, LangText("", "Capacités d'absorption")},
         {Row("EditWPadapted")->Label, LangText("Sink strength", "Sink strength = Capacités d'absorption")},
         {&LabelHIo7, LangText("Harvest Index", "HI = Indice de récolte")},
@@ -83,7 +114,13 @@ void TCropPlusMenu::SetPerennialHints() {
                   "coefficient de stress hydrique pour l'expansion de la couverture végétale")},
         {Row("Editpdef")->Label, raw},
         {Row("EditpLeafdefUL")->Label, raw},
+        {Row("EditpSenescence")->Label, raw},
+        {Row("EditpLeafdefLL")->Label, taw},
         {&AdjustmentpBox, taw},
+        {&ImageThresholdScale, taw},
+        {&ShapeRAW, raw},
+        {&ShapeRAW1, raw},
+        {&ShapeRAW3, raw},
         {Row("EditAnaero")->Label, taw},
         {&LabelStress, LangText("water stress coefficient for stomatal closure",
                                 "coefficient de stress hydrique pour la fermeture des stomates")},
@@ -123,26 +160,51 @@ void TCropPlusMenu::BuildPerennialNotes() {
     LabelSpecificParam.SetBounds(170, RadioSpecificParam.Top + 3, 0, 0);
     LabelAllParam.SetBounds(170, RadioAllParam.Top + 3, 0, 0);
 
-    LabelSaltCaution.SetBounds(Row("EditDistortion")->Class->Left, Row("EditECemax")->Edit->Top + 3, 0, 0);
+    // The shares of the four quarters make room for the names of their quarters.
+    ui::Label* quarters[] = {&LabelQuarter1, &LabelQuarter2, &LabelQuarter3, &LabelQuarter4};
+    ui::Label* shares[] = {&LabelP1, &LabelP2, &LabelP3, &LabelP4};
+    ui::Gauge* gauges[] = {&GaugeP1, &GaugeP2, &GaugeP3, &GaugeP4};
+    for (int i = 0; i < 4; ++i) {
+        quarters[i]->SetBounds(12, shares[i]->Top, 0, 0);
+        shares[i]->Left = 112;
+        gauges[i]->SetBounds(156, gauges[i]->Top, 126, gauges[i]->Height);
+    }
+    LabelProd2.Font.Style = ui::fsBold;
+    LabelProd2.Font.Color = ui::clNavy;
+    LabelProd13.Font.Size = 8;
+    LabelProd13.Font.Color = ui::clRed;
+    // The two views of WP and the end of the CO2 axis move or hide the reference mark.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioTrB, &RadioWPCO2})
+        c->OnClick = [this, before = c->OnClick](ui::Control& s) {
+            if (before) before(s);
+            PlaceProductionNotes();
+        };
+    ComboBoxCO2max.OnChange = [this, before = ComboBoxCO2max.OnChange](ui::Control& s) {
+        if (before) before(s);
+        PlaceProductionNotes();
+    };
+
+    // Beside the switch of the salinity sheet, above its pages.
+    LabelSaltCaution.SetBounds(Row("EditDistortion")->Class->Left, RadioSaltON.Top + 3, 0, 0);
     LabelSaltCaution.Font.Color = ui::clRed;
     LabelSaltCaution.Font.Style = ui::fsBold;
 }
 
-// The ranges of WP* under the last field of WP and the harvest index a forage crop shows; the fields of
-// a crop with fruits, were it opened here, leave them no room.
+// What WP* is normalised for and its ranges on the water productivity page, right of the adjustments of
+// WP*.
 void TCropPlusMenu::PlaceWPRanges() {
-    int below = -1;
-    for (const char* name :
-         {"EditWPgram", "EditWPyPr", "EditWPadapted", "EditHI", "EditHIadd", "EditHIincr", "EditExcess"})
-        if (FieldRow* r = Row(name); r && r->Edit->Visible)
-            below = std::max(below, r->Edit->Top + r->Edit->Height);
-    const FieldRow* dryMatter = Row("EditDryMatter");
-    const int top = below + 14;
-    const bool room = below >= 0 && dryMatter && top + 40 <= dryMatter->Edit->Top;
-    LabelWPC3.Visible = LabelWPC4.Visible = room;
-    const int left = Row("EditWPgram")->Label->Left;
-    LabelWPC3.SetBounds(left, top, 0, 0);
-    LabelWPC4.SetBounds(left, top + 20, 0, 0);
+    const int left = GroupBoxWPy.Left + GroupBoxWPy.Width + 12;
+    LabelProd2.AutoSize = false;
+    LabelProd2.WordWrap = true;
+    LabelProd2.SetBounds(left - 4, GroupBoxWPy.Top, 320, 34);
+    LabelWPC3.SetBounds(left, GroupBoxWPy.Top + 40, 0, 0);
+    LabelWPC4.SetBounds(left, GroupBoxWPy.Top + 60, 0, 0);
+    LabelProd2.Visible = LabelWPC3.Visible = LabelWPC4.Visible = true;
+}
+
+void TCropPlusMenu::PlaceProductionNotes() {
+    LabelProd13.Visible = ShapeRefCO2.Visible && ChartWPCO2.Visible;
+    LabelProd13.SetBounds(ShapeRefCO2.Left + ShapeRefCO2.Width + 2, ShapeRefCO2.Top + 1, 0, 0);
 }
 
 void TCropPlusMenu::ShowPerennialFieldStates() {
@@ -152,4 +214,13 @@ void TCropPlusMenu::ShowPerennialFieldStates() {
     const double start = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
     if (FieldRow* r = Row("EditZ1")) ShowDerived(*r->Edit, rt::Round(100 * start) == rt::Round(100 * c.Zmax));
     PlaceWPRanges();
+    PlaceProductionNotes();
+    // Each line on the depletion scale tells the threshold it stands at.
+    auto p = [](const char* en, const char* fr, double value) {
+        return std::string(LangText(en, fr)) + rt::Trim(rt::FormatReal(value, 6, 2));
+    };
+    ShapeLeafLineU.Hint = p("p (upper) = ", "p (supérieur) = ", c.PExpansionUpper);
+    ShapeLeafLineL.Hint = p("p (lower) = ", "p (inférieur) = ", c.PExpansionLower);
+    ShapeRAWLine.Hint = p("p (upper) = ", "p (supérieur) = ", c.PStomataUpper);
+    ShapeSenesLine.Hint = p("p (upper) = ", "p (supérieur) = ", c.PSenescenceUpper);
 }

@@ -28,18 +28,20 @@ void SelectAllOnClick(ui::Edit& e) {
 void TCropPlusMenu::BuildSelfThinningSheet() {
     TabSelfThinning.SetBounds(4, 24, DevPageControl.Width - 8, DevPageControl.Height - 28);
     GroupBoxSelfThinning.SetBounds(8, 4, 950, 478);
-    PanelDecline.SetBounds(16, 22, 300, 30);
+    LabelSelfThinningCause.SetBounds(16, 20, 0, 0);
+    LabelSelfThinningCause.Font.Color = ui::clNavy;
+    PanelDecline.SetBounds(16, 36, 300, 30);
     PanelDecline.BevelOuter = ui::bvNone;
     RadioNoCCdecline.SetBounds(4, 4, 120, 22);
     RadioCCDecline.SetBounds(130, 4, 160, 22);
-    PanelPlotChoice.SetBounds(560, 22, 380, 30);
+    PanelPlotChoice.SetBounds(560, 36, 380, 30);
     PanelPlotChoice.BevelOuter = ui::bvNone;
     RadioPlotCC.SetBounds(4, 4, 180, 22);
     RadioPlotBrel.SetBounds(190, 4, 180, 22);
 
     // Both ways of setting the decline take the same place; one is shown at a time.
     for (ui::Panel* p : {&PanelDeclinePresent, &PanelDeclinePresentBrel})
-        p->SetBounds(16, 56, 720, 76);
+        p->SetBounds(16, 68, 728, 72);
     LabelSTh1.SetBounds(8, 11, 320, 16);
     LabelSTh1.AutoSize = false;
     EditYearCCx.SetBounds(336, 8, 60, 22);
@@ -49,8 +51,8 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
     LabelSTh2.AutoSize = false;
     EditCCxRoot.SetBounds(336, 42, 60, 22);
     SpinCCxRoot.SetBounds(398, 42, 18, 22);
-    ComboSpeedCC.SetBounds(424, 42, 130, 22);
-    BitBtnSwitch1.SetBounds(564, 40, 150, 26);
+    ComboSpeedCC.SetBounds(476, 42, 106, 22);
+    BitBtnSwitch1.SetBounds(586, 40, 138, 26);
 
     LabelSTh10.SetBounds(8, 11, 320, 16);
     LabelSTh10.AutoSize = false;
@@ -65,7 +67,18 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
     LabelSTh13.AutoSize = false;
     ComboSpeedBrel.SetBounds(336, 42, 130, 22);
     SpinCCxRootBis.SetBounds(468, 42, 18, 22);
-    BitBtnSwitch2.SetBounds(564, 40, 150, 26);
+    BitBtnSwitch2.SetBounds(586, 40, 138, 26);
+    // The up half sharpens the decline (a smaller shape), the down half slows it.
+    auto speedWords = [](ui::SpinButton& spin, ui::Label& up, ui::Label& down) {
+        for (ui::Label* l : {&up, &down}) {
+            l->Font.Size = 7;
+            l->Font.Color = ui::clNavy;
+        }
+        up.SetBounds(spin.Left + spin.Width + 2, spin.Top - 3, 0, 0);
+        down.SetBounds(spin.Left + spin.Width + 2, spin.Top + spin.Height / 2 - 1, 0, 0);
+    };
+    speedWords(SpinCCxRoot, LabelSpeedIncrease, LabelSpeedDecrease);
+    speedWords(SpinCCxRootBis, LabelSpeedIncreaseBis, LabelSpeedDecreaseBis);
 
     LabelNy.SetBounds(750, 98, 110, 16);
     LabelNy.AutoSize = false;
@@ -82,13 +95,13 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
     ComboSpeedBrel.Items = {"", "", ""};
 
     for (ui::Panel* p : {&PanelBrel, &PanelCCrel}) {
-        p->SetBounds(16, 140, 920, 300);
+        p->SetBounds(16, 142, 920, 298);
         p->BevelOuter = ui::bvNone;
     }
     LabelSTh7.SetBounds(8, 2, 0, 0);
     LabelSTh5.SetBounds(8, 2, 0, 0);
-    ImageBthin.SetBounds(8, 22, 904, 274);
-    ImageCCrel.SetBounds(8, 22, 904, 274);
+    ImageBthin.SetBounds(8, 22, 904, 272);
+    ImageCCrel.SetBounds(8, 22, 904, 272);
     ShapeCCxhalf.SetBounds(ImageCCrel.Left, ImageCCrel.Top, 3, ImageCCrel.Height);
     ShapeCCxhalf.Brush.Color = ShapeCCxhalf.Pen.Color = ui::clNavy;
     ShapeCCxhalf.Visible = false;
@@ -196,6 +209,12 @@ void TCropPlusMenu::BuildSelfThinningSheet() {
 void TCropPlusMenu::SetSelfThinningCaptions() {
     TabSelfThinning.SetCaption(LangText(" Self-thinning ", " Auto-éclaircissement "));
     GroupBoxSelfThinning.SetCaption(LangText(" Natural self-thinning ", " Auto-éclaircissement naturel "));
+    LabelSelfThinningCause.SetCaption(LangText("induced by climatic factors such as killing frost",
+                                               "induit par des facteurs climatiques tels que le gel"));
+    LabelSpeedIncrease.SetCaption(LangText(" increase", " accélérer"));
+    LabelSpeedDecrease.SetCaption(LangText(" decrease", " ralentir"));
+    LabelSpeedIncreaseBis.SetCaption(LabelSpeedIncrease.Caption());
+    LabelSpeedDecreaseBis.SetCaption(LabelSpeedDecrease.Caption());
     RadioNoCCdecline.SetCaption(LangText("None", "Aucun"));
     RadioCCDecline.SetCaption(LangText("Present", "Présent"));
     RadioPlotCC.SetCaption(LangText("Canopy decline", "Déclin couverture"));

@@ -54,17 +54,19 @@ void TCropPlusMenu::BuildTransferSheet() {
     LabelStorageCurve.WordWrap = LabelMobilizationCurve.WordWrap = true;
     LabelStorageCurve.Height = LabelMobilizationCurve.Height = 34;
 
-    PanelAssimilatesConsidered.SetBounds(596, 204, 340, 170);
+    PanelAssimilatesConsidered.SetBounds(596, 204, 340, 200);
+    GroupBoxTotAss.SetBounds(6, 20, 328, 122);
     int top = 24;
-    for (ui::Label* l : {&LabelAss6, &LabelAss7, &LabelAss8, &LabelAss9}) {
-        label(*l, 8, top + 3, 184);
-        top += 34;
+    for (ui::Label* l : {&LabelAss6, &LabelAss7, &LabelAss8}) {
+        label(*l, 6, top + 3, 182);
+        top += 32;
     }
-    EditAssimTot.SetBounds(196, 24, 64, 22);
-    EditAssimStored.SetBounds(196, 58, 64, 22);
-    EditAssimRoot.SetBounds(266, 58, 64, 22); // the stored share of what was produced, %
-    EditAssimCC.SetBounds(196, 92, 64, 22);
-    EditAssimNextSeason.SetBounds(196, 126, 64, 22);
+    EditAssimTot.SetBounds(190, 24, 64, 22);
+    EditAssimStored.SetBounds(190, 56, 64, 22);
+    EditAssimRoot.SetBounds(258, 56, 64, 22); // the stored share of what was produced, %
+    EditAssimCC.SetBounds(190, 88, 64, 22);
+    label(LabelAss9, 12, 163, 182);
+    EditAssimNextSeason.SetBounds(196, 160, 64, 22);
     for (ui::Edit* e : {&EditAssimTot, &EditAssimStored, &EditAssimCC, &EditAssimNextSeason, &EditAssimRoot})
         ShowDerived(*e, true);
 
@@ -142,6 +144,7 @@ void TCropPlusMenu::SetTransferCaptions() {
                                                "Mobilisation au début de la saison suivante"));
     PanelAssimilatesConsidered.SetCaption(
         LangText(" Storage period, without stress ", " Période de stockage, sans stress "));
+    GroupBoxTotAss.SetCaption(LangText(" Total assimilates ", " Biomasse totale "));
     LabelAss6.SetCaption(LangText("Produced (ton/ha)", "Produite (tonne/ha)"));
     LabelAss7.SetCaption(LangText("Stored in the roots (ton/ha, %)", "Stockée (tonne/ha, %)"));
     LabelAss8.SetCaption(LangText("Left in the canopy (%)", "Restée dans la canopée (%)"));

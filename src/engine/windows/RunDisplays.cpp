@@ -9,7 +9,8 @@
 using namespace run_displays;
 
 TRunDisplays::TRunDisplays(TRunMenu& window, ui::Control* parent)
-    : PageControlOutput(parent, "PageControlOutput"), w_(window) {
+    : PageControlOutput(parent, "PageControlOutput"), GroupBoxClimateFiles(parent, "GroupBoxClimateFiles"),
+      w_(window) {
     // The pages in the order of their tabs; each places, fills and wires its own controls.
     BuildDayPlots();
     BuildParameterPlot();
@@ -37,6 +38,9 @@ void TRunDisplays::PrepareShowing() {
     PanelTAW.Visible = true;
     EditTAW.SetText(" 100");
     ComboBoxYield.SetItemIndex(0);
+    // The climate's series open over the pages, below the environment page's row of the climate.
+    GroupBoxClimateFiles.SetBounds(PageControlOutput.Left + 10, PageControlOutput.Top + 58, 1000, 140);
+    GroupBoxClimateFiles.Visible = false;
     PageControlOutput.SetActivePage(&TabSheetContinuum);
 }
 
@@ -51,6 +55,7 @@ void TRunDisplays::SetCaptions() {
     SetEnvironmentCaptions();
     SetProductionCaptions();
     SetRunTotalsCaptions();
+    ShowDayDates();
     if (PanelParam.Visible || PanelScalePar.Visible || PanelScaleTr.Visible || RunPlots[0].Panel->Visible ||
         RunPlots[1].Panel->Visible) {
         for (ui::Button* b : {&ParamButton, &ScaleButtonPar, &ScaleButtonTr, RunPlots[0].Button.get(),
@@ -76,7 +81,8 @@ void TRunDisplays::DrawFrames() {
 void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     runText_ = runner.Outputs().RunText;
     hasDay_ = false;
-    for (ui::Label* l : {&LabelDelayed00, &LabelDelayed01, &LabelDelayedDays0})
+    for (ui::Label* l : {&LabelDelayed00, &LabelDelayed01, &LabelDelayedDays0, &LabelDelayed10,
+                         &LabelDelayed11, &LabelDelayedDays1})
         l->SetCaption("");
     runCount_ = runner.RunCount();
     ccxTotal_ = runner.CCxTotal() > 0 ? runner.CCxTotal() : 1.0;
@@ -99,7 +105,20 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
         st.Season->SetCaption("");
     }
     ShowStressLabels(runner, 0.0, 0.0);
+    // Before the first day the weed row tells the cover the weeds will have.
+    if (Simulation.RunWeedCover > 0) {
+        Stresses[5].Season->SetCaption(" " + rt::IntToStr(Simulation.RunWeedCover) + " %");
+        Stresses[5].Season->Font.Color = ui::clRed;
+    }
+    // The production is the end of a day: there is none before the first.
+    YieldPanel.Visible = previousDayValid_;
+    // Nothing of the day before the first day: its stresses, the cycle so far, its water productivity.
+    GroupBoxCycle.Visible = false;
+    LabelStrDay.Visible = false;
+    for (StressRow& st : Stresses)
+        st.Day->Visible = false;
     ShowBiomass();
+    EditWPYS.SetText("");
     LabelHImax.SetCaption(Real(Crop.HIo, 6, 1));
     // A run that starts after the start of flowering has no biomass of that day: it counts as the whole.
     const bool afterFlowering =
@@ -108,10 +127,20 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
     EditBMrelAF.SetText(afterFlowering ? "  100" : "");
     EditBPratioAF.SetText(afterFlowering ? "  100" : "");
     ShowPeriodAdjusted(false);
-    // With cuttings the harvests are plotted where the harvest index stands: one or the other.
-    GroupBoxHI.Visible = Crop.CropKind != CropKindForage && !FieldManagement.CuttingsOn;
+    // The bunds stand either side of the water they hold.
+    ShapeBund1.Visible = ShapeBund2.Visible = FieldManagement.BundHeight >= 0.01;
+    ShowDayDates();
+    // Only a crop that flowers or forms tubers has a harvest index; with cuttings the harvests are plotted
+    // where it stands: one or the other.
+    GroupBoxHI.Visible = (Crop.CropKind == CropKindFruitGrain || Crop.CropKind == CropKindRootTuber) &&
+                         !FieldManagement.CuttingsOn;
+    PanelBlank.Visible = Crop.CropKind == CropKindForage || FieldManagement.CuttingsOn;
+    GroupBoxBCut.Visible = FieldManagement.CuttingsOn;
     GroupBoxTransfer.Visible = Crop.CropKind == CropKindForage;
     ShowHarvestIndex(runner);
+    // A canopy too thin for the harvest index is a finding of the days run, not of the start.
+    PanelUnCC.Visible = ShapeUnCC1.Visible = ShapeUnCC2.Visible = false;
+    ShowSalinityLabels();
     ShowAssimilateTransfer(rep_BiomassRunState{});
     // Harvests: the yield fresh when the crop's dry matter of the fresh yield is known.
     ComboBoxYieldBis.SetItemIndex(Crop.FreshYieldDryMatter == -9 ? 0 : 1);
@@ -131,10 +160,11 @@ void TRunDisplays::StartOfRun(const SeasonRunner& runner) {
 
 void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, bool runToEnd) {
     previousDayValid_ = true;
+    YieldPanel.Visible = true;
     if (day.CalendarShifted) {
         // The environment page names the periods as they are now, with the notice of the move.
         ShowEnvironment();
-        ShowPeriodAdjusted(true);
+        ShowPeriodAdjusted(true, runner.NextRunFirstDay() != -9);
         // The crop cycle moved: the frames for the new cycle, and the days so far from the output files.
         DrawFrames();
         FromOutputFiles([this] {
@@ -149,6 +179,9 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         LabelDelayed01.SetCaption(LangText("germination", "retardée"));
         LabelDelayedDays0.SetCaption(LangText("for ", "pour ") + rt::IntToStr(Simulation.DevelopmentDelay) +
                                      LangText(" days", " jours"));
+        LabelDelayed10.SetCaption(LabelDelayed00.Caption());
+        LabelDelayed11.SetCaption(LabelDelayed01.Caption());
+        LabelDelayedDays1.SetCaption(LabelDelayedDays0.Caption());
     } else {
         const int x1 = geometry_.PlotX;
         PlotDepletion(PlotChart, day.DayNr - Simulation.DevelopmentDelay, geometry_,
@@ -181,6 +214,7 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
     ShowStressLabels(runner, day.ColdStress, day.SaltStress);
     ShowBiomass();
     ShowHarvestIndex(runner);
+    ShowDayDates();
     if (Crop.CropKind == CropKindForage) ShowAssimilateTransfer(runner.Biomass());
     lastETo_ = day.ETo;
     lastRain_ = day.Rain;
@@ -199,6 +233,7 @@ void TRunDisplays::DayDone(const SeasonRunner& runner, const rep_DayDone& day, b
         }
         if (page == &TabSheetSalt) ShowSoilSalinity(true);
     }
+    if (page == &TabSheetHI) ShowSalinityLabels();
     if (page == &TabSheetProfile) {
         ShowRootingDepth();
         // Field capacity follows a water table that moves: its line goes with it every day.
@@ -232,6 +267,10 @@ bool TRunDisplays::SelectionOpen() const {
            RunPlots[0].Panel->Visible || RunPlots[1].Panel->Visible;
 }
 
+void TRunDisplays::ShowRunButtonState() {
+    LabelRescale1.Enabled = LabelRescale2.Enabled = w_.ContinueButton.Enabled;
+}
+
 // ------------------------------------------------------------------------------------------ Panels
 
 bool TRunDisplays::Busy() const {
@@ -241,13 +280,13 @@ bool TRunDisplays::Busy() const {
 void TRunDisplays::OpenPanel(ui::Button& button, ui::Panel& panel) {
     panel.Visible = true;
     button.SetCaption(LangText("Assign", "Attribuer"));
-    w_.ContinueButton.Enabled = false;
+    w_.EnableRunButton(false);
 }
 
 void TRunDisplays::ClosePanel(ui::Button& button, ui::Panel& panel, const std::string& caption) {
     panel.Visible = false;
     button.SetCaption(caption);
-    w_.ContinueButton.Enabled = !SelectionOpen() && w_.Runner() != nullptr;
+    w_.EnableRunButton(!SelectionOpen() && w_.Runner() != nullptr);
 }
 
 void TRunDisplays::FromOutputFiles(const std::function<void()>& read) {
@@ -255,5 +294,7 @@ void TRunDisplays::FromOutputFiles(const std::function<void()>& read) {
 }
 
 void TRunDisplays::PageControlOutputChange(ui::Control&) {
+    // The climate's series belong to the environment page they were opened from.
+    GroupBoxClimateFiles.Visible = false;
     ClickEnded();
 }

@@ -67,6 +67,8 @@ public:
     ui::Button LegendButtonDr{&TabSheetContinuum, "LegendButtonDr"};
     ui::Label LabelTime1{&TabSheetContinuum, "LabelTime1"};
     ui::Image PlotTime1{&TabSheetContinuum, "PlotTime1"};
+    // Beside each day axis: runs on as the run button does, and only when it may.
+    ui::Label LabelRescale1{&TabSheetContinuum, "LabelRescale1"};
     ui::Panel PanelScaleTr{&TabSheetContinuum, "PanelScaleTr"};
     ui::Label LabelScaleTr{&PanelScaleTr, "LabelScaleTr"};
     ui::Edit EditScaleTr{&PanelScaleTr, "EditScaleTr"};
@@ -104,6 +106,7 @@ public:
     ui::Image PlotParamChart{&TabSheetDepletion, "PlotParamChart"};
     ui::Label LabelTime2{&TabSheetDepletion, "LabelTime2"};
     ui::Image PlotTime2{&TabSheetDepletion, "PlotTime2"};
+    ui::Label LabelRescale2{&TabSheetDepletion, "LabelRescale2"};
     ui::Label LabelDr2{&TabSheetDepletion, "LabelDr2"};
     ui::Image PlotChart2{&TabSheetDepletion, "PlotChart2"};
     ui::Button ParamButton{&TabSheetDepletion, "ParamButton"};
@@ -215,13 +218,15 @@ public:
         std::unique_ptr<ui::Edit> Season;
     };
     std::array<BalanceRow, 13> Balance; // rows below, see BalanceRowNames
-    ui::Label YieldLabel{&TabSheetParam, "YieldLabel"};
-    ui::ComboBox ComboBoxYield{&TabSheetParam, "ComboBoxYield"};
-    ui::Label LabelBiomassTitle{&TabSheetParam, "LabelBiomassTitle"};
-    ui::Edit EditBiomass{&TabSheetParam, "EditBiomass"};
-    ui::Edit EditYield{&TabSheetParam, "EditYield"};
-    ui::Label TonLabelB{&TabSheetParam, "TonLabelB"};
-    ui::Label TonLabelY{&TabSheetParam, "TonLabelY"};
+    // The season's production, shown once a day was simulated.
+    ui::GroupBox YieldPanel{&TabSheetParam, "YieldPanel"};
+    ui::Label YieldLabel{&YieldPanel, "YieldLabel"};
+    ui::ComboBox ComboBoxYield{&YieldPanel, "ComboBoxYield"};
+    ui::Label LabelBiomassTitle{&YieldPanel, "LabelBiomassTitle"};
+    ui::Edit EditBiomass{&YieldPanel, "EditBiomass"};
+    ui::Edit EditYield{&YieldPanel, "EditYield"};
+    ui::Label TonLabelB{&YieldPanel, "TonLabelB"};
+    ui::Label TonLabelY{&YieldPanel, "TonLabelY"};
     // Beside the balance: its period, the water between the bunds, the soil evaporation within the crop
     // cycle, the degree-days of the coming day, the run's CO2 and the water table of the day.
     ui::Label LabelDayA{&TabSheetParam, "LabelDayA"}; // "From: <first day>  to <DayOUT>"
@@ -255,6 +260,8 @@ public:
     ui::GroupBox StressBox{&TabSheetHI, "StressBox"};
     ui::Label LabelStrDay{&StressBox, "LabelStrDay"};
     ui::Label LabelStrSeason{&StressBox, "LabelStrSeason"};
+    // Heading of the first three rows (LabelLeaf, LabelStomata, LabelSenescence).
+    ui::Label LabelStrWater{&StressBox, "LabelStrWater"};
     struct StressRow {
         std::unique_ptr<ui::Label> Title, Day, Season;
     };
@@ -311,7 +318,11 @@ public:
     ui::Edit EditSumBin{&GroupBoxTransfer, "EditSumBin"};
     ui::Label LabelSumBoutTitle{&GroupBoxTransfer, "LabelSumBoutTitle"};
     ui::Edit EditSumBout{&GroupBoxTransfer, "EditSumBout"};
-    ui::GroupBox GroupBoxPlotHarvest{&TabSheetHI, "GroupBoxPlotHarvest"};
+    // With cuttings (or for a forage crop) the harvests take the place of the harvest index.
+    ui::Panel PanelBlank{&TabSheetHI, "PanelBlank"};
+    ui::Panel GroupBoxBCut{&PanelBlank, "GroupBoxBCut"}; // only with cuttings
+    ui::GroupBox GroupBoxPlotHarvest{&GroupBoxBCut, "GroupBoxPlotHarvest"};
+    ui::Label LabelCut1{&GroupBoxPlotHarvest, "LabelCut1"};
     ui::RadioButton RadioBHarvest{&GroupBoxPlotHarvest, "RadioBHarvest"};
     ui::RadioButton RadioYHarvest{&GroupBoxPlotHarvest, "RadioYHarvest"};
     ui::ComboBox ComboBoxYieldBis{&GroupBoxPlotHarvest, "ComboBoxYieldBis"};
@@ -344,7 +355,10 @@ public:
     struct EnvRow {
         std::unique_ptr<ui::Label> Title, File, Description;
     };
-    std::array<EnvRow, 15> Environment; // climate .. field data, in the order of EnvironmentRows
+    // Climate .. field data; the rows of the climate's own series (temperature, ETo, rain, CO2) are in
+    // GroupBoxClimateFiles.
+    std::array<EnvRow, 15> Environment;
+    ui::Button BitBtnClimateFiles{&TabSheetEnv, "BitBtnClimateFiles"};
     ui::Label LabelEsim{&TabSheetEnv, "LabelEsim"};
     ui::Label FromSimLabel{&TabSheetEnv, "FromSimLabel"};
     ui::Label ToSimLabel{&TabSheetEnv, "ToSimLabel"};
@@ -358,6 +372,36 @@ public:
     ui::Shape RedShape1{&TabSheetEnv, "RedShape1"};
     ui::Shape RedShape2{&TabSheetEnv, "RedShape2"};
     ui::Label LabelInfoIrri{&TabSheetEnv, "LabelInfoIrri"};
+    // The climate's series, opened over the pages from the environment page.
+    ui::GroupBox GroupBoxClimateFiles;
+    ui::Button BitBtnCloseClimPanel{&GroupBoxClimateFiles, "BitBtnCloseClimPanel"};
+
+    // ---- Marks beside the panels they go with, and copies of the run's dates on the pages without them ----
+    ui::Shape ShapeBund1{&TabSheetProfile, "ShapeBund1"}; // the bunds either side of the water between them
+    ui::Shape ShapeBund2{&TabSheetProfile, "ShapeBund2"};
+    ui::Shape ShapeRB1{&GroupBoxHI, "ShapeRB1"}; // with PanelBMrelAF
+    ui::Shape ShapeRB2{&GroupBoxHI, "ShapeRB2"};
+    ui::Shape ShapePol{&GroupBoxHI, "ShapePol"};     // with PanelPol
+    ui::Shape ShapeUnCC1{&GroupBoxHI, "ShapeUnCC1"}; // with PanelUnCC
+    ui::Shape ShapeUnCC2{&GroupBoxHI, "ShapeUnCC2"};
+    ui::Label LabelOUT{&TabSheetParam, "LabelOUT"};   // before DayOUT once a day is simulated
+    ui::Shape ShapeProd{&TabSheetParam, "ShapeProd"}; // beside the production of the season so far
+    ui::Label DayINbis{&TabSheetContinuum, "DayINbis"};
+    ui::Label DayOUTtris{&TabSheetProfile, "DayOUTtris"};
+    ui::Label DayOUT4{&TabSheetSalt, "DayOUT4"}; // "on <DayOUT>"
+    ui::Label DayOUTbis{&TabSheetHI, "DayOUTbis"};
+    ui::Panel MultiplePanelBis{&TabSheetHI, "MultiplePanelBis"};
+    ui::Label LabelSimRunBis{&MultiplePanelBis, "LabelSimRunBis"};
+    ui::GroupBox PanelSaltZrBis{&TabSheetHI, "PanelSaltZrBis"}; // the root zone's salinity
+    ui::Label LabelZrECeBis{&PanelSaltZrBis, "LabelZrECeBis"};
+    ui::Edit EditZrECeBis{&PanelSaltZrBis, "EditZrECeBis"};
+    ui::Label LabelZrECswBis{&PanelSaltZrBis, "LabelZrECswBis"};
+    ui::Edit EditZrECswBis{&PanelSaltZrBis, "EditZrECswBis"};
+    ui::Label LabelZrUnitBis{&PanelSaltZrBis, "LabelZrUnitBis"};
+    // The delay of germination beside the parameter plot too.
+    ui::Label LabelDelayed10{&TabSheetDepletion, "LabelDelayed10"};
+    ui::Label LabelDelayed11{&TabSheetDepletion, "LabelDelayed11"};
+    ui::Label LabelDelayedDays1{&TabSheetDepletion, "LabelDelayedDays1"};
 
     // ---- Routines ----
     void ShowEnvironment();
@@ -381,6 +425,8 @@ public:
     void ShowRevisedState();
     // True while a selection panel is open.
     bool SelectionOpen() const;
+    // The labels beside the day axes follow the run button.
+    void ShowRunButtonState();
 
     void SelectPlotParameter(int Nr);
     void ShowTranspirationScale();
@@ -391,7 +437,10 @@ public:
     void ShowGroundwater();
     void ShowSalinityLabels();
     void ShowDaysLabel(int n);
-    void ShowPeriodAdjusted(bool adjusted);
+    // A late germination moved the crop cycle; `lengthened`: the simulation period grew with it.
+    void ShowPeriodAdjusted(bool adjusted, bool lengthened = false);
+    // The dates of the next and of the last simulated day on every page, and what goes with them.
+    void ShowDayDates();
     void ShowRootingDepth();
     void SetUpWaterGauges();
     void ShowWaterGauges();

@@ -25,22 +25,32 @@ void TRunDisplays::BuildDayPlots() {
     LabelDelayed00.SetBounds(8, 24, 0, 0);
     LabelDelayed01.SetBounds(8, 38, 0, 0);
     LabelDelayedDays0.SetBounds(8, 52, 0, 0);
-    LabelTr.SetBounds(8, 116, 0, 0);
+    // The title wraps within the room left of the axis's top value; the unit follows it.
+    LabelTr.WordWrap = true;
+    LabelTr.SetBounds(8, 112, 104, 0);
     LabelTr.Font.Style = ui::fsBold;
     LabelPlotTr.SetBounds(118, 114, 0, 0);
-    LabelUnitTr.SetBounds(8, 134, 0, 0);
+    LabelUnitTr.SetBounds(8, 142, 0, 0);
     PlotClimChart.SetBounds(PlotLeftEdge, 112, PlotWidth, 72);
-    ScaleButtonTr.SetBounds(8, 156, 60, 24);
-    LegendButtonTr.SetBounds(72, 156, 60, 24);
+    ScaleButtonTr.SetBounds(8, 160, 60, 22);
+    LegendButtonTr.SetBounds(72, 160, 60, 22);
     // The title wraps within the column left of the plot, whatever the font; the depletion unit follows it.
     LabelSWB.WordWrap = true;
     LabelSWB.SetBounds(8, 194, PlotLeftEdge - 12, 0);
     LabelSWB.Font.Style = ui::fsBold;
     LabelDr1.SetBounds(8, 242, 0, 0);
+    // The next day's date, where the plots will go on.
+    DayINbis.SetBounds(8, 272, 0, 0);
+    DayINbis.Font.Style = ui::fsBold;
+    DayINbis.Font.Color = ui::clNavy;
     PlotChart.SetBounds(PlotLeftEdge, 190, PlotWidth, 140);
     LegendButtonDr.SetBounds(8, 300, 80, 24);
     LabelTime1.SetBounds(8, 336, 0, 0);
     PlotTime1.SetBounds(PlotLeftEdge, 334, PlotWidth, 22);
+    LabelRescale1.SetBounds(56, 336, 0, 0);
+    LabelRescale1.Font.Color = ui::clBlue;
+    LabelRescale1.Font.Style = ui::fsUnderline;
+    LabelRescale1.OnClick = [this](ui::Control& s) { w_.ContinueButtonClick(s); };
     Popup(PanelScaleTr);
     PanelScaleTr.SetBounds(PlotLeftEdge + 8, 116, 230, 36);
     LabelScaleTr.SetBounds(8, 10, 0, 0);
@@ -94,6 +104,7 @@ void TRunDisplays::BuildDayPlots() {
 
 void TRunDisplays::SetDayPlotCaptions() {
     TabSheetContinuum.SetCaption(LangText(" Climate-Crop-Soil water  ", " Climat-Culture-Eau du sol "));
+    DayINbis.Hint = LangText("Next day", "Jour suivant");
     const bool weeds = FieldManagement.WeedCoverClosure >= 1;
     LabelCC.SetCaption(LangText("Canopy cover", "Couverture"));
     LabelCC.Hint = weeds ? LangText("Total green Canopy Cover (crop and weeds)",
@@ -106,11 +117,17 @@ void TRunDisplays::SetDayPlotCaptions() {
     CloseButtonCC.SetCaption(LangText("Close", "Fermer"));
     CloseButtonTr.SetCaption(LangText("Close", "Fermer"));
     CloseButtonDr.SetCaption(LangText("Close", "Fermer"));
-    LabelTr.SetCaption("Transpiration");
+    LabelTr.SetCaption(weeds ? LangText(" Total Transpiration ", " Transpiration totale ")
+                             : LangText(" Crop transpiration ", " Transpiration de la culture "));
     LabelTr.Hint = weeds ? LangText("Total transpiration (crop and weeds)",
                                     "Transpiration totale (culture et mauvaises herbes)")
                          : LangText("Crop transpiration", "Transpiration de la culture");
     LabelUnitTr.SetCaption(LangText("mm/day", "mm/jour"));
+    LabelUnitTr.Top = std::max(130, LabelTr.Top + LabelTr.Height + 2);
+    LabelRescale1.SetCaption(LangText("continue >>", "continuer >>"));
+    LabelRescale1.Hint = LangText("Run on as the run button does", "Continuer comme le bouton de simulation");
+    LabelRescale2.SetCaption(LabelRescale1.Caption());
+    LabelRescale2.Hint = LabelRescale1.Hint;
     LabelSWB.SetCaption(
         weeds ? LangText("Soil water balance (crop and weeds)", "Bilan d'eau (culture et mauvaises herbes)")
               : LangText("Soil water balance", "Bilan de l'eau"));
@@ -145,7 +162,11 @@ void TRunDisplays::SetDayPlotCaptions() {
     CloseButtonCC.SetBounds(CloseButtonCC.Left, weeds ? 66 : 40, CloseButtonCC.Width, CloseButtonCC.Height);
     CloseButtonTr.SetBounds(CloseButtonTr.Left, weeds ? 52 : 40, CloseButtonTr.Width, CloseButtonTr.Height);
     LabelLegendTr2.SetCaption(
-        LangText("maximum transpiration (well watered soil)", "transpiration maximale (sol bien arrosé)"));
+        weeds ? LangText("maximum total (crop and weeds) transpiration (well watered soil)",
+                         "transpiration totale (culture et mauvaises herbes) maximale (sol bien arrosé)")
+              : LangText("maximum crop transpiration (well watered soil)",
+                         "transpiration maximale de la culture (sol bien arrosé)"));
+    LabelLegendTr2.Hint = LabelLegendTr2.Caption();
     const Item dr[4] = {{"threshold canopy expansion", "seuil expansion de la canopée"},
                         {"threshold stomatal closure", "seuil fermeture stomatique"},
                         {"threshold early senescence", "seuil sénescence précoce"},

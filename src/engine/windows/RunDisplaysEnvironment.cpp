@@ -10,23 +10,43 @@
 
 using namespace run_displays;
 
+namespace {
+
+// The rows of the climate's own series, shown apart from the other files.
+bool ClimateSeriesRow(int i) {
+    return i >= 1 && i <= 4;
+}
+
+} // namespace
+
 void TRunDisplays::BuildEnvironment() {
+    // Its place over the pages is set with theirs, when the window is shown.
+    GroupBoxClimateFiles.Visible = false;
+    int pageRow = 0;
     for (int i = 0; i < static_cast<int>(Environment.size()); ++i) {
         EnvRow& e = Environment[i];
         const std::string n = rt::IntToStr(i + 1);
-        e.Title = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnv" + n);
-        e.File = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnvFile" + n);
-        e.Description = std::make_unique<ui::Label>(&TabSheetEnv, "LabelEnvDescription" + n);
-        const int top = 8 + 19 * i;
-        e.Title->SetBounds(8, top, 0, 0);
-        e.File->SetBounds(190, top, 200, 15);
+        ui::Control* parent =
+            ClimateSeriesRow(i) ? static_cast<ui::Control*>(&GroupBoxClimateFiles) : &TabSheetEnv;
+        e.Title = std::make_unique<ui::Label>(parent, "LabelEnv" + n);
+        e.File = std::make_unique<ui::Label>(parent, "LabelEnvFile" + n);
+        e.Description = std::make_unique<ui::Label>(parent, "LabelEnvDescription" + n);
+        const int top = ClimateSeriesRow(i) ? 22 + 22 * (i - 1) : 8 + 19 * pageRow++;
+        const int left = ClimateSeriesRow(i) ? 2 : 8;
+        e.Title->SetBounds(left + 8, top, 0, 0);
+        e.File->SetBounds(left + 182, top, 200, 15);
         e.File->AutoSize = false;
         e.File->Font.Style = ui::fsBold;
         e.File->Font.Color = ui::clNavy;
-        e.Description->SetBounds(400, top, 610, 15);
+        e.Description->SetBounds(left + 392, top, ClimateSeriesRow(i) ? 590 : 610, 15);
         e.Description->AutoSize = false;
     }
-    const int periodTop = 8 + 19 * static_cast<int>(Environment.size()) + 8;
+    // Between the climate's title and its file.
+    BitBtnClimateFiles.SetBounds(66, 4, 120, 22);
+    BitBtnClimateFiles.OnClick = [this](ui::Control&) { GroupBoxClimateFiles.Visible = true; };
+    BitBtnCloseClimPanel.SetBounds(886, 108, 100, 24);
+    BitBtnCloseClimPanel.OnClick = [this](ui::Control&) { GroupBoxClimateFiles.Visible = false; };
+    const int periodTop = 8 + 19 * pageRow + 8;
     LabelEsim.SetBounds(8, periodTop, 0, 0);
     FromSimLabel.SetBounds(190, periodTop, 0, 0);
     ToSimLabel.SetBounds(400, periodTop, 0, 0);
@@ -37,9 +57,10 @@ void TRunDisplays::BuildEnvironment() {
     LabelTypeYear.Font.Color = ui::clNavy;
     LabelCO2.SetBounds(640, periodTop + 40, 0, 0);
     LabelCO2.Font.Color = ui::clNavy;
-    // The red marks stand left of the period rows, in the margin before their titles.
-    RedShape1.SetBounds(1, periodTop + 3, 5, 9);
-    RedShape2.SetBounds(1, periodTop + 23, 5, 9);
+    // The red marks stand left of the period rows, in the margin before their titles: the cropping
+    // period's, and the simulation period's when the move lengthened it.
+    RedShape1.SetBounds(1, periodTop + 23, 5, 9);
+    RedShape2.SetBounds(1, periodTop + 3, 5, 9);
     for (ui::Shape* s : {&RedShape1, &RedShape2}) {
         s->Brush.Color = ui::clRed;
         s->Pen.Color = ui::clRed;
@@ -55,6 +76,9 @@ void TRunDisplays::BuildEnvironment() {
 
 void TRunDisplays::SetEnvironmentCaptions() {
     TabSheetEnv.SetCaption(LangText(" Environment  ", " Environnement "));
+    BitBtnClimateFiles.SetCaption(LangText("Climate files", "Fichiers de climat"));
+    GroupBoxClimateFiles.SetCaption(LangText(" Climate files ", " Fichiers de climat "));
+    BitBtnCloseClimPanel.SetCaption(LangText("Close", "Fermer"));
     ShowEnvironment();
 }
 
@@ -118,8 +142,8 @@ void TRunDisplays::ShowEnvironment() {
                              rt::IntToStr(ProgramSettings.WettedSurfaceSeason) + " %");
 }
 
-void TRunDisplays::ShowPeriodAdjusted(bool adjusted) {
+void TRunDisplays::ShowPeriodAdjusted(bool adjusted, bool lengthened) {
     LabelAdjPeriod.Visible = adjusted;
     RedShape1.Visible = adjusted;
-    RedShape2.Visible = adjusted;
+    RedShape2.Visible = adjusted && lengthened;
 }

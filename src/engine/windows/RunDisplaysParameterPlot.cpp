@@ -86,11 +86,22 @@ void TRunDisplays::BuildParameterPlot() {
     LabelPlotParx.AutoSize = false;
     LabelPlotParx.Alignment = ui::taRightJustify;
     LabelPlotParxZero.SetBounds(60, 168, 70, 14);
+    LabelDelayed10.SetBounds(8, 60, 0, 0);
+    LabelDelayed11.SetBounds(8, 74, 0, 0);
+    LabelDelayedDays1.SetBounds(8, 88, 0, 0);
+    for (ui::Label* l : {&LabelDelayed10, &LabelDelayed11, &LabelDelayedDays1}) {
+        l->Font.Color = ui::clRed;
+        l->Font.Style = ui::fsBold;
+    }
     LabelPlotParxZero.AutoSize = false;
     LabelPlotParxZero.Alignment = ui::taRightJustify;
     PlotParamChart.SetBounds(PlotLeftEdge, 32, PlotWidth, 150);
     LabelTime2.SetBounds(8, 188, 0, 0);
     PlotTime2.SetBounds(PlotLeftEdge, 186, PlotWidth, 22);
+    LabelRescale2.SetBounds(56, 188, 0, 0);
+    LabelRescale2.Font.Color = ui::clBlue;
+    LabelRescale2.Font.Style = ui::fsUnderline;
+    LabelRescale2.OnClick = [this](ui::Control& s) { w_.ContinueButtonClick(s); };
     LabelDr2.SetBounds(8, 216, 0, 0);
     PlotChart2.SetBounds(PlotLeftEdge, 212, PlotWidth, 140);
     Popup(PanelParam);
@@ -266,7 +277,7 @@ void TRunDisplays::ScaleButtonParClick(ui::Control&) {
     // Applying the scale does not bring back the run button once the run has reached its end.
     SeasonRunner* r = w_.Runner();
     if (r && r->CurrentDayNr() > Simulation.LastSimDay && w_.RunState == RunPhase::Running)
-        w_.ContinueButton.Enabled = false;
+        w_.EnableRunButton(false);
     Replot();
 }
 

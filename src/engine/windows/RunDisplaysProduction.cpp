@@ -14,16 +14,17 @@
 using namespace run_displays;
 
 void TRunDisplays::BuildProduction() {
-    GroupBoxB.SetBounds(8, 8, 380, 134);
+    GroupBoxB.SetBounds(8, 8, 380, 128);
+    // The values stand right, leaving the titles the room of the longer French ones.
     auto row = [](ui::Label& title, ui::Control& value, int top) {
         title.SetBounds(10, top + 3, 0, 0);
-        value.SetBounds(270, top, 90, 21);
+        value.SetBounds(296, top, 70, 21);
     };
     row(LabelBact, EditBioAct, 18);
     row(LabelBpot, EditBioUnlim, 40);
     row(LabelRatio, EditBPratio, 62);
     LabelHIo.SetBounds(10, 87, 0, 0);
-    LabelHImax.SetBounds(270, 87, 90, 14);
+    LabelHImax.SetBounds(296, 87, 70, 14);
     LabelHImax.AutoSize = false;
     LabelHImax.Alignment = ui::taRightJustify;
     row(LabelWPYSTitle, EditWPYS, 104);
@@ -31,24 +32,33 @@ void TRunDisplays::BuildProduction() {
         e->ReadOnly = true;
         e->TabStop = false;
     }
-    StressBox.SetBounds(8, 146, 380, 156);
+    StressBox.SetBounds(8, 140, 380, 164);
     // Clear of the frame's top line.
-    LabelStrDay.SetBounds(230, 20, 0, 0);
-    LabelStrSeason.SetBounds(310, 20, 0, 0);
+    LabelStrDay.SetBounds(230, 18, 0, 0);
+    LabelStrSeason.SetBounds(310, 18, 0, 0);
+    LabelStrWater.SetBounds(10, 34, 0, 0);
+    LabelStrWater.Font.Style = ui::fsBold;
+    static const char* const waterRows[3] = {"LabelLeaf", "LabelStomata", "LabelSenescence"};
     for (int i = 0; i < static_cast<int>(Stresses.size()); ++i) {
         StressRow& st = Stresses[i];
         const std::string n = rt::IntToStr(i + 1);
-        st.Title = std::make_unique<ui::Label>(&StressBox, "LabelStress" + n);
+        st.Title = std::make_unique<ui::Label>(&StressBox, i < 3 ? waterRows[i] : "LabelStress" + n);
         st.Day = std::make_unique<ui::Label>(&StressBox, "LabelStressDay" + n);
         st.Season = std::make_unique<ui::Label>(&StressBox, "LabelStressSeason" + n);
-        const int top = 36 + 17 * i;
-        st.Title->SetBounds(10, top, 0, 0);
+        const int top = 50 + 16 * i;
+        if (i < 3) {
+            // The water stresses' dots lead to their values: as wide as the room before the day column.
+            st.Title->SetBounds(16, top, 210, 14);
+            st.Title->AutoSize = false;
+        } else {
+            st.Title->SetBounds(10, top, 0, 0);
+        }
         st.Day->SetBounds(230, top, 0, 0);
         st.Season->SetBounds(310, top, 0, 0);
         st.Day->Font.Style = ui::fsBold;
         st.Season->Font.Style = ui::fsBold;
     }
-    GroupBoxCycle.SetBounds(8, 304, 380, 56);
+    GroupBoxCycle.SetBounds(8, 306, 380, 54);
     LabelL1.SetBounds(10, 20, 0, 0);
     // The row of dots leads the eye to the days; it ends where they begin.
     LabelL2.SetBounds(10, 37, 296, 14);
@@ -127,10 +137,15 @@ void TRunDisplays::BuildProduction() {
         e->ReadOnly = true;
         e->TabStop = false;
     }
-    GroupBoxPlotHarvest.SetBounds(400, 8, 408, 352);
-    RadioBHarvest.SetBounds(10, 22, 130, 17);
-    RadioYHarvest.SetBounds(150, 22, 130, 17);
-    ComboBoxYieldBis.SetBounds(290, 20, 100, 21);
+    PanelBlank.SetBounds(398, 6, 414, 356);
+    PanelBlank.BevelOuter = ui::bvNone;
+    GroupBoxBCut.SetBounds(0, 0, 414, 356);
+    GroupBoxBCut.BevelOuter = ui::bvLowered;
+    GroupBoxPlotHarvest.SetBounds(3, 2, 408, 352);
+    LabelCut1.SetBounds(10, 23, 0, 0);
+    RadioBHarvest.SetBounds(100, 22, 96, 17);
+    RadioYHarvest.SetBounds(200, 22, 96, 17);
+    ComboBoxYieldBis.SetBounds(300, 20, 96, 21);
     ComboBoxYieldBis.Style = ui::csDropDownList;
     ComboBoxYieldBis.Items = {"dry", "fresh"};
     LabelTitleBiomassCuts.SetBounds(10, 50, 0, 0);
@@ -150,6 +165,36 @@ void TRunDisplays::BuildProduction() {
     }
     ImageHarvestEvents.SetBounds(50, 296, 348, 22);
     LabelHE.SetBounds(50, 324, 0, 0);
+    // The marks stand in the margins of the harvest-index box, beside the panels they go with.
+    auto mark = [](ui::Shape& s, int left, int top, int height, ui::TColor colour) {
+        s.SetBounds(left, top, 3, height);
+        s.Brush.Color = colour;
+        s.Pen.Color = colour;
+        s.Visible = false;
+    };
+    mark(ShapeRB1, 2, 20, 48, ui::clNavy);
+    mark(ShapeRB2, 435, 20, 48, ui::clNavy);
+    mark(ShapePol, 2, 202, 42, ui::clNavy);
+    mark(ShapeUnCC1, 2, 292, 22, ui::clRed);
+    mark(ShapeUnCC2, 435, 292, 22, ui::clRed);
+    // Right of the harvest index, below the assimilates of a forage crop: the day the values are of, the
+    // run, and the salinity of the root zone.
+    DayOUTbis.SetBounds(848, 216, 0, 0);
+    DayOUTbis.Font.Style = ui::fsBold;
+    DayOUTbis.Font.Color = ui::clNavy;
+    MultiplePanelBis.SetBounds(846, 234, 166, 24);
+    MultiplePanelBis.BevelOuter = ui::bvNone;
+    MultiplePanelBis.Alignment = ui::taLeftJustify;
+    LabelSimRunBis.SetBounds(2, 5, 0, 0);
+    LabelSimRunBis.Font.Style = ui::fsBold;
+    LabelSimRunBis.Font.Color = ui::clNavy;
+    PanelSaltZrBis.SetBounds(846, 262, 166, 80);
+    LabelZrECeBis.SetBounds(10, 25, 0, 0);
+    ReadOnly(EditZrECeBis, 52, 22, 64);
+    LabelZrECswBis.SetBounds(10, 51, 0, 0);
+    ReadOnly(EditZrECswBis, 52, 48, 64);
+    LabelZrUnitBis.SetBounds(122, 38, 0, 0);
+    PanelSaltZrBis.Visible = false;
     RadioBHarvest.OnClick = [this](ui::Control& s) { RadioBHarvestClick(s); };
     RadioYHarvest.OnClick = [this](ui::Control& s) { RadioYHarvestClick(s); };
     ComboBoxYieldBis.OnChange = [this](ui::Control& s) { ComboBoxYieldBisChange(s); };
@@ -164,7 +209,8 @@ void TRunDisplays::SetProductionCaptions() {
     LabelBpot.SetCaption(LangText("without stresses (ton/ha)", "sans stress (tonne/ha)"));
     LabelRatio.SetCaption(LangText("relative (%)", "relative (%)"));
     LabelHIo.SetCaption(LangText("reference harvest index (%)", "indice de récolte de référence (%)"));
-    LabelWPYSTitle.SetCaption(LangText("ET water productivity (kg/m3)", "productivité de l'eau ET (kg/m3)"));
+    LabelWPYSTitle.SetCaption(LangText("ET water productivity (kg yield per m3 ET)",
+                                       "Productivité de l'eau (kg(rendement) par m3 ET)"));
     GroupBoxHI.SetCaption(LangText(" Harvest index ", " Indice de récolte "));
     // The start of flowering of a root or tuber crop is the start of tuber formation.
     const std::string flowering = Crop.CropKind == CropKindRootTuber
@@ -201,6 +247,10 @@ void TRunDisplays::SetProductionCaptions() {
     LabelUnCC.SetCaption(
         LangText("too little green canopy: HI stays at (%)", "couvert vert trop faible: IR reste à (%)"));
     LabelHIadjTitle.SetCaption(LangText("adjusted harvest index (%)", "indice de récolte ajusté (%)"));
+    PanelSaltZrBis.SetCaption(LangText(" Root zone ", " Zone racinaire "));
+    LabelZrECeBis.SetCaption("ECe");
+    LabelZrECswBis.SetCaption("ECsw");
+    LabelZrUnitBis.SetCaption("dS/m");
     GroupBoxTransfer.SetCaption(LangText(" Assimilates ", " Assimilats "));
     LabelAssimUnit.SetCaption("kg/ha");
     LabelSumBinTitle.SetCaption(LangText("remobilized (ton/ha)", "remobilisés (tonne/ha)"));
@@ -208,9 +258,12 @@ void TRunDisplays::SetProductionCaptions() {
     StressBox.SetCaption(LangText(" Stresses ", " Stress "));
     LabelStrDay.SetCaption(LangText("day", "jour"));
     LabelStrSeason.SetCaption(LangText("season", "saison"));
-    const Item stressNames[7] = {{"canopy expansion", "expansion de la canopée"},
-                                 {"stomatal closure", "fermeture stomatique"},
-                                 {"early senescence", "sénescence précoce"},
+    LabelStrWater.SetCaption(LangText(" water stresses ", " stress hydrique "));
+    const Item stressNames[7] = {{"canopy expansion........................................",
+                                  "expansion.............................................."},
+                                 {"stomatal closure.......................................",
+                                  "fermeture stomatique..................................."},
+                                 {"early senescence .......", "sénescence précoce......"},
                                  {"cold (transpiration)", "froid (transpiration)"},
                                  {"soil salinity", "salinité du sol"},
                                  {"weeds (relative cover)", "mauvaises herbes (couverture)"},
@@ -218,6 +271,7 @@ void TRunDisplays::SetProductionCaptions() {
     for (size_t i = 0; i < Stresses.size(); ++i)
         Stresses[i].Title->SetCaption(LangText(stressNames[i].en, stressNames[i].fr));
     GroupBoxPlotHarvest.SetCaption(LangText(" Harvests ", " Récoltes "));
+    LabelCut1.SetCaption(LangText("Biomass/Yield", ""));
     RadioBHarvest.SetCaption(LangText("Biomass", "Biomasse"));
     RadioYHarvest.SetCaption(LangText("Yield", "Rendement"));
     {
@@ -236,7 +290,8 @@ void TRunDisplays::SetProductionCaptions() {
 
 std::string StressPercentText(double x) {
     if (x < -0.0001) return "X";
-    if (x <= 0.0001) return LangText("none", "aucun");
+    // The same word in both languages.
+    if (x <= 0.0001) return "none";
     return rt::Trim(rt::FormatReal(x, 5, 0)) + " %";
 }
 
@@ -259,6 +314,11 @@ void TRunDisplays::ShowStressLabels(const SeasonRunner& runner, double ColdStres
                             season.MeanWeedStress,
                             static_cast<double>(FieldManagement.FertilityStress)};
     ShowDaysLabel(season.DaysWithCanopy);
+    // The day's stresses are those of a green canopy; the crop cycle is counted from its first day.
+    if (canopy) GroupBoxCycle.Visible = true;
+    LabelStrDay.Visible = canopy;
+    for (StressRow& st : Stresses)
+        st.Day->Visible = canopy;
     for (size_t i = 0; i < Stresses.size(); ++i) {
         StressRow& st = Stresses[i];
         if (i < 6) {
@@ -270,7 +330,8 @@ void TRunDisplays::ShowStressLabels(const SeasonRunner& runner, double ColdStres
         // The season mean of early senescence is not kept.
         if (i == 2) continue;
         const long long m = rt::Round(mean[i]);
-        st.Season->SetCaption(m == 0 ? StressPercentText(0.0) : rt::IntToStr(m) + " %");
+        // The fertility stress is the field's, not a mean: it is written as the field management gives it.
+        st.Season->SetCaption(m == 0 ? StressPercentText(0.0) : (i == 6 ? " " : "") + rt::IntToStr(m) + " %");
         st.Season->Font.Color = m == 0 ? ui::clNavy : ui::clRed;
     }
 }
@@ -356,11 +417,15 @@ void TRunDisplays::ShowHarvestIndex(const SeasonRunner& runner) {
     const int formationDays =
         Crop.HIDailyIncrease > 0 ? static_cast<int>(rt::Round(Crop.HIo / Crop.HIDailyIncrease)) : 0;
     LabelFIL.Visible = today >= flowering && today <= flowering + formationDays;
+    // The largest cover of the season is the crop's own; the canopy that it kept decides, as the model's
+    // harvest index does, whether the index may grow.
     PanelUnCC.Visible = LabelFIL.Visible && 100.0 * CanopyCover < ProgramSettings.CCThresholdHI &&
-                        b.DayHI < b.PollinationHI && CanopyCoverMaxReached > 0 &&
-                        CanopyCoverMaxReached > CanopyCover;
+                        b.DayHI < b.PollinationHI && Crop.CCxReached > 0 && Crop.CCxReached > CanopyCover;
     if (PanelUnCC.Visible) LabelAlfa.SetCaption(Real(b.DayHI, 6, 1));
     LabelHIadj.SetCaption(b.DayHI > -0.1 ? rt::Trim(Real(std::fabs(HIadj * reached), 6, 1)) : "");
+    ShapeRB1.Visible = ShapeRB2.Visible = PanelBMrelAF.Visible;
+    ShapePol.Visible = PanelPol.Visible;
+    ShapeUnCC1.Visible = ShapeUnCC2.Visible = PanelUnCC.Visible;
 }
 
 void TRunDisplays::ShowAssimilateTransfer(const rep_BiomassRunState& b) {

@@ -43,6 +43,16 @@ void TRunDisplays::BuildProfile() {
     WaterGauge0.SetBounds(ColumnLeft, ColumnTop + ColumnHeight + 8, ColumnWidth, 14);
     WaterGauge0.ForeColor = ui::clAqua;
     WaterGauge0.ShowText = false;
+    for (ui::Shape* bund : {&ShapeBund1, &ShapeBund2}) {
+        bund->Brush.Color = ui::clMaroon;
+        bund->Pen.Color = ui::clMaroon;
+    }
+    ShapeBund1.SetBounds(ColumnLeft - 5, ColumnTop + ColumnHeight + 4, 4, 18);
+    ShapeBund2.SetBounds(ColumnLeft + ColumnWidth + 1, ColumnTop + ColumnHeight + 4, 4, 18);
+    // The day the drawn profile is of.
+    DayOUTtris.SetBounds(ColumnLeft + ColumnWidth + 30, 4, 0, 0);
+    DayOUTtris.Font.Style = ui::fsBold;
+    DayOUTtris.Font.Color = ui::clNavy;
     for (int i = 0; i < 12; ++i) {
         const std::string n = Two(i + 1);
         WaterGauge[i] = std::make_unique<ui::Gauge>(&TabSheetProfile, "WaterGauge" + n);

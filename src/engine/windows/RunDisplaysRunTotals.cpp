@@ -55,6 +55,10 @@ void TRunDisplays::SetRunTotalsCaptions() {
             SeasonalParameterTable(i, symbol, description, unit);
             p.Combo->Items.push_back(rt::Trim(description));
         }
+        // This list names the first and the last result in its own words.
+        p.Combo->Items.front() = LangText("Rainfall", "Precipitations");
+        p.Combo->Items.back() = LangText("ET water productivity (kg yield per m3 ET)",
+                                         "Productivité de l'eau (kg(rendement) par m3 ET)");
         p.Combo->SetItemIndex(index);
         if (!p.Panel->Visible) p.Button->SetCaption(LangText("Select parameter", "Sélection du paramètre"));
     }

@@ -124,6 +124,10 @@ void TRunDisplays::BuildSalinity() {
         f.image.Visible = false;
     }
     LaySaltBalanceRows(true);
+    // The salinity shown is that at the end of this day.
+    DayOUT4.SetBounds(556, 8, 0, 0);
+    DayOUT4.Font.Style = ui::fsBold;
+    DayOUT4.Font.Color = ui::clNavy;
     PanelSaltZr.SetBounds(830, 32, 182, 134);
     LabelZrECe.SetBounds(10, 25, 0, 0);
     ReadOnly(EditZrECe, 60, 22, 76);
@@ -254,11 +258,14 @@ void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {
 
 void TRunDisplays::ShowSalinityLabels() {
     PanelSaltZr.Visible = RootingDepth > 0.0 && RootZoneSalt.ECe > -9.0;
+    PanelSaltZrBis.Visible = PanelSaltZr.Visible;
     if (!PanelSaltZr.Visible) return;
     EditECeMin.SetText(rt::FormatInt(Crop.ECeLower, 6));
     EditECeMax.SetText(rt::FormatInt(Crop.ECeUpper, 6));
     EditZrECe.SetText(Real(RootZoneSalt.ECe, 9, 2));
     EditZrECsw.SetText(Real(RootZoneSalt.ECsw, 9, 2));
+    EditZrECeBis.SetText(EditZrECe.Text());
+    EditZrECswBis.SetText(EditZrECsw.Text());
 }
 
 void TRunDisplays::ShowSalinityThresholds() {

@@ -39,6 +39,10 @@ void TRunDisplays::BuildWaterBalance() {
     DayOUT.SetBounds(300, 4, 0, 0);
     DayOUT.Font.Style = ui::fsBold;
     DayOUT.Font.Color = ui::clNavy;
+    LabelOUT.SetBounds(80, 4, 214, 14);
+    LabelOUT.AutoSize = false;
+    LabelOUT.Alignment = ui::taRightJustify;
+    LabelOUT.Visible = false;
     LabelDayCol.SetBounds(300, 22, 0, 0);
     LabelDayCol.Font.Style = ui::fsBold;
     LabelSeasonCol.SetBounds(400, 22, 0, 0);
@@ -55,18 +59,24 @@ void TRunDisplays::BuildWaterBalance() {
     }
     LayBalanceRows();
     // Biomass and yield of the season beside the balance.
-    const int bioTop = 42;
-    LabelBiomassTitle.SetBounds(540, bioTop + 3, 0, 0);
-    ReadOnly(EditBiomass, 640, bioTop, 80);
-    TonLabelB.SetBounds(728, bioTop + 3, 0, 0);
-    YieldLabel.SetBounds(540, bioTop + 31, 0, 0);
-    ComboBoxYield.SetBounds(540, bioTop + 52, 80, 21);
+    YieldPanel.SetBounds(530, 24, 290, 100);
+    const int bioTop = 18;
+    LabelBiomassTitle.SetBounds(10, bioTop + 3, 0, 0);
+    ReadOnly(EditBiomass, 110, bioTop, 80);
+    TonLabelB.SetBounds(198, bioTop + 3, 0, 0);
+    YieldLabel.SetBounds(10, bioTop + 31, 0, 0);
+    ComboBoxYield.SetBounds(10, bioTop + 52, 80, 21);
     ComboBoxYield.Style = ui::csDropDownList;
     ComboBoxYield.Items = {"dry", "fresh"};
     ComboBoxYield.SetItemIndex(0);
-    ReadOnly(EditYield, 640, bioTop + 28, 80);
-    TonLabelY.SetBounds(728, bioTop + 31, 0, 0);
+    ReadOnly(EditYield, 110, bioTop + 28, 80);
+    TonLabelY.SetBounds(198, bioTop + 31, 0, 0);
     ComboBoxYield.OnChange = [this](ui::Control& s) { ComboBoxYieldChange(s); };
+    // A mark in the margin left of the production, as beside the panels of the production page.
+    ShapeProd.SetBounds(525, bioTop - 12, 3, 90);
+    ShapeProd.Brush.Color = ui::clNavy;
+    ShapeProd.Pen.Color = ui::clNavy;
+    ShapeProd.Visible = false;
     // Titles from the left of the column, values at one edge; the titles leave room for the French ones.
     constexpr int titleLeft = 540, valueLeft = 870;
     LabelDayA.SetBounds(titleLeft, 132, 0, 0);
@@ -116,8 +126,11 @@ void TRunDisplays::SetWaterBalanceCaptions() {
     LabelSeasonCol.SetCaption(LangText("season (mm)", "saison (mm)"));
     for (size_t i = 0; i < Balance.size(); ++i)
         Balance[i].Title->SetCaption(LangText(BalanceRowNames[i].en, BalanceRowNames[i].fr));
+    LabelOUT.SetCaption(LangText("End of the day", "Fin du jour"));
     LabelBiomassTitle.SetCaption(LangText("Biomass", "Biomasse"));
     YieldLabel.SetCaption(LangText("Yield", "Rendement"));
+    YieldPanel.SetCaption(FieldManagement.WeedCoverClosure >= 1 ? LangText(" Crop production ", " Culture ")
+                                                                : std::string(" Production "));
     TonLabelB.SetCaption(LangText("ton/ha", "tonne/ha"));
     TonLabelY.SetCaption(TonLabelB.Caption());
     LabelSurfaceTitle.SetCaption(LangText("water between the bunds (mm)", "eau entre les diguettes (mm)"));
@@ -237,4 +250,19 @@ void TRunDisplays::ShowSeasonTotals() {
 
 void TRunDisplays::ComboBoxYieldChange(ui::Control&) {
     ShowSeasonTotals();
+}
+
+void TRunDisplays::ShowDayDates() {
+    const SeasonRunner* runner = w_.Runner();
+    const int previous = runner ? runner->LastSimulatedDay() : -9;
+    const bool valid = previous > 0;
+    const std::string date = valid ? rt::Trim(DayNumberToText(previous)) : "";
+    LabelOUT.Visible = valid;
+    ShapeProd.Visible = valid;
+    DayOUTbis.SetCaption(date + " ");
+    DayOUTtris.SetCaption(DayOUTbis.Caption());
+    DayOUT4.SetCaption(valid ? LangText("on ", "le ") + DayOUTbis.Caption() : "");
+    MultiplePanelBis.Visible = valid && runCount_ > 1;
+    LabelSimRunBis.SetCaption(LangText("Run ", "Simulation ") + rt::IntToStr(runNumber_) + "/" +
+                              rt::IntToStr(runCount_));
 }

@@ -185,7 +185,8 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
         c.MoveTo(tickLeft, y);
         c.LineTo(g.PlotLeft, y);
         if (D < 0) continue;
-        const std::string text = D == 0 ? "0 mm" : rt::Trim(rt::FormatReal(D, 5, 0));
+        // The blanks after "0 mm" keep it off the tick like the numbers below it.
+        const std::string text = D == 0 ? " 0 mm  " : rt::Trim(rt::FormatReal(D, 5, 0));
         const int top = std::clamp(y - textH / 2, 0, std::max(0, H - textH - 1));
         if (top < freeFrom) continue;
         FitText(c, W, H, tickLeft - 3 - c.TextWidth(text), top, text);
@@ -231,7 +232,7 @@ void DrawDepletionFrame(ui::Image& image, rep_PlotGeometry& g) {
     if (dEnd >= d0) FitText(c, W, H, R(lastX - 0.05 * W), lastY - textH - 1, LangText("PWP", "PFP"));
     c.MoveTo(g.PlotLeft, 0);
     c.LineTo(W, 0);
-    FitText(c, W, H, R(0.94 * W), 1, "SAT");
+    FitText(c, W, H, R(0.94 * W), 1, " SAT ");
 
     // The start point: the root zone of the day (in the copy put back afterwards).
     SumRootZone(RootingDepth > 0.0 ? RootingDepth : Crop.Zmin);

@@ -62,6 +62,8 @@ public:
         ResultsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         ObsMenu->LabelRunNr.SetCaption(runner.Outputs().RunText);
         w_.ShowRunNumber(runner.RunNumber());
+        // The irrigation the user may type is marked, unless the run works out the net requirement.
+        w_.ShapeIrri1.Visible = w_.ShapeIrri2.Visible = IrrigationMode != 3;
         w_.ShowDayProgress();
         w_.ShowDayValues();
         w_.Displays.StartOfRun(runner);
@@ -171,6 +173,12 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     EditGDD.ReadOnly = true;
     EditGDD.TabStop = false;
     EditGDD.Enabled = false;
+    ShapeIrri1.SetBounds(106, 49, 4, 21);
+    ShapeIrri2.SetBounds(170, 49, 4, 21);
+    for (ui::Shape* s : {&ShapeIrri1, &ShapeIrri2}) {
+        s->Brush.Color = ui::clBlue;
+        s->Pen.Color = ui::clBlue;
+    }
 
     // ---- State of the day ----
     GroupBoxDay.SetBounds(528, 164, 504, 82);
@@ -210,17 +218,20 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     ProgSettingsButton.SetBounds(left + 4, 24, 1012 - left - 4, 28);
 
     // ---- Exit panel (over the typed inputs and the day) ----
-    ExitPanel.SetBounds(528, 76, 504, 170);
+    ExitPanel.SetBounds(528, 76, 504, 176);
     ExitPanel.Visible = false;
-    LabelExit.SetBounds(12, 10, 0, 0);
+    LabelX1.SetBounds(12, 6, 0, 0);
+    LabelX1.Font.Style = ui::fsBold;
+    LabelX1.Font.Color = ui::clNavy;
+    LabelExit.SetBounds(12, 24, 0, 0);
     LabelExit.Font.Style = ui::fsBold;
-    RadioButtonNoSave.SetBounds(12, 34, 70, 20);
-    RadioButtonSave.SetBounds(90, 34, 70, 20);
+    RadioButtonNoSave.SetBounds(12, 44, 70, 20);
+    RadioButtonSave.SetBounds(90, 44, 70, 20);
     for (ui::Image* image : {&ImageSave, &ImageNoSave})
-        image->SetBounds(174, 30, 26, 26);
+        image->SetBounds(174, 41, 26, 26);
     DrawSaveChoicePictures();
-    ButtonOutputFiles.SetBounds(220, 30, 172, 26);
-    PanelYes.SetBounds(2, 58, 500, 74);
+    ButtonOutputFiles.SetBounds(220, 41, 172, 26);
+    PanelYes.SetBounds(2, 68, 500, 74);
     PanelYes.BevelOuter = ui::bvNone;
     LabelOutputFolder.SetBounds(10, 2, 0, 0);
     LabelOutputFolder.Font.Color = ui::clGray;
@@ -231,9 +242,9 @@ TRunMenu::TRunMenu() : ui::Form("RunMenu") {
     PanelDetailsEval.SetBounds(26, 56, 190, 16);
     PanelDetailsEval.BevelOuter = ui::bvNone;
     LabelDetailsEval.SetBounds(0, 0, 0, 0);
-    BitBtnExitS.SetBounds(12, 134, 200, 28);
-    BitBtnExitNOS.SetBounds(12, 134, 200, 28);
-    BitBtnCancel.SetBounds(220, 134, 120, 28);
+    BitBtnExitS.SetBounds(12, 144, 200, 28);
+    BitBtnExitNOS.SetBounds(12, 144, 200, 28);
+    BitBtnCancel.SetBounds(220, 144, 120, 28);
     BitBtnCancel.Cancel = true;
 
     // ---- Wiring ----
@@ -400,6 +411,7 @@ void TRunMenu::SetRunCaptions() {
     ProgSettingsButton.SetCaption(LangText("Program settings", "Paramètres programme"));
     StopButton.SetCaption(LangText("STOP", "ARRET"));
     ExitButton.SetCaption(LangText("Main Menu", "Menu Principal"));
+    LabelX1.SetCaption(LangText("Exit simulation run", "Sortie de simulation"));
     LabelExit.SetCaption(LangText(" Save output on disk ? ", " Enregistrer résultats sur disque? "));
     RadioButtonSave.SetCaption(LangText("Yes", "Oui "));
     RadioButtonNoSave.SetCaption(LangText("No", "No "));
@@ -421,12 +433,17 @@ void TRunMenu::SetRunCaptions() {
     Displays.SetCaptions();
     if (selectionWasOpen && !Displays.SelectionOpen() && runner_ && !refused_ && !running_ &&
         !ExitPanel.Visible)
-        ContinueButton.Enabled = true;
+        EnableRunButton(true);
     if (runner_) {
         ShowRunLabel(runner_->RunNumber());
         ShowDayProgress();
         ShowDayValues();
     }
+}
+
+void TRunMenu::EnableRunButton(bool on) {
+    ContinueButton.Enabled = on;
+    Displays.ShowRunButtonState();
 }
 
 void TRunMenu::ShowRunButtonCaption() {
@@ -472,7 +489,7 @@ void TRunMenu::PrepareRun() {
     SaveOutputs = false;
     ExitPanel.Visible = false;
     StopButton.Enabled = false;
-    ContinueButton.Enabled = true;
+    EnableRunButton(true);
     ExitButton.Enabled = true;
     GroupBoxTyped.Visible = true;
     GroupBoxDay.Visible = true;
@@ -498,7 +515,7 @@ void TRunMenu::PrepareRun() {
         // The run cannot start on these inputs (a missing climate file, a series shorter than the
         // period): say which file, and leave only the way out.
         refused_ = true;
-        ContinueButton.Enabled = false;
+        EnableRunButton(false);
         ui::MessageDlg(ui::Application::ExceptionText(e), ui::mtError, ui::mbOK);
     }
     PanelMultRun.Visible = runner_->RunCount() > 1;
@@ -580,6 +597,8 @@ void TRunMenu::ShowDayProgress() {
     } else {
         DayIN.SetCaption(rt::Trim(DayNumberToText(next)));
     }
+    // The plots' page repeats it: the window scrolled on a small screen hides its top.
+    Displays.DayINbis.SetCaption(DayIN.Caption());
     LabelDayNr.SetCaption(LangText("days simulated: ", "jours simulés: ") + rt::IntToStr(done) +
                           LangText(" of ", " de ") + rt::IntToStr(last - first + 1));
     GaugeProgress.MinValue = 0;
@@ -591,8 +610,7 @@ void TRunMenu::ShowDayProgress() {
     else
         LabelStage.SetCaption("");
     const int stepEnd = std::min(next + std::max(DayStep, 1) - 1, last);
-    StepToLabel.SetCaption(next <= last ? LangText("to ", "jusqu'au ") + rt::Trim(DayNumberToText(stepEnd))
-                                        : "");
+    StepToLabel.SetCaption(next <= last ? LangText(" to ", " à ") + rt::Trim(DayNumberToText(stepEnd)) : "");
 }
 
 void TRunMenu::ShowDayValues() {
@@ -816,7 +834,7 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     // stop point, the typed values and the files the viewers read stay as the click found them.
     ui::Control* const controls[] = {&GroupBoxStop, &GroupBoxTyped, &GroupBoxResults, &GroupBoxInputs};
     if (severalDays) {
-        ContinueButton.Enabled = false;
+        EnableRunButton(false);
         ExitButton.Enabled = false;
         for (ui::Control* c : controls)
             c->Enabled = false;
@@ -828,7 +846,7 @@ void TRunMenu::ContinueButtonClick(ui::Control&) {
     const bool done = Guarded([&] { runner_->Continue(stop); });
     running_ = false;
     StopButton.Enabled = false;
-    ContinueButton.Enabled = !Displays.SelectionOpen();
+    EnableRunButton(!Displays.SelectionOpen());
     ExitButton.Enabled = true;
     for (ui::Control* c : controls)
         c->Enabled = true;
@@ -908,7 +926,7 @@ void TRunMenu::UpdateButtonClick(ui::Control&) {
     }
     // The stresses of the stop day, as the run shows them.
     auto stress = [](long long percent) {
-        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : std::string(LangText("none", "aucun"));
+        return percent > 0 ? " " + rt::IntToStr(percent) + " %" : std::string("none");
     };
     UpdateSimForm->LabelSFstress.SetCaption(stress(runner_->Biomass().DayFertilityStress));
     UpdateSimForm->LabelSaltstress.SetCaption(
@@ -1099,7 +1117,7 @@ void TRunMenu::ExitButtonClick(ui::Control&) {
     RadioButtonNoSave.SetChecked(true);
     RefreshExitPanel();
     ExitPanel.Visible = true;
-    ContinueButton.Enabled = false;
+    EnableRunButton(false);
     (SaveOutputs ? BitBtnExitS : BitBtnExitNOS).SetFocus();
 }
 
@@ -1129,7 +1147,7 @@ void TRunMenu::ButtonOutputFilesClick(ui::Control&) {
 
 void TRunMenu::BitBtnCancelClick(ui::Control&) {
     ExitPanel.Visible = false;
-    ContinueButton.Enabled = runner_ != nullptr && !refused_;
+    EnableRunButton(runner_ != nullptr && !refused_);
 }
 
 void TRunMenu::BitBtnExitClick(ui::Control&) {

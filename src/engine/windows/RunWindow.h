@@ -78,6 +78,9 @@ public:
     // The degree-days of the coming day (read-only: they follow from its temperatures).
     ui::Label LabelGDD{&GroupBoxTyped, "LabelGDD"};
     ui::Edit EditGDD{&GroupBoxTyped, "EditGDD"};
+    // Either side of the day's irrigation, except when the run works out the net irrigation requirement.
+    ui::Shape ShapeIrri1{&GroupBoxTyped, "ShapeIrri1"};
+    ui::Shape ShapeIrri2{&GroupBoxTyped, "ShapeIrri2"};
 
     // ---- State of the last simulated day ----
     ui::GroupBox GroupBoxDay{this, "GroupBoxDay"};
@@ -119,6 +122,7 @@ public:
 
     // ---- Exit panel: keep or erase the outputs ----
     ui::Panel ExitPanel{this, "ExitPanel"};
+    ui::Label LabelX1{&ExitPanel, "LabelX1"}; // the panel's title
     ui::Label LabelExit{&ExitPanel, "LabelExit"};
     ui::RadioButton RadioButtonSave{&ExitPanel, "RadioButtonSave"};
     ui::RadioButton RadioButtonNoSave{&ExitPanel, "RadioButtonNoSave"};
@@ -177,6 +181,8 @@ public:
     // The day step typed: 10 days for text that is not a number, 1..400 with the range message.
     void CheckStepEdit();
     void ShowRunButtonCaption();
+    // The run button and the labels that stand for it beside the day axes.
+    void EnableRunButton(bool on);
     void ShowTypedInputs();
 
     // ---- Event handlers ----

@@ -424,8 +424,9 @@ void TUpdateSimForm::InitUpdateWindow() {
     LabelDate.SetCaption(DayNumberToText(UpdateDayNr));
     LabelCCDayi.SetCaption(rt::Trim(DayNumberToText(UpdateDayNr)));
 
-    // Stresses: none in navy, a stress in red; the weed connectors only with weeds.
-    const std::string none = LangText("none", "aucun");
+    // Stresses: none in navy, a stress in red; the weed connectors only with weeds. The run window
+    // writes "none" in both languages.
+    const std::string none = "none";
     for (ui::Label* l : {&LabelSFstress, &LabelSaltstress, &LabelWeedstress})
         l->Font.Color = rt::Trim(l->Caption()) == none ? ui::clNavy : ui::clRed;
     const bool weeds = rt::Trim(LabelWeedstress.Caption()) != none;

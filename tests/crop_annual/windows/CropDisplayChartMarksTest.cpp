@@ -114,9 +114,14 @@ TEST_F(CropDisplayChartMarks, TheStartOfTheCanopyTheDropOfWPAndTheHIShortfall) {
             }
             EXPECT_EQ(d.LabelHIfinal.Visible, k.HIshort);
             EXPECT_EQ(d.ShapeHI.Visible, k.HIshort);
+            EXPECT_EQ(d.LabelHIref.Visible, k.HIshort);
             if (k.HIshort) {
+                // The line is named with HIo just over it.
+                EXPECT_EQ(d.LabelHIref.Caption(), " " + rt::IntToStr(Crop.HIo) + " %");
+                EXPECT_EQ(d.LabelHIref.Top + d.LabelHIref.Height + 1, d.ShapeHI.Top);
                 ASSERT_TRUE(d.RadioSpecificParam.Click());
                 EXPECT_FALSE(d.ShapeHI.Visible);
+                EXPECT_FALSE(d.LabelHIref.Visible);
                 ASSERT_TRUE(d.RadioAllParam.Click());
                 EXPECT_TRUE(d.ShapeHI.Visible) << "the full set shows it again";
             }
@@ -239,6 +244,7 @@ TEST_F(CropDisplayChartMarks, TheColdStressChartIsDatedInBothLanguages) {
             ASSERT_TRUE(d.PanelColdStressTr.Visible);
             ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetStressTemp.PageIndex()));
             ASSERT_TRUE(d.TSPageControl.SelectTab(d.TranspTabSheet.PageIndex()));
+            ASSERT_TRUE(d.PageControlTempTranspiration.SelectTab(d.TabSheetColdStressTransp.PageIndex()));
             // The temperature record first, then the cycle.
             EXPECT_EQ(d.LabelTemp1bis.Caption(), d.LabelTemp1.Caption());
             EXPECT_EQ(d.LabelTempNbis.Caption(), d.LabelTempN.Caption());
@@ -300,8 +306,32 @@ TEST_F(CropDisplayChartMarks, TheIncreaseBeforeFloweringStandsOnItsScaleOfTwenty
             // The range starts where its bar starts, and its caption ends before both.
             EXPECT_EQ(d.ShapeRange.Left, d.ShapeRini.Left);
             EXPECT_LE(d.LabelRini.Left + d.LabelRini.Width, d.ShapeRini.Left - 5);
+            // The overview's arrow for an increase, its cross for none.
+            EXPECT_EQ(d.ImageAB.Visible, increase > 0);
+            EXPECT_EQ(d.ImageXB.Visible, increase == 0);
         });
     }
+}
+
+// Only a crop that flowers has a pollination row in the overview; the first row names the moment the
+// stress before it counts up to.
+TEST_F(CropDisplayChartMarks, TheOverviewHasAPollinationRowForCropsThatFlower) {
+    for (int language : {0, 1})
+        for (int kind : {CropKindFruitGrain, CropKindRootTuber}) {
+            Language = language;
+            Crop.CropKind = kind;
+            Look([kind, language](TCropDisplayBase& d) {
+                const bool flowers = kind == CropKindFruitGrain;
+                if (language == 0) {
+                    EXPECT_EQ(d.LabelCBTitle.Caption(),
+                              flowers ? "Before flowering:" : "Before start of yield formation:");
+                }
+                for (const ui::Control* c :
+                     std::initializer_list<const ui::Control*>{&d.LabelPol1, &d.LabelCP, &d.ImageAD})
+                    EXPECT_EQ(c->Visible, flowers) << c->Name;
+                test::ExpectUsableLayout(d.CombinedHITabSheet, "overview");
+            });
+        }
 }
 
 TEST_F(CropDisplayChartMarks, EachEffectDuringYieldFormationHasItsArrowOrACross) {
@@ -312,7 +342,8 @@ TEST_F(CropDisplayChartMarks, EachEffectDuringYieldFormationHasItsArrowOrACross)
         EXPECT_TRUE(d.ImageXA1.Visible);
         EXPECT_TRUE(d.ImageAA2.Visible);
         EXPECT_FALSE(d.ImageXA2.Visible);
-        for (const ui::Image* image : {&d.ImageAA1, &d.ImageXA1, &d.ImageAA2, &d.ImageXA2})
+        for (const ui::Image* image :
+             {&d.ImageAB, &d.ImageXB, &d.ImageAD, &d.ImageAA1, &d.ImageXA1, &d.ImageAA2, &d.ImageXA2})
             EXPECT_FALSE(image->Picture.Ops.empty()) << image->Name;
         // HIo and its name stand level with its line on the chart's scale.
         const int middle = d.ShapeHIo.Top + d.ShapeHIo.Height / 2;
@@ -341,6 +372,15 @@ TEST_F(CropDisplayChartMarks, TheFertilityPageShowsTheLevelAndTheUnstressedValue
         EXPECT_EQ(d.LCGC.Caption(), rt::Trim(rt::FormatReal(100 * Crop.CGC, 10, 2)) + " %/day");
         EXPECT_EQ(d.LWP.Caption(), rt::Trim(rt::FormatReal(Crop.WPStar, 5, 1)) + " g/m2");
         EXPECT_FALSE(d.LabelGDDCD.Visible) << "a crop in calendar days";
+        // The legend of the WP chart and the biomass name the level chosen; the stressed WP ends lower.
+        EXPECT_EQ(d.LabelFertClass2.Caption(), "Mild stress");
+        EXPECT_EQ(d.LabelFertClass3.Caption(), "Mild stress");
+        EXPECT_EQ(d.LWP2.Caption(), d.LWP.Caption());
+        EXPECT_EQ(d.LWPOut.Caption(), "WP(adj) = " + d.LWPOut2.Caption());
+        EXPECT_THAT(d.LWPOut2.Caption(),
+                    testing::StartsWith(" from " + rt::Trim(rt::FormatReal(Crop.WPStar, 5, 1)) + " to "));
+        ASSERT_TRUE(d.SFPageControl.SelectTab(d.TabSheetWP.PageIndex()));
+        test::ExpectUsableLayout(d.TabSheetWP, "WP page of the fertility stress");
     });
 }
 

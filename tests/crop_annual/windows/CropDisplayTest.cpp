@@ -289,6 +289,11 @@ TEST_F(CropDisplay, TheTransferPageColoursTheFlowsThatCarryAssimilates) {
             EXPECT_EQ(d.ImageNotOUT.Visible, !k.In);
             EXPECT_EQ(d.ImageMobilized.Visible, k.Out);
             EXPECT_EQ(d.ImageNotIN.Visible, !k.Out);
+            // The storage ends with the season: its first day, and the last of both.
+            const int D1 = Crop.FirstCropDay, DN = D1 + Crop.DaysToMaturity - 1;
+            EXPECT_EQ(d.LabelDay1.Caption(), DayNumberToText(D1));
+            EXPECT_EQ(d.LabelDayN.Caption(), DayNumberToText(DN));
+            EXPECT_EQ(d.LabelDayTransfer.Caption(), DayNumberToText(DN - k.Days + 1));
         });
     }
 }
@@ -341,14 +346,12 @@ ui::TabSheet& SheetOf(ui::Control& c) {
 }
 
 // Turns the display to a sheet, through the top page and the inner page control that hold it.
-void Turn(TCropDisplayBase& d, ui::TabSheet& sheet) {
-    ui::Control* top = &sheet;
-    while (top->Parent() != &d.CropPages)
-        top = top->Parent();
-    ASSERT_TRUE(d.CropPages.SelectTab(static_cast<ui::TabSheet*>(top)->PageIndex()));
-    if (top != &sheet) {
-        ASSERT_TRUE(sheet.Owner().SelectTab(sheet.PageIndex()));
-    }
+void Turn(TCropDisplayBase&, ui::TabSheet& sheet) {
+    std::vector<ui::TabSheet*> chain;
+    for (ui::Control* c = &sheet; c; c = c->Parent())
+        if (c->Type() == ui::ControlType::TabSheet) chain.push_back(static_cast<ui::TabSheet*>(c));
+    for (auto s = chain.rbegin(); s != chain.rend(); ++s)
+        ASSERT_TRUE((*s)->Owner().SelectTab((*s)->PageIndex())) << (*s)->Name;
 }
 
 // Everything in a folder, file by file.
@@ -809,6 +812,327 @@ TEST_F(CropDisplay, TheAxesOfTheDegreeDayChartsHaveTheirQuarters) {
         EXPECT_EQ(d.LabelProd13.Caption(), " reference (369.41 ppm)");
         EXPECT_EQ(d.LabelProd13.Left, d.ShapeRefCO2.Left + d.ShapeRefCO2.Width + 2);
     });
+}
+
+} // namespace
+
+namespace {
+
+// The transpiration page holds the Ks curve and the cold stress of a period as two inner pages, and
+// choosing the page always shows the curve first.
+TEST_F(CropDisplay, TheTranspirationPageHasTheKsCurveAndTheColdStressAsInnerPages) {
+    UseCrop("GenericGDD.CRO");
+    ASSERT_NE(std::lround(Crop.TranspirationGDDMin), -9);
+    for (int language : {0, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            EXPECT_EQ(d.TabSheetKsCurveTransp.Caption(), fr ? " Courbe de Ks  " : " Ks curve  ");
+            EXPECT_EQ(d.TabSheetColdStressTransp.Caption(),
+                      fr ? " Stress du froid affectant la transpiration  "
+                         : " Cold stress affecting crop transpiration  ");
+            EXPECT_EQ(d.PanelKsBio.Parent(), &d.TabSheetKsCurveTransp);
+            EXPECT_EQ(d.PanelColdStressTr.Parent(), &d.TabSheetColdStressTransp);
+            EXPECT_EQ(d.PanelTimeRange2.Parent(), &d.TabSheetColdStressTransp);
+            ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetStressTemp.PageIndex()));
+            ASSERT_TRUE(d.TSPageControl.SelectTab(d.TranspTabSheet.PageIndex()));
+            EXPECT_EQ(d.PageControlTempTranspiration.ActivePage(), &d.TabSheetKsCurveTransp);
+            EXPECT_TRUE(Drawn(d.ChartfGDD));
+            ASSERT_TRUE(d.PageControlTempTranspiration.SelectTab(d.TabSheetColdStressTransp.PageIndex()));
+            EXPECT_TRUE(d.PanelColdStressTr.Visible);
+            EXPECT_TRUE(Drawn(d.ChartColdStress));
+            test::ExpectUsableLayout(d.TabSheetStressTemp, "cold stress page");
+            // Back to the first temperature page and again to transpiration: the curve comes first.
+            ASSERT_TRUE(d.TSPageControl.SelectTab(d.CropTempTabSheet.PageIndex()));
+            ASSERT_TRUE(d.TSPageControl.SelectTab(d.TranspTabSheet.PageIndex()));
+            EXPECT_EQ(d.PageControlTempTranspiration.ActivePage(), &d.TabSheetKsCurveTransp);
+        });
+    }
+}
+
+// The tolerance and the response are two pages; the response repeats the ECe and the stress of the
+// tolerance page, and either spin steps both.
+TEST_F(CropDisplay, TheSaltResponsePageStepsTheECeTogetherWithTheTolerancePage) {
+    UseCrop("Generic.CRO");
+    Crop.ECeLower = 2;
+    Crop.ECeUpper = 12;
+    for (int language : {0, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            EXPECT_EQ(d.TabSheetKs.Caption(), fr ? "  Tolérance au sel  " : "  Salt tolerance  ");
+            EXPECT_EQ(d.TabSheetSaltResponse.Caption(), fr ? " Réponse des cultures  " : " Crop response  ");
+            ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetSalinity.PageIndex()));
+            EXPECT_EQ(d.PageControlSalt.ActivePage(), &d.TabSheetKs);
+            ASSERT_TRUE(d.PageControlSalt.SelectTab(d.TabSheetSaltResponse.PageIndex()));
+            EXPECT_EQ(d.PageControlSaltResp.ActivePage(), &d.TabSheetSaltCC);
+            EXPECT_EQ(rt::Trim(d.LabelECeBis.Caption()), "4.5");
+            EXPECT_EQ(d.GaugeSaltStressBis.Progress(), 25);
+            for (int i = 0; i < 5; ++i)
+                ASSERT_TRUE(d.SpinECeBis.ClickUp());
+            EXPECT_EQ(rt::Trim(d.LabelECeBis.Caption()), "5.5");
+            EXPECT_EQ(d.LabelECe.Caption(), d.LabelECeBis.Caption());
+            EXPECT_EQ(d.GaugeSaltStressBis.Progress(), 35);
+            EXPECT_EQ(d.GaugeSaltStress.Progress(), d.GaugeSaltStressBis.Progress());
+            // The biomass relation opened on the canopy page closes when the response page is chosen again,
+            // and a step on the tolerance page is the ECe of the response.
+            ASSERT_TRUE(d.CCxSaltButton.Click());
+            ASSERT_TRUE(d.PageControlSaltResp.SelectTab(d.TabSheetSaltSto.PageIndex()));
+            ASSERT_TRUE(d.PageControlSalt.SelectTab(d.TabSheetKs.PageIndex()));
+            ASSERT_TRUE(d.SpinECe.ClickDown());
+            EXPECT_EQ(rt::Trim(d.LabelECeBis.Caption()), "5.3");
+            ASSERT_TRUE(d.PageControlSalt.SelectTab(d.TabSheetSaltResponse.PageIndex()));
+            EXPECT_EQ(d.PageControlSaltResp.ActivePage(), &d.TabSheetSaltCC);
+            EXPECT_FALSE(d.GroupBoxCCxSalt.Visible);
+            test::ExpectUsableLayout(d.TabSheetSalinity, "salt response page");
+        });
+    }
+    // A crop without salinity stress has no response to show.
+    Language = 0;
+    Crop.ECeLower = 0;
+    Crop.ECeUpper = 0;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        EXPECT_FALSE(d.PanelSalt.Visible);
+        EXPECT_FALSE(d.TabSheetSaltResponse.TabVisible);
+        EXPECT_EQ(d.LabelSaltOffOn.Caption(), "Not considered");
+    });
+}
+
+TEST_F(CropDisplay, TheModePageNamesTheUnitOfTheCycleAndWhetherTheCanopyFollowsTheAirTemperature) {
+    struct Case {
+        const char* File;
+        int Language;
+        const char *Time, *Adjusted, *Temp;
+    };
+    const Case cases[] = {
+        {"Generic.CRO", 0, "....Calender days....", "canopy development NOT adjusted to", " air temperature"},
+        {"Generic.CRO", 1, "..Jours calendaires..", "développement du couvert végétal NON ajusté au ",
+         "régime thermique de l'air"},
+        {"GenericGDD.CRO", 0, "Growing degree-days", "canopy development adjusted to", " air temperature"},
+        {"GenericGDD.CRO", 1, "Degrés-jours", "développement du couvert végétal ajusté au ",
+         "régime thermique de l'air"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.File) + " " + k.Time);
+        UseCrop(k.File);
+        Language = k.Language;
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            EXPECT_EQ(d.PanelModeTime.Caption(), k.Time);
+            EXPECT_EQ(d.LabelAdjusted.Caption(), k.Adjusted);
+            EXPECT_EQ(d.LabelAdjustedTemp.Caption(), k.Temp);
+            // The sentence reads on: the end follows its start on the same line.
+            EXPECT_EQ(d.LabelAdjustedTemp.Left, d.LabelAdjusted.Left + d.LabelAdjusted.Width);
+            EXPECT_EQ(d.LabelAdjustedTemp.Top, d.LabelAdjusted.Top);
+            test::ExpectUsableLayout(d.SheetMode, "mode page");
+        });
+    }
+}
+
+// The date list of the calendar page: each row names its stage after day 1, leads with dots to the days
+// it takes and shows the date in a frame; what a planting method has no day for is greyed.
+TEST_F(CropDisplay, TheCalendarListsEveryStageWithItsDaysAndDateByPlanting) {
+    struct Case {
+        int Language, Planting;
+        const char *IniCrop, *Appear;
+    };
+    const Case cases[] = {
+        {0, PlantingSown, "after sowing:", "to emergence "},
+        {1, PlantingSown, "après semis:", "à l'émergence "},
+        {0, PlantingTransplanted, "after transplanting:", "to recovered transplant "},
+        {1, PlantingTransplanted, "après repiquage:", "au reprise "},
+        {0, PlantingRegrowth, "after regrowth:", "to emergence "},
+        {1, PlantingRegrowth, "après reprise", "à l'émergence "},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.IniCrop);
+        UseCrop("Generic.CRO");
+        Crop.PlantingMethod = k.Planting;
+        Language = k.Language;
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            const rep_Crop& c = Crop;
+            const bool regrowth = k.Planting == PlantingRegrowth;
+            ASSERT_TRUE(d.CropPages.SelectTab(d.TabGrowingPeriod.PageIndex()));
+            EXPECT_EQ(d.LabelIniCrop.Caption(), k.IniCrop);
+            EXPECT_EQ(d.LabelAppear.Caption(), k.Appear);
+            EXPECT_EQ(d.LabelAppear.Enabled, !regrowth);
+            EXPECT_EQ(d.LabelAppearDot.Enabled, !regrowth);
+            EXPECT_EQ(d.EmergenceDateLabel.Visible, !regrowth);
+            EXPECT_EQ(d.LGerminationLabel.Visible, !regrowth);
+            EXPECT_EQ(d.PanelTransplant.Visible, regrowth) << "the size of a regrown plant";
+            EXPECT_EQ(d.LSeasonLabel.Caption(), " " + rt::IntToStr(c.DaysToMaturity) + " ");
+            EXPECT_EQ(d.LFlorTubLabel.Caption(), " " + rt::IntToStr(c.DaysToFloweringStart) + " ");
+            EXPECT_EQ(d.LFloweringLabel.Caption(), " " + rt::IntToStr(c.FloweringDays) + " ");
+            EXPECT_EQ(d.LMaturityLabel.Caption(), " " + rt::IntToStr(c.HIBuildUpDays) + " ");
+            EXPECT_EQ(d.LabelMH3.Caption(), d.LabelMH1.Caption());
+            if (!regrowth) {
+                EXPECT_EQ(d.LGerminationLabel.Caption(), " " + rt::IntToStr(c.DaysToEmergence) + " ");
+            }
+            // Every row that shows: dots between its name and its days, its date inside its frame, one
+            // row under the other.
+            struct Row {
+                const ui::Label& Caption;
+                const ui::Label& Dots;
+                const ui::Label& Days;
+                const ui::Label& Date;
+                const ui::Bevel& Frame;
+            };
+            const Row rows[] = {
+                {d.LabelAppear, d.LabelAppearDot, d.LGerminationLabel, d.EmergenceDateLabel,
+                 d.BevelEmergence},
+                {d.LabelToCCx, d.LabelToCCxDot, d.LMaxCanopyLabel, d.MaxCoverDateLabel, d.BevelL12},
+                {d.LabelCalendarZr, d.LabelCalendarZrDot, d.LZmaxLabel, d.ZmaxDateLabel, d.BevelZmax},
+                {d.LabelCalSen, d.LabelCalSenDot, d.LSenescenceLabel, d.StartSenesenceDateLabel, d.BevelSen},
+                {d.LabelMH3, d.LabelMH3Dot, d.LSeasonLabel, d.HarvestDateLabel, d.BevelHarvest},
+                {d.LabelFlor, d.LabelTubFlorDot, d.LFlorTubLabel, d.FlorTubLabel, d.BevelFlorTub},
+                {d.LabelLFlo, d.LabelLFloDot, d.LFloweringLabel, d.EndFloDateLabel, d.BevelLFor},
+                {d.LabelLYield, d.LabelLYieldDot, d.LMaturityLabel, d.MaturityDateLabel, d.BevelLYF},
+            };
+            int above = d.LabelIniCrop.Top;
+            for (const Row& r : rows) {
+                SCOPED_TRACE(r.Caption.Name);
+                ASSERT_TRUE(r.Caption.Visible);
+                EXPECT_GT(r.Caption.Top, above);
+                above = r.Caption.Top;
+                EXPECT_FALSE(r.Dots.Caption().empty());
+                EXPECT_EQ(r.Dots.Top, r.Caption.Top);
+                EXPECT_GE(r.Dots.Left, r.Caption.Left + r.Caption.Width);
+                EXPECT_LE(r.Dots.Left + r.Dots.Width, r.Days.Left);
+                if (!r.Date.Visible) continue;
+                EXPECT_GE(r.Date.Left, r.Frame.Left);
+                EXPECT_LE(r.Date.Left + r.Date.Width, r.Frame.Left + r.Frame.Width);
+                EXPECT_GE(r.Date.Top, r.Frame.Top);
+            }
+            EXPECT_EQ(d.SowingDateLabel.Top, d.LabelIniCrop.Top);
+            test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page");
+        });
+    }
+}
+
+// A forage crop counts from the start of its season; a root zone of constant depth greys its row and
+// says so in place of the date.
+TEST_F(CropDisplay, TheCalendarOfAForageCropAndOfAConstantRootZone) {
+    UseCrop("Generic.CRO");
+    Crop.Zmin = Crop.Zmax;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_FALSE(d.LabelCalendarZr.Enabled);
+        EXPECT_FALSE(d.LabelCalendarZrDot.Enabled);
+        EXPECT_FALSE(d.ZmaxDateLabel.Visible);
+        EXPECT_FALSE(d.LZmaxLabel.Visible);
+        EXPECT_TRUE(d.PanelCtZrbis.Visible);
+        EXPECT_EQ(d.PanelCtZrbis.Top + 3, d.LabelCalendarZr.Top);
+    });
+    // A root or tuber crop starts its yield formation where a fruit crop flowers, and has no flowering to
+    // last: the end of the build-up follows on the next row.
+    UseCrop("Generic.CRO");
+    Crop.CropKind = CropKindRootTuber;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_FALSE(d.LabelFlor.Visible);
+        EXPECT_TRUE(d.LabelTub.Visible);
+        EXPECT_FALSE(d.LabelLFlo.Visible);
+        EXPECT_FALSE(d.EndFloDateLabel.Visible);
+        EXPECT_EQ(d.LabelTub.Top, d.LabelMH3.Top + 24);
+        EXPECT_EQ(d.LabelTub.Top, d.FlorTubLabel.Top);
+        EXPECT_EQ(d.LabelLYield.Top, d.LabelTub.Top + 24);
+        EXPECT_FALSE(d.LabelTubFlorDot.Caption().empty());
+        test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page of a root crop");
+    });
+    UseCrop("Generic.CRO");
+    Crop.CropKind = CropKindForage;
+    Crop.PlantingMethod = PlantingRegrowth;
+    for (int language : {0, 1}) {
+        Language = language;
+        Simulation.CultivationYear = 1;
+        Look("DisplayCropPlusMenu", [&](TCropDisplayBase& d) {
+            const char* season = language == 1 ? "saison" : "season";
+            EXPECT_EQ(d.LabelIniCrop.Caption(), season);
+            EXPECT_EQ(d.LabelC2.Caption(), season);
+            EXPECT_TRUE(d.LabelCalSen.Visible);
+            EXPECT_FALSE(d.LabelFlor.Visible);
+            EXPECT_FALSE(d.LabelTub.Visible);
+            EXPECT_FALSE(d.LabelLYield.Visible);
+            EXPECT_EQ(d.LabelMH3.Caption(), language == 1 ? "fin de saison " : "end season ");
+            test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page of a forage crop");
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Only a crop of low WP* shows how far it profits from a higher CO2 concentration.
+TEST_F(CropDisplay, TheSinkStrengthShowsForCropsOfLowWPOnly) {
+    UseCrop("Generic.CRO");
+    Crop.CO2SinkStrength = 50;
+    for (double wp : {34.9, 35.0}) {
+        Crop.WPStar = wp;
+        Look("DisplayCropForm", [wp](TCropDisplayBase& d) {
+            SCOPED_TRACE(wp);
+            const bool low = wp < 35;
+            EXPECT_EQ(d.AdaptedBox.Visible, low);
+            EXPECT_EQ(d.LabelPerf.Visible, low);
+            EXPECT_EQ(d.ShapePerf1.Visible, low);
+            EXPECT_EQ(d.LabelWPadapted.Caption(), "50 %");
+            EXPECT_EQ(d.LabelPerf.Caption(), "- 50 % sink strength");
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            ASSERT_TRUE(d.CropPages.SelectTab(d.ProductionSheet.PageIndex()));
+            ASSERT_TRUE(d.RadioWPCO2.Click());
+            test::ExpectUsableLayout(d.PanelCO2, "CO2 panel");
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The HI axis is the smallest multiple of 20 % that holds HIo, written in its quarters.
+TEST_F(CropDisplay, TheHarvestIndexAxisHoldsHIoInQuarters) {
+    struct Case {
+        int HIo;
+        const char *Q1, *Q2, *Q3, *Q4;
+    };
+    const Case cases[] = {{40, "   10 %", "   20 %", "   30 %", "   40 %"},
+                          {41, "   15 %", "   30 %", "   45 %", "   60 %"}};
+    UseCrop("Generic.CRO");
+    for (const Case& k : cases) {
+        Crop.HIo = k.HIo;
+        Look("DisplayCropForm", [&k](TCropDisplayBase& d) {
+            SCOPED_TRACE(k.HIo);
+            EXPECT_EQ(d.LabelHI1.Caption(), k.Q1);
+            EXPECT_EQ(d.LabelHI2.Caption(), k.Q2);
+            EXPECT_EQ(d.LabelHI3.Caption(), k.Q3);
+            EXPECT_EQ(d.LabelHI4.Caption(), k.Q4);
+            // Top to bottom, each beside the chart.
+            EXPECT_LT(d.LabelHI4.Top, d.LabelHI3.Top);
+            EXPECT_LT(d.LabelHI3.Top, d.LabelHI2.Top);
+            EXPECT_LT(d.LabelHI2.Top, d.LabelHI1.Top);
+            EXPECT_LT(d.LabelHI1.Top, d.ChartHI.Top + d.ChartHI.Height);
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+// In calendar mode the degree-day columns of the canopy and flowering pages say why they are empty.
+TEST_F(CropDisplay, TheDegreeDayColumnsSayWhenTheCropCountsCalendarDays) {
+    for (const char* file : {"Generic.CRO", "GenericGDD.CRO"}) {
+        UseCrop(file);
+        const bool calendar = Crop.CalendarDaysMode;
+        Look("DisplayCropForm", [calendar](TCropDisplayBase& d) {
+            SCOPED_TRACE(calendar ? "calendar days" : "degree-days");
+            for (const ui::Label* note : {&d.NoGDDLabel, &d.NoGDDLabelbis})
+                EXPECT_EQ(note->Visible, calendar) << note->Name;
+            for (const ui::Label* gdd : {&d.GDDGerminationLab, &d.GDDHarvestLab, &d.GDDFlorTubLab,
+                                         &d.GDDFlorDurationLab, &d.GDDMaturityLab, &d.LabelUnit})
+                EXPECT_EQ(gdd->Visible, !calendar) << gdd->Name;
+        });
+    }
 }
 
 } // namespace

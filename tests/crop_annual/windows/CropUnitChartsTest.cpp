@@ -10,6 +10,7 @@
 #include "crop_annual/windows/CropUnit.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -379,6 +380,7 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
     Crop.ECeUpper = 12;
     Edit([&](TCropNewMenu& m) {
         Show(m, m.TabSheetSalinity);
+        test::ShowSheetsOf(m.EditECe);
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "4.5");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 25);
         ASSERT_TRUE(m.EditECe.Click());
@@ -399,12 +401,137 @@ TEST_F(CropEditorCharts, TheSalinityPreviewFollowsTheSoilSalinity) {
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 0);
         EXPECT_THAT(m.LabelCCxRed.Caption(), HasSubstr(": 0 %"));
         EXPECT_NE(halfway, m.LabelCCxRed.Caption());
+        // No stress: the mark on the CCx chart stands at its top left corner.
+        EXPECT_EQ(m.ShapeECe.Left + m.ShapeECe.Width / 2, m.ImageCCxSalt.Left);
+        EXPECT_EQ(m.ShapeECe.Top + m.ShapeECe.Height / 2, m.ImageCCxSalt.Top);
         user.ExpectMessage(HasSubstr("ERROR:"));
         ASSERT_TRUE(m.EditECe.Click());
         ASSERT_TRUE(m.EditECe.TypeText("70"));
         m.EditECe.Leave();
         EXPECT_EQ(rt::Trim(m.EditECe.Text()), "60.2");
         EXPECT_EQ(m.GaugeSaltStress.Progress(), 100);
+    });
+}
+
+// The tolerance page marks the thresholds on the ECe scale; the two response pages share one soil
+// salinity, and each opens and closes its panels (the CCx chart only while the canopy page is in front).
+TEST_F(CropEditorCharts, TheSalinityPagesShareTheSoilSalinityAndOpenTheirPanels) {
+    Crop.ECeLower = 2;
+    Crop.ECeUpper = 12;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetSalinity);
+        EXPECT_TRUE(m.RadioSaltON.Checked());
+        EXPECT_TRUE(m.PanelSalt.Visible);
+        EXPECT_EQ(m.PageControlSalt.ActivePage(), &m.TabSheetKs);
+        const int X = m.ImageSalt.Left, W = m.ImageSalt.Width;
+        EXPECT_EQ(m.LabelECetop2.Caption(), "  25");
+        EXPECT_EQ(m.ShapeECemin.Left, X + static_cast<int>(rt::Round(W * 2 / 25.0)));
+        EXPECT_EQ(m.ShapeECemax.Left, X + static_cast<int>(rt::Round(W * 12 / 25.0)));
+        EXPECT_EQ(m.ShapeSalt.Left + m.ShapeSalt.Width - 1, m.ShapeECemin.Left)
+            << "no stress up to the lower";
+        EXPECT_LT(m.LabelECeLower.Left + m.LabelECeLower.Width, m.LabelECeUpper.Left);
+
+        test::SelectPage(m.TabSheetSaltResponse);
+        EXPECT_EQ(m.PageControlSaltResp.ActivePage(), &m.TabSheetSaltCC);
+        EXPECT_FALSE(m.PanelCCdistortion.Visible);
+        ASSERT_TRUE(m.BitBtnCalibCCsalt.Click());
+        EXPECT_TRUE(m.PanelCCdistortion.Visible);
+        ASSERT_TRUE(m.CCxSaltButton.Click());
+        EXPECT_TRUE(m.GroupBoxCCxSalt.Visible);
+        // 4.5 dS/m is a stress of 25 %: a quarter of the way across the CCx chart.
+        const ui::Image& ccx = m.ImageCCxSalt;
+        EXPECT_NEAR(m.ShapeECe.Left + m.ShapeECe.Width / 2.0, ccx.Left + ccx.Width / 4.0, 1.0);
+        EXPECT_GT(m.ShapeECe.Top + m.ShapeECe.Height / 2, ccx.Top) << "25 % stress reduces CCx";
+        ASSERT_TRUE(m.CloseCCxButton.Click());
+        EXPECT_FALSE(m.GroupBoxCCxSalt.Visible);
+        ASSERT_TRUE(m.CCxSaltButton.Click());
+
+        test::SelectPage(m.TabSheetSaltSto);
+        EXPECT_FALSE(m.GroupBoxCCxSalt.Visible) << "the chart belongs to the canopy page";
+        EXPECT_EQ(rt::Trim(m.EditECeBis.Text()), "4.5");
+        ASSERT_TRUE(test::TypeInto(m.EditECeBis, "7"));
+        for (const ui::Edit* e : {&m.EditECe, &m.EditECeBis})
+            EXPECT_EQ(rt::Trim(e->Text()), "7.0") << e->Name;
+        for (const ui::Gauge* g : {&m.GaugeSaltStress, &m.GaugeSaltStressBis})
+            EXPECT_EQ(g->Progress(), 50) << g->Name;
+        ASSERT_TRUE(m.SpinECeBis.ClickUp());
+        for (const ui::Edit* e : {&m.EditECe, &m.EditECeBis})
+            EXPECT_EQ(rt::Trim(e->Text()), "7.2") << e->Name;
+        const std::pair<ui::Button*, ui::Button*> opensCloses[] = {
+            {&m.BitBtnSoil, &m.BitBtnSoilClose}, {&m.BitBtnCalibECswResp, &m.BitBtnCloseECswResp}};
+        for (auto [open, close] : opensCloses) {
+            ui::Control* panel = close->Parent();
+            EXPECT_FALSE(panel->Visible) << panel->Name;
+            ASSERT_TRUE(open->Click()) << open->Name;
+            EXPECT_TRUE(panel->Visible) << panel->Name;
+            ASSERT_TRUE(close->Click()) << close->Name;
+            EXPECT_FALSE(panel->Visible) << panel->Name;
+        }
+
+        // Back on the canopy page: closing the calibration closes the CCx chart with it.
+        test::SelectPage(m.TabSheetSaltCC);
+        ASSERT_TRUE(m.CCxSaltButton.Click());
+        ASSERT_TRUE(m.BitBtnCloseSaltCalib.Click());
+        EXPECT_FALSE(m.PanelCCdistortion.Visible);
+        EXPECT_FALSE(m.GroupBoxCCxSalt.Visible);
+        // The response pages open on the canopy page again.
+        test::SelectPage(m.TabSheetSaltSto);
+        test::SelectPage(m.TabSheetKs);
+        test::SelectPage(m.TabSheetSaltResponse);
+        EXPECT_EQ(m.PageControlSaltResp.ActivePage(), &m.TabSheetSaltCC);
+    });
+}
+
+// A crop with one threshold opens with salinity off; switched on, it keeps that threshold and the other
+// takes its usual value (2 or 12 dS/m), at least 4 dS/m apart.
+TEST_F(CropEditorCharts, SwitchedOnTheSalinityKeepsTheThresholdTheCropHas) {
+    const struct {
+        int Lower, Upper, WantLower, WantUpper;
+    } cases[] = {{10, -9, 10, 20}, {4, -9, 4, 12}, {-9, 5, 0, 5}, {-9, 30, 2, 30}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Lower) + " / " + std::to_string(k.Upper));
+        Crop.ECeLower = k.Lower;
+        Crop.ECeUpper = k.Upper;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetSalinity);
+            EXPECT_TRUE(m.RadioSaltOff.Checked());
+            EXPECT_FALSE(m.PanelSalt.Visible);
+            ASSERT_TRUE(m.RadioSaltOff.Click());
+            EXPECT_EQ(m.Work.c.ECeLower, k.Lower) << "off again forgets nothing";
+            ASSERT_TRUE(m.RadioSaltON.Click());
+            EXPECT_EQ(m.Work.c.ECeLower, k.WantLower);
+            EXPECT_EQ(m.Work.c.ECeUpper, k.WantUpper);
+            EXPECT_TRUE(m.PanelSalt.Visible);
+            EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditECemax")->Edit->Text())), k.WantUpper);
+        });
+    }
+}
+
+// Each crop's preview starts a quarter of the way between its own thresholds, on the tolerance page with
+// the panels closed: the soil salinity chosen for one crop was shown again for the next.
+TEST_F(CropEditorCharts, EachCropsPreviewStartsBetweenItsOwnThresholds) {
+    Crop.ECeLower = 2;
+    Crop.ECeUpper = 12;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetSalinity);
+        ASSERT_TRUE(test::TypeInto(m.EditECe, "9"));
+        ASSERT_TRUE(m.BitBtnCalibCCsalt.Click());
+        test::SelectPage(m.TabSheetSaltSto);
+        ASSERT_TRUE(m.BitBtnSoil.Click());
+        ASSERT_TRUE(m.ComboBoxLayer.Pick(1));
+    });
+    Crop.ECeLower = 4;
+    Crop.ECeUpper = 20;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetSalinity);
+        EXPECT_EQ(m.PageControlSalt.ActivePage(), &m.TabSheetKs);
+        for (const ui::Control* panel : std::initializer_list<const ui::Control*>{
+                 &m.PanelCCdistortion, &m.GroupBoxCCxSalt, &m.GroupBoxSoil, &m.PanelECswResp})
+            EXPECT_FALSE(panel->Visible) << panel->Name;
+        EXPECT_EQ(m.ComboBoxLayer.ItemIndex(), 0);
+        EXPECT_EQ(rt::Trim(m.EditECe.Text()), "8.0");
+        EXPECT_EQ(rt::Trim(m.EditECeBis.Text()), "8.0");
+        EXPECT_EQ(m.GaugeSaltStress.Progress(), 25);
     });
 }
 

@@ -646,14 +646,17 @@ TEST_F(CropEditor, AChangeOnOneSheetUpdatesTheOthers) {
             EXPECT_EQ(rt::StrToInt(rt::Trim(m.Row("EditFlowerDuration")->Edit->Text())),
                       m.Work.c.FloweringDays);
             // Salinity switched off clears both thresholds; on again gives 2 and 12 dS/m.
-            ui::CheckBox& salt = *m.Row("EditECemin")->On;
-            Go(salt);
-            ASSERT_TRUE(salt.Click());
+            Go(m.RadioSaltOff);
+            ASSERT_TRUE(m.RadioSaltOff.Click());
             EXPECT_EQ(m.Work.c.ECeLower, -9);
             EXPECT_EQ(m.Work.c.ECeUpper, -9);
-            EXPECT_FALSE(m.Row("EditECemax")->Edit->Visible);
-            ASSERT_TRUE(salt.Click());
+            EXPECT_FALSE(m.PanelSalt.Visible);
+            EXPECT_TRUE(m.LabelSaltNote.Visible);
+            EXPECT_EQ(m.EditECe.Text(), " -9.9");
+            ASSERT_TRUE(m.RadioSaltON.Click());
+            EXPECT_EQ(m.Work.c.ECeLower, 2);
             EXPECT_EQ(m.Work.c.ECeUpper, 12);
+            EXPECT_TRUE(m.PanelSalt.Visible);
             ASSERT_TRUE(m.CancelButton.Click());
         },
         false);
@@ -847,6 +850,7 @@ TEST_F(CropEditor, ProductionSummaryAndHarvestIndexAdjustment) {
             EXPECT_THAT(m.LabelBpot.Caption(), HasSubstr(rt::Trim(rt::FormatReal(expected.Biomass, 8, 1))));
             EXPECT_THAT(m.LabelYdry.Caption(), HasSubstr(rt::Trim(rt::FormatReal(expected.DryYield, 8, 1))));
             const double a = m.Work.c.HIRestrictedGrowthCoeff;
+            Go(m.HIadjustButton2);
             ASSERT_TRUE(m.HIadjustButton2.Click());
             EXPECT_EQ(m.Work.c.HIRestrictedGrowthCoeff, a) << "cancelled";
             ASSERT_TRUE(m.HIadjustButton2.Click());
@@ -1019,11 +1023,8 @@ TEST_F(CropEditor, TheWaterContentOfTheFreshYieldIsTheRestOfItsDryMatter) {
     Edit([&](TCropNewMenu& m) {
         ui::Edit& water = *m.Row("EditWater")->Edit;
         ui::Edit& dry = *m.Row("EditDryMatter")->Edit;
-        ui::CheckBox& on = *m.Row("EditDryMatter")->On;
-        Go(on);
-        if (!on.Checked()) {
-            ASSERT_TRUE(on.Click());
-        }
+        Go(m.RadioDMyes);
+        ASSERT_TRUE(m.RadioDMyes.Click());
         struct Case {
             ui::Edit* Field;
             const char* Typed;
@@ -1035,13 +1036,13 @@ TEST_F(CropEditor, TheWaterContentOfTheFreshYieldIsTheRestOfItsDryMatter) {
             EXPECT_EQ(m.Work.c.FreshYieldDryMatter, k.DryMatter);
             EXPECT_EQ(rt::Trim(dry.Text()), std::to_string(k.DryMatter));
             EXPECT_EQ(rt::Trim(water.Text()), std::to_string(100 - k.DryMatter));
-            EXPECT_TRUE(m.GaugeFYield.Visible);
+            EXPECT_TRUE(m.GroupBoxDCM.Visible);
             EXPECT_EQ(m.GaugeFYield.Progress(), k.DryMatter);
         }
-        ASSERT_TRUE(on.Click());
+        ASSERT_TRUE(m.RadioDMnot.Click());
         EXPECT_EQ(m.Work.c.FreshYieldDryMatter, -9);
         EXPECT_FALSE(water.Visible);
-        EXPECT_FALSE(m.GaugeFYield.Visible);
+        EXPECT_FALSE(m.GroupBoxDCM.Visible);
         ASSERT_TRUE(m.CancelButton.Click());
     });
 }

@@ -270,19 +270,37 @@ TEST_F(CropEditorYield, WaterProductivityOverTheCycleAndTheSinkStrength) {
             EXPECT_TRUE(m.RadioTrB.Checked());
             EXPECT_TRUE(m.ChartWP.Visible);
             EXPECT_TRUE(Drawn(m.ChartWP));
-            EXPECT_FALSE(m.ChartWPCO2.Visible);
+            EXPECT_FALSE(m.PanelCO2.Visible);
+            EXPECT_EQ(m.LabelWPton.Caption(), " 0.300");
+            EXPECT_TRUE(m.GroupBoxWPy.Visible) << "WP drops in yield formation: its box opens with the crop";
+            EXPECT_FALSE(m.AdaptedBox.Visible);
             EXPECT_EQ(m.LabelWPy.Caption(), "24.0 g/m2");
             EXPECT_EQ(m.LabelProd12.Caption(),
                       language == 1 ? "- 50 % force de puits" : "- 50 % sink strength");
-            Type(Field(m, "EditWPadapted"), "60");
+            ASSERT_TRUE(m.AdaptedButton.Click());
+            EXPECT_TRUE(m.AdaptedBox.Visible);
             EXPECT_TRUE(m.RadioWPCO2.Checked()) << "the sink strength is seen against CO2";
-            EXPECT_TRUE(m.ChartWPCO2.Visible);
+            EXPECT_TRUE(m.PanelCO2.Visible);
             EXPECT_FALSE(m.ChartWP.Visible);
+            Type(Field(m, "EditWPadapted"), "60");
+            EXPECT_TRUE(m.PanelCO2.Visible);
+            ASSERT_TRUE(m.CloseWPyButton.Click());
+            EXPECT_FALSE(m.GroupBoxWPy.Visible);
+            ASSERT_TRUE(m.ButtonWPy.Click());
+            EXPECT_TRUE(m.GroupBoxWPy.Visible);
+            EXPECT_TRUE(m.RadioTrB.Checked()) << "the drop is seen over the cycle";
+            EXPECT_FALSE(m.PanelCO2.Visible);
             Type(Field(m, "EditWPyPr"), "50");
             EXPECT_TRUE(m.RadioTrB.Checked());
             EXPECT_EQ(m.LabelWPy.Caption(), "15.0 g/m2");
+            ASSERT_TRUE(m.CloseAdaptButton.Click());
+            EXPECT_FALSE(m.AdaptedBox.Visible);
+            ASSERT_TRUE(m.AdaptedButton.Click());
             Type(Field(m, "EditWPgram"), "40");
-            EXPECT_FALSE(m.Row("EditWPadapted")->Edit->Visible);
+            EXPECT_EQ(m.LabelWPton.Caption(), " 0.400");
+            EXPECT_FALSE(m.AdaptedButton.Visible) << "no sink strength to set at the largest WP*";
+            EXPECT_FALSE(m.ShapePerf1.Visible || m.ShapePerf2.Visible);
+            EXPECT_FALSE(m.AdaptedBox.Visible);
             EXPECT_FALSE(m.LabelProd12.Visible);
             test::ExpectUsableLayout(m, "production sheet");
         });
@@ -432,12 +450,14 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             Go(m.BitBtnDetails);
             EXPECT_FALSE(m.PanelDetails.Visible) << "closed by the visit of another sheet";
 
+            Go(m.BitBtnOpenLegend);
             ASSERT_TRUE(m.BitBtnOpenLegend.Click());
             EXPECT_TRUE(m.PanelLegend.Visible);
             EXPECT_FALSE(m.BitBtnOpenLegend.Visible) << "the legend lies where its button was";
             ASSERT_TRUE(m.BitBtnCloseLegend.Click());
             EXPECT_FALSE(m.PanelLegend.Visible);
             ASSERT_TRUE(m.BitBtnOpenLegend.Click());
+            Go(m.FruitButton);
             ASSERT_TRUE(m.FruitButton.Click());
             EXPECT_TRUE(m.PanelExcess.Visible);
             EXPECT_FALSE(m.PanelLegend.Visible) << "one explanation at a time";
@@ -453,7 +473,7 @@ TEST_F(CropEditorYield, TheExplanationsOfTheProductionSheetOpenAndClose) {
             ASSERT_TRUE(m.ClosePotFruitBis.Click());
             EXPECT_FALSE(m.PanelExcess.Visible);
             EXPECT_FALSE(m.PanelExcessBis.Visible);
-            Go(m.FruitButton);
+            Go(m.BitBtnOpenLegend);
             ASSERT_TRUE(m.BitBtnOpenLegend.Click());
             ASSERT_TRUE(m.RadioWPCO2.Click());
             EXPECT_FALSE(m.PanelLegend.Visible);
@@ -612,6 +632,67 @@ TEST(CropPollination, FloweringStartsOnTheLineAfterItsDay) {
     c.CropKind = CropKindRootTuber;
     EXPECT_DOUBLE_EQ(CropPollinationHI(c, 5.0, 25.0).HI, 50.0) << "no pollination";
     TemperatureFile = NoFileName;
+}
+
+} // namespace
+
+namespace {
+
+// The dry matter of the fresh yield is specified or not: specified, it starts from the usual content of
+// the crop's kind and shows its composition; not specified forgets it and closes the indicative values.
+TEST_F(CropEditorYield, TheDryMatterOfTheFreshYieldIsSpecifiedOrNot) {
+    const struct {
+        int Kind, Usual;
+    } kinds[] = {{CropKindLeafy, 10}, {CropKindFruitGrain, 85}, {CropKindRootTuber, 25}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.Kind);
+        Crop.CropKind = k.Kind;
+        Crop.FreshYieldDryMatter = -9;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.RadioDMnot);
+            EXPECT_TRUE(m.RadioDMnot.Checked());
+            EXPECT_FALSE(m.GroupBoxDCM.Visible);
+            EXPECT_FALSE(m.ShapeDMC.Visible);
+            ASSERT_TRUE(m.RadioDMyes.Click());
+            EXPECT_EQ(m.Work.c.FreshYieldDryMatter, k.Usual);
+            EXPECT_TRUE(m.GroupBoxDCM.Visible);
+            EXPECT_TRUE(m.ShapeDMC.Visible);
+            EXPECT_EQ(test::ShownInt(Field(m, "EditDryMatter")), k.Usual);
+            EXPECT_EQ(test::ShownInt(Field(m, "EditWater")), 100 - k.Usual);
+            EXPECT_EQ(m.GaugeFYield.Progress(), k.Usual);
+            ASSERT_TRUE(m.BitBtnFYield.Click());
+            EXPECT_TRUE(m.PanelFYield.Visible);
+            ASSERT_TRUE(m.BitBtnFYieldClose.Click());
+            EXPECT_FALSE(m.PanelFYield.Visible);
+            ASSERT_TRUE(m.BitBtnFYield.Click());
+            ASSERT_TRUE(m.RadioDMnot.Click());
+            EXPECT_EQ(m.Work.c.FreshYieldDryMatter, -9);
+            EXPECT_FALSE(m.GroupBoxDCM.Visible);
+            EXPECT_FALSE(m.PanelFYield.Visible) << "nothing to indicate without a content";
+        });
+    }
+}
+
+// In the limited set WP* is read, not typed: the shields stand in its field's place and show its value.
+// The sheet opens on its first page, whichever page it was left on.
+TEST_F(CropEditorYield, WPStarIsReadOnlyInTheLimitedSet) {
+    Crop.WPStar = 17.5;
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "full");
+        Edit(
+            [&](TCropNewMenu& m) {
+                test::SelectPage(m.ProductionSheet);
+                EXPECT_EQ(m.PageControlProduction.ActivePage(), &m.CWPtabsheet);
+                const TCropNewMenu::FieldRow& wp = *m.Row("EditWPgram");
+                EXPECT_EQ(m.PanelShield1WP.Visible, limited);
+                EXPECT_EQ(m.PanelShield2WP.Visible, limited);
+                EXPECT_EQ(wp.Edit->Visible, !limited);
+                EXPECT_EQ(rt::Trim(m.PanelShield1WP.Caption()), "17.5");
+                EXPECT_EQ(m.LabelWPton.Caption(), " 0.175");
+                test::SelectPage(m.TabSheetDryMatter);
+            },
+            limited);
+    }
 }
 
 } // namespace

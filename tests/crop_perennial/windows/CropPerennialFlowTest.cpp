@@ -79,6 +79,7 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
             EXPECT_TRUE(m.LabelWPC3.Visible && m.LabelWPC4.Visible) << "the usual WP* under the fields";
             EXPECT_GT(m.LabelWPC3.Top, m.Row("EditHI")->Edit->Top);
             const double summary = NumberIn(m.LabelBpot.Caption());
+            Go(m.BitBtnDetails);
             ASSERT_TRUE(m.BitBtnDetails.Click());
             EXPECT_TRUE(m.PanelDetails.Visible);
             EXPECT_THAT(m.LabelDetB.Caption(), testing::HasSubstr(k.WPref));
@@ -98,7 +99,7 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
             EXPECT_GT(biomass(m), sown);
             // A new KcTr,x on the ET sheet is in the flowchart when the production sheet is back.
             Type(*m.Row("EditKcTop")->Edit, "1.20");
-            ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
+            Go(m.BitBtnDetails);
             if (!m.PanelDetails.Visible) {
                 ASSERT_TRUE(m.BitBtnDetails.Click());
             }

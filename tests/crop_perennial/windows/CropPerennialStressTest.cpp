@@ -90,13 +90,17 @@ TEST_F(PerennialStressSheets, WhatTheSheetsShowForAForageCrop) {
          "Crop cycle: 214 days, from 1 April to 31 October",
          "Cycle de la culture : 214 jours, du 1 Avril au 31 Octobre"},
         {"WP in yield formation typed 80",
-         [](PerennialStressSheets&, TCropPlusMenu& m) { Type(*m.Row("EditWPyPr")->Edit, "80"); },
+         [](PerennialStressSheets&, TCropPlusMenu& m) {
+             Go(m.ButtonWPy);
+             ASSERT_TRUE(m.ButtonWPy.Click());
+             Type(*m.Row("EditWPyPr")->Edit, "80");
+         },
          [](TCropPlusMenu& m) { return m.LabelWPdrop.Visible ? m.LabelWPdrop.Caption() : "hidden"; },
          "During yield formation, WP drops 20 %", "Pendant formation du rendement, WP diminue 20 %"},
         {"dry matter switched on: the default of a forage crop",
          [](PerennialStressSheets&, TCropPlusMenu& m) {
-             Go(*m.Row("EditDryMatter")->On);
-             ASSERT_TRUE(m.Row("EditDryMatter")->On->Click());
+             Go(m.RadioDMyes);
+             ASSERT_TRUE(m.RadioDMyes.Click());
          },
          [](TCropPlusMenu& m) {
              const std::string fresh = m.LabelYfresh.Caption();
@@ -333,10 +337,48 @@ TEST_F(PerennialStressSheets, WPOverTheCycleStraightLinesAndTheFertilitySwitch) 
         Go(m.RadioSFOff);
         ASSERT_TRUE(m.RadioSFON.Checked());
         ASSERT_TRUE(m.GroupBoxSF.Visible);
+        EXPECT_TRUE(m.CalibrationSFButton.Enabled) << "the calibrated level is shown";
         ASSERT_TRUE(m.RadioSFOff.Click());
         EXPECT_DOUBLE_EQ(m.Work.c.FertilityShapeCGC, 25.0);
         EXPECT_FALSE(m.GroupBoxSF.Visible);
+        EXPECT_FALSE(m.CalibrationSFButton.Enabled) << "nothing to calibrate without a response";
     });
+}
+
+// The fertility sheet gives the average decline of CCx under the stress per day and, for a crop in
+// degree-days, per growing degree: the same decline spread over the degree-days of its days, so smaller
+// than the daily one. A crop in calendar days has no such line.
+TEST_F(PerennialStressSheets, TheFertilityDeclinePerGrowingDegreeInDegreeDaysOnly) {
+    auto number = [](const std::string& text) {
+        const size_t digit = text.find_first_of("0123456789");
+        return digit == std::string::npos
+                   ? -1.0
+                   : rt::ParseReal(text.substr(digit, text.find(' ', digit) - digit)).value_or(-1);
+    };
+    for (bool calendarDays : {true, false}) {
+        for (int lang : {0, 1}) {
+            SCOPED_TRACE(std::string(calendarDays ? "calendar days" : "degree-days") +
+                         (lang ? ", French" : ""));
+            Language = lang;
+            test::WriteForageCrop(folder, 2014, calendarDays, [] { Crop.FertilityResponseOn = true; });
+            Edit([&](TCropPlusMenu& m) {
+                Go(m.ComboBoxSoilFertility);
+                ASSERT_TRUE(m.ComboBoxSoilFertility.Pick(3)); // severe stress
+                if (calendarDays) {
+                    EXPECT_FALSE(m.LabelGDDCD.Visible);
+                    return;
+                }
+                ASSERT_TRUE(m.LabelGDDCD.Visible);
+                const std::string text = m.LabelGDDCD.Caption();
+                EXPECT_EQ(text.rfind(lang ? "ou " : "or ", 0), 0u) << text;
+                EXPECT_THAT(text, testing::EndsWith(lang ? "  % par degré-jour" : "  % per growing degree"));
+                const double perDay = number(m.LabelSFCdec.Caption()), perDegree = number(text);
+                ASSERT_GT(perDay, 0) << m.LabelSFCdec.Caption();
+                EXPECT_GT(perDegree, 0);
+                EXPECT_LT(perDegree, perDay);
+            });
+        }
+    }
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 
 using testing::HasSubstr;
 
@@ -525,6 +526,17 @@ TEST_F(PerennialEditor, SelfThinningIsChartedAsTheModelComputesIt) {
         ASSERT_TRUE(m.SpinCCxRoot.ClickUp());
         ASSERT_TRUE(m.SpinCCxRoot.ClickUp());
         EXPECT_NEAR(m.Work.c.SelfThinningShape, 0.45, 1e-9);
+        // Which is what the words beside the two halves of both shape spins say.
+        for (auto [spin, up, down] :
+             {std::tuple{&m.SpinCCxRoot, &m.LabelSpeedIncrease, &m.LabelSpeedDecrease},
+              std::tuple{&m.SpinCCxRootBis, &m.LabelSpeedIncreaseBis, &m.LabelSpeedDecreaseBis}}) {
+            EXPECT_EQ(up->Caption(), " increase");
+            EXPECT_EQ(down->Caption(), " decrease");
+            EXPECT_EQ(up->Left, down->Left);
+            EXPECT_GE(up->Left, spin->Left + spin->Width) << "beside the spin";
+            EXPECT_LT(up->Top + up->Height / 2, spin->Top + spin->Height / 2) << "by its up half";
+            EXPECT_GT(down->Top + down->Height / 2, spin->Top + spin->Height / 2) << "by its down half";
+        }
         ASSERT_TRUE(m.EditCCxRoot.Click());
         ASSERT_TRUE(m.EditCCxRoot.TypeText("3"));
         m.EditCCxRoot.Leave(); // the range message keeps the field
@@ -769,7 +781,7 @@ TEST_F(PerennialEditor, TheSeasonTypeAndTheHarvestIndexReached) {
             Simulation.ReachableHI = -1;
             std::string shortfall = "?", season;
             Edit([&shortfall, &season](TCropPlusMenu& m) {
-                shortfall = m.LabelHIfinalPlus.Visible ? m.LabelHIfinalPlus.Caption() : "";
+                shortfall = m.LabelHIfinal.Visible ? m.LabelHIfinal.Caption() : "";
                 season = m.LabelTypeSeason.Caption();
                 EXPECT_TRUE(m.LabelTypeSeason.Visible);
                 ASSERT_TRUE(m.CancelButton.Click());
@@ -865,7 +877,7 @@ TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
                     ASSERT_EQ(m.Work.c.DaysToMaturity, 214);
                     ASSERT_EQ(m.Work.c.DaysToEmergence, 5);
                     EXPECT_TRUE(m.HItabSheet.TabVisible);
-                    Go(m.ChartHIPlus);
+                    Go(m.ChartHI);
                     EXPECT_EQ(m.HItabSheet.Caption(), lang == 0 ? "  Harvest Index    " : " Indice Récolte ");
                     const ui::Label* axis[] = {&m.LabelHI1, &m.LabelHI2, &m.LabelHI3, &m.LabelHI4};
                     for (int i = 0; i < 4; ++i)
@@ -874,8 +886,8 @@ TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
                     EXPECT_EQ(m.LabelPercCycle.Caption(),
                               (lang == 0 ? "(at " : "(à ") + std::string(k.Percent) +
                                   (lang == 0 ? " % of the growing cycle)" : " % du cycle de croissance)"));
-                    EXPECT_NEAR(m.Shape2NrDaysHI.Width, k.Share * m.ChartHIPlus.Width, 1.5);
-                    EXPECT_EQ(m.ShapeNrDaysHILine.Left, m.ChartHIPlus.Left + m.Shape2NrDaysHI.Width - 1);
+                    EXPECT_NEAR(m.Shape2NrDaysHI.Width, k.Share * m.ChartHI.Width, 1.5);
+                    EXPECT_EQ(m.ShapeNrDaysHILine.Left, m.ChartHI.Left + m.Shape2NrDaysHI.Width - 1);
                     const bool regrowth = k.Year > 1;
                     EXPECT_EQ(m.ShapeNrDaysHI.Visible, !regrowth) << "a regrowing stand has HIo at once";
                     EXPECT_EQ(m.LabelHIo6.Enabled, !regrowth);
@@ -884,20 +896,19 @@ TEST_F(PerennialEditor, TheHarvestIndexSheetOfAForageCrop) {
                     EXPECT_EQ(m.LabelHIini.Caption(), k.Start[lang]);
                     EXPECT_EQ(m.LabelMH1.Caption(), lang == 0 ? "end season " : "fin de saison ");
                     EXPECT_FALSE(m.LabelHIWarning.Visible);
-                    EXPECT_FALSE(m.LabelHIfinalPlus.Visible);
+                    EXPECT_FALSE(m.LabelHIfinal.Visible);
                     EXPECT_EQ(m.ButtonReached.Visible, k.Reached);
-                    EXPECT_EQ(m.ShapeHIPlus.Visible, k.Reached);
+                    EXPECT_EQ(m.ShapeHI.Visible, k.Reached);
                     EXPECT_EQ(Simulation.ReachableHI, k.HIo);
 
                     // A highest HI below HIo.
                     m.ShowHIReached(k.HIo - 12);
                     EXPECT_TRUE(m.LabelHIWarning.Visible);
-                    EXPECT_TRUE(m.LabelHIfinalPlus.Visible);
-                    EXPECT_EQ(m.LabelHIfinalPlus.Caption(),
-                              (lang == 0 ? "maxium HI that can be reached ="
-                                         : "maximum HI pouvant être atteint =") +
-                                  rt::FormatInt(k.HIo - 12, 3) + " %");
-                    EXPECT_TRUE(m.ShapeHIPlus.Visible) << "the shortfall is marked";
+                    EXPECT_TRUE(m.LabelHIfinal.Visible);
+                    EXPECT_EQ(m.LabelHIfinal.Caption(), (lang == 0 ? "maxium HI that can be reached ="
+                                                                   : "maximum HI pouvant être atteint =") +
+                                                            rt::FormatInt(k.HIo - 12, 3) + " %");
+                    EXPECT_TRUE(m.ShapeHI.Visible) << "the shortfall is marked";
                     EXPECT_EQ(m.ButtonReached.Visible, k.Reached);
                     ASSERT_TRUE(m.CancelButton.Click());
                 },
@@ -911,7 +922,7 @@ TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
     test::AnswerConfirm(user, &TConfirmForm::BitBtnYes);
     Edit([this](TCropPlusMenu& m) {
         rep_Crop& c = m.Work.c;
-        EXPECT_FALSE(m.EditGDDaysToHIoPlus.Visible) << "calendar days";
+        EXPECT_FALSE(m.EditGDDaysToHIo.Visible) << "calendar days";
         Type(m.EditDaysToHIo, "x");
         EXPECT_EQ(c.HIBuildUpDays, 20);
         EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 9 % of the growing cycle)");
@@ -944,14 +955,14 @@ TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
     Edit([](TCropPlusMenu& m) {
         rep_Crop& c = m.Work.c;
         ASSERT_FALSE(c.CalendarDaysMode);
-        Type(m.EditGDDaysToHIoPlus, "300");
+        Type(m.EditGDDaysToHIo, "300");
         const int days = DaysToAccumulateGDD(300, m.Work.SowingDay, c.Tbase, c.Tupper, m.Work.TminDefault,
                                              m.Work.TmaxDefault);
         ASSERT_GT(days, 0);
         EXPECT_EQ(c.HIBuildUpDays, days);
         EXPECT_EQ(rt::Trim(m.EditDaysToHIo.Text()), std::to_string(days));
         EXPECT_GE(c.GDDHIBuildUp, 300);
-        Type(m.EditGDDaysToHIoPlus, "0");
+        Type(m.EditGDDaysToHIo, "0");
         EXPECT_EQ(c.HIBuildUpDays, 0);
         EXPECT_EQ(m.LabelPercCycle.Caption(), "(at 0 % of the growing cycle)");
         ASSERT_TRUE(m.CancelButton.Click());

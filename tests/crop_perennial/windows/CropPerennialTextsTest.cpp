@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,9 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"RadioTransferOFF", Caption, "Not considered", "Pas considéré"},
         {"RadioNoCor", Caption, "None", "Aucun"},
         {"RadioZEMCor", Caption, "Adjust Ks for ETo", "Ajuster Ks pour ETo"},
+        {"RadioLinLeaf", Caption, "Linear", "Linéaire"},
+        {"RadioLinStom", Caption, "Linear", "Linéaire"},
+        {"RadioLinSen", Caption, "Linear", "Linéaire"},
         {"RadioRangeFile1", Caption, "Temperature file", "Gamme Fichier"},
         {"RadioRangeCycle1", Caption, "Growing period", "Période croissance"},
         {"RadioRangeFile2", Caption, "Temperature file", "Gamme Fichier"},
@@ -196,10 +200,19 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"BitBtnSwitch2", Caption, "alternative calibration", "calibrage alternatif"},
         {"UpdateButtonGP", Caption, "modify", "modifier"},
         {"DisplayButtonGP", Caption, "display", "afficher"},
+        {"GroupBoxGPCalendar", Caption, " Internal calendar ", " Calendrier interne "},
         // Group boxes, panels, the check box
         {"GroupBoxPlanting", Caption, " Type of planting method ", " Type de plantation "},
         {"GroupBoxSelfThinning", Caption, " Natural self-thinning ", " Auto-éclaircissement naturel "},
         {"GroupBoxTransfer", Caption, " Transfer of assimilates ", " Transfert de biomasse "},
+        {"GroupBoxTotAss", Caption, " Total assimilates ", " Biomasse totale "},
+        {"LabelSelfThinningCause", Caption, "induced by climatic factors such as killing frost",
+         "induit par des facteurs climatiques tels que le gel"},
+        // Beside both spins of the decline's shape: up speeds the decline, down slows it.
+        {"LabelSpeedIncrease", Caption, " increase", " accélérer"},
+        {"LabelSpeedDecrease", Caption, " decrease", " ralentir"},
+        {"LabelSpeedIncreaseBis", Caption, " increase", " accélérer"},
+        {"LabelSpeedDecreaseBis", Caption, " decrease", " ralentir"},
         {"PanelCtZr", Caption, "constant rooting depth", "enracinement constante"},
         {"CheckBoxProcent", Caption, "Keep extraction ", "Garder le modèle "},
         // What the parameter sets hold, the usual WP*, the caution of the salinity module
@@ -221,6 +234,18 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"LabelWPC4", Caption, "C4 crops: WP* between 30 and 35 g/m2",
          "Cultures C4 : WP* entre 30 et 35 g/m2"},
         {"LabelSaltCaution", Caption, " Use this module with caution ", " Utiliser ce module avec prudence "},
+        {"LabelProd2", Caption, " Crop Water Productivity - normalized for climate and [CO2] ",
+         " Productivité de l'eau de la biomasse - normalisée pour le climat et [CO2] "},
+        {"LabelWPgram", Hint, " Crop Water Productivity - normalized for climate and [CO2] ",
+         " Productivité de l'eau de la biomasse - normalisée pour le climat et [CO2] "},
+        {"LabelProd13", Caption, " reference (369.41 ppm)", " référence (369.41 ppm)"},
+        // The extraction by quarter of the root zone
+        {"LabelQuarter1", Caption, "upper 1/4", "1/4 supérieur"},
+        {"LabelQuarter2", Caption, "second 1/4", "2e 1/4"},
+        {"LabelQuarter3", Caption, "third 1/4", "3e 1/4"},
+        {"LabelQuarter4", Caption, "bottom 1/4", "1/4 inférieur"},
+        {"LabelStop", Caption, "Sx (top 1/4) :", "Sx (1/4 supérieur) :"},
+        {"LabelSbottom", Caption, "Sx (bottom 1/4) :", "Sx (1/4 inférieur) :"},
         // The yield potential flowchart
         {"BitBtnDetails", Caption, "flowchart", "organigramme"},
         {"BitBtnDetailsClose", Caption, "Close flowchart", "Fermer organigramme"},
@@ -233,6 +258,9 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"LabelCCx", Hint, "Green Canopy Cover", "couverture végétale verte"},
         {"LabelCCSFChart", Hint, "Green Canopy Cover", "couverture végétale verte"},
         {"LabelCCSSChart", Hint, "Green Canopy Cover", "couverture végétale verte"},
+        {"ImageCC", Hint, "Green Canopy Cover", "couverture végétale verte"},
+        {"ChartCCcopy", Hint, "Green Canopy Cover", "couverture végétale verte"},
+        {"ChartCCZ", Hint, "Green Canopy Cover", "couverture végétale verte"},
         {"LabelCGC", Hint, "Canopy Growth Coefficient", "Coefficient de croissance de la canopée"},
         {"LabelCDC", Hint, "Canopy Decline Coefficient", "Coefficient de déclin de la canopée"},
         {"LabelSTh5", Hint, "relative green Canopy Cover", "Couverture végétale verte relative"},
@@ -252,6 +280,8 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
         {"LabelCCeffectLate", Hint, "Soil water evaporation coefficient",
          "Coefficient d'évaporation de l'eau du sol (Ke)"},
         {"LabelEToMax", Hint, "maximum root extraction", "extraction maximale des racines "},
+        {"SmaxButton", Hint, "maximum root extraction", "extraction maximale des racines "},
+        {"ZminButton", Hint, "minimum effective rooting depth", "profondeur minimale effective"},
         {"UnitWPadapted", Hint, "", "Capacités d'absorption"},
         {"LabelWPadapted", Hint, "Sink strength", "Sink strength = Capacités d'absorption"},
         {"LabelHIo7", Hint, "Harvest Index", "HI = Indice de récolte"},
@@ -259,7 +289,13 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
          "coefficient de stress hydrique pour l'expansion de la couverture végétale"},
         {"Labelpdef", Hint, "Readily Available Water", "L'eau facilement utilisable"},
         {"LabelpLeafdefUL", Hint, "Readily Available Water", "L'eau facilement utilisable"},
+        {"LabelpSenescence", Hint, "Readily Available Water", "L'eau facilement utilisable"},
+        {"LabelpLeafdefLL", Hint, "Total Available Water", "L'eau totale utilisable"},
         {"AdjustmentpBox", Hint, "Total Available Water", "L'eau totale utilisable"},
+        {"ImageThresholdScale", Hint, "Total Available Water", "L'eau totale utilisable"},
+        {"ShapeRAW", Hint, "Readily Available Water", "L'eau facilement utilisable"},
+        {"ShapeRAW1", Hint, "Readily Available Water", "L'eau facilement utilisable"},
+        {"ShapeRAW3", Hint, "Readily Available Water", "L'eau facilement utilisable"},
         {"LabelAnaero", Hint, "Total Available Water", "L'eau totale utilisable"},
         {"LabelStress", Hint, "water stress coefficient for stomatal closure",
          "coefficient de stress hydrique pour la fermeture des stomates"},
@@ -295,6 +331,13 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
     for (int lang : {1, 0}) {
         Language = lang;
         Edit([&](TCropPlusMenu& m) {
+            int closers = 0;
+            for (const char* name : TCropPlusMenu::CloseButtonNames)
+                if (const ui::Control* b = m.FindControl(name)) {
+                    ++closers;
+                    EXPECT_EQ(b->Caption(), lang == 1 ? "fermer" : "close") << name;
+                }
+            EXPECT_GE(closers, 8) << "the extraction, root, legend and harvest index panels close";
             for (const Row& r : rows) {
                 SCOPED_TRACE(std::string(r.Control) + (lang == 1 ? " (French)" : " (English)"));
                 ui::Control& c = Find(m, r.Control);
@@ -384,6 +427,13 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
         if (*c.Message) user.ExpectMessage(HasSubstr(c.Message));
         Edit([&](TCropPlusMenu& m) {
             auto& e = dynamic_cast<ui::Edit&>(Find(m, c.Field));
+            // The adjustments of WP* are typed in the boxes their buttons open.
+            for (auto [box, button] :
+                 {std::pair{&m.GroupBoxWPy, &m.ButtonWPy}, {&m.AdaptedBox, &m.AdaptedButton}})
+                if (e.Parent() == box && !box->Visible) {
+                    Go(*button);
+                    ASSERT_TRUE(button->Click());
+                }
             Type(e, c.Typed);
             EXPECT_EQ(rt::Trim(e.Text()), c.Shown(m));
             if (c.Also) c.Also(m);
@@ -620,9 +670,27 @@ TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
         Type(*m.Row("EditSbottom")->Edit, "0.0120");
         ASSERT_TRUE(Find(m, "LabelZrLimited").Visible);
         EXPECT_TRUE(Find(m, "PanelSLrestrictedTris").Visible);
-        // The perennial editor's extraction terms come alone.
+        // The restrictive horizon is marked from its top (0.40 m on a 1.00 m scale) down to the chart's
+        // bottom, being the last one; the first horizon, which the roots go through, is not marked.
+        Go(m.ImageRoot);
+        EXPECT_FALSE(m.ShapeSL1.Visible);
+        ASSERT_TRUE(m.ShapeSL2.Visible);
+        EXPECT_NEAR(m.ShapeSL2.Top, m.ImageRoot.Top + 0.4 * m.ImageRoot.Height, 1);
+        EXPECT_EQ(m.ShapeSL2.Top + m.ShapeSL2.Height, m.ImageRoot.Top + m.ImageRoot.Height);
+        // The extraction terms come with the pattern the shallower root zone extracts by, and its
+        // explanation in their place on request.
+        Go(m.SmaxButton);
         ASSERT_TRUE(m.SmaxButton.Click());
         EXPECT_TRUE(m.SmaxPanel.Visible);
+        ASSERT_TRUE(m.SmaxPanelAdj.Visible);
+        EXPECT_TRUE(m.ImageExtLim.Visible);
+        EXPECT_GT(m.ImageExtLim.Picture.Ops.size(), 1u) << "the adjusted pattern is drawn";
+        ASSERT_TRUE(m.BitBtnAdjPaternON.Click());
+        EXPECT_TRUE(m.PanelAdjPattern.Visible);
+        EXPECT_FALSE(m.ImageExtLim.Visible);
+        ASSERT_TRUE(m.BitBtnAdjPaternOFF.Click());
+        EXPECT_TRUE(m.ImageExtLim.Visible);
+        ASSERT_TRUE(m.CloseSmax.Click());
         EXPECT_FALSE(m.SmaxPanelAdj.Visible);
         EXPECT_THAT(caption(m, "LabelZrLimited"), HasSubstr("0.70 m")); // 0.4 m + 0.6 m at half the pace
         auto value = [&](const char* name) {
@@ -635,6 +703,56 @@ TEST_F(PerennialTexts, TheRootChartsScaleAndARestrictiveSoil) {
         EXPECT_GT(bottom, 0.012);
         EXPECT_NEAR(0.70 * (top + bottom) / 2, 1.00 * (0.048 + 0.012) / 2, 0.0001)
             << "the limited zone extracts as much a day";
+    });
+}
+
+// Each line of the depletion scale tells the threshold it stands at, and follows a threshold typed.
+TEST_F(PerennialTexts, TheLinesOfTheDepletionScaleTellTheirThresholds) {
+    for (int lang : {0, 1}) {
+        Language = lang;
+        const std::string upper = lang ? "p (supérieur) = " : "p (upper) = ";
+        const std::string lower = lang ? "p (inférieur) = " : "p (lower) = ";
+        Edit([&](TCropPlusMenu& m) {
+            Go(*m.Row("EditpLeafdefUL")->Edit);
+            Type(*m.Row("EditpLeafdefUL")->Edit, "0.20");
+            Type(*m.Row("EditpLeafdefLL")->Edit, "0.65");
+            Type(*m.Row("Editpdef")->Edit, "0.55");
+            Type(*m.Row("EditpSenescence")->Edit, "0.80");
+            EXPECT_EQ(m.ShapeLeafLineU.Hint, upper + "0.20");
+            EXPECT_EQ(m.ShapeLeafLineL.Hint, lower + "0.65");
+            EXPECT_EQ(m.ShapeRAWLine.Hint, upper + "0.55");
+            EXPECT_EQ(m.ShapeSenesLine.Hint, upper + "0.80");
+        });
+    }
+}
+
+// A name stands for one control: a person's script, the pictures and the layout check find controls by
+// name. Where the annual editor has a control of a name this window's sheets give their own, the one
+// shown here carries it.
+TEST_F(PerennialTexts, EveryControlNameStandsForOneControl) {
+    Edit([&](TCropPlusMenu& m) {
+        std::map<std::string, int> count;
+        std::function<void(ui::Control&)> walk = [&](ui::Control& c) {
+            if (!c.Name.empty()) ++count[c.Name];
+            for (ui::Control* child : c.Controls())
+                walk(*child);
+        };
+        walk(m);
+        for (const auto& [name, n] : count)
+            EXPECT_EQ(n, 1) << name;
+        struct Own {
+            const char* Name;
+            ui::Control* Control;
+        };
+        for (const Own& o :
+             {Own{"LabelPercCycle", &m.LabelPercCycle}, Own{"LabelHIharvest", &m.LabelHIharvest},
+              Own{"ChartHI", &m.ChartHI}, Own{"ShapeHI", &m.ShapeHI}, Own{"LabelHIfinal", &m.LabelHIfinal},
+              Own{"EditGDDaysToHIo", &m.EditGDDaysToHIo}, Own{"ButtonReached", &m.ButtonReached},
+              Own{"LabelOnsetRule", &m.LabelOnsetRule},
+              Own{"LabelCalendarRule", &m.TCropNewMenu::LabelOnsetRule}})
+            EXPECT_EQ(m.FindControl(o.Name), o.Control) << o.Name;
+        EXPECT_EQ(m.TCropNewMenu::LabelOnsetRule.Parent(), &m.PanelCalendarFile)
+            << "the calendar file's rule";
     });
 }
 

@@ -13,6 +13,7 @@
 #include "crop_perennial/windows/ForageCrop.h"
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
+#include "support/FieldInput.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
@@ -244,6 +245,45 @@ TEST_F(PerennialSeason, ARegrowingStandSwitchedToDegreeDaysReachesFullCanopyInTh
         EXPECT_GT(g, 0);
         EXPECT_THAT(m.LabelGDDL12.Caption(), HasSubstr(std::to_string(g) + " GDD"));
         EXPECT_EQ(m.GDDMaxCanopyLab.Caption(), " " + std::to_string(g) + " ");
+    });
+}
+
+// Every later year regrows: its canopy at regrowth is a point of the canopy curve, whole days from the
+// seedling. A typed cover between two points goes on to the next point in the direction of the change,
+// and the spin steps a day along the curve each way.
+TEST_F(PerennialSeason, TheCanopyAtRegrowthStepsFromDayToDayOfTheCurve) {
+    WriteGrass(true, [] { Crop.RegrowthPlantCover = 4 * Crop.SeedlingCover; });
+    Simulation.CultivationYear = 2;
+    Edit([&](TCropPlusMenu& m) {
+        const rep_Crop& c = m.Work.c;
+        ASSERT_EQ(c.PlantingMethod, PlantingRegrowth);
+        ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+        ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSheetCCo.PageIndex()));
+        ASSERT_TRUE(m.SpinButtonCCo.Visible);
+        auto cover = [&] { return 100.0 * c.RegrowthCCo; };
+        auto point = [&](int day) { return 100.0 * CanopyGrowthCurve(day, c.CCo, c.CGC, c.CCx); };
+        auto onCurve = [&](double percent) {
+            for (int d = 0; d <= c.DaysToCCx; ++d)
+                if (rt::Round(100 * percent) == rt::Round(100 * point(d))) return true;
+            return false;
+        };
+        const int day = c.DaysSeedlingToRegrowthCC;
+        ASSERT_GE(day, 1);
+        ASSERT_TRUE(onCurve(cover()));
+        const double next = point(day + 1), before = point(day - 1);
+        // A quarter of the way up goes on to the next day's point, a quarter of the way down to the day
+        // before: never back to the point the user left.
+        ASSERT_TRUE(test::TypeInto(m.EditCCo, rt::FormatReal(cover() + 0.25 * (next - cover()), 8, 2)));
+        EXPECT_EQ(c.DaysSeedlingToRegrowthCC, day + 1);
+        EXPECT_NEAR(cover(), next, 0.005);
+        ASSERT_TRUE(test::TypeInto(m.EditCCo, rt::FormatReal(next - 0.75 * (next - point(day)), 8, 2)));
+        EXPECT_EQ(c.DaysSeedlingToRegrowthCC, day);
+        ASSERT_TRUE(m.SpinButtonCCo.ClickDown());
+        EXPECT_EQ(c.DaysSeedlingToRegrowthCC, day - 1);
+        EXPECT_NEAR(cover(), before, 0.005);
+        EXPECT_EQ(rt::Trim(m.EditCCo.Text()), rt::Trim(rt::FormatReal(cover(), 8, 2)));
+        ASSERT_TRUE(m.SpinButtonCCo.ClickUp());
+        EXPECT_EQ(c.DaysSeedlingToRegrowthCC, day);
     });
 }
 

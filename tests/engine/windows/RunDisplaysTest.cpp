@@ -36,6 +36,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -127,6 +128,17 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
         const char* toDate;
         const char* harvests;
         const char* irrigations;
+        // Titles and lists that must read word for word.
+        const char* exitTitle;  // LabelX1
+        const char* stepTo;     // StepToLabel, before the date
+        const char* water;      // LabelStrWater
+        const char* leaf;       // LabelLeaf, with its dots
+        const char* senescence; // LabelSenescence
+        const char* wp;         // the water productivity's title and the last result of a run
+        const char* firstRun;   // the first result of a run
+        const char* cut1;       // LabelCut1
+        const char* climate;    // BitBtnClimateFiles
+        const char* tr;         // the transpiration plot of a crop without weeds
     };
     const Case cases[] = {
         {0,
@@ -150,7 +162,17 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
          "  days ",
          "to date ",
          "Harvest events",
-         "Irrigation events"},
+         "Irrigation events",
+         "Exit simulation run",
+         " to ",
+         " water stresses ",
+         "canopy expansion........................................",
+         "early senescence .......",
+         "ET water productivity (kg yield per m3 ET)",
+         "Rainfall",
+         "Biomass/Yield",
+         "Climate files",
+         " Crop transpiration "},
         {1,
          " Climat-Culture-Eau du sol ",
          " Profil d'eau ",
@@ -172,7 +194,17 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
          "  jours",
          "à la date",
          "Récoltes",
-         "Applications d'irrigation"},
+         "Applications d'irrigation",
+         "Sortie de simulation",
+         " à ",
+         " stress hydrique ",
+         "expansion..............................................",
+         "sénescence précoce......",
+         "Productivité de l'eau (kg(rendement) par m3 ET)",
+         "Precipitations",
+         "",
+         "Fichiers de climat",
+         " Transpiration de la culture "},
     };
     SelectExampleProject();
     for (const Case& c : cases) {
@@ -215,6 +247,22 @@ TEST_F(RunDisplays, CaptionsAndListsInBothLanguages) {
             EXPECT_EQ(r.RadioDate.Caption(), c.toDate);
             EXPECT_EQ(r.HarvestButton.Caption(), c.harvests);
             EXPECT_EQ(r.IrriButton.Caption(), c.irrigations);
+            EXPECT_EQ(r.LabelX1.Caption(), c.exitTitle);
+            EXPECT_EQ(r.StepToLabel.Caption().rfind(c.stepTo, 0), 0u) << r.StepToLabel.Caption();
+            EXPECT_EQ(d.LabelStrWater.Caption(), c.water);
+            EXPECT_EQ(d.Stresses[0].Title->Name, "LabelLeaf");
+            EXPECT_EQ(d.Stresses[0].Title->Caption(), c.leaf);
+            EXPECT_EQ(d.Stresses[2].Title->Caption(), c.senescence);
+            EXPECT_EQ(d.LabelWPYSTitle.Caption(), c.wp);
+            EXPECT_EQ(d.RunPlots[1].Combo->Items.back(), c.wp);
+            EXPECT_EQ(d.RunPlots[0].Combo->Items.front(), c.firstRun);
+            EXPECT_EQ(d.LabelCut1.Caption(), c.cut1);
+            EXPECT_EQ(d.BitBtnClimateFiles.Caption(), c.climate);
+            EXPECT_EQ(d.LabelTr.Caption(), c.tr);
+            EXPECT_EQ(d.YieldPanel.Caption(), " Production ") << "the same word in both languages";
+            // The water stresses' rows stop short of the day's values their dots lead to.
+            for (int i = 0; i < 3; ++i)
+                EXPECT_LE(d.Stresses[i].Title->Left + d.Stresses[i].Title->Width, d.Stresses[i].Day->Left);
         });
     }
 }
@@ -437,6 +485,132 @@ TEST_F(RunDisplays, HarvestIndexFromFloweringToTheYieldOfTheSeason) {
     });
 }
 
+TEST_F(RunDisplays, TheMarksAndTheDatesOfEveryPageFollowTheRunDayByDay) {
+    // A canopy threshold just below the crop's largest cover (80 %): once the canopy declines during yield
+    // formation, the harvest index stops growing and says so.
+    SelectExampleProject();
+    ProgramSettings.CCThresholdHI = 75;
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_EQ(Crop.CropKind, CropKindFruitGrain);
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()));
+        // Before the first day: no day to name, no stresses or water productivity of a day.
+        EXPECT_EQ(d.DayINbis.Caption(), r.DayIN.Caption());
+        EXPECT_EQ(d.DayOUTbis.Caption(), " ");
+        EXPECT_EQ(d.DayOUT4.Caption(), "");
+        EXPECT_FALSE(d.LabelOUT.Visible);
+        EXPECT_FALSE(d.ShapeProd.Visible);
+        EXPECT_FALSE(d.MultiplePanelBis.Visible);
+        EXPECT_FALSE(d.GroupBoxCycle.Visible);
+        EXPECT_FALSE(d.LabelStrDay.Visible);
+        EXPECT_EQ(d.EditWPYS.Text(), "");
+        std::set<std::string> seen;
+        bool canopyBefore = false;
+        Step(r, 1);
+        while (r.Runner()->RunState() == RunPhase::Running ||
+               r.Runner()->RunState() == RunPhase::NotStarted) {
+            ASSERT_TRUE(r.ContinueButton.Click());
+            const std::string day = rt::Trim(DayNumberToText(r.Runner()->LastSimulatedDay())) + " ";
+            SCOPED_TRACE(day);
+            ASSERT_EQ(d.DayOUTbis.Caption(), day);
+            ASSERT_EQ(d.DayOUTtris.Caption(), day);
+            ASSERT_EQ(d.DayOUT4.Caption(), "on " + day);
+            ASSERT_EQ(d.DayINbis.Caption(), r.DayIN.Caption());
+            ASSERT_TRUE(d.LabelOUT.Visible && d.ShapeProd.Visible && d.MultiplePanelBis.Visible);
+            ASSERT_NE(d.EditWPYS.Text(), "");
+            ASSERT_EQ(d.ShapeRB1.Visible, d.PanelBMrelAF.Visible);
+            ASSERT_EQ(d.ShapeRB2.Visible, d.PanelBMrelAF.Visible);
+            ASSERT_EQ(d.ShapePol.Visible, d.PanelPol.Visible);
+            ASSERT_EQ(d.ShapeUnCC1.Visible, d.PanelUnCC.Visible);
+            ASSERT_EQ(d.ShapeUnCC2.Visible, d.PanelUnCC.Visible);
+            ASSERT_EQ(d.PanelSaltZrBis.Visible, d.PanelSaltZr.Visible);
+            if (d.PanelSaltZrBis.Visible) {
+                ASSERT_EQ(d.EditZrECeBis.Text(), rt::FormatReal(RootZoneSalt.ECe, 9, 2));
+                ASSERT_EQ(d.EditZrECswBis.Text(), rt::FormatReal(RootZoneSalt.ECsw, 9, 2));
+            }
+            // The day's stresses are those of a green canopy; the cycle box stays once it came.
+            const bool canopy = CanopyCover > 0.0;
+            canopyBefore = canopyBefore || canopy;
+            ASSERT_EQ(d.LabelStrDay.Visible, canopy);
+            ASSERT_EQ(d.Stresses[0].Day->Visible, canopy);
+            ASSERT_EQ(d.GroupBoxCycle.Visible, canopyBefore);
+            for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                     &d.PanelBMrelAF, &d.PanelPol, &d.PanelUnCC, &d.GroupBoxCycle, &d.PanelSaltZrBis})
+                if (c->Visible) seen.insert(c->Name);
+        }
+        EXPECT_EQ(seen.size(), 5u) << "each panel and its marks came up during the run; seen: "
+                                   << testing::PrintToString(seen);
+        EXPECT_EQ(d.LabelSimRunBis.Caption(), "Run 1/3");
+        // In French, as the window is labelled again when it comes back from a viewer.
+        Language = 1;
+        r.SetRunCaptions();
+        EXPECT_EQ(d.DayOUT4.Caption(), "le " + d.DayOUTbis.Caption());
+        EXPECT_EQ(d.LabelOUT.Caption(), "Fin du jour");
+        EXPECT_EQ(d.LabelSimRunBis.Caption(), "Simulation 1/3");
+        EXPECT_EQ(d.DayINbis.Caption(), r.DayIN.Caption());
+        EXPECT_EQ(d.DayINbis.Caption(), "fin de la simulation");
+    });
+}
+
+TEST_F(RunDisplays, TheHarvestIndexOrTheHarvestsByKindOfCropAndCuttings) {
+    LoadProjectRun(DataPath + "Wageningen.PRM", 1); // the current environment
+    std::string list = "Schedule of multiple cuttings\n     7.1       : Selvanor Version (August 2023)\n";
+    for (int line = 3; line <= 11; ++line)
+        list += "     0         : setting " + std::to_string(line) + "\n";
+    list += "\n Harvest Day\n==============\n    40\n    80\n";
+    folder.Write("SIMUL/Cuttings.Svn", list);
+    for (int kind : {CropKindLeafy, CropKindFruitGrain, CropKindRootTuber, CropKindForage})
+        for (bool cuttings : {false, true}) {
+            SCOPED_TRACE("crop kind " + std::to_string(kind) + (cuttings ? " with cuttings" : ""));
+            Crop.CropKind = kind;
+            FieldManagement.CuttingsOn = cuttings;
+            Run([&](TRunMenu& r) {
+                TRunDisplays& d = r.Displays;
+                const bool index = kind == CropKindFruitGrain || kind == CropKindRootTuber;
+                EXPECT_EQ(d.GroupBoxHI.Visible, index && !cuttings);
+                EXPECT_EQ(d.PanelBlank.Visible, kind == CropKindForage || cuttings);
+                EXPECT_EQ(d.GroupBoxBCut.Visible, cuttings);
+                EXPECT_EQ(d.GroupBoxTransfer.Visible, kind == CropKindForage);
+                ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()));
+                Step(r, Crop.FirstCropDay + 45 - r.Runner()->CurrentDayNr());
+                ASSERT_TRUE(r.ContinueButton.Click());
+                EXPECT_EQ(d.GroupBoxPlotHarvest.Visible, cuttings) << "the first cutting is on the plot";
+                test::ExpectUsableLayout(d.TabSheetHI, "after 45 days");
+            });
+        }
+}
+
+TEST_F(RunDisplays, TheBundsAndTheIrrigationMarksGoWithTheFieldAndTheIrrigationMode) {
+    struct Case {
+        double bundHeight;
+        int irrigationMode;
+    };
+    for (const Case c : {Case{0.0, 2}, Case{0.25, 0}, Case{0.005, 3}, Case{0.30, 3}}) {
+        SCOPED_TRACE(std::to_string(c.bundHeight) + " m, mode " + std::to_string(c.irrigationMode));
+        LoadProjectRun(DataPath + "Wageningen.PRM", 1);
+        ASSERT_EQ(IrrigationMode, 2) << "the example generates its irrigation";
+        FieldManagement.BundHeight = c.bundHeight;
+        IrrigationMode = c.irrigationMode;
+        if (IrrigationMode == 0) IrrigationFile = NoFileName;
+        Run([&](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            const bool bunds = c.bundHeight >= 0.01;
+            EXPECT_EQ(d.ShapeBund1.Visible, bunds);
+            EXPECT_EQ(d.ShapeBund2.Visible, bunds);
+            EXPECT_EQ(d.WaterGauge0.Visible, bunds);
+            EXPECT_EQ(r.ShapeIrri1.Visible, c.irrigationMode != 3);
+            EXPECT_EQ(r.ShapeIrri2.Visible, c.irrigationMode != 3);
+            // Either side of the water between the bunds and of the day's irrigation.
+            if (bunds) {
+                EXPECT_LT(d.ShapeBund1.Left + d.ShapeBund1.Width, d.WaterGauge0.Left + 2);
+                EXPECT_GT(d.ShapeBund2.Left, d.WaterGauge0.Left + d.WaterGauge0.Width - 2);
+            }
+            EXPECT_LE(r.ShapeIrri1.Left + r.ShapeIrri1.Width, r.EditIrri.Left);
+            EXPECT_GE(r.ShapeIrri2.Left, r.EditIrri.Left + r.EditIrri.Width);
+        });
+    }
+}
+
 TEST_F(RunDisplays, TheValuesOfTheDayBesideTheBalanceTheSalinityAndTheProduction) {
     // The example has a shallow water table and a grain crop sown within a calendar year.
     SelectExampleProject();
@@ -633,17 +807,49 @@ TEST_F(RunDisplays, TheLegendsNameTheColoursOfCropAndWeedsThatThePlotsDraw) {
     const int last = sowing + Crop.DaysToMaturity - 1;
     runenv::WriteProject(DataPath + "Weeds.PRO", "Weeds",
                          {runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last)});
-    for (const int weeds : {0, 30}) {
-        SCOPED_TRACE(weeds);
+    // The words of the plots and of the production with and without weeds.
+    struct Case {
+        int weeds;
+        int language;
+        const char* tr;         // LabelTr
+        const char* maximum;    // the legend of the maximum transpiration
+        const char* production; // YieldPanel
+    };
+    const Case cases[] = {
+        {0, 0, " Crop transpiration ", "maximum crop transpiration (well watered soil)", " Production "},
+        {0, 1, " Transpiration de la culture ", "transpiration maximale de la culture (sol bien arrosé)",
+         " Production "},
+        {30, 0, " Total Transpiration ", "maximum total (crop and weeds) transpiration (well watered soil)",
+         " Crop production "},
+        {30, 1, " Transpiration totale ",
+         "transpiration totale (culture et mauvaises herbes) maximale (sol bien arrosé)", " Culture "},
+    };
+    for (const Case& c : cases) {
+        const int weeds = c.weeds;
+        SCOPED_TRACE(std::to_string(weeds) + " % weeds, language " + std::to_string(c.language));
+        Language = c.language;
         LoadProjectForRunning(DataPath + "Weeds.PRO");
         FieldManagement.WeedCoverClosure = weeds;
+        // A poor soil along with the weeds: its season row is the field's stress as given.
+        FieldManagement.FertilityStress = weeds > 0 ? 25 : 0;
         Run([&](TRunMenu& r) {
             TRunDisplays& d = r.Displays;
-            for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+            for (const ui::Control* legend : std::initializer_list<const ui::Control*>{
                      &d.ShapeLegendCC3, &d.ShapeLegendCC4, &d.ShapeLegendTr3, &d.LabelLegendTr3})
-                EXPECT_EQ(c->Visible, weeds > 0) << c->Name;
+                EXPECT_EQ(legend->Visible, weeds > 0) << legend->Name;
+            EXPECT_EQ(d.LabelTr.Caption(), c.tr);
+            EXPECT_EQ(d.LabelLegendTr2.Caption(), c.maximum);
+            EXPECT_EQ(d.LabelLegendTr2.Hint, c.maximum);
+            EXPECT_EQ(d.YieldPanel.Caption(), c.production);
+            // Before the first day: no production yet, and the weeds' row tells the cover they will have.
+            EXPECT_FALSE(d.YieldPanel.Visible);
+            const ui::Label& weedSeason = *d.Stresses[5].Season;
+            EXPECT_EQ(weedSeason.Caption(), weeds > 0 ? " 30 %" : "none");
+            EXPECT_EQ(weedSeason.Font.Color, weeds > 0 ? ui::clRed : ui::clNavy);
+            EXPECT_EQ(d.Stresses[6].Season->Caption(), weeds > 0 ? " 25 %" : "none");
             Step(r, 60);
             ASSERT_TRUE(r.ContinueButton.Click());
+            EXPECT_TRUE(d.YieldPanel.Visible);
             const std::set<ui::TColor> canopy = BarColours(d.PlotCropChart);
             const std::set<ui::TColor> transpiration = BarColours(d.PlotClimChart);
             // Every colour of a legend is drawn in its plot.
@@ -768,7 +974,9 @@ TEST_F(RunDisplays, TheIrrigationOfTheDayIsPlottedOnTheDayItWasGiven) {
 
 // A sown crop on a soil at wilting point in a dry spell: germination waits for the rain of its 13th day, and
 // the crop cycle moves there. Returns the day of sowing.
-int LoadLateGermination() {
+// A sown crop whose germination waits for rain 12 days after sowing; the simulation ends with the crop, or
+// `extraDays` after it.
+int LoadLateGermination(int extraDays = 0) {
     const int maturity = Crop.DaysToMaturity;
     const int sowing = DateToDayNumber(1, 4, runenv::WeatherYear);
     const int rainDay = sowing + 12;
@@ -784,7 +992,7 @@ int LoadLateGermination() {
     runenv::WriteLines(DataPath + "Test.PLU", rain);
     const int last = sowing + maturity - 1;
     runenv::WriteProject(DataPath + "Late.PRO", "Late germination",
-                         {runenv::DefaultRun(DataPath, 1, sowing, last, sowing, last)});
+                         {runenv::DefaultRun(DataPath, 1, sowing, last + extraDays, sowing, last)});
     LoadProjectForRunning(DataPath + "Late.PRO");
     Simulation.ResetProfileAtStart = false;
     for (int i = 0; i < NrCompartments; ++i)
@@ -840,19 +1048,103 @@ TEST_F(RunDisplays, ALateGerminationRedrawsThePlotsFromEveryDayWrittenSoFar) {
 }
 
 TEST_F(RunDisplays, TheEnvironmentPageFollowsTheCropCycleALateGerminationMoved) {
-    const int sowing = LoadLateGermination();
+    // The simulation ends with the crop (the move lengthens it) or well after it (it stays).
+    for (int extraDays : {0, 60}) {
+        SCOPED_TRACE(extraDays);
+        const int sowing = LoadLateGermination(extraDays);
+        const int lastSimDay = Simulation.LastSimDay;
+        Run([&](TRunMenu& r) {
+            TRunDisplays& d = r.Displays;
+            ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex()));
+            auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
+            EXPECT_THAT(d.FromCropLabel.Caption(), HasSubstr(date(sowing)));
+            EXPECT_FALSE(d.LabelAdjPeriod.Visible || d.RedShape1.Visible || d.RedShape2.Visible);
+            // While the crop waits, beside both plots of the days.
+            Step(r, 5);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            ASSERT_EQ(Simulation.DevelopmentDelay, 5);
+            for (auto [a, b, n] : {std::tuple{&d.LabelDelayed00, &d.LabelDelayed01, &d.LabelDelayedDays0},
+                                   std::tuple{&d.LabelDelayed10, &d.LabelDelayed11, &d.LabelDelayedDays1}}) {
+                EXPECT_EQ(a->Caption(), "Delayed");
+                EXPECT_EQ(b->Caption(), "germination");
+                EXPECT_EQ(n->Caption(), "for 5 days");
+            }
+            Step(r, 15);
+            ASSERT_TRUE(r.ContinueButton.Click());
+            ASSERT_GT(Crop.FirstCropDay, sowing) << "germination was not late: the test shows nothing";
+            EXPECT_THAT(d.FromCropLabel.Caption(), HasSubstr(date(Crop.FirstCropDay)));
+            EXPECT_THAT(d.ToCropLabel.Caption(), HasSubstr(date(Crop.LastCropDay)));
+            EXPECT_THAT(d.FromSimLabel.Caption(), HasSubstr(date(Simulation.FirstSimDay)));
+            EXPECT_THAT(d.ToSimLabel.Caption(), HasSubstr(date(Simulation.LastSimDay)));
+            const bool lengthened = Simulation.LastSimDay > lastSimDay;
+            EXPECT_EQ(lengthened, extraDays == 0);
+            // A red mark beside each period that moved, level with its row.
+            EXPECT_TRUE(d.LabelAdjPeriod.Visible);
+            EXPECT_TRUE(d.RedShape1.Visible);
+            EXPECT_EQ(d.RedShape2.Visible, lengthened);
+            EXPECT_LT(std::abs(d.RedShape1.Top - d.LabelEcycl.Top), 10);
+            EXPECT_LT(std::abs(d.RedShape2.Top - d.LabelEsim.Top), 10);
+        });
+    }
+}
+
+TEST_F(RunDisplays, TheClimateFilesBoxOpensFromTheEnvironmentPageAndClosesWithIt) {
+    SelectExampleProject();
     Run([&](TRunMenu& r) {
         TRunDisplays& d = r.Displays;
+        ui::GroupBox& box = d.GroupBoxClimateFiles;
+        EXPECT_FALSE(box.Visible);
         ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex()));
-        auto date = [](int DayNr) { return rt::Trim(DayNumberToText(DayNr)); };
-        EXPECT_THAT(d.FromCropLabel.Caption(), HasSubstr(date(sowing)));
-        Step(r, 20);
-        ASSERT_TRUE(r.ContinueButton.Click());
-        ASSERT_GT(Crop.FirstCropDay, sowing) << "germination was not late: the test shows nothing";
-        EXPECT_THAT(d.FromCropLabel.Caption(), HasSubstr(date(Crop.FirstCropDay)));
-        EXPECT_THAT(d.ToCropLabel.Caption(), HasSubstr(date(Crop.LastCropDay)));
-        EXPECT_THAT(d.FromSimLabel.Caption(), HasSubstr(date(Simulation.FirstSimDay)));
-        EXPECT_THAT(d.ToSimLabel.Caption(), HasSubstr(date(Simulation.LastSimDay)));
+        ASSERT_TRUE(d.BitBtnClimateFiles.Click());
+        ASSERT_TRUE(box.Visible);
+        // Over the pages, with the climate's series in it.
+        const ui::Control& pages = d.PageControlOutput;
+        EXPECT_EQ(box.Parent(), pages.Parent());
+        EXPECT_TRUE(box.Left >= pages.Left && box.Top >= pages.Top &&
+                    box.Left + box.Width <= pages.Left + pages.Width &&
+                    box.Top + box.Height <= pages.Top + pages.Height);
+        const std::string series[4] = {TemperatureFile, EToFile, RainFile, CO2File};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(d.Environment[i + 1].File->Parent(), &box);
+            EXPECT_EQ(d.Environment[i + 1].File->Caption(), series[i]);
+        }
+        EXPECT_EQ(d.Environment[0].File->Caption(), ClimFile) << "the climate itself stays on the page";
+        ASSERT_TRUE(d.BitBtnCloseClimPanel.Click());
+        EXPECT_FALSE(box.Visible);
+        // Another page closes it.
+        ASSERT_TRUE(d.BitBtnClimateFiles.Click());
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetHI.PageIndex()));
+        EXPECT_FALSE(box.Visible);
+        // Left open, it is gone when the window is shown again.
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetEnv.PageIndex()));
+        ASSERT_TRUE(d.BitBtnClimateFiles.Click());
+    });
+    Run([](TRunMenu& r) { EXPECT_FALSE(r.Displays.GroupBoxClimateFiles.Visible); });
+}
+
+TEST_F(RunDisplays, TheLabelsBesideTheDayAxesRunOnAsTheRunButtonDoes) {
+    SelectExampleProject();
+    Run([&](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        Step(r, 7);
+        const int first = r.Runner()->CurrentDayNr();
+        ASSERT_TRUE(d.LabelRescale1.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 7);
+        EXPECT_EQ(r.ContinueButton.Caption(), "CONTINUE");
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetDepletion.PageIndex()));
+        ASSERT_TRUE(d.LabelRescale2.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 14);
+        // An open selection panel holds the run button back, and the labels with it.
+        ASSERT_TRUE(d.ParamButton.Click());
+        ASSERT_FALSE(r.ContinueButton.Enabled);
+        EXPECT_FALSE(d.LabelRescale1.Enabled);
+        EXPECT_FALSE(d.LabelRescale2.Enabled);
+        EXPECT_FALSE(d.LabelRescale2.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 14);
+        ASSERT_TRUE(d.ParamButton.Click());
+        EXPECT_TRUE(d.LabelRescale2.Enabled);
+        ASSERT_TRUE(d.LabelRescale2.Click());
+        EXPECT_EQ(r.Runner()->CurrentDayNr(), first + 21);
     });
 }
 
@@ -1126,7 +1418,7 @@ TEST(RunDisplayTexts, StressPercentages) {
     for (const Case& c : cases)
         EXPECT_EQ(StressPercentText(c.x), c.text) << c.x;
     Language = 1;
-    EXPECT_EQ(StressPercentText(0), "aucun");
+    EXPECT_EQ(StressPercentText(0), "none") << "the same word in both languages";
     EXPECT_EQ(StressPercentText(12.4), "12 %");
     Language = 0;
 }

@@ -81,6 +81,12 @@ TEST_F(UpdateWindow, TheUpdateButtonRefusesBeforeTheFirstDayAfterTheEndAndTwiceI
             ASSERT_TRUE(r.UpdateButton.Click());
             StopAt(r, Day(10, 6));
             Update(r, [](TUpdateSimForm& u) {
+                // No weeds and a fertile soil, in either language.
+                for (const ui::Label* l : {&u.LabelSFstress, &u.LabelWeedstress}) {
+                    EXPECT_EQ(l->Caption(), "none") << l->Name;
+                    EXPECT_EQ(l->Font.Color, ui::clNavy) << l->Name;
+                }
+                EXPECT_FALSE(u.PanelWeedInfo.Visible);
                 ASSERT_TRUE(u.PageControlUpdate.SelectTab(u.TabSheetCCandB.PageIndex()));
                 ASSERT_TRUE(u.EditCC.Click());
                 ASSERT_TRUE(u.EditCC.TypeText("55"));
