@@ -116,22 +116,27 @@ std::vector<CropFieldSpec> MakeFields() {
         CropSheet::Flowering, 6, -1, Is(0), Is(500), Is(120), 1, [](const W& w) { return w.c.FloweringDays; },
         [](W& w, double v) { w.c.FloweringDays = static_cast<int>(v); }));
     f.back().FruitsOnly = true;
-    // A leafy crop builds its harvest index up from the start of its cycle over any time the user
-    // chooses; a crop with fruits or tubers between flowering (shortened by the excess of fruits) and
-    // maturity.
+    // A crop with fruits or tubers builds its harvest index up between flowering (shortened by the excess
+    // of fruits) and maturity.
     f.push_back(Make(
         "EditYDuration", "Building up of the harvest index", "Construction de l'indice de récolte", days,
         jours, CropSheet::Flowering, 6, -1,
-        [](const W& w) { return Fruits(w.c) ? static_cast<double>(ShortestHIBuildUp(w.c)) : 0.0; },
+        [](const W& w) { return static_cast<double>(ShortestHIBuildUp(w.c)); },
         [](const W& w) {
-            if (!Fruits(w.c)) return w.c.CalendarDaysMode ? 400.0 : 4000.0;
             return static_cast<double>(std::max(1, w.c.DaysToMaturity - w.c.DaysToFloweringStart));
         },
-        [](const W& w) {
-            if (!Fruits(w.c)) return w.c.CalendarDaysMode ? 20.0 : 200.0;
-            return static_cast<double>(w.c.FloweringDays);
-        },
-        1, [](const W& w) { return w.c.HIBuildUpDays; },
+        [](const W& w) { return static_cast<double>(w.c.FloweringDays); }, 1,
+        [](const W& w) { return w.c.HIBuildUpDays; },
+        [](W& w, double v) { w.c.HIBuildUpDays = static_cast<int>(v); }));
+    f.back().FruitsOnly = true;
+    // A leafy crop's own field, on the same row: it builds its harvest index up from the start of its
+    // cycle over any time the user chooses, also beyond the cycle (HIo is then not reached).
+    f.push_back(Make(
+        "EditDaysToHIo", "Building up of the harvest index", "Construction de l'indice de récolte", days,
+        jours, CropSheet::Flowering, 6, -1, Is(0),
+        [](const W& w) { return w.c.CalendarDaysMode ? 400.0 : 4000.0; },
+        [](const W& w) { return w.c.CalendarDaysMode ? 20.0 : 200.0; }, 1,
+        [](const W& w) { return w.c.HIBuildUpDays; },
         [](W& w, double v) { w.c.HIBuildUpDays = static_cast<int>(v); }));
     // A degree-day crop's build-up typed in degree-days: the days that accumulate them, counted from where
     // the build-up starts (the first day of a leafy crop's cycle, the flowering of a crop with fruits).
@@ -214,6 +219,21 @@ std::vector<CropFieldSpec> MakeFields() {
                 std::max(0.0, RootDepthToExplore(w.c)) / (v / 100.0) + w.c.DaysToEmergence / 2.0;
             w.c.DaysToMaxRootDepth = static_cast<int>(std::min<double>(rt::Round(days), w.c.DaysToMaturity));
         }));
+    // A rate the roots cannot keep up (Zmax before the shortest time) or so slow that Zmax comes after
+    // maturity is the rate that reaches Zmax at the shortest time or at maturity: the rate only says when
+    // Zmax is reached, and those are the ends of that time.
+    f.back().Correct = [](const W& w, double r) {
+        const rep_Crop& c = w.c;
+        const double D = std::max(0.0, RootDepthToExplore(c));
+        const long long start = rt::Round(c.DaysToEmergence / 2.0);
+        if (r <= 0) r = 0.01;
+        const long long t = rt::Round(D / (r / 100.0) + c.DaysToEmergence / 2.0);
+        const int shortest = ShortestTimeToMaxRooting(c);
+        if (shortest > t && shortest > start) r = D * 100.0 / static_cast<double>(shortest - start);
+        if (t > c.DaysToMaturity && c.DaysToMaturity > start)
+            r = D * 100.0 / static_cast<double>(c.DaysToMaturity - start);
+        return r;
+    };
     f.push_back(Make(
         "EditZrN", "Shape factor of root zone expansion", "Facteur de forme de l'expansion racinaire", "", "",
         CropSheet::Roots, 6, 1, Is(1.0), Is(5.0), Is(30), 0.1,
@@ -458,7 +478,8 @@ std::vector<CropFieldSpec> MakeFields() {
         [](W& w, double v) { w.c.PotentialFruitExcess = static_cast<int>(v); }));
     f.back().FruitsOnly = true;
     f.back().OnValue = 50;
-    f.back().ClassEn = {"very small", "small", "medium", "large", "very large"};
+    // The English items keep the leading blanks of the system's own texts.
+    f.back().ClassEn = {"very small", "  small", " medium", "  large", "very large"};
     f.back().ClassFr = {"très petit", "petit", "moyen", "grand", "très grand"};
     f.back().ClassValue = {20, 50, 100, 200, 300};
     // Bands that widen with the excess: above 75 % the class grows with its square root.
@@ -523,6 +544,7 @@ const CropFieldSpec* FindCropField(const std::string& Name) {
 bool CropFieldApplies(const CropFieldSpec& f, const CropWorkingCopy& w) {
     if (f.FruitsOnly && !Fruits(w.c)) return false;
     if (std::strcmp(f.Name, "EditGDDaysToHIo") == 0) return !w.c.CalendarDaysMode;
+    if (std::strcmp(f.Name, "EditDaysToHIo") == 0) return w.c.CropKind == CropKindLeafy;
     if (std::strcmp(f.Name, "EditWater") == 0) return w.c.FreshYieldDryMatter > 0;
     if (std::strcmp(f.Name, "EditFlowerDuration") == 0 || std::strcmp(f.Name, "EditExcess") == 0)
         return w.c.CropKind == CropKindFruitGrain;
@@ -638,7 +660,7 @@ void ApplyCropField(const CropFieldSpec& f, CropWorkingCopy& w, double Value) {
     if (name == "EditECemin" && c.ECeUpper < c.ECeLower + 4) c.ECeUpper = std::min(c.ECeLower + 10, 55);
     if (name == "EditECemax" && c.ECeLower > c.ECeUpper - 4) c.ECeLower = std::max(c.ECeUpper - 10, 0);
     if (name == "EditFlowering" || name == "EditFlowerDuration" || name == "EditYDuration" ||
-        name == "EditExcess")
+        name == "EditDaysToHIo" || name == "EditExcess")
         KeepFloweringWithinCycle(c);
     if (name == "EditZ1" || name == "EditZ3" || name == "EditZrN") LimitRootDeepeningRate(c);
     if (name == "EditTbase" || name == "EditTx") {
@@ -652,6 +674,6 @@ bool StepCropField(const CropFieldSpec& f, CropWorkingCopy& w, int Direction) {
     const double v = static_cast<double>(rt::Round((f.Get(w) + Direction * f.Spin) * scale)) / scale;
     const double low = f.SpinMin ? f.SpinMin(w) : f.Min(w), high = f.SpinMax ? f.SpinMax(w) : f.Max(w);
     if (v < low - 1e-9 || v > high + 1e-9) return false;
-    ApplyCropField(f, w, v);
+    ApplyCropField(f, w, f.Correct ? f.Correct(w, v) : v);
     return true;
 }

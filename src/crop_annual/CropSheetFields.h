@@ -27,6 +27,9 @@ struct CropFieldSpec {
     // Where the spin buttons may take the value when that differs from what may be typed (empty: the
     // typed limits).
     std::function<double(const CropWorkingCopy&)> SpinMin, SpinMax;
+    // A typed or stepped value the crop cannot take as it is, brought silently to the nearest it can
+    // before the range check (empty: none).
+    std::function<double(const CropWorkingCopy&, double)> Correct;
     // How the value is written when not as a plain number of Width and Decimals.
     std::function<std::string(double)> Text;
     std::function<double(const CropWorkingCopy&)> Get;

@@ -111,6 +111,20 @@ TEST(CropEditorOnScreen, EverySheetInBothLanguages) {
                     driver.SavePng(m, out + "/CropNewMenu-" + name + "-fruits.png");
                     ASSERT_TRUE(m.ClosePotFruitBis.Click());
                 }
+                if (s.Sheet == &m.SheetBiomassAffected && m.EffectButton.Visible) {
+                    // The response curves open in the place of their button.
+                    ASSERT_TRUE(m.EffectButton.Click());
+                    test::ExpectUsableLayout(m, name + "-effects");
+                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-effects.png");
+                    ASSERT_TRUE(m.CloseESFPanel.Click());
+                }
+                if (s.Sheet == &m.TabGrowingPeriod) {
+                    // The growth stages open over the free space under the rows.
+                    ASSERT_TRUE(m.BitBtnStages.Click());
+                    test::ExpectUsableLayout(m, name + "-stages");
+                    driver.SavePng(m, out + "/CropNewMenu-" + name + "-stages.png");
+                    ASSERT_TRUE(m.ClosePanel3Button.Click());
+                }
             }
             m.Close();
         }
@@ -141,8 +155,9 @@ TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
         int CropKind;
         bool Transplanted;
     };
-    for (const Kind& k : {Kind{"grain", CropKindFruitGrain, false}, Kind{"tuber", CropKindRootTuber, false},
-                          Kind{"transplanted", CropKindFruitGrain, true}}) {
+    for (const Kind& k :
+         {Kind{"grain", CropKindFruitGrain, false}, Kind{"tuber", CropKindRootTuber, false},
+          Kind{"transplanted", CropKindFruitGrain, true}, Kind{"leafy", CropKindLeafy, false}}) {
         CropFile = "GenericGDD.CRO";
         CropFileFull = DataPath + CropFile;
         ReadCropFile(CropFileFull);
@@ -165,6 +180,7 @@ TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
                     {&m.SheetMode, nullptr},
                     {&m.DevelopmentSheet, &m.TabSheetCCo},
                     {&m.DevelopmentSheet, &m.CanopySheet},
+                    {&m.DevelopmentSheet, &m.TabSheetFlower},
                     {&m.DevelopmentSheet, &m.TabSheetRoot},
                     {&m.ETSheet, nullptr},
                     {&m.TabGrowingPeriod, nullptr}};
@@ -182,6 +198,13 @@ TEST(CropEditorOnScreen, TheCycleSheetsByKindSetAndLanguage) {
                     const std::string path = out + "/CropNewMenuCycle-" + name + ".png";
                     driver.SavePng(m, path);
                     EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+                    if (inner == &m.TabSheetFlower && m.ButtonReached.Visible) {
+                        // When a leafy crop reaches HIo, opened beside its chart.
+                        ASSERT_TRUE(m.ButtonReached.Click());
+                        test::ExpectUsableLayout(m, name + "-reached");
+                        driver.SavePng(m, out + "/CropNewMenuCycle-" + name + "-reached.png");
+                        ASSERT_TRUE(m.CloseReachedButton.Click());
+                    }
                 }
                 m.Close();
             }

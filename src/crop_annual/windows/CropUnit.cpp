@@ -135,6 +135,7 @@ TCropNewMenu::TCropNewMenu(const char* FormName) : ui::Form(FormName) {
     BuildCycleControls();
     BuildTemperatureSheet();
     BuildModeSheet();
+    BuildFloweringExtras();
     for (ui::PageControl* pc : {&CropPages, &PageControlDescription, &DevPageControl})
         for (int i = 0; i < pc->PageCount(); ++i)
             pc->Pages(i).SetBounds(4, 24, pc->Width - 8, pc->Height - 28);
@@ -208,6 +209,7 @@ void TCropNewMenu::FormActivate(ui::Control&) {
     ComboBoxLayer.SetItemIndex(0);
     CloseSalinityPanels();
     SmaxPanel.Visible = SmaxPanelAdj.Visible = AgeingPanel.Visible = false;
+    DisplayEffectsPanel.Visible = false;
     ShowAdjustedPatternText(false);
     CropFormActivating = true;
     Simulation.CanopyPlotActive = false;
@@ -276,12 +278,18 @@ void TCropNewMenu::SetCropFormLanguage() {
     TabGrowingPeriod.SetCaption(LangText(" Calendar ", "Calendrier "));
     LabelFileName.SetCaption(LangText("File name:", "Nom du fichier :"));
     LabelDescription.SetCaption(LangText("Description:", "Description :"));
-    const int kind = std::clamp(Crop.CropKind, 0, 2);
-    static const char* kindEN[] = {"leafy vegetable crop", "fruit/grain producing crop", "root/tuber crop"};
-    static const char* kindFR[] = {"culture de légumes feuilles", "culture à fruits/grains",
-                                   "culture à racines/tubercules"};
-    LabelCropKind.SetCaption(LangText("Type of crop: ", "Type de culture : ") +
-                             std::string(LangText(kindEN[kind], kindFR[kind])));
+    // The kind by its own number: a forage crop (shown by the perennial editor built on this window) is
+    // not a root/tuber crop.
+    static const char* kindEN[] = {"Leafy vegetable crop", "Fruit/Grain producing crop", "Root/Tuber crop",
+                                   "Forage crop"};
+    static const char* kindFR[] = {"Culture végétal", "Culture de fruits/grains",
+                                   "Culture racinaire/tuberculeuse", "Culture de fourrage"};
+    const int kind = std::clamp(Crop.CropKind, 0, 3);
+    LabelCropKind.SetCaption(LangText("Type of crop:", "Type de culture :"));
+    SubKind0Label.SetCaption(LangText(kindEN[kind], kindFR[kind]));
+    SubKind0Label.SetBounds(LabelCropKind.Left + LabelCropKind.Width + 8, LabelCropKind.Top, 0, 0);
+    // The perennial editor built on this window names its kind in its own words over the caption.
+    SubKind0Label.Visible = Name == "CropNewMenu";
     LabelWarning1.SetCaption(LangText("This crop file is protected.", "Ce fichier de culture est protégé."));
     LabelWarning2.SetCaption(
         LangText("Changes can only be saved under another name (Save as).",
@@ -307,6 +315,7 @@ void TCropNewMenu::SetCropFormLanguage() {
         LangText("Soil surface covered by a seedling", "Surface couverte par un semis"));
     LabelCoverSeedlingUnit.SetCaption("cm2");
     LabelCCo.SetCaption(LangText("Initial canopy cover (CCo)", "Couverture initiale (CCo)"));
+    LabelCCo.Hint = LangText("Green Canopy Cover", "couverture végétale verte");
     LabelCCoUnit.SetCaption("%");
     LabelCCx.SetCaption(LangText("Maximum canopy cover (CCx)", "Couverture maximale (CCx)"));
     LabelCCxUnit.SetCaption("%");
@@ -343,8 +352,10 @@ void TCropNewMenu::SetCropFormLanguage() {
     if (FieldRow* r = Row("EditTZmax"))
         r->Label->SetCaption(daysFrom + LangText("maximum rooting depth", "à l'enracinement maximal"));
     LabelCDC.SetCaption(LangText("Canopy decline coefficient (CDC)", "Coefficient de déclin (CDC)"));
+    LabelCDC.Hint = LangText("Canopy Decline Coefficient", "Coefficient de déclin de la canopée");
     LabelCDCUnit.SetCaption(LangText("%/day", "%/jour"));
     LabelCGC.SetCaption(LangText("Canopy growth coefficient (CGC)", "Coefficient de croissance (CGC)"));
+    LabelCGC.Hint = LangText("Canopy Growth Coefficient", "Coefficient de croissance de la canopée");
     LabelL4.SetCaption(LangText("Length of canopy decline", "Durée du déclin de la couverture"));
     SetWindowTexts();
 }
@@ -401,6 +412,7 @@ void TCropNewMenu::ShowCanopy() {
         LabelL4Value.Left = EditL4.Left;
     else
         LabelL4Value.Left = EditL4.Left + EditL4.Width + 22;
+    ShowCanopyClassLabels();
     PlotCanopy();
 }
 

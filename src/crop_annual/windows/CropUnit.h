@@ -133,9 +133,16 @@ public:
     ui::Label LabelGDDCDC{&CDCPanel, "LabelGDDCDC"};
     ui::Edit EditGDDCDC{&CDCPanel, "EditGDDCDC"};
     ui::Label LabelGDDCDCUnit{&CDCPanel, "LabelGDDCDCUnit"};
+    // The limited set hides the coefficients: their classes in words stand where their panels would.
+    ui::Label LabelClassCGC{&CanopySheet, "LabelClassCGC"};
+    ui::Label LabelClassCDC{&CanopySheet, "LabelClassCDC"};
+    void ShowCanopyClassLabels();
+    // The kind of crop, beside its caption on the description sheet.
+    ui::Label SubKind0Label{&TabSheetPureDescript, "SubKind0Label"};
     // The stages as bars in proportion to the days to maturity, each with its days (CropUnitStageBars.cpp);
     // a bar is this wide for the whole cycle.
     static constexpr int StageBarWidth = 417;
+    ui::Label Label1From{&CanopySheet, "Label1From"};
     ui::Label GerminationLabel{&CanopySheet, "GerminationLabel"};
     ui::Shape ShapeEmergence{&CanopySheet, "ShapeEmergence"};
     ui::Label LGerminationLabel{&CanopySheet, "LGerminationLabel"};
@@ -166,7 +173,12 @@ public:
     ui::Label TotLabel{&CanopySheet, "TotLabel"};
     ui::Label LabelCal13{&CanopySheet, "LabelCal13"};
     ui::TabSheet TabSheetFlower{&DevPageControl, "TabSheetFlower"};
-    ui::CheckBox CheckBoxDeterminancy{&TabSheetFlower, "CheckBoxDeterminancy"};
+    // The full set's frames of the determinancy and of the build-up in days after flowering, and the blank
+    // the limited set shows in the build-up's place; made before what they frame, so as to lie under it.
+    ui::Panel PanelDeterminancy{&TabSheetFlower, "PanelDeterminancy"};
+    ui::Panel PanelBuildingHI{&TabSheetFlower, "PanelBuildingHI"};
+    ui::Panel Panelblank{&TabSheetFlower, "Panelblank"};
+    ui::CheckBox CheckBoxDeterminancy{&PanelDeterminancy, "CheckBoxDeterminancy"};
     ui::Label LabelBUpHIday{&TabSheetFlower, "LabelBUpHIday"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Image ImageRoot{&TabSheetRoot, "ImageRoot"};
@@ -242,6 +254,8 @@ public:
     ui::Label LabelFYieldKinds{&PanelFYield, "LabelFYieldKinds"};
     ui::Button BitBtnFYieldClose{&PanelFYield, "BitBtnFYieldClose"};
     ui::TabSheet TabSheetStress{&CropPages, "TabSheetStress"};
+    // Around the Sum(ETo) of a dormant period (a field of the field table).
+    ui::GroupBox GroupBoxRecovery{&TabSheetStress, "GroupBoxRecovery"};
     ui::GroupBox AdjustmentpBox{&TabSheetStress, "AdjustmentpBox"};
     ui::RadioButton RadioNoCor{&AdjustmentpBox, "RadioNoCor"};
     ui::RadioButton RadioZEMCor{&AdjustmentpBox, "RadioZEMCor"};
@@ -328,6 +342,32 @@ public:
     ui::Label LabelDateMat{&TabGrowingPeriod, "LabelDateMat"};
     ui::Label HarvestDateLabel{&TabGrowingPeriod, "HarvestDateLabel"};
     ui::SpinButton SpinDateMat{&TabGrowingPeriod, "SpinDateMat"};
+    // Over the stage rows, what day 1 is; a dot leader from each row's caption to its date; in calendar
+    // days, why the degree-day column is empty; the stages of the crop coefficient on request.
+    ui::Label LabelIniCrop{&TabGrowingPeriod, "LabelIniCrop"};
+    ui::Label LabelAppearDot{&TabGrowingPeriod, "LabelAppearDot"};
+    ui::Label LabelFullDot{&TabGrowingPeriod, "LabelFullDot"};
+    ui::Label LabelTubFlorDot{&TabGrowingPeriod, "LabelTubFlorDot"};
+    ui::Label LabelLFloDot{&TabGrowingPeriod, "LabelLFloDot"};
+    ui::Label LabelLYieldDot{&TabGrowingPeriod, "LabelLYieldDot"};
+    ui::Label LabelCalendarZrDot{&TabGrowingPeriod, "LabelCalendarZrDot"};
+    ui::Label LabelSenesDot{&TabGrowingPeriod, "LabelSenesDot"};
+    ui::Label LabelMatDot{&TabGrowingPeriod, "LabelMatDot"};
+    ui::Label NoGDDLabelbis{&TabGrowingPeriod, "NoGDDLabelbis"};
+    ui::Button BitBtnStages{&TabGrowingPeriod, "BitBtnStages"};
+    ui::Panel GSPanel3{&TabGrowingPeriod, "GSPanel3"};
+    ui::Label LabelGSTitle{&GSPanel3, "LabelGSTitle"};
+    ui::Label LabelGSIni{&GSPanel3, "LabelGSIni"};
+    ui::Label LabelGSDev{&GSPanel3, "LabelGSDev"};
+    ui::Label LabelGSMid{&GSPanel3, "LabelGSMid"};
+    ui::Label LabelGSEnd{&GSPanel3, "LabelGSEnd"};
+    ui::Label LabelIni3bis{&GSPanel3, "LabelIni3bis"};
+    ui::Label LabelDev3bis{&GSPanel3, "LabelDev3bis"};
+    ui::Label LabelMid3bis{&GSPanel3, "LabelMid3bis"};
+    ui::Label LabelEnd3bis{&GSPanel3, "LabelEnd3bis"};
+    ui::Button ClosePanel3Button{&GSPanel3, "ClosePanel3Button"};
+    // The canopy sheet's degree-day column in calendar days.
+    ui::Label NoGDDLabel{&CanopySheet, "NoGDDLabel"};
     // The onset of the calendar file of the environment, when there is one.
     ui::Panel PanelCalendarFile{&TabGrowingPeriod, "PanelCalendarFile"};
     ui::Label LabelOnsetRule{&PanelCalendarFile, "LabelOnsetRule"};
@@ -557,14 +597,20 @@ public:
     ui::Image ChartGSSF{&GroupBoxSF, "ChartGSSF"};
     ui::Label LabelBiomassSF{&GroupBoxSF, "LabelBiomassSF"};
     ui::Gauge GaugeB{&GroupBoxSF, "GaugeB"};
-    ui::ComboBox ComboBoxKsSF{&GroupBoxSF, "ComboBoxKsSF"};
-    ui::Image ImageKsSF{&GroupBoxSF, "ImageKsSF"};
-    ui::Label LabelKsSF{&GroupBoxSF, "LabelKsSF"};
+    // The end of the time axis of the fertility sheet's canopy chart.
+    ui::Label SFLabel{&GroupBoxSF, "SFLabel"};
+    // The response curves of the stress coefficients, opened on request in the place of their button.
+    ui::Button EffectButton{&GroupBoxSF, "EffectButton"};
+    ui::Panel DisplayEffectsPanel{&GroupBoxSF, "DisplayEffectsPanel"};
+    ui::ComboBox ComboBoxKsSF{&DisplayEffectsPanel, "ComboBoxKsSF"};
+    ui::Button CloseESFPanel{&DisplayEffectsPanel, "CloseESFPanel"};
+    ui::Image ImageKsSF{&DisplayEffectsPanel, "ImageKsSF"};
+    ui::Label LabelKsSF{&DisplayEffectsPanel, "LabelKsSF"};
 
     // ---- Harvest index, water productivity, water stress and soil fertility: charts and choices beside
     // the fields of the yield formation, production, water stress and fertility sheets, and the harvest
     // index adjustment sheet (CropUnitSheets.cpp, CropUnitCharts.cpp, CropUnitStressCharts.cpp) ----
-    ui::Label LabelDeterminancy{&TabSheetFlower, "LabelDeterminancy"};
+    ui::Label LabelDeterminancy{&PanelDeterminancy, "LabelDeterminancy"};
     // A leafy crop builds its harvest index up from the start of the cycle: the share of the cycle that
     // takes, and the day HIo is reached.
     ui::Label LabelPercCycle{&TabSheetFlower, "LabelPercCycle"};
@@ -602,9 +648,9 @@ public:
     ui::RadioButton RadioShapeSen{&PanelShapeSen, "RadioShapeSen"};
     ui::Label LabelCP{&TabSheetStress, "LabelCP"}; // the strength of the pollination effect
     // Whether the crop responds to soil fertility stress at all.
-    ui::Panel PanelSFSwitch{&SheetBiomassAffected, "PanelSFSwitch"};
-    ui::RadioButton RadioSFON{&PanelSFSwitch, "RadioSFON"};
-    ui::RadioButton RadioSFOff{&PanelSFSwitch, "RadioSFOff"};
+    ui::GroupBox GroupBoxSF1{&SheetBiomassAffected, "GroupBoxSF1"};
+    ui::RadioButton RadioSFON{&GroupBoxSF1, "RadioSFON"};
+    ui::RadioButton RadioSFOff{&GroupBoxSF1, "RadioSFOff"};
     ui::Shape ShapeCalibrate1{&SheetBiomassAffected, "ShapeCalibrate1"}; // the calibrated level is shown
     ui::Label LabelGDDCD{&GroupBoxSF, "LabelGDDCD"};                     // the decline per degree-day
     ui::Label LabelDropB{&GroupBoxSF, "LabelDropB"};                     // the biomass lost
@@ -632,8 +678,8 @@ public:
     ui::Label LabelHIoNr{&GroupBoxHIpost, "LabelHIoNr"};
     ui::Label LabelHImax{&GroupBoxHIpost, "LabelHImax"};
     ui::Label LabelPotVeg{&GroupBoxHIpost, "LabelPotVeg"};
-    ui::Image ChartFlowering{&GroupBoxHIpost, "ChartFlowering"}; // the cycle's time axis
-    ui::Shape ShapePotVeg{&GroupBoxHIpost, "ShapePotVeg"};       // flowering and potential vegetative growth
+    ui::Image ChartHITimeAxis{&GroupBoxHIpost, "ChartHITimeAxis"}; // the cycle's time axis
+    ui::Shape ShapePotVeg{&GroupBoxHIpost, "ShapePotVeg"}; // flowering and potential vegetative growth
     ui::Shape ShapeFlowerVeg{&GroupBoxHIpost, "ShapeFlowerVeg"};
     ui::GroupBox GroupBoxCCHI{&HISheet, "GroupBoxCCHI"};
     ui::Image ChartCCHI{&GroupBoxCCHI, "ChartCCHI"}; // canopy cover from the start of yield formation
@@ -787,16 +833,56 @@ public:
     ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
     ui::Label CClabel{&TabSheetRoot, "CClabel"}; // the days to maturity at the end of the axis
-    // The flowering sheet's copy with its flowering bars (fruit/grain and root/tuber crops): the name
-    // ChartFlowering is the harvest-index sheet's time axis.
+    // The flowering sheet's copy of the canopy chart with its flowering bars (fruit/grain and root/tuber
+    // crops).
     ui::Label LabelCCFlowering{&TabSheetFlower, "LabelCCFlowering"};
-    ui::Image ChartCCFlowering{&TabSheetFlower, "ChartCCFlowering"};
+    ui::Image ChartFlowering{&TabSheetFlower, "ChartFlowering"};
     ui::Shape ShapeStartFlowering{&TabSheetFlower, "ShapeStartFlowering"};
     ui::Image ChartFlowStages{&TabSheetFlower, "ChartFlowStages"};
     ui::Label FloLabel{&TabSheetFlower, "FloLabel"};
     ui::Shape ShapeFlowerTuber{&TabSheetFlower, "ShapeFlowerTuber"}; // from day 1 to flowering
     ui::Shape ShapeFlDuration{&TabSheetFlower, "ShapeFlDuration"};   // flowering
     ui::Shape ShapeYF{&TabSheetFlower, "ShapeYF"};                   // the build-up of the harvest index
+    // ---- Flowering sheet: the days beside its bars, what starts the cycle and yield formation on its
+    // axes, the reference harvest index on its chart and, for a leafy crop, when HIo is reached
+    // (CropUnitFlowering.cpp) ----
+    ui::Label LFlorTubLabel{&TabSheetFlower, "LFlorTubLabel"};     // the days to flowering
+    ui::Label LFloweringLabel{&TabSheetFlower, "LFloweringLabel"}; // the days of flowering
+    ui::Label LabelFruit{&TabSheetFlower, "LabelFruit"};           // flowering, or the start of yield
+    // The first day of the cycle (sowing, transplanting, regrowth) at the start of the copies' time axes
+    // (LabelST1 is the canopy sheet's).
+    ui::Label LabelST1{&CanopySheet, "LabelST1"};
+    ui::Label LabelST2{&TabSheetFlower, "LabelST2"};
+    ui::Label LabelST3{&TabSheetRoot, "LabelST3"};
+    ui::Label LabelST4{&TabSheetCCo, "LabelST4"};
+    ui::Label LabelST5{&GroupBoxHIpost, "LabelST5"};
+    // Over the copies of the flowering and initial-canopy sheets: from which first day their axes count.
+    ui::Label Label2From{&TabSheetFlower, "Label2From"};
+    ui::Label Label3From{&TabSheetCCo, "Label3From"};
+    ui::Label LabelHI{&TabSheetFlower, "LabelHI"}; // HIo beside its line on the chart
+    // The harvest index axis of the chart, a quarter to the whole of its scale.
+    ui::Label LabelHIaxis1{&TabSheetFlower, "LabelHI1"};
+    ui::Label LabelHIaxis2{&TabSheetFlower, "LabelHI2"};
+    ui::Label LabelHIaxis3{&TabSheetFlower, "LabelHI3"};
+    ui::Label LabelHIaxis4{&TabSheetFlower, "LabelHI4"};
+    ui::Label LabelHIref{&GroupBoxHIante, "LabelHIref"}; // with its unit at the foot of the increase
+    ui::Button ButtonReached{&TabSheetFlower, "ButtonReached"};
+    ui::Panel PanelHIreached{&TabSheetFlower, "PanelHIreached"};
+    ui::Label LabelReached{&PanelHIreached, "LabelReached"};
+    ui::Button CloseReachedButton{&PanelHIreached, "CloseReachedButton"};
+    // The axis of the harvest index before flowering ends at flowering (or at the start of yield
+    // formation).
+    ui::Label LabelHIincr1{&GroupBoxHIante, "LabelHIincr1"};
+    // On the chart of the increase: its biomass range along the top, the biomass at which the increase is
+    // highest, and the top of the allowed increase beside it.
+    ui::Shape ShapeRange{&GroupBoxHIante, "ShapeRange"};
+    ui::Shape ShapeTop{&GroupBoxHIante, "ShapeTop"};
+    ui::Shape ShapeLHItop{&GroupBoxHIante, "ShapeLHItop"};
+    void BuildFloweringExtras();
+    void SetFloweringExtraCaptions();
+    void ShowFloweringExtras();
+    void ShowHIReachedText(int reached);
+    // ---- end of the flowering sheet block ----
     ui::Label SSLabel{&TabSheetSaltCC, "SSLabel"}; // the days to maturity, salinity sheet's axis
     ui::Image ChartCCcopy{&TabSheetCCo, "ChartCCcopy"};
     ui::Image ChartCCoStages{&TabSheetCCo, "ChartCCoStages"};

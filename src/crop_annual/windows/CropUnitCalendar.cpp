@@ -69,6 +69,34 @@ void TCropNewMenu::BuildCalendarSheet() {
     field(SpinDateEndF, "EditFlowerDuration");
     field(SpinDateYF, "EditYDuration");
     field(SpinDateLZmax, "EditTZmax");
+
+    LabelIniCrop.SetBounds(16, RowTop - 18, 0, 0);
+    LabelIniCrop.Font.Style = ui::fsBold;
+    for (ui::Label* dots : {&LabelAppearDot, &LabelFullDot, &LabelTubFlorDot, &LabelLFloDot, &LabelLYieldDot,
+                            &LabelCalendarZrDot, &LabelSenesDot, &LabelMatDot})
+        dots->Font.Color = ui::clGray;
+    NoGDDLabelbis.Font.Color = NoGDDLabel.Font.Color = ui::clGray;
+    // The four stages the cycle divides into, over the free space under the rows.
+    BitBtnStages.SetBounds(16, RowTop + 8 * RowHeight + 14, 220, 28);
+    GSPanel3.SetBounds(250, RowTop + 8 * RowHeight + 6, 420, 126);
+    GSPanel3.Visible = false;
+    LabelGSTitle.SetBounds(12, 8, 0, 0);
+    LabelGSTitle.Font.Style = ui::fsBold;
+    const std::pair<ui::Label*, ui::Label*> stages[] = {{&LabelGSIni, &LabelIni3bis},
+                                                        {&LabelGSDev, &LabelDev3bis},
+                                                        {&LabelGSMid, &LabelMid3bis},
+                                                        {&LabelGSEnd, &LabelEnd3bis}};
+    for (int i = 0; auto [name, length] : stages) {
+        name->SetBounds(12, 32 + 22 * i, 0, 0);
+        length->AutoSize = false;
+        length->Alignment = ui::taRightJustify;
+        length->SetBounds(250, 32 + 22 * i++, 60, 16);
+    }
+    ClosePanel3Button.SetBounds(GSPanel3.Width - 96, 8, 88, 26);
+    BitBtnStages.OnClick = [this](ui::Control&) { GSPanel3.Visible = true; };
+    // The perennial editor built on this window keeps its internal calendar under the rows.
+    BitBtnStages.Visible = Name == "CropNewMenu";
+    ClosePanel3Button.OnClick = [this](ui::Control&) { GSPanel3.Visible = false; };
 }
 
 // The calendar file of the environment and how it starts the cycle; nothing without one, and nothing for
@@ -138,6 +166,7 @@ void TCropNewMenu::ShowStageDates() {
     const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
     struct DateRow {
         ui::Label& Caption;
+        ui::Label& Dots;
         ui::Label& Date;
         ui::SpinButton& Spin;
         const char* En;
@@ -149,52 +178,72 @@ void TCropNewMenu::ShowStageDates() {
     const FieldRow* yield = Row("EditYDuration");
     const double rootStart = c.PlantingMethod == PlantingRegrowth ? c.Zmax : c.Zmin;
     const bool constantRoots = rt::Round(100 * rootStart) == rt::Round(100 * c.Zmax);
+    // Each row reads on from the heading "after sowing:" (transplanting, regrowth) over them.
+    const bool transplanted = c.PlantingMethod == PlantingTransplanted;
+    const bool root = c.CropKind == CropKindRootTuber;
     const DateRow rows[] = {
-        {LabelDateEmergence, EmergenceDateLabel, SpinDateEmergence,
-         c.PlantingMethod == PlantingTransplanted ? "Recovered transplant" : "Emergence",
-         c.PlantingMethod == PlantingTransplanted ? "Reprise du repiquage" : "Levée",
-         c.PlantingMethod != PlantingRegrowth, c.DaysToEmergence, true},
-        {LabelDateFull, MaxCoverDateLabel, SpinDateFull, "Maximum canopy cover", "Couverture maximale",
-         ShownDaysToFullCanopy() != -9, ShownDaysToFullCanopy(),
+        {LabelDateEmergence, LabelAppearDot, EmergenceDateLabel, SpinDateEmergence,
+         transplanted ? "to recovered transplant " : "to emergence ",
+         transplanted ? "au reprise " : "à l'émergence ", c.PlantingMethod != PlantingRegrowth,
+         c.DaysToEmergence, true},
+        {LabelDateFull, LabelFullDot, MaxCoverDateLabel, SpinDateFull, "to maximum canopy cover ",
+         "à la couverture maximale ", ShownDaysToFullCanopy() != -9, ShownDaysToFullCanopy(),
          Work.CGCInput == 0 && c.DaysSeedlingToRegrowthCC >= 0},
-        {LabelDateFlor, FlorTubLabel, SpinDateFlor,
-         c.CropKind == CropKindRootTuber ? "Start of yield formation" : "Flowering",
-         c.CropKind == CropKindRootTuber ? "Début de la formation du rendement" : "Floraison", fruits,
-         c.DaysToFloweringStart, true},
-        {LabelDateEndF, EndFloDateLabel, SpinDateEndF, "End of flowering", "Fin de la floraison",
-         c.CropKind == CropKindFruitGrain, c.DaysToFloweringStart + c.FloweringDays, true},
-        {LabelDateYF, MaturityDateLabel, SpinDateYF, "End of the harvest index build-up",
-         "Fin de la construction de l'indice de récolte", fruits, c.DaysToFloweringStart + c.HIBuildUpDays,
-         yield && yield->Edit->Visible},
+        {LabelDateFlor, LabelTubFlorDot, FlorTubLabel, SpinDateFlor,
+         root ? "to start of yield formation " : "to flowering ",
+         root ? "au début de la formation du rendement " : "à la floraison ", fruits, c.DaysToFloweringStart,
+         true},
+        {LabelDateEndF, LabelLFloDot, EndFloDateLabel, SpinDateEndF, "to end of flowering ",
+         "à la fin de la floraison ", c.CropKind == CropKindFruitGrain,
+         c.DaysToFloweringStart + c.FloweringDays, true},
+        {LabelDateYF, LabelLYieldDot, MaturityDateLabel, SpinDateYF, "to end of the harvest index build-up ",
+         "à la fin de la construction de l'indice de récolte ", fruits,
+         c.DaysToFloweringStart + c.HIBuildUpDays, yield && yield->Edit->Visible},
         // A root zone that starts at its maximum depth (a regrowing crop) has no day it reaches it: the row
         // says its depth is constant.
-        {LabelCalendarZr, ZmaxDateLabel, SpinDateLZmax, "Maximum rooting depth",
-         "Profondeur d'enracinement maximale", c.DaysToMaxRootDepth >= 1 || constantRoots,
+        {LabelCalendarZr, LabelCalendarZrDot, ZmaxDateLabel, SpinDateLZmax, "to maximum rooting depth ",
+         "à la profondeur d'enracinement maximale ", c.DaysToMaxRootDepth >= 1 || constantRoots,
          c.DaysToMaxRootDepth, !constantRoots},
-        {LabelDateSenes, StartSenesenceDateLabel, SpinDateSenes, "Start of senescence",
-         "Début de la sénescence", true, c.DaysToSenescenceStart, true},
-        {LabelDateMat, HarvestDateLabel, SpinDateMat, "Maturity", "Maturité", true, c.DaysToMaturity - 1,
+        {LabelDateSenes, LabelSenesDot, StartSenesenceDateLabel, SpinDateSenes, "to start of senescence ",
+         "au début de la sénescence ", true, c.DaysToSenescenceStart, true},
+        {LabelDateMat, LabelMatDot, HarvestDateLabel, SpinDateMat,
+         c.CropKind == CropKindLeafy ? "to harvest " : "to maturity ",
+         c.CropKind == CropKindLeafy ? "à la récolte " : "à la maturité ", true, c.DaysToMaturity - 1,
          c.CropKind != CropKindForage},
     };
+    constexpr int DateLeft = 400;
+    ui::Driver& measure = ui::App().CurrentDriver();
     int top = RowTop;
     for (const DateRow& r : rows) {
-        r.Caption.Visible = r.Date.Visible = r.Shown;
+        r.Caption.Visible = r.Dots.Visible = r.Date.Visible = r.Shown;
         r.Spin.Visible = r.Shown && r.Spins;
         if (!r.Shown) continue;
         r.Caption.SetBounds(16, top + 3, 0, 0);
         r.Caption.SetCaption(LangText(r.En, r.Fr));
-        r.Date.SetBounds(400, top + 3, 0, 0);
+        // As many dots as the font fits between the caption and the date.
+        const int left = r.Caption.Left + r.Caption.Width + 2, right = DateLeft - 8;
+        std::string leader(static_cast<size_t>(std::max((right - left) / 2, 0)), '.');
+        while (!leader.empty() && measure.TextWidth(r.Dots.Font, leader) > right - left)
+            leader.pop_back();
+        r.Dots.SetCaption(leader);
+        r.Dots.SetBounds(left, top + 3, 0, 0);
+        r.Dots.Enabled = true;
+        r.Date.SetBounds(DateLeft, top + 3, 0, 0);
         r.Date.SetCaption(date(r.Days));
         r.Spin.SetBounds(560, top, 16, 22);
         if (&r.Date == &ZmaxDateLabel) {
             r.Date.Visible = !constantRoots;
-            r.Caption.Enabled = !constantRoots;
+            r.Caption.Enabled = r.Dots.Enabled = !constantRoots;
             PanelCtZrbis.Visible = constantRoots;
-            PanelCtZrbis.Left = 400;
+            PanelCtZrbis.Left = DateLeft;
             PanelCtZrbis.Top = top + 3;
         }
         top += RowHeight;
     }
+    const ui::Label* stages[] = {&LabelIni3, &LabelDev3, &LabelMid3, &LabelEnd3};
+    ui::Label* copies[] = {&LabelIni3bis, &LabelDev3bis, &LabelMid3bis, &LabelEnd3bis};
+    for (int i = 0; i < 4; ++i)
+        copies[i]->SetCaption(stages[i]->Caption() + " " + LangText("days", "jours"));
     if (onsetGenerated_) ShowOnsetDate(Work.SowingDay);
     ShowStageGDD();
     ShowCycleOnYearBar(Work.SowingDay, Work.c.DaysToMaturity);
@@ -348,6 +397,21 @@ void TCropNewMenu::SetCycleCaptions() {
                         : Work.c.CropKind == CropKindLeafy ? LangText("harvest ", "récolte ")
                                                            : LangText("maturity ", "maturité "));
     LabelUnit.SetCaption(LangText("degree-days", "degrés-jours"));
+    LabelIniCrop.SetCaption(Work.c.CropKind == CropKindForage ? LangText("season", "saison")
+                            : method == PlantingSown          ? LangText("after sowing:", "après semis:")
+                            : method == PlantingTransplanted
+                                ? LangText("after transplanting:", "après repiquage:")
+                                : LangText("after regrowth:", "après reprise"));
+    NoGDDLabelbis.SetCaption(
+        LangText("(no degree-days in calendar mode)", "(pas de degrés-jours en mode calendaire)"));
+    NoGDDLabel.SetCaption(LangText("(no degree-days)", "(pas de degrés-jours)"));
+    BitBtnStages.SetCaption(LangText("Growth Stages", "Phases de croissance"));
+    ClosePanel3Button.SetCaption(LangText("close", "fermer"));
+    LabelGSTitle.SetCaption(LabelCal3.Caption());
+    LabelGSIni.SetCaption(LabelCal4.Caption());
+    LabelGSDev.SetCaption(LabelCal5.Caption());
+    LabelGSMid.SetCaption(LabelCal6.Caption());
+    LabelGSEnd.SetCaption(LabelCal7.Caption());
     LabelDefaultDay.SetCaption(LangText("A day without temperature data (default temperatures):",
                                         "Un jour sans données de température (températures par défaut) :"));
     SetRootSheetCaptions();
@@ -461,9 +525,11 @@ bool TCropNewMenu::ShowStageGDD() {
     const rep_Crop& c = Work.c;
     const bool gdd = !c.CalendarDaysMode;
     LabelUnit.Visible = gdd;
+    NoGDDLabelbis.Visible = !gdd;
     constexpr int ColumnRight = 680;
     LabelUnit.Left = ColumnRight - LabelUnit.Width;
     LabelUnit.Top = LabelStageDates.Top - 15; // under the calendar file's panel
+    NoGDDLabelbis.SetBounds(ColumnRight - NoGDDLabelbis.Width, LabelUnit.Top, 0, 0);
     const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
     struct Row {
         ui::Label& Gdd;

@@ -173,7 +173,24 @@ void TCropNewMenu::ShowParameterSet() {
     CDCPanel.Visible = !limited;
     if (limited) Work.CGCInput = 0;
     ShowCGCEntryPanels();
+    ShowCanopyClassLabels();
     ShowSheetFields();
+}
+
+// The classes of CGC and of the decline in words where the limited set hides their panels. The English
+// growth texts end with a blank, the decline texts do not.
+void TCropNewMenu::ShowCanopyClassLabels() {
+    const rep_Crop& c = Work.c;
+    const bool limited = RadioSpecificParam.Checked();
+    const double cgc = Work.CCoPercent <= 0 ? -9.0 : c.CGC;
+    LabelClassCGC.Visible = limited && cgc > 0 && c.DaysSeedlingToRegrowthCC >= 0;
+    if (cgc > 0)
+        LabelClassCGC.SetCaption(std::string(CGCClassText(CGCClassIndex(cgc))) + (Language == 1 ? "" : " "));
+    const int l4 = c.CDC > 0 ? DaysCanopyDecline(Work.CCxPercent / 100.0, c.CDC) : -9;
+    LabelClassCDC.Visible = limited && l4 >= 0;
+    if (l4 >= 0) LabelClassCDC.SetCaption(CDCClassText(CDCClassIndex(l4)));
+    LabelClassCGC.SetBounds(CGCPanel.Left + 16, CGCPanel.Top + 8, 0, 0);
+    LabelClassCDC.SetBounds(CDCPanel.Left + 16, CDCPanel.Top + 8, 0, 0);
 }
 
 bool TCropNewMenu::SeedlingCoverShown(bool limited) const {
@@ -324,6 +341,14 @@ void TCropNewMenu::EditCoverTransplantExit(ui::Control&) {
     const double largest = c.PlantsPerHa > 0 ? std::trunc(Work.CCxPercent * 1e6 / c.PlantsPerHa)
                                              : std::max(c.SeedlingCover, 100.0);
     CheckRealRange(size, 10, 2, c.SeedlingCover, largest, EditCoverTransplant);
+    if (c.PlantingMethod == PlantingRegrowth && c.PlantsPerHa > 0 &&
+        rt::Round(100 * size) != rt::Round(100 * c.RegrowthPlantCover)) {
+        // The size is that of a point of the canopy curve, a whole number of days from CCo: a size
+        // between two points is taken to the next point in the direction of the change, else it would
+        // fall back to the point it left.
+        ApplyRegrowthCover(RegrowthCoverOnCurve(size * c.PlantsPerHa / 1e6, 100.0 * c.RegrowthCCo, true));
+        return;
+    }
     c.RegrowthPlantCover = size;
     ShowInitialCanopy();
     UpdateCropDevelopment(false, false);

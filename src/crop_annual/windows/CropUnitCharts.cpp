@@ -127,11 +127,9 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
     LabelCP.SetBounds(ImageStressPol.Left + ImageStressPol.Width - 230, 0, 230, 16); // under the scales
 
     // Soil fertility: whether the crop responds at all, above the fields.
-    PanelSFSwitch.SetBounds(16, 4, 570, 46);
-    PanelSFSwitch.BevelOuter = ui::bvNone;
-    PanelSFSwitch.Color = ui::clWhite;
-    RadioSFON.SetBounds(0, 2, 560, 20);
-    RadioSFOff.SetBounds(0, 24, 560, 20);
+    GroupBoxSF1.SetBounds(8, 2, 580, 66);
+    RadioSFON.SetBounds(12, 20, 556, 20);
+    RadioSFOff.SetBounds(12, 42, 556, 20);
     RadioSFON.OnClick = [this](ui::Control&) { RadioSFOnOffClick(true); };
     RadioSFOff.OnClick = [this](ui::Control&) { RadioSFOnOffClick(false); };
     ShapeCalibrate1.SetBounds(CalibrationSFButton.Left - 4, CalibrationSFButton.Top - 4,
@@ -195,7 +193,7 @@ void TCropNewMenu::BuildHarvestIndexSheet() {
     ShapePotVeg.SetBounds(12, 410, 1, 8);
     ShapePotVeg.Brush.Color = ui::clGreen;
     ShapePotVeg.Pen.Color = ui::clBlack;
-    ChartFlowering.SetBounds(12, 420, 464, 20);
+    ChartHITimeAxis.SetBounds(12, 420, 464, 20);
     GroupBoxCCHI.SetBounds(8, 292, 480, 256);
     ChartCCHI.SetBounds(12, 24, 456, 180);
     ShapeDurFlor.SetBounds(12, 208, 1, 8);
@@ -233,6 +231,9 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
         LangText("Crop responds to soil fertility stress", "La culture répond au stress de fertilité"));
     RadioSFOff.SetCaption(LangText("Crop response to soil fertility stress not considered",
                                    "Réponse au stress de fertilité non considérée"));
+    GroupBoxSF1.SetCaption(LangText(" Crop response ", " Réponse de la culture "));
+    EffectButton.SetCaption(LangText("Effect", "Effet"));
+    CloseESFPanel.SetCaption(LangText("close", "fermer"));
     HISheet.SetCaption(LangText(" Water stress and HI ", " Stress hydrique et IR "));
     // A root or tuber crop does not flower: its yield forms from a day on.
     const bool root = Crop.CropKind == CropKindRootTuber;
@@ -243,12 +244,9 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
         TabSheetFlower.SetCaption(LangText(" Root/Tuber formation  ", " Formation racines/tubercules "));
     else
         TabSheetFlower.SetCaption(LangText(" Yield formation ", " Formation du rendement "));
-    GroupBoxHIante.SetCaption(root
-                                  ? LangText(" Before start yield formation: HI increase by water stress ",
-                                             " Avant début formation de rendement : augmentation de l'IR par "
-                                             "stress hydrique ")
-                                  : LangText(" Before flowering: HI increase by water stress ",
-                                             " Avant floraison : augmentation de l'IR par stress hydrique "));
+    GroupBoxHIante.SetCaption(
+        root ? LangText(" Before start yield formation  ", " Avant début formation de rendement ")
+             : LangText(" Before flowering  ", " Avant floraison "));
     LabelHIanteAxis.SetCaption(
         root
             ? LangText("Increase of HI (1.0 to 1.2 x HI) against the biomass at the start of yield formation "
@@ -329,7 +327,8 @@ void TCropNewMenu::ShowWaterProductivity() {
     ShowExplanationButtons();
 }
 
-// A shape factor that rounds to 0 at one decimal draws a straight line: its field and spin rest.
+// A shape factor that rounds to 0 at one decimal draws a straight line: its field and spin rest, the field
+// at the usual shape the curve takes back.
 void TCropNewMenu::ShowShapeChoices() {
     const std::tuple<ui::RadioButton*, ui::RadioButton*, const char*> pairs[] = {
         {&RadioLinLeaf, &RadioShapeLeaf, "EditShapeLeaf"},
@@ -342,6 +341,7 @@ void TCropNewMenu::ShowShapeChoices() {
         const bool straight = rt::Round(10 * r->Spec->Get(Work)) == 0;
         (straight ? line : shaped)->SetChecked(true);
         r->Edit->Enabled = r->Spin->Enabled = !straight;
+        if (straight) r->Edit->SetText(CropFieldText(*r->Spec, 3.0));
     }
     CropFormActivating = activating;
     ShowThresholdMarks();
@@ -454,9 +454,12 @@ void TCropNewMenu::RadioSFOnOffClick(bool on) {
 void TCropNewMenu::ShowHarvestIndexSheet() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     const int inc = c.HIIncreaseBeforeFlowering;
+    // The editor's French for no increase is "non" (the display's is "aucun").
+    const std::string framed = inc < 1 && Language == 1 ? std::string("............ non ...........")
+                                                        : crop_display::HIIncreaseFramed(inc);
     LabelHIinc.SetCaption(
         std::string(LangText("Possible increase of HI: ", "Augmentation possible de l'IR : ")) +
-        std::to_string(inc) + " % " + crop_display::HIIncreaseFramed(inc));
+        std::to_string(inc) + " % " + framed);
     HIadjLabel.SetCaption(rt::FormatReal((inc / 100.0 + 1) * c.HIo, 3, 0) + " %");
     const double r = HIIncreaseRange(inc);
     ui::Image& im = ChartHIante;
@@ -468,7 +471,11 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
     ShapeRini.Left = im.Left + W - ShapeRini.Width;
     LabelRini.Left = std::max(im.Left, ShapeRini.Left - LabelRini.Width - 5);
     // The possible increase on a scale of 0 to 20 % beside the chart, with the HI it allows above it.
-    ShapeHIRange.Top = im.Top - 1 + Rounded(H * (20.0 - inc) / 20.0);
+    ShapeRange.SetBounds(ShapeRini.Left, im.Top, ShapeRini.Width, 2);
+    ShapeTop.Left = im.Left - 1 + Rounded(((1 - r) + r * 2.0 / 3.0) * W);
+    ShapeRange.Visible = ShapeTop.Visible = inc > 0;
+    ShapeLHItop.Top = im.Top - 1 + Rounded(H * (20.0 - inc) / 20.0);
+    ShapeHIRange.Top = ShapeLHItop.Top;
     ShapeHIRange.Height = Rounded(H * inc / 20.0) + 1;
     HIadjLabel.Top = ShapeHIRange.Top - HIadjLabel.Height - 2;
     crop_plots::SilverBackground(im, W, H);
@@ -488,7 +495,8 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
     ComboBoxHIleaf.SetItemIndex(a);
     ComboBoxHIStomata.SetItemIndex(b);
     LabelCAP.SetCaption(crop_display::HIEffectFramed(a, false));
-    LabelCAM.SetCaption(crop_display::HIEffectFramed(b, true));
+    // The editor frames "non" alike for a and b (the display frames b's one dot shorter).
+    LabelCAM.SetCaption(crop_display::HIEffectFramed(b, false));
     const int build = std::max(c.HIBuildUpDays, 0);
     int n = c.FloweringDeterminancy ? Rounded(c.FloweringDays / 2.0)
                                     : std::max(0, c.DaysToSenescenceStart - c.DaysToFloweringStart);
@@ -506,12 +514,12 @@ void TCropNewMenu::ShowHarvestIndexSheet() {
         LabelHIoNr.Top = ShapeHIo.Top - LabelHIoNr.Height / 2;
     }
     // The cycle's time axis with flowering and the vegetative growth that can follow it.
-    const int M = std::max(c.DaysToMaturity, 1), W2 = ChartFlowering.Width;
-    PlotTimeAxis(ChartFlowering, c.DaysToMaturity);
+    const int M = std::max(c.DaysToMaturity, 1), W2 = ChartHITimeAxis.Width;
+    PlotTimeAxis(ChartHITimeAxis, c.DaysToMaturity);
     const int F = std::clamp(c.DaysToFloweringStart, 0, M);
     ShapePotVeg.Width = std::max(1, Rounded(W2 * std::min(F + n, M) / static_cast<double>(M)));
     const int flowerDays = c.CropKind == CropKindFruitGrain ? std::max(c.FloweringDays, 1) : 1;
-    ShapeFlowerVeg.Left = ChartFlowering.Left + Rounded(W2 * F / static_cast<double>(M));
+    ShapeFlowerVeg.Left = ChartHITimeAxis.Left + Rounded(W2 * F / static_cast<double>(M));
     ShapeFlowerVeg.Width = std::max(2, Rounded(W2 * std::min(flowerDays, M - F) / static_cast<double>(M)));
     // The canopy from the start of yield formation to maturity, with flowering on its scale.
     const int Y = c.DaysToMaturity - F;
@@ -559,7 +567,7 @@ void TCropNewMenu::ShowLeafyHIBuildUp() {
                                                      ? c.DaysToMaturity
                                                      : c.DaysToMaturity - c.DaysToEmergence) +
                                   LangText(" days to harvest ", " jours jusqu'à la récolte "));
-    const FieldRow* r = Row("EditYDuration");
+    const FieldRow* r = Row("EditDaysToHIo");
     const bool shown = c.CropKind == CropKindLeafy && r != nullptr && r->Edit->Visible;
     LabelPercCycle.Visible = LabelHIreached.Visible = shown;
     if (!shown) return;

@@ -244,8 +244,12 @@ void TCropNewMenu::SetExtractionPopupCaptions() {
     LabelAdjPattern4.SetCaption(
         LangText("whole one: Sx rises (at most 0.06).", "que de l'entière : Sx augmente."));
     LabelRefZmax.SetCaption("Zmax");
-    LabelCCFlowering.SetCaption(
-        LangText("Flowering (yellow), HI build-up (green)", "Floraison (jaune), formation de l'IR (vert)"));
+    // A root or tuber crop does not flower: its yield forms from a day on (the dot).
+    LabelCCFlowering.SetCaption(Crop.CropKind == CropKindRootTuber
+                                    ? LangText("Start of yield formation (yellow), HI build-up (green)",
+                                               "Début du rendement (jaune), formation de l'IR (vert)")
+                                    : LangText("Flowering (yellow), HI build-up (green)",
+                                               "Floraison (jaune), formation de l'IR (vert)"));
 }
 
 void TCropNewMenu::SetRootSheetCaptions() {
@@ -432,11 +436,11 @@ void TCropNewMenu::CopyCanopyCharts() {
     ChartCCcopy.SetBounds(ImageCC.Left, 76, ImageCC.Width - 40, ImageCC.Height - 40);
     ChartCCoStages.SetBounds(ChartCCcopy.Left, ChartCCcopy.Top + ChartCCcopy.Height + 2, ChartCCcopy.Width,
                              ImageCCAxis.Height);
-    ChartCCFlowering.SetBounds(ImageCC.Left, 44, ImageCC.Width - 20, ImageCC.Height - 60);
-    Place(LabelCCFlowering, ChartCCFlowering.Left, 24);
-    ChartFlowStages.SetBounds(ChartCCFlowering.Left, ChartCCFlowering.Top + ChartCCFlowering.Height + 2,
-                              ChartCCFlowering.Width, ImageCCAxis.Height);
-    for (auto [copy, source] : {std::pair{&ChartCCFlowering, &ImageCC},
+    ChartFlowering.SetBounds(ImageCC.Left, 44, ImageCC.Width - 20, ImageCC.Height - 60);
+    Place(LabelCCFlowering, ChartFlowering.Left, 24);
+    ChartFlowStages.SetBounds(ChartFlowering.Left, ChartFlowering.Top + ChartFlowering.Height + 2,
+                              ChartFlowering.Width, ImageCCAxis.Height);
+    for (auto [copy, source] : {std::pair{&ChartFlowering, &ImageCC},
                                 {&ChartFlowStages, &ImageCCAxis},
                                 {&ChartCCZ, &ImageCC},
                                 {&ChartRootSt, &ImageCCAxis},
@@ -444,9 +448,10 @@ void TCropNewMenu::CopyCanopyCharts() {
                                 {&ChartCCoStages, &ImageCCAxis}})
         copy->Canvas.CopyRect({0, 0, copy->Width, copy->Height}, source->Canvas,
                               {0, 0, source->Width, source->Height});
-    // The explanations' buttons under the copy, their panels over the root chart.
+    // The explanations' buttons under the copy (and the first day under its axis), their panels over the
+    // root chart.
     for (int i = 0; ui::Button * b : {&ZminButton, &ShapeRootButton, &ButtonRootzoneExpansion})
-        b->SetBounds(rootLeft, ChartRootSt.Top + ChartRootSt.Height + 10 + 28 * i++, 200, 26);
+        b->SetBounds(rootLeft, ChartRootSt.Top + ChartRootSt.Height + 24 + 28 * i++, 200, 26);
     for (ui::Panel* p : {&ZminPanel, &ShapePanel, &PanelExpansion}) {
         p->SetBounds(ImageRoot.Left + 20, ImageRoot.Top + 20, ImageRoot.Width - 40,
                      std::min(ImageRoot.Height - 24, 170));
@@ -459,9 +464,11 @@ void TCropNewMenu::CopyCanopyCharts() {
     CClabelCopy.SetCaption(days);
     FloLabel.SetCaption(days);
     SSLabel.SetCaption(days);
+    SFLabel.SetCaption(days);
     Place(SSLabel, ChartGSSS.Left + ChartGSSS.Width + 4, ChartGSSS.Top + 3);
     Place(FloLabel, ChartFlowStages.Left + ChartFlowStages.Width + 4, ChartFlowStages.Top + 4);
     ShowFloweringBars();
+    ShowFloweringExtras();
     Place(CClabel, ChartRootSt.Left + ChartRootSt.Width + 4, ChartRootSt.Top + 4);
     Place(CClabelCopy, ChartCCoStages.Left + ChartCCoStages.Width + 4, ChartCCoStages.Top + 4);
 }
@@ -473,16 +480,16 @@ void TCropNewMenu::ShowFloweringBars() {
     const rep_Crop& c = Work.c;
     const bool shown = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
     for (ui::Control* k : std::initializer_list<ui::Control*>{
-             &LabelCCFlowering, &ChartCCFlowering, &ChartFlowStages, &FloLabel, &ShapeStartFlowering,
+             &LabelCCFlowering, &ChartFlowering, &ChartFlowStages, &FloLabel, &ShapeStartFlowering,
              &ShapeFlowerTuber, &ShapeFlDuration, &ShapeYF})
         k->Visible = shown;
     if (!shown) return;
-    const int left = ChartCCFlowering.Left, W = ChartCCFlowering.Width;
+    const int left = ChartFlowering.Left, W = ChartFlowering.Width;
     const double M = std::max(c.DaysToMaturity, 1);
     auto at = [&](double days) { return static_cast<int>(rt::Round(std::clamp(days / M, 0.0, 1.0) * W)); };
     const int x0 = left + at(c.DaysToFloweringStart);
     const int bars = ChartFlowStages.Top + ChartFlowStages.Height + 4;
-    ShapeStartFlowering.SetBounds(x0, ChartCCFlowering.Top, 1, bars + 18 - ChartCCFlowering.Top);
+    ShapeStartFlowering.SetBounds(x0, ChartFlowering.Top, 1, bars + 18 - ChartFlowering.Top);
     ShapeFlowerTuber.SetBounds(left, bars, std::max(x0 - left + 1, 1), 6);
     if (c.CropKind == CropKindFruitGrain) {
         ShapeFlDuration.ShapeType = ui::stRectangle;

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -84,14 +85,34 @@ void TCropNewMenu::BuildSheetFields() {
         // The fertility fields stand under the switch of the crop's response, the salinity responses
         // under their page's title.
         const bool box = &sheet == &GroupBoxWPy || &sheet == &AdaptedBox || &sheet == &GroupBoxDCM;
-        const int first = &sheet == &SheetBiomassAffected                           ? 56
+        const int first = &sheet == &SheetBiomassAffected                           ? 76
                           : &sheet == &TabSheetSaltCC || &sheet == &TabSheetSaltSto ? 36
                           : box                                                     ? 22
                                                                                     : 16;
         int& top = next.try_emplace(&sheet, first).first->second;
+        // A leafy crop's build-up stands where that of a crop with fruits would: one of them applies.
+        if (std::string_view(f.Name) == "EditDaysToHIo") top -= 32;
         FieldRow r;
         r.Spec = &f;
         const std::string n = f.Name;
+        // The perennial editor built on this window has a build-up field of its own by these names.
+        const std::string suffix = n == "EditDaysToHIo" && Name != "CropNewMenu" ? "Annual" : "";
+        // The build-up after flowering lies in the panel the full set shows it in.
+        ui::Control* holder = &sheet;
+        int dx = 0, dy = 0;
+        if (n == "EditYDuration") {
+            PanelBuildingHI.SetBounds(LabelLeft - 8, top - 4, UnitLeft + 90 - LabelLeft, 30);
+            holder = &PanelBuildingHI;
+            dx = -PanelBuildingHI.Left;
+            dy = -PanelBuildingHI.Top;
+        } else if (n == "EditDelaySenescence") {
+            // In its group box, whose title takes the room of a little more than a row.
+            top += 14;
+            GroupBoxRecovery.SetBounds(LabelLeft - 8, top - 18, UnitLeft + 60 - LabelLeft, 46);
+            holder = &GroupBoxRecovery;
+            dx = -GroupBoxRecovery.Left;
+            dy = -GroupBoxRecovery.Top;
+        }
         auto own = [this](auto* c) {
             owned_.emplace_back(c);
             return c;
@@ -101,28 +122,29 @@ void TCropNewMenu::BuildSheetFields() {
         // buttons.
         if (f.OnValue != 0 && f.Sheet != CropSheet::Salinity && f.Sheet != CropSheet::Temperature &&
             n != "EditDryMatter") {
-            r.On = own(new ui::CheckBox(&sheet, "On" + n.substr(4)));
-            r.On->SetBounds(LabelLeft, top + 1, LabelWidth, 20);
+            r.On = own(new ui::CheckBox(holder, "On" + n.substr(4)));
+            r.On->SetBounds(LabelLeft + dx, top + 1 + dy, LabelWidth, 20);
         } else {
             // A field's caption takes the name of its field unless a control of the sheets already has
             // it (the depth scale's LabelZ1 .. LabelZ4 beside EditZ1 and EditZ3).
-            std::string label = "Label" + n.substr(4);
+            std::string label = "Label" + n.substr(4) + suffix;
             if (FindControl(label)) label += "Field";
-            r.Label = own(new ui::Label(&sheet, label));
+            r.Label = own(new ui::Label(holder, label));
             r.Label->AutoSize = false;
-            r.Label->SetBounds(LabelLeft, top + 3, LabelWidth, 16);
+            r.Label->SetBounds(LabelLeft + dx, top + 3 + dy, LabelWidth, 16);
         }
-        r.Edit = own(new ui::Edit(&sheet, n));
-        r.Edit->SetBounds(EditLeft, top, 72, 22);
+        r.Edit = own(new ui::Edit(holder, n + suffix));
+        r.Edit->SetBounds(EditLeft + dx, top + dy, 72, 22);
         if (f.Spin > 0) {
-            r.Spin = own(new ui::SpinButton(&sheet, "Spin" + n.substr(4)));
-            r.Spin->SetBounds(EditLeft + 74, top, 16, 22);
+            r.Spin = own(new ui::SpinButton(holder, "Spin" + n.substr(4) + suffix));
+            r.Spin->SetBounds(EditLeft + 74 + dx, top + dy, 16, 22);
         }
-        r.Unit = own(new ui::Label(&sheet, "Unit" + n.substr(4)));
-        r.Unit->SetBounds(UnitLeft, top + 3, 0, 0);
+        r.Unit = own(new ui::Label(holder, "Unit" + n.substr(4) + suffix));
+        r.Unit->SetBounds(UnitLeft + dx, top + 3 + dy, 0, 0);
         if (!f.ClassValue.empty()) {
-            r.Class = own(new ui::ComboBox(&sheet, "Class" + n.substr(4)));
-            r.Class->SetBounds(ClassLeft, top, 330, 22);
+            r.Class =
+                own(new ui::ComboBox(holder, n == "EditExcess" ? "ComboBoxExcess" : "Class" + n.substr(4)));
+            r.Class->SetBounds(ClassLeft + dx, top + dy, 330, 22);
             r.Class->Style = ui::csDropDownList;
             r.Class->Items.assign(f.ClassValue.size(), "");
         }
@@ -158,9 +180,10 @@ void TCropNewMenu::BuildSheetFields() {
     ShowDerived(*Row("EditDelaySenescence")->Edit, true);
 
     const int flowerTop = next[&TabSheetFlower];
-    CheckBoxDeterminancy.SetBounds(LabelLeft, flowerTop + 4, 20, 22);
-    LabelDeterminancy.SetBounds(LabelLeft + 22, flowerTop + 7, 0, 0);
-    if (FieldRow* r = Row("EditYDuration")) {
+    PanelDeterminancy.SetBounds(LabelLeft - 8, flowerTop, 600, 30);
+    CheckBoxDeterminancy.SetBounds(8, 4, 20, 22);
+    LabelDeterminancy.SetBounds(30, 7, 0, 0);
+    if (FieldRow* r = Row("EditDaysToHIo")) {
         LabelPercCycle.SetBounds(UnitLeft + 40, r->Edit->Top + 3, 0, 0);
         LabelHIreached.SetBounds(ClassLeft + 110, r->Edit->Top + 3, 0, 0);
     }
@@ -206,7 +229,7 @@ void TCropNewMenu::BuildSheetFields() {
     CalibrationSFButton.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 8, 380, 28);
     CalibrationSFButton.OnClick = [this](ui::Control& s) { CalibrationSFButtonClick(s); };
     LabelRelation.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 48, 0, 0);
-    ImageRelationship.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 72, 300, 200);
+    ImageRelationship.SetBounds(LabelLeft, next[&SheetBiomassAffected] + 72, 300, 180);
     LabelRelationNote.SetBounds(LabelLeft + 316, next[&SheetBiomassAffected] + 72, 0, 0);
     BuildProductionPages(next[&HItabSheet]);
     SettingsButton.SetBounds(422, 8, 170, 32);
@@ -272,6 +295,7 @@ void TCropNewMenu::SetSheetCaptions() {
     SetProductionCaptions();
     GroupBoxProduction.SetCaption(
         LangText(" Production without water stress ", " Production sans stress hydrique "));
+    GroupBoxRecovery.SetCaption(LangText(" Dormant period ", " Période de dormance "));
     SetRootExtractionCaptions();
 }
 
@@ -303,8 +327,7 @@ void TCropNewMenu::ShowSheetFields() {
         if (r.Class) r.Class->SetItemIndex(f.ClassOf(v));
     }
     ShowTemperatureSwitches();
-    CheckBoxDeterminancy.Visible = LabelDeterminancy.Visible =
-        Work.c.CropKind == CropKindFruitGrain && !limited;
+    ShowFloweringExtras();
     ShowDeterminancy();
     ShowLeafyHIBuildUp();
     ShowProductionValues();
@@ -437,8 +460,9 @@ void TCropNewMenu::AfterFieldChange(const CropFieldSpec& f) {
     // Times of the cycle: the derived stages and their degree-days follow. New rooting depths can move
     // the time to maximum rooting (the deepening rate is limited), whose degree-days follow as well.
     if (name == "EditTZmax" || name == "EditZrate" || name == "EditFlowering" ||
-        name == "EditFlowerDuration" || name == "EditYDuration" || name == "EditGDDaysToHIo" ||
-        name == "EditExcess" || name == "EditZ1" || name == "EditZ3" || name == "EditZrN")
+        name == "EditFlowerDuration" || name == "EditYDuration" || name == "EditDaysToHIo" ||
+        name == "EditGDDaysToHIo" || name == "EditExcess" || name == "EditZ1" || name == "EditZ3" ||
+        name == "EditZrN")
         UpdateCropDevelopment(false, true);
     if (name == "EditSFStress" || name.rfind("EditFert", 0) == 0) ShowParameterSet();
     // What a field of WP is about is shown beside it: WP over the cycle, or WP against CO2.
@@ -469,6 +493,7 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
         ApplyCropField(f, Work, v);
     } else {
         double v = rt::ParseReal(rt::Trim(row.Edit->Text())).value_or(fallback);
+        if (f.Correct) v = f.Correct(Work, v);
         CheckRealRange(v, f.Width, f.Decimals, f.Min(Work), f.Max(Work), *row.Edit);
         ApplyCropField(f, Work, v);
     }
@@ -550,6 +575,9 @@ void TCropNewMenu::SettingsButtonClick(ui::Control&) {
         if (sub == &TabSheetFlower) tab = "HI";
     } else if (page == &TabSheetStress) {
         tab = "ST";
+    } else if (page == &HISheet) {
+        // Water stress acting on the harvest index: the settings of the harvest index.
+        tab = "HI";
     } else if (page == &ProductionSheet) {
         tab = "SE";
     } else if (page == &ETSheet) {

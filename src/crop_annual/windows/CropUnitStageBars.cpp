@@ -37,7 +37,10 @@ void TCropNewMenu::BuildStageBars() {
                   {LabelMaxCanopy, ShapeFullCanopy, LMaxCanopyLabel, ui::clGreen},
                   {LabelSenescence, ShapeSenescence, LSenescenceLabel, ui::clGreen},
                   {LabelEndCycle, ShapeSeason, LSeasonLabel, ui::clGray}};
-    int top = 410;
+    // The bars count from the first day: their heading says from which.
+    Label1From.SetBounds(captionLeft - 8, 402, 0, 0);
+    Label1From.Font.Style = ui::fsBold;
+    int top = 422;
     for (Row& r : rows) {
         r.Caption.AutoSize = false;
         r.Caption.SetBounds(captionLeft, top, captionWidth, 16);
@@ -94,6 +97,11 @@ void TCropNewMenu::SetStageBarCaptions() {
     LabelCal6.SetCaption(LangText("3. Mid-season stage", "3.Phase de mi saison"));
     LabelCal7.SetCaption(LangText("4. Late season stage", "4.Ph. d'arrière-saison"));
     LabelCycleLength.SetCaption(LangText("Length of the cycle", "Durée du cycle"));
+    Label1From.SetCaption(
+        planting == PlantingSown ? LangText("From day 1 after sowing to:", "Du 1er jour après semis jusqu'à:")
+        : planting == PlantingTransplanted
+            ? LangText("From day 1 after transplanting to:", "Du 1er jour après repiquage à:")
+            : LangText("From day 1 of regrowth to:", "Du 1er jour de la repousse à:"));
     for (ui::Label* unit : {&LabelCal8, &LabelCal9, &LabelCal10, &LabelCal11, &LabelCal13})
         unit->SetCaption(LangText("days", "jours"));
 }
@@ -117,6 +125,9 @@ void TCropNewMenu::ShowModeTexts() {
     // Over the days, or over the degree-days in brackets after them.
     LabelUnitCDbis.Left =
         std::max(LabelGDDL0.Left + (days ? 0 : 56), PanelModeTime.Left + PanelModeTime.Width + 12);
+    // In calendar days the column of the degree-days says why it is empty.
+    NoGDDLabel.Visible = days;
+    NoGDDLabel.SetBounds(LabelUnitCDbis.Left + LabelUnitCDbis.Width + 12, LabelUnitCDbis.Top, 0, 0);
 }
 
 void TCropNewMenu::ShowStageLengthsAndPeriods() {

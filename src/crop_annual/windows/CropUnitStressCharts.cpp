@@ -80,10 +80,11 @@ void TCropNewMenu::BuildStressCharts() {
     // Flowering and yield formation
     const int hiTop = LabelBUpHIday.Top + 32;
     LabelHIChart.SetBounds(16, hiTop, 0, 0);
-    ChartHI.SetBounds(16, hiTop + 20, 600, 210);
+    // Room on the left for the harvest index axis.
+    ChartHI.SetBounds(68, hiTop + 26, 548, 204);
     ShapeHI.Visible = false;
-    caption(LabelHIfinal, 632, hiTop + 20, 320, 36);
-    LabelHIharvest.SetBounds(632, hiTop + 62, 0, 0);
+    caption(LabelHIfinal, 632, hiTop + 60, 320, 36);
+    LabelHIharvest.SetBounds(632, hiTop + 102, 0, 0);
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
     for (auto [bar, label, color] : {std::tuple{&ShapeFlowering, &LabelFloweringBar, ui::clYellow},
@@ -95,12 +96,12 @@ void TCropNewMenu::BuildStressCharts() {
         label->SetBounds(ChartHI.Left + ChartHI.Width + 8, barTop + 16 * row - 2, 0, 0);
         ++row;
     }
-    caption(LabelVeg, 632, hiTop + 90, 320, 32);
-    GaugeVeg.SetBounds(632, hiTop + 124, 150, 16);
-    LabelClassveg.SetBounds(792, hiTop + 125, 0, 0);
-    caption(LabelSto, 632, hiTop + 152, 320, 32);
-    GaugeSto.SetBounds(632, hiTop + 186, 150, 16);
-    LabelClassSto.SetBounds(792, hiTop + 187, 0, 0);
+    caption(LabelVeg, 632, hiTop + 126, 320, 32);
+    GaugeVeg.SetBounds(632, hiTop + 160, 150, 16);
+    LabelClassveg.SetBounds(792, hiTop + 161, 0, 0);
+    caption(LabelSto, 632, hiTop + 182, 320, 28);
+    GaugeSto.SetBounds(632, hiTop + 212, 150, 16);
+    LabelClassSto.SetBounds(792, hiTop + 213, 0, 0);
     for (ui::Gauge* g : {&GaugeVeg, &GaugeSto}) {
         g->ForeColor = ui::clNavy;
         g->ShowText = false;
@@ -169,19 +170,36 @@ void TCropNewMenu::BuildStressCharts() {
         y += 18;
     }
     LabelCCSFChart.SetBounds(12, 162, 0, 0);
-    ChartCCSF.SetBounds(12, 182, 360, 100);
-    ChartGSSF.SetBounds(12, 282, 360, 18);
+    // Room at the end of the time axis for the days to maturity.
+    ChartCCSF.SetBounds(12, 182, 330, 100);
+    ChartGSSF.SetBounds(12, 282, 330, 18);
+    SFLabel.SetBounds(ChartGSSF.Left + ChartGSSF.Width + 4, ChartGSSF.Top + 2, 0, 0);
     LabelBiomassSF.SetBounds(12, 306, 0, 0);
     GaugeB.SetBounds(230, 306, 142, 16);
     LabelDropB.SetBounds(12, 324, 0, 0);
     GaugeB.ForeColor = ui::clGreen;
     GaugeB.ShowText = false;
-    ComboBoxKsSF.SetBounds(12, 344, 250, 22);
+    EffectButton.SetBounds(12, 344, 120, 26);
+    DisplayEffectsPanel.SetBounds(12, 344, 360, 190);
+    DisplayEffectsPanel.BevelOuter = ui::bvNone;
+    DisplayEffectsPanel.Color = ui::clWhite;
+    DisplayEffectsPanel.Visible = false;
+    ComboBoxKsSF.SetBounds(0, 0, 250, 22);
     ComboBoxKsSF.Style = ui::csDropDownList;
     ComboBoxKsSF.Items.assign(4, "");
     ComboBoxKsSF.SetItemIndex(0);
-    ImageKsSF.SetBounds(12, 370, 360, 114);
-    caption(LabelKsSF, 12, 490, 360, 40);
+    CloseESFPanel.SetBounds(272, 0, 88, 24);
+    ImageKsSF.SetBounds(0, 26, 360, 114);
+    caption(LabelKsSF, 0, 146, 360, 40);
+    EffectButton.OnClick = [this](ui::Control&) {
+        DisplayEffectsPanel.Visible = true;
+        EffectButton.Visible = false;
+        ShowFertilityEffects();
+    };
+    CloseESFPanel.OnClick = [this](ui::Control&) {
+        DisplayEffectsPanel.Visible = false;
+        EffectButton.Visible = true;
+    };
     ComboBoxSoilFertility.OnChange = [this](ui::Control&) {
         ShowFertilitySwitch();
         ShowFertilityEffects();
@@ -266,6 +284,7 @@ void TCropNewMenu::ShowHIBuildUpChart() {
     if (!PlotHIBuildUpOn(ChartHI, ShapeHI, c, endPixel, reached)) {
         ShowHIBars(c, -1);
         ShapeHI.Visible = false;
+        LabelHIfinal.Visible = true;
         const bool formed = c.DaysToMaturity >= 1 && c.DaysToMaturity - F >= 1;
         LabelHIfinal.SetCaption(
             formed ? LangText("The temperatures of the cycle are not available.",
@@ -276,6 +295,7 @@ void TCropNewMenu::ShowHIBuildUpChart() {
                 : LangText("Harvested before flowering: no harvest index builds up.",
                            "Recolté avant floraison : pas d'indice de récolte."));
         HIBuildUpReached(c.HIo);
+        ShowHIReachedText(-1);
         return;
     }
     HIBuildUpReached(reached);
@@ -283,10 +303,12 @@ void TCropNewMenu::ShowHIBuildUpChart() {
     // A shortfall is marked on the chart; a leafy crop's HIo is marked in the full set, where its time to
     // harvest is set.
     ShapeHI.Visible = reached < c.HIo || (c.CropKind == CropKindLeafy && RadioAllParam.Checked());
-    LabelHIfinal.SetCaption(reached < c.HIo ? std::string(LangText("Maximum HI that can be reached: ",
-                                                                   "IR maximal pouvant être atteint : ")) +
-                                                  std::to_string(reached) + " %"
-                                            : std::string());
+    // The system's own text, in English in both languages.
+    LabelHIfinal.Visible = reached < c.HIo;
+    LabelHIfinal.SetCaption(reached < c.HIo
+                                ? "maxium HI that can be reached =" + rt::FormatInt(reached, 3) + " %"
+                                : std::string());
+    ShowHIReachedText(reached);
 }
 
 bool TCropNewMenu::PlotHIBuildUpOn(ui::Image& chart, ui::Shape& marker, const rep_Crop& c, int& endPixel,
@@ -362,7 +384,8 @@ void TCropNewMenu::ShowHIPostFloweringEffects(const rep_Crop& c) {
     int n = c.FloweringDeterminancy ? RoundInt(c.FloweringDays / 2.0)
                                     : std::max(0, c.DaysToSenescenceStart - c.DaysToFloweringStart);
     n = std::min(n, std::max(days, 0));
-    const std::string none = LangText("none", "aucun");
+    // The classes read as the harvest index adjustment names them, in English in both languages.
+    const std::string none = "none";
     if (RoundInt(c.HIRestrictedGrowthCoeff) == -9 || days <= 0) {
         GaugeVeg.Visible = false;
         LabelClassveg.SetCaption(none);
@@ -370,15 +393,15 @@ void TCropNewMenu::ShowHIPostFloweringEffects(const rep_Crop& c) {
         const double p = n * 100.0 / days;
         GaugeVeg.SetProgress(RoundInt(p));
         const std::string t = Whole(p) + " %)";
-        LabelClassveg.SetCaption(p <= 29   ? LangText("small (", "faible (") + t
-                                 : p <= 65 ? LangText("moderate (", "modéré (") + t
-                                 : p <= 98 ? LangText("strong (", "fort (") + t
-                                           : LangText("total (", "total (") + t);
+        LabelClassveg.SetCaption(p <= 29   ? "small (" + t
+                                 : p <= 65 ? "moderate (" + t
+                                 : p <= 98 ? "strong (" + t
+                                           : "total (" + t + "  ");
     }
     const bool stomata = RoundInt(c.HIStomatalClosureCoeff) != -9 && days != 0;
     GaugeSto.Visible = stomata;
     if (stomata) GaugeSto.SetProgress(100);
-    LabelClassSto.SetCaption(stomata ? LangText("total (100 %)", "total (100 %)") : none);
+    LabelClassSto.SetCaption(stomata ? std::string("total (100 %)") : none);
 }
 
 void TCropNewMenu::ShowAerationChart() {
@@ -568,7 +591,10 @@ void TCropNewMenu::ShowGDDVariationYears() {
 void TCropNewMenu::ShowFertilityEffects() {
     const rep_Crop c = StoredCrop(Work, ControlStates());
     const bool on = crop_display::FertilityResponseConsidered(c);
-    ComboBoxSoilFertility.Visible = ComboBoxKsSF.Visible = on;
+    ComboBoxSoilFertility.Visible = on;
+    // The response curves open from their button, only for a crop that responds.
+    if (!on) DisplayEffectsPanel.Visible = false;
+    EffectButton.Visible = on && !DisplayEffectsPanel.Visible;
     for (ui::Control* k :
          std::initializer_list<ui::Control*>{&LCGCout, &LCCxOut, &LWPOut, &LabelWPSF, &ImageWPSF})
         k->Visible = on;

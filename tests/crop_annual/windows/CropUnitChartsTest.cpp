@@ -11,6 +11,7 @@
 #include "dialogs/DialogForms.h"
 #include "runtime/Numbers.h"
 #include "support/FieldInput.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
@@ -191,39 +192,44 @@ TEST_F(CropEditorCharts, ThePostFloweringGaugesShowTheShareOfTheBuildUp) {
     };
     const Case cases[] = {
         {true, 5, -9, 25, "small (25 %)", "none"},
-        {false, 5, 3, 100, "total (100 %)", "total (100 %)"},
+        {false, 5, 3, 100, "total (100 %)  ", "total (100 %)"},
         {true, -9, 3, -1, "none", "total (100 %)"},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.Veg);
-        Crop.CropKind = CropKindFruitGrain;
-        Crop.PotentialFruitExcess = 0;
-        Crop.FloweringDeterminancy = k.Determinate;
-        Crop.FloweringDays = 20;
-        Crop.HIBuildUpDays = 40;
-        Crop.DaysToFloweringStart = 60;
-        Crop.DaysToSenescenceStart = 110;
-        Crop.DaysToMaturity = 125;
-        Crop.HIRestrictedGrowthCoeff = k.GrowthCoeff;
-        Crop.HIStomatalClosureCoeff = k.StomataCoeff;
-        Edit([&](TCropNewMenu& m) {
-            Show(m, m.TabSheetFlower);
-            ASSERT_EQ(m.Work.c.HIBuildUpDays, 40);
-            EXPECT_EQ(m.GaugeVeg.Visible, k.Progress >= 0);
-            if (k.Progress >= 0) {
-                EXPECT_EQ(m.GaugeVeg.Progress(), k.Progress);
-            }
-            EXPECT_EQ(m.LabelClassveg.Caption(), k.Veg);
-            EXPECT_EQ(m.LabelClassSto.Caption(), k.Sto);
-            EXPECT_EQ(m.GaugeSto.Visible, std::string(k.Sto) != "none");
-            // 20 flowering days and 40 of build-up out of the 65 to maturity, on the chart's scale.
-            const double perDay = m.ChartHI.Width / 65.0;
-            EXPECT_NEAR(m.ShapeFlowering.Width, 20 * perDay + 1, 1);
-            EXPECT_NEAR(m.ShapeRipening.Left - m.ChartHI.Left, 40 * perDay, 1);
-            EXPECT_NEAR(m.ShapeRipening.Left + m.ShapeRipening.Width, m.ChartHI.Left + m.ChartHI.Width, 1);
-            EXPECT_TRUE(m.ShapeLagPhase.Visible);
-        });
-    }
+    // The classes read alike in French.
+    for (int language : {0, 1})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.Veg) + (language ? " fr" : " en"));
+            Language = language;
+            Crop.CropKind = CropKindFruitGrain;
+            Crop.PotentialFruitExcess = 0;
+            Crop.FloweringDeterminancy = k.Determinate;
+            Crop.FloweringDays = 20;
+            Crop.HIBuildUpDays = 40;
+            Crop.DaysToFloweringStart = 60;
+            Crop.DaysToSenescenceStart = 110;
+            Crop.DaysToMaturity = 125;
+            Crop.HIRestrictedGrowthCoeff = k.GrowthCoeff;
+            Crop.HIStomatalClosureCoeff = k.StomataCoeff;
+            Edit([&](TCropNewMenu& m) {
+                Show(m, m.TabSheetFlower);
+                ASSERT_EQ(m.Work.c.HIBuildUpDays, 40);
+                EXPECT_EQ(m.GaugeVeg.Visible, k.Progress >= 0);
+                if (k.Progress >= 0) {
+                    EXPECT_EQ(m.GaugeVeg.Progress(), k.Progress);
+                }
+                EXPECT_EQ(m.LabelClassveg.Caption(), k.Veg);
+                EXPECT_EQ(m.LabelClassSto.Caption(), k.Sto);
+                EXPECT_EQ(m.GaugeSto.Visible, std::string(k.Sto) != "none");
+                // 20 flowering days and 40 of build-up out of the 65 to maturity, on the chart's scale.
+                const double perDay = m.ChartHI.Width / 65.0;
+                EXPECT_NEAR(m.ShapeFlowering.Width, 20 * perDay + 1, 1);
+                EXPECT_NEAR(m.ShapeRipening.Left - m.ChartHI.Left, 40 * perDay, 1);
+                EXPECT_NEAR(m.ShapeRipening.Left + m.ShapeRipening.Width, m.ChartHI.Left + m.ChartHI.Width,
+                            1);
+                EXPECT_TRUE(m.ShapeLagPhase.Visible);
+            });
+        }
+    Language = 0;
 }
 
 // The highest harvest index is marked on the chart where the user sets the time it takes: for a leafy
@@ -557,6 +563,27 @@ TEST_F(CropEditorCharts, TheSalinityScaleTicksFollowItsTop) {
     }
 }
 
+// The harvest index axis beside the build-up chart: quarters of the smallest scale of k x 20 % that holds
+// HIo.
+TEST_F(CropEditorCharts, TheHarvestIndexAxisHoldsHIo) {
+    struct Case {
+        int HIo;
+        const char *Quarter, *Top;
+    };
+    for (const Case& k : {Case{45, "15 %", "60 %"}, Case{20, "5 %", "20 %"}, Case{61, "20 %", "80 %"}}) {
+        SCOPED_TRACE(k.HIo);
+        Crop.CropKind = CropKindFruitGrain;
+        Crop.HIo = k.HIo;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetFlower);
+            EXPECT_EQ(m.LabelHIaxis1.Caption(), k.Quarter);
+            EXPECT_EQ(m.LabelHIaxis4.Caption(), k.Top);
+            EXPECT_LE(m.LabelHIaxis4.Left + m.LabelHIaxis4.Width, m.ChartHI.Left);
+            EXPECT_EQ(m.LabelHIaxis4.Top + 8, m.ChartHI.Top) << "the top of the scale at the chart's top";
+        });
+    }
+}
+
 // Each level of the list gives its stress; no stress leaves the crop as it is.
 TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
     Crop.FertilityCalibrationStress = 50;
@@ -595,10 +622,29 @@ TEST_F(CropEditorCharts, TheFertilityEffectsFollowTheLevel) {
                                               " to " + rt::Trim(rt::FormatReal(wp, 5, 1)) + " g/m2");
             EXPECT_FALSE(Points(m.ImageWPSF).empty());
         }
-        // The response curve shown follows the list of coefficients.
+        // The response curves open in the place of their button, and the one shown follows the list of
+        // coefficients.
+        EXPECT_FALSE(m.DisplayEffectsPanel.Visible);
+        ASSERT_TRUE(m.EffectButton.Visible);
+        EXPECT_EQ(m.EffectButton.Caption(), "Effect");
+        ASSERT_TRUE(m.EffectButton.Click());
+        EXPECT_TRUE(m.DisplayEffectsPanel.Visible);
+        EXPECT_FALSE(m.EffectButton.Visible);
         const auto before = Points(m.ImageKsSF);
         ASSERT_TRUE(m.ComboBoxKsSF.Pick(1));
         EXPECT_NE(before, Points(m.ImageKsSF));
+        test::ExpectUsableLayout(m, "fertility effects");
+        ASSERT_TRUE(m.CloseESFPanel.Click());
+        EXPECT_FALSE(m.DisplayEffectsPanel.Visible);
+        EXPECT_TRUE(m.EffectButton.Visible);
+        // The end of the time axis: the days to maturity.
+        EXPECT_EQ(rt::Trim(m.SFLabel.Caption()), std::to_string(m.Work.c.DaysToMaturity));
+        EXPECT_GE(m.SFLabel.Left, m.ChartGSSF.Left + m.ChartGSSF.Width);
+        // Switched off, the response has no curves to open.
+        ASSERT_TRUE(m.EffectButton.Click());
+        ASSERT_TRUE(m.RadioSFOff.Click());
+        EXPECT_FALSE(m.EffectButton.Visible);
+        EXPECT_FALSE(m.DisplayEffectsPanel.Visible);
     });
 }
 

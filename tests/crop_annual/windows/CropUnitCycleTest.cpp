@@ -11,6 +11,7 @@
 #include "core/TempProcessing.h"
 #include "crop_annual/windows/CropAnnualForms.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_tools/windows/ParamCrop.h"
 #include "dialogs/ConfirmUnit.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/ValidatedInput.h"
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 using testing::HasSubstr;
 
@@ -185,8 +187,8 @@ TEST_F(CropEditorCycle, TheCalendarSheetShowsTheDegreeDaysOfItsStages) {
         const char* Flowering; // caption of the row, "" when the row is hidden
         bool FloweringLength;
     };
-    for (const Case& k :
-         {Case{2, "Flowering", true}, Case{3, "Start of yield formation", false}, Case{1, "", false}}) {
+    for (const Case& k : {Case{2, "to flowering ", true}, Case{3, "to start of yield formation ", false},
+                          Case{1, "", false}}) {
         SCOPED_TRACE(k.KindCode);
         folder.Write("DATA/Crop.CRO", CropOfKind(text, k.KindCode));
         test::UseCropFile("Crop.CRO");
@@ -212,15 +214,57 @@ TEST_F(CropEditorCycle, TheCalendarSheetShowsTheDegreeDaysOfItsStages) {
             EXPECT_EQ(shown(m.GDDFlorDurationLab),
                       k.FloweringLength ? std::to_string(stored.GDDFlowering) : "-");
             EXPECT_EQ(m.GDDHarvestLab.Top, m.HarvestDateLabel.Top) << "on the row of its date";
+            EXPECT_FALSE(m.NoGDDLabelbis.Visible);
             EXPECT_TRUE(m.SaveButton.Enabled);
             Go(m.RadioCalendarDays);
             ASSERT_TRUE(m.RadioCalendarDays.Click());
             for (const ui::Label* l :
                  {&m.LabelUnit, &m.GDDGerminationLab, &m.GDDFlorTubLab, &m.GDDHarvestLab})
                 EXPECT_FALSE(l->Visible) << l->Name;
+            // The column says why it is empty, on the calendar and beside the stage lengths.
+            EXPECT_TRUE(m.NoGDDLabelbis.Visible);
+            EXPECT_TRUE(m.NoGDDLabel.Visible);
             m.CancelButton.Click();
         });
     }
+}
+
+// The calendar's rows lead with dots to their dates, and the growth stages open over the free space
+// under them with the lengths of the canopy sheet.
+TEST_F(CropEditorCycle, TheCalendarRowsAndItsGrowthStages) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    for (int language : {0, 1}) {
+        Language = language;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.BitBtnStages);
+            EXPECT_EQ(m.BitBtnStages.Caption(), language == 0 ? "Growth Stages" : "Phases de croissance");
+            for (auto [caption, dots, date] :
+                 {std::tuple{&m.LabelDateEmergence, &m.LabelAppearDot, &m.EmergenceDateLabel},
+                  {&m.LabelDateMat, &m.LabelMatDot, &m.HarvestDateLabel}}) {
+                SCOPED_TRACE(caption->Caption());
+                EXPECT_TRUE(dots->Visible);
+                EXPECT_EQ(dots->Caption().find_first_not_of('.'), std::string::npos);
+                EXPECT_GE(dots->Caption().size(), 10u);
+                EXPECT_GE(dots->Left, caption->Left + caption->Width);
+                EXPECT_LE(dots->Left + dots->Width, date->Left);
+                EXPECT_EQ(dots->Top, date->Top);
+            }
+            EXPECT_FALSE(m.GSPanel3.Visible);
+            ASSERT_TRUE(m.BitBtnStages.Click());
+            EXPECT_TRUE(m.GSPanel3.Visible);
+            const auto& lengths = m.Work.c.StageLengths;
+            const std::string unit = language == 0 ? " days" : " jours";
+            EXPECT_EQ(m.LabelIni3bis.Caption(), std::to_string(lengths[0]) + unit);
+            EXPECT_EQ(m.LabelEnd3bis.Caption(), std::to_string(lengths[3]) + unit);
+            test::ExpectUsableLayout(m, "growth stages");
+            ASSERT_TRUE(m.ClosePanel3Button.Click());
+            EXPECT_FALSE(m.GSPanel3.Visible);
+            m.CancelButton.Click();
+        });
+    }
+    Language = 0;
 }
 
 // The year bar of the calendar sheet: a cycle from 1 November runs past the end of a bar that starts in
@@ -315,6 +359,7 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_TRUE(m.ShapeZmax.Visible);
             EXPECT_TRUE(m.BevelZmax.Visible && m.ShapeZ2.Visible && m.ShapeZ3.Visible);
             EXPECT_TRUE(m.LabelCalendarZr.Enabled);
+            EXPECT_TRUE(m.LabelCalendarZrDot.Enabled);
             EXPECT_EQ(m.ShapeZ3.Left, m.ShapeZmax.Left + m.ShapeZmax.Width - 1) << "at the end of the bar";
             EXPECT_FALSE(m.PanelCtZr.Visible || m.PanelCtZrbis.Visible);
             EXPECT_TRUE(m.CheckBoxProcent.Checked()) << "the distribution is kept from the start";
@@ -402,6 +447,8 @@ TEST_F(CropEditorCycle, TheRootSheetShowsTheSoilThatRestrictsTheRoots) {
             EXPECT_FALSE(m.ButtonRootzoneExpansion.Visible);
             EXPECT_FALSE(m.BevelZmax.Visible || m.ShapeZ2.Visible || m.ShapeZ3.Visible);
             EXPECT_FALSE(m.LabelCalendarZr.Enabled) << "the calendar's row of maximum rooting greyed";
+            EXPECT_FALSE(m.LabelCalendarZrDot.Enabled) << "with its dots";
+            EXPECT_TRUE(m.LabelCalendarZrDot.Visible);
             EXPECT_TRUE(m.PanelCtZrbis.Visible && !m.ZmaxDateLabel.Visible)
                 << "nor a date of maximum rooting";
             test::ExpectUsableLayout(m.TabGrowingPeriod, "calendar sheet, constant rooting depth");
@@ -449,6 +496,80 @@ TEST_F(CropEditorCycle, RootExtractionAndDeepeningRateFields) {
         false);
 }
 
+// A typed deepening rate only says when the roots reach Zmax: one they cannot keep up, or one so slow that
+// Zmax would come after maturity, becomes the rate that reaches Zmax at the shortest time or at maturity,
+// without a message.
+TEST_F(CropEditorCycle, ATypedDeepeningRateIsHeldToTheTimeTheRootsCanTake) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    Edit([&](TCropNewMenu& m) {
+        const rep_Crop& c = m.Work.c;
+        TCropNewMenu::FieldRow& rate = *m.Row("EditZrate");
+        TCropNewMenu::FieldRow& tzmax = *m.Row("EditTZmax");
+        Go(*rate.Edit);
+        const int shortest = static_cast<int>(rt::Round(tzmax.Spec->Min(m.Work)));
+        ASSERT_GT(shortest, 0);
+        ASSERT_LT(shortest, c.DaysToMaturity);
+        struct Case {
+            const char* Typed;
+            int Days;
+        };
+        for (const Case& k : {Case{"9.0", shortest}, Case{"0.05", c.DaysToMaturity},
+                              Case{"0", c.DaysToMaturity}, Case{"-3", c.DaysToMaturity}}) {
+            SCOPED_TRACE(k.Typed);
+            Type(*rate.Edit, k.Typed);
+            EXPECT_EQ(c.DaysToMaxRootDepth, k.Days);
+            EXPECT_EQ(rt::Trim(tzmax.Edit->Text()), std::to_string(k.Days));
+            // The rate shown is the one that takes that time.
+            const double D = c.Zmax - ProgramSettings.RootStartDepthPercent * c.Zmin / 100.0;
+            const double shown = D * 100.0 / (k.Days - rt::Round(c.DaysToEmergence / 2.0));
+            EXPECT_EQ(rt::Trim(rate.Edit->Text()), rt::Trim(rt::FormatReal(shown, 8, 1)));
+        }
+        // A rate within the time is kept as typed.
+        Type(*rate.Edit, "1.0");
+        EXPECT_EQ(rt::Trim(rate.Edit->Text()), "1.0");
+        EXPECT_GT(c.DaysToMaxRootDepth, shortest);
+        EXPECT_LT(c.DaysToMaxRootDepth, c.DaysToMaturity);
+        m.CancelButton.Click();
+    });
+}
+
+// The program settings open on the page of the sheet in front: the water stress acting on the harvest
+// index opens the harvest index's settings.
+TEST_F(CropEditorCycle, TheProgramSettingsOpenOnThePageOfTheSheetInFront) {
+    WriteDefaultCrop();
+    folder.Write("DATA/Crop.CRO", folder.Read("SIMUL/DEFAULT.CRO"));
+    test::UseCropFile("Crop.CRO");
+    std::string tab;
+    Edit([&](TCropNewMenu& m) {
+        struct Case {
+            ui::TabSheet* Sheet;
+            ui::TabSheet* Inner;
+            const char* Tab;
+        };
+        for (const Case& k :
+             {Case{&m.HISheet, nullptr, "HI"}, Case{&m.DevelopmentSheet, &m.TabSheetFlower, "HI"},
+              Case{&m.TabSheetStress, nullptr, "ST"}, Case{&m.ETSheet, nullptr, "TP"},
+              Case{&m.SheetMode, nullptr, "EV"}}) {
+            SCOPED_TRACE(k.Tab);
+            ASSERT_TRUE(m.CropPages.SelectTab(k.Sheet->PageIndex()));
+            if (k.Inner) {
+                ASSERT_TRUE(m.DevPageControl.SelectTab(k.Inner->PageIndex()));
+            }
+            tab.clear();
+            user.OnModal("CropSettings", [&](ui::Form& f) {
+                auto& s = static_cast<TCropSettings&>(f);
+                tab = s.EditTab.Text();
+                ASSERT_TRUE(s.CancelButton.Click());
+            });
+            ASSERT_TRUE(m.SettingsButton.Click());
+            EXPECT_EQ(tab, k.Tab);
+        }
+        m.CancelButton.Click();
+    });
+}
+
 } // namespace
 
 namespace {
@@ -493,6 +614,20 @@ TEST_F(CropEditorCycle, TheCoverAtRegrowthMovesAlongItsCurve) {
                 ASSERT_TRUE(m.SpinButtonCCo.ClickUp());
                 EXPECT_NEAR(cover(), up, 0.005);
                 EXPECT_EQ(rt::Trim(m.EditCCo.Text()), rt::Trim(rt::FormatReal(cover(), 8, 2)));
+                // The plant size is the same point seen per plant: a size between two points moves on
+                // too, down as well as up.
+                for (int direction : {1, -1}) {
+                    const double at = cover();
+                    const int d = c.DaysSeedlingToRegrowthCC;
+                    const double other = 100.0 * CanopyGrowthCurve(d + direction, c.CCo, c.CGC, c.CCx);
+                    const double between = at + 0.25 * (other - at);
+                    Go(m.EditCoverTransplant);
+                    Type(m.EditCoverTransplant, rt::FormatReal(1e6 * between / c.PlantsPerHa, 10, 2));
+                    EXPECT_EQ(rt::Round(100 * cover()), rt::Round(100 * other)) << direction;
+                    EXPECT_EQ(c.DaysSeedlingToRegrowthCC, d + direction);
+                    EXPECT_EQ(rt::Trim(m.EditCoverTransplant.Text()),
+                              rt::Trim(rt::FormatReal(c.RegrowthPlantCover, 10, 2)));
+                }
                 m.CancelButton.Click();
             },
             limited);
@@ -593,8 +728,23 @@ TEST_F(CropEditorCycle, StageCaptionsFollowThePlantingMethodAndTheCropKind) {
                         testing::Not(HasSubstr(k.Method == PlantingSown ? "repiquage" : "sowing")));
             if (k.Method == PlantingTransplanted) {
                 EXPECT_EQ(m.LabelDateEmergence.Caption(),
-                          k.Language == 0 ? "Recovered transplant" : "Reprise du repiquage");
+                          k.Language == 0 ? "to recovered transplant " : "au reprise ");
             }
+            // The calendar's rows read on from what day 1 is.
+            static const char* const ini[2][3] = {
+                {"after sowing:", "after transplanting:", "after regrowth:"},
+                {"après semis:", "après repiquage:", "après reprise"}};
+            EXPECT_EQ(m.LabelIniCrop.Caption(), ini[k.Language][k.Method]);
+            // The stage bars count from the same day.
+            static const char* const from[2][3] = {
+                {"From day 1 after sowing to:", "From day 1 after transplanting to:",
+                 "From day 1 of regrowth to:"},
+                {"Du 1er jour après semis jusqu'à:", "Du 1er jour après repiquage à:",
+                 "Du 1er jour de la repousse à:"}};
+            EXPECT_EQ(m.Label1From.Caption(), from[k.Language][k.Method]);
+            EXPECT_EQ(m.Label2From.Caption(), m.Label1From.Caption()) << "over the flowering sheet's copy";
+            EXPECT_EQ(m.Label3From.Caption(), m.Label1From.Caption());
+            EXPECT_EQ(m.Label3From.Visible, k.Method != PlantingRegrowth) << "the regrowth panel says it";
             EXPECT_EQ(m.PanelModeTime.Caption(), k.Language == 0 ? "Calender days" : "Jours calendaires");
             EXPECT_EQ(m.LabelUnitCDbis.Caption(), k.Language == 0 ? "days" : "jours");
             m.CancelButton.Click();
@@ -623,10 +773,10 @@ TEST_F(CropEditorCycle, CanopyCopiesAndFloweringBars) {
             for (ui::Image* copy : {&m.ChartCCZ, &m.ChartRootSt, &m.ChartCCcopy, &m.ChartCCoStages})
                 EXPECT_FALSE(copy->Picture.Ops.empty()) << copy->Name;
             const bool bars = kind != CropKindLeafy;
-            EXPECT_EQ(m.ChartCCFlowering.Visible, bars);
+            EXPECT_EQ(m.ChartFlowering.Visible, bars);
             EXPECT_EQ(m.ShapeFlDuration.Visible, bars);
             if (!bars) return;
-            const int W = m.ChartCCFlowering.Width, left = m.ChartCCFlowering.Left;
+            const int W = m.ChartFlowering.Width, left = m.ChartFlowering.Left;
             const int x0 = left + static_cast<int>(rt::Round(c.DaysToFloweringStart * W / 120.0));
             EXPECT_EQ(m.ShapeStartFlowering.Left, x0);
             EXPECT_EQ(m.ShapeFlowerTuber.Left + m.ShapeFlowerTuber.Width - 1, x0);

@@ -196,8 +196,8 @@ TEST_F(CropEditorDerived, AChangeOnAnyPathIsDerivedAgainWhereItIsShown) {
          }},
         {"HI build-up of a leafy crop spun in degree-days", false,
          [](TCropNewMenu& m) {
-             Go(*m.Row("EditYDuration")->Spin);
-             ASSERT_TRUE(m.Row("EditYDuration")->Spin->ClickDown());
+             Go(*m.Row("EditDaysToHIo")->Spin);
+             ASSERT_TRUE(m.Row("EditDaysToHIo")->Spin->ClickDown());
          },
          [](TCropNewMenu& m) {
              const rep_Crop& c = m.Work.c;

@@ -279,6 +279,40 @@ TEST_F(CropEditor, OpensInBothModesAndBothLanguages) {
     Language = 0;
 }
 
+// The description sheet names the kind of crop after its caption, each kind by its own words.
+TEST_F(CropEditor, TheDescriptionNamesTheKindOfCrop) {
+    struct Case {
+        int Kind;
+        const char *En, *Fr;
+    };
+    for (const Case& k : {Case{CropKindLeafy, "Leafy vegetable crop", "Culture végétal"},
+                          Case{CropKindFruitGrain, "Fruit/Grain producing crop", "Culture de fruits/grains"},
+                          Case{CropKindRootTuber, "Root/Tuber crop", "Culture racinaire/tuberculeuse"}})
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(k.En);
+            Language = language;
+            LoadCrop(true);
+            Crop.CropKind = k.Kind;
+            Edit([&](TCropNewMenu& m) {
+                Go(m.SubKind0Label);
+                EXPECT_TRUE(m.SubKind0Label.Visible);
+                EXPECT_EQ(m.SubKind0Label.Caption(), language == 0 ? k.En : k.Fr);
+                EXPECT_GT(m.SubKind0Label.Left, m.LabelCropKind.Left + m.LabelCropKind.Width);
+                ASSERT_TRUE(m.CancelButton.Click());
+            });
+        }
+    Language = 0;
+    // The window the perennial editor is built on: a forage crop is not a root/tuber crop.
+    LoadCrop(true);
+    Crop.CropKind = CropKindForage;
+    user.OnModal("CropNewMenu", [](ui::Form& f) {
+        auto& m = static_cast<TCropNewMenu&>(f);
+        EXPECT_EQ(m.SubKind0Label.Caption(), "Forage crop");
+        m.CancelButton.Click();
+    });
+    CropNewMenu->ShowModal();
+}
+
 // A degree-day crop switched to calendar days and saved keeps its days and loses its degree-days.
 TEST_F(CropEditor, SwitchingToCalendarDaysIsSavedWithoutDegreeDays) {
     LoadCrop(false);
@@ -423,6 +457,16 @@ TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
                 [&](TCropNewMenu& m) {
                     EXPECT_EQ(m.CGCPanel.Visible, !limited);
                     EXPECT_EQ(m.CDCPanel.Visible, !limited);
+                    // Where the limited set hides them, the classes are said in words.
+                    EXPECT_EQ(m.LabelClassCGC.Visible, limited);
+                    EXPECT_EQ(m.LabelClassCDC.Visible, limited);
+                    if (limited) {
+                        EXPECT_EQ(m.LabelClassCGC.Caption(),
+                                  std::string(CGCClassText(CGCClassIndex(m.Work.c.CGC))) + " ");
+                        EXPECT_EQ(m.LabelClassCDC.Caption(),
+                                  m.CanopyDeclineComboBox
+                                      .Items[static_cast<size_t>(m.CanopyDeclineComboBox.ItemIndex())]);
+                    }
                     EXPECT_EQ(m.PanelGDDCGC.Visible, !limited && !calendarDays);
                     EXPECT_EQ(m.StartCanopySizeComboBox.Visible, limited);
                     EXPECT_EQ(m.EditCoverSeedling.Visible, !limited) << "a sown crop";
@@ -433,6 +477,9 @@ TEST_F(CropEditor, TheParameterSetsShowTheirFields) {
                     EXPECT_TRUE(m.ProductionSheet.TabVisible);
                     EXPECT_EQ(m.Row("EditZ1")->Edit->Visible, !limited);
                     EXPECT_EQ(m.Row("EditYDuration")->Edit->Visible, !limited);
+                    // The full set frames the build-up after flowering; the limited set leaves a blank.
+                    EXPECT_EQ(m.PanelBuildingHI.Visible, !limited);
+                    EXPECT_EQ(m.Panelblank.Visible, limited);
                     EXPECT_TRUE(m.Row("EditZ3")->Edit->Visible);
                     ASSERT_TRUE(m.CancelButton.Click());
                 },
@@ -517,7 +564,8 @@ TEST_F(CropEditor, SheetFieldsAreHeldInTheirRanges) {
         {"EditZ3", "9", "4.00", true},
         {"EditZ1", "abc", "0.10", false},
         {"EditZrN", "abc", "5.0", true},
-        {"EditZrate", "9", "5.0", true},
+        // Too fast a rate is the one that reaches Zmax at the shortest time, without a message.
+        {"EditZrate", "9", "5.0", false},
         {"EditZrate", "abc", "1.0", false},
         {"EditKcTop", "2", "1.50", true},
         {"EditKcDecline", "abc", "10.000", false},

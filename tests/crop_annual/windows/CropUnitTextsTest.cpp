@@ -209,7 +209,7 @@ TEST_F(CropEditorTexts, TheFixedTextsInBothLanguages) {
             // The second excess-of-fruits box lists what the first does.
             EXPECT_EQ(Joined(m.ComboBoxExcessBis.Items),
                       lang ? "[très petit][petit][moyen][grand][très grand]"
-                           : "[very small][small][medium][large][very large]");
+                           : "[very small][  small][ medium][  large][very large]");
             EXPECT_EQ(m.ComboBoxExcessBis.Items, m.Row("EditExcess")->Class->Items);
             // Every button that closes a pop-up, except the two that name what they close.
             std::vector<ui::Control*> todo{&m};

@@ -77,8 +77,11 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
         SCOPED_TRACE(limited ? "limited set" : "full set");
         Edit(
             [&](TCropNewMenu& m) {
-                ui::Edit& e = Field(m, "EditYDuration");
+                ui::Edit& e = Field(m, "EditDaysToHIo");
                 ASSERT_TRUE(e.Visible) << "the limited set keeps a leafy crop's build-up";
+                EXPECT_FALSE(Field(m, "EditYDuration").Visible) << "the build-up after flowering";
+                EXPECT_FALSE(m.PanelBuildingHI.Visible);
+                EXPECT_FALSE(m.Panelblank.Visible);
                 Go(e);
                 ASSERT_TRUE(e.Click());
                 ASSERT_TRUE(e.Leave()) << "no message for the value the crop has";
@@ -89,6 +92,18 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
                 EXPECT_EQ(m.LabelHIharvest.Caption(),
                           " " + std::to_string(140 - m.Work.c.DaysToEmergence) + " days to harvest ");
                 EXPECT_FALSE(m.HISheet.TabVisible) << "no flowering: no harvest index adjustment";
+                // In the full set, where the time to harvestable size is set, the day HIo is reached
+                // opens from the chart.
+                Go(m.ChartHI);
+                EXPECT_EQ(m.ButtonReached.Visible, !limited);
+                EXPECT_FALSE(m.PanelHIreached.Visible);
+                if (!limited) {
+                    ASSERT_TRUE(m.ButtonReached.Click());
+                    EXPECT_TRUE(m.PanelHIreached.Visible);
+                    EXPECT_THAT(m.LabelReached.Caption(), HasSubstr("reached after 14 days"));
+                    ASSERT_TRUE(m.CloseReachedButton.Click());
+                    EXPECT_FALSE(m.PanelHIreached.Visible);
+                }
                 ASSERT_TRUE(m.SaveButton.Click()) << "nothing changed: nothing to ask";
                 EXPECT_FALSE(m.Showing());
             },
@@ -108,7 +123,7 @@ TEST_F(CropEditorYield, ALeafyCropKeepsItsBuildUpOfTheHarvestIndex) {
         SCOPED_TRACE(k.Typed);
         if (k.Message) user.ExpectMessage(HasSubstr("ERROR:"));
         Edit([&](TCropNewMenu& m) {
-            ui::Edit& e = Field(m, "EditYDuration");
+            ui::Edit& e = Field(m, "EditDaysToHIo");
             Go(e);
             ASSERT_TRUE(e.Click());
             ASSERT_TRUE(e.TypeText(k.Typed));
@@ -177,7 +192,8 @@ TEST_F(CropEditorYield, TemperatureSignsAndSalinitySpinLimits) {
     });
 }
 
-// A stress curve is a straight line or a shape: the line takes the shape factor to 0 and rests its field,
+// A stress curve is a straight line or a shape: the line takes the shape factor to 0 and rests its field
+// at the usual shape,
 // the shape gives the field back with the usual factor, and the crop file keeps what was chosen.
 TEST_F(CropEditorYield, StraightLineStressCurves) {
     Crop.StomataStressShape = 2.5;
@@ -188,7 +204,7 @@ TEST_F(CropEditorYield, StraightLineStressCurves) {
         EXPECT_DOUBLE_EQ(m.Work.c.StomataStressShape, 0.0);
         EXPECT_FALSE(Field(m, "EditShapeStom").Enabled);
         EXPECT_FALSE(m.Row("EditShapeStom")->Spin->Enabled);
-        EXPECT_EQ(rt::Trim(Field(m, "EditShapeStom").Text()), "0.0");
+        EXPECT_EQ(Field(m, "EditShapeStom").Text(), "   3.0") << "resting at the shape it would take back";
         ASSERT_TRUE(m.RadioShapeStom.Click());
         EXPECT_DOUBLE_EQ(m.Work.c.StomataStressShape, 3.0);
         EXPECT_TRUE(Field(m, "EditShapeStom").Enabled);
@@ -314,6 +330,14 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         EXPECT_EQ(m.ComboBoxHIStomata.ItemIndex(), 0);
         EXPECT_EQ(rt::Trim(m.HIadjLabel.Caption()), "55 %");
         EXPECT_THAT(m.LabelRini.Caption(), HasSubstr("from "));
+        // The range along the top of the chart, the highest increase within it, and the allowed increase
+        // (10 of 20 %) at the top of its bar.
+        EXPECT_TRUE(m.ShapeRange.Visible && m.ShapeTop.Visible);
+        EXPECT_EQ(m.ShapeRange.Left, m.ShapeRini.Left);
+        EXPECT_GT(m.ShapeTop.Left, m.ShapeRini.Left);
+        EXPECT_LT(m.ShapeTop.Left, m.ChartHIante.Left + m.ChartHIante.Width);
+        EXPECT_EQ(m.ShapeLHItop.Top, m.ChartHIante.Top - 1 + m.ChartHIante.Height / 2);
+        EXPECT_EQ(m.ShapeHIRange.Top, m.ShapeLHItop.Top);
         EXPECT_TRUE(Drawn(m.ChartHIante));
         EXPECT_TRUE(Drawn(m.ImageHIadj));
         EXPECT_TRUE(Drawn(m.ChartCCHI));
@@ -337,10 +361,23 @@ TEST_F(CropEditorYield, TheClassesOfAAndBAndTheHarvestIndexCharts) {
         Type(Field(m, "EditHIadd"), "0");
         Go(m.ImageXB);
         EXPECT_TRUE(m.ImageXB.Visible) << "no increase before flowering";
+        EXPECT_FALSE(m.ShapeRange.Visible || m.ShapeTop.Visible);
         EXPECT_FALSE(m.ImageAB.Visible);
         test::ExpectUsableLayout(m, "harvest index sheet");
     });
     Edit([&](TCropNewMenu& m) { EXPECT_FALSE(m.HISheet.TabVisible) << "not in the limited set"; }, true);
+    // Neither effect considered: a and b read alike in French, and no increase before flowering has its
+    // own dots.
+    Language = 1;
+    Crop.HIRestrictedGrowthCoeff = Crop.HIStomatalClosureCoeff = -9;
+    Crop.HIIncreaseBeforeFlowering = 0;
+    Edit([&](TCropNewMenu& m) {
+        Go(m.ComboBoxHIleaf);
+        EXPECT_EQ(m.LabelCAP.Caption(), "........... non ............");
+        EXPECT_EQ(m.LabelCAM.Caption(), "........... non ............");
+        EXPECT_THAT(m.LabelHIinc.Caption(), testing::EndsWith(" 0 % ............ non ..........."));
+    });
+    Language = 0;
 }
 
 // The production summary reads as a flowchart in either language: the climate, the reference WP*, the
