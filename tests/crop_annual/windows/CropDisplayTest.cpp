@@ -788,6 +788,42 @@ TEST_F(CropDisplay, TheTemperaturePagesNameTheirSource) {
     });
 }
 
+// A file's period, chosen while a file was in use, is not charted once the crop has none: both charts
+// take the crop's cycle, and the cold stress chart stands where the hidden range radios were.
+TEST_F(CropDisplay, WithoutATemperatureFileTheChartsRunOverTheCycleAndLeaveNoGap) {
+    UseCrop("GenericGDD.CRO");
+    ASSERT_NE(std::lround(Crop.TranspirationGDDMin), -9);
+    Look("DisplayCropForm", [](TCropDisplayBase& d) { EXPECT_TRUE(d.RadioRangeFile2.Checked()); });
+    const std::string start = rt::Trim(DayNumberToText(Crop.FirstCropDay)) + " ";
+    const std::string end = " " + rt::Trim(DayNumberToText(Crop.FirstCropDay + Crop.DaysToMaturity - 1));
+    ASSERT_NE(TemperatureRecord.PeriodStartDayNumber, Crop.FirstCropDay);
+    const std::string file = TemperatureFile;
+    TemperatureFile = "(None)";
+    Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        EXPECT_EQ(d.LabelTemp1.Caption(), start);
+        EXPECT_EQ(d.LabelTempN.Caption(), end);
+        EXPECT_EQ(d.LabelTemp1bis.Caption(), start);
+        EXPECT_EQ(d.LabelTempNbis.Caption(), end);
+        EXPECT_FALSE(d.RadioRangeFile2.Visible);
+        EXPECT_LT(d.ChartColdStress.Top, d.RadioRangeFile2.Top + d.RadioRangeFile2.Height)
+            << "the chart takes the room of the hidden radios";
+        EXPECT_EQ(d.PanelNoTempFile3.Top, d.PanelColdStressTr.Top + d.PanelColdStressTr.Height + 12);
+        ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetStressTemp.PageIndex()));
+        ASSERT_TRUE(d.TSPageControl.SelectTab(d.TranspTabSheet.PageIndex()));
+        ASSERT_TRUE(d.PageControlTempTranspiration.SelectTab(d.TabSheetColdStressTransp.PageIndex()));
+        test::ExpectUsableLayout(d.TabSheetColdStressTransp, "cold stress without a file");
+    });
+    // With the file back, its period and the radios return to their places.
+    TemperatureFile = file;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_TRUE(d.RadioRangeFile2.Visible);
+        EXPECT_GE(d.ChartColdStress.Top, d.RadioRangeCycle2.Top + d.RadioRangeCycle2.Height);
+        EXPECT_EQ(d.LabelTemp1bis.Caption(),
+                  rt::Trim(DayNumberToText(TemperatureRecord.PeriodStartDayNumber)) + " ");
+    });
+}
+
 TEST_F(CropDisplay, TheAxesOfTheDegreeDayChartsHaveTheirQuarters) {
     UseCrop("GenericGDD.CRO");
     Look("DisplayCropForm", [](TCropDisplayBase& d) {
