@@ -266,6 +266,8 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
     LabelMH4.SetCaption(LabelMH1.Caption() + " ");
     LabelMH6Copy.SetCaption(LabelMH1.Caption());
     LabelMH5.SetCaption(LabelMH1.Caption());
+    for (ui::Label* l : {&LabelMH6, &LabelMH7, &LabelMH8, &LabelMH9})
+        l->SetCaption(LabelMH1.Caption());
     auto percentOfCycle = [&] {
         double p = Crop.DaysToMaturity > 0 ? 100.0 * Crop.HIBuildUpDays / Crop.DaysToMaturity : 0.0;
         p = std::min(p, 100.0);

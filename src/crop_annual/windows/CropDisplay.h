@@ -132,14 +132,17 @@ public:
     ui::Shape ShapeCCo{&TabSheetCCo, "ShapeCCo"};
     ui::Label LabelST1Copy{&TabSheetCCo, "LabelST1Copy"};
     ui::Label LabelMH6Copy{&TabSheetCCo, "LabelMH6Copy"};
+    ui::Label CClabelCopy{&TabSheetCCo, "CClabelCopy"}; // the days of the cycle at the axis end
     ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
     ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
     ui::Label LabelClassCCx{&CanopySheet, "LabelClassCCx"};
     // The growth coefficient and the decline, which the limited set hides.
     ui::Panel CGCPanel{&CanopySheet, "CGCPanel"};
+    ui::Label LabelTitleCGC{&CGCPanel, "LabelTitleCGC"};
     ui::Label LabelCGC{&CGCPanel, "LabelCGC"};
     ui::Label LabelClassCGC{&CGCPanel, "LabelClassCGC"};
-    ui::Label LabelGDDCGC{&CGCPanel, "LabelGDDCGC"};
+    ui::Panel CGCPanelGDD{&CGCPanel, "CGCPanelGDD"}; // degree-day mode only
+    ui::Label LabelGDDCGC{&CGCPanelGDD, "LabelGDDCGC"};
     ui::Panel CDCPanel{&CanopySheet, "CDCPanel"};
     ui::Label LabelCDC{&CDCPanel, "LabelCDC"};
     ui::Label LabelGDDCDC{&CDCPanel, "LabelGDDCDC"};
@@ -150,6 +153,10 @@ public:
     ui::Label LabelL12bis{&CanopySheet, "LabelL12bis"};
     ui::Label LabelL123{&CanopySheet, "LabelL123"};
     ui::Label LabelL1234{&CanopySheet, "LabelL1234"};
+    // The names of the stage rows that the crop can disable or hide.
+    ui::Label CCxLabel{&CanopySheet, "CCxLabel"};
+    ui::Label LabelSenescence{&CanopySheet, "LabelSenescence"};
+    ui::Label LabelLen{&CanopySheet, "LabelLen"};
     ui::Label LabelUnit{&CanopySheet, "LabelUnit"};
     ui::Label NoGDDLabel{&CanopySheet, "NoGDDLabel"}; // where the degree-days stand in calendar mode
     // The day the stage lengths count from, by planting method.
@@ -164,6 +171,9 @@ public:
     // (harvest, end of season); the copies below do the same under the other charts of the cycle.
     ui::Label LabelST1{&CanopySheet, "LabelST1"};
     ui::Label LabelMH1{&CanopySheet, "LabelMH1"};
+    ui::Label CClabel{&CanopySheet, "CClabel"}; // the days of the cycle at the axis end
+    // The start of senescence across the day scale.
+    ui::Shape ShapeSenescence2{&CanopySheet, "ShapeSenescence2"};
     // The stages as bars from the start of the cycle, beside their rows.
     ui::Shape ShapeEmergence{&CanopySheet, "ShapeEmergence"};
     ui::Shape ShapeFullCanopy{&CanopySheet, "ShapeFullCanopy"};
@@ -207,6 +217,8 @@ public:
     ui::Label LabelLegendYield{&TabSheetFlower, "LabelLegendYield"};
     ui::Label LabelST4{&TabSheetFlower, "LabelST4"};
     ui::Label LabelMH4{&TabSheetFlower, "LabelMH4"};
+    ui::Label FloLabel{&TabSheetFlower, "FloLabel"}; // the days of the cycle at the bar's end
+    ui::Label Label2From{&TabSheetFlower, "Label2From"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Label LabelZ1bis{&TabSheetRoot, "LabelZ1bis"};
     ui::Label LabelZ3bis{&TabSheetRoot, "LabelZ3bis"};
@@ -215,6 +227,7 @@ public:
     ui::Label GDDZmaxLab{&TabSheetRoot, "GDDZmaxLab"};
     ui::Label LabelZrN{&TabSheetRoot, "LabelZrN"};
     ui::Label LabelZrate{&TabSheetRoot, "LabelZrate"};
+    ui::Label Label3From{&TabSheetRoot, "Label3From"};
     ui::Panel PanelCtZr{&TabSheetRoot, "PanelCtZr"};
     ui::Label LabelCtZr{&PanelCtZr, "LabelCtZr"};
     ui::Panel PanelSLrestrictedBis{&TabSheetRoot, "PanelSLrestrictedBis"};
@@ -223,6 +236,9 @@ public:
     ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRoot{&TabSheetRoot, "ChartRoot"};
     ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
+    ui::Label TotLabel{&TabSheetRoot, "TotLabel"};
+    ui::Label LabelST3{&TabSheetRoot, "LabelST3"};
+    ui::Label LabelMH6{&TabSheetRoot, "LabelMH6"};
     ui::Label LabelZ1{&TabSheetRoot, "LabelZ1"};
     ui::Label LabelZ2{&TabSheetRoot, "LabelZ2"};
     ui::Label LabelZ3{&TabSheetRoot, "LabelZ3"};
@@ -320,6 +336,7 @@ public:
     ui::Label LabelStop{&TabSheetExtract, "LabelStop"};
     ui::Label LabelSbottom{&TabSheetExtract, "LabelSbottom"};
     ui::Label LabelEToMax{&TabSheetExtract, "LabelEToMax"};
+    ui::Label LabelWat12{&TabSheetExtract, "LabelWat12"};
     ui::Label LabelP1{&TabSheetExtract, "LabelP1"};
     ui::Label LabelP2{&TabSheetExtract, "LabelP2"};
     ui::Label LabelP3{&TabSheetExtract, "LabelP3"};
@@ -451,6 +468,7 @@ public:
     ui::Panel PanelNoColdTranpStressBis{&TabSheetProductionSim, "PanelNoColdTranpStressBis"};
     ui::Label LabelNoColdStressBis{&PanelNoColdTranpStressBis, "LabelNoColdStressBis"};
     ui::Label LabelBpot{&TabSheetProductionSim, "LabelBpot"};
+    ui::Label LabelUnitTon{&TabSheetProductionSim, "LabelUnitTon"};
     ui::Panel PanelWPdrop{&TabSheetProductionSim, "PanelWPdrop"};
     ui::Label LabelWPdrop1{&PanelWPdrop, "LabelWPdrop1"};
     ui::Label LabelWPdrop2{&PanelWPdrop, "LabelWPdrop2"};
@@ -463,6 +481,7 @@ public:
     ui::Shape ShapeCH3{&TabSheetProductionSim, "ShapeCH3"};
     ui::Shape ShapeRedCH{&TabSheetProductionSim, "ShapeRedCH"};
     ui::Label LabelYdry{&TabSheetProductionSim, "LabelYdry"};
+    ui::Label LabelTonHa1{&TabSheetProductionSim, "LabelTonHa1"};
     ui::Label LabelDryMatterBis{&TabSheetProductionSim, "LabelDryMatterBis"};
     ui::Label LabelYfresh{&TabSheetProductionSim, "LabelYfresh"};
     ui::Button BitBtnDetails{&TabSheetProductionSim, "BitBtnDetails"};
@@ -595,6 +614,7 @@ public:
     // The crop cycle, and over it the days from sowing to the end of potential vegetative growth.
     ui::Image ChartFlowering{&DuringFlorTabSheet, "ChartFlowering"};
     ui::Shape ShapePotVeg{&DuringFlorTabSheet, "ShapePotVeg"};
+    ui::Label LabelMH9{&DuringFlorTabSheet, "LabelMH9"};
     ui::TabSheet CombinedHITabSheet{&HIPageControl, "CombinedHITabSheet"};
     ui::Label LabelCBTitle{&CombinedHITabSheet, "LabelCBTitle"}; // before flowering or yield formation
     ui::Label LabelCB{&CombinedHITabSheet, "LabelCB"};
@@ -717,6 +737,8 @@ public:
     ui::TabSheet TabSheetSaltCC{&PageControlSaltResp, "TabSheetSaltCC"};
     ui::Image ChartCCSS{&TabSheetSaltCC, "ChartCCSS"};
     ui::Image ChartGSSS{&TabSheetSaltCC, "ChartGSSS"};
+    ui::Label SSLabel{&TabSheetSaltCC, "SSLabel"};
+    ui::Label LabelMH8{&TabSheetSaltCC, "LabelMH8"};
     ui::Button CCxSaltButton{&TabSheetSaltCC, "CCxSaltButton"};
     // The relation between the salinity stress and the biomass it costs, over the canopy chart.
     ui::Panel GroupBoxCCxSalt{&TabSheetSaltCC, "GroupBoxCCxSalt"};
@@ -754,6 +776,7 @@ public:
     ui::Label LabelSFCCx{&GroupBoxSF, "LabelSFCCx"};
     ui::Label LabelSFWP{&GroupBoxSF, "LabelSFWP"};
     ui::Label LabelSFCdec{&GroupBoxSF, "LabelSFCdec"};
+    ui::Label LabelSF7{&GroupBoxSF, "LabelSF7"};
     ui::Label LabelPercStress{&GroupBoxSF, "LabelPercStress"}; // the stress level chosen
     ui::PageControl SFPageControl{&SheetBiomassAffected, "SFPageControl"};
     ui::TabSheet TabSFCC{&SFPageControl, "TabSFCC"};
@@ -766,6 +789,9 @@ public:
     ui::Label LabelGDDCD{&TabSFCC, "LabelGDDCD"}; // the decline per degree-day
     ui::Image ChartCCSF{&TabSFCC, "ChartCCSF"};
     ui::Image ChartGSSF{&TabSFCC, "ChartGSSF"};
+    ui::Label SFLabel{&TabSFCC, "SFLabel"};
+    ui::Label LabelST5{&TabSFCC, "LabelST5"};
+    ui::Label LabelMH7{&TabSFCC, "LabelMH7"};
     ui::Shape ShapeL12SF{&TabSFCC, "ShapeL12SF"};
     // Which canopy is which: without the stress, and under the stress level chosen, each with its CCx.
     ui::Shape ShapeSFLegendNs{&TabSFCC, "ShapeSFLegendNs"};
@@ -813,6 +839,7 @@ public:
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
     // The date of every stage, one row each: its name with a dot leader, the days it takes (from day 1,
     // or for flowering and the harvest-index build-up their own length), and the date in a sunken frame.
+    ui::Label LabelCal8{&TabGrowingPeriod, "LabelCal8"}; // heading of the day counts
     ui::Label LabelCalDay1{&TabGrowingPeriod, "LabelCalDay1"};
     ui::Label LabelIniCrop{&TabGrowingPeriod, "LabelIniCrop"};
     ui::Label LabelIniCropDot{&TabGrowingPeriod, "LabelIniCropDot"};

@@ -52,7 +52,9 @@ std::vector<DateRow> DateRows(TCropDisplayBase& d) {
 
 void TCropDisplayBase::LayoutCalendar() {
     Say(TabGrowingPeriod, " Calendar ", "Calendrier ");
-    Title(TabGrowingPeriod, DaysLeft + 8, 16, "days", "jours").Font.Style = ui::fsBold;
+    LabelCal8.SetBounds(DaysLeft + 8, 16, 0, 0);
+    LabelCal8.Font.Style = ui::fsBold;
+    Say(LabelCal8, "days", "jours");
     Title(TabGrowingPeriod, DateLeft + 4, 16, "date", "date").Font.Style = ui::fsBold;
     LabelCalDay1.SetBounds(16, FirstRowTop, 0, 0);
     Say(LabelCalDay1, "Day 1 ", "Jour 1 ");

@@ -52,6 +52,8 @@ void TCropDisplayBase::LayoutFertility() {
     LabelSFCCx.SetBounds(130, 24, 0, 0);
     LabelSFWP.SetBounds(250, 24, 0, 0);
     LabelSFCdec.SetBounds(370, 24, 0, 0);
+    LabelSF7.SetBounds(0, 24, 0, 0);
+    Say(LabelSF7, "%/day", "%/jour");
     LabelPercStress.SetBounds(500, 24, 0, 0);
     LabelPercStress.Font.Style = ui::fsBold;
     SFPageControl.SetBounds(8, 118, InnerWidth, InnerHeight() - 110);
@@ -65,14 +67,15 @@ void TCropDisplayBase::LayoutFertility() {
     LabelGDDCD.SetBounds(400, 52, 0, 0);
     ChartCCSF.SetBounds(16, 76, 880, 200);
     ChartGSSF.SetBounds(16, 278, 880, 24);
-    ShapeSFLegendNs.SetBounds(16, 314, 24, 12);
+    CycleEnds(LabelST5, LabelMH7, ChartGSSF.Left, ChartGSSF.Width, 304, &SFLabel);
+    ShapeSFLegendNs.SetBounds(16, 344, 24, 12);
     Mark(ShapeSFLegendNs, ui::clGray);
-    Title(TabSFCC, 48, 312, "without the stress", "sans le stress");
-    LabelCCxNs.SetBounds(300, 312, 0, 0);
-    ShapeSFLegendSF.SetBounds(16, 338, 24, 12);
+    Title(TabSFCC, 48, 342, "without the stress", "sans le stress");
+    LabelCCxNs.SetBounds(300, 342, 0, 0);
+    ShapeSFLegendSF.SetBounds(16, 368, 24, 12);
     Mark(ShapeSFLegendSF, ui::clGreen);
-    LabelFertClass1.SetBounds(48, 336, 0, 0);
-    LabelCCxSF.SetBounds(300, 336, 0, 0);
+    LabelFertClass1.SetBounds(48, 366, 0, 0);
+    LabelCCxSF.SetBounds(300, 366, 0, 0);
     ShapeL12SF.SetBounds(16, 76, 2, 200);
     Mark(ShapeL12SF, ui::clGreen);
     Title(TabSheetWP, 16, 8, "WP without the stress:", "WP sans le stress:");
@@ -197,8 +200,8 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     LabelSFCGC.SetCaption("CGC: " + N(E.CGCReduction) + " % ");
     LabelSFCCx.SetCaption("CCx: " + N(E.CCxReduction) + " % ");
     LabelSFWP.SetCaption("WP: " + N(E.WPReduction) + " % ");
-    LabelSFCdec.SetCaption(LangText("Decline: ", "Déclin: ") + R(E.CCDecline, 5, 2) +
-                           LangText(" %/day", " %/jour"));
+    LabelSFCdec.SetCaption(LangText("Decline: ", "Déclin: ") + R(E.CCDecline, 5, 2));
+    LabelSF7.Left = LabelSFCdec.Left + LabelSFCdec.Width + 4;
     const int I = c.DaysSeedlingToRegrowthCC;
     int shown12 = c.DaysToCCx, shownF = F;
     if (I == -9) {

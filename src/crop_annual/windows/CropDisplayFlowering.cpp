@@ -15,19 +15,21 @@ using namespace crop_display;
 using namespace crop_display_window;
 
 void TCropDisplayBase::LayoutFlowering() {
-    Row(TabSheetFlower, 16, "Time to flowering (or start of yield formation):",
+    // The day the lengths count from, over their rows.
+    Label2From.SetBounds(16, 8, 0, 0);
+    Row(TabSheetFlower, 30, "Time to flowering (or start of yield formation):",
         "Temps jusqu'à la floraison (ou début de la formation):", LabelFlowering, 420);
-    GDDFlorTubLab.SetBounds(560, 16, 0, 0);
-    NoGDDLabelbis.SetBounds(560, 16, 0, 0);
+    GDDFlorTubLab.SetBounds(560, 30, 0, 0);
+    NoGDDLabelbis.SetBounds(560, 30, 0, 0);
     NoGDDLabelbis.Font.Color = ui::clGray;
     Say(NoGDDLabelbis, "(no degree-days in calendar mode)", "(pas de degrés-jours en jours calendaires)");
-    Row(TabSheetFlower, 40, "Duration of flowering:", "Durée de la floraison:", LabelFlowerDuration, 420);
-    GDDFlorDurationLab.SetBounds(560, 40, 0, 0);
-    Row(TabSheetFlower, 64,
+    Row(TabSheetFlower, 52, "Duration of flowering:", "Durée de la floraison:", LabelFlowerDuration, 420);
+    GDDFlorDurationLab.SetBounds(560, 52, 0, 0);
+    Row(TabSheetFlower, 74,
         "Building up of Harvest Index:", "Augmentation de l'indice de récolte:", LabelYDuration, 420);
-    GDDMaturityLab.SetBounds(560, 64, 0, 0);
-    LabelHIharvest.SetBounds(16, 88, 0, 0);
-    LabelToEarlyHarvested.SetBounds(420, 88, 0, 0);
+    GDDMaturityLab.SetBounds(560, 74, 0, 0);
+    LabelHIharvest.SetBounds(16, 96, 0, 0);
+    LabelToEarlyHarvested.SetBounds(420, 96, 0, 0);
     LabelToEarlyHarvested.Font.Color = ui::clRed;
     GroupBoxExcess.SetBounds(16, 116, 520, 56);
     Say(GroupBoxExcess, " Excess of potential fruits ", " Excès de fruits potentiels ");
@@ -75,7 +77,7 @@ void TCropDisplayBase::LayoutFlowering() {
     LabelLegendFlowering.Font.Color = ui::clOlive;
     Say(LabelLegendFlowering, "flowering", "floraison");
     LabelLegendYield.SetBounds(FloweringBarLeft + StageBarScale + 30, 470, 0, 0);
-    CycleEnds(LabelST4, LabelMH4, FloweringBarLeft, StageBarScale, 486);
+    CycleEnds(LabelST4, LabelMH4, FloweringBarLeft, StageBarScale, 486, &FloLabel);
     LabelLegendYield.Font.Color = ui::clBlue;
     Say(LabelLegendYield, "building up of the harvest index", "augmentation de l'indice de récolte");
 }

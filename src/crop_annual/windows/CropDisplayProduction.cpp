@@ -175,8 +175,9 @@ void TCropDisplayBase::LayoutProduction() {
     LabelNoColdStressBis.SetBounds(8, 10, 0, 0);
     Say(LabelNoColdStressBis, "No cold stress on crop transpiration",
         "Pas de stress du froid sur la transpiration");
-    Row(TabSheetProductionSim, 260,
-        "Potential biomass (ton/ha):", "Biomasse potentielle (tonne/ha):", LabelBpot, 320);
+    Row(TabSheetProductionSim, 260, "Potential biomass:", "Biomasse potentielle:", LabelBpot, 320);
+    LabelUnitTon.SetBounds(370, 260, 0, 0);
+    Say(LabelUnitTon, "ton/ha", "tonne/ha");
     PanelWPdrop.SetBounds(480, 184, 440, 60);
     LabelWPdrop1.SetBounds(8, 8, 0, 0);
     LabelWPdrop2.SetBounds(8, 32, 0, 0);
@@ -190,11 +191,12 @@ void TCropDisplayBase::LayoutProduction() {
     }
     ShapeRedCH.SetBounds(2, 336, 4, 52);
     Mark(ShapeRedCH, ui::clRed);
-    Row(TabSheetProductionSim, 370,
-        "Potential dry yield (ton/ha):", "Rendement sec potentiel (tonne/ha):", LabelYdry, 320);
+    Row(TabSheetProductionSim, 370, "Potential dry yield:", "Rendement sec potentiel:", LabelYdry, 320);
+    LabelTonHa1.SetBounds(370, 370, 0, 0);
+    Say(LabelTonHa1, "ton/ha", "tonne/ha");
     LabelDryMatterBis.SetBounds(16, 398, 0, 0);
-    Row(TabSheetProductionSim, 422,
-        "Potential fresh yield (ton/ha):", "Rendement frais potentiel (tonne/ha):", LabelYfresh, 320);
+    Row(TabSheetProductionSim, 422, "Potential fresh yield:", "Rendement frais potentiel:", LabelYfresh, 320);
+    Title(TabSheetProductionSim, 370, 422, "ton/ha", "tonne/ha");
     BitBtnDetails.SetBounds(700, 256, 220, 28);
     PanelDetails.SetBounds(480, 292, 440, 200);
     Heading(LabelDetailsTitle, 8, 8);

@@ -167,6 +167,9 @@ void TCropDisplayBase::LayoutWaterStress() {
     Mark(ShapeHIo, ui::clRed);
     Title(DuringFlorTabSheet, 16, 358, "Potential vegetative growth:", "Croissance végétative potentielle:");
     ChartFlowering.SetBounds(320, 356, 560, 20);
+    LabelMH9.SetBounds(ChartFlowering.Left + ChartFlowering.Width - 200, 378, 200, 18);
+    LabelMH9.AutoSize = false;
+    LabelMH9.Alignment = ui::taRightJustify;
     ShapePotVeg.SetBounds(320, 352, 1, 8);
     Mark(ShapePotVeg, ui::clGreen);
     LabelCBTitle.SetBounds(16, 16, 0, 0);

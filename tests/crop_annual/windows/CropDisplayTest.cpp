@@ -1172,3 +1172,77 @@ TEST_F(CropDisplay, TheDegreeDayColumnsSayWhenTheCropCountsCalendarDays) {
 }
 
 } // namespace
+
+namespace {
+
+// Every chart of the cycle ends in its length in days over the name of its last day; the units stand
+// beside their values; the degree-day column and the growth coefficient per degree-day only where the
+// crop counts degree-days.
+TEST_F(CropDisplay, TheChartsOfTheCycleEndInItsDaysAndTheUnitsFollowTheLanguage) {
+    UseCrop("GenericGDD.CRO");
+    for (int language : {0, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            const std::string M = std::to_string(Crop.DaysToMaturity);
+            for (ui::Label* l :
+                 {&d.TotLabel, &d.FloLabel, &d.CClabel, &d.CClabelCopy, &d.SFLabel, &d.SSLabel})
+                EXPECT_EQ(l->Caption(), M) << l->Name;
+            for (ui::Label* l : {&d.LabelMH6, &d.LabelMH7, &d.LabelMH8, &d.LabelMH9})
+                EXPECT_EQ(l->Caption(), d.LabelMH1.Caption()) << l->Name;
+            for (ui::Label* l : {&d.LabelST3, &d.LabelST5})
+                EXPECT_EQ(l->Caption(), d.LabelST1.Caption()) << l->Name;
+            EXPECT_EQ(d.Label2From.Caption(), d.Label1From.Caption());
+            EXPECT_EQ(d.Label3From.Caption(), d.Label1From.Caption());
+            // The length stands right-aligned under the scale's end, the name of the end below it.
+            EXPECT_EQ(d.CClabel.Left + d.CClabel.Width, d.ChartCCStages.Left + d.ChartCCStages.Width);
+            EXPECT_GE(d.CClabel.Top, d.ChartCCStages.Top + d.ChartCCStages.Height);
+            EXPECT_GE(d.LabelMH1.Top, d.CClabel.Top + d.CClabel.Height);
+            for (ui::Label* l : {&d.LabelUnitTon, &d.LabelTonHa1})
+                EXPECT_EQ(l->Caption(), fr ? "tonne/ha" : "ton/ha");
+            EXPECT_EQ(d.LabelWat12.Caption(), fr ? "mm/jour" : "mm/day");
+            EXPECT_EQ(d.LabelSF7.Caption(), fr ? "%/jour" : "%/day");
+            EXPECT_EQ(d.LabelCal8.Caption(), fr ? "jours" : "days");
+            EXPECT_EQ(d.LabelUnit.Caption(), fr ? "degrés-jours" : "degree-days");
+            EXPECT_EQ(rt::StrToFloat(rt::Trim(d.LabelEToMax.Caption())) > 0, true) << "a number alone";
+            EXPECT_TRUE(d.LabelLen.Visible && d.LabelUnit.Visible && d.CGCPanelGDD.Visible);
+            EXPECT_GT(d.LabelUnit.Left, d.LabelLen.Left + d.LabelLen.Width) << "after 'length in'";
+            // The start of senescence is marked on the day scale.
+            const int x = d.ShapeSenescence2.Left - d.ChartCCStages.Left;
+            EXPECT_NEAR(x, Crop.DaysToSenescenceStart * d.ChartCCStages.Width / Crop.DaysToMaturity, 2);
+            for (ui::Control* page : std::initializer_list<ui::Control*>{
+                     &d.DevelopmentSheet, &d.SheetBiomassAffected, &d.TabSheetSalinity, &d.TabGrowingPeriod})
+                test::ExpectUsableLayout(*page, page->Name + (fr ? ", French" : ""));
+        });
+    }
+    Language = 0;
+    // Calendar days: no degree-day column, no growth per degree-day.
+    UseCrop("Generic.CRO");
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_FALSE(d.LabelLen.Visible);
+        EXPECT_FALSE(d.LabelUnit.Visible);
+        EXPECT_FALSE(d.CGCPanelGDD.Visible);
+        EXPECT_TRUE(d.NoGDDLabel.Visible);
+    });
+}
+
+// A regrowing crop whose days to its own cover are unknown cannot say how its canopy grows to CCx; a
+// forage crop's season shows no start of senescence in the annual sense.
+TEST_F(CropDisplay, TheStageRowsGreyOrHideWithWhatTheCropKnows) {
+    UseCrop("Generic.CRO");
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_TRUE(d.CCxLabel.Enabled);
+        EXPECT_TRUE(d.LabelTitleCGC.Enabled);
+        EXPECT_TRUE(d.LabelSenescence.Visible);
+        EXPECT_TRUE(d.ShapeSenescence2.Visible);
+    });
+    Crop.PlantingMethod = PlantingRegrowth;
+    Crop.DaysSeedlingToRegrowthCC = -9;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_FALSE(d.CCxLabel.Enabled);
+        EXPECT_FALSE(d.LabelTitleCGC.Enabled);
+        EXPECT_FALSE(d.LabelCGC.Enabled);
+    });
+}
+
+} // namespace
