@@ -786,6 +786,8 @@ public:
     ui::Label LCGCout{&TabSFCC, "LCGCout"};
     ui::Label LKcAgOut{&TabSFCC, "LKcAgOut"};
     ui::Label LCGC{&TabSFCC, "LCGC"};             // without the stress
+    ui::Label LCCx{&TabSFCC, "LCCx"};             // without the stress
+    ui::Label LKcAg{&TabSFCC, "LKcAg"};           // without the stress
     ui::Label LabelGDDCD{&TabSFCC, "LabelGDDCD"}; // the decline per degree-day
     ui::Image ChartCCSF{&TabSFCC, "ChartCCSF"};
     ui::Image ChartGSSF{&TabSFCC, "ChartGSSF"};
@@ -814,14 +816,17 @@ public:
     ui::Label LabelStressLevel{&TabSheetB, "LabelStressLevel"};
     ui::Label LabelFertClass3{&TabSheetB, "LabelFertClass3"}; // the stress level it is for
     ui::Label LabelDropB{&TabSheetB, "LabelDropB"};
+    ui::Label LabelFertClass5{&TabSheetB, "LabelFertClass5"}; // the stress level of the decline
     ui::TabSheet TabSheetRelation{&SFPageControl, "TabSheetRelation"};
     ui::Image ImageRelationship{&TabSheetRelation, "ImageRelationship"};
+    ui::Label LabelSFStress{&TabSheetRelation, "LabelSFStress"};
     ui::TabSheet TabSFKs{&SFPageControl, "TabSFKs"};
     ui::ComboBox ComboBoxKsSF{&TabSFKs, "ComboBoxKsSF"};
     ui::Image ImageKsSF{&TabSFKs, "ImageKsSF"};
     // Under the curve: the stress level chosen, and the rest of the scale.
     ui::Shape ShapeSFStressLevel1{&TabSFKs, "ShapeSFStressLevel1"};
     ui::Shape ShapeSFStressLevel2{&TabSFKs, "ShapeSFStressLevel2"};
+    ui::Label LabelFertClass4{&TabSFKs, "LabelFertClass4"}; // points to the chosen level's end
     ui::TabSheet TabSheetParam{&SFPageControl, "TabSheetParam"};
     ui::Label LabelFertParams{&TabSheetParam, "LabelFertParams"};
     ui::Button EffectButton{&SheetBiomassAffected, "EffectButton"};

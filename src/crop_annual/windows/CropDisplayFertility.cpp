@@ -65,18 +65,22 @@ void TCropDisplayBase::LayoutFertility() {
     Title(TabSFCC, 16, 52, "CGC without the stress:", "CGC sans le stress:");
     LCGC.SetBounds(200, 52, 0, 0);
     LabelGDDCD.SetBounds(400, 52, 0, 0);
-    ChartCCSF.SetBounds(16, 76, 880, 200);
-    ChartGSSF.SetBounds(16, 278, 880, 24);
-    CycleEnds(LabelST5, LabelMH7, ChartGSSF.Left, ChartGSSF.Width, 304, &SFLabel);
-    ShapeSFLegendNs.SetBounds(16, 344, 24, 12);
+    Title(TabSFCC, 16, 74, "CCx without the stress:", "CCx sans le stress:");
+    LCCx.SetBounds(200, 74, 0, 0);
+    Title(TabSFCC, 400, 74, "Decline without the stress:", "Déclin sans le stress:");
+    LKcAg.SetBounds(600, 74, 0, 0);
+    ChartCCSF.SetBounds(16, 98, 880, 180);
+    ChartGSSF.SetBounds(16, 280, 880, 24);
+    CycleEnds(LabelST5, LabelMH7, ChartGSSF.Left, ChartGSSF.Width, 306, &SFLabel);
+    ShapeSFLegendNs.SetBounds(16, 346, 24, 12);
     Mark(ShapeSFLegendNs, ui::clGray);
-    Title(TabSFCC, 48, 342, "without the stress", "sans le stress");
-    LabelCCxNs.SetBounds(300, 342, 0, 0);
-    ShapeSFLegendSF.SetBounds(16, 368, 24, 12);
+    Title(TabSFCC, 48, 344, "without the stress", "sans le stress");
+    LabelCCxNs.SetBounds(300, 344, 0, 0);
+    ShapeSFLegendSF.SetBounds(16, 370, 24, 12);
     Mark(ShapeSFLegendSF, ui::clGreen);
-    LabelFertClass1.SetBounds(48, 366, 0, 0);
-    LabelCCxSF.SetBounds(300, 366, 0, 0);
-    ShapeL12SF.SetBounds(16, 76, 2, 200);
+    LabelFertClass1.SetBounds(48, 368, 0, 0);
+    LabelCCxSF.SetBounds(300, 368, 0, 0);
+    ShapeL12SF.SetBounds(16, 98, 2, 180);
     Mark(ShapeL12SF, ui::clGreen);
     Title(TabSheetWP, 16, 8, "WP without the stress:", "WP sans le stress:");
     LWP.SetBounds(200, 8, 0, 0);
@@ -98,9 +102,14 @@ void TCropDisplayBase::LayoutFertility() {
     GaugeB.ForeColor = ui::clGreen;
     Title(TabSheetB, 16, 84, "Decline of the biomass:", "Diminution de la biomasse:");
     LabelDropB.SetBounds(200, 84, 0, 0);
+    LabelFertClass5.SetBounds(280, 84, 0, 0);
+    LabelFertClass5.Font.Color = ui::clRed;
     ImageRelationship.SetBounds(16, 16, 400, 260);
     Title(TabSheetRelation, 440, 16, "Soil fertility stress (%) against relative biomass (%)",
           "Stress de fertilité (%) et biomasse relative (%)");
+    Title(TabSheetRelation, 440, 44, "Stress level shown:", "Niveau de stress montré:");
+    LabelSFStress.SetBounds(640, 44, 0, 0);
+    LabelSFStress.Font.Style = ui::fsBold;
     ComboBoxKsSF.SetBounds(16, 12, 260, 22);
     ComboBoxKsSF.Style = ui::csDropDownList;
     ComboBoxKsSF.Items = {"", "", "", ""};
@@ -109,6 +118,7 @@ void TCropDisplayBase::LayoutFertility() {
     Mark(ShapeSFStressLevel1, ui::clRed);
     ShapeSFStressLevel2.SetBounds(300, 286, 1, 8);
     Mark(ShapeSFStressLevel2, ui::clGreen);
+    LabelFertClass4.SetBounds(300, 298, 0, 0);
     LabelFertParams.SetBounds(16, 16, 0, 0);
     Say(TabSFCC, "Canopy", "Couverture");
     Say(TabSheetWP, "Water Productivity", "Productivité");
@@ -242,6 +252,11 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
         LabelFertClass1.SetCaption(rt::Trim(ComboBoxSoilFertility.Items[static_cast<size_t>(item)]));
     LabelFertClass2.SetCaption(LabelFertClass1.Caption());
     LabelFertClass3.SetCaption(LabelFertClass1.Caption());
+    LabelFertClass4.SetCaption(rt::Trim(LabelFertClass1.Caption()) + " <");
+    LabelFertClass5.SetCaption(rt::Trim(LabelFertClass1.Caption()) + " ");
+    LabelSFStress.SetCaption(LabelFertClass1.Caption());
+    LKcAg.SetCaption(LangText("none", "non"));
+    LCCx.SetCaption(R(100 * c.CCx, 6, 0) + " %");
     LKcAgOut.SetCaption(LangText("Average decline CCx = ", "Déclin moyen CCx = ") + R(E.CCDecline, 10, 2) +
                         LangText("  % per day", "  % par jour"));
     std::string wp = LangText(" from ", " de ") + R(c.WPStar, 5, 1);
@@ -282,6 +297,9 @@ void TCropDisplayBase::ShowFertilityKsPanel(int item) {
     ShapeSFStressLevel2.Left = ShapeSFStressLevel1.Left + ShapeSFStressLevel1.Width;
     ShapeSFStressLevel2.Width = std::max(ImageKsSF.Left + ImageKsSF.Width - ShapeSFStressLevel2.Left, 0);
     ShapeSFStressLevel2.Visible = ShapeSFStressLevel2.Width > 0;
+    // Right-aligned on the end of the chosen level, kept under the chart.
+    LabelFertClass4.Left = std::clamp(ShapeSFStressLevel2.Left - LabelFertClass4.Width, ImageKsSF.Left,
+                                      ImageKsSF.Left + ImageKsSF.Width - LabelFertClass4.Width);
 }
 
 void TCropDisplayBase::DrawFertilityRelationship() {

@@ -231,6 +231,18 @@ TEST_F(CropDisplayChartMarks, TheFertilityCanopiesAreNamedWithTheirCCx) {
                 if (item == 0) {
                     EXPECT_EQ(d.LabelCCxSF.Caption(), ccx) << "no stress, no smaller canopy";
                 }
+                // The level named on the other tabs; the unstressed canopy beside the adjusted one.
+                const std::string level = d.LabelFertClass1.Caption();
+                EXPECT_EQ(d.LabelFertClass4.Caption(), level + " <");
+                EXPECT_EQ(d.LabelFertClass5.Caption(), level + " ");
+                EXPECT_EQ(d.LabelSFStress.Caption(), level);
+                EXPECT_EQ("CCx = " + d.LCCx.Caption(), ccx);
+                EXPECT_EQ(d.LKcAg.Caption(), language ? "non" : "none");
+                // The pointer ends where the chosen level does on the Ks curves, within the chart.
+                const int end = d.ShapeSFStressLevel2.Left;
+                const int right = d.LabelFertClass4.Left + d.LabelFertClass4.Width;
+                if (end - d.LabelFertClass4.Width >= d.ImageKsSF.Left) EXPECT_EQ(right, end);
+                EXPECT_GE(d.LabelFertClass4.Left, d.ImageKsSF.Left);
             }
             test::ExpectUsableLayout(d.TabSFCC, "fertility canopy");
         });
