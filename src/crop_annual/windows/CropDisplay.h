@@ -500,6 +500,9 @@ public:
     ui::TabSheet TabSheetTransfer{&PageControlProduction, "TabSheetTransfer"}; // perennial only
     ui::Label LabelTransferAssim{&TabSheetTransfer, "LabelTransferAssim"};
     ui::Shape ShapeAssimConsidered{&TabSheetTransfer, "ShapeAssimConsidered"};
+    // Beside the word "Considered": over how many days at the end of the season the roots store.
+    ui::Panel PanelAssimilatesConsidered{&TabSheetTransfer, "PanelAssimilatesConsidered"};
+    ui::Label LabelCropAssimPeriod{&PanelAssimilatesConsidered, "LabelCropAssimPeriod"};
     ui::Panel TransferPanel{&TabSheetTransfer, "TransferPanel"};
     ui::Label LabelDaysStorage{&TransferPanel, "LabelDaysStorage"};
     ui::Label LabelAssimPeriod{&TransferPanel, "LabelAssimPeriod"};

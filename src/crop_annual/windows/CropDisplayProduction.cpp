@@ -225,6 +225,12 @@ void TCropDisplayBase::LayoutProduction() {
     LabelTransferAssim.Font.Style = ui::fsBold;
     ShapeAssimConsidered.SetBounds(120, 17, 12, 12);
     Mark(ShapeAssimConsidered, ui::clGreen, ui::stCircle);
+    PanelAssimilatesConsidered.SetBounds(150, 10, 600, 26);
+    PanelAssimilatesConsidered.BevelOuter = ui::bvNone;
+    Title(PanelAssimilatesConsidered, 4, 6, "in the last", "dans les derniers");
+    LabelCropAssimPeriod.SetBounds(120, 6, 0, 0);
+    LabelCropAssimPeriod.Font.Style = ui::fsBold;
+    Title(PanelAssimilatesConsidered, 180, 6, "days of each season", "jours de chaque saison");
     TransferPanel.SetBounds(16, 44, 900, 400);
     Row(TransferPanel, 12,
         "Storage at the end of the season:", "Stockage en fin de saison:", LabelDaysStorage, 330);
@@ -554,7 +560,9 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
                                                : LangText("Not considered ", "Pas considéré "));
     TransferPanel.Visible = t.Considered;
     ShapeAssimConsidered.Visible = t.Considered;
+    PanelAssimilatesConsidered.Visible = t.Considered;
     const int P = t.StorageDays, D1 = c.FirstCropDay, DN = D1 + c.DaysToMaturity - 1;
+    LabelCropAssimPeriod.SetCaption(rt::FormatInt(P, 6));
     LabelDaysStorage.SetCaption(" " + N(P) + LangText(" days ", " jours "));
     LabelAssimPeriod.SetCaption(" " + R(c.DaysToMaturity > 0 ? 100.0 * P / c.DaysToMaturity : 0, 6, 0) +
                                 LangText(" % of crop cycle", " % du cycle"));

@@ -294,8 +294,16 @@ TEST_F(CropDisplay, TheTransferPageColoursTheFlowsThatCarryAssimilates) {
             EXPECT_EQ(d.LabelDay1.Caption(), DayNumberToText(D1));
             EXPECT_EQ(d.LabelDayN.Caption(), DayNumberToText(DN));
             EXPECT_EQ(d.LabelDayTransfer.Caption(), DayNumberToText(DN - k.Days + 1));
+            EXPECT_TRUE(d.PanelAssimilatesConsidered.Visible);
+            EXPECT_EQ(d.LabelCropAssimPeriod.Caption(), rt::FormatInt(k.Days, 6));
         });
     }
+    Crop.AssimilateTransfer.Considered = false;
+    Look("DisplayCropPlusMenu", [](TCropDisplayBase& d) {
+        EXPECT_EQ(d.LabelTransferAssim.Caption(), "Not considered ");
+        EXPECT_FALSE(d.PanelAssimilatesConsidered.Visible);
+        EXPECT_FALSE(d.TransferPanel.Visible);
+    });
 }
 
 TEST_F(CropDisplay, StressedPollinationIsMarkedRedUpToTheDryYield) {
