@@ -399,6 +399,7 @@ public:
     // The legend of the crop's own line: how far it profits from the CO2 (crops of low WP* only).
     ui::Shape ShapePerf1{&PanelCO2, "ShapePerf1"};
     ui::Label LabelPerf{&PanelCO2, "LabelPerf"};
+    ui::Shape ShapePerf2{&PanelCO2, "ShapePerf2"}; // the dotted line of a crop that takes all the CO2
     ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
     ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
     ui::Label Labelppm4{&PanelCO2, "Labelppm4"};
@@ -417,6 +418,7 @@ public:
     // The reference HI across the chart, when the build-up cannot reach it.
     ui::Shape ShapeHI{&HItabSheet, "ShapeHI"};
     ui::Label LabelHIref{&HItabSheet, "LabelHIref"}; // names that line
+    ui::Label LabelHI{&HItabSheet, "LabelHI"};       // HIo at its height beside the chart
     // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
     ui::Shape ShapeLagPhase1{&HItabSheet, "ShapeLagPhase1"};
     ui::Shape ShapeLagPhase2{&HItabSheet, "ShapeLagPhase2"};
@@ -951,6 +953,7 @@ private:
     int BiomassDeclineYear = 0;
     bool gddRangeMessageShown_ = false;
     std::deque<ui::Label> titles_;
+    ui::Label* fullSinkLegend_ = nullptr; // the text beside ShapePerf2, shown with it
     struct CaptionText {
         ui::Control* Control;
         const char* En;

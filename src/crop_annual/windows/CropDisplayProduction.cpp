@@ -79,6 +79,11 @@ void TCropDisplayBase::LayoutProduction() {
     ShapePerf1.SetBounds(262, 10, 24, 5);
     Mark(ShapePerf1, ui::clNavy);
     LabelPerf.SetBounds(292, 4, 0, 0);
+    ShapePerf2.SetBounds(262, 28, 24, 1);
+    Mark(ShapePerf2, ui::clNavy);
+    ShapePerf2.Pen.Style = ui::psDot;
+    ShapePerf2.Brush.Style = ui::bsClear;
+    fullSinkLegend_ = &Title(PanelCO2, 292, 22, "- 100 % sink strength", "- 100 % force puits");
     Labelppm1.SetBounds(50, 274, 0, 0);
     Labelppm4.SetBounds(370, 274, 0, 0);
     ComboBoxCO2max.SetBounds(10, 296, 120, 22);
@@ -293,7 +298,8 @@ void TCropDisplayBase::ShowProductionParameters() {
     const std::string sink = rt::Trim(rt::FormatInt(c.CO2SinkStrength, 6));
     LabelWPadapted.SetCaption(sink + " %");
     LabelPerf.SetCaption("- " + sink + LangText(" % sink strength", " % force puits"));
-    AdaptedBox.Visible = ShapePerf1.Visible = LabelPerf.Visible = c.WPStar < 35;
+    AdaptedBox.Visible = ShapePerf1.Visible = ShapePerf2.Visible = LabelPerf.Visible = c.WPStar < 35;
+    fullSinkLegend_->Visible = ShapePerf2.Visible;
     ComboBoxCO2max.SetItemIndex(0);
     Guarded([this] { ShowCropWaterProductivity(); });
     RadioTrB.SetChecked(true);
@@ -377,7 +383,10 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     ShapeHI.Top = ChartHI.Top + std::clamp(RoundInt((1.0 - c.HIo / (20.0 * n)) * ChartHI.Height) - 1, 0,
                                            ChartHI.Height - ShapeHI.Height);
     // The reference HI over its line at the chart's right end, where the build-up falls short of it.
-    LabelHIref.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)) + " %");
+    LabelHI.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)));
+    LabelHI.Left = ChartHI.Left + ChartHI.Width + 2;
+    LabelHI.Top = ShapeHI.Top - LabelHI.Height / 2;
+    LabelHIref.SetCaption(LabelHI.Caption() + " %");
     LabelHIref.Left = ChartHI.Left + ChartHI.Width - LabelHIref.Width - 4;
     LabelHIref.Top = std::max(ChartHI.Top + 1, ShapeHI.Top - LabelHIref.Height - 1);
     ShowHIShortfall();

@@ -1119,6 +1119,7 @@ TEST_F(CropDisplay, TheSinkStrengthShowsForCropsOfLowWPOnly) {
             EXPECT_EQ(d.AdaptedBox.Visible, low);
             EXPECT_EQ(d.LabelPerf.Visible, low);
             EXPECT_EQ(d.ShapePerf1.Visible, low);
+            EXPECT_EQ(d.ShapePerf2.Visible, low);
             EXPECT_EQ(d.LabelWPadapted.Caption(), "50 %");
             EXPECT_EQ(d.LabelPerf.Caption(), "- 50 % sink strength");
             ASSERT_TRUE(d.RadioAllParam.Click());
@@ -1155,6 +1156,13 @@ TEST_F(CropDisplay, TheHarvestIndexAxisHoldsHIoInQuarters) {
             EXPECT_LT(d.LabelHI3.Top, d.LabelHI2.Top);
             EXPECT_LT(d.LabelHI2.Top, d.LabelHI1.Top);
             EXPECT_LT(d.LabelHI1.Top, d.ChartHI.Top + d.ChartHI.Height);
+            // HIo beside the chart at the height of its line, and the line named with it.
+            EXPECT_EQ(d.LabelHI.Caption(), " " + std::to_string(k.HIo));
+            EXPECT_EQ(d.LabelHIref.Caption(), d.LabelHI.Caption() + " %");
+            EXPECT_GE(d.LabelHI.Left, d.ChartHI.Left + d.ChartHI.Width);
+            EXPECT_LE(d.LabelHI.Top, d.ShapeHI.Top);
+            EXPECT_GE(d.LabelHI.Top + d.LabelHI.Height, d.ShapeHI.Top);
+            test::ExpectUsableLayout(d.HItabSheet, "HI page");
         });
     }
 }
