@@ -288,7 +288,8 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
         TabSheetFlower.SetCaption(
             LangText("  Flowering and Yield Formation  ", " Floraison et Formation rendement "));
         LabelDeterminancy.Visible = true;
-        LabelFlowerDuration.Visible = true;
+        LabelFruit2.Visible = false;
+        LabelFlowerDuration.Visible = Label44.Visible = true;
         HISheet.TabVisible = true;
         HITSTabSheet.TabVisible = true;
         PolinationWSTabSheet.TabVisible = true;
@@ -302,7 +303,8 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
         TabSheetFlower.TabVisible = true;
         TabSheetFlower.SetCaption(LangText(" Root/Tuber formation  ", " Formation racines/tubercules "));
         LabelDeterminancy.Visible = false;
-        LabelFlowerDuration.Visible = false;
+        LabelFruit2.Visible = true;
+        LabelFlowerDuration.Visible = Label44.Visible = false;
         HISheet.TabVisible = true;
         BeforeFlorTabSheet.SetCaption(
             LangText(" Before start yield formation  ", " Avant début formation de rendement "));

@@ -47,6 +47,7 @@ public:
     ui::Label LabelPlMethod{&Description, "LabelPlMethod"};
     ui::Label LabelModeCycle{&Description, "LabelModeCycle"};
     ui::Label LabelDeterminancy{&Description, "LabelDeterminancy"};
+    ui::Label LabelFruit2{&Description, "LabelFruit2"}; // in its place for a root or tuber crop
     ui::GroupBox GroupBoxParamSet{&Description, "GroupBoxParamSet"};
     ui::RadioButton RadioSpecificParam{&GroupBoxParamSet, "RadioSpecificParam"};
     ui::RadioButton RadioAllParam{&GroupBoxParamSet, "RadioAllParam"};
@@ -212,6 +213,8 @@ public:
     ui::Shape ShapeRipening{&TabSheetFlower, "ShapeRipening"};
     ui::Label LabelPhM{&TabSheetFlower, "LabelPhM"};
     ui::Label LabelBuHIM{&TabSheetFlower, "LabelBuHIM"};
+    ui::Label LabelDuration{&TabSheetFlower, "LabelDuration"}; // the length of flowering, under its start
+    ui::Label Label44{&TabSheetFlower, "Label44"};             // names the row of that length
     ui::Label LabelFruit{&TabSheetFlower, "LabelFruit"};
     ui::Label LabelLegendFlowering{&TabSheetFlower, "LabelLegendFlowering"};
     ui::Label LabelLegendYield{&TabSheetFlower, "LabelLegendYield"};
@@ -628,6 +631,12 @@ public:
     ui::Label LabelPol1{&CombinedHITabSheet, "LabelPol1"};
     ui::Label LabelCP{&CombinedHITabSheet, "LabelCP"};
     ui::Image ImageAD{&CombinedHITabSheet, "ImageAD"};
+    // The pollination row framed as the one row of crops that flower, what it lowers, and where its
+    // temperature side is shown.
+    ui::Shape ShapePol1{&CombinedHITabSheet, "ShapePol1"};
+    ui::Shape ShapePol2{&CombinedHITabSheet, "ShapePol2"};
+    ui::Label LabelPol2{&CombinedHITabSheet, "LabelPol2"};
+    ui::Label LabelPol3{&CombinedHITabSheet, "LabelPol3"};
     ui::Label LabelCAP{&CombinedHITabSheet, "LabelCAP"};
     ui::Label LabelCAM{&CombinedHITabSheet, "LabelCAM"};
     ui::Label LabelClassHIleaf{&CombinedHITabSheet, "LabelClassHIleaf"};

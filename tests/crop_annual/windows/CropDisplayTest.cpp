@@ -684,7 +684,39 @@ TEST_F(CropDisplay, FloweringAndYieldFormationMarksFollowTheCropKind) {
              {&d.ShapeYF, &d.ShapeEYF, &d.ShapeFlowering, &d.ShapeNrDaysHI, &d.ShapeDurFlor1})
             EXPECT_FALSE(c->Visible) << c->Name;
         EXPECT_TRUE(d.LabelToEarlyHarvested.Visible);
+        EXPECT_FALSE(d.LabelDuration.Visible) << "no flowering to measure under the bar";
     });
+}
+
+// A crop that flowers has a length of flowering, a determinancy and a pollination row; a root or tuber
+// crop says what forms its yield instead, and the pollination row and its frame are gone.
+TEST_F(CropDisplay, TheFloweringRowsFollowTheCropKind) {
+    UseCrop("Generic.CRO");
+    for (int kind : {CropKindFruitGrain, CropKindRootTuber}) {
+        Crop.CropKind = kind;
+        const bool flowers = kind == CropKindFruitGrain;
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            SCOPED_TRACE(kind);
+            EXPECT_EQ(d.LabelDeterminancy.Visible, flowers);
+            EXPECT_EQ(d.LabelFruit2.Visible, !flowers);
+            EXPECT_EQ(d.LabelFruit2.Left, d.LabelDeterminancy.Left) << "in its place";
+            for (ui::Control* c : std::initializer_list<ui::Control*>{
+                     &d.Label44, &d.LabelFlowerDuration, &d.LabelDuration, &d.ShapePol1, &d.ShapePol2,
+                     &d.LabelPol1, &d.LabelPol2, &d.LabelPol3})
+                EXPECT_EQ(c->Visible, flowers) << c->Name;
+            if (!flowers) return;
+            EXPECT_EQ(d.LabelDuration.Caption(), std::to_string(Crop.FloweringDays) + " days ");
+            // Right-aligned on the start of flowering.
+            EXPECT_EQ(d.LabelDuration.Left + d.LabelDuration.Width, d.ShapeFlowering.Left);
+            EXPECT_EQ(d.Label44.Top, d.LabelFlowerDuration.Top);
+            // The frame lines hold the pollination row between them.
+            EXPECT_LT(d.ShapePol1.Top, d.LabelPol1.Top);
+            EXPECT_GT(d.ShapePol2.Top, d.LabelPol1.Top + d.LabelPol1.Height - 1);
+            EXPECT_EQ(d.LabelPol2.Top, d.LabelPol1.Top);
+            test::ExpectUsableLayout(d.CombinedHITabSheet, "harvest index overview");
+            test::ExpectUsableLayout(d.TabSheetFlower, "flowering page");
+        });
+    }
 }
 
 TEST_F(CropDisplay, SalinityScaleAndCycleMarks) {
