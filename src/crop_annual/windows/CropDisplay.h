@@ -836,7 +836,15 @@ public:
     ui::Label LabelSFStress{&TabSheetRelation, "LabelSFStress"};
     ui::TabSheet TabSFKs{&SFPageControl, "TabSFKs"};
     ui::ComboBox ComboBoxKsSF{&TabSFKs, "ComboBoxKsSF"};
-    ui::Image ImageKsSF{&TabSFKs, "ImageKsSF"};
+    // One response curve per panel, all drawn with the level, shown one at a time by ComboBoxKsSF.
+    ui::Panel PanelKsCGCSF{&TabSFKs, "PanelKsCGCSF"};
+    ui::Image ImageKsCGCSF{&PanelKsCGCSF, "ImageKsCGCSF"};
+    ui::Panel PanelKsCCxSF{&TabSFKs, "PanelKsCCxSF"};
+    ui::Image ImageKsCCxSF{&PanelKsCCxSF, "ImageKsCCxSF"};
+    ui::Panel PanelKsCdecSF{&TabSFKs, "PanelKsCdecSF"};
+    ui::Image ImageKsCdecSF{&PanelKsCdecSF, "ImageKsCdecSF"};
+    ui::Panel PanelKsWPSF{&TabSFKs, "PanelKsWPSF"};
+    ui::Image ImageKsWPSF{&PanelKsWPSF, "ImageKsWPSF"};
     // Under the curve: the stress level chosen, and the rest of the scale.
     ui::Shape ShapeSFStressLevel1{&TabSFKs, "ShapeSFStressLevel1"};
     ui::Shape ShapeSFStressLevel2{&TabSFKs, "ShapeSFStressLevel2"};

@@ -113,7 +113,14 @@ void TCropDisplayBase::LayoutFertility() {
     ComboBoxKsSF.SetBounds(16, 12, 260, 22);
     ComboBoxKsSF.Style = ui::csDropDownList;
     ComboBoxKsSF.Items = {"", "", "", ""};
-    ImageKsSF.SetBounds(300, 12, 420, 270);
+    for (auto [panel, image] : {std::pair{&PanelKsCGCSF, &ImageKsCGCSF},
+                                {&PanelKsCCxSF, &ImageKsCCxSF},
+                                {&PanelKsCdecSF, &ImageKsCdecSF},
+                                {&PanelKsWPSF, &ImageKsWPSF}}) {
+        panel->SetBounds(300, 12, 420, 270);
+        panel->BevelOuter = ui::bvNone;
+        image->SetBounds(0, 0, 420, 270);
+    }
     ShapeSFStressLevel1.SetBounds(300, 286, 1, 8);
     Mark(ShapeSFStressLevel1, ui::clRed);
     ShapeSFStressLevel2.SetBounds(300, 286, 1, 8);
@@ -284,22 +291,26 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     GaugeB.SetProgress(RoundInt(100 * B));
     LabelStressLevel.SetCaption(rt::FormatReal(100 * B, 4, 0) + " %");
     LabelDropB.SetCaption(rt::FormatReal(100 * (1 - B), 4, 0) + " %");
+    const double shapes[4] = {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeDecline,
+                              c.FertilityShapeWP};
+    ui::Image* images[4] = {&ImageKsCGCSF, &ImageKsCCxSF, &ImageKsCdecSF, &ImageKsWPSF};
+    for (int i = 0; i < 4; ++i)
+        PlotFertilityResponse(level, c.FertilityCalibrationStress, *images[i], shapes[i]);
+    const ui::Panel& panel = PanelKsCGCSF;
+    ShapeSFStressLevel1.Width = PeriodMarkWidth(std::clamp(level, 0, 100), 100, ImageKsCGCSF.Width);
+    ShapeSFStressLevel2.Left = ShapeSFStressLevel1.Left + ShapeSFStressLevel1.Width;
+    ShapeSFStressLevel2.Width = std::max(panel.Left + ImageKsCGCSF.Width - ShapeSFStressLevel2.Left, 0);
+    ShapeSFStressLevel2.Visible = ShapeSFStressLevel2.Width > 0;
+    // Right-aligned on the end of the chosen level, kept under the chart.
+    LabelFertClass4.Left = std::clamp(ShapeSFStressLevel2.Left - LabelFertClass4.Width, panel.Left,
+                                      panel.Left + panel.Width - LabelFertClass4.Width);
     ShowFertilityKsPanel(ComboBoxKsSF.ItemIndex());
 }
 
 void TCropDisplayBase::ShowFertilityKsPanel(int item) {
-    const rep_Crop& c = Crop;
-    const double shapes[4] = {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeDecline,
-                              c.FertilityShapeWP};
-    const int level = FertilityLevelOfItem(ComboBoxSoilFertility.ItemIndex(), c.FertilityCalibrationStress);
-    PlotFertilityResponse(level, c.FertilityCalibrationStress, ImageKsSF, shapes[std::clamp(item, 0, 3)]);
-    ShapeSFStressLevel1.Width = PeriodMarkWidth(std::clamp(level, 0, 100), 100, ImageKsSF.Width);
-    ShapeSFStressLevel2.Left = ShapeSFStressLevel1.Left + ShapeSFStressLevel1.Width;
-    ShapeSFStressLevel2.Width = std::max(ImageKsSF.Left + ImageKsSF.Width - ShapeSFStressLevel2.Left, 0);
-    ShapeSFStressLevel2.Visible = ShapeSFStressLevel2.Width > 0;
-    // Right-aligned on the end of the chosen level, kept under the chart.
-    LabelFertClass4.Left = std::clamp(ShapeSFStressLevel2.Left - LabelFertClass4.Width, ImageKsSF.Left,
-                                      ImageKsSF.Left + ImageKsSF.Width - LabelFertClass4.Width);
+    ui::Panel* panels[4] = {&PanelKsCGCSF, &PanelKsCCxSF, &PanelKsCdecSF, &PanelKsWPSF};
+    for (int i = 0; i < 4; ++i)
+        panels[i]->Visible = i == std::clamp(item, 0, 3);
 }
 
 void TCropDisplayBase::DrawFertilityRelationship() {

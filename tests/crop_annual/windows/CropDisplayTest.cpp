@@ -18,6 +18,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -574,14 +575,26 @@ TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
                                         : "Relative biomass: the four effects act together in a test season");
                 // The bar under the Ks curves ends at the stress level chosen (0, 20, 40, 60 %).
                 ASSERT_TRUE(d.SFPageControl.SelectTab(d.TabSFKs.PageIndex()));
-                const int w = d.ImageKsSF.Width;
+                const int w = d.ImageKsCGCSF.Width;
                 for (int item : {0, 1, 2, 3}) {
                     ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(item));
                     EXPECT_EQ(d.ShapeSFStressLevel1.Width, static_cast<int>(std::lround(0.2 * item * w)) + 1);
                     EXPECT_EQ(d.ShapeSFStressLevel2.Left,
                               d.ShapeSFStressLevel1.Left + d.ShapeSFStressLevel1.Width);
-                    EXPECT_EQ(d.ShapeSFStressLevel2.Left + d.ShapeSFStressLevel2.Width, d.ImageKsSF.Left + w);
+                    EXPECT_EQ(d.ShapeSFStressLevel2.Left + d.ShapeSFStressLevel2.Width,
+                              d.PanelKsCGCSF.Left + w);
                 }
+                // Each response has its panel, drawn already; the list shows one at a time.
+                const std::array<ui::Panel*, 4> panels{&d.PanelKsCGCSF, &d.PanelKsCCxSF, &d.PanelKsCdecSF,
+                                                       &d.PanelKsWPSF};
+                for (int item : {0, 1, 2, 3}) {
+                    ASSERT_TRUE(d.ComboBoxKsSF.Pick(item));
+                    for (int i = 0; i < 4; ++i)
+                        EXPECT_EQ(panels[i]->Visible, i == item) << panels[i]->Name;
+                }
+                for (const ui::Image* image :
+                     {&d.ImageKsCGCSF, &d.ImageKsCCxSF, &d.ImageKsCdecSF, &d.ImageKsWPSF})
+                    EXPECT_TRUE(Drawn(*image)) << image->Name;
                 ASSERT_TRUE(d.CloseESFPanel.Click());
                 // Showing the CO2 relation puts the legend away.
                 Turn(d, d.CWPtabsheet);
