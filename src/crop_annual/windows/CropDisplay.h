@@ -921,7 +921,28 @@ public:
     ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"};
     ui::Bevel BevelLYF{&TabGrowingPeriod, "BevelLYF"};
     ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
-    ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"};
+    ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"}; // the year and its month lines
+    // Over it: the bar's left end, the cycle within the bar's year and, when the cycle runs on into the
+    // next, the line where it leaves and its rest from the left end (crossed by a red line while it
+    // spans more than a year); the months from the one chosen.
+    ui::Shape ShapeDNr1{&TabGrowingPeriod, "ShapeDNr1"};
+    ui::Shape Shape1Cycle{&TabGrowingPeriod, "Shape1Cycle"};
+    ui::Shape Shape2Cycle{&TabGrowingPeriod, "Shape2Cycle"};
+    ui::Shape ShapeDL2{&TabGrowingPeriod, "ShapeDL2"};
+    ui::Shape ShapeExtraLineBack{&TabGrowingPeriod, "ShapeExtraLineBack"};
+    ui::Shape ShapeExtraLine{&TabGrowingPeriod, "ShapeExtraLine"};
+    std::array<ui::Label, 12> LabelM{{{&TabGrowingPeriod, "LabelM1"},
+                                      {&TabGrowingPeriod, "LabelM2"},
+                                      {&TabGrowingPeriod, "LabelM3"},
+                                      {&TabGrowingPeriod, "LabelM4"},
+                                      {&TabGrowingPeriod, "LabelM5"},
+                                      {&TabGrowingPeriod, "LabelM6"},
+                                      {&TabGrowingPeriod, "LabelM7"},
+                                      {&TabGrowingPeriod, "LabelM8"},
+                                      {&TabGrowingPeriod, "LabelM9"},
+                                      {&TabGrowingPeriod, "LabelM10"},
+                                      {&TabGrowingPeriod, "LabelM11"},
+                                      {&TabGrowingPeriod, "Labelm12"}}};
     // The first and last day of the cycle marked under the bar and named.
     ui::Shape ShapeC1{&TabGrowingPeriod, "ShapeC1"};
     ui::Label LabelC1{&TabGrowingPeriod, "LabelC1"};
