@@ -867,6 +867,8 @@ public:
     // The date of every stage, one row each: its name with a dot leader, the days it takes (from day 1,
     // or for flowering and the harvest-index build-up their own length), and the date in a sunken frame.
     ui::Label LabelCal8{&TabGrowingPeriod, "LabelCal8"}; // heading of the day counts
+    // Beside the date of the flowering row: that date ends the flowering.
+    ui::Label LabelDurFlor{&TabGrowingPeriod, "LabelDurFlor"};
     ui::Label LabelCalDay1{&TabGrowingPeriod, "LabelCalDay1"};
     ui::Label LabelIniCrop{&TabGrowingPeriod, "LabelIniCrop"};
     ui::Label LabelIniCropDot{&TabGrowingPeriod, "LabelIniCropDot"};

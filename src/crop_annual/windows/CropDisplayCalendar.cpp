@@ -56,6 +56,9 @@ void TCropDisplayBase::LayoutCalendar() {
     LabelCal8.Font.Style = ui::fsBold;
     Say(LabelCal8, "days", "jours");
     Title(TabGrowingPeriod, DateLeft + 4, 16, "date", "date").Font.Style = ui::fsBold;
+    LabelDurFlor.SetBounds(DateLeft + DateFrameWidth + 8, FirstRowTop, 0, 0);
+    LabelDurFlor.Font.Color = ui::clGray;
+    Say(LabelDurFlor, "(end of flowering)", "(fin de la floraison)");
     LabelCalDay1.SetBounds(16, FirstRowTop, 0, 0);
     Say(LabelCalDay1, "Day 1 ", "Jour 1 ");
     Say(LabelCalTo, "to ", "à la ");
@@ -170,6 +173,8 @@ void TCropDisplayBase::ShowStageDates() {
         EndFloDateLabel.SetCaption(F >= 1 ? text(D1 + F + L) : SowingDateLabel.Caption());
     }
     PlaceDateRows();
+    LabelDurFlor.Visible = fruit;
+    LabelDurFlor.Top = EndFloDateLabel.Top;
     if (!c.CalendarDaysMode) ShowStageLengthsGDD();
     DrawCalendarBar();
 }

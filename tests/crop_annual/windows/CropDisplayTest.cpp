@@ -715,13 +715,15 @@ TEST_F(CropDisplay, TheFloweringRowsFollowTheCropKind) {
             EXPECT_EQ(d.LabelFruit2.Left, d.LabelDeterminancy.Left) << "in its place";
             for (ui::Control* c : std::initializer_list<ui::Control*>{
                      &d.Label44, &d.LabelFlowerDuration, &d.LabelDuration, &d.ShapePol1, &d.ShapePol2,
-                     &d.LabelPol1, &d.LabelPol2, &d.LabelPol3})
+                     &d.LabelPol1, &d.LabelPol2, &d.LabelPol3, &d.LabelDurFlor})
                 EXPECT_EQ(c->Visible, flowers) << c->Name;
             if (!flowers) return;
             EXPECT_EQ(d.LabelDuration.Caption(), std::to_string(Crop.FloweringDays) + " days ");
             // Right-aligned on the start of flowering.
             EXPECT_EQ(d.LabelDuration.Left + d.LabelDuration.Width, d.ShapeFlowering.Left);
             EXPECT_EQ(d.Label44.Top, d.LabelFlowerDuration.Top);
+            EXPECT_EQ(d.LabelDurFlor.Top, d.EndFloDateLabel.Top) << "beside the date it explains";
+            test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page");
             // The frame lines hold the pollination row between them.
             EXPECT_LT(d.ShapePol1.Top, d.LabelPol1.Top);
             EXPECT_GT(d.ShapePol2.Top, d.LabelPol1.Top + d.LabelPol1.Height - 1);
