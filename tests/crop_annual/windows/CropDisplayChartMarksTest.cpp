@@ -265,7 +265,9 @@ TEST_F(CropDisplayChartMarks, TheFertilityCanopiesAreNamedWithTheirCCx) {
                 // The pointer ends where the chosen level does on the Ks curves, within the chart.
                 const int end = d.ShapeSFStressLevel2.Left;
                 const int right = d.LabelFertClass4.Left + d.LabelFertClass4.Width;
-                if (end - d.LabelFertClass4.Width >= d.PanelKsCGCSF.Left) EXPECT_EQ(right, end);
+                if (end - d.LabelFertClass4.Width >= d.PanelKsCGCSF.Left) {
+                    EXPECT_EQ(right, end);
+                }
                 EXPECT_GE(d.LabelFertClass4.Left, d.PanelKsCGCSF.Left);
             }
             test::ExpectUsableLayout(d.TabSFCC, "fertility canopy");
