@@ -56,9 +56,9 @@ void TCropDisplayBase::LayoutRoots() {
     Mark(ShapeZmax, ui::clNavy);
     ShapeLZmax.SetBounds(ChartRoot.Left, ChartRoot.Top, 2, ChartRoot.Height);
     Mark(ShapeLZmax, ui::clNavy);
-    ZminButton.SetBounds(16, 506, 240, 28);
-    ShapeRootButton.SetBounds(270, 506, 240, 28);
-    ButtonRootzoneExpansion.SetBounds(524, 506, 260, 28);
+    ZminButton.SetBounds(16, 506, 240, 26);
+    ShapeRootButton.SetBounds(270, 506, 240, 26);
+    ButtonRootzoneExpansion.SetBounds(524, 506, 260, 26);
     for (ui::Panel* p : {&ZminPanel, &ShapePanel, &PanelExpansion})
         p->SetBounds(140, 160, 660, 170);
     Heading(LabelZminTitle, 12, 10);
