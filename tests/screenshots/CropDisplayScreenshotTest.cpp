@@ -103,6 +103,21 @@ TEST(CropDisplayOnScreen, EveryPageOfBothDisplaysInBothLanguages) {
         d.Show();
         d.RadioAllParam.SetChecked(true);
         ShootEveryPage(driver, d, std::string("DisplayCropForm-") + (language ? "fr-" : "en-"));
+        // The inner pages that "More details" adds to the fertility page: the response curves one at a
+        // time, and the parameters.
+        ASSERT_TRUE(d.CropPages.SelectTab(d.SheetBiomassAffected.PageIndex()));
+        ASSERT_TRUE(d.EffectButton.Click());
+        for (int item : {0, 2}) {
+            ASSERT_TRUE(d.SFPageControl.SelectTab(d.TabSFKs.PageIndex()));
+            ASSERT_TRUE(d.ComboBoxKsSF.Pick(item));
+            const std::string name = std::string("DisplayCropForm-") + (language ? "fr-" : "en-") +
+                                     "SheetBiomassAffected-TabSFKs-" + std::to_string(item);
+            test::ExpectUsableLayout(d, name);
+            const std::string path = std::string(SELVANOR_SCREENSHOT_DIR) + "/" + name + ".png";
+            driver.SavePng(d, path);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        }
+        ASSERT_TRUE(d.CloseESFPanel.Click());
         d.Close();
     }
     // A forage crop in its first season and in a later one, regrowing, thinning and storing assimilates.

@@ -266,6 +266,8 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
     LabelMH4.SetCaption(LabelMH1.Caption() + " ");
     LabelMH6Copy.SetCaption(LabelMH1.Caption());
     LabelMH5.SetCaption(LabelMH1.Caption());
+    for (ui::Label* l : {&LabelMH6, &LabelMH7, &LabelMH8, &LabelMH9})
+        l->SetCaption(LabelMH1.Caption());
     auto percentOfCycle = [&] {
         double p = Crop.DaysToMaturity > 0 ? 100.0 * Crop.HIBuildUpDays / Crop.DaysToMaturity : 0.0;
         p = std::min(p, 100.0);
@@ -286,7 +288,8 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
         TabSheetFlower.SetCaption(
             LangText("  Flowering and Yield Formation  ", " Floraison et Formation rendement "));
         LabelDeterminancy.Visible = true;
-        LabelFlowerDuration.Visible = true;
+        LabelFruit2.Visible = false;
+        LabelFlowerDuration.Visible = Label44.Visible = true;
         HISheet.TabVisible = true;
         HITSTabSheet.TabVisible = true;
         PolinationWSTabSheet.TabVisible = true;
@@ -300,7 +303,8 @@ void TCropDisplayBase::AdaptDisplayToCropKind() {
         TabSheetFlower.TabVisible = true;
         TabSheetFlower.SetCaption(LangText(" Root/Tuber formation  ", " Formation racines/tubercules "));
         LabelDeterminancy.Visible = false;
-        LabelFlowerDuration.Visible = false;
+        LabelFruit2.Visible = true;
+        LabelFlowerDuration.Visible = Label44.Visible = false;
         HISheet.TabVisible = true;
         BeforeFlorTabSheet.SetCaption(
             LangText(" Before start yield formation  ", " Avant début formation de rendement "));

@@ -47,6 +47,7 @@ public:
     ui::Label LabelPlMethod{&Description, "LabelPlMethod"};
     ui::Label LabelModeCycle{&Description, "LabelModeCycle"};
     ui::Label LabelDeterminancy{&Description, "LabelDeterminancy"};
+    ui::Label LabelFruit2{&Description, "LabelFruit2"}; // in its place for a root or tuber crop
     ui::GroupBox GroupBoxParamSet{&Description, "GroupBoxParamSet"};
     ui::RadioButton RadioSpecificParam{&GroupBoxParamSet, "RadioSpecificParam"};
     ui::RadioButton RadioAllParam{&GroupBoxParamSet, "RadioAllParam"};
@@ -132,14 +133,17 @@ public:
     ui::Shape ShapeCCo{&TabSheetCCo, "ShapeCCo"};
     ui::Label LabelST1Copy{&TabSheetCCo, "LabelST1Copy"};
     ui::Label LabelMH6Copy{&TabSheetCCo, "LabelMH6Copy"};
+    ui::Label CClabelCopy{&TabSheetCCo, "CClabelCopy"}; // the days of the cycle at the axis end
     ui::TabSheet CanopySheet{&DevPageControl, "CanopySheet"};
     ui::Label LabelCCx{&CanopySheet, "LabelCCx"};
     ui::Label LabelClassCCx{&CanopySheet, "LabelClassCCx"};
     // The growth coefficient and the decline, which the limited set hides.
     ui::Panel CGCPanel{&CanopySheet, "CGCPanel"};
+    ui::Label LabelTitleCGC{&CGCPanel, "LabelTitleCGC"};
     ui::Label LabelCGC{&CGCPanel, "LabelCGC"};
     ui::Label LabelClassCGC{&CGCPanel, "LabelClassCGC"};
-    ui::Label LabelGDDCGC{&CGCPanel, "LabelGDDCGC"};
+    ui::Panel CGCPanelGDD{&CGCPanel, "CGCPanelGDD"}; // degree-day mode only
+    ui::Label LabelGDDCGC{&CGCPanelGDD, "LabelGDDCGC"};
     ui::Panel CDCPanel{&CanopySheet, "CDCPanel"};
     ui::Label LabelCDC{&CDCPanel, "LabelCDC"};
     ui::Label LabelGDDCDC{&CDCPanel, "LabelGDDCDC"};
@@ -150,6 +154,10 @@ public:
     ui::Label LabelL12bis{&CanopySheet, "LabelL12bis"};
     ui::Label LabelL123{&CanopySheet, "LabelL123"};
     ui::Label LabelL1234{&CanopySheet, "LabelL1234"};
+    // The names of the stage rows that the crop can disable or hide.
+    ui::Label CCxLabel{&CanopySheet, "CCxLabel"};
+    ui::Label LabelSenescence{&CanopySheet, "LabelSenescence"};
+    ui::Label LabelLen{&CanopySheet, "LabelLen"};
     ui::Label LabelUnit{&CanopySheet, "LabelUnit"};
     ui::Label NoGDDLabel{&CanopySheet, "NoGDDLabel"}; // where the degree-days stand in calendar mode
     // The day the stage lengths count from, by planting method.
@@ -164,6 +172,9 @@ public:
     // (harvest, end of season); the copies below do the same under the other charts of the cycle.
     ui::Label LabelST1{&CanopySheet, "LabelST1"};
     ui::Label LabelMH1{&CanopySheet, "LabelMH1"};
+    ui::Label CClabel{&CanopySheet, "CClabel"}; // the days of the cycle at the axis end
+    // The start of senescence across the day scale.
+    ui::Shape ShapeSenescence2{&CanopySheet, "ShapeSenescence2"};
     // The stages as bars from the start of the cycle, beside their rows.
     ui::Shape ShapeEmergence{&CanopySheet, "ShapeEmergence"};
     ui::Shape ShapeFullCanopy{&CanopySheet, "ShapeFullCanopy"};
@@ -202,11 +213,15 @@ public:
     ui::Shape ShapeRipening{&TabSheetFlower, "ShapeRipening"};
     ui::Label LabelPhM{&TabSheetFlower, "LabelPhM"};
     ui::Label LabelBuHIM{&TabSheetFlower, "LabelBuHIM"};
+    ui::Label LabelDuration{&TabSheetFlower, "LabelDuration"}; // the length of flowering, under its start
+    ui::Label Label44{&TabSheetFlower, "Label44"};             // names the row of that length
     ui::Label LabelFruit{&TabSheetFlower, "LabelFruit"};
     ui::Label LabelLegendFlowering{&TabSheetFlower, "LabelLegendFlowering"};
     ui::Label LabelLegendYield{&TabSheetFlower, "LabelLegendYield"};
     ui::Label LabelST4{&TabSheetFlower, "LabelST4"};
     ui::Label LabelMH4{&TabSheetFlower, "LabelMH4"};
+    ui::Label FloLabel{&TabSheetFlower, "FloLabel"}; // the days of the cycle at the bar's end
+    ui::Label Label2From{&TabSheetFlower, "Label2From"};
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Label LabelZ1bis{&TabSheetRoot, "LabelZ1bis"};
     ui::Label LabelZ3bis{&TabSheetRoot, "LabelZ3bis"};
@@ -215,6 +230,7 @@ public:
     ui::Label GDDZmaxLab{&TabSheetRoot, "GDDZmaxLab"};
     ui::Label LabelZrN{&TabSheetRoot, "LabelZrN"};
     ui::Label LabelZrate{&TabSheetRoot, "LabelZrate"};
+    ui::Label Label3From{&TabSheetRoot, "Label3From"};
     ui::Panel PanelCtZr{&TabSheetRoot, "PanelCtZr"};
     ui::Label LabelCtZr{&PanelCtZr, "LabelCtZr"};
     ui::Panel PanelSLrestrictedBis{&TabSheetRoot, "PanelSLrestrictedBis"};
@@ -223,6 +239,9 @@ public:
     ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRoot{&TabSheetRoot, "ChartRoot"};
     ui::Image ChartRootSt{&TabSheetRoot, "ChartRootSt"};
+    ui::Label TotLabel{&TabSheetRoot, "TotLabel"};
+    ui::Label LabelST3{&TabSheetRoot, "LabelST3"};
+    ui::Label LabelMH6{&TabSheetRoot, "LabelMH6"};
     ui::Label LabelZ1{&TabSheetRoot, "LabelZ1"};
     ui::Label LabelZ2{&TabSheetRoot, "LabelZ2"};
     ui::Label LabelZ3{&TabSheetRoot, "LabelZ3"};
@@ -320,6 +339,7 @@ public:
     ui::Label LabelStop{&TabSheetExtract, "LabelStop"};
     ui::Label LabelSbottom{&TabSheetExtract, "LabelSbottom"};
     ui::Label LabelEToMax{&TabSheetExtract, "LabelEToMax"};
+    ui::Label LabelWat12{&TabSheetExtract, "LabelWat12"};
     ui::Label LabelP1{&TabSheetExtract, "LabelP1"};
     ui::Label LabelP2{&TabSheetExtract, "LabelP2"};
     ui::Label LabelP3{&TabSheetExtract, "LabelP3"};
@@ -382,6 +402,7 @@ public:
     // The legend of the crop's own line: how far it profits from the CO2 (crops of low WP* only).
     ui::Shape ShapePerf1{&PanelCO2, "ShapePerf1"};
     ui::Label LabelPerf{&PanelCO2, "LabelPerf"};
+    ui::Shape ShapePerf2{&PanelCO2, "ShapePerf2"}; // the dotted line of a crop that takes all the CO2
     ui::ComboBox ComboBoxCO2max{&PanelCO2, "ComboBoxCO2max"};
     ui::Label Labelppm1{&PanelCO2, "Labelppm1"};
     ui::Label Labelppm4{&PanelCO2, "Labelppm4"};
@@ -400,6 +421,7 @@ public:
     // The reference HI across the chart, when the build-up cannot reach it.
     ui::Shape ShapeHI{&HItabSheet, "ShapeHI"};
     ui::Label LabelHIref{&HItabSheet, "LabelHIref"}; // names that line
+    ui::Label LabelHI{&HItabSheet, "LabelHI"};       // HIo at its height beside the chart
     // Under the chart: the lag phase of the build-up, then its linear part, and a line where it turns.
     ui::Shape ShapeLagPhase1{&HItabSheet, "ShapeLagPhase1"};
     ui::Shape ShapeLagPhase2{&HItabSheet, "ShapeLagPhase2"};
@@ -451,6 +473,7 @@ public:
     ui::Panel PanelNoColdTranpStressBis{&TabSheetProductionSim, "PanelNoColdTranpStressBis"};
     ui::Label LabelNoColdStressBis{&PanelNoColdTranpStressBis, "LabelNoColdStressBis"};
     ui::Label LabelBpot{&TabSheetProductionSim, "LabelBpot"};
+    ui::Label LabelUnitTon{&TabSheetProductionSim, "LabelUnitTon"};
     ui::Panel PanelWPdrop{&TabSheetProductionSim, "PanelWPdrop"};
     ui::Label LabelWPdrop1{&PanelWPdrop, "LabelWPdrop1"};
     ui::Label LabelWPdrop2{&PanelWPdrop, "LabelWPdrop2"};
@@ -463,6 +486,7 @@ public:
     ui::Shape ShapeCH3{&TabSheetProductionSim, "ShapeCH3"};
     ui::Shape ShapeRedCH{&TabSheetProductionSim, "ShapeRedCH"};
     ui::Label LabelYdry{&TabSheetProductionSim, "LabelYdry"};
+    ui::Label LabelTonHa1{&TabSheetProductionSim, "LabelTonHa1"};
     ui::Label LabelDryMatterBis{&TabSheetProductionSim, "LabelDryMatterBis"};
     ui::Label LabelYfresh{&TabSheetProductionSim, "LabelYfresh"};
     ui::Button BitBtnDetails{&TabSheetProductionSim, "BitBtnDetails"};
@@ -481,6 +505,9 @@ public:
     ui::TabSheet TabSheetTransfer{&PageControlProduction, "TabSheetTransfer"}; // perennial only
     ui::Label LabelTransferAssim{&TabSheetTransfer, "LabelTransferAssim"};
     ui::Shape ShapeAssimConsidered{&TabSheetTransfer, "ShapeAssimConsidered"};
+    // Beside the word "Considered": over how many days at the end of the season the roots store.
+    ui::Panel PanelAssimilatesConsidered{&TabSheetTransfer, "PanelAssimilatesConsidered"};
+    ui::Label LabelCropAssimPeriod{&PanelAssimilatesConsidered, "LabelCropAssimPeriod"};
     ui::Panel TransferPanel{&TabSheetTransfer, "TransferPanel"};
     ui::Label LabelDaysStorage{&TransferPanel, "LabelDaysStorage"};
     ui::Label LabelAssimPeriod{&TransferPanel, "LabelAssimPeriod"};
@@ -595,6 +622,7 @@ public:
     // The crop cycle, and over it the days from sowing to the end of potential vegetative growth.
     ui::Image ChartFlowering{&DuringFlorTabSheet, "ChartFlowering"};
     ui::Shape ShapePotVeg{&DuringFlorTabSheet, "ShapePotVeg"};
+    ui::Label LabelMH9{&DuringFlorTabSheet, "LabelMH9"};
     ui::TabSheet CombinedHITabSheet{&HIPageControl, "CombinedHITabSheet"};
     ui::Label LabelCBTitle{&CombinedHITabSheet, "LabelCBTitle"}; // before flowering or yield formation
     ui::Label LabelCB{&CombinedHITabSheet, "LabelCB"};
@@ -603,6 +631,12 @@ public:
     ui::Label LabelPol1{&CombinedHITabSheet, "LabelPol1"};
     ui::Label LabelCP{&CombinedHITabSheet, "LabelCP"};
     ui::Image ImageAD{&CombinedHITabSheet, "ImageAD"};
+    // The pollination row framed as the one row of crops that flower, what it lowers, and where its
+    // temperature side is shown.
+    ui::Shape ShapePol1{&CombinedHITabSheet, "ShapePol1"};
+    ui::Shape ShapePol2{&CombinedHITabSheet, "ShapePol2"};
+    ui::Label LabelPol2{&CombinedHITabSheet, "LabelPol2"};
+    ui::Label LabelPol3{&CombinedHITabSheet, "LabelPol3"};
     ui::Label LabelCAP{&CombinedHITabSheet, "LabelCAP"};
     ui::Label LabelCAM{&CombinedHITabSheet, "LabelCAM"};
     ui::Label LabelClassHIleaf{&CombinedHITabSheet, "LabelClassHIleaf"};
@@ -717,6 +751,8 @@ public:
     ui::TabSheet TabSheetSaltCC{&PageControlSaltResp, "TabSheetSaltCC"};
     ui::Image ChartCCSS{&TabSheetSaltCC, "ChartCCSS"};
     ui::Image ChartGSSS{&TabSheetSaltCC, "ChartGSSS"};
+    ui::Label SSLabel{&TabSheetSaltCC, "SSLabel"};
+    ui::Label LabelMH8{&TabSheetSaltCC, "LabelMH8"};
     ui::Button CCxSaltButton{&TabSheetSaltCC, "CCxSaltButton"};
     // The relation between the salinity stress and the biomass it costs, over the canopy chart.
     ui::Panel GroupBoxCCxSalt{&TabSheetSaltCC, "GroupBoxCCxSalt"};
@@ -754,6 +790,7 @@ public:
     ui::Label LabelSFCCx{&GroupBoxSF, "LabelSFCCx"};
     ui::Label LabelSFWP{&GroupBoxSF, "LabelSFWP"};
     ui::Label LabelSFCdec{&GroupBoxSF, "LabelSFCdec"};
+    ui::Label LabelSF7{&GroupBoxSF, "LabelSF7"};
     ui::Label LabelPercStress{&GroupBoxSF, "LabelPercStress"}; // the stress level chosen
     ui::PageControl SFPageControl{&SheetBiomassAffected, "SFPageControl"};
     ui::TabSheet TabSFCC{&SFPageControl, "TabSFCC"};
@@ -763,9 +800,14 @@ public:
     ui::Label LCGCout{&TabSFCC, "LCGCout"};
     ui::Label LKcAgOut{&TabSFCC, "LKcAgOut"};
     ui::Label LCGC{&TabSFCC, "LCGC"};             // without the stress
+    ui::Label LCCx{&TabSFCC, "LCCx"};             // without the stress
+    ui::Label LKcAg{&TabSFCC, "LKcAg"};           // without the stress
     ui::Label LabelGDDCD{&TabSFCC, "LabelGDDCD"}; // the decline per degree-day
     ui::Image ChartCCSF{&TabSFCC, "ChartCCSF"};
     ui::Image ChartGSSF{&TabSFCC, "ChartGSSF"};
+    ui::Label SFLabel{&TabSFCC, "SFLabel"};
+    ui::Label LabelST5{&TabSFCC, "LabelST5"};
+    ui::Label LabelMH7{&TabSFCC, "LabelMH7"};
     ui::Shape ShapeL12SF{&TabSFCC, "ShapeL12SF"};
     // Which canopy is which: without the stress, and under the stress level chosen, each with its CCx.
     ui::Shape ShapeSFLegendNs{&TabSFCC, "ShapeSFLegendNs"};
@@ -788,14 +830,25 @@ public:
     ui::Label LabelStressLevel{&TabSheetB, "LabelStressLevel"};
     ui::Label LabelFertClass3{&TabSheetB, "LabelFertClass3"}; // the stress level it is for
     ui::Label LabelDropB{&TabSheetB, "LabelDropB"};
+    ui::Label LabelFertClass5{&TabSheetB, "LabelFertClass5"}; // the stress level of the decline
     ui::TabSheet TabSheetRelation{&SFPageControl, "TabSheetRelation"};
     ui::Image ImageRelationship{&TabSheetRelation, "ImageRelationship"};
+    ui::Label LabelSFStress{&TabSheetRelation, "LabelSFStress"};
     ui::TabSheet TabSFKs{&SFPageControl, "TabSFKs"};
     ui::ComboBox ComboBoxKsSF{&TabSFKs, "ComboBoxKsSF"};
-    ui::Image ImageKsSF{&TabSFKs, "ImageKsSF"};
+    // One response curve per panel, all drawn with the level, shown one at a time by ComboBoxKsSF.
+    ui::Panel PanelKsCGCSF{&TabSFKs, "PanelKsCGCSF"};
+    ui::Image ImageKsCGCSF{&PanelKsCGCSF, "ImageKsCGCSF"};
+    ui::Panel PanelKsCCxSF{&TabSFKs, "PanelKsCCxSF"};
+    ui::Image ImageKsCCxSF{&PanelKsCCxSF, "ImageKsCCxSF"};
+    ui::Panel PanelKsCdecSF{&TabSFKs, "PanelKsCdecSF"};
+    ui::Image ImageKsCdecSF{&PanelKsCdecSF, "ImageKsCdecSF"};
+    ui::Panel PanelKsWPSF{&TabSFKs, "PanelKsWPSF"};
+    ui::Image ImageKsWPSF{&PanelKsWPSF, "ImageKsWPSF"};
     // Under the curve: the stress level chosen, and the rest of the scale.
     ui::Shape ShapeSFStressLevel1{&TabSFKs, "ShapeSFStressLevel1"};
     ui::Shape ShapeSFStressLevel2{&TabSFKs, "ShapeSFStressLevel2"};
+    ui::Label LabelFertClass4{&TabSFKs, "LabelFertClass4"}; // points to the chosen level's end
     ui::TabSheet TabSheetParam{&SFPageControl, "TabSheetParam"};
     ui::Label LabelFertParams{&TabSheetParam, "LabelFertParams"};
     ui::Button EffectButton{&SheetBiomassAffected, "EffectButton"};
@@ -813,6 +866,9 @@ public:
     ui::TabSheet TabGrowingPeriod{&CropPages, "TabGrowingPeriod"};
     // The date of every stage, one row each: its name with a dot leader, the days it takes (from day 1,
     // or for flowering and the harvest-index build-up their own length), and the date in a sunken frame.
+    ui::Label LabelCal8{&TabGrowingPeriod, "LabelCal8"}; // heading of the day counts
+    // Beside the date of the flowering row: that date ends the flowering.
+    ui::Label LabelDurFlor{&TabGrowingPeriod, "LabelDurFlor"};
     ui::Label LabelCalDay1{&TabGrowingPeriod, "LabelCalDay1"};
     ui::Label LabelIniCrop{&TabGrowingPeriod, "LabelIniCrop"};
     ui::Label LabelIniCropDot{&TabGrowingPeriod, "LabelIniCropDot"};
@@ -867,7 +923,28 @@ public:
     ui::Label MaturityDateLabel{&TabGrowingPeriod, "MaturityDateLabel"};
     ui::Bevel BevelLYF{&TabGrowingPeriod, "BevelLYF"};
     ui::ComboBox ComboBoxM1{&TabGrowingPeriod, "ComboBoxM1"};
-    ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"};
+    ui::Image ImageCalendarBar{&TabGrowingPeriod, "ImageCalendarBar"}; // the year and its month lines
+    // Over it: the bar's left end, the cycle within the bar's year and, when the cycle runs on into the
+    // next, the line where it leaves and its rest from the left end (crossed by a red line while it
+    // spans more than a year); the months from the one chosen.
+    ui::Shape ShapeDNr1{&TabGrowingPeriod, "ShapeDNr1"};
+    ui::Shape Shape1Cycle{&TabGrowingPeriod, "Shape1Cycle"};
+    ui::Shape Shape2Cycle{&TabGrowingPeriod, "Shape2Cycle"};
+    ui::Shape ShapeDL2{&TabGrowingPeriod, "ShapeDL2"};
+    ui::Shape ShapeExtraLineBack{&TabGrowingPeriod, "ShapeExtraLineBack"};
+    ui::Shape ShapeExtraLine{&TabGrowingPeriod, "ShapeExtraLine"};
+    std::array<ui::Label, 12> LabelM{{{&TabGrowingPeriod, "LabelM1"},
+                                      {&TabGrowingPeriod, "LabelM2"},
+                                      {&TabGrowingPeriod, "LabelM3"},
+                                      {&TabGrowingPeriod, "LabelM4"},
+                                      {&TabGrowingPeriod, "LabelM5"},
+                                      {&TabGrowingPeriod, "LabelM6"},
+                                      {&TabGrowingPeriod, "LabelM7"},
+                                      {&TabGrowingPeriod, "LabelM8"},
+                                      {&TabGrowingPeriod, "LabelM9"},
+                                      {&TabGrowingPeriod, "LabelM10"},
+                                      {&TabGrowingPeriod, "LabelM11"},
+                                      {&TabGrowingPeriod, "Labelm12"}}};
     // The first and last day of the cycle marked under the bar and named.
     ui::Shape ShapeC1{&TabGrowingPeriod, "ShapeC1"};
     ui::Label LabelC1{&TabGrowingPeriod, "LabelC1"};
@@ -916,6 +993,7 @@ private:
     int BiomassDeclineYear = 0;
     bool gddRangeMessageShown_ = false;
     std::deque<ui::Label> titles_;
+    ui::Label* fullSinkLegend_ = nullptr; // the text beside ShapePerf2, shown with it
     struct CaptionText {
         ui::Control* Control;
         const char* En;

@@ -52,8 +52,13 @@ std::vector<DateRow> DateRows(TCropDisplayBase& d) {
 
 void TCropDisplayBase::LayoutCalendar() {
     Say(TabGrowingPeriod, " Calendar ", "Calendrier ");
-    Title(TabGrowingPeriod, DaysLeft + 8, 16, "days", "jours").Font.Style = ui::fsBold;
+    LabelCal8.SetBounds(DaysLeft + 8, 16, 0, 0);
+    LabelCal8.Font.Style = ui::fsBold;
+    Say(LabelCal8, "days", "jours");
     Title(TabGrowingPeriod, DateLeft + 4, 16, "date", "date").Font.Style = ui::fsBold;
+    LabelDurFlor.SetBounds(DateLeft + DateFrameWidth + 8, FirstRowTop, 0, 0);
+    LabelDurFlor.Font.Color = ui::clGray;
+    Say(LabelDurFlor, "(end of flowering)", "(fin de la floraison)");
     LabelCalDay1.SetBounds(16, FirstRowTop, 0, 0);
     Say(LabelCalDay1, "Day 1 ", "Jour 1 ");
     Say(LabelCalTo, "to ", "à la ");
@@ -84,6 +89,23 @@ void TCropDisplayBase::LayoutCalendar() {
     ComboBoxM1.Style = ui::csDropDownList;
     ComboBoxM1.Items = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     ImageCalendarBar.SetBounds(16, 320, 900, 60);
+    ShapeDNr1.SetBounds(16, 316, 2, 68);
+    Mark(ShapeDNr1, ui::clBlack);
+    for (ui::Shape* bar : {&Shape1Cycle, &Shape2Cycle}) {
+        bar->SetBounds(16, 350, 0, 26);
+        Mark(*bar, ui::clLime);
+        bar->Pen.Color = ui::clGreen;
+    }
+    ShapeDL2.SetBounds(16 + 900 - 2, 346, 2, 34);
+    Mark(ShapeDL2, ui::clGreen);
+    ShapeExtraLineBack.SetBounds(16, 344, 900, 5);
+    Mark(ShapeExtraLineBack, ui::clWhite);
+    ShapeExtraLine.SetBounds(16, 345, 900, 3);
+    Mark(ShapeExtraLine, ui::clRed);
+    for (ui::Label& m : LabelM) {
+        m.SetBounds(16, 324, 0, 0);
+        m.Font.Size = 8;
+    }
     for (ui::Shape* mark : {&ShapeC1, &ShapeCN}) {
         mark->SetBounds(16, 380, 2, 6);
         Mark(*mark, ui::clBlack);
@@ -151,6 +173,8 @@ void TCropDisplayBase::ShowStageDates() {
         EndFloDateLabel.SetCaption(F >= 1 ? text(D1 + F + L) : SowingDateLabel.Caption());
     }
     PlaceDateRows();
+    LabelDurFlor.Visible = fruit;
+    LabelDurFlor.Top = EndFloDateLabel.Top;
     if (!c.CalendarDaysMode) ShowStageLengthsGDD();
     DrawCalendarBar();
 }
@@ -198,30 +222,25 @@ void TCropDisplayBase::DrawCalendarBar() {
     crop_plots::SilverBackground(im, W, H);
     ui::TCanvas& cv = im.Canvas;
     auto x = [&](int day) { return RoundInt(day * (W - 1) / 365.0); };
-    // Month boundaries and their abbreviations.
+    // Month boundaries, each month named from its boundary.
     const auto months = MonthAbbreviations(Language);
     int day = 0;
-    cv.Font.Size = 8;
     for (int i = 0; i < 12; ++i) {
         const int m = (k + i) % 12;
         cv.Pen.Color = ui::clGray;
         cv.MoveTo(x(day), 0);
         cv.LineTo(x(day), H);
-        cv.Brush.Style = ui::bsClear;
-        cv.TextOut(x(day) + 3, 2, months[m]);
+        LabelM[static_cast<size_t>(i)].SetCaption(months[m]);
+        LabelM[static_cast<size_t>(i)].Left = im.Left + x(day) + 3;
         day += DaysInMonth[m];
     }
-    cv.Pen.Color = ui::clGreen;
-    cv.Brush.Style = ui::bsSolid;
-    cv.Brush.Color = ui::clLime;
-    const int top = H / 2, bottom = H - 4;
-    cv.Rectangle(x(p.Start), top, x(p.Start + p.Length1), bottom);
-    if (p.Wraps) cv.Rectangle(x(0), top, x(p.Length2), bottom);
-    if (p.Extra) {
-        cv.Pen.Color = ui::clRed;
-        cv.MoveTo(0, top - 3);
-        cv.LineTo(W, top - 3);
-    }
+    ShapeDNr1.Left = im.Left;
+    Shape1Cycle.Left = im.Left + x(p.Start);
+    Shape1Cycle.Width = std::max(x(p.Start + p.Length1) - x(p.Start), 1);
+    Shape2Cycle.Visible = ShapeDL2.Visible = p.Wraps;
+    Shape2Cycle.Left = ShapeDNr1.Left;
+    Shape2Cycle.Width = p.Wraps ? std::max(x(p.Length2), 1) : 0;
+    ShapeExtraLine.Visible = ShapeExtraLineBack.Visible = p.Extra;
     // The marks of the first and last day, each name centred under its mark, kept under the bar and
     // clear of the other name.
     ShapeC1.Left = im.Left + x(p.Start);

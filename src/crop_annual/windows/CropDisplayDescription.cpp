@@ -21,6 +21,9 @@ void TCropDisplayBase::LayoutDescription() {
     Row(Description, 140, "Planting method:", "Méthode de plantation:", LabelPlMethod, ValueLeft - 150);
     Row(Description, 170, "Crop cycle:", "Cycle de culture:", LabelModeCycle, ValueLeft - 150);
     LabelDeterminancy.SetBounds(16, 210, 0, 0);
+    LabelFruit2.SetBounds(16, 210, 0, 0);
+    Say(LabelFruit2, "Yield formed by the roots or tubers (no flowering)",
+        "Rendement formé par les racines ou tubercules (pas de floraison)");
     GroupBoxParamSet.SetBounds(16, 260, 420, 100);
     Say(GroupBoxParamSet, " Crop parameters shown ", " Paramètres affichés ");
     RadioSpecificParam.SetBounds(16, 28, 380, 22);
@@ -58,6 +61,7 @@ void TCropDisplayBase::FillDescription() {
             : LangText("Determinancy NOT linked with flowering (indeterminant crop)",
                        "Croissance déterminée NON liée à la floraison (culture non-déterminante)"));
     LabelDeterminancy.Visible = !perennial_ && c.CropKind == CropKindFruitGrain;
+    LabelFruit2.Visible = !perennial_ && c.CropKind == CropKindRootTuber;
     if (perennial_)
         LabelYearSeason.SetCaption(DisplaySeason == 1 ? LangText("1st", "1ère")
                                                       : LangText("not 1st", "pas la 1ère"));

@@ -40,7 +40,7 @@ void TCropDisplayBase::LayoutDevelopment() {
     ChartCCcopy.SetBounds(16, 240, 900, 200);
     ChartCCoStages.SetBounds(16, 442, 900, 24);
     ShapeCCo.SetBounds(16, 240, 9, 9);
-    CycleEnds(LabelST1Copy, LabelMH6Copy, ChartCCoStages.Left, ChartCCoStages.Width, 468);
+    CycleEnds(LabelST1Copy, LabelMH6Copy, ChartCCoStages.Left, ChartCCoStages.Width, 468, &CClabelCopy);
     Mark(ShapeCCo, ui::clRed, ui::stCircle);
 
     Row(CanopySheet, 16, "Maximum canopy cover (CCx):", "Couverture maximale (CCx):", LabelCCx, 300);
@@ -50,16 +50,23 @@ void TCropDisplayBase::LayoutDevelopment() {
     CDCPanel.SetBounds(0, 62, 900, 46);
     for (ui::Panel* p : {&CGCPanel, &CDCPanel})
         p->BevelOuter = ui::bvNone;
-    Row(CGCPanel, 2, "Canopy growth coefficient (CGC):", "Coefficient de croissance (CGC):", LabelCGC, 300);
+    LabelTitleCGC.SetBounds(16, 2, 0, 0);
+    Say(LabelTitleCGC, "Canopy growth coefficient (CGC):", "Coefficient de croissance (CGC):");
+    LabelCGC.SetBounds(300, 2, 0, 0);
     LabelClassCGC.SetBounds(400, 2, 0, 0);
-    LabelGDDCGC.SetBounds(620, 2, 0, 0);
+    CGCPanelGDD.SetBounds(620, 0, 280, 22);
+    CGCPanelGDD.BevelOuter = ui::bvNone;
+    LabelGDDCGC.SetBounds(0, 2, 0, 0);
     Row(CDCPanel, 2, "Canopy decline coefficient (CDC):", "Coefficient de déclin (CDC):", LabelCDC, 300);
     LabelGDDCDC.SetBounds(620, 2, 0, 0);
     Row(CDCPanel, 26, "Duration of canopy decline:", "Durée du déclin:", LabelL4, 300);
     LabelClassCDC.SetBounds(400, 26, 0, 0);
     Label1From.SetBounds(16, 120, 0, 0);
     Title(CanopySheet, 300, 120, "calendar days", "jours calendaires");
-    Say(LabelUnit, "growing degree-days", "degrés-jours");
+    // "length in degree-days" over the column of degree-days.
+    LabelLen.SetBounds(420, 120, 0, 0);
+    Say(LabelLen, "length in", "durée en");
+    Say(LabelUnit, "degree-days", "degrés-jours");
     LabelUnit.SetBounds(420, 120, 0, 0);
     NoGDDLabel.SetBounds(420, 120, 0, 0);
     NoGDDLabel.Font.Color = ui::clGray;
@@ -67,10 +74,12 @@ void TCropDisplayBase::LayoutDevelopment() {
     GerminationLabel.SetBounds(40, 144, 0, 0);
     LabelL0.SetBounds(300, 144, 0, 0);
     GDDGerminationLab.SetBounds(420, 144, 0, 0);
-    Title(CanopySheet, 40, 168, "maximum canopy cover", "couverture maximale");
+    CCxLabel.SetBounds(40, 168, 0, 0);
+    Say(CCxLabel, "maximum canopy cover", "couverture maximale");
     LabelL12bis.SetBounds(300, 168, 0, 0);
     GDDMaxCanopyLab.SetBounds(420, 168, 0, 0);
-    Title(CanopySheet, 40, 192, "start of canopy senescence", "début de la sénescence");
+    LabelSenescence.SetBounds(40, 192, 0, 0);
+    Say(LabelSenescence, "start of canopy senescence", "début de la sénescence");
     LabelL123.SetBounds(300, 192, 0, 0);
     GDDStartSenesenceLab.SetBounds(420, 192, 0, 0);
     Title(CanopySheet, 40, 216, "maturity", "maturité");
@@ -78,7 +87,9 @@ void TCropDisplayBase::LayoutDevelopment() {
     GDDHarvestLab.SetBounds(420, 216, 0, 0);
     ChartCC.SetBounds(16, 250, 900, 200);
     ChartCCStages.SetBounds(16, 452, 900, 24);
-    CycleEnds(LabelST1, LabelMH1, ChartCCStages.Left, ChartCCStages.Width, 478);
+    CycleEnds(LabelST1, LabelMH1, ChartCCStages.Left, ChartCCStages.Width, 478, &CClabel);
+    ShapeSenescence2.SetBounds(ChartCCStages.Left, ChartCCStages.Top, 2, ChartCCStages.Height);
+    Mark(ShapeSenescence2, ui::clYellow);
     ShapeSeason.SetBounds(StageBarLeft, 219, StageBarScale, 10);
     Mark(ShapeSeason, ui::clSilver);
     ShapeEmergence.SetBounds(StageBarLeft, 147, 0, 10);
@@ -125,10 +136,12 @@ void TCropDisplayBase::ShowPlantingMethodTexts() {
                           LangText("From day 1 after transplanting to:", "Du 1er jour après repiquage à:"),
                           LangText("From day 1 of regrowth to:", "Du 1er jour de la repousse à:")};
     Label1From.SetCaption(from[std::clamp(m, 0, 2)]);
+    Label2From.SetCaption(Label1From.Caption());
+    Label3From.SetCaption(Label1From.Caption());
     const char* start[] = {LangText("sowing", "semis"), LangText("transplanting", "repiquage"),
                            LangText("regrowth", "repousse")};
     LabelST1.SetCaption(start[std::clamp(m, 0, 2)]);
-    for (ui::Label* l : {&LabelST1Copy, &LabelST2, &LabelST4})
+    for (ui::Label* l : {&LabelST1Copy, &LabelST2, &LabelST3, &LabelST4, &LabelST5})
         l->SetCaption(LabelST1.Caption());
     const char* after[] = {LangText("after sowing", "après le semis"),
                            LangText("after transplanting", "après repiquage"),
@@ -166,7 +179,7 @@ void TCropDisplayBase::ShowEmergenceAndCanopyGrowth() {
     LGerminationLabel.Visible = EmergenceDateLabel.Visible = BevelEmergence.Visible = fromSeed;
     GDDGerminationLab.Visible = fromSeed && gdd;
     const bool reached = Crop.DaysSeedlingToRegrowthCC >= 0;
-    LabelCGC.Enabled = reached;
+    LabelCGC.Enabled = LabelTitleCGC.Enabled = CCxLabel.Enabled = reached;
     LabelToCCx.Enabled = LabelToCCxDot.Enabled = reached;
     LMaxCanopyLabel.Visible = MaxCoverDateLabel.Visible = BevelL12.Visible = reached;
     LabelL12bis.Visible = reached;
@@ -187,9 +200,10 @@ void TCropDisplayBase::ShowDevelopmentMode() {
     GDDZmaxLab.Visible = gdd && RoundInt(100 * Crop.Zmin) != RoundInt(100 * Crop.Zmax);
     GDDHarvestLab.Visible = gdd;
     GDDStartSenesenceLab.Visible = gdd && (perennial_ || Crop.CropKind != CropKindForage);
-    LabelGDDCGC.Visible = gdd;
+    CGCPanelGDD.Visible = gdd;
     LabelGDDCDC.Visible = gdd;
-    LabelUnit.Visible = gdd;
+    LabelUnit.Visible = LabelLen.Visible = gdd;
+    LabelUnit.Left = LabelLen.Left + LabelLen.Width + 4;
     NoGDDLabel.Visible = !gdd;
     NoGDDLabelbis.Visible = NoGDDLabel.Visible;
     const bool yield =
@@ -233,7 +247,8 @@ void TCropDisplayBase::ShowStageLengths() {
     LSeasonLabel.SetCaption(" " + N(c.DaysToMaturity, 6) + " ");
     LabelL123.Visible = perennial_ || c.CropKind != CropKindForage;
     for (ui::Control* ctl : std::initializer_list<ui::Control*>{
-             &LabelCalSen, &LabelCalSenDot, &LSenescenceLabel, &StartSenesenceDateLabel, &BevelSen})
+             &LabelSenescence, &ShapeSenescence2, &LabelCalSen, &LabelCalSenDot, &LSenescenceLabel,
+             &StartSenesenceDateLabel, &BevelSen})
         ctl->Visible = LabelL123.Visible;
     const int M = c.DaysToMaturity;
     ShapeEmergence.Width = StageBarWidth(c.DaysToEmergence, M, ShapeSeason.Width);
@@ -242,6 +257,13 @@ void TCropDisplayBase::ShowStageLengths() {
     ShapeEmergence.Visible = c.PlantingMethod != PlantingRegrowth;
     ShapeFullCanopy.Visible = c.DaysSeedlingToRegrowthCC >= 0;
     ShapeSenescence.Visible = LabelL123.Visible;
+    const std::string cycle = N(M, 8);
+    for (ui::Label* l : {&TotLabel, &CClabel, &CClabelCopy, &FloLabel, &SFLabel, &SSLabel})
+        l->SetCaption(cycle);
+    FloLabel.Visible = !perennial_;
+    PlaceOnChart(ShapeSenescence2, ChartCCStages,
+                 M > 0 ? AxisPixel(std::clamp(c.DaysToSenescenceStart, 0, M), M, ChartCCStages.Width) - 1 : 0,
+                 2);
 }
 
 void TCropDisplayBase::RecomputeStageGDD() {

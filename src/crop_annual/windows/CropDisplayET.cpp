@@ -47,6 +47,8 @@ void TCropDisplayBase::LayoutET() {
     Row(TabSheetExtract, 64,
         "Maximum extraction over the root zone:", "Extraction maximale dans la zone racinaire:", LabelEToMax,
         400);
+    LabelWat12.SetBounds(460, 64, 0, 0);
+    Say(LabelWat12, "mm/day", "mm/jour");
     Title(TabSheetExtract, 16, 100, "Share of the extraction by quarter of the root zone:",
           "Part de l'extraction par quart de la zone racinaire:");
     ui::Label* shares[] = {&LabelP1, &LabelP2, &LabelP3, &LabelP4};
@@ -132,7 +134,7 @@ void TCropDisplayBase::FillET() {
     LabelSbottom.SetCaption(" " + R(c.ExtractionBottomQuarter, 8, 4) + LangText(" m3/m3.day", " m3/m3.jour"));
     const double T = c.ExtractionTopQuarter, B = c.ExtractionBottomQuarter, S = (T + B) / 2;
     const double Z = rt::ParseReal(rt::Trim(LabelZ3bis.Caption())).value_or(c.Zmax);
-    LabelEToMax.SetCaption(R(Z * 1000 * S, 6, 1) + LangText(" mm/day", " mm/jour"));
+    LabelEToMax.SetCaption(R(Z * 1000 * S, 6, 1));
     const double shares[4] = {S > 0 ? T * 100 / (4 * S) : 0,
                               S > 0 ? ((T - B) * 2 / 3 + B) * 100 / (4 * S) : 0,
                               S > 0 ? ((T - B) / 3 + B) * 100 / (4 * S) : 0, S > 0 ? B * 100 / (4 * S) : 0};

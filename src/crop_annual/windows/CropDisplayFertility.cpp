@@ -52,6 +52,8 @@ void TCropDisplayBase::LayoutFertility() {
     LabelSFCCx.SetBounds(130, 24, 0, 0);
     LabelSFWP.SetBounds(250, 24, 0, 0);
     LabelSFCdec.SetBounds(370, 24, 0, 0);
+    LabelSF7.SetBounds(0, 24, 0, 0);
+    Say(LabelSF7, "%/day", "%/jour");
     LabelPercStress.SetBounds(500, 24, 0, 0);
     LabelPercStress.Font.Style = ui::fsBold;
     SFPageControl.SetBounds(8, 118, InnerWidth, InnerHeight() - 110);
@@ -63,17 +65,22 @@ void TCropDisplayBase::LayoutFertility() {
     Title(TabSFCC, 16, 52, "CGC without the stress:", "CGC sans le stress:");
     LCGC.SetBounds(200, 52, 0, 0);
     LabelGDDCD.SetBounds(400, 52, 0, 0);
-    ChartCCSF.SetBounds(16, 76, 880, 200);
-    ChartGSSF.SetBounds(16, 278, 880, 24);
-    ShapeSFLegendNs.SetBounds(16, 314, 24, 12);
+    Title(TabSFCC, 16, 74, "CCx without the stress:", "CCx sans le stress:");
+    LCCx.SetBounds(200, 74, 0, 0);
+    Title(TabSFCC, 400, 74, "Decline without the stress:", "Déclin sans le stress:");
+    LKcAg.SetBounds(600, 74, 0, 0);
+    ChartCCSF.SetBounds(16, 98, 880, 180);
+    ChartGSSF.SetBounds(16, 280, 880, 24);
+    CycleEnds(LabelST5, LabelMH7, ChartGSSF.Left, ChartGSSF.Width, 306, &SFLabel);
+    ShapeSFLegendNs.SetBounds(16, 346, 24, 12);
     Mark(ShapeSFLegendNs, ui::clGray);
-    Title(TabSFCC, 48, 312, "without the stress", "sans le stress");
-    LabelCCxNs.SetBounds(300, 312, 0, 0);
-    ShapeSFLegendSF.SetBounds(16, 338, 24, 12);
+    Title(TabSFCC, 48, 344, "without the stress", "sans le stress");
+    LabelCCxNs.SetBounds(300, 344, 0, 0);
+    ShapeSFLegendSF.SetBounds(16, 370, 24, 12);
     Mark(ShapeSFLegendSF, ui::clGreen);
-    LabelFertClass1.SetBounds(48, 336, 0, 0);
-    LabelCCxSF.SetBounds(300, 336, 0, 0);
-    ShapeL12SF.SetBounds(16, 76, 2, 200);
+    LabelFertClass1.SetBounds(48, 368, 0, 0);
+    LabelCCxSF.SetBounds(300, 368, 0, 0);
+    ShapeL12SF.SetBounds(16, 98, 2, 180);
     Mark(ShapeL12SF, ui::clGreen);
     Title(TabSheetWP, 16, 8, "WP without the stress:", "WP sans le stress:");
     LWP.SetBounds(200, 8, 0, 0);
@@ -95,17 +102,30 @@ void TCropDisplayBase::LayoutFertility() {
     GaugeB.ForeColor = ui::clGreen;
     Title(TabSheetB, 16, 84, "Decline of the biomass:", "Diminution de la biomasse:");
     LabelDropB.SetBounds(200, 84, 0, 0);
+    LabelFertClass5.SetBounds(280, 84, 0, 0);
+    LabelFertClass5.Font.Color = ui::clRed;
     ImageRelationship.SetBounds(16, 16, 400, 260);
     Title(TabSheetRelation, 440, 16, "Soil fertility stress (%) against relative biomass (%)",
           "Stress de fertilité (%) et biomasse relative (%)");
+    Title(TabSheetRelation, 440, 44, "Stress level shown:", "Niveau de stress montré:");
+    LabelSFStress.SetBounds(640, 44, 0, 0);
+    LabelSFStress.Font.Style = ui::fsBold;
     ComboBoxKsSF.SetBounds(16, 12, 260, 22);
     ComboBoxKsSF.Style = ui::csDropDownList;
     ComboBoxKsSF.Items = {"", "", "", ""};
-    ImageKsSF.SetBounds(300, 12, 420, 270);
+    for (auto [panel, image] : {std::pair{&PanelKsCGCSF, &ImageKsCGCSF},
+                                {&PanelKsCCxSF, &ImageKsCCxSF},
+                                {&PanelKsCdecSF, &ImageKsCdecSF},
+                                {&PanelKsWPSF, &ImageKsWPSF}}) {
+        panel->SetBounds(300, 12, 420, 270);
+        panel->BevelOuter = ui::bvNone;
+        image->SetBounds(0, 0, 420, 270);
+    }
     ShapeSFStressLevel1.SetBounds(300, 286, 1, 8);
     Mark(ShapeSFStressLevel1, ui::clRed);
     ShapeSFStressLevel2.SetBounds(300, 286, 1, 8);
     Mark(ShapeSFStressLevel2, ui::clGreen);
+    LabelFertClass4.SetBounds(300, 298, 0, 0);
     LabelFertParams.SetBounds(16, 16, 0, 0);
     Say(TabSFCC, "Canopy", "Couverture");
     Say(TabSheetWP, "Water Productivity", "Productivité");
@@ -197,8 +217,8 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     LabelSFCGC.SetCaption("CGC: " + N(E.CGCReduction) + " % ");
     LabelSFCCx.SetCaption("CCx: " + N(E.CCxReduction) + " % ");
     LabelSFWP.SetCaption("WP: " + N(E.WPReduction) + " % ");
-    LabelSFCdec.SetCaption(LangText("Decline: ", "Déclin: ") + R(E.CCDecline, 5, 2) +
-                           LangText(" %/day", " %/jour"));
+    LabelSFCdec.SetCaption(LangText("Decline: ", "Déclin: ") + R(E.CCDecline, 5, 2));
+    LabelSF7.Left = LabelSFCdec.Left + LabelSFCdec.Width + 4;
     const int I = c.DaysSeedlingToRegrowthCC;
     int shown12 = c.DaysToCCx, shownF = F;
     if (I == -9) {
@@ -239,6 +259,11 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
         LabelFertClass1.SetCaption(rt::Trim(ComboBoxSoilFertility.Items[static_cast<size_t>(item)]));
     LabelFertClass2.SetCaption(LabelFertClass1.Caption());
     LabelFertClass3.SetCaption(LabelFertClass1.Caption());
+    LabelFertClass4.SetCaption(rt::Trim(LabelFertClass1.Caption()) + " <");
+    LabelFertClass5.SetCaption(rt::Trim(LabelFertClass1.Caption()) + " ");
+    LabelSFStress.SetCaption(LabelFertClass1.Caption());
+    LKcAg.SetCaption(LangText("none", "non"));
+    LCCx.SetCaption(R(100 * c.CCx, 6, 0) + " %");
     LKcAgOut.SetCaption(LangText("Average decline CCx = ", "Déclin moyen CCx = ") + R(E.CCDecline, 10, 2) +
                         LangText("  % per day", "  % par jour"));
     std::string wp = LangText(" from ", " de ") + R(c.WPStar, 5, 1);
@@ -266,19 +291,26 @@ void TCropDisplayBase::ApplyFertilityStressLevel(int item) {
     GaugeB.SetProgress(RoundInt(100 * B));
     LabelStressLevel.SetCaption(rt::FormatReal(100 * B, 4, 0) + " %");
     LabelDropB.SetCaption(rt::FormatReal(100 * (1 - B), 4, 0) + " %");
+    const double shapes[4] = {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeDecline,
+                              c.FertilityShapeWP};
+    ui::Image* images[4] = {&ImageKsCGCSF, &ImageKsCCxSF, &ImageKsCdecSF, &ImageKsWPSF};
+    for (int i = 0; i < 4; ++i)
+        PlotFertilityResponse(level, c.FertilityCalibrationStress, *images[i], shapes[i]);
+    const ui::Panel& panel = PanelKsCGCSF;
+    ShapeSFStressLevel1.Width = PeriodMarkWidth(std::clamp(level, 0, 100), 100, ImageKsCGCSF.Width);
+    ShapeSFStressLevel2.Left = ShapeSFStressLevel1.Left + ShapeSFStressLevel1.Width;
+    ShapeSFStressLevel2.Width = std::max(panel.Left + ImageKsCGCSF.Width - ShapeSFStressLevel2.Left, 0);
+    ShapeSFStressLevel2.Visible = ShapeSFStressLevel2.Width > 0;
+    // Right-aligned on the end of the chosen level, kept under the chart.
+    LabelFertClass4.Left = std::clamp(ShapeSFStressLevel2.Left - LabelFertClass4.Width, panel.Left,
+                                      panel.Left + panel.Width - LabelFertClass4.Width);
     ShowFertilityKsPanel(ComboBoxKsSF.ItemIndex());
 }
 
 void TCropDisplayBase::ShowFertilityKsPanel(int item) {
-    const rep_Crop& c = Crop;
-    const double shapes[4] = {c.FertilityShapeCGC, c.FertilityShapeCCx, c.FertilityShapeDecline,
-                              c.FertilityShapeWP};
-    const int level = FertilityLevelOfItem(ComboBoxSoilFertility.ItemIndex(), c.FertilityCalibrationStress);
-    PlotFertilityResponse(level, c.FertilityCalibrationStress, ImageKsSF, shapes[std::clamp(item, 0, 3)]);
-    ShapeSFStressLevel1.Width = PeriodMarkWidth(std::clamp(level, 0, 100), 100, ImageKsSF.Width);
-    ShapeSFStressLevel2.Left = ShapeSFStressLevel1.Left + ShapeSFStressLevel1.Width;
-    ShapeSFStressLevel2.Width = std::max(ImageKsSF.Left + ImageKsSF.Width - ShapeSFStressLevel2.Left, 0);
-    ShapeSFStressLevel2.Visible = ShapeSFStressLevel2.Width > 0;
+    ui::Panel* panels[4] = {&PanelKsCGCSF, &PanelKsCCxSF, &PanelKsCdecSF, &PanelKsWPSF};
+    for (int i = 0; i < 4; ++i)
+        panels[i]->Visible = i == std::clamp(item, 0, 3);
 }
 
 void TCropDisplayBase::DrawFertilityRelationship() {

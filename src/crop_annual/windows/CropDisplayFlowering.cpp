@@ -15,19 +15,23 @@ using namespace crop_display;
 using namespace crop_display_window;
 
 void TCropDisplayBase::LayoutFlowering() {
-    Row(TabSheetFlower, 16, "Time to flowering (or start of yield formation):",
+    // The day the lengths count from, over their rows.
+    Label2From.SetBounds(16, 8, 0, 0);
+    Row(TabSheetFlower, 30, "Time to flowering (or start of yield formation):",
         "Temps jusqu'à la floraison (ou début de la formation):", LabelFlowering, 420);
-    GDDFlorTubLab.SetBounds(560, 16, 0, 0);
-    NoGDDLabelbis.SetBounds(560, 16, 0, 0);
+    GDDFlorTubLab.SetBounds(560, 30, 0, 0);
+    NoGDDLabelbis.SetBounds(560, 30, 0, 0);
     NoGDDLabelbis.Font.Color = ui::clGray;
     Say(NoGDDLabelbis, "(no degree-days in calendar mode)", "(pas de degrés-jours en jours calendaires)");
-    Row(TabSheetFlower, 40, "Duration of flowering:", "Durée de la floraison:", LabelFlowerDuration, 420);
-    GDDFlorDurationLab.SetBounds(560, 40, 0, 0);
-    Row(TabSheetFlower, 64,
+    Label44.SetBounds(16, 52, 0, 0);
+    Say(Label44, "Duration of flowering:", "Durée de la floraison:");
+    LabelFlowerDuration.SetBounds(420, 52, 0, 0);
+    GDDFlorDurationLab.SetBounds(560, 52, 0, 0);
+    Row(TabSheetFlower, 74,
         "Building up of Harvest Index:", "Augmentation de l'indice de récolte:", LabelYDuration, 420);
-    GDDMaturityLab.SetBounds(560, 64, 0, 0);
-    LabelHIharvest.SetBounds(16, 88, 0, 0);
-    LabelToEarlyHarvested.SetBounds(420, 88, 0, 0);
+    GDDMaturityLab.SetBounds(560, 74, 0, 0);
+    LabelHIharvest.SetBounds(16, 96, 0, 0);
+    LabelToEarlyHarvested.SetBounds(420, 96, 0, 0);
     LabelToEarlyHarvested.Font.Color = ui::clRed;
     GroupBoxExcess.SetBounds(16, 116, 520, 56);
     Say(GroupBoxExcess, " Excess of potential fruits ", " Excès de fruits potentiels ");
@@ -69,13 +73,18 @@ void TCropDisplayBase::LayoutFlowering() {
     LabelPhM.SetBounds(FloweringBarLeft, 436, 0, 13);
     LabelBuHIM.SetBounds(FloweringBarLeft, 469, 0, 13);
     Say(LabelBuHIM, "HI build-up ", "augmentation HI ");
+    LabelDuration.AutoSize = false;
+    LabelDuration.Alignment = ui::taRightJustify;
+    LabelDuration.Font.Size = 7;
+    LabelDuration.Font.Color = ui::clOlive;
+    LabelDuration.SetBounds(FloweringBarLeft, 483, 0, 13);
     LabelFruit.SetBounds(16, 174, 0, 0);
     LabelFruit.Font.Color = ui::clOlive;
     LabelLegendFlowering.SetBounds(FloweringBarLeft + StageBarScale + 30, 452, 0, 0);
     LabelLegendFlowering.Font.Color = ui::clOlive;
     Say(LabelLegendFlowering, "flowering", "floraison");
     LabelLegendYield.SetBounds(FloweringBarLeft + StageBarScale + 30, 470, 0, 0);
-    CycleEnds(LabelST4, LabelMH4, FloweringBarLeft, StageBarScale, 486);
+    CycleEnds(LabelST4, LabelMH4, FloweringBarLeft, StageBarScale, 500, &FloLabel);
     LabelLegendYield.Font.Color = ui::clBlue;
     Say(LabelLegendYield, "building up of the harvest index", "augmentation de l'indice de récolte");
 }
@@ -84,6 +93,7 @@ void TCropDisplayBase::ShowFloweringAndExcessFruits() {
     const rep_Crop& c = Crop;
     LabelFlowering.SetCaption(N(c.DaysToFloweringStart, 6) + Days());
     LabelFlowerDuration.SetCaption(N(c.FloweringDays, 6) + LangText(" days ", " jours "));
+    LabelDuration.SetCaption(N(c.FloweringDays) + Days() + " ");
     LFlorTubLabel.SetCaption(" " + N(c.DaysToFloweringStart, 6) + " ");
     LFloweringLabel.SetCaption(" " + N(c.FloweringDays, 6) + " ");
     GroupBoxExcess.Visible = c.PotentialFruitExcess != -9 && RadioAllParam.Checked();
@@ -128,11 +138,12 @@ void TCropDisplayBase::PlaceFloweringShapes() {
         ShapeDurFlor1.Visible = c.CropKind != CropKindLeafy;
     }
     // The names of the start, right-aligned on it, and the periods' lengths under the bars.
-    for (ui::Label* l : {&LabelPhM, &LabelBuHIM}) {
+    for (ui::Label* l : {&LabelPhM, &LabelBuHIM, &LabelDuration}) {
         const int w = std::max(x0 - left, 0);
         l->SetBounds(left, l->Top, w, 13);
     }
     ShapeFlDuration.Visible = c.CropKind == CropKindFruitGrain;
+    LabelDuration.Visible = ShapeFlDuration.Visible;
     ShapeFlDuration.SetBounds(ShapeFlowering.Left, ShapeFlDuration.Top, ShapeFlowering.Width, 2);
     ShapeYF2.SetBounds(ShapeYF.Left, ShapeYF2.Top, ShapeYF.Width, 2);
     const int ripeningLeft = ShapeYF.Left + ShapeYF.Width;
@@ -145,7 +156,7 @@ void TCropDisplayBase::PlaceFloweringShapes() {
                                                               &ShapeNrDaysHI, &ShapeNrDaysHILine, &ShapeYF2,
                                                               &ShapeRipening, &LabelPhM, &LabelBuHIM})
         m->Visible = forms;
-    if (!forms) ShapeFlDuration.Visible = false;
+    if (!forms) ShapeFlDuration.Visible = LabelDuration.Visible = false;
     if (!forms) {
         ShapeEndFlowering.Visible = false;
         ShapeLFlorEnd.Visible = false;

@@ -152,7 +152,9 @@ void TCropDisplayBase::ShowGrowingDegreeDayCharts() {
     const rep_Crop& c = Crop;
     const int Dn = c.FirstCropDay + c.DaysToMaturity - 1;
     int first = TemperatureRecord.PeriodStartDayNumber, last = TemperatureRecord.PeriodEndDayNumber;
-    if (!RadioRangeFile1.Checked() && !NoTemperatureFile() && TemperatureRecord.PeriodStartYear != 1901) {
+    // Without a temperature file the record left from an earlier one means nothing: the defaults are
+    // drawn over the crop's own cycle.
+    if (NoTemperatureFile() || (!RadioRangeFile1.Checked() && TemperatureRecord.PeriodStartYear != 1901)) {
         first = c.FirstCropDay;
         last = Dn;
     }

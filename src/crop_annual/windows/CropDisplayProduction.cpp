@@ -79,6 +79,11 @@ void TCropDisplayBase::LayoutProduction() {
     ShapePerf1.SetBounds(262, 10, 24, 5);
     Mark(ShapePerf1, ui::clNavy);
     LabelPerf.SetBounds(292, 4, 0, 0);
+    ShapePerf2.SetBounds(262, 28, 24, 1);
+    Mark(ShapePerf2, ui::clNavy);
+    ShapePerf2.Pen.Style = ui::psDot;
+    ShapePerf2.Brush.Style = ui::bsClear;
+    fullSinkLegend_ = &Title(PanelCO2, 292, 22, "- 100 % sink strength", "- 100 % force puits");
     Labelppm1.SetBounds(50, 274, 0, 0);
     Labelppm4.SetBounds(370, 274, 0, 0);
     ComboBoxCO2max.SetBounds(10, 296, 120, 22);
@@ -175,8 +180,9 @@ void TCropDisplayBase::LayoutProduction() {
     LabelNoColdStressBis.SetBounds(8, 10, 0, 0);
     Say(LabelNoColdStressBis, "No cold stress on crop transpiration",
         "Pas de stress du froid sur la transpiration");
-    Row(TabSheetProductionSim, 260,
-        "Potential biomass (ton/ha):", "Biomasse potentielle (tonne/ha):", LabelBpot, 320);
+    Row(TabSheetProductionSim, 260, "Potential biomass:", "Biomasse potentielle:", LabelBpot, 320);
+    LabelUnitTon.SetBounds(370, 260, 0, 0);
+    Say(LabelUnitTon, "ton/ha", "tonne/ha");
     PanelWPdrop.SetBounds(480, 184, 440, 60);
     LabelWPdrop1.SetBounds(8, 8, 0, 0);
     LabelWPdrop2.SetBounds(8, 32, 0, 0);
@@ -190,11 +196,12 @@ void TCropDisplayBase::LayoutProduction() {
     }
     ShapeRedCH.SetBounds(2, 336, 4, 52);
     Mark(ShapeRedCH, ui::clRed);
-    Row(TabSheetProductionSim, 370,
-        "Potential dry yield (ton/ha):", "Rendement sec potentiel (tonne/ha):", LabelYdry, 320);
+    Row(TabSheetProductionSim, 370, "Potential dry yield:", "Rendement sec potentiel:", LabelYdry, 320);
+    LabelTonHa1.SetBounds(370, 370, 0, 0);
+    Say(LabelTonHa1, "ton/ha", "tonne/ha");
     LabelDryMatterBis.SetBounds(16, 398, 0, 0);
-    Row(TabSheetProductionSim, 422,
-        "Potential fresh yield (ton/ha):", "Rendement frais potentiel (tonne/ha):", LabelYfresh, 320);
+    Row(TabSheetProductionSim, 422, "Potential fresh yield:", "Rendement frais potentiel:", LabelYfresh, 320);
+    Title(TabSheetProductionSim, 370, 422, "ton/ha", "tonne/ha");
     BitBtnDetails.SetBounds(700, 256, 220, 28);
     PanelDetails.SetBounds(480, 292, 440, 200);
     Heading(LabelDetailsTitle, 8, 8);
@@ -223,6 +230,12 @@ void TCropDisplayBase::LayoutProduction() {
     LabelTransferAssim.Font.Style = ui::fsBold;
     ShapeAssimConsidered.SetBounds(120, 17, 12, 12);
     Mark(ShapeAssimConsidered, ui::clGreen, ui::stCircle);
+    PanelAssimilatesConsidered.SetBounds(150, 10, 600, 26);
+    PanelAssimilatesConsidered.BevelOuter = ui::bvNone;
+    Title(PanelAssimilatesConsidered, 4, 6, "in the last", "dans les derniers");
+    LabelCropAssimPeriod.SetBounds(120, 6, 0, 0);
+    LabelCropAssimPeriod.Font.Style = ui::fsBold;
+    Title(PanelAssimilatesConsidered, 180, 6, "days of each season", "jours de chaque saison");
     TransferPanel.SetBounds(16, 44, 900, 400);
     Row(TransferPanel, 12,
         "Storage at the end of the season:", "Stockage en fin de saison:", LabelDaysStorage, 330);
@@ -285,7 +298,8 @@ void TCropDisplayBase::ShowProductionParameters() {
     const std::string sink = rt::Trim(rt::FormatInt(c.CO2SinkStrength, 6));
     LabelWPadapted.SetCaption(sink + " %");
     LabelPerf.SetCaption("- " + sink + LangText(" % sink strength", " % force puits"));
-    AdaptedBox.Visible = ShapePerf1.Visible = LabelPerf.Visible = c.WPStar < 35;
+    AdaptedBox.Visible = ShapePerf1.Visible = ShapePerf2.Visible = LabelPerf.Visible = c.WPStar < 35;
+    fullSinkLegend_->Visible = ShapePerf2.Visible;
     ComboBoxCO2max.SetItemIndex(0);
     Guarded([this] { ShowCropWaterProductivity(); });
     RadioTrB.SetChecked(true);
@@ -369,7 +383,10 @@ void TCropDisplayBase::DisplayHarvestIndexBuildUp() {
     ShapeHI.Top = ChartHI.Top + std::clamp(RoundInt((1.0 - c.HIo / (20.0 * n)) * ChartHI.Height) - 1, 0,
                                            ChartHI.Height - ShapeHI.Height);
     // The reference HI over its line at the chart's right end, where the build-up falls short of it.
-    LabelHIref.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)) + " %");
+    LabelHI.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)));
+    LabelHI.Left = ChartHI.Left + ChartHI.Width + 2;
+    LabelHI.Top = ShapeHI.Top - LabelHI.Height / 2;
+    LabelHIref.SetCaption(LabelHI.Caption() + " %");
     LabelHIref.Left = ChartHI.Left + ChartHI.Width - LabelHIref.Width - 4;
     LabelHIref.Top = std::max(ChartHI.Top + 1, ShapeHI.Top - LabelHIref.Height - 1);
     ShowHIShortfall();
@@ -552,7 +569,9 @@ void TCropDisplayBase::ShowAssimilateTransfer() {
                                                : LangText("Not considered ", "Pas considéré "));
     TransferPanel.Visible = t.Considered;
     ShapeAssimConsidered.Visible = t.Considered;
+    PanelAssimilatesConsidered.Visible = t.Considered;
     const int P = t.StorageDays, D1 = c.FirstCropDay, DN = D1 + c.DaysToMaturity - 1;
+    LabelCropAssimPeriod.SetCaption(rt::FormatInt(P, 6));
     LabelDaysStorage.SetCaption(" " + N(P) + LangText(" days ", " jours "));
     LabelAssimPeriod.SetCaption(" " + R(c.DaysToMaturity > 0 ? 100.0 * P / c.DaysToMaturity : 0, 6, 0) +
                                 LangText(" % of crop cycle", " % du cycle"));

@@ -20,16 +20,17 @@ void TCropDisplayBase::LayoutRoots() {
         perennial_ ? " Enfoncement racinaire " : " Enfoncement racinaires ");
     Row(TabSheetRoot, 16,
         "Minimum effective rooting depth:", "Profondeur minimale d'enracinement:", LabelZ1bis, 330);
-    Row(TabSheetRoot, 40,
+    Row(TabSheetRoot, 36,
         "Maximum effective rooting depth (m):", "Profondeur maximale d'enracinement (m):", LabelZ3bis, 330);
-    LabelZrMax.SetBounds(420, 40, 0, 0);
-    Row(TabSheetRoot, 64,
-        "Time to reach the maximum depth:", "Temps pour la profondeur maximale:", LabelTZmax, 330);
-    GDDZmaxLab.SetBounds(460, 64, 0, 0);
-    Row(TabSheetRoot, 88,
+    LabelZrMax.SetBounds(420, 36, 0, 0);
+    Row(TabSheetRoot, 56,
         "Shape factor of root zone expansion:", "Facteur de forme de l'expansion:", LabelZrN, 330);
-    Row(TabSheetRoot, 112, "Mean rate of root deepening:", "Vitesse moyenne d'enracinement:", LabelZrate,
-        330);
+    Row(TabSheetRoot, 76, "Mean rate of root deepening:", "Vitesse moyenne d'enracinement:", LabelZrate, 330);
+    // The time to the maximum depth counts from the day the other stages do.
+    Label3From.SetBounds(16, 98, 0, 0);
+    Title(TabSheetRoot, 40, 118, "maximum effective rooting depth", "profondeur maximale d'enracinement");
+    LabelTZmax.SetBounds(330, 118, 0, 0);
+    GDDZmaxLab.SetBounds(460, 118, 0, 0);
     PanelCtZr.SetBounds(620, 12, 300, 40);
     LabelCtZr.SetBounds(12, 12, 0, 0);
     Say(LabelCtZr, "Constant rooting depth", "Profondeur d'enracinement constante");
@@ -39,6 +40,7 @@ void TCropDisplayBase::LayoutRoots() {
     ChartCCZ.SetBounds(80, 140, 830, 56);
     ChartRoot.SetBounds(80, 200, 830, 240);
     ChartRootSt.SetBounds(80, 442, 830, 22);
+    CycleEnds(LabelST3, LabelMH6, ChartRootSt.Left, ChartRootSt.Width, 472, &TotLabel);
     Title(TabSheetRoot, 16, 200, "0 m", "0 m");
     // The depth axis beside the chart, at its quarters (the chart is 300 high from 150).
     LabelZ1.SetBounds(16, 253, 0, 0);
@@ -54,9 +56,9 @@ void TCropDisplayBase::LayoutRoots() {
     Mark(ShapeZmax, ui::clNavy);
     ShapeLZmax.SetBounds(ChartRoot.Left, ChartRoot.Top, 2, ChartRoot.Height);
     Mark(ShapeLZmax, ui::clNavy);
-    ZminButton.SetBounds(16, 478, 240, 28);
-    ShapeRootButton.SetBounds(270, 478, 240, 28);
-    ButtonRootzoneExpansion.SetBounds(524, 478, 260, 28);
+    ZminButton.SetBounds(16, 506, 240, 26);
+    ShapeRootButton.SetBounds(270, 506, 240, 26);
+    ButtonRootzoneExpansion.SetBounds(524, 506, 260, 26);
     for (ui::Panel* p : {&ZminPanel, &ShapePanel, &PanelExpansion})
         p->SetBounds(140, 160, 660, 170);
     Heading(LabelZminTitle, 12, 10);

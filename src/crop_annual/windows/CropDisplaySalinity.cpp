@@ -67,6 +67,12 @@ void TCropDisplayBase::LayoutSalinity() {
     PageControlSaltResp.SetBounds(8, 44, InnerWidth - 24, InnerHeight() - 80);
     ChartCCSS.SetBounds(8, 8, 880, 220);
     ChartGSSS.SetBounds(8, 230, 880, 24);
+    SSLabel.SetBounds(ChartGSSS.Left + ChartGSSS.Width - 200, 256, 200, 16);
+    SSLabel.AutoSize = false;
+    SSLabel.Alignment = ui::taRightJustify;
+    LabelMH8.SetBounds(ChartGSSS.Left + ChartGSSS.Width - 200, 272, 200, 18);
+    LabelMH8.AutoSize = false;
+    LabelMH8.Alignment = ui::taRightJustify;
     CCxSaltButton.SetBounds(8, 262, 320, 28);
     GroupBoxCCxSalt.SetBounds(420, 4, 480, 252);
     Heading(LabelCCxSaltTitle, 12, 4);

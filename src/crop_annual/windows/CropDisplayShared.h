@@ -75,8 +75,16 @@ inline void Heading(ui::Label& label, int left, int top) {
     label.Font.Style = ui::fsBold;
 }
 
-// The ends of the cycle under a day scale (or a bar) from `left` over `width` pixels.
-inline void CycleEnds(ui::Label& start, ui::Label& end, int left, int width, int top) {
+// The ends of the cycle under a day scale (or a bar) from `left` over `width` pixels; with `days`, the
+// length of the cycle stands under the scale's end and the names of the ends a line lower.
+inline void CycleEnds(ui::Label& start, ui::Label& end, int left, int width, int top,
+                      ui::Label* days = nullptr) {
+    if (days) {
+        days->SetBounds(left + width - 200, top, 200, 16);
+        days->AutoSize = false;
+        days->Alignment = ui::taRightJustify;
+        top += 16;
+    }
     start.SetBounds(left, top, 0, 0);
     end.SetBounds(left + width - 200, top, 200, 18);
     end.AutoSize = false;

@@ -15,6 +15,11 @@ using namespace crop_display;
 
 using namespace crop_display_window;
 
+namespace {
+constexpr int ColdStressChartTop = 56;
+constexpr int ColdStressChartTopWithoutRadios = 8;
+} // namespace
+
 void TCropDisplayBase::LayoutTemperatureStress() {
     Say(TabSheetStressTemp, " Temperature ", "Température ");
     Say(CropTempTabSheet, " Crop development  ", " Développement de la couverture végétale ");
@@ -67,7 +72,7 @@ void TCropDisplayBase::LayoutTemperatureStress() {
     PanelColdStressTr.SetBounds(16, 8, 460, 330);
     RadioRangeFile2.SetBounds(8, 8, 440, 20);
     RadioRangeCycle2.SetBounds(8, 30, 440, 20);
-    ChartColdStress.SetBounds(8, 56, 444, 220);
+    ChartColdStress.SetBounds(8, ColdStressChartTop, 444, 220);
     ShapeCycle2.SetBounds(8, 277, 444, 5);
     Mark(ShapeCycle2, ui::clGreen);
     LabelTemp1bis.SetBounds(8, 290, 0, 0);
@@ -142,11 +147,21 @@ void TCropDisplayBase::ShowTranspirationColdStressChart() {
     const rep_Crop& c = Crop;
     PanelColdStressTr.Visible = RoundInt(c.TranspirationGDDMin) != -9;
     if (!PanelColdStressTr.Visible) return;
+    // Without a temperature file the range radios are hidden and the record left from an earlier file
+    // means nothing: the defaults are drawn over the crop's cycle, the chart in the radios' room.
+    const bool none = NoTemperatureFile();
     int first = c.FirstCropDay, last = c.FirstCropDay + c.DaysToMaturity - 1;
-    if (RadioRangeFile2.Checked()) {
+    if (RadioRangeFile2.Checked() && !none) {
         first = TemperatureRecord.PeriodStartDayNumber;
         last = TemperatureRecord.PeriodEndDayNumber;
     }
+    const int top = none ? ColdStressChartTopWithoutRadios : ColdStressChartTop;
+    ChartColdStress.Top = top;
+    ShapeCycle2.Top = top + ChartColdStress.Height + 1;
+    LabelTemp1bis.Top = LabelTempNbis.Top = top + ChartColdStress.Height + 14;
+    LabelNoColdTranpStress.Top = top + ChartColdStress.Height + 32;
+    PanelColdStressTr.Height = top + ChartColdStress.Height + 54;
+    PanelNoTempFile3.Top = PanelTimeRange2.Top = PanelColdStressTr.Top + PanelColdStressTr.Height + 12;
     bool free = true;
     Guarded([&] {
         PlotDailyColdStress(ChartColdStress,

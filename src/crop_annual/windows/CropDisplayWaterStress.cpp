@@ -167,12 +167,25 @@ void TCropDisplayBase::LayoutWaterStress() {
     Mark(ShapeHIo, ui::clRed);
     Title(DuringFlorTabSheet, 16, 358, "Potential vegetative growth:", "Croissance végétative potentielle:");
     ChartFlowering.SetBounds(320, 356, 560, 20);
+    LabelMH9.SetBounds(ChartFlowering.Left + ChartFlowering.Width - 200, 378, 200, 18);
+    LabelMH9.AutoSize = false;
+    LabelMH9.Alignment = ui::taRightJustify;
     ShapePotVeg.SetBounds(320, 352, 1, 8);
     Mark(ShapePotVeg, ui::clGreen);
     LabelCBTitle.SetBounds(16, 16, 0, 0);
     LabelCB.SetBounds(300, 16, 0, 0);
     LabelPol1.SetBounds(16, 44, 0, 0);
     Say(LabelPol1, "During flowering (pollination):", "Pendant floraison (pollinisation):");
+    ShapePol1.SetBounds(16, 39, 900, 1);
+    ShapePol2.SetBounds(16, 65, 900, 1);
+    for (ui::Shape* s : {&ShapePol1, &ShapePol2})
+        Mark(*s, ui::clSilver);
+    LabelPol2.SetBounds(672, 44, 0, 0);
+    Say(LabelPol2, "fewer fruits", "moins de fruits");
+    LabelPol3.SetBounds(16, 196, 0, 0);
+    LabelPol3.Font.Color = ui::clGray;
+    Say(LabelPol3, "Cold and heat stress on pollination: see the Temperature page",
+        "Stress du froid et de chaleur sur la pollinisation: voir la page Température");
     LabelCP.SetBounds(300, 44, 0, 0);
     Row(CombinedHITabSheet, 72,
         "Yield formation, leaf expansion:", "Formation, expansion foliaire:", LabelCAP, 300);
@@ -285,7 +298,9 @@ void TCropDisplayBase::FillWaterStress() {
         const int cls = classInto(LabelPollinationClass, StressCurve::Pollination, c.PPollinationUpper);
         if (cls >= 0) LabelCP.SetCaption(PollinationStrengthText(cls));
         const bool flowers = c.CropKind == CropKindFruitGrain;
-        LabelPol1.Visible = LabelCP.Visible = ImageAD.Visible = flowers;
+        for (ui::Control* p : std::initializer_list<ui::Control*>{&LabelPol1, &LabelCP, &ImageAD, &ShapePol1,
+                                                                  &ShapePol2, &LabelPol2, &LabelPol3})
+            p->Visible = flowers;
         FillHarvestIndexStress();
     }
 }

@@ -202,8 +202,22 @@ TEST_F(CropDisplayChartMarks, TheCalendarBarMarksAndNamesTheFirstAndLastDay) {
                     EXPECT_NEAR(d.ShapeCN.Left + d.ShapeCN.Width - d.ShapeC1.Left, bar.Width * M / 365.0,
                                 2.0);
                 }
+                // The bar's parts: the cycle, and its rest from the left end once it runs into the next
+                // year; the months named from the one chosen.
+                EXPECT_EQ(d.Shape1Cycle.Left, d.ShapeC1.Left);
+                EXPECT_EQ(d.Shape2Cycle.Visible, wraps);
+                EXPECT_EQ(d.ShapeDL2.Visible, wraps);
+                EXPECT_FALSE(d.ShapeExtraLine.Visible);
+                if (wraps) {
+                    EXPECT_EQ(d.Shape2Cycle.Left, d.ShapeDNr1.Left);
+                    EXPECT_EQ(d.Shape1Cycle.Left + d.Shape1Cycle.Width, bar.Left + bar.Width - 1);
+                    EXPECT_NEAR(d.Shape1Cycle.Width + d.Shape2Cycle.Width, bar.Width * M / 365.0, 2.0);
+                }
+                EXPECT_EQ(d.LabelM[0].Caption(), MonthAbbreviations(Language)[static_cast<size_t>(first)]);
+                EXPECT_EQ(d.LabelM[11].Caption(),
+                          MonthAbbreviations(Language)[static_cast<size_t>((first + 11) % 12)]);
                 for (const ui::Control* c : std::initializer_list<const ui::Control*>{
-                         &d.ShapeC1, &d.ShapeCN, &d.LabelC1, &d.LabelMH5}) {
+                         &d.ShapeC1, &d.ShapeCN, &d.LabelC1, &d.LabelMH5, &d.Shape1Cycle, &d.LabelM[11]}) {
                     EXPECT_GE(c->Left, bar.Left) << c->Name;
                     EXPECT_LE(c->Left + c->Width, bar.Left + bar.Width) << c->Name;
                 }
@@ -211,6 +225,16 @@ TEST_F(CropDisplayChartMarks, TheCalendarBarMarksAndNamesTheFirstAndLastDay) {
             }
         });
     }
+    // A cycle that runs past the end of the bar a second time is crossed by the red line.
+    Language = 0;
+    Crop.DaysToMaturity = 700;
+    Look([&](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.CropPages.SelectTab(d.TabGrowingPeriod.PageIndex()));
+        ASSERT_TRUE(d.ComboBoxM1.Pick(0));
+        EXPECT_TRUE(d.Shape2Cycle.Visible);
+        EXPECT_TRUE(d.ShapeExtraLine.Visible);
+        EXPECT_TRUE(d.ShapeExtraLineBack.Visible);
+    });
 }
 
 // The canopy chart of the fertility page says which canopy is which, for every stress level chosen.
@@ -231,6 +255,20 @@ TEST_F(CropDisplayChartMarks, TheFertilityCanopiesAreNamedWithTheirCCx) {
                 if (item == 0) {
                     EXPECT_EQ(d.LabelCCxSF.Caption(), ccx) << "no stress, no smaller canopy";
                 }
+                // The level named on the other tabs; the unstressed canopy beside the adjusted one.
+                const std::string level = d.LabelFertClass1.Caption();
+                EXPECT_EQ(d.LabelFertClass4.Caption(), level + " <");
+                EXPECT_EQ(d.LabelFertClass5.Caption(), level + " ");
+                EXPECT_EQ(d.LabelSFStress.Caption(), level);
+                EXPECT_EQ("CCx = " + d.LCCx.Caption(), ccx);
+                EXPECT_EQ(d.LKcAg.Caption(), language ? "non" : "none");
+                // The pointer ends where the chosen level does on the Ks curves, within the chart.
+                const int end = d.ShapeSFStressLevel2.Left;
+                const int right = d.LabelFertClass4.Left + d.LabelFertClass4.Width;
+                if (end - d.LabelFertClass4.Width >= d.PanelKsCGCSF.Left) {
+                    EXPECT_EQ(right, end);
+                }
+                EXPECT_GE(d.LabelFertClass4.Left, d.PanelKsCGCSF.Left);
             }
             test::ExpectUsableLayout(d.TabSFCC, "fertility canopy");
         });

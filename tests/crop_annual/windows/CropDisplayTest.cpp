@@ -18,6 +18,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -294,8 +295,16 @@ TEST_F(CropDisplay, TheTransferPageColoursTheFlowsThatCarryAssimilates) {
             EXPECT_EQ(d.LabelDay1.Caption(), DayNumberToText(D1));
             EXPECT_EQ(d.LabelDayN.Caption(), DayNumberToText(DN));
             EXPECT_EQ(d.LabelDayTransfer.Caption(), DayNumberToText(DN - k.Days + 1));
+            EXPECT_TRUE(d.PanelAssimilatesConsidered.Visible);
+            EXPECT_EQ(d.LabelCropAssimPeriod.Caption(), rt::FormatInt(k.Days, 6));
         });
     }
+    Crop.AssimilateTransfer.Considered = false;
+    Look("DisplayCropPlusMenu", [](TCropDisplayBase& d) {
+        EXPECT_EQ(d.LabelTransferAssim.Caption(), "Not considered ");
+        EXPECT_FALSE(d.PanelAssimilatesConsidered.Visible);
+        EXPECT_FALSE(d.TransferPanel.Visible);
+    });
 }
 
 TEST_F(CropDisplay, StressedPollinationIsMarkedRedUpToTheDryYield) {
@@ -566,14 +575,26 @@ TEST_F(CropDisplay, EveryExplanationPanelOpensAndClosesInBothLanguages) {
                                         : "Relative biomass: the four effects act together in a test season");
                 // The bar under the Ks curves ends at the stress level chosen (0, 20, 40, 60 %).
                 ASSERT_TRUE(d.SFPageControl.SelectTab(d.TabSFKs.PageIndex()));
-                const int w = d.ImageKsSF.Width;
+                const int w = d.ImageKsCGCSF.Width;
                 for (int item : {0, 1, 2, 3}) {
                     ASSERT_TRUE(d.ComboBoxSoilFertility.Pick(item));
                     EXPECT_EQ(d.ShapeSFStressLevel1.Width, static_cast<int>(std::lround(0.2 * item * w)) + 1);
                     EXPECT_EQ(d.ShapeSFStressLevel2.Left,
                               d.ShapeSFStressLevel1.Left + d.ShapeSFStressLevel1.Width);
-                    EXPECT_EQ(d.ShapeSFStressLevel2.Left + d.ShapeSFStressLevel2.Width, d.ImageKsSF.Left + w);
+                    EXPECT_EQ(d.ShapeSFStressLevel2.Left + d.ShapeSFStressLevel2.Width,
+                              d.PanelKsCGCSF.Left + w);
                 }
+                // Each response has its panel, drawn already; the list shows one at a time.
+                const std::array<ui::Panel*, 4> panels{&d.PanelKsCGCSF, &d.PanelKsCCxSF, &d.PanelKsCdecSF,
+                                                       &d.PanelKsWPSF};
+                for (int item : {0, 1, 2, 3}) {
+                    ASSERT_TRUE(d.ComboBoxKsSF.Pick(item));
+                    for (int i = 0; i < 4; ++i)
+                        EXPECT_EQ(panels[i]->Visible, i == item) << panels[i]->Name;
+                }
+                for (const ui::Image* image :
+                     {&d.ImageKsCGCSF, &d.ImageKsCCxSF, &d.ImageKsCdecSF, &d.ImageKsWPSF})
+                    EXPECT_TRUE(Drawn(*image)) << image->Name;
                 ASSERT_TRUE(d.CloseESFPanel.Click());
                 // Showing the CO2 relation puts the legend away.
                 Turn(d, d.CWPtabsheet);
@@ -676,7 +697,41 @@ TEST_F(CropDisplay, FloweringAndYieldFormationMarksFollowTheCropKind) {
              {&d.ShapeYF, &d.ShapeEYF, &d.ShapeFlowering, &d.ShapeNrDaysHI, &d.ShapeDurFlor1})
             EXPECT_FALSE(c->Visible) << c->Name;
         EXPECT_TRUE(d.LabelToEarlyHarvested.Visible);
+        EXPECT_FALSE(d.LabelDuration.Visible) << "no flowering to measure under the bar";
     });
+}
+
+// A crop that flowers has a length of flowering, a determinancy and a pollination row; a root or tuber
+// crop says what forms its yield instead, and the pollination row and its frame are gone.
+TEST_F(CropDisplay, TheFloweringRowsFollowTheCropKind) {
+    UseCrop("Generic.CRO");
+    for (int kind : {CropKindFruitGrain, CropKindRootTuber}) {
+        Crop.CropKind = kind;
+        const bool flowers = kind == CropKindFruitGrain;
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            SCOPED_TRACE(kind);
+            EXPECT_EQ(d.LabelDeterminancy.Visible, flowers);
+            EXPECT_EQ(d.LabelFruit2.Visible, !flowers);
+            EXPECT_EQ(d.LabelFruit2.Left, d.LabelDeterminancy.Left) << "in its place";
+            for (ui::Control* c : std::initializer_list<ui::Control*>{
+                     &d.Label44, &d.LabelFlowerDuration, &d.LabelDuration, &d.ShapePol1, &d.ShapePol2,
+                     &d.LabelPol1, &d.LabelPol2, &d.LabelPol3, &d.LabelDurFlor})
+                EXPECT_EQ(c->Visible, flowers) << c->Name;
+            if (!flowers) return;
+            EXPECT_EQ(d.LabelDuration.Caption(), std::to_string(Crop.FloweringDays) + " days ");
+            // Right-aligned on the start of flowering.
+            EXPECT_EQ(d.LabelDuration.Left + d.LabelDuration.Width, d.ShapeFlowering.Left);
+            EXPECT_EQ(d.Label44.Top, d.LabelFlowerDuration.Top);
+            EXPECT_EQ(d.LabelDurFlor.Top, d.EndFloDateLabel.Top) << "beside the date it explains";
+            test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page");
+            // The frame lines hold the pollination row between them.
+            EXPECT_LT(d.ShapePol1.Top, d.LabelPol1.Top);
+            EXPECT_GT(d.ShapePol2.Top, d.LabelPol1.Top + d.LabelPol1.Height - 1);
+            EXPECT_EQ(d.LabelPol2.Top, d.LabelPol1.Top);
+            test::ExpectUsableLayout(d.CombinedHITabSheet, "harvest index overview");
+            test::ExpectUsableLayout(d.TabSheetFlower, "flowering page");
+        });
+    }
 }
 
 TEST_F(CropDisplay, SalinityScaleAndCycleMarks) {
@@ -785,6 +840,42 @@ TEST_F(CropDisplay, TheTemperaturePagesNameTheirSource) {
                   " Tmin: " + rt::Trim(rt::FormatReal(ProgramSettings.DefaultTmin, 5, 1)) + " °C ");
         EXPECT_EQ(d.GDDLabel3.Caption(), d.GDDLabel1.Caption());
         test::ExpectUsableLayout(d.TabSheetStressTemp, "temperature pages without a file");
+    });
+}
+
+// A file's period, chosen while a file was in use, is not charted once the crop has none: both charts
+// take the crop's cycle, and the cold stress chart stands where the hidden range radios were.
+TEST_F(CropDisplay, WithoutATemperatureFileTheChartsRunOverTheCycleAndLeaveNoGap) {
+    UseCrop("GenericGDD.CRO");
+    ASSERT_NE(std::lround(Crop.TranspirationGDDMin), -9);
+    Look("DisplayCropForm", [](TCropDisplayBase& d) { EXPECT_TRUE(d.RadioRangeFile2.Checked()); });
+    const std::string start = rt::Trim(DayNumberToText(Crop.FirstCropDay)) + " ";
+    const std::string end = " " + rt::Trim(DayNumberToText(Crop.FirstCropDay + Crop.DaysToMaturity - 1));
+    ASSERT_NE(TemperatureRecord.PeriodStartDayNumber, Crop.FirstCropDay);
+    const std::string file = TemperatureFile;
+    TemperatureFile = "(None)";
+    Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+        ASSERT_TRUE(d.RadioAllParam.Click());
+        EXPECT_EQ(d.LabelTemp1.Caption(), start);
+        EXPECT_EQ(d.LabelTempN.Caption(), end);
+        EXPECT_EQ(d.LabelTemp1bis.Caption(), start);
+        EXPECT_EQ(d.LabelTempNbis.Caption(), end);
+        EXPECT_FALSE(d.RadioRangeFile2.Visible);
+        EXPECT_LT(d.ChartColdStress.Top, d.RadioRangeFile2.Top + d.RadioRangeFile2.Height)
+            << "the chart takes the room of the hidden radios";
+        EXPECT_EQ(d.PanelNoTempFile3.Top, d.PanelColdStressTr.Top + d.PanelColdStressTr.Height + 12);
+        ASSERT_TRUE(d.CropPages.SelectTab(d.TabSheetStressTemp.PageIndex()));
+        ASSERT_TRUE(d.TSPageControl.SelectTab(d.TranspTabSheet.PageIndex()));
+        ASSERT_TRUE(d.PageControlTempTranspiration.SelectTab(d.TabSheetColdStressTransp.PageIndex()));
+        test::ExpectUsableLayout(d.TabSheetColdStressTransp, "cold stress without a file");
+    });
+    // With the file back, its period and the radios return to their places.
+    TemperatureFile = file;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_TRUE(d.RadioRangeFile2.Visible);
+        EXPECT_GE(d.ChartColdStress.Top, d.RadioRangeCycle2.Top + d.RadioRangeCycle2.Height);
+        EXPECT_EQ(d.LabelTemp1bis.Caption(),
+                  rt::Trim(DayNumberToText(TemperatureRecord.PeriodStartDayNumber)) + " ");
     });
 }
 
@@ -1075,6 +1166,7 @@ TEST_F(CropDisplay, TheSinkStrengthShowsForCropsOfLowWPOnly) {
             EXPECT_EQ(d.AdaptedBox.Visible, low);
             EXPECT_EQ(d.LabelPerf.Visible, low);
             EXPECT_EQ(d.ShapePerf1.Visible, low);
+            EXPECT_EQ(d.ShapePerf2.Visible, low);
             EXPECT_EQ(d.LabelWPadapted.Caption(), "50 %");
             EXPECT_EQ(d.LabelPerf.Caption(), "- 50 % sink strength");
             ASSERT_TRUE(d.RadioAllParam.Click());
@@ -1111,6 +1203,13 @@ TEST_F(CropDisplay, TheHarvestIndexAxisHoldsHIoInQuarters) {
             EXPECT_LT(d.LabelHI3.Top, d.LabelHI2.Top);
             EXPECT_LT(d.LabelHI2.Top, d.LabelHI1.Top);
             EXPECT_LT(d.LabelHI1.Top, d.ChartHI.Top + d.ChartHI.Height);
+            // HIo beside the chart at the height of its line, and the line named with it.
+            EXPECT_EQ(d.LabelHI.Caption(), " " + std::to_string(k.HIo));
+            EXPECT_EQ(d.LabelHIref.Caption(), d.LabelHI.Caption() + " %");
+            EXPECT_GE(d.LabelHI.Left, d.ChartHI.Left + d.ChartHI.Width);
+            EXPECT_LE(d.LabelHI.Top, d.ShapeHI.Top);
+            EXPECT_GE(d.LabelHI.Top + d.LabelHI.Height, d.ShapeHI.Top);
+            test::ExpectUsableLayout(d.HItabSheet, "HI page");
         });
     }
 }
@@ -1133,6 +1232,80 @@ TEST_F(CropDisplay, TheDegreeDayColumnsSayWhenTheCropCountsCalendarDays) {
                 EXPECT_EQ(gdd->Visible, !calendar) << gdd->Name;
         });
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every chart of the cycle ends in its length in days over the name of its last day; the units stand
+// beside their values; the degree-day column and the growth coefficient per degree-day only where the
+// crop counts degree-days.
+TEST_F(CropDisplay, TheChartsOfTheCycleEndInItsDaysAndTheUnitsFollowTheLanguage) {
+    UseCrop("GenericGDD.CRO");
+    for (int language : {0, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        Look("DisplayCropForm", [&](TCropDisplayBase& d) {
+            const std::string M = std::to_string(Crop.DaysToMaturity);
+            for (ui::Label* l :
+                 {&d.TotLabel, &d.FloLabel, &d.CClabel, &d.CClabelCopy, &d.SFLabel, &d.SSLabel})
+                EXPECT_EQ(l->Caption(), M) << l->Name;
+            for (ui::Label* l : {&d.LabelMH6, &d.LabelMH7, &d.LabelMH8, &d.LabelMH9})
+                EXPECT_EQ(l->Caption(), d.LabelMH1.Caption()) << l->Name;
+            for (ui::Label* l : {&d.LabelST3, &d.LabelST5})
+                EXPECT_EQ(l->Caption(), d.LabelST1.Caption()) << l->Name;
+            EXPECT_EQ(d.Label2From.Caption(), d.Label1From.Caption());
+            EXPECT_EQ(d.Label3From.Caption(), d.Label1From.Caption());
+            // The length stands right-aligned under the scale's end, the name of the end below it.
+            EXPECT_EQ(d.CClabel.Left + d.CClabel.Width, d.ChartCCStages.Left + d.ChartCCStages.Width);
+            EXPECT_GE(d.CClabel.Top, d.ChartCCStages.Top + d.ChartCCStages.Height);
+            EXPECT_GE(d.LabelMH1.Top, d.CClabel.Top + d.CClabel.Height);
+            for (ui::Label* l : {&d.LabelUnitTon, &d.LabelTonHa1})
+                EXPECT_EQ(l->Caption(), fr ? "tonne/ha" : "ton/ha");
+            EXPECT_EQ(d.LabelWat12.Caption(), fr ? "mm/jour" : "mm/day");
+            EXPECT_EQ(d.LabelSF7.Caption(), fr ? "%/jour" : "%/day");
+            EXPECT_EQ(d.LabelCal8.Caption(), fr ? "jours" : "days");
+            EXPECT_EQ(d.LabelUnit.Caption(), fr ? "degrés-jours" : "degree-days");
+            EXPECT_EQ(rt::StrToFloat(rt::Trim(d.LabelEToMax.Caption())) > 0, true) << "a number alone";
+            EXPECT_TRUE(d.LabelLen.Visible && d.LabelUnit.Visible && d.CGCPanelGDD.Visible);
+            EXPECT_GT(d.LabelUnit.Left, d.LabelLen.Left + d.LabelLen.Width) << "after 'length in'";
+            // The start of senescence is marked on the day scale.
+            const int x = d.ShapeSenescence2.Left - d.ChartCCStages.Left;
+            EXPECT_NEAR(x, Crop.DaysToSenescenceStart * d.ChartCCStages.Width / Crop.DaysToMaturity, 2);
+            for (ui::Control* page : std::initializer_list<ui::Control*>{
+                     &d.DevelopmentSheet, &d.SheetBiomassAffected, &d.TabSheetSalinity, &d.TabGrowingPeriod})
+                test::ExpectUsableLayout(*page, page->Name + (fr ? ", French" : ""));
+        });
+    }
+    Language = 0;
+    // Calendar days: no degree-day column, no growth per degree-day.
+    UseCrop("Generic.CRO");
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_FALSE(d.LabelLen.Visible);
+        EXPECT_FALSE(d.LabelUnit.Visible);
+        EXPECT_FALSE(d.CGCPanelGDD.Visible);
+        EXPECT_TRUE(d.NoGDDLabel.Visible);
+    });
+}
+
+// A regrowing crop whose days to its own cover are unknown cannot say how its canopy grows to CCx; a
+// forage crop's season shows no start of senescence in the annual sense.
+TEST_F(CropDisplay, TheStageRowsGreyOrHideWithWhatTheCropKnows) {
+    UseCrop("Generic.CRO");
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_TRUE(d.CCxLabel.Enabled);
+        EXPECT_TRUE(d.LabelTitleCGC.Enabled);
+        EXPECT_TRUE(d.LabelSenescence.Visible);
+        EXPECT_TRUE(d.ShapeSenescence2.Visible);
+    });
+    Crop.PlantingMethod = PlantingRegrowth;
+    Crop.DaysSeedlingToRegrowthCC = -9;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        EXPECT_FALSE(d.CCxLabel.Enabled);
+        EXPECT_FALSE(d.LabelTitleCGC.Enabled);
+        EXPECT_FALSE(d.LabelCGC.Enabled);
+    });
 }
 
 } // namespace
