@@ -167,6 +167,10 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(0));
         EXPECT_TRUE(m.PanelCalendarFile.Visible);
         shoot({&m.TabGrowingPeriod, nullptr}, "-calendar-file");
+        // The growth stages beside the internal calendar and the calendar file's onset.
+        ASSERT_TRUE(m.BitBtnStages.Click());
+        shoot({&m.TabGrowingPeriod, nullptr}, "-stages");
+        ASSERT_TRUE(m.ClosePanel3Button.Click());
         CalendarFile = NoFileName;
         CalendarFileFull = "";
         // The stress and production sheets of the crop in growing degree-days, and the degree-days of the

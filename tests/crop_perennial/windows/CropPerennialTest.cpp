@@ -96,7 +96,9 @@ TEST_F(PerennialEditor, AForageCropOpensThePerennialEditorInBothLanguages) {
                     opened = true;
                     EXPECT_EQ(m.Caption(), lang == 0 ? "   Perennial crop characteristics"
                                                      : " Caractéristiques des cultures pérennes");
-                    EXPECT_THAT(m.LabelCropKind.Caption(), HasSubstr(lang == 0 ? "forage" : "fourragère"));
+                    EXPECT_TRUE(m.SubKind0Label.Visible);
+                    EXPECT_EQ(m.SubKind0Label.Caption(),
+                              lang == 0 ? "Herbaceous forage crop" : "Cultures fourragères herbacées");
                     EXPECT_EQ(m.ComboBoxYear.Text(), lang == 0 ? "   1st" : "   1ère");
                     EXPECT_TRUE(m.RadioSown.Checked());
                     EXPECT_FALSE(m.RadioRegrowth.Enabled);
