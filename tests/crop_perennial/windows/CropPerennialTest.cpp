@@ -105,6 +105,14 @@ TEST_F(PerennialEditor, AForageCropOpensThePerennialEditorInBothLanguages) {
                     EXPECT_TRUE(m.TabSelfThinning.TabVisible);
                     EXPECT_FALSE(m.TabSheetFlower.TabVisible) << "no yield formation";
                     EXPECT_TRUE(m.EditL1234.ReadOnly) << "the calendar sets the cycle";
+                    // The growth stages open over the calendar sheet and close again.
+                    Go(m.BitBtnStages);
+                    ASSERT_TRUE(m.BitBtnStages.Click());
+                    EXPECT_TRUE(m.GSPanel3.Visible);
+                    EXPECT_EQ(rt::Trim(m.LabelMid3bis.Caption()),
+                              std::to_string(Crop.StageLengths[2]) + (lang == 0 ? " days" : " jours"));
+                    ASSERT_TRUE(m.ClosePanel3Button.Click());
+                    EXPECT_FALSE(m.GSPanel3.Visible);
                     ASSERT_TRUE(m.CancelButton.Click());
                 },
                 limited);
