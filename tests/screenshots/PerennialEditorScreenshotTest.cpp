@@ -127,6 +127,37 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.RadioWPCO2.Click());
         shoot({&m.ProductionSheet, nullptr}, "-co2");
         ASSERT_TRUE(m.RadioTrB.Click());
+        // The inner pages of the sheets shared with the annual editor, and the boxes the production page
+        // opens.
+        struct Inner {
+            ui::TabSheet* Sheet;
+            ui::PageControl* Pages;
+            ui::TabSheet* Page;
+        };
+        for (const Inner& i :
+             {Inner{&m.TabSheetStressTemp, &m.PageControlTempTransp, &m.TabSheetColdStressTransp},
+              Inner{&m.TabSheetSalinity, &m.PageControlSalt, &m.TabSheetSaltResponse},
+              Inner{&m.TabSheetSalinity, &m.PageControlSaltResp, &m.TabSheetSaltSto},
+              Inner{&m.ProductionSheet, &m.PageControlProduction, &m.TabSheetDryMatter}}) {
+            ASSERT_TRUE(m.CropPages.SelectTab(i.Sheet->PageIndex()));
+            ASSERT_TRUE(i.Pages->SelectTab(i.Page->PageIndex())) << i.Page->Name;
+            shoot({i.Sheet, nullptr}, "-" + i.Page->Name);
+        }
+        // Back to the first inner pages, as the later pictures show them.
+        ASSERT_TRUE(m.CropPages.SelectTab(m.TabSheetSalinity.PageIndex()));
+        ASSERT_TRUE(m.PageControlSalt.SelectTab(m.TabSheetSaltResponse.PageIndex()));
+        ASSERT_TRUE(m.PageControlSaltResp.SelectTab(m.TabSheetSaltCC.PageIndex()));
+        ASSERT_TRUE(m.PageControlSalt.SelectTab(m.TabSheetKs.PageIndex()));
+        ASSERT_TRUE(m.CropPages.SelectTab(m.TabSheetStressTemp.PageIndex()));
+        ASSERT_TRUE(m.PageControlTempTransp.SelectTab(m.TabSheetKsCurveTransp.PageIndex()));
+        ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
+        ASSERT_TRUE(m.PageControlProduction.SelectTab(m.CWPtabsheet.PageIndex()));
+        ASSERT_TRUE(m.ButtonWPy.Click());
+        shoot({&m.ProductionSheet, nullptr}, "-GroupBoxWPy");
+        ASSERT_TRUE(m.CloseWPyButton.Click());
+        ASSERT_TRUE(m.AdaptedButton.Click());
+        shoot({&m.ProductionSheet, nullptr}, "-AdaptedBox");
+        ASSERT_TRUE(m.CloseAdaptButton.Click());
         // The yield potential as a flowchart, in the first year and in a later one.
         ASSERT_TRUE(m.CropPages.SelectTab(m.ProductionSheet.PageIndex()));
         ASSERT_TRUE(m.PageControlProduction.SelectTab(m.TabSheetProductionSim.PageIndex()));
@@ -167,6 +198,10 @@ TEST(PerennialEditorOnScreen, EverySheetInBothLanguages) {
         ASSERT_TRUE(m.ComboBoxYear.Pick(0));
         EXPECT_TRUE(m.PanelCalendarFile.Visible);
         shoot({&m.TabGrowingPeriod, nullptr}, "-calendar-file");
+        // The growth stages beside the internal calendar and the calendar file's onset.
+        ASSERT_TRUE(m.BitBtnStages.Click());
+        shoot({&m.TabGrowingPeriod, nullptr}, "-stages");
+        ASSERT_TRUE(m.ClosePanel3Button.Click());
         CalendarFile = NoFileName;
         CalendarFileFull = "";
         // The stress and production sheets of the crop in growing degree-days, and the degree-days of the

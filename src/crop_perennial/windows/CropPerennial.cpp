@@ -174,6 +174,12 @@ TCropPlusMenu::TCropPlusMenu() : TCropNewMenu("CropPlusMenu") {
     };
     BuildDateSpins();
     BuildYearBar();
+    // The stages sit beside the internal calendar, their panel right of the year bar: the rows above and
+    // the calendar below fill the room the annual editor gives them.
+    BitBtnStages.SetBounds(GroupBoxGPCalendar.Left + GroupBoxGPCalendar.Width + 12,
+                           GroupBoxGPCalendar.Top + GroupBoxGPCalendar.Height - 28, 220, 28);
+    BitBtnStages.Visible = true;
+    GSPanel3.SetBounds(564, GroupBoxGPCalendar.Top + GroupBoxGPCalendar.Height + 12, 420, 126);
     LabelRestartEnd.SetBounds(156, 22, 0, 0);
     LabelRestartEnd.Font.Style = ui::fsBold;
     LabelRestartEnd.Font.Color = ui::clNavy;
@@ -223,8 +229,9 @@ void TCropPlusMenu::NameOwnControls() {
 void TCropPlusMenu::SetCropFormLanguage() {
     TCropNewMenu::SetCropFormLanguage();
     SetCaption(LangText("   Perennial crop characteristics", " Caractéristiques des cultures pérennes"));
-    LabelCropKind.SetCaption(
-        LangText("Type of crop: herbaceous forage crop", "Type de culture : culture fourragère herbacée"));
+    SubKind0Label.SetCaption(LangText("Herbaceous forage crop", "Cultures fourragères herbacées"));
+    SubKind0Label.SetBounds(LabelCropKind.Left + LabelCropKind.Width + 8, LabelCropKind.Top, 0, 0);
+    SubKind0Label.Visible = true;
     LabelYear.SetCaption(LangText("Year of cultivation", "Année de culture"));
     GroupBoxGPCalendar.SetCaption(LangText(" Internal calendar ", " Calendrier interne "));
     ComboBoxYear.Items[0] = LangText("   1st", "   1ère");

@@ -61,6 +61,14 @@ void TCropPlusMenu::SetPerennialTexts() {
     LabelProd2.SetCaption(
         LangText(" Crop Water Productivity - normalized for climate and [CO2] ",
                  " Productivité de l'eau de la biomasse - normalisée pour le climat et [CO2] "));
+    // The production pages' tabs are shorter in French here than in the annual editor.
+    CWPtabsheet.SetCaption(LangText("  Crop Water Productivity     ", " Productivité de l'eau "));
+    TabSheetDryMatter.SetCaption(LangText(" Water content ", " Teneur eau "));
+    TabSheetProductionSim.SetCaption(LangText(" Yield potential ", " Potentiel rendement "));
+    // The fertility switch reads as the other switches of the window under its box's " Crop response ".
+    RadioSFOff.SetCaption(LangText("Not considered", "Pas considéré"));
+    RadioSFON.SetCaption(LangText("Considered", "Considéré"));
+    CalibrationSFButton.SetCaption(LangText("Calibrate", "Calibrage"));
     LabelProd13.SetCaption(LangText(" reference (369.41 ppm)", " référence (369.41 ppm)"));
     // Every panel and explanation of this window closes with the same word, whichever sheet opened it.
     for (const char* name : CloseButtonNames)

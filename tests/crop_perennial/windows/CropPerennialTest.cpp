@@ -96,13 +96,23 @@ TEST_F(PerennialEditor, AForageCropOpensThePerennialEditorInBothLanguages) {
                     opened = true;
                     EXPECT_EQ(m.Caption(), lang == 0 ? "   Perennial crop characteristics"
                                                      : " Caractéristiques des cultures pérennes");
-                    EXPECT_THAT(m.LabelCropKind.Caption(), HasSubstr(lang == 0 ? "forage" : "fourragère"));
+                    EXPECT_TRUE(m.SubKind0Label.Visible);
+                    EXPECT_EQ(m.SubKind0Label.Caption(),
+                              lang == 0 ? "Herbaceous forage crop" : "Cultures fourragères herbacées");
                     EXPECT_EQ(m.ComboBoxYear.Text(), lang == 0 ? "   1st" : "   1ère");
                     EXPECT_TRUE(m.RadioSown.Checked());
                     EXPECT_FALSE(m.RadioRegrowth.Enabled);
                     EXPECT_TRUE(m.TabSelfThinning.TabVisible);
                     EXPECT_FALSE(m.TabSheetFlower.TabVisible) << "no yield formation";
                     EXPECT_TRUE(m.EditL1234.ReadOnly) << "the calendar sets the cycle";
+                    // The growth stages open over the calendar sheet and close again.
+                    Go(m.BitBtnStages);
+                    ASSERT_TRUE(m.BitBtnStages.Click());
+                    EXPECT_TRUE(m.GSPanel3.Visible);
+                    EXPECT_EQ(rt::Trim(m.LabelMid3bis.Caption()),
+                              std::to_string(Crop.StageLengths[2]) + (lang == 0 ? " days" : " jours"));
+                    ASSERT_TRUE(m.ClosePanel3Button.Click());
+                    EXPECT_FALSE(m.GSPanel3.Visible);
                     ASSERT_TRUE(m.CancelButton.Click());
                 },
                 limited);

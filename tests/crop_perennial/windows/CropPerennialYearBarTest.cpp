@@ -154,6 +154,7 @@ TEST_F(PerennialSeason, TextsFollowThePlantingMethodAndTheMode) {
                     EXPECT_EQ(m.Label1From.Caption(), t.From);
                     EXPECT_EQ(m.LabelTypeSeason.Caption(), t.Season);
                     EXPECT_EQ(m.LabelC2.Caption(), language == 1 ? "saison" : "season");
+                    EXPECT_EQ(m.LabelIniCrop.Caption(), language == 1 ? "saison" : "season");
                     EXPECT_EQ(m.LabelCCini.Caption(), method == Regrowth ? " CCini   " : " CCo   ");
                     // A regrowing stand has no emergence to show or set.
                     EXPECT_EQ(m.EditL0.Visible, method != Regrowth);
@@ -161,6 +162,10 @@ TEST_F(PerennialSeason, TextsFollowThePlantingMethodAndTheMode) {
                     EXPECT_EQ(m.LabelDateEmergence.Visible, method != Regrowth);
                     if (method != Regrowth) {
                         EXPECT_EQ(m.LabelL0.Caption(), t.L0);
+                        const bool sown = method == Sown;
+                        EXPECT_EQ(m.LabelDateEmergence.Caption(),
+                                  language == 1 ? (sown ? "à l'émergence " : "au reprise ")
+                                                : (sown ? "to emergence " : "to recovered transplant "));
                     }
                     // Its full canopy counts from where its canopy curve starts, in the edit and the date.
                     const int shift = method == Regrowth ? c.DaysToEmergence + c.DaysSeedlingToRegrowthCC : 0;
