@@ -335,6 +335,8 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
     ShowCanopyGrowthCoefficient();
     const GrowingTemperatures temps = GrowingTemperaturesOf(c);
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
+    // Drawn at its own size rather than copied: a copy squeezed to the cycle's bar squeezes its numbers.
+    PlotTimeAxis(ChartFlowStages, c.DaysToMaturity);
     Guarded([&] { PlotCanopyDevelopment(ChartCC, Cycle(), temps, false, none); });
     const auto copy = [](ui::Image& to, const ui::Image& from) {
         to.Canvas.CopyRect({0, 0, to.Width, to.Height}, from.Canvas, {0, 0, from.Width, from.Height});
