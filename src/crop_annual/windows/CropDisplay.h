@@ -884,6 +884,9 @@ public:
     ui::Label LabelCal8{&TabGrowingPeriod, "LabelCal8"}; // heading of the day counts
     // Beside the date of the flowering row: that date ends the flowering.
     ui::Label LabelDurFlor{&TabGrowingPeriod, "LabelDurFlor"};
+    // Beside the dates of emergence and of maximum canopy cover: the cover the canopy has by then.
+    ui::Label Label185{&TabGrowingPeriod, "Label185"};
+    ui::Label Label237{&TabGrowingPeriod, "Label237"};
     ui::Label LabelCalDay1{&TabGrowingPeriod, "LabelCalDay1"};
     ui::Label LabelIniCrop{&TabGrowingPeriod, "LabelIniCrop"};
     ui::Label LabelIniCropDot{&TabGrowingPeriod, "LabelIniCropDot"};

@@ -177,11 +177,13 @@ void TCropDisplayBase::ShowEmergenceAndCanopyGrowth() {
     LabelAppear.Enabled = LabelAppearDot.Enabled = fromSeed;
     LabelL0.Visible = fromSeed;
     LGerminationLabel.Visible = EmergenceDateLabel.Visible = BevelEmergence.Visible = fromSeed;
+    Label185.Visible = LabelL0.Visible;
     GDDGerminationLab.Visible = fromSeed && gdd;
     const bool reached = Crop.DaysSeedlingToRegrowthCC >= 0;
     LabelCGC.Enabled = LabelTitleCGC.Enabled = CCxLabel.Enabled = reached;
     LabelToCCx.Enabled = LabelToCCxDot.Enabled = reached;
     LMaxCanopyLabel.Visible = MaxCoverDateLabel.Visible = BevelL12.Visible = reached;
+    Label237.Visible = reached;
     LabelL12bis.Visible = reached;
     LabelClassCGC.Visible = reached;
     GDDMaxCanopyLab.Visible = reached && gdd;

@@ -1326,6 +1326,13 @@ TEST_F(CropDisplay, TheStageRowsGreyOrHideWithWhatTheCropKnows) {
         EXPECT_TRUE(d.LabelTitleCGC.Enabled);
         EXPECT_TRUE(d.LabelSenescence.Visible);
         EXPECT_TRUE(d.ShapeSenescence2.Visible);
+        // The cover reached beside the dates of emergence and of full canopy, on their rows.
+        EXPECT_TRUE(d.Label185.Visible);
+        EXPECT_TRUE(d.Label237.Visible);
+        EXPECT_EQ(d.Label185.Top, d.EmergenceDateLabel.Top);
+        EXPECT_EQ(d.Label237.Top, d.MaxCoverDateLabel.Top);
+        EXPECT_GE(d.Label185.Left, d.BevelEmergence.Left + d.BevelEmergence.Width);
+        test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page");
     });
     Crop.PlantingMethod = PlantingRegrowth;
     Crop.DaysSeedlingToRegrowthCC = -9;
@@ -1333,10 +1340,11 @@ TEST_F(CropDisplay, TheStageRowsGreyOrHideWithWhatTheCropKnows) {
         EXPECT_FALSE(d.CCxLabel.Enabled);
         EXPECT_FALSE(d.LabelTitleCGC.Enabled);
         EXPECT_FALSE(d.LabelCGC.Enabled);
+        // Regrowth has no emergence and this canopy no full cover: neither cover is named.
+        EXPECT_FALSE(d.Label185.Visible);
+        EXPECT_FALSE(d.Label237.Visible);
     });
 }
-
-} // namespace
 
 // The hatched horizons of the root chart have a legend, only while one is drawn.
 TEST_F(CropDisplay, TheRootChartNamesTheHatchedHorizonsWhileItShowsOne) {
@@ -1378,3 +1386,5 @@ TEST_F(CropDisplay, TheDegreeDayNoteOfTheProductionPageFitsInBothLanguages) {
         });
     }
 }
+
+} // namespace
