@@ -1387,4 +1387,28 @@ TEST_F(CropDisplay, TheDegreeDayNoteOfTheProductionPageFitsInBothLanguages) {
     }
 }
 
+// The initial cover names the plant it is the cover of, by planting method, in either language.
+TEST_F(CropDisplay, TheInitialCoverNamesThePlantByPlantingMethod) {
+    struct Case {
+        int method, language;
+        const char* text;
+    };
+    const Case cases[] = {{PlantingSown, 0, " seedling:"},
+                          {PlantingTransplanted, 0, " transplanted seedling:"},
+                          {PlantingRegrowth, 0, " regrown crop:"},
+                          {PlantingSown, 1, " du semis:"},
+                          {PlantingTransplanted, 1, " de la plante repiquée:"},
+                          {PlantingRegrowth, 1, " semis/plante repiqué:"}};
+    for (const Case& k : cases) {
+        UseCrop("Generic.CRO");
+        Crop.PlantingMethod = k.method;
+        Language = k.language;
+        Look("DisplayCropForm", [&k](TCropDisplayBase& d) {
+            SCOPED_TRACE(k.text);
+            EXPECT_EQ(d.LabelSize.Caption(), k.text);
+            test::ExpectUsableLayout(d.TabSheetCCo, "initial cover page");
+        });
+    }
+}
+
 } // namespace
