@@ -161,4 +161,37 @@ TEST(CropDisplayOnScreen, ACalendarDayCropWithoutATemperatureFileInBothLanguages
     Language = 0;
 }
 
+// A soil whose lower horizon the roots cannot enter: the hatched horizon on the root chart, its legend
+// and the depth the soil allows.
+TEST(CropDisplayOnScreen, TheRootPageWithAHorizonTheRootsCannotEnterInBothLanguages) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    test::PrepareCropDisplay(folder);
+    test::UseCropFile("Generic.CRO");
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = Crop.Zmax / 2;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[1].Thickness = 2.0;
+    SoilHorizons[1].Penetrability = 0;
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    for (int language : {0, 1}) {
+        Language = language;
+        TCropDisplayBase& d = *DisplayCropForm;
+        d.Show();
+        d.RadioAllParam.SetChecked(true);
+        ASSERT_TRUE(d.CropPages.SelectTab(d.DevelopmentSheet.PageIndex()));
+        ASSERT_TRUE(d.DevPageControl.SelectTab(d.TabSheetRoot.PageIndex()));
+        EXPECT_TRUE(d.PanelSLrestricted.Visible);
+        const std::string name =
+            std::string("DisplayCropForm-") + (language ? "fr" : "en") + "-hatched-horizon";
+        test::ExpectUsableLayout(d, name);
+        const std::string path = out + "/" + name + ".png";
+        driver.SavePng(d, path);
+        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+        d.Close();
+    }
+    Language = 0;
+}
+
 } // namespace

@@ -222,6 +222,13 @@ public:
     ui::Label LabelMH4{&TabSheetFlower, "LabelMH4"};
     ui::Label FloLabel{&TabSheetFlower, "FloLabel"}; // the days of the cycle at the bar's end
     ui::Label Label2From{&TabSheetFlower, "Label2From"};
+    // The build-up over the chart's top edge too, the ripening after it on the bar under the chart, the
+    // reference HI where the build-up reaches it, and the build-up's length framed on the cycle's bar.
+    ui::Shape Shape2NrDaysHI{&TabSheetFlower, "Shape2NrDaysHI"};
+    ui::Shape ShapeRip{&TabSheetFlower, "ShapeRip"};
+    ui::Label LabelHIo6{&TabSheetFlower, "LabelHIo6"};
+    ui::Shape ShapeYFDuration{&TabSheetFlower, "ShapeYFDuration"};
+    ui::Image ChartFlowStages{&TabSheetFlower, "ChartFlowStages"}; // the stage bar of the canopy page
     ui::TabSheet TabSheetRoot{&DevPageControl, "TabSheetRoot"};
     ui::Label LabelZ1bis{&TabSheetRoot, "LabelZ1bis"};
     ui::Label LabelZ3bis{&TabSheetRoot, "LabelZ3bis"};
@@ -235,6 +242,10 @@ public:
     ui::Label LabelCtZr{&PanelCtZr, "LabelCtZr"};
     ui::Panel PanelSLrestrictedBis{&TabSheetRoot, "PanelSLrestrictedBis"};
     ui::Label LabelZrLimited{&PanelSLrestrictedBis, "LabelZrLimited"};
+    // The legend of the hatched horizons, while the chart shows one.
+    ui::Panel PanelSLrestricted{&TabSheetRoot, "PanelSLrestricted"};
+    ui::Shape ShapeSLlegend{&PanelSLrestricted, "ShapeSLlegend"};
+    ui::Label LabelSLrestricted{&PanelSLrestricted, "LabelSLrestricted"};
     // The canopy over the root zone, and the stage bar under it, on one time scale.
     ui::Image ChartCCZ{&TabSheetRoot, "ChartCCZ"};
     ui::Image ChartRoot{&TabSheetRoot, "ChartRoot"};
@@ -558,6 +569,7 @@ public:
     ui::Image SressStomataImage{&StomataSheet, "SressStomataImage"};
     ui::Shape ShapeRAWLine{&StomataSheet, "ShapeRAWLine"};
     ui::Shape ShapeRAW{&StomataSheet, "ShapeRAW"};
+    ui::Shape ShapeRAW2{&StomataSheet, "ShapeRAW2"};
     ui::TabSheet SenescenceSheet{&WSPageControl, "SenescenceSheet"};
     ui::Label LabelpSenescence{&SenescenceSheet, "LabelpSenescence"};
     ui::Label LabelShapeSen{&SenescenceSheet, "LabelShapeSen"};
@@ -694,6 +706,9 @@ public:
     ui::Panel PanelColdStressTr{&TabSheetColdStressTransp, "PanelColdStressTr"};
     ui::Image ChartColdStress{&PanelColdStressTr, "ChartColdStress"};
     ui::Shape ShapeCycle2{&PanelColdStressTr, "ShapeCycle2"};
+    // Ticks at the first and last day of the period charted: the cycle's mark is scaled between them.
+    ui::Shape ShapeRefL11{&PanelColdStressTr, "ShapeRefL11"};
+    ui::Shape ShapeRefLnn{&PanelColdStressTr, "ShapeRefLnn"};
     // The first and last day of the period charted.
     ui::Label LabelTemp1bis{&PanelColdStressTr, "LabelTemp1bis"};
     ui::Label LabelTempNbis{&PanelColdStressTr, "LabelTempNbis"};
@@ -869,6 +884,9 @@ public:
     ui::Label LabelCal8{&TabGrowingPeriod, "LabelCal8"}; // heading of the day counts
     // Beside the date of the flowering row: that date ends the flowering.
     ui::Label LabelDurFlor{&TabGrowingPeriod, "LabelDurFlor"};
+    // Beside the dates of emergence and of maximum canopy cover: the cover the canopy has by then.
+    ui::Label Label185{&TabGrowingPeriod, "Label185"};
+    ui::Label Label237{&TabGrowingPeriod, "Label237"};
     ui::Label LabelCalDay1{&TabGrowingPeriod, "LabelCalDay1"};
     ui::Label LabelIniCrop{&TabGrowingPeriod, "LabelIniCrop"};
     ui::Label LabelIniCropDot{&TabGrowingPeriod, "LabelIniCropDot"};

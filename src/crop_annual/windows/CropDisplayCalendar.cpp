@@ -59,6 +59,12 @@ void TCropDisplayBase::LayoutCalendar() {
     LabelDurFlor.SetBounds(DateLeft + DateFrameWidth + 8, FirstRowTop, 0, 0);
     LabelDurFlor.Font.Color = ui::clGray;
     Say(LabelDurFlor, "(end of flowering)", "(fin de la floraison)");
+    for (ui::Label* l : {&Label185, &Label237}) {
+        l->SetBounds(LabelDurFlor.Left, FirstRowTop, 0, 0);
+        l->Font.Color = ui::clGray;
+    }
+    Say(Label185, "(canopy cover CCo)", "(couverture CCo)");
+    Say(Label237, "(canopy cover CCx)", "(couverture CCx)");
     LabelCalDay1.SetBounds(16, FirstRowTop, 0, 0);
     Say(LabelCalDay1, "Day 1 ", "Jour 1 ");
     Say(LabelCalTo, "to ", "à la ");
@@ -175,6 +181,8 @@ void TCropDisplayBase::ShowStageDates() {
     PlaceDateRows();
     LabelDurFlor.Visible = fruit;
     LabelDurFlor.Top = EndFloDateLabel.Top;
+    Label185.Top = EmergenceDateLabel.Top;
+    Label237.Top = MaxCoverDateLabel.Top;
     if (!c.CalendarDaysMode) ShowStageLengthsGDD();
     DrawCalendarBar();
 }

@@ -125,7 +125,7 @@ void TCropDisplayBase::ShowPlantingMethodTexts() {
     const int m = Crop.PlantingMethod;
     const char* sizeText[] = {LangText(" seedling:", " du semis:"),
                               LangText(" transplanted seedling:", " de la plante repiquée:"),
-                              LangText(" seedling/transplant:", " semis/plante repiqué:")};
+                              LangText(" regrown crop:", " semis/plante repiqué:")};
     LabelSize.SetCaption(sizeText[std::clamp(m, 0, 2)]);
     if (perennial_ && m == PlantingRegrowth)
         LabelSize.SetCaption(Crop.FirstYearSown ? sizeText[0] : sizeText[1]);
@@ -177,11 +177,13 @@ void TCropDisplayBase::ShowEmergenceAndCanopyGrowth() {
     LabelAppear.Enabled = LabelAppearDot.Enabled = fromSeed;
     LabelL0.Visible = fromSeed;
     LGerminationLabel.Visible = EmergenceDateLabel.Visible = BevelEmergence.Visible = fromSeed;
+    Label185.Visible = LabelL0.Visible;
     GDDGerminationLab.Visible = fromSeed && gdd;
     const bool reached = Crop.DaysSeedlingToRegrowthCC >= 0;
     LabelCGC.Enabled = LabelTitleCGC.Enabled = CCxLabel.Enabled = reached;
     LabelToCCx.Enabled = LabelToCCxDot.Enabled = reached;
     LMaxCanopyLabel.Visible = MaxCoverDateLabel.Visible = BevelL12.Visible = reached;
+    Label237.Visible = reached;
     LabelL12bis.Visible = reached;
     LabelClassCGC.Visible = reached;
     GDDMaxCanopyLab.Visible = reached && gdd;
@@ -335,6 +337,8 @@ void TCropDisplayBase::DrawDevelopmentCharts() {
     ShowCanopyGrowthCoefficient();
     const GrowingTemperatures temps = GrowingTemperaturesOf(c);
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
+    // Drawn at its own size rather than copied: a copy squeezed to the cycle's bar squeezes its numbers.
+    PlotTimeAxis(ChartFlowStages, c.DaysToMaturity);
     Guarded([&] { PlotCanopyDevelopment(ChartCC, Cycle(), temps, false, none); });
     const auto copy = [](ui::Image& to, const ui::Image& from) {
         to.Canvas.CopyRect({0, 0, to.Width, to.Height}, from.Canvas, {0, 0, from.Width, from.Height});

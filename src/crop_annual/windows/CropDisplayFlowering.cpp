@@ -14,6 +14,11 @@ using namespace crop_display;
 
 using namespace crop_display_window;
 
+namespace {
+// The rows of the marks under the chart of yield formation and of the bar of the whole cycle.
+constexpr int DurationRowTop = 398, FloweringRowTop = 432;
+} // namespace
+
 void TCropDisplayBase::LayoutFlowering() {
     // The day the lengths count from, over their rows.
     Label2From.SetBounds(16, 8, 0, 0);
@@ -37,32 +42,42 @@ void TCropDisplayBase::LayoutFlowering() {
     Say(GroupBoxExcess, " Excess of potential fruits ", " Excès de fruits potentiels ");
     LabelExcess.SetBounds(16, 26, 0, 0);
     LabelfExcess.SetBounds(200, 26, 0, 0);
-    ChartCCHI.SetBounds(16, 190, 900, 230);
-    ShapeDurFlor1.SetBounds(16, 422, 0, 6);
+    ChartCCHI.SetBounds(16, 190, 900, 206);
+    ShapeDurFlor1.SetBounds(16, DurationRowTop, 0, 6);
     Mark(ShapeDurFlor1, ui::clYellow);
-    ShapeNrDaysHI.SetBounds(16, 430, 0, 6);
+    ShapeNrDaysHI.SetBounds(16, 406, 0, 6);
     Mark(ShapeNrDaysHI, ui::clBlue);
-    ShapeLFlorEnd.SetBounds(16, 190, 2, 230);
+    ShapeLFlorEnd.SetBounds(16, 190, 2, 206);
     Mark(ShapeLFlorEnd, ui::clOlive);
-    ShapeNrDaysHILine.SetBounds(16, 190, 2, 230);
+    ShapeNrDaysHILine.SetBounds(16, 190, 2, 206);
     Mark(ShapeNrDaysHILine, ui::clBlue);
-    ShapeFlowerTuber.SetBounds(FloweringBarLeft, 456, 0, 10);
+    Shape2NrDaysHI.SetBounds(16, 190, 0, 3);
+    Mark(Shape2NrDaysHI, ui::clBlue);
+    ShapeRip.SetBounds(16, 406, 0, 6);
+    Mark(ShapeRip, ui::clSilver);
+    LabelHIo6.SetBounds(16, 196, 0, 0);
+    LabelHIo6.Font.Color = ui::clBlue;
+    Say(LabelHIo6, "HIo", "HIo");
+    ShapeFlowerTuber.SetBounds(FloweringBarLeft, FloweringRowTop, 0, 10);
     Mark(ShapeFlowerTuber, ui::clGreen);
-    ShapeFlowering.SetBounds(FloweringBarLeft, 456, 0, 10);
-    ShapeStartFlowering.SetBounds(FloweringBarLeft, 450, 2, 22);
+    ShapeFlowering.SetBounds(FloweringBarLeft, FloweringRowTop, 0, 10);
+    ShapeStartFlowering.SetBounds(FloweringBarLeft, 426, 2, 22);
     Mark(ShapeStartFlowering, ui::clBlack);
-    ShapeEndFlowering.SetBounds(FloweringBarLeft, 450, 2, 22);
+    ShapeEndFlowering.SetBounds(FloweringBarLeft, 426, 2, 22);
     Mark(ShapeEndFlowering, ui::clBlack);
-    ShapeYF.SetBounds(FloweringBarLeft, 472, 0, 8);
+    ShapeYF.SetBounds(FloweringBarLeft, 448, 0, 8);
     Mark(ShapeYF, ui::clBlue);
-    ShapeEYF.SetBounds(FloweringBarLeft, 466, 2, 20);
+    ShapeEYF.SetBounds(FloweringBarLeft, 442, 2, 20);
     Mark(ShapeEYF, ui::clNavy);
-    ShapeFlDuration.SetBounds(FloweringBarLeft, 467, 0, 2);
+    ShapeFlDuration.SetBounds(FloweringBarLeft, 443, 0, 2);
     Mark(ShapeFlDuration, ui::clOlive);
-    ShapeYF2.SetBounds(FloweringBarLeft, 481, 0, 2);
+    ShapeYF2.SetBounds(FloweringBarLeft, 457, 0, 2);
     Mark(ShapeYF2, ui::clNavy);
-    ShapeRipening.SetBounds(FloweringBarLeft, 474, 0, 4);
+    ShapeRipening.SetBounds(FloweringBarLeft, 450, 0, 4);
     Mark(ShapeRipening, ui::clSilver);
+    ShapeYFDuration.SetBounds(FloweringBarLeft, 445, 0, 14);
+    Mark(ShapeYFDuration, ui::clNavy);
+    ShapeYFDuration.Brush.Style = ui::bsClear;
     // Placed, and shown, with the marks of a crop that forms a yield.
     for (ui::Label* l : {&LabelPhM, &LabelBuHIM}) {
         l->AutoSize = false;
@@ -70,22 +85,24 @@ void TCropDisplayBase::LayoutFlowering() {
         l->Font.Size = 7;
         l->Visible = false;
     }
-    LabelPhM.SetBounds(FloweringBarLeft, 436, 0, 13);
-    LabelBuHIM.SetBounds(FloweringBarLeft, 469, 0, 13);
+    LabelPhM.SetBounds(FloweringBarLeft, 412, 0, 13);
+    LabelBuHIM.SetBounds(FloweringBarLeft, 445, 0, 13);
     Say(LabelBuHIM, "HI build-up ", "augmentation HI ");
     LabelDuration.AutoSize = false;
     LabelDuration.Alignment = ui::taRightJustify;
     LabelDuration.Font.Size = 7;
     LabelDuration.Font.Color = ui::clOlive;
-    LabelDuration.SetBounds(FloweringBarLeft, 483, 0, 13);
+    LabelDuration.SetBounds(FloweringBarLeft, 459, 0, 13);
     LabelFruit.SetBounds(16, 174, 0, 0);
     LabelFruit.Font.Color = ui::clOlive;
-    LabelLegendFlowering.SetBounds(FloweringBarLeft + StageBarScale + 30, 452, 0, 0);
+    LabelLegendFlowering.SetBounds(FloweringBarLeft + StageBarScale + 30, 428, 0, 0);
     LabelLegendFlowering.Font.Color = ui::clOlive;
     Say(LabelLegendFlowering, "flowering", "floraison");
-    LabelLegendYield.SetBounds(FloweringBarLeft + StageBarScale + 30, 470, 0, 0);
+    LabelLegendYield.SetBounds(FloweringBarLeft + StageBarScale + 30, 446, 0, 0);
     CycleEnds(LabelST4, LabelMH4, FloweringBarLeft, StageBarScale, 500, &FloLabel);
     LabelLegendYield.Font.Color = ui::clBlue;
+    // The cycle's stages on the scale of its bar above, the ends named under them.
+    ChartFlowStages.SetBounds(FloweringBarLeft, 476, StageBarScale + 1, 20);
     Say(LabelLegendYield, "building up of the harvest index", "augmentation de l'indice de récolte");
 }
 
@@ -121,18 +138,19 @@ void TCropDisplayBase::PlaceFloweringShapes() {
     if (c.CropKind == CropKindFruitGrain) {
         Mark(ShapeFlowering, ui::clYellow, ui::stRectangle);
         Mark(ShapeDurFlor1, ui::clYellow, ui::stRectangle);
-        ShapeFlowering.SetBounds(x0, 456, std::min(PeriodMarkWidth(L, M, scale), left + scale - x0 + 1), 10);
+        ShapeFlowering.SetBounds(x0, FloweringRowTop,
+                                 std::min(PeriodMarkWidth(L, M, scale), left + scale - x0 + 1), 10);
         ShapeEndFlowering.Visible = true;
         ShapeEndFlowering.Left = ShapeFlowering.Left + ShapeFlowering.Width - 1;
-        ShapeDurFlor1.SetBounds(ChartCCHI.Left, 422, FloweringShareWidth(L, M, F, chart), 6);
+        ShapeDurFlor1.SetBounds(ChartCCHI.Left, DurationRowTop, FloweringShareWidth(L, M, F, chart), 6);
         ShapeLFlorEnd.Visible = ShapeDurFlor1.Width > 0;
         ShapeLFlorEnd.Left = ChartCCHI.Left + std::max(ShapeDurFlor1.Width - 1, 0);
     } else {
         // Root and tuber crops start their yield formation on a day: a dot, not a period.
         Mark(ShapeFlowering, ui::clYellow, ui::stCircle);
         Mark(ShapeDurFlor1, ui::clYellow, ui::stCircle);
-        ShapeFlowering.SetBounds(x0 - 5, 456, 10, 10);
-        ShapeDurFlor1.SetBounds(ChartCCHI.Left - 5, 420, 10, 10);
+        ShapeFlowering.SetBounds(x0 - 5, FloweringRowTop, 10, 10);
+        ShapeDurFlor1.SetBounds(ChartCCHI.Left - 5, DurationRowTop - 2, 10, 10);
         ShapeEndFlowering.Visible = false;
         ShapeLFlorEnd.Visible = false;
         ShapeDurFlor1.Visible = c.CropKind != CropKindLeafy;
@@ -146,15 +164,22 @@ void TCropDisplayBase::PlaceFloweringShapes() {
     LabelDuration.Visible = ShapeFlDuration.Visible;
     ShapeFlDuration.SetBounds(ShapeFlowering.Left, ShapeFlDuration.Top, ShapeFlowering.Width, 2);
     ShapeYF2.SetBounds(ShapeYF.Left, ShapeYF2.Top, ShapeYF.Width, 2);
+    ShapeYFDuration.SetBounds(ShapeYF.Left, ShapeYFDuration.Top, ShapeYF.Width, ShapeYFDuration.Height);
     const int ripeningLeft = ShapeYF.Left + ShapeYF.Width;
     ShapeRipening.SetBounds(ripeningLeft, ShapeRipening.Top, std::max(left + scale - ripeningLeft, 0), 4);
     ShapeNrDaysHI.Width = BuildUpShareWidth(B, M, F, chart);
     ShapeNrDaysHILine.Left = ChartCCHI.Left + ShapeNrDaysHI.Width - 1;
+    Shape2NrDaysHI.Width = ShapeNrDaysHI.Width;
+    ShapeRip.Left = ChartCCHI.Left + ShapeNrDaysHI.Width;
+    ShapeRip.Width = std::max(chart - ShapeNrDaysHI.Width, 0);
+    // Left of the line where the build-up ends, unless the build-up is too short to hold it.
+    LabelHIo6.Left = std::max(ShapeNrDaysHILine.Left - LabelHIo6.Width - 2, ChartCCHI.Left + 2);
     // Harvested before flowering (or before the start of yield formation): no yield formation to mark.
     const bool forms = M - F >= 0;
-    for (ui::Control* m : std::initializer_list<ui::Control*>{&ShapeYF, &ShapeEYF, &ShapeFlowering,
-                                                              &ShapeNrDaysHI, &ShapeNrDaysHILine, &ShapeYF2,
-                                                              &ShapeRipening, &LabelPhM, &LabelBuHIM})
+    for (ui::Control* m : std::initializer_list<ui::Control*>{
+             &ShapeYF, &ShapeEYF, &ShapeFlowering, &ShapeNrDaysHI, &ShapeNrDaysHILine, &ShapeYF2,
+             &ShapeRipening, &LabelPhM, &LabelBuHIM, &ShapeYFDuration, &Shape2NrDaysHI, &ShapeRip,
+             &LabelHIo6})
         m->Visible = forms;
     if (!forms) ShapeFlDuration.Visible = LabelDuration.Visible = false;
     if (!forms) {
@@ -162,5 +187,7 @@ void TCropDisplayBase::PlaceFloweringShapes() {
         ShapeLFlorEnd.Visible = false;
         ShapeDurFlor1.Visible = false;
     }
-    ShapeNrDaysHI.Visible = forms && !(c.CropKind == CropKindLeafy && c.PlantingMethod == PlantingRegrowth);
+    const bool regrowingLeafy = c.CropKind == CropKindLeafy && c.PlantingMethod == PlantingRegrowth;
+    ShapeNrDaysHI.Visible = forms && !regrowingLeafy;
+    LabelHIo6.Enabled = !regrowingLeafy;
 }

@@ -163,12 +163,12 @@ void TCropDisplayBase::LayoutProduction() {
     LabelKc.SetBounds(280, 156, 0, 0);
     LabelAgeing2.SetBounds(336, 156, 0, 0);
     ImageCopyCC.SetBounds(600, 60, 320, 88);
-    PanelGDD.SetBounds(300, 52, 290, 24);
+    // Clear of the cycle's length on its left and of the canopy copy on its right, in either language.
+    PanelGDD.SetBounds(320, 52, 276, 24);
     PanelGDD.BevelOuter = ui::bvNone;
     LabelGDDNote.SetBounds(4, 4, 0, 0);
     LabelGDDNote.Font.Color = ui::clNavy;
-    Say(LabelGDDNote, "(from its degree-days and the air temperatures)",
-        "(de ses degrés-jours et des températures de l'air)");
+    Say(LabelGDDNote, "(degree-days and air temperatures)", "(degrés-jours et températures de l'air)");
     ShapeWPdrop.SetBounds(600, 150, 0, 6);
     Mark(ShapeWPdrop, ui::clMaroon);
     LabelCycleDay1bis.SetBounds(596, 160, 0, 0);

@@ -37,6 +37,13 @@ void TCropDisplayBase::LayoutRoots() {
     PanelSLrestrictedBis.SetBounds(620, 60, 300, 40);
     LabelZrLimited.SetBounds(200, 12, 0, 0);
     Title(PanelSLrestrictedBis, 8, 12, "Restricted by the soil to", "Limitée par le sol à");
+    PanelSLrestricted.SetBounds(620, 104, 300, 30);
+    PanelSLrestricted.BevelOuter = ui::bvNone;
+    ShapeSLlegend.SetBounds(8, 8, 24, 14);
+    Mark(ShapeSLlegend, ui::clMaroon);
+    ShapeSLlegend.Brush.Style = ui::bsBDiagonal;
+    LabelSLrestricted.SetBounds(40, 8, 0, 0);
+    Say(LabelSLrestricted, "restrictive soil horizon", "horizon restrictif du sol");
     ChartCCZ.SetBounds(80, 140, 830, 56);
     ChartRoot.SetBounds(80, 200, 830, 240);
     ChartRootSt.SetBounds(80, 442, 830, 22);
@@ -194,4 +201,6 @@ void TCropDisplayBase::PlaceRestrictiveLayers() {
         }
         top += h.Thickness;
     }
+    PanelSLrestricted.Visible =
+        std::any_of(ShapeSL.begin(), ShapeSL.end(), [](const ui::Shape& sl) { return sl.Visible; });
 }

@@ -75,6 +75,10 @@ void TCropDisplayBase::LayoutTemperatureStress() {
     ChartColdStress.SetBounds(8, ColdStressChartTop, 444, 220);
     ShapeCycle2.SetBounds(8, 277, 444, 5);
     Mark(ShapeCycle2, ui::clGreen);
+    ShapeRefL11.SetBounds(8, 277, 1, 8);
+    ShapeRefLnn.SetBounds(8 + 444 - 1, 277, 1, 8);
+    Mark(ShapeRefL11, ui::clBlack);
+    Mark(ShapeRefLnn, ui::clBlack);
     LabelTemp1bis.SetBounds(8, 290, 0, 0);
     LabelTempNbis.SetBounds(252, 290, 200, 18);
     LabelTempNbis.AutoSize = false;
@@ -158,6 +162,7 @@ void TCropDisplayBase::ShowTranspirationColdStressChart() {
     const int top = none ? ColdStressChartTopWithoutRadios : ColdStressChartTop;
     ChartColdStress.Top = top;
     ShapeCycle2.Top = top + ChartColdStress.Height + 1;
+    ShapeRefL11.Top = ShapeRefLnn.Top = ShapeCycle2.Top - 1;
     LabelTemp1bis.Top = LabelTempNbis.Top = top + ChartColdStress.Height + 14;
     LabelNoColdTranpStress.Top = top + ChartColdStress.Height + 32;
     PanelColdStressTr.Height = top + ChartColdStress.Height + 54;
@@ -172,7 +177,9 @@ void TCropDisplayBase::ShowTranspirationColdStressChart() {
     LabelTemp1bis.SetCaption(rt::Trim(DayNumberToText(first)) + " ");
     LabelTempNbis.SetCaption(" " + rt::Trim(DayNumberToText(last)));
     int offset = 0, width = 0;
-    ShapeCycle2.Visible =
-        CycleOnPeriod(c.FirstCropDay, c.DaysToMaturity, first, last, ChartColdStress.Width, offset, width);
-    PlaceOnChart(ShapeCycle2, ChartColdStress, offset, width);
+    const int span = ShapeRefLnn.Left - ShapeRefL11.Left;
+    ShapeCycle2.Visible = CycleOnPeriod(c.FirstCropDay, c.DaysToMaturity, first, last, span, offset, width);
+    const int left = std::clamp(offset, 0, span);
+    ShapeCycle2.Left = ShapeRefL11.Left + left;
+    ShapeCycle2.Width = std::clamp(width - (left - offset), 1, span + 1 - left);
 }

@@ -125,17 +125,13 @@ void TCropDisplayBase::LayoutWaterStress() {
     };
     const ThresholdBars bars[] = {
         {&LeafExpSheet, &StressLeafImage, &ShapeLeaf, &ShapeRAW1},
-        {&StomataSheet, &SressStomataImage, &ShapeRAW, nullptr},
+        {&StomataSheet, &SressStomataImage, &ShapeRAW, &ShapeRAW2},
         {&SenescenceSheet, &StressSenesImage, &ShapeSenes, &ShapeRAW3},
         {&PolinationWSTabSheet, &StressPollinationImage, &ShapePollination, &ShapeRAW4}};
     for (const ThresholdBars& b : bars) {
         const int top = b.Chart->Top + b.Chart->Height + 8;
         b.Own->SetBounds(b.Chart->Left, top, 1, 10);
         Mark(*b.Own, ui::clNavy);
-        if (b.RAW == nullptr) {
-            Title(*b.Sheet, 250, top - 2, "readily available water (RAW)", "eau facilement utilisable (RAW)");
-            continue;
-        }
         Title(*b.Sheet, 250, top - 2, "depletion up to the threshold", "épuisement jusqu'au seuil");
         b.RAW->SetBounds(b.Chart->Left, top + 18, 1, 10);
         Mark(*b.RAW, ui::clTeal);
@@ -282,6 +278,7 @@ void TCropDisplayBase::FillWaterStress() {
     bar(ShapeSenes, StressSenesImage, c.PSenescenceUpper);
     bar(ShapePollination, StressPollinationImage, c.PPollinationUpper);
     bar(ShapeRAW1, StressLeafImage, c.PStomataUpper);
+    bar(ShapeRAW2, SressStomataImage, c.PStomataUpper);
     bar(ShapeRAW3, StressSenesImage, c.PStomataUpper);
     bar(ShapeRAW4, StressPollinationImage, c.PStomataUpper);
     LabelAnaero.SetCaption(N(c.AnaerobicPoint, 4) + " vol %");

@@ -15,6 +15,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ScriptedUser.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -60,6 +61,7 @@ TEST_F(CropDisplayChartMarks, EachKsCurveHasItsThresholdAndTheReadilyAvailableWa
                             {d.ShapeSenes, d.StressSenesImage, c.PSenescenceUpper},
                             {d.ShapePollination, d.StressPollinationImage, c.PPollinationUpper},
                             {d.ShapeRAW1, d.StressLeafImage, c.PStomataUpper},
+                            {d.ShapeRAW2, d.SressStomataImage, c.PStomataUpper},
                             {d.ShapeRAW3, d.StressSenesImage, c.PStomataUpper},
                             {d.ShapeRAW4, d.StressPollinationImage, c.PStomataUpper}};
         for (const Bar& b : bars) {
@@ -286,7 +288,22 @@ TEST_F(CropDisplayChartMarks, TheColdStressChartIsDatedInBothLanguages) {
             // The temperature record first, then the cycle.
             EXPECT_EQ(d.LabelTemp1bis.Caption(), d.LabelTemp1.Caption());
             EXPECT_EQ(d.LabelTempNbis.Caption(), d.LabelTempN.Caption());
+            // The period runs from one tick to the other; the cycle is marked in its place between them.
+            EXPECT_EQ(d.ShapeRefL11.Left, d.ChartColdStress.Left);
+            EXPECT_EQ(d.ShapeRefLnn.Left, d.ChartColdStress.Left + d.ChartColdStress.Width - 1);
+            const int first = TemperatureRecord.PeriodStartDayNumber,
+                      last = TemperatureRecord.PeriodEndDayNumber;
+            ASSERT_GT(last, first);
+            const double s = d.ShapeRefLnn.Left - d.ShapeRefL11.Left;
+            if (d.ShapeCycle2.Visible) {
+                EXPECT_NEAR(d.ShapeCycle2.Left - d.ShapeRefL11.Left,
+                            std::max(0.0, (Crop.FirstCropDay - first) * s / (last - first)), 1.0);
+                EXPECT_LE(d.ShapeCycle2.Left + d.ShapeCycle2.Width - 1, d.ShapeRefLnn.Left);
+            }
             ASSERT_TRUE(d.RadioRangeCycle2.Click());
+            EXPECT_TRUE(d.ShapeCycle2.Visible);
+            EXPECT_EQ(d.ShapeCycle2.Left, d.ShapeRefL11.Left) << "the cycle is the whole period";
+            EXPECT_EQ(d.ShapeCycle2.Left + d.ShapeCycle2.Width - 1, d.ShapeRefLnn.Left);
             EXPECT_EQ(d.LabelTemp1bis.Caption(), rt::Trim(DayNumberToText(Crop.FirstCropDay)) + " ");
             EXPECT_EQ(d.LabelTempNbis.Caption(),
                       " " + rt::Trim(DayNumberToText(Crop.FirstCropDay + Crop.DaysToMaturity - 1)));

@@ -672,8 +672,35 @@ TEST_F(CropDisplay, FloweringAndYieldFormationMarksFollowTheCropKind) {
         EXPECT_LE(d.ShapeEYF.Left, d.ShapeFlowerTuber.Left + 417);
         EXPECT_TRUE(Within(d.ShapeDurFlor1, d.ChartCCHI));
         EXPECT_TRUE(Within(d.ShapeNrDaysHI, d.ChartCCHI));
+        // Flowering, then the build-up, on their rows under the chart.
+        EXPECT_GE(d.ShapeDurFlor1.Top, d.ChartCCHI.Top + d.ChartCCHI.Height);
+        EXPECT_LE(d.ShapeDurFlor1.Top + d.ShapeDurFlor1.Height, d.ShapeNrDaysHI.Top);
+        EXPECT_EQ(d.ShapeRip.Top, d.ShapeNrDaysHI.Top);
         EXPECT_GT(d.ShapeNrDaysHI.Width, d.ShapeDurFlor1.Width)
             << "the harvest index builds up beyond flowering";
+        // The build-up over the chart's top edge as under it, the ripening after it up to the chart's
+        // end, HIo where it is reached; the build-up's length framed on the cycle's bar.
+        EXPECT_EQ(d.Shape2NrDaysHI.Width, d.ShapeNrDaysHI.Width);
+        EXPECT_EQ(d.Shape2NrDaysHI.Top, d.ChartCCHI.Top);
+        EXPECT_EQ(d.ShapeRip.Left, d.ShapeNrDaysHI.Left + d.ShapeNrDaysHI.Width);
+        EXPECT_EQ(d.ShapeRip.Left + d.ShapeRip.Width, d.ChartCCHI.Left + d.ChartCCHI.Width);
+        EXPECT_TRUE(d.LabelHIo6.Visible && d.LabelHIo6.Enabled);
+        EXPECT_LE(d.LabelHIo6.Left + d.LabelHIo6.Width, d.ShapeNrDaysHILine.Left);
+        EXPECT_EQ(d.ShapeYFDuration.Left, d.ShapeYF.Left);
+        EXPECT_EQ(d.ShapeYFDuration.Width, d.ShapeYF.Width);
+        EXPECT_TRUE(d.ShapeYFDuration.Visible);
+        EXPECT_TRUE(d.ChartFlowStages.Visible);
+        // The stage bar of the canopy page, on the scale of the cycle's bar: the same days marked.
+        EXPECT_EQ(d.ChartFlowStages.Left, d.ShapeFlowerTuber.Left);
+        EXPECT_EQ(d.ChartFlowStages.Width, 418);
+        const auto days = [](const ui::Image& chart) {
+            std::vector<std::string> texts;
+            for (const ui::DrawOp& op : chart.Canvas.Ops())
+                if (op.Kind == ui::DrawKind::TextOut) texts.push_back(op.Text);
+            return texts;
+        };
+        EXPECT_FALSE(days(d.ChartFlowStages).empty());
+        EXPECT_EQ(days(d.ChartFlowStages), days(d.ChartCCStages));
         // The canopy stages as bars on their rows: each later stage reaches further.
         EXPECT_LT(d.ShapeEmergence.Width, d.ShapeFullCanopy.Width);
         EXPECT_LT(d.ShapeFullCanopy.Width, d.ShapeSenescence.Width);
@@ -693,8 +720,9 @@ TEST_F(CropDisplay, FloweringAndYieldFormationMarksFollowTheCropKind) {
     Crop.CropKind = CropKindFruitGrain;
     Crop.DaysToFloweringStart = M + 5;
     Look("DisplayCropForm", [](TCropDisplayBase& d) {
-        for (ui::Control* c :
-             {&d.ShapeYF, &d.ShapeEYF, &d.ShapeFlowering, &d.ShapeNrDaysHI, &d.ShapeDurFlor1})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &d.ShapeYF, &d.ShapeEYF, &d.ShapeFlowering, &d.ShapeNrDaysHI, &d.ShapeDurFlor1,
+                 &d.Shape2NrDaysHI, &d.ShapeRip, &d.ShapeYFDuration, &d.LabelHIo6})
             EXPECT_FALSE(c->Visible) << c->Name;
         EXPECT_TRUE(d.LabelToEarlyHarvested.Visible);
         EXPECT_FALSE(d.LabelDuration.Visible) << "no flowering to measure under the bar";
@@ -1298,6 +1326,13 @@ TEST_F(CropDisplay, TheStageRowsGreyOrHideWithWhatTheCropKnows) {
         EXPECT_TRUE(d.LabelTitleCGC.Enabled);
         EXPECT_TRUE(d.LabelSenescence.Visible);
         EXPECT_TRUE(d.ShapeSenescence2.Visible);
+        // The cover reached beside the dates of emergence and of full canopy, on their rows.
+        EXPECT_TRUE(d.Label185.Visible);
+        EXPECT_TRUE(d.Label237.Visible);
+        EXPECT_EQ(d.Label185.Top, d.EmergenceDateLabel.Top);
+        EXPECT_EQ(d.Label237.Top, d.MaxCoverDateLabel.Top);
+        EXPECT_GE(d.Label185.Left, d.BevelEmergence.Left + d.BevelEmergence.Width);
+        test::ExpectUsableLayout(d.TabGrowingPeriod, "calendar page");
     });
     Crop.PlantingMethod = PlantingRegrowth;
     Crop.DaysSeedlingToRegrowthCC = -9;
@@ -1305,7 +1340,75 @@ TEST_F(CropDisplay, TheStageRowsGreyOrHideWithWhatTheCropKnows) {
         EXPECT_FALSE(d.CCxLabel.Enabled);
         EXPECT_FALSE(d.LabelTitleCGC.Enabled);
         EXPECT_FALSE(d.LabelCGC.Enabled);
+        // Regrowth has no emergence and this canopy no full cover: neither cover is named.
+        EXPECT_FALSE(d.Label185.Visible);
+        EXPECT_FALSE(d.Label237.Visible);
     });
+}
+
+// The hatched horizons of the root chart have a legend, only while one is drawn.
+TEST_F(CropDisplay, TheRootChartNamesTheHatchedHorizonsWhileItShowsOne) {
+    UseCrop("Generic.CRO");
+    SoilProfile.HorizonCount = 2;
+    SoilHorizons[0].Thickness = Crop.Zmax / 2;
+    SoilHorizons[0].Penetrability = 100;
+    SoilHorizons[1].Thickness = 2.0;
+    SoilHorizons[1].Penetrability = 100;
+    Look("DisplayCropForm", [](TCropDisplayBase& d) {
+        for (const ui::Shape& sl : d.ShapeSL)
+            EXPECT_FALSE(sl.Visible) << sl.Name;
+        EXPECT_FALSE(d.PanelSLrestricted.Visible);
+    });
+    SoilHorizons[1].Penetrability = 0;
+    for (int language : {0, 1}) {
+        Language = language;
+        Look("DisplayCropForm", [language](TCropDisplayBase& d) {
+            EXPECT_TRUE(d.ShapeSL[1].Visible);
+            EXPECT_TRUE(d.PanelSLrestricted.Visible);
+            EXPECT_EQ(d.LabelSLrestricted.Caption(),
+                      language ? "horizon restrictif du sol" : "restrictive soil horizon");
+            test::ExpectUsableLayout(d.TabSheetRoot, "root page with a hatched horizon");
+        });
+    }
+}
+
+// A degree-day crop adds its note beside the cycle's length on the production page: both hold their
+// room beside each other and the canopy copy, with either language's texts.
+TEST_F(CropDisplay, TheDegreeDayNoteOfTheProductionPageFitsInBothLanguages) {
+    UseCrop("GenericGDD.CRO");
+    for (int language : {0, 1}) {
+        Language = language;
+        Look("DisplayCropForm", [](TCropDisplayBase& d) {
+            ASSERT_TRUE(d.RadioAllParam.Click());
+            ASSERT_TRUE(d.PanelGDD.Visible);
+            EXPECT_GE(d.PanelGDD.Left, d.LabelLengthGCycle.Left + d.LabelLengthGCycle.Width);
+            test::ExpectUsableLayout(d, "degree-day crop");
+        });
+    }
+}
+
+// The initial cover names the plant it is the cover of, by planting method, in either language.
+TEST_F(CropDisplay, TheInitialCoverNamesThePlantByPlantingMethod) {
+    struct Case {
+        int method, language;
+        const char* text;
+    };
+    const Case cases[] = {{PlantingSown, 0, " seedling:"},
+                          {PlantingTransplanted, 0, " transplanted seedling:"},
+                          {PlantingRegrowth, 0, " regrown crop:"},
+                          {PlantingSown, 1, " du semis:"},
+                          {PlantingTransplanted, 1, " de la plante repiquée:"},
+                          {PlantingRegrowth, 1, " semis/plante repiqué:"}};
+    for (const Case& k : cases) {
+        UseCrop("Generic.CRO");
+        Crop.PlantingMethod = k.method;
+        Language = k.language;
+        Look("DisplayCropForm", [&k](TCropDisplayBase& d) {
+            SCOPED_TRACE(k.text);
+            EXPECT_EQ(d.LabelSize.Caption(), k.text);
+            test::ExpectUsableLayout(d.TabSheetCCo, "initial cover page");
+        });
+    }
 }
 
 } // namespace
