@@ -379,6 +379,8 @@ public:
     ui::Label LabelHIChart{&TabSheetFlower, "LabelHIChart"};
     ui::Image ChartHI{&TabSheetFlower, "ChartHI"}; // harvest index from yield formation to maturity
     ui::Label LabelHIfinal{&TabSheetFlower, "LabelHIfinal"};
+    ui::Label LabelHIWarning{&TabSheetFlower, "LabelHIWarning"};
+    ui::Label LabelToEarlyHarvested{&TabSheetFlower, "LabelToEarlyHarvested"};
     ui::Shape ShapeHI{&TabSheetFlower, "ShapeHI"}; // the highest harvest index on the chart
     // Under the chart, on its scale: flowering, the lag phase of the build-up and the ripening after it.
     ui::Shape ShapeFlowering{&TabSheetFlower, "ShapeFlowering"};

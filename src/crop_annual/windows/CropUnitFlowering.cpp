@@ -41,7 +41,8 @@ void TCropNewMenu::BuildFloweringExtras() {
     ButtonReached.SetBounds(LabelHIharvest.Left, LabelHIharvest.Top + 28, 90, 24);
     PanelHIreached.SetBounds(ButtonReached.Left, ButtonReached.Top + 30, 320, 80);
     // Until the chart says otherwise.
-    PanelHIreached.Visible = ButtonReached.Visible = LabelHIfinal.Visible = false;
+    PanelHIreached.Visible = ButtonReached.Visible = LabelHIfinal.Visible = LabelHIWarning.Visible =
+        LabelToEarlyHarvested.Visible = false;
     LabelReached.AutoSize = false;
     LabelReached.WordWrap = true;
     LabelReached.SetBounds(8, 6, 304, 40);

@@ -83,7 +83,11 @@ void TCropNewMenu::BuildStressCharts() {
     // Room on the left for the harvest index axis.
     ChartHI.SetBounds(68, hiTop + 26, 548, 204);
     ShapeHI.Visible = false;
+    LabelHIWarning.SetBounds(632, hiTop + 40, 0, 0);
+    LabelHIWarning.Font.Color = ui::clRed;
     caption(LabelHIfinal, 632, hiTop + 60, 320, 36);
+    LabelToEarlyHarvested.SetBounds(632, hiTop + 60, 0, 0);
+    LabelToEarlyHarvested.Font.Color = ui::clRed;
     LabelHIharvest.SetBounds(632, hiTop + 102, 0, 0);
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
@@ -284,16 +288,21 @@ void TCropNewMenu::ShowHIBuildUpChart() {
     if (!PlotHIBuildUpOn(ChartHI, ShapeHI, c, endPixel, reached)) {
         ShowHIBars(c, -1);
         ShapeHI.Visible = false;
-        LabelHIfinal.Visible = true;
+        LabelHIWarning.Visible = false;
+        // Harvested before flowering (or the start of yield formation) says so in its own words; a cycle
+        // that ends on that day or has no temperatures says why nothing builds up.
+        const bool early = c.DaysToMaturity - F < 0;
+        LabelToEarlyHarvested.Visible = early;
+        LabelToEarlyHarvested.SetCaption(
+            c.CropKind == CropKindRootTuber
+                ? LangText("Harvested before start yield formation",
+                           "Recolté avant debut formation de rendement")
+                : LangText("Harvested before flowering", "Recolté avant floraison"));
         const bool formed = c.DaysToMaturity >= 1 && c.DaysToMaturity - F >= 1;
-        LabelHIfinal.SetCaption(
-            formed ? LangText("The temperatures of the cycle are not available.",
-                              "Les températures du cycle ne sont pas disponibles.")
-            : c.CropKind == CropKindRootTuber
-                ? LangText("Harvested before start yield formation: no harvest index builds up.",
-                           "Recolté avant debut formation de rendement : pas d'indice de récolte.")
-                : LangText("Harvested before flowering: no harvest index builds up.",
-                           "Recolté avant floraison : pas d'indice de récolte."));
+        LabelHIfinal.Visible = !early;
+        LabelHIfinal.SetCaption(formed ? LangText("The temperatures of the cycle are not available.",
+                                                  "Les températures du cycle ne sont pas disponibles.")
+                                       : LangText("No harvest index builds up.", "Pas d'indice de récolte."));
         HIBuildUpReached(c.HIo);
         ShowHIReachedText(-1);
         return;
@@ -304,7 +313,9 @@ void TCropNewMenu::ShowHIBuildUpChart() {
     // harvest is set.
     ShapeHI.Visible = reached < c.HIo || (c.CropKind == CropKindLeafy && RadioAllParam.Checked());
     // The system's own text, in English in both languages.
-    LabelHIfinal.Visible = reached < c.HIo;
+    LabelToEarlyHarvested.Visible = false;
+    LabelHIWarning.Visible = LabelHIfinal.Visible = reached < c.HIo;
+    LabelHIWarning.SetCaption(LangText("WARNING:", "ATTENTION:"));
     LabelHIfinal.SetCaption(reached < c.HIo
                                 ? "maxium HI that can be reached =" + rt::FormatInt(reached, 3) + " %"
                                 : std::string());

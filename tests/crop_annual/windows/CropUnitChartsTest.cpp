@@ -92,7 +92,7 @@ TEST_F(CropEditorCharts, AChartWithoutWhatItNeedsKeepsItsFrameAndSaysWhy) {
          },
          &TCropNewMenu::TabSheetFlower,
          {&TCropNewMenu::ChartHI},
-         &TCropNewMenu::LabelHIfinal,
+         &TCropNewMenu::LabelToEarlyHarvested,
          "Harvested before flowering"},
         {"cold stress on pollination not considered",
          [] { Crop.PollinationColdLimit = -9; },
@@ -247,6 +247,7 @@ TEST_F(CropEditorCharts, TheHighestHarvestIndexIsMarkedForALeafyCrop) {
             Show(m, m.TabSheetFlower);
             EXPECT_EQ(m.ShapeHI.Visible, k.Marked);
             EXPECT_EQ(m.LabelHIfinal.Caption(), "") << "HIo is reached";
+            EXPECT_FALSE(m.LabelHIWarning.Visible);
             if (k.Marked) {
                 EXPECT_EQ(m.ShapeHI.Left, m.ChartHI.Left);
                 EXPECT_EQ(m.ShapeHI.Width, m.ChartHI.Width);
@@ -254,6 +255,39 @@ TEST_F(CropEditorCharts, TheHighestHarvestIndexIsMarkedForALeafyCrop) {
             }
         });
     }
+}
+
+// A build-up that stops short of HIo (a canopy below the program's threshold for it) is warned of with
+// the HI that can be reached; a crop harvested before its yield forms says only that, in its own words.
+TEST_F(CropEditorCharts, AHarvestIndexShortOfHIoIsWarnedOf) {
+    const int threshold = ProgramSettings.CCThresholdHI;
+    ProgramSettings.CCThresholdHI = 100;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        EXPECT_TRUE(m.LabelHIWarning.Visible);
+        EXPECT_EQ(m.LabelHIWarning.Caption(), "WARNING:");
+        EXPECT_FALSE(m.LabelToEarlyHarvested.Visible);
+        ASSERT_TRUE(m.LabelHIfinal.Visible);
+        const std::string text = m.LabelHIfinal.Caption();
+        const std::string head = "maxium HI that can be reached =";
+        ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+        EXPECT_LT(std::stoi(text.substr(head.size())), Crop.HIo) << text;
+        EXPECT_EQ(text.substr(text.size() - 2), " %");
+    });
+    ProgramSettings.CCThresholdHI = threshold;
+    Crop.CropKind = CropKindRootTuber;
+    Crop.DaysToFloweringStart = 130;
+    Crop.DaysToMaturity = 120;
+    Language = 1;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        EXPECT_TRUE(m.LabelToEarlyHarvested.Visible);
+        EXPECT_EQ(m.LabelToEarlyHarvested.Caption(), "Recolté avant debut formation de rendement");
+        EXPECT_EQ(m.LabelHIharvest.Caption(), " recolté avant debut formation de rendement ");
+        EXPECT_FALSE(m.LabelHIWarning.Visible);
+        EXPECT_FALSE(m.LabelHIfinal.Visible);
+    });
+    Language = 0;
 }
 
 // The variation of the degree-days between years is drawn on request on the mode sheet (both sets reach
