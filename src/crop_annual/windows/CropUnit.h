@@ -883,6 +883,7 @@ public:
     void BuildFloweringExtras();
     void SetFloweringExtraCaptions();
     void ShowFloweringExtras();
+    void LiftFloweringSheet();
     void ShowHIReachedText(int reached);
     // ---- end of the flowering sheet block ----
     ui::Label SSLabel{&TabSheetSaltCC, "SSLabel"}; // the days to maturity, salinity sheet's axis
@@ -1154,6 +1155,10 @@ public:
 
 protected:
     std::vector<FieldRow> rows_;
+    // The flowering sheet's controls that close up under a leafy crop's rows, with the lift each takes
+    // there, and the lift they stand at now.
+    std::vector<std::pair<ui::Control*, int>> floweringLifts_;
+    bool floweringLifted_ = false;
     std::array<double, 2> temperaturesBefore_{}; // Tbase and Tupper before a typed temperature
     std::vector<std::unique_ptr<ui::Control>> owned_;
     void BuildSheetFields();

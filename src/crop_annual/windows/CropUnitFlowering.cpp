@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 
 namespace {
 
@@ -139,6 +140,35 @@ void TCropNewMenu::ShowFloweringExtras() {
     LabelHI.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)));
     LabelHIref.SetCaption(LabelHI.Caption() + " %");
     LabelHIref.SetBounds(ShapeHIRange.Left, ChartHIante.Top + ChartHIante.Height + 2, 0, 0);
+    LiftFloweringSheet();
+}
+
+// A leafy crop has neither the flowering rows nor the determinancy under them: its own rows take their
+// place at the top of the sheet and the chart of the build-up closes up under them. The copy of the
+// canopy chart on the right, shown only for crops that flower, keeps its place.
+void TCropNewMenu::LiftFloweringSheet() {
+    const FieldRow* first = Row("EditFlowering");
+    const FieldRow* own = Row("EditDaysToHIo");
+    if (first == nullptr || own == nullptr) return;
+    if (floweringLifts_.empty()) {
+        // Taken once, before any lift, from where the sheet was built.
+        const int ownTop = own->Edit->Top, bodyTop = PanelDeterminancy.Top + PanelDeterminancy.Height;
+        const int rowsLift = ownTop - first->Edit->Top, bodyLift = rowsLift + PanelDeterminancy.Height + 10;
+        const std::set<const ui::Control*> copy = {&LabelCCFlowering, &ChartFlowering, &ShapeStartFlowering,
+                                                   &ChartFlowStages,  &FloLabel,       &ShapeFlowerTuber,
+                                                   &ShapeFlDuration,  &ShapeYF,        &LFlorTubLabel,
+                                                   &LFloweringLabel,  &LabelFruit,     &LabelST2,
+                                                   &Label2From};
+        for (ui::Control* k : TabSheetFlower.Controls()) {
+            if (copy.count(k) || k == &PanelDeterminancy || k->Top < ownTop) continue;
+            floweringLifts_.emplace_back(k, k->Top >= bodyTop ? bodyLift : rowsLift);
+        }
+    }
+    const bool lift = Work.c.CropKind == CropKindLeafy;
+    if (lift == floweringLifted_) return;
+    for (auto [k, by] : floweringLifts_)
+        k->Top += lift ? -by : by;
+    floweringLifted_ = lift;
 }
 
 // Where the chart of the build-up put HIo: LabelHI on its line, and for a leafy crop of the full set the

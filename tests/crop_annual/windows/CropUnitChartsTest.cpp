@@ -290,6 +290,40 @@ TEST_F(CropEditorCharts, AHarvestIndexShortOfHIoIsWarnedOf) {
     Language = 0;
 }
 
+// A leafy crop's rows take the place of the flowering rows it has not, its build-up chart closes up under
+// them, and the next crop that flowers finds the sheet as it was built.
+TEST_F(CropEditorCharts, ALeafyCropsFloweringSheetClosesUp) {
+    struct Place {
+        int FirstRow, Chart, Harvest;
+    };
+    auto place = [](TCropNewMenu& m, const char* row) {
+        return Place{m.Row(row)->Edit->Top, m.ChartHI.Top, m.LabelHIharvest.Top};
+    };
+    Place grain{}, leafy{}, again{};
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        grain = place(m, "EditFlowering");
+    });
+    Crop.CropKind = CropKindLeafy;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        leafy = place(m, "EditDaysToHIo");
+        EXPECT_LT(m.ChartHI.Top, grain.Chart) << "no room left for the determinancy";
+        EXPECT_GT(m.LabelBUpHIday.Top, m.Row("EditDaysToHIo")->Edit->Top + 22) << "under the rows";
+        test::ExpectUsableLayout(m, "leafy");
+    });
+    Crop.CropKind = CropKindFruitGrain;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        again = place(m, "EditFlowering");
+    });
+    EXPECT_EQ(leafy.FirstRow, grain.FirstRow);
+    EXPECT_EQ(leafy.Harvest - leafy.Chart, grain.Harvest - grain.Chart) << "the chart's side moves with it";
+    EXPECT_EQ(again.FirstRow, grain.FirstRow);
+    EXPECT_EQ(again.Chart, grain.Chart);
+    EXPECT_EQ(again.Harvest, grain.Harvest);
+}
+
 // The variation of the degree-days between years is drawn on request on the mode sheet (both sets reach
 // it), for a file of more than one complete year, and closed again.
 TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
