@@ -389,6 +389,11 @@ public:
     ui::Label LabelLagPhaseBar{&TabSheetFlower, "LabelLagPhaseBar"};
     ui::Shape ShapeRipening{&TabSheetFlower, "ShapeRipening"};
     ui::Label LabelRipeningBar{&TabSheetFlower, "LabelRipeningBar"};
+    // The days the harvest index builds up in, their end over the chart and HIo reached there.
+    ui::Shape ShapeNrDaysHI{&TabSheetFlower, "ShapeNrDaysHI"};
+    ui::Label LabelNrDaysHIBar{&TabSheetFlower, "LabelNrDaysHIBar"};
+    ui::Shape ShapeNrDaysHILine{&TabSheetFlower, "ShapeNrDaysHILine"};
+    ui::Label LabelHIo6{&TabSheetFlower, "LabelHIo6"};
     // How much of the build-up water stress after flowering can still act on: vegetative growth and
     // stomatal closure.
     ui::Label LabelVeg{&TabSheetFlower, "LabelVeg"};

@@ -92,6 +92,7 @@ void TCropNewMenu::BuildStressCharts() {
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
     for (auto [bar, label, color] : {std::tuple{&ShapeFlowering, &LabelFloweringBar, ui::clYellow},
+                                     {&ShapeNrDaysHI, &LabelNrDaysHIBar, ui::clGreen},
                                      {&ShapeLagPhase, &LabelLagPhaseBar, ui::clGray},
                                      {&ShapeRipening, &LabelRipeningBar, ui::clMaroon}}) {
         bar->Brush.Color = color;
@@ -100,6 +101,12 @@ void TCropNewMenu::BuildStressCharts() {
         label->SetBounds(ChartHI.Left + ChartHI.Width + 8, barTop + 16 * row - 2, 0, 0);
         ++row;
     }
+    ShapeNrDaysHILine.SetBounds(ChartHI.Left, ChartHI.Top, 2, ChartHI.Height);
+    ShapeNrDaysHILine.Brush.Color = ShapeNrDaysHILine.Pen.Color = ui::clNavy;
+    ShapeNrDaysHILine.Visible = LabelHIo6.Visible = false;
+    LabelHIo6.SetBounds(ChartHI.Left + 4, ChartHI.Top + ChartHI.Height - 18, 0, 0);
+    LabelHIo6.Transparent = true;
+    LabelHIo6.Font.Color = ui::clWhite;
     caption(LabelVeg, 632, hiTop + 126, 320, 32);
     GaugeVeg.SetBounds(632, hiTop + 160, 150, 16);
     LabelClassveg.SetBounds(792, hiTop + 161, 0, 0);
@@ -220,6 +227,8 @@ void TCropNewMenu::SetStressChartCaptions() {
         LangText("Biomass over the cycle without (grey) and with (navy) the reduction of WP",
                  "Biomasse au cours du cycle sans (gris) et avec (bleu) la réduction du WP"));
     LabelFloweringBar.SetCaption(LangText("Flowering", "Floraison"));
+    LabelNrDaysHIBar.SetCaption(LangText("Building up of HI", "Construction de l'IR"));
+    LabelHIo6.SetCaption(LangText("HIo", "IRo"));
     LabelLagPhaseBar.SetCaption(LangText("Lag phase", "Phase de latence"));
     LabelRipeningBar.SetCaption(LangText("Ripening", "Maturation"));
     LabelVeg.SetCaption(LangText("Water stress after flowering acting on vegetative growth:",
@@ -361,9 +370,13 @@ void TCropNewMenu::ShowHIBars(const rep_Crop& c, int lagPixels) {
     const int W = ChartHI.Width;
     const bool shown = lagPixels >= 0 && Y >= 1;
     for (ui::Control* k : std::initializer_list<ui::Control*>{&ShapeLagPhase, &LabelLagPhaseBar,
-                                                              &ShapeRipening, &LabelRipeningBar})
+                                                              &ShapeRipening, &LabelRipeningBar, &LabelHIo6})
         k->Visible = shown;
     ShapeFlowering.Visible = LabelFloweringBar.Visible = shown && fruits;
+    // A leafy crop that regrows has its HIo from the first day: no build-up to mark.
+    const bool atOnce = c.CropKind == CropKindLeafy && c.PlantingMethod == PlantingRegrowth;
+    ShapeNrDaysHI.Visible = ShapeNrDaysHILine.Visible = LabelNrDaysHIBar.Visible = shown && !atOnce;
+    LabelHIo6.Enabled = !atOnce;
     if (!shown) return;
     if (fruits) {
         // A root or tuber crop starts its yield formation on a day: a dot, not a period.
@@ -381,6 +394,14 @@ void TCropNewMenu::ShowHIBars(const rep_Crop& c, int lagPixels) {
     ShapeRipening.Visible = LabelRipeningBar.Visible = start < W;
     ShapeRipening.SetBounds(ChartHI.Left + start, ShapeRipening.Top, std::max(W - start, 1),
                             ShapeRipening.Height);
+    // The build-up, up to maturity when it would last longer; HIo where it ends, at the foot of the chart
+    // (under the curve), on the side of its line the chart has room on.
+    const int end = atOnce ? 0 : start;
+    ShapeNrDaysHI.SetBounds(ChartHI.Left, ShapeNrDaysHI.Top, end + 1, ShapeNrDaysHI.Height);
+    ShapeNrDaysHILine.Left = ChartHI.Left + std::min(end, W - 1) - 1;
+    const int x = ChartHI.Left + end + 4;
+    LabelHIo6.SetBounds(x + LabelHIo6.Width <= ChartHI.Left + W - 2 ? x : x - LabelHIo6.Width - 8,
+                        ChartHI.Top + ChartHI.Height - LabelHIo6.Height - 2, 0, 0);
 }
 
 // The days after flowering in which vegetative growth can still go on, as a share of the build-up, and

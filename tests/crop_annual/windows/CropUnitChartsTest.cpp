@@ -324,6 +324,47 @@ TEST_F(CropEditorCharts, ALeafyCropsFloweringSheetClosesUp) {
     EXPECT_EQ(again.Harvest, grain.Harvest);
 }
 
+// The build-up's bar spans its share of the time from the start of yield formation to maturity, its line
+// ends it over the chart with HIo there; a leafy crop that regrows has HIo from its first day: no bar, no
+// line, HIo greyed.
+TEST_F(CropEditorCharts, TheBuildUpOfTheHarvestIndexIsBarredUpToWhereHIoIsReached) {
+    struct Case {
+        const char* What;
+        int Kind, Planting;
+        bool Marked;
+    };
+    const rep_Crop kept = Crop;
+    for (const Case& k : {Case{"grain", CropKindFruitGrain, PlantingSown, true},
+                          Case{"leafy, sown", CropKindLeafy, PlantingSown, true},
+                          Case{"leafy, regrowing", CropKindLeafy, PlantingRegrowth, false}}) {
+        SCOPED_TRACE(k.What);
+        Crop = kept;
+        Crop.CropKind = k.Kind;
+        Crop.PlantingMethod = k.Planting;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetFlower);
+            const rep_Crop& c = m.Work.c;
+            const int Y = c.DaysToMaturity - (k.Kind == CropKindFruitGrain ? c.DaysToFloweringStart : 0);
+            ASSERT_GT(c.HIBuildUpDays, 0);
+            ASSERT_LT(c.HIBuildUpDays, Y);
+            EXPECT_EQ(m.ShapeNrDaysHI.Visible, k.Marked);
+            EXPECT_EQ(m.ShapeNrDaysHILine.Visible, k.Marked);
+            EXPECT_TRUE(m.LabelHIo6.Visible);
+            EXPECT_EQ(m.LabelHIo6.Enabled, k.Marked);
+            if (!k.Marked) return;
+            const double end = static_cast<double>(c.HIBuildUpDays) * m.ChartHI.Width / Y;
+            EXPECT_EQ(m.ShapeNrDaysHI.Left, m.ChartHI.Left);
+            EXPECT_NEAR(m.ShapeNrDaysHI.Width, end + 1, 1);
+            EXPECT_NEAR(m.ShapeNrDaysHILine.Left, m.ChartHI.Left + end - 1, 1);
+            EXPECT_EQ(m.ShapeNrDaysHILine.Top, m.ChartHI.Top);
+            EXPECT_EQ(m.ShapeNrDaysHILine.Height, m.ChartHI.Height);
+            EXPECT_NEAR(m.ShapeRipening.Left, m.ShapeNrDaysHI.Left + m.ShapeNrDaysHI.Width - 1, 1)
+                << "ripening follows";
+            EXPECT_LE(std::abs(m.LabelHIo6.Left - m.ShapeNrDaysHILine.Left), m.LabelHIo6.Width + 10);
+        });
+    }
+}
+
 // The variation of the degree-days between years is drawn on request on the mode sheet (both sets reach
 // it), for a file of more than one complete year, and closed again.
 TEST_F(CropEditorCharts, TheDegreeDayVariationIsPlottedOnRequest) {
