@@ -160,8 +160,10 @@ void TCropNewMenu::LiftFloweringSheet() {
                                                    &LFloweringLabel,  &LabelFruit,     &LabelST2,
                                                    &Label2From};
         for (ui::Control* k : TabSheetFlower.Controls()) {
-            if (copy.count(k) || k == &PanelDeterminancy || k->Top < ownTop) continue;
-            floweringLifts_.emplace_back(k, k->Top >= bodyTop ? bodyLift : rowsLift);
+            // The mark of HIo and its value are placed on the chart when it is drawn: they go with it.
+            const bool onChart = k == &ShapeHI || k == &LabelHI;
+            if (!onChart && (copy.count(k) || k == &PanelDeterminancy || k->Top < ownTop)) continue;
+            floweringLifts_.emplace_back(k, onChart || k->Top >= bodyTop ? bodyLift : rowsLift);
         }
     }
     const bool lift = Work.c.CropKind == CropKindLeafy;
