@@ -100,6 +100,10 @@ void TCropNewMenu::ShowFloweringExtras() {
     PanelBuildingHI.Visible = fruits && !limited;
     Panelblank.Visible = fruits && limited;
     SetFloweringExtraCaptions();
+    // No harvest index builds up in a cycle that ends before flowering does: nothing to set.
+    if (FieldRow* r = Row("EditYDuration"))
+        r->Edit->Enabled = r->Spin->Enabled =
+            !fruits || c.DaysToFloweringStart + std::max(c.FloweringDays, 0) <= c.DaysToMaturity;
     // The days to flowering and of flowering beside their bars under the canopy copy.
     LFlorTubLabel.Visible = fruits && ShapeFlowerTuber.Visible;
     LFloweringLabel.Visible = c.CropKind == CropKindFruitGrain && ShapeFlDuration.Visible;

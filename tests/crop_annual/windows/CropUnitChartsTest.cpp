@@ -267,6 +267,7 @@ TEST_F(CropEditorCharts, AHarvestIndexShortOfHIoIsWarnedOf) {
         EXPECT_TRUE(m.LabelHIWarning.Visible);
         EXPECT_EQ(m.LabelHIWarning.Caption(), "WARNING:");
         EXPECT_FALSE(m.LabelToEarlyHarvested.Visible);
+        EXPECT_TRUE(m.Row("EditYDuration")->Edit->Enabled);
         ASSERT_TRUE(m.LabelHIfinal.Visible);
         const std::string text = m.LabelHIfinal.Caption();
         const std::string head = "maxium HI that can be reached =";
@@ -286,6 +287,8 @@ TEST_F(CropEditorCharts, AHarvestIndexShortOfHIoIsWarnedOf) {
         EXPECT_EQ(m.LabelHIharvest.Caption(), " recolté avant debut formation de rendement ");
         EXPECT_FALSE(m.LabelHIWarning.Visible);
         EXPECT_FALSE(m.LabelHIfinal.Visible);
+        EXPECT_FALSE(m.Row("EditYDuration")->Edit->Enabled) << "no build-up to set";
+        EXPECT_FALSE(m.Row("EditYDuration")->Spin->Enabled);
     });
     Language = 0;
 }
