@@ -379,6 +379,10 @@ void TCropNewMenu::ShowHIBars(const rep_Crop& c, int lagPixels) {
     LabelHIo6.Enabled = !atOnce;
     if (!shown) return;
     if (fruits) {
+        LabelFloweringBar.SetCaption(
+            c.CropKind == CropKindRootTuber
+                ? LangText("Start of yield formation", "Début de la formation du rendement")
+                : LangText("Flowering", "Floraison"));
         // A root or tuber crop starts its yield formation on a day: a dot, not a period.
         const bool grain = c.CropKind == CropKindFruitGrain && c.FloweringDays >= 1;
         ShapeFlowering.ShapeType = grain ? ui::stRectangle : ui::stCircle;

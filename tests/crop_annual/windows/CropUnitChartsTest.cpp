@@ -338,6 +338,7 @@ TEST_F(CropEditorCharts, TheBuildUpOfTheHarvestIndexIsBarredUpToWhereHIoIsReache
     };
     const rep_Crop kept = Crop;
     for (const Case& k : {Case{"grain", CropKindFruitGrain, PlantingSown, true},
+                          Case{"root", CropKindRootTuber, PlantingSown, true},
                           Case{"leafy, sown", CropKindLeafy, PlantingSown, true},
                           Case{"leafy, regrowing", CropKindLeafy, PlantingRegrowth, false}}) {
         SCOPED_TRACE(k.What);
@@ -347,7 +348,12 @@ TEST_F(CropEditorCharts, TheBuildUpOfTheHarvestIndexIsBarredUpToWhereHIoIsReache
         Edit([&](TCropNewMenu& m) {
             Show(m, m.TabSheetFlower);
             const rep_Crop& c = m.Work.c;
-            const int Y = c.DaysToMaturity - (k.Kind == CropKindFruitGrain ? c.DaysToFloweringStart : 0);
+            const int Y = c.DaysToMaturity - (k.Kind == CropKindLeafy ? 0 : c.DaysToFloweringStart);
+            EXPECT_EQ(m.LabelFloweringBar.Visible, k.Kind != CropKindLeafy);
+            if (k.Kind != CropKindLeafy) {
+                EXPECT_EQ(m.LabelFloweringBar.Caption(),
+                          k.Kind == CropKindRootTuber ? "Start of yield formation" : "Flowering");
+            }
             ASSERT_GT(c.HIBuildUpDays, 0);
             ASSERT_LT(c.HIBuildUpDays, Y);
             EXPECT_EQ(m.ShapeNrDaysHI.Visible, k.Marked);
