@@ -118,7 +118,16 @@ void TCropNewMenu::ShowFloweringExtras() {
         LFlorTubLabel.SetBounds(std::max(x0 - LFlorTubLabel.Width - 2, next), under, 0, 0);
         next = LFlorTubLabel.Left + LFlorTubLabel.Width + 4;
     }
-    if (LabelFruit.Visible) LabelFruit.SetBounds(std::max(x0 + 2, next), under, 0, 0);
+    if (LabelFruit.Visible) {
+        LabelFruit.SetBounds(std::max(x0 + 2, next), under, 0, 0);
+        // Flowering at the end of the axis (a cycle that ends before it): the words end at the sheet's
+        // edge and the days stand before them.
+        const int room = TabSheetFlower.Width - LabelFruit.Width - 4;
+        if (LabelFruit.Left > room) {
+            LabelFruit.Left = room;
+            if (LFlorTubLabel.Visible) LFlorTubLabel.Left = room - LFlorTubLabel.Width - 4;
+        }
+    }
     // The days of flowering at the end of its bar.
     if (LFloweringLabel.Visible) {
         LFloweringLabel.SetCaption(Blanked(c.FloweringDays));

@@ -83,12 +83,13 @@ void TCropNewMenu::BuildStressCharts() {
     // Room on the left for the harvest index axis.
     ChartHI.SetBounds(68, hiTop + 26, 548, 204);
     ShapeHI.Visible = false;
-    LabelHIWarning.SetBounds(632, hiTop + 40, 0, 0);
+    // Under the stage chart on the right: the warning over the text it warns of.
+    LabelHIWarning.SetBounds(632, hiTop + 58, 0, 0);
     LabelHIWarning.Font.Color = ui::clRed;
-    caption(LabelHIfinal, 632, hiTop + 60, 320, 36);
-    LabelToEarlyHarvested.SetBounds(632, hiTop + 60, 0, 0);
+    caption(LabelHIfinal, 632, hiTop + 74, 320, 30);
+    LabelToEarlyHarvested.SetBounds(632, hiTop + 74, 0, 0);
     LabelToEarlyHarvested.Font.Color = ui::clRed;
-    LabelHIharvest.SetBounds(632, hiTop + 102, 0, 0);
+    LabelHIharvest.SetBounds(632, hiTop + 106, 0, 0);
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
     for (auto [bar, label, color] : {std::tuple{&ShapeFlowering, &LabelFloweringBar, ui::clYellow},
