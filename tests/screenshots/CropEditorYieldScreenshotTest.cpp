@@ -100,4 +100,45 @@ TEST(CropEditorYieldOnScreen, GrainLeafyAndRootCropsInBothLanguagesAndSets) {
     TemperatureFile = NoFileName;
 }
 
+// The flowering sheet when the harvest index stops short of HIo (a canopy below the program's threshold)
+// and when a root crop is harvested before its yield forms, in both languages.
+TEST(CropEditorYieldOnScreen, AHarvestIndexShortOfHIoAndAHarvestBeforeYieldFormation) {
+    test::ProgramFolder folder;
+    ui_qt::QtDriver driver;
+    CreateDialogs();
+    CreateCropAnnualForms();
+    LoadInitialSettings();
+    const std::string out = SELVANOR_SCREENSHOT_DIR;
+    std::filesystem::create_directories(out);
+    WriteDefaultCrop();
+    const int threshold = ProgramSettings.CCThresholdHI;
+    for (bool early : {false, true})
+        for (int language : {0, 1}) {
+            CropFile = "DEFAULT.CRO";
+            CropFileFull = SimulPath + CropFile;
+            ReadCropFile(CropFileFull);
+            ProgramSettings.CCThresholdHI = early ? threshold : 100;
+            if (early) {
+                Crop.CropKind = CropKindRootTuber;
+                Crop.DaysToFloweringStart = 130;
+                Crop.DaysToMaturity = 120;
+            }
+            DeriveCropTimings();
+            Language = language;
+            TCropNewMenu& m = *CropNewMenu;
+            m.RadioAllParam.SetChecked(true);
+            m.Show();
+            ASSERT_TRUE(m.CropPages.SelectTab(m.DevelopmentSheet.PageIndex()));
+            ASSERT_TRUE(m.DevPageControl.SelectTab(m.TabSheetFlower.PageIndex()));
+            const std::string name = std::string(early ? "early" : "short") + (language == 1 ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            EXPECT_TRUE((early ? m.LabelToEarlyHarvested : m.LabelHIWarning).Visible);
+            test::ExpectUsableLayout(m, name);
+            driver.SavePng(m, out + "/CropNewMenuYield-TabSheetFlower-" + name + ".png");
+            m.Close();
+        }
+    ProgramSettings.CCThresholdHI = threshold;
+    Language = 0;
+}
+
 } // namespace

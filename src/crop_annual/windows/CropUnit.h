@@ -379,6 +379,8 @@ public:
     ui::Label LabelHIChart{&TabSheetFlower, "LabelHIChart"};
     ui::Image ChartHI{&TabSheetFlower, "ChartHI"}; // harvest index from yield formation to maturity
     ui::Label LabelHIfinal{&TabSheetFlower, "LabelHIfinal"};
+    ui::Label LabelHIWarning{&TabSheetFlower, "LabelHIWarning"};
+    ui::Label LabelToEarlyHarvested{&TabSheetFlower, "LabelToEarlyHarvested"};
     ui::Shape ShapeHI{&TabSheetFlower, "ShapeHI"}; // the highest harvest index on the chart
     // Under the chart, on its scale: flowering, the lag phase of the build-up and the ripening after it.
     ui::Shape ShapeFlowering{&TabSheetFlower, "ShapeFlowering"};
@@ -387,6 +389,11 @@ public:
     ui::Label LabelLagPhaseBar{&TabSheetFlower, "LabelLagPhaseBar"};
     ui::Shape ShapeRipening{&TabSheetFlower, "ShapeRipening"};
     ui::Label LabelRipeningBar{&TabSheetFlower, "LabelRipeningBar"};
+    // The days the harvest index builds up in, their end over the chart and HIo reached there.
+    ui::Shape ShapeNrDaysHI{&TabSheetFlower, "ShapeNrDaysHI"};
+    ui::Label LabelNrDaysHIBar{&TabSheetFlower, "LabelNrDaysHIBar"};
+    ui::Shape ShapeNrDaysHILine{&TabSheetFlower, "ShapeNrDaysHILine"};
+    ui::Label LabelHIo6{&TabSheetFlower, "LabelHIo6"};
     // How much of the build-up water stress after flowering can still act on: vegetative growth and
     // stomatal closure.
     ui::Label LabelVeg{&TabSheetFlower, "LabelVeg"};
@@ -881,6 +888,7 @@ public:
     void BuildFloweringExtras();
     void SetFloweringExtraCaptions();
     void ShowFloweringExtras();
+    void LiftFloweringSheet();
     void ShowHIReachedText(int reached);
     // ---- end of the flowering sheet block ----
     ui::Label SSLabel{&TabSheetSaltCC, "SSLabel"}; // the days to maturity, salinity sheet's axis
@@ -1152,6 +1160,10 @@ public:
 
 protected:
     std::vector<FieldRow> rows_;
+    // The flowering sheet's controls that close up under a leafy crop's rows, with the lift each takes
+    // there, and the lift they stand at now.
+    std::vector<std::pair<ui::Control*, int>> floweringLifts_;
+    bool floweringLifted_ = false;
     std::array<double, 2> temperaturesBefore_{}; // Tbase and Tupper before a typed temperature
     std::vector<std::unique_ptr<ui::Control>> owned_;
     void BuildSheetFields();

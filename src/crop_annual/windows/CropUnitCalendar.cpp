@@ -153,8 +153,8 @@ void TCropNewMenu::ShowStageDates() {
     // The cycle's last day is day M - 1 after the first: a stage that is only reached at maturity (a
     // senescence or a rooting depth held back to the end of the cycle) is dated on that day, not after it.
     const int lastDay = std::max(0, c.DaysToMaturity - 1);
-    auto date = [&](int days) {
-        std::string text = rt::Trim(DayNumberToText(Work.SowingDay + std::clamp(days, 0, lastDay)));
+    auto dayText = [&](int days) {
+        std::string text = rt::Trim(DayNumberToText(Work.SowingDay + days));
         if (y == 1901) {
             // Not linked to a year: day and month only.
             const size_t first = text.find(' ');
@@ -163,6 +163,10 @@ void TCropNewMenu::ShowStageDates() {
         }
         return text;
     };
+    auto date = [&](int days) { return dayText(std::clamp(days, 0, lastDay)); };
+    // A stage with no day of its own (a degree-day cycle the record cannot time) cannot come before the
+    // crop is up: it is dated at emergence, not at sowing.
+    const std::string emerged = dayText(std::max(c.DaysToEmergence, 0));
     const bool fruits = c.CropKind == CropKindFruitGrain || c.CropKind == CropKindRootTuber;
     struct DateRow {
         ui::Label& Caption;
@@ -229,7 +233,10 @@ void TCropNewMenu::ShowStageDates() {
         r.Dots.SetBounds(left, top + 3, 0, 0);
         r.Dots.Enabled = true;
         r.Date.SetBounds(DateLeft, top + 3, 0, 0);
-        r.Date.SetCaption(date(r.Days));
+        const bool atEmergence = &r.Date == &EmergenceDateLabel ||
+                                 (&r.Date == &StartSenesenceDateLabel && c.DaysToSenescenceStart < 1) ||
+                                 (&r.Date == &HarvestDateLabel && c.DaysToMaturity < 1);
+        r.Date.SetCaption(atEmergence ? emerged : date(r.Days));
         r.Spin.SetBounds(560, top, 16, 22);
         if (&r.Date == &ZmaxDateLabel) {
             r.Date.Visible = !constantRoots;

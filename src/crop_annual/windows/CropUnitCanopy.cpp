@@ -127,6 +127,14 @@ void TCropNewMenu::SetCanopyCaptions() {
     LabelCoverTransplantUnit.SetCaption("cm2");
     ButtonArrowUP.SetCaption(LangText("Type CGC", "Saisir CGC"));
     ButtonArrowDown.SetCaption(LangText("Type the days", "Saisir les jours"));
+    // Each button is shown in the mode it leaves: its hint says how the time to full canopy is set now.
+    ButtonArrowUP.Hint =
+        LangText("Time required to achieve maximum canopy is determined by specified days",
+                 "Le temps pour atteindre la couverture maximale est déterminé par les jours "
+                 "spécifiés");
+    ButtonArrowDown.Hint = LangText("Time required to achieve maximum canopy is determined by specified CGC",
+                                    "Le temps pour atteindre la couverture maximale est déterminé par le CGC "
+                                    "spécifié");
     LabelGDDCGC.SetCaption(LangText("CGC per growing degree-day", "CGC par degré-jour"));
     LabelGDDCGCUnit.SetCaption(LangText("%/GDD", "%/degré-jour"));
     LabelGDDCDC.SetCaption(LangText("CDC per growing degree-day", "CDC par degré-jour"));

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 
 namespace {
 
@@ -41,7 +42,8 @@ void TCropNewMenu::BuildFloweringExtras() {
     ButtonReached.SetBounds(LabelHIharvest.Left, LabelHIharvest.Top + 28, 90, 24);
     PanelHIreached.SetBounds(ButtonReached.Left, ButtonReached.Top + 30, 320, 80);
     // Until the chart says otherwise.
-    PanelHIreached.Visible = ButtonReached.Visible = LabelHIfinal.Visible = false;
+    PanelHIreached.Visible = ButtonReached.Visible = LabelHIfinal.Visible = LabelHIWarning.Visible =
+        LabelToEarlyHarvested.Visible = false;
     LabelReached.AutoSize = false;
     LabelReached.WordWrap = true;
     LabelReached.SetBounds(8, 6, 304, 40);
@@ -98,6 +100,10 @@ void TCropNewMenu::ShowFloweringExtras() {
     PanelBuildingHI.Visible = fruits && !limited;
     Panelblank.Visible = fruits && limited;
     SetFloweringExtraCaptions();
+    // No harvest index builds up in a cycle that ends before flowering does: nothing to set.
+    if (FieldRow* r = Row("EditYDuration"))
+        r->Edit->Enabled = r->Spin->Enabled =
+            !fruits || c.DaysToFloweringStart + std::max(c.FloweringDays, 0) <= c.DaysToMaturity;
     // The days to flowering and of flowering beside their bars under the canopy copy.
     LFlorTubLabel.Visible = fruits && ShapeFlowerTuber.Visible;
     LFloweringLabel.Visible = c.CropKind == CropKindFruitGrain && ShapeFlDuration.Visible;
@@ -112,7 +118,16 @@ void TCropNewMenu::ShowFloweringExtras() {
         LFlorTubLabel.SetBounds(std::max(x0 - LFlorTubLabel.Width - 2, next), under, 0, 0);
         next = LFlorTubLabel.Left + LFlorTubLabel.Width + 4;
     }
-    if (LabelFruit.Visible) LabelFruit.SetBounds(std::max(x0 + 2, next), under, 0, 0);
+    if (LabelFruit.Visible) {
+        LabelFruit.SetBounds(std::max(x0 + 2, next), under, 0, 0);
+        // Flowering at the end of the axis (a cycle that ends before it): the words end at the sheet's
+        // edge and the days stand before them.
+        const int room = TabSheetFlower.Width - LabelFruit.Width - 4;
+        if (LabelFruit.Left > room) {
+            LabelFruit.Left = room;
+            if (LFlorTubLabel.Visible) LFlorTubLabel.Left = room - LFlorTubLabel.Width - 4;
+        }
+    }
     // The days of flowering at the end of its bar.
     if (LFloweringLabel.Visible) {
         LFloweringLabel.SetCaption(Blanked(c.FloweringDays));
@@ -138,6 +153,37 @@ void TCropNewMenu::ShowFloweringExtras() {
     LabelHI.SetCaption(" " + rt::Trim(rt::FormatInt(c.HIo, 6)));
     LabelHIref.SetCaption(LabelHI.Caption() + " %");
     LabelHIref.SetBounds(ShapeHIRange.Left, ChartHIante.Top + ChartHIante.Height + 2, 0, 0);
+    LiftFloweringSheet();
+}
+
+// A leafy crop has neither the flowering rows nor the determinancy under them: its own rows take their
+// place at the top of the sheet and the chart of the build-up closes up under them. The copy of the
+// canopy chart on the right, shown only for crops that flower, keeps its place.
+void TCropNewMenu::LiftFloweringSheet() {
+    const FieldRow* first = Row("EditFlowering");
+    const FieldRow* own = Row("EditDaysToHIo");
+    if (first == nullptr || own == nullptr) return;
+    if (floweringLifts_.empty()) {
+        // Taken once, before any lift, from where the sheet was built.
+        const int ownTop = own->Edit->Top, bodyTop = PanelDeterminancy.Top + PanelDeterminancy.Height;
+        const int rowsLift = ownTop - first->Edit->Top, bodyLift = rowsLift + PanelDeterminancy.Height + 10;
+        const std::set<const ui::Control*> copy = {&LabelCCFlowering, &ChartFlowering, &ShapeStartFlowering,
+                                                   &ChartFlowStages,  &FloLabel,       &ShapeFlowerTuber,
+                                                   &ShapeFlDuration,  &ShapeYF,        &LFlorTubLabel,
+                                                   &LFloweringLabel,  &LabelFruit,     &LabelST2,
+                                                   &Label2From};
+        for (ui::Control* k : TabSheetFlower.Controls()) {
+            // The mark of HIo and its value are placed on the chart when it is drawn: they go with it.
+            const bool onChart = k == &ShapeHI || k == &LabelHI;
+            if (!onChart && (copy.count(k) || k == &PanelDeterminancy || k->Top < ownTop)) continue;
+            floweringLifts_.emplace_back(k, onChart || k->Top >= bodyTop ? bodyLift : rowsLift);
+        }
+    }
+    const bool lift = Work.c.CropKind == CropKindLeafy;
+    if (lift == floweringLifted_) return;
+    for (auto [k, by] : floweringLifts_)
+        k->Top += lift ? -by : by;
+    floweringLifted_ = lift;
 }
 
 // Where the chart of the build-up put HIo: LabelHI on its line, and for a leafy crop of the full set the

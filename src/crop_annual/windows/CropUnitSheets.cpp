@@ -287,8 +287,10 @@ void TCropNewMenu::SetSheetCaptions() {
     LabelStress.SetCaption(LangText("Stomata", "Stomates"));
     LabelStressSen.SetCaption(LangText("Senescence", "Sénescence"));
     LabelStressPol.SetCaption(LangText("Pollination", "Pollinisation"));
-    CalibrationSFButton.SetCaption(LangText("Calibrate the response to soil fertility stress",
-                                            "Calibrer la réponse au stress de fertilité"));
+    // The word of every calibration in the editor; the hint says what this one calibrates.
+    CalibrationSFButton.SetCaption(LangText("Calibrate", "Calibrage"));
+    CalibrationSFButton.Hint = LangText("Calibrate the response to soil fertility stress",
+                                        "Calibrer la réponse au stress de fertilité");
     LabelRelation.SetCaption(
         LangText("Soil fertility stress (vertical, %) and relative biomass (horizontal, %)",
                  "Stress de fertilité (vertical, %) et biomasse relative (horizontal, %)"));

@@ -83,11 +83,17 @@ void TCropNewMenu::BuildStressCharts() {
     // Room on the left for the harvest index axis.
     ChartHI.SetBounds(68, hiTop + 26, 548, 204);
     ShapeHI.Visible = false;
-    caption(LabelHIfinal, 632, hiTop + 60, 320, 36);
-    LabelHIharvest.SetBounds(632, hiTop + 102, 0, 0);
+    // Under the stage chart on the right: the warning over the text it warns of.
+    LabelHIWarning.SetBounds(632, hiTop + 58, 0, 0);
+    LabelHIWarning.Font.Color = ui::clRed;
+    caption(LabelHIfinal, 632, hiTop + 74, 320, 30);
+    LabelToEarlyHarvested.SetBounds(632, hiTop + 74, 0, 0);
+    LabelToEarlyHarvested.Font.Color = ui::clRed;
+    LabelHIharvest.SetBounds(632, hiTop + 106, 0, 0);
     const int barTop = ChartHI.Top + ChartHI.Height + 4;
     int row = 0;
     for (auto [bar, label, color] : {std::tuple{&ShapeFlowering, &LabelFloweringBar, ui::clYellow},
+                                     {&ShapeNrDaysHI, &LabelNrDaysHIBar, ui::clGreen},
                                      {&ShapeLagPhase, &LabelLagPhaseBar, ui::clGray},
                                      {&ShapeRipening, &LabelRipeningBar, ui::clMaroon}}) {
         bar->Brush.Color = color;
@@ -96,6 +102,12 @@ void TCropNewMenu::BuildStressCharts() {
         label->SetBounds(ChartHI.Left + ChartHI.Width + 8, barTop + 16 * row - 2, 0, 0);
         ++row;
     }
+    ShapeNrDaysHILine.SetBounds(ChartHI.Left, ChartHI.Top, 2, ChartHI.Height);
+    ShapeNrDaysHILine.Brush.Color = ShapeNrDaysHILine.Pen.Color = ui::clNavy;
+    ShapeNrDaysHILine.Visible = LabelHIo6.Visible = false;
+    LabelHIo6.SetBounds(ChartHI.Left + 4, ChartHI.Top + ChartHI.Height - 18, 0, 0);
+    LabelHIo6.Transparent = true;
+    LabelHIo6.Font.Color = ui::clWhite;
     caption(LabelVeg, 632, hiTop + 126, 320, 32);
     GaugeVeg.SetBounds(632, hiTop + 160, 150, 16);
     LabelClassveg.SetBounds(792, hiTop + 161, 0, 0);
@@ -216,6 +228,8 @@ void TCropNewMenu::SetStressChartCaptions() {
         LangText("Biomass over the cycle without (grey) and with (navy) the reduction of WP",
                  "Biomasse au cours du cycle sans (gris) et avec (bleu) la réduction du WP"));
     LabelFloweringBar.SetCaption(LangText("Flowering", "Floraison"));
+    LabelNrDaysHIBar.SetCaption(LangText("Building up of HI", "Construction de l'IR"));
+    LabelHIo6.SetCaption(LangText("HIo", "IRo"));
     LabelLagPhaseBar.SetCaption(LangText("Lag phase", "Phase de latence"));
     LabelRipeningBar.SetCaption(LangText("Ripening", "Maturation"));
     LabelVeg.SetCaption(LangText("Water stress after flowering acting on vegetative growth:",
@@ -284,16 +298,21 @@ void TCropNewMenu::ShowHIBuildUpChart() {
     if (!PlotHIBuildUpOn(ChartHI, ShapeHI, c, endPixel, reached)) {
         ShowHIBars(c, -1);
         ShapeHI.Visible = false;
-        LabelHIfinal.Visible = true;
+        LabelHIWarning.Visible = false;
+        // Harvested before flowering (or the start of yield formation) says so in its own words; a cycle
+        // that ends on that day or has no temperatures says why nothing builds up.
+        const bool early = c.DaysToMaturity - F < 0;
+        LabelToEarlyHarvested.Visible = early;
+        LabelToEarlyHarvested.SetCaption(
+            c.CropKind == CropKindRootTuber
+                ? LangText("Harvested before start yield formation",
+                           "Recolté avant debut formation de rendement")
+                : LangText("Harvested before flowering", "Recolté avant floraison"));
         const bool formed = c.DaysToMaturity >= 1 && c.DaysToMaturity - F >= 1;
-        LabelHIfinal.SetCaption(
-            formed ? LangText("The temperatures of the cycle are not available.",
-                              "Les températures du cycle ne sont pas disponibles.")
-            : c.CropKind == CropKindRootTuber
-                ? LangText("Harvested before start yield formation: no harvest index builds up.",
-                           "Recolté avant debut formation de rendement : pas d'indice de récolte.")
-                : LangText("Harvested before flowering: no harvest index builds up.",
-                           "Recolté avant floraison : pas d'indice de récolte."));
+        LabelHIfinal.Visible = !early;
+        LabelHIfinal.SetCaption(formed ? LangText("The temperatures of the cycle are not available.",
+                                                  "Les températures du cycle ne sont pas disponibles.")
+                                       : LangText("No harvest index builds up.", "Pas d'indice de récolte."));
         HIBuildUpReached(c.HIo);
         ShowHIReachedText(-1);
         return;
@@ -304,7 +323,9 @@ void TCropNewMenu::ShowHIBuildUpChart() {
     // harvest is set.
     ShapeHI.Visible = reached < c.HIo || (c.CropKind == CropKindLeafy && RadioAllParam.Checked());
     // The system's own text, in English in both languages.
-    LabelHIfinal.Visible = reached < c.HIo;
+    LabelToEarlyHarvested.Visible = false;
+    LabelHIWarning.Visible = LabelHIfinal.Visible = reached < c.HIo;
+    LabelHIWarning.SetCaption(LangText("WARNING:", "ATTENTION:"));
     LabelHIfinal.SetCaption(reached < c.HIo
                                 ? "maxium HI that can be reached =" + rt::FormatInt(reached, 3) + " %"
                                 : std::string());
@@ -350,11 +371,19 @@ void TCropNewMenu::ShowHIBars(const rep_Crop& c, int lagPixels) {
     const int W = ChartHI.Width;
     const bool shown = lagPixels >= 0 && Y >= 1;
     for (ui::Control* k : std::initializer_list<ui::Control*>{&ShapeLagPhase, &LabelLagPhaseBar,
-                                                              &ShapeRipening, &LabelRipeningBar})
+                                                              &ShapeRipening, &LabelRipeningBar, &LabelHIo6})
         k->Visible = shown;
     ShapeFlowering.Visible = LabelFloweringBar.Visible = shown && fruits;
+    // A leafy crop that regrows has its HIo from the first day: no build-up to mark.
+    const bool atOnce = c.CropKind == CropKindLeafy && c.PlantingMethod == PlantingRegrowth;
+    ShapeNrDaysHI.Visible = ShapeNrDaysHILine.Visible = LabelNrDaysHIBar.Visible = shown && !atOnce;
+    LabelHIo6.Enabled = !atOnce;
     if (!shown) return;
     if (fruits) {
+        LabelFloweringBar.SetCaption(
+            c.CropKind == CropKindRootTuber
+                ? LangText("Start of yield formation", "Début de la formation du rendement")
+                : LangText("Flowering", "Floraison"));
         // A root or tuber crop starts its yield formation on a day: a dot, not a period.
         const bool grain = c.CropKind == CropKindFruitGrain && c.FloweringDays >= 1;
         ShapeFlowering.ShapeType = grain ? ui::stRectangle : ui::stCircle;
@@ -370,6 +399,14 @@ void TCropNewMenu::ShowHIBars(const rep_Crop& c, int lagPixels) {
     ShapeRipening.Visible = LabelRipeningBar.Visible = start < W;
     ShapeRipening.SetBounds(ChartHI.Left + start, ShapeRipening.Top, std::max(W - start, 1),
                             ShapeRipening.Height);
+    // The build-up, up to maturity when it would last longer; HIo where it ends, at the foot of the chart
+    // (under the curve), on the side of its line the chart has room on.
+    const int end = atOnce ? 0 : start;
+    ShapeNrDaysHI.SetBounds(ChartHI.Left, ShapeNrDaysHI.Top, end + 1, ShapeNrDaysHI.Height);
+    ShapeNrDaysHILine.Left = ChartHI.Left + std::min(end, W - 1) - 1;
+    const int x = ChartHI.Left + end + 4;
+    LabelHIo6.SetBounds(x + LabelHIo6.Width <= ChartHI.Left + W - 2 ? x : x - LabelHIo6.Width - 8,
+                        ChartHI.Top + ChartHI.Height - LabelHIo6.Height - 2, 0, 0);
 }
 
 // The days after flowering in which vegetative growth can still go on, as a share of the build-up, and

@@ -92,7 +92,7 @@ TEST_F(CropEditorCharts, AChartWithoutWhatItNeedsKeepsItsFrameAndSaysWhy) {
          },
          &TCropNewMenu::TabSheetFlower,
          {&TCropNewMenu::ChartHI},
-         &TCropNewMenu::LabelHIfinal,
+         &TCropNewMenu::LabelToEarlyHarvested,
          "Harvested before flowering"},
         {"cold stress on pollination not considered",
          [] { Crop.PollinationColdLimit = -9; },
@@ -247,11 +247,129 @@ TEST_F(CropEditorCharts, TheHighestHarvestIndexIsMarkedForALeafyCrop) {
             Show(m, m.TabSheetFlower);
             EXPECT_EQ(m.ShapeHI.Visible, k.Marked);
             EXPECT_EQ(m.LabelHIfinal.Caption(), "") << "HIo is reached";
+            EXPECT_FALSE(m.LabelHIWarning.Visible);
             if (k.Marked) {
                 EXPECT_EQ(m.ShapeHI.Left, m.ChartHI.Left);
                 EXPECT_EQ(m.ShapeHI.Width, m.ChartHI.Width);
                 EXPECT_NEAR(m.ShapeHI.Top + 1, m.ChartHI.Top + 0.15 * m.ChartHI.Height, 1);
             }
+        });
+    }
+}
+
+// A build-up that stops short of HIo (a canopy below the program's threshold for it) is warned of with
+// the HI that can be reached; a crop harvested before its yield forms says only that, in its own words.
+TEST_F(CropEditorCharts, AHarvestIndexShortOfHIoIsWarnedOf) {
+    const int threshold = ProgramSettings.CCThresholdHI;
+    ProgramSettings.CCThresholdHI = 100;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        EXPECT_TRUE(m.LabelHIWarning.Visible);
+        EXPECT_EQ(m.LabelHIWarning.Caption(), "WARNING:");
+        EXPECT_FALSE(m.LabelToEarlyHarvested.Visible);
+        EXPECT_TRUE(m.Row("EditYDuration")->Edit->Enabled);
+        ASSERT_TRUE(m.LabelHIfinal.Visible);
+        const std::string text = m.LabelHIfinal.Caption();
+        const std::string head = "maxium HI that can be reached =";
+        ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+        EXPECT_LT(std::stoi(text.substr(head.size())), Crop.HIo) << text;
+        EXPECT_EQ(text.substr(text.size() - 2), " %");
+    });
+    ProgramSettings.CCThresholdHI = threshold;
+    Crop.CropKind = CropKindRootTuber;
+    Crop.DaysToFloweringStart = 130;
+    Crop.DaysToMaturity = 120;
+    Language = 1;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        EXPECT_TRUE(m.LabelToEarlyHarvested.Visible);
+        EXPECT_EQ(m.LabelToEarlyHarvested.Caption(), "Recolté avant debut formation de rendement");
+        EXPECT_EQ(m.LabelHIharvest.Caption(), " recolté avant debut formation de rendement ");
+        EXPECT_FALSE(m.LabelHIWarning.Visible);
+        EXPECT_FALSE(m.LabelHIfinal.Visible);
+        EXPECT_FALSE(m.Row("EditYDuration")->Edit->Enabled) << "no build-up to set";
+        EXPECT_FALSE(m.Row("EditYDuration")->Spin->Enabled);
+    });
+    Language = 0;
+}
+
+// A leafy crop's rows take the place of the flowering rows it has not, its build-up chart closes up under
+// them, and the next crop that flowers finds the sheet as it was built.
+TEST_F(CropEditorCharts, ALeafyCropsFloweringSheetClosesUp) {
+    struct Place {
+        int FirstRow, Chart, Harvest;
+    };
+    auto place = [](TCropNewMenu& m, const char* row) {
+        return Place{m.Row(row)->Edit->Top, m.ChartHI.Top, m.LabelHIharvest.Top};
+    };
+    Place grain{}, leafy{}, again{};
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        grain = place(m, "EditFlowering");
+    });
+    Crop.CropKind = CropKindLeafy;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        leafy = place(m, "EditDaysToHIo");
+        EXPECT_LT(m.ChartHI.Top, grain.Chart) << "no room left for the determinancy";
+        EXPECT_GT(m.LabelBUpHIday.Top, m.Row("EditDaysToHIo")->Edit->Top + 22) << "under the rows";
+        test::ExpectUsableLayout(m, "leafy");
+    });
+    Crop.CropKind = CropKindFruitGrain;
+    Edit([&](TCropNewMenu& m) {
+        Show(m, m.TabSheetFlower);
+        again = place(m, "EditFlowering");
+    });
+    EXPECT_EQ(leafy.FirstRow, grain.FirstRow);
+    EXPECT_EQ(leafy.Harvest - leafy.Chart, grain.Harvest - grain.Chart) << "the chart's side moves with it";
+    EXPECT_EQ(again.FirstRow, grain.FirstRow);
+    EXPECT_EQ(again.Chart, grain.Chart);
+    EXPECT_EQ(again.Harvest, grain.Harvest);
+}
+
+// The build-up's bar spans its share of the time from the start of yield formation to maturity, its line
+// ends it over the chart with HIo there; a leafy crop that regrows has HIo from its first day: no bar, no
+// line, HIo greyed.
+TEST_F(CropEditorCharts, TheBuildUpOfTheHarvestIndexIsBarredUpToWhereHIoIsReached) {
+    struct Case {
+        const char* What;
+        int Kind, Planting;
+        bool Marked;
+    };
+    const rep_Crop kept = Crop;
+    for (const Case& k : {Case{"grain", CropKindFruitGrain, PlantingSown, true},
+                          Case{"root", CropKindRootTuber, PlantingSown, true},
+                          Case{"leafy, sown", CropKindLeafy, PlantingSown, true},
+                          Case{"leafy, regrowing", CropKindLeafy, PlantingRegrowth, false}}) {
+        SCOPED_TRACE(k.What);
+        Crop = kept;
+        Crop.CropKind = k.Kind;
+        Crop.PlantingMethod = k.Planting;
+        Edit([&](TCropNewMenu& m) {
+            Show(m, m.TabSheetFlower);
+            const rep_Crop& c = m.Work.c;
+            const int Y = c.DaysToMaturity - (k.Kind == CropKindLeafy ? 0 : c.DaysToFloweringStart);
+            EXPECT_EQ(m.LabelFloweringBar.Visible, k.Kind != CropKindLeafy);
+            if (k.Kind != CropKindLeafy) {
+                EXPECT_EQ(m.LabelFloweringBar.Caption(),
+                          k.Kind == CropKindRootTuber ? "Start of yield formation" : "Flowering");
+            }
+            ASSERT_GT(c.HIBuildUpDays, 0);
+            ASSERT_LT(c.HIBuildUpDays, Y);
+            EXPECT_EQ(m.ShapeNrDaysHI.Visible, k.Marked);
+            EXPECT_EQ(m.ShapeNrDaysHILine.Visible, k.Marked);
+            EXPECT_TRUE(m.LabelHIo6.Visible);
+            EXPECT_EQ(m.LabelHIo6.Enabled, k.Marked);
+            if (!k.Marked) return;
+            const double end = static_cast<double>(c.HIBuildUpDays) * m.ChartHI.Width / Y;
+            EXPECT_EQ(m.ShapeNrDaysHI.Left, m.ChartHI.Left);
+            EXPECT_NEAR(m.ShapeNrDaysHI.Width, end + 1, 1);
+            EXPECT_NEAR(m.ShapeNrDaysHILine.Left, m.ChartHI.Left + end - 1, 1);
+            EXPECT_EQ(m.ShapeNrDaysHILine.Top, m.ChartHI.Top);
+            EXPECT_EQ(m.ShapeNrDaysHILine.Height, m.ChartHI.Height);
+            EXPECT_NEAR(m.ShapeRipening.Left, m.ShapeNrDaysHI.Left + m.ShapeNrDaysHI.Width - 1, 1)
+                << "ripening follows";
+            EXPECT_LE(std::abs(m.LabelHIo6.Left - m.ShapeNrDaysHILine.Left), m.LabelHIo6.Width + 10);
         });
     }
 }

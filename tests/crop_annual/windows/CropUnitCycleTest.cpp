@@ -85,6 +85,14 @@ TEST_F(CropEditorCycle, ADegreeDayCycleBeyondTheRecordIsReportedAndNeverSaved) {
         EXPECT_EQ(user.Messages().size(), 1u) << "reported on opening";
         EXPECT_FALSE(m.SaveButton.Enabled);
         EXPECT_FALSE(m.SaveAsButton.Enabled);
+        // The stages the record cannot time are dated at emergence, which it can, not at sowing.
+        Go(m.HarvestDateLabel);
+        ASSERT_GE(m.Work.c.DaysToEmergence, 1);
+        ASSERT_LT(m.Work.c.DaysToSenescenceStart, 1);
+        EXPECT_EQ(m.EmergenceDateLabel.Caption(),
+                  rt::Trim(DayNumberToText(DateToDayNumber(1, 11, 1999) + m.Work.c.DaysToEmergence)));
+        EXPECT_EQ(m.StartSenesenceDateLabel.Caption(), m.EmergenceDateLabel.Caption());
+        EXPECT_EQ(m.HarvestDateLabel.Caption(), m.EmergenceDateLabel.Caption());
         Type(m.EditCCx, "81");
         EXPECT_FALSE(m.SaveButton.Enabled) << "still missing after an edit";
         EXPECT_FALSE(m.SaveButton.Click());

@@ -206,6 +206,12 @@ TEST_F(CropEditorTexts, TheFixedTextsInBothLanguages) {
                       lang ? "Coefficient de croissance de la canopée" : "Canopy Growth Coefficient");
             EXPECT_EQ(m.LabelCDC.Hint,
                       lang ? "Coefficient de déclin de la canopée" : "Canopy Decline Coefficient");
+            EXPECT_EQ(m.CalibrationSFButton.Caption(), lang ? "Calibrage" : "Calibrate");
+            // The canopy input buttons say how the time to full canopy is set while they are shown.
+            EXPECT_THAT(m.ButtonArrowUP.Hint,
+                        testing::HasSubstr(lang ? "par les jours spécifiés" : "by specified days"));
+            EXPECT_THAT(m.ButtonArrowDown.Hint,
+                        testing::HasSubstr(lang ? "par le CGC spécifié" : "by specified CGC"));
             // The second excess-of-fruits box lists what the first does.
             EXPECT_EQ(Joined(m.ComboBoxExcessBis.Items),
                       lang ? "[très petit][petit][moyen][grand][très grand]"
