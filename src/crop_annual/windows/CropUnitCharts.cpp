@@ -227,10 +227,10 @@ void TCropNewMenu::SetHarvestIndexCaptions() {
         r->SetCaption(LangText("straight line", "ligne droite"));
     for (ui::RadioButton* r : {&RadioShapeLeaf, &RadioShapeStom, &RadioShapeSen})
         r->SetCaption(LangText("convex curve (shape)", "courbe convexe (forme)"));
-    RadioSFON.SetCaption(
-        LangText("Crop responds to soil fertility stress", "La culture répond au stress de fertilité"));
-    RadioSFOff.SetCaption(LangText("Crop response to soil fertility stress not considered",
-                                   "Réponse au stress de fertilité non considérée"));
+    // The box's title says what is or is not considered; the choices read as the other switches of the
+    // editor do.
+    RadioSFON.SetCaption(LangText("Considered", "Considéré"));
+    RadioSFOff.SetCaption(LangText("Not considered", "Pas considéré"));
     GroupBoxSF1.SetCaption(LangText(" Crop response ", " Réponse de la culture "));
     EffectButton.SetCaption(LangText("Effect", "Effet"));
     CloseESFPanel.SetCaption(LangText("close", "fermer"));

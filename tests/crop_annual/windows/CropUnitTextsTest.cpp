@@ -135,6 +135,11 @@ TEST_F(CropEditorTexts, TheFixedTextsInBothLanguages) {
         {"RadioLinLeaf", Caption, "Linear", "Linéaire"},
         {"RadioLinStom", Caption, "Linear", "Linéaire"},
         {"RadioLinSen", Caption, "Linear", "Linéaire"},
+        // Every switch of a response reads as the first one does.
+        {"RadioSFON", Caption, "Considered", "Considéré"},
+        {"RadioSFOff", Caption, "Not considered", "Pas considéré"},
+        {"RadioSaltON", Caption, "Considered", "Considéré"},
+        {"RadioSaltOff", Caption, "Not considered", "Pas considéré"},
         {"CheckBoxProcent", Caption, "Keep extraction ", "Garder le modèle "},
         {"LabelWAT104", Caption, "% TAW depleted", "% TAW épuisé"},
         {"LabelWat15", Caption, "no stress ", "pas de stress "},
