@@ -44,8 +44,8 @@ void TCropNewMenu::BuildExplanations() {
         PanelDetails.Visible = true;
         GroupBoxProduction.Visible = false;
     };
-    PanelDetails.SetBounds(GroupBoxProduction.Left, GroupBoxProduction.Top, GroupBoxProduction.Width,
-                           GroupBoxProduction.Height);
+    // As tall as its boxes and their close button, leaving no empty strip below them.
+    PanelDetails.SetBounds(GroupBoxProduction.Left, GroupBoxProduction.Top, GroupBoxProduction.Width, 216);
     PanelDetails.Color = ui::clWhite;
     PanelDetails.Visible = false;
     // The widths share the panel out by what each box holds.
@@ -53,7 +53,7 @@ void TCropNewMenu::BuildExplanations() {
     for (auto [box, text, width] : {std::tuple{&GroupBoxClim, &LabelDetClim, 132},
                                     {&GroupBoxCC, &LabelDetCC, 214},
                                     {&GroupBoxTr, &LabelDetTr, 168},
-                                    {&GroupBoxB, &LabelDetB, 176},
+                                    {&GroupBoxB, &LabelDetB, 196},
                                     {&GroupBoxY, &LabelDetY, 174}}) {
         box->SetBounds(left, 6, width, 172);
         Multiline(*text, 8, 20, width - 16, 146);
@@ -253,7 +253,10 @@ void TCropNewMenu::ShowProductionDetails(const rep_Crop& c, const CropProduction
     int d, m, year;
     DayNumberToDate(c.FirstCropDay, d, m, year);
     const int last = c.FirstCropDay + c.DaysToMaturity - 1;
-    LabelDetClim.SetCaption(rt::Trim(ClimFile) + "\n" + rt::Trim(DayNumberToText(c.FirstCropDay)) +
+    // Without a climate file the summary ran on the defaults: say so in the window's language.
+    const std::string clim =
+        rt::Trim(ClimFile) == NoFileName ? LangText("(None)", "(Aucun)") : rt::Trim(ClimFile);
+    LabelDetClim.SetCaption(clim + "\n" + rt::Trim(DayNumberToText(c.FirstCropDay)) +
                             LangText(" to ", " au ") + rt::Trim(DayNumberToText(last)) + "\n" +
                             (year != 1901
                                  ? LangText("adjusted to CO2 concentration (year: ",

@@ -73,6 +73,7 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
             Crop.RegrowthPlantCover = 50;
         });
         Language = k.Language;
+        ClimFile = NoFileName;
         Edit([&](TCropPlusMenu& m) {
             Go(*m.Row("EditWPgram")->Edit);
             EXPECT_FALSE(m.PanelDetails.Visible);
@@ -86,6 +87,9 @@ TEST_F(PerennialPictures, TheYieldFlowchartFollowsTheCropShown) {
             EXPECT_THAT(m.LabelDetTr.Caption(), testing::HasSubstr(k.Kc));
             EXPECT_THAT(m.LabelDetTr.Caption(), testing::HasSubstr(k.Ageing));
             EXPECT_THAT(m.LabelDetClim.Caption(), testing::HasSubstr(k.CO2));
+            const std::string& clim = m.LabelDetClim.Caption();
+            EXPECT_EQ(clim.substr(0, clim.find('\n')), k.Language == 1 ? "(Aucun)" : "(None)")
+                << "no climate file, in the window's language";
             EXPECT_GT(summary, 0);
             EXPECT_DOUBLE_EQ(biomass(m), summary) << "the summary's biomass";
 
