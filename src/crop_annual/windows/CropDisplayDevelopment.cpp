@@ -125,7 +125,7 @@ void TCropDisplayBase::ShowPlantingMethodTexts() {
     const int m = Crop.PlantingMethod;
     const char* sizeText[] = {LangText(" seedling:", " du semis:"),
                               LangText(" transplanted seedling:", " de la plante repiquée:"),
-                              LangText(" regrown crop:", " semis/plante repiqué:")};
+                              LangText(" seedling/transplant:", " semis/plante repiqué:")};
     LabelSize.SetCaption(sizeText[std::clamp(m, 0, 2)]);
     if (perennial_ && m == PlantingRegrowth)
         LabelSize.SetCaption(Crop.FirstYearSown ? sizeText[0] : sizeText[1]);

@@ -1395,7 +1395,7 @@ TEST_F(CropDisplay, TheInitialCoverNamesThePlantByPlantingMethod) {
     };
     const Case cases[] = {{PlantingSown, 0, " seedling:"},
                           {PlantingTransplanted, 0, " transplanted seedling:"},
-                          {PlantingRegrowth, 0, " regrown crop:"},
+                          {PlantingRegrowth, 0, " seedling/transplant:"},
                           {PlantingSown, 1, " du semis:"},
                           {PlantingTransplanted, 1, " de la plante repiquée:"},
                           {PlantingRegrowth, 1, " semis/plante repiqué:"}};
