@@ -38,6 +38,8 @@ void TCropNewMenu::BuildFloweringExtras() {
     for (ui::Label* l : {&LabelST1, &LabelST2, &LabelST3, &LabelST4, &LabelST5})
         l->Font.Color = ui::clGray;
     LabelHI.Font.Color = LabelHIref.Font.Color = ui::clRed;
+    // Shown only once the chart has put it on the line of HIo.
+    LabelHI.Visible = false;
     // Beside the harvest index chart, where the texts of a crop with fruits stand.
     ButtonReached.SetBounds(LabelHIharvest.Left, LabelHIharvest.Top + 28, 90, 24);
     PanelHIreached.SetBounds(ButtonReached.Left, ButtonReached.Top + 30, 320, 80);
