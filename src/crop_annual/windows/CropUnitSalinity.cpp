@@ -7,6 +7,7 @@
 #include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_annual/windows/CropUnitTexts.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
@@ -15,23 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace crop_unit;
+
 namespace {
-
-int RoundInt(double v) {
-    return static_cast<int>(rt::Round(v));
-}
-
-std::string Whole(double v, int width = 6) {
-    return rt::Trim(rt::FormatReal(v, width, 0));
-}
-
-std::string Real(double v, int width, int decimals) {
-    return rt::Trim(rt::FormatReal(v, width, decimals));
-}
-
-void EmptyChart(ui::Image& image) {
-    crop_plots::SilverBackground(image, image.Width, image.Height);
-}
 
 void Mark(ui::Shape& s, ui::TColor color) {
     s.Pen.Color = s.Brush.Color = color;

@@ -15,6 +15,7 @@
 #include "core/TrialSeasonBiomass.h"
 #include "crop_annual/CropDisplayTexts.h"
 #include "crop_annual/windows/CropUnit.h"
+#include "crop_annual/windows/CropUnitTexts.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/InOutError.h"
@@ -24,23 +25,9 @@
 #include <cmath>
 #include <tuple>
 
+using namespace crop_unit;
+
 namespace {
-
-int RoundInt(double v) {
-    return static_cast<int>(rt::Round(v));
-}
-
-std::string Whole(double v, int width = 6) {
-    return rt::Trim(rt::FormatReal(v, width, 0));
-}
-
-std::string Real(double v, int width, int decimals) {
-    return rt::Trim(rt::FormatReal(v, width, decimals));
-}
-
-void EmptyChart(ui::Image& image) {
-    crop_plots::SilverBackground(image, image.Width, image.Height);
-}
 
 // The crop cycle as a green bar under a chart of the days first..last (nothing for a single day).
 void PlaceCycle(ui::Shape& bar, const ui::Image& chart, int first, int last, int sowing, int days) {
