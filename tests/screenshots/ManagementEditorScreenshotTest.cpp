@@ -221,6 +221,7 @@ TEST(ManagementDisplayOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
     DeriveCropTimings();
     Crop.CropKind = CropKindForage;
     FieldManagement.WeedCoverClosure = 0;
+    FieldManagement.WeedCoverChange = 0;
     FieldManagement.BundHeight = 0.0;
     FieldManagement.CuttingsGenerated = true;
     FieldManagement.CuttingCriterion = 1;

@@ -55,7 +55,10 @@ TFormRegrowthPlus::TFormRegrowthPlus(const std::string& FormName, bool ReadOnly)
     PanelGDperDay.BevelOuter = ui::bvNone;
     Place(TmeanAccepted, 384, 64, 24, 24);
     {
+        // On the window's own colour: a drawing starts on a white sheet.
         ui::TCanvas& cv = TmeanAccepted.Canvas;
+        cv.Brush.Color = ui::clBtnFace;
+        cv.FillRect(ui::Rect(0, 0, TmeanAccepted.Width, TmeanAccepted.Height));
         cv.Pen = {ui::clGreen, 4};
         cv.Polyline({{4, 12}, {10, 19}, {20, 5}});
     }

@@ -68,12 +68,14 @@ void ShowCuttingWindowBar(const CuttingWindowBar& b, int FirstDay, int Length) {
             b.Cuttings.Width = maxLeft - b.Cuttings.Left + 1;
             b.Cutn.Left = maxLeft;
         }
-        b.CutDn.Left = std::max(0, b.Cutn.Left + 2 - b.CutDn.Width);
-        // Two dates close together share the row: the first steps aside, and when it cannot go far enough
-        // the last moves on.
-        if (b.CutD1.Left + b.CutD1.Width > b.CutDn.Left)
-            b.CutD1.Left = std::max(0, b.CutDn.Left - b.CutD1.Width);
-        if (b.CutD1.Left + b.CutD1.Width > b.CutDn.Left) b.CutDn.Left = b.CutD1.Left + b.CutD1.Width;
+        b.CutDn.Left = std::max(left0 - 2, b.Cutn.Left + 2 - b.CutDn.Width);
+        // Two dates close together share the row, a blank apart: the first steps aside, and when it cannot
+        // go far enough the last moves on.
+        const int gap = 8;
+        if (b.CutD1.Left + b.CutD1.Width + gap > b.CutDn.Left)
+            b.CutD1.Left = std::max(left0 - 2, b.CutDn.Left - b.CutD1.Width - gap);
+        if (b.CutD1.Left + b.CutD1.Width + gap > b.CutDn.Left)
+            b.CutDn.Left = b.CutD1.Left + b.CutD1.Width + gap;
     } else {
         b.Cuttings.Visible = false;
         b.CutDn.SetCaption("");
@@ -85,7 +87,7 @@ void LayOutEvaporationLegends(const EvaporationLegends& l, int Left, int Top, in
     l.ErelCC.Font.Style = ui::fsBold;
     l.KeKc.Font.Style = ui::fsBold;
     l.Ke.Brush.Color = ui::clBlue;
-    l.KcTr.Brush.Color = ui::clGreen;
+    l.KcTr.Brush.Color = ui::clLime; // as the chart draws the transpiration
     if (!Stacked) {
         l.KeKc.SetBounds(Left, Top, 0, 0);
         l.Ke.SetBounds(Left + 102, Top + 6, 24, 4);

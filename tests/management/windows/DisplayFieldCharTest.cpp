@@ -384,7 +384,7 @@ TEST(FieldManagementDisplay, LegendsOfTheMulchAndWeedCharts) {
             EXPECT_EQ(d.RadioPlotCoeff.Caption(),
                       fr ? "Coefficients Ke et Kc(Tr)" : "Coefficients Ke and Kc(Tr)");
             EXPECT_EQ(d.ShapeKe.Brush.Color, ui::clBlue);
-            EXPECT_EQ(d.ShapeKcTr.Brush.Color, ui::clGreen);
+            EXPECT_EQ(d.ShapeKcTr.Brush.Color, ui::clLime) << "as the chart draws it";
             // The weed legend follows what the chart draws.
             EXPECT_EQ(d.GroupBoxLegendCC.Caption(), fr ? " Couverture (CC) " : " Canopy Cover (CC) ");
             EXPECT_EQ(d.LabelLegendCrop.Caption(), fr ? " culture " : " crop ");
