@@ -213,6 +213,43 @@ TEST(ManagementDisplayOnScreen, EveryPageWithTheExampleCropInBothLanguages) {
         driver.SavePng(d, out + "/" + name + ".png");
         d.Hide();
     }
+    // No file, a crop in degree-days that responds to the fertility stress, no weeds, and a window of
+    // harvests inside the cycle: the canopy column, the biomass legend, the weed-free legend, the window.
+    ManagementFile = NoFileName;
+    CropFile = "GenericGDD.CRO";
+    ReadCropFile(DataPath + CropFile);
+    DeriveCropTimings();
+    Crop.CropKind = CropKindForage;
+    FieldManagement.WeedCoverClosure = 0;
+    FieldManagement.WeedCoverChange = 0;
+    FieldManagement.BundHeight = 0.0;
+    FieldManagement.CuttingsGenerated = true;
+    FieldManagement.CuttingCriterion = 1;
+    FieldManagement.CuttingWindowStart = 20;
+    FieldManagement.CuttingWindowLength = 40;
+    for (int language : {0, 1}) {
+        Language = language;
+        TDisplayFieldForm& d = *DisplayFieldForm;
+        d.Show();
+        auto shoot = [&](const std::string& what) {
+            const std::string name = "DisplayFieldForm-gdd-" + what + (language ? "-fr" : "-en");
+            SCOPED_TRACE(name);
+            test::ExpectUsableLayout(d, name);
+            driver.SavePng(d, out + "/" + name + ".png");
+        };
+        ASSERT_TRUE(d.ManagementPages.SelectTab(d.FertilitySheet.PageIndex()));
+        ASSERT_TRUE(d.SFPageControl.SelectTab(d.SFCanopySheet.PageIndex()));
+        shoot("FertilitySheet-SFCanopySheet");
+        for (ui::TabSheet* page : {&d.DescrSheet, &d.MulchSheet, &d.WeedSheet}) {
+            ASSERT_TRUE(d.ManagementPages.SelectTab(page->PageIndex()));
+            shoot(page->Name);
+        }
+        ASSERT_TRUE(d.ManagementPages.SelectTab(d.CutsSheet.PageIndex()));
+        ASSERT_TRUE(d.CutsPageControl.SelectTab(d.TabSheetGenerateCuts.PageIndex()));
+        ASSERT_TRUE(d.BitBtnTimeWindow.Click());
+        shoot("CutsSheet-window");
+        d.Hide();
+    }
     Language = 0;
 }
 

@@ -328,6 +328,19 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
     ReadOnly(EditExtraY);
     Place(LabelYears, 292, 8);
 
+    // Growing period: the mean climate plot in a frame of its own under the bar, the plot's choice beside
+    // its caption.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &GrowingPeriod.LabelTitelPlot, &GrowingPeriod.LabelNrYears, &GrowingPeriod.LabelIncompleteYears,
+             &GrowingPeriod.PanelPlot, &GrowingPeriod.GroupBoxLegend, &GrowingPeriod.ButtonCropGP,
+             &GrowingPeriod.GroupBoxCropBis})
+        c->Top += 24;
+    Place(BevelClimatePlot, 4, 148, 774, 296);
+    BevelClimatePlot.Shape = ui::bsFrame;
+    Place(GroupBoxRainEToTmpPlot, 14, 141);
+    GroupBoxRainEToTmpPlot.Font.Style = ui::fsBold;
+    Place(LabelGP1, 470, 14);
+    GrowingPeriod.ComboBoxPlot.Left = 540;
     // Growing period: the year can be stepped through the climate's years.
     Place(YearPanelBis, 220, 6, 220, 28);
     YearPanelBis.BevelOuter = ui::bvNone;
@@ -412,10 +425,13 @@ TGrowingPeriodForm::TGrowingPeriodForm() : ui::Form("GrowingPeriodForm") {
 void TGrowingPeriodForm::SetGrowingPeriodCaptions() {
     const bool fr = Language == 1;
     SetCaption(fr ? "  Calendrier interne (Cultures vivaces)" : "  Internal crop calendar (Perennial crops)");
-    TabSheetMode.SetCaption(fr ? " Méthode " : " Method ");
+    TabSheetMode.SetCaption(fr ? " Spécification " : " Specification ");
     TabSheetTempCriteriaOnset.SetCaption(fr ? " Redémarrage généré  " : " Generated restart  ");
     TabSheetTempCriteriaEnd.SetCaption(fr ? " Fin générée  " : " Generated End ");
     TabSheetCrop.SetCaption(fr ? " Période de la croissance  " : " Growing period  ");
+    GroupBoxRainEToTmpPlot.SetCaption(fr ? " Conditions climatiques moyennes "
+                                         : " Mean climatic conditions ");
+    LabelGP1.SetCaption(fr ? "Graphique" : "Plot");
     TabSheetClim.SetCaption(fr ? " Climat  " : " Climate  ");
     GroupBoxOnset.SetCaption(fr ? " Redémarrage de la croissance " : " Restart of growth ");
     GroupBoxEnd.SetCaption(fr ? " Fin de la croissance " : " End of growth ");
@@ -509,6 +525,9 @@ void TGrowingPeriodForm::ShowClimateFiles() {
     const bool climate = Climate.DescribeClimateForCalendar(edit_.StartYear);
     YearPanel.Visible = climate;
     YearPanelBis.Visible = climate;
+    // Without climate data the page names the missing data set instead of a description.
+    Climate.ClimDescriptionEdit.Visible = climate;
+    Climate.ClimLabel.Visible = !climate;
     PanelCalculEndYearBis.Visible = climate;
     Restart.RangeTemp.Enabled = climate;
     End.RangeTemp.Enabled = climate;
@@ -520,6 +539,7 @@ void TGrowingPeriodForm::ShowClimateFiles() {
 
 void TGrowingPeriodForm::PlotMeanClimateForPerennial() {
     GrowingPeriod.PlotMeanClimateForCalendar();
+    LabelGP1.Visible = GrowingPeriod.ComboBoxPlot.Visible;
 }
 
 void TGrowingPeriodForm::ShowCriterionValues() {

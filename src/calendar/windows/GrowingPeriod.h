@@ -141,7 +141,11 @@ public:
     ui::Label LabelYears{&PanelCalculEndYear, "LabelYears"};
 
     // ---- Growing period ----------------------------------------------------------------------------
+    // The frame of the mean climate plot, behind the plot's controls.
+    ui::Bevel BevelClimatePlot{&TabSheetCrop, "BevelClimatePlot"};
     TCalendarGrowingPeriodPage GrowingPeriod{&TabSheetCrop};
+    ui::Label GroupBoxRainEToTmpPlot{&TabSheetCrop, "GroupBoxRainEToTmpPlot"}; // the frame's caption
+    ui::Label LabelGP1{&TabSheetCrop, "LabelGP1"};
     ui::Panel YearPanelBis{&TabSheetCrop, "YearPanelBis"};
     ui::Label LabelYearBis{&YearPanelBis, "LabelYearBis"};
     ui::SpinButton SpinButtonYear{&YearPanelBis, "SpinButtonYear"};

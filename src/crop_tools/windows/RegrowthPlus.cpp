@@ -53,6 +53,15 @@ TFormRegrowthPlus::TFormRegrowthPlus(const std::string& FormName, bool ReadOnly)
     Place(Label6, 130, 70);
     Place(PanelGDperDay, 190, 66, 180, 22);
     PanelGDperDay.BevelOuter = ui::bvNone;
+    Place(TmeanAccepted, 384, 64, 24, 24);
+    {
+        // On the window's own colour: a drawing starts on a white sheet.
+        ui::TCanvas& cv = TmeanAccepted.Canvas;
+        cv.Brush.Color = ui::clBtnFace;
+        cv.FillRect(ui::Rect(0, 0, TmeanAccepted.Width, TmeanAccepted.Height));
+        cv.Pen = {ui::clGreen, 4};
+        cv.Polyline({{4, 12}, {10, 19}, {20, 5}});
+    }
 
     // The regrowth plot with the time to near-full cover below it
     Place(LabelCCini, 16, 100);
@@ -223,6 +232,8 @@ void TFormRegrowthPlus::SetRegrowthCaptions() {
                             fr ? MonthNamesFR.end() : MonthNamesEN.end());
     ComboMonth.SetItemIndex(chosen);
     Label6.SetCaption(" °C ");
+    TmeanAccepted.Hint = fr ? "développement en jours calendaires: Tmoyenne acceptée"
+                            : "development in calendar days: Tmean accepted";
     LabelCCini.SetCaption(fr ? "Couverture Canopée (%)" : "Canopy cover (%)");
     Label31.SetCaption("0");
     LabelMC6.SetCaption(fr ? " temps pour atteindre CCmax " : " time to reach CC max ");
@@ -325,6 +336,7 @@ void TFormRegrowthPlus::ChooseMonth() {
     ComboMonth.Visible = file;
     month_ = file ? ChooseWarmestMonth(tmin_, tmax_) : -9;
     if (month_ >= 1) ComboMonth.SetItemIndex(month_ - 1);
+    TmeanAccepted.Visible = Crop.CalendarDaysMode;
     CropMode.SetCaption(Crop.CalendarDaysMode
                             ? LangText(" calendar days ", " jours calendaires ")
                             : LangText(" growing degree-days (GDD) ", " degrés-jours (GDD) "));

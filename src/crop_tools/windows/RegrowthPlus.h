@@ -27,6 +27,9 @@ public:
     ui::Label LabelTmean{this, "LabelTmean"};
     ui::Label Label6{this, "Label6"};
     ui::Panel PanelGDperDay{this, "PanelGDperDay"};
+    // A tick beside the interval's temperature for a crop timed in calendar days: its canopy grows by
+    // the day, so any mean temperature will do.
+    ui::Image TmeanAccepted{this, "TmeanAccepted"};
 
     ui::Label LabelCCini{this, "LabelCCini"};
     ui::Image ImageCCnormal{this, "ImageCCnormal"};

@@ -204,7 +204,11 @@ TGwtPlot::TGwtPlot(ui::Control* parent)
         LabelMonths.push_back(std::move(label));
     }
 
-    LabelGrowingPeriod.SetBounds(8, 70, 0, 13);
+    // Wrapped within the room left of the axis, so that a period starting on the axis's first day does
+    // not run over the words.
+    LabelGrowingPeriod.SetBounds(8, 66, AxisLeft - 12, 30);
+    LabelGrowingPeriod.AutoSize = false;
+    LabelGrowingPeriod.WordWrap = true;
     for (ui::Shape* bar : {&ShapeBar1, &ShapeBar2}) {
         bar->Brush.Color = ui::clLime;
         bar->SetBounds(AxisLeft, 72, 0, 9);

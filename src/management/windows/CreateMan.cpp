@@ -35,47 +35,53 @@ void OnLeaveOrEnter(ui::Edit& Edit, std::function<void()> Action) {
 TCreateManagementMenu::TCreateManagementMenu() : ui::Form("CreateManagementMenu") {
     BorderStyle = ui::bsDialog;
     Position = ui::poScreenCenter;
-    SetBounds(0, 0, 620, 550);
+    SetBounds(0, 0, 740, 600);
+    LabelFieldManagement.SetBounds(20, 96, 0, 0);
+    LabelFieldManagement.Font.Style = ui::fsBold;
     LabelFineName.SetBounds(20, 22, 130, 20);
     EditFileName.SetBounds(160, 18, 300, 24);
     LabelExt.SetBounds(466, 22, 50, 20);
     LabelDescription.SetBounds(20, 60, 130, 20);
     EditDescription.SetBounds(160, 56, 440, 24);
-    LabelSF0.SetBounds(20, 104, 130, 20);
-    ComboBoxSoilFertility.SetBounds(160, 100, 160, 24);
+    LabelSF0.SetBounds(20, 128, 130, 20);
+    ComboBoxSoilFertility.SetBounds(160, 124, 160, 24);
     ComboBoxSoilFertility.Style = ui::csDropDownList;
     ComboBoxSoilFertility.Items = {"", "", "", "", "", ""};
-    EditBpot.SetBounds(330, 100, 60, 24);
-    SpinSoilFertility.SetBounds(392, 100, 18, 24);
-    LabelBpot.SetBounds(416, 104, 190, 20);
-    LabelSF0bis.SetBounds(160, 146, 220, 20);
-    LabelSF.SetBounds(390, 146, 60, 20);
-    PanelNoCalib.SetBounds(160, 140, 440, 30);
+    EditBpot.SetBounds(330, 124, 60, 24);
+    SpinSoilFertility.SetBounds(392, 124, 18, 24);
+    LabelBpotPercent.SetBounds(416, 128, 0, 0);
+    LabelBpot.SetBounds(430, 128, 0, 0);
+    LabelSF0bis.SetBounds(160, 170, 220, 20);
+    LabelSF.SetBounds(390, 170, 60, 20);
+    PanelNoCalib.SetBounds(160, 164, 440, 30);
     LabelNoCalib.SetBounds(8, 6, 420, 20);
-    LabelMulch.SetBounds(20, 190, 130, 20);
-    ComboBoxMulches.SetBounds(160, 186, 160, 24);
-    EditProcentMulch.SetBounds(330, 186, 60, 24);
-    SpinButtonSoilCover.SetBounds(392, 186, 18, 24);
-    LabelMulchPercent.SetBounds(416, 190, 0, 0);
-    LabelCoverMulch.SetBounds(432, 190, 0, 0);
-    GroupBoxEffectMulch.SetBounds(160, 218, 440, 56);
+    LabelMulch.SetBounds(20, 214, 130, 20);
+    ComboBoxMulches.SetBounds(160, 210, 160, 24);
+    EditProcentMulch.SetBounds(330, 210, 60, 24);
+    SpinButtonSoilCover.SetBounds(392, 210, 18, 24);
+    LabelMulchPercent.SetBounds(416, 214, 0, 0);
+    LabelCoverMulch.SetBounds(432, 214, 0, 0);
+    GroupBoxEffectMulch.SetBounds(160, 242, 440, 56);
     ComboBoxTypeMulch.SetBounds(12, 22, 300, 24);
-    GroupBoxPrac.SetBounds(20, 286, 280, 90);
+    LabelSurface.SetBounds(20, 312, 0, 0);
+    LabelSurface.Font.Style = ui::fsBold;
+    GroupBoxPrac.SetBounds(20, 334, 280, 90);
     RadioNoRO.SetBounds(12, 24, 250, 24);
     RadioYesRO.SetBounds(12, 56, 250, 24);
-    GroupBoxBunds.SetBounds(320, 286, 280, 126);
+    GroupBoxBunds.SetBounds(320, 334, 280, 126);
     RadioNoBunds.SetBounds(12, 24, 250, 24);
     RadioYesBunds.SetBounds(12, 56, 250, 24);
     LabelBundHeight.SetBounds(12, 92, 130, 20);
     EditBundHeight.SetBounds(146, 88, 60, 24);
     LabelMeter.SetBounds(212, 92, 60, 20);
-    LabelWeed.SetBounds(20, 432, 180, 20);
-    ComboBoxTypeWeed.SetBounds(210, 428, 160, 24);
-    EditRC.SetBounds(380, 428, 60, 24);
-    SpinButtonWeedRC.SetBounds(442, 428, 18, 24);
-    LabelCoverWeed.SetBounds(466, 432, 140, 20);
-    CancelButton.SetBounds(330, 490, 130, 32);
-    CreateButton.SetBounds(470, 490, 130, 32);
+    LabelWeed.SetBounds(20, 480, 180, 20);
+    ComboBoxTypeWeed.SetBounds(210, 476, 160, 24);
+    EditRC.SetBounds(380, 476, 60, 24);
+    SpinButtonWeedRC.SetBounds(442, 476, 18, 24);
+    LabelRCPercent.SetBounds(466, 480, 0, 0);
+    LabelCoverWeed.SetBounds(480, 480, 0, 0);
+    CancelButton.SetBounds(430, 538, 130, 32);
+    CreateButton.SetBounds(570, 538, 130, 32);
     CancelButton.Cancel = true;
 
     OnShow = [this](ui::Control&) { newShowing_ = true; };
@@ -172,7 +178,11 @@ void TCreateManagementMenu::SetCaptions() {
     LabelSF0.SetCaption(LangText("Soil fertility ", "Fertilité de sol "));
     for (int i = 0; i < 6; ++i)
         ComboBoxSoilFertility.Items[i] = FertilityClassName(i);
-    LabelBpot.SetCaption(LangText(" % potential biomass", " % biomasse potentielle"));
+    LabelBpot.SetCaption(LangText(" potential biomass production ", " production potentielle de biomasse "));
+    LabelBpotPercent.SetCaption("%");
+    LabelRCPercent.SetCaption("%");
+    LabelFieldManagement.SetCaption(LangText(" Field management ", " Gestion du champ "));
+    LabelSurface.SetCaption(LangText("Field surface practices ", "Pratiques de terrain "));
     LabelSF0bis.SetCaption(LangText(" soil fertility stress:", " stress de fertilité du sol:"));
     LabelNoCalib.SetCaption(LangText("crop not calibrated for soil fertility stress",
                                      "culture non calibrée pour le stress de fertilité du sol"));
@@ -206,7 +216,8 @@ void TCreateManagementMenu::SetCaptions() {
                                        " assez mauvaise", " mauvaise",   " très mauvaise"}
             : std::vector<std::string>{"perfect",     "very good", "good",     "moderate",
                                        "fairly poor", "poor",      "very poor"};
-    LabelCoverWeed.SetCaption(LangText("% relative cover", "% couverture relative"));
+    LabelCoverWeed.SetCaption(
+        LangText(" relative cover of weeds", " couverture relative des mauvaises herbes"));
     CreateButton.SetCaption(LangText("Create", "Créer"));
     CancelButton.SetCaption(LangText("Cancel", "Annuler"));
 }

@@ -13,11 +13,13 @@ public:
     ui::Label LabelExt{this, "LabelExt"};
     ui::Label LabelDescription{this, "LabelDescription"};
     ui::Edit EditDescription{this, "EditDescription"};
+    ui::Label LabelFieldManagement{this, "LabelFieldManagement"};
     // Soil fertility: the potential biomass production aimed at, and the stress that gives it.
     ui::Label LabelSF0{this, "LabelSF0"};
     ui::ComboBox ComboBoxSoilFertility{this, "ComboBoxSoilFertility"};
     ui::Edit EditBpot{this, "EditBpot"};
     ui::SpinButton SpinSoilFertility{this, "SpinSoilFertility"};
+    ui::Label LabelBpotPercent{this, "LabelBpotPercent"};
     ui::Label LabelBpot{this, "LabelBpot"};
     ui::Label LabelSF0bis{this, "LabelSF0bis"};
     ui::Label LabelSF{this, "LabelSF"};
@@ -31,6 +33,7 @@ public:
     ui::Label LabelCoverMulch{this, "LabelCoverMulch"};
     ui::GroupBox GroupBoxEffectMulch{this, "GroupBoxEffectMulch"};
     ui::ComboBox ComboBoxTypeMulch{&GroupBoxEffectMulch, "ComboBoxTypeMulch"};
+    ui::Label LabelSurface{this, "LabelSurface"};
     ui::GroupBox GroupBoxPrac{this, "GroupBoxPrac"};
     ui::RadioButton RadioNoRO{&GroupBoxPrac, "RadioNoRO"};
     ui::RadioButton RadioYesRO{&GroupBoxPrac, "RadioYesRO"};
@@ -44,6 +47,7 @@ public:
     ui::ComboBox ComboBoxTypeWeed{this, "ComboBoxTypeWeed"};
     ui::Edit EditRC{this, "EditRC"};
     ui::SpinButton SpinButtonWeedRC{this, "SpinButtonWeedRC"};
+    ui::Label LabelRCPercent{this, "LabelRCPercent"};
     ui::Label LabelCoverWeed{this, "LabelCoverWeed"};
     ui::Button CreateButton{this, "CreateButton"};
     ui::Button CancelButton{this, "CancelButton"};

@@ -127,9 +127,9 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     LabelInfo1.SetBounds(16, 24, 0, 0);
     LabelInfo2.SetBounds(16, 48, 0, 0);
     LabelInfo3.SetBounds(16, 84, 0, 0);
-    LabelDaysFullCanopy.SetBounds(16, 10, 0, 0);
-    ChartCC.SetBounds(16, 36, 660, 310);
-    ChartCCStages.SetBounds(16, 348, 660, 20);
+    ChartCC.SetBounds(16, 16, 440, 330);
+    ChartCCStages.SetBounds(16, 348, 440, 20);
+    LayOutFullCanopyColumn(CanopyColumn(), ChartCC, 468, 24, 108);
     ImageWPSF.SetBounds(8, 8, 440, 300);
     LabelWPTitle.SetBounds(470, 24, 0, 0);
     LWP2.SetBounds(470, 48, 0, 0);
@@ -194,10 +194,11 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     RadioPlotCoeff.SetBounds(380, 40, 330, 20);
     for (ui::Panel* p : {&ETpotPanel, &PanelErel})
         p->SetBounds(380, 68, 340, 400);
-    ChartKc.SetBounds(4, 4, 332, 366);
-    ChartGrSt.SetBounds(4, 374, 332, 20);
-    ImageErel.SetBounds(4, 4, 332, 366);
-    ChartGrStEr.SetBounds(4, 374, 332, 20);
+    ChartKc.SetBounds(4, 4, 332, 300);
+    ChartGrSt.SetBounds(4, 306, 332, 20);
+    ImageErel.SetBounds(4, 4, 332, 300);
+    ChartGrStEr.SetBounds(4, 306, 332, 20);
+    LayOutEvaporationLegends(Legends(), 4, 334, 332, true);
 
     // Field surface practices
     LabelHydroGroupTitle.SetBounds(24, 16, 0, 0);
@@ -250,8 +251,11 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     for (int p = 0; p < WeedPageControl.PageCount(); ++p)
         WeedPageControl.Pages(p).SetBounds(4, 24, 342, 396);
     LabelWeedSFStress.SetBounds(12, 12, 0, 0);
-    ChartCCTris.SetBounds(8, 36, 326, 320);
-    ChartCCStagesTris.SetBounds(8, 358, 326, 20);
+    ChartCCTris.SetBounds(8, 36, 326, 214);
+    ChartCCStagesTris.SetBounds(8, 252, 326, 20);
+    // The legend under the chart: the weeds and crop rows on the left, the last row beside them.
+    GroupBoxLegendCC.SetBounds(8, 276, 326, 116);
+    LayOutWeedCanopyLegend(CanopyLegend(), 124, 166, 48);
     LabelBrelative.SetBounds(12, 8, 0, 0);
     GaugeBsfW.SetBounds(20, 32, 50, 270);
     GaugeBsfW.Kind = ui::gkVerticalBar;
@@ -308,10 +312,15 @@ TDisplayFieldForm::TDisplayFieldForm() : ui::Form("DisplayFieldForm") {
     Ref2bisLabel.SetBounds(460, 56, 0, 0);
     LabelCycleBis.SetBounds(460, 84, 0, 0);
     BitBtnTimeWindow.SetBounds(460, 120, 110, 26);
-    GroupBoxWindow.SetBounds(460, 156, 228, 150);
-    LabelFrom.SetBounds(12, 28, 0, 0);
-    LabelLength.SetBounds(12, 56, 0, 0);
-    BitBtnCloseWindow.SetBounds(116, 110, 100, 26);
+    GroupBoxWindow.SetBounds(456, 150, 236, 206);
+    LayOutCuttingWindowBar(WindowBar(), 14, 24, 208);
+    LabelFromTitle.SetBounds(8, 86, 0, 0);
+    LabelFrom.SetBounds(20, 104, 0, 0);
+    LabelLengthTitle.SetBounds(8, 128, 0, 0);
+    LabelLength.SetBounds(20, 146, 0, 0);
+    for (ui::Label* l : {&LabelFromTitle, &LabelLengthTitle})
+        l->Font.Style = ui::fsBold;
+    BitBtnCloseWindow.SetBounds(126, 172, 100, 26);
     for (ui::StringGrid* g : {&EventGrid, &ParamGrid}) {
         g->Options &= ~static_cast<unsigned>(ui::goEditing);
         g->Color = ui::clBtnFace;
@@ -385,7 +394,10 @@ void TDisplayFieldForm::SetCaptions() {
     LabelReductionTitle.SetCaption(
         LangText("Total reduction of soil evaporation:", "Réduction totale de l'évaporation du sol:"));
     RadioPlotErel.SetCaption(LangText("Relative soil evaporation", "Evaporation relative du sol"));
-    RadioPlotCoeff.SetCaption(LangText("Ke and Kc", "Ke et Kc"));
+    RadioPlotCoeff.SetCaption(LangText("Coefficients Ke and Kc(Tr)", "Coefficients Ke et Kc(Tr)"));
+    SetEvaporationLegendCaptions(Legends());
+    SetWeedCanopyLegendCaptions(CanopyLegend());
+    SetFullCanopyColumnCaptions(CanopyColumn());
     LabelHydroGroupTitle.SetCaption(LangText("Hydrologic soil group:", "Groupe hydrologique du sol:"));
     LabelBundsTitle.SetCaption(LangText("Soil bunds", "Diguettes de sol"));
     LabelNoRunoff.SetCaption(LangText("prevent surface runoff", "empêchent le ruissellement"));
@@ -411,7 +423,7 @@ void TDisplayFieldForm::SetCaptions() {
     WeedBiomassSheet.SetCaption(LangText(" Biomass ", " Biomasse "));
     BitBtnfShape.SetCaption(LangText("CCx and shape factor", "CCx et facteur de forme"));
     BitBtnClosefShape.SetCaption(LangText("close", "fermer"));
-    TabSheetCuttingPlan.SetCaption(LangText("Cutting plan ", "Plan de coupe "));
+    TabSheetCuttingPlan.SetCaption(LangText("Specification ", "Spécification "));
     TabSheetCalendarCuts.SetCaption(
         LangText(" Time schedule harvest events  ", " Calendrier des récoltes  "));
     TabSheetGenerateCuts.SetCaption(LangText(" Generate harvest events   ", " Générer les récoltes   "));
@@ -428,6 +440,8 @@ void TDisplayFieldForm::SetCaptions() {
     BitBtnTimeWindow.SetCaption(LangText("time window", "fenêtre"));
     GroupBoxWindow.SetCaption(LangText(" Time window for harvests ", " Fenêtre de temps des récoltes "));
     BitBtnCloseWindow.SetCaption(LangText("close", "fermer"));
+    LabelFromTitle.SetCaption(LangText(" from ", " du "));
+    LabelLengthTitle.SetCaption(LangText(" length ", " longueur "));
 }
 
 void TDisplayFieldForm::FormActivate(ui::Control&) {
@@ -495,9 +509,8 @@ void TDisplayFieldForm::FillFertility() {
     LWP2.SetCaption(p.WP);
     LWPOut2.SetCaption(p.WPAdjRange);
 
-    LabelDaysFullCanopy.SetCaption(LangText("Days to full canopy: ", "Jours jusqu'au couvert maximal: ") +
-                                   Str(f.L12SF));
     PlotFertilityCanopy(ChartCC, f);
+    ShowFullCanopyColumn(CanopyColumn(), ChartCC, c, f, p.CCx, p.CCxAdjValue);
     PlotTimeAxis(ChartCCStages, c.DaysToMaturity);
     PlotFertilityWPResponse(ImageWPSF, c.WPYieldFormation, c.DaysToFloweringStart, c.WPStar, c.DaysToMaturity,
                             effects.WPReduction);
@@ -574,6 +587,17 @@ void TDisplayFieldForm::FillMulches() {
                             covering, f);
     PlotTimeAxis(ChartGrSt, c.DaysToMaturity);
     PlotTimeAxis(ChartGrStEr, c.DaysToMaturity);
+    // The biomass the soil fertility stress leaves, when the crop responds to it.
+    std::string biomass;
+    if (c.FertilityResponseOn) {
+        try {
+            biomass = BiomassProductionText(
+                RelativeBiomassUnderFertilityStress(c, FieldManagement.FertilityStress));
+        } catch (const rt::InOutError&) {
+            // Without the crop's temperatures there is no biomass to name.
+        }
+    }
+    LabelBred3.SetCaption(biomass);
 }
 
 void TDisplayFieldForm::FillSurface() {
@@ -643,6 +667,7 @@ void TDisplayFieldForm::FillWeeds() {
     PlotFertilityWeedCanopyCover(ChartCCTris, CanopyCycleOf(c), GrowingTemperaturesOf(c), f,
                                  {.Cover = cover, .Change = m.WeedCoverChange, .Shape = m.WeedShape});
     PlotTimeAxis(ChartCCStagesTris, c.DaysToMaturity);
+    ShowWeedCanopyLegend(CanopyLegend(), m.FertilityStress > 0, cover >= 1);
     ShowWeedStress();
     WeedPageControl.SetActivePage(&WeedCanopySheet);
     PanelfShape.Visible = false;
@@ -710,6 +735,8 @@ void TDisplayFieldForm::FillCuttings() {
                                : LangText("number of days: ", "nombre des jours: ") +
                                      Str(m.CuttingWindowLength));
 
+    ShowCuttingWindowBar(WindowBar(), m.CuttingWindowStart, m.CuttingWindowLength);
+
     if (!m.CuttingsGenerated) {
         const int count = CountCuttingsEntries(false);
         const std::vector<int> days = count > 0 ? ReadCuttingsDays(100) : std::vector<int>{};
@@ -751,6 +778,25 @@ void TDisplayFieldForm::FillCuttings() {
             if (r == ParamGrid.RowCount() - 1 && ParamGrid.RowCount() < 32) ParamGrid.SetRowCount(r + 2);
         }
     }
+}
+
+CuttingWindowBar TDisplayFieldForm::WindowBar() {
+    return {LabelCycleD1, LabelCycleDn, ShapeCropCycle, ShapeCutMax, ShapeCuttings,
+            ShapeCut1,    ShapeCutn,    LabelCutD1,     LabelCutDn};
+}
+
+EvaporationLegends TDisplayFieldForm::Legends() {
+    return {LabelErelCC, LabelErelReference, LabelBred3, LabelKeKc, ShapeKe, LabelKe, ShapeKcTr, LabelKcTr};
+}
+
+WeedCanopyLegend TDisplayFieldForm::CanopyLegend() {
+    return {GroupBoxLegendCC, LabelLegendTotal, ShapeRefWeed4,   LabelLegendTotalSF, ShapeLegendWeeds,
+            LabelLegendWeeds, ShapeLegendCrop,  LabelLegendCrop, ShapeRefWeed2,      LabelLegendNoWeeds};
+}
+
+FullCanopyColumn TDisplayFieldForm::CanopyColumn() {
+    return {ShapeL12SF, LabelNoStressHead, LabelStressHead, LabelL12Title, LabelL12,
+            LabelL12SF, LabelCCxTitle2,    LCCx2,           LCCxA2};
 }
 
 void TDisplayFieldForm::ManagementPagesChange(ui::Control&) {

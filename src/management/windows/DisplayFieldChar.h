@@ -1,6 +1,7 @@
 #pragma once
 // The read-only display of the current field management: the pages of the field management editor,
 // filled from the shared state at every activation, with labels in place of the editor's fields.
+#include "management/windows/FieldPanels.h"
 #include "ui/Ui.h"
 
 class TDisplayFieldForm : public ui::Form {
@@ -26,9 +27,18 @@ public:
     ui::Label LabelInfo2{&SFInfoSheet, "LabelInfo2"};
     ui::Label LabelInfo3{&SFInfoSheet, "LabelInfo3"};
     ui::TabSheet SFCanopySheet{&SFPageControl, "SFCanopySheet"};
-    ui::Label LabelDaysFullCanopy{&SFCanopySheet, "LabelDaysFullCanopy"};
     ui::Image ChartCC{&SFCanopySheet, "ChartCC"};             // canopy with and without the stress
     ui::Image ChartCCStages{&SFCanopySheet, "ChartCCStages"}; // its time axis
+    // Full canopy under the stress marked on the chart; beside it the days to full canopy and CCx.
+    ui::Shape ShapeL12SF{&SFCanopySheet, "ShapeL12SF"};
+    ui::Label LabelNoStressHead{&SFCanopySheet, "LabelNoStressHead"};
+    ui::Label LabelStressHead{&SFCanopySheet, "LabelStressHead"};
+    ui::Label LabelL12Title{&SFCanopySheet, "LabelL12Title"};
+    ui::Label LabelL12{&SFCanopySheet, "LabelL12"};
+    ui::Label LabelL12SF{&SFCanopySheet, "LabelL12SF"};
+    ui::Label LabelCCxTitle2{&SFCanopySheet, "LabelCCxTitle2"};
+    ui::Label LCCx2{&SFCanopySheet, "LCCx2"};
+    ui::Label LCCxA2{&SFCanopySheet, "LCCxA2"};
     // Water productivity over the cycle with and without the stress.
     ui::TabSheet SFWPSheet{&SFPageControl, "SFWPSheet"};
     ui::Image ImageWPSF{&SFWPSheet, "ImageWPSF"};
@@ -94,9 +104,17 @@ public:
     ui::Panel ETpotPanel{&MulchSheet, "ETpotPanel"};
     ui::Image ChartKc{&ETpotPanel, "ChartKc"};
     ui::Image ChartGrSt{&ETpotPanel, "ChartGrSt"};
+    ui::Label LabelKeKc{&ETpotPanel, "LabelKeKc"};
+    ui::Shape ShapeKe{&ETpotPanel, "ShapeKe"};
+    ui::Label LabelKe{&ETpotPanel, "LabelKe"};
+    ui::Shape ShapeKcTr{&ETpotPanel, "ShapeKcTr"};
+    ui::Label LabelKcTr{&ETpotPanel, "LabelKcTr"};
     ui::Panel PanelErel{&MulchSheet, "PanelErel"};
     ui::Image ImageErel{&PanelErel, "ImageErel"}; // relative soil evaporation and canopy cover
     ui::Image ChartGrStEr{&PanelErel, "ChartGrStEr"};
+    ui::Label LabelErelCC{&PanelErel, "LabelErelCC"};
+    ui::Label LabelErelReference{&PanelErel, "LabelErelReference"};
+    ui::Label LabelBred3{&PanelErel, "LabelBred3"};
     // Field surface practices
     ui::TabSheet SurfaceSheet{&ManagementPages, "SurfaceSheet"};
     ui::Label LabelHydroGroupTitle{&SurfaceSheet, "LabelHydroGroupTitle"};
@@ -146,6 +164,16 @@ public:
     ui::Label LabelWeedSFStress{&WeedCanopySheet, "LabelWeedSFStress"};
     ui::Image ChartCCTris{&WeedCanopySheet, "ChartCCTris"}; // canopy of crop and weeds
     ui::Image ChartCCStagesTris{&WeedCanopySheet, "ChartCCStagesTris"};
+    ui::GroupBox GroupBoxLegendCC{&WeedCanopySheet, "GroupBoxLegendCC"};
+    ui::Label LabelLegendTotal{&GroupBoxLegendCC, "LabelLegendTotal"};
+    ui::Shape ShapeRefWeed4{&GroupBoxLegendCC, "ShapeRefWeed4"};
+    ui::Label LabelLegendTotalSF{&GroupBoxLegendCC, "LabelLegendTotalSF"};
+    ui::Shape ShapeLegendWeeds{&GroupBoxLegendCC, "ShapeLegendWeeds"};
+    ui::Label LabelLegendWeeds{&GroupBoxLegendCC, "LabelLegendWeeds"};
+    ui::Shape ShapeLegendCrop{&GroupBoxLegendCC, "ShapeLegendCrop"};
+    ui::Label LabelLegendCrop{&GroupBoxLegendCC, "LabelLegendCrop"};
+    ui::Shape ShapeRefWeed2{&GroupBoxLegendCC, "ShapeRefWeed2"};
+    ui::Label LabelLegendNoWeeds{&GroupBoxLegendCC, "LabelLegendNoWeeds"};
     // The relative biomass under the weeds and the soil fertility stress, each marked beside the gauge.
     ui::TabSheet WeedBiomassSheet{&WeedPageControl, "WeedBiomassSheet"};
     ui::Label LabelBrelative{&WeedBiomassSheet, "LabelBrelative"};
@@ -188,6 +216,18 @@ public:
     ui::Label LabelCycleBis{&TabSheetGenerateCuts, "LabelCycleBis"};
     ui::Button BitBtnTimeWindow{&TabSheetGenerateCuts, "BitBtnTimeWindow"};
     ui::GroupBox GroupBoxWindow{&TabSheetGenerateCuts, "GroupBoxWindow"};
+    // The crop's cycle and, under it, the window in which harvests may fall, with their dates.
+    ui::Label LabelCycleD1{&GroupBoxWindow, "LabelCycleD1"};
+    ui::Label LabelCycleDn{&GroupBoxWindow, "LabelCycleDn"};
+    ui::Shape ShapeCropCycle{&GroupBoxWindow, "ShapeCropCycle"};
+    ui::Shape ShapeCuttings{&GroupBoxWindow, "ShapeCuttings"};
+    ui::Shape ShapeCut1{&GroupBoxWindow, "ShapeCut1"};
+    ui::Shape ShapeCutn{&GroupBoxWindow, "ShapeCutn"};
+    ui::Shape ShapeCutMax{&GroupBoxWindow, "ShapeCutMax"};
+    ui::Label LabelCutD1{&GroupBoxWindow, "LabelCutD1"};
+    ui::Label LabelCutDn{&GroupBoxWindow, "LabelCutDn"};
+    ui::Label LabelFromTitle{&GroupBoxWindow, "LabelFromTitle"};
+    ui::Label LabelLengthTitle{&GroupBoxWindow, "LabelLengthTitle"};
     ui::Label LabelFrom{&GroupBoxWindow, "LabelFrom"};
     ui::Label LabelLength{&GroupBoxWindow, "LabelLength"};
     ui::Button BitBtnCloseWindow{&GroupBoxWindow, "BitBtnCloseWindow"};
@@ -218,6 +258,10 @@ private:
     void FillCuttings();
     void ShowSFEffects(bool show);
     void ShowWeedStress();
+    CuttingWindowBar WindowBar();
+    EvaporationLegends Legends();
+    WeedCanopyLegend CanopyLegend();
+    FullCanopyColumn CanopyColumn();
 };
 
 extern TDisplayFieldForm* DisplayFieldForm; // created by CreateManagementForms()

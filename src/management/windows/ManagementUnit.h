@@ -16,6 +16,7 @@
 #include "management/CuttingsFile.h"
 #include "management/FertilityStressSearch.h"
 #include "management/ManagementFields.h"
+#include "management/windows/FieldPanels.h"
 #include "ui/Ui.h"
 
 #include <string>
@@ -517,6 +518,7 @@ private:
     void ShowFertility();
     void ShowFertilityCharts();
     void ShowFertilityParameters();
+    FullCanopyColumn CanopyColumn();
     void PlotFertilityBiomassRelation();
     PlotFertility WorkFertilityCanopy() const;
 
@@ -526,6 +528,7 @@ private:
     void SetMulchCaptions();
     // The relative soil evaporation, or the coefficients Ke and Kc(Tr), in the place of the charts.
     void ShowEvaporationPlot(bool Relative);
+    EvaporationLegends Legends();
     void ComboBoxMulchesChange();
     void ComboBoxTypeMulchChange();
     void ShowMulches();
@@ -582,6 +585,8 @@ private:
     // The change in mid-season corrected so that the cover at the end stays between its limits.
     void KeepWeedCoverAtEndInRange();
     void PlotSelfThinningWeeds();
+    WeedCanopyLegend CanopyLegend();
+    WeedCanopyLegend SelfThinningLegend();
 
     // ---- multiple harvests (ManagementUnitHarvests.cpp) ----
     void BuildHarvestPage();
@@ -624,6 +629,7 @@ private:
     void ShowCriterionControls();
     // The bar of the window of harvests under the bar of the crop's cycle (first day, length; -9 to the end).
     void ShowCuttingWindow(int FirstDay, int Length);
+    CuttingWindowBar WindowBar();
     void CheckScheduleCell();
     void CheckRuleCell();
     // The schedule grid with Count numbered rows (room to type when there are none); Add enabled.

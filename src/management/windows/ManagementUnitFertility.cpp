@@ -6,6 +6,7 @@
 #include "core/TempProcessing.h"
 #include "crop_tools/windows/CropPlots.h"
 #include "management/windows/FieldDrawings.h"
+#include "management/windows/FieldPanels.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -56,17 +57,7 @@ void TManagementMenu::BuildFertilityPage() {
     LabelInfo3.SetBounds(16, 84, 700, 20);
     ChartCCSF.SetBounds(8, 8, 470, 280);
     ChartCCSFStages.SetBounds(8, 290, 470, 22);
-    ShapeL12SF.SetBounds(8, 8, 2, 280);
-    ShapeL12SF.Pen.Color = ui::clRed;
-    ShapeL12SF.Brush.Color = ui::clRed;
-    LabelNoStressHead.SetBounds(496, 16, 110, 20);
-    LabelStressHead.SetBounds(612, 16, 110, 20);
-    LabelL12Title.SetBounds(496, 48, 226, 20);
-    LabelL12.SetBounds(496, 72, 110, 20);
-    LabelL12SF.SetBounds(612, 72, 110, 20);
-    LabelCCxTitle.SetBounds(496, 112, 226, 20);
-    LCCx2.SetBounds(496, 136, 110, 20);
-    LCCxA2.SetBounds(612, 136, 110, 20);
+    LayOutFullCanopyColumn(CanopyColumn(), ChartCCSF, 496, 16, 110);
     ImageWPSF.SetBounds(8, 8, 470, 300);
     LabelWPTitle.SetBounds(496, 24, 226, 20);
     LWP2.SetBounds(496, 48, 226, 20);
@@ -154,10 +145,7 @@ void TManagementMenu::SetFertilityCaptions() {
         LangText("The procedures to calibrate the crop's response are described in the manual.",
                  "Les procédures de calibration de la réponse de la culture sont décrites "
                  "dans le manuel."));
-    LabelNoStressHead.SetCaption(LangText("no stress", "sans stress"));
-    LabelStressHead.SetCaption(LangText("with stress", "avec stress"));
-    LabelL12Title.SetCaption(LangText("Days to full canopy", "Jours jusqu'à la couverture maximale"));
-    LabelCCxTitle.SetCaption(LangText("Maximum canopy cover (CCx)", "Couverture maximale (CCx)"));
+    SetFullCanopyColumnCaptions(CanopyColumn());
     LabelWPTitle.SetCaption(LangText("WP* without stress", "WP* sans stress"));
     LabelWPAdjTitle.SetCaption(LangText("WP* with soil fertility stress", "WP* avec stress de fertilité"));
     LabelGaugeTitle.SetCaption(LangText(" Brelative ", " Biomasse rel. "));
@@ -272,6 +260,11 @@ void TManagementMenu::ShowFertility() {
     }
 }
 
+FullCanopyColumn TManagementMenu::CanopyColumn() {
+    return {ShapeL12SF, LabelNoStressHead, LabelStressHead, LabelL12Title, LabelL12,
+            LabelL12SF, LabelCCxTitle,     LCCx2,           LCCxA2};
+}
+
 void TManagementMenu::ShowFertilityParameters() {
     const rep_Crop& c = Crop;
     const PlotFertility f = WorkFertilityCanopy();
@@ -279,27 +272,16 @@ void TManagementMenu::ShowFertilityParameters() {
     LCGC.SetCaption(p.CGC);
     LKcAg.SetCaption(p.Decline);
     LCCx.SetCaption(p.CCx);
-    LCCx2.SetCaption(p.CCx);
     LCGCout.SetCaption(p.CGCAdj);
     LabelGDDCD.SetCaption(p.DeclineGDD);
     LKcAgOut.SetCaption(p.DeclineAdj);
     LCCxOut.SetCaption(p.CCxAdj);
-    LCCxA2.SetCaption(p.CCxAdjValue);
     CCxWandCC.SetCaption(p.CCxAdjValue);
     LWP.SetCaption(p.WP);
     LWP2.SetCaption(p.WP);
     LWPOut2.SetCaption(p.WPAdjRange);
     LWPOut.SetCaption(p.WPAdj);
-    // Days to full canopy, counted from where the canopy starts to grow.
-    const int t = c.DaysSeedlingToRegrowthCC, e = c.DaysToEmergence, L = c.DaysToCCx, Ls = f.L12SF;
-    const int shownL = t == 0 ? L : t == -9 ? 0 : L - (t + e);
-    const int shownLs = t == 0 ? Ls : t == -9 ? Ls - L : Ls - (t + e);
-    LabelL12.SetCaption(rt::IntToStr(shownL));
-    LabelL12SF.SetCaption(rt::IntToStr(shownLs));
-    if (c.DaysToMaturity > 0)
-        ShapeL12SF.Left =
-            ChartCCSF.Left +
-            static_cast<int>(rt::Round(ChartCCSF.Width * static_cast<double>(shownLs) / c.DaysToMaturity));
+    ShowFullCanopyColumn(CanopyColumn(), ChartCCSF, c, f, p.CCx, p.CCxAdjValue);
 }
 
 void TManagementMenu::PlotFertilityBiomassRelation() {
@@ -337,7 +319,7 @@ void TManagementMenu::ShowFertilityCharts() {
         GaugeB.SetProgress(r);
         LabelStressLevel.SetCaption(rt::IntToStr(Work.FertilityStress) + " %");
         LabelBred1.SetCaption(p);
-        LabelBred3.SetCaption("(" + p + LangText(" biomass production)", " production de biomasse)"));
+        LabelBred3.SetCaption(BiomassProductionText(r));
         LabelDropB.SetCaption(rt::Trim(rt::FormatInt(100 - r, 4)) + " %");
         ComboBoxSoilFertility.SetItemIndex(FertilityClassIndex(r));
         // The level in force marked on the relation, once it takes a visible share of the biomass.

@@ -8,6 +8,7 @@
 #include "management/FieldManagementEdits.h"
 #include "management/IrrigationFile.h"
 #include "management/windows/CuttingsGrids.h"
+#include "management/windows/FieldPanels.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/ManagementUnitInput.h"
 #include "runtime/Numbers.h"
@@ -146,25 +147,7 @@ void TManagementMenu::BuildHarvestPage() {
     GroupBoxWindow.Visible = false;
     LabelWindow.SetBounds(8, 8, 180, 20);
     BitBtnCloseWindow.SetBounds(196, 4, 86, 26);
-    LabelCycleD1.SetBounds(14, 34, 130, 16);
-    LabelCycleDn.SetBounds(146, 34, 130, 16);
-    LabelCycleDn.AutoSize = false;
-    LabelCycleDn.Alignment = ui::taRightJustify;
-    ShapeCropCycle.SetBounds(14, 52, 262, 8);
-    ShapeCropCycle.Brush.Color = ui::clGreen;
-    ShapeCutMax.SetBounds(275, 50, 2, 22);
-    ShapeCuttings.SetBounds(14, 62, 262, 8);
-    ShapeCuttings.Brush.Color = ui::clYellow;
-    for (ui::Shape* marker : {&ShapeCut1, &ShapeCutn}) {
-        marker->SetBounds(14, 60, 2, 12);
-        marker->Brush.Color = ui::clRed;
-        marker->Pen.Color = ui::clRed;
-    }
-    for (ui::Label* l : {&LabelCutD1, &LabelCutDn}) {
-        l->SetBounds(14, 72, 120, 16);
-        l->AutoSize = false;
-    }
-    LabelCutDn.Alignment = ui::taRightJustify;
+    LayOutCuttingWindowBar(WindowBar(), 14, 34, 262);
     GroupBoxFrom.SetBounds(8, 92, 274, 76);
     RadioButtonFrom1.SetBounds(8, 20, 258, 22);
     RadioButtonFromX.SetBounds(8, 46, 186, 22);
@@ -233,7 +216,7 @@ void TManagementMenu::SetHarvestCaptions() {
     RadioCuttingsON.SetCaption(LangText("Considered", "Considérées"));
     LabelCutsNotConsidered.SetCaption(
         LangText("mutiple harvests not considered", "récoltes multiples pas considérées"));
-    TabSheetSpecifyCuts.SetCaption(LangText("Cutting plan ", "Plan de coupe "));
+    TabSheetSpecifyCuts.SetCaption(LangText("Specification ", "Spécification "));
     TabSheetCalendarCuts.SetCaption(
         LangText(" Time schedule harvest events  ", " Planification des récoltes  "));
     TabSheetGenerateCuts.SetCaption(LangText(" Generate harvest events   ", " Génération des récoltes  "));
@@ -554,49 +537,13 @@ void TManagementMenu::ShowCuts() {
     ShowCuttingWindow(Work.CutWindowStart, Work.CutWindowLength);
 }
 
+CuttingWindowBar TManagementMenu::WindowBar() {
+    return {LabelCycleD1, LabelCycleDn, ShapeCropCycle, ShapeCutMax, ShapeCuttings,
+            ShapeCut1,    ShapeCutn,    LabelCutD1,     LabelCutDn};
+}
+
 void TManagementMenu::ShowCuttingWindow(int FirstDay, int Length) {
-    const int D = std::max(Crop.DaysToMaturity, 1);
-    const int W = ShapeCropCycle.Width;
-    const int left0 = ShapeCropCycle.Left;
-    const int maxLeft = ShapeCutMax.Left;
-    LabelCycleD1.SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay)));
-    LabelCycleDn.SetCaption(rt::Trim(DayNumberToText(Crop.LastCropDay)));
-    ShapeCuttings.Visible = true;
-    ShapeCuttings.Left =
-        left0 + (FirstDay != 1 ? static_cast<int>(rt::Round(static_cast<double>(FirstDay) / D * W)) : 0);
-    const bool starts = ShapeCuttings.Left <= maxLeft;
-    if (starts) {
-        ShapeCut1.Left = ShapeCuttings.Left;
-        LabelCutD1.Left = ShapeCut1.Left - 2;
-        LabelCutD1.SetCaption(rt::Trim(DayNumberToText(Crop.FirstCropDay + FirstDay - 1)));
-    } else {
-        ShapeCut1.Left = maxLeft;
-        LabelCutD1.SetCaption("");
-    }
-    // The window ends at the end of the cycle at the latest.
-    int lastDay = Crop.LastCropDay, days = D - FirstDay + 1;
-    if (Length != -9) {
-        lastDay = std::min(Crop.FirstCropDay + FirstDay - 1 + Length - 1, Crop.LastCropDay);
-        days = FirstDay - 1 + Length > D ? D - FirstDay + 1 : Length;
-    }
-    LabelCutDn.SetCaption(rt::Trim(DayNumberToText(lastDay)));
-    ShapeCuttings.Width = std::max(1, static_cast<int>(rt::Round(static_cast<double>(days) / D * W)));
-    if (starts) {
-        if (ShapeCuttings.Left + ShapeCuttings.Width - 1 < maxLeft) {
-            ShapeCutn.Left = ShapeCuttings.Left + ShapeCuttings.Width - 1;
-        } else {
-            ShapeCuttings.Width = maxLeft - ShapeCuttings.Left + 1;
-            ShapeCutn.Left = maxLeft;
-        }
-        LabelCutDn.Left = std::max(0, ShapeCutn.Left + 2 - LabelCutDn.Width);
-        // Two dates close together share the row: the first steps aside.
-        if (LabelCutD1.Left + LabelCutD1.Width > LabelCutDn.Left)
-            LabelCutD1.Left = std::max(0, LabelCutDn.Left - LabelCutD1.Width);
-    } else {
-        ShapeCuttings.Visible = false;
-        LabelCutDn.SetCaption("");
-        ShapeCutn.Left = maxLeft;
-    }
+    ShowCuttingWindowBar(WindowBar(), FirstDay, Length);
 }
 
 void TManagementMenu::EmphasiseCuttingsMode() {

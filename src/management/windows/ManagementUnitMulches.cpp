@@ -3,6 +3,7 @@
 // evaporation or the crop coefficients over the cycle with them.
 #include "core/Global.h"
 #include "crop_tools/windows/CropPlots.h"
+#include "management/windows/FieldPanels.h"
 #include "management/windows/ManagementUnit.h"
 #include "runtime/InOutError.h"
 #include "runtime/Numbers.h"
@@ -79,18 +80,7 @@ void TManagementMenu::BuildMulchPage() {
         chart->SetBounds(8, 4, 708, 196);
     for (ui::Image* axis : {&ChartGrSt, &ChartGrStEr})
         axis->SetBounds(8, 202, 708, 22);
-    LabelKeKc.SetBounds(8, 232, 0, 0);
-    LabelKeKc.Font.Style = ui::fsBold;
-    ShapeKe.SetBounds(110, 238, 24, 4);
-    ShapeKe.Brush.Color = ui::clBlue;
-    LabelKe.SetBounds(140, 232, 0, 0);
-    ShapeKcTr.SetBounds(420, 238, 24, 4);
-    ShapeKcTr.Brush.Color = ui::clGreen;
-    LabelKcTr.SetBounds(450, 232, 0, 0);
-    LabelErelCC.SetBounds(8, 232, 0, 0);
-    LabelErelCC.Font.Style = ui::fsBold;
-    LabelErelReference.SetBounds(110, 232, 0, 0);
-    LabelBred3.SetBounds(500, 232, 0, 0);
+    LayOutEvaporationLegends(Legends(), 8, 232, 708, false);
 }
 
 void TManagementMenu::WireMulchPage() {
@@ -126,13 +116,11 @@ void TManagementMenu::SetMulchCaptions() {
     GroupBoxPlot.SetCaption(LangText(" Plot ", " Graphique "));
     RadioPlotErel.SetCaption(LangText("Relative soil evaporation", "Evaporation relative du sol"));
     RadioPlotCoeff.SetCaption(LangText("Coefficients Ke and Kc(Tr)", "Coefficients Ke et Kc(Tr)"));
-    LabelKeKc.SetCaption(LangText("Ke and Kc", "Ke et Kc"));
-    LabelKe.SetCaption(LangText("evaporation from wet soil surface", "évaporation d'un sol humide"));
-    LabelKcTr.SetCaption(
-        LangText("transpiration of well watered crop", "transpiration d'une culture bien arrosée"));
-    LabelErelCC.SetCaption(LangText("Erel and CC", "Erel et CC"));
-    LabelErelReference.SetCaption(LangText(" reference (100 %) = non covered, bare, wet soil surface",
-                                           " référence (100 %) = sol nu, humide, non couvert"));
+    SetEvaporationLegendCaptions(Legends());
+}
+
+EvaporationLegends TManagementMenu::Legends() {
+    return {LabelErelCC, LabelErelReference, LabelBred3, LabelKeKc, ShapeKe, LabelKe, ShapeKcTr, LabelKcTr};
 }
 
 void TManagementMenu::ShowEvaporationPlot(bool Relative) {

@@ -9,6 +9,7 @@
 #include "dialogs/ValidatedInput.h"
 #include "management/WeedShapeEstimate.h"
 #include "management/windows/FieldDrawings.h"
+#include "management/windows/FieldPanels.h"
 #include "management/windows/ManagementUnit.h"
 #include "management/windows/ManagementUnitInput.h"
 #include "runtime/InOutError.h"
@@ -21,27 +22,19 @@ using management_input::OnLeaveOrEnter;
 using management_input::ReadTypedReal;
 using management_input::ShowsOnClick;
 
-namespace {
-
-// A legend of the canopy of crop and weeds: the heading of crop and weeds with its weeds and crop rows
-// indented under it, and below them either the total on a fertile soil (under fertility stress) or the
-// crop without weeds, never both; `width` is the room of a text that is not indented.
-void LayOutCanopyLegend(ui::Shape* const (&mark)[4], ui::Label* const (&text)[4], int width) {
-    const int top[] = {116, 48, 80, 116};
-    for (int i = 0; i < 4; ++i) {
-        const int indent = i == 1 || i == 2 ? 10 : 0;
-        mark[i]->SetBounds(10 + indent, top[i] + 2, 24, 14);
-        text[i]->SetBounds(40 + indent, top[i], width - indent, indent ? 28 : 36);
-        text[i]->AutoSize = false;
-        text[i]->WordWrap = true;
-    }
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------------
 // Layout and wiring
 // ---------------------------------------------------------------------------------------------------
+
+WeedCanopyLegend TManagementMenu::CanopyLegend() {
+    return {GroupBoxLegendCC, LabelLegendTotal, ShapeRefWeed4,   LabelLegendTotalSF, ShapeLegendWeeds,
+            LabelLegendWeeds, ShapeLegendCrop,  LabelLegendCrop, ShapeRefWeed2,      LabelLegendNoWeeds};
+}
+
+WeedCanopyLegend TManagementMenu::SelfThinningLegend() {
+    return {GroupBoxCCWeedST, LabelSTTotal, ShapeSTTotalSF, PanelCaptionWeedSFBis, ShapeSTWeeds,
+            LabelSTWeeds,     ShapeSTCrop,  LabelSTCrop,    ShapeSTNoWeeds,        LabelSTNoWeeds};
+}
 
 void TManagementMenu::BuildWeedPage() {
     LabelWeedTitle.SetBounds(24, 10, 150, 20);
@@ -89,17 +82,7 @@ void TManagementMenu::BuildWeedPage() {
     ChartWeed.SetBounds(8, 6, 520, 200);
     ChartWeedStages.SetBounds(8, 208, 520, 22);
     GroupBoxLegendCC.SetBounds(540, 6, 184, 224);
-    LayOutCanopyLegend({&ShapeRefWeed4, &ShapeLegendWeeds, &ShapeLegendCrop, &ShapeRefWeed2},
-                       {&LabelLegendTotalSF, &LabelLegendWeeds, &LabelLegendCrop, &LabelLegendNoWeeds}, 140);
-    LabelLegendTotal.SetBounds(10, 24, 170, 20);
-    LabelLegendTotal.AutoSize = false;
-    ShapeRefWeed4.Brush.Style = ui::bsVertical;
-    ShapeRefWeed4.Brush.Color = ui::clOlive;
-    ShapeRefWeed4.Pen.Color = ui::clOlive;
-    ShapeLegendWeeds.Brush.Color = ui::clLime;
-    ShapeLegendCrop.Brush.Color = ui::clGreen;
-    ShapeRefWeed2.SetBounds(10, 116 + 8, 24, 2);
-    ShapeRefWeed2.Brush.Color = ui::clBlack;
+    LayOutWeedCanopyLegend(CanopyLegend(), 140, 10, 116);
     PanelfShape.SetBounds(192, 6, 336, 216);
     PanelfShape.Visible = false;
     GroupBoxUnlimitedSF.SetBounds(6, 4, 324, 112);
@@ -161,15 +144,7 @@ void TManagementMenu::BuildWeedPage() {
     PanelLegendST.BevelOuter = ui::bvNone;
     PanelLegendST.Visible = false;
     GroupBoxCCWeedST.SetBounds(2, 0, 192, 232);
-    LayOutCanopyLegend({&ShapeSTTotalSF, &ShapeSTWeeds, &ShapeSTCrop, &ShapeSTNoWeeds},
-                       {&PanelCaptionWeedSFBis, &LabelSTWeeds, &LabelSTCrop, &LabelSTNoWeeds}, 146);
-    LabelSTTotal.SetBounds(10, 24, 176, 20);
-    LabelSTTotal.AutoSize = false;
-    ShapeSTTotalSF.Brush.Style = ui::bsVertical;
-    ShapeSTWeeds.Brush.Color = ui::clLime;
-    ShapeSTCrop.Brush.Color = ui::clGreen;
-    ShapeSTNoWeeds.SetBounds(10, 116 + 8, 24, 2);
-    ShapeSTNoWeeds.Brush.Color = ui::clBlack;
+    LayOutWeedCanopyLegend(SelfThinningLegend(), 146, 10, 116);
     BitBtnCloseST.SetBounds(96, 196, 86, 28);
 }
 
@@ -238,20 +213,12 @@ void TManagementMenu::SetWeedCaptions() {
     LabelExpansion.SetCaption(LangText("Expansion of CC \ndue to weed infestation ",
                                        "Expansion du CC \ndue aux mauvaises herbes "));
     LabelExpansionSF.SetCaption(LangText(" unlimited soil fertility ", " fertilité du sol non limitante "));
-    LabelLegendTotal.SetCaption(LangText(" crop and weeds ", " culture et herbes "));
     LabelWeedAdj.SetCaption(LangText("taken over by weeds ", "pris par les mauvaises herbes "));
     GroupBoxOpenSpots.SetCaption(LangText(" open spots ", " espaces ouverts "));
     GroupBoxPlotYear.SetCaption(LangText(" Plot ", " Graphique "));
     TabSheetCCweed.SetCaption(LangText(" Canopy cover ", " Couverture "));
-    GroupBoxLegendCC.SetCaption(LangText(" Canopy Cover (CC) ", " Couverture (CC) "));
-    LabelLegendWeeds.SetCaption(LangText(" weeds", " mauvaises herbes"));
-    LabelLegendCrop.SetCaption(LangText(" crop ", " culture "));
-    LabelLegendNoWeeds.SetCaption(LangText("no weed infestation", "sans mauvaises herbes"));
-    GroupBoxCCWeedST.SetCaption(GroupBoxLegendCC.Caption());
-    LabelSTTotal.SetCaption(LabelLegendTotal.Caption());
-    LabelSTWeeds.SetCaption(LabelLegendWeeds.Caption());
-    LabelSTCrop.SetCaption(LabelLegendCrop.Caption());
-    LabelSTNoWeeds.SetCaption(LabelLegendNoWeeds.Caption());
+    SetWeedCanopyLegendCaptions(CanopyLegend());
+    SetWeedCanopyLegendCaptions(SelfThinningLegend());
     BitBtnLegendST.SetCaption(LangText("legend", "légende"));
     BitBtnCloseST.SetCaption(LangText("close", "fermer"));
     TabSheetBweed.SetCaption(LangText(" Biomass  ", " Biomasse  "));
@@ -432,18 +399,8 @@ void TManagementMenu::ShowWeeds() {
     // The legend follows what the chart draws: the olive total only under fertility stress, the weed-free
     // line only without it.
     const bool stressed = Work.FertilityStress > 0;
-    ShapeRefWeed4.Visible = LabelLegendTotalSF.Visible = stressed;
-    ShapeRefWeed2.Visible = LabelLegendNoWeeds.Visible = !stressed;
-    ShapeLegendWeeds.Visible = LabelLegendWeeds.Visible = LabelLegendTotal.Visible = weeds;
-    LabelLegendTotalSF.SetCaption(LangText(" crop and weeds \n unlimited soil fertility",
-                                           " culture et herbes \n fertilité non limitante"));
-    ShapeRefWeed4.Brush.Color = ShapeRefWeed4.Pen.Color = weeds ? ui::clOlive : ui::clGray;
-    // The self-thinning chart draws the same layers.
-    ShapeSTTotalSF.Visible = PanelCaptionWeedSFBis.Visible = stressed;
-    ShapeSTNoWeeds.Visible = LabelSTNoWeeds.Visible = !stressed;
-    ShapeSTWeeds.Visible = LabelSTWeeds.Visible = LabelSTTotal.Visible = weeds;
-    PanelCaptionWeedSFBis.SetCaption(LabelLegendTotalSF.Caption());
-    ShapeSTTotalSF.Brush.Color = ShapeSTTotalSF.Pen.Color = ShapeRefWeed4.Brush.Color;
+    ShowWeedCanopyLegend(CanopyLegend(), stressed, weeds);
+    ShowWeedCanopyLegend(SelfThinningLegend(), stressed, weeds);
     if (forage) PlotSelfThinningWeeds();
     try {
         PlotFertilityWeedCanopyCover(

@@ -83,7 +83,13 @@ TEST_F(GrowingPeriodWindow, ShowsAFixedCalendarInBothLanguagesAndClosesUnchanged
         Open([&](TGrowingPeriodForm& f) {
             EXPECT_EQ(f.Caption(), language == 1 ? "  Calendrier interne (Cultures vivaces)"
                                                  : "  Internal crop calendar (Perennial crops)");
-            EXPECT_EQ(f.TabSheetMode.Caption(), language == 1 ? " Méthode " : " Method ");
+            EXPECT_EQ(f.TabSheetMode.Caption(), language == 1 ? " Spécification " : " Specification ");
+            EXPECT_EQ(f.LabelGP1.Caption(), language == 1 ? "Graphique" : "Plot");
+            EXPECT_TRUE(f.LabelGP1.Visible) << "beside the choice of plot";
+            EXPECT_EQ(f.GroupBoxRainEToTmpPlot.Caption(),
+                      language == 1 ? " Conditions climatiques moyennes " : " Mean climatic conditions ");
+            EXPECT_TRUE(f.Climate.ClimDescriptionEdit.Visible);
+            EXPECT_FALSE(f.Climate.ClimLabel.Visible);
             EXPECT_TRUE(f.RadioOnsetDay.Checked());
             EXPECT_TRUE(f.RadioEndDay.Checked());
             EXPECT_FALSE(f.TabSheetTempCriteriaOnset.TabVisible);
@@ -264,6 +270,13 @@ TEST_F(GrowingPeriodWindow, WithoutClimateTheYearsAreHiddenAndTheEndMovesIntoThe
             EXPECT_FALSE(f.YearPanelEnd.Visible);
             EXPECT_FALSE(f.PanelCalculEndYear.Visible);
             EXPECT_EQ(f.LabelNoClimateFile.Caption(), "No climate file is selected");
+            // The climate page names the missing data set in place of a description; the plot and its
+            // "Plot" label are gone, the frame's caption stays.
+            EXPECT_FALSE(f.Climate.ClimDescriptionEdit.Visible);
+            EXPECT_TRUE(f.Climate.ClimLabel.Visible);
+            EXPECT_FALSE(f.GrowingPeriod.ComboBoxPlot.Visible);
+            EXPECT_FALSE(f.LabelGP1.Visible);
+            EXPECT_EQ(f.GroupBoxRainEToTmpPlot.Caption(), " Mean climatic conditions ");
             EXPECT_EQ(f.Edit().Length, 365);
             EXPECT_THAT(f.GrowingPeriod.LabelGrowingSeason.Caption(), HasSubstr("(365 days)"));
             // 5 March: a period under 10 days is taken as one of more than a year.

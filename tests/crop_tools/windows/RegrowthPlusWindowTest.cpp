@@ -82,6 +82,8 @@ TEST_F(Estimator, ShowsTheWarmestMonthInBothLanguagesAndOKHandsTheCoverBack) {
             EXPECT_EQ(f.CCcut(), 25);
             EXPECT_EQ(rt::Trim(f.EditInterval.Text()), "40");
             EXPECT_EQ(f.CropMode.Caption(), language == 1 ? " jours calendaires " : " calendar days ");
+            EXPECT_TRUE(f.TmeanAccepted.Visible) << "a crop timed in calendar days takes any temperature";
+            EXPECT_FALSE(f.TmeanAccepted.Picture.Ops.empty());
             EXPECT_EQ(f.LabelSFlevel.Caption(), language == 1 ? " modérée" : " moderate");
             // 40 days around July: (5 x 16 + 30 x 22 + 5 x 22) / 40 = 21.25 degC.
             EXPECT_NEAR(f.Temperature().Tmean, 21.25, 1e-9);
@@ -133,6 +135,7 @@ TEST_F(Estimator, ADegreeDayCropInAClimateWithoutGrowingDegreesSaysTheCanopyDoes
         EXPECT_EQ(f.DaysToNearFull(), NeverReached);
         EXPECT_EQ(f.LabelDaysToCCx.Caption(), " not reached ");
         EXPECT_EQ(f.CropMode.Caption(), " growing degree-days (GDD) ");
+        EXPECT_FALSE(f.TmeanAccepted.Visible);
         EXPECT_EQ(f.LabelGDDtot.Caption(), "(0 GDD)");
         EXPECT_TRUE(f.OKButton.Click());
     });

@@ -519,6 +519,10 @@ TEST_F(GroundwaterEditor, EveryLayoutIsUsableInBothLanguages) {
             test::ExpectUsableLayout(f, "create, constant");
             f.PageControlWT.SelectTab(2);
             test::ExpectUsableLayout(f, "chart");
+            // The growing period's name stands clear of its bar, which may start on the axis's first day.
+            const ui::Label& name = f.Plot.LabelGrowingPeriod;
+            EXPECT_LE(name.Left + name.Width, f.Plot.PanelTime.Left);
+            EXPECT_LE(ui::App().CurrentDriver().TextWidth(name.Font, "croissance"), name.Width);
             f.CancelButton.Click();
         });
     }

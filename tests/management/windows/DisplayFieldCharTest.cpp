@@ -10,6 +10,7 @@
 #include "crop_tools/windows/RegrowthPlus.h"
 #include "management/CuttingsFile.h"
 #include "management/FertilityStressSearch.h"
+#include "management/windows/FieldDrawings.h"
 #include "management/windows/ManagementForms.h"
 #include "runtime/Numbers.h"
 #include "support/DisplayList.h"
@@ -57,6 +58,10 @@ Series Fills(const ui::Image& image, ui::TColor brush, ui::TColor pen) {
             s.Top = std::min(s.Top, p.Y);
     }
     return s;
+}
+
+std::string DateOfCycleDay(int Day) {
+    return rt::Trim(DayNumberToText(Crop.FirstCropDay + Day - 1));
 }
 
 void ShowDisplay(test::ScriptedUser& user, std::function<void(TDisplayFieldForm&)> look) {
@@ -235,7 +240,7 @@ TEST(FieldManagementDisplay, MultipleHarvestsScheduleWithAFixedDay1) {
         EXPECT_EQ(d.LabelCutsState.Caption(), "Considered");
         EXPECT_TRUE(d.CutsPageControl.Visible);
         EXPECT_EQ(d.CutsPageControl.ActivePage(), &d.TabSheetCuttingPlan);
-        EXPECT_EQ(d.TabSheetCuttingPlan.Caption(), "Cutting plan ");
+        EXPECT_EQ(d.TabSheetCuttingPlan.Caption(), "Specification ");
         EXPECT_EQ(d.LabelCCcut.Caption(), " 25 %");
         EXPECT_EQ(d.LabelTiming.Caption(), " Specified by the user");
         EXPECT_TRUE(d.LabelFinalHarvest.Visible);
@@ -284,6 +289,115 @@ TEST(FieldManagementDisplay, MultipleHarvestsRulesWithAnEmptyListShowOnlyTheHead
         EXPECT_EQ(d.LabelCutsState.Caption(), "Not considered");
         EXPECT_FALSE(d.CutsPageControl.Visible);
     });
+}
+
+// The harvest window on the crop's cycle of 120 days: its dates, and a bar that never runs past the cycle.
+TEST(FieldManagementDisplay, HarvestWindowBarWithItsDates) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetCrop();
+    ManagementFile = "(None)";
+    FieldManagement.CuttingsOn = true;
+    FieldManagement.CuttingsGenerated = true;
+    FieldManagement.CuttingCriterion = 1;
+    SaveCuttingsList({}, {{1, 30.0}});
+    struct Case {
+        int First, Length;
+        int LastShown; // the last day of the window shown (0: no window)
+    };
+    const Case cases[] = {{1, -9, 120}, {10, 30, 39}, {100, 50, 120}, {1, 200, 120}, {130, -9, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.First) + " / " + std::to_string(k.Length));
+        FieldManagement.CuttingWindowStart = k.First;
+        FieldManagement.CuttingWindowLength = k.Length;
+        ShowDisplay(user, [&k](TDisplayFieldForm& d) {
+            EXPECT_FALSE(d.GroupBoxWindow.Visible);
+            EXPECT_TRUE(d.ManagementPages.SelectTab(d.CutsSheet.PageIndex()));
+            EXPECT_TRUE(d.CutsPageControl.SelectTab(d.TabSheetGenerateCuts.PageIndex()));
+            EXPECT_TRUE(d.BitBtnTimeWindow.Click());
+            EXPECT_TRUE(d.GroupBoxWindow.Visible);
+            EXPECT_EQ(d.LabelCycleD1.Caption(), DateOfCycleDay(1));
+            EXPECT_THAT(d.LabelCycleD1.Caption(), testing::HasSubstr("May"));
+            EXPECT_EQ(d.LabelCycleDn.Caption(), DateOfCycleDay(120));
+            const ui::Shape& cycle = d.ShapeCropCycle;
+            if (k.LastShown == 0) {
+                EXPECT_FALSE(d.ShapeCuttings.Visible);
+                EXPECT_EQ(d.LabelCutD1.Caption(), "");
+                EXPECT_EQ(d.LabelCutDn.Caption(), "");
+                return;
+            }
+            EXPECT_TRUE(d.ShapeCuttings.Visible);
+            EXPECT_EQ(d.LabelCutD1.Caption(), DateOfCycleDay(k.First));
+            EXPECT_EQ(d.LabelCutDn.Caption(), DateOfCycleDay(k.LastShown));
+            const int days = k.LastShown - k.First + 1;
+            const int left = cycle.Left + (k.First == 1 ? 0 : rt::Round(k.First / 120.0 * cycle.Width));
+            EXPECT_EQ(d.ShapeCuttings.Left, left);
+            EXPECT_EQ(d.ShapeCut1.Left, left);
+            EXPECT_LE(d.ShapeCuttings.Left + d.ShapeCuttings.Width, cycle.Left + cycle.Width);
+            EXPECT_NEAR(d.ShapeCuttings.Width, days / 120.0 * cycle.Width, 2.0);
+            EXPECT_EQ(d.ShapeCutn.Left, d.ShapeCuttings.Left + d.ShapeCuttings.Width - 1);
+            test::ExpectUsableLayout(d.GroupBoxWindow, "window");
+        });
+    }
+    // French: the dates in French, the captions of the two choices.
+    Language = 1;
+    FieldManagement.CuttingWindowStart = 10;
+    FieldManagement.CuttingWindowLength = 30;
+    ShowDisplay(user, [](TDisplayFieldForm& d) {
+        EXPECT_EQ(d.LabelCutD1.Caption(), DateOfCycleDay(10));
+        EXPECT_THAT(d.LabelCycleD1.Caption(), testing::HasSubstr("Mai"));
+        EXPECT_EQ(d.LabelFromTitle.Caption(), " du ");
+        EXPECT_EQ(d.LabelLengthTitle.Caption(), " longueur ");
+        EXPECT_EQ(d.LabelLength.Caption(), "nombre des jours: 30");
+    });
+    Language = 0;
+}
+
+// The legends of the mulch and weed charts, in both languages, and the rows the weed legend shows.
+TEST(FieldManagementDisplay, LegendsOfTheMulchAndWeedCharts) {
+    test::ProgramFolder folder;
+    test::ScriptedUser user;
+    SetCrop();
+    ManagementFile = "(None)";
+    FieldManagement.MulchCoverSeason = 50;
+    struct Case {
+        int Language, Stress, Weeds;
+    };
+    for (const Case& k : {Case{0, 0, 0}, Case{1, 0, 20}, Case{0, 30, 20}, Case{1, 30, 0}}) {
+        SCOPED_TRACE(std::to_string(k.Language) + " " + std::to_string(k.Stress) + " " +
+                     std::to_string(k.Weeds));
+        Language = k.Language;
+        FieldManagement.FertilityStress = k.Stress;
+        FieldManagement.WeedCoverClosure = k.Weeds;
+        ShowDisplay(user, [&k](TDisplayFieldForm& d) {
+            const bool fr = k.Language == 1;
+            EXPECT_EQ(d.LabelErelCC.Caption(), fr ? "Erel et CC" : "Erel and CC");
+            EXPECT_EQ(d.LabelErelReference.Caption(),
+                      fr ? " référence (100 %) = sol nu, humide, non couvert"
+                         : " reference (100 %) = non covered, bare, wet soil surface");
+            EXPECT_EQ(d.LabelBred3.Caption(), "") << "the crop does not respond to soil fertility";
+            EXPECT_EQ(d.LabelKeKc.Caption(), fr ? "Ke et Kc" : "Ke and Kc");
+            EXPECT_EQ(d.LabelKe.Caption(),
+                      fr ? "évaporation d'un sol humide" : "evaporation from wet soil surface");
+            EXPECT_EQ(d.LabelKcTr.Caption(),
+                      fr ? "transpiration d'une culture bien arrosée" : "transpiration of well watered crop");
+            EXPECT_EQ(d.RadioPlotCoeff.Caption(),
+                      fr ? "Coefficients Ke et Kc(Tr)" : "Coefficients Ke and Kc(Tr)");
+            EXPECT_EQ(d.ShapeKe.Brush.Color, ui::clBlue);
+            EXPECT_EQ(d.ShapeKcTr.Brush.Color, ui::clLime) << "as the chart draws it";
+            // The weed legend follows what the chart draws.
+            EXPECT_EQ(d.GroupBoxLegendCC.Caption(), fr ? " Couverture (CC) " : " Canopy Cover (CC) ");
+            EXPECT_EQ(d.LabelLegendCrop.Caption(), fr ? " culture " : " crop ");
+            EXPECT_EQ(d.LabelLegendTotalSF.Visible, k.Stress > 0);
+            EXPECT_EQ(d.LabelLegendNoWeeds.Visible, k.Stress == 0);
+            EXPECT_EQ(d.LabelLegendWeeds.Visible, k.Weeds > 0);
+            EXPECT_EQ(d.ShapeRefWeed4.Brush.Color, k.Weeds > 0 ? ui::clOlive : ui::clGray);
+            test::ExpectUsableLayout(d.PanelErel, "Erel");
+            test::ExpectUsableLayout(d.ETpotPanel, "Ke and Kc");
+            test::ExpectUsableLayout(d.WeedCanopySheet, "weeds");
+        });
+    }
+    Language = 0;
 }
 
 TEST(FieldManagementDisplay, SoilFertilityWithoutCalibrationAndTheEffectPanels) {
@@ -412,6 +526,20 @@ TEST(FieldManagementDisplay, SoilFertilityPagesOfACalibratedCropInDegreeDays) {
         EXPECT_THAT(d.LCGC.Caption(), testing::HasSubstr("%/degree day"));
         EXPECT_THAT(d.LabelCCx.Caption(), testing::MatchesRegex("no stress: [0-9]+ %"));
         EXPECT_THAT(d.LabelCCxAdj.Caption(), testing::MatchesRegex("CCx\\(adj\\) = [0-9]+ %"));
+        // Beside the canopy chart: CCx without and with the stress as the parameters give them, and the
+        // day of full canopy under the stress marked on the chart.
+        EXPECT_EQ("no stress: " + d.LCCx2.Caption(), d.LabelCCx.Caption());
+        EXPECT_EQ("CCx(adj) = " + d.LCCxA2.Caption(), d.LabelCCxAdj.Caption());
+        const PlotFertility f = StoredFertilityCanopy();
+        EXPECT_EQ(d.LabelL12SF.Caption(), std::to_string(f.L12SF));
+        EXPECT_EQ(d.LabelL12.Caption(), std::to_string(Crop.DaysToCCx));
+        EXPECT_GT(f.L12SF, Crop.DaysToCCx) << "the stress slows the canopy";
+        EXPECT_EQ(d.ShapeL12SF.Left,
+                  d.ChartCC.Left +
+                      rt::Round(d.ChartCC.Width * static_cast<double>(f.L12SF) / Crop.DaysToMaturity));
+        EXPECT_EQ(d.ShapeL12SF.Height, d.ChartCC.Height);
+        // The relative evaporation chart names the biomass the stress leaves.
+        EXPECT_EQ(d.LabelBred3.Caption(), "(" + std::to_string(b) + " % biomass production)");
         // The effects open over the biomass page only, with the parameters' tab.
         EXPECT_TRUE(d.ManagementPages.SelectTab(d.FertilitySheet.PageIndex()));
         EXPECT_TRUE(d.OpenSFButton.Click());

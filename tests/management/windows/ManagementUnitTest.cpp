@@ -454,3 +454,39 @@ TEST(ManagementEditor, EveryPageIsLaidOutInBothLanguages) {
         });
     }
 }
+
+// The creation dialog heads its two groups of choices and names the fields as the editor's pages do.
+TEST(ManagementEditor, TheCreationDialogInBothLanguages) {
+    struct Case {
+        int Language;
+        const char *Heading, *Surface, *Biomass, *Weeds;
+    };
+    const Case cases[] = {{0, " Field management ", "Field surface practices ",
+                           " potential biomass production ", " relative cover of weeds"},
+                          {1, " Gestion du champ ", "Pratiques de terrain ",
+                           " production potentielle de biomasse ",
+                           " couverture relative des mauvaises herbes"}};
+    for (const Case& k : cases) {
+        test::ProgramFolder folder;
+        test::ScriptedUser user;
+        Language = k.Language;
+        SetFieldManagementToNone();
+        ManagementFile = NoFileName;
+        CreateShellDialogs();
+        CreateManagementForms();
+        user.OnModal("CreateManagementMenu", [&k](ui::Form& form) {
+            auto& f = static_cast<TCreateManagementMenu&>(form);
+            EXPECT_EQ(f.LabelFieldManagement.Caption(), k.Heading);
+            EXPECT_EQ(f.LabelSurface.Caption(), k.Surface);
+            EXPECT_EQ(f.LabelBpot.Caption(), k.Biomass);
+            EXPECT_EQ(f.LabelCoverWeed.Caption(), k.Weeds);
+            EXPECT_EQ(f.LabelBpotPercent.Caption(), "%");
+            // The surface heading stands above the two groups of practices.
+            EXPECT_LE(f.LabelSurface.Top + f.LabelSurface.Height, f.GroupBoxPrac.Top);
+            test::ExpectUsableLayout(f, f.Name);
+            f.CancelButton.Click();
+        });
+        CreateManagementMenu->ShowModal();
+    }
+    Language = 0;
+}
