@@ -8,6 +8,7 @@
 #include "core/TempProcessing.h"
 #include "engine/Canopy.h"
 #include "engine/CompartmentWater.h"
+#include "engine/GroundwaterOfDay.h"
 #include "engine/IrrigationOfDay.h"
 #include "engine/SaltStress.h"
 #include "runtime/Numbers.h"
@@ -35,6 +36,20 @@ int CropAgeForET(const rep_BudgetDay& day) {
     return days + Simulation.DevelopmentDelay;
 }
 
+struct ProfileContent {
+    double water = 0.0; // mm
+    double salt = 0.0;  // ton/ha
+};
+
+ProfileContent ProfileNow() {
+    ProfileContent p;
+    for (int i = 0; i < NrCompartments; ++i) {
+        p.water += simul::CompartmentWater(SoilCompartments[i]);
+        p.salt += simul::CompartmentSalt(SoilCompartments[i]) / 100.0;
+    }
+    return p;
+}
+
 void Evaporate() {
     if (DayEx <= 0.0) return;
     if (SurfaceWater > 0.0) EvaporateSurfaceWater();
@@ -44,21 +59,32 @@ void Evaporate() {
 
 } // namespace
 
+double DaySaltUp() {
+    return DayExtraSalt / 100.0 + SaltAddedBelowTable;
+}
+
+void SaturateBelowWaterTableBeforeDay() {
+    const ProfileContent before = ProfileNow();
+    SaturateBelowWaterTable();
+    const ProfileContent after = ProfileNow();
+    WaterAddedBeforeDay = after.water - before.water;
+    SaltAddedBeforeDay = after.salt - before.salt;
+}
+
 void TallyWaterAndSalt(int mode, int dayNr) {
     if (mode == 0) {
-        double water = 0.0;
-        double salt = 0.0;
-        for (int i = 0; i < NrCompartments; ++i) {
-            water += simul::CompartmentWater(SoilCompartments[i]);
-            salt += simul::CompartmentSalt(SoilCompartments[i]) / 100.0;
-        }
-        WaterTotals.TotalStart = water;
-        SaltTotals.TotalStart = salt;
+        // The day begins before the saturation below its water table: what that added is the day's.
+        const ProfileContent now = ProfileNow();
+        WaterTotals.TotalStart = now.water - WaterAddedBeforeDay;
+        SaltTotals.TotalStart = now.salt - SaltAddedBeforeDay;
         SurfaceWaterAtDayStart = SurfaceWater;
         SurfaceSaltAtDayStart = SurfaceSalt();
         DayDrainage = DayRunoff = DayTr = DayInfiltration = DayCapillaryRise = 0.0;
         DayExtraSalt = SubDrain = SurfaceWaterInflowEC = DrainageEC = 0.0;
-        WaterAddedBelowTable = SaltAddedBelowTable = SaltSpilledOverBunds = SaltLeftByPond = 0.0;
+        SaltSpilledOverBunds = SaltLeftByPond = 0.0;
+        WaterAddedBelowTable = WaterAddedBeforeDay;
+        SaltAddedBelowTable = SaltAddedBeforeDay;
+        WaterAddedBeforeDay = SaltAddedBeforeDay = 0.0;
         return;
     }
 
@@ -86,13 +112,13 @@ void TallyWaterAndSalt(int mode, int dayNr) {
     const double saltIn = SaltOfWater(InfiltratedIrrigation, ECw) +
                           SaltOfWater(InfiltratedSurfaceWater, SurfaceWaterInflowEC) + SaltLeftByPond;
     const double saltOut = SaltOfWater(DayDrainage, DrainageEC);
-    const double saltUp = DayExtraSalt / 100.0;
+    const double saltUp = DaySaltUp();
     // The balance covers the water between the bunds as well as the soil: irrigation between bunds
     // enters the pond, and what the pond passes to the soil stays inside the balance.
     const double irrigationSalt = SaltOfWater(simul::HasBunds() ? DayIrrigation : InfiltratedIrrigation, ECw);
     SaltTotals.BalanceError = (SaltTotals.TotalStart + SurfaceSaltAtDayStart) -
                               (SaltTotals.TotalEnd + SurfaceSalt()) + irrigationSalt - saltOut -
-                              SaltSpilledOverBunds + saltUp + SaltAddedBelowTable;
+                              SaltSpilledOverBunds + saltUp;
 
     SeasonTotals[SeasonSum::Ex] += DayEx;
     SeasonTotals[SeasonSum::Trx] += DayTrx;

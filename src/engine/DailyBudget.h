@@ -51,3 +51,13 @@ void RunDailyBudget(rep_BudgetDay& day, rep_CanopyRunState& canopy);
 // at the end (balance errors of the day and the season sums). dayNr chooses the irrigation water EC and
 // whether the day lies in the cropping period.
 void TallyWaterAndSalt(int mode, int dayNr);
+
+// Saturates the compartments below the day's water table with groundwater before the day begins, and
+// keeps what that added (water and salt) for the day's balance: it came from the groundwater on this day.
+void SaturateBelowWaterTableBeforeDay();
+
+// Salt (ton/ha) the groundwater gave the profile on the day: what capillary rise brought up and what a
+// water table inside the profile added to the compartments below it (negative when the table's water is
+// fresher than the soil there and took salt away). The outputs report it as the day's salt up, so that
+// the profile's salt follows from the salt in, out and up they write.
+double DaySaltUp();

@@ -5,6 +5,7 @@
 #include "core/DayNumbers.h"
 #include "core/RootZone.h"
 #include "engine/Biomass.h"
+#include "engine/DailyBudget.h"
 #include "results/OutputDescriptions.h"
 #include "runtime/Clock.h"
 #include "runtime/Files.h"
@@ -302,7 +303,7 @@ void WriteSalt(rt::TextWriter& f, std::string& buffer, const std::string& start)
     std::string& line = StartLine(buffer, start);
     rt::AppendReal(line, DaySaltInflow, 10, 3);
     rt::AppendReal(line, DayDrainage * DrainageEC * 0.64 / 100.0, 10, 3);
-    rt::AppendReal(line, DayExtraSalt / 100.0, 10, 3);
+    rt::AppendReal(line, DaySaltUp(), 10, 3);
     rt::AppendReal(line, SaltTotals.TotalEnd, 10, 3);
     rt::AppendReal(line, known ? RootZoneWater.WrSAT * s.ECe * 0.64 / 100.0 : -9.0, 10, 3);
     rt::AppendReal(line, RootingDepth, 8, 2);

@@ -718,7 +718,7 @@ void SeasonRunner::GatherDayInputs(rep_DayDone& done) {
         InterpolateGroundwater(day, gwt_, GroundWaterDepth, GroundWaterEC);
         bool inCompartments = false;
         GroundwaterWithinCompartments(SoilCompartments, inCompartments, GroundWaterDepth / 100.0);
-        if (inCompartments) SaturateBelowWaterTable();
+        if (inCompartments) SaturateBelowWaterTableBeforeDay();
     }
     GetIrrigationOfDay(day, typedIrrigationEnabled_, typed_.Irrigation);
     Obs().DayInputsGathered(*this);

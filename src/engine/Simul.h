@@ -21,6 +21,8 @@ struct BudgetDayState {
     double SurfaceSaltAtDayStart = 0.0;   // ton/ha in the water between bunds at the start of the day
     double SaltSpilledOverBunds = 0.0;    // ton/ha leaving with the water that overflows the bunds
     double SaltLeftByPond = 0.0;          // ton/ha a pond that dried by evaporation left in the soil
+    double WaterAddedBeforeDay = 0.0;     // mm the saturation below the day's water table added before the
+    double SaltAddedBeforeDay = 0.0;      // day's tally, and ton/ha of salt; the tally counts both in the day
     bool GroundwaterInProfile = false;    // the water table lies at or above the middle of a compartment
 };
 extern ModuleState<BudgetDayState> BudgetDay;
@@ -34,6 +36,8 @@ inline constexpr double& SaltAddedBelowTable = BudgetDay.Value.SaltAddedBelowTab
 inline constexpr double& SurfaceSaltAtDayStart = BudgetDay.Value.SurfaceSaltAtDayStart;
 inline constexpr double& SaltSpilledOverBunds = BudgetDay.Value.SaltSpilledOverBunds;
 inline constexpr double& SaltLeftByPond = BudgetDay.Value.SaltLeftByPond;
+inline constexpr double& WaterAddedBeforeDay = BudgetDay.Value.WaterAddedBeforeDay;
+inline constexpr double& SaltAddedBeforeDay = BudgetDay.Value.SaltAddedBeforeDay;
 inline constexpr bool& GroundwaterInProfile = BudgetDay.Value.GroundwaterInProfile;
 
 // EC (dS/m) of the irrigation water applied on a day: the off-season water before the first crop day,

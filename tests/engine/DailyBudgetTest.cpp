@@ -286,10 +286,9 @@ TEST_P(BalanceTest, WaterAndSaltCloseEveryDayAndSeasonSumsAddUp) {
     for (const DayRecord& d : days) {
         ASSERT_LT(std::abs(d.waterError), 1e-6) << "water, day " << d.dayNr - Sowing;
         ASSERT_LT(std::abs(d.saltError), 1e-9) << "salt, day " << d.dayNr - Sowing;
-        // The profile's own salt follows from the salt that entered, left and came up (water between the
-        // bunds is not part of the profile).
-        ASSERT_NEAR(d.profileSaltEnd - d.profileSaltStart, d.saltIn - d.saltOut + d.saltUp + d.saltBelowTable,
-                    1e-9)
+        // The profile's own salt follows from the salt that entered, left and came up from the groundwater,
+        // as the salt file writes them (water between the bunds is not part of the profile).
+        ASSERT_NEAR(d.profileSaltEnd - d.profileSaltStart, d.saltIn - d.saltOut + d.saltUp, 1e-9)
             << "profile salt, day " << d.dayNr - Sowing;
     }
     EXPECT_TRUE(s.reached(days)) << "the scenario never reached its situation";

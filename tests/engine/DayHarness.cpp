@@ -4,6 +4,7 @@
 #include "core/ProgramSettings.h"
 #include "core/SettingsFiles.h"
 #include "core/SoilFile.h"
+#include "engine/DailyBudget.h"
 #include "engine/IrrigationOfDay.h"
 #include "engine/Simul.h"
 
@@ -82,8 +83,7 @@ void DayHarness::DayDone(const SeasonRunner& runner, const rep_DayDone& day) {
     r.TrW = DayTrW;
     r.saltIn = DaySaltInflow;
     r.saltOut = 0.64 * DayDrainage * DrainageEC / 100.0;
-    r.saltUp = DayExtraSalt / 100.0;
-    r.saltBelowTable = SaltAddedBelowTable;
+    r.saltUp = DaySaltUp();
     r.profileSaltStart = SaltTotals.TotalStart;
     r.profileSaltEnd = SaltTotals.TotalEnd;
     r.surfaceWater = SurfaceWater;

@@ -33,8 +33,7 @@ struct DayRecord {
     double saltError = 0.0;  // ton/ha
     double rain = 0, irrigation = 0, infiltration = 0, runoff = 0, drainage = 0, capillaryRise = 0;
     double Ex = 0, E = 0, Trx = 0, Tr = 0, TrW = 0;
-    double saltIn = 0, saltOut = 0, saltUp = 0; // ton/ha, as the salt file writes them
-    double saltBelowTable = 0;                  // ton/ha set by the water table in the compartments below it
+    double saltIn = 0, saltOut = 0, saltUp = 0;      // ton/ha, as the salt file writes them
     double profileSaltStart = 0, profileSaltEnd = 0; // ton/ha in the compartments
     double surfaceWater = 0.0;
     double canopy = 0.0;

@@ -3,6 +3,7 @@
 #include "support/Dates.h"
 #include "support/TextHelpers.h"
 
+#include "OutputBalances.h"
 #include "RunEnvironment.h"
 #include "core/DayNumbers.h"
 #include "core/Global.h"
@@ -21,6 +22,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -46,6 +48,7 @@ struct Recorder : RunObserver {
         double waterError = 0, saltError = 0;
         double rain = 0, irrigation = 0, infiltration = 0, runoff = 0, drainage = 0, rise = 0, E = 0, Tr = 0,
                ETo = 0;
+        double saltBelowTable = 0; // ton/ha a water table inside the profile gave the compartments below it
     };
     std::vector<Day> days;
     std::vector<int> runsStarted; // first simulated day of every run started
@@ -82,6 +85,7 @@ struct Recorder : RunObserver {
         x.rise = DayCapillaryRise;
         x.E = DayE;
         x.Tr = DayTr;
+        x.saltBelowTable = SaltAddedBelowTable;
         days.push_back(x);
         if (onDay) onDay(r, d);
     }
@@ -397,7 +401,15 @@ TEST_F(SeasonScenarios, EveryDayBalancesAndTheFilesHoldEveryDayOnceAndAddUp) {
         if (std::string(sc.name) == "generated saline, shallow water table") {
             EXPECT_GT(seasons[0][8], 30.0) << "the rule never irrigated";
             EXPECT_GT(seasons[0][12], 1.0) << "no capillary rise from the shallow table";
+            // The table stands inside the profile early in the run, and its salt must reach the files.
+            EXPECT_TRUE(std::any_of(rec.days.begin(), rec.days.end(),
+                                    [](const Recorder::Day& d) { return d.saltBelowTable > 0.01; }));
         }
+
+        // A user closes the water and salt balances from the written files alone.
+        const std::vector<std::string> faults = balances::Faults(
+            {folder_.Read("SIMUL/Wabal.OUT"), folder_.Read("SIMUL/Salt.OUT"), folder_.Read("SIMUL/Run.OUT")});
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
         runner.Close(false);
         EXPECT_FALSE(folder_.Exists("SIMUL/Run.OUT"));
         EXPECT_FALSE(folder_.Exists("SIMUL/Wabal.OUT"));

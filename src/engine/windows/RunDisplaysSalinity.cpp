@@ -4,10 +4,12 @@
 #include "engine/windows/RunDisplays.h"
 
 #include "core/Compartments.h"
+#include "engine/DailyBudget.h"
 #include "engine/Simul.h"
 #include "engine/windows/RunDisplaysCommon.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace run_displays;
 
@@ -241,12 +243,14 @@ void TRunDisplays::ShowSoilSalinity(bool previousDayValid) {
     EditSaltIn.SetText(saltEntered ? Real(DaySaltInflow, 11, 3) : "      0.000");
     ImageSaltIN.Visible = previousDayValid && saltEntered;
     ImageSaltOUT.Visible = previousDayValid && DayDrainage > 0.01;
-    ImageSaltCR.Visible = previousDayValid && DayExtraSalt > 0.0001 && GroundWaterDepth >= 0;
+    // Salt up is all the groundwater gave: capillary rise and a water table inside the profile.
+    const double saltUp = DaySaltUp();
+    ImageSaltCR.Visible = previousDayValid && saltUp > 0.0001 && GroundWaterDepth >= 0;
     EditSumIN.SetText(Real(SeasonTotals[SeasonSum::SaltIn], 11, 3));
     EditSaltOut.SetText(DayDrainage > 0.01 ? Real(DayDrainage * DrainageEC * 0.64 / 100.0, 11, 3)
                                            : "      0.000");
     EditSumOUT.SetText(Real(SeasonTotals[SeasonSum::SaltOut], 11, 3));
-    EditSaltCR.SetText(DayExtraSalt > 0.0001 ? Real(DayExtraSalt / 100.0, 11, 3) : "      0.000");
+    EditSaltCR.SetText(std::abs(saltUp) > 0.0001 ? Real(saltUp, 11, 3) : "      0.000");
     EditSumCR.SetText(Real(SeasonTotals[SeasonSum::SaltUp], 11, 3));
     EditSaltProf.SetText(Real(SaltTotals.TotalEnd, 11, 3));
     EditSaltZr.SetText(Real(RootZoneWater.WrSAT * RootZoneSalt.ECe * 0.64 / 100.0, 11, 3));

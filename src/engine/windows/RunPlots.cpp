@@ -7,6 +7,7 @@
 #include "core/TempProcessing.h"
 #include "core/TrialSeasonBiomass.h"
 #include "dialogs/ValidatedInput.h"
+#include "engine/DailyBudget.h"
 #include "engine/RootUnit.h"
 #include "results/OutputDescriptions.h"
 #include "runtime/Numbers.h"
@@ -602,7 +603,7 @@ double PlotValueOfDay(int Nr, const rep_PlotDay& day) {
     case 36:
         return s[SeasonSum::SaltOut];
     case 37:
-        return DayExtraSalt / 100.0;
+        return DaySaltUp();
     case 38:
         return s[SeasonSum::SaltUp];
     case 39:

@@ -793,6 +793,34 @@ TEST_F(RunDisplays, OnTheDayAPondDriesTheSaltItLeavesIsTheDaysSaltInAsInTheSalin
     EXPECT_EQ(value, rt::Trim(shown));
 }
 
+// The example's water table stands inside the profile from late January: the salt it gives the
+// compartments below it is part of the salt up the page shows, so the profile's salt on the page follows
+// from the salt in, out and up of each day and of the season.
+TEST_F(RunDisplays, TheSaltBalanceOfTheSalinityPageClosesOnEveryDayAndForTheSeason) {
+    SelectExampleProject();
+    Run([](TRunMenu& r) {
+        TRunDisplays& d = r.Displays;
+        ASSERT_TRUE(d.PageControlOutput.SelectTab(d.TabSheetSalt.PageIndex()));
+        auto shown = [](const ui::Edit& e) { return rt::ParseReal(rt::Trim(e.Text())).value_or(-99.0); };
+        Step(r, 1);
+        double start = 0.0;
+        double profile = 0.0;
+        int daysWithTableSalt = 0;
+        for (int day = 1; day <= 120; ++day) {
+            ASSERT_TRUE(r.ContinueButton.Click());
+            const double flows = shown(d.EditSaltIn) - shown(d.EditSaltOut) + shown(d.EditSaltCR);
+            if (day == 1)
+                start = shown(d.EditSaltProf) - flows;
+            else
+                EXPECT_NEAR(shown(d.EditSaltProf) - profile, flows, 0.0025) << "day " << day;
+            profile = shown(d.EditSaltProf);
+            if (SaltAddedBelowTable > 0.01) ++daysWithTableSalt;
+        }
+        EXPECT_GT(daysWithTableSalt, 30);
+        EXPECT_NEAR(profile - start, shown(d.EditSumIN) - shown(d.EditSumOUT) + shown(d.EditSumCR), 0.004);
+    });
+}
+
 // The brush colours of the bars of a plot.
 std::set<ui::TColor> BarColours(const ui::Image& plot) {
     std::set<ui::TColor> colours;
