@@ -501,8 +501,7 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
             if (ch != ' ' && !(ch == '+' && digits.empty())) digits += ch;
         int v = rt::ParseInt(digits).value_or(static_cast<int>(rt::Round(fallback)));
         // A number too large for a whole number still meets the range check, not the stand-in.
-        if (!f.NotANumber && !rt::ParseInt(digits))
-            rt::ReadTypedWhole(digits, v);
+        if (!f.NotANumber && !rt::ParseInt(digits)) rt::ReadTypedWhole(digits, v);
         CheckIntegerRange(v, static_cast<int>(std::ceil(f.Min(Work) - 1e-9)),
                           static_cast<int>(std::floor(f.Max(Work) + 1e-9)), *row.Edit, f.Width);
         ApplyCropField(f, Work, v);

@@ -198,7 +198,8 @@ TEST_F(CropEditorCycle, TheEditorAndTheRunDateADegreeDayCropAlike) {
         Crop.CalendarDaysMode = true;
         const rep_Crop& c = Crop;
         const int rounded = SumGDDOverDays(c.DaysToMaturity, first, c.Tbase, c.Tupper, 5.0, 25.0);
-        if (DaysToAccumulateGDD(rounded, first, c.Tbase, c.Tupper, 5.0, 25.0) != c.DaysToMaturity) ++roundedUp;
+        if (DaysToAccumulateGDD(rounded, first, c.Tbase, c.Tupper, 5.0, 25.0) != c.DaysToMaturity)
+            ++roundedUp;
         Edit([&](TCropNewMenu& m) {
             Go(m.RadioGDDays);
             m.RadioGDDays.Click();
@@ -214,7 +215,8 @@ TEST_F(CropEditorCycle, TheEditorAndTheRunDateADegreeDayCropAlike) {
             EXPECT_EQ(e.DaysToMaxRootDepth, run.DaysToMaxRootDepth);
             EXPECT_EQ(e.DaysToFloweringStart, run.DaysToFloweringStart);
             Go(m.HarvestDateLabel);
-            EXPECT_EQ(m.HarvestDateLabel.Caption(), rt::Trim(DayNumberToText(first + run.DaysToMaturity - 1)));
+            EXPECT_EQ(m.HarvestDateLabel.Caption(),
+                      rt::Trim(DayNumberToText(first + run.DaysToMaturity - 1)));
             m.CancelButton.Click();
         });
     }

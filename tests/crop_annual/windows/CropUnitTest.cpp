@@ -292,7 +292,8 @@ TEST_F(CropEditor, TextInASalinityThresholdLeavesBothThresholds) {
             const int low = m.Work.c.ECeLower;
             ASSERT_EQ(m.Work.c.ECeUpper, 12);
             const std::string lowText = lower.Text(), highText = upper.Text();
-            user.ExpectMessage("ERROR:\rECe at which the crop starts to be affected: \"xyz\" is not a number");
+            user.ExpectMessage(
+                "ERROR:\rECe at which the crop starts to be affected: \"xyz\" is not a number");
             test::TypeInto(lower, "xyz");
             user.ExpectMessage("ERROR:\rECe at which the crop can no longer grow: \"abc\" is not a number");
             test::TypeInto(upper, "abc");

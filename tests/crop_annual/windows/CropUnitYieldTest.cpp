@@ -282,7 +282,8 @@ TEST_F(CropEditorYield, AfterACalibrationTheFertilitySheetShowsItsRelation) {
                 ASSERT_TRUE(m.RadioSFON.Click());
                 const rep_Crop& c = m.Work.c;
                 ASSERT_TRUE(c.FertilityResponseOn);
-                EXPECT_EQ(m.LabelRelationNote.Caption().rfind("S = ", 0), 0u) << m.LabelRelationNote.Caption();
+                EXPECT_EQ(m.LabelRelationNote.Caption().rfind("S = ", 0), 0u)
+                    << m.LabelRelationNote.Caption();
                 EXPECT_GT(m.ImageRelationship.Picture.Ops.size(), 7u) << "the relation and its seven seasons";
                 EXPECT_FALSE(m.LabelSFNote.Visible);
                 // Shown again when the sheet comes back to the front.
