@@ -625,10 +625,14 @@ void TCropNewMenu::RefuseModeSwitch(ui::RadioButton& refused, ui::RadioButton& k
 
 void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     if (CropFormActivating || Work.c.CalendarDaysMode) return;
-    // The lengths in days held in the working copy are used as they stand; days the temperature record
-    // could not give (-9) are no lengths, and would be saved as such: the switch waits for a first day
-    // (or temperatures) that give them.
-    if (StageDaysMissing()) {
+    // The lengths in days held in the working copy are used as they stand; but where the temperature record
+    // cannot turn the degree-days into days from the first day (the days are -9, or a forage crop kept those
+    // of its file without a CGC per day), they are not this crop's and would be saved as such: the switch
+    // waits for a first day (or temperatures) that give them.
+    rep_Crop converted = Work.c;
+    bool found = false;
+    ConvertCropStagesGDDToDays(Work.SowingDay, converted, found);
+    if (StageDaysMissing() || !found) {
         RefuseModeSwitch(RadioCalendarDays, RadioGDDays);
         return;
     }
