@@ -200,6 +200,20 @@ int DaysToAccumulateGDD(int GDDTotal, int FromDay, double Tbase, double Tupper, 
     return remaining > 0.0 ? -9 : count;
 }
 
+int GDDReachedInDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
+                     double TmaxDefault) {
+    const int sum = SumGDDOverDays(NrDays, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
+    if (NrDays <= 0 || sum < 0) return sum;
+    auto days = [&](int GDD) {
+        return DaysToAccumulateGDD(GDD, FromDay, Tbase, Tupper, TminDefault, TmaxDefault);
+    };
+    const int reached = days(sum);
+    if (reached == NrDays) return sum;
+    // Rounding moved the sum past the last day's degrees, or back before them.
+    const int other = (reached < 0 || reached > NrDays) ? sum - 1 : sum + 1;
+    return other >= 1 && days(other) == NrDays ? other : sum;
+}
+
 double GDDRemainingInData(int FromDay, double Tbase, double Tupper, double TminDefault, double TmaxDefault) {
     const int method = ProgramSettings.GDDMethod;
     if (NoTemperatureFile())

@@ -48,6 +48,12 @@ std::vector<int> CumulativeGDDOverDays(int NrDays, int FromDay, double Tbase, do
 // (or a whole-year series gives no degrees) before that.
 int DaysToAccumulateGDD(int GDDTotal, int FromDay, double Tbase, double Tupper, double TminDefault,
                         double TmaxDefault);
+// The whole degree-days that DaysToAccumulateGDD turns back into NrDays days from FromDay: the rounded sum
+// of those days when it does, else the whole number beside it that does (the sum rounded up would only be
+// reached a day later). The rounded sum when no whole number does (a last day without degrees); -9 when
+// the data do not hold the days.
+int GDDReachedInDays(int NrDays, int FromDay, double Tbase, double Tupper, double TminDefault,
+                     double TmaxDefault);
 // Degree-days available from FromDay to the end of the data (100000 for default temperatures that give
 // degrees, 0 outside the data).
 double GDDRemainingInData(int FromDay, double Tbase, double Tupper, double TminDefault, double TmaxDefault);

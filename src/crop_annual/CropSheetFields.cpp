@@ -391,6 +391,8 @@ std::vector<CropFieldSpec> MakeFields() {
     f.back().OnValue = 2;
     f.back().SpinMin = Is(0);
     f.back().SpinMax = Is(10);
+    // The thresholds move each other apart: a stand-in for text would move the other one unseen.
+    f.back().NotANumber = nullptr;
     f.back().ClassEn = {"extremely sensitive to salinity stress",
                         "sensitive to salinity stress",
                         "moderately sensitive to salinity stress",
@@ -412,6 +414,7 @@ std::vector<CropFieldSpec> MakeFields() {
     f.back().OnValue = 12;
     f.back().SpinMin = Is(5);
     f.back().SpinMax = Is(55);
+    f.back().NotANumber = nullptr;
     f.push_back(Make(
         "EditDistortion", "Distortion of canopy cover by salinity",
         "Distorsion de la couverture par la salinité", "%", "%", CropSheet::Salinity, 6, -1, Is(0), Is(100),

@@ -22,6 +22,8 @@ struct CropFieldSpec {
     CropSheet Sheet = CropSheet::Flowering;
     int Width = 6;
     int Decimals = -1; // -1: an integer field
+    // NotANumber: what text that is not a number stands for; empty: such text is refused with a message
+    // and the value stays.
     std::function<double(const CropWorkingCopy&)> Min, Max, NotANumber;
     double Spin = 0; // step; 0: no spin button
     // Where the spin buttons may take the value when that differs from what may be typed (empty: the

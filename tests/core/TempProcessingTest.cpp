@@ -405,3 +405,34 @@ TEST_F(TempProcessing, CumulativeSumsAreTheSumsOfEachLength) {
             EXPECT_EQ(sums[k], Sum(k, from)) << k;
     }
 }
+
+// The degree-days a length in days gets: the run's conversion gives the days back wherever a whole number
+// of degree-days can, also where the rounded sum would only be reached a day later; after a day without
+// degrees no whole number can, and the rounded sum stands.
+TEST_F(TempProcessing, TheDegreeDaysOfALengthGiveItsDaysBack) {
+    // 8.6 degree-days a day; the 5th record of every ten gives none.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 60; ++i)
+        lines.push_back(i % 10 == 4 ? "  10.0  10.0" : "  10.0  27.2");
+    WriteSeries(lines, SeriesDaily, 1, 3, 2010);
+    const int from = DateToDayNumber(1, 3, 2010);
+    TemperatureRecord.PeriodStartDayNumber = from;
+    TemperatureRecord.PeriodEndDayNumber = from + 59;
+    auto reached = [&](int n) { return GDDReachedInDays(n, from, Tbase, Tupper, 12.0, 28.0); };
+    int roundedUp = 0;
+    for (int n = 1; n < 55; ++n) {
+        SCOPED_TRACE(n);
+        if (Days(Sum(n, from), from) != n) ++roundedUp;
+        if (n % 10 == 5) {
+            EXPECT_EQ(reached(n), Sum(n, from)) << "the day without degrees";
+            continue;
+        }
+        EXPECT_EQ(Days(reached(n), from), n);
+        EXPECT_LE(std::abs(reached(n) - Sum(n, from)), 1);
+    }
+    EXPECT_GT(roundedUp, 10);
+    EXPECT_EQ(reached(1), 8); // 8.6 rounds to 9, reached on day 2
+    EXPECT_EQ(reached(2), 17);
+    EXPECT_EQ(reached(0), 0);
+    EXPECT_EQ(reached(61), -9);
+}

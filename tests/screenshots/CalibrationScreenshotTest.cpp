@@ -97,6 +97,12 @@ TEST(CalibrationOnScreen, ACalibrationThatDidNotConvergeInBothLanguages) {
             driver.SavePng(f, path);
             EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
         }
+        // The WP* chart of the result, under the caption that says what it holds.
+        f.SFPageControl.SelectTab(f.TabSFWP.PageIndex());
+        const std::string name =
+            std::string("CalibrateSFMenu-notreached-wp") + (language == 1 ? "-fr" : "-en");
+        test::ExpectUsableLayout(f, name);
+        driver.SavePng(f, out + "/" + name + ".png");
         f.Close();
     }
     Language = 0;

@@ -12,9 +12,11 @@
 #include "dialogs/SaveAsDialog.h"
 #include "dialogs/ValidatedInput.h"
 #include "runtime/Numbers.h"
+#include "runtime/TextFile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 TCropNewMenu* CropNewMenu = nullptr;
@@ -48,6 +50,21 @@ void Arrange(ui::Label& label, ui::Edit& edit, ui::Label* unit, int top, int lab
 }
 
 } // namespace
+
+void RefuseTypedNumber(const std::string& field, const std::string& text, double limit) {
+    // The readers' one wording for a refused number, here with the field it was typed into.
+    const std::string typed = rt::Trim(text);
+    std::string why;
+    if (rt::NumberBeyond(typed, limit))
+        why = LangText("the number ", "le nombre ") + typed +
+              LangText(" lies outside the range of its field", " est hors de la plage de son champ");
+    else
+        why = "\"" + typed + "\"" + LangText(" is not a number", " n'est pas un nombre");
+    std::string name = rt::Trim(field);
+    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+        name.pop_back();
+    ui::ShowMessage(std::string(LangText(SErrorEN, SErrorFR)) + "\r" + name + LangText(": ", " : ") + why);
+}
 
 // Inputs derived in the present mode are shown in silver and cannot be typed; their text stays readable.
 void ShowDerived(ui::Edit& e, bool derived) {
@@ -481,7 +498,11 @@ void TCropNewMenu::RefreshCycleTemperatures() {
 // truth, and days rounded from them do not give them back.
 void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
     rep_Crop& c = Work.c;
+    // A length from the first day gets the degree-days the run turns back into the same days.
     auto gdd = [&](int days) {
+        return GDDReachedInDays(days, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
+    };
+    auto sum = [&](int days) {
         return SumGDDOverDays(days, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault);
     };
     // The degree-days last aligned while they still take the days shown: a stage moved and put back is the
@@ -491,7 +512,7 @@ void TCropNewMenu::AlignStageGDDWithDays(bool canopyGrowthChanged) {
         if (stored >= 1 && DaysToAccumulateGDD(stored, Work.SowingDay + from, c.Tbase, c.Tupper,
                                                Work.TminDefault, Work.TmaxDefault) == days)
             return stored;
-        return from == 0 ? gdd(days) : gdd(from + days) - c.GDDToFloweringStart;
+        return from == 0 ? gdd(days) : sum(from + days) - c.GDDToFloweringStart;
     };
     const StageDays now = DaysOf(c);
     const StageDays& was = alignedDays_;
@@ -594,9 +615,27 @@ void TCropNewMenu::RadioAllParamClick(ui::Control&) {
     ShowParameterSet();
 }
 
+// A click checks a radio button as it takes the focus and again as it is clicked: the message is said once,
+// and the focus goes with the mode that stays, so that the second check of the same click is only undone.
+void TCropNewMenu::RefuseModeSwitch(ui::RadioButton& refused, ui::RadioButton& kept) {
+    if (refused.Focused()) ShowGDDRangeError();
+    kept.SetChecked(true);
+    kept.SetFocus();
+}
+
 void TCropNewMenu::RadioCalendarDaysClick(ui::Control&) {
     if (CropFormActivating || Work.c.CalendarDaysMode) return;
-    // The lengths in days held in the working copy are used as they stand.
+    // The lengths in days held in the working copy are used as they stand; but where the temperature record
+    // cannot turn the degree-days into days from the first day (the days are -9, or a forage crop kept those
+    // of its file without a CGC per day), they are not this crop's and would be saved as such: the switch
+    // waits for a first day (or temperatures) that give them.
+    rep_Crop converted = Work.c;
+    bool found = false;
+    ConvertCropStagesGDDToDays(Work.SowingDay, converted, found);
+    if (StageDaysMissing() || !found) {
+        RefuseModeSwitch(RadioCalendarDays, RadioGDDays);
+        return;
+    }
     Work.c.CalendarDaysMode = true;
     Work.CGCInput = 0;
     SetCropFormLanguage();
@@ -610,8 +649,7 @@ void TCropNewMenu::RadioGDDaysClick(ui::Control&) {
         std::max({c.DaysToEmergence, c.DaysToCCx, c.DaysToSenescenceStart, c.DaysToMaxRootDepth,
                   c.DaysToMaturity, c.DaysToFloweringStart + c.FloweringDays});
     if (SumGDDOverDays(longest, Work.SowingDay, c.Tbase, c.Tupper, Work.TminDefault, Work.TmaxDefault) < 0) {
-        ShowGDDRangeError();
-        RadioCalendarDays.SetChecked(true);
+        RefuseModeSwitch(RadioGDDays, RadioCalendarDays);
         return;
     }
     c.CalendarDaysMode = false;
@@ -688,7 +726,16 @@ void TCropNewMenu::PlantingClick(ui::Control& sender) {
 
 void TCropNewMenu::EditPlantDensExit(ui::Control&) {
     const rep_Crop& c = Work.c;
-    int plants = IntOf(EditPlantDens, 100000);
+    const std::string digits = rt::WithoutBlanks(EditPlantDens.Text());
+    constexpr double MostPlants = std::numeric_limits<int>::max();
+    int plants = c.PlantsPerHa;
+    if (rt::NumberBeyond(digits, MostPlants) || !rt::ReadTypedWhole(digits, plants)) {
+        // Letters, or a number no plant count reaches: the density (and CCo with it) stays.
+        RefuseTypedNumber(LabelPlantDens.Caption(), digits, MostPlants);
+        EditPlantDens.SetText(PlantsText(c.PlantsPerHa));
+        EditPlantDens.SetFocus();
+        return;
+    }
     if (c.PlantingMethod == PlantingRegrowth && c.RegrowthPlantCover > 0) {
         // Regrowing plants are counted by their size: from a cover of 0.1 % to no more than CCx on the
         // first day of regrowth.
@@ -703,6 +750,7 @@ void TCropNewMenu::EditPlantDensExit(ui::Control&) {
     }
     Work.c.PlantsPerHa = plants;
     EditPlantDens.SetText(PlantsText(plants));
+    ShowPlantsPerSquareMetre();
     UpdateCropDevelopment();
 }
 

@@ -1080,6 +1080,7 @@ public:
     void RadioAllParamClick(ui::Control& sender);
     void RadioCalendarDaysClick(ui::Control& sender);
     void RadioGDDaysClick(ui::Control& sender);
+    void RefuseModeSwitch(ui::RadioButton& refused, ui::RadioButton& kept);
     void PlantingClick(ui::Control& sender);
     void EditPlantDensExit(ui::Control& sender);
     void EditCoverSeedlingExit(ui::Control& sender);
@@ -1191,6 +1192,7 @@ protected:
     void ShowCGCEntryPanels();
     void ShowParameterSet();
     void ShowInitialCanopy();
+    void ShowPlantsPerSquareMetre();
     // Whether the seedling cover is an entry for the planting method and parameter set shown.
     virtual bool SeedlingCoverShown(bool limited) const;
     // The highest harvest index the build-up reaches within the cycle, once the chart is drawn.
@@ -1249,6 +1251,9 @@ protected:
 
 // Shows an input that the present mode derives in silver, read-only, or gives it back to the user.
 void ShowDerived(ui::Edit& e, bool derived);
+// The error that `text`, typed into the field captioned `field`, is not a number (or a number beyond `limit`
+// that no value of the field reaches); the caller keeps the field's value.
+void RefuseTypedNumber(const std::string& field, const std::string& text, double limit);
 
 extern TCropNewMenu* CropNewMenu; // created by CreateCropAnnualForms()
 

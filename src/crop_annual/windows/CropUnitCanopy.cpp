@@ -201,6 +201,11 @@ void TCropNewMenu::ShowCanopyClassLabels() {
     LabelClassCDC.SetBounds(CDCPanel.Left + 16, CDCPanel.Top + 8, 0, 0);
 }
 
+void TCropNewMenu::ShowPlantsPerSquareMetre() {
+    LabelPlperm2.SetCaption(rt::Trim(rt::FormatReal(Work.c.PlantsPerHa / 10000.0, 10, 1)) +
+                            LangText(" plants/m2", " plantes/m2"));
+}
+
 bool TCropNewMenu::SeedlingCoverShown(bool limited) const {
     const int method = Work.c.PlantingMethod;
     return limited ? method == PlantingTransplanted : method != PlantingRegrowth;
@@ -214,8 +219,7 @@ void TCropNewMenu::ShowInitialCanopy() {
     EditCCo.SetText(rt::FormatReal(regrowth ? 100.0 * c.RegrowthCCo : Work.CCoPercent, 8, 2));
     StartCanopySizeComboBox.SetItemIndex(CanopyCoverClassIndex(Work.CCoPercent));
     EditPlantDens.SetText(PlantsText(c.PlantsPerHa));
-    LabelPlperm2.SetCaption(rt::Trim(rt::FormatReal(c.PlantsPerHa / 10000.0, 10, 1)) +
-                            LangText(" plants/m2", " plantes/m2"));
+    ShowPlantsPerSquareMetre();
     PanelTransplant.Visible = regrowth;
     CCoButton.Visible = !regrowth;
     SpinButtonCCo.Visible = true; // the cover at regrowth is stepped along its curve

@@ -441,12 +441,13 @@ void TCropNewMenu::RadioSFOnOffClick(bool on) {
         ShowFertilityRelation();
         return;
     }
-    // Switched on: the response is what the calibration makes of it.
+    // Switched on: the response is what the calibration makes of it, and so is the relation shown.
     FillCalibrationWindow();
     CalibrateSFMenu->ShowModal();
     ReadCalibrationResult();
     ShowParameterSet();
     ShowSheetFields();
+    ShowFertilityRelation();
 }
 
 // Water stress and the harvest index: the increase before flowering over its biomass range, the classes

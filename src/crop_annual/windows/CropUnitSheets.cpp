@@ -483,13 +483,25 @@ void TCropNewMenu::FieldExit(FieldRow& row) {
     const CropFieldSpec& f = *row.Spec;
     temperaturesBefore_ = {Work.c.Tbase, Work.c.Tupper};
     if (!CropFieldConsidered(f, Work)) return;
-    const double fallback = f.NotANumber(Work);
+    if (!f.NotANumber) {
+        // A field whose partner follows it takes no stand-in for text that is not a number: both stay.
+        const std::string text = rt::WithoutBlanks(row.Edit->Text());
+        if (!rt::ParseReal(text)) {
+            RefuseTypedNumber(LangText(f.En, f.Fr), text, rt::MaxReal);
+            row.Edit->SetText(CropFieldText(f, f.Get(Work)));
+            row.Edit->SetFocus();
+            return;
+        }
+    }
+    const double fallback = f.NotANumber ? f.NotANumber(Work) : f.Get(Work);
     if (f.Decimals < 0) {
         std::string digits;
         // A temperature limit is shown with its sign.
         for (char ch : row.Edit->Text())
             if (ch != ' ' && !(ch == '+' && digits.empty())) digits += ch;
         int v = rt::ParseInt(digits).value_or(static_cast<int>(rt::Round(fallback)));
+        // A number too large for a whole number still meets the range check, not the stand-in.
+        if (!f.NotANumber && !rt::ParseInt(digits)) rt::ReadTypedWhole(digits, v);
         CheckIntegerRange(v, static_cast<int>(std::ceil(f.Min(Work) - 1e-9)),
                           static_cast<int>(std::floor(f.Max(Work) + 1e-9)), *row.Edit, f.Width);
         ApplyCropField(f, Work, v);

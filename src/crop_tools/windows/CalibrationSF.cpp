@@ -161,7 +161,8 @@ TCalibrateSFMenu::TCalibrateSFMenu() : ui::Form("CalibrateSFMenu") {
     // Fine-tuning: the stressed canopy and the WP* response on the left, the four effects on the right.
     ChartCCSFbis.SetBounds(12, 12, 420, 190);
     ChartGSSFbis.SetBounds(12, 202, 420, 20);
-    ImageWPSFbis.SetBounds(12, 234, 420, 160);
+    LabelWPChartFT.SetBounds(12, 228, 0, 0);
+    ImageWPSFbis.SetBounds(12, 246, 420, 148);
     LabelBrelFT.SetBounds(12, 410, 0, 0);
     EditBrelFT.SetBounds(240, 406, 50, 21);
     EditBrelFT.ReadOnly = true;
@@ -232,7 +233,8 @@ TCalibrateSFMenu::TCalibrateSFMenu() : ui::Form("CalibrateSFMenu") {
     LabelL12SFHead.SetBounds(8, 314, 0, 0);
     LabelL12SF.SetBounds(300, 314, 0, 0);
 
-    ImageWPSF.SetBounds(8, 8, 440, 240);
+    LabelWPChart.SetBounds(8, 8, 0, 0);
+    ImageWPSF.SetBounds(8, 28, 440, 220);
     LWP2.SetBounds(8, 260, 0, 0);
     LWPOut2.SetBounds(8, 282, 0, 0);
     LWPOut2.Font.Color = ui::clNavy;
@@ -363,6 +365,12 @@ void TCalibrateSFMenu::SetCalibrationCaptions() {
     LabelCCxFT.SetCaption(fr ? "Réduction de CCx (%)" : "Reduction of CCx (%)");
     LabelCdecFT.SetCaption(fr ? "Déclin moyen de CC (% par jour)" : "Average decline of CC (% per day)");
     LabelWPFT.SetCaption(fr ? "Réduction de WP* (%)" : "Reduction of WP* (%)");
+    // The WP* charts hold the lower water productivity alone, not the trial season's relative biomass, which
+    // the smaller canopy lowers too.
+    const char* wpChart = fr ? "Biomasse avec la seule réduction du WP* (bleu) et sans (gris)"
+                             : "Biomass with the WP* reduction alone (navy) and without (grey)";
+    LabelWPChartFT.SetCaption(wpChart);
+    LabelWPChart.SetCaption(wpChart);
     LabelSF1.SetCaption(fr ? "Stress de fertilité (%)" : "Soil fertility stress (%)");
     LabelBrefHead.SetCaption(fr ? "Biomasse relative" : "Relative biomass");
     LabelSFCGC.SetCaption(fr ? "Réduction CGC (%)" : "Reduction CGC (%)");

@@ -133,6 +133,9 @@ public:
     ui::Image ChartCCSFbis{&TabSheetFineTuningSF, "ChartCCSFbis"};
     ui::Image ChartGSSFbis{&TabSheetFineTuningSF, "ChartGSSFbis"};
     ui::Image ImageWPSFbis{&TabSheetFineTuningSF, "ImageWPSFbis"};
+    // What the WP* charts show: the biomass of a unit of transpiration, WP* alone, not the relative
+    // biomass of the trial season.
+    ui::Label LabelWPChartFT{&TabSheetFineTuningSF, "LabelWPChartFT"};
     ui::Label LabelBrelFT{&TabSheetFineTuningSF, "LabelBrelFT"};
     ui::Edit EditBrelFT{&TabSheetFineTuningSF, "EditBrelFT"};
     // What the trial season at the calibrated level gave, and whether that is the observation.
@@ -193,6 +196,7 @@ public:
     ui::Label LabelL12SF{&TabSFCC, "LabelL12SF"};
 
     ui::Image ImageWPSF{&TabSFWP, "ImageWPSF"};
+    ui::Label LabelWPChart{&TabSFWP, "LabelWPChart"};
     ui::Label LWP2{&TabSFWP, "LWP2"};
     ui::Label LWPOut2{&TabSFWP, "LWPOut2"};
 

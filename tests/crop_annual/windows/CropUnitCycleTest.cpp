@@ -118,6 +118,111 @@ TEST_F(CropEditorCycle, ADegreeDayCycleBeyondTheRecordIsReportedAndNeverSaved) {
     EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file) << "nothing written";
 }
 
+// The mode switch of a degree-day crop whose cycle runs past the temperature record, in both sets: days the
+// record cannot give never become the crop's lengths in calendar days; once a first day gives them the
+// switch goes both ways. A calendar-day crop beyond the record is refused the way to degree-days and stays
+// savable.
+TEST_F(CropEditorCycle, TheModeSwitchNeverTurnsDaysTheRecordCannotGiveIntoLengths) {
+    LoadWageningen();
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited set" : "full set");
+        LoadDegreeDayCrop(DateToDayNumber(1, 11, 1999));
+        const std::string file = folder.Read("DATA/Crop.CRO");
+        const size_t shown = user.Messages().size() + 2;
+        user.ExpectMessage(RangeMessage); // on opening
+        user.ExpectMessage(RangeMessage); // on the switch
+        Edit(
+            [&](TCropNewMenu& m) {
+                Go(m.RadioCalendarDays);
+                m.RadioCalendarDays.Click();
+                EXPECT_EQ(user.Messages().size(), shown);
+                EXPECT_TRUE(m.RadioGDDays.Checked());
+                EXPECT_FALSE(m.RadioCalendarDays.Checked());
+                EXPECT_FALSE(m.Work.c.CalendarDaysMode);
+                EXPECT_EQ(m.Work.c.DaysToMaturity, -9);
+                EXPECT_FALSE(m.SaveButton.Enabled);
+                EXPECT_FALSE(m.SaveAsButton.Enabled);
+                EXPECT_FALSE(m.SaveButton.Click());
+                // A first day the record holds gives the days: both ways are open.
+                Go(m.ComboMonth);
+                ASSERT_TRUE(m.ComboMonth.Pick(3)); // April
+                const int days = m.Work.c.DaysToMaturity;
+                ASSERT_GT(days, 0);
+                Go(m.RadioCalendarDays);
+                m.RadioCalendarDays.Click();
+                EXPECT_TRUE(m.Work.c.CalendarDaysMode);
+                EXPECT_EQ(m.Work.c.DaysToMaturity, days);
+                EXPECT_TRUE(m.SaveButton.Enabled);
+                m.RadioGDDays.Click();
+                EXPECT_FALSE(m.Work.c.CalendarDaysMode);
+                EXPECT_EQ(m.Work.c.DaysToMaturity, days);
+                EXPECT_GT(m.Work.c.GDDToMaturity, 0);
+                EXPECT_EQ(user.Messages().size(), shown);
+                m.CancelButton.Click();
+            },
+            limited);
+        EXPECT_EQ(folder.Read("DATA/Crop.CRO"), file) << "nothing written";
+
+        // The crop in calendar days, its cycle beyond the record.
+        LoadDegreeDayCrop(DateToDayNumber(1, 4, 1999));
+        Crop.CalendarDaysMode = true;
+        Crop.FirstCropDay = DateToDayNumber(1, 11, 1999);
+        const rep_Crop calendar = Crop;
+        user.ExpectMessage(RangeMessage);
+        Edit(
+            [&](TCropNewMenu& m) {
+                EXPECT_TRUE(m.SaveButton.Enabled);
+                Go(m.RadioGDDays);
+                m.RadioGDDays.Click();
+                EXPECT_TRUE(m.RadioCalendarDays.Checked());
+                EXPECT_TRUE(m.Work.c.CalendarDaysMode);
+                EXPECT_EQ(m.Work.c.DaysToMaturity, calendar.DaysToMaturity);
+                EXPECT_EQ(m.Work.c.DaysToSenescenceStart, calendar.DaysToSenescenceStart);
+                EXPECT_TRUE(m.SaveButton.Enabled);
+                EXPECT_TRUE(m.SaveAsButton.Enabled);
+                m.CancelButton.Click();
+            },
+            limited);
+    }
+}
+
+// A crop in calendar days turned into degree-days gets the degree-days the run turns back into the same
+// days: the editor's calendar and the run date maturity (and every stage from the first day) alike, also
+// where the degree-days of the days rounded up would take a day more.
+TEST_F(CropEditorCycle, TheEditorAndTheRunDateADegreeDayCropAlike) {
+    LoadWageningen();
+    int roundedUp = 0;
+    for (int first = DateToDayNumber(1, 4, 1995); first < DateToDayNumber(1, 5, 1995); first += 3) {
+        SCOPED_TRACE(DayNumberToText(first));
+        LoadDegreeDayCrop(first);
+        Crop.CalendarDaysMode = true;
+        const rep_Crop& c = Crop;
+        const int rounded = SumGDDOverDays(c.DaysToMaturity, first, c.Tbase, c.Tupper, 5.0, 25.0);
+        if (DaysToAccumulateGDD(rounded, first, c.Tbase, c.Tupper, 5.0, 25.0) != c.DaysToMaturity)
+            ++roundedUp;
+        Edit([&](TCropNewMenu& m) {
+            Go(m.RadioGDDays);
+            m.RadioGDDays.Click();
+            ASSERT_FALSE(m.Work.c.CalendarDaysMode);
+            rep_Crop run = m.Work.c;
+            bool ok = false;
+            ConvertCropStagesGDDToDays(first, run, ok);
+            ASSERT_TRUE(ok);
+            const rep_Crop& e = m.Work.c;
+            EXPECT_EQ(e.DaysToMaturity, run.DaysToMaturity);
+            EXPECT_EQ(e.DaysToSenescenceStart, run.DaysToSenescenceStart);
+            EXPECT_EQ(e.DaysToEmergence, run.DaysToEmergence);
+            EXPECT_EQ(e.DaysToMaxRootDepth, run.DaysToMaxRootDepth);
+            EXPECT_EQ(e.DaysToFloweringStart, run.DaysToFloweringStart);
+            Go(m.HarvestDateLabel);
+            EXPECT_EQ(m.HarvestDateLabel.Caption(),
+                      rt::Trim(DayNumberToText(first + run.DaysToMaturity - 1)));
+            m.CancelButton.Click();
+        });
+    }
+    EXPECT_GT(roundedUp, 0) << "no first day where the rounded degree-days take a day more";
+}
+
 } // namespace
 
 namespace {

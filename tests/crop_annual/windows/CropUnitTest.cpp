@@ -245,6 +245,71 @@ TEST_F(CropEditor, TextThatIsNotANumberGetsTheFieldsValue) {
     }
 }
 
+// The plant density: its plants per square metre follow what is typed; letters, or a number no count of
+// plants reaches, are refused by the field's name, and the density and CCo stay.
+TEST_F(CropEditor, ThePlantDensityRefusesWhatIsNoCountAndItsPlantsPerSquareMetreFollow) {
+    for (int language : {0, 1}) {
+        Language = language;
+        const bool fr = language == 1;
+        LoadCrop(true);
+        Edit([&](TCropNewMenu& m) {
+            Type(m.EditPlantDens, "200000");
+            EXPECT_EQ(m.Work.c.PlantsPerHa, 200000);
+            EXPECT_EQ(m.LabelPlperm2.Caption(), fr ? "20.0 plantes/m2" : "20.0 plants/m2");
+            const double cco = m.Work.CCoPercent;
+            const std::string ccoText = m.EditCCo.Text();
+            const std::string name = fr ? "ERREUR:\rDensité de plantation : " : "ERROR:\rPlant density: ";
+            const std::pair<const char*, std::string> refused[] = {
+                {"abc", fr ? "\"abc\" n'est pas un nombre" : "\"abc\" is not a number"},
+                {"99999999999", fr ? "le nombre 99999999999 est hors de la plage de son champ"
+                                   : "the number 99999999999 lies outside the range of its field"},
+                {"2 000 000 000 000", fr ? "le nombre 2000000000000 est hors de la plage de son champ"
+                                         : "the number 2000000000000 lies outside the range of its field"}};
+            for (const auto& [typed, why] : refused) {
+                SCOPED_TRACE(typed);
+                user.ExpectMessage(name + why);
+                test::TypeInto(m.EditPlantDens, typed);
+                EXPECT_EQ(m.Work.c.PlantsPerHa, 200000);
+                EXPECT_EQ(rt::Trim(m.EditPlantDens.Text()), "200 000");
+                EXPECT_DOUBLE_EQ(m.Work.CCoPercent, cco);
+                EXPECT_EQ(m.EditCCo.Text(), ccoText);
+                EXPECT_EQ(m.LabelPlperm2.Caption(), fr ? "20.0 plantes/m2" : "20.0 plants/m2");
+            }
+            ASSERT_TRUE(m.CancelButton.Click());
+        });
+    }
+    Language = 0;
+}
+
+// Text that is not a number in a salinity threshold is refused by name: neither threshold moves.
+TEST_F(CropEditor, TextInASalinityThresholdLeavesBothThresholds) {
+    LoadCrop(false);
+    Edit(
+        [&](TCropNewMenu& m) {
+            ui::Edit& lower = *m.Row("EditECemin")->Edit;
+            ui::Edit& upper = *m.Row("EditECemax")->Edit;
+            Type(upper, "12");
+            const int low = m.Work.c.ECeLower;
+            ASSERT_EQ(m.Work.c.ECeUpper, 12);
+            const std::string lowText = lower.Text(), highText = upper.Text();
+            user.ExpectMessage(
+                "ERROR:\rECe at which the crop starts to be affected: \"xyz\" is not a number");
+            test::TypeInto(lower, "xyz");
+            user.ExpectMessage("ERROR:\rECe at which the crop can no longer grow: \"abc\" is not a number");
+            test::TypeInto(upper, "abc");
+            EXPECT_EQ(m.Work.c.ECeLower, low);
+            EXPECT_EQ(m.Work.c.ECeUpper, 12);
+            EXPECT_EQ(lower.Text(), lowText);
+            EXPECT_EQ(upper.Text(), highText);
+            // A number still meets the range check.
+            user.ExpectMessage(HasSubstr("larger than Maximum"));
+            test::TypeInto(lower, "99999999999");
+            EXPECT_EQ(m.Work.c.ECeLower, 15);
+            ASSERT_TRUE(m.CancelButton.Click());
+        },
+        false);
+}
+
 // Without canopy growth or decline the coefficients that need them are shown as not defined.
 TEST_F(CropEditor, CoefficientsWithoutAGrowingOrDecliningCanopyAreNotDefined) {
     LoadCrop(true);

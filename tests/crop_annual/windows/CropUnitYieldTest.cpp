@@ -256,6 +256,45 @@ TEST_F(CropEditorYield, TheFertilityResponseIsSwitchedOffAndOn) {
     });
 }
 
+// A crop that did not respond is calibrated when its response is switched on: the fertility sheet then
+// shows the relation the calibrated shapes give (the fit and its seven seasons), in both sets, and the
+// calibration window's WP* charts say that they hold WP* alone, not the 60 % typed.
+TEST_F(CropEditorYield, AfterACalibrationTheFertilitySheetShowsItsRelation) {
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited set" : "full set");
+        Crop.FertilityShapeCGC = Crop.FertilityShapeCCx = Crop.FertilityShapeWP = 25;
+        Crop.FertilityShapeDecline = 25;
+        Crop.FertilityResponseOn = false;
+        user.OnModal("CalibrateSFMenu", [](ui::Form& f) {
+            auto& k = static_cast<TCalibrateSFMenu&>(f);
+            ASSERT_TRUE(test::TypeInto(k.EditBrel, "60"));
+            ASSERT_TRUE(k.Step1Button.Click());
+            for (ui::Label* l : {&k.LabelWPChartFT, &k.LabelWPChart}) {
+                EXPECT_TRUE(l->Visible);
+                EXPECT_THAT(l->Caption(), HasSubstr("WP* reduction alone"));
+            }
+            ASSERT_TRUE(k.CloseButton.Click());
+        });
+        Edit(
+            [&](TCropNewMenu& m) {
+                Go(m.RadioSFON);
+                EXPECT_THAT(m.LabelRelationNote.Caption(), HasSubstr("No relation"));
+                ASSERT_TRUE(m.RadioSFON.Click());
+                const rep_Crop& c = m.Work.c;
+                ASSERT_TRUE(c.FertilityResponseOn);
+                EXPECT_EQ(m.LabelRelationNote.Caption().rfind("S = ", 0), 0u)
+                    << m.LabelRelationNote.Caption();
+                EXPECT_GT(m.ImageRelationship.Picture.Ops.size(), 7u) << "the relation and its seven seasons";
+                EXPECT_FALSE(m.LabelSFNote.Visible);
+                // Shown again when the sheet comes back to the front.
+                Go(m.EditPlantDens);
+                Go(m.ImageRelationship);
+                EXPECT_EQ(m.LabelRelationNote.Caption().rfind("S = ", 0), 0u);
+            },
+            limited);
+    }
+}
+
 // WP over the cycle and WP against CO2 share their place; a WP* of 40 g/m2 has no sink strength to set,
 // and WP in yield formation is shown in g/m2.
 TEST_F(CropEditorYield, WaterProductivityOverTheCycleAndTheSinkStrength) {

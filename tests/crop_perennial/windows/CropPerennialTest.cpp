@@ -980,3 +980,23 @@ TEST_F(PerennialEditor, TheHarvestIndexBuildUpIsTypedAndItsEndTold) {
 }
 
 } // namespace
+
+namespace {
+
+// The forage crop's plant density, with the annual editor's checks: its plants per square metre follow what
+// is typed, and letters leave the density and CCo as they were.
+TEST_F(PerennialEditor, ThePlantDensityRefusesLettersAndItsPlantsPerSquareMetreFollow) {
+    Edit([&](TCropPlusMenu& m) {
+        ASSERT_TRUE(test::TypeInto(m.EditPlantDens, "200000"));
+        EXPECT_EQ(m.LabelPlperm2.Caption(), "20.0 plants/m2");
+        const double cco = m.Work.CCoPercent;
+        user.ExpectMessage("ERROR:\rPlant density: \"abc\" is not a number");
+        test::TypeInto(m.EditPlantDens, "abc");
+        EXPECT_EQ(m.Work.c.PlantsPerHa, 200000);
+        EXPECT_DOUBLE_EQ(m.Work.CCoPercent, cco);
+        EXPECT_EQ(m.LabelPlperm2.Caption(), "20.0 plants/m2");
+        ASSERT_TRUE(m.CancelButton.Click());
+    });
+}
+
+} // namespace

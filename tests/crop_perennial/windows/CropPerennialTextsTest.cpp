@@ -433,7 +433,7 @@ TEST_F(PerennialTexts, CaptionsListsAndHintsInBothLanguages) {
 
 // What each field of a forage crop makes of text that is not a number and of a value beyond its limits:
 // the value it falls back to or the limit, the text shown, and the range message only for a value beyond
-// the limits (a fallback within them is taken silently).
+// the limits (a fallback within them is taken silently); the salinity thresholds refuse text.
 TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
     struct Case {
         const char* Field;
@@ -484,7 +484,10 @@ TEST_F(PerennialTexts, TypedValuesAreHeldWithinTheirLimits) {
          [](const TCropPlusMenu& m) { return rt::Trim(rt::FormatReal((m.Work.c.Tbase + 5 + 60) / 2, 5, 1)); },
          ""},
         {"EditGDtranspLow", "abc", is(rt::Trim(rt::FormatReal(10.05, 5, 1))), ""},
-        {"EditECemin", "abc", is("15"), larger},
+        // The thresholds move each other apart: text is refused, and neither moves.
+        {"EditECemin", "abc", [](const TCropPlusMenu&) { return rt::IntToStr(Crop.ECeLower); },
+         "ECe at which the crop starts to be affected: \"abc\" is not a number",
+         [](const TCropPlusMenu& m) { EXPECT_EQ(m.Work.c.ECeUpper, Crop.ECeUpper); }},
         {"EditECemax", "3", is("5"), smaller},
         {"EditDistortion", "abc", is("40"), ""},
         {"EditResponseECsw", "300", is("200"), larger},

@@ -461,3 +461,34 @@ TEST_F(PerennialSeason, TheFirstYearTellsHowTheCalendarFileSetsTheOnset) {
 }
 
 } // namespace
+
+namespace {
+
+// A degree-day forage crop whose season lies beyond the temperature record: its canopy growth per day cannot
+// be found, so the switch to calendar days is refused as in the annual editor, and neither a CGC of -9 nor
+// a time to full canopy of 0 becomes the crop's.
+TEST_F(PerennialSeason, ASeasonBeyondTheRecordIsNotSwitchedToCalendarDays) {
+    year = 2000; // the record ends on 31 December 1999
+    folder.CopyResource("DATA/Wageningen.Tnx");
+    TemperatureFile = "Wageningen.Tnx";
+    TemperatureFileFull = DataPath + TemperatureFile;
+    std::string description;
+    LoadClimateHeader(TemperatureFileFull, description, TemperatureRecord);
+    WriteGrass(false);
+    const std::string file = folder.Read("DATA/Grass.CRO");
+    const char* range = "ERROR:\rDegree-days exceed range of temperature file";
+    user.ExpectMessage(testing::EndsWith("Degree-days exceed range of temperature file")); // on opening
+    user.ExpectMessage(range);                                                             // on the switch
+    Edit([&](TCropPlusMenu& m) {
+        ASSERT_FALSE(m.Work.c.CGC > 0);
+        test::ShowSheetsOf(m.RadioCalendarDays);
+        m.RadioCalendarDays.Click();
+        EXPECT_EQ(user.Messages().size(), 2u);
+        EXPECT_TRUE(m.RadioGDDays.Checked());
+        EXPECT_FALSE(m.Work.c.CalendarDaysMode);
+        m.CancelButton.Click();
+    });
+    EXPECT_EQ(folder.Read("DATA/Grass.CRO"), file);
+}
+
+} // namespace
