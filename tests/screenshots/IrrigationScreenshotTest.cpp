@@ -6,6 +6,7 @@
 #include "core/InitialSettings.h"
 #include "core/Management.h"
 #include "core/Project.h"
+#include "dialogs/ValidatedInput.h"
 #include "management/IrrigationFile.h"
 #include "management/windows/DisplayIrriChar.h"
 #include "management/windows/IrriUnit.h"
@@ -40,10 +41,15 @@ std::vector<Kind> Kinds() {
     return {
         {"rules", [named] { named("SalineRules.IRR"); }},
         {"schedule", [named] { named("Sprinkler.IRR"); }},
-        {"rainfed", [] { SetIrrigationToNone(); }},
+        {"rainfed",
+         [] {
+             SetIrrigationToNone();
+             IrrigationFile = NoFileName;
+         }},
         {"net",
          [] {
              SetIrrigationToNone();
+             IrrigationFile = NoFileName;
              IrrigationMode = IrrigationNetRequirement;
              ProgramSettings.NetIrriDepletion = 50;
          }},

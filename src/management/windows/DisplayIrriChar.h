@@ -59,7 +59,7 @@ public:
     ui::Button CC1Button{&GrowingPanel1, "CC1Button"};
     ui::Button PlotButton{&GrowingPanel1, "PlotButton"};
     // Crop panel 1 and the event plot cover the event table while they are open.
-    TIrriCropPanel CropPanel1{&TabEvents, "1", 476, 300};
+    TIrriCropPanel CropPanel1{&TabEvents, "1", {16, 50, 492, 350}};
     ui::Panel PlotPanel{&TabEvents, "PlotPanel"};
     ui::Label LabelPlotTitle{&PlotPanel, "LabelPlotTitle"};
     ui::Image ImageScale{&PlotPanel, "ImageScale"};
@@ -87,8 +87,8 @@ public:
     ui::Label LabelBundNone{&BundPanel, "LabelBundNone"};
     ui::Button BitBtnCloseBunds{&BundPanel, "BitBtnCloseBunds"};
     // Crop panel 2 and the thresholds panel cover the rule table while they are open.
-    TIrriCropPanel CropPanel2{&TabParam, "2", 500, 250};
-    TIrriThresholdPanel ThresholdPanel{&TabParam};
+    TIrriCropPanel CropPanel2{&TabParam, "2", {16, 180, 516, 406}};
+    TIrriThresholdPanel ThresholdPanel{&TabParam, 16, 164};
 
     // ---- Net requirement page ----
     ui::Label LabelInetTitle{&TabInet, "LabelInetTitle"};

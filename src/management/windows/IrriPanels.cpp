@@ -69,13 +69,15 @@ void DrawCropPicture(ui::Image& image, const FertilityCanopy& s, bool flowering)
 // Crop panels
 // ---------------------------------------------------------------------------------------------------
 
-TIrriCropPanel::TIrriCropPanel(ui::Control* page, const std::string& suffix, int width, int height)
+TIrriCropPanel::TIrriCropPanel(ui::Control* page, const std::string& suffix, ui::TRect bounds)
     : ui::Panel(page, "CropPanel" + suffix), ImageCrop(this, "ImageCrop" + suffix),
       LabelPlanting(this, "LabelPlanting" + suffix), LabelFirstDay(this, "LabelFirstDay" + suffix),
       LabelMaturity(this, "LabelMaturity" + suffix), LabelLastDay(this, "LabelLastDay" + suffix),
       LabelFlowering(this, "LabelFlowering" + suffix), LabelFertility(this, "LabelFertility" + suffix),
       CloseButton(this, "CropP" + suffix + "Button") {
-    SetBounds(0, 0, width, height);
+    const int width = bounds.Width();
+    const int height = bounds.Height();
+    SetBounds(bounds.Left, bounds.Top, width, height);
     const int imageHeight = height - 100;
     ImageCrop.SetBounds(8, 36, width - 16, imageHeight);
     LabelPlanting.SetBounds(8, 8, 0, 13);
@@ -111,7 +113,7 @@ void TIrriCropPanel::ShowCrop() {
 // Thresholds panel
 // ---------------------------------------------------------------------------------------------------
 
-TIrriThresholdPanel::TIrriThresholdPanel(ui::Control* page)
+TIrriThresholdPanel::TIrriThresholdPanel(ui::Control* page, int left, int top)
     : ui::Panel(page, "ThresholdPanel"), LabelThrSaturation(this, "LabelThrSaturation"),
       LabelThrFC(this, "LabelThrFC"), LabelThrTAW(this, "LabelThrTAW"), LabelThrPWP(this, "LabelThrPWP"),
       LabelThrAirDry(this, "LabelThrAirDry"), LabelThrReservoir(this, "LabelThrReservoir"),
@@ -123,7 +125,7 @@ TIrriThresholdPanel::TIrriThresholdPanel(ui::Control* page)
       LabelThrLegend2(this, "LabelThrLegend2"), LabelThrLegend3(this, "LabelThrLegend3"),
       LabelThrLegendRAW(this, "LabelThrLegendRAW"), LabelThrLegendA(this, "LabelThrLegendA"),
       LabelThrLegendB(this, "LabelThrLegendB"), CloseThresholdButton(this, "CloseThresholdButton") {
-    SetBounds(0, 0, 586, 300);
+    SetBounds(left, top, 586, 300);
     // The gauge stands for the water between field capacity (top) and the wilting point (bottom).
     ThresholdGauge.SetBounds(110, 40, 40, 200);
     ThresholdGauge.Kind = ui::gkVerticalBar;

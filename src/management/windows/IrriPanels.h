@@ -8,10 +8,11 @@
 
 // The crop over its cycle: the canopy chart with and without the field's soil fertility stress, the
 // flowering period of a fruit or grain crop below it and the time axis, with the first and last days.
-// Suffix ("1", "2") tells the controls of the two panels apart.
+// Suffix ("1", "2") tells the controls of the two panels apart; Bounds is where the panel lies on its page
+// (the table it covers).
 class TIrriCropPanel : public ui::Panel {
 public:
-    TIrriCropPanel(ui::Control* page, const std::string& suffix, int width, int height);
+    TIrriCropPanel(ui::Control* page, const std::string& suffix, ui::TRect bounds);
 
     ui::Image ImageCrop;
     ui::Label LabelPlanting;
@@ -31,7 +32,8 @@ public:
 // marked on it, as a share of the readily available water (RAW), and the legend of the marks.
 class TIrriThresholdPanel : public ui::Panel {
 public:
-    explicit TIrriThresholdPanel(ui::Control* page);
+    // Left, Top: where the panel lies on its page, over the rule table.
+    TIrriThresholdPanel(ui::Control* page, int left, int top);
 
     ui::Label LabelThrSaturation;
     ui::Label LabelThrFC;

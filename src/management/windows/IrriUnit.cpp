@@ -180,7 +180,6 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelGrowing1.SetBounds(8, 4, 0, 13);
     CC1Button.SetBounds(8, 24, 130, 25);
     PlotButton.SetBounds(150, 24, 130, 25);
-    CropPanel1.SetBounds(16, 50, 476, 300);
     PlotPanel.SetBounds(16, 50, 476, 300);
     LabelPlotTitle.SetBounds(8, 6, 0, 13);
     ImageScale.SetBounds(8, 26, 44, 220);
@@ -236,8 +235,6 @@ TIrrigationMenu::TIrrigationMenu() : ui::Form("IrrigationMenu") {
     LabelBundNone2.SetBounds(12, 30, 0, 13);
     LabelBundNone3.SetBounds(12, 48, 0, 13);
     BitBtnCloseBunds.SetBounds(156, 96, 90, 25);
-    CropPanel2.SetBounds(16, 180, 500, 250);
-    ThresholdPanel.SetBounds(16, 164, 586, 300);
 
     // Net requirement page.
     LabelInetTitle.SetBounds(16, 8, 0, 13);
