@@ -444,6 +444,12 @@ TEST(IrrigationEditor, RowsMoveIntoOrderOnlyWhenTheirRowIsLeft) {
         typeRow(g, g.Row(), 2, {"3"});
         g.PressKey(ui::VK_RETURN);
         EXPECT_EQ(column(g, 2), (std::vector<int>{7, 3, 5, 7}));
+        // Leaving a row for a rule that the ordering moves: the cursor goes with that rule.
+        typeRow(g, 5, 1, {"45"});
+        g.SelectCell(2, 4); // the rule of day 60
+        EXPECT_EQ(column(g, 1), (std::vector<int>{1, 20, 30, 45, 60}));
+        EXPECT_EQ(g.Row(), 5);
+        EXPECT_EQ(g.Col(), 2);
         f.CancelButton.Click();
     });
 
